@@ -1,0 +1,44 @@
+#include <iostream>
+
+#include "host/Commands.h"
+
+namespace host {
+
+namespace {
+std::vector<Command>& Registry() {
+    static std::vector<Command> commands;
+    return commands;
+}
+}  // namespace
+
+CommandRegistrar::CommandRegistrar(std::string name, std::string usage, CommandFn fn) {
+    Registry().push_back(Command{std::move(name), std::move(usage), std::move(fn)});
+}
+
+const std::vector<Command>& Commands() { return Registry(); }
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "orvex-host: " << message << "\n";
+    return code;
+}
+
+}  // namespace host
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << "usage:\n";
+        for (const auto& c : host::Commands()) std::cerr << "  orvex-host " << c.usage << "\n";
+        return 2;
+    }
+    for (const auto& c : host::Commands()) {
+        if (c.name == args[0]) {
+            try {
+                return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
+            } catch (const std::exception& e) {
+                return host::Fail(e.what());
+            }
+        }
+    }
+    return host::Fail("unknown command '" + args[0] + "' (run without arguments for the list)", 2);
+}

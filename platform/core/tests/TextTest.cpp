@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+
+using namespace core::text;
+
+TEST(Text, AnsiRoundTripAndUnmappable) {
+    std::string utf8 = "Ação – €";
+    std::string ansi = ToAnsi(utf8);
+    EXPECT_EQ(ansi, std::string("A\xE7\xE3o \x96 \x80"));
+    EXPECT_EQ(FromAnsi(ansi), utf8);
+    EXPECT_EQ(ToAnsi("日"), "?");
+}
+
+TEST(Text, CharacterWidths) {
+    EXPECT_EQ(Length("São Paulo"), 9u);
+    EXPECT_EQ(PadRight("Ação", 6), "Ação  ");
+    EXPECT_EQ(PadLeft("42", 5, '0'), "00042");
+    EXPECT_EQ(PadRight("Ações", 3), "Açõ");
+    EXPECT_EQ(Copy("Ação", 2, 2), "çã");
+    EXPECT_EQ(Copy("abc", 0, 2), "ab");
+    EXPECT_EQ(UpperCase("ação"), "AÇÃO");
+    EXPECT_TRUE(SameText("José", "JOSÉ"));
+}
+
+struct FloatCase {
+    const char* format;
+    double value;
+    const char* expected;
+};
+
+TEST(Text, FormatFloatPatterns) {
+    const FloatCase cases[] = {
+        {"#,##0.00", 1234567.891, "1.234.567,89"},
+        {"#,##0.00", 0.005, "0,01"},
+        {"#,##0.00", -1234.5, "-1.234,50"},
+        {"0.00", 2.675, "2,68"},
+        {"000000", 42, "000042"},
+        {"#.##", 0.5, ",5"},
+        {"0.0#", 1.25, "1,25"},
+        {"0.0#", 1.2, "1,2"},
+        {"00\\.000\\.000\\/0000\\-00", 12345678000190.0, "12.345.678/0001-90"},
+        {"#,##0.00;(#,##0.00)", -5, "(5,00)"},
+        {"0", 2.5, "3"},
+        {"R$ #,##0.00", 10, "R$ 10,00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.format, c.value), c.expected) << c.format << " " << c.value;
+}
+
+TEST(Text, FloatToStrAndBack) {
+    EXPECT_EQ(FloatToStr(0.1 + 0.2), "0,3");
+    EXPECT_EQ(FloatToStr(1e20), "1E20");
+    EXPECT_EQ(FloatToStr(-2.5), "-2,5");
+    EXPECT_DOUBLE_EQ(StrToFloat(" 3,25 "), 3.25);
+    EXPECT_THROW(StrToFloat("3,2,5"), core::ConvertError);
+    EXPECT_EQ(ShortestNumber(1.5), "1.5");
+    EXPECT_EQ(ShortestNumber(100), "100");
+    EXPECT_EQ(ShortestNumber(0.1), "0.1");
+}
+
+TEST(Text, DatesFormatAndParse) {
+    core::DateTime dt = core::DateTime::FromDateTime(2026, 3, 5, 14, 7, 9);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", dt), "05/03/2026 14:07:09");
+    EXPECT_EQ(FormatDateTime("d \"de\" mmmm \"de\" yyyy", dt), "5 de março de 2026");
+    EXPECT_EQ(FormatDateTime("hh:mm", dt), "14:07");
+    EXPECT_EQ(StrToDate("05/03/2026"), dt.DateOf());
+    EXPECT_EQ(StrToDate("05/03/2026 14:07:09"), dt);
+    core::DateTime out;
+    EXPECT_FALSE(TryStrToDate("31/02/2026", out));
+    EXPECT_FALSE(TryStrToDate("abc", out));
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+namespace db::engine {
+
+class Session;
+struct SessionState;
+
+struct RoutineParam {
+    std::string name;          // upper-case
+    bool out = false;          // OUT or IN OUT: the routine may write args[i]
+    bool hasDefault = false;
+    core::Variant defaultValue;
+};
+
+// What a server routine sees of its call.
+struct CallContext {
+    Session& session;               // to run SQL inside the same session
+    SessionState& state;            // user, package variables, NLS
+    std::vector<core::Variant>& args;  // one per declared parameter, defaults filled in
+};
+
+// A package routine of the server written in C++, registered by its dotted name
+// ("ORVEX.PKG_ORVEX.GET_EMPRESA", "ORVEX.SET_NLS_PARAMETERS").
+struct Routine {
+    std::string name;  // upper-case dotted name
+    bool isFunction = true;
+    std::vector<RoutineParam> params;
+    std::function<core::Variant(CallContext&)> body;  // the result is ignored for procedures
+};
+
+// The server catalog: routines and package variables by dotted name.
+class Catalog {
+public:
+    void Register(Routine routine);  // replaces one of the same name
+    // Finds by full or schema-less dotted name, case-insensitive.
+    const Routine* Find(std::string_view dottedName) const;
+    // Package variables with their initial value; each session has its own copy.
+    void RegisterVariable(std::string_view dottedName, core::Variant initial);
+    const std::map<std::string, core::Variant>& Variables() const { return variables_; }
+    bool IsVariable(std::string_view dottedName) const;
+
+private:
+    std::map<std::string, Routine> routines_;
+    std::map<std::string, core::Variant> variables_;
+};
+
+}  // namespace db::engine

@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "platform/db/Connection.h"
+#include "platform/db/engine/Catalog.h"
+
+namespace db::engine {
+
+class Server;
+
+// Per-session server state: who is connected, package variables, NLS settings.
+struct SessionState {
+    std::string user;           // upper-case database user
+    int64_t uid = 0;
+    std::map<std::string, core::Variant> variables;  // package variables, upper-case dotted names
+    std::vector<std::string> roles;                  // enabled roles
+    std::string nlsDateFormat = "DD/MM/YYYY";
+    std::string nlsNumericChars = ",.";             // decimal, group
+    std::string nlsDateLanguage = "BRAZILIAN PORTUGUESE";
+};
+
+// One session of the embedded server: a SQLite connection with one attached database per schema.
+class Session : public db::Connection {
+public:
+    ~Session() override;
+
+    ResultSet Execute(std::string_view sql, BindList& binds) override;
+    using db::Connection::Execute;
+    bool InTransaction() const override;
+    void StartTransaction() override;
+    void Commit() override;
+    void Rollback() override;
+    std::string UserName() const override;
+
+    SessionState& State();
+    Server& GetServer();
+    // Commits the session's work as COMMIT inside a block does (the client's
+    // transaction flag stays as it is).
+    void ServerCommit();
+    void ServerRollback();
+
+    struct Impl;
+    explicit Session(std::unique_ptr<Impl> impl);
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Checks a login; fills uid on success. Installed by server/ (salted hashes).
+using Authenticator = std::function<bool(const std::string& user, const std::string& password, SessionState& state)>;
+
+class Server {
+public:
+    struct Options {
+        std::string dataDir;                 // one file per schema; empty: shared in-memory databases
+        std::string memoryName = "orvex";   // distinguishes in-memory servers in one process
+        std::vector<std::string> schemas;    // ORVEX, ORVEX_PEC, ... attached to every session
+    };
+    explicit Server(Options options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    Catalog& GetCatalog();
+    const Options& GetOptions() const;
+    void SetAuthenticator(Authenticator auth);
+
+    // A session after a login check; DatabaseError ORA-01017 on a wrong user or password.
+    std::unique_ptr<Session> Connect(const std::string& user, const std::string& password);
+    // A session without a login check (installation and tests).
+    std::unique_ptr<Session> OpenSession(const std::string& user = "ORVEX", int64_t uid = 1);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace db::engine
