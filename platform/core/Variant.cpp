@@ -135,9 +135,19 @@ bool Variant::operator==(const Variant& other) const {
 std::string Variant::ToDebugString() const {
     switch (Type()) {
         case VarType::Null: return "Null";
-        case VarType::String: return "'" + std::get<std::string>(v_) + "'";
+        case VarType::String: {
+            std::string out(1, '\'');
+            out += std::get<std::string>(v_);
+            out += '\'';
+            return out;
+        }
         case VarType::Double: return text::ShortestNumber(std::get<double>(v_));
-        case VarType::DateTime: return "#" + text::FormatDateTime("yyyy-mm-dd hh:nn:ss", std::get<DateTime>(v_)) + "#";
+        case VarType::DateTime: {
+            std::string out(1, '#');
+            out += text::FormatDateTime("yyyy-mm-dd hh:nn:ss", std::get<DateTime>(v_));
+            out += '#';
+            return out;
+        }
         case VarType::Blob: return "<blob " + std::to_string(std::get<Blob>(v_).size()) + " bytes>";
         default: return AsString();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Variant.h"
+#include "platform/db/Types.h"
 
 namespace db::engine {
 
@@ -34,6 +35,9 @@ struct Routine {
     bool isFunction = true;
     std::vector<RoutineParam> params;
     std::function<core::Variant(CallContext&)> body;  // the result is ignored for procedures
+    // Type of the result as SQL reports it (DateTime makes the result a date in SQL expressions);
+    // Unknown: taken from the value.
+    db::FieldType resultType = db::FieldType::Unknown;
 };
 
 // The server catalog: routines and package variables by dotted name.
@@ -46,10 +50,15 @@ public:
     void RegisterVariable(std::string_view dottedName, core::Variant initial);
     const std::map<std::string, core::Variant>& Variables() const { return variables_; }
     bool IsVariable(std::string_view dottedName) const;
+    // The registered full name of a variable given by full or schema-less name; empty when none.
+    std::string VariableName(std::string_view dottedName) const;
+    // Changes whenever a routine or variable is registered (translations depend on it).
+    uint64_t Version() const { return version_; }
 
 private:
     std::map<std::string, Routine> routines_;
     std::map<std::string, core::Variant> variables_;
+    uint64_t version_ = 0;
 };
 
 }  // namespace db::engine

@@ -43,6 +43,8 @@ public:
     // transaction flag stays as it is).
     void ServerCommit();
     void ServerRollback();
+    // The SQLite text a statement translates to, bypassing the translation cache (diagnostics).
+    std::string Translate(std::string_view sql);
 
     struct Impl;
     explicit Session(std::unique_ptr<Impl> impl);
@@ -54,12 +56,15 @@ private:
 // Checks a login; fills uid on success. Installed by server/ (salted hashes).
 using Authenticator = std::function<bool(const std::string& user, const std::string& password, SessionState& state)>;
 
+// Sessions must be closed before their Server.
 class Server {
 public:
     struct Options {
-        std::string dataDir;                 // one file per schema; empty: shared in-memory databases
+        // The database file DATA_DIR/orvex.db holds every schema (SQLite attaches at most ten
+        // databases, fewer than the schemas); empty: a shared in-memory database.
+        std::string dataDir;
         std::string memoryName = "orvex";   // distinguishes in-memory servers in one process
-        std::vector<std::string> schemas;    // ORVEX, ORVEX_PEC, ... attached to every session
+        std::vector<std::string> schemas;    // ORVEX, ORVEX_PEC, ...: unqualified names are searched in this order
     };
     explicit Server(Options options);
     ~Server();
@@ -69,14 +74,21 @@ public:
     Catalog& GetCatalog();
     const Options& GetOptions() const;
     void SetAuthenticator(Authenticator auth);
+    // Checks the password of SET ROLE x IDENTIFIED BY y; without a check every role is accepted.
+    using RoleCheck = std::function<bool(const std::string& role, const std::string& password)>;
+    void SetRoleCheck(RoleCheck check);
 
     // A session after a login check; DatabaseError ORA-01017 on a wrong user or password.
     std::unique_ptr<Session> Connect(const std::string& user, const std::string& password);
     // A session without a login check (installation and tests).
     std::unique_ptr<Session> OpenSession(const std::string& user = "ORVEX", int64_t uid = 1);
 
-private:
+    // Drops every cached translation (the next statement is translated again).
+    void ClearTranslationCache();
+
     struct Impl;
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 

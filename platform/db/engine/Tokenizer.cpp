@@ -30,6 +30,7 @@ bool Token::IsWord(std::string_view word) const {
 
 std::vector<Token> Tokenize(std::string_view sql, bool keepTrivia) {
     std::vector<Token> out;
+    out.reserve(sql.size() / 4 + 4);
     const size_t n = sql.size();
     size_t i = 0;
     auto push = [&](TokenKind k, std::string text, size_t start) {
@@ -41,14 +42,14 @@ std::vector<Token> Tokenize(std::string_view sql, bool keepTrivia) {
         const unsigned char c = static_cast<unsigned char>(sql[i]);
         if (std::isspace(c)) {
             while (i < n && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
-            push(TokenKind::Whitespace, std::string(sql.substr(start, i - start)), start);
+            if (keepTrivia) push(TokenKind::Whitespace, std::string(sql.substr(start, i - start)), start);
         } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
             while (i < n && sql[i] != '\n') ++i;
-            push(TokenKind::Comment, std::string(sql.substr(start, i - start)), start);
+            if (keepTrivia) push(TokenKind::Comment, std::string(sql.substr(start, i - start)), start);
         } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
             size_t end = sql.find("*/", i + 2);
             i = end == std::string_view::npos ? n : end + 2;
-            push(TokenKind::Comment, std::string(sql.substr(start, i - start)), start);
+            if (keepTrivia) push(TokenKind::Comment, std::string(sql.substr(start, i - start)), start);
         } else if (c == '\'') {
             std::string text;
             ++i;

@@ -1,0 +1,53 @@
+#include "framework/Instalacao.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/core/Text.h"
+#include "platform/os/Os.h"
+
+namespace {
+
+// The development installation's values; a real one overrides them.
+constexpr const char* kSenhaPapelPadrao = "K7Q2M9XB4TZ8RW1NV6HC3PJ5LD0FA";
+constexpr const char* kChaveCriptografiaPadrao = "T3rv4l1a#B0l3t0$Ch4v3&C0nt4@C0rr3nt3!Esp3c13*97";
+
+std::optional<ConfiguracaoInstalacao>& Atual() {
+    static std::optional<ConfiguracaoInstalacao> atual;
+    return atual;
+}
+
+ConfiguracaoInstalacao Carrega() {
+    ConfiguracaoInstalacao c{kSenhaPapelPadrao, kChaveCriptografiaPadrao};
+    std::ifstream in(PastaPrograma() + "orvex.conf");
+    std::string linha;
+    while (in && std::getline(in, linha)) {
+        auto eq = linha.find('=');
+        if (eq == std::string::npos) continue;
+        auto chave = core::text::Trim(linha.substr(0, eq));
+        auto valor = core::text::Trim(linha.substr(eq + 1));
+        if (valor.empty()) continue;
+        if (chave == "role_password") c.senhaPapel = valor;
+        if (chave == "crypt_key") c.chaveCriptografia = valor;
+    }
+    if (auto v = os::GetEnv("ORVEX_ROLE_PASSWORD"); !v.empty()) c.senhaPapel = v;
+    if (auto v = os::GetEnv("ORVEX_CRYPT_KEY"); !v.empty()) c.chaveCriptografia = v;
+    return c;
+}
+
+}  // namespace
+
+const ConfiguracaoInstalacao& Instalacao() {
+    if (!Atual()) Atual() = Carrega();
+    return *Atual();
+}
+
+void DefineInstalacao(const ConfiguracaoInstalacao& configuracao) { Atual() = configuracao; }
+
+std::string PastaPrograma() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return os::CurrentFolder() + "/";
+    return exe.parent_path().string() + "/";
+}

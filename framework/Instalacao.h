@@ -1,0 +1,21 @@
+#pragma once
+// Settings of the installation that the module reads instead of carrying them in code.
+#include <string>
+
+struct ConfiguracaoInstalacao {
+    // Password of the role ORVEX_USER enabled by a connection the module opens itself.
+    std::string senhaPapel;
+    // Fixed key appended to the caller's key by CriptografaTexto; every place that makes
+    // or checks a scrambled text must use the same one.
+    std::string chaveCriptografia;
+};
+
+// Loaded once: each value from the environment (ORVEX_ROLE_PASSWORD, ORVEX_CRYPT_KEY), else
+// from "orvex.conf" (role_password=, crypt_key=) in the folder of the host program, else the
+// built-in default. Neither value is ever written to a log or a message.
+const ConfiguracaoInstalacao& Instalacao();
+// Replaces the loaded settings (host start-up, tests).
+void DefineInstalacao(const ConfiguracaoInstalacao& configuracao);
+
+// Folder of the running host program, with a trailing '/'.
+std::string PastaPrograma();

@@ -1,0 +1,70 @@
+#pragma once
+// The module shell: start-up, connection hand-over, the show routine and the release
+// before unloading. Its state is the module's own: the framework is linked into each
+// module separately, so every module has its own copy of these variables.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/db/Database.h"
+
+namespace db {
+class Connection;
+}
+namespace ui {
+class Application;
+class Form;
+}
+
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
+class TF_Erro;
+class TDataModule_Library;
+
+extern TF_PesquisaGlobal* F_PesquisaGlobal;
+extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
+extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
+extern TF_Erro* F_Erro;
+extern TDataModule_Library* DataModule_Library;
+// Set when a browse window is created, never reset; the audit log waits for it.
+extern bool EntryGridCriado;
+
+// The module's application object: owner of its windows, exception handler, formats and
+// language. Exists from IniciaModulo to FinalizaModulo.
+ui::Application& ModuleApplication();
+bool ModuloCarregado();
+// The module's aliases ("Data_Base" -> Database1 of DataModule_Library).
+db::AliasTable& AliasesModulo();
+
+// Makes the module's aliases current while an entry of the module runs.
+class EscopoModulo {
+public:
+    EscopoModulo() : scope_(AliasesModulo()) {}
+
+private:
+    db::AliasScope scope_;
+};
+
+// What runs when the host loads the library: the shared dialogs, the error window and the
+// data module, and the short date format "dd/mm/yyyy".
+void IniciaModulo();
+// What runs when the host unloads it: the finalizers registered by the module's units (in
+// reverse order), then the application with every window it still owns.
+void FinalizaModulo();
+// A unit's clean-up at unload.
+void RegistraFinalizacao(std::function<void()> finalizacao);
+
+// The bodies of the exports DBSync and LibExit.
+void ModuloDBSync(db::Connection* handle);
+void ModuloLibExit();
+
+// The host's connection parameters from ORVEX.ORVEX_SESSION as name=value lines; the
+// rows are deleted.
+void ParametrosSessaoBDE(std::string& parametros);
+
+// Shows a job entry's window: modal behind the server clock check and freed on return, or
+// modeless, living until the module is unloaded.
+void ExibeFormulario(ui::Form* Form, bool Modal);

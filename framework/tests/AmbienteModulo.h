@@ -1,0 +1,56 @@
+#pragma once
+// The module as the host drives it, on a fresh demo server, for the framework's tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/Modulo.h"
+#include "platform/db/Connection.h"
+#include "platform/db/engine/Server.h"
+#include "platform/ui/testing/ScriptedInteraction.h"
+#include "server/testing/FreshServer.h"
+
+// Forwards to a real session and keeps the text of every statement sent.
+class ConexaoGravada : public db::Connection {
+public:
+    explicit ConexaoGravada(db::Connection& real) : real_(real) {}
+    db::ResultSet Execute(std::string_view sql, db::BindList& binds) override {
+        enviados.emplace_back(sql);
+        return real_.Execute(sql, binds);
+    }
+    bool InTransaction() const override { return real_.InTransaction(); }
+    void StartTransaction() override { real_.StartTransaction(); }
+    void Commit() override { real_.Commit(); }
+    void Rollback() override { real_.Rollback(); }
+    std::string UserName() const override { return real_.UserName(); }
+
+    std::vector<std::string> enviados;
+
+private:
+    db::Connection& real_;
+};
+
+// Loaded, then synchronised with the host's session (clerk FATURISTA, company 1).
+class ModuloCarregadoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        IniciaModulo();
+        ModuloDBSync(host.session.get());
+    }
+    void TearDown() override {
+        if (DataModule_Library) ModuloLibExit();
+        FinalizaModulo();
+    }
+
+    // One statement on the host's own session, outside the module.
+    db::ResultSet Sql(const std::string& sql) { return host.session->Execute(sql); }
+    core::Variant Valor(const std::string& sql) {
+        auto rs = Sql(sql);
+        return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+    }
+
+    ui::testing::ScriptedInteraction pessoa;
+    server::testing::TestServer host = server::testing::FreshServer();
+    EscopoModulo escopo;
+};

@@ -1,0 +1,58 @@
+#include "host/HostSession.h"
+
+#include "platform/core/StringList.h"
+#include "platform/core/Text.h"
+#include "platform/db/Connection.h"
+#include "platform/db/engine/Server.h"
+#include "server/Database.h"
+
+namespace host {
+
+HostSession::HostSession(const std::string& dataDir, const std::string& user, const std::string& password)
+    : dataDir_(dataDir), password_(password) {
+    server_ = server::OpenServer(dataDir);
+    settings_ = server::LoadSettings(dataDir);
+    session_ = server_->Connect(user, password);
+    user_ = session_->UserName();
+
+    auto rs = session_->Execute("SELECT CODIGO_EMPRESA_PADRAO FROM ORVEX.USUARIO WHERE USERNAME = USER");
+    if (!rs.rows.empty() && !rs.rows[0][0].IsNull()) empresa_ = rs.rows[0][0].AsFloat();
+    server::PrepareSession(*session_, settings_, empresa_);
+
+    // Supervisor logins of the modules reach the same server.
+    db::RegisterDriver([srv = server_.get()](const core::StringList& params) -> std::unique_ptr<db::Connection> {
+        return srv->Connect(params.Values("USER NAME"), params.Values("PASSWORD"));
+    });
+}
+
+HostSession::~HostSession() {
+    db::RegisterDriver(nullptr);
+    session_.reset();
+    server_.reset();
+}
+
+db::Connection& HostSession::Connection() { return *session_; }
+db::engine::Session& HostSession::Session() { return *session_; }
+db::engine::Server& HostSession::Server() { return *server_; }
+
+std::vector<std::pair<std::string, std::string>> HostSession::ConnectionParameters(int language) const {
+    return {
+        {"SERVER NAME", dataDir_},
+        {"USER NAME", user_},
+        {"PASSWORD", password_},
+        {"DEFAULT COMPANY", core::text::ShortestNumber(empresa_)},
+        {"LANGUAGE", std::to_string(language)},
+    };
+}
+
+void HostSession::WriteSessionRows(const std::vector<std::pair<std::string, std::string>>& parameters) {
+    session_->Execute("DELETE ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%'");
+    int position = 0;
+    for (const auto& [name, value] : parameters) {
+        db::BindList binds{{"NAME", "*BDE*" + name}, {"VALUE", value}, {"POS", ++position}};
+        session_->Execute("INSERT INTO ORVEX.ORVEX_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :VALUE, :POS)",
+                          binds);
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,235 @@
+// orvex-host run DATA_DIR MODULE ENTRY [--modal] [--user U --password P] [--language N]
+//                [--batch] [--screenshot DIR] [--module-dir DIR]
+// Drives one module as the host ERP does: open the session, write the session rows, load
+// the module, DBSync with the connection, one entry, LibExit, unload.
+//
+// MODULE is a module name (cattlebill, bankdesk, buyparams) or the path of a .so file. A
+// name is looked for as lib<name>.so in --module-dir, then in $ORVEX_MODULE_DIR, then in
+// ../modules/<name>/ beside this program (the build tree's layout); in each folder both
+// DIR/lib<name>.so and DIR/<name>/lib<name>.so are tried.
+//
+// ENTRY is a form entry (an ignored first argument, then Modal) or LibExit alone, to check
+// the hand-over. With a display and without --batch the windows show on the desktop and
+// the run lasts until the person closes them; otherwise they are printed as text outlines
+// and closed as Esc would. --screenshot DIR shows every window, saves it as
+// DIR/NN-<window name>.png and closes it as Esc would (without a display it uses Qt's
+// offscreen platform).
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "host/Commands.h"
+#include "host/HostSession.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/ui/BatchInteraction.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Interaction.h"
+#ifdef ORVEX_DESKTOP
+#include "platform/ui/desktop/Desktop.h"
+#endif
+
+namespace db {
+class Connection;
+}
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kUsage =
+    "usage: orvex-host run DATA_DIR MODULE ENTRY [--modal] [--user U --password P] [--language N] [--batch] "
+    "[--screenshot DIR] [--module-dir DIR]";
+
+using DBSyncFn = void (*)(void*, db::Connection*, void*);
+using LibExitFn = void (*)();
+using FormEntryFn = void (*)(void*, bool);
+
+struct Options {
+    std::string dataDir, module, entry;
+    bool modal = false;
+    bool batch = false;
+    std::string screenshotDir;
+    std::string user = HostSession::kDefaultUser;
+    std::string password = HostSession::kDefaultPassword;
+    int language = 1;
+    std::string moduleDir;
+};
+
+std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = std::string("option ") + what + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--modal") {
+            o.modal = true;
+        } else if (a == "--batch") {
+            o.batch = true;
+        } else if (a == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v) return std::nullopt;
+            o.screenshotDir = *v;
+        } else if (a == "--user") {
+            auto v = value("--user");
+            if (!v) return std::nullopt;
+            o.user = *v;
+        } else if (a == "--password") {
+            auto v = value("--password");
+            if (!v) return std::nullopt;
+            o.password = *v;
+        } else if (a == "--language") {
+            auto v = value("--language");
+            if (!v) return std::nullopt;
+            int64_t n = 0;
+            if (!core::text::TryStrToInt(*v, n) || n < 1 || n > 3) {
+                error = "--language must be 1 (Portuguese), 2 (Spanish) or 3 (English)";
+                return std::nullopt;
+            }
+            o.language = static_cast<int>(n);
+        } else if (a == "--module-dir") {
+            auto v = value("--module-dir");
+            if (!v) return std::nullopt;
+            o.moduleDir = *v;
+        } else if (a.rfind("--", 0) == 0) {
+            error = "unknown option " + a;
+            return std::nullopt;
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() != 3) {
+        error = kUsage;
+        return std::nullopt;
+    }
+    if (o.batch && !o.screenshotDir.empty()) {
+        error = "--screenshot shows the windows on the desktop front end; it cannot go with --batch";
+        return std::nullopt;
+    }
+    o.dataDir = positional[0];
+    o.module = positional[1];
+    o.entry = positional[2];
+    return o;
+}
+
+fs::path ProgramDir() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : self.parent_path();
+}
+
+std::optional<fs::path> FindModule(const Options& o) {
+    if (o.module.find('/') != std::string::npos || o.module.ends_with(".so")) {
+        if (fs::exists(o.module)) return fs::absolute(o.module);
+        return std::nullopt;
+    }
+    std::vector<fs::path> dirs;
+    if (!o.moduleDir.empty()) dirs.emplace_back(o.moduleDir);
+    if (const char* env = std::getenv("ORVEX_MODULE_DIR"); env && *env) dirs.emplace_back(env);
+    dirs.push_back(ProgramDir() / ".." / "modules");
+    const std::string file = "lib" + o.module + ".so";
+    for (const auto& d : dirs) {
+        for (const fs::path& candidate : {d / file, d / o.module / file}) {
+            if (fs::exists(candidate)) return fs::absolute(candidate).lexically_normal();
+        }
+    }
+    return std::nullopt;
+}
+
+// Closes the library on every way out.
+struct Library {
+    void* handle = nullptr;
+    ~Library() {
+        if (handle) dlclose(handle);
+    }
+    void* Symbol(const std::string& name) const { return dlsym(handle, name.c_str()); }
+};
+
+int Run(const std::vector<std::string>& args) {
+    std::string error;
+    auto parsed = Parse(args, error);
+    if (!parsed) return Fail(error, 2);
+    const Options& o = *parsed;
+    if (o.entry == "DBSync") return Fail("DBSync is the hand-over the host makes itself; name a job entry", 2);
+
+    auto path = FindModule(o);
+    if (!path) return Fail("module '" + o.module + "' not found (looked for lib" + o.module + ".so)", 1);
+
+    ui::BatchInteraction batch(std::cout);
+    ui::Interaction* interaction = &batch;
+#ifdef ORVEX_DESKTOP
+    std::unique_ptr<ui::desktop::DesktopInteraction> desktop;
+    if (!o.screenshotDir.empty() && !ui::desktop::DesktopInteraction::DisplayAvailable())
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!o.batch && ui::desktop::DesktopInteraction::DisplayAvailable()) {
+        desktop = std::make_unique<ui::desktop::DesktopInteraction>(ui::desktop::DesktopOptions{o.screenshotDir});
+        interaction = desktop.get();
+    }
+#else
+    if (!o.screenshotDir.empty()) return Fail("this host was built without the desktop front end (Qt 6)", 1);
+#endif
+    ui::InteractionScope scope(interaction);
+
+    std::unique_ptr<HostSession> session;
+    try {
+        session = std::make_unique<HostSession>(o.dataDir, o.user, o.password);
+        session->WriteSessionRows(session->ConnectionParameters(o.language));
+    } catch (const std::exception& e) {
+        return Fail(e.what(), 1);
+    }
+
+    Library lib;
+    dlerror();
+    lib.handle = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib.handle) {
+        const char* why = dlerror();
+        return Fail("cannot load module '" + o.module + "': " + (why ? why : "unknown error"), 1);
+    }
+    // Every entry is looked up before the first call, so a bad name changes nothing.
+    auto dbsync = reinterpret_cast<DBSyncFn>(lib.Symbol("DBSync"));
+    auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));
+    if (!dbsync || !libExit)
+        return Fail("module '" + o.module + "' does not export " + (dbsync ? "LibExit" : "DBSync"), 1);
+    FormEntryFn entry = nullptr;
+    if (o.entry != "LibExit") {
+        entry = reinterpret_cast<FormEntryFn>(lib.Symbol(o.entry));
+        if (!entry) return Fail("module '" + o.module + "' has no entry '" + o.entry + "'", 1);
+    }
+
+    int code = 0;
+    try {
+        dbsync(nullptr, &session->Connection(), nullptr);
+        if (entry) entry(nullptr, o.modal);
+#ifdef ORVEX_DESKTOP
+        // A modeless window stays until the person closes it.
+        if (desktop) desktop->RunUntilClosed();
+#endif
+    } catch (const core::Abort&) {
+        // The silent abort ends the entry without a message.
+    } catch (const std::exception& e) {
+        code = Fail(o.entry + ": " + e.what(), 1);
+    }
+    try {
+        libExit();
+    } catch (const std::exception& e) {
+        code = Fail(std::string("LibExit: ") + e.what(), 1);
+    }
+    ui::Dispatch::ProcessPending();
+    return code;
+}
+
+const CommandRegistrar registrar("run", kUsage.substr(std::string("usage: orvex-host ").size()), Run);
+
+}  // namespace
+}  // namespace host

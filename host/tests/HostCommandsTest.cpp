@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the built orvex-host with the arguments as given (no shell in between).
+HostRun RunHost(const std::vector<std::string>& args, const fs::path& scratch) {
+    auto outPath = scratch / "stdout.txt";
+    auto errPath = scratch / "stderr.txt";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(ORVEX_HOST_BIN));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(ORVEX_HOST_BIN, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    HostRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(outPath);
+    r.err = ReadFile(errPath);
+    return r;
+}
+
+// One demo database shared by the tests of this suite (creating it hashes passwords).
+class HostCommands : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ::unsetenv("ORVEX_ROLE_PASSWORD");
+        root_ = fs::temp_directory_path() / ("orvex_host_test_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        data_ = (root_ / "data").string();
+        init_ = RunHost({"init", data_}, root_);
+    }
+    static void TearDownTestSuite() { fs::remove_all(root_); }
+
+    HostRun Sql(std::vector<std::string> args) {
+        args.insert(args.begin(), {"sql", data_});
+        return RunHost(args, root_);
+    }
+
+    static inline fs::path root_;
+    static inline std::string data_;
+    static inline HostRun init_;
+};
+
+TEST_F(HostCommands, InitCreatesTheDemoDatabase) {
+    ASSERT_EQ(init_.exitCode, 0) << init_.err;
+    EXPECT_EQ(init_.out, "created the demo database in " + data_ + "\n");
+    EXPECT_TRUE(fs::exists(fs::path(data_) / "server.conf"));
+    // The role password never reaches the terminal.
+    auto conf = ReadFile(fs::path(data_) / "server.conf");
+    auto pos = conf.find("role_password=");
+    ASSERT_NE(pos, std::string::npos);
+    auto password = conf.substr(pos + 14, 29);
+    EXPECT_EQ(init_.out.find(password), std::string::npos);
+    EXPECT_EQ(init_.err.find(password), std::string::npos);
+}
+
+TEST_F(HostCommands, QueryPrintsHeaderAndTabSeparatedRows) {
+    auto r = Sql({"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "CODIGO_EMPRESA\tRAZAO_SOCIAL\n"
+              "1\tFrigorífico Serra Dourada Ltda\n"
+              "2\tFrigorífico Serra Dourada Ltda - Filial Araguaína\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(HostCommands, ValueFormats) {
+    auto r = Sql({"SELECT NULL N, 1.5 F, 100 I, 0.1 D, -2.25 NEG, 'texto  com espaços ' T, "
+                  "TO_DATE('05/03/2024 14:07:09', 'DD/MM/YYYY HH24:MI:SS') DT, TO_DATE('31/12/1999') D2, "
+                  "'' VAZIO, 1/4 Q FROM DUAL"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "N\tF\tI\tD\tNEG\tT\tDT\tD2\tVAZIO\tQ\n"
+              "\t1.5\t100\t0.1\t-2.25\ttexto  com espaços \t2024-03-05 14:07:09\t1999-12-31 00:00:00\t\t0.25\n");
+}
+
+TEST_F(HostCommands, QuotedAliasesAndEmptyResults) {
+    auto r = Sql({"SELECT RAZAO_SOCIAL \"Razão Social\", UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 99"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Razão Social\tUF\n");
+}
+
+TEST_F(HostCommands, SessionIsPreparedAsTheHostDoes) {
+    auto r = Sql({"SELECT USER U, ORVEX.PKG_ORVEX.GET_EMPRESA E, TO_CHAR(1.5) N, "
+                  "TO_CHAR(TO_DATE('07/08/2025'), 'YYYY-MM-DD') D FROM DUAL"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "U\tE\tN\tD\nFATURISTA\t1\t1,5\t2025-08-07\n");
+    // The read-only clerk starts in its default company.
+    r = Sql({"--user", "consulta", "--password", "consulta",
+             "SELECT USER U, ORVEX.PKG_ORVEX.GET_EMPRESA E, NVL(ORVEX.PKG_ORVEX.GET_NO_UPDATE, 0) R FROM DUAL"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "U\tE\tR\nCONSULTA\t2\t1\n");
+}
+
+TEST_F(HostCommands, DmlDdlAndBlocksPersist) {
+    auto r = Sql({"CREATE TABLE ORVEX.TESTE_HOST (ID NUMBER(4), NOME VARCHAR2(20))"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out + r.err, "");
+    r = Sql({"INSERT INTO ORVEX.TESTE_HOST (ID, NOME) VALUES (1, 'um')"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "1 row affected\n");
+    r = Sql({"BEGIN INSERT INTO ORVEX.TESTE_HOST (ID, NOME) VALUES (2, 'dois'); "
+             "INSERT INTO ORVEX.TESTE_HOST (ID, NOME) VALUES (3, 'três'); END;"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out + r.err, "");
+    r = Sql({"UPDATE ORVEX.TESTE_HOST SET NOME = UPPER(NOME) WHERE ID >= 2"});
+    EXPECT_EQ(r.err, "2 rows affected\n");
+    r = Sql({"SELECT ID, NOME FROM ORVEX.TESTE_HOST ORDER BY ID"});
+    EXPECT_EQ(r.out, "ID\tNOME\n1\tum\n2\tDOIS\n3\tTRÊS\n");
+    r = Sql({"DELETE ORVEX.TESTE_HOST WHERE ID = 99"});
+    EXPECT_EQ(r.err, "0 rows affected\n");
+    EXPECT_EQ(Sql({"DROP TABLE ORVEX.TESTE_HOST"}).exitCode, 0);
+}
+
+TEST_F(HostCommands, ErrorsAreOneLineWithExitCodes) {
+    auto missing = (root_ / "missing").string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"sql", data_, "SELECT * FROM ORVEX.NAO_EXISTE"}, 1, "orvex-host: ORA-00942: table or view does not exist\n"},
+        {{"sql", data_, "--user", "faturista", "--password", "errada", "SELECT 1 FROM DUAL"},
+         1,
+         "orvex-host: ORA-01017: invalid username/password; logon denied\n"},
+        {{"sql", data_, "--user", "ninguem", "--password", "fatura", "SELECT 1 FROM DUAL"},
+         1,
+         "orvex-host: ORA-01017: invalid username/password; logon denied\n"},
+        {{"sql", missing, "SELECT 1 FROM DUAL"}, 1, "orvex-host: no such folder: '" + missing + "'\n"},
+        {{"sql", data_, "--verbose", "SELECT 1 FROM DUAL"},
+         2,
+         "orvex-host: unknown option '--verbose'; usage: orvex-host sql DATA_DIR [--user U --password P] "
+         "\"STATEMENT\"\n"},
+        {{"sql", data_}, 2, "orvex-host: usage: orvex-host sql DATA_DIR [--user U --password P] \"STATEMENT\"\n"},
+        {{"sql", data_, "--user", "consulta", "SELECT 1 FROM DUAL"},
+         2,
+         "orvex-host: --user and --password go together; usage: orvex-host sql DATA_DIR [--user U --password P] "
+         "\"STATEMENT\"\n"},
+        {{"sql", data_, "SELECT 1 FROM DUAL", "SELECT 2 FROM DUAL"},
+         2,
+         "orvex-host: one statement at a time; usage: orvex-host sql DATA_DIR [--user U --password P] "
+         "\"STATEMENT\"\n"},
+        {{"sql", data_, "   "}, 2, "orvex-host: empty statement\n"},
+        {{"frobnicate"}, 2, "orvex-host: unknown command 'frobnicate' (run without arguments for the list)\n"},
+        {{"init"}, 2, "orvex-host: usage: orvex-host init DATA_DIR\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        auto r = RunHost(c.args, root_);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(fs::exists(missing));  // a wrong folder is not created
+}
+
+TEST_F(HostCommands, InvalidSqlGivesTheServerErrorOnOneLine) {
+    for (const std::string& bad : {std::string("SELEC 1 FROM DUAL"), std::string("BEGIN x := ; END;")}) {
+        SCOPED_TRACE(bad);
+        auto r = Sql({bad});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        ASSERT_GT(r.err.size(), 20u);
+        EXPECT_EQ(r.err.rfind("orvex-host: ORA-", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+TEST_F(HostCommands, FailedStatementChangesNothing) {
+    auto r = Sql({"INSERT INTO ORVEX_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Duplicada')"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.rfind("orvex-host: ORA-00001: unique constraint", 0), 0u) << r.err;
+    r = Sql({"SELECT COUNT(*) N FROM ORVEX_FIS.EMPRESA"});
+    EXPECT_EQ(r.out, "N\n2\n");
+}
+
+TEST_F(HostCommands, InitRefusesAnExistingFolder) {
+    auto before = ReadFile(fs::path(data_) / "server.conf");
+    auto r = RunHost({"init", data_}, root_);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "orvex-host: '" + data_ + "' already exists and is not empty\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(ReadFile(fs::path(data_) / "server.conf"), before);
+    EXPECT_EQ(Sql({"SELECT COUNT(*) N FROM ORVEX_FIS.EMPRESA"}).out, "N\n2\n");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "host/HostSession.h"
+#include "platform/core/Errors.h"
+#include "platform/core/StringList.h"
+#include "platform/db/Connection.h"
+#include "platform/db/engine/Server.h"
+#include "server/Database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostSessionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ::unsetenv("ORVEX_ROLE_PASSWORD");
+        dir_ = fs::temp_directory_path() / ("orvex_hostsession_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        server::CreateDatabase(dir_.string());
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    static inline fs::path dir_;
+};
+
+TEST_F(HostSessionTest, PreparesTheSessionForTheUser) {
+    struct Case {
+        server::DemoUser user;
+        int64_t empresa;
+    };
+    for (const Case& c : {Case{server::kClerkUser, 1}, Case{server::kReadOnlyUser, 2}}) {
+        SCOPED_TRACE(c.user.name);
+        host::HostSession hs(dir_.string(), c.user.name, c.user.password);
+        EXPECT_EQ(hs.User(), c.user.name);
+        EXPECT_EQ(hs.Empresa(), c.empresa);
+        auto& st = hs.Session().State();
+        EXPECT_EQ(st.roles, std::vector<std::string>{"ORVEX_USER"});
+        EXPECT_EQ(st.nlsDateFormat, "DD/MM/YYYY");
+        auto rs = hs.Connection().Execute("select ORVEX.PKG_ORVEX.Get_Empresa EMPRESA from dual");
+        EXPECT_EQ(rs.rows[0][0].AsInteger(), c.empresa);
+    }
+}
+
+TEST_F(HostSessionTest, WritesTheSessionRowsForTheHandOver) {
+    host::HostSession hs(dir_.string());
+    auto params = hs.ConnectionParameters(3);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"SERVER NAME", dir_.string()},
+        {"USER NAME", "FATURISTA"},
+        {"PASSWORD", "fatura"},
+        {"DEFAULT COMPANY", "1"},
+        {"LANGUAGE", "3"},
+    };
+    EXPECT_EQ(params, expected);
+    hs.Connection().Execute("INSERT INTO ORVEX.ORVEX_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*OLD', 'x', 9)");
+    hs.WriteSessionRows(params);
+    auto rs = hs.Connection().Execute(
+        "select * from orvex.orvex_session where name like '*BDE*%' order by n_value");
+    ASSERT_EQ(rs.rows.size(), expected.size());  // the stale row is gone
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(rs.rows[i][0], core::Variant("*BDE*" + expected[i].first));
+        EXPECT_EQ(rs.rows[i][1], core::Variant(expected[i].second));
+        EXPECT_EQ(rs.rows[i][2].AsInteger(), static_cast<int64_t>(i + 1));
+    }
+}
+
+TEST_F(HostSessionTest, ModulesOpenSupervisorConnectionsThroughTheDriver) {
+    {
+        host::HostSession hs(dir_.string());
+        core::StringList params{"SERVER NAME=x", "USER NAME=consulta", "PASSWORD=consulta"};
+        auto c = db::OpenConnection(params);
+        EXPECT_EQ(c->UserName(), "CONSULTA");
+        core::StringList wrong{"USER NAME=consulta", "PASSWORD=errada"};
+        try {
+            db::OpenConnection(wrong);
+            FAIL() << "wrong password accepted";
+        } catch (const core::DatabaseError& e) {
+            EXPECT_EQ(e.Code(), 1017);
+        }
+    }
+    // Without a host session there is nothing to connect to.
+    EXPECT_THROW(db::OpenConnection(core::StringList{"USER NAME=consulta", "PASSWORD=consulta"}), core::DatabaseError);
+}
+
+TEST_F(HostSessionTest, RefusesAWrongLoginOrFolder) {
+    EXPECT_THROW(host::HostSession(dir_.string(), "FATURISTA", "errada"), core::DatabaseError);
+    EXPECT_THROW(host::HostSession((dir_ / "nada").string()), core::Exception);
+}
+
+}  // namespace

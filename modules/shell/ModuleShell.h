@@ -1,0 +1,34 @@
+#pragma once
+// The shell every module carries until the framework's own takes its place: the module's
+// application object, the host connection handed over by DBSync, and the release at LibExit.
+// Each module links its own copy; nothing here is shared between modules.
+
+#define ORVEX_MODULE_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace db {
+class Connection;
+}
+namespace ui {
+class Application;
+}
+
+namespace modules::shell {
+
+// What a module holds between DBSync and LibExit.
+struct ModuleState {
+    const char* name = "";
+    ui::Application* application = nullptr;  // made when the library loads
+    db::Connection* connection = nullptr;     // the host's handle, while synchronised
+    int syncCount = 0;
+    bool released = false;
+};
+
+// The module's main block: runs once when the library is loaded.
+void Load(const char* moduleName);
+// DBSync(_, handle, _): takes over the host's connection.
+void Sync(db::Connection* handle);
+// LibExit: lets the connection go and frees what the main block made.
+void Exit();
+const ModuleState& State();
+
+}  // namespace modules::shell

@@ -1,0 +1,150 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+HostRun RunHost(const std::vector<std::string>& args, const fs::path& scratch) {
+    auto outPath = scratch / "stdout.txt";
+    auto errPath = scratch / "stderr.txt";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        // No desktop: the windows of these runs go to the batch interaction.
+        for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(var);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(ORVEX_HOST_BIN));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(ORVEX_HOST_BIN, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    HostRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(outPath);
+    r.err = ReadFile(errPath);
+    return r;
+}
+
+// One demo database for the suite.
+class HostRunModule : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        root_ = fs::temp_directory_path() / ("orvex_run_test_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        auto r = RunHost({"init", (root_ / "data").string()}, root_);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    static void TearDownTestSuite() { fs::remove_all(root_); }
+
+    HostRun Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"run", (root_ / "data").string()});
+        args.push_back("--module-dir");
+        args.push_back(ORVEX_MODULE_DIR);
+        return RunHost(args, root_);
+    }
+
+    static fs::path root_;
+};
+fs::path HostRunModule::root_;
+
+}  // namespace
+
+TEST_F(HostRunModule, HandsOverTheSessionAndPrintsTheModalWindow) {
+    auto r = Run({"orvex_probe", "Ex_F_Probe", "--modal", "--language", "3", "--batch"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("== Probe modal [F_Probe: TForm] =="), std::string::npos) << r.out;
+    // The session rows, in order, as the module read them over the host's connection.
+    EXPECT_NE(r.out.find("*BDE*SERVER NAME="), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("|*BDE*USER NAME="), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("|*BDE*DEFAULT COMPANY=1|*BDE*LANGUAGE=3\""), std::string::npos) << r.out;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+TEST_F(HostRunModule, ModelessWindowIsPrintedToo) {
+    auto r = Run({"orvex_probe", "Ex_F_Probe"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("== Probe [F_Probe: TForm] =="), std::string::npos) << r.out;
+}
+
+TEST_F(HostRunModule, LibExitAloneChecksTheHandOver) {
+    for (const char* module : {"cattlebill", "bankdesk", "buyparams"}) {
+        auto r = Run({module, "LibExit"});
+        EXPECT_EQ(r.exitCode, 0) << module << ": " << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+    }
+}
+
+TEST_F(HostRunModule, BadModulesEntriesAndOptionsAreClearErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"nada", "LibExit"}, 1, "orvex-host: module 'nada' not found (looked for libnada.so)\n"},
+        {{"cattlebill", "Ex_F_Nada"}, 1, "orvex-host: module 'cattlebill' has no entry 'Ex_F_Nada'\n"},
+        {{"orvex_probe", "ex_falha"}, 1, "orvex-host: ex_falha: Falha no módulo\n"},
+        {{"cattlebill", "LibExit", "--language", "7"}, 2,
+         "orvex-host: --language must be 1 (Portuguese), 2 (Spanish) or 3 (English)\n"},
+        {{"cattlebill", "LibExit", "--colour"}, 2, "orvex-host: unknown option --colour\n"},
+        {{"cattlebill", "DBSync"}, 2, "orvex-host: DBSync is the hand-over the host makes itself; name a job entry\n"},
+    };
+    for (const auto& c : cases) {
+        auto r = Run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(r.err, c.message) << c.args[0] << " " << c.args[1];
+    }
+    // A wrong password never reaches the module.
+    auto r = Run({"cattlebill", "LibExit", "--user", "FATURISTA", "--password", "errada"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("ORA-01017"), std::string::npos) << r.err;
+}
+
+TEST_F(HostRunModule, ScreenshotSavesEachWindowAsPngAndClosesIt) {
+    const fs::path dir = root_ / "shots";
+    auto r = Run({"orvex_probe", "Ex_F_Probe", "--modal", "--screenshot", dir.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string png = ReadFile(dir / "01-F_Probe.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The size from the PNG header: the window's default 640 x 480.
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
+        return v;
+    };
+    EXPECT_EQ(be32(16), 640u);
+    EXPECT_EQ(be32(20), 480u);
+    EXPECT_EQ(r.out.find("== Probe modal"), std::string::npos) << "no text outline on the desktop front end";
+
+    auto both = Run({"orvex_probe", "Ex_F_Probe", "--batch", "--screenshot", dir.string()});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_EQ(both.err, "orvex-host: --screenshot shows the windows on the desktop front end; it cannot go with --batch\n");
+}

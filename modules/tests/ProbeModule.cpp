@@ -1,0 +1,46 @@
+// A module of the tests: the shell plus a form entry that shows what the host handed over.
+#include <string>
+
+#include "modules/shell/ModuleShell.h"
+#include "platform/core/Errors.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+namespace {
+const bool loaded = (modules::shell::Load("orvex_probe"), true);
+}  // namespace
+
+ORVEX_MODULE_EXPORT void DBSync(void*, db::Connection* handle, void*) { modules::shell::Sync(handle); }
+ORVEX_MODULE_EXPORT void LibExit() { modules::shell::Exit(); }
+ORVEX_MODULE_EXPORT const modules::shell::ModuleState* OrvexModuleState() { return &modules::shell::State(); }
+
+// Shows the session rows the host wrote, in a window of the module's application.
+ORVEX_MODULE_EXPORT void Ex_F_Probe(void*, bool modal) {
+    const auto& state = modules::shell::State();
+    if (!state.connection) throw core::Exception("DBSync was not called");
+    auto* form = ui::Create<ui::Form>(state.application);
+    form->SetName("F_Probe");
+    form->SetCaption(modal ? "Probe modal" : "Probe");
+    auto* memo = new ui::Memo(form);
+    memo->SetName("MemoSessao");
+    memo->SetParent(form);
+    auto rs = state.connection->Execute(
+        "SELECT NAME, C_VALUE FROM ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE");
+    std::string text;
+    for (const auto& row : rs.rows) {
+        std::string name = row[0].AsString();
+        if (name.find("PASSWORD") != std::string::npos) continue;
+        text += (text.empty() ? "" : "|") + name + "=" + row[1].AsString();
+    }
+    memo->SetText(text);
+    if (modal) {
+        form->ShowModal();
+        form->Free();
+    } else {
+        form->Show();
+    }
+}
+
+ORVEX_MODULE_EXPORT void ex_falha(void*, bool) { throw core::Exception("Falha no módulo"); }

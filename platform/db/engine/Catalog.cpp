@@ -1,0 +1,52 @@
+#include "platform/db/engine/Catalog.h"
+
+#include "platform/db/engine/Tokenizer.h"
+
+namespace db::engine {
+
+namespace {
+
+// Full names are SCHEMA.PACKAGE.NAME or SCHEMA.NAME; callers may leave the schema out.
+template <typename Map>
+auto FindDotted(const Map& map, std::string_view dottedName) -> decltype(map.begin()) {
+    std::string key = UpperAscii(dottedName);
+    auto it = map.find(key);
+    if (it != map.end()) return it;
+    for (auto i = map.begin(); i != map.end(); ++i) {
+        const std::string& full = i->first;
+        size_t dot = full.find('.');
+        if (dot != std::string::npos && full.compare(dot + 1, std::string::npos, key) == 0) return i;
+    }
+    return map.end();
+}
+
+}  // namespace
+
+void Catalog::Register(Routine routine) {
+    routine.name = UpperAscii(routine.name);
+    for (auto& p : routine.params) p.name = UpperAscii(p.name);
+    std::string key = routine.name;
+    routines_[key] = std::move(routine);
+    ++version_;
+}
+
+const Routine* Catalog::Find(std::string_view dottedName) const {
+    auto it = FindDotted(routines_, dottedName);
+    return it == routines_.end() ? nullptr : &it->second;
+}
+
+void Catalog::RegisterVariable(std::string_view dottedName, core::Variant initial) {
+    variables_[UpperAscii(dottedName)] = std::move(initial);
+    ++version_;
+}
+
+bool Catalog::IsVariable(std::string_view dottedName) const {
+    return FindDotted(variables_, dottedName) != variables_.end();
+}
+
+std::string Catalog::VariableName(std::string_view dottedName) const {
+    auto it = FindDotted(variables_, dottedName);
+    return it == variables_.end() ? std::string() : it->first;
+}
+
+}  // namespace db::engine

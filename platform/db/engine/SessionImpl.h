@@ -1,0 +1,82 @@
+#pragma once
+// Internal to the engine: the state behind Server and Session.
+#include <atomic>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/engine/Server.h"
+#include "platform/db/engine/Translator.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db::engine {
+
+struct Server::Impl {
+    Options options;
+    Catalog catalog;
+    Authenticator authenticator;
+    std::function<bool(const std::string& role, const std::string& password)> roleCheck;
+    std::string uri;  // the database every session opens
+    sqlite3* keeper = nullptr;  // keeps an in-memory database alive between sessions
+    std::vector<std::string> schemas;  // search order of unqualified names; SYS last
+    std::atomic<uint64_t> schemaVersion{1};
+
+    std::mutex mutex;  // guards the caches below
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> translations;
+    uint64_t translationsVersion = 0;
+    uint64_t translationsCatalog = 0;
+    std::unordered_map<std::string, std::shared_ptr<const TableDef>> tables;  // "S.T"; null: absent
+    uint64_t tablesVersion = 0;
+};
+
+struct Session::Impl : public SchemaSource {
+    Server* server = nullptr;
+    Server::Impl* srv = nullptr;
+    Session* self = nullptr;
+    sqlite3* db = nullptr;
+    SessionState state;
+    bool clientTx = false;
+    std::vector<std::string> savepoints;
+    int savepointCounter = 0;
+    std::exception_ptr pending;  // raised inside a SQL function, rethrown by the statement
+    std::map<std::string, double> currval;
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        bool busy = false;
+    };
+    std::unordered_map<std::string, Cached> statements;
+    sqlite3_stmt* seqUpdate = nullptr;
+    sqlite3_stmt* seqOwner = nullptr;
+
+    ~Impl() override;
+
+    // SchemaSource
+    const TableDef* FindTable(const std::string& schema, const std::string& name) override;
+    bool IsSchema(const std::string& name) override;
+    const std::vector<std::string>& Schemas() override { return srv->schemas; }
+    std::string IndexSchema(const std::string& schema, const std::string& index) override;
+
+    void Exec(const std::string& sql);
+    void PushSavepoint();
+    void ReleaseSavepoint();
+    void RollbackSavepoint();
+    [[noreturn]] void Fail(int rc, const Translation* tr);
+    char DecimalChar() const { return state.nlsNumericChars.empty() ? ',' : state.nlsNumericChars[0]; }
+    char GroupChar() const { return state.nlsNumericChars.size() < 2 ? '.' : state.nlsNumericChars[1]; }
+    double NextVal(const std::string& schema, const std::string& name);
+    double CurrVal(const std::string& schema, const std::string& name);
+
+private:
+    std::shared_ptr<const TableDef> Load(const std::string& schema, const std::string& name);
+};
+
+// Installs the Oracle SQL functions on a session's connection.
+void RegisterFunctions(sqlite3* db, Session::Impl* session);
+
+}  // namespace db::engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/print/Document.h"
+
+namespace print {
+
+// Renders a document to a PDF file (text stays text, so it can be searched and extracted).
+void RenderPdf(const Document& doc, const std::string& path);
+// Renders one page to a PNG file or to PNG bytes, at the given resolution.
+void RenderPng(const Page& page, const std::string& path, double dpi = 96);
+std::vector<unsigned char> RenderPngBytes(const Page& page, double dpi = 96);
+// One page as RGB pixels (0xRRGGBB), row by row, for checks and viewers that paint pixels.
+std::vector<uint32_t> RenderPixels(const Page& page, double dpi, int& width, int& height);
+
+// Prints a document: writes it as a PDF in the temporary folder and hands the file to the
+// shell's print (os::ShellPrint, which tests record). Returns the file written.
+std::string PrintDocument(const Document& doc);
+
+// Writes pages to a PDF file as they arrive; memory stays flat however many pages come.
+class PdfSink : public PageSink {
+public:
+    explicit PdfSink(std::string path);
+    ~PdfSink() override;
+    void BeginDocument(const std::string& title) override;
+    void AddPage(Page page) override;
+    void EndDocument() override;
+    int PageCount() const { return pages_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string path_;
+    int pages_ = 0;
+};
+
+}  // namespace print

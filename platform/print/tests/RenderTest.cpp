@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+#include "platform/core/Errors.h"
+#include "platform/os/Os.h"
+#include "platform/print/Barcode.h"
+#include "platform/print/PdfTools.h"
+#include "platform/print/Render.h"
+#include "platform/print/tests/TestFiles.h"
+
+namespace {
+
+using namespace print;
+
+uint32_t Be32(const std::vector<unsigned char>& d, size_t p) {
+    return uint32_t(d[p]) << 24 | uint32_t(d[p + 1]) << 16 | uint32_t(d[p + 2]) << 8 | d[p + 3];
+}
+
+Document TwoPageSlip() {
+    Document doc;
+    doc.Title = "Boleto 123";
+    Page& p1 = doc.AddPage();
+    p1.items.push_back(TextItem{10, 10, 100, 6, "Recibo do Pagador", Font{"DejaVu Sans", 12, true}, Alignment::Left, false, "titulo"});
+    p1.items.push_back(TextItem{10, 20, 60, 5, "R$ 1.234,50", Font{}, Alignment::Right, false, "valor"});
+    p1.items.push_back(LineItem{10, 30, 200, 30, 0.3, 0, true, "corte"});
+    p1.items.push_back(RectItem{10, 40, 50, 20, 0.2, 0, false, 0xFFFFFF, "caixa"});
+    p1.items.push_back(BarcodeItem{10, 100, 110, 13, BarcodeType::Interleaved2of5,
+                                   "34191790010104351004791020150008291070026000", "barras"});
+    Page& p2 = doc.AddPage(297, 210);  // landscape
+    p2.items.push_back(TextItem{10, 10, 0, 0, "Página 2 paisagem", Font{}, Alignment::Left, false, ""});
+    return doc;
+}
+
+TEST(Render, PdfKeepsPagesAndSearchableText) {
+    testfiles::TempDir dir;
+    Document doc = TwoPageSlip();
+    RenderPdf(doc, dir.File("slip.pdf"));
+    EXPECT_EQ(PdfPageCount(dir.File("slip.pdf")), 2);
+    std::string text = testfiles::PdfText(dir.File("slip.pdf"));
+    EXPECT_NE(text.find("Recibo do Pagador"), std::string::npos) << text;
+    EXPECT_NE(text.find("R$ 1.234,50"), std::string::npos);
+    EXPECT_NE(text.find("Página 2 paisagem"), std::string::npos);
+}
+
+TEST(Render, PngHasThePageSizeAtTheResolutionAndDrawsTheBars) {
+    Document doc = TwoPageSlip();
+    std::vector<unsigned char> png = RenderPngBytes(doc.Pages[0], 96);
+    ASSERT_GT(png.size(), 24u);
+    ASSERT_EQ(png[1], 'P');
+    EXPECT_EQ(Be32(png, 16), 794u);   // 210 mm at 96 per inch
+    EXPECT_EQ(Be32(png, 20), 1123u);  // 297 mm
+    std::vector<unsigned char> landscape = RenderPngBytes(doc.Pages[1], 48);
+    EXPECT_EQ(Be32(landscape, 16), 561u);
+
+    // The same page without its barcode compresses to a smaller image: the bars were drawn.
+    Page noBars = doc.Pages[0];
+    noBars.items.pop_back();
+    EXPECT_LT(RenderPngBytes(noBars, 96).size() + 500, png.size());
+}
+
+TEST(Render, PrintingHandsAPdfToTheShell) {
+    os::RecordingShellSink shell;
+    os::ScopedShellSink scope(shell);
+    std::string file = PrintDocument(TwoPageSlip());
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(shell.requests[0].kind, os::ShellRequest::Kind::Print);
+    EXPECT_EQ(shell.requests[0].file, file);
+    EXPECT_EQ(file.rfind(os::TempFolder(), 0), 0u);
+    EXPECT_EQ(PdfPageCount(file), 2);
+    std::remove(file.c_str());
+}
+
+TEST(Render, UnwritableTargetRaises) {
+    Document doc = TwoPageSlip();
+    EXPECT_THROW(RenderPdf(doc, "/no/such/folder/x.pdf"), core::Exception);
+    EXPECT_THROW(RenderPng(doc.Pages[0], "/no/such/folder/x.png"), core::Exception);
+}
+
+TEST(Render, EmptyDocumentGivesOneBlankPage) {
+    testfiles::TempDir dir;
+    RenderPdf(Document{}, dir.File("empty.pdf"));
+    EXPECT_EQ(PdfPageCount(dir.File("empty.pdf")), 1);
+}
+
+TEST(Barcode, Interleaved2of5HasStartPairsAndStop) {
+    // 44 digits: 22 pairs of 5 bars and 5 spaces each, between start (4 modules) and stop.
+    std::string w = BarWidths(BarcodeType::Interleaved2of5, "34191790010104351004791020150008291070026000");
+    EXPECT_EQ(w.substr(0, 4), "1111");  // narrow bar, space, bar, space
+    EXPECT_EQ(w.size(), 4u + 22u * 10u + 3u);
+    EXPECT_EQ(w.substr(w.size() - 3), "311");  // wide bar, narrow space, narrow bar
+    // Pair "34": 3 on the bars (W W N N N), 4 on the spaces (N N W N W), interleaved.
+    EXPECT_EQ(w.substr(4, 10), "3131131113");
+}
+
+TEST(Barcode, RejectsDataTheSymbologyCannotCarry) {
+    EXPECT_THROW(EncodeBarcode(BarcodeType::Interleaved2of5, "12AB"), core::Exception);
+    EXPECT_THROW(EncodeBarcode(BarcodeType::Ean13, "12345678901234567"), core::Exception);
+}
+
+TEST(Barcode, OtherSymbologiesEncode) {
+    for (BarcodeType t : {BarcodeType::Code128, BarcodeType::Code39, BarcodeType::QrCode}) {
+        BarcodeBars b = EncodeBarcode(t, "ORVEX-2026");
+        EXPECT_GT(b.width, 0);
+        EXPECT_FALSE(b.bars.empty());
+    }
+    BarcodeBars qr = EncodeBarcode(BarcodeType::QrCode, "00020126580014br.gov.bcb.pix");
+    EXPECT_EQ(qr.width, qr.height);  // square matrix
+}
+
+}  // namespace
+
+namespace {
+
+// A 2x2 24-bit bitmap, bottom-up: red, green on the top row; blue, white below.
+std::vector<unsigned char> Bmp2x2() {
+    std::vector<unsigned char> b(54 + 16, 0);
+    auto put = [&](size_t i, uint32_t v, int n) {
+        for (int k = 0; k < n; ++k) b[i + size_t(k)] = static_cast<unsigned char>(v >> (8 * k));
+    };
+    b[0] = 'B', b[1] = 'M';
+    put(2, 70, 4), put(10, 54, 4), put(14, 40, 4), put(18, 2, 4), put(22, 2, 4), put(26, 1, 2), put(28, 24, 2);
+    const unsigned char rows[16] = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0,     // bottom: blue, white, pad
+                                    0, 0, 0xFF, 0, 0xFF, 0, 0, 0};        // top: red, green, pad
+    std::copy(rows, rows + 16, b.begin() + 54);
+    return b;
+}
+
+// A 16x16 JPEG of one colour.
+std::vector<unsigned char> Jpeg16(unsigned char r, unsigned char g, unsigned char b) {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = 16;
+    c.image_height = 16;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_start_compress(&c, TRUE);
+    unsigned char row[48];
+    for (int i = 0; i < 16; ++i) row[i * 3] = r, row[i * 3 + 1] = g, row[i * 3 + 2] = b;
+    while (c.next_scanline < 16) {
+        unsigned char* rp = row;
+        jpeg_write_scanlines(&c, &rp, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::vector<unsigned char> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+TEST(RenderImages, PictureFillsItsBoxInEveryFormatTheLogosUse) {
+    print::Page page;
+    page.width = 20, page.height = 20;
+    page.items.push_back(print::ImageItem{0, 0, 20, 20, Bmp2x2(), false, "logo"});
+    int w = 0, h = 0;
+    std::vector<uint32_t> px = print::RenderPixels(page, 25.4, w, h);  // 1 pixel per mm
+    ASSERT_EQ(w, 20);
+    ASSERT_EQ(h, 20);
+    // Scaling smooths the edges between the four pixels; each quarter keeps its colour.
+    auto at = [&](int x, int y) {
+        uint32_t p = px[size_t(y) * size_t(w) + size_t(x)];
+        int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (r > 0xB0 && g > 0xB0 && b > 0xB0) return 'w';
+        if (r > 0xB0 && g < 0x90 && b < 0x90) return 'r';
+        if (g > 0xB0 && r < 0x90 && b < 0x90) return 'g';
+        if (b > 0xB0 && r < 0x90 && g < 0x90) return 'b';
+        return '?';
+    };
+    EXPECT_EQ(at(4, 4), 'r');
+    EXPECT_EQ(at(15, 4), 'g');
+    EXPECT_EQ(at(4, 15), 'b');
+    EXPECT_EQ(at(15, 15), 'w');
+
+    // The same box with a JPEG.
+    print::Page jpegPage = page;
+    std::get<print::ImageItem>(jpegPage.items[0]).data = Jpeg16(0x20, 0x40, 0xE0);
+    px = print::RenderPixels(jpegPage, 25.4, w, h);
+    EXPECT_EQ(at(10, 10), 'b');
+
+    // A damaged picture leaves its box blank instead of failing the page.
+    print::Page broken = page;
+    std::get<print::ImageItem>(broken.items[0]).data.resize(30);
+    std::vector<uint32_t> blank = print::RenderPixels(broken, 25.4, w, h);
+    EXPECT_EQ(blank[0], 0xFFFFFFu);
+}
+
+}  // namespace

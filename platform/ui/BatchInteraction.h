@@ -1,0 +1,35 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "platform/ui/Interaction.h"
+
+namespace ui {
+
+class Form;
+
+// A text outline of a window: caption, visible controls with their captions and texts,
+// tab pages, and the first rows of each grid under its column titles.
+std::string Outline(const Form& form);
+
+// The interaction of the command-line host: every question gets its default button,
+// every message is printed, every window is printed as an outline and a modal one is then
+// closed as Esc would (or its close button, when Esc does not close it). File, folder and
+// printer dialogs are cancelled; input boxes keep the offered text.
+class BatchInteraction : public Interaction {
+public:
+    explicit BatchInteraction(std::ostream& out);
+
+    void RunModal(Form& form) override;
+    void Shown(Form& form) override;
+    ModalResult MessageBox(const MessageRequest& request) override;
+    std::optional<std::string> InputBox(const InputRequest& request) override;
+    std::optional<std::vector<std::string>> FileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> SelectFolder(const FolderRequest& request) override;
+    std::optional<PrintRequest> PrintDialog(const PrintRequest& request) override;
+
+private:
+    std::ostream& out_;
+};
+
+}  // namespace ui

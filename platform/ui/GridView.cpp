@@ -1,0 +1,290 @@
+#include "platform/ui/GridView.h"
+
+#include <algorithm>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+namespace ui {
+
+namespace {
+// "(N rows)" under a grid shown cut short.
+std::string RowCountNote(int rows) {
+    std::string note(1, '(');
+    note += std::to_string(rows);
+    note += " rows)";
+    return note;
+}
+}  // namespace
+
+// ---- column
+
+cxGridDBColumn::~cxGridDBColumn() { SetGridView(nullptr); }
+
+void cxGridDBColumn::SetGridView(cxGridDBTableView* view) {
+    if (view == view_) return;
+    if (view_) {
+        std::erase(view_->columns_, this);
+        if (view_->focusedColumn_ == this) view_->focusedColumn_ = nullptr;
+    }
+    view_ = view;
+    if (view) view->columns_.push_back(this);
+}
+
+int cxGridDBColumn::Index() const {
+    if (!view_) return -1;
+    auto it = std::find(view_->columns_.begin(), view_->columns_.end(), this);
+    return static_cast<int>(it - view_->columns_.begin());
+}
+
+db::Field* cxGridDBColumn::Field() const {
+    db::DataSet* ds = view_ ? view_->DataSet() : nullptr;
+    if (!ds || !ds->Active() || fieldName_.empty()) return nullptr;
+    return ds->FindField(fieldName_);
+}
+
+// ---- record
+
+core::Variant GridRecord::Values(int columnIndex) const {
+    if (!View || columnIndex < 0 || columnIndex >= View->ColumnCount()) return {};
+    return View->Value(RecNo, *View->Columns(columnIndex));
+}
+
+core::Variant GridRecord::ValueOf(const std::string& fieldName) const {
+    db::DataSet* ds = View ? View->DataSet() : nullptr;
+    if (!ds || !ds->Active()) return {};
+    db::Field* f = ds->FindField(fieldName);
+    return f ? ds->RowValue(RecNo, *f) : core::Variant();
+}
+
+// ---- view
+
+cxGridDBTableView::cxGridDBTableView(Component* owner) : Component(owner), link_(*this) {}
+
+cxGridDBTableView::~cxGridDBTableView() {
+    auto cols = columns_;
+    for (cxGridDBColumn* c : cols) c->SetGridView(nullptr);
+    if (grid_ && grid_->view_ == this) grid_->view_ = nullptr;
+}
+
+cxGridDBColumn* cxGridDBTableView::CreateColumn(const std::string& name, const std::string& fieldName,
+                                                const std::string& caption) {
+    auto* c = new cxGridDBColumn(Owner() ? Owner() : this);
+    try {
+        c->SetName(name);
+    } catch (...) {
+        c->Free();
+        throw;
+    }
+    c->SetFieldName(fieldName);
+    c->SetCaption(caption);
+    c->SetGridView(this);
+    return c;
+}
+
+cxGridDBColumn* cxGridDBTableView::GetColumnByFieldName(const std::string& fieldName) const {
+    for (cxGridDBColumn* c : columns_)
+        if (core::text::SameText(c->FieldName(), fieldName)) return c;
+    return nullptr;
+}
+
+void cxGridDBTableView::SetFocusedColumn(cxGridDBColumn* c) {
+    if (c && (c->GridView() != this || !c->Focusable() || !c->Visible())) return;
+    focusedColumn_ = c;
+}
+
+int cxGridDBTableView::FocusedRecordIndex() const {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->Active() || ds->IsEmpty()) return -1;
+    return ds->RecNo() - 1;
+}
+
+void cxGridDBTableView::Link::DataSetChanged() {
+    db::DataSet* ds = view.DataSet();
+    std::erase_if(view.selected_, [&](db::Bookmark b) { return !ds || !ds->BookmarkValid(b); });
+}
+
+void cxGridDBTableView::Link::DataSetScrolled(int) {
+    if (view.OnFocusedRecordChanged) view.OnFocusedRecordChanged(&view);
+}
+
+core::Variant cxGridDBTableView::Value(int recNo, const cxGridDBColumn& column) const {
+    db::DataSet* ds = DataSet();
+    db::Field* f = column.Field();
+    if (!ds || !f || recNo < 1 || recNo > ds->RecordCount()) return {};
+    return ds->RowValue(recNo, *f);
+}
+
+core::Variant cxGridDBTableView::FooterSummary(const cxGridDBColumn& column) const {
+    db::DataSet* ds = DataSet();
+    db::Field* f = column.Field();
+    if (column.FooterKind() == SummaryKind::skNone || !ds || !ds->Active()) return {};
+    const int n = ds->RecordCount();
+    if (column.FooterKind() == SummaryKind::skCount) return static_cast<int64_t>(n);
+    if (!f) return {};
+    double sum = 0, min = 0, max = 0;
+    int counted = 0;
+    for (int r = 1; r <= n; ++r) {
+        core::Variant v = ds->RowValue(r, *f);
+        if (v.IsNull()) continue;
+        double d = v.AsFloat();
+        if (counted == 0 || d < min) min = d;
+        if (counted == 0 || d > max) max = d;
+        sum += d;
+        ++counted;
+    }
+    if (counted == 0) return {};
+    switch (column.FooterKind()) {
+        case SummaryKind::skSum: return sum;
+        case SummaryKind::skMin: return min;
+        case SummaryKind::skMax: return max;
+        case SummaryKind::skAverage: return sum / counted;
+        default: return {};
+    }
+}
+
+std::string cxGridDBTableView::FooterText(const cxGridDBColumn& column) const {
+    core::Variant v = FooterSummary(column);
+    if (v.IsNull()) return {};
+    const Form* f = nullptr;
+    for (Component* o = Owner(); o && !f; o = o->Owner()) f = dynamic_cast<Form*>(o);
+    const core::FormatSettings& fs = f && f->GetApplication() ? f->GetApplication()->GetFormatSettings()
+                                                              : core::FormatSettings::PtBR();
+    if (!column.FooterFormat().empty()) return core::text::FormatFloat(column.FooterFormat(), v.AsFloat(), fs);
+    return v.Type() == core::VarType::Int64 ? std::to_string(v.IntRef()) : core::text::FloatToStr(v.AsFloat(), fs);
+}
+
+CellStyle cxGridDBTableView::CellStyleAt(int recNo, cxGridDBColumn& column) {
+    CellStyle style;
+    db::DataSet* ds = DataSet();
+    if (ds && ds->Active() && ds->RecNo() == recNo && (column.Focusable() && &column == focusedColumn_)) {
+        style.BrushColor = clHighlight;
+        style.Font.FontColor = clHighlightText;
+    }
+    if (OnCustomDrawCell) {
+        bool done = false;
+        OnCustomDrawCell(this, &column, GridRecord{this, recNo}, style, done);
+    }
+    return style;
+}
+
+bool cxGridDBTableView::FocusRecord(int recNo, ShiftState shift) {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->Active() || recNo < 1 || recNo > ds->RecordCount()) return false;
+    if (ds->RecNo() != recNo) {
+        // Leaving an edited row posts it, as the grid did.
+        if (ds->State() == db::DataSetState::Edit || ds->State() == db::DataSetState::Insert) ds->Post();
+        ds->SetRecNo(recNo);
+    }
+    if (multiSelect_) {
+        db::Bookmark bm = ds->GetBookmark();
+        auto it = std::find(selected_.begin(), selected_.end(), bm);
+        if (shift & ssCtrl) {
+            if (it != selected_.end()) {
+                selected_.erase(it);
+            } else {
+                auto pos = std::find_if(selected_.begin(), selected_.end(),
+                                        [&](db::Bookmark o) { return ds->CompareBookmarks(o, bm) > 0; });
+                selected_.insert(pos, bm);
+            }
+        } else {
+            selected_.assign(1, bm);
+        }
+        if (OnSelectionChanged) OnSelectionChanged(this);
+    }
+    return true;
+}
+
+bool cxGridDBTableView::EditValue(int recNo, cxGridDBColumn& column, const core::Variant& value) {
+    if (column.GridView() != this || !editing_ || !column.Editable() || !column.Focusable() || !column.Visible())
+        return false;
+    db::Field* f = column.Field();
+    db::DataSet* ds = DataSet();
+    if (!f || !ds || f->ReadOnly() || f->Calculated() || !ds->CanModify() || link_.ReadOnly()) return false;
+    if (!FocusRecord(recNo)) return false;
+    focusedColumn_ = &column;
+    core::Variant v = value;
+    if (column.OnValidate) {
+        std::string errorText;
+        bool error = false;
+        column.OnValidate(&column, v, errorText, error);
+        if (error) throw core::Exception(errorText.empty() ? "Invalid value" : errorText);
+    }
+    if (!link_.Edit()) return false;
+    f->SetValue(v);
+    if (OnEditValueChanged) OnEditValueChanged(this, &column);
+    return true;
+}
+
+bool cxGridDBTableView::ToggleCheck(int recNo, cxGridDBColumn& column) {
+    if (column.EditKind() != ColumnEditKind::CheckBox) return false;
+    core::Variant current = Value(recNo, column);
+    bool checked = !current.IsNull() && current.AsString() == column.ValueChecked().AsString();
+    return EditValue(recNo, column, checked ? column.ValueUnchecked() : column.ValueChecked());
+}
+
+void cxGridDBTableView::DblClickCell(int recNo, cxGridDBColumn& column) {
+    if (!FocusRecord(recNo)) return;
+    if (column.Focusable()) focusedColumn_ = &column;
+    if (OnCellDblClick) OnCellDblClick(this, &column);
+    if (grid_) grid_->DblClick();
+}
+
+void cxGridDBTableView::ClickHeader(cxGridDBColumn& column) {
+    column.SetSortOrder(column.GetSortOrder() == ui::SortOrder::soAscending ? ui::SortOrder::soDescending
+                                                                           : ui::SortOrder::soAscending);
+    for (cxGridDBColumn* c : columns_)
+        if (c != &column) c->SetSortOrder(ui::SortOrder::soNone);
+    if (OnColumnHeaderClick) OnColumnHeaderClick(this, &column);
+}
+
+void cxGridDBTableView::OutlineDetails(std::vector<std::string>& lines, int rows) const {
+    std::string titles, footer;
+    bool anyFooter = false, firstColumn = true;
+    for (cxGridDBColumn* c : columns_) {
+        if (!c->Visible()) continue;
+        std::string ft = FooterText(*c);
+        anyFooter = anyFooter || !ft.empty();
+        titles += (firstColumn ? "" : " | ") + c->Caption();
+        footer += (firstColumn ? "" : " | ") + ft;
+        firstColumn = false;
+    }
+    lines.push_back(titles);
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->Active()) return;
+    const int n = std::min(ds->RecordCount(), rows);
+    for (int r = 1; r <= n; ++r) {
+        std::string line;
+        bool first = true;
+        for (cxGridDBColumn* c : columns_) {
+            if (!c->Visible()) continue;
+            core::Variant v = Value(r, *c);
+            line += (first ? "" : " | ") + (v.IsNull() ? std::string() : v.AsString());
+            first = false;
+        }
+        lines.push_back(line);
+    }
+    if (ds->RecordCount() > n) lines.push_back(RowCountNote(ds->RecordCount()));
+    if (anyFooter) lines.push_back("footer: " + footer);
+}
+
+// ---- grid control
+
+cxGrid::~cxGrid() {
+    if (view_ && view_->grid_ == this) view_->grid_ = nullptr;
+}
+
+void cxGrid::SetActiveView(cxGridDBTableView* view) {
+    if (view_ && view_->grid_ == this) view_->grid_ = nullptr;
+    view_ = view;
+    if (view) view->grid_ = this;
+}
+
+void cxGrid::OutlineDetails(std::vector<std::string>& lines) const {
+    if (view_) view_->OutlineDetails(lines, outlineRows_);
+}
+
+}  // namespace ui

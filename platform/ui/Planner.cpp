@@ -1,0 +1,108 @@
+#include "platform/ui/Planner.h"
+
+#include <cmath>
+
+#include "platform/core/Text.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+
+namespace ui {
+
+DBPlanner::DBPlanner(Component* owner) : CustomControl(owner) { SetTabStop(true); }
+
+void DBPlanner::SetPeriod(core::DateTime start, core::DateTime end) {
+    periodStart_ = start.DateOf();
+    periodEnd_ = end.DateOf();
+}
+
+int DBPlanner::DayIndex(core::DateTime day) const {
+    return static_cast<int>(std::floor(day.DateOf().Value() - periodStart_.Value()));
+}
+
+std::vector<PlannerItem> DBPlanner::Items() const {
+    std::vector<PlannerItem> items;
+    db::DataSet* ds = link_.GetDataSet();
+    if (!ds || !link_.Active()) return items;
+    db::Field* start = ds->FindField(StartTimeField);
+    if (!start) return items;
+    db::Field* end = EndTimeField.empty() ? nullptr : ds->FindField(EndTimeField);
+    db::Field* key = KeyField.empty() ? nullptr : ds->FindField(KeyField);
+    db::Field* pos = ResourceField.empty() ? nullptr : ds->FindField(ResourceField);
+    db::Field* text = TextField.empty() ? nullptr : ds->FindField(TextField);
+    const int n = ds->RecordCount();
+    for (int r = 1; r <= n; ++r) {
+        core::Variant s = ds->RowValue(r, *start);
+        if (s.IsNull()) continue;
+        PlannerItem item;
+        item.ItemBegin = s.AsDateTime();
+        core::Variant e = end ? ds->RowValue(r, *end) : core::Variant();
+        item.ItemEnd = e.IsNull() ? item.ItemBegin : e.AsDateTime();
+        if (item.ItemBegin.DateOf() < periodStart_ || item.ItemBegin.DateOf() > periodEnd_) continue;
+        if (key) item.Key = ds->RowValue(r, *key);
+        if (pos) {
+            core::Variant p = ds->RowValue(r, *pos);
+            item.ItemPos = p.IsNull() ? 0 : static_cast<int>(p.AsInteger());
+        }
+        if (text) item.Text = ds->RowValue(r, *text).AsString();
+        item.RecNo = r;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::vector<PlannerItem> DBPlanner::ItemsOn(core::DateTime day) const {
+    std::vector<PlannerItem> out;
+    for (auto& i : Items())
+        if (i.ItemBegin.DateOf() == day.DateOf()) out.push_back(i);
+    return out;
+}
+
+bool DBPlanner::FindItem(const core::Variant& key, PlannerItem& item) const {
+    for (auto& i : Items())
+        if (i.Key == key) {
+            item = i;
+            return true;
+        }
+    return false;
+}
+
+bool DBPlanner::DblClickItem(const core::Variant& key) {
+    PlannerItem item;
+    if (!FindItem(key, item)) return false;
+    db::DataSet* ds = link_.GetDataSet();
+    if (ds->RecNo() != item.RecNo) ds->SetRecNo(item.RecNo);
+    if (OnItemDblClick) OnItemDblClick(this, item);
+    DblClick();
+    return true;
+}
+
+bool DBPlanner::DragItem(const core::Variant& key, core::DateTime toDay, int toPos) {
+    PlannerItem item;
+    if (!FindItem(key, item)) return false;
+    const int toBegin = DayIndex(toDay);
+    if (toBegin < 0 || toDay.DateOf() > periodEnd_) return false;
+    db::DataSet* ds = link_.GetDataSet();
+    if (ds->RecNo() != item.RecNo) ds->SetRecNo(item.RecNo);
+    const int fromBegin = DayIndex(item.ItemBegin);
+    const int fromEnd = DayIndex(item.ItemEnd);
+    const int span = fromEnd - fromBegin;
+    if (toPos < 0) toPos = item.ItemPos;
+    const int fromPos = item.ItemPos;
+    // The item carries its new place to the handler.
+    const double shift = static_cast<double>(toBegin - fromBegin);
+    item.ItemBegin = item.ItemBegin + shift;
+    item.ItemEnd = item.ItemEnd + shift;
+    item.ItemPos = toPos;
+    if (OnItemMove) OnItemMove(this, item, fromBegin, fromEnd, fromPos, toBegin, toBegin + span, toPos);
+    return true;
+}
+
+void DBPlanner::OutlineDetails(std::vector<std::string>& lines) const {
+    lines.push_back("period " + core::text::DateToStr(periodStart_) + " - " + core::text::DateToStr(periodEnd_));
+    for (const auto& i : Items()) {
+        std::string text = core::text::StringReplaceAll(i.Text, "\r\n", " / ");
+        lines.push_back(core::text::DateToStr(i.ItemBegin) + " [" + std::to_string(i.ItemPos) + "] " + text);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Interaction.h"
+
+class QWidget;
+
+namespace ui {
+class Control;
+class Form;
+}  // namespace ui
+
+namespace ui::desktop {
+
+struct DesktopOptions {
+    // When set, every window shown is saved as DIR/NN-<window name>.png and closed as Esc
+    // would; message boxes are saved too and answered with their default button.
+    std::string screenshotDir;
+};
+
+// The interaction of a person at a desktop: windows are Qt widgets built from the window
+// model, every input goes through ui::Dispatch, dialogs are Qt dialogs. It starts Qt itself
+// when no application object exists yet.
+class DesktopInteraction : public Interaction {
+public:
+    explicit DesktopInteraction(DesktopOptions options = {});
+    ~DesktopInteraction() override;
+    DesktopInteraction(const DesktopInteraction&) = delete;
+    DesktopInteraction& operator=(const DesktopInteraction&) = delete;
+
+    // A display to show windows on: an X or Wayland session, or a Qt platform chosen
+    // through QT_QPA_PLATFORM (offscreen included).
+    static bool DisplayAvailable();
+
+    void RunModal(Form& form) override;
+    void Shown(Form& form) override;
+    ModalResult MessageBox(const MessageRequest& request) override;
+    std::optional<std::string> InputBox(const InputRequest& request) override;
+    std::optional<std::vector<std::string>> FileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> SelectFolder(const FolderRequest& request) override;
+    std::optional<PrintRequest> PrintDialog(const PrintRequest& request) override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+
+    // Runs the event loop until no window is shown any more.
+    void RunUntilClosed();
+    // Brings every shown window up to date with its model now.
+    void Sync();
+    // Saves a picture of the shown window as PNG; false when the window is not shown.
+    bool SaveScreenshot(const Form& form, const std::string& path);
+    // Files written by the screenshot option, in order.
+    const std::vector<std::string>& Screenshots() const;
+
+    // The widget that shows a control (the window's widget for a form); nullptr when the
+    // control is not on a shown window.
+    QWidget* WidgetOf(const Control& control) const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ui::desktop

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/Errors.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Planner.h"
+#include "platform/ui/tests/Fixture.h"
+
+using namespace ui;
+using core::DateTime;
+using core::Variant;
+using db::FieldType;
+using uitest::WindowFixture;
+using Log = std::vector<std::string>;
+
+namespace {
+
+// Lot prices: LOTE, ESPECIE, PRECO, HABILITADO_UE (0/1).
+struct LotWindow : WindowFixture {
+    db::MemTable lots;
+    db::DataSource ds{&lots};
+    cxGrid* grid;
+    cxGridDBTableView* view;
+    cxGridDBColumn *lote, *especie, *preco, *ue;
+
+    LotWindow() {
+        lots.GetFieldDefs().Add("LOTE", FieldType::Integer);
+        lots.GetFieldDefs().Add("ESPECIE", FieldType::String, 20);
+        lots.GetFieldDefs().Add("PRECO", FieldType::Float);
+        lots.GetFieldDefs().Add("HABILITADO_UE", FieldType::Integer);
+        lots.CreateDataSet();
+        lots.AppendRecord({1, "BOI", 300.0, 0});
+        lots.AppendRecord({2, "VACA", 280.5, 1});
+        lots.AppendRecord({3, "BOI", 310.0, 0});
+        lots.First();
+        grid = Add<cxGrid>("cxGrid2");
+        view = new cxGridDBTableView(form);
+        view->SetName("cxGrid2DBTableView1");
+        view->SetDataSource(&ds);
+        grid->SetActiveView(view);
+        lote = view->CreateColumn("cxGrid2DBTableView1LOTE", "LOTE", "Lote");
+        lote->SetEditable(false);
+        especie = view->CreateColumn("cxGrid2DBTableView1ESPECIE", "ESPECIE", "Espécie");
+        preco = view->CreateColumn("cxGrid2DBTableView1PRECO", "PRECO", "Preço");
+        preco->SetFooterKind(SummaryKind::skSum);
+        preco->SetFooterFormat(",0.00");
+        ue = view->CreateColumn("cxGrid2DBTableView1HABILITADO_UE", "HABILITADO_UE", "Habilitado União Européia");
+        ue->SetEditKind(ColumnEditKind::CheckBox);
+        ue->SetValueChecked(1);
+        ue->SetValueUnchecked(0);
+    }
+};
+
+}  // namespace
+
+TEST(GridPack, ColumnsAreComponentsOfTheWindowWithTheirClassNames) {
+    LotWindow w;
+    EXPECT_EQ(w.form->FindComponent("cxGrid2DBTableView1PRECO"), w.preco);
+    EXPECT_STREQ(w.preco->ClassName(), "TcxGridDBColumn");
+    EXPECT_STREQ(w.view->ClassName(), "TcxGridDBTableView");
+    EXPECT_STREQ(w.grid->ClassName(), "TcxGrid");
+    EXPECT_EQ(w.view->GetColumnByFieldName("preco"), w.preco);
+    EXPECT_EQ(w.preco->Index(), 2);
+    w.especie->Free();
+    EXPECT_EQ(w.view->ColumnCount(), 3);
+    EXPECT_EQ(w.preco->Index(), 1);
+}
+
+TEST(GridPack, FooterSumFollowsTheRows) {
+    LotWindow w;
+    EXPECT_EQ(w.view->FooterText(*w.preco), "890,50");
+    w.lots.Append();
+    w.lots.FieldByName("LOTE").SetAsInteger(4);
+    w.lots.FieldByName("PRECO").SetAsFloat(1000);
+    w.lots.Post();
+    EXPECT_EQ(w.view->FooterText(*w.preco), "1.890,50");
+    w.preco->SetFooterKind(SummaryKind::skCount);
+    EXPECT_EQ(w.view->FooterSummary(*w.preco), Variant(4));
+    EXPECT_TRUE(w.view->FooterSummary(*w.especie).IsNull());
+}
+
+TEST(GridPack, EditingRespectsEditableFocusableAndValidation) {
+    LotWindow w;
+    std::vector<double> seen;
+    w.preco->OnValidate = [&](Component*, Variant& v, std::string& errorText, bool& error) {
+        seen.push_back(v.AsFloat());
+        if (v.AsFloat() <= 0) {
+            error = true;
+            errorText = "Preço deve ser maior que zero";
+        } else {
+            v = std::round(v.AsFloat() * 100) / 100;  // the handler may change the value
+        }
+    };
+    w.form->Show();
+    struct Case {
+        const char* what;
+        cxGridDBColumn* column;
+        Variant value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"editable column", w.preco, 305.456, true},
+        {"read-only column", w.lote, 9, false},
+    };
+    for (const auto& c : cases) {
+        bool result = false;
+        EXPECT_TRUE(Dispatch::Act(*w.grid, [&] { result = w.view->EditValue(2, *c.column, c.value); })) << c.what;
+        EXPECT_EQ(result, c.accepted) << c.what;
+    }
+    EXPECT_DOUBLE_EQ(w.lots.FieldByName("PRECO").AsFloat(), 305.46);
+    EXPECT_EQ(w.lots.FieldByName("LOTE").AsInteger(), 2);
+    // A refused value reaches the window as an error and leaves the field.
+    w.script.ExpectMessage("Preço deve ser maior que zero.", mrOk);
+    EXPECT_FALSE(Dispatch::Act(*w.grid, [&] { w.view->EditValue(2, *w.preco, -1.0); }));
+    EXPECT_DOUBLE_EQ(w.lots.FieldByName("PRECO").AsFloat(), 305.46);
+    EXPECT_EQ(seen, (std::vector<double>{305.456, -1.0}));
+    // A column that cannot take the focus cannot be edited either.
+    w.especie->SetFocusable(false);
+    EXPECT_FALSE(w.view->EditValue(1, *w.especie, "TOURO"));
+    w.view->SetEditing(false);
+    EXPECT_FALSE(w.view->EditValue(1, *w.preco, 1.0));
+}
+
+TEST(GridPack, CheckBoxColumnTogglesItsValuesAndChangeHandlerCanPost) {
+    LotWindow w;
+    w.view->OnEditValueChanged = [&](Component*, cxGridDBColumn* c) {
+        if (c == w.ue) w.lots.Post();  // "changing it posts the lot row at once"
+    };
+    w.form->Show();
+    EXPECT_TRUE(w.view->ToggleCheck(1, *w.ue));
+    EXPECT_EQ(w.lots.FieldByName("HABILITADO_UE").AsInteger(), 1);
+    EXPECT_EQ(w.lots.State(), db::DataSetState::Browse);
+    EXPECT_TRUE(w.view->ToggleCheck(2, *w.ue));
+    EXPECT_EQ(w.lots.FieldByName("HABILITADO_UE").AsInteger(), 0);
+    EXPECT_FALSE(w.view->ToggleCheck(1, *w.preco));  // not a check box column
+}
+
+TEST(GridPack, CustomDrawReadsTheRecordWithoutMovingTheDataset) {
+    LotWindow w;
+    w.view->OnCustomDrawCell = [](Component*, cxGridDBColumn*, const GridRecord& r, CellStyle& s, bool&) {
+        if (r.ValueOf("ESPECIE").AsString() == "VACA") s.BrushColor = clInfoBk;
+        if (r.Values(2).AsFloat() > 305) s.Font.Bold = true;
+    };
+    int scrolls = 0;
+    w.lots.AfterScroll = [&](db::DataSet&) { ++scrolls; };
+    EXPECT_EQ(w.view->CellStyleAt(2, *w.especie).BrushColor, clInfoBk);
+    EXPECT_EQ(w.view->CellStyleAt(1, *w.especie).BrushColor, clWindow);
+    EXPECT_TRUE(w.view->CellStyleAt(3, *w.preco).Font.Bold);
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_EQ(w.lots.RecNo(), 1);
+}
+
+TEST(GridPack, MultiSelectAndHeaderClickSortOrder) {
+    LotWindow w;
+    w.view->SetMultiSelect(true);
+    w.view->FocusRecord(3);
+    w.view->FocusRecord(1, ssCtrl);
+    ASSERT_EQ(w.view->SelectedRowCount(), 2);
+    w.lots.GotoBookmark(w.view->SelectedRecords(0));
+    EXPECT_EQ(w.lots.FieldByName("LOTE").AsInteger(), 1);
+    w.view->FocusRecord(2);
+    EXPECT_EQ(w.view->SelectedRowCount(), 1);
+    Log clicks;
+    w.view->OnColumnHeaderClick = [&](Component*, cxGridDBColumn* c) { clicks.push_back(c->FieldName()); };
+    w.view->ClickHeader(*w.preco);
+    EXPECT_EQ(w.preco->GetSortOrder(), SortOrder::soAscending);
+    w.view->ClickHeader(*w.preco);
+    EXPECT_EQ(w.preco->GetSortOrder(), SortOrder::soDescending);
+    w.view->ClickHeader(*w.lote);
+    EXPECT_EQ(w.preco->GetSortOrder(), SortOrder::soNone);
+    EXPECT_EQ(clicks, (Log{"PRECO", "PRECO", "LOTE"}));
+}
+
+namespace {
+
+// Orders on a slaughter planner: ID, DATA_ABATE, CAMPO_RESOURCE, TEXTO.
+struct PlannerWindow : WindowFixture {
+    db::MemTable orders;
+    db::DataSource ds{&orders};
+    DBPlanner* planner;
+    const DateTime base = DateTime::FromDate(2024, 3, 15);
+
+    PlannerWindow() {
+        orders.GetFieldDefs().Add("ID", FieldType::Integer);
+        orders.GetFieldDefs().Add("DATA_ABATE", FieldType::DateTime);
+        orders.GetFieldDefs().Add("CAMPO_RESOURCE", FieldType::Integer);
+        orders.GetFieldDefs().Add("TEXTO", FieldType::String, 200);
+        orders.CreateDataSet();
+        orders.AppendRecord({10, base, 0, "O.C: Nº 10\r\nPec: Ana"});
+        orders.AppendRecord({11, base, 1, "O.C: Nº 11"});
+        orders.AppendRecord({12, base + 3.0, 0, "O.C: Nº 12"});
+        orders.AppendRecord({13, base + 40.0, 0, "fora do período"});
+        orders.First();
+        planner = Add<DBPlanner>("DBPlanner2");
+        planner->SetDataSource(&ds);
+        planner->StartTimeField = planner->EndTimeField = "DATA_ABATE";
+        planner->KeyField = "ID";
+        planner->ResourceField = "CAMPO_RESOURCE";
+        planner->TextField = "TEXTO";
+        planner->SetPeriod(base - 14.0, base + 14.0);
+    }
+};
+
+}  // namespace
+
+TEST(Planner, ItemsComeFromTheRowsOfThePeriodByDay) {
+    PlannerWindow w;
+    auto items = w.planner->Items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(w.planner->ItemsOn(w.base).size(), 2u);
+    EXPECT_EQ(items[1].ItemPos, 1);
+    EXPECT_EQ(items[0].Text, "O.C: Nº 10\r\nPec: Ana");
+    EXPECT_EQ(w.planner->DayIndex(items[2].ItemBegin), 17);
+    std::vector<std::string> lines;
+    w.planner->OutlineDetails(lines);
+    EXPECT_EQ(lines[1], "15/03/2024 [0] O.C: Nº 10 / Pec: Ana");
+}
+
+TEST(Planner, DraggingToAnotherDayHandsTheTargetToTheHandler) {
+    PlannerWindow w;
+    w.planner->OnItemMove = [&](Component*, PlannerItem& item, int fromBegin, int, int, int toBegin, int, int) {
+        w.log.push_back(std::to_string(fromBegin) + "->" + std::to_string(toBegin));
+        w.orders.Edit();
+        w.orders.FieldByName("DATA_ABATE").SetAsDateTime(w.planner->PeriodStart() + static_cast<double>(toBegin));
+        w.orders.Post();
+        EXPECT_EQ(item.ItemBegin, w.base + 2.0);
+    };
+    Log dbl;
+    w.planner->OnItemDblClick = [&](Component*, PlannerItem& item) { dbl.push_back(item.Key.AsString()); };
+    w.form->Show();
+    EXPECT_TRUE(Dispatch::Act(*w.planner, [&] { w.planner->DragItem(11, w.base + 2.0); }));
+    EXPECT_EQ(w.TakeLog(), (Log{"14->16"}));
+    EXPECT_EQ(w.orders.FieldByName("ID").AsInteger(), 11);  // the row of the item is current
+    EXPECT_EQ(w.planner->ItemsOn(w.base + 2.0).size(), 1u);
+    EXPECT_FALSE(w.planner->DragItem(99, w.base));               // no such item
+    EXPECT_FALSE(w.planner->DragItem(10, w.base + 30.0));        // outside the period
+    w.planner->DblClickItem(12);
+    EXPECT_EQ(dbl, (Log{"12"}));
+    EXPECT_EQ(w.orders.FieldByName("ID").AsInteger(), 12);
+}

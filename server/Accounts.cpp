@@ -1,0 +1,149 @@
+#include "server/Accounts.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cctype>
+#include <vector>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
+#include "platform/db/engine/Server.h"
+#include "platform/db/engine/Tokenizer.h"
+
+namespace server {
+
+namespace {
+
+constexpr size_t kSaltBytes = 16;
+constexpr size_t kHashBytes = 32;
+
+std::string ToHex(const unsigned char* data, size_t n) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(n * 2);
+    for (size_t i = 0; i < n; ++i) {
+        out += kDigits[data[i] >> 4];
+        out += kDigits[data[i] & 15];
+    }
+    return out;
+}
+
+std::vector<unsigned char> FromHex(const std::string& hex) {
+    std::vector<unsigned char> out;
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+        int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return {};
+        out.push_back(static_cast<unsigned char>(hi * 16 + lo));
+    }
+    return out;
+}
+
+bool IsPlainIdentifier(const std::string& name) {
+    if (name.empty() || name.size() > 128 || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '$' && c != '#') return false;
+    return true;
+}
+
+// Parses "pbkdf2-sha256$<rounds>$<hex>"; false for anything else.
+bool ParseStored(const std::string& stored, int& iterations, std::vector<unsigned char>& hash) {
+    constexpr std::string_view kPrefix = "pbkdf2-sha256$";
+    if (stored.rfind(kPrefix, 0) != 0) return false;
+    auto dollar = stored.find('$', kPrefix.size());
+    if (dollar == std::string::npos) return false;
+    try {
+        iterations = std::stoi(stored.substr(kPrefix.size(), dollar - kPrefix.size()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    hash = FromHex(stored.substr(dollar + 1));
+    return iterations > 0 && hash.size() == kHashBytes;
+}
+
+std::vector<unsigned char> Derive(const std::string& password, const std::vector<unsigned char>& salt,
+                                  int iterations) {
+    std::vector<unsigned char> out(kHashBytes);
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                          static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(out.size()),
+                          out.data()) != 1)
+        throw core::Exception("password hashing failed");
+    return out;
+}
+
+}  // namespace
+
+std::string HashPassword(const std::string& password, const std::string& saltHex, int iterations) {
+    auto hash = Derive(password, FromHex(saltHex), iterations);
+    return "pbkdf2-sha256$" + std::to_string(iterations) + "$" + ToHex(hash.data(), hash.size());
+}
+
+void CreateUser(db::Connection& session, const std::string& name, const std::string& password, int64_t uid,
+                int hashIterations) {
+    auto upper = db::engine::UpperAscii(name);
+    if (!IsPlainIdentifier(upper)) throw core::DatabaseError(1935, "ORA-01935: missing user or role name");
+    if (password.empty()) throw core::DatabaseError(988, "ORA-00988: missing or invalid password(s)");
+
+    db::BindList find{{"U", upper}};
+    if (!session.Execute("SELECT USERNAME FROM SYS.USERS WHERE USERNAME = :U", find).rows.empty())
+        throw core::DatabaseError(1920, "ORA-01920: user name '" + upper + "' conflicts with another user or role name");
+
+    unsigned char salt[kSaltBytes];
+    if (RAND_bytes(salt, sizeof salt) != 1) throw core::Exception("no random source for the password salt");
+    auto saltHex = ToHex(salt, sizeof salt);
+    db::BindList binds{{"U", upper},
+                       {"ID", uid},
+                       {"CREATED", core::Clock::Now()},
+                       {"H", HashPassword(password, saltHex, hashIterations)},
+                       {"S", saltHex}};
+    session.Execute(
+        "INSERT INTO SYS.USERS (USERNAME, USER_ID, CREATED, PASSWORD_HASH, SALT) VALUES (:U, :ID, :CREATED, :H, :S)",
+        binds);
+}
+
+bool VerifyLogin(db::Connection& session, const std::string& name, const std::string& password,
+                 std::string& canonicalName, int64_t& uid) {
+    auto upper = db::engine::UpperAscii(name);
+    db::BindList binds{{"U", upper}};
+    auto rs = session.Execute("SELECT USER_ID, PASSWORD_HASH, SALT FROM SYS.USERS WHERE USERNAME = :U", binds);
+
+    int iterations = 0;
+    std::vector<unsigned char> expected;
+    std::vector<unsigned char> salt;
+    bool known = rs.rows.size() == 1 && ParseStored(rs.rows[0][1].AsString(), iterations, expected);
+    if (known) salt = FromHex(rs.rows[0][2].AsString());
+    if (!known) {
+        // Unknown users cost as much as known ones, so timing does not tell them apart.
+        iterations = 100000;
+        expected.assign(kHashBytes, 0);
+        salt.assign(kSaltBytes, 0);
+    }
+    auto actual = Derive(password, salt, iterations);
+    bool match = CRYPTO_memcmp(actual.data(), expected.data(), kHashBytes) == 0;
+    if (!known || !match) return false;
+    canonicalName = upper;
+    uid = rs.rows[0][0].AsInteger();
+    return true;
+}
+
+void InstallAuthenticator(db::engine::Server& server) {
+    server.SetAuthenticator([&server](const std::string& user, const std::string& password,
+                                      db::engine::SessionState& state) {
+        auto check = server.OpenSession("SYS", 0);
+        std::string name;
+        int64_t uid = 0;
+        if (!VerifyLogin(*check, user, password, name, uid)) return false;
+        state.user = name;
+        state.uid = uid;
+        return true;
+    });
+}
+
+}  // namespace server

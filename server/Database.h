@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/Settings.h"
+
+namespace db {
+class Connection;
+}
+namespace db::engine {
+class Server;
+class Session;
+}
+
+namespace server {
+
+// The Oracle schemas of the installation, in attach order.
+const std::vector<std::string>& Schemas();
+
+// Registers the routines, the login check and the role password check on a server.
+void Install(db::engine::Server& server, const Settings& settings = DefaultSettings());
+
+// Runs the DDL of every schema, then the demo data, and creates the demo logins.
+void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations = 100000);
+
+// Creates a data folder with the schema and demo data (and its server.conf) and returns
+// the server installed on it. The folder may exist only when it is empty. On failure
+// nothing is left behind. core::Exception with a one-line message on refusal.
+std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir);
+
+// Opens the server of an existing data folder. core::Exception when the folder does not
+// exist or holds no database.
+std::unique_ptr<db::engine::Server> OpenServer(const std::string& dataDir);
+
+// Prepares a session as a client does right after logging in: enables the role
+// ORVEX_USER with the installation's role password, sets the NLS parameters and makes
+// the company current. Failures propagate; the steps after a failure do not run.
+void PrepareSession(db::Connection& session, const Settings& settings, double empresa = 1);
+
+// The demo logins created with the demo data.
+struct DemoUser {
+    const char* name;
+    const char* password;
+    int64_t uid;
+};
+inline constexpr DemoUser kOwnerUser{"ORVEX", "orvex", 1};        // owns the schemas
+inline constexpr DemoUser kClerkUser{"FATURISTA", "fatura", 101};  // all rights, companies 1 and 2
+inline constexpr DemoUser kReadOnlyUser{"CONSULTA", "consulta", 102};  // no insert/update/delete, company 2
+const std::vector<DemoUser>& DemoUsers();
+
+}  // namespace server

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db::engine {
+class Catalog;
+}
+
+namespace server {
+
+// Registers the server's package routines and package variables (ORVEX.PKG_ORVEX,
+// ORVEX.PKG_ERRO, ORVEX.PKG_RPL, ORVEX.SET_NLS_PARAMETERS, ORVEX.PERMISSAO_EMPRESA,
+// ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL).
+void RegisterRoutines(db::engine::Catalog& catalog);
+
+// Package variables the routines keep per session.
+inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";
+inline constexpr const char* kVarUsuario = "ORVEX.PKG_ORVEX.G_USUARIO";
+inline constexpr const char* kVarReplicationMode = "ORVEX.PKG_RPL.G_REPLICATION_MODE";
+inline constexpr const char* kVarInconsistencias = "ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.G_PENDENTES";
+
+// The message of a server error without its chain of "ORA-nnnnn: " prefixes and without
+// the ORA- lines that follow it (call stack); the codes of the chain, outermost first.
+// A text that does not start with an ORA- prefix comes back unchanged with no codes.
+std::string StripErrorPrefixes(std::string_view text, std::vector<int>* codes = nullptr);
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#include "server/Scripts.h"
+
+#include "platform/core/Errors.h"
+#include "platform/db/Connection.h"
+#include "platform/db/engine/Tokenizer.h"
+
+namespace server {
+
+const EmbeddedScript* FindScript(std::string_view kind, std::string_view name) {
+    for (const auto& s : EmbeddedScripts())
+        if (s.kind == kind && s.name == name) return &s;
+    return nullptr;
+}
+
+std::vector<std::string> SplitStatements(std::string_view script) {
+    using db::engine::TokenKind;
+    std::vector<std::string> statements;
+    auto tokens = db::engine::Tokenize(script, true);
+    size_t start = std::string::npos;  // offset of the first meaningful token of the statement
+    size_t end = 0;                    // end of its last meaningful token
+    auto flush = [&] {
+        if (start != std::string::npos) statements.emplace_back(script.substr(start, end - start));
+        start = std::string::npos;
+    };
+    for (const auto& t : tokens) {
+        if (t.Is(TokenKind::End)) break;
+        if (t.Is(TokenKind::Whitespace) || t.Is(TokenKind::Comment)) continue;
+        if (t.IsOp(";")) {
+            flush();
+            continue;
+        }
+        if (start == std::string::npos) start = t.offset;
+        end = t.offset + t.length;
+    }
+    flush();
+    return statements;
+}
+
+void RunScript(db::Connection& connection, std::string_view script) {
+    for (const auto& statement : SplitStatements(script)) {
+        try {
+            connection.Execute(statement);
+        } catch (const core::DatabaseError& e) {
+            auto firstLine = statement.substr(0, statement.find('\n'));
+            throw core::DatabaseError(e.Code(), e.ServerMessage() + " [" + firstLine + "]");
+        }
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace server {
+
+// A script compiled into the library: kind "schema" (DDL of one Oracle schema, named
+// after it) or "data" (demo rows).
+struct EmbeddedScript {
+    std::string_view kind;
+    std::string_view name;
+    std::string_view text;
+};
+const std::vector<EmbeddedScript>& EmbeddedScripts();
+// The script of that kind and name; nullptr when there is none.
+const EmbeddedScript* FindScript(std::string_view kind, std::string_view name);
+
+// Splits a script into statements at each ';' outside quotes and comments; the ';' is
+// dropped (the server refuses it inside a statement) and blank statements are skipped.
+std::vector<std::string> SplitStatements(std::string_view script);
+
+// Runs every statement of a script, in order; the first failure propagates with the
+// statement's first line appended so that a broken script names its culprit.
+void RunScript(db::Connection& connection, std::string_view script);
+
+}  // namespace server

@@ -1,0 +1,17 @@
+-- Schema ORVEX_VEN: sales.
+
+CREATE TABLE ORVEX_VEN.CATEGORIA_PEDIDO (
+  SEQUENCIAL_CATEGORIA_PEDIDO  NUMBER(6) NOT NULL,
+  DESCRICAO                    VARCHAR2(60),
+  ATIVA                        NUMBER(1) DEFAULT 1,
+  CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
+);
+
+-- Entities (clients, suppliers, sellers). Callers rely on ATIVA: 1 active, 0 not;
+-- EntidadeAtiva reads it by ID_ENTIDADE and takes a missing row as 0.
+CREATE TABLE ORVEX_VEN.ENTIDADE (
+  ID_ENTIDADE  NUMBER(10) NOT NULL,
+  NOME         VARCHAR2(100),
+  ATIVA        NUMBER(1) DEFAULT 1,
+  CONSTRAINT PK_ENTIDADE PRIMARY KEY (ID_ENTIDADE)
+);

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/db/engine/Server.h"
+#include "server/Database.h"
+#include "server/Settings.h"
+
+namespace server::testing {
+
+// An in-memory server of its own (unique memory name) with the schema and demo data,
+// and a session logged in and prepared as a host prepares its own.
+struct TestServer {
+    std::unique_ptr<db::engine::Server> server;
+    std::unique_ptr<db::engine::Session> session;
+    Settings settings;
+
+    // Another session on the same server, logged in and prepared the same way.
+    std::unique_ptr<db::engine::Session> Connect(const DemoUser& user, double empresa = 1) const;
+};
+
+// The demo clerk (all rights) with company 1 unless told otherwise.
+TestServer FreshServer(const DemoUser& user = kClerkUser, double empresa = 1);
+
+// A memory name no other server of this process uses.
+std::string UniqueMemoryName();
+
+}  // namespace server::testing

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Errors.h"
+#include "server/Accounts.h"
+#include "server/testing/FreshServer.h"
+
+namespace {
+
+using server::testing::FreshServer;
+
+TEST(Login, ChecksUserAndPassword) {
+    auto t = FreshServer();
+    struct Case {
+        const char* user;
+        const char* password;
+        bool accepted;
+        const char* sessionUser;
+        int64_t uid;
+    };
+    const Case cases[] = {
+        {"FATURISTA", "fatura", true, "FATURISTA", 101},
+        {"faturista", "fatura", true, "FATURISTA", 101},  // user names are case-insensitive
+        {"CONSULTA", "consulta", true, "CONSULTA", 102},
+        {"ORVEX", "orvex", true, "ORVEX", 1},
+        {"FATURISTA", "FATURA", false, "", 0},  // passwords are not
+        {"FATURISTA", "consulta", false, "", 0},
+        {"FATURISTA", "", false, "", 0},
+        {"NINGUEM", "fatura", false, "", 0},
+        {"", "", false, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + "/" + c.password);
+        if (c.accepted) {
+            auto s = t.server->Connect(c.user, c.password);
+            EXPECT_EQ(s->UserName(), c.sessionUser);
+            auto rs = s->Execute("SELECT USER, UID FROM DUAL");
+            EXPECT_EQ(rs.rows[0][0], core::Variant(c.sessionUser));
+            EXPECT_EQ(rs.rows[0][1].AsInteger(), c.uid);
+        } else {
+            try {
+                t.server->Connect(c.user, c.password);
+                FAIL() << "login accepted";
+            } catch (const core::DatabaseError& e) {
+                EXPECT_EQ(e.Code(), 1017);
+                EXPECT_EQ(e.ServerMessage(), "ORA-01017: invalid username/password; logon denied");
+            }
+        }
+    }
+}
+
+TEST(Login, PasswordsAreStoredSaltedAndHashed) {
+    auto t = FreshServer(server::kOwnerUser);
+    server::CreateUser(*t.session, "gemeo1", "mesma senha", 201, 1000);
+    server::CreateUser(*t.session, "GEMEO2", "mesma senha", 202, 1000);
+    auto rs = t.session->Execute(
+        "SELECT USERNAME, PASSWORD_HASH, SALT FROM SYS.USERS WHERE USERNAME IN ('GEMEO1', 'GEMEO2') ORDER BY USERNAME");
+    ASSERT_EQ(rs.rows.size(), 2u);
+    const auto hash1 = rs.rows[0][1].AsString();
+    const auto hash2 = rs.rows[1][1].AsString();
+    EXPECT_EQ(hash1.rfind("pbkdf2-sha256$1000$", 0), 0u) << hash1;
+    EXPECT_EQ(hash1.find("mesma"), std::string::npos);
+    EXPECT_NE(rs.rows[0][2], rs.rows[1][2]);  // one salt per user
+    EXPECT_NE(hash1, hash2);
+    EXPECT_EQ(server::HashPassword("mesma senha", rs.rows[0][2].AsString(), 1000), hash1);
+    EXPECT_EQ(t.server->Connect("gemeo2", "mesma senha")->UserName(), "GEMEO2");
+}
+
+TEST(Login, CreateUserRefusesBadInput) {
+    auto t = FreshServer(server::kOwnerUser);
+    struct Case {
+        const char* name;
+        const char* password;
+        int code;
+    };
+    const Case cases[] = {
+        {"faturista", "x", 1920},  // taken, whatever the case
+        {"", "x", 1935},
+        {"1ABC", "x", 1935},
+        {"A B", "x", 1935},
+        {"X'; DROP TABLE SYS.USERS; --", "x", 1935},
+        {"NOVO", "", 988},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            server::CreateUser(*t.session, c.name, c.password, 300, 1000);
+            FAIL() << "user created";
+        } catch (const core::DatabaseError& e) {
+            EXPECT_EQ(e.Code(), c.code) << e.what();
+        }
+    }
+    EXPECT_EQ(t.session->Execute("SELECT COUNT(*) FROM SYS.USERS").rows[0][0].AsInteger(), 3);
+}
+
+TEST(RolePassword, OnlyTheInstallationPasswordEnablesTheRole) {
+    auto t = FreshServer();
+    auto s = t.server->Connect(server::kClerkUser.name, server::kClerkUser.password);
+    for (const std::string& wrong : {std::string("WRONGPASSWORD"), t.settings.rolePassword + "X",
+                                     t.settings.rolePassword.substr(1)}) {
+        SCOPED_TRACE(wrong);
+        try {
+            s->Execute("SET ROLE ORVEX_USER IDENTIFIED BY " + wrong);
+            FAIL() << "role enabled with a wrong password";
+        } catch (const core::DatabaseError& e) {
+            EXPECT_EQ(e.Code(), 1979);
+            EXPECT_EQ(e.ServerMessage(), "ORA-01979: missing or invalid password for role 'ORVEX_USER'");
+            EXPECT_EQ(std::string(e.what()).find(wrong), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(s->State().roles.empty());
+    s->Execute("SET ROLE ORVEX_USER IDENTIFIED BY " + t.settings.rolePassword);
+    ASSERT_EQ(s->State().roles.size(), 1u);
+    EXPECT_EQ(s->State().roles[0], "ORVEX_USER");
+}
+
+}  // namespace

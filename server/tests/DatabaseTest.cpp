@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Errors.h"
+#include "platform/db/engine/Server.h"
+#include "server/Database.h"
+#include "server/Settings.h"
+#include "server/testing/FreshServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using server::testing::FreshServer;
+
+TEST(DemoData, CompaniesUsersAndConfiguration) {
+    auto t = FreshServer();
+    auto& s = *t.session;
+    auto companies = s.Execute("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, UF FROM ORVEX_FIS.EMPRESA ORDER BY CODIGO_EMPRESA");
+    ASSERT_EQ(companies.rows.size(), 2u);
+    EXPECT_EQ(companies.rows[0][0].AsInteger(), 1);
+    EXPECT_EQ(companies.rows[0][1], core::Variant("Frigorífico Serra Dourada Ltda"));
+    EXPECT_EQ(companies.rows[1][0].AsInteger(), 2);
+    EXPECT_EQ(companies.rows[1][2], core::Variant("TO"));
+
+    EXPECT_EQ(s.Execute("SELECT ATIVA_LOG_AUDITORIA FROM ORVEX.CONFIG_ORVEX").rows.size(), 1u);
+    EXPECT_EQ(s.Execute("select UPPER(min(name)) NAME from ORVEX.parameters").rows[0][0],
+              core::Variant("FRIGORÍFICO SERRA DOURADA"));
+    auto users = s.Execute("SELECT USERNAME, USER_ID FROM ALL_USERS WHERE USER_ID > 0 ORDER BY USER_ID");
+    std::vector<std::string> names;
+    for (const auto& row : users.rows) names.push_back(row[0].AsString());
+    EXPECT_EQ(names, (std::vector<std::string>{"ORVEX", "FATURISTA", "CONSULTA"}));
+    // The tables the framework's routines reach exist and are empty or filled as expected.
+    for (const char* table : {"ORVEX.ORVEX_SESSION", "ORVEX.LOG_ORVEX", "ORVEX.CLAUSULA_IN"})
+        EXPECT_EQ(s.Execute(std::string("SELECT COUNT(*) FROM ") + table).rows[0][0].AsInteger(), 0) << table;
+}
+
+TEST(DemoData, SessionPreparedAsAHostDoes) {
+    auto t = FreshServer(server::kReadOnlyUser, 2);
+    auto& st = t.session->State();
+    EXPECT_EQ(st.user, "CONSULTA");
+    EXPECT_EQ(st.nlsDateFormat, "DD/MM/YYYY");
+    ASSERT_EQ(st.roles.size(), 1u);
+    EXPECT_EQ(t.session->Execute("SELECT ORVEX.PKG_ORVEX.GET_EMPRESA FROM DUAL").rows[0][0], core::Variant(2));
+}
+
+TEST(DemoData, TestServersAreIndependent) {
+    auto a = FreshServer();
+    auto b = FreshServer();
+    a.session->Execute("DELETE ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2");
+    EXPECT_EQ(a.session->Execute("SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA").rows[0][0].AsInteger(), 1);
+    EXPECT_EQ(b.session->Execute("SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA").rows[0][0].AsInteger(), 2);
+}
+
+class DataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("orvex_server_test_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        ::unsetenv("ORVEX_ROLE_PASSWORD");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    fs::path root_;
+};
+
+TEST_F(DataFolder, CreateThenReopenKeepsTheData) {
+    auto dir = (root_ / "data").string();
+    std::string rolePassword;
+    {
+        auto srv = server::CreateDatabase(dir);
+        auto s = srv->Connect("faturista", "fatura");
+        s->Execute("INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
+                   "VALUES (USER, SYSDATE, 'F_Teste', 'insert', 'gravado')");
+    }
+
+    auto settings = server::LoadSettings(dir);
+    EXPECT_EQ(settings.rolePassword.size(), 29u);
+    EXPECT_NE(settings.rolePassword, server::DefaultSettings().rolePassword);  // each installation its own
+    struct stat st {};
+    ASSERT_EQ(::stat((fs::path(dir) / "server.conf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    auto srv = server::OpenServer(dir);
+    auto s = srv->Connect("FATURISTA", "fatura");
+    server::PrepareSession(*s, settings);
+    auto rs = s->Execute("SELECT USUARIO, OBSERVACAO FROM ORVEX.LOG_ORVEX");
+    ASSERT_EQ(rs.rows.size(), 1u);
+    EXPECT_EQ(rs.rows[0][0], core::Variant("FATURISTA"));
+    EXPECT_EQ(rs.rows[0][1], core::Variant("gravado"));
+}
+
+TEST_F(DataFolder, CreateRefusesANonEmptyFolderAndTouchesNothing) {
+    auto dir = root_ / "busy";
+    fs::create_directories(dir);
+    std::ofstream(dir / "notes.txt") << "keep me";
+    try {
+        server::CreateDatabase(dir.string());
+        FAIL() << "created over a non-empty folder";
+    } catch (const core::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + dir.string() + "' already exists and is not empty");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    auto file = root_ / "plain.txt";
+    std::ofstream(file) << "x";
+    EXPECT_THROW(server::CreateDatabase(file.string()), core::Exception);
+
+    // An existing empty folder is used.
+    auto empty = root_ / "empty";
+    fs::create_directories(empty);
+    EXPECT_NE(server::CreateDatabase(empty.string()), nullptr);
+}
+
+TEST_F(DataFolder, OpenRefusesFoldersWithoutADatabase) {
+    auto missing = (root_ / "nowhere").string();
+    try {
+        server::OpenServer(missing);
+        FAIL();
+    } catch (const core::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "no such folder: '" + missing + "'");
+    }
+    auto empty = (root_ / "empty").string();
+    fs::create_directories(empty);
+    try {
+        server::OpenServer(empty);
+        FAIL();
+    } catch (const core::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + empty + "' holds no Orvex database");
+    }
+    EXPECT_TRUE(fs::is_empty(empty));  // opening did not create schema files
+}
+
+TEST_F(DataFolder, RolePasswordFromTheEnvironmentWins) {
+    auto dir = (root_ / "data").string();
+    server::CreateDatabase(dir);
+    ::setenv("ORVEX_ROLE_PASSWORD", "ENVPASSWORD123", 1);
+    auto settings = server::LoadSettings(dir);
+    auto srv = server::OpenServer(dir);
+    ::unsetenv("ORVEX_ROLE_PASSWORD");
+    EXPECT_EQ(settings.rolePassword, "ENVPASSWORD123");
+    auto s = srv->Connect("FATURISTA", "fatura");
+    EXPECT_NO_THROW(s->Execute("SET ROLE ORVEX_USER IDENTIFIED BY ENVPASSWORD123"));
+
+    // A password that cannot travel unquoted is refused up front, not at every login.
+    for (const char* bad : {"1ABC", "ABC DEF", "ABC'--"}) {
+        SCOPED_TRACE(bad);
+        ::setenv("ORVEX_ROLE_PASSWORD", bad, 1);
+        EXPECT_THROW(server::LoadSettings(dir), core::Exception);
+        EXPECT_THROW(server::DefaultSettings(), core::Exception);
+    }
+    ::unsetenv("ORVEX_ROLE_PASSWORD");
+}
+
+TEST_F(DataFolder, FailedCreationLeavesNothingBehind) {
+    ::setenv("ORVEX_ROLE_PASSWORD", "9 not an identifier", 1);
+    auto fresh = root_ / "fresh";
+    EXPECT_THROW(server::CreateDatabase(fresh.string()), core::Exception);
+    EXPECT_FALSE(fs::exists(fresh));
+    auto empty = root_ / "empty";
+    fs::create_directories(empty);
+    EXPECT_THROW(server::CreateDatabase(empty.string()), core::Exception);
+    EXPECT_TRUE(fs::is_directory(empty));
+    EXPECT_TRUE(fs::is_empty(empty));
+    ::unsetenv("ORVEX_ROLE_PASSWORD");
+}
+
+TEST(Settings, NewRolePasswordShape) {
+    for (int i = 0; i < 50; ++i) {
+        auto p = server::NewRolePassword();
+        ASSERT_EQ(p.size(), 29u);
+        EXPECT_TRUE(p[0] >= 'A' && p[0] <= 'Z') << p;
+        for (char c : p) EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) << p;
+    }
+    EXPECT_NE(server::NewRolePassword(), server::NewRolePassword());
+}
+
+}  // namespace
