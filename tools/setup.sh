@@ -33,7 +33,6 @@ case "$mode" in
     cmake --build build-test -j "$jobs"
     cd build-test
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp" \
       ctest --output-on-failure -j "$jobs" --timeout 600
     ;;
   *)

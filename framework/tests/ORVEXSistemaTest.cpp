@@ -448,5 +448,3 @@ TEST(ArredondaValor, EveryNumberOfPlaces) {
 
 }  // namespace
 
-// fontconfig keeps its configuration cache for the life of the process (PDF rendering).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

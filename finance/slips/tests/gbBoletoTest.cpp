@@ -10,8 +10,6 @@
 #include "platform/print/Barcode.h"
 #include "platform/print/PdfTools.h"
 
-// fontconfig keeps its caches until exit; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 

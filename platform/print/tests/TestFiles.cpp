@@ -85,6 +85,3 @@ std::string ZipEntry(const std::string& zipPath, const std::string& name) {
 
 }  // namespace testfiles
 
-// fontconfig keeps its font-pattern cache (reached through pango's shared font map) for the
-// life of the process; LeakSanitizer would report it at exit on every test that renders text.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QPrintDialog>
@@ -80,6 +81,8 @@ struct DesktopInteraction::Impl : public DesktopCore, public QObject {
     };
     std::vector<ModalRun> modals;
     int eventDepth = 0;
+    const QKeyEvent* nativeKey = nullptr;
+    QPointer<QWidget> nativeReceiver;
     bool waitCursor = false;
     bool afterEvent = false;
     int shots = 0;
@@ -181,8 +184,21 @@ struct DesktopInteraction::Impl : public DesktopCore, public QObject {
                 // An item editor of a table (the grid pack's in-place editor) types for itself.
                 for (QObject* p = o->parent(); p; p = p->parent())
                     if (auto* view = qobject_cast<QAbstractItemView*>(p); view && o != view->viewport()) return false;
-                return w->KeyPress(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+                // A key left to a widget that the widget did not take travels up to its
+                // parents: the model has had it already.
+                auto* k = static_cast<QKeyEvent*>(e);
+                auto* receiver = static_cast<QWidget*>(o);
+                if (k == nativeKey && nativeReceiver && receiver != nativeReceiver && receiver->isAncestorOf(nativeReceiver))
+                    return false;
+                const bool used = w->KeyPress(receiver, k);
+                nativeKey = used ? nullptr : k;
+                nativeReceiver = used ? nullptr : receiver;
+                return used;
             }
+            case QEvent::KeyRelease:
+                // The press is over, with whatever travelling it did.
+                nativeKey = nullptr;
+                return false;
             case QEvent::FocusIn: {
                 Window* w = WindowAt(o);
                 if (w) w->FocusIn(static_cast<QWidget*>(o));

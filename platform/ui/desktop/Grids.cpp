@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -216,7 +217,9 @@ protected:
         }
         db::DataSet* ds = g->DataSet();
         const int rows = ds && ds->Active() ? ds->RecordCount() : 0;
-        if (force || model_.link.structure || sig != sig_ || rows != model_.rows) {
+        // A reset loses the view's place and editor: only when rows or columns really changed.
+        if (!loaded_ || model_.link.structure || sig != sig_ || rows != model_.rows) {
+            loaded_ = true;
             sig_ = sig;
             model_.link.structure = false;
             model_.Reload();
@@ -254,6 +257,7 @@ protected:
 
 private:
     DBGridModel model_;
+    bool loaded_ = false;
     QTableView* view_;
     std::string sig_;
     std::vector<db::Bookmark> marks_;
@@ -300,7 +304,9 @@ public:
         try {
             if (c->EditKind() == ColumnEditKind::CheckBox) {
                 if (role == Qt::CheckStateRole) {
-                    const core::Variant v = view->Value(recNo, *c);
+                    // The current row may be under edit: its field holds what was typed.
+                    db::Field* f = c->Field();
+                    const core::Variant v = f && recNo == ds->RecNo() ? f->AsVariant() : view->Value(recNo, *c);
                     const auto& fs = FormatsOf(*owner);
                     return v.AsString(fs) == c->ValueChecked().AsString(fs) ? Qt::Checked : Qt::Unchecked;
                 }
@@ -360,7 +366,7 @@ public:
         table_->setModel(&model_);
         table_->setSelectionMode(QAbstractItemView::NoSelection);
         // Typing into an editable cell opens the in-place editor; what it gives goes to EditValue.
-        table_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        table_->setEditTriggers(QAbstractItemView::EditKeyPressed);
         table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table_->verticalHeader()->setDefaultSectionSize(kRowHeight);
         table_->verticalHeader()->hide();
@@ -428,10 +434,20 @@ public:
             case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_F2:
                 return true;
             default:
-                break;
+                return false;
         }
+    }
+    // Typing into an editable cell opens its editor with what was typed.
+    bool OwnKey(const QKeyEvent& e) override {
+        if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         const QString t = e.text();
-        return !t.isEmpty() && t[0].isPrint();
+        const QModelIndex i = table_->currentIndex();
+        if (t.isEmpty() || !t[0].isPrint() || !i.isValid() || !(model_.flags(i) & Qt::ItemIsEditable)) return false;
+        table_->edit(i);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor || !table_->viewport()->isAncestorOf(editor)) return false;
+        editor->setText(t);
+        return true;
     }
 
 protected:
@@ -462,7 +478,8 @@ private:
         db::DataSet* ds = v ? v->DataSet() : nullptr;
         const int rows = ds && ds->Active() ? ds->RecordCount() : 0;
         bool footers = false;
-        if (force || model_.link.structure || sig != sig_ || rows != model_.rows) {
+        if (!loaded_ || model_.link.structure || sig != sig_ || rows != model_.rows) {
+            loaded_ = true;
             sig_ = sig;
             model_.link.structure = false;
             model_.Reload();
@@ -476,9 +493,10 @@ private:
             marks_ = marks;
             model_.picked = RecNosOf(ds, marks_);
         }
-        if (model_.link.values || force) {
+        // Repainting the cells would put the field's value back into an open editor.
+        if ((model_.link.values || force) && !Editing()) {
+            footers = footers || model_.link.values;
             model_.link.values = false;
-            footers = true;
             if (model_.rows > 0 && !model_.cols.empty())
                 emit model_.dataChanged(model_.index(0, 0), model_.index(model_.rows - 1, static_cast<int>(model_.cols.size()) - 1));
         }
@@ -532,6 +550,7 @@ private:
     }
 
     CxModel model_;
+    bool loaded_ = false;
     bool pulling_ = false;
     QTableView* table_;
     QWidget* footer_;

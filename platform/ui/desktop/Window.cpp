@@ -428,7 +428,9 @@ void Window::Pull(bool force) {
     if (shown_) {
         Binding* fb = form_->ActiveControl() ? BindingOf(form_->ActiveControl()) : nullptr;
         QWidget* target = fb ? fb->FocusTarget() : nullptr;
-        if (target && top_->focusWidget() != target && target->isVisible()) {
+        // Focus inside the control's own widget (an in-place editor, a combo's edit) stays.
+        QWidget* now = top_->focusWidget();
+        if (target && now != target && target->isVisible() && !(now && BindingAt(now) == fb)) {
             focusGuard_ = true;
             target->setFocus(Qt::OtherFocusReason);
             focusGuard_ = false;
@@ -505,6 +507,7 @@ bool Window::KeyPress(QWidget* receiver, QKeyEvent* e) {
         ShiftState s = e->key() == Qt::Key_Backtab ? (shift | ssShift) : shift;
         Fire(focused, [form, key, s] { Dispatch::Key(*form, key, s); });
     }
+    if (at && !at->Dead() && !Dead() && at->OwnKey(*e)) return true;
     return !native;
 }
 

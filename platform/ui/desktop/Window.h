@@ -53,6 +53,8 @@ public:
     // Keys the widget handles itself after the model has seen them (moving in a list,
     // typing into an in-place editor).
     virtual bool NativeKey(const class QKeyEvent& /*e*/) const { return false; }
+    // Keys the binding uses itself after the model has seen them; true when used.
+    virtual bool OwnKey(const class QKeyEvent& /*e*/) { return false; }
     // The next Pull redoes everything: the widget may have changed itself under input.
     void Invalidate() { force_ = true; }
     // Lays out the child widgets: aligned ones in the toolkit's order, the others where the

@@ -586,6 +586,74 @@ TEST_F(DesktopTest, GridReadsTheDatasetInPlaceAndClicksMoveIt) {
     EXPECT_EQ(model->rowCount(), 5001);
 }
 
+TEST_F(DesktopTest, GridPackViewMovesEditsAndChecksThroughTheView) {
+    db::MemTable table;
+    table.GetFieldDefs().Add("ID", db::FieldType::Integer);
+    table.GetFieldDefs().Add("VALOR", db::FieldType::Float);
+    table.GetFieldDefs().Add("ATIVO", db::FieldType::String, 1);
+    table.CreateDataSet();
+    for (int i = 1; i <= 3; ++i) table.AppendRecord({i, i * 10.0, "N"});
+    table.First();
+    db::DataSource source(&table);
+    auto* grid = Add<ui::cxGrid>("cxGrid1", nullptr, 0, 0, 400, 200);
+    auto* view = new ui::cxGridDBTableView(form);
+    view->SetDataSource(&source);
+    view->CreateColumn("cxId", "ID", "Código")->SetEditable(false);
+    auto* value = view->CreateColumn("cxValor", "VALOR", "Valor");
+    value->SetFooterKind(ui::SummaryKind::skSum);
+    value->SetFooterFormat(",0.00");
+    value->OnValidate = [](ui::Component*, core::Variant& v, std::string& text, bool& error) {
+        error = v.AsFloat() < 0;
+        text = "Valor negativo";
+    };
+    auto* active = view->CreateColumn("cxAtivo", "ATIVO", "Ativo");
+    active->SetEditKind(ui::ColumnEditKind::CheckBox);
+    active->SetValueChecked("S");
+    active->SetValueUnchecked("N");
+    grid->SetActiveView(view);
+    std::string refused;
+    app.OnException = [&](ui::Component*, const std::exception& e) { refused = e.what(); };
+    ShowForm();
+    auto* table_ = desktop.WidgetOf(*grid)->findChild<QTableView*>();
+    ASSERT_NE(table_, nullptr);
+    QAbstractItemModel* model = table_->model();
+    auto footer = [&] {
+        for (QLabel* l : desktop.WidgetOf(*grid)->findChildren<QLabel*>())
+            if (!l->text().isEmpty()) return l->text();
+        return QString();
+    };
+    EXPECT_EQ(footer(), "60,00");
+    EXPECT_EQ(model->index(0, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+
+    QTest::mouseClick(table_->viewport(), Qt::LeftButton, {}, table_->visualRect(model->index(0, 1)).center());
+    EXPECT_EQ(table.RecNo(), 1);
+    EXPECT_EQ(view->FocusedColumn(), value);
+    QTest::keyClick(table_, Qt::Key_Down);
+    EXPECT_EQ(table.RecNo(), 2);
+    // Typing opens the cell's editor; Enter hands the value to the view's validation.
+    QTest::keyClick(table_, Qt::Key_7);
+    ASSERT_NE(QApplication::focusWidget(), table_);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();  // the editor commits once its key is done
+    EXPECT_DOUBLE_EQ(table.FieldByName("VALOR").AsFloat(), 75.0);
+    table.Post();
+    desktop.Sync();
+    EXPECT_EQ(footer(), "115,00");
+    QTest::keyClick(table_, Qt::Key_Minus);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(refused, "Valor negativo");
+    EXPECT_DOUBLE_EQ(table.FieldByName("VALOR").AsFloat(), 75.0);
+    // A click on a check box cell stores the checked value.
+    QTest::mouseClick(table_->viewport(), Qt::LeftButton, {}, table_->visualRect(model->index(2, 2)).center());
+    EXPECT_EQ(table.RecNo(), 3);
+    EXPECT_EQ(table.FieldByName("ATIVO").AsString(), "S");
+    desktop.Sync();
+    EXPECT_EQ(model->index(2, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
 TEST_F(DesktopTest, TimersFireAndTheHourglassFollowsTheScreenCursor) {
     auto* timer = new ui::Timer(form);
     timer->SetInterval(20);

@@ -1,0 +1,44 @@
+// Main block, DBSync and LibExit, the same in every module; ORVEX_MODULE_NAME names the module.
+#include "framework/Modulo.h"
+#include "modules/shell/ModuleShell.h"
+#include "platform/ui/Application.h"
+
+namespace {
+
+modules::shell::ModuleState estado;
+
+// The main block, run when the host loads the library.
+const bool carregado = [] {
+    IniciaModulo();
+    ModuleApplication().SetTitle(ORVEX_MODULE_NAME);
+    estado.name = ORVEX_MODULE_NAME;
+    estado.application = &ModuleApplication();
+    return true;
+}();
+
+// Run when the host unloads the library: what LibExit left goes with the application.
+struct Descarga {
+    ~Descarga() {
+        estado.application = nullptr;
+        FinalizaModulo();
+    }
+} descarga;
+
+}  // namespace
+
+// The host hands over its open connection as the second argument; the others are unused.
+ORVEX_MODULE_EXPORT void DBSync(void* /*unused*/, db::Connection* handle, void* /*unused*/) {
+    ModuloDBSync(handle);
+    estado.connection = handle;
+    estado.released = false;
+    ++estado.syncCount;
+}
+
+ORVEX_MODULE_EXPORT void LibExit() {
+    ModuloLibExit();
+    estado.connection = nullptr;
+    estado.released = true;
+}
+
+// Diagnostics for the host and tests: the module's own state, read-only.
+ORVEX_MODULE_EXPORT const modules::shell::ModuleState* OrvexModuleState() { return &estado; }
