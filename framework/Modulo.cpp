@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "framework/DataModuleLibrary.h"
+#include "framework/EntryGrid5.h"
 #include "framework/Erro.h"
+#include "framework/Listagem.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
 #include "platform/core/DateTime.h"
@@ -60,6 +62,7 @@ void IniciaModulo() {
     if (application) return;
     EscopoModulo escopo;
     application = ui::Create<ui::Application>(nullptr);
+    application->SetAliases(&AliasesModulo());
     // The grid pack needs no initialisation of its own here.
     F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(application);
     F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(application);
@@ -69,6 +72,7 @@ void IniciaModulo() {
     DataModule_Library = ui::Create<TDataModule_Library>(application);
     application->SetLangDispatcher(DataModule_Library->siLangDispatcher_Main);
     application->GetFormatSettings().ShortDateFormat = "dd/mm/yyyy";
+    ListagemAutomatica = ImprimeListagem;
 }
 
 void RegistraFinalizacao(std::function<void()> finalizacao) { finalizacoes.push_back(std::move(finalizacao)); }

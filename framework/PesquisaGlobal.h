@@ -1,28 +1,171 @@
 #pragma once
-// The shared lookup dialogs created at module start-up. Their searches come with the
-// lookup windows; here they are the windows the module keeps and frees.
+// The module's lookup dialogs: a caller hands one an SQL text and gets back one column of
+// the row the person picks, or Null when the person cancels. One instance of each lives
+// from module start-up to LibExit and is reused by every lookup.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
+namespace db {
+class Query;
+}
+namespace ui {
+class DBGrid;
+class Column;
+class PopupMenu;
+class MenuItem;
+}  // namespace ui
+
+enum pgStyle { pgSingle, pgWordSearch };
+
+// The comparison part of a lookup's search condition for an operator of the lists; the
+// trimmed value, shaped by the operator, goes to parametro and is bound as :PESQUISA.
+std::string PredicadoPesquisa(const std::string& operador, const std::string& valor, std::string& parametro);
+
+// Toggles the order of the query behind Grid by the clicked column; a failed reorder says
+// "Erro no filtro!", puts the previous statement back and aborts silently.
+void AlternaOrdemGrid(ui::DBGrid& Grid, ui::Column* Column);
+
+// The oldest dialog: the caller writes the SQL of Query itself (with a text parameter
+// WordSearch for the search box) and reads every column of the chosen row with GetResults.
 class TF_PesquisaGlobal : public ui::Form {
 public:
     explicit TF_PesquisaGlobal(ui::Component* owner);
+    ~TF_PesquisaGlobal() override;
     ORVEX_CLASS("TF_PesquisaGlobal", ui::Form)
+
+    core::Variant Open();
+    core::Variant GetResults(int index) const;
+
+    int ResultField = 1;
+    bool WordSearch = false;
+
+    ui::ToolBar* ToolBar1;
+    ui::SpeedButton* B_OK;
+    ui::SpeedButton* B_Cancela;
+    ui::SpeedButton* B_Tabela;
+    ui::Panel* Panel1;
+    ui::Label* Label1;
+    ui::Edit* Word_Search;
+    ui::Button* B_Pesquisa;
+    ui::RadioButton* RadioButton1;
+    ui::RadioButton* RadioButton2;
+    ui::RadioButton* RadioButton3;
+    ui::DBGrid* DBGrid1;
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* Pesquisar1;
+    ui::PopupMenu* PopupMenu2;
+    ui::MenuItem* Localizar1;
+    std::unique_ptr<db::Query> Query;
+    db::DataSource DataSource1;
+
+    void FormShow(ui::Component* Sender);
+    void B_OKClick(ui::Component* Sender);
+    void B_CancelaClick(ui::Component* Sender);
+    void B_PesquisaClick(ui::Component* Sender);
+    void DBGrid1DblClick(ui::Component* Sender);
+    void DBGrid1TitleClick(ui::Component* Sender, ui::Column* Column);
+
+private:
+    void PreencheWordSearch();
+    std::vector<core::Variant> Results;
 };
 
-class TF_PesquisaGlobal2 : public ui::Form {
+// Shared by the two dialogs that search a chosen column with a chosen operator.
+class TF_PesquisaPorColuna : public ui::Form {
+public:
+    explicit TF_PesquisaPorColuna(ui::Component* owner);
+    ~TF_PesquisaPorColuna() override;
+
+    // The comparison part of a search condition; the trimmed value is bound as the
+    // parameter PESQUISA, never spliced into the text.
+    std::string Predicado(const std::string& operador, const std::string& valor);
+    const std::string& ValorPredicado() const { return valorPredicado_; }
+
+    int ResultField = 1;
+    bool WordSearch = false;
+
+    ui::ToolBar* ToolBar1;
+    ui::SpeedButton* B_OK;
+    ui::SpeedButton* B_Cancela;
+    ui::SpeedButton* B_Tabela;
+    ui::Panel* Panel1;
+    ui::ComboBox* ComboBox1;
+    ui::ComboBox* ComboBox2;
+    ui::Edit* Word_Search;
+    ui::RadioButton* RadioMaiuscula;
+    ui::RadioButton* RadioMinuscula;
+    ui::RadioButton* RadioIdentico;
+    ui::DBGrid* DBGrid1;
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* Pesquisar1;
+    ui::MenuItem* OK1;
+    ui::MenuItem* Cancela1;
+    ui::PopupMenu* PopupMenu2;
+    ui::MenuItem* Localizar1;
+    std::unique_ptr<db::Query> Query;
+    db::DataSource DataSource1;
+
+    void B_OKClick(ui::Component* Sender);
+    void B_CancelaClick(ui::Component* Sender);
+    void DBGrid1DblClick(ui::Component* Sender);
+    void DBGrid1TitleClick(ui::Component* Sender, ui::Column* Column);
+
+protected:
+    core::Variant Executa(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                          pgStyle Style, const std::string& OrderField, bool comOrdem);
+    // Rebuilds the search condition between the markers and opens the query.
+    void Pesquisa();
+    virtual void AjustaColunas() {}
+    virtual void MostraBusca(bool visivel) = 0;
+    virtual void AposPesquisa() {}
+
+private:
+    std::string valorPredicado_;
+};
+
+class TF_PesquisaGlobal2 : public TF_PesquisaPorColuna {
 public:
     explicit TF_PesquisaGlobal2(ui::Component* owner);
-    ORVEX_CLASS("TF_PesquisaGlobal2", ui::Form)
+    ORVEX_CLASS("TF_PesquisaGlobal2", TF_PesquisaPorColuna)
+
+    core::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                       pgStyle Style);
+
+    ui::Button* B_Pesquisa;
+
+    void FormShow(ui::Component* Sender);
+    void B_PesquisaClick(ui::Component* Sender);
+
+protected:
+    void MostraBusca(bool visivel) override;
 };
 
-class TF_PesquisaGlobal5 : public ui::Form {
+class TF_PesquisaGlobal5 : public TF_PesquisaPorColuna {
 public:
     explicit TF_PesquisaGlobal5(ui::Component* owner);
-    ORVEX_CLASS("TF_PesquisaGlobal5", ui::Form)
+    ORVEX_CLASS("TF_PesquisaGlobal5", TF_PesquisaPorColuna)
+
+    core::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                       pgStyle Style, const std::string& OrderField);
+
+    ui::SpeedButton* B_Localiza;
+    ui::Panel* Panel2;
+
+    void FormShow(ui::Component* Sender);
+    void B_LocalizaClick(ui::Component* Sender);
+    void Word_SearchChange(ui::Component* Sender);
+    void QueryAfterOpen();
+
+protected:
+    void AjustaColunas() override;
+    void MostraBusca(bool visivel) override;
+    void AposPesquisa() override;
 };
 
-class TF_PesquisaGlobal5Report : public ui::Form {
-public:
-    explicit TF_PesquisaGlobal5Report(ui::Component* owner);
-    ORVEX_CLASS("TF_PesquisaGlobal5Report", ui::Form)
-};
+#include "framework/PesquisaGlobal5Report.h"

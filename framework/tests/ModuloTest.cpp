@@ -154,11 +154,9 @@ TEST_F(HandOverTest, ErrorWindowShowsFailuresButNotTheSilentAbort) {
         throw core::Exception("Falhou a gravação");
     };
     janela->Show();
-    pessoa.ExpectMessage("Falhou a gravação");
+    pessoa.OnModal("F_Erro", [](ui::Form&) { ui::Dispatch::Click(*F_Erro->SpeedButton1); });
     ui::Dispatch::Click(*botao);
     EXPECT_EQ(F_Erro->sMensagemTecnica, "Falhou a gravação");
-    ASSERT_FALSE(pessoa.Prompts().empty());
-    EXPECT_EQ(pessoa.Prompts().back().icon, ui::MessageIcon::Error);
     aborta = true;
     const size_t antes = pessoa.Prompts().size();
     ui::Dispatch::Click(*botao);

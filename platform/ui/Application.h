@@ -10,6 +10,10 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Types.h"
 
+namespace db {
+class AliasTable;
+}
+
 namespace ui {
 
 class Form;
@@ -94,6 +98,11 @@ public:
     LangDispatcher* GetLangDispatcher() const { return langDispatcher_; }
     void SetLangDispatcher(LangDispatcher* d);
 
+    // The module's alias table: every event dispatched to a window of this application runs
+    // with it current, also after the module entry that showed the window has returned.
+    db::AliasTable* Aliases() const { return aliases_; }
+    void SetAliases(db::AliasTable* aliases) { aliases_ = aliases; }
+
     Form* MainForm() const { return mainForm_; }
     template <class T>
     T* CreateForm(T*& ref) {
@@ -129,6 +138,7 @@ private:
     core::FormatSettings formatSettings_;
     int language_ = 1;
     LangDispatcher* langDispatcher_ = nullptr;
+    db::AliasTable* aliases_ = nullptr;
     Form* mainForm_ = nullptr;
     DialogCaptions dialogCaptions_;
 };

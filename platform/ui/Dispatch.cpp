@@ -1,9 +1,11 @@
 #include "platform/ui/Dispatch.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
@@ -57,6 +59,10 @@ int Dispatch::Depth() { return g_depth; }
 
 bool Dispatch::Run(Component* target, const std::function<void()>& handler) {
     Application* app = ApplicationOf(target);
+    // Modeless windows get events after the module entry returned: "Data_Base" must still
+    // resolve to the module's own database.
+    std::optional<db::AliasScope> aliases;
+    if (app && app->Aliases()) aliases.emplace(*app->Aliases());
     Form* form = FormOf(target);
     Cursor cursorBefore = app ? app->GetScreen().GetCursor() : crDefault;
     if (form) ++form->DispatchDepth();

@@ -10,7 +10,8 @@ CREATE TABLE ORVEX.ORVEX_SESSION (
 
 -- The one configuration row of the installation; each global switch is a column.
 CREATE TABLE ORVEX.CONFIG_ORVEX (
-  ATIVA_LOG_AUDITORIA  NUMBER(1)
+  ATIVA_LOG_AUDITORIA  NUMBER(1),
+  VALIDAR_CNPJ_CPF     NUMBER(1)
 );
 
 -- The installation's name is the smallest NAME.

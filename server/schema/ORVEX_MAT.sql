@@ -33,3 +33,21 @@ CREATE TABLE ORVEX_MAT.NOTA_SAIDA (
   SITUACAO               VARCHAR2(2),
   CONSTRAINT PK_NOTA_SAIDA PRIMARY KEY (SEQUENCIAL_NOTA_SAIDA)
 );
+
+-- Suppliers (the columns the payment runs read). CGC holds the CNPJ or, for a person
+-- (TIPO_PESSOA 'F'), the CPF.
+CREATE TABLE ORVEX_MAT.FORNECEDOR (
+  CODIGO_FORNECEDOR  NUMBER(10) NOT NULL,
+  RAZAO_SOCIAL       VARCHAR2(100),
+  TIPO_PESSOA        VARCHAR2(1),
+  CGC                VARCHAR2(20),
+  ENDERECO           VARCHAR2(100),
+  BAIRRO             VARCHAR2(60),
+  CIDADE             VARCHAR2(60),
+  CEP                VARCHAR2(9),
+  UF                 VARCHAR2(2),
+  E_MAIL             VARCHAR2(100),
+  FONE               VARCHAR2(20),
+  CODIGO_FILIAL      VARCHAR2(4),
+  CONSTRAINT PK_FORNECEDOR PRIMARY KEY (CODIGO_FORNECEDOR)
+);

@@ -1,0 +1,546 @@
+#include "bankfiles/remittance/GeraPagamentoEletronicoSantander.h"
+
+#include <cmath>
+#include <vector>
+
+#include "bankfiles/remittance/GeraPagamentoEletronicoItau.h"
+#include "bankfiles/remittance/Layout.h"
+#include "bankfiles/remittance/Remessa.h"
+#include "bankfiles/remittance/TextoRemessa.h"
+#include "framework/Funcoes.h"
+#include "host/windows/EnviarPagamentoBanco.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+
+namespace santander {
+namespace {
+
+using Ctx = TContextoSantander;
+using Reg = layout::Registro<Ctx>;
+using Fonte = std::function<std::string(Ctx&)>;
+using layout::N;
+using layout::NC;
+using layout::X;
+using layout::XC;
+
+std::string Maiusc(std::string s) {
+    for (auto& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
+}
+
+std::string Campo(db::DataSet* ds, const char* nome) { return ds->FieldByName(nome).AsString(); }
+double Valor(db::DataSet* ds, const char* nome) { return ds->FieldByName(nome).AsFloat(); }
+std::string Item(Ctx& c, const char* nome) { return Campo(c.Item, nome); }
+std::string Param(Ctx& c, const char* nome) { return Campo(c.Parametro, nome); }
+std::string Modalidade(Ctx& c) { return Campo(c.Lote, "MODALIDADE_PAGAMENTO"); }
+
+Fonte ItemPrim(const char* nome, int n) {
+    return [nome, n](Ctx& c) { return PrimeirosCaracteres(Item(c, nome), n); };
+}
+Fonte ItemDigitos(const char* nome, int n) {
+    return [nome, n](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Item(c, nome)), n); };
+}
+Fonte ItemPlano(const char* nome, int n) {
+    return [nome, n](Ctx& c) { return PrimeirosCaracteres(RemoveAcentos(Item(c, nome)), n); };
+}
+Fonte ItemTrim(const char* nome) {
+    return [nome](Ctx& c) { return core::text::Trim(Item(c, nome)); };
+}
+Fonte ItemData(const char* nome) {
+    return [nome](Ctx& c) { return FormataDataRemessa(c.Item->FieldByName(nome).AsDateTime(), "DDMMYYYY"); };
+}
+Fonte Centavos(double Ctx::*membro, int n) {
+    return [membro, n](Ctx& c) { return ValorCentavos(c.*membro, n); };
+}
+Fonte ItemCentavos(const char* nome, int n) {
+    return [nome, n](Ctx& c) { return ValorCentavos(Valor(c.Item, nome), n); };
+}
+Fonte DataPagamentoRun() {
+    return [](Ctx& c) { return FormataDataRemessa(c.DataPagamento, "DDMMYYYY"); };
+}
+Fonte ParamCampo(const char* nome) {
+    return [nome](Ctx& c) { return Param(c, nome); };
+}
+Fonte Sequencia() {
+    return [](Ctx& c) { return core::text::IntToStr(static_cast<int64_t>(c.Sequencia)); };
+}
+Fonte NumeroLote() {
+    return [](Ctx& c) { return Campo(c.Lote, "NUMERO_LOTE"); };
+}
+std::string Pessoa(Ctx& c, const char* nome) { return Item(c, nome) == "F" ? "1" : "2"; }
+
+Reg Junta(std::vector<Reg> partes) {
+    Reg r;
+    for (auto& p : partes)
+        for (auto& campo : p) r.push_back(std::move(campo));
+    return r;
+}
+
+// Columns 1-17 of a detail segment.
+Reg InicioSegmento(const char* segmento) {
+    return {NC<Ctx>(1, 3, "033"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "3"), N<Ctx>(9, 13, Sequencia()),
+            XC<Ctx>(14, 14, segmento), NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00")};
+}
+
+// Company columns 18-102 shared by the file and lot headers.
+Reg Empresa() {
+    return {N<Ctx>(18, 18, [](Ctx& c) { return core::text::IntToStr(c.Parametro->FieldByName("TIPO_INSCRICAO_EMPRESA").AsInteger()); }),
+            N<Ctx>(19, 32, [](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Param(c, "CNPJ_EMPRESA")), 14); }),
+            N<Ctx>(33, 52, ParamCampo("CODIGO_CONVENIO_SANTANDER")),
+            N<Ctx>(53, 57, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CODIGO_AGENCIA"), 5); }),
+            N<Ctx>(58, 58, [](Ctx& c) { return Maiusc(PrimeirosCaracteres(Param(c, "DIGITO_AGENCIA"), 1)); }),
+            N<Ctx>(59, 70, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "NUMERO_CONTA"), 12); }),
+            N<Ctx>(71, 71, [](Ctx& c) { return Maiusc(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
+            XC<Ctx>(72, 72),
+            X<Ctx>(73, 102, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "RAZAO_SOCIAL_EMPRESA"), 30); }, true)};
+}
+
+const Reg& RegHeaderArquivo() {
+    static const Reg r = Junta(
+        {{NC<Ctx>(1, 3, "033"), NC<Ctx>(4, 7, "0000"), NC<Ctx>(8, 8, "0"), XC<Ctx>(9, 17)},
+         Empresa(),
+         {XC<Ctx>(103, 132, "Banco Santander"), XC<Ctx>(133, 142), NC<Ctx>(143, 143, "1"),
+          N<Ctx>(144, 151, [](Ctx& c) { return FormataDataRemessa(c.Agora, "DDMMYYYY"); }),
+          N<Ctx>(152, 157, [](Ctx& c) { return core::text::FormatDateTime("hhnnss", c.Agora); }),
+          N<Ctx>(158, 163, [](Ctx& c) { return Campo(c.Pagamento, "NUMERO_PAGAMENTO"); }), NC<Ctx>(164, 166, "060"),
+          NC<Ctx>(167, 171, "00000"), XC<Ctx>(172, 240)}});
+    return r;
+}
+
+const Reg& RegHeaderLote() {
+    static const Reg r = Junta(
+        {{NC<Ctx>(1, 3, "033"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "1"), XC<Ctx>(9, 9, "C"),
+          N<Ctx>(10, 11, [](Ctx& c) { return Campo(c.Lote, "FINALIDADE_DOC"); }),
+          N<Ctx>(12, 13,
+                 [](Ctx& c) { return core::text::Trim(c.FormaPagamento).empty() ? Modalidade(c) : c.FormaPagamento; }),
+          N<Ctx>(14, 16, [](Ctx& c) { return c.VersaoLeiaute; }), XC<Ctx>(17, 17)},
+         Empresa(),
+         {XC<Ctx>(103, 142), X<Ctx>(143, 172, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "ENDERECO"), 30); }, true),
+          NC<Ctx>(173, 177, "00000"), XC<Ctx>(178, 192),
+          X<Ctx>(193, 212, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CIDADE"), 20); }, true),
+          N<Ctx>(213, 217, ParamCampo("CEP")), N<Ctx>(218, 220, ParamCampo("COMPLEMENTO_CEP")),
+          X<Ctx>(221, 222, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "UF"), 2); }, true), XC<Ctx>(223, 240)}});
+    return r;
+}
+
+std::string DigitoConta(Ctx& c, int posicao) {
+    return core::text::Copy(core::text::Trim(Item(c, "DIGITO_CONTA_CORRENTE")), posicao, 1);
+}
+
+const Reg& RegSegmentoA() {
+    static const Reg r = Junta(
+        {InicioSegmento("A"),
+         {N<Ctx>(18, 20, ItemTrim("CODIGO_COMPENSACAO")), N<Ctx>(21, 23, ItemTrim("CODIGO_BANCO_FORNECEDOR")),
+          N<Ctx>(24, 28, ItemPrim("CODIGO_AGENCIA_FORNECEDOR", 5)), XC<Ctx>(29, 29),
+          N<Ctx>(30, 41, ItemPrim("CONTA_CORRENTE", 12)), X<Ctx>(42, 42, [](Ctx& c) { return DigitoConta(c, 1); }),
+          X<Ctx>(43, 43, [](Ctx& c) { return DigitoConta(c, 2); }),
+          X<Ctx>(44, 73, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
+          X<Ctx>(74, 93, ItemTrim("SEQUENCIAL_ITEM_PAGAMENTO")), N<Ctx>(94, 101, ItemData("DATA_PAGAMENTO_SEM_FORMATO")),
+          XC<Ctx>(102, 104, "BRL"), NC<Ctx>(105, 119, std::string(15, '0')), N<Ctx>(120, 134, Centavos(&Ctx::Bruto, 15)),
+          N<Ctx>(135, 154, [](Ctx& c) { return Item(c, "NOSSO_NUMERO"); }), NC<Ctx>(155, 162, "00000000"),
+          N<Ctx>(163, 177, Centavos(&Ctx::Bruto, 15)), X<Ctx>(178, 217, ItemPrim("OBSERVACAO_PAGFOR", 40)),
+          XC<Ctx>(218, 229), NC<Ctx>(230, 230, "0"), XC<Ctx>(231, 240)}});
+    return r;
+}
+
+const Reg& RegSegmentoB() {
+    static const Reg r = Junta(
+        {{NC<Ctx>(1, 3, "033"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "3"), N<Ctx>(9, 13, Sequencia()),
+          XC<Ctx>(14, 14, "B"), XC<Ctx>(15, 17), N<Ctx>(18, 18, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
+          N<Ctx>(19, 32, ItemDigitos("CNPJ_FAVORECIDO", 14)), X<Ctx>(33, 62, ItemPlano("ENDERECO_FORNECEDOR", 30), true),
+          XC<Ctx>(63, 82), X<Ctx>(83, 97, ItemPlano("BAIRRO_FORNECEDOR", 15), true),
+          X<Ctx>(98, 117, ItemPlano("CIDADE_FORNECEDOR", 20), true),
+          N<Ctx>(118, 125, [](Ctx& c) { return PrimeirosCaracteres(FormataCep(Item(c, "CEP_FORNECEDOR")), 8); }),
+          X<Ctx>(126, 127, [](Ctx& c) { return Maiusc(Item(c, "UF_FORNECEDOR")); }),
+          N<Ctx>(128, 135, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), N<Ctx>(136, 150, Centavos(&Ctx::V, 15)),
+          N<Ctx>(151, 165, ItemCentavos("ABATIMENTO", 15)), N<Ctx>(166, 180, ItemCentavos("DESCONTO", 15)),
+          N<Ctx>(181, 195, ItemCentavos("VALOR_MORA", 15)), N<Ctx>(196, 210, ItemCentavos("MULTA", 15)),
+          N<Ctx>(211, 214, [](Ctx& c) { return core::text::FormatDateTime("hhnn", c.Agora); }), XC<Ctx>(215, 225),
+          NC<Ctx>(226, 229, "0183"), NC<Ctx>(230, 230, "0"), XC<Ctx>(231, 240)}});
+    return r;
+}
+
+// The agreement code is 13 to 20 characters long; its last nine (the company's own
+// agreement number) are what fits the field.
+std::string ConvenioNove(Ctx& c) {
+    const std::string conv = Param(c, "CODIGO_CONVENIO_SANTANDER");
+    const int n = ComprimentoCaracteres(conv);
+    return n > 9 ? core::text::Copy(conv, n - 8, 9) : conv;
+}
+
+const Reg& RegSegmentoI() {
+    static const Reg r = Junta(
+        {InicioSegmento("I"),
+         {XC<Ctx>(18, 32),
+          X<Ctx>(33, 72, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "RAZAO_SOCIAL_EMPRESA"), 40); }, true),
+          X<Ctx>(73, 112, [](Ctx&) { return RemoveAcentos("OCT identificada"); }), N<Ctx>(113, 127, Centavos(&Ctx::V, 15)),
+          N<Ctx>(128, 135, DataPagamentoRun()), X<Ctx>(136, 155, ItemPrim("SEQUENCIAL_ITEM_PAGAMENTO", 20), true),
+          N<Ctx>(156, 175, ParamCampo("IDENTIFICACAO_EMPRESA")), N<Ctx>(176, 184, ConvenioNove), XC<Ctx>(185, 240)}});
+    return r;
+}
+
+const Reg& RegSegmentoJ() {
+    static const Reg r = Junta(
+        {InicioSegmento("J"),
+         {N<Ctx>(18, 61, ItemPrim("CODIGO_BARRA_BOLETO", 44)), X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30)),
+          N<Ctx>(92, 99, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), N<Ctx>(100, 114, Centavos(&Ctx::V, 15)),
+          NC<Ctx>(115, 129, std::string(15, '0')), NC<Ctx>(130, 144, std::string(15, '0')),
+          N<Ctx>(145, 152, ItemData("DATA_PAGAMENTO_SEM_FORMATO")), N<Ctx>(153, 167, Centavos(&Ctx::Bruto, 15)),
+          N<Ctx>(168, 182, Centavos(&Ctx::V, 15)), X<Ctx>(183, 202, ItemPrim("SEQUENCIAL_ITEM_PAGAMENTO", 20), true),
+          N<Ctx>(203, 222, ParamCampo("IDENTIFICACAO_EMPRESA")), XC<Ctx>(223, 240)}});
+    return r;
+}
+
+const Reg& RegSegmentoJ52() {
+    static const Reg r = {
+        N<Ctx>(1, 3, ParamCampo("CODIGO_BANCO")), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "3"),
+        N<Ctx>(9, 13, Sequencia()), XC<Ctx>(14, 14, "J"), XC<Ctx>(15, 15), NC<Ctx>(16, 17, "00"), NC<Ctx>(18, 19, "52"),
+        N<Ctx>(20, 20, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_PAGADOR"); }),
+        N<Ctx>(21, 35, ItemDigitos("CNPJ_CPF_PAGADOR", 15)), X<Ctx>(36, 75, ItemPlano("RAZAO_SOCIAL_PAGADOR", 40), true),
+        N<Ctx>(76, 76, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
+        N<Ctx>(77, 91, ItemDigitos("CNPJ_FAVORECIDO", 15)), X<Ctx>(92, 131, ItemPlano("RAZAO_SOCIAL_FAVORECIDO", 40), true),
+        N<Ctx>(132, 132, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_SACADOR"); }),
+        N<Ctx>(133, 147, ItemDigitos("CNPJ_CPF_SACADOR", 15)), X<Ctx>(148, 187, ItemPlano("RAZAO_SOCIAL_SACADOR", 40), true),
+        XC<Ctx>(188, 240)};
+    return r;
+}
+
+const Reg& RegSegmentoO() {
+    static const Reg r = Junta(
+        {InicioSegmento("O"),
+         {N<Ctx>(18, 61, ItemPrim("CODIGO_BARRA_BOLETO", 44)), X<Ctx>(62, 91, ItemPrim("NOME_CONTRIBUINTE", 30)),
+          N<Ctx>(92, 99, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), N<Ctx>(100, 107, DataPagamentoRun()),
+          N<Ctx>(108, 122, Centavos(&Ctx::Bruto, 15)), X<Ctx>(123, 142, ItemPrim("SEQUENCIAL_ITEM_PAGAMENTO", 20), true),
+          N<Ctx>(143, 162, ParamCampo("IDENTIFICACAO_EMPRESA")), XC<Ctx>(163, 240)}});
+    return r;
+}
+
+// ---- segment N: columns 1-110 shared, 111-230 by tax, 231-240 blank
+
+Reg ComumN() {
+    return Junta({InicioSegmento("N"),
+                  {X<Ctx>(18, 37, ItemPrim("SEQUENCIAL_ITEM_PAGAMENTO", 20), true),
+                   N<Ctx>(38, 57, ParamCampo("IDENTIFICACAO_EMPRESA")), X<Ctx>(58, 87, ItemPrim("NOME_CONTRIBUINTE", 30)),
+                   N<Ctx>(88, 95, DataPagamentoRun()), N<Ctx>(96, 110, Centavos(&Ctx::Bruto, 15))}});
+}
+// Columns 111-132: revenue code, contributor kind and id.
+Reg Contribuinte(bool tipoSoDigitos) {
+    return {X<Ctx>(111, 116, ItemPrim("CODIGO_RECEITA_TRIBUTO", 6)),
+            N<Ctx>(117, 118, tipoSoDigitos ? ItemDigitos("TIPO_CONTRIBUINTE", 2) : ItemPrim("TIPO_CONTRIBUINTE", 2)),
+            N<Ctx>(119, 132, ItemDigitos("ID_CONTRIBUINTE", 14))};
+}
+Reg Fim() { return {XC<Ctx>(231, 240)}; }
+
+const Reg& RegGps() {
+    static const Reg r = Junta({ComumN(), Contribuinte(true),
+                                {NC<Ctx>(133, 134, "17"), N<Ctx>(135, 140, ItemPrim("EXERCICIO", 6)),
+                                 N<Ctx>(141, 155, Centavos(&Ctx::Bruto, 15)), N<Ctx>(156, 170, Centavos(&Ctx::Acrescimos, 15)),
+                                 NC<Ctx>(171, 185, std::string(15, '0')), XC<Ctx>(186, 230)},
+                                Fim()});
+    return r;
+}
+
+const Reg& RegDarf() {
+    static const Reg r = Junta({ComumN(), Contribuinte(false),
+                                {NC<Ctx>(133, 134, "16"), N<Ctx>(135, 142, DataPagamentoRun()),
+                                 N<Ctx>(143, 159, ItemPrim("NUMERO_REFERENCIA_TRIBUTO", 17)),
+                                 N<Ctx>(160, 174, Centavos(&Ctx::Bruto, 15)), NC<Ctx>(175, 189, std::string(15, '0')),
+                                 N<Ctx>(190, 204, Centavos(&Ctx::Acrescimos, 15)),
+                                 N<Ctx>(205, 212, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), XC<Ctx>(213, 230)},
+                                Fim()});
+    return r;
+}
+
+// V as a share of the gross revenue, in hundredths of a percent; the checks refuse a
+// missing revenue before anything is written.
+std::string PercentualSimples(Ctx& c) {
+    const double receita = Valor(c.Item, "VALOR_RECEITA_BRUTA_ACUMULADA");
+    if (receita == 0) throw core::Exception("Receita bruta acumulada não informada");
+    return core::text::FormatFloat("0000000", std::nearbyint(c.V / receita * 10000));
+}
+
+const Reg& RegDarfSimples() {
+    static const Reg r = Junta({ComumN(), Contribuinte(false),
+                                {NC<Ctx>(133, 134, "18"), N<Ctx>(135, 142, DataPagamentoRun()),
+                                 N<Ctx>(143, 157, ItemCentavos("VALOR_RECEITA_BRUTA_ACUMULADA", 15)),
+                                 X<Ctx>(158, 164, PercentualSimples), N<Ctx>(165, 179, Centavos(&Ctx::Bruto, 15)),
+                                 N<Ctx>(180, 194, ItemCentavos("MULTA", 15)), N<Ctx>(195, 209, ItemCentavos("VALOR_MORA", 15)),
+                                 XC<Ctx>(210, 230)},
+                                Fim()});
+    return r;
+}
+
+const Reg& RegGare() {
+    static const Reg r = Junta(
+        {ComumN(), Contribuinte(false),
+         {X<Ctx>(133, 134, [](Ctx& c) { return Modalidade(c); }), N<Ctx>(135, 142, ItemData("DATA_VENCIMENTO_SEM_FORMATO")),
+          N<Ctx>(143, 154, ItemDigitos("INSCRICAO_ESTADUAL_TRIBUTO", 12)), N<Ctx>(155, 167, ItemDigitos("CODIGO_DIVIDA_ATIVA", 13)),
+          N<Ctx>(168, 173, ItemPrim("EXERCICIO", 6)), N<Ctx>(174, 186, ItemDigitos("NUMERO_PARCELA_NOTIFICACAO", 13)),
+          N<Ctx>(187, 201, Centavos(&Ctx::Bruto, 15)), N<Ctx>(202, 215, ItemCentavos("VALOR_MORA", 14)),
+          N<Ctx>(216, 229, ItemCentavos("MULTA", 14)), XC<Ctx>(230, 230)},
+         Fim()});
+    return r;
+}
+
+const Reg& RegVeiculo() {
+    static const Reg r = Junta(
+        {ComumN(), Contribuinte(false),
+         {N<Ctx>(133, 134, [](Ctx& c) { return SomenteNumeros(Modalidade(c)); }), N<Ctx>(135, 138, ItemPrim("EXERCICIO", 4)),
+          N<Ctx>(139, 147, ItemDigitos("RENAVAM", 9)), X<Ctx>(148, 149, ItemPrim("UNIDADE_FEDERATIVA", 2)),
+          N<Ctx>(150, 154, ItemDigitos("CODIGO_MUNICIPIO", 5)), N<Ctx>(155, 161, ItemDigitos("PLACA", 7)),
+          X<Ctx>(162, 162,
+                 [](Ctx& c) {
+                     if (core::text::Trim(Modalidade(c)) == "25")
+                         return PrimeirosCaracteres(Item(c, "NUMERO_PARCELA_NOTIFICACAO"), 1);
+                     return std::string("5");
+                 }),
+          X<Ctx>(163, 230,
+                 [](Ctx& c) {
+                     const std::string renavam =
+                         Completa_Zeros(PrimeirosCaracteres(SomenteNumeros(Item(c, "NOVO_RENAVAM")), 12), 12);
+                     if (core::text::Trim(Modalidade(c)) == "26") return "1" + renavam;
+                     return renavam;
+                 })},
+         Fim()});
+    return r;
+}
+
+const Reg& RegTrailerLote() {
+    static const Reg r = {NC<Ctx>(1, 3, "033"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "5"), XC<Ctx>(9, 17),
+                          N<Ctx>(18, 23, [](Ctx& c) { return core::text::IntToStr(static_cast<int64_t>(c.QtdeRegistrosLote)); }),
+                          N<Ctx>(24, 41, Centavos(&Ctx::SomaLote, 18)), NC<Ctx>(42, 59, std::string(18, '0')),
+                          NC<Ctx>(60, 65, "000000"), XC<Ctx>(66, 240)};
+    return r;
+}
+
+const Reg& RegTrailerArquivo() {
+    static const Reg r = {NC<Ctx>(1, 3, "033"), NC<Ctx>(4, 7, "9999"), NC<Ctx>(8, 8, "9"), XC<Ctx>(9, 17),
+                          N<Ctx>(18, 23, [](Ctx& c) { return Campo(c.Lote, "QTDE_LOTES"); }),
+                          N<Ctx>(24, 29, [](Ctx& c) { return core::text::IntToStr(static_cast<int64_t>(c.QtdeRegistros)); }),
+                          XC<Ctx>(30, 240)};
+    return r;
+}
+
+}  // namespace
+
+std::string HeaderArquivo(TContextoSantander& c) { return layout::Preenche(RegHeaderArquivo(), c); }
+std::string HeaderLote(TContextoSantander& c) { return layout::Preenche(RegHeaderLote(), c); }
+std::string SegmentoA(TContextoSantander& c) { return layout::Preenche(RegSegmentoA(), c); }
+std::string SegmentoB(TContextoSantander& c) { return layout::Preenche(RegSegmentoB(), c); }
+std::string SegmentoI(TContextoSantander& c) { return layout::Preenche(RegSegmentoI(), c); }
+std::string SegmentoJ(TContextoSantander& c) { return layout::Preenche(RegSegmentoJ(), c); }
+std::string SegmentoJ52(TContextoSantander& c) { return layout::Preenche(RegSegmentoJ52(), c); }
+std::string SegmentoO(TContextoSantander& c) { return layout::Preenche(RegSegmentoO(), c); }
+std::string TrailerLote(TContextoSantander& c) { return layout::Preenche(RegTrailerLote(), c); }
+std::string TrailerArquivo(TContextoSantander& c) { return layout::Preenche(RegTrailerArquivo(), c); }
+
+std::string SegmentoN(TContextoSantander& c) {
+    const std::string mod = Modalidade(c);
+    if (mod == "17") return layout::Preenche(RegGps(), c);
+    if (mod == "16") return layout::Preenche(RegDarf(), c);
+    if (mod == "18") return layout::Preenche(RegDarfSimples(), c);
+    if (mod == "22" || mod == "23" || mod == "24") return layout::Preenche(RegGare(), c);
+    return layout::Preenche(RegVeiculo(), c);
+}
+
+std::string ChecaRegistros() {
+    const std::vector<std::pair<const char*, const Reg*>> todos = {
+        {"header do arquivo", &RegHeaderArquivo()}, {"header do lote", &RegHeaderLote()},
+        {"segmento A", &RegSegmentoA()},            {"segmento B", &RegSegmentoB()},
+        {"segmento I", &RegSegmentoI()},            {"segmento J", &RegSegmentoJ()},
+        {"segmento J-52", &RegSegmentoJ52()},       {"segmento O", &RegSegmentoO()},
+        {"segmento N GPS", &RegGps()},              {"segmento N DARF", &RegDarf()},
+        {"segmento N DARF Simples", &RegDarfSimples()}, {"segmento N GARE", &RegGare()},
+        {"segmento N veículos", &RegVeiculo()},     {"trailer do lote", &RegTrailerLote()},
+        {"trailer do arquivo", &RegTrailerArquivo()}};
+    for (const auto& [nome, reg] : todos) {
+        std::string erro = layout::Checa(*reg, 240);
+        if (!erro.empty()) return std::string(nome) + ": " + erro;
+    }
+    return {};
+}
+
+}  // namespace santander
+
+namespace {
+
+using santander::TContextoSantander;
+
+enum class TForma { AB, I, JJ52, NB, O, Nenhuma };
+
+struct TLoteSantander {
+    TForma Forma;
+    const char* Versao;
+};
+
+TLoteSantander FormaDaModalidade(const std::string& mod) {
+    for (const char* m : {"01", "03", "05", "10", "20"})
+        if (mod == m) return {TForma::AB, "031"};
+    if (mod == "35") return {TForma::I, "030"};
+    if (mod == "30" || mod == "31") return {TForma::JJ52, "030"};
+    for (const char* m : {"16", "17", "18", "22", "23", "24", "25", "26", "27"})
+        if (mod == m) return {TForma::NB, "010"};
+    if (mod == "11") return {TForma::O, "010"};
+    return {TForma::Nenhuma, ""};
+}
+
+void ChecaItemSantander(TContextoRemessa&, db::DataSet& item, const std::string&) {
+    const double titulo = item.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+    const double fornecedor = item.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+    const std::string mod = core::text::Trim(item.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+    if (mod.empty()) Grava_Log_Remessa("Modalidade/Lançamento de pagamento inválida ou não preenchida!", titulo, fornecedor);
+    if (core::text::Trim(item.FieldByName("FINALIDADE_DOC").AsString()).empty())
+        Grava_Log_Remessa("\"Tipo de Serviço\" inválido ou não preenchido!", titulo, fornecedor);
+    if ((mod == "13" || mod == "19" || mod == "28") &&
+        core::text::Trim(item.FieldByName("LINHA_DIGITAVEL_BOLETO").AsString()).empty())
+        Grava_Log_Remessa("\"Pagamento\" obriga que seja informado a linha digitável do boleto!", titulo, fornecedor);
+    // Without these the item would be written wrongly or not at all, and the run would only
+    // fail later on its total.
+    if (!mod.empty() && FormaDaModalidade(item.FieldByName("MODALIDADE_PAGAMENTO").AsString()).Forma == TForma::Nenhuma)
+        Grava_Log_Remessa("Modalidade de pagamento " + mod + " não é aceita pelo Santander!", titulo, fornecedor);
+    if (mod == "18" && item.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA").AsFloat() == 0)
+        Grava_Log_Remessa("DARF Simples sem receita bruta acumulada: informe-a para calcular o percentual!", titulo,
+                          fornecedor);
+}
+
+class TEscritorSantander {
+public:
+    explicit TEscritorSantander(TContextoRemessa& run) : run_(run), pag_(run.Pagamento), senha_(run.Senha) {}
+
+    void Escreve() {
+        auto& arquivo = pag_.Q_Arquivo;
+        if (!arquivo.IsEmpty()) senha_.ValorTotalRemessa = arquivo.FieldByName("VALOR_TOTAL").AsFloat();
+        senha_.ValorGerado = 0;
+        senha_.QtdeRegistros = 0;
+        senha_.QtdeRegistrosControle = 0;
+        QtdeDetalhes = 0;
+        ErroRemessa = 0;
+        c_.Pagamento = &pag_.Q_Pagamento;
+        c_.Parametro = &pag_.Q_Parametro;
+        c_.Lote = &pag_.Q_Lote;
+        c_.Item = &pag_.Q_Arquivo;
+        c_.DataPagamento = run_.DataPagamento;
+        c_.Agora = core::Clock::Now();
+        try {
+            auto& lote = pag_.Q_Lote;
+            lote.Close();
+            lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(pag_.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+            lote.Open();
+            bool headerArquivo = false;
+            for (lote.First(); !lote.Eof(); lote.Next()) {
+                if (!headerArquivo) {
+                    Controle(santander::HeaderArquivo(c_));
+                    headerArquivo = true;
+                }
+                EscreveLote();
+            }
+            senha_.QtdeRegistros += 1;
+            senha_.QtdeRegistrosControle += 1;
+            c_.QtdeRegistros = senha_.QtdeRegistros;
+            run_.Escreve(santander::TrailerArquivo(c_));
+        } catch (const std::exception&) {
+            // The file stays as far as it was written; its validation rejects it.
+        }
+    }
+
+private:
+    void Controle(const std::string& linha) {
+        run_.Escreve(linha);
+        senha_.QtdeRegistros += 1;
+        senha_.QtdeRegistrosControle += 1;
+    }
+
+    void Segmento(const std::string& linha, bool ultimo) {
+        run_.Escreve(linha);
+        QtdeDetalhes += 1;
+        c_.QtdeRegistrosLote += 1;
+        senha_.QtdeRegistros += 1;
+        if (!ultimo) c_.Sequencia += 1;
+    }
+
+    void EscreveLote() {
+        c_.Sequencia = 0;
+        auto& arquivo = pag_.Q_Arquivo;
+        const std::string mod = pag_.Q_Lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+        arquivo.Close();
+        arquivo.SQL().Clear();
+        arquivo.SetSQLText(pag_.SQLArquivoOriginal);
+        arquivo.SQL().Add("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ");
+        arquivo.SQL().Add("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
+        arquivo.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(pag_.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+        arquivo.ParamByName("DATA_PAGAMENTO").SetAsDateTime(run_.DataPagamento);
+        arquivo.ParamByName("FINALIDADE_DOC").SetAsString(pag_.Q_Lote.FieldByName("FINALIDADE_DOC").AsString());
+        arquivo.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(mod);
+        arquivo.Open();
+        const TLoteSantander forma = FormaDaModalidade(mod);
+        bool headerLote = false;
+        for (arquivo.First(); !arquivo.Eof(); arquivo.Next()) {
+            if (forma.Forma == TForma::Nenhuma) continue;  // refused by the item checks
+            if (!headerLote) {
+                c_.VersaoLeiaute = forma.Versao;
+                c_.FormaPagamento = forma.Forma == TForma::I ? "35" : mod;
+                Controle(santander::HeaderLote(c_));
+                c_.QtdeRegistrosLote += 1;
+                headerLote = true;
+            }
+            EscreveItem(forma.Forma);
+        }
+
+        senha_.QtdeRegistros += 1;
+        senha_.QtdeRegistrosControle += 1;
+        run_.Escreve(santander::TrailerLote(c_));
+        c_.QtdeRegistrosLote = 1;
+        c_.SomaLote = 0;
+    }
+
+    void EscreveItem(TForma forma) {
+        c_.Sequencia += 1;
+        const auto v = itau::CalculaValorPagamentoItau(pag_.Q_Arquivo, run_.DataPagamento, core::Clock::Today());
+        c_.Bruto = pag_.Q_Arquivo.FieldByName("VALOR_BRUTO").AsFloat();
+        c_.Acrescimos = v.ValorDespesas + v.ValorMora;
+        c_.V = v.ValorPagamento;
+        senha_.ValorGerado += c_.Bruto;
+        switch (forma) {
+            case TForma::AB:
+                Segmento(santander::SegmentoA(c_), false);
+                Segmento(santander::SegmentoB(c_), true);
+                break;
+            case TForma::I:
+                Segmento(santander::SegmentoI(c_), true);
+                break;
+            case TForma::JJ52:
+                Segmento(santander::SegmentoJ(c_), false);
+                Segmento(santander::SegmentoJ52(c_), true);
+                break;
+            case TForma::NB:
+                Segmento(santander::SegmentoN(c_), false);
+                Segmento(santander::SegmentoB(c_), true);
+                break;
+            case TForma::O:
+                Segmento(santander::SegmentoO(c_), true);
+                break;
+            case TForma::Nenhuma:
+                break;
+        }
+        c_.SomaLote += c_.Bruto;
+    }
+
+    TContextoRemessa& run_;
+    TF_Enviar_Pagamento_Banco& pag_;
+    TF_Enviar_Pagamento_Banco_Senha& senha_;
+    TContextoSantander c_;
+};
+
+}  // namespace
+
+void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha) {
+    TOpcoesRemessa opcoes;
+    opcoes.Programa = "7990";
+    opcoes.Extensao = ".TXT";
+    opcoes.MensagemGerado = " gerado!";
+    opcoes.SemItens = TTesteSemItens::Nenhum;
+    opcoes.ChecaItem = ChecaItemSantander;
+    opcoes.EscreveRegistros = [](TContextoRemessa& run) { TEscritorSantander(run).Escreve(); };
+    ExecutaRemessa(pagamento, senha, opcoes);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Records of the remittance layouts as data: each record is a table of fields, filled by one
+// routine and checked once for contiguity.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace layout {
+
+// N: zero-filled on the left; X: blank-filled on the right. Neither cuts: a longer value
+// lengthens the record, as the banks' layouts were written.
+enum class Picture { N, X };
+
+template <class Ctx>
+struct Campo {
+    int Inicio = 0;  // first column, from 1
+    int Fim = 0;     // last column
+    Picture Tipo = Picture::X;
+    bool Maiusculas = false;  // a-z upper-cased, then accents removed
+    std::function<std::string(Ctx&)> Fonte;
+    int Largura() const { return Fim - Inicio + 1; }
+};
+
+template <class Ctx>
+using Registro = std::vector<Campo<Ctx>>;
+
+// One field's value, padded to its width.
+std::string PreencheValor(std::string valor, int largura, Picture tipo, bool maiusculas);
+
+// Empty when the fields run from column 1 to comprimento without gap or overlap and every
+// field has a source; otherwise a description of the first fault.
+std::string ChecaContiguidade(const std::vector<std::pair<int, int>>& faixas, int comprimento,
+                              bool todosComFonte = true);
+
+template <class Ctx>
+std::string Preenche(const Registro<Ctx>& registro, Ctx& ctx) {
+    std::string linha;
+    for (const auto& campo : registro) {
+        linha += PreencheValor(campo.Fonte ? campo.Fonte(ctx) : std::string(), campo.Largura(), campo.Tipo,
+                               campo.Maiusculas);
+    }
+    return linha;
+}
+
+template <class Ctx>
+std::string Checa(const Registro<Ctx>& registro, int comprimento) {
+    std::vector<std::pair<int, int>> faixas;
+    bool todos = true;
+    for (const auto& campo : registro) {
+        faixas.emplace_back(campo.Inicio, campo.Fim);
+        todos = todos && static_cast<bool>(campo.Fonte);
+    }
+    return ChecaContiguidade(faixas, comprimento, todos);
+}
+
+// A constant source.
+template <class Ctx>
+std::function<std::string(Ctx&)> Const(std::string valor) {
+    return [v = std::move(valor)](Ctx&) { return v; };
+}
+
+// Shorthands for declaring a field.
+template <class Ctx>
+Campo<Ctx> N(int inicio, int fim, std::function<std::string(Ctx&)> fonte) {
+    return {inicio, fim, Picture::N, false, std::move(fonte)};
+}
+template <class Ctx>
+Campo<Ctx> X(int inicio, int fim, std::function<std::string(Ctx&)> fonte, bool maiusculas = false) {
+    return {inicio, fim, Picture::X, maiusculas, std::move(fonte)};
+}
+template <class Ctx>
+Campo<Ctx> NC(int inicio, int fim, std::string valor) {
+    return {inicio, fim, Picture::N, false, Const<Ctx>(std::move(valor))};
+}
+template <class Ctx>
+Campo<Ctx> XC(int inicio, int fim, std::string valor = {}) {
+    return {inicio, fim, Picture::X, false, Const<Ctx>(std::move(valor))};
+}
+
+}  // namespace layout

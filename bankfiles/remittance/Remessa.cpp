@@ -1,0 +1,528 @@
+#include "bankfiles/remittance/Remessa.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/Funcoes.h"
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "host/windows/EnviarPagamentoBanco.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+
+namespace fs = std::filesystem;
+namespace text = core::text;
+
+TArquivoRemessa ArquivoRemessa;
+double QtdeDetalhes = 0;
+double& QtdeDetalhesRemessa = QtdeDetalhes;
+int ErroRemessa = 0;
+
+// ---- the file
+
+TArquivoRemessa::~TArquivoRemessa() {
+    if (arquivo_) std::fclose(arquivo_);
+}
+
+void TArquivoRemessa::AssignFile(const std::string& caminho) { caminho_ = caminho; }
+
+void TArquivoRemessa::Rewrite() {
+    if (arquivo_) std::fclose(arquivo_);
+    buffer_.clear();
+    linhas_ = 0;
+    falhou_ = false;
+    arquivo_ = std::fopen(caminho_.c_str(), "wb");
+    if (!arquivo_) throw core::Exception("I/O error 5: não foi possível criar o arquivo " + caminho_);
+}
+
+void TArquivoRemessa::WriteLn(std::string_view linha) {
+    if (!arquivo_) throw core::Exception("I/O error 103: arquivo não aberto");
+    buffer_ += text::ToAnsi(linha);
+    buffer_ += "\r\n";
+    ++linhas_;
+    if (buffer_.size() >= 1 << 16) {
+        if (std::fwrite(buffer_.data(), 1, buffer_.size(), arquivo_) != buffer_.size()) falhou_ = true;
+        buffer_.clear();
+        if (falhou_) throw core::Exception("I/O error 101: falha ao gravar " + caminho_);
+    }
+}
+
+void TArquivoRemessa::CloseFile() {
+    if (!arquivo_) return;
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), arquivo_) != buffer_.size()) falhou_ = true;
+    buffer_.clear();
+    if (std::fflush(arquivo_) != 0) falhou_ = true;
+    if (std::fclose(arquivo_) != 0) falhou_ = true;
+    arquivo_ = nullptr;
+    if (falhou_) throw core::Exception("I/O error 101: falha ao gravar " + caminho_);
+}
+
+// ---- filling routines
+
+int ComprimentoCaracteres(std::string_view texto) { return static_cast<int>(text::Length(texto)); }
+
+std::string PrimeirosCaracteres(std::string_view texto, int n) { return n <= 0 ? std::string() : text::Copy(texto, 1, n); }
+
+std::string Completa_Zeros(std::string_view texto, int largura) {
+    int falta = largura - ComprimentoCaracteres(texto);
+    return falta > 0 ? std::string(static_cast<size_t>(falta), '0') + std::string(texto) : std::string(texto);
+}
+
+std::string Completa_Brancos(std::string_view texto, int largura) {
+    int falta = largura - ComprimentoCaracteres(texto);
+    return falta > 0 ? std::string(texto) + std::string(static_cast<size_t>(falta), ' ') : std::string(texto);
+}
+
+std::string Espacos(int largura) { return largura > 0 ? std::string(static_cast<size_t>(largura), ' ') : std::string(); }
+
+int Digito_Codigo_Barras(std::string_view codigoBarras) {
+    std::string codigo = PrimeirosCaracteres(text::Trim(codigoBarras), 44);
+    while (ComprimentoCaracteres(codigo) < 44) codigo += '0';
+    // Characters, not bytes: a non-ASCII character is one position and counts as 0.
+    std::vector<int> digitos;
+    for (size_t i = 0; i < codigo.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(codigo[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        digitos.push_back(c >= '0' && c <= '9' ? c - '0' : 0);
+    }
+    int soma = 0, peso = 2;
+    for (int pos = 44; pos >= 1; --pos) {
+        if (pos == 5) continue;
+        soma += digitos[static_cast<size_t>(pos - 1)] * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    int resto = soma % 11;
+    return (resto == 0 || resto == 1 || resto == 10) ? 1 : 11 - resto;
+}
+
+std::string ValorCentavos(double valor, int largura) {
+    return Completa_Zeros(text::FormatFloat(std::string(static_cast<size_t>(std::max(largura, 1)), '0'), valor * 100),
+                          largura);
+}
+
+std::string FormataDataRemessa(core::DateTime data, std::string_view picture) {
+    return text::FormatDateTime(text::LowerCase(picture), data);
+}
+
+std::string FormataValor2(double valor) {
+    return text::FormatFloat("0.00", valor, ModuleApplication().GetFormatSettings());
+}
+
+// ---- item amount
+
+TValoresPagamento CalculaValorPagamento(db::DataSet& item, core::DateTime dataPagamento,
+                                        const std::function<double(db::DataSet&)>& descontoDiario) {
+    TValoresPagamento v;
+    auto num = [&](const char* campo) { return item.FieldByName(campo).AsFloat(); };
+    double bruto = num("VALOR_BRUTO");
+    if (item.FieldByName("TIPO").AsString() == "D") {
+        if (num("DESPESAS") != 0) v.ValorDespesas = num("DESPESAS");
+        if (item.FieldByName("DIAS_ATRASO").AsInteger() > 0) {
+            if (v.ValorDespesas == 0) {
+                v.ValorDespesas = num("MULTA");
+                v.ValorMora = num("VALOR_MORA");
+            } else if (num("MULTA") > 0) {
+                v.ValorMora = num("MULTA");
+            } else if (num("MORA_DIARIA") > 0) {
+                v.ValorMora = num("VALOR_MORA");
+            }
+        }
+        if (num("ABATIMENTO") > 0) v.ValorAbatimento = num("ABATIMENTO");
+        double desconto = item.FieldByName("TIPO_DESCONTO").AsString() == "P" ? num("DESCONTO") / 100 * bruto
+                                                                               : num("DESCONTO");
+        auto diario = [&] {
+            if (descontoDiario) return descontoDiario(item);
+            double dias = std::floor(item.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime().Value()) -
+                          std::floor(core::Clock::Today().Value());
+            return dias * num("DESCONTO_DIARIO");
+        };
+        auto& dataDesconto = item.FieldByName("DATA_DESCONTO1");
+        auto& vencOriginal = item.FieldByName("DATA_VENCIMENTO_ORIGINAL");
+        bool descontoNoPrazo = !dataDesconto.IsNull() && dataDesconto.AsDateTime().Value() >= dataPagamento.Value();
+        bool vencNoPrazo = !vencOriginal.IsNull() && vencOriginal.AsDateTime().Value() >= dataPagamento.Value();
+        if (v.ValorAbatimento == 0) {
+            if (descontoNoPrazo) v.ValorAbatimento = desconto;
+            if (vencNoPrazo && num("DESCONTO_DIARIO") > 0) v.ValorDesconto = diario();
+        } else {
+            if (descontoNoPrazo && num("DESCONTO") > 0)
+                v.ValorDesconto = desconto;
+            else if (vencNoPrazo && num("DESCONTO_DIARIO") > 0)
+                v.ValorDesconto = diario();
+        }
+    }
+    v.ValorPagamento = bruto - (v.ValorDespesas + v.ValorMora) + (v.ValorAbatimento + v.ValorDesconto);
+    return v;
+}
+
+// ---- log
+
+namespace {
+
+std::unique_ptr<db::Query> NovaQuery(const std::vector<std::string>& linhas) {
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName("Data_Base");
+    core::StringList sql;
+    for (const auto& l : linhas) sql.Add(l);
+    q->SetSQL(sql);
+    return q;
+}
+
+void Informa(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtInformation, ui::mbOK); }
+
+}  // namespace
+
+void Grava_Log_Remessa(const std::string& mensagem, double sequencialTitulo, double codigoFornecedor) {
+    auto q = NovaQuery({"Begin ",
+                        "INSERT INTO ORVEX_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) ",
+                        " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "});
+    q->ParamByName("SEQUENCIAL").SetAsFloat(sequencialTitulo);
+    q->ParamByName("CODIGO").SetAsFloat(codigoFornecedor);
+    q->ParamByName("MENSAGEM").SetAsString(mensagem);
+    q->ExecSQL();
+}
+
+void Limpa_Log_Remessa() { NovaQuery({"DELETE ORVEX_FIN.LOG_REMESSA_PAGFOR"})->ExecSQL(); }
+
+// ---- validation
+
+namespace {
+
+// Reads a file back as lines without their line ends, in UTF-8.
+std::vector<std::string> LeLinhas(const std::string& caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    if (!in) throw core::Exception("I/O error 2: arquivo não encontrado " + caminho);
+    std::vector<std::string> linhas;
+    std::string linha;
+    while (std::getline(in, linha)) {
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        linhas.push_back(text::FromAnsi(linha));
+    }
+    if (in.bad()) throw core::Exception("I/O error 100: falha ao ler " + caminho);
+    return linhas;
+}
+
+int64_t Inteiro(const std::string& linha, int inicio, int tamanho) {
+    return text::StrToInt(text::Copy(linha, inicio, tamanho));
+}
+
+int64_t TipoRegistro(const std::string& linha) { return Inteiro(linha, 8, 1); }
+int64_t CodigoBanco(const std::string& linha) { return Inteiro(linha, 1, 3); }
+
+}  // namespace
+
+void Valida_Arquivo_Remessa(TF_Enviar_Pagamento_Banco_Senha& senha, db::DataSet& pagamento) {
+    const int64_t B = pagamento.FieldByName("CODIGO_BANCO").AsInteger();
+    const std::string L = pagamento.FieldByName("LEIAUTE_PAGFOR").AsString();
+    auto falha = [](const std::string& mensagem) {
+        ErroRemessa = 1;
+        Informa(mensagem);
+    };
+
+    // 1. record length
+    int comprimento = 0;
+    bool citibank = false;
+    if (B == 1)
+        comprimento = 240;
+    else if (B == 237 && L == "CNAB 500")
+        comprimento = 500;
+    else if (B == 237 && L == "CNAB 240")
+        comprimento = 240;
+    else if (B == 341 || B == 356 || B == 399)
+        comprimento = 240;
+    else if (B == 409)
+        comprimento = 320;
+    else if (B == 33 || B == 756)
+        comprimento = 240;
+    else if (L == "CNAB 240")
+        comprimento = 240;
+    else if (B == 745)
+        citibank = true;
+    else if (L == "CNAB 320")
+        comprimento = 320;
+    else if (L == "CNAB 400")
+        comprimento = 400;
+    else if (L == "CNAB 500")
+        comprimento = 500;
+    else if (L == "CNAB 600")
+        comprimento = 600;
+
+    const auto linhas = LeLinhas(ArquivoRemessa.Caminho());
+    const int64_t N = static_cast<int64_t>(linhas.size());
+
+    // 2. length pass: only the first bad line
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        int esperado = comprimento;
+        if (citibank) {
+            if (linhas[i].rfind("PAY", 0) == 0)
+                esperado = 600;
+            else if (linhas[i].rfind("TRL", 0) == 0)
+                esperado = 100;
+            else
+                continue;
+        }
+        if (ComprimentoCaracteres(linhas[i]) != esperado) {
+            falha("Arquivo com erro na linha " + std::to_string(i + 1) + " (Tamanho inválido)." + "\r" +
+                  "Tente gerá-lo novamente!");
+            break;
+        }
+    }
+
+    // An empty file has no first line to read: the conversion fails as on a short header.
+    const std::string primeira = linhas.empty() ? std::string() : linhas.front();
+    const std::string ultima = linhas.empty() ? std::string() : linhas.back();
+    const bool cnab240Banco = B == 1 || (B == 237 && L == "CNAB 240") || B == 341 || B == 356 || B == 399;
+    const bool bradesco500 = B == 237 && L == "CNAB 500";
+
+    // 3. header pass
+    if (cnab240Banco) {
+        if (CodigoBanco(primeira) != B || TipoRegistro(primeira) != 0) {
+            falha("Problemas com o Header do arquivo, tente gerá-lo novamente!");
+            return;
+        }
+        const std::string segunda = linhas.size() > 1 ? linhas[1] : std::string();
+        if (CodigoBanco(segunda) != B || TipoRegistro(segunda) != 1) {
+            falha("Problemas com o Header do Lote, tente gerá-lo novamente!");
+            return;
+        }
+    } else if (bradesco500) {
+        if (Inteiro(primeira, 1, 1) != 0 || Inteiro(primeira, 495, 6) != 1) {
+            falha("Problemas com o Header do arquivo, tente gerá-lo novamente!");
+            return;
+        }
+    } else if (B == 409) {
+        if (Inteiro(primeira, 1, 1) != 0 || Inteiro(primeira, 315, 6) != 1) {
+            falha("Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!");
+            return;
+        }
+    }
+
+    // 4. trailer pass
+    const std::string semTrailer = "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
+    const std::string trailerNaLinha =
+        "Problemas com o registro Trailler(linha " + std::to_string(N) + ")! Tente gerá-lo novamente!";
+    const std::string faltandoLinhas = "Faltando linhas no arquivo, tente gerá-lo novamente!";
+    if (bradesco500) {
+        if (Inteiro(ultima, 1, 1) != 9)
+            falha(semTrailer);
+        else if (Inteiro(ultima, 495, 6) != N)
+            falha(faltandoLinhas);
+    } else if (B == 409) {
+        if (Inteiro(ultima, 1, 1) != 9)
+            falha(trailerNaLinha);
+        else if (Inteiro(ultima, 315, 6) != N)
+            falha(faltandoLinhas);
+    } else if ((B == 237 && L == "CNAB 240") || B == 341 || B == 356) {
+        if (TipoRegistro(ultima) != 9) falha(trailerNaLinha);
+    } else if (B == 399 || B == 1) {
+        if (TipoRegistro(ultima) != 9) falha(semTrailer);
+    } else if (B == 745) {
+        if (ultima.rfind("TRL", 0) != 0)
+            falha(trailerNaLinha);
+        else if (Inteiro(ultima, 4, 15) + 1 != N)
+            falha(faltandoLinhas);
+    } else if (comprimento == 240) {
+        // CNAB 240 files of the other banks end with their trailer as well.
+        if (TipoRegistro(ultima) != 9) falha(trailerNaLinha);
+    }
+
+    // 5. count pass
+    const std::string qtdeTitulos =
+        std::string("A quantidade de títulos que deveriam ser enviados ao banco,") + "\r" + "não confere com a quantidade gerada!";
+    if (B == 1) {
+        if (senha.QtdeRegistros - senha.QtdeRegistrosControle != QtdeDetalhes)
+            falha(std::string("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,") + "\r" +
+                  "não confere com a quantidade gerada!");
+    } else if (bradesco500) {
+        if (static_cast<double>(N - 2) != QtdeDetalhes) falha(qtdeTitulos);
+    } else if ((B == 237 && L == "CNAB 240") || B == 341 || B == 356 || B == 399) {
+        if (senha.QtdeRegistros - senha.QtdeRegistrosControle != QtdeDetalhes) falha(qtdeTitulos);
+    } else if (B == 409) {
+        if (senha.QtdeRegistros + senha.QtdeRegistrosControle != QtdeDetalhes) falha(qtdeTitulos);
+    }
+    // The writers of these layouts count every record they write: the count must be the
+    // number of lines the file holds.
+    if ((cnab240Banco || (comprimento == 240 && B != 33 && B != 756)) && senha.QtdeRegistros != static_cast<double>(N))
+        falha(faltandoLinhas);
+
+    // 6. total pass
+    if (FormataValor2(senha.ValorGerado) != FormataValor2(senha.ValorTotalRemessa))
+        falha(std::string("O Valor Total a Pagar não confere com a soma ") + "\r" +
+              "dos valores de pagamento de cada título!");
+}
+
+// ---- the run
+
+void TContextoRemessa::Escreve(std::string_view linha) const { ArquivoRemessa.WriteLn(linha); }
+
+namespace {
+
+void Erro(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK); }
+void Aviso(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK); }
+
+// The file name part of a path upper-cased; the folder stays as stored, since the file
+// system here tells cases apart.
+std::string CaminhoMaiusculo(const std::string& caminho) {
+    auto barra = caminho.find_last_of("/\\");
+    size_t inicio = barra == std::string::npos ? 0 : barra + 1;
+    return caminho.substr(0, inicio) + text::UpperCase(caminho.substr(inicio));
+}
+
+std::string NomePuro(const std::string& caminho) {
+    auto barra = caminho.find_last_of("/\\");
+    std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+    auto ponto = nome.find_last_of('.');
+    return ponto == std::string::npos ? nome : nome.substr(0, ponto);
+}
+
+}  // namespace
+
+void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
+                    const TOpcoesRemessa& opcoes) {
+    const std::string prg = "/*PRG #" + opcoes.Programa + "*/";
+    auto& qPag = pagamento.Q_Pagamento;
+    TContextoRemessa ctx{pagamento, senha, {}, {}, {}};
+    ctx.DataPagamento = qPag.FieldByName("DATA_PAGAMENTO").AsDateTime();
+    const double sequencialPagamento = qPag.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
+
+    // 1. an earlier run's problems never cancel this one
+    Limpa_Log_Remessa();
+
+    // 2. the items
+    auto& itens = pagamento.Q_Arquivo;
+    itens.Close();
+    itens.SQL().Clear();
+    itens.SetSQLText(pagamento.SQLArquivoOriginal);
+    itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(sequencialPagamento);
+    itens.ParamByName("DATA_PAGAMENTO").SetAsDate(ctx.DataPagamento);
+    itens.Open();
+    ErroRemessa = 0;
+
+    // 3. the tax-id switch
+    int validarCnpjCpf = 0;
+    if (opcoes.ValidaCnpjCpfPelaConfiguracao) {
+        auto valor = RetornaConfig("VALIDAR_CNPJ_CPF");
+        if (valor.IsNull()) throw core::ConvertError("Could not convert variant of type (Null) into type (Integer)");
+        validarCnpjCpf = static_cast<int>(valor.AsInteger());
+    }
+
+    // 4. item checks
+    auto liquidado = NovaQuery({"SELECT " + prg + " sequencial_titulo_pagar, codigo_fornecedor from orvex_fin.Titulo_Pagar ",
+                                "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
+    itens.First();
+    while (!itens.Eof()) {
+        const double titulo = itens.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+        const double fornecedor = itens.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+        if (itens.FieldByName("TIPO").AsString() == "D") {
+            liquidado->Close();
+            liquidado->ParamByName("sequencial").SetAsFloat(titulo);
+            liquidado->Open();
+            if (!liquidado->IsEmpty())
+                Grava_Log_Remessa("Título já está liquidado!", liquidado->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
+                                  liquidado->FieldByName("CODIGO_FORNECEDOR").AsFloat());
+            auto pessoa = NovaQuery({"select " + prg + " tipo_pessoa from orvex_mat.fornecedor",
+                                     " where codigo_fornecedor = " + itens.FieldByName("CODIGO_FORNECEDOR").AsString()});
+            pessoa->Open();
+            const std::string tipoPessoa = pessoa->IsEmpty() ? std::string() : pessoa->FieldByName("TIPO_PESSOA").AsString();
+            if (validarCnpjCpf == 1) {
+                const std::string cgc = itens.FieldByName("CGC_FORNECEDOR").AsString();
+                if (tipoPessoa != "F") {
+                    senha.CheckCGC1->SetCGC(cgc);
+                    if (!senha.CheckCGC1->Valid()) Grava_Log_Remessa("CNPJ " + cgc + " está inválido!", titulo, fornecedor);
+                } else {
+                    senha.CheckCPF1->SetCPF(cgc);
+                    if (!senha.CheckCPF1->Valid()) Grava_Log_Remessa("CPF " + cgc + " está inválido!", titulo, fornecedor);
+                }
+            }
+            if (opcoes.ChecaItem) opcoes.ChecaItem(ctx, itens, tipoPessoa);
+        }
+        if ((!opcoes.ModalidadeSoTitulos || itens.FieldByName("TIPO").AsString() == "D") &&
+            text::Trim(itens.FieldByName("MODALIDADE_PAGAMENTO").AsString()).empty())
+            Grava_Log_Remessa(opcoes.MensagemModalidade, titulo, fornecedor);
+        if (opcoes.ChecaItemAposModalidade) opcoes.ChecaItemAposModalidade(ctx, itens);
+        itens.Next();
+    }
+
+    // 5-6. any problem stops the run after the report
+    auto log = NovaQuery({"Select " + prg + " * from orvex_fin.log_remessa_pagfor"});
+    log->Open();
+    if (!log->IsEmpty()) ErroRemessa = 1;
+    if (ErroRemessa > 0) {
+        try {
+            MostraRelatorioLogRemessa(pagamento);
+        } catch (...) {
+        }
+        Informa("Envio do arquivo cancelado !");
+        throw core::Abort();
+    }
+
+    if (opcoes.SemItens == TTesteSemItens::AntesDoNumero && itens.IsEmpty()) return;
+
+    // 7. file number
+    auto& qRemessa = pagamento.Q_Remessa;
+    qRemessa.Close();
+    qRemessa.ParamByName("data").SetAsDateTime(ctx.DataPagamento);
+    qRemessa.Open();
+    const std::string hoje = text::DateToStr(core::Clock::Today(), ModuleApplication().GetFormatSettings());
+    ctx.NomeArquivoPuro =
+        "PG" + text::Copy(hoje, 1, 2) + text::Copy(hoje, 4, 2) + Completa_Zeros(qRemessa.FieldByName("REMESSA").AsString(), 2);
+
+    // 8. folder
+    auto& qParam = pagamento.Q_Parametro;
+    const std::string pasta = qParam.IsEmpty() ? std::string() : qParam.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
+    if (text::Trim(pasta).empty()) {
+        Erro("É necessário parametrizar o diretório do arquivo de remessa!");
+        throw core::Abort();
+    }
+    std::string caminho = pasta + ctx.NomeArquivoPuro + opcoes.Extensao;
+
+    // 9. never overwrite a file without asking for another name
+    while (fs::exists(caminho)) {
+        Aviso("O arquivo " + caminho + " já existe no diretório! Por favor, digite outro nome!");
+        senha.OpenDialog1->SetFileName(caminho);
+        if (!senha.OpenDialog1->Execute()) throw core::Abort();
+        caminho = senha.OpenDialog1->FileName();
+        ctx.NomeArquivoPuro = NomePuro(caminho);
+    }
+
+    // 10. the records
+    if (opcoes.SemItens == TTesteSemItens::AntesDoArquivo && itens.IsEmpty()) return;
+    itens.First();
+    ctx.Caminho = CaminhoMaiusculo(caminho);
+    ArquivoRemessa.AssignFile(ctx.Caminho);
+    ArquivoRemessa.Rewrite();
+    try {
+        if (opcoes.EscreveRegistros) opcoes.EscreveRegistros(ctx);
+    } catch (...) {
+        try {
+            ArquivoRemessa.CloseFile();
+        } catch (...) {
+        }
+        throw;
+    }
+
+    // 11. a write error ends the run here, before anything is marked sent
+    ArquivoRemessa.CloseFile();
+    Valida_Arquivo_Remessa(senha, qPag);
+
+    // 12. closing updates
+    if (ErroRemessa != 0) return;
+    auto param = NovaQuery({"UPDATE " + prg + " ORVEX_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
+                            "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 ",
+                            " WHERE SEQUENCIAL_CONTA_CORRENTE = :conta ", "   AND CODIGO_EMPRESA = :empresa "});
+    param->ParamByName("conta").SetAsFloat(qPag.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat());
+    param->ParamByName("empresa").SetAsFloat(qPag.FieldByName("CODIGO_EMPRESA").AsFloat());
+    param->ExecSQL();
+    auto nome = NovaQuery({"UPDATE " + prg + " ORVEX_FIN.PAGAMENTO_ELETRONICO ", "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
+                           "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
+    nome->ParamByName("nome_arquivo_puro").SetAsString(ctx.NomeArquivoPuro);
+    nome->ParamByName("sequencial_pagamento").SetAsFloat(sequencialPagamento);
+    nome->ExecSQL();
+    auto situacao = NovaQuery({"UPDATE " + prg + " ORVEX_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
+                               " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
+    situacao->ParamByName("sequencial_pagamento").SetAsFloat(sequencialPagamento);
+    situacao->ExecSQL();
+    Informa("Arquivo " + caminho + opcoes.MensagemGerado);
+}

@@ -1,0 +1,102 @@
+// Filling and check-digit routines and the record tables.
+#include <gtest/gtest.h>
+
+#include "bankfiles/remittance/Layout.h"
+#include "bankfiles/remittance/Remessa.h"
+
+namespace {
+
+TEST(Preenchimento, NuncaCortaEContaCaracteres) {
+    struct Caso {
+        std::string zeros, brancos;
+        std::string texto;
+        int largura;
+    };
+    const std::vector<Caso> casos = {
+        {"0042", "42  ", "42", 4},
+        {"12345", "12345", "12345", 4},  // longer than the width: unchanged
+        {"000", "   ", "", 3},
+        {"0 7", " 7 ", " 7", 3},       // no trimming
+        {"0ção", "ção ", "ção", 4},    // characters, not bytes
+        {"abc", "abc", "abc", 0},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Completa_Zeros(c.texto, c.largura), c.zeros) << c.texto;
+        EXPECT_EQ(Completa_Brancos(c.texto, c.largura), c.brancos) << c.texto;
+    }
+    EXPECT_EQ(Espacos(3), "   ");
+    EXPECT_EQ(Espacos(0), "");
+    EXPECT_EQ(Espacos(-2), "");
+    EXPECT_EQ(PrimeirosCaracteres("Agropecuária", 10), "Agropecuár");
+}
+
+TEST(Preenchimento, ValoresEmCentavosEDatas) {
+    EXPECT_EQ(ValorCentavos(1500, 15), "000000000150000");
+    EXPECT_EQ(ValorCentavos(2350.505, 13), "0000000235051");  // rounded by the formatting
+    EXPECT_EQ(ValorCentavos(0, 5), "00000");
+    const auto data = core::DateTime::FromDateTime(2026, 12, 7, 0, 0, 0);
+    EXPECT_EQ(FormataDataRemessa(data, "DDMMYYYY"), "07122026");
+    EXPECT_EQ(FormataDataRemessa(data, "YYYYMMDD"), "20261207");
+    EXPECT_EQ(FormataDataRemessa(data, "DDMMYY"), "071226");
+}
+
+TEST(DigitoCodigoBarras, RegraGeralDoBoleto) {
+    // Slip barcodes with their check digit at position 5.
+    for (const std::string codigo : {"00193373700000001000500940144816060680935031",
+                                     "34191987600000980001091123456789012345678901"}) {
+        EXPECT_EQ(Digito_Codigo_Barras(codigo), codigo[4] - '0') << codigo;
+    }
+    // The digit at position 5 is not part of the sum.
+    EXPECT_EQ(Digito_Codigo_Barras("34190987600000980001091123456789012345678901"),
+              Digito_Codigo_Barras("34199987600000980001091123456789012345678901"));
+    // Short: padded with zeros on the right; letters count as zero; never 0.
+    EXPECT_EQ(Digito_Codigo_Barras("3419"), Digito_Codigo_Barras("34190000000000000000000000000000000000000000"));
+    EXPECT_EQ(Digito_Codigo_Barras("3419A"), Digito_Codigo_Barras("34190"));
+    for (const std::string codigo : {"", "0", "99999999999999999999999999999999999999999999", "1234"}) {
+        int d = Digito_Codigo_Barras(codigo);
+        EXPECT_GE(d, 1);
+        EXPECT_LE(d, 9);
+    }
+}
+
+struct Linha {
+    std::string codigo;
+    std::string nome;
+    double valor = 0;
+};
+
+const layout::Registro<Linha>& RegistroExemplo() {
+    using namespace layout;
+    static const Registro<Linha> r = {
+        N<Linha>(1, 3, [](Linha& l) { return l.codigo; }),
+        XC<Linha>(4, 4, "A"),
+        X<Linha>(5, 14, [](Linha& l) { return l.nome; }, true),
+        N<Linha>(15, 22, [](Linha& l) { return ValorCentavos(l.valor, 8); }),
+    };
+    return r;
+}
+
+TEST(Leiaute, PreencheERegistroContiguo) {
+    EXPECT_EQ(layout::Checa(RegistroExemplo(), 22), "");
+    Linha l{"7", "joão", 12.5};
+    EXPECT_EQ(layout::Preenche(RegistroExemplo(), l), "007AJOaO      00001250");
+    // An over-long value lengthens the line instead of being cut.
+    Linha longa{"7", "Fornecedor Comprido", 1};
+    EXPECT_EQ(layout::Preenche(RegistroExemplo(), longa).size(), 22u + 9u);
+}
+
+TEST(Leiaute, ChecaAcusaLacunaSobreposicaoETamanho) {
+    using namespace layout;
+    const Registro<Linha> lacuna = {XC<Linha>(1, 2), XC<Linha>(4, 5)};
+    const Registro<Linha> sobreposto = {XC<Linha>(1, 3), XC<Linha>(3, 5)};
+    const Registro<Linha> curto = {XC<Linha>(1, 3)};
+    Registro<Linha> semFonte = {XC<Linha>(1, 3)};
+    semFonte[0].Fonte = nullptr;
+    EXPECT_NE(Checa(lacuna, 5), "");
+    EXPECT_NE(Checa(sobreposto, 5), "");
+    EXPECT_NE(Checa(curto, 5), "");
+    EXPECT_NE(Checa(semFonte, 3), "");
+    EXPECT_EQ(Checa(curto, 3), "");
+}
+
+}  // namespace

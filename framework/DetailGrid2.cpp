@@ -1,0 +1,139 @@
+#include "framework/DetailGrid2.h"
+
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+
+TF_DetailGrid2::TF_DetailGrid2(ui::Component* owner) : TEditorRegistro(owner, "F_DetailGrid2") {
+    SetName("F_DetailGrid2");
+    B_Novo->SetHint("Grava e insere um novo registro");
+    B_Grava->SetHint("Grava e fecha a tela");
+    B_Sair->SetHint("Fechar a tela");
+    Modifica1->SetShortCut("Alt+Enter");
+    SetBorderStyle(ui::BorderStyle::bsSizeable);
+    Novo1->OnClick = [this](ui::Component* s) { Novo1Click(s); };
+    Grava1->OnClick = [this](ui::Component* s) { Grava1Click(s); };
+    Sair1->OnClick = [this](ui::Component* s) { Sair1Click(s); };
+    B_Novo->OnClick = [this](ui::Component* s) { B_NovoClick(s); };
+    B_Grava->OnClick = [this](ui::Component* s) { B_GravaClick(s); };
+    B_Sair->OnClick = [this](ui::Component* s) { B_SairClick(s); };
+    OnActivate = [this](ui::Component* s) { FormActivate(s); };
+    OnClose = [this](ui::Component* s, ui::CloseAction& a) { FormClose(s, a); };
+    OnCreate = [this](ui::Component* s) { FormCreate(s); };
+    OnKeyPress = [this](ui::Component* s, ui::Char& k) { FormKeyPress(s, k); };
+    OnShow = [this](ui::Component* s) { FormShow(s); };
+}
+
+void TF_DetailGrid2::NovoRegistro(db::Query*& MTable) {
+    MainTable = MTable;
+    LeDireitos();
+    DesfazSomenteLeitura();
+    SavedObjectsCount = 0;
+    SaveObjectsNow = false;
+    Novo();
+    ShowModal();
+    ApagaPendentesAposModal();
+}
+
+void TF_DetailGrid2::AlteraRegistro(db::Query*& MTable) {
+    MainTable = MTable;
+    LeDireitos();
+    if (!OnShow && SavedObjectsCount > 0) OnShow = SavedObjects[0].OnShow;
+    SaveObjectsNow = NO_Update;
+    Altera();
+    ShowModal();
+    ApagaPendentesAposModal();
+}
+
+void TF_DetailGrid2::ExcluiRegistro(db::Query*& MTable) {
+    if (ui::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo,
+                       GetApplication()) != ui::mrYes)
+        return;
+    MainTable = MTable;
+    ExcluiTransacao();
+}
+
+void TF_DetailGrid2::ConsultaRegistro(db::Query*& MTable) {
+    MainTable = MTable;
+    B_Grava->SetEnabled(false);
+    B_Novo->SetEnabled(false);
+    Grava1->SetEnabled(false);
+    Novo1->SetEnabled(false);
+    struct Habilita {
+        TF_DetailGrid2& f;
+        ~Habilita() {
+            f.B_Grava->SetEnabled(true);
+            f.B_Novo->SetEnabled(true);
+            f.Grava1->SetEnabled(true);
+            f.Novo1->SetEnabled(true);
+        }
+    } habilita{*this};
+    ShowModal();
+}
+
+void TF_DetailGrid2::Novo() { MainTable->Insert(); }
+
+void TF_DetailGrid2::Grava() {
+    ExecutaOnExit();
+    GravaTransacao();
+}
+
+void TF_DetailGrid2::B_NovoClick(ui::Component* Sender) {
+    Grava();
+    Novo();
+    if (OnShow) OnShow(Sender);
+}
+
+void TF_DetailGrid2::B_GravaClick(ui::Component*) {
+    Grava();
+    Close();
+}
+
+void TF_DetailGrid2::B_SairClick(ui::Component*) { Close(); }
+
+void TF_DetailGrid2::FormShow(ui::Component*) {
+    try {
+        if (FirstTabField && FirstTabField->Enabled() && FirstTabField->CanFocus()) FirstTabField->SetFocus();
+    } catch (...) {
+        // The focus is a convenience; the window opens without it.
+    }
+}
+
+void TF_DetailGrid2::Sair1Click(ui::Component*) { B_Sair->Click(); }
+void TF_DetailGrid2::Grava1Click(ui::Component*) { B_Grava->Click(); }
+void TF_DetailGrid2::Novo1Click(ui::Component*) { B_Novo->Click(); }
+
+void TF_DetailGrid2::FormKeyPress(ui::Component*, ui::Char& Key) {
+    RegraEnter(*this, Key, EnterNaGrade::ProximaColuna, EnterNoMemo::QuebraLinha);
+}
+
+void TF_DetailGrid2::FormCreate(ui::Component*) {
+    OnCommit = [](bool) {};
+    OnCancel = [] {};
+    SavedObjectsCount = 0;
+}
+
+void TF_DetailGrid2::FormClose(ui::Component*, ui::CloseAction& Action) {
+    if (!MainTable || NO_Update) return;
+    if (!TemAlteracoes()) return;
+    switch (ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::MsgDlgType::mtConfirmation,
+                           ui::mbYes | ui::mbNo | ui::mbCancel, GetApplication())) {
+        case ui::mrYes:
+            try {
+                Grava();
+            } catch (...) {
+                Action = ui::CloseAction::caNone;
+                throw;
+            }
+            break;
+        case ui::mrNo:
+            Cancela();
+            break;
+        default:
+            Action = ui::CloseAction::caNone;
+            break;
+    }
+}
+
+void TF_DetailGrid2::FormActivate(ui::Component*) { EntraSomenteLeitura(); }

@@ -1,0 +1,123 @@
+#pragma once
+// The record editor base: edits one row of a query that belongs to another window.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "framework/JanelaBase.h"
+#include "platform/ui/Form.h"
+
+namespace db {
+class Query;
+}
+namespace ui {
+class PopupMenu;
+class MenuItem;
+class Lang;
+}  // namespace ui
+
+// The saved state of one control in the read-only mode.
+struct TSavedObject {
+    ui::Component* SavedObject = nullptr;
+    std::string SavedClass;
+    bool Enabled = false;
+    bool ReadOnly = false;
+    ui::NotifyEvent OnShow;  // entry 0 only: the window's show handler
+    ui::NotifyEvent OnEnter;
+    ui::NotifyEvent OnExit;
+    ui::KeyEvent OnKeyDown;
+};
+// Entry 0 keeps the window's show handler, entries 1 to 512 keep controls.
+using TSavedObjects = std::array<TSavedObject, 513>;
+
+using TCommitEvent = std::function<void(bool Excluindo)>;
+using TCancelEvent = std::function<void()>;
+
+// What both generations of record editors share: components, rights, read-only mode and
+// the save and delete protocol.
+class TEditorRegistro : public ui::Form {
+public:
+    explicit TEditorRegistro(ui::Component* owner, const std::string& prefixoLang);
+    ORVEX_CLASS("TEditorRegistro", ui::Form)
+
+    ui::PopupMenu* PopupMenu1 = nullptr;
+    ui::MenuItem* Novo1 = nullptr;
+    ui::MenuItem* Grava1 = nullptr;
+    ui::MenuItem* N1 = nullptr;
+    ui::MenuItem* Sair1 = nullptr;
+    ui::PopupMenu* PopupMenu2 = nullptr;
+    ui::MenuItem* Adiciona1 = nullptr;
+    ui::MenuItem* Modifica1 = nullptr;
+    ui::MenuItem* Exclui1 = nullptr;
+    ui::Panel* Panel_ToolBar = nullptr;
+    ui::Panel* Panel_TopToolBar = nullptr;
+    ui::ToolBar* ToolBar1 = nullptr;
+    ui::Bevel* Bevel_Panel = nullptr;
+    ui::ToolButton* Template_Separator1 = nullptr;
+    ui::SpeedButton* B_Novo = nullptr;
+    ui::SpeedButton* B_Grava = nullptr;
+    ui::ToolButton* Template_Separator2 = nullptr;
+    ui::SpeedButton* B_Sair = nullptr;
+    ui::Lang* siLang = nullptr;
+
+    db::Query* MainTable = nullptr;
+    ui::ModalResult ButtonResult = ui::mrNone;
+    ui::WinControl* FirstTabField = nullptr;
+    TCommitEvent OnCommit;
+    TCancelEvent OnCancel;
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+
+    void Altera();
+    void Cancela();
+    // The focused control hands its typed text to its field and runs its exit handler once.
+    void ExecutaOnExit();
+
+    int SavedObjectsCountAtual() const { return SavedObjectsCount; }
+
+protected:
+    // Reads NO_Insert, NO_Update and NO_Delete from the server.
+    void LeDireitos();
+    void DesfazSomenteLeitura();
+    void EntraSomenteLeitura();
+    // Steps 1 to 4 of the save: transaction, post, apply, OnCommit, commit; on failure the
+    // row goes back into edit mode.
+    void GravaTransacao();
+    void ExcluiTransacao();
+    void ApagaPendentesAposModal();
+    bool TemAlteracoes();
+
+    std::string LogOrvex;
+    TSavedObjects SavedObjects;
+    int SavedObjectsCount = 0;
+    bool SaveObjectsNow = false;
+};
+
+class TF_DetailGrid5 : public TEditorRegistro {
+public:
+    explicit TF_DetailGrid5(ui::Component* owner);
+    ORVEX_CLASS("TF_DetailGrid5", TEditorRegistro)
+
+    ui::Lang*& siLang_F_DetailGrid5 = siLang;
+
+    void NovoRegistro(db::Query*& MTable);
+    void AlteraRegistro(db::Query*& MTable);
+    void ExcluiRegistro(db::Query*& MTable, bool Pergunta, int& Retorno);
+    void ConsultaRegistro(db::Query*& MTable);
+    void Novo();
+    void Grava();
+    void CliqueTitulo(ui::Column* Column);
+
+    void B_NovoClick(ui::Component* Sender);
+    void B_GravaClick(ui::Component* Sender);
+    void B_SairClick(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void Sair1Click(ui::Component* Sender);
+    void Grava1Click(ui::Component* Sender);
+    void Novo1Click(ui::Component* Sender);
+    void FormKeyPress(ui::Component* Sender, ui::Char& Key);
+    void FormCreate(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void FormActivate(ui::Component* Sender);
+};

@@ -1,0 +1,43 @@
+#pragma once
+// bankdesk's small record editor: new, change or look at one row of the caller's dataset.
+#include "framework/JanelaBase.h"
+#include "platform/ui/Form.h"
+
+namespace db {
+class DataSet;
+}
+
+class TF_Detail_Grid : public ui::Form {
+public:
+    explicit TF_Detail_Grid(ui::Component* owner);
+    ORVEX_CLASS("TF_Detail_Grid", ui::Form)
+
+    ui::Panel* Panel_ToolBar = nullptr;
+    ui::Bevel* Bevel_Panel = nullptr;
+    ui::Panel* Panel_TopToolBar = nullptr;
+    ui::ToolBar* ToolBar1 = nullptr;
+    ui::SpeedButton* B_OK = nullptr;
+    ui::SpeedButton* B_Cancela = nullptr;
+
+    // 'N' new, 'A' change, 'C' look.
+    char operation = 'C';
+    ui::WinControl* FirstTabField = nullptr;
+
+    void NovoRegistro(db::DataSet* CurrentTable);
+    void AlteraRegistro(db::DataSet* CurrentTable);
+    void ConsultaRegistro(db::DataSet* CurrentTable);
+
+    void FormActivate(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void FormKeyPress(ui::Component* Sender, ui::Char& Key);
+    void B_OKClick(ui::Component* Sender);
+    void B_CancelaClick(ui::Component* Sender);
+
+private:
+    void Foca();
+
+    db::DataSet* MainTable = nullptr;
+    ui::WinControl* ObjectField = nullptr;
+    std::string ObjectFieldClass;
+    bool press_ok = false;
+};

@@ -1,0 +1,121 @@
+#pragma once
+// The browse window base: a cached browse query with new, change, delete, find, filter,
+// print and exit buttons.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/JanelaBase.h"
+#include "platform/ui/Form.h"
+
+namespace db {
+class Query;
+class UpdateSql;
+class DataSource;
+class DataSet;
+}  // namespace db
+namespace ui {
+class PopupMenu;
+class MenuItem;
+class Lang;
+class DBGrid;
+class cxGridDBTableView;
+class cxGridDBBandedTableView;
+class cxGridDBColumn;
+}  // namespace ui
+namespace print {
+class Report;
+}
+class TF_FiltroGlobal2;
+
+// The automatic listing of a grid or grid-pack view, titled titulo; installed by the
+// listing unit. Without it printing does nothing.
+struct ListagemAutomaticaPedido {
+    std::string Titulo;
+    ui::DBGrid* Grid = nullptr;
+    ui::cxGridDBTableView* cxGridTV = nullptr;
+    ui::cxGridDBBandedTableView* cxGridBandTV = nullptr;
+    bool Antiga = false;  // the older listing (TF_Listagem) from a data grid
+};
+extern std::function<void(const ListagemAutomaticaPedido&)> ListagemAutomatica;
+
+class TF_EntryGrid5 : public ui::Form {
+public:
+    explicit TF_EntryGrid5(ui::Component* owner);
+    ~TF_EntryGrid5() override;
+    ORVEX_CLASS("TF_EntryGrid5", ui::Form)
+
+    ui::PopupMenu* PopupMenu1 = nullptr;
+    ui::MenuItem* Novo1 = nullptr;
+    ui::MenuItem* Altera1 = nullptr;
+    ui::MenuItem* Exclui1 = nullptr;
+    ui::MenuItem* N1 = nullptr;
+    ui::MenuItem* Filtro1 = nullptr;
+    ui::MenuItem* Imprime1 = nullptr;
+    ui::MenuItem* N2 = nullptr;
+    ui::MenuItem* Sair1 = nullptr;
+    db::Query* MainTable = nullptr;
+    db::DataSource* DS_MainTable = nullptr;
+    db::UpdateSql* UPD_MainTable = nullptr;
+    db::Query* Q_Criterio_Filtro2 = nullptr;
+    db::UpdateSql* Upd_Criterio = nullptr;
+    ui::Panel* Template_Panel1 = nullptr;
+    ui::Panel* Panel_ToolBar = nullptr;
+    ui::Panel* Panel_TopToolBar = nullptr;
+    ui::ToolBar* ToolBar1 = nullptr;
+    ui::SpeedButton* B_Novo = nullptr;
+    ui::SpeedButton* B_Altera = nullptr;
+    ui::SpeedButton* B_Exclui = nullptr;
+    ui::ToolButton* Template_Separator1 = nullptr;
+    ui::SpeedButton* B_Localiza = nullptr;
+    ui::SpeedButton* B_Pesquisa_Principal = nullptr;
+    ui::SpeedButton* B_Filtro = nullptr;
+    ui::SpeedButton* B_Print = nullptr;
+    ui::ToolButton* Template_Separator2 = nullptr;
+    ui::ToolButton* Template_Separator3 = nullptr;
+    ui::SpeedButton* B_Sair = nullptr;
+    ui::Bevel* Bevel_Panel = nullptr;
+    ui::Lang* siLang_F_EntryGrid5 = nullptr;
+
+    print::Report* Report = nullptr;
+    ui::DBGrid* Grid = nullptr;
+    ui::cxGridDBTableView* cxGridTV = nullptr;
+    ui::cxGridDBBandedTableView* cxGridBandTV = nullptr;
+    void* ReportFields = nullptr;
+    std::string Log_Orvex;
+
+    void Ativa_Desativa_Botoes();
+
+    void B_SairClick(ui::Component* Sender);
+    void B_PrintClick(ui::Component* Sender);
+    void FormCreate(ui::Component* Sender);
+    void Novo1Click(ui::Component* Sender);
+    void Altera1Click(ui::Component* Sender);
+    void Exclui1Click(ui::Component* Sender);
+    void Filtro1Click(ui::Component* Sender);
+    void Imprime1Click(ui::Component* Sender);
+    void Sair1Click(ui::Component* Sender);
+    void B_FiltroClick(ui::Component* Sender);
+    void B_LocalizaClick(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void FormDestroy(ui::Component* Sender);
+    void CliqueTitulo(ui::Column* Column);
+    void CliqueTituloCxGrid(ui::cxGridDBTableView* pGrid, ui::cxGridDBColumn* Column);
+    void B_AlteraClick(ui::Component* Sender);
+    void B_ExcluiClick(ui::Component* Sender);
+    void MainTableAfterDelete(db::DataSet& DataSet);
+    void MainTableAfterPost(db::DataSet& DataSet);
+    void MainTableAfterOpen(db::DataSet& DataSet);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void FormKeyPress(ui::Component* Sender, ui::Char& Key);
+
+    bool NoInsert() const { return NO_Insert; }
+    bool NoUpdate() const { return NO_Update; }
+    bool NoDelete() const { return NO_Delete; }
+
+private:
+    TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// The expression filter dialog of the second-generation browse windows.
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "platform/ui/Form.h"
+
+namespace db {
+class Query;
+}
+namespace ui {
+class SpeedButton;
+class ListBox;
+class Memo;
+class CheckBox;
+class PageControl;
+}  // namespace ui
+
+// One parameter of the browse query kept across the filter: value, name, data type.
+struct TParametroFiltro {
+    core::Variant Valor;
+    std::string Nome;
+    int Tipo = 0;
+};
+
+class TF_FiltroGlobal : public ui::Form {
+public:
+    explicit TF_FiltroGlobal(ui::Component* owner);
+    ~TF_FiltroGlobal() override;
+    ORVEX_CLASS("TF_FiltroGlobal", ui::Form)
+
+    ui::SpeedButton* B_OK = nullptr;
+    ui::SpeedButton* B_Cancela = nullptr;
+    db::Query* Query1 = nullptr;
+    ui::ListBox* ListFieldWhere = nullptr;
+    ui::Memo* MemoWhere = nullptr;
+    ui::ListBox* ListFieldOrder = nullptr;
+    ui::ListBox* ListFieldOrderSelect = nullptr;
+    ui::CheckBox* ckDesc = nullptr;
+
+    std::string SQLCommand;
+    std::string ResultCommand;
+    std::vector<TParametroFiltro> ParametersValues;
+    int ParametersCount = 0;
+    std::string Valor;
+    std::string SQL_MAINTABLE;
+    std::string CONDICAO_EXTRA;
+
+    std::string Filtro(db::Query*& MainTable, bool Oculto);
+    std::string Expressao(const std::string& titulo, const std::string& operador);
+    std::string ExpressaoLike(int opcao);
+    void B_OKClick(ui::Component* Sender);
+    void B_CancelaClick(ui::Component* Sender);
+    void B_adicionaClick(ui::Component* Sender);
+    void B_RemoveClick(ui::Component* Sender);
+    // The period button.
+    void SpeedButton12Click(ui::Component* Sender);
+
+private:
+    std::string FormataValor(const std::string& valor);
+    std::string CampoSelecionado() const;
+
+    db::Query* MTable = nullptr;
+    std::string StrWhere;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The criteria-grid filter dialog of the browse windows.
+#include <string>
+#include <vector>
+
+#include "platform/core/StringList.h"
+#include "platform/core/Variant.h"
+#include "platform/ui/Form.h"
+
+namespace db {
+class Query;
+class UpdateSql;
+class DataSource;
+class DataSet;
+}  // namespace db
+namespace ui {
+class Panel;
+class ToolBar;
+class SpeedButton;
+class DBCtrlGrid;
+class DBComboBox;
+class DBEdit;
+}  // namespace ui
+
+class TF_FiltroGlobal2 : public ui::Form {
+public:
+    explicit TF_FiltroGlobal2(ui::Component* owner);
+    ~TF_FiltroGlobal2() override;
+    ORVEX_CLASS("TF_FiltroGlobal2", ui::Form)
+
+    db::Query* Q_Criterio = nullptr;
+    db::UpdateSql* Upd_Criterio = nullptr;
+    db::DataSource* DS_Criterio = nullptr;
+    db::Query* QryTeste = nullptr;
+    ui::Panel* Panel_ToolBar = nullptr;
+    ui::ToolBar* ToolBar1 = nullptr;
+    ui::SpeedButton* B_OK = nullptr;
+    ui::SpeedButton* B_Cancela = nullptr;
+    ui::Panel* Panel2 = nullptr;
+    ui::DBCtrlGrid* DBCtrlGrid1 = nullptr;
+    ui::DBComboBox* DBComboBox3 = nullptr;
+    ui::DBComboBox* DBComboBox1 = nullptr;
+    ui::DBComboBox* DBComboBox2 = nullptr;
+    ui::DBEdit* DBEdit1 = nullptr;
+    ui::DBEdit* DBEdit2 = nullptr;
+
+    // True when the last Filtro applied a filter.
+    bool OK = false;
+
+    // Shows the dialog and, on OK, filters MTable.
+    void Filtro(db::Query*& MTable);
+
+    void B_OK1Click(ui::Component* Sender);
+    void B_Cancela1Click(ui::Component* Sender);
+    void Q_CriterioAfterInsert(db::DataSet& DataSet);
+    void DBEdit2Click(ui::Component* Sender);
+    void DBEdit1Click(ui::Component* Sender);
+    void DBComboBox2Change(ui::Component* Sender);
+
+private:
+    // The WHERE line of the current criteria row.
+    std::string LinhaCriterio(db::Query& MTable, bool primeira);
+    std::string Formata(db::Query& MTable, const std::string& campo, const std::string& valor);
+    bool TestaCriterio(const core::StringList& linhas, bool temCriterios);
+
+    std::vector<core::Variant> ParametersValues;
+    std::string CampoDefault;
+};
+
+// Copies every row of source into destination (reopened first, its cache dropped).
+void CopiaCriterios(db::Query& destino, db::Query& origem);

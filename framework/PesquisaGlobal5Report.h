@@ -1,0 +1,96 @@
+#pragma once
+// The lookup of report-parameter windows: the search of TF_PesquisaGlobal5 in a grid-pack
+// view, with an active/inactive filter and a multi-select mode that returns every marked row.
+#include <memory>
+#include <string>
+
+#include "framework/PesquisaGlobal.h"
+#include "platform/core/StringList.h"
+
+namespace db {
+class UpdateSql;
+}
+namespace ui {
+class cxGrid;
+class cxGridDBTableView;
+class cxGridDBColumn;
+}  // namespace ui
+
+// One lookup's description; back to these defaults after every run.
+struct TParametrosPesquisa {
+    std::string Sql;
+    core::Variant ResultField = 1;
+    core::Variant DefaultField = 2;
+    core::Variant DefaultOperator = 3;
+    std::string nomeCampoAtivo;
+    pgStyle Style = pgWordSearch;
+    // The statement's first column is the numeric mark column SEL.
+    bool utilizaMultiplasSelecao = false;
+};
+
+class TF_PesquisaGlobal5Report : public ui::Form {
+public:
+    explicit TF_PesquisaGlobal5Report(ui::Component* owner);
+    ~TF_PesquisaGlobal5Report() override;
+    ORVEX_CLASS("TF_PesquisaGlobal5Report", ui::Form)
+
+    // The chosen column of the chosen (or marked) rows as text; nullptr when cancelled.
+    std::unique_ptr<core::StringList> Open();
+    std::string Predicado(const std::string& operador, const std::string& valor);
+    void LimpaParametros();
+
+    TParametrosPesquisa parametrosPesquisa;
+
+    ui::ToolBar* ToolBar1;
+    ui::SpeedButton* B_OK;
+    ui::SpeedButton* B_Cancela;
+    ui::SpeedButton* B_Localiza;
+    ui::Panel* Panel1;
+    ui::ComboBox* ComboBox1;
+    ui::ComboBox* ComboBox2;
+    ui::Edit* Word_Search;
+    ui::RadioButton* RadioMaiuscula;
+    ui::RadioButton* RadioMinuscula;
+    ui::RadioButton* RadioIdentico;
+    ui::Panel* pnlAtivo;
+    ui::CheckBox* chkAtivos;
+    ui::CheckBox* chkInativos;
+    ui::Panel* pnlMultiplasSelecao;
+    ui::SpeedButton* b_SelecionarTodos;
+    ui::SpeedButton* b_DesmarcarTodos;
+    ui::SpeedButton* b_InverterSelecao;
+    ui::cxGrid* cxGrid1;
+    ui::cxGridDBTableView* cxGrid1DBTableView1;
+    ui::cxGridDBColumn* grdColunSelecionado;
+    ui::cxGridDBColumn* grdAtivo;
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* Pesquisar1;
+    ui::MenuItem* OK1;
+    ui::MenuItem* Cancela1;
+    ui::PopupMenu* PopupMenu2;
+    ui::MenuItem* Localizar1;
+    std::unique_ptr<db::Query> Query;
+    std::unique_ptr<db::UpdateSql> UPD_Query;
+    db::DataSource DataSource1;
+
+    void FormShow(ui::Component* Sender);
+    void FormCloseQuery(ui::Component* Sender, bool& CanClose);
+    void B_OKClick(ui::Component* Sender);
+    void B_CancelaClick(ui::Component* Sender);
+    void B_LocalizaClick(ui::Component* Sender);
+    void Word_SearchChange(ui::Component* Sender);
+    void chkAtivosClick(ui::Component* Sender);
+    void chkInativosClick(ui::Component* Sender);
+    void cxGrid1DBTableView1DblClick(ui::Component* Sender);
+    void b_SelecionarTodosClick(ui::Component* Sender);
+    void b_DesmarcarTodosClick(ui::Component* Sender);
+    void b_InverterSelecaoClick(ui::Component* Sender);
+
+private:
+    void MontaConsulta();
+    enum class Marca { Todos, Nenhum, Inverte };
+    void Marcar(Marca marca);
+    void MarcaAtual(int valor);
+    std::string valorPredicado_;
+    bool mostrando_ = false;
+};

@@ -1,0 +1,178 @@
+// orvex-host remessa DATA_DIR BANK RUN [--module-dir DIR]
+// orvex-host remessa DATA_DIR --list
+// Sends a payment run to its bank as the host's payment window does: builds the payment and
+// password windows on the run, loads bankdesk, hands over the connection and calls the
+// bank's remittance entry. Batch interaction: messages are printed, and a remittance file
+// that already exists is overwritten. Prints the written file's path on success.
+// --list prints the payment runs: RUN, BANK, layout and item count, tab-separated.
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "host/Commands.h"
+#include "host/HostSession.h"
+#include "host/windows/EnviarPagamentoBanco.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/engine/Server.h"
+#include "platform/ui/BatchInteraction.h"
+#include "platform/ui/Dispatch.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kUsage = "usage: orvex-host remessa DATA_DIR (BANK RUN [--module-dir DIR] | --list)";
+const std::string kPrefixo = "ex_gera_pagamento_eletronico_";
+const std::set<std::string> kBancos = {"bradesco", "bradescocnab240", "brasil",    "cnab240",  "citibank", "hsbc",
+                                       "itau",     "real",            "santander", "unibanco", "safra"};
+
+using DBSyncFn = void (*)(void*, db::Connection*, void*);
+using LibExitFn = void (*)();
+using RemessaFn = void (*)(TF_Enviar_Pagamento_Banco&, TF_Enviar_Pagamento_Banco_Senha&);
+
+// Batch, except that the question for another file name is answered with the same name,
+// the old file out of the way: the remittance is written over it.
+class InteracaoRemessa : public ui::BatchInteraction {
+public:
+    using ui::BatchInteraction::BatchInteraction;
+    std::optional<std::vector<std::string>> FileDialog(const ui::FileDialogRequest& request) override {
+        if (request.fileName.empty()) return std::nullopt;
+        std::error_code ec;
+        fs::remove(request.fileName, ec);
+        return std::vector<std::string>{request.fileName};
+    }
+};
+
+std::optional<fs::path> Modulo(const std::string& dir) {
+    std::vector<fs::path> dirs;
+    if (!dir.empty()) dirs.emplace_back(dir);
+    if (const char* env = std::getenv("ORVEX_MODULE_DIR"); env && *env) dirs.emplace_back(env);
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    dirs.push_back((ec ? fs::current_path() : self.parent_path()) / ".." / "modules");
+    for (const auto& d : dirs)
+        for (const fs::path& c : {d / "libbankdesk.so", d / "bankdesk" / "libbankdesk.so"})
+            if (fs::exists(c)) return fs::absolute(c).lexically_normal();
+    return std::nullopt;
+}
+
+std::string Banco(const std::string& entrada) {
+    std::string e = core::text::Trim(entrada);
+    return e.rfind(kPrefixo, 0) == 0 ? e.substr(kPrefixo.size()) : e;
+}
+
+int Lista(HostSession& sessao) {
+    auto rs = sessao.Session().Execute(
+        "SELECT SEQUENCIAL_PAGAMENTO, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR, QTDE_ITENS "
+        "FROM ORVEX_FIN.V_PAGAMENTO_ELETRONICO ORDER BY SEQUENCIAL_PAGAMENTO");
+    std::cout << "RUN\tBANK\tLAYOUT\tITEMS\n";
+    for (const auto& r : rs.rows)
+        std::cout << r[0].AsString() << '\t' << Banco(r[1].AsString()) << '\t' << r[2].AsString() << '\t'
+                  << r[3].AsString() << '\n';
+    return 0;
+}
+
+struct Biblioteca {
+    void* handle = nullptr;
+    ~Biblioteca() {
+        if (handle) dlclose(handle);
+    }
+};
+
+int Remessa(const std::vector<std::string>& args) {
+    std::vector<std::string> pos;
+    std::string moduleDir;
+    bool lista = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--list")
+            lista = true;
+        else if (args[i] == "--module-dir" && i + 1 < args.size())
+            moduleDir = args[++i];
+        else if (args[i].rfind("--", 0) == 0)
+            return Fail("unknown option " + args[i], 2);
+        else
+            pos.push_back(args[i]);
+    }
+    if (lista ? pos.size() != 1 : pos.size() != 3) return Fail(kUsage, 2);
+
+    InteracaoRemessa interacao(std::cout);
+    ui::InteractionScope escopoInteracao(&interacao);
+    std::unique_ptr<HostSession> sessao;
+    try {
+        sessao = std::make_unique<HostSession>(pos[0]);
+        if (lista) return Lista(*sessao);
+        sessao->WriteSessionRows(sessao->ConnectionParameters());
+    } catch (const std::exception& e) {
+        return Fail(e.what(), 1);
+    }
+    const std::string banco = pos[1];
+    if (!kBancos.count(banco)) return Fail("unknown bank '" + banco + "'", 2);
+    int64_t run = 0;
+    if (!core::text::TryStrToInt(pos[2], run)) return Fail("RUN must be a number", 2);
+
+    auto caminho = Modulo(moduleDir);
+    if (!caminho) return Fail("module 'bankdesk' not found (looked for libbankdesk.so)", 1);
+    Biblioteca lib;
+    lib.handle = dlopen(caminho->c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib.handle) return Fail(std::string("cannot load module 'bankdesk': ") + dlerror(), 1);
+    auto dbsync = reinterpret_cast<DBSyncFn>(dlsym(lib.handle, "DBSync"));
+    auto libExit = reinterpret_cast<LibExitFn>(dlsym(lib.handle, "LibExit"));
+    auto entrada = reinterpret_cast<RemessaFn>(dlsym(lib.handle, (kPrefixo + banco).c_str()));
+    if (!dbsync || !libExit) return Fail("module 'bankdesk' does not export DBSync and LibExit", 1);
+    if (!entrada) return Fail("module 'bankdesk' has no entry '" + kPrefixo + banco + "'", 1);
+
+    // The host's own windows query through its own alias table, on its session.
+    db::AliasTable aliases;
+    db::Database database;
+    database.SetDatabaseName("Data_Base");
+    database.SetHandle(&sessao->Connection());
+    aliases.Register("Data_Base", database);
+    int codigo = 0;
+    try {
+        db::AliasScope escopo(aliases);
+        // Relative remittance folders are kept under the data folder.
+        fs::current_path(pos[0]);
+        TF_Enviar_Pagamento_Banco pagamento(nullptr);
+        TF_Enviar_Pagamento_Banco_Senha senha(nullptr);
+        if (!MontaEnviarPagamentoBanco(pagamento, senha, static_cast<double>(run)))
+            return Fail("payment run " + pos[2] + " not found", 1);
+        const std::string pasta = pagamento.Q_Parametro.IsEmpty()
+                                      ? std::string()
+                                      : pagamento.Q_Parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
+        if (!core::text::Trim(pasta).empty() && fs::path(pasta).is_relative()) fs::create_directories(pasta);
+        dbsync(nullptr, &sessao->Connection(), nullptr);
+        try {
+            entrada(pagamento, senha);
+            auto rs = sessao->Session().Execute(
+                "SELECT SITUACAO, NOME_ARQUIVO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
+                std::to_string(run));
+            if (!rs.rows.empty() && rs.rows[0][0].AsString() == "E") {
+                fs::path arquivo = fs::absolute(pasta + rs.rows[0][1].AsString() + (banco == "santander" ? ".TXT" : ".REM"));
+                std::cout << arquivo.lexically_normal().string() << '\n';
+            } else {
+                codigo = Fail("remittance not written", 1);
+            }
+        } catch (const core::Abort&) {
+            codigo = Fail("remittance cancelled", 1);
+        } catch (const std::exception& e) {
+            codigo = Fail(kPrefixo + banco + ": " + e.what(), 1);
+        }
+        libExit();
+    } catch (const std::exception& e) {
+        codigo = Fail(e.what(), 1);
+    }
+    ui::Dispatch::ProcessPending();
+    return codigo;
+}
+
+const CommandRegistrar registrar("remessa", kUsage.substr(std::string("usage: orvex-host ").size()), Remessa);
+
+}  // namespace
+}  // namespace host

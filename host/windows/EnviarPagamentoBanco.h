@@ -1,0 +1,86 @@
+#pragma once
+// The host's payment window and its password window, as the remittance writers of bankdesk
+// read and write them. The host builds and fills them (MontaEnviarPagamentoBanco); the module
+// only uses their members.
+#include <string>
+
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+
+// CNPJ validator component: set CGC, read Valid.
+class TCheckCGC : public ui::Component {
+public:
+    explicit TCheckCGC(ui::Component* owner) : ui::Component(owner) {}
+    ORVEX_CLASS("TCheckCGC", ui::Component)
+    const std::string& CGC() const { return cgc_; }
+    void SetCGC(const std::string& cgc);
+    bool Valid() const { return valid_; }
+
+private:
+    std::string cgc_;
+    bool valid_ = false;
+};
+
+// CPF validator component: set CPF, read Valid.
+class TCheckCPF : public ui::Component {
+public:
+    explicit TCheckCPF(ui::Component* owner) : ui::Component(owner) {}
+    ORVEX_CLASS("TCheckCPF", ui::Component)
+    const std::string& CPF() const { return cpf_; }
+    void SetCPF(const std::string& cpf);
+    bool Valid() const { return valid_; }
+
+private:
+    std::string cpf_;
+    bool valid_ = false;
+};
+
+// "Enviar Pagamento Eletrônico para o Banco". Q_Pagamento and Q_Parametro are open and on
+// the run and its account when a writer is called; the writers open the others.
+class TF_Enviar_Pagamento_Banco : public ui::Form {
+public:
+    explicit TF_Enviar_Pagamento_Banco(ui::Component* owner);
+    ~TF_Enviar_Pagamento_Banco() override;
+    ORVEX_CLASS("TF_Enviar_Pagamento_Banco", ui::Form)
+
+    db::Query Q_Pagamento;  // parameter situacao
+    db::Query Q_Parametro;  // parameter SEQUENCIAL_CONTA_CORRENTE
+    db::Query Q_Arquivo;    // parameters SEQUENCIAL_PAGAMENTO, DATA_PAGAMENTO
+    db::Query Q_Remessa;    // parameter data; column REMESSA
+    db::Query Q_Lote;       // parameter SEQUENCIAL_PAGAMENTO
+    db::Query Q_Titulo;
+    // The statement of Q_Arquivo as designed; it ends in ") V" so that a writer may append
+    // its own WHERE lines. Both names hold the same text.
+    std::string SQLArquivoOriginal;
+    std::string SQLBaseArquivo;
+};
+
+class TF_Enviar_Pagamento_Banco_Senha : public ui::Form {
+public:
+    explicit TF_Enviar_Pagamento_Banco_Senha(ui::Component* owner);
+    ~TF_Enviar_Pagamento_Banco_Senha() override;
+    ORVEX_CLASS("TF_Enviar_Pagamento_Banco_Senha", ui::Form)
+
+    ui::OpenDialog* OpenDialog1;  // owned by the window; default extension "REM"
+    TCheckCGC* CheckCGC1;
+    TCheckCPF* CheckCPF1;
+    db::Query Q_Banco;  // parameter CODIGO_BANCO; column REMESSA_PAGAMENTO_ELETRONICO
+
+    // The run's numbers read by the validation; a writer resets only those it uses.
+    double ValorGerado = 0;            // sum of the amounts written
+    double ValorTotalRemessa = 0;      // what the run should total
+    double QtdeRegistrosControle = 0;  // file and lot headers and trailers
+    double QtdeRegistros = 0;          // every record written
+    // The same four numbers under the names the CNAB 240 writers use.
+    double& ValorTotalTitulos = ValorGerado;
+    double& ValorTotalPagar = ValorTotalRemessa;
+    double& QtdeRegistrosEsperados = QtdeRegistrosControle;
+    double& QtdeRegistrosArquivo = QtdeRegistros;
+};
+
+// Host side: prepares the statements of both windows over the alias "Data_Base", opens
+// Q_Pagamento (situacao) positioned on the run and Q_Parametro on its account. False when the
+// run does not exist.
+bool MontaEnviarPagamentoBanco(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
+                               double sequencialPagamento);
