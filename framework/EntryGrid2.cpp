@@ -6,6 +6,7 @@
 #include "framework/Modulo.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -132,6 +133,43 @@ void TF_EntryGrid2::Filtra(const std::string& condicao, bool oculto) {
 void TF_EntryGrid2::B_FiltroClick(ui::Component*) { Filtra("", false); }
 
 void TF_EntryGrid2::AplicaFiltro(const std::string& Condicao) { Filtra(Condicao, true); }
+
+void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
+    db::UpdateSql* atualizacao = MainTable->UpdateObject();
+    core::StringList modifica;
+    if (atualizacao) modifica = atualizacao->ModifySQL();
+    auto restaura = [&] {
+        if (atualizacao) atualizacao->ModifySQL() = modifica;
+    };
+    try {
+        db::Query q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().Add("SELECT * FROM ( " + SQL_INICIAL_Filtro + " )");
+        q.SQL().Add(" WHERE " + pChaveUnica + " = :pChaveUnica");
+        db::Params& destino = q.GetParams();
+        db::Params& origem = MainTable->GetParams();
+        for (int i = 0; i < destino.Count() && i < origem.Count(); ++i) destino[i].Assign(origem[i]);
+        if (db::Param* chave = destino.FindParam("pChaveUnica")) chave->AssignField(MainTable->FieldByName(pChaveUnica));
+        q.Open();
+        if (!q.IsEmpty()) {
+            // The row only has to look written: the cache is applied through a statement that
+            // changes nothing.
+            if (atualizacao) {
+                atualizacao->ModifySQL().Clear();
+                atualizacao->ModifySQL().Add("UPDATE DUAL SET DUMMY = DUMMY");
+            }
+            MainTable->Edit();
+            for (int i = 0; i < q.FieldCount() && i < MainTable->FieldCount(); ++i)
+                MainTable->Fields(i).SetValue(q.Fields(i).Value());
+            MainTable->ApplyUpdates();
+            MainTable->CommitUpdates();
+        }
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+}
 
 void TF_EntryGrid2::OnCliqueTitulo(ui::Column* Column) {
     if (!Column) return;

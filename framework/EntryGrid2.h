@@ -49,6 +49,8 @@ public:
     std::string GetCriterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
     std::string GetSQLPrincipal() const { return SQL_INICIAL_Filtro; }
     void AplicaFiltro(const std::string& Condicao);
+    // Refreshes the current row of MainTable from the database without writing anything.
+    void AtualizaValueFields(const std::string& pChaveUnica);
     void OnCliqueTitulo(ui::Column* Column);
 
     void B_SairClick(ui::Component* Sender);

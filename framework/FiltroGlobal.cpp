@@ -58,6 +58,9 @@ TF_FiltroGlobal::TF_FiltroGlobal(ui::Component* owner) : ui::Form(owner) {
     MemoWhere->SetParent(this);
     ListFieldOrder = lista("ListFieldOrder", true);
     ListFieldOrderSelect = lista("ListFieldOrderSelect", false);
+    ListFieldWhere->OnDblClick = [this](ui::Component* s) { ListFieldWhereDblClick(s); };
+    ListFieldOrder->OnDblClick = [this](ui::Component* s) { ListFieldOrderDblClick(s); };
+    ListFieldOrderSelect->OnDblClick = [this](ui::Component* s) { ListFieldOrderSelectDblClick(s); };
     ckDesc = ui::Create<ui::CheckBox>(this);
     ckDesc->SetName("ckDesc");
     ckDesc->SetParent(this);
@@ -244,6 +247,11 @@ void TF_FiltroGlobal::B_adicionaClick(ui::Component*) {
     ListFieldOrderSelect->Items().Add(ckDesc->Checked() ? nome + " desc" : nome);
     ListFieldOrder->Items().Delete(i);
 }
+
+// Picking a field for the criterion is left to the operator buttons.
+void TF_FiltroGlobal::ListFieldWhereDblClick(ui::Component*) {}
+void TF_FiltroGlobal::ListFieldOrderDblClick(ui::Component* Sender) { B_adicionaClick(Sender); }
+void TF_FiltroGlobal::ListFieldOrderSelectDblClick(ui::Component* Sender) { B_RemoveClick(Sender); }
 
 void TF_FiltroGlobal::B_RemoveClick(ui::Component*) {
     const int i = ListFieldOrderSelect->ItemIndex();

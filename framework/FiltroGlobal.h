@@ -54,6 +54,9 @@ public:
     void B_CancelaClick(ui::Component* Sender);
     void B_adicionaClick(ui::Component* Sender);
     void B_RemoveClick(ui::Component* Sender);
+    void ListFieldWhereDblClick(ui::Component* Sender);
+    void ListFieldOrderDblClick(ui::Component* Sender);
+    void ListFieldOrderSelectDblClick(ui::Component* Sender);
     // The period button.
     void SpeedButton12Click(ui::Component* Sender);
 
