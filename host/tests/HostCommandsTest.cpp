@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "host/testing/RunHost.h"
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,43 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HostRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using host::testing::HostRun;
+using host::testing::ReadFile;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the built orvex-host with the arguments as given (no shell in between).
 HostRun RunHost(const std::vector<std::string>& args, const fs::path& scratch) {
-    auto outPath = scratch / "stdout.txt";
-    auto errPath = scratch / "stderr.txt";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(out, 1);
-        ::dup2(err, 2);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(ORVEX_HOST_BIN));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(ORVEX_HOST_BIN, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    HostRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
-    return r;
+    return host::testing::RunHost(ORVEX_HOST_BIN, args, scratch);
 }
 
 // One demo database shared by the tests of this suite (creating it hashes passwords).

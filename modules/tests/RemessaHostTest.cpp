@@ -1,5 +1,7 @@
 // orvex-host remessa: the payment runs listed, and a run sent through bankdesk's entry.
 #include <gtest/gtest.h>
+
+#include "host/testing/RunHost.h"
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,36 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Saida {
-    int codigo = -1;
-    std::string out, err;
-};
+using Saida = host::testing::HostRun;
 
-std::string Le(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Le(const fs::path& p) { return host::testing::ReadFile(p); }
 
 Saida Host(const std::vector<std::string>& args, const fs::path& rascunho) {
-    auto o = rascunho / "out.txt", e = rascunho / "err.txt";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int fo = ::open(o.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int fe = ::open(e.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(fo, 1);
-        ::dup2(fe, 2);
-        ::setenv("ORVEX_MODULE_DIR", ORVEX_MODULE_DIR, 1);
-        std::vector<char*> argv{const_cast<char*>(ORVEX_HOST_BIN)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(ORVEX_HOST_BIN, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Le(o), Le(e)};
+    return host::testing::RunHost(ORVEX_HOST_BIN, args, rascunho, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
 }
 
 std::string UltimaLinha(const std::string& texto) {
@@ -68,7 +46,7 @@ protected:
 
 TEST_F(RemessaHost, ListaOsPagamentos) {
     auto r = Host({"remessa", dados_, "--list"}, raiz_);
-    ASSERT_EQ(r.codigo, 0) << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.err;
     std::istringstream linhas(r.out);
     std::string l;
     std::getline(linhas, l);
@@ -82,7 +60,7 @@ TEST_F(RemessaHost, ListaOsPagamentos) {
 
 TEST_F(RemessaHost, EnviaESobrescreveArquivoExistente) {
     auto r = Host({"remessa", dados_, "safra", "2"}, raiz_);
-    ASSERT_EQ(r.codigo, 0) << r.out << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     const fs::path arquivo = UltimaLinha(r.out);
     ASSERT_TRUE(fs::exists(arquivo)) << r.out;
     EXPECT_EQ(arquivo.parent_path(), fs::path(dados_) / "remessa");
@@ -95,17 +73,17 @@ TEST_F(RemessaHost, EnviaESobrescreveArquivoExistente) {
     const fs::path proximo = arquivo.parent_path() / (nome.substr(0, 6) + "01.REM");
     std::ofstream(proximo) << "velho";
     r = Host({"remessa", dados_, "citibank", "4"}, raiz_);
-    ASSERT_EQ(r.codigo, 0) << r.out << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(fs::path(UltimaLinha(r.out)), proximo);
     EXPECT_NE(Le(proximo), "velho");
     EXPECT_NE(r.out.find("já existe no diretório"), std::string::npos);
 }
 
 TEST_F(RemessaHost, ArgumentosRuins) {
-    EXPECT_EQ(Host({"remessa", dados_, "bancoX", "2"}, raiz_).codigo, 2);
-    EXPECT_EQ(Host({"remessa", dados_, "safra"}, raiz_).codigo, 2);
+    EXPECT_EQ(Host({"remessa", dados_, "bancoX", "2"}, raiz_).exitCode, 2);
+    EXPECT_EQ(Host({"remessa", dados_, "safra"}, raiz_).exitCode, 2);
     auto r = Host({"remessa", dados_, "safra", "999"}, raiz_);
-    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("payment run 999 not found"), std::string::npos);
 }
 
