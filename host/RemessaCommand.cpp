@@ -14,6 +14,7 @@
 
 #include "host/Commands.h"
 #include "host/HostSession.h"
+#include "host/ModuleLibrary.h"
 #include "host/windows/EnviarPagamentoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -33,8 +34,6 @@ const std::string kPrefixo = "ex_gera_pagamento_eletronico_";
 const std::set<std::string> kBancos = {"bradesco", "bradescocnab240", "brasil",    "cnab240",  "citibank", "hsbc",
                                        "itau",     "real",            "santander", "unibanco", "safra"};
 
-using DBSyncFn = void (*)(void*, db::Connection*, void*);
-using LibExitFn = void (*)();
 using RemessaFn = void (*)(TF_Enviar_Pagamento_Banco&, TF_Enviar_Pagamento_Banco_Senha&);
 
 // Batch, except that the question for another file name is answered with the same name,
@@ -49,19 +48,6 @@ public:
         return std::vector<std::string>{request.fileName};
     }
 };
-
-std::optional<fs::path> Modulo(const std::string& dir) {
-    std::vector<fs::path> dirs;
-    if (!dir.empty()) dirs.emplace_back(dir);
-    if (const char* env = std::getenv("ORVEX_MODULE_DIR"); env && *env) dirs.emplace_back(env);
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    dirs.push_back((ec ? fs::current_path() : self.parent_path()) / ".." / "modules");
-    for (const auto& d : dirs)
-        for (const fs::path& c : {d / "libbankdesk.so", d / "bankdesk" / "libbankdesk.so"})
-            if (fs::exists(c)) return fs::absolute(c).lexically_normal();
-    return std::nullopt;
-}
 
 std::string Banco(const std::string& entrada) {
     std::string e = core::text::Trim(entrada);
@@ -78,13 +64,6 @@ int Lista(HostSession& sessao) {
                   << r[3].AsString() << '\n';
     return 0;
 }
-
-struct Biblioteca {
-    void* handle = nullptr;
-    ~Biblioteca() {
-        if (handle) dlclose(handle);
-    }
-};
 
 int Remessa(const std::vector<std::string>& args) {
     std::vector<std::string> pos;
@@ -117,14 +96,13 @@ int Remessa(const std::vector<std::string>& args) {
     int64_t run = 0;
     if (!core::text::TryStrToInt(pos[2], run)) return Fail("RUN must be a number", 2);
 
-    auto caminho = Modulo(moduleDir);
+    auto caminho = FindModule("bankdesk", moduleDir);
     if (!caminho) return Fail("module 'bankdesk' not found (looked for libbankdesk.so)", 1);
-    Biblioteca lib;
-    lib.handle = dlopen(caminho->c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib.handle) return Fail(std::string("cannot load module 'bankdesk': ") + dlerror(), 1);
-    auto dbsync = reinterpret_cast<DBSyncFn>(dlsym(lib.handle, "DBSync"));
-    auto libExit = reinterpret_cast<LibExitFn>(dlsym(lib.handle, "LibExit"));
-    auto entrada = reinterpret_cast<RemessaFn>(dlsym(lib.handle, (kPrefixo + banco).c_str()));
+    ModuleLibrary lib;
+    if (std::string why; !lib.Open(*caminho, why)) return Fail("cannot load module 'bankdesk': " + why, 1);
+    auto dbsync = reinterpret_cast<DBSyncFn>(lib.Symbol("DBSync"));
+    auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));
+    auto entrada = reinterpret_cast<RemessaFn>(lib.Symbol(kPrefixo + banco));
     if (!dbsync || !libExit) return Fail("module 'bankdesk' does not export DBSync and LibExit", 1);
     if (!entrada) return Fail("module 'bankdesk' has no entry '" + kPrefixo + banco + "'", 1);
 

@@ -24,6 +24,7 @@
 
 #include "host/Commands.h"
 #include "host/HostSession.h"
+#include "host/ModuleLibrary.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/ui/BatchInteraction.h"
@@ -46,8 +47,6 @@ const std::string kUsage =
     "usage: orvex-host run DATA_DIR MODULE ENTRY [--modal] [--user U --password P] [--language N] [--batch] "
     "[--screenshot DIR] [--module-dir DIR]";
 
-using DBSyncFn = void (*)(void*, db::Connection*, void*);
-using LibExitFn = void (*)();
 using FormEntryFn = void (*)(void*, bool);
 
 struct Options {
@@ -123,39 +122,6 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
     return o;
 }
 
-fs::path ProgramDir() {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : self.parent_path();
-}
-
-std::optional<fs::path> FindModule(const Options& o) {
-    if (o.module.find('/') != std::string::npos || o.module.ends_with(".so")) {
-        if (fs::exists(o.module)) return fs::absolute(o.module);
-        return std::nullopt;
-    }
-    std::vector<fs::path> dirs;
-    if (!o.moduleDir.empty()) dirs.emplace_back(o.moduleDir);
-    if (const char* env = std::getenv("ORVEX_MODULE_DIR"); env && *env) dirs.emplace_back(env);
-    dirs.push_back(ProgramDir() / ".." / "modules");
-    const std::string file = "lib" + o.module + ".so";
-    for (const auto& d : dirs) {
-        for (const fs::path& candidate : {d / file, d / o.module / file}) {
-            if (fs::exists(candidate)) return fs::absolute(candidate).lexically_normal();
-        }
-    }
-    return std::nullopt;
-}
-
-// Closes the library on every way out.
-struct Library {
-    void* handle = nullptr;
-    ~Library() {
-        if (handle) dlclose(handle);
-    }
-    void* Symbol(const std::string& name) const { return dlsym(handle, name.c_str()); }
-};
-
 int Run(const std::vector<std::string>& args) {
     std::string error;
     auto parsed = Parse(args, error);
@@ -163,7 +129,7 @@ int Run(const std::vector<std::string>& args) {
     const Options& o = *parsed;
     if (o.entry == "DBSync") return Fail("DBSync is the hand-over the host makes itself; name a job entry", 2);
 
-    auto path = FindModule(o);
+    auto path = FindModule(o.module, o.moduleDir);
     if (!path) return Fail("module '" + o.module + "' not found (looked for lib" + o.module + ".so)", 1);
 
     ui::BatchInteraction batch(std::cout);
@@ -189,13 +155,8 @@ int Run(const std::vector<std::string>& args) {
         return Fail(e.what(), 1);
     }
 
-    Library lib;
-    dlerror();
-    lib.handle = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib.handle) {
-        const char* why = dlerror();
-        return Fail("cannot load module '" + o.module + "': " + (why ? why : "unknown error"), 1);
-    }
+    ModuleLibrary lib;
+    if (std::string why; !lib.Open(*path, why)) return Fail("cannot load module '" + o.module + "': " + why, 1);
     // Every entry is looked up before the first call, so a bad name changes nothing.
     auto dbsync = reinterpret_cast<DBSyncFn>(lib.Symbol("DBSync"));
     auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));

@@ -1,0 +1,36 @@
+#pragma once
+// Finding and loading a module library, as the host does before the hand-over.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace db {
+class Connection;
+}
+
+namespace host {
+
+using DBSyncFn = void (*)(void*, db::Connection*, void*);
+using LibExitFn = void (*)();
+
+// MODULE is a name (looked for as lib<name>.so in moduleDir, then $ORVEX_MODULE_DIR, then the
+// build tree beside the program; in each, DIR/lib<name>.so and DIR/<name>/lib<name>.so) or the
+// path of a .so file.
+std::optional<std::filesystem::path> FindModule(const std::string& module, const std::string& moduleDir);
+
+// A loaded library, closed on every way out.
+class ModuleLibrary {
+public:
+    ModuleLibrary() = default;
+    ~ModuleLibrary();
+    ModuleLibrary(const ModuleLibrary&) = delete;
+    ModuleLibrary& operator=(const ModuleLibrary&) = delete;
+
+    bool Open(const std::filesystem::path& path, std::string& why);
+    void* Symbol(const std::string& name) const;
+
+private:
+    void* handle_ = nullptr;
+};
+
+}  // namespace host
