@@ -1,14 +1,18 @@
 #include "framework/Erro.h"
 
+#include "framework/JanelaBase.h"
 #include "framework/ORVEX.h"
+#include "framework/Preview.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/print/Report.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/Menus.h"
 
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
@@ -125,11 +129,40 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia->SQL().Add("from orvex_fis.inconsistencia_contabilizacao a");
     Q_Inconsistencia->SQL().Add("order by a.data, a.especie");
     DS_Inconsistencia = new db::DataSource(Q_Inconsistencia);
+
+    B_Imprime = CriaBotao(*this, ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório");
+    B_Imprime->OnClick = [this](ui::Component* s) { B_ImprimeClick(s); };
+
+    cxGrid1 = ui::Create<ui::cxGrid>(this);
+    cxGrid1->SetName("cxGrid1");
+    cxGrid1->SetParent(this);
+    cxGrid1->SetAlign(ui::Align::alClient);
+    cxGrid1DBTableView1 = ui::Create<ui::cxGridDBTableView>(this);
+    cxGrid1DBTableView1->SetName("cxGrid1DBTableView1");
+    cxGrid1DBTableView1->SetDataSource(DS_Inconsistencia);
+    cxGrid1DBTableView1->SetEditing(false);
+    cxGrid1->SetActiveView(cxGrid1DBTableView1);
+    auto coluna = [this](const std::string& campo, const std::string& titulo) {
+        return cxGrid1DBTableView1->CreateColumn("cxGrid1DBTableView1" + campo, campo, titulo);
+    };
+    cxGrid1DBTableView1CODIGO_EMPRESA = coluna("CODIGO_EMPRESA", "Empresa");
+    cxGrid1DBTableView1CODIGO_EMPRESA->SetFooterKind(ui::SummaryKind::skCount);
+    cxGrid1DBTableView1CODIGO_EMPRESA->SetFooterFormat("Total: 0");
+    cxGrid1DBTableView1DATA = coluna("DATA", "Data");
+    cxGrid1DBTableView1CHAVE = coluna("CHAVE", "Chave");
+    cxGrid1DBTableView1ESPECIE = coluna("ESPECIE", "Espécie");
+    cxGrid1DBTableView1DOCUMENTO = coluna("DOCUMENTO", "Documento");
+    cxGrid1DBTableView1DESCRICAO = coluna("DESCRICAO", "Descrição");
+
+    MontaRelatorio();
     OnCreate = [this](ui::Component* s) { FormCreate(s); };
     OnShow = [this](ui::Component* s) { FormShow(s); };
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+    // The grid's view reads the data source until it goes.
+    cxGrid1DBTableView1->SetDataSource(nullptr);
+    Relatorio.reset();
     delete DS_Inconsistencia;
     delete Q_Inconsistencia;
 }
@@ -143,3 +176,93 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(ui::Component* Sender)
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormShow(ui::Component* Sender) { TF_Single_Form5::FormShow(Sender); }
+
+namespace {
+
+print::Font Arial(double pt, bool negrito = false) {
+    print::Font f;
+    f.family = "Arial";
+    f.size = pt;
+    f.bold = negrito;
+    return f;
+}
+
+print::ReportLabel& Rotulo(print::ReportBand& banda, const std::string& nome, const std::string& texto, double left,
+                           double top, double width, const print::Font& fonte) {
+    auto& l = banda.Add<print::ReportLabel>(nome);
+    l.SetBounds(left, top, width, 5);
+    l.SetCaption(texto);
+    l.Font() = fonte;
+    return l;
+}
+
+}  // namespace
+
+void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
+    Relatorio = std::make_unique<print::Report>("Relatorio");
+    print::Report& r = *Relatorio;
+    r.Page().paperSize = print::PaperSize::A4;
+    r.Page().orientation = print::PageOrientation::Portrait;
+    r.SetDataSet(Q_Inconsistencia);
+    r.SetReportTitle("Relação Inconsistências Contabilização");
+
+    print::ReportBand& cabecalho = r.Band(print::BandType::PageHeader);
+    cabecalho.SetHeight(22);
+    Rotulo(cabecalho, "pplbTitulo", "Relação Inconsistências Contabilização", 0, 2, 190, Arial(14, true))
+        .SetAlignment(print::Alignment::Center);
+    Rotulo(cabecalho, "ppLabelEmpresa", "Empresa:", 0, 10, 20, Arial(9, true));
+    pplbEmpresa = &Rotulo(cabecalho, "pplbEmpresa", "", 20, 10, 170, Arial(9));
+    Rotulo(cabecalho, "ppLabelPeriodo", "Período:", 0, 15, 20, Arial(9, true));
+    pplbPeriodo = &Rotulo(cabecalho, "pplbPeriodo", "", 20, 15, 170, Arial(9));
+
+    struct Coluna {
+        const char* campo;
+        const char* titulo;
+        double left, width;
+    };
+    static const Coluna colunas[] = {{"CODIGO_EMPRESA", "Empresa", 0, 15},  {"DATA", "Data", 15, 22},
+                                     {"CHAVE", "Chave", 37, 25},            {"ESPECIE", "Espécie", 62, 15},
+                                     {"DOCUMENTO", "Documento", 77, 25},    {"DESCRICAO_ERRO", "Descrição", 102, 88}};
+    print::ReportBand& titulos = r.Band(print::BandType::ColumnHeader);
+    titulos.SetHeight(6);
+    print::ReportBand& detalhe = r.Band(print::BandType::Detail);
+    detalhe.SetHeight(5);
+    for (const Coluna& c : colunas) {
+        Rotulo(titulos, std::string("ppLabel") + c.campo, c.titulo, c.left, 0.5, c.width, Arial(9, true));
+        auto& t = detalhe.Add<print::ReportDBText>(std::string("ppDB") + c.campo);
+        t.SetBounds(c.left, 0, c.width, 5);
+        t.SetDataSet(Q_Inconsistencia);
+        t.SetDataField(c.campo);
+        t.Font() = Arial(8);
+    }
+    // The whole description, not the grid's cut.
+    static_cast<print::ReportDBText*>(r.FindElement("ppDBDESCRICAO_ERRO"))->SetWordWrap(true);
+
+    print::ReportBand& rodape = r.Band(print::BandType::PageFooter);
+    rodape.SetHeight(8);
+    Rotulo(rodape, "ppLabelBanner", "ORVEX - Sistema de Gestão Frigorífica", 0, 2, 80, Arial(8));
+    Rotulo(rodape, "ppLabelEmissao", "Emissão:", 100, 2, 15, Arial(8));
+    auto& emissao = rodape.Add<print::ReportSysData>("ppSystemVariable1");
+    emissao.SetBounds(115, 2, 35, 5);
+    emissao.SetData(print::SysDataKind::DateTime);
+    emissao.Font() = Arial(8);
+    Rotulo(rodape, "ppLabelPagina", "Pag.:", 165, 2, 10, Arial(8));
+    auto& pagina = rodape.Add<print::ReportSysData>("ppSystemVariable2");
+    pagina.SetBounds(175, 2, 15, 5);
+    pagina.SetData(print::SysDataKind::PageNumber);
+    pagina.SetAlignment(print::Alignment::Right);
+    pagina.Font() = Arial(8);
+
+    r.BeforePrint = [this](print::Report&, bool&) { RelatorioBeforePrint(); };
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
+    pplbEmpresa->SetCaption(sEmpresaContabil);
+    pplbPeriodo->SetCaption(sPeriodoContabil);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(ui::Component*) {
+    F_Preview = ui::Create<TF_Preview>(GetApplication() ? static_cast<ui::Component*>(GetApplication()) : this);
+    ui::Owned<TF_Preview> viewer(F_Preview);
+    viewer->Execute(*Relatorio);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The module's error window: every failure that leaves an event handler ends here.
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "framework/Form5.h"
@@ -10,7 +11,14 @@ namespace db {
 class Query;
 class DataSource;
 }  // namespace db
+namespace print {
+class Report;
+class ReportLabel;
+}  // namespace print
 namespace ui {
+class cxGrid;
+class cxGridDBTableView;
+class cxGridDBColumn;
 class Image;
 class Memo;
 class PopupMenu;
@@ -49,14 +57,33 @@ public:
     ~TF_ProcessarContabilizacaoInconsistencia() override;
     ORVEX_CLASS("TF_ProcessarContabilizacaoInconsistencia", TF_Single_Form5)
 
+    ui::SpeedButton* B_Imprime = nullptr;
     db::Query* Q_Inconsistencia = nullptr;
     db::DataSource* DS_Inconsistencia = nullptr;
+    ui::cxGrid* cxGrid1 = nullptr;
+    ui::cxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    ui::cxGridDBColumn* cxGrid1DBTableView1CODIGO_EMPRESA = nullptr;
+    ui::cxGridDBColumn* cxGrid1DBTableView1DATA = nullptr;
+    ui::cxGridDBColumn* cxGrid1DBTableView1CHAVE = nullptr;
+    ui::cxGridDBColumn* cxGrid1DBTableView1ESPECIE = nullptr;
+    ui::cxGridDBColumn* cxGrid1DBTableView1DOCUMENTO = nullptr;
+    ui::cxGridDBColumn* cxGrid1DBTableView1DESCRICAO = nullptr;
+
+    // The list on paper, over the same rows.
+    std::unique_ptr<print::Report> Relatorio;
+    print::ReportLabel* pplbEmpresa = nullptr;
+    print::ReportLabel* pplbPeriodo = nullptr;
 
     std::string sEmpresaContabil;
     std::string sPeriodoContabil;
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
+    void B_ImprimeClick(ui::Component* Sender);
+    void RelatorioBeforePrint();
+
+private:
+    void MontaRelatorio();
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

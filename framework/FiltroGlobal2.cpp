@@ -8,6 +8,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -124,6 +125,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(ui::Component* owner) : ui::Form(owner) {
     Panel2->SetName("Panel2");
     Panel2->SetParent(this);
     Panel2->SetCaption("Critério de Seleção");
+    // Only insert and delete, and a delete without a question.
+    DBNavigator1 = ui::Create<ui::DBNavigator>(this);
+    DBNavigator1->SetName("DBNavigator1");
+    DBNavigator1->SetParent(Panel2);
+    DBNavigator1->SetDataSource(DS_Criterio);
+    DBNavigator1->SetVisibleButtons({ui::NavigateBtn::nbInsert, ui::NavigateBtn::nbDelete});
+    DBNavigator1->SetConfirmDelete(false);
 
     DBCtrlGrid1 = ui::Create<ui::DBCtrlGrid>(this);
     DBCtrlGrid1->SetName("DBCtrlGrid1");

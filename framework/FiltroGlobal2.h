@@ -18,6 +18,7 @@ class Panel;
 class ToolBar;
 class SpeedButton;
 class DBCtrlGrid;
+class DBNavigator;
 class DBComboBox;
 class DBEdit;
 }  // namespace ui
@@ -37,6 +38,7 @@ public:
     ui::SpeedButton* B_OK = nullptr;
     ui::SpeedButton* B_Cancela = nullptr;
     ui::Panel* Panel2 = nullptr;
+    ui::DBNavigator* DBNavigator1 = nullptr;
     ui::DBCtrlGrid* DBCtrlGrid1 = nullptr;
     ui::DBComboBox* DBComboBox3 = nullptr;
     ui::DBComboBox* DBComboBox1 = nullptr;

@@ -4,6 +4,7 @@
 #include "framework/EntryGrid5.h"
 #include "framework/Erro.h"
 #include "framework/FiltroGlobal2.h"
+#include "platform/ui/DBNavigator.h"
 #include "framework/tests/JanelasTeste.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
@@ -246,3 +247,24 @@ TEST_F(EntryGrid5Test, PrintHandsTheGridAndTitleToTheListing) {
 }
 
 }  // namespace
+
+TEST_F(EntryGrid5Test, NavigatorInsertsAndDeletesCriteriaWithoutAQuestion) {
+    lista->Show();
+    Filtra({{"", "ID_PAIS", "IGUAL", "2", ""}});
+    pessoa.OnModal("F_FiltroGlobal2", [&](ui::Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(f);
+        auto& nav = *d.DBNavigator1;
+        EXPECT_EQ(nav.Button(ui::NavigateBtn::nbFirst), nullptr);
+        EXPECT_EQ(nav.Button(ui::NavigateBtn::nbEdit), nullptr);
+        ASSERT_NE(nav.Button(ui::NavigateBtn::nbInsert), nullptr);
+        ASSERT_NE(nav.Button(ui::NavigateBtn::nbDelete), nullptr);
+        ASSERT_EQ(d.Q_Criterio->RecordCount(), 1);
+        // No question is scripted: a confirmation would fail the test.
+        ui::Dispatch::Click(*nav.Button(ui::NavigateBtn::nbDelete));
+        EXPECT_EQ(d.Q_Criterio->RecordCount(), 0);
+        ui::Dispatch::Click(*nav.Button(ui::NavigateBtn::nbInsert));
+        EXPECT_EQ(d.Q_Criterio->State(), db::DataSetState::Insert);
+        ui::Dispatch::Click(*d.B_Cancela);
+    });
+    ui::Dispatch::Click(*lista->B_Filtro);
+}

@@ -4,6 +4,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/tests/Fixture.h"
 
 using namespace ui;
@@ -308,4 +309,21 @@ TEST(DataAware, SpeedButtonsTakeNoFocusSoTheEditKeepsItsInput) {
     EXPECT_EQ(w.sellers.FieldByName("NOME").AsString(), "Daniela");
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(w.form->ActiveControl(), nome);
+}
+
+TEST(DataAware, NavigatorDeletesOnlyAfterTheQuestionAndMovesTheRow) {
+    DataWindow w;
+    auto* nav = w.Add<DBNavigator>("DBNavigator1");
+    nav->SetDataSource(&w.ds);
+    w.form->Show();
+    w.sellers.First();
+    Dispatch::Click(*nav->Button(NavigateBtn::nbNext));
+    EXPECT_EQ(w.sellers.FieldByName("NOME").AsString(), "Bento");
+    w.script.ExpectMessage("Delete record?", mrCancel);
+    Dispatch::Click(*nav->Button(NavigateBtn::nbDelete));
+    EXPECT_EQ(w.sellers.RecordCount(), 3);
+    w.script.ExpectMessage("Delete record?", mrOk);
+    Dispatch::Click(*nav->Button(NavigateBtn::nbDelete));
+    EXPECT_EQ(w.sellers.RecordCount(), 2);
+    EXPECT_EQ(w.sellers.Lookup("NOME", "Bento", "NOME"), core::Variant());
 }
