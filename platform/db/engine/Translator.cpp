@@ -364,6 +364,8 @@ public:
     ExprP ParseExpr() { return ParseOr(); }
     ExprP ParseOr();
     ExprP ParseAnd();
+    // A left-associative chain of one keyword operator (OR, AND) over the next level.
+    ExprP ParseChain(const char* word, EK kind, ExprP (Parser::*next)());
     ExprP ParseNot();
     ExprP ParseCompare();
     ExprP ParseAdditive();
@@ -570,13 +572,13 @@ TableRef Parser::ParseTableRef() {
     return r;
 }
 
-ExprP Parser::ParseOr() {
+ExprP Parser::ParseChain(const char* word, EK kind, ExprP (Parser::*next)()) {
     size_t t0 = p_;
-    ExprP l = ParseAnd();
-    while (AcceptWord("OR")) {
-        auto e = std::make_unique<Expr>(EK::Or);
+    ExprP l = (this->*next)();
+    while (AcceptWord(word)) {
+        auto e = std::make_unique<Expr>(kind);
         e->a.push_back(std::move(l));
-        e->a.push_back(ParseAnd());
+        e->a.push_back((this->*next)());
         e->t0 = t0;
         e->t1 = p_;
         l = std::move(e);
@@ -584,19 +586,9 @@ ExprP Parser::ParseOr() {
     return l;
 }
 
-ExprP Parser::ParseAnd() {
-    size_t t0 = p_;
-    ExprP l = ParseNot();
-    while (AcceptWord("AND")) {
-        auto e = std::make_unique<Expr>(EK::And);
-        e->a.push_back(std::move(l));
-        e->a.push_back(ParseNot());
-        e->t0 = t0;
-        e->t1 = p_;
-        l = std::move(e);
-    }
-    return l;
-}
+ExprP Parser::ParseOr() { return ParseChain("OR", EK::Or, &Parser::ParseAnd); }
+
+ExprP Parser::ParseAnd() { return ParseChain("AND", EK::And, &Parser::ParseNot); }
 
 ExprP Parser::ParseNot() {
     size_t t0 = p_;
