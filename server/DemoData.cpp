@@ -12,9 +12,11 @@ const std::vector<DemoUser>& DemoUsers() {
 
 void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
     for (const auto& schema : Schemas())
-        if (const auto* script = FindScript("schema", schema)) RunScript(session, script->text);
+        for (const auto* script : ScriptsOf("schema", schema)) RunScript(session, script->text);
+    // demo.sql holds the companies and users every other data script refers to.
     if (const auto* demo = FindScript("data", "demo")) RunScript(session, demo->text);
-    if (const auto* remessa = FindScript("data", "remessa")) RunScript(session, remessa->text);
+    for (const auto* script : ScriptsOf("data", ""))
+        if (script->name != "demo") RunScript(session, script->text);
     for (const auto& user : DemoUsers()) CreateUser(session, user.name, user.password, user.uid, hashIterations);
 }
 

@@ -1,5 +1,7 @@
 #include "server/Scripts.h"
 
+#include <algorithm>
+
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/engine/Tokenizer.h"
@@ -10,6 +12,18 @@ const EmbeddedScript* FindScript(std::string_view kind, std::string_view name) {
     for (const auto& s : EmbeddedScripts())
         if (s.kind == kind && s.name == name) return &s;
     return nullptr;
+}
+
+std::vector<const EmbeddedScript*> ScriptsOf(std::string_view kind, std::string_view prefix) {
+    std::vector<const EmbeddedScript*> found;
+    for (const auto& s : EmbeddedScripts()) {
+        if (s.kind != kind) continue;
+        const bool part = s.name.size() > prefix.size() && s.name.substr(0, prefix.size()) == prefix &&
+                          s.name[prefix.size()] == '-';
+        if (prefix.empty() || s.name == prefix || part) found.push_back(&s);
+    }
+    std::sort(found.begin(), found.end(), [](const EmbeddedScript* a, const EmbeddedScript* b) { return a->name < b->name; });
+    return found;
 }
 
 std::vector<std::string> SplitStatements(std::string_view script) {

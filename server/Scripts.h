@@ -19,6 +19,10 @@ struct EmbeddedScript {
 const std::vector<EmbeddedScript>& EmbeddedScripts();
 // The script of that kind and name; nullptr when there is none.
 const EmbeddedScript* FindScript(std::string_view kind, std::string_view name);
+// The scripts of that kind named `prefix` or `prefix-<part>` (every one of the kind when the
+// prefix is empty), the plain name first and the parts in name order. A subsystem keeps its
+// tables in a file of its own (schema/ORVEX_VEN-icms.sql) beside the schema's main file.
+std::vector<const EmbeddedScript*> ScriptsOf(std::string_view kind, std::string_view prefix);
 
 // Splits a script into statements at each ';' outside quotes and comments; the ';' is
 // dropped (the server refuses it inside a statement) and blank statements are skipped.
