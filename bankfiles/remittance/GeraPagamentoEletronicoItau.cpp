@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "bankfiles/remittance/Layout.h"
+#include "bankfiles/remittance/LotesCnab240.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
@@ -534,7 +535,7 @@ void ChecaItemItau(TContextoRemessa&, db::DataSet& item, const std::string&) {
 
 class TEscritorItau {
 public:
-    TEscritorItau(TContextoRemessa& run) : run_(run), pag_(run.Pagamento), senha_(run.Senha) {}
+    explicit TEscritorItau(TContextoRemessa& run) : run_(run), pag_(run.Pagamento), senha_(run.Senha) {}
 
     void Escreve() {
         auto& arquivo = pag_.Q_Arquivo;
@@ -549,110 +550,63 @@ public:
         c_.Item = &pag_.Q_Arquivo;
         c_.DataPagamento = run_.DataPagamento;
         c_.Agora = core::Clock::Now();
-        try {
-            auto& lote = pag_.Q_Lote;
-            lote.Close();
-            lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(pag_.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-            lote.Open();
-            bool headerArquivo = false;
-            for (lote.First(); !lote.Eof(); lote.Next()) {
-                if (!headerArquivo) {
-                    Controle(itau::HeaderArquivo(c_));
-                    headerArquivo = true;
-                }
-                EscreveLote();
-            }
-            senha_.QtdeRegistros += 1;
-            senha_.QtdeRegistrosControle += 1;
+
+        cnab240::TRegistrosCnab240 r;
+        r.HeaderArquivo = [this] { return itau::HeaderArquivo(c_); };
+        r.HeaderLote = [this] { return itau::HeaderLote(c_); };
+        r.TrailerLote = [this] { return itau::TrailerLote(c_); };
+        r.TrailerArquivo = [this] {
             c_.QtdeRegistros = senha_.QtdeRegistros;
-            run_.Escreve(itau::TrailerArquivo(c_));
-        } catch (const std::exception&) {
-            // The file stays as far as it was written; its validation rejects it.
-        }
+            return itau::TrailerArquivo(c_);
+        };
+        r.AoIniciarLote = [this] {
+            c_.SomaDescontosLote = 0;
+            c_.SomaAcrescimosLote = 0;
+            forma_ = FormaDaModalidade(pag_.Q_Lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+        };
+        r.AceitaItem = [this] { return forma_ != TForma::Nenhuma; };  // else refused by the item checks
+        r.EscreveItem = [this](cnab240::TLotesCnab240& lotes) { EscreveItem(lotes); };
+        cnab240::TLotesCnab240(run_, c_, std::move(r)).Escreve();
     }
 
 private:
-    void Controle(const std::string& linha) {
-        run_.Escreve(linha);
-        senha_.QtdeRegistros += 1;
-        senha_.QtdeRegistrosControle += 1;
-    }
-
-    void Segmento(const std::string& linha, bool ultimo) {
-        run_.Escreve(linha);
-        QtdeDetalhes += 1;
-        c_.QtdeRegistrosLote += 1;
-        senha_.QtdeRegistros += 1;
-        if (!ultimo) c_.Sequencia += 1;
-    }
-
-    void EscreveLote() {
-        Controle(itau::HeaderLote(c_));
-        c_.QtdeRegistrosLote += 1;
-        c_.Sequencia = 0;
-        c_.SomaLote = 0;
-        c_.SomaDescontosLote = 0;
-        c_.SomaAcrescimosLote = 0;
-
-        auto& arquivo = pag_.Q_Arquivo;
+    void EscreveItem(cnab240::TLotesCnab240& lotes) {
         const std::string mod = pag_.Q_Lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-        arquivo.Close();
-        arquivo.SQL().Clear();
-        arquivo.SetSQLText(pag_.SQLArquivoOriginal);
-        arquivo.SQL().Add("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC");
-        arquivo.SQL().Add("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
-        arquivo.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(pag_.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-        arquivo.ParamByName("DATA_PAGAMENTO").SetAsDateTime(run_.DataPagamento);
-        arquivo.ParamByName("FINALIDADE_DOC").SetAsString(pag_.Q_Lote.FieldByName("FINALIDADE_DOC").AsString());
-        arquivo.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(mod);
-        arquivo.Open();
-        const TForma forma = FormaDaModalidade(mod);
-        for (arquivo.First(); !arquivo.Eof(); arquivo.Next()) EscreveItem(forma, mod);
-
-        senha_.QtdeRegistros += 1;
-        senha_.QtdeRegistrosControle += 1;
-        run_.Escreve(itau::TrailerLote(c_));
-        c_.QtdeRegistrosLote = 1;
-    }
-
-    void EscreveItem(TForma forma, const std::string& mod) {
-        if (forma == TForma::Nenhuma) return;  // refused by the item checks
-        c_.Sequencia += 1;
         const auto v = itau::CalculaValorPagamentoItau(pag_.Q_Arquivo, run_.DataPagamento, core::Clock::Today());
         c_.Bruto = pag_.Q_Arquivo.FieldByName("VALOR_BRUTO").AsFloat();
         c_.Acrescimos = v.ValorDespesas + v.ValorMora;
         c_.Descontos = v.ValorAbatimento + v.ValorDesconto;
-        c_.V = (forma == TForma::AB || forma == TForma::ABJ) ? c_.Bruto : v.ValorPagamento;
+        c_.V = (forma_ == TForma::AB || forma_ == TForma::ABJ) ? c_.Bruto : v.ValorPagamento;
         senha_.ValorGerado += c_.Bruto;
-        switch (forma) {
+        switch (forma_) {
             case TForma::AB:
                 c_.TipoLote = "AB";
-                Segmento(itau::SegmentoA(c_), false);
-                Segmento(itau::SegmentoB(c_), true);
+                lotes.Segmento(itau::SegmentoA(c_), false);
+                lotes.Segmento(itau::SegmentoB(c_), true);
                 break;
             case TForma::ABJ:
                 c_.TipoLote = "J52";
-                Segmento(itau::SegmentoA(c_), false);
-                Segmento(itau::SegmentoB(c_), false);
-                Segmento(itau::SegmentoJ(c_), false);
-                Segmento(itau::SegmentoJ52(c_), true);
+                lotes.Segmento(itau::SegmentoA(c_), false);
+                lotes.Segmento(itau::SegmentoB(c_), false);
+                lotes.Segmento(itau::SegmentoJ(c_), false);
+                lotes.Segmento(itau::SegmentoJ52(c_), true);
                 break;
             case TForma::JB:
                 c_.TipoLote = "J52";
-                Segmento(itau::SegmentoJ(c_), false);
-                Segmento(itau::SegmentoJ52(c_), false);
-                Segmento(itau::SegmentoB(c_), true);
+                lotes.Segmento(itau::SegmentoJ(c_), false);
+                lotes.Segmento(itau::SegmentoJ52(c_), false);
+                lotes.Segmento(itau::SegmentoB(c_), true);
                 break;
             case TForma::O:
                 c_.TipoLote = "O";
-                Segmento(itau::SegmentoO(c_), true);
+                lotes.Segmento(itau::SegmentoO(c_), true);
                 break;
             case TForma::NB:
                 c_.TipoLote = TipoLoteTributo(mod);
                 c_.SomaAcrescimosLote += c_.Acrescimos;
                 if (mod == "25") c_.SomaDescontosLote += c_.Descontos;
-                Segmento(itau::SegmentoN(c_), false);
-                Segmento(itau::SegmentoBTributo(c_), true);
+                lotes.Segmento(itau::SegmentoN(c_), false);
+                lotes.Segmento(itau::SegmentoBTributo(c_), true);
                 break;
             case TForma::Nenhuma:
                 break;
@@ -664,6 +618,7 @@ private:
     TF_Enviar_Pagamento_Banco& pag_;
     TF_Enviar_Pagamento_Banco_Senha& senha_;
     TContextoItau c_;
+    TForma forma_ = TForma::Nenhuma;
 };
 
 }  // namespace

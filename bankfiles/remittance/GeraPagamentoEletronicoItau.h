@@ -2,6 +2,7 @@
 // Itaú CNAB 240 remittance (bank 341): credit, slip, bill and tax lots.
 #include <string>
 
+#include "bankfiles/remittance/LotesCnab240.h"
 #include "platform/core/DateTime.h"
 
 class TF_Enviar_Pagamento_Banco;
@@ -15,15 +16,12 @@ void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar
 namespace itau {
 
 // What the records read: the account, the current lot and item, and the writer's counters.
-struct TContextoItau {
+struct TContextoItau : cnab240::TContadoresLote {
     db::DataSet* Parametro = nullptr;
     db::DataSet* Lote = nullptr;
     db::DataSet* Item = nullptr;
     core::DateTime DataPagamento;
     core::DateTime Agora;
-    double Sequencia = 0;
-    double QtdeRegistrosLote = 1;
-    double SomaLote = 0;
     double SomaDescontosLote = 0;
     double SomaAcrescimosLote = 0;
     double QtdeRegistros = 0;

@@ -5,6 +5,7 @@
 
 #include "bankfiles/remittance/GeraPagamentoEletronicoItau.h"
 #include "bankfiles/remittance/Layout.h"
+#include "bankfiles/remittance/LotesCnab240.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
@@ -422,103 +423,60 @@ public:
         c_.Item = &pag_.Q_Arquivo;
         c_.DataPagamento = run_.DataPagamento;
         c_.Agora = core::Clock::Now();
-        try {
-            auto& lote = pag_.Q_Lote;
-            lote.Close();
-            lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(pag_.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-            lote.Open();
-            bool headerArquivo = false;
-            for (lote.First(); !lote.Eof(); lote.Next()) {
-                if (!headerArquivo) {
-                    Controle(santander::HeaderArquivo(c_));
-                    headerArquivo = true;
-                }
-                EscreveLote();
-            }
-            senha_.QtdeRegistros += 1;
-            senha_.QtdeRegistrosControle += 1;
+
+        cnab240::TRegistrosCnab240 r;
+        r.HeaderArquivo = [this] { return santander::HeaderArquivo(c_); };
+        // Only a lot with an item it can write gets a header.
+        r.MomentoHeaderLote = cnab240::TMomentoHeaderLote::NoPrimeiroItem;
+        r.HeaderLote = [this] {
+            c_.VersaoLeiaute = forma_.Versao;
+            c_.FormaPagamento = forma_.Forma == TForma::I ? "35" : pag_.Q_Lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+            return santander::HeaderLote(c_);
+        };
+        r.TrailerLote = [this] { return santander::TrailerLote(c_); };
+        r.TrailerArquivo = [this] {
             c_.QtdeRegistros = senha_.QtdeRegistros;
-            run_.Escreve(santander::TrailerArquivo(c_));
-        } catch (const std::exception&) {
-            // The file stays as far as it was written; its validation rejects it.
-        }
+            return santander::TrailerArquivo(c_);
+        };
+        r.FiltraItens = [](db::Query& itens, db::DataSet& lote) {
+            itens.SQL().Add("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ");
+            itens.SQL().Add("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
+            itens.ParamByName("FINALIDADE_DOC").SetAsString(lote.FieldByName("FINALIDADE_DOC").AsString());
+            itens.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+        };
+        r.AoIniciarLote = [this] {
+            forma_ = FormaDaModalidade(pag_.Q_Lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+        };
+        r.AceitaItem = [this] { return forma_.Forma != TForma::Nenhuma; };  // else refused by the item checks
+        r.EscreveItem = [this](cnab240::TLotesCnab240& lotes) { EscreveItem(lotes); };
+        cnab240::TLotesCnab240(run_, c_, std::move(r)).Escreve();
     }
 
 private:
-    void Controle(const std::string& linha) {
-        run_.Escreve(linha);
-        senha_.QtdeRegistros += 1;
-        senha_.QtdeRegistrosControle += 1;
-    }
-
-    void Segmento(const std::string& linha, bool ultimo) {
-        run_.Escreve(linha);
-        QtdeDetalhes += 1;
-        c_.QtdeRegistrosLote += 1;
-        senha_.QtdeRegistros += 1;
-        if (!ultimo) c_.Sequencia += 1;
-    }
-
-    void EscreveLote() {
-        c_.Sequencia = 0;
-        auto& arquivo = pag_.Q_Arquivo;
-        const std::string mod = pag_.Q_Lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-        arquivo.Close();
-        arquivo.SQL().Clear();
-        arquivo.SetSQLText(pag_.SQLArquivoOriginal);
-        arquivo.SQL().Add("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ");
-        arquivo.SQL().Add("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
-        arquivo.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(pag_.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-        arquivo.ParamByName("DATA_PAGAMENTO").SetAsDateTime(run_.DataPagamento);
-        arquivo.ParamByName("FINALIDADE_DOC").SetAsString(pag_.Q_Lote.FieldByName("FINALIDADE_DOC").AsString());
-        arquivo.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(mod);
-        arquivo.Open();
-        const TLoteSantander forma = FormaDaModalidade(mod);
-        bool headerLote = false;
-        for (arquivo.First(); !arquivo.Eof(); arquivo.Next()) {
-            if (forma.Forma == TForma::Nenhuma) continue;  // refused by the item checks
-            if (!headerLote) {
-                c_.VersaoLeiaute = forma.Versao;
-                c_.FormaPagamento = forma.Forma == TForma::I ? "35" : mod;
-                Controle(santander::HeaderLote(c_));
-                c_.QtdeRegistrosLote += 1;
-                headerLote = true;
-            }
-            EscreveItem(forma.Forma);
-        }
-
-        senha_.QtdeRegistros += 1;
-        senha_.QtdeRegistrosControle += 1;
-        run_.Escreve(santander::TrailerLote(c_));
-        c_.QtdeRegistrosLote = 1;
-        c_.SomaLote = 0;
-    }
-
-    void EscreveItem(TForma forma) {
-        c_.Sequencia += 1;
+    void EscreveItem(cnab240::TLotesCnab240& lotes) {
         const auto v = itau::CalculaValorPagamentoItau(pag_.Q_Arquivo, run_.DataPagamento, core::Clock::Today());
         c_.Bruto = pag_.Q_Arquivo.FieldByName("VALOR_BRUTO").AsFloat();
         c_.Acrescimos = v.ValorDespesas + v.ValorMora;
         c_.V = v.ValorPagamento;
         senha_.ValorGerado += c_.Bruto;
-        switch (forma) {
+        switch (forma_.Forma) {
             case TForma::AB:
-                Segmento(santander::SegmentoA(c_), false);
-                Segmento(santander::SegmentoB(c_), true);
+                lotes.Segmento(santander::SegmentoA(c_), false);
+                lotes.Segmento(santander::SegmentoB(c_), true);
                 break;
             case TForma::I:
-                Segmento(santander::SegmentoI(c_), true);
+                lotes.Segmento(santander::SegmentoI(c_), true);
                 break;
             case TForma::JJ52:
-                Segmento(santander::SegmentoJ(c_), false);
-                Segmento(santander::SegmentoJ52(c_), true);
+                lotes.Segmento(santander::SegmentoJ(c_), false);
+                lotes.Segmento(santander::SegmentoJ52(c_), true);
                 break;
             case TForma::NB:
-                Segmento(santander::SegmentoN(c_), false);
-                Segmento(santander::SegmentoB(c_), true);
+                lotes.Segmento(santander::SegmentoN(c_), false);
+                lotes.Segmento(santander::SegmentoB(c_), true);
                 break;
             case TForma::O:
-                Segmento(santander::SegmentoO(c_), true);
+                lotes.Segmento(santander::SegmentoO(c_), true);
                 break;
             case TForma::Nenhuma:
                 break;
@@ -530,6 +488,7 @@ private:
     TF_Enviar_Pagamento_Banco& pag_;
     TF_Enviar_Pagamento_Banco_Senha& senha_;
     TContextoSantander c_;
+    TLoteSantander forma_{TForma::Nenhuma, ""};
 };
 
 }  // namespace

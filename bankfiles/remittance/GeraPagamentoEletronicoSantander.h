@@ -2,6 +2,7 @@
 // Santander CNAB 240 remittance (bank 033): credit, OCT, slip, bill and tax lots; ".TXT" files.
 #include <string>
 
+#include "bankfiles/remittance/LotesCnab240.h"
 #include "platform/core/DateTime.h"
 
 class TF_Enviar_Pagamento_Banco;
@@ -15,16 +16,13 @@ void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco& pagamento, TF_E
 namespace santander {
 
 // What the records read: the run, the account, the current lot and item, the counters.
-struct TContextoSantander {
+struct TContextoSantander : cnab240::TContadoresLote {
     db::DataSet* Pagamento = nullptr;
     db::DataSet* Parametro = nullptr;
     db::DataSet* Lote = nullptr;
     db::DataSet* Item = nullptr;
     core::DateTime DataPagamento;
     core::DateTime Agora;
-    double Sequencia = 0;
-    double QtdeRegistrosLote = 1;
-    double SomaLote = 0;
     double QtdeRegistros = 0;
     // The lot header's layout version and form of payment.
     std::string VersaoLeiaute;

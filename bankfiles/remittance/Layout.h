@@ -1,6 +1,7 @@
 #pragma once
 // Records of the remittance layouts as data: each record is a table of fields, filled by one
 // routine and checked once for contiguity.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@
 namespace layout {
 
 // N: zero-filled on the left; X: blank-filled on the right. Neither cuts: a longer value
-// lengthens the record, as the banks' layouts were written.
-enum class Picture { N, X };
+// lengthens the record, as the banks' layouts were written. Livre: written as it comes, so a
+// missing value shortens the record.
+enum class Picture { N, X, Livre };
 
 template <class Ctx>
 struct Campo {
@@ -28,6 +30,8 @@ using Registro = std::vector<Campo<Ctx>>;
 
 // One field's value, padded to its width.
 std::string PreencheValor(std::string valor, int largura, Picture tipo, bool maiusculas);
+// The same, appended to the record being built.
+void AcrescentaValor(std::string& linha, std::string valor, int largura, Picture tipo, bool maiusculas);
 
 // Empty when the fields run from column 1 to comprimento without gap or overlap and every
 // field has a source; otherwise a description of the first fault.
@@ -37,9 +41,10 @@ std::string ChecaContiguidade(const std::vector<std::pair<int, int>>& faixas, in
 template <class Ctx>
 std::string Preenche(const Registro<Ctx>& registro, Ctx& ctx) {
     std::string linha;
+    if (!registro.empty()) linha.reserve(static_cast<size_t>(std::max(registro.back().Fim, 0)) + 8);
     for (const auto& campo : registro) {
-        linha += PreencheValor(campo.Fonte ? campo.Fonte(ctx) : std::string(), campo.Largura(), campo.Tipo,
-                               campo.Maiusculas);
+        AcrescentaValor(linha, campo.Fonte ? campo.Fonte(ctx) : std::string(), campo.Largura(), campo.Tipo,
+                        campo.Maiusculas);
     }
     return linha;
 }
@@ -69,6 +74,10 @@ Campo<Ctx> N(int inicio, int fim, std::function<std::string(Ctx&)> fonte) {
 template <class Ctx>
 Campo<Ctx> X(int inicio, int fim, std::function<std::string(Ctx&)> fonte, bool maiusculas = false) {
     return {inicio, fim, Picture::X, maiusculas, std::move(fonte)};
+}
+template <class Ctx>
+Campo<Ctx> Livre(int inicio, int fim, std::function<std::string(Ctx&)> fonte) {
+    return {inicio, fim, Picture::Livre, false, std::move(fonte)};
 }
 template <class Ctx>
 Campo<Ctx> NC(int inicio, int fim, std::string valor) {

@@ -1,5 +1,6 @@
 #include "bankfiles/remittance/Remessa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -40,7 +41,11 @@ void TArquivoRemessa::Rewrite() {
 
 void TArquivoRemessa::WriteLn(std::string_view linha) {
     if (!arquivo_) throw core::Exception("I/O error 103: arquivo não aberto");
-    buffer_ += text::ToAnsi(linha);
+    // Plain ASCII is the same in Windows-1252.
+    if (std::all_of(linha.begin(), linha.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        buffer_ += linha;
+    else
+        buffer_ += text::ToAnsi(linha);
     buffer_ += "\r\n";
     ++linhas_;
     if (buffer_.size() >= 1 << 16) {
@@ -404,8 +409,12 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     int validarCnpjCpf = 0;
     if (opcoes.ValidaCnpjCpfPelaConfiguracao) {
         auto valor = RetornaConfig("VALIDAR_CNPJ_CPF");
-        if (valor.IsNull()) throw core::ConvertError("Could not convert variant of type (Null) into type (Integer)");
-        validarCnpjCpf = static_cast<int>(valor.AsInteger());
+        if (valor.IsNull()) {
+            if (!opcoes.ConfiguracaoVaziaNaoValidaCnpjCpf)
+                throw core::ConvertError("Could not convert variant of type (Null) into type (Integer)");
+        } else {
+            validarCnpjCpf = static_cast<int>(valor.AsInteger());
+        }
     }
 
     // 4. item checks

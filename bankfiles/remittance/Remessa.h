@@ -117,6 +117,9 @@ struct TOpcoesRemessa {
     // false: the CNPJ/CPF check does not follow VALIDAR_CNPJ_CPF (the writer checks on its own
     // in ChecaItem or not at all), and the configuration is not read.
     bool ValidaCnpjCpfPelaConfiguracao = true;
+    // true: an empty VALIDAR_CNPJ_CPF (or no configuration row) skips the CNPJ/CPF check
+    // instead of ending the run with the conversion error.
+    bool ConfiguracaoVaziaNaoValidaCnpjCpf = false;
     // The bank's own checks of a TIPO "D" item, after the settled and tax-id checks; logs
     // through Grava_Log_Remessa. tipoPessoa is the supplier's kind.
     std::function<void(TContextoRemessa&, db::DataSet& item, const std::string& tipoPessoa)> ChecaItem;

@@ -55,7 +55,7 @@ TEST_F(RemessaHost, ListaOsPagamentos) {
     while (std::getline(linhas, l)) todas.push_back(l);
     ASSERT_EQ(todas.size(), 11u);
     EXPECT_EQ(todas[1], "2\tsafra\tCNAB 400\t3");
-    EXPECT_EQ(todas[9], "10\tbradescocnab240\tCNAB 240\t5");
+    EXPECT_EQ(todas[9], "10\tbradescocnab240\tCNAB 240\t8");
 }
 
 TEST_F(RemessaHost, EnviaESobrescreveArquivoExistente) {
@@ -77,6 +77,39 @@ TEST_F(RemessaHost, EnviaESobrescreveArquivoExistente) {
     EXPECT_EQ(fs::path(UltimaLinha(r.out)), proximo);
     EXPECT_NE(Le(proximo), "velho");
     EXPECT_NE(r.out.find("já existe no diretório"), std::string::npos);
+}
+
+// CNAB 240 runs of the demo data sent through their bank's entry: the file is written in
+// the run's folder, every record 240 characters and CR LF, and it ends with the file
+// trailer counting its own lines.
+TEST_F(RemessaHost, EnviaArquivosCnab240) {
+    struct Envio {
+        const char* banco;
+        const char* run;
+        const char* codigo;  // positions 1-3 of every record
+    };
+    const Envio envios[] = {{"brasil", "1", "001"},
+                            {"hsbc", "8", "399"},
+                            {"bradescocnab240", "10", "237"},
+                            {"cnab240", "11", "756"}};
+    for (const auto& e : envios) {
+        SCOPED_TRACE(e.banco);
+        auto r = Host({"remessa", dados_, e.banco, e.run}, raiz_);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const fs::path arquivo = UltimaLinha(r.out);
+        ASSERT_TRUE(fs::exists(arquivo)) << r.out;
+        EXPECT_EQ(arquivo.parent_path(), fs::path(dados_) / "remessa");
+        const std::string bytes = Le(arquivo);
+        ASSERT_EQ(bytes.size() % 242, 0u);
+        const size_t linhas = bytes.size() / 242;
+        for (size_t i = 0; i < linhas; ++i) {
+            EXPECT_EQ(bytes.substr(i * 242, 3), e.codigo) << i;
+            EXPECT_EQ(bytes.substr(i * 242 + 240, 2), "\r\n") << i;
+        }
+        const std::string trailer = bytes.substr((linhas - 1) * 242, 240);
+        EXPECT_EQ(trailer.substr(3, 5), "99999");
+        EXPECT_EQ(std::stoul(trailer.substr(23, 6)), linhas);
+    }
 }
 
 TEST_F(RemessaHost, ArgumentosRuins) {

@@ -71,7 +71,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 size_t OffsetOfChar(std::string_view s, size_t idx) {
     size_t i = 0, n = 0;
     while (i < s.size() && n < idx) {
-        NextCodePoint(s, i);
+        if (static_cast<unsigned char>(s[i]) < 0x80)
+            ++i;
+        else
+            NextCodePoint(s, i);
         ++n;
     }
     return i;
@@ -93,11 +96,25 @@ char32_t LowerCp(char32_t cp) {
     return cp;
 }
 
+// ASCII maps to ASCII, so it is done in place; only other characters are decoded.
 std::string MapCase(std::string_view s, char32_t (*fn)(char32_t)) {
-    std::string out;
-    out.reserve(s.size());
+    std::string out(s);
     size_t i = 0;
-    while (i < s.size()) AppendUtf8(out, fn(NextCodePoint(s, i)));
+    while (i < out.size() && static_cast<unsigned char>(out[i]) < 0x80) {
+        out[i] = static_cast<char>(fn(static_cast<unsigned char>(out[i])));
+        ++i;
+    }
+    if (i == out.size()) return out;
+    out.resize(i);
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(fn(c));
+            ++i;
+        } else {
+            AppendUtf8(out, fn(NextCodePoint(s, i)));
+        }
+    }
     return out;
 }
 
@@ -173,6 +190,10 @@ std::string ToAnsi(std::string_view utf8) {
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out += utf8[i++];
+            continue;
+        }
         char32_t cp = NextCodePoint(utf8, i);
         if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
             out += static_cast<char>(cp);
@@ -191,7 +212,9 @@ std::string FromAnsi(std::string_view ansi) {
     out.reserve(ansi.size());
     for (char ch : ansi) {
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 0x80 && c < 0xA0)
+        if (c < 0x80)
+            out += ch;
+        else if (c < 0xA0)
             AppendUtf8(out, kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : '?');
         else
             AppendUtf8(out, c);
@@ -202,7 +225,10 @@ std::string FromAnsi(std::string_view ansi) {
 size_t Length(std::string_view utf8) {
     size_t i = 0, n = 0;
     while (i < utf8.size()) {
-        NextCodePoint(utf8, i);
+        if (static_cast<unsigned char>(utf8[i]) < 0x80)
+            ++i;
+        else
+            NextCodePoint(utf8, i);
         ++n;
     }
     return n;
@@ -255,9 +281,19 @@ bool SameText(std::string_view a, std::string_view b) {
                 ascii = false;
                 break;
             }
-            if (std::toupper(x) != std::toupper(y)) return false;
+            if (x != y) {
+                // Equal apart from case only when they are the two cases of one letter.
+                const unsigned lx = x | 0x20u;
+                if (lx != (y | 0x20u) || lx < 'a' || lx > 'z') return false;
+            }
         }
         if (ascii) return true;
+    } else {
+        // ASCII keeps its length under case mapping: ASCII texts of different sizes differ.
+        auto ascii = [](std::string_view s) {
+            return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        };
+        if (ascii(a) && ascii(b)) return false;
     }
     return UpperCase(a) == UpperCase(b);
 }

@@ -13,10 +13,10 @@ TEST_F(JanelasHost, CadaRunDemoAbreComSeusItensELotes) {
         int itens;
     };
     const std::vector<Caso> casos = {
-        {kRunBrasil, 1, "CNAB 240", 5},     {kRunSafra, 422, "CNAB 400", 3},     {kRunItau, 341, "CNAB 240", 4},
+        {kRunBrasil, 1, "CNAB 240", 6},     {kRunSafra, 422, "CNAB 400", 3},     {kRunItau, 341, "CNAB 240", 4},
         {kRunCitibank, 745, "CNAB 600", 3}, {kRunSantander, 33, "CNAB 240", 4},  {kRunBradesco, 237, "CNAB 500", 3},
         {kRunReal, 356, "CNAB 240", 4},     {kRunHsbc, 399, "CNAB 240", 4},      {kRunUnibanco, 409, "CNAB 320", 3},
-        {kRunBradescoCnab240, 237, "CNAB 240", 5}, {kRunCnab240, 756, "CNAB 240", 5},
+        {kRunBradescoCnab240, 237, "CNAB 240", 8}, {kRunCnab240, 756, "CNAB 240", 8},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.run);
@@ -60,7 +60,7 @@ TEST_F(JanelasHost, ColunasDerivadasDoItem) {
     EXPECT_EQ(itens.FieldByName("DIGITO_CONTA_CORRENTE_HSBC").AsString(), "X");
     EXPECT_EQ(itens.FieldByName("FINALIDADE_DOC").AsString(), "5");
     EXPECT_EQ(itens.FieldByName("RAZAO_SOCIAL_FAVORECIDO").AsString(), "João Batista Ferreira");
-    EXPECT_DOUBLE_EQ(itens.FieldByName("VALOR_TOTAL").AsFloat(), 1500 + 2350.50 + 980 + 420 + 12000);
+    EXPECT_DOUBLE_EQ(itens.FieldByName("VALOR_TOTAL").AsFloat(), 1500 + 2350.50 + 980 + 420 + 12000 + 850);
     ASSERT_TRUE(itens.Locate("TIPO", core::Variant(std::string("T"))));
     EXPECT_EQ(itens.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 0);
     EXPECT_EQ(itens.FieldByName("NUMERO_TITULO").AsString(), "TRF0001/FOLHA DEZEMBRO");

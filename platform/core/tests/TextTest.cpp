@@ -24,6 +24,45 @@ TEST(Text, CharacterWidths) {
     EXPECT_TRUE(SameText("José", "JOSÉ"));
 }
 
+// ASCII runs take a short way; texts mixing them with accented letters or with stray
+// Windows-1252 bytes must come out as the character-by-character rules give.
+TEST(Text, AsciiRunsAndOtherCharactersMixed) {
+    struct Caso {
+        std::string texto, maiusculas, minusculas;
+        size_t caracteres;
+    };
+    const Caso casos[] = {
+        {"Nome_1 [x]", "NOME_1 [X]", "nome_1 [x]", 10},
+        {"abç Déf", "ABÇ DÉF", "abç déf", 7},
+        {"x\xE9y", "XÉY", "xéy", 3},  // a stray byte is read as its Windows-1252 letter
+        {"", "", "", 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(UpperCase(c.texto), c.maiusculas) << c.texto;
+        EXPECT_EQ(LowerCase(c.texto), c.minusculas) << c.texto;
+        EXPECT_EQ(Length(c.texto), c.caracteres) << c.texto;
+    }
+    EXPECT_EQ(Copy("ab\xE9" "cd", 3, 2), "\xE9" "c");
+    EXPECT_EQ(Copy("abçde", 4, 5), "de");
+    EXPECT_EQ(ToAnsi("CR\r\nLF~"), "CR\r\nLF~");
+    EXPECT_EQ(FromAnsi("a\x7F\x80\xE9"), "a\x7F" "€é");
+
+    struct Igual {
+        const char* a;
+        const char* b;
+        bool iguais;
+    };
+    const Igual pares[] = {
+        {"codigo_fornecedor", "CODIGO_FORNECEDOR", true},
+        {"NOME", "NOMES", false},
+        {"@", "`", false},  // one bit apart, but no letters
+        {"[", "{", false},
+        {"a\xE9", "AÉ", true},  // different sizes, the same letters
+        {"é", "e", false},
+    };
+    for (const Igual& p : pares) EXPECT_EQ(SameText(p.a, p.b), p.iguais) << p.a << " / " << p.b;
+}
+
 struct FloatCase {
     const char* format;
     double value;

@@ -1,0 +1,564 @@
+#include "bankfiles/remittance/GeraPagamentoEletronicoBrasil.h"
+
+#include <cmath>
+#include <map>
+
+#include "bankfiles/remittance/Remessa.h"
+#include "bankfiles/remittance/TextoRemessa.h"
+#include "framework/Funcoes.h"
+#include "host/windows/EnviarPagamentoBanco.h"
+#include "platform/core/Text.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+namespace brasil {
+namespace {
+
+using R = TRegistro;
+using Campos = layout::Registro<R>;
+using layout::NC;
+using layout::XC;
+using remessa::Numero;
+using remessa::Texto;
+using remessa::TextoAparado;
+
+layout::Campo<R> N(int i, int f, std::function<std::string(R&)> fonte) { return layout::N<R>(i, f, std::move(fonte)); }
+layout::Campo<R> X(int i, int f, std::function<std::string(R&)> fonte, bool u = false) {
+    return layout::X<R>(i, f, std::move(fonte), u);
+}
+void Junta(Campos& destino, const Campos& origem) { destino.insert(destino.end(), origem.begin(), origem.end()); }
+
+std::string P(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Item, coluna), n); }
+std::string Param(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Parametro, coluna), n); }
+std::string Digitos(R& r, const char* coluna, int n) { return PrimeirosCaracteres(SomenteNumeros(Texto(r.Item, coluna)), n); }
+// Accents removed first, so that an accented letter ends upper-cased too.
+std::string SemAcento(R& r, const char* coluna, int n) {
+    return MaiusculasSemAcento(PrimeirosCaracteres(RemoveAcentos(Texto(r.Item, coluna)), n));
+}
+std::string DDMMYYYY(core::DateTime d) { return FormataDataRemessa(d, "DDMMYYYY"); }
+std::string DataItem(R& r, const char* coluna) { return DDMMYYYY(r.Item.FieldByName(coluna).AsDateTime()); }
+std::string DataPagamento(R& r) { return DDMMYYYY(r.Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime()); }
+std::string Cents(double v, int n) { return ValorCentavos(v, n); }
+double Valor(R& r) { return Numero(r.Item, "VALOR_BRUTO"); }
+std::string ValorItem(R& r) { return Cents(Valor(r), 15); }
+std::string Forma(R& r) { return Texto(r.Lote, "MODALIDADE_PAGAMENTO"); }
+std::string Contador(double v) { return std::to_string(static_cast<long long>(v)); }
+std::string Pessoa(R& r, const char* coluna) { return Texto(r.Item, coluna) == "F" ? "1" : "2"; }
+// One character of a text (1-based); empty past its end.
+std::string Caractere(const std::string& texto, int i) { return core::text::Copy(texto, i, 1); }
+// A source that is blank for the payment form "10" (and for the other forms given).
+template <class F>
+std::function<std::string(R&)> SalvoForma(int largura, F fonte, std::initializer_list<const char*> formas = {"10"}) {
+    std::vector<std::string> lista(formas.begin(), formas.end());
+    return [=](R& r) {
+        const std::string forma = Forma(r);
+        for (const auto& f : lista)
+            if (f == forma) return Espacos(largura);
+        return fonte(r);
+    };
+}
+
+// Columns 1-13 of every detail record.
+Campos Inicio(const char* segmento) {
+    return {
+        XC<R>(1, 3, "001"),
+        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
+        XC<R>(8, 8, "3"),
+        N(9, 13, [](R& r) { return Contador(r.Sequencia); }),
+        XC<R>(14, 14, segmento),
+    };
+}
+
+// Columns 18-102 of the file and lot headers: the company, its agreement and its account.
+Campos Empresa() {
+    return {
+        N(18, 18, [](R& r) { return Contador(Numero(r.Parametro, "TIPO_INSCRICAO_EMPRESA")); }),
+        N(19, 32, [](R& r) { return PrimeirosCaracteres(SomenteNumeros(Texto(r.Parametro, "CNPJ_EMPRESA")), 14); }),
+        X(33, 52, [](R& r) { return Completa_Zeros(Param(r, "CODIGO_CONVENIO_PAGAMENTO", 9), 9) + "0126"; }),
+        N(53, 57, [](R& r) { return Param(r, "CODIGO_AGENCIA", 5); }),
+        X(58, 58, [](R& r) { return Param(r, "DIGITO_AGENCIA", 1); }),
+        N(59, 70, [](R& r) { return Param(r, "NUMERO_CONTA", 12); }),
+        X(71, 71, [](R& r) { return MaiusculasSemAcento(Caractere(Texto(r.Parametro, "DIGITO_CONTA"), 1)); }),
+        X(72, 72, [](R& r) { return MaiusculasSemAcento(Caractere(Texto(r.Parametro, "DIGITO_CONTA"), 2)); }),
+        X(73, 102, [](R& r) { return Param(r, "RAZAO_SOCIAL_EMPRESA", 30); }, true),
+    };
+}
+
+// Columns 111-132 of segment N: revenue code and taxpayer.
+Campos Contribuinte() {
+    return {
+        N(111, 116, [](R& r) { return P(r, "CODIGO_RECEITA_TRIBUTO", 6); }),
+        N(117, 118, [](R& r) { return P(r, "TIPO_CONTRIBUINTE", 2); }),
+        N(119, 132, [](R& r) { return Digitos(r, "ID_CONTRIBUINTE", 14); }),
+    };
+}
+
+Campos Complemento(const std::string& forma) {
+    Campos c = Contribuinte();
+    auto multa = [](int i, int f, int n) { return N(i, f, [n](R& r) { return Cents(Numero(r.Item, "MULTA"), n); }); };
+    auto moraOutras = [](int i, int f, int n) {
+        return N(i, f, [n](R& r) { return Cents(Numero(r.Item, "VALOR_MORA") + Numero(r.Item, "VALOR_OUTRAS_ENTIDADES"), n); });
+    };
+    auto vencimento = [](int i, int f) { return N(i, f, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }); };
+    if (forma == "16") {  // DARF
+        Junta(c, {X(133, 134, Forma), N(135, 142, [](R& r) { return P(r, "EXERCICIO", 8); }),
+                  N(143, 159, [](R& r) { return P(r, "NUMERO_REFERENCIA_TRIBUTO", 17); }), N(160, 174, ValorItem),
+                  multa(175, 189, 15), moraOutras(190, 204, 15), vencimento(205, 212), XC<R>(213, 230)});
+    } else if (forma == "17") {  // GPS
+        Junta(c, {X(133, 134, Forma), N(135, 140, [](R& r) { return P(r, "EXERCICIO", 6); }), N(141, 155, ValorItem),
+                  N(156, 170, [](R& r) { return Cents(Numero(r.Item, "VALOR_OUTRAS_ENTIDADES"), 15); }),
+                  NC<R>(171, 185, "0"), XC<R>(186, 230)});
+    } else if (forma == "18") {  // DARF Simples
+        Junta(c, {X(133, 134, Forma), N(135, 142, [](R& r) { return P(r, "EXERCICIO", 8); }),
+                  N(143, 157, [](R& r) { return Cents(Numero(r.Item, "VALOR_RECEITA_BRUTA_ACUMULADA"), 15); }),
+                  X(158, 164, PercentualReceitaBruta), N(165, 179, ValorItem), multa(180, 194, 15),
+                  moraOutras(195, 209, 15), XC<R>(210, 230)});
+    } else if (forma == "21") {  // DARJ: no form code
+        Junta(c, {N(133, 140, [](R& r) { return Digitos(r, "INSCRICAO_ESTADUAL_TRIBUTO", 8); }),
+                  N(141, 156, [](R& r) { return Digitos(r, "NUMERO_TITULO", 16); }), N(157, 171, ValorItem),
+                  NC<R>(172, 186, "0"), N(187, 201, [](R& r) { return Cents(Numero(r.Item, "VALOR_MORA"), 15); }),
+                  multa(202, 216, 15), vencimento(217, 224), N(225, 230, [](R& r) { return P(r, "EXERCICIO", 6); })});
+    } else {  // GARE-SP: "22", "23", "24"
+        Junta(c, {N(133, 134, Forma), vencimento(135, 142),
+                  N(143, 154, [](R& r) { return Digitos(r, "INSCRICAO_ESTADUAL_TRIBUTO", 12); }),
+                  N(155, 167, [](R& r) { return Digitos(r, "CODIGO_DIVIDA_ATIVA", 13); }),
+                  N(168, 173, [](R& r) { return P(r, "EXERCICIO", 6); }),
+                  N(174, 186, [](R& r) { return Digitos(r, "NUMERO_PARCELA_NOTIFICACAO", 13); }), N(187, 201, ValorItem),
+                  moraOutras(202, 215, 14), multa(216, 229, 14), XC<R>(230, 230)});
+    }
+    return c;
+}
+
+Campos MontaN(const std::string& forma) {
+    Campos c = Inicio("N");
+    Junta(c, {
+                 XC<R>(15, 15, "0"),
+                 XC<R>(16, 17, "00"),
+                 X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+                 XC<R>(38, 57),
+                 X(58, 87, [](R& r) { return P(r, "NOME_CONTRIBUINTE", 30); }, true),
+                 N(88, 95, DataPagamento),
+                 N(96, 110, ValorItem),
+             });
+    Junta(c, Complemento(forma));
+    c.push_back(XC<R>(231, 240));
+    return c;
+}
+
+const char* const kFormasN[] = {"16", "17", "18", "21", "22", "23", "24"};
+
+}  // namespace
+
+void CalculaAdicoesDeducoes(TRegistro& r, core::DateTime dataPagamento, core::DateTime hoje) {
+    r.Adicoes = 0;
+    r.Deducoes = 0;
+    if (Texto(r.Item, "TIPO") != "D") return;
+    auto num = [&](const char* c) { return Numero(r.Item, c); };
+    r.Adicoes = num("DESPESAS") + num("TAXA_BOLETO") + num("VALOR_MORA") + num("MULTA");
+    r.Deducoes = num("ABATIMENTO");
+    const double pagamento = std::floor(dataPagamento.Value());
+    auto& dataDesconto = r.Item.FieldByName("DATA_DESCONTO1");
+    if (!dataDesconto.IsNull() && std::floor(dataDesconto.AsDateTime().Value()) >= pagamento)
+        r.Deducoes += Texto(r.Item, "TIPO_DESCONTO") == "P" ? num("VALOR_BRUTO") * num("DESCONTO") / 100 : num("DESCONTO");
+    auto& vencimento = r.Item.FieldByName("DATA_VENCIMENTO_ORIGINAL");
+    if (!vencimento.IsNull()) {
+        const double venc = std::floor(vencimento.AsDateTime().Value());
+        const double dia = std::floor(hoje.Value());
+        if (venc >= pagamento && dia < venc) r.Deducoes += num("DESCONTO_DIARIO") * (venc - dia);
+    }
+}
+
+TSegmentos SegmentosDaForma(const std::string& forma) {
+    static const std::map<std::string, TSegmentos> formas = {
+        {"01", TSegmentos::AB}, {"02", TSegmentos::AB}, {"03", TSegmentos::AB}, {"04", TSegmentos::AB},
+        {"05", TSegmentos::AB}, {"10", TSegmentos::AB}, {"30", TSegmentos::J},  {"31", TSegmentos::J},
+        {"11", TSegmentos::OW}, {"16", TSegmentos::N},  {"17", TSegmentos::N},  {"18", TSegmentos::N},
+        {"21", TSegmentos::N},  {"22", TSegmentos::N},  {"23", TSegmentos::N},  {"24", TSegmentos::N},
+    };
+    auto it = formas.find(forma);
+    return it == formas.end() ? TSegmentos::Nenhum : it->second;
+}
+
+std::string CodigoCompensacao(TRegistro& r) {
+    const std::string modalidade = Texto(r.Item, "MODALIDADE_PAGAMENTO");
+    if (Numero(r.Item, "CODIGO_BANCO_FORNECEDOR") == 1 || modalidade == "02" || modalidade == "04" || modalidade == "05")
+        return "000";
+    const std::string compensacao = Texto(r.Item, "CODIGO_COMPENSACAO");
+    if (compensacao != "018") return MaiusculasSemAcento(Completa_Zeros(PrimeirosCaracteres(compensacao, 3), 3));
+    // below 5000 the transfer goes as a DOC
+    return Numero(r.Item, "VALOR_DOCUMENTO") < 5000 && Numero(r.Item, "VALOR_BRUTO") < 5000 ? "700" : "018";
+}
+
+std::string CodigoBarras(TRegistro& r) {
+    const std::string banco = Completa_Zeros(Texto(r.Item, "CODIGO_BANCO_FORNECEDOR"), 3);
+    const std::string livre = Completa_Brancos(MaiusculasSemAcento(RemoveAcentos(Texto(r.Item, "CAMPO_LIVRE"))), 25);
+    std::string codigo;
+    if (Numero(r.Item, "VALOR_DOCUMENTO") != 0) {
+        codigo = banco + "9" + Completa_Zeros(P(r, "DIGITO_CODIGO_BARRA", 1), 1) +
+                 Completa_Zeros(Texto(r.Item, "FATOR_VENCIMENTO"), 4) +
+                 ValorCentavos(Numero(r.Item, "VALOR_DOCUMENTO"), 10) + livre;
+    } else {
+        // due-date factor: days since 07/10/1997
+        const double fator = std::floor(r.Item.FieldByName("DATA_VENCIMENTO_SEM_FORMATO").AsDateTime().Value()) - 35710;
+        codigo = banco + "9" + "0" + Completa_Zeros(Contador(fator), 4) + ValorCentavos(Valor(r), 10) + livre;
+        codigo = core::text::Copy(codigo, 1, 4) + std::to_string(Digito_Codigo_Barras(codigo)) +
+                 core::text::Copy(codigo, 6, ComprimentoCaracteres(codigo));
+    }
+    return MaiusculasSemAcento(codigo);
+}
+
+std::string PercentualReceitaBruta(TRegistro& r) {
+    // the item checks refuse a zero revenue before any file is written
+    const double receita = Numero(r.Item, "VALOR_RECEITA_BRUTA_ACUMULADA");
+    return core::text::FormatFloat("0000000", std::nearbyint(Valor(r) / receita * 10000));
+}
+
+const layout::Registro<TRegistro>& HeaderArquivo() {
+    static const Campos registro = [] {
+        Campos c = {XC<R>(1, 3, "001"), XC<R>(4, 7, "0000"), XC<R>(8, 8, "0"), XC<R>(9, 17)};
+        Junta(c, Empresa());
+        Junta(c, {
+                     XC<R>(103, 132, "BANCO DO BRASIL"),
+                     XC<R>(133, 142),
+                     XC<R>(143, 143, "1"),
+                     N(144, 151, [](R& r) { return DDMMYYYY(r.Agora.DateOf()); }),
+                     N(152, 157, [](R& r) { return core::text::FormatDateTime("hhnnss", r.Agora); }),
+                     N(158, 163, [](R& r) { return Texto(r.Pagamento, "NUMERO_PAGAMENTO"); }),
+                     XC<R>(164, 166, "030"),
+                     XC<R>(167, 171, "00000"),
+                     XC<R>(172, 225),
+                     XC<R>(226, 228, "000"),
+                     XC<R>(229, 240),
+                 });
+        return c;
+    }();
+    return registro;
+}
+
+const layout::Registro<TRegistro>& HeaderLote() {
+    static const Campos registro = [] {
+        Campos c = {
+            XC<R>(1, 3, "001"),
+            N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
+            XC<R>(8, 8, "1"),
+            XC<R>(9, 9, "C"),
+            N(10, 11, [](R& r) { return Texto(r.Lote, "FINALIDADE_DOC"); }),
+            N(12, 13, Forma),
+            XC<R>(14, 16, "020"),
+            XC<R>(17, 17),
+        };
+        Junta(c, Empresa());
+        Junta(c, {
+                     XC<R>(103, 142),
+                     X(143, 172, [](R& r) { return Param(r, "ENDERECO", 30); }, true),
+                     XC<R>(173, 192),
+                     X(193, 212, [](R& r) { return Param(r, "CIDADE", 20); }, true),
+                     N(213, 217, [](R& r) { return Texto(r.Parametro, "CEP"); }),
+                     N(218, 220, [](R& r) { return Texto(r.Parametro, "COMPLEMENTO_CEP"); }),
+                     X(221, 222, [](R& r) { return Param(r, "UF", 2); }, true),
+                     XC<R>(223, 240),
+                 });
+        return c;
+    }();
+    return registro;
+}
+
+const layout::Registro<TRegistro>& SegmentoA() {
+    static const Campos registro = [] {
+        Campos c = Inicio("A");
+        Junta(c, {
+                     XC<R>(15, 15, "0"),
+                     XC<R>(16, 17, "00"),
+                     X(18, 20, CodigoCompensacao),
+                     N(21, 23, SalvoForma(3, [](R& r) { return Texto(r.Item, "CODIGO_BANCO_FORNECEDOR"); })),
+                     N(24, 28, SalvoForma(5, [](R& r) { return Texto(r.Item, "CODIGO_AGENCIA_FORNECEDOR"); })),
+                     X(29, 29, SalvoForma(1, [](R& r) { return P(r, "DIGITO_AGENCIA_FORNECEDOR", 1); }, {"03", "10"})),
+                     N(30, 41, SalvoForma(12, [](R& r) { return Texto(r.Item, "CONTA_CORRENTE"); })),
+                     X(42, 42, SalvoForma(1, [](R& r) { return Caractere(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE"), 1); })),
+                     X(43, 43, SalvoForma(1, [](R& r) { return Caractere(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE"), 2); })),
+                     X(44, 73, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
+                     X(74, 93, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
+                     N(94, 101, DataPagamento),
+                     XC<R>(102, 104, "BRL"),
+                     NC<R>(105, 119, "0"),
+                     N(120, 134, ValorItem),
+                     XC<R>(135, 154),
+                     NC<R>(155, 162, "0"),
+                     NC<R>(163, 177, "0"),
+                     XC<R>(178, 229),
+                     XC<R>(230, 230, "0"),
+                     XC<R>(231, 240),
+                 });
+        return c;
+    }();
+    return registro;
+}
+
+const layout::Registro<TRegistro>& SegmentoB() {
+    static const Campos registro = [] {
+        Campos c = Inicio("B");
+        Junta(c, {
+                     XC<R>(15, 17),
+                     X(18, 18, [](R& r) { return Pessoa(r, "TIPO_PESSOA_FAVORECIDO"); }),
+                     N(19, 32, [](R& r) { return Digitos(r, "CNPJ_FAVORECIDO", 14); }),
+                     X(33, 62, [](R& r) { return SemAcento(r, "ENDERECO_FORNECEDOR", 30); }),
+                     XC<R>(63, 82),
+                     X(83, 97, [](R& r) { return SemAcento(r, "BAIRRO_FORNECEDOR", 15); }),
+                     X(98, 117, [](R& r) { return SemAcento(r, "CIDADE_FORNECEDOR", 20); }),
+                     N(118, 122, [](R& r) { return PrimeirosCaracteres(FormataCep(Texto(r.Item, "CEP_FORNECEDOR")), 5); }),
+                     X(123, 125, [](R& r) { return core::text::Copy(FormataCep(Texto(r.Item, "CEP_FORNECEDOR")), 6, 3); }),
+                     X(126, 127, [](R& r) { return MaiusculasSemAcento(Texto(r.Item, "UF_FORNECEDOR")); }),
+                     N(128, 135, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
+                     N(136, 150, ValorItem),
+                     N(151, 165, [](R& r) { return Cents(Numero(r.Item, "ABATIMENTO"), 15); }),
+                     N(166, 180, [](R& r) { return Cents(r.Deducoes, 15); }),
+                     N(181, 195, [](R& r) { return Cents(Numero(r.Item, "VALOR_MORA"), 15); }),
+                     NC<R>(196, 210, "0"),
+                     XC<R>(211, 240),
+                 });
+        return c;
+    }();
+    return registro;
+}
+
+const layout::Registro<TRegistro>& SegmentoJ() {
+    static const Campos registro = [] {
+        Campos c = Inicio("J");
+        Junta(c, {
+                     XC<R>(15, 15, "0"),
+                     XC<R>(16, 17, "00"),
+                     N(18, 61, CodigoBarras),
+                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
+                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
+                     N(100, 114, [](R& r) { return Cents(Valor(r) - r.Adicoes + r.Deducoes, 15); }),
+                     N(115, 129, [](R& r) { return Cents(r.Deducoes, 15); }),
+                     N(130, 144, [](R& r) { return Cents(r.Adicoes, 15); }),
+                     N(145, 152, DataPagamento),
+                     N(153, 167, ValorItem),
+                     NC<R>(168, 182, "0"),
+                     X(183, 202, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+                     X(203, 222, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
+                     N(223, 224, [](R& r) { return Texto(r.Item, "CODIGO_INDICE"); }),
+                     XC<R>(225, 240),
+                 });
+        return c;
+    }();
+    return registro;
+}
+
+const layout::Registro<TRegistro>& SegmentoJ52() {
+    static const Campos registro = {
+        N(1, 3, [](R& r) { return Texto(r.Parametro, "CODIGO_BANCO"); }),
+        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
+        XC<R>(8, 8, "3"),
+        N(9, 13, [](R& r) { return Contador(r.Sequencia); }),
+        XC<R>(14, 14, "J"),
+        XC<R>(15, 15),
+        XC<R>(16, 17, "00"),
+        XC<R>(18, 19, "52"),
+        X(20, 20, [](R& r) { return Pessoa(r, "TIPO_PESSOA_PAGADOR"); }),
+        N(21, 35, [](R& r) { return Digitos(r, "CNPJ_CPF_PAGADOR", 15); }),
+        X(36, 75, [](R& r) { return SemAcento(r, "RAZAO_SOCIAL_PAGADOR", 40); }),
+        X(76, 76, [](R& r) { return Pessoa(r, "TIPO_PESSOA_FAVORECIDO"); }),
+        N(77, 91, [](R& r) { return Digitos(r, "CNPJ_FAVORECIDO", 15); }),
+        X(92, 131, [](R& r) { return SemAcento(r, "RAZAO_SOCIAL_FAVORECIDO", 40); }),
+        X(132, 132, [](R& r) { return Pessoa(r, "TIPO_PESSOA_SACADOR"); }),
+        N(133, 147, [](R& r) { return Digitos(r, "CNPJ_CPF_SACADOR", 15); }),
+        X(148, 187, [](R& r) { return SemAcento(r, "RAZAO_SOCIAL_SACADOR", 40); }),
+        XC<R>(188, 240),
+    };
+    return registro;
+}
+
+const layout::Registro<TRegistro>& SegmentoO() {
+    static const Campos registro = [] {
+        Campos c = Inicio("O");
+        Junta(c, {
+                     XC<R>(15, 15, "0"),
+                     XC<R>(16, 17, "00"),
+                     X(18, 61, [](R& r) { return SemAcento(r, "CODIGO_BARRA_BOLETO", 44); }),
+                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
+                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
+                     N(100, 107, DataPagamento),
+                     N(108, 122, ValorItem),
+                     X(123, 142, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+                     X(143, 162, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
+                     XC<R>(163, 240),
+                 });
+        return c;
+    }();
+    return registro;
+}
+
+const layout::Registro<TRegistro>& SegmentoW() {
+    static const Campos registro = [] {
+        Campos c = Inicio("W");
+        Junta(c, {
+                     XC<R>(15, 15, "1"),
+                     XC<R>(16, 16, "1"),
+                     XC<R>(17, 176),
+                     XC<R>(177, 178, "01"),
+                     X(179, 184, [](R& r) { return P(r, "CODIGO_RECEITA_TRIBUTO", 6); }),
+                     X(185, 186, [](R& r) { return P(r, "TIPO_CONTRIBUINTE", 2); }),
+                     X(187, 200, [](R& r) { return PrimeirosCaracteres(SomenteAlfanumericos(Texto(r.Item, "ID_CONTRIBUINTE")), 14); }),
+                     X(201, 216, [](R& r) { return P(r, "ID_FGTS", 16); }),
+                     N(217, 225, [](R& r) { return P(r, "NUMERO_LACRE_CONECT_SOCIAL", 9); }),
+                     N(226, 227, [](R& r) { return P(r, "DIGITO_LACRE_CONECT_SOCIAL", 2); }),
+                     XC<R>(228, 240),
+                 });
+        return c;
+    }();
+    return registro;
+}
+
+const layout::Registro<TRegistro>& SegmentoN(const std::string& forma) {
+    static const std::map<std::string, Campos> registros = [] {
+        std::map<std::string, Campos> m;
+        for (const char* f : kFormasN) m.emplace(f, MontaN(f));
+        return m;
+    }();
+    return registros.at(forma);
+}
+
+const layout::Registro<TRegistro>& TrailerLote() {
+    static const Campos registro = {
+        XC<R>(1, 3, "001"),
+        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
+        XC<R>(8, 8, "5"),
+        XC<R>(9, 17),
+        N(18, 23, [](R& r) { return Contador(r.QtdeRegistrosLote); }),
+        N(24, 41, [](R& r) { return Cents(r.SomaLote, 18); }),
+        NC<R>(42, 59, "0"),
+        X(60, 65, [](R& r) { return Forma(r) == "30" || Forma(r) == "31" ? std::string("000000") : std::string(); }),
+        XC<R>(66, 230),
+        XC<R>(231, 240),
+    };
+    return registro;
+}
+
+const layout::Registro<TRegistro>& TrailerArquivo() {
+    static const Campos registro = {
+        XC<R>(1, 3, "001"),
+        XC<R>(4, 7, "9999"),
+        XC<R>(8, 8, "9"),
+        XC<R>(9, 17),
+        N(18, 23, [](R& r) { return Texto(r.Lote, "QTDE_LOTES"); }),
+        N(24, 29, [](R& r) { return Contador(r.QtdeRegistros); }),
+        XC<R>(30, 35, "000000"),
+        XC<R>(36, 240),
+    };
+    return registro;
+}
+
+}  // namespace brasil
+
+namespace {
+
+void ChecaItemBrasil(TContextoRemessa&, db::DataSet& item, const std::string&) {
+    const std::string modalidade = remessa::Texto(item, "MODALIDADE_PAGAMENTO");
+    const std::string finalidade = remessa::Texto(item, "FINALIDADE_DOC");
+    auto loga = [&](const std::string& mensagem) {
+        Grava_Log_Remessa(mensagem, remessa::Numero(item, "SEQUENCIAL_TITULO_PAGAR"), remessa::Numero(item, "CODIGO_FORNECEDOR"));
+    };
+    if (modalidade == "04" && finalidade != "30")
+        loga("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
+    if (modalidade == "05" && finalidade == "20")
+        loga("Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de fornecedor)!");
+    if (modalidade == "30" || modalidade == "31") {
+        if (finalidade != "98")
+            loga("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!");
+        else if (remessa::Texto(item, "CAMPO_LIVRE").empty())
+            loga("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!");
+    }
+}
+
+// The DARF Simples share divides by the gross revenue: without one the item cannot be written.
+void ChecaReceitaBruta(TContextoRemessa&, db::DataSet& item) {
+    if (remessa::Texto(item, "MODALIDADE_PAGAMENTO") == "18" && remessa::Numero(item, "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
+        Grava_Log_Remessa("É necessário informar a \"Receita Bruta Acumulada\" (diferente de zero) na modalidade de pagamento!",
+                          remessa::Numero(item, "SEQUENCIAL_TITULO_PAGAR"), remessa::Numero(item, "CODIGO_FORNECEDOR"));
+}
+
+// The lot's items: by payment form, then by service type (none when the form is empty).
+void FiltraLoteBrasil(db::Query& itens, db::DataSet& lote) {
+    const std::string modalidade = remessa::Texto(lote, "MODALIDADE_PAGAMENTO");
+    itens.SQL().Add("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
+    if (!modalidade.empty()) {
+        itens.SQL().Add("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
+        itens.ParamByName("FINALIDADE_DOC").SetAsString(remessa::Texto(lote, "FINALIDADE_DOC"));
+    } else {
+        itens.SQL().Add("  AND V.FINALIDADE_DOC is null ");
+    }
+    itens.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
+}
+
+void EscreveRegistrosBrasil(TContextoRemessa& ctx) {
+    auto& pag = ctx.Pagamento;
+    auto& senha = ctx.Senha;
+    // Q_Arquivo still holds the whole run: what the file must total.
+    senha.ValorTotalRemessa = remessa::Numero(pag.Q_Arquivo, "VALOR_TOTAL");
+    senha.ValorGerado = 0;
+    senha.QtdeRegistros = 0;
+    senha.QtdeRegistrosControle = 0;
+    QtdeDetalhes = 0;
+
+    brasil::TRegistro r(pag.Q_Pagamento, pag.Q_Parametro, pag.Q_Lote, pag.Q_Arquivo);
+    r.Agora = core::Clock::Now();
+    auto linha = [&r](const layout::Registro<brasil::TRegistro>& registro) { return layout::Preenche(registro, r); };
+    cnab240::TRegistrosCnab240 registros;
+    registros.HeaderArquivo = [&] { return linha(brasil::HeaderArquivo()); };
+    registros.HeaderLote = [&] { return linha(brasil::HeaderLote()); };
+    registros.TrailerLote = [&] { return linha(brasil::TrailerLote()); };
+    registros.TrailerArquivo = [&] {
+        r.QtdeRegistros = senha.QtdeRegistros;
+        return linha(brasil::TrailerArquivo());
+    };
+    registros.FiltraItens = FiltraLoteBrasil;
+    registros.AceitaItem = [&] {
+        return brasil::SegmentosDaForma(remessa::Texto(pag.Q_Lote, "MODALIDADE_PAGAMENTO")) != brasil::TSegmentos::Nenhum;
+    };
+    registros.EscreveItem = [&](cnab240::TLotesCnab240& lotes) {
+        const std::string forma = remessa::Texto(pag.Q_Lote, "MODALIDADE_PAGAMENTO");
+        brasil::CalculaAdicoesDeducoes(r, ctx.DataPagamento, core::Clock::Today());
+        switch (brasil::SegmentosDaForma(forma)) {
+            case brasil::TSegmentos::AB:
+                lotes.Segmento(linha(brasil::SegmentoA()), false);
+                lotes.Segmento(linha(brasil::SegmentoB()), true);
+                break;
+            case brasil::TSegmentos::J:
+                lotes.Segmento(linha(brasil::SegmentoJ()), false);
+                lotes.Segmento(linha(brasil::SegmentoJ52()), true);
+                break;
+            case brasil::TSegmentos::OW: {
+                const bool fgts = remessa::Numero(pag.Q_Arquivo, "PAGAMENTO_FGTS") == 1;
+                lotes.Segmento(linha(brasil::SegmentoO()), !fgts);
+                if (fgts) lotes.Segmento(linha(brasil::SegmentoW()), true);
+                break;
+            }
+            case brasil::TSegmentos::N:
+                lotes.Segmento(linha(brasil::SegmentoN(forma)), true);
+                break;
+            case brasil::TSegmentos::Nenhum:
+                return;
+        }
+        const double valor = remessa::Numero(pag.Q_Arquivo, "VALOR_BRUTO");
+        r.SomaLote += valor;
+        senha.ValorGerado += valor;
+    };
+    cnab240::TLotesCnab240(ctx, r, std::move(registros)).Escreve();
+}
+
+}  // namespace
+
+void GeraPagamentoEletronicoBrasil(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha) {
+    TOpcoesRemessa opcoes;
+    opcoes.Programa = "7863";
+    opcoes.SemItens = TTesteSemItens::Nenhum;
+    // no CPF/CNPJ check, whatever the configuration says
+    opcoes.ValidaCnpjCpfPelaConfiguracao = false;
+    opcoes.ChecaItem = ChecaItemBrasil;
+    opcoes.ChecaItemAposModalidade = ChecaReceitaBruta;
+    opcoes.EscreveRegistros = EscreveRegistrosBrasil;
+    ExecutaRemessa(pagamento, senha, opcoes);
+}

@@ -1,0 +1,636 @@
+#include "bankfiles/remittance/SegmentosCnab240.h"
+
+#include <cmath>
+#include <utility>
+
+#include "bankfiles/remittance/Layout.h"
+#include "bankfiles/remittance/Remessa.h"
+#include "bankfiles/remittance/TextoRemessa.h"
+#include "framework/Funcoes.h"
+#include "host/windows/EnviarPagamentoBanco.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+
+namespace cnab240 {
+namespace {
+
+using Ctx = TContextoCnab240;
+using Reg = layout::Registro<Ctx>;
+using Fonte = std::function<std::string(Ctx&)>;
+using layout::N;
+using layout::NC;
+using layout::X;
+using layout::XC;
+namespace text = core::text;
+
+std::string Texto(db::DataSet* ds, const char* nome) { return remessa::Texto(*ds, nome); }
+double Numero(db::DataSet* ds, const char* nome) { return remessa::Numero(*ds, nome); }
+std::string Item(Ctx& c, const char* nome) { return Texto(c.Item, nome); }
+std::string Param(Ctx& c, const char* nome) { return Texto(c.Parametro, nome); }
+std::string Modalidade(Ctx& c) { return Texto(c.Lote, "MODALIDADE_PAGAMENTO"); }
+bool Bradesco(Ctx& c) { return c.Perfil == TPerfil::Bradesco; }
+bool Pix(Ctx& c) {
+    const std::string m = Modalidade(c);
+    return m == "45" || m == "47";
+}
+bool Em(const std::string& valor, std::initializer_list<const char*> lista) {
+    for (const char* v : lista)
+        if (valor == v) return true;
+    return false;
+}
+int64_t Inteiro(const std::string& texto) {
+    int64_t v = 0;
+    return text::TryStrToInt(text::Trim(texto), v) ? v : -1;
+}
+// Upper case without accents; the length is kept.
+std::string Plano(const std::string& s) { return MaiusculasSemAcento(s); }
+std::string Data(core::DateTime d) { return FormataDataRemessa(d, "DDMMYYYY"); }
+std::string ItemData(Ctx& c, const char* nome) { return Data(c.Item->FieldByName(nome).AsDateTime()); }
+
+// ---- sources
+
+Fonte ItemPrim(const char* nome, int n) {
+    return [nome, n](Ctx& c) { return PrimeirosCaracteres(Item(c, nome), n); };
+}
+Fonte ItemDigitos(const char* nome, int n) {
+    return [nome, n](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Item(c, nome)), n); };
+}
+// Accents removed, first n, upper case; the fields declared upper case instead upper-case
+// first (a-z only) and then remove the accents, as the layout's texts were written.
+Fonte ItemPlano(const char* nome, int n) {
+    return [nome, n](Ctx& c) { return Plano(PrimeirosCaracteres(RemoveAcentos(Item(c, nome)), n)); };
+}
+Fonte ItemCentavos(const char* nome, int n) {
+    return [nome, n](Ctx& c) { return ValorCentavos(Numero(c.Item, nome), n); };
+}
+Fonte ItemDataF(const char* nome) {
+    return [nome](Ctx& c) { return ItemData(c, nome); };
+}
+Fonte Centavos(double TValoresCnab240::*membro, int n) {
+    return [membro, n](Ctx& c) { return ValorCentavos(c.Valores.*membro, n); };
+}
+Fonte DataPagamentoRun() {
+    return [](Ctx& c) { return Data(c.DataPagamento); };
+}
+Fonte MoraMaisOutras(int n) {
+    return [n](Ctx& c) { return ValorCentavos(Numero(c.Item, "VALOR_MORA") + Numero(c.Item, "VALOR_OUTRAS_ENTIDADES"), n); };
+}
+std::string Pessoa(Ctx& c, const char* nome) { return Item(c, nome) == "F" ? "1" : "2"; }
+
+// The item reference the bank returns: kind and key.
+std::string Referencia(Ctx& c) {
+    return Completa_Brancos(text::Trim(Item(c, "TIPO") + Item(c, "SEQUENCIAL_ITEM_PAGAMENTO")), 20);
+}
+
+std::string Banco(Ctx& c) { return Bradesco(c) ? std::string("237") : Param(c, "CODIGO_BANCO"); }
+
+Reg Junta(std::vector<Reg> partes) {
+    Reg r;
+    for (auto& p : partes)
+        for (auto& campo : p) r.push_back(std::move(campo));
+    return r;
+}
+
+// Columns 1-14 of a detail record.
+Reg InicioDetalhe(const char* segmento) {
+    return {N<Ctx>(1, 3, Banco), N<Ctx>(4, 7, [](Ctx& c) { return Texto(c.Lote, "NUMERO_LOTE"); }), NC<Ctx>(8, 8, "3"),
+            N<Ctx>(9, 13, [](Ctx& c) { return text::IntToStr(static_cast<int64_t>(c.Sequencia)); }),
+            XC<Ctx>(14, 14, segmento)};
+}
+
+// Columns 4-14 of a detail record, for the segment whose bank code comes from elsewhere.
+Reg SemBanco(Reg r) {
+    r.erase(r.begin());
+    return r;
+}
+
+// Columns 18-72 of both headers: the company and its account, but the agreement.
+Reg Inscricao() {
+    return {N<Ctx>(18, 18,
+                   [](Ctx& c) { return text::IntToStr(c.Parametro->FieldByName("TIPO_INSCRICAO_EMPRESA").AsInteger()); }),
+            N<Ctx>(19, 32, [](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Param(c, "CNPJ_EMPRESA")), 14); })};
+}
+Reg Conta() {
+    return {N<Ctx>(53, 57, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CODIGO_AGENCIA"), 5); }),
+            X<Ctx>(58, 58, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "DIGITO_AGENCIA"), 1); }),
+            N<Ctx>(59, 70, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "NUMERO_CONTA"), 12); }),
+            X<Ctx>(71, 71, [](Ctx& c) { return Plano(text::Copy(Param(c, "DIGITO_CONTA"), 1, 1)); }),
+            X<Ctx>(72, 72, [](Ctx& c) { return Plano(text::Copy(Param(c, "DIGITO_CONTA"), 2, 1)); }),
+            X<Ctx>(73, 102, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "RAZAO_SOCIAL_EMPRESA"), 30); }, true)};
+}
+
+const Reg& RegHeaderArquivo() {
+    static const Reg r = Junta(
+        {{N<Ctx>(1, 3, Banco), NC<Ctx>(4, 7, "0000"), NC<Ctx>(8, 8, "0"), XC<Ctx>(9, 17)},
+         Inscricao(),
+         {X<Ctx>(33, 52, [](Ctx& c) { return Param(c, "CODIGO_CONVENIO_PAGAMENTO"); })},
+         Conta(),
+         {X<Ctx>(103, 132,
+                 [](Ctx& c) { return Bradesco(c) ? std::string("BANCO BRADESCO") : PrimeirosCaracteres(Param(c, "BANCO"), 30); },
+                 true),
+          XC<Ctx>(133, 142), NC<Ctx>(143, 143, "1"), N<Ctx>(144, 151, [](Ctx& c) { return Data(c.Agora); }),
+          N<Ctx>(152, 157, [](Ctx& c) { return text::FormatDateTime("hhnnss", c.Agora); }),
+          N<Ctx>(158, 163, [](Ctx& c) { return Texto(c.Pagamento, "NUMERO_PAGAMENTO"); }),
+          N<Ctx>(164, 166,
+                 [](Ctx& c) { return Bradesco(c) ? std::string("089") : Param(c, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR"); }),
+          N<Ctx>(167, 171,
+                 [](Ctx& c) { return Bradesco(c) ? std::string("01600") : Param(c, "DENSIDADE_GRAVACAO_PAGFOR"); }),
+          X<Ctx>(172, 191,
+                 [](Ctx& c) { return std::string(Numero(c.Pagamento, "REMESSA_PIX") == 1 ? "PIX" : ""); }),
+          XC<Ctx>(192, 211), XC<Ctx>(212, 240)}});
+    return r;
+}
+
+// Layout version of a lot by its modality.
+std::string VersaoLote(Ctx& c) {
+    const std::string m = Modalidade(c);
+    if (Bradesco(c)) {
+        if (Em(m, {"01", "02", "03", "41", "43", "44", "45", "47"})) return "045";
+    } else if (Em(m, {"01", "02", "03", "05", "41", "43", "44", "45", "47"})) {
+        if (Inteiro(Param(c, "CODIGO_BANCO")) == 41) return Completa_Zeros(Param(c, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR"), 3);
+        return "045";
+    }
+    if (m == "30" || m == "31") return "040";
+    if (Em(m, {"11", "16", "17", "18", "21", "22", "23", "24"})) return "012";
+    return {};  // the item checks refuse the lots of any other modality
+}
+
+const Reg& RegHeaderLote() {
+    static const Reg r = Junta(
+        {{N<Ctx>(1, 3, Banco), N<Ctx>(4, 7, [](Ctx& c) { return Texto(c.Lote, "NUMERO_LOTE"); }), NC<Ctx>(8, 8, "1"),
+          XC<Ctx>(9, 9, "C"), N<Ctx>(10, 11, [](Ctx& c) { return Texto(c.Lote, "FINALIDADE_DOC"); }),
+          N<Ctx>(12, 13, Modalidade), N<Ctx>(14, 16, VersaoLote), XC<Ctx>(17, 17)},
+         Inscricao(),
+         {X<Ctx>(33, 52,
+                 [](Ctx& c) {
+                     const std::string convenio = PrimeirosCaracteres(Param(c, "CODIGO_CONVENIO_PAGAMENTO"), 9);
+                     return Bradesco(c) ? convenio : Completa_Zeros(convenio, 9);
+                 })},
+         Conta(),
+         {XC<Ctx>(103, 142), X<Ctx>(143, 172, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "ENDERECO"), 30); }, true),
+          XC<Ctx>(173, 177), XC<Ctx>(178, 192),
+          X<Ctx>(193, 212, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CIDADE"), 20); }, true),
+          N<Ctx>(213, 217, [](Ctx& c) { return Param(c, "CEP"); }),
+          N<Ctx>(218, 220, [](Ctx& c) { return Param(c, "COMPLEMENTO_CEP"); }),
+          X<Ctx>(221, 222, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "UF"), 2); }, true),
+          X<Ctx>(223, 224,
+                 [](Ctx& c) {
+                     const bool credito = Em(Modalidade(c), {"01", "02", "03", "05", "41", "43", "44", "45", "47"});
+                     return std::string(Bradesco(c) || credito ? "01" : "");
+                 }),
+          XC<Ctx>(225, 240)}});
+    return r;
+}
+
+// ---- segment A
+
+std::string CompensacaoBradesco(Ctx& c) {
+    const std::string m = Modalidade(c);
+    if (m == "45" || m == "47") return "009";
+    if (Inteiro(Item(c, "CODIGO_BANCO_FORNECEDOR")) == 237) return "000";
+    if (m == "03") return "700";
+    if (Em(m, {"41", "43", "44"})) return "018";
+    return "000";
+}
+
+// Blank for a PIX lot, which names no account.
+Fonte SemPix(Fonte fonte) {
+    return [f = std::move(fonte)](Ctx& c) { return Pix(c) ? std::string() : f(c); };
+}
+std::string DigitoConta(Ctx& c, int posicao) {
+    return text::Copy(text::Trim(Item(c, "DIGITO_CONTA_CORRENTE")), posicao, 1);
+}
+
+const Reg& RegSegmentoA() {
+    static const Reg r = Junta(
+        {InicioDetalhe("A"),
+         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"),
+          N<Ctx>(18, 20, [](Ctx& c) { return Bradesco(c) ? CompensacaoBradesco(c) : Item(c, "CODIGO_COMPENSACAO"); }),
+          X<Ctx>(21, 23, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CODIGO_BANCO_FORNECEDOR"), 3); })),
+          X<Ctx>(24, 28, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CODIGO_AGENCIA_FORNECEDOR"), 5); })),
+          X<Ctx>(29, 29, SemPix([](Ctx& c) { return PrimeirosCaracteres(Item(c, "DIGITO_AGENCIA_FORNECEDOR"), 1); })),
+          X<Ctx>(30, 41, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CONTA_CORRENTE"), 12); })),
+          X<Ctx>(42, 42, SemPix([](Ctx& c) { return DigitoConta(c, 1); })),
+          X<Ctx>(43, 43, SemPix([](Ctx& c) { return DigitoConta(c, 2); })),
+          X<Ctx>(44, 73, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true), X<Ctx>(74, 93, Referencia),
+          N<Ctx>(94, 101, DataPagamentoRun()), XC<Ctx>(102, 104, "BRL"), NC<Ctx>(105, 119, "0"),
+          N<Ctx>(120, 134, ItemCentavos("VALOR_BRUTO", 15)), XC<Ctx>(135, 154), NC<Ctx>(155, 162, "0"),
+          NC<Ctx>(163, 177, "0"),
+          X<Ctx>(178, 217, [](Ctx& c) { return Bradesco(c) && Pix(c) ? Item(c, "INFORMACAO_PIX") : std::string(); }),
+          X<Ctx>(218, 219,
+                 [](Ctx& c) {
+                     if (!Bradesco(c)) return Completa_Zeros(Item(c, "COMP_TIPO_SERVICO"), 2);
+                     return Modalidade(c) == "03" ? Completa_Zeros(Item(c, "FINALIDADE_DOC"), 2) : std::string();
+                 }),
+          X<Ctx>(220, 224,
+                 [](Ctx& c) {
+                     if (Bradesco(c) && !Em(Modalidade(c), {"41", "43", "44"})) return std::string();
+                     return Completa_Zeros(Item(c, "FINALIDADE_DOC"), 5);
+                 }),
+          X<Ctx>(225, 226,
+                 [](Ctx& c) {
+                     const bool comTipo = Bradesco(c) ? Em(Modalidade(c), {"03", "41", "43", "44"})
+                                                      : Em(Modalidade(c), {"41", "43"});
+                     if (!comTipo) return std::string();
+                     const std::string tipo = Item(c, "TIPO_CONTA_TITULO_PAGAR");
+                     return std::string(tipo == "02" || tipo == "12" ? "PP" : "CC");
+                 }),
+          XC<Ctx>(227, 229), NC<Ctx>(230, 230, "0"), XC<Ctx>(231, 240)}});
+    return r;
+}
+
+// ---- segment B: columns 63-127 and 128-226 are the address and the amounts, which the
+// Bradesco PIX records replace as a whole.
+
+const Reg& RegEnderecoB() {
+    static const Reg r = {
+        XC<Ctx>(63, 67), XC<Ctx>(68, 82), X<Ctx>(83, 97, ItemPlano("BAIRRO_FORNECEDOR", 15)),
+        X<Ctx>(98, 117, ItemPlano("CIDADE_FORNECEDOR", 20)),
+        N<Ctx>(118, 122, [](Ctx& c) { return text::Copy(FormataCep(Item(c, "CEP_FORNECEDOR")), 1, 5); }),
+        N<Ctx>(123, 125, [](Ctx& c) { return text::Copy(FormataCep(Item(c, "CEP_FORNECEDOR")), 6, 3); }),
+        X<Ctx>(126, 127, [](Ctx& c) { return Plano(Item(c, "UF_FORNECEDOR")); })};
+    return r;
+}
+
+const Reg& RegValoresB() {
+    static const Reg r = {N<Ctx>(128, 135, ItemDataF("DATA_VENCIMENTO_SEM_FORMATO")),
+                          N<Ctx>(136, 150, ItemCentavos("VALOR_BRUTO", 15)),
+                          N<Ctx>(151, 165, ItemCentavos("ABATIMENTO", 15)),
+                          N<Ctx>(166, 180, Centavos(&TValoresCnab240::Deducao, 15)),
+                          N<Ctx>(181, 195, ItemCentavos("VALOR_MORA", 15)), NC<Ctx>(196, 210, "0"), XC<Ctx>(211, 225),
+                          NC<Ctx>(226, 226, "0")};
+    return r;
+}
+
+const Reg& RegSegmentoB() {
+    static const Reg r = Junta(
+        {InicioDetalhe("B"),
+         {X<Ctx>(15, 17, [](Ctx& c) { return Bradesco(c) && Pix(c) ? Item(c, "TIPO_CHAVE") : std::string(); }),
+          N<Ctx>(18, 18, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
+          N<Ctx>(19, 32, ItemDigitos("CNPJ_FAVORECIDO", 14)),
+          X<Ctx>(33, 62,
+                 [](Ctx& c) {
+                     if (Bradesco(c) && Modalidade(c) == "47") return Item(c, "PIX_QRCODE");
+                     return Plano(PrimeirosCaracteres(RemoveAcentos(Item(c, "ENDERECO_FORNECEDOR")), 30));
+                 }),
+          X<Ctx>(63, 127,
+                 [](Ctx& c) {
+                     return Bradesco(c) && Pix(c) ? Item(c, "INFORMACAO_PIX") : layout::Preenche(RegEnderecoB(), c);
+                 }),
+          X<Ctx>(128, 226,
+                 [](Ctx& c) {
+                     return Bradesco(c) && Pix(c) ? Item(c, "CHAVE_PIX") : layout::Preenche(RegValoresB(), c);
+                 }),
+          X<Ctx>(227, 240, [](Ctx& c) { return Bradesco(c) ? std::string() : std::string("000000"); })}});
+    return r;
+}
+
+// ---- segments J and J-52
+
+const Reg& RegSegmentoJ() {
+    static const Reg r = Junta(
+        {InicioDetalhe("J"),
+         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, CodigoBarras),
+          X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
+          N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_ORIGINAL")), N<Ctx>(100, 114, Centavos(&TValoresCnab240::Nominal, 15)),
+          N<Ctx>(115, 129, Centavos(&TValoresCnab240::Deducao, 15)),
+          N<Ctx>(130, 144, Centavos(&TValoresCnab240::Acrescimo, 15)), N<Ctx>(145, 152, DataPagamentoRun()),
+          N<Ctx>(153, 167, ItemCentavos("VALOR_BRUTO", 15)), NC<Ctx>(168, 182, "0"), X<Ctx>(183, 202, Referencia),
+          XC<Ctx>(203, 222), N<Ctx>(223, 224, [](Ctx& c) { return Item(c, "CODIGO_INDICE"); }), XC<Ctx>(225, 230),
+          XC<Ctx>(231, 240)}});
+    return r;
+}
+
+const Reg& RegSacadorJ52() {
+    static const Reg r = {N<Ctx>(132, 132, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_SACADOR"); }),
+                          N<Ctx>(133, 147, ItemDigitos("CNPJ_CPF_SACADOR", 15)),
+                          X<Ctx>(148, 187, ItemPlano("RAZAO_SOCIAL_SACADOR", 40)), XC<Ctx>(188, 240)};
+    return r;
+}
+
+const Reg& RegSegmentoJ52() {
+    static const Reg r = Junta(
+        {InicioDetalhe("J"),
+         {XC<Ctx>(15, 15), N<Ctx>(16, 17, [](Ctx& c) { return std::string(Pix(c) ? "01" : "00"); }),
+          NC<Ctx>(18, 19, "52"), N<Ctx>(20, 20, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_PAGADOR"); }),
+          N<Ctx>(21, 35, ItemDigitos("CNPJ_CPF_PAGADOR", 15)), X<Ctx>(36, 75, ItemPlano("RAZAO_SOCIAL_PAGADOR", 40)),
+          N<Ctx>(76, 76, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
+          N<Ctx>(77, 91, ItemDigitos("CNPJ_FAVORECIDO", 15)), X<Ctx>(92, 131, ItemPlano("RAZAO_SOCIAL_FAVORECIDO", 40)),
+          X<Ctx>(132, 240, [](Ctx& c) {
+              if (!Pix(c)) return layout::Preenche(RegSacadorJ52(), c);
+              if (Modalidade(c) == "45") return std::string();
+              return Completa_Brancos(Item(c, "PIX_QRCODE"), 79) + Completa_Brancos(Item(c, "CHAVE_PIX"), 30);
+          })}});
+    return r;
+}
+
+// ---- segments O and W
+
+const Reg& RegSegmentoO() {
+    static const Reg r = Junta(
+        {InicioDetalhe("O"),
+         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, ItemPlano("CODIGO_BARRA_BOLETO", 44)),
+          X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
+          N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_BOLETO")),
+          N<Ctx>(100, 107, ItemDataF("DATA_PAGAMENTO_BOLETO")), N<Ctx>(108, 122, ItemCentavos("VALOR_BRUTO", 15)),
+          X<Ctx>(123, 142, Referencia), X<Ctx>(143, 162, ItemPrim("NOSSO_NUMERO", 20)), XC<Ctx>(163, 230),
+          XC<Ctx>(231, 240)}});
+    return r;
+}
+
+const Reg& RegSegmentoW() {
+    static const Reg r = Junta(
+        {{N<Ctx>(1, 3, [](Ctx& c) { return PrimeirosCaracteres(Texto(c.Pagamento, "CODIGO_BANCO"), 3); })},
+         SemBanco(InicioDetalhe("W")),
+         {NC<Ctx>(15, 15, "1"), NC<Ctx>(16, 16, "1"), XC<Ctx>(17, 96), XC<Ctx>(97, 176), XC<Ctx>(177, 178, "01"),
+          N<Ctx>(179, 187, ItemPrim("NUMERO_LACRE_CONECT_SOCIAL", 9)),
+          N<Ctx>(188, 189, ItemPrim("DIGITO_LACRE_CONECT_SOCIAL", 2)), XC<Ctx>(190, 228), XC<Ctx>(229, 230),
+          XC<Ctx>(231, 240)}});
+    return r;
+}
+
+const Reg& RegSegmentoWBradesco() {
+    static const Reg r = Junta(
+        {InicioDetalhe("W"),
+         {NC<Ctx>(15, 15, "1"), NC<Ctx>(16, 16, "1"), XC<Ctx>(17, 176), XC<Ctx>(177, 178, "01"),
+          X<Ctx>(179, 184, ItemPrim("CODIGO_RECEITA_TRIBUTO", 6)), X<Ctx>(185, 186, ItemPrim("TIPO_CONTRIBUINTE", 2)),
+          X<Ctx>(187, 200,
+                 [](Ctx& c) { return PrimeirosCaracteres(SomenteAlfanumericos(Item(c, "ID_CONTRIBUINTE")), 14); }),
+          X<Ctx>(201, 216, ItemPrim("ID_FGTS", 16)), N<Ctx>(217, 225, ItemPrim("NUMERO_LACRE_CONECT_SOCIAL", 9)),
+          N<Ctx>(226, 227, ItemPrim("DIGITO_LACRE_CONECT_SOCIAL", 2)), XC<Ctx>(228, 228), XC<Ctx>(229, 230),
+          XC<Ctx>(231, 240)}});
+    return r;
+}
+
+// ---- segment N: frame 1-110 and 231-240, the tax block by modality
+
+Reg InicioN() {
+    return Junta({InicioDetalhe("N"),
+                  {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 37, Referencia), XC<Ctx>(38, 57),
+                   X<Ctx>(58, 87, ItemPrim("NOME_CONTRIBUINTE", 30), true), N<Ctx>(88, 95, DataPagamentoRun()),
+                   N<Ctx>(96, 110, ItemCentavos("VALOR_BRUTO", 15))}});
+}
+// Columns 111-132 of every tax block.
+Reg Contribuinte() {
+    return {X<Ctx>(111, 116, ItemPrim("CODIGO_RECEITA_TRIBUTO", 6)), N<Ctx>(117, 118, ItemPrim("TIPO_CONTRIBUINTE", 2)),
+            N<Ctx>(119, 132, ItemDigitos("ID_CONTRIBUINTE", 14))};
+}
+Reg FimN() { return {XC<Ctx>(231, 240)}; }
+
+const Reg& RegDarf() {
+    static const Reg r = Junta({InicioN(), Contribuinte(),
+                                {X<Ctx>(133, 134, Modalidade), N<Ctx>(135, 142, ItemPrim("EXERCICIO", 8)),
+                                 X<Ctx>(143, 159, ItemPrim("NUMERO_REFERENCIA_TRIBUTO", 17)),
+                                 N<Ctx>(160, 174, ItemCentavos("VALOR_BRUTO", 15)),
+                                 N<Ctx>(175, 189, ItemCentavos("MULTA", 15)), N<Ctx>(190, 204, MoraMaisOutras(15)),
+                                 N<Ctx>(205, 212, ItemDataF("DATA_VENCIMENTO_SEM_FORMATO")), XC<Ctx>(213, 230)},
+                                FimN()});
+    return r;
+}
+
+const Reg& RegGps() {
+    static const Reg r = Junta({InicioN(), Contribuinte(),
+                                {X<Ctx>(133, 134, Modalidade), N<Ctx>(135, 140, ItemPrim("EXERCICIO", 6)),
+                                 N<Ctx>(141, 155, ItemCentavos("VALOR_BRUTO", 15)),
+                                 N<Ctx>(156, 170, ItemCentavos("VALOR_OUTRAS_ENTIDADES", 15)), NC<Ctx>(171, 185, "0"),
+                                 XC<Ctx>(186, 230)},
+                                FimN()});
+    return r;
+}
+
+// VALOR_BRUTO as a share of the gross revenue, in hundredths of a percent; the item checks
+// refuse a missing revenue before anything is written.
+std::string PercentualSimples(Ctx& c) {
+    const double receita = Numero(c.Item, "VALOR_RECEITA_BRUTA_ACUMULADA");
+    if (receita == 0) throw core::Exception("Receita bruta acumulada não informada");
+    return text::FormatFloat("0000000", std::nearbyint(Numero(c.Item, "VALOR_BRUTO") / receita * 10000));
+}
+
+const Reg& RegDarfSimples() {
+    static const Reg r = Junta({InicioN(), Contribuinte(),
+                                {X<Ctx>(133, 134, Modalidade), N<Ctx>(135, 142, ItemPrim("EXERCICIO", 8)),
+                                 N<Ctx>(143, 157, ItemCentavos("VALOR_RECEITA_BRUTA_ACUMULADA", 15)),
+                                 N<Ctx>(158, 164, PercentualSimples), N<Ctx>(165, 179, ItemCentavos("VALOR_BRUTO", 15)),
+                                 N<Ctx>(180, 194, ItemCentavos("MULTA", 15)), N<Ctx>(195, 209, MoraMaisOutras(15)),
+                                 XC<Ctx>(210, 230)},
+                                FimN()});
+    return r;
+}
+
+const Reg& RegDarj() {
+    static const Reg r = Junta({InicioN(), Contribuinte(),
+                                {N<Ctx>(133, 140, ItemDigitos("INSCRICAO_ESTADUAL_TRIBUTO", 8)),
+                                 N<Ctx>(141, 156, ItemDigitos("NUMERO_TITULO", 16)),
+                                 N<Ctx>(157, 171, ItemCentavos("VALOR_BRUTO", 15)), NC<Ctx>(172, 186, "0"),
+                                 N<Ctx>(187, 201, ItemCentavos("VALOR_MORA", 15)),
+                                 N<Ctx>(202, 216, ItemCentavos("MULTA", 15)),
+                                 N<Ctx>(217, 224, ItemDataF("DATA_VENCIMENTO_SEM_FORMATO")),
+                                 N<Ctx>(225, 230, ItemPrim("EXERCICIO", 6))},
+                                FimN()});
+    return r;
+}
+
+const Reg& RegGare() {
+    static const Reg r = Junta({InicioN(), Contribuinte(),
+                                {N<Ctx>(133, 134, Modalidade), N<Ctx>(135, 142, ItemDataF("DATA_VENCIMENTO_SEM_FORMATO")),
+                                 N<Ctx>(143, 154, ItemDigitos("INSCRICAO_ESTADUAL_TRIBUTO", 12)),
+                                 N<Ctx>(155, 167, ItemDigitos("CODIGO_DIVIDA_ATIVA", 13)),
+                                 N<Ctx>(168, 173, ItemPrim("EXERCICIO", 6)),
+                                 N<Ctx>(174, 186, ItemDigitos("NUMERO_PARCELA_NOTIFICACAO", 13)),
+                                 N<Ctx>(187, 201, ItemCentavos("VALOR_BRUTO", 15)), N<Ctx>(202, 215, MoraMaisOutras(14)),
+                                 N<Ctx>(216, 229, ItemCentavos("MULTA", 14)), XC<Ctx>(230, 230)},
+                                FimN()});
+    return r;
+}
+
+// ---- trailers
+
+const Reg& RegTrailerLote() {
+    static const Reg r = {N<Ctx>(1, 3, Banco),
+                          N<Ctx>(4, 7, [](Ctx& c) { return Texto(c.Lote, "NUMERO_LOTE"); }),
+                          NC<Ctx>(8, 8, "5"),
+                          XC<Ctx>(9, 17),
+                          N<Ctx>(18, 23, [](Ctx& c) { return text::IntToStr(static_cast<int64_t>(c.QtdeRegistrosLote)); }),
+                          N<Ctx>(24, 41, [](Ctx& c) { return ValorCentavos(c.SomaLote, 18); }),
+                          NC<Ctx>(42, 59, "0"),
+                          NC<Ctx>(60, 65, "000000"),
+                          XC<Ctx>(66, 230),
+                          XC<Ctx>(231, 240)};
+    return r;
+}
+
+const Reg& RegTrailerArquivo() {
+    static const Reg r = {N<Ctx>(1, 3, Banco),
+                          NC<Ctx>(4, 7, "9999"),
+                          NC<Ctx>(8, 8, "9"),
+                          XC<Ctx>(9, 17),
+                          N<Ctx>(18, 23, [](Ctx& c) { return Texto(c.Lote, "QTDE_LOTES"); }),
+                          N<Ctx>(24, 29, [](Ctx& c) { return text::IntToStr(static_cast<int64_t>(c.QtdeRegistrosArquivo)); }),
+                          NC<Ctx>(30, 35, "000000"),
+                          XC<Ctx>(36, 240)};
+    return r;
+}
+
+bool TemDiaAte(db::DataSet& item, const char* coluna, double limite) {
+    auto& f = item.FieldByName(coluna);
+    return !f.IsNull() && std::floor(f.AsFloat()) >= limite;
+}
+
+}  // namespace
+
+TValoresCnab240 CalculaValoresCnab240(db::DataSet& item, core::DateTime dataPagamento, core::DateTime hoje) {
+    TValoresCnab240 v;
+    auto num = [&](const char* nome) { return remessa::Numero(item, nome); };
+    const double bruto = num("VALOR_BRUTO");
+    if (item.FieldByName("TIPO").AsString() == "D") {
+        const double pagamento = std::floor(dataPagamento.Value());
+        const double dia = std::floor(hoje.Value());
+        v.Acrescimo = num("DESPESAS") + num("TAXA_BOLETO") + num("VALOR_MORA") + num("MULTA");
+        v.Deducao = num("ABATIMENTO");
+        if (TemDiaAte(item, "DATA_DESCONTO1", pagamento))
+            v.Deducao += item.FieldByName("TIPO_DESCONTO").AsString() == "P" ? bruto * num("DESCONTO") / 100 : num("DESCONTO");
+        const double vencimento = std::floor(num("DATA_VENCIMENTO_ORIGINAL"));
+        if (TemDiaAte(item, "DATA_VENCIMENTO_ORIGINAL", pagamento) && vencimento > dia)
+            v.Deducao += num("DESCONTO_DIARIO") * (vencimento - dia);
+    }
+    v.Nominal = bruto - v.Acrescimo + v.Deducao;
+    return v;
+}
+
+std::string CodigoBarras(TContextoCnab240& c) {
+    if (Bradesco(c) && Pix(c)) return std::string(44, '0');
+    const double valorDocumento = Numero(c.Item, "VALOR_DOCUMENTO");
+    const std::string campoLivre = Completa_Brancos(Plano(RemoveAcentos(Item(c, "CAMPO_LIVRE"))), 25);
+    std::string codigo = Completa_Zeros(Item(c, "CODIGO_BANCO_FORNECEDOR"), 3) + "9";
+    if (valorDocumento != 0) {
+        codigo += Completa_Zeros(PrimeirosCaracteres(Item(c, "DIGITO_CODIGO_BARRA"), 1), 1) +
+                  Completa_Zeros(Item(c, "FATOR_VENCIMENTO"), 4) + text::FormatFloat("0000000000", valorDocumento * 100) +
+                  campoLivre;
+    } else {
+        // Without the slip's face value the due-date factor and the check digit are worked
+        // out here: days since 07/10/1997, and the modulo-11 digit of the whole code.
+        const auto fator = static_cast<int64_t>(std::floor(Numero(c.Item, "DATA_VENCIMENTO_ORIGINAL"))) - 35710;
+        codigo += "0" + Completa_Zeros(text::IntToStr(fator), 4) +
+                  text::FormatFloat("0000000000", Numero(c.Item, "VALOR_BRUTO") * 100) + campoLivre;
+        codigo[4] = static_cast<char>('0' + Digito_Codigo_Barras(codigo));
+    }
+    return Completa_Zeros(Plano(RemoveAcentos(codigo)), 44);
+}
+
+std::string HeaderArquivo(TContextoCnab240& c) { return layout::Preenche(RegHeaderArquivo(), c); }
+std::string HeaderLote(TContextoCnab240& c) { return layout::Preenche(RegHeaderLote(), c); }
+std::string SegmentoA(TContextoCnab240& c) { return layout::Preenche(RegSegmentoA(), c); }
+std::string SegmentoB(TContextoCnab240& c) { return layout::Preenche(RegSegmentoB(), c); }
+std::string SegmentoJ(TContextoCnab240& c) { return layout::Preenche(RegSegmentoJ(), c); }
+std::string SegmentoJ52(TContextoCnab240& c) { return layout::Preenche(RegSegmentoJ52(), c); }
+std::string SegmentoO(TContextoCnab240& c) { return layout::Preenche(RegSegmentoO(), c); }
+std::string SegmentoW(TContextoCnab240& c) {
+    return layout::Preenche(Bradesco(c) ? RegSegmentoWBradesco() : RegSegmentoW(), c);
+}
+std::string SegmentoN(TContextoCnab240& c) {
+    const std::string m = Modalidade(c);
+    if (m == "16") return layout::Preenche(RegDarf(), c);
+    if (m == "17") return layout::Preenche(RegGps(), c);
+    if (m == "18") return layout::Preenche(RegDarfSimples(), c);
+    if (m == "21") return layout::Preenche(RegDarj(), c);
+    return layout::Preenche(RegGare(), c);
+}
+std::string TrailerLote(TContextoCnab240& c) { return layout::Preenche(RegTrailerLote(), c); }
+std::string TrailerArquivo(TContextoCnab240& c) { return layout::Preenche(RegTrailerArquivo(), c); }
+
+std::vector<TSegmento> SegmentosDoItem(TPerfil perfil, const std::string& m, bool pagamentoFgts) {
+    const bool bradesco = perfil == TPerfil::Bradesco;
+    if (bradesco ? Em(m, {"01", "02", "03", "41", "43", "44"}) : Em(m, {"01", "03", "05", "41", "43"}))
+        return {SegmentoA, SegmentoB};
+    if (bradesco && (m == "45" || m == "47")) return {SegmentoA, SegmentoB, SegmentoJ, SegmentoJ52};
+    if (m == "30" || m == "31") return {SegmentoJ, SegmentoJ52};
+    if (m == "11") {
+        if (pagamentoFgts) return {SegmentoO, SegmentoW};
+        return {SegmentoO};
+    }
+    if (bradesco ? Em(m, {"16", "17", "18", "21", "22", "23", "24"}) : Em(m, {"16", "17", "18"})) return {SegmentoN};
+    return {};
+}
+
+bool AceitaModalidade(TPerfil perfil, const std::string& modalidade) {
+    return !SegmentosDoItem(perfil, modalidade, false).empty();
+}
+
+void EscreveArquivo(TContextoRemessa& run, TPerfil perfil) {
+    auto& pag = run.Pagamento;
+    auto& senha = run.Senha;
+    senha.ValorTotalPagar = 0;
+    senha.ValorTotalTitulos = 0;
+    senha.QtdeRegistrosArquivo = 0;
+    QtdeDetalhesRemessa = 0;
+
+    TContextoCnab240 c;
+    c.Perfil = perfil;
+    c.Pagamento = &pag.Q_Pagamento;
+    c.Parametro = &pag.Q_Parametro;
+    c.Lote = &pag.Q_Lote;
+    c.Item = &pag.Q_Arquivo;
+    c.DataPagamento = run.DataPagamento;
+    c.Agora = core::Clock::Now();
+    const core::DateTime hoje = core::Clock::Today();
+
+    TRegistrosCnab240 r;
+    r.HeaderArquivo = [&c] { return HeaderArquivo(c); };
+    r.HeaderLote = [&c] { return HeaderLote(c); };
+    r.TrailerLote = [&c] { return TrailerLote(c); };
+    r.TrailerArquivo = [&c, &senha] {
+        c.QtdeRegistrosArquivo = senha.QtdeRegistrosArquivo;
+        return TrailerArquivo(c);
+    };
+    r.FiltraItens = FiltroModalidadeFinalidade;
+    // Lots of other modalities are refused by the item checks before the file is named.
+    r.AceitaItem = [&c, perfil] { return AceitaModalidade(perfil, Modalidade(c)); };
+    r.EscreveItem = [&c, &pag, perfil, hoje](TLotesCnab240& lotes) {
+        c.Valores = CalculaValoresCnab240(pag.Q_Arquivo, c.DataPagamento, hoje);
+        const auto segmentos = SegmentosDoItem(perfil, Modalidade(c), text::Trim(Item(c, "PAGAMENTO_FGTS")) == "1");
+        for (size_t i = 0; i < segmentos.size(); ++i) lotes.Segmento(segmentos[i](c), i + 1 == segmentos.size());
+        c.SomaLote += Numero(c.Item, "VALOR_BRUTO");
+    };
+    TLotesCnab240(run, c, std::move(r)).Escreve();
+}
+
+std::string ChecaRegistros() {
+    const std::vector<std::pair<const char*, const Reg*>> todos = {
+        {"header do arquivo", &RegHeaderArquivo()},
+        {"header do lote", &RegHeaderLote()},
+        {"segmento A", &RegSegmentoA()},
+        {"segmento B", &RegSegmentoB()},
+        {"segmento J", &RegSegmentoJ()},
+        {"segmento J-52", &RegSegmentoJ52()},
+        {"segmento O", &RegSegmentoO()},
+        {"segmento W", &RegSegmentoW()},
+        {"segmento W Bradesco", &RegSegmentoWBradesco()},
+        {"segmento N DARF", &RegDarf()},
+        {"segmento N GPS", &RegGps()},
+        {"segmento N DARF Simples", &RegDarfSimples()},
+        {"segmento N DARJ", &RegDarj()},
+        {"segmento N GARE", &RegGare()},
+        {"trailer do lote", &RegTrailerLote()},
+        {"trailer do arquivo", &RegTrailerArquivo()}};
+    for (const auto& [nome, reg] : todos) {
+        std::string erro = layout::Checa(*reg, 240);
+        if (!erro.empty()) return std::string(nome) + ": " + erro;
+    }
+    // The parts the Bradesco PIX records replace as a whole.
+    const std::vector<std::pair<const char*, std::pair<const Reg*, std::pair<int, int>>>> partes = {
+        {"endereço do segmento B", {&RegEnderecoB(), {63, 127}}},
+        {"valores do segmento B", {&RegValoresB(), {128, 226}}},
+        {"sacador do segmento J-52", {&RegSacadorJ52(), {132, 240}}}};
+    for (const auto& [nome, parte] : partes) {
+        int esperado = parte.second.first;
+        for (const auto& campo : *parte.first) {
+            if (campo.Inicio != esperado || !campo.Fonte) return std::string(nome) + ": coluna " + std::to_string(esperado);
+            esperado = campo.Fim + 1;
+        }
+        if (esperado != parte.second.second + 1) return std::string(nome) + ": termina antes da coluna " +
+                                                          std::to_string(parte.second.second);
+    }
+    return {};
+}
+
+}  // namespace cnab240
