@@ -1,5 +1,7 @@
 #include "framework/Funcoes.h"
 
+#include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <map>
@@ -192,6 +194,20 @@ TDataHora DecompoeDataHora(core::DateTime dataHora) {
 
 std::string RemoveAcentos(std::string_view texto) {
     const auto& table = Acentos();
+    // Plain ASCII (the usual text of the remittance files) only loses its quotation marks.
+    static const std::array<char, 128> ascii = [&table] {
+        std::array<char, 128> a{};
+        for (int c = 0; c < 128; ++c) {
+            auto it = table.find(static_cast<char32_t>(c));
+            a[static_cast<size_t>(c)] = it == table.end() ? static_cast<char>(c) : it->second[0];
+        }
+        return a;
+    }();
+    if (std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(texto);
+        for (char& c : out) c = ascii[static_cast<unsigned char>(c)];
+        return out;
+    }
     std::string out;
     for (char32_t cp : ToU32(texto)) {
         auto it = table.find(cp);

@@ -53,6 +53,9 @@ print::Font ArialPx(double px, bool bold = false) {
     return f;
 }
 
+constexpr uint32_t kSilver = 0xC0C0C0;
+constexpr uint32_t kBranco = 0xFFFFFF;
+
 // The header's line goes, a frame line tops the footer, and two bands are added.
 template <class R>
 void MontaListagem(R& r, double alturaCabecalho, double alturaLogo, double alturaTitulos, double alturaDetalhe,
@@ -61,10 +64,14 @@ void MontaListagem(R& r, double alturaCabecalho, double alturaLogo, double altur
     r.ShapeRodape.SetEnabled(false);
     r.QRBand2.SetHeight(UnidadesParaMm(alturaCabecalho));
     r.QRImage1.SetHeight(UnidadesParaMm(alturaLogo));
+    r.ColumnHeaderBand1.SetName("ColumnHeaderBand1");
     r.ColumnHeaderBand1.SetHeight(UnidadesParaMm(alturaTitulos));
+    r.ColumnHeaderBand1.SetColor(kSilver);
+    r.DetailBand1.SetName("DetailBand1");
     r.DetailBand1.SetHeight(UnidadesParaMm(alturaDetalhe));
+    r.DetailBand1.SetColor(kBranco);
     r.FrameRodape.SetBounds(0, 0, UnidadesParaMm(ListagemColunas::LarguraRetrato), 0);
-    (void)fonteDetalhe;
+    r.FonteDetalhe = fonteDetalhe;
 }
 
 }  // namespace
@@ -95,7 +102,7 @@ void ListagemColunas::AdicionaColuna(const std::string& titulo, double largura, 
     dado.SetBounds(UnidadesParaMm(esquerda), UnidadesParaMm(1), UnidadesParaMm(largura), UnidadesParaMm(14));
     dado.SetDataSet(dataSet_);
     dado.SetDataField(campo);
-    dado.Font() = ArialPx(12);
+    dado.Font() = ArialPx(FonteDetalhe);
     dado.SetAlignment(alinhamentoDado);
     proximaEsquerda_ = esquerda + largura + 10;
 }

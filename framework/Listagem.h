@@ -19,6 +19,8 @@ class ListagemColunas {
 public:
     static constexpr double LarguraRetrato = 718;
     static constexpr double GanhoPaisagem = 328;  // the wider band of a landscape page
+    // Pixel height of the Arial of the detail band's texts.
+    double FonteDetalhe = 13;
 
 protected:
     ListagemColunas(TF_Relatorio_Default5& relatorio, print::ReportBand& cabecalho, print::ReportBand& detalhe)

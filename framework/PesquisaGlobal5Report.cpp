@@ -179,8 +179,15 @@ std::unique_ptr<core::StringList> TF_PesquisaGlobal5Report::Open() {
         }
         for (int c = itens.Count() + (multipla ? 0 : 1); c <= 9; ++c)
             if (c >= 0 && c < kColunasGrade) cxGrid1DBTableView1->Columns(c)->SetVisible(false);
+        if (multipla) grdColunSelecionado->SetCaption("");
+        // A few columns share the grid's width; more keep widths sized to their content.
+        if (itens.Count() > 3) {
+            cxGrid1DBTableView1->SetColumnAutoWidth(false);
+            cxGrid1DBTableView1->ApplyBestFit();
+        } else {
+            cxGrid1DBTableView1->SetColumnAutoWidth(true);
+        }
         if (multipla) {
-            grdColunSelecionado->SetCaption("");
             const int i = itens.IndexOf("SEL");
             if (i >= 0) itens.Delete(i);
         }

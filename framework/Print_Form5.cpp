@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Menus.h"
 
 TF_Print_Form5* F_Print_Form5 = nullptr;
 TF_RelatorioExportar* F_RelatorioExportar = nullptr;
@@ -221,6 +222,12 @@ TF_Print_Form::TF_Print_Form(ui::Component* owner) : TF_Print_FormBase(owner) {
     B_Visualiza->SetHint("Exibe o relatório no vídeo");
     B_Imprime->SetHint("Imprime o relatório");
     B_Sair->SetHint("Fecha a tela");
+    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
+    PopupMenu1->SetName("PopupMenu1");
+    Visualiza1 = PopupMenu1->AddItem("Visualiza1", "&Visualiza", "Ctrl+L");
+    Imprime1 = PopupMenu1->AddItem("Imprime1", "&Imprime", "Ctrl+P");
+    Sair1 = PopupMenu1->AddItem("Sair1", "&Sair", "Esc");
+    SetPopupMenu(PopupMenu1);
     OnShow = [this](ui::Component* s) { FormShow(s); };
 }
 
@@ -232,19 +239,19 @@ void TF_Print_Form::FormShow(ui::Component*) {
 
 // ---------------------------------------------------------------- TF_RelatorioExportar
 
-TF_RelatorioExportar::TF_RelatorioExportar(ui::Component* owner) : ui::Form(owner) {
+TF_RelatorioExportar::TF_RelatorioExportar(ui::Component* owner) : TF_Consult_Form5(owner) {
     SetName("F_RelatorioExportar");
     SetCaption("Exportar");
-    SetPosition(ui::Position::poScreenCenter);
-    SetKeyPreview(true);
-    ToolBar1 = Novo<ui::ToolBar>(this, this, "ToolBar1");
-    B_Localiza = Novo<ui::SpeedButton>(this, ToolBar1, "B_Localiza", "&Salvar");
+    B_Localiza->SetCaption("&Salvar");
     B_Localiza->SetHint("Salvar");
-    B_Sair = Novo<ui::SpeedButton>(this, ToolBar1, "B_Sair", "&Sair");
+    b_detalhe->SetVisible(false);
+    b_imprime->SetVisible(false);
+    Label1 = Novo<ui::Label>(this, this, "Label1", "Formato");
     cxComboFormaExportar = Novo<ui::ComboBox>(this, this, "cxComboFormaExportar");
     cxComboFormaExportar->SetStyle(ui::ComboBoxStyle::csDropDownList);
     cxComboFormaExportar->Items().Add("Excel");
     cxComboFormaExportar->Items().Add("PDF");
+    Label2 = Novo<ui::Label>(this, this, "Label2", "Caminho");
     caminho = Novo<ui::Edit>(this, this, "caminho");
     b_arquivo = Novo<ui::SpeedButton>(this, this, "b_arquivo");
     SaveDialog1 = ui::Create<ui::SaveDialog>(this);
@@ -258,7 +265,6 @@ TF_RelatorioExportar::TF_RelatorioExportar(ui::Component* owner) : ui::Form(owne
     OnShow = [this](ui::Component* s) { FormShow(s); };
     b_arquivo->OnClick = [this](ui::Component* s) { b_arquivoClick(s); };
     B_Localiza->OnClick = [this](ui::Component* s) { B_LocalizaClick(s); };
-    B_Sair->OnClick = [this](ui::Component*) { Close(); };
 }
 
 TF_RelatorioExportar::~TF_RelatorioExportar() {
@@ -272,17 +278,20 @@ TF_RelatorioExportar::~TF_RelatorioExportar() {
 
 void TF_RelatorioExportar::Notification(ui::Component* component, ui::Operation operation) {
     if (operation == ui::Operation::opRemove && component == exportador_) exportador_ = nullptr;
-    ui::Form::Notification(component, operation);
+    TF_Consult_Form5::Notification(component, operation);
 }
 
-void TF_RelatorioExportar::FormShow(ui::Component*) { cxComboFormaExportar->SetItemIndex(0); }
+void TF_RelatorioExportar::FormShow(ui::Component* Sender) {
+    TF_Consult_Form5::FormShow(Sender);
+    cxComboFormaExportar->SetItemIndex(0);
+}
 
 void TF_RelatorioExportar::b_arquivoClick(ui::Component*) {
     if (SaveDialog1->Execute()) caminho->SetText(SaveDialog1->FileName());
 }
 
-void TF_RelatorioExportar::B_LocalizaClick(ui::Component*) {
-    SetActiveControl(nullptr);
+void TF_RelatorioExportar::B_LocalizaClick(ui::Component* Sender) {
+    TF_Consult_Form5::B_LocalizaClick(Sender);
     const std::string destino = caminho->Text();
     if (destino.empty()) {
         ui::MessageDlg("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!",

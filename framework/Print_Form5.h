@@ -4,6 +4,7 @@
 // in TF_Print_Form5, the exports of a report or a query to PDF and spreadsheet files.
 #include <string>
 
+#include "framework/Form5.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -16,6 +17,8 @@ namespace print {
 class Report;
 }
 namespace ui {
+class MenuItem;
+class PopupMenu;
 class PrintDialog;
 class SaveDialog;
 }
@@ -85,6 +88,12 @@ public:
     explicit TF_Print_Form(ui::Component* owner);
     ORVEX_CLASS("TF_Print_Form", ui::Form)
 
+    // The window's menu; descendants bind the items' actions.
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* Visualiza1;
+    ui::MenuItem* Imprime1;
+    ui::MenuItem* Sair1;
+
     void FormShow(ui::Component* Sender);
 
 protected:
@@ -95,16 +104,16 @@ protected:
 void AbrePlanilha(const std::string& caminho);
 
 // The export dialog: format and path, then the export through an invisible TF_Print_Form5.
-class TF_RelatorioExportar : public ui::Form {
+// A consultation window whose search button saves.
+class TF_RelatorioExportar : public TF_Consult_Form5 {
 public:
     explicit TF_RelatorioExportar(ui::Component* owner);
     ~TF_RelatorioExportar() override;
-    ORVEX_CLASS("TF_RelatorioExportar", ui::Form)
+    ORVEX_CLASS("TF_RelatorioExportar", TF_Consult_Form5)
 
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_Localiza;  // "&Salvar"
-    ui::SpeedButton* B_Sair;
+    ui::Label* Label1;  // "Formato"
     ui::ComboBox* cxComboFormaExportar;
+    ui::Label* Label2;  // "Caminho"
     ui::Edit* caminho;
     ui::SpeedButton* b_arquivo;
     ui::SaveDialog* SaveDialog1;
@@ -115,6 +124,7 @@ public:
 
     void FormShow(ui::Component* Sender);
     void b_arquivoClick(ui::Component* Sender);
+    // "&Salvar"
     void B_LocalizaClick(ui::Component* Sender);
 
 protected:

@@ -50,6 +50,8 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(bool antigo)
     SetPrintIfEmpty(!antigo);
     SetReportTitle(antigo ? "" : "Visualização");
 
+    QRBand2.SetName("QRBand2");
+    QRBand4.SetName("QRBand4");
     QRBand2.SetHeight(UnidadesParaMm(56));
     Posiciona(QRImage1, 0, 4, antigo ? 146 : 145, 47);
     Posiciona(QRLabelTitulo, 160, 16, 558, 24);

@@ -34,6 +34,8 @@ const std::vector<std::string>& Schemas() {
 
 void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutines(server.GetCatalog());
+    RegisterRoutinesParametros(server.GetCatalog());
+    RegisterRoutinesIcms(server.GetCatalog());
     InstallAuthenticator(server);
     // Only ORVEX_USER exists; its password is the installation's. The password travels
     // unquoted, so it compares as an identifier does: without regard to case.

@@ -13,6 +13,11 @@ namespace server {
 // ORVEX.PKG_ERRO, ORVEX.PKG_RPL, ORVEX.SET_NLS_PARAMETERS, ORVEX.PERMISSAO_EMPRESA,
 // ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL).
 void RegisterRoutines(db::engine::Catalog& catalog);
+// The functions the cattle-purchase parameters read (ORVEX_FIN.VALOR_INDICE,
+// ORVEX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS).
+void RegisterRoutinesParametros(db::engine::Catalog& catalog);
+// The functions of the ICMS tax groups (ORVEX_VEN.PKG_GRUPO_ICMS_BENEFICIOFISCAL.FORMULA_BENEFICIO).
+void RegisterRoutinesIcms(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";

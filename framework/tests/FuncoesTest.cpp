@@ -33,6 +33,7 @@ TEST(Funcoes, RemoveAcentosTable) {
     EXPECT_EQ(RemoveAcentos("ÇÃO são ü"), "CAO sao ü");
     EXPECT_EQ(RemoveAcentos("nº 5 ½ \"x\""), "no 5    x ");
     EXPECT_EQ(RemoveAcentos("Œ²"), "R2");
+    EXPECT_EQ(RemoveAcentos("O'Brien \"A\" 12"), "O Brien  A  12") << "plain ASCII loses its quotation marks too";
     EXPECT_EQ(RemoveAcentos(""), "");
 }
 

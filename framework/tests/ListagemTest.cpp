@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "framework/EntryGrid5.h"
 #include "framework/Listagem.h"
@@ -142,6 +143,54 @@ TEST_F(ListagemTest, NoDataSourceGivesHeaderAndFooterOnlyAndTheLogoIsReadOnce) {
     longa.CriaRelatorio(*grade);
     EXPECT_GT(longa.Prepare().PageCount(), 2);
     EXPECT_EQ(longa.LeiturasLogotipo(), 1);
+}
+
+// The column titles sit on a silver band and each record on a white one, with the heights
+// and the detail font of each generation.
+TEST_F(ListagemTest, BandsCarryTheirBackgroundColoursAndHeights) {
+    grade->SetDataSource(&fonte);
+    grade->AddColumn("NOME", "Nome", 200);
+    struct Caso {
+        const char* geracao;
+        double alturaTitulos, alturaDetalhe, fontePx;
+    };
+    const Caso casos[] = {{"TF_Listagem5", 20, 17, 13}, {"TF_Listagem", 18, 14, 12}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.geracao);
+        std::unique_ptr<TF_Listagem5> nova;
+        std::unique_ptr<TF_Listagem> antiga;
+        print::Document doc;
+        if (std::string(c.geracao) == "TF_Listagem5") {
+            nova = std::make_unique<TF_Listagem5>();
+            nova->CriaRelatorio(*grade);
+            doc = nova->Prepare();
+        } else {
+            antiga = std::make_unique<TF_Listagem>();
+            antiga->CriaRelatorio(*grade);
+            doc = antiga->Prepare();
+        }
+        ASSERT_EQ(doc.PageCount(), 1);
+        std::vector<const print::RectItem*> titulos, detalhes;
+        for (const auto& item : doc.Pages[0].items)
+            if (auto* r = std::get_if<print::RectItem>(&item)) {
+                if (r->name == "ColumnHeaderBand1") titulos.push_back(r);
+                if (r->name == "DetailBand1") detalhes.push_back(r);
+            }
+        ASSERT_EQ(titulos.size(), 1u);
+        EXPECT_TRUE(titulos[0]->filled);
+        EXPECT_EQ(titulos[0]->fillColor, 0xC0C0C0u) << "silver";
+        EXPECT_NEAR(titulos[0]->height, UnidadesParaMm(c.alturaTitulos), 1e-9);
+        ASSERT_EQ(detalhes.size(), 3u) << "one white band behind each record";
+        for (const print::RectItem* d : detalhes) {
+            EXPECT_EQ(d->fillColor, 0xFFFFFFu);
+            EXPECT_NEAR(d->height, UnidadesParaMm(c.alturaDetalhe), 1e-9);
+        }
+        EXPECT_LT(detalhes[0]->y, detalhes[1]->y);
+        const print::TextItem* dado = doc.Pages[0].FindText("QRDBText1");
+        ASSERT_NE(dado, nullptr);
+        EXPECT_NEAR(dado->font.size, c.fontePx * 72.0 / 96.0, 1e-9);
+        EXPECT_EQ(dado->font.family, "Arial");
+    }
 }
 
 // ---------------------------------------------------------------- TF_Preview

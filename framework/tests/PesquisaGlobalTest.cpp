@@ -4,6 +4,7 @@
 #include "framework/PesquisaGlobal.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
@@ -434,6 +435,42 @@ TEST_F(PesquisaTest, ReportLookupFlagFilterOnlyForAnAtivoColumn) {
     EXPECT_EQ(d.parametrosPesquisa.DefaultField.AsInteger(), 2) << "the next caller finds the defaults";
     EXPECT_EQ(d.parametrosPesquisa.DefaultOperator.AsInteger(), 3);
     EXPECT_EQ(d.parametrosPesquisa.ResultField.AsInteger(), 1);
+}
+
+// Up to three search entries (the mark column SEL counted, the flag column not) share the
+// grid's width; more keep their own widths, sized to their content.
+TEST_F(PesquisaTest, ReportLookupFitsColumnsToTheWidthOnlyWhenThereAreFew) {
+    auto& d = *F_PesquisaGlobal5Report;
+    struct Caso {
+        const char* sql;
+        bool multipla;
+        bool ajustaLargura;
+    };
+    const Caso casos[] = {
+        {"SELECT 0 SEL, CODIGO, NOME, ATIVO FROM ORVEX.PESQ_CATEGORIA", true, true},
+        {"SELECT 0 SEL, CODIGO, NOME, 'Corte' GRUPO, ATIVO FROM ORVEX.PESQ_CATEGORIA", true, false},
+        {"SELECT CODIGO, NOME, 'Corte' GRUPO, ATIVO FROM ORVEX.PESQ_CATEGORIA", false, true},
+        {"SELECT CODIGO, NOME, 'Corte' GRUPO, 'x' OBS FROM ORVEX.PESQ_CATEGORIA", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        d.parametrosPesquisa.Sql = c.sql;
+        d.parametrosPesquisa.utilizaMultiplasSelecao = c.multipla;
+        pessoa.OnModal("F_PesquisaGlobal5Report", [&](ui::Form& f) {
+            auto& v = *static_cast<TF_PesquisaGlobal5Report&>(f).cxGrid1DBTableView1;
+            EXPECT_EQ(v.ColumnAutoWidth(), c.ajustaLargura);
+            if (!c.ajustaLargura) {
+                // Every category's name counts, the longest one sets the width.
+                std::string maisLongo;
+                for (const char* nome : {"Boi gordo", "Vaca magra", "Novilho", "Bezerro gordo", "Garrote D'agua"})
+                    if (core::text::Length(nome) > core::text::Length(maisLongo)) maisLongo = nome;
+                EXPECT_EQ(v.GetColumnByFieldName("NOME")->Width(), ui::cxGridDBTableView::BestFitWidth(maisLongo));
+                EXPECT_EQ(v.GetColumnByFieldName("CODIGO")->Width(), ui::cxGridDBTableView::BestFitWidth("5"));
+            }
+            ui::Dispatch::Key(f, ui::VK_ESCAPE);
+        });
+        EXPECT_EQ(d.Open(), nullptr);
+    }
 }
 
 TEST_F(PesquisaTest, ReportLookupReportsAFailureInsteadOfAPartialList) {

@@ -12,7 +12,9 @@
 #include "platform/print/tests/TestFiles.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Menus.h"
 
 namespace {
 
@@ -168,6 +170,69 @@ TEST_F(PrintFormTest, ExportDialogAppendsPdfOnlyWhenMissingAndRefusesAnEmptyPath
     janela->exportar_relatorio(&query, &relatorio, 0);
     EXPECT_EQ(F_RelatorioExportar, nullptr);
     EXPECT_EQ(F_Print_Form5, nullptr) << "the invisible exporter goes with the dialog";
+}
+
+// The older base: Enter leaves even a memo, and its menu carries no action of its own, so
+// Esc closes nothing until a descendant binds it.
+TEST_F(PrintFormTest, OlderBaseMovesOutOfMemosAndLeavesItsMenuToDescendants) {
+    auto* antiga = ui::Create<TF_Print_Form>(&ModuleApplication());
+    ui::Owned<TF_Print_Form> dono(antiga);
+    auto* memo = ui::Create<ui::Memo>(antiga);
+    memo->SetName("Memo1");
+    memo->SetParent(antiga);
+    auto* edit = ui::Create<ui::Edit>(antiga);
+    edit->SetName("Edit1");
+    edit->SetParent(antiga);
+    int impressoes = 0;
+    antiga->B_Imprime->OnClick = [&](ui::Component*) { ++impressoes; };
+    antiga->Imprime1->OnClick = [&](ui::Component*) { antiga->B_Imprime->Click(); };
+    antiga->FormCreate(antiga);
+    antiga->Show();
+    EXPECT_EQ(antiga->PopupMenu1->Items().Count(), 3);
+    const std::pair<ui::MenuItem*, const char*> atalhos[] = {
+        {antiga->Visualiza1, "Ctrl+L"}, {antiga->Imprime1, "Ctrl+P"}, {antiga->Sair1, "Esc"}};
+    for (const auto& [item, atalho] : atalhos)
+        EXPECT_EQ(ui::ShortCutToText(item->GetShortCut()), atalho) << item->Name();
+
+    ui::Dispatch::Focus(*memo);
+    ui::Dispatch::Key(*antiga, ui::VK_RETURN);
+    EXPECT_FALSE(memo->Focused()) << "Enter leaves the memo in the older base";
+    ui::Dispatch::Key(*antiga, 'P', ui::ssCtrl);
+    EXPECT_EQ(impressoes, 1) << "the descendant's binding, through the guard";
+    ui::Dispatch::Key(*antiga, ui::VK_ESCAPE);
+    EXPECT_TRUE(antiga->Visible()) << "the base binds nothing to Sair1";
+}
+
+// The dialog is a consultation window: its search button saves, the detail and print
+// buttons are out of sight, and the base's Esc and the save's hand-over of the focused
+// editor still work.
+TEST_F(PrintFormTest, ExportDialogIsAConsultationWindowWhoseSearchButtonSaves) {
+    pessoa.OnModal("F_RelatorioExportar", [&](ui::Form& f) {
+        auto& d = static_cast<TF_RelatorioExportar&>(f);
+        EXPECT_TRUE(d.InheritsFrom("TF_Consult_Form5"));
+        EXPECT_EQ(d.Caption(), "Exportar");
+        EXPECT_EQ(d.FindComponent("B_Localiza"), d.B_Localiza) << "the base's button, not a second one";
+        EXPECT_EQ(d.B_Localiza->Caption(), "&Salvar");
+        EXPECT_EQ(d.B_Localiza->Hint(), "Salvar");
+        EXPECT_TRUE(d.B_Localiza->Visible());
+        EXPECT_FALSE(d.b_detalhe->Visible());
+        EXPECT_FALSE(d.b_imprime->Visible());
+        EXPECT_FALSE(d.b_grafico->Visible());
+        EXPECT_EQ(d.SaveDialog1->DefaultExt(), "xlsx");
+
+        // The chosen file becomes the path; the typed path is saved as a workbook.
+        pessoa.ExpectFileDialog(Arquivo("dialogo.xlsx"));
+        ui::Dispatch::Click(*d.b_arquivo);
+        EXPECT_EQ(d.caminho->Text(), Arquivo("dialogo.xlsx"));
+        ui::Dispatch::Focus(*d.caminho);
+        pessoa.ExpectMessage("Exportação concluída! \nDeseja visualizar a planilha?", ui::mrNo);
+        ui::Dispatch::Click(*d.B_Localiza);
+        EXPECT_EQ(d.ActiveControl(), nullptr) << "the base's search handler ran first";
+        EXPECT_NE(testfiles::ZipEntry(Arquivo("dialogo.xlsx"), "xl/sharedStrings.xml").find("NF 1"), std::string::npos);
+        ui::Dispatch::Key(f, ui::VK_ESCAPE);
+    });
+    janela->exportar_relatorio(&query, nullptr, 0);
+    EXPECT_EQ(F_RelatorioExportar, nullptr);
 }
 
 }  // namespace

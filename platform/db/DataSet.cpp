@@ -138,8 +138,14 @@ Field& DataSet::Fields(int index) const {
 }
 
 Field* DataSet::FindField(const std::string& name) const {
+    // An ASCII name only matches names of its own size (case mapping keeps ASCII ASCII and
+    // everything else outside it), so most fields are passed over without comparing letters.
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     for (Field* f : fieldList_) {
-        if (core::text::SameText(f->FieldName(), name)) return f;
+        const std::string& nome = f->FieldName();
+        if (ascii && nome.size() != name.size()) continue;
+        if (nome == name || core::text::SameText(nome, name)) return f;
     }
     return nullptr;
 }

@@ -252,6 +252,18 @@ struct Report::Run {
             if (y + band.Height() > Bottom() && bodyOnPage) NewPage();
         }
         double x0 = r.page_.leftMargin;
+        if (band.Color()) {
+            RectItem fundo;
+            fundo.x = x0;
+            fundo.y = y;
+            fundo.width = r.page_.PageWidth() - r.page_.leftMargin - r.page_.rightMargin;
+            fundo.height = band.Height();
+            fundo.penWidth = 0;
+            fundo.filled = true;
+            fundo.fillColor = *band.Color();
+            fundo.name = band.Name();
+            page.items.push_back(std::move(fundo));
+        }
         for (const auto& e : band.Elements()) {
             if (!e->Enabled()) continue;
             bool printIt = true;

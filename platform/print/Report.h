@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,7 +184,12 @@ public:
     ReportBand& operator=(const ReportBand&) = delete;
 
     const std::string& Name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
     BandType Type() const { return type_; }
+    // Background (RGB) filled behind the band's elements across the printable width;
+    // none leaves the band transparent.
+    const std::optional<uint32_t>& Color() const { return color_; }
+    void SetColor(std::optional<uint32_t> rgb) { color_ = rgb; }
     double Height() const { return height_; }
     void SetHeight(double mm) { height_ = mm; }
     bool Enabled() const { return enabled_; }
@@ -208,6 +214,7 @@ public:
 private:
     std::string name_;
     BandType type_;
+    std::optional<uint32_t> color_;
     double height_ = 6;
     bool enabled_ = true;
     bool forceNewPage_ = false;

@@ -68,6 +68,18 @@ void CustomEdit::TextChanged() {
     if (OnChange) OnChange(this);
 }
 
+void CustomEdit::SetSelText(const std::string& text) {
+    if (!CanModify()) return;
+    const std::string current = Text();
+    const long total = static_cast<long>(core::text::Length(current));
+    const long inicio = std::min<long>(selStart_, total);
+    const long fim = std::min<long>(inicio + selLength_, total);
+    allSelected_ = false;
+    SetText(core::text::Copy(current, 1, inicio) + text + core::text::Copy(current, fim + 1, total - fim));
+    selStart_ = static_cast<int>(inicio + static_cast<long>(core::text::Length(text)));
+    selLength_ = 0;
+}
+
 std::string CustomEdit::Typed(const std::string& current, Char key) const {
     std::string piece = AppendChar("", key);
     if (charCase_ == EditCharCase::ecUpperCase) piece = core::text::UpperCase(piece);

@@ -216,6 +216,17 @@ public:
     // Typing after SelectAll replaces the whole text, as a focused edit with its text selected.
     void SelectAll() { allSelected_ = true; }
     void Clear() { SetText(""); }
+    // The caret and the selection after it, in characters of the text.
+    int SelStart() const { return selStart_; }
+    void SetSelStart(int v) {
+        selStart_ = v < 0 ? 0 : v;
+        selLength_ = 0;
+    }
+    int SelLength() const { return selLength_; }
+    void SetSelLength(int v) { selLength_ = v < 0 ? 0 : v; }
+    // Replaces the selection (or inserts at the caret) as typing would, and leaves the caret
+    // after the new text; nothing happens when the edit may not change.
+    void SetSelText(const std::string& text);
     // Entering the edit selects its text (the toolkit's AutoSelect), so typing replaces it.
     void DoEnter() override {
         allSelected_ = true;
@@ -233,6 +244,8 @@ protected:
     bool allSelected_ = false;
 
 private:
+    int selStart_ = 0;
+    int selLength_ = 0;
     bool readOnly_ = false;
     int maxLength_ = 0;
     EditCharCase charCase_ = EditCharCase::ecNormal;

@@ -149,17 +149,20 @@ void Form::SetActiveControl(WinControl* control) {
 
 void Form::FocusControl(WinControl* control) {
     if (control == this) control = nullptr;
+    ++focusRequests_;
     WinControl* old = focusedControl_;
     if (old == control) {
         activeControl_ = control;
         return;
     }
     // Exit events from the control that loses the focus up to the first container that
-    // also holds the new one; a failing exit handler keeps the focus where it was.
+    // also holds the new one; a failing exit handler keeps the focus where it was, and so
+    // does one that puts the focus back on the control it is leaving.
     for (WinControl* w = old; w && w != this; w = w->Parent()) {
         if (control && w->ContainsControl(control)) break;
+        const int pedidos = focusRequests_;
         w->DoExit();
-        if (focusedControl_ != old) return;  // the handler moved the focus itself
+        if (focusedControl_ != old || focusRequests_ != pedidos) return;  // the handler moved the focus itself
     }
     focusedControl_ = control;
     activeControl_ = control;

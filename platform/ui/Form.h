@@ -110,6 +110,7 @@ private:
     MainMenu* menu_ = nullptr;
     WinControl* activeControl_ = nullptr;
     WinControl* focusedControl_ = nullptr;  // the control that really has the focus
+    int focusRequests_ = 0;                 // focus moves asked for, to see one made by an exit handler
     ui::ModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool modalEnded_ = false;

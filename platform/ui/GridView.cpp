@@ -118,6 +118,25 @@ core::Variant cxGridDBTableView::Value(int recNo, const cxGridDBColumn& column) 
     return ds->RowValue(recNo, *f);
 }
 
+int cxGridDBTableView::BestFitWidth(const std::string& text) {
+    constexpr int kCharWidth = 7, kMargins = 12;
+    return static_cast<int>(core::text::Length(text)) * kCharWidth + kMargins;
+}
+
+void cxGridDBTableView::ApplyBestFit() {
+    db::DataSet* ds = DataSet();
+    const int rows = ds && ds->Active() ? ds->RecordCount() : 0;
+    for (cxGridDBColumn* c : columns_) {
+        if (!c->Visible()) continue;
+        int width = BestFitWidth(c->Caption());
+        for (int r = 1; r <= rows; ++r) {
+            core::Variant v = Value(r, *c);
+            if (!v.IsNull()) width = std::max(width, BestFitWidth(v.AsString()));
+        }
+        c->SetWidth(width);
+    }
+}
+
 core::Variant cxGridDBTableView::FooterSummary(const cxGridDBColumn& column) const {
     db::DataSet* ds = DataSet();
     db::Field* f = column.Field();

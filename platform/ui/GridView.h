@@ -115,6 +115,15 @@ public:
     void SetEditing(bool v) { editing_ = v; }
     bool MultiSelect() const { return multiSelect_; }
     void SetMultiSelect(bool v) { multiSelect_ = v; }
+    // OptionsView.ColumnAutoWidth: the columns share the view's width instead of keeping
+    // their own widths.
+    bool ColumnAutoWidth() const { return columnAutoWidth_; }
+    void SetColumnAutoWidth(bool v) { columnAutoWidth_ = v; }
+    // Sizes every visible column to its content: its caption and the text of every row.
+    void ApplyBestFit();
+    // The width in pixels the view gives a text when it fits a column to it (an average
+    // character width of the grid's font plus the cell's margins).
+    static int BestFitWidth(const std::string& text);
 
     cxGridDBColumn* FocusedColumn() const { return focusedColumn_; }
     void SetFocusedColumn(cxGridDBColumn* c);
@@ -169,6 +178,7 @@ private:
     cxGrid* grid_ = nullptr;
     bool editing_ = true;
     bool multiSelect_ = false;
+    bool columnAutoWidth_ = false;
     std::vector<db::Bookmark> selected_;
 };
 

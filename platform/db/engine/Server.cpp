@@ -146,6 +146,11 @@ CREATE VIEW IF NOT EXISTS "SYS$ALL_TAB_COLUMNS" ("OWNER", "TABLE_NAME", "COLUMN_
          CASE WHEN p."notnull" THEN 'N' ELSE 'Y' END, p.cid + 1
     FROM sqlite_master m, pragma_table_info(m.name) p
    WHERE m.type = 'table' AND instr(m.name, '$') > 1 AND m.name NOT LIKE 'ORA$%';
+-- Roles and their direct grants (to users or to other roles), as USER$ and SYSAUTH$ show them.
+CREATE TABLE IF NOT EXISTS "SYS$ROLES" ("ROLE_ID" NUMBER, "NAME" VARCHAR2(128));
+CREATE TABLE IF NOT EXISTS "SYS$SYSAUTH$" ("GRANTEE#" NUMBER, "PRIVILEGE#" NUMBER, "SEQUENCE#" NUMBER, "OPTION$" NUMBER);
+CREATE VIEW IF NOT EXISTS "SYS$USER$" ("USER#", "NAME", "TYPE#") AS
+  SELECT "USER_ID", "USERNAME", 1 FROM "SYS$USERS" UNION ALL SELECT "ROLE_ID", "NAME", 0 FROM "SYS$ROLES";
 )SQL";
 
 const std::map<std::string, std::string>& DictionaryDecls() {
@@ -153,7 +158,8 @@ const std::map<std::string, std::string>& DictionaryDecls() {
         {"OWNER", "VARCHAR2(128)"}, {"TABLE_NAME", "VARCHAR2(128)"}, {"COLUMN_NAME", "VARCHAR2(128)"},
         {"DATA_TYPE", "VARCHAR2(128)"}, {"DATA_LENGTH", "NUMBER"}, {"DATA_PRECISION", "NUMBER"},
         {"DATA_SCALE", "NUMBER"}, {"NULLABLE", "VARCHAR2(1)"}, {"COLUMN_ID", "NUMBER"},
-        {"USERNAME", "VARCHAR2(128)"}, {"USER_ID", "NUMBER"}, {"CREATED", "DATE"}};
+        {"USERNAME", "VARCHAR2(128)"}, {"USER_ID", "NUMBER"}, {"CREATED", "DATE"},
+        {"USER#", "NUMBER"}, {"NAME", "VARCHAR2(128)"}, {"TYPE#", "NUMBER"}};
     return decls;
 }
 

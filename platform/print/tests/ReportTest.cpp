@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/db/MemTable.h"
@@ -262,6 +264,55 @@ TEST_F(OrdersReport, DataSetExportsWithTypedCells) {
     WriteXlsx({s}, dir.File("pedidos.xlsx"));
     std::string sheet = testfiles::ZipEntry(dir.File("pedidos.xlsx"), "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find("<c r=\"D2\"><v>1500.5</v></c>"), std::string::npos) << sheet;
+}
+
+}  // namespace
+
+namespace {
+
+// A coloured band is filled behind its elements across the printable width, once per print;
+// a band without a colour adds nothing, so other reports keep their documents as they were.
+TEST(ReportBandColor, FilledBehindTheElementsAndDrawnInThePicture) {
+    db::MemTable t;
+    t.GetFieldDefs().Add("NOME", db::FieldType::String, 10);
+    t.CreateDataSet();
+    t.AppendRecord({"a"});
+    t.AppendRecord({"b"});
+    Report r;
+    r.SetDataSet(&t);
+    ReportBand& titulos = r.Band(BandType::ColumnHeader);
+    titulos.SetName("Titulos");
+    titulos.SetHeight(8);
+    titulos.SetColor(0xC0C0C0);
+    titulos.Add<ReportLabel>("Titulo").SetCaption("Nome");
+    ReportBand& detalhe = r.Band(BandType::Detail);
+    detalhe.SetHeight(6);
+    detalhe.Add<ReportDBText>("Nome").SetDataField("NOME");
+    Document doc = r.Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    const auto& items = doc.Pages[0].items;
+    ASSERT_GE(items.size(), 2u);
+    const auto* fundo = std::get_if<RectItem>(&items[0]);
+    ASSERT_NE(fundo, nullptr) << "the background comes before the band's text";
+    EXPECT_EQ(fundo->name, "Titulos");
+    EXPECT_TRUE(fundo->filled);
+    EXPECT_EQ(fundo->fillColor, 0xC0C0C0u);
+    EXPECT_EQ(fundo->penWidth, 0);
+    EXPECT_DOUBLE_EQ(fundo->x, 10);
+    EXPECT_DOUBLE_EQ(fundo->y, 10);
+    EXPECT_DOUBLE_EQ(fundo->width, 190);
+    EXPECT_DOUBLE_EQ(fundo->height, 8);
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const Item& i) { return std::holds_alternative<RectItem>(i); }),
+              1)
+        << "the uncoloured detail band stays transparent";
+
+    int w = 0, h = 0;
+    std::vector<uint32_t> px = RenderPixels(doc.Pages[0], 25.4, w, h);  // 1 pixel per mm
+    ASSERT_EQ(w, 210);
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y * w + x)]; };
+    EXPECT_EQ(at(150, 14), 0xC0C0C0u) << "inside the band, right of its text";
+    EXPECT_EQ(at(5, 14), 0xFFFFFFu) << "the margin stays white";
+    EXPECT_EQ(at(150, 21), 0xFFFFFFu) << "the detail below is not filled";
 }
 
 }  // namespace

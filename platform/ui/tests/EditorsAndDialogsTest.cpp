@@ -197,3 +197,29 @@ TEST(FormLife, AFailingDestroyHandlerReachesTheApplicationNotTheCaller) {
     EXPECT_EQ(handled, (std::vector<std::string>{"falha ao fechar"}));
     // g goes with the application, inside its destructor: still no exception escapes.
 }
+
+TEST(Edits, SelTextReplacesTheSelectionAtTheCaretInCharacters) {
+    struct Caso {
+        int inicio, tamanho;
+        const char* texto;
+        const char* resultado;
+        int cursor;
+    } casos[] = {{5, 0, "<x>", "Ação <x> feita", 8},
+                 {0, 4, "Obra", "Obra  feita", 4},
+                 {50, 3, "!", "Ação  feita!", 12}};
+    WindowFixture w;
+    auto* memo = w.Add<Memo>("Memo1");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resultado);
+        memo->SetText("Ação  feita");
+        memo->SetSelStart(c.inicio);
+        memo->SetSelLength(c.tamanho);
+        memo->SetSelText(c.texto);
+        EXPECT_EQ(memo->Text(), c.resultado);
+        EXPECT_EQ(memo->SelStart(), c.cursor);
+        EXPECT_EQ(memo->SelLength(), 0);
+    }
+    memo->SetReadOnly(true);
+    memo->SetSelText("nada");
+    EXPECT_EQ(memo->Text(), "Ação  feita!");
+}

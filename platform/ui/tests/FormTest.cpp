@@ -108,6 +108,29 @@ TEST(Focus, FailingExitKeepsTheFocusAndReachesTheHandler) {
     EXPECT_EQ(w.script.Prompts()[1].caption, "Orvex");
 }
 
+// An exit handler that warns and gives the focus back to its own control keeps it there
+// without failing the event; one that lets the focus go changes nothing.
+TEST(Focus, ExitHandlerThatRefocusesItsControlKeepsTheFocus) {
+    FocusWindow w;
+    w.TakeLog();
+    bool devolve = true;
+    int saidas = 0;
+    w.edit1->OnExit = [&](Component*) {
+        ++saidas;
+        if (devolve) w.edit1->SetFocus();
+    };
+    EXPECT_TRUE(Dispatch::Key(*w.form, VK_TAB));
+    EXPECT_EQ(saidas, 1);
+    EXPECT_EQ(w.form->ActiveControl(), w.edit1);
+    EXPECT_TRUE(w.edit1->Focused());
+    EXPECT_TRUE(w.TakeLog().empty()) << "Edit2 was never entered";
+
+    devolve = false;
+    EXPECT_TRUE(Dispatch::Key(*w.form, VK_TAB));
+    EXPECT_EQ(saidas, 2);
+    EXPECT_EQ(w.form->ActiveControl(), w.edit2);
+}
+
 TEST(Keys, EnterGoesThroughKeyPreviewAndCanMoveToTheNextControl) {
     WindowFixture w;
     auto* e1 = w.Add<Edit>("E1");

@@ -205,6 +205,33 @@ struct PlannerWindow : WindowFixture {
 
 }  // namespace
 
+// Best fit: the widest of the caption and every row's text (rows not current included),
+// hidden columns untouched, and the dataset left on its row.
+TEST(GridPack, BestFitSizesEachVisibleColumnToItsWidestContent) {
+    LotWindow w;
+    w.lots.Last();
+    w.preco->SetVisible(false);
+    w.preco->SetWidth(33);
+    w.view->ApplyBestFit();
+    struct Caso {
+        cxGridDBColumn* coluna;
+        std::string maisLargo;
+    };
+    const Caso casos[] = {{w.lote, "Lote"}, {w.especie, "Espécie"}, {w.ue, "Habilitado União Européia"}};
+    for (const Caso& c : casos) EXPECT_EQ(c.coluna->Width(), cxGridDBTableView::BestFitWidth(c.maisLargo)) << c.maisLargo;
+    EXPECT_EQ(w.preco->Width(), 33) << "a hidden column keeps its width";
+    EXPECT_EQ(w.lots.RecNo(), 3);
+
+    w.lots.Edit();
+    w.lots.FieldByName("ESPECIE").SetAsString("NOVILHA PRECOCE");
+    w.lots.Post();
+    w.view->ApplyBestFit();
+    EXPECT_EQ(w.especie->Width(), cxGridDBTableView::BestFitWidth("NOVILHA PRECOCE")) << "a row wider than the caption";
+    // Characters, not bytes: an accented caption is as wide as its letters.
+    EXPECT_EQ(cxGridDBTableView::BestFitWidth("Espécie"), cxGridDBTableView::BestFitWidth("Especie"));
+    EXPECT_LT(cxGridDBTableView::BestFitWidth("BOI"), cxGridDBTableView::BestFitWidth("VACA"));
+}
+
 TEST(Planner, ItemsComeFromTheRowsOfThePeriodByDay) {
     PlannerWindow w;
     auto items = w.planner->Items();

@@ -1,0 +1,36 @@
+#pragma once
+// The list of ICMS tax groups. Callers create it, show it modally and free it:
+//   auto* f = ui::Create<TF_Grupo_Icms>(owner);  // F_Grupo_Icms points at it while it lives
+//   f->ShowModal(); f->Free();
+#include "framework/EntryGrid2.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+
+namespace ui {
+class DBGrid;
+}
+class TF_Grupo_Icms_Detalhe;
+
+class TF_Grupo_Icms : public TF_EntryGrid2 {
+public:
+    explicit TF_Grupo_Icms(ui::Component* owner);
+    ~TF_Grupo_Icms() override;
+    ORVEX_CLASS("TF_Grupo_Icms", TF_EntryGrid2)
+
+    db::Query Q_Grupo_Icms;
+    db::UpdateSql Upd_Grupo_Icms;
+    db::DataSource DS_Grupo_Icms{&Q_Grupo_Icms};
+    ui::DBGrid* DBGrid1 = nullptr;
+
+    void FormCreate(ui::Component* Sender);
+    void FormDestroy(ui::Component* Sender);
+    void B_NovoClick(ui::Component* Sender);
+    void B_AlteraClick(ui::Component* Sender);
+    void B_ExcluiClick(ui::Component* Sender);
+    void DBGrid1DblClick(ui::Component* Sender);
+    void B_PrintClick(ui::Component* Sender);
+    void Q_Grupo_IcmsBeforePost(db::DataSet& DataSet);
+};
+
+extern TF_Grupo_Icms* F_Grupo_Icms;

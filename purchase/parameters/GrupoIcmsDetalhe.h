@@ -1,0 +1,83 @@
+#pragma once
+// The editor of one ICMS tax group: code, description and the grid of its rules, with the
+// rules' defaults, the validation before a rule is posted, copy and the printed listing.
+#include <memory>
+
+#include "framework/DetailGrid2.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+
+namespace ui {
+class DBEdit;
+class DBGrid;
+class Label;
+}  // namespace ui
+namespace print {
+class Report;
+class SubReport;
+}  // namespace print
+
+class TF_Grupo_Icms_Detalhe : public TF_DetailGrid2 {
+public:
+    explicit TF_Grupo_Icms_Detalhe(ui::Component* owner);
+    ~TF_Grupo_Icms_Detalhe() override;
+    ORVEX_CLASS("TF_Grupo_Icms_Detalhe", TF_DetailGrid2)
+
+    // Configuration switches read at each show (1 or 0).
+    int plano_contas_unificado = 0;
+    int utiliza_credito_presumido = 0;
+    int utiliza_ICMS_ST_antecipado = 0;
+
+    db::Query Q_Item_Grupo_Icms;
+    db::UpdateSql Upd_Item_Grupo_Icms;
+    db::DataSource DS_Item_Grupo_Icms{&Q_Item_Grupo_Icms};
+    db::Query Q_Relatorio;
+    db::Query Q_R_ImpostosAgregados;
+    std::unique_ptr<print::Report> ppReport1;
+    print::SubReport* ppSubReport1 = nullptr;
+
+    ui::Label* Label1 = nullptr;
+    ui::DBEdit* DBEdit1 = nullptr;  // "Grupo Icms"
+    ui::Label* Label2 = nullptr;
+    ui::DBEdit* DBEdit2 = nullptr;  // "Descrição"
+    ui::DBGrid* DBGrid1 = nullptr;
+    ui::Panel* Panel2 = nullptr;
+    ui::SpeedButton* b_adiciona = nullptr;
+    ui::SpeedButton* b_modifica = nullptr;
+    ui::SpeedButton* b_exclui = nullptr;
+    ui::SpeedButton* SpeedButton2 = nullptr;  // "&Copiar"
+    ui::SpeedButton* SpeedButton1 = nullptr;  // "&Imprime"
+    ui::PopupMenu* PopupMenu3 = nullptr;      // the grid's
+    ui::MenuItem* Adiciona2 = nullptr;
+    ui::MenuItem* Modifica2 = nullptr;
+    ui::MenuItem* Exclui2 = nullptr;
+    ui::MenuItem* Copiar1 = nullptr;
+    ui::MenuItem* Imprime1 = nullptr;  // the window's
+
+    void FormShow(ui::Component* Sender);
+    void Q_Item_Grupo_IcmsBeforeOpen(db::DataSet& DataSet);
+    void Q_Item_Grupo_IcmsAfterOpen(db::DataSet& DataSet);
+    void Q_Item_Grupo_IcmsAfterInsert(db::DataSet& DataSet);
+    void Q_Item_Grupo_IcmsBeforePost(db::DataSet& DataSet);
+    void b_adicionaClick(ui::Component* Sender);
+    void b_modificaClick(ui::Component* Sender);
+    void b_excluiClick(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+    void SpeedButton1Click(ui::Component* Sender);
+    void DBGrid1DblClick(ui::Component* Sender);
+    void DBGrid1TitleClick(ui::Component* Sender, ui::Column* Column);
+    void ppReport1BeforePrint();
+    void ppHeaderBand1BeforePrint();
+    void ppDetailBand1BeforePrint();
+
+private:
+    // A group typed in and not yet saved has no key: save it, reload the list and put it
+    // back into edit state, because the rules need the key.
+    void GravaGrupoNovo();
+    void MontaRelatorio();
+    void ReabreRegras();
+    bool logoCarregado_ = false;
+};
+
+extern TF_Grupo_Icms_Detalhe* F_Grupo_Icms_Detalhe;

@@ -1,0 +1,112 @@
+#pragma once
+// The editor of one fiscal benefit of an ICMS rule (the rule editor's Qr_BeneficioFiscal
+// row), and the window that offers the observations written for the same benefit before.
+#include <string>
+
+#include "framework/DetailGrid2.h"
+#include "framework/Form.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+
+namespace ui {
+class DBCheckBox;
+class DBEdit;
+class DBGrid;
+class DBLookupComboBox;
+class DBMemo;
+class DBText;
+class GroupBox;
+}  // namespace ui
+class TF_Grupo_Icms_Item;
+
+class TF_Grupo_Icms_Item_BeneficioFiscal : public TF_DetailGrid2 {
+public:
+    // owner is the rule editor.
+    explicit TF_Grupo_Icms_Item_BeneficioFiscal(ui::Component* owner);
+    ORVEX_CLASS("TF_Grupo_Icms_Item_BeneficioFiscal", TF_DetailGrid2)
+
+    db::Query Qr_V_BeneficioFiscal;
+    db::DataSource DS_V_BeneficioFiscal{&Qr_V_BeneficioFiscal};
+
+    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;  // "Benefício Fiscal"
+    ui::DBEdit* Edit_CodigoEmpresa = nullptr;
+    ui::SpeedButton* SpB_Empresa = nullptr;
+    ui::DBText* DBText1 = nullptr;  // RAZAO_SOCIAL
+    ui::DBText* DBText3 = nullptr;  // UF
+    ui::DBEdit* DBEdit3 = nullptr;  // presumed-credit rate
+    ui::DBEdit* DBEdit4 = nullptr;  // decree
+    ui::DBEdit* DBEdit6 = nullptr;  // ICMS cost rate
+    ui::GroupBox* GroupBox1 = nullptr;
+    ui::DBCheckBox* DBCheckBox1 = nullptr;  // "Gera Título Pagar Retenção"
+    ui::DBEdit* DBEdit17 = nullptr;         // retention rate
+    ui::DBEdit* DBEdit12 = nullptr;         // local company
+    ui::SpeedButton* B_EmpresaLocal = nullptr;
+    ui::DBEdit* DBEdit13 = nullptr;  // species code
+    ui::SpeedButton* B_Especie = nullptr;
+    ui::DBEdit* DBEdit14 = nullptr;  // supplier
+    ui::SpeedButton* B_Fornecedor = nullptr;
+    ui::DBEdit* DBEdit15 = nullptr;  // account number
+    ui::SpeedButton* B_ContaContabil = nullptr;
+    ui::DBEdit* DBEdit16 = nullptr;  // cost object
+    ui::SpeedButton* B_Objeto_Custo = nullptr;
+    ui::GroupBox* GroupBox2 = nullptr;  // "Apuração e EFD"
+    ui::DBEdit* DBEdit1 = nullptr;      // adjustment code of the fiscal document
+    ui::DBEdit* DBEdit5 = nullptr;      // adjustment code of the assessment
+    ui::DBEdit* DBEdit2 = nullptr;      // history
+    ui::SpeedButton* B_HistoricoEFD = nullptr;
+    ui::DBMemo* DBM_Observacao = nullptr;
+    ui::SpeedButton* B_AdicionaVariavelDados = nullptr;
+    ui::SpeedButton* B_SubstituirVariavelDados = nullptr;
+
+    void FormShow(ui::Component* Sender);
+    void DBLookupComboBox1CloseUp(ui::Component* Sender);
+    void Edit_CodigoEmpresaExit(ui::Component* Sender);
+    void Edit_CodigoEmpresaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void SpB_EmpresaClick(ui::Component* Sender);
+    void DBCheckBox1Click(ui::Component* Sender);
+    void DBEdit12Exit(ui::Component* Sender);
+    void DBEdit13Exit(ui::Component* Sender);
+    void DBEdit14Exit(ui::Component* Sender);
+    void DBEdit15Exit(ui::Component* Sender);
+    void DBEdit16Exit(ui::Component* Sender);
+    void DBEdit17Exit(ui::Component* Sender);
+    void DBEdit2Exit(ui::Component* Sender);
+    void B_EmpresaLocalClick(ui::Component* Sender);
+    void B_EspecieClick(ui::Component* Sender);
+    void B_FornecedorClick(ui::Component* Sender);
+    void B_ContaContabilClick(ui::Component* Sender);
+    void B_Objeto_CustoClick(ui::Component* Sender);
+    void B_HistoricoEFDClick(ui::Component* Sender);
+    void B_AdicionaVariavelDadosClick(ui::Component* Sender);
+    void B_SubstituirVariavelDadosClick(ui::Component* Sender);
+
+    std::string FormulaBeneficio(const std::string& beneficio, const std::string& uf);
+    void HabilitaRetencaoBeneficio(bool habilita);
+    void VerificaContaBeneficio(double conta);
+
+    // The duplicate warning of a benefit for the same company and state.
+    std::string MensagemDuplicado();
+    db::Query& Beneficio() const;
+
+private:
+    TF_Grupo_Icms_Item* regra_ = nullptr;
+    int V_PlanoContasUnificado = 0;
+    int V_PossuiObjetoCusto = 0;
+};
+
+class TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais : public TF_Single_Form {
+public:
+    // owner is the benefit editor, whose observation memo a chosen text replaces.
+    explicit TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais(ui::Component* owner);
+    ORVEX_CLASS("TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais", TF_Single_Form)
+
+    db::Query Qr_Formulas;
+    db::DataSource DS_Formulas{&Qr_Formulas};
+    ui::DBGrid* DBGrid1 = nullptr;
+    ui::SpeedButton* B_Grava = nullptr;
+
+    void B_GravaClick(ui::Component* Sender);
+
+private:
+    TF_Grupo_Icms_Item_BeneficioFiscal* editor_ = nullptr;
+};

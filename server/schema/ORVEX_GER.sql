@@ -1,0 +1,9 @@
+-- Schema ORVEX_GER: management accounting.
+
+-- Cost objects; ATIVO 1 when postings may still use it.
+CREATE TABLE ORVEX_GER.OBJETO_CUSTO (
+  CODIGO_OBJETO_CUSTO  NUMBER(10) NOT NULL,
+  DESCRICAO            VARCHAR2(100),
+  ATIVO                NUMBER(1) DEFAULT 1,
+  CONSTRAINT PK_OBJETO_CUSTO PRIMARY KEY (CODIGO_OBJETO_CUSTO)
+);

@@ -1,0 +1,4 @@
+-- SITUACAO 'A' while the supplier is active.
+ALTER TABLE ORVEX_MAT.FORNECEDOR ADD (
+  SITUACAO  VARCHAR2(1) DEFAULT 'A'
+);

@@ -1,0 +1,11 @@
+-- Schema ORVEX_PCP: production planning.
+
+-- Production lines of a company; PESAGEM_ITEM_RECEBIMENTO 1 when the line weighs the
+-- animals at reception.
+CREATE TABLE ORVEX_PCP.LINHA_PRODUCAO (
+  ID_LINHA_PRODUCAO         NUMBER(6) NOT NULL,
+  DESCRICAO                 VARCHAR2(100),
+  CODIGO_EMPRESA            NUMBER(4),
+  PESAGEM_ITEM_RECEBIMENTO  NUMBER(1) DEFAULT 0,
+  CONSTRAINT PK_LINHA_PRODUCAO PRIMARY KEY (ID_LINHA_PRODUCAO)
+);

@@ -1,0 +1,54 @@
+-- Slaughter settings of the cattle-purchase parameters: species groups and species, the
+-- tare per species group, the users allowed to change slaughter weighings and the
+-- control points of traceability.
+
+-- Species groups of cattle (bovine, bubaline ...) and the species within them.
+CREATE TABLE ORVEX_PEC.GRUPO_ESPECIE (
+  ID_GRUPO_ESPECIE  NUMBER(6) NOT NULL,
+  DESCRICAO         VARCHAR2(60),
+  CONSTRAINT PK_GRUPO_ESPECIE PRIMARY KEY (ID_GRUPO_ESPECIE)
+);
+
+CREATE TABLE ORVEX_PEC.ESPECIE_GADO (
+  ID_ESPECIE_GADO   NUMBER(6) NOT NULL,
+  DESCRICAO         VARCHAR2(60),
+  ID_GRUPO_ESPECIE  NUMBER(6),
+  ATIVO             NUMBER(1) DEFAULT 1,
+  CONSTRAINT PK_ESPECIE_GADO PRIMARY KEY (ID_ESPECIE_GADO)
+);
+
+-- Tare of a carcass weighing per species group of a company; a group may repeat.
+CREATE TABLE ORVEX_PEC.TARA_GRUPO_ESPECIE (
+  ID_TARA_GRUPO_ESPECIE  NUMBER(10) NOT NULL,
+  ID_GRUPO_ESPECIE       NUMBER(6),
+  TARA                   NUMBER(12,3),
+  CODIGO_EMPRESA         NUMBER(4),
+  CONSTRAINT PK_TARA_GRUPO_ESPECIE PRIMARY KEY (ID_TARA_GRUPO_ESPECIE)
+);
+CREATE SEQUENCE ORVEX_PEC.SQ_TARA_GRUPO_ESPECIE START WITH 100;
+
+-- Users who may change slaughter weighings; a user is authorised for one company only.
+CREATE TABLE ORVEX_PEC.PARAMETROS_PERMITE_ALT_PESAGEM (
+  ID_PARAM_PERMITE_ALT_PESAGEM  NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA                NUMBER(4),
+  USUARIO                       VARCHAR2(30),
+  CONSTRAINT PK_PARAM_PERMITE_ALT_PESAGEM PRIMARY KEY (ID_PARAM_PERMITE_ALT_PESAGEM)
+);
+CREATE SEQUENCE ORVEX_PEC.SQ_PARAM_PERMITE_ALT_PESAGEM START WITH 100;
+
+-- Control points of the slaughter floor where traceability reads or marks an animal.
+CREATE TABLE ORVEX_PEC.PONTO_CONTROLE (
+  PONTO_CONTROLE  VARCHAR2(3) NOT NULL,
+  DESCRICAO       VARCHAR2(60),
+  ORDEM           NUMBER(3),
+  CONSTRAINT PK_PONTO_CONTROLE PRIMARY KEY (PONTO_CONTROLE)
+);
+
+CREATE VIEW ORVEX_PEC.V_DESCRICAO_PONTO_CONTROLE AS
+SELECT PONTO_CONTROLE, PONTO_CONTROLE || ' - ' || DESCRICAO DESCRICAO, ORDEM
+  FROM ORVEX_PEC.PONTO_CONTROLE;
+
+-- A disqualification reason is active unless ATIVO says 0 (Null counts as active).
+ALTER TABLE ORVEX_PEC.MOTIVO_DESCLASSIFICACAO ADD (
+  ATIVO  NUMBER(1)
+);
