@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "host/Commands.h"
+#include "host/RetornosDemo.h"
 #include "platform/db/engine/Server.h"
 #include "server/Database.h"
 
@@ -12,6 +13,7 @@ int RunInit(const std::vector<std::string>& args) {
     if (args.size() != 1 || args[0].empty() || args[0][0] == '-')
         return Fail("usage: orvex-host init DATA_DIR", 2);
     server::CreateDatabase(args[0]);
+    EscreveRetornosDemo(args[0]);
     std::cout << "created the demo database in " << args[0] << "\n";
     return 0;
 }

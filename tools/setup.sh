@@ -34,6 +34,26 @@ case "$mode" in
     cd build-test
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --output-on-failure -j "$jobs" --timeout 600
+    cd ..
+    # The return readers under libFuzzer when clang is there: each target runs a short,
+    # bounded time from sample files of its layout; a crash, hang or sanitizer report fails.
+    if command -v clang >/dev/null && command -v clang++ >/dev/null; then
+      CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_FUZZ=ON >/dev/null
+      cmake --build build-fuzz -j "$jobs" >/dev/null
+      rm -rf build-fuzz/amostras
+      ./build-fuzz/fuzz/retorno_amostras build-fuzz/amostras
+      for target in build-fuzz/fuzz/fuzz_retorno_*; do
+        reader="${target##*fuzz_retorno_}"
+        mkdir -p "build-fuzz/corpus/$reader" "build-fuzz/artifacts/$reader"
+        if ! "$target" -max_total_time=15 -timeout=10 -artifact_prefix="build-fuzz/artifacts/$reader/" \
+            "build-fuzz/corpus/$reader" "build-fuzz/amostras/$reader" >"build-fuzz/$reader.log" 2>&1; then
+          tail -n 60 "build-fuzz/$reader.log" >&2
+          echo "fuzz target $reader failed" >&2
+          exit 1
+        fi
+        echo "fuzz target $reader: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "build-fuzz/$reader.log")"
+      done
+    fi
     ;;
   *)
     echo "usage: tools/setup.sh run|test" >&2

@@ -1,0 +1,78 @@
+#pragma once
+// Reading of the banks' payment return files as a function over the file's bytes: the
+// grid rows, the confirmation kind and the button state that a run leaves, with the
+// database reached only through the two look-ups of TConsultasRetorno. The window side
+// (bankfiles/returns/ProcessaRetornos.h) puts the result into the host's return window.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+namespace retorno {
+
+enum class TLeitor { CNAB240, Brasil, BradescoCNAB240, Real, Itau, Santander, HSBC, Bradesco, Unibanco, Safra };
+
+// The grid's columns, in the order of the row template.
+enum TColuna : int {
+    ID, SITUACAO, CGC, FORNECEDOR, BANCO, AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE,
+    CAMPO_TOTAL, NUMERO_PAGAMENTO, VALOR_DOCUMENTO, VALOR_PAGAMENTO, TIPO_DOCUMENTO, FORMA_PAGAMENTO,
+    DATA_VENCIMENTO, DATA_PAGAMENTO, IR1, IR2, IR3, IR4, IR5, NUMERO_TITULO, TIPO, CODIGO_BANCO,
+    ID_TITULO_PAGAR_MODALIDADE, PROCESSAR, AGENDAMENTO, kQtdeColunas
+};
+enum class TTipoColuna { Numero, Texto, Data };
+struct TDefinicaoColuna {
+    const char* Nome;
+    TTipoColuna Tipo;
+    int Largura;  // text columns: characters kept
+};
+// The row template, declared once: the window's statement and the readers' cuts use it.
+const std::array<TDefinicaoColuna, kQtdeColunas>& Colunas();
+
+// One grid row; Null where the reader leaves a column unset.
+struct TLinhaGrade {
+    std::array<core::Variant, kQtdeColunas> Valores;
+    core::Variant& operator[](TColuna c) { return Valores[static_cast<size_t>(c)]; }
+    const core::Variant& operator[](TColuna c) const { return Valores[static_cast<size_t>(c)]; }
+};
+
+// A look-up statement (its lines) with its one parameter.
+struct TConsulta {
+    std::vector<std::string> Sql;
+    std::string Parametro;
+    core::Variant Valor;
+};
+struct TConsultasRetorno {
+    // The first row of the statement; nullopt when it returns nothing or fails.
+    std::function<std::optional<std::vector<core::Variant>>(const TConsulta&)> Abre;
+    // The window's Q_LocalizaPagamento for a title modality: its sequencial_item_pagamento,
+    // nullopt when it returns nothing.
+    std::function<std::optional<core::Variant>(double idTituloPagarModalidade)> LocalizaPagamento;
+};
+
+struct TResultadoRetorno {
+    std::vector<TLinhaGrade> Linhas;            // the posted rows
+    std::optional<int> TipoConfirmacao;         // set when the reader changed it
+    std::optional<std::string> Legenda;         // caption of Label8, when changed
+    std::optional<bool> Processa;               // enabled state of b_processa, when decided
+    bool Remessa = false;                       // a remittance file, refused
+    std::vector<std::string> Avisos;            // lines left unread, with their numbers
+    std::optional<std::string> Erro;            // the conversion error that ended the run
+};
+
+// One run of a reader over a file. tipoConfirmacao is the window's value before the run
+// (some readers read it back).
+TResultadoRetorno LeRetorno(TLeitor leitor, std::string_view arquivo, const TConsultasRetorno& consultas,
+                            int tipoConfirmacao);
+
+// The file's lines as a text file reads them: CR LF, LF or CR end a line, and a last line
+// without an ending counts.
+std::vector<std::string_view> Linhas(std::string_view arquivo);
+
+// The refusal of a remittance file.
+inline constexpr const char* kMensagemRemessa = "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!";
+
+}  // namespace retorno

@@ -1,0 +1,144 @@
+// The writers' own remittance files against the readers: a remittance given as a return,
+// then the same file answered by the bank (codes and payment dates put into its records),
+// whose every item the reader finds again by the reference the writer wrote.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "bankfiles/remittance/GeraPagamentoEletronicoBradesco.h"
+#include "bankfiles/remittance/GeraPagamentoEletronicoItau.h"
+#include "bankfiles/remittance/GeraPagamentoEletronicoReal.h"
+#include "bankfiles/remittance/GeraPagamentoEletronicoSafra.h"
+#include "bankfiles/remittance/GeraPagamentoEletronicoSantander.h"
+#include "bankfiles/returns/tests/AmbienteRetorno.h"
+#include "platform/core/Errors.h"
+
+namespace {
+
+namespace lt = retorno::leiaute;
+using Escritor = void (*)(TF_Enviar_Pagamento_Banco&, TF_Enviar_Pagamento_Banco_Senha&);
+
+// The answer of the bank to one remittance record: codes and dates where the reader looks.
+void ResponderCnab240(std::string& l, const lt::cnab240::TSegmento* a, const lt::cnab240::TSegmento* j,
+                      const lt::cnab240::TSegmento* o, const lt::cnab240::TSegmento* n) {
+    using namespace lt::cnab240;
+    if (lt::Grava(l, Ocorrencias[0], "00"); std::string_view(l).substr(7, 1) != "3") return;
+    const char seg = l[13];
+    const TSegmento* s = seg == 'A' ? a : seg == 'J' ? j : seg == 'O' ? o : seg == 'N' ? n : nullptr;
+    if (s) lt::Grava(l, s->DataPagamento, "18122026");
+}
+
+// Service types on the items, so that the CNAB 240 writers form their lots.
+const std::vector<const char*> kLotesItau = {
+    "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 20 WHERE SEQUENCIAL_MODALIDADE IN (1008, 1009, 1010)",
+    "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 22 WHERE SEQUENCIAL_MODALIDADE = 1011",
+    "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE = '12345' WHERE SEQUENCIAL_MODALIDADE = 1008"};
+const std::vector<const char*> kLotesSantander = {
+    "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 20 WHERE SEQUENCIAL_MODALIDADE IN (1015, 1016, 1017)",
+    "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 22 WHERE SEQUENCIAL_MODALIDADE = 1018",
+    "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '03' WHERE SEQUENCIAL_MODALIDADE = 1016"};
+
+struct CasoRemessa {
+    const char* nome;
+    int run;
+    Escritor escritor;
+    Rotina leitor;
+    std::vector<const char*> preparo;                     // the demo run made writable
+    bool recusa;                                          // the reader refuses a remittance
+    std::function<void(std::string& linha, size_t i)> responde;  // line i (0 = header) of the answer
+    std::vector<std::string> itens;                       // NUMERO_PAGAMENTO of the answered rows
+};
+
+class RemessaComoRetorno : public AmbienteRetorno, public ::testing::WithParamInterface<CasoRemessa> {
+protected:
+    // Writes the demo run's remittance with the bank's writer; its lines.
+    std::vector<std::string> Remessa(const CasoRemessa& c) {
+        for (const char* sql : c.preparo) Sql(sql);
+        EXPECT_TRUE(Abre(c.run));
+        pessoa.ExpectMessageContaining(" gerado");
+        c.escritor(*janela, *senha);
+        std::vector<std::string> linhas;
+        for (const auto& e : std::filesystem::directory_iterator(pasta))
+            if (e.path().extension() != ".ret") linhas = Linhas(e.path());
+        // back to the file's bytes, where the positions count
+        for (auto& l : linhas) l = core::text::ToAnsi(l);
+        return linhas;
+    }
+};
+
+TEST_P(RemessaComoRetorno, IsRefusedOrConfirmsNothingAndItsAnswerFindsEveryItem) {
+    const auto& c = GetParam();
+    auto linhas = Remessa(c);
+    ASSERT_GT(linhas.size(), 2u);
+    if (c.recusa) {
+        pessoa.ExpectMessage(retorno::kMensagemRemessa);
+        EXPECT_THROW(Le(c.leitor, linhas), core::Abort);
+        EXPECT_TRUE(Grade().empty());
+    } else {
+        Le(c.leitor, linhas);
+        for (const auto& l : Grade()) EXPECT_NE(l.at("SITUACAO"), "OK") << l.at("NUMERO_PAGAMENTO");
+    }
+    for (size_t i = 0; i < linhas.size(); ++i) c.responde(linhas[i], i);
+    Le(c.leitor, linhas);
+    std::vector<std::string> numeros;
+    for (const auto& l : Grade()) {
+        numeros.push_back(l.at("NUMERO_PAGAMENTO"));
+        EXPECT_EQ(l.at("SITUACAO"), "OK") << l.at("NUMERO_PAGAMENTO");
+        EXPECT_EQ(l.at("DATA_PAGAMENTO"), "18/12/2026") << l.at("NUMERO_PAGAMENTO");
+    }
+    std::sort(numeros.begin(), numeros.end());  // the writers group items by lot
+    EXPECT_EQ(numeros, c.itens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bancos, RemessaComoRetorno,
+    ::testing::Values(
+        CasoRemessa{"Itau", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, kLotesItau, false,
+                    [](std::string& l, size_t) {
+                        using namespace lt::cnab240;
+                        ResponderCnab240(l, &ItauA, &ItauJ, &ItauO, &ItauN);
+                    },
+                    {"5008", "5009", "5010", "5011"}},
+        CasoRemessa{"Santander", kRunSantander, GeraPagamentoEletronicoSantander, ProcessarRetornoSantander, kLotesSantander, true,
+                    [](std::string& l, size_t i) {
+                        using namespace lt::cnab240;
+                        if (i == 0) lt::Grava(l, ArquivoSantander, "2");
+                        ResponderCnab240(l, &SantanderA, &SantanderJ, &SantanderO, &SantanderN);
+                    },
+                    {"5015", "5016", "5017", "5018"}},
+        CasoRemessa{"Real", kRunReal, GeraPagamentoEletronicoReal, ProcessarRetornoREAL, {}, false,
+                    [](std::string& l, size_t) {
+                        using namespace lt::cnab240;
+                        ResponderCnab240(l, &RealA, &GenericoJ, &GenericoO, &GenericoN);
+                    },
+                    {"5022", "5023", "5024", "5025"}},
+        CasoRemessa{"Bradesco", kRunBradesco, GeraPagamentoEletronicoBradesco, ProcessarRetornoBradesco, {}, true,
+                    [](std::string& l, size_t i) {
+                        using namespace lt::bradesco;
+                        if (i == 0) {
+                            lt::Grava(l, Remessa, "1");
+                            lt::Grava(l, Confirmacao, "2");
+                        } else {
+                            lt::Grava(l, DataPagamento, "20261218");
+                            lt::Grava(l, Ocorrencias[0], "BW");
+                        }
+                    },
+                    {"5019", "5020", "5021"}},
+        CasoRemessa{"Safra", kRunSafra, GeraPagamentoEletronicoSafra, ProcessarRetornoSafra, {}, true,
+                    [](std::string& l, size_t i) {
+                        using namespace lt::safra;
+                        if (i == 0) {
+                            lt::Grava(l, Remessa, "2");
+                        } else {
+                            // kind K: its fields lie where the remittance's own are no numbers
+                            lt::Grava(l, TipoRegistro, "K");
+                            lt::Grava(l, Ocorrencia, "00");
+                            lt::Grava(l, K.DataPagamento, "181226");
+                        }
+                    },
+                    {"5005", "5006", "5007"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace

@@ -1,0 +1,116 @@
+// orvex-host retorno DATA_DIR BANK FILE [--module-dir DIR]
+// Reads a bank's payment return file as the host's return window does: builds the window
+// with FILE in Edit2, loads bankdesk, hands over the connection and calls the bank's return
+// entry. Prints the grid's rows tab-separated under a header line of the column names,
+// then the caption of Label8, TipoConfirmacao and the state of b_processa. A file the
+// reader refuses gets its warning printed and exit code 1.
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "host/Commands.h"
+#include "host/HostSession.h"
+#include "host/ModuleLibrary.h"
+#include "host/windows/ProcessarRetorno.h"
+#include "platform/core/Errors.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/ui/BatchInteraction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kUsage = "usage: orvex-host retorno DATA_DIR BANK FILE [--module-dir DIR]";
+const std::string kPrefixo = "ex_processar_retorno_";
+const std::set<std::string> kBancos = {"brasil", "bradesco", "bradescocnab240", "cnab240", "hsbc",
+                                       "itau",   "real",     "safra",           "santander", "unibanco"};
+
+using RetornoFn = void (*)(TF_Processar_Retorno*&);
+
+void ImprimeGrade(TF_Processar_Retorno& janela) {
+    auto& q = janela.Q_Retorno;
+    for (int i = 0; i < q.FieldCount(); ++i) std::cout << (i ? "\t" : "") << q.Fields(i).FieldName();
+    std::cout << '\n';
+    if (q.Active()) {
+        for (q.First(); !q.Eof(); q.Next()) {
+            for (int i = 0; i < q.FieldCount(); ++i) std::cout << (i ? "\t" : "") << q.Fields(i).AsString();
+            std::cout << '\n';
+        }
+    }
+    std::cout << "Label8\t" << janela.Label8->Caption() << '\n';
+    std::cout << "TipoConfirmacao\t" << janela.TipoConfirmacao << '\n';
+    std::cout << "b_processa\t" << (janela.b_processa->Enabled() ? "enabled" : "disabled") << '\n';
+}
+
+int Retorno(const std::vector<std::string>& args) {
+    std::vector<std::string> pos;
+    std::string moduleDir;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--module-dir" && i + 1 < args.size())
+            moduleDir = args[++i];
+        else if (args[i].rfind("--", 0) == 0)
+            return Fail("unknown option " + args[i], 2);
+        else
+            pos.push_back(args[i]);
+    }
+    if (pos.size() != 3) return Fail(kUsage, 2);
+    const std::string banco = pos[1];
+    if (!kBancos.count(banco)) return Fail("unknown bank '" + banco + "'", 2);
+    const std::string arquivo = fs::absolute(pos[2]).lexically_normal().string();
+
+    ui::BatchInteraction interacao(std::cout);
+    ui::InteractionScope escopoInteracao(&interacao);
+    std::unique_ptr<HostSession> sessao;
+    try {
+        sessao = std::make_unique<HostSession>(pos[0]);
+        sessao->WriteSessionRows(sessao->ConnectionParameters());
+    } catch (const std::exception& e) {
+        return Fail(e.what(), 1);
+    }
+    auto caminho = FindModule("bankdesk", moduleDir);
+    if (!caminho) return Fail("module 'bankdesk' not found (looked for libbankdesk.so)", 1);
+    ModuleLibrary lib;
+    if (std::string why; !lib.Open(*caminho, why)) return Fail("cannot load module 'bankdesk': " + why, 1);
+    auto dbsync = reinterpret_cast<DBSyncFn>(lib.Symbol("DBSync"));
+    auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));
+    auto entrada = reinterpret_cast<RetornoFn>(lib.Symbol(kPrefixo + banco));
+    if (!dbsync || !libExit) return Fail("module 'bankdesk' does not export DBSync and LibExit", 1);
+    if (!entrada) return Fail("module 'bankdesk' has no entry '" + kPrefixo + banco + "'", 1);
+
+    db::AliasTable aliases;
+    db::Database database;
+    database.SetDatabaseName("Data_Base");
+    database.SetHandle(&sessao->Connection());
+    aliases.Register("Data_Base", database);
+    int codigo = 0;
+    try {
+        db::AliasScope escopo(aliases);
+        TF_Processar_Retorno janela(nullptr);
+        janela.Edit2->SetText(arquivo);
+        dbsync(nullptr, &sessao->Connection(), nullptr);
+        try {
+            TF_Processar_Retorno* variavel = &janela;
+            entrada(variavel);
+            ImprimeGrade(janela);
+        } catch (const core::Abort&) {
+            codigo = Fail("return file refused", 1);
+        } catch (const std::exception& e) {
+            for (const auto& l : janela.LinhasNaoLidas) std::cerr << l << '\n';
+            codigo = Fail(kPrefixo + banco + ": " + e.what(), 1);
+        }
+        libExit();
+    } catch (const std::exception& e) {
+        codigo = Fail(e.what(), 1);
+    }
+    ui::Dispatch::ProcessPending();
+    return codigo;
+}
+
+const CommandRegistrar registrar("retorno", kUsage.substr(std::string("usage: orvex-host ").size()), Retorno);
+
+}  // namespace
+}  // namespace host
