@@ -13,8 +13,8 @@
 #include <set>
 
 #include "host/Commands.h"
+#include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
-#include "host/ModuleLibrary.h"
 #include "host/windows/EnviarPagamentoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -96,25 +96,15 @@ int Remessa(const std::vector<std::string>& args) {
     int64_t run = 0;
     if (!core::text::TryStrToInt(pos[2], run)) return Fail("RUN must be a number", 2);
 
-    auto caminho = FindModule("bankdesk", moduleDir);
-    if (!caminho) return Fail("module 'bankdesk' not found (looked for libbankdesk.so)", 1);
-    ModuleLibrary lib;
-    if (std::string why; !lib.Open(*caminho, why)) return Fail("cannot load module 'bankdesk': " + why, 1);
-    auto dbsync = reinterpret_cast<DBSyncFn>(lib.Symbol("DBSync"));
-    auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));
-    auto entrada = reinterpret_cast<RemessaFn>(lib.Symbol(kPrefixo + banco));
-    if (!dbsync || !libExit) return Fail("module 'bankdesk' does not export DBSync and LibExit", 1);
-    if (!entrada) return Fail("module 'bankdesk' has no entry '" + kPrefixo + banco + "'", 1);
+    TModuloBankdesk modulo;
+    if (int falha = modulo.Abre(moduleDir, kPrefixo + banco)) return falha;
+    auto entrada = reinterpret_cast<RemessaFn>(modulo.Entrada);
 
     // The host's own windows query through its own alias table, on its session.
-    db::AliasTable aliases;
-    db::Database database;
-    database.SetDatabaseName("Data_Base");
-    database.SetHandle(&sessao->Connection());
-    aliases.Register("Data_Base", database);
+    TAliasesSessao aliases(*sessao);
     int codigo = 0;
     try {
-        db::AliasScope escopo(aliases);
+        db::AliasScope escopo(aliases.Aliases);
         // Relative remittance folders are kept under the data folder.
         fs::current_path(pos[0]);
         TF_Enviar_Pagamento_Banco pagamento(nullptr);
@@ -125,7 +115,7 @@ int Remessa(const std::vector<std::string>& args) {
                                       ? std::string()
                                       : pagamento.Q_Parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
         if (!core::text::Trim(pasta).empty() && fs::path(pasta).is_relative()) fs::create_directories(pasta);
-        dbsync(nullptr, &sessao->Connection(), nullptr);
+        modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
         try {
             entrada(pagamento, senha);
             auto rs = sessao->Session().Execute(
@@ -142,7 +132,7 @@ int Remessa(const std::vector<std::string>& args) {
         } catch (const std::exception& e) {
             codigo = Fail(kPrefixo + banco + ": " + e.what(), 1);
         }
-        libExit();
+        modulo.LibExit();
     } catch (const std::exception& e) {
         codigo = Fail(e.what(), 1);
     }

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "host/Commands.h"
+#include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
-#include "host/ModuleLibrary.h"
 #include "host/windows/ProcessarRetorno.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
@@ -71,27 +71,17 @@ int Retorno(const std::vector<std::string>& args) {
     } catch (const std::exception& e) {
         return Fail(e.what(), 1);
     }
-    auto caminho = FindModule("bankdesk", moduleDir);
-    if (!caminho) return Fail("module 'bankdesk' not found (looked for libbankdesk.so)", 1);
-    ModuleLibrary lib;
-    if (std::string why; !lib.Open(*caminho, why)) return Fail("cannot load module 'bankdesk': " + why, 1);
-    auto dbsync = reinterpret_cast<DBSyncFn>(lib.Symbol("DBSync"));
-    auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));
-    auto entrada = reinterpret_cast<RetornoFn>(lib.Symbol(kPrefixo + banco));
-    if (!dbsync || !libExit) return Fail("module 'bankdesk' does not export DBSync and LibExit", 1);
-    if (!entrada) return Fail("module 'bankdesk' has no entry '" + kPrefixo + banco + "'", 1);
+    TModuloBankdesk modulo;
+    if (int falha = modulo.Abre(moduleDir, kPrefixo + banco)) return falha;
+    auto entrada = reinterpret_cast<RetornoFn>(modulo.Entrada);
 
-    db::AliasTable aliases;
-    db::Database database;
-    database.SetDatabaseName("Data_Base");
-    database.SetHandle(&sessao->Connection());
-    aliases.Register("Data_Base", database);
+    TAliasesSessao aliases(*sessao);
     int codigo = 0;
     try {
-        db::AliasScope escopo(aliases);
+        db::AliasScope escopo(aliases.Aliases);
         TF_Processar_Retorno janela(nullptr);
         janela.Edit2->SetText(arquivo);
-        dbsync(nullptr, &sessao->Connection(), nullptr);
+        modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
         try {
             TF_Processar_Retorno* variavel = &janela;
             entrada(variavel);
@@ -102,7 +92,7 @@ int Retorno(const std::vector<std::string>& args) {
             for (const auto& l : janela.LinhasNaoLidas) std::cerr << l << '\n';
             codigo = Fail(kPrefixo + banco + ": " + e.what(), 1);
         }
-        libExit();
+        modulo.LibExit();
     } catch (const std::exception& e) {
         codigo = Fail(e.what(), 1);
     }

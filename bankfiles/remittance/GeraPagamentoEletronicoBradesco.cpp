@@ -240,23 +240,28 @@ std::vector<std::string> ChecaItem(db::DataSet& item) {
         m.push_back("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
     if (mod == "31" && b237 && Vazio(item, "NOSSO_NUMERO"))
         m.push_back("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    ChecaNumeroTitulo(item, mod, m);
+    ChecaBoleto31(item, mod, m);
+    return m;
+}
+
+void ChecaNumeroTitulo(db::DataSet& item, const std::string& mod, std::vector<std::string>& m) {
     const std::string tipoDoc = Texto(item, "TIPO_DOCUMENTO");
     if (Texto(item, "TIPO") == "D" && mod == "01" && (tipoDoc == "01" || tipoDoc == "03")) {
         double numero = 0;
         if (!core::text::TryStrToFloat(NumeroDocumento(Texto(item, "NUMERO_TITULO")), numero))
             m.push_back("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
     }
-    if (mod == "31") {
-        const bool incompleto =
-            (Texto(item, "CODIGO_BANCO_FORNECEDOR") == "237" ? ComprimentoCaracteres(TextoAparado(item, "NOSSO_NUMERO")) < 5
-                                                            : ComprimentoCaracteres(TextoAparado(item, "CAMPO_LIVRE")) < 5) ||
-            Vazio(item, "DIGITO_CODIGO_BARRA") || Vazio(item, "CODIGO_INDICE");
-        if (incompleto)
-            m.push_back("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
-    }
-    if (mod == "31" && Vazio(item, "FATOR_VENCIMENTO"))
+}
+
+void ChecaBoleto31(db::DataSet& item, const std::string& mod, std::vector<std::string>& m) {
+    if (mod != "31") return;
+    const std::string s = Texto(item, "CODIGO_BANCO_FORNECEDOR") == "237" ? TextoAparado(item, "NOSSO_NUMERO")
+                                                                          : TextoAparado(item, "CAMPO_LIVRE");
+    if (ComprimentoCaracteres(s) < 5 || Vazio(item, "DIGITO_CODIGO_BARRA") || Vazio(item, "CODIGO_INDICE"))
+        m.push_back("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
+    if (Vazio(item, "FATOR_VENCIMENTO"))
         m.push_back("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
-    return m;
 }
 
 }  // namespace bradesco500
@@ -266,9 +271,7 @@ void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco& pagamento, TF_En
     opcoes.Programa = "7326";
     opcoes.SemItens = TTesteSemItens::AntesDoNumero;
     opcoes.ChecaItemAposModalidade = [](TContextoRemessa&, db::DataSet& item) {
-        for (const auto& mensagem : bradesco500::ChecaItem(item))
-            Grava_Log_Remessa(mensagem, remessa::Numero(item, "SEQUENCIAL_TITULO_PAGAR"),
-                              remessa::Numero(item, "CODIGO_FORNECEDOR"));
+        Grava_Log_Item(bradesco500::ChecaItem(item), item);
     };
     opcoes.EscreveRegistros = [](TContextoRemessa& ctx) {
         auto& senha = ctx.Senha;

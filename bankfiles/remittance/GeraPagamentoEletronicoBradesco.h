@@ -38,4 +38,9 @@ const layout::Registro<TRegistro>& Trailer();
 std::string NumeroDocumento(const std::string& numeroTitulo);
 // The bank's own checks of an item (either kind), in order.
 std::vector<std::string> ChecaItem(db::DataSet& item);
+// Checks the CNAB 240 writers make too; mod is the item's modality as the caller reads it.
+// A document item of modality "01" and kind "01" or "03" needs a numeric title number.
+void ChecaNumeroTitulo(db::DataSet& item, const std::string& mod, std::vector<std::string>& m);
+// A "31" slip needs its barcode pieces and its due factor.
+void ChecaBoleto31(db::DataSet& item, const std::string& mod, std::vector<std::string>& m);
 }  // namespace bradesco500

@@ -1,5 +1,6 @@
 #include "bankfiles/remittance/GeraPagamentoEletronicoBradescoCNAB240.h"
 
+#include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/GeraPagamentoEletronicoBradesco.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/SegmentosCnab240.h"
@@ -9,18 +10,11 @@
 
 namespace cnab240 {
 
-namespace {
-bool Em(const std::string& valor, std::initializer_list<const char*> lista) {
-    for (const char* v : lista)
-        if (valor == v) return true;
-    return false;
-}
-}  // namespace
-
 std::vector<std::string> ChecaItemBradesco(db::DataSet& item) {
     using remessa::Texto;
     using remessa::TextoAparado;
     using remessa::Vazio;
+    using remessa::Em;
     std::vector<std::string> m;
     const std::string mod = TextoAparado(item, "MODALIDADE_PAGAMENTO");
     int64_t banco = 0;
@@ -42,26 +36,11 @@ std::vector<std::string> ChecaItemBradesco(db::DataSet& item) {
         m.push_back("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
     if (mod == "31" && b237 && Vazio(item, "NOSSO_NUMERO"))
         m.push_back("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
-    const std::string tipoDoc = Texto(item, "TIPO_DOCUMENTO");
-    if (Texto(item, "TIPO") == "D" && mod == "01" && (tipoDoc == "01" || tipoDoc == "03")) {
-        double numero = 0;
-        if (!core::text::TryStrToFloat(bradesco500::NumeroDocumento(Texto(item, "NUMERO_TITULO")), numero))
-            m.push_back("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
-    }
-    if (mod == "31") {
-        const std::string s = Texto(item, "CODIGO_BANCO_FORNECEDOR") != "237" ? TextoAparado(item, "CAMPO_LIVRE")
-                                                                             : TextoAparado(item, "NOSSO_NUMERO");
-        if (ComprimentoCaracteres(s) < 5 || Vazio(item, "DIGITO_CODIGO_BARRA") || Vazio(item, "CODIGO_INDICE"))
-            m.push_back("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
-    }
-    if (mod == "31" && Vazio(item, "FATOR_VENCIMENTO"))
-        m.push_back("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    bradesco500::ChecaNumeroTitulo(item, mod, m);
+    bradesco500::ChecaBoleto31(item, mod, m);
     // Without these the item would be left out of the file (savings credits "05" among them)
     // or stop its writing half-way.
-    if (!mod.empty() && !AceitaModalidade(TPerfil::Bradesco, mod))
-        m.push_back("Modalidade de pagamento " + mod + " não é aceita pelo Bradesco!");
-    if (mod == "18" && remessa::Numero(item, "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
-        m.push_back("DARF Simples sem receita bruta acumulada: informe-a para calcular o percentual!");
+    ChecaModalidadeAceita(item, mod, TPerfil::Bradesco, "pelo Bradesco", m);
     return m;
 }
 
@@ -69,15 +48,6 @@ std::vector<std::string> ChecaItemBradesco(db::DataSet& item) {
 
 void GeraPagamentoEletronicoBradescoCNAB240(TF_Enviar_Pagamento_Banco& pagamento,
                                             TF_Enviar_Pagamento_Banco_Senha& senha) {
-    TOpcoesRemessa opcoes;
-    opcoes.Programa = "7863";
-    opcoes.SemItens = TTesteSemItens::Nenhum;
-    opcoes.ValidaCnpjCpfPelaConfiguracao = false;
-    opcoes.ChecaItemAposModalidade = [](TContextoRemessa&, db::DataSet& item) {
-        for (const auto& mensagem : cnab240::ChecaItemBradesco(item))
-            Grava_Log_Remessa(mensagem, remessa::Numero(item, "SEQUENCIAL_TITULO_PAGAR"),
-                              remessa::Numero(item, "CODIGO_FORNECEDOR"));
-    };
-    opcoes.EscreveRegistros = [](TContextoRemessa& run) { cnab240::EscreveArquivo(run, cnab240::TPerfil::Bradesco); };
-    ExecutaRemessa(pagamento, senha, opcoes);
+    cnab240::ExecutaRemessaCnab240(pagamento, senha, cnab240::TPerfil::Bradesco,
+                                   [](TContextoRemessa&, db::DataSet& item) { return cnab240::ChecaItemBradesco(item); });
 }

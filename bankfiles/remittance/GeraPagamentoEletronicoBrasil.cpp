@@ -4,6 +4,7 @@
 #include <map>
 
 #include "bankfiles/remittance/Remessa.h"
+#include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "host/windows/EnviarPagamentoBanco.h"
@@ -17,33 +18,17 @@ namespace {
 
 using R = TRegistro;
 using Campos = layout::Registro<R>;
-using layout::NC;
-using layout::XC;
-using remessa::Numero;
-using remessa::Texto;
-using remessa::TextoAparado;
+using namespace remessa::campos;
+constexpr remessa::TCampoN<R> N{};
+constexpr remessa::TCampoX<R> X{};
 
-layout::Campo<R> N(int i, int f, std::function<std::string(R&)> fonte) { return layout::N<R>(i, f, std::move(fonte)); }
-layout::Campo<R> X(int i, int f, std::function<std::string(R&)> fonte, bool u = false) {
-    return layout::X<R>(i, f, std::move(fonte), u);
-}
-void Junta(Campos& destino, const Campos& origem) { destino.insert(destino.end(), origem.begin(), origem.end()); }
-
-std::string P(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Item, coluna), n); }
-std::string Param(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Parametro, coluna), n); }
-std::string Digitos(R& r, const char* coluna, int n) { return PrimeirosCaracteres(SomenteNumeros(Texto(r.Item, coluna)), n); }
 // Accents removed first, so that an accented letter ends upper-cased too.
 std::string SemAcento(R& r, const char* coluna, int n) {
     return MaiusculasSemAcento(PrimeirosCaracteres(RemoveAcentos(Texto(r.Item, coluna)), n));
 }
-std::string DDMMYYYY(core::DateTime d) { return FormataDataRemessa(d, "DDMMYYYY"); }
-std::string DataItem(R& r, const char* coluna) { return DDMMYYYY(r.Item.FieldByName(coluna).AsDateTime()); }
-std::string DataPagamento(R& r) { return DDMMYYYY(r.Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime()); }
-std::string Cents(double v, int n) { return ValorCentavos(v, n); }
 double Valor(R& r) { return Numero(r.Item, "VALOR_BRUTO"); }
 std::string ValorItem(R& r) { return Cents(Valor(r), 15); }
 std::string Forma(R& r) { return Texto(r.Lote, "MODALIDADE_PAGAMENTO"); }
-std::string Contador(double v) { return std::to_string(static_cast<long long>(v)); }
 std::string Pessoa(R& r, const char* coluna) { return Texto(r.Item, coluna) == "F" ? "1" : "2"; }
 // One character of a text (1-based); empty past its end.
 std::string Caractere(const std::string& texto, int i) { return core::text::Copy(texto, i, 1); }
@@ -394,19 +379,7 @@ const layout::Registro<TRegistro>& SegmentoO() {
 const layout::Registro<TRegistro>& SegmentoW() {
     static const Campos registro = [] {
         Campos c = Inicio("W");
-        Junta(c, {
-                     XC<R>(15, 15, "1"),
-                     XC<R>(16, 16, "1"),
-                     XC<R>(17, 176),
-                     XC<R>(177, 178, "01"),
-                     X(179, 184, [](R& r) { return P(r, "CODIGO_RECEITA_TRIBUTO", 6); }),
-                     X(185, 186, [](R& r) { return P(r, "TIPO_CONTRIBUINTE", 2); }),
-                     X(187, 200, [](R& r) { return PrimeirosCaracteres(SomenteAlfanumericos(Texto(r.Item, "ID_CONTRIBUINTE")), 14); }),
-                     X(201, 216, [](R& r) { return P(r, "ID_FGTS", 16); }),
-                     N(217, 225, [](R& r) { return P(r, "NUMERO_LACRE_CONECT_SOCIAL", 9); }),
-                     N(226, 227, [](R& r) { return P(r, "DIGITO_LACRE_CONECT_SOCIAL", 2); }),
-                     XC<R>(228, 240),
-                 });
+        Junta(c, SegmentoW15a240<R>());
         return c;
     }();
     return registro;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "host/windows/EnviarPagamentoBanco.h"
@@ -16,30 +17,10 @@ namespace {
 
 using R = TRegistro;
 using Campos = layout::Registro<R>;
-using layout::NC;
-using layout::XC;
-using remessa::Numero;
-using remessa::Texto;
-using remessa::TextoAparado;
+using namespace remessa::campos;
+constexpr remessa::TCampoN<R> N{};
+constexpr remessa::TCampoX<R> X{};
 
-layout::Campo<R> N(int i, int f, std::function<std::string(R&)> fonte) { return layout::N<R>(i, f, std::move(fonte)); }
-// clean: upper-cased and accents removed
-layout::Campo<R> X(int i, int f, std::function<std::string(R&)> fonte, bool limpo = false) {
-    return layout::X<R>(i, f, std::move(fonte), limpo);
-}
-void Junta(Campos& destino, const Campos& origem) { destino.insert(destino.end(), origem.begin(), origem.end()); }
-
-std::string P(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Item, coluna), n); }
-std::string Param(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Parametro, coluna), n); }
-std::string Maiusculas(const std::string& texto) {
-    std::string r = texto;
-    for (auto& c : r)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return r;
-}
-std::string DDMMYYYY(core::DateTime d) { return FormataDataRemessa(d, "DDMMYYYY"); }
-std::string Contador(double v) { return std::to_string(static_cast<long long>(v)); }
-std::string ModalidadeLote(R& r) { return Texto(r.Lote, "MODALIDADE_PAGAMENTO"); }
 std::string ModalidadeItem(R& r) { return Texto(r.Item, "MODALIDADE_PAGAMENTO"); }
 bool LoteDeBoletos(R& r) { return ModalidadeLote(r) == "30" || ModalidadeLote(r) == "31"; }
 bool Uma(const std::string& m, std::initializer_list<const char*> lista) {
@@ -47,8 +28,6 @@ bool Uma(const std::string& m, std::initializer_list<const char*> lista) {
         if (m == x) return true;
     return false;
 }
-double Adicoes(R& r) { return r.Valores.ValorDespesas + r.Valores.ValorMora; }
-double Deducoes(R& r) { return r.Valores.ValorAbatimento + r.Valores.ValorDesconto; }
 
 // Columns 1-17 of the details.
 Campos Inicio(const char* segmento) {
@@ -72,8 +51,8 @@ Campos Empresa(bool soPrimeiroDigito) {
         XC<R>(58, 58),
         N(59, 70, [](R& r) { return Texto(r.Parametro, "NUMERO_CONTA_HSBC"); }),
         X(71, 71,
-          soPrimeiroDigito ? std::function<std::string(R&)>([](R& r) { return Maiusculas(Param(r, "DIGITO_CONTA_HSBC", 1)); })
-                           : std::function<std::string(R&)>([](R& r) { return Maiusculas(Texto(r.Parametro, "DIGITO_CONTA_HSBC")); })),
+          soPrimeiroDigito ? std::function<std::string(R&)>([](R& r) { return remessa::MaiusculasAZ(Param(r, "DIGITO_CONTA_HSBC", 1)); })
+                           : std::function<std::string(R&)>([](R& r) { return remessa::MaiusculasAZ(Texto(r.Parametro, "DIGITO_CONTA_HSBC")); })),
         XC<R>(72, 72),
         X(73, 102, [](R& r) { return Param(r, "RAZAO_SOCIAL_EMPRESA", 30); }, true),
     };
@@ -196,9 +175,9 @@ const layout::Registro<TRegistro>& SegmentoB() {
                      XC<R>(63, 82),
                      X(83, 97, [](R& r) { return P(r, "BAIRRO_FORNECEDOR", 15); }, true),
                      X(98, 117, [](R& r) { return P(r, "CIDADE_FORNECEDOR", 20); }, true),
-                     X(118, 122, [](R& r) { return Maiusculas(core::text::Copy(Texto(r.Item, "CEP_FORNECEDOR"), 1, 5)); }),
-                     X(123, 125, [](R& r) { return Maiusculas(core::text::Copy(Texto(r.Item, "CEP_FORNECEDOR"), 7, 3)); }),
-                     X(126, 127, [](R& r) { return Maiusculas(Texto(r.Item, "UF_FORNECEDOR")); }),
+                     X(118, 122, [](R& r) { return remessa::MaiusculasAZ(core::text::Copy(Texto(r.Item, "CEP_FORNECEDOR"), 1, 5)); }),
+                     X(123, 125, [](R& r) { return remessa::MaiusculasAZ(core::text::Copy(Texto(r.Item, "CEP_FORNECEDOR"), 7, 3)); }),
+                     X(126, 127, [](R& r) { return remessa::MaiusculasAZ(Texto(r.Item, "UF_FORNECEDOR")); }),
                      XC<R>(128, 240),
                  });
         return c;

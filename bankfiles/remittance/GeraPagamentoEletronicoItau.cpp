@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "bankfiles/remittance/Layout.h"
+#include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/LotesCnab240.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
@@ -24,61 +25,17 @@ using layout::N;
 using layout::NC;
 using layout::X;
 using layout::XC;
+using namespace remessa::contexto;
+constexpr remessa::TJunta<Ctx> Junta{};
 
-std::string Maiusc(std::string s) {
-    for (auto& ch : s)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
-}
-
-std::string Campo(db::DataSet* ds, const char* nome) { return ds->FieldByName(nome).AsString(); }
-double Valor(db::DataSet* ds, const char* nome) { return ds->FieldByName(nome).AsFloat(); }
-std::string Item(Ctx& c, const char* nome) { return Campo(c.Item, nome); }
-std::string Param(Ctx& c, const char* nome) { return Campo(c.Parametro, nome); }
-std::string Modalidade(Ctx& c) { return Campo(c.Lote, "MODALIDADE_PAGAMENTO"); }
-
-// Sources: an item column, first n characters, with the usual treatments.
-Fonte ItemPrim(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return PrimeirosCaracteres(Item(c, nome), n); };
-}
-Fonte ItemDigitos(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Item(c, nome)), n); };
-}
-// Plain first, then cut (the field is upper-cased by the layout).
-Fonte ItemPlano(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return PrimeirosCaracteres(RemoveAcentos(Item(c, nome)), n); };
-}
-Fonte ItemData(const char* nome) {
-    return [nome](Ctx& c) { return FormataDataRemessa(c.Item->FieldByName(nome).AsDateTime(), "DDMMYYYY"); };
-}
-Fonte Centavos(double Ctx::*membro, int n) {
-    return [membro, n](Ctx& c) { return ValorCentavos(c.*membro, n); };
-}
-Fonte ItemCentavos(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return ValorCentavos(Valor(c.Item, nome), n); };
-}
-Fonte DataPagamentoRun() {
-    return [](Ctx& c) { return FormataDataRemessa(c.DataPagamento, "DDMMYYYY"); };
-}
 Fonte Sequencia() {
     return [](Ctx& c) { return Completa_Zeros(core::text::IntToStr(static_cast<int64_t>(c.Sequencia)), 5); };
 }
-Fonte NumeroLote() {
-    return [](Ctx& c) { return Campo(c.Lote, "NUMERO_LOTE"); };
-}
-std::string Pessoa(Ctx& c, const char* nome) { return Item(c, nome) == "F" ? "1" : "2"; }
 
 // Columns 1-14 of a detail segment.
 Reg InicioSegmento(const char* segmento) {
     return {NC<Ctx>(1, 3, "341"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "3"), N<Ctx>(9, 13, Sequencia()),
             XC<Ctx>(14, 14, segmento)};
-}
-
-Reg Junta(std::vector<Reg> partes) {
-    Reg r;
-    for (auto& p : partes)
-        for (auto& campo : p) r.push_back(std::move(campo));
-    return r;
 }
 
 // Company columns 18-102 shared by the file and lot headers.
@@ -90,7 +47,7 @@ Reg Empresa() {
             XC<Ctx>(58, 58),
             N<Ctx>(59, 70, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "NUMERO_CONTA"), 12); }),
             XC<Ctx>(71, 71),
-            N<Ctx>(72, 72, [](Ctx& c) { return Maiusc(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
+            N<Ctx>(72, 72, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
             X<Ctx>(73, 102, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "RAZAO_SOCIAL_EMPRESA"), 30); }, true)};
 }
 
@@ -174,7 +131,7 @@ Reg EnderecoFavorecido() {
             X<Ctx>(83, 97, ItemPlano("BAIRRO_FORNECEDOR", 15), true),
             X<Ctx>(98, 117, ItemPlano("CIDADE_FORNECEDOR", 20), true),
             N<Ctx>(118, 125, [](Ctx& c) { return PrimeirosCaracteres(FormataCep(Item(c, "CEP_FORNECEDOR")), 8); }),
-            X<Ctx>(126, 127, [](Ctx& c) { return Maiusc(Item(c, "UF_FORNECEDOR")); })};
+            X<Ctx>(126, 127, [](Ctx& c) { return remessa::MaiusculasAZ(Item(c, "UF_FORNECEDOR")); })};
 }
 
 const Reg& RegSegmentoB() {
@@ -186,8 +143,8 @@ const Reg& RegSegmentoB() {
          EnderecoFavorecido(),
          {X<Ctx>(128, 227,
                  [](Ctx& c) {
-                     if (Modalidade(c) == "45") return Maiusc(Item(c, "CHAVE_PIX"));
-                     return Maiusc(PrimeirosCaracteres(RemoveAcentos(Item(c, "EMAIL_FORNECEDOR")), 100));
+                     if (Modalidade(c) == "45") return remessa::MaiusculasAZ(Item(c, "CHAVE_PIX"));
+                     return remessa::MaiusculasAZ(PrimeirosCaracteres(RemoveAcentos(Item(c, "EMAIL_FORNECEDOR")), 100));
                  }),
           XC<Ctx>(228, 240)}});
     return r;
@@ -199,7 +156,7 @@ std::string CodigoBarras(Ctx& c) {
            Completa_Zeros(PrimeirosCaracteres(Item(c, "DIGITO_CODIGO_BARRA"), 1), 1) +
            Completa_Zeros(Item(c, "FATOR_VENCIMENTO"), 4) +
            Completa_Zeros(core::text::FormatFloat("0000000000", Valor(c.Item, "VALOR_DOCUMENTO") * 100), 10) +
-           Completa_Brancos(Maiusc(RemoveAcentos(Item(c, "CAMPO_LIVRE"))), 25);
+           Completa_Brancos(remessa::MaiusculasAZ(RemoveAcentos(Item(c, "CAMPO_LIVRE"))), 25);
 }
 
 const Reg& RegSegmentoJ() {
@@ -222,7 +179,7 @@ std::string PartesSacador(Ctx& c) {
         return Completa_Brancos(Item(c, "PIX_QRCODE"), 77) + Completa_Brancos(Item(c, "CHAVE_PIX"), 32);
     return Pessoa(c, "TIPO_PESSOA_SACADOR") +
            Completa_Zeros(PrimeirosCaracteres(SomenteNumeros(Item(c, "CNPJ_CPF_SACADOR")), 15), 15) +
-           Completa_Brancos(Maiusc(PrimeirosCaracteres(RemoveAcentos(Item(c, "RAZAO_SOCIAL_SACADOR")), 40)), 40) +
+           Completa_Brancos(remessa::MaiusculasAZ(PrimeirosCaracteres(RemoveAcentos(Item(c, "RAZAO_SOCIAL_SACADOR")), 40)), 40) +
            Espacos(53);
 }
 
@@ -346,7 +303,7 @@ const Reg& RegSegmentoBTributo() {
          {X<Ctx>(128, 166,
                  [](Ctx& c) {
                      if (Modalidade(c) != "22") return std::string();
-                     return Completa_Brancos(Maiusc(PrimeirosCaracteres(RemoveAcentos(SomenteNumeros(Item(c, "FONE_FORNECEDOR"))), 11)), 11) +
+                     return Completa_Brancos(remessa::MaiusculasAZ(PrimeirosCaracteres(RemoveAcentos(SomenteNumeros(Item(c, "FONE_FORNECEDOR"))), 11)), 11) +
                             ValorCentavos(c.Acrescimos, 14) + ValorCentavos(Valor(c.Item, "VALOR_HONORARIO"), 14);
                  }),
           XC<Ctx>(167, 240)}});

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "bankfiles/remittance/Remessa.h"
+#include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "platform/core/Errors.h"
@@ -19,28 +20,10 @@ namespace {
 
 using R = TRegistro;
 using Campos = layout::Registro<R>;
-using layout::NC;
-using layout::XC;
-using remessa::Numero;
-using remessa::Texto;
-using remessa::TextoAparado;
+using namespace remessa::campos;
+constexpr remessa::TCampoN<R> N{};
+constexpr remessa::TCampoX<R> X{};
 
-layout::Campo<R> N(int i, int f, std::function<std::string(R&)> fonte) { return layout::N<R>(i, f, std::move(fonte)); }
-layout::Campo<R> X(int i, int f, std::function<std::string(R&)> fonte, bool u = false) {
-    return layout::X<R>(i, f, std::move(fonte), u);
-}
-void Junta(Campos& destino, const Campos& origem) { destino.insert(destino.end(), origem.begin(), origem.end()); }
-
-std::string P(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Item, coluna), n); }
-std::string Param(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Parametro, coluna), n); }
-std::string Digitos(R& r, const char* coluna, int n) { return PrimeirosCaracteres(SomenteNumeros(Texto(r.Item, coluna)), n); }
-std::string DDMMYYYY(core::DateTime d) { return FormataDataRemessa(d, "DDMMYYYY"); }
-std::string DataItem(R& r, const char* coluna) { return DDMMYYYY(r.Item.FieldByName(coluna).AsDateTime()); }
-std::string DataPagamento(R& r) { return DDMMYYYY(r.Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime()); }
-std::string Cents(double v, int n) { return ValorCentavos(v, n); }
-double Adicoes(R& r) { return r.Valores.ValorDespesas + r.Valores.ValorMora; }
-double Deducoes(R& r) { return r.Valores.ValorAbatimento + r.Valores.ValorDesconto; }
-std::string ModalidadeLote(R& r) { return Texto(r.Lote, "MODALIDADE_PAGAMENTO"); }
 // One character of a text (1-based), trimmed; empty past its end.
 std::string Caractere(const std::string& texto, int i) { return core::text::Trim(core::text::Copy(texto, i, 1)); }
 
@@ -320,19 +303,7 @@ const layout::Registro<TRegistro>& SegmentoO() {
 const layout::Registro<TRegistro>& SegmentoW() {
     static const Campos registro = [] {
         Campos c = Inicio("3", "W");
-        Junta(c, {
-                     XC<R>(15, 15, "1"),
-                     XC<R>(16, 16, "1"),
-                     XC<R>(17, 176),
-                     XC<R>(177, 178, "01"),
-                     X(179, 184, [](R& r) { return P(r, "CODIGO_RECEITA_TRIBUTO", 6); }),
-                     X(185, 186, [](R& r) { return P(r, "TIPO_CONTRIBUINTE", 2); }),
-                     X(187, 200, [](R& r) { return PrimeirosCaracteres(SomenteAlfanumericos(Texto(r.Item, "ID_CONTRIBUINTE")), 14); }),
-                     X(201, 216, [](R& r) { return P(r, "ID_FGTS", 16); }),
-                     N(217, 225, [](R& r) { return P(r, "NUMERO_LACRE_CONECT_SOCIAL", 9); }),
-                     N(226, 227, [](R& r) { return P(r, "DIGITO_LACRE_CONECT_SOCIAL", 2); }),
-                     XC<R>(228, 240),
-                 });
+        Junta(c, SegmentoW15a240<R>());
         return c;
     }();
     return registro;

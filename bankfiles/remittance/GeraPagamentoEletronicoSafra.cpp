@@ -2,6 +2,7 @@
 
 #include "bankfiles/remittance/GeraPagamentoEletronicoBradesco.h"
 #include "bankfiles/remittance/Remessa.h"
+#include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "host/windows/EnviarPagamentoBanco.h"
@@ -14,16 +15,9 @@ namespace {
 
 using R = TRegistro;
 using Campos = layout::Registro<R>;
-using layout::NC;
-using layout::XC;
-using remessa::Numero;
-using remessa::Texto;
-using remessa::TextoAparado;
-
-layout::Campo<R> N(int i, int f, std::function<std::string(R&)> fonte) { return layout::N<R>(i, f, std::move(fonte)); }
-layout::Campo<R> X(int i, int f, std::function<std::string(R&)> fonte, bool u = false) {
-    return layout::X<R>(i, f, std::move(fonte), u);
-}
+using namespace remessa::campos;
+constexpr remessa::TCampoN<R> N{};
+constexpr remessa::TCampoX<R> X{};
 
 bool Ocorre(const std::string& forma, std::string_view texto) {
     return !forma.empty() && texto.find(forma) != std::string_view::npos;
@@ -31,7 +25,6 @@ bool Ocorre(const std::string& forma, std::string_view texto) {
 std::string Centavos(double v) {
     return PrimeirosCaracteres(core::text::FormatFloat("0000000000000", v * 100), 13);
 }
-std::string P(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Item, coluna), n); }
 bool Favorecido(R& r) { return !Texto(r.Item, "RAZAO_SOCIAL_FAVORECIDO").empty(); }
 double Valor(R& r) { return Numero(r.Item, "VALOR_BRUTO"); }
 double Nominal(R& r) { return Valor(r) - r.Acrescimos + r.Deducoes; }

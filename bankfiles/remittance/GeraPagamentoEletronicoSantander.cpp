@@ -5,6 +5,7 @@
 
 #include "bankfiles/remittance/GeraPagamentoEletronicoItau.h"
 #include "bankfiles/remittance/Layout.h"
+#include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/LotesCnab240.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
@@ -23,59 +24,17 @@ using layout::N;
 using layout::NC;
 using layout::X;
 using layout::XC;
+using namespace remessa::contexto;
+constexpr remessa::TJunta<Ctx> Junta{};
 
-std::string Maiusc(std::string s) {
-    for (auto& ch : s)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
-}
-
-std::string Campo(db::DataSet* ds, const char* nome) { return ds->FieldByName(nome).AsString(); }
-double Valor(db::DataSet* ds, const char* nome) { return ds->FieldByName(nome).AsFloat(); }
-std::string Item(Ctx& c, const char* nome) { return Campo(c.Item, nome); }
-std::string Param(Ctx& c, const char* nome) { return Campo(c.Parametro, nome); }
-std::string Modalidade(Ctx& c) { return Campo(c.Lote, "MODALIDADE_PAGAMENTO"); }
-
-Fonte ItemPrim(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return PrimeirosCaracteres(Item(c, nome), n); };
-}
-Fonte ItemDigitos(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Item(c, nome)), n); };
-}
-Fonte ItemPlano(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return PrimeirosCaracteres(RemoveAcentos(Item(c, nome)), n); };
-}
 Fonte ItemTrim(const char* nome) {
     return [nome](Ctx& c) { return core::text::Trim(Item(c, nome)); };
-}
-Fonte ItemData(const char* nome) {
-    return [nome](Ctx& c) { return FormataDataRemessa(c.Item->FieldByName(nome).AsDateTime(), "DDMMYYYY"); };
-}
-Fonte Centavos(double Ctx::*membro, int n) {
-    return [membro, n](Ctx& c) { return ValorCentavos(c.*membro, n); };
-}
-Fonte ItemCentavos(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return ValorCentavos(Valor(c.Item, nome), n); };
-}
-Fonte DataPagamentoRun() {
-    return [](Ctx& c) { return FormataDataRemessa(c.DataPagamento, "DDMMYYYY"); };
 }
 Fonte ParamCampo(const char* nome) {
     return [nome](Ctx& c) { return Param(c, nome); };
 }
 Fonte Sequencia() {
     return [](Ctx& c) { return core::text::IntToStr(static_cast<int64_t>(c.Sequencia)); };
-}
-Fonte NumeroLote() {
-    return [](Ctx& c) { return Campo(c.Lote, "NUMERO_LOTE"); };
-}
-std::string Pessoa(Ctx& c, const char* nome) { return Item(c, nome) == "F" ? "1" : "2"; }
-
-Reg Junta(std::vector<Reg> partes) {
-    Reg r;
-    for (auto& p : partes)
-        for (auto& campo : p) r.push_back(std::move(campo));
-    return r;
 }
 
 // Columns 1-17 of a detail segment.
@@ -90,9 +49,9 @@ Reg Empresa() {
             N<Ctx>(19, 32, [](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Param(c, "CNPJ_EMPRESA")), 14); }),
             N<Ctx>(33, 52, ParamCampo("CODIGO_CONVENIO_SANTANDER")),
             N<Ctx>(53, 57, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CODIGO_AGENCIA"), 5); }),
-            N<Ctx>(58, 58, [](Ctx& c) { return Maiusc(PrimeirosCaracteres(Param(c, "DIGITO_AGENCIA"), 1)); }),
+            N<Ctx>(58, 58, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_AGENCIA"), 1)); }),
             N<Ctx>(59, 70, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "NUMERO_CONTA"), 12); }),
-            N<Ctx>(71, 71, [](Ctx& c) { return Maiusc(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
+            N<Ctx>(71, 71, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
             XC<Ctx>(72, 72),
             X<Ctx>(73, 102, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "RAZAO_SOCIAL_EMPRESA"), 30); }, true)};
 }
@@ -153,7 +112,7 @@ const Reg& RegSegmentoB() {
           XC<Ctx>(63, 82), X<Ctx>(83, 97, ItemPlano("BAIRRO_FORNECEDOR", 15), true),
           X<Ctx>(98, 117, ItemPlano("CIDADE_FORNECEDOR", 20), true),
           N<Ctx>(118, 125, [](Ctx& c) { return PrimeirosCaracteres(FormataCep(Item(c, "CEP_FORNECEDOR")), 8); }),
-          X<Ctx>(126, 127, [](Ctx& c) { return Maiusc(Item(c, "UF_FORNECEDOR")); }),
+          X<Ctx>(126, 127, [](Ctx& c) { return remessa::MaiusculasAZ(Item(c, "UF_FORNECEDOR")); }),
           N<Ctx>(128, 135, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), N<Ctx>(136, 150, Centavos(&Ctx::V, 15)),
           N<Ctx>(151, 165, ItemCentavos("ABATIMENTO", 15)), N<Ctx>(166, 180, ItemCentavos("DESCONTO", 15)),
           N<Ctx>(181, 195, ItemCentavos("VALOR_MORA", 15)), N<Ctx>(196, 210, ItemCentavos("MULTA", 15)),
@@ -228,7 +187,7 @@ Reg ComumN() {
 // Columns 111-132: revenue code, contributor kind and id.
 Reg Contribuinte(bool tipoSoDigitos) {
     return {X<Ctx>(111, 116, ItemPrim("CODIGO_RECEITA_TRIBUTO", 6)),
-            N<Ctx>(117, 118, tipoSoDigitos ? ItemDigitos("TIPO_CONTRIBUINTE", 2) : ItemPrim("TIPO_CONTRIBUINTE", 2)),
+            N<Ctx>(117, 118, tipoSoDigitos ? Fonte(ItemDigitos("TIPO_CONTRIBUINTE", 2)) : Fonte(ItemPrim("TIPO_CONTRIBUINTE", 2))),
             N<Ctx>(119, 132, ItemDigitos("ID_CONTRIBUINTE", 14))};
 }
 Reg Fim() { return {XC<Ctx>(231, 240)}; }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "bankfiles/remittance/Remessa.h"
+#include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "host/windows/EnviarPagamentoBanco.h"
@@ -18,18 +19,10 @@ namespace {
 
 using R = TRegistro;
 using Campos = layout::Registro<R>;
-using layout::NC;
-using layout::XC;
-using remessa::Numero;
-using remessa::Texto;
-using remessa::TextoAparado;
+using namespace remessa::campos;
+constexpr remessa::TCampoN<R> N{};
+constexpr remessa::TCampoX<R> X{};
 
-layout::Campo<R> N(int i, int f, std::function<std::string(R&)> fonte) { return layout::N<R>(i, f, std::move(fonte)); }
-layout::Campo<R> X(int i, int f, std::function<std::string(R&)> fonte, bool u = false) {
-    return layout::X<R>(i, f, std::move(fonte), u);
-}
-
-std::string Primeiros(R& r, const char* coluna, int n) { return PrimeirosCaracteres(Texto(r.Item, coluna), n); }
 std::string Z(std::string_view texto, int n) { return Completa_Zeros(texto, n); }
 std::string Centavos(double v) { return ValorCentavos(v, 13); }
 std::string DDMMYY(core::DateTime d) { return Completa_Zeros(FormataDataRemessa(d, "DDMMYY"), 6); }
@@ -44,17 +37,17 @@ std::string ContaEmpresa(R& r) {
            Z(PrimeirosCaracteres(Texto(r.Parametro, "DIGITO_CONTA"), 1), 1);
 }
 std::string Cep(R& r) { return FormataCep(Texto(r.Item, "CEP_FORNECEDOR")); }
-std::string Banco4(R& r) { return Z(Primeiros(r, "CODIGO_BANCO_FORNECEDOR", 4), 4); }
-std::string Agencia4(R& r) { return Z(Primeiros(r, "CODIGO_AGENCIA_FORNECEDOR", 4), 4); }
+std::string Banco4(R& r) { return Z(P(r, "CODIGO_BANCO_FORNECEDOR", 4), 4); }
+std::string Agencia4(R& r) { return Z(P(r, "CODIGO_AGENCIA_FORNECEDOR", 4), 4); }
 // Positions 41-50 of a "01" record: a two-character digit takes the last account position.
 std::string Conta01(R& r) {
     if (ComprimentoCaracteres(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE")) < 2)
-        return Z(Primeiros(r, "CONTA_CORRENTE", 10), 10);
-    return Z(Primeiros(r, "CONTA_CORRENTE", 9), 9) + Z(Primeiros(r, "DIGITO_CONTA_CORRENTE", 1), 1);
+        return Z(P(r, "CONTA_CORRENTE", 10), 10);
+    return Z(P(r, "CONTA_CORRENTE", 9), 9) + Z(P(r, "DIGITO_CONTA_CORRENTE", 1), 1);
 }
-std::string Conta10(R& r) { return Z(Primeiros(r, "CONTA_CORRENTE", 10), 10); }
-std::string Comp(R& r) { return Primeiros(r, "CODIGO_COMPENSACAO", 1); }
-std::string Fin(R& r) { return Primeiros(r, "FINALIDADE_DOC", 1); }
+std::string Conta10(R& r) { return Z(P(r, "CONTA_CORRENTE", 10), 10); }
+std::string Comp(R& r) { return P(r, "CODIGO_COMPENSACAO", 1); }
+std::string Fin(R& r) { return P(r, "FINALIDADE_DOC", 1); }
 std::string Deducoes(R& r) { return Centavos(r.Valores.ValorAbatimento + r.Valores.ValorDesconto); }
 std::string Adicoes(R& r) { return Centavos(r.Valores.ValorDespesas + r.Valores.ValorMora); }
 std::string TipoFavorecido(R& r) { return Texto(r.Item, "TIPO_PESSOA_FAVORECIDO") == "F" ? "01" : "02"; }
@@ -66,7 +59,6 @@ std::string Percentual(R& r) {
 }
 
 // Fields shared by several layouts.
-void Junta(Campos& destino, const Campos& origem) { destino.insert(destino.end(), origem.begin(), origem.end()); }
 
 Campos Inicio() {
     return {XC<R>(1, 1, "2"), X(2, 12, ContaEmpresa)};
@@ -77,14 +69,14 @@ Campos ValorItemDatasFavorecido() {  // 55-124
         N(68, 82, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
         N(83, 88, [](R& r) { return DDMMYY(r.Hoje); }),
         N(89, 94, DataPagamento),
-        X(95, 124, [](R& r) { return Primeiros(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
+        X(95, 124, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
     };
 }
 Campos Endereco01() {  // 125-176
     return {
-        X(125, 154, [](R& r) { return Primeiros(r, "ENDERECO_FORNECEDOR", 30); }, true),
-        X(155, 169, [](R& r) { return Primeiros(r, "CIDADE_FORNECEDOR", 15); }, true),
-        X(170, 171, [](R& r) { return Primeiros(r, "UF_FORNECEDOR", 2); }, true),
+        X(125, 154, [](R& r) { return P(r, "ENDERECO_FORNECEDOR", 30); }, true),
+        X(155, 169, [](R& r) { return P(r, "CIDADE_FORNECEDOR", 15); }, true),
+        X(170, 171, [](R& r) { return P(r, "UF_FORNECEDOR", 2); }, true),
         N(172, 176, [](R& r) { return PrimeirosCaracteres(Cep(r), 5); }),
     };
 }
@@ -93,20 +85,20 @@ Campos Tributo05() {  // 69-136 less the value: tax id, dates, taxpayer, revenue
         N(69, 82, [](R& r) { return PrimeirosCaracteres(SomenteNumeros(Texto(r.Item, "ID_CONTRIBUINTE")), 14); }),
         N(83, 88, [](R& r) { return DDMMYY(r.Hoje); }),
         N(89, 94, DataPagamento),
-        X(95, 124, [](R& r) { return Primeiros(r, "NOME_CONTRIBUINTE", 30); }, true),
-        X(125, 128, [](R& r) { return Primeiros(r, "CODIGO_RECEITA_TRIBUTO", 4); }),
+        X(95, 124, [](R& r) { return P(r, "NOME_CONTRIBUINTE", 30); }, true),
+        X(125, 128, [](R& r) { return P(r, "CODIGO_RECEITA_TRIBUTO", 4); }),
     };
 }
 Campos Tributo05Valores() {  // 129-175
     return {
-        N(129, 136, [](R& r) { return Primeiros(r, "EXERCICIO", 8); }),
+        N(129, 136, [](R& r) { return P(r, "EXERCICIO", 8); }),
         N(137, 149, [](R& r) { return Centavos(r.Valores.ValorPagamento); }),
         N(150, 162, [](R& r) { return Centavos(Numero(r.Item, "MULTA")); }),
         N(163, 175, [](R& r) { return Centavos(Numero(r.Item, "VALOR_MORA")); }),
     };
 }
 layout::Campo<R> NumeroTitulo() {
-    return X(220, 234, [](R& r) { return Primeiros(r, "NUMERO_TITULO", 15); }, true);
+    return X(220, 234, [](R& r) { return P(r, "NUMERO_TITULO", 15); }, true);
 }
 layout::Campo<R> Controle() {
     return N(263, 280, [](R& r) { return r.Controle; });
@@ -146,7 +138,7 @@ Campos Monta01() {
                  XC<R>(297, 306),
                  N(307, 311, [](R& r) { return PrimeirosCaracteres(Cep(r), 5); }),
                  XC<R>(312, 312),
-                 X(313, 313, [](R& r) { return Primeiros(r, "DIGITO_AGENCIA_FORNECEDOR", 1); }, true),
+                 X(313, 313, [](R& r) { return P(r, "DIGITO_AGENCIA_FORNECEDOR", 1); }, true),
                  X(314, 314, [](R& r) {
                      const std::string digito = MaiusculasSemAcento(Texto(r.Item, "DIGITO_CONTA_CORRENTE"));
                      const bool curto = ComprimentoCaracteres(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE")) < 2;
@@ -187,7 +179,7 @@ Campos Monta02() {
                      return it == codigos.end() ? std::string() : it->second;
                  }),
                  XC<R>(312, 313),
-                 X(314, 314, [](R& r) { return Primeiros(r, "DIGITO_CONTA_CORRENTE", 1); }, true),
+                 X(314, 314, [](R& r) { return P(r, "DIGITO_CONTA_CORRENTE", 1); }, true),
                  Sequencia(),
              });
     return c;
@@ -213,7 +205,7 @@ Campos Monta03() {
                  Controle(),
                  N(281, 300, [](R& r) { return PrimeirosCaracteres(ItemTexto(r), 20); }),
                  XC<R>(301, 313),
-                 X(314, 314, [](R& r) { return Primeiros(r, "DIGITO_CONTA_CORRENTE", 1); }, true),
+                 X(314, 314, [](R& r) { return P(r, "DIGITO_CONTA_CORRENTE", 1); }, true),
                  Sequencia(),
              });
     return c;
@@ -287,7 +279,7 @@ Campos Monta06() {
     Campos c = Inicio();
     Junta(c, {
                  XC<R>(13, 32),
-                 N(33, 49, [](R& r) { return Primeiros(r, "NUMERO_REFERENCIA_TRIBUTO", 17); }),
+                 N(33, 49, [](R& r) { return P(r, "NUMERO_REFERENCIA_TRIBUTO", 17); }),
                  XC<R>(50, 50),
                  XC<R>(51, 52, "40"),
                  N(53, 53, Comp),
@@ -326,11 +318,11 @@ Campos Monta07() {
                  N(53, 53, Comp),
                  N(54, 54, Fin),
                  N(55, 67, [](R& r) { return Centavos(r.Valores.ValorPagamento); }),
-                 N(68, 68, [](R& r) { return Primeiros(r, "TIPO_DOCUMENTO", 1); }),
+                 N(68, 68, [](R& r) { return P(r, "TIPO_DOCUMENTO", 1); }),
              });
     Junta(c, Tributo05());
     Junta(c, {
-                 N(129, 134, [](R& r) { return Primeiros(r, "EXERCICIO", 6); }),
+                 N(129, 134, [](R& r) { return P(r, "EXERCICIO", 6); }),
                  N(135, 147, [](R& r) { return Centavos(Numero(r.Item, "VALOR_BRUTO")); }),
                  N(148, 160, Deducoes),
                  N(161, 173, Adicoes),
@@ -351,7 +343,7 @@ Campos Monta30() {
         N(44, 68, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
         XC<R>(69, 70, "14"),
         XC<R>(71, 72, "01"),
-        N(73, 83, [](R& r) { return Primeiros(r, "NOSSO_NUMERO", 11); }),
+        N(73, 83, [](R& r) { return P(r, "NOSSO_NUMERO", 11); }),
         N(84, 89, DataPagamento),
         N(90, 102, [](R& r) { return PrimeirosCaracteres(Centavos(Numero(r.Item, "VALOR_DOCUMENTO")), 13); }),
         N(103, 115, [](R& r) { return Centavos(Numero(r.Item, "VALOR_MORA")); }),
@@ -378,12 +370,12 @@ Campos Monta31() {
     Junta(c, {
                  N(125, 127, [](R& r) { return Texto(r.Item, "CODIGO_BANCO_FORNECEDOR"); }),
                  XC<R>(128, 128, "9"),
-                 N(129, 129, [](R& r) { return Primeiros(r, "DIGITO_CODIGO_BARRA", 1); }),
+                 N(129, 129, [](R& r) { return P(r, "DIGITO_CODIGO_BARRA", 1); }),
                  N(130, 133, [](R& r) { return Texto(r.Item, "FATOR_VENCIMENTO"); }),
                  N(134, 143, [](R& r) { return ValorCentavos(Numero(r.Item, "VALOR_DOCUMENTO"), 10); }),
                  X(144, 168, [](R& r) { return Texto(r.Item, "CAMPO_LIVRE"); }, true),
                  XC<R>(169, 196),
-                 X(197, 216, [](R& r) { return Primeiros(r, "NOSSO_NUMERO", 20); }),
+                 X(197, 216, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
                  XC<R>(217, 219),
                  NumeroTitulo(),
                  XC<R>(235, 236, "14"),
@@ -393,8 +385,8 @@ Campos Monta31() {
                  XC<R>(259, 260, "01"),
                  XC<R>(261, 262),
                  Controle(),
-                 N(281, 285, [](R& r) { return Primeiros(r, "CODIGO_AGENCIA_FORNECEDOR", 5); }),
-                 N(286, 300, [](R& r) { return Primeiros(r, "CONTA_CORRENTE", 15); }),
+                 N(281, 285, [](R& r) { return P(r, "CODIGO_AGENCIA_FORNECEDOR", 5); }),
+                 N(286, 300, [](R& r) { return P(r, "CONTA_CORRENTE", 15); }),
                  XC<R>(301, 314),
                  Sequencia(),
              });
@@ -464,7 +456,7 @@ std::string DadosFavorecido(TRegistro& r) {
     if (modalidade == "01" || modalidade == "05") return Banco4(r) + Agencia4(r) + Conta01(r);
     if (modalidade == "02" || modalidade == "03") return Banco4(r) + Agencia4(r) + Conta10(r);
     if (modalidade == "04") return Banco4(r) + Agencia4(r) + std::string(10, '0');
-    if (modalidade == "06") return Z(Primeiros(r, "NUMERO_REFERENCIA_TRIBUTO", 17), 17) + "0";
+    if (modalidade == "06") return Z(P(r, "NUMERO_REFERENCIA_TRIBUTO", 17), 17) + "0";
     if (modalidade == "07") return std::string(18, '0');
     if (modalidade == "31") return Z(Texto(r.Item, "CODIGO_BANCO_FORNECEDOR"), 4) + std::string(14, '0');
     return {};
@@ -494,7 +486,7 @@ const layout::Registro<TRegistro>& Header() {
 const layout::Registro<TRegistro>& Trailer() {
     static const Campos registro = {
         XC<R>(1, 1, "9"),
-        N(2, 7, [](R& r) { return Primeiros(r, "QTD_PAGAMENTOS", 6); }),
+        N(2, 7, [](R& r) { return P(r, "QTD_PAGAMENTOS", 6); }),
         N(8, 20, [](R& r) { return Centavos(r.ValorGerado); }),
         N(21, 26, Seq),
         XC<R>(27, 314),
@@ -563,9 +555,7 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco& pagamento, TF_En
     opcoes.Programa = "7968";
     opcoes.SemItens = TTesteSemItens::AntesDoArquivo;
     opcoes.ChecaItem = [](TContextoRemessa&, db::DataSet& item, const std::string&) {
-        for (const auto& mensagem : unibanco::ChecaItem(item))
-            Grava_Log_Remessa(mensagem, remessa::Numero(item, "SEQUENCIAL_TITULO_PAGAR"),
-                              remessa::Numero(item, "CODIGO_FORNECEDOR"));
+        Grava_Log_Item(unibanco::ChecaItem(item), item);
     };
     opcoes.EscreveRegistros = [](TContextoRemessa& ctx) {
         auto& senha = ctx.Senha;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -187,6 +188,12 @@ void Grava_Log_Remessa(const std::string& mensagem, double sequencialTitulo, dou
     q->ParamByName("CODIGO").SetAsFloat(codigoFornecedor);
     q->ParamByName("MENSAGEM").SetAsString(mensagem);
     q->ExecSQL();
+}
+
+void Grava_Log_Item(const std::vector<std::string>& mensagens, db::DataSet& item) {
+    for (const auto& mensagem : mensagens)
+        Grava_Log_Remessa(mensagem, remessa::Numero(item, "SEQUENCIAL_TITULO_PAGAR"),
+                          remessa::Numero(item, "CODIGO_FORNECEDOR"));
 }
 
 void Limpa_Log_Remessa() { NovaQuery({"DELETE ORVEX_FIN.LOG_REMESSA_PAGFOR"})->ExecSQL(); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 
@@ -83,6 +84,8 @@ TValoresPagamento CalculaValorPagamento(db::DataSet& item, core::DateTime dataPa
 
 // ---- log and validation
 void Grava_Log_Remessa(const std::string& mensagem, double sequencialTitulo, double codigoFornecedor);
+// The same for the item row being checked: its title and supplier go with each message.
+void Grava_Log_Item(const std::vector<std::string>& mensagens, db::DataSet& item);
 // Empties ORVEX_FIN.LOG_REMESSA_PAGFOR.
 void Limpa_Log_Remessa();
 // Reads ArquivoRemessa back against the run's bank (CODIGO_BANCO) and layout

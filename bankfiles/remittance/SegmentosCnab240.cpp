@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/Layout.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
@@ -22,21 +23,16 @@ using layout::NC;
 using layout::X;
 using layout::XC;
 namespace text = core::text;
+using namespace remessa::contexto;
+using remessa::Em;
+constexpr remessa::TJunta<Ctx> Junta{};
 
 std::string Texto(db::DataSet* ds, const char* nome) { return remessa::Texto(*ds, nome); }
 double Numero(db::DataSet* ds, const char* nome) { return remessa::Numero(*ds, nome); }
-std::string Item(Ctx& c, const char* nome) { return Texto(c.Item, nome); }
-std::string Param(Ctx& c, const char* nome) { return Texto(c.Parametro, nome); }
-std::string Modalidade(Ctx& c) { return Texto(c.Lote, "MODALIDADE_PAGAMENTO"); }
 bool Bradesco(Ctx& c) { return c.Perfil == TPerfil::Bradesco; }
 bool Pix(Ctx& c) {
     const std::string m = Modalidade(c);
     return m == "45" || m == "47";
-}
-bool Em(const std::string& valor, std::initializer_list<const char*> lista) {
-    for (const char* v : lista)
-        if (valor == v) return true;
-    return false;
 }
 int64_t Inteiro(const std::string& texto) {
     int64_t v = 0;
@@ -49,12 +45,6 @@ std::string ItemData(Ctx& c, const char* nome) { return Data(c.Item->FieldByName
 
 // ---- sources
 
-Fonte ItemPrim(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return PrimeirosCaracteres(Item(c, nome), n); };
-}
-Fonte ItemDigitos(const char* nome, int n) {
-    return [nome, n](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Item(c, nome)), n); };
-}
 // Accents removed, first n, upper case; the fields declared upper case instead upper-case
 // first (a-z only) and then remove the accents, as the layout's texts were written.
 Fonte ItemPlano(const char* nome, int n) {
@@ -69,13 +59,9 @@ Fonte ItemDataF(const char* nome) {
 Fonte Centavos(double TValoresCnab240::*membro, int n) {
     return [membro, n](Ctx& c) { return ValorCentavos(c.Valores.*membro, n); };
 }
-Fonte DataPagamentoRun() {
-    return [](Ctx& c) { return Data(c.DataPagamento); };
-}
 Fonte MoraMaisOutras(int n) {
     return [n](Ctx& c) { return ValorCentavos(Numero(c.Item, "VALOR_MORA") + Numero(c.Item, "VALOR_OUTRAS_ENTIDADES"), n); };
 }
-std::string Pessoa(Ctx& c, const char* nome) { return Item(c, nome) == "F" ? "1" : "2"; }
 
 // The item reference the bank returns: kind and key.
 std::string Referencia(Ctx& c) {
@@ -83,13 +69,6 @@ std::string Referencia(Ctx& c) {
 }
 
 std::string Banco(Ctx& c) { return Bradesco(c) ? std::string("237") : Param(c, "CODIGO_BANCO"); }
-
-Reg Junta(std::vector<Reg> partes) {
-    Reg r;
-    for (auto& p : partes)
-        for (auto& campo : p) r.push_back(std::move(campo));
-    return r;
-}
 
 // Columns 1-14 of a detail record.
 Reg InicioDetalhe(const char* segmento) {
@@ -631,6 +610,28 @@ std::string ChecaRegistros() {
                                                           std::to_string(parte.second.second);
     }
     return {};
+}
+
+void ChecaModalidadeAceita(db::DataSet& item, const std::string& mod, TPerfil perfil, const std::string& onde,
+                           std::vector<std::string>& m) {
+    if (!mod.empty() && !AceitaModalidade(perfil, mod))
+        m.push_back("Modalidade de pagamento " + mod + " não é aceita " + onde + "!");
+    if (mod == "18" && remessa::Numero(item, "VALOR_RECEITA_BRUTA_ACUMULADA") == 0)
+        m.push_back("DARF Simples sem receita bruta acumulada: informe-a para calcular o percentual!");
+}
+
+void ExecutaRemessaCnab240(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
+                           TPerfil perfil,
+                           std::function<std::vector<std::string>(TContextoRemessa&, db::DataSet&)> checaItem) {
+    TOpcoesRemessa opcoes;
+    opcoes.Programa = "7863";
+    opcoes.SemItens = TTesteSemItens::Nenhum;
+    opcoes.ValidaCnpjCpfPelaConfiguracao = false;
+    opcoes.ChecaItemAposModalidade = [checa = std::move(checaItem)](TContextoRemessa& run, db::DataSet& item) {
+        Grava_Log_Item(checa(run, item), item);
+    };
+    opcoes.EscreveRegistros = [perfil](TContextoRemessa& run) { EscreveArquivo(run, perfil); };
+    ExecutaRemessa(pagamento, senha, opcoes);
 }
 
 }  // namespace cnab240

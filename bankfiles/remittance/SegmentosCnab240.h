@@ -2,12 +2,15 @@
 // Records of the FEBRABAN CNAB 240 payment remittance as the generic writer and the Bradesco
 // writer fill them: file and lot headers and trailers, detail segments A, B, J, J-52, O, W
 // and N, the amounts of an item and the records each modality takes.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bankfiles/remittance/LotesCnab240.h"
 #include "platform/core/DateTime.h"
 
+class TF_Enviar_Pagamento_Banco;
+class TF_Enviar_Pagamento_Banco_Senha;
 struct TContextoRemessa;
 namespace db {
 class DataSet;
@@ -67,6 +70,17 @@ bool AceitaModalidade(TPerfil perfil, const std::string& modalidade);
 // Writes the file of the run: the lot loop over these records. The password window's
 // totals stay at 0 and its expected-record count is added to from its starting value.
 void EscreveArquivo(TContextoRemessa& run, TPerfil perfil);
+
+// The last checks of an item in either writer: a modality the profile has no records for
+// would leave the item out ("... não é aceita " + onde + "!"), and a DARF Simples without its
+// accumulated revenue would stop the writing half-way.
+void ChecaModalidadeAceita(db::DataSet& item, const std::string& mod, TPerfil perfil, const std::string& onde,
+                           std::vector<std::string>& m);
+
+// The run of either writer: the checks' messages of each item go to the log.
+void ExecutaRemessaCnab240(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
+                           TPerfil perfil,
+                           std::function<std::vector<std::string>(TContextoRemessa&, db::DataSet&)> checaItem);
 
 // Empty when every record table runs from column 1 to 240 without gap; else the first fault.
 std::string ChecaRegistros();

@@ -1,6 +1,7 @@
 // orvex-host remessa: the payment runs listed, and a run sent through bankdesk's entry.
 #include <gtest/gtest.h>
 
+#include "modules/tests/DadosHost.h"
 #include "host/testing/RunHost.h"
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -16,13 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Saida = host::testing::HostRun;
-
 std::string Le(const fs::path& p) { return host::testing::ReadFile(p); }
-
-Saida Host(const std::vector<std::string>& args, const fs::path& rascunho) {
-    return host::testing::RunHost(ORVEX_HOST_BIN, args, rascunho, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
-}
 
 std::string UltimaLinha(const std::string& texto) {
     auto fim = texto.find_last_not_of('\n');
@@ -30,18 +25,9 @@ std::string UltimaLinha(const std::string& texto) {
     return texto.substr(inicio == std::string::npos ? 0 : inicio + 1, fim - (inicio == std::string::npos ? 0 : inicio + 1) + 1);
 }
 
-class RemessaHost : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        raiz_ = fs::temp_directory_path() / ("orvex_remessa_host_" + std::to_string(::getpid()));
-        fs::remove_all(raiz_);
-        fs::create_directories(raiz_);
-        dados_ = (raiz_ / "data").string();
-        Host({"init", dados_}, raiz_);
-    }
-    static void TearDownTestSuite() { fs::remove_all(raiz_); }
-    static inline fs::path raiz_;
-    static inline std::string dados_;
+class RemessaHost : public DadosHost<RemessaHost> {
+public:
+    static constexpr const char* kRascunho = "orvex_remessa_host_";
 };
 
 TEST_F(RemessaHost, ListaOsPagamentos) {

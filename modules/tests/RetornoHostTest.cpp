@@ -2,6 +2,7 @@
 // remittance refused, and bad command lines.
 #include <gtest/gtest.h>
 
+#include "modules/tests/DadosHost.h"
 #include "host/testing/RunHost.h"
 #include <unistd.h>
 
@@ -14,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Saida = host::testing::HostRun;
-
-Saida Host(const std::vector<std::string>& args, const fs::path& rascunho) {
-    return host::testing::RunHost(ORVEX_HOST_BIN, args, rascunho, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
-}
-
 std::vector<std::string> Linhas(const std::string& texto) {
     std::vector<std::string> linhas;
     std::istringstream in(texto);
@@ -27,18 +22,9 @@ std::vector<std::string> Linhas(const std::string& texto) {
     return linhas;
 }
 
-class RetornoHost : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        raiz_ = fs::temp_directory_path() / ("orvex_retorno_host_" + std::to_string(::getpid()));
-        fs::remove_all(raiz_);
-        fs::create_directories(raiz_);
-        dados_ = (raiz_ / "data").string();
-        Host({"init", dados_}, raiz_);
-    }
-    static void TearDownTestSuite() { fs::remove_all(raiz_); }
-    static inline fs::path raiz_;
-    static inline std::string dados_;
+class RetornoHost : public DadosHost<RetornoHost> {
+public:
+    static constexpr const char* kRascunho = "orvex_retorno_host_";
 };
 
 // Every demo file confirms its first item and rejects its second, found by their references.

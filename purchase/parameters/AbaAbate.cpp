@@ -18,30 +18,16 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridPackEditors.h"
 #include "platform/ui/GridView.h"
+#include "purchase/parameters/Montagem.h"
 #include "purchase/parameters/ParametrosCompraGado.h"
 #include "purchase/parameters/ParametrosCompraGadoDetalhe.h"
 #include "purchase/parameters/RotinasParametros.h"
 
 namespace {
 
-template <class T>
-T* Novo(ui::Component* owner, ui::WinControl* parent, const std::string& nome, const std::string& caption = "") {
-    auto* c = ui::Create<T>(owner);
-    c->SetName(nome);
-    c->SetParent(parent);
-    if (!caption.empty()) c->SetCaption(caption);
-    return c;
-}
-
-ui::TabSheet* NovaPagina(ui::Component* owner, ui::PageControl* pc, const std::string& nome, const std::string& caption) {
-    auto* t = Novo<ui::TabSheet>(owner, pc, nome, caption);
-    t->SetPageControl(pc);
-    return t;
-}
-
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
+using montagem::EmEdicao;
+using montagem::NovaPagina;
+using montagem::Novo;
 
 void Aviso(const std::string& texto, ui::MsgDlgType tipo) {
     ui::MessageDlg(texto, tipo, ui::mbOK, &ModuleApplication());
@@ -1087,14 +1073,9 @@ void AbaAbate::ConfereCodigoClassificacao(ui::DBEdit* edit, const std::string& c
 }
 
 void AbaAbate::btnAPIIntegracaoClassificacaoAutomaticaClick(ui::Component*) {
-    Foca(edtAPIIntegracaoClassificacaoAutomatica);
-    const core::Variant api = PesquisaContendo(
-        "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Descrição\" FROM ORVEX_MAT.INTEGRACAO_API", "Descrição");
-    if (api.IsNull()) return;
-    db::DataSet& linha = Linha(Janela());
-    if (!EmEdicao(linha)) linha.Edit();
-    linha.FieldByName("ID_API_CLASS_AUTO_CARCACA").SetValue(api);
-    edtAPIIntegracaoClassificacaoAutomaticaExit(edtAPIIntegracaoClassificacaoAutomatica);
+    Janela().PesquisaCampo(edtAPIIntegracaoClassificacaoAutomatica, "ID_API_CLASS_AUTO_CARCACA",
+                           "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Descrição\" FROM ORVEX_MAT.INTEGRACAO_API", 1,
+                           EstiloPesquisa::ContendoTexto, true, "Descrição");
 }
 
 void AbaAbate::edtAPIIntegracaoClassificacaoAutomaticaExit(ui::Component*) {
@@ -1109,14 +1090,10 @@ void AbaAbate::edtAPIIntegracaoClassificacaoAutomaticaKeyDown(ui::Component*, ui
 }
 
 void AbaAbate::btnQualidadePadraoCarcacaClick(ui::Component*) {
-    Foca(edtQualidadePadraoCarcaca);
-    const core::Variant qualidade = PesquisaContendo(
-        "SELECT ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_PEC.QUALIDADE_CARCACA", "Código");
-    if (qualidade.IsNull()) return;
-    db::DataSet& linha = Linha(Janela());
-    if (!EmEdicao(linha)) linha.Edit();
-    linha.FieldByName("ID_QUALIDADE_CARCACA_IA").SetValue(qualidade);
-    edtQualidadePadraoCarcacaExit(edtQualidadePadraoCarcaca);
+    Janela().PesquisaCampo(edtQualidadePadraoCarcaca, "ID_QUALIDADE_CARCACA_IA",
+                           "SELECT ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\" "
+                           "FROM ORVEX_PEC.QUALIDADE_CARCACA",
+                           1, EstiloPesquisa::ContendoTexto, true, "Código");
 }
 
 void AbaAbate::edtQualidadePadraoCarcacaExit(ui::Component*) {

@@ -19,6 +19,7 @@
 #include "purchase/parameters/GrupoIcms.h"
 #include "purchase/parameters/GrupoIcmsDetalheCopiar.h"
 #include "purchase/parameters/GrupoIcmsItem.h"
+#include "purchase/parameters/Montagem.h"
 
 TF_Grupo_Icms_Detalhe* F_Grupo_Icms_Detalhe = nullptr;
 
@@ -75,9 +76,7 @@ std::string ValorGravado(const std::string& coluna, bool insere) {
     return p;
 }
 
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
+using montagem::EmEdicao;
 
 bool Vazio(const db::Field& f) { return f.IsNull() || core::text::Trim(f.AsString()).empty(); }
 
@@ -485,16 +484,23 @@ void TF_Grupo_Icms_Detalhe::GravaGrupoNovo() {
     grupos.Edit();
 }
 
+namespace {
+
+// The rule editor lives only while one of its steps runs.
+struct LiberaEditorRegra {
+    ~LiberaEditorRegra() {
+        TF_Grupo_Icms_Item* f = F_Grupo_Icms_Item;
+        F_Grupo_Icms_Item = nullptr;
+        if (f) f->Free();
+    }
+};
+
+}  // namespace
+
 void TF_Grupo_Icms_Detalhe::b_adicionaClick(ui::Component*) {
     GravaGrupoNovo();
     F_Grupo_Icms_Item = ui::Create<TF_Grupo_Icms_Item>(this);
-    struct Libera {
-        ~Libera() {
-            TF_Grupo_Icms_Item* f = F_Grupo_Icms_Item;
-            F_Grupo_Icms_Item = nullptr;
-            if (f) f->Free();
-        }
-    } libera;
+    LiberaEditorRegra libera;
     db::Query* regras = &Q_Item_Grupo_Icms;
     if (EmEdicao(Q_Item_Grupo_Icms))
         F_Grupo_Icms_Item->AlteraRegistro(regras);
@@ -507,13 +513,7 @@ void TF_Grupo_Icms_Detalhe::b_modificaClick(ui::Component*) {
     Q_Item_Grupo_Icms.ParamByName("sequencial_grupo_icms")
         .SetAsFloat(MainTable->FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat());
     F_Grupo_Icms_Item = ui::Create<TF_Grupo_Icms_Item>(this);
-    struct Libera {
-        ~Libera() {
-            TF_Grupo_Icms_Item* f = F_Grupo_Icms_Item;
-            F_Grupo_Icms_Item = nullptr;
-            if (f) f->Free();
-        }
-    } libera;
+    LiberaEditorRegra libera;
     db::Query* regras = &Q_Item_Grupo_Icms;
     F_Grupo_Icms_Item->AlteraRegistro(regras);
 }

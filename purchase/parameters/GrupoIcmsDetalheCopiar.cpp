@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "purchase/parameters/GrupoIcmsDetalhe.h"
+#include "purchase/parameters/Montagem.h"
 
 TF_Grupo_Icms_Detalhe_Copiar* F_Grupo_Icms_Detalhe_Copiar = nullptr;
 
@@ -16,15 +17,7 @@ namespace {
 
 db::Query& Origem() { return F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms; }
 
-// Asks the oldest lookup dialog for the second column of the rows of sql.
-core::Variant Pesquisa(const std::string& sql) {
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL().Clear();
-    F_PesquisaGlobal->Query->SQL().Add(sql);
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = false;
-    return F_PesquisaGlobal->Open();
-}
+using montagem::PesquisaSegundaColuna;
 
 }  // namespace
 
@@ -149,7 +142,7 @@ void TF_Grupo_Icms_Detalhe_Copiar::FormShow(ui::Component* Sender) {
 }
 
 void TF_Grupo_Icms_Detalhe_Copiar::B_DestinoClick(ui::Component*) {
-    const core::Variant v = Pesquisa(
+    const core::Variant v = PesquisaSegundaColuna(
         "SELECT DESCRICAO \"Descrição\", CODIGO_REGIAO_UF \"Região UF\" FROM ORVEX_FIS.REGIAO_UF");
     if (v.IsNull()) return;
     Edit1->SetText(v.AsString());
@@ -158,7 +151,7 @@ void TF_Grupo_Icms_Detalhe_Copiar::B_DestinoClick(ui::Component*) {
 
 void TF_Grupo_Icms_Detalhe_Copiar::B_CategoriaClick(ui::Component*) {
     if (nEdit2->CanFocus()) nEdit2->SetFocus();
-    const core::Variant v = Pesquisa(
+    const core::Variant v = PesquisaSegundaColuna(
         "SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO \"Categoria Pedido\" "
         "FROM ORVEX_VEN.CATEGORIA_PEDIDO WHERE ATIVA = 1");
     if (v.IsNull()) return;
@@ -167,7 +160,7 @@ void TF_Grupo_Icms_Detalhe_Copiar::B_CategoriaClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Detalhe_Copiar::B_NaturezaClick(ui::Component*) {
-    const core::Variant v = Pesquisa(
+    const core::Variant v = PesquisaSegundaColuna(
         "SELECT NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Natureza Operação\" FROM ORVEX_MAT.NATUREZA_OPERACAO");
     if (v.IsNull()) return;
     nEdit3->SetText(v.AsString());
@@ -175,7 +168,7 @@ void TF_Grupo_Icms_Detalhe_Copiar::B_NaturezaClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Detalhe_Copiar::B_SituacaoClick(ui::Component*) {
-    const core::Variant v = Pesquisa(
+    const core::Variant v = PesquisaSegundaColuna(
         "SELECT DESCRICAO \"Descrição\", CODIGO_SITUACAO_TRIBUTARIA \"Situação Tributária\" "
         "FROM ORVEX_FIS.SITUACAO_TRIBUTARIA");
     if (v.IsNull()) return;

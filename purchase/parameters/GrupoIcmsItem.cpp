@@ -17,15 +17,14 @@
 #include "purchase/parameters/GrupoIcmsItemBeneficioFiscal.h"
 #include "purchase/parameters/GrupoIcmsItemImposto.h"
 #include "purchase/parameters/GrupoIcmsItemProdutoPauta.h"
+#include "purchase/parameters/Montagem.h"
 #include "purchase/parameters/RotinasParametros.h"
 
 TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 
 namespace {
 
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
+using montagem::EmEdicao;
 
 std::string Aparado(const std::string& s) { return core::text::Trim(s); }
 
@@ -54,15 +53,7 @@ bool CstExiste(const std::string& cst) {
     return !RetornaCampo("ORVEX_FIS.SITUACAO_TRIBUTARIA", "1", "CODIGO_SITUACAO_TRIBUTARIA", "", cst).IsNull();
 }
 
-// Asks the oldest lookup dialog for the second column of the rows of sql.
-core::Variant Pesquisa(const std::string& sql) {
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL().Clear();
-    F_PesquisaGlobal->Query->SQL().Add(sql);
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = false;
-    return F_PesquisaGlobal->Open();
-}
+using montagem::PesquisaSegundaColuna;
 
 constexpr const char* kSqlCst =
     "SELECT DESCRICAO \"Descrição\", CODIGO_SITUACAO_TRIBUTARIA \"Situação Tributária\" "
@@ -184,11 +175,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(ui::Component* owner) : TF_DetailGrid2(ow
     PageControl1->SetAlign(ui::Align::alClient);
     PageControl1->SetHeight(400);
     auto pagina = [this](const std::string& nome, const std::string& caption) {
-        auto* t = ui::Create<ui::TabSheet>(this);
-        t->SetName(nome);
-        t->SetCaption(caption);
-        t->SetPageControl(PageControl1);
-        return t;
+        return montagem::NovaPagina(this, PageControl1, nome, caption);
     };
     TabGeral = pagina("TabGeral", "Geral");
     TabImpostoAgregado = pagina("TabImpostoAgregado", "Impostos Agregados");
@@ -1166,7 +1153,7 @@ void TF_Grupo_Icms_Item::pr_HabilitaExcecaoBaseCalculoPisCofins() {
 // ---- lookups of the key fields
 
 void TF_Grupo_Icms_Item::B_PesquisaClick(ui::Component*) {
-    const core::Variant v = Pesquisa(
+    const core::Variant v = PesquisaSegundaColuna(
         "SELECT NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Natureza Operação\" FROM ORVEX_MAT.NATUREZA_OPERACAO");
     if (v.IsNull()) return;
     Regra().FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(v.AsFloat());
@@ -1175,7 +1162,7 @@ void TF_Grupo_Icms_Item::B_PesquisaClick(ui::Component*) {
 
 void TF_Grupo_Icms_Item::b_destinoClick(ui::Component*) {
     Foca(DBEdit4);
-    const core::Variant v = Pesquisa(
+    const core::Variant v = PesquisaSegundaColuna(
         "SELECT DESCRICAO \"Descrição\", UPPER(TRIM(CODIGO_REGIAO_UF)) \"Região UF\" FROM ORVEX_FIS.REGIAO_UF");
     if (v.IsNull()) return;
     Regra().FieldByName("DESTINO").SetAsString(v.AsString());
@@ -1184,7 +1171,7 @@ void TF_Grupo_Icms_Item::b_destinoClick(ui::Component*) {
 
 void TF_Grupo_Icms_Item::b_categoriaClick(ui::Component*) {
     Foca(DBEdit1);
-    const core::Variant v = Pesquisa(
+    const core::Variant v = PesquisaSegundaColuna(
         "SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO \"Categoria Pedido\" "
         "FROM ORVEX_VEN.CATEGORIA_PEDIDO WHERE ATIVA = 1");
     if (v.IsNull()) return;
@@ -1193,7 +1180,7 @@ void TF_Grupo_Icms_Item::b_categoriaClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::b_tributariaClick(ui::Component*) {
-    const core::Variant v = Pesquisa(kSqlCst);
+    const core::Variant v = PesquisaSegundaColuna(kSqlCst);
     if (v.IsNull()) return;
     Regra().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(v.AsString());
     DBEdit3Exit(DBEdit3);
@@ -1201,7 +1188,7 @@ void TF_Grupo_Icms_Item::b_tributariaClick(ui::Component*) {
 
 void TF_Grupo_Icms_Item::btnCSTSimplesNacionalClick(ui::Component*) {
     if (!btnCSTSimplesNacional->Enabled()) return;
-    const core::Variant v = Pesquisa(kSqlCst);
+    const core::Variant v = PesquisaSegundaColuna(kSqlCst);
     if (v.IsNull()) return;
     Regra().FieldByName("CST_SIMPLES_NACIONAL").SetAsString(v.AsString());
     edtCSTSimplesNacionalExit(edtCSTSimplesNacional);
@@ -1209,7 +1196,7 @@ void TF_Grupo_Icms_Item::btnCSTSimplesNacionalClick(ui::Component*) {
 
 void TF_Grupo_Icms_Item::btn_CST_CONSUMIDOR_FINALClick(ui::Component*) {
     if (!btn_CST_CONSUMIDOR_FINAL->Enabled()) return;
-    const core::Variant v = Pesquisa(kSqlCst);
+    const core::Variant v = PesquisaSegundaColuna(kSqlCst);
     if (v.IsNull()) return;
     Regra().FieldByName("CST_CONSUMIDOR_FINAL").SetAsString(v.AsString());
     edt_CST_CONSUMIDOR_FINALExit(edt_CST_CONSUMIDOR_FINAL);
@@ -1456,9 +1443,13 @@ void TF_Grupo_Icms_Item::b_ExcluiProdutoClick(ui::Component*) {
     F_GrupoIcmsItemProdutoPauta->ExcluiRegistro(q, true, resposta);
 }
 
-void TF_Grupo_Icms_Item::Spb_AdicionarBeneficioFiscalClick(ui::Component*) {
-    GravaRegraNova();
-    auto* editor = ui::Create<TF_Grupo_Icms_Item_BeneficioFiscal>(this);
+namespace {
+
+// One step of the benefit editor on the rule's benefits; they are reread and the editor
+// freed however the step ends.
+template <class Passo>
+void PassoBeneficioFiscal(TF_Grupo_Icms_Item& f, Passo passo) {
+    auto* editor = ui::Create<TF_Grupo_Icms_Item_BeneficioFiscal>(&f);
     struct Fim {
         TF_Grupo_Icms_Item& f;
         TF_Grupo_Icms_Item_BeneficioFiscal* e;
@@ -1467,9 +1458,16 @@ void TF_Grupo_Icms_Item::Spb_AdicionarBeneficioFiscalClick(ui::Component*) {
             f.Qr_BeneficioFiscal.Open();
             e->Free();
         }
-    } fim{*this, editor};
-    db::Query* q = &Qr_BeneficioFiscal;
-    editor->NovoRegistro(q);
+    } fim{f, editor};
+    db::Query* q = &f.Qr_BeneficioFiscal;
+    passo(*editor, q);
+}
+
+}  // namespace
+
+void TF_Grupo_Icms_Item::Spb_AdicionarBeneficioFiscalClick(ui::Component*) {
+    GravaRegraNova();
+    PassoBeneficioFiscal(*this, [](TF_Grupo_Icms_Item_BeneficioFiscal& e, db::Query*& q) { e.NovoRegistro(q); });
 }
 
 void TF_Grupo_Icms_Item::Spb_AtualizaBeneficioFiscalClick(ui::Component*) {
@@ -1480,18 +1478,7 @@ void TF_Grupo_Icms_Item::Spb_AtualizaBeneficioFiscalClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::Spb_ExcluirBeneficioFiscalClick(ui::Component*) {
-    auto* editor = ui::Create<TF_Grupo_Icms_Item_BeneficioFiscal>(this);
-    struct Fim {
-        TF_Grupo_Icms_Item& f;
-        TF_Grupo_Icms_Item_BeneficioFiscal* e;
-        ~Fim() {
-            f.Qr_BeneficioFiscal.Close();
-            f.Qr_BeneficioFiscal.Open();
-            e->Free();
-        }
-    } fim{*this, editor};
-    db::Query* q = &Qr_BeneficioFiscal;
-    editor->ExcluiRegistro(q);
+    PassoBeneficioFiscal(*this, [](TF_Grupo_Icms_Item_BeneficioFiscal& e, db::Query*& q) { e.ExcluiRegistro(q); });
 }
 
 void TF_Grupo_Icms_Item::View_BeneficioFiscalDblClick(ui::Component*) {

@@ -11,12 +11,11 @@
 #include "platform/ui/DBGrid.h"
 #include "purchase/parameters/GrupoIcmsDetalhe.h"
 #include "purchase/parameters/GrupoIcmsItem.h"
+#include "purchase/parameters/Montagem.h"
 
 namespace {
 
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
+using montagem::EmEdicao;
 
 bool Vazio(const db::Field& f) { return f.IsNull() || core::text::Trim(f.AsString()).empty(); }
 

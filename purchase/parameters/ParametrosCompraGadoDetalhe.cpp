@@ -1,5 +1,7 @@
 #include "purchase/parameters/ParametrosCompraGadoDetalhe.h"
 
+#include <utility>
+
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
@@ -13,23 +15,20 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Translation.h"
+#include "purchase/parameters/Montagem.h"
 #include "purchase/parameters/ParametrosCompraGado.h"
 
 TF_ParametrosCompraGadoDetalhe* F_ParametrosCompraGadoDetalhe = nullptr;
 
 namespace {
 
-template <class T>
-T* Cria(ui::Component* owner, ui::WinControl* parent, const std::string& nome, const std::string& caption = "") {
-    auto* c = ui::Create<T>(owner);
-    c->SetName(nome);
-    c->SetParent(parent);
-    if (!caption.empty()) c->SetCaption(caption);
-    return c;
-}
+using montagem::EmEdicao;
+using montagem::NovaPagina;
 
-bool EmEdicao(const db::DataSet& d) {
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+// The editor has a Novo of its own, which hides the shared builder inside its members.
+template <class T, class... A>
+T* Cria(A&&... a) {
+    return montagem::Novo<T>(std::forward<A>(a)...);
 }
 
 constexpr ui::Word VK_F3 = 114;
@@ -104,9 +103,7 @@ TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(ui::Component* ow
     PageControl1 = Cria<ui::PageControl>(this, this, "PageControl1");
     PageControl1->SetAlign(ui::Align::alClient);
     auto aba = [this](const std::string& nome, const std::string& caption) {
-        auto* t = Cria<ui::TabSheet>(this, PageControl1, nome, caption);
-        t->SetPageControl(PageControl1);
-        return t;
+        return NovaPagina(this, PageControl1, nome, caption);
     };
     tsGeral = aba("tsGeral", "Geral");
     tsFaturamento = aba("tsFaturamento", "Faturamento");
@@ -557,13 +554,14 @@ void TF_ParametrosCompraGadoDetalhe::Q_Imprime_GTAAfterPost(db::DataSet& DataSet
 // ---- the rules every tab shares
 
 bool TF_ParametrosCompraGadoDetalhe::PesquisaCampo(ui::DBEdit* edit, const std::string& coluna, const std::string& sql,
-                                                   int resultado, EstiloPesquisa estilo, bool focaEdit) {
+                                                   int resultado, EstiloPesquisa estilo, bool focaEdit,
+                                                   const std::string& ordem) {
     if (focaEdit && edit && edit->CanFocus()) edit->SetFocus();
     int campo = 1, operador = 1;  // "Iniciado" on the first column
     if (estilo == EstiloPesquisa::ContendoTexto) campo = 2, operador = 3;
     if (estilo == EstiloPesquisa::InicioTexto) campo = 2;
     const pgStyle estiloDialogo = estilo == EstiloPesquisa::Lista ? pgSingle : pgWordSearch;
-    core::Variant v = F_PesquisaGlobal5->Open(sql, resultado, campo, operador, estiloDialogo, "");
+    core::Variant v = F_PesquisaGlobal5->Open(sql, resultado, campo, operador, estiloDialogo, ordem);
     if (v.IsNull()) return false;
     db::Field& f = MainTable->FieldByName(coluna);
     if (!EmEdicao(*MainTable)) MainTable->Edit();

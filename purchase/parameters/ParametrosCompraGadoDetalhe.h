@@ -174,9 +174,10 @@ public:
 
     // Lookup search button: focuses edit first when focaEdit, opens the lookup dialog over
     // sql with the result column, and on a chosen value stores it into coluna of the row and
-    // runs edit's exit handler. Returns whether a value was chosen.
+    // runs edit's exit handler; ordem: the dialog's ordering column. Returns whether a value
+    // was chosen.
     bool PesquisaCampo(ui::DBEdit* edit, const std::string& coluna, const std::string& sql, int resultado,
-                       EstiloPesquisa estilo, bool focaEdit = true);
+                       EstiloPesquisa estilo, bool focaEdit = true, const std::string& ordem = "");
     // Lookup exit: exibe := RetornaCampo(tabela, descricao, chave, the row's coluna) as text;
     // empty when no row answers (also for an empty code).
     void DescricaoCampo(const std::string& coluna, const std::string& tabela, const std::string& descricao,

@@ -74,6 +74,26 @@ protected:
         return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
     }
 
+    // The files in the run's folder.
+    std::vector<std::filesystem::path> Arquivos() const {
+        std::vector<std::filesystem::path> r;
+        for (const auto& e : std::filesystem::directory_iterator(pasta)) r.push_back(e.path());
+        return r;
+    }
+    // The inconsistency log's messages, sorted.
+    std::vector<std::string> Log() {
+        std::vector<std::string> r;
+        for (const auto& linha : Sql("SELECT OBSERVACAO FROM ORVEX_FIN.LOG_REMESSA_PAGFOR ORDER BY 1").rows)
+            r.push_back(linha[0].AsString());
+        return r;
+    }
+    // SITUACAO of a payment run.
+    std::string Situacao(int run) {
+        return Valor("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
+                     std::to_string(run))
+            .AsString();
+    }
+
     // The bytes of a file.
     static std::string Bytes(const std::filesystem::path& arquivo) {
         std::ifstream in(arquivo, std::ios::binary);
@@ -93,6 +113,15 @@ protected:
             i = f + 2;
         }
         return linhas;
+    }
+    // The file compared byte for byte with its golden file; a differing one is left beside the
+    // temporary files as <golden>.actual, to be looked at.
+    static void ConfereGolden(const std::filesystem::path& arquivo, const std::string& golden) {
+        const std::string bytes = Bytes(arquivo);
+        const std::string esperado = Bytes(Golden(golden));
+        EXPECT_EQ(bytes, esperado);
+        if (bytes != esperado)
+            std::ofstream(std::filesystem::temp_directory_path() / (golden + ".actual"), std::ios::binary) << bytes;
     }
     // The golden file of the source tree.
     static std::filesystem::path Golden(const std::string& nome) {

@@ -15,22 +15,6 @@ using Escritor = void (*)(TF_Enviar_Pagamento_Banco&, TF_Enviar_Pagamento_Banco_
 
 class Cnab240Run : public AmbienteRemessa {
 protected:
-    std::vector<std::filesystem::path> Arquivos() const {
-        std::vector<std::filesystem::path> r;
-        for (const auto& e : std::filesystem::directory_iterator(pasta)) r.push_back(e.path());
-        return r;
-    }
-    std::vector<std::string> Log() {
-        std::vector<std::string> r;
-        for (const auto& linha : Sql("SELECT OBSERVACAO FROM ORVEX_FIN.LOG_REMESSA_PAGFOR ORDER BY 1").rows)
-            r.push_back(linha[0].AsString());
-        return r;
-    }
-    std::string Situacao(int run) {
-        return Valor("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
-                     std::to_string(run))
-            .AsString();
-    }
     // The lines of the only file written.
     std::vector<std::string> LinhasDoArquivo() {
         const auto arquivos = Arquivos();
@@ -70,7 +54,7 @@ TEST_P(Cnab240Golden, WritesTheGoldenFileAndMarksTheRunSent) {
 
     const auto arquivos = Arquivos();
     ASSERT_EQ(arquivos.size(), 1u);
-    EXPECT_EQ(Bytes(arquivos[0]), Bytes(Golden(caso.golden)));
+    ConfereGolden(arquivos[0], caso.golden);
     for (const auto& linha : Linhas(arquivos[0])) EXPECT_EQ(core::text::Length(linha), 240u) << linha;
     EXPECT_EQ(ErroRemessa, 0);
     EXPECT_EQ(Situacao(caso.run), "E");

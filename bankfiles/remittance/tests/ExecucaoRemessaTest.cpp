@@ -42,11 +42,6 @@ protected:
         return o;
     }
     void Executa(const TOpcoesRemessa& o) { ExecutaRemessa(*janela, *senha, o); }
-    std::string Situacao(int run) {
-        return Valor("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
-                     std::to_string(run))
-            .AsString();
-    }
     std::string NomeArquivo(int run) {
         return Valor("SELECT NOME_ARQUIVO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
                      std::to_string(run))
@@ -225,6 +220,5 @@ TEST_F(ExecucaoRemessa, RunSemItensPorOpcao) {
     EXPECT_FALSE(std::filesystem::exists(pasta / "OUTRO.REM"));
     EXPECT_EQ(Situacao(kRunItau), "A");
 }
-
 
 }  // namespace

@@ -207,20 +207,7 @@ TEST_F(HSBCRegistros, LotTrailerZerosOnlyForSlipLots) {
 
 class HSBCRun : public AmbienteRemessa {
 protected:
-    std::vector<std::filesystem::path> Arquivos() const {
-        std::vector<std::filesystem::path> r;
-        for (const auto& e : std::filesystem::directory_iterator(pasta)) r.push_back(e.path());
-        return r;
-    }
-    std::vector<std::string> Log() {
-        std::vector<std::string> r;
-        for (const auto& linha : Sql("SELECT OBSERVACAO FROM ORVEX_FIN.LOG_REMESSA_PAGFOR ORDER BY 1").rows)
-            r.push_back(linha[0].AsString());
-        return r;
-    }
-    std::string Situacao() {
-        return Valor("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 8").AsString();
-    }
+    std::string Situacao() { return AmbienteRemessa::Situacao(kRunHsbc); }
     std::vector<std::string> Roda() {
         EXPECT_TRUE(Abre(kRunHsbc));
         GeraPagamentoEletronicoHSBC(*janela, *senha);
@@ -248,11 +235,7 @@ TEST_F(HSBCRun, WritesTheGoldenFileAndMarksTheRunSent) {
 
     const auto arquivos = Arquivos();
     ASSERT_EQ(arquivos.size(), 1u);
-    const std::string bytes = Bytes(arquivos[0]);
-    const std::string esperado = Bytes(Golden("hsbc.rem"));
-    EXPECT_EQ(bytes, esperado);
-    if (bytes != esperado)
-        std::ofstream(std::filesystem::temp_directory_path() / "hsbc.rem.actual", std::ios::binary) << bytes;
+    ConfereGolden(arquivos[0], "hsbc.rem");
     const auto linhas = Linhas(arquivos[0]);
     for (const auto& linha : linhas) EXPECT_EQ(core::text::Length(linha), 240u) << linha;
 

@@ -19,20 +19,7 @@ protected:
         Sql("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE = '12345' WHERE SEQUENCIAL_MODALIDADE = 1008");
     }
 
-    std::vector<std::filesystem::path> Arquivos() const {
-        std::vector<std::filesystem::path> r;
-        for (const auto& e : std::filesystem::directory_iterator(pasta)) r.push_back(e.path());
-        return r;
-    }
-
-    std::vector<std::string> Log() {
-        std::vector<std::string> r;
-        for (const auto& linha : Sql("SELECT OBSERVACAO FROM ORVEX_FIN.LOG_REMESSA_PAGFOR ORDER BY 1").rows)
-            r.push_back(linha[0].AsString());
-        return r;
-    }
-
-    std::string Situacao() { return Valor("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 3").AsString(); }
+    std::string Situacao() { return AmbienteRemessa::Situacao(kRunItau); }
 
     // Runs the writer and expects it to stop with the cancel message.
     void RodaCancelada() {
@@ -54,8 +41,7 @@ TEST_F(ItauRun, WritesTheGoldenFileAndMarksTheRunSent) {
 
     const auto arquivos = Arquivos();
     ASSERT_EQ(arquivos.size(), 1u);
-    const std::string bytes = Bytes(arquivos[0]);
-    EXPECT_EQ(bytes, Bytes(Golden("itau.rem")));
+    ConfereGolden(arquivos[0], "itau.rem");
     for (const auto& linha : Linhas(arquivos[0])) EXPECT_EQ(core::text::Length(linha), 240u) << linha;
 
     EXPECT_EQ(ErroRemessa, 0);

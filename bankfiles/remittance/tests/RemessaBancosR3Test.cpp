@@ -50,23 +50,6 @@ protected:
         };
         for (const char* sql : ajustes) Sql(sql);
     }
-
-    std::vector<std::filesystem::path> Arquivos() const {
-        std::vector<std::filesystem::path> r;
-        for (const auto& e : std::filesystem::directory_iterator(pasta)) r.push_back(e.path());
-        return r;
-    }
-    std::string Situacao(int run) {
-        return Valor("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
-                     std::to_string(run))
-            .AsString();
-    }
-    std::vector<std::string> Log() {
-        std::vector<std::string> r;
-        for (const auto& linha : Sql("SELECT OBSERVACAO FROM ORVEX_FIN.LOG_REMESSA_PAGFOR ORDER BY 1").rows)
-            r.push_back(linha[0].AsString());
-        return r;
-    }
 };
 
 TEST_F(BancosRun, EachBankWritesItsGoldenFileAndMarksTheRunSent) {
@@ -82,13 +65,7 @@ TEST_F(BancosRun, EachBankWritesItsGoldenFileAndMarksTheRunSent) {
         EXPECT_TRUE(Log().empty());
         const auto arquivos = Arquivos();
         ASSERT_EQ(arquivos.size(), 1u);
-        const std::string bytes = Bytes(arquivos[0]);
-        const std::string esperado = Bytes(Golden(b.golden));
-        EXPECT_EQ(bytes, esperado);
-        if (bytes != esperado) {
-            std::ofstream(std::filesystem::temp_directory_path() / (std::string(b.golden) + ".actual"), std::ios::binary)
-                << bytes;
-        }
+        ConfereGolden(arquivos[0], b.golden);
         for (const auto& linha : Linhas(arquivos[0])) {
             const size_t largura = b.largura ? b.largura : (linha.rfind("TRL", 0) == 0 ? 100 : 600);
             EXPECT_EQ(core::text::Length(linha), largura) << linha;

@@ -17,12 +17,7 @@ protected:
         Sql("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 22 WHERE SEQUENCIAL_MODALIDADE = 1018");
         Sql("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '03' WHERE SEQUENCIAL_MODALIDADE = 1016");
     }
-    std::vector<std::filesystem::path> Arquivos() const {
-        std::vector<std::filesystem::path> r;
-        for (const auto& e : std::filesystem::directory_iterator(pasta)) r.push_back(e.path());
-        return r;
-    }
-    std::string Situacao() { return Valor("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 5").AsString(); }
+    std::string Situacao() { return AmbienteRemessa::Situacao(kRunSantander); }
 };
 
 TEST_F(SantanderRun, WritesTheGoldenFileWithItsOwnExtensionAndMessage) {
@@ -33,7 +28,7 @@ TEST_F(SantanderRun, WritesTheGoldenFileWithItsOwnExtensionAndMessage) {
 
     const auto arquivos = Arquivos();
     ASSERT_EQ(arquivos.size(), 1u);
-    EXPECT_EQ(Bytes(arquivos[0]), Bytes(Golden("santander.txt")));
+    ConfereGolden(arquivos[0], "santander.txt");
     for (const auto& linha : Linhas(arquivos[0])) EXPECT_EQ(core::text::Length(linha), 240u) << linha;
     EXPECT_EQ(ErroRemessa, 0);
     EXPECT_EQ(Situacao(), "E");

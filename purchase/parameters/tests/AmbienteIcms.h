@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/Modulo.h"
+#include "framework/ORVEX.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -72,6 +73,22 @@ protected:
         }
         pessoa.OnModal("F_Grupo_Icms_Item", [acao](ui::Form& f) { acao(dynamic_cast<TF_Grupo_Icms_Item&>(f)); });
         ui::Dispatch::Click(regra ? *g.b_modifica : *g.b_adiciona);
+    }
+    // The rule editor on a demo rule (rule 3 is in group 2, the others in group 1): acao runs
+    // on it, then, unless acao closed it, it is left without saving; the group editor closes
+    // after it.
+    void NaRegraDemo(int64_t regra, const std::function<void(TF_Grupo_Icms_Item&)>& acao) {
+        NoGrupo(regra == 3 ? 2 : 1, [&](TF_Grupo_Icms_Detalhe& g) {
+            NaRegra(g, regra, [&](TF_Grupo_Icms_Item& item) {
+                acao(item);
+                if (item.GetModalResult() != ui::mrNone) return;
+                if (item.Regra().UpdatesPending() || DadosAlterados(&item.Regra()))
+                    pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+                ui::Dispatch::Click(*item.B_Sair);
+            });
+            ui::Dispatch::Click(*g.B_Sair);
+        });
+        pessoa.Verify();
     }
     // Leaves an editor without saving.
     void SaiSemGravar(ui::Form& f, ui::SpeedButton* sair) {

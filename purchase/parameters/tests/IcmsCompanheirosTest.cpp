@@ -14,19 +14,6 @@ namespace {
 // The companion pages of a rule: tax types, excluded products and fiscal benefits.
 class CompanheirosRegraTest : public AmbienteGrupoIcms {
 protected:
-    void NaRegraDemo(int64_t regra, const std::function<void(TF_Grupo_Icms_Item&)>& acao) {
-        NoGrupo(regra == 3 ? 2 : 1, [&](TF_Grupo_Icms_Detalhe& g) {
-            NaRegra(g, regra, [&](TF_Grupo_Icms_Item& item) {
-                acao(item);
-                if (item.GetModalResult() != ui::mrNone) return;
-                if (item.Regra().UpdatesPending() || DadosAlterados(&item.Regra()))
-                    pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
-                ui::Dispatch::Click(*item.B_Sair);
-            });
-            ui::Dispatch::Click(*g.B_Sair);
-        });
-        pessoa.Verify();
-    }
     static void Pagina(TF_Grupo_Icms_Item& item, ui::TabSheet* pagina) {
         ASSERT_TRUE(ui::Dispatch::Act(*item.PageControl1, [&] { item.PageControl1->SelectTab(pagina); }));
     }

@@ -13,17 +13,7 @@ namespace {
 class RegraIcmsTest : public AmbienteGrupoIcms {
 protected:
     void NaRegraDemo(int64_t regra, const std::function<void(TF_Grupo_Icms_Item&, db::Query&)>& acao) {
-        NoGrupo(regra == 3 ? 2 : 1, [&](TF_Grupo_Icms_Detalhe& g) {
-            NaRegra(g, regra, [&](TF_Grupo_Icms_Item& item) {
-                acao(item, item.Regra());
-                if (item.GetModalResult() != ui::mrNone) return;
-                if (item.Regra().UpdatesPending() || DadosAlterados(&item.Regra()))
-                    pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
-                ui::Dispatch::Click(*item.B_Sair);
-            });
-            ui::Dispatch::Click(*g.B_Sair);
-        });
-        pessoa.Verify();
+        AmbienteGrupoIcms::NaRegraDemo(regra, [&](TF_Grupo_Icms_Item& item) { acao(item, item.Regra()); });
     }
     // Types into an edit of the rule editor and leaves it for another.
     static void Digita(ui::DBEdit* edit, const std::string& texto, ui::WinControl* proximo) {

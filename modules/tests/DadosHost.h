@@ -1,0 +1,29 @@
+#pragma once
+// A suite of orvex-host runs, with the modules of the build, over one data folder that is
+// initialised once under a scratch folder of the suite's own (Suite::kRascunho + pid).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/testing/RunHost.h"
+
+template <class Suite>
+class DadosHost : public ::testing::Test {
+protected:
+    static host::testing::HostRun Host(const std::vector<std::string>& args, const std::filesystem::path& rascunho) {
+        return host::testing::RunHost(ORVEX_HOST_BIN, args, rascunho, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    }
+    static void SetUpTestSuite() {
+        raiz_ = std::filesystem::temp_directory_path() / (std::string(Suite::kRascunho) + std::to_string(::getpid()));
+        std::filesystem::remove_all(raiz_);
+        std::filesystem::create_directories(raiz_);
+        dados_ = (raiz_ / "data").string();
+        Host({"init", dados_}, raiz_);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(raiz_); }
+    static inline std::filesystem::path raiz_;
+    static inline std::string dados_;
+};
