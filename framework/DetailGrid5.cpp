@@ -206,39 +206,12 @@ bool TEditorRegistro::TemAlteracoes() {
 
 TF_DetailGrid5::TF_DetailGrid5(ui::Component* owner) : TEditorRegistro(owner, "F_DetailGrid5") {
     SetName("F_DetailGrid5");
-    Novo1->OnClick = [this](ui::Component* s) { Novo1Click(s); };
-    Grava1->OnClick = [this](ui::Component* s) { Grava1Click(s); };
-    Sair1->OnClick = [this](ui::Component* s) { Sair1Click(s); };
-    B_Novo->OnClick = [this](ui::Component* s) { B_NovoClick(s); };
-    B_Grava->OnClick = [this](ui::Component* s) { B_GravaClick(s); };
-    B_Sair->OnClick = [this](ui::Component* s) { B_SairClick(s); };
-    OnActivate = [this](ui::Component* s) { FormActivate(s); };
-    OnClose = [this](ui::Component* s, ui::CloseAction& a) { FormClose(s, a); };
-    OnCreate = [this](ui::Component* s) { FormCreate(s); };
-    OnKeyPress = [this](ui::Component* s, ui::Char& k) { FormKeyPress(s, k); };
-    OnShow = [this](ui::Component* s) { FormShow(s); };
+    LigaEventosEditor(*this);
 }
 
-void TF_DetailGrid5::NovoRegistro(db::Query*& MTable) {
-    MainTable = MTable;
-    LeDireitos();
-    DesfazSomenteLeitura();
-    SavedObjectsCount = 0;
-    SaveObjectsNow = false;
-    Novo();
-    ShowModal();
-    ApagaPendentesAposModal();
-}
+void TF_DetailGrid5::NovoRegistro(db::Query*& MTable) { AbreNovoRegistro(*this, MTable); }
 
-void TF_DetailGrid5::AlteraRegistro(db::Query*& MTable) {
-    MainTable = MTable;
-    LeDireitos();
-    if (!OnShow && SavedObjectsCount > 0) OnShow = SavedObjects[0].OnShow;
-    SaveObjectsNow = NO_Update;
-    Altera();
-    ShowModal();
-    ApagaPendentesAposModal();
-}
+void TF_DetailGrid5::AlteraRegistro(db::Query*& MTable) { AbreAlteraRegistro(*this, MTable); }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query*& MTable, bool Pergunta, int& Retorno) {
     if (Pergunta)

@@ -87,12 +87,51 @@ protected:
     void ExcluiTransacao();
     void ApagaPendentesAposModal();
     bool TemAlteracoes();
+    // Both generations open a record the same way around their own Novo/Altera.
+    template <class Editor>
+    static void AbreNovoRegistro(Editor& e, db::Query*& MTable) {
+        e.MainTable = MTable;
+        e.LeDireitos();
+        e.DesfazSomenteLeitura();
+        e.SavedObjectsCount = 0;
+        e.SaveObjectsNow = false;
+        e.Novo();
+        e.ShowModal();
+        e.ApagaPendentesAposModal();
+    }
+
+    template <class Editor>
+    static void AbreAlteraRegistro(Editor& e, db::Query*& MTable) {
+        e.MainTable = MTable;
+        e.LeDireitos();
+        if (!e.OnShow && e.SavedObjectsCount > 0) e.OnShow = e.SavedObjects[0].OnShow;
+        e.SaveObjectsNow = e.NO_Update;
+        e.Altera();
+        e.ShowModal();
+        e.ApagaPendentesAposModal();
+    }
 
     std::string LogOrvex;
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;
 };
+
+// Both editor generations wire the same events to their own handlers.
+template <class Editor>
+void LigaEventosEditor(Editor& e) {
+    e.Novo1->OnClick = [&e](ui::Component* s) { e.Novo1Click(s); };
+    e.Grava1->OnClick = [&e](ui::Component* s) { e.Grava1Click(s); };
+    e.Sair1->OnClick = [&e](ui::Component* s) { e.Sair1Click(s); };
+    e.B_Novo->OnClick = [&e](ui::Component* s) { e.B_NovoClick(s); };
+    e.B_Grava->OnClick = [&e](ui::Component* s) { e.B_GravaClick(s); };
+    e.B_Sair->OnClick = [&e](ui::Component* s) { e.B_SairClick(s); };
+    e.OnActivate = [&e](ui::Component* s) { e.FormActivate(s); };
+    e.OnClose = [&e](ui::Component* s, ui::CloseAction& a) { e.FormClose(s, a); };
+    e.OnCreate = [&e](ui::Component* s) { e.FormCreate(s); };
+    e.OnKeyPress = [&e](ui::Component* s, ui::Char& k) { e.FormKeyPress(s, k); };
+    e.OnShow = [&e](ui::Component* s) { e.FormShow(s); };
+}
 
 class TF_DetailGrid5 : public TEditorRegistro {
 public:

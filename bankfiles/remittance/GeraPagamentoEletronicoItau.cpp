@@ -495,13 +495,7 @@ public:
     explicit TEscritorItau(TContextoRemessa& run) : run_(run), pag_(run.Pagamento), senha_(run.Senha) {}
 
     void Escreve() {
-        auto& arquivo = pag_.Q_Arquivo;
-        if (!arquivo.IsEmpty()) senha_.ValorTotalRemessa = arquivo.FieldByName("VALOR_TOTAL").AsFloat();
-        senha_.ValorGerado = 0;
-        senha_.QtdeRegistros = 0;
-        senha_.QtdeRegistrosControle = 0;
-        QtdeDetalhes = 0;
-        ErroRemessa = 0;
+        IniciaTotaisRemessa(senha_, pag_.Q_Arquivo);
         c_.Parametro = &pag_.Q_Parametro;
         c_.Lote = &pag_.Q_Lote;
         c_.Item = &pag_.Q_Arquivo;

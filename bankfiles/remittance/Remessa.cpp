@@ -196,6 +196,15 @@ void Grava_Log_Item(const std::vector<std::string>& mensagens, db::DataSet& item
                           remessa::Numero(item, "CODIGO_FORNECEDOR"));
 }
 
+void IniciaTotaisRemessa(TF_Enviar_Pagamento_Banco_Senha& senha, db::DataSet& arquivo) {
+    if (!arquivo.IsEmpty()) senha.ValorTotalRemessa = arquivo.FieldByName("VALOR_TOTAL").AsFloat();
+    senha.ValorGerado = 0;
+    senha.QtdeRegistros = 0;
+    senha.QtdeRegistrosControle = 0;
+    QtdeDetalhes = 0;
+    ErroRemessa = 0;
+}
+
 void Limpa_Log_Remessa() { NovaQuery({"DELETE ORVEX_FIN.LOG_REMESSA_PAGFOR"})->ExecSQL(); }
 
 // ---- validation

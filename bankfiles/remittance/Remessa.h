@@ -88,6 +88,9 @@ void Grava_Log_Remessa(const std::string& mensagem, double sequencialTitulo, dou
 void Grava_Log_Item(const std::vector<std::string>& mensagens, db::DataSet& item);
 // Empties ORVEX_FIN.LOG_REMESSA_PAGFOR.
 void Limpa_Log_Remessa();
+// Starts the totals of a run: the file must total what Q_Arquivo totals (when it has items);
+// counters and the error flag from zero.
+void IniciaTotaisRemessa(TF_Enviar_Pagamento_Banco_Senha& senha, db::DataSet& arquivo);
 // Reads ArquivoRemessa back against the run's bank (CODIGO_BANCO) and layout
 // (LEIAUTE_PAGFOR) of the current row of pagamento and the counters; sets ErroRemessa.
 void Valida_Arquivo_Remessa(TF_Enviar_Pagamento_Banco_Senha& senha, db::DataSet& pagamento);
