@@ -15,6 +15,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "platform/db/engine/Server.h"
 #include "platform/ui/BatchInteraction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
@@ -81,6 +82,11 @@ int Retorno(const std::vector<std::string>& args) {
         db::AliasScope escopo(aliases.Aliases);
         TF_Processar_Retorno janela(nullptr);
         janela.Edit2->SetText(arquivo);
+        // The bank chosen in the window: the one whose return reader this is.
+        auto bancos = sessao->Session().Execute(
+            "SELECT MIN(CODIGO_BANCO) FROM ORVEX_FIN.BANCO WHERE TRIM(RETORNO_PAGAMENTO_ELETRONICO) = '" + kPrefixo +
+            banco + "'");
+        if (!bancos.rows.empty() && !bancos.rows[0][0].IsNull()) janela.edtBanco->SetText(bancos.rows[0][0].AsString());
         modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
         try {
             TF_Processar_Retorno* variavel = &janela;

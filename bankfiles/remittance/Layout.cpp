@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "bankfiles/remittance/Remessa.h"
+#include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 
 namespace layout {
@@ -16,11 +17,7 @@ std::string PreencheValor(std::string valor, int largura, Picture tipo, bool mai
 }
 
 void AcrescentaValor(std::string& linha, std::string valor, int largura, Picture tipo, bool maiusculas) {
-    if (maiusculas) {
-        for (auto& c : valor)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        valor = RemoveAcentos(valor);
-    }
+    if (maiusculas) valor = MaiusculasSemAcento(valor);
     // Padded as Completa_Zeros and Completa_Brancos do, without their intermediate strings.
     const int falta = largura - ComprimentoCaracteres(valor);
     if (falta <= 0 || tipo == Picture::Livre) {
@@ -32,6 +29,28 @@ void AcrescentaValor(std::string& linha, std::string valor, int largura, Picture
         linha += valor;
         linha.append(static_cast<size_t>(falta), ' ');
     }
+}
+
+namespace {
+TAvisoExcesso& AvisoExcesso() {
+    static TAvisoExcesso aviso;
+    return aviso;
+}
+}  // namespace
+
+TEscopoExcesso::TEscopoExcesso(TAvisoExcesso aviso) : anterior_(std::move(AvisoExcesso())) {
+    AvisoExcesso() = std::move(aviso);
+}
+TEscopoExcesso::~TEscopoExcesso() { AvisoExcesso() = std::move(anterior_); }
+
+void AcrescentaCampo(std::string& linha, std::string valor, int inicio, int fim, Picture tipo, bool maiusculas) {
+    if (maiusculas) valor = MaiusculasSemAcento(valor);
+    const int largura = fim - inicio + 1;
+    if (ComprimentoCaracteres(valor) > largura) {
+        if (AvisoExcesso()) AvisoExcesso()(inicio, fim, valor);
+        valor = PrimeirosCaracteres(valor, largura);
+    }
+    AcrescentaValor(linha, std::move(valor), largura, tipo, false);
 }
 
 std::string ChecaContiguidade(const std::vector<std::pair<int, int>>& faixas, int comprimento, bool todosComFonte) {

@@ -10,17 +10,30 @@
 
 namespace layout {
 
-// N: zero-filled on the left; X: blank-filled on the right. Neither cuts: a longer value
-// lengthens the record, as the banks' layouts were written. Livre: written as it comes, so a
-// missing value shortens the record.
+// N: zero-filled on the left; X: blank-filled on the right. Livre: written as it comes, so a
+// missing value shortens the record. A value longer than its field is reported (see
+// TEscopoExcesso) and cut to the field: the bank would read every later field shifted.
 enum class Picture { N, X, Livre };
+
+// Receives each value that did not fit its field (columns inicio-fim), while it lives.
+using TAvisoExcesso = std::function<void(int inicio, int fim, const std::string& valor)>;
+class TEscopoExcesso {
+public:
+    explicit TEscopoExcesso(TAvisoExcesso aviso);
+    ~TEscopoExcesso();
+    TEscopoExcesso(const TEscopoExcesso&) = delete;
+    TEscopoExcesso& operator=(const TEscopoExcesso&) = delete;
+
+private:
+    TAvisoExcesso anterior_;
+};
 
 template <class Ctx>
 struct Campo {
     int Inicio = 0;  // first column, from 1
     int Fim = 0;     // last column
     Picture Tipo = Picture::X;
-    bool Maiusculas = false;  // a-z upper-cased, then accents removed
+    bool Maiusculas = false;  // accents removed, then a-z upper-cased
     std::function<std::string(Ctx&)> Fonte;
     int Largura() const { return Fim - Inicio + 1; }
 };
@@ -32,6 +45,8 @@ using Registro = std::vector<Campo<Ctx>>;
 std::string PreencheValor(std::string valor, int largura, Picture tipo, bool maiusculas);
 // The same, appended to the record being built.
 void AcrescentaValor(std::string& linha, std::string valor, int largura, Picture tipo, bool maiusculas);
+// The same for the field of columns inicio-fim; a longer value is reported and cut.
+void AcrescentaCampo(std::string& linha, std::string valor, int inicio, int fim, Picture tipo, bool maiusculas);
 
 // Empty when the fields run from column 1 to comprimento without gap or overlap and every
 // field has a source; otherwise a description of the first fault.
@@ -43,7 +58,7 @@ std::string Preenche(const Registro<Ctx>& registro, Ctx& ctx) {
     std::string linha;
     if (!registro.empty()) linha.reserve(static_cast<size_t>(std::max(registro.back().Fim, 0)) + 8);
     for (const auto& campo : registro) {
-        AcrescentaValor(linha, campo.Fonte ? campo.Fonte(ctx) : std::string(), campo.Largura(), campo.Tipo,
+        AcrescentaCampo(linha, campo.Fonte ? campo.Fonte(ctx) : std::string(), campo.Inicio, campo.Fim, campo.Tipo,
                         campo.Maiusculas);
     }
     return linha;

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "bankfiles/remittance/Layout.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "framework/Modulo.h"
@@ -12,6 +16,7 @@
 #include "host/windows/EnviarPagamentoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 
@@ -398,7 +403,102 @@ std::string NomePuro(const std::string& caminho) {
     return ponto == std::string::npos ? nome : nome.substr(0, ponto);
 }
 
+// The send of one run: its row locked (FOR UPDATE NOWAIT) in a transaction of the session,
+// the file written under a temporary name beside its own. Conclui commits and gives the file
+// its name; any other end rolls back and removes the temporary file.
+class TEnvioRemessa {
+public:
+    TEnvioRemessa(double sequencial, const std::string& prg) : sequencial_(sequencial) {
+        trava_ = NovaQuery({"SELECT " + prg + " SITUACAO, NOME_ARQUIVO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO ",
+                            " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento FOR UPDATE NOWAIT"});
+        base_ = &trava_->GetDatabase();
+        if (!base_->InTransaction()) base_->StartTransaction();
+        transacao_ = true;
+        trava_->ParamByName("sequencial_pagamento").SetAsFloat(sequencial);
+        try {
+            trava_->Open();
+        } catch (const core::DatabaseError& e) {
+            if (e.Code() != 54) throw;
+            Desfaz();
+            Informa("O pagamento " + text::FloatToStr(sequencial_) +
+                    " está sendo enviado ao banco em outra sessão! Tente novamente depois.");
+            throw core::Abort();
+        }
+        if (!trava_->IsEmpty() && trava_->FieldByName("SITUACAO").AsString() == "E") JaEnviado();
+    }
+    ~TEnvioRemessa() { Desfaz(); }
+    TEnvioRemessa(const TEnvioRemessa&) = delete;
+    TEnvioRemessa& operator=(const TEnvioRemessa&) = delete;
+
+    void CriaTemporario(const std::string& caminho) {
+        final_ = caminho;
+        const fs::path p(caminho);
+        std::string modelo = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkstemp(modelo.data());
+        if (fd < 0) throw core::Exception("I/O error 5: não foi possível criar o arquivo " + caminho);
+        ::close(fd);
+        temporario_ = modelo;
+        ArquivoRemessa.AssignFile(temporario_);
+        ArquivoRemessa.Rewrite();
+    }
+
+    // Sent by another session meanwhile: nothing of this send is kept.
+    [[noreturn]] void JaEnviado() {
+        auto q = NovaQuery({"SELECT NOME_ARQUIVO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = :s"});
+        q->ParamByName("s").SetAsFloat(sequencial_);
+        q->Open();
+        const std::string arquivo = q->IsEmpty() ? std::string() : q->FieldByName("NOME_ARQUIVO").AsString();
+        Desfaz();
+        Informa(MensagemJaEnviado(sequencial_, arquivo));
+        throw core::Abort();
+    }
+
+    void Conclui() {
+        base_->Commit();
+        transacao_ = false;
+        std::error_code erro;
+        fs::rename(temporario_, final_, erro);
+        if (erro)
+            throw core::Exception("I/O error " + std::to_string(erro.value()) + ": o arquivo ficou em " + temporario_ +
+                                  " e não pôde ser renomeado para " + final_);
+        temporario_.clear();
+    }
+
+    void Desfaz() {
+        if (ArquivoRemessa.Aberto()) {
+            try {
+                ArquivoRemessa.CloseFile();
+            } catch (...) {
+            }
+        }
+        if (!temporario_.empty()) {
+            std::error_code erro;
+            fs::remove(temporario_, erro);
+            temporario_.clear();
+        }
+        if (transacao_) {
+            transacao_ = false;
+            try {
+                if (base_->InTransaction()) base_->Rollback();
+            } catch (...) {
+            }
+        }
+    }
+
+private:
+    double sequencial_;
+    std::unique_ptr<db::Query> trava_;
+    db::Database* base_ = nullptr;
+    bool transacao_ = false;
+    std::string final_, temporario_;
+};
+
 }  // namespace
+
+std::string MensagemJaEnviado(double sequencialPagamento, const std::string& arquivo) {
+    return "O pagamento " + text::FloatToStr(sequencialPagamento) + " já foi enviado ao banco" +
+           (arquivo.empty() ? std::string() : " (arquivo " + arquivo + ")") + "!";
+}
 
 void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
                     const TOpcoesRemessa& opcoes) {
@@ -407,6 +507,12 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     TContextoRemessa ctx{pagamento, senha, {}, {}, {}};
     ctx.DataPagamento = qPag.FieldByName("DATA_PAGAMENTO").AsDateTime();
     const double sequencialPagamento = qPag.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
+
+    // A sent run is not sent again: its payments would be paid twice.
+    if (qPag.FieldByName("SITUACAO").AsString() == "E") {
+        Informa(MensagemJaEnviado(sequencialPagamento, qPag.FieldByName("NOME_ARQUIVO").AsString()));
+        throw core::Abort();
+    }
 
     // 1. an earlier run's problems never cancel this one
     Limpa_Log_Remessa();
@@ -485,6 +591,10 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
 
     if (opcoes.SemItens == TTesteSemItens::AntesDoNumero && itens.IsEmpty()) return;
 
+    // From here to the commit the run is locked: a second send waits for nothing and is
+    // refused, and a failure leaves neither a file nor a mark.
+    TEnvioRemessa envio(sequencialPagamento, prg);
+
     // 7. file number
     auto& qRemessa = pagamento.Q_Remessa;
     qRemessa.Close();
@@ -512,28 +622,54 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
         ctx.NomeArquivoPuro = NomePuro(caminho);
     }
 
-    // 10. the records
+    // 10. the records, under a temporary name beside the file
     if (opcoes.SemItens == TTesteSemItens::AntesDoArquivo && itens.IsEmpty()) return;
     itens.First();
     ctx.Caminho = CaminhoMaiusculo(caminho);
-    ArquivoRemessa.AssignFile(ctx.Caminho);
-    ArquivoRemessa.Rewrite();
-    try {
-        if (opcoes.EscreveRegistros) opcoes.EscreveRegistros(ctx);
-    } catch (...) {
+    envio.CriaTemporario(ctx.Caminho);
+    // A value longer than its field is an inconsistency of the item being written.
+    struct TExcesso {
+        std::string Mensagem;
+        double Titulo = 0, Fornecedor = 0;
+    };
+    std::vector<TExcesso> excessos;
+    {
+        layout::TEscopoExcesso escopo([&](int inicio, int fim, const std::string& valor) {
+            TExcesso e{fmt::format("Valor maior que o campo das posições {} a {} ({} caracteres): \"{}\"", inicio, fim,
+                                   fim - inicio + 1, valor)};
+            if (itens.Active() && !itens.Eof()) {
+                e.Titulo = remessa::Numero(itens, "SEQUENCIAL_TITULO_PAGAR");
+                e.Fornecedor = remessa::Numero(itens, "CODIGO_FORNECEDOR");
+            }
+            excessos.push_back(std::move(e));
+        });
         try {
-            ArquivoRemessa.CloseFile();
+            if (opcoes.EscreveRegistros) opcoes.EscreveRegistros(ctx);
         } catch (...) {
+            try {
+                ArquivoRemessa.CloseFile();
+            } catch (...) {
+            }
+            throw;
         }
-        throw;
     }
-
     // 11. a write error ends the run here, before anything is marked sent
     ArquivoRemessa.CloseFile();
+    if (!excessos.empty()) {
+        envio.Desfaz();
+        for (const auto& e : excessos) Grava_Log_Remessa(e.Mensagem, e.Titulo, e.Fornecedor);
+        ErroRemessa = 1;
+        try {
+            MostraRelatorioLogRemessa(pagamento);
+        } catch (...) {
+        }
+        Informa("Envio do arquivo cancelado !");
+        throw core::Abort();
+    }
     Valida_Arquivo_Remessa(senha, qPag);
-
-    // 12. closing updates
     if (ErroRemessa != 0) return;
+
+    // 12. closing updates, committed together, then the file takes its name
     auto param = NovaQuery({"UPDATE " + prg + " ORVEX_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
                             "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 ",
                             " WHERE SEQUENCIAL_CONTA_CORRENTE = :conta ", "   AND CODIGO_EMPRESA = :empresa "});
@@ -546,8 +682,11 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     nome->ParamByName("sequencial_pagamento").SetAsFloat(sequencialPagamento);
     nome->ExecSQL();
     auto situacao = NovaQuery({"UPDATE " + prg + " ORVEX_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
-                               " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
+                               " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento",
+                               "   AND NVL(SITUACAO, ' ') <> 'E'"});
     situacao->ParamByName("sequencial_pagamento").SetAsFloat(sequencialPagamento);
     situacao->ExecSQL();
+    if (situacao->RowsAffected() != 1) envio.JaEnviado();
+    envio.Conclui();
     Informa("Arquivo " + caminho + opcoes.MensagemGerado);
 }

@@ -137,8 +137,13 @@ struct TOpcoesRemessa {
     std::function<void(TContextoRemessa&)> EscreveRegistros;
 };
 
+// The refusal of a run already sent; arquivo is its stored file name.
+std::string MensagemJaEnviado(double sequencialPagamento, const std::string& arquivo);
+
 // Steps 1-12 of a run. Ends with core::Abort after its own message, raises other errors.
-// Every run empties the log first, and a write error ends the run before anything is
-// marked sent.
+// Every run empties the log first. A run already sent, or being sent by another session, is
+// refused. The file is written under a temporary name and validated; the counter, file name
+// and state are then committed together and the file renamed into place. Any failure removes
+// the temporary file and marks nothing.
 void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
                     const TOpcoesRemessa& opcoes);

@@ -23,10 +23,11 @@ std::string SomenteAlfanumericos(std::string_view texto) {
 }
 
 std::string MaiusculasSemAcento(std::string_view texto) {
-    std::string r(texto);
+    // Accents first: an accented lower-case letter becomes its upper-case plain letter.
+    std::string r = RemoveAcentos(texto);
     for (auto& c : r)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return RemoveAcentos(r);
+    return r;
 }
 
 namespace remessa {

@@ -12,7 +12,7 @@ class DataSet;
 std::string FormataCep(std::string_view texto);
 // Only A-Z, a-z and 0-9, in order.
 std::string SomenteAlfanumericos(std::string_view texto);
-// a-z upper-cased (other letters kept), then accents replaced; the length is kept.
+// Accents replaced, then a-z upper-cased; the length is kept.
 std::string MaiusculasSemAcento(std::string_view texto);
 
 namespace remessa {

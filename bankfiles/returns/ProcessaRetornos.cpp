@@ -78,7 +78,14 @@ void Processa(TF_Processar_Retorno*& janela, TLeitor leitor) {
         if (w.Q_LocalizaPagamento.IsEmpty()) return std::nullopt;
         return w.Q_LocalizaPagamento.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO").Value();
     };
-    retorno::TResultadoRetorno r = retorno::LeRetorno(leitor, arquivo, consultas, w.TipoConfirmacao);
+    int64_t banco = 0;
+    core::text::TryStrToInt(core::text::Trim(w.edtBanco->Text()), banco);
+    retorno::TResultadoRetorno r =
+        retorno::LeRetorno(leitor, arquivo, consultas, w.TipoConfirmacao, static_cast<int>(banco));
+    if (r.Recusa) {
+        ui::MessageDlg(*r.Recusa, ui::MsgDlgType::mtWarning, ui::mbOK);
+        throw core::Abort();
+    }
 
     if (r.TipoConfirmacao) w.TipoConfirmacao = *r.TipoConfirmacao;
     if (r.Legenda) w.Label8->SetCaption(*r.Legenda);
@@ -98,11 +105,7 @@ void Processa(TF_Processar_Retorno*& janela, TLeitor leitor) {
     if (r.Erro) throw core::ConvertError(*r.Erro);
     w.Q_Retorno.First();
     if (r.Processa) w.b_processa->SetEnabled(*r.Processa);
-    if (!r.Avisos.empty()) {
-        std::string texto = "Linhas do arquivo de retorno que não puderam ser lidas:";
-        for (const auto& aviso : r.Avisos) texto += "\n" + aviso;
-        ui::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK);
-    }
+    if (!r.Avisos.empty()) ui::MessageDlg(retorno::AvisoLinhasNaoLidas(r.Avisos), ui::MsgDlgType::mtWarning, ui::mbOK);
 }
 
 }  // namespace

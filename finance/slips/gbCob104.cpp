@@ -254,9 +254,9 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, core::StringList& 
         const TgbContaBancaria& c = t.Cedente.ContaBancaria;
         std::string movimento = Movimento240(t);
         static const char* const kEmissao[] = {"11", "22", "41", "52"};
-        std::string juros = t.ValorMoraJuros > 0 ? "1" + DataDDMMYYYY(t.DataMoraJuros) + Valor(t.ValorMoraJuros, 15)
+        std::string juros = t.ValorMoraJuros > 0 ? "1" + DataOuZeros(t.DataMoraJuros) + Valor(t.ValorMoraJuros, 15)
                                                  : "4" + std::string(23, '0');
-        std::string desconto = t.ValorDesconto > 0 ? "1" + DataDDMMYYYY(t.DataDesconto) + Valor(t.ValorDesconto, 15)
+        std::string desconto = t.ValorDesconto > 0 ? "1" + DataOuZeros(t.DataDesconto) + Valor(t.ValorDesconto, 15)
                                                    : "0" + std::string(23, '0');
         std::string protesto = t.DataVencimento >= t.DataProtesto
                                    ? std::string("300")

@@ -64,6 +64,8 @@ std::string Valor(double valor, int largura) { return fmt::format("{:0{}d}", Tgb
 
 std::string DataDDMMYY(core::DateTime data) { return core::text::FormatDateTime("ddmmyy", data); }
 std::string DataDDMMYYYY(core::DateTime data) { return core::text::FormatDateTime("ddmmyyyy", data); }
+// Day zero is "no date": the banks refuse 30121899.
+std::string DataOuZeros(core::DateTime data) { return data.Value() == 0 ? std::string(8, '0') : DataDDMMYYYY(data); }
 
 namespace {
 bool SemData(const std::string& t) { return t.find_first_not_of("0 ") == std::string::npos; }

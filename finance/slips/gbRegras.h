@@ -42,6 +42,7 @@ bool LerRetorno400Itau(TgbCobranca& cobranca, const core::StringList& retorno, c
 std::string Valor(double valor, int largura);  // whole cents, zero-filled
 std::string DataDDMMYY(core::DateTime data);
 std::string DataDDMMYYYY(core::DateTime data);
+std::string DataOuZeros(core::DateTime data);  // DDMMYYYY, or zeros for no date
 core::DateTime LerDataDDMMYY(const std::string& texto);  // years above 69 are 19yy
 core::DateTime LerDataDDMMYYYY(const std::string& texto);
 double LerValor(const std::string& texto);                         // whole cents to a value

@@ -35,6 +35,36 @@ enum DemoRun : int {
     kRunCnab240 = 11,
 };
 
+// The scripted person, who also keeps the file a run is validating when a message shows:
+// a file the validation refuses is removed before the run returns.
+class PessoaRemessa : public ui::testing::ScriptedInteraction {
+public:
+    std::filesystem::path pasta;
+    std::vector<std::string> arquivoVisto;  // lines of the last file seen, UTF-8, without CR LF
+    ui::ModalResult MessageBox(const ui::MessageRequest& request) override {
+        std::error_code ec;
+        if (!pasta.empty() && std::filesystem::exists(pasta, ec))
+            for (const auto& e : std::filesystem::directory_iterator(pasta))
+                if (e.path().filename().string().rfind(".PG", 0) == 0) arquivoVisto = LinhasDe(e.path());
+        return ui::testing::ScriptedInteraction::MessageBox(request);
+    }
+    static std::vector<std::string> LinhasDe(const std::filesystem::path& arquivo) {
+        std::ifstream in(arquivo, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        const std::string b = s.str();
+        std::vector<std::string> linhas;
+        size_t i = 0;
+        while (i < b.size()) {
+            size_t f = b.find("\r\n", i);
+            if (f == std::string::npos) f = b.size();
+            linhas.push_back(core::text::FromAnsi(b.substr(i, f - i)));
+            i = f + 2;
+        }
+        return linhas;
+    }
+};
+
 class AmbienteRemessa : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,6 +72,7 @@ protected:
         ModuloDBSync(host.session.get());
         pasta = std::filesystem::temp_directory_path() / ("remessa-" + server::testing::UniqueMemoryName());
         std::filesystem::create_directories(pasta);
+        pessoa.pasta = pasta;
         Sql("UPDATE ORVEX_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + Pasta() + "'");
         VisualizaRelatorioRemessa = [this](const print::Document& d) {
             ++relatoriosMostrados;
@@ -102,17 +133,11 @@ protected:
         return s.str();
     }
     // Its lines, UTF-8, without CR LF.
-    static std::vector<std::string> Linhas(const std::filesystem::path& arquivo) {
-        std::vector<std::string> linhas;
-        std::string b = Bytes(arquivo);
-        size_t i = 0;
-        while (i < b.size()) {
-            size_t f = b.find("\r\n", i);
-            if (f == std::string::npos) f = b.size();
-            linhas.push_back(core::text::FromAnsi(b.substr(i, f - i)));
-            i = f + 2;
-        }
-        return linhas;
+    static std::vector<std::string> Linhas(const std::filesystem::path& arquivo) { return PessoaRemessa::LinhasDe(arquivo); }
+    // The run's file: the one written, else the one the validation refused (and removed).
+    std::vector<std::string> LinhasDaRun() const {
+        const auto arquivos = Arquivos();
+        return arquivos.size() == 1 ? Linhas(arquivos[0]) : pessoa.arquivoVisto;
     }
     // The file compared byte for byte with its golden file; a differing one is left beside the
     // temporary files as <golden>.actual, to be looked at.
@@ -130,7 +155,7 @@ protected:
     }
 
     core::ScopedClock relogio{core::DateTime::FromDateTime(2026, 12, 17, 10, 30, 0)};
-    ui::testing::ScriptedInteraction pessoa;
+    PessoaRemessa pessoa;
     server::testing::TestServer host = server::testing::FreshServer();
     EscopoModulo escopo;
     std::filesystem::path pasta;

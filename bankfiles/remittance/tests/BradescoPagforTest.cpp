@@ -91,7 +91,7 @@ TEST_F(BradescoRegistros, SupplierOrFavouredParty) {
     EXPECT_EQ(Pos(fornecedor, 88, 98), "74000000237");
     const std::string favorecido = Transacao({{"RAZAO_SOCIAL_FAVORECIDO", "Maria Lúcia"}});
     EXPECT_EQ(Pos(favorecido, 2, 17), "1987654321000012");  // the CPF as the query gives it
-    EXPECT_EQ(Pos(favorecido, 18, 47), "MARIA LuCIA" + std::string(19, ' '));
+    EXPECT_EQ(Pos(favorecido, 18, 47), "MARIA LUCIA" + std::string(19, ' '));
     EXPECT_EQ(Pos(favorecido, 48, 95), std::string(40, ' ') + "00000000");
 }
 
@@ -154,7 +154,7 @@ TEST_F(BradescoRegistros, HeaderAndTrailer) {
     const std::string h = layout::Preenche(bradesco500::Header(), r);
     ASSERT_EQ(h.size(), 500u);
     EXPECT_EQ(Pos(h, 1, 25), "0001234562001234567000189");
-    EXPECT_EQ(Pos(h, 26, 45), "ORVEX FRIGORiFICOS  ");
+    EXPECT_EQ(Pos(h, 26, 45), "ORVEX FRIGORIFICOS  ");
     EXPECT_EQ(Pos(h, 66, 92), "201000420000020261217090507");
     EXPECT_EQ(Pos(h, 495, 500), "000001");
     r.Sequencia = 5;

@@ -146,7 +146,7 @@ TEST_F(BrasilRegistros, HeadersCarryTheCompanyAgreementAndAccount) {
     EXPECT_EQ(Pos(h, 33, 52), "0007700010126       ");
     EXPECT_EQ(Pos(h, 53, 72), "012011000000045111X ");  // one-character account digit: blank in 72
     // U: a-z upper-cased first, so an accented letter keeps its case
-    EXPECT_EQ(Pos(h, 73, 102), "FRIGORiFICO SERRA DOURADA     ");
+    EXPECT_EQ(Pos(h, 73, 102), "FRIGORIFICO SERRA DOURADA     ");
     EXPECT_EQ(Pos(h, 103, 171), "BANCO DO BRASIL" + std::string(25, ' ') + "11712202610300500050103000000");
     EXPECT_EQ(Pos(h, 226, 240), "000            ");
     const std::string dois = Linha(brasil::HeaderArquivo(), {}, "01", {{"DIGITO_CONTA", "5x"}});
@@ -182,7 +182,7 @@ TEST_F(BrasilRegistros, SegmentAByPaymentForm) {
     const std::string a = Linha(brasil::SegmentoA());
     EXPECT_EQ(Pos(a, 1, 17), "0010002300004A000");
     EXPECT_EQ(Pos(a, 18, 43), "700" "341" "00987" "1" "000000054321" "7X");
-    EXPECT_EQ(Pos(a, 44, 73), "JOaO GONcALVES                ");
+    EXPECT_EQ(Pos(a, 44, 73), "JOAO GONCALVES                ");
     EXPECT_EQ(Pos(a, 74, 104), "5001                17122026BRL");
     EXPECT_EQ(Pos(a, 105, 134), std::string(15, '0') + "000000000235050");
     EXPECT_EQ(Pos(a, 155, 177), std::string(23, '0'));
@@ -348,12 +348,11 @@ TEST_F(BrasilRegistros, AdditionsAndDeductionsOfAnItem) {
 class BrasilRun : public AmbienteRemessa {
 protected:
     std::string Situacao() { return AmbienteRemessa::Situacao(kRunBrasil); }
-    // Runs the writer; the file's lines, or none when no file was written.
+    // Runs the writer; the file's lines (also of a file the validation refused), or none.
     std::vector<std::string> Roda() {
         EXPECT_TRUE(Abre(kRunBrasil));
         GeraPagamentoEletronicoBrasil(*janela, *senha);
-        const auto arquivos = Arquivos();
-        return arquivos.size() == 1 ? Linhas(arquivos[0]) : std::vector<std::string>{};
+        return LinhasDaRun();
     }
     static std::string Segmentos(const std::vector<std::string>& linhas) {
         std::string s;

@@ -65,8 +65,8 @@ TEST_F(CitiBankRegistros, PayRecordToAnotherBank) {
     EXPECT_EQ(Pos(l, 49, 62), "12345678000195");
     EXPECT_EQ(Pos(l, 76, 90), "000000000123456");
     EXPECT_EQ(Pos(l, 163, 166), "0101");
-    EXPECT_EQ(Pos(l, 167, 246), "FRIGORiFICO SaO JOaO" + std::string(60, ' '));
-    EXPECT_EQ(Pos(l, 247, 276), "RUA DAS AcoES 10" + std::string(14, ' '));
+    EXPECT_EQ(Pos(l, 167, 246), "FRIGORIFICO SAO JOAO" + std::string(60, ' '));
+    EXPECT_EQ(Pos(l, 247, 276), "RUA DAS ACOES 10" + std::string(14, ' '));
     EXPECT_EQ(Pos(l, 292, 293), "GO");
     EXPECT_EQ(Pos(l, 294, 301), "74000123");
     EXPECT_EQ(Pos(l, 313, 338), "3411234    000000000098765");

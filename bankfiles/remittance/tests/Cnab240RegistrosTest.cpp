@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bankfiles/remittance/Layout.h"
 #include "bankfiles/remittance/SegmentosCnab240.h"
 #include "bankfiles/remittance/tests/LinhasTabela.h"
 #include "platform/core/DateTime.h"
@@ -135,7 +136,7 @@ TEST_F(Cnab240Registros, FileHeaderOfEachProfile) {
     ASSERT_EQ(g.size(), 240u);
     EXPECT_EQ(Pos(g, 1, 32), "75600000         212345678000195");
     EXPECT_EQ(Pos(g, 33, 72), "123456789012" + std::string(8, ' ') + "012345000130012345X7");
-    EXPECT_EQ(Pos(g, 73, 132), "FRIGORiFICO MODELO LTDA       BANCO COOPERATIVO SICOOB S.A. ");
+    EXPECT_EQ(Pos(g, 73, 132), "FRIGORIFICO MODELO LTDA       BANCO COOPERATIVO SICOOB S.A. ");
     EXPECT_EQ(Pos(g, 143, 191), "1" "16122026" "140509" "000503" "082" "06250" "PIX" + std::string(17, ' '));
 
     Monta(TPerfil::Bradesco, "01", {}, {{"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", ""}, {"DENSIDADE_GRAVACAO_PAGFOR", ""}});
@@ -145,10 +146,16 @@ TEST_F(Cnab240Registros, FileHeaderOfEachProfile) {
     EXPECT_EQ(Pos(b, 103, 132), "BANCO BRADESCO" + std::string(16, ' '));
     EXPECT_EQ(Pos(b, 164, 171), "08901600");
 
-    // A run number of seven digits is written whole: the record grows past 240.
+    // A run number of seven digits does not fit: it is reported, the record keeps 240.
+    std::vector<std::string> excessos;
+    layout::TEscopoExcesso escopo([&](int inicio, int fim, const std::string& valor) {
+        excessos.push_back(std::to_string(inicio) + "-" + std::to_string(fim) + " " + valor);
+    });
     pagamento = linhas::Tabela({{"NUMERO_PAGAMENTO", 1234567.0}, {"REMESSA_PIX", 0.0}, {"CODIGO_BANCO", 756.0}});
     c.Pagamento = pagamento.get();
-    EXPECT_EQ(cnab240::HeaderArquivo(c).size(), 241u);
+    EXPECT_EQ(cnab240::HeaderArquivo(c).size(), 240u);
+    ASSERT_EQ(excessos.size(), 1u);
+    EXPECT_NE(excessos[0].find("1234567"), std::string::npos) << excessos[0];
 }
 
 TEST_F(Cnab240Registros, LotHeaderVersionAgreementAndCreditMark) {
@@ -189,7 +196,7 @@ TEST_F(Cnab240Registros, CreditSegmentsAAndBOfTheGenericProfile) {
     const std::string a = cnab240::SegmentoA(c);
     ASSERT_EQ(a.size(), 240u);
     EXPECT_EQ(Pos(a, 1, 43), "7560002300003A000018341" "00987" "1" "000000054321" "X ");
-    EXPECT_EQ(Pos(a, 44, 104), "JOaO BATISTA FERREIRA         D4711               18122026BRL");
+    EXPECT_EQ(Pos(a, 44, 104), "JOAO BATISTA FERREIRA         D4711               18122026BRL");
     EXPECT_EQ(Pos(a, 120, 134), "000000000015000");
     EXPECT_EQ(Pos(a, 178, 240), std::string(40, ' ') + "03" "00005" "PP" "   " "0" + std::string(10, ' '));
 
@@ -258,10 +265,15 @@ TEST_F(Cnab240Registros, BradescoPixQrCodePayment) {
     ASSERT_EQ(j52.size(), 240u);
     EXPECT_EQ(Pos(j52, 132, 240), "QR-0001" + std::string(72, ' ') + "52998224725" + std::string(19, ' '));
 
-    // A real QR-code text is written whole and lengthens the record.
+    // A real QR-code text does not fit its field: reported, and the record keeps 240.
+    std::vector<std::string> excessos;
+    layout::TEscopoExcesso escopo([&](int inicio, int fim, const std::string&) {
+        excessos.push_back(std::to_string(inicio) + "-" + std::to_string(fim));
+    });
     const std::string qr(120, 'Q');
     Monta(TPerfil::Bradesco, "47", {{"PIX_QRCODE", qr}});
-    EXPECT_EQ(cnab240::SegmentoB(c).size(), 240u + 90u);
+    EXPECT_EQ(cnab240::SegmentoB(c).size(), 240u);
+    EXPECT_EQ(excessos, std::vector<std::string>{"33-62"});
 }
 
 TEST_F(Cnab240Registros, SlipBarcodeKeepsTheTypedDigitOrWorksItOut) {
@@ -275,7 +287,7 @@ TEST_F(Cnab240Registros, SlipBarcodeKeepsTheTypedDigitOrWorksItOut) {
 
     const std::string j = cnab240::SegmentoJ(c);
     ASSERT_EQ(j.size(), 240u);
-    EXPECT_EQ(Pos(j, 62, 99), "JOaO BATISTA FERREIRA         03072000");
+    EXPECT_EQ(Pos(j, 62, 99), "JOAO BATISTA FERREIRA         03072000");
     EXPECT_EQ(Pos(j, 183, 224), "D4711" + std::string(15, ' ') + std::string(20, ' ') + "09");
     const std::string j52 = cnab240::SegmentoJ52(c);
     ASSERT_EQ(j52.size(), 240u);

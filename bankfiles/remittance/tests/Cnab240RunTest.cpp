@@ -100,16 +100,22 @@ TEST_F(Cnab240Run, BradescoIgnoresTheLayoutVersionAndDensityOfItsBankRow) {
     EXPECT_EQ(Situacao(kRunBradescoCnab240), "E");
 }
 
-TEST_F(Cnab240Run, AQrCodeLongerThanItsFieldFailsTheValidationAndLeavesTheRunUnsent) {
+// The QR code does not fit its field: an inconsistency of its item, named in the log, and
+// no file; the record is never written longer than its layout.
+TEST_F(Cnab240Run, AQrCodeLongerThanItsFieldIsAnInconsistencyAndLeavesTheRunUnsent) {
     Sql("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '47', PIX_QRCODE = '" +
         std::string(36, 'Q') + "' WHERE SEQUENCIAL_MODALIDADE = 1037");
     ASSERT_TRUE(Abre(kRunBradescoCnab240));
-    // header, seven lots of four or three records, the PIX lot's header and segment A
-    pessoa.ExpectMessage(std::string("Arquivo com erro na linha 31 (Tamanho inválido).") + "\r" +
-                         "Tente gerá-lo novamente!");
-    GeraPagamentoEletronicoBradescoCNAB240(*janela, *senha);
+    pessoa.ExpectMessage("Envio do arquivo cancelado !");
+    EXPECT_THROW(GeraPagamentoEletronicoBradescoCNAB240(*janela, *senha), core::Abort);
+    pessoa.Verify();
     EXPECT_EQ(ErroRemessa, 1);
-    EXPECT_EQ(Arquivos().size(), 1u);
+    EXPECT_EQ(relatoriosMostrados, 1);
+    const auto log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "Valor maior que o campo das posições 33 a 62 (30 caracteres): \"" + std::string(36, 'Q') + "\"");
+    EXPECT_EQ(Valor("SELECT SEQUENCIAL_TITULO_PAGAR FROM ORVEX_FIN.LOG_REMESSA_PAGFOR").AsInteger(), 1037);
+    EXPECT_TRUE(Arquivos().empty());
     EXPECT_EQ(Situacao(kRunBradescoCnab240), "A");
 }
 

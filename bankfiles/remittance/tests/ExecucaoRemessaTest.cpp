@@ -171,14 +171,15 @@ TEST_F(ExecucaoRemessa, LogDeOutraExecucaoNaoCancelaEsta) {
     EXPECT_EQ(Valor("SELECT COUNT(1) FROM ORVEX_FIN.LOG_REMESSA_PAGFOR").AsInteger(), 0);
 }
 
-TEST_F(ExecucaoRemessa, ValidacaoReprovadaDeixaArquivoENaoMarca) {
+TEST_F(ExecucaoRemessa, ValidacaoReprovadaNaoDeixaArquivoENaoMarca) {
     ASSERT_TRUE(Abre(kRunItau));
     depoisDeEscrever = [this] { senha->ValorGerado += 1; };
     pessoa.ExpectMessage("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
     Executa(Opcoes());
     pessoa.Verify();
     EXPECT_EQ(ErroRemessa, 1);
-    EXPECT_TRUE(std::filesystem::exists(pasta / "PG171200.REM"));
+    EXPECT_FALSE(pessoa.arquivoVisto.empty());  // written and validated under a temporary name
+    EXPECT_TRUE(Arquivos().empty());
     EXPECT_EQ(Situacao(kRunItau), "A");
     EXPECT_EQ(NomeArquivo(kRunItau), "");
 }

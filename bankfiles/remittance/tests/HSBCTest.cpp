@@ -111,7 +111,7 @@ TEST_F(HSBCRegistros, Headers) {
     const std::string h = Linha(hsbc::HeaderArquivo());
     EXPECT_EQ(Pos(h, 1, 38), "39900000         247231085000182880008");
     EXPECT_EQ(Pos(h, 39, 72), std::string(14, ' ') + "01208 000000458881X ");
-    EXPECT_EQ(Pos(h, 73, 132), "FRIGORiFICO SERRA DOURADA     HSBC BANK BRASIL              ");
+    EXPECT_EQ(Pos(h, 73, 132), "FRIGORIFICO SERRA DOURADA     HSBC BANK BRASIL              ");
     EXPECT_EQ(Pos(h, 133, 177), std::string(10, ' ') + "117122026103005000508020" "01600CPGY2K");
     EXPECT_EQ(Pos(h, 178, 240), std::string(63, ' '));
 
@@ -141,7 +141,7 @@ TEST_F(HSBCRegistros, SegmentAAccountByModality) {
             << c.modalidade;
     const std::string a = Linha(hsbc::SegmentoA());
     EXPECT_EQ(Pos(a, 1, 23), "3990003300002A000018399");
-    EXPECT_EQ(Pos(a, 43, 104), " AGROPECUaRIA BOA VISTA        5026                20122026R$ ");
+    EXPECT_EQ(Pos(a, 43, 104), " AGROPECUARIA BOA VISTA        5026                20122026R$ ");
     EXPECT_EQ(Pos(a, 105, 136), std::string(17, ' ') + "0000000150000N ");
     EXPECT_EQ(Pos(a, 230, 230), "0");
     EXPECT_EQ(Pos(Linha(hsbc::SegmentoA(), {{"DIGITO_CONTA_CORRENTE_HSBC", ""}}), 42, 42), " ");
@@ -150,7 +150,7 @@ TEST_F(HSBCRegistros, SegmentAAccountByModality) {
 TEST_F(HSBCRegistros, SegmentsBAndD) {
     const std::string b = Linha(hsbc::SegmentoB());
     EXPECT_EQ(Pos(b, 1, 32), "3990003300002B   212345678000195");
-    EXPECT_EQ(Pos(b, 33, 62), "RUA DAS ACaCIAS, 120          ");
+    EXPECT_EQ(Pos(b, 33, 62), "RUA DAS ACACIAS, 120          ");
     EXPECT_EQ(Pos(b, 83, 127), "CENTRO         CAMPO GRANDE        790021ABMS");
     EXPECT_EQ(Pos(Linha(hsbc::SegmentoB(), {{"TIPO_PESSOA_FAVORECIDO", "F"}}), 18, 18), "1");
 
@@ -184,7 +184,7 @@ TEST_F(HSBCRegistros, SegmentJAmountsAdjustmentsAndBarcode) {
     }
     const std::string j = Linha(hsbc::SegmentoJ(), {}, "31");
     EXPECT_EQ(Pos(j, 1, 61), "3990003300002J000399" "9" "1" "9876" "0000098000" "1098123456789012345678901");
-    EXPECT_EQ(Pos(j, 62, 101), "AGROPECUaRIA BOA VISTA        20122026  ");
+    EXPECT_EQ(Pos(j, 62, 101), "AGROPECUARIA BOA VISTA        20122026  ");
     EXPECT_EQ(Pos(j, 145, 182), "17122026  0000000098000  " + std::string(13, '0'));
     EXPECT_EQ(Pos(j, 183, 240), " 5026" + std::string(15, ' ') + std::string(22, ' ') + "N" + std::string(15, ' '));
     // without a stored check digit position 22 gets no character at all
@@ -211,8 +211,7 @@ protected:
     std::vector<std::string> Roda() {
         EXPECT_TRUE(Abre(kRunHsbc));
         GeraPagamentoEletronicoHSBC(*janela, *senha);
-        const auto arquivos = Arquivos();
-        return arquivos.size() == 1 ? Linhas(arquivos[0]) : std::vector<std::string>{};
+        return LinhasDaRun();
     }
     // Record type, or the segment and its number for a detail.
     static std::vector<std::string> Registros(const std::vector<std::string>& linhas) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bankfiles/remittance/Layout.h"
 #include "bankfiles/remittance/GeraPagamentoEletronicoItau.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
@@ -339,17 +340,25 @@ TEST_F(ItauRegistros, FileTrailerCountsLotsAndRecords) {
     EXPECT_EQ(Pos(t, 1, 29), "34199999         000003000014");
 }
 
-TEST_F(ItauRegistros, UncutValuesLengthenTheLine) {
+// An account of six digits at Itaú (five places) and a PIX key of 101 characters: each is
+// reported with its field and the record keeps 240 characters.
+TEST_F(ItauRegistros, ValuesLongerThanTheirFieldAreReportedAndNeverLengthenTheLine) {
+    std::vector<std::string> excessos;
+    layout::TEscopoExcesso escopo([&](int inicio, int fim, const std::string&) {
+        excessos.push_back(std::to_string(inicio) + "-" + std::to_string(fim));
+    });
     lote["MODALIDADE_PAGAMENTO"] = "01";
     item["CODIGO_BANCO_FORNECEDOR"] = "341";
     item["CONTA_CORRENTE"] = "123456";
     Monta();
-    EXPECT_EQ(itau::SegmentoA(c).size(), 241u);
+    EXPECT_EQ(itau::SegmentoA(c).size(), 240u);
+    EXPECT_EQ(excessos, std::vector<std::string>{"21-43"});
 
     lote["MODALIDADE_PAGAMENTO"] = "45";
     item["CHAVE_PIX"] = std::string(101, 'k');
     Monta();
-    EXPECT_EQ(itau::SegmentoB(c).size(), 241u);
+    EXPECT_EQ(itau::SegmentoB(c).size(), 240u);
+    EXPECT_EQ(excessos, (std::vector<std::string>{"21-43", "128-227"}));
 }
 
 TEST_F(ItauRegistros, DailyDiscountOnlyWhileTodayIsBeforeTheOriginalDueDate) {

@@ -150,9 +150,8 @@ TEST_F(ItauRun, ARunWithoutLotsGetsOnlyTheFileTrailerAndIsRejected) {
     ASSERT_TRUE(Abre(kRunItau));
     pessoa.ExpectMessage("Problemas com o Header do arquivo, tente gerá-lo novamente!");
     GeraPagamentoEletronicoItau(*janela, *senha);
-    const auto arquivos = Arquivos();
-    ASSERT_EQ(arquivos.size(), 1u);
-    const auto linhas = Linhas(arquivos[0]);
+    EXPECT_TRUE(Arquivos().empty());  // the refused file is removed
+    const auto linhas = pessoa.arquivoVisto;
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_EQ(linhas[0].substr(0, 29), "34199999         000000000001");
     EXPECT_EQ(ErroRemessa, 1);

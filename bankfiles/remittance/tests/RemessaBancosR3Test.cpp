@@ -112,9 +112,8 @@ TEST_F(BancosRun, RealRunWithoutItemsIsRejectedAndNothingIsMarked) {
     ASSERT_TRUE(Abre(kRunReal));
     pessoa.ExpectMessageContaining("Problemas com o Header do arquivo");
     GeraPagamentoEletronicoReal(*janela, *senha);
-    const auto arquivos = Arquivos();
-    ASSERT_EQ(arquivos.size(), 1u);
-    const auto linhas = Linhas(arquivos[0]);
+    EXPECT_TRUE(Arquivos().empty());  // the refused file is removed
+    const auto linhas = pessoa.arquivoVisto;
     ASSERT_EQ(linhas.size(), 1u);  // the file trailer alone
     EXPECT_EQ(linhas[0].substr(0, 8), "35699999");
     EXPECT_EQ(ErroRemessa, 1);

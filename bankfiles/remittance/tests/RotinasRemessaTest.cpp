@@ -3,6 +3,7 @@
 
 #include "bankfiles/remittance/Layout.h"
 #include "bankfiles/remittance/Remessa.h"
+#include "bankfiles/remittance/TextoRemessa.h"
 
 namespace {
 
@@ -79,10 +80,30 @@ const layout::Registro<Linha>& RegistroExemplo() {
 TEST(Leiaute, PreencheERegistroContiguo) {
     EXPECT_EQ(layout::Checa(RegistroExemplo(), 22), "");
     Linha l{"7", "joão", 12.5};
-    EXPECT_EQ(layout::Preenche(RegistroExemplo(), l), "007AJOaO      00001250");
-    // An over-long value lengthens the line instead of being cut.
+    EXPECT_EQ(layout::Preenche(RegistroExemplo(), l), "007AJOAO      00001250");
+}
+
+TEST(Leiaute, AcentosSaemAntesDasMaiusculas) {
+    EXPECT_EQ(MaiusculasSemAcento("Frigorífico João Econômica"), "FRIGORIFICO JOAO ECONOMICA");
+    EXPECT_EQ(layout::PreencheValor("açougue são josé", 18, layout::Picture::X, true), "ACOUGUE SAO JOSE  ");
+    EXPECT_EQ(MaiusculasSemAcento("ÇÃO"), "CAO");
+}
+
+// A value longer than its field never lengthens the record: it is reported with its columns.
+TEST(Leiaute, ValorMaiorQueOCampoEAvisadoENaoAlongaALinha) {
+    std::vector<std::string> avisos;
+    layout::TEscopoExcesso escopo([&](int inicio, int fim, const std::string& valor) {
+        avisos.push_back(std::to_string(inicio) + "-" + std::to_string(fim) + ":" + valor);
+    });
     Linha longa{"7", "Fornecedor Comprido", 1};
-    EXPECT_EQ(layout::Preenche(RegistroExemplo(), longa).size(), 22u + 9u);
+    const std::string linha = layout::Preenche(RegistroExemplo(), longa);
+    EXPECT_EQ(linha.size(), 22u);
+    EXPECT_EQ(linha.substr(4, 10), "FORNECEDOR");
+    EXPECT_EQ(avisos, std::vector<std::string>{"5-14:FORNECEDOR COMPRIDO"});
+    Linha numero{"12345", "x", 1};
+    EXPECT_EQ(layout::Preenche(RegistroExemplo(), numero).size(), 22u);
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[1], "1-3:12345");
 }
 
 TEST(Leiaute, ChecaAcusaLacunaSobreposicaoETamanho) {

@@ -85,7 +85,7 @@ TEST_F(SafraRegistros, AccountPaymentToTheSupplier) {
     EXPECT_EQ(Pos(l, 127, 142), "0000000150000DOC");
     EXPECT_EQ(Pos(l, 143, 165), "34100043210000000055555");
     EXPECT_EQ(Pos(l, 209, 216), "60701190");
-    EXPECT_EQ(Pos(l, 264, 293), "CURTUME TReS IRMaOS           ");
+    EXPECT_EQ(Pos(l, 264, 293), "CURTUME TRES IRMAOS           ");
     EXPECT_EQ(Pos(l, 361, 400), "1812260000000150000R$          7  000002");
 }
 

@@ -95,7 +95,7 @@ TEST_F(UnibancoRegistros, Modality01) {
     EXPECT_EQ(Pos(l, 51, 54), "4031");
     EXPECT_EQ(Pos(l, 55, 67), "0000000100000");
     EXPECT_EQ(Pos(l, 68, 94), "000000000000815171226181226");
-    EXPECT_EQ(Pos(l, 95, 124), "JOSe AVILA LTDA" + std::string(15, ' '));
+    EXPECT_EQ(Pos(l, 95, 124), "JOSE AVILA LTDA" + std::string(15, ' '));
     EXPECT_EQ(Pos(l, 197, 216), "AGENCIA UNIBANCO    ");
     EXPECT_EQ(Pos(l, 220, 234), "NF-100/1       ");
     EXPECT_EQ(Pos(l, 281, 296), "0212345678000195");
@@ -136,7 +136,7 @@ TEST_F(UnibancoRegistros, HeaderAndTrailer) {
     unibanco::TRegistro r{*pagamento, *parametro, *item, valores, DateTime::FromDate(2026, 12, 17), 1, {}, 0};
     const std::string h = layout::Preenche(unibanco::Header(), r);
     EXPECT_EQ(Pos(h, 1, 36), "01REMESSA08CONTAS A PAGAR09121234568");
-    EXPECT_EQ(Pos(h, 37, 66), "ORVEX AcOUGUE" + std::string(17, ' '));  // a-z upper-cased, then accents
+    EXPECT_EQ(Pos(h, 37, 66), "ORVEX ACOUGUE" + std::string(17, ' '));  // accents removed, then upper-cased
     EXPECT_EQ(Pos(h, 67, 90), "409UNIBANCO       171226");
     EXPECT_EQ(Pos(h, 315, 320), "000001");
     r.Linha = 4;

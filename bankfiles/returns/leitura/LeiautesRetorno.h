@@ -63,7 +63,7 @@ inline constexpr TSegmento ItauO{{175, 20}, {175, 20}, {66, 30}, {18, 3}, {}, {}
                                  {122, 15}, {122, 15}, {}, {96, 8}, {137, 8}, TDestino::ContaSeBancoProprio,
                                  341, {38, 4}, {42, 7}};
 inline constexpr TSegmento ItauN{{196, 20}, {196, 20}, {166, 30}, {1, 3}, {}, {}, {}, {},
-                                 {44, 15}, {86, 15}, {}, {100, 8}, {100, 8}, TDestino::Conta};
+                                 {44, 14}, {86, 14}, {}, {100, 8}, {100, 8}, TDestino::Conta};
 
 inline constexpr TSegmento SantanderA{{74, 20}, {74, 20}, {44, 30}, {21, 3}, {24, 5}, {29, 1}, {30, 12}, {42, 1},
                                       {120, 15}, {163, 15}, {}, {94, 8}, {155, 8}, TDestino::Conta};
@@ -87,6 +87,8 @@ inline constexpr TCampo HsbcChaveTransferencia{74, 16};
 namespace bradesco {
 inline constexpr int kComprimento = 500;
 inline constexpr TCampo Banco{1, 3}, Confirmacao{68, 1}, Remessa{106, 1};
+// The header carries no bank code: its record kind and the company's numeric identification.
+inline constexpr TCampo TipoCabecalho{1, 1}, EmpresaCabecalho{2, 8};
 inline constexpr TCampo Cgc{3, 15}, Fornecedor{18, 30}, BancoFavorecido{96, 3}, Agencia{99, 5}, DigitoAgencia{104, 1},
     Conta{105, 13}, DigitoConta{118, 2}, Letra{120, 1}, Numero{120, 16}, NumeroSemLetra{121, 15}, Vencimento{166, 8},
     DocumentoInteiro{195, 8}, DocumentoCentavos{203, 2}, PagamentoInteiro{205, 13}, PagamentoCentavos{218, 2},
@@ -96,6 +98,7 @@ inline constexpr TOcorrencias Ocorrencias{{{279, 2}, {281, 2}, {283, 2}, {285, 2
 
 namespace safra {
 inline constexpr int kComprimento = 400;
+inline constexpr TCampo BancoCabecalho{77, 3};
 inline constexpr TCampo Remessa{2, 1}, Letra{38, 1}, Chave{39, 24}, Cgc{63, 14}, Titulo{80, 10}, Transferencia{121, 15},
     TipoRegistro{108, 1}, Ocorrencia{109, 2}, Vencimento{147, 6}, SegundoCodigo{166, 3}, OutrosCodigos{169, 105},
     Fornecedor{296, 30};
@@ -111,7 +114,7 @@ inline constexpr const char* kOcorrenciasComCodigos = "11,12,13,14,15,16,19,20,2
 }  // namespace safra
 
 namespace unibanco {
-inline constexpr TCampo Tipo{1, 1}, Subtipo{65, 1};
+inline constexpr TCampo Tipo{1, 1}, Subtipo{65, 1}, BancoCabecalho{67, 3};
 enum class TDestinoUnibanco { Tipo1, Conta, Nome, Tributo };
 struct TRegistro {
     int Comprimento;

@@ -1,5 +1,6 @@
 #include "bankfiles/returns/leitura/LeituraRetorno.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -242,9 +243,73 @@ std::vector<std::string> SqlTransferencia() {
 
 }  // namespace leitura
 
+std::string AvisoLinhasNaoLidas(const std::vector<std::string>& avisos) {
+    constexpr size_t kMostradas = 20;
+    std::string texto = "Linhas do arquivo de retorno que não puderam ser lidas:";
+    for (size_t i = 0; i < avisos.size() && i < kMostradas; ++i) texto += "\n" + avisos[i];
+    if (avisos.size() > kMostradas) texto += fmt::format("\n... e mais {} linhas", avisos.size() - kMostradas);
+    return texto;
+}
+
+std::string MensagemOutroBanco(int banco) {
+    return fmt::format("Atenção! O arquivo não é um retorno do banco {:03d} e não pode ser processado!", banco);
+}
+
+namespace {
+
+int BancoDoLeitor(TLeitor leitor, int bancoJanela) {
+    switch (leitor) {
+        case TLeitor::CNAB240: return bancoJanela;
+        case TLeitor::Brasil: return 1;
+        case TLeitor::BradescoCNAB240:
+        case TLeitor::Bradesco: return 237;
+        case TLeitor::Real: return 356;
+        case TLeitor::Itau: return 341;
+        case TLeitor::Santander: return 33;
+        case TLeitor::HSBC: return 399;
+        case TLeitor::Unibanco: return 409;
+        case TLeitor::Safra: return 422;
+    }
+    return 0;
+}
+
+bool CodigoIgual(std::string_view linha, leiaute::TCampo campo, int banco) {
+    const std::string_view b = leitura::TLeitura::Bruto(linha, campo);
+    if (b.size() != static_cast<size_t>(campo.Largura) || b.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    return std::atoi(std::string(b).c_str()) == banco;
+}
+
+}  // namespace
+
+std::optional<std::string> RecusaCabecalho(TLeitor leitor, std::string_view primeira, bool vazio, int bancoJanela) {
+    if (vazio) return std::string(kMensagemVazio);
+    const int banco = BancoDoLeitor(leitor, bancoJanela);
+    bool dobanco = true;
+    switch (leitor) {
+        case TLeitor::Bradesco: {
+            const std::string_view empresa = leitura::TLeitura::Bruto(primeira, leiaute::bradesco::EmpresaCabecalho);
+            dobanco = primeira.size() == static_cast<size_t>(leiaute::bradesco::kComprimento) &&
+                      leitura::TLeitura::Bruto(primeira, leiaute::bradesco::TipoCabecalho) == "0" &&
+                      empresa.size() == 8 && empresa.find_first_not_of("0123456789") == std::string_view::npos;
+            break;
+        }
+        case TLeitor::Safra: dobanco = CodigoIgual(primeira, leiaute::safra::BancoCabecalho, banco); break;
+        case TLeitor::Unibanco: dobanco = CodigoIgual(primeira, leiaute::unibanco::BancoCabecalho, banco); break;
+        default: dobanco = banco == 0 || CodigoIgual(primeira, leiaute::cnab240::Banco, banco); break;
+    }
+    if (dobanco) return std::nullopt;
+    return MensagemOutroBanco(banco);
+}
+
 TResultadoRetorno LeRetorno(TLeitor leitor, std::string_view arquivo, const TConsultasRetorno& consultas,
-                            int tipoConfirmacao) {
+                            int tipoConfirmacao, int bancoJanela) {
     leitura::TLeitura l(arquivo, consultas, tipoConfirmacao);
+    const bool vazio = std::all_of(l.Arquivo.begin(), l.Arquivo.end(), [](std::string_view x) { return x.empty(); });
+    if (auto recusa = RecusaCabecalho(leitor, l.Arquivo.empty() ? std::string_view() : l.Arquivo[0], vazio, bancoJanela)) {
+        l.Resultado.Recusa = std::move(recusa);
+        return std::move(l.Resultado);
+    }
     try {
         switch (leitor) {
             case TLeitor::CNAB240:

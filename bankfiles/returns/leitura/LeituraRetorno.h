@@ -59,18 +59,32 @@ struct TResultadoRetorno {
     std::optional<std::string> Legenda;         // caption of Label8, when changed
     std::optional<bool> Processa;               // enabled state of b_processa, when decided
     bool Remessa = false;                       // a remittance file, refused
+    std::optional<std::string> Recusa;          // an empty file or another bank's, refused
     std::vector<std::string> Avisos;            // lines left unread, with their numbers
     std::optional<std::string> Erro;            // the conversion error that ended the run
 };
 
 // One run of a reader over a file. tipoConfirmacao is the window's value before the run
-// (some readers read it back).
+// (some readers read it back). bancoJanela is the bank chosen in the window, the bank of the
+// generic reader (0: any); the other readers know their own.
 TResultadoRetorno LeRetorno(TLeitor leitor, std::string_view arquivo, const TConsultasRetorno& consultas,
-                            int tipoConfirmacao);
+                            int tipoConfirmacao, int bancoJanela = 0);
+
+// The refusal of a file that is not a return of the reader's bank, or of an empty file;
+// nullopt when the header is the bank's.
+std::optional<std::string> RecusaCabecalho(TLeitor leitor, std::string_view primeiraLinha, bool vazio,
+                                           int bancoJanela = 0);
 
 // The file's lines as a text file reads them: CR LF, LF or CR end a line, and a last line
 // without an ending counts.
 std::vector<std::string_view> Linhas(std::string_view arquivo);
+
+// The refusals of an empty file and of another bank's file.
+inline constexpr const char* kMensagemVazio = "Atenção! O arquivo de retorno está vazio!";
+std::string MensagemOutroBanco(int banco);
+
+// The warning of the lines left unread: the first 20, then how many more.
+std::string AvisoLinhasNaoLidas(const std::vector<std::string>& avisos);
 
 // The refusal of a remittance file.
 inline constexpr const char* kMensagemRemessa = "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!";

@@ -116,7 +116,8 @@ std::string Cnab240Trailer(int banco, char tipo) {
 std::string BradescoCabecalho(char remessa, char confirmacao) {
     using namespace leiaute::bradesco;
     std::string l = Linha(kComprimento);
-    GravaTexto(l, {1, 1}, "0");
+    GravaTexto(l, TipoCabecalho, "0");
+    GravaTexto(l, EmpresaCabecalho, "00880001");
     GravaTexto(l, Confirmacao, std::string(1, confirmacao));
     GravaTexto(l, Remessa, std::string(1, remessa));
     return l;
@@ -157,6 +158,7 @@ std::string SafraCabecalho(char remessa) {
     std::string l = Linha(kComprimento);
     GravaTexto(l, {1, 1}, "0");
     GravaTexto(l, Remessa, std::string(1, remessa));
+    GravaTexto(l, BancoCabecalho, "422");
     return l;
 }
 
@@ -199,6 +201,7 @@ std::string SafraTrailer() {
 std::string UnibancoCabecalho() {
     std::string l = Linha(500);
     GravaTexto(l, {1, 1}, "0");
+    GravaTexto(l, leiaute::unibanco::BancoCabecalho, "409");
     return l;
 }
 

@@ -31,6 +31,8 @@ struct TRegras {
     TChave Chave = TChave::Digitos;
     std::vector<std::string> Sql;
     bool Hsbc = false;
+    // A PIX payment (lot form 45 or 47) is answered in segments A and J: the row is A's.
+    bool PixSoSegmentoA = false;
 };
 
 bool AlgumCodigo(const TLinhaGrade& l, const char* codigo) {
@@ -80,6 +82,7 @@ void Percorre(TLeitura& l, const TRegras& r, size_t primeira, Antes antes, Situa
         if (tipo != "3") continue;
         const TSegmento* s = SegmentoLido(r, linha);
         if (!s) continue;
+        if (r.PixSoSegmentoA && s == r.J && (lote.Forma == "45" || lote.Forma == "47")) continue;
         if (l.Curta(linha, kComprimento)) {
             ++tomadas;
             continue;
@@ -318,6 +321,7 @@ void LeCnab240(TLeitura& l, TLeitor leitor) {
             if (leitor == TLeitor::BradescoCNAB240) {
                 r.J52 = TJ52::QualquerJ;
                 r.Chave = TChave::NumeroDosDigitos;
+                r.PixSoSegmentoA = true;
             }
             return Generico(l, r, false);
         case TLeitor::Real:

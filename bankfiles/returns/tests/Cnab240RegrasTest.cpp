@@ -184,7 +184,10 @@ TEST_F(Cnab240Regras, HsbcEndsOnAHeaderWithoutAConfirmationDigit) {
     } catch (const core::ConvertError& e) {
         EXPECT_STREQ(e.what(), "Linha 1, posição 181: 'X' não é um número válido.");
     }
-    EXPECT_THROW(Le(ProcessarRetornoHSBC, std::vector<std::string>{}), core::ConvertError);
+    // An empty file is refused before its header is read.
+    pessoa.ExpectMessage(retorno::kMensagemVazio);
+    EXPECT_THROW(Le(ProcessarRetornoHSBC, std::vector<std::string>{}), core::Abort);
+    pessoa.Verify();
 }
 
 }  // namespace

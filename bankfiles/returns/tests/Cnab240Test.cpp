@@ -93,6 +93,7 @@ struct CasoJ52 {
     char marca;        // 15(1) of a J whose 18(2) is "52"
     size_t linhas;     // rows the J lines give
     const TSegmento* a = &GenericoA;
+    int banco = 756;   // of the file: the reader's own
 };
 
 class Cnab240J52 : public AmbienteRetorno, public ::testing::WithParamInterface<CasoJ52> {};
@@ -100,12 +101,13 @@ class Cnab240J52 : public AmbienteRetorno, public ::testing::WithParamInterface<
 // Item 5039 sits in both J records; a J-52 passed over is neither a row nor counted.
 TEST_P(Cnab240J52, TellsTheBeneficiaryRecordFromATitle) {
     const auto& c = GetParam();
-    std::string j52 = Cnab240Detalhe(756, 'J', GenericoJ, Pagamento("5039", {"00"}));
+    const int b = c.banco;
+    std::string j52 = Cnab240Detalhe(b, 'J', GenericoJ, Pagamento("5039", {"00"}));
     retorno::leiaute::Grava(j52, MarcaJ52, std::string(1, c.marca));
     retorno::leiaute::Grava(j52, CodigoJ52, "52");
-    Le(c.rotina, {Cnab240Cabecalho(756), Cnab240Lote(756, "30"), Cnab240Detalhe(756, 'J', GenericoJ, Pagamento("5038", {"00"})),
-                  j52, Cnab240Detalhe(756, 'A', *c.a, Pagamento("5040", {"00"})), Cnab240Trailer(756, '5'),
-                  Cnab240Trailer(756, '9')});
+    Le(c.rotina, {Cnab240Cabecalho(b), Cnab240Lote(b, "30"), Cnab240Detalhe(b, 'J', GenericoJ, Pagamento("5038", {"00"})),
+                  j52, Cnab240Detalhe(b, 'A', *c.a, Pagamento("5040", {"00"})), Cnab240Trailer(b, '5'),
+                  Cnab240Trailer(b, '9')});
     const auto g = Grade();
     ASSERT_EQ(g.size(), c.linhas + 1);
     EXPECT_EQ(g.back().at("NUMERO_PAGAMENTO"), "5040");
@@ -114,8 +116,8 @@ TEST_P(Cnab240J52, TellsTheBeneficiaryRecordFromATitle) {
 
 INSTANTIATE_TEST_SUITE_P(Leitores, Cnab240J52,
                          ::testing::Values(CasoJ52{ProcessarRetornoCNAB240, ' ', 1}, CasoJ52{ProcessarRetornoCNAB240, '1', 2},
-                                           CasoJ52{ProcessarRetornoBradescoCNAB240, '1', 1},
-                                           CasoJ52{ProcessarRetornoREAL, ' ', 2, &RealA}));
+                                           CasoJ52{ProcessarRetornoBradescoCNAB240, '1', 1, &GenericoA, 237},
+                                           CasoJ52{ProcessarRetornoREAL, ' ', 2, &RealA, 356}));
 
 class Cnab240 : public AmbienteRetorno {};
 
@@ -159,7 +161,8 @@ TEST_F(Cnab240, KeysOfLettersMatchNothingButTheBradescoReaderLooksUpItemZero) {
                                               Cnab240Trailer(237, '9')};
     Le(ProcessarRetornoCNAB240, arquivo);
     EXPECT_TRUE(Grade().empty());
-    Le(ProcessarRetornoREAL, arquivo);
+    Le(ProcessarRetornoREAL, {Cnab240Cabecalho(356), Cnab240Detalhe(356, 'A', RealA, Pagamento("ABC", {"00"})),
+                              Cnab240Trailer(356, '9')});
     EXPECT_TRUE(Grade().empty());
     Le(ProcessarRetornoBradescoCNAB240, arquivo);
     const auto g = Grade();
@@ -226,10 +229,11 @@ TEST_F(Cnab240, ReportsShortLinesAndNamesTheLineOfABadAmount) {
     EXPECT_EQ(g[0].at("NUMERO_PAGAMENTO"), "5039");
 }
 
-TEST_F(Cnab240, AnEmptyFileLeavesAnEmptyGridAndAMissingOneRaises) {
-    Le(ProcessarRetornoCNAB240, std::vector<std::string>{});
+TEST_F(Cnab240, AnEmptyFileIsRefusedAndAMissingOneRaises) {
+    pessoa.ExpectMessage(retorno::kMensagemVazio);
+    EXPECT_THROW(Le(ProcessarRetornoCNAB240, std::vector<std::string>{}), core::Abort);
+    pessoa.Verify();
     EXPECT_TRUE(Grade().empty());
-    EXPECT_TRUE(Processa());
     EXPECT_THROW(Le(ProcessarRetornoCNAB240, (pasta / "nao-existe.ret").string()), core::Exception);
 }
 

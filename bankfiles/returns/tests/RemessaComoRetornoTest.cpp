@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "bankfiles/remittance/GeraPagamentoEletronicoBradesco.h"
+#include "bankfiles/remittance/GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "bankfiles/remittance/GeraPagamentoEletronicoItau.h"
 #include "bankfiles/remittance/GeraPagamentoEletronicoReal.h"
 #include "bankfiles/remittance/GeraPagamentoEletronicoSafra.h"
@@ -49,6 +51,7 @@ struct CasoRemessa {
     bool recusa;                                          // the reader refuses a remittance
     std::function<void(std::string& linha, size_t i)> responde;  // line i (0 = header) of the answer
     std::vector<std::string> itens;                       // NUMERO_PAGAMENTO of the answered rows
+    std::map<std::string, std::string> valores = {};      // VALOR_PAGAMENTO read back, by item
 };
 
 class RemessaComoRetorno : public AmbienteRetorno, public ::testing::WithParamInterface<CasoRemessa> {
@@ -87,6 +90,10 @@ TEST_P(RemessaComoRetorno, IsRefusedOrConfirmsNothingAndItsAnswerFindsEveryItem)
         numeros.push_back(l.at("NUMERO_PAGAMENTO"));
         EXPECT_EQ(l.at("SITUACAO"), "OK") << l.at("NUMERO_PAGAMENTO");
         EXPECT_EQ(l.at("DATA_PAGAMENTO"), "18/12/2026") << l.at("NUMERO_PAGAMENTO");
+        auto valor = c.valores.find(l.at("NUMERO_PAGAMENTO"));
+        if (valor != c.valores.end()) {
+            EXPECT_EQ(l.at("VALOR_PAGAMENTO"), valor->second) << valor->first;
+        }
     }
     std::sort(numeros.begin(), numeros.end());  // the writers group items by lot
     EXPECT_EQ(numeros, c.itens);
@@ -100,7 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                         using namespace lt::cnab240;
                         ResponderCnab240(l, &ItauA, &ItauJ, &ItauO, &ItauN);
                     },
-                    {"5008", "5009", "5010", "5011"}},
+                    {"5008", "5009", "5010", "5011"},
+                    {{"5011", "420"}}},  // the GPS of segment N: its amount where the writer put it
+        // The PIX payment 5037 goes as segments A, B, J and J-52: one payment, one row.
+        CasoRemessa{"BradescoCnab240", kRunBradescoCnab240, GeraPagamentoEletronicoBradescoCNAB240,
+                    ProcessarRetornoBradescoCNAB240, {}, false,
+                    [](std::string& l, size_t) {
+                        using namespace lt::cnab240;
+                        ResponderCnab240(l, &GenericoA, &GenericoJ, &GenericoO, &GenericoN);
+                    },
+                    {"5033", "5034", "5035", "5036", "5037", "5201", "5202", "5203"}},
         CasoRemessa{"Santander", kRunSantander, GeraPagamentoEletronicoSantander, ProcessarRetornoSantander, kLotesSantander, true,
                     [](std::string& l, size_t i) {
                         using namespace lt::cnab240;

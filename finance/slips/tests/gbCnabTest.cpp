@@ -645,3 +645,26 @@ TEST(Relatorio, ListsTheCollectionAndItsTitles) {
 }
 
 }  // namespace
+
+// Interest or a discount without its date: the bank reads zeros as "no date", never 30121899.
+TEST(GerarRemessa, Caixa240InterestAndDiscountWithoutDateWriteZeros) {
+    PastaTemporaria pasta;
+    TgbCobranca caixa;
+    caixa.NomeArquivo = pasta / "sem-data.txt";
+    caixa.LayoutArquivo = laCNAB240;
+    caixa.DataArquivo = D(2024, 3, 5);
+    DoisTitulos(caixa, "104");
+    caixa.Titulos[1].DataMoraJuros = core::DateTime();
+    caixa.Titulos[1].DataDesconto = core::DateTime();
+    ASSERT_TRUE(caixa.GerarRemessa());
+    std::ifstream in(caixa.NomeArquivo, std::ios::binary);
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(in, l);) linhas.push_back(l);
+    ASSERT_GE(linhas.size(), 6u);
+    const std::string& p = linhas[4];  // header, lot header, P and Q of the first title, P of the second
+    ASSERT_EQ(p.substr(13, 1), "P");
+    EXPECT_EQ(p.substr(117, 9), "100000000");   // interest code and date
+    EXPECT_EQ(p.substr(126, 15), "000000000000329");
+    EXPECT_EQ(p.substr(141, 9), "100000000");   // discount code and date
+    EXPECT_EQ(p.substr(150, 15), "000000000001000");
+}
