@@ -1,4 +1,6 @@
 // A whole run through the frame, with a small CNAB 240 writer of the test's own.
+#include <algorithm>
+
 #include "bankfiles/remittance/tests/AmbienteRemessa.h"
 #include "platform/core/Errors.h"
 
@@ -220,6 +222,93 @@ TEST_F(ExecucaoRemessa, RunSemItensPorOpcao) {
     pessoa.Verify();
     EXPECT_FALSE(std::filesystem::exists(pasta / "OUTRO.REM"));
     EXPECT_EQ(Situacao(kRunItau), "A");
+}
+
+}  // namespace
+
+namespace {
+
+// A hidden temporary file or the final one: what a run left in its folder.
+std::vector<std::string> Nomes(const std::vector<std::filesystem::path>& arquivos) {
+    std::vector<std::string> r;
+    for (const auto& a : arquivos) r.push_back(a.filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+TEST_F(ExecucaoRemessa, RunJaEnviadaERecusadaAntesDeTudo) {
+    Sql("UPDATE ORVEX_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E', NOME_ARQUIVO = 'PG101200' WHERE SEQUENCIAL_PAGAMENTO = 3");
+    Sql("INSERT INTO ORVEX_FIN.LOG_REMESSA_PAGFOR VALUES (999, 1, 'de ontem')");
+    ASSERT_TRUE(Abre(kRunItau));
+    pessoa.ExpectMessage("O pagamento 3 já foi enviado ao banco (arquivo PG101200)!");
+    EXPECT_THROW(Executa(Opcoes()), core::Abort);
+    pessoa.Verify();
+    EXPECT_TRUE(Arquivos().empty());
+    EXPECT_EQ(Contador(103), 30);
+    EXPECT_EQ(Valor("SELECT COUNT(1) FROM ORVEX_FIN.LOG_REMESSA_PAGFOR").AsInteger(), 1);
+}
+
+// The window still shows the run pending after it was sent: the second send finds the run
+// sent under its lock and writes nothing.
+TEST_F(ExecucaoRemessa, SegundoEnvioDaMesmaRunERecusado) {
+    ASSERT_TRUE(Abre(kRunItau));
+    pessoa.ExpectMessageContaining(" gerado !");
+    Executa(Opcoes());
+    pessoa.ExpectMessage("O pagamento 3 já foi enviado ao banco (arquivo PG171200)!");
+    EXPECT_THROW(Executa(Opcoes()), core::Abort);
+    pessoa.Verify();
+    EXPECT_EQ(Nomes(Arquivos()), std::vector<std::string>{"PG171200.REM"});
+    EXPECT_EQ(Contador(103), 31);
+    EXPECT_FALSE(host.session->InTransaction());
+}
+
+// A failure after the file was written: no file under either name, and neither the
+// counter, the name nor the state moved.
+TEST_F(ExecucaoRemessa, FalhaDepoisDeEscreverNaoDeixaArquivoNemMarca) {
+    ASSERT_TRUE(Abre(kRunItau));
+    depoisDeEscrever = [] { throw core::Exception("I/O error 112: disco cheio"); };
+    EXPECT_THROW(Executa(Opcoes()), core::Exception);
+    EXPECT_TRUE(Arquivos().empty());
+    EXPECT_EQ(Situacao(kRunItau), "A");
+    EXPECT_EQ(NomeArquivo(kRunItau), "");
+    EXPECT_EQ(Contador(103), 30);
+    EXPECT_FALSE(host.session->InTransaction());
+}
+
+// The name does not fit its column, after the counter was already raised: the three closing
+// updates are one transaction, so the counter goes back and the file is removed.
+TEST_F(ExecucaoRemessa, FalhaNaGravacaoDoNomeDesfazOContadorERemoveOArquivo) {
+    ASSERT_TRUE(Abre(kRunItau));
+    std::ofstream(pasta / "PG171200.REM") << "antigo";
+    const auto longo = pasta / (std::string(61, 'X') + ".REM");
+    pessoa.ExpectMessageContaining("já existe no diretório!");
+    pessoa.ExpectFileDialog(longo.string());
+    EXPECT_THROW(Executa(Opcoes()), core::DatabaseError);
+    pessoa.Verify();
+    EXPECT_EQ(Nomes(Arquivos()), std::vector<std::string>{"PG171200.REM"});
+    EXPECT_EQ(Bytes(pasta / "PG171200.REM"), "antigo");
+    EXPECT_EQ(Contador(103), 30);
+    EXPECT_EQ(Situacao(kRunItau), "A");
+    EXPECT_FALSE(host.session->InTransaction());
+}
+
+// While the records are written the file exists only under a hidden temporary name beside
+// the final one, and the run's row is locked in an open transaction.
+TEST_F(ExecucaoRemessa, EscreveSobNomeTemporarioDentroDeUmaTransacao) {
+    ASSERT_TRUE(Abre(kRunItau));
+    std::vector<std::string> durante;
+    bool emTransacao = false;
+    depoisDeEscrever = [&] {
+        durante = Nomes(Arquivos());
+        emTransacao = host.session->InTransaction();
+    };
+    pessoa.ExpectMessageContaining(" gerado !");
+    Executa(Opcoes());
+    ASSERT_EQ(durante.size(), 1u);
+    EXPECT_EQ(durante[0].rfind(".PG171200.REM.", 0), 0u) << durante[0];
+    EXPECT_TRUE(emTransacao);
+    EXPECT_EQ(Nomes(Arquivos()), std::vector<std::string>{"PG171200.REM"});
+    EXPECT_FALSE(host.session->InTransaction());
 }
 
 }  // namespace
