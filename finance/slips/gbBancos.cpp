@@ -5,18 +5,24 @@ template <class T>
 std::pair<std::string, TgbFabricaRegras> Classe(const char* nome) {
     return {nome, [] { return std::unique_ptr<TgbRegrasBanco>(new T()); }};
 }
+// A bank of the table, under the class name it always had.
+std::pair<std::string, TgbFabricaRegras> Linha(const char* codigo) {
+    const TLinhaBanco* linha = LinhaBanco(codigo);
+    return {std::string("TgbBanco") + codigo,
+            [linha] { return std::unique_ptr<TgbRegrasBanco>(new TgbBancoTabela(*linha)); }};
+}
 }  // namespace
 
 std::vector<std::pair<std::string, TgbFabricaRegras>> ClassesBancoPadrao() {
     return {
-        Classe<TgbBanco707>("TgbBanco707"), Classe<TgbBanco237>("TgbBanco237"), Classe<TgbBanco001>("TgbBanco001"),
-        Classe<TgbBanco004>("TgbBanco004"), Classe<TgbBanco275>("TgbBanco275"), Classe<TgbBanco356>("TgbBanco356"),
-        Classe<TgbBanco033>("TgbBanco033"), Classe<TgbBanco341>("TgbBanco341"), Classe<TgbBanco453>("TgbBanco453"),
-        Classe<TgbBanco422>("TgbBanco422"), Classe<TgbBanco399>("TgbBanco399"), Classe<TgbBanco479>("TgbBanco479"),
-        Classe<TgbBanco409>("TgbBanco409"), Classe<TgbBanco347>("TgbBanco347"), Classe<TgbBanco653>("TgbBanco653"),
-        Classe<TgbBanco745>("TgbBanco745"), Classe<TgbBanco748>("TgbBanco748"), Classe<TgbBanco756>("TgbBanco756"),
-        Classe<TgbBanco104>("TgbBanco104"), Classe<TgbBanco246>("TgbBanco246"), Classe<TgbBanco212>("TgbBanco212"),
-        Classe<TgbBanco643>("TgbBanco643"), Classe<TgbBanco224>("TgbBanco224"), Classe<TgbBanco021>("TgbBanco021"),
-        Classe<TgbBanco604>("TgbBanco604"), Classe<TgbBanco329>("TgbBanco329"), Classe<TgbBanco457>("TgbBanco457"),
+        Linha("707"), Classe<TgbBanco237>("TgbBanco237"), Classe<TgbBanco001>("TgbBanco001"),
+        Linha("004"), Linha("275"), Linha("356"),
+        Classe<TgbBanco033>("TgbBanco033"), Classe<TgbBanco341>("TgbBanco341"), Linha("453"),
+        Linha("422"), Classe<TgbBanco399>("TgbBanco399"), Linha("479"),
+        Classe<TgbBanco409>("TgbBanco409"), Classe<TgbBanco347>("TgbBanco347"), Linha("653"),
+        Linha("745"), Classe<TgbBanco748>("TgbBanco748"), Classe<TgbBanco756>("TgbBanco756"),
+        Classe<TgbBanco104>("TgbBanco104"), Linha("246"), Linha("212"),
+        Linha("643"), Linha("224"), Classe<TgbBanco021>("TgbBanco021"),
+        Linha("604"), Linha("329"), Linha("457"),
     };
 }

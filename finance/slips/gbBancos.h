@@ -1,5 +1,7 @@
 #pragma once
-// The bank rule sets of the slip engine, one class per bank, registered by class name.
+// The bank rule sets of the slip engine, registered by class name ("TgbBanco341"): a class for
+// each bank with logic of its own, and one class over the table of the banks that differ only
+// in data.
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,32 +21,12 @@ std::vector<std::pair<std::string, TgbFabricaRegras>> ClassesBancoPadrao();
     bool GerarRemessa(TgbCobranca& ACobranca, core::StringList& Remessa) override;                                \
     bool LerRetorno(TgbCobranca& ACobranca, const core::StringList& Retorno) override;
 
-class TgbBanco707 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
 class TgbBanco237 : public TgbRegrasBanco {
 public:
     GB_OPERACOES_BANCO
 };
 
 class TgbBanco001 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco004 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco275 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco356 : public TgbRegrasBanco {
 public:
     GB_OPERACOES_BANCO
 };
@@ -59,26 +41,11 @@ public:
     GB_OPERACOES_BANCO
 };
 
-class TgbBanco453 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco422 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
 class TgbBanco399 : public TgbRegrasBanco {
 public:
     GB_OPERACOES_BANCO
     // Day of the year in three digits followed by the year's last digit ("0451" for 14/02/2021).
     int DataJuliano(core::DateTime DT);
-};
-
-class TgbBanco479 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
 };
 
 class TgbBanco409 : public TgbRegrasBanco {
@@ -87,16 +54,6 @@ public:
 };
 
 class TgbBanco347 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco653 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco745 : public TgbRegrasBanco {
 public:
     GB_OPERACOES_BANCO
 };
@@ -120,26 +77,6 @@ public:
     bool LerRetornoCNAB400(TgbCobranca& ACobranca, const core::StringList& Retorno);
 };
 
-class TgbBanco246 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco212 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco643 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco224 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
 class TgbBanco021 : public TgbRegrasBanco {
 public:
     GB_OPERACOES_BANCO
@@ -147,19 +84,39 @@ public:
     static std::string CalcularDigitosASBACE(const std::string& chave);
 };
 
-class TgbBanco604 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
+// A bank of the table: its rules as data. Slip fields are written as FormatarBoleto's.
+struct TCamposBoleto {
+    std::string& AgenciaCodigoCedente;
+    std::string& NossoNumero;
+    std::string& Carteira;
+    std::string& EspecieDocumento;
+    std::string& UsoBanco;
 };
-
-class TgbBanco329 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
+enum class TArquivosBanco {
+    Nenhum,                    // collection files are not produced here: nothing is saved
+    Recusa,                    // both refused, naming CodigoRecusa
+    RecusaRetornoComoRemessa,  // refused, the return with the remittance's wording
+    Itau400,                   // the CNAB 400 files of the Itaú layout
 };
+struct TLinhaBanco {
+    const char* Codigo;
+    const char* Nome;
+    std::string (*Digito)(const TgbTitulo&);      // check digit of the own number
+    std::string (*CampoLivre)(const TgbTitulo&);  // free field of the barcode
+    void (*Formata)(const TgbTitulo&, TCamposBoleto&);
+    TArquivosBanco Arquivos;
+    const char* CodigoRecusa;
+};
+const std::vector<TLinhaBanco>& TabelaBancos();
+const TLinhaBanco* LinhaBanco(const std::string& codigo);  // nullptr when not in the table
 
-class TgbBanco457 : public TgbRegrasBanco {
+class TgbBancoTabela : public TgbRegrasBanco {
 public:
+    explicit TgbBancoTabela(const TLinhaBanco& linha);
     GB_OPERACOES_BANCO
+
+private:
+    const TLinhaBanco& linha_;
 };
 
 #undef GB_OPERACOES_BANCO

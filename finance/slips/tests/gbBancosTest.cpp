@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -322,5 +323,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoImpressao{"b347", "347", "ag=1234 cart=2 nn=1234567890123 ced=7654321", 0, 0, edDuplicataServico, "",
                       "1234.7654321.5", "1234567890123", "2 ", "08", ""}),
     [](const testing::TestParamInfo<CasoImpressao>& info) { return info.param.nome; });
+
+}  // namespace
+
+namespace {
+
+// The banks kept as data answer under the class names the settings store.
+TEST(TabelaBancos, EveryRowIsRegisteredUnderItsClassName) {
+    const auto registradas = ClassesBancoRegistradas();
+    for (const auto& linha : TabelaBancos()) {
+        const std::string classe = std::string("TgbBanco") + linha.Codigo;
+        SCOPED_TRACE(classe);
+        EXPECT_NE(std::find(registradas.begin(), registradas.end(), classe), registradas.end());
+        auto regras = CriarRegrasBanco(classe);
+        ASSERT_NE(regras, nullptr);
+        EXPECT_EQ(regras->GetNomeBanco(), linha.Nome);
+        EXPECT_EQ(LinhaBanco(linha.Codigo), &linha);
+    }
+    EXPECT_EQ(LinhaBanco("104"), nullptr);  // its own class: files of its own
+    EXPECT_EQ(LinhaBanco("999"), nullptr);
+}
 
 }  // namespace
