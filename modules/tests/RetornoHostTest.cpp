@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,24 @@ TEST_F(RetornoHost, RefusesARemittanceGivenAsAReturn) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("ID\tSITUACAO"), std::string::npos);
+}
+
+// Itaú's answers given to the Santander reader, or to the generic reader of bank 756: refused
+// before any row is shown, so they cannot be settled as that bank's.
+TEST_F(RetornoHost, RefusesAnotherBanksFileAndAnEmptyOne) {
+    const std::string itau = (fs::path(dados_) / "retornos" / "itau.RET").string();
+    for (const char* banco : {"santander", "cnab240", "brasil", "safra", "bradesco", "unibanco"}) {
+        SCOPED_TRACE(banco);
+        auto r = Host({"retorno", dados_, banco, itau}, raiz_);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.out.find("Atenção! O arquivo não é um retorno do banco "), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("ID\tSITUACAO"), std::string::npos);
+    }
+    const fs::path vazio = raiz_ / "vazio.RET";
+    std::ofstream(vazio).flush();
+    auto r = Host({"retorno", dados_, "itau", vazio.string()}, raiz_);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("Atenção! O arquivo de retorno está vazio!"), std::string::npos) << r.out;
 }
 
 TEST_F(RetornoHost, BadCommandLines) {
