@@ -135,7 +135,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
         return std::nullopt;
     }
     if (!o.screenshotDir.empty() && (o.batch || !o.script.empty())) {
-        error = "--screenshot shows the windows on the desktop front end; it cannot go with --batch or --script";
+        error = std::string("--screenshot shows the windows on the desktop front end; it cannot go with ") +
+                (o.batch ? "--batch" : "--script");
         return std::nullopt;
     }
     if (o.batch && !o.script.empty()) {
