@@ -33,6 +33,7 @@
 
 #include "host/Commands.h"
 #include "host/HostSession.h"
+#include "host/Impressoes.h"
 #include "host/ModuleLibrary.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -238,6 +239,7 @@ int Run(const std::vector<std::string>& args) {
         return Fail(e.what(), 1);
     }
 
+    Impressoes impressoes(o.dataDir);
     ModuleLibrary lib;
     if (std::string why; !lib.Open(*path, why)) return Fail("cannot load module '" + o.module + "': " + why, 1);
     // Every entry is looked up before the first call, so a bad name changes nothing.

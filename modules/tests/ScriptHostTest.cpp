@@ -148,3 +148,22 @@ TEST_F(ScriptHost, HelpPrintsTheUsage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptHost, PrintJobsLandNumberedInTheDataFolder) {
+    const fs::path script = raiz_ / "imprime.script";
+    std::ofstream(script) << "click B_Imprime\n";
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                    {"run", dados_, "orvex_probe", "Ex_F_ProbeImpressao", "--modal", "--script",
+                                     script.string(), "--module-dir", ORVEX_MODULE_DIR},
+                                    raiz_);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const fs::path pasta = fs::path(dados_) / "impressoes";
+    EXPECT_EQ(r.out, "printed: " + (pasta / "0001-printer.prn").string() + "\nopened: " +
+                         (pasta / "0002-TF_ProbeImpressao.pdf").string() + "\n");
+    EXPECT_EQ(host::testing::ReadFile(pasta / "0001-printer.prn"), "linha 1\r\n\f");
+    EXPECT_EQ(host::testing::ReadFile(pasta / "0002-TF_ProbeImpressao.pdf"), "%PDF-1.4 probe");
+}
+
+}  // namespace
