@@ -99,6 +99,19 @@ struct Janela : Form {
         uf = Add<ComboBox>("CB_UF");
         uf->Items().Add("GO");
         uf->Items().Add("TO");
+        auto* menu = new MainMenu(this);
+        SetMenu(menu);
+        MenuItem* arquivo = menu->AddItem("Arquivo1", "&Arquivo");
+        auto* sair = new MenuItem(this);
+        sair->SetName("Sair1");
+        sair->SetCaption("&Sair");
+        sair->OnClick = [this](Component*) { Close(); };
+        arquivo->Add(sair);
+        auto* bloqueado = new MenuItem(this);
+        bloqueado->SetName("Bloqueado1");
+        bloqueado->SetCaption("&Bloqueado");
+        bloqueado->SetEnabled(false);
+        arquivo->Add(bloqueado);
         ok = Add<Button>("B_Ok");
         ok->SetCaption("&OK");
         ok->OnClick = [this](Component*) {
@@ -214,6 +227,15 @@ TEST(ScriptRun, AtTheEndTheWindowClosesAsEscWouldAndOutlineIsPrinted) {
     EXPECT_NE(r.out.find("== Janela [F_Janela: TF_Janela] ==\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("TEdit E_Nome = \"Ana\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("TEdit E_Bloqueado = \"\" (disabled)"), std::string::npos) << r.out;
+}
+
+TEST(ScriptRun, MenuItemsByNameOrByTheirPathOfCaptions) {
+    Resultado r = RunScript("click \"Arquivo/Sair\"\n");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.result, mrCancel);
+    EXPECT_EQ(RunScript("click Sair1\nclick B_Ok\n").failure, "script line 2: no window is open");
+    EXPECT_EQ(RunScript("click Arquivo/Nada\n").failure, "script line 1: no menu item Arquivo/Nada in window F_Janela");
+    EXPECT_EQ(RunScript("click Arquivo/Bloqueado\n").failure, "script line 1: Arquivo/Bloqueado is disabled");
 }
 
 TEST(ScriptRun, StepsLeftAfterTheLastWindowClosedFail) {
