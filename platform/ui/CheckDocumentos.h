@@ -16,38 +16,39 @@ std::string DigitosCNPJ(std::string_view digits);
 bool CPFValido(std::string_view documento);
 bool CNPJValido(std::string_view documento);
 
-// CNPJ validator component: set CGC, read Valid.
-class TCheckCGC : public Component {
+// What both validators hold: the document last given and whether it passed.
+class CheckDocumento : public Component {
 public:
-    explicit TCheckCGC(Component* owner) : Component(owner) {}
-    ORVEX_CLASS("TCheckCGC", Component)
-    const std::string& CGC() const { return cgc_; }
-    void SetCGC(const std::string& cgc) {
-        cgc_ = cgc;
-        valid_ = CNPJValido(cgc);
-    }
+    using Component::Component;
     bool Valid() const { return valid_; }
 
+protected:
+    void Check(const std::string& documento, bool (*valido)(std::string_view)) {
+        documento_ = documento;
+        valid_ = valido(documento);
+    }
+    std::string documento_;
+
 private:
-    std::string cgc_;
     bool valid_ = false;
 };
 
-// CPF validator component: set CPF, read Valid.
-class TCheckCPF : public Component {
+// CNPJ validator component: set CGC, read Valid.
+class TCheckCGC : public CheckDocumento {
 public:
-    explicit TCheckCPF(Component* owner) : Component(owner) {}
-    ORVEX_CLASS("TCheckCPF", Component)
-    const std::string& CPF() const { return cpf_; }
-    void SetCPF(const std::string& cpf) {
-        cpf_ = cpf;
-        valid_ = CPFValido(cpf);
-    }
-    bool Valid() const { return valid_; }
+    explicit TCheckCGC(Component* owner) : CheckDocumento(owner) {}
+    ORVEX_CLASS("TCheckCGC", Component)
+    const std::string& CGC() const { return documento_; }
+    void SetCGC(const std::string& cgc) { Check(cgc, CNPJValido); }
+};
 
-private:
-    std::string cpf_;
-    bool valid_ = false;
+// CPF validator component: set CPF, read Valid.
+class TCheckCPF : public CheckDocumento {
+public:
+    explicit TCheckCPF(Component* owner) : CheckDocumento(owner) {}
+    ORVEX_CLASS("TCheckCPF", Component)
+    const std::string& CPF() const { return documento_; }
+    void SetCPF(const std::string& cpf) { Check(cpf, CPFValido); }
 };
 
 }  // namespace ui
