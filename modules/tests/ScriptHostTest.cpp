@@ -84,6 +84,17 @@ TEST_F(ScriptHost, StepsThatCannotBeTakenExit3NamingTheirLineAfterClosingTheWind
     EXPECT_EQ(Funrural(1), "DESCRICAO_FUNRURAL\nDesconto\n");
 }
 
+TEST_F(ScriptHost, AFailedScriptSavesNothingOnTheWayOut) {
+    // The close question that Esc raises would save at its default answer.
+    auto r = Buyparams({"Ex_F_ParametrosCompraGado", "--modal", "--script",
+                        Script("meio.script", "select DBGrid1 CODIGO_EMPRESA=1\nclick B_Altera\nclick tsFaturamento\n"
+                                              "set edtDescricaoFunrural \"Pela metade\"\nvalue edtDescricaoFunrural Outra\n")});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, "orvex-host: script line 5: edtDescricaoFunrural shows \"Pela metade\", not \"Outra\"\n");
+    EXPECT_EQ(r.out, "message: Confirmação: Dados alterados. Deseja gravar o registro? -> No\n");
+    EXPECT_EQ(Funrural(1), "DESCRICAO_FUNRURAL\nDesconto\n");
+}
+
 TEST_F(ScriptHost, MalformedScriptsExit2BeforeTheEntryRuns) {
     const std::pair<const char*, const char*> cases[] = {
         {"click B_Altera\nclik B_Sair\n", "orvex-host: script line 2: unknown step clik\n"},

@@ -534,15 +534,18 @@ ModalResult ScriptInteraction::MessageBox(const MessageRequest& request) {
     ModalResult answer = request.defaultButton != mrNone ? request.defaultButton
                          : request.buttons.empty()        ? mrOk
                                                           : request.buttons.front();
+    auto offers = [&](ModalResult b) {
+        return std::find(request.buttons.begin(), request.buttons.end(), b) != request.buttons.end();
+    };
     if (auto a = r.Take(Runner::AnswerKind::Button)) {
         const ModalResult wanted = a->kind == Runner::AnswerKind::Cancel ? mrCancel : a->button;
-        const bool offered = std::find(request.buttons.begin(), request.buttons.end(), wanted) != request.buttons.end() ||
-                             (request.buttons.empty() && wanted == mrOk);
-        if (offered)
+        if (offers(wanted) || (request.buttons.empty() && wanted == mrOk))
             answer = wanted;
         else
             r.Fail(a->line, "the message box \"" + OneLine(request.text) + "\" has no button " + ButtonText(wanted));
     }
+    // After a failure nothing is confirmed: a half-done change is not saved on the way out.
+    if (Failed()) answer = offers(mrNo) ? mrNo : offers(mrCancel) ? mrCancel : answer;
     r.out << "message: " << request.caption << ": " << OneLine(request.text) << " -> " << ButtonText(answer) << "\n"
           << std::flush;
     r.messages.push_back(request.text);

@@ -45,8 +45,9 @@ bool ParseKeyName(const std::string& name, Word& key, ShiftState& shift);
 // still open) through ui::Dispatch. A modal window takes the steps until it closes; what
 // is left runs on the windows still open when Finish is called. Message boxes print
 // "message: CAPTION: TEXT -> ANSWER" and take the queued answer or their default. A step
-// that cannot be taken stops the script; the windows then close as Esc would, with every
-// box taking its default.
+// that cannot be taken stops the script; the windows then close as Esc would, and every box
+// shown from then on is answered No (else Cancel, else its default), so nothing half-done is
+// confirmed.
 class ScriptInteraction : public Interaction {
 public:
     ScriptInteraction(std::vector<ScriptStep> steps, std::ostream& out);

@@ -80,7 +80,8 @@ TEST(ScriptParser, KeyNames) {
     }
 }
 
-// A dialog with a name edit, a disabled field, a check box and OK; OK asks before closing.
+// A dialog with a name edit, a disabled field, a check box, a combo, a menu and OK; OK asks
+// before closing, and so does closing otherwise with a name typed.
 struct Janela : Form {
     Edit* nome;
     Edit* bloqueado;
@@ -88,7 +89,16 @@ struct Janela : Form {
     Button* ok;
     ComboBox* uf;
     std::string saidas;
+    bool gravado = false;
     explicit Janela(Component* owner) : Form(owner) {
+        // Closing with a typed name and without OK asks whether to keep it.
+        OnCloseQuery = [this](Component*, bool& podeFechar) {
+            if (GetModalResult() == mrOk || nome->Text().empty()) return;
+            const ModalResult r =
+                MessageDlg("Gravar alterações?", MsgDlgType::mtConfirmation, mbYesNoCancel, GetApplication());
+            gravado = r == mrYes;
+            podeFechar = r != mrCancel;
+        };
         SetName("F_Janela");
         SetCaption("Janela");
         nome = Add<Edit>("E_Nome");
@@ -138,6 +148,7 @@ struct Resultado {
     bool ativo = false;
     std::string uf;
     std::string saidas;
+    bool gravado = false;
 };
 
 Resultado RunScript(const std::string& text) {
@@ -156,6 +167,7 @@ Resultado RunScript(const std::string& text) {
     r.ativo = j->ativo->Checked();
     r.uf = j->uf->Text();
     r.saidas = j->saidas;
+    r.gravado = j->gravado;
     j->Free();
     return r;
 }
@@ -213,17 +225,31 @@ TEST(ScriptRun, StepsThatCannotBeTakenStopTheScriptAndTheWindowClosesAsEscWould)
     }
 }
 
-TEST(ScriptRun, AnAnswerTheBoxDoesNotOfferFailsAndTheBoxTakesItsDefault) {
+TEST(ScriptRun, AnAnswerTheBoxDoesNotOfferFailsAndNothingIsConfirmed) {
     Resultado r = RunScript("answer Ok\nclick B_Ok\nset E_Nome z\n");
     EXPECT_EQ(r.failure, "script line 1: the message box \"Gravar ?\" has no button Ok");
-    EXPECT_EQ(r.out, "message: Confirm: Gravar ? -> Yes\n");
+    EXPECT_EQ(r.out, "message: Confirm: Gravar ? -> No\n");
+    EXPECT_NE(r.result, mrOk);
     EXPECT_EQ(r.nome, "");
+}
+
+TEST(ScriptRun, AfterAFailureBoxesAnswerNoOrCancelOnTheWayOut) {
+    // Esc on the window asks the same question; after the failure it is not confirmed.
+    Resultado r = RunScript("set E_Nome Ana\nvalue E_Nome Maria\nset E_Nome z\n");
+    EXPECT_EQ(r.failure, "script line 2: E_Nome shows \"Ana\", not \"Maria\"");
+    EXPECT_NE(r.result, mrOk);
+    EXPECT_EQ(r.nome, "Ana");
+    EXPECT_FALSE(r.gravado);
+    EXPECT_EQ(r.out, "message: Confirm: Gravar alterações? -> No\n");
 }
 
 TEST(ScriptRun, AtTheEndTheWindowClosesAsEscWouldAndOutlineIsPrinted) {
     Resultado r = RunScript("set E_Nome Ana\noutline\n");
     EXPECT_EQ(r.failure, "");
     EXPECT_EQ(r.result, mrCancel);
+    // A script that ran to its end leaves the boxes of the closing at their defaults.
+    EXPECT_TRUE(r.gravado);
+    EXPECT_NE(r.out.find("message: Confirm: Gravar alterações? -> Yes\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("== Janela [F_Janela: TF_Janela] ==\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("TEdit E_Nome = \"Ana\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("TEdit E_Bloqueado = \"\" (disabled)"), std::string::npos) << r.out;
