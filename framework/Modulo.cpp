@@ -152,6 +152,32 @@ void ParametrosSessaoBDE(std::string& parametros) {
     parametros = linhas.Text();
 }
 
+namespace {
+std::vector<std::pair<std::string, std::function<void(bool)>>>& Janelas() {
+    static std::vector<std::pair<std::string, std::function<void(bool)>>> janelas;
+    return janelas;
+}
+}  // namespace
+
+void RegistraJanela(const std::string& classe, std::function<void(bool Modal)> abre) {
+    Janelas().emplace_back(classe, std::move(abre));
+}
+
+std::vector<std::string> JanelasRegistradas() {
+    std::vector<std::string> nomes;
+    for (const auto& j : Janelas()) nomes.push_back(j.first);
+    return nomes;
+}
+
+bool AbreJanelaRegistrada(const std::string& classe, bool Modal) {
+    for (const auto& j : Janelas())
+        if (j.first == classe) {
+            j.second(Modal);
+            return true;
+        }
+    return false;
+}
+
 void ExibeFormulario(ui::Form* Form, bool Modal) {
     EscopoModulo escopo;
     const core::DateTime servidor = DataServidor();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 
@@ -64,6 +65,13 @@ void ModuloLibExit();
 // The host's connection parameters from ORVEX.ORVEX_SESSION as name=value lines; the
 // rows are deleted.
 void ParametrosSessaoBDE(std::string& parametros);
+
+// The module's table of top windows that the host opens by class name, each as its form
+// entry would (through ExibeFormulario). A window joins it where its module registers it.
+void RegistraJanela(const std::string& classe, std::function<void(bool Modal)> abre);
+std::vector<std::string> JanelasRegistradas();
+// False when no window of that class is registered.
+bool AbreJanelaRegistrada(const std::string& classe, bool Modal);
 
 // Shows a job entry's window: modal behind the server clock check and freed on return, or
 // modeless, living until the module is unloaded.

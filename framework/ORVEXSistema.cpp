@@ -1,11 +1,11 @@
 // Global routines over windows, the workstation, files, slips and the Protheus integration.
 #include <filesystem>
-#include <random>
 
 #include "framework/Instalacao.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -481,9 +481,7 @@ std::string CriptografaTexto(const std::string& modo, const std::string& texto, 
         return static_cast<unsigned char>(chaveCompleta[p - 1]);
     };
     if (modo == "E") {
-        std::random_device semente;
-        std::mt19937 gerador(semente());
-        int anterior = static_cast<int>(gerador() % 256);
+        int anterior = static_cast<int>(core::Random(256));
         std::string resultado = Hex2(anterior);
         for (unsigned char c : texto) {
             const int v = ((c + anterior) % kModulo) ^ proximaChave();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -27,10 +28,16 @@ public:
     ModuleLibrary& operator=(const ModuleLibrary&) = delete;
 
     bool Open(const std::filesystem::path& path, std::string& why);
+    // An export of the module itself; never a symbol of a library it uses (libc's strlen).
     void* Symbol(const std::string& name) const;
+    // The functions the module exports, in the order of its symbol table.
+    const std::vector<std::string>& Exports() const { return exports_; }
+    // Its job entries: the exports but the hand-over (DBSync, LibExit) and the host's own.
+    std::vector<std::string> Entries() const;
 
 private:
     void* handle_ = nullptr;
+    std::vector<std::string> exports_;
 };
 
 }  // namespace host

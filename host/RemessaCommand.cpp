@@ -15,6 +15,7 @@
 #include "host/Commands.h"
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
+#include "host/Impressoes.h"
 #include "host/windows/EnviarPagamentoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -96,6 +97,7 @@ int Remessa(const std::vector<std::string>& args) {
     int64_t run = 0;
     if (!core::text::TryStrToInt(pos[2], run)) return Fail("RUN must be a number", 2);
 
+    Impressoes impressoes(pos[0]);
     TModuloBankdesk modulo;
     if (int falha = modulo.Abre(moduleDir, kPrefixo + banco)) return falha;
     auto entrada = reinterpret_cast<RemessaFn>(modulo.Entrada);

@@ -11,6 +11,7 @@
 #include "host/Commands.h"
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
+#include "host/Impressoes.h"
 #include "host/windows/ProcessarRetorno.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
@@ -72,6 +73,7 @@ int Retorno(const std::vector<std::string>& args) {
     } catch (const std::exception& e) {
         return Fail(e.what(), 1);
     }
+    Impressoes impressoes(pos[0]);
     TModuloBankdesk modulo;
     if (int falha = modulo.Abre(moduleDir, kPrefixo + banco)) return falha;
     auto entrada = reinterpret_cast<RetornoFn>(modulo.Entrada);

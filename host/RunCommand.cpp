@@ -1,5 +1,5 @@
-// orvex-host run DATA_DIR MODULE ENTRY [--modal] [--user U --password P] [--language N]
-//                [--batch] [--screenshot DIR] [--module-dir DIR]
+// orvex-host run DATA_DIR MODULE (ENTRY | --window NAME) [--modal] [--user U --password P]
+//                [--language N] [--batch | --script FILE] [--screenshot DIR] [--module-dir DIR]
 // Drives one module as the host ERP does: open the session, write the session rows, load
 // the module, DBSync with the connection, one entry, LibExit, unload.
 //
@@ -14,22 +14,34 @@
 // and closed as Esc would. --screenshot DIR shows every window, saves it as
 // DIR/NN-<window name>.png and closes it as Esc would (without a display it uses Qt's
 // offscreen platform).
+//
+// --script FILE (- for standard input) drives the windows step by step instead (see
+// ui::ParseScript); a script that cannot be read exits 2 before the entry runs, a step that
+// cannot be taken exits 3. --window NAME opens a top window of the module's window table
+// instead of an entry.
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <iostream>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "host/Commands.h"
 #include "host/HostSession.h"
+#include "host/Impressoes.h"
 #include "host/ModuleLibrary.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/ui/BatchInteraction.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Script.h"
+#include "modules/shell/ModuleShell.h"
 #ifdef ORVEX_DESKTOP
 #include "platform/ui/desktop/Desktop.h"
 #endif
@@ -44,14 +56,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kUsage =
-    "usage: orvex-host run DATA_DIR MODULE ENTRY [--modal] [--user U --password P] [--language N] [--batch] "
-    "[--screenshot DIR] [--module-dir DIR]";
+    "usage: orvex-host run DATA_DIR MODULE (ENTRY | --window NAME) [--modal] [--user U --password P] "
+    "[--language N] [--batch | --script FILE] [--screenshot DIR] [--module-dir DIR]";
 
 using FormEntryFn = void (*)(void*, bool);
 
 struct Options {
-    std::string dataDir, module, entry;
+    std::string dataDir, module, entry, window, script;
     bool modal = false;
+    bool userGiven = false, passwordGiven = false;
     bool batch = false;
     std::string screenshotDir;
     std::string user = HostSession::kDefaultUser;
@@ -84,10 +97,16 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
             auto v = value("--user");
             if (!v) return std::nullopt;
             o.user = *v;
+            o.userGiven = true;
         } else if (a == "--password") {
             auto v = value("--password");
             if (!v) return std::nullopt;
             o.password = *v;
+            o.passwordGiven = true;
+        } else if (a == "--script" || a == "--window") {
+            auto v = value(a.c_str());
+            if (!v) return std::nullopt;
+            (a == "--script" ? o.script : o.window) = *v;
         } else if (a == "--language") {
             auto v = value("--language");
             if (!v) return std::nullopt;
@@ -108,18 +127,77 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
             positional.push_back(a);
         }
     }
-    if (positional.size() != 3) {
+    if (positional.size() != (o.window.empty() ? 3u : 2u)) {
         error = kUsage;
         return std::nullopt;
     }
-    if (o.batch && !o.screenshotDir.empty()) {
-        error = "--screenshot shows the windows on the desktop front end; it cannot go with --batch";
+    if (o.userGiven != o.passwordGiven) {
+        error = "--user and --password go together; " + kUsage;
+        return std::nullopt;
+    }
+    if (!o.screenshotDir.empty() && (o.batch || !o.script.empty())) {
+        error = std::string("--screenshot shows the windows on the desktop front end; it cannot go with ") +
+                (o.batch ? "--batch" : "--script");
+        return std::nullopt;
+    }
+    if (o.batch && !o.script.empty()) {
+        error = "--batch and --script are two ways to answer the windows; give one";
         return std::nullopt;
     }
     o.dataDir = positional[0];
     o.module = positional[1];
-    o.entry = positional[2];
+    if (o.window.empty()) o.entry = positional[2];
     return o;
+}
+
+// The script's steps; a script that cannot be read or parsed is a bad command line.
+std::optional<std::vector<ui::ScriptStep>> ReadScript(const std::string& file, std::string& error) {
+    std::ostringstream text;
+    if (file == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            error = "cannot read the script " + file;
+            return std::nullopt;
+        }
+        text << in.rdbuf();
+    }
+    try {
+        return ui::ParseScript(text.str());
+    } catch (const ui::ScriptSyntaxError& e) {
+        error = "script line " + std::to_string(e.Line()) + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "none" : out;
+}
+
+using WindowsFn = const modules::shell::ModuleWindows* (*)();
+
+// What the run calls after DBSync: the entry, or the window opened by name.
+std::function<void()> Job(const Options& o, const ModuleLibrary& lib, std::string& error) {
+    if (!o.window.empty()) {
+        auto windows = reinterpret_cast<WindowsFn>(lib.Symbol("OrvexModuleWindows"));
+        const modules::shell::ModuleWindows* table = windows ? windows() : nullptr;
+        if (!table || std::find(table->names.begin(), table->names.end(), o.window) == table->names.end()) {
+            error = "module '" + o.module + "' has no window '" + o.window + "' (its windows: " +
+                    Listed(table ? table->names : std::vector<std::string>{}) + ")";
+            return nullptr;
+        }
+        return [table, o] { table->open(o.window.c_str(), o.modal); };
+    }
+    if (o.entry == "LibExit") return [] {};
+    auto entry = reinterpret_cast<FormEntryFn>(lib.Symbol(o.entry));
+    if (!entry || o.entry == "DBSync" || o.entry.starts_with("Orvex")) {
+        error = "module '" + o.module + "' has no entry '" + o.entry + "' (its entries: " + Listed(lib.Entries()) + ")";
+        return nullptr;
+    }
+    return [entry, modal = o.modal] { entry(nullptr, modal); };
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -128,17 +206,23 @@ int Run(const std::vector<std::string>& args) {
     if (!parsed) return Fail(error, 2);
     const Options& o = *parsed;
     if (o.entry == "DBSync") return Fail("DBSync is the hand-over the host makes itself; name a job entry", 2);
+    std::optional<ui::ScriptInteraction> script;
+    if (!o.script.empty()) {
+        auto steps = ReadScript(o.script, error);
+        if (!steps) return Fail(error, 2);
+        script.emplace(std::move(*steps), std::cout);
+    }
 
     auto path = FindModule(o.module, o.moduleDir);
     if (!path) return Fail("module '" + o.module + "' not found (looked for lib" + o.module + ".so)", 1);
 
     ui::BatchInteraction batch(std::cout);
-    ui::Interaction* interaction = &batch;
+    ui::Interaction* interaction = script ? static_cast<ui::Interaction*>(&*script) : &batch;
 #ifdef ORVEX_DESKTOP
     std::unique_ptr<ui::desktop::DesktopInteraction> desktop;
     if (!o.screenshotDir.empty() && !ui::desktop::DesktopInteraction::DisplayAvailable())
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!o.batch && ui::desktop::DesktopInteraction::DisplayAvailable()) {
+    if (!o.batch && !script && ui::desktop::DesktopInteraction::DisplayAvailable()) {
         desktop = std::make_unique<ui::desktop::DesktopInteraction>(ui::desktop::DesktopOptions{o.screenshotDir});
         interaction = desktop.get();
     }
@@ -155,6 +239,7 @@ int Run(const std::vector<std::string>& args) {
         return Fail(e.what(), 1);
     }
 
+    Impressoes impressoes(o.dataDir);
     ModuleLibrary lib;
     if (std::string why; !lib.Open(*path, why)) return Fail("cannot load module '" + o.module + "': " + why, 1);
     // Every entry is looked up before the first call, so a bad name changes nothing.
@@ -162,24 +247,23 @@ int Run(const std::vector<std::string>& args) {
     auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));
     if (!dbsync || !libExit)
         return Fail("module '" + o.module + "' does not export " + (dbsync ? "LibExit" : "DBSync"), 1);
-    FormEntryFn entry = nullptr;
-    if (o.entry != "LibExit") {
-        entry = reinterpret_cast<FormEntryFn>(lib.Symbol(o.entry));
-        if (!entry) return Fail("module '" + o.module + "' has no entry '" + o.entry + "'", 1);
-    }
+    auto job = Job(o, lib, error);
+    if (!job) return Fail(error, 2);
 
     int code = 0;
+    const std::string what = o.window.empty() ? o.entry : o.window;
     try {
         dbsync(nullptr, &session->Connection(), nullptr);
-        if (entry) entry(nullptr, o.modal);
+        job();
 #ifdef ORVEX_DESKTOP
         // A modeless window stays until the person closes it.
         if (desktop) desktop->RunUntilClosed();
 #endif
+        if (script) script->Finish();
     } catch (const core::Abort&) {
         // The silent abort ends the entry without a message.
     } catch (const std::exception& e) {
-        code = Fail(o.entry + ": " + e.what(), 1);
+        code = Fail(what + ": " + e.what(), 1);
     }
     try {
         libExit();
@@ -187,6 +271,7 @@ int Run(const std::vector<std::string>& args) {
         code = Fail(std::string("LibExit: ") + e.what(), 1);
     }
     ui::Dispatch::ProcessPending();
+    if (script && script->Failed() && code == 0) code = Fail(script->FailureMessage(), 3);
     return code;
 }
 

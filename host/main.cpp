@@ -24,12 +24,22 @@ int Fail(const std::string& message, int code) {
 
 }  // namespace host
 
+namespace {
+void Usage(std::ostream& out) {
+    out << "usage:\n";
+    for (const auto& c : host::Commands()) out << "  orvex-host " << c.usage << "\n";
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr << "usage:\n";
-        for (const auto& c : host::Commands()) std::cerr << "  orvex-host " << c.usage << "\n";
+        Usage(std::cerr);
         return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        Usage(std::cout);
+        return 0;
     }
     for (const auto& c : host::Commands()) {
         if (c.name == args[0]) {

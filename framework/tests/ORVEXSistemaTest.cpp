@@ -9,6 +9,7 @@
 #include "framework/ORVEX.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/engine/Catalog.h"
@@ -422,6 +423,17 @@ TEST(CriptografaTexto, RandomPrefixAndRoundTrip) {
     EXPECT_GT(resultados.size(), 1u) << "the first byte is drawn at random";
     EXPECT_EQ(CriptografaTexto("e", texto, "CHAVE"), "");
     EXPECT_EQ(CriptografaTexto("X", texto, "CHAVE"), "");
+}
+
+TEST(CriptografaTexto, FirstByteComesFromTheRandomSource) {
+    core::ScriptedRandom roteiro({0x41, 0x41, 0x07});
+    core::ScopedRandom escopo(roteiro);
+    const std::string a = CriptografaTexto("E", "abc", "CHAVE");
+    EXPECT_EQ(a.substr(0, 2), "41");
+    EXPECT_EQ(CriptografaTexto("E", "abc", "CHAVE"), a);
+    const std::string b = CriptografaTexto("E", "abc", "CHAVE");
+    EXPECT_EQ(b.substr(0, 2), "07");
+    EXPECT_EQ(CriptografaTexto("D", b, "CHAVE"), "abc");
 }
 
 TEST(CriptografaTexto, FixedKeyIsAnInstallationSetting) {

@@ -6,23 +6,6 @@
 
 namespace {
 
-std::string Digitos(const std::string& texto) {
-    std::string d;
-    for (char c : texto)
-        if (c >= '0' && c <= '9') d += c;
-    return d;
-}
-
-bool Repetido(const std::string& d) { return d.find_first_not_of(d[0]) == std::string::npos; }
-
-// Check digit of the weighted sum, modulo 11: remainders 0 and 1 give 0.
-int DigitoPesos(const std::string& d, const int* pesos, size_t n) {
-    int soma = 0;
-    for (size_t i = 0; i < n; ++i) soma += (d[i] - '0') * pesos[i];
-    int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
-
 // Where the item statement's expressions for a document without punctuation sit: all but
 // its last two characters right-padded with "0" to 13, then its last two characters.
 std::string Cpf13(const std::string& coluna) {
@@ -153,22 +136,6 @@ std::string SqlItens() {
 }
 
 }  // namespace
-
-void TCheckCGC::SetCGC(const std::string& cgc) {
-    cgc_ = cgc;
-    std::string d = Digitos(cgc);
-    static const int p1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    static const int p2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    valid_ = d.size() == 14 && !Repetido(d) && DigitoPesos(d, p1, 12) == d[12] - '0' && DigitoPesos(d, p2, 13) == d[13] - '0';
-}
-
-void TCheckCPF::SetCPF(const std::string& cpf) {
-    cpf_ = cpf;
-    std::string d = Digitos(cpf);
-    static const int p1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
-    static const int p2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
-    valid_ = d.size() == 11 && !Repetido(d) && DigitoPesos(d, p1, 9) == d[9] - '0' && DigitoPesos(d, p2, 10) == d[10] - '0';
-}
 
 TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(ui::Component* owner) : ui::Form(owner) {
     SetName("F_Enviar_Pagamento_Banco");

@@ -5,36 +5,12 @@
 #include <string>
 
 #include "platform/db/Query.h"
+#include "platform/ui/CheckDocumentos.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
-// CNPJ validator component: set CGC, read Valid.
-class TCheckCGC : public ui::Component {
-public:
-    explicit TCheckCGC(ui::Component* owner) : ui::Component(owner) {}
-    ORVEX_CLASS("TCheckCGC", ui::Component)
-    const std::string& CGC() const { return cgc_; }
-    void SetCGC(const std::string& cgc);
-    bool Valid() const { return valid_; }
-
-private:
-    std::string cgc_;
-    bool valid_ = false;
-};
-
-// CPF validator component: set CPF, read Valid.
-class TCheckCPF : public ui::Component {
-public:
-    explicit TCheckCPF(ui::Component* owner) : ui::Component(owner) {}
-    ORVEX_CLASS("TCheckCPF", ui::Component)
-    const std::string& CPF() const { return cpf_; }
-    void SetCPF(const std::string& cpf);
-    bool Valid() const { return valid_; }
-
-private:
-    std::string cpf_;
-    bool valid_ = false;
-};
+using ui::TCheckCGC;
+using ui::TCheckCPF;
 
 // "Enviar Pagamento Eletrônico para o Banco". Q_Pagamento and Q_Parametro are open and on
 // the run and its account when a writer is called; the writers open the others.

@@ -6,6 +6,7 @@
 namespace {
 
 modules::shell::ModuleState estado;
+modules::shell::ModuleWindows janelas;
 
 // The main block, run when the host loads the library.
 const bool carregado = [] {
@@ -42,3 +43,10 @@ ORVEX_MODULE_EXPORT void LibExit() {
 
 // Diagnostics for the host and tests: the module's own state, read-only.
 ORVEX_MODULE_EXPORT const modules::shell::ModuleState* OrvexModuleState() { return &estado; }
+
+// For the host alone: the top windows it may open by class name.
+ORVEX_MODULE_EXPORT const modules::shell::ModuleWindows* OrvexModuleWindows() {
+    janelas.names = JanelasRegistradas();
+    janelas.open = [](const char* nome, bool Modal) { AbreJanelaRegistrada(nome, Modal); };
+    return &janelas;
+}

@@ -3,6 +3,9 @@
 // application object, the host connection handed over by DBSync, and the release at LibExit.
 // Each module links its own copy; nothing here is shared between modules.
 
+#include <string>
+#include <vector>
+
 #define ORVEX_MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace db {
@@ -21,6 +24,13 @@ struct ModuleState {
     db::Connection* connection = nullptr;     // the host's handle, while synchronised
     int syncCount = 0;
     bool released = false;
+};
+
+// The top windows the host may open by class name (orvex-host run --window), answered by
+// the module's OrvexModuleWindows export: open shows one as a form entry would.
+struct ModuleWindows {
+    std::vector<std::string> names;
+    void (*open)(const char* name, bool modal) = nullptr;
 };
 
 // The module's main block: runs once when the library is loaded.

@@ -1,9 +1,14 @@
 // A module of the tests: the shell plus a form entry that shows what the host handed over.
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "modules/shell/ModuleShell.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
+#include "platform/os/Os.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -44,3 +49,31 @@ ORVEX_MODULE_EXPORT void Ex_F_Probe(void*, bool modal) {
 }
 
 ORVEX_MODULE_EXPORT void ex_falha(void*, bool) { throw core::Exception("Falha no módulo"); }
+
+namespace {
+// A window of the probe that prints: a dot-matrix job and a PDF handed to the shell.
+class TF_ProbeImpressao : public ui::Form {
+public:
+    explicit TF_ProbeImpressao(ui::Component* owner) : ui::Form(owner) {
+        SetName("F_ProbeImpressao");
+        SetCaption("Impressão");
+        auto* botao = new ui::Button(this);
+        botao->SetName("B_Imprime");
+        botao->SetParent(this);
+        botao->OnClick = [](ui::Component*) {
+            os::SendToPrinterPort("LPT1", "linha 1\r\n\f");
+            const std::string pdf = os::TempFolder() + "orvex-probe-" + std::to_string(::getpid()) + ".pdf";
+            std::ofstream(pdf, std::ios::binary) << "%PDF-1.4 probe";
+            os::ShellOpen(pdf);
+            std::remove(pdf.c_str());
+        };
+    }
+    ORVEX_CLASS("TF_ProbeImpressao", ui::Form)
+};
+}  // namespace
+
+ORVEX_MODULE_EXPORT void Ex_F_ProbeImpressao(void*, bool) {
+    auto* form = ui::Create<TF_ProbeImpressao>(modules::shell::State().application);
+    form->ShowModal();
+    form->Free();
+}

@@ -11,6 +11,13 @@ Sha1Digest Sha1(std::string_view bytes) {
     return out;
 }
 
+Md5Digest Md5(std::string_view bytes) {
+    Md5Digest out{};
+    unsigned int size = 0;
+    EVP_Digest(bytes.data(), bytes.size(), out.data(), &size, EVP_md5(), nullptr);
+    return out;
+}
+
 std::string ToHex(const uint8_t* data, size_t size) {
     static const char* digits = "0123456789abcdef";
     std::string out;

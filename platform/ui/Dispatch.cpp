@@ -16,6 +16,12 @@ namespace {
 
 int g_depth = 0;
 std::vector<Form*> g_released;
+std::vector<Form*> g_windows;  // the window of each event running, innermost last
+
+struct WindowOfEvent {
+    explicit WindowOfEvent(Form* f) { g_windows.push_back(f); }
+    ~WindowOfEvent() { g_windows.pop_back(); }
+};
 
 Application* ApplicationOf(Component* target) {
     if (!target) return nullptr;
@@ -57,6 +63,12 @@ void Deliver(Application* app, Component* sender, std::exception_ptr error) {
 
 int Dispatch::Depth() { return g_depth; }
 
+Form* Dispatch::CurrentWindow() {
+    for (auto it = g_windows.rbegin(); it != g_windows.rend(); ++it)
+        if (*it) return *it;
+    return nullptr;
+}
+
 bool Dispatch::Run(Component* target, const std::function<void()>& handler) {
     Application* app = ApplicationOf(target);
     // Modeless windows get events after the module entry returned: "Data_Base" must still
@@ -64,6 +76,7 @@ bool Dispatch::Run(Component* target, const std::function<void()>& handler) {
     std::optional<db::AliasScope> aliases;
     if (app && app->Aliases()) aliases.emplace(*app->Aliases());
     Form* form = FormOf(target);
+    WindowOfEvent window(form);
     Cursor cursorBefore = app ? app->GetScreen().GetCursor() : crDefault;
     if (form) ++form->DispatchDepth();
     ++g_depth;
@@ -259,7 +272,10 @@ void Dispatch::QueueRelease(Form* form) {
     if (std::find(g_released.begin(), g_released.end(), form) == g_released.end()) g_released.push_back(form);
 }
 
-void Dispatch::ForgetRelease(Form* form) { std::erase(g_released, form); }
+void Dispatch::ForgetRelease(Form* form) {
+    std::erase(g_released, form);
+    std::replace(g_windows.begin(), g_windows.end(), form, static_cast<Form*>(nullptr));
+}
 
 void Dispatch::ProcessPending() {
     if (g_depth != 0) return;

@@ -47,8 +47,10 @@ public:
     // Frees released windows when no event is running.
     static void ProcessPending();
     static void QueueRelease(Form* form);
-    static void ForgetRelease(Form* form);  // the window went before its turn
+    static void ForgetRelease(Form* form);  // the window went before its turn, or is going
     static int Depth();
+    // The window of the innermost event running, nullptr outside events.
+    static Form* CurrentWindow();
 };
 
 }  // namespace ui

@@ -38,7 +38,7 @@ Form::~Form() {
     }
     activeControl_ = nullptr;
     focusedControl_ = nullptr;
-    if (released_) Dispatch::ForgetRelease(this);
+    Dispatch::ForgetRelease(this);
     if (application_) application_->RemoveForm(this);
     application_ = nullptr;
 }

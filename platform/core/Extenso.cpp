@@ -1,0 +1,93 @@
+#include "platform/core/Extenso.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Errors.h"
+
+namespace core {
+
+namespace {
+
+const char* const kUnidades[] = {"",        "um",      "dois",    "três",      "quatro",    "cinco",    "seis",
+                                 "sete",    "oito",    "nove",    "dez",       "onze",      "doze",     "treze",
+                                 "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
+const char* const kDezenas[] = {"", "", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta",
+                                "noventa"};
+const char* const kCentenas[] = {"",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
+                                 "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
+
+// The scale of each group of three digits, from the thousands up: singular and plural.
+struct Escala {
+    const char* singular;
+    const char* plural;
+};
+const Escala kEscalas[] = {{"mil", "mil"}, {"milhão", "milhões"}, {"bilhão", "bilhões"}, {"trilhão", "trilhões"}};
+
+constexpr long long kLimite = 1000000000000000LL;  // a thousand trillions
+
+// 1 to 999.
+std::string Centena(int n) {
+    if (n == 100) return "cem";
+    std::string s = kCentenas[n / 100];
+    const int resto = n % 100;
+    if (resto == 0) return s;
+    if (!s.empty()) s += " e ";
+    if (resto < 20) return s + kUnidades[resto];
+    s += kDezenas[resto / 10];
+    if (resto % 10) s += std::string(" e ") + kUnidades[resto % 10];
+    return s;
+}
+
+}  // namespace
+
+std::string NumeroPorExtenso(long long numero) {
+    if (numero == 0) return "zero";
+    if (numero < 0 || numero >= kLimite) throw Exception("Valor fora do limite do extenso: " + std::to_string(numero));
+    std::vector<int> grupos;  // units first
+    for (long long n = numero; n > 0; n /= 1000) grupos.push_back(static_cast<int>(n % 1000));
+    std::string texto;
+    for (size_t i = grupos.size(); i-- > 0;) {
+        const int g = grupos[i];
+        if (g == 0) continue;
+        std::string parte = (i == 1 && g == 1) ? std::string() : Centena(g);  // "mil", not "um mil"
+        if (i > 0) parte += (parte.empty() ? "" : " ") + std::string(g == 1 ? kEscalas[i - 1].singular : kEscalas[i - 1].plural);
+        if (!texto.empty()) {
+            bool ultimo = true;
+            for (size_t k = 0; k < i; ++k)
+                if (grupos[k] != 0) ultimo = false;
+            // The last group joins with "e" when it is a round hundred or less than a hundred.
+            texto += ultimo && (g < 100 || g % 100 == 0) ? " e " : ", ";
+        }
+        texto += parte;
+    }
+    return texto;
+}
+
+std::string Extenso::Texto() const {
+    const double centavosTotais = std::round(std::fabs(valor_) * 100.0);
+    if (centavosTotais >= static_cast<double>(kLimite) * 100.0)
+        throw Exception("Valor fora do limite do extenso: " + std::to_string(valor_));
+    const auto total = static_cast<long long>(centavosTotais);
+    const long long inteiro = total / 100;
+    const int centavos = static_cast<int>(total % 100);
+    const bool semMoeda = Moeda.empty() && MoedaPlural.empty();
+    std::string texto;
+    if (inteiro > 0 || centavos == 0) {
+        texto = NumeroPorExtenso(inteiro);
+        if (!semMoeda) {
+            // "um milhão de reais", "dois bilhões de reais": a bare scale word takes "de".
+            const bool redondo = inteiro >= 1000000 && inteiro % 1000000 == 0;
+            texto += std::string(redondo ? " de " : " ") + (inteiro == 1 ? Moeda : MoedaPlural);
+        }
+    }
+    if (centavos > 0) {
+        if (!texto.empty()) texto += " e ";
+        texto += NumeroPorExtenso(centavos);
+        if (!semMoeda || !Centavo.empty()) texto += " " + (centavos == 1 ? Centavo : CentavoPlural);
+    }
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    return texto;
+}
+
+}  // namespace core

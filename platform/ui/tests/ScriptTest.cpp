@@ -1,0 +1,273 @@
+// Scripts that drive windows: the parser's refusals and the steps on a small window.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/ui/Script.h"
+#include "platform/ui/tests/Fixture.h"
+
+using namespace ui;
+
+namespace {
+
+struct Refusal {
+    const char* name;
+    const char* text;
+    int line;
+    const char* why;
+};
+
+class ScriptRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ScriptRefusal, NamesTheLineAndWhy) {
+    const Refusal& r = GetParam();
+    try {
+        ParseScript(r.text);
+        FAIL() << "accepted: " << r.text;
+    } catch (const ScriptSyntaxError& e) {
+        EXPECT_EQ(e.Line(), r.line);
+        EXPECT_EQ(std::string(e.what()), r.why);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parser, ScriptRefusal,
+    ::testing::Values(
+        Refusal{"UnknownStep", "window F_X\nclik B_Ok\n", 2, "unknown step clik"},
+        Refusal{"TooFewArguments", "# comment\n\nset E_Nome\n", 3, "set takes 2 arguments"},
+        Refusal{"TooManyArguments", "click B_Ok B_Sair", 1, "click takes 1 argument"},
+        Refusal{"ArgumentsToOutline", "outline now", 1, "outline takes 0 arguments"},
+        Refusal{"UnclosedQuote", "set E_Nome \"Maria", 1, "a double quote is not closed"},
+        Refusal{"BadEscape", "set E_Nome \"a\\nb\"", 1, "only \\\" and \\\\ may follow a backslash"},
+        Refusal{"UnclosedQuoteInsideWord", "select G NOME=\"Maria", 1, "a double quote is not closed"},
+        Refusal{"EmptyQuotesAreOneArgument", "click \"\" x", 1, "click takes 1 argument"},
+        Refusal{"UnknownKey", "key Ctrl+Enterr", 1, "unknown key Ctrl+Enterr"},
+        Refusal{"FunctionKeyOutOfRange", "key F13", 1, "unknown key F13"},
+        Refusal{"UnknownButton", "answer Talvez", 1,
+                "unknown button Talvez (Ok, Yes, No, Cancel, Abort, Retry, Ignore)"},
+        Refusal{"RowZero", "select DBGrid1 0", 1, "select takes a row number from 1 or FIELD=VALUE"},
+        Refusal{"RowWithoutField", "select DBGrid1 =1", 1, "select takes a row number from 1 or FIELD=VALUE"}),
+    [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
+
+TEST(ScriptParser, ReadsQuotedArgumentsAndSkipsCommentsAndBlankLines) {
+    auto steps = ParseScript("# a comment\r\n\n  set F_X.E_Nome \"Maria \\\"da\\\" Silva\\\\\"\r\nkey Ctrl+Shift+f4\n"
+                             "select G CODIGO=\"1 2\"\ncancel\n");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[0].verb, "set");
+    EXPECT_EQ(steps[0].args, (std::vector<std::string>{"F_X.E_Nome", "Maria \"da\" Silva\\"}));
+    EXPECT_EQ(steps[2].args, (std::vector<std::string>{"G", "CODIGO=1 2"}));
+    EXPECT_EQ(steps[3].line, 6);
+    EXPECT_TRUE(steps[3].args.empty());
+}
+
+TEST(ScriptParser, KeyNames) {
+    struct Case {
+        const char* name;
+        Word key;
+        ShiftState shift;
+    };
+    const Case cases[] = {{"Enter", 13, 0},          {"esc", 27, 0},         {"F1", 112, 0},     {"F12", 123, 0},
+                          {"Ctrl+F3", 114, ssCtrl},  {"Shift+Tab", 9, ssShift}, {"Alt+x", 'X', ssAlt},
+                          {"PageDown", 34, 0},       {"Del", 46, 0},         {"Ins", 45, 0},     {"7", '7', 0},
+                          {"Ctrl+Alt+Del", 46, ssCtrl | ssAlt}, {"Up", 38, 0}};
+    for (const auto& c : cases) {
+        Word key = 0;
+        ShiftState shift = 0;
+        ASSERT_TRUE(ParseKeyName(c.name, key, shift)) << c.name;
+        EXPECT_EQ(key, c.key) << c.name;
+        EXPECT_EQ(shift, c.shift) << c.name;
+    }
+}
+
+// A dialog with a name edit, a disabled field, a check box, a combo, a menu and OK; OK asks
+// before closing, and so does closing otherwise with a name typed.
+struct Janela : Form {
+    Edit* nome;
+    Edit* bloqueado;
+    CheckBox* ativo;
+    Button* ok;
+    ComboBox* uf;
+    std::string saidas;
+    bool gravado = false;
+    explicit Janela(Component* owner) : Form(owner) {
+        // Closing with a typed name and without OK asks whether to keep it.
+        OnCloseQuery = [this](Component*, bool& podeFechar) {
+            if (GetModalResult() == mrOk || nome->Text().empty()) return;
+            const ModalResult r =
+                MessageDlg("Gravar alterações?", MsgDlgType::mtConfirmation, mbYesNoCancel, GetApplication());
+            gravado = r == mrYes;
+            podeFechar = r != mrCancel;
+        };
+        SetName("F_Janela");
+        SetCaption("Janela");
+        nome = Add<Edit>("E_Nome");
+        nome->OnExit = [this](Component*) { saidas += "nome;"; };
+        bloqueado = Add<Edit>("E_Bloqueado");
+        bloqueado->SetEnabled(false);
+        ativo = Add<CheckBox>("C_Ativo");
+        uf = Add<ComboBox>("CB_UF");
+        uf->Items().Add("GO");
+        uf->Items().Add("TO");
+        auto* menu = new MainMenu(this);
+        SetMenu(menu);
+        MenuItem* arquivo = menu->AddItem("Arquivo1", "&Arquivo");
+        auto* sair = new MenuItem(this);
+        sair->SetName("Sair1");
+        sair->SetCaption("&Sair");
+        sair->OnClick = [this](Component*) { Close(); };
+        arquivo->Add(sair);
+        auto* bloqueado = new MenuItem(this);
+        bloqueado->SetName("Bloqueado1");
+        bloqueado->SetCaption("&Bloqueado");
+        bloqueado->SetEnabled(false);
+        arquivo->Add(bloqueado);
+        ok = Add<Button>("B_Ok");
+        ok->SetCaption("&OK");
+        ok->OnClick = [this](Component*) {
+            if (MessageDlg("Gravar " + nome->Text() + "?", MsgDlgType::mtConfirmation, mbYesNoCancel,
+                           GetApplication()) == mrYes)
+                SetModalResult(mrOk);
+        };
+    }
+    template <class T>
+    T* Add(const std::string& name) {
+        auto* c = new T(this);
+        c->SetName(name);
+        c->SetParent(this);
+        return c;
+    }
+    ORVEX_CLASS("TF_Janela", Form)
+};
+
+struct Resultado {
+    ModalResult result = mrNone;
+    std::string out;
+    std::string failure;
+    std::string nome;
+    bool ativo = false;
+    std::string uf;
+    std::string saidas;
+    bool gravado = false;
+};
+
+Resultado RunScript(const std::string& text) {
+    Application app;
+    app.SetTitle("Orvex");
+    std::ostringstream out;
+    ScriptInteraction script(ParseScript(text), out);
+    InteractionScope scope(&script);
+    auto* j = Create<Janela>(&app);
+    Resultado r;
+    r.result = j->ShowModal();
+    script.Finish();
+    r.out = out.str();
+    r.failure = script.FailureMessage();
+    r.nome = j->nome->Text();
+    r.ativo = j->ativo->Checked();
+    r.uf = j->uf->Text();
+    r.saidas = j->saidas;
+    r.gravado = j->gravado;
+    j->Free();
+    return r;
+}
+
+TEST(ScriptRun, StepsActOnTheModalWindowAndMessagesTakeTheirAnswers) {
+    Resultado r = RunScript(
+        "window TF_Janela\n"
+        "set E_Nome \"Maria José\"\n"
+        "set F_Janela.C_Ativo 1\n"
+        "set CB_UF TO\n"
+        "value E_Nome \"Maria José\"\n"
+        "value C_Ativo 1\n"
+        "answer No\n"
+        "click B_Ok\n"
+        "expect \"Gravar Maria\"\n"
+        "answer Yes\n"
+        "click B_Ok\n");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.result, mrOk);
+    EXPECT_EQ(r.nome, "Maria José");
+    EXPECT_TRUE(r.ativo);
+    EXPECT_EQ(r.uf, "TO");
+    EXPECT_EQ(r.saidas, "nome;");  // the edit was left, so its exit ran
+    EXPECT_EQ(r.out,
+              "message: Confirm: Gravar Maria José? -> No\n"
+              "message: Confirm: Gravar Maria José? -> Yes\n");
+}
+
+TEST(ScriptRun, StepsThatCannotBeTakenStopTheScriptAndTheWindowClosesAsEscWould) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"DisabledControl", "set E_Nome x\nset E_Bloqueado y\nset E_Nome z\n",
+         "script line 2: E_Bloqueado is disabled"},
+        {"UnknownControl", "click B_Nada\n", "script line 1: no control B_Nada in window F_Janela"},
+        {"WrongWindow", "\nwindow F_Outra\n",
+         "script line 2: the active window is F_Janela (TF_Janela), not F_Outra"},
+        {"ExpectNotMet", "answer Cancel\nclick B_Ok\nexpect Excluir\n",
+         "script line 3: no message box since the previous expect said \"Excluir\""},
+        {"ValueNotShown", "set E_Nome Ana\nvalue E_Nome Maria\n",
+         "script line 2: E_Nome shows \"Ana\", not \"Maria\""},
+        {"NoSuchItem", "set CB_UF SP\n", "script line 1: CB_UF has no item \"SP\""},
+        {"CheckBoxTakesOneOrZero", "set C_Ativo sim\n", "script line 1: C_Ativo is a check box: set it to 1 or 0"},
+        {"AnswerNobodyAsked", "answer Yes\n", "script line 1: nothing asked what this step answers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Resultado r = RunScript(c.script);
+        EXPECT_EQ(r.failure, c.failure);
+        EXPECT_NE(r.result, mrOk);
+        EXPECT_NE(r.nome, "z");  // nothing after the failed step ran
+    }
+}
+
+TEST(ScriptRun, AnAnswerTheBoxDoesNotOfferFailsAndNothingIsConfirmed) {
+    Resultado r = RunScript("answer Ok\nclick B_Ok\nset E_Nome z\n");
+    EXPECT_EQ(r.failure, "script line 1: the message box \"Gravar ?\" has no button Ok");
+    EXPECT_EQ(r.out, "message: Confirm: Gravar ? -> No\n");
+    EXPECT_NE(r.result, mrOk);
+    EXPECT_EQ(r.nome, "");
+}
+
+TEST(ScriptRun, AfterAFailureBoxesAnswerNoOrCancelOnTheWayOut) {
+    // Esc on the window asks the same question; after the failure it is not confirmed.
+    Resultado r = RunScript("set E_Nome Ana\nvalue E_Nome Maria\nset E_Nome z\n");
+    EXPECT_EQ(r.failure, "script line 2: E_Nome shows \"Ana\", not \"Maria\"");
+    EXPECT_NE(r.result, mrOk);
+    EXPECT_EQ(r.nome, "Ana");
+    EXPECT_FALSE(r.gravado);
+    EXPECT_EQ(r.out, "message: Confirm: Gravar alterações? -> No\n");
+}
+
+TEST(ScriptRun, AtTheEndTheWindowClosesAsEscWouldAndOutlineIsPrinted) {
+    Resultado r = RunScript("set E_Nome Ana\noutline\n");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.result, mrCancel);
+    // A script that ran to its end leaves the boxes of the closing at their defaults.
+    EXPECT_TRUE(r.gravado);
+    EXPECT_NE(r.out.find("message: Confirm: Gravar alterações? -> Yes\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("== Janela [F_Janela: TF_Janela] ==\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("TEdit E_Nome = \"Ana\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("TEdit E_Bloqueado = \"\" (disabled)"), std::string::npos) << r.out;
+}
+
+TEST(ScriptRun, MenuItemsByNameOrByTheirPathOfCaptions) {
+    Resultado r = RunScript("click \"Arquivo/Sair\"\n");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.result, mrCancel);
+    EXPECT_EQ(RunScript("click Sair1\nclick B_Ok\n").failure, "script line 2: no window is open");
+    EXPECT_EQ(RunScript("click Arquivo/Nada\n").failure, "script line 1: no menu item Arquivo/Nada in window F_Janela");
+    EXPECT_EQ(RunScript("click Arquivo/Bloqueado\n").failure, "script line 1: Arquivo/Bloqueado is disabled");
+}
+
+TEST(ScriptRun, StepsLeftAfterTheLastWindowClosedFail) {
+    Resultado r = RunScript("answer Yes\nclick B_Ok\nclick B_Ok\n");
+    EXPECT_EQ(r.result, mrOk);
+    EXPECT_EQ(r.failure, "script line 3: no window is open");
+}
+
+}  // namespace

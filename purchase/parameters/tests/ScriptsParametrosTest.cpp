@@ -1,0 +1,45 @@
+// The acceptance scripts of the parameters windows, run in the test process on the list as
+// the entry opens it: the same files orvex-host run --script reads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/ui/Script.h"
+#include "purchase/parameters/tests/AmbienteParametros.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptsParametros : public AmbienteParametros {
+protected:
+    // Runs the script on the list shown modeless; returns what it printed, or its failure.
+    std::string Roda(const std::string& arquivo) {
+        std::ifstream in(fs::path(ORVEX_SCRIPTS_DIR) / arquivo, std::ios::binary);
+        if (!in) return "cannot read " + arquivo;
+        std::ostringstream texto, saida;
+        texto << in.rdbuf();
+        ui::ScriptInteraction script(ui::ParseScript(texto.str()), saida);
+        ui::InteractionScope escopo(&script);
+        script.Shown(Lista());
+        script.Finish();
+        return script.Failed() ? script.FailureMessage() : saida.str();
+    }
+};
+
+TEST_F(ScriptsParametros, ChangedFieldIsSaved) {
+    EXPECT_EQ(Roda("AlteraDescricaoFunrural.script"), "");
+    EXPECT_EQ(Coluna(2, "DESCRICAO_FUNRURAL").AsString(), "Desconto na nota");
+    EXPECT_EQ(Coluna(1, "DESCRICAO_FUNRURAL").AsString(), "Desconto");
+}
+
+TEST_F(ScriptsParametros, CancelledCloseQuestionThenNoLeavesTheRow) {
+    EXPECT_EQ(Roda("CancelaFechamento.script"),
+              "message: Confirmação: Dados alterados. Deseja gravar o registro? -> Cancel\n"
+              "message: Confirmação: Dados alterados. Deseja gravar o registro? -> No\n");
+    EXPECT_EQ(Coluna(1, "DESCRICAO_FUNRURAL").AsString(), "Desconto");
+}
+
+}  // namespace
