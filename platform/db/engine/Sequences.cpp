@@ -9,7 +9,7 @@ namespace db::engine {
 
 namespace {
 
-constexpr int kBlock = 20;  // values reserved at a time, as Oracle's default CACHE
+constexpr int kBlock = 100;  // values reserved at a time; a clean close gives the rest back
 
 [[noreturn]] void Fail(int code, const std::string& text) {
     throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));

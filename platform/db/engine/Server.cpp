@@ -151,6 +151,8 @@ CREATE TABLE IF NOT EXISTS "ORA$SEQ" (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, N
   MIN_VALUE NUMERIC, MAX_VALUE NUMERIC, CYCLE_FLAG INTEGER, SERIAL INTEGER, PRIMARY KEY (OWNER, NAME));
 CREATE TABLE IF NOT EXISTS "ORA$CONSTRAINTS" (OWNER TEXT NOT NULL, TABLE_NAME TEXT, CONSTRAINT_NAME TEXT NOT NULL,
   COLUMNS TEXT, PRIMARY KEY (OWNER, CONSTRAINT_NAME));
+-- Global temporary tables: each session works on a private copy of the table (ON_COMMIT DELETE or PRESERVE).
+CREATE TABLE IF NOT EXISTS "ORA$TEMPORARY" (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, ON_COMMIT TEXT, PRIMARY KEY (OWNER, NAME));
 CREATE TABLE IF NOT EXISTS "ORA$VIEWS" (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, SQL TEXT, COLUMNS TEXT,
   PRIMARY KEY (OWNER, NAME));
 CREATE TABLE IF NOT EXISTS "SYS$DUAL" ("DUMMY" VARCHAR2(1));
@@ -329,26 +331,31 @@ void Session::Impl::RollbackSavepoint() {
 
 RowChange::RowChange(RowChange&& o) noexcept
     : op(o.op), db(std::move(o.db)), table(std::move(o.table)), oldRowid(o.oldRowid), newRowid(o.newRowid),
-      values(std::move(o.values)) {
+      values(std::move(o.values)), oldValues(std::move(o.oldValues)) {
     o.values.clear();
+    o.oldValues.clear();
 }
 
 RowChange& RowChange::operator=(RowChange&& o) noexcept {
     if (this != &o) {
         for (auto* v : values) sqlite3_value_free(v);
+        for (auto* v : oldValues) sqlite3_value_free(v);
         op = o.op;
         db = std::move(o.db);
         table = std::move(o.table);
         oldRowid = o.oldRowid;
         newRowid = o.newRowid;
         values = std::move(o.values);
+        oldValues = std::move(o.oldValues);
         o.values.clear();
+        o.oldValues.clear();
     }
     return *this;
 }
 
 RowChange::~RowChange() {
     for (auto* v : values) sqlite3_value_free(v);
+    for (auto* v : oldValues) sqlite3_value_free(v);
 }
 
 namespace {
@@ -363,14 +370,11 @@ void RecordChange(void* ctx, sqlite3* db, int op, const char* zDb, const char* z
     c.table = zName;
     c.oldRowid = oldKey;
     c.newRowid = newKey;
-    if (op != SQLITE_DELETE) {
-        const int n = sqlite3_preupdate_count(db);
-        c.values.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            sqlite3_value* v = nullptr;
-            sqlite3_preupdate_new(db, i, &v);
-            c.values.push_back(sqlite3_value_dup(v));
-        }
+    const int n = sqlite3_preupdate_count(db);
+    for (int i = 0; i < n; ++i) {
+        sqlite3_value* v = nullptr;
+        if (op != SQLITE_DELETE && sqlite3_preupdate_new(db, i, &v) == SQLITE_OK) c.values.push_back(sqlite3_value_dup(v));
+        if (op != SQLITE_INSERT && sqlite3_preupdate_old(db, i, &v) == SQLITE_OK) c.oldValues.push_back(sqlite3_value_dup(v));
     }
     I->changes.push_back(std::move(c));
 }
@@ -396,37 +400,38 @@ std::vector<std::string> ColumnNames(sqlite3* db, const std::string& schema, con
     return out;
 }
 
-bool ApplyChange(sqlite3* db, const RowChange& c) {
+// Puts one recorded change back. Rows inserted again get new rowids (another session may have
+// taken the old ones), which later changes of the same rows follow through moved.
+bool ApplyChange(sqlite3* db, const RowChange& c, std::map<std::pair<std::string, int64_t>, int64_t>& moved) {
     std::string target = QuoteIdent(c.db) + "." + QuoteIdent(c.table);
-    std::string sql;
-    if (c.op == SQLITE_DELETE) {
-        sql = "DELETE FROM " + target + " WHERE rowid = ?1";
-    } else {
-        auto cols = ColumnNames(db, c.db, c.table);
-        if (cols.size() != c.values.size()) return false;
-        std::string names, marks;
-        for (size_t i = 0; i < cols.size(); ++i) {
-            names += ", " + QuoteIdent(cols[i]);
-            marks += fmt::format(", ?{}", i + 3);
-        }
-        if (c.op == SQLITE_INSERT)
-            sql = "INSERT INTO " + target + " (rowid" + names + ") VALUES (?2" + marks + ")";
-        else
-            sql = "UPDATE " + target + " SET (rowid" + names + ") = (?2" + marks + ") WHERE rowid = ?1";
+    int64_t rowid = c.oldRowid;
+    if (auto it = moved.find({target, rowid}); it != moved.end()) rowid = it->second;
+    auto cols = ColumnNames(db, c.db, c.table);
+    const size_t n = cols.size();
+    if ((c.op != SQLITE_DELETE && c.values.size() != n) || (c.op != SQLITE_INSERT && c.oldValues.size() != n)) return false;
+    std::string names, marks, same;
+    for (size_t i = 0; i < n; ++i) {
+        names += (i ? ", " : "") + QuoteIdent(cols[i]);
+        marks += fmt::format("{}?{}", i ? ", " : "", i + 2);
+        same += fmt::format(" AND {} IS ?{}", QuoteIdent(cols[i]), n + i + 2);
     }
+    // an update or delete finds the row as this transaction left it, or another session changed it
+    std::string sql = c.op == SQLITE_INSERT   ? "INSERT INTO " + target + " (" + names + ") VALUES (" + marks + ")"
+                      : c.op == SQLITE_UPDATE ? "UPDATE " + target + " SET (" + names + ") = (" + marks + ") WHERE rowid = ?1" + same
+                                              : "DELETE FROM " + target + " WHERE rowid = ?1" + same;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
-    sqlite3_bind_int64(st, 1, c.oldRowid);
-    sqlite3_bind_int64(st, 2, c.newRowid);
-    for (size_t i = 0; i < c.values.size(); ++i) sqlite3_bind_value(st, static_cast<int>(i) + 3, c.values[i]);
+    if (c.op != SQLITE_INSERT) sqlite3_bind_int64(st, 1, rowid);
+    for (size_t i = 0; i < c.values.size(); ++i) sqlite3_bind_value(st, static_cast<int>(i + 2), c.values[i]);
+    for (size_t i = 0; i < c.oldValues.size(); ++i) sqlite3_bind_value(st, static_cast<int>(n + i + 2), c.oldValues[i]);
     const bool ok = sqlite3_step(st) == SQLITE_DONE && (c.op == SQLITE_INSERT || sqlite3_changes(db) == 1);
     sqlite3_finalize(st);
+    if (ok && c.op == SQLITE_INSERT) moved[{target, c.newRowid}] = sqlite3_last_insert_rowid(db);
+    if (ok && c.op == SQLITE_UPDATE && c.newRowid != c.oldRowid) moved[{target, c.newRowid}] = rowid;
     return ok;
 }
 
 }  // namespace
-
-void Session::Impl::ClearChanges() { changes.clear(); }
 
 void Session::Impl::AcquireWrite(bool nowait) {
     if (writing) return;
@@ -463,6 +468,7 @@ void Session::Impl::Unpark() {
     savepoints.clear();
     parked = false;
     AcquireWrite(false);
+    std::map<std::pair<std::string, int64_t>, int64_t> moved;
     size_t next = 0;
     auto issueUpTo = [&](size_t mark) {
         for (; next < stack.size() && stack[next].mark <= mark; ++next) {
@@ -472,7 +478,7 @@ void Session::Impl::Unpark() {
     };
     for (size_t i = 0; i < kept.size(); ++i) {
         issueUpTo(i);
-        if (!ApplyChange(db, kept[i])) {
+        if (!ApplyChange(db, kept[i], moved)) {
             // another session of this process committed over these rows: this transaction is lost
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             writing = false;
@@ -486,7 +492,35 @@ void Session::Impl::Unpark() {
     issueUpTo(kept.size());
 }
 
+void Session::Impl::SyncTemporaryTables() {
+    const uint64_t version = srv->schemaVersion.load();
+    if (temporaryVersion == version || active > 0) return;
+    temporaryVersion = version;
+    std::map<std::string, std::string> wanted;  // SQLite name -> ON COMMIT
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT OWNER || '$' || NAME, ON_COMMIT FROM \"ORA$TEMPORARY\"", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        wanted[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    sqlite3_finalize(st);
+    std::vector<std::string> present;
+    sqlite3_prepare_v2(db, "SELECT name FROM temp.sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) present.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const auto& name : present)
+        if (!wanted.count(name)) ExecRaw(db, "DROP TABLE temp." + QuoteIdent(name));
+    deleteOnCommit.clear();
+    for (const auto& [name, onCommit] : wanted) {
+        if (onCommit == "DELETE") deleteOnCommit.push_back(name);
+        if (std::find(present.begin(), present.end(), name) != present.end()) continue;
+        // the copy has the declared types and constraints of the table in the database
+        std::string create = QueryText(db, "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = " + QuoteString(name));
+        if (create.rfind("CREATE TABLE ", 0) != 0) continue;
+        ExecRaw(db, "CREATE TEMP TABLE " + create.substr(13));
+    }
+}
+
 void Session::Impl::BeginStatement(bool writes, bool nowait) {
+    SyncTemporaryTables();
     if (parked) Unpark();
     // a shared in-memory database shows uncommitted rows: the writer steps aside for a reader
     else if (!writes && srv->memory && srv->writer && srv->writer != this && srv->writer->active == 0) srv->writer->Park();
@@ -533,6 +567,17 @@ double Session::Impl::NextVal(const std::string& schema, const std::string& name
             if (owner.empty() && std::find(owners.begin(), owners.end(), s) != owners.end()) owner = s;
         if (owner.empty()) Ora(2289, "sequence does not exist");
     }
+    if (seqDefsVersion != srv->schemaVersion.load()) {
+        seqDefs.clear();
+        seqDefsVersion = srv->schemaVersion.load();
+    }
+    std::string key = owner + "." + name;
+    if (auto it = seqDefs.find(key); it != seqDefs.end()) {
+        const double value = srv->sequences->Next(owner, name, it->second);
+        currval[key] = value;
+        currval["." + name] = value;
+        return value;
+    }
     sqlite3_reset(seqDef);
     sqlite3_bind_text(seqDef, 1, owner.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(seqDef, 2, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -547,8 +592,9 @@ double Session::Impl::NextVal(const std::string& schema, const std::string& name
     SequenceDef def{sqlite3_column_double(seqDef, 0), sqlite3_column_double(seqDef, 1), sqlite3_column_double(seqDef, 2),
                     sqlite3_column_double(seqDef, 3), sqlite3_column_int(seqDef, 4) == 1, sqlite3_column_int64(seqDef, 5)};
     sqlite3_reset(seqDef);
+    seqDefs[key] = def;
     const double value = srv->sequences->Next(owner, name, def);
-    currval[owner + "." + name] = value;
+    currval[key] = value;
     currval["." + name] = value;
     return value;
 }
@@ -1201,7 +1247,10 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     sqlite3_busy_handler(impl->db, WaitForLock, impl.get());
     sqlite3_preupdate_hook(impl->db, RecordChange, impl.get());
     RegisterFunctions(impl->db, impl.get());
-    ExecRaw(impl->db, "PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1;");
+    // With the write-ahead log a commit is whole once written: a program that dies keeps it, only
+    // a power cut may take the last ones back.
+    ExecRaw(impl->db, "PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; "
+                      "PRAGMA synchronous = NORMAL;");
     impl->state.user = UpperAscii(user);
     impl->state.uid = uid;
     for (const auto& [name, value] : impl_->catalog.Variables()) impl->state.variables[name] = value;

@@ -47,7 +47,8 @@ struct RowChange {
     int op = 0;  // SQLITE_INSERT, SQLITE_UPDATE, SQLITE_DELETE
     std::string db, table;
     int64_t oldRowid = 0, newRowid = 0;
-    std::vector<sqlite3_value*> values;  // the row after the change (none for a delete)
+    std::vector<sqlite3_value*> values;     // the row after the change (none for a delete)
+    std::vector<sqlite3_value*> oldValues;  // the row before it (none for an insert)
     RowChange() = default;
     RowChange(RowChange&& o) noexcept;
     RowChange& operator=(RowChange&& o) noexcept;
@@ -74,6 +75,7 @@ struct Session::Impl : public SchemaSource {
     int waitMs = 0;         // how long the current lock request may wait
     std::vector<RowChange> changes;  // the open transaction's changes, in order
     std::vector<std::string> deleteOnCommit;  // temporary tables emptied at commit
+    uint64_t temporaryVersion = 0;            // schema version the private copies were made for
     int savepointCounter = 0;
     std::exception_ptr pending;  // raised inside a SQL function, rethrown by the statement
     std::map<std::string, double> currval;
@@ -83,6 +85,8 @@ struct Session::Impl : public SchemaSource {
     };
     std::unordered_map<std::string, Cached> statements;
     sqlite3_stmt* seqDef = nullptr;
+    std::map<std::string, SequenceDef> seqDefs;  // read once per schema version
+    uint64_t seqDefsVersion = 0;
     sqlite3_stmt* seqOwner = nullptr;
 
     ~Impl() override;
@@ -109,7 +113,8 @@ struct Session::Impl : public SchemaSource {
     void BeginStatement(bool writes, bool nowait);
     void EndWork(bool commit);
     void AutoCommit(bool ok);
-    void ClearChanges();
+    // Makes the session's private copies of the global temporary tables match their definitions.
+    void SyncTemporaryTables();
     char DecimalChar() const { return state.nlsNumericChars.empty() ? ',' : state.nlsNumericChars[0]; }
     char GroupChar() const { return state.nlsNumericChars.size() < 2 ? '.' : state.nlsNumericChars[1]; }
     double NextVal(const std::string& schema, const std::string& name);

@@ -2269,7 +2269,7 @@ private:
     void Delete();
     void Returning(Scope& sc);
     void Create();
-    void CreateTable(const std::string& schemaName, const std::string& name);
+    void CreateTable(const std::string& schemaName, const std::string& name, bool temporary = false);
     void CreateIndex(bool unique);
     void CreateView(bool orReplace);
     void CreateSequence();
@@ -2606,7 +2606,7 @@ void StatementTranslator::Create() {
         P.ExpectWord("TEMPORARY");
         P.ExpectWord("TABLE");
         auto [s, n] = QualifiedName();
-        CreateTable(s, n);
+        CreateTable(s, n, true);
     } else if (P.AcceptWord("TABLE")) {
         auto [s, n] = QualifiedName();
         CreateTable(s, n);
@@ -2717,7 +2717,7 @@ std::string StatementTranslator::ColumnDefSql(ColumnDef& col, const std::string&
     return sql;
 }
 
-void StatementTranslator::CreateTable(const std::string& schemaName, const std::string& name) {
+void StatementTranslator::CreateTable(const std::string& schemaName, const std::string& name, bool temporary) {
     if (const TableDef* existing = schema_.FindTable(schemaName, name); existing && existing->schema == schemaName)
         OraFail(955, "name is already used by an existing object");
     std::string target = PhysName(schemaName, name);
@@ -2800,7 +2800,17 @@ void StatementTranslator::CreateTable(const std::string& schemaName, const std::
         columns.push_back(col);
     } while (P.AcceptOp(","));
     P.ExpectOp(")");
-    SkipToEnd();  // storage clauses, ON COMMIT ...
+    // the table in the database only describes it; each session's rows live in a copy of its own
+    bool deleteRows = true;
+    while (temporary && !P.AtEnd()) {
+        if (P.AcceptWord("ON") && P.AcceptWord("COMMIT")) deleteRows = P.AcceptWord("DELETE") || !P.AcceptWord("PRESERVE");
+        else P.Skip();
+    }
+    if (temporary)
+        tr_.statements.push_back(fmt::format("INSERT INTO \"ORA$TEMPORARY\" (OWNER, NAME, ON_COMMIT) VALUES ({}, {}, {})",
+                                             QuoteString(schemaName), QuoteString(name),
+                                             QuoteString(deleteRows ? "DELETE" : "PRESERVE")));
+    SkipToEnd();  // storage clauses
     std::string sql = "CREATE TABLE " + target + " (";
     for (size_t i = 0; i < defs.size(); ++i) sql += (i ? ", " : "") + defs[i];
     tr_.statements.push_back(sql + ")");
@@ -2932,8 +2942,10 @@ void StatementTranslator::Drop() {
         const TableDef* t = schema_.FindTable(s, n);
         if (!t || t->isView || t->schema != s) OraFail(942, "table or view does not exist");
         SkipToEnd();
-        tr_.statements.push_back("DROP TABLE " + t->sqlRef);
+        tr_.statements.push_back("DROP TABLE main." + t->sqlRef);
         tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$CONSTRAINTS\" WHERE OWNER = {} AND TABLE_NAME = {}",
+                                             QuoteString(s), QuoteString(n)));
+        tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$TEMPORARY\" WHERE OWNER = {} AND NAME = {}",
                                              QuoteString(s), QuoteString(n)));
     } else if (P.AcceptWord("VIEW")) {
         auto [s, n] = QualifiedName();
