@@ -232,6 +232,14 @@ TEST_F(DataFolder, LockWaitComesFromServerConf) {
         EXPECT_GE(ms, atLeastMs);
         EXPECT_LT(ms, belowMs);
     }
+    {
+        // opening, logging in and preparing a session as a host does only read: with no wait at
+        // all they still work while the other program holds its transaction
+        auto srv = server::OpenServer(dir);
+        auto s = srv->Connect("FATURISTA", "fatura");
+        EXPECT_NO_THROW(server::PrepareSession(*s, server::LoadSettings(dir)));
+        EXPECT_EQ(s->Execute("SELECT COUNT(*) FROM ORVEX.USUARIO WHERE USERNAME = USER").rows[0][0].AsInteger(), 1);
+    }
     held->Rollback();
     for (const char* bad : {"-1", "soon", "5s"}) {
         setWait(bad);
