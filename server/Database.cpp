@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-db::engine::Server::Options ServerOptions(const std::string& dataDir) {
+db::engine::Server::Options ServerOptions(const std::string& dataDir, const Settings& settings) {
     db::engine::Server::Options options;
     options.dataDir = dataDir;
     options.schemas = Schemas();
+    options.lockWaitMs = settings.lockWaitSeconds * 1000;
     return options;
 }
 
@@ -63,7 +64,7 @@ std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir) {
         const char* env = std::getenv("ORVEX_ROLE_PASSWORD");
         settings.rolePassword = env && *env ? std::string(env) : NewRolePassword();
         SaveSettings(dataDir, settings);
-        server = std::make_unique<db::engine::Server>(ServerOptions(dataDir));
+        server = std::make_unique<db::engine::Server>(ServerOptions(dataDir, settings));
         Install(*server, settings);
         auto session = server->OpenSession(kOwnerUser.name, kOwnerUser.uid);
         CreateSchemaAndDemoData(*session, settings.hashIterations);
@@ -88,8 +89,9 @@ std::unique_ptr<db::engine::Server> OpenServer(const std::string& dataDir) {
     // a fresh database in a folder that is not ours.
     const std::string noDatabase = "'" + dataDir + "' holds no Orvex database";
     if (!fs::exists(fs::path(dataDir) / kSettingsFile, ec)) throw core::Exception(noDatabase);
-    auto server = std::make_unique<db::engine::Server>(ServerOptions(dataDir));
-    Install(*server, LoadSettings(dataDir));
+    const Settings settings = LoadSettings(dataDir);
+    auto server = std::make_unique<db::engine::Server>(ServerOptions(dataDir, settings));
+    Install(*server, settings);
     try {
         server->OpenSession(kOwnerUser.name, kOwnerUser.uid)->Execute("SELECT COUNT(*) FROM ORVEX.ORVEX_SESSION");
     } catch (const core::DatabaseError&) {

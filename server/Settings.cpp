@@ -30,6 +30,18 @@ void CheckRolePassword(const Settings& s) {
     if (!ok) throw core::Exception("the role password must start with a letter and hold only letters, digits and _");
 }
 
+int LockWait(const std::string& value, const std::string& path) {
+    size_t used = 0;
+    int seconds = -1;
+    try {
+        seconds = std::stoi(value, &used);
+    } catch (const std::exception&) {
+    }
+    if (used != value.size() || seconds < 0 || seconds > 86400)
+        throw core::Exception(path + ": lock_wait_seconds must be a whole number of seconds from 0 to 86400");
+    return seconds;
+}
+
 }  // namespace
 
 Settings DefaultSettings() {
@@ -56,6 +68,7 @@ Settings LoadSettings(const std::string& dataDir) {
             auto key = core::text::Trim(line.substr(0, eq));
             auto value = core::text::Trim(line.substr(eq + 1));
             if (key == "role_password" && !value.empty()) s.rolePassword = value;
+            if (key == "lock_wait_seconds") s.lockWaitSeconds = LockWait(value, path.string());
         }
     }
     ApplyEnvironment(s);
@@ -71,7 +84,9 @@ void SaveSettings(const std::string& dataDir, const Settings& settings) {
         if (!out) throw core::Exception("cannot write " + path.string());
         ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
         out << "# Settings of this Orvex installation. Keep this file private.\n"
-            << "role_password=" << settings.rolePassword << "\n";
+            << "role_password=" << settings.rolePassword << "\n"
+            << "# Seconds a writer waits for another program's transaction before ORA-00054.\n"
+            << "lock_wait_seconds=" << settings.lockWaitSeconds << "\n";
         if (!out.flush()) throw core::Exception("cannot write " + path.string());
     }
 }

@@ -12,6 +12,8 @@ struct Settings {
     std::string rolePassword;
     // PBKDF2 rounds for passwords stored from now on; stored hashes keep their own count.
     int hashIterations = 100000;
+    // How long a writer waits for another process's transaction before ORA-00054 (lock_wait_seconds).
+    int lockWaitSeconds = 60;
 };
 
 // The built-in settings (used by in-memory servers), with the environment override applied.

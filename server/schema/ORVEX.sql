@@ -32,13 +32,13 @@ CREATE TABLE ORVEX.LOG_ORVEX (
 CREATE INDEX ORVEX.IX_LOG_ORVEX_DATA ON ORVEX.LOG_ORVEX (DATA);
 
 -- Work table of IN-lists: one value per row, in the column of its type, under a key
--- that the caller chooses.
-CREATE TABLE ORVEX.CLAUSULA_IN (
+-- that the caller chooses. Keys are fixed per use, so each session keeps its own rows.
+CREATE GLOBAL TEMPORARY TABLE ORVEX.CLAUSULA_IN (
   CHAVE     NUMBER(10) NOT NULL,
   NUMERO    NUMBER,
   DATA      DATE,
   CARACTER  VARCHAR2(4000)
-);
+) ON COMMIT PRESERVE ROWS;
 CREATE INDEX ORVEX.IX_CLAUSULA_IN_CHAVE ON ORVEX.CLAUSULA_IN (CHAVE);
 
 -- Application users: default company and the rights that the browse windows and

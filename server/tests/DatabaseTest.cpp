@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Server.h"
@@ -37,6 +39,21 @@ TEST(DemoData, CompaniesUsersAndConfiguration) {
     // The tables the framework's routines reach exist and are empty or filled as expected.
     for (const char* table : {"ORVEX.ORVEX_SESSION", "ORVEX.LOG_ORVEX", "ORVEX.CLAUSULA_IN"})
         EXPECT_EQ(s.Execute(std::string("SELECT COUNT(*) FROM ") + table).rows[0][0].AsInteger(), 0) << table;
+}
+
+TEST(DemoData, InListRowsArePrivateToTheirSession) {
+    auto t = FreshServer(server::kClerkUser, 1);
+    auto other = t.Connect(server::kClerkUser);
+    t.session->Execute("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 10)");
+    other->Execute("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 20)");
+    for (auto* s : {t.session.get(), other.get()}) {
+        auto rs = s->Execute("SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1");
+        ASSERT_EQ(rs.rows.size(), 1u);
+        EXPECT_EQ(rs.rows[0][0].AsInteger(), s == t.session.get() ? 10 : 20);
+    }
+    // a commit keeps them
+    t.session->Execute("COMMIT");
+    EXPECT_EQ(t.session->Execute("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN").rows[0][0].AsInteger(), 1);
 }
 
 TEST(DemoData, SessionPreparedAsAHostDoes) {
@@ -181,3 +198,51 @@ TEST(Settings, NewRolePasswordShape) {
 }
 
 }  // namespace
+
+TEST_F(DataFolder, LockWaitComesFromServerConf) {
+    auto dir = (root_ / "data").string();
+    server::CreateDatabase(dir);
+    const auto conf = fs::path(dir) / "server.conf";
+    EXPECT_EQ(server::LoadSettings(dir).lockWaitSeconds, 60);
+    auto setWait = [&](const std::string& value) {
+        std::ifstream in(conf);
+        std::string text, line;
+        while (std::getline(in, line))
+            if (line.rfind("lock_wait_seconds=", 0) != 0) text += line + "\n";
+        std::ofstream(conf) << text << "lock_wait_seconds=" << value << "\n";
+    };
+    // another program of the installation holds the write lock
+    auto holder = server::OpenServer(dir);
+    auto held = holder->Connect("FATURISTA", "fatura");
+    held->StartTransaction();
+    held->Execute("LOCK TABLE ORVEX.LOG_ORVEX IN EXCLUSIVE MODE");
+    for (auto [value, atLeastMs, belowMs] : {std::tuple{"1", 900, 5000}, std::tuple{"0", 0, 500}}) {
+        SCOPED_TRACE(value);
+        setWait(value);
+        auto srv = server::OpenServer(dir);
+        auto s = srv->Connect("FATURISTA", "fatura");
+        auto t0 = std::chrono::steady_clock::now();
+        try {
+            s->Execute("DELETE FROM ORVEX.LOG_ORVEX");
+            ADD_FAILURE() << "the delete did not wait for the lock";
+        } catch (const core::DatabaseError& e) {
+            EXPECT_EQ(e.Code(), 54);
+        }
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+        EXPECT_GE(ms, atLeastMs);
+        EXPECT_LT(ms, belowMs);
+    }
+    {
+        // opening, logging in and preparing a session as a host does only read: with no wait at
+        // all they still work while the other program holds its transaction
+        auto srv = server::OpenServer(dir);
+        auto s = srv->Connect("FATURISTA", "fatura");
+        EXPECT_NO_THROW(server::PrepareSession(*s, server::LoadSettings(dir)));
+        EXPECT_EQ(s->Execute("SELECT COUNT(*) FROM ORVEX.USUARIO WHERE USERNAME = USER").rows[0][0].AsInteger(), 1);
+    }
+    held->Rollback();
+    for (const char* bad : {"-1", "soon", "5s"}) {
+        setWait(bad);
+        EXPECT_THROW(server::LoadSettings(dir), core::Exception) << bad;
+    }
+}

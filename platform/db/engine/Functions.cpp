@@ -273,6 +273,17 @@ FN(fNum) {
     if (IsNum(argv[0])) return sqlite3_result_value(c, argv[0]);
     Guard(c, [&] { ResultNum(c, Num(S(c), argv[0])); });
 }
+FN(fWScale) {
+    UNUSED_ARGS;
+    if (Null(argv[0])) return sqlite3_result_null(c);
+    Guard(c, [&] {
+        const int precision = sqlite3_value_int(argv[1]), scale = sqlite3_value_int(argv[2]);
+        const double v = ora::RoundNumber(Num(S(c), argv[0]), scale);
+        if (!(std::fabs(v) < std::pow(10.0, precision - scale)))
+            Fail(1438, "value larger than specified precision allowed for this column");
+        ResultNum(c, v);
+    });
+}
 FN(fWDate) {
     UNUSED_ARGS;
     if (Null(argv[0])) return sqlite3_result_null(c);
@@ -794,6 +805,7 @@ const Def kFunctions[] = {
     {"ora_txt", 1, true, fTxt},
     {"ora_num", 1, true, fNum},
     {"ora_wnum", 1, true, fNum},
+    {"ora_wscale", 3, true, fWScale},
     {"ora_wdate", 1, true, fWDate},
     {"ora_wtxt", 3, true, fWTxt},
     {"ora_cat", -1, true, fCat},

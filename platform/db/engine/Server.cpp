@@ -1,9 +1,13 @@
+// Debian's library carries the pre-update hook; its declarations need the switch.
+#define SQLITE_ENABLE_PREUPDATE_HOOK 1
 #include "platform/db/engine/Server.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 
@@ -21,13 +25,29 @@ namespace {
     throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));
 }
 
+[[noreturn]] void Busy() { Ora(54, "resource busy and acquire with NOWAIT specified or timeout expired"); }
+
+bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
 void ExecRaw(sqlite3* db, const std::string& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    if (int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err); rc != SQLITE_OK) {
         std::string msg = err ? err : "unknown error";
         sqlite3_free(err);
+        if (IsBusy(rc)) Busy();
         Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
     }
+}
+
+std::string QueryText(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    std::string out;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW && sqlite3_column_text(st, 0))
+        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (IsBusy(rc)) Busy();
+    return out;
 }
 
 // Cheap test before the full block check: the first word is BEGIN or DECLARE.
@@ -128,9 +148,11 @@ size_t Utf8Length(std::string_view s) {
 
 const char* kInitSql = R"SQL(
 CREATE TABLE IF NOT EXISTS "ORA$SEQ" (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, NEXT_VALUE NUMERIC, INCREMENT_BY NUMERIC,
-  MIN_VALUE NUMERIC, MAX_VALUE NUMERIC, CYCLE_FLAG INTEGER, PRIMARY KEY (OWNER, NAME));
+  MIN_VALUE NUMERIC, MAX_VALUE NUMERIC, CYCLE_FLAG INTEGER, SERIAL INTEGER, PRIMARY KEY (OWNER, NAME));
 CREATE TABLE IF NOT EXISTS "ORA$CONSTRAINTS" (OWNER TEXT NOT NULL, TABLE_NAME TEXT, CONSTRAINT_NAME TEXT NOT NULL,
   COLUMNS TEXT, PRIMARY KEY (OWNER, CONSTRAINT_NAME));
+-- Global temporary tables: each session works on a private copy of the table (ON_COMMIT DELETE or PRESERVE).
+CREATE TABLE IF NOT EXISTS "ORA$TEMPORARY" (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, ON_COMMIT TEXT, PRIMARY KEY (OWNER, NAME));
 CREATE TABLE IF NOT EXISTS "ORA$VIEWS" (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, SQL TEXT, COLUMNS TEXT,
   PRIMARY KEY (OWNER, NAME));
 CREATE TABLE IF NOT EXISTS "SYS$DUAL" ("DUMMY" VARCHAR2(1));
@@ -152,6 +174,21 @@ CREATE TABLE IF NOT EXISTS "SYS$SYSAUTH$" ("GRANTEE#" NUMBER, "PRIVILEGE#" NUMBE
 CREATE VIEW IF NOT EXISTS "SYS$USER$" ("USER#", "NAME", "TYPE#") AS
   SELECT "USER_ID", "USERNAME", 1 FROM "SYS$USERS" UNION ALL SELECT "ROLE_ID", "NAME", 0 FROM "SYS$ROLES";
 )SQL";
+
+// Whether every object the start-up script creates is there already.
+bool HasInitObjects(sqlite3* db) {
+    const std::string_view script = kInitSql;
+    const std::string_view marker = "NOT EXISTS \"";
+    std::string names;
+    size_t count = 0;
+    for (size_t p = script.find(marker); p != std::string_view::npos; p = script.find(marker, p)) {
+        p += marker.size();
+        size_t e = script.find('"', p);
+        names += (names.empty() ? "'" : ", '") + std::string(script.substr(p, e - p)) + "'";
+        ++count;
+    }
+    return QueryText(db, "SELECT count(*) FROM sqlite_master WHERE name IN (" + names + ")") == std::to_string(count);
+}
 
 const std::map<std::string, std::string>& DictionaryDecls() {
     static const std::map<std::string, std::string> decls = {
@@ -236,9 +273,10 @@ std::string ModifyColumnSql(const std::string& createSql, const ColumnChange& ch
 // ====================================================================== Session::Impl
 
 Session::Impl::~Impl() {
+    if (srv && srv->writer == this) srv->writer = nullptr;
     for (auto& [sql, c] : statements)
         if (c.stmt) sqlite3_finalize(c.stmt);
-    if (seqUpdate) sqlite3_finalize(seqUpdate);
+    if (seqDef) sqlite3_finalize(seqDef);
     if (seqOwner) sqlite3_finalize(seqOwner);
     if (db) {
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -259,44 +297,264 @@ void Session::Impl::Exec(const std::string& sql) {
             pending = nullptr;
             std::rethrow_exception(p);
         }
+        if (IsBusy(rc)) Busy();
         Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
     }
 }
 
 void Session::Impl::PushSavepoint() {
-    std::string name = fmt::format("ora_sp{}", savepoints.size() + 1);
-    Exec("SAVEPOINT " + name);
-    savepoints.push_back(name);
+    Savepoint sp{fmt::format("ora_sp{}", savepoints.size() + 1), writing, changes.size()};
+    if (sp.issued) Exec("SAVEPOINT " + sp.name);
+    savepoints.push_back(std::move(sp));
 }
 
 void Session::Impl::ReleaseSavepoint() {
-    std::string name = savepoints.back();
+    Savepoint sp = savepoints.back();
     savepoints.pop_back();
-    Exec("RELEASE " + name);
+    if (sp.issued && writing) Exec("RELEASE " + sp.name);
 }
 
 void Session::Impl::RollbackSavepoint() {
-    std::string name = savepoints.back();
+    Savepoint sp = savepoints.back();
     savepoints.pop_back();
+    if (changes.size() > sp.mark) changes.resize(sp.mark);
+    if (!sp.issued || !writing) return;
     // a failed statement may have ended the transaction already
     try {
-        Exec("ROLLBACK TO " + name);
-        Exec("RELEASE " + name);
+        Exec("ROLLBACK TO " + sp.name);
+        Exec("RELEASE " + sp.name);
     } catch (const core::DatabaseError&) {
     }
+}
+
+// ---------------------------------------------------------------------- write transaction
+
+RowChange::RowChange(RowChange&& o) noexcept
+    : op(o.op), db(std::move(o.db)), table(std::move(o.table)), oldRowid(o.oldRowid), newRowid(o.newRowid),
+      values(std::move(o.values)), oldValues(std::move(o.oldValues)) {
+    o.values.clear();
+    o.oldValues.clear();
+}
+
+RowChange& RowChange::operator=(RowChange&& o) noexcept {
+    if (this != &o) {
+        for (auto* v : values) sqlite3_value_free(v);
+        for (auto* v : oldValues) sqlite3_value_free(v);
+        op = o.op;
+        db = std::move(o.db);
+        table = std::move(o.table);
+        oldRowid = o.oldRowid;
+        newRowid = o.newRowid;
+        values = std::move(o.values);
+        oldValues = std::move(o.oldValues);
+        o.values.clear();
+        o.oldValues.clear();
+    }
+    return *this;
+}
+
+RowChange::~RowChange() {
+    for (auto* v : values) sqlite3_value_free(v);
+    for (auto* v : oldValues) sqlite3_value_free(v);
+}
+
+namespace {
+
+void RecordChange(void* ctx, sqlite3* db, int op, const char* zDb, const char* zName, sqlite3_int64 oldKey,
+                  sqlite3_int64 newKey) {
+    auto* I = static_cast<Session::Impl*>(ctx);
+    if (!I->writing || std::strncmp(zName, "sqlite_", 7) == 0) return;
+    RowChange c;
+    c.op = op;
+    c.db = zDb;
+    c.table = zName;
+    c.oldRowid = oldKey;
+    c.newRowid = newKey;
+    const int n = sqlite3_preupdate_count(db);
+    for (int i = 0; i < n; ++i) {
+        sqlite3_value* v = nullptr;
+        if (op != SQLITE_DELETE && sqlite3_preupdate_new(db, i, &v) == SQLITE_OK) c.values.push_back(sqlite3_value_dup(v));
+        if (op != SQLITE_INSERT && sqlite3_preupdate_old(db, i, &v) == SQLITE_OK) c.oldValues.push_back(sqlite3_value_dup(v));
+    }
+    I->changes.push_back(std::move(c));
+}
+
+int WaitForLock(void* ctx, int count) {
+    auto* I = static_cast<Session::Impl*>(ctx);
+    // short steps: a waiting writer should start soon after the other commits
+    constexpr int kStepUs = 500;
+    if (static_cast<int64_t>(count) * kStepUs >= static_cast<int64_t>(I->waitMs) * 1000) return 0;
+    sqlite3_sleep(0);
+    ::usleep(kStepUs);
+    return 1;
+}
+
+// The column names of a table, for putting recorded rows back.
+std::vector<std::string> ColumnNames(sqlite3* db, const std::string& schema, const std::string& table) {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    std::string sql = "PRAGMA " + QuoteIdent(schema) + ".table_info(" + QuoteIdent(table) + ")";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    return out;
+}
+
+// Puts one recorded change back. Rows inserted again get new rowids (another session may have
+// taken the old ones), which later changes of the same rows follow through moved.
+bool ApplyChange(sqlite3* db, const RowChange& c, std::map<std::pair<std::string, int64_t>, int64_t>& moved) {
+    std::string target = QuoteIdent(c.db) + "." + QuoteIdent(c.table);
+    int64_t rowid = c.oldRowid;
+    if (auto it = moved.find({target, rowid}); it != moved.end()) rowid = it->second;
+    auto cols = ColumnNames(db, c.db, c.table);
+    const size_t n = cols.size();
+    if ((c.op != SQLITE_DELETE && c.values.size() != n) || (c.op != SQLITE_INSERT && c.oldValues.size() != n)) return false;
+    std::string names, marks, same;
+    for (size_t i = 0; i < n; ++i) {
+        names += (i ? ", " : "") + QuoteIdent(cols[i]);
+        marks += fmt::format("{}?{}", i ? ", " : "", i + 2);
+        same += fmt::format(" AND {} IS ?{}", QuoteIdent(cols[i]), n + i + 2);
+    }
+    // an update or delete finds the row as this transaction left it, or another session changed it
+    std::string sql = c.op == SQLITE_INSERT   ? "INSERT INTO " + target + " (" + names + ") VALUES (" + marks + ")"
+                      : c.op == SQLITE_UPDATE ? "UPDATE " + target + " SET (" + names + ") = (" + marks + ") WHERE rowid = ?1" + same
+                                              : "DELETE FROM " + target + " WHERE rowid = ?1" + same;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+    if (c.op != SQLITE_INSERT) sqlite3_bind_int64(st, 1, rowid);
+    for (size_t i = 0; i < c.values.size(); ++i) sqlite3_bind_value(st, static_cast<int>(i + 2), c.values[i]);
+    for (size_t i = 0; i < c.oldValues.size(); ++i) sqlite3_bind_value(st, static_cast<int>(n + i + 2), c.oldValues[i]);
+    const bool ok = sqlite3_step(st) == SQLITE_DONE && (c.op == SQLITE_INSERT || sqlite3_changes(db) == 1);
+    sqlite3_finalize(st);
+    if (ok && c.op == SQLITE_INSERT) moved[{target, c.newRowid}] = sqlite3_last_insert_rowid(db);
+    if (ok && c.op == SQLITE_UPDATE && c.newRowid != c.oldRowid) moved[{target, c.newRowid}] = rowid;
+    return ok;
+}
+
+}  // namespace
+
+void Session::Impl::AcquireWrite(bool nowait) {
+    if (writing) return;
+    // one thread: a session of this process never waits for another one
+    if (srv->writer && srv->writer != this) srv->writer->Park();
+    waitMs = nowait ? 0 : srv->options.lockWaitMs;
+    // inside a running statement of this session the transaction is open: the first write upgrades it
+    int rc = sqlite3_get_autocommit(db) ? sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+    waitMs = srv->options.lockWaitMs;
+    if (IsBusy(rc)) Busy();
+    if (rc != SQLITE_OK) Ora(600, std::string("internal error code, arguments: [sqlite], [") + sqlite3_errmsg(db) + "]");
+    writing = true;
+    srv->writer = this;
+    for (auto& sp : savepoints) {
+        Exec("SAVEPOINT " + sp.name);
+        sp.issued = true;
+        sp.mark = changes.size();
+    }
+}
+
+void Session::Impl::Park() {
+    if (active > 0) Busy();  // still inside one of its statements: nothing can move under it
+    if (writing && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    writing = false;
+    if (srv->writer == this) srv->writer = nullptr;
+    for (auto& sp : savepoints) sp.issued = false;
+    parked = !changes.empty();
+}
+
+void Session::Impl::Unpark() {
+    std::vector<RowChange> kept = std::move(changes);
+    changes.clear();
+    std::vector<Savepoint> stack = savepoints;
+    savepoints.clear();
+    parked = false;
+    AcquireWrite(false);
+    std::map<std::pair<std::string, int64_t>, int64_t> moved;
+    size_t next = 0;
+    auto issueUpTo = [&](size_t mark) {
+        for (; next < stack.size() && stack[next].mark <= mark; ++next) {
+            Exec("SAVEPOINT " + stack[next].name);
+            savepoints.push_back(Savepoint{stack[next].name, true, changes.size()});
+        }
+    };
+    for (size_t i = 0; i < kept.size(); ++i) {
+        issueUpTo(i);
+        if (!ApplyChange(db, kept[i], moved)) {
+            // another session of this process committed over these rows: this transaction is lost
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            writing = false;
+            srv->writer = nullptr;
+            changes.clear();
+            savepoints = stack;
+            for (auto& sp : savepoints) sp.issued = false, sp.mark = 0;
+            Ora(60, "deadlock detected while waiting for resource");
+        }
+    }
+    issueUpTo(kept.size());
+}
+
+void Session::Impl::SyncTemporaryTables() {
+    const uint64_t version = srv->schemaVersion.load();
+    if (temporaryVersion == version || active > 0) return;
+    temporaryVersion = version;
+    std::map<std::string, std::string> wanted;  // SQLite name -> ON COMMIT
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT OWNER || '$' || NAME, ON_COMMIT FROM \"ORA$TEMPORARY\"", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        wanted[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    sqlite3_finalize(st);
+    std::vector<std::string> present;
+    sqlite3_prepare_v2(db, "SELECT name FROM temp.sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) present.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const auto& name : present)
+        if (!wanted.count(name)) ExecRaw(db, "DROP TABLE temp." + QuoteIdent(name));
+    deleteOnCommit.clear();
+    for (const auto& [name, onCommit] : wanted) {
+        if (onCommit == "DELETE") deleteOnCommit.push_back(name);
+        if (std::find(present.begin(), present.end(), name) != present.end()) continue;
+        // the copy has the declared types and constraints of the table in the database
+        std::string create = QueryText(db, "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = " + QuoteString(name));
+        if (create.rfind("CREATE TABLE ", 0) != 0) continue;
+        ExecRaw(db, "CREATE TEMP TABLE " + create.substr(13));
+    }
+}
+
+void Session::Impl::BeginStatement(bool writes, bool nowait) {
+    SyncTemporaryTables();
+    if (parked) Unpark();
+    // a shared in-memory database shows uncommitted rows: the writer steps aside for a reader
+    else if (!writes && srv->memory && srv->writer && srv->writer != this && srv->writer->active == 0) srv->writer->Park();
+    if (writes) AcquireWrite(nowait);
+}
+
+void Session::Impl::AutoCommit(bool ok) {
+    // outside a client transaction each outermost statement is its own transaction
+    if (!clientTx && savepoints.empty() && active == 0 && (writing || parked)) EndWork(ok);
+}
+
+void Session::Impl::EndWork(bool commit) {
+    if (parked && commit) Unpark();
+    if (writing && !sqlite3_get_autocommit(db)) {
+        if (commit) {
+            for (const auto& t : deleteOnCommit) Exec("DELETE FROM temp." + QuoteIdent(t));
+        }
+        Exec(commit ? "COMMIT" : "ROLLBACK");
+    }
+    writing = false;
+    parked = false;
+    if (srv->writer == this) srv->writer = nullptr;
+    changes.clear();
+    for (auto& sp : savepoints) sp.issued = false, sp.mark = 0;
 }
 
 double Session::Impl::NextVal(const std::string& schema, const std::string& name) {
     if (!seqOwner)
         sqlite3_prepare_v3(db, "SELECT OWNER FROM \"ORA$SEQ\" WHERE NAME = ?1", -1, SQLITE_PREPARE_PERSISTENT, &seqOwner, nullptr);
-    if (!seqUpdate)
+    if (!seqDef)
         sqlite3_prepare_v3(db,
-                           "UPDATE \"ORA$SEQ\" SET NEXT_VALUE = CASE WHEN NEXT_VALUE + INCREMENT_BY > MAX_VALUE "
-                           "OR NEXT_VALUE + INCREMENT_BY < MIN_VALUE THEN CASE WHEN CYCLE_FLAG = 1 THEN "
-                           "CASE WHEN INCREMENT_BY > 0 THEN MIN_VALUE ELSE MAX_VALUE END ELSE NULL END "
-                           "ELSE NEXT_VALUE + INCREMENT_BY END WHERE OWNER = ?1 AND NAME = ?2 "
-                           "RETURNING NEXT_VALUE - INCREMENT_BY, NEXT_VALUE",
-                           -1, SQLITE_PREPARE_PERSISTENT, &seqUpdate, nullptr);
+                           "SELECT NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG, SERIAL FROM \"ORA$SEQ\" "
+                           "WHERE OWNER = ?1 AND NAME = ?2",
+                           -1, SQLITE_PREPARE_PERSISTENT, &seqDef, nullptr);
     std::string owner = schema;
     if (owner.empty()) {
         sqlite3_reset(seqOwner);
@@ -309,21 +567,34 @@ double Session::Impl::NextVal(const std::string& schema, const std::string& name
             if (owner.empty() && std::find(owners.begin(), owners.end(), s) != owners.end()) owner = s;
         if (owner.empty()) Ora(2289, "sequence does not exist");
     }
-    sqlite3_reset(seqUpdate);
-    sqlite3_bind_text(seqUpdate, 1, owner.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(seqUpdate, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    int rc = sqlite3_step(seqUpdate);
+    if (seqDefsVersion != srv->schemaVersion.load()) {
+        seqDefs.clear();
+        seqDefsVersion = srv->schemaVersion.load();
+    }
+    std::string key = owner + "." + name;
+    if (auto it = seqDefs.find(key); it != seqDefs.end()) {
+        const double value = srv->sequences->Next(owner, name, it->second);
+        currval[key] = value;
+        currval["." + name] = value;
+        return value;
+    }
+    sqlite3_reset(seqDef);
+    sqlite3_bind_text(seqDef, 1, owner.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(seqDef, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = sqlite3_step(seqDef);
     if (rc != SQLITE_ROW) {
         std::string msg = sqlite3_errmsg(db);
-        sqlite3_reset(seqUpdate);
+        sqlite3_reset(seqDef);
         if (rc == SQLITE_DONE) Ora(2289, "sequence does not exist");
+        if (IsBusy(rc)) Busy();
         Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
     }
-    double value = sqlite3_column_double(seqUpdate, 0);
-    bool exhausted = sqlite3_column_type(seqUpdate, 1) == SQLITE_NULL;
-    sqlite3_reset(seqUpdate);
-    if (exhausted && std::isnan(value)) Ora(8004, "sequence " + name + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
-    currval[owner + "." + name] = value;
+    SequenceDef def{sqlite3_column_double(seqDef, 0), sqlite3_column_double(seqDef, 1), sqlite3_column_double(seqDef, 2),
+                    sqlite3_column_double(seqDef, 3), sqlite3_column_int(seqDef, 4) == 1, sqlite3_column_int64(seqDef, 5)};
+    sqlite3_reset(seqDef);
+    seqDefs[key] = def;
+    const double value = srv->sequences->Next(owner, name, def);
+    currval[key] = value;
     currval["." + name] = value;
     return value;
 }
@@ -462,9 +733,7 @@ void Session::Impl::Fail(int rc, const Translation* tr) {
         s = dollar == std::string::npos ? "" : table.substr(0, dollar);
         t = dollar == std::string::npos ? table : table.substr(dollar + 1);
     };
-    int base = rc & 0xFF;
-    if (base == SQLITE_BUSY || base == SQLITE_LOCKED)
-        Ora(54, "resource busy and acquire with NOWAIT specified or timeout expired");
+    if (IsBusy(rc)) Busy();
     if (msg.rfind("UNIQUE constraint failed: ", 0) == 0) {
         std::string list = after("UNIQUE constraint failed: ");
         std::string s, t, cols, c;
@@ -540,43 +809,20 @@ Server& Session::GetServer() { return *impl_->server; }
 std::string Session::UserName() const { return impl_->state.user; }
 bool Session::InTransaction() const { return impl_->clientTx; }
 
-void Session::StartTransaction() {
-    Impl& I = *impl_;
-    I.clientTx = true;
-    if (sqlite3_get_autocommit(I.db)) I.Exec("BEGIN");
-}
+void Session::StartTransaction() { impl_->clientTx = true; }
 
 void Session::Commit() {
-    Impl& I = *impl_;
-    I.clientTx = false;
-    if (!sqlite3_get_autocommit(I.db)) {
-        I.Exec("COMMIT");
-        for (const auto& name : I.savepoints) I.Exec("SAVEPOINT " + name);
-    }
+    impl_->clientTx = false;
+    impl_->EndWork(true);
 }
 
 void Session::Rollback() {
-    Impl& I = *impl_;
-    I.clientTx = false;
-    if (!sqlite3_get_autocommit(I.db)) {
-        I.Exec("ROLLBACK");
-        for (const auto& name : I.savepoints) I.Exec("SAVEPOINT " + name);
-    }
+    impl_->clientTx = false;
+    impl_->EndWork(false);
 }
 
-void Session::ServerCommit() {
-    Impl& I = *impl_;
-    if (!sqlite3_get_autocommit(I.db)) I.Exec("COMMIT");
-    if (I.clientTx) I.Exec("BEGIN");
-    for (const auto& name : I.savepoints) I.Exec("SAVEPOINT " + name);
-}
-
-void Session::ServerRollback() {
-    Impl& I = *impl_;
-    if (!sqlite3_get_autocommit(I.db)) I.Exec("ROLLBACK");
-    if (I.clientTx) I.Exec("BEGIN");
-    for (const auto& name : I.savepoints) I.Exec("SAVEPOINT " + name);
-}
+void Session::ServerCommit() { impl_->EndWork(true); }
+void Session::ServerRollback() { impl_->EndWork(false); }
 
 std::string Session::Translate(std::string_view sql) {
     Translation t = db::engine::Translate(sql, {}, *impl_, impl_->srv->catalog);
@@ -589,14 +835,17 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
     Impl& I = *impl_;
     Server::Impl& srv = *I.srv;
     if (MaybeBlock(sql) && IsPlsqlBlock(sql)) {
+        I.BeginStatement(false, false);
         I.PushSavepoint();
         try {
             RunPlsqlBlock(*this, sql, binds);
         } catch (...) {
             I.RollbackSavepoint();
+            I.AutoCommit(false);
             throw;
         }
         I.ReleaseSavepoint();
+        I.AutoCommit(true);
         return ResultSet{};
     }
 
@@ -639,7 +888,12 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
     switch (tr->kind) {
         case StmtKind::Commit: ServerCommit(); return rs;
         case StmtKind::Rollback: ServerRollback(); return rs;
-        case StmtKind::NoOp: return rs;
+        case StmtKind::NoOp:
+            if (tr->lock) {
+                I.BeginStatement(true, tr->nowait);
+                I.AutoCommit(true);
+            }
+            return rs;
         case StmtKind::SetRole:
             if (!tr->role.empty()) {
                 if (srv.roleCheck && !srv.roleCheck(tr->role, tr->rolePassword))
@@ -673,13 +927,21 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         if (!values[i]) Ora(1008, "not all variables bound");
     }
 
+    const bool writes = tr->kind == StmtKind::Dml || tr->kind == StmtKind::Ddl || tr->lock;
+    I.BeginStatement(writes, tr->nowait);
     const bool needSavepoint = tr->kind != StmtKind::Query || tr->sideEffects || tr->statements.size() > 1;
     if (needSavepoint) I.PushSavepoint();
+
     std::vector<std::vector<core::Variant>> raw;
     int columnCount = 0;
     sqlite3_stmt* lastStmt = nullptr;
     std::vector<std::string> sqliteNames, sqliteDecls;
     try {
+        struct Stepping {
+            int& n;
+            explicit Stepping(int& c) : n(++c) {}
+            ~Stepping() { --n; }
+        } stepping(I.active);
         for (size_t n = 0; n < tr->statements.size(); ++n) {
             const std::string& text = tr->statements[n];
             const bool last = n + 1 == tr->statements.size();
@@ -757,6 +1019,7 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
     } catch (...) {
         if (I.pending) I.pending = nullptr;
         if (needSavepoint) I.RollbackSavepoint();
+        I.AutoCommit(false);
         throw;
     }
     (void)lastStmt;
@@ -797,6 +1060,7 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         ++srv.schemaVersion;
         ServerCommit();
     }
+    I.AutoCommit(true);
 
     // columns and values as the client sees them
     std::vector<ColType> types;
@@ -940,9 +1204,15 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
         S.keeper = nullptr;
         Ora(1034, "ORACLE not available (" + msg + ")");
     }
-    sqlite3_busy_timeout(S.keeper, 5000);
-    if (!S.options.dataDir.empty()) ExecRaw(S.keeper, "PRAGMA journal_mode=WAL");
-    ExecRaw(S.keeper, kInitSql);
+    S.memory = S.options.dataDir.empty();
+    sqlite3_busy_timeout(S.keeper, S.options.lockWaitMs);
+    // starting a server only reads: a long transaction of another process must not stop it
+    if (!S.memory && QueryText(S.keeper, "PRAGMA journal_mode") != "wal") ExecRaw(S.keeper, "PRAGMA journal_mode=WAL");
+    if (!HasInitObjects(S.keeper)) ExecRaw(S.keeper, kInitSql);
+    S.sequences = std::make_unique<SequenceStore>(
+        S.memory ? "file:" + S.options.memoryName + "-seq?mode=memory&cache=shared"
+                 : (std::filesystem::path(S.options.dataDir) / "orvex-seq.db").string(),
+        S.options.lockWaitMs);
 }
 
 Server::~Server() {
@@ -973,9 +1243,14 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     impl->srv = impl_.get();
     int rc = sqlite3_open_v2(impl_->uri.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) Ora(1034, "ORACLE not available");
-    sqlite3_busy_timeout(impl->db, 5000);
+    impl->waitMs = impl_->options.lockWaitMs;
+    sqlite3_busy_handler(impl->db, WaitForLock, impl.get());
+    sqlite3_preupdate_hook(impl->db, RecordChange, impl.get());
     RegisterFunctions(impl->db, impl.get());
-    ExecRaw(impl->db, "PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1;");
+    // With the write-ahead log a commit is whole once written: a program that dies keeps it, only
+    // a power cut may take the last ones back.
+    ExecRaw(impl->db, "PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; "
+                      "PRAGMA synchronous = NORMAL;");
     impl->state.user = UpperAscii(user);
     impl->state.uid = uid;
     for (const auto& [name, value] : impl_->catalog.Variables()) impl->state.variables[name] = value;

@@ -65,6 +65,8 @@ public:
         std::string dataDir;
         std::string memoryName = "orvex";   // distinguishes in-memory servers in one process
         std::vector<std::string> schemas;    // ORVEX, ORVEX_PEC, ...: unqualified names are searched in this order
+        // How long a writer waits for another process's transaction before ORA-00054.
+        int lockWaitMs = 60000;
     };
     explicit Server(Options options);
     ~Server();

@@ -9,13 +9,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/db/engine/Sequences.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/Translator.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace db::engine {
+
 
 struct Server::Impl {
     Options options;
@@ -26,6 +29,9 @@ struct Server::Impl {
     sqlite3* keeper = nullptr;  // keeps an in-memory database alive between sessions
     std::vector<std::string> schemas;  // search order of unqualified names; SYS last
     std::atomic<uint64_t> schemaVersion{1};
+    bool memory = false;                  // shared in-memory database: no snapshot reads
+    Session::Impl* writer = nullptr;      // the session of this process holding the write transaction
+    std::unique_ptr<SequenceStore> sequences;
 
     std::mutex mutex;  // guards the caches below
     std::unordered_map<std::string, std::shared_ptr<const Translation>> translations;
@@ -35,6 +41,26 @@ struct Server::Impl {
     uint64_t tablesVersion = 0;
 };
 
+// One row change of a session's open transaction, kept so that the transaction can be taken off
+// the database while another session of the process writes, and put back afterwards.
+struct RowChange {
+    int op = 0;  // SQLITE_INSERT, SQLITE_UPDATE, SQLITE_DELETE
+    std::string db, table;
+    int64_t oldRowid = 0, newRowid = 0;
+    std::vector<sqlite3_value*> values;     // the row after the change (none for a delete)
+    std::vector<sqlite3_value*> oldValues;  // the row before it (none for an insert)
+    RowChange() = default;
+    RowChange(RowChange&& o) noexcept;
+    RowChange& operator=(RowChange&& o) noexcept;
+    ~RowChange();
+};
+
+struct Savepoint {
+    std::string name;
+    bool issued = false;  // exists in SQLite (only while the session holds the write transaction)
+    size_t mark = 0;      // changes recorded before it
+};
+
 struct Session::Impl : public SchemaSource {
     Server* server = nullptr;
     Server::Impl* srv = nullptr;
@@ -42,7 +68,14 @@ struct Session::Impl : public SchemaSource {
     sqlite3* db = nullptr;
     SessionState state;
     bool clientTx = false;
-    std::vector<std::string> savepoints;
+    std::vector<Savepoint> savepoints;
+    bool writing = false;   // holds the database's write transaction
+    bool parked = false;    // its open transaction was taken off for another session of the process
+    int active = 0;         // statements of this session being stepped (routines run SQL inside them)
+    int waitMs = 0;         // how long the current lock request may wait
+    std::vector<RowChange> changes;  // the open transaction's changes, in order
+    std::vector<std::string> deleteOnCommit;  // temporary tables emptied at commit
+    uint64_t temporaryVersion = 0;            // schema version the private copies were made for
     int savepointCounter = 0;
     std::exception_ptr pending;  // raised inside a SQL function, rethrown by the statement
     std::map<std::string, double> currval;
@@ -51,7 +84,9 @@ struct Session::Impl : public SchemaSource {
         bool busy = false;
     };
     std::unordered_map<std::string, Cached> statements;
-    sqlite3_stmt* seqUpdate = nullptr;
+    sqlite3_stmt* seqDef = nullptr;
+    std::map<std::string, SequenceDef> seqDefs;  // read once per schema version
+    uint64_t seqDefsVersion = 0;
     sqlite3_stmt* seqOwner = nullptr;
 
     ~Impl() override;
@@ -67,6 +102,19 @@ struct Session::Impl : public SchemaSource {
     void ReleaseSavepoint();
     void RollbackSavepoint();
     [[noreturn]] void Fail(int rc, const Translation* tr);
+    // Takes the write transaction, waiting for other processes up to the lock wait (not at all
+    // with nowait); a session of this process holding it is parked first.
+    void AcquireWrite(bool nowait);
+    // Takes this session's open transaction off the database, keeping its changes.
+    void Park();
+    // Puts a parked transaction back; ORA-00060 when another session's commit collides with it.
+    void Unpark();
+    // Before each statement: a parked transaction comes back so the session reads its own rows.
+    void BeginStatement(bool writes, bool nowait);
+    void EndWork(bool commit);
+    void AutoCommit(bool ok);
+    // Makes the session's private copies of the global temporary tables match their definitions.
+    void SyncTemporaryTables();
     char DecimalChar() const { return state.nlsNumericChars.empty() ? ',' : state.nlsNumericChars[0]; }
     char GroupChar() const { return state.nlsNumericChars.size() < 2 ? '.' : state.nlsNumericChars[1]; }
     double NextVal(const std::string& schema, const std::string& name);

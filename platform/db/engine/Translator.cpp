@@ -378,6 +378,9 @@ public:
 
     bool StartsQuery() const { return Word("SELECT") || Word("WITH"); }
 
+    bool forUpdate = false;  // a FOR UPDATE clause was read
+    bool noWait = false;     // ... with NOWAIT
+
 private:
     std::string_view src_;
     std::vector<Token> t_;
@@ -423,6 +426,7 @@ QueryP Parser::ParseQuery() {
     if (Word("ORDER") && Peek().IsWord("BY")) q->orderBy = ParseOrderBy();
     if (Word("FOR") && Peek().IsWord("UPDATE")) {
         p_ += 2;
+        forUpdate = true;
         if (AcceptWord("OF")) {
             do {
                 TakeName();
@@ -430,6 +434,7 @@ QueryP Parser::ParseQuery() {
             } while (AcceptOp(","));
         }
         if (AcceptWord("NOWAIT")) {
+            noWait = true;
         } else if (AcceptWord("WAIT")) {
             ++p_;
         } else if (AcceptWord("SKIP")) {
@@ -1660,7 +1665,6 @@ Em Emitter::Name(Expr& e, Scope& sc) {
             if (src.table && !src.table->isView) return Em{src.emitAlias + ".rowid", TText(18)};
     }
     if (parts.size() >= 2 && (parts.back() == "NEXTVAL" || parts.back() == "CURRVAL")) {
-        tr_.sideEffects = true;
         std::string schemaName = parts.size() == 3 ? parts[0] : "";
         const std::string& seq = parts[parts.size() - 2];
         return Em{fmt::format("ora_{}({}, {})", parts.back() == "NEXTVAL" ? "nextval" : "currval",
@@ -2212,7 +2216,9 @@ Em Emitter::WriteConvert(Em v, const ColumnDef& col, const TableDef& table) {
     if (target == VT::Date) {
         if (v.t.vt != VT::Date) v.sql = "ora_wdate(" + v.sql + ")";
     } else if (target == VT::Number) {
-        if (v.t.vt != VT::Number) v.sql = "ora_wnum(" + v.sql + ")";
+        // NUMBER(p,s) keeps s decimals, rounded as ROUND does, and refuses what p cannot hold
+        if (col.type.precision > 0) v.sql = fmt::format("ora_wscale({}, {}, {})", v.sql, col.type.precision, col.type.scale);
+        else if (v.t.vt != VT::Number) v.sql = "ora_wnum(" + v.sql + ")";
     } else if (target == VT::Text) {
         v.sql = fmt::format("ora_wtxt({}, {}, {})", AsText(v), col.type.size,
                             QuoteString("\"" + table.schema + "\".\"" + table.name + "\".\"" + col.name + "\""));
@@ -2258,11 +2264,12 @@ public:
 
 private:
     void Insert();
+    std::string ScaledRows(const std::string& sel, const TableDef& table, const std::vector<int>& cols);
     void Update();
     void Delete();
     void Returning(Scope& sc);
     void Create();
-    void CreateTable(const std::string& schemaName, const std::string& name);
+    void CreateTable(const std::string& schemaName, const std::string& name, bool temporary = false);
     void CreateIndex(bool unique);
     void CreateView(bool orReplace);
     void CreateSequence();
@@ -2307,6 +2314,8 @@ Translation StatementTranslator::Run() {
         QueryP q = P.ParseQuery();
         P.ExpectEnd();
         tr_.statements.push_back(em_.EmitQuery(*q, nullptr, &tr_.columns));
+        tr_.lock = P.forUpdate;
+        tr_.nowait = P.noWait;
         return std::move(tr_);
     }
     if (t.IsWord("INSERT")) Insert();
@@ -2334,6 +2343,12 @@ Translation StatementTranslator::Run() {
                 auto [s, n] = QualifiedName();
                 if (!schema_.FindTable(s, n)) OraFail(942, "table or view does not exist");
             } while (P.AcceptOp(","));
+            // every mode takes the one write lock the database has
+            tr_.lock = true;
+            while (!P.AtEnd()) {
+                if (P.AcceptWord("NOWAIT")) tr_.nowait = true;
+                else P.Skip();
+            }
         }
         SkipToEnd();
         tr_.kind = StmtKind::NoOp;
@@ -2469,7 +2484,7 @@ void StatementTranslator::Insert() {
         bool known = std::all_of(out.begin(), out.end(), [](const OutColumn& c) { return !c.name.empty(); });
         if (known && out.size() > cols.size()) OraFail(913, "too many values");
         if (known && out.size() < cols.size()) OraFail(947, "not enough values");
-        tr_.statements.push_back(head + " " + sel);
+        tr_.statements.push_back(head + " " + ScaledRows(sel, table, cols));
     } else {
         OraFail(926, "missing VALUES keyword");
     }
@@ -2479,6 +2494,25 @@ void StatementTranslator::Insert() {
     rs.sources.push_back(self);
     Returning(rs);
     P.ExpectEnd();
+}
+
+// Rows of INSERT ... SELECT with the NUMBER(p,s) columns rounded and checked, as VALUES gets them.
+std::string StatementTranslator::ScaledRows(const std::string& sel, const TableDef& table, const std::vector<int>& cols) {
+    std::string names, values;
+    bool scaled = false;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const ColType& t = table.columns[static_cast<size_t>(cols[i])].type;
+        std::string name = fmt::format("ora_c{}", i + 1);
+        names += (i ? ", " : "") + name;
+        if (t.vt == VT::Number && t.precision > 0) {
+            values += fmt::format("{}ora_wscale({}, {}, {})", i ? ", " : "", name, t.precision, t.scale);
+            scaled = true;
+        } else {
+            values += (i ? ", " : "") + name;
+        }
+    }
+    if (!scaled) return sel;
+    return "WITH ora_rows (" + names + ") AS (" + sel + ") SELECT " + values + " FROM ora_rows";
 }
 
 void StatementTranslator::Update() {
@@ -2572,7 +2606,7 @@ void StatementTranslator::Create() {
         P.ExpectWord("TEMPORARY");
         P.ExpectWord("TABLE");
         auto [s, n] = QualifiedName();
-        CreateTable(s, n);
+        CreateTable(s, n, true);
     } else if (P.AcceptWord("TABLE")) {
         auto [s, n] = QualifiedName();
         CreateTable(s, n);
@@ -2683,7 +2717,7 @@ std::string StatementTranslator::ColumnDefSql(ColumnDef& col, const std::string&
     return sql;
 }
 
-void StatementTranslator::CreateTable(const std::string& schemaName, const std::string& name) {
+void StatementTranslator::CreateTable(const std::string& schemaName, const std::string& name, bool temporary) {
     if (const TableDef* existing = schema_.FindTable(schemaName, name); existing && existing->schema == schemaName)
         OraFail(955, "name is already used by an existing object");
     std::string target = PhysName(schemaName, name);
@@ -2766,7 +2800,17 @@ void StatementTranslator::CreateTable(const std::string& schemaName, const std::
         columns.push_back(col);
     } while (P.AcceptOp(","));
     P.ExpectOp(")");
-    SkipToEnd();  // storage clauses, ON COMMIT ...
+    // the table in the database only describes it; each session's rows live in a copy of its own
+    bool deleteRows = true;
+    while (temporary && !P.AtEnd()) {
+        if (P.AcceptWord("ON") && P.AcceptWord("COMMIT")) deleteRows = P.AcceptWord("DELETE") || !P.AcceptWord("PRESERVE");
+        else P.Skip();
+    }
+    if (temporary)
+        tr_.statements.push_back(fmt::format("INSERT INTO \"ORA$TEMPORARY\" (OWNER, NAME, ON_COMMIT) VALUES ({}, {}, {})",
+                                             QuoteString(schemaName), QuoteString(name),
+                                             QuoteString(deleteRows ? "DELETE" : "PRESERVE")));
+    SkipToEnd();  // storage clauses
     std::string sql = "CREATE TABLE " + target + " (";
     for (size_t i = 0; i < defs.size(); ++i) sql += (i ? ", " : "") + defs[i];
     tr_.statements.push_back(sql + ")");
@@ -2884,7 +2928,8 @@ void StatementTranslator::CreateSequence() {
         "SELECT ora_raise(955, 'name is already used by an existing object') FROM \"ORA$SEQ\" WHERE OWNER = {} AND NAME = {}",
         QuoteString(s), QuoteString(n)));
     tr_.statements.push_back(fmt::format(
-        "INSERT INTO \"ORA$SEQ\" (OWNER, NAME, NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG) VALUES ({}, {}, {}, {}, {}, {}, {})",
+        "INSERT INTO \"ORA$SEQ\" (OWNER, NAME, NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG, SERIAL) "
+        "VALUES ({}, {}, {}, {}, {}, {}, {}, random())",
         QuoteString(s), QuoteString(n), ora::NumberText(start, '.'), ora::NumberText(inc, '.'),
         ora::NumberText(minv, '.'), ora::NumberText(maxv, '.'), cycle ? 1 : 0));
 }
@@ -2897,8 +2942,10 @@ void StatementTranslator::Drop() {
         const TableDef* t = schema_.FindTable(s, n);
         if (!t || t->isView || t->schema != s) OraFail(942, "table or view does not exist");
         SkipToEnd();
-        tr_.statements.push_back("DROP TABLE " + t->sqlRef);
+        tr_.statements.push_back("DROP TABLE main." + t->sqlRef);
         tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$CONSTRAINTS\" WHERE OWNER = {} AND TABLE_NAME = {}",
+                                             QuoteString(s), QuoteString(n)));
+        tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$TEMPORARY\" WHERE OWNER = {} AND NAME = {}",
                                              QuoteString(s), QuoteString(n)));
     } else if (P.AcceptWord("VIEW")) {
         auto [s, n] = QualifiedName();

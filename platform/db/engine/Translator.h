@@ -93,7 +93,9 @@ struct Translation {
     std::vector<std::string> bindNames;   // ?1..?N (upper-case names)
     std::vector<OutColumn> columns;       // select list of a query
     std::vector<std::string> intoBinds;   // SELECT ... INTO :a, :b
-    bool sideEffects = false;             // calls routines or sequences
+    bool sideEffects = false;             // calls routines
+    bool lock = false;                    // FOR UPDATE or LOCK TABLE: takes the write lock
+    bool nowait = false;                  // ... without waiting
     std::string targetTable;              // SCHEMA.TABLE written by a DML statement
     bool isUpdate = false;
     bool isInsert = false;
