@@ -406,8 +406,11 @@ std::string SqlAlteracao() {
 
 // Every company's row with the descriptions of what it points at. The database adds the
 // Funrural components exactly; rounding their sum to the columns' scale keeps it so here.
+// The browse filter puts its WHERE after the WHERE marker and the title click its ORDER BY
+// after the ORDER BY one; the outer select lets both name the list's columns (two joined
+// tables have a RAZAO_SOCIAL).
 std::string SqlLista() {
-    std::string sql = "SELECT ";
+    std::string sql = "SELECT * FROM (\nSELECT ";
     bool primeiro = true;
     auto coluna = [&](const std::string& c) {
         sql += (primeiro ? "" : ",\n  ") + c;
@@ -545,7 +548,10 @@ FROM ORVEX_PEC.PARAMETROS P
   LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA QC3 ON QC3.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA_IA
   LEFT JOIN ORVEX_MAT.INTEGRACAO_API API ON API.ID_INTEGRACAO_API = P.ID_API_CLASS_AUTO_CARCACA
   LEFT JOIN ORVEX_FIN.INDICE FI ON FI.CODIGO_INDICE = P.FUNDESA_CODIGO_INDICE
-ORDER BY P.CODIGO_EMPRESA)";
+) LISTA
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ORDER BY CODIGO_EMPRESA)";
     return sql;
 }
 
@@ -610,7 +616,7 @@ TF_ParametrosCompraGado::TF_ParametrosCompraGado(ui::Component* owner) : TF_Entr
     SetName("F_ParametrosCompraGado");
     SetCaption("Parâmetros");
 
-    MainTable->SQL().Add(SqlLista());
+    MainTable->SQL().SetText(SqlLista());
     UPD_MainTable->InsertSQL().Add(SqlInsercao());
     UPD_MainTable->ModifySQL().Add(SqlAlteracao());
     UPD_MainTable->DeleteSQL().Add("DELETE FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :OLD_CODIGO_EMPRESA");
