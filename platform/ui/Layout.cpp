@@ -30,7 +30,7 @@ bool Is(const Control& c, const char* cls) { return c.InheritsFrom(cls); }
 // Average character width of the control's font, in pixels.
 int CharWidth(const Control& c) {
     const Font& f = c.GetFont();
-    const int w = std::max(1, f.Size) * 6 / 8;
+    const int w = std::max(1, f.Size) * 7 / 8;
     return f.Bold ? w + 1 : std::max(w, 4);
 }
 int LineHeight(const Control& c) { return std::max(1, c.GetFont().Size) * 13 / 8; }
@@ -58,7 +58,7 @@ const Kind& KindOf(const Control& c) {
     k.filler = Is(c, "TDBGrid") || Is(c, "TCustomMemo") || Is(c, "TListBox") || Is(c, "TTreeView") ||
                Is(c, "TListView") || Is(c, "TDBCtrlGrid") || Is(c, "TcxGrid") || Is(c, "TDBPlanner") ||
                Is(c, "TPageControl") || Is(c, "TcxMemo");
-    k.box = Is(c, "TPanel") || Is(c, "TGroupBox") || Is(c, "TScrollBox");
+    k.box = Is(c, "TPanel") || Is(c, "TGroupBox") || Is(c, "TScrollBox") || Is(c, "TBevel");
     return kinds.emplace(c.ClassName(), k).first->second;
 }
 bool IsLabel(const Control& c) { return KindOf(c).label; }
@@ -109,7 +109,7 @@ int EditChars(const Control& c) {
 
 Extent LeafSize(const Control& c) {
     const int cw = CharWidth(c);
-    if (IsLabel(c)) return {std::max(TextWidth(c, c.Caption()), cw), LineHeight(c)};
+    if (IsLabel(c)) return {TextWidth(c, c.Caption()) + cw, LineHeight(c)};
     if (Is(c, "TDBText")) return {std::max(TextWidth(c, c.Caption()), 16 * cw), LineHeight(c)};
     if (const auto* t = dynamic_cast<const ToolButton*>(&c);
         t && (t->Style() == ToolButtonStyle::tbsSeparator || t->Style() == ToolButtonStyle::tbsDivider))
@@ -124,7 +124,7 @@ Extent LeafSize(const Control& c) {
         const int cols = std::max(1, g.Columns());
         const int rows = (Items(c) + cols - 1) / cols;
         const int w = std::max(TextWidth(c, c.Caption()) + 16, cols * (WidestItem(c, g.Items()) + 32));
-        return {w + 2 * kMargin, kGroupCaption + std::max(1, rows) * 20 + kMargin};
+        return {w + 2 * kMargin, kGroupCaption + std::max(1, rows) * 22 + kMargin};
     }
     if (Is(c, "TDateEdit") || Is(c, "TDBDateEdit") || Is(c, "TcxDateEdit")) return {11 * cw + 30, kEditHeight};
     if (Is(c, "TCurrencyEdit") || Is(c, "TcxCurrencyEdit") || Is(c, "TcxCalcEdit")) return {16 * cw + 8, kEditHeight};
@@ -136,6 +136,8 @@ Extent LeafSize(const Control& c) {
     if (Is(c, "TStatusBar")) return {200, LineHeight(c) + 6};
     if (Is(c, "TProgressBar")) return {150, 16};
     if (Is(c, "TBevel")) return {2, 2};
+    // An empty panel without caption is a spacer.
+    if (Is(c, "TPanel") && c.Caption().empty()) return {2 * kMargin, 4};
     if (Is(c, "TImage")) return {32, 32};
     if (IsFiller(c)) return {Is(c, "TCustomMemo") ? 320 : 400, kFillerMinHeight};
     return {10 * cw, kEditHeight};
@@ -213,6 +215,19 @@ struct Row {
     std::vector<Control*> items;
 };
 
+// What sits beside a field on its row: the search button without caption and the
+// description shown after it.
+bool Companion(const Control& c) { return (IsButton(c) && c.Caption().empty()) || Is(c, "TDBText"); }
+
+void Companions(const std::vector<Control*>& free, const Control* field, Row& row, std::vector<const Control*>& used) {
+    auto at = std::find(free.begin(), free.end(), field);
+    for (auto it = at == free.end() ? at : at + 1; it != free.end() && Companion(**it); ++it) {
+        if (std::find(used.begin(), used.end(), *it) != used.end()) break;
+        row.items.push_back(*it);
+        used.push_back(*it);
+    }
+}
+
 // Rows of the controls that have no Align: label and field, own rows, button rows, boxes;
 // the fillers go last and share what is left.
 void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::vector<Control*>& fillers) {
@@ -231,6 +246,7 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
                 if (!isUsed(free[j]) && fieldLike(*free[j])) target = free[j];
             if (target) used.push_back(target);
             rows.push_back({Row::Field, c, target ? std::vector<Control*>{target} : std::vector<Control*>{}});
+            if (target) Companions(free, target, rows.back(), used);
         } else if (IsFiller(*c)) {
             fillers.push_back(c);
         } else if (IsButton(*c)) {
@@ -242,6 +258,7 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
             rows.push_back({Row::Box, nullptr, {c}});
         } else {
             rows.push_back({Row::Field, nullptr, {c}});
+            Companions(free, c, rows.back(), used);
         }
     }
 }
