@@ -21,38 +21,38 @@ namespace {
 
 // ---- the database components
 
-class QueryComponent : public DataComponent {
+// A database object held by a component of the window under the toolkit's class name.
+template <class T, const char* kName>
+class Held : public DataComponent {
 public:
     using DataComponent::DataComponent;
-    ORVEX_CLASS("TQuery", Component)
-    db::DataSet* DataSet() override { return &q_; }
-    void NameObject(const std::string& n) override { q_.SetName(n); }
-    db::Query q_;
+    const char* ClassName() const override { return kName; }
+    bool InheritsFrom(std::string_view name) const override {
+        return detail::SameName(name, kName) || Component::InheritsFrom(name);
+    }
+    db::DataSet* DataSet() override {
+        if constexpr (std::is_base_of_v<db::DataSet, T>) return &o_;
+        return nullptr;
+    }
+    db::UpdateSql* UpdateObject() override {
+        if constexpr (std::is_same_v<T, db::UpdateSql>) return &o_;
+        return nullptr;
+    }
+    db::DataSource* Source() override {
+        if constexpr (std::is_same_v<T, db::DataSource>) return &o_;
+        return nullptr;
+    }
+    void NameObject(const std::string& n) override { o_.SetName(n); }
+    T o_;
 };
-class MemTableComponent : public DataComponent {
-public:
-    using DataComponent::DataComponent;
-    ORVEX_CLASS("TClientDataSet", Component)
-    db::DataSet* DataSet() override { return &t_; }
-    void NameObject(const std::string& n) override { t_.SetName(n); }
-    db::MemTable t_;
-};
-class UpdateSqlComponent : public DataComponent {
-public:
-    using DataComponent::DataComponent;
-    ORVEX_CLASS("TUpdateSQL", Component)
-    db::UpdateSql* UpdateObject() override { return &u_; }
-    void NameObject(const std::string& n) override { u_.SetName(n); }
-    db::UpdateSql u_;
-};
-class DataSourceComponent : public DataComponent {
-public:
-    using DataComponent::DataComponent;
-    ORVEX_CLASS("TDataSource", Component)
-    db::DataSource* Source() override { return &s_; }
-    void NameObject(const std::string& n) override { s_.SetName(n); }
-    db::DataSource s_;
-};
+constexpr char kTQuery[] = "TQuery";
+constexpr char kTClientDataSet[] = "TClientDataSet";
+constexpr char kTUpdateSQL[] = "TUpdateSQL";
+constexpr char kTDataSource[] = "TDataSource";
+using QueryComponent = Held<db::Query, kTQuery>;
+using MemTableComponent = Held<db::MemTable, kTClientDataSet>;
+using UpdateSqlComponent = Held<db::UpdateSql, kTUpdateSQL>;
+using DataSourceComponent = Held<db::DataSource, kTDataSource>;
 
 // ---- values
 
@@ -355,10 +355,10 @@ void SetColumns(Component& c, const FormValue& v, LoadContext& ctx) {
     }
 }
 
-core::StringList& QuerySql(QueryComponent& q) { return q.q_.SQL(); }
-core::StringList& InsertSql(UpdateSqlComponent& u) { return u.u_.InsertSQL(); }
-core::StringList& ModifySql(UpdateSqlComponent& u) { return u.u_.ModifySQL(); }
-core::StringList& DeleteSql(UpdateSqlComponent& u) { return u.u_.DeleteSQL(); }
+core::StringList& QuerySql(QueryComponent& q) { return q.o_.SQL(); }
+core::StringList& InsertSql(UpdateSqlComponent& u) { return u.o_.InsertSQL(); }
+core::StringList& ModifySql(UpdateSqlComponent& u) { return u.o_.ModifySQL(); }
+core::StringList& DeleteSql(UpdateSqlComponent& u) { return u.o_.DeleteSQL(); }
 core::StringList& ListItems(CustomListControl& l) { return l.Items(); }
 core::StringList& GroupItems(CustomRadioGroup& g) { return g.Items(); }
 core::StringList& GroupValues(DBRadioGroup& g) { return g.Values(); }
@@ -543,13 +543,13 @@ std::vector<ClassDef> BuildClasses() {
     add("TQuery", "TDataSet", Make<QueryComponent>,
         {{"DatabaseName",
           [](Component& c, const FormValue& v, LoadContext& ctx) {
-              dynamic_cast<QueryComponent&>(c).q_.SetDatabaseName(Conv<std::string>::From(v, ctx));
+              dynamic_cast<QueryComponent&>(c).o_.SetDatabaseName(Conv<std::string>::From(v, ctx));
           },
-          [](const Component& c) { return dynamic_cast<const QueryComponent&>(c).q_.DatabaseName(); }},
+          [](const Component& c) { return dynamic_cast<const QueryComponent&>(c).o_.DatabaseName(); }},
          Lines<QueryComponent>("SQL", QuerySql),
          {"DataSource",
           [](Component& c, const FormValue& v, LoadContext& ctx) {
-              dynamic_cast<QueryComponent&>(c).q_.SetDataSource(ctx.SourceNamed(v.text));
+              dynamic_cast<QueryComponent&>(c).o_.SetDataSource(ctx.SourceNamed(v.text));
           },
           nullptr}});
     add("TClientDataSet", "TDataSet", Make<MemTableComponent>, {});
@@ -559,15 +559,15 @@ std::vector<ClassDef> BuildClasses() {
     add("TDataSource", "TComponent", Make<DataSourceComponent>,
         {{"DataSet",
           [](Component& c, const FormValue& v, LoadContext& ctx) {
-              dynamic_cast<DataSourceComponent&>(c).s_.SetDataSet(ctx.DataSetNamed(v.text));
+              dynamic_cast<DataSourceComponent&>(c).o_.SetDataSet(ctx.DataSetNamed(v.text));
           },
           [](const Component& c) {
-              const db::DataSet* d = dynamic_cast<const DataSourceComponent&>(c).s_.GetDataSet();
+              const db::DataSet* d = dynamic_cast<const DataSourceComponent&>(c).o_.GetDataSet();
               return d ? d->Name() : std::string();
           }},
          {"AutoEdit",
           [](Component& c, const FormValue& v, LoadContext& ctx) {
-              dynamic_cast<DataSourceComponent&>(c).s_.SetAutoEdit(Conv<bool>::From(v, ctx));
+              dynamic_cast<DataSourceComponent&>(c).o_.SetAutoEdit(Conv<bool>::From(v, ctx));
           },
           nullptr}});
     return k;
