@@ -30,13 +30,17 @@ void ExecutaBloco(const std::string& bloco) {
 
 }  // namespace
 
-const ui::HandlerTable TF_Erro::Handlers{
-    nullptr,
-    {ui::On("SpeedButton1Click", &TF_Erro::SpeedButton1Click),
-     ui::On("Copiarinformaestcnicas1Click", &TF_Erro::Copiarinformaestcnicas1Click)}};
+// Built on first use: the window may be made while the module's globals are still being set up.
+const ui::HandlerTable& TF_Erro::Handlers() {
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("SpeedButton1Click", &TF_Erro::SpeedButton1Click),
+         ui::On("Copiarinformaestcnicas1Click", &TF_Erro::Copiarinformaestcnicas1Click)}};
+    return t;
+}
 
 TF_Erro::TF_Erro(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::Erro, &Handlers);
+    ui::LoadForm(*this, forms::Erro, &Handlers());
     ui::Member(*this, Image1, "Image1");
     ui::Member(*this, Image2, "Image2");
     ui::Member(*this, PopupMenu1, "PopupMenu1");

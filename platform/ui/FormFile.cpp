@@ -18,12 +18,12 @@ public:
     FormObject Root() {
         FormObject root = Object();
         SkipBlank();
-        if (p_ < t_.size()) Fail("text after the last end");
+        if (p_ < t_.size()) Refuse("text after the last end");
         return root;
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const { throw FormError(std::string(file_), line_, what); }
+    [[noreturn]] void Refuse(const std::string& what) const { throw FormError(std::string(file_), line_, what); }
 
     void SkipBlank() {
         while (p_ < t_.size()) {
@@ -45,14 +45,14 @@ private:
         return p_ < t_.size() && t_[p_] == c;
     }
     void Expect(char c) {
-        if (!At(c)) Fail(std::string("expected '") + c + "'");
+        if (!At(c)) Refuse(std::string("expected '") + c + "'");
         ++p_;
     }
     std::string Name() {
         SkipBlank();
         const size_t b = p_;
         while (p_ < t_.size() && NameChar(t_[p_])) ++p_;
-        if (b == p_) Fail("expected a name");
+        if (b == p_) Refuse("expected a name");
         return std::string(t_.substr(b, p_ - b));
     }
     std::string PeekName() {
@@ -66,7 +66,7 @@ private:
         Expect('"');
         std::string s;
         for (;;) {
-            if (p_ >= t_.size() || t_[p_] == '\n') Fail("unterminated string");
+            if (p_ >= t_.size() || t_[p_] == '\n') Refuse("unterminated string");
             if (t_[p_] == '"') {
                 if (p_ + 1 < t_.size() && t_[p_ + 1] == '"') {
                     s += '"';
@@ -83,7 +83,7 @@ private:
     FormObject Object() {
         FormObject o;
         const std::string kw = Name();
-        if (kw != "object" && kw != "inherited") Fail("expected object or inherited, found " + kw);
+        if (kw != "object" && kw != "inherited") Refuse("expected object or inherited, found " + kw);
         o.inherited = kw == "inherited";
         o.line = line_;
         o.name = Name();
@@ -91,7 +91,7 @@ private:
         o.className = Name();
         for (;;) {
             const std::string next = PeekName();
-            if (next.empty()) Fail(p_ >= t_.size() ? "missing end of " + o.name : "unexpected character");
+            if (next.empty()) Refuse(p_ >= t_.size() ? "missing end of " + o.name : "unexpected character");
             if (next == "end") {
                 Name();
                 return o;
@@ -116,7 +116,7 @@ private:
     FormValue Value() {
         FormValue v;
         SkipBlank();
-        if (p_ >= t_.size()) Fail("missing value");
+        if (p_ >= t_.size()) Refuse("missing value");
         const char c = t_[p_];
         if (c == '"') {
             v.kind = FormValue::Kind::String;
@@ -138,10 +138,10 @@ private:
             v.kind = FormValue::Kind::Items;
             ++p_;
             while (!At('>')) {
-                if (Name() != "item") Fail("expected item");
+                if (Name() != "item") Refuse("expected item");
                 FormItem item;
                 while (PeekName() != "end") {
-                    if (PeekName().empty()) Fail("missing end of item");
+                    if (PeekName().empty()) Refuse("missing end of item");
                     item.properties.push_back(Property());
                 }
                 Name();
@@ -153,7 +153,7 @@ private:
             const size_t b = p_++;
             while (p_ < t_.size() && (std::isdigit(static_cast<unsigned char>(t_[p_])) || t_[p_] == '.')) ++p_;
             v.text = std::string(t_.substr(b, p_ - b));
-            if (v.text == "-") Fail("expected a number");
+            if (v.text == "-") Refuse("expected a number");
         } else {
             v.kind = FormValue::Kind::Name;
             v.text = Name();

@@ -26,7 +26,8 @@ namespace ui {
 class Form;
 
 // The handlers a window class offers to its description; a derived class chains to its
-// base's table.
+// base's table. Keep it a function's static: a window may be made while a module's globals
+// are still being set up.
 class HandlerTable {
 public:
     struct Entry {

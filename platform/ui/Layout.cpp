@@ -439,6 +439,15 @@ void Apply(WinControl& box) {
         if (auto* w = dynamic_cast<WinControl*>(c); w && Laid(*c)) Apply(*w);
 }
 
+bool HasFiller(const WinControl& box) {
+    for (const Control* c : box.ChildControls()) {
+        if (!c->Visible()) continue;
+        if (IsFiller(*c)) return true;
+        if (const auto* w = dynamic_cast<const WinControl*>(c); w && HasFiller(*w)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Extent NaturalSize(const Control& c) {
@@ -450,8 +459,12 @@ void LayOut(Form& form, int screenWidth, int screenHeight) {
     Pass pass;
     const Extent e = ContainerSize(form);
     const unsigned x = form.ExplicitBounds();
-    const int w = x & Control::kWidth ? form.Width() : std::clamp(e.width, 240, screenWidth);
-    const int h = x & Control::kHeight ? form.Height() : std::clamp(e.height, 120, screenHeight);
+    // A grid or memo asks for room rather than a size: such a window opens at least at the
+    // toolkit's default size.
+    const bool stretches = HasFiller(form);
+    const int w = x & Control::kWidth ? form.Width() : std::min(std::max(e.width, stretches ? 640 : 240), screenWidth);
+    const int h =
+        x & Control::kHeight ? form.Height() : std::min(std::max(e.height, stretches ? 480 : 120), screenHeight);
     form.PlaceAt(form.Left(), form.Top(), w, h);
     Apply(form);
 }
