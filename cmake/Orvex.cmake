@@ -28,3 +28,30 @@ function(orvex_sanitizer_defaults target)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/LsanDefaults.cpp)
   endif()
 endfunction()
+
+# orvex_embed_forms(TARGET [SUBFOLDER]): compiles each Name.form of the folder (or of its
+# SUBFOLDER) into a header <folder>/Name.form.h under the build tree, holding forms::Name,
+# the window's description.
+function(orvex_embed_forms target)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 1)
+    set(dir ${dir}/${ARGV1})
+  endif()
+  file(GLOB forms CONFIGURE_DEPENDS ${dir}/*.form)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  set(headers "")
+  foreach(form IN LISTS forms)
+    get_filename_component(name ${form} NAME_WE)
+    set(header ${PROJECT_BINARY_DIR}/forms/${rel}/${name}.form.h)
+    add_custom_command(
+      OUTPUT ${header}
+      COMMAND ${CMAKE_COMMAND} -DFORM=${form} -DNAME=${name} -DFILE=${rel}/${name}.form -DOUTPUT=${header}
+              -P ${PROJECT_SOURCE_DIR}/cmake/EmbedForm.cmake
+      DEPENDS ${form} ${PROJECT_SOURCE_DIR}/cmake/EmbedForm.cmake
+      COMMENT "Embedding ${rel}/${name}.form"
+      VERBATIM)
+    list(APPEND headers ${header})
+  endforeach()
+  target_sources(${target} PRIVATE ${headers})
+  target_include_directories(${target} PUBLIC ${PROJECT_BINARY_DIR}/forms)
+endfunction()

@@ -1,5 +1,6 @@
 #include "framework/Erro.h"
 
+#include "framework/Erro.form.h"
 #include "framework/JanelaBase.h"
 #include "framework/ORVEX.h"
 #include "framework/Preview.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Menus.h"
 
@@ -28,36 +30,24 @@ void ExecutaBloco(const std::string& bloco) {
 
 }  // namespace
 
+// Built on first use: the window may be made while the module's globals are still being set up.
+const ui::HandlerTable& TF_Erro::Handlers() {
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("SpeedButton1Click", &TF_Erro::SpeedButton1Click),
+         ui::On("Copiarinformaestcnicas1Click", &TF_Erro::Copiarinformaestcnicas1Click)}};
+    return t;
+}
+
 TF_Erro::TF_Erro(ui::Component* owner) : ui::Form(owner) {
-    SetName("F_Erro");
-    SetCaption("Mensagem");
-    SetBorderStyle(ui::BorderStyle::bsNone);
-    SetColor(ui::clWhite);
-    SetBounds(0, 0, 479, 208);
-    SetPosition(ui::Position::poScreenCenter);
-    Image1 = ui::Create<ui::Image>(this);
-    Image1->SetName("Image1");
-    Image1->SetParent(this);
-    Image1->SetAlign(ui::Align::alClient);
-    Image2 = ui::Create<ui::Image>(this);
-    Image2->SetName("Image2");
-    Image2->SetParent(this);
-    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Copiarinformaestcnicas1 = PopupMenu1->AddItem("Copiarinformaestcnicas1", "Copiar informações técnicas", "",
-                                                  [this](ui::Component* s) { Copiarinformaestcnicas1Click(s); });
-    Fechar1 = PopupMenu1->AddItem("Fechar1", "Fechar", "Enter", [this](ui::Component* s) { SpeedButton1Click(s); });
-    Memo1 = ui::Create<ui::Memo>(this);
-    Memo1->SetName("Memo1");
-    Memo1->SetParent(this);
-    Memo1->SetReadOnly(true);
-    Memo1->SetPopupMenu(PopupMenu1);
-    SpeedButton1 = ui::Create<ui::SpeedButton>(this);
-    SpeedButton1->SetName("SpeedButton1");
-    SpeedButton1->SetParent(this);
-    SpeedButton1->SetCaption("&OK");
-    SpeedButton1->SetFlat(true);
-    SpeedButton1->OnClick = [this](ui::Component* s) { SpeedButton1Click(s); };
+    ui::LoadForm(*this, forms::Erro, &Handlers());
+    ui::Member(*this, Image1, "Image1");
+    ui::Member(*this, Image2, "Image2");
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Copiarinformaestcnicas1, "Copiarinformaestcnicas1");
+    ui::Member(*this, Fechar1, "Fechar1");
+    ui::Member(*this, Memo1, "Memo1");
+    ui::Member(*this, SpeedButton1, "SpeedButton1");
 }
 
 void TF_Erro::Translate(ui::Component* /*Sender*/, const std::exception& E) {

@@ -16,6 +16,7 @@ class Report;
 class ReportLabel;
 }  // namespace print
 namespace ui {
+class HandlerTable;
 class cxGrid;
 class cxGridDBTableView;
 class cxGridDBColumn;
@@ -39,6 +40,7 @@ public:
     ui::MenuItem* Fechar1 = nullptr;
 
     // The application's exception handler. The silent abort shows nothing.
+    static const ui::HandlerTable& Handlers();
     void Translate(ui::Component* Sender, const std::exception& E);
     void SpeedButton1Click(ui::Component* Sender);
     void Copiarinformaestcnicas1Click(ui::Component* Sender);

@@ -1,5 +1,5 @@
 // orvex-host run DATA_DIR MODULE (ENTRY | --window NAME) [--modal] [--user U --password P]
-//                [--language N] [--batch | --script FILE] [--screenshot DIR] [--module-dir DIR]
+//                [--language N] [--batch | --script FILE] [--geometry] [--screenshot DIR] [--module-dir DIR]
 // Drives one module as the host ERP does: open the session, write the session rows, load
 // the module, DBSync with the connection, one entry, LibExit, unload.
 //
@@ -13,7 +13,7 @@
 // the run lasts until the person closes them; otherwise they are printed as text outlines
 // and closed as Esc would. --screenshot DIR shows every window, saves it as
 // DIR/NN-<window name>.png and closes it as Esc would (without a display it uses Qt's
-// offscreen platform).
+// offscreen platform). --geometry ends each outline line with the control's computed place.
 //
 // --script FILE (- for standard input) drives the windows step by step instead (see
 // ui::ParseScript); a script that cannot be read exits 2 before the entry runs, a step that
@@ -57,7 +57,7 @@ namespace fs = std::filesystem;
 
 const std::string kUsage =
     "usage: orvex-host run DATA_DIR MODULE (ENTRY | --window NAME) [--modal] [--user U --password P] "
-    "[--language N] [--batch | --script FILE] [--screenshot DIR] [--module-dir DIR]";
+    "[--language N] [--batch | --script FILE] [--geometry] [--screenshot DIR] [--module-dir DIR]";
 
 using FormEntryFn = void (*)(void*, bool);
 
@@ -66,6 +66,7 @@ struct Options {
     bool modal = false;
     bool userGiven = false, passwordGiven = false;
     bool batch = false;
+    bool geometry = false;
     std::string screenshotDir;
     std::string user = HostSession::kDefaultUser;
     std::string password = HostSession::kDefaultPassword;
@@ -89,6 +90,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
             o.modal = true;
         } else if (a == "--batch") {
             o.batch = true;
+        } else if (a == "--geometry") {
+            o.geometry = true;
         } else if (a == "--screenshot") {
             auto v = value("--screenshot");
             if (!v) return std::nullopt;
@@ -217,6 +220,8 @@ int Run(const std::vector<std::string>& args) {
     if (!path) return Fail("module '" + o.module + "' not found (looked for lib" + o.module + ".so)", 1);
 
     ui::BatchInteraction batch(std::cout);
+    batch.SetGeometry(o.geometry);
+    if (script) script->SetGeometry(o.geometry);
     ui::Interaction* interaction = script ? static_cast<ui::Interaction*>(&*script) : &batch;
 #ifdef ORVEX_DESKTOP
     std::unique_ptr<ui::desktop::DesktopInteraction> desktop;

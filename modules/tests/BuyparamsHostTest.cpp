@@ -12,17 +12,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(BuyparamsHost, EntryOpensTheParametersListOfTheDemoCompanies) {
+// Runs the list's entry in batch on a fresh demo database, with the extra options.
+host::testing::HostRun RunList(const std::vector<std::string>& extra) {
     const fs::path root = fs::temp_directory_path() / ("orvex_buyparams_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
     auto init = host::testing::RunHost(ORVEX_HOST_BIN, {"init", (root / "data").string()}, root);
-    ASSERT_EQ(init.exitCode, 0) << init.err;
-    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
-                                    {"run", (root / "data").string(), "buyparams", "Ex_F_ParametrosCompraGado",
-                                     "--modal", "--batch", "--module-dir", ORVEX_MODULE_DIR},
-                                    root);
+    EXPECT_EQ(init.exitCode, 0) << init.err;
+    std::vector<std::string> args{"run",     (root / "data").string(), "buyparams", "Ex_F_ParametrosCompraGado",
+                                  "--modal", "--batch",                "--module-dir", ORVEX_MODULE_DIR};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN, args, root);
     fs::remove_all(root);
+    return r;
+}
+
+TEST(BuyparamsHost, EntryOpensTheParametersListOfTheDemoCompanies) {
+    auto r = RunList({});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.err.empty()) << r.err;
     EXPECT_NE(r.out.find("== Parâmetros [F_ParametrosCompraGado: TF_ParametrosCompraGado] =="), std::string::npos)
@@ -33,6 +39,17 @@ TEST(BuyparamsHost, EntryOpensTheParametersListOfTheDemoCompanies) {
         << r.out;
     // Printing is not offered by this list.
     EXPECT_EQ(r.out.find("B_Print"), std::string::npos) << r.out;
+}
+
+// The tool bar the clerk needs is there, with sizes, and the grid below it.
+TEST(BuyparamsHost, GeometryShowsWhereEachControlIs) {
+    auto r = RunList({"--geometry"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("TSpeedButton B_Novo \"&Novo\" @8,4 75x25"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("TSpeedButton B_Sair \"&Sair\" @"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(" 0x"), std::string::npos) << "no control without width: " << r.out;
+    EXPECT_EQ(r.out.find("x0\n"), std::string::npos) << "no control without height: " << r.out;
+    EXPECT_EQ(RunList({}).out.find(" @"), std::string::npos) << "no geometry unless asked";
 }
 
 }  // namespace

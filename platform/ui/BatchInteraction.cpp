@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 
 namespace ui {
 
@@ -26,7 +27,7 @@ bool ShowsText(const Control& c) {
            c.InheritsFrom("TDBLookupComboBox");
 }
 
-void OutlineControl(const Control& c, int depth, std::string& out) {
+void OutlineControl(const Control& c, int depth, bool geometry, std::string& out) {
     if (!c.Visible()) return;
     if (const auto* t = dynamic_cast<const TabSheet*>(&c); t && !t->TabVisible()) return;
     std::string line(static_cast<size_t>(depth) * 2, ' ');
@@ -37,6 +38,9 @@ void OutlineControl(const Control& c, int depth, std::string& out) {
     } else if (!c.Caption().empty()) {
         line += " \"" + c.Caption() + "\"";
     }
+    if (geometry)
+        line += " @" + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " + std::to_string(c.Width()) +
+                "x" + std::to_string(c.Height());
     if (!c.Enabled()) line += " (disabled)";
     if (const auto* pc = dynamic_cast<const PageControl*>(&c)) {
         line += " pages:";
@@ -52,31 +56,38 @@ void OutlineControl(const Control& c, int depth, std::string& out) {
     for (const auto& d : details) out += std::string(static_cast<size_t>(depth) * 2 + 4, ' ') + d + "\n";
     if (const auto* pc = dynamic_cast<const PageControl*>(&c)) {
         // Only the active page's controls are on screen.
-        if (pc->ActivePage()) OutlineControl(*pc->ActivePage(), depth + 1, out);
+        if (pc->ActivePage()) OutlineControl(*pc->ActivePage(), depth + 1, geometry, out);
         return;
     }
     if (const auto* w = dynamic_cast<const WinControl*>(&c))
-        for (Control* child : w->ChildControls()) OutlineControl(*child, depth + 1, out);
+        for (Control* child : w->ChildControls()) OutlineControl(*child, depth + 1, geometry, out);
 }
 
 }  // namespace
 
-std::string Outline(const Form& form) {
-    std::string out = "== " + form.Caption() + " [" + form.Name() + ": " + form.ClassName() + "] ==\n";
-    for (Control* child : form.ChildControls()) OutlineControl(*child, 1, out);
+std::string Outline(const Form& form, bool geometry) {
+    std::string out = "== " + form.Caption() + " [" + form.Name() + ": " + form.ClassName() + "]";
+    if (geometry) out += " " + std::to_string(form.Width()) + "x" + std::to_string(form.Height());
+    out += " ==\n";
+    for (Control* child : form.ChildControls()) OutlineControl(*child, 1, geometry, out);
     return out;
 }
 
 BatchInteraction::BatchInteraction(std::ostream& out) : out_(out) {}
 
+void BatchInteraction::Print(Form& form) {
+    if (geometry_) LayOut(form);
+    out_ << Outline(form, geometry_) << std::flush;
+}
+
 void BatchInteraction::RunModal(Form& form) {
-    out_ << Outline(form) << std::flush;
+    Print(form);
     Dispatch::Key(form, VK_ESCAPE);
     if (!form.ModalEnded()) Dispatch::CloseWindow(form);
     if (!form.ModalEnded()) out_ << "(window " << form.Name() << " did not close; cancelled)\n";
 }
 
-void BatchInteraction::Shown(Form& form) { out_ << Outline(form) << std::flush; }
+void BatchInteraction::Shown(Form& form) { Print(form); }
 
 ModalResult BatchInteraction::MessageBox(const MessageRequest& request) {
     out_ << "-- message";

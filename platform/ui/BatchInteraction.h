@@ -9,8 +9,10 @@ namespace ui {
 class Form;
 
 // A text outline of a window: caption, visible controls with their captions and texts,
-// tab pages, and the first rows of each grid under its column titles.
-std::string Outline(const Form& form);
+// tab pages, and the first rows of each grid under its column titles. With geometry, each
+// control's line ends in its place as the layout computed it: "@left,top WxH" within its
+// parent.
+std::string Outline(const Form& form, bool geometry = false);
 
 // The interaction of the command-line host: every question gets its default button,
 // every message is printed, every window is printed as an outline and a modal one is then
@@ -19,6 +21,8 @@ std::string Outline(const Form& form);
 class BatchInteraction : public Interaction {
 public:
     explicit BatchInteraction(std::ostream& out);
+    // Outlines show where each control is (the window is laid out first).
+    void SetGeometry(bool on) { geometry_ = on; }
 
     void RunModal(Form& form) override;
     void Shown(Form& form) override;
@@ -29,7 +33,9 @@ public:
     std::optional<PrintRequest> PrintDialog(const PrintRequest& request) override;
 
 private:
+    void Print(Form& form);
     std::ostream& out_;
+    bool geometry_ = false;
 };
 
 }  // namespace ui

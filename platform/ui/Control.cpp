@@ -52,6 +52,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
+    explicit_ = kLeft | kTop | kWidth | kHeight;
 }
 
 void Control::SetText(const std::string& s) {

@@ -56,11 +56,22 @@ public:
     int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    void SetLeft(int v) { left_ = v; }
-    void SetTop(int v) { top_ = v; }
-    void SetWidth(int v) { width_ = v; }
-    void SetHeight(int v) { height_ = v; }
+    // Positions set here are the window's own and the layout keeps them.
+    void SetLeft(int v) { left_ = v; explicit_ |= kLeft; }
+    void SetTop(int v) { top_ = v; explicit_ |= kTop; }
+    void SetWidth(int v) { width_ = v; explicit_ |= kWidth; }
+    void SetHeight(int v) { height_ = v; explicit_ |= kHeight; }
     void SetBounds(int left, int top, int width, int height);
+    static constexpr unsigned kLeft = 1, kTop = 2, kWidth = 4, kHeight = 8;
+    // Which of Left, Top, Width and Height were set (kLeft | ...).
+    unsigned ExplicitBounds() const { return explicit_; }
+    // Where the layout puts the control; leaves ExplicitBounds as it was.
+    void PlaceAt(int left, int top, int width, int height) {
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
+    }
     Align GetAlign() const { return align_; }
     void SetAlign(Align a) { align_ = a; }
 
@@ -113,6 +124,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    unsigned explicit_ = 0;
     Align align_ = Align::alNone;
     std::string hint_;
     bool showHint_ = false;
@@ -158,6 +170,11 @@ public:
     // Moves the focus here; raises "Cannot focus a disabled or invisible window" when it can't.
     virtual void SetFocus();
 
+    // Height of what the layout put inside when it is more than the client area: the
+    // container scrolls. 0 when everything fits.
+    int ScrollHeight() const { return scrollHeight_; }
+    void SetScrollHeight(int h) { scrollHeight_ = h; }
+
     // Keys the control handles itself rather than leaving them to the window (the toolkit's
     // dialog codes): Tab, arrows, Enter and Esc.
     virtual bool WantsKey(Word key, ShiftState shift) const;
@@ -191,6 +208,7 @@ private:
     std::vector<Control*> controls_;
     std::vector<WinControl*> tabList_;
     bool tabStop_ = false;
+    int scrollHeight_ = 0;
 };
 
 // A windowed control with a caption drawn by itself (panels, group boxes, grids).

@@ -13,6 +13,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ScriptControls.h"
 
@@ -221,6 +222,7 @@ struct ScriptInteraction::Runner {
     std::vector<ScriptStep> steps;
     size_t next = 0;
     std::ostream& out;
+    bool geometry = false;
     std::vector<Application*> applications;
     std::vector<Form*> windows;  // in the order they were shown
     std::deque<Answer> answers;
@@ -485,7 +487,9 @@ struct ScriptInteraction::Runner {
         } else if (v == "expect") {
             Expect(a);
         } else if (v == "outline") {
-            out << Outline(RequireActive()) << std::flush;
+            Form& form = RequireActive();
+            if (geometry) LayOut(form);
+            out << Outline(form, geometry) << std::flush;
         } else {
             const std::pair<const char*, AnswerKind> kinds[] = {{"answer", AnswerKind::Button},
                                                                 {"input", AnswerKind::Input},
@@ -508,6 +512,8 @@ std::string ScriptInteraction::FailureMessage() const {
 }
 
 Form* ScriptInteraction::ActiveWindow() const { return runner_->Active(); }
+
+void ScriptInteraction::SetGeometry(bool on) { runner_->geometry = on; }
 
 void ScriptInteraction::RunModal(Form& form) {
     Runner& r = *runner_;

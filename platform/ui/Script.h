@@ -72,6 +72,9 @@ public:
     // The topmost window still open, nullptr when none.
     Form* ActiveWindow() const;
 
+    // The `outline` step lays the window out and shows where each control is.
+    void SetGeometry(bool on);
+
 private:
     struct Runner;
     std::unique_ptr<Runner> runner_;

@@ -406,8 +406,11 @@ std::string SqlAlteracao() {
 
 // Every company's row with the descriptions of what it points at. The database adds the
 // Funrural components exactly; rounding their sum to the columns' scale keeps it so here.
+// The browse filter puts its WHERE after the WHERE marker and the title click its ORDER BY
+// after the ORDER BY one; the outer select lets both name the list's columns (two joined
+// tables have a RAZAO_SOCIAL).
 std::string SqlLista() {
-    std::string sql = "SELECT ";
+    std::string sql = "SELECT * FROM (\nSELECT ";
     bool primeiro = true;
     auto coluna = [&](const std::string& c) {
         sql += (primeiro ? "" : ",\n  ") + c;
@@ -545,7 +548,10 @@ FROM ORVEX_PEC.PARAMETROS P
   LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA QC3 ON QC3.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA_IA
   LEFT JOIN ORVEX_MAT.INTEGRACAO_API API ON API.ID_INTEGRACAO_API = P.ID_API_CLASS_AUTO_CARCACA
   LEFT JOIN ORVEX_FIN.INDICE FI ON FI.CODIGO_INDICE = P.FUNDESA_CODIGO_INDICE
-ORDER BY P.CODIGO_EMPRESA)";
+) LISTA
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ORDER BY CODIGO_EMPRESA)";
     return sql;
 }
 
@@ -604,13 +610,466 @@ void ValidaTipoImposto(db::DataSet& linha, const std::string& coluna, const std:
     }
 }
 
+// What a check before post sees: the list, the row being posted and the open editor.
+struct Verificacao {
+    TF_ParametrosCompraGado& lista;
+    db::DataSet& d;
+    TF_ParametrosCompraGadoDetalhe* editor;
+};
+
+void AvisaEFoca(const std::string& mensagem, ui::WinControl* edit) {
+    ui::MessageDlg(mensagem, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+    Foca(edit);
+    throw core::Abort();
+}
+
+// The fund being discounted needs its description, rate and tax type.
+void VerificaFundo(db::DataSet& d, const char* fundo, const char* sufixo, ui::WinControl* descricao,
+                   ui::WinControl* aliquota, ui::WinControl* tipo) {
+    const std::tuple<std::string, std::string, ui::WinControl*> casos[] = {
+        {std::string("DESCRICAO_CAMPO_") + sufixo, std::string("É necessário informar a Descrição do Campo ") + fundo + "!",
+         descricao},
+        {std::string("ALIQUOTA_") + sufixo, std::string("É necessário informar a Alíquota ") + fundo + "!", aliquota},
+        {std::string("TIPO_IMPOSTO_") + sufixo, std::string("É necessário informar o Tipo Imposto ") + fundo + "!",
+         tipo}};
+    for (const auto& [coluna, mensagem, edit] : casos) {
+        if (!Vazio(d, coluna)) continue;
+        ui::MessageDlg(mensagem, ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+        Foca(edit);
+        throw core::Abort();
+    }
+}
+
+void OcorrenciaTfsaDeduzDoAcerto(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (!Campo(d, "TFSA_CODIGO_OCORRENCIA").IsNull()) {
+        auto q = NovaConsulta(
+            "SELECT codigo_ocorrencia, deduzir_acerto FROM ORVEX_PEC.OCORRENCIA WHERE codigo_ocorrencia = "
+            ":codigo_ocorrencia");
+        q->ParamByName("codigo_ocorrencia").SetAsFloat(Campo(d, "TFSA_CODIGO_OCORRENCIA").AsFloat());
+        q->Open();
+        if (!q->IsEmpty() && q->FieldByName("DEDUZIR_ACERTO").AsInteger() == 0)
+            Aviso("Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique");
+    }
+}
+
+void LayoutsDeEtiquetaAtivos(Verificacao& v) {
+    db::DataSet& d = v.d;
+    TF_ParametrosCompraGadoDetalhe* editor = v.editor;
+    auto layout = [&](const char* coluna, ui::WinControl* edit) {
+        const db::Field& f = Campo(d, coluna);
+        if (f.AsString().empty() || LayoutAtivo(f.AsFloat()) != 0) return;
+        ui::MessageDlg("O Layout (" + f.AsString() + ") encontra-se inativo! Por favor, verifique! ",
+                       ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        Foca(edit);
+        throw core::Abort();
+    };
+    layout("ID_LAYOUT_ETQ_ABATE", editor ? editor->dbLayoutAbate : nullptr);
+    layout("LAYOUT_ETIQUETA_CLASSIFICACAO", editor ? editor->DBEdit22 : nullptr);
+}
+
+void DesclassificacaoPorBandaSemCracha(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "UTILIZA_DESCLASSIFICACAO_BANDA") == 1 &&
+        Campo(d, "METODO_IDENTIFICA_ANIMAL_ABATE").AsString() == "C")
+        Aviso(
+            "Atenção! Quando o Método de Identificação do animal na Rastreabilidade é por \"Crahá\", não é possível "
+            "utilizar o \"Controle Desclassificação por Banda\"!");
+}
+
+void FundepecOuFundeinfra(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "DESCONTAR_FUNDEPEC") == 1 && Numero(d, "DESCONTAR_FUNDEINFRA") == 1)
+        Aviso("Atenção! Não pode ativar a geração do Fundepec e Fundeinfra ao mesmo tempo. Desative uma opção!.");
+}
+
+void FormaControleWorkflowAcerto(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "UTILIZA_WORKFLOW_PRECO_ACERTO") == 1 && Campo(d, "FORMA_CONTROLE_WORKFLOW_ACERTO").IsNull())
+        Aviso("Atenção! Informe a Forma de Controle de Alteração de Preços no Acerto - Aba Faturamento");
+}
+
+void ToleranciaDesclassificacaoIdade(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "UTILIZA_TOLERANCIA_DESCL_IDADE") == 1 && static_cast<int64_t>(Numero(d, "TOLERANCIA_MES")) == 0)
+        Aviso(
+            "Atenção! Informe a Tolerância para Desclassificação por Idade - Aba Abate - Rastreabilidade - Ponto de "
+            "Controle - Ponto de Controle #1");
+}
+
+void OcorrenciaEMoedaTfsa(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "TFSA_UTILIZA") == 1) {
+        if (Campo(d, "TFSA_CODIGO_OCORRENCIA").IsNull())
+            Aviso("Atenção! Informe o Código da Ocorrência TFSA no Acerto - Aba Faturamento / TFSA");
+        if (Campo(d, "TFSA_CODIGO_INDICE").IsNull())
+            Aviso("Atenção! Informe o Código da Moeda TFSA no Acerto - Aba Faturamento / TFSA");
+    }
+}
+
+void LocalRecebimentoInformado(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Campo(d, "LOCAL_RECEBIMENTO_ANIMAIS").IsNull())
+        Aviso("Atenção! Informe o Local Recebimento de Animais - Aba Abate / Escala.");
+}
+
+void LocalRecebimentoComCincoLetras(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (core::text::Length(Campo(d, "LOCAL_RECEBIMENTO_ANIMAIS").AsString()) < 5)
+        Aviso("Atenção! O Local Recebimento de Animais - Aba Abate / Escala - não poder ser menor que 5 caracteres.");
+}
+
+void CategoriaDevolucaoSaidaAtiva(Verificacao& v) {
+    db::DataSet& d = v.d;
+    {
+        const db::Field& f = Campo(d, "CATEGORIA_DEVOLUCAO_SAIDA");
+        const bool novo = d.State() == db::DataSetState::Insert;
+        const bool mudou = f.AsVariant().AsString() != f.OldValue().AsString();
+        if ((novo || mudou) &&
+            !CategoriaPedidoAtiva(static_cast<double>(static_cast<int64_t>(Numero(d, "CATEGORIA_DEVOLUCAO_SAIDA")))))
+            throw core::Abort();
+    }
+}
+
+void ContasDoPlanoUnificado(Verificacao& v) {
+    db::DataSet& d = v.d;
+    TF_ParametrosCompraGadoDetalhe* editor = v.editor;
+    if (editor && editor->PlanoContasUnificado == 1) {
+        auto conta = [&](const char* coluna, bool opcional, const std::string& mensagem) {
+            const db::Field& f = Campo(d, coluna);
+            if (opcional && f.IsNull()) return;
+            v.lista.Q_Empenho->Close();
+            v.lista.Q_Empenho->ParamByName("CODIGO_EMPENHO").SetAsFloat(f.IsNull() ? 0.0 : f.AsFloat());
+            v.lista.Q_Empenho->ParamByName("CODIGO_EMPRESA").SetAsFloat(Numero(d, "CODIGO_EMPRESA"));
+            v.lista.Q_Empenho->Open();
+            if (v.lista.Q_Empenho->IsEmpty()) Erro(mensagem);
+        };
+        conta("EMPENHO_FUNRURAL", false,
+              "Conta Contábil Funrural inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+              "necessário configurá-la no cadastro de Plano de Contas! ");
+        conta("EMPENHO_TRANSFERENCIA", true,
+              "Conta Contábil Transferência inválida, não pertencente a empresa ou não visível no Módulo Financeiro! "
+              "É necessário configurá-la no cadastro de Plano de Contas! ");
+        conta("EMPENHO_ADIANTAMENTO", false,
+              "Conta Contábil Compra inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+              "necessário configurá-la no cadastro de Plano de Contas! ");
+        conta("EMPENHO_ADIANTAMENTO_ICMS", false,
+              "Conta Contábil Adiantamento ICMS inválida, não pertencente á empresa ou não visível no Módulo "
+              "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ");
+    }
+}
+
+void OcorrenciaDevolucaoNoAcerto(Verificacao& v) {
+    db::DataSet& d = v.d;
+    TF_ParametrosCompraGadoDetalhe* editor = v.editor;
+    if (Numero(d, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1 && editor &&
+        !editor->ValidarOcorrenciaAcerto(Numero(d, "CODIGO_OCORRENCIA_DEV_PFISICA")))
+        throw core::Abort();
+}
+
+void GrupoIcmsPeloCodigo(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Campo(d, "CODIGO_GRUPO_ICMS").IsNull()) {
+        Campo(d, "SEQUENCIAL_GRUPO_ICMS").Clear();
+    } else {
+        auto q = NovaConsulta(
+            "SELECT /*PRG# 1733*/ sequencial_grupo_icms FROM ORVEX_VEN.GRUPO_ICMS WHERE Codigo_Grupo_Icms = "
+            ":Codigo_Grupo_Icms");
+        q->ParamByName("Codigo_Grupo_Icms").SetAsInteger(Campo(d, "CODIGO_GRUPO_ICMS").AsInteger());
+        q->Open();
+        if (!q->IsEmpty()) Campo(d, "SEQUENCIAL_GRUPO_ICMS").SetValue(q->Fields(0).AsVariant());
+    }
+}
+
+void AlmoxarifadoDoEnderecamento(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "UTILIZA_END_CLASS_FINAL") == 1 && Campo(d, "CODIGO_ALMOXARIFADO_PADRAO").IsNull())
+        Erro("Como Utiliza Endereçamento na Classificação Final, o Almoxarifado Padrão deve ser preenchido! ");
+}
+
+void FaixasDaBonificacaoRcm(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "UTILIZA_BONIFICACAO_RCM") == 1) {
+        if (Campo(d, "RCM_MINIMO").IsNull()) Erro("É necessário informar um valor para o RCM Mínimo! ");
+        if (Campo(d, "RCM_MAXIMO").IsNull()) Erro("É necessário informar um valor para o RCM Máximo! ");
+        if (Campo(d, "INDICE_BONIFICACAO_MIN").IsNull())
+            Erro("É necessário informar uma aliquota para o Índice de Bonificação Mínimo! ");
+        if (Campo(d, "INDICE_BONIFICACAO_MAX").IsNull())
+            Erro("É necessário informar uma aliquota para o Índice de Bonificação Máximo! ");
+    }
+}
+
+void FormaImpressaoEtiqueta(Verificacao& v) {
+    db::DataSet& d = v.d;
+    {
+        const std::string forma = Campo(d, "DESCRICAO_FORMA_IMPRESSAO_ETQ").AsString();
+        if (forma == "Única") {
+            Campo(d, "FORMA_IMPRESSAO_ETIQUETA").SetAsString("UN");
+        } else if (forma == "Traseiro/Dianteiro") {
+            Campo(d, "FORMA_IMPRESSAO_ETIQUETA").SetAsString("TD");
+        } else if (forma == "Traseiro/PA/Dianteiro") {
+            Campo(d, "FORMA_IMPRESSAO_ETIQUETA").SetAsString("TP");
+        } else {
+            ModuleApplication().MessageBox(
+                "O campo \"Forma de Impressão Etiqueta\" deve conter algum dos seguintes valores:\r-> Única\r\n"
+                "-> Traseiro/Dianteiro\r-> Traseiro/PA/Dianteiro",
+                ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
+            throw core::Abort();
+        }
+    }
+}
+
+void CategoriasDaNaturezaDeOperacao(Verificacao& v) {
+    db::DataSet& d = v.d;
+    {
+        const core::Variant empresa = Campo(d, "CODIGO_EMPRESA").AsVariant();
+        const char* abaPrazo =
+            "Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo "
+            "Categoria - Campo A Prazo. ";
+        const char* abaVista =
+            "Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo "
+            "Categoria - A Vista. ";
+        const char* abaDevolucao =
+            "Na Aba Faturamento -  Natureza da Operação / Categoria - Devolução - Grupo "
+            "Categoria - NF Entrada. ";
+        const std::tuple<const char*, const char*, const char*> casos[] = {
+            {"CATEGORIA_A_PRAZO", "Categoria A Prazo", abaPrazo},
+            {"CATEGORIA_A_VISTA", "Categoria A Vista", abaVista},
+            {"CATEGORIA_DEVOLUCAO_ENTRADA", "Categoria de Devolução", abaDevolucao}};
+        for (const auto& [coluna, rotulo, onde] : casos) {
+            const core::Variant categoria(Numero(d, coluna));
+            if (!v.lista.ValidaCategoriaNaturezaOperacao(categoria, empresa, rotulo, onde)) throw core::Abort();
+        }
+    }
+}
+
+void CategoriasDeEntradaAtivas(Verificacao& v) {
+    db::DataSet& d = v.d;
+    TF_ParametrosCompraGadoDetalhe* editor = v.editor;
+    if (editor) {
+        const std::tuple<const char*, ui::WinControl*, const char*> casos[] = {
+            {"CATEGORIA_A_PRAZO", editor->DBEdit6, "Categoria a Prazo informada não está ativa! "},
+            {"CATEGORIA_A_VISTA", editor->DBEdit7, "Categoria a Vista informada não está ativa! "},
+            {"CATEGORIA_COMPLEMENTO", editor->DBEdit2, "Categoria de Complemento informada não está ativa! "},
+            {"CATEGORIA_DEVOLUCAO_ENTRADA", editor->DBEdit29,
+             "Categoria de Devolução de Entrada informada não está ativa! "}};
+        for (const auto& [coluna, edit, mensagem] : casos) {
+            if (Campo(d, coluna).IsNull()) continue;
+            if (!v.lista.CategoriaEntradaInativa(Campo(d, coluna).AsFloat()) || !edit || !edit->CanFocus()) continue;
+            ui::MessageDlg(mensagem, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+            edit->SetFocus();
+            throw core::Abort();
+        }
+    }
+}
+
+void TipoImpostoFunrural(Verificacao& v) {
+    db::DataSet& d = v.d;
+    ValidaTipoImposto(d, "TIPO_IMPOSTO_FUNRURAL", "Funrural/Descontos", {});
+}
+
+void UnidadeMedidaNotaEntrada(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (!Campo(d, "UNIDADE_MEDIDA_NOTA_ENTRADA").IsNull()) {
+        auto q = NovaConsulta(
+            "SELECT visivel_faturamento_entrada FROM ORVEX_MAT.UNIDADE_MEDIDA WHERE codigo_unidade_medida = "
+            ":codigo_unidade_medida");
+        q->ParamByName("codigo_unidade_medida").SetAsString(Campo(d, "UNIDADE_MEDIDA_NOTA_ENTRADA").AsString());
+        q->Open();
+        if (q->IsEmpty()) Aviso("Atenção Unidade de Medida Nota Entrada não cadastrada!");
+        if (q->Fields(0).AsInteger() == 0)
+            Aviso("Atenção Unidade de Medida não permitida para o Faturamento de Entrada de Matéria Prima!");
+    }
+}
+
+void PercentualDescontoAcerto(Verificacao& v) {
+    db::DataSet& d = v.d;
+    TF_ParametrosCompraGadoDetalhe* editor = v.editor;
+    if (Numero(d, "UTILIZA_DESCONTO_DEFAULT_PRECO") == 1 && Numero(d, "PERC_DESCONTO_ACERTO_PRECO") == 0)
+        AvisaEFoca("É Necessário Informar um Percentual de Desconto para o Acerto!",
+               editor ? editor->edtPercDescontoAcertoPreco : nullptr);
+}
+
+void DiasValidadeOrdemCompra(Verificacao& v) {
+    db::DataSet& d = v.d;
+    TF_ParametrosCompraGadoDetalhe* editor = v.editor;
+    if (Numero(d, "UTILIZA_VALIDADE_OC") == 1 && Numero(d, "DIAS_VALIDADE_OC") == 0)
+        AvisaEFoca("É Necessário Informar uma quantidade de dias para Validade!",
+               editor ? editor->edtDiasValidadeOC : nullptr);
+}
+
+void ResumosDeAbate(Verificacao& v) {
+    db::DataSet& d = v.d;
+    {
+        double resumos = 0;
+        for (const char* c : {"EXIBIR_RESUMO_ABATE_DESTINO", "EXIBIR_RESUMO_ABATE_SEXO", "EXIBIR_RESUMO_ABATE_PESO",
+                              "EXIBIR_RESUMO_ABATE_ESPECIE", "EXIBIR_RESUMO_ABATE_CLASSIF"})
+            resumos += Numero(d, c);
+        if (resumos == 5)
+            Aviso(
+                "Não é Permitido marcar os Cinco resumos para o Abate, devido ao Posicionamento de Tela, Marque no "
+                "Máximo Quatro!");
+        if (resumos == 0) Aviso("É Necessário Marcar ao Menos um Resumo de Abate!");
+    }
+}
+
+void RendimentoPadraoCarcaca(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "RENDIMENTO_PADRAO_CARCACA") < 0)
+        Aviso("ATENÇÃO! O Redinmento Padrão da Carcaça deverá ser maior que 0 (Zero). Por favor verique.");
+}
+
+void LinhaPendenteTfsa(Verificacao& v) {
+    TF_ParametrosCompraGadoDetalhe* editor = v.editor;
+    if (editor && editor->Q_TFSA &&
+        (editor->Q_TFSA->State() == db::DataSetState::Edit || editor->Q_TFSA->State() == db::DataSetState::Insert))
+        editor->Q_TFSA->Post();
+}
+
+void DestinoEQualidadeDosMortos(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "INFORMAR_ANIMAIS_MORTOS") == 1)
+        for (const char* c : {"TIPIFICACAO_MORTOS", "QUALIDADE_MORTOS", "TIPIFICACAO_SEQUESTRO", "QUALIDADE_SEQUESTRO"})
+            if (Campo(d, c).IsNull())
+                Aviso(
+                    "Operação não permitida! Foi marcado o campo Informar Animais Mortos no Acerto e não foram "
+                    "informados todos os dados referentes ao Destino e a Qualidade. Por favor verifique.");
+}
+
+void DadosFundepec(Verificacao& v) {
+    db::DataSet& d = v.d;
+    TF_ParametrosCompraGadoDetalhe* editor = v.editor;
+    if (Numero(d, "DESCONTAR_FUNDEPEC") == 1)
+        VerificaFundo(d, "Fundepec", "FUNDEPEC", editor ? editor->edtDescricaoCampoFundepec : nullptr,
+              editor ? editor->edtAliquotaFundepec : nullptr, editor ? editor->edtTipoImpostoFundepec : nullptr);
+}
+
+void DadosFundeinfra(Verificacao& v) {
+    db::DataSet& d = v.d;
+    TF_ParametrosCompraGadoDetalhe* editor = v.editor;
+    if (Numero(d, "DESCONTAR_FUNDEINFRA") == 1)
+        VerificaFundo(d, "Fundeinfra", "FUNDEINFRA", editor ? editor->edtDescricaoCampoFundeinfra : nullptr,
+              editor ? editor->edtAliquotaFundeinfra : nullptr, editor ? editor->edtTipoImpostoFundeinfra : nullptr);
+}
+
+void FunruralPessoaFisicaIgualComposicao(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "FUNRURAL_PESSOA_FISICA") != Numero(d, "FUNRURAL_PF_TOTAL"))
+        Aviso(
+            "Atenção! O Percetual do Funrural Pessoa Física esta diferente do Total de Percentual da Composição da "
+            "Alíquota - Aba Faturamento - Funrural - Composição Alíquota");
+}
+
+void FunruralPessoaJuridicaIgualComposicao(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "FUNRURAL_PESSOA_JURIDICA") != Numero(d, "FUNRURAL_PJ_TOTAL"))
+        Aviso(
+            "Atenção! O Percetual do Funrural Pessoa Jurídica esta diferente do Total de Percentual da Composição da "
+            "Alíquota - Aba Faturamento - Funrural - Composição Alíquota");
+}
+
+void TipoImpostoContribuicaoPrevidenciaria(Verificacao& v) {
+    db::DataSet& d = v.d;
+    ValidaTipoImposto(d, "TIPO_IMPOSTO_CONTRIBUICAO_PREV", "Contribuição Previdenciária",
+                      {{"TIPO_IMPOSTO_FUNRURAL",
+                        "Tipo Imposto Contribuição Previdenciária não pode ser Igual ao Tipo "
+                        "Imposto Funrural! Por favor Verique."}});
+}
+
+void TipoImpostoGilrat(Verificacao& v) {
+    db::DataSet& d = v.d;
+    ValidaTipoImposto(d, "TIPO_IMPOSTO_GILRAT", "GILRAT",
+                      {{"TIPO_IMPOSTO_CONTRIBUICAO_PREV",
+                        "Tipo Imposto GILRAT não pode ser igual ao Tipo Imposto "
+                        "Contribuição Previdenciária! Por favor Verifique."},
+                       {"TIPO_IMPOSTO_FUNRURAL",
+                        "Tipo Imposto GILRAT não pode ser Igual ao Tipo Imposto Funrural! Por "
+                        "favor Verique."}});
+}
+
+void TipoImpostoSenar(Verificacao& v) {
+    db::DataSet& d = v.d;
+    ValidaTipoImposto(d, "TIPO_IMPOSTO_SENAR", "SENAR",
+                      {{"TIPO_IMPOSTO_GILRAT",
+                        "Tipo Imposto SENAR não pode ser igual ao Tipo Imposto GILRAT! Por favor "
+                        "Verifique."},
+                       {"TIPO_IMPOSTO_FUNRURAL",
+                        "Tipo Imposto SENAR não pode ser Igual ao Tipo Imposto Funrural! Por "
+                        "favor Verique."}});
+}
+
+void ApiClassificacaoAutomaticaCarcaca(Verificacao& v) {
+    db::DataSet& d = v.d;
+    if (Numero(d, "UTILIZA_CLASS_AUTO_CARCACA") != 2) {
+        Campo(d, "ID_API_CLASS_AUTO_CARCACA").Clear();
+        Campo(d, "DESC_API_CLASS_AUTO_CARCACA").Clear();
+    } else {
+        if (Numero(d, "ID_API_CLASS_AUTO_CARCACA") == 0) {
+            Campo(d, "ID_API_CLASS_AUTO_CARCACA").Clear();
+            Campo(d, "DESC_API_CLASS_AUTO_CARCACA").Clear();
+            Erro(
+                "Atenção! É obrigatório informar a Api de Classificação Automatizada de Carcaças. Por favor "
+                "verifique!");
+        }
+        auto q = NovaConsulta("SELECT NOME FROM ORVEX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API");
+        q->ParamByName("ID_INTEGRACAO_API").SetAsFloat(Numero(d, "ID_API_CLASS_AUTO_CARCACA"));
+        q->Open();
+        if (q->IsEmpty()) {
+            Campo(d, "DESC_API_CLASS_AUTO_CARCACA").Clear();
+            Erro("Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor verifique!");
+        }
+        Campo(d, "DESC_API_CLASS_AUTO_CARCACA").SetValue(q->FieldByName("NOME").AsVariant());
+    }
+}
+
+// The checks before post, in the order they run; the first that fails stops the post.
+struct Checagem {
+    const char* nome;
+    void (*verifica)(Verificacao&);
+};
+const Checagem kChecagens[] = {
+    {"OcorrenciaTfsaDeduzDoAcerto", OcorrenciaTfsaDeduzDoAcerto},
+    {"LayoutsDeEtiquetaAtivos", LayoutsDeEtiquetaAtivos},
+    {"DesclassificacaoPorBandaSemCracha", DesclassificacaoPorBandaSemCracha},
+    {"FundepecOuFundeinfra", FundepecOuFundeinfra},
+    {"FormaControleWorkflowAcerto", FormaControleWorkflowAcerto},
+    {"ToleranciaDesclassificacaoIdade", ToleranciaDesclassificacaoIdade},
+    {"OcorrenciaEMoedaTfsa", OcorrenciaEMoedaTfsa},
+    {"LocalRecebimentoInformado", LocalRecebimentoInformado},
+    {"LocalRecebimentoComCincoLetras", LocalRecebimentoComCincoLetras},
+    {"CategoriaDevolucaoSaidaAtiva", CategoriaDevolucaoSaidaAtiva},
+    {"ContasDoPlanoUnificado", ContasDoPlanoUnificado},
+    {"OcorrenciaDevolucaoNoAcerto", OcorrenciaDevolucaoNoAcerto},
+    {"GrupoIcmsPeloCodigo", GrupoIcmsPeloCodigo},
+    {"AlmoxarifadoDoEnderecamento", AlmoxarifadoDoEnderecamento},
+    {"FaixasDaBonificacaoRcm", FaixasDaBonificacaoRcm},
+    {"FormaImpressaoEtiqueta", FormaImpressaoEtiqueta},
+    {"CategoriasDaNaturezaDeOperacao", CategoriasDaNaturezaDeOperacao},
+    {"CategoriasDeEntradaAtivas", CategoriasDeEntradaAtivas},
+    {"TipoImpostoFunrural", TipoImpostoFunrural},
+    {"UnidadeMedidaNotaEntrada", UnidadeMedidaNotaEntrada},
+    {"PercentualDescontoAcerto", PercentualDescontoAcerto},
+    {"DiasValidadeOrdemCompra", DiasValidadeOrdemCompra},
+    {"ResumosDeAbate", ResumosDeAbate},
+    {"RendimentoPadraoCarcaca", RendimentoPadraoCarcaca},
+    {"LinhaPendenteTfsa", LinhaPendenteTfsa},
+    {"DestinoEQualidadeDosMortos", DestinoEQualidadeDosMortos},
+    {"DadosFundepec", DadosFundepec},
+    {"DadosFundeinfra", DadosFundeinfra},
+    {"FunruralPessoaFisicaIgualComposicao", FunruralPessoaFisicaIgualComposicao},
+    {"FunruralPessoaJuridicaIgualComposicao", FunruralPessoaJuridicaIgualComposicao},
+    {"TipoImpostoContribuicaoPrevidenciaria", TipoImpostoContribuicaoPrevidenciaria},
+    {"TipoImpostoGilrat", TipoImpostoGilrat},
+    {"TipoImpostoSenar", TipoImpostoSenar},
+    {"ApiClassificacaoAutomaticaCarcaca", ApiClassificacaoAutomaticaCarcaca},
+};
 }  // namespace
 
 TF_ParametrosCompraGado::TF_ParametrosCompraGado(ui::Component* owner) : TF_EntryGrid5(owner) {
     SetName("F_ParametrosCompraGado");
     SetCaption("Parâmetros");
 
-    MainTable->SQL().Add(SqlLista());
+    MainTable->SQL().SetText(SqlLista());
     UPD_MainTable->InsertSQL().Add(SqlInsercao());
     UPD_MainTable->ModifySQL().Add(SqlAlteracao());
     UPD_MainTable->DeleteSQL().Add("DELETE FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :OLD_CODIGO_EMPRESA");
@@ -729,311 +1188,8 @@ void TF_ParametrosCompraGado::MainTableAfterInsert(db::DataSet& DataSet) {
 }
 
 void TF_ParametrosCompraGado::MainTableBeforePost(db::DataSet& DataSet) {
-    db::DataSet& d = DataSet;
-    TF_ParametrosCompraGadoDetalhe* editor = F_ParametrosCompraGadoDetalhe;
-
-    // 1. The TFSA occurrence must deduct from the settlement.
-    if (!Campo(d, "TFSA_CODIGO_OCORRENCIA").IsNull()) {
-        auto q = NovaConsulta(
-            "SELECT codigo_ocorrencia, deduzir_acerto FROM ORVEX_PEC.OCORRENCIA WHERE codigo_ocorrencia = "
-            ":codigo_ocorrencia");
-        q->ParamByName("codigo_ocorrencia").SetAsFloat(Campo(d, "TFSA_CODIGO_OCORRENCIA").AsFloat());
-        q->Open();
-        if (!q->IsEmpty() && q->FieldByName("DEDUZIR_ACERTO").AsInteger() == 0)
-            Aviso("Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique");
-    }
-
-    // 2 and 3. Label layouts must be active.
-    auto layout = [&](const char* coluna, ui::WinControl* edit) {
-        const db::Field& f = Campo(d, coluna);
-        if (f.AsString().empty() || LayoutAtivo(f.AsFloat()) != 0) return;
-        ui::MessageDlg("O Layout (" + f.AsString() + ") encontra-se inativo! Por favor, verifique! ",
-                       ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
-        Foca(edit);
-        throw core::Abort();
-    };
-    layout("ID_LAYOUT_ETQ_ABATE", editor ? editor->dbLayoutAbate : nullptr);
-    layout("LAYOUT_ETIQUETA_CLASSIFICACAO", editor ? editor->DBEdit22 : nullptr);
-
-    // 4 to 9.
-    if (Numero(d, "UTILIZA_DESCLASSIFICACAO_BANDA") == 1 &&
-        Campo(d, "METODO_IDENTIFICA_ANIMAL_ABATE").AsString() == "C")
-        Aviso(
-            "Atenção! Quando o Método de Identificação do animal na Rastreabilidade é por \"Crahá\", não é possível "
-            "utilizar o \"Controle Desclassificação por Banda\"!");
-    if (Numero(d, "DESCONTAR_FUNDEPEC") == 1 && Numero(d, "DESCONTAR_FUNDEINFRA") == 1)
-        Aviso("Atenção! Não pode ativar a geração do Fundepec e Fundeinfra ao mesmo tempo. Desative uma opção!.");
-    if (Numero(d, "UTILIZA_WORKFLOW_PRECO_ACERTO") == 1 && Campo(d, "FORMA_CONTROLE_WORKFLOW_ACERTO").IsNull())
-        Aviso("Atenção! Informe a Forma de Controle de Alteração de Preços no Acerto - Aba Faturamento");
-    if (Numero(d, "UTILIZA_TOLERANCIA_DESCL_IDADE") == 1 && static_cast<int64_t>(Numero(d, "TOLERANCIA_MES")) == 0)
-        Aviso(
-            "Atenção! Informe a Tolerância para Desclassificação por Idade - Aba Abate - Rastreabilidade - Ponto de "
-            "Controle - Ponto de Controle #1");
-    if (Numero(d, "TFSA_UTILIZA") == 1) {
-        if (Campo(d, "TFSA_CODIGO_OCORRENCIA").IsNull())
-            Aviso("Atenção! Informe o Código da Ocorrência TFSA no Acerto - Aba Faturamento / TFSA");
-        if (Campo(d, "TFSA_CODIGO_INDICE").IsNull())
-            Aviso("Atenção! Informe o Código da Moeda TFSA no Acerto - Aba Faturamento / TFSA");
-    }
-    if (Campo(d, "LOCAL_RECEBIMENTO_ANIMAIS").IsNull())
-        Aviso("Atenção! Informe o Local Recebimento de Animais - Aba Abate / Escala.");
-    if (core::text::Length(Campo(d, "LOCAL_RECEBIMENTO_ANIMAIS").AsString()) < 5)
-        Aviso("Atenção! O Local Recebimento de Animais - Aba Abate / Escala - não poder ser menor que 5 caracteres.");
-
-    // 10. The order category of devolutions, when new or changed.
-    {
-        const db::Field& f = Campo(d, "CATEGORIA_DEVOLUCAO_SAIDA");
-        const bool novo = d.State() == db::DataSetState::Insert;
-        const bool mudou = f.AsVariant().AsString() != f.OldValue().AsString();
-        if ((novo || mudou) &&
-            !CategoriaPedidoAtiva(static_cast<double>(static_cast<int64_t>(Numero(d, "CATEGORIA_DEVOLUCAO_SAIDA")))))
-            throw core::Abort();
-    }
-
-    // 11. Accounts under the unified chart of accounts.
-    if (editor && editor->PlanoContasUnificado == 1) {
-        auto conta = [&](const char* coluna, bool opcional, const std::string& mensagem) {
-            const db::Field& f = Campo(d, coluna);
-            if (opcional && f.IsNull()) return;
-            Q_Empenho->Close();
-            Q_Empenho->ParamByName("CODIGO_EMPENHO").SetAsFloat(f.IsNull() ? 0.0 : f.AsFloat());
-            Q_Empenho->ParamByName("CODIGO_EMPRESA").SetAsFloat(Numero(d, "CODIGO_EMPRESA"));
-            Q_Empenho->Open();
-            if (Q_Empenho->IsEmpty()) Erro(mensagem);
-        };
-        conta("EMPENHO_FUNRURAL", false,
-              "Conta Contábil Funrural inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-              "necessário configurá-la no cadastro de Plano de Contas! ");
-        conta("EMPENHO_TRANSFERENCIA", true,
-              "Conta Contábil Transferência inválida, não pertencente a empresa ou não visível no Módulo Financeiro! "
-              "É necessário configurá-la no cadastro de Plano de Contas! ");
-        conta("EMPENHO_ADIANTAMENTO", false,
-              "Conta Contábil Compra inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-              "necessário configurá-la no cadastro de Plano de Contas! ");
-        conta("EMPENHO_ADIANTAMENTO_ICMS", false,
-              "Conta Contábil Adiantamento ICMS inválida, não pertencente á empresa ou não visível no Módulo "
-              "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ");
-    }
-
-    // 12. The occurrence of devolutions summed into the settlement.
-    if (Numero(d, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1 && editor &&
-        !editor->ValidarOcorrenciaAcerto(Numero(d, "CODIGO_OCORRENCIA_DEV_PFISICA")))
-        throw core::Abort();
-
-    // 13. The ICMS group's key from its code.
-    if (Campo(d, "CODIGO_GRUPO_ICMS").IsNull()) {
-        Campo(d, "SEQUENCIAL_GRUPO_ICMS").Clear();
-    } else {
-        auto q = NovaConsulta(
-            "SELECT /*PRG# 1733*/ sequencial_grupo_icms FROM ORVEX_VEN.GRUPO_ICMS WHERE Codigo_Grupo_Icms = "
-            ":Codigo_Grupo_Icms");
-        q->ParamByName("Codigo_Grupo_Icms").SetAsInteger(Campo(d, "CODIGO_GRUPO_ICMS").AsInteger());
-        q->Open();
-        if (!q->IsEmpty()) Campo(d, "SEQUENCIAL_GRUPO_ICMS").SetValue(q->Fields(0).AsVariant());
-    }
-
-    // 14 and 15.
-    if (Numero(d, "UTILIZA_END_CLASS_FINAL") == 1 && Campo(d, "CODIGO_ALMOXARIFADO_PADRAO").IsNull())
-        Erro("Como Utiliza Endereçamento na Classificação Final, o Almoxarifado Padrão deve ser preenchido! ");
-    if (Numero(d, "UTILIZA_BONIFICACAO_RCM") == 1) {
-        if (Campo(d, "RCM_MINIMO").IsNull()) Erro("É necessário informar um valor para o RCM Mínimo! ");
-        if (Campo(d, "RCM_MAXIMO").IsNull()) Erro("É necessário informar um valor para o RCM Máximo! ");
-        if (Campo(d, "INDICE_BONIFICACAO_MIN").IsNull())
-            Erro("É necessário informar uma aliquota para o Índice de Bonificação Mínimo! ");
-        if (Campo(d, "INDICE_BONIFICACAO_MAX").IsNull())
-            Erro("É necessário informar uma aliquota para o Índice de Bonificação Máximo! ");
-    }
-
-    // 16. The label print form from its description.
-    {
-        const std::string forma = Campo(d, "DESCRICAO_FORMA_IMPRESSAO_ETQ").AsString();
-        if (forma == "Única") {
-            Campo(d, "FORMA_IMPRESSAO_ETIQUETA").SetAsString("UN");
-        } else if (forma == "Traseiro/Dianteiro") {
-            Campo(d, "FORMA_IMPRESSAO_ETIQUETA").SetAsString("TD");
-        } else if (forma == "Traseiro/PA/Dianteiro") {
-            Campo(d, "FORMA_IMPRESSAO_ETIQUETA").SetAsString("TP");
-        } else {
-            ModuleApplication().MessageBox(
-                "O campo \"Forma de Impressão Etiqueta\" deve conter algum dos seguintes valores:\r-> Única\r\n"
-                "-> Traseiro/Dianteiro\r-> Traseiro/PA/Dianteiro",
-                ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
-            throw core::Abort();
-        }
-    }
-
-    // 17. Entry categories already used by the other operations.
-    {
-        const core::Variant empresa = Campo(d, "CODIGO_EMPRESA").AsVariant();
-        const char* abaPrazo =
-            "Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo "
-            "Categoria - Campo A Prazo. ";
-        const char* abaVista =
-            "Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo "
-            "Categoria - A Vista. ";
-        const char* abaDevolucao =
-            "Na Aba Faturamento -  Natureza da Operação / Categoria - Devolução - Grupo "
-            "Categoria - NF Entrada. ";
-        const std::tuple<const char*, const char*, const char*> casos[] = {
-            {"CATEGORIA_A_PRAZO", "Categoria A Prazo", abaPrazo},
-            {"CATEGORIA_A_VISTA", "Categoria A Vista", abaVista},
-            {"CATEGORIA_DEVOLUCAO_ENTRADA", "Categoria de Devolução", abaDevolucao}};
-        for (const auto& [coluna, rotulo, onde] : casos) {
-            const core::Variant categoria(Numero(d, coluna));
-            if (!ValidaCategoriaNaturezaOperacao(categoria, empresa, rotulo, onde)) throw core::Abort();
-        }
-    }
-
-    // 18. Inactive entry categories, checked where the user can see them.
-    if (editor) {
-        const std::tuple<const char*, ui::WinControl*, const char*> casos[] = {
-            {"CATEGORIA_A_PRAZO", editor->DBEdit6, "Categoria a Prazo informada não está ativa! "},
-            {"CATEGORIA_A_VISTA", editor->DBEdit7, "Categoria a Vista informada não está ativa! "},
-            {"CATEGORIA_COMPLEMENTO", editor->DBEdit2, "Categoria de Complemento informada não está ativa! "},
-            {"CATEGORIA_DEVOLUCAO_ENTRADA", editor->DBEdit29,
-             "Categoria de Devolução de Entrada informada não está ativa! "}};
-        for (const auto& [coluna, edit, mensagem] : casos) {
-            if (Campo(d, coluna).IsNull()) continue;
-            if (!CategoriaEntradaInativa(Campo(d, coluna).AsFloat()) || !edit || !edit->CanFocus()) continue;
-            ui::MessageDlg(mensagem, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
-            edit->SetFocus();
-            throw core::Abort();
-        }
-    }
-
-    // 19. The Funrural tax type.
-    ValidaTipoImposto(d, "TIPO_IMPOSTO_FUNRURAL", "Funrural/Descontos", {});
-
-    // 20. The unit of measure of incoming invoices.
-    if (!Campo(d, "UNIDADE_MEDIDA_NOTA_ENTRADA").IsNull()) {
-        auto q = NovaConsulta(
-            "SELECT visivel_faturamento_entrada FROM ORVEX_MAT.UNIDADE_MEDIDA WHERE codigo_unidade_medida = "
-            ":codigo_unidade_medida");
-        q->ParamByName("codigo_unidade_medida").SetAsString(Campo(d, "UNIDADE_MEDIDA_NOTA_ENTRADA").AsString());
-        q->Open();
-        if (q->IsEmpty()) Aviso("Atenção Unidade de Medida Nota Entrada não cadastrada!");
-        if (q->Fields(0).AsInteger() == 0)
-            Aviso("Atenção Unidade de Medida não permitida para o Faturamento de Entrada de Matéria Prima!");
-    }
-
-    // 21 and 22.
-    auto avisaEFoca = [](const std::string& mensagem, ui::WinControl* edit) {
-        ui::MessageDlg(mensagem, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
-        Foca(edit);
-        throw core::Abort();
-    };
-    if (Numero(d, "UTILIZA_DESCONTO_DEFAULT_PRECO") == 1 && Numero(d, "PERC_DESCONTO_ACERTO_PRECO") == 0)
-        avisaEFoca("É Necessário Informar um Percentual de Desconto para o Acerto!",
-                   editor ? editor->edtPercDescontoAcertoPreco : nullptr);
-    if (Numero(d, "UTILIZA_VALIDADE_OC") == 1 && Numero(d, "DIAS_VALIDADE_OC") == 0)
-        avisaEFoca("É Necessário Informar uma quantidade de dias para Validade!",
-                   editor ? editor->edtDiasValidadeOC : nullptr);
-
-    // 23. Slaughter summaries: one to four.
-    {
-        double resumos = 0;
-        for (const char* c : {"EXIBIR_RESUMO_ABATE_DESTINO", "EXIBIR_RESUMO_ABATE_SEXO", "EXIBIR_RESUMO_ABATE_PESO",
-                              "EXIBIR_RESUMO_ABATE_ESPECIE", "EXIBIR_RESUMO_ABATE_CLASSIF"})
-            resumos += Numero(d, c);
-        if (resumos == 5)
-            Aviso(
-                "Não é Permitido marcar os Cinco resumos para o Abate, devido ao Posicionamento de Tela, Marque no "
-                "Máximo Quatro!");
-        if (resumos == 0) Aviso("É Necessário Marcar ao Menos um Resumo de Abate!");
-    }
-
-    // 24.
-    if (Numero(d, "RENDIMENTO_PADRAO_CARCACA") < 0)
-        Aviso("ATENÇÃO! O Redinmento Padrão da Carcaça deverá ser maior que 0 (Zero). Por favor verique.");
-
-    // 25. The TFSA grid's pending row.
-    if (editor && editor->Q_TFSA &&
-        (editor->Q_TFSA->State() == db::DataSetState::Edit || editor->Q_TFSA->State() == db::DataSetState::Insert))
-        editor->Q_TFSA->Post();
-
-    // 26. Destination and quality of dead and seized animals.
-    if (Numero(d, "INFORMAR_ANIMAIS_MORTOS") == 1)
-        for (const char* c : {"TIPIFICACAO_MORTOS", "QUALIDADE_MORTOS", "TIPIFICACAO_SEQUESTRO", "QUALIDADE_SEQUESTRO"})
-            if (Campo(d, c).IsNull())
-                Aviso(
-                    "Operação não permitida! Foi marcado o campo Informar Animais Mortos no Acerto e não foram "
-                    "informados todos os dados referentes ao Destino e a Qualidade. Por favor verifique.");
-
-    // 27 and 28. The fund being discounted needs its description, rate and tax type.
-    auto fundo = [&](const char* fundo, const char* sufixo, ui::WinControl* descricao, ui::WinControl* aliquota,
-                     ui::WinControl* tipo) {
-        const std::tuple<std::string, std::string, ui::WinControl*> casos[] = {
-            {std::string("DESCRICAO_CAMPO_") + sufixo,
-             std::string("É necessário informar a Descrição do Campo ") + fundo + "!", descricao},
-            {std::string("ALIQUOTA_") + sufixo, std::string("É necessário informar a Alíquota ") + fundo + "!",
-             aliquota},
-            {std::string("TIPO_IMPOSTO_") + sufixo, std::string("É necessário informar o Tipo Imposto ") + fundo + "!",
-             tipo}};
-        for (const auto& [coluna, mensagem, edit] : casos) {
-            if (!Vazio(d, coluna)) continue;
-            ui::MessageDlg(mensagem, ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
-            Foca(edit);
-            throw core::Abort();
-        }
-    };
-    if (Numero(d, "DESCONTAR_FUNDEPEC") == 1)
-        fundo("Fundepec", "FUNDEPEC", editor ? editor->edtDescricaoCampoFundepec : nullptr,
-              editor ? editor->edtAliquotaFundepec : nullptr, editor ? editor->edtTipoImpostoFundepec : nullptr);
-    if (Numero(d, "DESCONTAR_FUNDEINFRA") == 1)
-        fundo("Fundeinfra", "FUNDEINFRA", editor ? editor->edtDescricaoCampoFundeinfra : nullptr,
-              editor ? editor->edtAliquotaFundeinfra : nullptr, editor ? editor->edtTipoImpostoFundeinfra : nullptr);
-
-    // 29 and 30. The rates must equal their composition.
-    if (Numero(d, "FUNRURAL_PESSOA_FISICA") != Numero(d, "FUNRURAL_PF_TOTAL"))
-        Aviso(
-            "Atenção! O Percetual do Funrural Pessoa Física esta diferente do Total de Percentual da Composição da "
-            "Alíquota - Aba Faturamento - Funrural - Composição Alíquota");
-    if (Numero(d, "FUNRURAL_PESSOA_JURIDICA") != Numero(d, "FUNRURAL_PJ_TOTAL"))
-        Aviso(
-            "Atenção! O Percetual do Funrural Pessoa Jurídica esta diferente do Total de Percentual da Composição da "
-            "Alíquota - Aba Faturamento - Funrural - Composição Alíquota");
-
-    // 31 to 33. The composition's tax types.
-    ValidaTipoImposto(d, "TIPO_IMPOSTO_CONTRIBUICAO_PREV", "Contribuição Previdenciária",
-                      {{"TIPO_IMPOSTO_FUNRURAL",
-                        "Tipo Imposto Contribuição Previdenciária não pode ser Igual ao Tipo "
-                        "Imposto Funrural! Por favor Verique."}});
-    ValidaTipoImposto(d, "TIPO_IMPOSTO_GILRAT", "GILRAT",
-                      {{"TIPO_IMPOSTO_CONTRIBUICAO_PREV",
-                        "Tipo Imposto GILRAT não pode ser igual ao Tipo Imposto "
-                        "Contribuição Previdenciária! Por favor Verifique."},
-                       {"TIPO_IMPOSTO_FUNRURAL",
-                        "Tipo Imposto GILRAT não pode ser Igual ao Tipo Imposto Funrural! Por "
-                        "favor Verique."}});
-    ValidaTipoImposto(d, "TIPO_IMPOSTO_SENAR", "SENAR",
-                      {{"TIPO_IMPOSTO_GILRAT",
-                        "Tipo Imposto SENAR não pode ser igual ao Tipo Imposto GILRAT! Por favor "
-                        "Verifique."},
-                       {"TIPO_IMPOSTO_FUNRURAL",
-                        "Tipo Imposto SENAR não pode ser Igual ao Tipo Imposto Funrural! Por "
-                        "favor Verique."}});
-
-    // 34. The API of automated carcass classification.
-    if (Numero(d, "UTILIZA_CLASS_AUTO_CARCACA") != 2) {
-        Campo(d, "ID_API_CLASS_AUTO_CARCACA").Clear();
-        Campo(d, "DESC_API_CLASS_AUTO_CARCACA").Clear();
-    } else {
-        if (Numero(d, "ID_API_CLASS_AUTO_CARCACA") == 0) {
-            Campo(d, "ID_API_CLASS_AUTO_CARCACA").Clear();
-            Campo(d, "DESC_API_CLASS_AUTO_CARCACA").Clear();
-            Erro(
-                "Atenção! É obrigatório informar a Api de Classificação Automatizada de Carcaças. Por favor "
-                "verifique!");
-        }
-        auto q = NovaConsulta("SELECT NOME FROM ORVEX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API");
-        q->ParamByName("ID_INTEGRACAO_API").SetAsFloat(Numero(d, "ID_API_CLASS_AUTO_CARCACA"));
-        q->Open();
-        if (q->IsEmpty()) {
-            Campo(d, "DESC_API_CLASS_AUTO_CARCACA").Clear();
-            Erro("Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor verifique!");
-        }
-        Campo(d, "DESC_API_CLASS_AUTO_CARCACA").SetValue(q->FieldByName("NOME").AsVariant());
-    }
+    Verificacao v{*this, DataSet, F_ParametrosCompraGadoDetalhe};
+    for (const Checagem& c : kChecagens) c.verifica(v);
 }
 
 void TF_ParametrosCompraGado::MainTableAfterPost(db::DataSet& DataSet) {

@@ -39,7 +39,7 @@ public:
     void MainTableAfterPost(db::DataSet& DataSet);
     void MainTableAfterOpen(db::DataSet& DataSet);
 
-private:
+    // Used by the checks before post.
     bool ValidaCategoriaNaturezaOperacao(const core::Variant& Categoria, const core::Variant& Empresa,
                                          const std::string& Rotulo, const std::string& Onde);
     bool CategoriaEntradaInativa(double Categoria);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/desktop/Convert.h"
 
@@ -242,6 +243,7 @@ private:
         size_ = now;
         control_->SetWidth(now.width());
         control_->SetHeight(now.height());
+        LayOutChildren(static_cast<Form&>(*control_));
     }
     QWidget* client_;
     QWidget* menuBar_;
@@ -389,6 +391,12 @@ Binding* Window::BindingAt(QWidget* w) const {
 
 void Window::Show() {
     Form& f = *form_;
+    if (QScreen* s = QApplication::primaryScreen()) {
+        const QRect g = s->availableGeometry();
+        LayOut(f, g.width(), g.height());
+    } else {
+        LayOut(f);
+    }
     Pull(true);
     auto* root = static_cast<FormBinding*>(byControl_[form_]);
     root->Apply();
@@ -412,6 +420,8 @@ void Window::Show() {
 void Window::Pull(bool force) {
     if (Dead() || !top_ || syncing_) return;
     syncing_ = true;
+    // Controls shown or hidden by the window's code take their places again.
+    if (shown_) LayOutChildren(*form_);
     // Bindings may be added while walking; index, not iterators.
     for (size_t i = 0; i < bindings_.size(); ++i) {
         Binding* b = bindings_[i].get();

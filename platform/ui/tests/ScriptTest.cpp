@@ -1,6 +1,7 @@
 // Scripts that drive windows: the parser's refusals and the steps on a small window.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 #include "platform/ui/Script.h"
@@ -151,11 +152,12 @@ struct Resultado {
     bool gravado = false;
 };
 
-Resultado RunScript(const std::string& text) {
+Resultado RunScript(const std::string& text, bool geometry = false) {
     Application app;
     app.SetTitle("Orvex");
     std::ostringstream out;
     ScriptInteraction script(ParseScript(text), out);
+    script.SetGeometry(geometry);
     InteractionScope scope(&script);
     auto* j = Create<Janela>(&app);
     Resultado r;
@@ -253,6 +255,12 @@ TEST(ScriptRun, AtTheEndTheWindowClosesAsEscWouldAndOutlineIsPrinted) {
     EXPECT_NE(r.out.find("== Janela [F_Janela: TF_Janela] ==\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("TEdit E_Nome = \"Ana\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("TEdit E_Bloqueado = \"\" (disabled)"), std::string::npos) << r.out;
+}
+
+TEST(ScriptRun, OutlineShowsWhereEachControlIsOnlyWithGeometry) {
+    const std::regex placed(R"(TEdit E_Nome = "Ana" @\d+,\d+ [1-9]\d*x[1-9]\d*\n)");
+    EXPECT_TRUE(std::regex_search(RunScript("set E_Nome Ana\noutline\n", true).out, placed));
+    EXPECT_FALSE(std::regex_search(RunScript("set E_Nome Ana\noutline\n").out, placed));
 }
 
 TEST(ScriptRun, MenuItemsByNameOrByTheirPathOfCaptions) {

@@ -1,0 +1,477 @@
+#include "platform/ui/Layout.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Form.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kMargin = 8;    // between a container's edge and its content
+constexpr int kRowGap = 6;    // between rows
+constexpr int kColGap = 6;    // between a label and its field, between buttons
+constexpr int kButtonPadY = 4;
+constexpr int kEditHeight = 21;
+constexpr int kButtonHeight = 25;
+constexpr int kTabHeader = 24;
+constexpr int kGroupCaption = 16;
+constexpr int kFillerMinHeight = 80;
+
+bool Is(const Control& c, const char* cls) { return c.InheritsFrom(cls); }
+
+// Average character width of the control's font, in pixels.
+int CharWidth(const Control& c) {
+    const Font& f = c.GetFont();
+    const int w = std::max(1, f.Size) * 7 / 8;
+    return f.Bold ? w + 1 : std::max(w, 4);
+}
+int LineHeight(const Control& c) { return std::max(1, c.GetFont().Size) * 13 / 8; }
+
+// Caption width without the accelerator's '&'.
+int TextWidth(const Control& c, const std::string& text) {
+    size_t n = core::text::Length(text);
+    n -= static_cast<size_t>(std::count(text.begin(), text.end(), '&'));
+    return static_cast<int>(n) * CharWidth(c);
+}
+
+// What the layout does with a class, worked out once per class (class names are compared
+// by walking the class chain, too slow to repeat for every control of every pass).
+struct Kind {
+    bool label, button, ownRow, filler, box;
+};
+const Kind& KindOf(const Control& c) {
+    static std::unordered_map<const char*, Kind> kinds;
+    auto it = kinds.find(c.ClassName());
+    if (it != kinds.end()) return it->second;
+    Kind k{};
+    k.label = Is(c, "TLabel") && !Is(c, "TDBText");
+    k.button = Is(c, "TButton") || Is(c, "TSpeedButton") || Is(c, "TToolButton");
+    k.ownRow = Is(c, "TCustomCheckBox") || Is(c, "TRadioButton") || Is(c, "TCustomRadioGroup");
+    k.filler = Is(c, "TDBGrid") || Is(c, "TCustomMemo") || Is(c, "TListBox") || Is(c, "TTreeView") ||
+               Is(c, "TListView") || Is(c, "TDBCtrlGrid") || Is(c, "TcxGrid") || Is(c, "TDBPlanner") ||
+               Is(c, "TPageControl") || Is(c, "TcxMemo");
+    k.box = Is(c, "TPanel") || Is(c, "TGroupBox") || Is(c, "TScrollBox") || Is(c, "TBevel");
+    return kinds.emplace(c.ClassName(), k).first->second;
+}
+bool IsLabel(const Control& c) { return KindOf(c).label; }
+bool IsButton(const Control& c) { return KindOf(c).button; }
+bool IsOwnRow(const Control& c) { return KindOf(c).ownRow; }
+bool IsFiller(const Control& c) { return KindOf(c).filler; }
+bool IsBox(const Control& c) { return KindOf(c).box; }
+
+// Natural sizes of one layout pass: a container's is asked by each of its ancestors.
+std::unordered_map<const Control*, Extent>* passSizes = nullptr;
+struct Pass {
+    std::unordered_map<const Control*, Extent> sizes;
+    std::unordered_map<const Control*, Extent>* outer = passSizes;
+    Pass() { passSizes = &sizes; }
+    ~Pass() { passSizes = outer; }
+};
+
+bool Laid(const Control& c) {
+    if (!c.Visible()) return false;
+    if (dynamic_cast<const TabSheet*>(&c)) return false;  // placed by its page control
+    return true;
+}
+bool Aligned(const Control& c) { return c.GetAlign() != Align::alNone && c.GetAlign() != Align::alCustom; }
+
+// The content's top-left corner inside a container.
+int TopInset(const Control& c) { return Is(c, "TGroupBox") ? kGroupCaption : 0; }
+
+int Items(const Control& c) {
+    if (const auto* g = dynamic_cast<const CustomRadioGroup*>(&c)) return g->Items().Count();
+    return 0;
+}
+int WidestItem(const Control& c, const core::StringList& items) {
+    int w = 0;
+    for (int i = 0; i < items.Count(); ++i) w = std::max(w, TextWidth(c, items[i]));
+    return w;
+}
+
+// Characters an edit is made for: its MaxLength, or its field's size, up to a limit.
+int EditChars(const Control& c) {
+    int n = 0;
+    if (const auto* e = dynamic_cast<const CustomEdit*>(&c)) n = e->MaxLength();
+    if (n <= 0)
+        if (const auto* d = dynamic_cast<const DBEdit*>(&c))
+            if (const db::Field* f = d->GetField()) n = f->Size() > 0 ? f->Size() : 12;
+    if (n <= 0) n = 20;
+    return std::clamp(n, 4, 40);
+}
+
+Extent LeafSize(const Control& c) {
+    const int cw = CharWidth(c);
+    if (IsLabel(c)) return {TextWidth(c, c.Caption()) + cw, LineHeight(c)};
+    if (Is(c, "TDBText")) return {std::max(TextWidth(c, c.Caption()), 16 * cw), LineHeight(c)};
+    if (const auto* t = dynamic_cast<const ToolButton*>(&c);
+        t && (t->Style() == ToolButtonStyle::tbsSeparator || t->Style() == ToolButtonStyle::tbsDivider))
+        return {8, kButtonHeight};
+    if (IsButton(c)) {
+        if (c.Caption().empty()) return {kButtonHeight, kButtonHeight};
+        return {std::max(75, TextWidth(c, c.Caption()) + 2 * kMargin), kButtonHeight};
+    }
+    if (Is(c, "TCustomCheckBox") || Is(c, "TRadioButton")) return {TextWidth(c, c.Caption()) + 24, 17};
+    if (Is(c, "TCustomRadioGroup")) {
+        const auto& g = dynamic_cast<const CustomRadioGroup&>(c);
+        const int cols = std::max(1, g.Columns());
+        const int rows = (Items(c) + cols - 1) / cols;
+        const int w = std::max(TextWidth(c, c.Caption()) + 16, cols * (WidestItem(c, g.Items()) + 32));
+        return {w + 2 * kMargin, kGroupCaption + std::max(1, rows) * 22 + kMargin};
+    }
+    if (Is(c, "TDateEdit") || Is(c, "TDBDateEdit") || Is(c, "TcxDateEdit")) return {11 * cw + 30, kEditHeight};
+    if (Is(c, "TCurrencyEdit") || Is(c, "TcxCurrencyEdit") || Is(c, "TcxCalcEdit")) return {16 * cw + 8, kEditHeight};
+    if (Is(c, "TSpinEdit")) return {10 * cw + 20, kEditHeight};
+    if (const auto* l = dynamic_cast<const CustomListControl*>(&c); l && !IsFiller(c))
+        return {std::clamp(WidestItem(c, l->Items()) + 30, 120, 360), kEditHeight};
+    if (Is(c, "TDBLookupComboBox")) return {30 * cw, kEditHeight};
+    if (Is(c, "TCustomEdit") || Is(c, "TcxCustomEdit")) return {EditChars(c) * (cw + 1) + 10, kEditHeight};
+    if (Is(c, "TStatusBar")) return {200, LineHeight(c) + 6};
+    if (Is(c, "TProgressBar")) return {150, 16};
+    if (Is(c, "TBevel")) return {2, 2};
+    // An empty panel without caption is a spacer.
+    if (Is(c, "TPanel") && c.Caption().empty()) return {2 * kMargin, 4};
+    if (Is(c, "TImage")) return {32, 32};
+    if (IsFiller(c)) return {Is(c, "TCustomMemo") ? 320 : 400, kFillerMinHeight};
+    return {10 * cw, kEditHeight};
+}
+
+struct Placement {
+    Control* c;
+    int left, top, width, height;
+};
+
+// What a layout pass computes for one container: children's places and the content size.
+struct Flow {
+    std::vector<Placement> places;
+    Extent content;
+};
+
+Flow Arrange(const WinControl& box, int width, int height);
+
+// Natural size of a container from its content.
+Extent ContainerSize(const WinControl& w) {
+    if (const auto* pc = dynamic_cast<const PageControl*>(&w)) {
+        Extent e{200, 80};
+        for (int i = 0; i < pc->PageCount(); ++i) {
+            const Extent s = ContainerSize(*pc->Pages(i));
+            e.width = std::max(e.width, s.width);
+            e.height = std::max(e.height, s.height);
+        }
+        return {e.width + 4, e.height + kTabHeader + 4};
+    }
+    const Extent c = Arrange(w, 0, 0).content;
+    return c;
+}
+
+bool HasLaidChildren(const WinControl& w) {
+    if (dynamic_cast<const PageControl*>(&w)) return true;
+    return std::any_of(w.ChildControls().begin(), w.ChildControls().end(), [](Control* k) { return Laid(*k); });
+}
+
+Extent Measure(const Control& c);
+
+Extent Natural(const Control& c) {
+    if (!passSizes) return Measure(c);
+    auto it = passSizes->find(&c);
+    if (it != passSizes->end()) return it->second;
+    const Extent e = Measure(c);
+    passSizes->emplace(&c, e);
+    return e;
+}
+
+Extent Measure(const Control& c) {
+    Extent e;
+    const auto* w = dynamic_cast<const WinControl*>(&c);
+    if (w && !IsFiller(c) && !Is(c, "TCustomRadioGroup") && HasLaidChildren(*w)) e = ContainerSize(*w);
+    else if (w && Is(c, "TPageControl")) e = ContainerSize(*w);
+    else e = LeafSize(c);
+    const unsigned x = c.ExplicitBounds();
+    if (x & Control::kWidth) e.width = c.Width();
+    if (x & Control::kHeight) e.height = c.Height();
+    return e;
+}
+
+// Windowed buttons in tab order, the others where they were made.
+std::vector<Control*> InTabOrder(std::vector<Control*> v) {
+    std::stable_sort(v.begin(), v.end(), [](Control* a, Control* b) {
+        auto* wa = dynamic_cast<WinControl*>(a);
+        auto* wb = dynamic_cast<WinControl*>(b);
+        return wa && wb && wa->TabOrder() < wb->TabOrder();
+    });
+    return v;
+}
+
+struct Row {
+    enum Kind { Field, Own, Buttons, Box } kind = Field;
+    Control* label = nullptr;
+    std::vector<Control*> items;
+};
+
+// What sits beside a field on its row: the search button without caption and the
+// description shown after it.
+bool Companion(const Control& c) { return (IsButton(c) && c.Caption().empty()) || Is(c, "TDBText"); }
+
+void Companions(const std::vector<Control*>& free, const Control* field, Row& row, std::vector<const Control*>& used) {
+    auto at = std::find(free.begin(), free.end(), field);
+    for (auto it = at == free.end() ? at : at + 1; it != free.end() && Companion(**it); ++it) {
+        if (std::find(used.begin(), used.end(), *it) != used.end()) break;
+        row.items.push_back(*it);
+        used.push_back(*it);
+    }
+}
+
+// Rows of the controls that have no Align: label and field, own rows, button rows, boxes;
+// the fillers go last and share what is left.
+void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::vector<Control*>& fillers) {
+    std::vector<const Control*> used;
+    auto isUsed = [&](const Control* c) { return std::find(used.begin(), used.end(), c) != used.end(); };
+    auto fieldLike = [](const Control& c) { return !IsLabel(c) && !IsButton(c) && !IsOwnRow(c) && !IsFiller(c) && !IsBox(c); };
+    for (size_t i = 0; i < free.size(); ++i) {
+        Control* c = free[i];
+        if (isUsed(c)) continue;
+        if (IsLabel(*c)) {
+            Control* target = nullptr;
+            if (auto* l = dynamic_cast<Label*>(c); l && l->FocusControl() &&
+                std::find(free.begin(), free.end(), l->FocusControl()) != free.end() && !isUsed(l->FocusControl()))
+                target = l->FocusControl();
+            for (size_t j = i + 1; !target && j < free.size() && !IsLabel(*free[j]); ++j)
+                if (!isUsed(free[j]) && fieldLike(*free[j])) target = free[j];
+            if (target) used.push_back(target);
+            rows.push_back({Row::Field, c, target ? std::vector<Control*>{target} : std::vector<Control*>{}});
+            if (target) Companions(free, target, rows.back(), used);
+        } else if (IsFiller(*c)) {
+            fillers.push_back(c);
+        } else if (IsButton(*c)) {
+            if (rows.empty() || rows.back().kind != Row::Buttons) rows.push_back({Row::Buttons, nullptr, {}});
+            rows.back().items.push_back(c);
+        } else if (IsOwnRow(*c)) {
+            rows.push_back({Row::Own, nullptr, {c}});
+        } else if (IsBox(*c)) {
+            rows.push_back({Row::Box, nullptr, {c}});
+        } else {
+            rows.push_back({Row::Field, nullptr, {c}});
+            Companions(free, c, rows.back(), used);
+        }
+    }
+}
+
+// A row of buttons from the left, as a tool bar or button panel shows them.
+int ButtonRow(const std::vector<Control*>& buttons, int x, int y, std::vector<Placement>& out) {
+    int h = 0;
+    for (Control* b : InTabOrder(buttons)) {
+        const Extent e = Natural(*b);
+        out.push_back({b, x, y, e.width, e.height});
+        x += e.width + (Is(*b, "TToolButton") ? 0 : kColGap);
+        h = std::max(h, e.height);
+    }
+    return h;
+}
+
+// The controls without Align, in the rectangle (x, y, width, height); width or height 0
+// measures instead.
+Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, int height, bool buttonBar,
+                bool toolBar, std::vector<Placement>& out) {
+    if (free.empty()) return {};
+    if (buttonBar) {
+        const int h = ButtonRow(free, x0 + kMargin, y0 + kButtonPadY, out);
+        int right = x0;
+        for (const Placement& p : out) right = std::max(right, p.left + p.width);
+        return {right - x0 + kMargin, h + kButtonPadY + (toolBar ? 0 : kButtonPadY)};
+    }
+    std::vector<Row> rows;
+    std::vector<Control*> fillers;
+    BuildRows(free, rows, fillers);
+    int labelCol = 0;
+    for (const Row& r : rows)
+        if (r.kind == Row::Field && r.label && !r.items.empty()) labelCol = std::max(labelCol, Natural(*r.label).width);
+    const int fieldX = x0 + kMargin + (labelCol ? labelCol + kColGap : 0);
+    const int inner = width > 0 ? width - 2 * kMargin : 0;
+    int y = y0 + kMargin, right = 0;
+    for (const Row& r : rows) {
+        int h = 0;
+        if (r.kind == Row::Buttons) {
+            h = ButtonRow(r.items, x0 + kMargin, y, out);
+            for (const Control* b : r.items) right = std::max(right, Natural(*b).width);
+            right = std::max(right, static_cast<int>(r.items.size()) * (75 + kColGap));
+        } else if (r.kind == Row::Box) {
+            Extent e = Natural(*r.items[0]);
+            const int w = inner > 0 && !(r.items[0]->ExplicitBounds() & Control::kWidth) ? inner : e.width;
+            out.push_back({r.items[0], x0 + kMargin, y, w, e.height});
+            h = e.height;
+            right = std::max(right, e.width);
+        } else {
+            int x = r.kind == Row::Own || !r.label ? fieldX : fieldX;
+            if (r.label && r.items.empty()) x = x0 + kMargin;
+            for (Control* c : r.items) h = std::max(h, Natural(*c).height);
+            if (r.label) h = std::max(h, Natural(*r.label).height);
+            if (r.label && !r.items.empty()) {
+                const Extent l = Natural(*r.label);
+                out.push_back({r.label, fieldX - kColGap - l.width, y + (h - l.height) / 2, l.width, l.height});
+            } else if (r.label) {
+                const Extent l = Natural(*r.label);
+                out.push_back({r.label, x, y, l.width, l.height});
+                right = std::max(right, l.width);
+            }
+            for (Control* c : r.items) {
+                Extent e = Natural(*c);
+                if (inner > 0 && !(c->ExplicitBounds() & Control::kWidth))
+                    e.width = std::max(16, std::min(e.width, x0 + kMargin + inner - x));
+                out.push_back({c, x, y + (h - e.height) / 2, e.width, e.height});
+                right = std::max(right, x - x0 - kMargin + e.width);
+                x += e.width + kColGap;
+            }
+        }
+        y += h + kRowGap;
+    }
+    // Fillers share the height that is left, each at least its natural height.
+    const int left = height > 0 ? y0 + height - kMargin - y : 0;
+    const int n = static_cast<int>(fillers.size());
+    for (Control* f : fillers) {
+        Extent e = Natural(*f);
+        int h = e.height;
+        if (left > 0 && !(f->ExplicitBounds() & Control::kHeight)) h = std::max(e.height, left / n - (n > 1 ? kRowGap : 0));
+        const int w = inner > 0 && !(f->ExplicitBounds() & Control::kWidth) ? inner : e.width;
+        out.push_back({f, x0 + kMargin, y, w, h});
+        right = std::max(right, e.width);
+        y += h + kRowGap;
+    }
+    return {right + 2 * kMargin, y - kRowGap + kMargin - y0};
+}
+
+bool IsButtonBar(const WinControl& box, const std::vector<Control*>& free) {
+    if (free.empty()) return false;
+    const bool allButtons = std::all_of(free.begin(), free.end(), [](Control* c) { return IsButton(*c); });
+    return allButtons && (Is(box, "TToolBar") || Is(box, "TPanel"));
+}
+
+Flow Arrange(const WinControl& box, int width, int height) {
+    Flow f;
+    const bool measure = width <= 0;
+    int x = 0, y = TopInset(box), w = width, h = height > 0 ? height - TopInset(box) : 0;
+    int extraW = 0, extraH = TopInset(box), sideH = 0, clientW = 0, clientH = 0;
+    std::vector<Control*> free, client;
+    for (Control* c : box.ChildControls()) {
+        if (!Laid(*c)) continue;
+        if (!Aligned(*c)) {
+            free.push_back(c);
+            continue;
+        }
+        Extent e = Natural(*c);
+        switch (c->GetAlign()) {
+            case Align::alTop:
+                f.places.push_back({c, x, y, w, e.height});
+                y += e.height, h -= e.height, extraH += e.height, clientW = std::max(clientW, e.width);
+                break;
+            case Align::alBottom:
+                f.places.push_back({c, x, y + h - e.height, w, e.height});
+                h -= e.height, extraH += e.height, clientW = std::max(clientW, e.width);
+                break;
+            case Align::alLeft:
+                f.places.push_back({c, x, y, e.width, h});
+                x += e.width, w -= e.width, extraW += e.width, sideH = std::max(sideH, e.height);
+                break;
+            case Align::alRight:
+                f.places.push_back({c, x + w - e.width, y, e.width, h});
+                w -= e.width, extraW += e.width, sideH = std::max(sideH, e.height);
+                break;
+            default:
+                client.push_back(c);
+        }
+    }
+    // Controls without Align take their rows first; a client-aligned control gets what is
+    // left below them.
+    std::vector<Placement> freePlaces;
+    const bool bar = IsButtonBar(box, free);
+    const Extent fr = FlowFree(free, x, y, measure ? 0 : w, measure || !client.empty() ? 0 : h, bar,
+                               Is(box, "TToolBar"), freePlaces);
+    f.places.insert(f.places.end(), freePlaces.begin(), freePlaces.end());
+    const int used = client.empty() ? 0 : fr.height;
+    for (Control* c : client) {
+        const Extent e = Natural(*c);
+        f.places.push_back({c, x, y + used, w, h - used});
+        clientW = std::max(clientW, e.width + extraW);
+        clientH = std::max(clientH, e.height + used);
+    }
+    clientW = std::max({clientW, fr.width + extraW});
+    clientH = std::max({clientH, fr.height, sideH});
+    f.content = {std::max(clientW, 1), extraH + clientH};
+    return f;
+}
+
+void Apply(WinControl& box) {
+    if (auto* pc = dynamic_cast<PageControl*>(&box)) {
+        for (int i = 0; i < pc->PageCount(); ++i) {
+            TabSheet* s = pc->Pages(i);
+            s->PlaceAt(2, kTabHeader, std::max(1, pc->Width() - 4), std::max(1, pc->Height() - kTabHeader - 2));
+            Apply(*s);
+        }
+        return;
+    }
+    const Flow f = Arrange(box, box.Width(), box.Height());
+    for (const Placement& p : f.places) {
+        // Align decides the sides it stretches, whatever the window set.
+        unsigned x = p.c->ExplicitBounds();
+        switch (p.c->GetAlign()) {
+            case Align::alTop:
+            case Align::alBottom: x &= Control::kHeight; break;
+            case Align::alLeft:
+            case Align::alRight: x &= Control::kWidth; break;
+            case Align::alClient: x = 0; break;
+            default: break;
+        }
+        p.c->PlaceAt(x & Control::kLeft ? p.c->Left() : p.left, x & Control::kTop ? p.c->Top() : p.top,
+                     x & Control::kWidth ? p.c->Width() : std::max(1, p.width),
+                     x & Control::kHeight ? p.c->Height() : std::max(1, p.height));
+    }
+    int bottom = f.content.height;
+    for (Control* c : box.ChildControls())
+        if (Laid(*c)) bottom = std::max(bottom, c->Top() + c->Height());
+    box.SetScrollHeight(bottom > box.Height() ? bottom : 0);
+    for (Control* c : box.ChildControls())
+        if (auto* w = dynamic_cast<WinControl*>(c); w && Laid(*c)) Apply(*w);
+}
+
+bool HasFiller(const WinControl& box) {
+    for (const Control* c : box.ChildControls()) {
+        if (!c->Visible()) continue;
+        if (IsFiller(*c)) return true;
+        if (const auto* w = dynamic_cast<const WinControl*>(c); w && HasFiller(*w)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Extent NaturalSize(const Control& c) {
+    Pass pass;
+    return Natural(c);
+}
+
+void LayOut(Form& form, int screenWidth, int screenHeight) {
+    Pass pass;
+    const Extent e = ContainerSize(form);
+    const unsigned x = form.ExplicitBounds();
+    // A grid or memo asks for room rather than a size: such a window opens at least at the
+    // toolkit's default size.
+    const bool stretches = HasFiller(form);
+    const int w = x & Control::kWidth ? form.Width() : std::min(std::max(e.width, stretches ? 640 : 240), screenWidth);
+    const int h =
+        x & Control::kHeight ? form.Height() : std::min(std::max(e.height, stretches ? 480 : 120), screenHeight);
+    form.PlaceAt(form.Left(), form.Top(), w, h);
+    Apply(form);
+}
+
+void LayOutChildren(WinControl& container) {
+    Pass pass;
+    Apply(container);
+}
+
+}  // namespace ui

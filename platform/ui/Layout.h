@@ -1,0 +1,27 @@
+#pragma once
+// Places the controls of a window for a person when the window does not give their
+// positions: Align, natural sizes from content and font, label-and-field rows, button rows,
+// a grid or memo taking the remaining space, scrolling containers. Left, Top, Width and
+// Height set by the window win.
+namespace ui {
+
+class Control;
+class WinControl;
+class Form;
+
+struct Extent {
+    int width = 0;
+    int height = 0;
+};
+
+// The size a control asks for from its content and font.
+Extent NaturalSize(const Control& c);
+
+// Sizes the window to what its content asks (within the screen) unless it has its own
+// size, then lays out every container in it.
+void LayOut(Form& form, int screenWidth = 1280, int screenHeight = 800);
+
+// Lays out the children of a container in its current size, and theirs (after a resize).
+void LayOutChildren(WinControl& container);
+
+}  // namespace ui

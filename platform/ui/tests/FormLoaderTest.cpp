@@ -1,0 +1,188 @@
+// Form descriptions: parsing, making components by class, properties, handlers, a derived
+// description over its base, and loads that fail with file, line and name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/tests/Cadastro.form.h"
+#include "platform/ui/tests/CadastroDerivado.form.h"
+
+using namespace ui;
+
+namespace {
+
+
+class TF_Base : public Form {
+public:
+    TF_Base(Component* owner, const FormSource& source) : Form(owner) {
+        LoadForm(*this, source, &Handlers);
+        Member(*this, B_Ok, "B_Ok");
+        Member(*this, B_Novo, "B_Novo");
+        Member(*this, Q_Lista, "Q_Lista");
+        Member(*this, DS_Lista, "DS_Lista");
+    }
+    ORVEX_CLASS("TF_Base", Form)
+    Button* B_Ok = nullptr;
+    SpeedButton* B_Novo = nullptr;
+    db::Query* Q_Lista = nullptr;
+    db::DataSource* DS_Lista = nullptr;
+    int clicks = 0;
+    int shows = 0;
+    void B_OkClick(Component*) { ++clicks; }
+    void FormShow(Component*) { ++shows; }
+    void Q_ListaAfterOpen(db::DataSet&) {}
+    virtual void NaoEhEvento(int) {}
+    static const HandlerTable Handlers;
+};
+const HandlerTable TF_Base::Handlers{nullptr,
+                                     {On("B_OkClick", &TF_Base::B_OkClick), On("FormShow", &TF_Base::FormShow),
+                                      On("Q_ListaAfterOpen", &TF_Base::Q_ListaAfterOpen),
+                                      On("NaoEhEvento", &TF_Base::NaoEhEvento)}};
+
+class TF_Derivada : public TF_Base {
+public:
+    TF_Derivada(Component* owner) : TF_Base(owner, forms::Cadastro) {
+        LoadForm(*this, forms::CadastroDerivado, &Handlers);
+        Member(*this, E_Nome, "E_Nome");
+    }
+    ORVEX_CLASS("TF_Derivada", TF_Base)
+    DBEdit* E_Nome = nullptr;
+};
+
+struct Loader : ::testing::Test {
+    Application app;
+};
+
+TEST_F(Loader, MakesTheTreeSetsPropertiesAndBindsHandlers) {
+    auto* f = ui::Create<TF_Base>(&app, forms::Cadastro);
+    Owned<TF_Base> hold(f);
+    EXPECT_EQ(f->Name(), "F_Base");
+    EXPECT_EQ(f->Caption(), "Cadastro \"base\"");
+    EXPECT_EQ(f->GetPosition(), Position::poScreenCenter);
+    EXPECT_TRUE(f->KeyPreview());
+    auto* painel = f->Find<Panel>("Painel");
+    ASSERT_NE(painel, nullptr);
+    EXPECT_EQ(painel->Parent(), f);
+    EXPECT_EQ(painel->GetAlign(), Align::alTop);
+    EXPECT_EQ(f->B_Ok->Parent(), painel);
+    EXPECT_TRUE(f->B_Ok->Default());
+    EXPECT_EQ(f->B_Ok->GetModalResult(), mrOk);
+    EXPECT_TRUE(f->B_Novo->GetFont().Bold);
+    EXPECT_TRUE(f->B_Novo->GetFont().Italic);
+    EXPECT_FALSE(f->B_Novo->GetFont().Underline);
+    ASSERT_EQ(f->Q_Lista->SQL().Count(), 2);
+    EXPECT_EQ(f->Q_Lista->SQL()[1], "FROM PESSOA");
+    EXPECT_EQ(f->Q_Lista->DatabaseName(), "Data_Base");
+    ASSERT_NE(f->Q_Lista->UpdateObject(), nullptr);
+    EXPECT_EQ(f->Q_Lista->UpdateObject()->DeleteSQL()[0], "DELETE FROM PESSOA WHERE ID = :OLD_ID");
+    EXPECT_TRUE(static_cast<bool>(f->Q_Lista->AfterOpen));
+    EXPECT_EQ(f->DS_Lista->GetDataSet(), f->Q_Lista);
+    auto* grade = f->Find<DBGrid>("Grade");
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->DataSource(), f->DS_Lista);
+    ASSERT_EQ(grade->ColumnCount(), 1);
+    EXPECT_EQ(grade->Columns(0)->Title().Caption, "Nome");
+    EXPECT_EQ(grade->Columns(0)->Width(), 120);
+    auto* menu = f->Find<PopupMenu>("Menu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Items().Count(), 1);
+    EXPECT_EQ(menu->Items().Items(0)->Name(), "Novo1");
+
+    f->Show();
+    Dispatch::Click(*f->B_Ok);
+    menu->Items().Items(0)->Click();
+    EXPECT_EQ(f->clicks, 2);
+}
+
+TEST_F(Loader, PropertiesReadBackThroughTheSameTable) {
+    Owned<TF_Base> f(ui::Create<TF_Base>(&app, forms::Cadastro));
+    EXPECT_EQ(GetProperty(*f->B_Ok, "Caption"), "&OK");
+    EXPECT_EQ(GetProperty(*f->B_Ok, "default"), "True");
+    EXPECT_EQ(GetProperty(*f->B_Ok, "TabOrder"), "0") << "the only windowed child of its panel";
+    EXPECT_EQ(GetProperty(*f->FindComponent("Painel"), "Align"), "alTop");
+    EXPECT_EQ(GetProperty(*f->FindComponent("Grade"), "DataSource"), "DS_Lista");
+    EXPECT_EQ(GetProperty(*f->FindComponent("Q_Lista"), "SQL"), "SELECT NOME\nFROM PESSOA");
+    EXPECT_EQ(GetProperty(*f->B_Ok, "NoSuchProperty"), std::nullopt);
+    EXPECT_EQ(GetProperty(*f->B_Ok, "OnClick"), std::nullopt) << "events are not read as text";
+}
+
+TEST_F(Loader, DerivedDescriptionChangesAndAddsOverItsBase) {
+    Owned<TF_Derivada> f(ui::Create<TF_Derivada>(&app));
+    EXPECT_EQ(f->Name(), "F_Derivada");
+    EXPECT_EQ(f->Caption(), "Derivada");
+    EXPECT_FALSE(f->B_Novo->Visible());
+    EXPECT_TRUE(f->B_Ok->Default()) << "kept from the base";
+    EXPECT_EQ(f->E_Nome->Parent(), f.get());
+    EXPECT_EQ(f->E_Nome->DataSource(), f->DS_Lista);
+    EXPECT_EQ(f->E_Nome->DataField(), "NOME");
+    EXPECT_EQ(f->E_Nome->MaxLength(), 40);
+    EXPECT_EQ(f->Find<Label>("L_Nome")->FocusControl(), f->E_Nome);
+    f->Show();
+    EXPECT_EQ(f->shows, 1) << "the base's handler stays bound";
+}
+
+struct Falha {
+    const char* nome;
+    const char* texto;
+    int linha;
+    const char* mensagem;
+};
+
+class LoadFailure : public ::testing::TestWithParam<Falha> {
+protected:
+    Application app;
+};
+
+TEST_P(LoadFailure, NamesFileLineAndWhat) {
+    const Falha& f = GetParam();
+    try {
+        Owned<TF_Base> w(ui::Create<TF_Base>(&app, FormSource{"test/Base.form", f.texto}));
+        FAIL() << "loaded";
+    } catch (const FormError& e) {
+        EXPECT_EQ(e.File(), "test/Base.form");
+        EXPECT_EQ(e.Line(), f.linha) << e.what();
+        EXPECT_NE(std::string(e.what()).find(f.mensagem), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("test/Base.form:" + std::to_string(f.linha) + ": ", 0), 0u) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, LoadFailure,
+    ::testing::Values(
+        Falha{"UnknownClass", "object F_Base: TF_Base\n  object X: TBotaoMagico\n  end\nend\n", 2,
+              "unknown class TBotaoMagico"},
+        Falha{"UnknownProperty", "object F_Base: TF_Base\n  object B_Ok: TButton\n\n    Cor = clRed\n  end\nend\n", 4,
+              "unknown property Cor of TButton"},
+        Falha{"UnknownHandler", "object F_Base: TF_Base\n  object B_Ok: TButton\n    OnClick = B_OkClik\n  end\nend\n",
+              3, "unknown handler B_OkClik"},
+        Falha{"HandlerOfAnotherSignature",
+              "object F_Base: TF_Base\n  object B_Ok: TButton\n    OnClick = NaoEhEvento\n  end\nend\n", 3,
+              "handler NaoEhEvento does not fit"},
+        Falha{"UnknownComponent", "object F_Base: TF_Base\n  object G: TDBGrid\n    DataSource = DS_Nada\n  end\nend\n",
+              3, "unknown component DS_Nada"},
+        Falha{"ReferenceOfWrongKind",
+              "object F_Base: TF_Base\n  object P: TPanel\n  end\n  object G: TDBGrid\n    DataSource = P\n  end\nend\n",
+              5, "P is not a database component"},
+        Falha{"MissingInherited", "inherited F_Base: TF_Base\n  inherited B_Sumido: TButton\n  end\nend\n", 2,
+              "no inherited component B_Sumido"},
+        Falha{"DuplicateName", "object F_Base: TF_Base\n  object A: TPanel\n  end\n  object A: TPanel\n  end\nend\n", 4,
+              "duplicate component A"},
+        Falha{"BadEnumValue", "object F_Base: TF_Base\n  Position = poNoMeio\nend\n", 2, "unknown value poNoMeio"},
+        Falha{"TextWhereANumberGoes", "object F_Base: TF_Base\n  Width = \"largo\"\nend\n", 2, "expected a number"},
+        Falha{"UnterminatedString", "object F_Base: TF_Base\n  Caption = \"sem fim\n  end\n", 2, "unterminated string"},
+        Falha{"MissingEnd", "object F_Base: TF_Base\n  object P: TPanel\n  end\n", 4, "missing end of F_Base"},
+        Falha{"WrongWindowClass", "object F_Base: TF_Outra\nend\n", 1, "the description is of TF_Outra"}),
+    [](const ::testing::TestParamInfo<Falha>& i) { return std::string(i.param.nome); });
+
+}  // namespace

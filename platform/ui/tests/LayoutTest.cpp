@@ -1,0 +1,197 @@
+// The layout a person sees: tool bar rows, label-and-field rows, own rows for check boxes,
+// a grid taking what is left, explicit positions kept, scrolling, the window's own size,
+// and the outline's geometry.
+#include <gtest/gtest.h>
+
+#include "platform/ui/BatchInteraction.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/testing/GeometryCheck.h"
+#include "platform/ui/tests/Fixture.h"
+
+using namespace ui;
+
+namespace {
+
+class TF_Layout : public Form {
+public:
+    TF_Layout(Component* owner, std::string_view text) : Form(owner) { LoadForm(*this, {"test/Layout.form", text}, nullptr); }
+    ORVEX_CLASS("TF_Layout", Form)
+    template <class T>
+    T& C(const char* name) {
+        return *Find<T>(name);
+    }
+};
+
+constexpr const char* kCadastro = R"(object F_Cadastro: TF_Layout
+  Caption = "Cadastro"
+  object ToolBar1: TToolBar
+    ShowCaptions = True
+    object B_Sair: TSpeedButton
+      Caption = "&Sair"
+    end
+    object B_Novo: TSpeedButton
+      Caption = "&Novo"
+    end
+    object Sep: TToolButton
+      Style = tbsDivider
+    end
+    object B_Altera: TSpeedButton
+      Caption = "&Altera o registro corrente"
+    end
+  end
+  object StatusBar1: TStatusBar
+  end
+  object L_Codigo: TLabel
+    Caption = "Código"
+  end
+  object E_Codigo: TEdit
+    MaxLength = 6
+  end
+  object L_Nome: TLabel
+    Caption = "Nome do pecuarista"
+    FocusControl = E_Nome
+  end
+  object C_Ativo: TCheckBox
+    Caption = "Ativo"
+  end
+  object E_Nome: TEdit
+    MaxLength = 60
+  end
+  object Grade: TDBGrid
+  end
+end
+)";
+
+Control& Named(Form& f, const char* n) { return *dynamic_cast<Control*>(f.FindComponent(n)); }
+
+TEST(Layout, ToolBarButtonsFlowLeftToRightAtTheirNaturalSize) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, kCadastro));
+    LayOut(*f);
+    Control& novo = Named(*f, "B_Novo");
+    EXPECT_EQ(novo.Left(), 75 + 8 + 6) << "after B_Sair";
+    EXPECT_EQ(novo.Top(), 4);
+    EXPECT_EQ(novo.Width(), 75);
+    EXPECT_EQ(novo.Height(), 25);
+    EXPECT_GT(Named(*f, "B_Altera").Width(), 75) << "a long caption widens its button";
+    EXPECT_EQ(Named(*f, "ToolBar1").Height(), 4 + 25) << "the buttons and the gap above them";
+    EXPECT_EQ(Named(*f, "ToolBar1").Width(), f->Width());
+    EXPECT_EQ(Named(*f, "StatusBar1").Top() + Named(*f, "StatusBar1").Height(), f->Height());
+}
+
+TEST(Layout, LabelsAreRightAlignedBesideTheirFields) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, kCadastro));
+    LayOut(*f);
+    Control& lc = Named(*f, "L_Codigo");
+    Control& ln = Named(*f, "L_Nome");
+    Control& ec = Named(*f, "E_Codigo");
+    Control& en = Named(*f, "E_Nome");
+    EXPECT_EQ(lc.Left() + lc.Width(), ln.Left() + ln.Width()) << "one right edge for the label column";
+    EXPECT_LT(ln.Left(), lc.Left()) << "the longer label starts further left";
+    EXPECT_EQ(ec.Left(), en.Left());
+    EXPECT_GT(ec.Left(), ln.Left() + ln.Width());
+    EXPECT_GT(en.Width(), ec.Width()) << "wider for its longer MaxLength";
+    // The label sits on its field's row, centred.
+    EXPECT_LT(ln.Top(), en.Top() + en.Height());
+    EXPECT_GT(ln.Top() + ln.Height(), en.Top());
+    // FocusControl pairs L_Nome with E_Nome, so the check box is a row of its own below.
+    Control& ativo = Named(*f, "C_Ativo");
+    EXPECT_GE(ativo.Top(), en.Top() + en.Height());
+    EXPECT_EQ(ativo.Left(), en.Left());
+}
+
+TEST(Layout, GridTakesTheRemainingSpaceAndFollowsAResize) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, kCadastro));
+    LayOut(*f);
+    Control& grade = Named(*f, "Grade");
+    const int status = Named(*f, "StatusBar1").Top();
+    EXPECT_EQ(grade.Top() + grade.Height(), status - 8);
+    f->SetBounds(0, 0, 900, 700);
+    LayOutChildren(*f);
+    EXPECT_EQ(grade.Width(), 900 - 16);
+    EXPECT_EQ(grade.Top() + grade.Height(), Named(*f, "StatusBar1").Top() - 8);
+    EXPECT_TRUE(ui::testing::GeometryFaults(*f).empty());
+}
+
+TEST(Layout, PositionsTheDescriptionGivesWin) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+  object B_Ok: TButton
+    Caption = "OK"
+    Left = 200
+    Width = 90
+  end
+  object P: TPanel
+    Height = 50
+  end
+end
+)"));
+    LayOut(*f);
+    Control& ok = Named(*f, "B_Ok");
+    EXPECT_EQ(ok.Left(), 200);
+    EXPECT_EQ(ok.Width(), 90);
+    EXPECT_EQ(ok.Height(), 25) << "natural where not given";
+    EXPECT_EQ(Named(*f, "P").Height(), 50);
+}
+
+TEST(Layout, WindowTakesTheSizeItsContentAsksWithinTheScreen) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, kCadastro));
+    LayOut(*f, 1280, 800);
+    EXPECT_GE(f->Width(), 400 + 16) << "the grid's natural width";
+    EXPECT_LE(f->Width(), 1280);
+    Application app2;
+    Owned<TF_Layout> g(ui::Create<TF_Layout>(&app2, kCadastro));
+    LayOut(*g, 300, 200);
+    EXPECT_EQ(g->Width(), 300);
+    EXPECT_EQ(g->Height(), 200);
+    EXPECT_GT(g->ScrollHeight(), 200) << "what does not fit scrolls";
+}
+
+TEST(Layout, GroupBoxTooSmallScrollsInsteadOfCuttingItsFields) {
+    std::string text = "object F: TF_Layout\n  object G: TGroupBox\n    Caption = \"Dados\"\n    Height = 80\n";
+    for (int i = 0; i < 8; ++i)
+        text += "    object L" + std::to_string(i) + ": TLabel\n      Caption = \"Campo\"\n    end\n    object E" +
+                std::to_string(i) + ": TEdit\n    end\n";
+    text += "  end\nend\n";
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, text));
+    LayOut(*f);
+    auto& g = dynamic_cast<WinControl&>(Named(*f, "G"));
+    EXPECT_EQ(g.Height(), 80);
+    EXPECT_GT(g.ScrollHeight(), 80);
+    EXPECT_TRUE(ui::testing::GeometryFaults(*f).empty());
+}
+
+TEST(Layout, OutlineShowsEachControlsPlace) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, kCadastro));
+    LayOut(*f);
+    const std::string o = Outline(*f, true);
+    EXPECT_NE(o.find("    TSpeedButton B_Novo \"&Novo\" @89,4 75x25\n"), std::string::npos) << o;
+    EXPECT_EQ(Outline(*f).find('@'), std::string::npos) << "no geometry unless asked";
+}
+
+TEST(GeometryCheck, FindsZeroSizesControlsOutsideAndOverlaps) {
+    uitest::WindowFixture w;
+    w.form->SetBounds(0, 0, 200, 100);
+    auto* a = w.Add<Button>("A");
+    a->SetBounds(0, 0, 50, 20);
+    auto* b = w.Add<Button>("B");
+    b->SetBounds(40, 10, 50, 20);
+    auto* z = w.Add<Button>("Z");
+    z->SetBounds(100, 50, 0, 20);
+    auto* o = w.Add<Button>("O");
+    o->SetBounds(180, 60, 50, 20);
+    const auto faults = ui::testing::GeometryFaults(*w.form);
+    ASSERT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
+    EXPECT_EQ(faults[0], "Z: zero size @100,50 0x20");
+    EXPECT_EQ(faults[1], "O: outside F_Test @180,60 50x20 in 200x100");
+    EXPECT_EQ(faults[2], "A @0,0 50x20 overlaps B @40,10 50x20");
+}
+
+}  // namespace
