@@ -82,6 +82,7 @@ int Retorno(const std::vector<std::string>& args) {
         TF_Processar_Retorno janela(nullptr);
         janela.Edit2->SetText(arquivo);
         modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
+        sessao->EndHandOver();
         try {
             TF_Processar_Retorno* variavel = &janela;
             entrada(variavel);

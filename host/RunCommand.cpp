@@ -171,6 +171,7 @@ int Run(const std::vector<std::string>& args) {
     int code = 0;
     try {
         dbsync(nullptr, &session->Connection(), nullptr);
+        session->EndHandOver();
         if (entry) entry(nullptr, o.modal);
 #ifdef ORVEX_DESKTOP
         // A modeless window stays until the person closes it.

@@ -26,6 +26,15 @@ bool ShowsText(const Control& c) {
            c.InheritsFrom("TDBLookupComboBox");
 }
 
+// What the screen shows of a control's text: a password field shows its mask character only.
+std::string ShownText(const Control& c) {
+    const auto* edit = dynamic_cast<const CustomEdit*>(&c);
+    if (!edit || edit->PasswordChar() == 0) return c.Text();
+    size_t chars = 0;
+    for (unsigned char ch : c.Text()) chars += (ch & 0xC0) != 0x80;
+    return std::string(chars, edit->PasswordChar());
+}
+
 void OutlineControl(const Control& c, int depth, std::string& out) {
     if (!c.Visible()) return;
     if (const auto* t = dynamic_cast<const TabSheet*>(&c); t && !t->TabVisible()) return;
@@ -33,7 +42,7 @@ void OutlineControl(const Control& c, int depth, std::string& out) {
     line += c.ClassName();
     if (!c.Name().empty()) line += " " + c.Name();
     if (ShowsText(c)) {
-        line += " = \"" + c.Text() + "\"";
+        line += " = \"" + ShownText(c) + "\"";
     } else if (!c.Caption().empty()) {
         line += " \"" + c.Caption() + "\"";
     }

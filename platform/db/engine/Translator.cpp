@@ -378,14 +378,37 @@ public:
 
     bool StartsQuery() const { return Word("SELECT") || Word("WITH"); }
 
+    // Counts nesting while it lives. A statement nests only so deep: beyond it the parser, the
+    // emitter and SQLite would run out of stack. A nesting level weighs more than a chained operator.
+    class Deeper {
+    public:
+        Deeper(Parser& p, int weight) : p_(p) { Add(weight); }
+        ~Deeper() { p_.depth_ -= n_; }
+        Deeper(const Deeper&) = delete;
+        Deeper& operator=(const Deeper&) = delete;
+        void Add(int weight) {
+            n_ += weight;
+            p_.depth_ += weight;
+            if (p_.depth_ > kMaxDepth) OraFail(6500, "PL/SQL: storage error: statement nested too deeply");
+        }
+
+    private:
+        Parser& p_;
+        int n_ = 0;
+    };
+    static constexpr int kMaxDepth = 1200;
+    static constexpr int kLevel = 4;
+
 private:
     std::string_view src_;
     std::vector<Token> t_;
     std::vector<std::string> upper_;  // upper-case text of identifiers, empty for other tokens
     size_t p_ = 0;
+    int depth_ = 0;
 };
 
 QueryP Parser::ParseQuery() {
+    Deeper deeper(*this, kLevel);
     auto q = std::make_unique<Query>();
     if (AcceptWord("WITH")) {
         do {
@@ -531,7 +554,7 @@ void Parser::ParseTablePrimary(TableRef& r) {
         r.name.push_back(TakeName());
         while (AcceptOp(".")) r.name.push_back(TakeName());
         if (r.name.size() > 2) OraFail(933, "SQL command not properly ended");
-        if (AcceptOp("@")) TakeName();  // database links resolve locally
+        if (Op("@")) OraFail(2019, "connection description for remote database not found");
     }
     if (AcceptWord("AS")) r.alias = TakeName();
     else if (Cur().kind == TokenKind::QuotedIdentifier || (Cur().kind == TokenKind::Identifier && !Reserved()))
@@ -574,8 +597,10 @@ TableRef Parser::ParseTableRef() {
 
 ExprP Parser::ParseChain(const char* word, EK kind, ExprP (Parser::*next)()) {
     size_t t0 = p_;
+    Deeper deeper(*this, kind == EK::Or ? kLevel : 0);
     ExprP l = (this->*next)();
     while (AcceptWord(word)) {
+        deeper.Add(1);
         auto e = std::make_unique<Expr>(kind);
         e->a.push_back(std::move(l));
         e->a.push_back((this->*next)());
@@ -593,6 +618,7 @@ ExprP Parser::ParseAnd() { return ParseChain("AND", EK::And, &Parser::ParseNot);
 ExprP Parser::ParseNot() {
     size_t t0 = p_;
     if (AcceptWord("NOT")) {
+        Deeper deeper(*this, 1);
         auto e = std::make_unique<Expr>(EK::Not);
         e->a.push_back(ParseNot());
         e->t0 = t0;
@@ -692,8 +718,10 @@ ExprP Parser::ParseCompare() {
 
 ExprP Parser::ParseAdditive() {
     size_t t0 = p_;
+    Deeper deeper(*this, 0);
     ExprP l = ParseMul();
     while (Op("+") || Op("-") || Op("||")) {
+        deeper.Add(1);
         auto e = std::make_unique<Expr>(EK::Binary);
         e->s = t_[p_++].text;
         e->a.push_back(std::move(l));
@@ -707,8 +735,10 @@ ExprP Parser::ParseAdditive() {
 
 ExprP Parser::ParseMul() {
     size_t t0 = p_;
+    Deeper deeper(*this, 0);
     ExprP l = ParseUnary();
     while (Op("*") || Op("/")) {
+        deeper.Add(1);
         auto e = std::make_unique<Expr>(EK::Binary);
         e->s = t_[p_++].text;
         e->a.push_back(std::move(l));
@@ -725,6 +755,7 @@ ExprP Parser::ParseUnary() {
     if (Op("-") || Op("+")) {
         bool minus = Op("-");
         ++p_;
+        Deeper deeper(*this, 1);
         ExprP inner = ParseUnary();
         if (!minus) return inner;
         auto e = std::make_unique<Expr>(EK::Neg);
@@ -1061,7 +1092,8 @@ public:
     Em E(Expr& e, Scope& sc);
     Em WriteConvert(Em v, const ColumnDef& col, const TableDef& table);
     std::string ColumnRefSql(Scope& sc, const std::string& alias, const std::string& col);
-    Source TableSource(const std::vector<std::string>& name, const std::string& alias);
+    Source TableSource(const std::vector<std::string>& name, const std::string& alias,
+                       Privilege use = Privilege::Select);
     bool noBinds = false;
 
 private:
@@ -1098,7 +1130,7 @@ std::string Emitter::ColumnRefSql(Scope&, const std::string& emitAlias, const st
     return emitAlias.empty() ? QuoteIdent(col) : emitAlias + "." + QuoteIdent(col);
 }
 
-Source Emitter::TableSource(const std::vector<std::string>& name, const std::string& alias) {
+Source Emitter::TableSource(const std::vector<std::string>& name, const std::string& alias, Privilege use) {
     Source s;
     if (name.size() == 1) {
         for (auto it = ctes_.rbegin(); it != ctes_.rend(); ++it) {
@@ -1114,6 +1146,8 @@ Source Emitter::TableSource(const std::vector<std::string>& name, const std::str
     }
     const TableDef* t = name.size() == 2 ? schema_.FindTable(name[0], name[1]) : schema_.FindTable("", name[0]);
     if (!t) OraFail(942, "table or view does not exist");
+    tr_.uses.push_back(ObjectUse{t->schema, t->name, use});
+    schema_.Using(tr_.uses.back());
     s.table = t;
     s.alias = alias.empty() ? t->name : alias;
     s.emitAlias = QuoteIdent(s.alias);
@@ -2294,9 +2328,12 @@ std::pair<std::string, std::string> StatementTranslator::QualifiedName() {
     if (P.AcceptOp(".")) {
         std::string b = P.TakeName();
         if (!schema_.IsSchema(a)) OraFail(1918, "user '" + a + "' does not exist");
+        tr_.ddlSchemas.push_back(a);
         return {a, b};
     }
-    return {schema_.Schemas().empty() ? "SYS" : schema_.Schemas().front(), a};
+    std::string s = schema_.Schemas().empty() ? "SYS" : schema_.Schemas().front();
+    tr_.ddlSchemas.push_back(s);
+    return {s, a};
 }
 
 Translation StatementTranslator::Run() {
@@ -2349,7 +2386,7 @@ Translation StatementTranslator::Run() {
                     P.ExpectWord("BY");
                     const Token& pw = P.Cur();
                     if (pw.kind == TokenKind::End) OraFail(1979, "missing or invalid password for role '" + tr_.role + "'");
-                    tr_.rolePassword = pw.kind == TokenKind::Identifier ? UpperAscii(pw.text) : pw.text;
+                    tr_.rolePassword = pw.text;  // case-sensitive as typed, quoted or not
                     P.Skip();
                 }
                 SkipToEnd();
@@ -2421,7 +2458,7 @@ void StatementTranslator::Insert() {
     std::string alias;
     if (P.Cur().kind == TokenKind::Identifier && !IsReserved(P.Cur()) && !P.Word("VALUES") && !P.Word("SELECT") && !P.Word("WITH"))
         alias = P.TakeName();
-    Source src = em_.TableSource(name, alias);
+    Source src = em_.TableSource(name, alias, Privilege::Insert);
     if (!src.table) OraFail(942, "table or view does not exist");
     const TableDef& table = *src.table;
     if (table.isView) OraFail(1732, "data manipulation operation not legal on this view");
@@ -2489,7 +2526,7 @@ void StatementTranslator::Update() {
     std::string alias;
     if (P.Cur().kind == TokenKind::Identifier && !P.Word("SET")) alias = P.TakeName();
     else if (P.Cur().kind == TokenKind::QuotedIdentifier) alias = P.TakeName();
-    Source src = em_.TableSource(name, alias);
+    Source src = em_.TableSource(name, alias, Privilege::Update);
     if (!src.table) OraFail(942, "table or view does not exist");
     const TableDef& table = *src.table;
     if (table.isView) OraFail(1732, "data manipulation operation not legal on this view");
@@ -2544,7 +2581,7 @@ void StatementTranslator::Delete() {
     std::string alias;
     if ((P.Cur().kind == TokenKind::Identifier && !IsReserved(P.Cur())) || P.Cur().kind == TokenKind::QuotedIdentifier)
         alias = P.TakeName();
-    Source src = em_.TableSource(name, alias);
+    Source src = em_.TableSource(name, alias, Privilege::Delete);
     if (!src.table) OraFail(942, "table or view does not exist");
     const TableDef& table = *src.table;
     if (table.isView) OraFail(1732, "data manipulation operation not legal on this view");
@@ -2925,6 +2962,7 @@ void StatementTranslator::Drop() {
         }
         std::string owner = schema_.IndexSchema(s, n);
         if (owner.empty()) OraFail(1418, "specified index does not exist");
+        tr_.ddlSchemas.push_back(owner);
         SkipToEnd();
         tr_.statements.push_back("DROP INDEX " + PhysName(owner, n));
         tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$CONSTRAINTS\" WHERE OWNER = {} AND CONSTRAINT_NAME = {}",
@@ -3099,6 +3137,12 @@ void StatementTranslator::Alter() {
 
 Translation Translate(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,
                       const Catalog& catalog) {
+    if (AccountStatement account = ParseAccountStatement(sql); account.op != AccountStatement::Op::None) {
+        Translation tr;
+        tr.kind = StmtKind::Account;
+        tr.account = std::move(account);
+        return tr;
+    }
     StatementTranslator st(sql, binds, schema, catalog);
     return st.Run();
 }
