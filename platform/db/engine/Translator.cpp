@@ -2103,10 +2103,12 @@ Em Emitter::E(Expr& e, Scope& sc) {
                     }
                 };
                 flat(e);
+                // SQLite takes at most 127 arguments: longer chains go in nested calls of 100
                 std::string s = "ora_cat(";
                 int size = 0;
                 for (size_t i = 0; i < ops.size(); ++i) {
                     Em v = E(*ops[i], sc);
+                    if (i && i % 100 == 0) s = "ora_cat(" + s + ")";
                     s += (i ? ", " : "") + AsText(v);
                     if (TextLike(v.t.vt)) size += v.t.size;
                     else if (v.t.vt == VT::Date) size += 19;
@@ -2119,7 +2121,14 @@ Em Emitter::E(Expr& e, Scope& sc) {
             ColType t = TNumber();
             if (e.s == "+" && (l.t.vt == VT::Date || r.t.vt == VT::Date)) t = TDate();
             if (e.s == "-" && l.t.vt == VT::Date && r.t.vt != VT::Date) t = TDate();
-            return Em{"(" + AsNumber(l) + " " + e.s + " " + AsNumber(r) + ")", t};
+            // A left operand of the same level needs no parentheses of its own: SQLite's parser has
+            // a short stack, and a long sum would overflow it one parenthesis per term.
+            std::string left = AsNumber(l);
+            auto level = [](const std::string& op) { return op == "+" || op == "-" ? 1 : op == "*" ? 2 : 0; };
+            if (e.a[0]->k == EK::Binary && level(e.s) != 0 && level(e.a[0]->s) == level(e.s) && left.size() > 2 &&
+                left.front() == '(' && left.back() == ')')
+                left = left.substr(1, left.size() - 2);
+            return Em{"(" + left + " " + e.s + " " + AsNumber(r) + ")", t};
         }
         case EK::And: return Em{"(" + E(*e.a[0], sc).sql + " AND " + E(*e.a[1], sc).sql + ")", TNumber()};
         case EK::Or: return Em{"(" + E(*e.a[0], sc).sql + " OR " + E(*e.a[1], sc).sql + ")", TNumber()};
@@ -2211,6 +2220,7 @@ Em Emitter::E(Expr& e, Scope& sc) {
         }
         case EK::Paren: {
             Em v = E(*e.a[0], sc);
+            if (e.a[0]->k == EK::Paren) return v;  // one pair is as good as many
             return Em{"(" + v.sql + ")", v.t};
         }
         case EK::List: {

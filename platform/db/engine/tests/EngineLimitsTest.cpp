@@ -45,6 +45,15 @@ TEST_P(Limits, RunOrFailWithAnOracleError) {
 }
 
 const LimitCase kCases[] = {
+    {"SumOf500Terms", [] { return "SELECT " + Repeat("1", 500, " + ") + " FROM DUAL"; }, 0, "500"},
+    {"SumOf500Columns",
+     [] { return "SELECT " + Repeat("X", 500, " + ") + " FROM (SELECT 2 X FROM DUAL)"; }, 0, "1000"},
+    {"ProductAndDifferenceChains",
+     [] { return "SELECT 100 - " + Repeat("1", 300, " - ") + " + 2 * " + Repeat("1", 300, " * ") + " FROM DUAL"; }, 0,
+     "-198"},
+    {"ConcatenationOf500Values",
+     [] { return "SELECT LENGTH(" + Repeat("'ab'", 500, " || ") + ") FROM DUAL"; }, 0, "1000"},
+    {"TwoHundredParentheses", [] { return "SELECT " + Nested(200, "(", "4", ")") + " FROM DUAL"; }, 0, "4"},
     {"OrderByColumnPosition",
      [] { return "SELECT X FROM (SELECT 2 X FROM DUAL UNION ALL SELECT 1 FROM DUAL) ORDER BY 1"; }, 0, "1"},
     {"OrderByPositionDescending",
