@@ -8,6 +8,10 @@
 
 namespace host {
 
+namespace {
+constexpr const char* kDeleteSessionRows = "DELETE ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%'";
+}  // namespace
+
 HostSession::HostSession(const std::string& dataDir, const std::string& user, const std::string& password)
     : dataDir_(dataDir), password_(password) {
     server_ = server::OpenServer(dataDir);
@@ -31,6 +35,12 @@ HostSession::~HostSession() {
     server_.reset();
 }
 
+void HostSession::EndHandOver() {
+    if (!session_->InTransaction()) return;
+    session_->Execute(kDeleteSessionRows);
+    session_->Commit();
+}
+
 db::Connection& HostSession::Connection() { return *session_; }
 db::engine::Session& HostSession::Session() { return *session_; }
 db::engine::Server& HostSession::Server() { return *server_; }
@@ -46,7 +56,8 @@ std::vector<std::pair<std::string, std::string>> HostSession::ConnectionParamete
 }
 
 void HostSession::WriteSessionRows(const std::vector<std::pair<std::string, std::string>>& parameters) {
-    session_->Execute("DELETE ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%'");
+    if (!session_->InTransaction()) session_->StartTransaction();
+    session_->Execute(kDeleteSessionRows);
     int position = 0;
     for (const auto& [name, value] : parameters) {
         db::BindList binds{{"NAME", "*BDE*" + name}, {"VALUE", value}, {"POS", ++position}};

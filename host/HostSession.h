@@ -46,8 +46,12 @@ public:
     // The connection parameters the host hands to a module, in order (name, value).
     std::vector<std::pair<std::string, std::string>> ConnectionParameters(int language = 1) const;
     // Writes them into ORVEX.ORVEX_SESSION as the module expects before DBSync: NAME
-    // "*BDE*" + name, C_VALUE the value, N_VALUE the position.
+    // "*BDE*" + name, C_VALUE the value, N_VALUE the position. They hold the password, so they
+    // are written in a transaction of this session that is never committed with them: DBSync
+    // reads and deletes them in the same session, and a crashed run leaves nothing on disk.
     void WriteSessionRows(const std::vector<std::pair<std::string, std::string>>& parameters);
+    // After DBSync: removes rows the module left and commits the rest of the hand-over.
+    void EndHandOver();
 
 private:
     std::string dataDir_;

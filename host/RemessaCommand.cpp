@@ -118,6 +118,7 @@ int Remessa(const std::vector<std::string>& args) {
                                       : pagamento.Q_Parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
         if (!core::text::Trim(pasta).empty() && fs::path(pasta).is_relative()) fs::create_directories(pasta);
         modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
+        sessao->EndHandOver();
         try {
             entrada(pagamento, senha);
             auto rs = sessao->Session().Execute(

@@ -90,6 +90,7 @@ int Retorno(const std::vector<std::string>& args) {
             banco + "'");
         if (!bancos.rows.empty() && !bancos.rows[0][0].IsNull()) janela.edtBanco->SetText(bancos.rows[0][0].AsString());
         modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
+        sessao->EndHandOver();
         try {
             TF_Processar_Retorno* variavel = &janela;
             entrada(variavel);

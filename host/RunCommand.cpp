@@ -259,6 +259,7 @@ int Run(const std::vector<std::string>& args) {
     const std::string what = o.window.empty() ? o.entry : o.window;
     try {
         dbsync(nullptr, &session->Connection(), nullptr);
+        session->EndHandOver();
         job();
 #ifdef ORVEX_DESKTOP
         // A modeless window stays until the person closes it.

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -78,6 +79,12 @@ std::vector<unsigned char> Derive(const std::string& password, const std::vector
     return out;
 }
 
+std::string NewSaltHex() {
+    unsigned char salt[kSaltBytes];
+    if (RAND_bytes(salt, sizeof salt) != 1) throw core::Exception("no random source for the password salt");
+    return ToHex(salt, sizeof salt);
+}
+
 }  // namespace
 
 std::string HashPassword(const std::string& password, const std::string& saltHex, int iterations) {
@@ -95,9 +102,7 @@ void CreateUser(db::Connection& session, const std::string& name, const std::str
     if (!session.Execute("SELECT USERNAME FROM SYS.USERS WHERE USERNAME = :U", find).rows.empty())
         throw core::DatabaseError(1920, "ORA-01920: user name '" + upper + "' conflicts with another user or role name");
 
-    unsigned char salt[kSaltBytes];
-    if (RAND_bytes(salt, sizeof salt) != 1) throw core::Exception("no random source for the password salt");
-    auto saltHex = ToHex(salt, sizeof salt);
+    auto saltHex = NewSaltHex();
     db::BindList binds{{"U", upper},
                        {"ID", uid},
                        {"CREATED", core::Clock::Now()},
@@ -144,6 +149,25 @@ void InstallAuthenticator(db::engine::Server& server) {
         state.uid = uid;
         return true;
     });
+}
+
+void InstallAccountHooks(db::engine::Server& server, int hashIterations) {
+    db::engine::AccountHooks hooks;
+    hooks.setPassword = [hashIterations](db::engine::Session& session, const std::string& user,
+                                         const std::string& password, bool create) {
+        if (create) {
+            auto rs = session.Execute("SELECT NVL(MAX(USER_ID), 0) FROM SYS.USERS");
+            int64_t uid = std::max<int64_t>(rs.rows[0][0].AsInteger(), 1000) + 1;
+            CreateUser(session, user, password, uid, hashIterations);
+            return;
+        }
+        auto saltHex = NewSaltHex();
+        db::BindList binds{{"U", db::engine::UpperAscii(user)},
+                           {"H", HashPassword(password, saltHex, hashIterations)},
+                           {"S", saltHex}};
+        session.Execute("UPDATE SYS.USERS SET PASSWORD_HASH = :H, SALT = :S WHERE USERNAME = :U", binds);
+    };
+    server.SetAccountHooks(std::move(hooks));
 }
 
 }  // namespace server

@@ -31,4 +31,7 @@ std::string HashPassword(const std::string& password, const std::string& saltHex
 // Installs the login check on a server.
 void InstallAuthenticator(db::engine::Server& server);
 
+// Makes CREATE USER and ALTER USER ... IDENTIFIED BY store salted hashes.
+void InstallAccountHooks(db::engine::Server& server, int hashIterations);
+
 }  // namespace server

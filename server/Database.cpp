@@ -1,6 +1,13 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -38,47 +45,71 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesParametros(server.GetCatalog());
     RegisterRoutinesIcms(server.GetCatalog());
     InstallAuthenticator(server);
-    // Only ORVEX_USER exists; its password is the installation's. The password travels
-    // unquoted, so it compares as an identifier does: without regard to case.
-    server.SetRoleCheck([password = db::engine::UpperAscii(settings.rolePassword)](const std::string& role,
-                                                                                  const std::string& given) {
-        return role == "ORVEX_USER" && !password.empty() && db::engine::UpperAscii(given) == password;
+    InstallAccountHooks(server, settings.hashIterations);
+    server.SetAdministrator(kOwnerUser.name);
+    // ORVEX_USER's password is the installation's, compared exactly as typed; the other roles
+    // have none (the server checks they were granted).
+    server.SetRoleCheck([password = settings.rolePassword](const std::string& role, const std::string& given) {
+        if (role != "ORVEX_USER") return given.empty();
+        return !password.empty() && given.size() == password.size() &&
+               CRYPTO_memcmp(given.data(), password.data(), given.size()) == 0;
     });
 }
+
+namespace {
+
+// Builds the installation in a fresh owner-only folder beside DATA_DIR, so an interrupted run
+// leaves DATA_DIR as it was and the folder is renamed into place only when complete.
+fs::path BuildBeside(const fs::path& dir) {
+    fs::path parent = dir.parent_path().empty() ? fs::path(".") : dir.parent_path();
+    std::string pattern = (parent / ("." + dir.filename().string() + ".init-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw core::Exception("cannot create a folder beside '" + dir.string() + "': " + std::strerror(errno));
+    const fs::path work(pattern);
+    try {
+        Settings settings;
+        settings.rolePassword = NewRolePassword();
+        SaveSettings(work.string(), settings);
+        // The database files (and after them their journal files) take this mode from the start.
+        for (const std::string& file : {db::engine::Server::DatabasePath(work.string()),
+                                        (work / "orvex-seq.db").string()}) {
+            int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (fd < 0) throw core::Exception("cannot create the database in '" + work.string() + "'");
+            ::close(fd);
+        }
+        db::engine::Server server(ServerOptions(work.string(), settings));
+        Install(server, settings);
+        auto session = server.OpenSession(kOwnerUser.name, kOwnerUser.uid);
+        CreateSchemaAndDemoData(*session, settings.hashIterations);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        throw;
+    }
+    return work;
+}
+
+}  // namespace
 
 std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir) {
     if (dataDir.empty()) throw core::Exception("no data folder given");
     std::error_code ec;
-    const fs::path dir(dataDir);
-    const bool existed = fs::exists(dir, ec);
-    if (existed) {
+    fs::path dir(dataDir);
+    while (dir.has_parent_path() && dir.filename().empty()) dir = dir.parent_path();  // "data/" -> "data"
+    if (fs::exists(dir, ec)) {
         if (!fs::is_directory(dir, ec)) throw core::Exception("'" + dataDir + "' exists and is not a folder");
         if (!fs::is_empty(dir, ec)) throw core::Exception("'" + dataDir + "' already exists and is not empty");
-    }
-    if (!fs::create_directories(dir, ec) && ec)
+    } else if (!dir.parent_path().empty() && !fs::create_directories(dir.parent_path(), ec) && ec) {
         throw core::Exception("cannot create '" + dataDir + "': " + ec.message());
-
-    std::unique_ptr<db::engine::Server> server;
-    try {
-        Settings settings;
-        const char* env = std::getenv("ORVEX_ROLE_PASSWORD");
-        settings.rolePassword = env && *env ? std::string(env) : NewRolePassword();
-        SaveSettings(dataDir, settings);
-        server = std::make_unique<db::engine::Server>(ServerOptions(dataDir, settings));
-        Install(*server, settings);
-        auto session = server->OpenSession(kOwnerUser.name, kOwnerUser.uid);
-        CreateSchemaAndDemoData(*session, settings.hashIterations);
-    } catch (...) {
-        server.reset();
-        // Leave the folder as it was found: gone when we made it, empty otherwise.
-        if (!existed) {
-            fs::remove_all(dir, ec);
-        } else {
-            for (const auto& entry : fs::directory_iterator(dir, ec)) fs::remove_all(entry.path(), ec);
-        }
-        throw;
     }
-    return server;
+    const fs::path work = BuildBeside(dir);
+    // rename() replaces an empty folder in one step; a folder that filled meanwhile stays as it is.
+    if (::rename(work.c_str(), dir.c_str()) != 0) {
+        std::string why = std::strerror(errno);
+        fs::remove_all(work, ec);
+        throw core::Exception("cannot create '" + dataDir + "': " + why);
+    }
+    return OpenServer(dataDir);
 }
 
 std::unique_ptr<db::engine::Server> OpenServer(const std::string& dataDir) {
@@ -101,7 +132,7 @@ std::unique_ptr<db::engine::Server> OpenServer(const std::string& dataDir) {
 }
 
 void PrepareSession(db::Connection& session, const Settings& settings, double empresa) {
-    session.Execute("SET ROLE ORVEX_USER IDENTIFIED BY " + settings.rolePassword);
+    session.Execute("SET ROLE ORVEX_USER IDENTIFIED BY " + ClientRolePassword(settings));
     session.Execute("BEGIN ORVEX.SET_NLS_PARAMETERS; END;");
     db::BindList binds{{"empresa", empresa}};
     session.Execute("BEGIN ORVEX.PKG_ORVEX.SET_EMPRESA(:empresa); END;", binds);

@@ -17,7 +17,24 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
     if (const auto* demo = FindScript("data", "demo")) RunScript(session, demo->text);
     for (const auto* script : ScriptsOf("data", ""))
         if (script->name != "demo") RunScript(session, script->text);
-    for (const auto& user : DemoUsers()) CreateUser(session, user.name, user.password, user.uid, hashIterations);
+    {
+        // only the server itself reaches the accounts
+        auto sys = session.GetServer().OpenSession("SYS", 0);
+        for (const auto& user : DemoUsers()) CreateUser(*sys, user.name, user.password, user.uid, hashIterations);
+    }
+    // The role every client enables reads the ERP schemas and calls their routines; writing is the
+    // clerk's own grant, so CONSULTA only looks. Each client writes and deletes its session rows.
+    for (const auto& schema : Schemas()) {
+        session.Execute("GRANT SELECT ANY TABLE ON SCHEMA " + schema + " TO ORVEX_USER");
+        session.Execute("GRANT EXECUTE ANY PROCEDURE ON SCHEMA " + schema + " TO ORVEX_USER");
+        session.Execute("GRANT INSERT ANY TABLE, UPDATE ANY TABLE, DELETE ANY TABLE ON SCHEMA " + schema + " TO " +
+                        kClerkUser.name);
+    }
+    session.Execute("GRANT INSERT, DELETE ON ORVEX.ORVEX_SESSION TO ORVEX_USER");
+    // What a client reads before it enables the role: the user's default company and the
+    // session package.
+    session.Execute("GRANT SELECT ON ORVEX.USUARIO TO PUBLIC");
+    session.Execute("GRANT EXECUTE ON ORVEX.PKG_ORVEX TO PUBLIC");
 }
 
 }  // namespace server

@@ -1,7 +1,9 @@
 #include "server/Settings.h"
 
+#include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -15,16 +17,8 @@ namespace server {
 
 namespace {
 
-// Only for servers without a data folder (tests); a data folder gets its own at creation.
-constexpr const char* kBuiltInRolePassword = "K7Q2M9XB4TZ8RW1NV6HC3PJ5LD0FA";
-
-void ApplyEnvironment(Settings& s) {
-    if (const char* env = std::getenv("ORVEX_ROLE_PASSWORD"); env && *env) s.rolePassword = env;
-}
-
 // SET ROLE sends the password unquoted, so it has to read as an identifier.
-void CheckRolePassword(const Settings& s) {
-    const auto& p = s.rolePassword;
+void CheckRolePassword(const std::string& p) {
     bool ok = !p.empty() && std::isalpha(static_cast<unsigned char>(p[0]));
     for (char c : p) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
     if (!ok) throw core::Exception("the role password must start with a letter and hold only letters, digits and _");
@@ -46,54 +40,58 @@ int LockWait(const std::string& value, const std::string& path) {
 
 Settings DefaultSettings() {
     Settings s;
-    s.rolePassword = kBuiltInRolePassword;
-    ApplyEnvironment(s);
-    CheckRolePassword(s);
+    s.rolePassword = NewRolePassword();
     return s;
+}
+
+std::string ClientRolePassword(const Settings& settings) {
+    const char* env = std::getenv("ORVEX_ROLE_PASSWORD");
+    std::string p = env && *env ? std::string(env) : settings.rolePassword;
+    CheckRolePassword(p);
+    return p;
 }
 
 Settings LoadSettings(const std::string& dataDir) {
     Settings s;
-    s.rolePassword = kBuiltInRolePassword;
     auto path = std::filesystem::path(dataDir) / kSettingsFile;
-    if (std::filesystem::exists(path)) {
-        std::ifstream in(path);
-        if (!in) throw core::Exception("cannot read " + path.string());
-        std::string line;
-        while (std::getline(in, line)) {
-            line = core::text::Trim(line);
-            if (line.empty() || line[0] == '#') continue;
-            auto eq = line.find('=');
-            if (eq == std::string::npos) continue;
-            auto key = core::text::Trim(line.substr(0, eq));
-            auto value = core::text::Trim(line.substr(eq + 1));
-            if (key == "role_password" && !value.empty()) s.rolePassword = value;
-            if (key == "lock_wait_seconds") s.lockWaitSeconds = LockWait(value, path.string());
-        }
+    std::ifstream in(path);
+    if (!in) throw core::Exception("cannot read " + path.string());
+    std::string line;
+    while (std::getline(in, line)) {
+        line = core::text::Trim(line);
+        if (line.empty() || line[0] == '#') continue;
+        auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        auto key = core::text::Trim(line.substr(0, eq));
+        auto value = core::text::Trim(line.substr(eq + 1));
+        if (key == "role_password" && !value.empty()) s.rolePassword = value;
+        if (key == "lock_wait_seconds") s.lockWaitSeconds = LockWait(value, path.string());
     }
-    ApplyEnvironment(s);
-    CheckRolePassword(s);
+    if (s.rolePassword.empty()) throw core::Exception(path.string() + " holds no role password");
+    CheckRolePassword(s.rolePassword);
     return s;
 }
 
 void SaveSettings(const std::string& dataDir, const Settings& settings) {
-    CheckRolePassword(settings);
+    CheckRolePassword(settings.rolePassword);
     auto path = std::filesystem::path(dataDir) / kSettingsFile;
-    {
-        std::ofstream out(path, std::ios::trunc);
-        if (!out) throw core::Exception("cannot write " + path.string());
-        ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
-        out << "# Settings of this Orvex installation. Keep this file private.\n"
-            << "role_password=" << settings.rolePassword << "\n"
-            << "# Seconds a writer waits for another program's transaction before ORA-00054.\n"
-            << "lock_wait_seconds=" << settings.lockWaitSeconds << "\n";
-        if (!out.flush()) throw core::Exception("cannot write " + path.string());
-    }
+    // Created owner-only: a chmod after creating would leave a moment where others could read it.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) throw core::Exception("cannot write " + path.string());
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    std::string text = "# Settings of this Orvex installation. Keep this file private.\nrole_password=" +
+                       settings.rolePassword +
+                       "\n# Seconds a writer waits for another program's transaction before ORA-00054.\n"
+                       "lock_wait_seconds=" +
+                       std::to_string(settings.lockWaitSeconds) + "\n";
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) throw core::Exception("cannot write " + path.string());
 }
 
 std::string NewRolePassword() {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    constexpr unsigned kSize = sizeof(kAlphabet) - 1;  // 36
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr unsigned kSize = sizeof(kAlphabet) - 1;  // 62
     std::string out;
     // The first character is a letter: the password is sent unquoted in SET ROLE, where it
     // must read as an identifier.
@@ -101,10 +99,10 @@ std::string NewRolePassword() {
         unsigned char buf[32];
         if (RAND_bytes(buf, sizeof buf) != 1) throw core::Exception("no random source for the role password");
         for (unsigned char b : buf) {
-            // 252 = 7 * 36: drop the top values so every character is equally likely.
-            if (b >= 252 || out.size() >= 29) continue;
+            // 248 = 4 * 62: drop the top values so every character is equally likely.
+            if (b >= 248 || out.size() >= 29) continue;
             char c = kAlphabet[b % kSize];
-            if (out.empty() && !(c >= 'A' && c <= 'Z')) continue;
+            if (out.empty() && !std::isalpha(static_cast<unsigned char>(c))) continue;
             out += c;
         }
     }

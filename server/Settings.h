@@ -7,8 +7,8 @@ inline constexpr const char* kSettingsFile = "server.conf";
 
 // Settings of one installation, kept in DATA_DIR/server.conf (key=value lines).
 struct Settings {
-    // Password of the role ORVEX_USER that every client enables after logging in.
-    // Never shown or logged. The environment variable ORVEX_ROLE_PASSWORD overrides it.
+    // Password of the role ORVEX_USER that every client enables after logging in; the server
+    // accepts only this one. Never shown or logged.
     std::string rolePassword;
     // PBKDF2 rounds for passwords stored from now on; stored hashes keep their own count.
     int hashIterations = 100000;
@@ -16,14 +16,15 @@ struct Settings {
     int lockWaitSeconds = 60;
 };
 
-// The built-in settings (used by in-memory servers), with the environment override applied.
+// Settings of a server without a data folder (tests): a fresh random role password each time.
 Settings DefaultSettings();
-// Reads DATA_DIR/server.conf; a missing key keeps its built-in value.
-// core::Exception when the file exists but cannot be read.
+// Reads DATA_DIR/server.conf. core::Exception when it cannot be read or has no role password.
 Settings LoadSettings(const std::string& dataDir);
-// Writes DATA_DIR/server.conf readable by its owner only.
+// The role password a client sends: ORVEX_ROLE_PASSWORD when set, else the installation's.
+std::string ClientRolePassword(const Settings& settings);
+// Writes DATA_DIR/server.conf, readable by its owner only from the moment it exists.
 void SaveSettings(const std::string& dataDir, const Settings& settings);
-// A fresh random role password: 29 upper-case letters and digits.
+// A fresh random role password: 29 letters (either case) and digits, starting with a letter.
 std::string NewRolePassword();
 
 }  // namespace server

@@ -45,6 +45,8 @@ protected:
 
     // One statement on the host's own session, outside the module.
     db::ResultSet Sql(const std::string& sql) { return host.session->Execute(sql); }
+    // DDL is the schema owner's: tables and sequences of a test are made on an owner's session.
+    db::ResultSet Dono(const std::string& sql) { return host.server->OpenSession()->Execute(sql); }
     core::Variant Valor(const std::string& sql) {
         auto rs = Sql(sql);
         return rs.rows.empty() ? core::Variant() : rs.rows[0][0];

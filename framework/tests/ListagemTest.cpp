@@ -24,7 +24,7 @@ class ListagemTest : public ModuloCarregadoTest {
 protected:
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
-        Sql("CREATE TABLE ORVEX.LIST_ANIMAL (CODIGO NUMBER(9), NOME VARCHAR2(40), PESO NUMBER(12,2), OBS VARCHAR2(60))");
+        Dono("CREATE TABLE ORVEX.LIST_ANIMAL (CODIGO NUMBER(9), NOME VARCHAR2(40), PESO NUMBER(12,2), OBS VARCHAR2(60))");
         for (int i = 1; i <= 3; ++i)
             Sql("INSERT INTO ORVEX.LIST_ANIMAL VALUES (" + std::to_string(i) + ", 'Animal " + std::to_string(i) +
                 "', " + std::to_string(400 + i) + ".5, 'obs')");

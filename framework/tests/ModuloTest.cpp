@@ -124,7 +124,7 @@ TEST_F(HandOverTest, LanguageDefaultsToPortuguese) {
 }
 
 TEST_F(HandOverTest, FailureReadingTheRowsLeavesTheOldParameters) {
-    host.session->Execute("DROP TABLE ORVEX.ORVEX_SESSION");
+    host.server->OpenSession()->Execute("DROP TABLE ORVEX.ORVEX_SESSION");  // the owner may
     EXPECT_THROW(ModuloDBSync(host.session.get()), core::DatabaseError);
     EXPECT_EQ(Database1().Handle(), host.session.get());
     EXPECT_EQ(Database1().Params().Values("DEFAULT COMPANY"), "1");
@@ -237,14 +237,19 @@ class ConexaoPropriaTest : public HandOverTest {
 protected:
     void SetUp() override {
         HandOverTest::SetUp();
+        // the installation's role password, as the host's settings give it
+        original_ = Instalacao();
+        DefineInstalacao({host.settings.rolePassword, original_.chaveCriptografia});
         db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
             return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
         });
     }
     void TearDown() override {
         db::RegisterDriver(nullptr);
+        DefineInstalacao(original_);
         HandOverTest::TearDown();
     }
+    ConfiguracaoInstalacao original_;
     core::Variant EmpresaDaSessao() {
         return Database1().GetConnection().Execute("select ORVEX.PKG_ORVEX.Get_Empresa from dual").rows[0][0];
     }

@@ -78,7 +78,7 @@ TEST_F(ConsultasTest, RetornaConfigReadsTheColumnOrNull) {
 }
 
 TEST_F(ConsultasTest, ProximaSequenciaTrimsAndReportsEveryFailureAlike) {
-    Sql("CREATE SEQUENCE ORVEX.SEQ_TESTE START WITH 41");
+    Dono("CREATE SEQUENCE ORVEX.SEQ_TESTE START WITH 41");
     Gravar();
     EXPECT_EQ(ProximaSequencia("  ORVEX.SEQ_TESTE "), 41);
     EXPECT_EQ(core::text::TrimRight(gravada->enviados.back()), "SELECT ORVEX.SEQ_TESTE.NEXTVAL SEQUENCIAL FROM DUAL");

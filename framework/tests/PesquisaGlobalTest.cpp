@@ -19,7 +19,7 @@ class PesquisaTest : public ModuloCarregadoTest {
 protected:
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
-        Sql("CREATE TABLE ORVEX.PESQ_CATEGORIA (CODIGO NUMBER(9), NOME VARCHAR2(40), ATIVO NUMBER(1))");
+        Dono("CREATE TABLE ORVEX.PESQ_CATEGORIA (CODIGO NUMBER(9), NOME VARCHAR2(40), ATIVO NUMBER(1))");
         Sql("INSERT INTO ORVEX.PESQ_CATEGORIA VALUES (1, 'Boi gordo', 1)");
         Sql("INSERT INTO ORVEX.PESQ_CATEGORIA VALUES (2, 'Vaca magra', 1)");
         Sql("INSERT INTO ORVEX.PESQ_CATEGORIA VALUES (3, 'Novilho', 0)");

@@ -44,7 +44,7 @@ class PrintFormTest : public ModuloCarregadoTest {
 protected:
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
-        Sql("CREATE TABLE ORVEX.EXP_TITULO (NUMERO VARCHAR2(10), VALOR NUMBER(12,2), VENCIMENTO DATE, QTDE NUMBER(5))");
+        Dono("CREATE TABLE ORVEX.EXP_TITULO (NUMERO VARCHAR2(10), VALOR NUMBER(12,2), VENCIMENTO DATE, QTDE NUMBER(5))");
         Sql("INSERT INTO ORVEX.EXP_TITULO VALUES ('NF 1', 1234.5, TO_DATE('10/03/2026','DD/MM/YYYY'), 7)");
         query.SetDatabaseName("Data_Base");
         query.SQL().SetText("SELECT NUMERO, VALOR, VENCIMENTO, QTDE FROM ORVEX.EXP_TITULO");

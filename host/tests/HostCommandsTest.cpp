@@ -95,7 +95,11 @@ TEST_F(HostCommands, SessionIsPreparedAsTheHostDoes) {
 }
 
 TEST_F(HostCommands, DmlDdlAndBlocksPersist) {
+    // Tables are the schema owner's to create; the clerk writes their rows.
     auto r = Sql({"CREATE TABLE ORVEX.TESTE_HOST (ID NUMBER(4), NOME VARCHAR2(20))"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "orvex-host: ORA-01031: insufficient privileges\n");
+    r = Sql({"--user", "orvex", "--password", "orvex", "CREATE TABLE ORVEX.TESTE_HOST (ID NUMBER(4), NOME VARCHAR2(20))"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out + r.err, "");
     r = Sql({"INSERT INTO ORVEX.TESTE_HOST (ID, NOME) VALUES (1, 'um')"});
@@ -112,7 +116,7 @@ TEST_F(HostCommands, DmlDdlAndBlocksPersist) {
     EXPECT_EQ(r.out, "ID\tNOME\n1\tum\n2\tDOIS\n3\tTRÊS\n");
     r = Sql({"DELETE ORVEX.TESTE_HOST WHERE ID = 99"});
     EXPECT_EQ(r.err, "0 rows affected\n");
-    EXPECT_EQ(Sql({"DROP TABLE ORVEX.TESTE_HOST"}).exitCode, 0);
+    EXPECT_EQ(Sql({"--user", "orvex", "--password", "orvex", "DROP TABLE ORVEX.TESTE_HOST"}).exitCode, 0);
 }
 
 TEST_F(HostCommands, ErrorsAreOneLineWithExitCodes) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -65,6 +67,51 @@ TEST_F(HostSessionTest, WritesTheSessionRowsForTheHandOver) {
         EXPECT_EQ(rs.rows[i][1], core::Variant(expected[i].second));
         EXPECT_EQ(rs.rows[i][2].AsInteger(), static_cast<int64_t>(i + 1));
     }
+}
+
+int64_t SessionRowsOnDisk(const fs::path& dir) {
+    auto srv = server::OpenServer(dir.string());
+    return srv->OpenSession()
+        ->Execute("SELECT COUNT(*) FROM ORVEX.ORVEX_SESSION WHERE NAME = '*BDE*PASSWORD'")
+        .rows[0][0]
+        .AsInteger();
+}
+
+TEST_F(HostSessionTest, AKilledHostLeavesNoSessionRows) {
+    // A host killed between writing the rows and the module's DBSync.
+    for (bool withHostWork : {false, true}) {
+        SCOPED_TRACE(withHostWork ? "after more work of the host" : "right after writing");
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            host::HostSession hs(dir_.string());
+            hs.WriteSessionRows(hs.ConnectionParameters());
+            if (withHostWork) hs.Connection().Execute("SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA");
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(SessionRowsOnDisk(dir_), 0);
+    }
+}
+
+TEST_F(HostSessionTest, TheHandOverCommitsNoSessionRows) {
+    host::HostSession hs(dir_.string());
+    hs.WriteSessionRows(hs.ConnectionParameters());
+    // what DBSync does: read and delete in the same session
+    EXPECT_EQ(hs.Connection()
+                  .Execute("SELECT C_VALUE FROM ORVEX.ORVEX_SESSION WHERE NAME = '*BDE*PASSWORD'")
+                  .rows.at(0)[0]
+                  .AsString(),
+              "fatura");
+    hs.Connection().Execute("INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION) VALUES (USER, SYSDATE, 'H', 'x')");
+    hs.EndHandOver();
+    EXPECT_FALSE(hs.Connection().InTransaction());
+    EXPECT_EQ(SessionRowsOnDisk(dir_), 0);  // rows a module left are removed, not committed
+    auto srv = server::OpenServer(dir_.string());
+    EXPECT_EQ(srv->OpenSession()->Execute("SELECT COUNT(*) FROM ORVEX.LOG_ORVEX WHERE FORM = 'H'").rows[0][0].AsInteger(),
+              1);  // the rest of the hand-over is kept
 }
 
 TEST_F(HostSessionTest, ModulesOpenSupervisorConnectionsThroughTheDriver) {

@@ -15,9 +15,21 @@
 
 namespace {
 const bool loaded = (modules::shell::Load("orvex_probe"), true);
+std::string sessionRows;  // as DBSync read them, without the password
 }  // namespace
 
-ORVEX_MODULE_EXPORT void DBSync(void*, db::Connection* handle, void*) { modules::shell::Sync(handle); }
+// Reads and deletes the session rows in the host's session, as every module's DBSync does.
+ORVEX_MODULE_EXPORT void DBSync(void*, db::Connection* handle, void*) {
+    modules::shell::Sync(handle);
+    auto rs = handle->Execute("SELECT NAME, C_VALUE FROM ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE");
+    sessionRows.clear();
+    for (const auto& row : rs.rows) {
+        std::string name = row[0].AsString();
+        if (name.find("PASSWORD") != std::string::npos) continue;
+        sessionRows += (sessionRows.empty() ? "" : "|") + name + "=" + row[1].AsString();
+    }
+    handle->Execute("DELETE ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%'");
+}
 ORVEX_MODULE_EXPORT void LibExit() { modules::shell::Exit(); }
 ORVEX_MODULE_EXPORT const modules::shell::ModuleState* OrvexModuleState() { return &modules::shell::State(); }
 
@@ -31,15 +43,7 @@ ORVEX_MODULE_EXPORT void Ex_F_Probe(void*, bool modal) {
     auto* memo = new ui::Memo(form);
     memo->SetName("MemoSessao");
     memo->SetParent(form);
-    auto rs = state.connection->Execute(
-        "SELECT NAME, C_VALUE FROM ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE");
-    std::string text;
-    for (const auto& row : rs.rows) {
-        std::string name = row[0].AsString();
-        if (name.find("PASSWORD") != std::string::npos) continue;
-        text += (text.empty() ? "" : "|") + name + "=" + row[1].AsString();
-    }
-    memo->SetText(text);
+    memo->SetText(sessionRows);
     if (modal) {
         form->ShowModal();
         form->Free();

@@ -101,9 +101,25 @@ struct CipherCtx {
 
 const char* kStoredPrefix = "v1:";
 
+// A line break in a header value would let the value add headers or recipients of its own.
+void RefuseLineBreaks(const MailMessage& msg, const std::string& boundary) {
+    auto check = [](const char* field, const std::string& value) {
+        if (value.find_first_of("\r\n") != std::string::npos)
+            throw core::Exception(std::string("Quebra de linha no campo ") + field + " da mensagem.");
+    };
+    check("From", msg.from);
+    check("From", msg.fromName);
+    for (const auto* list : {&msg.to, &msg.cc, &msg.bcc})
+        for (const auto& address : *list) check(list == &msg.to ? "To" : list == &msg.cc ? "Cc" : "Bcc", address);
+    check("Subject", msg.subject);
+    check("Content-Disposition", msg.attachmentName);
+    check("Content-Type", boundary);
+}
+
 }  // namespace
 
 std::string BuildMimeMessage(const MailMessage& msg, core::DateTime date, const std::string& boundary) {
+    RefuseLineBreaks(msg, boundary);
     std::string out;
     out += "Date: " + RfcDate(date) + "\r\n";
     out += "From: " + (msg.fromName.empty() ? msg.from : "\"" + EncodedWord(msg.fromName) + "\" <" + msg.from + ">") + "\r\n";

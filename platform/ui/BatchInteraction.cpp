@@ -6,6 +6,7 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScriptControls.h"
 
 namespace ui {
 
@@ -34,7 +35,7 @@ void OutlineControl(const Control& c, int depth, bool geometry, std::string& out
     line += c.ClassName();
     if (!c.Name().empty()) line += " " + c.Name();
     if (ShowsText(c)) {
-        line += " = \"" + c.Text() + "\"";
+        line += " = \"" + ScreenText(c) + "\"";
     } else if (!c.Caption().empty()) {
         line += " \"" + c.Caption() + "\"";
     }

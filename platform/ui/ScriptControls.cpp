@@ -51,7 +51,8 @@ std::string TypeInto(CustomEdit& edit, const std::string& text) {
     const bool sameIgnoringCase = edit.CharCase() != EditCharCase::ecNormal &&
                                   core::text::UpperCase(shown) == core::text::UpperCase(text);
     if (shown != text && !sameIgnoringCase)
-        return edit.Name() + " refused \"" + text + "\" (it shows \"" + shown + "\")";
+        return edit.Name() + " refused \"" + (edit.PasswordChar() ? std::string("...") : text) + "\" (it shows \"" +
+               ScreenText(edit) + "\")";
     return Leave(edit, text);
 }
 
@@ -67,11 +68,19 @@ std::string Pick(WinControl& control, const core::StringList& items, const std::
 
 }  // namespace
 
+std::string ScreenText(const Control& control) {
+    const auto* edit = dynamic_cast<const CustomEdit*>(&control);
+    if (!edit || edit->PasswordChar() == 0) return control.Text();
+    size_t chars = 0;
+    for (unsigned char ch : control.Text()) chars += (ch & 0xC0) != 0x80;
+    return std::string(chars, edit->PasswordChar());
+}
+
 std::string ShownText(const Control& control) {
     if (const auto* c = dynamic_cast<const CustomCheckBox*>(&control)) return c->Checked() ? "1" : "0";
     if (const auto* r = dynamic_cast<const CustomRadioGroup*>(&control))
         return r->ItemIndex() >= 0 && r->ItemIndex() < r->Items().Count() ? r->Items()[r->ItemIndex()] : "";
-    return control.Text();
+    return ScreenText(control);
 }
 
 std::string ShownCell(DBGrid& grid, const std::string& field) {

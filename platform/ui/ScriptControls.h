@@ -8,6 +8,8 @@ namespace ui {
 class Control;
 class DBGrid;
 
+// The text as the screen shows it: a password field shows its mask character only.
+std::string ScreenText(const Control& control);
 // The value a `value` step compares: the text of edits, combos and labels, "1"/"0" for a
 // check box, the chosen item of a radio group.
 std::string ShownText(const Control& control);

@@ -50,9 +50,10 @@ TEST(Login, ChecksUserAndPassword) {
 
 TEST(Login, PasswordsAreStoredSaltedAndHashed) {
     auto t = FreshServer(server::kOwnerUser);
-    server::CreateUser(*t.session, "gemeo1", "mesma senha", 201, 1000);
-    server::CreateUser(*t.session, "GEMEO2", "mesma senha", 202, 1000);
-    auto rs = t.session->Execute(
+    auto sys = t.server->OpenSession("SYS", 0);  // only the server reads the accounts
+    server::CreateUser(*sys, "gemeo1", "mesma senha", 201, 1000);
+    server::CreateUser(*sys, "GEMEO2", "mesma senha", 202, 1000);
+    auto rs = sys->Execute(
         "SELECT USERNAME, PASSWORD_HASH, SALT FROM SYS.USERS WHERE USERNAME IN ('GEMEO1', 'GEMEO2') ORDER BY USERNAME");
     ASSERT_EQ(rs.rows.size(), 2u);
     const auto hash1 = rs.rows[0][1].AsString();
@@ -67,6 +68,7 @@ TEST(Login, PasswordsAreStoredSaltedAndHashed) {
 
 TEST(Login, CreateUserRefusesBadInput) {
     auto t = FreshServer(server::kOwnerUser);
+    auto sys = t.server->OpenSession("SYS", 0);
     struct Case {
         const char* name;
         const char* password;
@@ -83,13 +85,13 @@ TEST(Login, CreateUserRefusesBadInput) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            server::CreateUser(*t.session, c.name, c.password, 300, 1000);
+            server::CreateUser(*sys, c.name, c.password, 300, 1000);
             FAIL() << "user created";
         } catch (const core::DatabaseError& e) {
             EXPECT_EQ(e.Code(), c.code) << e.what();
         }
     }
-    EXPECT_EQ(t.session->Execute("SELECT COUNT(*) FROM SYS.USERS").rows[0][0].AsInteger(), 3);
+    EXPECT_EQ(sys->Execute("SELECT COUNT(*) FROM SYS.USERS").rows[0][0].AsInteger(), 3);
 }
 
 TEST(RolePassword, OnlyTheInstallationPasswordEnablesTheRole) {

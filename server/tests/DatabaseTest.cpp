@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,46 +156,104 @@ TEST_F(DataFolder, OpenRefusesFoldersWithoutADatabase) {
     EXPECT_TRUE(fs::is_empty(empty));  // opening did not create schema files
 }
 
-TEST_F(DataFolder, RolePasswordFromTheEnvironmentWins) {
+TEST_F(DataFolder, TheServerAcceptsOnlyTheRolePasswordOfItsInstallation) {
     auto dir = (root_ / "data").string();
     server::CreateDatabase(dir);
-    ::setenv("ORVEX_ROLE_PASSWORD", "ENVPASSWORD123", 1);
     auto settings = server::LoadSettings(dir);
+    // The environment says what a client sends, never what the server accepts.
+    ::setenv("ORVEX_ROLE_PASSWORD", "ENVPASSWORD123", 1);
+    EXPECT_EQ(server::LoadSettings(dir).rolePassword, settings.rolePassword);
     auto srv = server::OpenServer(dir);
-    ::unsetenv("ORVEX_ROLE_PASSWORD");
-    EXPECT_EQ(settings.rolePassword, "ENVPASSWORD123");
     auto s = srv->Connect("FATURISTA", "fatura");
-    EXPECT_NO_THROW(s->Execute("SET ROLE ORVEX_USER IDENTIFIED BY ENVPASSWORD123"));
+    try {
+        server::PrepareSession(*s, settings);
+        FAIL() << "a role password from the environment was accepted";
+    } catch (const core::DatabaseError& e) {
+        EXPECT_EQ(e.Code(), 1979);
+    }
+    ::unsetenv("ORVEX_ROLE_PASSWORD");
+    EXPECT_NO_THROW(server::PrepareSession(*s, settings));
 
-    // A password that cannot travel unquoted is refused up front, not at every login.
+    // A password that cannot travel unquoted is refused before it is sent.
     for (const char* bad : {"1ABC", "ABC DEF", "ABC'--"}) {
         SCOPED_TRACE(bad);
         ::setenv("ORVEX_ROLE_PASSWORD", bad, 1);
-        EXPECT_THROW(server::LoadSettings(dir), core::Exception);
-        EXPECT_THROW(server::DefaultSettings(), core::Exception);
+        EXPECT_THROW(server::ClientRolePassword(settings), core::Exception);
     }
     ::unsetenv("ORVEX_ROLE_PASSWORD");
+
+    // No built-in password: a settings file without one is refused.
+    std::ofstream(fs::path(dir) / "server.conf", std::ios::trunc) << "# nothing\n";
+    EXPECT_THROW(server::LoadSettings(dir), core::Exception);
 }
 
 TEST_F(DataFolder, FailedCreationLeavesNothingBehind) {
-    ::setenv("ORVEX_ROLE_PASSWORD", "9 not an identifier", 1);
-    auto fresh = root_ / "fresh";
-    EXPECT_THROW(server::CreateDatabase(fresh.string()), core::Exception);
-    EXPECT_FALSE(fs::exists(fresh));
-    auto empty = root_ / "empty";
-    fs::create_directories(empty);
-    EXPECT_THROW(server::CreateDatabase(empty.string()), core::Exception);
-    EXPECT_TRUE(fs::is_directory(empty));
-    EXPECT_TRUE(fs::is_empty(empty));
-    ::unsetenv("ORVEX_ROLE_PASSWORD");
+    std::ofstream(root_ / "plain.txt") << "x";
+    auto under = root_ / "plain.txt" / "data";
+    EXPECT_THROW(server::CreateDatabase(under.string()), core::Exception);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);
+}
+
+mode_t ModeOf(const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 07777;
+}
+
+TEST_F(DataFolder, EverythingIsOwnerOnlyRightAfterInit) {
+    const mode_t old = ::umask(0);  // the modes must not depend on the caller's umask
+    auto dir = root_ / "data";
+    auto srv = server::CreateDatabase(dir.string());
+    auto s = srv->Connect("FATURISTA", "fatura");
+    s->Execute("INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION) VALUES (USER, SYSDATE, 'F', 'x')");
+    ::umask(old);
+    EXPECT_EQ(ModeOf(dir), 0700u);
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_EQ(ModeOf(entry.path()) & 0077, 0u);
+        ++files;
+    }
+    EXPECT_GE(files, 3);  // server.conf, orvex.db and its journal
+    EXPECT_EQ(ModeOf(dir / "server.conf"), 0600u);
+    EXPECT_EQ(ModeOf(dir / "orvex.db"), 0600u);
+    EXPECT_EQ(ModeOf(dir / "orvex.db-wal"), 0600u);
+}
+
+TEST_F(DataFolder, AnInterruptedInitLeavesNoHalfBuiltFolder) {
+    // Killed at several moments of the build: DATA_DIR is either absent or complete, and a
+    // second init then works.
+    for (int delayMs : {0, 30, 100, 300, 1000}) {
+        SCOPED_TRACE(delayMs);
+        auto dir = root_ / ("data" + std::to_string(delayMs));
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                server::CreateDatabase(dir.string());
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delayMs) * 1000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (fs::exists(dir)) {
+            EXPECT_NO_THROW(server::OpenServer(dir.string())->Connect("FATURISTA", "fatura"));
+        } else {
+            EXPECT_NO_THROW(server::CreateDatabase(dir.string()));
+            EXPECT_NO_THROW(server::OpenServer(dir.string())->Connect("FATURISTA", "fatura"));
+        }
+    }
 }
 
 TEST(Settings, NewRolePasswordShape) {
     for (int i = 0; i < 50; ++i) {
         auto p = server::NewRolePassword();
         ASSERT_EQ(p.size(), 29u);
-        EXPECT_TRUE(p[0] >= 'A' && p[0] <= 'Z') << p;
-        for (char c : p) EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) << p;
+        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(p[0]))) << p;
+        for (char c : p) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << p;
     }
     EXPECT_NE(server::NewRolePassword(), server::NewRolePassword());
 }

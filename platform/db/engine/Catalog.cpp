@@ -22,6 +22,12 @@ auto FindDotted(const Map& map, std::string_view dottedName) -> decltype(map.beg
 
 }  // namespace
 
+bool Catalog::HasPrefix(std::string_view prefix) const {
+    std::string key = UpperAscii(prefix);
+    auto it = routines_.lower_bound(key);
+    return it != routines_.end() && it->first.compare(0, key.size(), key) == 0;
+}
+
 void Catalog::Register(Routine routine) {
     routine.name = UpperAscii(routine.name);
     for (auto& p : routine.params) p.name = UpperAscii(p.name);

@@ -46,6 +46,8 @@ public:
     void Register(Routine routine);  // replaces one of the same name
     // Finds by full or schema-less dotted name, case-insensitive.
     const Routine* Find(std::string_view dottedName) const;
+    // Whether a routine's full name starts with the prefix ("ORVEX.PKG_ORVEX.").
+    bool HasPrefix(std::string_view prefix) const;
     // Package variables with their initial value; each session has its own copy.
     void RegisterVariable(std::string_view dottedName, core::Variant initial);
     const std::map<std::string, core::Variant>& Variables() const { return variables_; }

@@ -9,7 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/engine/Format.h"
-#include "platform/db/engine/SessionImpl.h"
+#include "platform/db/engine/Access.h"
 #include "platform/db/engine/Tokenizer.h"
 
 namespace db::engine {
@@ -236,8 +236,7 @@ FN(fCall) {
             else if (r->params[i].hasDefault) args[i] = r->params[i].defaultValue;
             else Fail(6553, "PLS-306: wrong number or types of arguments in call to '" + r->name + "'");
         }
-        CallContext ctx{*s->self, s->state, args};
-        core::Variant result = r->body(ctx);
+        core::Variant result = CallRoutine(*s, *r, args);
         if (r->isFunction) ResultVariant(c, result);
         else sqlite3_result_null(c);
     });

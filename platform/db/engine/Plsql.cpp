@@ -13,6 +13,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Format.h"
 #include "platform/db/engine/PlsqlParser.h"
+#include "platform/db/engine/Access.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/Tokenizer.h"
 
@@ -805,10 +806,7 @@ private:
             }
         }
         core::Variant result;
-        if (routine.body) {
-            CallContext context{session_, state_, values};
-            result = routine.body(context);
-        }
+        if (routine.body) result = CallRoutine(session_.Internal(), routine, values);
         for (size_t k = 0; k < n; ++k)
             if (routine.params[k].out && given[k]) Assign(targets[k], values[k]);
         return result;

@@ -54,6 +54,9 @@ public:
     }
 
 private:
+    static constexpr int kMaxNesting = 200;
+    int depth_ = 0;
+
     const Token& Peek(size_t k = 0) const { return t_[std::min(p_ + k, t_.size() - 1)]; }
     const Token& Next() {
         const Token& t = Peek();
@@ -305,6 +308,18 @@ private:
     }
 
     Stmt ParseStatement() {
+        // Blocks, IFs and loops nest only so deep: parsing and running them recurse.
+        struct Nest {
+            int& d;
+            ~Nest() { --d; }
+        } nest{++depth_};
+        if (depth_ > kMaxNesting) {
+            int line, column;
+            LineColumn(src_, Peek().offset, line, column);
+            throw core::DatabaseError(6550, fmt::format("ORA-06550: line {}, column {}:\nPLS-00123: program too large "
+                                                        "(blocks nested too deeply)",
+                                                        line, column));
+        }
         Stmt s;
         while (Peek().IsOp("<") && Peek(1).IsOp("<")) {
             p_ += 2;
@@ -458,7 +473,8 @@ private:
         s.kind = Stmt::Kind::Call;
         s.name.push_back(ExpectName());
         while (AcceptOp(".")) s.name.push_back(ExpectName());
-        if (AcceptOp("@")) s.name.back() += "@" + ExpectName();
+        if (Peek().IsOp("@"))
+            throw core::DatabaseError(2019, "ORA-02019: connection description for remote database not found");
         if (AcceptOp("(")) {
             s.parens = true;
             if (!AcceptOp(")")) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/core/Errors.h"
+#include "platform/db/engine/Access.h"
 #include "platform/db/engine/Format.h"
 #include "platform/db/engine/Plsql.h"
 #include "platform/db/engine/SessionImpl.h"
@@ -835,6 +836,12 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
     Impl& I = *impl_;
     Server::Impl& srv = *I.srv;
     if (MaybeBlock(sql) && IsPlsqlBlock(sql)) {
+        // a block that runs itself through EXECUTE IMMEDIATE would recurse until the stack ends
+        if (I.blockDepth >= 50) Ora(36, "maximum number of recursive SQL levels (50) exceeded");
+        struct Depth {
+            int& d;
+            ~Depth() { --d; }
+        } depth{++I.blockDepth};
         I.BeginStatement(false, false);
         I.PushSavepoint();
         try {
@@ -884,8 +891,10 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         srv.translations[key] = tr;
     }
 
+    CheckStatement(I, *tr);
     ResultSet rs;
     switch (tr->kind) {
+        case StmtKind::Account: RunAccountStatement(I, tr->account); return rs;
         case StmtKind::Commit: ServerCommit(); return rs;
         case StmtKind::Rollback: ServerRollback(); return rs;
         case StmtKind::NoOp:
@@ -898,6 +907,7 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
             if (!tr->role.empty()) {
                 if (srv.roleCheck && !srv.roleCheck(tr->role, tr->rolePassword))
                     Ora(1979, "missing or invalid password for role '" + tr->role + "'");
+                if (tr->rolePassword.empty()) CheckRoleGranted(I, tr->role);
                 if (std::find(I.state.roles.begin(), I.state.roles.end(), tr->role) == I.state.roles.end())
                     I.state.roles.push_back(tr->role);
             } else {
@@ -1195,7 +1205,7 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
         S.uri = "file:" + S.options.memoryName + "?mode=memory&cache=shared";
     } else {
         std::filesystem::create_directories(S.options.dataDir);
-        S.uri = (std::filesystem::path(S.options.dataDir) / "orvex.db").string();
+        S.uri = DatabasePath(S.options.dataDir);
     }
     int rc = sqlite3_open_v2(S.uri.c_str(), &S.keeper, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
@@ -1208,7 +1218,10 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
     sqlite3_busy_timeout(S.keeper, S.options.lockWaitMs);
     // starting a server only reads: a long transaction of another process must not stop it
     if (!S.memory && QueryText(S.keeper, "PRAGMA journal_mode") != "wal") ExecRaw(S.keeper, "PRAGMA journal_mode=WAL");
-    if (!HasInitObjects(S.keeper)) ExecRaw(S.keeper, kInitSql);
+    if (!HasInitObjects(S.keeper)) {
+        ExecRaw(S.keeper, kInitSql);
+        InitPrivilegeTables(S.keeper);
+    }
     S.sequences = std::make_unique<SequenceStore>(
         S.memory ? "file:" + S.options.memoryName + "-seq?mode=memory&cache=shared"
                  : (std::filesystem::path(S.options.dataDir) / "orvex-seq.db").string(),
@@ -1219,10 +1232,14 @@ Server::~Server() {
     if (impl_->keeper) sqlite3_close_v2(impl_->keeper);
 }
 
+std::string Server::DatabasePath(const std::string& dataDir) { return (std::filesystem::path(dataDir) / "orvex.db").string(); }
+
 Catalog& Server::GetCatalog() { return impl_->catalog; }
 const Server::Options& Server::GetOptions() const { return impl_->options; }
 void Server::SetAuthenticator(Authenticator auth) { impl_->authenticator = std::move(auth); }
 void Server::SetRoleCheck(RoleCheck check) { impl_->roleCheck = std::move(check); }
+void Server::SetAdministrator(const std::string& user) { impl_->administrator = UpperAscii(user); }
+void Server::SetAccountHooks(AccountHooks hooks) { impl_->accountHooks = std::move(hooks); }
 
 void Server::ClearTranslationCache() {
     std::lock_guard<std::mutex> lock(impl_->mutex);

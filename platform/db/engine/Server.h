@@ -48,6 +48,7 @@ public:
 
     struct Impl;
     explicit Session(std::unique_ptr<Impl> impl);
+    Impl& Internal() { return *impl_; }
 
 private:
     std::unique_ptr<Impl> impl_;
@@ -55,6 +56,12 @@ private:
 
 // Checks a login; fills uid on success. Installed by server/ (salted hashes).
 using Authenticator = std::function<bool(const std::string& user, const std::string& password, SessionState& state)>;
+
+// Stores a login's password (CREATE USER when create, else ALTER USER ... IDENTIFIED BY), in the
+// session's own transaction. Installed by server/ (salted hashes).
+struct AccountHooks {
+    std::function<void(Session& session, const std::string& user, const std::string& password, bool create)> setPassword;
+};
 
 // Sessions must be closed before their Server.
 class Server {
@@ -73,12 +80,19 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
+    // The database file of a data folder.
+    static std::string DatabasePath(const std::string& dataDir);
+
     Catalog& GetCatalog();
     const Options& GetOptions() const;
     void SetAuthenticator(Authenticator auth);
     // Checks the password of SET ROLE x IDENTIFIED BY y; without a check every role is accepted.
     using RoleCheck = std::function<bool(const std::string& role, const std::string& password)>;
     void SetRoleCheck(RoleCheck check);
+    // From then on objects belong to the schema of their name and sessions use only what they
+    // were granted; the administrator (and the server's own SYS) may do everything but read the accounts.
+    void SetAdministrator(const std::string& user);
+    void SetAccountHooks(AccountHooks hooks);
 
     // A session after a login check; DatabaseError ORA-01017 on a wrong user or password.
     std::unique_ptr<Session> Connect(const std::string& user, const std::string& password);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,18 @@ struct Server::Impl {
     uint64_t translationsCatalog = 0;
     std::unordered_map<std::string, std::shared_ptr<const TableDef>> tables;  // "S.T"; null: absent
     uint64_t tablesVersion = 0;
+
+    std::string administrator;  // privileges are checked once there is one
+    AccountHooks accountHooks;
+    std::atomic<uint64_t> grantsVersion{1};
+};
+
+// A session's object grants, reloaded when grants or its enabled roles change.
+struct GrantCache {
+    uint64_t version = 0;
+    std::string who;                 // user and enabled roles they were loaded for
+    std::set<std::string> grants;    // owner, object ("*": the schema), privilege
+    std::set<std::string> objects;   // owner, object of any grant
 };
 
 // One row change of a session's open transaction, kept so that the transaction can be taken off
@@ -88,6 +101,9 @@ struct Session::Impl : public SchemaSource {
     std::map<std::string, SequenceDef> seqDefs;  // read once per schema version
     uint64_t seqDefsVersion = 0;
     sqlite3_stmt* seqOwner = nullptr;
+    int definerDepth = 0;  // inside a server routine or account statement: not checked
+    int blockDepth = 0;    // blocks run inside blocks (EXECUTE IMMEDIATE)
+    GrantCache grants;
 
     ~Impl() override;
 
@@ -96,6 +112,7 @@ struct Session::Impl : public SchemaSource {
     bool IsSchema(const std::string& name) override;
     const std::vector<std::string>& Schemas() override { return srv->schemas; }
     std::string IndexSchema(const std::string& schema, const std::string& index) override;
+    void Using(const ObjectUse& use) override;
 
     void Exec(const std::string& sql);
     void PushSavepoint();

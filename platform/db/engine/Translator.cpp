@@ -380,15 +380,37 @@ public:
 
     bool forUpdate = false;  // a FOR UPDATE clause was read
     bool noWait = false;     // ... with NOWAIT
+    // Counts nesting while it lives. A statement nests only so deep: beyond it the parser, the
+    // emitter and SQLite would run out of stack. A nesting level weighs more than a chained operator.
+    class Deeper {
+    public:
+        Deeper(Parser& p, int weight) : p_(p) { Add(weight); }
+        ~Deeper() { p_.depth_ -= n_; }
+        Deeper(const Deeper&) = delete;
+        Deeper& operator=(const Deeper&) = delete;
+        void Add(int weight) {
+            n_ += weight;
+            p_.depth_ += weight;
+            if (p_.depth_ > kMaxDepth) OraFail(6500, "PL/SQL: storage error: statement nested too deeply");
+        }
+
+    private:
+        Parser& p_;
+        int n_ = 0;
+    };
+    static constexpr int kMaxDepth = 1200;
+    static constexpr int kLevel = 4;
 
 private:
     std::string_view src_;
     std::vector<Token> t_;
     std::vector<std::string> upper_;  // upper-case text of identifiers, empty for other tokens
     size_t p_ = 0;
+    int depth_ = 0;
 };
 
 QueryP Parser::ParseQuery() {
+    Deeper deeper(*this, kLevel);
     auto q = std::make_unique<Query>();
     if (AcceptWord("WITH")) {
         do {
@@ -536,7 +558,7 @@ void Parser::ParseTablePrimary(TableRef& r) {
         r.name.push_back(TakeName());
         while (AcceptOp(".")) r.name.push_back(TakeName());
         if (r.name.size() > 2) OraFail(933, "SQL command not properly ended");
-        if (AcceptOp("@")) TakeName();  // database links resolve locally
+        if (Op("@")) OraFail(2019, "connection description for remote database not found");
     }
     if (AcceptWord("AS")) r.alias = TakeName();
     else if (Cur().kind == TokenKind::QuotedIdentifier || (Cur().kind == TokenKind::Identifier && !Reserved()))
@@ -579,8 +601,10 @@ TableRef Parser::ParseTableRef() {
 
 ExprP Parser::ParseChain(const char* word, EK kind, ExprP (Parser::*next)()) {
     size_t t0 = p_;
+    Deeper deeper(*this, kind == EK::Or ? kLevel : 0);
     ExprP l = (this->*next)();
     while (AcceptWord(word)) {
+        deeper.Add(1);
         auto e = std::make_unique<Expr>(kind);
         e->a.push_back(std::move(l));
         e->a.push_back((this->*next)());
@@ -598,6 +622,7 @@ ExprP Parser::ParseAnd() { return ParseChain("AND", EK::And, &Parser::ParseNot);
 ExprP Parser::ParseNot() {
     size_t t0 = p_;
     if (AcceptWord("NOT")) {
+        Deeper deeper(*this, 1);
         auto e = std::make_unique<Expr>(EK::Not);
         e->a.push_back(ParseNot());
         e->t0 = t0;
@@ -697,8 +722,10 @@ ExprP Parser::ParseCompare() {
 
 ExprP Parser::ParseAdditive() {
     size_t t0 = p_;
+    Deeper deeper(*this, 0);
     ExprP l = ParseMul();
     while (Op("+") || Op("-") || Op("||")) {
+        deeper.Add(1);
         auto e = std::make_unique<Expr>(EK::Binary);
         e->s = t_[p_++].text;
         e->a.push_back(std::move(l));
@@ -712,8 +739,10 @@ ExprP Parser::ParseAdditive() {
 
 ExprP Parser::ParseMul() {
     size_t t0 = p_;
+    Deeper deeper(*this, 0);
     ExprP l = ParseUnary();
     while (Op("*") || Op("/")) {
+        deeper.Add(1);
         auto e = std::make_unique<Expr>(EK::Binary);
         e->s = t_[p_++].text;
         e->a.push_back(std::move(l));
@@ -730,6 +759,7 @@ ExprP Parser::ParseUnary() {
     if (Op("-") || Op("+")) {
         bool minus = Op("-");
         ++p_;
+        Deeper deeper(*this, 1);
         ExprP inner = ParseUnary();
         if (!minus) return inner;
         auto e = std::make_unique<Expr>(EK::Neg);
@@ -1066,7 +1096,8 @@ public:
     Em E(Expr& e, Scope& sc);
     Em WriteConvert(Em v, const ColumnDef& col, const TableDef& table);
     std::string ColumnRefSql(Scope& sc, const std::string& alias, const std::string& col);
-    Source TableSource(const std::vector<std::string>& name, const std::string& alias);
+    Source TableSource(const std::vector<std::string>& name, const std::string& alias,
+                       Privilege use = Privilege::Select);
     bool noBinds = false;
 
 private:
@@ -1103,7 +1134,7 @@ std::string Emitter::ColumnRefSql(Scope&, const std::string& emitAlias, const st
     return emitAlias.empty() ? QuoteIdent(col) : emitAlias + "." + QuoteIdent(col);
 }
 
-Source Emitter::TableSource(const std::vector<std::string>& name, const std::string& alias) {
+Source Emitter::TableSource(const std::vector<std::string>& name, const std::string& alias, Privilege use) {
     Source s;
     if (name.size() == 1) {
         for (auto it = ctes_.rbegin(); it != ctes_.rend(); ++it) {
@@ -1119,6 +1150,8 @@ Source Emitter::TableSource(const std::vector<std::string>& name, const std::str
     }
     const TableDef* t = name.size() == 2 ? schema_.FindTable(name[0], name[1]) : schema_.FindTable("", name[0]);
     if (!t) OraFail(942, "table or view does not exist");
+    tr_.uses.push_back(ObjectUse{t->schema, t->name, use});
+    schema_.Using(tr_.uses.back());
     s.table = t;
     s.alias = alias.empty() ? t->name : alias;
     s.emitAlias = QuoteIdent(s.alias);
@@ -2073,10 +2106,12 @@ Em Emitter::E(Expr& e, Scope& sc) {
                     }
                 };
                 flat(e);
+                // SQLite takes at most 127 arguments: longer chains go in nested calls of 100
                 std::string s = "ora_cat(";
                 int size = 0;
                 for (size_t i = 0; i < ops.size(); ++i) {
                     Em v = E(*ops[i], sc);
+                    if (i && i % 100 == 0) s = "ora_cat(" + s + ")";
                     s += (i ? ", " : "") + AsText(v);
                     if (TextLike(v.t.vt)) size += v.t.size;
                     else if (v.t.vt == VT::Date) size += 19;
@@ -2089,7 +2124,14 @@ Em Emitter::E(Expr& e, Scope& sc) {
             ColType t = TNumber();
             if (e.s == "+" && (l.t.vt == VT::Date || r.t.vt == VT::Date)) t = TDate();
             if (e.s == "-" && l.t.vt == VT::Date && r.t.vt != VT::Date) t = TDate();
-            return Em{"(" + AsNumber(l) + " " + e.s + " " + AsNumber(r) + ")", t};
+            // A left operand of the same level needs no parentheses of its own: SQLite's parser has
+            // a short stack, and a long sum would overflow it one parenthesis per term.
+            std::string left = AsNumber(l);
+            auto level = [](const std::string& op) { return op == "+" || op == "-" ? 1 : op == "*" ? 2 : 0; };
+            if (e.a[0]->k == EK::Binary && level(e.s) != 0 && level(e.a[0]->s) == level(e.s) && left.size() > 2 &&
+                left.front() == '(' && left.back() == ')')
+                left = left.substr(1, left.size() - 2);
+            return Em{"(" + left + " " + e.s + " " + AsNumber(r) + ")", t};
         }
         case EK::And: return Em{"(" + E(*e.a[0], sc).sql + " AND " + E(*e.a[1], sc).sql + ")", TNumber()};
         case EK::Or: return Em{"(" + E(*e.a[0], sc).sql + " OR " + E(*e.a[1], sc).sql + ")", TNumber()};
@@ -2181,6 +2223,7 @@ Em Emitter::E(Expr& e, Scope& sc) {
         }
         case EK::Paren: {
             Em v = E(*e.a[0], sc);
+            if (e.a[0]->k == EK::Paren) return v;  // one pair is as good as many
             return Em{"(" + v.sql + ")", v.t};
         }
         case EK::List: {
@@ -2301,9 +2344,12 @@ std::pair<std::string, std::string> StatementTranslator::QualifiedName() {
     if (P.AcceptOp(".")) {
         std::string b = P.TakeName();
         if (!schema_.IsSchema(a)) OraFail(1918, "user '" + a + "' does not exist");
+        tr_.ddlSchemas.push_back(a);
         return {a, b};
     }
-    return {schema_.Schemas().empty() ? "SYS" : schema_.Schemas().front(), a};
+    std::string s = schema_.Schemas().empty() ? "SYS" : schema_.Schemas().front();
+    tr_.ddlSchemas.push_back(s);
+    return {s, a};
 }
 
 Translation StatementTranslator::Run() {
@@ -2364,7 +2410,7 @@ Translation StatementTranslator::Run() {
                     P.ExpectWord("BY");
                     const Token& pw = P.Cur();
                     if (pw.kind == TokenKind::End) OraFail(1979, "missing or invalid password for role '" + tr_.role + "'");
-                    tr_.rolePassword = pw.kind == TokenKind::Identifier ? UpperAscii(pw.text) : pw.text;
+                    tr_.rolePassword = pw.text;  // case-sensitive as typed, quoted or not
                     P.Skip();
                 }
                 SkipToEnd();
@@ -2436,7 +2482,7 @@ void StatementTranslator::Insert() {
     std::string alias;
     if (P.Cur().kind == TokenKind::Identifier && !IsReserved(P.Cur()) && !P.Word("VALUES") && !P.Word("SELECT") && !P.Word("WITH"))
         alias = P.TakeName();
-    Source src = em_.TableSource(name, alias);
+    Source src = em_.TableSource(name, alias, Privilege::Insert);
     if (!src.table) OraFail(942, "table or view does not exist");
     const TableDef& table = *src.table;
     if (table.isView) OraFail(1732, "data manipulation operation not legal on this view");
@@ -2523,7 +2569,7 @@ void StatementTranslator::Update() {
     std::string alias;
     if (P.Cur().kind == TokenKind::Identifier && !P.Word("SET")) alias = P.TakeName();
     else if (P.Cur().kind == TokenKind::QuotedIdentifier) alias = P.TakeName();
-    Source src = em_.TableSource(name, alias);
+    Source src = em_.TableSource(name, alias, Privilege::Update);
     if (!src.table) OraFail(942, "table or view does not exist");
     const TableDef& table = *src.table;
     if (table.isView) OraFail(1732, "data manipulation operation not legal on this view");
@@ -2578,7 +2624,7 @@ void StatementTranslator::Delete() {
     std::string alias;
     if ((P.Cur().kind == TokenKind::Identifier && !IsReserved(P.Cur())) || P.Cur().kind == TokenKind::QuotedIdentifier)
         alias = P.TakeName();
-    Source src = em_.TableSource(name, alias);
+    Source src = em_.TableSource(name, alias, Privilege::Delete);
     if (!src.table) OraFail(942, "table or view does not exist");
     const TableDef& table = *src.table;
     if (table.isView) OraFail(1732, "data manipulation operation not legal on this view");
@@ -2972,6 +3018,7 @@ void StatementTranslator::Drop() {
         }
         std::string owner = schema_.IndexSchema(s, n);
         if (owner.empty()) OraFail(1418, "specified index does not exist");
+        tr_.ddlSchemas.push_back(owner);
         SkipToEnd();
         tr_.statements.push_back("DROP INDEX " + PhysName(owner, n));
         tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$CONSTRAINTS\" WHERE OWNER = {} AND CONSTRAINT_NAME = {}",
@@ -3146,6 +3193,12 @@ void StatementTranslator::Alter() {
 
 Translation Translate(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,
                       const Catalog& catalog) {
+    if (AccountStatement account = ParseAccountStatement(sql); account.op != AccountStatement::Op::None) {
+        Translation tr;
+        tr.kind = StmtKind::Account;
+        tr.account = std::move(account);
+        return tr;
+    }
     StatementTranslator st(sql, binds, schema, catalog);
     return st.Run();
 }

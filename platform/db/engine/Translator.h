@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/db/Types.h"
+#include "platform/db/engine/Privileges.h"
 
 namespace db::engine {
 
@@ -62,9 +63,11 @@ public:
     virtual const std::vector<std::string>& Schemas() = 0;
     // The schema holding an index; empty when there is none.
     virtual std::string IndexSchema(const std::string& schema, const std::string& index) = 0;
+    // Told of each object a statement uses while it is translated; throws when the reader may not.
+    virtual void Using(const ObjectUse&) {}
 };
 
-enum class StmtKind { Query, Dml, Ddl, Commit, Rollback, NoOp, SetRole, AlterSession };
+enum class StmtKind { Query, Dml, Ddl, Commit, Rollback, NoOp, SetRole, AlterSession, Account };
 
 struct OutColumn {
     std::string name;
@@ -102,6 +105,9 @@ struct Translation {
     std::string role, rolePassword;                                 // SET ROLE
     std::vector<std::pair<std::string, std::string>> settings;     // ALTER SESSION SET name = value
     std::vector<ColumnChange> columnChanges;                       // ALTER TABLE ... MODIFY
+    std::vector<ObjectUse> uses;                                   // objects read, written or called
+    std::vector<std::string> ddlSchemas;                           // schemas DDL changes
+    AccountStatement account;                                      // GRANT, CREATE USER ...
 };
 
 // Translates one Oracle statement. Raises core::DatabaseError with an ORA code.

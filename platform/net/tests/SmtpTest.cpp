@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 
@@ -76,6 +77,31 @@ TEST(Mime, MessageCarriesHeadersBodyAndOneAttachment) {
     net::MailMessage missing = Order();
     missing.attachmentPath = "/no/such/file.pdf";
     EXPECT_THROW(net::BuildMimeMessage(missing, core::DateTime(), "x"), core::Exception);
+}
+
+TEST(Mime, HeaderValuesWithLineBreaksAreRefused) {
+    struct Case {
+        const char* field;
+        std::function<void(net::MailMessage&, const std::string&)> set;
+    };
+    const Case cases[] = {
+        {"subject", [](net::MailMessage& m, const std::string& v) { m.subject = v; }},
+        {"from", [](net::MailMessage& m, const std::string& v) { m.from = v; }},
+        {"from name", [](net::MailMessage& m, const std::string& v) { m.fromName = v; }},
+        {"to", [](net::MailMessage& m, const std::string& v) { m.to.push_back(v); }},
+        {"cc", [](net::MailMessage& m, const std::string& v) { m.cc = {v}; }},
+        {"bcc", [](net::MailMessage& m, const std::string& v) { m.bcc = {v}; }},
+        {"attachment name", [](net::MailMessage& m, const std::string& v) { m.attachmentName = v; }},
+    };
+    for (const Case& c : cases) {
+        for (const char* injected : {"Pedido\r\nBcc: intruso@x.com", "Pedido\nBcc: intruso@x.com", "Pedido\r"}) {
+            SCOPED_TRACE(std::string(c.field) + ": " + injected);
+            net::MailMessage m = Order();
+            c.set(m, injected);
+            EXPECT_THROW(net::BuildMimeMessage(m, core::DateTime(), "LIMITE"), core::Exception);
+        }
+    }
+    EXPECT_THROW(net::BuildMimeMessage(Order(), core::DateTime(), "LIMITE\r\nX-Falso: 1"), core::Exception);
 }
 
 TEST(Sendmail, StoredPasswordNeedsTheInstallationKey) {

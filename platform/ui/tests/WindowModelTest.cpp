@@ -254,6 +254,24 @@ TEST(Timers, FireFromTheClockNotFromSleeping) {
     EXPECT_EQ(failure, "timer falhou");
 }
 
+TEST(Batch, OutlinesMaskPasswordFields) {
+    ui::Application app;
+    auto* f = Create<Form>(&app);
+    f->SetName("F_Senha");
+    f->SetCaption("Senha");
+    auto* user = Named<Edit>(f, "Usuario");
+    user->SetParent(f);
+    user->SetText("FATURISTA");
+    auto* password = Named<Edit>(f, "Senha");
+    password->SetParent(f);
+    password->SetPasswordChar('*');
+    password->SetText("fatura-çã");
+    const std::string outline = Outline(*f);
+    EXPECT_NE(outline.find("TEdit Usuario = \"FATURISTA\""), std::string::npos) << outline;
+    EXPECT_NE(outline.find("TEdit Senha = \"*********\""), std::string::npos) << outline;
+    EXPECT_EQ(outline.find("fatura"), std::string::npos) << outline;
+}
+
 TEST(Batch, PrintsWindowsAsOutlinesAnswersDefaultsAndClosesWithEsc) {
     std::ostringstream out;
     BatchInteraction batch(out);

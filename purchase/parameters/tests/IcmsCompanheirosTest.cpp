@@ -68,7 +68,7 @@ TEST_F(CompanheirosRegraTest, OnlyTheAdministratorRoleMayEditTheFormulas) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        Sql(c.preparo);
+        Dono(c.preparo);  // role grants are the administrator's to change
         NaRegraDemo(1, [&](TF_Grupo_Icms_Item& item) {
             Pagina(item, item.TabImpostoAgregado);
             pessoa.OnModal("F_Grupo_Icms_Item_Imposto", [&](ui::Form& f) {

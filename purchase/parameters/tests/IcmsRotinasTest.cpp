@@ -35,9 +35,10 @@ TEST_F(RotinasParametrosTest, RoleCountsOnlyWhenGrantedDirectlyToTheSessionUser)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        Sql("DELETE FROM SYS.SYSAUTH$ WHERE NOT (GRANTEE# = 101 AND PRIVILEGE# = 1000) AND GRANTEE# IN (101, 102)");
-        Sql("INSERT INTO SYS.SYSAUTH$ (GRANTEE#, PRIVILEGE#) VALUES (102, 1002)");
-        for (const auto& s : c.preparo) Sql(s);
+        // role grants are the administrator's to change
+        Dono("DELETE FROM SYS.SYSAUTH$ WHERE NOT (GRANTEE# = 101 AND PRIVILEGE# = 1000) AND GRANTEE# IN (101, 102)");
+        Dono("INSERT INTO SYS.SYSAUTH$ (GRANTEE#, PRIVILEGE#) VALUES (102, 1002)");
+        for (const auto& s : c.preparo) Dono(s);
         EXPECT_EQ(UsuarioPossuiRole(c.role), c.esperado);
     }
 }

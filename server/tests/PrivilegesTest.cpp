@@ -1,0 +1,203 @@
+// Who may do what on the demo installation: a session can do only what its user and enabled
+// roles were granted, and no session reaches the accounts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Errors.h"
+#include "server/testing/FreshServer.h"
+
+namespace {
+
+using server::testing::FreshServer;
+
+int ErrorOf(db::Connection& s, const std::string& sql) {
+    try {
+        s.Execute(sql);
+    } catch (const core::DatabaseError& e) {
+        return e.Code();
+    }
+    return 0;
+}
+
+struct Case {
+    const char* name;
+    server::DemoUser user;
+    const char* sql;
+    int code;  // 0: allowed
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+constexpr auto kConsulta = server::kReadOnlyUser;
+constexpr auto kFaturista = server::kClerkUser;
+constexpr auto kOrvex = server::kOwnerUser;
+
+const Case kCases[] = {
+    // the take-over a read-only clerk tried
+    {"ConsultaReadsHashes", kConsulta, "SELECT * FROM SYS.USERS", 942},
+    {"ConsultaReadsHashUnqualified", kConsulta, "SELECT PASSWORD_HASH FROM USERS", 942},
+    {"ConsultaCopiesItsHashOverTheOwners", kConsulta,
+     "UPDATE SYS.USERS SET (PASSWORD_HASH, SALT) = (SELECT PASSWORD_HASH, SALT FROM SYS.USERS "
+     "WHERE USERNAME = 'CONSULTA') WHERE USERNAME = 'ORVEX'",
+     942},
+    {"ConsultaDeletesAccounts", kConsulta, "DELETE FROM SYS.USERS", 942},
+    {"ConsultaAddsAnAccount", kConsulta,
+     "INSERT INTO SYS.USERS (USERNAME, USER_ID, PASSWORD_HASH, SALT) VALUES ('X', 9, 'a', 'b')", 942},
+    {"ConsultaDropsTheSessionTable", kConsulta, "DROP TABLE ORVEX.ORVEX_SESSION", 1031},
+    {"ConsultaCreatesATableInSys", kConsulta, "CREATE TABLE SYS.INVASOR (A NUMBER)", 1031},
+    {"ConsultaTruncates", kConsulta, "TRUNCATE TABLE ORVEX.LOG_ORVEX", 1031},
+    {"ConsultaAltersATable", kConsulta, "ALTER TABLE ORVEX.LOG_ORVEX ADD (X NUMBER)", 1031},
+    {"ConsultaCreatesAnIndex", kConsulta, "CREATE INDEX ORVEX.IX_INVASOR ON ORVEX.LOG_ORVEX (USUARIO)", 1031},
+    {"ConsultaCreatesAUser", kConsulta, "CREATE USER INVASOR IDENTIFIED BY segredo", 1031},
+    {"ConsultaChangesTheOwnersPassword", kConsulta, "ALTER USER ORVEX IDENTIFIED BY tomado", 1031},
+    {"ConsultaChangesItsOwnPassword", kConsulta, "ALTER USER CONSULTA IDENTIFIED BY nova", 0},
+    {"ConsultaGrantsItselfWrites", kConsulta, "GRANT DELETE ANY TABLE ON SCHEMA ORVEX TO CONSULTA", 1031},
+    {"ConsultaGrantsItselfARole", kConsulta, "GRANT ORVEX_ADMIN TO CONSULTA", 1031},
+    {"ConsultaRevokesTheClerksRole", kConsulta, "REVOKE ORVEX_USER FROM FATURISTA", 1031},
+    {"ConsultaDropsAUser", kConsulta, "DROP USER FATURISTA", 1031},
+    {"ConsultaReadsCompanies", kConsulta, "SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA", 0},
+    {"ConsultaReadsTheUserList", kConsulta, "SELECT USERNAME, USER_ID, CREATED FROM ALL_USERS", 0},
+    {"ConsultaReadsRoleGrants", kConsulta, "SELECT U.NAME FROM SYS.USER$ U, SYS.SYSAUTH$ A WHERE U.USER# = A.GRANTEE#", 0},
+    {"ConsultaCallsARoutine", kConsulta, "SELECT ORVEX.PKG_ORVEX.GET_EMPRESA FROM DUAL", 0},
+    {"ConsultaInserts", kConsulta,
+     "INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION) VALUES (USER, SYSDATE, 'F', 'insert')", 1031},
+    {"ConsultaUpdates", kConsulta, "UPDATE ORVEX_FIS.EMPRESA SET NOME_FANTASIA = 'x'", 1031},
+    {"ConsultaDeletes", kConsulta, "DELETE FROM ORVEX.USUARIO_EMPRESA", 1031},
+    {"ConsultaWritesThroughABlock", kConsulta, "BEGIN DELETE FROM ORVEX.USUARIO_EMPRESA; END;", 1031},
+    {"ConsultaDropsThroughExecuteImmediate", kConsulta,
+     "BEGIN EXECUTE IMMEDIATE 'DROP TABLE ORVEX.ORVEX_SESSION'; END;", 1031},
+    // the probe through a typed criterion of a list window
+    {"CriteriaFilterProbe", kConsulta,
+     "SELECT * FROM ORVEX_VEN.GRUPO_ICMS WHERE EXISTS (SELECT 1 FROM SYS.USERS WHERE USERNAME='ORVEX' AND "
+     "PASSWORD_HASH LIKE 'pbkdf2%')",
+     942},
+    {"CriteriaFilterProbeOfTheClerk", kFaturista,
+     "SELECT * FROM ORVEX_VEN.GRUPO_ICMS WHERE EXISTS (SELECT 1 FROM SYS.USERS WHERE USERNAME='ORVEX' AND "
+     "PASSWORD_HASH LIKE 'pbkdf2%')",
+     942},
+    // the clerk writes data but changes no structure
+    {"FaturistaReadsHashes", kFaturista, "SELECT * FROM SYS.USERS", 942},
+    {"FaturistaInserts", kFaturista,
+     "INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION) VALUES (USER, SYSDATE, 'F', 'insert')", 0},
+    {"FaturistaUpdates", kFaturista, "UPDATE ORVEX_FIS.EMPRESA SET NOME_FANTASIA = 'x' WHERE 1 = 0", 0},
+    {"FaturistaDropsTheSessionTable", kFaturista, "DROP TABLE ORVEX.ORVEX_SESSION", 1031},
+    {"FaturistaCreatesATable", kFaturista, "CREATE TABLE ORVEX.NOVA (A NUMBER)", 1031},
+    {"FaturistaCreatesASequence", kFaturista, "CREATE SEQUENCE ORVEX.SQ_NOVA", 1031},
+    {"FaturistaWritesRoleGrants", kFaturista, "DELETE FROM SYS.SYSAUTH$", 1031},
+    {"FaturistaCreatesAUser", kFaturista, "CREATE USER NOVO IDENTIFIED BY segredo", 1031},
+    // the administrator does everything but read the accounts
+    {"OrvexReadsHashes", kOrvex, "SELECT PASSWORD_HASH FROM SYS.USERS", 942},
+    {"OrvexCreatesATable", kOrvex, "CREATE TABLE ORVEX.NOVA (A NUMBER)", 0},
+    {"OrvexDropsATable", kOrvex, "DROP TABLE ORVEX.LOG_ORVEX", 0},
+    {"OrvexCreatesAUser", kOrvex, "CREATE USER NOVO IDENTIFIED BY segredo", 0},
+    {"OrvexGrants", kOrvex, "GRANT SELECT ON ORVEX_FIS.EMPRESA TO CONSULTA", 0},
+    {"OrvexGrantsToNobody", kOrvex, "GRANT SELECT ON ORVEX_FIS.EMPRESA TO NINGUEM", 1917},
+    {"OrvexGrantsOnNothing", kOrvex, "GRANT SELECT ON ORVEX_FIS.NADA TO CONSULTA", 942},
+};
+
+class PrivilegeTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PrivilegeTable, AllowedOrRefusedWithItsCode) {
+    const Case& c = GetParam();
+    auto t = FreshServer(c.user, c.user.uid == kConsulta.uid ? 2 : 1);
+    EXPECT_EQ(ErrorOf(*t.session, c.sql), c.code) << c.sql;
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoUsers, PrivilegeTable, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(Accounts, TheTakeOverLeavesTheOwnersLoginAsItWas) {
+    auto t = FreshServer(kConsulta, 2);
+    ErrorOf(*t.session,
+            "UPDATE SYS.USERS SET (PASSWORD_HASH, SALT) = (SELECT PASSWORD_HASH, SALT FROM SYS.USERS "
+            "WHERE USERNAME = 'CONSULTA') WHERE USERNAME = 'ORVEX'");
+    ErrorOf(*t.session, "DELETE FROM SYS.USERS");
+    EXPECT_THROW(t.server->Connect("ORVEX", "consulta"), core::DatabaseError);
+    EXPECT_NO_THROW(t.server->Connect("ORVEX", "orvex"));
+    EXPECT_NO_THROW(t.server->Connect("FATURISTA", "fatura"));
+    // and every later command still works
+    EXPECT_EQ(ErrorOf(*t.session, "DROP TABLE ORVEX.ORVEX_SESSION"), 1031);
+    EXPECT_EQ(ErrorOf(*t.session, "SELECT COUNT(*) FROM ORVEX.ORVEX_SESSION"), 0);
+}
+
+TEST(Accounts, TheDictionaryShowsNamesAndGrantsButNoHashes) {
+    auto t = FreshServer(kConsulta, 2);
+    for (const char* view : {"ALL_USERS", "SYS.USER$", "SYS.SYSAUTH$"}) {
+        SCOPED_TRACE(view);
+        auto rs = t.session->Execute(std::string("SELECT * FROM ") + view);
+        EXPECT_FALSE(rs.rows.empty());
+        for (const auto& col : rs.columns) {
+            EXPECT_EQ(col.name.find("HASH"), std::string::npos) << col.name;
+            EXPECT_EQ(col.name.find("SALT"), std::string::npos) << col.name;
+        }
+        for (const auto& row : rs.rows)
+            for (const auto& v : row) EXPECT_EQ(v.AsString().find("pbkdf2"), std::string::npos);
+    }
+    auto names = t.session->Execute("SELECT USERNAME FROM ALL_USERS WHERE USERNAME = 'ORVEX'");
+    EXPECT_EQ(names.rows.size(), 1u);
+}
+
+TEST(Accounts, TheAdministratorCreatesUsersAndGrantsAndRevokes) {
+    auto t = FreshServer(kOrvex);
+    t.session->Execute("CREATE USER NOVO IDENTIFIED BY Segredo1");
+    EXPECT_THROW(t.server->Connect("NOVO", "segredo1"), core::DatabaseError);  // case-sensitive
+    auto novo = t.server->Connect("novo", "Segredo1");
+    EXPECT_EQ(ErrorOf(*novo, "SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA"), 942);
+
+    t.session->Execute("GRANT SELECT ON ORVEX_FIS.EMPRESA TO NOVO");
+    EXPECT_EQ(novo->Execute("SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA").rows[0][0].AsInteger(), 2);
+    EXPECT_EQ(ErrorOf(*novo, "DELETE FROM ORVEX_FIS.EMPRESA"), 1031);  // visible, but not writable
+    EXPECT_EQ(ErrorOf(*novo, "SELECT COUNT(*) FROM ORVEX.USUARIO_EMPRESA"), 942);
+
+    t.session->Execute("CREATE ROLE LEITOR");
+    t.session->Execute("GRANT SELECT ON ORVEX.USUARIO_EMPRESA TO LEITOR");
+    t.session->Execute("GRANT LEITOR TO NOVO");
+    EXPECT_EQ(ErrorOf(*novo, "SELECT COUNT(*) FROM ORVEX.USUARIO_EMPRESA"), 942);  // not enabled yet
+    novo->Execute("SET ROLE LEITOR");
+    EXPECT_EQ(ErrorOf(*novo, "SELECT COUNT(*) FROM ORVEX.USUARIO_EMPRESA"), 0);
+
+    t.session->Execute("REVOKE SELECT ON ORVEX_FIS.EMPRESA FROM NOVO");
+    EXPECT_EQ(ErrorOf(*novo, "SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA"), 942);
+
+    t.session->Execute("ALTER USER NOVO IDENTIFIED BY Outra2");
+    EXPECT_THROW(t.server->Connect("NOVO", "Segredo1"), core::DatabaseError);
+    EXPECT_NO_THROW(t.server->Connect("NOVO", "Outra2"));
+    EXPECT_EQ(ErrorOf(*t.session, "CREATE USER NOVO IDENTIFIED BY x"), 1920);
+}
+
+TEST(Accounts, AUserChangesOnlyTheirOwnPassword) {
+    auto t = FreshServer(kConsulta, 2);
+    t.session->Execute("ALTER USER CONSULTA IDENTIFIED BY Trocada9");
+    EXPECT_THROW(t.server->Connect("CONSULTA", "consulta"), core::DatabaseError);
+    EXPECT_NO_THROW(t.server->Connect("CONSULTA", "Trocada9"));
+    EXPECT_EQ(ErrorOf(*t.session, "ALTER USER FATURISTA IDENTIFIED BY Trocada9"), 1031);
+    EXPECT_NO_THROW(t.server->Connect("FATURISTA", "fatura"));
+}
+
+TEST(Accounts, RoutinesNeedTheRole) {
+    auto t = FreshServer(kConsulta, 2);
+    auto bare = t.server->Connect(kConsulta.name, kConsulta.password);  // no SET ROLE
+    EXPECT_EQ(ErrorOf(*bare, "SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA"), 942);
+    EXPECT_EQ(ErrorOf(*bare, "SELECT ORVEX.PKG_ERRO.MENSAGEM_PKG('x') FROM DUAL"), 904);
+    EXPECT_EQ(ErrorOf(*bare, "BEGIN ORVEX.PKG_RPL.ENABLE_REPLICATION_MODE; END;"), 904);
+    EXPECT_EQ(ErrorOf(*t.session, "BEGIN ORVEX.PKG_RPL.ENABLE_REPLICATION_MODE; END;"), 0);
+    // the session package is everyone's, before the role too
+    EXPECT_EQ(ErrorOf(*bare, "SELECT ORVEX.PKG_ORVEX.GET_EMPRESA FROM DUAL"), 0);
+    // a role without password is enabled only by whom it was granted to
+    EXPECT_EQ(ErrorOf(*bare, "SET ROLE ORVEX_ADMIN"), 1924);
+    EXPECT_EQ(ErrorOf(*bare, "SET ROLE ORVEX_GERENTE"), 0);
+}
+
+TEST(Accounts, TheRolePasswordIsCaseSensitive) {
+    auto t = FreshServer(kFaturista);
+    auto s = t.server->Connect(kFaturista.name, kFaturista.password);
+    std::string flipped = t.settings.rolePassword;
+    for (char& c : flipped) c = std::isupper(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c))
+                                                                              : static_cast<char>(std::toupper(c));
+    ASSERT_NE(flipped, t.settings.rolePassword);
+    EXPECT_EQ(ErrorOf(*s, "SET ROLE ORVEX_USER IDENTIFIED BY " + flipped), 1979);
+    EXPECT_EQ(ErrorOf(*s, "SET ROLE ORVEX_USER IDENTIFIED BY \"" + t.settings.rolePassword + "\""), 0);
+}
+
+}  // namespace
