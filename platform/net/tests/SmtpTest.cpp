@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -35,8 +36,11 @@ private:
     bool had_ = false, hadSettings_ = false;
 };
 
+// One folder per process: tests run in parallel processes and must not rewrite each other's file.
 std::string Attachment() {
-    std::string path = std::filesystem::temp_directory_path() / "ORDEM_COMPRA.PDF";
+    const auto dir = std::filesystem::temp_directory_path() / ("smtp-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = dir / "ORDEM_COMPRA.PDF";
     std::ofstream(path, std::ios::binary) << "%PDF-1.4 ordem";
     return path;
 }
