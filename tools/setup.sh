@@ -53,6 +53,15 @@ case "$mode" in
         fi
         echo "fuzz target $reader: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "build-fuzz/$reader.log")"
       done
+      # The statement translator and the PL/SQL parser, from a few statements of each kind.
+      mkdir -p build-fuzz/corpus/sql build-fuzz/artifacts/sql
+      if ! ./build-fuzz/fuzz/fuzz_sql -max_total_time=15 -timeout=10 -artifact_prefix=build-fuzz/artifacts/sql/ \
+          build-fuzz/corpus/sql fuzz/sql >build-fuzz/sql.log 2>&1; then
+        tail -n 60 build-fuzz/sql.log >&2
+        echo "fuzz target sql failed" >&2
+        exit 1
+      fi
+      echo "fuzz target sql: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/sql.log)"
     fi
     ;;
   *)

@@ -84,6 +84,19 @@ private:
 
     void Position(const Token& t, int& line, int& column) const { LineColumn(src_, t.offset, line, column); }
 
+    // A size, scale or error code: whole and small, else the statement is refused.
+    int SmallWholeNumber() {
+        const Token& t = Peek();
+        if (!t.Is(TokenKind::Number)) Fail(t, "a number");
+        int value = 0;
+        for (char c : t.text) {
+            if (c < '0' || c > '9' || value > 99999) Fail(t, "a whole number up to 999999");
+            value = value * 10 + (c - '0');
+        }
+        Next();
+        return value;
+    }
+
     void ExpectWord(std::string_view w) {
         if (!Peek().IsWord(w)) Fail(Peek(), w);
         ++p_;
@@ -193,8 +206,7 @@ private:
             d.name = ExpectName();
             ExpectOp(",");
             bool negative = AcceptOp("-");
-            if (!Peek().Is(TokenKind::Number)) Fail(Peek(), "a number");
-            d.code = std::stoi(Next().text);
+            d.code = SmallWholeNumber();
             if (negative) d.code = -d.code;
             ExpectOp(")");
             ExpectOp(";");
@@ -266,12 +278,10 @@ private:
             Fail(t, "a type name");
         }
         if (AcceptOp("(")) {
-            if (!Peek().Is(TokenKind::Number)) Fail(Peek(), "a number");
-            int size = std::stoi(Next().text);
+            int size = SmallWholeNumber();
             if (AcceptOp(",")) {
                 bool negative = AcceptOp("-");
-                if (!Peek().Is(TokenKind::Number)) Fail(Peek(), "a number");
-                int scale = std::stoi(Next().text);
+                int scale = SmallWholeNumber();
                 if (negative) scale = -scale;
                 if (type.kind == TypeKind::Number && scale == 0) type.kind = TypeKind::Integer;
             } else if (type.kind == TypeKind::Number) {

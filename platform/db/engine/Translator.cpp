@@ -3053,7 +3053,10 @@ void StatementTranslator::Alter() {
         return;
     }
     tr_.kind = StmtKind::Ddl;
-    auto [s, n] = QualifiedName();
+    // named, not a structured binding: the lambdas below capture them
+    const auto name = QualifiedName();
+    const std::string& s = name.first;
+    const std::string& n = name.second;
     const TableDef* t = schema_.FindTable(s, n);
     if (!t || t->isView || t->schema != s) OraFail(942, "table or view does not exist");
     const std::string target = t->sqlRef;

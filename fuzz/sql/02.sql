@@ -1,0 +1,1 @@
+SELECT DECODE(A, 1, 'um', 2, 'dois', 'outro') FROM T1 a, T2 b WHERE a.A = b.A(+) AND ROWNUM <= 10
