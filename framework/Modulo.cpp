@@ -21,11 +21,9 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 TF_Erro* F_Erro = nullptr;
 TDataModule_Library* DataModule_Library = nullptr;
-bool EntryGridCriado = false;
 
 namespace {
 
-ui::Application* application = nullptr;
 std::vector<std::function<void()>> finalizacoes;
 
 template <class T>
@@ -40,28 +38,17 @@ void LiberaGlobal(T*& variavel) {
 void TrataExcecao(ui::Component* sender, const std::exception& e) {
     if (F_Erro)
         F_Erro->Translate(sender, e);
-    else if (application)
-        application->ShowException(e);
+    else if (ModuloCarregado())
+        ModuleApplication().ShowException(e);
 }
 
 }  // namespace
 
-ui::Application& ModuleApplication() {
-    if (!application) throw core::Exception("Module not loaded");
-    return *application;
-}
-
-bool ModuloCarregado() { return application != nullptr; }
-
-db::AliasTable& AliasesModulo() {
-    static db::AliasTable aliases;
-    return aliases;
-}
-
 void IniciaModulo() {
-    if (application) return;
+    if (ModuloCarregado()) return;
     EscopoModulo escopo;
-    application = ui::Create<ui::Application>(nullptr);
+    ui::Application* application = ui::Create<ui::Application>(nullptr);
+    DefineAplicacaoModulo(application);
     application->SetAliases(&AliasesModulo());
     // The grid pack needs no initialisation of its own here.
     F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(application);
@@ -88,9 +75,9 @@ void FinalizaModulo() {
             // One unit failing to clean up must not keep the others from it.
         }
     }
-    if (!application) return;
-    application->OnException = nullptr;
-    ui::Application* app = application;
+    if (!ModuloCarregado()) return;
+    ui::Application* app = &ModuleApplication();
+    app->OnException = nullptr;
     F_PesquisaGlobal = nullptr;
     F_PesquisaGlobal2 = nullptr;
     F_PesquisaGlobal5 = nullptr;
@@ -98,7 +85,7 @@ void FinalizaModulo() {
     F_Erro = nullptr;
     DataModule_Library = nullptr;
     app->Free();
-    application = nullptr;
+    DefineAplicacaoModulo(nullptr);
     EntryGridCriado = false;
 }
 
@@ -129,7 +116,7 @@ void ModuloLibExit() {
     LiberaGlobal(F_PesquisaGlobal2);
     LiberaGlobal(F_PesquisaGlobal5);
     LiberaGlobal(F_Erro);
-    if (application) application->SetLangDispatcher(nullptr);
+    if (ModuloCarregado()) ModuleApplication().SetLangDispatcher(nullptr);
     LiberaGlobal(DataModule_Library);
     // The grid pack needs no finalisation of its own here.
 }

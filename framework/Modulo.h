@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/EstadoModulo.h"
 #include "platform/db/Database.h"
 
 namespace db {
@@ -30,25 +31,6 @@ extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
 extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
 extern TF_Erro* F_Erro;
 extern TDataModule_Library* DataModule_Library;
-// Set when a browse window is created, never reset; the audit log waits for it.
-extern bool EntryGridCriado;
-
-// The module's application object: owner of its windows, exception handler, formats and
-// language. Exists from IniciaModulo to FinalizaModulo.
-ui::Application& ModuleApplication();
-bool ModuloCarregado();
-// The module's aliases ("Data_Base" -> Database1 of DataModule_Library).
-db::AliasTable& AliasesModulo();
-
-// Makes the module's aliases current while an entry of the module runs.
-class EscopoModulo {
-public:
-    EscopoModulo() : scope_(AliasesModulo()) {}
-
-private:
-    db::AliasScope scope_;
-};
-
 // What runs when the host loads the library: the shared dialogs, the error window and the
 // data module, and the short date format "dd/mm/yyyy".
 void IniciaModulo();

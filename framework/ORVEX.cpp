@@ -1,7 +1,7 @@
 #include "framework/ORVEX.h"
 
+#include "framework/EstadoModulo.h"
 #include "framework/Funcoes.h"
-#include "framework/Modulo.h"
 #include "platform/core/Errors.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Text.h"

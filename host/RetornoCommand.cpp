@@ -12,7 +12,7 @@
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
-#include "host/windows/ProcessarRetorno.h"
+#include "bankfiles/returns/ProcessarRetorno.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"

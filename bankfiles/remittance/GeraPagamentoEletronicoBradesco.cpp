@@ -5,7 +5,7 @@
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
-#include "host/windows/EnviarPagamentoBanco.h"
+#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"

@@ -5,7 +5,7 @@
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/SegmentosCnab240.h"
 #include "bankfiles/remittance/TextoRemessa.h"
-#include "host/windows/EnviarPagamentoBanco.h"
+#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "platform/core/Text.h"
 
 namespace cnab240 {

@@ -3,7 +3,7 @@
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
-#include "host/windows/EnviarPagamentoBanco.h"
+#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "platform/db/DataSet.h"
 
 namespace citibank {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "bankfiles/remittance/Remessa.h"
-#include "host/windows/EnviarPagamentoBanco.h"
+#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 
 namespace cnab240 {
 

@@ -1,7 +1,7 @@
 #include "bankfiles/remittance/RelatorioLogRemessaPagfor.h"
 
 #include "bankfiles/remittance/Remessa.h"
-#include "host/windows/EnviarPagamentoBanco.h"
+#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "platform/core/Text.h"
 
 std::function<void(const print::Document&)> VisualizaRelatorioRemessa;

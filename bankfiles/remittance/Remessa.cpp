@@ -13,7 +13,7 @@
 #include "framework/Funcoes.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
-#include "host/windows/EnviarPagamentoBanco.h"
+#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"

@@ -1,4 +1,4 @@
-#include "host/windows/EnviarPagamentoBanco.h"
+#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "host/windows/ProcessarRetorno.h"
+#include "bankfiles/returns/ProcessarRetorno.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 // Remittance entries of bankdesk: each takes the host's payment window by reference and its
 // password window, and runs one bank's writer. A writer not built yet has no entry.
 #include "framework/Modulo.h"
-#include "host/windows/EnviarPagamentoBanco.h"
+#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "modules/shell/ModuleShell.h"
 
 #define ORVEX_REMESSA_ENTRADA(entrada, Banco)                                                                  \

@@ -14,7 +14,7 @@
 #include "bankfiles/remittance/RelatorioLogRemessaPagfor.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "framework/Modulo.h"
-#include "host/windows/EnviarPagamentoBanco.h"
+#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/ui/testing/ScriptedInteraction.h"

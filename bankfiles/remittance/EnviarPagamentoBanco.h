@@ -1,7 +1,7 @@
 #pragma once
 // The host's payment window and its password window, as the remittance writers of bankdesk
-// read and write them. The host builds and fills them (MontaEnviarPagamentoBanco); the module
-// only uses their members.
+// read and write them: declared here, built and filled by the host (host/windows,
+// MontaEnviarPagamentoBanco); the module only uses their members.
 #include <string>
 
 #include "platform/db/Query.h"
