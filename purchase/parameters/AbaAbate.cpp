@@ -19,8 +19,7 @@
 #include "platform/ui/GridPackEditors.h"
 #include "platform/ui/GridView.h"
 #include "purchase/parameters/Montagem.h"
-#include "purchase/parameters/ParametrosCompraGado.h"
-#include "purchase/parameters/ParametrosCompraGadoDetalhe.h"
+#include "purchase/parameters/EditorParametros.h"
 #include "purchase/parameters/RotinasParametros.h"
 
 namespace {
@@ -59,7 +58,7 @@ constexpr const char* kSqlMovimentacao =
 
 }  // namespace
 
-AbaAbate::AbaAbate() = default;
+AbaAbate::AbaAbate(EditorParametros& editor) : editor_(editor) {}
 
 AbaAbate::~AbaAbate() {
     // Data sources before their datasets, and the datasets before their update objects.
@@ -74,14 +73,12 @@ AbaAbate::~AbaAbate() {
     delete UPD_Produto;
 }
 
-TF_ParametrosCompraGadoDetalhe& AbaAbate::Janela() { return static_cast<TF_ParametrosCompraGadoDetalhe&>(*this); }
-
 namespace {
 
 // The editor's row: the list's current row through its data source.
-db::DataSet& Linha(TF_ParametrosCompraGadoDetalhe& j) {
-    if (j.MainTable) return *j.MainTable;
-    if (j.DS_MainTable && j.DS_MainTable->GetDataSet()) return *j.DS_MainTable->GetDataSet();
+db::DataSet& Linha(EditorParametros& j) {
+    if (j.Tabela()) return *j.Tabela();
+    if (j.Fonte() && j.Fonte()->GetDataSet()) return *j.Fonte()->GetDataSet();
     throw core::Exception("O registro de parâmetros não está disponível");
 }
 
@@ -96,10 +93,10 @@ db::Query* NovaQuery(const std::string& nome, const std::string& sql) {
 }  // namespace
 
 void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
-    TF_ParametrosCompraGadoDetalhe& j = Janela();
-    db::DataSource* ds = j.DS_MainTable;
+    EditorParametros& j = Janela();
+    db::DataSource* ds = j.Fonte();
     auto flag = [&](ui::WinControl* pai, const std::string& nome, const std::string& caption, const std::string& campo) {
-        auto* c = Novo<ui::DBCheckBox>(&j, pai, nome, caption);
+        auto* c = Novo<ui::DBCheckBox>(j.Dono(), pai, nome, caption);
         c->SetDataSource(ds);
         c->SetDataField(campo);
         c->SetValueChecked("1");
@@ -107,22 +104,22 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
         return c;
     };
     auto edit = [&](ui::WinControl* pai, const std::string& nome, const std::string& campo) {
-        auto* e = Novo<ui::DBEdit>(&j, pai, nome);
+        auto* e = Novo<ui::DBEdit>(j.Dono(), pai, nome);
         e->SetDataSource(ds);
         e->SetDataField(campo);
         return e;
     };
     auto texto = [&](ui::WinControl* pai, const std::string& nome, const std::string& campo) {
-        auto* t = Novo<ui::DBText>(&j, pai, nome);
+        auto* t = Novo<ui::DBText>(j.Dono(), pai, nome);
         t->SetDataSource(ds);
         t->SetDataField(campo);
         return t;
     };
     auto botao = [&](ui::WinControl* pai, const std::string& nome, const std::string& caption = "") {
-        return Novo<ui::SpeedButton>(&j, pai, nome, caption);
+        return Novo<ui::SpeedButton>(j.Dono(), pai, nome, caption);
     };
     auto lista = [&](ui::WinControl* pai, const std::string& nome, const std::string& campo, db::DataSource* fonte) {
-        auto* c = Novo<ui::DBLookupComboBox>(&j, pai, nome);
+        auto* c = Novo<ui::DBLookupComboBox>(j.Dono(), pai, nome);
         c->SetDataSource(ds);
         c->SetDataField(campo);
         c->SetListSource(fonte);
@@ -133,7 +130,7 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     auto grupo = [&](ui::WinControl* pai, const std::string& nome, const std::string& caption,
                      const std::string& campo, std::initializer_list<const char*> itens,
                      std::initializer_list<const char*> valores) {
-        auto* g = Novo<ui::DBRadioGroup>(&j, pai, nome, caption);
+        auto* g = Novo<ui::DBRadioGroup>(j.Dono(), pai, nome, caption);
         for (const char* i : itens) g->Items().Add(i);
         for (const char* v : valores) g->Values().Add(v);
         g->SetDataSource(ds);
@@ -142,7 +139,7 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     };
     auto portas = [&](ui::WinControl* pai, const std::string& nome, const std::string& campo,
                       std::initializer_list<const char*> itens) {
-        auto* c = Novo<ui::DBComboBox>(&j, pai, nome);
+        auto* c = Novo<ui::DBComboBox>(j.Dono(), pai, nome);
         c->SetStyle(ui::ComboBoxStyle::csDropDownList);
         for (const char* i : itens) c->Items().Add(i);
         c->SetDataSource(ds);
@@ -243,19 +240,19 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     DS_Produto = new db::DataSource(Q_Produto);
 
     // ---- the tab's pages
-    PageControl2 = Novo<ui::PageControl>(&j, aba, "PageControl2");
+    PageControl2 = Novo<ui::PageControl>(j.Dono(), aba, "PageControl2");
     PageControl2->SetAlign(ui::Align::alClient);
-    tsAbateGeral = NovaPagina(&j, PageControl2, "tsAbateGeral", "Geral");
-    tsEscala = NovaPagina(&j, PageControl2, "tsEscala", "Escala");
-    tbRastreabilidade = NovaPagina(&j, PageControl2, "tbRastreabilidade", "Rastreabilidade");
-    tsEstoque = NovaPagina(&j, PageControl2, "tsEstoque", "Estoque");
+    tsAbateGeral = NovaPagina(j.Dono(), PageControl2, "tsAbateGeral", "Geral");
+    tsEscala = NovaPagina(j.Dono(), PageControl2, "tsEscala", "Escala");
+    tbRastreabilidade = NovaPagina(j.Dono(), PageControl2, "tbRastreabilidade", "Rastreabilidade");
+    tsEstoque = NovaPagina(j.Dono(), PageControl2, "tsEstoque", "Estoque");
     tsAbateGeral->OnShow = [this](ui::Component* s) { GeralShow(s); };
     tbRastreabilidade->OnShow = [this](ui::Component* s) { tbRastreabilidadeShow(s); };
 
     // ---- "Geral"
-    pnlAbateGeral = Novo<ui::Panel>(&j, tsAbateGeral, "pnlAbateGeral");
+    pnlAbateGeral = Novo<ui::Panel>(j.Dono(), tsAbateGeral, "pnlAbateGeral");
     pnlAbateGeral->SetAlign(ui::Align::alTop);
-    Novo<ui::Label>(&j, pnlAbateGeral, "lblBalanca", "Balança");
+    Novo<ui::Label>(j.Dono(), pnlAbateGeral, "lblBalanca", "Balança");
     dbeBalanca = edit(pnlAbateGeral, "dbeBalanca", "BALANCA");
     dbchkExibirMediaPesagemCarcaca = flag(pnlAbateGeral, "dbchkExibirMediaPesagemCarcaca",
                                           "Exibir Médias na Pesagem Carcaça", "EXIBIR_MEDIA_PESAGEM_CARCACA");
@@ -264,27 +261,27 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
                                      "Imprime o Romaneio Somente no Final do Lote", "IMPRIME_ROMANEIO_FINAL");
     dbchkAguardaEstabilizacao = flag(pnlAbateGeral, "dbchkAguardaEstabilizacao", "Aguarda Estabilização",
                                      "AGUARDA_ESTABILIZACAO");
-    Novo<ui::Label>(&j, pnlAbateGeral, "lblPortariaBoletimAbate", "Portaria Boletim Abate");
+    Novo<ui::Label>(j.Dono(), pnlAbateGeral, "lblPortariaBoletimAbate", "Portaria Boletim Abate");
     dblcbPortariaBoletimAbate = lista(pnlAbateGeral, "dblcbPortariaBoletimAbate", "PORTARIA_BOLETIM_ABATE", DS_boletimAbate);
 
-    gbEtiquetaSemRastreabilidade = Novo<ui::GroupBox>(&j, pnlAbateGeral, "gbEtiquetaSemRastreabilidade");
+    gbEtiquetaSemRastreabilidade = Novo<ui::GroupBox>(j.Dono(), pnlAbateGeral, "gbEtiquetaSemRastreabilidade");
     DBCheckBox27 = flag(gbEtiquetaSemRastreabilidade, "DBCheckBox27",
                         "Imprime Etiqueta Carcaça sem \"Controle de Rastreabilidade\"", "ETQ_ABATE_SEM_RASTREABILIDADE");
     DBCheckBox27->OnClick = [this](ui::Component* s) { DBCheckBox27Click(s); };
-    Novo<ui::Label>(&j, gbEtiquetaSemRastreabilidade, "lblQuandoImprimir", "Quando Imprimir");
+    Novo<ui::Label>(j.Dono(), gbEtiquetaSemRastreabilidade, "lblQuandoImprimir", "Quando Imprimir");
     dblcbQuandoImprimir =
         lista(gbEtiquetaSemRastreabilidade, "dblcbQuandoImprimir", "QUANDO_IMP_ETQ_CARCACA_ABATE", dsQuandoImprimir);
-    Novo<ui::Label>(&j, gbEtiquetaSemRastreabilidade, "lblPortaEtqAbate", "Porta");
+    Novo<ui::Label>(j.Dono(), gbEtiquetaSemRastreabilidade, "lblPortaEtqAbate", "Porta");
     dbcbPortaEtqAbate = portas(gbEtiquetaSemRastreabilidade, "dbcbPortaEtqAbate", "PORTA_IMPRESSAO_ETQ_ABATE",
                                {"PRN", "TSPRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"});
-    Novo<ui::Label>(&j, gbEtiquetaSemRastreabilidade, "lblLayoutAbate", "Layout");
+    Novo<ui::Label>(j.Dono(), gbEtiquetaSemRastreabilidade, "lblLayoutAbate", "Layout");
     dbLayoutAbate = edit(gbEtiquetaSemRastreabilidade, "dbLayoutAbate", "ID_LAYOUT_ETQ_ABATE");
     btnLayoutAbate = botao(gbEtiquetaSemRastreabilidade, "btnLayoutAbate");
     dbtLayoutAbate = texto(gbEtiquetaSemRastreabilidade, "dbtLayoutAbate", "DESCRICAO_LAYOUT_ABATE");
     lookup(dbLayoutAbate, btnLayoutAbate, &AbaAbate::btnLayoutAbateClick, &AbaAbate::dbLayoutAbateExit,
            &AbaAbate::dbLayoutAbateKeyDown);
 
-    Novo<ui::Label>(&j, pnlAbateGeral, "lblPortaRomaneioAbate", "Porta Impressora Romaneio Abate");
+    Novo<ui::Label>(j.Dono(), pnlAbateGeral, "lblPortaRomaneioAbate", "Porta Impressora Romaneio Abate");
     dbcbPortaRomaneioAbate = portas(pnlAbateGeral, "dbcbPortaRomaneioAbate", "PORTA_IMPRESSAO_ROMANEIO_ABATE",
                                     {"PRN", "TSPRN", "LPT1", "LPT2", "LPT3"});
     dbchkUtilizaPistolaClassificadora =
@@ -302,7 +299,7 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
                         "ABATE_GENERO_NAO_NEGOCIADO");
     DBCheckBox32->SetHint(dicaEspecie);
 
-    gbResumosAbate = Novo<ui::GroupBox>(&j, tsAbateGeral, "gbResumosAbate", "Modo de Exibir Resumos da Pesagem Abate");
+    gbResumosAbate = Novo<ui::GroupBox>(j.Dono(), tsAbateGeral, "gbResumosAbate", "Modo de Exibir Resumos da Pesagem Abate");
     dbchkResumoDestino = flag(gbResumosAbate, "dbchkResumoDestino", "Destino", "EXIBIR_RESUMO_ABATE_DESTINO");
     dbchkResumoSexo = flag(gbResumosAbate, "dbchkResumoSexo", "Sexo", "EXIBIR_RESUMO_ABATE_SEXO");
     dbchkResumoPeso = flag(gbResumosAbate, "dbchkResumoPeso", "Faixa Peso", "EXIBIR_RESUMO_ABATE_PESO");
@@ -310,24 +307,24 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     dbchkResumoClassificacao = flag(gbResumosAbate, "dbchkResumoClassificacao", "Classificação",
                                     "EXIBIR_RESUMO_ABATE_CLASSIF");
 
-    pgctrlPesagem = Novo<ui::PageControl>(&j, tsAbateGeral, "pgctrlPesagem");
+    pgctrlPesagem = Novo<ui::PageControl>(j.Dono(), tsAbateGeral, "pgctrlPesagem");
     pgctrlPesagem->SetAlign(ui::Align::alClient);
-    tsTaraPesagem = NovaPagina(&j, pgctrlPesagem, "tsTaraPesagem", "Tara Pesagem");
-    tsPermissaoPesagem = NovaPagina(&j, pgctrlPesagem, "tsPermissaoPesagem", "Permissão Alteração Pesagem");
-    tsRemocaoCupim = NovaPagina(&j, pgctrlPesagem, "tsRemocaoCupim", "Remoção Cupim");
+    tsTaraPesagem = NovaPagina(j.Dono(), pgctrlPesagem, "tsTaraPesagem", "Tara Pesagem");
+    tsPermissaoPesagem = NovaPagina(j.Dono(), pgctrlPesagem, "tsPermissaoPesagem", "Permissão Alteração Pesagem");
+    tsRemocaoCupim = NovaPagina(j.Dono(), pgctrlPesagem, "tsRemocaoCupim", "Remoção Cupim");
 
     // "Tara Pesagem"
-    Novo<ui::Label>(&j, tsTaraPesagem, "lblTaraPesagemCarcaca", "Tara Pesagem Carcaça");
+    Novo<ui::Label>(j.Dono(), tsTaraPesagem, "lblTaraPesagemCarcaca", "Tara Pesagem Carcaça");
     dbeTaraPesagemCarcaca = edit(tsTaraPesagem, "dbeTaraPesagemCarcaca", "TARA_PESAGEM_CARCACA");
-    Novo<ui::Label>(&j, tsTaraPesagem, "lblTaraPesagemFeto", "Tara Pesagem Feto");
+    Novo<ui::Label>(j.Dono(), tsTaraPesagem, "lblTaraPesagemFeto", "Tara Pesagem Feto");
     dbeTaraPesagemFeto = edit(tsTaraPesagem, "dbeTaraPesagemFeto", "TARA_PESAGEM_FETO");
-    gbTaraGrupoEspecie = Novo<ui::GroupBox>(&j, tsTaraPesagem, "gbTaraGrupoEspecie", "Variação por Grupo Espécie");
+    gbTaraGrupoEspecie = Novo<ui::GroupBox>(j.Dono(), tsTaraPesagem, "gbTaraGrupoEspecie", "Variação por Grupo Espécie");
     btnInserirTaraPesagem = botao(gbTaraGrupoEspecie, "btnInserirTaraPesagem");
     btnInserirTaraPesagem->OnClick = [this](ui::Component* s) { btnInserirTaraPesagemClick(s); };
     btnExcluirTaraPesagem = botao(gbTaraGrupoEspecie, "btnExcluirTaraPesagem");
     btnExcluirTaraPesagem->OnClick = [this](ui::Component* s) { btnExcluirTaraPesagemClick(s); };
-    grdTaraPesagem = Novo<ui::cxGrid>(&j, gbTaraGrupoEspecie, "grdTaraPesagem");
-    grdTaraPesagemDBTableView1 = ui::Create<ui::cxGridDBTableView>(&j);
+    grdTaraPesagem = Novo<ui::cxGrid>(j.Dono(), gbTaraGrupoEspecie, "grdTaraPesagem");
+    grdTaraPesagemDBTableView1 = ui::Create<ui::cxGridDBTableView>(j.Dono());
     grdTaraPesagemDBTableView1->SetName("grdTaraPesagemDBTableView1");
     grdTaraPesagemDBTableView1->SetDataSource(dsTaraGrupoEspecie);
     grdTaraPesagem->SetActiveView(grdTaraPesagemDBTableView1);
@@ -341,9 +338,9 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
         "grdTaraPesagemDBTableView1Column3", "TARA", "Tara Pesagem Carcaça");
 
     // "Permissão Alteração Pesagem"
-    Novo<ui::Label>(&j, tsPermissaoPesagem, "lblUsuarioPesagem",
+    Novo<ui::Label>(j.Dono(), tsPermissaoPesagem, "lblUsuarioPesagem",
                     "Usuários com Permissões para Alterações nas Pesagens do Abate");
-    grdUsuario = Novo<ui::DBGrid>(&j, tsPermissaoPesagem, "grdUsuario");
+    grdUsuario = Novo<ui::DBGrid>(j.Dono(), tsPermissaoPesagem, "grdUsuario");
     grdUsuario->SetDataSource(dsUsuario);
     grdUsuario->AddColumn("USUARIO", "Usuários Autorizados", 200);
     grdUsuario->SetReadOnly(true);
@@ -356,9 +353,9 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     dbrgRemocaoCupim = grupo(tsRemocaoCupim, "dbrgRemocaoCupim", "Remoção Cupim", "REMOCAO_CUPIM",
                              {"Remoção Cupim antes da Balança Abate", "Remoção Cupim após Balança Abate"}, {"A", "P"});
     dbrgRemocaoCupim->SetColumns(2);
-    Novo<ui::Label>(&j, tsRemocaoCupim, "lblProdutosCupim", "Produtos Cupim");
-    grdRemocaoCupim = Novo<ui::cxGrid>(&j, tsRemocaoCupim, "grdRemocaoCupim");
-    cxRemocaoCupim = ui::Create<ui::cxGridDBTableView>(&j);
+    Novo<ui::Label>(j.Dono(), tsRemocaoCupim, "lblProdutosCupim", "Produtos Cupim");
+    grdRemocaoCupim = Novo<ui::cxGrid>(j.Dono(), tsRemocaoCupim, "grdRemocaoCupim");
+    cxRemocaoCupim = ui::Create<ui::cxGridDBTableView>(j.Dono());
     cxRemocaoCupim->SetName("cxRemocaoCupim");
     cxRemocaoCupim->SetDataSource(DS_Produto);
     cxRemocaoCupim->SetEditing(false);
@@ -377,48 +374,48 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
 
     // ---- "Escala"
     dbchkFechamentoEscalaAbate = flag(tsEscala, "dbchkFechamentoEscalaAbate", "Utiliza Fechamento", "FECHAMENTO_ESCALA_ABATE");
-    Novo<ui::Label>(&j, tsEscala, "lblHoraInicioAbate", "Hora Início Abate no Dia");
+    Novo<ui::Label>(j.Dono(), tsEscala, "lblHoraInicioAbate", "Hora Início Abate no Dia");
     dbeHoraInicioAbate = edit(tsEscala, "dbeHoraInicioAbate", "HORA_INICIO_ABATE");
     dbeHoraInicioAbate->SetEditMask("!90:00;1;_");
-    Novo<ui::Label>(&j, tsEscala, "lblLimiteHorasInicioAbate", "Limite Horas para Início do Abate");
+    Novo<ui::Label>(j.Dono(), tsEscala, "lblLimiteHorasInicioAbate", "Limite Horas para Início do Abate");
     dbeLimiteHorasInicioAbate = edit(tsEscala, "dbeLimiteHorasInicioAbate", "LIMITE_HORAS_INICIO_ABATE");
     dbeLimiteHorasInicioAbate->SetEditMask("!90:00;1;_");
-    Novo<ui::Label>(&j, tsEscala, "lblQuantidadeCabecaAbateHora", "Quantidade Cabeças Abatidas por Hs");
+    Novo<ui::Label>(j.Dono(), tsEscala, "lblQuantidadeCabecaAbateHora", "Quantidade Cabeças Abatidas por Hs");
     dbseQuantidadeCabecaAbateHora = edit(tsEscala, "dbseQuantidadeCabecaAbateHora", "QUANTIDADE_CABECA_ABATE_HORA");
     dbchkIncluirRastreadoMesmoLote = flag(tsEscala, "dbchkIncluirRastreadoMesmoLote",
                                           "Incluir Animais Rastreados e Não Rastreados no mesmo Lote",
                                           "INCLUIR_RASTREADO_MESMO_LOTE");
-    Novo<ui::Label>(&j, tsEscala, "lblLocalRecebimentoAnimais", "Local Recebimento de Animais");
+    Novo<ui::Label>(j.Dono(), tsEscala, "lblLocalRecebimentoAnimais", "Local Recebimento de Animais");
     dbeLocalRecebimentoAnimais = edit(tsEscala, "dbeLocalRecebimentoAnimais", "LOCAL_RECEBIMENTO_ANIMAIS");
     dbeLocalRecebimentoAnimais->OnExit = [this](ui::Component* s) { dbeLocalRecebimentoAnimaisExit(s); };
-    PageControl6 = Novo<ui::PageControl>(&j, tsEscala, "PageControl6");
-    tsImpressao = NovaPagina(&j, PageControl6, "tsImpressao", "Impressão");
-    tsLoteAbate = NovaPagina(&j, PageControl6, "tsLoteAbate", "Lote Abate");
+    PageControl6 = Novo<ui::PageControl>(j.Dono(), tsEscala, "PageControl6");
+    tsImpressao = NovaPagina(j.Dono(), PageControl6, "tsImpressao", "Impressão");
+    tsLoteAbate = NovaPagina(j.Dono(), PageControl6, "tsLoteAbate", "Lote Abate");
     PageControl6->SetActivePage(tsImpressao);
     dbchkImprimeSomenteLoteIntegral = flag(tsImpressao, "dbchkImprimeSomenteLoteIntegral",
                                            "Imprimir somente lotes com Recebimento Integral", "IMPRIME_SOMENTE_LOTE_INTEGRAL");
     dbchkImprimeProcedencia = flag(tsImpressao, "dbchkImprimeProcedencia", "Imprimir Procedência", "IMPRIME_PROCEDENCIA");
-    gbIdentificacaoEmpresa = Novo<ui::GroupBox>(&j, tsImpressao, "gbIdentificacaoEmpresa", "Identificação Empresa");
-    rb_razao_social = Novo<ui::RadioButton>(&j, gbIdentificacaoEmpresa, "rb_razao_social", "Razão Social");
+    gbIdentificacaoEmpresa = Novo<ui::GroupBox>(j.Dono(), tsImpressao, "gbIdentificacaoEmpresa", "Identificação Empresa");
+    rb_razao_social = Novo<ui::RadioButton>(j.Dono(), gbIdentificacaoEmpresa, "rb_razao_social", "Razão Social");
     rb_razao_social->OnClick = [this](ui::Component* s) { rb_razao_socialClick(s); };
-    rb_outra = Novo<ui::RadioButton>(&j, gbIdentificacaoEmpresa, "rb_outra", "Outra");
+    rb_outra = Novo<ui::RadioButton>(j.Dono(), gbIdentificacaoEmpresa, "rb_outra", "Outra");
     rb_outra->OnClick = [this](ui::Component* s) { rb_outraClick(s); };
     dbeIdentificacaoEmpresa = edit(gbIdentificacaoEmpresa, "dbeIdentificacaoEmpresa", "IDENTIFICACAO_EMPRESA_ESCALA");
-    Novo<ui::Label>(&j, tsLoteAbate, "lblTipoLote", "Tipo Lote");
+    Novo<ui::Label>(j.Dono(), tsLoteAbate, "lblTipoLote", "Tipo Lote");
     cmbTipoLote = lista(tsLoteAbate, "cmbTipoLote", "TIPO_LOTE_ABATE", DS_TipoLote);
     cmbTipoLote->OnClick = [this](ui::Component* s) { cmbTipoLoteClick(s); };
-    Novo<ui::Label>(&j, tsLoteAbate, "lblFormaEscala", "Forma Escala de Abate");
+    Novo<ui::Label>(j.Dono(), tsLoteAbate, "lblFormaEscala", "Forma Escala de Abate");
     cmbFormaEscala = lista(tsLoteAbate, "cmbFormaEscala", "FORMA_ESCALA_ABATE", DS_FormaEscala);
     chkLoteReservaPecuarista = flag(tsLoteAbate, "chkLoteReservaPecuarista", "Lotes de Abate reservados por Pecuarista",
                                     "LOTE_ABATE_RESERVA_PECUARISTA");
     chkLoteReservaPecuarista->SetVisible(false);
 
     // ---- "Rastreabilidade"
-    PageControl4 = Novo<ui::PageControl>(&j, tbRastreabilidade, "PageControl4");
+    PageControl4 = Novo<ui::PageControl>(j.Dono(), tbRastreabilidade, "PageControl4");
     PageControl4->SetAlign(ui::Align::alClient);
-    tsDadosGerais = NovaPagina(&j, PageControl4, "tsDadosGerais", "Dados Gerais");
-    TabSheet10 = NovaPagina(&j, PageControl4, "TabSheet10", "Ponto de Controle");
-    tsHabilitacao = NovaPagina(&j, PageControl4, "tsHabilitacao", "Habilitação");
+    tsDadosGerais = NovaPagina(j.Dono(), PageControl4, "tsDadosGerais", "Dados Gerais");
+    TabSheet10 = NovaPagina(j.Dono(), PageControl4, "TabSheet10", "Ponto de Controle");
+    tsHabilitacao = NovaPagina(j.Dono(), PageControl4, "tsHabilitacao", "Habilitação");
     TabSheet10->OnShow = [this](ui::Component* s) { TabSheet10Show(s); };
     PageControl4->SetActivePage(tsDadosGerais);
 
@@ -426,8 +423,8 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
                                        "Utiliza Rastreabilidade na Pesagem de Carcaça", "PESAGEM_RASTREABILIDADE");
     dbchkPermiteAlterarDia = flag(tsDadosGerais, "dbchkPermiteAlterarDia",
                                   "Permite Manutenção no DIA após início da Rastreabilidade ", "PERMITE_ALTERAR_DIA");
-    Novo<ui::Label>(&j, tsDadosGerais, "lblObservacaoChecagemPH", "Procedimento Checagem PH");
-    dbmObservacaoChecagemPH = Novo<ui::DBMemo>(&j, tsDadosGerais, "dbmObservacaoChecagemPH");
+    Novo<ui::Label>(j.Dono(), tsDadosGerais, "lblObservacaoChecagemPH", "Procedimento Checagem PH");
+    dbmObservacaoChecagemPH = Novo<ui::DBMemo>(j.Dono(), tsDadosGerais, "dbmObservacaoChecagemPH");
     dbmObservacaoChecagemPH->SetDataSource(ds);
     dbmObservacaoChecagemPH->SetDataField("OBSERVACAO_CHECAGEM_PH");
     dbchkDataEmissaoRelatorio = flag(tsDadosGerais, "dbchkDataEmissaoRelatorio",
@@ -440,7 +437,7 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     dbchkRebaixamentoProcedencia = flag(tsDadosGerais, "dbchkRebaixamentoProcedencia",
                                         "Utilizar Controle de Rebaixamento Automático da Procedência",
                                         "REBAIXAMENTO_PROCEDENCIA");
-    Novo<ui::Label>(&j, tsDadosGerais, "lblPercentRebaixamentoLote", "% Rebaixamento do Lote");
+    Novo<ui::Label>(j.Dono(), tsDadosGerais, "lblPercentRebaixamentoLote", "% Rebaixamento do Lote");
     dbePercentRebaixamentoLote = edit(tsDadosGerais, "dbePercentRebaixamentoLote", "PERCENT_REBAIXAMENTO_LOTE");
     dbePercentRebaixamentoLote->SetHint(
         "Percentual de ocorrências de Motivos de Desclassificação que rebaixam o lote (R01 e R02)");
@@ -450,35 +447,35 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
                                       "Cadastrar Guia Trânsito Animal por Lote Abate", "CADASTRAR_GTA_LOTE_ABATE");
     dbchkDigitaPhColetor = flag(tsDadosGerais, "dbchkDigitaPhColetor", "Digitação de PH por Coletor", "DIGITA_PH_COLETOR");
 
-    PageControl7 = Novo<ui::PageControl>(&j, TabSheet10, "PageControl7");
+    PageControl7 = Novo<ui::PageControl>(j.Dono(), TabSheet10, "PageControl7");
     PageControl7->SetAlign(ui::Align::alClient);
-    tsPontoControle1 = NovaPagina(&j, PageControl7, "tsPontoControle1", "Ponto Controle #1");
-    tsClassificacaoFinal = NovaPagina(&j, PageControl7, "tsClassificacaoFinal", "Classificação Final");
+    tsPontoControle1 = NovaPagina(j.Dono(), PageControl7, "tsPontoControle1", "Ponto Controle #1");
+    tsClassificacaoFinal = NovaPagina(j.Dono(), PageControl7, "tsClassificacaoFinal", "Classificação Final");
     PageControl7->SetActivePage(tsPontoControle1);
 
     // "Ponto Controle #1"
     DBRadioGroup1 = grupo(tsPontoControle1, "DBRadioGroup1", "Método de Identificação do animal na Rastreabilidade",
                           "METODO_IDENTIFICA_ANIMAL_ABATE", {"Crachá", "Etiqueta"}, {"C", "E"});
     DBRadioGroup1->OnClick = [this](ui::Component* s) { DBRadioGroup1Click(s); };
-    Novo<ui::Label>(&j, tsPontoControle1, "lblTamanhoCracha", "Tamanho Crachá");
+    Novo<ui::Label>(j.Dono(), tsPontoControle1, "lblTamanhoCracha", "Tamanho Crachá");
     dbseTamanhoCracha = edit(tsPontoControle1, "dbseTamanhoCracha", "TAMANHO_CRACHA_IDENTIFICACAO");
     // The badge size goes to the row as it changes.
     dbseTamanhoCracha->OnChange = [this](ui::Component*) {
         if (dbseTamanhoCracha->Focused()) dbseTamanhoCracha->Link().UpdateRecord();
     };
-    Novo<ui::Label>(&j, tsPontoControle1, "lblEtqIdRastreabilidade", "Layout Etiqueta Identificação");
+    Novo<ui::Label>(j.Dono(), tsPontoControle1, "lblEtqIdRastreabilidade", "Layout Etiqueta Identificação");
     dbEtqIdRastreabilidade = edit(tsPontoControle1, "dbEtqIdRastreabilidade", "ID_LAYOUT_ETQ_IDENTIFICA_ABATE");
     btnEtqIdRastreabilidade = botao(tsPontoControle1, "btnEtqIdRastreabilidade");
     dbtEtqIdRastreabilidade = texto(tsPontoControle1, "dbtEtqIdRastreabilidade", "DESCRICAO_LAYOUT_ID");
     lookup(dbEtqIdRastreabilidade, btnEtqIdRastreabilidade, &AbaAbate::btnEtqIdRastreabilidadeClick,
            &AbaAbate::dbEtqIdRastreabilidadeExit, &AbaAbate::dbEtqIdRastreabilidadeKeyDown);
-    Novo<ui::Label>(&j, tsPontoControle1, "lblMotivoDesclassificacao", "Motivo Desclassificação Padrão");
+    Novo<ui::Label>(j.Dono(), tsPontoControle1, "lblMotivoDesclassificacao", "Motivo Desclassificação Padrão");
     DBEdit34 = edit(tsPontoControle1, "DBEdit34", "MOTIVO_DESCLASSIFICA_CANALETA");
     btnMotivoDesclassificacao = botao(tsPontoControle1, "btnMotivoDesclassificacao");
     dbtMotivoDesclassificacao = texto(tsPontoControle1, "dbtMotivoDesclassificacao", "DESCRICAO_MOTIVO_DESCLASSIFICA");
     lookup(DBEdit34, btnMotivoDesclassificacao, &AbaAbate::btnMotivoDesclassificacaoClick, &AbaAbate::DBEdit34Exit,
            &AbaAbate::DBEdit34KeyDown);
-    Novo<ui::Label>(&j, tsPontoControle1, "lblPontoDesclassCronologia", "Ponto Desclassificação Cronologia");
+    Novo<ui::Label>(j.Dono(), tsPontoControle1, "lblPontoDesclassCronologia", "Ponto Desclassificação Cronologia");
     dblcbPontoDesclassCronologia =
         lista(tsPontoControle1, "dblcbPontoDesclassCronologia", "PONTO_DESCLASS_CRONOLOGIA", DS_PontoDesclassificacao);
     dbchkUtilizaSeqEscalaAbate = flag(tsPontoControle1, "dbchkUtilizaSeqEscalaAbate",
@@ -494,10 +491,10 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1->OnClick = [this](ui::Component* s) {
         DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1Click(s);
     };
-    pnlToleranciaIdade = Novo<ui::Panel>(&j, tsPontoControle1, "pnlToleranciaIdade");
-    Novo<ui::Label>(&j, pnlToleranciaIdade, "lblTolerancia", "Tolerância (+-)");
+    pnlToleranciaIdade = Novo<ui::Panel>(j.Dono(), tsPontoControle1, "pnlToleranciaIdade");
+    Novo<ui::Label>(j.Dono(), pnlToleranciaIdade, "lblTolerancia", "Tolerância (+-)");
     dbeToleranciaMes = edit(pnlToleranciaIdade, "dbeToleranciaMes", "TOLERANCIA_MES");
-    Novo<ui::Label>(&j, pnlToleranciaIdade, "lblToleranciaMeses", "Meses");
+    Novo<ui::Label>(j.Dono(), pnlToleranciaIdade, "lblToleranciaMeses", "Meses");
     DBChckInformaGeneroPonto1 = flag(tsPontoControle1, "DBChckInformaGeneroPonto1",
                                      "Informar Gênero da Carcaça  no 1º.Ponto ", "INFORMA_GENERO_PRIMEIRO_PONTO");
     DBChckInformaGeneroPonto1->OnClick = [this](ui::Component* s) { DBChckInformaGeneroPonto1Click(s); };
@@ -517,12 +514,12 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     DBChckConfirmarGeneroClasFinal = flag(tsClassificacaoFinal, "DBChckConfirmarGeneroClasFinal",
                                           "Confirmar Gênero da Carcaça  na Classificação Final",
                                           "CONFIRMAR_GENERO_CLAS_FINAL");
-    Novo<ui::Label>(&j, tsClassificacaoFinal, "lblLayoutEtiqueta", "Layout Etiqueta");
+    Novo<ui::Label>(j.Dono(), tsClassificacaoFinal, "lblLayoutEtiqueta", "Layout Etiqueta");
     DBEdit22 = edit(tsClassificacaoFinal, "DBEdit22", "LAYOUT_ETIQUETA_CLASSIFICACAO");
     b_Layout = botao(tsClassificacaoFinal, "b_Layout");
     dbtEtiqueta = texto(tsClassificacaoFinal, "dbtEtiqueta", "ETIQUETA");
     lookup(DBEdit22, b_Layout, &AbaAbate::b_LayoutClick, &AbaAbate::DBEdit22Exit, &AbaAbate::DBEdit22KeyDown);
-    rdgModoClassificacaoFinal = Novo<ui::cxDBRadioGroup>(&j, tsClassificacaoFinal, "rdgModoClassificacaoFinal",
+    rdgModoClassificacaoFinal = Novo<ui::cxDBRadioGroup>(j.Dono(), tsClassificacaoFinal, "rdgModoClassificacaoFinal",
                                                          "Modo de Classificação Final");
     for (const char* i : {"Antes da Pesagem do Abate", "Na Pesagem do Abate", "Após a Pesagem do Abate"})
         rdgModoClassificacaoFinal->Items().Add(i);
@@ -545,12 +542,12 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     chkEtqSimultaneas = flag(tsClassificacaoFinal, "chkEtqSimultaneas", "Utiliza Impressão de Etiquetas Simultâneas",
                              "UTILIZA_ETIQUETAS_SIMULTANEAS");
     chkEtqSimultaneas->OnClick = [this](ui::Component* s) { chkEtqSimultaneasClick(s); };
-    Novo<ui::Label>(&j, tsClassificacaoFinal, "lblImpressora1", "Imprimir na Impressora #1:");
+    Novo<ui::Label>(j.Dono(), tsClassificacaoFinal, "lblImpressora1", "Imprimir na Impressora #1:");
     dbchkImprimirP1Traseiro = flag(tsClassificacaoFinal, "dbchkImprimirP1Traseiro", "Traseiro", "IMPRIMIR_P1_TRASEIRO");
     dbchkImprimirP1Dianteiro = flag(tsClassificacaoFinal, "dbchkImprimirP1Dianteiro", "Dianteiro", "IMPRIMIR_P1_DIANTEIRO");
     dbchkImprimirP1PontaAgulha =
         flag(tsClassificacaoFinal, "dbchkImprimirP1PontaAgulha", "Ponta de Agulha", "IMPRIMIR_P1_PONTA_AGULHA");
-    Novo<ui::Label>(&j, tsClassificacaoFinal, "lblImpressora2", "Imprimir na Impressora #2:");
+    Novo<ui::Label>(j.Dono(), tsClassificacaoFinal, "lblImpressora2", "Imprimir na Impressora #2:");
     dbchkImprimirP2Traseiro = flag(tsClassificacaoFinal, "dbchkImprimirP2Traseiro", "Traseiro", "IMPRIMIR_P2_TRASEIRO");
     dbchkImprimirP2Dianteiro = flag(tsClassificacaoFinal, "dbchkImprimirP2Dianteiro", "Dianteiro", "IMPRIMIR_P2_DIANTEIRO");
     dbchkImprimirP2PontaAgulha =
@@ -575,7 +572,7 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
         flag(tsClassificacaoFinal, "dbchkNaoAlteraClassifPontoAnt",
              "Não permitir alterar dados de classificação feitos em pontos anteriores", "NAO_ALTERA_CLASSIF_PONTO_ANT");
     cxDBRadioGroup5 = Novo<ui::cxDBRadioGroup>(
-        &j, tsClassificacaoFinal, "cxDBRadioGroup5",
+        j.Dono(), tsClassificacaoFinal, "cxDBRadioGroup5",
         "Classificação Automatizada de Carcaças (Integração com sistema de terceiro)");
     for (const char* i : {"Desativado", "Versão 1.0", "Versão 2.0"}) cxDBRadioGroup5->Items().Add(i);
     for (const char* v : {"0", "1", "2"}) cxDBRadioGroup5->Values().Add(v);
@@ -583,7 +580,7 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     cxDBRadioGroup5->SetDataSource(ds);
     cxDBRadioGroup5->SetDataField("UTILIZA_CLASS_AUTO_CARCACA");
     cxDBRadioGroup5->OnClick = [this](ui::Component* s) { cxDBRadioGroup5Click(s); };
-    Novo<ui::Label>(&j, tsClassificacaoFinal, "lblAPIIntegracao", "API");
+    Novo<ui::Label>(j.Dono(), tsClassificacaoFinal, "lblAPIIntegracao", "API");
     edtAPIIntegracaoClassificacaoAutomatica =
         edit(tsClassificacaoFinal, "edtAPIIntegracaoClassificacaoAutomatica", "ID_API_CLASS_AUTO_CARCACA");
     btnAPIIntegracaoClassificacaoAutomatica = botao(tsClassificacaoFinal, "btnAPIIntegracaoClassificacaoAutomatica");
@@ -592,7 +589,7 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     lookup(edtAPIIntegracaoClassificacaoAutomatica, btnAPIIntegracaoClassificacaoAutomatica,
            &AbaAbate::btnAPIIntegracaoClassificacaoAutomaticaClick, &AbaAbate::edtAPIIntegracaoClassificacaoAutomaticaExit,
            &AbaAbate::edtAPIIntegracaoClassificacaoAutomaticaKeyDown);
-    Novo<ui::Label>(&j, tsClassificacaoFinal, "lblQualidadePadrao", "Qualidade Padrão");
+    Novo<ui::Label>(j.Dono(), tsClassificacaoFinal, "lblQualidadePadrao", "Qualidade Padrão");
     edtQualidadePadraoCarcaca = edit(tsClassificacaoFinal, "edtQualidadePadraoCarcaca", "ID_QUALIDADE_CARCACA_IA");
     btnQualidadePadraoCarcaca = botao(tsClassificacaoFinal, "btnQualidadePadraoCarcaca");
     dbtQualidadePadraoCarcaca = texto(tsClassificacaoFinal, "dbtQualidadePadraoCarcaca", "DESCR_QUAL_PADRAO_CARCACA");
@@ -604,11 +601,11 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
                              "HABILITADO_UE");
 
     // ---- "Estoque"
-    gbTiposMovimentacao = Novo<ui::GroupBox>(&j, tsEstoque, "gbTiposMovimentacao", "Tipos de Movimentação");
+    gbTiposMovimentacao = Novo<ui::GroupBox>(j.Dono(), tsEstoque, "gbTiposMovimentacao", "Tipos de Movimentação");
     auto movimento = [&](ui::WinControl* pai, const std::string& rotulo, const std::string& nomeEdit,
                          const std::string& coluna, const std::string& nomeBotao, const std::string& nomeTexto,
                          const std::string& exibe, ui::DBEdit*& e, ui::SpeedButton*& b, ui::DBText*& t) {
-        Novo<ui::Label>(&j, pai, "lbl" + nomeEdit, rotulo);
+        Novo<ui::Label>(j.Dono(), pai, "lbl" + nomeEdit, rotulo);
         e = edit(pai, nomeEdit, coluna);
         b = botao(pai, nomeBotao);
         t = texto(pai, nomeTexto, exibe);
@@ -634,7 +631,7 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
     lookup(edtTipoMovimentacaoEntrada, btnTipoMovimentacaoEntrada, &AbaAbate::btnTipoMovimentacaoEntradaClick,
            &AbaAbate::edtTipoMovimentacaoEntradaExit, &AbaAbate::edtTipoMovimentacaoEntradaKeyDown);
     gbReclassificacao =
-        Novo<ui::GroupBox>(&j, gbTiposMovimentacao, "gbReclassificacao", "Reclassificação Matéria Prima do Abate");
+        Novo<ui::GroupBox>(j.Dono(), gbTiposMovimentacao, "gbReclassificacao", "Reclassificação Matéria Prima do Abate");
     movimento(gbReclassificacao, "Entrada", "DBEntClass", "TIPO_MOVIMENTACAO_CLASS_ENT", "btnEntClass", "dbtEntClass",
               "DESC_MOV_CL_ENT", DBEntClass, btnEntClass, dbtEntClass);
     lookup(DBEntClass, btnEntClass, &AbaAbate::btnEntClassClick, &AbaAbate::DBEntClassExit,
@@ -643,7 +640,7 @@ void AbaAbate::MontaAbaAbate(ui::TabSheet* aba) {
               "DESC_MOV_CL_SAI", DBSaiClass, btnSaiClass, dbtSaiClass);
     lookup(DBSaiClass, btnSaiClass, &AbaAbate::btnSaiClassClick, &AbaAbate::DBSaiClassExit,
            &AbaAbate::DBSaiClassKeyDown);
-    Novo<ui::Label>(&j, tsEstoque, "lblRendimentoPadraoCarcaca", "Rendimento Padrão Carcaça");
+    Novo<ui::Label>(j.Dono(), tsEstoque, "lblRendimentoPadraoCarcaca", "Rendimento Padrão Carcaça");
     dbeRendimentoPadraoCarcaca = edit(tsEstoque, "dbeRendimentoPadraoCarcaca", "RENDIMENTO_PADRAO_CARCACA");
 
     PageControl2->SetActivePage(tsAbateGeral);
@@ -656,7 +653,7 @@ void AbaAbate::ReabreComEmpresa(db::Query& q) {
 }
 
 void AbaAbate::MostraAbaAbate() {
-    TF_ParametrosCompraGadoDetalhe& j = Janela();
+    EditorParametros& j = Janela();
     db::DataSet& linha = Linha(j);
     const bool alteracao = j.ModoAlteracao();
     auto nulo = [&](const char* campo) { return linha.FieldByName(campo).IsNull(); };
@@ -716,7 +713,7 @@ void AbaAbate::MostraAbaAbate() {
     }
 
     HabilitaLocalImpressaoRastreado();
-    if (j.Lista) j.Lista->HabilitaDesabilitaCheckLote();
+    j.HabilitaDesabilitaCheckLote();
 
     ReabreComEmpresa(*qryUsuario);
     chkEtqSimultaneasClick(chkEtqSimultaneas);
@@ -761,7 +758,7 @@ void AbaAbate::dbLayoutAbateExit(ui::Component*) {
 }
 
 void AbaAbate::dbLayoutAbateKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    TF_ParametrosCompraGadoDetalhe::TeclaPesquisa(Key, btnLayoutAbate);
+    EditorParametros::TeclaPesquisa(Key, btnLayoutAbate);
 }
 
 void AbaAbate::DBCheckBox27Click(ui::Component*) {
@@ -793,7 +790,7 @@ void AbaAbate::rb_outraClick(ui::Component*) {
 }
 
 void AbaAbate::cmbTipoLoteClick(ui::Component*) {
-    if (Janela().Lista) Janela().Lista->HabilitaDesabilitaCheckLote();
+    Janela().HabilitaDesabilitaCheckLote();
 }
 
 void AbaAbate::dbeLocalRecebimentoAnimaisExit(ui::Component*) {
@@ -837,7 +834,7 @@ void AbaAbate::qryTaraGrupoEspecieAfterOpen(db::DataSet& DataSet) {
     DataSet.FieldByName("TARA").SetDisplayFormat("0.000");
 }
 
-void AbaAbate::qryTaraGrupoEspecieAfterPost(db::DataSet& DataSet) { TF_ParametrosCompraGadoDetalhe::AplicaFilho(DataSet); }
+void AbaAbate::qryTaraGrupoEspecieAfterPost(db::DataSet& DataSet) { EditorParametros::AplicaFilho(DataSet); }
 
 void AbaAbate::B_AdicionaUsuarioClick(ui::Component*) {
     const core::Variant usuario = PesquisaContendo(
@@ -862,7 +859,7 @@ void AbaAbate::qryUsuarioBeforePost(db::DataSet& DataSet) {
     DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Linha(Janela()).FieldByName("CODIGO_EMPRESA").AsVariant());
 }
 
-void AbaAbate::qryUsuarioAfterPost(db::DataSet& DataSet) { TF_ParametrosCompraGadoDetalhe::AplicaFilho(DataSet); }
+void AbaAbate::qryUsuarioAfterPost(db::DataSet& DataSet) { EditorParametros::AplicaFilho(DataSet); }
 
 void AbaAbate::AtualizaProdutoCupim(int Flag, const std::string& CodigoProduto) {
     db::Query q;
@@ -903,7 +900,7 @@ void AbaAbate::cxRemocaoCupimIDEspeciePropertiesButtonClick(ui::Component*, int)
     Q_Produto->Post();
 }
 
-void AbaAbate::Q_ProdutoAfterPost(db::DataSet& DataSet) { TF_ParametrosCompraGadoDetalhe::AplicaFilho(DataSet); }
+void AbaAbate::Q_ProdutoAfterPost(db::DataSet& DataSet) { EditorParametros::AplicaFilho(DataSet); }
 
 // ---------------------------------------------------------------- traceability, classification, stock
 
@@ -990,7 +987,7 @@ void AbaAbate::dbEtqIdRastreabilidadeExit(ui::Component*) {
 }
 
 void AbaAbate::dbEtqIdRastreabilidadeKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    TF_ParametrosCompraGadoDetalhe::TeclaPesquisa(Key, btnEtqIdRastreabilidade, true);
+    EditorParametros::TeclaPesquisa(Key, btnEtqIdRastreabilidade, true);
 }
 
 void AbaAbate::btnMotivoDesclassificacaoClick(ui::Component*) {
@@ -1017,7 +1014,7 @@ void AbaAbate::DBEdit34Exit(ui::Component*) {
 }
 
 void AbaAbate::DBEdit34KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    TF_ParametrosCompraGadoDetalhe::TeclaPesquisa(Key, btnMotivoDesclassificacao);
+    EditorParametros::TeclaPesquisa(Key, btnMotivoDesclassificacao);
 }
 
 void AbaAbate::b_LayoutClick(ui::Component*) {
@@ -1118,7 +1115,7 @@ void AbaAbate::DescricaoMovimentacao(const std::string& coluna, const std::strin
     }                                                                                                            \
     void AbaAbate::EDIT##Exit(ui::Component*) { DescricaoMovimentacao(COLUNA, EXIBE, OPERACAO); }                 \
     void AbaAbate::EDIT##KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {                                \
-        TF_ParametrosCompraGadoDetalhe::TeclaPesquisa(Key, BOTAO, SO_HABILITADO);                                \
+        EditorParametros::TeclaPesquisa(Key, BOTAO, SO_HABILITADO);                                \
     }
 
 ORVEX_MOVIMENTO(edtTipoMovimentacao, btnTipoMovimentacao, "CODIGO_TIPO_MOVIMENTACAO", "DESCRICAO_TIPO_MOVIMENTACAO",

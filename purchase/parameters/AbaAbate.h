@@ -38,11 +38,11 @@ class cxGridDBTableView;
 class cxGridDBColumn;
 }  // namespace ui
 
-class TF_ParametrosCompraGadoDetalhe;
+class EditorParametros;
 
 class AbaAbate {
 public:
-    AbaAbate();
+    explicit AbaAbate(EditorParametros& editor);
     ~AbaAbate();
     AbaAbate(const AbaAbate&) = delete;
     AbaAbate& operator=(const AbaAbate&) = delete;
@@ -340,9 +340,10 @@ protected:
     // upper panel, "Escala", "Rastreabilidade" and "Estoque" with their exceptions, and the
     // dependent enabling of the controls.
     void MostraAbaAbate();
-    TF_ParametrosCompraGadoDetalhe& Janela();
+    EditorParametros& Janela() { return editor_; }
 
 private:
+    EditorParametros& editor_;
     // Marks (1) or unmarks (0) a product as a termite-removal product, for every company.
     void AtualizaProdutoCupim(int Flag, const std::string& CodigoProduto);
     void HabilitaTamanhoCracha();

@@ -20,12 +20,11 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Menus.h"
 #include "purchase/parameters/GrupoIcms.h"
-#include "purchase/parameters/ParametrosCompraGado.h"
-#include "purchase/parameters/ParametrosCompraGadoDetalhe.h"
+#include "purchase/parameters/EditorParametros.h"
 
 namespace {
 
-using Janela_t = TF_ParametrosCompraGadoDetalhe;
+using Janela_t = EditorParametros;
 
 template <class T>
 T* Novo(ui::Component* owner, ui::WinControl* parent, const std::string& nome, const std::string& caption = "") {
@@ -137,18 +136,17 @@ struct AbaFaturamento::Proprios {
         dsFundesa{&fundesa}, dsUsuariosFrete{&usuariosFrete};
 };
 
-AbaFaturamento::AbaFaturamento() : proprios_(std::make_unique<Proprios>()) {}
+AbaFaturamento::AbaFaturamento(EditorParametros& editor)
+    : editor_(editor), proprios_(std::make_unique<Proprios>()) {}
 
 AbaFaturamento::~AbaFaturamento() = default;
-
-TF_ParametrosCompraGadoDetalhe& AbaFaturamento::Janela() { return static_cast<TF_ParametrosCompraGadoDetalhe&>(*this); }
 
 // ---------------------------------------------------------------- building the tab
 
 void AbaFaturamento::MontaAbaFaturamento(ui::TabSheet* aba) {
     Janela_t& J = Janela();
-    ui::Component* dono = &J;
-    db::DataSource* ds = J.DS_MainTable;
+    ui::Component* dono = J.Dono();
+    db::DataSource* ds = J.Fonte();
     Proprios& p = *proprios_;
 
     auto edit = [&](ui::WinControl* pai, const std::string& nome, const std::string& campo) {
@@ -851,9 +849,6 @@ void SincronizaFilho(db::Query& q, const db::Query& m) {
     ReabreFilho(q, m);
 }
 
-// The list that owns the row (the global list when the editor was created without one).
-TF_ParametrosCompraGado& ListaDe(Janela_t& J) { return J.Lista ? *J.Lista : *F_ParametrosCompraGado; }
-
 // Zeroes a number that a switched-off option no longer uses. An empty value already counts
 // as 0, so it is left alone and merely showing a row does not mark it as changed.
 void Zera(db::DataSet& d, const std::string& campo) {
@@ -885,7 +880,7 @@ bool ValidaNaturezaOperacao(const core::Variant& codigo, const std::string& rotu
 // failure and clears only the description.
 void ChecaTipoImposto(Janela_t& J, ui::DBEdit* edit, const std::string& coluna, const std::string& descricao,
                       const MensagensTipoImposto& m, bool fundesa) {
-    db::Query& row = *J.MainTable;
+    db::Query& row = *J.Tabela();
     const core::Variant codigo = row.FieldByName(coluna).AsVariant();
     if (Vazio(codigo)) {
         Define(row, descricao, core::Variant());
@@ -967,8 +962,8 @@ void AdicionaVariavel(ui::DBMemo* memo) {
 
 void AbaFaturamento::MostraAbaFaturamento() {
     Janela_t& J = Janela();
-    if (!J.MainTable) return;
-    db::Query& row = *J.MainTable;
+    if (!J.Tabela()) return;
+    db::Query& row = *J.Tabela();
 
     for (db::Query* q :
          {Q_Paramentros_Natureza_Operacao, Q_TFSA, Q_Fundesa, Q_Fundeinfra_Categoria, Q_Fundeinfra_Fornecedor})
@@ -984,7 +979,7 @@ void AbaFaturamento::MostraAbaFaturamento() {
 
     HabilitaOcorrenciaDevolucao(chkSomaDevolucaoNotaEntrada->Checked());
 
-    lblEmpenhoFunrural->SetCaption(J.PlanoContasUnificado == 1 ? "C. Contábil FUNRURAL" : "Empenho FUNRURAL");
+    lblEmpenhoFunrural->SetCaption(J.PlanoContas() == 1 ? "C. Contábil FUNRURAL" : "Empenho FUNRURAL");
 
     // Stored rows keep their billing settings; the taxes, funds and freight stay editable.
     const bool alteracao = J.ModoAlteracao();
@@ -1072,7 +1067,7 @@ void AbaFaturamento::DBEdit28KeyDown(ui::Component*, ui::Word& Key, ui::ShiftSta
 
 void AbaFaturamento::b_cad_icmsClick(ui::Component*) {
     if (DBEdit28->CanFocus()) DBEdit28->SetFocus();
-    ui::Owned<TF_Grupo_Icms> grupos(ui::Create<TF_Grupo_Icms>(&Janela()));
+    ui::Owned<TF_Grupo_Icms> grupos(ui::Create<TF_Grupo_Icms>(Janela().Dono()));
     grupos->ShowModal();
 }
 
@@ -1090,9 +1085,9 @@ void AbaFaturamento::DBEditUnidadeMedidaNotaEntradaExit(ui::Component*) {
     J.DescricaoCampo("UNIDADE_MEDIDA_NOTA_ENTRADA", "ORVEX_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA",
                      "DESCRICAO_UNIDADE_MEDIDA", "VISIVEL_FATURAMENTO_ENTRADA = 1");
     // Grouping items by unit value only makes sense for prices per kilogram.
-    const bool kg = core::text::UpperCase(J.MainTable->FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA").AsString()) == "KG";
+    const bool kg = core::text::UpperCase(J.Tabela()->FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA").AsString()) == "KG";
     if (!kg) {
-        if (EmEdicao(*J.MainTable)) Define(*J.MainTable, "AGRUPAR_ITENS_VALOR_UNITARIO", 0);
+        if (EmEdicao(*J.Tabela())) Define(*J.Tabela(), "AGRUPAR_ITENS_VALOR_UNITARIO", 0);
         chkAgruparItensValorUnitario->SetEnabled(false);
     } else {
         chkAgruparItensValorUnitario->SetEnabled(true);
@@ -1104,7 +1099,7 @@ void AbaFaturamento::DBEditUnidadeMedidaNotaEntradaKeyDown(ui::Component*, ui::W
 }
 
 void AbaFaturamento::chkUtilizaDescontoPesoClick(ui::Component*) {
-    db::Query* row = Janela().MainTable;
+    db::Query* row = Janela().Tabela();
     if (!row || !EmEdicao(*row)) return;
     const bool usa = chkUtilizaDescontoPeso->Checked();
     edtPercDescontoAcertoPreco->SetEnabled(usa);
@@ -1116,7 +1111,7 @@ void AbaFaturamento::chkUtilizaValidadeOCClick(ui::Component*) {
     const bool usa = chkUtilizaValidadeOC->Checked();
     edtDiasValidadeOC->SetEnabled(usa);
     Cor(edtDiasValidadeOC, usa);
-    db::Query* row = Janela().MainTable;
+    db::Query* row = Janela().Tabela();
     if (!usa && row && EmEdicao(*row)) Zera(*row, "DIAS_VALIDADE_OC");
 }
 
@@ -1145,9 +1140,9 @@ void AbaFaturamento::SpeedButton8Click(ui::Component*) {
     std::string sql =
         "SELECT E.CODIGO_EMPENHO \"Código\", E.DESCRICAO \"Descrição\" FROM ORVEX_GER.EMPENHO E "
         "WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1";
-    if (J.PlanoContasUnificado == 1) {
+    if (J.PlanoContas() == 1) {
         // Only leaf accounts of the company or of the companies it is a branch of.
-        const std::string empresa = EmpresaSql(*J.MainTable);
+        const std::string empresa = EmpresaSql(*J.Tabela());
         sql +=
             " AND EXISTS (SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL C WHERE C.CONTA = E.CODIGO_EMPENHO"
             " AND (C.CODIGO_EMPRESA = " +
@@ -1170,11 +1165,11 @@ void AbaFaturamento::bAdicionaVariavelFolhaClick(ui::Component*) { AdicionaVaria
 void AbaFaturamento::bAdicionaVariavelReceitaClick(ui::Component*) { AdicionaVariavel(mmDadosReceita); }
 
 void AbaFaturamento::edtFUNRURAL_PF_CONTRIBUICAOExit(ui::Component*) {
-    if (Janela().MainTable) TotalComposicao(*Janela().MainTable, "PF");
+    if (Janela().Tabela()) TotalComposicao(*Janela().Tabela(), "PF");
 }
 
 void AbaFaturamento::edtFUNRURAL_PJ_CONTRIBUICAOExit(ui::Component*) {
-    if (Janela().MainTable) TotalComposicao(*Janela().MainTable, "PJ");
+    if (Janela().Tabela()) TotalComposicao(*Janela().Tabela(), "PJ");
 }
 
 void AbaFaturamento::edtTipoImpostoPrevidenciaExit(ui::Component*) {
@@ -1218,7 +1213,7 @@ void AbaFaturamento::edtTipoImpostoSENARKeyDown(ui::Component*, ui::Word& Key, u
 // ---------------------------------------------------------------- Fundepec and Fundeinfra
 
 void AbaFaturamento::chkDescontarFundepecClick(ui::Component*) {
-    db::Query* row = Janela().MainTable;
+    db::Query* row = Janela().Tabela();
     if (!chkDescontarFundepec->Checked() || !row || !EmEdicao(*row)) return;
     if (Vazio(row->FieldByName("DESCRICAO_CAMPO_FUNDEPEC").AsVariant()))
         row->FieldByName("DESCRICAO_CAMPO_FUNDEPEC").SetAsString("Desc. Fundepec");
@@ -1248,7 +1243,7 @@ void AbaFaturamento::ckbDescontarFundeinfraClick(ui::Component*) {
         ignoraCliqueFundeinfra_ = false;
         throw core::Abort();
     }
-    db::Query* row = Janela().MainTable;
+    db::Query* row = Janela().Tabela();
     if (!ckbDescontarFundeinfra->Checked() || !row || !EmEdicao(*row)) return;
     if (Vazio(row->FieldByName("DESCRICAO_CAMPO_FUNDEINFRA").AsVariant()))
         row->FieldByName("DESCRICAO_CAMPO_FUNDEINFRA").SetAsString("Desc. Fundeinfra");
@@ -1270,7 +1265,7 @@ void AbaFaturamento::edtTipoImpostoFundeinfraKeyDown(ui::Component*, ui::Word& K
 
 void AbaFaturamento::btnInsertCategoriaEntradaClick(ui::Component*) {
     Janela_t& J = Janela();
-    const std::string empresa = EmpresaSql(*J.MainTable);
+    const std::string empresa = EmpresaSql(*J.Tabela());
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", C.DESCRICAO \"Descrição\"\n"
         "  FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA C\n"
@@ -1280,11 +1275,11 @@ void AbaFaturamento::btnInsertCategoriaEntradaClick(ui::Component*) {
         1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
     J.GravaParametrosAntesFilho();
-    SincronizaFilho(*Q_Fundeinfra_Categoria, *J.MainTable);
+    SincronizaFilho(*Q_Fundeinfra_Categoria, *J.Tabela());
     Q_Fundeinfra_Categoria->Insert();
     Q_Fundeinfra_Categoria->FieldByName("CATEGORIA_ENTRADA_ISENTA").SetValue(v);
     Q_Fundeinfra_Categoria->Post();
-    ReabreFilho(*Q_Fundeinfra_Categoria, *J.MainTable);
+    ReabreFilho(*Q_Fundeinfra_Categoria, *J.Tabela());
 }
 
 void AbaFaturamento::btnDeleteCategoriaEntradaClick(ui::Component*) {
@@ -1295,7 +1290,7 @@ void AbaFaturamento::btnDeleteCategoriaEntradaClick(ui::Component*) {
 
 void AbaFaturamento::btnInsertFornecedorClick(ui::Component*) {
     Janela_t& J = Janela();
-    const std::string empresa = EmpresaSql(*J.MainTable);
+    const std::string empresa = EmpresaSql(*J.Tabela());
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT R.CODIGO_FORNECEDOR \"Código\", R.RAZAO_SOCIAL \"Razão Social\"\n"
         "  FROM ORVEX_MAT.FORNECEDOR R\n"
@@ -1305,11 +1300,11 @@ void AbaFaturamento::btnInsertFornecedorClick(ui::Component*) {
         1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
     J.GravaParametrosAntesFilho();
-    SincronizaFilho(*Q_Fundeinfra_Fornecedor, *J.MainTable);
+    SincronizaFilho(*Q_Fundeinfra_Fornecedor, *J.Tabela());
     Q_Fundeinfra_Fornecedor->Insert();
     Q_Fundeinfra_Fornecedor->FieldByName("CODIGO_FORNECEDOR_ISENTO").SetValue(v);
     Q_Fundeinfra_Fornecedor->Post();
-    ReabreFilho(*Q_Fundeinfra_Fornecedor, *J.MainTable);
+    ReabreFilho(*Q_Fundeinfra_Fornecedor, *J.Tabela());
 }
 
 void AbaFaturamento::btnDeleteFornecedorClick(ui::Component*) {
@@ -1319,7 +1314,7 @@ void AbaFaturamento::btnDeleteFornecedorClick(ui::Component*) {
 }
 
 void AbaFaturamento::Q_Fundeinfra_CategoriaAfterInsert(db::DataSet& DataSet) {
-    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().MainTable->FieldByName("CODIGO_EMPRESA").AsVariant());
+    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().Tabela()->FieldByName("CODIGO_EMPRESA").AsVariant());
     DataSet.FieldByName("ID_PARAMETROS_FUNDEINFRA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_PARAMETROS_FUNDEINFRA"));
 }
 
@@ -1338,7 +1333,7 @@ void AbaFaturamento::Q_Fundeinfra_CategoriaAfterScroll(db::DataSet& DataSet) {
 }
 
 void AbaFaturamento::Q_Fundeinfra_FornecedorAfterInsert(db::DataSet& DataSet) {
-    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().MainTable->FieldByName("CODIGO_EMPRESA").AsVariant());
+    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().Tabela()->FieldByName("CODIGO_EMPRESA").AsVariant());
     DataSet.FieldByName("ID_PARAMETROS_FUNDEINFRA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_PARAMETROS_FUNDEINFRA"));
 }
 
@@ -1370,7 +1365,7 @@ void AbaFaturamento::bFundesaIndiceClick(ui::Component*) {
 }
 
 void AbaFaturamento::DBEditFundesaIndiceExit(ui::Component*) {
-    db::Query& row = *Janela().MainTable;
+    db::Query& row = *Janela().Tabela();
     if (!EmEdicao(row)) row.Edit();
     const db::Field& codigo = row.FieldByName("FUNDESA_CODIGO_INDICE");
     if (Vazio(codigo.AsVariant()) || codigo.AsFloat() <= 0) return;
@@ -1414,14 +1409,14 @@ void AbaFaturamento::bfundesaGrupoEspecieClick(ui::Component*) {
     Janela_t& J = Janela();
     J.GravaParametrosAntesFilho();
     if (!bfundesaGrupoEspecie->Enabled()) return;
-    const std::string empresa = EmpresaSql(*J.MainTable);
+    const std::string empresa = EmpresaSql(*J.Tabela());
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT G.ID_GRUPO_ESPECIE \"Código\", G.DESCRICAO \"Descrição\" FROM ORVEX_PEC.GRUPO_ESPECIE G\n"
         " WHERE NOT EXISTS (SELECT 1 FROM ORVEX_PEC.PARAMETROS_FUNDESA F WHERE F.CODIGO_EMPRESA = " +
             empresa + " AND F.ID_GRUPO_ESPECIE = G.ID_GRUPO_ESPECIE)",
         1, 1, 1, pgWordSearch, "");
     if (v.IsNull()) return;
-    SincronizaFilho(*Q_Fundesa, *J.MainTable);
+    SincronizaFilho(*Q_Fundesa, *J.Tabela());
     Q_Fundesa->Insert();
     Q_Fundesa->FieldByName("ID_GRUPO_ESPECIE").SetValue(v);
     Q_Fundesa->FieldByName("DESCRICAO_GRUPO_ESPECIE")
@@ -1443,12 +1438,12 @@ void AbaFaturamento::Q_FundesaAfterOpen(db::DataSet& DataSet) {
 }
 
 void AbaFaturamento::Q_FundesaAfterInsert(db::DataSet& DataSet) {
-    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().MainTable->FieldByName("CODIGO_EMPRESA").AsVariant());
+    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().Tabela()->FieldByName("CODIGO_EMPRESA").AsVariant());
     DataSet.FieldByName("ID_PARAMETROS_FUNDESA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_PARAMETROS_FUNDESA"));
 }
 
 void AbaFaturamento::Q_FundesaBeforePost(db::DataSet& DataSet) {
-    const double cotacao = Janela().MainTable->FieldByName("FUNDESA_COTACAO_INDICE").AsFloat();
+    const double cotacao = Janela().Tabela()->FieldByName("FUNDESA_COTACAO_INDICE").AsFloat();
     DataSet.FieldByName("VALOR_CABECA")
         .SetAsFloat(ArredondaBanco(DataSet.FieldByName("VALOR_INDICE").AsFloat() * cotacao, 4));
 }
@@ -1474,7 +1469,7 @@ void AbaFaturamento::SpeedButtonOcorrenciaClick(ui::Component*) {
 }
 
 void AbaFaturamento::DBEditOcorrenciaExit(ui::Component*) {
-    db::Query& row = *Janela().MainTable;
+    db::Query& row = *Janela().Tabela();
     if (!EmEdicao(row)) row.Edit();
     db::Field& codigo = row.FieldByName("TFSA_CODIGO_OCORRENCIA");
     db::Field& descricao = row.FieldByName("Descrição Ocorrência");
@@ -1504,7 +1499,7 @@ void AbaFaturamento::SpeedButtonMoedaClick(ui::Component*) {
 
 void AbaFaturamento::DBEditMoedaExit(ui::Component*) {
     Janela_t& J = Janela();
-    if (!EmEdicao(*J.MainTable)) J.MainTable->Edit();
+    if (!EmEdicao(*J.Tabela())) J.Tabela()->Edit();
     J.DescricaoCampo("TFSA_CODIGO_INDICE", "ORVEX_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "Descrição Índice");
 }
 
@@ -1516,7 +1511,7 @@ void AbaFaturamento::b_AdicionaClick(ui::Component*) {
     if (!b_Adiciona->Enabled()) return;
     Janela_t& J = Janela();
     J.GravaParametrosAntesFilho();
-    SincronizaFilho(*Q_TFSA, *J.MainTable);
+    SincronizaFilho(*Q_TFSA, *J.Tabela());
     Q_TFSA->Insert();
     if (cxGridTFSA->CanFocus()) cxGridTFSA->SetFocus();
     b_Exclui->SetEnabled(true);
@@ -1543,7 +1538,7 @@ void AbaFaturamento::Q_TFSAAfterOpen(db::DataSet& DataSet) {
 }
 
 void AbaFaturamento::Q_TFSAAfterInsert(db::DataSet& DataSet) {
-    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().MainTable->FieldByName("CODIGO_EMPRESA").AsVariant());
+    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().Tabela()->FieldByName("CODIGO_EMPRESA").AsVariant());
     DataSet.FieldByName("TIPO").SetAsString("A");
     DataSet.FieldByName("ID_PARAMETROS_TFSA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_PARAMETROS_TFSA"));
 }
@@ -1630,9 +1625,9 @@ void AbaFaturamento::DBEdit2Exit(ui::Component*) {
     Janela_t& J = Janela();
     J.DescricaoCampo("CATEGORIA_COMPLEMENTO", "ORVEX_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
                      "SEQUENCIAL_CATEGORIA_ENTRADA", "DESCRICAO_CATEGORIA_COMPL", "NOTA_COMPLEMENTO = 1 AND ATIVA = 1");
-    if (DBEdit2->Text().empty() || !J.MainTable->FieldByName("DESCRICAO_CATEGORIA_COMPL").AsString().empty()) return;
+    if (DBEdit2->Text().empty() || !J.Tabela()->FieldByName("DESCRICAO_CATEGORIA_COMPL").AsString().empty()) return;
     Aviso("Categoria informada não é uma categoria de complemento ou não esta cadastrada ou não está Ativa! ");
-    Define(*J.MainTable, "CATEGORIA_COMPLEMENTO", core::Variant());
+    Define(*J.Tabela(), "CATEGORIA_COMPLEMENTO", core::Variant());
     VoltaFoco(DBEdit2);
 }
 
@@ -1707,7 +1702,7 @@ void AbaFaturamento::chkNomenclaturaPadraoExit(ui::Component* Sender) { chkNomen
 void AbaFaturamento::Q_Paramentros_Natureza_OperacaoAfterInsert(db::DataSet& DataSet) {
     DataSet.FieldByName("ID_PARAMETROS_NAT_OPERACAO")
         .SetAsFloat(ProximaSequencia("orvex_pec.sq_parametros_nat_operacao"));
-    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().MainTable->FieldByName("CODIGO_EMPRESA").AsVariant());
+    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().Tabela()->FieldByName("CODIGO_EMPRESA").AsVariant());
     DataSet.FieldByName("GERA_FINANCEIRO").SetAsInteger(0);
 }
 
@@ -1727,7 +1722,7 @@ void AbaFaturamento::Q_Paramentros_Natureza_OperacaoBeforePost(db::DataSet& Data
             throw core::Abort();
         }
     }
-    const db::Query& row = *Janela().MainTable;
+    const db::Query& row = *Janela().Tabela();
     struct Ocupada {
         const char* coluna;
         const char* mensagem;
@@ -1802,7 +1797,7 @@ void AbaFaturamento::SpeedButton17Click(ui::Component*) {
     if (!SpeedButton17->Enabled()) return;
     Janela_t& J = Janela();
     J.GravaParametrosAntesFilho();
-    SincronizaFilho(*Q_Paramentros_Natureza_Operacao, *J.MainTable);
+    SincronizaFilho(*Q_Paramentros_Natureza_Operacao, *J.Tabela());
     Q_Paramentros_Natureza_Operacao->Insert();
     SpeedButton19->SetEnabled(true);
 }
@@ -1866,14 +1861,14 @@ void AbaFaturamento::b_OcorrenciaAcertoClick(ui::Component*) {
         "ORDER BY CODIGO_OCORRENCIA",
         1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
-    Define(*Janela().MainTable, "CODIGO_OCORRENCIA_DEV_PFISICA", v);
+    Define(*Janela().Tabela(), "CODIGO_OCORRENCIA_DEV_PFISICA", v);
     if (DBEdit37->CanFocus()) DBEdit37->SetFocus();
     DBEdit37Exit(DBEdit37);
 }
 
 void AbaFaturamento::DBEdit37Exit(ui::Component*) {
     Janela_t& J = Janela();
-    if (!ValidarOcorrenciaAcerto(J.MainTable->FieldByName("CODIGO_OCORRENCIA_DEV_PFISICA").AsFloat()))
+    if (!ValidarOcorrenciaAcerto(J.Tabela()->FieldByName("CODIGO_OCORRENCIA_DEV_PFISICA").AsFloat()))
         VoltaFoco(DBEdit37);
     J.DescricaoCampo("CODIGO_OCORRENCIA_DEV_PFISICA", "ORVEX_PEC.OCORRENCIA", "DESCRICAO", "CODIGO_OCORRENCIA",
                      "DESCRICAO_OCORRENCIA_ACERTO");
@@ -1890,7 +1885,7 @@ void AbaFaturamento::b_EmpresaCobrancaClick(ui::Component*) {
 
 void AbaFaturamento::DBEdit16Exit(ui::Component*) {
     Janela_t& J = Janela();
-    if (J.MainTable->FieldByName("RAZAO_SOCIAL").IsNull()) return;
+    if (J.Tabela()->FieldByName("RAZAO_SOCIAL").IsNull()) return;
     J.DescricaoCampo("EMPRESA_COBRANCA", "ORVEX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
                      "RAZAO_SOCIAL_EMPRESA_COBRANCA");
 }
@@ -1916,7 +1911,7 @@ void AbaFaturamento::DBChk_AnimaisMortosClick(ui::Component*) {
     }
     for (ui::SpeedButton* b : {b_Destino, b_Qualidade, b_DestinoSequestro, b_QualidadeSequestro})
         b->SetEnabled(informa);
-    db::Query* row = Janela().MainTable;
+    db::Query* row = Janela().Tabela();
     if (informa || !row || !EmEdicao(*row)) return;
     for (const char* c :
          {"TIPIFICACAO_MORTOS", "DESCRICAO_DESTINO_MORTOS", "QUALIDADE_MORTOS", "DESCRICAO_QUALIDADE_MORTOS",
@@ -1928,7 +1923,7 @@ namespace {
 
 // Dead-animal destinations: a rendering destination is no destination.
 void ChecaDestino(Janela_t& J, ui::DBEdit* edit, const std::string& coluna, const std::string& descricao) {
-    db::Query& row = *J.MainTable;
+    db::Query& row = *J.Tabela();
     if (!EmEdicao(row)) return;
     const core::Variant codigo = row.FieldByName(coluna).AsVariant();
     if (Vazio(codigo) || codigo.AsFloat() == 0) {
@@ -1948,7 +1943,7 @@ void ChecaDestino(Janela_t& J, ui::DBEdit* edit, const std::string& coluna, cons
 }
 
 void ChecaQualidade(Janela_t& J, ui::DBEdit* edit, const std::string& coluna, const std::string& descricao) {
-    db::Query& row = *J.MainTable;
+    db::Query& row = *J.Tabela();
     if (!EmEdicao(row)) return;
     const core::Variant codigo = row.FieldByName(coluna).AsVariant();
     if (Vazio(codigo) || codigo.AsFloat() == 0) {
@@ -2048,7 +2043,7 @@ void AbaFaturamento::chkUtilizaPermissaoValorAdicionalFreteClick(ui::Component*)
         for (usuarios.First(); !usuarios.Eof(); usuarios.Next())
             nomes.push_back(usuarios.FieldByName("USERNAME").AsString());
         for (const std::string& nome : nomes)
-            ListaDe(Janela()).AtualizaPermissaoUsuarioValorAdicionalFrete(nome, puExcluir);
+            Janela().AtualizaPermissaoUsuarioValorAdicionalFrete(nome, puExcluir);
     }
     HabilitaUsuariosValorAdicionalFrete(false);
 }
@@ -2064,7 +2059,7 @@ void AbaFaturamento::btnIncluiUsuarioCCEClick(ui::Component*) {
         Erro("Atenção! Esse Usuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
         throw core::Abort();
     }
-    ListaDe(Janela()).AtualizaPermissaoUsuarioValorAdicionalFrete(usuario.AsString(), puIncluir);
+    Janela().AtualizaPermissaoUsuarioValorAdicionalFrete(usuario.AsString(), puIncluir);
     Q_UsuarioValorAdicionalFrete->Close();
     Q_UsuarioValorAdicionalFrete->Open();
 }
@@ -2073,7 +2068,7 @@ void AbaFaturamento::btnExcluiUsuarioCCEClick(ui::Component*) {
     db::Query& usuarios = *Q_UsuarioValorAdicionalFrete;
     if (!usuarios.Active() || usuarios.IsEmpty()) return;
     if (!Confirma("Deseja excluir a permissão do usuário?")) return;
-    ListaDe(Janela()).AtualizaPermissaoUsuarioValorAdicionalFrete(usuarios.FieldByName("USERNAME").AsString(),
+    Janela().AtualizaPermissaoUsuarioValorAdicionalFrete(usuarios.FieldByName("USERNAME").AsString(),
                                                                   puExcluir);
     usuarios.Close();
     usuarios.Open();

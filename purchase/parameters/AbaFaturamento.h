@@ -39,11 +39,11 @@ class PopupMenu;
 class MenuItem;
 }  // namespace ui
 
-class TF_ParametrosCompraGadoDetalhe;
+class EditorParametros;
 
 class AbaFaturamento {
 public:
-    AbaFaturamento();
+    explicit AbaFaturamento(EditorParametros& editor);
     ~AbaFaturamento();
     AbaFaturamento(const AbaFaturamento&) = delete;
     AbaFaturamento& operator=(const AbaFaturamento&) = delete;
@@ -514,9 +514,10 @@ protected:
     // active pages, labels of the unified chart of accounts, locking of the tab's containers
     // by mode, dependent controls from their values.
     void MostraAbaFaturamento();
-    TF_ParametrosCompraGadoDetalhe& Janela();
+    EditorParametros& Janela() { return editor_; }
 
 private:
+    EditorParametros& editor_;
     struct Proprios;
     std::unique_ptr<Proprios> proprios_;
     bool ignoraCliqueFundeinfra_ = false;

@@ -22,6 +22,10 @@
 
 TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 
+RegraBeneficioFiscal* RegraBeneficioFiscalAberta() { return F_Grupo_Icms_Item; }
+
+bool TF_Grupo_Icms_Item::PlanoContasUnificadoDaRegra() const { return Grupo().plano_contas_unificado == 1; }
+
 namespace {
 
 using montagem::EmEdicao;

@@ -9,6 +9,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "purchase/parameters/RegraBeneficioFiscal.h"
 
 namespace ui {
 class CheckBox;
@@ -27,7 +28,7 @@ class TF_Grupo_Icms_Detalhe;
 class TF_Grupo_Icms_Item_Imposto;
 class TF_GrupoIcmsItemProdutoPauta;
 
-class TF_Grupo_Icms_Item : public TF_DetailGrid2 {
+class TF_Grupo_Icms_Item : public TF_DetailGrid2, public RegraBeneficioFiscal {
 public:
     // owner is the group editor: the controls bind to its rules' data source.
     explicit TF_Grupo_Icms_Item(ui::Component* owner);
@@ -220,7 +221,7 @@ public:
     void HabilitaFundersul(bool status, ui::Color cor, bool limpa);
     void ForcaOnExit();
     bool Fn_VerificaBeneficioFiscal(const std::string& beneficio, const std::string& uf, double empresa,
-                                    double chave, double regra);
+                                    double chave, double regra) override;
 
     // ---- handlers
     void FormCreate(ui::Component* Sender);
@@ -287,7 +288,11 @@ public:
 
     // The group editor whose rule row this window edits.
     TF_Grupo_Icms_Detalhe& Grupo() const { return *grupo_; }
-    db::Query& Regra() const;
+    db::Query& Regra() const override;
+    db::Query& BeneficiosDaRegra() override { return Qr_BeneficioFiscal; }
+    db::DataSource& FonteBeneficiosDaRegra() override { return DS_BeneficioFiscal; }
+    db::Query& ContaContabilDaRegra() override { return Q_ContaContabil; }
+    bool PlanoContasUnificadoDaRegra() const override;
 
 private:
     // A rule still being inserted is saved first and put back into edit state: the

@@ -9,8 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
-#include "purchase/parameters/GrupoIcmsDetalhe.h"
-#include "purchase/parameters/GrupoIcmsItem.h"
+#include "purchase/parameters/RegraBeneficioFiscal.h"
 #include "purchase/parameters/Montagem.h"
 
 namespace {
@@ -38,15 +37,15 @@ core::Variant PesquisaPalavra(const std::string& sql) {
 
 }  // namespace
 
-db::Query& TF_Grupo_Icms_Item_BeneficioFiscal::Beneficio() const { return regra_->Qr_BeneficioFiscal; }
+db::Query& TF_Grupo_Icms_Item_BeneficioFiscal::Beneficio() const { return regra_->BeneficiosDaRegra(); }
 
 TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(ui::Component* owner)
     : TF_DetailGrid2(owner) {
     SetName("F_Grupo_Icms_Item_BeneficioFiscal");
     SetCaption("Detalhes Benefício Fiscal");
-    regra_ = dynamic_cast<TF_Grupo_Icms_Item*>(owner);
-    if (!regra_) regra_ = F_Grupo_Icms_Item;
-    db::DataSource* ds = &regra_->DS_BeneficioFiscal;
+    regra_ = dynamic_cast<RegraBeneficioFiscal*>(owner);
+    if (!regra_) regra_ = RegraBeneficioFiscalAberta();
+    db::DataSource* ds = &regra_->FonteBeneficiosDaRegra();
 
     auto rotulo = [this](const std::string& nome, ui::WinControl* pai, const std::string& caption) {
         auto* l = ui::Create<ui::Label>(this);
@@ -216,7 +215,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::FormShow(ui::Component* Sender) {
     DBLookupComboBox1->SetEnabled(novo);
     Edit_CodigoEmpresa->SetEnabled(novo);
     SpB_Empresa->SetEnabled(novo);
-    if (!novo && regra_->Grupo().plano_contas_unificado == 1 && b.FieldByName("CONTA_CONTABIL_RETENCAO").AsFloat() > 0)
+    if (!novo && regra_->PlanoContasUnificadoDaRegra() && b.FieldByName("CONTA_CONTABIL_RETENCAO").AsFloat() > 0)
         VerificaContaBeneficio(b.FieldByName("CONTA").AsFloat());
 }
 
@@ -418,7 +417,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit2Exit(ui::Component*) {
 void TF_Grupo_Icms_Item_BeneficioFiscal::VerificaContaBeneficio(double conta) {
     db::Query& b = Beneficio();
     if (!EmEdicao(b)) b.Edit();
-    db::Query& q = regra_->Q_ContaContabil;
+    db::Query& q = regra_->ContaContabilDaRegra();
     db::Query c;
     c.SetDatabaseName("Data_Base");
     c.SetSQL(q.SQL());

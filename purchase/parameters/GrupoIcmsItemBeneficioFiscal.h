@@ -17,7 +17,7 @@ class DBMemo;
 class DBText;
 class GroupBox;
 }  // namespace ui
-class TF_Grupo_Icms_Item;
+class RegraBeneficioFiscal;
 
 class TF_Grupo_Icms_Item_BeneficioFiscal : public TF_DetailGrid2 {
 public:
@@ -89,7 +89,7 @@ public:
     db::Query& Beneficio() const;
 
 private:
-    TF_Grupo_Icms_Item* regra_ = nullptr;
+    RegraBeneficioFiscal* regra_ = nullptr;
     int V_PlanoContasUnificado = 0;
     int V_PossuiObjetoCusto = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "framework/EntryGrid5.h"
 #include "platform/core/Variant.h"
+#include "purchase/parameters/EditorParametros.h"
 
 namespace db {
 class Query;
@@ -14,7 +15,6 @@ namespace ui {
 class DBGrid;
 }
 
-enum TPermissaoUsuario { puIncluir, puExcluir };
 
 class TF_ParametrosCompraGado : public TF_EntryGrid5 {
 public:

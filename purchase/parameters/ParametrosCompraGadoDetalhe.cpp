@@ -47,7 +47,10 @@ std::string EmpresaSql(db::DataSet& linha) {
 
 }  // namespace
 
-TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
+TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(ui::Component* owner)
+    : TF_DetailGrid5(owner),
+      AbaFaturamento(static_cast<EditorParametros&>(*this)),
+      AbaAbate(static_cast<EditorParametros&>(*this)) {
     SetName("F_ParametrosCompraGadoDetalhe");
     SetCaption("Detalhe dos Parâmetros");
     Lista = dynamic_cast<TF_ParametrosCompraGado*>(owner);
@@ -583,19 +586,18 @@ void TF_ParametrosCompraGadoDetalhe::DescricaoCampo(const std::string& coluna, c
     f.SetAsString(texto);
 }
 
-void TF_ParametrosCompraGadoDetalhe::TeclaPesquisa(ui::Word& Key, ui::SpeedButton* botao, bool soHabilitado) {
-    if (Key != VK_F3 || !botao) return;
-    if (soHabilitado && !(botao->Enabled() && botao->Visible())) return;
-    botao->Click();
-}
-
 void TF_ParametrosCompraGadoDetalhe::GravaParametrosAntesFilho() {
     if (!MainTable || !EmEdicao(*MainTable)) return;
     Grava();
     MainTable->Edit();
 }
 
-void TF_ParametrosCompraGadoDetalhe::AplicaFilho(db::DataSet& filho) {
-    filho.ApplyUpdates();
-    filho.CommitUpdates();
+void TF_ParametrosCompraGadoDetalhe::HabilitaDesabilitaCheckLote() {
+    if (Lista) Lista->HabilitaDesabilitaCheckLote();
+}
+
+void TF_ParametrosCompraGadoDetalhe::AtualizaPermissaoUsuarioValorAdicionalFrete(const std::string& Username,
+                                                                                  TPermissaoUsuario Permissao) {
+    TF_ParametrosCompraGado* lista = Lista ? Lista : F_ParametrosCompraGado;
+    if (lista) lista->AtualizaPermissaoUsuarioValorAdicionalFrete(Username, Permissao);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Types.h"
 #include "purchase/parameters/AbaAbate.h"
 #include "purchase/parameters/AbaFaturamento.h"
+#include "purchase/parameters/EditorParametros.h"
 
 namespace db {
 class DataSource;
@@ -33,12 +34,11 @@ class SpeedButton;
 
 class TF_ParametrosCompraGado;
 
-// How a lookup field's dialog opens (the shared lookup rule): the plain list, or the word
-// search preset to "Iniciado" on the first column or to "Contendo" on the second.
-// InicioTexto: "Iniciado" on the second column.
-enum class EstiloPesquisa { Lista, InicioCodigo, ContendoTexto, InicioTexto };
 
-class TF_ParametrosCompraGadoDetalhe : public TF_DetailGrid5, public AbaFaturamento, public AbaAbate {
+class TF_ParametrosCompraGadoDetalhe : public TF_DetailGrid5,
+                                       public EditorParametros,
+                                       public AbaFaturamento,
+                                       public AbaAbate {
 public:
     explicit TF_ParametrosCompraGadoDetalhe(ui::Component* owner);
     ~TF_ParametrosCompraGadoDetalhe() override;
@@ -135,7 +135,7 @@ public:
     int PlanoContasUnificado = 0;
 
     // Alter mode: the row was stored before (edit state); insert mode otherwise.
-    bool ModoAlteracao() const;
+    bool ModoAlteracao() const override;
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
@@ -177,19 +177,22 @@ public:
     // runs edit's exit handler; ordem: the dialog's ordering column. Returns whether a value
     // was chosen.
     bool PesquisaCampo(ui::DBEdit* edit, const std::string& coluna, const std::string& sql, int resultado,
-                       EstiloPesquisa estilo, bool focaEdit = true, const std::string& ordem = "");
+                       EstiloPesquisa estilo, bool focaEdit = true, const std::string& ordem = "") override;
     // Lookup exit: exibe := RetornaCampo(tabela, descricao, chave, the row's coluna) as text;
     // empty when no row answers (also for an empty code).
     void DescricaoCampo(const std::string& coluna, const std::string& tabela, const std::string& descricao,
-                        const std::string& chave, const std::string& exibe, const std::string& condicao = "");
-    // Lookup key-down: F3 clicks the button; soHabilitado: only while it is enabled and visible.
-    static void TeclaPesquisa(ui::Word& Key, ui::SpeedButton* botao, bool soHabilitado = false);
+                        const std::string& chave, const std::string& exibe, const std::string& condicao = "") override;
     // Child-grid rule: before a child row is added, a row in insert or edit state is saved
     // through Grava and put back into edit state, so that the company row exists.
-    void GravaParametrosAntesFilho();
-    // Child-grid rule: after each post and delete the child's cached updates go to the
-    // database at once.
-    static void AplicaFilho(db::DataSet& filho);
+    void GravaParametrosAntesFilho() override;
+
+    // What the tabs reach of the editor.
+    ui::Component* Dono() override { return this; }
+    db::Query* Tabela() override { return MainTable; }
+    db::DataSource* Fonte() override { return DS_MainTable; }
+    int PlanoContas() const override { return PlanoContasUnificado; }
+    void HabilitaDesabilitaCheckLote() override;
+    void AtualizaPermissaoUsuarioValorAdicionalFrete(const std::string& Username, TPermissaoUsuario Permissao) override;
 };
 
 // Lives during one New, Alter or Delete of the list.
