@@ -73,6 +73,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(ui::Component* owner) : ui::Form(owner) {
         const char* titulo;
         const char* operador;
     };
+    // The operators are one or two signs: narrow buttons keep the whole bar inside the screen.
+    constexpr int kLarguraOperador = 30;
     for (const Comparacao& c : {Comparacao{"SpeedButton3", "=", "Igual", "Valor igual a", "="},
                                 Comparacao{"SpeedButton6", "<>", "Diferente", "Diferente de", "<>"},
                                 Comparacao{"SpeedButton14", "<", "Menor", "Menor que", "<"},
@@ -80,6 +82,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(ui::Component* owner) : ui::Form(owner) {
                                 Comparacao{"SpeedButton13", "<=", "Menor ou Igual", "Menor ou igual a", "<="},
                                 Comparacao{"SpeedButton15", ">=", "Maior ou Igual", "Maior ou igual a", ">="}}) {
         auto* botao = CriaBotao(*this, b.ToolBar1, c.nome, c.caption, c.hint);
+        botao->SetWidth(kLarguraOperador);
         const std::string titulo = c.titulo, operador = c.operador;
         botao->OnClick = [this, titulo, operador](ui::Component*) {
             MemoWhere->SetText(MemoWhere->Text() + Expressao(titulo, operador));
@@ -95,6 +98,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(ui::Component* owner) : ui::Form(owner) {
                            Texto{"SpeedButton4", "(", "Abre Parênteses", " ( "},
                            Texto{"SpeedButton5", ")", "Fecha Parênteses", " ) "}}) {
         auto* botao = CriaBotao(*this, b.ToolBar1, t.nome, t.caption, t.hint);
+        botao->SetWidth(kLarguraOperador);
         const std::string texto = t.texto;
         botao->OnClick = [this, texto](ui::Component*) { MemoWhere->SetText(MemoWhere->Text() + texto); };
     }

@@ -24,6 +24,8 @@ TF_Global_Form5::TF_Global_Form5(ui::Component* owner) : ui::Form(owner) {
     Panel_Separator_1->SetAlign(ui::Align::alBottom);
     Panel_Separator_1->SetColor(ui::clWhite);
     Panel_Separator_1->SetCaption("");
+    // Room for the separator between the buttons and the rule.
+    Panel_ToolBar->SetHeight(40);
 }
 
 TF_Single_Form5::TF_Single_Form5(ui::Component* owner) : TF_Global_Form5(owner) {
