@@ -1,6 +1,7 @@
 #include "platform/ui/Layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,11 +36,61 @@ int CharWidth(const Control& c) {
 }
 int LineHeight(const Control& c) { return std::max(1, c.GetFont().Size) * 13 / 8; }
 
-// Caption width without the accelerator's '&'.
+// Advance widths of the face the desktop draws with (DejaVu Sans, the default sans-serif
+// face), in thousandths of the em, for U+0020..U+007E then U+00A0..U+00FF;
+// [0]: regular, [1]: bold.
+constexpr std::uint16_t kAdvance[2][191] = {{
+    317, 400, 459, 836, 635, 948, 778, 274, 389, 389, 499, 836, 317, 360, 317, 336, 635, 635, 635, 635, 635,
+    635, 635, 635, 635, 635, 336, 336, 836, 836, 836, 529, 997, 682, 684, 696, 768, 630, 574, 773, 750, 294,
+    294, 654, 556, 861, 746, 785, 601, 785, 693, 633, 609, 730, 682, 986, 683, 609, 683, 389, 336, 389, 836,
+    499, 499, 611, 633, 548, 633, 614, 351, 633, 632, 277, 277, 578, 277, 972, 632, 610, 633, 633, 410, 520,
+    391, 632, 590, 816, 590, 590, 523, 635, 336, 635, 836, 317, 400, 635, 635, 635, 635, 336, 499, 499, 997,
+    470, 610, 836, 360, 997, 499, 499, 836, 400, 400, 499, 635, 635, 317, 499, 400, 470, 610, 967, 967, 967,
+    529, 682, 682, 682, 682, 682, 682, 972, 696, 630, 630, 630, 630, 294, 294, 294, 294, 773, 746, 785, 785,
+    785, 785, 785, 836, 785, 730, 730, 730, 730, 609, 603, 628, 611, 611, 611, 611, 611, 611, 979, 548, 614,
+    614, 614, 614, 277, 277, 277, 277, 610, 632, 610, 610, 610, 610, 610, 836, 610, 632, 632, 632, 632, 590,
+    633, 590,
+}, {
+    347, 455, 520, 836, 694, 999, 870, 305, 456, 456, 522, 836, 379, 414, 379, 364, 694, 694, 694, 694, 694,
+    694, 694, 694, 694, 694, 399, 399, 836, 836, 836, 579, 997, 772, 760, 732, 828, 681, 681, 819, 835, 371,
+    371, 773, 636, 993, 835, 848, 731, 848, 768, 718, 680, 810, 772, 1100, 769, 722, 723, 456, 364, 456, 836,
+    499, 499, 673, 714, 591, 714, 677, 434, 714, 710, 342, 342, 663, 342, 1039, 710, 685, 714, 714, 492, 594,
+    477, 710, 650, 921, 643, 650, 581, 710, 364, 710, 836, 347, 455, 694, 694, 635, 694, 364, 499, 499, 997,
+    562, 644, 836, 414, 997, 499, 499, 836, 437, 437, 499, 734, 635, 379, 499, 437, 562, 644, 1033, 1033, 1033,
+    579, 772, 772, 772, 772, 772, 772, 1082, 732, 681, 681, 681, 681, 371, 371, 371, 371, 836, 835, 848, 848,
+    848, 848, 848, 836, 848, 810, 810, 810, 810, 722, 736, 717, 673, 673, 673, 673, 673, 673, 1045, 591, 677,
+    677, 677, 677, 342, 342, 342, 342, 685, 710, 685, 685, 685, 685, 685, 836, 685, 710, 710, 710, 710, 650,
+    714, 650,
+}};
+
+int Advance(char32_t c, bool bold) {
+    const std::uint16_t* t = kAdvance[bold ? 1 : 0];
+    if (c >= 0x20 && c <= 0x7E) return t[c - 0x20];
+    if (c >= 0xA0 && c <= 0xFF) return t[0x7F - 0x20 + (c - 0xA0)];
+    return t['0' - 0x20];  // other letters: as wide as a digit
+}
+
+// Caption width as the desktop draws it, without the accelerator's '&' ("&&" shows one):
+// the desktop shows a font of size N at N + 1 points, 96 dots per inch.
 int TextWidth(const Control& c, const std::string& text) {
-    size_t n = core::text::Length(text);
-    n -= static_cast<size_t>(std::count(text.begin(), text.end(), '&'));
-    return static_cast<int>(n) * CharWidth(c);
+    const Font& f = c.GetFont();
+    long sum = 0;
+    bool amp = false;
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        char32_t cp = n == 1 ? b : b & (0x3F >> (n - 1));
+        for (int k = 1; k < n && i + k < text.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += static_cast<size_t>(n);
+        if (cp == '&' && !amp) {
+            amp = true;
+            continue;
+        }
+        amp = false;
+        sum += Advance(cp, f.Bold);
+    }
+    const long em = (std::max(1, f.Size) + 1) * 96;  // in 72nds of a pixel
+    return static_cast<int>((sum * em + 72 * 1000 - 1) / (72 * 1000));
 }
 
 // What the layout does with a class, worked out once per class (class names are compared

@@ -194,4 +194,42 @@ TEST(GeometryCheck, FindsZeroSizesControlsOutsideAndOverlaps) {
     EXPECT_EQ(faults[2], "A @0,0 50x20 overlaps B @40,10 50x20");
 }
 
+// Widths the desktop front end draws captions at (measured with its own font metrics): a
+// label asks for at least that much, so no caption is cut, and not much more.
+struct LarguraDesenhada {
+    const char* nome;
+    const char* caption;
+    int size;
+    bool bold;
+    int drawn;
+};
+
+class LarguraTexto : public ::testing::TestWithParam<LarguraDesenhada> {};
+
+TEST_P(LarguraTexto, LabelIsAsWideAsTheDesktopDrawsIt) {
+    const LarguraDesenhada& c = GetParam();
+    Label label(nullptr);
+    label.SetCaption(c.caption);
+    Font f = label.GetFont();
+    f.Size = c.size;
+    f.Bold = c.bold;
+    label.SetFont(f);
+    const int w = NaturalSize(label).width;
+    EXPECT_GE(w, c.drawn);
+    EXPECT_LE(w, c.drawn + 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, LarguraTexto,
+    ::testing::Values(LarguraDesenhada{"LongLowercase", "Quantidade Cabeças Abatidas por Hs", 8, false, 224},
+                      LarguraDesenhada{"Capitals", "CNPJ/CPF DO FAVORECIDO", 8, false, 158},
+                      LarguraDesenhada{"WideLetters", "WWW MMM", 8, false, 70},
+                      LarguraDesenhada{"Accents", "Observações Anteriores", 8, false, 143},
+                      LarguraDesenhada{"AcceleratorNotDrawn", "&Novo", 8, false, 31},
+                      LarguraDesenhada{"Bold", "Limite Horas para Início do Abate", 8, true, 226},
+                      LarguraDesenhada{"BoldCapitals", "CNPJ/CPF DO FAVORECIDO", 8, true, 176},
+                      LarguraDesenhada{"LargerFont", "Limite Horas para Início do Abate", 10, false, 250},
+                      LarguraDesenhada{"LargerBoldWide", "WWW MMM", 10, true, 100}),
+    [](const ::testing::TestParamInfo<LarguraDesenhada>& i) { return std::string(i.param.nome); });
+
 }  // namespace
