@@ -27,26 +27,26 @@ public:
     ~TF_Processar_Retorno() override;
     ORVEX_CLASS("TF_Processar_Retorno", ui::Form)
 
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_Sair;
-    ui::SpeedButton* b_processa;  // "&Processa Retorno", disabled until a reader enables it
-    ui::SpeedButton* b_Visualiza;
-    ui::SpeedButton* b_Imprime;
-    ui::SpeedButton* b_Cancelar;
-    ui::Panel* Panel1;
-    ui::Edit* edtBanco;
-    ui::SpeedButton* SpeedButton1;
-    ui::Label* Label10;
-    ui::Edit* Edit2;  // full path of the return file
-    ui::SpeedButton* b_arquivo;
-    ui::SpeedButton* b_executar;
-    ui::OpenDialog* OpenDialog1;
-    ui::Label* Label7;
-    ui::Label* Label5;
-    ui::Label* Label6;
-    ui::Label* Label8;  // which kind of return is shown
-    ui::DBGrid* DBGrid1;
-    ui::DBGrid* DBGrid2;
+    ui::ToolBar* ToolBar1 = nullptr;
+    ui::SpeedButton* B_Sair = nullptr;
+    ui::SpeedButton* b_processa = nullptr;  // "&Processa Retorno", disabled until a reader enables it
+    ui::SpeedButton* b_Visualiza = nullptr;
+    ui::SpeedButton* b_Imprime = nullptr;
+    ui::SpeedButton* b_Cancelar = nullptr;
+    ui::Panel* Panel1 = nullptr;
+    ui::Edit* edtBanco = nullptr;
+    ui::SpeedButton* SpeedButton1 = nullptr;
+    ui::Label* Label10 = nullptr;
+    ui::Edit* Edit2 = nullptr;  // full path of the return file
+    ui::SpeedButton* b_arquivo = nullptr;
+    ui::SpeedButton* b_executar = nullptr;
+    ui::OpenDialog* OpenDialog1 = nullptr;
+    ui::Label* Label7 = nullptr;
+    ui::Label* Label5 = nullptr;
+    ui::Label* Label6 = nullptr;
+    ui::Label* Label8 = nullptr;  // which kind of return is shown
+    ui::DBGrid* DBGrid1 = nullptr;
+    ui::DBGrid* DBGrid2 = nullptr;
 
     // One row per matched payment, in the cache only: the template returns one row of
     // nulls, its text columns sized as the row template declares.
