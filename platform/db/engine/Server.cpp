@@ -802,6 +802,9 @@ void Session::Impl::Fail(int rc, const Translation* tr) {
     if (msg.find("may not be modified") != std::string::npos || msg.find("cannot modify") != std::string::npos)
         Ora(1732, "data manipulation operation not legal on this view");
     if (msg.find("no such function") != std::string::npos) Ora(904, "\"" + after("no such function: ") + "\": invalid identifier");
+    // deeper than SQLite's parser takes once the translator has flattened what it can
+    if (msg.find("parser stack overflow") != std::string::npos || msg.find("too large") != std::string::npos)
+        Ora(6500, "PL/SQL: storage error: statement nested too deeply");
     Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
 }
 

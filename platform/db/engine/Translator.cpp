@@ -1132,6 +1132,10 @@ private:
     int minRef_ = INT_MAX;      // lowest scope level read by the subquery being emitted
     bool refsWith_ = false;     // ... or whether it reads a WITH name
     int depth_ = 0;             // subqueries nested in what is being emitted
+    bool wantSingle_ = false;   // the next core is a scalar subquery's own
+    bool singleDone_ = false;   // ... and it checks its row count itself
+    int recording_ = 0;         // scope levels of the columns read are logged while above 0
+    std::vector<int> hits_;
     std::vector<std::string> lifted_;
 };
 
@@ -1304,15 +1308,18 @@ std::string Emitter::Sub(Query& q, Scope* parent, std::vector<OutColumn>* out, b
     // SQLite's parser takes about fifteen nested subqueries
     constexpr int kLiftDepth = 4;
     const int outerMin = minRef_, outerDepth = depth_;
-    const bool outerWith = refsWith_;
+    const bool outerWith = refsWith_, outerDone = singleDone_;
     minRef_ = INT_MAX;
     depth_ = 0;
     refsWith_ = false;
+    singleDone_ = false;
+    wantSingle_ = scalar && q.cores.size() == 1 && q.with.empty() && !q.cores[0].paren && q.orderBy.empty();
     std::vector<OutColumn> cols;
     std::string sql = EmitQuery(q, parent, &cols);
+    wantSingle_ = false;
     int depth = depth_ + 1;
     // a scalar subquery of more than one row is an error, not its first row
-    if (scalar && cols.size() == 1 && !cols[0].name.empty()) {
+    if (scalar && !singleDone_ && cols.size() == 1 && !cols[0].name.empty()) {
         sql = "SELECT ora_single(\"__q\"." + QuoteIdent(cols[0].name) + ") AS " + QuoteIdent(cols[0].name) +
               " FROM (" + sql + ") AS \"__q\"";
         ++depth;
@@ -1326,6 +1333,7 @@ std::string Emitter::Sub(Query& q, Scope* parent, std::vector<OutColumn>* out, b
     }
     minRef_ = std::min(outerMin, minRef_);
     refsWith_ = outerWith || refsWith_;
+    singleDone_ = outerDone;
     depth_ = std::max(outerDepth, depth);
     if (out) *out = cols;
     return sql;
@@ -1373,7 +1381,7 @@ std::string Emitter::OrderSql(std::vector<OrderItem>& items, Scope* sc, const st
 
 bool IsAggregateCall(const Expr& e) {
     if (e.k == EK::Func && !e.hasOver && e.parts.size() == 1) {
-        static const char* names[] = {"COUNT", "SUM", "AVG", "MIN", "MAX", "LISTAGG"};
+        static const char* names[] = {"COUNT", "SUM", "AVG", "MIN", "MAX", "LISTAGG", "WM_CONCAT"};
         for (const char* n : names)
             if (e.s == n && !(e.a.size() > 1 && (e.s == "MIN" || e.s == "MAX"))) return true;
     }
@@ -1397,6 +1405,8 @@ std::string Emitter::EmitCore(SelectCore& c, Scope* parent, std::vector<OutColum
         if (out) *out = cols;
         return "SELECT * FROM (" + inner + ")";
     }
+    const bool single = wantSingle_;
+    wantSingle_ = false;
     if (!c.into.empty()) tr_.intoBinds = c.into;
     Scope sc;
     sc.parent = parent;
@@ -1545,7 +1555,27 @@ std::string Emitter::EmitCore(SelectCore& c, Scope* parent, std::vector<OutColum
             if (!any) OraFail(904, "\"" + it.starQual + "\": invalid identifier");
             continue;
         }
+        const size_t mark = hits_.size();
+        ++recording_;
         Em v = E(*it.e, sc);
+        --recording_;
+        bool own = false, outer = false;
+        for (size_t i = mark; i < hits_.size(); ++i) {
+            own = own || hits_[i] == sc.level;
+            outer = outer || hits_[i] < sc.level;
+        }
+        if (!recording_) hits_.clear();
+        if (single && c.items.size() == 1 && limits.empty() && c.groupBy.empty() && !c.distinct) {
+            // A scalar subquery checks its own rows: no query around it, no nesting spent. SQLite
+            // gives an aggregate that reads only outer columns to the outer query: not those.
+            // DUAL alone and an aggregate without groups give one row at most.
+            if (HasAggregate(c) || dualOnly) {
+                singleDone_ = true;
+            } else if ((own || !outer) && v.sql.find(" OVER (") == std::string::npos) {
+                v.sql = "ora_single(" + v.sql + ")";
+                singleDone_ = true;
+            }
+        }
         std::string name;
         if (!it.alias.empty()) name = it.alias;
         else if (it.e->k == EK::Name && !IsRownum(*it.e) && it.e->parts.size() >= 1) name = it.e->parts.back();
@@ -1749,6 +1779,7 @@ Em Emitter::Name(Expr& e, Scope& sc) {
     bool uncertain = false;
     if (FindColumn(sc, parts, out, uncertain)) {
         minRef_ = std::min(minRef_, hitLevel_);
+        if (recording_) hits_.push_back(hitLevel_);
         return out;
     }
     if (parts.size() == 1 && parts[0] == "ROWID") {
@@ -1777,6 +1808,7 @@ Em Emitter::Name(Expr& e, Scope& sc) {
     }
     if (uncertain) {
         minRef_ = -1;  // may be any query's column: never lifted
+        if (recording_) hits_.push_back(-1);
         std::string sql;
         for (size_t i = 0; i < parts.size(); ++i) sql += (i ? "." : "") + QuoteIdent(parts[i]);
         return Em{sql, ColType{}};

@@ -98,6 +98,18 @@ const LimitCase kCases[] = {
          return "SELECT SUM((SELECT T.X * 10 FROM DUAL)) FROM (SELECT 1 X FROM DUAL UNION ALL SELECT 2 FROM DUAL) T";
      },
      0, "30"},
+    {"ScalarSubqueryOfOuterColumnsOnlyOverTwoRows",
+     [] {
+         return "SELECT (SELECT T.X FROM (SELECT 1 Y FROM DUAL UNION ALL SELECT 2 FROM DUAL)) "
+                "FROM (SELECT 5 X FROM DUAL) T";
+     },
+     1427, ""},
+    {"ScalarSubqueryOfOuterColumnsOnlyKeepsTheOuterRows",
+     [] {
+         return "SELECT SUM((SELECT T.X * 10 FROM (SELECT 1 Y FROM DUAL))) + COUNT(*) "
+                "FROM (SELECT 1 X FROM DUAL UNION ALL SELECT 2 FROM DUAL) T";
+     },
+     0, "32"},
     {"ScalarSubqueryOfOneRow",
      [] { return "SELECT (SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL MINUS SELECT 2 FROM DUAL) FROM DUAL"; }, 0,
      "1"},
@@ -139,6 +151,13 @@ const LimitCase kCases[] = {
     {"HundredNestedBlocksWithDeclarations",
      [] { return Nested(100, "DECLARE x NUMBER := 1; BEGIN ", "RAISE_APPLICATION_ERROR(-20002, 'fundo');", " END;"); },
      20002, ""},
+    // each level reads the outer row, so none can be lifted out of its parent
+    {"FortyNestedCorrelatedSubqueries",
+     [] { return "SELECT " + Nested(40, "(SELECT T.X + ", "0", " FROM DUAL)") + " FROM (SELECT 1 X FROM DUAL) T"; },
+     6500, ""},
+    {"TenNestedCorrelatedSubqueries",
+     [] { return "SELECT " + Nested(10, "(SELECT T.X + ", "0", " FROM DUAL)") + " FROM (SELECT 1 X FROM DUAL) T"; }, 0,
+     "10"},
     {"TenThousandParentheses", [] { return "SELECT " + Nested(10000, "(", "1", ")") + " FROM DUAL"; }, 6500, ""},
     {"TenThousandNots", [] { return "SELECT 1 FROM DUAL WHERE " + Repeat("NOT ", 10000) + "1 = 1"; }, 6500, ""},
     {"TenThousandMinusSigns", [] { return "SELECT " + Repeat("- ", 10000) + "1 FROM DUAL"; }, 6500, ""},
