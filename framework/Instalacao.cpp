@@ -9,17 +9,13 @@
 
 namespace {
 
-// The development installation's values; a real one overrides them.
-constexpr const char* kSenhaPapelPadrao = "K7Q2M9XB4TZ8RW1NV6HC3PJ5LD0FA";
-constexpr const char* kChaveCriptografiaPadrao = "T3rv4l1a#B0l3t0$Ch4v3&C0nt4@C0rr3nt3!Esp3c13*97";
-
 std::optional<ConfiguracaoInstalacao>& Atual() {
     static std::optional<ConfiguracaoInstalacao> atual;
     return atual;
 }
 
 ConfiguracaoInstalacao Carrega() {
-    ConfiguracaoInstalacao c{kSenhaPapelPadrao, kChaveCriptografiaPadrao};
+    ConfiguracaoInstalacao c;
     std::ifstream in(PastaPrograma() + "orvex.conf");
     std::string linha;
     while (in && std::getline(in, linha)) {

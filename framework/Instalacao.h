@@ -10,11 +10,12 @@ struct ConfiguracaoInstalacao {
     std::string chaveCriptografia;
 };
 
-// Loaded once: each value from the environment (ORVEX_ROLE_PASSWORD, ORVEX_CRYPT_KEY), else
-// from "orvex.conf" (role_password=, crypt_key=) in the folder of the host program, else the
-// built-in default. Neither value is ever written to a log or a message.
+// What the host handed over (DefineInstalacao); until then, loaded once: each value from the
+// environment (ORVEX_ROLE_PASSWORD, ORVEX_CRYPT_KEY), else from "orvex.conf" (role_password=,
+// crypt_key=) in the folder of the host program, else empty: no value is built in. Neither value
+// is ever written to a log or a message.
 const ConfiguracaoInstalacao& Instalacao();
-// Replaces the loaded settings (host start-up, tests).
+// Replaces the loaded settings (the host's hand-over, tests).
 void DefineInstalacao(const ConfiguracaoInstalacao& configuracao);
 
 // Folder of the running host program, with a trailing '/'.

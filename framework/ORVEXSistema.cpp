@@ -474,6 +474,9 @@ int LeHex(const std::string& texto) {
 }  // namespace
 
 std::string CriptografaTexto(const std::string& modo, const std::string& texto, const std::string& chave) {
+    if (modo != "E" && modo != "D") return "";
+    if (Instalacao().chaveCriptografia.empty())
+        throw core::Exception("A chave de criptografia desta instalação não foi informada.");
     const std::string chaveCompleta = chave + Instalacao().chaveCriptografia;
     size_t p = 0;
     auto proximaChave = [&]() {

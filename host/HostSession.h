@@ -52,6 +52,8 @@ public:
     void WriteSessionRows(const std::vector<std::pair<std::string, std::string>>& parameters);
     // After DBSync: removes rows the module left and commits the rest of the hand-over.
     void EndHandOver();
+    // The installation's settings (server.conf).
+    const server::Settings& Settings() const { return settings_; }
 
 private:
     std::string dataDir_;

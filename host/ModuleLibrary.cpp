@@ -9,9 +9,19 @@
 #include <fstream>
 #include <vector>
 
+#include "server/Settings.h"
+
 namespace host {
 
 namespace fs = std::filesystem;
+
+void HandInstallation(const ModuleLibrary& module, const server::Settings& settings) {
+    using InstallationFn = void (*)(const char*, const char*);
+    auto hand = reinterpret_cast<InstallationFn>(module.Symbol("OrvexInstallation"));
+    if (!hand) return;
+    const std::string rolePassword = server::ClientRolePassword(settings);
+    hand(rolePassword.c_str(), settings.cryptKey.c_str());
+}
 
 std::optional<fs::path> FindModule(const std::string& module, const std::string& moduleDir) {
     if (module.find('/') != std::string::npos || module.ends_with(".so")) {

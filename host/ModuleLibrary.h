@@ -8,8 +8,13 @@
 namespace db {
 class Connection;
 }
+namespace server {
+struct Settings;
+}
 
 namespace host {
+
+class ModuleLibrary;
 
 using DBSyncFn = void (*)(void*, db::Connection*, void*);
 using LibExitFn = void (*)();
@@ -18,6 +23,10 @@ using LibExitFn = void (*)();
 // build tree beside the program; in each, DIR/lib<name>.so and DIR/<name>/lib<name>.so) or the
 // path of a .so file.
 std::optional<std::filesystem::path> FindModule(const std::string& module, const std::string& moduleDir);
+
+// Before DBSync: hands the module the installation's role password (the one a client sends)
+// and scrambling key, through its OrvexInstallation export when it has one.
+void HandInstallation(const ModuleLibrary& module, const server::Settings& settings);
 
 // A loaded library, closed on every way out.
 class ModuleLibrary {

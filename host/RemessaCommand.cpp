@@ -117,6 +117,7 @@ int Remessa(const std::vector<std::string>& args) {
                                       ? std::string()
                                       : pagamento.Q_Parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
         if (!core::text::Trim(pasta).empty() && fs::path(pasta).is_relative()) fs::create_directories(pasta);
+        HandInstallation(modulo.Lib, sessao->Settings());
         modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
         sessao->EndHandOver();
         try {

@@ -89,6 +89,7 @@ int Retorno(const std::vector<std::string>& args) {
             "SELECT MIN(CODIGO_BANCO) FROM ORVEX_FIN.BANCO WHERE TRIM(RETORNO_PAGAMENTO_ELETRONICO) = '" + kPrefixo +
             banco + "'");
         if (!bancos.rows.empty() && !bancos.rows[0][0].IsNull()) janela.edtBanco->SetText(bancos.rows[0][0].AsString());
+        HandInstallation(modulo.Lib, sessao->Settings());
         modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
         sessao->EndHandOver();
         try {

@@ -258,6 +258,7 @@ int Run(const std::vector<std::string>& args) {
     int code = 0;
     const std::string what = o.window.empty() ? o.entry : o.window;
     try {
+        HandInstallation(lib, session->Settings());
         dbsync(nullptr, &session->Connection(), nullptr);
         session->EndHandOver();
         job();

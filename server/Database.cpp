@@ -69,6 +69,7 @@ fs::path BuildBeside(const fs::path& dir) {
     try {
         Settings settings;
         settings.rolePassword = NewRolePassword();
+        settings.cryptKey = NewCryptKey();
         SaveSettings(work.string(), settings);
         // The database files (and after them their journal files) take this mode from the start.
         for (const std::string& file : {db::engine::Server::DatabasePath(work.string()),

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -41,6 +42,7 @@ int LockWait(const std::string& value, const std::string& path) {
 Settings DefaultSettings() {
     Settings s;
     s.rolePassword = NewRolePassword();
+    s.cryptKey = NewCryptKey();
     return s;
 }
 
@@ -65,6 +67,7 @@ Settings LoadSettings(const std::string& dataDir) {
         auto key = core::text::Trim(line.substr(0, eq));
         auto value = core::text::Trim(line.substr(eq + 1));
         if (key == "role_password" && !value.empty()) s.rolePassword = value;
+        if (key == "crypt_key") s.cryptKey = value;
         if (key == "lock_wait_seconds") s.lockWaitSeconds = LockWait(value, path.string());
     }
     if (s.rolePassword.empty()) throw core::Exception(path.string() + " holds no role password");
@@ -81,6 +84,7 @@ void SaveSettings(const std::string& dataDir, const Settings& settings) {
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     std::string text = "# Settings of this Orvex installation. Keep this file private.\nrole_password=" +
                        settings.rolePassword +
+                       (settings.cryptKey.empty() ? std::string() : "\ncrypt_key=" + settings.cryptKey) +
                        "\n# Seconds a writer waits for another program's transaction before ORA-00054.\n"
                        "lock_wait_seconds=" +
                        std::to_string(settings.lockWaitSeconds) + "\n";
@@ -89,24 +93,37 @@ void SaveSettings(const std::string& dataDir, const Settings& settings) {
     if (!ok) throw core::Exception("cannot write " + path.string());
 }
 
-std::string NewRolePassword() {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    constexpr unsigned kSize = sizeof(kAlphabet) - 1;  // 62
+namespace {
+
+// size characters drawn evenly from alphabet; the first one a letter when firstLetter.
+std::string RandomText(std::string_view alphabet, size_t size, bool firstLetter) {
+    const unsigned n = static_cast<unsigned>(alphabet.size());
+    const unsigned limit = 256 / n * n;  // values from here up would favour the first characters
     std::string out;
-    // The first character is a letter: the password is sent unquoted in SET ROLE, where it
-    // must read as an identifier.
-    while (out.size() < 29) {
+    while (out.size() < size) {
         unsigned char buf[32];
-        if (RAND_bytes(buf, sizeof buf) != 1) throw core::Exception("no random source for the role password");
+        if (RAND_bytes(buf, sizeof buf) != 1) throw core::Exception("no random source for the installation's secrets");
         for (unsigned char b : buf) {
-            // 248 = 4 * 62: drop the top values so every character is equally likely.
-            if (b >= 248 || out.size() >= 29) continue;
-            char c = kAlphabet[b % kSize];
-            if (out.empty() && !std::isalpha(static_cast<unsigned char>(c))) continue;
+            if (b >= limit || out.size() >= size) continue;
+            char c = alphabet[b % n];
+            if (firstLetter && out.empty() && !std::isalpha(static_cast<unsigned char>(c))) continue;
             out += c;
         }
     }
     return out;
+}
+
+constexpr std::string_view kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+}  // namespace
+
+// The first character is a letter: the password is sent unquoted in SET ROLE, where it must
+// read as an identifier.
+std::string NewRolePassword() { return RandomText(kLettersAndDigits, 29, true); }
+
+std::string NewCryptKey() {
+    static const std::string alphabet = std::string(kLettersAndDigits) + "!#$%&*+-./:;<>?@^_~";
+    return RandomText(alphabet, 47, false);
 }
 
 }  // namespace server

@@ -10,13 +10,16 @@ struct Settings {
     // Password of the role ORVEX_USER that every client enables after logging in; the server
     // accepts only this one. Never shown or logged.
     std::string rolePassword;
+    // The modules' fixed scrambling key (crypt_key, 47 characters), made at random by init and
+    // handed to each module the host loads; empty for a folder made before it existed.
+    std::string cryptKey;
     // PBKDF2 rounds for passwords stored from now on; stored hashes keep their own count.
     int hashIterations = 100000;
     // How long a writer waits for another process's transaction before ORA-00054 (lock_wait_seconds).
     int lockWaitSeconds = 60;
 };
 
-// Settings of a server without a data folder (tests): a fresh random role password each time.
+// Settings of a server without a data folder (tests): a fresh random role password and key each time.
 Settings DefaultSettings();
 // Reads DATA_DIR/server.conf. core::Exception when it cannot be read or has no role password.
 Settings LoadSettings(const std::string& dataDir);
@@ -26,5 +29,7 @@ std::string ClientRolePassword(const Settings& settings);
 void SaveSettings(const std::string& dataDir, const Settings& settings);
 // A fresh random role password: 29 letters (either case) and digits, starting with a letter.
 std::string NewRolePassword();
+// A fresh random key for the modules' scrambling: 47 printable characters, no blank.
+std::string NewCryptKey();
 
 }  // namespace server

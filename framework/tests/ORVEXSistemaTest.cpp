@@ -409,7 +409,18 @@ TEST_F(ProtheusTest, SwitchesAndCalls) {
 
 // ---- scrambling and rounding
 
-TEST(CriptografaTexto, RandomPrefixAndRoundTrip) {
+// The installation's key as the host hands it over, restored afterwards.
+class Criptografia : public ::testing::Test {
+protected:
+    void SetUp() override {
+        original_ = Instalacao();
+        DefineInstalacao({"", "k3Y-de#teste!com/quarenta+e*sete@caracteres_ok!"});
+    }
+    void TearDown() override { DefineInstalacao(original_); }
+    ConfiguracaoInstalacao original_;
+};
+
+TEST_F(Criptografia, RandomPrefixAndRoundTrip) {
     const std::string texto = "341|12345-6|00001|Ação";
     std::set<std::string> resultados;
     for (int i = 0; i < 8; ++i) {
@@ -425,7 +436,7 @@ TEST(CriptografaTexto, RandomPrefixAndRoundTrip) {
     EXPECT_EQ(CriptografaTexto("X", texto, "CHAVE"), "");
 }
 
-TEST(CriptografaTexto, FirstByteComesFromTheRandomSource) {
+TEST_F(Criptografia, FirstByteComesFromTheRandomSource) {
     core::ScriptedRandom roteiro({0x41, 0x41, 0x07});
     core::ScopedRandom escopo(roteiro);
     const std::string a = CriptografaTexto("E", "abc", "CHAVE");
@@ -436,14 +447,30 @@ TEST(CriptografaTexto, FirstByteComesFromTheRandomSource) {
     EXPECT_EQ(CriptografaTexto("D", b, "CHAVE"), "abc");
 }
 
-TEST(CriptografaTexto, FixedKeyIsAnInstallationSetting) {
-    const ConfiguracaoInstalacao original = Instalacao();
-    EXPECT_EQ(original.chaveCriptografia.size(), 47u);
+TEST_F(Criptografia, FixedKeyIsAnInstallationSetting) {
+    const ConfiguracaoInstalacao entregue = Instalacao();
+    EXPECT_EQ(entregue.chaveCriptografia.size(), 47u);
     const std::string codificado = CriptografaTexto("E", "conta 10", "K");
-    DefineInstalacao({original.senhaPapel, std::string(47, 'z')});
+    DefineInstalacao({entregue.senhaPapel, std::string(47, 'z')});
     EXPECT_NE(CriptografaTexto("D", codificado, "K"), "conta 10");
-    DefineInstalacao(original);
+    DefineInstalacao(entregue);
     EXPECT_EQ(CriptografaTexto("D", codificado, "K"), "conta 10");
+}
+
+// No key is built in: without the installation's one nothing is scrambled or read back.
+TEST_F(Criptografia, WithoutTheInstallationsKeyNothingIsScrambled) {
+    const std::string codificado = CriptografaTexto("E", "conta 10", "K");
+    DefineInstalacao({"", ""});
+    for (const char* modo : {"E", "D"}) {
+        SCOPED_TRACE(modo);
+        try {
+            CriptografaTexto(modo, modo == std::string("E") ? "conta 10" : codificado, "K");
+            FAIL() << "scrambled with no installation key";
+        } catch (const core::Exception& e) {
+            EXPECT_EQ(std::string(e.what()), "A chave de criptografia desta instalação não foi informada.");
+        }
+    }
+    EXPECT_EQ(CriptografaTexto("e", "conta 10", "K"), "") << "an unknown mode still gives nothing";
 }
 
 TEST(ArredondaValor, EveryNumberOfPlaces) {

@@ -1,4 +1,5 @@
 // Main block, DBSync and LibExit, the same in every module; ORVEX_MODULE_NAME names the module.
+#include "framework/Instalacao.h"
 #include "framework/Modulo.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
@@ -39,6 +40,12 @@ ORVEX_MODULE_EXPORT void LibExit() {
     ModuloLibExit();
     estado.connection = nullptr;
     estado.released = true;
+}
+
+// For the host alone, before DBSync: the installation's role password and scrambling key, so
+// that the module carries none of its own.
+ORVEX_MODULE_EXPORT void OrvexInstallation(const char* rolePassword, const char* cryptKey) {
+    DefineInstalacao({rolePassword ? rolePassword : "", cryptKey ? cryptKey : ""});
 }
 
 // Diagnostics for the host and tests: the module's own state, read-only.

@@ -56,6 +56,16 @@ TEST_F(HostRunModule, HandsOverTheSessionAndPrintsTheModalWindow) {
     EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
+// The module carries no role password or key: the host hands it the installation's before the
+// session.
+TEST_F(HostRunModule, HandsOverTheInstallationsRolePasswordAndKey) {
+    auto r = Run({"orvex_probe", "Ex_F_Probe", "--batch"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("MemoInstalacao = \"before DBSync, role password: server.conf, crypt key: server.conf\""),
+              std::string::npos)
+        << r.out;
+}
+
 TEST_F(HostRunModule, ModelessWindowIsPrintedToo) {
     auto r = Run({"orvex_probe", "Ex_F_Probe"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

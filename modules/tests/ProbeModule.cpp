@@ -16,19 +16,46 @@
 namespace {
 const bool loaded = (modules::shell::Load("orvex_probe"), true);
 std::string sessionRows;  // as DBSync read them, without the password
+std::string handedRole, handedKey;
+bool handedBeforeSync = false;
+std::string installation;  // how the handed values compare with DATA_DIR/server.conf, never the values
+
+std::string SettingOf(const std::string& dataDir, const std::string& key) {
+    std::ifstream in(dataDir + "/server.conf");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return "";
+}
+
+std::string Compared(const std::string& handed, const std::string& dataDir, const std::string& key) {
+    if (handed.empty()) return "none";
+    return handed == SettingOf(dataDir, key) ? "server.conf" : "other";
+}
 }  // namespace
+
+ORVEX_MODULE_EXPORT void OrvexInstallation(const char* rolePassword, const char* cryptKey) {
+    handedRole = rolePassword ? rolePassword : "";
+    handedKey = cryptKey ? cryptKey : "";
+    handedBeforeSync = !modules::shell::State().connection;
+}
 
 // Reads and deletes the session rows in the host's session, as every module's DBSync does.
 ORVEX_MODULE_EXPORT void DBSync(void*, db::Connection* handle, void*) {
     modules::shell::Sync(handle);
     auto rs = handle->Execute("SELECT NAME, C_VALUE FROM ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE");
     sessionRows.clear();
+    std::string dataDir;
     for (const auto& row : rs.rows) {
         std::string name = row[0].AsString();
+        if (name == "*BDE*SERVER NAME") dataDir = row[1].AsString();
         if (name.find("PASSWORD") != std::string::npos) continue;
         sessionRows += (sessionRows.empty() ? "" : "|") + name + "=" + row[1].AsString();
     }
     handle->Execute("DELETE ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%'");
+    installation = std::string(handedBeforeSync ? "before DBSync" : "not before DBSync") +
+                   ", role password: " + Compared(handedRole, dataDir, "role_password") +
+                   ", crypt key: " + Compared(handedKey, dataDir, "crypt_key");
 }
 ORVEX_MODULE_EXPORT void LibExit() { modules::shell::Exit(); }
 ORVEX_MODULE_EXPORT const modules::shell::ModuleState* OrvexModuleState() { return &modules::shell::State(); }
@@ -44,6 +71,10 @@ ORVEX_MODULE_EXPORT void Ex_F_Probe(void*, bool modal) {
     memo->SetName("MemoSessao");
     memo->SetParent(form);
     memo->SetText(sessionRows);
+    auto* handed = new ui::Memo(form);
+    handed->SetName("MemoInstalacao");
+    handed->SetParent(form);
+    handed->SetText(installation);
     if (modal) {
         form->ShowModal();
         form->Free();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "platform/core/Errors.h"
@@ -246,6 +247,35 @@ TEST_F(DataFolder, AnInterruptedInitLeavesNoHalfBuiltFolder) {
             EXPECT_NO_THROW(server::OpenServer(dir.string())->Connect("FATURISTA", "fatura"));
         }
     }
+}
+
+TEST_F(DataFolder, InitWritesAFreshCryptKeyOfItsOwn) {
+    auto a = (root_ / "a").string(), b = (root_ / "b").string();
+    server::CreateDatabase(a);
+    server::CreateDatabase(b);
+    const std::string ka = server::LoadSettings(a).cryptKey, kb = server::LoadSettings(b).cryptKey;
+    EXPECT_EQ(ka.size(), 47u);
+    EXPECT_EQ(kb.size(), 47u);
+    EXPECT_NE(ka, kb) << "each installation its own key";
+    std::ifstream in(fs::path(a) / "server.conf");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\ncrypt_key=" + ka + "\n"), std::string::npos) << "written as one line";
+
+    // a folder made before the key existed still opens, without a key
+    std::ofstream(fs::path(b) / "server.conf", std::ios::trunc) << "role_password=Abc123\n";
+    EXPECT_EQ(server::LoadSettings(b).cryptKey, "");
+}
+
+TEST(Settings, NewCryptKeyShape) {
+    std::string all;
+    for (int i = 0; i < 50; ++i) {
+        auto k = server::NewCryptKey();
+        ASSERT_EQ(k.size(), 47u);
+        for (char c : k) EXPECT_TRUE(std::isgraph(static_cast<unsigned char>(c))) << k;
+        all += k;
+    }
+    EXPECT_NE(all.find_first_of("!#$%&*+-./:;<>?@^_~"), std::string::npos) << "signs as well as letters";
+    EXPECT_NE(server::NewCryptKey(), server::NewCryptKey());
 }
 
 TEST(Settings, NewRolePasswordShape) {

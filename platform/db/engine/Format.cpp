@@ -55,9 +55,20 @@ struct Parts {
     int y = 1900, m = 1, d = 1, hh = 0, mi = 0, ss = 0;
 };
 
+}  // namespace
+
+void CheckDateRange(double day) {
+    static const double first = static_cast<double>(DaysFromCivil(-4712, 1, 1));
+    static const double end = static_cast<double>(DaysFromCivil(10000, 1, 1));
+    if (!(day >= first && day < end)) Fail(1841, "(full) year must be between -4713 and +9999, and not be 0");
+}
+
+namespace {
+
 Parts Decode(core::DateTime dt) {
     Parts p;
     double v = dt.Value();
+    CheckDateRange(v);
     double day = std::floor(v);
     int64_t secs = std::llround((v - day) * 86400.0);
     if (secs >= 86400) {
@@ -73,6 +84,7 @@ Parts Decode(core::DateTime dt) {
 
 core::DateTime Encode(const Parts& p) {
     double day = static_cast<double>(DaysFromCivil(p.y, static_cast<unsigned>(p.m), static_cast<unsigned>(p.d)));
+    CheckDateRange(day);
     return core::DateTime(day + (p.hh * 3600 + p.mi * 60 + p.ss) / 86400.0);
 }
 
@@ -635,6 +647,9 @@ core::DateTime ParseDate(std::string_view s, std::string_view format, std::strin
         int v = 0;
         if (u == "YYYY" || u == "SYYYY" || u == "RRRR") {
             int n = readInt(4, v);
+            // a year of five digits at the end of the text is out of range, not extra text
+            if (n == 4 && fi >= format.size() && i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+                Fail(1841, "(full) year must be between -4713 and +9999, and not be 0");
             if (u == "RRRR" && n <= 2) v = v < 50 ? (now.y / 100) * 100 + v : (now.y / 100 - 1) * 100 + v;
             p.y = v;
         } else if (u == "YYY") {

@@ -28,6 +28,8 @@ double ParseNumberFormat(std::string_view s, std::string_view format, char decim
 std::string FormatDate(core::DateTime d, std::string_view format, std::string_view language);
 // TO_DATE(text, format). ORA-01858, ORA-01861, ORA-01843, ORA-01847, ORA-01830 ...
 core::DateTime ParseDate(std::string_view s, std::string_view format, std::string_view language);
+// ORA-01841 for a day number outside the years -4712 to 9999.
+void CheckDateRange(double day);
 // Implicit text to date with the session format, lenient about a trailing time part.
 core::DateTime ParseDateImplicit(std::string_view s, std::string_view format, std::string_view language);
 

@@ -35,6 +35,10 @@ void Guard(sqlite3_context* c, F&& f) {
     }
 }
 
+[[noreturn]] void Fail(int code, const std::string& text) {
+    throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));
+}
+
 bool Null(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
 bool IsNum(sqlite3_value* v) {
     int t = sqlite3_value_type(v);
@@ -80,7 +84,8 @@ void ResultText(sqlite3_context* c, const std::string& t) {
 }
 
 void ResultNum(sqlite3_context* c, double v) {
-    if (std::isnan(v) || std::isinf(v)) {
+    if (std::isinf(v)) Fail(1426, "numeric overflow");
+    if (std::isnan(v)) {
         sqlite3_result_double(c, v);
         return;
     }
@@ -89,13 +94,11 @@ void ResultNum(sqlite3_context* c, double v) {
 }
 
 void ResultDate(sqlite3_context* c, double v) {
+    ora::CheckDateRange(v);
     sqlite3_result_double(c, v);
     sqlite3_result_subtype(c, kDateSubtype);
 }
 
-[[noreturn]] void Fail(int code, const std::string& text) {
-    throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));
-}
 
 // UTF-8 text as code points and back.
 std::vector<uint32_t> Decode(std::string_view s) {
@@ -862,6 +865,28 @@ const Def kFunctions[] = {
     {"ora_userenv", -1, false, fUserenv},
 };
 
+// The value of a scalar subquery: its only row, NULL for none, ORA-01427 for more.
+struct Single {
+    int rows;
+    sqlite3_value* value;
+};
+void SingleStep(sqlite3_context* c, int, sqlite3_value** argv) {
+    auto* a = static_cast<Single*>(sqlite3_aggregate_context(c, sizeof(Single)));
+    if (!a) return sqlite3_result_error_nomem(c);
+    if (++a->rows > 1) {
+        Guard(c, [] { Fail(1427, "single-row subquery returns more than one row"); });
+        return;
+    }
+    a->value = sqlite3_value_dup(argv[0]);
+}
+void SingleFinal(sqlite3_context* c) {
+    auto* a = static_cast<Single*>(sqlite3_aggregate_context(c, 0));
+    if (!a || !a->value) return sqlite3_result_null(c);
+    sqlite3_result_value(c, a->value);
+    sqlite3_value_free(a->value);
+    a->value = nullptr;
+}
+
 }  // namespace
 
 void RegisterFunctions(sqlite3* db, Session::Impl* session) {
@@ -869,6 +894,7 @@ void RegisterFunctions(sqlite3* db, Session::Impl* session) {
         int flags = SQLITE_UTF8 | (d.pure ? SQLITE_DETERMINISTIC : 0);
         sqlite3_create_function_v2(db, d.name, d.args, flags, session, d.fn, nullptr, nullptr, nullptr);
     }
+    sqlite3_create_function_v2(db, "ora_single", 1, SQLITE_UTF8, session, nullptr, SingleStep, SingleFinal, nullptr);
 }
 
 }  // namespace db::engine

@@ -632,6 +632,13 @@ private:
     char DecimalChar() const { return state_.nlsNumericChars.empty() ? ',' : state_.nlsNumericChars[0]; }
     char GroupChar() const { return state_.nlsNumericChars.size() < 2 ? '.' : state_.nlsNumericChars[1]; }
 
+    // NUMBER(p,s): rounded to s places, and no more than p - s digits before the point.
+    static core::Variant Scaled(const TypeSpec& type, double v) {
+        const double r = ora::RoundNumber(v, type.scale);
+        if (!(std::fabs(r) < std::pow(10.0, type.precision - type.scale))) ValueError("number precision too large");
+        return core::Variant(r);
+    }
+
     // Assignment conversion to a declared type.
     core::Variant Convert(const TypeSpec& type, const core::Variant& v) {
         if (v.IsNull()) return v;
@@ -655,7 +662,9 @@ private:
                        v.Type() == core::VarType::DateTime) {
                 ValueError();
             }
-            if (n.IsNull() || type.kind == TypeKind::Number) return n;
+            if (n.IsNull()) return n;
+            if (type.precision > 0) n = Scaled(type, n.AsFloat());
+            if (type.kind == TypeKind::Number) return n;
             if (n.Type() == core::VarType::Int64) return n;
             double d = n.AsFloat();
             double r = std::round(d);  // half away from zero

@@ -279,10 +279,13 @@ private:
         }
         if (AcceptOp("(")) {
             int size = SmallWholeNumber();
+            // FLOAT(p) counts binary digits and limits nothing here
+            if (type.kind == TypeKind::Number && name != "FLOAT") type.precision = size;
             if (AcceptOp(",")) {
                 bool negative = AcceptOp("-");
                 int scale = SmallWholeNumber();
                 if (negative) scale = -scale;
+                type.scale = scale;
                 if (type.kind == TypeKind::Number && scale == 0) type.kind = TypeKind::Integer;
             } else if (type.kind == TypeKind::Number) {
                 type.kind = TypeKind::Integer;  // NUMBER(p) holds whole numbers

@@ -22,6 +22,8 @@ enum class TypeKind { Number, Integer, Varchar, Date, Boolean, ColumnType, RowTy
 struct TypeSpec {
     TypeKind kind = TypeKind::Any;
     int size = 0;         // VARCHAR2(n)
+    int precision = 0;    // NUMBER(p,s); 0: any
+    int scale = 0;
     std::string typeOf;   // upper-case "T.C" of t.c%TYPE, "T" of t%ROWTYPE
 };
 

@@ -127,7 +127,12 @@ void BindValue(sqlite3_stmt* st, int idx, const core::Variant& v) {
 core::Variant ColumnValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
         case SQLITE_INTEGER: return core::Variant(static_cast<int64_t>(sqlite3_column_int64(st, i)));
-        case SQLITE_FLOAT: return core::Variant(sqlite3_column_double(st, i));
+        case SQLITE_FLOAT: {
+            // SQLite's own arithmetic runs on to infinity
+            const double v = sqlite3_column_double(st, i);
+            if (std::isinf(v)) Ora(1426, "numeric overflow");
+            return core::Variant(v);
+        }
         case SQLITE_TEXT: {
             const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
             return core::Variant(std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, i))));
@@ -797,6 +802,9 @@ void Session::Impl::Fail(int rc, const Translation* tr) {
     if (msg.find("may not be modified") != std::string::npos || msg.find("cannot modify") != std::string::npos)
         Ora(1732, "data manipulation operation not legal on this view");
     if (msg.find("no such function") != std::string::npos) Ora(904, "\"" + after("no such function: ") + "\": invalid identifier");
+    // deeper than SQLite's parser takes once the translator has flattened what it can
+    if (msg.find("parser stack overflow") != std::string::npos || msg.find("too large") != std::string::npos)
+        Ora(6500, "PL/SQL: storage error: statement nested too deeply");
     Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
 }
 
@@ -1116,7 +1124,10 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
             switch (t.ft) {
                 case db::FieldType::DateTime:
                 case db::FieldType::Date:
-                    if (v.IsNumeric()) v = core::Variant(core::DateTime(v.AsFloat()));
+                    if (v.IsNumeric()) {
+                        ora::CheckDateRange(v.AsFloat());
+                        v = core::Variant(core::DateTime(v.AsFloat()));
+                    }
                     else if (v.IsString()) {
                         try {
                             v = core::Variant(ora::ParseDateImplicit(v.StringRef(), I.state.nlsDateFormat, I.state.nlsDateLanguage));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -1083,6 +1084,7 @@ struct Scope {
     Scope* parent = nullptr;
     bool allowRownum = false;
     bool usedDummy = false;
+    int level = 0;  // queries around this one
 };
 
 class Emitter {
@@ -1098,7 +1100,12 @@ public:
     std::string ColumnRefSql(Scope& sc, const std::string& alias, const std::string& col);
     Source TableSource(const std::vector<std::string>& name, const std::string& alias,
                        Privilege use = Privilege::Select);
+    // A subquery; deep ones that read nothing of the queries around them are lifted into the
+    // statement's WITH when `lift` is set.
+    std::string Sub(Query& q, Scope* parent, std::vector<OutColumn>* out, bool scalar = false);
+    std::string WithLifted(const std::string& sql) const;
     bool noBinds = false;
+    bool lift = false;
 
 private:
     std::string EmitCore(SelectCore& c, Scope* parent, std::vector<OutColumn>* out, const std::vector<ColType>* targets,
@@ -1109,6 +1116,7 @@ private:
     Em Name(Expr& e, Scope& sc);
     Em Func(Expr& e, Scope& sc);
     Em Builtin(Expr& e, Scope& sc, bool& handled);
+    Em Coalesce(Expr& e, Scope& sc);
     std::string Over(Expr& e, Scope& sc);
     std::string OrderSql(std::vector<OrderItem>& items, Scope* sc, const std::vector<OutColumn>& outCols);
     int BindIndex(const std::string& name);
@@ -1120,6 +1128,15 @@ private:
     const std::vector<BindTypeInfo>& binds_;
     Translation& tr_;
     std::vector<std::map<std::string, std::vector<OutColumn>>> ctes_;
+    int hitLevel_ = 0;          // scope level of the last column found
+    int minRef_ = INT_MAX;      // lowest scope level read by the subquery being emitted
+    bool refsWith_ = false;     // ... or whether it reads a WITH name
+    int depth_ = 0;             // subqueries nested in what is being emitted
+    bool wantSingle_ = false;   // the next core is a scalar subquery's own
+    bool singleDone_ = false;   // ... and it checks its row count itself
+    int recording_ = 0;         // scope levels of the columns read are logged while above 0
+    std::vector<int> hits_;
+    std::vector<std::string> lifted_;
 };
 
 int Emitter::BindIndex(const std::string& name) {
@@ -1140,6 +1157,7 @@ Source Emitter::TableSource(const std::vector<std::string>& name, const std::str
         for (auto it = ctes_.rbegin(); it != ctes_.rend(); ++it) {
             auto f = it->find(name[0]);
             if (f != it->end()) {
+                refsWith_ = true;
                 s.alias = alias.empty() ? name[0] : alias;
                 s.emitAlias = QuoteIdent(s.alias);
                 s.cols = f->second;
@@ -1184,7 +1202,7 @@ std::string Emitter::EmitPrimary(TableRef& r, Scope& sc, Scope* subParent, bool&
         if (s.ref == &r) src = &s;
     if (r.sub) {
         std::vector<OutColumn> cols;
-        std::string sql = "(" + EmitQuery(*r.sub, subParent, &cols) + ")";
+        std::string sql = "(" + Sub(*r.sub, subParent, &cols) + ")";
         if (src) {
             src->cols = cols;
             src->known = true;
@@ -1286,6 +1304,49 @@ std::string Emitter::EmitQuery(Query& q, Scope* parent, std::vector<OutColumn>* 
     return sql;
 }
 
+std::string Emitter::Sub(Query& q, Scope* parent, std::vector<OutColumn>* out, bool scalar) {
+    // SQLite's parser takes about fifteen nested subqueries
+    constexpr int kLiftDepth = 4;
+    const int outerMin = minRef_, outerDepth = depth_;
+    const bool outerWith = refsWith_, outerDone = singleDone_;
+    minRef_ = INT_MAX;
+    depth_ = 0;
+    refsWith_ = false;
+    singleDone_ = false;
+    wantSingle_ = scalar && q.cores.size() == 1 && q.with.empty() && !q.cores[0].paren && q.orderBy.empty();
+    std::vector<OutColumn> cols;
+    std::string sql = EmitQuery(q, parent, &cols);
+    wantSingle_ = false;
+    int depth = depth_ + 1;
+    // a scalar subquery of more than one row is an error, not its first row
+    if (scalar && !singleDone_ && cols.size() == 1 && !cols[0].name.empty()) {
+        sql = "SELECT ora_single(\"__q\"." + QuoteIdent(cols[0].name) + ") AS " + QuoteIdent(cols[0].name) +
+              " FROM (" + sql + ") AS \"__q\"";
+        ++depth;
+    }
+    const bool closed = !refsWith_ && (!parent || minRef_ > parent->level);
+    if (lift && closed && depth >= kLiftDepth) {
+        std::string name = QuoteIdent(fmt::format("__w{}", lifted_.size() + 1));
+        lifted_.push_back(name + " AS (" + sql + ")");
+        sql = "SELECT * FROM " + name;
+        depth = 1;
+    }
+    minRef_ = std::min(outerMin, minRef_);
+    refsWith_ = outerWith || refsWith_;
+    singleDone_ = outerDone;
+    depth_ = std::max(outerDepth, depth);
+    if (out) *out = cols;
+    return sql;
+}
+
+std::string Emitter::WithLifted(const std::string& sql) const {
+    if (lifted_.empty()) return sql;
+    std::string with = "WITH ";
+    for (size_t i = 0; i < lifted_.size(); ++i) with += (i ? ", " : "") + lifted_[i];
+    if (sql.rfind("WITH ", 0) == 0) return with + ", " + sql.substr(5);
+    return with + " " + sql;
+}
+
 std::string Emitter::OrderSql(std::vector<OrderItem>& items, Scope* sc, const std::vector<OutColumn>& outCols) {
     std::string sql;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -1320,7 +1381,7 @@ std::string Emitter::OrderSql(std::vector<OrderItem>& items, Scope* sc, const st
 
 bool IsAggregateCall(const Expr& e) {
     if (e.k == EK::Func && !e.hasOver && e.parts.size() == 1) {
-        static const char* names[] = {"COUNT", "SUM", "AVG", "MIN", "MAX", "LISTAGG"};
+        static const char* names[] = {"COUNT", "SUM", "AVG", "MIN", "MAX", "LISTAGG", "WM_CONCAT"};
         for (const char* n : names)
             if (e.s == n && !(e.a.size() > 1 && (e.s == "MIN" || e.s == "MAX"))) return true;
     }
@@ -1344,9 +1405,12 @@ std::string Emitter::EmitCore(SelectCore& c, Scope* parent, std::vector<OutColum
         if (out) *out = cols;
         return "SELECT * FROM (" + inner + ")";
     }
+    const bool single = wantSingle_;
+    wantSingle_ = false;
     if (!c.into.empty()) tr_.intoBinds = c.into;
     Scope sc;
     sc.parent = parent;
+    sc.level = parent ? parent->level + 1 : 0;
     for (size_t i = 0; i < c.from.size(); ++i) AddSources(c.from[i], sc, i);
 
     // WHERE conjuncts: (+) conditions move to their outer table, ROWNUM limits become LIMIT
@@ -1491,7 +1555,27 @@ std::string Emitter::EmitCore(SelectCore& c, Scope* parent, std::vector<OutColum
             if (!any) OraFail(904, "\"" + it.starQual + "\": invalid identifier");
             continue;
         }
+        const size_t mark = hits_.size();
+        ++recording_;
         Em v = E(*it.e, sc);
+        --recording_;
+        bool own = false, outer = false;
+        for (size_t i = mark; i < hits_.size(); ++i) {
+            own = own || hits_[i] == sc.level;
+            outer = outer || hits_[i] < sc.level;
+        }
+        if (!recording_) hits_.clear();
+        if (single && c.items.size() == 1 && limits.empty() && c.groupBy.empty() && !c.distinct) {
+            // A scalar subquery checks its own rows: no query around it, no nesting spent. SQLite
+            // gives an aggregate that reads only outer columns to the outer query: not those.
+            // DUAL alone and an aggregate without groups give one row at most.
+            if (HasAggregate(c) || dualOnly) {
+                singleDone_ = true;
+            } else if ((own || !outer) && v.sql.find(" OVER (") == std::string::npos) {
+                v.sql = "ora_single(" + v.sql + ")";
+                singleDone_ = true;
+            }
+        }
         std::string name;
         if (!it.alias.empty()) name = it.alias;
         else if (it.e->k == EK::Name && !IsRownum(*it.e) && it.e->parts.size() >= 1) name = it.e->parts.back();
@@ -1596,6 +1680,7 @@ std::string Emitter::EmitCore(SelectCore& c, Scope* parent, std::vector<OutColum
 
 bool Emitter::FindColumn(Scope& sc0, const std::vector<std::string>& parts, Em& out, bool& uncertain) {
     for (Scope* s = &sc0; s; s = s->parent) {
+        hitLevel_ = s->level;
         Source* hit = nullptr;
         const OutColumn* col = nullptr;
         int count = 0;
@@ -1692,7 +1777,11 @@ Em Emitter::Name(Expr& e, Scope& sc) {
         if (n == "LEVEL") OraFail(900, "invalid SQL statement: hierarchical queries are not supported");
     }
     bool uncertain = false;
-    if (FindColumn(sc, parts, out, uncertain)) return out;
+    if (FindColumn(sc, parts, out, uncertain)) {
+        minRef_ = std::min(minRef_, hitLevel_);
+        if (recording_) hits_.push_back(hitLevel_);
+        return out;
+    }
     if (parts.size() == 1 && parts[0] == "ROWID") {
         for (auto& src : sc.sources)
             if (src.table && !src.table->isView) return Em{src.emitAlias + ".rowid", TText(18)};
@@ -1718,6 +1807,8 @@ Em Emitter::Name(Expr& e, Scope& sc) {
         return Em{"ora_call(" + QuoteString(r->name) + ")", TypeOfField(r->resultType)};
     }
     if (uncertain) {
+        minRef_ = -1;  // may be any query's column: never lifted
+        if (recording_) hits_.push_back(-1);
         std::string sql;
         for (size_t i = 0; i < parts.size(); ++i) sql += (i ? "." : "") + QuoteIdent(parts[i]);
         return Em{sql, ColType{}};
@@ -1767,6 +1858,44 @@ Em Emitter::Func(Expr& e, Scope& sc) {
         sql += ", " + (v.t.vt == VT::Date ? "ora_asdate(" + v.sql + ")" : v.sql);
     }
     return Em{sql + ")", TypeOfField(r->resultType)};
+}
+
+bool IsCoalescing(const Expr& e) {
+    return e.k == EK::Func && e.parts.size() == 1 && !e.hasOver && !e.star &&
+           ((e.s == "NVL" && e.a.size() == 2) || (e.s == "COALESCE" && e.a.size() >= 2));
+}
+
+// NVL and COALESCE nested in one another are one COALESCE: SQLite's parser takes fewer than
+// twenty nested calls, programs send sixty.
+void CoalesceOperands(Expr& e, std::vector<Expr*>& out) {
+    for (auto& a : e.a) {
+        Expr* x = a.get();
+        while (x->k == EK::Paren && x->a[0]->k != EK::Subquery) x = x->a[0].get();
+        if (IsCoalescing(*x)) CoalesceOperands(*x, out);
+        else out.push_back(x);
+    }
+}
+
+Em Emitter::Coalesce(Expr& e, Scope& sc) {
+    std::vector<Expr*> ops;
+    CoalesceOperands(e, ops);
+    std::vector<Em> v;
+    ColType t;
+    for (Expr* x : ops) {
+        v.push_back(E(*x, sc));
+        if (t.vt == VT::Unknown || t.vt == VT::Null) t = v.back().t;
+    }
+    // the later values take the type of the first, as NVL converts its second argument
+    std::string s = "coalesce(";
+    for (size_t i = 0; i < v.size(); ++i) {
+        std::string x = v[i].sql;
+        if (t.vt == VT::Number && TextLike(v[i].t.vt)) x = AsNumber(v[i]);
+        else if (TextLike(t.vt) && v[i].t.vt == VT::Date) x = AsText(v[i]);
+        else if (t.vt == VT::Date && TextLike(v[i].t.vt)) x = AsDate(v[i]);
+        if (i && i % 100 == 0) s = "coalesce(" + s + ")";  // at most 127 arguments a call
+        s += (i ? ", " : "") + x;
+    }
+    return Em{s + ")", t};
 }
 
 Em Emitter::Builtin(Expr& e, Scope& sc, bool& handled) {
@@ -1821,32 +1950,16 @@ Em Emitter::Builtin(Expr& e, Scope& sc, bool& handled) {
     if (f == "STDDEV" || f == "VARIANCE" || f == "MEDIAN") OraFail(904, "\"" + f + "\": invalid identifier");
     if (e.hasOver) OraFail(904, "\"" + f + "\": invalid identifier");
 
-    if (f == "NVL") {
-        need(2, 2);
-        Em a = arg(0), b = arg(1);
-        ColType t = a.t.vt == VT::Null || a.t.vt == VT::Unknown ? b.t : a.t;
-        std::string bs = b.sql;
-        if (a.t.vt == VT::Number && TextLike(b.t.vt)) bs = "ora_num(" + bs + ")";
-        else if (TextLike(a.t.vt) && b.t.vt == VT::Date) bs = AsText(b);
-        else if (a.t.vt == VT::Date && TextLike(b.t.vt)) bs = AsDate(b);
-        return Em{"coalesce(" + a.sql + ", " + bs + ")", t};
+    if (f == "NVL" || f == "COALESCE") {
+        if (f == "NVL") need(2, 2);
+        if (e.a.size() < 2) OraFail(938, "not enough arguments for function");
+        return Coalesce(e, sc);
     }
     if (f == "NVL2") {
         need(3, 3);
         Em a = arg(0), b = arg(1), c = arg(2);
         return Em{"(CASE WHEN " + a.sql + " IS NOT NULL THEN " + b.sql + " ELSE " + c.sql + " END)",
                   b.t.vt == VT::Null ? c.t : b.t};
-    }
-    if (f == "COALESCE") {
-        if (e.a.size() < 2) OraFail(938, "not enough arguments for function");
-        ColType t;
-        std::vector<std::string> v;
-        for (size_t i = 0; i < e.a.size(); ++i) {
-            Em x = arg(i);
-            if (t.vt == VT::Unknown || t.vt == VT::Null) t = x.t;
-            v.push_back(x.sql);
-        }
-        return Em{call("coalesce", v), t};
     }
     if (f == "NULLIF") {
         need(2, 2);
@@ -2142,7 +2255,7 @@ Em Emitter::E(Expr& e, Scope& sc) {
                 Expr& list = *e.a[1];
                 if (list.q) {
                     std::vector<OutColumn> cols;
-                    std::string sub = EmitQuery(*list.q, &sc, &cols);
+                    std::string sub = Sub(*list.q, &sc, &cols);
                     if (e.Quant() == "ANY" && e.s == "=") return Em{"(" + l.sql + " IN (" + sub + "))", TNumber()};
                     if (e.Quant() == "ALL" && e.s == "<>") return Em{"(" + l.sql + " NOT IN (" + sub + "))", TNumber()};
                     std::string col = cols.empty() || cols[0].name.empty() ? "1" : "\"__q\"." + QuoteIdent(cols[0].name);
@@ -2181,7 +2294,7 @@ Em Emitter::E(Expr& e, Scope& sc) {
             Em x = E(*e.a[0], sc);
             std::string s = "(" + x.sql + (e.neg ? " NOT IN (" : " IN (");
             if (e.q) {
-                s += EmitQuery(*e.q, &sc, nullptr);
+                s += Sub(*e.q, &sc, nullptr);
             } else {
                 for (size_t i = 1; i < e.a.size(); ++i) {
                     Em v = E(*e.a[i], sc);
@@ -2194,10 +2307,10 @@ Em Emitter::E(Expr& e, Scope& sc) {
             return Em{s + "))", TNumber()};
         }
         case EK::IsNull: return Em{"(" + E(*e.a[0], sc).sql + (e.neg ? " IS NOT NULL)" : " IS NULL)"), TNumber()};
-        case EK::Exists: return Em{std::string(e.neg ? "NOT " : "") + "EXISTS (" + EmitQuery(*e.q, &sc, nullptr) + ")", TNumber()};
+        case EK::Exists: return Em{std::string(e.neg ? "NOT " : "") + "EXISTS (" + Sub(*e.q, &sc, nullptr) + ")", TNumber()};
         case EK::Subquery: {
             std::vector<OutColumn> cols;
-            std::string s = "(" + EmitQuery(*e.q, &sc, &cols) + ")";
+            std::string s = "(" + Sub(*e.q, &sc, &cols, true) + ")";
             return Em{s, cols.empty() ? ColType{} : cols[0].type};
         }
         case EK::Case: {
@@ -2359,7 +2472,8 @@ Translation StatementTranslator::Run() {
         tr_.kind = StmtKind::Query;
         QueryP q = P.ParseQuery();
         P.ExpectEnd();
-        tr_.statements.push_back(em_.EmitQuery(*q, nullptr, &tr_.columns));
+        em_.lift = true;
+        tr_.statements.push_back(em_.WithLifted(em_.EmitQuery(*q, nullptr, &tr_.columns)));
         tr_.lock = P.forUpdate;
         tr_.nowait = P.noWait;
         return std::move(tr_);

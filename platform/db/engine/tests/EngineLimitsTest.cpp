@@ -59,6 +59,105 @@ const LimitCase kCases[] = {
     {"OrderByPositionDescending",
      [] { return "SELECT X, 'a' FROM (SELECT 2 X FROM DUAL UNION ALL SELECT 5 FROM DUAL) ORDER BY 1 DESC"; }, 0,
      "5"},
+    {"ThirtyNestedSubqueries",
+     [] { return "SELECT " + Nested(30, "(SELECT ", "7", " FROM DUAL)") + " FROM DUAL"; }, 0, "7"},
+    {"ThirtyNestedFromSubqueries",
+     [] { return "SELECT X FROM " + Nested(30, "(SELECT X FROM ", "(SELECT 8 X FROM DUAL)", ")"); }, 0, "8"},
+    {"ThirtyNestedSubqueriesOverTheirOwnRows",
+     [] {
+         return "SELECT " + Nested(30, "(SELECT X + ", "0", " FROM (SELECT 1 X FROM DUAL))") + " FROM DUAL";
+     },
+     0, "30"},
+    {"SixtyNestedNvl", [] { return "SELECT " + Nested(60, "NVL(NULL, ", "'fim'", ")") + " FROM DUAL"; }, 0, "fim"},
+    {"SixtyNestedNvlFirstWins",
+     [] { return "SELECT " + Nested(60, "NVL(", "NULL", ", 5)") + " FROM DUAL"; }, 0, "5"},
+    {"SixtyNestedNvlOverColumns",
+     [] {
+         return "SELECT " + Nested(60, "NVL(A, ", "B", ")") + " FROM (SELECT NULL A, 3 B FROM DUAL)";
+     },
+     0, "3"},
+    {"ThirtyNestedSubqueriesBesideAWithName",
+     [] {
+         return "WITH A AS (SELECT 3 V FROM DUAL) SELECT V + " + Nested(30, "(SELECT ", "1", " FROM DUAL)") + " FROM A";
+     },
+     0, "4"},
+    {"ScalarSubqueryOfTwoRows",
+     [] { return "SELECT (SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL) FROM DUAL"; }, 1427, ""},
+    {"ScalarSubqueryInWhereOfTwoRows",
+     [] {
+         return "SELECT 1 FROM DUAL WHERE 1 = (SELECT X FROM (SELECT 1 X FROM DUAL UNION ALL SELECT 1 FROM DUAL))";
+     },
+     1427, ""},
+    {"CorrelatedScalarSubqueryOfTwoRows",
+     [] {
+         return "SELECT (SELECT T.X FROM DUAL UNION ALL SELECT T.X + 1 FROM DUAL) FROM (SELECT 1 X FROM DUAL) T";
+     },
+     1427, ""},
+    {"CorrelatedScalarSubqueryOfOneRowEach",
+     [] {
+         return "SELECT SUM((SELECT T.X * 10 FROM DUAL)) FROM (SELECT 1 X FROM DUAL UNION ALL SELECT 2 FROM DUAL) T";
+     },
+     0, "30"},
+    {"ScalarSubqueryOfOuterColumnsOnlyOverTwoRows",
+     [] {
+         return "SELECT (SELECT T.X FROM (SELECT 1 Y FROM DUAL UNION ALL SELECT 2 FROM DUAL)) "
+                "FROM (SELECT 5 X FROM DUAL) T";
+     },
+     1427, ""},
+    {"ScalarSubqueryOfOuterColumnsOnlyKeepsTheOuterRows",
+     [] {
+         return "SELECT SUM((SELECT T.X * 10 FROM (SELECT 1 Y FROM DUAL))) + COUNT(*) "
+                "FROM (SELECT 1 X FROM DUAL UNION ALL SELECT 2 FROM DUAL) T";
+     },
+     0, "32"},
+    {"ScalarSubqueryOfOneRow",
+     [] { return "SELECT (SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL MINUS SELECT 2 FROM DUAL) FROM DUAL"; }, 0,
+     "1"},
+    {"ScalarSubqueryOfNoRowIsNull",
+     [] { return "SELECT NVL((SELECT 1 FROM DUAL WHERE 1 = 0), 9) FROM DUAL"; }, 0, "9"},
+    {"ProductOverflow", [] { return "SELECT 1e100 * 1e100 * 1e100 * 1e100 FROM DUAL"; }, 1426, ""},
+    {"PowerOverflow", [] { return "SELECT POWER(10, 400) FROM DUAL"; }, 1426, ""},
+    {"SumOverflow", [] { return "SELECT 9e307 + 9e307 FROM DUAL"; }, 1426, ""},
+    {"ExpOverflow", [] { return "SELECT EXP(1000) FROM DUAL"; }, 1426, ""},
+    {"LargeProductFits", [] { return "SELECT 1e60 * 1e60 / 1e119 FROM DUAL"; }, 0, "10"},
+    {"DateYearAbove9999", [] { return "SELECT TO_DATE('01/01/10000', 'DD/MM/YYYY') FROM DUAL"; }, 1841, ""},
+    {"DatePlusDaysBeyond9999",
+     [] { return "SELECT TO_CHAR(TO_DATE('31/12/9999', 'DD/MM/YYYY') + 1, 'YYYY') FROM DUAL"; }, 1841, ""},
+    {"AddMonthsBeyond9999",
+     [] { return "SELECT TO_CHAR(ADD_MONTHS(TO_DATE('01/12/9999', 'DD/MM/YYYY'), 1), 'YYYY') FROM DUAL"; }, 1841,
+     ""},
+    {"DateMinusDaysBelow4712BC",
+     [] { return "SELECT TO_CHAR(TO_DATE('01/01/0001', 'DD/MM/YYYY') - 2000000, 'YYYY') FROM DUAL"; }, 1841, ""},
+    {"LastDayOfYear9999Fits",
+     [] { return "SELECT TO_CHAR(TO_DATE('31/12/9999', 'DD/MM/YYYY'), 'DD/MM/YYYY') FROM DUAL"; }, 0,
+     "31/12/9999"},
+    {"VariableNumberBeyondPrecision",
+     [] { return "DECLARE v NUMBER(3); BEGIN v := 1000; END;"; }, 6502, ""},
+    {"VariableNumberWithScaleBeyondPrecision",
+     [] { return "DECLARE v NUMBER(4,2); BEGIN v := 123.4; END;"; }, 6502, ""},
+    {"VariableNumberDefaultBeyondPrecision",
+     [] { return "DECLARE v NUMBER(2) := 100; BEGIN NULL; END;"; }, 6502, ""},
+    {"VariableNumberSelectedIntoBeyondPrecision",
+     [] { return "DECLARE v NUMBER(2); BEGIN SELECT 250 INTO v FROM DUAL; END;"; }, 6502, ""},
+    // blocks return no rows: reaching the innermost one is shown by its error
+    {"HundredNestedBlocks",
+     [] {
+         return "DECLARE n NUMBER := 0; BEGIN " +
+                Nested(100, "BEGIN n := n + 1; ", "IF n = 100 THEN RAISE_APPLICATION_ERROR(-20001, 'fundo'); END IF;",
+                       " END;") +
+                " END;";
+     },
+     20001, ""},
+    {"HundredNestedBlocksWithDeclarations",
+     [] { return Nested(100, "DECLARE x NUMBER := 1; BEGIN ", "RAISE_APPLICATION_ERROR(-20002, 'fundo');", " END;"); },
+     20002, ""},
+    // each level reads the outer row, so none can be lifted out of its parent
+    {"FortyNestedCorrelatedSubqueries",
+     [] { return "SELECT " + Nested(40, "(SELECT T.X + ", "0", " FROM DUAL)") + " FROM (SELECT 1 X FROM DUAL) T"; },
+     6500, ""},
+    {"TenNestedCorrelatedSubqueries",
+     [] { return "SELECT " + Nested(10, "(SELECT T.X + ", "0", " FROM DUAL)") + " FROM (SELECT 1 X FROM DUAL) T"; }, 0,
+     "10"},
     {"TenThousandParentheses", [] { return "SELECT " + Nested(10000, "(", "1", ")") + " FROM DUAL"; }, 6500, ""},
     {"TenThousandNots", [] { return "SELECT 1 FROM DUAL WHERE " + Repeat("NOT ", 10000) + "1 = 1"; }, 6500, ""},
     {"TenThousandMinusSigns", [] { return "SELECT " + Repeat("- ", 10000) + "1 FROM DUAL"; }, 6500, ""},
