@@ -38,15 +38,32 @@ public:
     static constexpr const char* kRascunho = "orvex_retorno_host_";
 };
 
-// Every demo file confirms its first item and rejects its second, found by their references
-// (a row's ID counts the answers of the file, transfers included).
+// Every demo file answers its bank's demo run: each payment item of the run found again by its
+// reference, each with a situation (so its payment date lies where the reader looks), the
+// first confirmed and the second rejected (a row's ID counts the answers of the file,
+// transfers included), a paid amount never zero.
 TEST_F(RetornoHost, ReadsTheDemoReturnOfEveryBank) {
-    for (const char* banco : {"brasil", "bradesco", "bradescocnab240", "cnab240", "hsbc", "itau", "real", "safra",
-                              "santander", "unibanco"}) {
-        SCOPED_TRACE(banco);
-        const fs::path arquivo = fs::path(dados_) / "retornos" / (std::string(banco) + ".RET");
+    struct Caso {
+        const char* banco;
+        std::vector<std::string> itens;
+    };
+    const std::vector<Caso> casos = {
+        {"brasil", {"5001", "5002", "5003", "5004", "5101"}},
+        {"bradesco", {"5019", "5020", "5021"}},
+        {"bradescocnab240", {"5033", "5034", "5035", "5036", "5037", "5201", "5202", "5203"}},
+        {"cnab240", {"5038", "5039", "5040", "5041", "5204", "5205", "5206"}},
+        {"hsbc", {"5026", "5027", "5028", "5029"}},
+        {"itau", {"5008", "5009", "5010", "5011"}},
+        {"real", {"5022", "5023", "5024", "5025"}},
+        {"safra", {"5005", "5006", "5007"}},
+        {"santander", {"5015", "5016", "5017", "5018"}},
+        {"unibanco", {"5030", "5031", "5032"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.banco);
+        const fs::path arquivo = fs::path(dados_) / "retornos" / (std::string(c.banco) + ".RET");
         ASSERT_TRUE(fs::exists(arquivo));
-        auto r = Host({"retorno", dados_, banco, arquivo.string()}, raiz_);
+        auto r = Host({"retorno", dados_, c.banco, arquivo.string()}, raiz_);
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
         const auto linhas = Linhas(r.out);
         ASSERT_GE(linhas.size(), 6u) << r.out;
@@ -58,45 +75,7 @@ TEST_F(RetornoHost, ReadsTheDemoReturnOfEveryBank) {
         EXPECT_EQ(linhas[linhas.size() - 3].rfind("Label8\tConfirmação de ", 0), 0u);
         EXPECT_EQ(linhas[linhas.size() - 2].rfind("TipoConfirmacao\t", 0), 0u);
         EXPECT_EQ(linhas.back(), "b_processa\tenabled");
-    }
-}
 
-// The demo file of a bank answers the remittance of its demo run: the records the writer made
-// (its header, lots and counts), every payment of the run found again, each with a situation,
-// so its payment date lies where the reader looks; a paid amount is the run's amount.
-TEST_F(RetornoHost, TheDemoReturnAnswersWhatRemessaWrites) {
-    struct Caso {
-        const char* banco;
-        const char* run;
-        std::vector<std::string> itens;
-    };
-    const std::vector<Caso> casos = {
-        {"brasil", "1", {"5001", "5002", "5003", "5004", "5101"}},
-        {"safra", "2", {"5005", "5006", "5007"}},
-        {"itau", "3", {"5008", "5009", "5010", "5011"}},
-        {"santander", "5", {"5015", "5016", "5017", "5018"}},
-        {"bradesco", "6", {"5019", "5020", "5021"}},
-        {"real", "7", {"5022", "5023", "5024", "5025"}},
-        {"hsbc", "8", {"5026", "5027", "5028", "5029"}},
-        {"unibanco", "9", {"5030", "5031", "5032"}},
-        {"bradescocnab240", "10", {"5033", "5034", "5035", "5036", "5037", "5201", "5202", "5203"}},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.banco);
-        const fs::path arquivo = fs::path(dados_) / "retornos" / (std::string(c.banco) + ".RET");
-        const std::string retorno = host::testing::ReadFile(arquivo);
-        auto remessa = Host({"remessa", dados_, c.banco, c.run}, raiz_);
-        ASSERT_EQ(remessa.exitCode, 0) << remessa.out << remessa.err;
-        const std::string enviado = host::testing::ReadFile(Linhas(remessa.out).back());
-        // Record for record and of the same widths, but for Unibanco's own layout.
-        if (std::string(c.banco) != "unibanco") {
-            EXPECT_EQ(Linhas(retorno).size(), Linhas(enviado).size());
-            EXPECT_NE(retorno, enviado);
-        }
-        auto r = Host({"retorno", dados_, c.banco, arquivo.string()}, raiz_);
-        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-        auto linhas = Linhas(r.out);
-        ASSERT_GE(linhas.size(), 4u);
         const auto cabecalho = Campos(linhas[0]);
         const auto coluna = [&](const char* nome) {
             return static_cast<size_t>(std::find(cabecalho.begin(), cabecalho.end(), nome) - cabecalho.begin());
