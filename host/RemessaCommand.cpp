@@ -68,6 +68,25 @@ int Lista(HostSession& sessao) {
     return 0;
 }
 
+// The run's row locked before anything is written, and kept so to the end of the send: the
+// database locks whole, so a second send of the run that got past its first writes would
+// only wait; this way it is refused at once, as bankdesk refuses it.
+bool TravaRun(HostSession& sessao, int64_t run) {
+    sessao.Connection().StartTransaction();
+    try {
+        sessao.Connection().Execute("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
+                                    std::to_string(run) + " FOR UPDATE NOWAIT");
+        return true;
+    } catch (const core::DatabaseError& e) {
+        if (e.Code() != 54) throw;
+    }
+    sessao.Connection().Rollback();
+    ui::MessageDlg("O pagamento " + std::to_string(run) +
+                       " está sendo enviado ao banco em outra sessão! Tente novamente depois.",
+                   ui::MsgDlgType::mtInformation, ui::mbOK);
+    return false;
+}
+
 int Remessa(const std::vector<std::string>& args) {
     std::vector<std::string> pos;
     std::string moduleDir;
@@ -98,29 +117,6 @@ int Remessa(const std::vector<std::string>& args) {
     const int codigo = EnviaRemessa(pos[0], pos[1], run, moduleDir, std::cout, arquivo);
     if (codigo == 0) std::cout << arquivo << '\n';
     return codigo;
-}
-
-}  // namespace
-
-namespace {
-
-// The run's row locked before anything is written, and kept so to the end of the send: the
-// database locks whole, so a second send of the run that got past its first writes would
-// only wait; this way it is refused at once, as bankdesk refuses it.
-bool TravaRun(HostSession& sessao, int64_t run) {
-    sessao.Connection().StartTransaction();
-    try {
-        sessao.Connection().Execute("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
-                                    std::to_string(run) + " FOR UPDATE NOWAIT");
-        return true;
-    } catch (const core::DatabaseError& e) {
-        if (e.Code() != 54) throw;
-    }
-    sessao.Connection().Rollback();
-    ui::MessageDlg("O pagamento " + std::to_string(run) +
-                       " está sendo enviado ao banco em outra sessão! Tente novamente depois.",
-                   ui::MsgDlgType::mtInformation, ui::mbOK);
-    return false;
 }
 
 }  // namespace
