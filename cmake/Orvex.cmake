@@ -1,17 +1,27 @@
 include(GoogleTest)
 
-# orvex_add_tests(NAME SOURCES a.cpp b.cpp LIBS x y)
-# One test executable per folder's tests/, registered with CTest.
+# The demo data folder that `orvex-host init` makes, made once per CTest run by the fixture
+# OrvexDemoData (host/CMakeLists.txt) and removed after it; tests copy it.
+set(ORVEX_DEMO_TEMPLATE "${CMAKE_BINARY_DIR}/demo-template/data")
+
+# orvex_add_tests(NAME [DEMO_DATA] SOURCES a.cpp b.cpp LIBS x y)
+# One test executable per folder's tests/, registered with CTest. DEMO_DATA: its tests copy
+# the demo data folder (ORVEX_DEMO_TEMPLATE, host/testing/DadosDemo.h).
 function(orvex_add_tests name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DEMO_DATA" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   orvex_sanitizer_defaults(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(fixture "")
+  if(T_DEMO_DATA)
+    target_compile_definitions(${name} PRIVATE ORVEX_DEMO_TEMPLATE="${ORVEX_DEMO_TEMPLATE}")
+    set(fixture FIXTURES_REQUIRED OrvexDemoData)
+  endif()
   # A failed SetUpTestSuite prints SKIPPED for every test of the suite: judge by the exit
   # code instead, so such a failure is never counted as a skip.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               SKIP_REGULAR_EXPRESSION "ORVEX-NO-SKIP-MATCH")
+               SKIP_REGULAR_EXPRESSION "ORVEX-NO-SKIP-MATCH" ${fixture})
 endfunction()
 
 # orvex_add_platform_lib(NAME SOURCES ... LIBS ...): one shared library of the platform layer.

@@ -35,10 +35,10 @@ HostSession::~HostSession() {
     server_.reset();
 }
 
-void HostSession::EndHandOver() {
+void HostSession::EndHandOver(bool commit) {
     if (!session_->InTransaction()) return;
     session_->Execute(kDeleteSessionRows);
-    session_->Commit();
+    if (commit) session_->Commit();
 }
 
 db::Connection& HostSession::Connection() { return *session_; }

@@ -50,8 +50,9 @@ public:
     // are written in a transaction of this session that is never committed with them: DBSync
     // reads and deletes them in the same session, and a crashed run leaves nothing on disk.
     void WriteSessionRows(const std::vector<std::pair<std::string, std::string>>& parameters);
-    // After DBSync: removes rows the module left and commits the rest of the hand-over.
-    void EndHandOver();
+    // After DBSync: removes rows the module left and commits the rest of the hand-over, or,
+    // with commit false, leaves the transaction open for the caller to end (a lock it holds).
+    void EndHandOver(bool commit = true);
     // The installation's settings (server.conf).
     const server::Settings& Settings() const { return settings_; }
 

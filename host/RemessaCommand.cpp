@@ -13,6 +13,7 @@
 #include <set>
 
 #include "host/Commands.h"
+#include "host/EnviaRemessa.h"
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
@@ -22,6 +23,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/engine/Server.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/BatchInteraction.h"
 #include "platform/ui/Dispatch.h"
 
@@ -66,6 +68,25 @@ int Lista(HostSession& sessao) {
     return 0;
 }
 
+// The run's row locked before anything is written, and kept so to the end of the send: the
+// database locks whole, so a second send of the run that got past its first writes would
+// only wait; this way it is refused at once, as bankdesk refuses it.
+bool TravaRun(HostSession& sessao, int64_t run) {
+    sessao.Connection().StartTransaction();
+    try {
+        sessao.Connection().Execute("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
+                                    std::to_string(run) + " FOR UPDATE NOWAIT");
+        return true;
+    } catch (const core::DatabaseError& e) {
+        if (e.Code() != 54) throw;
+    }
+    sessao.Connection().Rollback();
+    ui::MessageDlg("O pagamento " + std::to_string(run) +
+                       " está sendo enviado ao banco em outra sessão! Tente novamente depois.",
+                   ui::MsgDlgType::mtInformation, ui::mbOK);
+    return false;
+}
+
 int Remessa(const std::vector<std::string>& args) {
     std::vector<std::string> pos;
     std::string moduleDir;
@@ -81,53 +102,79 @@ int Remessa(const std::vector<std::string>& args) {
             pos.push_back(args[i]);
     }
     if (lista ? pos.size() != 1 : pos.size() != 3) return Fail(kUsage, 2);
+    if (lista) {
+        try {
+            HostSession sessao(pos[0]);
+            return Lista(sessao);
+        } catch (const std::exception& e) {
+            return Fail(e.what(), 1);
+        }
+    }
+    if (!kBancos.count(pos[1])) return Fail("unknown bank '" + pos[1] + "'", 2);
+    int64_t run = 0;
+    if (!core::text::TryStrToInt(pos[2], run)) return Fail("RUN must be a number", 2);
+    std::string arquivo;
+    const int codigo = EnviaRemessa(pos[0], pos[1], run, moduleDir, std::cout, arquivo);
+    if (codigo == 0) std::cout << arquivo << '\n';
+    return codigo;
+}
 
-    InteracaoRemessa interacao(std::cout);
+}  // namespace
+
+int EnviaRemessa(const std::string& dataDir, const std::string& banco, int64_t run, const std::string& moduleDir,
+                 std::ostream& saida, std::string& arquivo) {
+    InteracaoRemessa interacao(saida);
     ui::InteractionScope escopoInteracao(&interacao);
     std::unique_ptr<HostSession> sessao;
     try {
-        sessao = std::make_unique<HostSession>(pos[0]);
-        if (lista) return Lista(*sessao);
+        sessao = std::make_unique<HostSession>(dataDir);
+        if (!TravaRun(*sessao, run)) return Fail("payment run " + std::to_string(run) + " is being sent", 1);
         sessao->WriteSessionRows(sessao->ConnectionParameters());
     } catch (const std::exception& e) {
         return Fail(e.what(), 1);
     }
-    const std::string banco = pos[1];
     if (!kBancos.count(banco)) return Fail("unknown bank '" + banco + "'", 2);
-    int64_t run = 0;
-    if (!core::text::TryStrToInt(pos[2], run)) return Fail("RUN must be a number", 2);
 
-    Impressoes impressoes(pos[0]);
+    Impressoes impressoes(dataDir);
     TModuloBankdesk modulo;
     if (int falha = modulo.Abre(moduleDir, kPrefixo + banco)) return falha;
     auto entrada = reinterpret_cast<RemessaFn>(modulo.Entrada);
 
     // The host's own windows query through its own alias table, on its session.
     TAliasesSessao aliases(*sessao);
+    // Relative remittance folders are kept under the data folder; the caller's folder is
+    // given back at the end.
+    const fs::path pastaAnterior = fs::current_path();
+    struct Volta {
+        fs::path pasta;
+        ~Volta() {
+            std::error_code ec;
+            fs::current_path(pasta, ec);
+        }
+    } volta{pastaAnterior};
     int codigo = 0;
     try {
         db::AliasScope escopo(aliases.Aliases);
-        // Relative remittance folders are kept under the data folder.
-        fs::current_path(pos[0]);
+        fs::current_path(dataDir);
         TF_Enviar_Pagamento_Banco pagamento(nullptr);
         TF_Enviar_Pagamento_Banco_Senha senha(nullptr);
         if (!MontaEnviarPagamentoBanco(pagamento, senha, static_cast<double>(run)))
-            return Fail("payment run " + pos[2] + " not found", 1);
+            return Fail("payment run " + std::to_string(run) + " not found", 1);
         const std::string pasta = pagamento.Q_Parametro.IsEmpty()
                                       ? std::string()
                                       : pagamento.Q_Parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
         if (!core::text::Trim(pasta).empty() && fs::path(pasta).is_relative()) fs::create_directories(pasta);
         HandInstallation(modulo.Lib, sessao->Settings());
         modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
-        sessao->EndHandOver();
+        sessao->EndHandOver(false);
         try {
             entrada(pagamento, senha);
             auto rs = sessao->Session().Execute(
                 "SELECT SITUACAO, NOME_ARQUIVO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
                 std::to_string(run));
             if (!rs.rows.empty() && rs.rows[0][0].AsString() == "E") {
-                fs::path arquivo = fs::absolute(pasta + rs.rows[0][1].AsString() + (banco == "santander" ? ".TXT" : ".REM"));
-                std::cout << arquivo.lexically_normal().string() << '\n';
+                fs::path f = fs::absolute(pasta + rs.rows[0][1].AsString() + (banco == "santander" ? ".TXT" : ".REM"));
+                arquivo = f.lexically_normal().string();
             } else {
                 codigo = Fail("remittance not written", 1);
             }
@@ -137,12 +184,16 @@ int Remessa(const std::vector<std::string>& args) {
             codigo = Fail(kPrefixo + banco + ": " + e.what(), 1);
         }
         modulo.LibExit();
+        // what a cancelled run logged stays, as its statements would have kept it alone
+        if (sessao->Connection().InTransaction()) sessao->Connection().Commit();
     } catch (const std::exception& e) {
         codigo = Fail(e.what(), 1);
     }
     ui::Dispatch::ProcessPending();
     return codigo;
 }
+
+namespace {
 
 const CommandRegistrar registrar("remessa", kUsage.substr(std::string("usage: orvex-host ").size()), Remessa);
 

@@ -1,10 +1,16 @@
 #include "host/RetornosDemo.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <vector>
 
 #include "bankfiles/returns/leitura/MontaRetorno.h"
+#include "host/EnviaRemessa.h"
 #include "host/HostSession.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -17,35 +23,184 @@ namespace fs = std::filesystem;
 namespace lt = retorno::leiaute;
 using retorno::monta::TPagamento;
 
-struct TBanco {
-    const char* nome;
-    int codigo;
-};
 // As `orvex-host remessa` names them; citibank has no return reader.
-const TBanco kBancos[] = {{"brasil", 1},      {"bradesco", 237}, {"bradescocnab240", 237}, {"cnab240", 756},
-                          {"hsbc", 399},      {"itau", 341},     {"real", 356},            {"safra", 422},
-                          {"santander", 33}, {"unibanco", 409}};
+const char* const kBancos[] = {"brasil", "bradesco", "bradescocnab240", "cnab240", "hsbc",
+                               "itau",   "real",     "safra",           "santander", "unibanco"};
 
 std::string Texto(const core::Variant& v) { return v.IsNull() ? std::string() : core::text::Trim(v.AsString()); }
 
-// The items of the bank's demo run as payments answered on the run's date.
-std::vector<TPagamento> Itens(HostSession& sessao, const std::string& banco) {
+struct TRun {
+    int64_t Sequencial = 0;
+    core::DateTime Data;
+};
+
+std::optional<TRun> RunDoBanco(HostSession& sessao, const std::string& banco) {
+    auto rs = sessao.Session().Execute(
+        "SELECT SEQUENCIAL_PAGAMENTO, DATA_PAGAMENTO FROM ORVEX_FIN.V_PAGAMENTO_ELETRONICO"
+        " WHERE TRIM(REMESSA_PAGAMENTO_ELETRONICO) = 'ex_gera_pagamento_eletronico_" + banco + "'"
+        " ORDER BY SEQUENCIAL_PAGAMENTO");
+    if (rs.rows.empty() || rs.rows[0][1].IsNull()) return std::nullopt;
+    return TRun{rs.rows[0][0].AsInteger(), rs.rows[0][1].AsDateTime()};
+}
+
+std::string Data(core::DateTime d, const char* formato) { return core::text::FormatDateTime(formato, d); }
+
+// The bank confirms the first payment item it meets, rejects the second, and so on; other
+// references (transfers, tracking codes) are confirmed.
+class TAlternancia {
+public:
+    explicit TAlternancia(const std::set<std::string>& itens) : itens_(itens) {}
+    bool Confirma(const std::string& referencia) {
+        std::string chave;
+        for (char c : referencia)
+            if (c >= '0' && c <= '9' && !(chave.empty() && c == '0')) chave += c;
+        if (!itens_.count(chave)) return true;
+        auto [it, novo] = ordem_.emplace(chave, ordem_.size());
+        return it->second % 2 == 0;
+    }
+
+private:
+    const std::set<std::string>& itens_;
+    std::map<std::string, size_t> ordem_;
+};
+
+std::set<std::string> ItensDoRun(HostSession& sessao, int64_t run) {
+    std::set<std::string> itens;
+    for (const auto& r : sessao.Session()
+                             .Execute("SELECT SEQUENCIAL_ITEM_PAGAMENTO FROM ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO"
+                                      " WHERE SEQUENCIAL_PAGAMENTO = " + std::to_string(run))
+                             .rows)
+        itens.insert(Texto(r[0]));
+    return itens;
+}
+
+bool Zeros(std::string_view linha, lt::TCampo c) {
+    if (static_cast<int>(linha.size()) < c.Fim()) return false;
+    return linha.substr(c.Inicio - 1, c.Largura).find_first_not_of('0') == std::string_view::npos;
+}
+std::string Trecho(std::string_view linha, lt::TCampo c) {
+    if (static_cast<int>(linha.size()) < c.Fim()) return {};
+    return std::string(linha.substr(c.Inicio - 1, c.Largura));
+}
+
+// The detail segment of a CNAB 240 line as the bank's reader takes it; nullptr for the
+// others (B, J-52, ...), which the bank sends back unchanged.
+const lt::cnab240::TSegmento* SegmentoCnab240(const std::string& banco, std::string_view l) {
+    using namespace lt::cnab240;
+    if (l.size() < 20 || l[7] != '3') return nullptr;
+    const char seg = l[13];
+    const bool j52 = seg == 'J' && l.substr(17, 2) == "52";
+    if (banco == "itau") {
+        if (seg == 'N') return &ItauNDoTributo(l.substr(17, 2));
+        return seg == 'A' ? &ItauA : seg == 'J' && !j52 ? &ItauJ : seg == 'O' ? &ItauO : nullptr;
+    }
+    if (banco == "hsbc") return seg == 'A' ? &HsbcA : seg == 'J' && !j52 ? &HsbcJ : nullptr;
+    if (banco == "santander")
+        return seg == 'A' ? &SantanderA : seg == 'J' && !j52 ? &SantanderJ : seg == 'O' ? &SantanderO
+                                                                         : seg == 'N' ? &SantanderN
+                                                                                      : nullptr;
+    const TSegmento* a = banco == "real" ? &RealA : &GenericoA;
+    return seg == 'A' ? a : seg == 'J' && !j52 ? &GenericoJ : seg == 'O' ? &GenericoO : seg == 'N' ? &GenericoN : nullptr;
+}
+
+// CNAB 240: the file code of a return in the header (HSBC: a confirmation of payments); on each
+// payment's segment the occurrence code, the payment date and, on a credit, the paid amount.
+void RespondeCnab240(const std::string& banco, std::vector<std::string>& linhas, core::DateTime data,
+                     TAlternancia& bancoDecide) {
+    using namespace lt::cnab240;
+    for (auto& l : linhas) {
+        if (l.size() < kComprimento) continue;
+        if (l[7] == '0') {
+            lt::Grava(l, ArquivoSantander, "2");
+            if (banco == "hsbc") lt::Grava(l, ConfirmacaoHSBC, "2");
+            continue;
+        }
+        const TSegmento* s = SegmentoCnab240(banco, l);
+        if (!s) continue;
+        const bool confirma = bancoDecide.Confirma(core::text::Trim(Trecho(l, s->Chave)));
+        lt::Grava(l, Ocorrencias[0], confirma ? "00" : "AG");
+        lt::Grava(l, s->DataPagamento, Data(data, "ddmmyyyy"));
+        // the amount actually paid, where the remittance leaves zeros for it
+        constexpr lt::TCampo kValorInformado{120, 15}, kValorReal{163, 15};
+        if (l[13] == 'A' && banco != "hsbc" && Zeros(l, kValorReal)) lt::Grava(l, kValorReal, Trecho(l, kValorInformado));
+    }
+}
+
+// Bradesco 500: header of a confirmation of payments; on each detail "BW" (paid) or "AG".
+void RespondeBradesco(std::vector<std::string>& linhas, core::DateTime data, TAlternancia& bancoDecide) {
+    using namespace lt::bradesco;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        auto& l = linhas[i];
+        if (l.size() < kComprimento) continue;
+        if (i == 0) {
+            lt::Grava(l, Remessa, "1");
+            lt::Grava(l, Confirmacao, "2");
+        } else if (i + 1 < linhas.size()) {
+            const bool confirma = bancoDecide.Confirma(core::text::Trim(Trecho(l, Numero)));
+            lt::Grava(l, DataPagamento, Data(data, "yyyymmdd"));
+            lt::Grava(l, Ocorrencias[0], confirma ? "BW" : "AG");
+        }
+    }
+}
+
+// Safra: each detail comes back as a record of kind K with the remittance's amount, the
+// payment date and either "00" or a listed occurrence with its further codes.
+void RespondeSafra(std::vector<std::string>& linhas, core::DateTime data, TAlternancia& bancoDecide) {
+    using namespace lt::safra;
+    constexpr lt::TCampo kValorRemessa{367, 13};
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        auto& l = linhas[i];
+        if (l.size() < kComprimento) continue;
+        if (i == 0) {
+            lt::Grava(l, Remessa, "2");
+            continue;
+        }
+        if (i + 1 == linhas.size()) break;
+        const bool confirma = bancoDecide.Confirma(core::text::Trim(Trecho(l, Chave)));
+        const std::string valor = Trecho(l, kValorRemessa);
+        lt::Grava(l, TipoRegistro, "K");
+        lt::Grava(l, Ocorrencia, confirma ? "00" : "12");
+        lt::Grava(l, SegundoCodigo, confirma ? "" : "120");
+        lt::Grava(l, OutrosCodigos, confirma ? "" : "AB1CD2EF3");
+        lt::Grava(l, K.ValorDocumento, valor, true);
+        lt::Grava(l, K.DataPagamento, Data(data, "ddmmyy"));
+    }
+}
+
+// The numbers a Unibanco remittance carries as payment references, in its records of
+// credits (68(15)) and of slips and taxes (44(25)).
+std::set<std::string> ChavesUnibanco(const std::vector<std::string>& linhas) {
+    std::set<std::string> chaves;
+    for (size_t i = 1; i + 1 < linhas.size(); ++i)
+        for (lt::TCampo c : {lt::TCampo{68, 15}, lt::TCampo{44, 25}}) {
+            std::string t = core::text::Trim(Trecho(linhas[i], c));
+            const auto p = t.find_first_not_of('0');
+            if (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos && p != std::string::npos)
+                chaves.insert(t.substr(p));
+        }
+    return chaves;
+}
+
+// Unibanco answers in a layout of its own: a record of type 2 with account for each
+// payment of the remittance, the supplier's data taken from the run.
+std::vector<std::string> RespostaUnibanco(HostSession& sessao, int64_t run, const std::set<std::string>& chaves,
+                                          core::DateTime data, TAlternancia& bancoDecide) {
+    using namespace retorno::monta;
     auto rs = sessao.Session().Execute(
         "SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, M.CODIGO_BANCO, M.CODIGO_AGENCIA, M.DIGITO_AGENCIA, M.CONTA_CORRENTE,\n"
-        "       M.DIGITO_CONTA_CORRENTE, M.VALOR, NVL(M.RAZAO_SOCIAL_FAVORECIDO, F.RAZAO_SOCIAL), F.CGC,\n"
-        "       T.DATA_VENCIMENTO, P.DATA_PAGAMENTO\n"
-        "  FROM ORVEX_FIN.V_PAGAMENTO_ELETRONICO P, ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO I,\n"
-        "       ORVEX_FIN.TITULO_PAGAR_MODALIDADE M, ORVEX_FIN.TITULO_PAGAR T, ORVEX_MAT.FORNECEDOR F\n"
-        " WHERE TRIM(P.REMESSA_PAGAMENTO_ELETRONICO) = 'ex_gera_pagamento_eletronico_" + banco + "'\n"
-        "   AND I.SEQUENCIAL_PAGAMENTO = P.SEQUENCIAL_PAGAMENTO\n"
+        "       M.DIGITO_CONTA_CORRENTE, M.VALOR, NVL(M.RAZAO_SOCIAL_FAVORECIDO, F.RAZAO_SOCIAL), T.DATA_VENCIMENTO\n"
+        "  FROM ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO I, ORVEX_FIN.TITULO_PAGAR_MODALIDADE M,\n"
+        "       ORVEX_FIN.TITULO_PAGAR T, ORVEX_MAT.FORNECEDOR F\n"
+        " WHERE I.SEQUENCIAL_PAGAMENTO = " + std::to_string(run) + "\n"
         "   AND M.SEQUENCIAL_MODALIDADE = I.SEQUENCIAL_MODALIDADE\n"
         "   AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
         "   AND F.CODIGO_FORNECEDOR (+) = T.CODIGO_FORNECEDOR\n"
         " ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO");
-    std::vector<TPagamento> itens;
+    std::vector<std::string> linhas{UnibancoCabecalho()};
     for (const auto& r : rs.rows) {
         TPagamento p;
         p.Chave = Texto(r[0]);
+        if (!chaves.count(p.Chave)) continue;
         p.Banco = Texto(r[1]);
         p.Agencia = Texto(r[2]);
         p.DigitoAgencia = Texto(r[3]);
@@ -53,74 +208,71 @@ std::vector<TPagamento> Itens(HostSession& sessao, const std::string& banco) {
         p.DigitoConta = Texto(r[5]);
         p.Valor = r[6].IsNull() ? 0 : r[6].AsFloat();
         p.Fornecedor = core::text::UpperCase(Texto(r[7]));
-        p.Cgc = core::text::StringReplaceAll(
-            core::text::StringReplaceAll(core::text::StringReplaceAll(Texto(r[8]), ".", ""), "/", ""), "-", "");
-        if (!r[9].IsNull()) p.Vencimento = r[9].AsDateTime();
-        if (!r[10].IsNull()) p.Pagamento = r[10].AsDateTime();
-        itens.push_back(std::move(p));
+        if (!r[8].IsNull()) p.Vencimento = r[8].AsDateTime();
+        p.Pagamento = data;
+        p.Codigos = {bancoDecide.Confirma(p.Chave) ? "" : "AG"};
+        linhas.push_back(UnibancoDetalhe('2', '0', p, "52"));
     }
-    return itens;
+    linhas.push_back(UnibancoTrailer());
+    return linhas;
 }
 
-std::vector<std::string> Arquivo(const std::string& banco, int codigo, std::vector<TPagamento> itens) {
-    using namespace retorno::monta;
+std::vector<std::string> Linhas(const fs::path& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
     std::vector<std::string> linhas;
-    const bool unibanco = banco == "unibanco", safra = banco == "safra", bradesco = banco == "bradesco";
-    if (bradesco) {
-        linhas.push_back(BradescoCabecalho('1', '2'));
-    } else if (safra) {
-        linhas.push_back(SafraCabecalho('2'));
-    } else if (unibanco) {
-        linhas.push_back(UnibancoCabecalho());
-    } else {
-        linhas.push_back(Cnab240Cabecalho(codigo, '2', '2'));
-        linhas.push_back(Cnab240Lote(codigo, "01"));
-    }
-    const lt::cnab240::TSegmento& a = banco == "itau"        ? lt::cnab240::ItauA
-                                      : banco == "santander" ? lt::cnab240::SantanderA
-                                      : banco == "real"      ? lt::cnab240::RealA
-                                      : banco == "hsbc"      ? lt::cnab240::HsbcA
-                                                             : lt::cnab240::GenericoA;
-    for (size_t i = 0; i < itens.size(); ++i) {
-        TPagamento& p = itens[i];
-        const bool confirma = i % 2 == 0;
-        if (bradesco) {
-            p.Codigos = {confirma ? "BW" : "AG"};
-            linhas.push_back(BradescoDetalhe(p, "D", "01"));
-        } else if (safra) {
-            p.Codigos = {"", confirma ? "" : "120", confirma ? "" : "AB1", confirma ? "" : "CD2", confirma ? "" : "EF3"};
-            linhas.push_back(SafraDetalhe(p, "D", "K", confirma ? "00" : "12"));
-        } else if (unibanco) {
-            p.Codigos = {confirma ? "" : "AG"};
-            linhas.push_back(UnibancoDetalhe('2', '0', p, "52"));
-        } else {
-            p.Codigos = {confirma ? "00" : "AG"};
-            linhas.push_back(Cnab240Detalhe(codigo, 'A', a, p));
-        }
-    }
-    if (bradesco) {
-        linhas.push_back(BradescoTrailer());
-    } else if (safra) {
-        linhas.push_back(SafraTrailer());
-    } else if (unibanco) {
-        linhas.push_back(UnibancoTrailer());
-    } else {
-        linhas.push_back(Cnab240Trailer(codigo, '5'));
-        linhas.push_back(Cnab240Trailer(codigo, '9'));
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        linhas.push_back(std::move(l));
     }
     return linhas;
 }
 
+// A scratch copy of the data folder, where the demo runs are sent and the folder itself stays
+// untouched; removed with the object.
+struct TCopia {
+    fs::path Raiz;
+    explicit TCopia(const std::string& dataDir) {
+        std::string modelo = (fs::temp_directory_path() / "orvex-retornos-XXXXXX").string();
+        if (!::mkdtemp(modelo.data())) throw core::Exception("cannot create a scratch folder for the demo returns");
+        Raiz = modelo;
+        fs::copy(dataDir, Raiz / "data", fs::copy_options::recursive);
+    }
+    ~TCopia() {
+        std::error_code ec;
+        fs::remove_all(Raiz, ec);
+    }
+    std::string Dados() const { return (Raiz / "data").string(); }
+};
+
 }  // namespace
 
 void EscreveRetornosDemo(const std::string& dataDir) {
-    HostSession sessao(dataDir);
     const fs::path pasta = fs::path(dataDir) / "retornos";
     fs::create_directories(pasta);
-    for (const auto& b : kBancos) {
-        std::ofstream out(pasta / (std::string(b.nome) + ".RET"), std::ios::binary);
-        for (const auto& l : Arquivo(b.nome, b.codigo, Itens(sessao, b.nome))) out << l << "\r\n";
-        if (!out) throw core::Exception("cannot write " + (pasta / (std::string(b.nome) + ".RET")).string());
+    TCopia copia(dataDir);
+    HostSession sessao(dataDir);
+    for (const std::string banco : kBancos) {
+        const auto run = RunDoBanco(sessao, banco);
+        if (!run) continue;
+        std::ostringstream mensagens;
+        std::string remessa;
+        if (EnviaRemessa(copia.Dados(), banco, run->Sequencial, "", mensagens, remessa) != 0)
+            throw core::Exception("the demo run of " + banco + " could not be sent: " + mensagens.str());
+        std::vector<std::string> linhas = Linhas(remessa);
+        const std::set<std::string> itens = ItensDoRun(sessao, run->Sequencial);
+        TAlternancia bancoDecide(itens);
+        if (banco == "bradesco")
+            RespondeBradesco(linhas, run->Data, bancoDecide);
+        else if (banco == "safra")
+            RespondeSafra(linhas, run->Data, bancoDecide);
+        else if (banco == "unibanco")
+            linhas = RespostaUnibanco(sessao, run->Sequencial, ChavesUnibanco(linhas), run->Data, bancoDecide);
+        else
+            RespondeCnab240(banco, linhas, run->Data, bancoDecide);
+        const fs::path destino = pasta / (banco + ".RET");
+        std::ofstream out(destino, std::ios::binary);
+        for (const auto& l : linhas) out << l << "\r\n";
+        if (!out) throw core::Exception("cannot write " + destino.string());
     }
 }
 

@@ -15,11 +15,11 @@ std::pair<std::string, TgbFabricaRegras> Linha(const char* codigo) {
 
 std::vector<std::pair<std::string, TgbFabricaRegras>> ClassesBancoPadrao() {
     return {
-        Linha("707"), Classe<TgbBanco237>("TgbBanco237"), Classe<TgbBanco001>("TgbBanco001"),
+        Linha("707"), Classe<TgbBanco237>("TgbBanco237"), Linha("001"),
         Linha("004"), Linha("275"), Linha("356"),
-        Classe<TgbBanco033>("TgbBanco033"), Classe<TgbBanco341>("TgbBanco341"), Linha("453"),
+        Linha("033"), Classe<TgbBanco341>("TgbBanco341"), Linha("453"),
         Linha("422"), Classe<TgbBanco399>("TgbBanco399"), Linha("479"),
-        Classe<TgbBanco409>("TgbBanco409"), Classe<TgbBanco347>("TgbBanco347"), Linha("653"),
+        Linha("409"), Linha("347"), Linha("653"),
         Linha("745"), Classe<TgbBanco748>("TgbBanco748"), Classe<TgbBanco756>("TgbBanco756"),
         Classe<TgbBanco104>("TgbBanco104"), Linha("246"), Linha("212"),
         Linha("643"), Linha("224"), Classe<TgbBanco021>("TgbBanco021"),

@@ -26,16 +26,6 @@ public:
     GB_OPERACOES_BANCO
 };
 
-class TgbBanco001 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco033 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
 class TgbBanco341 : public TgbRegrasBanco {
 public:
     GB_OPERACOES_BANCO
@@ -46,16 +36,6 @@ public:
     GB_OPERACOES_BANCO
     // Day of the year in three digits followed by the year's last digit ("0451" for 14/02/2021).
     int DataJuliano(core::DateTime DT);
-};
-
-class TgbBanco409 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
-};
-
-class TgbBanco347 : public TgbRegrasBanco {
-public:
-    GB_OPERACOES_BANCO
 };
 
 class TgbBanco748 : public TgbRegrasBanco {

@@ -3,6 +3,7 @@
 // files. One row each, over one rule class.
 #include "finance/slips/gbBancos.h"
 #include "finance/slips/gbRegras.h"
+#include "platform/core/Text.h"
 
 using namespace gbRegras;
 
@@ -234,11 +235,112 @@ void Formata457(const TgbTitulo& t, TCamposBoleto& b) {
     b.UsoBanco = c.UsoBanco;
 }
 
+// 001: a seven-character agreement code means the 17-digit own number.
+bool Convenio7(const TgbTitulo& t) { return core::text::Length(t.Cedente.CodigoConvenio) == 7; }
+std::string Nosso001(const TgbTitulo& t) { return Z(t.NossoNumero, Convenio7(t) ? 17 : 11); }
+
+std::string Digito001(const TgbTitulo& t) { return Modulo11(Nosso001(t), 9); }
+
+std::string CampoLivre001(const TgbTitulo& t) {
+    if (Convenio7(t)) return "000000" + Z(t.NossoNumero, 17) + Z(t.Carteira, 2);
+    return Z(t.NossoNumero, 11) + Z(t.Cedente.ContaBancaria.CodigoAgencia, 4) + Z(t.Cedente.CodigoCedente, 8) +
+           Z(t.Carteira, 2);
+}
+
+void Formata001(const TgbTitulo& t, TCamposBoleto& b) {
+    const TgbContaBancaria& c = t.Cedente.ContaBancaria;
+    b.AgenciaCodigoCedente = Z(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + Z(t.Cedente.CodigoCedente, 8) + "-" +
+                             t.Cedente.DigitoCodigoCedente;
+    b.NossoNumero = Nosso001(t);
+    if (c.ImprimirDigitoBoleto == 1) b.NossoNumero += "-" + t.DigitoNossoNumero();
+    b.Carteira = Z(t.Carteira, 2);
+    b.EspecieDocumento = "DM";
+    b.UsoBanco = Aparado(c.UsoBanco);
+}
+
+// 033: own numbers longer than seven characters take the twelve-digit forms.
+bool Longo(const std::string& s) { return core::text::Length(s) > 7; }
+std::string Nosso033(const TgbTitulo& t) { return Longo(t.NossoNumero) ? Z(t.NossoNumero, 12) : Z(t.NossoNumero, 7); }
+
+std::string Digito033(const TgbTitulo& t) { return Modulo11(Nosso033(t), 9); }
+
+std::string CampoLivre033(const TgbTitulo& t) {
+    std::string n = Longo(t.NossoNumero) ? Z(t.NossoNumero, 12) : "00000" + Z(t.NossoNumero, 7);
+    return "9" + Z(t.Cedente.CodigoCedente, 7) + n + t.DigitoNossoNumero() + "0" + Z(t.Carteira, 3);
+}
+
+void Formata033(const TgbTitulo& t, TCamposBoleto& b) {
+    const TgbContaBancaria& c = t.Cedente.ContaBancaria;
+    const std::string& ced = t.Cedente.CodigoCedente;
+    b.AgenciaCodigoCedente = Z(c.CodigoAgencia, 4) + "/" + (Longo(ced) ? Z(ced, 9) : Z(ced, 7));
+    b.NossoNumero = Nosso033(t) + "-" + t.DigitoNossoNumero();
+    b.Carteira = Z(t.Carteira, 3);
+    b.EspecieDocumento = "DM";
+    b.UsoBanco = Aparado(c.UsoBanco);
+}
+
+std::string DigitoCedente347(const TgbTitulo& t) {
+    return Modulo10(Z(t.NossoNumero, 13) + Z(t.Cedente.ContaBancaria.CodigoAgencia, 4) + Z(t.Cedente.CodigoCedente, 7));
+}
+
+std::string Digito347(const TgbTitulo& t) { return Modulo11(Z(t.Carteira, 2) + Z(t.NossoNumero, 6), 9); }
+
+std::string CampoLivre347(const TgbTitulo& t) {
+    return Z(t.Cedente.ContaBancaria.CodigoAgencia, 4) + Z(t.Cedente.CodigoCedente, 7) + DigitoCedente347(t) +
+           Z(t.NossoNumero, 13);
+}
+
+void Formata347(const TgbTitulo& t, TCamposBoleto& b) {
+    const TgbContaBancaria& c = t.Cedente.ContaBancaria;
+    b.AgenciaCodigoCedente = Z(c.CodigoAgencia, 4) + "." + Z(t.Cedente.CodigoCedente, 7) + "." + DigitoCedente347(t);
+    b.NossoNumero = Z(t.NossoNumero, 13);
+    b.Carteira = L(t.Carteira, 2);
+    switch (t.EspecieDocumento) {
+        case edDuplicataMercantil:
+        case edDuplicataMercantialIndicacao: b.EspecieDocumento = "01"; break;
+        case edDuplicataServico:
+        case edDuplicataServicoIndicacao: b.EspecieDocumento = "08"; break;
+        case edNotaSeguro: b.EspecieDocumento = "03"; break;
+        case edRecibo: b.EspecieDocumento = "05"; break;
+        default: b.EspecieDocumento = ""; break;
+    }
+    b.UsoBanco = Aparado(c.UsoBanco);
+}
+
+// 409: the "super" digit closes the own number.
+std::string DigitoSuper409(const TgbTitulo& t, const std::string& dv) {
+    return Modulo11("1" + Z(t.NossoNumero, 10) + dv, 9);
+}
+
+std::string Digito409(const TgbTitulo& t) { return Modulo11(Z(t.NossoNumero, 10), 9); }
+
+std::string CampoLivre409(const TgbTitulo& t) {
+    const TgbContaBancaria& c = t.Cedente.ContaBancaria;
+    std::string dv = t.DigitoNossoNumero();
+    return "04" + core::text::FormatDateTime("yymmdd", t.DataVencimento) + Z(c.CodigoAgencia, 4) +
+           Z(c.DigitoAgencia, 1) + Z(t.NossoNumero, 10) + dv + DigitoSuper409(t, dv);
+}
+
+void Formata409(const TgbTitulo& t, TCamposBoleto& b) {
+    const TgbContaBancaria& c = t.Cedente.ContaBancaria;
+    b.AgenciaCodigoCedente = B(c.CodigoAgencia, 4) + "-" + Z(c.DigitoAgencia, 1) + "/" + Z(t.Cedente.CodigoCedente, 6) +
+                             "-" + Z(t.Cedente.DigitoCodigoCedente, 1);
+    std::string dv = t.DigitoNossoNumero();
+    b.NossoNumero = "1/" + Z(t.NossoNumero, 10) + dv + "/" + DigitoSuper409(t, dv);
+    b.Carteira = L(t.Carteira, 3);
+    b.EspecieDocumento = "DM";
+    b.UsoBanco = Aparado(c.UsoBanco);
+}
+
 }  // namespace
 
 const std::vector<TLinhaBanco>& TabelaBancos() {
     static const std::vector<TLinhaBanco> tabela = {
         {"707", "DAYCOVAL", DigitoAgenciaCarteira, CampoLivreAgenciaCarteira, Formata707, TArquivosBanco::Nenhum, ""},
+        {"001", "Banco do Brasil SA", Digito001, CampoLivre001, Formata001, TArquivosBanco::Recusa, "001"},
+        {"033", "Santander", Digito033, CampoLivre033, Formata033, TArquivosBanco::Recusa, "033"},
+        {"347", "SUDAMERIS", Digito347, CampoLivre347, Formata347, TArquivosBanco::RecusaRetornoComoRemessa, "347"},
+        {"409", "UNIBANCO", Digito409, CampoLivre409, Formata409, TArquivosBanco::Recusa, "409"},
         {"004", "BANCO DO NORDESTE", Digito004, CampoLivre004, Formata004, TArquivosBanco::Recusa, "004"},
         // 275 is of the Real group: its refusals name 356.
         {"275", "Banco Real S.A.", DigitoNossoAgenciaConta, CampoLivre275, Formata275, TArquivosBanco::Recusa,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/testing/DadosDemo.h"
 #include "host/testing/RunHost.h"
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -20,7 +21,7 @@ HostRun RunHost(const std::vector<std::string>& args, const fs::path& scratch) {
     return host::testing::RunHost(ORVEX_HOST_BIN, args, scratch);
 }
 
-// One demo database shared by the tests of this suite (creating it hashes passwords).
+// A copy of the demo database for each test (creating one hashes passwords).
 class HostCommands : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -29,8 +30,8 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_);
         data_ = (root_ / "data").string();
-        init_ = RunHost({"init", data_}, root_);
     }
+    void SetUp() override { host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, data_); }
     static void TearDownTestSuite() { fs::remove_all(root_); }
 
     HostRun Sql(std::vector<std::string> args) {
@@ -40,20 +41,23 @@ protected:
 
     static inline fs::path root_;
     static inline std::string data_;
-    static inline HostRun init_;
 };
 
 TEST_F(HostCommands, InitCreatesTheDemoDatabase) {
-    ASSERT_EQ(init_.exitCode, 0) << init_.err;
-    EXPECT_EQ(init_.out, "created the demo database in " + data_ + "\n");
-    EXPECT_TRUE(fs::exists(fs::path(data_) / "server.conf"));
+    const std::string novo = (root_ / "novo").string();
+    const HostRun init = RunHost({"init", novo}, root_);
+    ASSERT_EQ(init.exitCode, 0) << init.err;
+    EXPECT_EQ(init.out, "created the demo database in " + novo + "\n");
+    EXPECT_TRUE(fs::exists(fs::path(novo) / "server.conf"));
     // The role password never reaches the terminal.
-    auto conf = ReadFile(fs::path(data_) / "server.conf");
+    auto conf = ReadFile(fs::path(novo) / "server.conf");
     auto pos = conf.find("role_password=");
     ASSERT_NE(pos, std::string::npos);
     auto password = conf.substr(pos + 14, 29);
-    EXPECT_EQ(init_.out.find(password), std::string::npos);
-    EXPECT_EQ(init_.err.find(password), std::string::npos);
+    EXPECT_EQ(init.out.find(password), std::string::npos);
+    EXPECT_EQ(init.err.find(password), std::string::npos);
+    // and the new folder answers as a demo database
+    EXPECT_EQ(RunHost({"sql", novo, "SELECT COUNT(*) N FROM ORVEX_FIS.EMPRESA"}, root_).out, "N\n2\n");
 }
 
 TEST_F(HostCommands, QueryPrintsHeaderAndTabSeparatedRows) {

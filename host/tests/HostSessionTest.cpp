@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "host/HostSession.h"
+#include "host/testing/DadosDemo.h"
 #include "platform/core/Errors.h"
 #include "platform/core/StringList.h"
 #include "platform/db/Connection.h"
@@ -21,8 +22,7 @@ protected:
     static void SetUpTestSuite() {
         ::unsetenv("ORVEX_ROLE_PASSWORD");
         dir_ = fs::temp_directory_path() / ("orvex_hostsession_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        server::CreateDatabase(dir_.string());
+        host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, dir_);
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
     static inline fs::path dir_;

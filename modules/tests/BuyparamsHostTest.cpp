@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "host/testing/DadosDemo.h"
 #include "host/testing/RunHost.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the list's entry in batch on a fresh demo database, with the extra options.
+// Runs the list's entry in batch on a fresh copy of the demo database, with the extra options.
 host::testing::HostRun RunList(const std::vector<std::string>& extra) {
     const fs::path root = fs::temp_directory_path() / ("orvex_buyparams_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
-    auto init = host::testing::RunHost(ORVEX_HOST_BIN, {"init", (root / "data").string()}, root);
-    EXPECT_EQ(init.exitCode, 0) << init.err;
+    host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, root / "data");
     std::vector<std::string> args{"run",     (root / "data").string(), "buyparams", "Ex_F_ParametrosCompraGado",
                                   "--modal", "--batch",                "--module-dir", ORVEX_MODULE_DIR};
     args.insert(args.end(), extra.begin(), extra.end());

@@ -1,6 +1,6 @@
 #pragma once
-// A suite of orvex-host runs, with the modules of the build, over one data folder that is
-// initialised once under a scratch folder of the suite's own (Suite::kRascunho + pid).
+// A suite of orvex-host runs, with the modules of the build, each test over its own copy of
+// the demo data folder, under a scratch folder of the suite's own (Suite::kRascunho + pid).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/testing/DadosDemo.h"
 #include "host/testing/RunHost.h"
 
 template <class Suite>
@@ -21,8 +22,8 @@ protected:
         std::filesystem::remove_all(raiz_);
         std::filesystem::create_directories(raiz_);
         dados_ = (raiz_ / "data").string();
-        Host({"init", dados_}, raiz_);
     }
+    void SetUp() override { host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, dados_); }
     static void TearDownTestSuite() { std::filesystem::remove_all(raiz_); }
     static inline std::filesystem::path raiz_;
     static inline std::string dados_;

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include "host/testing/DadosDemo.h"
 #include "host/testing/RunHost.h"
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,16 +21,15 @@ HostRun RunHost(const std::vector<std::string>& args, const fs::path& scratch) {
     return host::testing::RunHost(ORVEX_HOST_BIN, args, scratch);
 }
 
-// One demo database for the suite.
+// A copy of the demo database for each test.
 class HostRunModule : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         root_ = fs::temp_directory_path() / ("orvex_run_test_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_);
-        auto r = RunHost({"init", (root_ / "data").string()}, root_);
-        ASSERT_EQ(r.exitCode, 0) << r.err;
     }
+    void SetUp() override { host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, root_ / "data"); }
     static void TearDownTestSuite() { fs::remove_all(root_); }
 
     HostRun Run(std::vector<std::string> args) {

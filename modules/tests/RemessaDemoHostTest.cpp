@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ TEST_F(RemessaDemo, EveryDemoRunWritesAValidFile) {
     auto runs = Linhas(lista.out);
     ASSERT_GT(runs.size(), 1u);
     runs.erase(runs.begin());
+    std::set<std::string> primeiroDoBanco;
     for (const auto& run : runs) {
         const auto c = Campos(run);
         ASSERT_EQ(c.size(), 4u) << run;
@@ -65,6 +67,17 @@ TEST_F(RemessaDemo, EveryDemoRunWritesAValidFile) {
                 l.pop_back();
             }
             EXPECT_EQ(l.size(), Comprimento(c[2], l)) << "line " << i + 1 << " of " << arquivo;
+        }
+        // The bank's demo answer to this run (its first run; Unibanco answers in a layout of
+        // its own, Citibank not at all) keeps the file's records and their widths.
+        const fs::path resposta = fs::path(dados_) / "retornos" / (c[1] + ".RET");
+        if (primeiroDoBanco.insert(c[1]).second && c[1] != "unibanco" && c[1] != "citibank") {
+            const std::string respondido = host::testing::ReadFile(resposta);
+            ASSERT_FALSE(respondido.empty()) << resposta;
+            EXPECT_NE(respondido, bytes);
+            const auto respostas = Linhas(respondido.substr(0, respondido.size() - 2) + "\n");
+            ASSERT_EQ(respostas.size(), registros.size());
+            for (size_t i = 0; i < registros.size(); ++i) EXPECT_EQ(respostas[i].size(), registros[i].size()) << i;
         }
         // Sent once: the run is no longer pending and a second send is refused.
         auto denovo = Host({"remessa", dados_, c[1], c[0]}, raiz_);

@@ -6,6 +6,7 @@
 #include "host/testing/RunHost.h"
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,28 +24,76 @@ std::vector<std::string> Linhas(const std::string& texto) {
     return linhas;
 }
 
+std::vector<std::string> Campos(const std::string& linha) {
+    std::vector<std::string> campos;
+    size_t inicio = 0;
+    for (size_t fim; (fim = linha.find('\t', inicio)) != std::string::npos; inicio = fim + 1)
+        campos.push_back(linha.substr(inicio, fim - inicio));
+    campos.push_back(linha.substr(inicio));
+    return campos;
+}
+
 class RetornoHost : public DadosHost<RetornoHost> {
 public:
     static constexpr const char* kRascunho = "orvex_retorno_host_";
 };
 
-// Every demo file confirms its first item and rejects its second, found by their references.
+// Every demo file answers its bank's demo run: each payment item of the run found again by its
+// reference, each with a situation (so its payment date lies where the reader looks), the
+// first confirmed and the second rejected (a row's ID counts the answers of the file,
+// transfers included), a paid amount never zero.
 TEST_F(RetornoHost, ReadsTheDemoReturnOfEveryBank) {
-    for (const char* banco : {"brasil", "bradesco", "bradescocnab240", "cnab240", "hsbc", "itau", "real", "safra",
-                              "santander", "unibanco"}) {
-        SCOPED_TRACE(banco);
-        const fs::path arquivo = fs::path(dados_) / "retornos" / (std::string(banco) + ".RET");
+    struct Caso {
+        const char* banco;
+        std::vector<std::string> itens;
+    };
+    const std::vector<Caso> casos = {
+        {"brasil", {"5001", "5002", "5003", "5004", "5101"}},
+        {"bradesco", {"5019", "5020", "5021"}},
+        {"bradescocnab240", {"5033", "5034", "5035", "5036", "5037", "5201", "5202", "5203"}},
+        {"cnab240", {"5038", "5039", "5040", "5041", "5204", "5205", "5206"}},
+        {"hsbc", {"5026", "5027", "5028", "5029"}},
+        {"itau", {"5008", "5009", "5010", "5011"}},
+        {"real", {"5022", "5023", "5024", "5025"}},
+        {"safra", {"5005", "5006", "5007"}},
+        {"santander", {"5015", "5016", "5017", "5018"}},
+        {"unibanco", {"5030", "5031", "5032"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.banco);
+        const fs::path arquivo = fs::path(dados_) / "retornos" / (std::string(c.banco) + ".RET");
         ASSERT_TRUE(fs::exists(arquivo));
-        auto r = Host({"retorno", dados_, banco, arquivo.string()}, raiz_);
+        auto r = Host({"retorno", dados_, c.banco, arquivo.string()}, raiz_);
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
         const auto linhas = Linhas(r.out);
         ASSERT_GE(linhas.size(), 6u) << r.out;
         EXPECT_EQ(linhas[0].rfind("ID\tSITUACAO\tCGC\tFORNECEDOR\t", 0), 0u) << linhas[0];
-        EXPECT_EQ(linhas[1].rfind("1\tOK\t", 0), 0u) << linhas[1];
-        EXPECT_EQ(linhas[2].rfind("2\tREJEITADO\t", 0), 0u) << linhas[2];
+        ASSERT_GE(Campos(linhas[2]).size(), 2u) << linhas[2];
+        EXPECT_EQ(Campos(linhas[1])[1], "OK") << linhas[1];
+        EXPECT_EQ(Campos(linhas[2])[1], "REJEITADO") << linhas[2];
+        EXPECT_LT(std::stoi(Campos(linhas[1])[0]), std::stoi(Campos(linhas[2])[0]));
         EXPECT_EQ(linhas[linhas.size() - 3].rfind("Label8\tConfirmação de ", 0), 0u);
         EXPECT_EQ(linhas[linhas.size() - 2].rfind("TipoConfirmacao\t", 0), 0u);
         EXPECT_EQ(linhas.back(), "b_processa\tenabled");
+
+        const auto cabecalho = Campos(linhas[0]);
+        const auto coluna = [&](const char* nome) {
+            return static_cast<size_t>(std::find(cabecalho.begin(), cabecalho.end(), nome) - cabecalho.begin());
+        };
+        std::vector<std::string> numeros;
+        for (size_t i = 1; i + 3 < linhas.size(); ++i) {
+            const auto campos = Campos(linhas[i]);
+            ASSERT_LT(coluna("DATA_PAGAMENTO"), campos.size()) << linhas[i];
+            numeros.push_back(campos[coluna("NUMERO_PAGAMENTO")]);
+            const std::string situacao = campos[coluna("SITUACAO")];
+            EXPECT_TRUE(situacao == "OK" || situacao == "REJEITADO") << linhas[i];
+            if (situacao == "OK") {
+                EXPECT_EQ(campos[coluna("DATA_PAGAMENTO")], "17/12/2026") << linhas[i];
+                EXPECT_NE(campos[coluna("VALOR_PAGAMENTO")], "0") << linhas[i];
+            }
+        }
+        std::sort(numeros.begin(), numeros.end());
+        EXPECT_EQ(numeros, c.itens);
     }
 }
 

@@ -62,8 +62,23 @@ inline constexpr TSegmento ItauJ{{183, 20}, {183, 20}, {62, 30}, {18, 3}, {}, {}
 inline constexpr TSegmento ItauO{{175, 20}, {175, 20}, {66, 30}, {18, 3}, {}, {}, {}, {},
                                  {122, 15}, {122, 15}, {}, {96, 8}, {137, 8}, TDestino::ContaSeBancoProprio,
                                  341, {38, 4}, {42, 7}};
+// Segment N: the amounts and dates lie where each tax's record puts them (the tax at 18(2)).
+inline constexpr TCampo ItauTributo{18, 2};
 inline constexpr TSegmento ItauN{{196, 20}, {196, 20}, {166, 30}, {1, 3}, {}, {}, {}, {},
-                                 {44, 14}, {86, 14}, {}, {100, 8}, {100, 8}, TDestino::Conta};
+                                 {44, 14}, {86, 14}, {}, {100, 8}, {100, 8}, TDestino::Conta};  // GPS
+inline constexpr TSegmento ItauNDarf{{196, 20}, {196, 20}, {166, 30}, {1, 3}, {}, {}, {}, {},
+                                     {64, 14}, {106, 14}, {}, {120, 8}, {128, 8}, TDestino::Conta};
+inline constexpr TSegmento ItauNGare{{196, 20}, {196, 20}, {166, 30}, {1, 3}, {}, {}, {}, {},
+                                     {83, 14}, {125, 14}, {}, {139, 8}, {147, 8}, TDestino::Conta};
+inline constexpr TSegmento ItauNVeiculo{{196, 20}, {196, 20}, {166, 30}, {1, 3}, {}, {}, {}, {},
+                                        {67, 14}, {95, 14}, {}, {109, 8}, {117, 8}, TDestino::Conta};
+// "02" DARF and "03" DARF Simples, "05" GARE, "07" IPVA and "08" DPVAT; GPS and any other code as GPS.
+inline constexpr const TSegmento& ItauNDoTributo(std::string_view tributo) {
+    if (tributo == "02" || tributo == "03") return ItauNDarf;
+    if (tributo == "05") return ItauNGare;
+    if (tributo == "07" || tributo == "08") return ItauNVeiculo;
+    return ItauN;
+}
 
 inline constexpr TSegmento SantanderA{{74, 20}, {74, 20}, {44, 30}, {21, 3}, {24, 5}, {29, 1}, {30, 12}, {42, 1},
                                       {120, 15}, {163, 15}, {}, {94, 8}, {155, 8}, TDestino::Conta};

@@ -26,6 +26,7 @@ struct TRegras {
     const TSegmento* J = nullptr;
     const TSegmento* O = nullptr;
     const TSegmento* N = nullptr;
+    const TSegmento& (*NDoTributo)(std::string_view) = nullptr;  // N by its tax kind
     const TSegmento* I = nullptr;
     TJ52 J52 = TJ52::Generico;
     TChave Chave = TChave::Digitos;
@@ -51,7 +52,7 @@ const TSegmento* SegmentoLido(const TRegras& r, std::string_view linha) {
     const std::string_view seg = TLeitura::Bruto(linha, Segmento);
     if (seg == "A") return r.A;
     if (seg == "O") return r.O;
-    if (seg == "N") return r.N;
+    if (seg == "N") return r.NDoTributo ? &r.NDoTributo(TLeitura::Bruto(linha, ItauTributo)) : r.N;
     if (seg == "I") return r.I;
     if (seg != "J") return nullptr;
     const bool codigo52 = TLeitura::Bruto(linha, CodigoJ52) == "52";
@@ -331,7 +332,7 @@ void LeCnab240(TLeitura& l, TLeitor leitor) {
             r.Sql = SqlItem("7967");
             return Generico(l, r, true);
         case TLeitor::Itau:
-            r.A = &ItauA, r.J = &ItauJ, r.O = &ItauO, r.N = &ItauN;
+            r.A = &ItauA, r.J = &ItauJ, r.O = &ItauO, r.N = &ItauN, r.NDoTributo = ItauNDoTributo;
             r.J52 = TJ52::Nenhum;
             r.Chave = TChave::Texto;
             r.Sql = SqlItem("7327");

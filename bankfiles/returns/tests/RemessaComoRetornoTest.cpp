@@ -37,6 +37,24 @@ const std::vector<const char*> kLotesItau = {
     "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 20 WHERE SEQUENCIAL_MODALIDADE IN (1008, 1009, 1010)",
     "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 22 WHERE SEQUENCIAL_MODALIDADE = 1011",
     "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE = '12345' WHERE SEQUENCIAL_MODALIDADE = 1008"};
+// The Itaú run with its tax item 1011 paid as another tax (modality).
+std::vector<const char*> ItauTributo(const char* modalidade) {
+    static std::map<std::string, std::string> sql;
+    auto& texto = sql[modalidade];
+    texto = std::string("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '") + modalidade +
+            "', TIPO_DOCUMENTO = '" + modalidade + "' WHERE SEQUENCIAL_MODALIDADE = 1011";
+    auto lotes = kLotesItau;
+    lotes.push_back(texto.c_str());
+    return lotes;
+}
+
+// The payment date of a segment N goes where its tax's record keeps it (18(2) names the tax).
+void ResponderItauTributo(std::string& l, size_t) {
+    using namespace lt::cnab240;
+    const TSegmento* n = l.size() > 19 ? &ItauNDoTributo(std::string_view(l).substr(17, 2)) : &ItauN;
+    ResponderCnab240(l, &ItauA, &ItauJ, &ItauO, n);
+}
+
 const std::vector<const char*> kLotesSantander = {
     "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 20 WHERE SEQUENCIAL_MODALIDADE IN (1015, 1016, 1017)",
     "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 22 WHERE SEQUENCIAL_MODALIDADE = 1018",
@@ -109,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"5008", "5009", "5010", "5011"},
                     {{"5011", "420"}}},  // the GPS of segment N: its amount where the writer put it
+        // The same tax item as DARF, GARE and IPVA: each amount read where its record has it.
+        CasoRemessa{"ItauDarf", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, ItauTributo("16"), false,
+                    ResponderItauTributo, {"5008", "5009", "5010", "5011"}, {{"5011", "420"}}},
+        CasoRemessa{"ItauGare", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, ItauTributo("22"), false,
+                    ResponderItauTributo, {"5008", "5009", "5010", "5011"}, {{"5011", "420"}}},
+        CasoRemessa{"ItauIpva", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, ItauTributo("25"), false,
+                    ResponderItauTributo, {"5008", "5009", "5010", "5011"}, {{"5011", "420"}}},
         // The PIX payment 5037 goes as segments A, B, J and J-52: one payment, one row.
         CasoRemessa{"BradescoCnab240", kRunBradescoCnab240, GeraPagamentoEletronicoBradescoCNAB240,
                     ProcessarRetornoBradescoCNAB240, {}, false,
