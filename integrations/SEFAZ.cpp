@@ -117,10 +117,19 @@ void TF_SEFAZ::FormCreate(ui::Component*) {
     v_Height = Height();
     ui::Component* dono = GetApplication() ? static_cast<ui::Component*>(GetApplication()) : nullptr;
     _F_CEP = ui::Create<TF_CEP>(dono);
+    FreeNotification(_F_CEP);
+}
+
+void TF_SEFAZ::Notification(ui::Component* component, ui::Operation operation) {
+    ui::Form::Notification(component, operation);
+    if (operation == ui::Operation::opRemove && component == _F_CEP) _F_CEP = nullptr;
 }
 
 void TF_SEFAZ::FormDestroy(ui::Component*) {
-    if (_F_CEP) _F_CEP->Free();
+    if (_F_CEP) {
+        RemoveFreeNotification(_F_CEP);
+        _F_CEP->Free();
+    }
     _F_CEP = nullptr;
 }
 

@@ -60,6 +60,10 @@ public:
     ui::Button* b_confirmar = nullptr;
     net::HttpClient IdHTTP1;
 
+protected:
+    // The postal-code window belongs to the application, which may free it first.
+    void Notification(ui::Component* component, ui::Operation operation) override;
+
 private:
     void ConsultaCadastroManager(const std::string& CNPJ, const std::string& UF, TXMLCadastro& Cadastro);
     void Progresso(const std::string& texto);
