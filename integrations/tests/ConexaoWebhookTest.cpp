@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -352,6 +355,30 @@ INSTANTIATE_TEST_SUITE_P(Letras, OperacaoTest,
                              std::string n = info.param.letra;
                              return n.empty() ? std::string("Vazio") : n == "d" ? std::string("MinusculaD") : n;
                          });
+
+TEST_F(ConexaoWebhookTest, UntrustedCertificateIsRefusedAndLogged) {
+    const std::string pasta =
+        (std::filesystem::temp_directory_path() / ("orvex-webhook-tls-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(pasta);
+    fakes::CertificateFiles cert = fakes::MakeSelfSignedCertificate(pasta);
+    fakes::LoopbackServer tls(cert.certFile, cert.keyFile);
+    tls.SetHandler([](const fakes::RecordedRequest&) {
+        fakes::ScriptedReply r;
+        r.body = R"({"status":"OK","message":"Recebido"})";
+        return r;
+    });
+    tls.Start();
+    ApontaApi(tls.BaseUrl());
+    int status = -1;
+    const std::string resultado = PostaOrdem("2208", "I", "N", status);
+    EXPECT_NE(resultado, "OK");
+    EXPECT_EQ(tls.RequestCount(), 0u) << "nothing reaches a server whose certificate is not trusted";
+    auto log = Log("2208");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].pendente, 1);
+    tls.Stop();
+    std::filesystem::remove_all(pasta);
+}
 
 TEST_F(ConexaoWebhookTest, WrongRolePasswordNeverShowsAPassword) {
     ConfiguracaoInstalacao errada = Instalacao();
