@@ -24,6 +24,15 @@ std::string TextoHost(const std::string& sql) {
     return q.IsEmpty() ? std::string() : q.Fields(0).AsString();
 }
 
+// One statement on the host session, committed by itself.
+void ExecutaHost(const std::string& sql, std::initializer_list<std::pair<const char*, core::Variant>> valores) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add(sql);
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
+    q.ExecSQL();
+}
+
 }  // namespace
 
 std::string InsereHifenCep(const std::string& cep) {
@@ -122,17 +131,11 @@ void TF_CEP::SincronizaTabelas() {
     } else {
         const double ibge = core::text::StrToFloat(core::text::Trim(Dados.CodigoMunicipio));
         Dados.IDCidade = ProximaSequencia("ORVEX_FIN.SQ_CIDADE");
-        db::Query ins;
-        ins.SetDatabaseName("Data_Base");
-        ins.SQL().Add(
+        ExecutaHost(
             "INSERT INTO ORVEX_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) "
-            "VALUES (:id, :codigo, :descricao, :uf, :ibge)");
-        ins.ParamByName("id").SetAsFloat(Dados.IDCidade);
-        ins.ParamByName("codigo").SetAsFloat(Dados.IDCidade);
-        ins.ParamByName("descricao").SetAsString(Dados.Municipio);
-        ins.ParamByName("uf").SetAsString(Dados.UF);
-        ins.ParamByName("ibge").SetAsFloat(ibge);
-        ins.ExecSQL();
+            "VALUES (:id, :codigo, :descricao, :uf, :ibge)",
+            {{"id", Dados.IDCidade}, {"codigo", Dados.IDCidade}, {"descricao", Dados.Municipio}, {"uf", Dados.UF},
+             {"ibge", ibge}});
     }
     Q_Cidade->Close();
 
@@ -142,16 +145,10 @@ void TF_CEP::SincronizaTabelas() {
     const bool existe = !Q_CEP->IsEmpty();
     Q_CEP->Close();
     if (existe) return;
-    db::Query ins;
-    ins.SetDatabaseName("Data_Base");
-    ins.SQL().Add(
+    ExecutaHost(
         "INSERT INTO ORVEX_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES (:cep, :logradouro, :cidade, "
-        ":bairro)");
-    ins.ParamByName("cep").SetAsString(Dados.CEP);
-    ins.ParamByName("logradouro").SetAsString(Dados.Endereco);
-    ins.ParamByName("cidade").SetAsFloat(Dados.IDCidade);
-    ins.ParamByName("bairro").SetAsString(Dados.Bairro);
-    ins.ExecSQL();
+        ":bairro)",
+        {{"cep", Dados.CEP}, {"logradouro", Dados.Endereco}, {"cidade", Dados.IDCidade}, {"bairro", Dados.Bairro}});
 }
 
 void TF_CEP::B_LocalizaClick(ui::Component*) {

@@ -1,6 +1,5 @@
 #include "integrations/SEFAZ.h"
 
-#include <cstdlib>
 
 #include "framework/Funcoes.h"
 #include "integrations/CEP.h"
@@ -8,65 +7,22 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
+#include "platform/net/Xml.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
 
 namespace {
 
-std::string Utf8(uint32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
-// Named and numeric character references of the authority's XML text.
+// Character references of the authority's text, read by the XML parser; a text it cannot
+// read (a bare "&" or "<") stays as it came.
 std::string DecodificaHtml(const std::string& s) {
-    static const std::pair<const char*, const char*> nomes[] = {
-        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}};
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        if (s[i] == '&') {
-            bool trocou = false;
-            for (const auto& [ref, c] : nomes) {
-                if (s.compare(i, std::char_traits<char>::length(ref), ref) == 0) {
-                    out += c;
-                    i += std::char_traits<char>::length(ref);
-                    trocou = true;
-                    break;
-                }
-            }
-            if (trocou) continue;
-            const size_t fim = s.find(';', i);
-            if (fim != std::string::npos && i + 2 < fim && s[i + 1] == '#') {
-                const bool hexa = s[i + 2] == 'x' || s[i + 2] == 'X';
-                const std::string num = s.substr(i + (hexa ? 3 : 2), fim - i - (hexa ? 3 : 2));
-                char* resto = nullptr;
-                const long cp = std::strtol(num.c_str(), &resto, hexa ? 16 : 10);
-                if (!num.empty() && resto && *resto == '\0' && cp > 0 && cp < 0x110000) {
-                    out += Utf8(static_cast<uint32_t>(cp));
-                    i = fim + 1;
-                    continue;
-                }
-            }
-        }
-        out += s[i++];
+    if (s.find('&') == std::string::npos) return s;
+    try {
+        return net::ParseXml("<t>" + s + "</t>").text;
+    } catch (const std::exception&) {
+        return s;
     }
-    return out;
 }
 
 std::string RemoveSemCaixa(std::string texto, const std::string& termo) {
