@@ -70,6 +70,24 @@ void AbreSessaoPropria(db::Database& conexao) {
     }
 }
 
+net::Json CabecalhoJson(const std::string& documento, const std::string& operacao, const std::string& chave) {
+    net::Json head = net::Json::object();
+    head["documento"] = documento;
+    head["operacao"] = operacao;
+    head["id_integracao"] = net::ParseJson(core::text::Trim(chave));
+    return head;
+}
+
+std::string PalavraOperacao(const std::string& letra) {
+    const char c = letra.empty() ? '\0' : letra[0];
+    return c == 'D' ? "delete" : c == 'I' ? "insert" : "update";
+}
+
+std::string MetodoHttp(const std::string& letra) {
+    const char c = letra.empty() ? '\0' : letra[0];
+    return c == 'I' ? "POST" : c == 'U' ? "PUT" : c == 'G' ? "GET" : c == 'D' ? "DELETE" : "PATCH";
+}
+
 std::string Identificador(const std::string& letra, const std::string& prefixo) {
     const char c = letra.empty() ? '\0' : letra[0];
     const char* palavra = c == 'I' ? "INCLUSÃO" : c == 'U' ? "ALTERAÇÃO" : c == 'G' ? "CONSULTA" : c == 'D' ? "EXCLUSÃO" : "PATCH";

@@ -3,6 +3,8 @@
 // object, and the call-log rows of ORVEX_MAT.INTEGRACAO_LOG.
 #include <string>
 
+#include "platform/net/Json.h"
+
 namespace db {
 class Connection;
 class Database;
@@ -17,6 +19,14 @@ std::string ErroJson(const std::string& texto);
 // role. A failure's message never carries a password.
 void AbreSessaoPropria(db::Database& conexao);
 void HabilitaPapel(db::Connection& conexao, bool parametrosNls);
+
+// The first three keys of a webhook envelope: documento, operacao, id_integracao (a number
+// written from the key text).
+net::Json CabecalhoJson(const std::string& documento, const std::string& operacao, const std::string& chave);
+// "D" delete, "I" insert, anything else update.
+std::string PalavraOperacao(const std::string& letra);
+// I POST, U PUT, G GET, D DELETE, anything else PATCH.
+std::string MetodoHttp(const std::string& letra);
 
 // I "INCLUSÃO", U "ALTERAÇÃO", G "CONSULTA", D "EXCLUSÃO", else "PATCH"; after the prefix.
 std::string Identificador(const std::string& letra, const std::string& prefixo);

@@ -127,6 +127,17 @@ void TF_SEFAZ::Progresso(const std::string& texto) {
     if (GetApplication()) GetApplication()->ProcessMessages();
 }
 
+void TF_SEFAZ::LeRegistro(const std::string& bloco, TXMLCadastro& d) {
+    d.SituacaoCadastro = GetValueTag("cSit", bloco);
+    d.Nome = DecodificaHtml(GetValueTag("xNome", bloco));
+    d.Fantasia = DecodificaHtml(GetValueTag("xFant", bloco));
+    d.CNPJ = GetValueTag("CNPJ", bloco);
+    d.IE = GetValueTag("IE", bloco);
+    d.UF = GetValueTag("UF", bloco);
+    d.RegimeApuracao = GetValueTag("xRegApur", bloco);
+    d.CNAE = GetValueTag("CNAE", bloco);
+}
+
 void TF_SEFAZ::LeEndereco(const std::string& bloco, TXMLCadastro& d, bool cepComoVeio) {
     const std::string xCpl = DecodificaHtml(GetValueTag("xCpl", bloco));
     d.Endereco = DecodificaHtml(GetValueTag("xLgr", bloco));
@@ -225,16 +236,9 @@ void TF_SEFAZ::ConsultaCadastroManager(const std::string& CNPJ, const std::strin
         }
 
         const std::string inf = GetValueTag("infCad", r.XML);
-        r.SituacaoCadastro = GetValueTag("cSit", inf);
         r.SituacaoRetorno = GetValueTag("cStat", r.XML);
         r.MotivoRetorno = GetValueTag("xMotivo", r.XML);
-        r.Nome = DecodificaHtml(GetValueTag("xNome", inf));
-        r.Fantasia = DecodificaHtml(GetValueTag("xFant", inf));
-        r.CNPJ = GetValueTag("CNPJ", inf);
-        r.IE = GetValueTag("IE", inf);
-        r.UF = GetValueTag("UF", inf);
-        r.RegimeApuracao = GetValueTag("xRegApur", inf);
-        r.CNAE = GetValueTag("CNAE", inf);
+        LeRegistro(inf, r);
         LeEndereco(inf, r, false);
     } catch (const std::exception& e) {
         r.SituacaoCadastro.clear();
@@ -294,14 +298,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const std::string& CNPJ, const 
         const std::string bloco =
             inicio != std::string::npos && inicio < fim ? texto.substr(inicio, fim + fecha.size() - inicio) : texto.substr(0, fim + fecha.size());
         TXMLCadastro& d = XMLCadastro;
-        d.SituacaoCadastro = GetValueTag("cSit", bloco);
-        d.Nome = DecodificaHtml(GetValueTag("xNome", bloco));
-        d.Fantasia = DecodificaHtml(GetValueTag("xFant", bloco));
-        d.CNPJ = GetValueTag("CNPJ", bloco);
-        d.IE = GetValueTag("IE", bloco);
-        d.RegimeApuracao = GetValueTag("xRegApur", bloco);
-        d.CNAE = GetValueTag("CNAE", bloco);
-        d.UF = GetValueTag("UF", bloco);
+        LeRegistro(bloco, d);
         if (FindString("<ender>", bloco)) {
             d.Cidade.clear();
             LeEndereco(bloco, d, true);

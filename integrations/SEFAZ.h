@@ -67,6 +67,8 @@ protected:
 private:
     void ConsultaCadastroManager(const std::string& CNPJ, const std::string& UF, TXMLCadastro& Cadastro);
     void Progresso(const std::string& texto);
+    // The registration fields of a block (situation, names, documents, state, regime).
+    void LeRegistro(const std::string& bloco, TXMLCadastro& destino);
     // The address fields of a registration block, and the window's labels from them.
     void LeEndereco(const std::string& bloco, TXMLCadastro& destino, bool cepComoVeio);
     void MostraEndereco();

@@ -57,18 +57,11 @@ std::string TTervaliaCheckoutConn::RetornaNomeServico(const std::string& AIdAPI,
     return rs.rows.empty() ? ANomeRecurso : rs.rows[0][0].AsString();
 }
 
-std::string TTervaliaCheckoutConn::RetornaOperacao(const std::string& AOperacao) {
-    const char c = AOperacao.empty() ? '\0' : AOperacao[0];
-    return c == 'D' ? "delete" : c == 'I' ? "insert" : "update";
-}
+std::string TTervaliaCheckoutConn::RetornaOperacao(const std::string& AOperacao) { return integracao::PalavraOperacao(AOperacao); }
 
 net::Json TTervaliaCheckoutConn::RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao,
                                                  const std::string& Aid_integracao) {
-    net::Json head = net::Json::object();
-    head["documento"] = ADocumento;
-    head["operacao"] = AOperacao;
-    head["id_integracao"] = net::ParseJson(core::text::Trim(Aid_integracao));
-    return head;
+    return integracao::CabecalhoJson(ADocumento, AOperacao, Aid_integracao);
 }
 
 std::string TTervaliaCheckoutConn::RetornoLinkExpirado() {
@@ -153,8 +146,7 @@ std::string TTervaliaCheckoutConn::RequestJson(const std::string& AIdAPI, const 
             RESTClient.SetBasicAuth(rs.rows[0][1].AsString(), rs.rows[0][2].AsString());
         else
             RESTClient.SetBearerToken(rs.rows[0][3].AsString());
-        const char c = AOperacao.empty() ? '\0' : AOperacao[0];
-        const std::string metodo = c == 'I' ? "POST" : c == 'U' ? "PUT" : c == 'G' ? "GET" : c == 'D' ? "DELETE" : "PATCH";
+        const std::string metodo = integracao::MetodoHttp(AOperacao);
         const std::string recurso = AParametro.empty() ? AServico : AServico + "/" + AParametro;
 
         std::string lido;

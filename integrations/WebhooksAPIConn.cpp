@@ -85,23 +85,13 @@ std::string TConexao::RetornaNomeRecurso(const std::string& ANomeApi, const std:
     return q->IsEmpty() ? ANomeServico : q->Fields(0).AsString();
 }
 
-std::string TConexao::RetornaOperacao(const std::string& AOperacao) {
-    const char c = AOperacao.empty() ? '\0' : AOperacao[0];
-    return c == 'D' ? "delete" : c == 'I' ? "insert" : "update";
-}
+std::string TConexao::RetornaOperacao(const std::string& AOperacao) { return integracao::PalavraOperacao(AOperacao); }
 
-std::string TConexao::RetornaMetodo(const std::string& AOperacao) {
-    const char c = AOperacao.empty() ? '\0' : AOperacao[0];
-    return c == 'I' ? "POST" : c == 'U' ? "PUT" : c == 'G' ? "GET" : c == 'D' ? "DELETE" : "PATCH";
-}
+std::string TConexao::RetornaMetodo(const std::string& AOperacao) { return integracao::MetodoHttp(AOperacao); }
 
 net::Json TConexao::RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao,
                                     const std::string& Aid_integracao) {
-    net::Json head = net::Json::object();
-    head["documento"] = ADocumento;
-    head["operacao"] = AOperacao;
-    head["id_integracao"] = net::ParseJson(core::text::Trim(Aid_integracao));
-    return head;
+    return integracao::CabecalhoJson(ADocumento, AOperacao, Aid_integracao);
 }
 
 std::string TConexao::RetornaErroJson(const std::string& AMensagem) { return integracao::ErroJson(AMensagem); }
