@@ -16,6 +16,11 @@ void WebhookFake::SetReply(int status, const std::string& body) {
     reply_.body = body;
 }
 
+void WebhookFake::QueueReply(ScriptedReply reply) {
+    std::lock_guard lock(mutex_);
+    queued_.push_back(std::move(reply));
+}
+
 std::vector<RecordedRequest> WebhookFake::Documents() const {
     std::lock_guard lock(mutex_);
     return documents_;
@@ -41,7 +46,10 @@ ScriptedReply WebhookFake::Answer(const RecordedRequest& request) {
     }
     std::lock_guard lock(mutex_);
     documents_.push_back(request);
-    return reply_;
+    if (queued_.empty()) return reply_;
+    ScriptedReply next = queued_.front();
+    queued_.erase(queued_.begin());
+    return next;
 }
 
 }  // namespace fakes

@@ -18,6 +18,8 @@ void RegisterRoutines(db::engine::Catalog& catalog);
 void RegisterRoutinesParametros(db::engine::Catalog& catalog);
 // The functions of the ICMS tax groups (ORVEX_VEN.PKG_GRUPO_ICMS_BENEFICIOFISCAL.FORMULA_BENEFICIO).
 void RegisterRoutinesIcms(db::engine::Catalog& catalog);
+// Digits of documents for the integrations.
+void RegisterRoutinesIntegracoes(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";

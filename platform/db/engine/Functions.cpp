@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <pwd.h>
+#include <unistd.h>
 #include <cmath>
 #include <cstring>
 #include <regex>
@@ -774,6 +776,15 @@ FN(fDict) {
     if (v < 0) sqlite3_result_null(c);
     else sqlite3_result_int(c, v);
 }
+std::string MachineName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0 || !name[0]) return "localhost";
+    return name;
+}
+std::string OsUser() {
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name) return pw->pw_name;
+    return std::to_string(geteuid());
+}
 FN(fUserenv) {
     Session::Impl* s = S(c);
     std::string p = UpperAscii(RawText(argv[argc - 1]));
@@ -783,6 +794,9 @@ FN(fUserenv) {
     if (p == "SESSIONID" || p == "SID") return sqlite3_result_int64(c, reinterpret_cast<intptr_t>(s) & 0x7FFFFFFF);
     if (p == "TERMINAL" || p == "HOST") return ResultText(c, "ORVEX");
     if (p == "DB_NAME" || p == "INSTANCE_NAME") return ResultText(c, "ORVEX");
+    // the server runs in the client's process: its machine and account are the client's
+    if (p == "SERVER_HOST") return ResultText(c, MachineName());
+    if (p == "OS_USER") return ResultText(c, OsUser());
     sqlite3_result_null(c);
 }
 

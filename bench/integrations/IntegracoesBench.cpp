@@ -1,0 +1,84 @@
+// A registry query answered from the one-day cache (targets under 20 ms) and a webhook post
+// with its log rows against the loopback service (under 100 ms), on a demo server with the
+// cattlebill module's session.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "fakes/WebhookFake.h"
+#include "framework/DataModuleLibrary.h"
+#include "framework/Instalacao.h"
+#include "framework/Modulo.h"
+#include "integrations/SEFAZ.h"
+#include "integrations/WebhooksAPIConn.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Application.h"
+#include "server/testing/FreshServer.h"
+
+namespace {
+
+// The module handed the clerk's session, as the host does.
+struct Ambiente {
+    server::testing::TestServer host = server::testing::FreshServer();
+    Ambiente() {
+        IniciaModulo();
+        ModuloDBSync(host.session.get());
+        ConfiguracaoInstalacao c = Instalacao();
+        c.senhaPapel = host.settings.rolePassword;
+        DefineInstalacao(c);
+        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
+            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
+        });
+        DataModule_Library->Database1.Params().Add("USER NAME=FATURISTA");
+        DataModule_Library->Database1.Params().Add("PASSWORD=fatura");
+    }
+    ~Ambiente() {
+        db::RegisterDriver(nullptr);
+        ModuloLibExit();
+        FinalizaModulo();
+    }
+};
+
+void BM_ConsultaCnpjDoCache(benchmark::State& state) {
+    Ambiente a;
+    EscopoModulo escopo;
+    a.host.session->Execute(
+        "INSERT INTO ORVEX.CACHE_CADASTRO (CNPJ, UF, XML) VALUES ('12.345.678/0001-95', 'MS', "
+        "'<retConsCad><infCons><cStat>111</cStat><xMotivo>ok</xMotivo><infCad><IE>1</IE><UF>MS</UF><cSit>1</cSit>"
+        "<xNome>AGROPECUARIA</xNome><ender><xLgr>ESTRADA</xLgr><xMun>CAMPO GRANDE</xMun><CEP>79114000</CEP></ender>"
+        "</infCad></infCons></retConsCad>')");
+    TF_SEFAZ* sefaz = ui::Create<TF_SEFAZ>(&ModuleApplication());
+    for (auto _ : state) {
+        if (sefaz->ConsultaCNPJ(1, "12.345.678/0001-95", "MS") != 0) state.SkipWithError("not answered from the cache");
+    }
+    sefaz->Free();
+}
+BENCHMARK(BM_ConsultaCnpjDoCache)->Unit(benchmark::kMillisecond);
+
+void BM_PostWebhookComLog(benchmark::State& state) {
+    Ambiente a;
+    EscopoModulo escopo;
+    fakes::WebhookFake fake{"erp.webhooks", "Wh00k-Demo"};
+    fake.Start();
+    a.host.session->Execute("UPDATE ORVEX_MAT.INTEGRACAO_API SET URL = '" + fake.BaseUrl() +
+                            "' WHERE ID_INTEGRACAO_API = 2101");
+    int chave = 0;
+    for (auto _ : state) {
+        Conexao = ui::Create<TConexao>(nullptr);
+        const std::string id = std::to_string(++chave);
+        net::Json doc = Conexao->RetornaHeadJson("OrdemCompraAnimais", "insert", id);
+        doc["dados"] = net::Json::object({{"codigo_empresa", 1}, {"documento", id}});
+        int status = 0;
+        const std::string r = Conexao->RequestJson(
+            "TervaliaWebhooks", "I", Conexao->RetornaNomeServico("TervaliaWebhooks", "OrdemCompraAnimais"), id, doc,
+            status, "I", "N");
+        Conexao->Free();
+        Conexao = nullptr;
+        if (r != "OK") state.SkipWithError("post failed");
+    }
+}
+BENCHMARK(BM_PostWebhookComLog)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,70 @@
+#pragma once
+// Postal-code lookup at the maker's service: one CEP (kept in Dados, its city and CEP made
+// to exist in the finance tables) or an address search the user picks from.
+#include <string>
+
+#include "platform/ui/Form.h"
+
+namespace db {
+class DataSource;
+class MemTable;
+class Query;
+}  // namespace db
+namespace ui {
+class Button;
+class DBGrid;
+class Edit;
+class HandlerTable;
+class MenuItem;
+class Panel;
+class PopupMenu;
+}  // namespace ui
+
+struct TDadosCEP {
+    double IDCidade = 0;
+    std::string CodigoMunicipio, CEP, Endereco, UF, Municipio, Bairro;
+};
+
+class TF_CEP : public ui::Form {
+public:
+    explicit TF_CEP(ui::Component* owner);
+    ORVEX_CLASS("TF_CEP", ui::Form)
+    static const ui::HandlerTable& Handlers();
+
+    // 0 found (Dados filled, tables synchronised), -1 none, 9 any failure.
+    int Consulta(std::string pCEP);
+    // Shows the window; the chosen row's Consulta after OK, -2 after Cancel.
+    int Pesquisa();
+    void Inicializa();
+    void SincronizaTabelas();
+
+    void FormCreate(ui::Component* Sender);
+    void B_LocalizaClick(ui::Component* Sender);
+    void B_OKClick(ui::Component* Sender);
+    void B_CancelaClick(ui::Component* Sender);
+
+    TDadosCEP Dados;
+
+    ui::Edit* edtMunic = nullptr;
+    ui::Edit* edtUf = nullptr;
+    ui::Edit* edtEnd = nullptr;
+    ui::Edit* edtBairro = nullptr;
+    ui::Edit* spnLimite = nullptr;
+    ui::DBGrid* cxGrid1 = nullptr;
+    db::MemTable* CDS = nullptr;
+    db::DataSource* DS_CDS = nullptr;
+    ui::Button* B_OK = nullptr;
+    ui::Button* B_Cancela = nullptr;
+    ui::Button* B_Localiza = nullptr;
+    ui::PopupMenu* PopupMenu1 = nullptr;
+    db::Query* Q_CEP = nullptr;
+    db::Query* Q_Cidade = nullptr;
+
+private:
+    std::string ChaveAutenticacao();
+    std::string HashAutenticacao();
+    std::string InfoEstacao();
+};
+
+// "NNNNNNNN" -> "NNNNN-NNN": a "-" put before the sixth character.
+std::string InsereHifenCep(const std::string& cep);

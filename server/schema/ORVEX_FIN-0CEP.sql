@@ -1,0 +1,8 @@
+-- Postal codes, written "NNNNN-NNN", with their street and city.
+CREATE TABLE ORVEX_FIN.CEP (
+  CEP            VARCHAR2(9) NOT NULL,
+  LOGRADOURO     VARCHAR2(200),
+  CODIGO_CIDADE  NUMBER(10),
+  BAIRRO         VARCHAR2(100),
+  CONSTRAINT PK_CEP PRIMARY KEY (CEP)
+);

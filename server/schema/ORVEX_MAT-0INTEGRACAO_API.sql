@@ -1,0 +1,8 @@
+-- Basic-authentication login of an outside API and, for bearer APIs, the token with the
+-- time it stops being valid.
+ALTER TABLE ORVEX_MAT.INTEGRACAO_API ADD (
+  USUARIO         VARCHAR2(100),
+  SENHA           VARCHAR2(100),
+  TOKEN           VARCHAR2(4000),
+  VALIDADE_TOKEN  DATE
+);

@@ -1,0 +1,12 @@
+-- A resource's own key (the log rows point at it), the time and short outcome of its last
+-- completed call, and scheduling columns kept for the job that polls some resources.
+ALTER TABLE ORVEX_MAT.INTEGRACAO_RECURSO ADD (
+  ID_INTEGRACAO_RECURSO  NUMBER(10),
+  FREQUENCIA             NUMBER(10),
+  ID_JOB                 NUMBER(10),
+  PONTEIRO_INTEGRACAO    VARCHAR2(100),
+  ULTIMA_MENSAGEM        VARCHAR2(200),
+  RESOLVE_AUTOMATICO     NUMBER(1) DEFAULT 0
+);
+CREATE UNIQUE INDEX ORVEX_MAT.UK_INTEGRACAO_RECURSO_ID ON ORVEX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO);
+CREATE SEQUENCE ORVEX_MAT.SQ_INTEGRACAO_RECURSO START WITH 10001;

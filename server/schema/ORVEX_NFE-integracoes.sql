@@ -1,0 +1,11 @@
+-- Address, group, login and reply delimiter of the e-document server, one row per company.
+CREATE TABLE ORVEX_NFE.PARAMETROS (
+  CODIGO_EMPRESA    NUMBER(4) NOT NULL,
+  EDOC_HOST         VARCHAR2(200),
+  EDOC_PORTA        VARCHAR2(10),
+  EDOC_GRUPO        VARCHAR2(60),
+  EDOC_USUARIO      VARCHAR2(60),
+  EDOC_SENHA        VARCHAR2(100),
+  EDOC_DELIMITADOR  VARCHAR2(5),
+  CONSTRAINT PK_PARAMETROS_NFE PRIMARY KEY (CODIGO_EMPRESA)
+);
