@@ -1,7 +1,10 @@
 #include "purchase/orders/ItensOrdemCompra.h"
 
+#include <vector>
+
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
@@ -162,6 +165,32 @@ double aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado) {
             "Tipo de Comissão [" +
             std::to_string(idTipoComissao) + "]");
     return q.Fields(0).AsFloat();
+}
+
+void AplicaComissaoItens(db::Query& itens, const TComissaoEspecie& comissao) {
+    std::vector<double> aliquotas;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        aliquotas.push_back(comissao.utiliza == 1
+                                ? aliquotaComissaoEspecie(comissao.idEspecieComissao,
+                                                          static_cast<int>(itens.FieldByName("Código").AsInteger()))
+                                : 0);
+    db::Database& base = itens.GetDatabase();
+    try {
+        size_t i = 0;
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            itens.Edit();
+            itens.FieldByName("ALIQUOTA_COMISSAO").SetAsFloat(aliquotas[i++]);
+            itens.Post();
+        }
+        base.StartTransaction();
+        itens.ApplyUpdates();
+        base.Commit();
+        itens.CommitUpdates();
+    } catch (...) {
+        if (base.InTransaction()) base.Rollback();
+        itens.CancelUpdates();
+        throw;
+    }
 }
 
 TotaisOrdem LeTotaisOrdem(double idOrdem) {

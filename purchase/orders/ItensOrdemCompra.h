@@ -64,6 +64,14 @@ TComissaoEspecie ComissaoEspecie(const std::string& codigoAssessor);
 // Raises core::Exception when the type has no rate for the species.
 double aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado);
 
+namespace db {
+class Query;
+}
+// New commission rates of every item after a change of agent (the species in "Código"):
+// all rates are found first and written in one transaction, so a missing rate changes
+// nothing. The items need cached updates and an update object.
+void AplicaComissaoItens(db::Query& itens, const TComissaoEspecie& comissao);
+
 // Sums of the order's stored items (pending cached changes are not seen).
 struct TotaisOrdem {
     double valorTotal = 0, valorPauta = 0, cabecas = 0, valorIcms = 0, valorFunrural = 0;

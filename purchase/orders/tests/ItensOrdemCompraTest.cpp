@@ -7,6 +7,8 @@
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 #include "purchase/orders/ItensOrdemCompra.h"
 
 namespace {
@@ -225,6 +227,72 @@ TEST_F(ItensNoBanco, QuotaReleaseAndPriceTableLookups) {
     EXPECT_DOUBLE_EQ(base, 290);
     EXPECT_DOUBLE_EQ(margem, 10);
     EXPECT_FALSE(LePrecoOriginacao(2201, 3, base, margem));
+}
+
+}  // namespace
+
+namespace {
+
+// The items of an order as the detail window holds them: cached, with an update object.
+class ComissaoItens : public ModuloCarregadoTest {
+protected:
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        itens.SetDatabaseName("Data_Base");
+        itens.SQL().Add("SELECT I.ID_ITEM_ORDEM_COMPRA_GADO, I.ID_ESPECIE_GADO \"Código\", I.ALIQUOTA_COMISSAO");
+        itens.SQL().Add("  FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I WHERE I.ID_ORDEM_COMPRA_GADO = 1001");
+        itens.SQL().Add(" ORDER BY I.ID_ITEM_ORDEM_COMPRA_GADO");
+        upd.ModifySQL().Add("UPDATE ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO SET ALIQUOTA_COMISSAO = :ALIQUOTA_COMISSAO");
+        upd.ModifySQL().Add(" WHERE ID_ITEM_ORDEM_COMPRA_GADO = :OLD_ID_ITEM_ORDEM_COMPRA_GADO");
+        itens.SetCachedUpdates(true);
+        itens.SetUpdateObject(&upd);
+        itens.Open();
+    }
+    std::string Taxas() {
+        auto rs = Sql("SELECT ALIQUOTA_COMISSAO FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001 "
+                      "ORDER BY ID_ITEM_ORDEM_COMPRA_GADO");
+        std::string t;
+        for (auto& r : rs.rows) t += (r[0].IsNull() ? std::string("null") : r[0].AsString()) + ";";
+        return t;
+    }
+    db::UpdateSql upd;
+    db::Query itens;
+};
+
+TEST_F(ComissaoItens, NewAgentRatesAreStoredForEveryItem) {
+    Sql("UPDATE ORVEX_PEC.TIPO_COMISSAO_ESPECIE SET ALIQUOTA_COMISSAO = 2.5 WHERE ID_ESPECIE_GADO = 1");
+    AplicaComissaoItens(itens, ComissaoEspecie("2210"));
+    EXPECT_EQ(Taxas(), "2,5;1,2;");
+    EXPECT_FALSE(itens.UpdatesPending());
+}
+
+TEST_F(ComissaoItens, AgentWithoutRatesBySpeciesZeroesThem) {
+    AplicaComissaoItens(itens, TComissaoEspecie{});
+    EXPECT_EQ(Taxas(), "0;0;");
+}
+
+TEST_F(ComissaoItens, AMissingRateChangesNoItem) {
+    // The Boi rate is there, the Vaca rate is not: no item may end on the new agent's rate.
+    Sql("DELETE FROM ORVEX_PEC.TIPO_COMISSAO_ESPECIE WHERE ID_ESPECIE_GADO = 2");
+    Sql("UPDATE ORVEX_PEC.TIPO_COMISSAO_ESPECIE SET ALIQUOTA_COMISSAO = 2.5 WHERE ID_ESPECIE_GADO = 1");
+    const std::string antes = Taxas();
+    EXPECT_THROW(AplicaComissaoItens(itens, ComissaoEspecie("2210")), core::Exception);
+    EXPECT_EQ(Taxas(), antes);
+    EXPECT_FALSE(itens.UpdatesPending());
+    itens.First();
+    EXPECT_DOUBLE_EQ(itens.FieldByName("ALIQUOTA_COMISSAO").AsFloat(), 1.5);
+}
+
+TEST_F(ComissaoItens, AFailedWriteRollsEveryItemBack) {
+    // The second item's write fails on the server: the first must not stay written.
+    upd.ModifySQL().Clear();
+    upd.ModifySQL().Add("UPDATE ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO SET ALIQUOTA_COMISSAO =");
+    upd.ModifySQL().Add(" DECODE(:OLD_ID_ITEM_ORDEM_COMPRA_GADO, 2202, 1 / 0, :ALIQUOTA_COMISSAO)");
+    upd.ModifySQL().Add(" WHERE ID_ITEM_ORDEM_COMPRA_GADO = :OLD_ID_ITEM_ORDEM_COMPRA_GADO");
+    Sql("UPDATE ORVEX_PEC.TIPO_COMISSAO_ESPECIE SET ALIQUOTA_COMISSAO = 2.5 WHERE ID_ESPECIE_GADO = 1");
+    const std::string antes = Taxas();
+    EXPECT_THROW(AplicaComissaoItens(itens, ComissaoEspecie("2210")), core::DatabaseError);
+    EXPECT_EQ(Taxas(), antes);
 }
 
 }  // namespace
