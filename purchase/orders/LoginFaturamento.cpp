@@ -16,10 +16,7 @@ const ui::HandlerTable& TF_LoginFaturamento::Handlers() {
 }
 
 TF_LoginFaturamento::TF_LoginFaturamento(ui::Component* owner) : TLoginSupervisor(owner) {
-    ui::LoadForm(*this, forms::LoginFaturamento, &Handlers());
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Ok1, "Ok1");
-    ui::Member(*this, Cancel1, "Cancel1");
+    Carrega(forms::LoginFaturamento, &Handlers());
     SetActiveControl(Edit2);
 }
 
@@ -27,10 +24,6 @@ TF_LoginFaturamento::TF_LoginFaturamento(ui::Component* owner) : TLoginSuperviso
 void TF_LoginFaturamento::FormShow(ui::Component*) { SetVisibleRegion(Region{200, 200, 399, 182}); }
 
 void TF_LoginFaturamento::B_OkClick(ui::Component*) {
-    if (Conecta()) {
-        current_user = Edit1->Text();
-        LeCodigoUsuario();
-        SetModalResult(ui::mrOk);
-    }
+    Confirma();
     Close();
 }

@@ -38,7 +38,14 @@ void TLoginSupervisor::B_CancelClick(ui::Component*) {
     Close();
 }
 
-bool TLoginSupervisor::Conecta() {
+void TLoginSupervisor::Carrega(const ui::FormSource& fonte, const ui::HandlerTable* handlers) {
+    ui::LoadForm(*this, fonte, handlers);
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Ok1, "Ok1");
+    ui::Member(*this, Cancel1, "Cancel1");
+}
+
+bool TLoginSupervisor::Confirma() {
     try {
         Database_Login->Close();
         Database_Login->Params().Clear();
@@ -49,16 +56,16 @@ bool TLoginSupervisor::Conecta() {
         // A wrong user or password is an answer, not a failure.
     }
     conectou = Database_Login->Connected();
-    return conectou;
-}
-
-void TLoginSupervisor::LeCodigoUsuario() {
+    if (!conectou) return false;
+    current_user = Edit1->Text();
     db::Query q;
     q.SetDatabaseName("Data_Base");
     q.SQL().Add("SELECT USER_ID FROM ALL_USERS WHERE USERNAME = :USERNAME");
     q.ParamByName("USERNAME").SetAsString(core::text::UpperCase(current_user));
     q.Open();
     codigo_user = q.IsEmpty() ? 0 : static_cast<int>(q.Fields(0).AsInteger());
+    SetModalResult(ui::mrOk);
+    return true;
 }
 
 const ui::HandlerTable& TF_LoginOrdemCompra::Handlers() {
@@ -71,17 +78,11 @@ const ui::HandlerTable& TF_LoginOrdemCompra::Handlers() {
 }
 
 TF_LoginOrdemCompra::TF_LoginOrdemCompra(ui::Component* owner) : TLoginSupervisor(owner) {
-    ui::LoadForm(*this, forms::LoginOrdemCompra, &Handlers());
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Ok1, "Ok1");
-    ui::Member(*this, Cancel1, "Cancel1");
+    Carrega(forms::LoginOrdemCompra, &Handlers());
 }
 
 void TF_LoginOrdemCompra::B_OkClick(ui::Component*) {
-    if (Conecta()) {
-        current_user = Edit1->Text();
-        LeCodigoUsuario();
-        SetModalResult(ui::mrOk);
+    if (Confirma()) {
         Close();
         return;
     }

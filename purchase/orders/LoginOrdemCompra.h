@@ -9,6 +9,7 @@ class DataSet;
 }
 namespace ui {
 class HandlerTable;
+struct FormSource;
 class PopupMenu;
 class MenuItem;
 }  // namespace ui
@@ -32,10 +33,12 @@ public:
     void B_CancelClick(ui::Component* Sender);
 
 protected:
-    // True when the typed user and password opened the second connection; the password goes
-    // as typed (the server tells upper from lower case).
-    bool Conecta();
-    void LeCodigoUsuario();
+    // The derived window's description and its pop-up menu.
+    void Carrega(const ui::FormSource& fonte, const ui::HandlerTable* handlers);
+    // True when the typed user and password opened the second connection (the password goes
+    // as typed: the server tells upper from lower case); the user and its id are then kept
+    // and the dialog answers OK.
+    bool Confirma();
 };
 
 class TF_LoginOrdemCompra : public TLoginSupervisor {
