@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -16,7 +17,111 @@ void Base(db::Query& q) { q.SetDatabaseName("Data_Base"); }
 
 std::string Limite(double v) { return core::text::FormatFloat("###,###0.00", v); }
 
+void Recusa(const std::string& mensagem, ui::MsgDlgType tipo = ui::MsgDlgType::mtWarning) {
+    ui::MessageDlg(mensagem, tipo, ui::mbOK);
+    throw core::Abort();
+}
+
+// The first column of a one-parameter lookup, Null when there is no row.
+core::Variant Busca(const std::string& sql, const std::string& parametro, const core::Variant& valor) {
+    db::Query q;
+    Base(q);
+    q.SQL().Add(sql);
+    q.ParamByName(parametro).SetValue(valor);
+    q.Open();
+    return q.IsEmpty() ? core::Variant() : q.Fields(0).AsVariant();
+}
+
+bool EspecieRepetida(db::DataSet& item, double idOrdem) {
+    db::Query q;
+    Base(q);
+    q.SQL().Add("SELECT COUNT(*) FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :ORDEM");
+    q.SQL().Add("   AND ID_ESPECIE_GADO = :ESPECIE AND ID_ITEM_ORDEM_COMPRA_GADO <> :ITEM");
+    q.ParamByName("ORDEM").SetAsFloat(idOrdem);
+    q.ParamByName("ESPECIE").SetAsFloat(item.FieldByName("Código").AsFloat());
+    q.ParamByName("ITEM").SetAsFloat(item.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsFloat());
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
+}
+
+void VerificaPreco(db::DataSet& item, const OrdemDoItem& ordem) {
+    const double especie = item.FieldByName("Código").AsFloat();
+    const double preco = item.FieldByName("Valor Arroba").AsFloat();
+    if (ordem.validarCotaOc == 2) {
+        double base = 0, margem = 0;
+        double idTabela = 0;
+        core::text::TryStrToFloat(ordem.idPrecoOriginacao, idTabela);
+        if (!LePrecoOriginacao(idTabela, especie, base, margem))
+            Recusa(MensagemEspecieForaTabela(item.FieldByName("Código").AsString(),
+                                             item.FieldByName("Espécie do Gado").AsString(), ordem.idPrecoOriginacao,
+                                             ordem.descricaoPrecoOriginacao));
+        const SituacaoPreco s = ClassificaPrecoOriginacao(base, margem, preco);
+        item.FieldByName("SITUACAO").SetAsString(s.situacao);
+        item.FieldByName("DESCRICAO_SITUACAO").SetAsString(s.descricao);
+        return;
+    }
+    if (ordem.validarCotaOc == 1) {
+        const double referencia = ordem.cotaAbateDataDigitacao != 0 ? ordem.data : ordem.dataAbate;
+        const std::string forma = item.FieldByName("FORMA_PAGAMENTO").AsString();
+        const ResultadoPreco r =
+            AplicaCota(ordem.validarCotaMetodo, forma, preco, LeCota(ordem.empresa, referencia, especie, ordem.uf),
+                       LeLiberacao(ordem.empresa, ordem.idOrdem, especie, forma, referencia));
+        if (!r.recusa.empty()) Recusa(r.recusa);
+        item.FieldByName("SITUACAO").SetAsString(r.situacao);
+    }
+    item.FieldByName("DESCRICAO_SITUACAO").SetAsString(DescricaoSituacao(item.FieldByName("SITUACAO").AsString()));
+}
+
 }  // namespace
+
+void VerificaItem(db::DataSet& item, const OrdemDoItem& ordem, bool exigeJustificativa) {
+    const TComissaoEspecie comissao = ComissaoEspecie(ordem.codigoAssessor);
+    const std::string faltando = CampoObrigatorioFaltando(
+        {item.FieldByName("CODIGO_RACA").AsString(), item.FieldByName("Código").AsString(),
+         item.FieldByName("Quantidade").AsString(), item.FieldByName("Média de Peso").AsString(),
+         item.FieldByName("Valor Arroba").AsString()});
+    if (!faltando.empty()) Recusa(faltando);
+    const core::Variant raca = item.FieldByName("CODIGO_RACA").AsVariant();
+    const core::Variant idRaca =
+        Busca("SELECT ID_RACA FROM ORVEX_PEC.RACA WHERE CODIGO_RACA = :RACA", "RACA", raca);
+    if (idRaca.IsNull()) Recusa("Atenção: Raça não cadastrada!");
+    const core::Variant especie = item.FieldByName("Código").AsVariant();
+    if (Busca("SELECT ID_ESPECIE_GADO FROM ORVEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :CODIGO", "CODIGO", especie)
+            .IsNull())
+        Recusa("Atenção: Espécie não cadastrada!");
+    db::Field& codigo = item.FieldByName("Código");
+    const bool especieMudou =
+        item.State() == db::DataSetState::Insert || codigo.AsVariant() != codigo.OldValue();
+    if (especieMudou && EspecieRepetida(item, ordem.idOrdem))
+        Recusa("Atenção: A espécie informada já foi cadastrada para esta ordem de compra.", ui::MsgDlgType::mtError);
+    item.FieldByName("ID_RACA").SetAsVariant(idRaca);
+
+    db::Query pauta;
+    Base(pauta);
+    pauta.SQL().Add("SELECT DISTINCT P.VALOR FROM ORVEX_PEC.PAUTA_COMPRA_GADO P, ORVEX_MAT.ESTADO E");
+    pauta.SQL().Add(" WHERE E.UF = P.UF AND P.UF = :UF AND P.ID_ESPECIE_GADO = :ESPECIE");
+    pauta.ParamByName("UF").SetAsString(ordem.uf);
+    pauta.ParamByName("ESPECIE").SetValue(especie);
+    pauta.Open();
+    if (!pauta.IsEmpty()) item.FieldByName("Valor Pauta").SetAsFloat(pauta.Fields(0).AsFloat());
+
+    VerificaPreco(item, ordem);
+    if (exigeJustificativa && core::text::Trim(item.FieldByName("JUSTIFICATIVA").AsString()).empty())
+        Recusa("É necessário informar uma Justificativa para a inclusão do item!");
+
+    db::Query classe;
+    Base(classe);
+    classe.SQL().Add("SELECT ID_CLASSIFICACAO_PESAGEM FROM ORVEX_PEC.CLASSIFICACAO_PESAGEM");
+    classe.SQL().Add(" WHERE ID_ESPECIE_GADO = :ESPECIE AND CODIGO_EMPRESA = :EMPRESA");
+    classe.ParamByName("ESPECIE").SetValue(especie);
+    classe.ParamByName("EMPRESA").SetAsFloat(ordem.empresa);
+    classe.Open();
+    if (classe.IsEmpty()) Recusa("Atenção! Não existe classificação pesagem para a Espécie Informada!");
+
+    if (comissao.utiliza == 1 && item.FieldByName("ALIQUOTA_COMISSAO").IsNull())
+        item.FieldByName("ALIQUOTA_COMISSAO")
+            .SetAsFloat(aliquotaComissaoEspecie(comissao.idEspecieComissao, static_cast<int>(especie.AsInteger())));
+}
 
 std::string CampoObrigatorioFaltando(const ItemDigitado& item) {
     const std::pair<const std::string*, const char*> campos[] = {

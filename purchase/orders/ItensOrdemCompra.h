@@ -65,12 +65,32 @@ TComissaoEspecie ComissaoEspecie(const std::string& codigoAssessor);
 double aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado);
 
 namespace db {
+class DataSet;
 class Query;
 }
 // New commission rates of every item after a change of agent (the species in "Código"):
 // all rates are found first and written in one transaction, so a missing rate changes
 // nothing. The items need cached updates and an update object.
 void AplicaComissaoItens(db::Query& itens, const TComissaoEspecie& comissao);
+
+// What the item checks read of the order row and of the plant's parameters.
+struct OrdemDoItem {
+    double idOrdem = 0, empresa = 0;
+    std::string uf;                  // the order's farm state
+    double data = 0, dataAbate = 0;  // "Data" and "Data Abate"
+    std::string codigoAssessor;
+    std::string idPrecoOriginacao, descricaoPrecoOriginacao;
+    int validarCotaOc = 0;
+    std::string validarCotaMetodo;
+    int cotaAbateDataDigitacao = 0;
+};
+// The checks of an item row being posted (fields named as the order window's item query:
+// "Código", "Espécie do Gado", "Quantidade", "Média de Peso", "Valor Arroba", "Valor Pauta",
+// CODIGO_RACA, ID_RACA, FORMA_PAGAMENTO, SITUACAO, DESCRICAO_SITUACAO, JUSTIFICATIVA,
+// ALIQUOTA_COMISSAO, ID_ITEM_ORDEM_COMPRA_GADO). Fills the race id, list price, price
+// situation and commission rate; a refusal shows its message and raises core::Abort.
+// exigeJustificativa: the item editor shows its justification memo.
+void VerificaItem(db::DataSet& item, const OrdemDoItem& ordem, bool exigeJustificativa);
 
 // Sums of the order's stored items (pending cached changes are not seen).
 struct TotaisOrdem {
