@@ -5,11 +5,15 @@
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
+#include "purchase/orders/LoginFaturamento.h"
+#include "purchase/orders/LoginOrdemCompra.h"
 
 namespace {
 
 TF_SEFAZ* F_SEFAZ = nullptr;
 TF_CEP* F_CEP = nullptr;
+TF_LoginOrdemCompra* F_LoginOrdemCompra = nullptr;
+TF_LoginFaturamento* F_LoginFaturamento = nullptr;
 
 // Creates the window into its variable and shows it, as a form entry does.
 template <class Janela>
@@ -23,6 +27,8 @@ void Exibe(Janela*& variavel, bool Modal) {
 const bool janelasRegistradas = [] {
     RegistraJanela("TF_SEFAZ", [](bool Modal) { Exibe(F_SEFAZ, Modal); });
     RegistraJanela("TF_CEP", [](bool Modal) { Exibe(F_CEP, Modal); });
+    RegistraJanela("TF_LoginOrdemCompra", [](bool Modal) { Exibe(F_LoginOrdemCompra, Modal); });
+    RegistraJanela("TF_LoginFaturamento", [](bool Modal) { Exibe(F_LoginFaturamento, Modal); });
     return true;
 }();
 

@@ -101,6 +101,11 @@ void Form::ControlGone(Control* c) {
     if (activeControl_ && wc->ContainsControl(activeControl_)) activeControl_ = nullptr;
 }
 
+bool Form::Region::Contains(int x, int y) const {
+    const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+    return x >= l && x < r && y >= t && y < b;
+}
+
 void Form::SetVisible(bool v) {
     if (v == Visible()) return;
     WinControl::SetVisible(v);

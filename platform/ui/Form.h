@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Control.h"
@@ -37,6 +38,15 @@ public:
     void SetKeyPreview(bool v) { keyPreview_ = v; }
     MainMenu* Menu() const { return menu_; }
     void SetMenu(MainMenu* menu);
+
+    // The part of the window a person sees (window coordinates, corners as given, either
+    // order); none means the whole window. Front ends draw only that part.
+    struct Region {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool Contains(int x, int y) const;
+    };
+    const std::optional<Region>& VisibleRegion() const { return region_; }
+    void SetVisibleRegion(std::optional<Region> r) { region_ = r; }
 
     // The focused control of the window. Setting none makes the focused control lose the
     // focus: its exit handler runs and a data-aware control writes its field.
@@ -112,6 +122,7 @@ private:
     WinControl* focusedControl_ = nullptr;  // the control that really has the focus
     int focusRequests_ = 0;                 // focus moves asked for, to see one made by an exit handler
     ui::ModalResult modalResult_ = mrNone;
+    std::optional<Region> region_;
     bool modal_ = false;
     bool modalEnded_ = false;
     bool active_ = false;

@@ -1,0 +1,29 @@
+#include "purchase/orders/LoginFaturamento.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
+#include "purchase/orders/LoginFaturamento.form.h"
+
+const ui::HandlerTable& TF_LoginFaturamento::Handlers() {
+    static const ui::HandlerTable t{nullptr,
+                                    {ui::On("FormActivate", &TF_LoginFaturamento::FormActivate),
+                                     ui::On("FormKeyDown", &TF_LoginFaturamento::FormKeyDown),
+                                     ui::On("FormShow", &TF_LoginFaturamento::FormShow),
+                                     ui::On("B_OkClick", &TF_LoginFaturamento::B_OkClick),
+                                     ui::On("B_CancelClick", &TF_LoginFaturamento::B_CancelClick)}};
+    return t;
+}
+
+TF_LoginFaturamento::TF_LoginFaturamento(ui::Component* owner) : TLoginSupervisor(owner) {
+    Carrega(forms::LoginFaturamento, &Handlers());
+    SetActiveControl(Edit2);
+}
+
+// The region lies below the window's frame: nothing of the dialog is seen while it waits.
+void TF_LoginFaturamento::FormShow(ui::Component*) { SetVisibleRegion(Region{200, 200, 399, 182}); }
+
+void TF_LoginFaturamento::B_OkClick(ui::Component*) {
+    Confirma();
+    Close();
+}

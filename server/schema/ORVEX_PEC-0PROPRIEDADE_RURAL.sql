@@ -1,0 +1,10 @@
+-- Where a farm lies (CEP of ORVEX_FIN.CEP), its registrations and its own Funrural rate.
+ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
+  CEP                VARCHAR2(8),
+  NUMERO_CAR         VARCHAR2(60),
+  CNPJ_PROPRIEDADE   VARCHAR2(20),
+  LATITUDE           VARCHAR2(20),
+  LONGITUDE          VARCHAR2(20),
+  ALIQUOTA_FUNRURAL  NUMBER(7,4),
+  ATIVA              NUMBER(1) DEFAULT 1
+);

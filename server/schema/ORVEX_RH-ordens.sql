@@ -1,0 +1,6 @@
+-- Rights of an employee over cattle purchase orders (1 allowed).
+ALTER TABLE ORVEX_RH.FUNCIONARIO ADD (
+  CANCELAR_ORDEM_COMPRA_GADO  NUMBER(1),
+  ALTERA_TAB_DESCONTO_GADO    NUMBER(1),
+  ALTERAR_VALOR_NEGOCIADO     NUMBER(1)
+);
