@@ -44,6 +44,9 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutines(server.GetCatalog());
     RegisterRoutinesParametros(server.GetCatalog());
     RegisterRoutinesIcms(server.GetCatalog());
+    RegisterRoutinesPkgTituloPagar(server.GetCatalog());
+    RegisterRoutinesDescricaoTitulo(server.GetCatalog());
+    RegisterRoutinesPagar(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

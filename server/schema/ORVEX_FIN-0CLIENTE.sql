@@ -1,0 +1,8 @@
+-- Customers; a payable title may name one instead of a supplier (a refund).
+CREATE TABLE ORVEX_FIN.CLIENTE (
+  CODIGO_CLIENTE  NUMBER(10) NOT NULL,
+  RAZAO_SOCIAL    VARCHAR2(100),
+  CGC             VARCHAR2(20),
+  TIPO_PESSOA     VARCHAR2(1),
+  CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
+);
