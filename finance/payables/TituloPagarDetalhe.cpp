@@ -774,6 +774,8 @@ void TF_Titulo_Pagar_Detalhe::DefineLocalCobranca() {
          "   and p.codigo_empresa = :codigo_empresa and upper(p.usuario) = upper(USER)",
          {{"codigo_empresa", t.FieldByName("CODIGO_EMPRESA").Value()}});
     if (q.IsEmpty()) {
+        // A title only looked at keeps its place locked.
+        if (!Editando()) return;
         LigaCampo(DBEdit13, B_Local, true);
         DBEdit13->SetColor(ui::clWindow);
         return;
@@ -1008,8 +1010,10 @@ void TF_Titulo_Pagar_Detalhe::MostraFechamentoCambio() {
     if (visivel || !MainTable || Linha().IsEmpty()) return;
     db::Query& t = Linha();
     if (!Editando()) t.Edit();
-    t.FieldByName("DATA_FECHAMENTO_CAMBIO").Clear();
-    t.FieldByName("VALOR_FECHAMENTO_CAMBIO").SetAsFloat(0);
+    // Values already cleared are left alone, so an unchanged title closes without a question.
+    if (!t.FieldByName("DATA_FECHAMENTO_CAMBIO").IsNull()) t.FieldByName("DATA_FECHAMENTO_CAMBIO").Clear();
+    if (t.FieldByName("VALOR_FECHAMENTO_CAMBIO").IsNull() || t.FieldByName("VALOR_FECHAMENTO_CAMBIO").AsFloat() != 0)
+        t.FieldByName("VALOR_FECHAMENTO_CAMBIO").SetAsFloat(0);
 }
 
 void TF_Titulo_Pagar_Detalhe::dbMultaPercExit(ui::Component*) {
