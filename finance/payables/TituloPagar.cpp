@@ -187,12 +187,17 @@ void TF_Titulo_Pagar::Combo_EmpresaCloseUp(ui::Component*) { AbreTitulos(false);
 
 void TF_Titulo_Pagar::CheckBox4Click(ui::Component*) {
     if (!CheckBox4->Checked()) return;
+    // Clearing "Liquidados" here is not the person's click on it: PagFor stays checked.
+    ajustandoPagFor_ = true;
     CheckBox1->SetChecked(true);
     CheckBox3->SetChecked(true);
     CheckBox2->SetChecked(false);
+    ajustandoPagFor_ = false;
 }
 
-void TF_Titulo_Pagar::CheckBox2Click(ui::Component*) { CheckBox4->SetChecked(false); }
+void TF_Titulo_Pagar::CheckBox2Click(ui::Component*) {
+    if (!ajustandoPagFor_) CheckBox4->SetChecked(false);
+}
 
 void TF_Titulo_Pagar::ComboBox1Change(ui::Component*) {
     ComboBox2->Items().SetCommaText(OperadoresPesquisa(ComboBox1->ItemIndex()));

@@ -103,6 +103,7 @@ private:
     void RegraEscolhaOrigem();
     std::string TextoAuditoria(bool exclusao);
     bool excluiu_ = false;
+    bool ajustandoPagFor_ = false;
 };
 
 extern TF_Titulo_Pagar* F_Titulo_Pagar;
