@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Menus.h"
 
 class AmbientePagar : public ModuloCarregadoTest {
 protected:
@@ -84,6 +85,27 @@ protected:
         pessoa.OnModal("F_Titulo_Pagar_Detalhe", [acao](ui::Form& f) { acao(dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f)); });
         abre();
         pessoa.Verify();
+    }
+
+    // What the purchase order's advance locks before it shows the editor on a new title.
+    static void TravaComoAdiantamento(TF_Titulo_Pagar_Detalhe& e) {
+        e.RG_Origem->SetReadOnly(true);
+        e.RG_Origem->SetEnabled(false);
+        e.DBEdit2->SetEnabled(false);
+        e.b_Fornecedor->SetEnabled(false);
+        e.B_Novo->SetEnabled(false);
+        e.Novo1->SetEnabled(false);
+        e.DBEdit7->SetReadOnly(true);
+    }
+    // Those locks held (travado) or none of them.
+    static void ConfereTravas(TF_Titulo_Pagar_Detalhe& f, bool travado) {
+        EXPECT_EQ(f.RG_Origem->Enabled(), !travado);
+        EXPECT_EQ(f.RG_Origem->ReadOnly(), travado);
+        EXPECT_EQ(f.DBEdit2->Enabled(), !travado);
+        EXPECT_EQ(f.b_Fornecedor->Enabled(), !travado);
+        EXPECT_EQ(f.B_Novo->Enabled(), !travado);
+        EXPECT_EQ(f.Novo1->Enabled(), !travado);
+        EXPECT_EQ(f.DBEdit7->ReadOnly(), travado);
     }
 
     core::Variant Coluna(int chave, const std::string& coluna) {

@@ -51,19 +51,10 @@ TEST_F(Chamadores, AdvanceOfAPurchaseOrderCreatesItsTitleWithTheOpenersLocks) {
                  {"COMPRA_GADO_APROVADA", 1}});
     TF_Titulo_Pagar_Detalhe& e = Editor();
     e.AtivaOuDesativa = true;
-    e.RG_Origem->SetReadOnly(true);
-    e.RG_Origem->SetEnabled(false);
-    e.DBEdit2->SetEnabled(false);
-    e.b_Fornecedor->SetEnabled(false);
-    e.B_Novo->SetEnabled(false);
-    e.Novo1->SetEnabled(false);
-    e.DBEdit7->SetReadOnly(true);
+    TravaComoAdiantamento(e);
     NoEditor([&] { e.ShowModal(); },
-             [](TF_Titulo_Pagar_Detalhe& f) {
-                 EXPECT_FALSE(f.RG_Origem->Enabled());
-                 EXPECT_FALSE(f.DBEdit2->Enabled());
-                 EXPECT_FALSE(f.B_Novo->Enabled());
-                 EXPECT_TRUE(f.DBEdit7->ReadOnly());
+             [this](TF_Titulo_Pagar_Detalhe& f) {
+                 ConfereTravas(f, true);
                  EXPECT_EQ(f.TabSheet6->TabVisible(), true);
                  ui::Dispatch::Click(*f.B_Grava);
              });

@@ -138,39 +138,19 @@ TEST_F(EditorTitulo, ClosedInvoiceLocksAllButCostAndModalityAndTheNextTitleStart
 TEST_F(EditorTitulo, OpenerLocksHoldForThatShowingOnly) {
     AbreComoChamador(1);
     TF_Titulo_Pagar_Detalhe& e = Editor();
-    Titulos().Insert();
-    e.AtivaOuDesativa = true;
-    e.RG_Origem->SetReadOnly(true);
-    e.RG_Origem->SetEnabled(false);
-    e.DBEdit2->SetEnabled(false);
-    e.b_Fornecedor->SetEnabled(false);
-    e.B_Novo->SetEnabled(false);
-    e.Novo1->SetEnabled(false);
-    e.DBEdit7->SetReadOnly(true);
-    NoEditor([&] { e.ShowModal(); },
-             [this](TF_Titulo_Pagar_Detalhe& f) {
-                 EXPECT_FALSE(f.RG_Origem->Enabled());
-                 EXPECT_TRUE(f.RG_Origem->ReadOnly());
-                 EXPECT_FALSE(f.DBEdit2->Enabled());
-                 EXPECT_FALSE(f.b_Fornecedor->Enabled());
-                 EXPECT_FALSE(f.B_Novo->Enabled());
-                 EXPECT_FALSE(f.Novo1->Enabled());
-                 EXPECT_TRUE(f.DBEdit7->ReadOnly());
-                 pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
-                 ui::Dispatch::CloseWindow(f);
-             });
-    Titulos().Cancel();
-    Titulos().Insert();
-    NoEditor([&] { e.ShowModal(); },
-             [this](TF_Titulo_Pagar_Detalhe& f) {
-                 EXPECT_TRUE(f.RG_Origem->Enabled());
-                 EXPECT_FALSE(f.RG_Origem->ReadOnly());
-                 EXPECT_TRUE(f.DBEdit2->Enabled());
-                 EXPECT_TRUE(f.B_Novo->Enabled());
-                 EXPECT_FALSE(f.DBEdit7->ReadOnly());
-                 pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
-                 ui::Dispatch::CloseWindow(f);
-             });
+    for (bool travado : {true, false}) {
+        SCOPED_TRACE(travado ? "locked by the opener" : "next showing");
+        Titulos().Insert();
+        e.AtivaOuDesativa = true;
+        if (travado) TravaComoAdiantamento(e);
+        NoEditor([&] { e.ShowModal(); },
+                 [this, travado](TF_Titulo_Pagar_Detalhe& f) {
+                     ConfereTravas(f, travado);
+                     pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+                     ui::Dispatch::CloseWindow(f);
+                 });
+        if (Titulos().State() == db::DataSetState::Insert) Titulos().Cancel();
+    }
 }
 
 class OrigemNota : public AmbientePagar, public ::testing::WithParamInterface<bool> {};
