@@ -45,6 +45,9 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesParametros(server.GetCatalog());
     RegisterRoutinesIcms(server.GetCatalog());
     RegisterRoutinesIntegracoes(server.GetCatalog());
+    RegisterRoutinesPkgTituloPagar(server.GetCatalog());
+    RegisterRoutinesDescricaoTitulo(server.GetCatalog());
+    RegisterRoutinesPagar(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

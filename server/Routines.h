@@ -20,6 +20,12 @@ void RegisterRoutinesParametros(db::engine::Catalog& catalog);
 void RegisterRoutinesIcms(db::engine::Catalog& catalog);
 // Digits of documents for the integrations.
 void RegisterRoutinesIntegracoes(db::engine::Catalog& catalog);
+// The amounts of a payable title (ORVEX_FIN.PKG_TITULO_PAGAR).
+void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog);
+// Whom a payable title pays (ORVEX_FIN.DESCRICAO_TITULO).
+void RegisterRoutinesDescricaoTitulo(db::engine::Catalog& catalog);
+// The supplier state the payables windows check (ORVEX_MAT.SITUACAO_FORNECEDOR).
+void RegisterRoutinesPagar(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";

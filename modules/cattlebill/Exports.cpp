@@ -1,4 +1,5 @@
 // Job entries of the cattlebill module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
+#include "finance/payables/TituloPagar.h"
 #include "framework/Modulo.h"
 #include "integrations/CEP.h"
 #include "integrations/SEFAZ.h"
@@ -29,6 +30,9 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_CEP", [](bool Modal) { Exibe(F_CEP, Modal); });
     RegistraJanela("TF_LoginOrdemCompra", [](bool Modal) { Exibe(F_LoginOrdemCompra, Modal); });
     RegistraJanela("TF_LoginFaturamento", [](bool Modal) { Exibe(F_LoginFaturamento, Modal); });
+    // No entry of the module shows the payables list: other windows create it unshown; the host
+    // opens it for a person and for scripts.
+    RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { Exibe(F_Titulo_Pagar, Modal); });
     return true;
 }();
 

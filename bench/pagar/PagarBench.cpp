@@ -1,0 +1,67 @@
+// Target: the payables list opens over 20,000 titles of one company, with its computed
+// columns, in under 1 s.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "finance/payables/TituloPagar.h"
+#include "framework/Modulo.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/BatchInteraction.h"
+#include "platform/ui/Component.h"
+#include "server/testing/FreshServer.h"
+
+namespace {
+
+// n titles of company 1 copied from the demo's open title 2901, half of them overdue and
+// a tenth settled, so every computed column has work to do.
+void Cresce(db::engine::Session& s, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::string k = std::to_string(200000 + i);
+        s.Execute("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+                  "CODIGO_FORNECEDOR, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, DATA_EMISSAO, "
+                  "DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, VALOR_PAGO, MULTA, MORA_DIARIA, ORIGEM, "
+                  "SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_BAIXA) SELECT " + k + ", 1, 1, CODIGO_FORNECEDOR, 'B-" + k +
+                  "', SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, DATA_EMISSAO, TRUNC(SYSDATE) + " +
+                  std::to_string(i % 2 ? 10 : -10) + ", TRUNC(SYSDATE) + " + std::to_string(i % 2 ? 10 : -10) +
+                  ", VALOR + " + std::to_string(i % 97) + ", 0, 5, 0.5, 'D', 'N', 'FATURISTA', " +
+                  (i % 10 == 0 ? "TRUNC(SYSDATE) - 1" : "NULL") +
+                  " FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2901");
+    }
+}
+
+void BM_ListaTitulosPagar(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::ostringstream descarte;
+    ui::BatchInteraction batch(descarte);
+    ui::InteractionScope interacao(&batch);
+    auto host = server::testing::FreshServer();
+    Cresce(*host.session, n);
+    IniciaModulo();
+    ModuloDBSync(host.session.get());
+    {
+        EscopoModulo escopo;
+        F_Titulo_Pagar = ui::Create<TF_Titulo_Pagar>(&ModuleApplication());
+        db::Query& q = *F_Titulo_Pagar->Q_TituloPagar;
+        q.ParamByName("empresa").SetAsFloat(1);
+        q.ParamByName("chave").SetAsFloat(0);
+        for (const char* p : {"aberto", "liquidado", "vencido"}) q.ParamByName(p).SetAsString("S");
+        for (auto _ : state) {
+            q.Close();
+            q.Open();
+            q.Last();
+            benchmark::DoNotOptimize(q.FieldByName("VALOR_ATUALIZADO").AsFloat());
+        }
+        state.counters["titulos"] = static_cast<double>(q.RecordCount());
+        F_Titulo_Pagar->Free();
+        F_Titulo_Pagar = nullptr;
+    }
+    ModuloLibExit();
+    FinalizaModulo();
+}
+
+BENCHMARK(BM_ListaTitulosPagar)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,109 @@
+#pragma once
+// The payable titles list. Other subsystems create it unshown to hold a title row: they set
+// its query's parameters, insert or locate a row and open the title editor on it. The rules
+// that give a new title its values and refuse a save or a delete are its query's events.
+#include <string>
+
+#include "framework/EntryGrid2.h"
+
+namespace db {
+class DataSet;
+class DataSource;
+class Query;
+class UpdateSql;
+}  // namespace db
+namespace ui {
+class HandlerTable;
+class Button;
+class CheckBox;
+class ComboBox;
+class DBGrid;
+class DBLookupComboBox;
+class Edit;
+class Image;
+class Panel;
+class RadioButton;
+}  // namespace ui
+
+class TF_Titulo_Pagar : public TF_EntryGrid2 {
+public:
+    explicit TF_Titulo_Pagar(ui::Component* owner);
+    ~TF_Titulo_Pagar() override;
+    ORVEX_CLASS("TF_Titulo_Pagar", TF_EntryGrid2)
+
+    db::Query* Q_Empresa = nullptr;
+    db::DataSource* DSEmpresa = nullptr;
+    db::Query* Q_TituloPagar = nullptr;
+    db::DataSource* DS_TituloPagar = nullptr;
+    db::UpdateSql* UpdateSQL1 = nullptr;
+    db::Query* Q_BloqueiaAlteracaoTitulo = nullptr;
+    db::Query* Q_Ocorrencias = nullptr;
+    db::Query* Q_ValidaEmpresa = nullptr;
+    ui::DBLookupComboBox* Combo_Empresa = nullptr;
+    ui::ComboBox* ComboBox1 = nullptr;
+    ui::ComboBox* ComboBox2 = nullptr;
+    ui::Edit* Word_Search = nullptr;
+    ui::RadioButton* RadioMaiuscula = nullptr;
+    ui::RadioButton* RadioMinuscula = nullptr;
+    ui::RadioButton* RadioIdentico = nullptr;
+    ui::Button* B_Pesquisa = nullptr;
+    ui::CheckBox* CheckBox1 = nullptr;
+    ui::CheckBox* CheckBox2 = nullptr;
+    ui::CheckBox* CheckBox3 = nullptr;
+    ui::CheckBox* CheckBox4 = nullptr;
+    ui::Button* B_Recibo = nullptr;
+    ui::Button* b_solicitacao = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    ui::Image* Image1 = nullptr;
+    ui::Image* Image2 = nullptr;
+
+    // What the creator may set before use; the list's show resets the caller flags.
+    std::string sql_titulo_pagar;
+    bool titulo = false;
+    std::string v_origem = "O";
+    int utiliza_devolucao = 0;
+    double v_EmpresaDevolucao = 0;
+    double v_ClienteDevolucao = 0;
+    double v_ValorDevolucao = 0;
+
+    static const ui::HandlerTable& Handlers();
+    void FormCreate(ui::Component* Sender);
+    void FormDestroy(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void FormKeyPress(ui::Component* Sender, ui::Char& Key);
+    void B_PesquisaClick(ui::Component* Sender);
+    void Combo_EmpresaCloseUp(ui::Component* Sender);
+    void CheckBox2Click(ui::Component* Sender);
+    void CheckBox4Click(ui::Component* Sender);
+    void ComboBox1Change(ui::Component* Sender);
+    void B_NovoClick(ui::Component* Sender);
+    void B_AlteraClick(ui::Component* Sender);
+    void B_ExcluiClick(ui::Component* Sender);
+
+    void Q_TituloPagarBeforeOpen(db::DataSet& DataSet);
+    void Q_TituloPagarAfterOpen(db::DataSet& DataSet);
+    void Q_TituloPagarAfterInsert(db::DataSet& DataSet);
+    void Q_TituloPagarBeforePost(db::DataSet& DataSet);
+    void Q_TituloPagarAfterPost(db::DataSet& DataSet);
+    void Q_TituloPagarAfterEdit(db::DataSet& DataSet);
+    void Q_TituloPagarBeforeDelete(db::DataSet& DataSet);
+
+    // Writes the audit text unless auditing is off (then the text stays); the text is
+    // emptied once written.
+    void Registra_Log_Orvex(std::string& Log, const std::string& Acao, const std::string& Janela);
+    bool habilitarDataEmissao(db::DataSet& DataSet);
+    int DiasEmissaoTituloAvulso();
+    bool ValidaDataEmissao(db::DataSet& DataSet);
+    void AtualizaTipoDesconto();
+    // The session user may see only the titles he created.
+    bool SomenteTitulosProprios();
+
+private:
+    void AbreTitulos(bool repoeSql);
+    void RegraEscolhaOrigem();
+    std::string TextoAuditoria(bool exclusao);
+    bool excluiu_ = false;
+    bool ajustandoPagFor_ = false;
+};
+
+extern TF_Titulo_Pagar* F_Titulo_Pagar;

@@ -1,0 +1,217 @@
+#pragma once
+// The payable title editor: edits the current row of the payables list's query. How it was
+// opened (new, change, consultation), the title's approval, origin and rights decide which
+// fields may change.
+#include <string>
+#include <vector>
+
+#include "framework/DetailGrid2.h"
+#include "platform/core/Variant.h"
+#include "platform/ui/Menus.h"
+
+namespace db {
+class DataSource;
+class DataSet;
+class Query;
+}  // namespace db
+namespace ui {
+class HandlerTable;
+class DBComboBox;
+class DBEdit;
+class DBDateEdit;
+class DBMemo;
+class DBRadioGroup;
+class DBText;
+class GroupBox;
+class Label;
+class PageControl;
+class Panel;
+class TabSheet;
+}  // namespace ui
+
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+public:
+    explicit TF_Titulo_Pagar_Detalhe(ui::Component* owner);
+    ~TF_Titulo_Pagar_Detalhe() override;
+    ORVEX_CLASS("TF_Titulo_Pagar_Detalhe", TF_DetailGrid2)
+
+    ui::ToolButton* ToolButton1 = nullptr;
+    ui::SpeedButton* b_parcela = nullptr;
+    ui::Panel* Panel1 = nullptr;
+    ui::DBEdit* DBEdit19 = nullptr;
+    ui::DBEdit* DBEdit20 = nullptr;
+    ui::SpeedButton* b_Empresa = nullptr;
+    ui::DBEdit* DBEdit15 = nullptr;
+    ui::SpeedButton* B_Especie = nullptr;
+    ui::DBEdit* DBEdit1 = nullptr;
+    ui::DBEdit* DBEdit2 = nullptr;
+    ui::SpeedButton* b_Fornecedor = nullptr;
+    ui::DBEdit* DBEdit13 = nullptr;
+    ui::SpeedButton* B_Local = nullptr;
+    ui::Label* Label40 = nullptr;
+    ui::DBEdit* DBEdit18 = nullptr;
+    ui::SpeedButton* B_Contrato = nullptr;
+    ui::Label* lblDocumento = nullptr;
+    ui::DBEdit* dbdtDocumento = nullptr;
+    ui::SpeedButton* b_Matricula = nullptr;
+    ui::DBRadioGroup* RG_Origem = nullptr;
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabSheet1 = nullptr;
+    ui::TabSheet* TabSheet2 = nullptr;
+    ui::TabSheet* tbFavorecido = nullptr;
+    ui::TabSheet* TabSheet4 = nullptr;
+    ui::TabSheet* TabSheet3 = nullptr;
+    ui::TabSheet* TabSheet5 = nullptr;
+    ui::TabSheet* tabAnexos = nullptr;
+    ui::TabSheet* TabSheet6 = nullptr;
+    ui::TabSheet* TabSheet7 = nullptr;
+    ui::TabSheet* tbs_Conversao = nullptr;
+    ui::TabSheet* tabTitulosAdiantamento = nullptr;
+    ui::TabSheet* tbHistoricoCancelamentoBaixa = nullptr;
+    ui::Label* Label32 = nullptr;
+    ui::DBDateEdit* DBDateEdit1 = nullptr;
+    ui::DBDateEdit* DBDateEdit2 = nullptr;
+    ui::DBDateEdit* DBDateEdit3 = nullptr;
+    ui::DBEdit* DBEdit7 = nullptr;
+    ui::DBEdit* DBEdit4 = nullptr;
+    ui::SpeedButton* b_indice = nullptr;
+    ui::DBEdit* DBEdit8 = nullptr;
+    ui::DBEdit* dbMultaPerc = nullptr;
+    ui::DBEdit* DBEdit9 = nullptr;
+    ui::DBEdit* dbMoraPerc = nullptr;
+    ui::DBEdit* DBEdit12 = nullptr;
+    ui::DBEdit* AdrockDBCalcEdit4 = nullptr;
+    ui::DBComboBox* DBComboBox1 = nullptr;
+    ui::DBDateEdit* DBDateEdit4 = nullptr;
+    ui::DBEdit* DBEdit16 = nullptr;
+    ui::DBEdit* dbEdtTaxaBoleto = nullptr;
+    ui::DBEdit* DBEdit14 = nullptr;
+    ui::DBEdit* DBEdit10 = nullptr;
+    ui::SpeedButton* b_Banco = nullptr;
+    ui::DBEdit* DBEdit11 = nullptr;
+    ui::Label* Label45 = nullptr;
+    ui::DBText* DBText28 = nullptr;
+    ui::Panel* pnlFechamentoCambio = nullptr;
+    ui::DBDateEdit* cxDBDateEdit1 = nullptr;
+    ui::DBEdit* DBEdit3 = nullptr;
+    ui::DBMemo* edmObservacao = nullptr;
+    ui::DBMemo* edmObservacaoPagEletronico = nullptr;
+    ui::Panel* Panel12 = nullptr;
+    ui::SpeedButton* b_adiciona = nullptr;
+    ui::SpeedButton* b_modifica = nullptr;
+    ui::SpeedButton* b_exclui = nullptr;
+    ui::DBEdit* edtFavorecido = nullptr;
+    ui::SpeedButton* btnFavorecido = nullptr;
+    ui::Label* lblCNPJ = nullptr;
+    db::DataSource* DS_Titulo = nullptr;
+    db::Query* Q_ValorAtualizado = nullptr;
+    db::Query* Q_Cotacao = nullptr;
+    db::Query* Q_NotaEntrada = nullptr;
+    db::Query* Q_Conversao = nullptr;
+    db::Query* Q_TitulosAdiantamento = nullptr;
+
+    // Set by the opener: true lets the title's data change, false only shows it.
+    bool AtivaOuDesativa = false;
+    bool v_nota_entrada_fechado = false;
+    bool AdiantamentoFornecedorDetalhe = false;
+    bool altera_distribuicao = false;
+    int gerou_parcela = 0;
+    int oldOrigem = -1;
+    std::string sql_baixa;
+    int plano_contas_unificado = 0;
+    // A save of this showing committed (the list writes its audit text after it).
+    bool gravou = false;
+
+    static const ui::HandlerTable& Handlers();
+    void FormCreate(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void B_GravaClick(ui::Component* Sender);
+    void B_NovoClick(ui::Component* Sender);
+    void b_parcelaClick(ui::Component* Sender);
+    void Grava() override;
+    // Return mode's save: post, apply and commit the cached updates, back into edit state.
+    void Gravar(db::Query& Query);
+
+    // Header fields.
+    void DBEdit20Exit(ui::Component* Sender);
+    void DBEdit13Exit(ui::Component* Sender);
+    void DBEdit15Exit(ui::Component* Sender);
+    void DBEdit1Exit(ui::Component* Sender);
+    void DBEdit2Exit(ui::Component* Sender);
+    void DBEdit18Exit(ui::Component* Sender);
+    void DBEdit10Exit(ui::Component* Sender);
+    void DBDateEdit2Exit(ui::Component* Sender);
+    void DBDateEdit3Exit(ui::Component* Sender);
+    void edtFavorecidoExit(ui::Component* Sender);
+    void VerificaEmpresaPermitida(const core::Variant& Empresa, ui::WinControl* Campo);
+    void DefineLocalCobranca();
+    void HabilitaDataEmissao();
+
+    // Values.
+    void Calcula_Valor_Liquido();
+    double CalculaValorDevidoHoje();
+    double CotacaoIndiceHoje(const core::Variant& Indice);
+    void MostraFechamentoCambio();
+    void dbMultaPercExit(ui::Component* Sender);
+    void dbMoraPercExit(ui::Component* Sender);
+    void DBEdit12Exit(ui::Component* Sender);
+    void DBEdit16Exit(ui::Component* Sender);
+    void DBEdit8Exit(ui::Component* Sender);
+    void AdrockDBCalcEdit4Exit(ui::Component* Sender);
+    void DBComboBox1Exit(ui::Component* Sender);
+    void dbEdtTaxaBoletoExit(ui::Component* Sender);
+    void DBEdit4Exit(ui::Component* Sender);
+    void DBEdit7Exit(ui::Component* Sender);
+    void ValorExit(ui::Component* Sender);
+
+    // Origins.
+    void RG_OrigemEnter(ui::Component* Sender);
+    void RG_OrigemClick(ui::Component* Sender);
+    void RG_OrigemChange(ui::Component* Sender);
+    void RG_OrigemExit(ui::Component* Sender);
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    // The radio group has no buttons of its own here: which origin choices a person may pick.
+    bool BotaoOrigemHabilitado(int Indice) const;
+    void HabilitaBotaoOrigem(int Indice, bool Habilita);
+    int IndiceOrigem(const std::string& Codigo) const;
+    bool UtilizaAcademico() const { return academico_; }
+
+    // Editing rights.
+    void AtivaDesativaControle();
+
+private:
+    db::Query& Linha() const;
+    bool Editando() const;
+    bool ListaVisivel() const;
+    void RegraGrupo1();
+    void RegraGrupo3();
+    void RegraGrupo4();
+    void RegraGrupo5e6();
+    void RegrasOrigemAoMostrar();
+    void CoresCabecalho();
+    void EmpresaPorReplicacao();
+    void LigaCampo(ui::WinControl* campo, ui::Control* botao, bool habilita);
+    void RegistraBloqueiosDoAbridor();
+    void RespeitaBloqueiosDoAbridor();
+    void RestauraSomenteLeitura();
+    void FechamentoPrazoMinimo();
+    std::vector<ui::WinControl*> CamposCabecalhoEDocumento() const;
+
+    bool academico_ = false;
+    std::vector<bool> botoesOrigem_;
+    // What an opener locked before the show: kept so for this showing.
+    struct Bloqueio {
+        ui::Control* controle;
+        bool desabilitado;
+        bool oculto;
+        bool somenteLeitura;
+    };
+    std::vector<Bloqueio> bloqueios_;
+    std::vector<ui::Control*> tornadosSomenteLeitura_;
+    ui::ShortCut novoAtalho_{};
+    bool bloqueiosRegistrados_ = false;
+};
+
+extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;

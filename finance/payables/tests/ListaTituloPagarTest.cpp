@@ -1,0 +1,171 @@
+// The payables list: status filter, word search, own titles and species rights, colours.
+#include "finance/payables/tests/AmbientePagar.h"
+#include "platform/ui/DBGrid.h"
+
+namespace {
+
+// The demo titles by state on the day the data was made.
+const std::set<int> kAbertosAVencer{2901, 2904, 2905, 2906, 2907, 2908, 2909, 2910, 2911, 2914};
+const std::set<int> kVencidosAbertos{2902, 2912};
+const std::set<int> kLiquidados{2903, 2913};
+
+std::set<int> Une(std::initializer_list<std::set<int>> partes) {
+    std::set<int> r;
+    for (const auto& p : partes) r.insert(p.begin(), p.end());
+    return r;
+}
+
+struct CasoFiltro {
+    const char* nome;
+    bool abertos, liquidados, vencidos;
+    std::set<int> esperado;
+};
+
+class FiltroSituacao : public AmbientePagar, public ::testing::WithParamInterface<CasoFiltro> {};
+
+TEST_P(FiltroSituacao, ListsTheDemoTitlesOfTheBoxes) {
+    const CasoFiltro& c = GetParam();
+    Pesquisa(c.abertos, c.liquidados, c.vencidos);
+    EXPECT_EQ(Chaves(), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TabelaVerdade, FiltroSituacao,
+    ::testing::Values(CasoFiltro{"OpenOnlyNotYetDue", true, false, false, kAbertosAVencer},
+                      CasoFiltro{"OpenAndSettledNotDueOrSettled", true, true, false, Une({kAbertosAVencer, kLiquidados})},
+                      CasoFiltro{"OpenAndOverdueAllOpen", true, false, true, Une({kAbertosAVencer, kVencidosAbertos})},
+                      CasoFiltro{"SettledOnly", false, true, false, kLiquidados},
+                      CasoFiltro{"SettledAndOverdueDueBeforeToday", false, true, true, Une({kVencidosAbertos, kLiquidados})},
+                      CasoFiltro{"OverdueOnlyOpenAndOverdue", false, false, true, kVencidosAbertos},
+                      CasoFiltro{"AllThreeEverything", true, true, true,
+                                 Une({kAbertosAVencer, kVencidosAbertos, kLiquidados})},
+                      CasoFiltro{"NoneEverything", false, false, false, Une({kAbertosAVencer, kVencidosAbertos, kLiquidados})}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(AmbientePagar, FirstShowListsOpenTitlesNotYetDueOfAllCompanies) {
+    Lista();
+    EXPECT_EQ(Chaves(), kAbertosAVencer);
+    EXPECT_EQ(ListaOculta().v_origem, "T");
+}
+
+TEST_F(AmbientePagar, CallersWithoutStatusParametersGetEveryTitle) {
+    AbreComoChamador(0);
+    EXPECT_EQ(Chaves(), Une({kAbertosAVencer, kVencidosAbertos, kLiquidados}));
+    EXPECT_EQ(ListaOculta().v_origem, "O");
+}
+
+struct CasoBusca {
+    const char* nome;
+    int coluna;
+    const char* operador;
+    const char* caixa;  // M, m or I
+    const char* texto;
+    std::set<int> esperado;
+};
+
+class BuscaPorPalavra : public AmbientePagar, public ::testing::WithParamInterface<CasoBusca> {};
+
+TEST_P(BuscaPorPalavra, FindsTheTitles) {
+    const CasoBusca& c = GetParam();
+    TF_Titulo_Pagar& l = Lista();
+    l.ComboBox1->SelectItem(c.coluna);
+    const int op = l.ComboBox2->Items().IndexOf(c.operador);
+    ASSERT_GE(op, 0) << c.operador;
+    l.ComboBox2->SetItemIndex(op);
+    (std::string(c.caixa) == "M"   ? l.RadioMaiuscula
+     : std::string(c.caixa) == "m" ? l.RadioMinuscula
+                                   : l.RadioIdentico)
+        ->SetChecked(true);
+    l.Word_Search->SetText(c.texto);
+    Pesquisa(true, true, true);
+    EXPECT_EQ(Chaves(), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BuscaPorPalavra,
+    ::testing::Values(
+        CasoBusca{"ContainingUpperCaseMissesLowerCaseNumbers", 0, "Contendo", "M", "nf-", {2901, 2902, 2904, 2905, 2911, 2912, 2913}},
+        CasoBusca{"ContainingIdenticalFindsTheLowerCaseNumber", 0, "Contendo", "I", "nf-", {2914}},
+        CasoBusca{"StartingWith", 0, "Iniciado", "M", "nf-10", {2901, 2902}},
+        CasoBusca{"EndingWith", 0, "Finalizado", "M", "-3", {2907}},
+        CasoBusca{"KeyEquals", 1, "=", "M", "2906", {2906}},
+        CasoBusca{"ValueAtLeast", 9, ">=", "M", "5000", {2907, 2909}},
+        CasoBusca{"SupplierNameContainsLowerCase", 4, "Contendo", "m", "RURAL", {}},
+        CasoBusca{"SupplierNameContainsIdentical", 4, "Contendo", "I", "Rural", {2911, 2912, 2914}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(AmbientePagar, SearchColumnChoosesItsOperators) {
+    TF_Titulo_Pagar& l = Lista();
+    l.ComboBox1->SelectItem(7);
+    EXPECT_EQ(l.ComboBox2->Items().CommaText(), "=,<,<=,>,>=,<>");
+    EXPECT_EQ(l.ComboBox2->ItemIndex(), 0);
+    l.ComboBox1->SelectItem(4);
+    EXPECT_EQ(l.ComboBox2->Items()[0], "Contendo");
+}
+
+TEST_F(AmbientePagar, UserSeeingOnlyOwnTitlesMissesTitlesOthersCreated) {
+    Sql("UPDATE ORVEX_RH.FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = 0 WHERE USERNAME = 'FATURISTA'");
+    Pesquisa(true, true, true);
+    EXPECT_EQ(Chaves().count(2914), 0u);
+    EXPECT_EQ(Chaves().count(2911), 1u);
+}
+
+TEST_F(AmbientePagar, SpeciesWithoutTheUsersGrantNeverShows) {
+    Sql("DELETE FROM ORVEX_FIN.ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO = 2902 AND USUARIO = 'FATURISTA'");
+    Pesquisa(true, true, true);
+    for (int tit : {2903, 2906, 2907, 2913}) EXPECT_EQ(Chaves().count(tit), 0u) << tit;
+    EXPECT_EQ(Chaves().count(2901), 1u);
+}
+
+TEST_F(AmbientePagar, KeyOfATitleTheUserMayNotSeeGivesNoRow) {
+    Sql("UPDATE ORVEX_RH.FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = 0 WHERE USERNAME = 'FATURISTA'");
+    AbreComoChamador(2914, "S");
+    EXPECT_TRUE(Titulos().IsEmpty());
+    AbreComoChamador(2911, "S");
+    EXPECT_EQ(Chaves(), std::set<int>{2911});
+}
+
+TEST_F(AmbientePagar, PagForForcesOpenAndOverdueAndListsTitlesWaitingForTheBank) {
+    TF_Titulo_Pagar& l = Lista();
+    l.CheckBox2->SetChecked(true);
+    ASSERT_TRUE(ui::Dispatch::Click(*l.CheckBox4));
+    EXPECT_TRUE(l.CheckBox1->Checked());
+    EXPECT_TRUE(l.CheckBox3->Checked());
+    EXPECT_FALSE(l.CheckBox2->Checked());
+    Sql("INSERT INTO ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MODALIDADE) VALUES (2990, 1, 2912, 2990)");
+    ASSERT_TRUE(ui::Dispatch::Click(*l.B_Pesquisa));
+    EXPECT_EQ(Chaves(), std::set<int>{2912});
+    EXPECT_EQ(Titulos().FieldByName("RETORNO").AsFloat(), 1);
+    ASSERT_TRUE(ui::Dispatch::Click(*l.CheckBox2));
+    EXPECT_FALSE(l.CheckBox4->Checked());
+}
+
+TEST_F(AmbientePagar, OverdueOpenRowsRedOpenRowsBlueSettledRowsPlain) {
+    Pesquisa(true, true, true);
+    TF_Titulo_Pagar& l = Lista();
+    auto cor = [&](int chave) {
+        EXPECT_TRUE(Titulos().Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(chave)));
+        return l.DBGrid1->CellStyleAt(Titulos().RecNo(), 3).Font.FontColor;
+    };
+    ui::Dispatch::Focus(*l.Word_Search);
+    EXPECT_EQ(cor(2902), ui::clRed);
+    EXPECT_EQ(cor(2901), ui::clBlue);
+    EXPECT_EQ(cor(2903), ui::clWindowText);
+}
+
+TEST_F(AmbientePagar, ComputedColumnsOfADollarTitle) {
+    AbreComoChamador(2910, "S");
+    ASSERT_FALSE(Titulos().IsEmpty());
+    EXPECT_NEAR(Titulos().FieldByName("VALOR_TITULO").AsFloat(), 1000 * 5.25, 1e-6);
+    EXPECT_NEAR(Titulos().FieldByName("COTACAO_HOJE").AsFloat(), 5.25, 1e-9);
+    EXPECT_NEAR(Titulos().FieldByName("VALOR_ATUALIZADO_DOLAR").AsFloat(), 1000, 1e-9);
+    EXPECT_EQ(Titulos().FieldByName("CIFRA").AsString(), "US$");
+    AbreComoChamador(2904, "S");
+    EXPECT_EQ(Titulos().FieldByName("SITUACAO").AsString(), "Aprovado");
+    EXPECT_EQ(Titulos().FieldByName("EXISTE_APROVACAO").AsFloat(), 1);
+    EXPECT_EQ(Titulos().FieldByName("EXISTE_VISTO").AsFloat(), 1);
+    EXPECT_EQ(Titulos().FieldByName("USUARIO_APROVACAO").AsString(), "ORVEX");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The acceptance script of the payables list, run in the test process on the list as the
+// host opens it: the same file orvex-host run --script reads.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "finance/payables/tests/AmbientePagar.h"
+#include "platform/ui/Script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptsPagar : public AmbientePagar {
+protected:
+    std::string Roda(const std::string& arquivo) {
+        std::ifstream in(fs::path(ORVEX_SCRIPTS_DIR) / arquivo, std::ios::binary);
+        if (!in) return "cannot read " + arquivo;
+        std::ostringstream texto, saida;
+        texto << in.rdbuf();
+        ui::ScriptInteraction script(ui::ParseScript(texto.str()), saida);
+        ui::InteractionScope escopo(&script);
+        script.Shown(Lista());
+        script.Finish();
+        return script.Failed() ? script.FailureMessage() : saida.str();
+    }
+};
+
+TEST_F(ScriptsPagar, MainPathSavesChangesAndDeletes) {
+    EXPECT_EQ(Roda("CaminhoPrincipal.script"),
+              "message: Confirm: Deseja excluir registro? -> Yes\n"
+              "message: Confirm: Deseja excluir registro? -> Yes\n"
+              "message: Information: Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
+              "Adiantamentos e Conversão por suas respectivas Telas! -> Ok\n");
+    auto novo = Sql("SELECT VALOR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, "
+                    "CODIGO_FORNECEDOR FROM ORVEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = 'NF-5000'");
+    ASSERT_EQ(novo.rows.size(), 1u);
+    EXPECT_EQ(novo.rows[0][0].AsFloat(), 1250);
+    EXPECT_EQ(novo.rows[0][1].AsFloat(), 1);
+    EXPECT_EQ(novo.rows[0][2].AsFloat(), 2);
+    EXPECT_EQ(novo.rows[0][3].AsFloat(), 2901);
+    EXPECT_EQ(novo.rows[0][4].AsString(), "D");
+    EXPECT_EQ(novo.rows[0][5].AsFloat(), 2901);
+    EXPECT_EQ(Coluna(2902, "MULTA").AsFloat(), 35);
+    EXPECT_EQ(Coluna(2901, "COUNT(*)").AsFloat(), 0);
+    EXPECT_EQ(Coluna(2904, "COUNT(*)").AsFloat(), 1);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.LOG_ORVEX WHERE ACTION IN ('ALTERAR', 'EXCLUIR')").AsFloat(), 2);
+}
+
+}  // namespace
