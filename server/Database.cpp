@@ -44,6 +44,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutines(server.GetCatalog());
     RegisterRoutinesParametros(server.GetCatalog());
     RegisterRoutinesIcms(server.GetCatalog());
+    RegisterRoutinesTituloReceber(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

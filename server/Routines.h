@@ -18,6 +18,9 @@ void RegisterRoutines(db::engine::Catalog& catalog);
 void RegisterRoutinesParametros(db::engine::Catalog& catalog);
 // The functions of the ICMS tax groups (ORVEX_VEN.PKG_GRUPO_ICMS_BENEFICIOFISCAL.FORMULA_BENEFICIO).
 void RegisterRoutinesIcms(db::engine::Catalog& catalog);
+// Receivable titles (ORVEX_FIN.PKG_TITULO_RECEBER: VALOR_ABERTO, VALOR_ATUALIZADO, VALOR_LIQUIDADO,
+// VALOR_CANCELADO; ORVEX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO).
+void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";

@@ -1,0 +1,16 @@
+-- Clients of the receivable titles; ID_ENTIDADE is the entity whose activity and e-mail
+-- addresses apply (ORVEX_VEN.ENTIDADE, ORVEX_VEN.ENTIDADE_EMAIL).
+CREATE TABLE ORVEX_FIN.CLIENTE (
+  CODIGO_CLIENTE    NUMBER(10) NOT NULL,
+  RAZAO_SOCIAL      VARCHAR2(100),
+  NOME_FANTAZIA     VARCHAR2(60),
+  CGC_CPF           VARCHAR2(18),
+  ID_ENTIDADE       NUMBER(10),
+  ENDERECO          VARCHAR2(100),
+  CEP               VARCHAR2(9),
+  CIDADE            VARCHAR2(60),
+  UF                VARCHAR2(2),
+  EMAIL_FINANCEIRO  VARCHAR2(200),
+  ATIVO             NUMBER(1) DEFAULT 1,
+  CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
+);
