@@ -19,7 +19,7 @@ void RegisterRoutinesParametros(db::engine::Catalog& catalog);
 // The functions of the ICMS tax groups (ORVEX_VEN.PKG_GRUPO_ICMS_BENEFICIOFISCAL.FORMULA_BENEFICIO).
 void RegisterRoutinesIcms(db::engine::Catalog& catalog);
 // Receivable titles (ORVEX_FIN.PKG_TITULO_RECEBER: VALOR_ABERTO, VALOR_ATUALIZADO, VALOR_LIQUIDADO,
-// VALOR_CANCELADO; ORVEX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO).
+// VALOR_CANCELADO; ORVEX_FIN.VALOR_TITULO_LUCRO_PERDA; ORVEX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO).
 void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.

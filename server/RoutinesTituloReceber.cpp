@@ -101,6 +101,17 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
                             [](CallContext& ctx) {
                                 return LeTitulo(ctx).existe ? core::Variant(0.0) : core::Variant();
                             }));
+    // The national-currency value of a title kept in another index: its value at the index's
+    // quotation of the date plus the exchange profit or loss already recorded on it.
+    catalog.Register(Funcao(
+        "ORVEX_FIN.VALOR_TITULO_LUCRO_PERDA", {Entrada("P_SEQUENCIAL"), Entrada("P_DATA")}, [](CallContext& ctx) {
+            db::BindList binds{{"K", ctx.args[0]}, {"D", ctx.args[1]}};
+            auto rs = ctx.session.Execute(
+                "SELECT T.VALOR * ORVEX_FIN.VALOR_INDICE(T.CODIGO_INDICE, :D) + NVL(T.VALOR_LUCRO_PERDA, 0) "
+                "FROM ORVEX_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :K",
+                binds);
+            return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+        }));
     // A due date on a Saturday or Sunday moves to the Monday after it; the company has no
     // calendar of its own here.
     catalog.Register(Funcao(
