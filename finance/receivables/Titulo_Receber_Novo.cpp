@@ -9,6 +9,7 @@
 #include "finance/receivables/NotasSaidaAbertas.h"
 #include "finance/receivables/RegrasTituloReceber.h"
 #include "finance/receivables/Titulo_Receber_Novo.form.h"
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -154,6 +155,7 @@ void TF_Titulo_Receber_Novo::FormCreate(ui::Component* Sender) {
     db::Params& params = Q_Titulo_Receber->GetParams();
     for (int i = 0; i < params.Count(); ++i)
         if (!params[i].Bound()) params[i].SetAsString("");
+    detalhe = ui::Create<TF_Titulo_Receber_Novo_Detalhe>(this);
     Q_Empresa->Open();
     DBLookupComboBox1->SetKeyValue(core::Variant(int64_t{0}));
 }
@@ -169,7 +171,11 @@ void TF_Titulo_Receber_Novo::FormShow(ui::Component* Sender) {
         c->Title().Caption = plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho";
 }
 
-void TF_Titulo_Receber_Novo::FormDestroy(ui::Component* Sender) { TF_EntryGrid2::FormDestroy(Sender); }
+void TF_Titulo_Receber_Novo::FormDestroy(ui::Component* Sender) {
+    TF_EntryGrid2::FormDestroy(Sender);
+    if (detalhe) detalhe->Free();
+    detalhe = nullptr;
+}
 
 void TF_Titulo_Receber_Novo::FormKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
     if (Key == ui::VK_F9) B_PesquisaClick(B_Pesquisa);
@@ -187,10 +193,19 @@ void TF_Titulo_Receber_Novo::FormKeyPress(ui::Component* Sender, ui::Char& Key) 
     Key = 0;
 }
 
-void TF_Titulo_Receber_Novo::B_NovoClick(ui::Component*) {}
-void TF_Titulo_Receber_Novo::B_AlteraClick(ui::Component* Sender) { TF_EntryGrid2::B_AlteraClick(Sender); }
+void TF_Titulo_Receber_Novo::B_NovoClick(ui::Component*) { detalhe->NovoRegistro(Q_Titulo_Receber); }
+
+void TF_Titulo_Receber_Novo::B_AlteraClick(ui::Component* Sender) {
+    TF_EntryGrid2::B_AlteraClick(Sender);
+    detalhe->AlteraRegistro(Q_Titulo_Receber);
+}
+
 void TF_Titulo_Receber_Novo::DBGrid1DblClick(ui::Component*) { B_Altera->Click(); }
-void TF_Titulo_Receber_Novo::B_ExcluiClick(ui::Component* Sender) { TF_EntryGrid2::B_ExcluiClick(Sender); }
+
+void TF_Titulo_Receber_Novo::B_ExcluiClick(ui::Component* Sender) {
+    TF_EntryGrid2::B_ExcluiClick(Sender);
+    detalhe->ExcluiRegistro(Q_Titulo_Receber);
+}
 
 void TF_Titulo_Receber_Novo::B_PesquisaClick(ui::Component*) {
     ui::ScopedCursor cursor(ModuleApplication().GetScreen(), ui::crHourGlass);

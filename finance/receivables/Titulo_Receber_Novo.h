@@ -109,6 +109,7 @@ public:
     void Exporta(const std::string& Arquivo);
 
 private:
+    TF_Titulo_Receber_Novo_Detalhe* detalhe = nullptr;
     std::string CALCULO_FATURAMENTO;
     std::string sql_anterior;
     struct Ligacao {

@@ -1,0 +1,201 @@
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
+
+#include "finance/receivables/NotasSaidaAbertas.h"
+#include "finance/receivables/Titulo_Receber_Novo.h"
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe.form.h"
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/FormLoader.h"
+
+TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
+
+namespace {
+
+// The origins a title may have, in the order of the origin group.
+struct Origem {
+    const char* valor;
+    const char* legenda;
+};
+constexpr Origem kOrigens[] = {{"D", "Diversos"},     {"P", "Previsões"},    {"F", "Faturamento"}, {"T", "Contrato"},
+                               {"A", "Adiantamento"}, {"M", "Mensalidades"}, {"O", "Conversão"}};
+
+bool Inserindo(const db::DataSet& d) { return d.State() == db::DataSetState::Insert; }
+
+}  // namespace
+
+const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
+    using T = TF_Titulo_Receber_Novo_Detalhe;
+    static const ui::HandlerTable t{nullptr,
+                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
+                                     ui::On("FormClose", &T::FormClose), ui::On("B_NovoClick", &T::B_NovoClick),
+                                     ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick)}};
+    return t;
+}
+
+TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
+    ui::LoadForm(*this, forms::Titulo_Receber_Novo_Detalhe, &Handlers());
+    ui::Member(*this, PageControl1, "PageControl1");
+    ui::Member(*this, tsDocumento, "tsDocumento");
+    ui::Member(*this, AdrockDBRadioGroup1, "AdrockDBRadioGroup1");
+    const std::pair<ui::DBEdit**, const char*> edits[] = {
+        {&DBEdit11, "DBEdit11"}, {&DBEdit30, "DBEdit30"}, {&DBEdit12, "DBEdit12"}, {&DBEdit1, "DBEdit1"},
+        {&DBEdit2, "DBEdit2"},   {&DBEdit14, "DBEdit14"}, {&DBEdit16, "DBEdit16"}, {&DBEdit3, "DBEdit3"},
+        {&DBEdit8, "DBEdit8"},   {&DBEdit27, "DBEdit27"}, {&DBEdit13, "DBEdit13"}, {&DBEdit4, "DBEdit4"},
+        {&DBEdit5, "DBEdit5"},   {&DBEdit6, "DBEdit6"},   {&DBEdit7, "DBEdit7"},   {&DBEdit9, "DBEdit9"},
+        {&DBEdit10, "DBEdit10"}};
+    for (const auto& [membro, nome] : edits) ui::Member(*this, *membro, nome);
+    ui::Member(*this, AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1");
+    ui::Member(*this, AdrockDBDateTimeEdit2, "AdrockDBDateTimeEdit2");
+    ui::Member(*this, AdrockDBDateTimeEdit3, "AdrockDBDateTimeEdit3");
+    ui::Member(*this, DBDateEdit4, "DBDateEdit4");
+    ui::Member(*this, DBMemo1, "DBMemo1");
+    ui::Member(*this, Label_DBEdit3, "Label_DBEdit3");
+    // The controls show the list's row: its data source lives in the list window.
+    for (int i = 0; i < ComponentCount(); ++i) {
+        ui::Component* c = Components(i);
+        if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(Lista().DS_Titulo_Receber);
+        else if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(Lista().DS_Titulo_Receber);
+        else if (auto* d = dynamic_cast<ui::DBDateEdit*>(c)) d->SetDataSource(Lista().DS_Titulo_Receber);
+        else if (auto* m = dynamic_cast<ui::DBMemo*>(c)) m->SetDataSource(Lista().DS_Titulo_Receber);
+        else if (auto* r = dynamic_cast<ui::DBRadioGroup*>(c)) r->SetDataSource(Lista().DS_Titulo_Receber);
+    }
+    // Invoice and transport-document links go after the title's row, in the save's transaction.
+    OnCommit = [this](bool Excluindo) {
+        if (!Excluindo) Lista().GravaLigacoesPendentes();
+    };
+    if (!F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe = this;
+}
+
+TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() {
+    if (F_Titulo_Receber_Novo_Detalhe == this) F_Titulo_Receber_Novo_Detalhe = nullptr;
+}
+
+TF_Titulo_Receber_Novo& TF_Titulo_Receber_Novo_Detalhe::Lista() const {
+    return dynamic_cast<TF_Titulo_Receber_Novo&>(*Owner());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormCreate(ui::Component* Sender) {
+    TF_DetailGrid2::FormCreate(Sender);
+    AdrockDBRadioGroup1->Items().Clear();
+    AdrockDBRadioGroup1->Values().Clear();
+    const bool academico = RetornaConfig("UTILIZA_ACADEMICO").AsString() == "1";
+    for (const Origem& o : kOrigens) {
+        if (std::string(o.valor) == "M" && !academico) continue;
+        AdrockDBRadioGroup1->Items().Add(o.legenda);
+        AdrockDBRadioGroup1->Values().Add(o.valor);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
+    plano_contas_unificado = static_cast<int>(RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger());
+    Label_DBEdit3->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+    FirstTabField = DBEdit11;
+    TF_DetailGrid2::FormShow(Sender);
+    MainTable = Lista().Q_Titulo_Receber;
+    PageControl1->SetActivePage(tsDocumento);
+    AplicaRegrasEdicao();
+    old_banco = MainTable->FieldByName("CODIGO_BANCO").AsFloat();
+    old_conta = MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
+    AjustaDataEmissao();
+    const db::Field& manual = MainTable->FieldByName("MANUAL");
+    if (!Inserindo(*MainTable) && manual.AsFloat() == 1 && MainTable->FieldByName("ORIGEM").AsString() == "D" &&
+        MainTable->FieldByName("SITUACAO_APROVACAO").AsString() != "P")
+        HabilitaEdicaoTitulo(false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Edita(ui::Control* campo, bool editavel) { HabilitaEdicaoControle(campo, editavel); }
+
+void TF_Titulo_Receber_Novo_Detalhe::RegraEmpresa() {
+    Edita(DBEdit30, RetornaConfig("UTILIZA_REPLICACAO_DADOS").AsString() != "1");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AplicaRegrasEdicao() {
+    if (Inserindo(*MainTable)) {
+        HabilitaEdicaoTitulo(true);
+        return;
+    }
+    if (Lista().consulta) return;
+    const std::string origem = MainTable->FieldByName("ORIGEM").AsString();
+    if (origem == "F" || origem == "M") {
+        HabilitaEdicaoTitulo(false);
+        return;
+    }
+    std::vector<ui::Control*> campos = {DBEdit1, DBEdit16, DBEdit3, DBEdit13, DBEdit4, DBEdit6, DBEdit8,
+                                        AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2, AdrockDBDateTimeEdit3};
+    bool editavel = true;
+    if (origem == "P") {
+        Edita(DBEdit2, false);
+        campos.push_back(DBEdit12);
+    } else {
+        const core::Variant alterar =
+            RetornaCampo("ORVEX_RH.FUNCIONARIO", "ALTERAR_TITULO", "USERNAME", "", core::Variant(RetornaUsuario()));
+        editavel = alterar.AsString() == "1";
+        campos.push_back(DBEdit2);
+        if (editavel) campos.push_back(DBEdit12);
+    }
+    for (ui::Control* c : campos) Edita(c, editavel);
+    RegraEmpresa();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaEdicaoTitulo(bool Habilita) {
+    if (Habilita) {
+        const bool clienteFixo = Lista().AdiantamentoFornecedorDetalhe;
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 DBEdit8, DBEdit27, DBEdit5, DBEdit6, DBEdit7, DBEdit9, DBEdit30, DBEdit12, DBEdit1, DBEdit16, DBEdit3,
+                 DBEdit4, DBEdit13, AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2, AdrockDBDateTimeEdit3})
+            Edita(c, true);
+        Edita(DBEdit2, !clienteFixo);
+        return;
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit1, DBEdit16, DBEdit2, DBEdit3,
+                                                              AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2,
+                                                              AdrockDBDateTimeEdit3})
+        Edita(c, false);
+    Edita(DBEdit27, true);
+    DBEdit13->SetEnabled(false);
+    DBEdit13->SetColor(ui::clBtnFace);
+    RegraEmpresa();
+    // While the billing window is open its titles keep their value editable.
+    Edita(DBEdit4, receber::JanelasNotaSaida().faturamentoAberto);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AjustaDataEmissao() {
+    const bool habilita = Lista().habilitarDataEmissao(*MainTable) || Inserindo(*MainTable);
+    AdrockDBDateTimeEdit1->SetEnabled(habilita);
+    Edita(AdrockDBDateTimeEdit1, habilita);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(ui::Component* Sender) {
+    TF_DetailGrid2::B_NovoClick(Sender);
+    Edita(DBEdit30, true);
+    Lista().id_adiantamento_fornecedor = 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(ui::Component* Sender) {
+    if (titulo_devolucao) {
+        ExecutaOnExit();
+        MainTable->ApplyUpdates();
+        Close();
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(ui::Component* Sender) {
+    if (titulo_devolucao) {
+        Close();
+        return;
+    }
+    TF_DetailGrid2::B_SairClick(Sender);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
+    if (!titulo_devolucao) TF_DetailGrid2::FormClose(Sender, Action);
+    Lista().id_adiantamento_fornecedor = 0;
+}
