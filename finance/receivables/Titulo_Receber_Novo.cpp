@@ -193,10 +193,14 @@ void TF_Titulo_Receber_Novo::FormKeyPress(ui::Component* Sender, ui::Char& Key) 
     Key = 0;
 }
 
-void TF_Titulo_Receber_Novo::B_NovoClick(ui::Component*) { detalhe->NovoRegistro(Q_Titulo_Receber); }
+void TF_Titulo_Receber_Novo::B_NovoClick(ui::Component*) {
+    detalhe->b_parcela->SetEnabled(true);
+    detalhe->NovoRegistro(Q_Titulo_Receber);
+}
 
 void TF_Titulo_Receber_Novo::B_AlteraClick(ui::Component* Sender) {
     TF_EntryGrid2::B_AlteraClick(Sender);
+    detalhe->b_parcela->SetEnabled(false);
     detalhe->AlteraRegistro(Q_Titulo_Receber);
 }
 

@@ -1,5 +1,6 @@
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 
+#include "finance/receivables/GerarParcelasContasReceber.h"
 #include "finance/receivables/NotasSaidaAbertas.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.form.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/core/Text.h"
 #include "platform/ui/FormLoader.h"
 
 TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
@@ -34,7 +36,8 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
     static const ui::HandlerTable t{nullptr,
                                     {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
                                      ui::On("FormClose", &T::FormClose), ui::On("B_NovoClick", &T::B_NovoClick),
-                                     ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick)}};
+                                     ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick),
+                                     ui::On("b_parcelaClick", &T::b_parcelaClick)}};
     return t;
 }
 
@@ -56,6 +59,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     ui::Member(*this, DBDateEdit4, "DBDateEdit4");
     ui::Member(*this, DBMemo1, "DBMemo1");
     ui::Member(*this, Label_DBEdit3, "Label_DBEdit3");
+    ui::Member(*this, b_parcela, "b_parcela");
     // The controls show the list's row: its data source lives in the list window.
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::Component* c = Components(i);
@@ -82,6 +86,7 @@ TF_Titulo_Receber_Novo& TF_Titulo_Receber_Novo_Detalhe::Lista() const {
 
 void TF_Titulo_Receber_Novo_Detalhe::FormCreate(ui::Component* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
+    ui::Create<TF_GerarParcelasContasReceber>(this);
     AdrockDBRadioGroup1->Items().Clear();
     AdrockDBRadioGroup1->Values().Clear();
     const bool academico = RetornaConfig("UTILIZA_ACADEMICO").AsString() == "1";
@@ -103,6 +108,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     old_banco = MainTable->FieldByName("CODIGO_BANCO").AsFloat();
     old_conta = MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
     AjustaDataEmissao();
+    gerou_parcela = 0;
     const db::Field& manual = MainTable->FieldByName("MANUAL");
     if (!Inserindo(*MainTable) && manual.AsFloat() == 1 && MainTable->FieldByName("ORIGEM").AsString() == "D" &&
         MainTable->FieldByName("SITUACAO_APROVACAO").AsString() != "P")
@@ -197,5 +203,51 @@ void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(ui::Component* Sender) {
 
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
     if (!titulo_devolucao) TF_DetailGrid2::FormClose(Sender, Action);
+    if (gerou_parcela == 1) {
+        // Back to the list as it opens: open titles of every company, no search text.
+        TF_Titulo_Receber_Novo& l = Lista();
+        l.Q_Titulo_Receber->Close();
+        l.Q_Titulo_Receber->ParamByName("CHAVE").SetAsFloat(0);
+        l.DBLookupComboBox1->SetKeyValue(core::Variant(int64_t{0}));
+        l.CheckBox1->SetChecked(true);
+        l.CheckBox2->SetChecked(false);
+        l.CheckBox3->SetChecked(false);
+        l.ComboBox1->SetItemIndex(0);
+        l.ComboBox1Change(l.ComboBox1);
+        l.Word_Search->SetText("");
+        l.B_PesquisaClick(l.B_Pesquisa);
+    }
     Lista().id_adiantamento_fornecedor = 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(ui::Component*) {
+    if (MainTable->FieldByName("VALOR").IsNull()) {
+        ui::MessageDlg("Valor deve ser digitado !", ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+        return;
+    }
+    if (MainTable->State() == db::DataSetState::Edit || MainTable->State() == db::DataSetState::Insert) Grava();
+    TF_GerarParcelasContasReceber& parcelas = *F_GerarParcelasContasReceber;
+    parcelas.Label3->SetCaption(core::text::DateToStr(MainTable->FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime(),
+                                                      ModuleApplication().GetFormatSettings()));
+    parcelas.Label7->SetCaption(core::text::FormatFloat("##,###,##0.00", MainTable->FieldByName("VALOR").AsFloat(),
+                                                        ModuleApplication().GetFormatSettings()));
+    parcelas.Edit1->SetText("1");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{parcelas.Label5, parcelas.Label8, parcelas.Label6,
+                                                              parcelas.DBText1})
+        c->SetVisible(false);
+    parcelas.AdrockRadioGroup1->SetItemIndex(1);
+    parcelas.ShowModal();
+    const double chave =
+        parcelas.v_new_sequencial != 0 ? parcelas.v_new_sequencial : MainTable->FieldByName("CHAVE").AsFloat();
+    db::Query& q = *Lista().Q_Titulo_Receber;
+    q.Close();
+    q.ParamByName("EMPRESA").SetAsFloat(0);
+    q.ParamByName("CHAVE").SetAsFloat(chave);
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(p).SetAsString("S");
+    q.Open();
+    q.Edit();
+    PageControl1->SetActivePage(tsDocumento);
+    if (AdrockDBDateTimeEdit2->CanFocus()) AdrockDBDateTimeEdit2->SetFocus();
+    gerou_parcela = 1;
 }

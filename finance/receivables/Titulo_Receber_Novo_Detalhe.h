@@ -39,10 +39,12 @@ public:
                    *AdrockDBDateTimeEdit3 = nullptr, *DBDateEdit4 = nullptr;
     ui::DBMemo* DBMemo1 = nullptr;
     ui::Label* Label_DBEdit3 = nullptr;
+    ui::SpeedButton* b_parcela = nullptr;
 
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;
     double old_banco = 0, old_conta = 0;
+    int gerou_parcela = 0;
 
     // Unlocks (true) or locks the fields of the title.
     void HabilitaEdicaoTitulo(bool Habilita);
@@ -54,6 +56,7 @@ public:
     void B_NovoClick(ui::Component* Sender);
     void B_GravaClick(ui::Component* Sender);
     void B_SairClick(ui::Component* Sender);
+    void b_parcelaClick(ui::Component* Sender);
 
 private:
     TF_Titulo_Receber_Novo& Lista() const;
