@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <unistd.h>
 #include <optional>
 #include <vector>
 
@@ -12,12 +15,14 @@
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "framework/Preview.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/print/Report.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -625,4 +630,126 @@ void TF_Titulo_Receber_Novo::GravaLigacoesPendentes() {
         bloco.ParamByName("TITULO").SetValue(titulo);
         bloco.ExecSQL();
     }
+}
+
+// ---- occurrence report of one title
+
+namespace {
+
+// The report's lines: caption and the query column it shows.
+constexpr std::pair<const char*, const char*> kLinhasRelatorio[] = {
+    {"Título", "NUMERO_TITULO"},        {"Empresa", "EMPRESA"},           {"Empresa Local", "EMPRESA_LOCAL"},
+    {"Espécie", "ESPECIE"},             {"Cliente", "CLIENTE"},           {"Emitente", "EMITENTE"},
+    {"Agente", "AGENTE"},               {"Empenho", "EMPENHO"},           {"Banco", "BANCO"},
+    {"Emissão", "DATA_EMISSAO"},        {"Vencimento", "DATA_VENCIMENTO"}, {"Moeda", "MOEDA"},
+    {"Valor", "VALOR"},                 {"Multa", "MULTA"},               {"Mora Diária", "MORA_DIARIA"},
+    {"Desconto", "DESCONTO"},           {"Desconto até", "DATA_DESCONTO"}, {"Abatimento", "ABATIMENTO"},
+    {"Valor Atualizado", "VALOR_ATUALIZADO"}, {"Criado por", "USUARIO_CRIACAO"}, {"Criado em", "DATA_CRIACAO"},
+    {"Observação", "OBSERVACAO"}};
+
+std::string ArquivoTemporario(const std::string& nome) {
+    const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("orvex-receber-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta);
+    return (pasta / nome).string();
+}
+
+}  // namespace
+
+void TF_Titulo_Receber_Novo::GeraRelatorio(int GeraArquivo, core::DateTime Data, double Chave) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "SELECT T.NUMERO_TITULO, "
+        "'(' || TO_CHAR(T.CODIGO_EMPRESA, 'FM00') || ') ' || E.RAZAO_SOCIAL EMPRESA, "
+        "'(' || TO_CHAR(T.CODIGO_EMPRESA_LOCAL, 'FM00') || ') ' || EL.RAZAO_SOCIAL EMPRESA_LOCAL, "
+        "ET.CODIGO_ESPECIE || ' - ' || ET.DESCRICAO ESPECIE, T.CODIGO_CLIENTE || ' - ' || C.RAZAO_SOCIAL CLIENTE, "
+        "T.CODIGO_CLIENTE_EMITENTE || ' - ' || EM.RAZAO_SOCIAL EMITENTE, "
+        "T.CODIGO_REPRESENTANTE || ' - ' || R.RAZAO_SOCIAL AGENTE, T.CODIGO_EMPENHO || ' - ' || EMP.DESCRICAO EMPENHO, "
+        "T.CODIGO_BANCO || ' - ' || B.NOME BANCO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, I.DESCRICAO MOEDA, T.VALOR, "
+        "T.MULTA, T.MORA_DIARIA, T.DESCONTO, T.DATA_DESCONTO, T.ABATIMENTO, "
+        "DECODE(T.DATA_BAIXA, NULL, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER), "
+        "  ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)) VALOR_ATUALIZADO, "
+        "T.USUARIO_CRIACAO, T.DATA_CRIACAO, T.OBSERVACAO, :HOJE HOJE, "
+        "'TR' || T.SEQUENCIAL_TITULO_RECEBER || '_' || TO_CHAR(SYSDATE, 'DDMMYYYY_HH24MISS') ARQUIVO "
+        "FROM ORVEX_FIN.TITULO_RECEBER T "
+        "LEFT JOIN ORVEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA "
+        "LEFT JOIN ORVEX_FIS.EMPRESA EL ON EL.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL "
+        "LEFT JOIN ORVEX_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO "
+        "LEFT JOIN ORVEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE "
+        "LEFT JOIN ORVEX_FIN.CLIENTE EM ON EM.CODIGO_CLIENTE = T.CODIGO_CLIENTE_EMITENTE "
+        "LEFT JOIN ORVEX_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = T.CODIGO_REPRESENTANTE "
+        "LEFT JOIN ORVEX_GER.EMPENHO EMP ON EMP.CODIGO_EMPENHO = T.CODIGO_EMPENHO "
+        "LEFT JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO "
+        "LEFT JOIN ORVEX_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE "
+        "WHERE T.SEQUENCIAL_TITULO_RECEBER = :CHAVE");
+    q.ParamByName("CHAVE").SetAsFloat(Chave);
+    q.ParamByName("HOJE").SetAsDateTime(Data.DateOf());
+    q.Open();
+    if (q.IsEmpty()) {
+        if (GeraArquivo == 0)
+            ui::MessageDlg("Não Existe dados para ser impresso.", ui::MsgDlgType::mtInformation, ui::mbOK,
+                           &ModuleApplication());
+        return;
+    }
+    for (const char* c : {"VALOR", "MULTA", "DESCONTO", "ABATIMENTO", "VALOR_ATUALIZADO"})
+        q.FieldByName(c).SetDisplayFormat(",0.00");
+    print::Report relatorio("ppReport_Ocorrencia");
+    relatorio.SetReportTitle("Título a Receber Manual");
+    relatorio.SetDataSet(&q);
+    print::ReportBand& titulo = relatorio.Band(print::BandType::Title);
+    titulo.SetHeight(20);
+    auto& cabecalho = titulo.Add<print::ReportLabel>("lblTitulo");
+    cabecalho.SetCaption("Título a Receber Manual");
+    cabecalho.SetBounds(0, 0, 180, 8);
+    auto& usuario = titulo.Add<print::ReportLabel>("lblUsuario");
+    usuario.SetCaption("Usuário: " + RetornaUsuario());
+    usuario.SetBounds(0, 10, 180, 5);
+    print::ReportBand& detalhe = relatorio.Band(print::BandType::Detail);
+    double y = 0;
+    for (const auto& [legenda, campo] : kLinhasRelatorio) {
+        auto& l = detalhe.Add<print::ReportLabel>(std::string("lbl") + campo);
+        l.SetCaption(legenda);
+        l.SetBounds(0, y, 40, 5);
+        auto& v = detalhe.Add<print::ReportDBText>(std::string("txt") + campo);
+        v.SetDataSet(&q);
+        v.SetDataField(campo);
+        v.SetBounds(42, y, 140, 5);
+        y += 6;
+    }
+    detalhe.SetHeight(y);
+    if (GeraArquivo != 1) {
+        auto* previa = ui::Create<TF_Preview>(this);
+        try {
+            previa->Execute(relatorio);
+        } catch (...) {
+            previa->Free();
+            throw;
+        }
+        previa->Free();
+        return;
+    }
+    const std::string arquivo = ArquivoTemporario(q.FieldByName("ARQUIVO").AsString() + ".PDF");
+    relatorio.ExportToPdf(arquivo);
+    core::Blob pdf;
+    {
+        std::ifstream in(arquivo, std::ios::binary);
+        pdf.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove(arquivo);
+    db::Query bloco;
+    bloco.SetDatabaseName("Data_Base");
+    bloco.SQL().SetText(
+        "BEGIN\n"
+        "  UPDATE ORVEX_FIN.TITULO_RECEBER_ANEXO SET NOME_RELATORIO = :NOME, RELATORIO_APROVACAO = :PDF\n"
+        "   WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE;\n"
+        "  IF SQL%ROWCOUNT = 0 THEN\n"
+        "    INSERT INTO ORVEX_FIN.TITULO_RECEBER_ANEXO (ID_TITULO_RECEBER_ANEXO, SEQUENCIAL_TITULO_RECEBER,\n"
+        "      NOME_RELATORIO, RELATORIO_APROVACAO)\n"
+        "    VALUES (ORVEX_FIN.SQ_TITULO_RECEBER_ANEXO.NEXTVAL, :CHAVE, :NOME, :PDF);\n"
+        "  END IF;\n"
+        "END;");
+    bloco.ParamByName("NOME").SetAsString(q.FieldByName("ARQUIVO").AsString() + ".PDF");
+    bloco.ParamByName("PDF").SetAsBlob(pdf);
+    bloco.ParamByName("CHAVE").SetAsFloat(Chave);
+    bloco.ExecSQL();
 }

@@ -101,6 +101,11 @@ public:
     void Q_Titulo_ReceberBeforePost(db::DataSet& DataSet);
     void Q_Titulo_ReceberAfterPost(db::DataSet& DataSet);
 
+    // The occurrence report of the title Chave computed for the day Data: GeraArquivo 1
+    // stores it as the title's approval attachment (in the caller's transaction, so the caller
+    // commits it with what it belongs to); 0 says when there is nothing to print.
+    void GeraRelatorio(int GeraArquivo, core::DateTime Data, double Chave);
+
     // Writes the invoice and transport-document links of the title just posted; runs after
     // its row was applied, inside the same transaction (the detail window's commit step).
     void GravaLigacoesPendentes();

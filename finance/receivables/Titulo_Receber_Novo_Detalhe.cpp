@@ -9,10 +9,13 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/db/Database.h"
 #include "platform/ui/FormLoader.h"
 
 TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
@@ -27,6 +30,8 @@ struct Origem {
 constexpr Origem kOrigens[] = {{"D", "Diversos"},     {"P", "Previsões"},    {"F", "Faturamento"}, {"T", "Contrato"},
                                {"A", "Adiantamento"}, {"M", "Mensalidades"}, {"O", "Conversão"}};
 
+constexpr ui::Color Rgb(unsigned r, unsigned g, unsigned b) { return static_cast<ui::Color>(r | (g << 8) | (b << 16)); }
+
 bool Inserindo(const db::DataSet& d) { return d.State() == db::DataSetState::Insert; }
 
 }  // namespace
@@ -37,7 +42,8 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                     {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
                                      ui::On("FormClose", &T::FormClose), ui::On("B_NovoClick", &T::B_NovoClick),
                                      ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick),
-                                     ui::On("b_parcelaClick", &T::b_parcelaClick)}};
+                                     ui::On("b_parcelaClick", &T::b_parcelaClick),
+                                     ui::On("B_EnviarAprovacaoClick", &T::B_EnviarAprovacaoClick)}};
     return t;
 }
 
@@ -60,6 +66,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     ui::Member(*this, DBMemo1, "DBMemo1");
     ui::Member(*this, Label_DBEdit3, "Label_DBEdit3");
     ui::Member(*this, b_parcela, "b_parcela");
+    ui::Member(*this, B_EnviarAprovacao, "B_EnviarAprovacao");
+    ui::Member(*this, pnlSituacaoAprovacao, "pnlSituacaoAprovacao");
+    ui::Member(*this, DBText_DESCRICAO_SITUACAO, "DBText_DESCRICAO_SITUACAO");
+    ui::Member(*this, Label36, "Label36");
     // The controls show the list's row: its data source lives in the list window.
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::Component* c = Components(i);
@@ -108,6 +118,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     old_banco = MainTable->FieldByName("CODIGO_BANCO").AsFloat();
     old_conta = MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
     AjustaDataEmissao();
+    ConfiguraBotaoAprovacao();
     gerou_parcela = 0;
     const db::Field& manual = MainTable->FieldByName("MANUAL");
     if (!Inserindo(*MainTable) && manual.AsFloat() == 1 && MainTable->FieldByName("ORIGEM").AsString() == "D" &&
@@ -250,4 +261,112 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(ui::Component*) {
     PageControl1->SetActivePage(tsDocumento);
     if (AdrockDBDateTimeEdit2->CanFocus()) AdrockDBDateTimeEdit2->SetFocus();
     gerou_parcela = 1;
+}
+
+// ---- approval of manual titles
+
+void TF_Titulo_Receber_Novo_Detalhe::ConfiguraBotaoAprovacao() {
+    const core::Variant exige = RetornaCampo("ORVEX_FIN.PARAMETROS", "OBRIG_APROV_RECEBER_MANUAIS", "CODIGO_EMPRESA", "",
+                                             MainTable->FieldByName("CODIGO_EMPRESA").Value());
+    const bool mostra = !exige.IsNull() && exige.AsFloat() == 1 && MainTable->FieldByName("MANUAL").AsFloat() == 1 &&
+                        AdrockDBRadioGroup1->ItemIndex() == 0;
+    B_EnviarAprovacao->SetVisible(mostra);
+    pnlSituacaoAprovacao->SetVisible(mostra);
+    if (!mostra) return;
+    PintaSituacaoAprovacao();
+    const bool pendente = MainTable->FieldByName("SITUACAO_APROVACAO").AsString() == "P";
+    B_EnviarAprovacao->SetCaption(pendente ? "Enviar Aprovação" : "Retornar Edição");
+    B_EnviarAprovacao->SetHint(pendente ? "Enviar Título para Aprovação" : "Retornar Enviar Título Edição");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::PintaSituacaoAprovacao() {
+    Label36->SetCaption("Aprovação");
+    ui::Font fonte = DBText_DESCRICAO_SITUACAO->GetFont();
+    fonte.FontColor = ui::clWhite;
+    std::string situacao = MainTable->FieldByName("SITUACAO_APROVACAO").AsString();
+    if (situacao.empty()) situacao = "P";
+    ui::Color fundo = Rgb(43, 120, 228);
+    if (situacao == "N") {
+        fonte.FontColor = ui::clBlack;
+        fundo = ui::clYellow;
+    } else if (situacao == "A") {
+        fundo = Rgb(0, 158, 15);
+    } else if (situacao == "R") {
+        Label36->SetCaption("Reprovação");
+        fundo = ui::clRed;
+    }
+    DBText_DESCRICAO_SITUACAO->SetFont(fonte);
+    pnlSituacaoAprovacao->SetColor(fundo);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(ui::Component*) {
+    db::Query& q = *MainTable;
+    if (q.State() == db::DataSetState::Edit || q.State() == db::DataSetState::Insert) {
+        if (!titulo_devolucao && DadosAlterados(&q)) Grava();
+        if (q.State() == db::DataSetState::Browse) q.Edit();
+    }
+    const auto erro = [](const std::string& texto) {
+        ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        throw core::Abort();
+    };
+    if (!q.FieldByName("DATA_BAIXA").IsNull()) erro("Operação não permitida! O Título já foi baixado.");
+    const std::string situacao = q.FieldByName("SITUACAO_APROVACAO").AsString();
+    if (situacao == "N")
+        erro("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de Aprovação "
+             "para Reabrir e realizar novas alterações!.");
+    const bool envia = B_EnviarAprovacao->Caption() == "Enviar Aprovação";
+    const std::string pergunta = situacao == "A" ? "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?"
+                                                 : std::string("Deseja ") +
+                                                       (envia ? "Enviar para Aprovação" : "Retornar para Edição") +
+                                                       " o Título à Receber?";
+    if (ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo, &ModuleApplication()) !=
+        ui::mrYes)
+        return;
+    const std::string nova = envia ? "N" : "P";
+    const double chave = q.FieldByName("CHAVE").AsFloat();
+    // The new state and its report are stored together: a failure leaves the title as it was.
+    db::Database& base = q.GetDatabase();
+    const bool propria = !base.InTransaction();
+    try {
+        if (propria) base.StartTransaction();
+        db::Query bloco;
+        bloco.SetDatabaseName("Data_Base");
+        bloco.SQL().SetText(
+            "UPDATE ORVEX_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = :SITUACAO, DATA_APROVACAO = NULL, "
+            "USUARIO_APROVACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE");
+        bloco.ParamByName("SITUACAO").SetAsString(nova);
+        bloco.ParamByName("CHAVE").SetAsFloat(chave);
+        bloco.ExecSQL();
+        if (envia) Lista().GeraRelatorio(1, DataServidor().DateOf(), chave);
+        if (propria) base.Commit();
+    } catch (const std::exception& e) {
+        if (propria && base.InTransaction()) base.Rollback();
+        erro("Falha ao enviar o Título à Receber para Aprovação. Erro: " + std::string(e.what()));
+    }
+    B_EnviarAprovacao->SetCaption(envia ? "Retornar Edição" : "Enviar Aprovação");
+    B_EnviarAprovacao->SetHint(envia ? "Retornar Enviar Título Edição" : "Enviar Título para Aprovação");
+    // The row in memory takes the stored state without being written again: its cached
+    // change goes through a statement that changes nothing.
+    if (q.State() == db::DataSetState::Browse) q.Edit();
+    q.FieldByName("SITUACAO_APROVACAO").SetAsString(nova);
+    q.FieldByName("DESCRICAO_SITUACAO_APROVACAO").SetAsString(envia ? "Aguardando Aprovação" : "Pendente");
+    q.FieldByName("USUARIO_APROVA").Clear();
+    q.FieldByName("DATA_APROVA").Clear();
+    q.FieldByName("SITUACAO_APROVA").SetAsString(nova);
+    db::UpdateSql* atualizacao = q.UpdateObject();
+    const core::StringList modifica = atualizacao->ModifySQL();
+    atualizacao->ModifySQL().Clear();
+    atualizacao->ModifySQL().Add("UPDATE DUAL SET DUMMY = DUMMY");
+    try {
+        q.Post();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+    } catch (...) {
+        atualizacao->ModifySQL() = modifica;
+        throw;
+    }
+    atualizacao->ModifySQL() = modifica;
+    q.Edit();
+    PintaSituacaoAprovacao();
+    HabilitaEdicaoTitulo(!envia);
 }

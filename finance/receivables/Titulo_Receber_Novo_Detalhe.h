@@ -40,6 +40,10 @@ public:
     ui::DBMemo* DBMemo1 = nullptr;
     ui::Label* Label_DBEdit3 = nullptr;
     ui::SpeedButton* b_parcela = nullptr;
+    ui::SpeedButton* B_EnviarAprovacao = nullptr;
+    ui::Panel* pnlSituacaoAprovacao = nullptr;
+    ui::DBText* DBText_DESCRICAO_SITUACAO = nullptr;
+    ui::Label* Label36 = nullptr;
 
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;
@@ -49,6 +53,10 @@ public:
     // Unlocks (true) or locks the fields of the title.
     void HabilitaEdicaoTitulo(bool Habilita);
     void AjustaDataEmissao();
+    // The approval button and band, for manual titles of companies that demand approval.
+    void ConfiguraBotaoAprovacao();
+    void PintaSituacaoAprovacao();
+    void B_EnviarAprovacaoClick(ui::Component* Sender);
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);

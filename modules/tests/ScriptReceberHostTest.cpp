@@ -17,7 +17,7 @@ public:
     static constexpr const char* kRascunho = "orvex_script_receber_";
 };
 
-TEST_F(ScriptReceberHost, NewManualTitleIsStoredPendingAndListed) {
+TEST_F(ScriptReceberHost, NewManualTitleIsStoredAndSentForApproval) {
     auto r = host::testing::RunHost(ORVEX_HOST_BIN,
                                     {"run", dados_, "cattlebill", "--window", "TF_Titulo_Receber_Novo", "--script",
                                      (kScripts / "NovoTitulo.script").string()},
@@ -30,7 +30,13 @@ TEST_F(ScriptReceberHost, NewManualTitleIsStoredPendingAndListed) {
     ASSERT_EQ(s.exitCode, 0) << s.err;
     EXPECT_EQ(s.out,
               "VALOR\tORIGEM\tMANUAL\tSITUACAO_APROVACAO\tCODIGO_CLIENTE\tOBSERVACAO\n"
-              "1500\tD\t1\tP\t3302\tVenda de miúdos\n");
+              "1500\tD\t1\tN\t3302\tVenda de miúdos\n");
+    EXPECT_NE(r.out.find("Deseja Enviar para Aprovação o Título à Receber? -> Yes"), std::string::npos) << r.out;
+    auto a = Host({"sql", dados_,
+                   "SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER_ANEXO A, ORVEX_FIN.TITULO_RECEBER T WHERE "
+                   "A.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND T.NUMERO_TITULO = 'AV-3350'"},
+                  raiz_);
+    EXPECT_EQ(a.out, "COUNT(*)\n1\n");
 }
 
 TEST_F(ScriptReceberHost, UnknownWindowListsTheTitlesList) {

@@ -28,12 +28,17 @@ protected:
     }
 };
 
-TEST_F(ScriptsReceber, ClerkTypesAManualTitleThatWaitsForApproval) {
-    EXPECT_EQ(Roda("NovoTitulo.script"), "");
+TEST_F(ScriptsReceber, ClerkTypesAManualTitleAndSendsItForApproval) {
+    EXPECT_EQ(Roda("NovoTitulo.script"), "message: Confirm: Deseja Enviar para Aprovação o Título à Receber? -> Yes\n");
     EXPECT_EQ(Valor("SELECT SITUACAO_APROVACAO || '/' || ORIGEM || '/' || MANUAL || '/' || VALOR FROM "
                     "ORVEX_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'AV-3350'")
                   .AsString(),
-              "P/D/1/1500");
+              "N/D/1/1500");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER_ANEXO A, ORVEX_FIN.TITULO_RECEBER T WHERE "
+                    "A.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND T.NUMERO_TITULO = 'AV-3350' "
+                    "AND A.NOME_RELATORIO LIKE 'TR%.PDF'")
+                  .AsInteger(),
+              1);
 }
 
 }  // namespace
