@@ -48,6 +48,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
+    RegisterRoutinesTituloReceber(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -1,5 +1,6 @@
 // Job entries of the cattlebill module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
 #include "finance/payables/TituloPagar.h"
+#include "finance/receivables/Titulo_Receber_Novo.h"
 #include "framework/Modulo.h"
 #include "integrations/CEP.h"
 #include "integrations/SEFAZ.h"
@@ -33,6 +34,8 @@ const bool janelasRegistradas = [] {
     // No entry of the module shows the payables list: other windows create it unshown; the host
     // opens it for a person and for scripts.
     RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { Exibe(F_Titulo_Pagar, Modal); });
+    // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
+    RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { Exibe(F_Titulo_Receber_Novo, Modal); });
     return true;
 }();
 

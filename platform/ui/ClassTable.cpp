@@ -520,6 +520,7 @@ std::vector<ClassDef> BuildClasses() {
     add("TDBGrid", "TWinControl", Make<DBGrid>,
         {Ref<DBGrid, db::DataSource>("DataSource", &DBGrid::DataSource, &DBGrid::SetDataSource, FindSource, NameOf),
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
+         E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell),
          {"Columns", SetColumns, nullptr}});
     add("TMenu", "TComponent", nullptr, {});
     add("TMainMenu", "TMenu", Make<MainMenu>, {});

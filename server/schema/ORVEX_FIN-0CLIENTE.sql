@@ -1,12 +1,22 @@
 -- Customers; CGC holds the CNPJ (or CPF) as typed, with or without separators. A payable title
--- may name one instead of a supplier (a refund).
+-- may name one instead of a supplier (a refund). ID_ENTIDADE is the entity whose activity and
+-- e-mail addresses apply (ORVEX_VEN.ENTIDADE, ORVEX_VEN.ENTIDADE_EMAIL).
 CREATE TABLE ORVEX_FIN.CLIENTE (
   CODIGO_CLIENTE      NUMBER(10) NOT NULL,
   NOME                VARCHAR2(100),
   RAZAO_SOCIAL        VARCHAR2(100),
+  NOME_FANTAZIA       VARCHAR2(60),
   CGC                 VARCHAR2(20),
+  CGC_CPF             VARCHAR2(18),
   INSCRICAO_ESTADUAL  VARCHAR2(20),
   TIPO_PESSOA         VARCHAR2(1),
+  ID_ENTIDADE         NUMBER(10),
+  ENDERECO            VARCHAR2(100),
+  CEP                 VARCHAR2(9),
+  CIDADE              VARCHAR2(60),
+  UF                  VARCHAR2(2),
+  EMAIL_FINANCEIRO    VARCHAR2(200),
+  ATIVO               NUMBER(1) DEFAULT 1,
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 CREATE SEQUENCE ORVEX_FIN.SQ_CLIENTE START WITH 10001;

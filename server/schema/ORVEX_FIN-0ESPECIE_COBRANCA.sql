@@ -1,9 +1,15 @@
--- Charge species. TIPO_INTEGRACAO_API 1 charges through the card checkout API of
--- ID_INTEGRACAO_API; PREC_ACRESC_PRE_AUTORIZADO is the percentage added to the amount
--- pre-authorised on the card.
+-- Charge species: how a receivable title is collected, with the bank's default daily interest
+-- (JUROS, percent a month) and fine (MULTA, percent) of the titles it collects.
+-- TIPO_INTEGRACAO_API 1 charges through the card checkout API of ID_INTEGRACAO_API;
+-- PREC_ACRESC_PRE_AUTORIZADO is the percentage added to the amount pre-authorised on the card.
 CREATE TABLE ORVEX_FIN.ESPECIE_COBRANCA (
   ID_ESPECIE_COBRANCA         NUMBER(6) NOT NULL,
+  CODIGO                      VARCHAR2(5),
   DESCRICAO                   VARCHAR2(60),
+  TIPO                        VARCHAR2(2),
+  CODIGO_BANCO                NUMBER(4),
+  JUROS                       NUMBER(9,4),
+  MULTA                       NUMBER(9,4),
   TIPO_INTEGRACAO_API         NUMBER(2),
   ID_INTEGRACAO_API           NUMBER(6),
   PREC_ACRESC_PRE_AUTORIZADO  NUMBER(7,4),

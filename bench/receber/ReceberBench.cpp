@@ -1,0 +1,98 @@
+// Targets: the receivable titles list opens 5,000 titles of a company with every computed
+// column in under 1 s; their export takes under 0.5 s.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "finance/receivables/Titulo_Receber_Novo.h"
+#include "framework/Modulo.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/BatchInteraction.h"
+#include "server/testing/FreshServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// n titles of company 1 copied from the demo's open title 3301, half of them overdue.
+void Cresce(db::engine::Session& s, int n) {
+    s.Execute(
+        "DELETE ORVEX_FIN.TITULO_RECEBER WHERE CODIGO_EMPRESA = 1");
+    for (int i = 0; i < n; ++i) {
+        const std::string t = std::to_string(100000 + i);
+        s.Execute("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, "
+                  "CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO, DATA_EMISSAO, "
+                  "DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, VALOR_RECEBIDO, ABATIMENTO, MULTA, MORA_DIARIA, "
+                  "ORIGEM, MANUAL, CODIGO_INDICE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, DATA_CRIACAO, USUARIO_CRIACAO) "
+                  "VALUES (" + t + ", '" + t + "-1', 1, 1, " + std::to_string(3301 + i % 3) + ", 1, 3301, "
+                  "TRUNC(SYSDATE) - 40, TRUNC(SYSDATE) + " + std::to_string(i % 60 - 30) + ", TRUNC(SYSDATE) + " +
+                  std::to_string(i % 60 - 30) + ", " + std::to_string(1000 + i % 997) + ".25, 0, 0, 2, 0.5, 'F', 0, 1, "
+                  "3301, 341, TRUNC(SYSDATE) - 40, 'FATURISTA')");
+    }
+}
+
+struct Ambiente {
+    std::ostringstream descarte;
+    ui::BatchInteraction batch{descarte};
+    ui::InteractionScope interacao{&batch};
+    server::testing::TestServer host = server::testing::FreshServer();
+    explicit Ambiente(int n) {
+        Cresce(*host.session, n);
+        IniciaModulo();
+        ModuloDBSync(host.session.get());
+    }
+    ~Ambiente() {
+        ModuloLibExit();
+        FinalizaModulo();
+    }
+};
+
+void Abre(TF_Titulo_Receber_Novo& lista) {
+    db::Query& q = *lista.Q_Titulo_Receber;
+    q.Close();
+    q.ParamByName("EMPRESA").SetAsFloat(1);
+    q.ParamByName("CHAVE").SetAsFloat(0);
+    q.ParamByName("ABERTO").SetAsString("S");
+    q.ParamByName("LIQUIDADO").SetAsString("S");
+    q.ParamByName("VENCIDO").SetAsString("S");
+    q.Open();
+    q.Last();
+}
+
+void BM_ListaTitulos(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Ambiente ambiente(n);
+    {
+        EscopoModulo escopo;
+        auto* lista = ui::Create<TF_Titulo_Receber_Novo>(&ModuleApplication());
+        for (auto _ : state) Abre(*lista);
+        if (lista->Q_Titulo_Receber->RecordCount() != n) state.SkipWithError("not every title listed");
+        lista->Free();
+    }
+    state.SetComplexityN(n);
+}
+
+void BM_ExportaTitulos(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Ambiente ambiente(n);
+    const fs::path destino = fs::temp_directory_path() / ("bench-receber-" + server::testing::UniqueMemoryName());
+    {
+        EscopoModulo escopo;
+        auto* lista = ui::Create<TF_Titulo_Receber_Novo>(&ModuleApplication());
+        Abre(*lista);
+        for (auto _ : state) lista->Exporta(destino.string());
+        lista->Free();
+    }
+    fs::remove(destino.string() + ".csv");
+    state.SetComplexityN(n);
+}
+
+BENCHMARK(BM_ListaTitulos)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ExportaTitulos)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,91 @@
+#pragma once
+// The receivable titles list as cattlebill opens it, on a fresh demo server, for the tests of
+// the list and of a title's save.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "finance/receivables/NotasSaidaAbertas.h"
+#include "finance/receivables/Titulo_Receber_Novo.h"
+#include "framework/tests/AmbienteModulo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+
+class AmbienteReceber : public ModuloCarregadoTest {
+protected:
+    void TearDown() override {
+        if (F_Titulo_Receber_Novo) F_Titulo_Receber_Novo->Free();
+        receber::JanelasNotaSaida() = {};
+        ModuloCarregadoTest::TearDown();
+    }
+
+    TF_Titulo_Receber_Novo& Lista() {
+        if (!F_Titulo_Receber_Novo) {
+            ui::Create<TF_Titulo_Receber_Novo>(&ModuleApplication());
+            F_Titulo_Receber_Novo->Show();
+        }
+        return *F_Titulo_Receber_Novo;
+    }
+    db::Query& Q() { return *Lista().Q_Titulo_Receber; }
+
+    // Reopens the list as a caller does: situation parameters and one title key.
+    void Abre(const char* aberto, const char* liquidado, const char* vencido, double chave = 0) {
+        Q().Close();
+        Q().ParamByName("EMPRESA").SetAsFloat(0);
+        Q().ParamByName("CHAVE").SetAsFloat(chave);
+        Q().ParamByName("ABERTO").SetAsString(aberto);
+        Q().ParamByName("LIQUIDADO").SetAsString(liquidado);
+        Q().ParamByName("VENCIDO").SetAsString(vencido);
+        Q().Open();
+    }
+
+    std::set<int> Chaves() {
+        std::set<int> chaves;
+        for (Q().First(); !Q().Eof(); Q().Next()) chaves.insert(static_cast<int>(Q().FieldByName("CHAVE").AsInteger()));
+        return chaves;
+    }
+
+    // A new manual title of 1.500,00 for a demo client, not posted yet.
+    void NovoTitulo() {
+        Abre("N", "N", "N", -1);
+        Q().Append();
+        Q().FieldByName("NUMERO_TITULO").SetAsString("AV-2001");
+        Q().FieldByName("CODIGO_CLIENTE").SetAsInteger(3302);
+        Q().FieldByName("CODIGO_EMPENHO").SetAsInteger(3301);
+        Q().FieldByName("VALOR").SetAsFloat(1500);
+        const core::DateTime vencimento = ProximoDiaUtil(core::Clock::Today() + 20);
+        Q().FieldByName("DATA_VENCIMENTO").SetAsDateTime(vencimento);
+        Q().FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(vencimento);
+    }
+
+    // The record editor's save: post, apply and the links, in one transaction.
+    void Grava() {
+        db::Database& base = Q().GetDatabase();
+        base.StartTransaction();
+        try {
+            Q().Post();
+            Q().ApplyUpdates();
+            Lista().GravaLigacoesPendentes();
+            base.Commit();
+        } catch (...) {
+            base.Rollback();
+            throw;
+        }
+        Q().CommitUpdates();
+    }
+
+    static core::DateTime ProximoDiaUtil(core::DateTime d) {
+        while (d.DayOfWeek() == 1 || d.DayOfWeek() == 7) d = d + 1;
+        return d;
+    }
+
+    core::Variant Coluna(double chave, const std::string& coluna) {
+        return Valor("SELECT " + coluna + " FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = " +
+                     std::to_string(static_cast<long long>(chave)));
+    }
+};

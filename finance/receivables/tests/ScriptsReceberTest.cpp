@@ -1,0 +1,44 @@
+// The acceptance scripts of the receivable titles, run in the test process on the list as
+// the host's --window opens it: the same files orvex-host run --script reads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "finance/receivables/tests/AmbienteReceber.h"
+#include "platform/ui/Script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptsReceber : public AmbienteReceber {
+protected:
+    std::string Roda(const std::string& arquivo) {
+        std::ifstream in(fs::path(ORVEX_SCRIPTS_DIR) / arquivo, std::ios::binary);
+        if (!in) return "cannot read " + arquivo;
+        std::ostringstream texto, saida;
+        texto << in.rdbuf();
+        ui::ScriptInteraction script(ui::ParseScript(texto.str()), saida);
+        ui::InteractionScope escopo(&script);
+        script.Shown(Lista());
+        script.Finish();
+        return script.Failed() ? script.FailureMessage() : saida.str();
+    }
+};
+
+TEST_F(ScriptsReceber, ClerkTypesAManualTitleAndSendsItForApproval) {
+    EXPECT_EQ(Roda("NovoTitulo.script"), "message: Confirm: Deseja Enviar para Aprovação o Título à Receber? -> Yes\n");
+    EXPECT_EQ(Valor("SELECT SITUACAO_APROVACAO || '/' || ORIGEM || '/' || MANUAL || '/' || VALOR FROM "
+                    "ORVEX_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'AV-3350'")
+                  .AsString(),
+              "N/D/1/1500");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER_ANEXO A, ORVEX_FIN.TITULO_RECEBER T WHERE "
+                    "A.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND T.NUMERO_TITULO = 'AV-3350' "
+                    "AND A.NOME_RELATORIO LIKE 'TR%.PDF'")
+                  .AsInteger(),
+              1);
+}
+
+}  // namespace

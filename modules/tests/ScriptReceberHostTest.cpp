@@ -1,0 +1,49 @@
+// orvex-host run --window over cattlebill's receivable titles on the demo database: the
+// clerk's main path typed through a script, then read back with sql.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "modules/tests/DadosHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(ORVEX_SOURCE_DIR) / "finance" / "receivables" / "tests" / "scripts";
+
+class ScriptReceberHost : public DadosHost<ScriptReceberHost> {
+public:
+    static constexpr const char* kRascunho = "orvex_script_receber_";
+};
+
+TEST_F(ScriptReceberHost, NewManualTitleIsStoredAndSentForApproval) {
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                    {"run", dados_, "cattlebill", "--window", "TF_Titulo_Receber_Novo", "--script",
+                                     (kScripts / "NovoTitulo.script").string()},
+                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto s = Host({"sql", dados_,
+                   "SELECT VALOR, ORIGEM, MANUAL, SITUACAO_APROVACAO, CODIGO_CLIENTE, OBSERVACAO FROM "
+                   "ORVEX_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'AV-3350'"},
+                  raiz_);
+    ASSERT_EQ(s.exitCode, 0) << s.err;
+    EXPECT_EQ(s.out,
+              "VALOR\tORIGEM\tMANUAL\tSITUACAO_APROVACAO\tCODIGO_CLIENTE\tOBSERVACAO\n"
+              "1500\tD\t1\tN\t3302\tVenda de miúdos\n");
+    EXPECT_NE(r.out.find("Deseja Enviar para Aprovação o Título à Receber? -> Yes"), std::string::npos) << r.out;
+    auto a = Host({"sql", dados_,
+                   "SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER_ANEXO A, ORVEX_FIN.TITULO_RECEBER T WHERE "
+                   "A.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND T.NUMERO_TITULO = 'AV-3350'"},
+                  raiz_);
+    EXPECT_EQ(a.out, "COUNT(*)\n1\n");
+}
+
+TEST_F(ScriptReceberHost, UnknownWindowListsTheTitlesList) {
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN, {"run", dados_, "cattlebill", "--window", "TF_Nenhuma"}, raiz_,
+                                    {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("TF_Titulo_Receber_Novo"), std::string::npos) << r.err;
+}
+
+}  // namespace

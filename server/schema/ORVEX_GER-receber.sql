@@ -1,0 +1,9 @@
+-- Commitment groups: receivable titles take commitments of revenue ('R') or non-operating ('I')
+-- groups only.
+CREATE TABLE ORVEX_GER.GRUPO_EMPENHO (
+  CODIGO_GRUPO_EMPENHO  NUMBER(6) NOT NULL,
+  DESCRICAO             VARCHAR2(60),
+  TIPO                  VARCHAR2(1),
+  CONSTRAINT PK_GRUPO_EMPENHO PRIMARY KEY (CODIGO_GRUPO_EMPENHO)
+);
+ALTER TABLE ORVEX_GER.EMPENHO ADD CODIGO_GRUPO_EMPENHO NUMBER(6);

@@ -1,0 +1,4 @@
+-- 0 (or Null) limits an employee's receivable-title list to the titles he created.
+ALTER TABLE ORVEX_RH.FUNCIONARIO ADD VISUALIZAR_TITULO_RECEBER NUMBER(1);
+-- 1 lets an employee change the data of stored receivable titles of the usual origins.
+ALTER TABLE ORVEX_RH.FUNCIONARIO ADD ALTERAR_TITULO NUMBER(1);
