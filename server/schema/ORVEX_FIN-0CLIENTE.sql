@@ -1,0 +1,16 @@
+-- Customers. CGC holds the CNPJ or, for a person, the CPF; the address is the collection one.
+CREATE TABLE ORVEX_FIN.CLIENTE (
+  CODIGO_CLIENTE        NUMBER(10) NOT NULL,
+  RAZAO_SOCIAL          VARCHAR2(100),
+  CGC                   VARCHAR2(18),
+  TIPO_PESSOA           VARCHAR2(1),
+  INSCRICAO_ESTADUAL    VARCHAR2(20),
+  ENDERECO              VARCHAR2(100),
+  BAIRRO                VARCHAR2(60),
+  CEP                   VARCHAR2(9),
+  CIDADE                VARCHAR2(60),
+  UF                    VARCHAR2(2),
+  CODIGO_REPRESENTANTE  NUMBER(10),
+  CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
+);
+CREATE SEQUENCE ORVEX_FIN.SQ_CLIENTE START WITH 10001;
