@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLeiaute{"Bradesco", ImprimeBoletosNotaSaidaBradesco, "3602", 237, "boleto-bradesco.txt", 24},
                       CasoLeiaute{"Credinosp", ImprimeBoletosNotaSaidaCredinosp, "3604", 3601, "boleto-credinosp.txt", 32},
                       CasoLeiaute{"Real", ImprimeBoletosNotaSaidaReal, "3603", 356, "boleto-real.txt", 24},
-                      CasoLeiaute{"Cliente", ImpressaoBoletoFenwora, "3605", 341, "boleto-cliente.txt", 66}),
+                      CasoLeiaute{"Cliente", ImpressaoBoletoFenwora, "3605", 3602, "boleto-cliente.txt", 66}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ImpressaoBoletosTest, TresTitulosRecebemNumerosSeguidosEMarcaImpresso) {
