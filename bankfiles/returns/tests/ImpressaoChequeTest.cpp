@@ -1,0 +1,135 @@
+// Cheque fronts: the amount in words over two lines, the payee, the bank's form with several
+// cheques a sheet, and the numbers and payees the movements get.
+#include <gtest/gtest.h>
+
+#include "bankfiles/remittance/tests/AmbienteRemessa.h"
+#include "bankfiles/returns/ImpressaoCheque.h"
+#include "platform/os/Os.h"
+#include "platform/print/TextPrinter.h"
+
+namespace {
+
+std::string X(size_t n) { return std::string(n, 'X'); }
+std::string Asteriscos(size_t n) { return std::string(n, '*'); }
+
+struct CasoExtenso {
+    const char* nome;
+    std::string extenso;
+    std::string valor;
+    bool imprimeValor;
+    std::string linha1;
+    std::string linha2;
+};
+
+class Extenso : public ::testing::TestWithParam<CasoExtenso> {};
+
+TEST_P(Extenso, DuasLinhas) {
+    const auto& c = GetParam();
+    const TLinhasExtenso r = LinhasExtenso(c.extenso, c.valor, c.imprimeValor);
+    EXPECT_EQ(r.Linha1, c.linha1);
+    EXPECT_EQ(r.Linha2, c.linha2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cheque, Extenso,
+    ::testing::Values(
+        CasoExtenso{"Curto", X(30), "1.234,56", false, "(" + X(30) + Asteriscos(23) + ")", "(" + Asteriscos(54) + ")"},
+        CasoExtenso{"CurtoComValor", X(30), "1.234,56", true, "(1.234,56)(" + X(30) + Asteriscos(12) + ")",
+                    "(" + Asteriscos(57) + ")"},
+        CasoExtenso{"DuasLinhas", std::string(55, 'A') + std::string(15, 'B'), "9,99", false, "(" + std::string(55, 'A'),
+                    std::string(15, 'B') + Asteriscos(38) + ")"},
+        CasoExtenso{"CabeJustoNaPrimeira", X(53), "9,99", false, "(" + X(53) + ")", "(" + Asteriscos(55) + ")"},
+        CasoExtenso{"LongoDemaisSemFecho", std::string(55, 'A') + std::string(60, 'B'), "9,99", false,
+                    "(" + std::string(55, 'A'), std::string(55, 'B')}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Cheque, NominalDe40CaracteresGanha15Asteriscos) {
+    EXPECT_EQ(NominalCheque(X(40)), X(40) + Asteriscos(15));
+    EXPECT_EQ(NominalCheque(X(60)), X(60));
+    // Characters, not bytes.
+    EXPECT_EQ(NominalCheque("Pecuária"), "Pecuária" + Asteriscos(47));
+}
+
+TEST(Cheque, ExtensoEmMaiusculasSoDeAaZ) {
+    EXPECT_EQ(TextoExtensoCheque(1000), "MIL REAIS");
+    EXPECT_EQ(ValorCheque(1234567.5), "1.234.567,50");
+}
+
+class ImpressaoChequeTest : public AmbienteRemessa {
+protected:
+    // The pending movements' documents and payees of an account, in movement order.
+    std::string Movimentos(int conta) {
+        std::string r;
+        for (const auto& l : Sql("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, DOCUMENTO FROM ORVEX_FIN.MOVIMENTO_BANCARIO "
+                                 "WHERE SEQUENCIAL_CONTA_CORRENTE = " + std::to_string(conta) + " ORDER BY 1")
+                            .rows)
+            r += l[0].AsString() + "=" + l[1].AsString() + " ";
+        return r;
+    }
+    os::RecordingPrinterPortSink porta;
+    os::ScopedPrinterPortSink escopoPorta{porta};
+    print::TextPrinter rd;
+};
+
+TEST_F(ImpressaoChequeTest, FaixaDe100a102DeCincoNumeraOsTresPrimeirosDaOrdem) {
+    MontaListaCheques();
+    EXPECT_EQ(ProximoCheque(101), 100);
+    const auto cheques = ChequesDaLista(101, 3);
+    ASSERT_EQ(cheques.size(), 3u);
+    ASSERT_TRUE(Imprime_Cheque(rd, LeiauteCheque(1), cheques, 100, "Campo Grande"));
+    EXPECT_EQ(Movimentos(101), "3601=99 3602=- 3603=100 3604=102 3605=- 3606=101 ");
+    EXPECT_EQ(Valor("SELECT NOMINAL FROM ORVEX_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3606")
+                  .AsString(),
+              "Cooperativa dos Criadores do Pantanal");
+    EXPECT_EQ(ProximoCheque(101), 103);
+    ASSERT_EQ(porta.jobs.size(), 1u);
+    // The list keeps the two others once the three are numbered and taken out.
+    TiraDaLista(NumeraLista(cheques, 100));
+    const auto resto = ChequesDaLista(101, 10);
+    ASSERT_EQ(resto.size(), 2u);
+    EXPECT_EQ(resto[0].Movimento, 3605);
+    EXPECT_EQ(resto[1].Movimento, 3602);
+}
+
+TEST_F(ImpressaoChequeTest, TresPorFolhaEOQuartoEmNovaPagina) {
+    MontaListaCheques();
+    const auto cheques = ChequesDaLista(101, 4);
+    ASSERT_TRUE(Imprime_Cheque(rd, LeiauteCheque(1), cheques, 100, "Campo Grande"));
+    ASSERT_EQ(rd.PageCount(), 2);
+    EXPECT_EQ(rd.TamanhoQteColunas(), 240);
+    EXPECT_EQ(rd.TamanhoQteLPP(), print::TamanhoLPP::Oito);
+    // Valor of each cheque on row 2, at column 62 plus 80 per place on the sheet.
+    const std::string linha2 = rd.PageText(0).at(1);
+    EXPECT_EQ(linha2.substr(61, 10), "(7.430,15)");
+    EXPECT_EQ(linha2.substr(141, 11), "(15.890,72)");
+    EXPECT_EQ(linha2.substr(221, 8), "(980,40)");
+    EXPECT_EQ(rd.PageText(1).at(1).substr(61, 10), "(3.200,00)");
+    const std::string nominal = "Agropecuária Santa Luzia" + Asteriscos(31);
+    EXPECT_EQ(rd.PageText(0).at(7).substr(3, nominal.size()), nominal);
+    EXPECT_EQ(rd.PageText(0).at(9).substr(23, 46), "Campo Grande, 17    Dezembro              2026");
+}
+
+TEST_F(ImpressaoChequeTest, SetupCanceladoNaoNumeraNenhumMovimento) {
+    MontaListaCheques();
+    rd.OnSetup = [](print::PrinterSetupRequest&) { return false; };
+    EXPECT_FALSE(Imprime_Cheque(rd, LeiauteCheque(1), ChequesDaLista(101, 3), 100, "Campo Grande"));
+    EXPECT_EQ(Movimentos(101), "3601=99 3602=- 3603=- 3604=- 3605=- 3606=- ");
+    EXPECT_TRUE(porta.jobs.empty());
+}
+
+TEST_F(ImpressaoChequeTest, ListaDeTrabalhoEPrivadaDaSessao) {
+    MontaListaCheques();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.WORK_CHEQUE").AsFloat(), 7);
+    auto outra = host.Connect(server::kClerkUser);
+    EXPECT_EQ(outra->Execute("SELECT COUNT(*) FROM ORVEX_FIN.WORK_CHEQUE").rows.at(0).at(0).AsFloat(), 0);
+}
+
+TEST_F(ImpressaoChequeTest, ProximoNumeroIgnoraDocumentosNaoNumericos) {
+    Sql("UPDATE ORVEX_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '120A' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3602");
+    Sql("UPDATE ORVEX_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '100' WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3603");
+    // 100 is greater than 99 as a number, though not as a text.
+    EXPECT_EQ(ProximoCheque(101), 101);
+    EXPECT_EQ(ProximoCheque(3699), 0);
+}
+
+}  // namespace

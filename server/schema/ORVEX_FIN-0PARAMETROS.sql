@@ -1,0 +1,11 @@
+-- Per-company finance parameters. IMPRIMIR_VALOR_EXTENSO not 0 repeats a cheque's amount in
+-- figures before its amount in words; PRORROGACAO_VENCIMENTO_PAGAR 0 keeps a converted payable
+-- title's due date in the conversion's month; EMPENHO_CONVERSAO_PAGAR is the commitment of the
+-- cost rows of converted titles (empty or 0 keeps the origin's).
+CREATE TABLE ORVEX_FIN.PARAMETROS (
+  CODIGO_EMPRESA                NUMBER(4) NOT NULL,
+  IMPRIMIR_VALOR_EXTENSO        NUMBER(1),
+  PRORROGACAO_VENCIMENTO_PAGAR  NUMBER(1),
+  EMPENHO_CONVERSAO_PAGAR       NUMBER(10),
+  CONSTRAINT PK_PARAMETROS_FIN PRIMARY KEY (CODIGO_EMPRESA)
+);
