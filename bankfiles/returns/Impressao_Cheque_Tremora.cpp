@@ -27,6 +27,14 @@ int64_t Numero(const ui::Edit* e) {
 
 void Erro(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK); }
 
+// A code that matches nothing is shown, emptied and focused again: an empty box leaves its
+// exit step at once, so the person is not held in it when moving on or closing the window.
+void Recusa(ui::Edit* caixa, const std::string& texto) {
+    Erro(texto);
+    caixa->SetText("");
+    caixa->SetFocus();
+}
+
 // The first row of a statement, or nothing.
 std::unique_ptr<db::Query> Linha(const std::string& sql, const std::vector<std::pair<const char*, core::Variant>>& params) {
     auto q = std::make_unique<db::Query>();
@@ -91,17 +99,34 @@ void TF_Impressao_Cheque_Tremora::FormCreate(ui::Component* Sender) {
     AbreLista();
 }
 
+// A refusal moves the focus back while the box's own exit step still runs; the exit steps
+// that move brings are not run again inside it.
+void TF_Impressao_Cheque_Tremora::Sai(void (TF_Impressao_Cheque_Tremora::*passo)()) {
+    if (saindo_) return;
+    saindo_ = true;
+    try {
+        (this->*passo)();
+    } catch (...) {
+        saindo_ = false;
+        throw;
+    }
+    saindo_ = false;
+}
+
+void TF_Impressao_Cheque_Tremora::AdrockSpinEdit1Exit(ui::Component*) { Sai(&TF_Impressao_Cheque_Tremora::SaidaBanco); }
+void TF_Impressao_Cheque_Tremora::Edit1Exit(ui::Component*) { Sai(&TF_Impressao_Cheque_Tremora::SaidaAgencia); }
+void TF_Impressao_Cheque_Tremora::AdrockSpinEdit2Exit(ui::Component*) { Sai(&TF_Impressao_Cheque_Tremora::SaidaConta); }
+
 double TF_Impressao_Cheque_Tremora::Banco() const { return static_cast<double>(Numero(AdrockSpinEdit1)); }
 
-void TF_Impressao_Cheque_Tremora::AdrockSpinEdit1Exit(ui::Component*) {
+void TF_Impressao_Cheque_Tremora::SaidaBanco() {
     AdrockSpinEdit3->SetText("0");
     AdrockSpinEdit4->SetText("999999");
     if (Banco() == 0) return;
     auto banco = Linha("select nome, codigo_banco, sequencial_conta_corrente from ORVEX_FIN.Banco where codigo_banco = :banco",
                        {{"banco", Banco()}});
     if (!banco) {
-        Erro("Banco Inexistente !");
-        AdrockSpinEdit1->SetFocus();
+        Recusa(AdrockSpinEdit1, "Banco Inexistente !");
         return;
     }
     Edit2->SetText(banco->FieldByName("nome").AsString());
@@ -111,27 +136,26 @@ void TF_Impressao_Cheque_Tremora::AdrockSpinEdit1Exit(ui::Component*) {
                          {{"conta", banco->FieldByName("sequencial_conta_corrente").Value()}});
     if (!propria) return;
     Edit1->SetText(propria->FieldByName("codigo_agencia").AsString());
-    Edit1Exit(Edit1);
+    SaidaAgencia();
     AdrockSpinEdit2->SetText(text::Trim(propria->FieldByName("numero_conta").AsString()));
-    AdrockSpinEdit2Exit(AdrockSpinEdit2);
+    SaidaConta();
 }
 
-void TF_Impressao_Cheque_Tremora::Edit1Exit(ui::Component*) {
+void TF_Impressao_Cheque_Tremora::SaidaAgencia() {
     SequencialAgencia.clear();
     const std::string agencia = text::Trim(Edit1->Text());
     if (agencia.empty()) return;
     auto q = Linha("select Nome from ORVEX_FIN.Agencia where Codigo_Banco = :banco and Codigo_Agencia = :agencia",
                    {{"banco", Banco()}, {"agencia", core::Variant(agencia)}});
     if (!q) {
-        Erro("Agência Inexistente !");
-        Edit1->SetFocus();
+        Recusa(Edit1, "Agência Inexistente !");
         return;
     }
     SequencialAgencia = agencia;
     Edit3->SetText(q->FieldByName("Nome").AsString());
 }
 
-void TF_Impressao_Cheque_Tremora::AdrockSpinEdit2Exit(ui::Component*) {
+void TF_Impressao_Cheque_Tremora::SaidaConta() {
     seq_conta = 0;
     const int64_t numero = Numero(AdrockSpinEdit2);
     if (numero == 0) return;
@@ -144,8 +168,7 @@ void TF_Impressao_Cheque_Tremora::AdrockSpinEdit2Exit(ui::Component*) {
                     {"numero", core::Variant(static_cast<double>(numero))},
                     {"empresa", RetornaEmpresa()}});
     if (!q) {
-        Erro("Conta Inexistente !");
-        AdrockSpinEdit2->SetFocus();
+        Recusa(AdrockSpinEdit2, "Conta Inexistente !");
         return;
     }
     Edit4->SetText(q->FieldByName("nome_conta").AsString());
@@ -169,7 +192,7 @@ void TF_Impressao_Cheque_Tremora::HabilitaBotoes() {
 }
 
 void TF_Impressao_Cheque_Tremora::b_executaClick(ui::Component*) {
-    AdrockSpinEdit2Exit(AdrockSpinEdit2);
+    SaidaConta();
     AbreLista();
 }
 

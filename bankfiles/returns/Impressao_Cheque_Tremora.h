@@ -64,6 +64,11 @@ public:
 
 private:
     static const ui::HandlerTable& Handlers();
+    void Sai(void (TF_Impressao_Cheque_Tremora::*passo)());
+    void SaidaBanco();
+    void SaidaAgencia();
+    void SaidaConta();
+    bool saindo_ = false;
     double Banco() const;
     void AbreLista();
     void HabilitaBotoes();
