@@ -1,5 +1,5 @@
 // orvex-host imprime DATA_DIR ENTRY --notas N[,N...] [--primeiro N] [--data-base DD/MM/YYYY]
-//                    [--condicoes TEXT] [--module-dir DIR]
+//                    [--module-dir DIR]
 // orvex-host imprime DATA_DIR --list
 // Prints the slips of billed invoices as the host's billed-invoice slip window does: the
 // invoices' keys in its comma list (or under IN-list key 0 for a plant of activity FRIG or
@@ -31,23 +31,15 @@ namespace text = core::text;
 
 const std::string kUsage =
     "usage: orvex-host imprime DATA_DIR (ENTRY --notas N[,N...] [--primeiro N] [--data-base DD/MM/YYYY] "
-    "[--condicoes TEXT] [--module-dir DIR] | --list)";
+    "[--module-dir DIR] | --list)";
 
 using BoletoFn = void (*)(db::Query*&, print::TextPrinter*&);
 
-// Batch, but the printer set-up is confirmed and the special-conditions box gets --condicoes.
+// Batch, but the printer set-up is confirmed.
 class InteracaoImprime : public ui::BatchInteraction {
 public:
-    InteracaoImprime(std::ostream& out, std::optional<std::string> condicoes)
-        : ui::BatchInteraction(out), condicoes_(std::move(condicoes)) {}
+    using ui::BatchInteraction::BatchInteraction;
     std::optional<ui::PrintRequest> PrintDialog(const ui::PrintRequest& request) override { return request; }
-    std::optional<std::string> InputBox(const ui::InputRequest& request) override {
-        if (condicoes_) return condicoes_;
-        return ui::BatchInteraction::InputBox(request);
-    }
-
-private:
-    std::optional<std::string> condicoes_;
 };
 
 struct Opcoes {
@@ -55,7 +47,6 @@ struct Opcoes {
     std::vector<int64_t> notas;
     double primeiro = 1;
     std::optional<core::DateTime> dataBase;
-    std::optional<std::string> condicoes;
     std::string moduleDir;
     bool lista = false;
 };
@@ -87,8 +78,6 @@ std::optional<std::string> LeOpcoes(const std::vector<std::string>& args, Opcoes
             core::DateTime d;
             if (!text::TryStrToDate(v, d)) return "--data-base takes a date DD/MM/YYYY: " + v;
             o.dataBase = d;
-        } else if (a == "--condicoes") {
-            o.condicoes = v;
         } else if (a == "--module-dir") {
             o.moduleDir = v;
         } else {
@@ -138,7 +127,7 @@ int Imprime(const std::vector<std::string>& args) {
     if (auto erro = LeOpcoes(args, o)) return Fail(*erro, 2);
     if (o.lista ? o.pos.size() != 1 : (o.pos.size() != 2 || o.notas.empty())) return Fail(kUsage, 2);
 
-    InteracaoImprime interacao(std::cout, o.condicoes);
+    InteracaoImprime interacao(std::cout);
     ui::InteractionScope escopoInteracao(&interacao);
     std::unique_ptr<HostSession> sessao;
     try {

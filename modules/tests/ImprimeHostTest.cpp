@@ -62,6 +62,18 @@ TEST_F(ImprimeHost, BoletosBradescoNumeradosDe500ComOJobNaPastaDeImpressoes) {
               "SEQUENCIAL_TITULO_RECEBER\tNUMERO_TITULO_BANCO\tSITUACAO\n3603\t500\tI\n3604\t501\tI\n");
 }
 
+TEST_F(ImprimeHost, PlantaFrigorificoPassaAsNotasPelaListaIn) {
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG' WHERE CODIGO_EMPRESA = 1");
+    auto r = Host({"imprime", dados_, "ex_imprime_boletos_nota_saida_banco_do_brasil", "--notas", "3601", "--primeiro",
+                   "7000"},
+                  raiz_);
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIGORIFICO' WHERE CODIGO_EMPRESA = 1");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(Sql("SELECT NUMERO_TITULO_BANCO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (3601, 3602) "
+                  "ORDER BY 1"),
+              "NUMERO_TITULO_BANCO\n7000\n7001\n");
+}
+
 struct CasoRecusa {
     const char* nome;
     std::vector<std::string> args;

@@ -115,6 +115,16 @@ TEST_F(ImpressaoBoletosTest, TresTitulosRecebemNumerosSeguidosEMarcaImpresso) {
     ASSERT_EQ(porta.jobs.size(), 1u);
 }
 
+TEST_F(ImpressaoBoletosTest, SemListaDeVirgulasUsaAsNotasDaChaveZeroDaListaIn) {
+    Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 3602)");
+    Sql("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 3603)");
+    Imprime(ImprimeBoletosNotaSaidaBradesco, "", 237, 40);
+    EXPECT_EQ(janela->RDprint.PageCount(), 2);
+    EXPECT_EQ(Marca(3603), "40 I");
+    EXPECT_EQ(Marca(3604), "41 I");
+    EXPECT_EQ(Marca(3605), " A");
+}
+
 TEST_F(ImpressaoBoletosTest, ValorDoBancoDoBrasilOcupaAsColunas73a80) {
     Imprime(ImprimeBoletosNotaSaidaBancoDoBrasil, "3601", 1, 10);
     const std::string linha6 = janela->RDprint.PageText(0).at(5);
