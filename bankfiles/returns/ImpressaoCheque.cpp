@@ -227,6 +227,51 @@ bool Imprime_Cheque(print::TextPrinter& rd, const TLeiauteCheque& leiaute, const
     return true;
 }
 
+std::string TitulosDoVerso(double movimento) {
+    auto q = Consulta({"select trim(t.NUMERO_TITULO) NUMERO_TITULO, trim(t.NUMERO_TITULO_BANCO) NUMERO_TITULO_BANCO,",
+                       "       trim(e.CODIGO_ESPECIE) CODIGO_ESPECIE",
+                       "  from ORVEX_FIN.Pagamento_Titulo p, ORVEX_FIN.Titulo_Pagar t, ORVEX_FIN.Especie_Titulo e,",
+                       "       ORVEX_FIN.Movimento_Bancario m",
+                       " where p.sequencial_movimento_bancario = :seq",
+                       "   and t.sequencial_titulo_pagar = p.sequencial_titulo_pagar",
+                       "   and e.sequencial_especie_titulo (+) = t.sequencial_especie_titulo",
+                       "   and m.sequencial_movimento_bancario = p.sequencial_movimento_bancario",
+                       " order by m.Documento, p.sequencial_pagamento_titulo"});
+    q->ParamByName("seq").SetAsFloat(movimento);
+    q->Open();
+    std::string lista;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string banco = q->FieldByName("NUMERO_TITULO_BANCO").AsString();
+        const std::string numero =
+            banco == "." || banco == "-" ? q->FieldByName("NUMERO_TITULO").AsString() : banco;
+        lista += (lista.empty() ? "" : ", ") + q->FieldByName("CODIGO_ESPECIE").AsString() + "-" + numero;
+    }
+    return lista;
+}
+
+void Impressao_Verso(print::TextPrinter& rd, const TLeiauteCheque& l, const std::vector<TCheque>& cheques) {
+    rd.SetTamanhoQteColunas(l.Largura * l.Quantidade);
+    rd.SetTamanhoQteLinhas(l.Linhas);
+    rd.Abrir();
+    rd.Setup();
+    int i = 0;
+    bool novaFolha = false;
+    for (const auto& c : cheques) {
+        const std::string lista = TitulosDoVerso(c.Movimento);
+        if (lista.empty()) continue;
+        if (novaFolha) rd.Novapagina();
+        const int x = l.Largura * i + 5;
+        const int y = l.LinhaExtenso1;
+        rd.Imp(y, x, "Este cheque destina-se ao pagamento de: ");
+        rd.Imp(y, x + 41, text::Copy(lista, 1, 20));
+        for (int parte = 0; parte < 5 && static_cast<long>(text::Length(lista)) > 20 + parte * 60; ++parte)
+            rd.Imp(y + 1 + parte, x, text::Copy(lista, 21 + parte * 60, 60));
+        novaFolha = i + 1 == l.Quantidade;
+        i = novaFolha ? 0 : i + 1;
+    }
+    rd.Fechar();
+}
+
 std::string NumeraLista(const std::vector<TCheque>& cheques, double inicial) {
     auto q = Consulta({"update ORVEX_FIN.WORK_CHEQUE set DOCUMENTO = :doc",
                        " where sequencial_movimento_bancario = :movimento"});

@@ -54,6 +54,12 @@ double ProximoCheque(double conta);
 // transaction, committed once the document reached the printer. True when printed.
 bool Imprime_Cheque(print::TextPrinter& rd, const TLeiauteCheque& leiaute, const std::vector<TCheque>& cheques,
                     double inicial, const std::string& cidade);
+// The titles a cheque pays as its back lists them: species, "-" and the bank's number (the
+// title's own number when the bank's is "." or "-"), joined by ", ".
+std::string TitulosDoVerso(double movimento);
+// Prints the backs of the cheques that pay titles, each in its own cheque's columns.
+void Impressao_Verso(print::TextPrinter& rd, const TLeiauteCheque& leiaute, const std::vector<TCheque>& cheques);
+
 // Gives the list's rows their numbers from inicial; the movement keys, comma-separated.
 std::string NumeraLista(const std::vector<TCheque>& cheques, double inicial);
 // Takes the numbered movements out of the list.

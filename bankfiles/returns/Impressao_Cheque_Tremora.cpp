@@ -62,13 +62,15 @@ const ui::HandlerTable& TF_Impressao_Cheque_Tremora::Handlers() {
         {ui::On("FormCreate", &T::FormCreate), ui::On("AdrockSpinEdit1Exit", &T::AdrockSpinEdit1Exit),
          ui::On("Edit1Exit", &T::Edit1Exit), ui::On("AdrockSpinEdit2Exit", &T::AdrockSpinEdit2Exit),
          ui::On("b_executaClick", &T::b_executaClick), ui::On("b_excluiClick", &T::b_excluiClick),
-         ui::On("B_selecionarClick", &T::B_selecionarClick), ui::On("B_PrintClick", &T::B_PrintClick)}};
+         ui::On("B_selecionarClick", &T::B_selecionarClick), ui::On("B_PrintClick", &T::B_PrintClick),
+         ui::On("b_versoClick", &T::b_versoClick)}};
     return t;
 }
 
 TF_Impressao_Cheque_Tremora::TF_Impressao_Cheque_Tremora(ui::Component* owner) : TF_Single_Form(owner) {
     ui::LoadForm(*this, forms::Impressao_Cheque_Tremora, &Handlers());
     ui::Member(*this, B_Print, "B_Print");
+    ui::Member(*this, b_verso, "b_verso");
     ui::Member(*this, b_exclui, "b_exclui");
     ui::Member(*this, B_selecionar, "B_selecionar");
     ui::Member(*this, AdrockSpinEdit1, "AdrockSpinEdit1");
@@ -188,7 +190,7 @@ void TF_Impressao_Cheque_Tremora::AbreLista() {
 
 void TF_Impressao_Cheque_Tremora::HabilitaBotoes() {
     const bool linhas = Q_Work_Cheque->Active() && !Q_Work_Cheque->IsEmpty();
-    for (ui::SpeedButton* b : {B_Print, b_exclui, B_selecionar}) b->SetEnabled(linhas);
+    for (ui::SpeedButton* b : {B_Print, b_verso, b_exclui, B_selecionar}) b->SetEnabled(linhas);
 }
 
 void TF_Impressao_Cheque_Tremora::b_executaClick(ui::Component*) {
@@ -235,6 +237,18 @@ void TF_Impressao_Cheque_Tremora::B_PrintClick(ui::Component*) {
         Imprime_Cheque(RDprint1, LeiauteCheque(Banco()), cheques, inicial_cheque, CidadeDaEmpresa());
     // The list's rows are numbered and leave the list whatever was printed.
     clausula_in_movimento = NumeraLista(cheques, inicial_cheque);
+    if (ui::MessageDlg("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::MsgDlgType::mtConfirmation,
+                       ui::mbYesNo) == ui::mrYes)
+        ImprimeVersos();
     TiraDaLista(clausula_in_movimento);
     AbreLista();
 }
+
+// The backs of every cheque still in the account's list.
+void TF_Impressao_Cheque_Tremora::ImprimeVersos() {
+    const auto cheques = ChequesDaLista(seq_conta, 999999);
+    if (cheques.empty()) return;
+    Impressao_Verso(RDprint1, LeiauteCheque(Banco()), cheques);
+}
+
+void TF_Impressao_Cheque_Tremora::b_versoClick(ui::Component*) { ImprimeVersos(); }

@@ -26,6 +26,7 @@ public:
     ORVEX_CLASS("TF_Impressao_Cheque_Tremora", TF_Single_Form)
 
     ui::SpeedButton* B_Print = nullptr;
+    ui::SpeedButton* b_verso = nullptr;
     ui::SpeedButton* b_exclui = nullptr;
     ui::SpeedButton* B_selecionar = nullptr;
     ui::Edit* AdrockSpinEdit1 = nullptr;  // bank code
@@ -61,6 +62,7 @@ public:
     void b_excluiClick(ui::Component* Sender);
     void B_selecionarClick(ui::Component* Sender);
     void B_PrintClick(ui::Component* Sender);
+    void b_versoClick(ui::Component* Sender);
 
 private:
     static const ui::HandlerTable& Handlers();
@@ -72,6 +74,7 @@ private:
     double Banco() const;
     void AbreLista();
     void HabilitaBotoes();
+    void ImprimeVersos();
 };
 
 extern TF_Impressao_Cheque_Tremora* F_Impressao_Cheque_Tremora;

@@ -137,6 +137,7 @@ TEST_F(JanelaCheque, ImprimeTresDeCincoEDeixaOsOutrosNaLista) {
     Clica(janela->b_executa);
     Digita(janela->AdrockSpinEdit4, "102");
     pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", ui::mrYes);
+    pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::mrNo);
     Clica(janela->B_Print);
     EXPECT_FALSE(pessoa.Pending());
     EXPECT_EQ(Documentos(101), "3601=99 3602=- 3603=100 3604=102 3605=- 3606=101 ");
@@ -149,6 +150,7 @@ TEST_F(JanelaCheque, RespostaNaoNumeraAListaMasNaoOsMovimentos) {
     Clica(janela->b_executa);
     Digita(janela->AdrockSpinEdit4, "101");
     pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", ui::mrNo);
+    pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::mrNo);
     Clica(janela->B_Print);
     EXPECT_EQ(Documentos(101), "3601=99 3602=- 3603=- 3604=- 3605=- 3606=- ");
     EXPECT_EQ(LinhasDaLista(), 3);
@@ -164,6 +166,7 @@ TEST_F(JanelaCheque, SetupCanceladoNumeraComoNao) {
     Clica(janela->b_executa);
     Digita(janela->AdrockSpinEdit4, "101");
     pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", ui::mrYes);
+    pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::mrNo);
     Clica(janela->B_Print);
     EXPECT_EQ(Documentos(101), "3601=99 3602=- 3603=- 3604=- 3605=- 3606=- ");
     EXPECT_EQ(LinhasDaLista(), 3);
@@ -177,6 +180,25 @@ TEST_F(JanelaCheque, ExcluiTiraDaListaSemTocarNoMovimento) {
     Clica(janela->b_exclui);
     EXPECT_EQ(LinhasDaLista(), 4);
     EXPECT_EQ(Documentos(101), "3601=99 3602=- 3603=- 3604=- 3605=- 3606=- ");
+}
+
+TEST_F(JanelaCheque, VersosDaOrdemListamOsTitulosPagosNaColunaDeCadaCheque) {
+    Digita(janela->AdrockSpinEdit1, "1");
+    Clica(janela->b_executa);
+    Digita(janela->AdrockSpinEdit4, "102");
+    pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", ui::mrNo);
+    pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::mrYes);
+    Clica(janela->B_Print);
+    EXPECT_FALSE(pessoa.Pending());
+    // Of the five in the list only 3603 and 3606 pay titles: one sheet, first and second place.
+    const auto& rd = janela->RDprint1;
+    ASSERT_EQ(rd.PageCount(), 1);
+    const std::string linha = rd.PageText(0).at(3);
+    EXPECT_EQ(linha.substr(4, 40), "Este cheque destina-se ao pagamento de: ");
+    EXPECT_EQ(linha.substr(45, 20), "DP-00012345, NP-8812");
+    EXPECT_EQ(rd.PageText(0).at(4).substr(4), "4");
+    EXPECT_EQ(linha.substr(84, 40), "Este cheque destina-se ao pagamento de: ");
+    EXPECT_EQ(linha.substr(125), "DP-90017");
 }
 
 }  // namespace

@@ -132,4 +132,57 @@ TEST_F(ImpressaoChequeTest, ProximoNumeroIgnoraDocumentosNaoNumericos) {
     EXPECT_EQ(ProximoCheque(3699), 0);
 }
 
+struct CasoVerso {
+    const char* nome;
+    const char* bancoDoSegundo;  // NUMERO_TITULO_BANCO of title 3602
+    const char* lista;
+};
+
+class ListaDoVerso : public ImpressaoChequeTest, public ::testing::WithParamInterface<CasoVerso> {};
+
+TEST_P(ListaDoVerso, NumeroDoBancoOuDoProprioTitulo) {
+    Sql(std::string("UPDATE ORVEX_FIN.TITULO_PAGAR SET NUMERO_TITULO_BANCO = '") + GetParam().bancoDoSegundo +
+        "' WHERE SEQUENCIAL_TITULO_PAGAR = 3602");
+    EXPECT_EQ(TitulosDoVerso(3603), GetParam().lista);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cheque, ListaDoVerso,
+                         ::testing::Values(CasoVerso{"Ponto", ".", "DP-00012345, NP-88124"},
+                                           CasoVerso{"Traco", "-", "DP-00012345, NP-88124"},
+                                           CasoVerso{"DoBanco", "777", "DP-00012345, NP-777"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(ImpressaoChequeTest, VersoDoSegundoChequeComecaEmLarguraMais5) {
+    // Two cheques a sheet, 80 columns each; the movement without titles takes no place.
+    TLeiauteCheque l = LeiauteCheque(1);
+    l.Quantidade = 2;
+    std::vector<TCheque> cheques = {{3603, "", {}, 0}, {3602, "", {}, 0}, {3606, "", {}, 0}};
+    Impressao_Verso(rd, l, cheques);
+    ASSERT_EQ(rd.PageCount(), 1);
+    const std::string linha = rd.PageText(0).at(l.LinhaExtenso1 - 1);
+    EXPECT_EQ(linha.substr(4, 10), "Este chequ");
+    EXPECT_EQ(linha.substr(84, 10), "Este chequ");
+    EXPECT_EQ(linha.substr(125), "DP-90017");
+}
+
+TEST_F(ImpressaoChequeTest, ListaLongaDoVersoSegueEmLinhasDe60) {
+    for (int i = 0; i < 12; ++i) {
+        const std::string t = std::to_string(3650 + i);
+        Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, "
+            "NUMERO_TITULO_BANCO) VALUES (" + t + ", 'T" + t + "', 1, '-')");
+        Sql("INSERT INTO ORVEX_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+            "SEQUENCIAL_MOVIMENTO_BANCARIO) VALUES (" + t + ", " + t + ", 3604)");
+    }
+    const std::string lista = TitulosDoVerso(3604);
+    ASSERT_EQ(lista.substr(0, 20), "DP-T3650, DP-T3651, ");
+    TLeiauteCheque l = LeiauteCheque(1);
+    Impressao_Verso(rd, l, {{3604, "", {}, 0}});
+    const int y = l.LinhaExtenso1 - 1;
+    // Lines are read right-trimmed.
+    EXPECT_EQ(rd.PageText(0).at(y).substr(45), "DP-T3650, DP-T3651,");
+    EXPECT_EQ(rd.PageText(0).at(y + 1).substr(4), "DP-T3652, DP-T3653, DP-T3654, DP-T3655, DP-T3656, DP-T3657,");
+    EXPECT_EQ(rd.PageText(0).at(y + 2).substr(4), "DP-T3658, DP-T3659, DP-T3660, DP-T3661");
+    EXPECT_EQ(rd.PageText(0).at(y + 3), "");
+}
+
 }  // namespace
