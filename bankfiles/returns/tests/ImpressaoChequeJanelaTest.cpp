@@ -2,9 +2,8 @@
 // the numbering range checked, and the print order answered Yes or No.
 #include <gtest/gtest.h>
 
-#include "bankfiles/remittance/tests/AmbienteRemessa.h"
+#include "bankfiles/returns/tests/AmbienteCheque.h"
 #include "bankfiles/returns/Impressao_Cheque_Tremora.h"
-#include "platform/os/Os.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -13,17 +12,17 @@
 
 namespace {
 
-class JanelaCheque : public AmbienteRemessa {
+class JanelaCheque : public AmbienteCheque {
 protected:
     void SetUp() override {
-        AmbienteRemessa::SetUp();
+        AmbienteCheque::SetUp();
         janela = ui::Create<TF_Impressao_Cheque_Tremora>(&ModuleApplication());
         janela->Show();
     }
     void TearDown() override {
         if (janela) ui::Dispatch::CloseWindow(*janela);
         ui::Dispatch::ProcessPending();
-        AmbienteRemessa::TearDown();
+        AmbienteCheque::TearDown();
     }
     // Types into a box and leaves it, so that its exit step runs.
     void Digita(ui::Edit* caixa, const std::string& texto) {
@@ -32,19 +31,18 @@ protected:
         ui::Dispatch::Focus(*janela->DBGrid1);
     }
     void Clica(ui::Control* c) { ui::Dispatch::Click(*c); }
-    // The account's movements: key=document, in key order.
-    std::string Documentos(int conta) {
-        std::string r;
-        for (const auto& l : Sql("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, DOCUMENTO FROM ORVEX_FIN.MOVIMENTO_BANCARIO "
-                                 "WHERE SEQUENCIAL_CONTA_CORRENTE = " + std::to_string(conta) + " ORDER BY 1")
-                            .rows)
-            r += l[0].AsString() + "=" + l[1].AsString() + " ";
-        return r;
-    }
     int LinhasDaLista() { return janela->Q_Work_Cheque->RecordCount(); }
+    // A print order of the Banco do Brasil account up to final, the two questions answered.
+    void Ordem(const char* final_, ui::ModalResult cheques, ui::ModalResult versos) {
+        Digita(janela->AdrockSpinEdit1, "1");
+        Clica(janela->b_executa);
+        Digita(janela->AdrockSpinEdit4, final_);
+        pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", cheques);
+        pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", versos);
+        Clica(janela->B_Print);
+        EXPECT_FALSE(pessoa.Pending());
+    }
 
-    os::RecordingPrinterPortSink porta;
-    os::ScopedPrinterPortSink escopoPorta{porta};
     TF_Impressao_Cheque_Tremora* janela = nullptr;
 };
 
@@ -133,25 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(JanelaCheque, ImprimeTresDeCincoEDeixaOsOutrosNaLista) {
-    Digita(janela->AdrockSpinEdit1, "1");
-    Clica(janela->b_executa);
-    Digita(janela->AdrockSpinEdit4, "102");
-    pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", ui::mrYes);
-    pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::mrNo);
-    Clica(janela->B_Print);
-    EXPECT_FALSE(pessoa.Pending());
+    Ordem("102", ui::mrYes, ui::mrNo);
     EXPECT_EQ(Documentos(101), "3601=99 3602=- 3603=100 3604=102 3605=- 3606=101 ");
     EXPECT_EQ(LinhasDaLista(), 2);
     EXPECT_EQ(porta.jobs.size(), 1u);
 }
 
 TEST_F(JanelaCheque, RespostaNaoNumeraAListaMasNaoOsMovimentos) {
-    Digita(janela->AdrockSpinEdit1, "1");
-    Clica(janela->b_executa);
-    Digita(janela->AdrockSpinEdit4, "101");
-    pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", ui::mrNo);
-    pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::mrNo);
-    Clica(janela->B_Print);
+    Ordem("101", ui::mrNo, ui::mrNo);
     EXPECT_EQ(Documentos(101), "3601=99 3602=- 3603=- 3604=- 3605=- 3606=- ");
     EXPECT_EQ(LinhasDaLista(), 3);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.WORK_CHEQUE WHERE DOCUMENTO IN ('100', '101') AND IMPRIME = 0")
@@ -162,12 +149,7 @@ TEST_F(JanelaCheque, RespostaNaoNumeraAListaMasNaoOsMovimentos) {
 
 TEST_F(JanelaCheque, SetupCanceladoNumeraComoNao) {
     janela->RDprint1.OnSetup = [](print::PrinterSetupRequest&) { return false; };
-    Digita(janela->AdrockSpinEdit1, "1");
-    Clica(janela->b_executa);
-    Digita(janela->AdrockSpinEdit4, "101");
-    pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", ui::mrYes);
-    pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::mrNo);
-    Clica(janela->B_Print);
+    Ordem("101", ui::mrYes, ui::mrNo);
     EXPECT_EQ(Documentos(101), "3601=99 3602=- 3603=- 3604=- 3605=- 3606=- ");
     EXPECT_EQ(LinhasDaLista(), 3);
     EXPECT_TRUE(porta.jobs.empty());
@@ -183,13 +165,7 @@ TEST_F(JanelaCheque, ExcluiTiraDaListaSemTocarNoMovimento) {
 }
 
 TEST_F(JanelaCheque, VersosDaOrdemListamOsTitulosPagosNaColunaDeCadaCheque) {
-    Digita(janela->AdrockSpinEdit1, "1");
-    Clica(janela->b_executa);
-    Digita(janela->AdrockSpinEdit4, "102");
-    pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", ui::mrNo);
-    pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::mrYes);
-    Clica(janela->B_Print);
-    EXPECT_FALSE(pessoa.Pending());
+    Ordem("102", ui::mrNo, ui::mrYes);
     // Of the five in the list only 3603 and 3606 pay titles: one sheet, first and second place.
     const auto& rd = janela->RDprint1;
     ASSERT_EQ(rd.PageCount(), 1);

@@ -2,9 +2,8 @@
 // cheques a sheet, and the numbers and payees the movements get.
 #include <gtest/gtest.h>
 
-#include "bankfiles/remittance/tests/AmbienteRemessa.h"
+#include "bankfiles/returns/tests/AmbienteCheque.h"
 #include "bankfiles/returns/ImpressaoCheque.h"
-#include "platform/os/Os.h"
 #include "platform/print/TextPrinter.h"
 
 namespace {
@@ -55,19 +54,8 @@ TEST(Cheque, ExtensoEmMaiusculasSoDeAaZ) {
     EXPECT_EQ(ValorCheque(1234567.5), "1.234.567,50");
 }
 
-class ImpressaoChequeTest : public AmbienteRemessa {
+class ImpressaoChequeTest : public AmbienteCheque {
 protected:
-    // The pending movements' documents and payees of an account, in movement order.
-    std::string Movimentos(int conta) {
-        std::string r;
-        for (const auto& l : Sql("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, DOCUMENTO FROM ORVEX_FIN.MOVIMENTO_BANCARIO "
-                                 "WHERE SEQUENCIAL_CONTA_CORRENTE = " + std::to_string(conta) + " ORDER BY 1")
-                            .rows)
-            r += l[0].AsString() + "=" + l[1].AsString() + " ";
-        return r;
-    }
-    os::RecordingPrinterPortSink porta;
-    os::ScopedPrinterPortSink escopoPorta{porta};
     print::TextPrinter rd;
 };
 
@@ -77,7 +65,7 @@ TEST_F(ImpressaoChequeTest, FaixaDe100a102DeCincoNumeraOsTresPrimeirosDaOrdem) {
     const auto cheques = ChequesDaLista(101, 3);
     ASSERT_EQ(cheques.size(), 3u);
     ASSERT_TRUE(Imprime_Cheque(rd, LeiauteCheque(1), cheques, 100, "Campo Grande"));
-    EXPECT_EQ(Movimentos(101), "3601=99 3602=- 3603=100 3604=102 3605=- 3606=101 ");
+    EXPECT_EQ(Documentos(101), "3601=99 3602=- 3603=100 3604=102 3605=- 3606=101 ");
     EXPECT_EQ(Valor("SELECT NOMINAL FROM ORVEX_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3606")
                   .AsString(),
               "Cooperativa dos Criadores do Pantanal");
@@ -113,7 +101,7 @@ TEST_F(ImpressaoChequeTest, SetupCanceladoNaoNumeraNenhumMovimento) {
     MontaListaCheques();
     rd.OnSetup = [](print::PrinterSetupRequest&) { return false; };
     EXPECT_FALSE(Imprime_Cheque(rd, LeiauteCheque(1), ChequesDaLista(101, 3), 100, "Campo Grande"));
-    EXPECT_EQ(Movimentos(101), "3601=99 3602=- 3603=- 3604=- 3605=- 3606=- ");
+    EXPECT_EQ(Documentos(101), "3601=99 3602=- 3603=- 3604=- 3605=- 3606=- ");
     EXPECT_TRUE(porta.jobs.empty());
 }
 
