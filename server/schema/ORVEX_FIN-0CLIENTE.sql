@@ -1,6 +1,7 @@
 -- Customers; CGC holds the CNPJ (or CPF) as typed, with or without separators. A payable title
 -- may name one instead of a supplier (a refund). ID_ENTIDADE is the entity whose activity and
 -- e-mail addresses apply (ORVEX_VEN.ENTIDADE, ORVEX_VEN.ENTIDADE_EMAIL).
+-- Customers. CGC holds the CNPJ or, for a person, the CPF; the address is the collection one.
 CREATE TABLE ORVEX_FIN.CLIENTE (
   CODIGO_CLIENTE      NUMBER(10) NOT NULL,
   NOME                VARCHAR2(100),
@@ -17,6 +18,8 @@ CREATE TABLE ORVEX_FIN.CLIENTE (
   UF                  VARCHAR2(2),
   EMAIL_FINANCEIRO    VARCHAR2(200),
   ATIVO               NUMBER(1) DEFAULT 1,
+  BAIRRO                VARCHAR2(60),
+  CODIGO_REPRESENTANTE  NUMBER(10),
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 CREATE SEQUENCE ORVEX_FIN.SQ_CLIENTE START WITH 10001;

@@ -2,6 +2,8 @@
 -- (JUROS, percent a month) and fine (MULTA, percent) of the titles it collects.
 -- TIPO_INTEGRACAO_API 1 charges through the card checkout API of ID_INTEGRACAO_API;
 -- PREC_ACRESC_PRE_AUTORIZADO is the percentage added to the amount pre-authorised on the card.
+-- Collection species of receivable titles: below VALOR_MINIMO_BOLETO a slip carries the fee
+-- TAXA_ADICIONAL; OBSERVACAO is printed on the slip.
 CREATE TABLE ORVEX_FIN.ESPECIE_COBRANCA (
   ID_ESPECIE_COBRANCA         NUMBER(6) NOT NULL,
   CODIGO                      VARCHAR2(5),
@@ -15,6 +17,9 @@ CREATE TABLE ORVEX_FIN.ESPECIE_COBRANCA (
   PREC_ACRESC_PRE_AUTORIZADO  NUMBER(7,4),
   ID_AUTO_TEXTO_INTEGRACAO    NUMBER(10),
   PARCELAS                    NUMBER(3),
+  VALOR_MINIMO_BOLETO         NUMBER(15,2),
+  TAXA_ADICIONAL              NUMBER(15,2),
+  OBSERVACAO                  VARCHAR2(200),
   CONSTRAINT PK_ESPECIE_COBRANCA PRIMARY KEY (ID_ESPECIE_COBRANCA)
 );
 CREATE SEQUENCE ORVEX_FIN.SQ_ESPECIE_COBRANCA START WITH 10001;

@@ -1,4 +1,5 @@
 -- Payable titles: the columns the payables list reads and its editor writes.
+-- Payable titles: the species and the bank's number of the title, as the cheque backs list them.
 ALTER TABLE ORVEX_FIN.TITULO_PAGAR ADD (
   CODIGO_OBJETO_CUSTO            NUMBER(10),
   CODIGO_EMPENHO                 NUMBER(10),

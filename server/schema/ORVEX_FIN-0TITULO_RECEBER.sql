@@ -3,6 +3,9 @@
 -- ORIGEM: 'D' various, 'P' forecast, 'F' billing, 'T' contract, 'A' advance, 'O' conversion,
 -- 'M' monthly fees; MANUAL is 1 for titles typed in ('D'). SEQUENCIAL_PEDIDO is the sales order a
 -- title bills.
+-- Receivable titles: what the slip and duplicata printers read and write. NUMERO_TITULO_BANCO
+-- is the slip number a printer gives a title; SITUACAO 'I' once its slip was printed;
+-- SITUACAO_DUPLICATA 'G' while its duplicata waits to be printed.
 ALTER TABLE ORVEX_FIN.TITULO_RECEBER ADD (
   SEQUENCIAL_COBRANCA          NUMBER(10),
   SEQUENCIAL_NOTA_SAIDA        NUMBER(10),
@@ -61,7 +64,11 @@ ALTER TABLE ORVEX_FIN.TITULO_RECEBER ADD (
   DATA_CRIACAO                 DATE,
   USUARIO_CRIACAO              VARCHAR2(30),
   VALOR_CAMBIO_FATURAMENTO     NUMBER(15,6),
-  RETORNADO_CARTEIRA_COBRANCA  NUMBER(1)
+  RETORNADO_CARTEIRA_COBRANCA  NUMBER(1),
+  VALOR_DESCONTO               NUMBER(15,2),
+  MORA                         NUMBER(9,6),
+  SITUACAO                     VARCHAR2(1),
+  SITUACAO_DUPLICATA           VARCHAR2(1)
 );
 
 CREATE SEQUENCE ORVEX_FIN.SQ_TITULO_RECEBER START WITH 10001;

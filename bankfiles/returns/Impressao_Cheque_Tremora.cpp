@@ -1,0 +1,254 @@
+#include "bankfiles/returns/Impressao_Cheque_Tremora.h"
+
+#include "bankfiles/returns/ImpressaoCheque.h"
+#include "bankfiles/returns/Impressao_Cheque_Tremora.form.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
+
+TF_Impressao_Cheque_Tremora* F_Impressao_Cheque_Tremora = nullptr;
+
+namespace {
+
+namespace text = core::text;
+
+// A number box's value; what is not a whole number counts as 0.
+int64_t Numero(const ui::Edit* e) {
+    int64_t n = 0;
+    return text::TryStrToInt(text::Trim(e->Text()), n) ? n : 0;
+}
+
+void Erro(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK); }
+
+// A code that matches nothing is shown, emptied and focused again: an empty box leaves its
+// exit step at once, so the person is not held in it when moving on or closing the window.
+void Recusa(ui::Edit* caixa, const std::string& texto) {
+    Erro(texto);
+    caixa->SetText("");
+    caixa->SetFocus();
+}
+
+// The first row of a statement, or nothing.
+std::unique_ptr<db::Query> Linha(const std::string& sql, const std::vector<std::pair<const char*, core::Variant>>& params) {
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName("Data_Base");
+    q->SetSQLText(sql);
+    for (const auto& [nome, valor] : params) q->ParamByName(nome).SetValue(valor);
+    q->Open();
+    if (q->IsEmpty()) return nullptr;
+    return q;
+}
+
+// The current company's city, where the cheques are dated.
+std::string CidadeDaEmpresa() {
+    auto q = Linha("select cidade from ORVEX_FIS.Empresa where codigo_empresa = :empresa",
+                   {{"empresa", RetornaEmpresa()}});
+    return q ? q->FieldByName("cidade").AsString() : std::string();
+}
+
+}  // namespace
+
+const ui::HandlerTable& TF_Impressao_Cheque_Tremora::Handlers() {
+    using T = TF_Impressao_Cheque_Tremora;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("FormCreate", &T::FormCreate), ui::On("AdrockSpinEdit1Exit", &T::AdrockSpinEdit1Exit),
+         ui::On("Edit1Exit", &T::Edit1Exit), ui::On("AdrockSpinEdit2Exit", &T::AdrockSpinEdit2Exit),
+         ui::On("b_executaClick", &T::b_executaClick), ui::On("b_excluiClick", &T::b_excluiClick),
+         ui::On("B_selecionarClick", &T::B_selecionarClick), ui::On("B_PrintClick", &T::B_PrintClick),
+         ui::On("b_versoClick", &T::b_versoClick)}};
+    return t;
+}
+
+TF_Impressao_Cheque_Tremora::TF_Impressao_Cheque_Tremora(ui::Component* owner) : TF_Single_Form(owner) {
+    ui::LoadForm(*this, forms::Impressao_Cheque_Tremora, &Handlers());
+    ui::Member(*this, B_Print, "B_Print");
+    ui::Member(*this, b_verso, "b_verso");
+    ui::Member(*this, b_exclui, "b_exclui");
+    ui::Member(*this, B_selecionar, "B_selecionar");
+    ui::Member(*this, AdrockSpinEdit1, "AdrockSpinEdit1");
+    ui::Member(*this, Edit2, "Edit2");
+    ui::Member(*this, Edit1, "Edit1");
+    ui::Member(*this, Edit3, "Edit3");
+    ui::Member(*this, AdrockSpinEdit2, "AdrockSpinEdit2");
+    ui::Member(*this, Edit4, "Edit4");
+    ui::Member(*this, b_executa, "b_executa");
+    ui::Member(*this, GroupBox1, "GroupBox1");
+    ui::Member(*this, AdrockSpinEdit3, "AdrockSpinEdit3");
+    ui::Member(*this, AdrockSpinEdit4, "AdrockSpinEdit4");
+    ui::Member(*this, Q_Work_Cheque, "Q_Work_Cheque");
+    ui::Member(*this, DS_Work_Cheque, "DS_Work_Cheque");
+    ui::Member(*this, Q_Total, "Q_Total");
+    ui::Member(*this, DSQ_Total, "DSQ_Total");
+    ui::Member(*this, DBEdit1, "DBEdit1");
+    ui::Member(*this, DBGrid1, "DBGrid1");
+    DBGrid1->SetOptions(DBGrid1->Options() | ui::dgMultiSelect | ui::dgRowSelect);
+    RDprint1.SetTitulo("Cheques");
+}
+
+void TF_Impressao_Cheque_Tremora::FormCreate(ui::Component* Sender) {
+    TF_Single_Form::FormCreate(Sender);
+    AdrockSpinEdit3->SetText("0");
+    AdrockSpinEdit4->SetText("999999");
+    MontaListaCheques();
+    AbreLista();
+}
+
+// A refusal moves the focus back while the box's own exit step still runs; the exit steps
+// that move brings are not run again inside it.
+void TF_Impressao_Cheque_Tremora::Sai(void (TF_Impressao_Cheque_Tremora::*passo)()) {
+    if (saindo_) return;
+    saindo_ = true;
+    try {
+        (this->*passo)();
+    } catch (...) {
+        saindo_ = false;
+        throw;
+    }
+    saindo_ = false;
+}
+
+void TF_Impressao_Cheque_Tremora::AdrockSpinEdit1Exit(ui::Component*) { Sai(&TF_Impressao_Cheque_Tremora::SaidaBanco); }
+void TF_Impressao_Cheque_Tremora::Edit1Exit(ui::Component*) { Sai(&TF_Impressao_Cheque_Tremora::SaidaAgencia); }
+void TF_Impressao_Cheque_Tremora::AdrockSpinEdit2Exit(ui::Component*) { Sai(&TF_Impressao_Cheque_Tremora::SaidaConta); }
+
+double TF_Impressao_Cheque_Tremora::Banco() const { return static_cast<double>(Numero(AdrockSpinEdit1)); }
+
+void TF_Impressao_Cheque_Tremora::SaidaBanco() {
+    AdrockSpinEdit3->SetText("0");
+    AdrockSpinEdit4->SetText("999999");
+    if (Banco() == 0) return;
+    auto banco = Linha("select nome, codigo_banco, sequencial_conta_corrente from ORVEX_FIN.Banco where codigo_banco = :banco",
+                       {{"banco", Banco()}});
+    if (!banco) {
+        Recusa(AdrockSpinEdit1, "Banco Inexistente !");
+        return;
+    }
+    Edit2->SetText(banco->FieldByName("nome").AsString());
+    Edit1->SetText("");
+    AdrockSpinEdit2->SetText("");
+    auto propria = Linha("select codigo_agencia, numero_conta from ORVEX_FIN.Conta_Corrente where sequencial_conta_corrente = :conta",
+                         {{"conta", banco->FieldByName("sequencial_conta_corrente").Value()}});
+    if (!propria) return;
+    Edit1->SetText(propria->FieldByName("codigo_agencia").AsString());
+    SaidaAgencia();
+    AdrockSpinEdit2->SetText(text::Trim(propria->FieldByName("numero_conta").AsString()));
+    SaidaConta();
+}
+
+void TF_Impressao_Cheque_Tremora::SaidaAgencia() {
+    SequencialAgencia.clear();
+    const std::string agencia = text::Trim(Edit1->Text());
+    if (agencia.empty()) return;
+    auto q = Linha("select Nome from ORVEX_FIN.Agencia where Codigo_Banco = :banco and Codigo_Agencia = :agencia",
+                   {{"banco", Banco()}, {"agencia", core::Variant(agencia)}});
+    if (!q) {
+        Recusa(Edit1, "Agência Inexistente !");
+        return;
+    }
+    SequencialAgencia = agencia;
+    Edit3->SetText(q->FieldByName("Nome").AsString());
+}
+
+void TF_Impressao_Cheque_Tremora::SaidaConta() {
+    seq_conta = 0;
+    const int64_t numero = Numero(AdrockSpinEdit2);
+    if (numero == 0) return;
+    // Only the current company's accounts, as the account lookup offers them.
+    auto q = Linha("select nome_conta, sequencial_conta_corrente from ORVEX_FIN.Conta_Corrente"
+                   " where codigo_banco = :banco and codigo_agencia = :agencia"
+                   "   and to_number(numero_conta) = :numero and codigo_empresa = :empresa",
+                   {{"banco", Banco()},
+                    {"agencia", core::Variant(SequencialAgencia)},
+                    {"numero", core::Variant(static_cast<double>(numero))},
+                    {"empresa", RetornaEmpresa()}});
+    if (!q) {
+        Recusa(AdrockSpinEdit2, "Conta Inexistente !");
+        return;
+    }
+    Edit4->SetText(q->FieldByName("nome_conta").AsString());
+    seq_conta = static_cast<int>(q->FieldByName("sequencial_conta_corrente").AsFloat());
+    if (Numero(AdrockSpinEdit3) == 0) AdrockSpinEdit3->SetText(text::FormatFloat("0", ProximoCheque(seq_conta)));
+}
+
+void TF_Impressao_Cheque_Tremora::AbreLista() {
+    Q_Work_Cheque->Close();
+    Q_Work_Cheque->ParamByName("conta").SetAsInteger(seq_conta);
+    Q_Work_Cheque->Open();
+    Q_Total->Close();
+    Q_Total->ParamByName("conta").SetAsInteger(seq_conta);
+    Q_Total->Open();
+    HabilitaBotoes();
+}
+
+void TF_Impressao_Cheque_Tremora::HabilitaBotoes() {
+    const bool linhas = Q_Work_Cheque->Active() && !Q_Work_Cheque->IsEmpty();
+    for (ui::SpeedButton* b : {B_Print, b_verso, b_exclui, B_selecionar}) b->SetEnabled(linhas);
+}
+
+void TF_Impressao_Cheque_Tremora::b_executaClick(ui::Component*) {
+    SaidaConta();
+    AbreLista();
+}
+
+void TF_Impressao_Cheque_Tremora::b_excluiClick(ui::Component*) {
+    DBGrid1->SetFocus();
+    if (ui::MessageDlg("Deseja excluir o registro ?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
+    if (!Q_Work_Cheque->IsEmpty()) {
+        // Out of the list: the movement keeps waiting for a later order.
+        auto q = std::make_unique<db::Query>();
+        q->SetDatabaseName("Data_Base");
+        q->SetSQLText("update ORVEX_FIN.WORK_CHEQUE set IMPRIME = 0 where sequencial_movimento_bancario = :movimento");
+        q->ParamByName("movimento").SetValue(Q_Work_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
+        q->ExecSQL();
+    }
+    AbreLista();
+}
+
+void TF_Impressao_Cheque_Tremora::B_selecionarClick(ui::Component*) {
+    for (Q_Work_Cheque->First(); !Q_Work_Cheque->Eof(); Q_Work_Cheque->Next())
+        DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+}
+
+void TF_Impressao_Cheque_Tremora::B_PrintClick(ui::Component*) {
+    const int64_t inicial = Numero(AdrockSpinEdit3);
+    const int64_t final_ = Numero(AdrockSpinEdit4);
+    inicial_cheque = static_cast<double>(inicial);
+    contador = static_cast<int>(final_ - inicial + 1);
+    if (inicial == 0 || final_ == 0) {
+        Erro("Número inicial e/ou final não pode ser ZERO !");
+        AdrockSpinEdit3->SetFocus();
+        return;
+    }
+    if (final_ < inicial) {
+        Erro("Número inicial não pode ser maior que o final !");
+        AdrockSpinEdit3->SetFocus();
+        return;
+    }
+    const auto cheques = ChequesDaLista(seq_conta, contador);
+    if (ui::MessageDlg("Deseja imprimir o(s) cheque(s) ?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo) == ui::mrYes)
+        Imprime_Cheque(RDprint1, LeiauteCheque(Banco()), cheques, inicial_cheque, CidadeDaEmpresa());
+    // The list's rows are numbered and leave the list whatever was printed.
+    clausula_in_movimento = NumeraLista(cheques, inicial_cheque);
+    if (ui::MessageDlg("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::MsgDlgType::mtConfirmation,
+                       ui::mbYesNo) == ui::mrYes)
+        ImprimeVersos();
+    TiraDaLista(clausula_in_movimento);
+    AbreLista();
+}
+
+// The backs of every cheque still in the account's list.
+void TF_Impressao_Cheque_Tremora::ImprimeVersos() {
+    const auto cheques = ChequesDaLista(seq_conta, 999999);
+    if (cheques.empty()) return;
+    Impressao_Verso(RDprint1, LeiauteCheque(Banco()), cheques);
+}
+
+void TF_Impressao_Cheque_Tremora::b_versoClick(ui::Component*) { ImprimeVersos(); }

@@ -1,0 +1,80 @@
+#pragma once
+// "Impressão dos Cheques": the cheque movements of an account waiting for their cheque, printed
+// on the bank's continuous form and numbered from the typed first number.
+#include <string>
+
+#include "framework/Form.h"
+#include "platform/core/Extenso.h"
+#include "platform/print/TextPrinter.h"
+
+namespace db {
+class Query;
+class DataSource;
+}  // namespace db
+namespace ui {
+class DBEdit;
+class DBGrid;
+class Edit;
+class GroupBox;
+class SpeedButton;
+class HandlerTable;
+}  // namespace ui
+
+class TF_Impressao_Cheque_Tremora : public TF_Single_Form {
+public:
+    explicit TF_Impressao_Cheque_Tremora(ui::Component* owner);
+    ORVEX_CLASS("TF_Impressao_Cheque_Tremora", TF_Single_Form)
+
+    ui::SpeedButton* B_Print = nullptr;
+    ui::SpeedButton* b_verso = nullptr;
+    ui::SpeedButton* b_exclui = nullptr;
+    ui::SpeedButton* B_selecionar = nullptr;
+    ui::Edit* AdrockSpinEdit1 = nullptr;  // bank code
+    ui::Edit* Edit2 = nullptr;            // bank name
+    ui::Edit* Edit1 = nullptr;            // agency code
+    ui::Edit* Edit3 = nullptr;            // agency name
+    ui::Edit* AdrockSpinEdit2 = nullptr;  // account number
+    ui::Edit* Edit4 = nullptr;            // account name
+    ui::SpeedButton* b_executa = nullptr;
+    ui::GroupBox* GroupBox1 = nullptr;
+    ui::Edit* AdrockSpinEdit3 = nullptr;  // first cheque number
+    ui::Edit* AdrockSpinEdit4 = nullptr;  // last cheque number
+    db::Query* Q_Work_Cheque = nullptr;
+    db::DataSource* DS_Work_Cheque = nullptr;
+    db::Query* Q_Total = nullptr;
+    db::DataSource* DSQ_Total = nullptr;
+    ui::DBEdit* DBEdit1 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    print::TextPrinter RDprint1;
+    core::Extenso Extenso1;
+
+    int seq_conta = 0;
+    int contador = 0;
+    double inicial_cheque = 0;
+    std::string clausula_in_movimento;
+    std::string SequencialAgencia;  // the agency whose code was typed
+
+    void FormCreate(ui::Component* Sender);
+    void AdrockSpinEdit1Exit(ui::Component* Sender);
+    void Edit1Exit(ui::Component* Sender);
+    void AdrockSpinEdit2Exit(ui::Component* Sender);
+    void b_executaClick(ui::Component* Sender);
+    void b_excluiClick(ui::Component* Sender);
+    void B_selecionarClick(ui::Component* Sender);
+    void B_PrintClick(ui::Component* Sender);
+    void b_versoClick(ui::Component* Sender);
+
+private:
+    static const ui::HandlerTable& Handlers();
+    void Sai(void (TF_Impressao_Cheque_Tremora::*passo)());
+    void SaidaBanco();
+    void SaidaAgencia();
+    void SaidaConta();
+    bool saindo_ = false;
+    double Banco() const;
+    void AbreLista();
+    void HabilitaBotoes();
+    void ImprimeVersos();
+};
+
+extern TF_Impressao_Cheque_Tremora* F_Impressao_Cheque_Tremora;

@@ -1,0 +1,6 @@
+-- A cooperative installation (CODIGO_COOPERATIVA above 0) prints the titles' notes on its
+-- slips; IMPRIME_DUPLICATA names the bankdesk entry that prints duplicatas.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  CODIGO_COOPERATIVA  NUMBER(6),
+  IMPRIME_DUPLICATA   VARCHAR2(100)
+);
