@@ -317,7 +317,7 @@ TotaisOrdem LeTotaisOrdem(double idOrdem) {
     q.SQL().Add("                  JOIN ORVEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = I.ID_ORDEM_COMPRA_GADO");
     q.SQL().Add("                  LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL");
     q.SQL().Add("                  LEFT JOIN ORVEX_FIN.CEP CP ON CP.CEP = PR.CEP");
-    q.SQL().Add("                  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CP.CODIGO_CIDADE");
+    q.SQL().Add("                  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.CODIGO = CP.CODIGO_CIDADE");
     q.SQL().Add("                  LEFT JOIN ORVEX_MAT.ESTADO E ON E.UF = CI.UF");
     q.SQL().Add("                 WHERE I.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO) X");
     q.SQL().Add("          LEFT JOIN ORVEX_PEC.PAUTA_COMPRA_GADO P");

@@ -1,6 +1,6 @@
 -- Where a farm lies (CEP of ORVEX_FIN.CEP), its registrations and its own Funrural rate.
 ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
-  CEP                VARCHAR2(8),
+  CEP                VARCHAR2(9),
   NUMERO_CAR         VARCHAR2(60),
   CNPJ_PROPRIEDADE   VARCHAR2(20),
   LATITUDE           VARCHAR2(20),
