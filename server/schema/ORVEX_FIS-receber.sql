@@ -1,6 +1,5 @@
--- The currency a company's titles are kept in, and the receivable titles of transport documents.
-ALTER TABLE ORVEX_FIS.EMPRESA ADD CODIGO_INDICE NUMBER(6);
-
+-- The receivable titles of transport documents (the company's currency, EMPRESA.CODIGO_INDICE,
+-- comes with the payables tables).
 CREATE TABLE ORVEX_FIS.CTE_TITULO_RECEBER (
   ID_CTE_TITULO_RECEBER      NUMBER(10) NOT NULL,
   SEQUENCIAL_TITULO_RECEBER  NUMBER(10) NOT NULL,

@@ -1,0 +1,10 @@
+-- Supplier advances: paid through their payable title or instalments (ORVEX_MAT.VENCIMENTOS_NOTA),
+-- compensated against other titles and given back through reimbursement titles.
+CREATE TABLE ORVEX_FIN.ADIANTAMENTO_FORNECEDOR (
+  ID_ADIANTAMENTO_FORNECEDOR  NUMBER(10) NOT NULL,
+  DATA_CRIACAO                DATE,
+  SEQUENCIAL_TITULO_PAGAR     NUMBER(10),
+  CODIGO_FORNECEDOR           NUMBER(10),
+  VALOR_ADIANTAMENTO          NUMBER(15,2),
+  CONSTRAINT PK_ADIANTAMENTO_FORNECEDOR PRIMARY KEY (ID_ADIANTAMENTO_FORNECEDOR)
+);
