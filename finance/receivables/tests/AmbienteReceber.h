@@ -18,6 +18,12 @@
 
 class AmbienteReceber : public ModuloCarregadoTest {
 protected:
+    // The list's cases count the receivables demo titles; the slip printers' demo titles
+    // (36xx) are not theirs.
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        Sql("DELETE FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 3600 AND 3699");
+    }
     void TearDown() override {
         if (F_Titulo_Receber_Novo) F_Titulo_Receber_Novo->Free();
         receber::JanelasNotaSaida() = {};

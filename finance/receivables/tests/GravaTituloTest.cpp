@@ -22,7 +22,7 @@ TEST_F(GravaTitulo, NewManualTitleIsStoredPendingWithItsDefaults) {
     EXPECT_EQ(Coluna(chave, "SITUACAO_APROVACAO").AsString(), "P");
     EXPECT_DOUBLE_EQ(Coluna(chave, "VALOR").AsFloat(), 1500);
     EXPECT_EQ(Coluna(chave, "CODIGO_CLIENTE").AsInteger(), 3302);
-    EXPECT_EQ(Coluna(chave, "SEQUENCIAL_ESPECIE_TITULO").AsInteger(), 3);  // NP, the greatest code
+    EXPECT_EQ(Coluna(chave, "SEQUENCIAL_ESPECIE_TITULO").AsInteger(), 2902);  // TIT, the greatest code
     EXPECT_EQ(Coluna(chave, "NUMERO_TITULO_BANCO").AsString(), ".");
     EXPECT_DOUBLE_EQ(Coluna(chave, "MULTA").AsFloat(), 0);  // null amounts are stored as 0
     EXPECT_EQ(Coluna(chave, "USUARIO_CRIACAO").AsString(), "FATURISTA");
@@ -101,6 +101,7 @@ struct CasoEmissao {
 };
 
 TEST_F(GravaTitulo, ManualEmissionDateMustLieWithinTheConfiguredDays) {
+    Sql("DELETE FROM ORVEX_FIS.PARAMETRO_CONTABIL WHERE NOME = 'p$dias_emissao_titulo_avulso'");
     Sql("INSERT INTO ORVEX_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N) VALUES ('p$dias_emissao_titulo_avulso', 3)");
     const core::DateTime hoje = core::Clock::Today();
     const std::string janela = "Data de Emissão não permitida!\n Informe uma data entre " +
@@ -125,6 +126,7 @@ TEST_F(GravaTitulo, ManualEmissionDateMustLieWithinTheConfiguredDays) {
 }
 
 TEST_F(GravaTitulo, WithoutTheParameterAnyEmissionDateIsAccepted) {
+    Sql("DELETE FROM ORVEX_FIS.PARAMETRO_CONTABIL WHERE NOME = 'p$dias_emissao_titulo_avulso'");
     Lista();
     NovoTitulo();
     Q().FieldByName("DATA_EMISSAO").SetAsDateTime(core::Clock::Today() - 400);

@@ -117,7 +117,7 @@ TEST_F(ListaTitulos, KeyMinusOneListsNothingAndTheNewTitleIsTheOnlyRow) {
     EXPECT_EQ(Q().FieldByName("DESCRICAO_SITUACAO_APROVACAO").AsString(), "Pendente");
     EXPECT_EQ(Q().FieldByName("NUMERO_TITULO_BANCO").AsString(), ".");
     EXPECT_EQ(Q().FieldByName("CODIGO_EMPRESA").AsInteger(), 1);  // "<Todas>": the session's company
-    EXPECT_EQ(Q().FieldByName("CODIGO_ESPECIE").AsString(), "NP");
+    EXPECT_EQ(Q().FieldByName("CODIGO_ESPECIE").AsString(), "TIT");  // the greatest code
     EXPECT_EQ(Q().FieldByName("CIFRA_MOEDA_NACIONAL").AsString(), "R$");
     EXPECT_GE(Q().FieldByName("CHAVE").AsFloat(), 10001);
     EXPECT_EQ(Q().FieldByName("DATA_EMISSAO").AsDateTime(), core::Clock::Today());

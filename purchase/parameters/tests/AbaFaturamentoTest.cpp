@@ -630,7 +630,8 @@ TEST_F(AbaFaturamentoTest, FunruralAccountSearchOffersOnlyLeafAccountsUnderTheUn
     struct Caso {
         int unificado;
         std::vector<std::string> oferecidos;
-    } casos[] = {{0, {"21", "2101", "2103", "2201", "3101", "3102", "3103"}}, {1, {"2101", "2103", "2201"}}};
+    } casos[] = {{0, {"21", "2101", "2103", "2201", "3101", "3102", "3103", "3301", "3302", "3303"}},
+                 {1, {"2101", "2103", "2201"}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.unificado);
         Sql("UPDATE ORVEX.CONFIG_ORVEX SET PLANO_CONTAS_UNIFICADO = " + std::to_string(c.unificado));
