@@ -9,6 +9,7 @@
 
 #include "framework/EstadoModulo.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Component.h"
 
 namespace db {
 class Connection;
@@ -58,3 +59,11 @@ bool AbreJanelaRegistrada(const std::string& classe, bool Modal);
 // Shows a job entry's window: modal behind the server clock check and freed on return, or
 // modeless, living until the module is unloaded.
 void ExibeFormulario(ui::Form* Form, bool Modal);
+
+// Creates a top window into its module variable and shows it, as a form entry does.
+template <class Janela>
+void CriaEExibe(Janela*& variavel, bool Modal) {
+    EscopoModulo escopo;
+    variavel = ui::Create<Janela>(&ModuleApplication());
+    ExibeFormulario(variavel, Modal);
+}

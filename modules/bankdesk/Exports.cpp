@@ -6,17 +6,9 @@
 
 namespace {
 
-// Creates the window into its module variable and shows it, as a form entry does.
-template <class Janela>
-void Exibe(Janela*& variavel, bool Modal) {
-    EscopoModulo escopo;
-    variavel = ui::Create<Janela>(&ModuleApplication());
-    ExibeFormulario(variavel, Modal);
-}
-
 // The top windows the host may open by name.
 const bool janelasRegistradas = [] {
-    RegistraJanela("TF_Impressao_Cheque_Tremora", [](bool Modal) { Exibe(F_Impressao_Cheque_Tremora, Modal); });
+    RegistraJanela("TF_Impressao_Cheque_Tremora", [](bool Modal) { CriaEExibe(F_Impressao_Cheque_Tremora, Modal); });
     return true;
 }();
 
@@ -24,5 +16,5 @@ const bool janelasRegistradas = [] {
 
 // The cheque printing window; the first argument is unused.
 ORVEX_MODULE_EXPORT void ex_impressao_cheque_tremora(void* /*unused*/, bool Modal) {
-    Exibe(F_Impressao_Cheque_Tremora, Modal);
+    CriaEExibe(F_Impressao_Cheque_Tremora, Modal);
 }

@@ -8,18 +8,10 @@
 
 namespace {
 
-// Creates the window into its module variable and shows it, as a form entry does.
-template <class Janela>
-void Exibe(Janela*& variavel, bool Modal) {
-    EscopoModulo escopo;
-    variavel = ui::Create<Janela>(&ModuleApplication());
-    ExibeFormulario(variavel, Modal);
-}
-
 // The top windows the host may open by name.
 const bool janelasRegistradas = [] {
-    RegistraJanela("TF_ParametrosCompraGado", [](bool Modal) { Exibe(F_ParametrosCompraGado, Modal); });
-    RegistraJanela("TF_Grupo_Icms", [](bool Modal) { Exibe(F_Grupo_Icms, Modal); });
+    RegistraJanela("TF_ParametrosCompraGado", [](bool Modal) { CriaEExibe(F_ParametrosCompraGado, Modal); });
+    RegistraJanela("TF_Grupo_Icms", [](bool Modal) { CriaEExibe(F_Grupo_Icms, Modal); });
     return true;
 }();
 
@@ -27,5 +19,5 @@ const bool janelasRegistradas = [] {
 
 // The cattle-purchase parameters list; the first argument is unused.
 ORVEX_MODULE_EXPORT void Ex_F_ParametrosCompraGado(void* /*unused*/, bool Modal) {
-    Exibe(F_ParametrosCompraGado, Modal);
+    CriaEExibe(F_ParametrosCompraGado, Modal);
 }

@@ -17,25 +17,17 @@ TF_CEP* F_CEP = nullptr;
 TF_LoginOrdemCompra* F_LoginOrdemCompra = nullptr;
 TF_LoginFaturamento* F_LoginFaturamento = nullptr;
 
-// Creates the window into its variable and shows it, as a form entry does.
-template <class Janela>
-void Exibe(Janela*& variavel, bool Modal) {
-    EscopoModulo escopo;
-    variavel = ui::Create<Janela>(&ModuleApplication());
-    ExibeFormulario(variavel, Modal);
-}
-
 // The top windows the host may open by name.
 const bool janelasRegistradas = [] {
-    RegistraJanela("TF_SEFAZ", [](bool Modal) { Exibe(F_SEFAZ, Modal); });
-    RegistraJanela("TF_CEP", [](bool Modal) { Exibe(F_CEP, Modal); });
-    RegistraJanela("TF_LoginOrdemCompra", [](bool Modal) { Exibe(F_LoginOrdemCompra, Modal); });
-    RegistraJanela("TF_LoginFaturamento", [](bool Modal) { Exibe(F_LoginFaturamento, Modal); });
+    RegistraJanela("TF_SEFAZ", [](bool Modal) { CriaEExibe(F_SEFAZ, Modal); });
+    RegistraJanela("TF_CEP", [](bool Modal) { CriaEExibe(F_CEP, Modal); });
+    RegistraJanela("TF_LoginOrdemCompra", [](bool Modal) { CriaEExibe(F_LoginOrdemCompra, Modal); });
+    RegistraJanela("TF_LoginFaturamento", [](bool Modal) { CriaEExibe(F_LoginFaturamento, Modal); });
     // No entry of the module shows the payables list: other windows create it unshown; the host
     // opens it for a person and for scripts.
-    RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { Exibe(F_Titulo_Pagar, Modal); });
+    RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });
     // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
-    RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { Exibe(F_Titulo_Receber_Novo, Modal); });
+    RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
     return true;
 }();
 
