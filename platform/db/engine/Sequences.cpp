@@ -47,7 +47,20 @@ SequenceStore::SequenceStore(const std::string& uri, int waitMs) {
               "PRIMARY KEY (OWNER, NAME))");
 }
 
+void CopyDatabase(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) Fail(1034, std::string("ORACLE not available (") + sqlite3_errmsg(to) + ")");
+    int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) Fail(1034, std::string("ORACLE not available (") + sqlite3_errstr(rc) + ")");
+}
+
 SequenceStore::~SequenceStore() {
+    GiveBackAll();
+    sqlite3_close_v2(db_);
+}
+
+void SequenceStore::GiveBackAll() {
     for (const auto& [key, block] : blocks_) {
         try {
             if (block.left > 0) GiveBack(key.substr(0, key.find('.')), key.substr(key.find('.') + 1), block);
@@ -55,7 +68,14 @@ SequenceStore::~SequenceStore() {
             // the rest of the block stays unused, as after a crash
         }
     }
-    sqlite3_close_v2(db_);
+    blocks_.clear();
+}
+
+void SequenceStore::CopyFrom(SequenceStore& other) {
+    std::scoped_lock lock(mutex_, other.mutex_);
+    other.GiveBackAll();
+    blocks_.clear();
+    CopyDatabase(other.db_, db_);
 }
 
 void SequenceStore::GiveBack(const std::string& owner, const std::string& name, const Block& block) {

@@ -9,6 +9,9 @@ struct sqlite3;
 
 namespace db::engine {
 
+// Replaces the main database of `to` with a page copy of the one of `from`.
+void CopyDatabase(sqlite3* from, sqlite3* to);
+
 // A sequence as CREATE SEQUENCE defined it; serial tells a re-created sequence from the old one.
 struct SequenceDef {
     double start = 1, increment = 1, minValue = 1, maxValue = 1e27;
@@ -29,6 +32,8 @@ public:
 
     // ORA-08004 when a sequence without CYCLE is exhausted.
     double Next(const std::string& owner, const std::string& name, const SequenceDef& def);
+    // Takes over another store's sequences as they would stand after its clean close.
+    void CopyFrom(SequenceStore& other);
 
 private:
     struct Block {
@@ -41,6 +46,7 @@ private:
     void Reserve(const std::string& owner, const std::string& name, const SequenceDef& def,
                  Block& block);
     void GiveBack(const std::string& owner, const std::string& name, const Block& block);
+    void GiveBackAll();
 
     sqlite3* db_ = nullptr;
     std::mutex mutex_;

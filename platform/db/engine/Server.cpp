@@ -1252,6 +1252,18 @@ void Server::SetRoleCheck(RoleCheck check) { impl_->roleCheck = std::move(check)
 void Server::SetAdministrator(const std::string& user) { impl_->administrator = UpperAscii(user); }
 void Server::SetAccountHooks(AccountHooks hooks) { impl_->accountHooks = std::move(hooks); }
 
+void Server::CopyFrom(Server& other) {
+    {
+        std::scoped_lock lock(impl_->mutex, other.impl_->mutex);
+        CopyDatabase(other.impl_->keeper, impl_->keeper);
+        impl_->translations.clear();
+        impl_->tables.clear();
+    }
+    impl_->sequences->CopyFrom(*other.impl_->sequences);
+    ++impl_->schemaVersion;
+    ++impl_->grantsVersion;
+}
+
 void Server::ClearTranslationCache() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->translations.clear();
