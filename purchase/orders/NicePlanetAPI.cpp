@@ -1,0 +1,457 @@
+#include "purchase/orders/NicePlanetAPI.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Json.h"
+#include "platform/ui/Application.h"
+#include "purchase/orders/DataModuleTervaliaAPI.h"
+
+namespace {
+
+const char* const kSucesso = "Operação realizada com sucesso!";
+const char* const kMascara = "********";
+
+// A failed exchange or a resource that cannot be reached: the request id is not kept.
+struct FalhaTroca : core::Exception {
+    using core::Exception::Exception;
+};
+
+[[noreturn]] void Erro(const std::string& membro, const char* esperado) {
+    throw core::Exception("Resposta do SMGEO fora do padrão: \"" + membro + "\" não é " + esperado);
+}
+
+// Members read leniently: absent gives the empty value, another JSON type is an error.
+std::string Texto(const net::Json& o, const std::string& nome) {
+    if (!o.is_object()) Erro(nome, "um objeto");
+    auto it = o.find(nome);
+    if (it == o.end()) return {};
+    if (!it->is_string()) Erro(nome, "texto");
+    return it->get<std::string>();
+}
+
+double Numero(const net::Json& o, const std::string& nome) {
+    if (!o.is_object()) Erro(nome, "um objeto");
+    auto it = o.find(nome);
+    if (it == o.end()) return 0;
+    if (!it->is_number()) Erro(nome, "número");
+    return it->get<double>();
+}
+
+bool Logico(const net::Json& o, const std::string& nome) {
+    if (!o.is_object()) Erro(nome, "um objeto");
+    auto it = o.find(nome);
+    if (it == o.end()) return false;
+    if (!it->is_boolean()) Erro(nome, "lógico");
+    return it->get<bool>();
+}
+
+net::Json Objeto(const std::string& texto) {
+    net::Json o = net::ParseJson(texto);
+    if (!o.is_object()) throw core::Exception("Resposta do SMGEO fora do padrão: esperado um objeto JSON");
+    return o;
+}
+
+net::Json Lista(const std::string& texto) {
+    net::Json l = net::ParseJson(texto);
+    if (!l.is_array()) throw core::Exception("Resposta do SMGEO fora do padrão: esperada uma lista JSON");
+    return l;
+}
+
+// A member that may be unreadable without stopping the others.
+std::string TextoTolerante(const net::Json& o, const std::string& nome) {
+    try {
+        return Texto(o, nome);
+    } catch (const core::Exception&) {
+        return {};
+    }
+}
+
+core::DateTime DataServico(const std::string& texto) {
+    core::DateTime d(0);
+    if (core::text::Trim(texto).empty()) return d;
+    if (!core::text::TryStrToDate(FormataDataServico(texto), d)) return core::DateTime(0);
+    return d;
+}
+
+std::string Inteiro(double v) { return core::text::IntToStr(static_cast<int64_t>(std::llround(v))); }
+
+std::string JsonErro(const std::string& mensagem) {
+    net::Json o = net::Json::object();
+    o["Erro"] = mensagem;
+    return net::JsonToString(o);
+}
+
+// Hides the login's password and the token in a text kept in the log: the members that carry
+// them in a JSON text, and the token wherever it appears.
+std::string Mascara(std::string texto, const std::string& token) {
+    net::Json o;
+    if (net::TryParseJson(texto, o) && o.is_object()) {
+        bool mudou = false;
+        for (const char* nome : {"senha", "X-Token"})
+            if (o.contains(nome)) {
+                o[nome] = kMascara;
+                mudou = true;
+            }
+        if (mudou) texto = net::JsonToString(o);
+    }
+    if (!token.empty()) texto = core::text::StringReplaceAll(texto, token, kMascara);
+    return texto;
+}
+
+}  // namespace
+
+std::string DescricaoSolicitacao(const std::string& codigo) {
+    if (codigo == "0") return "Em Aberto";
+    if (codigo == "1") return "Em Análise";
+    if (codigo == "2") return "Respondida";
+    if (codigo == "3") return "Dados Insuficientes";
+    return {};
+}
+
+std::string DescricaoMonitoramento(const std::string& codigo) {
+    if (codigo == "0") return "Em Aberto";
+    if (codigo == "1") return "Liberado";
+    if (codigo == "2") return "Alerta";
+    if (codigo == "3") return "Bloqueado";
+    return {};
+}
+
+std::string FormataDataServico(const std::string& data) {
+    if (data.size() < 10) return data;
+    std::string out = data.substr(8, 2) + "/" + data.substr(5, 2) + "/" + data.substr(0, 4);
+    if (data.size() > 10) out += data.substr(10);
+    return out;
+}
+
+tNicePlanetAPI::tNicePlanetAPI(db::Database& dataBase) : FDataBase(&dataBase) {
+    DMTervaliaAPI = new TDMTervaliaAPI();
+    CarregaAPI(0);
+    SQLBuscaRecurso =
+        "SELECT R.ID_INTEGRACAO_RECURSO, A.ID_INTEGRACAO_API, R.NOME_RECURSO, R.STORED_PROCEDURE\n"
+        "  FROM ORVEX_MAT.INTEGRACAO_RECURSO R, ORVEX_MAT.INTEGRACAO_API A\n"
+        " WHERE R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API\n"
+        "   AND NVL(A.ID_INTEGRACAO_API_PRINCIPAL, A.ID_INTEGRACAO_API) =\n"
+        "       (SELECT MIN(P.NICEPLANET_ID_API) FROM ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO P)\n"
+        "   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)";
+    QBuscaRecurso = std::make_unique<db::Query>();
+    QBuscaRecurso->SetDatabaseName(FDataBase->DatabaseName());
+    QBuscaRecurso->SQL().SetText(SQLBuscaRecurso);
+}
+
+tNicePlanetAPI::~tNicePlanetAPI() {
+    QBuscaRecurso.reset();
+    TDMTervaliaAPI* dm = DMTervaliaAPI;
+    DMTervaliaAPI = nullptr;
+    delete dm;
+}
+
+void tNicePlanetAPI::CarregaAPI(double idApi) {
+    db::Query q;
+    q.SetDatabaseName(FDataBase->DatabaseName());
+    if (idApi == 0) {
+        q.SQL().SetText(
+            "SELECT URL, USUARIO, SENHA, DOMINIO FROM ORVEX_MAT.INTEGRACAO_API WHERE NOME = 'SMGEO'");
+    } else {
+        q.SQL().SetText(
+            "SELECT URL, USUARIO, SENHA, DOMINIO FROM ORVEX_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID");
+        q.ParamByName("ID").SetAsFloat(idApi);
+    }
+    q.Open();
+    if (q.IsEmpty()) return;
+    FHost = q.FieldByName("URL").AsString();
+    FUsuario = q.FieldByName("USUARIO").AsString();
+    FSenha = q.FieldByName("SENHA").AsString();
+    FDominio = q.FieldByName("DOMINIO").AsString();
+}
+
+bool tNicePlanetAPI::BuscaRecurso(const std::string& nomeRecurso) {
+    QBuscaRecurso->Close();
+    QBuscaRecurso->ParamByName("NOME_RECURSO").SetAsString(nomeRecurso);
+    QBuscaRecurso->Open();
+    if (!QBuscaRecurso->IsEmpty()) {
+        const double idRecurso = QBuscaRecurso->FieldByName("ID_INTEGRACAO_RECURSO").AsFloat();
+        const std::string caminho = QBuscaRecurso->FieldByName("STORED_PROCEDURE").AsString();
+        CarregaAPI(QBuscaRecurso->FieldByName("ID_INTEGRACAO_API").AsFloat());
+        FServicoIdRecurso = idRecurso;
+        FServicoHost = FHost + caminho;
+        return true;
+    }
+    db::Query api;
+    api.SetDatabaseName(FDataBase->DatabaseName());
+    api.SQL().SetText("SELECT 1 FROM ORVEX_MAT.INTEGRACAO_API WHERE UPPER(NOME) = 'SMGEO'");
+    api.Open();
+    if (!api.IsEmpty())
+        throw core::Exception("Recurso " + nomeRecurso + " não parametrizado na TervaliaAPI! Por farvor verifique");
+    return false;
+}
+
+bool tNicePlanetAPI::EnviaRequisicao(const std::string& url, const std::string& json, std::string& resposta,
+                                     tMetodo metodo, const std::string& token) {
+    static const char* const kVerbos[] = {"POST", "GET", "PUT"};
+    net::HttpClient http;
+    http.SetTimeout(FTempoLimite);
+    http.SetHeader("Content-Type", "application/json");
+    if (!token.empty()) http.SetHeader("X-Token", token);
+    auto falha = [&](const std::string& mensagem) {
+        net::Json o = net::Json::object();
+        o["status"] = "error";
+        o["message"] = mensagem;
+        resposta = net::JsonToString(o);
+        return false;
+    };
+    try {
+        const net::HttpResponse r = http.Request(kVerbos[static_cast<int>(metodo)], url,
+                                                 metodo == tMetodo::GET ? std::string() : json, "application/json");
+        if (r.Ok()) {
+            resposta = r.Body;
+            return true;
+        }
+        net::Json corpo;
+        std::string mensagem = "HTTP/1.1 " + std::to_string(r.StatusCode) + " " + r.StatusText;
+        if (net::TryParseJson(r.Body, corpo) && corpo.is_object() && corpo.contains("message") &&
+            corpo["message"].is_string())
+            mensagem += " - " + corpo["message"].get<std::string>();
+        return falha(mensagem);
+    } catch (const std::exception& e) {
+        return falha(e.what());
+    }
+}
+
+void tNicePlanetAPI::GravaLogIntegracao(const std::string& chave, const std::string& identificador,
+                                        const TResultado& resultado, double idRecurso) {
+    db::Query& q = DMTervaliaAPI->Q_InsereLog;
+    q.ParamByName("p_id_integracao_recurso").SetAsFloat(idRecurso);
+    q.ParamByName("p_identificador").SetAsString(identificador);
+    q.ParamByName("p_chave").SetAsString(chave);
+    q.ParamByName("p_situacao").SetAsString(resultado.situacaoIntegracao);
+    q.ParamByName("p_jsonenvio").SetAsString(Mascara(resultado.jsonEnvio, tokenAtual_));
+    q.ParamByName("p_jsonretorno").SetAsString(Mascara(resultado.jsonRetorno, tokenAtual_));
+    q.ParamByName("p_mensagemretorno").SetAsString(Mascara(resultado.mensagemRetorno, tokenAtual_));
+    q.ParamByName("p_resolve_pendencia").SetAsInteger(0);
+    q.ParamByName("p_id_tervaliaapi_contingencia").SetAsInteger(0);
+    q.ExecSQL();
+}
+
+TAutenticacao tNicePlanetAPI::autenticacao(const std::string& chave, const std::string& prefixo) {
+    TAutenticacao aut;
+    try {
+        if (!BuscaRecurso("autenticacao"))
+            throw FalhaTroca("API SMGEO não parametrizada na TervaliaAPI! Por favor verifique");
+        net::Json corpo = net::Json::object();
+        corpo["email"] = FUsuario;
+        corpo["senha"] = FSenha;
+        corpo["dominio"] = FDominio;
+        aut.jsonEnviado = net::JsonToString(corpo);
+        std::string resposta;
+        EnviaRequisicao(FServicoHost, aut.jsonEnviado, resposta, tMetodo::POST, "");
+        aut.jsonRetorno = resposta;
+        const net::Json o = Objeto(resposta);
+        aut.token = Texto(o, "X-Token");
+        TResultado log;
+        log.jsonEnvio = aut.jsonEnviado;
+        log.jsonRetorno = aut.jsonRetorno;
+        if (!aut.token.empty()) {
+            tokenAtual_ = aut.token;
+            aut.status = "Autenticado";
+            log.situacaoIntegracao = "Executada";
+        } else {
+            aut.smessage = TextoTolerante(o, "message");
+            log.situacaoIntegracao = "Falha na Execução";
+            log.mensagemRetorno = aut.smessage;
+        }
+        log.chave = prefixo + " " + chave;
+        GravaLogIntegracao(log.chave, prefixo + " - " + chave, log, FServicoIdRecurso);
+    } catch (const std::exception& e) {
+        throw FalhaTroca("Autenticação SMGEO - " + std::string(e.what()));
+    }
+    return aut;
+}
+
+TPropriedade tNicePlanetAPI::listarPropriedadeOffline(const std::string& id_ordem_compra_gado,
+                                                       const std::string& id_propriedade_rural) {
+    TPropriedade p;
+    db::Query q;
+    q.SetDatabaseName(FDataBase->DatabaseName());
+    q.SQL().SetText(
+        "SELECT ID_INTEGRACAO, ID_INTEGRACAO_VINCULO FROM (\n"
+        "  SELECT 1 ORDEM, PR.CODIGO_FAZENDA_INTEGRACAO ID_INTEGRACAO, PR.ID_INTEGRACAO_VINCULO\n"
+        "    FROM ORVEX_PEC.PROPRIEDADE_RURAL PR\n"
+        "   WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL AND PR.CODIGO_FAZENDA_INTEGRACAO IS NOT NULL\n"
+        "  UNION ALL\n"
+        "  SELECT 2, PR.CODIGO_FAZENDA_INTEGRACAO, PR.ID_INTEGRACAO_VINCULO\n"
+        "    FROM ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_PEC.ORDEM_COMPRA_GADO OC\n"
+        "   WHERE PR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL AND OC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO\n"
+        "     AND PR.CODIGO_FAZENDA_INTEGRACAO IS NOT NULL)\n"
+        " ORDER BY ORDEM");
+    q.ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(core::text::StrToFloat(id_propriedade_rural));
+    q.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(core::text::StrToFloat(id_ordem_compra_gado));
+    q.Open();
+    if (q.IsEmpty()) {
+        p.status = "Propriedade Rural não encontrado para este domínio!";
+    } else {
+        p.idPropriedade = q.FieldByName("ID_INTEGRACAO").AsString();
+        p.idVinculo = q.FieldByName("ID_INTEGRACAO_VINCULO").AsString();
+    }
+    p.pecuarista = listarPecuaristaOffline(id_ordem_compra_gado, id_propriedade_rural);
+    return p;
+}
+
+TPecuarista tNicePlanetAPI::listarPecuaristaOffline(const std::string& id_ordem_compra_gado,
+                                                     const std::string& id_propriedade_rural) {
+    TPecuarista pec;
+    db::Query q;
+    q.SetDatabaseName(FDataBase->DatabaseName());
+    q.SQL().SetText(
+        "SELECT ID_INTEGRACAO FROM (\n"
+        "  SELECT 1 ORDEM, P.ID_INTEGRACAO\n"
+        "    FROM ORVEX_PEC.PECUARISTA P, ORVEX_PEC.PROPRIEDADE_RURAL PR\n"
+        "   WHERE P.ID_ENTIDADE = PR.ID_ENTIDADE AND PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL\n"
+        "     AND P.ID_INTEGRACAO IS NOT NULL\n"
+        "  UNION ALL\n"
+        "  SELECT 2, P.ID_INTEGRACAO\n"
+        "    FROM ORVEX_PEC.PECUARISTA P, ORVEX_PEC.ORDEM_COMPRA_GADO OC\n"
+        "   WHERE P.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO AND OC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO\n"
+        "     AND P.ID_INTEGRACAO IS NOT NULL)\n"
+        " ORDER BY ORDEM");
+    q.ParamByName("ID_PROPRIEDADE_RURAL").SetAsFloat(core::text::StrToFloat(id_propriedade_rural));
+    q.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(core::text::StrToFloat(id_ordem_compra_gado));
+    q.Open();
+    if (q.IsEmpty())
+        pec.status = "Pecuarista não encontrado para este domínio!";
+    else
+        pec.idPecuarista = q.FieldByName("ID_INTEGRACAO").AsString();
+    return pec;
+}
+
+TMonitoramento tNicePlanetAPI::obterMonitoramento(const std::string& car, const std::string& unidade_origem,
+                                                  const std::string& id_ordem_compra_gado,
+                                                  const std::string& idSolicitacao, bool exibirMensagem,
+                                                  const std::string& prioridade, const std::string& observacao,
+                                                  const std::string& id_propriedade_rural) {
+    TMonitoramento m;
+    TResultado log;
+    const bool nova = idSolicitacao.empty();
+    const std::string identificador = "Ordem Compra Gado - " + id_ordem_compra_gado;
+    auto recurso = [this](const char* nome) {
+        if (!BuscaRecurso(nome)) throw FalhaTroca("API SMGEO não parametrizada na TervaliaAPI! Por favor verifique");
+    };
+    // A failed exchange answers with the composed error object: its message is the failure.
+    auto troca = [&](const std::string& url, const std::string& corpo, tMetodo metodo, const std::string& token) {
+        std::string resposta;
+        const bool ok = EnviaRequisicao(url, corpo, resposta, metodo, token);
+        log.jsonRetorno = resposta;
+        if (!ok) throw FalhaTroca(net::JsonMemberText(net::ParseJson(resposta), "message"));
+        return resposta;
+    };
+    try {
+        if (car.empty()) throw core::Exception("Monitoramento Propriedade Rural - CAR não Informado");
+        const TAutenticacao aut = autenticacao(id_ordem_compra_gado, "OC");
+        if (aut.token.empty()) {
+            log.jsonEnvio = aut.jsonEnviado;
+            log.jsonRetorno = aut.jsonRetorno;
+            throw FalhaTroca(aut.smessage);
+        }
+        if (nova) {
+            const TPropriedade p = listarPropriedadeOffline(id_ordem_compra_gado, id_propriedade_rural);
+            if (p.idPropriedade.empty()) throw core::Exception(p.status);
+            if (p.pecuarista.idPecuarista.empty())
+                throw core::Exception("Vínculo não localizado para a propriedade CAR " + car);
+            recurso("solicitacao");
+            net::Json corpo = net::Json::object();
+            corpo["pecuarista"] = p.pecuarista.idPecuarista;
+            corpo["propriedade"] = p.idPropriedade;
+            corpo["unidade_origem"] = unidade_origem;
+            corpo["prioridade"] = prioridade;
+            corpo["observacoes"] = observacao;
+            log.jsonEnvio = net::JsonToString(corpo);
+            const net::Json o = Objeto(troca(FServicoHost, log.jsonEnvio, tMetodo::POST, aut.token));
+            if (Logico(o, "error")) {
+                m.smessage = Texto(o, "message");
+                throw core::Exception(m.smessage);
+            }
+            m.status_solicitacao = Texto(o, "status_solicitacao");
+            m.idSolicitacao = Inteiro(Numero(o, "insert_id"));
+            m.data_solicitacao = DataServico(Texto(o, "data_solicitacao"));
+            m.data_conclusao = DataServico(Texto(o, "data_conclusao"));
+            m.status_servico = Texto(o, "status");
+        } else {
+            log.jsonEnvio = "idSolicitacao: " + idSolicitacao;
+            recurso("solicitacao_consulta");
+            const net::Json lista =
+                Lista(troca(FServicoHost + "/" + idSolicitacao, "", tMetodo::GET, aut.token));
+            if (lista.empty()) throw core::Exception("Solicitação " + idSolicitacao + " não localizada!");
+            const net::Json& s = lista[0];
+            m.status_servico = Texto(s, "status");
+            m.status_solicitacao = Texto(s, "status_solicitacao");
+            m.parecer = TextoTolerante(s, "parecer");
+            m.data_conclusao = DataServico(Texto(s, "data_conclusao"));
+            m.idSolicitacao = idSolicitacao;
+            if (FServicoIdRecurso != 0) {
+                TResultado consulta{false, log.jsonEnvio, log.jsonRetorno, kSucesso, "Executada", log.jsonEnvio, ""};
+                GravaLogIntegracao(log.jsonEnvio, identificador, consulta, FServicoIdRecurso);
+            }
+            recurso("monitoramento");
+            const net::Json monitoramentos =
+                Lista(troca(FServicoHost + "/" + idSolicitacao, "", tMetodo::GET, aut.token));
+            if (monitoramentos.empty()) {
+                m.status_monitoramento = "0";
+                if (m.status_solicitacao == "3" && !m.parecer.empty()) throw core::Exception(m.parecer);
+                throw core::Exception("Monitoramento não localizado!");
+            }
+            const net::Json& a = monitoramentos[0];
+            m.status_monitoramento = TextoTolerante(a, "situacao");
+            m.monitoramento = TextoTolerante(a, "id");
+            m.bioma = TextoTolerante(a, "biomas");
+            m.latitude = TextoTolerante(a, "latitude");
+            m.longitude = TextoTolerante(a, "longitude");
+            m.coordenadas_alteradas = TextoTolerante(a, "coordenadas_alteradas");
+            m.tipo_monitoramento = TextoTolerante(a, "tipo_monitoramento");
+            m.data_monitoramento = DataServico(TextoTolerante(a, "data_monitoramento"));
+            m.analista = TextoTolerante(a, "analista");
+            m.anotacoes = TextoTolerante(a, "anotacoes");
+            m.status = TextoTolerante(a, "status");
+            m.latitudeDecimal = TextoTolerante(a, "latitudeDecimal");
+            m.longitudeDecimal = TextoTolerante(a, "longitudeDecimal");
+            m.id_smba = TextoTolerante(a, "id_smba");
+            m.nao_teve_comercializacao = TextoTolerante(a, "nao_teve_comercializacao");
+            m.data_cadastro_partida = DataServico(TextoTolerante(a, "data_cadastro_partida"));
+            m.user_alteracao_partida = TextoTolerante(a, "user_alteracao_partida");
+            m.blockChainHash = TextoTolerante(a, "blockChainHash");
+            m.analise_cartografica_complemento = TextoTolerante(a, "analise_cartografica_complemento");
+            m.analise_cartografica_parecer = TextoTolerante(a, "analise_cartografica_parecer");
+            m.pdf = core::text::StringReplaceAll(TextoTolerante(a, "PDF"), "\\", "");
+            if (a.contains("parecer")) m.parecer = TextoTolerante(a, "parecer");
+            m.status_monitoramento_descricao = DescricaoMonitoramento(m.status_monitoramento);
+        }
+        if (m.status_solicitacao.empty()) m.status_solicitacao = "0";
+        m.status_solicitacao_descricao = DescricaoSolicitacao(m.status_solicitacao);
+        log.mensagemRetorno = kSucesso;
+        log.situacaoIntegracao = "Executada";
+        if (exibirMensagem) ui::MessageDlg(kSucesso, ui::MsgDlgType::mtInformation, ui::mbOK);
+    } catch (const std::exception& e) {
+        const std::string mensagem = e.what();
+        if (dynamic_cast<const FalhaTroca*>(&e) || nova) m.idSolicitacao.clear();
+        if (nova) m.status_solicitacao = "3";
+        m.status_solicitacao_descricao = DescricaoSolicitacao(m.status_solicitacao);
+        m.status_servico = mensagem;
+        m.status_monitoramento = "0";
+        m.status_monitoramento_descricao = DescricaoMonitoramento(m.status_monitoramento);
+        m.smessage = mensagem;
+        log.situacaoIntegracao = "Falha";
+        log.mensagemRetorno = mensagem;
+        if (log.jsonRetorno.empty()) log.jsonRetorno = JsonErro(mensagem);
+        if (exibirMensagem) ui::MessageDlg(mensagem, ui::MsgDlgType::mtWarning, ui::mbOK);
+    }
+    if (FServicoIdRecurso != 0) {
+        log.chave = m.idSolicitacao.empty() ? "OC " + id_ordem_compra_gado : "idSolicitacao: " + m.idSolicitacao;
+        GravaLogIntegracao(log.chave, identificador, log, FServicoIdRecurso);
+    }
+    return m;
+}
