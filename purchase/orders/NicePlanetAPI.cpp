@@ -427,7 +427,7 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const std::string& car, const 
             m.analise_cartografica_complemento = TextoTolerante(a, "analise_cartografica_complemento");
             m.analise_cartografica_parecer = TextoTolerante(a, "analise_cartografica_parecer");
             m.pdf = core::text::StringReplaceAll(TextoTolerante(a, "PDF"), "\\", "");
-            if (a.contains("parecer")) m.parecer = TextoTolerante(a, "parecer");
+            m.parecer = TextoTolerante(a, "parecer");
             m.status_monitoramento_descricao = DescricaoMonitoramento(m.status_monitoramento);
         }
         if (m.status_solicitacao.empty()) m.status_solicitacao = "0";
