@@ -25,7 +25,8 @@ std::string SemPrefixo(const std::string& caminho) {
         const auto p = caminho.rfind(nome);
         if (p != std::string::npos) return caminho.substr(p);
     }
-    return caminho;
+    const auto ultima = caminho.rfind('/');
+    return ultima == std::string::npos ? caminho : caminho.substr(ultima);
 }
 
 }  // namespace
@@ -106,6 +107,15 @@ ScriptedReply MonitoramentoFake::Servico(const std::string& metodo, const std::s
         auto it = monitoramentos_.find(caminho.substr(std::string("/monitoramento/").size()));
         return Json(200, it == monitoramentos_.end() ? json::array() : json::parse(it->second));
     }
+    // registrations: new ones get an id (files also a URL, escaped as the service writes it)
+    const bool novo = caminho.size() > 5 && (caminho.ends_with("_novo") || caminho.ends_with("_nova"));
+    if (metodo == "POST" && novo) {
+        const long id = proxima_++;
+        json r{{"error", false}, {"insert_id", id}};
+        if (caminho.find("_files_") != std::string::npos) r["url"] = "https://arquivos.demo/" + std::to_string(id) + ".pdf";
+        return Json(200, r);
+    }
+    if (metodo == "PUT" && caminho.ends_with("_editar")) return Json(200, json{{"error", false}, {"message", "Alterado"}});
     return Erro(404, "Recurso não encontrado");
 }
 

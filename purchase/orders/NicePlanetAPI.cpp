@@ -1,6 +1,9 @@
 #include "purchase/orders/NicePlanetAPI.h"
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"
@@ -192,12 +195,14 @@ bool tNicePlanetAPI::BuscaRecurso(const std::string& nomeRecurso) {
     return false;
 }
 
-bool tNicePlanetAPI::EnviaRequisicao(const std::string& url, const std::string& json, std::string& resposta,
-                                     tMetodo metodo, const std::string& token) {
-    static const char* const kVerbos[] = {"POST", "GET", "PUT"};
+namespace {
+
+// One exchange on a new client under the time-out; a failure (transport or HTTP status)
+// leaves the composed {"status":"error","message":...} answer.
+bool Troca(int tempoLimite, const std::string& token, std::string& resposta,
+           const std::function<net::HttpResponse(net::HttpClient&)>& envia) {
     net::HttpClient http;
-    http.SetTimeout(FTempoLimite);
-    http.SetHeader("Content-Type", "application/json");
+    http.SetTimeout(tempoLimite);
     if (!token.empty()) http.SetHeader("X-Token", token);
     auto falha = [&](const std::string& mensagem) {
         net::Json o = net::Json::object();
@@ -207,8 +212,7 @@ bool tNicePlanetAPI::EnviaRequisicao(const std::string& url, const std::string& 
         return false;
     };
     try {
-        const net::HttpResponse r = http.Request(kVerbos[static_cast<int>(metodo)], url,
-                                                 metodo == tMetodo::GET ? std::string() : json, "application/json");
+        const net::HttpResponse r = envia(http);
         if (r.Ok()) {
             resposta = r.Body;
             return true;
@@ -222,6 +226,50 @@ bool tNicePlanetAPI::EnviaRequisicao(const std::string& url, const std::string& 
     } catch (const std::exception& e) {
         return falha(e.what());
     }
+}
+
+const char* Verbo(tMetodo metodo) {
+    static const char* const kVerbos[] = {"POST", "GET", "PUT"};
+    return kVerbos[static_cast<int>(metodo)];
+}
+
+std::string TipoMime(const std::string& arquivo) {
+    const std::string ext = core::text::LowerCase(std::filesystem::path(arquivo).extension().string());
+    static const std::map<std::string, std::string> tipos = {
+        {".pdf", "application/pdf"}, {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"}, {".png", "image/png"},
+        {".xml", "application/xml"}, {".txt", "text/plain"},  {".zip", "application/zip"}};
+    auto it = tipos.find(ext);
+    return it == tipos.end() ? "application/octet-stream" : it->second;
+}
+
+}  // namespace
+
+bool tNicePlanetAPI::EnviaRequisicao(const std::string& url, const std::string& json, std::string& resposta,
+                                     tMetodo metodo, const std::string& token) {
+    return Troca(FTempoLimite, token, resposta, [&](net::HttpClient& http) {
+        http.SetHeader("Content-Type", "application/json");
+        return http.Request(Verbo(metodo), url, metodo == tMetodo::GET ? std::string() : json, "application/json");
+    });
+}
+
+bool tNicePlanetAPI::EnviaRequisicaoArquivo(const std::string& url, const std::string& json,
+                                            std::string& resposta, tMetodo /*metodo*/, const std::string& token) {
+    if (json.empty()) throw core::Exception("JSON de Envio está vazio.");
+    const net::Json campos = Objeto(json);
+    std::vector<net::MultipartPart> partes;
+    for (auto it = campos.begin(); it != campos.end(); ++it) {
+        if (core::text::UpperCase(it.key()) != "FILE") {
+            partes.push_back({it.key(), net::JsonMemberText(campos, it.key()), "", "", ""});
+            continue;
+        }
+        const std::string caminho = net::JsonMemberText(campos, it.key());
+        std::error_code erro;
+        // a file that cannot be attached is left out; the service answers for the rest
+        if (!std::filesystem::is_regular_file(caminho, erro)) continue;
+        partes.push_back({"file", "", std::filesystem::path(caminho).filename().string(), caminho, TipoMime(caminho)});
+    }
+    return Troca(FTempoLimite, token, resposta,
+                 [&](net::HttpClient& http) { return http.PostMultipart(url, partes); });
 }
 
 void tNicePlanetAPI::GravaLogIntegracao(const std::string& chave, const std::string& identificador,
@@ -454,4 +502,161 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const std::string& car, const 
         GravaLogIntegracao(log.chave, identificador, log, FServicoIdRecurso);
     }
     return m;
+}
+
+// How each registration goes: resource, prefix of its login and log key, transport, verb,
+// how the answer is read, and the label of its log rows.
+struct tNicePlanetAPI::OperacaoCadastro {
+    const char* recurso;
+    const char* prefixo;
+    bool multipart;
+    tMetodo metodo;
+    char regra;       // 'A' list under "dados", 'B' cut answer, 'C' file, 'D' update
+    bool corta;       // the answer is cut after its last "}" first
+    const char* rotulo;
+};
+
+namespace {
+
+using Op = tNicePlanetAPI::OperacaoCadastro;
+const Op kPecuaristaNovo{"pecuarista_novo", "PEC", false, tMetodo::POST, 'A', false, "Pecuarista - "};
+const Op kPropriedadeNova{"propriedade_nova", "PRO", false, tMetodo::POST, 'A', false, "Propriedade - "};
+const Op kVinculoNovo{"vinculo_novo", "VCL", false, tMetodo::POST, 'A', false, "Vinculo - "};
+const Op kGtaNova{"gta_nova", "GTA", false, tMetodo::POST, 'B', true, "GTA - "};
+const Op kNfeNova{"nfe_nova", "NFe", false, tMetodo::POST, 'B', true, "NFe - "};
+const Op kArquivoPecuaristaNovo{"pecuarista_files_novo", "APC", true, tMetodo::POST, 'C', false,
+                                "Arquivo Pecuarista - "};
+const Op kArquivoPropriedadeNovo{"propriedade_files_novo", "APR", true, tMetodo::POST, 'C', false,
+                                 "Arquivo Propriedade - "};
+const Op kPecuaristaEditar{"pecuarista_editar", "PEC", false, tMetodo::PUT, 'D', false, "Pecuarista - "};
+const Op kPropriedadeEditar{"propriedade_editar", "PRO", false, tMetodo::PUT, 'D', false, "Propriedade - "};
+const Op kVinculoEditar{"vinculo_editar", "VCL", false, tMetodo::PUT, 'D', false, "Vinculo - "};
+const Op kNfeEditar{"nfe_editar", "NFe", false, tMetodo::PUT, 'D', true, "NFe - "};
+const Op kArquivoPecuaristaEditar{"pecuarista_files_editar", "APC", false, tMetodo::PUT, 'D', false,
+                                  "Arquivo Pecuarista - "};
+const Op kArquivoPropriedadeEditar{"propriedade_files_editar", "APR", false, tMetodo::PUT, 'D', false,
+                                   "Arquivo Proprietario - "};
+
+std::string CortaAposUltimaChave(const std::string& texto) {
+    const auto p = texto.rfind('}');
+    return p == std::string::npos ? texto : texto.substr(0, p + 1);
+}
+
+}  // namespace
+
+tNicePlanetAPI::TCadastro tNicePlanetAPI::Cadastra(const OperacaoCadastro& op, const std::string& chave,
+                                                   const std::string& jsonEnvio, std::string& jsonRetorno) {
+    TCadastro c;
+    TResultado log;
+    log.jsonEnvio = jsonEnvio;
+    jsonRetorno.clear();
+    try {
+        if (jsonEnvio.empty()) throw core::Exception("JSON de Envio está vazio.");
+        const TAutenticacao aut = autenticacao(chave, op.prefixo);
+        if (aut.token.empty()) {
+            log.jsonEnvio = aut.jsonEnviado;
+            jsonRetorno = aut.jsonRetorno;
+            throw core::Exception(aut.smessage);
+        }
+        if (!chave.empty()) {
+            if (!BuscaRecurso(op.recurso))
+                throw core::Exception("API SMGEO não parametrizada na TervaliaAPI! Por favor verifique");
+            const bool ok = op.multipart
+                                ? EnviaRequisicaoArquivo(FServicoHost, jsonEnvio, jsonRetorno, op.metodo, aut.token)
+                                : EnviaRequisicao(FServicoHost, jsonEnvio, jsonRetorno, op.metodo, aut.token);
+            if (!ok) throw core::Exception(net::JsonMemberText(net::ParseJson(jsonRetorno), "message"));
+            const net::Json o = Objeto(op.corta ? CortaAposUltimaChave(jsonRetorno) : jsonRetorno);
+            const bool erro = Logico(o, "error");
+            const bool temDados = o.contains("dados");
+            if (erro && !(op.regra == 'A' && temDados)) throw core::Exception(Texto(o, "message"));
+            if (op.regra == 'D') {
+                c.id = chave;
+            } else if (op.regra == 'A' && temDados) {
+                const net::Json& dados = o["dados"];
+                if (!dados.is_array() || dados.empty())
+                    throw core::Exception("Resposta do SMGEO fora do padrão: \"dados\" não é uma lista");
+                c.id = Texto(dados[0], "id");
+                c.status = Texto(dados[0], "status");
+            } else {
+                const net::Json& fonte = op.regra == 'C' && temDados ? o["dados"] : o;
+                c.id = Inteiro(Numero(fonte, "insert_id"));
+                if (op.regra == 'C') c.url = core::text::StringReplaceAll(Texto(fonte, "url"), "\\", "");
+            }
+        }
+        log.mensagemRetorno = kSucesso;
+        log.situacaoIntegracao = "Executada";
+    } catch (const std::exception& e) {
+        c = TCadastro{};
+        c.status = e.what();
+        log.mensagemRetorno = c.status;
+        log.situacaoIntegracao = "Falha";
+        if (jsonRetorno.empty()) jsonRetorno = JsonErro(c.status);
+    }
+    log.jsonRetorno = jsonRetorno;
+    if (FServicoIdRecurso != 0) {
+        log.chave = std::string(op.prefixo) + " " + chave;
+        GravaLogIntegracao(log.chave, op.rotulo + chave, log, FServicoIdRecurso);
+    }
+    return c;
+}
+
+TPecuarista tNicePlanetAPI::inserirPecuarista(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kPecuaristaNovo, id, json, ret);
+    return {c.id, c.status};
+}
+TPropriedade tNicePlanetAPI::inserirPropriedade(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kPropriedadeNova, id, json, ret);
+    TPropriedade p;
+    p.idPropriedade = c.id;
+    p.status = c.status;
+    return p;
+}
+TVinculo tNicePlanetAPI::inserirVinculo(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kVinculoNovo, id, json, ret);
+    return {c.id, c.status};
+}
+TGTA tNicePlanetAPI::inserirGTA(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kGtaNova, id, json, ret);
+    return {c.id, c.status};
+}
+TNFe tNicePlanetAPI::inserirNFe(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kNfeNova, id, json, ret);
+    return {c.id, c.status};
+}
+TArquivo tNicePlanetAPI::inserirArquivoPecuarista(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kArquivoPecuaristaNovo, id, json, ret);
+    return {c.id, c.url, c.status};
+}
+TArquivo tNicePlanetAPI::inserirArquivoPropriedade(const std::string& id, const std::string& json,
+                                                   std::string& ret) {
+    auto c = Cadastra(kArquivoPropriedadeNovo, id, json, ret);
+    return {c.id, c.url, c.status};
+}
+TPecuarista tNicePlanetAPI::alterarPecuarista(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kPecuaristaEditar, id, json, ret);
+    return {c.id, c.status};
+}
+TPropriedade tNicePlanetAPI::alterarPropriedade(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kPropriedadeEditar, id, json, ret);
+    TPropriedade p;
+    p.idPropriedade = c.id;
+    p.status = c.status;
+    return p;
+}
+TVinculo tNicePlanetAPI::alterarVinculo(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kVinculoEditar, id, json, ret);
+    return {c.id, c.status};
+}
+TNFe tNicePlanetAPI::alterarNFe(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kNfeEditar, id, json, ret);
+    return {c.id, c.status};
+}
+TArquivo tNicePlanetAPI::alterarArquivoPecuarista(const std::string& id, const std::string& json, std::string& ret) {
+    auto c = Cadastra(kArquivoPecuaristaEditar, id, json, ret);
+    return {c.id, c.url, c.status};
+}
+TArquivo tNicePlanetAPI::alterarArquivoPropriedade(const std::string& id, const std::string& json,
+                                                   std::string& ret) {
+    auto c = Cadastra(kArquivoPropriedadeEditar, id, json, ret);
+    return {c.id, c.url, c.status};
 }

@@ -33,6 +33,22 @@ struct TPropriedade {
     std::string idVinculo, status, jsonEnvio, jsonRetorno;
 };
 
+struct TArquivo {
+    std::string idArquivo, url, status;
+};
+
+struct TNFe {
+    std::string idNFe, status;
+};
+
+struct TGTA {
+    std::string idGTA, status;
+};
+
+struct TVinculo {
+    std::string idVinculo, status;
+};
+
 struct TMonitoramento {
     std::string idSolicitacao;
     core::DateTime data_solicitacao;
@@ -80,6 +96,32 @@ public:
     TPecuarista listarPecuaristaOffline(const std::string& id_ordem_compra_gado,
                                         const std::string& id_propriedade_rural);
 
+    // Registrations at the service. Each logs in with the key and its prefix, sends the JSON
+    // built by the caller (an empty key sends nothing) and hands the answer back in
+    // jsonRetorno; a failure empties the id and puts its text in status. Never raises.
+    TPecuarista inserirPecuarista(const std::string& idPecuarista, const std::string& jsonEnvio,
+                                  std::string& jsonRetorno);
+    TPropriedade inserirPropriedade(const std::string& idPropriedade, const std::string& jsonEnvio,
+                                    std::string& jsonRetorno);
+    TVinculo inserirVinculo(const std::string& idVinculo, const std::string& jsonEnvio, std::string& jsonRetorno);
+    TGTA inserirGTA(const std::string& idGTA, const std::string& jsonEnvio, std::string& jsonRetorno);
+    TNFe inserirNFe(const std::string& idNFe, const std::string& jsonEnvio, std::string& jsonRetorno);
+    // The member "file" of the JSON names a local file sent as the form file "file".
+    TArquivo inserirArquivoPecuarista(const std::string& idArquivo, const std::string& jsonEnvio,
+                                      std::string& jsonRetorno);
+    TArquivo inserirArquivoPropriedade(const std::string& idArquivo, const std::string& jsonEnvio,
+                                       std::string& jsonRetorno);
+    TPecuarista alterarPecuarista(const std::string& idPecuarista, const std::string& jsonEnvio,
+                                  std::string& jsonRetorno);
+    TPropriedade alterarPropriedade(const std::string& idPropriedade, const std::string& jsonEnvio,
+                                    std::string& jsonRetorno);
+    TVinculo alterarVinculo(const std::string& idVinculo, const std::string& jsonEnvio, std::string& jsonRetorno);
+    TNFe alterarNFe(const std::string& idNFE, const std::string& jsonEnvio, std::string& jsonRetorno);
+    TArquivo alterarArquivoPecuarista(const std::string& idArquivo, const std::string& jsonEnvio,
+                                      std::string& jsonRetorno);
+    TArquivo alterarArquivoPropriedade(const std::string& idArquivo, const std::string& jsonEnvio,
+                                       std::string& jsonRetorno);
+
     // Finds the resource under the configured API or an API that names it as principal, and
     // points FServicoHost at it. False (nothing changed) when neither it nor the "SMGEO" API
     // exists; raises when only the resource is missing.
@@ -89,6 +131,9 @@ public:
     // leaves {"status":"error","message":...} in resposta.
     bool EnviaRequisicao(const std::string& url, const std::string& json, std::string& resposta, tMetodo metodo,
                          const std::string& token);
+    // The same as a multipart form (always POST): every member but "file" as a field.
+    bool EnviaRequisicaoArquivo(const std::string& url, const std::string& json, std::string& resposta,
+                                tMetodo metodo, const std::string& token);
     void GravaLogIntegracao(const std::string& chave, const std::string& identificador, const TResultado& resultado,
                             double idRecurso);
 
@@ -101,7 +146,15 @@ public:
     std::string SQLBuscaRecurso;
     std::unique_ptr<db::Query> QBuscaRecurso;
 
+    // What a registration leaves: the id at the service, the file's URL, the status.
+    struct TCadastro {
+        std::string id, url, status;
+    };
+    struct OperacaoCadastro;
+
 private:
+    TCadastro Cadastra(const OperacaoCadastro& op, const std::string& chave, const std::string& jsonEnvio,
+                       std::string& jsonRetorno);
     // Secrets of this client's logins, hidden from every log row.
     std::string tokenAtual_;
 };

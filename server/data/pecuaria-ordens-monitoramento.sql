@@ -47,3 +47,19 @@ UPDATE ORVEX_PEC.ORDEM_COMPRA_MONITORAMENTO SET ID_SOLICITACAO = '7712', SITUACA
   USUARIO_SOLICITACAO = 'FATURISTA', SITUACAO_MONITORAMENTO = '1', BIOMA = 'Cerrado',
   DATA_CONCLUSAO = TO_DATE('2026-12-11 15:05', 'YYYY-MM-DD HH24:MI'), MENSAGEM = 'Operação realizada com sucesso!'
  WHERE ID_ORDEM_COMPRA_MONITORAMENTO = 2201;
+
+-- Registrations of sellers, farms, links, transit permits, producer invoices and files.
+INSERT INTO ORVEX_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE, RESOLVE_AUTOMATICO)
+SELECT 2217, 2210, 'pecuarista_novo', '/pecuarista_novo', 0 FROM DUAL UNION ALL
+SELECT 2218, 2210, 'propriedade_nova', '/propriedade_nova', 0 FROM DUAL UNION ALL
+SELECT 2219, 2210, 'vinculo_novo', '/vinculo_novo', 0 FROM DUAL UNION ALL
+SELECT 2220, 2210, 'gta_nova', '/gta_nova', 0 FROM DUAL UNION ALL
+SELECT 2221, 2210, 'nfe_nova', '/nfe_nova', 0 FROM DUAL UNION ALL
+SELECT 2222, 2210, 'pecuarista_files_novo', '/pecuarista_files_novo', 0 FROM DUAL UNION ALL
+SELECT 2223, 2210, 'propriedade_files_novo', '/propriedade_files_novo', 0 FROM DUAL UNION ALL
+SELECT 2224, 2210, 'pecuarista_editar', '/pecuarista_editar', 0 FROM DUAL UNION ALL
+SELECT 2225, 2210, 'propriedade_editar', '/propriedade_editar', 0 FROM DUAL UNION ALL
+SELECT 2226, 2210, 'vinculo_editar', '/vinculo_editar', 0 FROM DUAL UNION ALL
+SELECT 2227, 2210, 'nfe_editar', '/nfe_editar', 0 FROM DUAL UNION ALL
+SELECT 2228, 2210, 'pecuarista_files_editar', '/pecuarista_files_editar', 0 FROM DUAL UNION ALL
+SELECT 2229, 2210, 'propriedade_files_editar', '/propriedade_files_editar', 0 FROM DUAL;

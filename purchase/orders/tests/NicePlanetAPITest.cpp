@@ -2,6 +2,9 @@
 // the farm and seller ids from the ERP's rows, failures and time-outs, and its log rows.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/net/Json.h"
 #include "purchase/orders/NicePlanetAPI.h"
 
 namespace {
@@ -56,7 +60,7 @@ protected:
         std::vector<LinhaLog> out;
         auto rs = Sql(
             "SELECT ID_INTEGRACAO_RECURSO, IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO "
-            "FROM ORVEX_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO BETWEEN 2210 AND 2216 "
+            "FROM ORVEX_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO BETWEEN 2210 AND 2229 "
             "ORDER BY ID_INTEGRACAO_LOG");
         for (auto& r : rs.rows)
             out.push_back({r[0].AsFloat(), r[1].AsString(), r[2].AsString(), r[3].AsString(), r[4].AsString(),
@@ -457,6 +461,152 @@ TEST(CodigosMonitoramento, DescriptionsOfBothCodeTables) {
 TEST(CodigosMonitoramento, ServiceDatesTurnDayFirst) {
     EXPECT_EQ(FormataDataServico("2026-12-17 09:30:05"), "17/12/2026 09:30:05");
     EXPECT_EQ(FormataDataServico("2026-01-02"), "02/01/2026");
+}
+
+// Registrations at the service: what each sends, how its answer is read, and its log row.
+struct Cadastro {
+    std::string id, url, status;
+};
+using Operacao = std::function<Cadastro(tNicePlanetAPI&, const std::string&, const std::string&, std::string&)>;
+struct CasoCadastro {
+    const char* nome;
+    Operacao operacao;
+    const char* caminho;
+    const char* verbo;
+    const char* resposta;  // nullptr: the service's own answer
+    Cadastro esperado;
+    const char* chaveLog;
+    const char* identificador;
+    const char* situacao;
+};
+Operacao Simples(TPecuarista (tNicePlanetAPI::*f)(const std::string&, const std::string&, std::string&)) {
+    return [f](tNicePlanetAPI& c, const std::string& k, const std::string& j, std::string& r) {
+        auto x = (c.*f)(k, j, r);
+        return Cadastro{x.idPecuarista, "", x.status};
+    };
+}
+Operacao Propriedade(TPropriedade (tNicePlanetAPI::*f)(const std::string&, const std::string&, std::string&)) {
+    return [f](tNicePlanetAPI& c, const std::string& k, const std::string& j, std::string& r) {
+        auto x = (c.*f)(k, j, r);
+        return Cadastro{x.idPropriedade, "", x.status};
+    };
+}
+Operacao Gta() {
+    return [](tNicePlanetAPI& c, const std::string& k, const std::string& j, std::string& r) {
+        auto x = c.inserirGTA(k, j, r);
+        return Cadastro{x.idGTA, "", x.status};
+    };
+}
+Operacao NfeEditar() {
+    return [](tNicePlanetAPI& c, const std::string& k, const std::string& j, std::string& r) {
+        auto x = c.alterarNFe(k, j, r);
+        return Cadastro{x.idNFe, "", x.status};
+    };
+}
+Operacao Arquivo(TArquivo (tNicePlanetAPI::*f)(const std::string&, const std::string&, std::string&)) {
+    return [f](tNicePlanetAPI& c, const std::string& k, const std::string& j, std::string& r) {
+        auto x = (c.*f)(k, j, r);
+        return Cadastro{x.idArquivo, x.url, x.status};
+    };
+}
+
+class Cadastros : public Monitoramento, public ::testing::WithParamInterface<CasoCadastro> {};
+TEST_P(Cadastros, AnswerAndLog) {
+    const CasoCadastro& c = GetParam();
+    if (c.resposta) {
+        fakes::ScriptedReply r;
+        r.body = c.resposta;
+        fake.QueueReply(c.caminho, r);
+    }
+    std::string retorno;
+    const Cadastro feito = c.operacao(Cliente(), "2201", R"({"nome":"Fazenda Santa Luzia","area":"1200"})", retorno);
+    EXPECT_EQ(feito.id, c.esperado.id);
+    EXPECT_EQ(feito.url, c.esperado.url);
+    EXPECT_EQ(feito.status, c.esperado.status);
+    EXPECT_FALSE(retorno.empty());
+    auto pedidos = Pedidos(c.caminho);
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].method, c.verbo);
+    EXPECT_EQ(pedidos[0].Header("X-Token"), kToken);
+    EXPECT_EQ(nlohmann::json::parse(pedidos[0].body)["area"], "1200");
+    const auto log = Log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].chave, c.chaveLog);  // the login under the same key
+    EXPECT_EQ(log[1].chave, c.chaveLog);
+    EXPECT_EQ(log[1].identificador, c.identificador);
+    EXPECT_EQ(log[1].situacao, c.situacao);
+    EXPECT_EQ(log[1].retorno, retorno);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Cadastros,
+    ::testing::Values(
+        CasoCadastro{"NewSellerGetsTheInsertId", Simples(&tNicePlanetAPI::inserirPecuarista), "/pecuarista_novo",
+                     "POST", nullptr, {"5001", "", ""}, "PEC 2201", "Pecuarista - 2201", "Executada"},
+        CasoCadastro{"SellerAlreadyThereTakesTheListedOne", Simples(&tNicePlanetAPI::inserirPecuarista),
+                     "/pecuarista_novo", "POST",
+                     R"({"error":true,"message":"CPF já cadastrado","dados":[{"id":"NP-PEC-81","status":"Ativo"}]})",
+                     {"NP-PEC-81", "", "Ativo"}, "PEC 2201", "Pecuarista - 2201", "Executada"},
+        CasoCadastro{"RefusedFarmKeepsNoId", Propriedade(&tNicePlanetAPI::inserirPropriedade), "/propriedade_nova",
+                     "POST", R"({"error":true,"message":"CAR inválido"})", {"", "", "CAR inválido"}, "PRO 2201",
+                     "Propriedade - 2201", "Falha"},
+        CasoCadastro{"PermitAnswerIsCutAfterItsLastBrace", Gta(), "/gta_nova", "POST",
+                     "{\"error\":false,\"insert_id\":12}\n<!-- 0.02s -->", {"12", "", ""}, "GTA 2201",
+                     "GTA - 2201", "Executada"},
+        CasoCadastro{"InvoiceUpdateEchoesTheKey", NfeEditar(), "/nfe_editar", "PUT", "{\"error\":false} fim",
+                     {"2201", "", ""}, "NFe 2201", "NFe - 2201", "Executada"},
+        CasoCadastro{"FarmUpdateRefused", Propriedade(&tNicePlanetAPI::alterarPropriedade), "/propriedade_editar",
+                     "PUT", R"({"error":true,"message":"Propriedade bloqueada"})", {"", "", "Propriedade bloqueada"},
+                     "PRO 2201", "Propriedade - 2201", "Falha"},
+        CasoCadastro{"FileUpdateLabel", Arquivo(&tNicePlanetAPI::alterarArquivoPropriedade),
+                     "/propriedade_files_editar", "PUT", nullptr, {"2201", "", ""}, "APR 2201",
+                     "Arquivo Proprietario - 2201", "Executada"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Monitoramento, FileRegistrationSendsAFormWithTheFile) {
+    const std::string arquivo = ::testing::TempDir() + "laudo-car.pdf";
+    {
+        std::ofstream f(arquivo, std::ios::binary);
+        f << "%PDF-1.4 laudo";
+    }
+    fakes::ScriptedReply r;
+    r.body = R"({"error":false,"dados":{"insert_id":55,"url":"https:\/\/arquivos.demo\/55.pdf"}})";
+    fake.QueueReply("/propriedade_files_novo", r);
+    std::string retorno;
+    net::Json campos = net::Json::object();
+    campos["descricao"] = "Laudo CAR";
+    campos["id_propriedade"] = 301;
+    campos["FILE"] = arquivo;
+    const TArquivo a = Cliente().inserirArquivoPropriedade("2201", net::JsonToString(campos), retorno);
+    EXPECT_EQ(a.idArquivo, "55");
+    EXPECT_EQ(a.url, "https://arquivos.demo/55.pdf");
+    auto pedidos = Pedidos("/propriedade_files_novo");
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].method, "POST");
+    ASSERT_EQ(pedidos[0].parts.size(), 3u);
+    std::map<std::string, fakes::RecordedPart> partes;
+    for (const auto& p : pedidos[0].parts) partes[p.name] = p;
+    EXPECT_EQ(partes["descricao"].content, "Laudo CAR");
+    EXPECT_EQ(partes["id_propriedade"].content, "301");
+    EXPECT_EQ(partes["descricao"].fileName, "");
+    EXPECT_EQ(partes["file"].fileName, "laudo-car.pdf");
+    EXPECT_EQ(partes["file"].contentType, "application/pdf");
+    EXPECT_EQ(partes["file"].content, "%PDF-1.4 laudo");
+    EXPECT_EQ(Log().back().identificador, "Arquivo Propriedade - 2201");
+}
+
+TEST_F(Monitoramento, RegistrationWithoutJsonOrKey) {
+    std::string retorno;
+    const TPecuarista vazio = Cliente().inserirPecuarista("2201", "", retorno);
+    EXPECT_EQ(vazio.status, "JSON de Envio está vazio.");
+    EXPECT_EQ(nlohmann::json::parse(retorno), (nlohmann::json{{"Erro", "JSON de Envio está vazio."}}));
+    EXPECT_TRUE(fake.Aceitos().empty());
+    EXPECT_TRUE(Log().empty());
+
+    const TVinculo semChave = Cliente().inserirVinculo("", R"({"pecuarista":"NP-PEC-81"})", retorno);
+    EXPECT_EQ(semChave.idVinculo, "");
+    EXPECT_EQ(semChave.status, "");
+    EXPECT_TRUE(Pedidos("/vinculo_novo").empty());
+    EXPECT_EQ(Log().back().situacao, "Executada");
 }
 
 }  // namespace
