@@ -21,7 +21,8 @@ ScriptedReply Erro(int status, const std::string& mensagem) {
 
 // The resource part of a path: from the last of the known resource names on.
 std::string SemPrefixo(const std::string& caminho) {
-    for (const char* nome : {"/autenticacao", "/solicitacao_consulta", "/solicitacao", "/monitoramento"}) {
+    for (const char* nome : {"/autenticacao", "/solicitacao_consulta", "/solicitacao", "/monitoramento", "/vinculos",
+                             "/pecuarista", "/propriedade"}) {
         const auto p = caminho.rfind(nome);
         if (p != std::string::npos) return caminho.substr(p);
     }
@@ -107,6 +108,13 @@ ScriptedReply MonitoramentoFake::Servico(const std::string& metodo, const std::s
         auto it = monitoramentos_.find(caminho.substr(std::string("/monitoramento/").size()));
         return Json(200, it == monitoramentos_.end() ? json::array() : json::parse(it->second));
     }
+    // searches the service cannot answer
+    if (metodo == "POST" && (caminho == "/pecuarista" || caminho == "/propriedade")) {
+        ScriptedReply r;
+        r.body = "FALSE";
+        return r;
+    }
+    if (metodo == "GET" && caminho.rfind("/vinculos/", 0) == 0) return Json(200, json::array());
     // registrations: new ones get an id (files also a URL, escaped as the service writes it)
     const bool novo = caminho.size() > 5 && (caminho.ends_with("_novo") || caminho.ends_with("_nova"));
     if (metodo == "POST" && novo) {

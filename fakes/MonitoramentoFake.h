@@ -14,6 +14,8 @@ namespace fakes {
 //   POST /solicitacao                the five request members, all strings -> insert_id
 //   GET  /solicitacao_consulta/<id>  [ the request's state ]
 //   GET  /monitoramento/<id>         [ the monitorings of the request ]
+//   POST /pecuarista, /propriedade  searches: "FALSE" unless scripted
+//   GET  /vinculos/<id>              [] unless scripted
 //   POST /<name>_novo, /<name>_nova  a registration -> insert_id (and url for files)
 //   PUT  /<name>_editar              {"error":false}
 // Paths may carry a prefix (the part of the API's URL after the port); it is ignored.

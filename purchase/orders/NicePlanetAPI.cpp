@@ -660,3 +660,132 @@ TArquivo tNicePlanetAPI::alterarArquivoPropriedade(const std::string& id, const 
     auto c = Cadastra(kArquivoPropriedadeEditar, id, json, ret);
     return {c.id, c.url, c.status};
 }
+
+namespace {
+
+// The document as the service keeps it: a CNPJ when it has more than 11 digits, else a CPF.
+std::string FormataDocumento(const std::string& documento) {
+    std::string d;
+    for (char ch : documento)
+        if (ch >= '0' && ch <= '9') d += ch;
+    if (d.size() > 11) {
+        d = std::string(d.size() < 14 ? 14 - d.size() : 0, '0') + d;
+        return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12);
+    }
+    if (d.empty()) return documento;
+    d = std::string(11 - d.size(), '0') + d;
+    return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9);
+}
+
+bool RespostaFalsa(const std::string& resposta) { return core::text::UpperCase(core::text::Trim(resposta)) == "FALSE"; }
+
+}  // namespace
+
+TPecuarista tNicePlanetAPI::listarPecuarista(const std::string& cpf, const std::string& id_ordem_compra_gado) {
+    TPecuarista pec;
+    if (cpf.empty()) {
+        pec.status = "CPF não Informado";
+        return pec;
+    }
+    const TAutenticacao aut = autenticacao(id_ordem_compra_gado, "OC");
+    if (aut.token.empty()) {
+        pec.status = aut.smessage;
+        return pec;
+    }
+    TResultado log;
+    if (!BuscaRecurso("pecuarista"))
+        throw core::Exception("API SMGEO não parametrizada na TervaliaAPI! Por favor verifique");
+    net::Json corpo = net::Json::object();
+    corpo["cpf"] = cpf;
+    log.jsonEnvio = net::JsonToString(corpo);
+    EnviaRequisicao(FServicoHost, log.jsonEnvio, log.jsonRetorno, tMetodo::POST, aut.token);
+    log.situacaoIntegracao = "Executada";
+    try {
+        if (RespostaFalsa(log.jsonRetorno)) {
+            log.situacaoIntegracao = "Falha na Execução";
+            log.mensagemRetorno = "Pecuarista não localizado!";
+        } else {
+            net::Json resposta = net::ParseJson(log.jsonRetorno);
+            if (resposta.is_array() && !resposta.empty()) {
+                pec.idPecuarista = Texto(resposta[0], "id");
+                pec.status = Texto(resposta[0], "status");
+                log.mensagemRetorno = kSucesso;
+            } else {
+                pec.status = "Listar Pecuarista - " + TextoTolerante(resposta, "message") + " - CPF: " + cpf;
+                log.situacaoIntegracao = "Falha na Execução";
+                log.mensagemRetorno = pec.status;
+            }
+        }
+    } catch (const std::exception& e) {
+        pec = TPecuarista{};
+        pec.status = "Listar Pecuarista - " + std::string(e.what()) + " - CPF: " + cpf;
+        log.situacaoIntegracao = "Falha na Execução";
+        log.mensagemRetorno = pec.status;
+    }
+    GravaLogIntegracao("OC " + id_ordem_compra_gado, "Ordem Compra Gado - " + id_ordem_compra_gado, log,
+                       FServicoIdRecurso);
+    return pec;
+}
+
+TPropriedade tNicePlanetAPI::listarPropriedade(const std::string& car, const std::string& id_ordem_compra_gado,
+                                               const std::string& tokenMonitoramento) {
+    TPropriedade p;
+    std::string token = tokenMonitoramento;
+    if (token.empty()) {
+        const TAutenticacao aut = autenticacao(id_ordem_compra_gado, "OC");
+        if (aut.token.empty()) {
+            p.status = aut.smessage;
+            return p;
+        }
+        token = aut.token;
+    }
+    if (!BuscaRecurso("propriedade"))
+        throw core::Exception("API SMGEO não parametrizada na TervaliaAPI! Por favor verifique");
+    const std::string chave = "OC " + id_ordem_compra_gado;
+    const std::string identificador = "Ordem Compra Gado - " + id_ordem_compra_gado;
+    net::Json corpo = net::Json::object();
+    corpo["car"] = car;
+    p.jsonEnvio = net::JsonToString(corpo);
+    EnviaRequisicao(FServicoHost, p.jsonEnvio, p.jsonRetorno, tMetodo::POST, token);
+    if (RespostaFalsa(p.jsonRetorno))
+        throw core::Exception("Propriedade não encontrada para o car " + car + "! Por forvor verifique");
+    const net::Json lista = Lista(p.jsonRetorno);
+    if (lista.empty()) throw core::Exception("Propriedade não encontrada para o car " + car + "! Por forvor verifique");
+    p.idPropriedade = Texto(lista[0], "id");
+    p.status = Texto(lista[0], "status");
+    GravaLogIntegracao(chave, identificador, TResultado{false, p.jsonEnvio, p.jsonRetorno, kSucesso, "Executada", chave, ""},
+                       FServicoIdRecurso);
+
+    db::Query q;
+    q.SetDatabaseName(FDataBase->DatabaseName());
+    q.SQL().SetText(
+        "SELECT NVL(P.CPF_CNPJ, E.CPF_CNPJ) CPF_CNPJ\n"
+        "  FROM ORVEX_PEC.ORDEM_COMPRA_GADO OC, ORVEX_VEN.ENTIDADE E, ORVEX_PEC.PECUARISTA P,\n"
+        "       ORVEX_PEC.PROPRIEDADE_RURAL PR\n"
+        " WHERE OC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND E.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO\n"
+        "   AND P.ID_ENTIDADE (+) = E.ID_ENTIDADE AND PR.ID_ENTIDADE = E.ID_ENTIDADE AND PR.NUMERO_CAR = :CAR");
+    double ordem = 0;
+    core::text::TryStrToFloat(id_ordem_compra_gado, ordem);
+    q.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(ordem);
+    q.ParamByName("CAR").SetAsString(car);
+    q.Open();
+    const std::string documento = q.IsEmpty() ? std::string() : FormataDocumento(q.Fields(0).AsString());
+    p.pecuarista = listarPecuarista(documento, id_ordem_compra_gado);
+    if (!p.pecuarista.idPecuarista.empty()) return p;
+
+    if (!BuscaRecurso("vinculos"))
+        throw core::Exception("API SMGEO não parametrizada na TervaliaAPI! Por favor verifique");
+    TResultado log;
+    log.jsonEnvio = "/" + p.idPropriedade;
+    const bool respondeu = EnviaRequisicao(FServicoHost + log.jsonEnvio, "", log.jsonRetorno, tMetodo::GET, token);
+    log.situacaoIntegracao = respondeu ? "Executada" : "Falha na Execução";
+    if (respondeu) {
+        for (const auto& vinculo : Lista(log.jsonRetorno))
+            if (TextoTolerante(vinculo, "propriedade") == p.idPropriedade) {
+                p.pecuarista.idPecuarista = TextoTolerante(vinculo, "pecuarista");
+                break;
+            }
+    }
+    GravaLogIntegracao(chave, identificador, log, FServicoIdRecurso);
+    return p;
+}

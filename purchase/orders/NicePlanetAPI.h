@@ -96,6 +96,13 @@ public:
     TPecuarista listarPecuaristaOffline(const std::string& id_ordem_compra_gado,
                                         const std::string& id_propriedade_rural);
 
+    // The seller's id at the service by CPF or CNPJ; logged under the order.
+    TPecuarista listarPecuarista(const std::string& cpf, const std::string& id_ordem_compra_gado);
+    // The farm's id at the service by CAR, then its seller's (by the order owner's CPF or CNPJ,
+    // else through the farm's links). Raises when the service does not know the CAR.
+    TPropriedade listarPropriedade(const std::string& car, const std::string& id_ordem_compra_gado,
+                                   const std::string& tokenMonitoramento);
+
     // Registrations at the service. Each logs in with the key and its prefix, sends the JSON
     // built by the caller (an empty key sends nothing) and hands the answer back in
     // jsonRetorno; a failure empties the id and puts its text in status. Never raises.

@@ -27,9 +27,11 @@ ALTER TABLE ORVEX_PEC.ORDEM_COMPRA_MONITORAMENTO ADD (
   LINK_PDF_RESULTADO            VARCHAR2(1000)
 );
 
--- The seller's id at the monitoring service.
+-- The seller's id at the monitoring service, and the CPF or CNPJ he is known by there when
+-- it differs from his entity's.
 ALTER TABLE ORVEX_PEC.PECUARISTA ADD (
-  ID_INTEGRACAO  VARCHAR2(60)
+  ID_INTEGRACAO  VARCHAR2(60),
+  CPF_CNPJ       VARCHAR2(20)
 );
 
 -- The monitoring API of the plant (ORVEX_MAT.INTEGRACAO_API); the smallest one set counts.

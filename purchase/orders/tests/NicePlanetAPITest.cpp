@@ -609,4 +609,109 @@ TEST_F(Monitoramento, RegistrationWithoutJsonOrKey) {
     EXPECT_EQ(Log().back().situacao, "Executada");
 }
 
+// Searches of the seller and farm at the service.
+struct CasoPecuarista {
+    const char* nome;
+    int status;
+    const char* resposta;
+    const char* id;
+    const char* situacao;
+    const char* statusEsperado;
+    const char* mensagemLog;
+};
+class BuscaPecuarista : public Monitoramento, public ::testing::WithParamInterface<CasoPecuarista> {};
+TEST_P(BuscaPecuarista, IdStatusAndLog) {
+    const CasoPecuarista& c = GetParam();
+    fakes::ScriptedReply r;
+    r.status = c.status;
+    r.body = c.resposta;
+    fake.QueueReply("/pecuarista", r);
+    const TPecuarista p = Cliente().listarPecuarista("529.982.247-25", "1001");
+    EXPECT_EQ(p.idPecuarista, c.id);
+    EXPECT_EQ(p.status, c.statusEsperado);
+    auto pedidos = Pedidos("/pecuarista");
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].body, R"({"cpf":"529.982.247-25"})");
+    const auto log = Log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].recurso, 2214);
+    EXPECT_EQ(log[1].chave, "OC 1001");
+    EXPECT_EQ(log[1].identificador, "Ordem Compra Gado - 1001");
+    EXPECT_EQ(log[1].situacao, c.situacao);
+    EXPECT_EQ(log[1].mensagem, c.mensagemLog);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, BuscaPecuarista,
+    ::testing::Values(
+        CasoPecuarista{"Found", 200, R"([{"id":"NP-PEC-81","status":"Ativo"}])", "NP-PEC-81", "Executada", "Ativo",
+                       "Operação realizada com sucesso!"},
+        CasoPecuarista{"FalseInAnyCase", 200, "False", "", "Falha na Execução", "", "Pecuarista não localizado!"},
+        CasoPecuarista{"ObjectAnswer", 200, R"({"message":"CPF inválido"})", "", "Falha na Execução",
+                       "Listar Pecuarista - CPF inválido - CPF: 529.982.247-25",
+                       "Listar Pecuarista - CPF inválido - CPF: 529.982.247-25"},
+        CasoPecuarista{"ExchangeFails", 500, R"({"message":"Indisponível"})", "", "Falha na Execução",
+                       "Listar Pecuarista - HTTP/1.1 500 Internal Server Error - Indisponível - CPF: 529.982.247-25",
+                       "Listar Pecuarista - HTTP/1.1 500 Internal Server Error - Indisponível - CPF: 529.982.247-25"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Monitoramento, SellerSearchWithoutDocumentSendsNothing) {
+    EXPECT_EQ(Cliente().listarPecuarista("", "1001").status, "CPF não Informado");
+    EXPECT_TRUE(fake.Aceitos().empty());
+}
+
+TEST_F(Monitoramento, FarmSearchAsksTheSellerByTheOwnersFormattedDocument) {
+    struct Caso {
+        const char* ordem;
+        const char* car;
+        const char* documento;
+    };
+    for (const Caso& c : {Caso{"2001", "TO-1702109-5B7C9D1E3F5A7B92", "11.222.333/0001-81"},
+                          Caso{"1001", kCarSantaLuzia, "529.982.247-25"}}) {
+        fake.ClearRequests();
+        fakes::ScriptedReply propriedade, pecuarista;
+        propriedade.body = R"([{"id":"NP-FAZ-9","status":"Ativa"}])";
+        pecuarista.body = R"([{"id":"NP-PEC-9","status":"Ativo"}])";
+        fake.QueueReply("/propriedade", propriedade);
+        fake.QueueReply("/pecuarista", pecuarista);
+        const TPropriedade p = Cliente().listarPropriedade(c.car, c.ordem, kToken);
+        EXPECT_EQ(p.idPropriedade, "NP-FAZ-9");
+        EXPECT_EQ(p.status, "Ativa");
+        EXPECT_EQ(p.pecuarista.idPecuarista, "NP-PEC-9");
+        std::map<std::string, std::vector<std::string>> corpos;
+        for (const auto& r : fake.Requests()) corpos[r.path].push_back(r.body);
+        ASSERT_EQ(corpos["/propriedade"].size(), 1u) << c.ordem;
+        ASSERT_EQ(corpos["/pecuarista"].size(), 1u) << c.ordem;
+        EXPECT_EQ(nlohmann::json::parse(corpos["/propriedade"][0])["car"], c.car);
+        EXPECT_EQ(nlohmann::json::parse(corpos["/pecuarista"][0])["cpf"], c.documento);
+    }
+}
+
+TEST_F(Monitoramento, FarmSearchFindsTheSellerThroughTheFarmsLinks) {
+    fakes::ScriptedReply propriedade, vinculos;
+    propriedade.body = R"([{"id":"NP-FAZ-304","status":"Ativa"}])";
+    vinculos.body = R"([{"propriedade":"NP-FAZ-999","pecuarista":"NP-PEC-1"},)"
+                    R"({"propriedade":"NP-FAZ-304","pecuarista":"NP-PEC-90"}])";
+    fake.QueueReply("/propriedade", propriedade);
+    fake.QueueReply("/vinculos", vinculos);
+    const TPropriedade p = Cliente().listarPropriedade("TO-1702109-5B7C9D1E3F5A7B92", "2001", "");
+    EXPECT_EQ(p.pecuarista.idPecuarista, "NP-PEC-90");
+    auto links = Pedidos("/vinculos/NP-FAZ-304");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].method, "GET");
+    const auto log = Log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().recurso, 2216);
+    EXPECT_EQ(log.back().envio, "/NP-FAZ-304");
+    EXPECT_EQ(log.back().situacao, "Executada");
+}
+
+TEST_F(Monitoramento, FarmUnknownToTheServiceRaises) {
+    try {
+        Cliente().listarPropriedade("TO-0000", "2001", kToken);
+        FAIL();
+    } catch (const core::Exception& e) {
+        EXPECT_STREQ(e.what(), "Propriedade não encontrada para o car TO-0000! Por forvor verifique");
+    }
+}
+
 }  // namespace
