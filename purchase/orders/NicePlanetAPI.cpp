@@ -600,65 +600,62 @@ tNicePlanetAPI::TCadastro tNicePlanetAPI::Cadastra(const OperacaoCadastro& op, c
     return c;
 }
 
-TPecuarista tNicePlanetAPI::inserirPecuarista(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kPecuaristaNovo, id, json, ret);
-    return {c.id, c.status};
+namespace {
+
+// The registration's outcome in the record of each kind.
+template <class T>
+T Par(const tNicePlanetAPI::TCadastro& c) {
+    return T{c.id, c.status};
 }
-TPropriedade tNicePlanetAPI::inserirPropriedade(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kPropriedadeNova, id, json, ret);
+TArquivo ComoArquivo(const tNicePlanetAPI::TCadastro& c) { return {c.id, c.url, c.status}; }
+TPropriedade ComoPropriedade(const tNicePlanetAPI::TCadastro& c) {
     TPropriedade p;
     p.idPropriedade = c.id;
     p.status = c.status;
     return p;
 }
-TVinculo tNicePlanetAPI::inserirVinculo(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kVinculoNovo, id, json, ret);
-    return {c.id, c.status};
+
+}  // namespace
+
+using S = std::string;
+TPecuarista tNicePlanetAPI::inserirPecuarista(const S& id, const S& json, S& ret) {
+    return Par<TPecuarista>(Cadastra(kPecuaristaNovo, id, json, ret));
 }
-TGTA tNicePlanetAPI::inserirGTA(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kGtaNova, id, json, ret);
-    return {c.id, c.status};
+TPropriedade tNicePlanetAPI::inserirPropriedade(const S& id, const S& json, S& ret) {
+    return ComoPropriedade(Cadastra(kPropriedadeNova, id, json, ret));
 }
-TNFe tNicePlanetAPI::inserirNFe(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kNfeNova, id, json, ret);
-    return {c.id, c.status};
+TVinculo tNicePlanetAPI::inserirVinculo(const S& id, const S& json, S& ret) {
+    return Par<TVinculo>(Cadastra(kVinculoNovo, id, json, ret));
 }
-TArquivo tNicePlanetAPI::inserirArquivoPecuarista(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kArquivoPecuaristaNovo, id, json, ret);
-    return {c.id, c.url, c.status};
+TGTA tNicePlanetAPI::inserirGTA(const S& id, const S& json, S& ret) {
+    return Par<TGTA>(Cadastra(kGtaNova, id, json, ret));
 }
-TArquivo tNicePlanetAPI::inserirArquivoPropriedade(const std::string& id, const std::string& json,
-                                                   std::string& ret) {
-    auto c = Cadastra(kArquivoPropriedadeNovo, id, json, ret);
-    return {c.id, c.url, c.status};
+TNFe tNicePlanetAPI::inserirNFe(const S& id, const S& json, S& ret) {
+    return Par<TNFe>(Cadastra(kNfeNova, id, json, ret));
 }
-TPecuarista tNicePlanetAPI::alterarPecuarista(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kPecuaristaEditar, id, json, ret);
-    return {c.id, c.status};
+TArquivo tNicePlanetAPI::inserirArquivoPecuarista(const S& id, const S& json, S& ret) {
+    return ComoArquivo(Cadastra(kArquivoPecuaristaNovo, id, json, ret));
 }
-TPropriedade tNicePlanetAPI::alterarPropriedade(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kPropriedadeEditar, id, json, ret);
-    TPropriedade p;
-    p.idPropriedade = c.id;
-    p.status = c.status;
-    return p;
+TArquivo tNicePlanetAPI::inserirArquivoPropriedade(const S& id, const S& json, S& ret) {
+    return ComoArquivo(Cadastra(kArquivoPropriedadeNovo, id, json, ret));
 }
-TVinculo tNicePlanetAPI::alterarVinculo(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kVinculoEditar, id, json, ret);
-    return {c.id, c.status};
+TPecuarista tNicePlanetAPI::alterarPecuarista(const S& id, const S& json, S& ret) {
+    return Par<TPecuarista>(Cadastra(kPecuaristaEditar, id, json, ret));
 }
-TNFe tNicePlanetAPI::alterarNFe(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kNfeEditar, id, json, ret);
-    return {c.id, c.status};
+TPropriedade tNicePlanetAPI::alterarPropriedade(const S& id, const S& json, S& ret) {
+    return ComoPropriedade(Cadastra(kPropriedadeEditar, id, json, ret));
 }
-TArquivo tNicePlanetAPI::alterarArquivoPecuarista(const std::string& id, const std::string& json, std::string& ret) {
-    auto c = Cadastra(kArquivoPecuaristaEditar, id, json, ret);
-    return {c.id, c.url, c.status};
+TVinculo tNicePlanetAPI::alterarVinculo(const S& id, const S& json, S& ret) {
+    return Par<TVinculo>(Cadastra(kVinculoEditar, id, json, ret));
 }
-TArquivo tNicePlanetAPI::alterarArquivoPropriedade(const std::string& id, const std::string& json,
-                                                   std::string& ret) {
-    auto c = Cadastra(kArquivoPropriedadeEditar, id, json, ret);
-    return {c.id, c.url, c.status};
+TNFe tNicePlanetAPI::alterarNFe(const S& id, const S& json, S& ret) {
+    return Par<TNFe>(Cadastra(kNfeEditar, id, json, ret));
+}
+TArquivo tNicePlanetAPI::alterarArquivoPecuarista(const S& id, const S& json, S& ret) {
+    return ComoArquivo(Cadastra(kArquivoPecuaristaEditar, id, json, ret));
+}
+TArquivo tNicePlanetAPI::alterarArquivoPropriedade(const S& id, const S& json, S& ret) {
+    return ComoArquivo(Cadastra(kArquivoPropriedadeEditar, id, json, ret));
 }
 
 namespace {

@@ -62,32 +62,35 @@ TEST_F(PostOrdem, ResourceWithoutAddressSendsNothingAndLetsTheApprovalGoOn) {
     EXPECT_EQ(Conexao, nullptr);
 }
 
-TEST_F(PostOrdem, ApprovalPostsTheGoldenDocument) {
+// Approval and its undo post the same golden document, both by POST; only the operation
+// word and the log's identifier tell them apart.
+struct CasoOperacao {
+    const char* nome;
+    const char* letra;
+    const char* palavra;
+    const char* identificador;
+};
+class Operacoes : public PostOrdem, public ::testing::WithParamInterface<CasoOperacao> {};
+TEST_P(Operacoes, PostTheGoldenDocument) {
+    const CasoOperacao& c = GetParam();
     Configura();
-    EXPECT_EQ(Envia("2001", "I"), "");
+    EXPECT_EQ(Envia("2001", c.letra), "");
     auto docs = fake.Documents();
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0].method, "POST");
     EXPECT_EQ(docs[0].path, "/webhooks/ordem-compra-animais");
-    EXPECT_EQ(Enviado(), Golden("ordem-2001-insert.json"));
+    nlohmann::json esperado = Golden("ordem-2001-insert.json");
+    esperado["operacao"] = c.palavra;
+    EXPECT_EQ(Enviado(), esperado);
     EXPECT_EQ(LinhasLog(), 1);
     EXPECT_EQ(Valor("SELECT IDENTIFICADOR FROM ORVEX_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 2101").AsString(),
-              "INCLUSÃO");
+              c.identificador);
     EXPECT_EQ(OrdemCompraAnimais, nullptr);
 }
-
-TEST_F(PostOrdem, UndoPostsTheSameDocumentAsDeleteByPost) {
-    Configura();
-    EXPECT_EQ(Envia("2001", "D"), "");
-    auto docs = fake.Documents();
-    ASSERT_EQ(docs.size(), 1u);
-    EXPECT_EQ(docs[0].method, "POST");
-    nlohmann::json esperado = Golden("ordem-2001-insert.json");
-    esperado["operacao"] = "delete";
-    EXPECT_EQ(Enviado(), esperado);
-    EXPECT_EQ(Valor("SELECT IDENTIFICADOR FROM ORVEX_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 2101").AsString(),
-              "EXCLUSÃO");
-}
+INSTANTIATE_TEST_SUITE_P(Tabela, Operacoes,
+                         ::testing::Values(CasoOperacao{"Approval", "I", "insert", "INCLUSÃO"},
+                                           CasoOperacao{"UndoOfTheApproval", "D", "delete", "EXCLUSÃO"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(PostOrdem, MonitoringIdIsTheNewestOfTheOrdersOwnFarmAndEmptyWithoutOne) {
     Configura();
