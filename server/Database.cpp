@@ -45,6 +45,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesParametros(server.GetCatalog());
     RegisterRoutinesIcms(server.GetCatalog());
     RegisterRoutinesIntegracoes(server.GetCatalog());
+    RegisterRoutinesMonitoramento(server.GetCatalog());
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
