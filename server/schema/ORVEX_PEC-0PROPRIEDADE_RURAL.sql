@@ -8,3 +8,9 @@ ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
   ALIQUOTA_FUNRURAL  NUMBER(7,4),
   ATIVA              NUMBER(1) DEFAULT 1
 );
+-- Road distances to the plant (km on dirt and on asphalt) and the driving directions.
+ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
+  DISTANCIA_TERRA    NUMBER(10,2),
+  DISTANCIA_ASFALTO  NUMBER(10,2),
+  ROTEIRO            VARCHAR2(2000)
+);
