@@ -396,6 +396,37 @@ TEST_F(JanelasOrdem, ClosingFixesADivergentNetWeightWithTheCheckedYield) {
     EXPECT_EQ(Numero("SELECT PESO_LIQUIDO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = 2201"), 5400);
 }
 
+TEST_F(JanelasOrdem, ClosedOrderOffersTheUndoOfItsClosingOnTheDetailButtons) {
+    TF_OrdemCompra& lista = Lista(1002);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_TRUE(d.SpeedButton25->Enabled());
+        EXPECT_EQ(d.SpeedButton25->Hint(), "Desfazer fechamento");
+        EXPECT_TRUE(d.SpeedButton28->Enabled());  // FATURISTA may cancel
+        EXPECT_FALSE(d.SpeedButton38->Enabled());  // company 1 approves nothing
+        EXPECT_FALSE(d.btnModificar->Enabled());
+        EXPECT_EQ(d.DBText8->Caption(), "Fechado");
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+    Altera(lista);
+}
+
+TEST_F(JanelasOrdem, ConsultationLeavesOnlyTheWayOut) {
+    TF_OrdemCompra& lista = Lista(1001);
+    lista.form = "C";
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        // Edits become read-only, the other inputs are disabled.
+        for (ui::DBEdit* e : {d.DBEdit1, d.DBEdit2, static_cast<ui::DBEdit*>(d.DBDateEdit2)})
+            EXPECT_TRUE(e->ReadOnly()) << e->Name();
+        for (ui::Control* c : std::initializer_list<ui::Control*>{d.SpeedButton6, d.SpeedButton13, d.DBCheckBox1,
+                                                                 d.DBCheckBox4, d.B_Grava})
+            EXPECT_FALSE(c->Enabled()) << c->Name();
+        EXPECT_TRUE(ui::Dispatch::Reachable(*d.B_Sair));
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    Altera(lista);
+}
+
 // Raises unless the session's lot-price flag holds the value.
 void ConfereFlag(int esperado) {
     db::Query q;
