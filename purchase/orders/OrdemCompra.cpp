@@ -16,6 +16,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Planner.h"
+#include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/OrdemCompra.form.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraPesquisa.h"
@@ -174,23 +175,6 @@ std::string SqlInclusao() {
     junta(kColunas);
     junta(kSoInclusao);
     return "INSERT INTO ORVEX_PEC.ORDEM_COMPRA_GADO (TIPO_REGISTRO, " + colunas + ") VALUES ('C', " + valores + ")";
-}
-
-core::Variant Um(const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
-    q.Open();
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
-}
-
-void Executa(const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
 }
 
 void Aviso(const std::string& texto) {
@@ -398,7 +382,7 @@ void TF_OrdemCompra::MainTableAfterInsert(db::DataSet& d) {
     d.FieldByName("Tipo Frete").SetAsString("C");
     d.FieldByName("TIPO_ABATE").SetAsString("P");
     if (F_OrdemCompraDetalhe) F_OrdemCompraDetalhe->v_id_modifica_oc = 0;
-    const core::Variant n = Um("SELECT /*PRG# 7184*/ COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE DATA_ABATE = :D",
+    const core::Variant n = PrimeiroValor("SELECT /*PRG# 7184*/ COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE DATA_ABATE = :D",
                                {{"D", core::Variant(hoje)}});
     d.FieldByName("CAMPO_RESOURCE").SetAsFloat(n.IsNull() ? 0 : n.AsFloat());
 }
@@ -406,7 +390,7 @@ void TF_OrdemCompra::MainTableAfterInsert(db::DataSet& d) {
 void TF_OrdemCompra::MainTableBeforeDelete(db::DataSet& d) {
     const core::Variant ordem = d.FieldByName("Número Ordem Compra").Value();
     for (const char* t : {"MODIFICA_OC_ITEM", "MODIFICA_OC_PRAZO", "MODIFICA_OC"})
-        Executa(std::string("DELETE FROM ORVEX_PEC.") + t + " WHERE ID_ORDEM_COMPRA_GADO = :O", {{"O", ordem}});
+        ExecutaSql({std::string("DELETE FROM ORVEX_PEC.") + t + " WHERE ID_ORDEM_COMPRA_GADO = :O"}, {{"O", ordem}});
 }
 
 void TF_OrdemCompra::MainTableAfterScroll(db::DataSet& d) {
@@ -464,7 +448,7 @@ bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento) {
 }
 
 bool TF_OrdemCompra::ValidaPropriedade(double id_proprietario, double id_propriedade) {
-    const core::Variant n = Um(
+    const core::Variant n = PrimeiroValor(
         "SELECT COUNT(*) FROM ORVEX_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :P AND ID_ENTIDADE = :E",
         {{"P", core::Variant(id_propriedade)}, {"E", core::Variant(id_proprietario)}});
     if (n.AsInteger() > 0) return true;
@@ -484,7 +468,7 @@ bool TF_OrdemCompra::validarOCTerceiro() {
 bool TF_OrdemCompra::ValidaPlanejamentos() { return true; }
 
 void TF_OrdemCompra::validaFormaPagamento(double id_ordem_compra) {
-    const core::Variant soma = Um(
+    const core::Variant soma = PrimeiroValor(
         "SELECT NVL(SUM(PORCENTAGEM), 0) FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = :O",
         {{"O", core::Variant(id_ordem_compra)}});
     const double s = soma.IsNull() ? 0 : soma.AsFloat();
@@ -499,7 +483,7 @@ void TF_OrdemCompra::validaFormaPagamento(double id_ordem_compra) {
 
 bool TF_OrdemCompra::validarParametrizacaoAprovacaoPrecoAcimaTabela() {
     const core::Variant empresa = Q_Empresa->FieldByName("CODIGO_EMPRESA").Value();
-    const core::Variant n = Um(
+    const core::Variant n = PrimeiroValor(
         "SELECT COUNT(*) FROM ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO G, ORVEX_PEC.PARAMETROS P "
         "WHERE G.CODIGO_EMPRESA = :E AND P.CODIGO_EMPRESA = G.CODIGO_EMPRESA AND G.APROVACAO_PRECO_ACIMA_WF = 1 "
         "AND G.VALIDAR_COTA_OC = 2 AND NVL(P.APROVACAO_ORDEM_COMPRA, 0) = 0",
@@ -513,20 +497,19 @@ bool TF_OrdemCompra::validarParametrizacaoAprovacaoPrecoAcimaTabela() {
 }
 
 void TF_OrdemCompra::InsereLog(double ordem_compra, const std::string& tipo) {
-    Executa("INSERT INTO ORVEX_PEC.HISTORICO_APROVACAO_COMPRA (ID_HISTORICO_APROVACAO_COMPRA, ID_ORDEM_COMPRA_GADO, TIPO, "
-            "USUARIO) VALUES (ORVEX_PEC.SQ_HISTORICO_APROVACAO_COMPRA.NEXTVAL, :O, :T, USER)",
-            {{"O", core::Variant(ordem_compra)}, {"T", core::Variant(tipo)}});
+    ExecutaSql({"INSERT INTO ORVEX_PEC.HISTORICO_APROVACAO_COMPRA (ID_HISTORICO_APROVACAO_COMPRA, ID_ORDEM_COMPRA_GADO, TIPO, "
+            "USUARIO) VALUES (ORVEX_PEC.SQ_HISTORICO_APROVACAO_COMPRA.NEXTVAL, :O, :T, USER)"}, {{"O", core::Variant(ordem_compra)}, {"T", core::Variant(tipo)}});
 }
 
 bool TF_OrdemCompra::VerificaExisteAbate() {
-    return Um("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.LOTE_ABATE_PRECO P "
+    return PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.LOTE_ABATE_PRECO P "
               "WHERE L.ID_ORDEM_COMPRA_GADO = :O AND P.ID_LOTE_ABATE = L.ID_LOTE_ABATE",
               {{"O", MainTable->FieldByName("Número Ordem Compra").Value()}})
                .AsInteger() > 0;
 }
 
 bool TF_OrdemCompra::VerificaExisteEscalaAbate() {
-    return Um("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :O AND DATA_FECHAMENTO IS NOT NULL",
+    return PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :O AND DATA_FECHAMENTO IS NOT NULL",
               {{"O", MainTable->FieldByName("Número Ordem Compra").Value()}})
                .AsInteger() > 0;
 }

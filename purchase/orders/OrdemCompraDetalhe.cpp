@@ -19,6 +19,7 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/orders/CartaoAssinatura.h"
+#include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/ItensOrdemCompra.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompra.h"
@@ -38,23 +39,6 @@ bool Editando(const db::DataSet& d) {
 
 bool Vazio(const db::Field& f) { return f.IsNull() || tx::Trim(f.AsString()).empty(); }
 bool VazioOuZero(const db::Field& f) { return Vazio(f) || f.AsFloat() == 0; }
-
-core::Variant Um(const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
-    q.Open();
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
-}
-
-void Bloco(const std::vector<std::string>& linhas, const std::vector<std::pair<std::string, core::Variant>>& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    for (const auto& l : linhas) q.SQL().Add(l);
-    for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-}
 
 void Para(const std::string& texto, ui::MsgDlgType tipo) {
     ui::MessageDlg(texto, tipo, ui::mbOK, &ModuleApplication());
@@ -114,7 +98,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCo
     }
     if (Panel5->Visible() && F_OrdemCompra->MainTable->State() == db::DataSetState::Insert) {
         db::Query& o = *F_OrdemCompra->MainTable;
-        const core::Variant codigo = Um(
+        const core::Variant codigo = PrimeiroValor(
             "SELECT CODIGO_FUNCIONARIO FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = :U", {{"U", RetornaUsuario()}});
         o.FieldByName("Código Funcionário").SetValue(codigo);
         o.FieldByName("Comprador Ordem Compra")
@@ -173,18 +157,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query*& M_Table) {
     t.aprovacaoOrdemCompra = aprovacao;
     t.bloqueiaNegociacao = Q_Parametros->FieldByName("BLOQ_NEGOCIACAO_OC_APROVADA").AsInteger() == 1;
     t.habilitaInclui = e.habilitaInclui;
-    const EstadoTrava trava = TravaAprovacao(t);
-    if (trava.aplica) {
-        Liga(trava.incluiItem, {SpeedButton6});
-        Liga(trava.alteraExcluiItem, {SpeedButton11, SpeedButton13});
-        Liga(trava.cabecalho, {DBEdit1, SpeedButton12, DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
-                               DBEDT_ResponsavelAbate, BTN_ResponsavelAbate});
-        Liga(trava.datas, {DBDateEdit1, DBDateEdit2});
-        Liga(trava.incluiExcluiPagamento, {SpeedButton15, SpeedButton16});
-        if (trava.gradePagamentoSomenteLeitura) DBGrid14->SetReadOnly(*trava.gradePagamentoSomenteLeitura);
-        Liga(trava.termosNegociacao, {cxDBRadioGroup1, DBCheckBox1, DBRadioGroup2});
-        Liga(trava.moeda, {DBEdit4, b_moeda});
-    }
+    AplicaTrava(TravaAprovacao(t));
     ReabreCom(*Q_LoteAbate, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
 }
 
@@ -197,7 +170,10 @@ void TF_OrdemCompraDetalhe::TravaAprovacaoAbertura() {
     t.habilitaInclui = habilitaBotaoInclui();
     t.loteComAcerto = Q_LoteAbate->Active() && !Q_LoteAbate->IsEmpty() &&
                       Q_LoteAbate->FieldByName("EXISTE_ACERTO").AsInteger() > 0;
-    const EstadoTrava trava = TravaAprovacao(t);
+    AplicaTrava(TravaAprovacao(t));
+}
+
+void TF_OrdemCompraDetalhe::AplicaTrava(const EstadoTrava& trava) {
     if (!trava.aplica) return;
     Liga(trava.incluiItem, {SpeedButton6});
     Liga(trava.alteraExcluiItem, {SpeedButton11, SpeedButton13});
@@ -293,7 +269,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
         for (const auto& [codigo, texto] : textos)
             if (o.FieldByName("Situação").AsString() == codigo) o.FieldByName("Descrição Situação").SetAsString(texto);
     }
-    Bloco({"Begin", "ORVEX_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros ::= 1;", "End;"}, {});
+    ExecutaSql({"Begin", "ORVEX_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros ::= 1;", "End;"}, {});
 
     if (gera_faturamento_ordem_compra == 1) {
         db::Query* q = &o;
@@ -318,7 +294,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
         AtivaEntidade(o.FieldByName("Código Pecuarista").AsFloat());
         const core::Variant id = Q_Entidade->FieldByName("ID_ENTIDADE").Value();
         const core::Variant relacao =
-            Um("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
+            PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
                {{"E", id}, {"T", Q_Tipo_Entidade->FieldByName("Proprietario").Value()}});
         if (relacao.IsNull()) {
             ui::MessageDlg("O Código selecionado não é um pecuarista válido! ", ui::MsgDlgType::mtInformation,
@@ -331,13 +307,13 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
                                        o.FieldByName("Código Pecuarista").Value()));
         }
         const core::Variant destaca =
-            Um("SELECT DESTACA_FUNRURAL FROM ORVEX_PEC.PECUARISTA WHERE ID_ENTIDADE = :E", {{"E", id}});
+            PrimeiroValor("SELECT DESTACA_FUNRURAL FROM ORVEX_PEC.PECUARISTA WHERE ID_ENTIDADE = :E", {{"E", id}});
         if (!destaca.IsNull()) DBCheckBox4->SetVisible(destaca.AsInteger() == 1);
     }
     tabTabelaDesconto->SetTabVisible(compra.FieldByName("CONTROLE_DESCONTO").AsInteger() == 1);
     pageControlItens->SetActivePage(tabItens);
     HabilitaDespesaAcessoria(o.FieldByName("Número Ordem Compra").AsFloat());
-    digita_comissao = Um("SELECT T.METODO_CALCULO FROM ORVEX_PEC.TIPO_COMISSAO T, ORVEX_PEC.ASSESSOR_PECUARIO A "
+    digita_comissao = PrimeiroValor("SELECT T.METODO_CALCULO FROM ORVEX_PEC.TIPO_COMISSAO T, ORVEX_PEC.ASSESSOR_PECUARIO A "
                          "WHERE A.ID_TIPO_COMISSAO = T.ID_TIPO_COMISSAO AND A.ID_ENTIDADE = :E",
                          {{"E", o.FieldByName("ID_ENTIDADE_ACESSOR").Value()}})
                           .AsString() == "F";
@@ -359,7 +335,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
 
 void TF_OrdemCompraDetalhe::HabilitaDespesaAcessoria(double ordem) {
     DBCheckBox5->SetEnabled(
-        Um("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :O AND NVL(CANCELADO, 0) = 0",
+        PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :O AND NVL(CANCELADO, 0) = 0",
            {{"O", core::Variant(ordem)}})
             .AsInteger() == 0);
 }
@@ -388,9 +364,9 @@ void TF_OrdemCompraDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Ac
     if (DBEdit1->Enabled() && Editando(o) && DBEdit1->CanFocus()) DBEdit1->SetFocus();
     TF_DetailGrid5::FormClose(Sender, Action);
     if (Action == ui::CloseAction::caNone) return;
-    Bloco({"Begin", "ORVEX_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros ::= 0;", "End;"}, {});
+    ExecutaSql({"Begin", "ORVEX_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros ::= 0;", "End;"}, {});
     const core::Variant lote =
-        Um("SELECT DISTINCT L.ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE_PRECO L, ORVEX_PEC.LOTE_ABATE A, "
+        PrimeiroValor("SELECT DISTINCT L.ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE_PRECO L, ORVEX_PEC.LOTE_ABATE A, "
            "ORVEX_PEC.TIPIFICACAO_GADO T, ORVEX_PEC.ORDEM_COMPRA_GADO O "
            "WHERE L.ID_TIPIFICACAO_GADO = T.ID_TIPIFICACAO_GADO (+) AND L.ID_LOTE_ABATE = A.ID_LOTE_ABATE "
            "AND A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND O.ID_ORDEM_COMPRA_GADO = :ORDEM_COMPRA "
@@ -408,7 +384,7 @@ void TF_OrdemCompraDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Ac
     if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
     const double modifica = o.FieldByName("ID_MODIFICA_OC").AsFloat();
     if (modifica > 0 && modifica != v_id_modifica_oc) {
-        Bloco({"Begin", "   ORVEX_PEC.pkg_ordem_compra_gado.gera_aprov_modificacao_oc(:id_ordem_compra_gado); commit;",
+        ExecutaSql({"Begin", "   ORVEX_PEC.pkg_ordem_compra_gado.gera_aprov_modificacao_oc(:id_ordem_compra_gado); commit;",
                "End;"},
               {{"id_ordem_compra_gado", o.FieldByName("Número Ordem Compra").Value()}});
         v_id_modifica_oc = modifica;
@@ -472,7 +448,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(ui::Component*) {
         Para("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
              ui::MsgDlgType::mtError);
     const core::Variant relacao =
-        Um("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
+        PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
            {{"E", core::Variant(id)}, {"T", Q_Tipo_Entidade->FieldByName("Assessor").Value()}});
     if (relacao.IsNull()) {
         ui::MessageDlg("O Código selecionado não é um assessor valido! ", ui::MsgDlgType::mtInformation, ui::mbOK,
@@ -483,7 +459,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(ui::Component*) {
         return;
     }
     o.FieldByName("Assessor Pecuário").SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo.Value()));
-    digita_comissao = Um("SELECT T.METODO_CALCULO FROM ORVEX_PEC.TIPO_COMISSAO T, ORVEX_PEC.ASSESSOR_PECUARIO A "
+    digita_comissao = PrimeiroValor("SELECT T.METODO_CALCULO FROM ORVEX_PEC.TIPO_COMISSAO T, ORVEX_PEC.ASSESSOR_PECUARIO A "
                          "WHERE A.ID_TIPO_COMISSAO = T.ID_TIPO_COMISSAO AND A.ID_ENTIDADE = :E",
                          {{"E", core::Variant(id)}})
                           .AsString() == "F";
@@ -506,7 +482,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(ui::Component*) {
         const core::Variant id = o.FieldByName("ID_ENTIDADE_PROPRIETARIO").Value();
         if (EntidadeAtiva(id.AsFloat()) != 1) Para(kPecuaristaInativo, ui::MsgDlgType::mtError);
         const core::Variant relacao =
-            Um("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
+            PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
                {{"E", id}, {"T", Q_Tipo_Entidade->FieldByName("Proprietario").Value()}});
         if (relacao.IsNull()) {
             ui::MessageDlg("O Código selecionado não é um pecuarista válido! ", ui::MsgDlgType::mtInformation,
@@ -579,7 +555,7 @@ void TF_OrdemCompraDetalhe::DBEDT_ResponsavelAbateExit(ui::Component*) {
         return;
     }
     const core::Variant codigo = o.FieldByName("CODIGO_RESPONSAVEL_ABATE").Value();
-    const core::Variant id = Um("SELECT ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C", {{"C", codigo}});
+    const core::Variant id = PrimeiroValor("SELECT ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C", {{"C", codigo}});
     const double idResponsavel = id.IsNull() ? 0 : id.AsFloat();
     o.FieldByName("ID_ENTIDADE_RESPONSAVEL_ABATE").SetAsFloat(idResponsavel);
     if (idResponsavel == 0) {
@@ -689,7 +665,7 @@ void TF_OrdemCompraDetalhe::DigitaValorComissao() {
 
 bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {
     const core::Variant ordem = Ordem().FieldByName("Número Ordem Compra").Value();
-    if (Um("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :O AND NVL(CANCELADO, 0) = 0",
+    if (PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :O AND NVL(CANCELADO, 0) = 0",
            {{"O", ordem}})
             .AsInteger() > 0)
         Para("Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!",
@@ -697,7 +673,7 @@ bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {
     std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(&ModuleApplication()));
     login->ShowModal();
     if (!login->conectou) throw core::Abort();
-    if (Um("SELECT 1 FROM ORVEX_RH.FUNCIONARIO WHERE ALTERAR_VALOR_NEGOCIADO = 1 AND TRIM(USERNAME) = TRIM(:U)",
+    if (PrimeiroValor("SELECT 1 FROM ORVEX_RH.FUNCIONARIO WHERE ALTERAR_VALOR_NEGOCIADO = 1 AND TRIM(USERNAME) = TRIM(:U)",
            {{"U", RetornaUsuario()}})
             .IsNull())
         Para("Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de "
@@ -714,7 +690,7 @@ void TF_OrdemCompraDetalhe::GravaAuditoriaItem(const std::string& texto, const s
     const bool propria = !base.InTransaction();
     if (propria) base.StartTransaction();
     try {
-        Bloco({"INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
+        ExecutaSql({"INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
                " VALUES (USER, SYSDATE, :form, :action, :log)"},
               {{"form", core::Variant("F_OrdemCompraItens")}, {"action", core::Variant(acao)}, {"log", core::Variant(texto)}});
         if (propria) base.Commit();

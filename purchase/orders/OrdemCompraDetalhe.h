@@ -10,6 +10,7 @@
 namespace ui {
 class HandlerTable;
 }
+struct EstadoTrava;
 
 class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
 public:
@@ -67,6 +68,7 @@ private:
     void ModoConsulta();
     void ModoFaturamento();
     void TravaAprovacaoAbertura();
+    void AplicaTrava(const EstadoTrava& trava);
     // The item editor on the items query: op 0 include, 1 modify, 2 delete.
     void EditaItem(int op);
     void GravaAuditoriaItem(const std::string& texto, const std::string& acao);
