@@ -427,6 +427,18 @@ TEST_F(JanelasOrdem, ConsultationLeavesOnlyTheWayOut) {
     Altera(lista);
 }
 
+TEST_F(JanelasOrdem, ApprovalPermissionIsTheSessionUsersTrimmedRow) {
+    TF_OrdemCompra& lista = Lista(1001);
+    EXPECT_TRUE(lista.Q_Permissao->IsEmpty());  // company 1 lists no approver
+    Sql("INSERT INTO ORVEX_PEC.PERMISSAO_APROVACAO (CODIGO_EMPRESA, USUARIO) VALUES (1, 'FATURISTAS')");
+    lista.AbreSemMostrar();
+    EXPECT_TRUE(lista.Q_Permissao->IsEmpty());  // a longer name is another user
+    Sql("INSERT INTO ORVEX_PEC.PERMISSAO_APROVACAO (CODIGO_EMPRESA, USUARIO) VALUES (1, ' FATURISTA ')");
+    lista.AbreSemMostrar();
+    ASSERT_FALSE(lista.Q_Permissao->IsEmpty());
+    EXPECT_EQ(lista.Q_Permissao->FieldByName("USUARIO").AsString(), "FATURISTA");
+}
+
 // Raises unless the session's lot-price flag holds the value.
 void ConfereFlag(int esperado) {
     db::Query q;
