@@ -50,6 +50,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());
+    RegisterRoutinesOrdemCompra(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -13,6 +13,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Planner.h"
 #include "platform/ui/Timer.h"
 
 namespace ui {
@@ -522,6 +523,8 @@ std::vector<ClassDef> BuildClasses() {
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
          E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell),
          {"Columns", SetColumns, nullptr}});
+    // Its period source and items are set by the window that shows it.
+    add("TDBPlanner", "TWinControl", Make<DBPlanner>, {});
     add("TMenu", "TComponent", nullptr, {});
     add("TMainMenu", "TMenu", Make<MainMenu>, {});
     add("TPopupMenu", "TMenu", Make<PopupMenu>, {E<PopupMenu>("OnPopup", &PopupMenu::OnPopup)});
