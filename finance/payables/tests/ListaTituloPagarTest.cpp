@@ -169,3 +169,33 @@ TEST_F(AmbientePagar, ComputedColumnsOfADollarTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list reads each title's amounts once per row; every row still shows what the package
+// answers for that title today.
+TEST_F(AmbientePagar, AmountsOfEveryTitleAreThePackagesAnswers) {
+    Pesquisa(true, true, true);
+    db::Query& q = Titulos();
+    int vistos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const std::string k = q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString();
+        if (std::stoi(k) < 2900 || std::stoi(k) > 2999) continue;
+        ++vistos;
+        const std::string hoje = "TRUNC(SYSDATE)";
+        auto pacote = [&](const std::string& chamada) {
+            return Valor("SELECT ORVEX_FIN.PKG_TITULO_PAGAR." + chamada + " FROM DUAL").AsFloat();
+        };
+        EXPECT_NEAR(q.FieldByName("VALOR_ABERTO").AsFloat(), pacote("VALOR_ABERTO(" + k + ", " + hoje + ")"), 1e-9) << k;
+        EXPECT_NEAR(q.FieldByName("VALOR_LIQUIDO").AsFloat(), pacote("VALOR_ATUALIZADO(" + k + ", " + hoje + ")"), 1e-9)
+            << k;
+        const double cotacao =
+            Valor("SELECT ORVEX_FIN.VALOR_INDICE(CODIGO_INDICE, TRUNC(SYSDATE)) FROM ORVEX_FIN.TITULO_PAGAR "
+                  "WHERE SEQUENCIAL_TITULO_PAGAR = " + k)
+                .AsFloat();
+        EXPECT_NEAR(q.FieldByName("COTACAO_HOJE").AsFloat(), cotacao, 1e-9) << k;
+    }
+    EXPECT_EQ(vistos, 14);
+}
+
+}  // namespace
