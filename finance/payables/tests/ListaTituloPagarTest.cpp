@@ -199,3 +199,34 @@ TEST_F(AmbientePagar, AmountsOfEveryTitleAreThePackagesAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the list shows of the bank payments of a title: one bank, account and document, or
+// "DIVERSOS"/"DIVERSAS" when they differ, "0" without payments.
+TEST_F(AmbientePagar, PaymentColumnsSummariseTheTitlesBankPayments) {
+    auto paga = [this](int id, int titulo, int movimento) {
+        Sql("INSERT INTO ORVEX_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+            "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_LIQUIDO) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(titulo) + ", " + std::to_string(movimento) + ", SYSDATE - 30, 1)");
+    };
+    paga(2991, 2911, 3601);
+    paga(2992, 2912, 3601);
+    paga(2993, 2912, 3602);
+    const std::string banco101 =
+        Valor("SELECT TO_CHAR(NVL(CODIGO_BANCO, 0)) FROM ORVEX_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = 101")
+            .AsString();
+    Pesquisa(true, true, true);
+    auto linha = [this](int chave) {
+        EXPECT_TRUE(Titulos().Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(chave)));
+        std::vector<std::string> r;
+        for (const char* c : {"CODIGO_BANCO_PAGAMENTO", "DOCUMENTO_PAGAMENTO"})
+            r.push_back(Titulos().FieldByName(c).AsString());
+        return r;
+    };
+    EXPECT_EQ(linha(2901), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(linha(2911), (std::vector<std::string>{banco101, "(CHE) 99"}));
+    EXPECT_EQ(linha(2912), (std::vector<std::string>{banco101, "DIVERSOS"}));
+}
+
+}  // namespace
