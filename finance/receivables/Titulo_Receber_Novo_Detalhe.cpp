@@ -4,6 +4,9 @@
 #include "finance/receivables/NotasSaidaAbertas.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.form.h"
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/receivables/Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "framework/PesquisaGlobal.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/db/DataSource.h"
@@ -17,6 +20,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
 
 TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
 
@@ -43,7 +47,20 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                      ui::On("FormClose", &T::FormClose), ui::On("B_NovoClick", &T::B_NovoClick),
                                      ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick),
                                      ui::On("b_parcelaClick", &T::b_parcelaClick),
-                                     ui::On("B_EnviarAprovacaoClick", &T::B_EnviarAprovacaoClick)}};
+                                     ui::On("B_EnviarAprovacaoClick", &T::B_EnviarAprovacaoClick),
+                                     ui::On("b_LocalClick", &T::b_LocalClick),
+                                     ui::On("b_add_instrucaoClick", &T::b_add_instrucaoClick),
+                                     ui::On("b_mod_InstrucaoClick", &T::b_mod_InstrucaoClick),
+                                     ui::On("b_del_instrucaoClick", &T::b_del_instrucaoClick),
+                                     ui::On("Adiciona2Click", &T::Adiciona2Click),
+                                     ui::On("Exclui2Click", &T::Exclui2Click),
+                                     ui::On("DBGrid2DblCick", &T::DBGrid2DblCick),
+                                     ui::On("Q_InstrucaoBeforeOpen", &T::Q_InstrucaoBeforeOpen),
+                                     ui::On("Q_InstrucaoAfterOpen", &T::Q_InstrucaoAfterOpen),
+                                     ui::On("Q_InstrucaoAfterScroll", &T::Q_InstrucaoAfterScroll),
+                                     ui::On("Q_InstrucaoAfterInsert", &T::Q_InstrucaoAfterInsert),
+                                     ui::On("Q_InstrucaoBeforePost", &T::Q_InstrucaoBeforePost),
+                                     ui::On("Q_InstrucaoBeforeDelete", &T::Q_InstrucaoBeforeDelete)}};
     return t;
 }
 
@@ -70,6 +87,17 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     ui::Member(*this, pnlSituacaoAprovacao, "pnlSituacaoAprovacao");
     ui::Member(*this, DBText_DESCRICAO_SITUACAO, "DBText_DESCRICAO_SITUACAO");
     ui::Member(*this, Label36, "Label36");
+    ui::Member(*this, b_Local, "b_Local");
+    ui::Member(*this, tsInstrucao, "tsInstrucao");
+    ui::Member(*this, DBGrid2, "DBGrid2");
+    ui::Member(*this, b_add_instrucao, "b_add_instrucao");
+    ui::Member(*this, b_mod_Instrucao, "b_mod_Instrucao");
+    ui::Member(*this, b_del_instrucao, "b_del_instrucao");
+    ui::Member(*this, Adiciona2, "Adiciona2");
+    ui::Member(*this, Exclui2, "Exclui2");
+    ui::Member(*this, Q_Instrucao, "Q_Instrucao");
+    ui::Member(*this, Upd_Instrucao, "Upd_Instrucao");
+    ui::Member(*this, DSQ_Instrucao_Titulo, "DSQ_Instrucao_Titulo");
     // The controls show the list's row: its data source lives in the list window.
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::Component* c = Components(i);
@@ -97,6 +125,7 @@ TF_Titulo_Receber_Novo& TF_Titulo_Receber_Novo_Detalhe::Lista() const {
 void TF_Titulo_Receber_Novo_Detalhe::FormCreate(ui::Component* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     ui::Create<TF_GerarParcelasContasReceber>(this);
+    ui::Create<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this);
     AdrockDBRadioGroup1->Items().Clear();
     AdrockDBRadioGroup1->Values().Clear();
     const bool academico = RetornaConfig("UTILIZA_ACADEMICO").AsString() == "1";
@@ -117,9 +146,13 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     AplicaRegrasEdicao();
     old_banco = MainTable->FieldByName("CODIGO_BANCO").AsFloat();
     old_conta = MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
+    Q_Instrucao->Close();
+    Q_Instrucao->Open();
+    TravaPorInstrucoes();
     AjustaDataEmissao();
     ConfiguraBotaoAprovacao();
     gerou_parcela = 0;
+    gerou_abatimento_integral = 0;
     const db::Field& manual = MainTable->FieldByName("MANUAL");
     if (!Inserindo(*MainTable) && manual.AsFloat() == 1 && MainTable->FieldByName("ORIGEM").AsString() == "D" &&
         MainTable->FieldByName("SITUACAO_APROVACAO").AsString() != "P")
@@ -202,6 +235,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(ui::Component* Sender) {
         return;
     }
     TF_DetailGrid2::B_GravaClick(Sender);
+    TravaPorInstrucoes();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(ui::Component* Sender) {
@@ -214,6 +248,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(ui::Component* Sender) {
 
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
     if (!titulo_devolucao) TF_DetailGrid2::FormClose(Sender, Action);
+    if (gerou_abatimento_integral == 1) Lista().B_PesquisaClick(Lista().B_Pesquisa);
     if (gerou_parcela == 1) {
         // Back to the list as it opens: open titles of every company, no search text.
         TF_Titulo_Receber_Novo& l = Lista();
@@ -369,4 +404,273 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(ui::Component*) {
     q.Edit();
     PintaSituacaoAprovacao();
     HabilitaEdicaoTitulo(!envia);
+}
+
+// ---- collection instructions
+
+bool TF_Titulo_Receber_Novo_Detalhe::ExisteInstrucaoModificacao(const std::string& letra) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "SELECT COUNT(1) LIBERADO FROM ORVEX_FIN.INSTRUCAO_TITULO IT, ORVEX_FIN.INSTRUCAO_COBRANCA IC"
+        " WHERE IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA AND IC.CAMPO_MODIFICACAO = :LETRA"
+        "   AND IT.SEQUENCIAL_TITULO_RECEBER = :CHAVE");
+    q.ParamByName("LETRA").SetAsString(core::text::UpperCase(letra));
+    q.ParamByName("CHAVE").SetValue(Lista().Q_Titulo_Receber->FieldByName("CHAVE").Value());
+    q.Open();
+    return q.FieldByName("LIBERADO").AsInteger() > 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaEmpresaLocal(bool Habilita) {
+    DBEdit11->SetEnabled(Habilita);
+    DBEdit11->SetColor(Habilita ? ui::clWindow : ui::clMenu);
+    b_Local->SetEnabled(Habilita);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaDesconto(bool Habilita) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{DBDateEdit4, DBEdit7}) {
+        c->SetEnabled(Habilita);
+        c->SetColor(Habilita ? ui::clWindow : ui::clMenu);
+    }
+}
+
+// The local company and the discount belong to their instructions once one was recorded.
+void TF_Titulo_Receber_Novo_Detalhe::TravaPorInstrucoes() {
+    HabilitaEmpresaLocal(!ExisteInstrucaoModificacao("L"));
+    HabilitaDesconto(!ExisteInstrucaoModificacao("T"));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::EditaTitulo() {
+    if (MainTable->State() == db::DataSetState::Browse) MainTable->Edit();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_LocalClick(ui::Component*) {
+    if (DBEdit11->CanFocus()) DBEdit11->SetFocus();
+    db::Query& pesquisa = *F_PesquisaGlobal->Query;
+    pesquisa.Close();
+    pesquisa.SQL().SetText(
+        "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM ORVEX_FIS.EMPRESA"
+        " WHERE UPPER(RAZAO_SOCIAL) LIKE :PALAVRA ORDER BY RAZAO_SOCIAL");
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const core::Variant empresa = F_PesquisaGlobal->Open();
+    if (empresa.IsNull()) return;
+    EditaTitulo();
+    MainTable->FieldByName("CODIGO_EMPRESA_LOCAL").SetValue(empresa);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::RecarregaTituloReceber() {
+    db::Query& lista = *Lista().Q_Titulo_Receber;
+    db::UpdateSql* atualizacao = lista.UpdateObject();
+    const core::StringList modifica = atualizacao->ModifySQL();
+    db::Query le;
+    le.SetDatabaseName("Data_Base");
+    le.SQL().SetText(
+        "SELECT TITULO_RECEBER.*, B.NOME NOME_BANCO, CC.NUMERO_CONTA, CC.NOME_CONTA NOME_CONTA_CORRENTE,"
+        "       BC.NOME NOME_BANCO_CORRESPONDENTE, CCC.NUMERO_CONTA NUMERO_CONTA_CORRES, CCC.NOME_CONTA NOME_CONTA_CORRES,"
+        "       ESPECIE_COBRANCA.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,"
+        "       ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(:SEQUENCIAL) VALOR_ATUALIZADO"
+        "  FROM ORVEX_FIN.TITULO_RECEBER, ORVEX_FIN.BANCO B, ORVEX_FIN.ESPECIE_COBRANCA, ORVEX_FIN.CONTA_CORRENTE CC,"
+        "       ORVEX_FIN.BANCO BC, ORVEX_FIN.CONTA_CORRENTE CCC"
+        " WHERE TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL"
+        "   AND B.CODIGO_BANCO(+) = TITULO_RECEBER.CODIGO_BANCO"
+        "   AND ESPECIE_COBRANCA.ID_ESPECIE_COBRANCA(+) = TITULO_RECEBER.ID_ESPECIE_COBRANCA"
+        "   AND CC.SEQUENCIAL_CONTA_CORRENTE(+) = TITULO_RECEBER.SEQUENCIAL_CONTA_CORRENTE"
+        "   AND BC.CODIGO_BANCO(+) = TITULO_RECEBER.BANCO_CORRESPONDENTE"
+        "   AND CCC.SEQUENCIAL_CONTA_CORRENTE(+) = TITULO_RECEBER.SEQ_CONTA_CORRESPONDENTE");
+    le.ParamByName("SEQUENCIAL").SetValue(lista.FieldByName("CHAVE").Value());
+    try {
+        le.Open();
+        if (!le.IsEmpty()) {
+            LimpaClausulaIn(43);
+            if (lista.State() == db::DataSetState::Browse) lista.Edit();
+            // The row takes the stored values without writing the title back.
+            atualizacao->ModifySQL().SetText("INSERT INTO ORVEX.clausula_in(chave, numero) VALUES (43,1)");
+            for (int i = 0; i < le.FieldCount(); ++i) {
+                const db::Field& origem = le.Fields(i);
+                if (db::Field* destino = lista.FindField(origem.FieldName())) destino->SetValue(origem.Value());
+            }
+            lista.Post();
+            lista.ApplyUpdates();
+            lista.CommitUpdates();
+        }
+        lista.Edit();
+    } catch (...) {
+        atualizacao->ModifySQL() = modifica;
+        throw;
+    }
+    atualizacao->ModifySQL() = modifica;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(ui::Component*) {
+    if (MainTable->State() == db::DataSetState::Edit || MainTable->State() == db::DataSetState::Insert) {
+        if (!titulo_devolucao && DadosAlterados(MainTable)) Grava();
+        EditaTitulo();
+    }
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao& dialogo = *F_Titulo_Receber_Novo_Detalhe_Instrucao;
+    dialogo.OnCommit = [this](bool) { RecarregaTituloReceber(); };
+    dialogo.NovoRegistro(Q_Instrucao);
+    if (!MainTable->FieldByName("VALOR_ATUALIZADO").IsNull() && MainTable->FieldByName("VALOR_ATUALIZADO").AsFloat() == 0)
+        gerou_abatimento_integral = 1;
+    TravaPorInstrucoes();
+    EditaTitulo();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_mod_InstrucaoClick(ui::Component*) {
+    if (MainTable->State() == db::DataSetState::Edit || MainTable->State() == db::DataSetState::Insert) {
+        Grava();
+        EditaTitulo();
+    }
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao& dialogo = *F_Titulo_Receber_Novo_Detalhe_Instrucao;
+    dialogo.OnCommit = [this](bool) { RecarregaTituloReceber(); };
+    dialogo.AlteraRegistro(Q_Instrucao);
+    EditaTitulo();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::RecusaInstrucao(const std::string& texto, bool informacao) {
+    ui::MessageDlg(texto, informacao ? ui::MsgDlgType::mtInformation : ui::MsgDlgType::mtError, ui::mbOK,
+                   &ModuleApplication());
+    throw core::Abort();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_del_instrucaoClick(ui::Component*) {
+    db::Query direitos;
+    direitos.SetDatabaseName("Data_Base");
+    direitos.SQL().SetText(
+        "SELECT PERMITE_EXCLUIR_INSTRUCOES,"
+        "       ORVEX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(:CODIGO_INSTRUCAO_COBRANCA) PERMISSAO_USUARIO"
+        "  FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)");
+    direitos.ParamByName("CODIGO_INSTRUCAO_COBRANCA")
+        .SetValue(Q_Instrucao->FieldByName("CODIGO_INSTRUCAO_COBRANCA").Value());
+    direitos.Open();
+    // Without an employee row nobody may delete.
+    if (direitos.IsEmpty() || direitos.FieldByName("PERMITE_EXCLUIR_INSTRUCOES").AsInteger() == 0)
+        RecusaInstrucao("Usuário não possui permissão para excluir a Instrução !", true);
+    if (direitos.FieldByName("PERMISSAO_USUARIO").AsInteger() == 0)
+        RecusaInstrucao("Operação não permitida! Usuário: \"" + RetornaUsuario() +
+                            "\", não tem permissão na instrução de cobrança.  Por favor, verifique!",
+                        true);
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao& dialogo = *F_Titulo_Receber_Novo_Detalhe_Instrucao;
+    dialogo.OnCommit = [this](bool) { RecarregaTituloReceber(); };
+    dialogo.ExcluiRegistro(Q_Instrucao);
+    TravaPorInstrucoes();
+    EditaTitulo();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Adiciona2Click(ui::Component*) {
+    if (b_add_instrucao->Enabled()) b_add_instrucao->Click();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Exclui2Click(ui::Component*) {
+    if (b_del_instrucao->Enabled()) b_del_instrucao->Click();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBGrid2DblCick(ui::Component*) {
+    if (Q_Instrucao->FieldByName("OBSERVACAO").AsString().empty()) return;
+    auto* viewer = ui::Create<TF_Titulo_Receber_Novo_Observacao_Instrucao>(&ModuleApplication(), DSQ_Instrucao_Titulo);
+    viewer->DBMemo1->SetReadOnly(true);
+    // Freed at once: a second double click in the same modal run makes it again by name.
+    viewer->ShowModal();
+    viewer->Free();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeOpen(db::DataSet&) {
+    Q_Instrucao->ParamByName("SEQUENCIAL").SetAsInteger(Lista().Q_Titulo_Receber->FieldByName("CHAVE").AsInteger());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterOpen(db::DataSet& DataSet) {
+    Q_InstrucaoAfterScroll(DataSet);
+    Q_Instrucao->FieldByName("DATA").SetDisplayFormat("DD/MM/YYYY HH:NN");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(db::DataSet&) {
+    db::Query& q = *Q_Instrucao;
+    const bool temLinha = !q.IsEmpty();
+    const bool exclui = temLinha && q.FieldByName("SEQUENCIAL_RETORNO").IsNull() &&
+                        q.FieldByName("NUMERO_REMESSA").IsNull() && !Lista().consulta;
+    b_del_instrucao->SetEnabled(exclui);
+    Exclui2->SetEnabled(exclui);
+    bool modifica = temLinha;
+    if (temLinha && RetornaConfig("APROVACAO_PAGAMENTO").AsFloat() != 0)
+        modifica = q.FieldByName("NECESSITA_APROVACAO").AsFloat() != 1 || q.FieldByName("SITUACAO_APROVACAO").AsString() != "A";
+    b_mod_Instrucao->SetEnabled(modifica);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterInsert(db::DataSet&) {
+    db::Query& q = *Q_Instrucao;
+    q.FieldByName("SEQUENCIAL_INSTRUCAO_RECEBER").SetAsFloat(ProximaSequencia("orvex_fin.sq_instrucao_titulo"));
+    q.FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Lista().Q_Titulo_Receber->FieldByName("CHAVE").Value());
+    q.FieldByName("USUARIO").SetAsInteger(RetornaCodigoUsuario());
+    q.FieldByName("USERNAME").SetAsString(RetornaUsuario());
+    const core::DateTime agora = DataServidor();
+    q.FieldByName("DATA").SetAsDateTime(agora);
+    q.FieldByName("DATA_CRIACAO").SetAsDateTime(agora);
+}
+
+namespace {
+constexpr const char* kDevolucaoFinanceira =
+    "Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução Financeira) "
+    "para efetuar a manutenção da instrução.";
+}  // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(db::DataSet&) {
+    db::Query& q = *Q_Instrucao;
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao& dialogo = *F_Titulo_Receber_Novo_Detalhe_Instrucao;
+    if (q.FieldByName("CODIGO_INSTRUCAO_COBRANCA").IsNull()) {
+        ui::MessageDlg("É necessário informar uma instrução de cobrança! Por Favor verifique! .",
+                       ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        if (dialogo.DBEdit1->CanFocus()) dialogo.DBEdit1->SetFocus();
+        throw core::Abort();
+    }
+    db::Query ic;
+    ic.SetDatabaseName("Data_Base");
+    ic.SQL().SetText(
+        "SELECT IC.CAMPO_MODIFICACAO, IC.DESCRICAO,"
+        "       ORVEX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(IC.CODIGO_INSTRUCAO_COBRANCA) PERMISSAO_USUARIO"
+        "  FROM ORVEX_FIN.INSTRUCAO_COBRANCA IC WHERE IC.CODIGO_INSTRUCAO_COBRANCA = :CODIGO");
+    ic.ParamByName("CODIGO").SetValue(q.FieldByName("CODIGO_INSTRUCAO_COBRANCA").Value());
+    ic.Open();
+    // An unknown code is nobody's instruction.
+    if (ic.IsEmpty() || ic.FieldByName("PERMISSAO_USUARIO").AsInteger() == 0)
+        RecusaInstrucao("Operação não permitida! Usuário: \"" + RetornaUsuario() +
+                            "\", não tem permissão na instrução de cobrança: \"" + ic.FieldByName("DESCRICAO").AsString() +
+                            "\".  Por favor, verifique",
+                        true);
+    if (ic.FieldByName("CAMPO_MODIFICACAO").AsString() == "I") {
+        ModuleApplication().MessageBox(
+            "ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir do programa "
+            "específico para inclusão de instruções -> \"Cadastro de Instruções\"",
+            ".:: Atenção ::.", ui::MB_ICONINFORMATION | ui::MB_OK);
+        throw core::Abort();
+    }
+    q.FieldByName("OBSERVACAO_MOSTRAR").SetValue(q.FieldByName("OBSERVACAO").Value());
+    if (!q.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").IsNull()) RecusaInstrucao(kDevolucaoFinanceira, false);
+    if (dialogo.DBEdit2->CanFocus() && q.FieldByName("COMPLEMENTO").IsNull())
+        RecusaInstrucao("É necessário preencher o complemento para esta instrução! Por Favor verifique! .", false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeDelete(db::DataSet&) {
+    db::Query& q = *Q_Instrucao;
+    db::Query ultima;
+    ultima.SetDatabaseName("Data_Base");
+    ultima.SQL().SetText(
+        "SELECT IC.ATUALIZA_TITULO,"
+        "       (SELECT MAX(IT.DATA_CRIACAO) FROM ORVEX_FIN.INSTRUCAO_TITULO IT, ORVEX_FIN.INSTRUCAO_COBRANCA C"
+        "         WHERE C.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA AND C.ATUALIZA_TITULO = 1"
+        "           AND IT.SEQUENCIAL_TITULO_RECEBER = :TITULO) ULT_DATA_CRIACAO"
+        "  FROM ORVEX_FIN.INSTRUCAO_COBRANCA IC WHERE IC.CODIGO_INSTRUCAO_COBRANCA = :CODIGO");
+    ultima.ParamByName("TITULO").SetValue(q.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value());
+    ultima.ParamByName("CODIGO").SetValue(q.FieldByName("CODIGO_INSTRUCAO_COBRANCA").Value());
+    ultima.Open();
+    // Instructions that changed the title are undone newest first.
+    if (!ultima.IsEmpty() && ultima.FieldByName("ATUALIZA_TITULO").AsInteger() == 1) {
+        const db::Field& ult = ultima.FieldByName("ULT_DATA_CRIACAO");
+        if (!ult.IsNull() && ult.AsFloat() != q.FieldByName("DATA_CRIACAO").AsFloat())
+            RecusaInstrucao(
+                "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+                "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser "
+                "excluída.",
+                false);
+    }
+    if (!q.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").IsNull()) RecusaInstrucao(kDevolucaoFinanceira, false);
 }

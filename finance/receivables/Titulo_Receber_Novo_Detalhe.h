@@ -17,7 +17,15 @@ class PageControl;
 class TabSheet;
 class Panel;
 class Label;
+class DBGrid;
+class MenuItem;
 }  // namespace ui
+namespace db {
+class Query;
+class UpdateSql;
+class DataSource;
+class DataSet;
+}  // namespace db
 
 class TF_Titulo_Receber_Novo;
 
@@ -44,11 +52,42 @@ public:
     ui::Panel* pnlSituacaoAprovacao = nullptr;
     ui::DBText* DBText_DESCRICAO_SITUACAO = nullptr;
     ui::Label* Label36 = nullptr;
+    ui::SpeedButton* b_Local = nullptr;
+
+    // Collection instructions of the title.
+    ui::TabSheet* tsInstrucao = nullptr;
+    ui::DBGrid* DBGrid2 = nullptr;
+    ui::SpeedButton *b_add_instrucao = nullptr, *b_mod_Instrucao = nullptr, *b_del_instrucao = nullptr;
+    ui::MenuItem *Adiciona2 = nullptr, *Exclui2 = nullptr;
+    db::Query* Q_Instrucao = nullptr;
+    db::UpdateSql* Upd_Instrucao = nullptr;
+    db::DataSource* DSQ_Instrucao_Titulo = nullptr;
 
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;
     double old_banco = 0, old_conta = 0;
     int gerou_parcela = 0;
+    int gerou_abatimento_integral = 0;
+
+    bool ExisteInstrucaoModificacao(const std::string& letra);
+    void HabilitaEmpresaLocal(bool Habilita);
+    void HabilitaDesconto(bool Habilita);
+    // Re-reads the title row after an instruction changed it, inside the instruction's save.
+    void RecarregaTituloReceber();
+    void AtualizaTituloReceber() { RecarregaTituloReceber(); }
+    void b_add_instrucaoClick(ui::Component* Sender);
+    void b_mod_InstrucaoClick(ui::Component* Sender);
+    void b_del_instrucaoClick(ui::Component* Sender);
+    void Adiciona2Click(ui::Component* Sender);
+    void Exclui2Click(ui::Component* Sender);
+    void DBGrid2DblCick(ui::Component* Sender);
+    void b_LocalClick(ui::Component* Sender);
+    void Q_InstrucaoBeforeOpen(db::DataSet& DataSet);
+    void Q_InstrucaoAfterOpen(db::DataSet& DataSet);
+    void Q_InstrucaoAfterScroll(db::DataSet& DataSet);
+    void Q_InstrucaoAfterInsert(db::DataSet& DataSet);
+    void Q_InstrucaoBeforePost(db::DataSet& DataSet);
+    void Q_InstrucaoBeforeDelete(db::DataSet& DataSet);
 
     // Unlocks (true) or locks the fields of the title.
     void HabilitaEdicaoTitulo(bool Habilita);
@@ -71,6 +110,9 @@ private:
     void AplicaRegrasEdicao();
     void RegraEmpresa();
     void Edita(ui::Control* campo, bool editavel);
+    void TravaPorInstrucoes();
+    void EditaTitulo();
+    [[noreturn]] void RecusaInstrucao(const std::string& texto, bool informacao);
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
