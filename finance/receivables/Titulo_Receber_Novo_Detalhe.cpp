@@ -1,5 +1,6 @@
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 
+#include "finance/receivables/Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/GerarParcelasContasReceber.h"
 #include "finance/receivables/NotasSaidaAbertas.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
@@ -60,7 +61,20 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                      ui::On("Q_InstrucaoAfterScroll", &T::Q_InstrucaoAfterScroll),
                                      ui::On("Q_InstrucaoAfterInsert", &T::Q_InstrucaoAfterInsert),
                                      ui::On("Q_InstrucaoBeforePost", &T::Q_InstrucaoBeforePost),
-                                     ui::On("Q_InstrucaoBeforeDelete", &T::Q_InstrucaoBeforeDelete)}};
+                                     ui::On("Q_InstrucaoBeforeDelete", &T::Q_InstrucaoBeforeDelete),
+                                     ui::On("PageControl1Change", &T::PageControl1Change),
+                                     ui::On("b_add_pagarClick", &T::b_add_pagarClick),
+                                     ui::On("b_modifica_pagarClick", &T::b_modifica_pagarClick),
+                                     ui::On("b_exclui_pagarClick", &T::b_exclui_pagarClick),
+                                     ui::On("Q_ObservacaoAfterOpen", &T::Q_ObservacaoAfterOpen),
+                                     ui::On("Q_ObservacaoAfterInsert", &T::Q_ObservacaoAfterInsert),
+                                     ui::On("Q_ObservacaoAfterPost", &T::Q_ObservacaoAfterPost),
+                                     ui::On("b_add_adicionaClick", &T::b_add_adicionaClick),
+                                     ui::On("b_Mod_ComentarioClick", &T::b_Mod_ComentarioClick),
+                                     ui::On("b_exclui_comentarioClick", &T::b_exclui_comentarioClick),
+                                     ui::On("DBGrid4DblClick", &T::DBGrid4DblClick),
+                                     ui::On("Q_ComentarioAfterInsert", &T::Q_ComentarioAfterInsert),
+                                     ui::On("Q_ComentarioBeforePost", &T::Q_ComentarioBeforePost)}};
     return t;
 }
 
@@ -98,6 +112,23 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     ui::Member(*this, Q_Instrucao, "Q_Instrucao");
     ui::Member(*this, Upd_Instrucao, "Upd_Instrucao");
     ui::Member(*this, DSQ_Instrucao_Titulo, "DSQ_Instrucao_Titulo");
+    ui::Member(*this, tsObservacao, "tsObservacao");
+    ui::Member(*this, tsComentario, "tsComentario");
+    ui::Member(*this, DBGrid3, "DBGrid3");
+    ui::Member(*this, DBGrid4, "DBGrid4");
+    ui::Member(*this, b_add_pagar, "b_add_pagar");
+    ui::Member(*this, b_modifica_pagar, "b_modifica_pagar");
+    ui::Member(*this, b_exclui_pagar, "b_exclui_pagar");
+    ui::Member(*this, b_add_adiciona, "b_add_adiciona");
+    ui::Member(*this, b_Mod_Comentario, "b_Mod_Comentario");
+    ui::Member(*this, b_Del_comentario, "b_Del_comentario");
+    ui::Member(*this, Q_Observacao, "Q_Observacao");
+    ui::Member(*this, Q_Comentario, "Q_Comentario");
+    ui::Member(*this, QParametroVenda, "QParametroVenda");
+    ui::Member(*this, Upd_Observacao, "Upd_Observacao");
+    ui::Member(*this, Upd_Comentario, "Upd_Comentario");
+    ui::Member(*this, DS_Observacao, "DS_Observacao");
+    ui::Member(*this, DS_Comentario, "DS_Comentario");
     // The controls show the list's row: its data source lives in the list window.
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::Component* c = Components(i);
@@ -148,9 +179,14 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     old_conta = MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
     Q_Instrucao->Close();
     Q_Instrucao->Open();
+    Q_Observacao->Close();
+    Q_Observacao->ParamByName("SEQUENCIAL").SetValue(MainTable->FieldByName("CHAVE").Value());
+    Q_Observacao->Open();
+    tsObservacao->SetTabVisible(RetornaConfig("CODIGO_COOPERATIVA").AsFloat() > 0);
     TravaPorInstrucoes();
     AjustaDataEmissao();
     ConfiguraBotaoAprovacao();
+    if (!F_Acompanhamento_Titulo_Receber) ui::Create<TF_Acompanhamento_Titulo_Receber>(this);
     gerou_parcela = 0;
     gerou_abatimento_integral = 0;
     const db::Field& manual = MainTable->FieldByName("MANUAL");
@@ -228,12 +264,17 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(ui::Component* Sender) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(ui::Component* Sender) {
+    db::Query& observacao = *Q_Observacao;
+    if (observacao.State() == db::DataSetState::Edit || observacao.State() == db::DataSetState::Insert)
+        observacao.Post();
+    observacao.ApplyUpdates();
     if (titulo_devolucao) {
         ExecutaOnExit();
         MainTable->ApplyUpdates();
         Close();
         return;
     }
+    observacao.CommitUpdates();
     TF_DetailGrid2::B_GravaClick(Sender);
     TravaPorInstrucoes();
 }
@@ -673,4 +714,109 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeDelete(db::DataSet&) {
                 false);
     }
     if (!q.FieldByName("ID_BOLETIM_OCORRENCIA_DEV").IsNull()) RecusaInstrucao(kDevolucaoFinanceira, false);
+}
+
+// ---- tabs
+
+void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(ui::Component*) {
+    if (PageControl1->ActivePage() == tsComentario) {
+        Q_Comentario->Close();
+        Q_Comentario->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(MainTable->FieldByName("CHAVE").Value());
+        Q_Comentario->Open();
+    }
+    TravaPorInstrucoes();
+}
+
+// ---- invoice notes
+
+void TF_Titulo_Receber_Novo_Detalhe::b_add_pagarClick(ui::Component*) {
+    if (MainTable->State() == db::DataSetState::Insert) {
+        if (!titulo_devolucao) Grava();
+        EditaTitulo();
+    }
+    Q_Observacao->Append();
+    if (DBGrid3->CanFocus()) DBGrid3->SetFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_modifica_pagarClick(ui::Component*) {
+    Q_Observacao->Edit();
+    if (DBGrid3->CanFocus()) DBGrid3->SetFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_exclui_pagarClick(ui::Component*) {
+    Q_Observacao->Delete();
+    Q_Observacao->ApplyUpdates();
+    if (!titulo_devolucao) Q_Observacao->CommitUpdates();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterOpen(db::DataSet&) {
+    Q_Observacao->FieldByName("VALOR").SetDisplayFormat("##,###,##0.00");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterInsert(db::DataSet&) {
+    Q_Observacao->FieldByName("ID_TITULO_RECEBER_OBSERVACAO")
+        .SetAsFloat(ProximaSequencia("orvex_fin.sq_titulo_receber_observacao"));
+    Q_Observacao->FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Lista().Q_Titulo_Receber->FieldByName("CHAVE").Value());
+}
+
+// A note without its day or value means nothing.
+void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterPost(db::DataSet&) {
+    if (Q_Observacao->FieldByName("DIA").IsNull() || Q_Observacao->FieldByName("VALOR").IsNull()) Q_Observacao->Delete();
+}
+
+// ---- collection comments
+
+void TF_Titulo_Receber_Novo_Detalhe::b_add_adicionaClick(ui::Component*) {
+    F_Acompanhamento_Titulo_Receber->NovoRegistro(Q_Comentario);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_Mod_ComentarioClick(ui::Component*) {
+    if (Q_Comentario->FieldByName("USUARIO").AsString() != RetornaUsuario()) {
+        ModuleApplication().MessageBox(
+            "Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!",
+            "Mensagem do Sistema", ui::MB_ICONINFORMATION | ui::MB_OK);
+        return;
+    }
+    F_Acompanhamento_Titulo_Receber->AlteraRegistro(Q_Comentario);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_exclui_comentarioClick(ui::Component*) {
+    const std::string usuario = RetornaUsuario();
+    db::Query& p = *QParametroVenda;
+    p.Close();
+    p.ParamByName("CODIGO_EMPRESA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+    p.ParamByName("USUARIO").SetAsString(usuario);
+    p.Open();
+    const bool proprio = p.FieldByName("BO_PERMITE_USUARIO_EXCLUIR").AsInteger() == 1 &&
+                         Q_Comentario->FieldByName("USUARIO").AsString() == usuario;
+    const bool cobranca =
+        p.FieldByName("BO_PERMITE_OUTROS_EXCLUIR").AsInteger() == 1 && p.FieldByName("USUARIO").AsString() == usuario;
+    if (!proprio && !cobranca) {
+        ModuleApplication().MessageBox(
+            "Não foi possível excluir o comentário. Por favor, verifique os parametros de \"Crédito e Cobrança\" nos "
+            "Parâmetros de Vendas!",
+            "Mensagem do Sistema", ui::MB_ICONINFORMATION | ui::MB_OK);
+        return;
+    }
+    int retorno = 0;
+    F_Acompanhamento_Titulo_Receber->ExcluiRegistro(Q_Comentario, true, retorno);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBGrid4DblClick(ui::Component*) {
+    if (!Q_Comentario->Active() || Q_Comentario->IsEmpty()) return;
+    b_Mod_Comentario->Click();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ComentarioAfterInsert(db::DataSet&) {
+    db::Query& q = *Q_Comentario;
+    q.FieldByName("ID_COMENTARIO_TITULO_RECEBER").SetAsFloat(ProximaSequencia("ORVEX_FIN.SQ_COMENTARIO_TITULO_RECEBER"));
+    q.FieldByName("DATA_OCORRENCIA").SetAsDateTime(core::Clock::Now());
+    q.FieldByName("USUARIO").SetAsString(RetornaUsuario());
+    q.FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Lista().Q_Titulo_Receber->FieldByName("CHAVE").Value());
+}
+
+// The list shows the text cut; the row keeps it whole.
+void TF_Titulo_Receber_Novo_Detalhe::Q_ComentarioBeforePost(db::DataSet&) {
+    const std::string texto = Q_Comentario->FieldByName("COMENTARIO").AsString();
+    Q_Comentario->FieldByName("COMENTARIO_MOSTRAR").SetAsString(core::text::Copy(texto, 1, 200));
 }

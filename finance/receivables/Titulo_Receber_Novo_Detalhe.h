@@ -63,6 +63,15 @@ public:
     db::UpdateSql* Upd_Instrucao = nullptr;
     db::DataSource* DSQ_Instrucao_Titulo = nullptr;
 
+    // Invoice notes of cooperative installations and the collection follow-up log.
+    ui::TabSheet *tsObservacao = nullptr, *tsComentario = nullptr;
+    ui::DBGrid *DBGrid3 = nullptr, *DBGrid4 = nullptr;
+    ui::SpeedButton *b_add_pagar = nullptr, *b_modifica_pagar = nullptr, *b_exclui_pagar = nullptr;
+    ui::SpeedButton *b_add_adiciona = nullptr, *b_Mod_Comentario = nullptr, *b_Del_comentario = nullptr;
+    db::Query *Q_Observacao = nullptr, *Q_Comentario = nullptr, *QParametroVenda = nullptr;
+    db::UpdateSql *Upd_Observacao = nullptr, *Upd_Comentario = nullptr;
+    db::DataSource *DS_Observacao = nullptr, *DS_Comentario = nullptr;
+
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;
     double old_banco = 0, old_conta = 0;
@@ -88,6 +97,19 @@ public:
     void Q_InstrucaoAfterInsert(db::DataSet& DataSet);
     void Q_InstrucaoBeforePost(db::DataSet& DataSet);
     void Q_InstrucaoBeforeDelete(db::DataSet& DataSet);
+    void PageControl1Change(ui::Component* Sender);
+    void b_add_pagarClick(ui::Component* Sender);
+    void b_modifica_pagarClick(ui::Component* Sender);
+    void b_exclui_pagarClick(ui::Component* Sender);
+    void Q_ObservacaoAfterOpen(db::DataSet& DataSet);
+    void Q_ObservacaoAfterInsert(db::DataSet& DataSet);
+    void Q_ObservacaoAfterPost(db::DataSet& DataSet);
+    void b_add_adicionaClick(ui::Component* Sender);
+    void b_Mod_ComentarioClick(ui::Component* Sender);
+    void b_exclui_comentarioClick(ui::Component* Sender);
+    void DBGrid4DblClick(ui::Component* Sender);
+    void Q_ComentarioAfterInsert(db::DataSet& DataSet);
+    void Q_ComentarioBeforePost(db::DataSet& DataSet);
 
     // Unlocks (true) or locks the fields of the title.
     void HabilitaEdicaoTitulo(bool Habilita);
