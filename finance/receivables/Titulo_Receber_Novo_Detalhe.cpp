@@ -74,7 +74,16 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                      ui::On("b_exclui_comentarioClick", &T::b_exclui_comentarioClick),
                                      ui::On("DBGrid4DblClick", &T::DBGrid4DblClick),
                                      ui::On("Q_ComentarioAfterInsert", &T::Q_ComentarioAfterInsert),
-                                     ui::On("Q_ComentarioBeforePost", &T::Q_ComentarioBeforePost)}};
+                                     ui::On("Q_ComentarioBeforePost", &T::Q_ComentarioBeforePost),
+                                     ui::On("DBEdit17Change", &T::DBEdit17Change),
+                                     ui::On("DBEdit17Exit", &T::DBEdit17Exit),
+                                     ui::On("DBEdit17KeyDown", &T::DBEdit17KeyDown),
+                                     ui::On("b_conta_correnteClick", &T::b_conta_correnteClick),
+                                     ui::On("DBEdit27Enter", &T::DBEdit27Enter),
+                                     ui::On("DBEdit27Exit", &T::DBEdit27Exit),
+                                     ui::On("DBEdit27KeyDown", &T::DBEdit27KeyDown),
+                                     ui::On("b_bancoClick", &T::b_bancoClick),
+                                     ui::On("b_objeto_custoClick", &T::b_objeto_custoClick)}};
     return t;
 }
 
@@ -102,6 +111,15 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     ui::Member(*this, DBText_DESCRICAO_SITUACAO, "DBText_DESCRICAO_SITUACAO");
     ui::Member(*this, Label36, "Label36");
     ui::Member(*this, b_Local, "b_Local");
+    ui::Member(*this, b_banco, "b_banco");
+    ui::Member(*this, b_conta_corrente, "b_conta_corrente");
+    ui::Member(*this, b_objeto_custo, "b_objeto_custo");
+    ui::Member(*this, DBEdit17, "DBEdit17");
+    ui::Member(*this, DBEdit15, "DBEdit15");
+    ui::Member(*this, DBEdit18, "DBEdit18");
+    ui::Member(*this, DBEdit19, "DBEdit19");
+    ui::Member(*this, Panel8, "Panel8");
+    ui::Member(*this, Q_ContaContabil, "Q_ContaContabil");
     ui::Member(*this, tsInstrucao, "tsInstrucao");
     ui::Member(*this, DBGrid2, "DBGrid2");
     ui::Member(*this, b_add_instrucao, "b_add_instrucao");
@@ -169,6 +187,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormCreate(ui::Component* Sender) {
 
 void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     plano_contas_unificado = static_cast<int>(RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger());
+    nUtilizaEmpresaLocal = static_cast<int>(RetornaConfig("UTILIZA_EMPRESA_LOCAL").AsInteger());
     Label_DBEdit3->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     FirstTabField = DBEdit11;
     TF_DetailGrid2::FormShow(Sender);
@@ -177,6 +196,14 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     AplicaRegrasEdicao();
     old_banco = MainTable->FieldByName("CODIGO_BANCO").AsFloat();
     old_conta = MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
+    PesquisarConta = false;
+    Panel8->SetVisible(!MainTable->FieldByName("SEQ_CONTA_CORRESPONDENTE").IsNull());
+    const bool contaPropria = RetornaConfig("CONTA_CORRENTE_TITULO_RECEBER").AsString() == "1";
+    for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit17, b_conta_corrente, Find<ui::Control>("DBText27"),
+                                                              Find<ui::Control>("lbContaCorrente")})
+        c->SetVisible(contaPropria);
+    if (!Inserindo(*MainTable) && plano_contas_unificado == 1)
+        verifica_conta_contabil(MainTable->FieldByName("CODIGO_EMPENHO").AsFloat());
     Q_Instrucao->Close();
     Q_Instrucao->Open();
     Q_Observacao->Close();
@@ -491,7 +518,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_LocalClick(ui::Component*) {
     pesquisa.Close();
     pesquisa.SQL().SetText(
         "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM ORVEX_FIS.EMPRESA"
-        " WHERE UPPER(RAZAO_SOCIAL) LIKE :PALAVRA ORDER BY RAZAO_SOCIAL");
+        " WHERE UPPER(RAZAO_SOCIAL) LIKE :WORDSEARCH ORDER BY RAZAO_SOCIAL");
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const core::Variant empresa = F_PesquisaGlobal->Open();
@@ -819,4 +846,281 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ComentarioAfterInsert(db::DataSet&) {
 void TF_Titulo_Receber_Novo_Detalhe::Q_ComentarioBeforePost(db::DataSet&) {
     const std::string texto = Q_Comentario->FieldByName("COMENTARIO").AsString();
     Q_Comentario->FieldByName("COMENTARIO_MOSTRAR").SetAsString(core::text::Copy(texto, 1, 200));
+}
+
+// ---- bank, account and accounting account
+
+bool TF_Titulo_Receber_Novo_Detalhe::EmEdicaoTitulo() const {
+    return MainTable && (MainTable->State() == db::DataSetState::Edit || MainTable->State() == db::DataSetState::Insert);
+}
+
+// The accounts of a company and of the companies it has as branches.
+std::string TF_Titulo_Receber_Novo_Detalhe::RestricaoEmpresa(const std::string& coluna) const {
+    if (nUtilizaEmpresaLocal != 1) return "";
+    return " AND (" + coluna + " = :EMPRESA_CONTA OR " + coluna +
+           " IN (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA_CONTA))";
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::RecusaConta(const std::string& texto, ui::MsgDlgType tipo) {
+    PesquisarConta = true;
+    ui::MessageDlg(texto, tipo, ui::mbOK, &ModuleApplication());
+    EditaTitulo();
+    MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").Clear();
+    MainTable->FieldByName("NOME_CONTA_CORRENTE").Clear();
+    if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
+    throw core::Abort();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente() {
+    db::Query& t = *MainTable;
+    new_banco = t.FieldByName("CODIGO_BANCO").AsFloat();
+    new_conta = t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
+    if (t.FieldByName("DATA_BAIXA").IsNull()) {
+        const bool mudou = old_conta != new_conta || old_banco != new_banco;
+        if (!t.FieldByName("NUMERO_CONTA").IsNull() && mudou) {
+            db::Query c;
+            c.SetDatabaseName("Data_Base");
+            c.SQL().SetText(
+                "SELECT /*PRG #4049*/ C.NOME_CONTA NOME, C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.CODIGO_BANCO,"
+                "       B.BANCO_CORRESPONDENTE CORRESPONDENTE, C.SEQ_CONTA_CORRESPONDENTE, CC.NUMERO_CONTA NRO_CORRESPONDENTE,"
+                "       CC.CODIGO_BANCO BANCO_CORRESPONDENTE, C.CODIGO_EMPRESA"
+                "  FROM ORVEX_FIN.CONTA_CORRENTE C, ORVEX_FIN.CONTA_CORRENTE CC, ORVEX_FIN.BANCO B"
+                " WHERE B.CODIGO_BANCO = C.CODIGO_BANCO AND CC.SEQUENCIAL_CONTA_CORRENTE(+) = C.SEQ_CONTA_CORRESPONDENTE"
+                "   AND C.SEQUENCIAL_CONTA_CORRENTE = :CONTA AND C.CODIGO_BANCO = :BANCO");
+            c.ParamByName("CONTA").SetValue(t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
+            c.ParamByName("BANCO").SetValue(t.FieldByName("CODIGO_BANCO").Value());
+            c.Open();
+            if (c.IsEmpty())
+                RecusaConta("Conta corrente inválida ou não pertence ao banco informado!", ui::MsgDlgType::mtError);
+            if (nUtilizaEmpresaLocal == 1 &&
+                t.FieldByName("CODIGO_EMPRESA_LOCAL").AsFloat() != c.FieldByName("CODIGO_EMPRESA").AsFloat())
+                RecusaConta("A Conta Corrente informada pertence a outra empresa. Por favor verifique!",
+                            ui::MsgDlgType::mtError);
+            EditaTitulo();
+            t.FieldByName("NOME_CONTA_CORRENTE").SetValue(c.FieldByName("NOME").Value());
+            const double correspondente = c.FieldByName("SEQ_CONTA_CORRESPONDENTE").AsFloat();
+            if (c.FieldByName("CORRESPONDENTE").AsInteger() == 1 && correspondente != 0) {
+                // The typed bank and account become the correspondent; the title is collected
+                // on the account that stands in for them. Names are read by account key.
+                const auto nomeConta = [](const core::Variant& chave) {
+                    return RetornaCampo("ORVEX_FIN.CONTA_CORRENTE", "NOME_CONTA", "SEQUENCIAL_CONTA_CORRENTE", "", chave);
+                };
+                t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetAsFloat(correspondente);
+                t.FieldByName("CODIGO_BANCO").SetValue(c.FieldByName("BANCO_CORRESPONDENTE").Value());
+                t.FieldByName("NOME_BANCO")
+                    .SetValue(RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", c.FieldByName("BANCO_CORRESPONDENTE").Value()));
+                t.FieldByName("NUMERO_CONTA").SetValue(c.FieldByName("NRO_CORRESPONDENTE").Value());
+                t.FieldByName("NOME_CONTA_CORRENTE").SetValue(nomeConta(core::Variant(correspondente)));
+                t.FieldByName("NOME_BANCO_CORRESPONDENTE")
+                    .SetValue(RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", c.FieldByName("CODIGO_BANCO").Value()));
+                t.FieldByName("NOME_CONTA_CORRES").SetValue(nomeConta(c.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value()));
+                t.FieldByName("SEQ_CONTA_CORRESPONDENTE").SetValue(c.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
+                t.FieldByName("BANCO_CORRESPONDENTE").SetValue(c.FieldByName("CODIGO_BANCO").Value());
+                t.FieldByName("NUMERO_CONTA_CORRES").SetValue(c.FieldByName("NUMERO_CONTA").Value());
+            } else {
+                t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(c.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
+                t.FieldByName("SEQ_CONTA_CORRESPONDENTE").Clear();
+                t.FieldByName("BANCO_CORRESPONDENTE").Clear();
+            }
+        } else if (old_conta != new_conta && !t.FieldByName("BANCO_CORRESPONDENTE").IsNull()) {
+            // A closed account no longer collects.
+            const core::Variant ativa = RetornaCampo("ORVEX_FIN.CONTA_CORRENTE", "ATIVA", "SEQUENCIAL_CONTA_CORRENTE", "",
+                                                     t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
+            if (ativa.AsString() != "S") RecusaConta("Número da conta inválido! Verifique!", ui::MsgDlgType::mtWarning);
+        }
+        if (t.FieldByName("NUMERO_CONTA").IsNull()) {
+            EditaTitulo();
+            for (const char* campo : {"SEQUENCIAL_CONTA_CORRENTE", "NOME_CONTA_CORRENTE", "NOME_BANCO_CORRESPONDENTE",
+                                      "NOME_CONTA_CORRES", "SEQ_CONTA_CORRESPONDENTE", "BANCO_CORRESPONDENTE",
+                                      "NUMERO_CONTA_CORRES"})
+                t.FieldByName(campo).Clear();
+        }
+    }
+    old_banco = t.FieldByName("CODIGO_BANCO").AsFloat();
+    old_conta = t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(double codigo_empenho) {
+    db::Query& q = *Q_ContaContabil;
+    q.Close();
+    q.ParamByName("CODIGO_EMPENHO").SetAsFloat(codigo_empenho);
+    q.ParamByName("CODIGO_EMPRESA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+    q.Open();
+    EditaTitulo();
+    db::Field& objeto = MainTable->FieldByName("CODIGO_OBJETO_CUSTO");
+    db::Field& descricao = MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO");
+    const bool centro = q.FieldByName("POSSUI_CENTRO_CUSTO").AsInteger() == 1;
+    const bool editavel = !q.IsEmpty() && q.FieldByName("POSSUI_CENTRO_CUSTO").AsInteger() != 0;
+    if (centro && q.FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() == 1) {
+        // The account's only cost object is the title's.
+        objeto.SetValue(q.FieldByName("CODIGO_OBJETO_CUSTO").Value());
+        descricao.SetValue(q.FieldByName("DESCRICAO").Value());
+    } else if (!editavel) {
+        objeto.Clear();
+        descricao.Clear();
+    }
+    const bool livre = editavel && !(centro && q.FieldByName("POSSUI_OBJETO_CUSTO").AsInteger() == 1);
+    b_objeto_custo->SetEnabled(livre);
+    Edita(DBEdit15, livre);
+}
+
+core::Variant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno) {
+    db::Query& pesquisa = *F_PesquisaGlobal->Query;
+    pesquisa.Close();
+    pesquisa.SQL().SetText(
+        "SELECT /*PRG #6025*/ C.NUMERO_CONTA \"Conta\", C.NOME_CONTA \"Nome\", B.NOME \"Banco\", A.NOME \"Agência\","
+        "       C.SEQUENCIAL_CONTA_CORRENTE \"ID\""
+        "  FROM ORVEX_FIN.CONTA_CORRENTE C, ORVEX_FIN.AGENCIA A, ORVEX_FIN.BANCO B"
+        " WHERE A.CODIGO_BANCO(+) = C.CODIGO_BANCO AND A.CODIGO_AGENCIA(+) = C.CODIGO_AGENCIA"
+        "   AND B.CODIGO_BANCO = C.CODIGO_BANCO AND B.CODIGO_BANCO = :BANCO AND C.NOME_CONTA LIKE :WORDSEARCH" +
+        RestricaoEmpresa("C.CODIGO_EMPRESA"));
+    pesquisa.ParamByName("BANCO").SetValue(MainTable->FieldByName("CODIGO_BANCO").Value());
+    if (nUtilizaEmpresaLocal == 1)
+        pesquisa.ParamByName("EMPRESA_CONTA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA_LOCAL").Value());
+    F_PesquisaGlobal->ResultField = colunaRetorno;
+    F_PesquisaGlobal->WordSearch = true;
+    return F_PesquisaGlobal->Open();
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(double conta) {
+    const core::Variant nome =
+        RetornaCampo("ORVEX_FIN.CONTA_CORRENTE", "NOME_CONTA", "SEQUENCIAL_CONTA_CORRENTE", "", core::Variant(conta));
+    if (nome.IsNull()) return false;
+    MainTable->FieldByName("NOME_CONTA_CORRENTE").SetValue(nome);
+    return true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LimpaContaCorrente() {
+    for (const char* campo : {"SEQUENCIAL_CONTA_CORRENTE", "NUMERO_CONTA", "NOME_CONTA_CORRENTE"})
+        MainTable->FieldByName(campo).Clear();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_conta_correnteClick(ui::Component*) {
+    if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
+    const core::Variant conta = pesquisaContaCorrente(5);
+    if (conta.IsNull()) return;
+    EditaTitulo();
+    MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(conta);
+    MainTable->FieldByName("NUMERO_CONTA")
+        .SetValue(RetornaCampo("ORVEX_FIN.CONTA_CORRENTE", "NUMERO_CONTA", "SEQUENCIAL_CONTA_CORRENTE", "", conta));
+    BuscarDadosConta(conta.AsFloat());
+    PesquisarConta = false;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Change(ui::Component*) {
+    if (EmEdicaoTitulo()) PesquisarConta = true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Exit(ui::Component*) {
+    if (!PesquisarConta) return;
+    PesquisarConta = false;
+    db::Query& t = *MainTable;
+    if (t.FieldByName("NUMERO_CONTA").AsString().empty()) {
+        t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Clear();
+        t.FieldByName("NOME_CONTA_CORRENTE").Clear();
+        return;
+    }
+    try {
+        db::Query c;
+        c.SetDatabaseName("Data_Base");
+        c.SQL().SetText(
+            "SELECT /*PRG #4050*/ COUNT(*) QTD, MAX(C.SEQUENCIAL_CONTA_CORRENTE) SEQUENCIAL_CONTA_CORRENTE,"
+            "       MAX(C.NOME_CONTA) NOME FROM ORVEX_FIN.CONTA_CORRENTE C"
+            " WHERE C.CODIGO_BANCO = :BANCO AND C.NUMERO_CONTA = :CONTA" +
+            RestricaoEmpresa("C.CODIGO_EMPRESA"));
+        c.ParamByName("BANCO").SetValue(t.FieldByName("CODIGO_BANCO").Value());
+        c.ParamByName("CONTA").SetAsString(t.FieldByName("NUMERO_CONTA").AsString());
+        if (nUtilizaEmpresaLocal == 1)
+            c.ParamByName("EMPRESA_CONTA").SetValue(t.FieldByName("CODIGO_EMPRESA_LOCAL").Value());
+        c.Open();
+        if (c.FieldByName("QTD").AsInteger() < 2) {
+            // Only the title's bank is searched: a number of another bank is no account here.
+            t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(c.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
+            t.FieldByName("NOME_CONTA_CORRENTE").SetValue(c.FieldByName("NOME").Value());
+            return;
+        }
+        ui::MessageDlg(
+            "Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a "
+            "seguir!",
+            ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+        const core::Variant conta = pesquisaContaCorrente(5);
+        t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(conta);
+        if (conta.IsNull()) {
+            t.FieldByName("NUMERO_CONTA").Clear();
+            t.FieldByName("NOME_CONTA_CORRENTE").Clear();
+        } else {
+            BuscarDadosConta(conta.AsFloat());
+        }
+    } catch (const core::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        LimpaContaCorrente();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit17KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3 && b_conta_corrente->Enabled()) b_conta_corrente->Click();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Enter(ui::Component*) {
+    OldCodBanco = MainTable->FieldByName("CODIGO_BANCO").AsFloat();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(ui::Component*) {
+    db::Query& t = *MainTable;
+    NewCodBanco = t.FieldByName("CODIGO_BANCO").AsFloat();
+    if (EmEdicaoTitulo() && !t.FieldByName("CODIGO_BANCO").IsNull())
+        t.FieldByName("NOME_BANCO").SetValue(
+            RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", t.FieldByName("CODIGO_BANCO").Value()));
+    if (RetornaConfig("CONTA_CORRENTE_TITULO_RECEBER").AsString() != "1" || NewCodBanco == OldCodBanco) return;
+    // A new bank brings its default account.
+    db::Query c;
+    c.SetDatabaseName("Data_Base");
+    c.SQL().SetText(
+        "SELECT /*PRG #4050*/ CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA FROM ORVEX_FIN.CONTA_CORRENTE CC, ORVEX_FIN.BANCO B"
+        " WHERE CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE AND B.CODIGO_BANCO = :BANCO" +
+        RestricaoEmpresa("CC.CODIGO_EMPRESA"));
+    c.ParamByName("BANCO").SetAsFloat(NewCodBanco);
+    if (nUtilizaEmpresaLocal == 1) c.ParamByName("EMPRESA_CONTA").SetValue(t.FieldByName("CODIGO_EMPRESA").Value());
+    c.Open();
+    if (c.IsEmpty() || c.FieldByName("NUMERO_CONTA").IsNull()) return;
+    EditaTitulo();
+    t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(c.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
+    t.FieldByName("NUMERO_CONTA").SetValue(c.FieldByName("NUMERO_CONTA").Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit27KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3 && b_banco->Enabled()) b_banco->Click();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_bancoClick(ui::Component*) {
+    if (DBEdit27->CanFocus()) DBEdit27->SetFocus();
+    db::Query& pesquisa = *F_PesquisaGlobal->Query;
+    pesquisa.Close();
+    pesquisa.SQL().SetText(
+        "SELECT /*PRG #4050*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO WHERE NOME LIKE :WORDSEARCH");
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const core::Variant banco = F_PesquisaGlobal->Open();
+    if (banco.IsNull()) return;
+    EditaTitulo();
+    MainTable->FieldByName("CODIGO_BANCO").SetValue(banco);
+    DBEdit27Exit(DBEdit27);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_objeto_custoClick(ui::Component*) {
+    if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
+    db::Query& pesquisa = *F_PesquisaGlobal->Query;
+    pesquisa.Close();
+    pesquisa.SQL().SetText(
+        "SELECT OC.DESCRICAO \"Descrição\", OC.CODIGO_OBJETO_CUSTO \"Código\" FROM ORVEX_GER.OBJETO_CUSTO OC"
+        " WHERE OC.ATIVO = 1 AND UPPER(OC.DESCRICAO) LIKE :WORDSEARCH ORDER BY OC.DESCRICAO");
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const core::Variant objeto = F_PesquisaGlobal->Open();
+    if (objeto.IsNull()) return;
+    EditaTitulo();
+    MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(objeto);
+    MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")
+        .SetValue(RetornaCampo("ORVEX_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "", objeto));
 }

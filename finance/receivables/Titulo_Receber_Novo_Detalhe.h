@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/DetailGrid2.h"
+#include "platform/core/Variant.h"
+#include "platform/ui/Types.h"
 
 namespace ui {
 class HandlerTable;
@@ -54,6 +56,14 @@ public:
     ui::Label* Label36 = nullptr;
     ui::SpeedButton* b_Local = nullptr;
 
+    // Bank, account and accounting account.
+    ui::SpeedButton *b_banco = nullptr, *b_conta_corrente = nullptr, *b_objeto_custo = nullptr;
+    ui::DBEdit *DBEdit17 = nullptr, *DBEdit15 = nullptr, *DBEdit18 = nullptr, *DBEdit19 = nullptr;
+    ui::Panel* Panel8 = nullptr;
+    db::Query* Q_ContaContabil = nullptr;
+    bool PesquisarConta = false;
+    double OldCodBanco = 0, NewCodBanco = 0, new_banco = 0, new_conta = 0;
+
     // Collection instructions of the title.
     ui::TabSheet* tsInstrucao = nullptr;
     ui::DBGrid* DBGrid2 = nullptr;
@@ -77,6 +87,23 @@ public:
     double old_banco = 0, old_conta = 0;
     int gerou_parcela = 0;
     int gerou_abatimento_integral = 0;
+
+    // Run by the list when the title is posted: refuses an account that is not the bank's or
+    // the company's and moves a correspondent bank's account to the account standing in for it.
+    void ValidaContaCorrente();
+    void verifica_conta_contabil(double codigo_empenho);
+    core::Variant pesquisaContaCorrente(int colunaRetorno);
+    bool BuscarDadosConta(double conta);
+    void LimpaContaCorrente();
+    void DBEdit17Change(ui::Component* Sender);
+    void DBEdit17Exit(ui::Component* Sender);
+    void DBEdit17KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void b_conta_correnteClick(ui::Component* Sender);
+    void DBEdit27Enter(ui::Component* Sender);
+    void DBEdit27Exit(ui::Component* Sender);
+    void DBEdit27KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void b_bancoClick(ui::Component* Sender);
+    void b_objeto_custoClick(ui::Component* Sender);
 
     bool ExisteInstrucaoModificacao(const std::string& letra);
     void HabilitaEmpresaLocal(bool Habilita);
@@ -133,6 +160,9 @@ private:
     void RegraEmpresa();
     void Edita(ui::Control* campo, bool editavel);
     void TravaPorInstrucoes();
+    [[noreturn]] void RecusaConta(const std::string& texto, ui::MsgDlgType tipo);
+    std::string RestricaoEmpresa(const std::string& coluna) const;
+    bool EmEdicaoTitulo() const;
     void EditaTitulo();
     [[noreturn]] void RecusaInstrucao(const std::string& texto, bool informacao);
 };

@@ -131,7 +131,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick(ui::Component*) 
     pesquisa.Close();
     pesquisa.SQL().SetText(
         "SELECT DESCRICAO \"Descrição\", CODIGO_INSTRUCAO_COBRANCA \"Código\" FROM ORVEX_FIN.INSTRUCAO_COBRANCA"
-        " WHERE UPPER(DESCRICAO) LIKE :PALAVRA AND VISIVEL_TITULO_RECEBER = 1"
+        " WHERE UPPER(DESCRICAO) LIKE :WORDSEARCH AND VISIVEL_TITULO_RECEBER = 1"
         "   AND ORVEX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) = 1"
         " ORDER BY DESCRICAO");
     F_PesquisaGlobal->ResultField = 2;
