@@ -513,18 +513,22 @@ void TF_Titulo_Receber_Novo_Detalhe::EditaTitulo() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_LocalClick(ui::Component*) {
-    if (DBEdit11->CanFocus()) DBEdit11->SetFocus();
-    db::Query& pesquisa = *F_PesquisaGlobal->Query;
-    pesquisa.Close();
-    pesquisa.SQL().SetText(
-        "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM ORVEX_FIS.EMPRESA"
-        " WHERE UPPER(RAZAO_SOCIAL) LIKE :WORDSEARCH ORDER BY RAZAO_SOCIAL");
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const core::Variant empresa = F_PesquisaGlobal->Open();
+    const core::Variant empresa = PesquisaPalavra(
+        DBEdit11, "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM ORVEX_FIS.EMPRESA"
+                  " WHERE UPPER(RAZAO_SOCIAL) LIKE :WORDSEARCH ORDER BY RAZAO_SOCIAL");
     if (empresa.IsNull()) return;
     EditaTitulo();
     MainTable->FieldByName("CODIGO_EMPRESA_LOCAL").SetValue(empresa);
+}
+
+core::Variant TF_Titulo_Receber_Novo_Detalhe::PesquisaPalavra(ui::WinControl* campo, const std::string& sql, int coluna) {
+    if (campo && campo->CanFocus()) campo->SetFocus();
+    db::Query& pesquisa = *F_PesquisaGlobal->Query;
+    pesquisa.Close();
+    pesquisa.SQL().SetText(sql);
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = true;
+    return F_PesquisaGlobal->Open();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::RecarregaTituloReceber() {
@@ -1094,14 +1098,9 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit27KeyDown(ui::Component*, ui::Word& K
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_bancoClick(ui::Component*) {
-    if (DBEdit27->CanFocus()) DBEdit27->SetFocus();
-    db::Query& pesquisa = *F_PesquisaGlobal->Query;
-    pesquisa.Close();
-    pesquisa.SQL().SetText(
+    const core::Variant banco = PesquisaPalavra(
+        DBEdit27,
         "SELECT /*PRG #4050*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO WHERE NOME LIKE :WORDSEARCH");
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const core::Variant banco = F_PesquisaGlobal->Open();
     if (banco.IsNull()) return;
     EditaTitulo();
     MainTable->FieldByName("CODIGO_BANCO").SetValue(banco);
@@ -1109,15 +1108,9 @@ void TF_Titulo_Receber_Novo_Detalhe::b_bancoClick(ui::Component*) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_objeto_custoClick(ui::Component*) {
-    if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
-    db::Query& pesquisa = *F_PesquisaGlobal->Query;
-    pesquisa.Close();
-    pesquisa.SQL().SetText(
-        "SELECT OC.DESCRICAO \"Descrição\", OC.CODIGO_OBJETO_CUSTO \"Código\" FROM ORVEX_GER.OBJETO_CUSTO OC"
-        " WHERE OC.ATIVO = 1 AND UPPER(OC.DESCRICAO) LIKE :WORDSEARCH ORDER BY OC.DESCRICAO");
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const core::Variant objeto = F_PesquisaGlobal->Open();
+    const core::Variant objeto = PesquisaPalavra(
+        DBEdit15, "SELECT OC.DESCRICAO \"Descrição\", OC.CODIGO_OBJETO_CUSTO \"Código\" FROM ORVEX_GER.OBJETO_CUSTO OC"
+                  " WHERE OC.ATIVO = 1 AND UPPER(OC.DESCRICAO) LIKE :WORDSEARCH ORDER BY OC.DESCRICAO");
     if (objeto.IsNull()) return;
     EditaTitulo();
     MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(objeto);

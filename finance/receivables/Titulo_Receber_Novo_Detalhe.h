@@ -105,6 +105,10 @@ public:
     void b_bancoClick(ui::Component* Sender);
     void b_objeto_custoClick(ui::Component* Sender);
 
+    // The shared word-search lookup over sql (its search word is :WORDSEARCH), after focusing
+    // campo; the chosen row's column, Null when cancelled.
+    static core::Variant PesquisaPalavra(ui::WinControl* campo, const std::string& sql, int coluna = 2);
+
     bool ExisteInstrucaoModificacao(const std::string& letra);
     void HabilitaEmpresaLocal(bool Habilita);
     void HabilitaDesconto(bool Habilita);

@@ -4,7 +4,6 @@
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.form.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
-#include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -126,17 +125,12 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1KeyDown(ui::Component*, ui
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick(ui::Component*) {
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    db::Query& pesquisa = *F_PesquisaGlobal->Query;
-    pesquisa.Close();
-    pesquisa.SQL().SetText(
+    const core::Variant codigo = TF_Titulo_Receber_Novo_Detalhe::PesquisaPalavra(
+        DBEdit1,
         "SELECT DESCRICAO \"Descrição\", CODIGO_INSTRUCAO_COBRANCA \"Código\" FROM ORVEX_FIN.INSTRUCAO_COBRANCA"
         " WHERE UPPER(DESCRICAO) LIKE :WORDSEARCH AND VISIVEL_TITULO_RECEBER = 1"
         "   AND ORVEX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) = 1"
         " ORDER BY DESCRICAO");
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const core::Variant codigo = F_PesquisaGlobal->Open();
     if (codigo.IsNull()) return;
     Instrucao().FieldByName("CODIGO_INSTRUCAO_COBRANCA").SetValue(codigo);
     DBEdit1Exit(DBEdit1);

@@ -340,21 +340,22 @@ TEST_F(Instrucoes, RowRefreshTakesTheStoredTitleWithoutWritingItBack) {
     EXPECT_TRUE(Coluna(kTitulo, "OBSERVACAO").IsNull());
 }
 
-TEST_F(Instrucoes, ObservationViewerScrollsFrom501Characters) {
-    Instrucao(3391, 3305, "SYSDATE - 2", std::string(500, 'a'));
-    Instrucao(3392, 3305, "SYSDATE - 1", std::string(501, 'b'));
+TEST_F(Instrucoes, ObservationViewerShowsTheWholeNoteReadOnly) {
+    Instrucao(3391, 3305, "SYSDATE - 2", std::string(300, 'a') + std::string(201, 'b'));
     NaAba(kTitulo, [this](Detalhe& d) {
-        for (auto [chave, barra] : {std::pair{3391, ui::ScrollStyle::ssNone}, std::pair{3392, ui::ScrollStyle::ssVertical}}) {
-            Posiciona(d, chave);
-            pessoa.OnModal("F_Titulo_Receber_Novo_Observacao_Instrucao", [barra](ui::Form& f) {
-                auto& v = dynamic_cast<TF_Titulo_Receber_Novo_Observacao_Instrucao&>(f);
-                EXPECT_EQ(v.DBMemo1->ScrollBars(), barra);
-                EXPECT_TRUE(v.DBMemo1->ReadOnly());
-                EXPECT_FALSE(v.B_Cancela->Visible());
-                v.Close();
-            });
-            ui::Dispatch::DblClick(*d.DBGrid2);
-        }
+        Posiciona(d, 3391);
+        EXPECT_EQ(d.Q_Instrucao->FieldByName("OBSERVACAO_MOSTRAR").AsString().size(), 250u);
+        pessoa.OnModal("F_Titulo_Receber_Novo_Observacao_Instrucao", [](ui::Form& f) {
+            auto& v = dynamic_cast<TF_Titulo_Receber_Novo_Observacao_Instrucao&>(f);
+            EXPECT_EQ(v.DBMemo1->Text(), std::string(300, 'a') + std::string(201, 'b'));
+            EXPECT_TRUE(v.DBMemo1->ReadOnly());
+            EXPECT_FALSE(v.B_Cancela->Visible());
+            v.Close();
+        });
+        ui::Dispatch::DblClick(*d.DBGrid2);
+        // A second look in the same window run makes the viewer again.
+        pessoa.OnModal("F_Titulo_Receber_Novo_Observacao_Instrucao", [](ui::Form& f) { f.Close(); });
+        ui::Dispatch::DblClick(*d.DBGrid2);
     });
 }
 
