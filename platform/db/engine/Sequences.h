@@ -2,12 +2,13 @@
 // Internal to the engine: sequence numbers outside every transaction.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
-struct sqlite3;
-
 namespace db::engine {
+
+class StorageConnection;
 
 // A sequence as CREATE SEQUENCE defined it; serial tells a re-created sequence from the old one.
 struct SequenceDef {
@@ -42,7 +43,7 @@ private:
                  Block& block);
     void GiveBack(const std::string& owner, const std::string& name, const Block& block);
 
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<StorageConnection> db_;
     std::mutex mutex_;
     std::map<std::string, Block> blocks_;
 };
