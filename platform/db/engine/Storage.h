@@ -1,5 +1,5 @@
 #pragma once
-// Internal to the engine: the database a server session keeps its rows in. The translation
+// The database a server session keeps its rows in. The translation
 // front runs over any of these; each engine's own headers stay in its .cpp.
 #include <cstdint>
 #include <memory>
@@ -32,7 +32,8 @@ public:
     virtual void Reset() = 0;
 };
 
-// One connection: one server session's view of the database and its transaction.
+// One connection: one server session's view of the database and its transaction. Its statements
+// must be gone before it closes.
 class StorageConnection {
 public:
     virtual ~StorageConnection() = default;

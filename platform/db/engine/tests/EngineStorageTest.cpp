@@ -2,26 +2,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Storage.h"
+#include "platform/db/engine/tests/StorageChecks.h"
 
 namespace db::engine {
 namespace {
 
-int CodeOf(const std::function<void()>& action, std::string* message = nullptr) {
-    try {
-        action();
-    } catch (const core::DatabaseError& e) {
-        if (message) *message = e.what();
-        return e.Code();
-    }
-    return 0;
-}
+using testing::CodeOf;
 
 std::string MemoryUri(const std::string& tag) {
     static int counter = 0;
@@ -46,22 +38,7 @@ void Insert(StorageConnection& c, int64_t key) {
 TEST(EngineStorageSqlite, CommitKeepsRollbackDropsAndSavepointsUndoTheirPart) {
     auto c = OpenSqliteStorage(MemoryUri("tx"), 1000);
     c->Exec("CREATE TABLE T (K INTEGER PRIMARY KEY)");
-    c->Begin();
-    EXPECT_TRUE(c->InTransaction());
-    Insert(*c, 1);
-    c->Commit();
-    EXPECT_FALSE(c->InTransaction());
-    c->Begin();
-    Insert(*c, 2);
-    c->Rollback();
-    c->Begin();
-    Insert(*c, 3);
-    c->Savepoint("a");
-    Insert(*c, 4);
-    c->RollbackToSavepoint("a");
-    c->ReleaseSavepoint("a");
-    Insert(*c, 5);
-    c->Commit();
+    testing::CommitRollbackAndSavepoint(*c, [&](int64_t k) { Insert(*c, k); });
     EXPECT_EQ(Keys(*c), (std::vector<int64_t>{1, 3, 5}));
 }
 
@@ -69,20 +46,9 @@ TEST(EngineStorageSqlite, ValuesComeBackAsBound) {
     auto c = OpenSqliteStorage(MemoryUri("values"), 1000);
     auto st = c->Prepare("SELECT ?1, ?2, ?3, ?4, ?5, ?6");
     ASSERT_EQ(st->ParameterCount(), 6);
-    st->Bind(1, core::Variant(int64_t{-42}));
-    st->Bind(2, core::Variant(2.5));
-    st->Bind(3, core::Variant(std::string("açougue")));
-    st->Bind(4, core::Variant(std::string()));
-    st->Bind(5, core::Variant(core::DateTime(45000.25)));
-    st->Bind(6, core::Variant(core::Blob{0, 1, 255}));
+    testing::BindSample(*st);
     ASSERT_TRUE(st->Step());
-    EXPECT_EQ(st->Column(0).AsInteger(), -42);
-    EXPECT_DOUBLE_EQ(st->Column(1).AsFloat(), 2.5);
-    EXPECT_EQ(st->Column(2).AsString(), "açougue");
-    EXPECT_TRUE(st->Column(3).IsNull()) << "'' is Null, as Oracle has it";
-    EXPECT_DOUBLE_EQ(st->Column(4).AsFloat(), 45000.25) << "dates are day numbers";
-    EXPECT_EQ(st->Column(5).Type(), core::VarType::Blob);
-    EXPECT_EQ(st->Column(5).BlobRef(), (core::Blob{0, 1, 255}));
+    testing::ExpectSample(*st);
     EXPECT_FALSE(st->Step());
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Storage.h"
+#include "platform/db/engine/tests/StorageChecks.h"
 
 extern char** environ;
 
@@ -26,15 +27,7 @@ namespace {
 
 const std::string kConninfo = ORVEX_PG_CONNINFO;
 
-int CodeOf(const std::function<void()>& action, std::string* message = nullptr) {
-    try {
-        action();
-    } catch (const core::DatabaseError& e) {
-        if (message) *message = e.what();
-        return e.Code();
-    }
-    return 0;
-}
+using testing::CodeOf;
 
 std::unique_ptr<StorageConnection> Open(int lockWaitMs = 30000) { return OpenPostgresStorage(kConninfo, "", lockWaitMs); }
 
@@ -83,23 +76,12 @@ TEST_F(PgStorage, CommitKeepsRollbackDropsAndSavepointsUndoTheirPart) {
     MakeTable();
     auto c = Open();
     auto other = Open();
-    c->Begin();
-    EXPECT_TRUE(c->InTransaction());
-    Insert(*c, 1);
-    EXPECT_EQ(Keys(*other), std::vector<int64_t>{}) << "nobody sees uncommitted rows";
-    c->Commit();
-    EXPECT_FALSE(c->InTransaction());
-    c->Begin();
-    Insert(*c, 2);
-    c->Rollback();
-    c->Begin();
-    Insert(*c, 3);
-    c->Savepoint("a");
-    Insert(*c, 4);
-    c->RollbackToSavepoint("a");
-    c->ReleaseSavepoint("a");
-    Insert(*c, 5);
-    c->Commit();
+    testing::CommitRollbackAndSavepoint(*c, [&](int64_t k) {
+        Insert(*c, k);
+        if (k == 1) {
+            EXPECT_EQ(Keys(*other), std::vector<int64_t>{}) << "nobody sees uncommitted rows";
+        }
+    });
     EXPECT_EQ(Keys(*other), (std::vector<int64_t>{1, 3, 5}));
 }
 
@@ -120,24 +102,12 @@ TEST_F(PgStorage, ValuesComeBackAsBound) {
     auto c = Open();
     auto st = c->Prepare("SELECT $1::bigint, $2::float8, $3::text, $4::text, $5::numeric, $6::bytea, $7::numeric, $8::numeric");
     ASSERT_EQ(st->ParameterCount(), 8);
-    st->Bind(1, core::Variant(int64_t{-42}));
-    st->Bind(2, core::Variant(2.5));
-    st->Bind(3, core::Variant(std::string("açougue")));
-    st->Bind(4, core::Variant(std::string()));
-    st->Bind(5, core::Variant(core::DateTime(45000.25)));
-    st->Bind(6, core::Variant(core::Blob{0, 1, 255}));
+    testing::BindSample(*st);
     st->Bind(7, core::Variant(int64_t{9007199254740993}));
     st->Bind(8, core::Variant(0.1));
     ASSERT_TRUE(st->Step());
     EXPECT_EQ(st->ColumnCount(), 8);
-    EXPECT_EQ(st->Column(0).Type(), core::VarType::Int64);
-    EXPECT_EQ(st->Column(0).AsInteger(), -42);
-    EXPECT_DOUBLE_EQ(st->Column(1).AsFloat(), 2.5);
-    EXPECT_EQ(st->Column(2).AsString(), "açougue");
-    EXPECT_TRUE(st->Column(3).IsNull()) << "'' is Null, as Oracle has it";
-    EXPECT_DOUBLE_EQ(st->Column(4).AsFloat(), 45000.25) << "dates are day numbers";
-    EXPECT_EQ(st->Column(5).Type(), core::VarType::Blob);
-    EXPECT_EQ(st->Column(5).BlobRef(), (core::Blob{0, 1, 255}));
+    testing::ExpectSample(*st);
     EXPECT_EQ(st->Column(6).Type(), core::VarType::Int64) << "a whole NUMERIC stays exact";
     EXPECT_EQ(st->Column(6).AsInteger(), 9007199254740993);
     EXPECT_EQ(st->Column(7).AsFloat(), 0.1) << "a double goes out and back unchanged";
