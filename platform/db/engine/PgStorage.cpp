@@ -83,6 +83,13 @@ public:
     void Exec(const std::string& sql) override { PQclear(Check(PQexec(Live(), sql.c_str()))); }
     bool InTransaction() override { return !lost_ && PQtransactionStatus(conn_) != PQTRANS_IDLE; }
     void Begin() override { Exec("BEGIN"); }
+    // A transaction a failed statement aborted answers COMMIT with a rollback, not an error.
+    void Commit() override {
+        PGresult* res = Check(PQexec(Live(), "COMMIT"));
+        const bool rolledBack = std::strcmp(PQcmdStatus(res), "ROLLBACK") == 0;
+        PQclear(res);
+        if (rolledBack) Ora(2091, "transaction rolled back");
+    }
     // lock_timeout 0 would mean waiting for ever: NOWAIT waits the smallest step instead.
     void SetLockWait(int ms) override { Exec(fmt::format("SET lock_timeout = {}", ms > 0 ? ms : 1)); }
 

@@ -45,7 +45,8 @@ public:
     // On SQLite the write lock is taken here (waiting up to the lock wait); on PostgreSQL each
     // row is locked when written.
     virtual void Begin() = 0;
-    void Commit() { Exec("COMMIT"); }
+    // ORA-02091 when the transaction could not be committed and was rolled back instead.
+    virtual void Commit() { Exec("COMMIT"); }
     void Rollback() { Exec("ROLLBACK"); }
     void Savepoint(const std::string& name) { Exec("SAVEPOINT " + name); }
     void ReleaseSavepoint(const std::string& name) { Exec("RELEASE SAVEPOINT " + name); }

@@ -98,6 +98,24 @@ TEST_F(PgStorage, FailedStatementInsideASavepointLeavesTheTransactionUsable) {
     EXPECT_EQ(Keys(*admin), (std::vector<int64_t>{1, 2}));
 }
 
+TEST_F(PgStorage, CommitAfterAFailedStatementIsNoSuccess) {
+    MakeTable();
+    auto c = Open();
+    c->Begin();
+    Insert(*c, 1);
+    Insert(*c, 2);
+    EXPECT_EQ(CodeOf([&] { Insert(*c, 1); }), 1);
+    std::string message;
+    EXPECT_EQ(CodeOf([&] { c->Commit(); }, &message), 2091);
+    EXPECT_EQ(message, "ORA-02091: transaction rolled back");
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(Keys(*admin), std::vector<int64_t>{}) << "nothing of it was kept";
+    c->Begin();
+    Insert(*c, 3);
+    EXPECT_EQ(CodeOf([&] { c->Commit(); }), 0) << "the next transaction is a fresh one";
+    EXPECT_EQ(Keys(*admin), std::vector<int64_t>{3});
+}
+
 TEST_F(PgStorage, ValuesComeBackAsBound) {
     auto c = Open();
     auto st = c->Prepare("SELECT $1::bigint, $2::float8, $3::text, $4::text, $5::numeric, $6::bytea, $7::numeric, $8::numeric");
