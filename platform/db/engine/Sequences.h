@@ -2,15 +2,13 @@
 // Internal to the engine: sequence numbers outside every transaction.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
-struct sqlite3;
-
 namespace db::engine {
 
-// Replaces the main database of `to` with a page copy of the one of `from`.
-void CopyDatabase(sqlite3* from, sqlite3* to);
+class StorageConnection;
 
 // A sequence as CREATE SEQUENCE defined it; serial tells a re-created sequence from the old one.
 struct SequenceDef {
@@ -48,7 +46,7 @@ private:
     void GiveBack(const std::string& owner, const std::string& name, const Block& block);
     void GiveBackAll();
 
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<StorageConnection> db_;
     std::mutex mutex_;
     std::map<std::string, Block> blocks_;
 };
