@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
+
+#include <unistd.h>
 
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Catalog.h"
@@ -3308,8 +3313,10 @@ void StatementTranslator::Alter() {
 
 }  // namespace
 
-Translation Translate(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,
-                      const Catalog& catalog) {
+namespace {
+
+Translation TranslateOne(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,
+                         const Catalog& catalog) {
     if (AccountStatement account = ParseAccountStatement(sql); account.op != AccountStatement::Op::None) {
         Translation tr;
         tr.kind = StmtKind::Account;
@@ -3318,6 +3325,51 @@ Translation Translate(std::string_view sql, const std::vector<BindTypeInfo>& bin
     }
     StatementTranslator st(sql, binds, schema, catalog);
     return st.Run();
+}
+
+// One file per process, so processes that translate at the same time never interleave records.
+std::FILE* DumpFile() {
+    static std::mutex m;
+    static std::FILE* f = nullptr;
+    static bool opened = false;
+    std::lock_guard<std::mutex> lock(m);
+    if (!opened) {
+        opened = true;
+        if (const char* dir = std::getenv("ORVEX_SQL_DUMP"); dir && *dir)
+            f = std::fopen(fmt::format("{}/{}.sqldump", dir, static_cast<long>(getpid())).c_str(), "a");
+    }
+    return f;
+}
+
+void Dump(std::string_view sql, const std::vector<BindTypeInfo>& binds, const Translation* tr, const char* error) {
+    std::FILE* f = DumpFile();
+    if (!f) return;
+    std::string rec = "-- in\n" + std::string(sql) + "\n-- binds";
+    for (const auto& b : binds) rec += fmt::format(" {}:{}:{}", b.name, static_cast<int>(b.vt), b.size);
+    rec += "\n-- out\n";
+    if (tr)
+        for (const auto& s : tr->statements) rec += s + "\n";
+    if (error) rec += fmt::format("-- error {}\n", error);
+    rec += "\x1e\n";
+    static std::mutex m;
+    std::lock_guard<std::mutex> lock(m);
+    std::fwrite(rec.data(), 1, rec.size(), f);
+    std::fflush(f);
+}
+
+}  // namespace
+
+Translation Translate(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,
+                      const Catalog& catalog) {
+    if (!DumpFile()) return TranslateOne(sql, binds, schema, catalog);
+    try {
+        Translation tr = TranslateOne(sql, binds, schema, catalog);
+        Dump(sql, binds, &tr, nullptr);
+        return tr;
+    } catch (const std::exception& e) {
+        Dump(sql, binds, nullptr, e.what());
+        throw;
+    }
 }
 
 }  // namespace db::engine
