@@ -19,6 +19,12 @@ std::string AsDate(const Em& e) {
 
 namespace {
 
+// Oracle puts Nulls last ascending and first descending, SQLite the other way round: always written out.
+std::string Direction(const OrderItem& it) {
+    int nulls = it.nulls ? it.nulls : (it.desc ? 1 : 2);
+    return std::string(it.desc ? " DESC" : "") + (nulls == 1 ? " NULLS FIRST" : " NULLS LAST");
+}
+
 // An item of INSERT ... SELECT as the column it goes into takes it.
 std::string ConvertForTarget(const Em& v, const ColType& target) {
     if (target.vt == VT::Date && v.t.vt != VT::Date && v.t.vt != VT::Null) return "ora_wdate(" + v.sql + ")";
@@ -230,9 +236,7 @@ std::string SqliteEmitter::OrderSql(std::vector<OrderItem>& items, Scope* sc, co
             // a compound is ordered by its result columns
             term = QuoteIdent(P.ExprName(e.t0, e.t1));
         }
-        sql += (i ? ", " : "") + term + (it.desc ? " DESC" : "");
-        int nulls = it.nulls ? it.nulls : (it.desc ? 1 : 2);
-        sql += nulls == 1 ? " NULLS FIRST" : " NULLS LAST";
+        sql += (i ? ", " : "") + term + Direction(it);
     }
     return sql;
 }
@@ -523,9 +527,7 @@ std::string SqliteEmitter::LimitBeforeOrder(SelectCore& c, Scope& sc, Core& k, c
                 term = QuoteIdent(fmt::format("__o{}", i + 1));
             }
         }
-        orderSql += (i ? ", " : "") + term + (it.desc ? " DESC" : "");
-        int nulls = it.nulls ? it.nulls : (it.desc ? 1 : 2);
-        orderSql += nulls == 1 ? " NULLS FIRST" : " NULLS LAST";
+        orderSql += (i ? ", " : "") + term + Direction(it);
     }
     orderBy.clear();
     // materialised, so the planner cannot read the rows in the order the outer sort wants

@@ -330,32 +330,26 @@ ExprP Parser::ParseComparison(ExprP& l) {
 }
 
 ExprP Parser::ParseAdditive() {
-    size_t t0 = p_;
-    Deeper deeper(*this, 0);
-    ExprP l = ParseMul();
-    while (Op("+") || Op("-") || Op("||")) {
-        deeper.Add(1);
-        auto e = std::make_unique<Expr>(EK::Binary);
-        e->s = t_[p_++].text;
-        e->a.push_back(std::move(l));
-        e->a.push_back(ParseMul());
-        e->t0 = t0;
-        e->t1 = p_;
-        l = std::move(e);
-    }
-    return l;
+    static const char* const ops[] = {"+", "-", "||"};
+    return ParseOperators(ops, &Parser::ParseMul);
 }
 
 ExprP Parser::ParseMul() {
+    static const char* const ops[] = {"*", "/"};
+    return ParseOperators(ops, &Parser::ParseUnary);
+}
+
+ExprP Parser::ParseOperators(std::span<const char* const> ops, ExprP (Parser::*next)()) {
     size_t t0 = p_;
     Deeper deeper(*this, 0);
-    ExprP l = ParseUnary();
-    while (Op("*") || Op("/")) {
+    ExprP l = (this->*next)();
+    auto atOp = [&] { return std::any_of(ops.begin(), ops.end(), [&](const char* o) { return Op(o); }); };
+    while (atOp()) {
         deeper.Add(1);
         auto e = std::make_unique<Expr>(EK::Binary);
         e->s = t_[p_++].text;
         e->a.push_back(std::move(l));
-        e->a.push_back(ParseUnary());
+        e->a.push_back((this->*next)());
         e->t0 = t0;
         e->t1 = p_;
         l = std::move(e);

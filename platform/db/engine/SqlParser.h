@@ -2,6 +2,7 @@
 // Internal to the engine: Oracle queries and expressions -> syntax tree.
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +123,8 @@ public:
     ExprP ParseComparison(ExprP& l);
     ExprP ParseAdditive();
     ExprP ParseMul();
+    // A left-associative chain of the operators `ops` over the next level.
+    ExprP ParseOperators(std::span<const char* const> ops, ExprP (Parser::*next)());
     ExprP ParseUnary();
     ExprP ParsePrimary();
     ExprP ParseLiteral();

@@ -124,8 +124,8 @@ private:
     void SkipReferences();
     bool SkipConstraintState();
     std::pair<std::string, std::string> QualifiedName();
-    std::string ColumnDefSql(ColumnDef& col, const std::string& schemaName, const std::string& table,
-                             std::vector<std::string>& registry, std::string& pkOrUnique);
+    bool ConstraintNext() const;
+    std::string ColumnDefinition(ColumnDef& col, std::vector<std::string>& registry);
     void SkipToEnd() {
         while (P.Cur().kind != TokenKind::End) P.Skip();
     }
@@ -502,13 +502,17 @@ void StatementTranslator::SkipClause() {
     }
 }
 
-std::string StatementTranslator::ColumnDefSql(ColumnDef& col, const std::string& schemaName, const std::string& table,
-                                              std::vector<std::string>& registry, std::string& extra) {
+bool StatementTranslator::ConstraintNext() const {
+    return P.Word("CONSTRAINT") || P.Word("PRIMARY") || P.Word("UNIQUE") || P.Word("CHECK") || P.Word("FOREIGN");
+}
+
+// name TYPE [DEFAULT ...] [constraints]: the column and its SQL; the keys it declares go to registry.
+std::string StatementTranslator::ColumnDefinition(ColumnDef& col, std::vector<std::string>& registry) {
+    col.name = P.TakeName();
+    col.decl = P.ParseType();
+    col.type = TypeFromDecl(col.decl);
     std::string sql = QuoteIdent(col.name) + " " + col.decl;
     std::string cname;
-    (void)schemaName;
-    (void)table;
-    (void)extra;
     for (;;) {
         if (P.AcceptWord("DEFAULT")) {
             sql += ColumnDefault(col);
@@ -616,17 +620,13 @@ void StatementTranslator::CreateTable(const std::string& schemaName, const std::
     P.ExpectOp("(");
     TableParts parts;
     do {
-        if (P.Word("CONSTRAINT") || P.Word("PRIMARY") || P.Word("UNIQUE") || P.Word("CHECK") || P.Word("FOREIGN")) {
+        if (ConstraintNext()) {
             TableConstraint(parts);
             continue;
         }
         ColumnDef col;
-        col.name = P.TakeName();
-        col.decl = P.ParseType();
-        col.type = TypeFromDecl(col.decl);
         std::vector<std::string> reg;
-        std::string extra;
-        parts.defs.push_back(ColumnDefSql(col, schemaName, name, reg, extra));
+        parts.defs.push_back(ColumnDefinition(col, reg));
         for (const auto& r : reg) parts.keys.emplace_back(r, std::vector<std::string>{col.name});
         parts.columns.push_back(col);
     } while (P.AcceptOp(","));
@@ -923,17 +923,13 @@ void StatementTranslator::AlterEach(const std::function<void()>& one) {
 }
 
 void StatementTranslator::AddToTable(const TableDef& t) {
-    if (P.Word("CONSTRAINT") || P.Word("PRIMARY") || P.Word("UNIQUE") || P.Word("CHECK") || P.Word("FOREIGN")) {
+    if (ConstraintNext()) {
         AddConstraint(t);
         return;
     }
     ColumnDef col;
-    col.name = P.TakeName();
-    col.decl = P.ParseType();
-    col.type = TypeFromDecl(col.decl);
     std::vector<std::string> reg;
-    std::string extra;
-    std::string def = ColumnDefSql(col, t.schema, t.name, reg, extra);
+    std::string def = ColumnDefinition(col, reg);
     // SQLite cannot add these inline: a key becomes a unique index
     for (const char* cut : {" PRIMARY KEY", " UNIQUE"}) {
         size_t p = def.find(cut);
