@@ -1,6 +1,6 @@
 #pragma once
 // Internal to the engine: what the statement translator asks of the engine the rows live in. Each
-// engine has its own emitter; name resolution and typing are shared through SqlTypes.h.
+// engine has its own emitter; the tree, name resolution and typing are shared (SqlTree.h, SqlScope.h).
 #include <memory>
 #include <string>
 #include <vector>
