@@ -36,7 +36,7 @@ db::engine::Server::Options ServerOptions(const std::string& dataDir, const Sett
 const std::vector<std::string>& Schemas() {
     static const std::vector<std::string> schemas = {"ORVEX",     "ORVEX_PEC", "ORVEX_FIN", "ORVEX_FIS", "ORVEX_MAT",
                                                      "ORVEX_VEN", "ORVEX_NFE", "ORVEX_GER", "ORVEX_RH",  "ORVEX_PCP",
-                                                     "ORVEX_PDV", "ORVEX_AGR", "ORVEX_FRO"};
+                                                     "ORVEX_PDV", "ORVEX_AGR", "ORVEX_FRO", "ORVEX_COOP"};
     return schemas;
 }
 

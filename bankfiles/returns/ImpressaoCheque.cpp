@@ -115,13 +115,16 @@ TLinhasExtenso LinhasExtenso(const std::string& extenso, const std::string& valo
     return r;
 }
 
+std::string MaiusculasAZ(std::string texto) {
+    for (char& c : texto)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return texto;
+}
+
 std::string TextoExtensoCheque(double valor) {
     core::Extenso e;
     e.SetValor(valor);
-    std::string t = e.Texto();
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return t;
+    return MaiusculasAZ(e.Texto());
 }
 
 std::string ValorCheque(double valor) { return text::FormatFloat("###,###,##0.00", valor); }

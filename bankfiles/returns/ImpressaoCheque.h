@@ -19,6 +19,8 @@ struct TLinhasExtenso {
 // The two words lines of a cheque: extenso is the amount in words as printed, valor the amount
 // as "###,###,##0.00"; imprimeValor repeats it at the start of the first line.
 TLinhasExtenso LinhasExtenso(const std::string& extenso, const std::string& valor, bool imprimeValor);
+// The letters a to z upper-cased; accented letters keep their case, as the printed forms had them.
+std::string MaiusculasAZ(std::string texto);
 // The amount in words upper-cased ("MIL REAIS"), letters a to z only.
 std::string TextoExtensoCheque(double valor);
 // The amount as the cheque prints it, "###,###,##0.00".
