@@ -47,6 +47,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesIntegracoes(server.GetCatalog());
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
+    RegisterRoutinesTitulosPagosCheque(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());
     InstallAuthenticator(server);

@@ -1,7 +1,7 @@
 #include "bankfiles/returns/NotaFaturada.h"
 
 #include "platform/core/Text.h"
-#include "platform/ui/Interaction.h"
+#include "host/windows/SetupImpressora.h"
 
 namespace {
 
@@ -58,20 +58,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(ui::Component* owner) : ui::Form(owner), sql_
     Consulta(Q_DuplicataSemTitulo, "Q_DuplicataSemTitulo", kSqlSemTitulo);
     Consulta(Q_Titulo_Observacao, "Q_Titulo_Observacao", "");
     RDPrintDup.SetTitulo("Duplicatas");
-    // The set-up dialog is the person's printer dialog.
-    RDPrintDup.OnSetup = [](print::PrinterSetupRequest& pedido) {
-        ui::Interaction* pessoa = ui::Interaction::Current();
-        if (!pessoa) return true;
-        ui::PrintRequest r;
-        r.setupOnly = true;
-        r.copies = pedido.copies;
-        r.printer = pedido.printer;
-        auto escolha = pessoa->PrintDialog(r);
-        if (!escolha) return false;
-        pedido.copies = escolha->copies;
-        if (!escolha->printer.empty()) pedido.printer = escolha->printer;
-        return true;
-    };
+    SetupPeloDialogo(RDPrintDup);
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() = default;

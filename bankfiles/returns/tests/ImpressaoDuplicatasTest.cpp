@@ -23,13 +23,10 @@ class ImpressaoDuplicatasTest : public AmbienteCheque {
 protected:
     void SetUp() override {
         AmbienteCheque::SetUp();
-        anterior = fs::current_path();
-        fs::current_path(pasta);
         janela = std::make_unique<TF_Nota_Faturada>(nullptr);
     }
     void TearDown() override {
         janela.reset();
-        fs::current_path(anterior);
         AmbienteCheque::TearDown();
     }
 
@@ -78,7 +75,6 @@ protected:
 
     os::RecordingShellSink shell;
     os::ScopedShellSink escopoShell{shell};
-    fs::path anterior;
     std::unique_ptr<TF_Nota_Faturada> janela;
 };
 
