@@ -37,7 +37,7 @@ db::engine::Server::Options ServerOptions(const std::string& dataDir, const Sett
 const std::vector<std::string>& Schemas() {
     static const std::vector<std::string> schemas = {"ORVEX",     "ORVEX_PEC", "ORVEX_FIN", "ORVEX_FIS", "ORVEX_MAT",
                                                      "ORVEX_VEN", "ORVEX_NFE", "ORVEX_GER", "ORVEX_RH",  "ORVEX_PCP",
-                                                     "ORVEX_PDV", "ORVEX_AGR", "ORVEX_FRO"};
+                                                     "ORVEX_PDV", "ORVEX_AGR", "ORVEX_FRO", "ORVEX_COOP"};
     return schemas;
 }
 
@@ -49,6 +49,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesMonitoramento(server.GetCatalog());
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
+    RegisterRoutinesTitulosPagosCheque(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());
     RegisterRoutinesOrdemCompra(server.GetCatalog());

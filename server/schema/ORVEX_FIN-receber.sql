@@ -32,12 +32,6 @@ CREATE TABLE ORVEX_FIN.ADIANTAMENTO_RESARCIMENTO (
 
 -- Invoice references (day, number, series, value) noted on a title by cooperative
 -- installations; the slip printers made the table with the number column.
-ALTER TABLE ORVEX_FIN.TITULO_RECEBER_OBSERVACAO ADD (
-  ID_TITULO_RECEBER_OBSERVACAO  NUMBER(10),
-  OBSERVACAO1                   DATE,
-  OBSERVACAO3                   VARCHAR2(5),
-  OBSERVACAO4                   NUMBER(15,2)
-);
 CREATE SEQUENCE ORVEX_FIN.SQ_TITULO_RECEBER_OBSERVACAO START WITH 10001;
 
 -- The collection follow-up log of a title: dated comments and the next follow-up date.
