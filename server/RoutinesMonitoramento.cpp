@@ -1,5 +1,8 @@
 // Server routines of the socio-environmental monitoring of purchase orders: the call log of
 // the monitoring client and the monitoring state the order list shows.
+#include <map>
+#include <string>
+
 #include "platform/db/engine/Catalog.h"
 #include "platform/db/engine/Server.h"
 #include "server/Routines.h"
@@ -39,8 +42,9 @@ void RegisterRoutinesMonitoramento(db::engine::Catalog& catalog) {
     };
     catalog.Register(std::move(log));
 
-    // The monitoring code (0 to 3) of the newest request about the order's own farm; Null
-    // while the order has none. Requests about the receiving farm do not count.
+    // What the order list shows of the newest request about the order's own farm: its
+    // monitoring outcome by the client's code table, "Não Solicitado" while there is none.
+    // Requests about the receiving farm do not count.
     Routine status;
     status.name = "ORVEX_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO";
     status.isFunction = true;
@@ -55,7 +59,11 @@ void RegisterRoutinesMonitoramento(db::engine::Catalog& catalog) {
             "    WHERE O.ID_ORDEM_COMPRA_GADO = :ORDEM AND M2.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
             "      AND M2.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL)",
             b);
-        return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+        static const std::map<std::string, std::string> kDescricao = {
+            {"0", "Em Aberto"}, {"1", "Liberado"}, {"2", "Alerta"}, {"3", "Bloqueado"}};
+        if (rs.rows.empty()) return core::Variant(std::string("Não Solicitado"));
+        auto d = kDescricao.find(rs.rows[0][0].AsString());
+        return core::Variant(d == kDescricao.end() ? std::string() : d->second);
     };
     catalog.Register(std::move(status));
 }

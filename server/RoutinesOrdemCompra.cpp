@@ -81,21 +81,6 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                                 return core::Variant(std::string(n.AsInteger() > 0 ? "F" : "P"));
                             }));
 
-    // The newest monitoring answer of the order: '1' released, '2' blocked, '3' under
-    // analysis; anything else, and no request, reads "Não Solicitado".
-    catalog.Register(Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO", true,
-                            {Entrada("P_ORDEM")}, [](CallContext& ctx) {
-                                auto s = Primeiro(ctx,
-                                                  "SELECT STATUS FROM ORVEX_PEC.ORDEM_COMPRA_MONITORAMENTO "
-                                                  "WHERE ID_ORDEM_COMPRA_GADO = :O ORDER BY ID_ORDEM_COMPRA_MONITORAMENTO DESC",
-                                                  {{"O", ctx.args[0]}});
-                                const std::string t = s.AsString();
-                                if (t == "1") return core::Variant(std::string("Liberado"));
-                                if (t == "2") return core::Variant(std::string("Bloqueado"));
-                                if (t == "3") return core::Variant(std::string("Em Análise"));
-                                return core::Variant(std::string("Não Solicitado"));
-                            }));
-
     // A CNPJ's 14 digits as 99.999.999/9999-99 (left-padded with zeros); other lengths
     // come back as their digits.
     catalog.Register(Rotina("ORVEX.FORMATA_CNPJ", true, {Entrada("P_CNPJ")}, [](CallContext& ctx) {

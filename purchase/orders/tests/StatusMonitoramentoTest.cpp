@@ -25,14 +25,14 @@ TEST_F(StatusMonitoramento, NewestRequestOfTheOrdersOwnFarm) {
     Pedido(2280, 2003, 2203, "2");
     Pedido(2281, 2003, 2203, "3");
     Pedido(2282, 2003, 2202, "1");  // the receiving farm, newer, does not count
-    EXPECT_EQ(Status(2003).AsString(), "3");
+    EXPECT_EQ(Status(2003).AsString(), "Bloqueado");
 }
 
 TEST_F(StatusMonitoramento, OrderWithoutRequestsOrUnknownHasNone) {
-    EXPECT_TRUE(Status(1001).IsNull());
-    EXPECT_TRUE(Status(999999).IsNull());
+    EXPECT_EQ(Status(1001).AsString(), "Não Solicitado");
+    EXPECT_EQ(Status(999999).AsString(), "Não Solicitado");
     Pedido(2283, 1001, 2202, "2");
-    EXPECT_TRUE(Status(1001).IsNull());
+    EXPECT_EQ(Status(1001).AsString(), "Não Solicitado");
 }
 
 }  // namespace
