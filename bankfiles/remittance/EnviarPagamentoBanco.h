@@ -1,7 +1,7 @@
 #pragma once
 // The host's payment window and its password window, as the remittance writers of bankdesk
-// read and write them: declared here, built and filled by the host (host/windows,
-// MontaEnviarPagamentoBanco); the module only uses their members.
+// read and write them: declared and built here, filled for a run by the host (host/windows,
+// MontaEnviarPagamentoBanco); the writers only use their members.
 #include <string>
 
 #include "platform/db/Query.h"
@@ -54,9 +54,3 @@ public:
     double& QtdeRegistrosEsperados = QtdeRegistrosControle;
     double& QtdeRegistrosArquivo = QtdeRegistros;
 };
-
-// Host side: prepares the statements of both windows over the alias "Data_Base", opens
-// Q_Pagamento (situacao) positioned on the run and Q_Parametro on its account. False when the
-// run does not exist.
-bool MontaEnviarPagamentoBanco(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
-                               double sequencialPagamento);
