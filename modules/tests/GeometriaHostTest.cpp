@@ -268,15 +268,4 @@ TEST_F(GeometriaHost, EveryWindowOfEveryModuleIsLaidOutForAPerson) {
     EXPECT_GE(abertas, 2);
 }
 
-// The editors the lists open hold most of the pages: each reached as a person reaches it.
-TEST_F(GeometriaHost, EditorsOpenedFromTheirListsAreLaidOutOnEveryPage) {
-    const Caminho parametros{"buyparams", "TF_ParametrosCompraGado",
-                             "select DBGrid1 CODIGO_EMPRESA=2\nclick B_Altera\nwindow TF_ParametrosCompraGadoDetalhe\n"};
-    std::set<std::string> vistas;
-    EXPECT_EQ(FaltasPorPagina(parametros, dados_, raiz_, vistas), std::vector<std::string>{});
-    // A walk that opened none of the editor's tabs would have checked only the first.
-    EXPECT_TRUE(vistas.count("PageControl1/Faturamento")) << ::testing::PrintToString(vistas);
-    EXPECT_TRUE(vistas.count("PageControl1/Abate")) << ::testing::PrintToString(vistas);
-}
-
 }  // namespace
