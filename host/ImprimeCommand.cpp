@@ -1,16 +1,20 @@
 // orvex-host imprime DATA_DIR ENTRY --notas N[,N...] [--primeiro N] [--data-base DD/MM/YYYY]
-//                    [--module-dir DIR]
+//                    [--condicoes TEXT] [--module-dir DIR]
 // orvex-host imprime DATA_DIR --list
-// Prints the slips of billed invoices as the host's billed-invoice slip window does: the
-// invoices' keys in its comma list (or under IN-list key 0 for a plant of activity FRIG or
-// SOAP), the titles query from the window's statement, and the call of bankdesk's ENTRY with
-// the query and the window's dot-matrix component. Set-up dialogs are confirmed. Every print
-// job goes to DATA_DIR/impressoes/ and is named on standard output ("printed: PATH").
+// Prints the slips or duplicatas of billed invoices as the host's billed-invoice windows do: the
+// invoices' keys in the window's comma list (or under IN-list key 0 for a plant of activity FRIG
+// or SOAP), for a slip entry the titles query from the window's statement and the call of
+// bankdesk's ENTRY with the query and the window's dot-matrix component, for a duplicata entry
+// the invoices' open titles under key 2 and the call with the billed-invoice window. Set-up
+// dialogs are confirmed; --condicoes answers the special-conditions box. Every print job goes to
+// DATA_DIR/impressoes/ and is named on standard output ("printed: PATH").
 // --list prints the billed invoices: key, number, bank, its slip entry and title count.
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 
+#include "bankfiles/returns/NotaFaturada.h"
 #include "bankfiles/returns/NotaFaturadaImpressao.h"
 #include "host/Commands.h"
 #include "host/EntradaBankdesk.h"
@@ -31,22 +35,34 @@ namespace text = core::text;
 
 const std::string kUsage =
     "usage: orvex-host imprime DATA_DIR (ENTRY --notas N[,N...] [--primeiro N] [--data-base DD/MM/YYYY] "
-    "[--module-dir DIR] | --list)";
+    "[--condicoes TEXT] [--module-dir DIR] | --list)";
 
 using BoletoFn = void (*)(db::Query*&, print::TextPrinter*&);
+using DuplicataFn = void (*)(TF_Nota_Faturada*&);
 
-// Batch, but the printer set-up is confirmed.
+// Batch, but the printer set-up is confirmed and the special conditions are the typed ones.
 class InteracaoImprime : public ui::BatchInteraction {
 public:
-    using ui::BatchInteraction::BatchInteraction;
+    InteracaoImprime(std::ostream& out, std::optional<std::string> condicoes)
+        : ui::BatchInteraction(out), condicoes_(std::move(condicoes)) {}
     std::optional<ui::PrintRequest> PrintDialog(const ui::PrintRequest& request) override { return request; }
+    std::optional<std::string> InputBox(const ui::InputRequest& request) override {
+        if (condicoes_ && request.caption == "Condições Especiais") return condicoes_;
+        return ui::BatchInteraction::InputBox(request);
+    }
+
+private:
+    std::optional<std::string> condicoes_;
 };
+
+bool EntradaDeDuplicata(const std::string& entrada) { return entrada.rfind("ex_impressao_duplicata_", 0) == 0; }
 
 struct Opcoes {
     std::vector<std::string> pos;
     std::vector<int64_t> notas;
     double primeiro = 1;
     std::optional<core::DateTime> dataBase;
+    std::optional<std::string> condicoes;
     std::string moduleDir;
     bool lista = false;
 };
@@ -78,6 +94,8 @@ std::optional<std::string> LeOpcoes(const std::vector<std::string>& args, Opcoes
             core::DateTime d;
             if (!text::TryStrToDate(v, d)) return "--data-base takes a date DD/MM/YYYY: " + v;
             o.dataBase = d;
+        } else if (a == "--condicoes") {
+            o.condicoes = v;
         } else if (a == "--module-dir") {
             o.moduleDir = v;
         } else {
@@ -102,32 +120,12 @@ int Lista(HostSession& sessao) {
     return 0;
 }
 
-// The invoices' keys as the slip window passes them: in its comma list, or under IN-list key
-// 0 for a plant whose activity is FRIG or SOAP. Returns the comma list.
-std::string ListaDeNotas(HostSession& sessao, const std::vector<int64_t>& notas) {
-    auto& s = sessao.Session();
-    s.Execute("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE IN (0, 1)");
-    std::string clausula;
-    for (int64_t nota : notas) {
-        const std::string chave = std::to_string(nota);
-        auto ramo = s.Execute("SELECT E.RAMO_ATIVIDADE FROM ORVEX_MAT.NOTA_SAIDA N, ORVEX_FIS.EMPRESA E "
-                              "WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND N.SEQUENCIAL_NOTA_SAIDA = " + chave);
-        const std::string r = ramo.rows.empty() ? "" : text::Trim(ramo.rows[0][0].AsString());
-        s.Execute("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, " + chave + ")");
-        if (r == "FRIG" || r == "SOAP")
-            s.Execute("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, " + chave + ")");
-        else
-            clausula += (clausula.empty() ? "" : ",") + chave;
-    }
-    return clausula;
-}
-
 int Imprime(const std::vector<std::string>& args) {
     Opcoes o;
     if (auto erro = LeOpcoes(args, o)) return Fail(*erro, 2);
     if (o.lista ? o.pos.size() != 1 : (o.pos.size() != 2 || o.notas.empty())) return Fail(kUsage, 2);
 
-    InteracaoImprime interacao(std::cout);
+    InteracaoImprime interacao(std::cout, o.condicoes);
     ui::InteractionScope escopoInteracao(&interacao);
     std::unique_ptr<HostSession> sessao;
     try {
@@ -150,19 +148,35 @@ int Imprime(const std::vector<std::string>& args) {
         const fs::path trabalho = fs::path(o.pos[0]) / "impressoes";
         fs::create_directories(trabalho);
         fs::current_path(trabalho);
-        const std::string clausula = ListaDeNotas(*sessao, o.notas);
-        auto banco = sessao->Session().Execute("SELECT CODIGO_BANCO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
-                                               std::to_string(o.notas.back()));
-        if (banco.rows.empty()) return Fail("invoice " + std::to_string(o.notas.back()) + " not found", 1);
+        for (int64_t nota : o.notas) {
+            auto existe = sessao->Session().Execute(
+                "SELECT CODIGO_BANCO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + std::to_string(nota));
+            if (existe.rows.empty()) return Fail("invoice " + std::to_string(nota) + " not found", 1);
+        }
+        // The billed-invoice window's keys and comma list serve its slip window too.
+        TF_Nota_Faturada notas(nullptr);
+        TF_Nota_Faturada* F_Nota_Faturada = &notas;
+        notas.SelecionaNotas(std::vector<double>(o.notas.begin(), o.notas.end()));
+        std::function<void()> chamada;
         TF_Nota_Faturada_Detalhe_Impressao janela(nullptr);
-        janela.PreparaTitulos(clausula, o.primeiro, banco.rows[0][0].AsFloat(),
-                              o.dataBase.value_or(core::Clock::Today()));
+        if (EntradaDeDuplicata(entrada)) {
+            chamada = [&] { reinterpret_cast<DuplicataFn>(modulo.Entrada)(F_Nota_Faturada); };
+        } else {
+            auto banco = sessao->Session().Execute(
+                "SELECT CODIGO_BANCO FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                std::to_string(o.notas.back()));
+            janela.PreparaTitulos(notas.clausula_in, o.primeiro, banco.rows[0][0].AsFloat(),
+                                  o.dataBase.value_or(core::Clock::Today()));
+            chamada = [&] {
+                db::Query* titulos = &janela.Q_Impressao_Boleto;
+                print::TextPrinter* rd = &janela.RDprint;
+                reinterpret_cast<BoletoFn>(modulo.Entrada)(titulos, rd);
+            };
+        }
         modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
         sessao->EndHandOver();
         try {
-            db::Query* titulos = &janela.Q_Impressao_Boleto;
-            print::TextPrinter* rd = &janela.RDprint;
-            reinterpret_cast<BoletoFn>(modulo.Entrada)(titulos, rd);
+            chamada();
         } catch (const core::Abort&) {
             codigo = Fail("printing cancelled", 1);
         } catch (const std::exception& e) {

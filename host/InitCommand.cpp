@@ -1,4 +1,4 @@
-// orvex-host init DATA_DIR: a new data folder with the schema and the demo data.
+// orvex-host init DATA_DIR [--postgresql CONNINFO]: a new data folder with the schema and the demo data.
 #include <iostream>
 
 #include "host/Commands.h"
@@ -9,16 +9,24 @@
 namespace host {
 namespace {
 
+constexpr const char* kUsage = "usage: orvex-host init DATA_DIR [--postgresql CONNINFO]";
+
 int RunInit(const std::vector<std::string>& args) {
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-')
-        return Fail("usage: orvex-host init DATA_DIR", 2);
+    const bool postgres = args.size() == 3 && args[1] == "--postgresql";
+    if ((args.size() != 1 && !postgres) || args[0].empty() || args[0][0] == '-') return Fail(kUsage, 2);
+    if (postgres) {
+        if (args[2].empty()) return Fail("--postgresql needs a connection string", 2);
+        server::CheckPostgresDatabase(args[0], args[2]);
+        // stopping here leaves neither the folder nor anything in the database
+        return Fail(server::kPostgresMissing);
+    }
     server::CreateDatabase(args[0]);
     EscreveRetornosDemo(args[0]);
     std::cout << "created the demo database in " << args[0] << "\n";
     return 0;
 }
 
-const CommandRegistrar registrar("init", "init DATA_DIR", RunInit);
+const CommandRegistrar registrar("init", "init DATA_DIR [--postgresql CONNINFO]", RunInit);
 
 }  // namespace
 }  // namespace host

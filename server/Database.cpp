@@ -13,6 +13,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Server.h"
+#include "platform/db/engine/Storage.h"
 #include "platform/db/engine/Tokenizer.h"
 #include "server/Accounts.h"
 #include "server/Routines.h"
@@ -36,7 +37,7 @@ db::engine::Server::Options ServerOptions(const std::string& dataDir, const Sett
 const std::vector<std::string>& Schemas() {
     static const std::vector<std::string> schemas = {"ORVEX",     "ORVEX_PEC", "ORVEX_FIN", "ORVEX_FIS", "ORVEX_MAT",
                                                      "ORVEX_VEN", "ORVEX_NFE", "ORVEX_GER", "ORVEX_RH",  "ORVEX_PCP",
-                                                     "ORVEX_PDV", "ORVEX_AGR", "ORVEX_FRO"};
+                                                     "ORVEX_PDV", "ORVEX_AGR", "ORVEX_FRO", "ORVEX_COOP"};
     return schemas;
 }
 
@@ -45,10 +46,13 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesParametros(server.GetCatalog());
     RegisterRoutinesIcms(server.GetCatalog());
     RegisterRoutinesIntegracoes(server.GetCatalog());
+    RegisterRoutinesMonitoramento(server.GetCatalog());
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
+    RegisterRoutinesTitulosPagosCheque(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());
+    RegisterRoutinesOrdemCompra(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);
@@ -95,9 +99,8 @@ fs::path BuildBeside(const fs::path& dir) {
     return work;
 }
 
-}  // namespace
-
-std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir) {
+// The folder a new installation goes to: absent, or an empty folder.
+fs::path NewFolder(const std::string& dataDir) {
     if (dataDir.empty()) throw core::Exception("no data folder given");
     std::error_code ec;
     fs::path dir(dataDir);
@@ -105,9 +108,17 @@ std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir) {
     if (fs::exists(dir, ec)) {
         if (!fs::is_directory(dir, ec)) throw core::Exception("'" + dataDir + "' exists and is not a folder");
         if (!fs::is_empty(dir, ec)) throw core::Exception("'" + dataDir + "' already exists and is not empty");
-    } else if (!dir.parent_path().empty() && !fs::create_directories(dir.parent_path(), ec) && ec) {
-        throw core::Exception("cannot create '" + dataDir + "': " + ec.message());
     }
+    return dir;
+}
+
+}  // namespace
+
+std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir) {
+    const fs::path dir = NewFolder(dataDir);
+    std::error_code ec;
+    if (!fs::exists(dir, ec) && !dir.parent_path().empty() && !fs::create_directories(dir.parent_path(), ec) && ec)
+        throw core::Exception("cannot create '" + dataDir + "': " + ec.message());
     const fs::path work = BuildBeside(dir);
     // rename() replaces an empty folder in one step; a folder that filled meanwhile stays as it is.
     if (::rename(work.c_str(), dir.c_str()) != 0) {
@@ -127,6 +138,7 @@ std::unique_ptr<db::engine::Server> OpenServer(const std::string& dataDir) {
     const std::string noDatabase = "'" + dataDir + "' holds no Orvex database";
     if (!fs::exists(fs::path(dataDir) / kSettingsFile, ec)) throw core::Exception(noDatabase);
     const Settings settings = LoadSettings(dataDir);
+    if (settings.engine == "postgresql") throw core::Exception(kPostgresMissing);
     auto server = std::make_unique<db::engine::Server>(ServerOptions(dataDir, settings));
     Install(*server, settings);
     try {
@@ -135,6 +147,27 @@ std::unique_ptr<db::engine::Server> OpenServer(const std::string& dataDir) {
         throw core::Exception(noDatabase);
     }
     return server;
+}
+
+void CheckPostgresDatabase(const std::string& dataDir, const std::string& conninfo, int lockWaitMs) {
+    NewFolder(dataDir);
+    if (std::string why = db::engine::CheckPostgresConninfo(conninfo); !why.empty())
+        throw core::Exception("--postgresql: " + why);
+    std::unique_ptr<db::engine::StorageConnection> db;
+    try {
+        db = db::engine::OpenPostgresStorage(conninfo, "", lockWaitMs);
+    } catch (const core::DatabaseError& e) {
+        throw core::Exception(std::string("cannot reach the PostgreSQL database: ") + e.what());
+    }
+    // a schema made by hand without quotes has a lower-case name, and is still ours
+    auto st = db->Prepare("SELECT string_agg(upper(nspname), ', ' ORDER BY upper(nspname)) FROM pg_namespace "
+                          "WHERE upper(nspname) = ANY (string_to_array($1, ','))");
+    std::string names;
+    for (const auto& s : Schemas()) names += (names.empty() ? "" : ",") + s;
+    st->Bind(1, names);
+    const std::string held = st->Step() ? st->Column(0).AsString() : "";
+    if (!held.empty())
+        throw core::Exception("the PostgreSQL database already holds the schemas " + held + "; init needs one without them");
 }
 
 void PrepareSession(db::Connection& session, const Settings& settings, double empresa) {

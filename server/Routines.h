@@ -20,20 +20,28 @@ void RegisterRoutinesParametros(db::engine::Catalog& catalog);
 void RegisterRoutinesIcms(db::engine::Catalog& catalog);
 // Digits of documents for the integrations.
 void RegisterRoutinesIntegracoes(db::engine::Catalog& catalog);
+// The monitoring client's call log (ORVEX_MAT.PKG_INTEGRACAO_LOG.INSERIR_LOG) and an order's
+// monitoring state (ORVEX_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO).
+void RegisterRoutinesMonitoramento(db::engine::Catalog& catalog);
 // The amounts of a payable title (ORVEX_FIN.PKG_TITULO_PAGAR).
 void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog);
 // Whom a payable title pays (ORVEX_FIN.DESCRICAO_TITULO).
 void RegisterRoutinesDescricaoTitulo(db::engine::Catalog& catalog);
+void RegisterRoutinesTitulosPagosCheque(db::engine::Catalog& catalog);
 // The supplier state the payables windows check (ORVEX_MAT.SITUACAO_FORNECEDOR).
 void RegisterRoutinesPagar(db::engine::Catalog& catalog);
 // Receivable titles (ORVEX_FIN.PKG_TITULO_RECEBER: VALOR_ABERTO, VALOR_ATUALIZADO, VALOR_LIQUIDADO,
 // VALOR_CANCELADO; ORVEX_FIN.VALOR_TITULO_LUCRO_PERDA; ORVEX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO).
 void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog);
+// The purchase orders (ORVEX_PEC.PKG_ORDEM_COMPRA_GADO, distances, forecast and monitoring
+// states, ORVEX.FORMATA_CNPJ, the lot-price flag G_GERAR_REGISTROS).
+void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";
 inline constexpr const char* kVarUsuario = "ORVEX.PKG_ORVEX.G_USUARIO";
 inline constexpr const char* kVarReplicationMode = "ORVEX.PKG_RPL.G_REPLICATION_MODE";
+inline constexpr const char* kVarGerarRegistros = "ORVEX_PEC.PKG_LOTE_ABATE_PRECO.G_GERAR_REGISTROS";
 inline constexpr const char* kVarInconsistencias = "ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.G_PENDENTES";
 
 // The message of a server error without its chain of "ORA-nnnnn: " prefixes and without

@@ -112,6 +112,23 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
                 binds);
             return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
         }));
+    // 1 when the session user may use the instruction: one reserved to some users is theirs
+    // only, any other is everyone's. An unknown code is nobody's.
+    catalog.Register(Funcao(
+        "ORVEX_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", {Entrada("P_CODIGO_INSTRUCAO")}, [](CallContext& ctx) {
+            if (ctx.args[0].IsNull()) return core::Variant(int64_t{0});
+            db::BindList binds{{"C", ctx.args[0]}};
+            auto rs = ctx.session.Execute(
+                "SELECT COUNT(*), (SELECT COUNT(*) FROM ORVEX_FIN.INSTRUCAO_COBRANCA_USUARIO U "
+                "WHERE U.CODIGO_INSTRUCAO_COBRANCA = :C), (SELECT COUNT(*) FROM ORVEX_FIN.INSTRUCAO_COBRANCA_USUARIO U "
+                "WHERE U.CODIGO_INSTRUCAO_COBRANCA = :C AND U.USUARIO = TRIM(USER)) "
+                "FROM ORVEX_FIN.INSTRUCAO_COBRANCA WHERE CODIGO_INSTRUCAO_COBRANCA = :C",
+                binds);
+            const auto& r = rs.rows[0];
+            const bool existe = r[0].AsInteger() > 0;
+            const bool livre = r[1].AsInteger() == 0;
+            return core::Variant(int64_t{existe && (livre || r[2].AsInteger() > 0) ? 1 : 0});
+        }));
     // A due date on a Saturday or Sunday moves to the Monday after it; the company has no
     // calendar of its own here.
     catalog.Register(Funcao(

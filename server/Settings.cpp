@@ -69,14 +69,24 @@ Settings LoadSettings(const std::string& dataDir) {
         if (key == "role_password" && !value.empty()) s.rolePassword = value;
         if (key == "crypt_key") s.cryptKey = value;
         if (key == "lock_wait_seconds") s.lockWaitSeconds = LockWait(value, path.string());
+        if (key == "engine") s.engine = value;
+        if (key == "postgresql_connection") s.connection = value;
+        if (key == "postgresql_password") s.connectionPassword = value;
     }
     if (s.rolePassword.empty()) throw core::Exception(path.string() + " holds no role password");
+    if (s.engine != "sqlite" && s.engine != "postgresql")
+        throw core::Exception(path.string() + ": engine must be sqlite or postgresql");
+    if (s.engine == "postgresql" && s.connection.empty())
+        throw core::Exception(path.string() + ": engine postgresql needs postgresql_connection");
     CheckRolePassword(s.rolePassword);
     return s;
 }
 
 void SaveSettings(const std::string& dataDir, const Settings& settings) {
     CheckRolePassword(settings.rolePassword);
+    // a line break would let the value write settings of its own
+    for (const std::string* v : {&settings.engine, &settings.connection, &settings.connectionPassword})
+        if (v->find_first_of("\r\n") != std::string::npos) throw core::Exception("the storage settings must be one line each");
     auto path = std::filesystem::path(dataDir) / kSettingsFile;
     // Created owner-only: a chmod after creating would leave a moment where others could read it.
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -87,7 +97,12 @@ void SaveSettings(const std::string& dataDir, const Settings& settings) {
                        (settings.cryptKey.empty() ? std::string() : "\ncrypt_key=" + settings.cryptKey) +
                        "\n# Seconds a writer waits for another program's transaction before ORA-00054.\n"
                        "lock_wait_seconds=" +
-                       std::to_string(settings.lockWaitSeconds) + "\n";
+                       std::to_string(settings.lockWaitSeconds) + "\n# Where the rows live: sqlite or postgresql.\nengine=" +
+                       settings.engine + "\n";
+    if (settings.engine == "postgresql") {
+        text += "postgresql_connection=" + settings.connection + "\n";
+        if (!settings.connectionPassword.empty()) text += "postgresql_password=" + settings.connectionPassword + "\n";
+    }
     bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ok = ::close(fd) == 0 && ok;
     if (!ok) throw core::Exception("cannot write " + path.string());

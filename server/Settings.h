@@ -17,6 +17,12 @@ struct Settings {
     int hashIterations = 100000;
     // How long a writer waits for another process's transaction before ORA-00054 (lock_wait_seconds).
     int lockWaitSeconds = 60;
+    // Where the rows live (engine): "sqlite", the file in DATA_DIR, or "postgresql".
+    std::string engine = "sqlite";
+    // The PostgreSQL database as a libpq connection string without its password (postgresql_connection).
+    std::string connection;
+    // Its password (postgresql_password); empty: the libpq password file. Never shown or logged.
+    std::string connectionPassword;
 };
 
 // Settings of a server without a data folder (tests): a fresh random role password and key each time.

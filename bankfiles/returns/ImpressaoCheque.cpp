@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/os/Os.h"
 #include "platform/print/TextPrinter.h"
 
 namespace {
@@ -115,13 +116,16 @@ TLinhasExtenso LinhasExtenso(const std::string& extenso, const std::string& valo
     return r;
 }
 
+std::string MaiusculasAZ(std::string texto) {
+    for (char& c : texto)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return texto;
+}
+
 std::string TextoExtensoCheque(double valor) {
     core::Extenso e;
     e.SetValor(valor);
-    std::string t = e.Texto();
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return t;
+    return MaiusculasAZ(e.Texto());
 }
 
 std::string ValorCheque(double valor) { return text::FormatFloat("###,###,##0.00", valor); }
@@ -270,6 +274,136 @@ void Impressao_Verso(print::TextPrinter& rd, const TLeiauteCheque& l, const std:
         i = novaFolha ? 0 : i + 1;
     }
     rd.Fechar();
+}
+
+namespace {
+
+const char* const kSqlCopia[] = {
+    "select m.Codigo_Especie_Movimento, m.Data, rpad(t.NUMERO_TITULO, 10) NUMERO_TITULO, t.Codigo_Fornecedor,",
+    "       rpad(ORVEX_FIN.Descricao_Titulo(t.sequencial_titulo_pagar), 40) Razao_Social, m.Nominal,",
+    "       p.Valor_Liquido, b.Nome Nome_Banco, e.Codigo_Especie, m.Documento",
+    "  from ORVEX_FIN.Pagamento_Titulo p, ORVEX_FIN.Titulo_Pagar t, ORVEX_FIN.Especie_Titulo e,",
+    "       ORVEX_FIN.Movimento_Bancario m, ORVEX_FIN.Conta_Corrente c, ORVEX_FIN.Banco b",
+    " where p.sequencial_movimento_bancario = :seq",
+    "   and m.sequencial_movimento_bancario = p.sequencial_movimento_bancario",
+    "   and t.sequencial_titulo_pagar = p.sequencial_titulo_pagar",
+    "   and e.sequencial_especie_titulo (+) = t.sequencial_especie_titulo",
+    "   and c.sequencial_conta_corrente = m.sequencial_conta_corrente",
+    "   and b.codigo_banco = c.codigo_banco",
+    "union",
+    "select m.Codigo_Especie_Movimento, m.Data, ' -        ' NUMERO_TITULO, 0 Codigo_Fornecedor,",
+    "       rpad(em.Descricao, 38) Razao_Social, m.Nominal, m.Valor Valor_Liquido, b.Nome Nome_Banco,",
+    "       '-' Codigo_Especie, m.Documento",
+    "  from ORVEX_FIN.Movimento_Bancario m, ORVEX_GER.Empenho em, ORVEX_FIN.Banco b",
+    " where m.sequencial_movimento_bancario = :seq",
+    "   and m.codigo_especie_movimento = 'CHE'",
+    "   and em.codigo_empenho = m.codigo_empenho",
+    "   and b.codigo_banco = :codigo_banco",
+    "   and not exists (select 1 from ORVEX_FIN.Pagamento_Titulo p",
+    "                    where p.sequencial_movimento_bancario = m.sequencial_movimento_bancario)",
+    " order by 10"};
+
+// Right-aligned in largura characters; a longer text is kept whole.
+std::string ADireita(const std::string& t, size_t largura) {
+    const size_t n = text::Length(t);
+    return n >= largura ? t : std::string(largura - n, ' ') + t;
+}
+
+std::string ValorCopia(double v) { return text::FormatFloat("#,###,##0.00", v); }
+
+struct Copia {
+    os::TextFile& f;
+    std::string banco, agenciaEData, nominal;
+    double numero = 0;
+    int pagina = 1;
+
+    std::string Numero() const { return text::ShortestNumber(numero) + "/" + std::to_string(pagina); }
+    void Vazias(int n) {
+        for (int i = 0; i < n; ++i) f.WriteLn();
+    }
+    void Cabecalho(const db::Query& q, double valor, const std::string& extenso) {
+        f.WriteLn(std::string(46, ' ') + "Copia: " + Numero());
+        f.WriteLn(banco);
+        f.WriteLn(agenciaEData);
+        Vazias(2);
+        f.WriteLn(std::string(8, ' ') + ADireita(q.FieldByName("Documento").AsString(), 10) + std::string(30, ' ') +
+                  ValorCopia(valor));
+        f.WriteLn();
+        f.WriteLn(std::string(7, ' ') + MaiusculasAZ(text::Copy(extenso, 1, 65)));
+        f.WriteLn(std::string(7, ' ') + MaiusculasAZ(text::Copy(extenso, 66, 100)));
+        f.WriteLn();
+        Favorecido();
+    }
+    void Favorecido() {
+        f.WriteLn(nominal);
+        f.WriteLn(std::string(5, ' ') + std::string(69, '='));
+    }
+    void Continua() {
+        ++pagina;
+        Vazias(4);
+        f.WriteLn("       CONTINUA NA PROXIMA COPIA");
+        Vazias(3);
+        f.WriteLn("       CONTINUACAO DA COPIA ANTERIOR         Copia: " + Numero());
+        f.WriteLn(banco);
+        f.WriteLn(agenciaEData);
+        Vazias(8);
+        Favorecido();
+    }
+    void Detalhe(const db::Query& q) {
+        f.WriteLn("   " + ADireita(q.FieldByName("Codigo_Especie").AsString(), 5) + " " +
+                  ADireita(q.FieldByName("NUMERO_TITULO").AsString(), 8) + " " +
+                  q.FieldByName("Razao_Social").AsString() + " " +
+                  ADireita(ValorCopia(q.FieldByName("Valor_Liquido").AsFloat()), 12));
+    }
+};
+
+constexpr int kDetalhesPorPagina = 14;
+
+}  // namespace
+
+os::TextFile ArquivoCheque;
+
+void ImprimeCopias(const std::vector<TCheque>& cheques, double codigoBanco, const std::string& agencia,
+                   double primeiraCopia) {
+    auto q = std::make_unique<db::Query>();
+    q->SetDatabaseName("Data_Base");
+    for (const char* l : kSqlCopia) q->SQL().Add(l);
+    const std::string arquivo = os::ExpandFileName("Cheque.txt");
+    ArquivoCheque.AssignFile(arquivo);
+    ArquivoCheque.Rewrite();
+    double numero = primeiraCopia - 1;
+    core::Extenso extenso;
+    try {
+        for (const auto& c : cheques) {
+            q->Close();
+            q->ParamByName("seq").SetAsFloat(c.Movimento);
+            q->ParamByName("codigo_banco").SetAsFloat(codigoBanco);
+            q->Open();
+            if (q->IsEmpty()) continue;
+            extenso.SetValor(c.Valor);
+            Copia copia{ArquivoCheque,
+                        std::string(12, ' ') + text::Copy(q->FieldByName("Nome_Banco").AsString(), 1, 40),
+                        std::string(12, ' ') + agencia + std::string(44, ' ') +
+                            text::DateToStr(q->FieldByName("Data").AsDateTime()),
+                        std::string(29, ' ') + text::Copy(q->FieldByName("Nominal").AsString(), 1, 45),
+                        numero += 1};
+            copia.Cabecalho(*q, c.Valor, extenso.Texto());
+            int naPagina = 0;
+            for (q->First(); !q->Eof(); q->Next(), ++naPagina) {
+                if (naPagina == kDetalhesPorPagina) {
+                    copia.Continua();
+                    naPagina = 0;
+                }
+                copia.Detalhe(*q);
+            }
+            copia.Vazias(copia.pagina == 1 ? 22 - naPagina : 21 - naPagina);
+        }
+        ArquivoCheque.CloseFile();
+    } catch (...) {
+        ArquivoCheque.CloseFile();
+        throw;
+    }
+    os::TypeToPrinter("command.com /c Type \"" + arquivo + "\" > PRN", arquivo, true);
 }
 
 std::string NumeraLista(const std::vector<TCheque>& cheques, double inicial) {

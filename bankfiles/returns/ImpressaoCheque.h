@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "platform/os/TextFile.h"
 
 namespace print {
 class TextPrinter;
 }
+
+// The copy file of the cheque window, module-wide.
+extern os::TextFile ArquivoCheque;
 
 struct TLinhasExtenso {
     std::string Linha1;
@@ -19,6 +23,8 @@ struct TLinhasExtenso {
 // The two words lines of a cheque: extenso is the amount in words as printed, valor the amount
 // as "###,###,##0.00"; imprimeValor repeats it at the start of the first line.
 TLinhasExtenso LinhasExtenso(const std::string& extenso, const std::string& valor, bool imprimeValor);
+// The letters a to z upper-cased; accented letters keep their case, as the printed forms had them.
+std::string MaiusculasAZ(std::string texto);
 // The amount in words upper-cased ("MIL REAIS"), letters a to z only.
 std::string TextoExtensoCheque(double valor);
 // The amount as the cheque prints it, "###,###,##0.00".
@@ -59,6 +65,12 @@ bool Imprime_Cheque(print::TextPrinter& rd, const TLeiauteCheque& leiaute, const
 std::string TitulosDoVerso(double movimento);
 // Prints the backs of the cheques that pay titles, each in its own cheque's columns.
 void Impressao_Verso(print::TextPrinter& rd, const TLeiauteCheque& leiaute, const std::vector<TCheque>& cheques);
+
+// The text copies of the cheques into "Cheque.txt" of the working directory, numbered from
+// primeiraCopia, 34 lines a page, which then goes to the printer port through the command
+// interpreter. A cheque that pays no title and no commitment gets no copy and no number.
+void ImprimeCopias(const std::vector<TCheque>& cheques, double codigoBanco, const std::string& agencia,
+                   double primeiraCopia);
 
 // Gives the list's rows their numbers from inicial; the movement keys, comma-separated.
 std::string NumeraLista(const std::vector<TCheque>& cheques, double inicial);

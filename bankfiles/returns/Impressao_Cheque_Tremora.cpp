@@ -2,6 +2,7 @@
 
 #include "bankfiles/returns/ImpressaoCheque.h"
 #include "bankfiles/returns/Impressao_Cheque_Tremora.form.h"
+#include "bankfiles/returns/Impressao_Cheque_Tremora_Numero.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -63,7 +64,7 @@ const ui::HandlerTable& TF_Impressao_Cheque_Tremora::Handlers() {
          ui::On("Edit1Exit", &T::Edit1Exit), ui::On("AdrockSpinEdit2Exit", &T::AdrockSpinEdit2Exit),
          ui::On("b_executaClick", &T::b_executaClick), ui::On("b_excluiClick", &T::b_excluiClick),
          ui::On("B_selecionarClick", &T::B_selecionarClick), ui::On("B_PrintClick", &T::B_PrintClick),
-         ui::On("b_versoClick", &T::b_versoClick)}};
+         ui::On("b_versoClick", &T::b_versoClick), ui::On("SpeedButton1Click", &T::SpeedButton1Click)}};
     return t;
 }
 
@@ -71,6 +72,7 @@ TF_Impressao_Cheque_Tremora::TF_Impressao_Cheque_Tremora(ui::Component* owner) :
     ui::LoadForm(*this, forms::Impressao_Cheque_Tremora, &Handlers());
     ui::Member(*this, B_Print, "B_Print");
     ui::Member(*this, b_verso, "b_verso");
+    ui::Member(*this, SpeedButton1, "SpeedButton1");
     ui::Member(*this, b_exclui, "b_exclui");
     ui::Member(*this, B_selecionar, "B_selecionar");
     ui::Member(*this, AdrockSpinEdit1, "AdrockSpinEdit1");
@@ -190,7 +192,7 @@ void TF_Impressao_Cheque_Tremora::AbreLista() {
 
 void TF_Impressao_Cheque_Tremora::HabilitaBotoes() {
     const bool linhas = Q_Work_Cheque->Active() && !Q_Work_Cheque->IsEmpty();
-    for (ui::SpeedButton* b : {B_Print, b_verso, b_exclui, B_selecionar}) b->SetEnabled(linhas);
+    for (ui::SpeedButton* b : {B_Print, SpeedButton1, b_verso, b_exclui, B_selecionar}) b->SetEnabled(linhas);
 }
 
 void TF_Impressao_Cheque_Tremora::b_executaClick(ui::Component*) {
@@ -240,6 +242,9 @@ void TF_Impressao_Cheque_Tremora::B_PrintClick(ui::Component*) {
     if (ui::MessageDlg("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", ui::MsgDlgType::mtConfirmation,
                        ui::mbYesNo) == ui::mrYes)
         ImprimeVersos();
+    if (ui::MessageDlg("Deseja imprimir a(s) cópia(s) de cheque(s) ?", ui::MsgDlgType::mtConfirmation,
+                       ui::mbYesNo) == ui::mrYes)
+        ImprimeCopiasDaLista();
     TiraDaLista(clausula_in_movimento);
     AbreLista();
 }
@@ -252,3 +257,13 @@ void TF_Impressao_Cheque_Tremora::ImprimeVersos() {
 }
 
 void TF_Impressao_Cheque_Tremora::b_versoClick(ui::Component*) { ImprimeVersos(); }
+
+// The text copies of every cheque still in the account's list, from the number the person types.
+void TF_Impressao_Cheque_Tremora::ImprimeCopiasDaLista() {
+    auto numero = std::make_unique<TF_Impressao_Cheque_Tremora_Numero>(this);
+    if (numero->ShowModal() != ui::mrOk) return;
+    inicial_copia = numero->Numero();
+    ImprimeCopias(ChequesDaLista(seq_conta, 999999), Banco(), Edit1->Text(), inicial_copia);
+}
+
+void TF_Impressao_Cheque_Tremora::SpeedButton1Click(ui::Component*) { ImprimeCopiasDaLista(); }

@@ -27,6 +27,7 @@ public:
 
     ui::SpeedButton* B_Print = nullptr;
     ui::SpeedButton* b_verso = nullptr;
+    ui::SpeedButton* SpeedButton1 = nullptr;  // text copy
     ui::SpeedButton* b_exclui = nullptr;
     ui::SpeedButton* B_selecionar = nullptr;
     ui::Edit* AdrockSpinEdit1 = nullptr;  // bank code
@@ -51,6 +52,7 @@ public:
     int seq_conta = 0;
     int contador = 0;
     double inicial_cheque = 0;
+    double inicial_copia = 0;
     std::string clausula_in_movimento;
     std::string SequencialAgencia;  // the agency whose code was typed
 
@@ -63,6 +65,7 @@ public:
     void B_selecionarClick(ui::Component* Sender);
     void B_PrintClick(ui::Component* Sender);
     void b_versoClick(ui::Component* Sender);
+    void SpeedButton1Click(ui::Component* Sender);
 
 private:
     static const ui::HandlerTable& Handlers();
@@ -75,6 +78,7 @@ private:
     void AbreLista();
     void HabilitaBotoes();
     void ImprimeVersos();
+    void ImprimeCopiasDaLista();
 };
 
 extern TF_Impressao_Cheque_Tremora* F_Impressao_Cheque_Tremora;

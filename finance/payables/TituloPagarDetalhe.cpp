@@ -40,6 +40,7 @@ core::Variant Valor(const std::string& sql, const Params& params) {
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
+
 std::string UsuarioSessao() { return core::text::UpperCase(core::text::Trim(RetornaUsuario())); }
 
 void Foca(ui::WinControl* c) {
@@ -97,7 +98,28 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe::Handlers() {
          ui::On("RG_OrigemEnter", &T::RG_OrigemEnter),
          ui::On("RG_OrigemClick", &T::RG_OrigemClick),
          ui::On("RG_OrigemChange", &T::RG_OrigemChange),
-         ui::On("RG_OrigemExit", &T::RG_OrigemExit)}};
+         ui::On("RG_OrigemExit", &T::RG_OrigemExit),
+         ui::On("b_EmpresaClick", &T::b_EmpresaClick),
+         ui::On("B_LocalClick", &T::B_LocalClick),
+         ui::On("B_EspecieClick", &T::B_EspecieClick),
+         ui::On("b_FornecedorClick", &T::b_FornecedorClick),
+         ui::On("B_ContratoClick", &T::B_ContratoClick),
+         ui::On("b_MatriculaClick", &T::b_MatriculaClick),
+         ui::On("b_BancoClick", &T::b_BancoClick),
+         ui::On("btnFavorecidoClick", &T::btnFavorecidoClick),
+         ui::On("b_indiceClick", &T::b_indiceClick),
+         ui::On("CampoKeyDown", &T::CampoKeyDown),
+         ui::On("SpeedButton6Click", &T::SpeedButton6Click),
+         ui::On("Vencimentos1Click", &T::Vencimentos1Click),
+         ui::On("Q_NotaEntradaAfterOpen", &T::Q_NotaEntradaAfterOpen),
+         ui::On("Q_NotaEntradaAfterScroll", &T::Q_NotaEntradaAfterScroll),
+         ui::On("Q_TipoBaixaAfterOpen", &T::Q_TipoBaixaAfterOpen),
+         ui::On("Q_TotalAfterOpen", &T::Q_TotalAfterOpen),
+         ui::On("Q_TitulosAdiantamentoAfterOpen", &T::Q_TitulosAdiantamentoAfterOpen),
+         ui::On("Q_ConversaoOrigemAfterOpen", &T::Q_ConversaoOrigemAfterOpen),
+         ui::On("Q_ConversaoDestinoAfterOpen", &T::Q_ConversaoDestinoAfterOpen),
+         ui::On("dbg_OrigemDrawColumnCell", &T::dbg_OrigemDrawColumnCell),
+         ui::On("dbg_DestinoDrawColumnCell", &T::dbg_DestinoDrawColumnCell)}};
     return t;
 }
 
@@ -118,6 +140,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_Deta
     MEMBRO(edmObservacaoPagEletronico); MEMBRO(Panel12); MEMBRO(b_adiciona); MEMBRO(b_modifica); MEMBRO(b_exclui);
     MEMBRO(edtFavorecido); MEMBRO(btnFavorecido); MEMBRO(lblCNPJ); MEMBRO(Q_ValorAtualizado); MEMBRO(Q_Cotacao);
     MEMBRO(Q_NotaEntrada); MEMBRO(Q_Conversao); MEMBRO(Q_TitulosAdiantamento); MEMBRO(DS_Titulo);
+    MEMBRO(Q_Total); MEMBRO(Q_TipoBaixa); MEMBRO(Q_ConversaoOrigem); MEMBRO(Q_ConversaoDestino); MEMBRO(gbNotaEntrada);
+    MEMBRO(gbTipoBaixa); MEMBRO(p_Total); MEMBRO(SpeedButton6); MEMBRO(B_AnexosNotaEntrada); MEMBRO(Vencimentos1);
+    MEMBRO(grdNotaEntrada); MEMBRO(dbg_Origem); MEMBRO(dbg_Destino); MEMBRO(pLegenda); MEMBRO(pMoedaNacional);
+    MEMBRO(pCotacao); MEMBRO(pMoedaEstrangeira);
 #undef MEMBRO
     novoAtalho_ = Novo1->GetShortCut();
 }
@@ -195,11 +221,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(ui::Component*) {
         q.ExecSQL();
         q.SQL().SetText("DELETE FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :K");
         q.ParamByName("K").SetValue(chave);
-        try {
-            q.ExecSQL();
-        } catch (const core::DatabaseError&) {
-            // Installations without invoice due dates have nothing more to unlink.
-        }
+        q.ExecSQL();
         Linha().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Clear();
         Q_NotaEntrada->Close();
         Q_NotaEntrada->Open();
@@ -522,6 +544,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
                                : DBEdit20->Enabled() ? static_cast<ui::WinControl*>(DBEdit20)
                                                      : static_cast<ui::WinControl*>(DBEdit15);
     FirstTabField = primeiro;
+    LayoutAbaNotaEntrada();
     TF_DetailGrid2::FormShow(Sender);
     plano_contas_unificado = static_cast<int>(Numero(RetornaConfig("plano_contas_unificado")));
     PageControl1->SetActivePage(TabSheet1);
@@ -534,6 +557,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
                           indice != RetornaConfig("MOEDA_ESTRANGEIRA1").AsString();
     Label45->SetVisible(terceira);
     DBText28->SetVisible(terceira);
+    AjustaLegendaMoeda(!indice.empty() && indice != RetornaConfig("MOEDA_NACIONAL").AsString());
+    ReabreNotaEntrada();
     if (Editando() && t.FieldByName("ORIGEM").AsString().empty()) t.FieldByName("ORIGEM").SetAsString("M");
     if (Numero(Valor("SELECT PEDIDO_CHEQUE FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                      {{"K", t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()}})) == 1)
@@ -562,14 +587,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
     MostraFechamentoCambio();
     RegraGrupo5e6();
     habilita_origem_previsao();
-    Q_Conversao->Close();
-    Q_Conversao->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
-    Q_Conversao->Open();
-    tbs_Conversao->SetTabVisible(!Q_Conversao->IsEmpty());
-    Q_TitulosAdiantamento->Close();
-    Q_TitulosAdiantamento->ParamByName("sequencial_titulo_pagar").SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
-    Q_TitulosAdiantamento->Open();
-    tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento->IsEmpty());
+    AbreAbasVinculos();
     if (t.FieldByName("ORIGEM").AsString() == "T") {
         B_Novo->SetVisible(false);
         B_Novo->SetEnabled(false);
@@ -1127,6 +1145,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(ui::Component*) {
                             {{"codigo_indice", t.FieldByName("CODIGO_INDICE").Value()}}));
     Label45->SetVisible(terceira);
     DBText28->SetVisible(terceira);
+    AjustaLegendaMoeda(!indice.empty() && indice != RetornaConfig("MOEDA_NACIONAL").AsString());
     MostraFechamentoCambio();
 }
 

@@ -7,6 +7,7 @@
 
 #include "framework/DetailGrid2.h"
 #include "platform/core/Variant.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Menus.h"
 
 namespace db {
@@ -109,6 +110,23 @@ public:
     db::Query* Q_NotaEntrada = nullptr;
     db::Query* Q_Conversao = nullptr;
     db::Query* Q_TitulosAdiantamento = nullptr;
+    db::Query* Q_Total = nullptr;
+    db::Query* Q_TipoBaixa = nullptr;
+    db::Query* Q_ConversaoOrigem = nullptr;
+    db::Query* Q_ConversaoDestino = nullptr;
+    ui::GroupBox* gbNotaEntrada = nullptr;
+    ui::GroupBox* gbTipoBaixa = nullptr;
+    ui::Panel* p_Total = nullptr;
+    ui::SpeedButton* SpeedButton6 = nullptr;
+    ui::SpeedButton* B_AnexosNotaEntrada = nullptr;
+    ui::MenuItem* Vencimentos1 = nullptr;
+    ui::DBGrid* grdNotaEntrada = nullptr;
+    ui::DBGrid* dbg_Origem = nullptr;
+    ui::DBGrid* dbg_Destino = nullptr;
+    ui::Panel* pLegenda = nullptr;
+    ui::Panel* pMoedaNacional = nullptr;
+    ui::Panel* pCotacao = nullptr;
+    ui::Panel* pMoedaEstrangeira = nullptr;
 
     // Set by the opener: true lets the title's data change, false only shows it.
     bool AtivaOuDesativa = false;
@@ -148,6 +166,19 @@ public:
     void DefineLocalCobranca();
     void HabilitaDataEmissao();
 
+    // Lookups: a chosen row fills the field's column and runs the field's exit.
+    void b_EmpresaClick(ui::Component* Sender);
+    void B_LocalClick(ui::Component* Sender);
+    void B_EspecieClick(ui::Component* Sender);
+    void b_FornecedorClick(ui::Component* Sender);
+    void B_ContratoClick(ui::Component* Sender);
+    void b_MatriculaClick(ui::Component* Sender);
+    void b_BancoClick(ui::Component* Sender);
+    void btnFavorecidoClick(ui::Component* Sender);
+    void b_indiceClick(ui::Component* Sender);
+    // F3 in a field runs its lookup button.
+    void CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+
     // Values.
     void Calcula_Valor_Liquido();
     double CalculaValorDevidoHoje();
@@ -178,10 +209,32 @@ public:
     int IndiceOrigem(const std::string& Codigo) const;
     bool UtilizaAcademico() const { return academico_; }
 
+    // The invoice, advance and conversion tabs.
+    void SpeedButton6Click(ui::Component* Sender);
+    void Vencimentos1Click(ui::Component* Sender);
+    void Q_NotaEntradaAfterOpen(db::DataSet& DataSet);
+    void Q_NotaEntradaAfterScroll(db::DataSet& DataSet);
+    void Q_TipoBaixaAfterOpen(db::DataSet& DataSet);
+    void Q_TotalAfterOpen(db::DataSet& DataSet);
+    void Q_TitulosAdiantamentoAfterOpen(db::DataSet& DataSet);
+    void Q_ConversaoOrigemAfterOpen(db::DataSet& DataSet);
+    void Q_ConversaoDestinoAfterOpen(db::DataSet& DataSet);
+    void dbg_OrigemDrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                                  ui::GridDrawState State);
+    void dbg_DestinoDrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                                   ui::GridDrawState State);
+    // The payment-history legend with or without the foreign-currency columns.
+    void AjustaLegendaMoeda(bool Estrangeira);
+    void LayoutAbaNotaEntrada();
+    void ReabreNotaEntrada();
+    void AbreAbasVinculos();
+
     // Editing rights.
     void AtivaDesativaControle();
 
 private:
+    void Escolhido(const char* coluna, const core::Variant& valor, ui::WinControl* campo,
+                   void (TF_Titulo_Pagar_Detalhe::*saida)(ui::Component*));
     db::Query& Linha() const;
     bool Editando() const;
     bool ListaVisivel() const;

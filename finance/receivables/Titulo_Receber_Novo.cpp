@@ -481,6 +481,10 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(db::DataSet& DataSet) {
     DataSet.FieldByName("TIPO_COBRANCA")
         .SetValue(RetornaCampo("ORVEX_FIN.ESPECIE_COBRANCA", "TIPO", "ID_ESPECIE_COBRANCA", "",
                                DataSet.FieldByName("ID_ESPECIE_COBRANCA").Value()));
+    if (F_Titulo_Receber_Novo_Detalhe && F_Titulo_Receber_Novo_Detalhe->MainTable == &DataSet) {
+        F_Titulo_Receber_Novo_Detalhe->ValidaContaCorrente();
+        F_Titulo_Receber_Novo_Detalhe->Panel8->SetVisible(!DataSet.FieldByName("SEQ_CONTA_CORRESPONDENTE").IsNull());
+    }
     VerificaAdiantamento(DataSet);
     VerificaEntidades(DataSet);
     if (!ValidaDataEmissao(DataSet)) throw core::Abort();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/DetailGrid2.h"
+#include "platform/core/Variant.h"
+#include "platform/ui/Types.h"
 
 namespace ui {
 class HandlerTable;
@@ -17,7 +19,15 @@ class PageControl;
 class TabSheet;
 class Panel;
 class Label;
+class DBGrid;
+class MenuItem;
 }  // namespace ui
+namespace db {
+class Query;
+class UpdateSql;
+class DataSource;
+class DataSet;
+}  // namespace db
 
 class TF_Titulo_Receber_Novo;
 
@@ -44,11 +54,93 @@ public:
     ui::Panel* pnlSituacaoAprovacao = nullptr;
     ui::DBText* DBText_DESCRICAO_SITUACAO = nullptr;
     ui::Label* Label36 = nullptr;
+    ui::SpeedButton* b_Local = nullptr;
+
+    // Bank, account and accounting account.
+    ui::SpeedButton *b_banco = nullptr, *b_conta_corrente = nullptr, *b_objeto_custo = nullptr;
+    ui::DBEdit *DBEdit17 = nullptr, *DBEdit15 = nullptr, *DBEdit18 = nullptr, *DBEdit19 = nullptr;
+    ui::Panel* Panel8 = nullptr;
+    db::Query* Q_ContaContabil = nullptr;
+    bool PesquisarConta = false;
+    double OldCodBanco = 0, NewCodBanco = 0, new_banco = 0, new_conta = 0;
+
+    // Collection instructions of the title.
+    ui::TabSheet* tsInstrucao = nullptr;
+    ui::DBGrid* DBGrid2 = nullptr;
+    ui::SpeedButton *b_add_instrucao = nullptr, *b_mod_Instrucao = nullptr, *b_del_instrucao = nullptr;
+    ui::MenuItem *Adiciona2 = nullptr, *Exclui2 = nullptr;
+    db::Query* Q_Instrucao = nullptr;
+    db::UpdateSql* Upd_Instrucao = nullptr;
+    db::DataSource* DSQ_Instrucao_Titulo = nullptr;
+
+    // Invoice notes of cooperative installations and the collection follow-up log.
+    ui::TabSheet *tsObservacao = nullptr, *tsComentario = nullptr;
+    ui::DBGrid *DBGrid3 = nullptr, *DBGrid4 = nullptr;
+    ui::SpeedButton *b_add_pagar = nullptr, *b_modifica_pagar = nullptr, *b_exclui_pagar = nullptr;
+    ui::SpeedButton *b_add_adiciona = nullptr, *b_Mod_Comentario = nullptr, *b_Del_comentario = nullptr;
+    db::Query *Q_Observacao = nullptr, *Q_Comentario = nullptr, *QParametroVenda = nullptr;
+    db::UpdateSql *Upd_Observacao = nullptr, *Upd_Comentario = nullptr;
+    db::DataSource *DS_Observacao = nullptr, *DS_Comentario = nullptr;
 
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;
     double old_banco = 0, old_conta = 0;
     int gerou_parcela = 0;
+    int gerou_abatimento_integral = 0;
+
+    // Run by the list when the title is posted: refuses an account that is not the bank's or
+    // the company's and moves a correspondent bank's account to the account standing in for it.
+    void ValidaContaCorrente();
+    void verifica_conta_contabil(double codigo_empenho);
+    core::Variant pesquisaContaCorrente(int colunaRetorno);
+    bool BuscarDadosConta(double conta);
+    void LimpaContaCorrente();
+    void DBEdit17Change(ui::Component* Sender);
+    void DBEdit17Exit(ui::Component* Sender);
+    void DBEdit17KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void b_conta_correnteClick(ui::Component* Sender);
+    void DBEdit27Enter(ui::Component* Sender);
+    void DBEdit27Exit(ui::Component* Sender);
+    void DBEdit27KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void b_bancoClick(ui::Component* Sender);
+    void b_objeto_custoClick(ui::Component* Sender);
+
+    // The shared word-search lookup over sql (its search word is :WORDSEARCH), after focusing
+    // campo; the chosen row's column, Null when cancelled.
+    static core::Variant PesquisaPalavra(ui::WinControl* campo, const std::string& sql, int coluna = 2);
+
+    bool ExisteInstrucaoModificacao(const std::string& letra);
+    void HabilitaEmpresaLocal(bool Habilita);
+    void HabilitaDesconto(bool Habilita);
+    // Re-reads the title row after an instruction changed it, inside the instruction's save.
+    void RecarregaTituloReceber();
+    void AtualizaTituloReceber() { RecarregaTituloReceber(); }
+    void b_add_instrucaoClick(ui::Component* Sender);
+    void b_mod_InstrucaoClick(ui::Component* Sender);
+    void b_del_instrucaoClick(ui::Component* Sender);
+    void Adiciona2Click(ui::Component* Sender);
+    void Exclui2Click(ui::Component* Sender);
+    void DBGrid2DblCick(ui::Component* Sender);
+    void b_LocalClick(ui::Component* Sender);
+    void Q_InstrucaoBeforeOpen(db::DataSet& DataSet);
+    void Q_InstrucaoAfterOpen(db::DataSet& DataSet);
+    void Q_InstrucaoAfterScroll(db::DataSet& DataSet);
+    void Q_InstrucaoAfterInsert(db::DataSet& DataSet);
+    void Q_InstrucaoBeforePost(db::DataSet& DataSet);
+    void Q_InstrucaoBeforeDelete(db::DataSet& DataSet);
+    void PageControl1Change(ui::Component* Sender);
+    void b_add_pagarClick(ui::Component* Sender);
+    void b_modifica_pagarClick(ui::Component* Sender);
+    void b_exclui_pagarClick(ui::Component* Sender);
+    void Q_ObservacaoAfterOpen(db::DataSet& DataSet);
+    void Q_ObservacaoAfterInsert(db::DataSet& DataSet);
+    void Q_ObservacaoAfterPost(db::DataSet& DataSet);
+    void b_add_adicionaClick(ui::Component* Sender);
+    void b_Mod_ComentarioClick(ui::Component* Sender);
+    void b_exclui_comentarioClick(ui::Component* Sender);
+    void DBGrid4DblClick(ui::Component* Sender);
+    void Q_ComentarioAfterInsert(db::DataSet& DataSet);
+    void Q_ComentarioBeforePost(db::DataSet& DataSet);
 
     // Unlocks (true) or locks the fields of the title.
     void HabilitaEdicaoTitulo(bool Habilita);
@@ -71,6 +163,12 @@ private:
     void AplicaRegrasEdicao();
     void RegraEmpresa();
     void Edita(ui::Control* campo, bool editavel);
+    void TravaPorInstrucoes();
+    [[noreturn]] void RecusaConta(const std::string& texto, ui::MsgDlgType tipo);
+    std::string RestricaoEmpresa(const std::string& coluna) const;
+    bool EmEdicaoTitulo() const;
+    void EditaTitulo();
+    [[noreturn]] void RecusaInstrucao(const std::string& texto, bool informacao);
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;

@@ -154,7 +154,7 @@ TEST_F(HostCommands, ErrorsAreOneLineWithExitCodes) {
          "\"STATEMENT\"\n"},
         {{"sql", data_, "   "}, 2, "orvex-host: empty statement\n"},
         {{"frobnicate"}, 2, "orvex-host: unknown command 'frobnicate' (run without arguments for the list)\n"},
-        {{"init"}, 2, "orvex-host: usage: orvex-host init DATA_DIR\n"},
+        {{"init"}, 2, "orvex-host: usage: orvex-host init DATA_DIR [--postgresql CONNINFO]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());

@@ -1,6 +1,6 @@
 #include "bankfiles/returns/NotaFaturadaImpressao.h"
 
-#include "platform/ui/Interaction.h"
+#include "host/windows/SetupImpressora.h"
 
 namespace {
 
@@ -37,20 +37,7 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(ui::Compo
     Q_Impressao_Boleto.SetName("Q_Impressao_Boleto");
     Q_Impressao_Boleto.SetDatabaseName("Data_Base");
     RDprint.SetTitulo("Boletos");
-    // The set-up dialog is the person's printer dialog.
-    RDprint.OnSetup = [](print::PrinterSetupRequest& pedido) {
-        ui::Interaction* pessoa = ui::Interaction::Current();
-        if (!pessoa) return true;
-        ui::PrintRequest r;
-        r.setupOnly = true;
-        r.copies = pedido.copies;
-        r.printer = pedido.printer;
-        auto escolha = pessoa->PrintDialog(r);
-        if (!escolha) return false;
-        pedido.copies = escolha->copies;
-        if (!escolha->printer.empty()) pedido.printer = escolha->printer;
-        return true;
-    };
+    SetupPeloDialogo(RDprint);
 }
 
 TF_Nota_Faturada_Detalhe_Impressao::~TF_Nota_Faturada_Detalhe_Impressao() = default;

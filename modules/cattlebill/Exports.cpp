@@ -9,8 +9,12 @@
 #include "platform/ui/Component.h"
 #include "purchase/orders/LoginFaturamento.h"
 #include "purchase/orders/LoginOrdemCompra.h"
+#include "purchase/orders/OrdemCompra.h"
+#include "purchase/orders/OrdemCompraDetalhe.h"
 
 namespace {
+
+void AbreDetalheSemLista();
 
 TF_SEFAZ* F_SEFAZ = nullptr;
 TF_CEP* F_CEP = nullptr;
@@ -23,6 +27,12 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_CEP", [](bool Modal) { CriaEExibe(F_CEP, Modal); });
     RegistraJanela("TF_LoginOrdemCompra", [](bool Modal) { CriaEExibe(F_LoginOrdemCompra, Modal); });
     RegistraJanela("TF_LoginFaturamento", [](bool Modal) { CriaEExibe(F_LoginFaturamento, Modal); });
+    // No entry of the module shows the order list (billing creates it hidden); the host
+    // opens it for a person and for scripts.
+    RegistraJanela("TF_OrdemCompra", [](bool Modal) { CriaEExibe(F_OrdemCompra, Modal); });
+    // The detail window edits the list's current row: the list opens unseen on the session
+    // company's pending orders and its "Altera" shows the first one.
+    RegistraJanela("TF_OrdemCompraDetalhe", [](bool) { AbreDetalheSemLista(); });
     // No entry of the module shows the payables list: other windows create it unshown; the host
     // opens it for a person and for scripts.
     RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });
@@ -30,5 +40,18 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
     return true;
 }();
+
+void AbreDetalheSemLista() {
+    EscopoModulo escopo;
+    F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
+    struct Libera {
+        ~Libera() {
+            if (F_OrdemCompra) F_OrdemCompra->Free();
+            F_OrdemCompra = nullptr;
+        }
+    } libera;
+    F_OrdemCompra->AbreSemMostrar("PE");
+    F_OrdemCompra->B_Altera->Click();
+}
 
 }  // namespace

@@ -74,6 +74,45 @@ TEST_F(ImprimeHost, PlantaFrigorificoPassaAsNotasPelaListaIn) {
               "NUMERO_TITULO_BANCO\n7000\n7001\n");
 }
 
+// The printed jobs named on standard output, each compared with its golden file.
+void ConfereJobs(const host::testing::HostRun& r, const std::string& dados, const std::vector<std::string>& goldens) {
+    const auto linhas = Linhas(r.out);
+    ASSERT_EQ(linhas.size(), goldens.size()) << r.out;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        ASSERT_EQ(linhas[i].rfind("printed: ", 0), 0u) << r.out;
+        const fs::path job = linhas[i].substr(9);
+        EXPECT_EQ(job.parent_path(), fs::path(dados) / "impressoes");
+        EXPECT_EQ(host::testing::ReadFile(job),
+                  host::testing::ReadFile(fs::path(ORVEX_SOURCE_DIR) / "modules/tests/golden" / goldens[i]))
+            << goldens[i];
+    }
+}
+
+TEST_F(ImprimeHost, DuplicatasDoProdutorComAsCondicoesDigitadas) {
+    // Title 3623 was paid: only 3622 of invoice 3621 is printed.
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_RECEBER = 3623");
+    auto r = Host({"imprime", dados_, "ex_impressao_duplicata_dorvalesa", "--notas", "3621", "--condicoes", "3%"}, raiz_);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    ConfereJobs(r, dados_, {"imprime-duplicata-produtor.prn"});
+    EXPECT_EQ(Sql("SELECT SEQUENCIAL_TITULO_RECEBER, SITUACAO_DUPLICATA FROM ORVEX_FIN.TITULO_RECEBER "
+                  "WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 3620 AND 3623 ORDER BY 1"),
+              "SEQUENCIAL_TITULO_RECEBER\tSITUACAO_DUPLICATA\n3620\tG\n3621\tG\n3622\tI\n3623\tG\n");
+}
+
+TEST_F(ImprimeHost, ArquivoDupDaPlantaFrigorificoNaPastaDeImpressoes) {
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG' WHERE CODIGO_EMPRESA = 1");
+    auto r = Host({"imprime", dados_, "ex_impressao_duplicata_quintavale", "--notas", "3620"}, raiz_);
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIGORIFICO' WHERE CODIGO_EMPRESA = 1");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    ConfereJobs(r, dados_, {"imprime-dup-quintavale.prn"});
+    // The file the command interpreter would have copied stays in the entry's working folder.
+    EXPECT_EQ(host::testing::ReadFile(fs::path(dados_) / "impressoes" / "Dup.txt"),
+              host::testing::ReadFile(fs::path(ORVEX_SOURCE_DIR) / "modules/tests/golden/imprime-dup-quintavale.prn"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'I' "
+                  "AND SEQUENCIAL_TITULO_RECEBER BETWEEN 3620 AND 3623"),
+              "COUNT(*)\n2\n");
+}
+
 struct CasoRecusa {
     const char* nome;
     std::vector<std::string> args;

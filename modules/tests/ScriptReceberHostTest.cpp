@@ -17,7 +17,7 @@ public:
     static constexpr const char* kRascunho = "orvex_script_receber_";
 };
 
-TEST_F(ScriptReceberHost, NewManualTitleIsStoredAndSentForApproval) {
+TEST_F(ScriptReceberHost, NewManualTitleIsStoredSentForApprovalAndGetsAnInstruction) {
     auto r = host::testing::RunHost(ORVEX_HOST_BIN,
                                     {"run", dados_, "cattlebill", "--window", "TF_Titulo_Receber_Novo", "--script",
                                      (kScripts / "NovoTitulo.script").string()},
@@ -37,6 +37,12 @@ TEST_F(ScriptReceberHost, NewManualTitleIsStoredAndSentForApproval) {
                    "A.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND T.NUMERO_TITULO = 'AV-3350'"},
                   raiz_);
     EXPECT_EQ(a.out, "COUNT(*)\n1\n");
+    auto i = Host({"sql", dados_,
+                   "SELECT I.CODIGO_INSTRUCAO_COBRANCA, I.USUARIO_CRIACAO FROM ORVEX_FIN.INSTRUCAO_TITULO I, "
+                   "ORVEX_FIN.TITULO_RECEBER T WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER "
+                   "AND T.NUMERO_TITULO = 'AV-3350'"},
+                  raiz_);
+    EXPECT_EQ(i.out, "CODIGO_INSTRUCAO_COBRANCA\tUSUARIO_CRIACAO\n3305\tFATURISTA\n");
 }
 
 TEST_F(ScriptReceberHost, UnknownWindowListsTheTitlesList) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/core/Errors.h"
 
@@ -77,6 +78,7 @@ std::string Quote(const std::string& s) {
 class SystemShellSink : public ShellSink {
 public:
     int Run(const ShellRequest& r) override {
+        if (r.kind == ShellRequest::Kind::Recorded) return 0;
         std::string cmd = r.command;
         if (!r.folder.empty()) cmd = "cd " + Quote(r.folder) + " && " + cmd;
         const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
@@ -162,6 +164,20 @@ int StartProcess(const std::string& commandLine, const std::string& folder, bool
     r.wait = wait;
     r.minimized = minimized;
     return CurrentShellSink().Run(r);
+}
+
+int TypeToPrinter(const std::string& commandLine, const std::string& file, bool minimized) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw core::Exception("Não foi possível ler o arquivo " + file);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ShellRequest r;
+    r.kind = ShellRequest::Kind::Recorded;
+    r.command = commandLine;
+    r.file = file;
+    r.minimized = minimized;
+    const int resultado = CurrentShellSink().Run(r);
+    SendToPrinterPort("PRN", data);
+    return resultado;
 }
 
 void SendToPrinterPort(const std::string& port, const std::string& data) {

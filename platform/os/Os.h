@@ -23,7 +23,8 @@ std::string WorkstationName();
 
 // One request to run or hand over something.
 struct ShellRequest {
-    enum class Kind { Open, Print, Process };
+    // Recorded: a command of the Windows command interpreter, kept as written and never run.
+    enum class Kind { Open, Print, Process, Recorded };
     Kind kind = Kind::Open;
     std::string file;        // Open/Print: the document; Process: empty
     std::string command;     // Process: the whole command line; Open/Print: the command that would run
@@ -70,6 +71,11 @@ int ShellPrint(const std::string& file);
 // Starts a command line through the shell.
 int StartProcess(const std::string& commandLine, const std::string& folder = "", bool wait = false,
                  bool minimized = false);
+
+// The Windows command interpreter copying a file to the printer port ("command.com /c type
+// FILE > PRN"): the command line reaches the shell sink as written, to be recorded, and the
+// file's bytes go to the printer port sink. Returns the shell sink's answer.
+int TypeToPrinter(const std::string& commandLine, const std::string& file, bool minimized);
 
 // A raw print job: bytes already in the printer's language, for a printer port or queue.
 struct PrintJob {

@@ -73,7 +73,8 @@ std::string PrintFolderSink::Keep(const std::string& origin, const std::string& 
 }
 
 int PrintFolderSink::Run(const ShellRequest& request) {
-    if (request.kind == ShellRequest::Kind::Process) return next_.Run(request);
+    if (request.kind == ShellRequest::Kind::Process || request.kind == ShellRequest::Kind::Recorded)
+        return next_.Run(request);
     const std::string origin = FileNamePart(origin_ ? origin_() : std::string(), "documento");
     const std::string extension = FileNamePart(fs::path(request.file).extension().string(), "");
     Keep(origin, extension.empty() ? "" : "." + extension, ReadAll(request.file),

@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Planner.h"
 #include "platform/ui/Timer.h"
 
 namespace ui {
@@ -524,6 +525,8 @@ std::vector<ClassDef> BuildClasses() {
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
          E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell),
          {"Columns", SetColumns, nullptr}});
+    // Its period source and items are set by the window that shows it.
+    add("TDBPlanner", "TWinControl", Make<DBPlanner>, {});
     add("TMenu", "TComponent", nullptr, {});
     add("TMainMenu", "TMenu", Make<MainMenu>, {});
     add("TPopupMenu", "TMenu", Make<PopupMenu>, {E<PopupMenu>("OnPopup", &PopupMenu::OnPopup)});

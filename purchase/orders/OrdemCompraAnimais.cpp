@@ -1,12 +1,13 @@
 #include "purchase/orders/OrdemCompraAnimais.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/net/DataSetJson.h"
+#include "integrations/LogIntegracao.h"
 
 namespace {
 
@@ -17,44 +18,10 @@ std::unique_ptr<db::Query> Consulta(std::initializer_list<const char*> linhas) {
     return q;
 }
 
-// Whole numbers go out without a fraction, as the service's own documents carry them.
-net::Json Numero(double v) {
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9e15) return static_cast<int64_t>(v);
-    return v;
-}
-
-net::Json ValorCampo(const db::Field& f) {
-    switch (f.DataType()) {
-        case db::FieldType::Smallint:
-        case db::FieldType::Integer:
-        case db::FieldType::Float:
-            return Numero(f.IsNull() ? 0 : f.AsFloat());
-        case db::FieldType::Boolean:
-            return !f.IsNull() && f.AsBoolean();
-        case db::FieldType::Date:
-            if (f.IsNull()) return nullptr;
-            return core::text::FormatDateTime("yyyy-mm-dd", f.AsDateTime());
-        case db::FieldType::DateTime:
-            if (f.IsNull()) return nullptr;
-            return core::text::FormatDateTime("yyyy-mm-dd hh:nn:ss", f.AsDateTime());
-        default:
-            return f.AsString();
-    }
-}
-
-net::Json LinhaJson(const db::Query& q) {
-    net::Json linha = net::Json::object();
-    for (int i = 0; i < q.FieldCount(); ++i) {
-        const db::Field& f = q.Fields(i);
-        linha[f.FieldName()] = ValorCampo(f);
-    }
-    return linha;
-}
-
+// An order without payment lines or items still sends its (empty) arrays.
 net::Json LinhasJson(db::Query& q) {
-    net::Json lista = net::Json::array();
-    for (q.First(); !q.Eof(); q.Next()) lista.push_back(LinhaJson(q));
-    return lista;
+    net::Json lista = net::RowsToJson(q);
+    return lista.is_null() ? net::Json::array() : lista;
 }
 
 void Abre(db::Query& q, double id) {
@@ -65,11 +32,7 @@ void Abre(db::Query& q, double id) {
 
 }  // namespace
 
-std::string RetornaOperacaoWebhook(const std::string& operacao) {
-    if (!operacao.empty() && operacao[0] == 'D') return "delete";
-    if (!operacao.empty() && operacao[0] == 'I') return "insert";
-    return "update";
-}
+std::string RetornaOperacaoWebhook(const std::string& operacao) { return integracao::PalavraOperacao(operacao); }
 
 TOrdemCompraAnimais::TOrdemCompraAnimais() {
     // Only the order's own farm counts for the monitoring id: an order may hold requests of
@@ -128,7 +91,7 @@ net::Json TOrdemCompraAnimais::MontaDocumento(const std::string& idOrdemCompra, 
     net::Json numero;
     documento["id_integracao"] =
         net::TryParseJson(idOrdemCompra, numero) && numero.is_number() ? numero : net::Json(idOrdemCompra);
-    net::Json dados = LinhaJson(*TDadosOrdemCompraAnimais);
+    net::Json dados = net::RowToJson(*TDadosOrdemCompraAnimais);
     dados["forma_pagamento"] = LinhasJson(*TFormaPagamentoOrdemCompraAnimais);
     dados["itens"] = LinhasJson(*TItemOrdemCompraAnimal);
     documento["dados"] = std::move(dados);

@@ -19,6 +19,11 @@ public:
     // builds the document with the operation word of the letter ("D" delete, "I" insert, any
     // other update). Raises when the order does not exist.
     net::Json MontaDocumento(const std::string& idOrdemCompra, const std::string& operacao);
+    // Posts the document through a connection of its own (always by POST; the letter goes to
+    // the log). "OK" when the service accepted it or the resource is not configured (nothing
+    // sent), otherwise the failure text; never raises.
+    std::string Post_OrdemCompraAnimais(const std::string& AId_OrdemCompraAnimais, const std::string& AOperacao,
+                                        const std::string& AJsonRetorno);
 
     std::unique_ptr<db::Query> TDadosOrdemCompraAnimais;
     std::unique_ptr<db::Query> TFormaPagamentoOrdemCompraAnimais;

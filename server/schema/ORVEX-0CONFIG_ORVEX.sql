@@ -11,3 +11,8 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   MASCARA_CNPJ              VARCHAR2(30),
   MASCARA_CPF               VARCHAR2(30)
 );
+-- 1 when the billing of cattle purchases works from the orders (the order detail window
+-- then governs the settlement button).
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  GERA_FATURAMENTO_ORDEM_COMPRA  NUMBER(1) DEFAULT 0
+);

@@ -19,3 +19,7 @@ CREATE TABLE ORVEX_FIN.OCORRENCIA_RETORNO (
   NIVEL            NUMBER(2),
   CONSTRAINT PK_OCORRENCIA_RETORNO PRIMARY KEY (CODIGO_BANCO, DIGITO_BANCARIO)
 );
+
+-- Duplicatas: a representative of commission type 3 sells without titles, so the duplicatas of
+-- its romaneio come from the invoices themselves.
+ALTER TABLE ORVEX_FIN.REPRESENTANTE ADD TIPO_COMISSAO NUMBER(2);

@@ -6,3 +6,10 @@ ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
   VALOR_TOTAL     NUMBER(15,2),
   CODIGO_BANCO    NUMBER(4)
 );
+-- NOTA_SAIDA is the invoice's number as billing prints it, DATA_SAIDA the day the goods left,
+-- SEQUENCIAL_ROMANEIO the load list they left on.
+ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
+  NOTA_SAIDA           NUMBER(9),
+  DATA_SAIDA           DATE,
+  SEQUENCIAL_ROMANEIO  NUMBER(10)
+);

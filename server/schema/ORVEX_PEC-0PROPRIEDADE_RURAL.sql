@@ -1,4 +1,5 @@
--- Where a farm lies (CEP of ORVEX_FIN.CEP), its registrations and its own Funrural rate.
+-- Where a farm lies (CEP of ORVEX_FIN.CEP), its registrations, its own Funrural rate and
+-- its ids (farm and seller link) at the monitoring service.
 ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
   CEP                VARCHAR2(9),
   NUMERO_CAR         VARCHAR2(60),
@@ -6,5 +7,13 @@ ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
   LATITUDE           VARCHAR2(20),
   LONGITUDE          VARCHAR2(20),
   ALIQUOTA_FUNRURAL  NUMBER(7,4),
-  ATIVA              NUMBER(1) DEFAULT 1
+  ATIVA              NUMBER(1) DEFAULT 1,
+  CODIGO_FAZENDA_INTEGRACAO  VARCHAR2(60),
+  ID_INTEGRACAO_VINCULO      VARCHAR2(60)
+);
+-- Road distances to the plant (km on dirt and on asphalt) and the driving directions.
+ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
+  DISTANCIA_TERRA    NUMBER(10,2),
+  DISTANCIA_ASFALTO  NUMBER(10,2),
+  ROTEIRO            VARCHAR2(2000)
 );

@@ -2,3 +2,5 @@
 ALTER TABLE ORVEX_RH.FUNCIONARIO ADD VISUALIZAR_TITULO_RECEBER NUMBER(1);
 -- 1 lets an employee change the data of stored receivable titles of the usual origins.
 ALTER TABLE ORVEX_RH.FUNCIONARIO ADD ALTERAR_TITULO NUMBER(1);
+-- 1 lets an employee delete the collection instructions of a title.
+ALTER TABLE ORVEX_RH.FUNCIONARIO ADD PERMITE_EXCLUIR_INSTRUCOES NUMBER(1);

@@ -1,8 +1,19 @@
 #include "server/testing/FreshServer.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <sstream>
 
 namespace server::testing {
 
@@ -17,18 +28,112 @@ std::unique_ptr<db::engine::Session> TestServer::Connect(const DemoUser& user, d
     return s;
 }
 
-TestServer FreshServer(const DemoUser& user, double empresa) {
-    TestServer t;
-    t.settings = DefaultSettings();
-    t.settings.hashIterations = 1000;  // test logins need no brute-force resistance
+namespace {
+
+Settings TestSettings() {
+    Settings settings = DefaultSettings();
+    settings.hashIterations = 1000;  // test logins need no brute-force resistance
+    return settings;
+}
+
+std::unique_ptr<db::engine::Server> EmptyServer(const Settings& settings) {
     db::engine::Server::Options options;
     options.memoryName = UniqueMemoryName();
     options.schemas = Schemas();
-    t.server = std::make_unique<db::engine::Server>(options);
-    Install(*t.server, t.settings);
+    auto server = std::make_unique<db::engine::Server>(options);
+    Install(*server, settings);
+    return server;
+}
+
+std::unique_ptr<db::engine::Server> BuildDemoImage() {
+    const Settings settings = TestSettings();
+    auto server = EmptyServer(settings);
+    auto owner = server->OpenSession(kOwnerUser.name, kOwnerUser.uid);
+    CreateSchemaAndDemoData(*owner, settings.hashIterations);
+    return server;
+}
+
+// What the image depends on: the code and embedded scripts of this program and its libraries,
+// and the day (demo rows may be dated from today).
+std::string ImageKey() {
+    std::set<std::string> files;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, perms;
+        fields >> range >> perms;
+        auto slash = line.find('/');
+        if (perms.find('x') != std::string::npos && slash != std::string::npos) files.insert(line.substr(slash));
+    }
+    size_t h = std::hash<std::string>{}(std::to_string(
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count()));
+    for (const auto& f : files) {
+        struct stat st{};
+        if (::stat(f.c_str(), &st) != 0) continue;
+        h = h * 31 + std::hash<std::string>{}(f + ":" + std::to_string(st.st_size) + ":" +
+                                              std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec));
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016zx", h);
+    return hex;
+}
+
+// The image as a data folder under ORVEX_TEST_IMAGES, written by the first test process that
+// needs it (the others wait on its lock) and opened by every later one.
+std::unique_ptr<db::engine::Server> OpenDemoImage(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    fs::create_directories(root);
+    const std::string key = ImageKey();
+    const fs::path dir = root / key;
+    const int lock = ::open((root / (key + ".lock")).c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (lock < 0) return nullptr;
+    ::flock(lock, LOCK_EX);
+    if (!fs::exists(dir)) {
+        auto built = BuildDemoImage();
+        const fs::path work = root / (key + ".work-" + std::to_string(::getpid()));
+        fs::remove_all(work);
+        {
+            db::engine::Server::Options options;
+            options.dataDir = work.string();
+            options.schemas = Schemas();
+            db::engine::Server file(options);
+            file.CopyFrom(*built);
+        }
+        fs::rename(work, dir);
+    }
+    db::engine::Server::Options options;
+    options.dataDir = dir.string();
+    options.schemas = Schemas();
+    auto image = std::make_unique<db::engine::Server>(options);
+    ::close(lock);
+    return image;
+}
+
+// Building the schema and demo data takes seconds; every test server starts from a copy of one
+// built image: of every test process of the build (ORVEX_TEST_IMAGES; empty: of this process).
+db::engine::Server& DemoImage() {
+    static const std::unique_ptr<db::engine::Server> image = [] {
+        const char* root = std::getenv("ORVEX_TEST_IMAGES");
+#ifdef ORVEX_TEST_IMAGES
+        if (!root) root = ORVEX_TEST_IMAGES;
+#endif
+        std::unique_ptr<db::engine::Server> opened;
+        if (root && *root) opened = OpenDemoImage(root);
+        return opened ? std::move(opened) : BuildDemoImage();
+    }();
+    return *image;
+}
+
+}  // namespace
+
+TestServer FreshServer(const DemoUser& user, double empresa) {
+    static std::mutex building;
+    TestServer t;
+    t.settings = TestSettings();
+    t.server = EmptyServer(t.settings);
     {
-        auto owner = t.server->OpenSession(kOwnerUser.name, kOwnerUser.uid);
-        CreateSchemaAndDemoData(*owner, t.settings.hashIterations);
+        std::lock_guard<std::mutex> lock(building);
+        t.server->CopyFrom(DemoImage());
     }
     t.session = t.Connect(user, empresa);
     return t;

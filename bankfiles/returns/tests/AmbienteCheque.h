@@ -1,6 +1,7 @@
 #pragma once
 // Cheques on the demo server with bankdesk's module state: the printer port recorded, and the
 // documents the movements of an account carry.
+#include <filesystem>
 #include <string>
 
 #include "bankfiles/remittance/tests/AmbienteRemessa.h"
@@ -8,6 +9,16 @@
 
 class AmbienteCheque : public AmbienteRemessa {
 protected:
+    // The printer files ("Cheque.txt", "Dup.txt") land in the working folder: the test's own.
+    void SetUp() override {
+        AmbienteRemessa::SetUp();
+        anterior = std::filesystem::current_path();
+        std::filesystem::current_path(pasta);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(anterior);
+        AmbienteRemessa::TearDown();
+    }
     // "key=document " for each movement of the account, in key order.
     std::string Documentos(int conta) {
         std::string r;
@@ -19,4 +30,5 @@ protected:
     }
     os::RecordingPrinterPortSink porta;
     os::ScopedPrinterPortSink escopoPorta{porta};
+    std::filesystem::path anterior;
 };

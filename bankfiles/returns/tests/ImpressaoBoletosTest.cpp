@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Boletos, ObservacaoCredinosp,
 TEST_F(ImpressaoBoletosTest, ObservacaoLongaSeDivideEm55E111Caracteres) {
     const std::string a(60, 'A'), b(150, 'B');
     Sql("DELETE FROM ORVEX_FIN.TITULO_RECEBER_OBSERVACAO");
-    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_OBSERVACAO VALUES (3605, '" + a + "')");
-    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_OBSERVACAO VALUES (3605, '" + b + "')");
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_OBSERVACAO (SEQUENCIAL_TITULO_RECEBER, OBSERVACAO2) VALUES (3605, '" + a + "')");
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_OBSERVACAO (SEQUENCIAL_TITULO_RECEBER, OBSERVACAO2) VALUES (3605, '" + b + "')");
     Imprime(ImprimeBoletosNotaSaidaReal, "3603", 356, 1);
     const std::string completo = "Nota Fiscal: " + a + "/" + b;
     EXPECT_EQ(janela->RDprint.PageText(0).at(11), completo.substr(0, 55));

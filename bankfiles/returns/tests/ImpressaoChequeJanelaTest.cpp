@@ -39,6 +39,7 @@ protected:
         Digita(janela->AdrockSpinEdit4, final_);
         pessoa.ExpectMessage("Deseja imprimir o(s) cheque(s) ?", cheques);
         pessoa.ExpectMessage("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", versos);
+        pessoa.ExpectMessage("Deseja imprimir a(s) cópia(s) de cheque(s) ?", ui::mrNo);
         Clica(janela->B_Print);
         EXPECT_FALSE(pessoa.Pending());
     }

@@ -157,7 +157,11 @@ class OrigemNota : public AmbientePagar, public ::testing::WithParamInterface<bo
 
 TEST_P(OrigemNota, InvoiceToOtherExpensesAsksBeforeUnlinking) {
     const bool confirma = GetParam();
-    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 777 WHERE SEQUENCIAL_TITULO_PAGAR = 2911");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NUMERO_NOTA, CODIGO_FORNECEDOR, VALOR_TOTAL) "
+        "VALUES (2991, 2, 777, 2903, 980)");
+    Sql("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, "
+        "VALOR_PAGO) VALUES (2991, 2991, 2911, 0)");
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 2991 WHERE SEQUENCIAL_TITULO_PAGAR = 2911");
     AbreComoChamador(2911, "S");
     NoEditor([&] { ListaOculta().B_Altera->Click(); },
              [this, confirma](TF_Titulo_Pagar_Detalhe& e) {
@@ -173,6 +177,8 @@ TEST_P(OrigemNota, InvoiceToOtherExpensesAsksBeforeUnlinking) {
              });
     pessoa.Verify();
     EXPECT_EQ(Coluna(2911, "SEQUENCIAL_NOTA_ENTRADA").IsNull(), confirma);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = 2911").AsFloat(),
+              confirma ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Respostas, OrigemNota, ::testing::Values(true, false),

@@ -169,3 +169,64 @@ TEST_F(AmbientePagar, ComputedColumnsOfADollarTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list reads each title's amounts once per row; every row still shows what the package
+// answers for that title today.
+TEST_F(AmbientePagar, AmountsOfEveryTitleAreThePackagesAnswers) {
+    Pesquisa(true, true, true);
+    db::Query& q = Titulos();
+    int vistos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const std::string k = q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString();
+        if (std::stoi(k) < 2900 || std::stoi(k) > 2999) continue;
+        ++vistos;
+        const std::string hoje = "TRUNC(SYSDATE)";
+        auto pacote = [&](const std::string& chamada) {
+            return Valor("SELECT ORVEX_FIN.PKG_TITULO_PAGAR." + chamada + " FROM DUAL").AsFloat();
+        };
+        EXPECT_NEAR(q.FieldByName("VALOR_ABERTO").AsFloat(), pacote("VALOR_ABERTO(" + k + ", " + hoje + ")"), 1e-9) << k;
+        EXPECT_NEAR(q.FieldByName("VALOR_LIQUIDO").AsFloat(), pacote("VALOR_ATUALIZADO(" + k + ", " + hoje + ")"), 1e-9)
+            << k;
+        const double cotacao =
+            Valor("SELECT ORVEX_FIN.VALOR_INDICE(CODIGO_INDICE, TRUNC(SYSDATE)) FROM ORVEX_FIN.TITULO_PAGAR "
+                  "WHERE SEQUENCIAL_TITULO_PAGAR = " + k)
+                .AsFloat();
+        EXPECT_NEAR(q.FieldByName("COTACAO_HOJE").AsFloat(), cotacao, 1e-9) << k;
+    }
+    EXPECT_EQ(vistos, 14);
+}
+
+}  // namespace
+
+namespace {
+
+// What the list shows of the bank payments of a title: one bank, account and document, or
+// "DIVERSOS"/"DIVERSAS" when they differ, "0" without payments.
+TEST_F(AmbientePagar, PaymentColumnsSummariseTheTitlesBankPayments) {
+    auto paga = [this](int id, int titulo, int movimento) {
+        Sql("INSERT INTO ORVEX_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+            "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_LIQUIDO) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(titulo) + ", " + std::to_string(movimento) + ", SYSDATE - 30, 1)");
+    };
+    paga(2991, 2911, 3601);
+    paga(2992, 2912, 3601);
+    paga(2993, 2912, 3602);
+    const std::string banco101 =
+        Valor("SELECT TO_CHAR(NVL(CODIGO_BANCO, 0)) FROM ORVEX_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = 101")
+            .AsString();
+    Pesquisa(true, true, true);
+    auto linha = [this](int chave) {
+        EXPECT_TRUE(Titulos().Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(chave)));
+        std::vector<std::string> r;
+        for (const char* c : {"CODIGO_BANCO_PAGAMENTO", "DOCUMENTO_PAGAMENTO"})
+            r.push_back(Titulos().FieldByName(c).AsString());
+        return r;
+    };
+    EXPECT_EQ(linha(2901), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(linha(2911), (std::vector<std::string>{banco101, "(CHE) 99"}));
+    EXPECT_EQ(linha(2912), (std::vector<std::string>{banco101, "DIVERSOS"}));
+}
+
+}  // namespace

@@ -47,4 +47,10 @@ TEST_F(ScriptsPagar, MainPathSavesChangesAndDeletes) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.LOG_ORVEX WHERE ACTION IN ('ALTERAR', 'EXCLUIR')").AsFloat(), 2);
 }
 
+TEST_F(ScriptsPagar, InvoiceDueDatesAndLookupsOfAnInvoiceTitle) {
+    EXPECT_EQ(Roda("VinculosTitulo.script"), "");
+    EXPECT_EQ(Coluna(2901, "CODIGO_BANCO").AsFloat(), 33);
+    EXPECT_EQ(Coluna(2901, "CODIGO_FAVORECIDO").AsFloat(), 2903);
+}
+
 }  // namespace

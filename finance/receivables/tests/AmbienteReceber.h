@@ -3,11 +3,13 @@
 // the list and of a title's save.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
 #include "finance/receivables/NotasSaidaAbertas.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -83,6 +85,21 @@ protected:
             throw;
         }
         Q().CommitUpdates();
+    }
+
+    // Opens a stored title in the detail window as "Altera" does, runs acao on it and leaves
+    // it without saving.
+    void NoDetalhe(double chave, std::function<void(TF_Titulo_Receber_Novo_Detalhe&)> acao) {
+        Lista();
+        Abre("S", "S", "S", chave);
+        pessoa.OnModal("F_Titulo_Receber_Novo_Detalhe", [acao](ui::Form& f) {
+            auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+            acao(d);
+            d.MainTable->Cancel();
+            d.Close();
+        });
+        ui::Dispatch::Click(*Lista().B_Altera);
+        pessoa.Verify();
     }
 
     static core::DateTime ProximoDiaUtil(core::DateTime d) {

@@ -16,16 +16,7 @@ protected:
         if (situacao.empty()) Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3306");
         else Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = '" + situacao +
                  "' WHERE SEQUENCIAL_TITULO_RECEBER = 3306");
-        Lista();
-        Abre("S", "S", "S", 3306);
-        pessoa.OnModal("F_Titulo_Receber_Novo_Detalhe", [acao](ui::Form& f) {
-            auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
-            acao(d);
-            d.MainTable->Cancel();
-            d.Close();
-        });
-        ui::Dispatch::Click(*Lista().B_Altera);
-        pessoa.Verify();
+        AmbienteReceber::NoDetalhe(3306, std::move(acao));
     }
     std::string Situacao() { return Coluna(3306, "NVL(SITUACAO_APROVACAO, '-')").AsString(); }
     int Anexos() { return static_cast<int>(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER_ANEXO").AsInteger()); }

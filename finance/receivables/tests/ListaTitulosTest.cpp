@@ -129,6 +129,14 @@ TEST_F(ListaTitulos, KeyMinusOneListsNothingAndTheNewTitleIsTheOnlyRow) {
     Q().CancelUpdates();
 }
 
+TEST_F(ListaTitulos, OneTitleIsOpenedByEqualityWhateverFieldTheSearchBoxHolds) {
+    Lista().ComboBox1->SetItemIndex(11);  // Valor: its operator list starts with "=", "<", "<=", ">"
+    Lista().ComboBox1Change(Lista().ComboBox1);
+    Abre("N", "N", "N", 3304);
+    EXPECT_EQ(Chaves(), (std::set<int>{3304}));
+    EXPECT_EQ(Lista().ComboBox2->Text(), "=");
+}
+
 TEST_F(ListaTitulos, ChosenCompanyGoesToTheNewTitle) {
     Lista();
     ASSERT_TRUE(Lista().DBLookupComboBox1->SelectKey(core::Variant(int64_t{2})));

@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(ScriptsReceber, ClerkTypesAManualTitleAndSendsItForApproval) {
+TEST_F(ScriptsReceber, ClerkTypesAManualTitleSendsItForApprovalAndAddsAnInstruction) {
     EXPECT_EQ(Roda("NovoTitulo.script"), "message: Confirm: Deseja Enviar para Aprovação o Título à Receber? -> Yes\n");
     EXPECT_EQ(Valor("SELECT SITUACAO_APROVACAO || '/' || ORIGEM || '/' || MANUAL || '/' || VALOR FROM "
                     "ORVEX_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'AV-3350'")
@@ -39,6 +39,11 @@ TEST_F(ScriptsReceber, ClerkTypesAManualTitleAndSendsItForApproval) {
                     "AND A.NOME_RELATORIO LIKE 'TR%.PDF'")
                   .AsInteger(),
               1);
+    EXPECT_EQ(Valor("SELECT I.CODIGO_INSTRUCAO_COBRANCA || '/' || I.OBSERVACAO FROM ORVEX_FIN.INSTRUCAO_TITULO I, "
+                    "ORVEX_FIN.TITULO_RECEBER T WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER "
+                    "AND T.NUMERO_TITULO = 'AV-3350'")
+                  .AsString(),
+              "3305/Protestar se não pagar em 5 dias");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "platform/db/engine/Sequences.h"
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include "platform/core/Errors.h"
+#include "platform/db/engine/Storage.h"
 
 namespace db::engine {
 
@@ -15,39 +15,33 @@ constexpr int kBlock = 100;  // values reserved at a time; a clean close gives t
     throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));
 }
 
-void Exec(sqlite3* db, const char* sql) {
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
-        Fail(54, "resource busy and acquire with NOWAIT specified or timeout expired");
-    if (rc != SQLITE_OK) Fail(600, std::string("internal error code, arguments: [sequences], [") + sqlite3_errmsg(db) + "]");
+// Statements of the store carry their values in order: ?1, ?2, ...
+std::unique_ptr<StorageStatement> Bound(StorageConnection& db, const char* sql, std::initializer_list<core::Variant> values) {
+    auto st = db.Prepare(sql);
+    int i = 0;
+    for (const auto& v : values) st->Bind(++i, v);
+    return st;
 }
-
-struct Stmt {
-    sqlite3_stmt* st = nullptr;
-    Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &st, nullptr); }
-    ~Stmt() { sqlite3_finalize(st); }
-    Stmt& Text(int i, const std::string& v) {
-        sqlite3_bind_text(st, i, v.c_str(), -1, SQLITE_TRANSIENT);
-        return *this;
-    }
-};
 
 }  // namespace
 
 SequenceStore::SequenceStore(const std::string& uri, int waitMs) {
-    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+    try {
+        db_ = OpenSqliteStorage(uri, waitMs);
+    } catch (const core::DatabaseError&) {
         Fail(1034, "ORACLE not available (sequences)");
     }
-    sqlite3_busy_timeout(db_, waitMs);
     // a reservation is a few microseconds of writing: a process that dies keeps what it wrote
-    Exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
-    Exec(db_, "CREATE TABLE IF NOT EXISTS SEQ (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, SERIAL INTEGER, NEXT_VALUE NUMERIC, "
+    db_->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    db_->Exec("CREATE TABLE IF NOT EXISTS SEQ (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, SERIAL INTEGER, NEXT_VALUE NUMERIC, "
               "PRIMARY KEY (OWNER, NAME))");
 }
 
 SequenceStore::~SequenceStore() {
+    GiveBackAll();
+}
+
+void SequenceStore::GiveBackAll() {
     for (const auto& [key, block] : blocks_) {
         try {
             if (block.left > 0) GiveBack(key.substr(0, key.find('.')), key.substr(key.find('.') + 1), block);
@@ -55,31 +49,38 @@ SequenceStore::~SequenceStore() {
             // the rest of the block stays unused, as after a crash
         }
     }
-    sqlite3_close_v2(db_);
+    blocks_.clear();
+}
+
+void SequenceStore::CopyFrom(SequenceStore& other) {
+    std::scoped_lock lock(mutex_, other.mutex_);
+    other.GiveBackAll();
+    blocks_.clear();
+    CopyStorage(*other.db_, *db_);
 }
 
 void SequenceStore::GiveBack(const std::string& owner, const std::string& name, const Block& block) {
-    Stmt st(db_, block.storedNull
-                     ? "UPDATE SEQ SET NEXT_VALUE = ?4 WHERE OWNER = ?1 AND NAME = ?2 AND SERIAL = ?3 AND NEXT_VALUE IS NULL"
-                     : "UPDATE SEQ SET NEXT_VALUE = ?4 WHERE OWNER = ?1 AND NAME = ?2 AND SERIAL = ?3 AND NEXT_VALUE = ?5");
-    st.Text(1, owner).Text(2, name);
-    sqlite3_bind_int64(st.st, 3, block.serial);
-    sqlite3_bind_double(st.st, 4, block.next);
-    if (!block.storedNull) sqlite3_bind_double(st.st, 5, block.stored);
-    sqlite3_step(st.st);
+    if (block.storedNull)
+        Bound(*db_, "UPDATE SEQ SET NEXT_VALUE = ?4 WHERE OWNER = ?1 AND NAME = ?2 AND SERIAL = ?3 AND NEXT_VALUE IS NULL",
+              {owner, name, block.serial, block.next})
+            ->Step();
+    else
+        Bound(*db_, "UPDATE SEQ SET NEXT_VALUE = ?4 WHERE OWNER = ?1 AND NAME = ?2 AND SERIAL = ?3 AND NEXT_VALUE = ?5",
+              {owner, name, block.serial, block.next, block.stored})
+            ->Step();
 }
 
 void SequenceStore::Reserve(const std::string& owner, const std::string& name, const SequenceDef& def, Block& block) {
-    Exec(db_, "BEGIN IMMEDIATE");
+    db_->Begin();
     try {
         double cur = def.start;
         bool exhausted = false;
         {
-            Stmt st(db_, "SELECT SERIAL, NEXT_VALUE FROM SEQ WHERE OWNER = ?1 AND NAME = ?2");
-            st.Text(1, owner).Text(2, name);
-            if (sqlite3_step(st.st) == SQLITE_ROW && sqlite3_column_int64(st.st, 0) == def.serial) {
-                exhausted = sqlite3_column_type(st.st, 1) == SQLITE_NULL;
-                cur = sqlite3_column_double(st.st, 1);
+            auto st = Bound(*db_, "SELECT SERIAL, NEXT_VALUE FROM SEQ WHERE OWNER = ?1 AND NAME = ?2", {owner, name});
+            if (st->Step() && st->Column(0).AsInteger() == def.serial) {
+                const core::Variant next = st->Column(1);
+                exhausted = next.IsNull();
+                if (!exhausted) cur = next.AsFloat();
             }
         }
         if (exhausted) {
@@ -90,15 +91,17 @@ void SequenceStore::Reserve(const std::string& owner, const std::string& name, c
         int n = 1;
         while (n < kBlock && inRange(cur + n * def.increment)) ++n;
         const double after = cur + n * def.increment;
-        Stmt up(db_, "INSERT OR REPLACE INTO SEQ (OWNER, NAME, SERIAL, NEXT_VALUE) VALUES (?1, ?2, ?3, ?4)");
-        up.Text(1, owner).Text(2, name);
-        sqlite3_bind_int64(up.st, 3, def.serial);
-        if (inRange(after)) sqlite3_bind_double(up.st, 4, after);
-        if (sqlite3_step(up.st) != SQLITE_DONE) Fail(600, "internal error code, arguments: [sequences], [reserve]");
-        Exec(db_, "COMMIT");
+        Bound(*db_, "INSERT OR REPLACE INTO SEQ (OWNER, NAME, SERIAL, NEXT_VALUE) VALUES (?1, ?2, ?3, ?4)",
+              {owner, name, def.serial, inRange(after) ? core::Variant(after) : core::Variant()})
+            ->Step();
+        db_->Commit();
         block = Block{def.serial, cur, def.increment, n, !inRange(after), after};
     } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        try {
+            db_->Rollback();
+        } catch (const core::DatabaseError&) {
+            // the failure ended the transaction already
+        }
         throw;
     }
 }

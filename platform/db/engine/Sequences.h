@@ -2,12 +2,13 @@
 // Internal to the engine: sequence numbers outside every transaction.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
-struct sqlite3;
-
 namespace db::engine {
+
+class StorageConnection;
 
 // A sequence as CREATE SEQUENCE defined it; serial tells a re-created sequence from the old one.
 struct SequenceDef {
@@ -29,6 +30,8 @@ public:
 
     // ORA-08004 when a sequence without CYCLE is exhausted.
     double Next(const std::string& owner, const std::string& name, const SequenceDef& def);
+    // Takes over another store's sequences as they would stand after its clean close.
+    void CopyFrom(SequenceStore& other);
 
 private:
     struct Block {
@@ -41,8 +44,9 @@ private:
     void Reserve(const std::string& owner, const std::string& name, const SequenceDef& def,
                  Block& block);
     void GiveBack(const std::string& owner, const std::string& name, const Block& block);
+    void GiveBackAll();
 
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<StorageConnection> db_;
     std::mutex mutex_;
     std::map<std::string, Block> blocks_;
 };

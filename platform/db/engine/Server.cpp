@@ -16,6 +16,7 @@
 #include "platform/db/engine/Format.h"
 #include "platform/db/engine/Plsql.h"
 #include "platform/db/engine/SessionImpl.h"
+#include "platform/db/engine/Storage.h"
 #include "platform/db/engine/Tokenizer.h"
 
 namespace db::engine {
@@ -30,25 +31,10 @@ namespace {
 
 bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
 
-void ExecRaw(sqlite3* db, const std::string& sql) {
-    char* err = nullptr;
-    if (int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err); rc != SQLITE_OK) {
-        std::string msg = err ? err : "unknown error";
-        sqlite3_free(err);
-        if (IsBusy(rc)) Busy();
-        Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
-    }
-}
-
-std::string QueryText(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* st = nullptr;
-    std::string out;
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW && sqlite3_column_text(st, 0))
-        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    if (IsBusy(rc)) Busy();
-    return out;
+// The first column of the first row as text; empty when there is none.
+std::string QueryText(StorageConnection& db, const std::string& sql) {
+    auto st = db.Prepare(sql);
+    return st->Step() ? st->Column(0).AsString() : std::string();
 }
 
 // Cheap test before the full block check: the first word is BEGIN or DECLARE.
@@ -107,44 +93,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-void BindValue(sqlite3_stmt* st, int idx, const core::Variant& v) {
-    switch (v.Type()) {
-        case core::VarType::Null: sqlite3_bind_null(st, idx); break;
-        case core::VarType::Boolean: sqlite3_bind_int(st, idx, v.AsBoolean() ? 1 : 0); break;
-        case core::VarType::Int64: sqlite3_bind_int64(st, idx, v.IntRef()); break;
-        case core::VarType::Double: sqlite3_bind_double(st, idx, v.DoubleRef()); break;
-        case core::VarType::String:
-            if (v.StringRef().empty()) sqlite3_bind_null(st, idx);
-            else sqlite3_bind_text(st, idx, v.StringRef().data(), static_cast<int>(v.StringRef().size()), SQLITE_STATIC);
-            break;
-        case core::VarType::DateTime: sqlite3_bind_double(st, idx, v.DateRef().Value()); break;
-        case core::VarType::Blob:
-            sqlite3_bind_blob(st, idx, v.BlobRef().data(), static_cast<int>(v.BlobRef().size()), SQLITE_STATIC);
-            break;
-    }
-}
-
-core::Variant ColumnValue(sqlite3_stmt* st, int i) {
-    switch (sqlite3_column_type(st, i)) {
-        case SQLITE_INTEGER: return core::Variant(static_cast<int64_t>(sqlite3_column_int64(st, i)));
-        case SQLITE_FLOAT: {
-            // SQLite's own arithmetic runs on to infinity
-            const double v = sqlite3_column_double(st, i);
-            if (std::isinf(v)) Ora(1426, "numeric overflow");
-            return core::Variant(v);
-        }
-        case SQLITE_TEXT: {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            return core::Variant(std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, i))));
-        }
-        case SQLITE_BLOB: {
-            const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(st, i));
-            return core::Variant(core::Blob(p, p + sqlite3_column_bytes(st, i)));
-        }
-        default: return core::Variant();
-    }
-}
-
 size_t Utf8Length(std::string_view s) {
     size_t n = 0;
     for (unsigned char c : s)
@@ -182,7 +130,7 @@ CREATE VIEW IF NOT EXISTS "SYS$USER$" ("USER#", "NAME", "TYPE#") AS
 )SQL";
 
 // Whether every object the start-up script creates is there already.
-bool HasInitObjects(sqlite3* db) {
+bool HasInitObjects(StorageConnection& db) {
     const std::string_view script = kInitSql;
     const std::string_view marker = "NOT EXISTS \"";
     std::string names;
@@ -284,10 +232,7 @@ Session::Impl::~Impl() {
         if (c.stmt) sqlite3_finalize(c.stmt);
     if (seqDef) sqlite3_finalize(seqDef);
     if (seqOwner) sqlite3_finalize(seqOwner);
-    if (db) {
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db);
-    }
+    // the storage rolls back what is still open as it closes
 }
 
 void Session::Impl::Exec(const std::string& sql) {
@@ -305,6 +250,13 @@ void Session::Impl::Exec(const std::string& sql) {
         }
         if (IsBusy(rc)) Busy();
         Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
+    }
+}
+
+void Session::Impl::RollbackQuietly() {
+    try {
+        storage->Rollback();
+    } catch (const core::DatabaseError&) {
     }
 }
 
@@ -445,10 +397,13 @@ void Session::Impl::AcquireWrite(bool nowait) {
     if (srv->writer && srv->writer != this) srv->writer->Park();
     waitMs = nowait ? 0 : srv->options.lockWaitMs;
     // inside a running statement of this session the transaction is open: the first write upgrades it
-    int rc = sqlite3_get_autocommit(db) ? sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+    try {
+        if (!storage->InTransaction()) storage->Begin();
+    } catch (const core::DatabaseError&) {
+        waitMs = srv->options.lockWaitMs;
+        throw;
+    }
     waitMs = srv->options.lockWaitMs;
-    if (IsBusy(rc)) Busy();
-    if (rc != SQLITE_OK) Ora(600, std::string("internal error code, arguments: [sqlite], [") + sqlite3_errmsg(db) + "]");
     writing = true;
     srv->writer = this;
     for (auto& sp : savepoints) {
@@ -460,7 +415,7 @@ void Session::Impl::AcquireWrite(bool nowait) {
 
 void Session::Impl::Park() {
     if (active > 0) Busy();  // still inside one of its statements: nothing can move under it
-    if (writing && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (writing && storage->InTransaction()) RollbackQuietly();
     writing = false;
     if (srv->writer == this) srv->writer = nullptr;
     for (auto& sp : savepoints) sp.issued = false;
@@ -486,7 +441,7 @@ void Session::Impl::Unpark() {
         issueUpTo(i);
         if (!ApplyChange(db, kept[i], moved)) {
             // another session of this process committed over these rows: this transaction is lost
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            RollbackQuietly();
             writing = false;
             srv->writer = nullptr;
             changes.clear();
@@ -513,15 +468,15 @@ void Session::Impl::SyncTemporaryTables() {
     while (sqlite3_step(st) == SQLITE_ROW) present.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     for (const auto& name : present)
-        if (!wanted.count(name)) ExecRaw(db, "DROP TABLE temp." + QuoteIdent(name));
+        if (!wanted.count(name)) storage->Exec("DROP TABLE temp." + QuoteIdent(name));
     deleteOnCommit.clear();
     for (const auto& [name, onCommit] : wanted) {
         if (onCommit == "DELETE") deleteOnCommit.push_back(name);
         if (std::find(present.begin(), present.end(), name) != present.end()) continue;
         // the copy has the declared types and constraints of the table in the database
-        std::string create = QueryText(db, "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = " + QuoteString(name));
+        std::string create = QueryText(*storage, "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = " + QuoteString(name));
         if (create.rfind("CREATE TABLE ", 0) != 0) continue;
-        ExecRaw(db, "CREATE TEMP TABLE " + create.substr(13));
+        storage->Exec("CREATE TEMP TABLE " + create.substr(13));
     }
 }
 
@@ -540,7 +495,7 @@ void Session::Impl::AutoCommit(bool ok) {
 
 void Session::Impl::EndWork(bool commit) {
     if (parked && commit) Unpark();
-    if (writing && !sqlite3_get_autocommit(db)) {
+    if (writing && storage->InTransaction()) {
         if (commit) {
             for (const auto& t : deleteOnCommit) Exec("DELETE FROM temp." + QuoteIdent(t));
         }
@@ -992,7 +947,7 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
             for (int p = 1; p <= params; ++p) {
                 if (!sqlite3_bind_parameter_name(st, p)) continue;
                 if (static_cast<size_t>(p) > values.size()) Ora(1008, "not all variables bound");
-                BindValue(st, p, *values[static_cast<size_t>(p - 1)]);
+                SqliteBind(st, p, *values[static_cast<size_t>(p - 1)], false);
             }
             if (!temporary) cached.busy = true;
             int rc;
@@ -1001,7 +956,7 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
                 if (!last) continue;
                 std::vector<core::Variant> row;
                 row.reserve(static_cast<size_t>(cols));
-                for (int i = 0; i < cols; ++i) row.push_back(ColumnValue(st, i));
+                for (int i = 0; i < cols; ++i) row.push_back(SqliteColumn(st, i));
                 raw.push_back(std::move(row));
             }
             if (last) {
@@ -1054,7 +1009,7 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
                 sqlite3_finalize(st);
                 std::string changed = ModifyColumnSql(createSql, ch);
                 if (changed == createSql) continue;
-                ExecRaw(I.db, "PRAGMA writable_schema = ON");
+                I.storage->Exec("PRAGMA writable_schema = ON");
                 sqlite3_prepare_v2(I.db, "UPDATE sqlite_master SET sql = ?1 WHERE type = 'table' AND name = ?2", -1, &st, nullptr);
                 sqlite3_bind_text(st, 1, changed.c_str(), -1, SQLITE_TRANSIENT);
                 sqlite3_bind_text(st, 2, ch.table.c_str(), -1, SQLITE_TRANSIENT);
@@ -1064,8 +1019,8 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
                 sqlite3_prepare_v2(I.db, "PRAGMA schema_version", -1, &st, nullptr);
                 if (sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
                 sqlite3_finalize(st);
-                ExecRaw(I.db, fmt::format("PRAGMA schema_version = {}", version + 1));
-                ExecRaw(I.db, "PRAGMA writable_schema = RESET");
+                I.storage->Exec(fmt::format("PRAGMA schema_version = {}", version + 1));
+                I.storage->Exec("PRAGMA writable_schema = RESET");
                 if (rc != SQLITE_DONE) Ora(600, "internal error code, arguments: [sqlite], [column change]");
             }
             I.ReleaseSavepoint();
@@ -1218,20 +1173,13 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
         std::filesystem::create_directories(S.options.dataDir);
         S.uri = DatabasePath(S.options.dataDir);
     }
-    int rc = sqlite3_open_v2(S.uri.c_str(), &S.keeper, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-    if (rc != SQLITE_OK) {
-        std::string msg = S.keeper ? sqlite3_errmsg(S.keeper) : "out of memory";
-        sqlite3_close_v2(S.keeper);
-        S.keeper = nullptr;
-        Ora(1034, "ORACLE not available (" + msg + ")");
-    }
+    S.keeper = OpenSqliteStorage(S.uri, S.options.lockWaitMs);
     S.memory = S.options.dataDir.empty();
-    sqlite3_busy_timeout(S.keeper, S.options.lockWaitMs);
     // starting a server only reads: a long transaction of another process must not stop it
-    if (!S.memory && QueryText(S.keeper, "PRAGMA journal_mode") != "wal") ExecRaw(S.keeper, "PRAGMA journal_mode=WAL");
-    if (!HasInitObjects(S.keeper)) {
-        ExecRaw(S.keeper, kInitSql);
-        InitPrivilegeTables(S.keeper);
+    if (!S.memory && QueryText(*S.keeper, "PRAGMA journal_mode") != "wal") S.keeper->Exec("PRAGMA journal_mode=WAL");
+    if (!HasInitObjects(*S.keeper)) {
+        S.keeper->Exec(kInitSql);
+        InitPrivilegeTables(SqliteHandle(*S.keeper));
     }
     S.sequences = std::make_unique<SequenceStore>(
         S.memory ? "file:" + S.options.memoryName + "-seq?mode=memory&cache=shared"
@@ -1239,9 +1187,7 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
         S.options.lockWaitMs);
 }
 
-Server::~Server() {
-    if (impl_->keeper) sqlite3_close_v2(impl_->keeper);
-}
+Server::~Server() = default;
 
 std::string Server::DatabasePath(const std::string& dataDir) { return (std::filesystem::path(dataDir) / "orvex.db").string(); }
 
@@ -1251,6 +1197,18 @@ void Server::SetAuthenticator(Authenticator auth) { impl_->authenticator = std::
 void Server::SetRoleCheck(RoleCheck check) { impl_->roleCheck = std::move(check); }
 void Server::SetAdministrator(const std::string& user) { impl_->administrator = UpperAscii(user); }
 void Server::SetAccountHooks(AccountHooks hooks) { impl_->accountHooks = std::move(hooks); }
+
+void Server::CopyFrom(Server& other) {
+    {
+        std::scoped_lock lock(impl_->mutex, other.impl_->mutex);
+        CopyStorage(*other.impl_->keeper, *impl_->keeper);
+        impl_->translations.clear();
+        impl_->tables.clear();
+    }
+    impl_->sequences->CopyFrom(*other.impl_->sequences);
+    ++impl_->schemaVersion;
+    ++impl_->grantsVersion;
+}
 
 void Server::ClearTranslationCache() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -1269,15 +1227,15 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     auto impl = std::make_unique<Session::Impl>();
     impl->server = this;
     impl->srv = impl_.get();
-    int rc = sqlite3_open_v2(impl_->uri.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-    if (rc != SQLITE_OK) Ora(1034, "ORACLE not available");
+    impl->storage = OpenSqliteStorage(impl_->uri, impl_->options.lockWaitMs);
+    impl->db = SqliteHandle(*impl->storage);
     impl->waitMs = impl_->options.lockWaitMs;
     sqlite3_busy_handler(impl->db, WaitForLock, impl.get());
     sqlite3_preupdate_hook(impl->db, RecordChange, impl.get());
     RegisterFunctions(impl->db, impl.get());
     // With the write-ahead log a commit is whole once written: a program that dies keeps it, only
     // a power cut may take the last ones back.
-    ExecRaw(impl->db, "PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; "
+    impl->storage->Exec("PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; "
                       "PRAGMA synchronous = NORMAL;");
     impl->state.user = UpperAscii(user);
     impl->state.uid = uid;

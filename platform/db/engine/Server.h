@@ -99,6 +99,11 @@ public:
     // A session without a login check (installation and tests).
     std::unique_ptr<Session> OpenSession(const std::string& user = "ORVEX", int64_t uid = 1);
 
+    // Starts over from a copy of another server's schemas, rows and sequences, as they stand
+    // after its committed work (tests start many servers from one built image). No session of
+    // this server may be open.
+    void CopyFrom(Server& other);
+
     // Drops every cached translation (the next statement is translated again).
     void ClearTranslationCache();
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/db/engine/Sequences.h"
+#include "platform/db/engine/Storage.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/Translator.h"
 
@@ -27,7 +28,7 @@ struct Server::Impl {
     Authenticator authenticator;
     std::function<bool(const std::string& role, const std::string& password)> roleCheck;
     std::string uri;  // the database every session opens
-    sqlite3* keeper = nullptr;  // keeps an in-memory database alive between sessions
+    std::unique_ptr<StorageConnection> keeper;  // keeps an in-memory database alive between sessions
     std::vector<std::string> schemas;  // search order of unqualified names; SYS last
     std::atomic<uint64_t> schemaVersion{1};
     bool memory = false;                  // shared in-memory database: no snapshot reads
@@ -78,7 +79,8 @@ struct Session::Impl : public SchemaSource {
     Server* server = nullptr;
     Server::Impl* srv = nullptr;
     Session* self = nullptr;
-    sqlite3* db = nullptr;
+    std::unique_ptr<StorageConnection> storage;
+    sqlite3* db = nullptr;  // the storage's own handle, for what only SQLite does
     SessionState state;
     bool clientTx = false;
     std::vector<Savepoint> savepoints;
@@ -115,6 +117,8 @@ struct Session::Impl : public SchemaSource {
     void Using(const ObjectUse& use) override;
 
     void Exec(const std::string& sql);
+    // Ends the open transaction when a failure may have ended it already.
+    void RollbackQuietly();
     void PushSavepoint();
     void ReleaseSavepoint();
     void RollbackSavepoint();

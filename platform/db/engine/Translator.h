@@ -110,9 +110,12 @@ struct Translation {
     AccountStatement account;                                      // GRANT, CREATE USER ...
 };
 
+// The engine whose SQL a translation is written in.
+enum class TargetEngine { Sqlite };
+
 // Translates one Oracle statement. Raises core::DatabaseError with an ORA code.
 Translation Translate(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,
-                      const Catalog& catalog);
+                      const Catalog& catalog, TargetEngine engine = TargetEngine::Sqlite);
 
 // SQL quoting helpers.
 std::string QuoteIdent(std::string_view name);

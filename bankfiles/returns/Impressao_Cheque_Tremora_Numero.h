@@ -1,0 +1,26 @@
+#pragma once
+// "Informe o número da cópia cheque...": the number of the first text copy of a copy run.
+#include "framework/Filter.h"
+
+namespace ui {
+class Edit;
+class Label;
+class HandlerTable;
+}  // namespace ui
+
+class TF_Impressao_Cheque_Tremora_Numero : public TFilter {
+public:
+    explicit TF_Impressao_Cheque_Tremora_Numero(ui::Component* owner);
+    ORVEX_CLASS("TF_Impressao_Cheque_Tremora_Numero", TFilter)
+
+    ui::Label* Label2 = nullptr;
+    ui::Edit* AdrockSpinEdit1 = nullptr;
+
+    // The typed number; what is not a whole number counts as 0.
+    double Numero() const;
+    void B_OKClick(ui::Component* Sender);
+    void B_CancelaClick(ui::Component* Sender);
+
+private:
+    static const ui::HandlerTable& Handlers();
+};

@@ -1,0 +1,29 @@
+#include "finance/receivables/Titulo_Receber_Novo_Observacao_Instrucao.h"
+
+#include "finance/receivables/Titulo_Receber_Novo_Observacao_Instrucao.form.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/FormLoader.h"
+
+TF_Titulo_Receber_Novo_Observacao_Instrucao* F_Titulo_Receber_Novo_Observacao_Instrucao = nullptr;
+
+const ui::HandlerTable& TF_Titulo_Receber_Novo_Observacao_Instrucao::Handlers() {
+    static const ui::HandlerTable t{nullptr, {}};
+    return t;
+}
+
+TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_Instrucao(ui::Component* owner,
+                                                                                       db::DataSource* instrucao)
+    : TFilter(owner) {
+    ui::LoadForm(*this, forms::Titulo_Receber_Novo_Observacao_Instrucao, &Handlers());
+    ui::Member(*this, DBMemo1, "DBMemo1");
+    DBMemo1->SetDataSource(instrucao);
+    F_Titulo_Receber_Novo_Observacao_Instrucao = this;
+}
+
+TF_Titulo_Receber_Novo_Observacao_Instrucao::~TF_Titulo_Receber_Novo_Observacao_Instrucao() {
+    if (F_Titulo_Receber_Novo_Observacao_Instrucao == this) F_Titulo_Receber_Novo_Observacao_Instrucao = nullptr;
+}

@@ -1,0 +1,57 @@
+// orvex-host run --window over cattlebill's purchase orders on the demo database: the list
+// as a person sees it, and order 1001 completed through a script, then read back with sql.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "modules/tests/DadosHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(ORVEX_SOURCE_DIR) / "purchase" / "orders" / "tests" / "scripts";
+
+class ScriptOrdensHost : public DadosHost<ScriptOrdensHost> {
+public:
+    static constexpr const char* kRascunho = "orvex_script_ordens_";
+
+protected:
+    static host::testing::HostRun Cattlebill(std::vector<std::string> extra) {
+        std::vector<std::string> args = {"run", dados_, "cattlebill"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return host::testing::RunHost(ORVEX_HOST_BIN, args, raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    }
+};
+
+TEST_F(ScriptOrdensHost, Order1001TakesTheNovilhaItemAndBothTablesAreSaved) {
+    auto r = Cattlebill({"--window", "TF_OrdemCompraDetalhe", "--script", (kScripts / "EditaOrdem1001.script").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto o = Host({"sql", dados_, "SELECT VALOR_TOTAL, CABECA FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001"},
+                  raiz_);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, "VALOR_TOTAL\tCABECA\n234750\t45\n");
+    auto i = Host({"sql", dados_,
+                   "SELECT QUANTIDADE, PESO_MEDIO, VALOR_ARROBA, SITUACAO FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO "
+                   "WHERE ID_ORDEM_COMPRA_GADO = 1001 AND ID_ESPECIE_GADO = 3"},
+                  raiz_);
+    EXPECT_EQ(i.out, "QUANTIDADE\tPESO_MEDIO\tVALOR_ARROBA\tSITUACAO\n10\t18\t300\tO\n");
+}
+
+TEST_F(ScriptOrdensHost, ListShowsTheLineOrdersOnThePlanner) {
+    // The planner shows the weeks around today: the orders are moved to tomorrow first.
+    auto u = Host({"sql", dados_,
+                   "UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TRUNC(SYSDATE) + 1 "
+                   "WHERE ID_ORDEM_COMPRA_GADO IN (1001, 1002, 1003, 2001)"},
+                  raiz_);
+    ASSERT_EQ(u.exitCode, 0) << u.err;
+    auto r = Cattlebill({"--window", "TF_OrdemCompra", "--batch"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // One day, three orders: each in its own column of the day, by number.
+    for (const char* item : {"[0] <P", "O.C: Nº 1001", "[1] <P", "O.C: Nº 1002", "[2] <P", "O.C: Nº 1003"})
+        EXPECT_NE(r.out.find(item), std::string::npos) << item << "\n" << r.out;
+    // Company 2's orders belong to another line.
+    EXPECT_EQ(r.out.find("O.C: Nº 2001"), std::string::npos);
+}
+
+}  // namespace

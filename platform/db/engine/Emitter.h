@@ -1,0 +1,43 @@
+#pragma once
+// Internal to the engine: what the statement translator asks of the engine the rows live in. Each
+// engine has its own emitter; the tree, name resolution and typing are shared (SqlTree.h, SqlScope.h).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/engine/SqlScope.h"
+
+namespace db::engine {
+class Catalog;
+}
+
+namespace db::engine::sql {
+
+class Parser;
+
+class Emitter {
+public:
+    virtual ~Emitter() = default;
+
+    // A query; targets: the column types an INSERT ... SELECT writes into.
+    virtual std::string EmitQuery(Query& q, Scope* parent, std::vector<OutColumn>* out,
+                                  const std::vector<ColType>* targets = nullptr) = 0;
+    virtual Em E(Expr& e, Scope& sc) = 0;
+    // A value as a column of the table stores it.
+    virtual Em WriteConvert(Em v, const ColumnDef& col, const TableDef& table) = 0;
+    virtual Source TableSource(const std::vector<std::string>& name, const std::string& alias,
+                               Privilege use = Privilege::Select) = 0;
+    // The statement with the subqueries lifted while it was emitted.
+    virtual std::string WithLifted(const std::string& sql) const = 0;
+    // The OVER clause of an analytic call; empty without one.
+    virtual std::string Over(Expr& e, Scope& sc) = 0;
+
+    bool noBinds = false;  // a bind variable is an error (DDL)
+    bool lift = false;     // deep subqueries that read nothing around them move to the WITH
+};
+
+std::unique_ptr<Emitter> MakeEmitter(TargetEngine engine, Parser& parser, SchemaSource& schema,
+                                     const Catalog& catalog, const std::vector<BindTypeInfo>& binds,
+                                     Translation& tr);
+
+}  // namespace db::engine::sql

@@ -1,0 +1,93 @@
+#pragma once
+// Internal to the engine: the emitter of SQLite statements.
+#include <climits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/db/engine/Emitter.h"
+#include "platform/db/engine/SqlParser.h"
+
+namespace db::engine::sql {
+
+class SqliteEmitter final : public Emitter {
+public:
+    SqliteEmitter(Parser& parser, SchemaSource& schema, const Catalog& catalog, const std::vector<BindTypeInfo>& binds,
+            Translation& tr)
+        : P(parser), schema_(schema), catalog_(catalog), binds_(binds), tr_(tr) {}
+
+    std::string EmitQuery(Query& q, Scope* parent, std::vector<OutColumn>* out,
+                          const std::vector<ColType>* targets = nullptr) override;
+    Em E(Expr& e, Scope& sc) override;
+    Em WriteConvert(Em v, const ColumnDef& col, const TableDef& table) override;
+    Source TableSource(const std::vector<std::string>& name, const std::string& alias,
+                       Privilege use = Privilege::Select) override;
+    std::string WithLifted(const std::string& sql) const override;
+    std::string Over(Expr& e, Scope& sc) override;
+    std::string ColumnRefSql(Scope& sc, const std::string& alias, const std::string& col);
+    // A subquery; deep ones that read nothing of the queries around them are lifted into the
+    // statement's WITH when `lift` is set.
+    std::string Sub(Query& q, Scope* parent, std::vector<OutColumn>* out, bool scalar = false);
+
+private:
+    std::string EmitCore(SelectCore& c, Scope* parent, std::vector<OutColumn>* out, const std::vector<ColType>* targets,
+                         std::vector<OrderItem>* orderBy, bool inCompound);
+    // The clauses of one SELECT while they are emitted.
+    struct Core {
+        std::vector<ExprP*> rest;         // WHERE conjuncts that stay in the WHERE
+        std::vector<std::string> limits;  // from ROWNUM conditions, the least applies
+        std::string from, where, group, having;
+        bool dualOnly = false;  // reads nothing but DUAL: no FROM needed
+        std::vector<std::string> itemSql;
+        std::vector<OutColumn> cols;
+    };
+    std::string Assemble(const SelectCore& c, const Core& k, const std::vector<std::string>& items);
+    void SplitWhere(SelectCore& c, Scope& sc, Core& k);
+    void RownumLimit(Expr& x, Scope& sc, Core& k);
+    bool MovesToOuterTable(SelectCore& c, Scope& sc, Expr& x);
+    std::vector<size_t> FromOrder(SelectCore& c, Scope& sc);
+    void FromClause(SelectCore& c, Scope& sc, Scope* parent, Core& k);
+    void SelectList(SelectCore& c, Scope& sc, bool single, const std::vector<ColType>* targets, Core& k);
+    void StarItems(const SelectItem& it, Scope& sc, Core& k);
+    std::string LimitBeforeOrder(SelectCore& c, Scope& sc, Core& k, const std::string& limit,
+                                 std::vector<OrderItem>& orderBy);
+    void AddSources(const TableRef& r, Scope& sc, size_t item);
+    std::string EmitTableRef(TableRef& r, Scope& sc, Scope* subParent);
+    std::string EmitPrimary(TableRef& r, Scope& sc, Scope* subParent, bool& isDualOnly);
+    Em Name(Expr& e, Scope& sc);
+    Em BindRef(Expr& e);
+    Em BinaryOp(Expr& e, Scope& sc);
+    Em Concatenation(Expr& e, Scope& sc);
+    Em Comparison(Expr& e, Scope& sc);
+    Em Quantified(Expr& e, const Em& l, Scope& sc);
+    Em InList(Expr& e, Scope& sc);
+    Em CaseWhen(Expr& e, Scope& sc);
+    Em Func(Expr& e, Scope& sc);
+    Em Builtin(Expr& e, Scope& sc, bool& handled);
+    std::string OrderSql(std::vector<OrderItem>& items, Scope* sc, const std::vector<OutColumn>& outCols);
+    int BindIndex(const std::string& name);
+    bool FindColumn(Scope& sc, const std::vector<std::string>& parts, Em& out, bool& uncertain);
+
+    Parser& P;
+    SchemaSource& schema_;
+    const Catalog& catalog_;
+    const std::vector<BindTypeInfo>& binds_;
+    Translation& tr_;
+    std::vector<std::map<std::string, std::vector<OutColumn>>> ctes_;
+    int hitLevel_ = 0;          // scope level of the last column found
+    int minRef_ = INT_MAX;      // lowest scope level read by the subquery being emitted
+    bool refsWith_ = false;     // ... or whether it reads a WITH name
+    int depth_ = 0;             // subqueries nested in what is being emitted
+    bool wantSingle_ = false;   // the next core is a scalar subquery's own
+    bool singleDone_ = false;   // ... and it checks its row count itself
+    int recording_ = 0;         // scope levels of the columns read are logged while above 0
+    std::vector<int> hits_;
+    std::vector<std::string> lifted_;
+};
+
+// SQLite keeps dates as day numbers and compares what it is given as stored: these convert.
+std::string AsText(const Em& e);
+std::string AsNumber(const Em& e);
+std::string AsDate(const Em& e);
+
+}  // namespace db::engine::sql

@@ -1,0 +1,275 @@
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Errors.h"
+#include "platform/db/engine/Storage.h"
+
+namespace db::engine {
+
+namespace {
+
+[[noreturn]] void Ora(int code, const std::string& text) {
+    throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));
+}
+
+std::string FirstLine(const char* text) {
+    std::string s = text ? text : "";
+    if (size_t nl = s.find('\n'); nl != std::string::npos) s.erase(nl);
+    return s;
+}
+
+std::string Field(const PGresult* res, int code) {
+    const char* v = res ? PQresultErrorField(res, code) : nullptr;
+    return v ? v : "";
+}
+
+// The backend's type numbers (pg_type.oid), fixed since long ago.
+enum : Oid { kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700, kFloat8 = 701, kNumeric = 1700 };
+
+// NUMERIC holds both Oracle integers and fractions; a whole value comes back as an integer,
+// as SQLite's numeric affinity gives it.
+core::Variant Numeric(const char* text) {
+    if (std::strpbrk(text, ".eEN") == nullptr) {
+        char* end = nullptr;
+        errno = 0;
+        const long long v = std::strtoll(text, &end, 10);
+        if (errno == 0 && *end == '\0') return core::Variant(static_cast<int64_t>(v));
+    }
+    return core::Variant(std::strtod(text, nullptr));
+}
+
+class PgConnection;
+
+class PgStatement : public StorageStatement {
+public:
+    PgStatement(PgConnection& owner, std::string name, PGresult* description);
+    ~PgStatement() override;
+    int ParameterCount() override { return static_cast<int>(values_.size()); }
+    void Bind(int index, const core::Variant& value) override;
+    bool Step() override;
+    int ColumnCount() override { return PQnfields(description_); }
+    std::string ColumnName(int column) override { return PQfname(description_, column); }
+    core::Variant Column(int column) override;
+    int64_t RowsAffected() override { return result_ ? std::atoll(PQcmdTuples(result_)) : 0; }
+    void Reset() override;
+
+private:
+    PgConnection& owner_;
+    std::string name_;
+    PGresult* description_;
+    PGresult* result_ = nullptr;
+    int row_ = -1;
+    std::vector<std::optional<std::string>> values_;
+    std::vector<int> formats_;
+};
+
+class PgConnection : public StorageConnection {
+public:
+    explicit PgConnection(PGconn* conn) : conn_(conn) {}
+    ~PgConnection() override { PQfinish(conn_); }
+    StorageEngine Engine() const override { return StorageEngine::Postgres; }
+    std::unique_ptr<StorageStatement> Prepare(const std::string& sql) override {
+        const std::string name = fmt::format("orvex_{}", ++statements_);
+        PQclear(Check(PQprepare(Live(), name.c_str(), sql.c_str(), 0, nullptr)));
+        return std::make_unique<PgStatement>(*this, name, Check(PQdescribePrepared(conn_, name.c_str())));
+    }
+    void Exec(const std::string& sql) override { PQclear(Check(PQexec(Live(), sql.c_str()))); }
+    bool InTransaction() override { return !lost_ && PQtransactionStatus(conn_) != PQTRANS_IDLE; }
+    void Begin() override { Exec("BEGIN"); }
+    // A transaction a failed statement aborted answers COMMIT with a rollback, not an error.
+    void Commit() override {
+        PGresult* res = Check(PQexec(Live(), "COMMIT"));
+        const bool rolledBack = std::strcmp(PQcmdStatus(res), "ROLLBACK") == 0;
+        PQclear(res);
+        if (rolledBack) Ora(2091, "transaction rolled back");
+    }
+    // lock_timeout 0 would mean waiting for ever: NOWAIT waits the smallest step instead.
+    void SetLockWait(int ms) override { Exec(fmt::format("SET lock_timeout = {}", ms > 0 ? ms : 1)); }
+
+    // A lost server fails every later call at once instead of trying the socket again.
+    PGconn* Live() {
+        if (lost_) Ora(3114, "not connected to ORACLE");
+        return conn_;
+    }
+    bool Usable() const { return !lost_ && PQtransactionStatus(conn_) != PQTRANS_INERROR; }
+
+    // Takes over res; raises the ORA error of a failed one.
+    PGresult* Check(PGresult* res) {
+        const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return res;
+        PostgresError e{Field(res, PG_DIAG_SQLSTATE),
+                        res ? FirstLine(PQresultErrorMessage(res)) : FirstLine(PQerrorMessage(conn_)),
+                        Field(res, PG_DIAG_SCHEMA_NAME),
+                        Field(res, PG_DIAG_TABLE_NAME),
+                        Field(res, PG_DIAG_COLUMN_NAME),
+                        Field(res, PG_DIAG_CONSTRAINT_NAME)};
+        PQclear(res);
+        e.connectionLost = PQstatus(conn_) == CONNECTION_BAD || e.sqlstate.rfind("08", 0) == 0 ||
+                           e.sqlstate.rfind("57P0", 0) == 0;
+        lost_ = lost_ || e.connectionLost;
+        RaisePostgresError(e);
+    }
+
+private:
+    PGconn* conn_;
+    int statements_ = 0;
+    bool lost_ = false;
+};
+
+PgStatement::PgStatement(PgConnection& owner, std::string name, PGresult* description)
+    : owner_(owner), name_(std::move(name)), description_(description),
+      values_(static_cast<size_t>(PQnparams(description))), formats_(values_.size(), 0) {}
+
+PgStatement::~PgStatement() {
+    PQclear(result_);
+    PQclear(description_);
+    // a failed transaction refuses everything but its end; the name dies with the connection then
+    if (owner_.Usable()) {
+        try {
+            owner_.Exec("DEALLOCATE " + name_);
+        } catch (const core::DatabaseError&) {
+        }
+    }
+}
+
+void PgStatement::Bind(int index, const core::Variant& v) {
+    if (index < 1 || index > ParameterCount()) Ora(1006, "bind variable does not exist");
+    auto& slot = values_[static_cast<size_t>(index - 1)];
+    int& format = formats_[static_cast<size_t>(index - 1)];
+    format = 0;
+    switch (v.Type()) {
+        case core::VarType::Null: slot.reset(); break;
+        case core::VarType::Boolean: slot = v.AsBoolean() ? "1" : "0"; break;
+        case core::VarType::Int64: slot = std::to_string(v.IntRef()); break;
+        case core::VarType::Double: slot = fmt::format("{}", v.DoubleRef()); break;
+        case core::VarType::String:
+            if (v.StringRef().empty()) slot.reset();
+            else slot = v.StringRef();
+            break;
+        case core::VarType::DateTime: slot = fmt::format("{}", v.DateRef().Value()); break;
+        case core::VarType::Blob:
+            slot = std::string(v.BlobRef().begin(), v.BlobRef().end());
+            format = 1;
+            break;
+    }
+}
+
+bool PgStatement::Step() {
+    if (!result_) {
+        std::vector<const char*> values;
+        std::vector<int> lengths;
+        for (const auto& v : values_) {
+            values.push_back(v ? v->data() : nullptr);
+            lengths.push_back(v ? static_cast<int>(v->size()) : 0);
+        }
+        result_ = owner_.Check(PQexecPrepared(owner_.Live(), name_.c_str(), static_cast<int>(values.size()), values.data(),
+                                              lengths.data(), formats_.data(), 0));
+        row_ = -1;
+    }
+    return ++row_ < PQntuples(result_);
+}
+
+core::Variant PgStatement::Column(int column) {
+    if (!result_ || row_ < 0 || row_ >= PQntuples(result_) || PQgetisnull(result_, row_, column)) return core::Variant();
+    const char* text = PQgetvalue(result_, row_, column);
+    switch (PQftype(result_, column)) {
+        case kBool: return core::Variant(text[0] == 't');
+        case kInt2:
+        case kInt4:
+        case kInt8: return core::Variant(static_cast<int64_t>(std::atoll(text)));
+        case kFloat4:
+        case kFloat8: return core::Variant(std::strtod(text, nullptr));
+        case kNumeric: return Numeric(text);
+        case kBytea: {
+            size_t n = 0;
+            unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
+            core::Blob blob(raw, raw + n);
+            PQfreemem(raw);
+            return core::Variant(std::move(blob));
+        }
+        default: return core::Variant(std::string(text, static_cast<size_t>(PQgetlength(result_, row_, column))));
+    }
+}
+
+void PgStatement::Reset() {
+    PQclear(result_);
+    result_ = nullptr;
+    row_ = -1;
+    for (auto& v : values_) v.reset();
+    std::fill(formats_.begin(), formats_.end(), 0);
+}
+
+bool MentionsPassword(const std::string& conninfo) {
+    std::string lower = conninfo;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("password") != std::string::npos || lower.find('@') != std::string::npos;
+}
+
+}  // namespace
+
+std::string CheckPostgresConninfo(const std::string& conninfo) {
+    if (conninfo.find_first_not_of(" \t") == std::string::npos) return "empty connection string";
+    char* err = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &err);
+    PQconninfoFree(options);
+    if (!options) {
+        std::string why = err ? FirstLine(err) : "out of memory";
+        PQfreemem(err);
+        // libpq quotes pieces of the string, which may be the password
+        return MentionsPassword(conninfo) ? "invalid connection string" : "invalid connection string: " + why;
+    }
+    return "";
+}
+
+void RaisePostgresError(const PostgresError& e) {
+    if (e.connectionLost) Ora(3113, "end-of-file on communication channel");
+    const std::string& s = e.sqlstate;
+    if (s == "23505") Ora(1, fmt::format("unique constraint ({}.{}) violated", e.schema, e.constraint));
+    if (s == "23502") Ora(1400, fmt::format("cannot insert NULL into (\"{}\".\"{}\".\"{}\")", e.schema, e.table, e.column));
+    // NOWAIT and lock_timeout both end here
+    if (s == "55P03") Ora(54, "resource busy and acquire with NOWAIT specified or timeout expired");
+    if (s == "40P01") Ora(60, "deadlock detected while waiting for resource");
+    if (s == "23514") Ora(2290, fmt::format("check constraint ({}.{}) violated", e.schema, e.constraint));
+    if (s == "42P01") Ora(942, "table or view does not exist");
+    if (s == "42601") Ora(933, "SQL command not properly ended");
+    Ora(600, "internal error code, arguments: [postgresql], [" + s + "], [" + e.message + "]");
+}
+
+std::unique_ptr<StorageConnection> OpenPostgresStorage(const std::string& conninfo, const std::string& password,
+                                                       int lockWaitMs) {
+    if (std::string why = CheckPostgresConninfo(conninfo); !why.empty()) Ora(12154, why);
+    // Defaults first: what the connection string names wins. Keepalives turn a server that
+    // vanished from the network into an error instead of a wait without end.
+    std::vector<const char*> keys = {"connect_timeout", "keepalives", "keepalives_idle", "keepalives_interval",
+                                     "keepalives_count", "application_name", "dbname"};
+    std::vector<const char*> values = {"10", "1", "30", "10", "3", "orvex", conninfo.c_str()};
+    if (!password.empty()) {
+        keys.push_back("password");
+        values.push_back(password.c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (!conn) Ora(12541, "TNS:no listener (out of memory)");
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const std::string why = FirstLine(PQerrorMessage(conn));
+        PQfinish(conn);
+        if (why.find("password") != std::string::npos || why.find("authentication") != std::string::npos)
+            Ora(1017, "invalid username/password; logon denied");
+        Ora(12541, "TNS:no listener (" + why + ")");
+    }
+    // notices ("skipping", "drop cascades") are no business of a client's output
+    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    auto connection = std::make_unique<PgConnection>(conn);
+    connection->SetLockWait(lockWaitMs);
+    return connection;
+}
+
+}  // namespace db::engine

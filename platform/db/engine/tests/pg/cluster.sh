@@ -1,0 +1,41 @@
+#!/bin/sh
+# cluster.sh start|stop BINDIR DIR: a private PostgreSQL cluster in DIR, reachable only through
+# the Unix socket DIR/socket. As root the server runs as an unprivileged account, which the
+# server insists on.
+set -eu
+action="$1" bin="$2" dir="$3"
+as=""
+if [ "$(id -u)" = 0 ]; then
+  account=postgres
+  getent passwd "$account" >/dev/null || account=nobody
+  as="runuser -u $account --"
+fi
+
+stop() {
+  if [ -f "$dir/data/postmaster.pid" ]; then
+    $as "$bin/pg_ctl" -D "$dir/data" -m immediate -w -t 30 stop >/dev/null 2>&1 || true
+  fi
+}
+
+case "$action" in
+  start)
+    stop  # a cluster left by a run that was killed
+    rm -rf "$dir"
+    mkdir -p "$dir/socket"
+    [ -z "$as" ] || chown -R "$account" "$dir"
+    $as "$bin/initdb" -D "$dir/data" -U orvex --auth=trust -E UTF8 --locale=C >"$dir/initdb.log" 2>&1 ||
+      { cat "$dir/initdb.log" >&2; exit 1; }
+    # the tests make their own test data: durability buys nothing here
+    $as "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+      -o "-c listen_addresses='' -c unix_socket_directories='$dir/socket' -c fsync=off -c max_connections=60" \
+      start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
+    ;;
+  stop)
+    stop
+    rm -rf "$dir"
+    ;;
+  *)
+    echo "usage: cluster.sh start|stop BINDIR DIR" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,75 @@
+#include "purchase/orders/CF_OrdemCompraDetalhe.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/orders/CF_OrdemCompraDetalhe.form.h"
+
+namespace {
+
+template <class T>
+void Membros(ui::Component& raiz, std::initializer_list<std::pair<T**, const char*>> lista) {
+    for (const auto& [m, n] : lista) ui::Member(raiz, *m, n);
+}
+
+}  // namespace
+
+TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
+    ui::LoadForm(*this, forms::CF_OrdemCompraDetalhe, nullptr);
+    Membros<ui::Panel>(*this, {{&Panel4, "Panel4"}, {&Panel5, "Panel5"}, {&Panel25, "Panel25"},
+                               {&PNL_ResponsavelAbate, "PNL_ResponsavelAbate"},
+                               {&pnlCartaoAssinatura, "pnlCartaoAssinatura"}, {&pnlTipoAbate, "pnlTipoAbate"},
+                               {&pnlOrdemRecebimento, "pnlOrdemRecebimento"}});
+    Membros<ui::Label>(*this, {{&lblValidade, "lblValidade"}, {&lblCartaoAssinatura, "lblCartaoAssinatura"},
+                               {&lb_Comissao, "lb_Comissao"}, {&Label75, "Label75"}, {&lblCAR, "lblCAR"}});
+    Membros<ui::DBDateEdit>(*this, {{&DBDateValidade, "DBDateValidade"}, {&DBDateEdit1, "DBDateEdit1"},
+                                    {&DBDateEdit2, "DBDateEdit2"}});
+    Membros<ui::DBEdit>(*this, {{&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"},
+                                {&DBEdit4, "DBEdit4"}, {&DBEdit6, "DBEdit6"}, {&DBEdit7, "DBEdit7"},
+                                {&DBEdt_Procedencia, "DBEdt_Procedencia"},
+                                {&DBEDT_ResponsavelAbate, "DBEDT_ResponsavelAbate"}, {&DBE_Comissao, "DBE_Comissao"},
+                                {&edtIdOrdemCompraIntegracao, "edtIdOrdemCompraIntegracao"}});
+    Membros<ui::SpeedButton>(
+        *this, {{&btnCartaoAssinatura, "btnCartaoAssinatura"}, {&SpeedButton9, "SpeedButton9"},
+                {&SpeedButton10, "SpeedButton10"}, {&SpeedButton12, "SpeedButton12"}, {&SpeedButton14, "SpeedButton14"},
+                {&b_moeda, "b_moeda"}, {&b_transportadora, "b_transportadora"}, {&b_destino_abate, "b_destino_abate"},
+                {&BTN_ResponsavelAbate, "BTN_ResponsavelAbate"}, {&SpeedButton6, "SpeedButton6"},
+                {&SpeedButton11, "SpeedButton11"}, {&SpeedButton13, "SpeedButton13"}, {&SpeedButton15, "SpeedButton15"},
+                {&SpeedButton16, "SpeedButton16"}, {&btnAcerto, "btnAcerto"}, {&SpeedButton25, "SpeedButton25"},
+                {&SpeedButton28, "SpeedButton28"}, {&SpeedButton38, "SpeedButton38"}, {&btnModificar, "btnModificar"},
+                {&btnCalcularAcerto_OLD, "btnCalcularAcerto_OLD"}});
+    Membros<ui::DBText>(*this, {{&DBText3, "DBText3"}, {&DBText4, "DBText4"}, {&DBText8, "DBText8"},
+                                {&DBText26, "DBText26"}});
+    ui::Member(*this, DBMemoRoteiro, "DBMemoRoteiro");
+    Membros<ui::DBCheckBox>(*this, {{&DBCheckBox1, "DBCheckBox1"}, {&DBCheckBox2, "DBCheckBox2"},
+                                    {&DBCheckBox3, "DBCheckBox3"}, {&DBCheckBox4, "DBCheckBox4"},
+                                    {&DBCheckBox5, "DBCheckBox5"}, {&DBCheckBox6, "DBCheckBox6"},
+                                    {&DBCheckBox7, "DBCheckBox7"}});
+    Membros<ui::DBRadioGroup>(*this, {{&cxDBRadioGroup1, "cxDBRadioGroup1"}, {&DBRadioGroup2, "DBRadioGroup2"},
+                                      {&AdrockDBRadioGroup1, "AdrockDBRadioGroup1"}});
+    Membros<ui::GroupBox>(*this, {{&gbNegociacaoMercadoFuturo, "gbNegociacaoMercadoFuturo"},
+                                  {&GroupBox15, "GroupBox15"}, {&GroupTransporte, "GroupTransporte"}});
+    Membros<ui::PageControl>(*this, {{&PageControl2, "PageControl2"}, {&PageControl1, "PageControl1"},
+                                     {&pageControlItens, "pageControlItens"}});
+    Membros<ui::TabSheet>(*this, {{&TabSheet2, "TabSheet2"}, {&TabGeral, "TabGeral"}, {&TabPesoVivo, "TabPesoVivo"},
+                                  {&TabPesoVivoLote, "TabPesoVivoLote"},
+                                  {&tbPropriedadeRecebimento, "tbPropriedadeRecebimento"}, {&tabItens, "tabItens"},
+                                  {&tabTabelaDesconto, "tabTabelaDesconto"}, {&TabSheet5, "TabSheet5"},
+                                  {&TabSheet9, "TabSheet9"}, {&TabSheet12, "TabSheet12"},
+                                  {&tabContaBancaria, "tabContaBancaria"}, {&tabApiIntegracao, "tabApiIntegracao"},
+                                  {&TabSheet3, "TabSheet3"}, {&tabMonitoramento, "tabMonitoramento"},
+                                  {&TbS_GuiaRecolhimentoICMS, "TbS_GuiaRecolhimentoICMS"}});
+    Membros<ui::DBGrid>(*this, {{&DBGrid13, "DBGrid13"}, {&DBGrid14, "DBGrid14"}, {&DBGridLotes, "DBGridLotes"}});
+    ui::Member(*this, ToolBar2, "ToolBar2");
+    Membros<db::Query>(*this, {{&Q_Item_Ordem_Compra_Gado, "Q_Item_Ordem_Compra_Gado"},
+                               {&Q_Forma_Pagamento, "Q_Forma_Pagamento"}, {&Q_Parametros, "Q_Parametros"},
+                               {&Q_Funcionario, "Q_Funcionario"}, {&Q_Tipo_Entidade, "Q_Tipo_Entidade"},
+                               {&Q_Entidade, "Q_Entidade"}, {&Q_LoteAbate, "Q_LoteAbate"},
+                               {&Q_PropriedadeRural, "Q_PropriedadeRural"}, {&Q_Atualiza_Pesos, "Q_Atualiza_Pesos"}});
+    ui::Member(*this, Upd_Item_Ordem_Compra, "Upd_Item_Ordem_Compra");
+    ui::Member(*this, DS_Item_Ordem_Compra_Gado, "DS_Item_Ordem_Compra_Gado");
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The look of the order detail window: header, the pages of negotiation, advances,
+// receiving, slaughter lots, bank accounts, integration, notes, monitoring and ICMS guides,
+// the state tool bar and the queries of the items, payments, lots and parameters.
+#include "framework/DetailGrid5.h"
+
+namespace db {
+class DataSet;
+class Query;
+class DataSource;
+class UpdateSql;
+}  // namespace db
+namespace ui {
+class DBEdit;
+class DBDateEdit;
+class DBText;
+class DBMemo;
+class DBCheckBox;
+class DBRadioGroup;
+class DBGrid;
+class PageControl;
+class TabSheet;
+class GroupBox;
+class Label;
+}  // namespace ui
+
+class TCF_OrdemCompraDetalhe : public TF_DetailGrid5 {
+public:
+    explicit TCF_OrdemCompraDetalhe(ui::Component* owner);
+    ORVEX_CLASS("TCF_OrdemCompraDetalhe", TF_DetailGrid5)
+
+    ui::SpeedButton* btnCartaoAssinatura = nullptr;
+    ui::Panel *Panel4 = nullptr, *Panel5 = nullptr, *Panel25 = nullptr, *PNL_ResponsavelAbate = nullptr,
+              *pnlCartaoAssinatura = nullptr, *pnlTipoAbate = nullptr, *pnlOrdemRecebimento = nullptr;
+    ui::Label *lblValidade = nullptr, *lblCartaoAssinatura = nullptr, *lb_Comissao = nullptr, *Label75 = nullptr,
+              *lblCAR = nullptr;
+    ui::DBDateEdit *DBDateValidade = nullptr, *DBDateEdit1 = nullptr, *DBDateEdit2 = nullptr;
+    ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit6 = nullptr,
+               *DBEdit7 = nullptr, *DBEdt_Procedencia = nullptr, *DBEDT_ResponsavelAbate = nullptr,
+               *DBE_Comissao = nullptr, *edtIdOrdemCompraIntegracao = nullptr;
+    ui::SpeedButton *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton12 = nullptr,
+                    *SpeedButton14 = nullptr, *b_moeda = nullptr, *b_transportadora = nullptr,
+                    *b_destino_abate = nullptr, *BTN_ResponsavelAbate = nullptr;
+    ui::DBText *DBText3 = nullptr, *DBText4 = nullptr, *DBText8 = nullptr, *DBText26 = nullptr;
+    ui::DBMemo* DBMemoRoteiro = nullptr;
+    ui::DBCheckBox *DBCheckBox1 = nullptr, *DBCheckBox2 = nullptr, *DBCheckBox3 = nullptr, *DBCheckBox4 = nullptr,
+                   *DBCheckBox5 = nullptr, *DBCheckBox6 = nullptr, *DBCheckBox7 = nullptr;
+    ui::DBRadioGroup *cxDBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr, *AdrockDBRadioGroup1 = nullptr;
+    ui::GroupBox *gbNegociacaoMercadoFuturo = nullptr, *GroupBox15 = nullptr, *GroupTransporte = nullptr;
+    ui::PageControl *PageControl2 = nullptr, *PageControl1 = nullptr, *pageControlItens = nullptr;
+    ui::TabSheet *TabSheet2 = nullptr, *TabGeral = nullptr, *TabPesoVivo = nullptr, *TabPesoVivoLote = nullptr,
+                 *tbPropriedadeRecebimento = nullptr, *tabItens = nullptr, *tabTabelaDesconto = nullptr,
+                 *TabSheet5 = nullptr, *TabSheet9 = nullptr, *TabSheet12 = nullptr, *tabContaBancaria = nullptr,
+                 *tabApiIntegracao = nullptr, *TabSheet3 = nullptr, *tabMonitoramento = nullptr,
+                 *TbS_GuiaRecolhimentoICMS = nullptr;
+    ui::SpeedButton *SpeedButton6 = nullptr, *SpeedButton11 = nullptr, *SpeedButton13 = nullptr,
+                    *SpeedButton15 = nullptr, *SpeedButton16 = nullptr, *btnAcerto = nullptr;
+    ui::DBGrid *DBGrid13 = nullptr, *DBGrid14 = nullptr, *DBGridLotes = nullptr;
+    ui::ToolBar* ToolBar2 = nullptr;
+    ui::SpeedButton *SpeedButton25 = nullptr, *SpeedButton28 = nullptr, *SpeedButton38 = nullptr,
+                    *btnModificar = nullptr, *btnCalcularAcerto_OLD = nullptr;
+    db::Query* Q_Item_Ordem_Compra_Gado = nullptr;
+    db::UpdateSql* Upd_Item_Ordem_Compra = nullptr;
+    db::DataSource* DS_Item_Ordem_Compra_Gado = nullptr;
+    db::Query* Q_Forma_Pagamento = nullptr;
+    db::Query* Q_Parametros = nullptr;
+    db::Query* Q_Funcionario = nullptr;
+    db::Query* Q_Tipo_Entidade = nullptr;
+    db::Query* Q_Entidade = nullptr;
+    db::Query* Q_LoteAbate = nullptr;
+    db::Query* Q_PropriedadeRural = nullptr;
+    db::Query* Q_Atualiza_Pesos = nullptr;
+};

@@ -1,0 +1,28 @@
+#include "purchase/orders/ConsultaOrdem.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+namespace {
+
+void Prepara(db::Query& q, const ParametrosSql& params) {
+    q.SetDatabaseName("Data_Base");
+    for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
+}
+
+}  // namespace
+
+core::Variant PrimeiroValor(const std::string& sql, const ParametrosSql& params) {
+    db::Query q;
+    q.SQL().SetText(sql);
+    Prepara(q, params);
+    q.Open();
+    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
+}
+
+void ExecutaSql(const std::vector<std::string>& linhas, const ParametrosSql& params) {
+    db::Query q;
+    for (const auto& l : linhas) q.SQL().Add(l);
+    Prepara(q, params);
+    q.ExecSQL();
+}

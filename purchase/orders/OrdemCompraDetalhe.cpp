@@ -1,0 +1,761 @@
+#include "purchase/orders/OrdemCompraDetalhe.h"
+
+#include <memory>
+#include <optional>
+
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Database.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
+#include "purchase/orders/CartaoAssinatura.h"
+#include "purchase/orders/ConsultaOrdem.h"
+#include "purchase/orders/ItensOrdemCompra.h"
+#include "purchase/orders/LoginOrdemCompra.h"
+#include "purchase/orders/OrdemCompra.h"
+#include "purchase/orders/OrdemCompraDetalhe.form.h"
+#include "purchase/orders/OrdemCompraItens.h"
+#include "purchase/orders/RegrasOrdemCompra.h"
+
+TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
+
+namespace {
+
+namespace tx = core::text;
+
+bool Editando(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+bool Vazio(const db::Field& f) { return f.IsNull() || tx::Trim(f.AsString()).empty(); }
+bool VazioOuZero(const db::Field& f) { return Vazio(f) || f.AsFloat() == 0; }
+
+void Para(const std::string& texto, ui::MsgDlgType tipo) {
+    ui::MessageDlg(texto, tipo, ui::mbOK, &ModuleApplication());
+    throw core::Abort();
+}
+
+void Liga(const std::optional<bool>& v, std::initializer_list<ui::Control*> controles) {
+    if (!v) return;
+    for (ui::Control* c : controles) c->SetEnabled(*v);
+}
+
+void ReabreCom(db::Query& q, const char* parametro, const core::Variant& valor) {
+    q.Close();
+    q.ParamByName(parametro).SetValue(valor);
+    q.Open();
+}
+
+constexpr const char* kPecuaristaInativo =
+    "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+
+}  // namespace
+
+const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
+    using T = TF_OrdemCompraDetalhe;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_GravaClick", &T::B_GravaClick),
+         ui::On("B_NovoClick", &T::B_NovoClick), ui::On("btnCartaoAssinaturaClick", &T::btnCartaoAssinaturaClick),
+         ui::On("DBEdit1Enter", &T::DBEdit1Enter), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
+         ui::On("DBEdit2Exit", &T::DBEdit2Exit), ui::On("DBEDT_ResponsavelAbateExit", &T::DBEDT_ResponsavelAbateExit),
+         ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("SpeedButton11Click", &T::SpeedButton11Click),
+         ui::On("SpeedButton13Click", &T::SpeedButton13Click),
+         ui::On("Q_Item_Ordem_Compra_GadoAfterInsert", &T::Q_Item_Ordem_Compra_GadoAfterInsert),
+         ui::On("Q_Item_Ordem_Compra_GadoBeforePost", &T::Q_Item_Ordem_Compra_GadoBeforePost),
+         ui::On("Q_Item_Ordem_Compra_GadoAfterPost", &T::Q_Item_Ordem_Compra_GadoAfterPost),
+         ui::On("Q_Item_Ordem_Compra_GadoAfterDelete", &T::Q_Item_Ordem_Compra_GadoAfterDelete)}};
+    return t;
+}
+
+TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCompraDetalhe(owner) {
+    ui::LoadForm(*this, forms::OrdemCompraDetalhe, &Handlers());
+    // The order's controls show the list's row, whose data source lives in the list.
+    db::DataSource* ordem = F_OrdemCompra->DS_MainTable;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        ui::Component* c = Components(i);
+        if (auto* e = dynamic_cast<ui::DBEdit*>(c)) {
+            if (!e->DataSource()) e->SetDataSource(ordem);
+        } else if (auto* t = dynamic_cast<ui::DBText*>(c)) {
+            if (!t->DataSource()) t->SetDataSource(ordem);
+        } else if (auto* m = dynamic_cast<ui::DBMemo*>(c)) {
+            if (!m->DataSource()) m->SetDataSource(ordem);
+        } else if (auto* k = dynamic_cast<ui::DBCheckBox*>(c)) {
+            if (!k->DataSource()) k->SetDataSource(ordem);
+        } else if (auto* r = dynamic_cast<ui::DBRadioGroup*>(c)) {
+            if (!r->DataSource()) r->SetDataSource(ordem);
+        }
+    }
+    if (Panel5->Visible() && F_OrdemCompra->MainTable->State() == db::DataSetState::Insert) {
+        db::Query& o = *F_OrdemCompra->MainTable;
+        const core::Variant codigo = PrimeiroValor(
+            "SELECT CODIGO_FUNCIONARIO FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = :U", {{"U", RetornaUsuario()}});
+        o.FieldByName("Código Funcionário").SetValue(codigo);
+        o.FieldByName("Comprador Ordem Compra")
+            .SetValue(RetornaCampo("ORVEX_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO", "", codigo));
+    }
+}
+
+TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
+    if (F_OrdemCompraDetalhe == this) F_OrdemCompraDetalhe = nullptr;
+}
+
+db::Query& TF_OrdemCompraDetalhe::Ordem() { return *F_OrdemCompra->MainTable; }
+
+bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() {
+    const int cota = F_OrdemCompra->Q_Parametro_Compra->Active()
+                         ? static_cast<int>(F_OrdemCompra->Q_Parametro_Compra->FieldByName("VALIDAR_COTA_OC").AsInteger())
+                         : 0;
+    const int especie =
+        Q_Parametros->Active() ? static_cast<int>(Q_Parametros->FieldByName("VALIDAR_ESPECIE_NEGOCIADA_OC").AsInteger())
+                               : 0;
+    return HabilitaBotaoInclui(Ordem().FieldByName("Situação").AsString(), cota, especie);
+}
+
+void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query*& M_Table) {
+    if (AtivaMonitoramento) AtivaMonitoramento(*this);
+    db::Query& o = *M_Table;
+    const std::string situacao = o.FieldByName("Situação").AsString();
+    const bool aprovacao = Q_Parametros->FieldByName("APROVACAO_ORDEM_COMPRA").AsInteger() == 1;
+    EntradaSituacao e;
+    e.situacao = situacao;
+    e.idModificaOc = o.FieldByName("ID_MODIFICA_OC").AsFloat();
+    e.aprovarPermitido = aprovacao && F_OrdemCompra->Q_Permissao->Active() && !F_OrdemCompra->Q_Permissao->IsEmpty();
+    e.direitoCancelar = Q_Funcionario->FieldByName("CANCELAR_ORDEM_COMPRA_GADO").AsInteger() == 1;
+    e.direitoTabela = Q_Funcionario->FieldByName("ALTERA_TAB_DESCONTO_GADO").AsInteger() == 1;
+    e.habilitaInclui = habilitaBotaoInclui();
+    const EstadoSituacao s = TabelaSituacao(e);
+    if (s.conhecida) {
+        const std::pair<ui::SpeedButton*, const EstadoBotao*> botoes[] = {
+            {SpeedButton25, &s.fechar}, {SpeedButton28, &s.cancelar}, {SpeedButton38, &s.aprovar}};
+        for (const auto& [b, estado] : botoes) {
+            b->SetEnabled(estado->ligado);
+            b->SetHint(estado->dica);
+        }
+        Liga(s.modificar, {btnModificar});
+        Liga(s.incluiItem, {SpeedButton6});
+        Liga(s.alteraItem, {SpeedButton11});
+        Liga(s.excluiItem, {SpeedButton13});
+        Liga(s.incluiPagamento, {SpeedButton15});
+        Liga(s.excluiPagamento, {SpeedButton16});
+        if (s.gradePagamentoSomenteLeitura) DBGrid14->SetReadOnly(*s.gradePagamentoSomenteLeitura);
+        Liga(s.mercadoFuturo, {DBCheckBox7});
+    }
+    EntradaTrava t;
+    t.variante = VarianteAprovacao::AtivaBotoes;
+    t.situacao = situacao;
+    t.aprovacaoOrdemCompra = aprovacao;
+    t.bloqueiaNegociacao = Q_Parametros->FieldByName("BLOQ_NEGOCIACAO_OC_APROVADA").AsInteger() == 1;
+    t.habilitaInclui = e.habilitaInclui;
+    AplicaTrava(TravaAprovacao(t));
+    ReabreCom(*Q_LoteAbate, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+}
+
+void TF_OrdemCompraDetalhe::TravaAprovacaoAbertura() {
+    EntradaTrava t;
+    t.variante = VarianteAprovacao::Abertura;
+    t.situacao = Ordem().FieldByName("Situação").AsString();
+    t.aprovacaoOrdemCompra = true;
+    t.bloqueiaNegociacao = Q_Parametros->FieldByName("BLOQ_NEGOCIACAO_OC_APROVADA").AsInteger() == 1;
+    t.habilitaInclui = habilitaBotaoInclui();
+    t.loteComAcerto = Q_LoteAbate->Active() && !Q_LoteAbate->IsEmpty() &&
+                      Q_LoteAbate->FieldByName("EXISTE_ACERTO").AsInteger() > 0;
+    AplicaTrava(TravaAprovacao(t));
+}
+
+void TF_OrdemCompraDetalhe::AplicaTrava(const EstadoTrava& trava) {
+    if (!trava.aplica) return;
+    Liga(trava.incluiItem, {SpeedButton6});
+    Liga(trava.alteraExcluiItem, {SpeedButton11, SpeedButton13});
+    Liga(trava.cabecalho, {DBEdit1, SpeedButton12, DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
+                           DBEDT_ResponsavelAbate, BTN_ResponsavelAbate});
+    Liga(trava.datas, {DBDateEdit1, DBDateEdit2});
+    Liga(trava.incluiExcluiPagamento, {SpeedButton15, SpeedButton16});
+    if (trava.gradePagamentoSomenteLeitura) DBGrid14->SetReadOnly(*trava.gradePagamentoSomenteLeitura);
+    Liga(trava.termosNegociacao, {cxDBRadioGroup1, DBCheckBox1, DBRadioGroup2});
+    Liga(trava.moeda, {DBEdit4, b_moeda});
+}
+
+void TF_OrdemCompraDetalhe::ModoConsulta() {
+    for (int i = 0; i < ControlCount(); ++i) HabilitaControles(Controls(i), false);
+    B_Sair->SetEnabled(true);
+    ToolBar1->SetEnabled(true);
+    Panel_ToolBar->SetEnabled(true);
+    for (ui::MenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{DBCheckBox1, DBRadioGroup2, DBCheckBox4})
+        c->SetEnabled(false);
+}
+
+void TF_OrdemCompraDetalhe::ModoFaturamento() {
+    TabSheet5->SetTabVisible(false);
+    TabSheet9->SetTabVisible(false);
+    PageControl2->SetActivePage(TabSheet12);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{SpeedButton6, SpeedButton13, SpeedButton15, SpeedButton16,
+                                                             DBCheckBox3, DBDateEdit1, DBDateEdit2, DBCheckBox1,
+                                                             DBRadioGroup2})
+        c->SetEnabled(false);
+    DBGrid14->SetReadOnly(true);
+}
+
+void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
+    TF_DetailGrid5::FormShow(Sender);
+    db::Query& o = Ordem();
+    TF_OrdemCompra& lista = *F_OrdemCompra;
+    const std::string modo = lista.form;
+    quantidade_inicial = 0;
+    vLiberandoFaturamento = false;
+    v_aliquota_funrural = 0;
+    const bool produtor = o.FieldByName("Tipo Frete").AsString() == "P";
+    DBEdit6->SetReadOnly(produtor);
+    DBEdit6->SetColor(produtor ? ui::clBtnFace : ui::clWindow);
+    b_transportadora->SetEnabled(!produtor);
+    v_id_modifica_oc = o.FieldByName("ID_MODIFICA_OC").AsFloat();
+
+    const core::Variant empresa = o.FieldByName("Empresa").Value();
+    ReabreCom(*Q_Parametros, "CODIGO_EMPRESA", empresa);
+    vAssessorAnterior = static_cast<int>(o.FieldByName("Código Assessor").AsFloat());
+    ReabreCom(*lista.Q_Parametro_Compra, "CODIGO_EMPRESA", empresa);
+    const db::Query& compra = *lista.Q_Parametro_Compra;
+    AtivaQuery();
+    AtualizaComissaoItens();
+
+    const bool validade = o.FieldByName("UTILIZA_VALIDADE_OC").AsInteger() == 1;
+    lblValidade->SetVisible(validade);
+    DBDateValidade->SetVisible(validade);
+    pnlOrdemRecebimento->SetVisible(RetornaConfig("UTILIZA_ORDEM_RECEBIMENTO").AsFloat() == 1);
+    gera_faturamento_ordem_compra = static_cast<int>(RetornaConfig("GERA_FATURAMENTO_ORDEM_COMPRA").AsFloat());
+    DBCheckBox4->SetVisible(false);
+
+    const bool pesoVivo = compra.FieldByName("VISUALIZA_NEGOCIACAO_PESO_VIVO").AsInteger() == 1;
+    const bool porLote = compra.FieldByName("NEGOCIACAO_PESO_VIVO_LOTE").AsInteger() == 1;
+    TabPesoVivo->SetTabVisible(pesoVivo && !porLote);
+    TabPesoVivoLote->SetTabVisible(pesoVivo && porLote);
+
+    ReabreCom(*Q_Funcionario, "USERNAME", RetornaUsuario());
+    DBCheckBox2->SetVisible(compra.FieldByName("VISUALIZA_COMPRA_TRANSFERENCIA").AsInteger() == 1);
+    if (modo == "O" && !Q_Funcionario->IsEmpty() && !Q_Funcionario->FieldByName("PERMISSAO_ORDEM_COMPRA_GADO").IsNull())
+        TabSheet12->SetTabVisible(Q_Funcionario->FieldByName("PERMISSAO_ORDEM_COMPRA_GADO").AsInteger() == 1);
+
+    Q_Tipo_Entidade->Close();
+    Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_ASSESSOR").SetAsFloat(6);
+    Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_POPRIETARIO").SetAsFloat(5);
+    Q_Tipo_Entidade->Open();
+    ReabreCom(*Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+    DBCheckBox4->SetCaption(Q_Parametros->FieldByName("UTILIZA_ALIQUOTA_DESCONTO").AsInteger() == 1 ? "Funrural Livre"
+                                                                                                  : "Desconto Livre");
+    DBCheckBox5->SetVisible(Q_Parametros->FieldByName("IMPRIME_DESPESAS_ACESSORIAS_OC").AsInteger() != 0);
+
+    if (modo == "C") ModoConsulta();
+    else if (modo == "F") ModoFaturamento();
+    else {
+        db::Query* q = &o;
+        AtivaBotoes(q);
+    }
+    ReabreCom(*Q_LoteAbate, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+
+    if (Editando(o)) {
+        static const std::pair<const char*, const char*> textos[] = {
+            {"PE", "Pendente"}, {"AC", "Calculado"}, {"AP", "Aprovado"}, {"FE", "Fechado"}, {"CA", "Cancelado"}};
+        for (const auto& [codigo, texto] : textos)
+            if (o.FieldByName("Situação").AsString() == codigo) o.FieldByName("Descrição Situação").SetAsString(texto);
+    }
+    ExecutaSql({"Begin", "ORVEX_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros ::= 1;", "End;"}, {});
+
+    if (gera_faturamento_ordem_compra == 1) {
+        db::Query* q = &o;
+        AtivaBotoes(q);
+    } else if (Editando(o) && lista.VerificaExisteEscalaAbate()) {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
+                                                                 DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
+            c->SetEnabled(false);
+    }
+    digita_funrural_ordem_compra = static_cast<int>(Q_Parametros->FieldByName("DIGITA_FUNRURAL_ORDEM_COMPRA").AsInteger());
+    forma_pagamento = true;
+    if (Q_Parametros->FieldByName("APROVACAO_ORDEM_COMPRA").AsInteger() == 1) TravaAprovacaoAbertura();
+
+    const bool bonus = compra.FieldByName("PROGRAMA_BONUS").AsInteger() == 1;
+    DBCheckBox3->SetVisible(bonus);
+    Label75->SetCaption(bonus ? "Valor Bruto" : "Valor Total");
+    Panel5->SetVisible(compra.FieldByName("INFORMAR_COMPRADOR_OC").AsInteger() == 1);
+    if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
+    else if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+
+    if (!VazioOuZero(o.FieldByName("Código Pecuarista"))) {
+        AtivaEntidade(o.FieldByName("Código Pecuarista").AsFloat());
+        const core::Variant id = Q_Entidade->FieldByName("ID_ENTIDADE").Value();
+        const core::Variant relacao =
+            PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
+               {{"E", id}, {"T", Q_Tipo_Entidade->FieldByName("Proprietario").Value()}});
+        if (relacao.IsNull()) {
+            ui::MessageDlg("O Código selecionado não é um pecuarista válido! ", ui::MsgDlgType::mtInformation,
+                           ui::mbOK, &ModuleApplication());
+            if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+            if (Editando(o)) o.FieldByName("Pecuarista").Clear();
+        } else if (Editando(o)) {
+            o.FieldByName("Pecuarista")
+                .SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "",
+                                       o.FieldByName("Código Pecuarista").Value()));
+        }
+        const core::Variant destaca =
+            PrimeiroValor("SELECT DESTACA_FUNRURAL FROM ORVEX_PEC.PECUARISTA WHERE ID_ENTIDADE = :E", {{"E", id}});
+        if (!destaca.IsNull()) DBCheckBox4->SetVisible(destaca.AsInteger() == 1);
+    }
+    tabTabelaDesconto->SetTabVisible(compra.FieldByName("CONTROLE_DESCONTO").AsInteger() == 1);
+    pageControlItens->SetActivePage(tabItens);
+    HabilitaDespesaAcessoria(o.FieldByName("Número Ordem Compra").AsFloat());
+    digita_comissao = PrimeiroValor("SELECT T.METODO_CALCULO FROM ORVEX_PEC.TIPO_COMISSAO T, ORVEX_PEC.ASSESSOR_PECUARIO A "
+                         "WHERE A.ID_TIPO_COMISSAO = T.ID_TIPO_COMISSAO AND A.ID_ENTIDADE = :E",
+                         {{"E", o.FieldByName("ID_ENTIDADE_ACESSOR").Value()}})
+                          .AsString() == "F";
+    DigitaValorComissao();
+    tabContaBancaria->SetTabVisible(compra.FieldByName("CONTA_BANCARIA_FAVORECIDO").AsInteger() == 1);
+    ReabreCom(*Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", o.FieldByName("ID_PROPRIEDADE_RURAL").Value());
+    VerificaCartaoAssinatura();
+    if (AtivaMonitoramento) AtivaMonitoramento(*this);
+    tabApiIntegracao->SetTabVisible(lista.Q_Empresa->Active() && !lista.Q_Empresa->IsEmpty() &&
+                                    lista.Q_Empresa->FieldByName("UTILIZA_INTEG_API_TERVALIA").AsInteger() == 1);
+    gbNegociacaoMercadoFuturo->SetVisible(compra.FieldByName("ACEITE_NEGOCIACAO_FUTURA").AsInteger() == 1);
+    DBCheckBox6->SetEnabled(false);
+    pnlTipoAbate->SetEnabled(!lista.VerificaExisteAbate());
+    // In billing mode the lots page stays in front: it is what the billing clerk came for.
+    if (modo != "F") PageControl2->SetActivePage(TabSheet2);
+    PageControl1->SetActivePage(TabGeral);
+    TbS_GuiaRecolhimentoICMS->SetTabVisible(compra.FieldByName("INFORMAR_GUIA_RECOLHIMENTO").AsInteger() == 1);
+}
+
+void TF_OrdemCompraDetalhe::HabilitaDespesaAcessoria(double ordem) {
+    DBCheckBox5->SetEnabled(
+        PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :O AND NVL(CANCELADO, 0) = 0",
+           {{"O", core::Variant(ordem)}})
+            .AsInteger() == 0);
+}
+
+void TF_OrdemCompraDetalhe::VerificaCartaoAssinatura() {
+    db::Query& o = Ordem();
+    const bool exige = o.FieldByName("EXIGE_CONFERENCIA_ASSINATURA").AsInteger() == 1;
+    const bool temPecuarista = !Vazio(o.FieldByName("ID_PECUARISTA"));
+    const CartaoAssinatura cartao =
+        exige && temPecuarista ? LeCartaoAssinatura(o.FieldByName("ID_PECUARISTA").AsFloat()) : CartaoAssinatura{};
+    const EstadoCartao e = StatusCartaoAssinatura(exige, temPecuarista, cartao);
+    pnlCartaoAssinatura->SetVisible(e.painelVisivel);
+    if (e.consultado) {
+        lblCartaoAssinatura->SetCaption(e.texto);
+        lblCartaoAssinatura->GetFont().FontColor = e.cor;
+    }
+    btnCartaoAssinatura->SetVisible(e.botaoVisivel);
+}
+
+void TF_OrdemCompraDetalhe::btnCartaoAssinaturaClick(ui::Component*) {
+    VisualizaCartaoAssinatura(LeCartaoAssinatura(Ordem().FieldByName("ID_PECUARISTA").AsFloat()));
+}
+
+void TF_OrdemCompraDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
+    db::Query& o = Ordem();
+    if (DBEdit1->Enabled() && Editando(o) && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    TF_DetailGrid5::FormClose(Sender, Action);
+    if (Action == ui::CloseAction::caNone) return;
+    ExecutaSql({"Begin", "ORVEX_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros ::= 0;", "End;"}, {});
+    const core::Variant lote =
+        PrimeiroValor("SELECT DISTINCT L.ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE_PRECO L, ORVEX_PEC.LOTE_ABATE A, "
+           "ORVEX_PEC.TIPIFICACAO_GADO T, ORVEX_PEC.ORDEM_COMPRA_GADO O "
+           "WHERE L.ID_TIPIFICACAO_GADO = T.ID_TIPIFICACAO_GADO (+) AND L.ID_LOTE_ABATE = A.ID_LOTE_ABATE "
+           "AND A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND O.ID_ORDEM_COMPRA_GADO = :ORDEM_COMPRA "
+           "AND (L.PESO - L.DESCONTO_PESO - L.PESO * NVL(L.DESCONTO, 0) / 100) * L.PERCENTUAL_APROVEITAMENTO / 100 "
+           "<> L.PESO_LIQUIDO ORDER BY 1",
+           {{"ORDEM_COMPRA", o.FieldByName("Número Ordem Compra").Value()}});
+    if (!lote.IsNull() &&
+        ui::MessageDlg("Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?",
+                       ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo, &ModuleApplication()) == ui::mrYes) {
+        Q_Atualiza_Pesos->ParamByName("lote_abate").SetValue(lote);
+        Q_Atualiza_Pesos->ExecSQL();
+    }
+    if (!Vazio(Q_Forma_Pagamento->FieldByName("Código")) && Q_Forma_Pagamento->State() == db::DataSetState::Edit)
+        Q_Forma_Pagamento->Post();
+    if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
+    const double modifica = o.FieldByName("ID_MODIFICA_OC").AsFloat();
+    if (modifica > 0 && modifica != v_id_modifica_oc) {
+        ExecutaSql({"Begin", "   ORVEX_PEC.pkg_ordem_compra_gado.gera_aprov_modificacao_oc(:id_ordem_compra_gado); commit;",
+               "End;"},
+              {{"id_ordem_compra_gado", o.FieldByName("Número Ordem Compra").Value()}});
+        v_id_modifica_oc = modifica;
+    }
+    if (Editando(o)) return;
+    const core::Variant atual = o.IsEmpty() ? core::Variant() : o.FieldByName("Número Ordem Compra").Value();
+    o.Close();
+    o.Open();
+    if (!atual.IsNull() && !o.IsEmpty()) o.Locate("Número Ordem Compra", atual);
+}
+
+void TF_OrdemCompraDetalhe::B_GravaClick(ui::Component* Sender) {
+    TF_DetailGrid5::B_GravaClick(Sender);
+    if (Editando(*Q_LoteAbate)) {
+        Q_LoteAbate->Post();
+    }
+}
+
+void TF_OrdemCompraDetalhe::B_NovoClick(ui::Component* Sender) {
+    TF_DetailGrid5::B_NovoClick(Sender);
+    PageControl2->SetActivePage(TabSheet2);
+    db::Query* q = &Ordem();
+    AtivaBotoes(q);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit7, DBEdit1, DBEdit2, DBEDT_ResponsavelAbate, DBEdit3})
+        c->SetEnabled(true);
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    AtivaQuery();
+    DBGrid14->SetReadOnly(false);
+}
+
+// ---- header
+
+void TF_OrdemCompraDetalhe::AtivaEntidade(double entidade) {
+    Q_Entidade->Close();
+    Q_Entidade->ParamByName("ENTIDADE").SetAsString(tx::FormatFloat("0", entidade));
+    Q_Entidade->Open();
+}
+
+void TF_OrdemCompraDetalhe::DBEdit1Enter(ui::Component*) {
+    vAssessorAnterior = static_cast<int>(Ordem().FieldByName("Código Assessor").AsFloat());
+}
+
+void TF_OrdemCompraDetalhe::DBEdit1Exit(ui::Component*) {
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    digita_comissao = false;
+    db::Field& codigo = o.FieldByName("Código Assessor");
+    if (Vazio(codigo)) {
+        o.FieldByName("ID_ENTIDADE_ACESSOR").Clear();
+        o.FieldByName("Assessor Pecuário").Clear();
+        return;
+    }
+    AtivaEntidade(codigo.AsFloat());
+    const double id = Q_Entidade->IsEmpty() ? 0 : Q_Entidade->FieldByName("ID_ENTIDADE").AsFloat();
+    o.FieldByName("ID_ENTIDADE_ACESSOR").SetAsFloat(id);
+    if (codigo.AsFloat() == 0) {
+        o.FieldByName("Assessor Pecuário").Clear();
+        return;
+    }
+    if (EntidadeAtiva(id) != 1)
+        Para("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+             ui::MsgDlgType::mtError);
+    const core::Variant relacao =
+        PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
+           {{"E", core::Variant(id)}, {"T", Q_Tipo_Entidade->FieldByName("Assessor").Value()}});
+    if (relacao.IsNull()) {
+        ui::MessageDlg("O Código selecionado não é um assessor valido! ", ui::MsgDlgType::mtInformation, ui::mbOK,
+                       &ModuleApplication());
+        codigo.Clear();
+        if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+        o.FieldByName("Assessor Pecuário").Clear();
+        return;
+    }
+    o.FieldByName("Assessor Pecuário").SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo.Value()));
+    digita_comissao = PrimeiroValor("SELECT T.METODO_CALCULO FROM ORVEX_PEC.TIPO_COMISSAO T, ORVEX_PEC.ASSESSOR_PECUARIO A "
+                         "WHERE A.ID_TIPO_COMISSAO = T.ID_TIPO_COMISSAO AND A.ID_ENTIDADE = :E",
+                         {{"E", core::Variant(id)}})
+                          .AsString() == "F";
+    DigitaValorComissao();
+    AtualizaComissaoItens();
+}
+
+void TF_OrdemCompraDetalhe::DBEdit2Exit(ui::Component*) {
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    db::Field& codigo = o.FieldByName("Código Pecuarista");
+    if (!Vazio(codigo)) {
+        AtivaEntidade(codigo.AsFloat());
+        const core::Variant id = Q_Entidade->IsEmpty() ? core::Variant(0.0) : Q_Entidade->FieldByName("ID_ENTIDADE").Value();
+        o.FieldByName("ID_ENTIDADE_PROPRIETARIO").SetValue(id);
+        o.FieldByName("ID_PECUARISTA").SetValue(id);
+        VerificaCartaoAssinatura();
+    }
+    if (!VazioOuZero(codigo)) {
+        const core::Variant id = o.FieldByName("ID_ENTIDADE_PROPRIETARIO").Value();
+        if (EntidadeAtiva(id.AsFloat()) != 1) Para(kPecuaristaInativo, ui::MsgDlgType::mtError);
+        const core::Variant relacao =
+            PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
+               {{"E", id}, {"T", Q_Tipo_Entidade->FieldByName("Proprietario").Value()}});
+        if (relacao.IsNull()) {
+            ui::MessageDlg("O Código selecionado não é um pecuarista válido! ", ui::MsgDlgType::mtInformation,
+                           ui::mbOK, &ModuleApplication());
+            if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+            o.FieldByName("Pecuarista").Clear();
+        } else {
+            o.FieldByName("Pecuarista")
+                .SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo.Value()));
+        }
+        db::Query p;
+        p.SetDatabaseName("Data_Base");
+        p.SQL().SetText("SELECT PREVIDENCIA_CONTRIBUICAO, DESTACA_FUNRURAL, TIPO_PESSOA FROM ORVEX_PEC.PECUARISTA "
+                        "WHERE ID_ENTIDADE = :E");
+        p.ParamByName("E").SetValue(id);
+        p.Open();
+        if (!p.IsEmpty()) {
+            const std::string prev = p.FieldByName("PREVIDENCIA_CONTRIBUICAO").AsString();
+            o.FieldByName("PREVIDENCIA")
+                .SetAsString(prev == "I" ? "Contribuinte Individual" : prev == "S" ? "Segurado Especial" : "Não Informado");
+            if (p.FieldByName("DESTACA_FUNRURAL").AsInteger() != 1) {
+                DBCheckBox4->SetVisible(false);
+                o.FieldByName("Funrural").SetAsFloat(0);
+            } else {
+                DBCheckBox4->SetVisible(true);
+                const bool mudou = o.State() == db::DataSetState::Insert || codigo.Value() != codigo.OldValue();
+                if (mudou) o.FieldByName("Funrural").SetAsFloat(p.FieldByName("TIPO_PESSOA").AsString() != "F" ? 1 : 0);
+            }
+        }
+        if (!F_OrdemCompra->validarOCTerceiro()) {
+            ui::MessageDlg("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o Pecuarista " +
+                               codigo.AsString() + " - " + o.FieldByName("Pecuarista").AsString(),
+                           ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+            if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+            throw core::Abort();
+        }
+    } else {
+        o.FieldByName("Pecuarista").Clear();
+    }
+    AtivaResponsavelAbate(o.FieldByName("TIPO_ABATE").AsString());
+}
+
+void TF_OrdemCompraDetalhe::AtivaResponsavelAbate(const std::string& tipo) {
+    db::Query& o = Ordem();
+    if (tipo != "T") {
+        PNL_ResponsavelAbate->SetVisible(false);
+        if (!Editando(o)) return;
+        for (const char* c : {"ID_ENTIDADE_RESPONSAVEL_ABATE", "CODIGO_RESPONSAVEL_ABATE", "RESPONSAVEL_ABATE"})
+            o.FieldByName(c).Clear();
+        return;
+    }
+    PNL_ResponsavelAbate->SetVisible(true);
+    if (!DBEDT_ResponsavelAbate->Enabled()) return;
+    if (!Editando(o)) o.Edit();
+    if (o.FieldByName("CODIGO_RESPONSAVEL_ABATE").IsNull() && !o.FieldByName("Código Pecuarista").IsNull()) {
+        o.FieldByName("ID_ENTIDADE_RESPONSAVEL_ABATE").SetValue(o.FieldByName("ID_PECUARISTA").Value());
+        o.FieldByName("CODIGO_RESPONSAVEL_ABATE").SetValue(o.FieldByName("Código Pecuarista").Value());
+        o.FieldByName("RESPONSAVEL_ABATE")
+            .SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "",
+                                   o.FieldByName("Código Pecuarista").Value()));
+    }
+}
+
+void TF_OrdemCompraDetalhe::DBEDT_ResponsavelAbateExit(ui::Component*) {
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    if (tx::Trim(DBEDT_ResponsavelAbate->Text()).empty()) {
+        o.FieldByName("ID_ENTIDADE_RESPONSAVEL_ABATE").Clear();
+        o.FieldByName("RESPONSAVEL_ABATE").Clear();
+        return;
+    }
+    const core::Variant codigo = o.FieldByName("CODIGO_RESPONSAVEL_ABATE").Value();
+    const core::Variant id = PrimeiroValor("SELECT ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C", {{"C", codigo}});
+    const double idResponsavel = id.IsNull() ? 0 : id.AsFloat();
+    o.FieldByName("ID_ENTIDADE_RESPONSAVEL_ABATE").SetAsFloat(idResponsavel);
+    if (idResponsavel == 0) {
+        o.FieldByName("RESPONSAVEL_ABATE").Clear();
+        o.FieldByName("CODIGO_RESPONSAVEL_ABATE").Clear();
+        ui::MessageDlg("Responsável não encontrado, ou não cadastrado", ui::MsgDlgType::mtWarning, ui::mbOK,
+                       &ModuleApplication());
+        if (DBEDT_ResponsavelAbate->CanFocus()) DBEDT_ResponsavelAbate->SetFocus();
+        throw core::Abort();
+    }
+    if (EntidadeAtiva(o.FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat()) != 1)
+        Para(kPecuaristaInativo, ui::MsgDlgType::mtError);
+    // The responsible slaughters in the plant's name: an inactive one is refused like the seller.
+    if (EntidadeAtiva(idResponsavel) != 1)
+        Para("Atenção! Esse Responsável pelo Abate encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+             ui::MsgDlgType::mtError);
+    o.FieldByName("RESPONSAVEL_ABATE").SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo));
+}
+
+void TF_OrdemCompraDetalhe::HabilitaCabecalho(bool habilita) {
+    if (Q_Parametros->FieldByName("APROVACAO_ORDEM_COMPRA").AsInteger() != 1) return;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit1, DBEdit2, DBEdit3, SpeedButton12, SpeedButton9,
+                                                             SpeedButton10, DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
+        c->SetEnabled(habilita);
+}
+
+// ---- items
+
+void TF_OrdemCompraDetalhe::AtivaQuery() {
+    Q_Item_Ordem_Compra_Gado->Close();
+    if (!Q_Item_Ordem_Compra_Gado->Prepared()) Q_Item_Ordem_Compra_Gado->Prepare();
+    Q_Item_Ordem_Compra_Gado->ParamByName("ID_ORDEM_COMPRA_GADO")
+        .SetValue(Ordem().FieldByName("Número Ordem Compra").Value());
+    Q_Item_Ordem_Compra_Gado->Open();
+    static const std::pair<const char*, const char*> formatos[] = {{"Média de Peso", "##,###,##0.0000"},
+                                                                   {"Valor Pauta", "##,###,##0.00"},
+                                                                   {"Valor Arroba", "##,###,##0.0000"},
+                                                                   {"ALIQUOTA_COMISSAO", "##,###,##0.00"}};
+    for (const auto& [campo, formato] : formatos) Q_Item_Ordem_Compra_Gado->FieldByName(campo).SetDisplayFormat(formato);
+}
+
+void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterInsert(db::DataSet& d) {
+    d.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_ITEM_ORDEM_COMPRA_GADO"));
+    d.FieldByName("ID_ORDEM_COMPRA_GADO").SetValue(Ordem().FieldByName("Número Ordem Compra").Value());
+    d.FieldByName("FORMA_PAGAMENTO").SetAsString("VI");
+    d.FieldByName("USUARIO_CRIACAO").SetAsString(RetornaUsuario());
+    d.FieldByName("DATA_CRIACAO").SetAsDateTime(DataServidor());
+    d.FieldByName("SITUACAO").SetAsString("O");
+}
+
+void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& d) {
+    db::Query& o = Ordem();
+    db::Query& compra = *F_OrdemCompra->Q_Parametro_Compra;
+    OrdemDoItem ordem;
+    ordem.idOrdem = o.FieldByName("Número Ordem Compra").AsFloat();
+    ordem.empresa = o.FieldByName("Empresa").AsFloat();
+    ordem.uf = o.FieldByName("UF").AsString();
+    ordem.data = o.FieldByName("Data").AsFloat();
+    ordem.dataAbate = o.FieldByName("Data Abate").AsFloat();
+    ordem.codigoAssessor = o.FieldByName("Código Assessor").AsString();
+    ordem.idPrecoOriginacao = o.FieldByName("ID_PRECO_ORIGINACAO").AsString();
+    db::Query& tabelas = *F_OrdemCompra->QPrecoOriginacao;
+    ReabreCom(tabelas, "CODIGO_EMPRESA", o.FieldByName("Empresa").Value());
+    if (tabelas.Locate("ID_PRECO_ORIGINACAO", o.FieldByName("ID_PRECO_ORIGINACAO").Value()))
+        ordem.descricaoPrecoOriginacao = tabelas.FieldByName("DESCRICAO").AsString();
+    ordem.validarCotaOc = static_cast<int>(compra.FieldByName("VALIDAR_COTA_OC").AsInteger());
+    ordem.validarCotaMetodo = compra.FieldByName("VALIDAR_COTA_METODO").AsString();
+    ordem.cotaAbateDataDigitacao = static_cast<int>(compra.FieldByName("COTA_ABATE_DATA_DIGITACAO").AsInteger());
+    const bool justifica = F_OrdemCompraItens && !vLiberandoFaturamento && F_OrdemCompraItens->mmJustificativa->Visible();
+    VerificaItem(d, ordem, justifica);
+}
+
+void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterPost(db::DataSet&) { CalculaTotais(); }
+void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterDelete(db::DataSet&) { CalculaTotais(); }
+
+void TF_OrdemCompraDetalhe::CalculaTotais() {
+    db::Query& o = Ordem();
+    const TotaisOrdem t = LeTotaisOrdem(o.FieldByName("Número Ordem Compra").AsFloat());
+    if (!Editando(o)) o.Edit();
+    for (const char* c : {"ALIQUOTA_FUNRURAL", "ALIQUOTA_ICMS", "REDUCAO_ICMS"}) o.FieldByName(c).SetAsFloat(0);
+    o.FieldByName("VALOR_FUNRURAL").SetAsFloat(t.valorFunrural);
+    o.FieldByName("VALOR_ICMS").SetAsFloat(t.valorIcms);
+    o.FieldByName("Valor Total").SetAsFloat(t.valorTotal);
+    o.FieldByName("CABECA").SetAsFloat(t.cabecas);
+    o.FieldByName("TOTAL_PAUTA").SetAsFloat(t.valorPauta);
+}
+
+void TF_OrdemCompraDetalhe::AtualizaComissaoItens() {
+    db::Query& o = Ordem();
+    const TComissaoEspecie comissao = ComissaoEspecie(o.FieldByName("Código Assessor").AsString());
+    if (DBGrid13->ColumnCount() > 7) DBGrid13->Columns(7)->SetVisible(comissao.utiliza == 1);
+    const bool emModificacao =
+        o.FieldByName("Situação").AsString() == "FE" && o.FieldByName("ID_MODIFICA_OC").AsFloat() > 0;
+    const bool incluiLivre =
+        habilitaBotaoInclui() && Q_Parametros->FieldByName("VALIDAR_ESPECIE_NEGOCIADA_OC").AsInteger() == 0;
+    if (!emModificacao && !incluiLivre) return;
+    const int atual = static_cast<int>(o.FieldByName("Código Assessor").AsFloat());
+    if (atual == vAssessorAnterior || Q_Item_Ordem_Compra_Gado->IsEmpty()) return;
+    vAssessorAnterior = atual;
+    AplicaComissaoItens(*Q_Item_Ordem_Compra_Gado, comissao);
+}
+
+void TF_OrdemCompraDetalhe::DigitaValorComissao() {
+    lb_Comissao->SetVisible(digita_comissao);
+    DBE_Comissao->SetVisible(digita_comissao);
+}
+
+bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {
+    const core::Variant ordem = Ordem().FieldByName("Número Ordem Compra").Value();
+    if (PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :O AND NVL(CANCELADO, 0) = 0",
+           {{"O", ordem}})
+            .AsInteger() > 0)
+        Para("Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!",
+             ui::MsgDlgType::mtWarning);
+    std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(&ModuleApplication()));
+    login->ShowModal();
+    if (!login->conectou) throw core::Abort();
+    if (PrimeiroValor("SELECT 1 FROM ORVEX_RH.FUNCIONARIO WHERE ALTERAR_VALOR_NEGOCIADO = 1 AND TRIM(USERNAME) = TRIM(:U)",
+           {{"U", RetornaUsuario()}})
+            .IsNull())
+        Para("Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de "
+             "funcionário.",
+             ui::MsgDlgType::mtWarning);
+    return true;
+}
+
+void TF_OrdemCompraDetalhe::GravaAuditoriaItem(const std::string& texto, const std::string& acao) {
+    const core::Variant ativa = RetornaConfig("ativa_log_auditoria");
+    if (ativa.IsNull() || ativa.AsFloat() != 0 || RetornaUsuario() == "ORVEX") return;
+    // Written on its own: a commit here must not take along what the session still holds.
+    db::Database& base = Q_Item_Ordem_Compra_Gado->GetDatabase();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    try {
+        ExecutaSql({"INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
+               " VALUES (USER, SYSDATE, :form, :action, :log)"},
+              {{"form", core::Variant("F_OrdemCompraItens")}, {"action", core::Variant(acao)}, {"log", core::Variant(texto)}});
+        if (propria) base.Commit();
+    } catch (...) {
+        if (propria && base.InTransaction()) base.Rollback();
+        throw;
+    }
+}
+
+void TF_OrdemCompraDetalhe::EditaItem(int op) {
+    db::Query& o = Ordem();
+    if (Editando(o)) {
+        Grava();
+        Altera();
+        if (op != 2) ReabreCom(*Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+    }
+    F_OrdemCompraItens = ui::Create<TF_OrdemCompraItens>(this);
+    struct Libera {
+        ~Libera() {
+            if (F_OrdemCompraItens) F_OrdemCompraItens->Free();
+            F_OrdemCompraItens = nullptr;
+        }
+    } libera;
+    if (op == 0) {
+        F_OrdemCompraItens->NovoRegistro(Q_Item_Ordem_Compra_Gado);
+    } else if (op == 1) {
+        if (!SpeedButton6->Enabled() || habilitaBotaoInclui()) AutorizaAlteracaoNegociacao();
+        F_OrdemCompraItens->AlteraRegistro(Q_Item_Ordem_Compra_Gado);
+    } else {
+        int retorno = 0;
+        F_OrdemCompraItens->ExcluiRegistro(Q_Item_Ordem_Compra_Gado, true, retorno);
+    }
+}
+
+namespace {
+
+std::string TextoAuditoria(db::DataSet& item) {
+    return "Espécie: " + item.FieldByName("Espécie do Gado").AsString() +
+           " - Quantidade: " + item.FieldByName("Quantidade").AsString() +
+           " - Peso: " + item.FieldByName("Média de Peso").AsString() +
+           " - Valor: " + item.FieldByName("Valor Arroba").AsString();
+}
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::SpeedButton6Click(ui::Component*) {
+    if (!F_OrdemCompra->VerificaSituacao(true)) return;
+    if (!SpeedButton6->Enabled()) return;
+    EditaItem(0);
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::Component*) {
+    if (!SpeedButton11->Enabled() || Q_Item_Ordem_Compra_Gado->IsEmpty()) return;
+    const std::string texto = TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
+    EditaItem(1);
+    GravaAuditoriaItem(texto, "update");
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::Component*) {
+    if (!F_OrdemCompra->VerificaSituacao(true)) return;
+    if (!SpeedButton13->Enabled() || Q_Item_Ordem_Compra_Gado->IsEmpty()) return;
+    const std::string texto = TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
+    EditaItem(2);
+    GravaAuditoriaItem(texto, "delete");
+    CalculaTotais();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The editor of one cattle purchase order, always over the current row of the order list's
+// query: header lookups, items with their totals and commission, the pages of the later
+// steps of an order, and the locks of the consultation and billing modes.
+#include <functional>
+#include <string>
+
+#include "purchase/orders/CF_OrdemCompraDetalhe.h"
+
+namespace ui {
+class HandlerTable;
+}
+struct EstadoTrava;
+
+class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
+public:
+    explicit TF_OrdemCompraDetalhe(ui::Component* owner);
+    ~TF_OrdemCompraDetalhe() override;
+    ORVEX_CLASS("TF_OrdemCompraDetalhe", TCF_OrdemCompraDetalhe)
+    static const ui::HandlerTable& Handlers();
+
+    double v_id_modifica_oc = 0;
+    int vAssessorAnterior = 0;
+    int gera_faturamento_ordem_compra = 0;
+    int digita_funrural_ordem_compra = 0;
+    bool digita_comissao = false;
+    bool forma_pagamento = false;
+    double v_aliquota_funrural = 0;
+    double quantidade_inicial = 0;
+    bool vLiberandoFaturamento = false;
+
+    // Monitoring of the order (its page and request buttons): installed by the monitoring
+    // client; without it the page shows nothing.
+    std::function<void(TF_OrdemCompraDetalhe&)> AtivaMonitoramento;
+
+    bool habilitaBotaoInclui();
+    void AtivaBotoes(db::Query*& M_Table);
+    void AtivaQuery();
+    void CalculaTotais();
+    void AtualizaComissaoItens();
+    void DigitaValorComissao();
+    bool AutorizaAlteracaoNegociacao();
+    void AtivaEntidade(double entidade);
+    void AtivaResponsavelAbate(const std::string& tipo);
+    void HabilitaCabecalho(bool habilita);
+    void HabilitaDespesaAcessoria(double ordem);
+    void VerificaCartaoAssinatura();
+
+    void FormShow(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void B_GravaClick(ui::Component* Sender);
+    void B_NovoClick(ui::Component* Sender);
+    void btnCartaoAssinaturaClick(ui::Component* Sender);
+    void DBEdit1Enter(ui::Component* Sender);
+    void DBEdit1Exit(ui::Component* Sender);
+    void DBEdit2Exit(ui::Component* Sender);
+    void DBEDT_ResponsavelAbateExit(ui::Component* Sender);
+    void SpeedButton6Click(ui::Component* Sender);
+    void SpeedButton11Click(ui::Component* Sender);
+    void SpeedButton13Click(ui::Component* Sender);
+    void Q_Item_Ordem_Compra_GadoAfterInsert(db::DataSet& DataSet);
+    void Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& DataSet);
+    void Q_Item_Ordem_Compra_GadoAfterPost(db::DataSet& DataSet);
+    void Q_Item_Ordem_Compra_GadoAfterDelete(db::DataSet& DataSet);
+
+private:
+    db::Query& Ordem();
+    void ModoConsulta();
+    void ModoFaturamento();
+    void TravaAprovacaoAbertura();
+    void AplicaTrava(const EstadoTrava& trava);
+    // The item editor on the items query: op 0 include, 1 modify, 2 delete.
+    void EditaItem(int op);
+    void GravaAuditoriaItem(const std::string& texto, const std::string& acao);
+};
+
+extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;

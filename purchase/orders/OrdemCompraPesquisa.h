@@ -1,0 +1,67 @@
+#pragma once
+// The search of the purchase-order list: agent, seller of the order or of its invoices,
+// species, number, a period on one of the order's dates and the states; "Localizar"
+// reopens the list's queries with them.
+#include "platform/ui/Form.h"
+
+namespace db {
+class Query;
+class DataSource;
+}  // namespace db
+namespace ui {
+class HandlerTable;
+class ToolBar;
+class SpeedButton;
+class PageControl;
+class TabSheet;
+class Label;
+class Edit;
+class DBLookupComboBox;
+class CheckBox;
+class RadioGroup;
+class DateEdit;
+class PopupMenu;
+class MenuItem;
+}  // namespace ui
+
+class TCF_OrdemCompraPesquisa : public ui::Form {
+public:
+    explicit TCF_OrdemCompraPesquisa(ui::Component* owner);
+    ORVEX_CLASS("TCF_OrdemCompraPesquisa", ui::Form)
+
+    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
+                    *SpeedButton4 = nullptr;
+    ui::Edit *NumEdit4 = nullptr, *NumEdit5 = nullptr, *NumEdit1 = nullptr, *NumEdit6 = nullptr;
+    ui::Label *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
+    ui::CheckBox* CheckBox7 = nullptr;
+    ui::RadioGroup* RadioGroup1 = nullptr;
+    ui::DateEdit *AdrockDateTimeEdit1 = nullptr, *AdrockDateTimeEdit2 = nullptr;
+    ui::CheckBox* CheckBox[6] = {};  // CheckBox1 .. CheckBox6: the states
+    db::Query* Q_Tipo_Entidade = nullptr;
+    db::Query* Q_Entidade = nullptr;
+    db::Query* Q_EspecieGado = nullptr;
+};
+
+class TF_OrdemCompraPesquisa : public TCF_OrdemCompraPesquisa {
+public:
+    explicit TF_OrdemCompraPesquisa(ui::Component* owner);
+    ORVEX_CLASS("TF_OrdemCompraPesquisa", TCF_OrdemCompraPesquisa)
+    static const ui::HandlerTable& Handlers();
+
+    double assessor = 0;
+    double proprietario = 0;
+
+    void FormShow(ui::Component* Sender);
+    void SpeedButton1Click(ui::Component* Sender);
+    void NumEdit4Exit(ui::Component* Sender);
+    void NumEdit5Exit(ui::Component* Sender);
+    void NumEdit1Exit(ui::Component* Sender);
+    void CheckBox7Click(ui::Component* Sender);
+
+private:
+    // The entity id of a code, and whether it plays the role of that type column.
+    double Entidade(const std::string& codigo, ui::Label* nome, const char* tipo, const char* recusa,
+                    ui::Edit* caixa);
+    void SaiPecuarista(ui::Edit* caixa, ui::Label* nome, ui::Edit* outra, ui::SpeedButton* outroBotao);
+};

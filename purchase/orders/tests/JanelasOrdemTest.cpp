@@ -1,0 +1,468 @@
+// The order windows as their callers drive them: the list loaded as a creator loads it, the
+// search, a new order's defaults, order 1001 edited through the detail and item windows,
+// the header refusals, the item audit rows, the closing weight fix and the billing opening.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/Modulo.h"
+#include "framework/tests/AmbienteModulo.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Planner.h"
+#include "purchase/orders/FaturamentoOrdem.h"
+#include "purchase/orders/OrdemCompra.h"
+#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/OrdemCompraItens.h"
+#include "purchase/orders/OrdemCompraPesquisa.h"
+
+namespace {
+
+// 17/12/2026 09:00: the demo orders lie around this day.
+const core::DateTime kHoje(46373.375);
+
+constexpr const char* kPecuaristaInativo =
+    "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+
+class JanelasOrdem : public ModuloCarregadoTest {
+protected:
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
+            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
+        });
+    }
+    void TearDown() override {
+        if (F_OrdemCompra) F_OrdemCompra->Free();
+        F_OrdemCompra = nullptr;
+        db::RegisterDriver(nullptr);
+        ModuloCarregadoTest::TearDown();
+    }
+
+    // The list as a creator that does not show it leaves it, on the order given.
+    TF_OrdemCompra& Lista(double ordem, const std::string& situacao = "") {
+        F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
+        F_OrdemCompra->AbreSemMostrar(situacao);
+        EXPECT_TRUE(F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
+        return *F_OrdemCompra;
+    }
+
+    // Types over the edit's text and leaves it for another control, so its exit runs.
+    static void Digita(ui::WinControl& campo, const std::string& texto, ui::WinControl& proximo) {
+        ui::Dispatch::Focus(campo);
+        ui::Dispatch::Act(campo, [&] { campo.SetText(""); });
+        ui::Dispatch::Type(campo, texto);
+        ui::Dispatch::Focus(proximo);
+    }
+
+    // The detail window on the list's current row, when it shows: acoes drive it and must
+    // close it. Queued in turn with the prompts it raises; "Altera" then opens it.
+    void Detalhe(std::function<void(TF_OrdemCompraDetalhe&)> acoes) {
+        pessoa.OnModal("F_OrdemCompraDetalhe",
+                       [acoes](ui::Form& f) { acoes(dynamic_cast<TF_OrdemCompraDetalhe&>(f)); });
+    }
+    void Altera(TF_OrdemCompra& lista) {
+        lista.B_Altera->Click();
+        pessoa.Verify();
+    }
+
+    double Numero(const std::string& sql) {
+        const core::Variant v = Valor(sql);
+        return v.IsNull() ? -1 : v.AsFloat();
+    }
+
+    core::ScopedClock relogio{kHoje};
+
+};
+
+TEST_F(JanelasOrdem, ShownListPlansTheLineOrdersAroundTodayWithTheirTexts) {
+    auto* lista = ui::Create<TF_OrdemCompra>(&ModuleApplication());
+    F_OrdemCompra = lista;
+    lista->Show();
+    db::Query& m = *lista->MainTable;
+    EXPECT_EQ(lista->form, "O");
+    std::vector<std::string> ordens;
+    for (m.First(); !m.Eof(); m.Next()) ordens.push_back(m.FieldByName("Número Ordem Compra").AsString());
+    // Company 1, line 1, slaughter dates 04, 13 and 18/12: ordered by slaughter day.
+    EXPECT_EQ(ordens, (std::vector<std::string>{"1003", "1002", "1001"}));
+    ASSERT_TRUE(m.Locate("Número Ordem Compra", core::Variant(1001)));
+    EXPECT_EQ(m.FieldByName("Valor Total").AsFloat(), 20 * 19.5 * 310 + 15 * 14 * 285);
+    EXPECT_EQ(m.FieldByName("Descrição Situação").AsString(), "Pendente");
+    EXPECT_EQ(m.FieldByName("CPF_CNPJ").AsString(), "529.982.247-25");
+    EXPECT_EQ(m.FieldByName("PREVIDENCIA").AsString(), "Segurado Especial");
+    EXPECT_EQ(m.FieldByName("Distância Total").AsFloat(), 155);
+    EXPECT_EQ(m.FieldByName("Cidade").AsString(), "Campo Grande");
+    EXPECT_EQ(m.FieldByName("Descrição Moeda").AsString(), "Real");
+    EXPECT_EQ(m.FieldByName("Emissão").AsString(), "17 de dezembro de 2026");
+    ASSERT_TRUE(m.Locate("Número Ordem Compra", core::Variant(1002)));
+    // A company seller shows its farm's CNPJ.
+    EXPECT_EQ(m.FieldByName("CPF_CNPJ").AsString(), "11.222.333/0002-62");
+    // The planner lays the orders out on their days, each text in the planner's markup.
+    const auto itens = lista->DBPlanner2->Items();
+    ASSERT_EQ(itens.size(), 3u);
+    EXPECT_EQ(lista->DBPlanner2->PeriodStart().Value(), kHoje.DateOf().Value() - 14);
+    EXPECT_NE(itens[2].Text.find("O.C: Nº 1001"), std::string::npos);
+    EXPECT_NE(itens[2].Text.find("Cabeças: 35"), std::string::npos);
+    lista->Close();
+}
+
+TEST_F(JanelasOrdem, StateButtonsOfTheListFollowTheCurrentOrder) {
+    TF_OrdemCompra& lista = Lista(1001);
+    db::Query* m = lista.MainTable;
+    lista.AtivaBotoes(m);
+    EXPECT_TRUE(lista.SpeedButton1->Enabled());
+    EXPECT_EQ(lista.SpeedButton1->Hint(), "Fecha Ordem Compra");
+    EXPECT_TRUE(lista.SpeedButton2->Enabled());
+    EXPECT_FALSE(lista.SpeedButton4->Enabled());
+    ASSERT_TRUE(m->Locate("Número Ordem Compra", core::Variant(1003)));
+    lista.AtivaBotoes(m);
+    EXPECT_FALSE(lista.SpeedButton1->Enabled());
+    EXPECT_FALSE(lista.SpeedButton2->Enabled());
+    EXPECT_FALSE(lista.SpeedButton3->Enabled());
+}
+
+TEST_F(JanelasOrdem, ListChecksRefuseWhatTheOrderNoLongerAllows) {
+    TF_OrdemCompra& lista = Lista(1003);
+    pessoa.ExpectMessage("ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!");
+    EXPECT_FALSE(lista.VerificaSituacao(true));
+    EXPECT_TRUE(lista.VerificaSituacao(false));
+    pessoa.ExpectMessage("ATENÇÃO! A proriedade rural informada não pertence a este produtor.");
+    EXPECT_FALSE(lista.ValidaPropriedade(2201, 2202));
+    EXPECT_TRUE(lista.ValidaPropriedade(2202, 2204));
+    pessoa.ExpectMessageContaining("Percentual informado na Ordem de Compra: 0%!");
+    EXPECT_THROW(lista.validaFormaPagamento(1001), core::Abort);
+    EXPECT_NO_THROW(lista.validaFormaPagamento(2001));  // 60 % + 40 %
+    EXPECT_TRUE(lista.VerificaExisteAbate());
+    EXPECT_TRUE(lista.VerificaExisteEscalaAbate());
+    pessoa.Verify();
+}
+
+TEST_F(JanelasOrdem, SearchNarrowsTheListByNumberStatesAndSeller) {
+    TF_OrdemCompra& lista = Lista(1001);
+    TF_OrdemCompraPesquisa& p = *lista.Pesquisa();
+    p.Show();
+    EXPECT_EQ(p.NumEdit4->Text(), "0");
+    p.NumEdit6->SetText("1002");
+    ui::Dispatch::Click(*p.SpeedButton1);
+    ASSERT_EQ(lista.MainTable->RecordCount(), 1);
+    EXPECT_EQ(lista.MainTable->FieldByName("Número Ordem Compra").AsString(), "1002");
+    p.NumEdit6->SetText("0");
+    for (int i = 0; i < 6; ++i) p.CheckBox[i]->SetChecked(false);
+    ui::Dispatch::Click(*p.SpeedButton1);
+    EXPECT_TRUE(lista.MainTable->IsEmpty());
+    p.CheckBox[0]->SetChecked(true);
+    // A seller of the order rules out the invoice seller.
+    Digita(*p.NumEdit5, "2201", *p.NumEdit6);
+    EXPECT_FALSE(p.NumEdit1->Enabled());
+    EXPECT_EQ(p.Label7->Caption(), "João Batista Ferreira");
+    ui::Dispatch::Click(*p.SpeedButton1);
+    ASSERT_EQ(lista.MainTable->RecordCount(), 1);
+    EXPECT_EQ(lista.MainTable->FieldByName("Número Ordem Compra").AsString(), "1001");
+    Digita(*p.NumEdit5, "0", *p.NumEdit6);
+    EXPECT_TRUE(p.NumEdit1->Enabled());
+    pessoa.ExpectMessage("O Código selecionado não é um pecuarista válido! ");
+    Digita(*p.NumEdit5, "2210", *p.NumEdit6);
+    EXPECT_EQ(p.NumEdit5->Text(), "");
+    pessoa.Verify();
+}
+
+TEST_F(JanelasOrdem, NewOrderStartsPendingWithIcmsOneAndItsPlannerPosition) {
+    TF_OrdemCompra& lista = Lista(1001);
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TO_DATE('17/12/2026', 'DD/MM/YYYY') "
+        "WHERE ID_ORDEM_COMPRA_GADO IN (1002, 2003)");
+    Sql("COMMIT");
+    pessoa.OnModal("F_OrdemCompraDetalhe", [&](ui::Form& f) {
+        db::Query& m = *lista.MainTable;
+        EXPECT_EQ(m.State(), db::DataSetState::Insert);
+        EXPECT_GT(m.FieldByName("Número Ordem Compra").AsFloat(), 10000);
+        EXPECT_EQ(m.FieldByName("Situação").AsString(), "PE");
+        EXPECT_EQ(m.FieldByName("VALOR_ICMS").AsFloat(), 1);
+        EXPECT_EQ(m.FieldByName("Código Moeda").AsFloat(), 1);
+        EXPECT_EQ(m.FieldByName("Peso Morto").AsFloat(), 1);
+        for (const char* c : {"Valor Total", "TOTAL_PAUTA", "CABECA", "VALOR_FUNRURAL", "KM_FRETE"})
+            EXPECT_EQ(m.FieldByName(c).AsFloat(), 0) << c;
+        EXPECT_EQ(m.FieldByName("Tipo Frete").AsString(), "C");
+        EXPECT_EQ(m.FieldByName("TIPO_ABATE").AsString(), "P");
+        EXPECT_EQ(m.FieldByName("Comprador").AsString(), "FATURISTA");
+        EXPECT_EQ(m.FieldByName("Data Abate").AsDateTime().Value(), kHoje.DateOf().Value());
+        // Two orders (of any company) already slaughter that day.
+        EXPECT_EQ(m.FieldByName("CAMPO_RESOURCE").AsFloat(), 2);
+        ui::Dispatch::Click(*dynamic_cast<TF_OrdemCompraDetalhe&>(f).B_Sair);
+    });
+    pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+    lista.B_Novo->Click();
+    pessoa.Verify();
+}
+
+TEST_F(JanelasOrdem, Order1001RefusesTheInactiveSellerTakesANovilhaItemAndSavesBothTables) {
+    TF_OrdemCompra& lista = Lista(1001);
+    double totalNoEditor = 0, totalAposEditor = 0;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        Digita(*d.DBEdit2, "2203", *d.DBEdit1);
+        Digita(*d.DBEdit2, "2201", *d.DBEdit1);
+        EXPECT_EQ(lista.MainTable->FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat(), 2201);
+        ui::Dispatch::Click(*d.SpeedButton6);
+        totalAposEditor = lista.MainTable->FieldByName("Valor Total").AsFloat();
+        ui::Dispatch::Click(*d.B_Grava);
+    });
+    pessoa.ExpectMessage(kPecuaristaInativo);
+    pessoa.OnModal("F_OrdemCompraItens", [&](ui::Form& f) {
+        auto& e = dynamic_cast<TF_OrdemCompraItens&>(f);
+        EXPECT_EQ(e.Label7->Caption(), "@");
+        EXPECT_TRUE(e.DBEdit6->Visible());  // the agent is paid by species
+        Digita(*e.DBEdit5, "NEL", *e.DBEdit1);
+        Digita(*e.DBEdit1, "3", *e.DBEdit2);
+        Digita(*e.DBEdit2, "10", *e.DBEdit3);
+        Digita(*e.DBEdit3, "18", *e.DBEdit4);
+        Digita(*e.DBEdit4, "300", *e.DBEdit5);
+        EXPECT_EQ(e.MainTable->FieldByName("Espécie do Gado").AsString(), "Novilha");
+        EXPECT_EQ(e.MainTable->FieldByName("DESCRICAO_RACA").AsString(), "Nelore");
+        totalNoEditor = F_OrdemCompra->MainTable->FieldByName("Valor Total").AsFloat();
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    const double antes = Numero("SELECT VALOR_TOTAL FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001");
+    Altera(lista);
+    EXPECT_EQ(antes, 180750);
+    EXPECT_EQ(totalAposEditor - antes, 54000);
+    EXPECT_LE(totalNoEditor, totalAposEditor);
+    EXPECT_EQ(Numero("SELECT VALOR_TOTAL FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001"), 234750);
+    EXPECT_EQ(Numero("SELECT CABECA FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001"), 45);
+    EXPECT_EQ(Numero("SELECT QUANTIDADE * PESO_MEDIO * VALOR_ARROBA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO "
+                     "WHERE ID_ORDEM_COMPRA_GADO = 1001 AND ID_ESPECIE_GADO = 3"),
+              54000);
+    EXPECT_EQ(Numero("SELECT ALIQUOTA_COMISSAO FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO "
+                     "WHERE ID_ORDEM_COMPRA_GADO = 1001 AND ID_ESPECIE_GADO = 3"),
+              1.0);
+    EXPECT_EQ(Valor("SELECT R.CODIGO_RACA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I, ORVEX_PEC.RACA R "
+                    "WHERE R.ID_RACA = I.ID_RACA AND I.ID_ORDEM_COMPRA_GADO = 1001 AND I.ID_ESPECIE_GADO = 3")
+                  .AsString(),
+              "NEL");
+}
+
+struct RecusaCabecalho {
+    const char* nome;
+    const char* campo;  // DBEdit1 agent, DBEdit2 seller
+    const char* codigo;
+    const char* mensagem;
+};
+
+class RecusasCabecalho : public JanelasOrdem, public ::testing::WithParamInterface<RecusaCabecalho> {};
+
+TEST_P(RecusasCabecalho, LeavingTheBoxSaysWhy) {
+    const RecusaCabecalho& c = GetParam();
+    TF_OrdemCompra& lista = Lista(1001);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::DBEdit& campo = std::string(c.campo) == "DBEdit1" ? *d.DBEdit1 : *d.DBEdit2;
+        ui::DBEdit& outro = &campo == d.DBEdit1 ? *d.DBEdit2 : *d.DBEdit1;
+        Digita(campo, c.codigo, outro);
+        // The clerk puts the order's own code back before leaving.
+        Digita(campo, &campo == d.DBEdit1 ? "2210" : "2201", outro);
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    pessoa.ExpectMessage(c.mensagem);
+    Altera(lista);
+    EXPECT_EQ(Numero("SELECT ID_ENTIDADE_PROPRIETARIO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001"),
+              2201);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabecalho, RecusasCabecalho,
+    ::testing::Values(RecusaCabecalho{"InactiveSeller", "DBEdit2", "2203", kPecuaristaInativo},
+                      RecusaCabecalho{"AgentAsSeller", "DBEdit2", "2210",
+                                      "O Código selecionado não é um pecuarista válido! "},
+                      RecusaCabecalho{"SellerAsAgent", "DBEdit1", "2201",
+                                      "O Código selecionado não é um assessor valido! "}),
+    [](const ::testing::TestParamInfo<RecusaCabecalho>& i) { return std::string(i.param.nome); });
+
+struct CasoResponsavel {
+    const char* nome;
+    const char* codigo;
+    const char* mensagem;  // nullptr: accepted
+};
+
+class ResponsavelAbate : public JanelasOrdem, public ::testing::WithParamInterface<CasoResponsavel> {};
+
+TEST_P(ResponsavelAbate, OnlyAKnownActiveEntitySlaughtersForOthers) {
+    const CasoResponsavel& c = GetParam();
+    TF_OrdemCompra& lista = Lista(1001);
+    std::string responsavel;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Run(&d, [&] {
+            lista.MainTable->FieldByName("TIPO_ABATE").SetAsString("T");
+            d.AtivaResponsavelAbate("T");
+        });
+        ASSERT_TRUE(d.PNL_ResponsavelAbate->Visible());
+        // The seller becomes the responsible by default.
+        EXPECT_EQ(lista.MainTable->FieldByName("CODIGO_RESPONSAVEL_ABATE").AsString(), "2201");
+        Digita(*d.DBEDT_ResponsavelAbate, c.codigo, *d.DBEdit1);
+        responsavel = lista.MainTable->FieldByName("RESPONSAVEL_ABATE").AsString();
+        if (c.mensagem) Digita(*d.DBEDT_ResponsavelAbate, "2202", *d.DBEdit1);
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    if (c.mensagem) pessoa.ExpectMessage(c.mensagem);
+    pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+    Altera(lista);
+    if (!c.mensagem) {
+        EXPECT_EQ(responsavel, "Agropecuária Rio Negro Ltda");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabecalho, ResponsavelAbate,
+    ::testing::Values(
+        CasoResponsavel{"ActiveCompany", "2202", nullptr},
+        CasoResponsavel{"Unknown", "9999", "Responsável não encontrado, ou não cadastrado"},
+        CasoResponsavel{"Inactive", "2203",
+                        "Atenção! Esse Responsável pelo Abate encontra-se inativado no Sistema. Verificar o Cadastro de "
+                        "Entidades! "}),
+    [](const ::testing::TestParamInfo<CasoResponsavel>& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasOrdem, ItemAuditRowsCarryTheOldValuesAndTheirOwnAction) {
+    TF_OrdemCompra& lista = Lista(1001);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Ordem_Compra_Gado->Locate("Código", core::Variant(1)));
+        ui::Dispatch::Click(*d.SpeedButton11);
+        ASSERT_TRUE(d.Q_Item_Ordem_Compra_Gado->Locate("Código", core::Variant(2)));
+        ui::Dispatch::Click(*d.SpeedButton13);
+        ui::Dispatch::Click(*d.B_Grava);
+    });
+    pessoa.OnModal("F_OrdemCompraItens", [&](ui::Form& f) {
+        auto& e = dynamic_cast<TF_OrdemCompraItens&>(f);
+        Digita(*e.DBEdit2, "25", *e.DBEdit3);
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+    Altera(lista);
+    EXPECT_EQ(Valor("SELECT OBSERVACAO FROM ORVEX.LOG_ORVEX WHERE FORM = 'F_OrdemCompraItens' AND ACTION = 'update'")
+                  .AsString(),
+              "Espécie: Boi - Quantidade: 20 - Peso: 19,5 - Valor: 310");
+    EXPECT_EQ(Valor("SELECT OBSERVACAO FROM ORVEX.LOG_ORVEX WHERE FORM = 'F_OrdemCompraItens' AND ACTION = 'delete'")
+                  .AsString(),
+              "Espécie: Vaca - Quantidade: 15 - Peso: 14 - Valor: 285");
+    EXPECT_EQ(Numero("SELECT QUANTIDADE FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO WHERE ID_ITEM_ORDEM_COMPRA_GADO = 2201"), 25);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO WHERE ID_ITEM_ORDEM_COMPRA_GADO = 2202"), 0);
+    // The last item's order total: 25 x 19.5 x 310.
+    EXPECT_EQ(Numero("SELECT VALOR_TOTAL FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001"), 151125);
+}
+
+TEST_F(JanelasOrdem, BillingOpensTheReceivedOrderWithItsLotsInFront) {
+    bool aberta = false;
+    pessoa.OnModal("F_OrdemCompraDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_OrdemCompraDetalhe&>(f);
+        aberta = true;
+        EXPECT_EQ(F_OrdemCompra->form, "F");
+        EXPECT_EQ(F_OrdemCompra->MainTable->RecordCount(), 1);
+        EXPECT_EQ(F_OrdemCompra->MainTable->FieldByName("Número Ordem Compra").AsString(), "1003");
+        EXPECT_FALSE(F_OrdemCompra->Visible());
+        EXPECT_FALSE(d.TabSheet5->TabVisible());
+        EXPECT_FALSE(d.TabSheet9->TabVisible());
+        EXPECT_TRUE(d.TabSheet12->TabVisible());
+        EXPECT_EQ(d.PageControl2->ActivePage(), d.TabSheet12);
+        EXPECT_FALSE(d.SpeedButton6->Enabled());
+        EXPECT_FALSE(d.SpeedButton13->Enabled());
+        EXPECT_FALSE(d.DBDateEdit1->Enabled());
+        EXPECT_TRUE(d.DBGrid14->ReadOnly());
+        EXPECT_EQ(d.Q_LoteAbate->RecordCount(), 1);
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    AbreOrdemFaturamento(1003, true);
+    pessoa.Verify();
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(F_OrdemCompra, nullptr);
+}
+
+TEST_F(JanelasOrdem, ClosingFixesADivergentNetWeightWithTheCheckedYield) {
+    // 1000 kg less 10 kg, no discount rate, 50 % yield: the check's value is 495.
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, QUANTIDADE, PESO, DESCONTO_PESO, "
+        "DESCONTO, PERCENTUAL_APROVEITAMENTO, PESO_LIQUIDO) VALUES (2290, 2201, 3, 1000, 10, NULL, 50, 990)");
+    Sql("COMMIT");
+    pessoa.OnModal("F_OrdemCompraDetalhe",
+                   [&](ui::Form& f) { ui::Dispatch::Click(*dynamic_cast<TF_OrdemCompraDetalhe&>(f).B_Sair); });
+    pessoa.ExpectMessage("Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?",
+                         ui::mrYes);
+    AbreOrdemFaturamento(1003, false);
+    pessoa.Verify();
+    EXPECT_EQ(Numero("SELECT PESO_LIQUIDO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = 2290"), 495);
+    EXPECT_EQ(Numero("SELECT QUANTIDADE_ACERTO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = 2290"), 3);
+    // The demo row already agreed with its weighing and stays as it was.
+    EXPECT_EQ(Numero("SELECT PESO_LIQUIDO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = 2201"), 5400);
+}
+
+TEST_F(JanelasOrdem, ClosedOrderOffersTheUndoOfItsClosingOnTheDetailButtons) {
+    TF_OrdemCompra& lista = Lista(1002);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_TRUE(d.SpeedButton25->Enabled());
+        EXPECT_EQ(d.SpeedButton25->Hint(), "Desfazer fechamento");
+        EXPECT_TRUE(d.SpeedButton28->Enabled());  // FATURISTA may cancel
+        EXPECT_FALSE(d.SpeedButton38->Enabled());  // company 1 approves nothing
+        EXPECT_FALSE(d.btnModificar->Enabled());
+        EXPECT_EQ(d.DBText8->Caption(), "Fechado");
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+    Altera(lista);
+}
+
+TEST_F(JanelasOrdem, ConsultationLeavesOnlyTheWayOut) {
+    TF_OrdemCompra& lista = Lista(1001);
+    lista.form = "C";
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        // Edits become read-only, the other inputs are disabled.
+        for (ui::DBEdit* e : {d.DBEdit1, d.DBEdit2, static_cast<ui::DBEdit*>(d.DBDateEdit2)})
+            EXPECT_TRUE(e->ReadOnly()) << e->Name();
+        for (ui::Control* c : std::initializer_list<ui::Control*>{d.SpeedButton6, d.SpeedButton13, d.DBCheckBox1,
+                                                                 d.DBCheckBox4, d.B_Grava})
+            EXPECT_FALSE(c->Enabled()) << c->Name();
+        EXPECT_TRUE(ui::Dispatch::Reachable(*d.B_Sair));
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    Altera(lista);
+}
+
+TEST_F(JanelasOrdem, ApprovalPermissionIsTheSessionUsersTrimmedRow) {
+    TF_OrdemCompra& lista = Lista(1001);
+    EXPECT_TRUE(lista.Q_Permissao->IsEmpty());  // company 1 lists no approver
+    Sql("INSERT INTO ORVEX_PEC.PERMISSAO_APROVACAO (CODIGO_EMPRESA, USUARIO) VALUES (1, 'FATURISTAS')");
+    lista.AbreSemMostrar();
+    EXPECT_TRUE(lista.Q_Permissao->IsEmpty());  // a longer name is another user
+    Sql("INSERT INTO ORVEX_PEC.PERMISSAO_APROVACAO (CODIGO_EMPRESA, USUARIO) VALUES (1, ' FATURISTA ')");
+    lista.AbreSemMostrar();
+    ASSERT_FALSE(lista.Q_Permissao->IsEmpty());
+    EXPECT_EQ(lista.Q_Permissao->FieldByName("USUARIO").AsString(), "FATURISTA");
+}
+
+// Raises unless the session's lot-price flag holds the value.
+void ConfereFlag(int esperado) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("BEGIN");
+    q.SQL().Add("  IF NVL(ORVEX_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros, -1) <> :E THEN");
+    q.SQL().Add("    RAISE_APPLICATION_ERROR(-20001, 'flag');");
+    q.SQL().Add("  END IF;");
+    q.SQL().Add("END;");
+    q.ParamByName("E").SetAsInteger(esperado);
+    q.ExecSQL();
+}
+
+TEST_F(JanelasOrdem, DetailOpenSetsThePackageFlagAndCloseClearsIt) {
+    TF_OrdemCompra& lista = Lista(1001);
+    EXPECT_NO_THROW(ConfereFlag(0));
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_NO_THROW(ConfereFlag(1));
+        EXPECT_THROW(ConfereFlag(0), std::exception);
+        EXPECT_EQ(d.DBText8->Caption(), "Pendente");
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    Altera(lista);
+    EXPECT_NO_THROW(ConfereFlag(0));
+}
+
+}  // namespace

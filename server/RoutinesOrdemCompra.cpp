@@ -1,0 +1,126 @@
+// Server functions of the purchase-order list and detail window: the situation text, the
+// farm's road distances, the forecast state of a slaughter day, the monitoring state of an
+// order, the CNPJ mask, the approval of a modification and the lot-price package flag.
+#include <cctype>
+#include <string>
+
+#include "platform/core/Text.h"
+#include "platform/db/engine/Catalog.h"
+#include "platform/db/engine/Server.h"
+#include "server/Routines.h"
+
+namespace server {
+
+namespace {
+
+using db::engine::CallContext;
+using db::engine::Routine;
+using db::engine::RoutineParam;
+
+Routine Rotina(const char* name, bool funcao, std::vector<RoutineParam> params,
+               std::function<core::Variant(CallContext&)> body) {
+    Routine r;
+    r.name = name;
+    r.isFunction = funcao;
+    r.params = std::move(params);
+    r.body = std::move(body);
+    return r;
+}
+
+RoutineParam Entrada(const char* name) { return RoutineParam{name, false, false, {}}; }
+
+core::Variant Primeiro(CallContext& ctx, const char* sql, db::BindList binds) {
+    auto rs = ctx.session.Execute(sql, binds);
+    return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+}
+
+}  // namespace
+
+void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
+    // 1 while an order detail window of the session is open; the lot-price triggers of a
+    // real server read it. Kept per session like every package variable.
+    catalog.RegisterVariable(kVarGerarRegistros, core::Variant(int64_t{0}));
+
+    // The list's text of an order situation; unknown codes come back as they are.
+    catalog.Register(Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO", true, {Entrada("P_SITUACAO")},
+                            [](CallContext& ctx) {
+                                static const std::pair<const char*, const char*> k[] = {
+                                    {"PE", "Pendente"}, {"FE", "Fechada"},   {"RE", "Recebida"},
+                                    {"AP", "Aprovada"}, {"AC", "Calculada"}, {"CA", "Cancelada"}};
+                                const std::string s = ctx.args[0].AsString();
+                                for (const auto& [c, t] : k)
+                                    if (s == c) return core::Variant(std::string(t));
+                                return ctx.args[0];
+                            }));
+
+    // Km of dirt ('T') or asphalt ('A') road from the farm to the plant; 0 when unknown.
+    // The company is accepted for callers that pass it: every plant reads the same farm row.
+    catalog.Register(Rotina("ORVEX_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL", true,
+                            {Entrada("P_PROPRIEDADE"), Entrada("P_EMPRESA"), Entrada("P_TIPO")}, [](CallContext& ctx) {
+                                if (ctx.args[0].IsNull()) return core::Variant(int64_t{0});
+                                const bool terra = ctx.args[2].AsString() == "T";
+                                auto v = Primeiro(ctx,
+                                                  terra ? "SELECT NVL(DISTANCIA_TERRA, 0) FROM ORVEX_PEC.PROPRIEDADE_RURAL "
+                                                          "WHERE ID_PROPRIEDADE_RURAL = :P"
+                                                        : "SELECT NVL(DISTANCIA_ASFALTO, 0) FROM ORVEX_PEC.PROPRIEDADE_RURAL "
+                                                          "WHERE ID_PROPRIEDADE_RURAL = :P",
+                                                  {{"P", ctx.args[0]}});
+                                return v.IsNull() ? core::Variant(int64_t{0}) : v;
+                            }));
+
+    // 'F' when a lot of the line's orders on that slaughter day has its schedule closed,
+    // else 'P' (the forecast of the day is still open).
+    catalog.Register(Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA", true,
+                            {Entrada("P_LINHA"), Entrada("P_DATA")}, [](CallContext& ctx) {
+                                auto n = Primeiro(ctx,
+                                                  "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O "
+                                                  "WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
+                                                  "AND O.ID_LINHA_PRODUCAO = :L AND O.DATA_ABATE = :D "
+                                                  "AND L.DATA_FECHAMENTO IS NOT NULL",
+                                                  {{"L", ctx.args[0]}, {"D", ctx.args[1]}});
+                                return core::Variant(std::string(n.AsInteger() > 0 ? "F" : "P"));
+                            }));
+
+    // The newest monitoring answer of the order: '1' released, '2' blocked, '3' under
+    // analysis; anything else, and no request, reads "Não Solicitado".
+    catalog.Register(Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO", true,
+                            {Entrada("P_ORDEM")}, [](CallContext& ctx) {
+                                auto s = Primeiro(ctx,
+                                                  "SELECT STATUS FROM ORVEX_PEC.ORDEM_COMPRA_MONITORAMENTO "
+                                                  "WHERE ID_ORDEM_COMPRA_GADO = :O ORDER BY ID_ORDEM_COMPRA_MONITORAMENTO DESC",
+                                                  {{"O", ctx.args[0]}});
+                                const std::string t = s.AsString();
+                                if (t == "1") return core::Variant(std::string("Liberado"));
+                                if (t == "2") return core::Variant(std::string("Bloqueado"));
+                                if (t == "3") return core::Variant(std::string("Em Análise"));
+                                return core::Variant(std::string("Não Solicitado"));
+                            }));
+
+    // A CNPJ's 14 digits as 99.999.999/9999-99 (left-padded with zeros); other lengths
+    // come back as their digits.
+    catalog.Register(Rotina("ORVEX.FORMATA_CNPJ", true, {Entrada("P_CNPJ")}, [](CallContext& ctx) {
+        if (ctx.args[0].IsNull()) return core::Variant();
+        std::string d;
+        for (char c : ctx.args[0].AsString())
+            if (std::isdigit(static_cast<unsigned char>(c))) d += c;
+        if (d.size() > 14) return core::Variant(d);
+        d.insert(0, 14 - d.size(), '0');
+        return core::Variant(d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" +
+                             d.substr(12, 2));
+    }));
+
+    // A modification of an approved order waits for approval: the order's history gets
+    // an 'MO' row (the approval workflow reads it). The caller commits.
+    catalog.Register(Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.GERA_APROV_MODIFICACAO_OC", false,
+                            {Entrada("P_ORDEM")}, [](CallContext& ctx) {
+                                db::BindList b{{"O", ctx.args[0]}, {"U", ctx.state.user}};
+                                ctx.session.Execute(
+                                    "INSERT INTO ORVEX_PEC.HISTORICO_APROVACAO_COMPRA (ID_HISTORICO_APROVACAO_COMPRA, "
+                                    "ID_ORDEM_COMPRA_GADO, TIPO, DATA, USUARIO) VALUES "
+                                    "(ORVEX_PEC.SQ_HISTORICO_APROVACAO_COMPRA.NEXTVAL, :O, 'MO', SYSDATE, :U)",
+                                    b);
+                                return core::Variant();
+                            }));
+}
+
+}  // namespace server
