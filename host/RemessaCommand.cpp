@@ -17,7 +17,7 @@
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
-#include "bankfiles/remittance/EnviarPagamentoBanco.h"
+#include "host/windows/EnviarPagamentoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"

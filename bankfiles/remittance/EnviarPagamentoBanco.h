@@ -1,7 +1,7 @@
 #pragma once
 // The host's payment window and its password window, as the remittance writers of bankdesk
-// read and write them: declared here, built and filled by the host (host/windows,
-// MontaEnviarPagamentoBanco); the module only uses their members.
+// read and write them: declared and built here, filled for a run by the host (host/windows,
+// MontaEnviarPagamentoBanco); the writers only use their members.
 #include <string>
 
 #include "platform/db/Query.h"
@@ -12,36 +12,47 @@
 using ui::TCheckCGC;
 using ui::TCheckCPF;
 
-// "Enviar Pagamento Eletrônico para o Banco". Q_Pagamento and Q_Parametro are open and on
-// the run and its account when a writer is called; the writers open the others.
+// "Enviar Pagamento Eletrônico para o Banco", declared in EnviarPagamentoBanco.form.
+// Q_Pagamento and Q_Parametro are open and on the run and its account when a writer is
+// called; the writers open the others.
 class TF_Enviar_Pagamento_Banco : public ui::Form {
+    // Loads the description before the members below are bound to its components.
+    struct Carga {
+        explicit Carga(TF_Enviar_Pagamento_Banco& janela);
+    } carga_;
+
 public:
     explicit TF_Enviar_Pagamento_Banco(ui::Component* owner);
     ~TF_Enviar_Pagamento_Banco() override;
     ORVEX_CLASS("TF_Enviar_Pagamento_Banco", ui::Form)
 
-    db::Query Q_Pagamento;  // parameter situacao
-    db::Query Q_Parametro;  // parameter SEQUENCIAL_CONTA_CORRENTE
-    db::Query Q_Arquivo;    // parameters SEQUENCIAL_PAGAMENTO, DATA_PAGAMENTO
-    db::Query Q_Remessa;    // parameter data; column REMESSA
-    db::Query Q_Lote;       // parameter SEQUENCIAL_PAGAMENTO
-    db::Query Q_Titulo;
+    db::Query& Q_Pagamento;  // parameter situacao
+    db::Query& Q_Parametro;  // parameter SEQUENCIAL_CONTA_CORRENTE
+    db::Query& Q_Arquivo;    // parameters SEQUENCIAL_PAGAMENTO, DATA_PAGAMENTO
+    db::Query& Q_Remessa;    // parameter data; column REMESSA
+    db::Query& Q_Lote;       // parameter SEQUENCIAL_PAGAMENTO
+    db::Query& Q_Titulo;
     // The statement of Q_Arquivo as designed; it ends in ") V" so that a writer may append
     // its own WHERE lines. Both names hold the same text.
     std::string SQLArquivoOriginal;
     std::string SQLBaseArquivo;
 };
 
+// Declared in EnviarPagamentoBancoSenha.form.
 class TF_Enviar_Pagamento_Banco_Senha : public ui::Form {
+    struct Carga {
+        explicit Carga(TF_Enviar_Pagamento_Banco_Senha& janela);
+    } carga_;
+
 public:
     explicit TF_Enviar_Pagamento_Banco_Senha(ui::Component* owner);
     ~TF_Enviar_Pagamento_Banco_Senha() override;
     ORVEX_CLASS("TF_Enviar_Pagamento_Banco_Senha", ui::Form)
 
-    ui::OpenDialog* OpenDialog1;  // owned by the window; default extension "REM"
-    TCheckCGC* CheckCGC1;
-    TCheckCPF* CheckCPF1;
-    db::Query Q_Banco;  // parameter CODIGO_BANCO; column REMESSA_PAGAMENTO_ELETRONICO
+    ui::OpenDialog* OpenDialog1 = nullptr;  // default extension "REM"
+    TCheckCGC* CheckCGC1 = nullptr;
+    TCheckCPF* CheckCPF1 = nullptr;
+    db::Query& Q_Banco;  // parameter CODIGO_BANCO; column REMESSA_PAGAMENTO_ELETRONICO
 
     // The run's numbers read by the validation; a writer resets only those it uses.
     double ValorGerado = 0;            // sum of the amounts written
@@ -54,9 +65,3 @@ public:
     double& QtdeRegistrosEsperados = QtdeRegistrosControle;
     double& QtdeRegistrosArquivo = QtdeRegistros;
 };
-
-// Host side: prepares the statements of both windows over the alias "Data_Base", opens
-// Q_Pagamento (situacao) positioned on the run and Q_Parametro on its account. False when the
-// run does not exist.
-bool MontaEnviarPagamentoBanco(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
-                               double sequencialPagamento);

@@ -9,7 +9,7 @@
 #include "bankfiles/remittance/GeraPagamentoEletronicoSafra.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "framework/Modulo.h"
-#include "bankfiles/remittance/EnviarPagamentoBanco.h"
+#include "host/windows/EnviarPagamentoBanco.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/BatchInteraction.h"
 #include "server/testing/FreshServer.h"

@@ -1,10 +1,14 @@
 // Every top window of every module's window table, opened by orvex-host on the demo database
-// and outlined with its geometry: no visible control of zero size, none outside its parent,
-// no two visible siblings on top of each other.
+// and outlined with its geometry, page by page as a person turning its tabs sees it: no
+// visible control of zero size, none outside its parent, no two visible siblings on top of
+// each other.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/tests/DadosHost.h"
@@ -100,6 +104,53 @@ std::vector<std::string> Janelas(const std::string& erro) {
     return nomes;
 }
 
+// The page controls of an outline, each with the words of its pages that are not open:
+// "  TPageControl PageControl1 @0,0 10x10 pages: Geral [Faturamento] Dados Gerais" gives
+// PageControl1 with {"Geral", "Dados", "Gerais"} (a caption may hold spaces: the walk joins
+// the words until a page answers). The ampersand of a hot key is no part of what a person reads.
+std::vector<std::pair<std::string, std::vector<std::string>>> PaginasFechadas(const std::string& outline) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> controles;
+    std::istringstream in(outline);
+    std::string linha;
+    while (std::getline(in, linha)) {
+        const size_t marca = linha.find(" pages:");
+        std::istringstream cabeca(linha);
+        std::string classe, nome;
+        cabeca >> classe >> nome;
+        if (marca == std::string::npos || classe != "TPageControl") continue;
+        std::vector<std::string> palavras;
+        bool aberta = false;
+        std::istringstream resto(linha.substr(marca + 7));
+        std::string p;
+        while (resto >> p) {
+            if (p.front() == '[') aberta = true;
+            if (!aberta) {
+                std::string sem;
+                for (char c : p)
+                    if (c != '&') sem += c;
+                palavras.push_back(sem);
+            }
+            if (p.back() == ']') aberta = false;
+        }
+        controles.emplace_back(nome, palavras);
+    }
+    return controles;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> PaginasFechadas(const char* outline) {
+    return PaginasFechadas(std::string(outline));
+}
+
+TEST(GeometriaPaginas, FindsThePagesNotOpenOfEachPageControl) {
+    using Controles = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    EXPECT_EQ(PaginasFechadas("== W [F: T] 200x100 ==\n"
+                              "  TPageControl PageControl1 @0,0 200x100 pages: &Geral [Faturamento] Dados Gerais\n"
+                              "    TTabSheet tsFaturamento \"Faturamento\" @4,24 192x72\n"
+                              "      TPageControl pcInterno @0,0 192x72 pages: [Um] Dois\n"),
+              (Controles{{"PageControl1", {"Geral", "Dados", "Gerais"}}, {"pcInterno", {"Dois"}}}));
+    EXPECT_EQ(PaginasFechadas("== W [F: T] 200x100 ==\n  TPanel pages: @0,0 200x100\n"), Controles{});
+}
+
 class GeometriaHost : public DadosHost<GeometriaHost> {
 public:
     static constexpr const char* kRascunho = "orvex-geometria-host-";
@@ -130,6 +181,74 @@ INSTANTIATE_TEST_SUITE_P(
                                              "  TPanel Q @100,0 100x50\n    TEdit B @0,0 50x21\n", {}}),
     [](const ::testing::TestParamInfo<CasoOutline>& i) { return std::string(i.param.nome); });
 
+// Opens the window, turns the pages of cliques and outlines it; false when a page of that
+// caption does not answer.
+// A window reached from a top window: the top window and the steps that open it.
+struct Caminho {
+    std::string modulo, janela;
+    std::string passos;  // script lines
+};
+
+bool Abre(const Caminho& caminho, const std::vector<std::string>& cliques, const std::string& dados,
+          const std::filesystem::path& raiz, std::string& outline) {
+    const auto roteiro = raiz / "paginas.script";
+    {
+        std::ofstream s(roteiro);
+        s << caminho.passos;
+        for (const auto& c : cliques) s << "click \"" << c << "\"\n";
+        s << "outline\n";
+    }
+    const auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                          {"run", dados, caminho.modulo, "--window", caminho.janela, "--script",
+                                           roteiro.string(),
+                                           "--geometry"},
+                                          raiz, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    if (r.err.find("no page ") != std::string::npos) return false;
+    EXPECT_EQ(r.err, "") << caminho.janela;
+    outline = r.out;
+    return true;
+}
+
+// Every page of every page control the window shows, each opened in a run of its own:
+// the faults of each, named after the pages turned to reach it. vistas: the pages opened.
+std::vector<std::string> FaltasPorPagina(const Caminho& caminho, const std::string& dados,
+                                         const std::filesystem::path& raiz, std::set<std::string>& vistas) {
+    const std::string& janela = caminho.janela;
+    std::vector<std::string> faltas;
+    // Each page opened: the pages turned to reach it and the outline it showed.
+    std::vector<std::pair<std::vector<std::string>, std::string>> pendentes(1);
+    if (!Abre(caminho, {}, dados, raiz, pendentes.back().second)) return {janela + " did not open"};
+    while (!pendentes.empty()) {
+        const auto [cliques, outline] = pendentes.back();
+        pendentes.pop_back();
+        std::string onde;
+        for (const auto& c : cliques) onde += " > " + c;
+        for (const auto& f : Faltas(outline)) faltas.push_back(janela + onde + ": " + f);
+        for (const auto& [controle, palavras] : PaginasFechadas(outline)) {
+            for (size_t i = 0; i < palavras.size();) {
+                // Join words until a page of that caption opens.
+                std::string legenda;
+                bool abriu = false;
+                while (i < palavras.size() && !abriu) {
+                    legenda += (legenda.empty() ? "" : " ") + palavras[i++];
+                    std::vector<std::string> mais = cliques;
+                    mais.push_back(controle + "/" + legenda);
+                    std::string visto;
+                    if (vistas.count(mais.back())) {
+                        abriu = true;
+                    } else if (Abre(caminho, mais, dados, raiz, visto)) {
+                        abriu = true;
+                        vistas.insert(mais.back());
+                        pendentes.emplace_back(mais, visto);
+                    }
+                }
+                if (!abriu) faltas.push_back(janela + onde + ": a page of " + controle + " did not open");
+            }
+        }
+    }
+    return faltas;
+}
+
 TEST_F(GeometriaHost, EveryWindowOfEveryModuleIsLaidOutForAPerson) {
     int abertas = 0;
     for (const char* modulo : {"buyparams", "cattlebill", "bankdesk"}) {
@@ -140,6 +259,8 @@ TEST_F(GeometriaHost, EveryWindowOfEveryModuleIsLaidOutForAPerson) {
             ASSERT_EQ(r.exitCode, 0) << janela << ": " << r.err;
             ASSERT_NE(r.out.find("== "), std::string::npos) << janela << " showed no window";
             EXPECT_EQ(Faltas(r.out), std::vector<std::string>{}) << janela << "\n" << r.out;
+            std::set<std::string> vistas;
+            EXPECT_EQ(FaltasPorPagina({modulo, janela, ""}, dados_, raiz_, vistas), std::vector<std::string>{});
             ++abertas;
         }
     }

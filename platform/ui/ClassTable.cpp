@@ -8,9 +8,11 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/ui/CheckDocumentos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Planner.h"
@@ -540,6 +542,12 @@ std::vector<ClassDef> BuildClasses() {
           },
           nullptr},
          E<MenuItem>("OnClick", &MenuItem::OnClick)});
+    add("TOpenDialog", "TComponent", Make<OpenDialog>,
+        {P<OpenDialog>("Filter", &OpenDialog::Filter, &OpenDialog::SetFilter),
+         P<OpenDialog>("DefaultExt", &OpenDialog::DefaultExt, &OpenDialog::SetDefaultExt),
+         P<OpenDialog>("Title", &OpenDialog::Title, &OpenDialog::SetTitle)});
+    add("TCheckCGC", "TComponent", Make<TCheckCGC>, {});
+    add("TCheckCPF", "TComponent", Make<TCheckCPF>, {});
     add("TTimer", "TComponent", Make<Timer>,
         {P<Timer>("Interval", &Timer::Interval, &Timer::SetInterval),
          P<Timer>("Enabled", &Timer::Enabled, &Timer::SetEnabled), E<Timer>("OnTimer", &Timer::OnTimer)});

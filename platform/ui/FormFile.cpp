@@ -13,9 +13,9 @@ bool NameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c 
 
 class Parser {
 public:
-    explicit Parser(const FormSource& s) : file_(s.file), t_(s.text) {}
+    explicit Parser(const FormSource& s) : source_file_(s.file), t_(s.text) {}
 
-    FormObject Root() {
+    FormObject Document() {
         FormObject root = Object();
         SkipBlank();
         if (p_ < t_.size()) Refuse("text after the last end");
@@ -23,13 +23,13 @@ public:
     }
 
 private:
-    [[noreturn]] void Refuse(const std::string& what) const { throw FormError(std::string(file_), line_, what); }
+    [[noreturn]] void Refuse(const std::string& what) const { throw FormError(std::string(source_file_), at_line_, what); }
 
     void SkipBlank() {
         while (p_ < t_.size()) {
             const char c = t_[p_];
             if (c == '\n') {
-                ++line_;
+                ++at_line_;
                 ++p_;
             } else if (std::isspace(static_cast<unsigned char>(c))) {
                 ++p_;
@@ -85,7 +85,7 @@ private:
         const std::string kw = Name();
         if (kw != "object" && kw != "inherited") Refuse("expected object or inherited, found " + kw);
         o.inherited = kw == "inherited";
-        o.line = line_;
+        o.line = at_line_;
         o.name = Name();
         Expect(':');
         o.className = Name();
@@ -107,7 +107,7 @@ private:
     FormProperty Property() {
         FormProperty p;
         p.name = Name();
-        p.line = line_;
+        p.line = at_line_;
         Expect('=');
         p.value = Value();
         return p;
@@ -161,14 +161,14 @@ private:
         return v;
     }
 
-    std::string_view file_;
+    std::string_view source_file_;
     std::string_view t_;
     size_t p_ = 0;
-    int line_ = 1;
+    int at_line_ = 1;
 };
 
 }  // namespace
 
-FormObject ParseForm(const FormSource& source) { return Parser(source).Root(); }
+FormObject ParseForm(const FormSource& source) { return Parser(source).Document(); }
 
 }  // namespace ui

@@ -342,6 +342,24 @@ struct ScriptInteraction::Runner {
         return *c;
     }
 
+    // "PageControl1/Faturamento": a page named as the person sees it, for a page whose
+    // component name the outline does not show.
+    TabSheet* PageByCaption(const std::string& ref) {
+        const size_t slash = ref.find('/');
+        Component* owner = nullptr;
+        try {
+            owner = &Find(ref.substr(0, slash));
+        } catch (const StepError&) {
+            return nullptr;
+        }
+        auto* pc = dynamic_cast<PageControl*>(owner);
+        if (!pc) return nullptr;
+        const std::string caption = ref.substr(slash + 1);
+        for (int i = 0; i < pc->PageCount(); ++i)
+            if (WithoutHotKey(pc->Pages(i)->Caption()) == caption) return pc->Pages(i);
+        throw StepError("no page " + caption + " in " + ref.substr(0, slash));
+    }
+
     MenuItem* MenuPath(const std::string& path) {
         Form& f = RequireActive();
         for (Menu* menu : {static_cast<Menu*>(f.Menu()), static_cast<Menu*>(f.GetPopupMenu())}) {
@@ -388,7 +406,8 @@ struct ScriptInteraction::Runner {
             c = &Find(ref);
         } catch (const StepError&) {
             if (ref.find('/') == std::string::npos) throw;
-            c = MenuPath(ref);
+            c = PageByCaption(ref);
+            if (!c) c = MenuPath(ref);
             if (!c) throw StepError("no menu item " + ref + " in window " + RequireActive().Name());
         }
         if (auto* item = dynamic_cast<MenuItem*>(c)) {

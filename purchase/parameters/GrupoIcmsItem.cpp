@@ -22,10 +22,6 @@
 
 TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 
-RegraBeneficioFiscal* RegraBeneficioFiscalAberta() { return F_Grupo_Icms_Item; }
-
-bool TF_Grupo_Icms_Item::PlanoContasUnificadoDaRegra() const { return Grupo().plano_contas_unificado == 1; }
-
 namespace {
 
 using montagem::EmEdicao;
@@ -67,9 +63,11 @@ constexpr const char* kCstNaoEncontrado = "Situação Tributária do ICMS inform
 
 }  // namespace
 
-db::Query& TF_Grupo_Icms_Item::Regra() const { return grupo_->Q_Item_Grupo_Icms; }
-
-TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(ui::Component* owner) : TF_DetailGrid2(owner) {
+TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(ui::Component* owner)
+    : TF_DetailGrid2(owner),
+      RegraBeneficioFiscal(Qr_BeneficioFiscal, DS_BeneficioFiscal, Q_ContaContabil,
+                           [this]() -> db::Query& { return grupo_->Q_Item_Grupo_Icms; },
+                           [this] { return Grupo().plano_contas_unificado == 1; }) {
     SetName("F_Grupo_Icms_Item");
     SetCaption("Item Grupo Icms ");
     grupo_ = dynamic_cast<TF_Grupo_Icms_Detalhe*>(owner);
@@ -1551,22 +1549,6 @@ void TF_Grupo_Icms_Item::Qr_BeneficioFiscalAfterInsert(db::DataSet& d) {
          {"ALIQUOTA_CREDITO_PRESUMIDO", "ALIQUOTA_RETENCAO", "GERAR_TITULO_PAGAR_RETENCAO", "ALIQUOTA_CUSTO_ICMS"})
         d.FieldByName(c).SetAsInteger(0);
     d.FieldByName("BENEFICIO_FISCAL").SetAsString("CP");
-}
-
-bool TF_Grupo_Icms_Item::Fn_VerificaBeneficioFiscal(const std::string& beneficio, const std::string& uf,
-                                                    double empresa, double chave, double regra) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().Add("SELECT COUNT(*) FROM ORVEX_VEN.GRUPO_ICMS_BENEFICIO_FISCAL");
-    q.SQL().Add(" WHERE BENEFICIO_FISCAL = :BENEFICIO AND UF = :UF AND CODIGO_EMPRESA = :EMPRESA");
-    q.SQL().Add("   AND SEQUENCIAL_ITEM_GRUPO_ICMS = :REGRA AND ID_GRUPO_ICMS_BENEFICIO_FISCAL <> :CHAVE");
-    q.ParamByName("BENEFICIO").SetAsString(beneficio);
-    q.ParamByName("UF").SetAsString(uf);
-    q.ParamByName("EMPRESA").SetAsFloat(empresa);
-    q.ParamByName("REGRA").SetAsFloat(regra);
-    q.ParamByName("CHAVE").SetAsFloat(chave);
-    q.Open();
-    return q.Fields(0).AsFloat() > 0;
 }
 
 void TF_Grupo_Icms_Item::Qr_BeneficioFiscalBeforePost(db::DataSet& d) {

@@ -220,8 +220,6 @@ public:
     void verifica_conta_contabil(double conta);
     void HabilitaFundersul(bool status, ui::Color cor, bool limpa);
     void ForcaOnExit();
-    bool Fn_VerificaBeneficioFiscal(const std::string& beneficio, const std::string& uf, double empresa,
-                                    double chave, double regra) override;
 
     // ---- handlers
     void FormCreate(ui::Component* Sender);
@@ -288,11 +286,6 @@ public:
 
     // The group editor whose rule row this window edits.
     TF_Grupo_Icms_Detalhe& Grupo() const { return *grupo_; }
-    db::Query& Regra() const override;
-    db::Query& BeneficiosDaRegra() override { return Qr_BeneficioFiscal; }
-    db::DataSource& FonteBeneficiosDaRegra() override { return DS_BeneficioFiscal; }
-    db::Query& ContaContabilDaRegra() override { return Q_ContaContabil; }
-    bool PlanoContasUnificadoDaRegra() const override;
 
 private:
     // A rule still being inserted is saved first and put back into edit state: the

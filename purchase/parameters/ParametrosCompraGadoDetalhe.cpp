@@ -49,12 +49,20 @@ std::string EmpresaSql(db::DataSet& linha) {
 
 TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(ui::Component* owner)
     : TF_DetailGrid5(owner),
+      EditorDetalhe(static_cast<TF_DetailGrid5&>(*this)),
       AbaFaturamento(static_cast<EditorParametros&>(*this)),
       AbaAbate(static_cast<EditorParametros&>(*this)) {
     SetName("F_ParametrosCompraGadoDetalhe");
     SetCaption("Detalhe dos Parâmetros");
     Lista = dynamic_cast<TF_ParametrosCompraGado*>(owner);
     if (Lista) DS_MainTable = Lista->DS_MainTable;
+    ListaHabilitaCheckLote = [this] {
+        if (Lista) Lista->HabilitaDesabilitaCheckLote();
+    };
+    ListaAtualizaPermissao = [this](const std::string& usuario, TPermissaoUsuario permissao) {
+        TF_ParametrosCompraGado* lista = Lista ? Lista : F_ParametrosCompraGado;
+        if (lista) lista->AtualizaPermissaoUsuarioValorAdicionalFrete(usuario, permissao);
+    };
 
     auto edit = [this](ui::WinControl* pai, const std::string& nome, const std::string& coluna) {
         auto* e = Cria<ui::DBEdit>(this, pai, nome);
@@ -294,10 +302,6 @@ TF_ParametrosCompraGadoDetalhe::~TF_ParametrosCompraGadoDetalhe() {
     delete DS_Imprime_GTA;
     delete Q_Imprime_GTA;
     delete UPD_Imprime_GTA;
-}
-
-bool TF_ParametrosCompraGadoDetalhe::ModoAlteracao() const {
-    return MainTable && MainTable->State() == db::DataSetState::Edit;
 }
 
 void TF_ParametrosCompraGadoDetalhe::FormCreate(ui::Component* Sender) { TF_DetailGrid5::FormCreate(Sender); }
@@ -553,51 +557,3 @@ void TF_ParametrosCompraGadoDetalhe::DBEdit35Exit(ui::Component*) {
 void TF_ParametrosCompraGadoDetalhe::Q_LinhaProducaoAfterPost(db::DataSet& DataSet) { AplicaFilho(DataSet); }
 
 void TF_ParametrosCompraGadoDetalhe::Q_Imprime_GTAAfterPost(db::DataSet& DataSet) { AplicaFilho(DataSet); }
-
-// ---- the rules every tab shares
-
-bool TF_ParametrosCompraGadoDetalhe::PesquisaCampo(ui::DBEdit* edit, const std::string& coluna, const std::string& sql,
-                                                   int resultado, EstiloPesquisa estilo, bool focaEdit,
-                                                   const std::string& ordem) {
-    if (focaEdit && edit && edit->CanFocus()) edit->SetFocus();
-    int campo = 1, operador = 1;  // "Iniciado" on the first column
-    if (estilo == EstiloPesquisa::ContendoTexto) campo = 2, operador = 3;
-    if (estilo == EstiloPesquisa::InicioTexto) campo = 2;
-    const pgStyle estiloDialogo = estilo == EstiloPesquisa::Lista ? pgSingle : pgWordSearch;
-    core::Variant v = F_PesquisaGlobal5->Open(sql, resultado, campo, operador, estiloDialogo, ordem);
-    if (v.IsNull()) return false;
-    db::Field& f = MainTable->FieldByName(coluna);
-    if (!EmEdicao(*MainTable)) MainTable->Edit();
-    f.SetValue(v);
-    if (edit && edit->OnExit) edit->OnExit(edit);
-    return true;
-}
-
-void TF_ParametrosCompraGadoDetalhe::DescricaoCampo(const std::string& coluna, const std::string& tabela,
-                                                    const std::string& descricao, const std::string& chave,
-                                                    const std::string& exibe, const std::string& condicao) {
-    const core::Variant codigo = MainTable->FieldByName(coluna).AsVariant();
-    core::Variant d;
-    if (!codigo.IsNull() && !codigo.AsString().empty()) d = RetornaCampo(tabela, descricao, chave, condicao, codigo);
-    db::Field& f = MainTable->FieldByName(exibe);
-    const std::string texto = d.IsNull() ? "" : d.AsString();
-    if (f.AsString() == texto) return;
-    if (!EmEdicao(*MainTable)) MainTable->Edit();
-    f.SetAsString(texto);
-}
-
-void TF_ParametrosCompraGadoDetalhe::GravaParametrosAntesFilho() {
-    if (!MainTable || !EmEdicao(*MainTable)) return;
-    Grava();
-    MainTable->Edit();
-}
-
-void TF_ParametrosCompraGadoDetalhe::HabilitaDesabilitaCheckLote() {
-    if (Lista) Lista->HabilitaDesabilitaCheckLote();
-}
-
-void TF_ParametrosCompraGadoDetalhe::AtualizaPermissaoUsuarioValorAdicionalFrete(const std::string& Username,
-                                                                                  TPermissaoUsuario Permissao) {
-    TF_ParametrosCompraGado* lista = Lista ? Lista : F_ParametrosCompraGado;
-    if (lista) lista->AtualizaPermissaoUsuarioValorAdicionalFrete(Username, Permissao);
-}

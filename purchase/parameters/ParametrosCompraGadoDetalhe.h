@@ -8,7 +8,7 @@
 #include "platform/ui/Types.h"
 #include "purchase/parameters/AbaAbate.h"
 #include "purchase/parameters/AbaFaturamento.h"
-#include "purchase/parameters/EditorParametros.h"
+#include "purchase/parameters/EditorDetalhe.h"
 
 namespace db {
 class DataSource;
@@ -36,7 +36,7 @@ class TF_ParametrosCompraGado;
 
 
 class TF_ParametrosCompraGadoDetalhe : public TF_DetailGrid5,
-                                       public EditorParametros,
+                                       public EditorDetalhe,
                                        public AbaFaturamento,
                                        public AbaAbate {
 public:
@@ -47,7 +47,6 @@ public:
     // The list that owns the editor (nullptr when created without one) and its data source,
     // to which every data-bound control of the tabs binds.
     TF_ParametrosCompraGado* Lista = nullptr;
-    db::DataSource* DS_MainTable = nullptr;
 
     // Company header.
     ui::Panel* Panel1 = nullptr;
@@ -131,12 +130,6 @@ public:
     db::UpdateSql* UPD_Imprime_GTA = nullptr;
     db::DataSource* DS_Imprime_GTA = nullptr;
 
-    // 1 when the ERP keeps a unified chart of accounts (configuration plano_contas_unificado).
-    int PlanoContasUnificado = 0;
-
-    // Alter mode: the row was stored before (edit state); insert mode otherwise.
-    bool ModoAlteracao() const override;
-
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
@@ -169,30 +162,6 @@ public:
     void DBEdit35Exit(ui::Component* Sender);
     void Q_LinhaProducaoAfterPost(db::DataSet& DataSet);
     void Q_Imprime_GTAAfterPost(db::DataSet& DataSet);
-
-    // ---- the rules every tab shares
-
-    // Lookup search button: focuses edit first when focaEdit, opens the lookup dialog over
-    // sql with the result column, and on a chosen value stores it into coluna of the row and
-    // runs edit's exit handler; ordem: the dialog's ordering column. Returns whether a value
-    // was chosen.
-    bool PesquisaCampo(ui::DBEdit* edit, const std::string& coluna, const std::string& sql, int resultado,
-                       EstiloPesquisa estilo, bool focaEdit = true, const std::string& ordem = "") override;
-    // Lookup exit: exibe := RetornaCampo(tabela, descricao, chave, the row's coluna) as text;
-    // empty when no row answers (also for an empty code).
-    void DescricaoCampo(const std::string& coluna, const std::string& tabela, const std::string& descricao,
-                        const std::string& chave, const std::string& exibe, const std::string& condicao = "") override;
-    // Child-grid rule: before a child row is added, a row in insert or edit state is saved
-    // through Grava and put back into edit state, so that the company row exists.
-    void GravaParametrosAntesFilho() override;
-
-    // What the tabs reach of the editor.
-    ui::Component* Dono() override { return this; }
-    db::Query* Tabela() override { return MainTable; }
-    db::DataSource* Fonte() override { return DS_MainTable; }
-    int PlanoContas() const override { return PlanoContasUnificado; }
-    void HabilitaDesabilitaCheckLote() override;
-    void AtualizaPermissaoUsuarioValorAdicionalFrete(const std::string& Username, TPermissaoUsuario Permissao) override;
 };
 
 // Lives during one New, Alter or Delete of the list.

@@ -1,6 +1,7 @@
 #pragma once
-// What the benefit editor needs of the ICMS rule whose benefits it edits, so that the editor
-// and the rule window need not include each other.
+// What the benefit editor needs of the ICMS rule whose benefits it edits. The rule window
+// lends its parts here, so that the editor and the rule window need not reach each other.
+#include <functional>
 #include <string>
 
 namespace db {
@@ -10,18 +11,31 @@ class DataSource;
 
 class RegraBeneficioFiscal {
 public:
-    virtual db::Query& BeneficiosDaRegra() = 0;
-    virtual db::DataSource& FonteBeneficiosDaRegra() = 0;
-    virtual db::Query& ContaContabilDaRegra() = 0;
+    RegraBeneficioFiscal(db::Query& beneficios, db::DataSource& fonte, db::Query& conta,
+                         std::function<db::Query&()> regra, std::function<bool()> planoUnificado);
+    RegraBeneficioFiscal(const RegraBeneficioFiscal&) = delete;
+    RegraBeneficioFiscal& operator=(const RegraBeneficioFiscal&) = delete;
+
+    db::Query& BeneficiosDaRegra() { return beneficios_; }
+    db::DataSource& FonteBeneficiosDaRegra() { return fonte_; }
+    db::Query& ContaContabilDaRegra() { return conta_; }
     // The rule's group uses the unified chart of accounts.
-    virtual bool PlanoContasUnificadoDaRegra() const = 0;
-    virtual db::Query& Regra() const = 0;
-    virtual bool Fn_VerificaBeneficioFiscal(const std::string& beneficio, const std::string& uf, double empresa,
-                                            double chave, double regra) = 0;
+    bool PlanoContasUnificadoDaRegra() const { return planoUnificado_(); }
+    db::Query& Regra() const { return regra_(); }
+    // Another benefit row than chave already gives this benefit for the state and company.
+    bool Fn_VerificaBeneficioFiscal(const std::string& beneficio, const std::string& uf, double empresa, double chave,
+                                    double regra);
 
 protected:
-    ~RegraBeneficioFiscal() = default;
+    ~RegraBeneficioFiscal();
+
+private:
+    db::Query& beneficios_;
+    db::DataSource& fonte_;
+    db::Query& conta_;
+    std::function<db::Query&()> regra_;
+    std::function<bool()> planoUnificado_;
 };
 
-// The rule window open now, for an editor whose owner is not a rule window.
+// The rule window made last and still open, for an editor whose owner is not a rule window.
 RegraBeneficioFiscal* RegraBeneficioFiscalAberta();

@@ -13,8 +13,8 @@
 
 #include "bankfiles/remittance/RelatorioLogRemessaPagfor.h"
 #include "bankfiles/remittance/Remessa.h"
+#include "host/windows/EnviarPagamentoBanco.h"
 #include "framework/Modulo.h"
-#include "bankfiles/remittance/EnviarPagamentoBanco.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/ui/testing/ScriptedInteraction.h"

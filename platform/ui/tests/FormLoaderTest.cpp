@@ -8,9 +8,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/CheckDocumentos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormLoader.h"
@@ -115,6 +117,18 @@ TEST_F(Loader, PropertiesReadBackThroughTheSameTable) {
     EXPECT_EQ(GetProperty(*f->FindComponent("Q_Lista"), "SQL"), "SELECT NOME\nFROM PESSOA");
     EXPECT_EQ(GetProperty(*f->B_Ok, "NoSuchProperty"), std::nullopt);
     EXPECT_EQ(GetProperty(*f->B_Ok, "OnClick"), std::nullopt) << "events are not read as text";
+}
+
+TEST_F(Loader, DialogsAndDocumentChecksAreDeclaredLikeTheControls) {
+    Owned<TF_Base> f(ui::Create<TF_Base>(&app, forms::Cadastro));
+    auto* dialogo = dynamic_cast<OpenDialog*>(f->FindComponent("AbreArquivo"));
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(dialogo->DefaultExt(), "REM");
+    EXPECT_EQ(dialogo->Filter(), "ret|*.ret|txt|*.txt");
+    EXPECT_EQ(GetProperty(*dialogo, "DefaultExt"), "REM");
+    auto* cnpj = dynamic_cast<TCheckCGC*>(f->FindComponent("ConfereCnpj"));
+    ASSERT_NE(cnpj, nullptr);
+    EXPECT_EQ(cnpj->Owner(), f.get());
 }
 
 TEST_F(Loader, DerivedDescriptionChangesAndAddsOverItsBase) {

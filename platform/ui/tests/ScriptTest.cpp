@@ -89,6 +89,7 @@ struct Janela : Form {
     CheckBox* ativo;
     Button* ok;
     ComboBox* uf;
+    PageControl* paginas;
     std::string saidas;
     bool gravado = false;
     explicit Janela(Component* owner) : Form(owner) {
@@ -123,6 +124,14 @@ struct Janela : Form {
         bloqueado->SetCaption("&Bloqueado");
         bloqueado->SetEnabled(false);
         arquivo->Add(bloqueado);
+        paginas = Add<PageControl>("PageControl1");
+        for (const char* nome : {"tsDados", "tsEndereco"}) {
+            auto* pagina = new TabSheet(this);
+            pagina->SetName(nome);
+            pagina->SetPageControl(paginas);
+        }
+        paginas->Pages(0)->SetCaption("&Dados");
+        paginas->Pages(1)->SetCaption("Endereço");
         ok = Add<Button>("B_Ok");
         ok->SetCaption("&OK");
         ok->OnClick = [this](Component*) {
@@ -148,6 +157,7 @@ struct Resultado {
     std::string nome;
     bool ativo = false;
     std::string uf;
+    std::string pagina;
     std::string saidas;
     bool gravado = false;
 };
@@ -168,6 +178,7 @@ Resultado RunScript(const std::string& text, bool geometry = false) {
     r.nome = j->nome->Text();
     r.ativo = j->ativo->Checked();
     r.uf = j->uf->Text();
+    r.pagina = j->paginas->ActivePage() ? j->paginas->ActivePage()->Name() : "";
     r.saidas = j->saidas;
     r.gravado = j->gravado;
     j->Free();
@@ -270,6 +281,17 @@ TEST(ScriptRun, MenuItemsByNameOrByTheirPathOfCaptions) {
     EXPECT_EQ(RunScript("click Sair1\nclick B_Ok\n").failure, "script line 2: no window is open");
     EXPECT_EQ(RunScript("click Arquivo/Nada\n").failure, "script line 1: no menu item Arquivo/Nada in window F_Janela");
     EXPECT_EQ(RunScript("click Arquivo/Bloqueado\n").failure, "script line 1: Arquivo/Bloqueado is disabled");
+}
+
+TEST(ScriptRun, PagesByNameOrByTheirPageControlAndCaption) {
+    EXPECT_EQ(RunScript("click tsEndereco\n").pagina, "tsEndereco");
+    Resultado r = RunScript("click \"PageControl1/Endereço\"\noutline\n");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.pagina, "tsEndereco");
+    EXPECT_NE(r.out.find("pages: &Dados [Endereço]"), std::string::npos) << r.out;
+    // The hot key's ampersand is not part of the caption a person reads.
+    EXPECT_EQ(RunScript("click tsEndereco\nclick PageControl1/Dados\n").pagina, "tsDados");
+    EXPECT_EQ(RunScript("click PageControl1/Contatos\n").failure, "script line 1: no page Contatos in PageControl1");
 }
 
 TEST(ScriptRun, StepsLeftAfterTheLastWindowClosedFail) {
