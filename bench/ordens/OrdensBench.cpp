@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/common/AmbienteBench.h"
 #include "framework/Modulo.h"
 #include "platform/ui/BatchInteraction.h"
 #include "purchase/orders/FaturamentoOrdem.h"
@@ -34,21 +35,7 @@ void Cresce(db::engine::Session& s, int n) {
     s.Execute("COMMIT");
 }
 
-struct Ambiente {
-    std::ostringstream descarte;
-    ui::BatchInteraction batch{descarte};
-    ui::InteractionScope interacao{&batch};
-    server::testing::TestServer host = server::testing::FreshServer();
-    explicit Ambiente(int n) {
-        Cresce(*host.session, n);
-        IniciaModulo();
-        ModuloDBSync(host.session.get());
-    }
-    ~Ambiente() {
-        ModuloLibExit();
-        FinalizaModulo();
-    }
-};
+using Ambiente = AmbienteBench<Cresce>;
 
 void BM_AbreOrdemFaturamento(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "finance/receivables/Titulo_Receber_Novo.h"
+#include "bench/common/AmbienteBench.h"
 #include "framework/Modulo.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -34,21 +35,7 @@ void Cresce(db::engine::Session& s, int n) {
     }
 }
 
-struct Ambiente {
-    std::ostringstream descarte;
-    ui::BatchInteraction batch{descarte};
-    ui::InteractionScope interacao{&batch};
-    server::testing::TestServer host = server::testing::FreshServer();
-    explicit Ambiente(int n) {
-        Cresce(*host.session, n);
-        IniciaModulo();
-        ModuloDBSync(host.session.get());
-    }
-    ~Ambiente() {
-        ModuloLibExit();
-        FinalizaModulo();
-    }
-};
+using Ambiente = AmbienteBench<Cresce>;
 
 void Abre(TF_Titulo_Receber_Novo& lista) {
     db::Query& q = *lista.Q_Titulo_Receber;
