@@ -6,6 +6,7 @@
 
 #include "finance/payables/tests/AmbientePagar.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/testing/ScriptFile.h"
 
 namespace {
 
@@ -14,15 +15,7 @@ namespace fs = std::filesystem;
 class ScriptsPagar : public AmbientePagar {
 protected:
     std::string Roda(const std::string& arquivo) {
-        std::ifstream in(fs::path(ORVEX_SCRIPTS_DIR) / arquivo, std::ios::binary);
-        if (!in) return "cannot read " + arquivo;
-        std::ostringstream texto, saida;
-        texto << in.rdbuf();
-        ui::ScriptInteraction script(ui::ParseScript(texto.str()), saida);
-        ui::InteractionScope escopo(&script);
-        script.Shown(Lista());
-        script.Finish();
-        return script.Failed() ? script.FailureMessage() : saida.str();
+        return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo, [&](ui::ScriptInteraction& s) { s.Shown(Lista()); });
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "finance/receivables/tests/AmbienteReceber.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/testing/ScriptFile.h"
 
 namespace {
 
@@ -16,15 +17,7 @@ namespace fs = std::filesystem;
 class ScriptsReceber : public AmbienteReceber {
 protected:
     std::string Roda(const std::string& arquivo) {
-        std::ifstream in(fs::path(ORVEX_SCRIPTS_DIR) / arquivo, std::ios::binary);
-        if (!in) return "cannot read " + arquivo;
-        std::ostringstream texto, saida;
-        texto << in.rdbuf();
-        ui::ScriptInteraction script(ui::ParseScript(texto.str()), saida);
-        ui::InteractionScope escopo(&script);
-        script.Shown(Lista());
-        script.Finish();
-        return script.Failed() ? script.FailureMessage() : saida.str();
+        return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo, [&](ui::ScriptInteraction& s) { s.Shown(Lista()); });
     }
 };
 

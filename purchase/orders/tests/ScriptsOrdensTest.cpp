@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/testing/ScriptFile.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 
 namespace {
@@ -32,15 +33,8 @@ protected:
     }
     // Runs the script on the window shown modally; returns what it printed, or its failure.
     std::string Roda(const std::string& arquivo, ui::Form& janela) {
-        std::ifstream in(fs::path(ORVEX_SCRIPTS_DIR) / arquivo, std::ios::binary);
-        if (!in) return "cannot read " + arquivo;
-        std::ostringstream texto, saida;
-        texto << in.rdbuf();
-        ui::ScriptInteraction script(ui::ParseScript(texto.str()), saida);
-        ui::InteractionScope escopo(&script);
-        janela.ShowModal();
-        script.Finish();
-        return script.Failed() ? script.FailureMessage() : saida.str();
+        return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo,
+                                          [&](ui::ScriptInteraction&) { janela.ShowModal(); });
     }
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/ui/Script.h"
+#include "platform/ui/testing/ScriptFile.h"
 #include "purchase/parameters/tests/AmbienteParametros.h"
 
 namespace {
@@ -17,15 +18,7 @@ class ScriptsParametros : public AmbienteParametros {
 protected:
     // Runs the script on the list shown modeless; returns what it printed, or its failure.
     std::string Roda(const std::string& arquivo) {
-        std::ifstream in(fs::path(ORVEX_SCRIPTS_DIR) / arquivo, std::ios::binary);
-        if (!in) return "cannot read " + arquivo;
-        std::ostringstream texto, saida;
-        texto << in.rdbuf();
-        ui::ScriptInteraction script(ui::ParseScript(texto.str()), saida);
-        ui::InteractionScope escopo(&script);
-        script.Shown(Lista());
-        script.Finish();
-        return script.Failed() ? script.FailureMessage() : saida.str();
+        return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo, [&](ui::ScriptInteraction& s) { s.Shown(Lista()); });
     }
 };
 
