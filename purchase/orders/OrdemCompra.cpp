@@ -91,7 +91,10 @@ FROM ORVEX_PEC.ORDEM_COMPRA_GADO C
   LEFT JOIN ORVEX_VEN.ENTIDADE R ON R.ID_ENTIDADE = C.ID_ENTIDADE_RESPONSAVEL_ABATE
   LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL PRR ON PRR.ID_PROPRIEDADE_RURAL = C.ID_PROPRIEDADE_RURAL_RECEB
   LEFT JOIN ORVEX_VEN.ENTIDADE ER ON ER.ID_ENTIDADE = C.ID_ENTIDADE_PROPRIETARIO_RECEB
-WHERE C.CODIGO_EMPRESA = :EMPRESA AND C.TIPO_REGISTRO = 'C'
+)";
+
+// The list's conditions, shared by the orders and their totals.
+constexpr const char* kCondicoesLista = R"(WHERE C.CODIGO_EMPRESA = :EMPRESA AND C.TIPO_REGISTRO = 'C'
   AND (:ID_LINHA_PRODUCAO = 0 OR C.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO)
   AND C.SITUACAO IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)
   AND (:ORDEM_COMPRA = 0 OR C.DATA_COMPRA BETWEEN :DATA_INICIO AND :DATA_FIM)
@@ -106,8 +109,20 @@ WHERE C.CODIGO_EMPRESA = :EMPRESA AND C.TIPO_REGISTRO = 'C'
           WHERE AC.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO AND AN.ID_ACERTO = AC.ID_ACERTO AND NVL(AN.TIPO_NOTA, 'X') <> 'C'
             AND NE.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA AND (:PROPRIETARIO = 0 OR NE.CODIGO_FORNECEDOR = :PROPRIETARIO)))
     OR (:PROPRIETARIO_NOTA = 0 AND (:PROPRIETARIO = 0 OR NVL(C.ID_ENTIDADE_PROPRIETARIO, 0) = :PROPRIETARIO)))
-) X
+)";
+
+constexpr const char* kFimLista = R"() X
 ORDER BY X."Data Abate", X."Número Ordem Compra")";
+
+// Orders, heads of male and female species and value under the list's conditions.
+constexpr const char* kSqlTotais = R"(SELECT COUNT(DISTINCT C.ID_ORDEM_COMPRA_GADO) QUANTIDADE,
+  NVL(SUM(DECODE(E.SEXO, 'M', I.QUANTIDADE, 0)), 0) "TOTAL BOI",
+  NVL(SUM(DECODE(E.SEXO, 'F', I.QUANTIDADE, 0)), 0) "TOTAL VACA",
+  NVL(ROUND(SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE), 2), 0) "TOTAL REAIS"
+FROM ORVEX_PEC.ORDEM_COMPRA_GADO C
+  LEFT JOIN ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I ON I.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO
+  LEFT JOIN ORVEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO
+)";
 
 // Columns written on both insert and update, as field name and column.
 constexpr std::pair<const char*, const char*> kColunas[] = {
@@ -203,7 +218,8 @@ const ui::HandlerTable& TF_OrdemCompra::Handlers() {
 
 TF_OrdemCompra::TF_OrdemCompra(ui::Component* owner) : TCF_OrdemCompra(owner) {
     ui::LoadForm(*this, forms::OrdemCompra, &Handlers());
-    MainTable->SQL().SetText(kSqlLista);
+    MainTable->SQL().SetText(std::string(kSqlLista) + kCondicoesLista + kFimLista);
+    Q_TotalOrdemCompra->SQL().SetText(std::string(kSqlTotais) + kCondicoesLista);
     UPD_MainTable->ModifySQL().SetText(SqlAlteracao());
     UPD_MainTable->InsertSQL().SetText(SqlInclusao());
     UPD_MainTable->DeleteSQL().SetText(

@@ -5,6 +5,7 @@
 
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
@@ -70,7 +71,17 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("DBEdit1Enter", &T::DBEdit1Enter), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
          ui::On("DBEdit2Exit", &T::DBEdit2Exit), ui::On("DBEDT_ResponsavelAbateExit", &T::DBEDT_ResponsavelAbateExit),
          ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("SpeedButton11Click", &T::SpeedButton11Click),
-         ui::On("SpeedButton13Click", &T::SpeedButton13Click),
+         ui::On("SpeedButton13Click", &T::SpeedButton13Click), ui::On("DBEdit3Enter", &T::DBEdit3Enter),
+         ui::On("DBEdit3Exit", &T::DBEdit3Exit), ui::On("DBEdit7Exit", &T::DBEdit7Exit),
+         ui::On("DBEdit4Exit", &T::DBEdit4Exit), ui::On("DBEdit6Exit", &T::DBEdit6Exit),
+         ui::On("DBEdt_ProcedenciaExit", &T::DBEdt_ProcedenciaExit),
+         ui::On("AdrockDBRadioGroup1Click", &T::AdrockDBRadioGroup1Click),
+         ui::On("SpeedButton12Click", &T::SpeedButton12Click), ui::On("SpeedButton9Click", &T::SpeedButton9Click),
+         ui::On("SpeedButton10Click", &T::SpeedButton10Click), ui::On("SpeedButton14Click", &T::SpeedButton14Click),
+         ui::On("b_moedaClick", &T::b_moedaClick), ui::On("b_transportadoraClick", &T::b_transportadoraClick),
+         ui::On("b_destino_abateClick", &T::b_destino_abateClick),
+         ui::On("BTN_ResponsavelAbateClick", &T::BTN_ResponsavelAbateClick),
+         ui::On("CabecalhoKeyDown", &T::CabecalhoKeyDown),
          ui::On("Q_Item_Ordem_Compra_GadoAfterInsert", &T::Q_Item_Ordem_Compra_GadoAfterInsert),
          ui::On("Q_Item_Ordem_Compra_GadoBeforePost", &T::Q_Item_Ordem_Compra_GadoBeforePost),
          ui::On("Q_Item_Ordem_Compra_GadoAfterPost", &T::Q_Item_Ordem_Compra_GadoAfterPost),
@@ -215,10 +226,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
     v_aliquota_funrural = 0;
-    const bool produtor = o.FieldByName("Tipo Frete").AsString() == "P";
-    DBEdit6->SetReadOnly(produtor);
-    DBEdit6->SetColor(produtor ? ui::clBtnFace : ui::clWindow);
-    b_transportadora->SetEnabled(!produtor);
+    AdrockDBRadioGroup1Click(AdrockDBRadioGroup1);
     v_id_modifica_oc = o.FieldByName("ID_MODIFICA_OC").AsFloat();
 
     const core::Variant empresa = o.FieldByName("Empresa").Value();
@@ -274,10 +282,12 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     if (gera_faturamento_ordem_compra == 1) {
         db::Query* q = &o;
         AtivaBotoes(q);
-    } else if (Editando(o) && lista.VerificaExisteEscalaAbate()) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
-                                                                 DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
-            c->SetEnabled(false);
+    } else if (Editando(o)) {
+        if (lista.VerificaExisteEscalaAbate())
+            for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
+                                                                     DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
+                c->SetEnabled(false);
+        TravaAcertoEncerrado();
     }
     digita_funrural_ordem_compra = static_cast<int>(Q_Parametros->FieldByName("DIGITA_FUNRURAL_ORDEM_COMPRA").AsInteger());
     forma_pagamento = true;
@@ -758,4 +768,305 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::Component*) {
     EditaItem(2);
     GravaAuditoriaItem(texto, "delete");
     CalculaTotais();
+}
+
+// ---- header lookups
+
+namespace {
+
+std::string Numero(const core::Variant& v) { return v.IsNull() ? "0" : tx::FormatFloat("0", v.AsFloat()); }
+
+constexpr const char* kMoedas =
+    " FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE IN (SELECT MOEDA_NACIONAL FROM ORVEX.CONFIG_ORVEX"
+    " UNION SELECT MOEDA_ESTRANGEIRA1 FROM ORVEX.CONFIG_ORVEX UNION SELECT MOEDA_ESTRANGEIRA2 FROM ORVEX.CONFIG_ORVEX)";
+
+constexpr const char* kDestinoAtivo = " FROM ORVEX_PEC.DESTINO_ABATE WHERE TIPO_DESTINO = 'P' AND NVL(ATIVO, 1) = 1";
+
+}  // namespace
+
+bool TF_OrdemCompraDetalhe::Escolhe(ui::WinControl* caixa, const std::string& sql, const char* campo) {
+    if (caixa->CanFocus()) caixa->SetFocus();
+    const core::Variant v = F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, "");
+    if (v.IsNull()) return false;
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    o.FieldByName(campo).SetValue(v);
+    return true;
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton12Click(ui::Component*) {
+    if (Escolhe(DBEdit1,
+                "select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ from orvex_ven.entidade e, "
+                "orvex_ven.relacionamento_entidade r where r.id_entidade = e.id_entidade and r.id_tipo_entidade = " +
+                    Numero(Q_Tipo_Entidade->FieldByName("Assessor").Value()),
+                "Código Assessor"))
+        DBEdit1Exit(DBEdit1);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton9Click(ui::Component*) {
+    if (Escolhe(DBEdit2,
+                "select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ from orvex_ven.entidade e, "
+                "orvex_ven.relacionamento_entidade r, orvex_pec.pecuarista p where r.id_entidade = e.id_entidade "
+                "and p.id_entidade = e.id_entidade and r.id_tipo_entidade = " +
+                    Numero(Q_Tipo_Entidade->FieldByName("Proprietario").Value()),
+                "Código Pecuarista"))
+        DBEdit2Exit(DBEdit2);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton10Click(ui::Component*) {
+    GuardaEntradaUF.clear();
+    GuardaSaidaUF.clear();
+    // A farm whose newest history row blocks it is not offered, even when that block was approved.
+    if (Escolhe(DBEdit3,
+                "select p.id_propriedade_rural \"Propriedade Rural\", p.descricao \"Descrição\", p.cep \"Cep\", "
+                "p.endereco || ' ' || p.numero \"Endereço\", p.telefone \"Telefone\" from orvex_pec.propriedade_rural p "
+                "where p.id_entidade = " +
+                    Numero(Ordem().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()) +
+                    " and not exists (select 1 from orvex_pec.historico_bloqueio_propriedade h "
+                    "where h.id_propriedade_rural = p.id_propriedade_rural and h.tipo = 'B' and h.data = "
+                    "(select max(u.data) from orvex_pec.historico_bloqueio_propriedade u "
+                    "where u.id_propriedade_rural = p.id_propriedade_rural))",
+                "ID_PROPRIEDADE_RURAL"))
+        DBEdit3Exit(DBEdit3);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton14Click(ui::Component*) {
+    if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
+    db::Query& pesquisa = *F_PesquisaGlobal->Query;
+    pesquisa.Close();
+    pesquisa.SQL().SetText(
+        "SELECT /*PRG #1754*/ F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\" FROM ORVEX_RH.FUNCIONARIO F, "
+        "ORVEX_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND F.DATA_DEMISSAO IS NULL "
+        "AND F.NOME LIKE :WORDSEARCH ORDER BY F.NOME");
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const core::Variant v = F_PesquisaGlobal->Open();
+    if (v.IsNull()) return;
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    o.FieldByName("Código Funcionário").SetValue(v);
+    DBEdit7Exit(DBEdit7);
+}
+
+void TF_OrdemCompraDetalhe::b_moedaClick(ui::Component*) {
+    if (Escolhe(DBEdit4, std::string("select codigo_indice \"Código\", descricao \"Descrição\"") + kMoedas +
+                             " order by codigo_indice",
+                "Código Moeda"))
+        DBEdit4Exit(DBEdit4);
+}
+
+void TF_OrdemCompraDetalhe::b_transportadoraClick(ui::Component*) {
+    if (Escolhe(DBEdit6,
+                "select sequencial_transportadora \"Código\", razao_social \"Razão Social\" from orvex_ven.transportadora",
+                "Código Transportadora"))
+        DBEdit6Exit(DBEdit6);
+}
+
+void TF_OrdemCompraDetalhe::b_destino_abateClick(ui::Component*) {
+    if (DBEdt_Procedencia->CanFocus()) DBEdt_Procedencia->SetFocus();
+    const core::Variant v =
+        F_PesquisaGlobal5->Open(std::string("SELECT SIGLA \"Sigla\", DESCRICAO \"Descrição\"") + kDestinoAtivo, 1, 2, 3,
+                                pgWordSearch, "");
+    if (v.IsNull()) return;
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    o.FieldByName("SIGLA").SetAsString(v.AsString());
+    DBEdt_ProcedenciaExit(DBEdt_Procedencia);
+}
+
+void TF_OrdemCompraDetalhe::BTN_ResponsavelAbateClick(ui::Component*) {
+    if (Escolhe(DBEDT_ResponsavelAbate,
+                "select distinct codigo_entidade \"Entidade\", nome \"Nome\", CPF_CNPJ from orvex_ven.entidade "
+                "where ativa = 1",
+                "CODIGO_RESPONSAVEL_ABATE"))
+        DBEDT_ResponsavelAbateExit(DBEDT_ResponsavelAbate);
+}
+
+void TF_OrdemCompraDetalhe::CabecalhoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != 114) return;
+    // Currency and carrier lookups answer F3 only while their buttons are enabled.
+    const std::pair<ui::Component*, std::pair<ui::SpeedButton*, bool>> botoes[] = {
+        {DBEdit1, {SpeedButton12, false}},  {DBEdit2, {SpeedButton9, false}},
+        {DBEdit3, {SpeedButton10, false}},  {edtIdOrdemCompraIntegracao, {SpeedButton10, false}},
+        {DBEdit7, {SpeedButton14, false}},  {DBEdit4, {b_moeda, true}},
+        {DBEdit6, {b_transportadora, true}}, {DBEdt_Procedencia, {b_destino_abate, false}}};
+    for (const auto& [caixa, botao] : botoes)
+        if (caixa == Sender && (!botao.second || botao.first->Enabled())) botao.first->Click();
+}
+
+void TF_OrdemCompraDetalhe::DBEdit3Enter(ui::Component* Sender) {
+    GuardaEntradaUF = dynamic_cast<ui::WinControl*>(Sender) ? dynamic_cast<ui::WinControl*>(Sender)->Text() : "";
+}
+
+void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::Component*) {
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    const db::Field& farm = o.FieldByName("ID_PROPRIEDADE_RURAL");
+    if (VazioOuZero(farm)) {
+        for (const char* c : {"Propriedade Rural", "Cidade", "UF", "Distância Terra", "Distância Asfalto", "Distância Total"})
+            o.FieldByName(c).Clear();
+    } else {
+        const core::Variant fazenda = farm.Value();
+        TF_OrdemCompra& lista = *F_OrdemCompra;
+        if (!lista.ValidaPropriedade(o.FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat(), fazenda.AsFloat())) {
+            if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
+            return;
+        }
+        db::Query& bloqueio = *lista.Q_VerificaSituacao;
+        ReabreCom(bloqueio, "ID_PROPRIEDADE_RURAL", fazenda);
+        if (!bloqueio.IsEmpty() && bloqueio.FieldByName("TIPO").AsString() == "B" &&
+            bloqueio.FieldByName("SITUACAO_APROVACAO").AsString() != "A") {
+            ModuleApplication().MessageBox(
+                "Atenção! Propriedade Rural Bloqueada!\rMotivo: " + bloqueio.FieldByName("MOTIVO").AsString(), "Atenção",
+                ui::MB_OK | ui::MB_ICONWARNING);
+            if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
+            return;
+        }
+        o.FieldByName("Propriedade Rural")
+            .SetValue(RetornaCampo("ORVEX_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "", fazenda));
+        GuardaSaidaUF = DBEdit3->Text();
+        db::Query cidade;
+        cidade.SetDatabaseName("Data_Base");
+        cidade.SQL().SetText(
+            "SELECT C.DESCRICAO CIDADE, P.NUMERO_CAR, P.DISTANCIA_ASFALTO, P.DISTANCIA_TERRA, C.UF, P.LATITUDE, "
+            "P.LONGITUDE FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_FIN.CEP E, ORVEX_FIN.CIDADE C "
+            "WHERE E.CEP = P.CEP AND C.CODIGO = E.CODIGO_CIDADE AND P.ID_PROPRIEDADE_RURAL = :P");
+        cidade.ParamByName("P").SetValue(fazenda);
+        cidade.Open();
+        if (!cidade.IsEmpty()) {
+            static const std::pair<const char*, const char*> copias[] = {
+                {"Cidade", "CIDADE"}, {"NUMERO_CAR", "NUMERO_CAR"}, {"Distância Asfalto", "DISTANCIA_ASFALTO"},
+                {"Distância Terra", "DISTANCIA_TERRA"}, {"UF", "UF"}, {"LATITUDE", "LATITUDE"},
+                {"LONGITUDE", "LONGITUDE"}};
+            for (const auto& [campo, coluna] : copias) o.FieldByName(campo).SetValue(cidade.FieldByName(coluna).Value());
+            o.FieldByName("Distância Total")
+                .SetAsFloat(cidade.FieldByName("DISTANCIA_ASFALTO").AsFloat() +
+                            cidade.FieldByName("DISTANCIA_TERRA").AsFloat());
+        }
+        ReabreCom(*Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", fazenda);
+    }
+    if (GuardaEntradaUF != GuardaSaidaUF && !Q_Item_Ordem_Compra_Gado->IsEmpty()) AtualizaPautaItens();
+    if (!Editando(o)) return;
+    const core::Variant empresa = F_OrdemCompra->Q_Empresa->FieldByName("CODIGO_EMPRESA").Value();
+    auto distancia = [&](const char* tipo) {
+        const core::Variant d = PrimeiroValor(
+            "SELECT ORVEX_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(:P, :E, :T) FROM DUAL",
+            {{"P", o.FieldByName("ID_PROPRIEDADE_RURAL").Value()}, {"E", empresa}, {"T", core::Variant(tipo)}});
+        return d.IsNull() ? 0.0 : d.AsFloat();
+    };
+    const double terra = distancia("T"), asfalto = distancia("A");
+    o.FieldByName("Distância Terra").SetAsFloat(terra);
+    o.FieldByName("Distância Asfalto").SetAsFloat(asfalto);
+    o.FieldByName("Distância Total").SetAsFloat(terra + asfalto);
+}
+
+void TF_OrdemCompraDetalhe::AtualizaPautaItens() {
+    // Written at once, before the order is saved: the items are the server's rows.
+    db::Query& itens = *Q_Item_Ordem_Compra_Gado;
+    const core::Variant uf = Ordem().FieldByName("UF").Value();
+    for (itens.First(); !itens.Eof(); itens.Next())
+        ExecutaSql({"UPDATE ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO SET VALOR_PAUTA = NVL((SELECT MAX(P.VALOR) FROM "
+                    "ORVEX_PEC.PAUTA_COMPRA_GADO P WHERE P.UF = :UF AND P.ID_ESPECIE_GADO = :ESPECIE), 0) "
+                    "WHERE ID_ITEM_ORDEM_COMPRA_GADO = :ITEM"},
+                   {{"UF", uf},
+                    {"ESPECIE", itens.FieldByName("Código").Value()},
+                    {"ITEM", itens.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").Value()}});
+    AtivaQuery();
+}
+
+void TF_OrdemCompraDetalhe::DBEdit7Exit(ui::Component*) {
+    db::Query& o = Ordem();
+    if (!Editando(o)) return;
+    db::Field& codigo = o.FieldByName("Código Funcionário");
+    if (VazioOuZero(codigo)) {
+        o.FieldByName("Comprador Ordem Compra").Clear();
+        return;
+    }
+    db::Query f;
+    f.SetDatabaseName("Data_Base");
+    f.SQL().SetText("SELECT NOME, ID_ENTIDADE FROM ORVEX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :C");
+    f.ParamByName("C").SetValue(codigo.Value());
+    f.Open();
+    if (f.IsEmpty()) {
+        ui::MessageDlg("O Código selecionado não é um Funcionário Comprador válido! ", ui::MsgDlgType::mtInformation,
+                       ui::mbOK, &ModuleApplication());
+        codigo.Clear();
+        if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
+        o.FieldByName("Comprador Ordem Compra").Clear();
+        return;
+    }
+    o.FieldByName("Comprador Ordem Compra").SetValue(f.FieldByName("NOME").Value());
+    if (EntidadeAtiva(f.FieldByName("ID_ENTIDADE").AsFloat()) != 1)
+        Para("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+             ui::MsgDlgType::mtError);
+}
+
+void TF_OrdemCompraDetalhe::DBEdit4Exit(ui::Component*) {
+    db::Query& o = Ordem();
+    const core::Variant descricao = PrimeiroValor(std::string("SELECT DESCRICAO") + kMoedas + " AND CODIGO_INDICE = :C",
+                                                  {{"C", o.FieldByName("Código Moeda").Value()}});
+    if (!Editando(o)) o.Edit();
+    o.FieldByName("Descrição Moeda").SetValue(descricao);
+}
+
+void TF_OrdemCompraDetalhe::DBEdit6Exit(ui::Component*) {
+    db::Query& o = Ordem();
+    if (!Editando(o)) return;
+    o.FieldByName("Razão Social Transportadora")
+        .SetValue(PrimeiroValor("SELECT RAZAO_SOCIAL FROM ORVEX_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :C",
+                                {{"C", o.FieldByName("Código Transportadora").Value()}}));
+}
+
+void TF_OrdemCompraDetalhe::AdrockDBRadioGroup1Click(ui::Component*) {
+    db::Query& o = Ordem();
+    // The group writes its field only when left: the choice is the group's own.
+    const bool produtor = AdrockDBRadioGroup1->Value() == "P";
+    DBEdit6->SetReadOnly(produtor);
+    DBEdit6->SetColor(produtor ? ui::clBtnFace : ui::clWindow);
+    b_transportadora->SetEnabled(!produtor);
+    if (!produtor || !Editando(o)) return;
+    o.FieldByName("Código Transportadora").Clear();
+    o.FieldByName("Razão Social Transportadora").Clear();
+}
+
+void TF_OrdemCompraDetalhe::DBEdt_ProcedenciaExit(ui::Component*) {
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    const std::string sigla = DBEdt_Procedencia->Text();
+    if (sigla.empty()) {
+        for (const char* c : {"ID_DESTINO_ABATE", "SIGLA", "DESCRICAO_DESTINO_ABATE", "EXIGE_CONFERENCIA_ASSINATURA"})
+            o.FieldByName(c).Clear();
+    } else {
+        db::Query d;
+        d.SetDatabaseName("Data_Base");
+        d.SQL().SetText(std::string("SELECT RASTREADO, DESCRICAO, ID_DESTINO_ABATE, EXIGE_CONFERENCIA_ASSINATURA") +
+                        kDestinoAtivo + " AND SIGLA = :S");
+        d.ParamByName("S").SetAsString(sigla);
+        d.Open();
+        if (d.IsEmpty()) {
+            o.FieldByName("DESCRICAO_DESTINO_ABATE").Clear();
+            ui::MessageDlg("Sigla não cadastrada ou inativa!!", ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+            if (DBEdt_Procedencia->CanFocus()) DBEdt_Procedencia->SetFocus();
+            o.FieldByName("SIGLA").Clear();
+            o.FieldByName("EXIGE_CONFERENCIA_ASSINATURA").SetAsFloat(0);
+        } else {
+            o.FieldByName("RASTREADO").SetValue(d.FieldByName("RASTREADO").Value());
+            o.FieldByName("DESCRICAO_DESTINO_ABATE").SetValue(d.FieldByName("DESCRICAO").Value());
+            o.FieldByName("ID_DESTINO_ABATE").SetValue(d.FieldByName("ID_DESTINO_ABATE").Value());
+            o.FieldByName("EXIGE_CONFERENCIA_ASSINATURA").SetValue(d.FieldByName("EXIGE_CONFERENCIA_ASSINATURA").Value());
+        }
+    }
+    VerificaCartaoAssinatura();
+}
+
+void TF_OrdemCompraDetalhe::TravaAcertoEncerrado() {
+    if (Q_LoteAbate->IsEmpty()) return;
+    Q_LoteAbate->First();
+    const core::Variant encerrado = PrimeiroValor(
+        "SELECT COUNT(*) FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_LOTE L WHERE L.ID_ACERTO = A.ID_ACERTO "
+        "AND L.ID_LOTE_ABATE = :LOTE AND A.ENCERRADO = 1 AND NVL(A.CANCELADO, 0) = 0",
+        {{"LOTE", Q_LoteAbate->FieldByName("ID_LOTE_ABATE").Value()}});
+    if (encerrado.AsInteger() == 0) return;
+    ModoConsulta();
+    DBGrid14->SetReadOnly(true);
 }

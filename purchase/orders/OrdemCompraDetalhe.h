@@ -28,6 +28,8 @@ public:
     double v_aliquota_funrural = 0;
     double quantidade_inicial = 0;
     bool vLiberandoFaturamento = false;
+    std::string GuardaEntradaUF;
+    std::string GuardaSaidaUF;
 
     // Monitoring of the order (its page and request buttons): installed by the monitoring
     // client; without it the page shows nothing.
@@ -55,6 +57,23 @@ public:
     void DBEdit1Exit(ui::Component* Sender);
     void DBEdit2Exit(ui::Component* Sender);
     void DBEDT_ResponsavelAbateExit(ui::Component* Sender);
+    void DBEdit3Enter(ui::Component* Sender);
+    void DBEdit3Exit(ui::Component* Sender);
+    void DBEdit7Exit(ui::Component* Sender);
+    void DBEdit4Exit(ui::Component* Sender);
+    void DBEdit6Exit(ui::Component* Sender);
+    void DBEdt_ProcedenciaExit(ui::Component* Sender);
+    void AdrockDBRadioGroup1Click(ui::Component* Sender);
+    void SpeedButton12Click(ui::Component* Sender);
+    void SpeedButton9Click(ui::Component* Sender);
+    void SpeedButton10Click(ui::Component* Sender);
+    void SpeedButton14Click(ui::Component* Sender);
+    void b_moedaClick(ui::Component* Sender);
+    void b_transportadoraClick(ui::Component* Sender);
+    void b_destino_abateClick(ui::Component* Sender);
+    void BTN_ResponsavelAbateClick(ui::Component* Sender);
+    // F3 in a header box clicks the box's lookup button.
+    void CabecalhoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void SpeedButton6Click(ui::Component* Sender);
     void SpeedButton11Click(ui::Component* Sender);
     void SpeedButton13Click(ui::Component* Sender);
@@ -72,6 +91,11 @@ private:
     // The item editor on the items query: op 0 include, 1 modify, 2 delete.
     void EditaItem(int op);
     void GravaAuditoriaItem(const std::string& texto, const std::string& acao);
+    // Puts the lookup's choice into the code field and runs the box's exit; false when the
+    // person cancelled.
+    bool Escolhe(ui::WinControl* caixa, const std::string& sql, const char* campo);
+    void AtualizaPautaItens();
+    void TravaAcertoEncerrado();
 };
 
 extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;

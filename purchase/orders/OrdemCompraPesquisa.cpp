@@ -4,6 +4,7 @@
 
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -50,7 +51,13 @@ const ui::HandlerTable& TF_OrdemCompraPesquisa::Handlers() {
                                     {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
                                      ui::On("NumEdit4Exit", &T::NumEdit4Exit), ui::On("NumEdit5Exit", &T::NumEdit5Exit),
                                      ui::On("NumEdit1Exit", &T::NumEdit1Exit),
-                                     ui::On("CheckBox7Click", &T::CheckBox7Click)}};
+                                     ui::On("CheckBox7Click", &T::CheckBox7Click),
+                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+                                     ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click),
+                                     ui::On("NumEdit4KeyDown", &T::NumEdit4KeyDown),
+                                     ui::On("NumEdit5KeyDown", &T::NumEdit5KeyDown),
+                                     ui::On("NumEdit1KeyDown", &T::NumEdit1KeyDown)}};
     return t;
 }
 
@@ -176,4 +183,37 @@ void TF_OrdemCompraPesquisa::SpeedButton1Click(ui::Component*) {
             p(fmt::format("SITUACAO{}", i + 1).c_str()).SetAsString(CheckBox[i]->Checked() ? situacoes[i] : "");
         q->Open();
     }
+}
+
+void TF_OrdemCompraPesquisa::PesquisaEntidade(ui::Edit* caixa, const char* tipo,
+                                              void (TF_OrdemCompraPesquisa::*sai)(ui::Component*)) {
+    if (caixa->CanFocus()) caixa->SetFocus();
+    const core::Variant v = F_PesquisaGlobal5->Open(
+        "select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ from orvex_ven.entidade e, "
+        "orvex_ven.relacionamento_entidade r where r.id_entidade = e.id_entidade and r.id_tipo_entidade = " +
+            core::text::FormatFloat("0", Q_Tipo_Entidade->FieldByName(tipo).AsFloat()),
+        1, 2, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    caixa->SetText(v.AsString());
+    (this->*sai)(caixa);
+}
+
+void TF_OrdemCompraPesquisa::SpeedButton2Click(ui::Component*) {
+    PesquisaEntidade(NumEdit4, "Assessor", &TF_OrdemCompraPesquisa::NumEdit4Exit);
+}
+void TF_OrdemCompraPesquisa::SpeedButton3Click(ui::Component*) {
+    PesquisaEntidade(NumEdit5, "Pecuarista", &TF_OrdemCompraPesquisa::NumEdit5Exit);
+}
+void TF_OrdemCompraPesquisa::SpeedButton4Click(ui::Component*) {
+    PesquisaEntidade(NumEdit1, "Pecuarista", &TF_OrdemCompraPesquisa::NumEdit1Exit);
+}
+
+void TF_OrdemCompraPesquisa::NumEdit4KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == 114) SpeedButton2->Click();
+}
+void TF_OrdemCompraPesquisa::NumEdit5KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == 114) SpeedButton3->Click();
+}
+void TF_OrdemCompraPesquisa::NumEdit1KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == 114) SpeedButton4->Click();
 }

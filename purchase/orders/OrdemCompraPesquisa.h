@@ -58,10 +58,18 @@ public:
     void NumEdit5Exit(ui::Component* Sender);
     void NumEdit1Exit(ui::Component* Sender);
     void CheckBox7Click(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+    void SpeedButton3Click(ui::Component* Sender);
+    void SpeedButton4Click(ui::Component* Sender);
+    void NumEdit4KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void NumEdit5KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void NumEdit1KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
 
 private:
     // The entity id of a code, and whether it plays the role of that type column.
     double Entidade(const std::string& codigo, ui::Label* nome, const char* tipo, const char* recusa,
                     ui::Edit* caixa);
+    // The role's lookup: the code picked goes into caixa and the box is left through sai.
+    void PesquisaEntidade(ui::Edit* caixa, const char* tipo, void (TF_OrdemCompraPesquisa::*sai)(ui::Component*));
     void SaiPecuarista(ui::Edit* caixa, ui::Label* nome, ui::Edit* outra, ui::SpeedButton* outroBotao);
 };

@@ -3,6 +3,7 @@
 // the header refusals, the item audit rows, the closing weight fix and the billing opening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Planner.h"
+#include "framework/PesquisaGlobal.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
@@ -72,6 +74,12 @@ protected:
     void Altera(TF_OrdemCompra& lista) {
         lista.B_Altera->Click();
         pessoa.Verify();
+    }
+
+    // Leaves the detail window dropping what the clerk changed in the order row.
+    void Desiste(TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Run(&d, [&] { F_OrdemCompra->MainTable->Cancel(); });
+        ui::Dispatch::Click(*d.B_Sair);
     }
 
     double Numero(const std::string& sql) {
@@ -463,6 +471,286 @@ TEST_F(JanelasOrdem, DetailOpenSetsThePackageFlagAndCloseClearsIt) {
     });
     Altera(lista);
     EXPECT_NO_THROW(ConfereFlag(0));
+}
+
+
+// ---- header lookups
+
+// The person picks the row whose first column is codigo in the next lookup; oferecidos
+// gets the first column of every row offered.
+void EscolheNaPesquisa(ui::testing::ScriptedInteraction& pessoa, const core::Variant& codigo,
+                       std::vector<std::string>* oferecidos = nullptr) {
+    pessoa.OnModal("F_PesquisaGlobal5", [codigo, oferecidos](ui::Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        db::Query& q = *d.Query;
+        if (oferecidos)
+            for (q.First(); !q.Eof(); q.Next()) oferecidos->push_back(q.Fields(0).AsString());
+        if (codigo.IsNull() || !q.Locate(q.Fields(0).FieldName(), codigo)) {
+            ui::Dispatch::Click(*d.B_Cancela);
+            return;
+        }
+        ui::Dispatch::Click(*d.B_OK);
+    });
+}
+
+struct CasoFazenda {
+    const char* nome;
+    const char* historico;  // rows of the farm's block history, oldest first: "TIPO:SITUACAO" by '|'
+    const char* mensagem;   // nullptr: accepted
+};
+
+class FazendaDigitada : public JanelasOrdem, public ::testing::WithParamInterface<CasoFazenda> {};
+
+TEST_P(FazendaDigitada, OnlyTheNewestUnapprovedBlockRefusesTheFarm) {
+    const CasoFazenda& c = GetParam();
+    std::string h = c.historico;
+    for (int dia = 1; !h.empty(); ++dia) {
+        const std::string linha = h.substr(0, h.find('|'));
+        h = h.find('|') == std::string::npos ? "" : h.substr(h.find('|') + 1);
+        Sql("INSERT INTO ORVEX_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE (ID_HISTORICO_BLOQUEIO, ID_PROPRIEDADE_RURAL, DATA, TIPO, "
+            "MOTIVO, SITUACAO_APROVACAO) VALUES (" + std::to_string(2280 + dia) + ", 2201, TO_DATE('" +
+            std::to_string(dia) + "/10/2026', 'DD/MM/YYYY'), '" + linha.substr(0, 1) + "', 'Motivo " +
+            std::to_string(dia) + "', '" + linha.substr(2) + "')");
+    }
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    std::string fazenda, uf, cidade;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        lista.MainTable->FieldByName("Propriedade Rural").Clear();
+        Digita(*d.DBEdit3, "2201", *d.DBEdit1);
+        fazenda = lista.MainTable->FieldByName("Propriedade Rural").AsString();
+        uf = lista.MainTable->FieldByName("UF").AsString();
+        cidade = lista.MainTable->FieldByName("Cidade").AsString();
+        // A refused farm keeps the focus: the clerk empties it to leave.
+        if (c.mensagem) Digita(*d.DBEdit3, "", *d.DBEdit1);
+        Desiste(d);
+    });
+    if (c.mensagem) pessoa.ExpectMessage(c.mensagem);
+    Altera(lista);
+    EXPECT_EQ(fazenda, c.mensagem ? "" : "Fazenda Santa Luzia");
+    if (!c.mensagem) {
+        EXPECT_EQ(uf, "MS");
+        EXPECT_EQ(cidade, "Campo Grande");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabecalho, FazendaDigitada,
+    ::testing::Values(CasoFazenda{"NoHistory", "", nullptr},
+                      CasoFazenda{"PendingBlock", "B:P", "Atenção! Propriedade Rural Bloqueada!\rMotivo: Motivo 1"},
+                      CasoFazenda{"ApprovedBlock", "B:A", nullptr},
+                      CasoFazenda{"ReleasedAfterBlock", "B:P|D:A", nullptr},
+                      CasoFazenda{"BlockedAgain", "D:A|B:R", "Atenção! Propriedade Rural Bloqueada!\rMotivo: Motivo 2"}),
+    [](const ::testing::TestParamInfo<CasoFazenda>& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasOrdem, AFarmOfAnotherSellerIsRefused) {
+    TF_OrdemCompra& lista = Lista(1001);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        Digita(*d.DBEdit3, "2202", *d.DBEdit1);
+        EXPECT_EQ(lista.MainTable->FieldByName("Propriedade Rural").AsString(), "Fazenda Santa Luzia");
+        Digita(*d.DBEdit3, "2201", *d.DBEdit1);
+        Desiste(d);
+    });
+    pessoa.ExpectMessage("ATENÇÃO! A proriedade rural informada não pertence a este produtor.");
+    Altera(lista);
+}
+
+struct CasoPauta {
+    const char* nome;
+    const char* fazenda;
+    double boi, vaca;  // list prices of the order's items afterwards
+};
+
+class PautaDaFazenda : public JanelasOrdem, public ::testing::WithParamInterface<CasoPauta> {};
+
+TEST_P(PautaDaFazenda, AFarmInAnotherStateRepricesTheItemsAtOnce) {
+    const CasoPauta& c = GetParam();
+    Sql("INSERT INTO ORVEX_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ID_ENTIDADE, CEP, ATIVA) "
+        "VALUES (2290, 'Retiro do Norte', 2201, '77800-220', 1)");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        Digita(*d.DBEdit3, c.fazenda, *d.DBEdit1);
+        // Written before the order is saved: the clerk leaves without saving.
+        Desiste(d);
+    });
+    Altera(lista);
+    EXPECT_EQ(Numero("SELECT VALOR_PAUTA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO WHERE ID_ITEM_ORDEM_COMPRA_GADO = 2201"), c.boi);
+    EXPECT_EQ(Numero("SELECT VALOR_PAUTA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO WHERE ID_ITEM_ORDEM_COMPRA_GADO = 2202"), c.vaca);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cabecalho, PautaDaFazenda,
+                         ::testing::Values(CasoPauta{"SameFarm", "2201", 3200, 2600},
+                                           // TO lists only the ox.
+                                           CasoPauta{"OtherState", "2290", 3000, 0}),
+                         [](const ::testing::TestParamInfo<CasoPauta>& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasOrdem, FarmLookupLeavesOutFarmsWhoseNewestEntryIsABlock) {
+    Sql("INSERT INTO ORVEX_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ID_ENTIDADE, CEP, ATIVA) "
+        "VALUES (2291, 'Retiro Velho', 2201, '79100-220', 1)");
+    Sql("INSERT INTO ORVEX_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE (ID_HISTORICO_BLOQUEIO, ID_PROPRIEDADE_RURAL, DATA, TIPO, "
+        "SITUACAO_APROVACAO) VALUES (2290, 2291, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 'B', 'A')");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    std::vector<std::string> oferecidas;
+    std::string fazenda;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Click(*d.SpeedButton10);
+        // The approved block is accepted when typed.
+        Digita(*d.DBEdit3, "2291", *d.DBEdit1);
+        fazenda = lista.MainTable->FieldByName("Propriedade Rural").AsString();
+        Desiste(d);
+    });
+    EscolheNaPesquisa(pessoa, core::Variant(), &oferecidas);
+    Altera(lista);
+    EXPECT_EQ(oferecidas, std::vector<std::string>{"2201"});
+    EXPECT_EQ(fazenda, "Retiro Velho");
+}
+
+TEST_F(JanelasOrdem, AgentLookupOffersAgentsOnlyAndFillsTheName) {
+    TF_OrdemCompra& lista = Lista(1001);
+    std::vector<std::string> oferecidos;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Run(&d, [&] { lista.MainTable->FieldByName("Código Assessor").Clear(); });
+        ui::Dispatch::Focus(*d.DBEdit1);
+        ui::Dispatch::Key(d, 114);
+        EXPECT_EQ(lista.MainTable->FieldByName("Assessor Pecuário").AsString(), "Carlos Assessoria Pecuária");
+        EXPECT_EQ(lista.MainTable->FieldByName("ID_ENTIDADE_ACESSOR").AsFloat(), 2210);
+        Desiste(d);
+    });
+    EscolheNaPesquisa(pessoa, core::Variant("2210"), &oferecidos);
+    Altera(lista);
+    EXPECT_EQ(oferecidos, std::vector<std::string>{"2210"});
+}
+
+struct CasoCampo {
+    const char* nome;
+    const char* caixa;     // the box typed into
+    const char* digitado;
+    const char* campo;     // order field read afterwards
+    const char* esperado;  // its text
+    const char* mensagem;  // nullptr: no prompt
+    const char* volta = nullptr;  // typed back when the refusal keeps the focus in the box
+};
+
+class CampoCabecalho : public JanelasOrdem, public ::testing::WithParamInterface<CasoCampo> {};
+
+TEST_P(CampoCabecalho, LeavingTheBoxFillsOrRefuses) {
+    const CasoCampo& c = GetParam();
+    Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET INFORMAR_COMPRADOR_OC = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    std::string valor;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        auto* caixa = dynamic_cast<ui::DBEdit*>(d.FindComponent(c.caixa));
+        ASSERT_NE(caixa, nullptr) << c.caixa;
+        Digita(*caixa, c.digitado, caixa == d.DBEdit1 ? static_cast<ui::WinControl&>(*d.DBEdit2) : *d.DBEdit1);
+        valor = lista.MainTable->FieldByName(c.campo).AsString();
+        if (c.volta) Digita(*caixa, c.volta, *d.DBEdit1);
+        Desiste(d);
+    });
+    if (c.mensagem) pessoa.ExpectMessage(c.mensagem);
+    Altera(lista);
+    EXPECT_EQ(valor, c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabecalho, CampoCabecalho,
+    ::testing::Values(
+        CasoCampo{"Buyer", "DBEdit7", "1001", "Comprador Ordem Compra", "Marta Queiroz", nullptr},
+        CasoCampo{"InactiveBuyer", "DBEdit7", "2201", "Comprador Ordem Compra", "Otávio Prado",
+                  "Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", "1001"},
+        CasoCampo{"UnknownBuyer", "DBEdit7", "9999", "Código Funcionário", "",
+                  "O Código selecionado não é um Funcionário Comprador válido! "},
+        CasoCampo{"ForeignCurrency", "DBEdit4", "2", "Descrição Moeda", "Dólar americano", nullptr},
+        CasoCampo{"IndexIsNoCurrency", "DBEdit4", "3", "Descrição Moeda", "", nullptr},
+        CasoCampo{"Carrier", "DBEdit6", "2201", "Razão Social Transportadora", "Transportes Pantanal Ltda", nullptr},
+        CasoCampo{"UnknownCarrier", "DBEdit6", "9999", "Razão Social Transportadora", "", nullptr},
+        CasoCampo{"Origin", "DBEdt_Procedencia", "UE", "ID_DESTINO_ABATE", "2202", nullptr},
+        CasoCampo{"OriginNeedsSignatureCheck", "DBEdt_Procedencia", "UE", "EXIGE_CONFERENCIA_ASSINATURA", "1", nullptr},
+        CasoCampo{"InactiveOrigin", "DBEdt_Procedencia", "CH", "SIGLA", "", "Sigla não cadastrada ou inativa!!"},
+        CasoCampo{"InactiveOriginNoCheck", "DBEdt_Procedencia", "CH", "EXIGE_CONFERENCIA_ASSINATURA", "0",
+                  "Sigla não cadastrada ou inativa!!"},
+        CasoCampo{"OriginCleared", "DBEdt_Procedencia", "", "ID_DESTINO_ABATE", "", nullptr}),
+    [](const ::testing::TestParamInfo<CasoCampo>& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasOrdem, ProducerFreightClearsAndLocksTheCarrier) {
+    TF_OrdemCompra& lista = Lista(1001);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        Digita(*d.DBEdit6, "2201", *d.DBEdit1);
+        ASSERT_EQ(lista.MainTable->FieldByName("Razão Social Transportadora").AsString(), "Transportes Pantanal Ltda");
+        ui::Dispatch::Act(*d.AdrockDBRadioGroup1, [&] { d.AdrockDBRadioGroup1->SetItemIndex(1); });
+        EXPECT_TRUE(lista.MainTable->FieldByName("Código Transportadora").IsNull());
+        EXPECT_TRUE(lista.MainTable->FieldByName("Razão Social Transportadora").IsNull());
+        EXPECT_TRUE(d.DBEdit6->ReadOnly());
+        EXPECT_FALSE(d.b_transportadora->Enabled());
+        ui::Dispatch::Act(*d.AdrockDBRadioGroup1, [&] { d.AdrockDBRadioGroup1->SetItemIndex(0); });
+        EXPECT_FALSE(d.DBEdit6->ReadOnly());
+        EXPECT_TRUE(d.b_transportadora->Enabled());
+        Desiste(d);
+    });
+    Altera(lista);
+}
+
+struct CasoAcerto {
+    const char* nome;
+    int encerrado, cancelado;
+    bool trava;
+};
+
+class AcertoDoLote : public JanelasOrdem, public ::testing::WithParamInterface<CasoAcerto> {};
+
+TEST_P(AcertoDoLote, AClosedSettlementOfTheFirstLotLocksTheOrder) {
+    const CasoAcerto& c = GetParam();
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, QUANTIDADE_PREVISTA) VALUES (2290, 1001, 35)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, ENCERRADO) VALUES (2290, 1001, " +
+        std::to_string(c.cancelado) + ", " + std::to_string(c.encerrado) + ")");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (2290, 2290)");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_EQ(d.DBEdit1->ReadOnly(), c.trava);
+        EXPECT_EQ(d.SpeedButton6->Enabled(), !c.trava);
+        EXPECT_EQ(d.B_Grava->Enabled(), !c.trava);
+        EXPECT_EQ(d.DBGrid14->ReadOnly(), c.trava);
+        EXPECT_EQ(d.Q_LoteAbate->FieldByName("EXISTE_ACERTO").AsInteger(), c.encerrado && !c.cancelado ? 1 : 0);
+        Desiste(d);
+    });
+    Altera(lista);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cabecalho, AcertoDoLote,
+                         ::testing::Values(CasoAcerto{"Closed", 1, 0, true}, CasoAcerto{"Open", 0, 0, false},
+                                           CasoAcerto{"ClosedButCancelled", 1, 1, false}),
+                         [](const ::testing::TestParamInfo<CasoAcerto>& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasOrdem, SearchLookupPicksTheSellerAndTotalsFollowTheList) {
+    TF_OrdemCompra& lista = Lista(1001);
+    TF_OrdemCompraPesquisa& p = *lista.Pesquisa();
+    p.Show();
+    std::vector<std::string> oferecidos;
+    EscolheNaPesquisa(pessoa, core::Variant("2201"), &oferecidos);
+    ui::Dispatch::Click(*p.SpeedButton3);
+    pessoa.Verify();
+    EXPECT_EQ(p.NumEdit5->Text(), "2201");
+    EXPECT_EQ(p.Label7->Caption(), "João Batista Ferreira");
+    EXPECT_FALSE(p.NumEdit1->Enabled());
+    EXPECT_FALSE(p.SpeedButton4->Enabled());
+    // Sellers only: the agent is not offered.
+    EXPECT_EQ(std::count(oferecidos.begin(), oferecidos.end(), "2210"), 0);
+    EXPECT_EQ(std::count(oferecidos.begin(), oferecidos.end(), "2202"), 1);
+    ui::Dispatch::Click(*p.SpeedButton1);
+    db::Query& t = *lista.Q_TotalOrdemCompra;
+    ASSERT_TRUE(t.Active());
+    // The seller's pending 1001 (20 oxen, 15 cows) and received 1003 (18 oxen).
+    EXPECT_EQ(t.FieldByName("QUANTIDADE").AsInteger(), 2);
+    EXPECT_EQ(t.FieldByName("TOTAL BOI").AsFloat(), 20 + 18);
+    EXPECT_EQ(t.FieldByName("TOTAL VACA").AsFloat(), 15);
+    EXPECT_EQ(t.FieldByName("TOTAL REAIS").AsFloat(), 20 * 19.5 * 310 + 15 * 14 * 285 + 18 * 20 * 300);
+    for (int i = 0; i < 6; ++i) p.CheckBox[i]->SetChecked(false);
+    ui::Dispatch::Click(*p.SpeedButton1);
+    EXPECT_EQ(lista.Q_TotalOrdemCompra->FieldByName("QUANTIDADE").AsInteger(), 0);
+    EXPECT_EQ(lista.Q_TotalOrdemCompra->FieldByName("TOTAL REAIS").AsFloat(), 0);
 }
 
 }  // namespace
