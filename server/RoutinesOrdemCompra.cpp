@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/engine/Catalog.h"
 #include "platform/db/engine/Server.h"
@@ -106,6 +107,47 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                                     b);
                                 return core::Variant();
                             }));
+    // The state moves of an order and their undos. Each one checks the order's situation
+    // and refuses a move that state forbids, so a client never moves an order twice.
+    struct Movimento {
+        const char* nome;
+        const char* de;    // situations the move starts from, by ','
+        const char* para;
+        const char* datas; // extra assignments of the update
+    };
+    static const Movimento movimentos[] = {
+        {"CALCULAR", "RE", "AC", ""},
+        {"DESFAZER_CALCULAR", "AC", "RE", ""},
+        {"FECHAR", "PE", "FE", ", DATA_FECHAMENTO = TRUNC(SYSDATE), USUARIO_FECHAMENTO = USER"},
+        {"DESFAZER_FECHAR", "FE", "PE", ", DATA_FECHAMENTO = NULL, USUARIO_FECHAMENTO = NULL"},
+        {"APROVAR", "FE", "AP", ", DATA_APROVACAO = SYSDATE, USUARIO_APROVACAO = USER"},
+        {"DESFAZER_APROVAR", "AP", "FE",
+         ", DATA_APROVACAO = NULL, USUARIO_APROVACAO = NULL, DATA_FECHAMENTO = TRUNC(SYSDATE), USUARIO_FECHAMENTO = USER"},
+        {"CANCELAR", "PE,FE,AP", "CA", ""},
+        {"DESFAZER_CANCELAR", "CA", "PE", ", DATA_FECHAMENTO = NULL, USUARIO_FECHAMENTO = NULL"},
+    };
+    for (const Movimento& m : movimentos) {
+        std::vector<RoutineParam> params{Entrada("P_ORDEM")};
+        if (std::string(m.nome) == "CALCULAR") params.push_back(Entrada("P_EMPRESA"));
+        catalog.Register(Rotina(
+            (std::string("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.") + m.nome).c_str(), false, std::move(params),
+            [m](CallContext& ctx) {
+                const std::string atual = Primeiro(ctx,
+                                                   "SELECT SITUACAO FROM ORVEX_PEC.ORDEM_COMPRA_GADO "
+                                                   "WHERE ID_ORDEM_COMPRA_GADO = :O",
+                                                   {{"O", ctx.args[0]}})
+                                              .AsString();
+                const std::string de = std::string(",") + m.de + ",";
+                if (atual.empty() || de.find("," + atual + ",") == std::string::npos)
+                    throw core::DatabaseError(20001, "ORA-20001: A situação da ordem de compra (" + atual +
+                                                         ") não permite esta operação!");
+                db::BindList b{{"S", core::Variant(std::string(m.para))}, {"O", ctx.args[0]}};
+                ctx.session.Execute(std::string("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET SITUACAO = :S") + m.datas +
+                                        " WHERE ID_ORDEM_COMPRA_GADO = :O",
+                                    b);
+                return core::Variant();
+            }));
+    }
 }
 
 }  // namespace server

@@ -32,7 +32,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                 {&DBEdit4, "DBEdit4"}, {&DBEdit6, "DBEdit6"}, {&DBEdit7, "DBEdit7"},
                                 {&DBEdt_Procedencia, "DBEdt_Procedencia"},
                                 {&DBEDT_ResponsavelAbate, "DBEDT_ResponsavelAbate"}, {&DBE_Comissao, "DBE_Comissao"},
-                                {&edtIdOrdemCompraIntegracao, "edtIdOrdemCompraIntegracao"}});
+                                {&edtIdOrdemCompraIntegracao, "edtIdOrdemCompraIntegracao"},
+                                {&DBEdtNumeroTAC, "DBEdtNumeroTAC"}});
     Membros<ui::SpeedButton>(
         *this, {{&btnCartaoAssinatura, "btnCartaoAssinatura"}, {&SpeedButton9, "SpeedButton9"},
                 {&SpeedButton10, "SpeedButton10"}, {&SpeedButton12, "SpeedButton12"}, {&SpeedButton14, "SpeedButton14"},

@@ -37,7 +37,7 @@ public:
     ui::DBDateEdit *DBDateValidade = nullptr, *DBDateEdit1 = nullptr, *DBDateEdit2 = nullptr;
     ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit6 = nullptr,
                *DBEdit7 = nullptr, *DBEdt_Procedencia = nullptr, *DBEDT_ResponsavelAbate = nullptr,
-               *DBE_Comissao = nullptr, *edtIdOrdemCompraIntegracao = nullptr;
+               *DBE_Comissao = nullptr, *edtIdOrdemCompraIntegracao = nullptr, *DBEdtNumeroTAC = nullptr;
     ui::SpeedButton *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton12 = nullptr,
                     *SpeedButton14 = nullptr, *b_moeda = nullptr, *b_transportadora = nullptr,
                     *b_destino_abate = nullptr, *BTN_ResponsavelAbate = nullptr;

@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/DateTime.h"
@@ -15,9 +20,14 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/os/Os.h"
+#include "platform/print/Document.h"
+#include "platform/print/Render.h"
 #include "platform/ui/Planner.h"
 #include "purchase/orders/ConsultaOrdem.h"
+#include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompra.form.h"
+#include "purchase/orders/OrdemCompraJustificativaPreco.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraPesquisa.h"
 #include "purchase/orders/RegrasListaOrdemCompra.h"
@@ -212,7 +222,10 @@ const ui::HandlerTable& TF_OrdemCompra::Handlers() {
                                     {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
                                      ui::On("FormDestroy", &T::FormDestroy), ui::On("B_NovoClick", &T::B_NovoClick),
                                      ui::On("B_LocalizaClick", &T::B_LocalizaClick),
-                                     ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick)}};
+                                     ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
+                                     ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click)}};
     return t;
 }
 
@@ -279,9 +292,10 @@ void TF_OrdemCompra::ParametrosPadrao(double empresa, double linha) {
     MainTable->ParamByName("DATA_FIM").SetAsDateTime(hoje);
 }
 
-void TF_OrdemCompra::AbreSemMostrar(const std::string& situacao) {
+void TF_OrdemCompra::AbreSemMostrar(const std::string& situacao, double codigoEmpresa) {
     Q_Empresa->Close();
     Q_Empresa->Open();
+    if (codigoEmpresa != 0) Q_Empresa->Locate("CODIGO_EMPRESA", core::Variant(codigoEmpresa));
     const double empresa = Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat();
     for (db::Query* q : {Q_Parametros, Q_Parametro_Compra}) {
         q->Close();
@@ -481,7 +495,17 @@ bool TF_OrdemCompra::validarOCTerceiro() {
     return false;
 }
 
-bool TF_OrdemCompra::ValidaPlanejamentos() { return true; }
+bool TF_OrdemCompra::ValidaPlanejamentos() {
+    if (PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.TRANSPORTE_ANIMAL WHERE ID_ORDEM_COMPRA_GADO = :O "
+                      "AND DATA_ENCERRAMENTO IS NOT NULL",
+                      {{"O", MainTable->FieldByName("Número Ordem Compra").Value()}})
+            .AsInteger() == 0)
+        return true;
+    Aviso("ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a "
+          "mesma.\rPara realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de "
+          "transporte desta ordem de compra!");
+    return false;
+}
 
 void TF_OrdemCompra::validaFormaPagamento(double id_ordem_compra) {
     const core::Variant soma = PrimeiroValor(
@@ -544,4 +568,208 @@ void TF_OrdemCompra::AtivaBotoes(db::Query*& M_Table) {
         if (estado->ligado) b->SetEnabled(*estado->ligado);
         b->SetHint(estado->dica);
     }
+}
+
+// ---- closing, approval attachment and the list's state buttons
+
+namespace {
+
+bool EditandoLinha(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+// Post, apply and keep editing: the row's state is stored with the order at once.
+void GravaLinha(db::Query& o) {
+    if (EditandoLinha(o)) o.Post();
+    if (o.CachedUpdates() && o.UpdatesPending()) {
+        o.ApplyUpdates();
+        o.CommitUpdates();
+    }
+    o.Edit();
+}
+
+}  // namespace
+
+void TF_OrdemCompra::EspelhaSituacao(const std::string& situacao, const std::string& descricao, bool limpaFechamento) {
+    db::Query& o = *MainTable;
+    if (!EditandoLinha(o)) o.Edit();
+    o.FieldByName("Situação").SetAsString(situacao);
+    o.FieldByName("Descrição Situação").SetAsString(descricao);
+    if (!limpaFechamento) return;
+    o.FieldByName("DATA_FECHAMENTO").Clear();
+    o.FieldByName("USUARIO_FECHAMENTO").Clear();
+}
+
+void TF_OrdemCompra::fecharOrdemCompraGado() {
+    db::Query& o = *MainTable;
+    const core::Variant ordem = o.FieldByName("Número Ordem Compra").Value();
+    const bool acimaTabela = PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO "
+                                           "WHERE ID_ORDEM_COMPRA_GADO = :O AND SITUACAO = 'AM'",
+                                           {{"O", ordem}})
+                                 .AsInteger() > 0;
+    if (EditandoLinha(o)) GravaLinha(o);
+    auto fecha = [&](const core::Variant& justificativa) {
+        if (!EditandoLinha(o)) o.Edit();
+        if (!justificativa.IsNull()) o.FieldByName("JUSTIFICATIVA_ACIMA_TABELA").SetValue(justificativa);
+        EspelhaSituacao("FE", "Fechada", false);
+        o.FieldByName("DATA_FECHAMENTO").SetAsDateTime(DataServidor().DateOf());
+        o.FieldByName("USUARIO_FECHAMENTO").SetAsString(RetornaUsuario());
+        GravaLinha(o);
+    };
+    if (acimaTabela) {
+        std::unique_ptr<TF_OrdemCompraJustificativaPreco, ui::FreeDeleter> j(
+            ui::Create<TF_OrdemCompraJustificativaPreco>(&ModuleApplication()));
+        j->ShowModal();
+        const std::string texto = j->MemoJustificativa->Text();
+        if (core::text::Trim(texto).empty()) {
+            Aviso("Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços");
+            throw core::Abort();
+        }
+        fecha(core::Variant(texto));
+    } else if (Q_Parametro_Compra->FieldByName("APROVACAO_PRECO_ACIMA_WF").AsInteger() != 1) {
+        fecha(core::Variant());
+    } else {
+        EspelhaSituacao("AP", "Aprovada", false);
+        GravaLinha(o);
+        InsereLog(ordem.AsFloat(), "AP");
+    }
+}
+
+void TF_OrdemCompra::gerarAnexoParaAprovacao() {
+    db::Query& o = *MainTable;
+    const core::Variant empresa = o.FieldByName("Empresa").Value();
+    if (PrimeiroValor("SELECT NVL(APROVACAO_ORDEM_COMPRA, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                      {{"E", empresa}})
+            .AsInteger() != 1)
+        return;
+    const std::string numero = core::text::FormatFloat("0", o.FieldByName("Número Ordem Compra").AsFloat());
+    const std::string nome = "OC_MATERIA_PRIMA" + numero + ".pdf";
+    const std::string arquivo = os::TempFolder() + "/" + nome;
+    print::Document doc;
+    doc.Title = "Ordem de Compra " + numero;
+    print::Page& pagina = doc.AddPage();
+    double y = 15;
+    auto linha = [&](const std::string& texto, bool negrito = false) {
+        print::TextItem t;
+        t.x = 15;
+        t.y = y;
+        t.width = 180;
+        t.height = 6;
+        t.text = texto;
+        t.font.bold = negrito;
+        pagina.items.push_back(t);
+        y += 7;
+    };
+    linha("Ordem de Compra de Gado Nº " + numero, true);
+    linha("Pecuarista: " + o.FieldByName("Pecuarista").AsString());
+    linha("Propriedade Rural: " + o.FieldByName("Propriedade Rural").AsString());
+    linha("Assessor: " + o.FieldByName("Assessor Pecuário").AsString());
+    linha("Data Abate: " + o.FieldByName("Data Abate").AsString());
+    db::Query itens;
+    itens.SetDatabaseName("Data_Base");
+    itens.SQL().SetText("SELECT E.DESCRICAO, I.QUANTIDADE, I.PESO_MEDIO, I.VALOR_ARROBA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I, "
+                        "ORVEX_PEC.ESPECIE_GADO E WHERE E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO "
+                        "AND I.ID_ORDEM_COMPRA_GADO = :O ORDER BY I.ID_ITEM_ORDEM_COMPRA_GADO");
+    itens.ParamByName("O").SetValue(o.FieldByName("Número Ordem Compra").Value());
+    itens.Open();
+    for (itens.First(); !itens.Eof(); itens.Next())
+        linha(itens.FieldByName("DESCRICAO").AsString() + " - Quantidade: " + itens.FieldByName("QUANTIDADE").AsString() +
+              " - Peso Médio: " + itens.FieldByName("PESO_MEDIO").AsString() +
+              " - Valor Arroba: " + itens.FieldByName("VALOR_ARROBA").AsString());
+    linha("Valor Total: " + o.FieldByName("Valor Total").AsString(), true);
+    print::RenderPdf(doc, arquivo);
+    std::ifstream in(arquivo, std::ios::binary);
+    core::Blob bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::remove(arquivo.c_str());
+    // Replaced as one: the workflow never sees the order without its attachment.
+    db::Database& base = o.GetDatabase();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    try {
+        ExecutaSql({"DELETE FROM ORVEX_GER.WORKFLOW_ANEXO WHERE ID_TABELA_BASE = 8 AND CHAVE = :CHAVE"},
+                   {{"CHAVE", core::Variant(numero)}});
+        ExecutaSql({"INSERT INTO ORVEX_GER.WORKFLOW_ANEXO (ID_WORKFLOW_ANEXO, ID_TABELA_BASE, CHAVE, DATA_CRIACAO, "
+                    "USUARIO_CRIACAO, NOME_ANEXO, ANEXO) VALUES (:ID, 8, :CHAVE, :DATA, :USUARIO, :NOME, :ANEXO)"},
+                   {{"ID", core::Variant(ProximaSequencia("ORVEX_GER.SQ_WORKFLOW_ANEXO"))},
+                    {"CHAVE", core::Variant(numero)},
+                    {"DATA", core::Variant(DataServidor())},
+                    {"USUARIO", core::Variant(RetornaUsuario())},
+                    {"NOME", core::Variant(nome)},
+                    {"ANEXO", core::Variant(std::move(bytes))}});
+        if (propria) base.Commit();
+    } catch (...) {
+        if (propria && base.InTransaction()) base.Rollback();
+        throw;
+    }
+}
+
+void TF_OrdemCompra::SpeedButton1Click(ui::Component*) {
+    db::Query& o = *MainTable;
+    const bool fechada = o.FieldByName("Situação").AsString() == "FE";
+    if (fechada && !ValidaPlanejamentos()) return;
+    std::unique_ptr<TF_OrdemCompraDetalhe, ui::FreeDeleter> d(ui::Create<TF_OrdemCompraDetalhe>(this));
+    F_OrdemCompraDetalhe = d.get();
+    validaFormaPagamento(o.FieldByName("Número Ordem Compra").AsFloat());
+    db::Query* q = &o;
+    if (!d->Fechar(q)) return;
+    if (!fechada) {
+        fecharOrdemCompraGado();
+        gerarAnexoParaAprovacao();
+    } else {
+        EspelhaSituacao("PE", "Pendente", true);
+        if (Q_Parametro_Compra->FieldByName("ACEITE_NEGOCIACAO_FUTURA").AsInteger() == 1 &&
+            o.FieldByName("NEGOCIACAO_MERCADO_FUTURO").AsInteger() == 1) {
+            o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").SetAsString("P");
+            o.FieldByName("DESCR_SIT_NEGOCIACAO_M_FUTURO").SetAsString("Pendente");
+            o.FieldByName("RESPOSTA_NEGOCIACAO_M_FUTURO").Clear();
+            o.FieldByName("JUSTIFICA_RECUSA_NEGOCIACAO").Clear();
+        }
+        o.Post();
+    }
+    AtivaBotoes(q);
+}
+
+void TF_OrdemCompra::SpeedButton2Click(ui::Component*) {
+    db::Query& o = *MainTable;
+    const bool cancelada = o.FieldByName("Situação").AsString() == "CA";
+    std::unique_ptr<TF_OrdemCompraDetalhe, ui::FreeDeleter> d(ui::Create<TF_OrdemCompraDetalhe>(this));
+    F_OrdemCompraDetalhe = d.get();
+    db::Query* q = &o;
+    if (!d->Cancelar(q)) return;
+    EspelhaSituacao(cancelada ? "PE" : "CA", cancelada ? "Pendente" : "Cancelada", true);
+    o.Post();
+    AtivaBotoes(q);
+}
+
+void TF_OrdemCompra::SpeedButton4Click(ui::Component*) {
+    std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(&ModuleApplication()));
+    login->ShowModal();
+    if (!login->conectou) {
+        Aviso("Usuário e Senha não conferem!");
+        return;
+    }
+    if (Q_Permissao->IsEmpty() || Q_Permissao->FieldByName("USUARIO").AsString() != RetornaUsuario()) {
+        Aviso("Usuário sem permissão para esta operação!");
+        return;
+    }
+    db::Query& o = *MainTable;
+    const bool aprovada = o.FieldByName("Situação").AsString() == "AP";
+    std::unique_ptr<TF_OrdemCompraDetalhe, ui::FreeDeleter> d(ui::Create<TF_OrdemCompraDetalhe>(this));
+    F_OrdemCompraDetalhe = d.get();
+    db::Query* q = &o;
+    if (!d->Aprovar(q)) return;
+    const double ordem = o.FieldByName("Número Ordem Compra").AsFloat();
+    if (!aprovada) {
+        EspelhaSituacao("AP", "Aprovada", false);
+        o.Post();
+        InsereLog(ordem, "AP");
+    } else {
+        EspelhaSituacao("FE", "Fechada", false);
+        o.FieldByName("DATA_FECHAMENTO").SetAsDateTime(DataServidor().DateOf());
+        o.FieldByName("USUARIO_FECHAMENTO").SetAsString(RetornaUsuario());
+        o.Post();
+        InsereLog(ordem, "CA");
+    }
+    AtivaBotoes(q);
 }

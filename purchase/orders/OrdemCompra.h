@@ -31,6 +31,16 @@ public:
     void validaFormaPagamento(double id_ordem_compra);
     bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
     void InsereLog(double ordem_compra, const std::string& tipo);
+    // Completes a closing the server made: the row mirrors it as closed (with the
+    // justification of prices above the table) or as approved by the price workflow.
+    void fecharOrdemCompraGado();
+    // The order's PDF kept with it for the approval workflow, when the company approves.
+    void gerarAnexoParaAprovacao();
+    // The row mirrors a state the server already holds, kept in the query's cache.
+    void EspelhaSituacao(const std::string& situacao, const std::string& descricao, bool limpaFechamento);
+    void SpeedButton1Click(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+    void SpeedButton4Click(ui::Component* Sender);
     bool VerificaExisteAbate();
     bool VerificaExisteEscalaAbate();
     void AtivaBotoes(db::Query*& M_Table);
@@ -38,9 +48,10 @@ public:
     // Sets every parameter of MainTable to "all orders of the company and line" with the
     // states and dates given; the callers then narrow what they need.
     void ParametrosPadrao(double empresa, double linha);
-    // Loads the orders of the first line's company (of one situation when given) with the
-    // parameter queries, as a creator that does not show the list does; normal mode.
-    void AbreSemMostrar(const std::string& situacao = "");
+    // Loads the orders of the first line's company, or of the company given (of one
+    // situation when given) with the parameter queries, as a creator that does not show
+    // the list does; normal mode.
+    void AbreSemMostrar(const std::string& situacao = "", double empresa = 0);
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);

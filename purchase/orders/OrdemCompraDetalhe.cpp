@@ -22,10 +22,12 @@
 #include "purchase/orders/CartaoAssinatura.h"
 #include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/ItensOrdemCompra.h"
+#include "purchase/orders/JustificativaOrdemCompraGado.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.form.h"
 #include "purchase/orders/OrdemCompraItens.h"
+#include "purchase/orders/PostOrdemCompraAnimais.h"
 #include "purchase/orders/RegrasOrdemCompra.h"
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
@@ -81,7 +83,8 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("b_moedaClick", &T::b_moedaClick), ui::On("b_transportadoraClick", &T::b_transportadoraClick),
          ui::On("b_destino_abateClick", &T::b_destino_abateClick),
          ui::On("BTN_ResponsavelAbateClick", &T::BTN_ResponsavelAbateClick),
-         ui::On("CabecalhoKeyDown", &T::CabecalhoKeyDown),
+         ui::On("CabecalhoKeyDown", &T::CabecalhoKeyDown), ui::On("SpeedButton25Click", &T::SpeedButton25Click),
+         ui::On("SpeedButton28Click", &T::SpeedButton28Click), ui::On("SpeedButton38Click", &T::SpeedButton38Click),
          ui::On("Q_Item_Ordem_Compra_GadoAfterInsert", &T::Q_Item_Ordem_Compra_GadoAfterInsert),
          ui::On("Q_Item_Ordem_Compra_GadoBeforePost", &T::Q_Item_Ordem_Compra_GadoBeforePost),
          ui::On("Q_Item_Ordem_Compra_GadoAfterPost", &T::Q_Item_Ordem_Compra_GadoAfterPost),
@@ -1069,4 +1072,223 @@ void TF_OrdemCompraDetalhe::TravaAcertoEncerrado() {
     if (encerrado.AsInteger() == 0) return;
     ModoConsulta();
     DBGrid14->SetReadOnly(true);
+}
+
+// ---- state actions
+
+namespace {
+
+bool Confirma(const std::string& pergunta) {
+    return ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo, &ModuleApplication()) ==
+           ui::mrYes;
+}
+
+void Aviso(const std::string& texto) {
+    ui::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+}
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::Movimenta(const std::string& procedimento, db::Query& o) {
+    ParametrosSql p{{"ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value()}};
+    std::string chamada = "ORVEX_PEC.PKG_ORDEM_COMPRA_GADO." + procedimento + "(:ID_ORDEM_COMPRA_GADO";
+    if (procedimento == "CALCULAR") {
+        chamada += ",:CODIGO_EMPRESA";
+        p.emplace_back("CODIGO_EMPRESA", o.FieldByName("Empresa").Value());
+    }
+    ExecutaSql({"BEGIN", chamada + ");", "END;"}, p);
+}
+
+bool TF_OrdemCompraDetalhe::Calcular(db::Query*& M_Table) {
+    db::Query& o = *M_Table;
+    const bool desfaz = o.FieldByName("Situação").AsString() == "AC";
+    if (!Confirma(desfaz ? "Deseja desfazer o calculo de acerto?" : "Deseja calcular a ordem selecionada?")) return false;
+    Movimenta(desfaz ? "DESFAZER_CALCULAR" : "CALCULAR", o);
+    return true;
+}
+
+bool TF_OrdemCompraDetalhe::Aprovar(db::Query*& M_Table) {
+    db::Query& o = *M_Table;
+    db::Database& base = o.GetDatabase();
+    if (!base.InTransaction()) base.StartTransaction();
+    try {
+        const bool desfaz = o.FieldByName("Situação").AsString() == "AP";
+        bool feito = false;
+        if (Confirma(desfaz ? "Deseja desfazer aprovação?" : "Deseja aprovar a ordem selecionada?")) {
+            Movimenta(desfaz ? "DESFAZER_APROVAR" : "APROVAR", o);
+            // Inside the transaction: an approval never stays without its post.
+            EnviaOrdemCompraAnimais(o.FieldByName("Número Ordem Compra").AsString(), desfaz ? "D" : "I");
+            feito = true;
+        }
+        if (base.InTransaction()) base.Commit();
+        return feito;
+    } catch (...) {
+        if (base.InTransaction()) base.Rollback();
+        throw;
+    }
+}
+
+bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTAC() {
+    if (F_OrdemCompra->Q_Parametro_Compra->FieldByName("UTILIZA_INTEGRACAO_NICEPLANET").AsInteger() != 1) return true;
+    if (!tx::Trim(DBEdtNumeroTAC->Text()).empty()) return true;
+    ui::MessageDlg("Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" ", ui::MsgDlgType::mtWarning,
+                   ui::mbOK, &ModuleApplication());
+    return false;
+}
+
+bool TF_OrdemCompraDetalhe::Fechar(db::Query*& M_Table) {
+    db::Query& o = *M_Table;
+    if (o.FieldByName("Situação").AsString() == "FE") {
+        if (!Confirma("Deseja desfazer o fechamento?")) return false;
+        Movimenta("DESFAZER_FECHAR", o);
+        return true;
+    }
+    if (!Confirma("Deseja fechar a ordem selecionada?")) return false;
+    db::Query pagamentos;
+    pagamentos.SetDatabaseName("Data_Base");
+    pagamentos.SQL().SetText(
+        "SELECT COUNT(*) LINHAS, ROUND(NVL(SUM(PORCENTAGEM), 0), 4) SOMA_PORCENTAGEM "
+        "FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = :O");
+    pagamentos.ParamByName("O").SetValue(o.FieldByName("Número Ordem Compra").Value());
+    pagamentos.Open();
+    const double soma = pagamentos.FieldByName("SOMA_PORCENTAGEM").AsFloat();
+    if (pagamentos.FieldByName("LINHAS").AsInteger() == 0)
+        Para("É necessário cadastrar as Formas de Pagamento! ", ui::MsgDlgType::mtError);
+    if (soma < 100) Para("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! ", ui::MsgDlgType::mtError);
+    if (soma > 100) Para("A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! ", ui::MsgDlgType::mtError);
+    if (!ValidaNumeroMonitoramentoTAC()) {
+        if (DBEdtNumeroTAC->CanFocus()) DBEdtNumeroTAC->SetFocus();
+        throw core::Abort();
+    }
+    // Asked before the server closes: a refusal afterwards left the order closed there and
+    // pending in the row.
+    if (!F_OrdemCompra->validarParametrizacaoAprovacaoPrecoAcimaTabela()) throw core::Abort();
+    Movimenta("FECHAR", o);
+    return true;
+}
+
+bool TF_OrdemCompraDetalhe::Cancelar(db::Query*& M_Table) {
+    db::Query& o = *M_Table;
+    if (o.FieldByName("Situação").AsString() == "CA") {
+        if (!Confirma("Deseja desfazer o cancelamento?")) return false;
+        Movimenta("DESFAZER_CANCELAR", o);
+        return true;
+    }
+    const core::Variant ordem = o.FieldByName("Número Ordem Compra").Value();
+    const core::Variant recebido = PrimeiroValor(
+        "SELECT (SELECT COUNT(*) FROM ORVEX_PEC.RECEBIMENTO_GADO WHERE ID_ORDEM_COMPRA_GADO = :O) + "
+        "(SELECT COUNT(*) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = :O) FROM DUAL",
+        {{"O", ordem}});
+    if (recebido.AsInteger() > 0)
+        Para("Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de "
+             "Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!",
+             ui::MsgDlgType::mtInformation);
+    if (!Confirma("Deseja cancelar a ordem selecionada?")) return false;
+    {
+        std::unique_ptr<TF_JustificativaOrdemCompraGado, ui::FreeDeleter> j(
+            ui::Create<TF_JustificativaOrdemCompraGado>(&ModuleApplication()));
+        F_JustificativaOrdemCompraGado = j.get();
+        struct Esquece {
+            ~Esquece() { F_JustificativaOrdemCompraGado = nullptr; }
+        } esquece;
+        j->ShowModal();
+    }
+    Movimenta("CANCELAR", o);
+    return true;
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton25Click(ui::Component*) {
+    db::Query& o = Ordem();
+    if (Editando(o)) {
+        Grava();
+        Altera();
+    }
+    TF_OrdemCompra& lista = *F_OrdemCompra;
+    const std::string situacao = o.FieldByName("Situação").AsString();
+    if (situacao == "FE" && !lista.ValidaPlanejamentos()) return;
+    lista.validaFormaPagamento(Q_Item_Ordem_Compra_Gado->ParamByName("ID_ORDEM_COMPRA_GADO").AsFloat());
+    if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
+    if (Q_LoteAbate->CachedUpdates() && Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
+    db::Query* q = &o;
+    if (!Fechar(q)) return;
+    if (situacao == "FE") {
+        if (!Editando(o)) o.Edit();
+        o.FieldByName("Situação").SetAsString("PE");
+        o.FieldByName("Descrição Situação").SetAsString("Pendente");
+        o.FieldByName("DATA_FECHAMENTO").Clear();
+        o.FieldByName("USUARIO_FECHAMENTO").Clear();
+        if (lista.Q_Parametro_Compra->FieldByName("ACEITE_NEGOCIACAO_FUTURA").AsInteger() == 1 &&
+            o.FieldByName("NEGOCIACAO_MERCADO_FUTURO").AsInteger() == 1) {
+            o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").SetAsString("P");
+            o.FieldByName("DESCR_SIT_NEGOCIACAO_M_FUTURO").SetAsString("Pendente");
+            o.FieldByName("RESPOSTA_NEGOCIACAO_M_FUTURO").Clear();
+            o.FieldByName("JUSTIFICA_RECUSA_NEGOCIACAO").Clear();
+        }
+        AtivaBotoes(q);
+        HabilitaCabecalho(true);
+        return;
+    }
+    lista.fecharOrdemCompraGado();
+    lista.gerarAnexoParaAprovacao();
+    AtivaBotoes(q);
+    HabilitaCabecalho(false);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton28Click(ui::Component*) {
+    db::Query& o = Ordem();
+    const bool cancelada = o.FieldByName("Situação").AsString() == "CA";
+    db::Query* q = &o;
+    if (!Cancelar(q)) return;
+    if (!Editando(o)) o.Edit();
+    o.FieldByName("Situação").SetAsString(cancelada ? "PE" : "CA");
+    o.FieldByName("Descrição Situação").SetAsString(cancelada ? "Pendente" : "Cancelada");
+    if (cancelada) {
+        o.FieldByName("DATA_FECHAMENTO").Clear();
+        o.FieldByName("USUARIO_FECHAMENTO").Clear();
+    }
+    AtivaBotoes(q);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton38Click(ui::Component*) {
+    std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(&ModuleApplication()));
+    login->ShowModal();
+    if (!login->conectou) {
+        Aviso("Usuário e Senha não conferem!");
+        return;
+    }
+    TF_OrdemCompra& lista = *F_OrdemCompra;
+    // The session user's right, whoever logged in as supervisor.
+    if (lista.Q_Permissao->IsEmpty() || lista.Q_Permissao->FieldByName("USUARIO").AsString() != RetornaUsuario()) {
+        Aviso("Usuário sem permissão para esta operação!");
+        return;
+    }
+    db::Query& o = Ordem();
+    const bool aprovada = o.FieldByName("Situação").AsString() == "AP";
+    db::Query* q = &o;
+    if (Aprovar(q)) {
+        if (!Editando(o)) o.Edit();
+        const double ordem = o.FieldByName("Número Ordem Compra").AsFloat();
+        if (!aprovada) {
+            o.FieldByName("Situação").SetAsString("AP");
+            o.FieldByName("Descrição Situação").SetAsString("Aprovada");
+            lista.InsereLog(ordem, "AP");
+        } else {
+            o.FieldByName("Situação").SetAsString("FE");
+            o.FieldByName("Descrição Situação").SetAsString("Fechada");
+            o.FieldByName("DATA_FECHAMENTO").SetAsDateTime(DataServidor().DateOf());
+            o.FieldByName("USUARIO_FECHAMENTO").SetAsString(RetornaUsuario());
+            lista.InsereLog(ordem, "CA");
+        }
+        AtivaBotoes(q);
+    }
+    if (Q_Parametros->FieldByName("APROVACAO_ORDEM_COMPRA").AsInteger() != 1) return;
+    EntradaTrava t;
+    t.variante = VarianteAprovacao::AposAprovacao;
+    t.situacao = o.FieldByName("Situação").AsString();
+    t.aprovacaoOrdemCompra = true;
+    t.bloqueiaNegociacao = Q_Parametros->FieldByName("BLOQ_NEGOCIACAO_OC_APROVADA").AsInteger() == 1;
+    t.habilitaInclui = habilitaBotaoInclui();
+    t.loteComAcerto = Q_LoteAbate->Active() && !Q_LoteAbate->IsEmpty() &&
+                      Q_LoteAbate->FieldByName("EXISTE_ACERTO").AsInteger() > 0;
+    AplicaTrava(TravaAprovacao(t));
 }

@@ -47,6 +47,16 @@ public:
     void HabilitaCabecalho(bool habilita);
     void HabilitaDespesaAcessoria(double ordem);
     void VerificaCartaoAssinatura();
+    // The state actions on the order row: each moves the order on the server, or undoes the
+    // move when the order is already there; false when the person answered No.
+    bool Calcular(db::Query*& M_Table);
+    bool Aprovar(db::Query*& M_Table);
+    bool Fechar(db::Query*& M_Table);
+    bool Cancelar(db::Query*& M_Table);
+    bool ValidaNumeroMonitoramentoTAC();
+    void SpeedButton25Click(ui::Component* Sender);
+    void SpeedButton28Click(ui::Component* Sender);
+    void SpeedButton38Click(ui::Component* Sender);
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
@@ -96,6 +106,7 @@ private:
     bool Escolhe(ui::WinControl* caixa, const std::string& sql, const char* campo);
     void AtualizaPautaItens();
     void TravaAcertoEncerrado();
+    void Movimenta(const std::string& procedimento, db::Query& ordem);
 };
 
 extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;

@@ -1,9 +1,11 @@
 // The order windows as their callers drive them: the list loaded as a creator loads it, the
 // search, a new order's defaults, order 1001 edited through the detail and item windows,
 // the header refusals, the item audit rows, the closing weight fix and the billing opening.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,8 @@
 #include "platform/ui/Planner.h"
 #include "framework/PesquisaGlobal.h"
 #include "purchase/orders/FaturamentoOrdem.h"
+#include "purchase/orders/LoginOrdemCompra.h"
+#include "purchase/orders/OrdemCompraJustificativaPreco.h"
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraItens.h"
@@ -52,7 +56,10 @@ protected:
     // The list as a creator that does not show it leaves it, on the order given.
     TF_OrdemCompra& Lista(double ordem, const std::string& situacao = "") {
         F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
-        F_OrdemCompra->AbreSemMostrar(situacao);
+        const core::Variant empresa =
+            Valor("SELECT CODIGO_EMPRESA FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = " +
+                  std::to_string(static_cast<long long>(ordem)));
+        F_OrdemCompra->AbreSemMostrar(situacao, empresa.IsNull() ? 0 : empresa.AsFloat());
         EXPECT_TRUE(F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
         return *F_OrdemCompra;
     }
@@ -752,5 +759,244 @@ TEST_F(JanelasOrdem, SearchLookupPicksTheSellerAndTotalsFollowTheList) {
     EXPECT_EQ(lista.Q_TotalOrdemCompra->FieldByName("QUANTIDADE").AsInteger(), 0);
     EXPECT_EQ(lista.Q_TotalOrdemCompra->FieldByName("TOTAL REAIS").AsFloat(), 0);
 }
+
+
+// ---- state actions
+
+class EstadosOrdem : public JanelasOrdem {
+protected:
+    std::string SituacaoNoServidor(int ordem) {
+        return Valor("SELECT SITUACAO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = " +
+                     std::to_string(ordem))
+            .AsString();
+    }
+    // The supervisor login answered with the clerk's own password.
+    void Supervisor() {
+        pessoa.OnModal("F_LoginOrdemCompra", [](ui::Form& f) {
+            auto& l = dynamic_cast<TLoginSupervisor&>(f);
+            ui::Dispatch::Focus(*l.Edit2);
+            ui::Dispatch::Type(*l.Edit2, "fatura");
+            ui::Dispatch::Click(*l.B_Ok);
+        });
+    }
+};
+
+struct CasoPagamento {
+    const char* nome;
+    std::vector<double> percentuais;
+    const char* mensagem;  // nullptr: the order closes
+};
+
+class PagamentosAoFechar : public EstadosOrdem, public ::testing::WithParamInterface<CasoPagamento> {};
+
+TEST_P(PagamentosAoFechar, OnlyPaymentLinesOfExactlyOneHundredLetTheOrderClose) {
+    const CasoPagamento& c = GetParam();
+    Sql("DELETE FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = 1001");
+    int id = 2280;
+    for (double p : c.percentuais)
+        Sql("INSERT INTO ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMENTO_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO, "
+            "CODIGO_FORMA_PAGAMENTO, PORCENTAGEM) VALUES (" + std::to_string(id++) + ", 1001, 1, " +
+            fmt::format("{:.2f}", p) + ")");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    bool fechou = false;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Run(&d, [&] {
+            db::Query* q = lista.MainTable;
+            fechou = d.Fechar(q);
+        });
+        Desiste(d);
+    });
+    pessoa.ExpectMessage("Deseja fechar a ordem selecionada?", ui::mrYes);
+    if (c.mensagem) pessoa.ExpectMessage(c.mensagem);
+    Altera(lista);
+    EXPECT_EQ(fechou, c.mensagem == nullptr);
+    EXPECT_EQ(SituacaoNoServidor(1001), c.mensagem ? "PE" : "FE");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estados, PagamentosAoFechar,
+    ::testing::Values(CasoPagamento{"Exact", {60, 40}, nullptr},
+                      CasoPagamento{"Thirds", {33.33, 33.33, 33.34}, nullptr},
+                      CasoPagamento{"OneCentShort", {60, 39.99}, "A soma dos Percentuais das Formas de Pagamento não atingiu 100%! "},
+                      CasoPagamento{"OneCentOver", {60, 40.01}, "A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! "},
+                      CasoPagamento{"NoLines", {}, "É necessário cadastrar as Formas de Pagamento! "}),
+    [](const ::testing::TestParamInfo<CasoPagamento>& i) { return std::string(i.param.nome); });
+
+TEST_F(EstadosOrdem, ClosingOrder2003KeepsItsAttachmentAndTheSupervisorApprovesIt) {
+    TF_OrdemCompra& lista = Lista(2003);
+    std::string aposFechar, aposAprovar;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Click(*d.SpeedButton25);
+        aposFechar = lista.MainTable->FieldByName("Situação").AsString();
+        EXPECT_FALSE(d.DBEdit2->Enabled());  // the approval mode locks the header of a closed order
+        EXPECT_TRUE(d.SpeedButton38->Enabled());
+        ui::Dispatch::Click(*d.SpeedButton38);
+        aposAprovar = lista.MainTable->FieldByName("Descrição Situação").AsString();
+        ui::Dispatch::Click(*d.B_Grava);
+    });
+    pessoa.ExpectMessage("Deseja fechar a ordem selecionada?", ui::mrYes);
+    // Its Boi item is priced above the table: the closing asks why.
+    pessoa.OnModal("F_OrdemCompraJustificativaPreco", [](ui::Form& f) {
+        auto& j = dynamic_cast<TF_OrdemCompraJustificativaPreco&>(f);
+        ui::Dispatch::Focus(*j.MemoJustificativa);
+        ui::Dispatch::Type(*j.MemoJustificativa, "Lote premium");
+        ui::Dispatch::Click(*j.B_Sair);
+    });
+    Supervisor();
+    pessoa.ExpectMessage("Deseja aprovar a ordem selecionada?", ui::mrYes);
+    Altera(lista);
+    EXPECT_EQ(aposFechar, "FE");
+    EXPECT_EQ(aposAprovar, "Aprovada");
+    EXPECT_EQ(SituacaoNoServidor(2003), "AP");
+    EXPECT_EQ(Valor("SELECT JUSTIFICATIVA_ACIMA_TABELA FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 2003")
+                  .AsString(),
+              "Lote premium");
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_GER.WORKFLOW_ANEXO WHERE ID_TABELA_BASE = 8 AND CHAVE = '2003'"), 1);
+    const core::Variant pdf =
+        Valor("SELECT ANEXO FROM ORVEX_GER.WORKFLOW_ANEXO WHERE ID_TABELA_BASE = 8 AND CHAVE = '2003'");
+    ASSERT_EQ(pdf.Type(), core::VarType::Blob);
+    EXPECT_EQ(std::string(pdf.BlobRef().begin(), pdf.BlobRef().begin() + 5), "%PDF-");
+    EXPECT_EQ(Valor("SELECT NOME_ANEXO FROM ORVEX_GER.WORKFLOW_ANEXO WHERE CHAVE = '2003'").AsString(),
+              "OC_MATERIA_PRIMA2003.pdf");
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_PEC.HISTORICO_APROVACAO_COMPRA WHERE ID_ORDEM_COMPRA_GADO = 2003 "
+                     "AND TIPO = 'AP'"),
+              1);
+}
+
+TEST_F(EstadosOrdem, ClosingWithoutAJustificationOfThePriceStopsBeforeTheRowChanges) {
+    TF_OrdemCompra& lista = Lista(2003);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Click(*d.SpeedButton25);
+        EXPECT_EQ(lista.MainTable->FieldByName("Situação").AsString(), "PE");
+        Desiste(d);
+    });
+    pessoa.ExpectMessage("Deseja fechar a ordem selecionada?", ui::mrYes);
+    pessoa.OnModal("F_OrdemCompraJustificativaPreco",
+                   [](ui::Form& f) { ui::Dispatch::Click(*dynamic_cast<TF_OrdemCompraJustificativaPreco&>(f).bCancelar); });
+    pessoa.ExpectMessage("Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços");
+    Altera(lista);
+}
+
+TEST_F(EstadosOrdem, UndoingTheApprovalClosesTheOrderAtMidnightOfTheServerDay) {
+    TF_OrdemCompra& lista = Lista(2001);
+    core::DateTime fechamento;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Click(*d.SpeedButton38);
+        fechamento = lista.MainTable->FieldByName("DATA_FECHAMENTO").AsDateTime();
+        EXPECT_EQ(lista.MainTable->FieldByName("Descrição Situação").AsString(), "Fechada");
+        ui::Dispatch::Click(*d.B_Grava);
+    });
+    Supervisor();
+    pessoa.ExpectMessage("Deseja desfazer aprovação?", ui::mrYes);
+    Altera(lista);
+    EXPECT_EQ(SituacaoNoServidor(2001), "FE");
+    EXPECT_EQ(fechamento.Value(), std::floor(fechamento.Value()));
+    EXPECT_EQ(Numero("SELECT DATA_FECHAMENTO - TRUNC(DATA_FECHAMENTO) FROM ORVEX_PEC.ORDEM_COMPRA_GADO "
+                     "WHERE ID_ORDEM_COMPRA_GADO = 2001"),
+              0);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_PEC.HISTORICO_APROVACAO_COMPRA WHERE ID_ORDEM_COMPRA_GADO = 2001 "
+                     "AND TIPO = 'CA'"),
+              1);
+}
+
+TEST_F(EstadosOrdem, ApprovalNeedsTheSessionUsersPermissionEvenAfterTheSupervisorLogin) {
+    Sql("DELETE FROM ORVEX_PEC.PERMISSAO_APROVACAO WHERE CODIGO_EMPRESA = 2");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(2001);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        // The button is off for such a user; its handler refuses on its own all the same.
+        EXPECT_FALSE(d.SpeedButton38->Enabled());
+        ui::Dispatch::Run(&d, [&] { d.SpeedButton38Click(d.SpeedButton38); });
+        Desiste(d);
+    });
+    Supervisor();
+    pessoa.ExpectMessage("Usuário sem permissão para esta operação!");
+    Altera(lista);
+    EXPECT_EQ(SituacaoNoServidor(2001), "AP");
+}
+
+TEST_F(EstadosOrdem, AReceivedOrderIsNotCancelledButACancelledOneIsRestoredWithoutThatCheck) {
+    Sql("INSERT INTO ORVEX_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, NUMERO_NOTA) "
+        "VALUES (2290, 1001, '4471')");
+    Sql("INSERT INTO ORVEX_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, NUMERO_NOTA) "
+        "VALUES (2291, 2002, '4472')");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Click(*d.SpeedButton28);
+        Desiste(d);
+    });
+    pessoa.ExpectMessageContaining("Existe Recebimento Gado e/ou Nota Fiscal do Produtor");
+    Altera(lista);
+    EXPECT_EQ(SituacaoNoServidor(1001), "PE");
+    F_OrdemCompra->Free();
+    TF_OrdemCompra& outra = Lista(2002);
+    std::string texto;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Click(*d.SpeedButton28);
+        texto = outra.MainTable->FieldByName("Descrição Situação").AsString();
+        Desiste(d);
+    });
+    pessoa.ExpectMessage("Deseja desfazer o cancelamento?", ui::mrYes);
+    Altera(outra);
+    EXPECT_EQ(texto, "Pendente");
+    EXPECT_EQ(SituacaoNoServidor(2002), "PE");
+}
+
+TEST_F(EstadosOrdem, CancellingAsksForTheJustificationAndGoesOnWhateverItHolds) {
+    TF_OrdemCompra& lista = Lista(1001);
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Click(*d.SpeedButton28);
+        EXPECT_EQ(lista.MainTable->FieldByName("Situação").AsString(), "CA");
+        Desiste(d);
+    });
+    pessoa.ExpectMessage("Deseja cancelar a ordem selecionada?", ui::mrYes);
+    pessoa.OnModal("F_JustificativaOrdemCompraGado",
+                   [](ui::Form& f) { ui::Dispatch::Run(&f, [&] { f.Close(); }); });
+    Altera(lista);
+    EXPECT_EQ(SituacaoNoServidor(1001), "CA");
+}
+
+struct CasoMovimento {
+    const char* nome;
+    const char* procedimento;
+    int ordem;
+    const char* depois;  // nullptr: refused by the server
+};
+
+class MovimentosNoServidor : public EstadosOrdem, public ::testing::WithParamInterface<CasoMovimento> {};
+
+TEST_P(MovimentosNoServidor, EachMoveStartsOnlyFromItsOwnStates) {
+    const CasoMovimento& c = GetParam();
+    const std::string antes = SituacaoNoServidor(c.ordem);
+    auto move = [&] {
+        Sql(std::string("BEGIN ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.") + c.procedimento + "(" + std::to_string(c.ordem) +
+            (std::string(c.procedimento) == "CALCULAR" ? ", 1" : "") + "); END;");
+    };
+    if (c.depois) {
+        EXPECT_NO_THROW(move());
+        EXPECT_EQ(SituacaoNoServidor(c.ordem), c.depois);
+    } else {
+        EXPECT_THROW(move(), core::DatabaseError);
+        EXPECT_EQ(SituacaoNoServidor(c.ordem), antes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estados, MovimentosNoServidor,
+    ::testing::Values(CasoMovimento{"ClosePending", "FECHAR", 1001, "FE"},
+                      CasoMovimento{"CloseReceived", "FECHAR", 1003, nullptr},
+                      CasoMovimento{"ReopenClosed", "DESFAZER_FECHAR", 1002, "PE"},
+                      CasoMovimento{"ReopenPending", "DESFAZER_FECHAR", 1001, nullptr},
+                      CasoMovimento{"ApproveClosed", "APROVAR", 1002, "AP"},
+                      CasoMovimento{"ApprovePending", "APROVAR", 2003, nullptr},
+                      CasoMovimento{"UndoApproval", "DESFAZER_APROVAR", 2001, "FE"},
+                      CasoMovimento{"CancelApproved", "CANCELAR", 2001, "CA"},
+                      CasoMovimento{"CancelReceived", "CANCELAR", 1003, nullptr},
+                      CasoMovimento{"RestoreCancelled", "DESFAZER_CANCELAR", 2002, "PE"},
+                      CasoMovimento{"CalculateReceived", "CALCULAR", 1003, "AC"},
+                      CasoMovimento{"CalculatePending", "CALCULAR", 1001, nullptr}),
+    [](const ::testing::TestParamInfo<CasoMovimento>& i) { return std::string(i.param.nome); });
 
 }  // namespace
