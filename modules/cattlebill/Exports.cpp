@@ -9,6 +9,7 @@
 #include "platform/ui/Component.h"
 #include "purchase/orders/LoginFaturamento.h"
 #include "purchase/orders/LoginOrdemCompra.h"
+#include "purchase/orders/OrdemCompraJustificativaPreco.h"
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 
@@ -27,6 +28,8 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_CEP", [](bool Modal) { CriaEExibe(F_CEP, Modal); });
     RegistraJanela("TF_LoginOrdemCompra", [](bool Modal) { CriaEExibe(F_LoginOrdemCompra, Modal); });
     RegistraJanela("TF_LoginFaturamento", [](bool Modal) { CriaEExibe(F_LoginFaturamento, Modal); });
+    RegistraJanela("TF_OrdemCompraJustificativaPreco",
+                   [](bool Modal) { CriaEExibe(F_OrdemCompraJustificativaPreco, Modal); });
     // No entry of the module shows the order list (billing creates it hidden); the host
     // opens it for a person and for scripts.
     RegistraJanela("TF_OrdemCompra", [](bool Modal) { CriaEExibe(F_OrdemCompra, Modal); });

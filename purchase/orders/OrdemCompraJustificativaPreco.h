@@ -6,6 +6,7 @@
 namespace ui {
 class HandlerTable;
 class Memo;
+class BitBtn;
 }  // namespace ui
 
 class TF_OrdemCompraJustificativaPreco : public TF_Single_Form5 {
@@ -15,7 +16,7 @@ public:
     static const ui::HandlerTable& Handlers();
 
     ui::Memo* MemoJustificativa = nullptr;
-    ui::SpeedButton* bCancelar = nullptr;
+    ui::BitBtn* bCancelar = nullptr;
 
     void bCancelarClick(ui::Component* Sender);
 };

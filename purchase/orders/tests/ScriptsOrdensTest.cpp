@@ -13,7 +13,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/testing/ScriptFile.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
 #include "purchase/orders/LoginOrdemCompra.h"
+#include "purchase/orders/OrdemCompra.h"
 
 namespace {
 
@@ -45,6 +49,26 @@ TEST_F(ScriptsOrdens, SupervisorLoginAfterAWrongPassword) {
     EXPECT_TRUE(login->conectou);
     EXPECT_EQ(login->current_user, "FATURISTA");
     EXPECT_FALSE(login->Visible());
+}
+
+TEST_F(ScriptsOrdens, Order2003IsClosedWithItsAttachmentAndApproved) {
+    F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
+    F_OrdemCompra->AbreSemMostrar("", 2);
+    ASSERT_TRUE(F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(2003)));
+    const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "FechaAprovaOrdem2003.script",
+                                                         [](ui::ScriptInteraction&) { F_OrdemCompra->B_Altera->Click(); });
+    F_OrdemCompra->Free();
+    F_OrdemCompra = nullptr;
+    EXPECT_NE(saida.find("Deseja fechar a ordem selecionada? -> Yes"), std::string::npos) << saida;
+    EXPECT_NE(saida.find("Deseja aprovar a ordem selecionada? -> Yes"), std::string::npos) << saida;
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 2003").AsString(), "AP");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_GER.WORKFLOW_ANEXO WHERE ID_TABELA_BASE = 8 AND CHAVE = '2003'")
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.HISTORICO_APROVACAO_COMPRA WHERE ID_ORDEM_COMPRA_GADO = 2003 "
+                    "AND TIPO = 'AP'")
+                  .AsInteger(),
+              1);
 }
 
 }  // namespace
