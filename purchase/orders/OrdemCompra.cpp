@@ -600,6 +600,17 @@ void TF_OrdemCompra::EspelhaSituacao(const std::string& situacao, const std::str
     o.FieldByName("USUARIO_FECHAMENTO").Clear();
 }
 
+void TF_OrdemCompra::ReabreNegociacaoFutura() {
+    db::Query& o = *MainTable;
+    if (Q_Parametro_Compra->FieldByName("ACEITE_NEGOCIACAO_FUTURA").AsInteger() != 1 ||
+        o.FieldByName("NEGOCIACAO_MERCADO_FUTURO").AsInteger() != 1)
+        return;
+    o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").SetAsString("P");
+    o.FieldByName("DESCR_SIT_NEGOCIACAO_M_FUTURO").SetAsString("Pendente");
+    o.FieldByName("RESPOSTA_NEGOCIACAO_M_FUTURO").Clear();
+    o.FieldByName("JUSTIFICA_RECUSA_NEGOCIACAO").Clear();
+}
+
 void TF_OrdemCompra::fecharOrdemCompraGado() {
     db::Query& o = *MainTable;
     const core::Variant ordem = o.FieldByName("Número Ordem Compra").Value();
@@ -718,13 +729,7 @@ void TF_OrdemCompra::SpeedButton1Click(ui::Component*) {
         gerarAnexoParaAprovacao();
     } else {
         EspelhaSituacao("PE", "Pendente", true);
-        if (Q_Parametro_Compra->FieldByName("ACEITE_NEGOCIACAO_FUTURA").AsInteger() == 1 &&
-            o.FieldByName("NEGOCIACAO_MERCADO_FUTURO").AsInteger() == 1) {
-            o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").SetAsString("P");
-            o.FieldByName("DESCR_SIT_NEGOCIACAO_M_FUTURO").SetAsString("Pendente");
-            o.FieldByName("RESPOSTA_NEGOCIACAO_M_FUTURO").Clear();
-            o.FieldByName("JUSTIFICA_RECUSA_NEGOCIACAO").Clear();
-        }
+        ReabreNegociacaoFutura();
         o.Post();
     }
     AtivaBotoes(q);

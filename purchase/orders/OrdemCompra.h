@@ -38,6 +38,8 @@ public:
     void gerarAnexoParaAprovacao();
     // The row mirrors a state the server already holds, kept in the query's cache.
     void EspelhaSituacao(const std::string& situacao, const std::string& descricao, bool limpaFechamento);
+    // A reopened order's futures negotiation waits for the seller's answer again.
+    void ReabreNegociacaoFutura();
     void SpeedButton1Click(ui::Component* Sender);
     void SpeedButton2Click(ui::Component* Sender);
     void SpeedButton4Click(ui::Component* Sender);

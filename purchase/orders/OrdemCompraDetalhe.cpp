@@ -797,21 +797,26 @@ bool TF_OrdemCompraDetalhe::Escolhe(ui::WinControl* caixa, const std::string& sq
     return true;
 }
 
+namespace {
+
+// The entities playing a role (an entity type id) for the agent and seller lookups.
+std::string SqlPapel(const core::Variant& tipo, const std::string& outras = "", const std::string& condicao = "") {
+    return "select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ from orvex_ven.entidade e, "
+           "orvex_ven.relacionamento_entidade r" + outras + " where r.id_entidade = e.id_entidade" + condicao +
+           " and r.id_tipo_entidade = " + Numero(tipo);
+}
+
+}  // namespace
+
 void TF_OrdemCompraDetalhe::SpeedButton12Click(ui::Component*) {
-    if (Escolhe(DBEdit1,
-                "select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ from orvex_ven.entidade e, "
-                "orvex_ven.relacionamento_entidade r where r.id_entidade = e.id_entidade and r.id_tipo_entidade = " +
-                    Numero(Q_Tipo_Entidade->FieldByName("Assessor").Value()),
-                "Código Assessor"))
+    if (Escolhe(DBEdit1, SqlPapel(Q_Tipo_Entidade->FieldByName("Assessor").Value()), "Código Assessor"))
         DBEdit1Exit(DBEdit1);
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton9Click(ui::Component*) {
     if (Escolhe(DBEdit2,
-                "select distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ from orvex_ven.entidade e, "
-                "orvex_ven.relacionamento_entidade r, orvex_pec.pecuarista p where r.id_entidade = e.id_entidade "
-                "and p.id_entidade = e.id_entidade and r.id_tipo_entidade = " +
-                    Numero(Q_Tipo_Entidade->FieldByName("Proprietario").Value()),
+                SqlPapel(Q_Tipo_Entidade->FieldByName("Proprietario").Value(), ", orvex_pec.pecuarista p",
+                         " and p.id_entidade = e.id_entidade"),
                 "Código Pecuarista"))
         DBEdit2Exit(DBEdit2);
 }
@@ -1101,9 +1106,10 @@ void TF_OrdemCompraDetalhe::Movimenta(const std::string& procedimento, db::Query
 
 bool TF_OrdemCompraDetalhe::Calcular(db::Query*& M_Table) {
     db::Query& o = *M_Table;
-    const bool desfaz = o.FieldByName("Situação").AsString() == "AC";
-    if (!Confirma(desfaz ? "Deseja desfazer o calculo de acerto?" : "Deseja calcular a ordem selecionada?")) return false;
-    Movimenta(desfaz ? "DESFAZER_CALCULAR" : "CALCULAR", o);
+    if (const int r = Desfaz(o, "AC", "Deseja desfazer o calculo de acerto?", "DESFAZER_CALCULAR"); r >= 0)
+        return r == 1;
+    if (!Confirma("Deseja calcular a ordem selecionada?")) return false;
+    Movimenta("CALCULAR", o);
     return true;
 }
 
@@ -1136,13 +1142,16 @@ bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTAC() {
     return false;
 }
 
+int TF_OrdemCompraDetalhe::Desfaz(db::Query& o, const char* situacao, const char* pergunta, const char* procedimento) {
+    if (o.FieldByName("Situação").AsString() != situacao) return -1;
+    if (!Confirma(pergunta)) return 0;
+    Movimenta(procedimento, o);
+    return 1;
+}
+
 bool TF_OrdemCompraDetalhe::Fechar(db::Query*& M_Table) {
     db::Query& o = *M_Table;
-    if (o.FieldByName("Situação").AsString() == "FE") {
-        if (!Confirma("Deseja desfazer o fechamento?")) return false;
-        Movimenta("DESFAZER_FECHAR", o);
-        return true;
-    }
+    if (const int r = Desfaz(o, "FE", "Deseja desfazer o fechamento?", "DESFAZER_FECHAR"); r >= 0) return r == 1;
     if (!Confirma("Deseja fechar a ordem selecionada?")) return false;
     db::Query pagamentos;
     pagamentos.SetDatabaseName("Data_Base");
@@ -1169,11 +1178,7 @@ bool TF_OrdemCompraDetalhe::Fechar(db::Query*& M_Table) {
 
 bool TF_OrdemCompraDetalhe::Cancelar(db::Query*& M_Table) {
     db::Query& o = *M_Table;
-    if (o.FieldByName("Situação").AsString() == "CA") {
-        if (!Confirma("Deseja desfazer o cancelamento?")) return false;
-        Movimenta("DESFAZER_CANCELAR", o);
-        return true;
-    }
+    if (const int r = Desfaz(o, "CA", "Deseja desfazer o cancelamento?", "DESFAZER_CANCELAR"); r >= 0) return r == 1;
     const core::Variant ordem = o.FieldByName("Número Ordem Compra").Value();
     const core::Variant recebido = PrimeiroValor(
         "SELECT (SELECT COUNT(*) FROM ORVEX_PEC.RECEBIMENTO_GADO WHERE ID_ORDEM_COMPRA_GADO = :O) + "
@@ -1217,13 +1222,7 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(ui::Component*) {
         o.FieldByName("Descrição Situação").SetAsString("Pendente");
         o.FieldByName("DATA_FECHAMENTO").Clear();
         o.FieldByName("USUARIO_FECHAMENTO").Clear();
-        if (lista.Q_Parametro_Compra->FieldByName("ACEITE_NEGOCIACAO_FUTURA").AsInteger() == 1 &&
-            o.FieldByName("NEGOCIACAO_MERCADO_FUTURO").AsInteger() == 1) {
-            o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").SetAsString("P");
-            o.FieldByName("DESCR_SIT_NEGOCIACAO_M_FUTURO").SetAsString("Pendente");
-            o.FieldByName("RESPOSTA_NEGOCIACAO_M_FUTURO").Clear();
-            o.FieldByName("JUSTIFICA_RECUSA_NEGOCIACAO").Clear();
-        }
+        lista.ReabreNegociacaoFutura();
         AtivaBotoes(q);
         HabilitaCabecalho(true);
         return;

@@ -107,6 +107,9 @@ private:
     void AtualizaPautaItens();
     void TravaAcertoEncerrado();
     void Movimenta(const std::string& procedimento, db::Query& ordem);
+    // The undo of a state action when the order is in situacao: -1 it is not, 0 the person
+    // answered No, 1 undone.
+    int Desfaz(db::Query& o, const char* situacao, const char* pergunta, const char* procedimento);
 };
 
 extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;
