@@ -40,7 +40,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                 {&b_moeda, "b_moeda"}, {&b_transportadora, "b_transportadora"}, {&b_destino_abate, "b_destino_abate"},
                 {&BTN_ResponsavelAbate, "BTN_ResponsavelAbate"}, {&SpeedButton6, "SpeedButton6"},
                 {&SpeedButton11, "SpeedButton11"}, {&SpeedButton13, "SpeedButton13"}, {&SpeedButton15, "SpeedButton15"},
-                {&SpeedButton16, "SpeedButton16"}, {&btnAcerto, "btnAcerto"}, {&SpeedButton25, "SpeedButton25"},
+                {&SpeedButton16, "SpeedButton16"}, {&btnAcerto, "btnAcerto"}, {&btnIncluirTabelaDesconto, "btnIncluirTabelaDesconto"},
+                {&btnAlterarTabelaDesconto, "btnAlterarTabelaDesconto"}, {&SpeedButton25, "SpeedButton25"},
                 {&SpeedButton28, "SpeedButton28"}, {&SpeedButton38, "SpeedButton38"}, {&btnModificar, "btnModificar"},
                 {&btnCalcularAcerto_OLD, "btnCalcularAcerto_OLD"}});
     Membros<ui::DBText>(*this, {{&DBText3, "DBText3"}, {&DBText4, "DBText4"}, {&DBText8, "DBText8"},

@@ -54,7 +54,8 @@ public:
                  *tabApiIntegracao = nullptr, *TabSheet3 = nullptr, *tabMonitoramento = nullptr,
                  *TbS_GuiaRecolhimentoICMS = nullptr;
     ui::SpeedButton *SpeedButton6 = nullptr, *SpeedButton11 = nullptr, *SpeedButton13 = nullptr,
-                    *SpeedButton15 = nullptr, *SpeedButton16 = nullptr, *btnAcerto = nullptr;
+                    *SpeedButton15 = nullptr, *SpeedButton16 = nullptr, *btnAcerto = nullptr,
+                    *btnIncluirTabelaDesconto = nullptr, *btnAlterarTabelaDesconto = nullptr;
     ui::DBGrid *DBGrid13 = nullptr, *DBGrid14 = nullptr, *DBGridLotes = nullptr;
     ui::ToolBar* ToolBar2 = nullptr;
     ui::SpeedButton *SpeedButton25 = nullptr, *SpeedButton28 = nullptr, *SpeedButton38 = nullptr,

@@ -163,6 +163,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query*& M_Table) {
         Liga(s.incluiPagamento, {SpeedButton15});
         Liga(s.excluiPagamento, {SpeedButton16});
         if (s.gradePagamentoSomenteLeitura) DBGrid14->SetReadOnly(*s.gradePagamentoSomenteLeitura);
+        Liga(s.tabelasDesconto, {btnIncluirTabelaDesconto, btnAlterarTabelaDesconto});
         Liga(s.mercadoFuturo, {DBCheckBox7});
     }
     EntradaTrava t;
@@ -173,6 +174,40 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query*& M_Table) {
     t.habilitaInclui = e.habilitaInclui;
     AplicaTrava(TravaAprovacao(t));
     ReabreCom(*Q_LoteAbate, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+    // A lot released for billing fixes the discounts its prices were made with.
+    if (!Q_LoteAbate->IsEmpty() && !Q_LoteAbate->FieldByName("DATA_LIBERACAO_FAT").IsNull())
+        for (ui::Control* c : std::initializer_list<ui::Control*>{btnIncluirTabelaDesconto, btnAlterarTabelaDesconto})
+            c->SetEnabled(false);
+    if (gera_faturamento_ordem_compra == 1) RegraBotaoAcerto();
+}
+
+void TF_OrdemCompraDetalhe::RegraBotaoAcerto() {
+    const core::Variant ordem = Ordem().FieldByName("Número Ordem Compra").Value();
+    const bool precificado =
+        PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE_PRECO P, ORVEX_PEC.LOTE_ABATE L "
+                      "WHERE P.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND L.ID_ORDEM_COMPRA_GADO = :O "
+                      "AND P.VALOR_UNITARIO IS NOT NULL AND P.ID_ESPECIE_GADO_NOTA IS NOT NULL "
+                      "AND P.ESPECIE_PAUTA IS NOT NULL AND P.DESCONTO IS NOT NULL AND P.PESO_LIQUIDO IS NOT NULL",
+                      {{"O", ordem}})
+            .AsInteger() > 0;
+    if (!precificado) {
+        btnAcerto->SetEnabled(false);
+        return;
+    }
+    db::Query acertos;
+    acertos.SetDatabaseName("Data_Base");
+    acertos.SQL().SetText(
+        "SELECT ac.encerrado, MAX(anf.sequencial_nota_entrada) FROM ORVEX_PEC.ACERTO ac, ORVEX_PEC.ACERTO_NOTA_FISCAL anf "
+        "WHERE anf.id_acerto = ac.id_acerto AND ac.id_ordem_compra_gado = :p_id_ordem_compra_gado "
+        "GROUP BY ac.encerrado ORDER BY 2");
+    acertos.ParamByName("p_id_ordem_compra_gado").SetValue(ordem);
+    acertos.Open();
+    if (acertos.IsEmpty()) {
+        btnAcerto->SetEnabled(false);
+        return;
+    }
+    if (Ordem().FieldByName("Situação").AsString() != "AC") return;
+    if (acertos.Fields(1).IsNull() || acertos.Fields(0).AsInteger() == 1) btnAcerto->SetEnabled(true);
 }
 
 void TF_OrdemCompraDetalhe::TravaAprovacaoAbertura() {

@@ -106,6 +106,9 @@ private:
     bool Escolhe(ui::WinControl* caixa, const std::string& sql, const char* campo);
     void AtualizaPautaItens();
     void TravaAcertoEncerrado();
+    // The settlement button of a billing installation: on once the order is calculated with
+    // priced lots and a closed (or invoice-less) settlement.
+    void RegraBotaoAcerto();
     void Movimenta(const std::string& procedimento, db::Query& ordem);
     // The undo of a state action when the order is in situacao: -1 it is not, 0 the person
     // answered No, 1 undone.

@@ -999,4 +999,67 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMovimento{"CalculatePending", "CALCULAR", 1001, nullptr}),
     [](const ::testing::TestParamInfo<CasoMovimento>& i) { return std::string(i.param.nome); });
 
+// ---- settlement button and discount tables
+
+struct CasoBotaoAcerto {
+    const char* nome;
+    bool precificado;
+    int acerto;  // -1 none, else ENCERRADO of a settlement with an invoice
+    bool ligado;
+};
+
+class BotaoAcerto : public JanelasOrdem, public ::testing::WithParamInterface<CasoBotaoAcerto> {};
+
+TEST_P(BotaoAcerto, ACalculatedOrderSettlesOncePricedAndClosed) {
+    const CasoBotaoAcerto& c = GetParam();
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET GERA_FATURAMENTO_ORDEM_COMPRA = 1");
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'AC' WHERE ID_ORDEM_COMPRA_GADO = 1003");
+    if (c.precificado)
+        Sql("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET VALOR_UNITARIO = 300, ID_ESPECIE_GADO_NOTA = 1, ESPECIE_PAUTA = 1, "
+            "DESCONTO = 0 WHERE ID_LOTE_ABATE_PRECO = 2201");
+    if (c.acerto >= 0) {
+        Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, ENCERRADO) VALUES (2290, 1003, 0, " +
+            std::to_string(c.acerto) + ")");
+        Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2290, 9001, 'N')");
+    }
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1003);
+    bool ligado = !c.ligado;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        // Pressed off first: the rule turns it on, or leaves it off.
+        d.btnAcerto->SetEnabled(false);
+        db::Query* q = lista.MainTable;
+        ui::Dispatch::Run(&d, [&] { d.AtivaBotoes(q); });
+        ligado = d.btnAcerto->Enabled();
+        Desiste(d);
+    });
+    Altera(lista);
+    EXPECT_EQ(ligado, c.ligado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lotes, BotaoAcerto,
+                         ::testing::Values(CasoBotaoAcerto{"NothingPriced", false, 1, false},
+                                           CasoBotaoAcerto{"PricedWithoutSettlement", true, -1, false},
+                                           CasoBotaoAcerto{"PricedOpenSettlement", true, 0, false},
+                                           CasoBotaoAcerto{"PricedClosedSettlement", true, 1, true}),
+                         [](const ::testing::TestParamInfo<CasoBotaoAcerto>& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasOrdem, ALotReleasedForBillingLocksTheDiscountTables) {
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, QUANTIDADE_PREVISTA) VALUES (2290, 1001, 35)");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    bool antes = false, depois = true;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        antes = d.btnIncluirTabelaDesconto->Enabled() && d.btnAlterarTabelaDesconto->Enabled();
+        Sql("UPDATE ORVEX_PEC.LOTE_ABATE SET DATA_LIBERACAO_FAT = SYSDATE WHERE ID_LOTE_ABATE = 2290");
+        db::Query* q = lista.MainTable;
+        ui::Dispatch::Run(&d, [&] { d.AtivaBotoes(q); });
+        depois = d.btnIncluirTabelaDesconto->Enabled() || d.btnAlterarTabelaDesconto->Enabled();
+        Desiste(d);
+    });
+    Altera(lista);
+    EXPECT_TRUE(antes);
+    EXPECT_FALSE(depois);
+}
+
 }  // namespace
