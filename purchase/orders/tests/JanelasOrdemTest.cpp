@@ -823,6 +823,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPagamento{"NoLines", {}, "É necessário cadastrar as Formas de Pagamento! "}),
     [](const ::testing::TestParamInfo<CasoPagamento>& i) { return std::string(i.param.nome); });
 
+TEST_F(EstadosOrdem, ThePriceWorkflowSettingIsCheckedBeforeTheServerCloses) {
+    // Automatic approval by the price table without order approval is a setting the closing refuses.
+    Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET APROVACAO_PRECO_ACIMA_WF = 1, VALIDAR_COTA_OC = 2 "
+        "WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMENTO_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO, "
+        "CODIGO_FORMA_PAGAMENTO, PORCENTAGEM) VALUES (2280, 1001, 1, 100)");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    std::string linha;
+    Detalhe([&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Click(*d.SpeedButton25);
+        linha = lista.MainTable->FieldByName("Situação").AsString();
+        Desiste(d);
+    });
+    pessoa.ExpectMessage("Deseja fechar a ordem selecionada?", ui::mrYes);
+    pessoa.ExpectMessageContaining("Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância");
+    Altera(lista);
+    EXPECT_EQ(linha, "PE");
+    EXPECT_EQ(SituacaoNoServidor(1001), "PE");
+}
+
 TEST_F(EstadosOrdem, ClosingOrder2003KeepsItsAttachmentAndTheSupervisorApprovesIt) {
     TF_OrdemCompra& lista = Lista(2003);
     std::string aposFechar, aposAprovar;
