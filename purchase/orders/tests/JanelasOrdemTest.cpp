@@ -23,6 +23,7 @@
 #include "platform/ui/Planner.h"
 #include "framework/PesquisaGlobal.h"
 #include "purchase/orders/FaturamentoOrdem.h"
+#include "purchase/orders/JustificativaOrdemCompraGado.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompraJustificativaPreco.h"
 #include "purchase/orders/OrdemCompra.h"
@@ -842,6 +843,40 @@ TEST_F(EstadosOrdem, ThePriceWorkflowSettingIsCheckedBeforeTheServerCloses) {
     Altera(lista);
     EXPECT_EQ(linha, "PE");
     EXPECT_EQ(SituacaoNoServidor(1001), "PE");
+}
+
+TEST_F(EstadosOrdem, TheListsButtonsCloseThenCancelItsCurrentOrder) {
+    Sql("INSERT INTO ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMENTO_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO, "
+        "CODIGO_FORMA_PAGAMENTO, PORCENTAGEM) VALUES (2280, 1001, 1, 100)");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1001);
+    db::Query& m = *lista.MainTable;
+    pessoa.ExpectMessage("Deseja fechar a ordem selecionada?", ui::mrYes);
+    ui::Dispatch::Run(&lista, [&] { lista.SpeedButton1Click(lista.SpeedButton1); });
+    pessoa.Verify();
+    EXPECT_EQ(m.FieldByName("Descrição Situação").AsString(), "Fechada");
+    EXPECT_EQ(SituacaoNoServidor(1001), "FE");
+    EXPECT_EQ(Valor("SELECT USUARIO_FECHAMENTO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001")
+                  .AsString(),
+              "FATURISTA");
+    // Company 1 approves nothing: no attachment is kept.
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_GER.WORKFLOW_ANEXO WHERE CHAVE = '1001'"), 0);
+
+    pessoa.ExpectMessage("Deseja cancelar a ordem selecionada?", ui::mrYes);
+    pessoa.OnModal("F_JustificativaOrdemCompraGado", [](ui::Form& f) {
+        auto& j = dynamic_cast<TF_JustificativaOrdemCompraGado&>(f);
+        ui::Dispatch::Focus(*j.DBMemo1);
+        ui::Dispatch::Type(*j.DBMemo1, "Pecuarista desistiu");
+        ui::Dispatch::Click(*j.B_Sair);
+    });
+    ui::Dispatch::Run(&lista, [&] { lista.SpeedButton2Click(lista.SpeedButton2); });
+    pessoa.Verify();
+    EXPECT_EQ(m.FieldByName("Situação").AsString(), "CA");
+    EXPECT_TRUE(m.FieldByName("DATA_FECHAMENTO").IsNull());
+    EXPECT_EQ(SituacaoNoServidor(1001), "CA");
+    EXPECT_EQ(Valor("SELECT JUSTIFICATIVA_CANCELAMENTO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001")
+                  .AsString(),
+              "Pecuarista desistiu");
 }
 
 TEST_F(EstadosOrdem, ClosingOrder2003KeepsItsAttachmentAndTheSupervisorApprovesIt) {
