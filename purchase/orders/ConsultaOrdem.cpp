@@ -20,6 +20,14 @@ core::Variant PrimeiroValor(const std::string& sql, const ParametrosSql& params)
     return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
 }
 
+std::unique_ptr<db::Query> AbreConsulta(const std::string& sql, const ParametrosSql& params) {
+    auto q = std::make_unique<db::Query>();
+    q->SQL().SetText(sql);
+    Prepara(*q, params);
+    q->Open();
+    return q;
+}
+
 void ExecutaSql(const std::vector<std::string>& linhas, const ParametrosSql& params) {
     db::Query q;
     for (const auto& l : linhas) q.SQL().Add(l);

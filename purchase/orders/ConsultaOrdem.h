@@ -1,14 +1,21 @@
 #pragma once
 // One-off statements of the order windows over "Data_Base", parameters by name.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
 
+namespace db {
+class Query;
+}
+
 using ParametrosSql = std::vector<std::pair<std::string, core::Variant>>;
 
 // First column of the first row; Null when there is none.
 core::Variant PrimeiroValor(const std::string& sql, const ParametrosSql& params);
+// The rows of a query, opened; the caller reads them by field name.
+std::unique_ptr<db::Query> AbreConsulta(const std::string& sql, const ParametrosSql& params);
 // A statement or block given as its lines.
 void ExecutaSql(const std::vector<std::string>& linhas, const ParametrosSql& params);

@@ -676,13 +676,12 @@ void TF_OrdemCompra::gerarAnexoParaAprovacao() {
     linha("Propriedade Rural: " + o.FieldByName("Propriedade Rural").AsString());
     linha("Assessor: " + o.FieldByName("Assessor Pecuário").AsString());
     linha("Data Abate: " + o.FieldByName("Data Abate").AsString());
-    db::Query itens;
-    itens.SetDatabaseName("Data_Base");
-    itens.SQL().SetText("SELECT E.DESCRICAO, I.QUANTIDADE, I.PESO_MEDIO, I.VALOR_ARROBA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I, "
-                        "ORVEX_PEC.ESPECIE_GADO E WHERE E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO "
-                        "AND I.ID_ORDEM_COMPRA_GADO = :O ORDER BY I.ID_ITEM_ORDEM_COMPRA_GADO");
-    itens.ParamByName("O").SetValue(o.FieldByName("Número Ordem Compra").Value());
-    itens.Open();
+    const auto consulta = AbreConsulta(
+        "SELECT E.DESCRICAO, I.QUANTIDADE, I.PESO_MEDIO, I.VALOR_ARROBA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I, "
+        "ORVEX_PEC.ESPECIE_GADO E WHERE E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO "
+        "AND I.ID_ORDEM_COMPRA_GADO = :O ORDER BY I.ID_ITEM_ORDEM_COMPRA_GADO",
+        {{"O", o.FieldByName("Número Ordem Compra").Value()}});
+    db::Query& itens = *consulta;
     for (itens.First(); !itens.Eof(); itens.Next())
         linha(itens.FieldByName("DESCRICAO").AsString() + " - Quantidade: " + itens.FieldByName("QUANTIDADE").AsString() +
               " - Peso Médio: " + itens.FieldByName("PESO_MEDIO").AsString() +

@@ -194,14 +194,12 @@ void TF_OrdemCompraDetalhe::RegraBotaoAcerto() {
         btnAcerto->SetEnabled(false);
         return;
     }
-    db::Query acertos;
-    acertos.SetDatabaseName("Data_Base");
-    acertos.SQL().SetText(
+    const auto consulta = AbreConsulta(
         "SELECT ac.encerrado, MAX(anf.sequencial_nota_entrada) FROM ORVEX_PEC.ACERTO ac, ORVEX_PEC.ACERTO_NOTA_FISCAL anf "
         "WHERE anf.id_acerto = ac.id_acerto AND ac.id_ordem_compra_gado = :p_id_ordem_compra_gado "
-        "GROUP BY ac.encerrado ORDER BY 2");
-    acertos.ParamByName("p_id_ordem_compra_gado").SetValue(ordem);
-    acertos.Open();
+        "GROUP BY ac.encerrado ORDER BY 2",
+        {{"p_id_ordem_compra_gado", ordem}});
+    db::Query& acertos = *consulta;
     if (acertos.IsEmpty()) {
         btnAcerto->SetEnabled(false);
         return;
@@ -968,14 +966,12 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::Component*) {
         o.FieldByName("Propriedade Rural")
             .SetValue(RetornaCampo("ORVEX_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "", fazenda));
         GuardaSaidaUF = DBEdit3->Text();
-        db::Query cidade;
-        cidade.SetDatabaseName("Data_Base");
-        cidade.SQL().SetText(
+        const auto consulta = AbreConsulta(
             "SELECT C.DESCRICAO CIDADE, P.NUMERO_CAR, P.DISTANCIA_ASFALTO, P.DISTANCIA_TERRA, C.UF, P.LATITUDE, "
             "P.LONGITUDE FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_FIN.CEP E, ORVEX_FIN.CIDADE C "
-            "WHERE E.CEP = P.CEP AND C.CODIGO = E.CODIGO_CIDADE AND P.ID_PROPRIEDADE_RURAL = :P");
-        cidade.ParamByName("P").SetValue(fazenda);
-        cidade.Open();
+            "WHERE E.CEP = P.CEP AND C.CODIGO = E.CODIGO_CIDADE AND P.ID_PROPRIEDADE_RURAL = :P",
+            {{"P", fazenda}});
+        db::Query& cidade = *consulta;
         if (!cidade.IsEmpty()) {
             static const std::pair<const char*, const char*> copias[] = {
                 {"Cidade", "CIDADE"}, {"NUMERO_CAR", "NUMERO_CAR"}, {"Distância Asfalto", "DISTANCIA_ASFALTO"},
@@ -1025,11 +1021,10 @@ void TF_OrdemCompraDetalhe::DBEdit7Exit(ui::Component*) {
         o.FieldByName("Comprador Ordem Compra").Clear();
         return;
     }
-    db::Query f;
-    f.SetDatabaseName("Data_Base");
-    f.SQL().SetText("SELECT NOME, ID_ENTIDADE FROM ORVEX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :C");
-    f.ParamByName("C").SetValue(codigo.Value());
-    f.Open();
+    const auto consulta =
+        AbreConsulta("SELECT NOME, ID_ENTIDADE FROM ORVEX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :C",
+                     {{"C", codigo.Value()}});
+    db::Query& f = *consulta;
     if (f.IsEmpty()) {
         ui::MessageDlg("O Código selecionado não é um Funcionário Comprador válido! ", ui::MsgDlgType::mtInformation,
                        ui::mbOK, &ModuleApplication());
@@ -1080,12 +1075,11 @@ void TF_OrdemCompraDetalhe::DBEdt_ProcedenciaExit(ui::Component*) {
         for (const char* c : {"ID_DESTINO_ABATE", "SIGLA", "DESCRICAO_DESTINO_ABATE", "EXIGE_CONFERENCIA_ASSINATURA"})
             o.FieldByName(c).Clear();
     } else {
-        db::Query d;
-        d.SetDatabaseName("Data_Base");
-        d.SQL().SetText(std::string("SELECT RASTREADO, DESCRICAO, ID_DESTINO_ABATE, EXIGE_CONFERENCIA_ASSINATURA") +
-                        kDestinoAtivo + " AND SIGLA = :S");
-        d.ParamByName("S").SetAsString(sigla);
-        d.Open();
+        const auto consulta =
+            AbreConsulta(std::string("SELECT RASTREADO, DESCRICAO, ID_DESTINO_ABATE, EXIGE_CONFERENCIA_ASSINATURA") +
+                             kDestinoAtivo + " AND SIGLA = :S",
+                         {{"S", core::Variant(sigla)}});
+        db::Query& d = *consulta;
         if (d.IsEmpty()) {
             o.FieldByName("DESCRICAO_DESTINO_ABATE").Clear();
             ui::MessageDlg("Sigla não cadastrada ou inativa!!", ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
@@ -1188,13 +1182,11 @@ bool TF_OrdemCompraDetalhe::Fechar(db::Query*& M_Table) {
     db::Query& o = *M_Table;
     if (const int r = Desfaz(o, "FE", "Deseja desfazer o fechamento?", "DESFAZER_FECHAR"); r >= 0) return r == 1;
     if (!Confirma("Deseja fechar a ordem selecionada?")) return false;
-    db::Query pagamentos;
-    pagamentos.SetDatabaseName("Data_Base");
-    pagamentos.SQL().SetText(
+    const auto consulta = AbreConsulta(
         "SELECT COUNT(*) LINHAS, ROUND(NVL(SUM(PORCENTAGEM), 0), 4) SOMA_PORCENTAGEM "
-        "FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = :O");
-    pagamentos.ParamByName("O").SetValue(o.FieldByName("Número Ordem Compra").Value());
-    pagamentos.Open();
+        "FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = :O",
+        {{"O", o.FieldByName("Número Ordem Compra").Value()}});
+    db::Query& pagamentos = *consulta;
     const double soma = pagamentos.FieldByName("SOMA_PORCENTAGEM").AsFloat();
     if (pagamentos.FieldByName("LINHAS").AsInteger() == 0)
         Para("É necessário cadastrar as Formas de Pagamento! ", ui::MsgDlgType::mtError);
