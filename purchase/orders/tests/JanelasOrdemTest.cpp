@@ -879,6 +879,21 @@ TEST_F(EstadosOrdem, TheListsButtonsCloseThenCancelItsCurrentOrder) {
               "Pecuarista desistiu");
 }
 
+TEST_F(EstadosOrdem, AFinishedTransportPlanningKeepsAClosedOrderClosed) {
+    Sql("INSERT INTO ORVEX_PEC.TRANSPORTE_ANIMAL (ID_TRANSPORTE_ANIMAL, ID_ORDEM_COMPRA_GADO, DATA_ENCERRAMENTO) "
+        "VALUES (2290, 1002, NULL)");
+    Sql("COMMIT");
+    TF_OrdemCompra& lista = Lista(1002);
+    // A planning still open does not stand in the way.
+    EXPECT_TRUE(lista.ValidaPlanejamentos());
+    Sql("UPDATE ORVEX_PEC.TRANSPORTE_ANIMAL SET DATA_ENCERRAMENTO = SYSDATE WHERE ID_TRANSPORTE_ANIMAL = 2290");
+    Sql("COMMIT");
+    pessoa.ExpectMessageContaining("há planejamento de transporte finalizado para a mesma");
+    ui::Dispatch::Run(&lista, [&] { lista.SpeedButton1Click(lista.SpeedButton1); });
+    pessoa.Verify();
+    EXPECT_EQ(SituacaoNoServidor(1002), "FE");
+}
+
 TEST_F(EstadosOrdem, ClosingOrder2003KeepsItsAttachmentAndTheSupervisorApprovesIt) {
     TF_OrdemCompra& lista = Lista(2003);
     std::string aposFechar, aposAprovar;
