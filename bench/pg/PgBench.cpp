@@ -151,4 +151,22 @@ void BM_Writers(benchmark::State& state) {
 }
 BENCHMARK(BM_Writers)->Threads(1)->Threads(8)->UseRealTime();
 
+// The same writers on bare libpq: what the server and the machine allow.
+void BM_WritersLibpq(benchmark::State& state) {
+    if (!Ready(state)) return;
+    PGconn* conn = OpenLibpq();
+    PQclear(PQprepare(conn, "write", "INSERT INTO \"ORVEX_BENCH\".\"LANCAMENTO\" (\"WORKER\", \"VALOR\") VALUES ($1, $2)", 0,
+                      nullptr));
+    const std::string worker = std::to_string(state.thread_index());
+    int64_t n = 0;
+    for (auto _ : state) {
+        const std::string value = std::to_string(static_cast<double>(++n) * 0.5);
+        const char* values[] = {worker.c_str(), value.c_str()};
+        PQclear(PQexecPrepared(conn, "write", 2, values, nullptr, nullptr, 0));
+    }
+    state.SetItemsProcessed(state.iterations());
+    PQfinish(conn);
+}
+BENCHMARK(BM_WritersLibpq)->Threads(1)->Threads(8)->UseRealTime();
+
 }  // namespace
