@@ -1080,26 +1080,29 @@ BEGIN
   RETURN ora.ora__num_result((ln(v::double precision) / ln(base::double precision))::numeric);
 END $$;
 
--- Text compares by bytes, as the front does, whatever the database's collation.
-CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v numeric[]) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL THEN NULL ELSE (SELECT max(x) FROM unnest(v) x) END
+-- GREATEST and LEAST: Null when any argument is; the first argument's type decides on SQLite,
+-- the arguments' common type here (a date stays a date, integers are numbers).
+CREATE OR REPLACE FUNCTION ora.ora__extreme(v anycompatiblearray, most boolean) RETURNS anycompatible
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL THEN NULL
+              WHEN most THEN (SELECT max(x) FROM unnest(v) x) ELSE (SELECT min(x) FROM unnest(v) x) END
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v double precision[]) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL THEN NULL ELSE (SELECT max(x) FROM unnest(v) x) END
+-- Text compares by bytes, as the front does, whatever the database's collation.
+CREATE OR REPLACE FUNCTION ora.ora__extreme(v text[], most boolean) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL OR array_position(v, '') IS NOT NULL THEN NULL
+              WHEN most THEN (SELECT max(x COLLATE "C") FROM unnest(v) x) ELSE (SELECT min(x COLLATE "C") FROM unnest(v) x) END
+$$;
+CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS $$
+  SELECT ora.ora__extreme(v, true)
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v text[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL OR array_position(v, '') IS NOT NULL THEN NULL
-              ELSE (SELECT max(x COLLATE "C") FROM unnest(v) x) END
+  SELECT ora.ora__extreme(v, true)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v numeric[]) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL THEN NULL ELSE (SELECT min(x) FROM unnest(v) x) END
-$$;
-CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v double precision[]) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL THEN NULL ELSE (SELECT min(x) FROM unnest(v) x) END
+CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS $$
+  SELECT ora.ora__extreme(v, false)
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v text[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN array_position(v, NULL) IS NOT NULL OR array_position(v, '') IS NOT NULL THEN NULL
-              ELSE (SELECT min(x COLLATE "C") FROM unnest(v) x) END
+  SELECT ora.ora__extreme(v, false)
 $$;
 
 -- ---------------------------------------------------------------- dates
@@ -1272,15 +1275,3 @@ BEGIN
     END LOOP;
   END LOOP;
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v bigint[]) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT ora.ora_greatest(VARIADIC v::numeric[])
-$$;
-CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v integer[]) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT ora.ora_greatest(VARIADIC v::numeric[])
-$$;
-CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v bigint[]) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT ora.ora_least(VARIADIC v::numeric[])
-$$;
-CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v integer[]) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT ora.ora_least(VARIADIC v::numeric[])
-$$;
