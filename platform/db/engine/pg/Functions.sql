@@ -876,6 +876,13 @@ $$;
 CREATE OR REPLACE FUNCTION ora.ora_trunc(v double precision, unit text DEFAULT 'DD') RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
   SELECT ora.ora_trunc_date(v, coalesce(unit, 'DD')) WHERE v IS NOT NULL
 $$;
+-- Text before a text unit is a date, before a number a number.
+CREATE OR REPLACE FUNCTION ora.ora_trunc(v text, unit text) RETURNS double precision LANGUAGE sql STABLE AS $$
+  SELECT ora.ora_trunc(ora.ora_asdate(v), unit)
+$$;
+CREATE OR REPLACE FUNCTION ora.ora_trunc(v text, places numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT ora.ora_trunc_num(ora.ora_num(v), places)
+$$;
 CREATE OR REPLACE FUNCTION ora.ora_round(v numeric, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
   SELECT ora.ora_round_num(v, places)
 $$;
@@ -884,6 +891,12 @@ CREATE OR REPLACE FUNCTION ora.ora_round(v numeric, unit text) RETURNS double pr
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_round(v double precision, unit text DEFAULT 'DD') RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
   SELECT ora.ora_round_date(v, coalesce(unit, 'DD')) WHERE v IS NOT NULL
+$$;
+CREATE OR REPLACE FUNCTION ora.ora_round(v text, unit text) RETURNS double precision LANGUAGE sql STABLE AS $$
+  SELECT ora.ora_round(ora.ora_asdate(v), unit)
+$$;
+CREATE OR REPLACE FUNCTION ora.ora_round(v text, places numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT ora.ora_round_num(ora.ora_num(v), places)
 $$;
 
 -- ---------------------------------------------------------------- text
@@ -1049,15 +1062,25 @@ $$;
 CREATE OR REPLACE FUNCTION ora.ora_sqrt(v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
   IF v < 0 THEN PERFORM ora.ora__out_of_range(v); END IF;
-  RETURN ora.ora__num_result(sqrt(v::double precision)::numeric);
+  RETURN ora.ora__float_result(sqrt(v::double precision));
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_exp(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT ora.ora__num_result(exp(v::double precision)::numeric)
-$$;
+-- Double precision as on SQLite, where an overflow is ORA-01426, an underflow 0 and NaN Null.
+CREATE OR REPLACE FUNCTION ora.ora__float_result(x double precision) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF x = 'NaN'::double precision THEN RETURN NULL; END IF;
+  IF x IN ('Infinity'::double precision, '-Infinity'::double precision) THEN PERFORM ora.ora__fail(1426, 'numeric overflow'); END IF;
+  RETURN ora.ora__num_result(x::numeric);
+END $$;
+CREATE OR REPLACE FUNCTION ora.ora_exp(v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RETURN ora.ora__float_result(exp(v::double precision));
+EXCEPTION WHEN numeric_value_out_of_range THEN
+  RETURN ora.ora__float_result(CASE WHEN v < 0 THEN 0 ELSE 'Infinity'::double precision END);
+END $$;
 CREATE OR REPLACE FUNCTION ora.ora_ln(v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
   IF v <= 0 THEN PERFORM ora.ora__out_of_range(v); END IF;
-  RETURN ora.ora__num_result(ln(v::double precision)::numeric);
+  RETURN ora.ora__float_result(ln(v::double precision));
 END $$;
 CREATE OR REPLACE FUNCTION ora.ora_mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN b = 0 THEN a ELSE a - b * trunc(a / b) END
@@ -1069,15 +1092,23 @@ BEGIN
   -- the nearest multiple, halves away from zero
   RETURN a - b * round(a / b);
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_power(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT ora.ora__num_result(CASE WHEN b = trunc(b) THEN power(a, b) ELSE power(a::double precision, b::double precision)::numeric END)
-$$;
+CREATE OR REPLACE FUNCTION ora.ora_power(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
+  IF a = 0 AND b < 0 THEN RETURN ora.ora__float_result('Infinity'); END IF;
+  IF a < 0 AND b <> trunc(b) THEN RETURN ora.ora__float_result('NaN'); END IF;
+  RETURN ora.ora__float_result(power(a::double precision, b::double precision));
+EXCEPTION WHEN numeric_value_out_of_range THEN
+  -- beyond double precision: too small is 0, too large an overflow
+  RETURN ora.ora__float_result(CASE WHEN (abs(a) < 1) <> (b < 0) THEN 0 ELSE 'Infinity'::double precision END);
+END $$;
 CREATE OR REPLACE FUNCTION ora.ora_log(base numeric, v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
   IF base IS NULL OR v IS NULL THEN RETURN NULL; END IF;
   IF v <= 0 THEN PERFORM ora.ora__out_of_range(v); END IF;
   IF base <= 0 THEN PERFORM ora.ora__out_of_range(base); END IF;
-  RETURN ora.ora__num_result((ln(v::double precision) / ln(base::double precision))::numeric);
+  IF base = 1 THEN RETURN ora.ora__float_result(CASE WHEN v = 1 THEN 'NaN' ELSE 'Infinity' END::double precision); END IF;
+  RETURN ora.ora__float_result(ln(v::double precision) / ln(base::double precision));
 END $$;
 
 -- GREATEST and LEAST: Null when any argument is; the first argument's type decides on SQLite,
@@ -1188,15 +1219,17 @@ $$;
 CREATE OR REPLACE FUNCTION ora.ora_regexp_like(v numeric, p text, flags text DEFAULT '') RETURNS boolean LANGUAGE sql STABLE AS $$
   SELECT ora.ora_regexp_like(ora.ora_txt(v), p, flags)
 $$;
--- Oracle's back references (\1) are PostgreSQL's too.
+-- Back references \1 .. \9 as in Oracle; \0 is the whole match, as the SQLite version reads it.
 CREATE OR REPLACE FUNCTION ora.ora_regexp_replace(s text, p text, w text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN nullif(s, '') IS NULL THEN NULL
               WHEN nullif(p, '') IS NULL THEN s
-              ELSE nullif(regexp_replace(s, ora.ora__regex(p), replace(coalesce(w, ''), '&', '\&'), 'g'), '') END
+              ELSE nullif(regexp_replace(s, ora.ora__regex(p),
+                                         replace(coalesce(w, ''), '\0', '\&'), 'g'), '') END
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_regexp_substr(s text, p text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN nullif(s, '') IS NULL OR nullif(p, '') IS NULL THEN NULL
-              ELSE nullif(substring(s FROM ora.ora__regex(p)), '') END
+              -- the whole match, not the first group substring() would give
+              ELSE nullif(substring(s FROM '(' || ora.ora__regex(p) || ')'), '') END
 $$;
 
 -- ---------------------------------------------------------------- dictionary and environment
