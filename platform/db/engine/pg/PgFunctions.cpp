@@ -92,6 +92,11 @@ void SetPostgresSessionValues(StorageConnection& c, const PostgresSessionValues&
     auto st = c.Prepare(sql);
     for (size_t i = 0; i < settings.size(); ++i) st->Bind(static_cast<int>(i + 1), core::Variant(settings[i].second));
     st->Step();
+    if (!v.timeZone.empty()) {
+        auto zone = c.Prepare("SELECT set_config('TimeZone', $1, false)");
+        zone->Bind(1, core::Variant(v.timeZone));
+        zone->Step();
+    }
     if (!v.variables.empty()) {
         auto var = c.Prepare("SELECT set_config('orvex.var.' || lower($1), coalesce($2, ''), false)");
         for (const auto& [name, value] : v.variables) {

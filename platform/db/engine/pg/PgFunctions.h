@@ -30,6 +30,9 @@ struct PostgresSessionValues {
     std::string nlsDateLanguage = "BRAZILIAN PORTUGUESE";
     // SYSDATE when the front's clock is fixed; none: the database's clock in the connection's time zone.
     std::optional<double> sysdate;
+    // The desktop's time zone ("America/Campo_Grande"), so that SYSDATE reads its wall clock;
+    // empty: the database's setting.
+    std::string timeZone;
     std::string osUser, serverHost;  // USERENV('OS_USER'), USERENV('SERVER_HOST')
     // Package variables read by ora_var(name) as text: numbers with '.', dates as day numbers,
     // so a cast gives the value back.
@@ -40,7 +43,8 @@ struct PostgresSessionValues {
 // there already. Safe from several connections at once.
 void InstallPostgresFunctions(StorageConnection& connection);
 
-// Hands the session's values to the functions and puts their schema on the search path.
+// Hands the session's values to the functions and puts their schema on the search path. Like any
+// setting they are undone with a transaction that rolls back: set them outside one.
 void SetPostgresSessionValues(StorageConnection& connection, const PostgresSessionValues& values);
 
 }  // namespace db::engine

@@ -571,6 +571,21 @@ TEST(PgFunctionsInstall, SessionValuesStayInTheirSession) {
     EXPECT_EQ(Scalar(*b, "SELECT ora_user() || ' ' || ora_txt(0.5::numeric)"), core::Variant(std::string("BETO ,5")));
 }
 
+// Without a fixed clock SYSDATE is the database's clock on the desktop's wall time.
+TEST(PgFunctionsInstall, SysdateFollowsTheTimeZone) {
+    auto c = OpenPostgresStorage(ORVEX_PG_CONNINFO, "", 5000);
+    InstallPostgresFunctions(*c);
+    PostgresSessionValues v;
+    v.timeZone = "UTC";
+    SetPostgresSessionValues(*c, v);
+    const double utc = Scalar(*c, "SELECT ora_sysdate()").AsFloat();
+    v.timeZone = "Etc/GMT+4";  // four hours behind, POSIX signs
+    SetPostgresSessionValues(*c, v);
+    const double behind = Scalar(*c, "SELECT ora_sysdate()").AsFloat();
+    EXPECT_NEAR(utc - behind, 4.0 / 24, 5.0 / 86400);
+    EXPECT_NEAR(utc * 86400, std::round(utc * 86400), 1e-3) << "whole seconds";
+}
+
 TEST(PgFunctionsInstall, SequencesAreThoseOfPostgres) {
     auto c = OpenPostgresStorage(ORVEX_PG_CONNINFO, "", 5000);
     InstallPostgresFunctions(*c);
