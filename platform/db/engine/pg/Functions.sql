@@ -3,11 +3,13 @@
 -- a NUMBER is numeric, '' is Null. What the session decides (NLS formats, user, a fixed clock)
 -- comes from the orvex.* settings of the connection. Failures raise SQLSTATE ORA00 with the
 -- ORA text as message, which the storage turns back into the ORA error.
+-- Nothing is IMMUTABLE: the planner would run such a call on constants ahead of time, and fail
+-- a statement whose CASE never reaches it.
 CREATE SCHEMA IF NOT EXISTS ora;
 
 -- ---------------------------------------------------------------- plumbing
 
-CREATE OR REPLACE FUNCTION ora.ora__fail(code integer, msg text) RETURNS void LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__fail(code integer, msg text) RETURNS void LANGUAGE plpgsql VOLATILE AS $$
 BEGIN
   RAISE EXCEPTION USING ERRCODE = 'ORA00', MESSAGE = format('ORA-%s: %s', lpad(code::text, 5, '0'), msg);
 END $$;
@@ -30,18 +32,18 @@ CREATE OR REPLACE FUNCTION ora.ora__grp() RETURNS text LANGUAGE sql STABLE AS $$
 $$;
 
 -- Case of ASCII and the Latin-1 letters, as the front maps them (not the database's locale).
-CREATE OR REPLACE FUNCTION ora.ora__upper(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__upper(s text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT translate(s, 'abcdefghijklmnopqrstuvwxyzàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿšœž',
                       'ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŠŒŽ')
 $$;
-CREATE OR REPLACE FUNCTION ora.ora__lower(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__lower(s text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT translate(s, 'ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŠŒŽ',
                       'abcdefghijklmnopqrstuvwxyzàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿšœž')
 $$;
 
 -- ---------------------------------------------------------------- calendar on the day numbers
 
-CREATE OR REPLACE FUNCTION ora.ora__days(y bigint, m integer, d integer) RETURNS bigint LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__days(y bigint, m integer, d integer) RETURNS bigint LANGUAGE plpgsql STABLE AS $$
 DECLARE era bigint; yoe bigint; doy bigint; doe bigint;
 BEGIN
   IF m <= 2 THEN y := y - 1; END IF;
@@ -53,7 +55,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION ora.ora__civil(serial bigint, OUT y integer, OUT m integer, OUT d integer)
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE z bigint; era bigint; doe bigint; yoe bigint; doy bigint; mp bigint;
 BEGIN
   z := serial - 25569 + 719468;
@@ -67,14 +69,14 @@ BEGIN
   y := yoe + era * 400 + CASE WHEN m <= 2 THEN 1 ELSE 0 END;
 END $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__leap(y integer) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__leap(y integer) RETURNS boolean LANGUAGE sql STABLE AS $$
   SELECT (y % 4 = 0 AND y % 100 <> 0) OR y % 400 = 0
 $$;
-CREATE OR REPLACE FUNCTION ora.ora__days_in(y integer, m integer) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__days_in(y integer, m integer) RETURNS integer LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN m = 2 AND ora.ora__leap(y) THEN 29 ELSE (ARRAY[31,28,31,30,31,30,31,31,30,31,30,31])[m] END
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__check_range(v double precision) RETURNS void LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__check_range(v double precision) RETURNS void LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF v IS NULL OR NOT (v >= ora.ora__days(-4712, 1, 1) AND v < ora.ora__days(10000, 1, 1)) THEN
     PERFORM ora.ora__fail(1841, '(full) year must be between -4713 and +9999, and not be 0');
@@ -82,7 +84,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION ora.ora__decode(v double precision, OUT y integer, OUT m integer, OUT d integer,
-  OUT hh integer, OUT mi integer, OUT ss integer) LANGUAGE plpgsql IMMUTABLE AS $$
+  OUT hh integer, OUT mi integer, OUT ss integer) LANGUAGE plpgsql STABLE AS $$
 DECLARE day double precision; secs bigint;
 BEGIN
   PERFORM ora.ora__check_range(v);
@@ -94,7 +96,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION ora.ora__encode(y integer, m integer, d integer, hh integer, mi integer, ss integer)
-RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+RETURNS double precision LANGUAGE plpgsql STABLE AS $$
 DECLARE day double precision := ora.ora__days(y, m, d);
 BEGIN
   PERFORM ora.ora__check_range(day);
@@ -102,11 +104,11 @@ BEGIN
 END $$;
 
 -- 1 = Sunday: 30/12/1899 was a Saturday.
-CREATE OR REPLACE FUNCTION ora.ora__dow(v double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__dow(v double precision) RETURNS integer LANGUAGE sql STABLE AS $$
   SELECT ((floor(v)::bigint + 6) % 7 + 7)::integer % 7 + 1
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__names(language text, kind text) RETURNS text[] LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__names(language text, kind text) RETURNS text[] LANGUAGE sql STABLE AS $$
   SELECT CASE
     WHEN upper(language) LIKE '%PORTUG%' OR upper(language) LIKE '%BRAZIL%' THEN
       CASE kind
@@ -130,7 +132,7 @@ CREATE OR REPLACE FUNCTION ora.ora__names(language text, kind text) RETURNS text
 $$;
 
 -- A name in the case its format element was written in: MONTH, Month, month.
-CREATE OR REPLACE FUNCTION ora.ora__case_name(name text, element text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__case_name(name text, element text) RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE low text; out text := ''; start boolean := true; c text; i integer;
 BEGIN
   IF substr(element, 1, 1) ~ '[A-Z]' AND substr(element, 2, 1) ~ '[A-Z]' THEN RETURN name; END IF;
@@ -148,11 +150,11 @@ BEGIN
   RETURN out;
 END $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__max_len(names text[]) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__max_len(names text[]) RETURNS integer LANGUAGE sql STABLE AS $$
   SELECT max(length(n)) FROM unnest(names) n
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__element(f text, pos integer) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__element(f text, pos integer) RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE e text;
 BEGIN
   FOREACH e IN ARRAY ARRAY['SYYYY','YYYY','YEAR','YYY','YY','Y','RRRR','RR','MONTH','MON','MM','DDD','DAY','DD','DY','D',
@@ -165,7 +167,7 @@ END $$;
 -- ---------------------------------------------------------------- numbers as text
 
 -- A number as Oracle writes it without a format: "1,5", ",5", "-3"; fifteen significant digits.
-CREATE OR REPLACE FUNCTION ora.ora__number_text(v numeric, dch text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__number_text(v numeric, dch text) RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE s text;
 BEGIN
   IF v = 0 THEN RETURN '0'; END IF;
@@ -178,7 +180,7 @@ BEGIN
 END $$;
 
 -- Text to number with the session's decimal character ('.' too when unambiguous); null when not a number.
-CREATE OR REPLACE FUNCTION ora.ora__try_number(s text, dch text, grp text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__try_number(s text, dch text, grp text) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE t text := ''; c text; saw_dec boolean := false; saw_digit boolean := false; saw_exp boolean := false;
         has_nls boolean; i integer;
 BEGIN
@@ -210,7 +212,7 @@ BEGIN
   RETURN v;
 END $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__is_number_format(f text) RETURNS boolean LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__is_number_format(f text) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
 DECLARE i integer := 1;
 BEGIN
   f := upper(f);
@@ -226,7 +228,7 @@ END $$;
 
 -- TO_CHAR(number, format).
 CREATE OR REPLACE FUNCTION ora.ora__format_number(v numeric, fmt text, dch text, grp text) RETURNS text
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE f text := upper(fmt); fm boolean := false; sign_lead boolean := false; sign_trail boolean := false;
         mi_trail boolean := false; pr boolean := false; currency text := ''; g text := ''; c text; i integer;
         dec_pos integer; int_fmt text; dec_fmt text; int_digits integer; dec_digits integer; neg boolean;
@@ -320,7 +322,7 @@ END $$;
 
 -- TO_NUMBER(text, format): the format only tells which characters are separators.
 CREATE OR REPLACE FUNCTION ora.ora__parse_number_format(s text, fmt text, ndec text, ngrp text) RETURNS numeric
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE f text := upper(fmt); dch text; grp text; t text := ''; neg boolean := false; c text; i integer; v numeric;
 BEGIN
   dch := CASE WHEN strpos(f, 'D') > 0 THEN ndec WHEN strpos(f, '.') > 0 THEN '.' ELSE ndec END;
@@ -345,7 +347,7 @@ END $$;
 
 -- TO_CHAR(date, format) in a date language.
 CREATE OR REPLACE FUNCTION ora.ora__format_date(v double precision, fmt text, language text) RETURNS text
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE p record; out text := ''; fm boolean := false; i integer := 1; c text; e integer; el text; u text;
         n text; doy integer; wd integer; thursday bigint; ty integer; dow integer;
 BEGIN
@@ -398,15 +400,15 @@ BEGIN
   RETURN out;
 END $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__num2(v integer, width integer, fm boolean) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__num2(v integer, width integer, fm boolean) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN fm OR length(abs(v)::text) >= width THEN v::text
               WHEN v < 0 THEN '-' || lpad(abs(v)::text, width - 1, '0')
               ELSE lpad(v::text, width, '0') END
 $$;
-CREATE OR REPLACE FUNCTION ora.ora__pad_name(name text, width integer) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__pad_name(name text, width integer) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN length(name) < width THEN name || repeat(' ', width - length(name)) ELSE name END
 $$;
-CREATE OR REPLACE FUNCTION ora.ora__iso_week(v double precision, fm boolean) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__iso_week(v double precision, fm boolean) RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE day bigint := floor(v)::bigint; thursday bigint; c record;
 BEGIN
   thursday := day - (ora.ora__dow(v) + 5) % 7 + 3;
@@ -417,7 +419,7 @@ END $$;
 -- A month or day name (of the language, else Portuguese, else English) at position i of s;
 -- its number and length, or null.
 CREATE OR REPLACE FUNCTION ora.ora__match_name(s text, i integer, language text, kinds text[], OUT idx integer, OUT len integer)
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE lang text; kind text; names text[]; k integer; low text;
 BEGIN
   low := ora.ora__lower(substr(s, i));
@@ -582,7 +584,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION ora.ora__trunc_date(v double precision, unit text) RETURNS double precision
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE u text := upper(coalesce(unit, '')); p record;
 BEGIN
   p := ora.ora__decode(v);
@@ -600,7 +602,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION ora.ora__add_months(v double precision, months integer) RETURNS double precision
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE p record; last boolean; total integer; y integer; m integer; d integer; dim integer;
 BEGIN
   p := ora.ora__decode(v);
@@ -614,7 +616,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION ora.ora__round_date(v double precision, unit text) RETURNS double precision
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE u text := upper(coalesce(unit, '')); p record;
 BEGIN
   p := ora.ora__decode(v);
@@ -639,13 +641,13 @@ BEGIN
   RETURN CASE WHEN p = 0 THEN '' ELSE btrim(substr(t, p + 1), ' ''"') END;
 END $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__date_result(v double precision) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__date_result(v double precision) RETURNS double precision LANGUAGE plpgsql STABLE AS $$
 BEGIN
   PERFORM ora.ora__check_range(v);
   RETURN v;
 END $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__num_result(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__num_result(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN v = trunc(v) THEN trunc(v) ELSE v END
 $$;
 
@@ -687,10 +689,10 @@ END $$;
 
 -- ---------------------------------------------------------------- conversions
 
-CREATE OR REPLACE FUNCTION ora.ora_asdate(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_asdate(v double precision) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora__date_result(v)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_asdate(v numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_asdate(v numeric) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora__date_result(v::double precision)
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_asdate(v text) RETURNS double precision LANGUAGE sql STABLE AS $$
@@ -703,11 +705,11 @@ $$;
 CREATE OR REPLACE FUNCTION ora.ora_dtext(v numeric) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora__format_date(v::double precision, ora.ora__date_format(), ora.ora__language())
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_dtext(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_dtext(v text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT nullif(v, '')
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_txt(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_txt(v text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT nullif(v, '')
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_txt(v numeric) RETURNS text LANGUAGE sql STABLE AS $$
@@ -717,16 +719,16 @@ CREATE OR REPLACE FUNCTION ora.ora_txt(v double precision) RETURNS text LANGUAGE
   SELECT ora.ora__format_date(v, ora.ora__date_format(), ora.ora__language())
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_num(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
-CREATE OR REPLACE FUNCTION ora.ora_num(v double precision) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT v::numeric $$;
+CREATE OR REPLACE FUNCTION ora.ora_num(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT v $$;
+CREATE OR REPLACE FUNCTION ora.ora_num(v double precision) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT v::numeric $$;
 CREATE OR REPLACE FUNCTION ora.ora_num(v text) RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT ora.ora__num_result(ora.ora__parse_number(nullif(v, ''))) WHERE nullif(v, '') IS NOT NULL
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_wnum(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
-CREATE OR REPLACE FUNCTION ora.ora_wnum(v double precision) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT v::numeric $$;
+CREATE OR REPLACE FUNCTION ora.ora_wnum(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT v $$;
+CREATE OR REPLACE FUNCTION ora.ora_wnum(v double precision) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT v::numeric $$;
 CREATE OR REPLACE FUNCTION ora.ora_wnum(v text) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT ora.ora_num(v) $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_wscale(v numeric, prec numeric, scale numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_wscale(v numeric, prec numeric, scale numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE r numeric;
 BEGIN
   IF v IS NULL THEN RETURN NULL; END IF;
@@ -740,22 +742,22 @@ CREATE OR REPLACE FUNCTION ora.ora_wscale(v text, prec numeric, scale numeric) R
   SELECT ora.ora_wscale(ora.ora_num(v), prec, scale)
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_wdate(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_wdate(v double precision) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora__date_result(v)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_wdate(v numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_wdate(v numeric) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora__date_result(v::double precision)
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_wdate(v text) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora_asdate(v)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_wdate(v bytea) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_wdate(v bytea) RETURNS double precision LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF v IS NOT NULL THEN PERFORM ora.ora__fail(932, 'inconsistent datatypes: expected DATE got BLOB'); END IF;
   RETURN NULL;
 END $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_wtxt(v text, max numeric, col text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_wtxt(v text, max numeric, col text) RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
   v := nullif(v, '');
   IF max > 0 AND length(v) > max THEN
@@ -770,11 +772,11 @@ CREATE OR REPLACE FUNCTION ora.ora_wtxt(v double precision, max numeric, col tex
   SELECT ora.ora_wtxt(ora.ora_txt(v), max, col)
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_cat(VARIADIC parts text[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_cat(VARIADIC parts text[]) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT nullif(array_to_string(parts, ''), '')
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_div(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_div(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
   IF b = 0 THEN PERFORM ora.ora__fail(1476, 'divisor is equal to zero'); END IF;
@@ -783,14 +785,14 @@ END $$;
 
 -- DECODE's comparison: two Nulls are equal.
 CREATE OR REPLACE FUNCTION ora.ora_deq(a anycompatible, b anycompatible, first anycompatible) RETURNS boolean
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql STABLE AS $$
   SELECT a IS NOT DISTINCT FROM b
 $$;
 
 -- A value of DECODE's result in the type of its first result.
 CREATE OR REPLACE FUNCTION ora.ora_like(v text, model numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT ora.ora_num(v) $$;
-CREATE OR REPLACE FUNCTION ora.ora_like(v numeric, model numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
-CREATE OR REPLACE FUNCTION ora.ora_like(v text, model text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(v, '') $$;
+CREATE OR REPLACE FUNCTION ora.ora_like(v numeric, model numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT v $$;
+CREATE OR REPLACE FUNCTION ora.ora_like(v text, model text) RETURNS text LANGUAGE sql STABLE AS $$ SELECT nullif(v, '') $$;
 CREATE OR REPLACE FUNCTION ora.ora_like(v numeric, model text) RETURNS text LANGUAGE sql STABLE AS $$ SELECT ora.ora_txt(v) $$;
 CREATE OR REPLACE FUNCTION ora.ora_like(v double precision, model text) RETURNS text LANGUAGE sql STABLE AS $$ SELECT ora.ora_txt(v) $$;
 
@@ -827,7 +829,7 @@ BEGIN
   IF ora.ora__is_number_format(fmt) THEN RETURN ora.ora_to_char_num(ora.ora_num(v), fmt); END IF;
   RETURN ora.ora_to_char_date(ora.ora_asdate(v), fmt, nls);
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_to_char(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(v, '') $$;
+CREATE OR REPLACE FUNCTION ora.ora_to_char(v text) RETURNS text LANGUAGE sql STABLE AS $$ SELECT nullif(v, '') $$;
 
 CREATE OR REPLACE FUNCTION ora.ora_to_date(v text, fmt text DEFAULT NULL, nls text DEFAULT NULL) RETURNS double precision
 LANGUAGE sql STABLE AS $$
@@ -836,11 +838,11 @@ LANGUAGE sql STABLE AS $$
               ELSE ora.ora__parse_date_implicit(v) END
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_to_date(v numeric, fmt text DEFAULT NULL, nls text DEFAULT NULL) RETURNS double precision
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql STABLE AS $$
   SELECT ora.ora__date_result(v::double precision)
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_to_date(v double precision, fmt text DEFAULT NULL, nls text DEFAULT NULL) RETURNS double precision
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql STABLE AS $$
   SELECT ora.ora__date_result(v)
 $$;
 
@@ -851,29 +853,29 @@ LANGUAGE sql STABLE AS $$
               ELSE ora.ora_num(v) END
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_to_number(v numeric, fmt text DEFAULT NULL, nls text DEFAULT NULL) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
+LANGUAGE sql STABLE AS $$ SELECT v $$;
 
 -- ---------------------------------------------------------------- TRUNC / ROUND
 
-CREATE OR REPLACE FUNCTION ora.ora_trunc_date(v double precision, unit text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_trunc_date(v double precision, unit text) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora__trunc_date(v, unit) WHERE v IS NOT NULL AND unit IS NOT NULL
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_round_date(v double precision, unit text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_round_date(v double precision, unit text) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora__round_date(v, unit) WHERE v IS NOT NULL AND unit IS NOT NULL
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_trunc_num(v numeric, places numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_trunc_num(v numeric, places numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT ora.ora__num_result(trunc(v, trunc(places)::integer))
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_round_num(v numeric, places numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_round_num(v numeric, places numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT ora.ora__num_result(round(v, trunc(places)::integer))
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_trunc(v numeric, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_trunc(v numeric, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT ora.ora_trunc_num(v, places)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_trunc(v numeric, unit text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_trunc(v numeric, unit text) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora_trunc_date(v::double precision, coalesce(unit, 'DD')) WHERE v IS NOT NULL
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_trunc(v double precision, unit text DEFAULT 'DD') RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_trunc(v double precision, unit text DEFAULT 'DD') RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora_trunc_date(v, coalesce(unit, 'DD')) WHERE v IS NOT NULL
 $$;
 -- Text before a text unit is a date, before a number a number.
@@ -883,13 +885,13 @@ $$;
 CREATE OR REPLACE FUNCTION ora.ora_trunc(v text, places numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT ora.ora_trunc_num(ora.ora_num(v), places)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_round(v numeric, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_round(v numeric, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT ora.ora_round_num(v, places)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_round(v numeric, unit text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_round(v numeric, unit text) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora_round_date(v::double precision, coalesce(unit, 'DD')) WHERE v IS NOT NULL
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_round(v double precision, unit text DEFAULT 'DD') RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_round(v double precision, unit text DEFAULT 'DD') RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora_round_date(v, coalesce(unit, 'DD')) WHERE v IS NOT NULL
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_round(v text, unit text) RETURNS double precision LANGUAGE sql STABLE AS $$
@@ -902,7 +904,7 @@ $$;
 -- ---------------------------------------------------------------- text
 
 CREATE OR REPLACE FUNCTION ora.ora_substr(s text, pos numeric, len numeric DEFAULT NULL) RETURNS text
-LANGUAGE plpgsql IMMUTABLE CALLED ON NULL INPUT AS $$
+LANGUAGE plpgsql STABLE CALLED ON NULL INPUT AS $$
 DECLARE total integer := length(s); p bigint; n bigint;
 BEGIN
   IF nullif(s, '') IS NULL OR pos IS NULL THEN RETURN NULL; END IF;
@@ -925,7 +927,7 @@ CREATE OR REPLACE FUNCTION ora.ora_substr(s double precision, pos numeric, len n
 $$;
 
 CREATE OR REPLACE FUNCTION ora.ora_instr(hay text, needle text, pos numeric DEFAULT 1, occ numeric DEFAULT 1) RETURNS numeric
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE len integer := length(hay); nl integer := length(needle); found integer := 0; i integer; p integer; o integer;
 BEGIN
   IF nullif(hay, '') IS NULL OR nullif(needle, '') IS NULL OR pos IS NULL OR occ IS NULL THEN RETURN NULL; END IF;
@@ -948,15 +950,15 @@ LANGUAGE sql STABLE AS $$
   SELECT ora.ora_instr(ora.ora_txt(hay), needle, pos, occ)
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_length(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT length(nullif(s, ''))::numeric $$;
+CREATE OR REPLACE FUNCTION ora.ora_length(s text) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT length(nullif(s, ''))::numeric $$;
 CREATE OR REPLACE FUNCTION ora.ora_length(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT ora.ora_length(ora.ora_txt(v)) $$;
 CREATE OR REPLACE FUNCTION ora.ora_length(v double precision) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT ora.ora_length(ora.ora_txt(v)) $$;
-CREATE OR REPLACE FUNCTION ora.ora_upper(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ora.ora__upper(nullif(s, '')) $$;
+CREATE OR REPLACE FUNCTION ora.ora_upper(s text) RETURNS text LANGUAGE sql STABLE AS $$ SELECT ora.ora__upper(nullif(s, '')) $$;
 CREATE OR REPLACE FUNCTION ora.ora_upper(v numeric) RETURNS text LANGUAGE sql STABLE AS $$ SELECT ora.ora_txt(v) $$;
-CREATE OR REPLACE FUNCTION ora.ora_lower(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ora.ora__lower(nullif(s, '')) $$;
+CREATE OR REPLACE FUNCTION ora.ora_lower(s text) RETURNS text LANGUAGE sql STABLE AS $$ SELECT ora.ora__lower(nullif(s, '')) $$;
 CREATE OR REPLACE FUNCTION ora.ora_lower(v numeric) RETURNS text LANGUAGE sql STABLE AS $$ SELECT ora.ora_txt(v) $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_initcap(s text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_initcap(s text) RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE low text := ora.ora__lower(nullif(s, '')); out text := ''; start boolean := true; c text; alnum boolean; i integer;
 BEGIN
   IF low IS NULL THEN RETURN NULL; END IF;
@@ -969,7 +971,7 @@ BEGIN
   RETURN out;
 END $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__trim(s text, chars text, lft boolean, rgt boolean) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__trim(s text, chars text, lft boolean, rgt boolean) RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE b integer := 1; e integer := length(s);
 BEGIN
   IF nullif(s, '') IS NULL OR nullif(chars, '') IS NULL THEN RETURN NULL; END IF;
@@ -977,10 +979,10 @@ BEGIN
   IF rgt THEN WHILE e >= b AND strpos(chars, substr(s, e, 1)) > 0 LOOP e := e - 1; END LOOP; END IF;
   RETURN nullif(substr(s, b, e - b + 1), '');
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_ltrim(s text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_ltrim(s text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora__trim(s, chars, true, false)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_rtrim(s text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_rtrim(s text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora__trim(s, chars, false, true)
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_ltrim(v numeric, chars text DEFAULT ' ') RETURNS text LANGUAGE sql STABLE AS $$
@@ -990,7 +992,7 @@ CREATE OR REPLACE FUNCTION ora.ora_rtrim(v numeric, chars text DEFAULT ' ') RETU
   SELECT ora.ora__trim(ora.ora_txt(v), chars, false, true)
 $$;
 -- TRIM([LEADING|TRAILING|BOTH] [c FROM] s): the caller passes ' ' when no c was written.
-CREATE OR REPLACE FUNCTION ora.ora_trim(mode text, s text, c text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_trim(mode text, s text, c text) RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF mode IS NULL OR nullif(s, '') IS NULL THEN RETURN NULL; END IF;
   IF nullif(c, '') IS NOT NULL AND length(c) <> 1 THEN
@@ -1002,7 +1004,7 @@ CREATE OR REPLACE FUNCTION ora.ora_trim(mode text, v numeric, c text) RETURNS te
   SELECT ora.ora_trim(mode, ora.ora_txt(v), c)
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__pad(s text, width numeric, fill text, lft boolean) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__pad(s text, width numeric, fill text, lft boolean) RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE n bigint; pad text;
 BEGIN
   IF nullif(s, '') IS NULL OR width IS NULL OR nullif(fill, '') IS NULL THEN RETURN NULL; END IF;
@@ -1012,10 +1014,10 @@ BEGIN
   pad := left(repeat(fill, ((n - length(s)) / length(fill) + 1)::integer), (n - length(s))::integer);
   RETURN CASE WHEN lft THEN pad || s ELSE s || pad END;
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_lpad(s text, width numeric, fill text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_lpad(s text, width numeric, fill text DEFAULT ' ') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora__pad(s, width, fill, true)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_rpad(s text, width numeric, fill text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_rpad(s text, width numeric, fill text DEFAULT ' ') RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora__pad(s, width, fill, false)
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_lpad(v numeric, width numeric, fill text DEFAULT ' ') RETURNS text LANGUAGE sql STABLE AS $$
@@ -1025,7 +1027,7 @@ CREATE OR REPLACE FUNCTION ora.ora_rpad(v numeric, width numeric, fill text DEFA
   SELECT ora.ora__pad(ora.ora_txt(v), width, fill, false)
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora_replace(s text, f text, t text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_replace(s text, f text, t text DEFAULT NULL) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN nullif(s, '') IS NULL THEN NULL
               WHEN nullif(f, '') IS NULL THEN s
               ELSE nullif(replace(s, f, coalesce(t, '')), '') END
@@ -1033,17 +1035,17 @@ $$;
 CREATE OR REPLACE FUNCTION ora.ora_replace(v numeric, f text, t text DEFAULT NULL) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora_replace(ora.ora_txt(v), f, t)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_translate(s text, f text, t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_translate(s text, f text, t text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN nullif(s, '') IS NULL OR nullif(f, '') IS NULL OR nullif(t, '') IS NULL THEN NULL
               ELSE nullif(translate(s, f, t), '') END
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_translate(v numeric, f text, t text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora_translate(ora.ora_txt(v), f, t)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_chr(n numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_chr(n numeric) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT chr(trunc(n)::integer) WHERE n IS NOT NULL
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_ascii(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_ascii(s text) RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT ascii(nullif(s, ''))::numeric
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_ascii(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
@@ -1052,47 +1054,47 @@ $$;
 
 -- ---------------------------------------------------------------- numbers
 
-CREATE OR REPLACE FUNCTION ora.ora_abs(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT abs(v) $$;
-CREATE OR REPLACE FUNCTION ora.ora_ceil(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT ceil(v) $$;
-CREATE OR REPLACE FUNCTION ora.ora_floor(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT floor(v) $$;
-CREATE OR REPLACE FUNCTION ora.ora_sign(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT sign(v) $$;
-CREATE OR REPLACE FUNCTION ora.ora__out_of_range(v numeric) RETURNS void LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_abs(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT abs(v) $$;
+CREATE OR REPLACE FUNCTION ora.ora_ceil(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT ceil(v) $$;
+CREATE OR REPLACE FUNCTION ora.ora_floor(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT floor(v) $$;
+CREATE OR REPLACE FUNCTION ora.ora_sign(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT sign(v) $$;
+CREATE OR REPLACE FUNCTION ora.ora__out_of_range(v numeric) RETURNS void LANGUAGE sql STABLE AS $$
   SELECT ora.ora__fail(1428, format('argument ''%s'' is out of range', ora.ora__number_text(v, '.')))
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_sqrt(v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_sqrt(v numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF v < 0 THEN PERFORM ora.ora__out_of_range(v); END IF;
   RETURN ora.ora__float_result(sqrt(v::double precision));
 END $$;
 -- Double precision as on SQLite, where an overflow is ORA-01426, an underflow 0 and NaN Null.
-CREATE OR REPLACE FUNCTION ora.ora__float_result(x double precision) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__float_result(x double precision) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF x = 'NaN'::double precision THEN RETURN NULL; END IF;
   IF x IN ('Infinity'::double precision, '-Infinity'::double precision) THEN PERFORM ora.ora__fail(1426, 'numeric overflow'); END IF;
   RETURN ora.ora__num_result(x::numeric);
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_exp(v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_exp(v numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
   RETURN ora.ora__float_result(exp(v::double precision));
 EXCEPTION WHEN numeric_value_out_of_range THEN
   RETURN ora.ora__float_result(CASE WHEN v < 0 THEN 0 ELSE 'Infinity'::double precision END);
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_ln(v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_ln(v numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF v <= 0 THEN PERFORM ora.ora__out_of_range(v); END IF;
   RETURN ora.ora__float_result(ln(v::double precision));
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN b = 0 THEN a ELSE a - b * trunc(a / b) END
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_remainder(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_remainder(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
   IF b = 0 THEN PERFORM ora.ora__fail(1476, 'divisor is equal to zero'); END IF;
   -- the nearest multiple, halves away from zero
   RETURN a - b * round(a / b);
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_power(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_power(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
   IF a = 0 AND b < 0 THEN RETURN ora.ora__float_result('Infinity'); END IF;
@@ -1102,7 +1104,7 @@ EXCEPTION WHEN numeric_value_out_of_range THEN
   -- beyond double precision: too small is 0, too large an overflow
   RETURN ora.ora__float_result(CASE WHEN (abs(a) < 1) <> (b < 0) THEN 0 ELSE 'Infinity'::double precision END);
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_log(base numeric, v numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_log(base numeric, v numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF base IS NULL OR v IS NULL THEN RETURN NULL; END IF;
   IF v <= 0 THEN PERFORM ora.ora__out_of_range(v); END IF;
@@ -1114,37 +1116,37 @@ END $$;
 -- GREATEST and LEAST: Null when any argument is; the first argument's type decides on SQLite,
 -- the arguments' common type here (a date stays a date, integers are numbers).
 CREATE OR REPLACE FUNCTION ora.ora__extreme(v anycompatiblearray, most boolean) RETURNS anycompatible
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN array_position(v, NULL) IS NOT NULL THEN NULL
               WHEN most THEN (SELECT max(x) FROM unnest(v) x) ELSE (SELECT min(x) FROM unnest(v) x) END
 $$;
 -- Text compares by bytes, as the front does, whatever the database's collation.
-CREATE OR REPLACE FUNCTION ora.ora__extreme(v text[], most boolean) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__extreme(v text[], most boolean) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN array_position(v, NULL) IS NOT NULL OR array_position(v, '') IS NOT NULL THEN NULL
               WHEN most THEN (SELECT max(x COLLATE "C") FROM unnest(v) x) ELSE (SELECT min(x COLLATE "C") FROM unnest(v) x) END
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql STABLE AS $$
   SELECT ora.ora__extreme(v, true)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v text[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_greatest(VARIADIC v text[]) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora__extreme(v, true)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql STABLE AS $$
   SELECT ora.ora__extreme(v, false)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v text[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_least(VARIADIC v text[]) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora__extreme(v, false)
 $$;
 
 -- ---------------------------------------------------------------- dates
 
-CREATE OR REPLACE FUNCTION ora.ora_add_months(v double precision, n numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_add_months(v double precision, n numeric) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora__add_months(v, trunc(n)::integer) WHERE v IS NOT NULL AND n IS NOT NULL
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_add_months(v text, n numeric) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora_add_months(ora.ora_asdate(v), n)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_last_day(v double precision) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_last_day(v double precision) RETURNS double precision LANGUAGE plpgsql STABLE AS $$
 DECLARE p record;
 BEGIN
   IF v IS NULL THEN RETURN NULL; END IF;
@@ -1155,7 +1157,7 @@ CREATE OR REPLACE FUNCTION ora.ora_last_day(v text) RETURNS double precision LAN
   SELECT ora.ora_last_day(ora.ora_asdate(v))
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_months_between(a double precision, b double precision) RETURNS numeric
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE pa record; pb record; months numeric;
 BEGIN
   IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
@@ -1190,7 +1192,7 @@ END $$;
 CREATE OR REPLACE FUNCTION ora.ora_next_day(v text, day text) RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT ora.ora_next_day(ora.ora_asdate(v), day)
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_extract(part text, v double precision) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_extract(part text, v double precision) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE p record;
 BEGIN
   IF v IS NULL THEN RETURN NULL; END IF;
@@ -1205,14 +1207,14 @@ $$;
 
 -- ---------------------------------------------------------------- patterns
 
-CREATE OR REPLACE FUNCTION ora.ora__regex(p text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__regex(p text) RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
   PERFORM regexp_match('', p);
   RETURN p;
 EXCEPTION WHEN invalid_regular_expression THEN
   PERFORM ora.ora__fail(12726, 'unmatched bracket in regular expression');
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora_regexp_like(s text, p text, flags text DEFAULT '') RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_regexp_like(s text, p text, flags text DEFAULT '') RETURNS boolean LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN nullif(s, '') IS NULL OR nullif(p, '') IS NULL THEN NULL
               ELSE regexp_like(s, ora.ora__regex(p), CASE WHEN strpos(coalesce(flags, ''), 'i') > 0 THEN 'i' ELSE '' END) END
 $$;
@@ -1220,13 +1222,13 @@ CREATE OR REPLACE FUNCTION ora.ora_regexp_like(v numeric, p text, flags text DEF
   SELECT ora.ora_regexp_like(ora.ora_txt(v), p, flags)
 $$;
 -- Back references \1 .. \9 as in Oracle; \0 is the whole match, as the SQLite version reads it.
-CREATE OR REPLACE FUNCTION ora.ora_regexp_replace(s text, p text, w text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_regexp_replace(s text, p text, w text DEFAULT NULL) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN nullif(s, '') IS NULL THEN NULL
               WHEN nullif(p, '') IS NULL THEN s
               ELSE nullif(regexp_replace(s, ora.ora__regex(p),
                                          replace(coalesce(w, ''), '\0', '\&'), 'g'), '') END
 $$;
-CREATE OR REPLACE FUNCTION ora.ora_regexp_substr(s text, p text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_regexp_substr(s text, p text) RETURNS text LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN nullif(s, '') IS NULL OR nullif(p, '') IS NULL THEN NULL
               -- the whole match, not the first group substring() would give
               ELSE nullif(substring(s FROM '(' || ora.ora__regex(p) || ')'), '') END
@@ -1234,7 +1236,7 @@ $$;
 
 -- ---------------------------------------------------------------- dictionary and environment
 
-CREATE OR REPLACE FUNCTION ora.ora_dict(what text, decl text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora_dict(what text, decl text) RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE u text := upper(coalesce(decl, '')); base text; args integer[]; dtype text; len integer := 0;
         prec integer := -1; scale integer := -1;
 BEGIN
@@ -1275,12 +1277,12 @@ $$;
 
 -- The value of a scalar subquery: its only row, Null for none, ORA-01427 for more.
 CREATE OR REPLACE FUNCTION ora.ora__single_step(state anycompatiblearray, v anycompatible) RETURNS anycompatiblearray
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
 BEGIN
   IF state IS NOT NULL THEN PERFORM ora.ora__fail(1427, 'single-row subquery returns more than one row'); END IF;
   RETURN ARRAY[v];
 END $$;
-CREATE OR REPLACE FUNCTION ora.ora__single_final(state anycompatiblearray) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION ora.ora__single_final(state anycompatiblearray) RETURNS anycompatible LANGUAGE sql STABLE AS $$
   SELECT state[1]
 $$;
 CREATE OR REPLACE AGGREGATE ora.ora_single(anycompatible) (

@@ -366,6 +366,9 @@ const Case kExpressions[] = {
     {"single_of_a_null_row", "(SELECT ora_single(x) FROM (SELECT NULL AS x) t)", {}, Nul},
     {"single_of_two_rows", "(SELECT ora_single(x) FROM (SELECT 1 AS x UNION ALL SELECT 2) t)", {}, Err(1427)},
     {"single_of_null_and_row", "(SELECT ora_single(x) FROM (SELECT NULL AS x UNION ALL SELECT 'a') t)", {}, Err(1427)},
+    // a condition known only when the row is read: the planner must not run the call ahead
+    {"failure_in_a_branch_not_taken", "CASE WHEN abs(random()) < 0 THEN ora_div(1.0, 0.0) END", {}, Nul},
+    {"failure_in_the_branch_taken", "CASE WHEN abs(random()) >= 0 THEN ora_div(1.0, 0.0) END", {}, Err(1476)},
     {"dict_length", "CAST(ora_dict('LENGTH', 'VARCHAR2(40)') AS numeric)", {}, Num(40)},
     {"dict_precision", "CAST(ora_dict('PRECISION', 'NUMBER(12,2)') AS numeric)", {}, Num(12)},
     {"dict_scale", "CAST(ora_dict('SCALE', 'NUMBER(12,2)') AS numeric)", {}, Num(2)},
