@@ -76,22 +76,28 @@ CREATE OR REPLACE FUNCTION ora.ora__days_in(y integer, m integer) RETURNS intege
   SELECT CASE WHEN m = 2 AND ora.ora__leap(y) THEN 29 ELSE (ARRAY[31,28,31,30,31,30,31,31,30,31,30,31])[m] END
 $$;
 
+-- Day numbers of 1 January -4712 and of 1 January 10000.
 CREATE OR REPLACE FUNCTION ora.ora__check_range(v double precision) RETURNS void LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  IF v IS NULL OR NOT (v >= ora.ora__days(-4712, 1, 1) AND v < ora.ora__days(10000, 1, 1)) THEN
+  IF v IS NULL OR NOT (v >= -2414981 AND v < 2958466) THEN
     PERFORM ora.ora__fail(1841, '(full) year must be between -4713 and +9999, and not be 0');
   END IF;
 END $$;
 
+-- PostgreSQL's dates are the same proleptic calendar, with 1 BC where the day numbers have year 0.
 CREATE OR REPLACE FUNCTION ora.ora__decode(v double precision, OUT y integer, OUT m integer, OUT d integer,
   OUT hh integer, OUT mi integer, OUT ss integer) LANGUAGE plpgsql STABLE AS $$
-DECLARE day double precision; secs bigint;
+DECLARE day double precision; secs integer; dt date;
 BEGIN
   PERFORM ora.ora__check_range(v);
   day := floor(v);
   secs := round(((v - day) * 86400.0)::numeric);
   IF secs >= 86400 THEN day := day + 1; secs := secs - 86400; END IF;
-  SELECT c.y, c.m, c.d INTO y, m, d FROM ora.ora__civil(day::bigint) c;
+  dt := date '1899-12-30' + day::integer;
+  y := extract(year FROM dt);
+  IF y < 0 THEN y := y + 1; END IF;
+  m := extract(month FROM dt);
+  d := extract(day FROM dt);
   hh := secs / 3600; mi := secs / 60 % 60; ss := secs % 60;
 END $$;
 
@@ -154,15 +160,11 @@ CREATE OR REPLACE FUNCTION ora.ora__max_len(names text[]) RETURNS integer LANGUA
   SELECT max(length(n)) FROM unnest(names) n
 $$;
 
-CREATE OR REPLACE FUNCTION ora.ora__element(f text, pos integer) RETURNS text LANGUAGE plpgsql STABLE AS $$
-DECLARE e text;
-BEGIN
-  FOREACH e IN ARRAY ARRAY['SYYYY','YYYY','YEAR','YYY','YY','Y','RRRR','RR','MONTH','MON','MM','DDD','DAY','DD','DY','D',
-                           'HH24','HH12','HH','MI','SSSSS','SS','A.M.','P.M.','AM','PM','FM','FX','Q','WW','IW','J'] LOOP
-    IF upper(substr(f, pos, length(e))) = e THEN RETURN substr(f, pos, length(e)); END IF;
-  END LOOP;
-  RETURN '';
-END $$;
+-- The format element at pos as written, '' when none; the longest wins (DDD before DD).
+CREATE OR REPLACE FUNCTION ora.ora__element(f text, pos integer) RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT coalesce(substr(f, pos, length(substring(upper(substr(f, pos, 5)) FROM
+    '^(SYYYY|YYYY|YEAR|YYY|YY|Y|RRRR|RR|MONTH|MON|MM|DDD|DAY|DD|DY|D|HH24|HH12|HH|MI|SSSSS|SS|A\.M\.|P\.M\.|AM|PM|FM|FX|Q|WW|IW|J)'))), '')
+$$;
 
 -- ---------------------------------------------------------------- numbers as text
 
@@ -352,6 +354,10 @@ DECLARE p record; out text := ''; fm boolean := false; i integer := 1; c text; e
         n text; doy integer; wd integer; thursday bigint; ty integer; dow integer;
 BEGIN
   p := ora.ora__decode(v);
+  -- digits and separators only, as most formats are: PostgreSQL writes them the same, faster
+  IF p.y >= 1 AND fmt ~ '^(YYYY|MM|DD|HH24|MI|SS|[ /:.,-])*$' THEN
+    RETURN to_char(make_timestamp(p.y, p.m, p.d, p.hh, p.mi, p.ss), fmt);
+  END IF;
   dow := ora.ora__dow(v);
   WHILE i <= length(fmt) LOOP
     c := substr(fmt, i, 1);
@@ -433,6 +439,21 @@ BEGIN
   END LOOP;
 END $$;
 
+-- A date read from its parts, failing as the general reading does, in its order.
+CREATE OR REPLACE FUNCTION ora.ora__checked_date(y integer, m integer, d integer, hh integer, mi integer, ss integer)
+RETURNS double precision LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF m < 1 OR m > 12 THEN PERFORM ora.ora__fail(1843, 'not a valid month'); END IF;
+  IF hh > 23 THEN PERFORM ora.ora__fail(1850, 'hour must be between 0 and 23'); END IF;
+  IF mi > 59 THEN PERFORM ora.ora__fail(1851, 'minutes must be between 0 and 59'); END IF;
+  IF ss > 59 THEN PERFORM ora.ora__fail(1852, 'seconds must be between 0 and 59'); END IF;
+  IF y = 0 THEN PERFORM ora.ora__fail(1841, '(full) year must be between -4713 and +9999, and not be 0'); END IF;
+  IF d < 1 OR d > ora.ora__days_in(y, m) THEN
+    PERFORM ora.ora__fail(1847, 'day of month must be between 1 and last day of month');
+  END IF;
+  RETURN ora.ora__encode(y, m, d, hh, mi, ss);
+END $$;
+
 -- TO_DATE(text, format): ORA-01858, ORA-01861, ORA-01843, ORA-01847, ORA-01830 ...
 CREATE OR REPLACE FUNCTION ora.ora__parse_date(s text, fmt text, language text) RETURNS double precision
 LANGUAGE plpgsql STABLE AS $$
@@ -441,6 +462,13 @@ DECLARE now record; y integer; m integer; d integer := 1; hh integer := 0; mi in
         i integer := 1; fi integer := 1; c text; e integer; lit text; el text; u text; v integer; n integer;
         hit record; cur integer; century integer; digits text; neg boolean; civ record;
 BEGIN
+  -- the session's usual format, strictly written, without the general reading
+  IF fmt IN ('DD/MM/YYYY', 'DD/MM/YYYY HH24:MI:SS') AND s ~ '^[0-9]{2}/[0-9]{2}/[0-9]{4}( [0-9]{2}:[0-9]{2}:[0-9]{2})?$'
+     AND (length(s) > 10) = (length(fmt) > 10) THEN
+    RETURN ora.ora__checked_date(substr(s, 7, 4)::integer, substr(s, 4, 2)::integer, substr(s, 1, 2)::integer,
+                                 coalesce(nullif(substr(s, 12, 2), ''), '0')::integer, coalesce(nullif(substr(s, 15, 2), ''), '0')::integer,
+                                 coalesce(nullif(substr(s, 18, 2), ''), '0')::integer);
+  END IF;
   now := ora.ora__decode(ora.ora_sysdate());
   y := now.y; m := now.m;
   WHILE substr(s, i, 1) = ' ' LOOP i := i + 1; END LOOP;
