@@ -231,6 +231,11 @@ std::string CheckPostgresConninfo(const std::string& conninfo) {
 void RaisePostgresError(const PostgresError& e) {
     if (e.connectionLost) Ora(3113, "end-of-file on communication channel");
     const std::string& s = e.sqlstate;
+    // the engine's own SQL functions fail with the ORA error in the message
+    if (size_t at = e.message.find("ORA-"); s == "ORA00" && at != std::string::npos) {
+        const std::string text = e.message.substr(at);
+        throw core::DatabaseError(std::atoi(text.c_str() + 4), text);
+    }
     if (s == "23505") Ora(1, fmt::format("unique constraint ({}.{}) violated", e.schema, e.constraint));
     if (s == "23502") Ora(1400, fmt::format("cannot insert NULL into (\"{}\".\"{}\".\"{}\")", e.schema, e.table, e.column));
     // NOWAIT and lock_timeout both end here
