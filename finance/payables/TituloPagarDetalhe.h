@@ -121,6 +121,13 @@ public:
     ui::SpeedButton* B_AnexosNotaEntrada = nullptr;
     ui::MenuItem* Vencimentos1 = nullptr;
     ui::DBGrid* grdNotaEntrada = nullptr;
+    ui::DBGrid* grdTipoBaixa = nullptr;
+    db::Query* Q_TituloPagarAnexos = nullptr;
+    db::DataSource* DS_TituloPagarAnexos = nullptr;
+    ui::DBGrid* cxGridAnexos = nullptr;
+    ui::SpeedButton* B_AdicionaAnexos = nullptr;
+    ui::SpeedButton* B_ModificaAnexos = nullptr;
+    ui::SpeedButton* B_ExcluiAnexos = nullptr;
     ui::DBGrid* dbg_Origem = nullptr;
     ui::DBGrid* dbg_Destino = nullptr;
     ui::Panel* pLegenda = nullptr;
@@ -196,6 +203,10 @@ public:
     void DBEdit7Exit(ui::Component* Sender);
     void ValorExit(ui::Component* Sender);
 
+    // The payee's document label and edit mask by its person type ("J" company, "F" person).
+    void MascaraFavorecido(const std::string& TipoPessoa);
+    void PageControl1Change(ui::Component* Sender);
+
     // Origins.
     void RG_OrigemEnter(ui::Component* Sender);
     void RG_OrigemClick(ui::Component* Sender);
@@ -228,6 +239,17 @@ public:
     void LayoutAbaNotaEntrada();
     void ReabreNotaEntrada();
     void AbreAbasVinculos();
+
+    // Attachments: the tab's buttons (the invoice and "Tipo Baixa" grids modify too).
+    void tabAnexosShow(ui::Component* Sender);
+    void B_AdicionaAnexosClick(ui::Component* Sender);
+    void B_ModificaAnexosClick(ui::Component* Sender);
+    void B_ExcluiAnexosClick(ui::Component* Sender);
+    void Q_TituloPagarAnexosAfterOpen(db::DataSet& DataSet);
+    void Q_TituloPagarAnexosAfterInsert(db::DataSet& DataSet);
+    void Q_TituloPagarAnexosBeforePost(db::DataSet& DataSet);
+    void Q_TituloPagarAnexosAfterPost(db::DataSet& DataSet);
+    void ReabreAnexos();
 
     // Editing rights.
     void AtivaDesativaControle();

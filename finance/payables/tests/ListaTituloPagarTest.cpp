@@ -230,3 +230,24 @@ TEST_F(AmbientePagar, PaymentColumnsSummariseTheTitlesBankPayments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AmbientePagar, EnterInTheGridWalksItsColumnsAndElsewhereMovesTheFocus) {
+    TF_Titulo_Pagar& l = Lista();
+    ASSERT_TRUE(ui::Dispatch::Focus(*l.DBGrid1));
+    const int ultima = l.DBGrid1->ColumnCount() - 1;
+    ASSERT_GT(ultima, 1);
+    l.DBGrid1->SetSelectedIndex(0);
+    ASSERT_TRUE(ui::Dispatch::Press(l, U'\r'));
+    EXPECT_EQ(l.DBGrid1->SelectedIndex(), 1);
+    EXPECT_EQ(l.ActiveControl(), l.DBGrid1);
+    l.DBGrid1->SetSelectedIndex(ultima);
+    ASSERT_TRUE(ui::Dispatch::Press(l, U'\r'));
+    EXPECT_EQ(l.DBGrid1->SelectedIndex(), 0);
+    ASSERT_TRUE(ui::Dispatch::Focus(*l.Word_Search));
+    ASSERT_TRUE(ui::Dispatch::Press(l, U'\r'));
+    EXPECT_NE(l.ActiveControl(), l.Word_Search);
+}
+
+}  // namespace
