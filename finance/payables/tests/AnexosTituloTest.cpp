@@ -11,6 +11,11 @@ namespace {
 
 class AnexosTitulo : public AmbientePagar {
 protected:
+    // Each test lays out the attachments it needs.
+    void SetUp() override {
+        AmbientePagar::SetUp();
+        Sql("DELETE FROM ORVEX_FIN.TITULO_PAGAR_ANEXOS WHERE SEQUENCIAL_TITULO_PAGAR BETWEEN 2900 AND 2999");
+    }
     void NoTitulo(int chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& olha) {
         AbreComoChamador(chave, "S");
         NoEditor([&] { ListaOculta().B_Altera->Click(); },
