@@ -110,6 +110,8 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe::Handlers() {
          ui::On("btnFavorecidoClick", &T::btnFavorecidoClick),
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("tabAnexosShow", &T::tabAnexosShow),
+         ui::On("Q_Titulo_ModalidadeAfterInsert", &T::Q_Titulo_ModalidadeAfterInsert),
+         ui::On("Q_Titulo_ModalidadeBeforePost", &T::Q_Titulo_ModalidadeBeforePost),
          ui::On("B_AdicionaAnexosClick", &T::B_AdicionaAnexosClick),
          ui::On("B_ModificaAnexosClick", &T::B_ModificaAnexosClick),
          ui::On("B_ExcluiAnexosClick", &T::B_ExcluiAnexosClick),
@@ -155,7 +157,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_Deta
     MEMBRO(grdNotaEntrada); MEMBRO(dbg_Origem); MEMBRO(dbg_Destino); MEMBRO(pLegenda); MEMBRO(pMoedaNacional);
     MEMBRO(pCotacao); MEMBRO(pMoedaEstrangeira); MEMBRO(grdTipoBaixa); MEMBRO(Q_TituloPagarAnexos);
     MEMBRO(DS_TituloPagarAnexos); MEMBRO(cxGridAnexos); MEMBRO(B_AdicionaAnexos); MEMBRO(B_ModificaAnexos);
-    MEMBRO(B_ExcluiAnexos);
+    MEMBRO(B_ExcluiAnexos); MEMBRO(Q_Titulo_Modalidade); MEMBRO(DS_Titulo_Modalidade); MEMBRO(Q_Custo_Titulo_Pagar);
+    MEMBRO(DS_Custo_Titulo_Pagar); MEMBRO(Q_Total_Custo); MEMBRO(DS_Total_Custo);
 #undef MEMBRO
     novoAtalho_ = Novo1->GetShortCut();
 }

@@ -128,6 +128,13 @@ public:
     ui::SpeedButton* B_AdicionaAnexos = nullptr;
     ui::SpeedButton* B_ModificaAnexos = nullptr;
     ui::SpeedButton* B_ExcluiAnexos = nullptr;
+    // What the payment modality and cost windows edit.
+    db::Query* Q_Titulo_Modalidade = nullptr;
+    db::DataSource* DS_Titulo_Modalidade = nullptr;
+    db::Query* Q_Custo_Titulo_Pagar = nullptr;
+    db::DataSource* DS_Custo_Titulo_Pagar = nullptr;
+    db::Query* Q_Total_Custo = nullptr;
+    db::DataSource* DS_Total_Custo = nullptr;
     ui::DBGrid* dbg_Origem = nullptr;
     ui::DBGrid* dbg_Destino = nullptr;
     ui::Panel* pLegenda = nullptr;
@@ -250,6 +257,12 @@ public:
     void Q_TituloPagarAnexosBeforePost(db::DataSet& DataSet);
     void Q_TituloPagarAnexosAfterPost(db::DataSet& DataSet);
     void ReabreAnexos();
+
+    // Payment modality rows and cost lines of the title.
+    void Q_Titulo_ModalidadeAfterInsert(db::DataSet& DataSet);
+    void Q_Titulo_ModalidadeBeforePost(db::DataSet& DataSet);
+    void ReabreModalidades();
+    void ReabreCustos();
 
     // Editing rights.
     void AtivaDesativaControle();
