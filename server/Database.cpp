@@ -51,6 +51,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
     RegisterRoutinesTitulosPagosCheque(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
+    RegisterRoutinesOrdemCompraEntregue(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());
     RegisterRoutinesOrdemCompra(server.GetCatalog());
     InstallAuthenticator(server);

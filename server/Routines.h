@@ -30,6 +30,8 @@ void RegisterRoutinesDescricaoTitulo(db::engine::Catalog& catalog);
 void RegisterRoutinesTitulosPagosCheque(db::engine::Catalog& catalog);
 // The supplier state the payables windows check (ORVEX_MAT.SITUACAO_FORNECEDOR).
 void RegisterRoutinesPagar(db::engine::Catalog& catalog);
+// The purchase orders of an incoming invoice (ORVEX_MAT.PKG_ORDEM_COMPRA_ENTREGUE).
+void RegisterRoutinesOrdemCompraEntregue(db::engine::Catalog& catalog);
 // Receivable titles (ORVEX_FIN.PKG_TITULO_RECEBER: VALOR_ABERTO, VALOR_ATUALIZADO, VALOR_LIQUIDADO,
 // VALOR_CANCELADO; ORVEX_FIN.VALOR_TITULO_LUCRO_PERDA; ORVEX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO).
 void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog);

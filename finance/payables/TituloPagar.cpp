@@ -6,6 +6,7 @@
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/TituloPagar.form.h"
 #include "finance/payables/TituloPagarDetalhe.h"
+#include "framework/JanelaBase.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -162,6 +163,11 @@ void TF_Titulo_Pagar::FormShow(ui::Component* Sender) {
 }
 
 void TF_Titulo_Pagar::FormKeyPress(ui::Component* Sender, ui::Char& Key) {
+    // In the grid Enter walks its columns, back to the first after the last.
+    if (Key == U'\r' && ActiveControl() == DBGrid1) {
+        RegraEnter(*this, Key, EnterNaGrade::ProximaColuna, EnterNoMemo::ProximoControle);
+        return;
+    }
     TF_EntryGrid2::FormKeyPress(Sender, Key);
 }
 

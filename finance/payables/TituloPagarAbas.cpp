@@ -149,4 +149,5 @@ void TF_Titulo_Pagar_Detalhe::AbreAbasVinculos() {
     tbs_Conversao->SetTabVisible(!Q_ConversaoDestino->IsEmpty());
     Reabre(*Q_TitulosAdiantamento, "sequencial_titulo_pagar", chave);
     tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento->IsEmpty());
+    ReabreAnexos();
 }

@@ -4,6 +4,7 @@
 
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/TituloPagar.h"
+#include "finance/payables/TituloPagarAnexos.h"
 #include "finance/payables/TituloPagarDetalhe.form.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -107,6 +108,17 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe::Handlers() {
          ui::On("b_MatriculaClick", &T::b_MatriculaClick),
          ui::On("b_BancoClick", &T::b_BancoClick),
          ui::On("btnFavorecidoClick", &T::btnFavorecidoClick),
+         ui::On("PageControl1Change", &T::PageControl1Change),
+         ui::On("tabAnexosShow", &T::tabAnexosShow),
+         ui::On("Q_Titulo_ModalidadeAfterInsert", &T::Q_Titulo_ModalidadeAfterInsert),
+         ui::On("Q_Titulo_ModalidadeBeforePost", &T::Q_Titulo_ModalidadeBeforePost),
+         ui::On("B_AdicionaAnexosClick", &T::B_AdicionaAnexosClick),
+         ui::On("B_ModificaAnexosClick", &T::B_ModificaAnexosClick),
+         ui::On("B_ExcluiAnexosClick", &T::B_ExcluiAnexosClick),
+         ui::On("Q_TituloPagarAnexosAfterOpen", &T::Q_TituloPagarAnexosAfterOpen),
+         ui::On("Q_TituloPagarAnexosAfterInsert", &T::Q_TituloPagarAnexosAfterInsert),
+         ui::On("Q_TituloPagarAnexosBeforePost", &T::Q_TituloPagarAnexosBeforePost),
+         ui::On("Q_TituloPagarAnexosAfterPost", &T::Q_TituloPagarAnexosAfterPost),
          ui::On("b_indiceClick", &T::b_indiceClick),
          ui::On("CampoKeyDown", &T::CampoKeyDown),
          ui::On("SpeedButton6Click", &T::SpeedButton6Click),
@@ -143,7 +155,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_Deta
     MEMBRO(Q_Total); MEMBRO(Q_TipoBaixa); MEMBRO(Q_ConversaoOrigem); MEMBRO(Q_ConversaoDestino); MEMBRO(gbNotaEntrada);
     MEMBRO(gbTipoBaixa); MEMBRO(p_Total); MEMBRO(SpeedButton6); MEMBRO(B_AnexosNotaEntrada); MEMBRO(Vencimentos1);
     MEMBRO(grdNotaEntrada); MEMBRO(dbg_Origem); MEMBRO(dbg_Destino); MEMBRO(pLegenda); MEMBRO(pMoedaNacional);
-    MEMBRO(pCotacao); MEMBRO(pMoedaEstrangeira);
+    MEMBRO(pCotacao); MEMBRO(pMoedaEstrangeira); MEMBRO(grdTipoBaixa); MEMBRO(Q_TituloPagarAnexos);
+    MEMBRO(DS_TituloPagarAnexos); MEMBRO(cxGridAnexos); MEMBRO(B_AdicionaAnexos); MEMBRO(B_ModificaAnexos);
+    MEMBRO(B_ExcluiAnexos); MEMBRO(Q_Titulo_Modalidade); MEMBRO(DS_Titulo_Modalidade); MEMBRO(Q_Custo_Titulo_Pagar);
+    MEMBRO(DS_Custo_Titulo_Pagar); MEMBRO(Q_Total_Custo); MEMBRO(DS_Total_Custo);
 #undef MEMBRO
     novoAtalho_ = Novo1->GetShortCut();
 }
@@ -173,6 +188,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::Component* Sender) {
     RG_Origem->SetValues(valores);
     botoesOrigem_.assign(static_cast<size_t>(itens.Count()), true);
     HabilitaBotaoOrigem(IndiceOrigem("A"), AdiantamentoFornecedorDetalhe);
+    ui::Create<TF_Titulo_Pagar_Detalhe_Anexos>(this);
 }
 
 // ---- origins
@@ -966,7 +982,21 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(ui::Component*) {
     t.FieldByName("DIGITO_CONTA_FAVORECIDO_CCE").SetAsString(texto("DIGITO_CONTA"));
     t.FieldByName("AGENCIA_FAVORECIDO_CCE").SetAsString(texto("AGENCIA"));
     t.FieldByName("DIGITO_AGENCIA_CCE").SetAsString(texto("DIGITO_AGENCIA"));
-    lblCNPJ->SetCaption(texto("TIPO_PESSOA_FAVORECIDO") == "J" ? "CNPJ" : "CPF");
+    MascaraFavorecido(texto("TIPO_PESSOA_FAVORECIDO"));
+}
+
+void TF_Titulo_Pagar_Detalhe::MascaraFavorecido(const std::string& TipoPessoa) {
+    lblCNPJ->SetCaption(TipoPessoa == "J" ? "CNPJ" : "CPF");
+    const core::Variant mascara =
+        Valor("SELECT DECODE(:TIPO_ENTIDADE, 'J', MASCARA_CNPJ, 'F', MASCARA_CPF) FROM ORVEX.CONFIG_ORVEX",
+              {{"TIPO_ENTIDADE", core::Variant(TipoPessoa)}});
+    if (MainTable) Linha().FieldByName("CGC_FAVORECIDO").SetEditMask(mascara.IsNull() ? "" : mascara.AsString());
+}
+
+void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::Component*) {
+    desabilita_origem_avulso();
+    if (PageControl1->ActivePage() == tbFavorecido && MainTable)
+        MascaraFavorecido(Linha().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE").AsString());
 }
 
 // ---- values

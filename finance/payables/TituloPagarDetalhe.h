@@ -121,6 +121,20 @@ public:
     ui::SpeedButton* B_AnexosNotaEntrada = nullptr;
     ui::MenuItem* Vencimentos1 = nullptr;
     ui::DBGrid* grdNotaEntrada = nullptr;
+    ui::DBGrid* grdTipoBaixa = nullptr;
+    db::Query* Q_TituloPagarAnexos = nullptr;
+    db::DataSource* DS_TituloPagarAnexos = nullptr;
+    ui::DBGrid* cxGridAnexos = nullptr;
+    ui::SpeedButton* B_AdicionaAnexos = nullptr;
+    ui::SpeedButton* B_ModificaAnexos = nullptr;
+    ui::SpeedButton* B_ExcluiAnexos = nullptr;
+    // What the payment modality and cost windows edit.
+    db::Query* Q_Titulo_Modalidade = nullptr;
+    db::DataSource* DS_Titulo_Modalidade = nullptr;
+    db::Query* Q_Custo_Titulo_Pagar = nullptr;
+    db::DataSource* DS_Custo_Titulo_Pagar = nullptr;
+    db::Query* Q_Total_Custo = nullptr;
+    db::DataSource* DS_Total_Custo = nullptr;
     ui::DBGrid* dbg_Origem = nullptr;
     ui::DBGrid* dbg_Destino = nullptr;
     ui::Panel* pLegenda = nullptr;
@@ -196,6 +210,10 @@ public:
     void DBEdit7Exit(ui::Component* Sender);
     void ValorExit(ui::Component* Sender);
 
+    // The payee's document label and edit mask by its person type ("J" company, "F" person).
+    void MascaraFavorecido(const std::string& TipoPessoa);
+    void PageControl1Change(ui::Component* Sender);
+
     // Origins.
     void RG_OrigemEnter(ui::Component* Sender);
     void RG_OrigemClick(ui::Component* Sender);
@@ -228,6 +246,23 @@ public:
     void LayoutAbaNotaEntrada();
     void ReabreNotaEntrada();
     void AbreAbasVinculos();
+
+    // Attachments: the tab's buttons (the invoice and "Tipo Baixa" grids modify too).
+    void tabAnexosShow(ui::Component* Sender);
+    void B_AdicionaAnexosClick(ui::Component* Sender);
+    void B_ModificaAnexosClick(ui::Component* Sender);
+    void B_ExcluiAnexosClick(ui::Component* Sender);
+    void Q_TituloPagarAnexosAfterOpen(db::DataSet& DataSet);
+    void Q_TituloPagarAnexosAfterInsert(db::DataSet& DataSet);
+    void Q_TituloPagarAnexosBeforePost(db::DataSet& DataSet);
+    void Q_TituloPagarAnexosAfterPost(db::DataSet& DataSet);
+    void ReabreAnexos();
+
+    // Payment modality rows and cost lines of the title.
+    void Q_Titulo_ModalidadeAfterInsert(db::DataSet& DataSet);
+    void Q_Titulo_ModalidadeBeforePost(db::DataSet& DataSet);
+    void ReabreModalidades();
+    void ReabreCustos();
 
     // Editing rights.
     void AtivaDesativaControle();

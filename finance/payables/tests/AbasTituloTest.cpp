@@ -179,4 +179,80 @@ TEST_F(AbasTitulo, CurrencyLegendMakesRoomForTheForeignColumns) {
     });
 }
 
+TEST_F(AbasTitulo, InvoiceRowsNameTheDeliveredPurchaseOrders) {
+    std::map<int, std::string> ordens;
+    NoTitulo(2904, [&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query& q = *e.Q_NotaEntrada;
+        for (q.First(); !q.Eof(); q.Next())
+            ordens[static_cast<int>(q.FieldByName("NOTA_ENTRADA").AsFloat())] = q.FieldByName("ORDEM_COMPRA").AsString();
+    });
+    EXPECT_EQ(ordens, (std::map<int, std::string>{{2040, "2907, 2918"}}));
+}
+
+// Title 2901 pays a cattle settlement of order 1001 whose two invoices it shows; the invoice
+// it also carries directly is left out, since a settlement's payment line is not that invoice's.
+TEST_F(AbasTitulo, SettlementPaymentLineShowsTheSettlementsInvoices) {
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NUMERO_NOTA, SERIE, ESPECIE, "
+        "VALOR_TOTAL) VALUES (2993, 1, 7001, '1', 'NFP', 12000)");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NUMERO_NOTA, SERIE, ESPECIE, "
+        "VALOR_TOTAL) VALUES (2994, 1, 7002, '1', 'NFP', 800)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, VALOR_ADIANTAMENTO) VALUES (2991, 1001, 1500)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2991, 2993, 'A')");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2991, 2994, 'C')");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, "
+        "SEQUENCIAL_TITULO_PAGAR, VALOR, SITUACAO_PAGAMENTO) VALUES (2991, 2991, 2993, 2901, 1500, 'C')");
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 2902 WHERE SEQUENCIAL_TITULO_PAGAR = 2901");
+    const std::string data = Valor("SELECT TO_CHAR(DATA_COMPRA, 'DD/MM/YYYY') FROM ORVEX_PEC.ORDEM_COMPRA_GADO "
+                                   "WHERE ID_ORDEM_COMPRA_GADO = 1001").AsString();
+    ASSERT_EQ(data.size(), 10u);
+    std::map<int, std::string> linhas;
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query& q = *e.Q_NotaEntrada;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas[static_cast<int>(q.FieldByName("NOTA_ENTRADA").AsFloat())] =
+                q.FieldByName("VALOR_PAGO").AsString() + " | " + q.FieldByName("ADIANTAMENTO").AsString() + " | " +
+                q.FieldByName("ORDEM_COMPRA").AsString();
+    });
+    EXPECT_EQ(linhas, (std::map<int, std::string>{{7001, "12000 | 1500 | 1001 - " + data},
+                                                  {7002, "800 | 1500 | 1001 - " + data}}));
+}
+
+struct CasoSaldo {
+    const char* nome;
+    const char* ajuste;  // what differs from the demo advance, besides an invoice it compensated
+    double compensado;
+};
+
+class SaldoAdiantamento : public AbasTitulo, public ::testing::WithParamInterface<CasoSaldo> {};
+
+// The advance 2907 also compensated 1.000,00 of an invoice's instalment; only an advance
+// charged to an existing commitment and no travel advance counts that, while the payment
+// made with it (800,00) counts always.
+TEST_P(SaldoAdiantamento, OnlySupplierAdvancesChargedToACommitmentCountTheirCompensations) {
+    const CasoSaldo& c = GetParam();
+    Sql("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, "
+        "VALOR_PAGO) VALUES (2993, 2902, 2907, 1000)");
+    if (*c.ajuste) Sql(c.ajuste);
+    NoTitulo(2907, [&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query& t = *e.Q_Total;
+        ASSERT_EQ(t.RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(t.FieldByName("T_COMPENSADO").AsFloat(), c.compensado);
+        EXPECT_DOUBLE_EQ(t.FieldByName("SALDO").AsFloat(), 5000 - c.compensado);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SaldoAdiantamento,
+    ::testing::Values(
+        CasoSaldo{"ChargedToAnExistingCommitment", "", 1800},
+        CasoSaldo{"CommitmentThatDoesNotExist",
+                  "UPDATE ORVEX_FIN.CUSTO_TITULO_PAGAR SET CODIGO_EMPENHO = 987654 WHERE SEQUENCIAL_TITULO_PAGAR = 2907",
+                  800},
+        CasoSaldo{"WithoutCostLines", "DELETE FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2907", 800},
+        CasoSaldo{"TravelAdvance",
+                  "INSERT INTO ORVEX_VEN.ADIANTAMENTO_VIAGEM (ID_ADIANTAMENTO_VIAGEM, SEQUENCIAL_TITULO_PAGAR, VALOR) "
+                  "VALUES (2991, 2907, 5000)",
+                  800}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 }  // namespace

@@ -230,3 +230,57 @@ TEST_F(AmbientePagar, PaymentColumnsSummariseTheTitlesBankPayments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AmbientePagar, EnterInTheGridWalksItsColumnsAndElsewhereMovesTheFocus) {
+    TF_Titulo_Pagar& l = Lista();
+    ASSERT_TRUE(ui::Dispatch::Focus(*l.DBGrid1));
+    const int ultima = l.DBGrid1->ColumnCount() - 1;
+    ASSERT_GT(ultima, 1);
+    l.DBGrid1->SetSelectedIndex(0);
+    ASSERT_TRUE(ui::Dispatch::Press(l, U'\r'));
+    EXPECT_EQ(l.DBGrid1->SelectedIndex(), 1);
+    EXPECT_EQ(l.ActiveControl(), l.DBGrid1);
+    l.DBGrid1->SetSelectedIndex(ultima);
+    ASSERT_TRUE(ui::Dispatch::Press(l, U'\r'));
+    EXPECT_EQ(l.DBGrid1->SelectedIndex(), 0);
+    ASSERT_TRUE(ui::Dispatch::Focus(*l.Word_Search));
+    ASSERT_TRUE(ui::Dispatch::Press(l, U'\r'));
+    EXPECT_NE(l.ActiveControl(), l.Word_Search);
+}
+
+}  // namespace
+
+namespace {
+
+// The list works the open and updated values out of what was settled; they must be what the
+// payables package answers for every title, settled, overdue with fine and mora, rebated or
+// partly paid.
+TEST_F(AmbientePagar, OpenAndUpdatedValuesAreThePackages) {
+    Sql("INSERT INTO ORVEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, "
+        "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, DATA) VALUES (2992, 2902, 2907, 300, TRUNC(SYSDATE) - 1)");
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET ABATIMENTO = 50, VALOR_JUROS = 7 WHERE SEQUENCIAL_TITULO_PAGAR = 2902");
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET ABATIMENTO = 900 WHERE SEQUENCIAL_TITULO_PAGAR = 2911");
+    Pesquisa(true, true, true);
+    db::Query& q = Titulos();
+    int vistos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int k = static_cast<int>(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+        if (k < 2900 || k > 2999) continue;
+        ++vistos;
+        const std::string chave = std::to_string(k);
+        EXPECT_NEAR(q.FieldByName("VALOR_ABERTO").AsFloat(),
+                    Valor("SELECT ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(" + chave + ", TRUNC(SYSDATE)) FROM DUAL").AsFloat(),
+                    1e-9)
+            << k;
+        EXPECT_NEAR(q.FieldByName("VALOR_LIQUIDO").AsFloat(),
+                    Valor("SELECT ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(" + chave + ", TRUNC(SYSDATE)) FROM DUAL")
+                        .AsFloat(),
+                    1e-9)
+            << k;
+    }
+    EXPECT_GE(vistos, 10);
+}
+
+}  // namespace

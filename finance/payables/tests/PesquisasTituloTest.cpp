@@ -156,4 +156,46 @@ TEST_F(PesquisasTitulo, F3RunsTheFieldsLookupButTheDocumentOnlyWhileItsButtonIsE
              });
 }
 
+struct CasoMascara {
+    const char* nome;
+    const char* tipoConta;  // the account's payee person type
+    bool pelaAba;           // applied by opening the tab instead of leaving the payee field
+    const char* rotulo;
+    const char* mascara;
+};
+
+class MascaraFavorecido : public PesquisasTitulo, public ::testing::WithParamInterface<CasoMascara> {};
+
+TEST_P(MascaraFavorecido, DocumentLabelAndMaskFollowThePayeesPersonType) {
+    const CasoMascara& c = GetParam();
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET MASCARA_CNPJ = '00.000.000/0000-00;1;_', MASCARA_CPF = '000.000.000-00;1;_'");
+    Sql(std::string("UPDATE ORVEX_FIN.CONTA_CORRENTE_ENTIDADE SET TIPO_PESSOA_FAVORECIDO = '") + c.tipoConta +
+        "' WHERE ID_CONTA_CORRENTE_ENTIDADE = 2901");
+    AbreComoChamador(2901, "S");
+    NoEditor([&] { ListaOculta().B_Altera->Click(); },
+             [&](TF_Titulo_Pagar_Detalhe& e) {
+                 db::Query& t = *e.MainTable;
+                 if (c.pelaAba) {
+                     t.FieldByName("TIPO_PESSOA_FAVORECIDO_CCE").SetAsString(c.tipoConta);
+                     ASSERT_TRUE(e.PageControl1->SelectTab(e.tbFavorecido));
+                 } else {
+                     t.FieldByName("CODIGO_FAVORECIDO").SetAsFloat(2903);
+                     e.edtFavorecidoExit(e.edtFavorecido);
+                 }
+                 EXPECT_EQ(e.lblCNPJ->Caption(), c.rotulo);
+                 EXPECT_EQ(t.FieldByName("CGC_FAVORECIDO").EditMask(), c.mascara);
+                 t.Cancel();
+                 ui::Dispatch::CloseWindow(e);
+             });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MascaraFavorecido,
+    ::testing::Values(CasoMascara{"CompanyPayeeOnExit", "J", false, "CNPJ", "00.000.000/0000-00;1;_"},
+                      CasoMascara{"PersonPayeeOnExit", "F", false, "CPF", "000.000.000-00;1;_"},
+                      CasoMascara{"CompanyPayeeOnTheTab", "J", true, "CNPJ", "00.000.000/0000-00;1;_"},
+                      CasoMascara{"PersonPayeeOnTheTab", "F", true, "CPF", "000.000.000-00;1;_"},
+                      CasoMascara{"UnknownTypeHasNoMask", "X", true, "CPF", ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 }  // namespace

@@ -46,4 +46,10 @@ TEST_F(ScriptsPagar, InvoiceDueDatesAndLookupsOfAnInvoiceTitle) {
     EXPECT_EQ(Coluna(2901, "CODIGO_FAVORECIDO").AsFloat(), 2903);
 }
 
+TEST_F(ScriptsPagar, PurchaseOrdersOfAnInvoiceAndAnAdvancesReceipt) {
+    EXPECT_EQ(Roda("AnexosTitulo.script"), "");
+    EXPECT_EQ(Valor("SELECT DESCRICAO FROM ORVEX_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = 2901").AsString(),
+              "Recibo conferido com o fornecedor");
+}
+
 }  // namespace

@@ -1,0 +1,92 @@
+// The title's payment modality rows and cost lines, which the modality and cost windows edit:
+// a new modality row's values and the checks before one is stored.
+#include "finance/payables/RegrasModalidade.h"
+#include "finance/payables/TituloPagarDetalhe.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+
+namespace {
+
+double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
+
+core::Variant Valor(const char* sql, const core::Variant& chave) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+    q.ParamByName("K").SetValue(chave);
+    q.Open();
+    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
+}
+
+void Reabre(db::Query& q, const char* parametro, const core::Variant& valor) {
+    q.Close();
+    q.ParamByName(parametro).SetValue(valor);
+    q.Open();
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::ReabreModalidades() {
+    Reabre(*Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR", Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreCustos() {
+    const core::Variant chave = Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+    Reabre(*Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR", chave);
+    Reabre(*Q_Total_Custo, "Sequencial_Titulo_Pagar", chave);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(db::DataSet& d) {
+    const db::Query& t = Linha();
+    const core::Variant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+    d.FieldByName("ID_TITULO_PAGAR_MODALIDADE").SetAsFloat(ProximaSequencia("ORVEX_FIN.SQ_TITULO_PAGAR_MODALIDADE"));
+    d.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetValue(chave);
+    d.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("01");
+    d.FieldByName("DESCRICAO_MODALIDADE").SetAsString("Crédito Conta Corrente");
+    for (const char* c : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"})
+        d.FieldByName(c).SetAsFloat(0);
+    d.FieldByName("CODIGO_INDICE").SetAsFloat(1);
+    // A title not saved yet has no updated value: its value is what is due.
+    const core::Variant atualizado = t.FieldByName("VALOR_ATUALIZADO").Value();
+    const double devido = atualizado.IsNull() ? Numero(t.FieldByName("VALOR").Value()) : atualizado.AsFloat();
+    const double coberto = Numero(
+        Valor("SELECT SUM(VALOR) FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = :K", chave));
+    d.FieldByName("VALOR").SetAsFloat(devido - coberto);
+    const core::Variant tipoConta = Valor("SELECT TIPO_CONTA FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :K",
+                                          t.FieldByName("CODIGO_FORNECEDOR").Value());
+    d.FieldByName("TIPO_CONTA").SetAsString(!tipoConta.IsNull() && tipoConta.AsString() == "2" ? "2" : "1");
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(db::DataSet& d) {
+    const db::Query& t = Linha();
+    auto texto = [&d](const char* c) { return d.FieldByName(c).AsString(); };
+    pagar::LinhaModalidade m;
+    m.modalidade = texto("MODALIDADE_PAGAMENTO");
+    m.bancoModalidade = Numero(d.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
+    m.leiautePagfor = texto("LEIAUTE_PAGFOR");
+    m.tipoChave = texto("TIPO_CHAVE");
+    m.chavePix = texto("CHAVE_PIX");
+    m.pixQrCode = texto("PIX_QRCODE");
+    m.finalidadeDoc = texto("FINALIDADE_DOC");
+    m.codigoBarra = texto("CODIGO_BARRA_BOLETO");
+    m.temVencimento = !d.FieldByName("DATA_VENCIMENTO_BOLETO").IsNull();
+    m.temPagamento = !d.FieldByName("DATA_PAGAMENTO_BOLETO").IsNull();
+    // The other rows as stored, this one as it is about to be.
+    db::Query outras;
+    outras.SetDatabaseName("Data_Base");
+    outras.SQL().SetText("SELECT SUM(VALOR) FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = :K "
+                         "AND ID_TITULO_PAGAR_MODALIDADE <> :ID");
+    outras.ParamByName("K").SetValue(d.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+    outras.ParamByName("ID").SetValue(d.FieldByName("ID_TITULO_PAGAR_MODALIDADE").Value());
+    outras.Open();
+    m.totalModalidades = Numero(outras.Fields(0).Value()) + Numero(d.FieldByName("VALOR").Value());
+    m.valorTitulo = Numero(t.FieldByName("VALOR").Value());
+    if (auto erro = pagar::ConfereModalidade(m)) {
+        ui::MessageDlg(*erro, ui::MsgDlgType::mtError, ui::mbOK);
+        throw core::Abort();
+    }
+    d.FieldByName("TIPO_CONTA").SetAsString(pagar::TipoContaGravado(texto("TIPO_CONTA")));
+}

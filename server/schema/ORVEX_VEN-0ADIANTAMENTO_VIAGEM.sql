@@ -1,0 +1,10 @@
+-- Travel advances paid to employees through a payable title; such a title is no supplier
+-- advance for the balances.
+CREATE TABLE ORVEX_VEN.ADIANTAMENTO_VIAGEM (
+  ID_ADIANTAMENTO_VIAGEM   NUMBER(10) NOT NULL,
+  SEQUENCIAL_TITULO_PAGAR  NUMBER(10),
+  DATA                     DATE,
+  VALOR                    NUMBER(15,2),
+  CONSTRAINT PK_ADIANTAMENTO_VIAGEM PRIMARY KEY (ID_ADIANTAMENTO_VIAGEM)
+);
+CREATE SEQUENCE ORVEX_VEN.SQ_ADIANTAMENTO_VIAGEM START WITH 10001;
