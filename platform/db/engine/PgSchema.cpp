@@ -1,0 +1,126 @@
+#include "platform/db/engine/PgSchema.h"
+
+#include <algorithm>
+
+#include "platform/db/engine/Storage.h"
+
+namespace db::engine {
+
+namespace {
+
+const char* kBookkeepingSql = R"SQL(
+CREATE SCHEMA IF NOT EXISTS "SYS";
+CREATE TABLE IF NOT EXISTS "SYS"."ORA$CONSTRAINTS" (OWNER text NOT NULL, TABLE_NAME text, CONSTRAINT_NAME text NOT NULL,
+  COLUMNS text, PRIMARY KEY (OWNER, CONSTRAINT_NAME));
+CREATE TABLE IF NOT EXISTS "SYS"."ORA$TEMPORARY" (OWNER text NOT NULL, NAME text NOT NULL, ON_COMMIT text,
+  PRIMARY KEY (OWNER, NAME));
+CREATE TABLE IF NOT EXISTS "SYS"."ORA$VIEWS" (OWNER text NOT NULL, NAME text NOT NULL, SQL text, COLUMNS text,
+  PRIMARY KEY (OWNER, NAME));
+CREATE TABLE IF NOT EXISTS "SYS"."DUAL" ("DUMMY" text);
+COMMENT ON COLUMN "SYS"."DUAL"."DUMMY" IS 'VARCHAR2(1)';
+INSERT INTO "SYS"."DUAL" SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM "SYS"."DUAL");
+)SQL";
+
+// A column made without the translator has no declaration kept: one from its PostgreSQL type.
+std::string DeclOfPostgresType(const std::string& type) {
+    if (type.rfind("numeric", 0) == 0 || type == "bigint" || type == "integer" || type == "smallint") return "NUMBER";
+    if (type == "double precision") return "DATE";
+    if (type == "bytea") return "BLOB";
+    return "VARCHAR2(4000)";
+}
+
+std::string Text(StorageStatement& st, int column) {
+    core::Variant v = st.Column(column);
+    return v.IsNull() ? "" : v.AsString();
+}
+
+}  // namespace
+
+void InitPostgresBookkeeping(StorageConnection& db) {
+    const bool own = !db.InTransaction();
+    if (own) db.Begin();
+    try {
+        // IF NOT EXISTS still fails when two connections create the same schema at once
+        db.Exec("SELECT pg_advisory_xact_lock(7175)");
+        db.Exec(kBookkeepingSql);
+        if (own) db.Commit();
+    } catch (...) {
+        if (own && db.InTransaction()) db.Rollback();
+        throw;
+    }
+}
+
+std::string PostgresSearchPath(const std::vector<std::string>& schemas) {
+    std::string path;
+    for (const auto& s : schemas) path += (path.empty() ? "" : ", ") + QuoteIdent(s);
+    return path.empty() ? QuoteIdent("SYS") : path + ", " + QuoteIdent("SYS");
+}
+
+PostgresSchemaSource::PostgresSchemaSource(StorageConnection& db, std::vector<std::string> schemas)
+    : db_(db), schemas_(std::move(schemas)) {}
+
+PostgresSchemaSource::~PostgresSchemaSource() = default;
+
+bool PostgresSchemaSource::IsSchema(const std::string& name) {
+    return name == "SYS" || std::find(schemas_.begin(), schemas_.end(), name) != schemas_.end();
+}
+
+const TableDef* PostgresSchemaSource::FindTable(const std::string& schema, const std::string& name) {
+    auto lookup = [&](const std::string& s) -> const TableDef* {
+        const std::string key = s + "." + name;
+        auto it = tables_.find(key);
+        if (it == tables_.end()) it = tables_.emplace(key, Load(s, name)).first;
+        return it->second.get();
+    };
+    if (!schema.empty()) return IsSchema(schema) ? lookup(schema) : nullptr;
+    for (const auto& s : schemas_)
+        if (const TableDef* t = lookup(s)) return t;
+    return lookup("SYS");
+}
+
+std::shared_ptr<const TableDef> PostgresSchemaSource::Load(const std::string& schema, const std::string& name) {
+    auto st = db_.Prepare(
+        "SELECT a.attname, coalesce(col_description(c.oid, a.attnum), ''), a.attnotnull, c.relkind, "
+        "format_type(a.atttypid, a.atttypmod) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "JOIN pg_attribute a ON a.attrelid = c.oid WHERE n.nspname = $1 AND c.relname = $2 "
+        "AND c.relkind IN ('r', 'v', 'p') AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum");
+    st->Bind(1, core::Variant(schema));
+    st->Bind(2, core::Variant(name));
+    auto def = std::make_shared<TableDef>();
+    def->schema = schema;
+    def->name = name;
+    def->sqlRef = QuoteIdent(schema) + "." + QuoteIdent(name);
+    while (st->Step()) {
+        ColumnDef col;
+        col.name = Text(*st, 0);
+        col.decl = Text(*st, 1);
+        if (col.decl.empty()) col.decl = DeclOfPostgresType(Text(*st, 4));
+        col.type = TypeFromDecl(col.decl);
+        col.notNull = st->Column(2).AsBoolean();
+        def->isView = Text(*st, 3) == "v";
+        def->columns.push_back(std::move(col));
+    }
+    if (def->columns.empty()) return nullptr;
+    return def;
+}
+
+std::string PostgresSchemaSource::Owner(const char* sql, const std::string& schema, const std::string& name) {
+    auto st = db_.Prepare(sql);
+    st->Bind(1, core::Variant(name));
+    std::vector<std::string> owners;
+    while (st->Step()) owners.push_back(Text(*st, 0));
+    if (!schema.empty()) return std::find(owners.begin(), owners.end(), schema) != owners.end() ? schema : "";
+    for (const auto& s : schemas_)
+        if (std::find(owners.begin(), owners.end(), s) != owners.end()) return s;
+    return "";
+}
+
+std::string PostgresSchemaSource::IndexSchema(const std::string& schema, const std::string& index) {
+    return Owner("SELECT schemaname FROM pg_indexes WHERE indexname = $1", schema, index);
+}
+
+std::string PostgresSchemaSource::SequenceSchema(const std::string& schema, const std::string& sequence) {
+    return Owner("SELECT schemaname FROM pg_sequences WHERE sequencename = $1", schema, sequence);
+}
+
+}  // namespace db::engine

@@ -1,0 +1,311 @@
+// The Oracle dialect as the modules write it, one table of statements run on every storage engine
+// there is: each engine must give the same rows, or fail with the same ORA error.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Errors.h"
+#include "platform/db/engine/Catalog.h"
+#include "platform/db/engine/PgSchema.h"
+#include "platform/db/engine/Server.h"
+#include "platform/db/engine/Storage.h"
+#include "platform/db/engine/Translator.h"
+
+namespace db::engine {
+namespace {
+
+using Binds = std::vector<std::pair<std::string, core::Variant>>;
+
+std::string Render(const core::Variant& v) {
+    switch (v.Type()) {
+        case core::VarType::Null: return "NULL";
+        case core::VarType::Int64: return std::to_string(v.IntRef());
+        case core::VarType::Double: return fmt::format("{}", v.DoubleRef());
+        case core::VarType::DateTime: return fmt::format("{}", v.DateRef().Value());
+        default: return v.AsString();
+    }
+}
+
+std::string RenderRows(const std::vector<std::vector<core::Variant>>& rows) {
+    std::string out;
+    for (const auto& row : rows) {
+        if (!out.empty()) out += "; ";
+        for (size_t i = 0; i < row.size(); ++i) out += (i ? "|" : "") + Render(row[i]);
+    }
+    return out;
+}
+
+// One engine behind the server's translation front.
+class DialectEngine {
+public:
+    virtual ~DialectEngine() = default;
+    // The rows of the statement (empty text for one without rows).
+    virtual std::string Run(const std::string& sql, const Binds& binds) = 0;
+    // Rows put in as the engine stores them, bypassing the translator.
+    virtual void Load(const std::string& table, const std::vector<std::string>& columns,
+                      const std::vector<std::vector<core::Variant>>& rows) = 0;
+};
+
+class SqliteEngine : public DialectEngine {
+public:
+    explicit SqliteEngine(const std::string& schema) {
+        static int counter = 0;
+        Server::Options o;
+        o.memoryName = fmt::format("dialect_{}_{}", getpid(), ++counter);
+        o.schemas = {schema};
+        server_ = std::make_unique<Server>(o);
+        session_ = server_->OpenSession(schema, 1);
+    }
+    ~SqliteEngine() override { session_.reset(); }
+    std::string Run(const std::string& sql, const Binds& binds) override {
+        BindList list;
+        for (const auto& [name, value] : binds) list.push_back(BindParam{name, value});
+        ResultSet rs = session_->Execute(sql, list);
+        session_->Commit();
+        return RenderRows(rs.rows);
+    }
+    void Load(const std::string& table, const std::vector<std::string>& columns,
+              const std::vector<std::vector<core::Variant>>& rows) override {
+        for (const auto& row : rows) {
+            BindList list;
+            std::string names, marks;
+            for (size_t i = 0; i < columns.size(); ++i) {
+                names += (i ? ", " : "") + columns[i];
+                marks += fmt::format("{}:P{}", i ? ", " : "", i);
+                list.push_back(BindParam{fmt::format("P{}", i), row[i]});
+            }
+            session_->Execute("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", list);
+        }
+        session_->Commit();
+    }
+
+private:
+    std::unique_ptr<Server> server_;
+    std::unique_ptr<Session> session_;
+};
+
+#ifdef ORVEX_PG_CONNINFO
+// The translation front over a PostgreSQL connection, in a schema of the test's own.
+class PostgresEngine : public DialectEngine {
+public:
+    explicit PostgresEngine(const std::string& schema) : schema_(schema) {
+        db_ = OpenPostgresStorage(ORVEX_PG_CONNINFO, "", 30000);
+        InitPostgresBookkeeping(*db_);
+        db_->Exec("DROP SCHEMA IF EXISTS " + QuoteIdent(schema) + " CASCADE");
+        db_->Exec("CREATE SCHEMA " + QuoteIdent(schema));
+        db_->Exec("SET search_path = " + PostgresSearchPath({schema}));
+    }
+    ~PostgresEngine() override {
+        try {
+            db_->Exec("DROP SCHEMA IF EXISTS " + QuoteIdent(schema_) + " CASCADE");
+        } catch (const core::DatabaseError&) {
+        }
+    }
+    std::string Run(const std::string& sql, const Binds& binds) override {
+        PostgresSchemaSource source(*db_, {schema_});
+        std::vector<BindTypeInfo> infos;
+        for (const auto& [name, value] : binds)
+            infos.push_back(BindTypeInfo{name, value.Type() == core::VarType::String ? VT::Text : VT::Number, 0});
+        Translation tr = Translate(sql, infos, source, catalog_, TargetEngine::Postgres);
+        std::vector<std::vector<core::Variant>> rows;
+        for (size_t i = 0; i < tr.statements.size(); ++i) {
+            auto st = db_->Prepare(tr.statements[i]);
+            for (size_t b = 0; b < tr.bindNames.size() && static_cast<int>(b) < st->ParameterCount(); ++b)
+                for (const auto& [name, value] : binds)
+                    if (name == tr.bindNames[b]) st->Bind(static_cast<int>(b) + 1, value);
+            const bool last = i + 1 == tr.statements.size();
+            while (st->Step())
+                if (last && tr.kind == StmtKind::Query) {
+                    rows.emplace_back();
+                    for (int c = 0; c < st->ColumnCount(); ++c) rows.back().push_back(st->Column(c));
+                }
+        }
+        return RenderRows(rows);
+    }
+    void Load(const std::string& table, const std::vector<std::string>& columns,
+              const std::vector<std::vector<core::Variant>>& rows) override {
+        std::string names, marks;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            names += (i ? ", " : "") + QuoteIdent(columns[i]);
+            marks += fmt::format("{}${}", i ? ", " : "", i + 1);
+        }
+        auto st = db_->Prepare("INSERT INTO " + QuoteIdent(schema_) + "." + QuoteIdent(table) + " (" + names +
+                               ") VALUES (" + marks + ")");
+        for (const auto& row : rows) {
+            st->Reset();
+            for (size_t i = 0; i < row.size(); ++i) st->Bind(static_cast<int>(i) + 1, row[i]);
+            st->Step();
+        }
+    }
+
+private:
+    std::string schema_;
+    std::unique_ptr<StorageConnection> db_;
+    Catalog catalog_;
+};
+#endif
+
+struct DialectCase {
+    const char* name;
+    std::vector<const char*> statements;  // the rows of the last one are compared
+    const char* rows;                     // row values joined by '|', rows by "; "
+    int error = 0;                        // the ORA code the last statement fails with instead
+    Binds binds = {};                     // for the last statement
+};
+
+// Days since 30/12/1899, as the modules keep dates.
+constexpr int64_t kJan2024 = 45292;
+
+const char* kSetup[] = {
+    "CREATE TABLE CLIENTE (ID NUMBER(10) CONSTRAINT PK_CLIENTE PRIMARY KEY, NOME VARCHAR2(40) NOT NULL, "
+    "CIDADE VARCHAR2(30), LIMITE NUMBER(15,2), DESDE DATE)",
+    "CREATE TABLE PEDIDO (NUM NUMBER PRIMARY KEY, CLIENTE NUMBER NOT NULL, VALOR NUMBER, EMISSAO DATE)",
+    "CREATE INDEX IX_PEDIDO_CLIENTE ON PEDIDO (CLIENTE)",
+    "CREATE SEQUENCE SQ_PEDIDO START WITH 100 INCREMENT BY 1",
+    "CREATE VIEW V_TOTAL AS SELECT CLIENTE, SUM(VALOR) TOTAL, COUNT(*) QTD FROM PEDIDO GROUP BY CLIENTE",
+};
+
+const std::vector<DialectCase>& Cases() {
+    static const std::vector<DialectCase> cases = {
+        {"Filter", {"SELECT NOME FROM CLIENTE WHERE CIDADE = 'Lins' ORDER BY NOME"}, "Ana; bruno"},
+        {"EmptyTextIsNull", {"SELECT ID FROM CLIENTE WHERE CIDADE IS NULL ORDER BY ID"}, "3; 4"},
+        {"EmptyTextMatchesNothing", {"SELECT COUNT(*) FROM CLIENTE WHERE CIDADE = ''"}, "0"},
+        {"LikeIsCaseSensitive", {"SELECT NOME FROM CLIENTE WHERE NOME LIKE 'b%' ORDER BY NOME"}, "bruno"},
+        {"Nvl", {"SELECT ID, NVL(CIDADE, 'sem') FROM CLIENTE ORDER BY ID"}, "1|Lins; 2|Lins; 3|sem; 4|sem; 5|Bauru"},
+        {"DecodeMatchesNull",
+         {"SELECT ID, DECODE(CIDADE, 'Lins', 1, NULL, 0, 2) FROM CLIENTE ORDER BY ID"},
+         "1|1; 2|1; 3|0; 4|0; 5|2"},
+        {"TopNOfOrderedSubquery",
+         {"SELECT NOME FROM (SELECT NOME FROM CLIENTE ORDER BY NOME DESC) WHERE ROWNUM <= 2"},
+         "bruno; Eva"},
+        {"RownumAboveOneIsNoRow", {"SELECT ID FROM CLIENTE WHERE ROWNUM > 1"}, ""},
+        {"RownumFromOneIsEveryRow", {"SELECT COUNT(*) FROM (SELECT ID FROM CLIENTE WHERE ROWNUM >= 1)"}, "5"},
+        {"OuterJoinPlus",
+         {"SELECT C.ID, P.NUM FROM CLIENTE C, PEDIDO P WHERE P.CLIENTE(+) = C.ID AND C.ID <= 3 ORDER BY C.ID, P.NUM"},
+         "1|10; 1|11; 2|12; 3|NULL"},
+        {"GroupHaving",
+         {"SELECT CLIENTE, SUM(VALOR) FROM PEDIDO GROUP BY CLIENTE HAVING COUNT(*) > 1 ORDER BY 1"},
+         "1|350.5"},
+        {"View", {"SELECT CLIENTE, TOTAL, QTD FROM V_TOTAL ORDER BY CLIENTE"}, "1|350.5|2; 2|40|1; 5|1000|1"},
+        {"DateArithmetic",
+         {"SELECT NUM, EMISSAO - DATE '2024-01-01' FROM PEDIDO WHERE EMISSAO + 30 > DATE '2024-02-15' ORDER BY NUM"},
+         "12|31; 13|59.5"},
+        {"NullsFirstDescending", {"SELECT ID FROM CLIENTE ORDER BY CIDADE DESC, ID"}, "3; 4; 1; 2; 5"},
+        {"NullsLastAscending", {"SELECT ID FROM CLIENTE ORDER BY LIMITE, ID"}, "2; 1; 5; 3; 4"},
+        {"Union", {"SELECT CLIENTE FROM PEDIDO UNION SELECT ID FROM CLIENTE WHERE ID > 3 ORDER BY 1"}, "1; 2; 4; 5"},
+        {"Minus", {"SELECT ID FROM CLIENTE MINUS SELECT CLIENTE FROM PEDIDO ORDER BY 1"}, "3; 4"},
+        {"Exists",
+         {"SELECT NOME FROM CLIENTE C WHERE EXISTS (SELECT 1 FROM PEDIDO P WHERE P.CLIENTE = C.ID AND P.VALOR > 100) "
+          "ORDER BY NOME"},
+         "Ana; Eva"},
+        {"InSubquery", {"SELECT ID FROM CLIENTE WHERE ID NOT IN (SELECT CLIENTE FROM PEDIDO) ORDER BY ID"}, "3; 4"},
+        {"ScalarAggregateSubquery",
+         {"SELECT ID, (SELECT MAX(VALOR) FROM PEDIDO P WHERE P.CLIENTE = C.ID) FROM CLIENTE C WHERE ID < 4 ORDER BY ID"},
+         "1|300.5; 2|40; 3|NULL"},
+        {"Between", {"SELECT NUM FROM PEDIDO WHERE VALOR BETWEEN 40 AND 300.5 ORDER BY NUM"}, "10; 11; 12"},
+        {"CaseWhen",
+         {"SELECT NUM, CASE WHEN VALOR > 100 THEN 'alto' ELSE 'baixo' END FROM PEDIDO ORDER BY NUM"},
+         "10|baixo; 11|alto; 12|baixo; 13|alto"},
+        {"Bind", {"SELECT NOME FROM CLIENTE WHERE ID = :ID"}, "bruno", 0, {{"ID", core::Variant(int64_t{2})}}},
+        {"TextBind", {"SELECT ID FROM CLIENTE WHERE CIDADE = :C ORDER BY ID"}, "1; 2", 0, {{"C", core::Variant("Lins")}}},
+        {"SequenceCounts",
+         {"SELECT SQ_PEDIDO.NEXTVAL FROM DUAL", "SELECT SQ_PEDIDO.NEXTVAL FROM DUAL"},
+         "101"},
+        {"CurrvalFollowsNextval",
+         {"SELECT SQ_PEDIDO.NEXTVAL FROM DUAL", "SELECT SQ_PEDIDO.CURRVAL FROM DUAL"},
+         "100"},
+        {"InsertWithSequence",
+         {"INSERT INTO PEDIDO (NUM, CLIENTE, VALOR, EMISSAO) VALUES (SQ_PEDIDO.NEXTVAL, 4, 7, DATE '2024-05-01')",
+          "SELECT NUM, CLIENTE, VALOR FROM PEDIDO WHERE CLIENTE = 4"},
+         "100|4|7"},
+        {"UpdateArithmetic",
+         {"UPDATE PEDIDO SET VALOR = VALOR * 2 WHERE CLIENTE = 1", "SELECT SUM(VALOR) FROM PEDIDO WHERE CLIENTE = 1"},
+         "701"},
+        {"Delete",
+         {"DELETE FROM PEDIDO WHERE VALOR < 100", "SELECT NUM FROM PEDIDO ORDER BY NUM"},
+         "11; 13"},
+        {"AddColumn",
+         {"ALTER TABLE PEDIDO ADD (OBS NUMBER)", "UPDATE PEDIDO SET OBS = NUM + 1 WHERE NUM = 10",
+          "SELECT NUM, OBS FROM PEDIDO WHERE NUM <= 11 ORDER BY NUM"},
+         "10|11; 11|NULL"},
+        {"DropTable", {"DROP TABLE PEDIDO", "SELECT COUNT(*) FROM PEDIDO"}, "", 942},
+        {"DuplicateKey", {"INSERT INTO PEDIDO (NUM, CLIENTE) VALUES (10, 1)"}, "", 1},
+        {"NotNullColumn", {"INSERT INTO PEDIDO (NUM) VALUES (99)"}, "", 1400},
+        {"UnknownTable", {"SELECT * FROM NADA"}, "", 942},
+        {"CurrvalBeforeNextval", {"SELECT SQ_PEDIDO.CURRVAL FROM DUAL"}, "", 8002},
+        {"SequenceNameTaken", {"CREATE SEQUENCE SQ_PEDIDO"}, "", 955},
+        {"DroppedSequence", {"DROP SEQUENCE SQ_PEDIDO", "SELECT SQ_PEDIDO.NEXTVAL FROM DUAL"}, "", 2289},
+    };
+    return cases;
+}
+
+enum class Engine { Sqlite, Postgres };
+
+struct DialectParam {
+    Engine engine;
+    size_t index;
+};
+
+void PrintTo(const DialectParam& p, std::ostream* os) {
+    *os << (p.engine == Engine::Sqlite ? "SQLite " : "PostgreSQL ") << Cases()[p.index].name;
+}
+
+class EngineDialect : public ::testing::TestWithParam<DialectParam> {
+protected:
+    std::unique_ptr<DialectEngine> Make(const std::string& schema) {
+#ifdef ORVEX_PG_CONNINFO
+        if (GetParam().engine == Engine::Postgres) return std::make_unique<PostgresEngine>(schema);
+#endif
+        return std::make_unique<SqliteEngine>(schema);
+    }
+};
+
+TEST_P(EngineDialect, SameResultOnEveryEngine) {
+    const DialectCase& c = Cases()[GetParam().index];
+    auto engine = Make(std::string("DLG_") + c.name);
+    for (const char* sql : kSetup) engine->Run(sql, {});
+    engine->Load("CLIENTE", {"ID", "NOME", "CIDADE", "LIMITE", "DESDE"},
+                 {{core::Variant(int64_t{1}), core::Variant("Ana"), core::Variant("Lins"), core::Variant(1500.5), core::Variant(kJan2024)},
+                  {core::Variant(int64_t{2}), core::Variant("bruno"), core::Variant("Lins"), core::Variant(int64_t{200}), core::Variant()},
+                  {core::Variant(int64_t{3}), core::Variant("Caio"), core::Variant(""), core::Variant(), core::Variant()},
+                  {core::Variant(int64_t{4}), core::Variant("Dora"), core::Variant(), core::Variant(), core::Variant()},
+                  {core::Variant(int64_t{5}), core::Variant("Eva"), core::Variant("Bauru"), core::Variant(int64_t{9000}), core::Variant()}});
+    engine->Load("PEDIDO", {"NUM", "CLIENTE", "VALOR", "EMISSAO"},
+                 {{core::Variant(int64_t{10}), core::Variant(int64_t{1}), core::Variant(int64_t{50}), core::Variant(kJan2024)},
+                  {core::Variant(int64_t{11}), core::Variant(int64_t{1}), core::Variant(300.5), core::Variant(kJan2024 + 10)},
+                  {core::Variant(int64_t{12}), core::Variant(int64_t{2}), core::Variant(int64_t{40}), core::Variant(kJan2024 + 31)},
+                  {core::Variant(int64_t{13}), core::Variant(int64_t{5}), core::Variant(int64_t{1000}), core::Variant(kJan2024 + 59.5)}});
+    for (size_t i = 0; i + 1 < c.statements.size(); ++i) engine->Run(c.statements[i], {});
+    try {
+        std::string rows = engine->Run(c.statements.back(), c.binds);
+        EXPECT_EQ(c.error, 0) << "succeeded with " << rows;
+        EXPECT_EQ(rows, c.rows);
+    } catch (const core::DatabaseError& e) {
+        EXPECT_EQ(e.Code(), c.error) << e.what();
+    }
+}
+
+std::vector<DialectParam> Params() {
+    std::vector<DialectParam> out;
+    for (size_t i = 0; i < Cases().size(); ++i) {
+        out.push_back({Engine::Sqlite, i});
+#ifdef ORVEX_PG_CONNINFO
+        out.push_back({Engine::Postgres, i});
+#endif
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EngineDialect, ::testing::ValuesIn(Params()),
+                         [](const ::testing::TestParamInfo<DialectParam>& info) {
+                             return std::string(info.param.engine == Engine::Sqlite ? "Sqlite_" : "Postgres_") +
+                                    Cases()[info.param.index].name;
+                         });
+
+}  // namespace
+}  // namespace db::engine
