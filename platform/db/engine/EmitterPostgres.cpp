@@ -38,12 +38,23 @@ constexpr Named kPostgresBuiltins[] = {
 
 std::string PostgresType(const ColType& type) {
     switch (type.vt) {
-        case VT::Number: return "numeric";
+        // the column itself rounds to its scale and refuses what its precision cannot hold
+        case VT::Number:
+            return type.precision > 0 ? fmt::format("numeric({}, {})", type.precision, type.scale) : "numeric";
+        case VT::Text: return type.size > 0 ? fmt::format("varchar({})", type.size) : "text";
         // a day number with the time as its fraction, as the modules compute with it
         case VT::Date: return "double precision";
         case VT::Blob: return "bytea";
         default: return "text";
     }
+}
+
+// Text and numbers the column's own type checks; '' is stored as Null, as Oracle has it.
+Em PostgresEmitter::WriteConvert(Em v, const ColumnDef& col, const TableDef& table) {
+    const VT target = col.type.vt;
+    if (TextLike(target) && TextLike(v.t.vt)) return Em{"nullif(" + v.sql + ", '')", v.t};
+    if (target == VT::Number && v.t.vt == VT::Number) return v;
+    return SqliteEmitter::WriteConvert(std::move(v), col, table);
 }
 
 std::string PostgresEmitter::NullSafeEqual(const std::string& a, const std::string& b) const {

@@ -12,6 +12,7 @@ public:
     using SqliteEmitter::SqliteEmitter;
 
     std::string NullSafeEqual(const std::string& a, const std::string& b) const override;
+    Em WriteConvert(Em v, const ColumnDef& col, const TableDef& table) override;
 
 protected:
     const sql::Builtin* FindBuiltin(const std::string& name) const override;

@@ -242,6 +242,8 @@ void RaisePostgresError(const PostgresError& e) {
     if (s == "42P07") Ora(955, "name is already used by an existing object");
     if (s == "55000" && e.message.find("currval") != std::string::npos)
         Ora(8002, "sequence CURRVAL is not yet defined in this session");
+    if (s == "22001") Ora(12899, "value too large for column");
+    if (s == "22003") Ora(1438, "value larger than specified precision allowed for this column");
     if (s == "2200H") Ora(8004, "sequence NEXTVAL exceeds MAXVALUE and cannot be instantiated");
     if (s == "42601") Ora(933, "SQL command not properly ended");
     Ora(600, "internal error code, arguments: [postgresql], [" + s + "], [" + e.message + "]");

@@ -155,7 +155,7 @@ struct DialectCase {
     std::vector<const char*> statements;  // the rows of the last one are compared
     const char* rows;                     // row values joined by '|', rows by "; "
     int error = 0;                        // the ORA code the last statement fails with instead
-    Binds binds = {};                     // for the last statement
+    Binds binds = {};                     // for every statement
 };
 
 // Days since 30/12/1899, as the modules keep dates.
@@ -233,6 +233,23 @@ const std::vector<DialectCase>& Cases() {
          {"ALTER TABLE PEDIDO ADD (OBS NUMBER)", "UPDATE PEDIDO SET OBS = NUM + 1 WHERE NUM = 10",
           "SELECT NUM, OBS FROM PEDIDO WHERE NUM <= 11 ORDER BY NUM"},
          "10|11; 11|NULL"},
+        {"InsertText",
+         {"INSERT INTO CLIENTE (ID, NOME, CIDADE) VALUES (9, 'Ivo', '')",
+          "SELECT ID, NOME, NVL(CIDADE, '-') FROM CLIENTE WHERE ID = 9"},
+         "9|Ivo|-"},
+        {"UpdateTextWithBind",
+         {"UPDATE CLIENTE SET CIDADE = :C WHERE ID = 3", "SELECT CIDADE FROM CLIENTE WHERE ID = 3"},
+         "Marília", 0, {{"C", core::Variant("Marília")}}},
+        {"EmptyBindStoresNull",
+         {"UPDATE CLIENTE SET CIDADE = :C WHERE ID = 1", "SELECT COUNT(*) FROM CLIENTE WHERE CIDADE IS NULL"},
+         "3", 0, {{"C", core::Variant("")}}},
+        {"TextTooLong",
+         {"UPDATE CLIENTE SET CIDADE = 'Uma cidade de nome longo demais para trinta' WHERE ID = 1"}, "", 12899},
+        {"ScaleRoundsHalfAway",
+         {"UPDATE CLIENTE SET LIMITE = 10.125 WHERE ID = 1", "UPDATE CLIENTE SET LIMITE = -2.345 WHERE ID = 2",
+          "SELECT ID, LIMITE FROM CLIENTE WHERE ID <= 2 ORDER BY ID"},
+         "1|10.13; 2|-2.35"},
+        {"PrecisionExceeded", {"UPDATE CLIENTE SET LIMITE = 12345678901234 WHERE ID = 1"}, "", 1438},
         {"DropTable", {"DROP TABLE PEDIDO", "SELECT COUNT(*) FROM PEDIDO"}, "", 942},
         {"DuplicateKey", {"INSERT INTO PEDIDO (NUM, CLIENTE) VALUES (10, 1)"}, "", 1},
         {"NotNullColumn", {"INSERT INTO PEDIDO (NUM) VALUES (99)"}, "", 1400},
@@ -280,7 +297,7 @@ TEST_P(EngineDialect, SameResultOnEveryEngine) {
                   {core::Variant(int64_t{11}), core::Variant(int64_t{1}), core::Variant(300.5), core::Variant(kJan2024 + 10)},
                   {core::Variant(int64_t{12}), core::Variant(int64_t{2}), core::Variant(int64_t{40}), core::Variant(kJan2024 + 31)},
                   {core::Variant(int64_t{13}), core::Variant(int64_t{5}), core::Variant(int64_t{1000}), core::Variant(kJan2024 + 59.5)}});
-    for (size_t i = 0; i + 1 < c.statements.size(); ++i) engine->Run(c.statements[i], {});
+    for (size_t i = 0; i + 1 < c.statements.size(); ++i) engine->Run(c.statements[i], c.binds);
     try {
         std::string rows = engine->Run(c.statements.back(), c.binds);
         EXPECT_EQ(c.error, 0) << "succeeded with " << rows;
