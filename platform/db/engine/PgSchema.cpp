@@ -36,13 +36,14 @@ std::string Text(StorageStatement& st, int column) {
 
 }  // namespace
 
-void InitPostgresBookkeeping(StorageConnection& db) {
+void InitPostgresSchemas(StorageConnection& db, const std::vector<std::string>& schemas) {
     const bool own = !db.InTransaction();
     if (own) db.Begin();
     try {
         // IF NOT EXISTS still fails when two connections create the same schema at once
         db.Exec("SELECT pg_advisory_xact_lock(7175)");
         db.Exec(kBookkeepingSql);
+        for (const auto& s : schemas) db.Exec("CREATE SCHEMA IF NOT EXISTS " + QuoteIdent(s));
         if (own) db.Commit();
     } catch (...) {
         if (own && db.InTransaction()) db.Rollback();
@@ -53,33 +54,12 @@ void InitPostgresBookkeeping(StorageConnection& db) {
 std::string PostgresSearchPath(const std::vector<std::string>& schemas) {
     std::string path;
     for (const auto& s : schemas) path += (path.empty() ? "" : ", ") + QuoteIdent(s);
-    return path.empty() ? QuoteIdent("SYS") : path + ", " + QuoteIdent("SYS");
+    return path;
 }
 
-PostgresSchemaSource::PostgresSchemaSource(StorageConnection& db, std::vector<std::string> schemas)
-    : db_(db), schemas_(std::move(schemas)) {}
-
-PostgresSchemaSource::~PostgresSchemaSource() = default;
-
-bool PostgresSchemaSource::IsSchema(const std::string& name) {
-    return name == "SYS" || std::find(schemas_.begin(), schemas_.end(), name) != schemas_.end();
-}
-
-const TableDef* PostgresSchemaSource::FindTable(const std::string& schema, const std::string& name) {
-    auto lookup = [&](const std::string& s) -> const TableDef* {
-        const std::string key = s + "." + name;
-        auto it = tables_.find(key);
-        if (it == tables_.end()) it = tables_.emplace(key, Load(s, name)).first;
-        return it->second.get();
-    };
-    if (!schema.empty()) return IsSchema(schema) ? lookup(schema) : nullptr;
-    for (const auto& s : schemas_)
-        if (const TableDef* t = lookup(s)) return t;
-    return lookup("SYS");
-}
-
-std::shared_ptr<const TableDef> PostgresSchemaSource::Load(const std::string& schema, const std::string& name) {
-    auto st = db_.Prepare(
+std::shared_ptr<const TableDef> LoadPostgresTable(StorageConnection& db, const std::string& schema,
+                                                  const std::string& name) {
+    auto st = db.Prepare(
         "SELECT a.attname, coalesce(col_description(c.oid, a.attnum), ''), a.attnotnull, c.relkind, "
         "format_type(a.atttypid, a.atttypmod) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
         "JOIN pg_attribute a ON a.attrelid = c.oid WHERE n.nspname = $1 AND c.relname = $2 "
@@ -104,23 +84,19 @@ std::shared_ptr<const TableDef> PostgresSchemaSource::Load(const std::string& sc
     return def;
 }
 
-std::string PostgresSchemaSource::Owner(const char* sql, const std::string& schema, const std::string& name) {
-    auto st = db_.Prepare(sql);
+std::string PostgresOwner(StorageConnection& db, PostgresObject kind, const std::string& schema,
+                          const std::string& name, const std::vector<std::string>& search) {
+    auto st = db.Prepare(kind == PostgresObject::Index
+                             ? "SELECT schemaname FROM pg_indexes WHERE indexname = $1"
+                             : "SELECT schemaname FROM pg_sequences WHERE sequencename = $1");
     st->Bind(1, core::Variant(name));
     std::vector<std::string> owners;
     while (st->Step()) owners.push_back(Text(*st, 0));
-    if (!schema.empty()) return std::find(owners.begin(), owners.end(), schema) != owners.end() ? schema : "";
-    for (const auto& s : schemas_)
-        if (std::find(owners.begin(), owners.end(), s) != owners.end()) return s;
+    auto has = [&](const std::string& s) { return std::find(owners.begin(), owners.end(), s) != owners.end(); };
+    if (!schema.empty()) return has(schema) ? schema : "";
+    for (const auto& s : search)
+        if (has(s)) return s;
     return "";
-}
-
-std::string PostgresSchemaSource::IndexSchema(const std::string& schema, const std::string& index) {
-    return Owner("SELECT schemaname FROM pg_indexes WHERE indexname = $1", schema, index);
-}
-
-std::string PostgresSchemaSource::SequenceSchema(const std::string& schema, const std::string& sequence) {
-    return Owner("SELECT schemaname FROM pg_sequences WHERE sequencename = $1", schema, sequence);
 }
 
 }  // namespace db::engine

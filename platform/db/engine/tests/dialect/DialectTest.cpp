@@ -5,13 +5,12 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Errors.h"
-#include "platform/db/engine/Catalog.h"
-#include "platform/db/engine/PgSchema.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/Storage.h"
 #include "platform/db/engine/Translator.h"
@@ -40,29 +39,32 @@ std::string RenderRows(const std::vector<std::vector<core::Variant>>& rows) {
     return out;
 }
 
-// One engine behind the server's translation front.
+// The server's translation front over one storage engine, with one schema and one session.
 class DialectEngine {
 public:
-    virtual ~DialectEngine() = default;
-    // The rows of the statement (empty text for one without rows).
-    virtual std::string Run(const std::string& sql, const Binds& binds) = 0;
-    // Rows put in as the engine stores them, bypassing the translator.
-    virtual void Load(const std::string& table, const std::vector<std::string>& columns,
-                      const std::vector<std::vector<core::Variant>>& rows) = 0;
-};
-
-class SqliteEngine : public DialectEngine {
-public:
-    explicit SqliteEngine(const std::string& schema) {
+    DialectEngine(StorageEngine engine, const std::string& schema) : schema_(schema) {
         static int counter = 0;
         Server::Options o;
         o.memoryName = fmt::format("dialect_{}_{}", getpid(), ++counter);
         o.schemas = {schema};
+        o.engine = engine;
+#ifdef ORVEX_PG_CONNINFO
+        if (engine == StorageEngine::Postgres) {
+            o.conninfo = ORVEX_PG_CONNINFO;
+            admin_ = OpenPostgresStorage(o.conninfo, "", 30000);
+            DropSchema();
+        }
+#endif
         server_ = std::make_unique<Server>(o);
         session_ = server_->OpenSession(schema, 1);
     }
-    ~SqliteEngine() override { session_.reset(); }
-    std::string Run(const std::string& sql, const Binds& binds) override {
+    ~DialectEngine() {
+        session_.reset();
+        server_.reset();
+        if (admin_) DropSchema();
+    }
+    // The rows of the statement (empty text for one without rows).
+    std::string Run(const std::string& sql, const Binds& binds) {
         BindList list;
         for (const auto& [name, value] : binds) list.push_back(BindParam{name, value});
         ResultSet rs = session_->Execute(sql, list);
@@ -70,85 +72,32 @@ public:
         return RenderRows(rs.rows);
     }
     void Load(const std::string& table, const std::vector<std::string>& columns,
-              const std::vector<std::vector<core::Variant>>& rows) override {
+              const std::vector<std::vector<core::Variant>>& rows) {
         for (const auto& row : rows) {
-            BindList list;
+            Binds binds;
             std::string names, marks;
             for (size_t i = 0; i < columns.size(); ++i) {
                 names += (i ? ", " : "") + columns[i];
                 marks += fmt::format("{}:P{}", i ? ", " : "", i);
-                list.push_back(BindParam{fmt::format("P{}", i), row[i]});
+                binds.emplace_back(fmt::format("P{}", i), row[i]);
             }
-            session_->Execute("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", list);
+            Run("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", binds);
         }
-        session_->Commit();
     }
 
 private:
-    std::unique_ptr<Server> server_;
-    std::unique_ptr<Session> session_;
-};
-
-#ifdef ORVEX_PG_CONNINFO
-// The translation front over a PostgreSQL connection, in a schema of the test's own.
-class PostgresEngine : public DialectEngine {
-public:
-    explicit PostgresEngine(const std::string& schema) : schema_(schema) {
-        db_ = OpenPostgresStorage(ORVEX_PG_CONNINFO, "", 30000);
-        InitPostgresBookkeeping(*db_);
-        db_->Exec("DROP SCHEMA IF EXISTS " + QuoteIdent(schema) + " CASCADE");
-        db_->Exec("CREATE SCHEMA " + QuoteIdent(schema));
-        db_->Exec("SET search_path = " + PostgresSearchPath({schema}));
-    }
-    ~PostgresEngine() override {
+    void DropSchema() {
         try {
-            db_->Exec("DROP SCHEMA IF EXISTS " + QuoteIdent(schema_) + " CASCADE");
+            admin_->Exec("DROP SCHEMA IF EXISTS " + QuoteIdent(schema_) + " CASCADE");
         } catch (const core::DatabaseError&) {
         }
     }
-    std::string Run(const std::string& sql, const Binds& binds) override {
-        PostgresSchemaSource source(*db_, {schema_});
-        std::vector<BindTypeInfo> infos;
-        for (const auto& [name, value] : binds)
-            infos.push_back(BindTypeInfo{name, value.Type() == core::VarType::String ? VT::Text : VT::Number, 0});
-        Translation tr = Translate(sql, infos, source, catalog_, TargetEngine::Postgres);
-        std::vector<std::vector<core::Variant>> rows;
-        for (size_t i = 0; i < tr.statements.size(); ++i) {
-            auto st = db_->Prepare(tr.statements[i]);
-            for (size_t b = 0; b < tr.bindNames.size() && static_cast<int>(b) < st->ParameterCount(); ++b)
-                for (const auto& [name, value] : binds)
-                    if (name == tr.bindNames[b]) st->Bind(static_cast<int>(b) + 1, value);
-            const bool last = i + 1 == tr.statements.size();
-            while (st->Step())
-                if (last && tr.kind == StmtKind::Query) {
-                    rows.emplace_back();
-                    for (int c = 0; c < st->ColumnCount(); ++c) rows.back().push_back(st->Column(c));
-                }
-        }
-        return RenderRows(rows);
-    }
-    void Load(const std::string& table, const std::vector<std::string>& columns,
-              const std::vector<std::vector<core::Variant>>& rows) override {
-        std::string names, marks;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            names += (i ? ", " : "") + QuoteIdent(columns[i]);
-            marks += fmt::format("{}${}", i ? ", " : "", i + 1);
-        }
-        auto st = db_->Prepare("INSERT INTO " + QuoteIdent(schema_) + "." + QuoteIdent(table) + " (" + names +
-                               ") VALUES (" + marks + ")");
-        for (const auto& row : rows) {
-            st->Reset();
-            for (size_t i = 0; i < row.size(); ++i) st->Bind(static_cast<int>(i) + 1, row[i]);
-            st->Step();
-        }
-    }
 
-private:
     std::string schema_;
-    std::unique_ptr<StorageConnection> db_;
-    Catalog catalog_;
+    std::unique_ptr<StorageConnection> admin_;
+    std::unique_ptr<Server> server_;
+    std::unique_ptr<Session> session_;
 };
-#endif
 
 struct DialectCase {
     const char* name;
@@ -159,7 +108,7 @@ struct DialectCase {
 };
 
 // Days since 30/12/1899, as the modules keep dates.
-constexpr int64_t kJan2024 = 45292;
+constexpr double kJan2024 = 45292;
 
 const char* kSetup[] = {
     "CREATE TABLE CLIENTE (ID NUMBER(10) CONSTRAINT PK_CLIENTE PRIMARY KEY, NOME VARCHAR2(40) NOT NULL, "
@@ -261,42 +210,36 @@ const std::vector<DialectCase>& Cases() {
     return cases;
 }
 
-enum class Engine { Sqlite, Postgres };
-
 struct DialectParam {
-    Engine engine;
+    StorageEngine engine;
     size_t index;
 };
 
 void PrintTo(const DialectParam& p, std::ostream* os) {
-    *os << (p.engine == Engine::Sqlite ? "SQLite " : "PostgreSQL ") << Cases()[p.index].name;
+    *os << (p.engine == StorageEngine::Sqlite ? "SQLite " : "PostgreSQL ") << Cases()[p.index].name;
 }
 
-class EngineDialect : public ::testing::TestWithParam<DialectParam> {
-protected:
-    std::unique_ptr<DialectEngine> Make(const std::string& schema) {
-#ifdef ORVEX_PG_CONNINFO
-        if (GetParam().engine == Engine::Postgres) return std::make_unique<PostgresEngine>(schema);
-#endif
-        return std::make_unique<SqliteEngine>(schema);
-    }
-};
+class EngineDialect : public ::testing::TestWithParam<DialectParam> {};
+
+core::Variant Day(double day) { return core::Variant(core::DateTime(day)); }
 
 TEST_P(EngineDialect, SameResultOnEveryEngine) {
     const DialectCase& c = Cases()[GetParam().index];
-    auto engine = Make(std::string("DLG_") + c.name);
+    std::string schema = std::string("DLG_") + c.name;
+    for (char& ch : schema) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    auto engine = std::make_unique<DialectEngine>(GetParam().engine, schema);
     for (const char* sql : kSetup) engine->Run(sql, {});
     engine->Load("CLIENTE", {"ID", "NOME", "CIDADE", "LIMITE", "DESDE"},
-                 {{core::Variant(int64_t{1}), core::Variant("Ana"), core::Variant("Lins"), core::Variant(1500.5), core::Variant(kJan2024)},
+                 {{core::Variant(int64_t{1}), core::Variant("Ana"), core::Variant("Lins"), core::Variant(1500.5), Day(kJan2024)},
                   {core::Variant(int64_t{2}), core::Variant("bruno"), core::Variant("Lins"), core::Variant(int64_t{200}), core::Variant()},
                   {core::Variant(int64_t{3}), core::Variant("Caio"), core::Variant(""), core::Variant(), core::Variant()},
                   {core::Variant(int64_t{4}), core::Variant("Dora"), core::Variant(), core::Variant(), core::Variant()},
                   {core::Variant(int64_t{5}), core::Variant("Eva"), core::Variant("Bauru"), core::Variant(int64_t{9000}), core::Variant()}});
     engine->Load("PEDIDO", {"NUM", "CLIENTE", "VALOR", "EMISSAO"},
-                 {{core::Variant(int64_t{10}), core::Variant(int64_t{1}), core::Variant(int64_t{50}), core::Variant(kJan2024)},
-                  {core::Variant(int64_t{11}), core::Variant(int64_t{1}), core::Variant(300.5), core::Variant(kJan2024 + 10)},
-                  {core::Variant(int64_t{12}), core::Variant(int64_t{2}), core::Variant(int64_t{40}), core::Variant(kJan2024 + 31)},
-                  {core::Variant(int64_t{13}), core::Variant(int64_t{5}), core::Variant(int64_t{1000}), core::Variant(kJan2024 + 59.5)}});
+                 {{core::Variant(int64_t{10}), core::Variant(int64_t{1}), core::Variant(int64_t{50}), Day(kJan2024)},
+                  {core::Variant(int64_t{11}), core::Variant(int64_t{1}), core::Variant(300.5), Day(kJan2024 + 10)},
+                  {core::Variant(int64_t{12}), core::Variant(int64_t{2}), core::Variant(int64_t{40}), Day(kJan2024 + 31)},
+                  {core::Variant(int64_t{13}), core::Variant(int64_t{5}), core::Variant(int64_t{1000}), Day(kJan2024 + 59.5)}});
     for (size_t i = 0; i + 1 < c.statements.size(); ++i) engine->Run(c.statements[i], c.binds);
     try {
         std::string rows = engine->Run(c.statements.back(), c.binds);
@@ -310,9 +253,9 @@ TEST_P(EngineDialect, SameResultOnEveryEngine) {
 std::vector<DialectParam> Params() {
     std::vector<DialectParam> out;
     for (size_t i = 0; i < Cases().size(); ++i) {
-        out.push_back({Engine::Sqlite, i});
+        out.push_back({StorageEngine::Sqlite, i});
 #ifdef ORVEX_PG_CONNINFO
-        out.push_back({Engine::Postgres, i});
+        out.push_back({StorageEngine::Postgres, i});
 #endif
     }
     return out;
@@ -320,7 +263,7 @@ std::vector<DialectParam> Params() {
 
 INSTANTIATE_TEST_SUITE_P(Table, EngineDialect, ::testing::ValuesIn(Params()),
                          [](const ::testing::TestParamInfo<DialectParam>& info) {
-                             return std::string(info.param.engine == Engine::Sqlite ? "Sqlite_" : "Postgres_") +
+                             return std::string(info.param.engine == StorageEngine::Sqlite ? "Sqlite_" : "Postgres_") +
                                     Cases()[info.param.index].name;
                          });
 
