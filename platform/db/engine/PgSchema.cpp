@@ -70,6 +70,10 @@ std::shared_ptr<const TableDef> LoadPostgresTable(StorageConnection& db, const s
     def->schema = schema;
     def->name = name;
     def->sqlRef = QuoteIdent(schema) + "." + QuoteIdent(name);
+    auto temporary = db.Prepare("SELECT 1 FROM \"SYS\".\"ORA$TEMPORARY\" WHERE owner = $1 AND name = $2");
+    temporary->Bind(1, core::Variant(schema));
+    temporary->Bind(2, core::Variant(name));
+    if (temporary->Step()) def->sqlRef = PostgresTemporaryName(schema, name);
     while (st->Step()) {
         ColumnDef col;
         col.name = Text(*st, 0);
@@ -82,6 +86,24 @@ std::shared_ptr<const TableDef> LoadPostgresTable(StorageConnection& db, const s
     }
     if (def->columns.empty()) return nullptr;
     return def;
+}
+
+std::string PostgresTemporaryName(const std::string& schema, const std::string& name) {
+    return "pg_temp." + QuoteIdent(schema + "$" + name);
+}
+
+void SyncPostgresTemporaryTables(StorageConnection& db) {
+    auto st = db.Prepare(
+        "SELECT t.owner, t.name, t.on_commit FROM \"SYS\".\"ORA$TEMPORARY\" t WHERE NOT EXISTS (SELECT 1 FROM "
+        "pg_class c WHERE c.relnamespace = pg_my_temp_schema() AND c.relname = t.owner || '$' || t.name)");
+    std::vector<std::string> creates;
+    while (st->Step()) {
+        const std::string owner = Text(*st, 0), name = Text(*st, 1);
+        creates.push_back("CREATE TEMP TABLE " + QuoteIdent(owner + "$" + name) + " (LIKE " + QuoteIdent(owner) + "." +
+                          QuoteIdent(name) + " INCLUDING DEFAULTS INCLUDING CONSTRAINTS) ON COMMIT " +
+                          (Text(*st, 2) == "DELETE" ? "DELETE ROWS" : "PRESERVE ROWS"));
+    }
+    for (const auto& sql : creates) db.Exec(sql);
 }
 
 std::string PostgresOwner(StorageConnection& db, PostgresObject kind, const std::string& schema,

@@ -26,6 +26,12 @@ enum class PostgresObject { Index, Sequence };
 std::string PostgresOwner(StorageConnection& db, PostgresObject kind, const std::string& schema,
                           const std::string& name, const std::vector<std::string>& search);
 
+// A global temporary table: the table in its schema only describes it, each session keeps its rows
+// in a temporary table of its own, which PostgreSQL empties at commit when the table says so.
+std::string PostgresTemporaryName(const std::string& schema, const std::string& name);
+// Makes the session's temporary tables of those defined since the last call.
+void SyncPostgresTemporaryTables(StorageConnection& db);
+
 // The search path that finds unqualified names in the order Oracle's resolve.
 std::string PostgresSearchPath(const std::vector<std::string>& schemas);
 

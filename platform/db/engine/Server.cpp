@@ -457,10 +457,10 @@ void Session::Impl::Unpark() {
 }
 
 void Session::Impl::SyncTemporaryTables() {
-    if (!db) return;
     const uint64_t version = srv->schemaVersion.load();
     if (temporaryVersion == version || active > 0) return;
     temporaryVersion = version;
+    if (!db) return SyncPostgresTemporaryTables(*storage);
     std::map<std::string, std::string> wanted;  // SQLite name -> ON COMMIT
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT OWNER || '$' || NAME, ON_COMMIT FROM \"ORA$TEMPORARY\"", -1, &st, nullptr);

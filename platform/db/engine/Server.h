@@ -78,8 +78,8 @@ public:
         // On PostgreSQL each schema is one of the database's schemas and each session one
         // connection; dataDir and memoryName are not used.
         StorageEngine engine = StorageEngine::Sqlite;
-        std::string conninfo;  // libpq connection string, without the password
-        std::string password;  // empty: the libpq password file
+        std::string conninfo{};  // libpq connection string, without the password
+        std::string password{};  // empty: the libpq password file
     };
     explicit Server(Options options);
     ~Server();

@@ -42,12 +42,13 @@ std::string RenderRows(const std::vector<std::vector<core::Variant>>& rows) {
 // The server's translation front over one storage engine, with one schema and one session.
 class DialectEngine {
 public:
-    DialectEngine(StorageEngine engine, const std::string& schema) : schema_(schema) {
+    DialectEngine(StorageEngine engine, const std::string& schema, int lockWaitMs = 30000) : schema_(schema) {
         static int counter = 0;
         Server::Options o;
         o.memoryName = fmt::format("dialect_{}_{}", getpid(), ++counter);
         o.schemas = {schema};
         o.engine = engine;
+        o.lockWaitMs = lockWaitMs;
 #ifdef ORVEX_PG_CONNINFO
         if (engine == StorageEngine::Postgres) {
             o.conninfo = ORVEX_PG_CONNINFO;
@@ -84,6 +85,9 @@ public:
             Run("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", binds);
         }
     }
+
+    Session& Main() { return *session_; }
+    std::unique_ptr<Session> Another() { return server_->OpenSession(schema_, 1); }
 
 private:
     void DropSchema() {
@@ -249,6 +253,125 @@ TEST_P(EngineDialect, SameResultOnEveryEngine) {
         EXPECT_EQ(e.Code(), c.error) << e.what();
     }
 }
+
+// A transaction as Oracle keeps it: a failed statement takes back only its own work.
+class EngineTransactions : public ::testing::TestWithParam<StorageEngine> {
+protected:
+    void SetUp() override {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string schema = "TRX_" + name.substr(0, name.find('/')) +
+                             (GetParam() == StorageEngine::Sqlite ? "_S" : "_P");
+        for (char& ch : schema) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        engine = std::make_unique<DialectEngine>(GetParam(), schema, 300);
+        engine->Run("CREATE TABLE PEDIDO (NUM NUMBER PRIMARY KEY, VALOR NUMBER)", {});
+        engine->Run("INSERT INTO PEDIDO (NUM, VALOR) VALUES (10, 1)", {});
+        engine->Run("INSERT INTO PEDIDO (NUM, VALOR) VALUES (11, 1)", {});
+    }
+    static int Code(Session& s, const std::string& sql) {
+        try {
+            s.Execute(sql);
+        } catch (const core::DatabaseError& e) {
+            return e.Code();
+        }
+        return 0;
+    }
+    std::string Rows(const std::string& sql) { return engine->Run(sql, {}); }
+    std::unique_ptr<DialectEngine> engine;
+};
+
+TEST_P(EngineTransactions, FailedStatementKeepsTheWorkBeforeIt) {
+    Session& s = engine->Main();
+    s.StartTransaction();
+    s.Execute("INSERT INTO PEDIDO (NUM, VALOR) VALUES (20, 2)");
+    EXPECT_EQ(Code(s, "INSERT INTO PEDIDO (NUM, VALOR) VALUES (10, 2)"), 1);
+    s.Execute("INSERT INTO PEDIDO (NUM, VALOR) VALUES (21, 2)");
+    s.Commit();
+    EXPECT_EQ(Rows("SELECT NUM FROM PEDIDO WHERE VALOR = 2 ORDER BY NUM"), "20; 21");
+}
+
+TEST_P(EngineTransactions, RollbackTakesBackTheTransaction) {
+    Session& s = engine->Main();
+    s.StartTransaction();
+    s.Execute("INSERT INTO PEDIDO (NUM, VALOR) VALUES (20, 2)");
+    s.Execute("UPDATE PEDIDO SET VALOR = 5 WHERE NUM = 10");
+    s.Rollback();
+    EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|1; 11|1");
+}
+
+TEST_P(EngineTransactions, OtherSessionSeesOnlyCommittedWork) {
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    a.StartTransaction();
+    a.Execute("UPDATE PEDIDO SET VALOR = 7 WHERE NUM = 10");
+    EXPECT_EQ(RenderRows(b->Execute("SELECT VALOR FROM PEDIDO WHERE NUM = 10").rows), "1");
+    a.Commit();
+    EXPECT_EQ(RenderRows(b->Execute("SELECT VALOR FROM PEDIDO WHERE NUM = 10").rows), "7");
+}
+
+TEST_P(EngineTransactions, TemporaryTableRowsBelongToTheSession) {
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_TX (K NUMBER) ON COMMIT DELETE ROWS", {});
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_SESSION (K NUMBER) ON COMMIT PRESERVE ROWS", {});
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    auto count = [](Session& s, const std::string& table) {
+        return RenderRows(s.Execute("SELECT COUNT(*) FROM " + table).rows);
+    };
+    a.StartTransaction();
+    a.Execute("INSERT INTO TMP_TX (K) VALUES (1)");
+    a.Execute("INSERT INTO TMP_SESSION (K) VALUES (1)");
+    EXPECT_EQ(count(a, "TMP_TX"), "1");
+    a.Commit();
+    b->Execute("INSERT INTO TMP_SESSION (K) VALUES (2)");
+    EXPECT_EQ(count(a, "TMP_TX"), "0");
+    EXPECT_EQ(RenderRows(a.Execute("SELECT K FROM TMP_SESSION").rows), "1");
+    EXPECT_EQ(RenderRows(b->Execute("SELECT K FROM TMP_SESSION").rows), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EngineTransactions, ::testing::ValuesIn(std::vector<StorageEngine>{
+                                                          StorageEngine::Sqlite,
+#ifdef ORVEX_PG_CONNINFO
+                                                          StorageEngine::Postgres,
+#endif
+                                                      }),
+                         [](const ::testing::TestParamInfo<StorageEngine>& info) {
+                             return std::string(info.param == StorageEngine::Sqlite ? "Sqlite" : "Postgres");
+                         });
+
+#ifdef ORVEX_PG_CONNINFO
+// PostgreSQL locks rows, not the database: clerks writing different rows never wait.
+using EnginePostgresLocks = EngineTransactions;
+
+TEST_P(EnginePostgresLocks, WritersOfDifferentRowsDoNotWait) {
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    a.StartTransaction();
+    b->StartTransaction();
+    a.Execute("UPDATE PEDIDO SET VALOR = 2 WHERE NUM = 10");
+    EXPECT_EQ(Code(*b, "UPDATE PEDIDO SET VALOR = 3 WHERE NUM = 11"), 0);
+    a.Commit();
+    b->Commit();
+    EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|2; 11|3");
+}
+
+TEST_P(EnginePostgresLocks, SameRowWaitsThenFailsAndNowaitFailsAtOnce) {
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    a.StartTransaction();
+    b->StartTransaction();
+    a.Execute("UPDATE PEDIDO SET VALOR = 2 WHERE NUM = 10");
+    EXPECT_EQ(Code(*b, "SELECT NUM FROM PEDIDO WHERE NUM = 10 FOR UPDATE NOWAIT"), 54);
+    EXPECT_EQ(Code(*b, "UPDATE PEDIDO SET VALOR = 3 WHERE NUM = 10"), 54);
+    EXPECT_EQ(Code(*b, "LOCK TABLE PEDIDO IN EXCLUSIVE MODE NOWAIT"), 54);
+    // the failures took back only themselves
+    EXPECT_EQ(Code(*b, "UPDATE PEDIDO SET VALOR = 4 WHERE NUM = 11"), 0);
+    a.Commit();
+    b->Commit();
+    EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|2; 11|4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Postgres, EnginePostgresLocks, ::testing::Values(StorageEngine::Postgres),
+                         [](const ::testing::TestParamInfo<StorageEngine>&) { return std::string("Postgres"); });
+#endif
 
 std::vector<DialectParam> Params() {
     std::vector<DialectParam> out;
