@@ -94,7 +94,8 @@ std::string PostgresTemporaryName(const std::string& schema, const std::string& 
 
 void SyncPostgresTemporaryTables(StorageConnection& db) {
     auto st = db.Prepare(
-        "SELECT t.owner, t.name, t.on_commit FROM \"SYS\".\"ORA$TEMPORARY\" t WHERE NOT EXISTS (SELECT 1 FROM "
+        "SELECT t.owner, t.name, t.on_commit FROM \"SYS\".\"ORA$TEMPORARY\" t WHERE t.owner = ANY (current_schemas(false)) "
+        "AND to_regclass(quote_ident(t.owner) || '.' || quote_ident(t.name)) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
         "pg_class c WHERE c.relnamespace = pg_my_temp_schema() AND c.relname = t.owner || '$' || t.name)");
     std::vector<std::string> creates;
     while (st->Step()) {

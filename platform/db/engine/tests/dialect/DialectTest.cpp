@@ -16,6 +16,9 @@
 #include "platform/db/engine/Translator.h"
 
 namespace db::engine {
+
+void PrintTo(StorageEngine engine, std::ostream* os) { *os << (engine == StorageEngine::Sqlite ? "SQLite" : "PostgreSQL"); }
+
 namespace {
 
 using Binds = std::vector<std::pair<std::string, core::Variant>>;
@@ -93,6 +96,8 @@ private:
     void DropSchema() {
         try {
             admin_->Exec("DROP SCHEMA IF EXISTS " + QuoteIdent(schema_) + " CASCADE");
+            for (const char* book : {"ORA$TEMPORARY", "ORA$VIEWS", "ORA$CONSTRAINTS"})
+                admin_->Exec("DELETE FROM \"SYS\"." + QuoteIdent(book) + " WHERE owner = " + QuoteString(schema_));
         } catch (const core::DatabaseError&) {
         }
     }
