@@ -823,7 +823,8 @@ namespace {
 void RunPostgres(Session::Impl& I, const Translation& tr, const std::vector<const core::Variant*>& values,
                  std::vector<std::vector<core::Variant>>& raw, std::vector<std::string>& names, int64_t& affected) {
     const uint64_t version = I.srv->schemaVersion.load();
-    if (I.pgStatementsVersion != version) {
+    // texts built with literals would grow the cache without end
+    if (I.pgStatementsVersion != version || I.pgStatements.size() > 2000) {
         I.pgStatements.clear();
         I.pgStatementsVersion = version;
     }
