@@ -32,7 +32,8 @@ std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir);
 
 // What an installation on PostgreSQL meets as long as the engine cannot run there.
 inline constexpr const char* kPostgresMissing =
-    "the PostgreSQL engine is not available yet: its SQL emitter is missing (init without --postgresql uses SQLite)";
+    "the PostgreSQL engine is not available yet: its SQL functions, accounts and privileges are missing "
+    "(init without --postgresql uses SQLite)";
 
 // The checks of an installation on PostgreSQL, before anything is made: DATA_DIR is new or
 // empty, CONNINFO is a valid libpq connection string, the database answers and holds none of

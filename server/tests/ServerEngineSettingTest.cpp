@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ServerEngineSetting, PostgresqlFolderDoesNotOpenOnSqlite) {
     Write("role_password=Abc123\nengine=postgresql\npostgresql_connection=host=db1 dbname=orvex\n");
     EXPECT_EQ(Error([&] { server::OpenServer(dir_.string()); }),
-              "the PostgreSQL engine is not available yet: its SQL emitter is missing "
-              "(init without --postgresql uses SQLite)");
+              "the PostgreSQL engine is not available yet: its SQL functions, accounts and privileges are "
+              "missing (init without --postgresql uses SQLite)");
     EXPECT_FALSE(fs::exists(dir_ / "orvex.db")) << "no SQLite database started in its place";
 }
 

@@ -56,8 +56,8 @@ TEST_F(HostInitPg, EmptyDatabaseStopsWithTheEngineMissingAndLeavesNothing) {
     const auto r = Init(Conninfo());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err,
-              "orvex-host: the PostgreSQL engine is not available yet: its SQL emitter is missing "
-              "(init without --postgresql uses SQLite)\n");
+              "orvex-host: the PostgreSQL engine is not available yet: its SQL functions, accounts and "
+              "privileges are missing (init without --postgresql uses SQLite)\n");
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(fs::exists(data_)) << "no half-made data folder";
     EXPECT_EQ(Schemas(), "") << "no half-made database";

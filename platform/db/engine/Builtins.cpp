@@ -165,7 +165,7 @@ Em Decode(BuiltinCall& c) {
         Em res = c.Arg(i + 1);
         std::string cond;
         if (search.t.vt == VT::Null) cond = x.sql + " IS NULL";
-        else if (x.t.vt == search.t.vt && x.t.vt == firstSearch.t.vt && x.t.vt != VT::Unknown) cond = x.sql + " IS " + search.sql;
+        else if (x.t.vt == search.t.vt && x.t.vt == firstSearch.t.vt && x.t.vt != VT::Unknown) cond = c.em.NullSafeEqual(x.sql, search.sql);
         else cond = "ora_deq(" + x.sql + ", " + search.sql + ", " + firstSearch.sql + ")";
         std::string r = results.Convert(res);
         results.Add(res);

@@ -31,6 +31,8 @@ public:
     virtual std::string WithLifted(const std::string& sql) const = 0;
     // The OVER clause of an analytic call; empty without one.
     virtual std::string Over(Expr& e, Scope& sc) = 0;
+    // a = b where two Nulls count as equal too, as DECODE compares.
+    virtual std::string NullSafeEqual(const std::string& a, const std::string& b) const { return a + " IS " + b; }
 
     bool noBinds = false;  // a bind variable is an error (DDL)
     bool lift = false;     // deep subqueries that read nothing around them move to the WITH

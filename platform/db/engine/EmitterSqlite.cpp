@@ -7,6 +7,7 @@
 
 #include "platform/db/engine/Builtins.h"
 #include "platform/db/engine/Catalog.h"
+#include "platform/db/engine/EmitterPostgres.h"
 #include "platform/db/engine/Format.h"
 
 namespace db::engine::sql {
@@ -247,7 +248,7 @@ std::string SqliteEmitter::EmitCore(SelectCore& c, Scope* parent, std::vector<Ou
         std::vector<OutColumn> cols;
         std::string inner = EmitQuery(*c.paren, parent, &cols);
         if (out) *out = cols;
-        return "SELECT * FROM (" + inner + ")";
+        return "SELECT * FROM " + Derived(inner);
     }
     const bool single = wantSingle_;
     wantSingle_ = false;
@@ -269,7 +270,8 @@ std::string SqliteEmitter::EmitCore(SelectCore& c, Scope* parent, std::vector<Ou
     std::string limit;
     if (!k.limits.empty()) {
         limit = k.limits[0];
-        for (size_t i = 1; i < k.limits.size(); ++i) limit = "min(" + limit + ", " + k.limits[i] + ")";
+        for (size_t i = 1; i < k.limits.size(); ++i) limit = LeastSql(limit, k.limits[i]);
+        limit = LimitSql(limit);
     }
     if (out) *out = k.cols;
     // ROWNUM counts rows before they are grouped
@@ -283,7 +285,7 @@ std::string SqliteEmitter::EmitCore(SelectCore& c, Scope* parent, std::vector<Ou
     bool hasOrder = orderBy && !orderBy->empty();
     if (!limit.empty() && hasOrder) {
         std::string sql = LimitBeforeOrder(c, sc, k, limit, *orderBy);
-        return inCompound ? "SELECT * FROM (" + sql + ")" : sql;
+        return inCompound ? "SELECT * FROM " + Derived(sql) : sql;
     }
     std::string sql = Assemble(c, k, k.itemSql);
     if (hasOrder) {
@@ -292,7 +294,7 @@ std::string SqliteEmitter::EmitCore(SelectCore& c, Scope* parent, std::vector<Ou
     }
     if (!limit.empty()) {
         sql += " LIMIT " + limit;
-        if (inCompound) sql = "SELECT * FROM (" + sql + ")";
+        if (inCompound) sql = "SELECT * FROM " + Derived(sql);
     }
     return sql;
 }
@@ -531,8 +533,10 @@ std::string SqliteEmitter::LimitBeforeOrder(SelectCore& c, Scope& sc, Core& k, c
     }
     orderBy.clear();
     // materialised, so the planner cannot read the rows in the order the outer sort wants
-    return outer + " FROM (WITH \"__rn\" AS MATERIALIZED (" + Assemble(c, k, inner) + " LIMIT " + limit +
-           ") SELECT * FROM \"__rn\") ORDER BY " + orderSql;
+    return outer + " FROM " +
+           Derived("WITH \"__rn\" AS MATERIALIZED (" + Assemble(c, k, inner) + " LIMIT " + limit +
+                   ") SELECT * FROM \"__rn\"") +
+           " ORDER BY " + orderSql;
 }
 
 bool SqliteEmitter::FindColumn(Scope& sc0, const std::vector<std::string>& parts, Em& out, bool& uncertain) {
@@ -540,7 +544,7 @@ bool SqliteEmitter::FindColumn(Scope& sc0, const std::vector<std::string>& parts
     if (!h.source) return false;
     hitLevel_ = h.scope->level;
     if (h.rowid) {
-        out.sql = h.source->emitAlias + ".rowid";
+        out.sql = RowidSql(h.source->emitAlias);
         out.t = TText(18);
     } else if (!h.column) {
         out.sql = ColumnRefSql(*h.scope, h.source->emitAlias, parts.back());
@@ -577,14 +581,12 @@ Em SqliteEmitter::Name(Expr& e, Scope& sc) {
     }
     if (parts.size() == 1 && parts[0] == "ROWID") {
         for (auto& src : sc.sources)
-            if (src.table && !src.table->isView) return Em{src.emitAlias + ".rowid", TText(18)};
+            if (src.table && !src.table->isView) return Em{RowidSql(src.emitAlias), TText(18)};
     }
     if (parts.size() >= 2 && (parts.back() == "NEXTVAL" || parts.back() == "CURRVAL")) {
         std::string schemaName = parts.size() == 3 ? parts[0] : "";
         const std::string& seq = parts[parts.size() - 2];
-        return Em{fmt::format("ora_{}({}, {})", parts.back() == "NEXTVAL" ? "nextval" : "currval",
-                              QuoteString(schemaName), QuoteString(seq)),
-                  TNumber()};
+        return Em{SequenceSql(parts.back() == "NEXTVAL", schemaName, seq), TNumber()};
     }
     std::string full;
     for (size_t i = 0; i < parts.size(); ++i) full += (i ? "." : "") + parts[i];
@@ -630,7 +632,7 @@ std::string SqliteEmitter::Over(Expr& e, Scope& sc) {
 
 Em SqliteEmitter::Builtin(Expr& e, Scope& sc, bool& handled) {
     handled = true;
-    const sql::Builtin* b = FindSqliteBuiltin(e.s);
+    const sql::Builtin* b = FindBuiltin(e.s);
     BuiltinCall call{e, sc, *this};
     if (b && b->analytic) {
         Em r = b->emit(call);
@@ -749,7 +751,17 @@ Em SqliteEmitter::BindRef(Expr& e) {
             else if (b.vt == VT::Date) t = TDate();
             else if (b.vt == VT::Blob) t.ft = db::FieldType::Blob;
         }
-    return Em{fmt::format("?{}", idx), t};
+    return Em{BindSql(idx, t), t};
+}
+
+const sql::Builtin* SqliteEmitter::FindBuiltin(const std::string& name) const { return FindSqliteBuiltin(name); }
+
+std::string SqliteEmitter::BindSql(int index, const ColType&) const { return fmt::format("?{}", index); }
+
+std::string SqliteEmitter::RowidSql(const std::string& alias) const { return alias + ".rowid"; }
+
+std::string SqliteEmitter::SequenceSql(bool next, const std::string& schema, const std::string& name) const {
+    return fmt::format("ora_{}({}, {})", next ? "nextval" : "currval", QuoteString(schema), QuoteString(name));
 }
 
 Em SqliteEmitter::BinaryOp(Expr& e, Scope& sc) {
@@ -888,6 +900,7 @@ std::unique_ptr<Emitter> MakeEmitter(TargetEngine engine, Parser& parser, Schema
                                      Translation& tr) {
     switch (engine) {
         case TargetEngine::Sqlite: break;
+        case TargetEngine::Postgres: return std::make_unique<PostgresEmitter>(parser, schema, catalog, binds, tr);
     }
     return std::make_unique<SqliteEmitter>(parser, schema, catalog, binds, tr);
 }

@@ -10,7 +10,10 @@
 
 namespace db::engine::sql {
 
-class SqliteEmitter final : public Emitter {
+struct Builtin;
+
+// The PostgreSQL emitter derives from this one and changes only where the dialects differ.
+class SqliteEmitter : public Emitter {
 public:
     SqliteEmitter(Parser& parser, SchemaSource& schema, const Catalog& catalog, const std::vector<BindTypeInfo>& binds,
             Translation& tr)
@@ -29,7 +32,18 @@ public:
     // statement's WITH when `lift` is set.
     std::string Sub(Query& q, Scope* parent, std::vector<OutColumn>* out, bool scalar = false);
 
-private:
+protected:
+    // Where the engines' SQL differ.
+    virtual const sql::Builtin* FindBuiltin(const std::string& name) const;
+    virtual std::string BindSql(int index, const ColType& type) const;
+    virtual std::string RowidSql(const std::string& alias) const;
+    // The row count of a LIMIT; a negative one means no limit.
+    virtual std::string LimitSql(const std::string& limit) const { return limit; }
+    virtual std::string LeastSql(const std::string& a, const std::string& b) const { return "min(" + a + ", " + b + ")"; }
+    // A subquery read as a table of its own.
+    virtual std::string Derived(const std::string& sql) const { return "(" + sql + ")"; }
+    virtual std::string SequenceSql(bool next, const std::string& schema, const std::string& name) const;
+
     std::string EmitCore(SelectCore& c, Scope* parent, std::vector<OutColumn>* out, const std::vector<ColType>* targets,
                          std::vector<OrderItem>* orderBy, bool inCompound);
     // The clauses of one SELECT while they are emitted.

@@ -242,7 +242,14 @@ void RaisePostgresError(const PostgresError& e) {
     if (s == "55P03") Ora(54, "resource busy and acquire with NOWAIT specified or timeout expired");
     if (s == "40P01") Ora(60, "deadlock detected while waiting for resource");
     if (s == "23514") Ora(2290, fmt::format("check constraint ({}.{}) violated", e.schema, e.constraint));
+    if (s == "42P01" && e.message.find("sequence") != std::string::npos) Ora(2289, "sequence does not exist");
     if (s == "42P01") Ora(942, "table or view does not exist");
+    if (s == "42P07") Ora(955, "name is already used by an existing object");
+    if (s == "55000" && e.message.find("currval") != std::string::npos)
+        Ora(8002, "sequence CURRVAL is not yet defined in this session");
+    if (s == "22001") Ora(12899, "value too large for column");
+    if (s == "22003") Ora(1438, "value larger than specified precision allowed for this column");
+    if (s == "2200H") Ora(8004, "sequence NEXTVAL exceeds MAXVALUE and cannot be instantiated");
     if (s == "42601") Ora(933, "SQL command not properly ended");
     Ora(600, "internal error code, arguments: [postgresql], [" + s + "], [" + e.message + "]");
 }

@@ -14,6 +14,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Access.h"
 #include "platform/db/engine/Format.h"
+#include "platform/db/engine/PgSchema.h"
 #include "platform/db/engine/Plsql.h"
 #include "platform/db/engine/SessionImpl.h"
 #include "platform/db/engine/Storage.h"
@@ -236,6 +237,7 @@ Session::Impl::~Impl() {
 }
 
 void Session::Impl::Exec(const std::string& sql) {
+    if (!db) return storage->Exec(sql);
     auto& c = statements[sql];
     if (!c.stmt && sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &c.stmt, nullptr) != SQLITE_OK)
         Fail(sqlite3_errcode(db), nullptr);
@@ -393,8 +395,9 @@ bool ApplyChange(sqlite3* db, const RowChange& c, std::map<std::pair<std::string
 
 void Session::Impl::AcquireWrite(bool nowait) {
     if (writing) return;
-    // one thread: a session of this process never waits for another one
-    if (srv->writer && srv->writer != this) srv->writer->Park();
+    // one thread: a session of this process never waits for another one (on SQLite, where one
+    // transaction writes at a time; PostgreSQL locks rows)
+    if (db && srv->writer && srv->writer != this) srv->writer->Park();
     waitMs = nowait ? 0 : srv->options.lockWaitMs;
     // inside a running statement of this session the transaction is open: the first write upgrades it
     try {
@@ -405,7 +408,7 @@ void Session::Impl::AcquireWrite(bool nowait) {
     }
     waitMs = srv->options.lockWaitMs;
     writing = true;
-    srv->writer = this;
+    if (db) srv->writer = this;
     for (auto& sp : savepoints) {
         Exec("SAVEPOINT " + sp.name);
         sp.issued = true;
@@ -457,6 +460,7 @@ void Session::Impl::SyncTemporaryTables() {
     const uint64_t version = srv->schemaVersion.load();
     if (temporaryVersion == version || active > 0) return;
     temporaryVersion = version;
+    if (!db) return SyncPostgresTemporaryTables(*storage);
     std::map<std::string, std::string> wanted;  // SQLite name -> ON COMMIT
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT OWNER || '$' || NAME, ON_COMMIT FROM \"ORA$TEMPORARY\"", -1, &st, nullptr);
@@ -508,7 +512,22 @@ void Session::Impl::EndWork(bool commit) {
     for (auto& sp : savepoints) sp.issued = false, sp.mark = 0;
 }
 
+// PostgreSQL's own sequence, as a statement's NEXTVAL and CURRVAL call it.
+double Session::Impl::PostgresSequenceCall(bool next, const std::string& schema, const std::string& name) {
+    const std::string owner = SequenceSchema(schema, name);
+    if (owner.empty()) Ora(2289, "sequence does not exist");
+    auto st = storage->Prepare(fmt::format("SELECT {}({})::numeric", next ? "nextval" : "currval",
+                                           QuoteString(QuoteIdent(owner) + "." + QuoteIdent(name))));
+    st->Step();
+    return st->Column(0).AsFloat();
+}
+
+std::string Session::Impl::SequenceSchema(const std::string& schema, const std::string& name) {
+    return db ? schema : PostgresOwner(*storage, PostgresObject::Sequence, schema, name, srv->schemas);
+}
+
 double Session::Impl::NextVal(const std::string& schema, const std::string& name) {
+    if (!db) return PostgresSequenceCall(true, schema, name);
     if (!seqOwner)
         sqlite3_prepare_v3(db, "SELECT OWNER FROM \"ORA$SEQ\" WHERE NAME = ?1", -1, SQLITE_PREPARE_PERSISTENT, &seqOwner, nullptr);
     if (!seqDef)
@@ -561,6 +580,7 @@ double Session::Impl::NextVal(const std::string& schema, const std::string& name
 }
 
 double Session::Impl::CurrVal(const std::string& schema, const std::string& name) {
+    if (!db) return PostgresSequenceCall(false, schema, name);
     auto it = currval.find(schema + "." + name);
     if (it == currval.end())
         Ora(8002, "sequence " + name + ".CURRVAL is not yet defined in this session");
@@ -572,6 +592,7 @@ bool Session::Impl::IsSchema(const std::string& name) {
 }
 
 std::string Session::Impl::IndexSchema(const std::string& schema, const std::string& index) {
+    if (!db) return PostgresOwner(*storage, PostgresObject::Index, schema, index, srv->schemas);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1", -1, &st, nullptr);
     std::string found;
@@ -590,6 +611,7 @@ std::string Session::Impl::IndexSchema(const std::string& schema, const std::str
 }
 
 std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, const std::string& name) {
+    if (!db) return LoadPostgresTable(*storage, schema, name);
     std::string phys = schema + "$" + name;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = ?1 AND type IN ('table', 'view')", -1, &st, nullptr);
@@ -795,6 +817,60 @@ std::string Session::Translate(std::string_view sql) {
     return out;
 }
 
+namespace {
+
+// The statements of a translation on PostgreSQL; the rows and column names of the last one.
+void RunPostgres(Session::Impl& I, const Translation& tr, const std::vector<const core::Variant*>& values,
+                 std::vector<std::vector<core::Variant>>& raw, std::vector<std::string>& names, int64_t& affected) {
+    const uint64_t version = I.srv->schemaVersion.load();
+    // texts built with literals would grow the cache without end
+    if (I.pgStatementsVersion != version || I.pgStatements.size() > 2000) {
+        I.pgStatements.clear();
+        I.pgStatementsVersion = version;
+    }
+    for (size_t n = 0; n < tr.statements.size(); ++n) {
+        const std::string& text = tr.statements[n];
+        const bool last = n + 1 == tr.statements.size();
+        // DDL runs once, and a routine's SQL may run the same text while this one is open
+        std::unique_ptr<StorageStatement> st;
+        auto cached = I.pgStatements.find(text);
+        if (tr.kind != StmtKind::Ddl && cached != I.pgStatements.end() && cached->second) st = std::move(cached->second);
+        else st = I.storage->Prepare(text);
+        st->Reset();
+        for (int p = 1; p <= st->ParameterCount(); ++p) {
+            if (static_cast<size_t>(p) > values.size()) Ora(1008, "not all variables bound");
+            st->Bind(p, *values[static_cast<size_t>(p - 1)]);
+        }
+        while (st->Step()) {
+            if (!last) continue;
+            std::vector<core::Variant> row;
+            row.reserve(static_cast<size_t>(st->ColumnCount()));
+            for (int i = 0; i < st->ColumnCount(); ++i) row.push_back(st->Column(i));
+            raw.push_back(std::move(row));
+        }
+        if (last) {
+            for (int i = 0; i < st->ColumnCount(); ++i) names.push_back(st->ColumnName(i));
+            if (tr.kind != StmtKind::Query) affected = st->RowsAffected();
+        }
+        if (tr.kind != StmtKind::Ddl) I.pgStatements[text] = std::move(st);
+    }
+}
+
+// LOCK TABLE on PostgreSQL: its own table lock, taken inside the session's transaction.
+void RunPostgresLock(Session::Impl& I, const Translation& tr) {
+    I.PushSavepoint();
+    try {
+        for (const auto& s : tr.statements) I.storage->Exec(s);
+    } catch (...) {
+        I.RollbackSavepoint();
+        I.AutoCommit(false);
+        throw;
+    }
+    I.ReleaseSavepoint();
+}
+
+}  // namespace
+
 ResultSet Session::Execute(std::string_view sql, BindList& binds) {
     Impl& I = *impl_;
     Server::Impl& srv = *I.srv;
@@ -848,7 +924,8 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         if (it != srv.translations.end()) tr = it->second;
     }
     if (!tr) {
-        tr = std::make_shared<const Translation>(db::engine::Translate(sql, bindTypes, I, srv.catalog));
+        tr = std::make_shared<const Translation>(
+            db::engine::Translate(sql, bindTypes, I, srv.catalog, I.db ? TargetEngine::Sqlite : TargetEngine::Postgres));
         std::lock_guard<std::mutex> lock(srv.mutex);
         if (srv.translations.size() > 4096) srv.translations.clear();
         srv.translations[key] = tr;
@@ -863,6 +940,7 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         case StmtKind::NoOp:
             if (tr->lock) {
                 I.BeginStatement(true, tr->nowait);
+                if (!I.db) RunPostgresLock(I, *tr);
                 I.AutoCommit(true);
             }
             return rs;
@@ -902,7 +980,8 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
 
     const bool writes = tr->kind == StmtKind::Dml || tr->kind == StmtKind::Ddl || tr->lock;
     I.BeginStatement(writes, tr->nowait);
-    const bool needSavepoint = tr->kind != StmtKind::Query || tr->sideEffects || tr->statements.size() > 1;
+    // a failed statement ends PostgreSQL's whole transaction unless a savepoint takes it back
+    const bool needSavepoint = tr->kind != StmtKind::Query || tr->sideEffects || tr->statements.size() > 1 || !I.db;
     if (needSavepoint) I.PushSavepoint();
 
     std::vector<std::vector<core::Variant>> raw;
@@ -915,7 +994,10 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
             explicit Stepping(int& c) : n(++c) {}
             ~Stepping() { --n; }
         } stepping(I.active);
-        for (size_t n = 0; n < tr->statements.size(); ++n) {
+        if (!I.db) RunPostgres(I, *tr, values, raw, sqliteNames, rs.rowsAffected);
+        columnCount = I.db ? 0 : static_cast<int>(sqliteNames.size());
+        sqliteDecls.resize(sqliteNames.size());
+        for (size_t n = 0; I.db && n < tr->statements.size(); ++n) {
             const std::string& text = tr->statements[n];
             const bool last = n + 1 == tr->statements.size();
             if (I.statements.size() > 2000 && I.savepoints.size() <= 1) {
@@ -1167,6 +1249,11 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
         if (std::find(S.schemas.begin(), S.schemas.end(), u) == S.schemas.end()) S.schemas.push_back(u);
     }
     if (std::find(S.schemas.begin(), S.schemas.end(), "SYS") == S.schemas.end()) S.schemas.push_back("SYS");
+    if (S.options.engine == StorageEngine::Postgres) {
+        S.keeper = OpenPostgresStorage(S.options.conninfo, S.options.password, S.options.lockWaitMs);
+        InitPostgresSchemas(*S.keeper, S.schemas);
+        return;
+    }
     if (S.options.dataDir.empty()) {
         S.uri = "file:" + S.options.memoryName + "?mode=memory&cache=shared";
     } else {
@@ -1199,6 +1286,8 @@ void Server::SetAdministrator(const std::string& user) { impl_->administrator = 
 void Server::SetAccountHooks(AccountHooks hooks) { impl_->accountHooks = std::move(hooks); }
 
 void Server::CopyFrom(Server& other) {
+    if (impl_->options.engine != StorageEngine::Sqlite || other.impl_->options.engine != StorageEngine::Sqlite)
+        Ora(3001, "unimplemented feature: copying a PostgreSQL database");
     {
         std::scoped_lock lock(impl_->mutex, other.impl_->mutex);
         CopyStorage(*other.impl_->keeper, *impl_->keeper);
@@ -1227,6 +1316,15 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     auto impl = std::make_unique<Session::Impl>();
     impl->server = this;
     impl->srv = impl_.get();
+    impl->state.user = UpperAscii(user);
+    impl->state.uid = uid;
+    for (const auto& [name, value] : impl_->catalog.Variables()) impl->state.variables[name] = value;
+    if (impl_->options.engine == StorageEngine::Postgres) {
+        // one connection per session: its transaction is the session's
+        impl->storage = OpenPostgresStorage(impl_->options.conninfo, impl_->options.password, impl_->options.lockWaitMs);
+        impl->storage->Exec("SET search_path = " + PostgresSearchPath(impl_->schemas));
+        return std::make_unique<Session>(std::move(impl));
+    }
     impl->storage = OpenSqliteStorage(impl_->uri, impl_->options.lockWaitMs);
     impl->db = SqliteHandle(*impl->storage);
     impl->waitMs = impl_->options.lockWaitMs;
@@ -1237,9 +1335,6 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     // a power cut may take the last ones back.
     impl->storage->Exec("PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; "
                       "PRAGMA synchronous = NORMAL;");
-    impl->state.user = UpperAscii(user);
-    impl->state.uid = uid;
-    for (const auto& [name, value] : impl_->catalog.Variables()) impl->state.variables[name] = value;
     return std::make_unique<Session>(std::move(impl));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/engine/Catalog.h"
+#include "platform/db/engine/Storage.h"
 
 namespace db::engine {
 
@@ -74,6 +75,11 @@ public:
         std::vector<std::string> schemas;    // ORVEX, ORVEX_PEC, ...: unqualified names are searched in this order
         // How long a writer waits for another process's transaction before ORA-00054.
         int lockWaitMs = 60000;
+        // On PostgreSQL each schema is one of the database's schemas and each session one
+        // connection; dataDir and memoryName are not used.
+        StorageEngine engine = StorageEngine::Sqlite;
+        std::string conninfo{};  // libpq connection string, without the password
+        std::string password{};  // empty: the libpq password file
     };
     explicit Server(Options options);
     ~Server();

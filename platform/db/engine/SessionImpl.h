@@ -80,7 +80,7 @@ struct Session::Impl : public SchemaSource {
     Server::Impl* srv = nullptr;
     Session* self = nullptr;
     std::unique_ptr<StorageConnection> storage;
-    sqlite3* db = nullptr;  // the storage's own handle, for what only SQLite does
+    sqlite3* db = nullptr;  // the storage's own handle, for what only SQLite does; null on PostgreSQL
     SessionState state;
     bool clientTx = false;
     std::vector<Savepoint> savepoints;
@@ -99,6 +99,9 @@ struct Session::Impl : public SchemaSource {
         bool busy = false;
     };
     std::unordered_map<std::string, Cached> statements;
+    // PostgreSQL's prepared statements by text; taken out while they run
+    std::unordered_map<std::string, std::unique_ptr<StorageStatement>> pgStatements;
+    uint64_t pgStatementsVersion = 0;
     sqlite3_stmt* seqDef = nullptr;
     std::map<std::string, SequenceDef> seqDefs;  // read once per schema version
     uint64_t seqDefsVersion = 0;
@@ -114,6 +117,7 @@ struct Session::Impl : public SchemaSource {
     bool IsSchema(const std::string& name) override;
     const std::vector<std::string>& Schemas() override { return srv->schemas; }
     std::string IndexSchema(const std::string& schema, const std::string& index) override;
+    std::string SequenceSchema(const std::string& schema, const std::string& sequence) override;
     void Using(const ObjectUse& use) override;
 
     void Exec(const std::string& sql);
@@ -140,6 +144,7 @@ struct Session::Impl : public SchemaSource {
     char GroupChar() const { return state.nlsNumericChars.size() < 2 ? '.' : state.nlsNumericChars[1]; }
     double NextVal(const std::string& schema, const std::string& name);
     double CurrVal(const std::string& schema, const std::string& name);
+    double PostgresSequenceCall(bool next, const std::string& schema, const std::string& name);
 
 private:
     std::shared_ptr<const TableDef> Load(const std::string& schema, const std::string& name);

@@ -18,6 +18,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Catalog.h"
 #include "platform/db/engine/Emitter.h"
+#include "platform/db/engine/EmitterPostgres.h"
 #include "platform/db/engine/Format.h"
 #include "platform/db/engine/SqlParser.h"
 
@@ -77,11 +78,14 @@ std::string NewConstraintName() {
     return fmt::format("SYS_C{:07d}", counter++);
 }
 
+std::string ForUpdate(bool nowait) { return nowait ? " FOR UPDATE NOWAIT" : " FOR UPDATE"; }
+
 class StatementTranslator {
 public:
     StatementTranslator(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,
                         const Catalog& catalog, TargetEngine engine)
-        : P(sql, Tokenize(sql)), schema_(schema), em_(MakeEmitter(engine, P, schema, catalog, binds, tr_)) {}
+        : P(sql, Tokenize(sql)), schema_(schema), em_(MakeEmitter(engine, P, schema, catalog, binds, tr_)),
+          pg_(engine == TargetEngine::Postgres) {}
 
     Translation Run();
 
@@ -101,6 +105,8 @@ private:
     void CreateIndex(bool unique);
     void CreateView(bool orReplace);
     void CreateSequence();
+    void PostgresSequence(const std::string& s, const std::string& n, double start, double inc, double minv,
+                          double maxv, bool cycle);
     void Drop();
     void Alter();
     void AlterSession();
@@ -133,16 +139,58 @@ private:
                   const std::vector<std::string>& cols) {
         std::string list;
         for (size_t i = 0; i < cols.size(); ++i) list += (i ? "," : "") + cols[i];
-        tr_.statements.push_back(fmt::format(
-            "INSERT OR REPLACE INTO \"ORA$CONSTRAINTS\" (OWNER, TABLE_NAME, CONSTRAINT_NAME, COLUMNS) VALUES ({}, {}, {}, {})",
-            QuoteString(schemaName), QuoteString(table), QuoteString(name), QuoteString(list)));
+        Upsert("ORA$CONSTRAINTS", "OWNER, CONSTRAINT_NAME", "OWNER, TABLE_NAME, CONSTRAINT_NAME, COLUMNS",
+               {QuoteString(schemaName), QuoteString(table), QuoteString(name), QuoteString(list)});
     }
+    // A row of the engine's own bookkeeping, replacing the one of the same key.
+    void Upsert(const std::string& table, const std::string& key, const std::string& columns,
+                const std::vector<std::string>& values);
+    // Where the engine keeps its bookkeeping table of that name.
+    std::string Book(const std::string& table) const { return pg_ ? "\"SYS\"." + QuoteIdent(table) : QuoteIdent(table); }
+    // A table, view or sequence of a schema: one SQLite database holds all schemas, PostgreSQL has schemas.
+    std::string Phys(const std::string& schemaName, const std::string& name) const {
+        return pg_ ? QuoteIdent(schemaName) + "." + QuoteIdent(name) : PhysName(schemaName, name);
+    }
+    // The name CREATE INDEX gives: PostgreSQL puts an index in its table's schema.
+    std::string NewIndexName(const std::string& schemaName, const std::string& name) const {
+        return pg_ ? QuoteIdent(name) : PhysName(schemaName, name);
+    }
+    // The column as the engine declares it: SQLite keeps the Oracle declaration itself, PostgreSQL
+    // stores its own type and keeps the declaration as the column's comment.
+    std::string StoredType(const std::string& decl) const { return pg_ ? PostgresType(TypeFromDecl(decl)) : decl; }
+    void KeepDeclaration(const std::string& target, const std::string& column, const std::string& decl) {
+        if (pg_ && !decl.empty())
+            tr_.statements.push_back("COMMENT ON COLUMN " + target + "." + QuoteIdent(column) + " IS " + QuoteString(decl));
+    }
+    void ModifyColumnHere(const TableDef& t, const ColumnChange& ch);
 
     Parser P;
     SchemaSource& schema_;
     Translation tr_;
     std::unique_ptr<Emitter> em_;
+    bool pg_;
 };
+
+void StatementTranslator::Upsert(const std::string& table, const std::string& key, const std::string& columns,
+                                 const std::vector<std::string>& values) {
+    std::string list;
+    for (size_t i = 0; i < values.size(); ++i) list += (i ? ", " : "") + values[i];
+    if (!pg_) {
+        tr_.statements.push_back("INSERT OR REPLACE INTO " + Book(table) + " (" + columns + ") VALUES (" + list + ")");
+        return;
+    }
+    std::string sets;
+    size_t from = 0;
+    while (from <= columns.size()) {
+        size_t comma = columns.find(", ", from);
+        std::string c = columns.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        sets += (sets.empty() ? "" : ", ") + c + " = EXCLUDED." + c;
+        if (comma == std::string::npos) break;
+        from = comma + 2;
+    }
+    tr_.statements.push_back("INSERT INTO " + Book(table) + " (" + columns + ") VALUES (" + list + ") ON CONFLICT (" +
+                             key + ") DO UPDATE SET " + sets);
+}
 
 std::pair<std::string, std::string> StatementTranslator::QualifiedName() {
     std::string a = P.TakeName();
@@ -168,6 +216,8 @@ Translation StatementTranslator::Run() {
         tr_.statements.push_back(em_->WithLifted(em_->EmitQuery(*q, nullptr, &tr_.columns)));
         tr_.lock = P.forUpdate;
         tr_.nowait = P.noWait;
+        // PostgreSQL locks the rows themselves
+        if (pg_ && tr_.lock) tr_.statements.back() += ForUpdate(tr_.nowait);
         return std::move(tr_);
     }
     if (t.IsWord("INSERT")) Insert();
@@ -209,9 +259,12 @@ void StatementTranslator::Transaction() {
 void StatementTranslator::LockTable() {
     P.Skip();
     P.ExpectWord("TABLE");
+    std::string tables;
     do {
         auto [s, n] = QualifiedName();
-        if (!schema_.FindTable(s, n)) OraFail(942, "table or view does not exist");
+        const TableDef* t = schema_.FindTable(s, n);
+        if (!t) OraFail(942, "table or view does not exist");
+        tables += (tables.empty() ? "" : ", ") + t->sqlRef;
     } while (P.AcceptOp(","));
     // every mode takes the one write lock the database has
     tr_.lock = true;
@@ -219,6 +272,8 @@ void StatementTranslator::LockTable() {
         if (P.AcceptWord("NOWAIT")) tr_.nowait = true;
         else P.Skip();
     }
+    // PostgreSQL's own table lock: other sessions still read, as Oracle's EXCLUSIVE mode lets them
+    if (pg_) tr_.statements.push_back("LOCK TABLE " + tables + " IN EXCLUSIVE MODE" + (tr_.nowait ? " NOWAIT" : ""));
 }
 
 // SET ROLE and SET TRANSACTION.
@@ -511,7 +566,7 @@ std::string StatementTranslator::ColumnDefinition(ColumnDef& col, std::vector<st
     col.name = P.TakeName();
     col.decl = P.ParseType();
     col.type = TypeFromDecl(col.decl);
-    std::string sql = QuoteIdent(col.name) + " " + col.decl;
+    std::string sql = QuoteIdent(col.name) + " " + StoredType(col.decl);
     std::string cname;
     for (;;) {
         if (P.AcceptWord("DEFAULT")) {
@@ -612,7 +667,7 @@ bool StatementTranslator::SkipConstraintState() {
 void StatementTranslator::CreateTable(const std::string& schemaName, const std::string& name, bool temporary) {
     if (const TableDef* existing = schema_.FindTable(schemaName, name); existing && existing->schema == schemaName)
         OraFail(955, "name is already used by an existing object");
-    std::string target = PhysName(schemaName, name);
+    std::string target = Phys(schemaName, name);
     if (P.AcceptWord("AS")) {
         CreateTableAs(target);
         return;
@@ -638,13 +693,14 @@ void StatementTranslator::CreateTable(const std::string& schemaName, const std::
         else P.Skip();
     }
     if (temporary)
-        tr_.statements.push_back(fmt::format("INSERT INTO \"ORA$TEMPORARY\" (OWNER, NAME, ON_COMMIT) VALUES ({}, {}, {})",
-                                             QuoteString(schemaName), QuoteString(name),
+        tr_.statements.push_back(fmt::format("INSERT INTO {} (OWNER, NAME, ON_COMMIT) VALUES ({}, {}, {})",
+                                             Book("ORA$TEMPORARY"), QuoteString(schemaName), QuoteString(name),
                                              QuoteString(deleteRows ? "DELETE" : "PRESERVE")));
     SkipToEnd();  // storage clauses
     std::string sql = "CREATE TABLE " + target + " (";
     for (size_t i = 0; i < parts.defs.size(); ++i) sql += (i ? ", " : "") + parts.defs[i];
     tr_.statements.push_back(sql + ")");
+    for (const auto& col : parts.columns) KeepDeclaration(target, col.name, col.decl);
     for (const auto& [cname, cs] : parts.keys) Registry(schemaName, name, cname, cs);
 }
 
@@ -655,9 +711,10 @@ void StatementTranslator::CreateTableAs(const std::string& target) {
     std::string defs;
     for (size_t i = 0; i < cols.size(); ++i) {
         std::string decl = DeclOf(cols[i].type);
-        defs += (i ? ", " : "") + QuoteIdent(cols[i].name) + (decl.empty() ? "" : " " + decl);
+        defs += (i ? ", " : "") + QuoteIdent(cols[i].name) + (decl.empty() && !pg_ ? "" : " " + StoredType(decl));
     }
     tr_.statements.push_back("CREATE TABLE " + target + " (" + defs + ")");
+    for (const auto& c : cols) KeepDeclaration(target, c.name, DeclOf(c.type));
     tr_.statements.push_back("INSERT INTO " + target + " " + sel);
 }
 
@@ -724,7 +781,7 @@ void StatementTranslator::CreateIndex(bool unique) {
     P.ExpectOp(")");
     SkipToEnd();
     const std::string& s = src.table->schema;
-    tr_.statements.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + PhysName(s, iname) +
+    tr_.statements.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + NewIndexName(s, iname) +
                              " ON " + src.table->sqlRef + " (" + list + ")");
     if (unique) Registry(s, src.table->name, iname, names);
 }
@@ -757,11 +814,11 @@ void StatementTranslator::CreateView(bool orReplace) {
     }
     std::string names2;
     for (size_t i = 0; i < cols.size(); ++i) names2 += (i ? ", " : "") + QuoteIdent(cols[i].name);
-    tr_.statements.push_back("DROP VIEW IF EXISTS " + PhysName(s, n));
-    tr_.statements.push_back("CREATE VIEW " + PhysName(s, n) + " (" + names2 + ") AS " + sql);
-    tr_.statements.push_back(fmt::format(
-        "INSERT OR REPLACE INTO \"ORA$VIEWS\" (OWNER, NAME, SQL, COLUMNS) VALUES ({}, {}, {}, {})",
-        QuoteString(s), QuoteString(n), QuoteString(sql), QuoteString(colText)));
+    tr_.statements.push_back("DROP VIEW IF EXISTS " + Phys(s, n));
+    tr_.statements.push_back("CREATE VIEW " + Phys(s, n) + " (" + names2 + ") AS " + sql);
+    for (const auto& c : cols) KeepDeclaration(Phys(s, n), c.name, DeclOf(c.type));
+    Upsert("ORA$VIEWS", "OWNER, NAME", "OWNER, NAME, SQL, COLUMNS",
+           {QuoteString(s), QuoteString(n), QuoteString(sql), QuoteString(colText)});
 }
 
 void StatementTranslator::CreateSequence() {
@@ -806,6 +863,10 @@ void StatementTranslator::CreateSequence() {
     }
     if (!hasStart) start = inc > 0 ? minv : maxv;
     (void)hasMin;
+    if (pg_) {
+        PostgresSequence(s, n, start, inc, minv, maxv, cycle);
+        return;
+    }
     tr_.statements.push_back(fmt::format(
         "SELECT ora_raise(955, 'name is already used by an existing object') FROM \"ORA$SEQ\" WHERE OWNER = {} AND NAME = {}",
         QuoteString(s), QuoteString(n)));
@@ -816,6 +877,18 @@ void StatementTranslator::CreateSequence() {
         ora::NumberText(minv, '.'), ora::NumberText(maxv, '.'), cycle ? 1 : 0));
 }
 
+// PostgreSQL counts a sequence in 64 bits, Oracle in 28 digits: the bounds are cut to what it holds.
+void StatementTranslator::PostgresSequence(const std::string& s, const std::string& n, double start, double inc,
+                                           double minv, double maxv, bool cycle) {
+    constexpr double kMax = 9223372036854775807.0, kMin = -9223372036854775808.0;
+    auto bound = [&](double v, const char* word) {
+        return v >= kMax || v <= kMin ? fmt::format(" NO {}", word) : fmt::format(" {} {}", word, ora::NumberText(v, '.'));
+    };
+    tr_.statements.push_back(fmt::format("CREATE SEQUENCE {} INCREMENT BY {}{}{} START WITH {}{}", Phys(s, n),
+                                         ora::NumberText(inc, '.'), bound(minv, "MINVALUE"), bound(maxv, "MAXVALUE"),
+                                         ora::NumberText(start, '.'), cycle ? " CYCLE" : ""));
+}
+
 void StatementTranslator::Drop() {
     P.Skip();
     tr_.kind = StmtKind::Ddl;
@@ -824,22 +897,27 @@ void StatementTranslator::Drop() {
         const TableDef* t = schema_.FindTable(s, n);
         if (!t || t->isView || t->schema != s) OraFail(942, "table or view does not exist");
         SkipToEnd();
-        tr_.statements.push_back("DROP TABLE main." + t->sqlRef);
-        tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$CONSTRAINTS\" WHERE OWNER = {} AND TABLE_NAME = {}",
-                                             QuoteString(s), QuoteString(n)));
-        tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$TEMPORARY\" WHERE OWNER = {} AND NAME = {}",
+        // PostgreSQL refuses to leave a view without its table, which Oracle keeps as invalid
+        tr_.statements.push_back(pg_ ? "DROP TABLE " + t->sqlRef + " CASCADE" : "DROP TABLE main." + t->sqlRef);
+        tr_.statements.push_back(fmt::format("DELETE FROM {} WHERE OWNER = {} AND TABLE_NAME = {}",
+                                             Book("ORA$CONSTRAINTS"), QuoteString(s), QuoteString(n)));
+        tr_.statements.push_back(fmt::format("DELETE FROM {} WHERE OWNER = {} AND NAME = {}", Book("ORA$TEMPORARY"),
                                              QuoteString(s), QuoteString(n)));
     } else if (P.AcceptWord("VIEW")) {
         auto [s, n] = QualifiedName();
         const TableDef* t = schema_.FindTable(s, n);
         if (!t || !t->isView || t->schema != s) OraFail(942, "table or view does not exist");
         SkipToEnd();
-        tr_.statements.push_back("DROP VIEW " + PhysName(s, n));
-        tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$VIEWS\" WHERE OWNER = {} AND NAME = {}",
+        tr_.statements.push_back("DROP VIEW " + Phys(s, n));
+        tr_.statements.push_back(fmt::format("DELETE FROM {} WHERE OWNER = {} AND NAME = {}", Book("ORA$VIEWS"),
                                              QuoteString(s), QuoteString(n)));
     } else if (P.AcceptWord("SEQUENCE")) {
         auto [s, n] = QualifiedName();
         P.ExpectEnd();
+        if (pg_) {
+            tr_.statements.push_back("DROP SEQUENCE " + Phys(s, n));
+            return;
+        }
         tr_.statements.push_back(fmt::format(
             "SELECT ora_raise(2289, 'sequence does not exist') WHERE NOT EXISTS (SELECT 1 FROM \"ORA$SEQ\" WHERE OWNER = {} AND NAME = {})",
             QuoteString(s), QuoteString(n)));
@@ -856,9 +934,9 @@ void StatementTranslator::Drop() {
         if (owner.empty()) OraFail(1418, "specified index does not exist");
         tr_.ddlSchemas.push_back(owner);
         SkipToEnd();
-        tr_.statements.push_back("DROP INDEX " + PhysName(owner, n));
-        tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$CONSTRAINTS\" WHERE OWNER = {} AND CONSTRAINT_NAME = {}",
-                                             QuoteString(owner), QuoteString(n)));
+        tr_.statements.push_back("DROP INDEX " + Phys(owner, n));
+        tr_.statements.push_back(fmt::format("DELETE FROM {} WHERE OWNER = {} AND CONSTRAINT_NAME = {}",
+                                             Book("ORA$CONSTRAINTS"), QuoteString(owner), QuoteString(n)));
     } else if (P.Word("SYNONYM") || P.Word("PUBLIC") || P.Word("USER") || P.Word("ROLE") || P.Word("PACKAGE") ||
                P.Word("PROCEDURE") || P.Word("FUNCTION") || P.Word("TRIGGER")) {
         SkipToEnd();
@@ -943,8 +1021,9 @@ void StatementTranslator::AddToTable(const TableDef& t) {
         if (p != std::string::npos) def.erase(p, 9);
     }
     tr_.statements.push_back("ALTER TABLE " + t.sqlRef + " ADD COLUMN " + def);
+    KeepDeclaration(t.sqlRef, col.name, col.decl);
     for (const auto& r : reg) {
-        tr_.statements.push_back("CREATE UNIQUE INDEX " + PhysName(t.schema, r) + " ON " + t.sqlRef + " (" + QuoteIdent(col.name) + ")");
+        tr_.statements.push_back("CREATE UNIQUE INDEX " + NewIndexName(t.schema, r) + " ON " + t.sqlRef + " (" + QuoteIdent(col.name) + ")");
         Registry(t.schema, t.name, r, {col.name});
     }
 }
@@ -965,7 +1044,7 @@ void StatementTranslator::AddConstraint(const TableDef& t) {
         } while (P.AcceptOp(","));
         P.ExpectOp(")");
         if (cname.empty()) cname = NewConstraintName();
-        tr_.statements.push_back("CREATE UNIQUE INDEX " + PhysName(t.schema, cname) + " ON " + t.sqlRef + " (" + list + ")");
+        tr_.statements.push_back("CREATE UNIQUE INDEX " + NewIndexName(t.schema, cname) + " ON " + t.sqlRef + " (" + list + ")");
         Registry(t.schema, t.name, cname, cs);
     }
     SkipClause();
@@ -981,9 +1060,11 @@ void StatementTranslator::DropFromTable(const TableDef& t) {
         P.ExpectOp(")");
     } else if (P.AcceptWord("CONSTRAINT")) {
         std::string c = P.TakeName();
-        tr_.statements.push_back("DROP INDEX IF EXISTS " + PhysName(t.schema, c));
-        tr_.statements.push_back(fmt::format("DELETE FROM \"ORA$CONSTRAINTS\" WHERE OWNER = {} AND CONSTRAINT_NAME = {}",
-                                             QuoteString(t.schema), QuoteString(c)));
+        // a key made with the table is PostgreSQL's constraint, one added later a unique index
+        if (pg_) tr_.statements.push_back("ALTER TABLE " + target + " DROP CONSTRAINT IF EXISTS " + QuoteIdent(c));
+        tr_.statements.push_back("DROP INDEX IF EXISTS " + Phys(t.schema, c));
+        tr_.statements.push_back(fmt::format("DELETE FROM {} WHERE OWNER = {} AND CONSTRAINT_NAME = {}",
+                                             Book("ORA$CONSTRAINTS"), QuoteString(t.schema), QuoteString(c)));
     }
 }
 
@@ -1024,7 +1105,20 @@ void StatementTranslator::ModifyColumn(const TableDef& t) {
             break;
         }
     }
-    tr_.columnChanges.push_back(ch);
+    if (pg_) ModifyColumnHere(t, ch);
+    else tr_.columnChanges.push_back(ch);
+}
+
+// PostgreSQL changes a column in place; the stored declaration follows the new type.
+void StatementTranslator::ModifyColumnHere(const TableDef& t, const ColumnChange& ch) {
+    const std::string head = "ALTER TABLE " + t.sqlRef + " ALTER COLUMN " + QuoteIdent(ch.column);
+    if (!ch.decl.empty()) {
+        const std::string type = StoredType(ch.decl);
+        tr_.statements.push_back(head + " TYPE " + type + " USING " + QuoteIdent(ch.column) + "::" + type);
+        KeepDeclaration(t.sqlRef, ch.column, ch.decl);
+    }
+    if (ch.setDefault) tr_.statements.push_back(head + (ch.defaultSql.empty() ? " DROP DEFAULT" : " SET DEFAULT (" + ch.defaultSql + ")"));
+    if (ch.notNull >= 0) tr_.statements.push_back(head + (ch.notNull ? " SET NOT NULL" : " DROP NOT NULL"));
 }
 
 }  // namespace

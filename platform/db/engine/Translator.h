@@ -1,5 +1,5 @@
 #pragma once
-// Internal to the engine: Oracle statement -> SQLite statements.
+// Internal to the engine: Oracle statement -> statements of the storage engine (SQLite or PostgreSQL).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +63,8 @@ public:
     virtual const std::vector<std::string>& Schemas() = 0;
     // The schema holding an index; empty when there is none.
     virtual std::string IndexSchema(const std::string& schema, const std::string& index) = 0;
+    // The schema holding a sequence kept by the storage engine itself; empty when there is none.
+    virtual std::string SequenceSchema(const std::string& schema, const std::string& /*sequence*/) { return schema; }
     // Told of each object a statement uses while it is translated; throws when the reader may not.
     virtual void Using(const ObjectUse&) {}
 };
@@ -111,7 +113,7 @@ struct Translation {
 };
 
 // The engine whose SQL a translation is written in.
-enum class TargetEngine { Sqlite };
+enum class TargetEngine { Sqlite, Postgres };
 
 // Translates one Oracle statement. Raises core::DatabaseError with an ORA code.
 Translation Translate(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,

@@ -1,0 +1,103 @@
+#include "platform/db/engine/EmitterPostgres.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+#include "platform/db/engine/Builtins.h"
+
+namespace db::engine::sql {
+
+namespace {
+
+Em ListAgg(BuiltinCall& c) {
+    c.Need(1, 2);
+    std::vector<std::string> a = c.Texts();
+    if (a.size() == 1) a.push_back(c.Name() == "LISTAGG" ? "''" : "','");
+    return Em{"string_agg((" + a[0] + ")::text, " + a[1] + ")" + c.Over(), TText(4000)};
+}
+
+Em SysGuid(BuiltinCall&) { return Em{"upper(replace(gen_random_uuid()::text, '-', ''))", TText(32)}; }
+
+Em Vsize(BuiltinCall& c) { return Em{CallSql("octet_length", c.Texts()), TNumber()}; }
+
+struct Named {
+    std::string_view name;
+    Builtin builtin;
+};
+
+// Only those whose SQLite call has no PostgreSQL function of its name.
+constexpr Named kPostgresBuiltins[] = {
+    {"LISTAGG", {ListAgg, true}},
+    {"WM_CONCAT", {ListAgg, true}},
+    {"SYS_GUID", {SysGuid}},
+    {"VSIZE", {Vsize}},
+};
+
+}  // namespace
+
+std::string PostgresType(const ColType& type) {
+    switch (type.vt) {
+        // the column itself rounds to its scale and refuses what its precision cannot hold
+        case VT::Number:
+            return type.precision > 0 ? fmt::format("numeric({}, {})", type.precision, type.scale) : "numeric";
+        case VT::Text: return type.size > 0 ? fmt::format("varchar({})", type.size) : "text";
+        // a day number with the time as its fraction, as the modules compute with it
+        case VT::Date: return "double precision";
+        case VT::Blob: return "bytea";
+        default: return "text";
+    }
+}
+
+// Text and numbers the column's own type checks; '' is stored as Null, as Oracle has it.
+Em PostgresEmitter::WriteConvert(Em v, const ColumnDef& col, const TableDef& table) {
+    const VT target = col.type.vt;
+    if (TextLike(target) && TextLike(v.t.vt)) return Em{"nullif(" + v.sql + ", '')", v.t};
+    if (target == VT::Number && v.t.vt == VT::Number) return v;
+    return SqliteEmitter::WriteConvert(std::move(v), col, table);
+}
+
+std::string PostgresEmitter::NullSafeEqual(const std::string& a, const std::string& b) const {
+    return a + " IS NOT DISTINCT FROM " + b;
+}
+
+const sql::Builtin* PostgresEmitter::FindBuiltin(const std::string& name) const {
+    for (const Named& n : kPostgresBuiltins)
+        if (n.name == name) return &n.builtin;
+    return SqliteEmitter::FindBuiltin(name);
+}
+
+// A parameter of a known type is cast to it: PostgreSQL cannot choose between the ora_* functions
+// that take a number and those that take a text from an untyped one.
+std::string PostgresEmitter::BindSql(int index, const ColType& type) const {
+    if (type.ft == db::FieldType::Blob) return fmt::format("${}::bytea", index);
+    switch (type.vt) {
+        case VT::Number: return fmt::format("${}::numeric", index);
+        case VT::Text: return fmt::format("${}::text", index);
+        case VT::Date: return fmt::format("${}::double precision", index);
+        default: return fmt::format("${}", index);
+    }
+}
+
+std::string PostgresEmitter::RowidSql(const std::string& alias) const { return "(" + alias + ".ctid)::text"; }
+
+// PostgreSQL refuses a negative LIMIT; a Null one is no limit.
+std::string PostgresEmitter::LimitSql(const std::string& limit) const {
+    return "nullif(greatest(" + limit + ", -1), -1)";
+}
+
+std::string PostgresEmitter::LeastSql(const std::string& a, const std::string& b) const {
+    return "least(" + a + ", " + b + ")";
+}
+
+std::string PostgresEmitter::Derived(const std::string& sql) const { return "(" + sql + ") AS \"__d\""; }
+
+// Resolved here: PostgreSQL would report a missing sequence as a missing table.
+std::string PostgresEmitter::SequenceSql(bool next, const std::string& schema, const std::string& name) const {
+    const std::string owner = schema_.SequenceSchema(schema, name);
+    if (owner.empty()) OraFail(2289, "sequence does not exist");
+    return fmt::format("{}({})::numeric", next ? "nextval" : "currval",
+                       QuoteString(QuoteIdent(owner) + "." + QuoteIdent(name)));
+}
+
+}  // namespace db::engine::sql

@@ -1,0 +1,125 @@
+#include "platform/db/engine/PgSchema.h"
+
+#include <algorithm>
+
+#include "platform/db/engine/Storage.h"
+
+namespace db::engine {
+
+namespace {
+
+const char* kBookkeepingSql = R"SQL(
+CREATE SCHEMA IF NOT EXISTS "SYS";
+CREATE TABLE IF NOT EXISTS "SYS"."ORA$CONSTRAINTS" (OWNER text NOT NULL, TABLE_NAME text, CONSTRAINT_NAME text NOT NULL,
+  COLUMNS text, PRIMARY KEY (OWNER, CONSTRAINT_NAME));
+CREATE TABLE IF NOT EXISTS "SYS"."ORA$TEMPORARY" (OWNER text NOT NULL, NAME text NOT NULL, ON_COMMIT text,
+  PRIMARY KEY (OWNER, NAME));
+CREATE TABLE IF NOT EXISTS "SYS"."ORA$VIEWS" (OWNER text NOT NULL, NAME text NOT NULL, SQL text, COLUMNS text,
+  PRIMARY KEY (OWNER, NAME));
+CREATE TABLE IF NOT EXISTS "SYS"."DUAL" ("DUMMY" text);
+COMMENT ON COLUMN "SYS"."DUAL"."DUMMY" IS 'VARCHAR2(1)';
+INSERT INTO "SYS"."DUAL" SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM "SYS"."DUAL");
+)SQL";
+
+// A column made without the translator has no declaration kept: one from its PostgreSQL type.
+std::string DeclOfPostgresType(const std::string& type) {
+    if (type.rfind("numeric", 0) == 0 || type == "bigint" || type == "integer" || type == "smallint") return "NUMBER";
+    if (type == "double precision") return "DATE";
+    if (type == "bytea") return "BLOB";
+    return "VARCHAR2(4000)";
+}
+
+std::string Text(StorageStatement& st, int column) {
+    core::Variant v = st.Column(column);
+    return v.IsNull() ? "" : v.AsString();
+}
+
+}  // namespace
+
+void InitPostgresSchemas(StorageConnection& db, const std::vector<std::string>& schemas) {
+    const bool own = !db.InTransaction();
+    if (own) db.Begin();
+    try {
+        // IF NOT EXISTS still fails when two connections create the same schema at once
+        db.Exec("SELECT pg_advisory_xact_lock(7175)");
+        db.Exec(kBookkeepingSql);
+        for (const auto& s : schemas) db.Exec("CREATE SCHEMA IF NOT EXISTS " + QuoteIdent(s));
+        if (own) db.Commit();
+    } catch (...) {
+        if (own && db.InTransaction()) db.Rollback();
+        throw;
+    }
+}
+
+std::string PostgresSearchPath(const std::vector<std::string>& schemas) {
+    std::string path;
+    for (const auto& s : schemas) path += (path.empty() ? "" : ", ") + QuoteIdent(s);
+    return path;
+}
+
+std::shared_ptr<const TableDef> LoadPostgresTable(StorageConnection& db, const std::string& schema,
+                                                  const std::string& name) {
+    auto st = db.Prepare(
+        "SELECT a.attname, coalesce(col_description(c.oid, a.attnum), ''), a.attnotnull, c.relkind, "
+        "format_type(a.atttypid, a.atttypmod) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "JOIN pg_attribute a ON a.attrelid = c.oid WHERE n.nspname = $1 AND c.relname = $2 "
+        "AND c.relkind IN ('r', 'v', 'p') AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum");
+    st->Bind(1, core::Variant(schema));
+    st->Bind(2, core::Variant(name));
+    auto def = std::make_shared<TableDef>();
+    def->schema = schema;
+    def->name = name;
+    def->sqlRef = QuoteIdent(schema) + "." + QuoteIdent(name);
+    auto temporary = db.Prepare("SELECT 1 FROM \"SYS\".\"ORA$TEMPORARY\" WHERE owner = $1 AND name = $2");
+    temporary->Bind(1, core::Variant(schema));
+    temporary->Bind(2, core::Variant(name));
+    if (temporary->Step()) def->sqlRef = PostgresTemporaryName(schema, name);
+    while (st->Step()) {
+        ColumnDef col;
+        col.name = Text(*st, 0);
+        col.decl = Text(*st, 1);
+        if (col.decl.empty()) col.decl = DeclOfPostgresType(Text(*st, 4));
+        col.type = TypeFromDecl(col.decl);
+        col.notNull = st->Column(2).AsBoolean();
+        def->isView = Text(*st, 3) == "v";
+        def->columns.push_back(std::move(col));
+    }
+    if (def->columns.empty()) return nullptr;
+    return def;
+}
+
+std::string PostgresTemporaryName(const std::string& schema, const std::string& name) {
+    return "pg_temp." + QuoteIdent(schema + "$" + name);
+}
+
+void SyncPostgresTemporaryTables(StorageConnection& db) {
+    auto st = db.Prepare(
+        "SELECT t.owner, t.name, t.on_commit FROM \"SYS\".\"ORA$TEMPORARY\" t WHERE t.owner = ANY (current_schemas(false)) "
+        "AND to_regclass(quote_ident(t.owner) || '.' || quote_ident(t.name)) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+        "pg_class c WHERE c.relnamespace = pg_my_temp_schema() AND c.relname = t.owner || '$' || t.name)");
+    std::vector<std::string> creates;
+    while (st->Step()) {
+        const std::string owner = Text(*st, 0), name = Text(*st, 1);
+        creates.push_back("CREATE TEMP TABLE " + QuoteIdent(owner + "$" + name) + " (LIKE " + QuoteIdent(owner) + "." +
+                          QuoteIdent(name) + " INCLUDING DEFAULTS INCLUDING CONSTRAINTS) ON COMMIT " +
+                          (Text(*st, 2) == "DELETE" ? "DELETE ROWS" : "PRESERVE ROWS"));
+    }
+    for (const auto& sql : creates) db.Exec(sql);
+}
+
+std::string PostgresOwner(StorageConnection& db, PostgresObject kind, const std::string& schema,
+                          const std::string& name, const std::vector<std::string>& search) {
+    auto st = db.Prepare(kind == PostgresObject::Index
+                             ? "SELECT schemaname FROM pg_indexes WHERE indexname = $1"
+                             : "SELECT schemaname FROM pg_sequences WHERE sequencename = $1");
+    st->Bind(1, core::Variant(name));
+    std::vector<std::string> owners;
+    while (st->Step()) owners.push_back(Text(*st, 0));
+    auto has = [&](const std::string& s) { return std::find(owners.begin(), owners.end(), s) != owners.end(); };
+    if (!schema.empty()) return has(schema) ? schema : "";
+    for (const auto& s : search)
+        if (has(s)) return s;
+    return "";
+}
+
+}  // namespace db::engine

@@ -1,0 +1,399 @@
+// The Oracle dialect as the modules write it, one table of statements run on every storage engine
+// there is: each engine must give the same rows, or fail with the same ORA error.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Errors.h"
+#include "platform/db/engine/Server.h"
+#include "platform/db/engine/Storage.h"
+#include "platform/db/engine/Translator.h"
+
+namespace db::engine {
+
+void PrintTo(StorageEngine engine, std::ostream* os) { *os << (engine == StorageEngine::Sqlite ? "SQLite" : "PostgreSQL"); }
+
+namespace {
+
+using Binds = std::vector<std::pair<std::string, core::Variant>>;
+
+std::string Render(const core::Variant& v) {
+    switch (v.Type()) {
+        case core::VarType::Null: return "NULL";
+        case core::VarType::Int64: return std::to_string(v.IntRef());
+        case core::VarType::Double: return fmt::format("{}", v.DoubleRef());
+        case core::VarType::DateTime: return fmt::format("{}", v.DateRef().Value());
+        default: return v.AsString();
+    }
+}
+
+std::string RenderRows(const std::vector<std::vector<core::Variant>>& rows) {
+    std::string out;
+    for (const auto& row : rows) {
+        if (!out.empty()) out += "; ";
+        for (size_t i = 0; i < row.size(); ++i) out += (i ? "|" : "") + Render(row[i]);
+    }
+    return out;
+}
+
+// The server's translation front over one storage engine, with one schema and one session.
+class DialectEngine {
+public:
+    DialectEngine(StorageEngine engine, const std::string& schema, int lockWaitMs = 30000) : schema_(schema) {
+        static int counter = 0;
+        Server::Options o;
+        o.memoryName = fmt::format("dialect_{}_{}", getpid(), ++counter);
+        o.schemas = {schema};
+        o.engine = engine;
+        o.lockWaitMs = lockWaitMs;
+#ifdef ORVEX_PG_CONNINFO
+        if (engine == StorageEngine::Postgres) {
+            o.conninfo = ORVEX_PG_CONNINFO;
+            admin_ = OpenPostgresStorage(o.conninfo, "", 30000);
+            DropSchema();
+        }
+#endif
+        server_ = std::make_unique<Server>(o);
+        session_ = server_->OpenSession(schema, 1);
+    }
+    ~DialectEngine() {
+        session_.reset();
+        server_.reset();
+        if (admin_) DropSchema();
+    }
+    // The rows of the statement (empty text for one without rows).
+    std::string Run(const std::string& sql, const Binds& binds) {
+        BindList list;
+        for (const auto& [name, value] : binds) list.push_back(BindParam{name, value});
+        ResultSet rs = session_->Execute(sql, list);
+        session_->Commit();
+        return RenderRows(rs.rows);
+    }
+    void Load(const std::string& table, const std::vector<std::string>& columns,
+              const std::vector<std::vector<core::Variant>>& rows) {
+        for (const auto& row : rows) {
+            Binds binds;
+            std::string names, marks;
+            for (size_t i = 0; i < columns.size(); ++i) {
+                names += (i ? ", " : "") + columns[i];
+                marks += fmt::format("{}:P{}", i ? ", " : "", i);
+                binds.emplace_back(fmt::format("P{}", i), row[i]);
+            }
+            Run("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", binds);
+        }
+    }
+
+    Session& Main() { return *session_; }
+    std::unique_ptr<Session> Another() { return server_->OpenSession(schema_, 1); }
+
+private:
+    void DropSchema() {
+        try {
+            admin_->Exec("DROP SCHEMA IF EXISTS " + QuoteIdent(schema_) + " CASCADE");
+            for (const char* book : {"ORA$TEMPORARY", "ORA$VIEWS", "ORA$CONSTRAINTS"})
+                admin_->Exec("DELETE FROM \"SYS\"." + QuoteIdent(book) + " WHERE owner = " + QuoteString(schema_));
+        } catch (const core::DatabaseError&) {
+        }
+    }
+
+    std::string schema_;
+    std::unique_ptr<StorageConnection> admin_;
+    std::unique_ptr<Server> server_;
+    std::unique_ptr<Session> session_;
+};
+
+struct DialectCase {
+    const char* name;
+    std::vector<const char*> statements;  // the rows of the last one are compared
+    const char* rows;                     // row values joined by '|', rows by "; "
+    int error = 0;                        // the ORA code the last statement fails with instead
+    Binds binds = {};                     // for every statement
+};
+
+// Days since 30/12/1899, as the modules keep dates.
+constexpr double kJan2024 = 45292;
+
+const char* kSetup[] = {
+    "CREATE TABLE CLIENTE (ID NUMBER(10) CONSTRAINT PK_CLIENTE PRIMARY KEY, NOME VARCHAR2(40) NOT NULL, "
+    "CIDADE VARCHAR2(30), LIMITE NUMBER(15,2), DESDE DATE)",
+    "CREATE TABLE PEDIDO (NUM NUMBER PRIMARY KEY, CLIENTE NUMBER NOT NULL, VALOR NUMBER, EMISSAO DATE)",
+    "CREATE INDEX IX_PEDIDO_CLIENTE ON PEDIDO (CLIENTE)",
+    "CREATE SEQUENCE SQ_PEDIDO START WITH 100 INCREMENT BY 1",
+    "CREATE VIEW V_TOTAL AS SELECT CLIENTE, SUM(VALOR) TOTAL, COUNT(*) QTD FROM PEDIDO GROUP BY CLIENTE",
+};
+
+const std::vector<DialectCase>& Cases() {
+    static const std::vector<DialectCase> cases = {
+        {"Filter", {"SELECT NOME FROM CLIENTE WHERE CIDADE = 'Lins' ORDER BY NOME"}, "Ana; bruno"},
+        {"EmptyTextIsNull", {"SELECT ID FROM CLIENTE WHERE CIDADE IS NULL ORDER BY ID"}, "3; 4"},
+        {"EmptyTextMatchesNothing", {"SELECT COUNT(*) FROM CLIENTE WHERE CIDADE = ''"}, "0"},
+        {"LikeIsCaseSensitive", {"SELECT NOME FROM CLIENTE WHERE NOME LIKE 'b%' ORDER BY NOME"}, "bruno"},
+        {"Nvl", {"SELECT ID, NVL(CIDADE, 'sem') FROM CLIENTE ORDER BY ID"}, "1|Lins; 2|Lins; 3|sem; 4|sem; 5|Bauru"},
+        {"DecodeMatchesNull",
+         {"SELECT ID, DECODE(CIDADE, 'Lins', 1, NULL, 0, 2) FROM CLIENTE ORDER BY ID"},
+         "1|1; 2|1; 3|0; 4|0; 5|2"},
+        {"TopNOfOrderedSubquery",
+         {"SELECT NOME FROM (SELECT NOME FROM CLIENTE ORDER BY NOME DESC) WHERE ROWNUM <= 2"},
+         "bruno; Eva"},
+        {"RownumAboveOneIsNoRow", {"SELECT ID FROM CLIENTE WHERE ROWNUM > 1"}, ""},
+        {"RownumFromOneIsEveryRow", {"SELECT COUNT(*) FROM (SELECT ID FROM CLIENTE WHERE ROWNUM >= 1)"}, "5"},
+        {"OuterJoinPlus",
+         {"SELECT C.ID, P.NUM FROM CLIENTE C, PEDIDO P WHERE P.CLIENTE(+) = C.ID AND C.ID <= 3 ORDER BY C.ID, P.NUM"},
+         "1|10; 1|11; 2|12; 3|NULL"},
+        {"GroupHaving",
+         {"SELECT CLIENTE, SUM(VALOR) FROM PEDIDO GROUP BY CLIENTE HAVING COUNT(*) > 1 ORDER BY 1"},
+         "1|350.5"},
+        {"View", {"SELECT CLIENTE, TOTAL, QTD FROM V_TOTAL ORDER BY CLIENTE"}, "1|350.5|2; 2|40|1; 5|1000|1"},
+        {"DateArithmetic",
+         {"SELECT NUM, EMISSAO - DATE '2024-01-01' FROM PEDIDO WHERE EMISSAO + 30 > DATE '2024-02-15' ORDER BY NUM"},
+         "12|31; 13|59.5"},
+        {"NullsFirstDescending", {"SELECT ID FROM CLIENTE ORDER BY CIDADE DESC, ID"}, "3; 4; 1; 2; 5"},
+        {"NullsLastAscending", {"SELECT ID FROM CLIENTE ORDER BY LIMITE, ID"}, "2; 1; 5; 3; 4"},
+        {"Union", {"SELECT CLIENTE FROM PEDIDO UNION SELECT ID FROM CLIENTE WHERE ID > 3 ORDER BY 1"}, "1; 2; 4; 5"},
+        {"Minus", {"SELECT ID FROM CLIENTE MINUS SELECT CLIENTE FROM PEDIDO ORDER BY 1"}, "3; 4"},
+        {"Exists",
+         {"SELECT NOME FROM CLIENTE C WHERE EXISTS (SELECT 1 FROM PEDIDO P WHERE P.CLIENTE = C.ID AND P.VALOR > 100) "
+          "ORDER BY NOME"},
+         "Ana; Eva"},
+        {"InSubquery", {"SELECT ID FROM CLIENTE WHERE ID NOT IN (SELECT CLIENTE FROM PEDIDO) ORDER BY ID"}, "3; 4"},
+        {"ScalarAggregateSubquery",
+         {"SELECT ID, (SELECT MAX(VALOR) FROM PEDIDO P WHERE P.CLIENTE = C.ID) FROM CLIENTE C WHERE ID < 4 ORDER BY ID"},
+         "1|300.5; 2|40; 3|NULL"},
+        {"Between", {"SELECT NUM FROM PEDIDO WHERE VALOR BETWEEN 40 AND 300.5 ORDER BY NUM"}, "10; 11; 12"},
+        {"CaseWhen",
+         {"SELECT NUM, CASE WHEN VALOR > 100 THEN 'alto' ELSE 'baixo' END FROM PEDIDO ORDER BY NUM"},
+         "10|baixo; 11|alto; 12|baixo; 13|alto"},
+        {"Bind", {"SELECT NOME FROM CLIENTE WHERE ID = :ID"}, "bruno", 0, {{"ID", core::Variant(int64_t{2})}}},
+        {"TextBind", {"SELECT ID FROM CLIENTE WHERE CIDADE = :C ORDER BY ID"}, "1; 2", 0, {{"C", core::Variant("Lins")}}},
+        {"SequenceCounts",
+         {"SELECT SQ_PEDIDO.NEXTVAL FROM DUAL", "SELECT SQ_PEDIDO.NEXTVAL FROM DUAL"},
+         "101"},
+        {"CurrvalFollowsNextval",
+         {"SELECT SQ_PEDIDO.NEXTVAL FROM DUAL", "SELECT SQ_PEDIDO.CURRVAL FROM DUAL"},
+         "100"},
+        {"InsertWithSequence",
+         {"INSERT INTO PEDIDO (NUM, CLIENTE, VALOR, EMISSAO) VALUES (SQ_PEDIDO.NEXTVAL, 4, 7, DATE '2024-05-01')",
+          "SELECT NUM, CLIENTE, VALOR FROM PEDIDO WHERE CLIENTE = 4"},
+         "100|4|7"},
+        {"UpdateArithmetic",
+         {"UPDATE PEDIDO SET VALOR = VALOR * 2 WHERE CLIENTE = 1", "SELECT SUM(VALOR) FROM PEDIDO WHERE CLIENTE = 1"},
+         "701"},
+        {"Delete",
+         {"DELETE FROM PEDIDO WHERE VALOR < 100", "SELECT NUM FROM PEDIDO ORDER BY NUM"},
+         "11; 13"},
+        {"AddColumn",
+         {"ALTER TABLE PEDIDO ADD (OBS NUMBER)", "UPDATE PEDIDO SET OBS = NUM + 1 WHERE NUM = 10",
+          "SELECT NUM, OBS FROM PEDIDO WHERE NUM <= 11 ORDER BY NUM"},
+         "10|11; 11|NULL"},
+        {"InsertText",
+         {"INSERT INTO CLIENTE (ID, NOME, CIDADE) VALUES (9, 'Ivo', '')",
+          "SELECT ID, NOME, NVL(CIDADE, '-') FROM CLIENTE WHERE ID = 9"},
+         "9|Ivo|-"},
+        {"UpdateTextWithBind",
+         {"UPDATE CLIENTE SET CIDADE = :C WHERE ID = 3", "SELECT CIDADE FROM CLIENTE WHERE ID = 3"},
+         "Marília", 0, {{"C", core::Variant("Marília")}}},
+        {"EmptyBindStoresNull",
+         {"UPDATE CLIENTE SET CIDADE = :C WHERE ID = 1", "SELECT COUNT(*) FROM CLIENTE WHERE CIDADE IS NULL"},
+         "3", 0, {{"C", core::Variant("")}}},
+        {"TextTooLong",
+         {"UPDATE CLIENTE SET CIDADE = 'Uma cidade de nome longo demais para trinta' WHERE ID = 1"}, "", 12899},
+        {"ScaleRoundsHalfAway",
+         {"UPDATE CLIENTE SET LIMITE = 10.125 WHERE ID = 1", "UPDATE CLIENTE SET LIMITE = -2.345 WHERE ID = 2",
+          "SELECT ID, LIMITE FROM CLIENTE WHERE ID <= 2 ORDER BY ID"},
+         "1|10.13; 2|-2.35"},
+        {"PrecisionExceeded", {"UPDATE CLIENTE SET LIMITE = 12345678901234 WHERE ID = 1"}, "", 1438},
+        {"DropTable", {"DROP TABLE PEDIDO", "SELECT COUNT(*) FROM PEDIDO"}, "", 942},
+        {"DuplicateKey", {"INSERT INTO PEDIDO (NUM, CLIENTE) VALUES (10, 1)"}, "", 1},
+        {"NotNullColumn", {"INSERT INTO PEDIDO (NUM) VALUES (99)"}, "", 1400},
+        {"UnknownTable", {"SELECT * FROM NADA"}, "", 942},
+        {"CurrvalBeforeNextval", {"SELECT SQ_PEDIDO.CURRVAL FROM DUAL"}, "", 8002},
+        {"SequenceNameTaken", {"CREATE SEQUENCE SQ_PEDIDO"}, "", 955},
+        {"DroppedSequence", {"DROP SEQUENCE SQ_PEDIDO", "SELECT SQ_PEDIDO.NEXTVAL FROM DUAL"}, "", 2289},
+    };
+    return cases;
+}
+
+struct DialectParam {
+    StorageEngine engine;
+    size_t index;
+};
+
+void PrintTo(const DialectParam& p, std::ostream* os) {
+    *os << (p.engine == StorageEngine::Sqlite ? "SQLite " : "PostgreSQL ") << Cases()[p.index].name;
+}
+
+class EngineDialect : public ::testing::TestWithParam<DialectParam> {};
+
+core::Variant Day(double day) { return core::Variant(core::DateTime(day)); }
+
+TEST_P(EngineDialect, SameResultOnEveryEngine) {
+    const DialectCase& c = Cases()[GetParam().index];
+    std::string schema = std::string("DLG_") + c.name;
+    for (char& ch : schema) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    auto engine = std::make_unique<DialectEngine>(GetParam().engine, schema);
+    for (const char* sql : kSetup) engine->Run(sql, {});
+    engine->Load("CLIENTE", {"ID", "NOME", "CIDADE", "LIMITE", "DESDE"},
+                 {{core::Variant(int64_t{1}), core::Variant("Ana"), core::Variant("Lins"), core::Variant(1500.5), Day(kJan2024)},
+                  {core::Variant(int64_t{2}), core::Variant("bruno"), core::Variant("Lins"), core::Variant(int64_t{200}), core::Variant()},
+                  {core::Variant(int64_t{3}), core::Variant("Caio"), core::Variant(""), core::Variant(), core::Variant()},
+                  {core::Variant(int64_t{4}), core::Variant("Dora"), core::Variant(), core::Variant(), core::Variant()},
+                  {core::Variant(int64_t{5}), core::Variant("Eva"), core::Variant("Bauru"), core::Variant(int64_t{9000}), core::Variant()}});
+    engine->Load("PEDIDO", {"NUM", "CLIENTE", "VALOR", "EMISSAO"},
+                 {{core::Variant(int64_t{10}), core::Variant(int64_t{1}), core::Variant(int64_t{50}), Day(kJan2024)},
+                  {core::Variant(int64_t{11}), core::Variant(int64_t{1}), core::Variant(300.5), Day(kJan2024 + 10)},
+                  {core::Variant(int64_t{12}), core::Variant(int64_t{2}), core::Variant(int64_t{40}), Day(kJan2024 + 31)},
+                  {core::Variant(int64_t{13}), core::Variant(int64_t{5}), core::Variant(int64_t{1000}), Day(kJan2024 + 59.5)}});
+    for (size_t i = 0; i + 1 < c.statements.size(); ++i) engine->Run(c.statements[i], c.binds);
+    try {
+        std::string rows = engine->Run(c.statements.back(), c.binds);
+        EXPECT_EQ(c.error, 0) << "succeeded with " << rows;
+        EXPECT_EQ(rows, c.rows);
+    } catch (const core::DatabaseError& e) {
+        EXPECT_EQ(e.Code(), c.error) << e.what();
+    }
+}
+
+// A transaction as Oracle keeps it: a failed statement takes back only its own work.
+class EngineTransactions : public ::testing::TestWithParam<StorageEngine> {
+protected:
+    void SetUp() override {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string schema = "TRX_" + name.substr(0, name.find('/')) +
+                             (GetParam() == StorageEngine::Sqlite ? "_S" : "_P");
+        for (char& ch : schema) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        engine = std::make_unique<DialectEngine>(GetParam(), schema, 300);
+        engine->Run("CREATE TABLE PEDIDO (NUM NUMBER PRIMARY KEY, VALOR NUMBER)", {});
+        engine->Run("INSERT INTO PEDIDO (NUM, VALOR) VALUES (10, 1)", {});
+        engine->Run("INSERT INTO PEDIDO (NUM, VALOR) VALUES (11, 1)", {});
+    }
+    static int Code(Session& s, const std::string& sql) {
+        try {
+            s.Execute(sql);
+        } catch (const core::DatabaseError& e) {
+            return e.Code();
+        }
+        return 0;
+    }
+    std::string Rows(const std::string& sql) { return engine->Run(sql, {}); }
+    std::unique_ptr<DialectEngine> engine;
+};
+
+TEST_P(EngineTransactions, FailedStatementKeepsTheWorkBeforeIt) {
+    Session& s = engine->Main();
+    s.StartTransaction();
+    s.Execute("INSERT INTO PEDIDO (NUM, VALOR) VALUES (20, 2)");
+    EXPECT_EQ(Code(s, "INSERT INTO PEDIDO (NUM, VALOR) VALUES (10, 2)"), 1);
+    s.Execute("INSERT INTO PEDIDO (NUM, VALOR) VALUES (21, 2)");
+    s.Commit();
+    EXPECT_EQ(Rows("SELECT NUM FROM PEDIDO WHERE VALOR = 2 ORDER BY NUM"), "20; 21");
+}
+
+TEST_P(EngineTransactions, RollbackTakesBackTheTransaction) {
+    Session& s = engine->Main();
+    s.StartTransaction();
+    s.Execute("INSERT INTO PEDIDO (NUM, VALOR) VALUES (20, 2)");
+    s.Execute("UPDATE PEDIDO SET VALOR = 5 WHERE NUM = 10");
+    s.Rollback();
+    EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|1; 11|1");
+}
+
+TEST_P(EngineTransactions, OtherSessionSeesOnlyCommittedWork) {
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    a.StartTransaction();
+    a.Execute("UPDATE PEDIDO SET VALOR = 7 WHERE NUM = 10");
+    EXPECT_EQ(RenderRows(b->Execute("SELECT VALOR FROM PEDIDO WHERE NUM = 10").rows), "1");
+    a.Commit();
+    EXPECT_EQ(RenderRows(b->Execute("SELECT VALOR FROM PEDIDO WHERE NUM = 10").rows), "7");
+}
+
+TEST_P(EngineTransactions, TemporaryTableRowsBelongToTheSession) {
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_TX (K NUMBER) ON COMMIT DELETE ROWS", {});
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_SESSION (K NUMBER) ON COMMIT PRESERVE ROWS", {});
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    auto count = [](Session& s, const std::string& table) {
+        return RenderRows(s.Execute("SELECT COUNT(*) FROM " + table).rows);
+    };
+    a.StartTransaction();
+    a.Execute("INSERT INTO TMP_TX (K) VALUES (1)");
+    a.Execute("INSERT INTO TMP_SESSION (K) VALUES (1)");
+    EXPECT_EQ(count(a, "TMP_TX"), "1");
+    a.Commit();
+    b->Execute("INSERT INTO TMP_SESSION (K) VALUES (2)");
+    EXPECT_EQ(count(a, "TMP_TX"), "0");
+    EXPECT_EQ(RenderRows(a.Execute("SELECT K FROM TMP_SESSION").rows), "1");
+    EXPECT_EQ(RenderRows(b->Execute("SELECT K FROM TMP_SESSION").rows), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EngineTransactions, ::testing::ValuesIn(std::vector<StorageEngine>{
+                                                          StorageEngine::Sqlite,
+#ifdef ORVEX_PG_CONNINFO
+                                                          StorageEngine::Postgres,
+#endif
+                                                      }),
+                         [](const ::testing::TestParamInfo<StorageEngine>& info) {
+                             return std::string(info.param == StorageEngine::Sqlite ? "Sqlite" : "Postgres");
+                         });
+
+#ifdef ORVEX_PG_CONNINFO
+// PostgreSQL locks rows, not the database: clerks writing different rows never wait.
+using EnginePostgresLocks = EngineTransactions;
+
+TEST_P(EnginePostgresLocks, WritersOfDifferentRowsDoNotWait) {
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    a.StartTransaction();
+    b->StartTransaction();
+    a.Execute("UPDATE PEDIDO SET VALOR = 2 WHERE NUM = 10");
+    EXPECT_EQ(Code(*b, "UPDATE PEDIDO SET VALOR = 3 WHERE NUM = 11"), 0);
+    a.Commit();
+    b->Commit();
+    EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|2; 11|3");
+}
+
+TEST_P(EnginePostgresLocks, SameRowWaitsThenFailsAndNowaitFailsAtOnce) {
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    a.StartTransaction();
+    b->StartTransaction();
+    a.Execute("UPDATE PEDIDO SET VALOR = 2 WHERE NUM = 10");
+    EXPECT_EQ(Code(*b, "SELECT NUM FROM PEDIDO WHERE NUM = 10 FOR UPDATE NOWAIT"), 54);
+    EXPECT_EQ(Code(*b, "UPDATE PEDIDO SET VALOR = 3 WHERE NUM = 10"), 54);
+    EXPECT_EQ(Code(*b, "LOCK TABLE PEDIDO IN EXCLUSIVE MODE NOWAIT"), 54);
+    // the failures took back only themselves
+    EXPECT_EQ(Code(*b, "UPDATE PEDIDO SET VALOR = 4 WHERE NUM = 11"), 0);
+    a.Commit();
+    b->Commit();
+    EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|2; 11|4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Postgres, EnginePostgresLocks, ::testing::Values(StorageEngine::Postgres),
+                         [](const ::testing::TestParamInfo<StorageEngine>&) { return std::string("Postgres"); });
+#endif
+
+std::vector<DialectParam> Params() {
+    std::vector<DialectParam> out;
+    for (size_t i = 0; i < Cases().size(); ++i) {
+        out.push_back({StorageEngine::Sqlite, i});
+#ifdef ORVEX_PG_CONNINFO
+        out.push_back({StorageEngine::Postgres, i});
+#endif
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EngineDialect, ::testing::ValuesIn(Params()),
+                         [](const ::testing::TestParamInfo<DialectParam>& info) {
+                             return std::string(info.param.engine == StorageEngine::Sqlite ? "Sqlite_" : "Postgres_") +
+                                    Cases()[info.param.index].name;
+                         });
+
+}  // namespace
+}  // namespace db::engine
