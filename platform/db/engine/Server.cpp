@@ -15,6 +15,7 @@
 #include "platform/db/engine/Access.h"
 #include "platform/db/engine/Format.h"
 #include "platform/db/engine/PgSchema.h"
+#include "platform/db/engine/pg/PgFunctions.h"
 #include "platform/db/engine/Plsql.h"
 #include "platform/db/engine/SessionImpl.h"
 #include "platform/db/engine/Storage.h"
@@ -1252,6 +1253,7 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
     if (S.options.engine == StorageEngine::Postgres) {
         S.keeper = OpenPostgresStorage(S.options.conninfo, S.options.password, S.options.lockWaitMs);
         InitPostgresSchemas(*S.keeper, S.schemas);
+        InstallPostgresFunctions(*S.keeper);
         return;
     }
     if (S.options.dataDir.empty()) {
@@ -1323,6 +1325,10 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
         // one connection per session: its transaction is the session's
         impl->storage = OpenPostgresStorage(impl_->options.conninfo, impl_->options.password, impl_->options.lockWaitMs);
         impl->storage->Exec("SET search_path = " + PostgresSearchPath(impl_->schemas));
+        PostgresSessionValues values;
+        values.user = impl->state.user;
+        values.uid = uid;
+        SetPostgresSessionValues(*impl->storage, values);
         return std::make_unique<Session>(std::move(impl));
     }
     impl->storage = OpenSqliteStorage(impl_->uri, impl_->options.lockWaitMs);
