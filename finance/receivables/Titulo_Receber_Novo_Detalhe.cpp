@@ -93,6 +93,7 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                      ui::On("b_indiceClick", &T::b_indiceClick),
                                      ui::On("b_Especie_CobrancaClick", &T::b_Especie_CobrancaClick),
                                      ui::On("CampoKeyDown", &T::CampoKeyDown),
+                                     ui::On("Q_BorderoAfterOpen", &T::Q_BorderoAfterOpen),
                                      ui::On("DBEdit2Exit", &T::DBEdit2Exit),
                                      ui::On("DBEdit14Exit", &T::DBEdit14Exit),
                                      ui::On("DBEdit16Exit", &T::DBEdit16Exit),
@@ -149,6 +150,17 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
              {&b_indice, "b_indice"}, {&b_Especie_Cobranca, "b_Especie_Cobranca"}})
         ui::Member(*this, *membro, nome);
     ui::Member(*this, Label32, "Label32");
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::TabSheet**, const char*>>{
+             {&tsBaixa, "tsBaixa"}, {&tsNegociacao, "tsNegociacao"}, {&tsConversao, "tsConversao"},
+             {&tsCancelamento, "tsCancelamento"}})
+        ui::Member(*this, *membro, nome);
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
+             {&Q_Baixa, "Q_Baixa"}, {&Q_Resumo, "Q_Resumo"}, {&Q_Bordero, "Q_Bordero"}, {&Q_Conversao, "Q_Conversao"},
+             {&Q_Origem, "Q_Origem"}, {&Q_Destino, "Q_Destino"}, {&Q_HistCancelamentoBaixa, "Q_HistCancelamentoBaixa"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, cxRB_Banco, "cxRB_Banco");
+    ui::Member(*this, cxRB_Factoring, "cxRB_Factoring");
+    ui::Member(*this, dbckbTitRetornaCartCobranca, "dbckbTitRetornaCartCobranca");
     ui::Member(*this, Label40, "Label40");
     ui::Member(*this, Label45, "Label45");
     ui::Member(*this, DBText26, "DBText26");
@@ -246,6 +258,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     Q_Observacao->ParamByName("SEQUENCIAL").SetValue(MainTable->FieldByName("CHAVE").Value());
     Q_Observacao->Open();
     tsObservacao->SetTabVisible(RetornaConfig("CODIGO_COOPERATIVA").AsFloat() > 0);
+    AbreInformacoes();
     TravaPorInstrucoes();
     MostraCamposDerivados();
     AjustaDataEmissao();
@@ -819,6 +832,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(ui::Component*) {
         Q_Comentario->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(MainTable->FieldByName("CHAVE").Value());
         Q_Comentario->Open();
     }
+    AtualizaAbaInformacao();
     TravaPorInstrucoes();
 }
 

@@ -21,6 +21,8 @@ class Panel;
 class Label;
 class DBGrid;
 class MenuItem;
+class RadioButton;
+class CheckBox;
 }  // namespace ui
 namespace db {
 class Query;
@@ -117,6 +119,16 @@ public:
     void AjustaDataDesconto();
     static double CotacaoIndiceHoje(const core::Variant& indice);
     static std::string CifraMoeda(const core::Variant& indice);
+
+    // Read-only tabs of the title's history.
+    ui::TabSheet *tsBaixa = nullptr, *tsNegociacao = nullptr, *tsConversao = nullptr, *tsCancelamento = nullptr;
+    db::Query *Q_Baixa = nullptr, *Q_Resumo = nullptr, *Q_Bordero = nullptr, *Q_Conversao = nullptr,
+              *Q_Origem = nullptr, *Q_Destino = nullptr, *Q_HistCancelamentoBaixa = nullptr;
+    ui::RadioButton *cxRB_Banco = nullptr, *cxRB_Factoring = nullptr;
+    ui::CheckBox* dbckbTitRetornaCartCobranca = nullptr;
+    void AbreInformacoes();
+    void AtualizaAbaInformacao();
+    void Q_BorderoAfterOpen(db::DataSet& DataSet);
 
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;
