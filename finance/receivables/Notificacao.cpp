@@ -359,14 +359,17 @@ void TF_Notify::gravarEmailsEntidade(const std::vector<std::unique_ptr<TNotifica
             const std::string email = core::text::LowerCase(core::text::Trim(parte));
             if (email.empty()) continue;
             try {
+                // The same three binds serve the look-up and the insert.
+                const auto prepara = [&](db::Query& q, const char* sql) {
+                    q.SetDatabaseName("Data_Base");
+                    q.SQL().SetText(sql);
+                    q.ParamByName("ID_ENTIDADE").SetValue(n->chave);
+                    q.ParamByName("TIPO_MAIL").SetAsString(tipo);
+                    q.ParamByName("EMAIL").SetAsString(email);
+                };
                 db::Query q;
-                q.SetDatabaseName("Data_Base");
-                q.SQL().SetText(
-                    "SELECT 1 FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = :TIPO_EMAIL"
-                    "   AND LOWER(EMAIL) = LOWER(:EMAIL)");
-                q.ParamByName("ID_ENTIDADE").SetValue(n->chave);
-                q.ParamByName("TIPO_EMAIL").SetAsString(tipo);
-                q.ParamByName("EMAIL").SetAsString(email);
+                prepara(q, "SELECT 1 FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE"
+                           " AND TIPO_MAIL = :TIPO_MAIL AND LOWER(EMAIL) = LOWER(:EMAIL)");
                 q.Open();
                 if (!q.IsEmpty()) continue;
                 db::Database& banco = q.GetDatabase();
@@ -374,13 +377,8 @@ void TF_Notify::gravarEmailsEntidade(const std::vector<std::unique_ptr<TNotifica
                 if (propria) banco.StartTransaction();
                 try {
                     db::Query i;
-                    i.SetDatabaseName("Data_Base");
-                    i.SQL().SetText(
-                        "INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
-                        " VALUES (ORVEX_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL)");
-                    i.ParamByName("ID_ENTIDADE").SetValue(n->chave);
-                    i.ParamByName("TIPO_MAIL").SetAsString(tipo);
-                    i.ParamByName("EMAIL").SetAsString(email);
+                    prepara(i, "INSERT INTO ORVEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+                               " VALUES (ORVEX_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL)");
                     i.ExecSQL();
                     if (propria) banco.Commit();
                 } catch (...) {
