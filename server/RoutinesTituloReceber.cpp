@@ -1,5 +1,6 @@
 // Server functions over receivable titles: what is still open, what is owed today, and the
 // due date a title really falls due on.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/DateTime.h"
@@ -60,14 +61,31 @@ Titulo LeTitulo(CallContext& ctx) {
 
 double Aberto(const Titulo& t) { return Centavos(t.valor - t.recebido - t.abatimento); }
 
+// Days an unsettled title is late at the date (today when Null); 0 when not late.
+double Atraso(const Titulo& t, const core::Variant& data) {
+    if (!t.baixa.IsNull() || t.vencimento.IsNull()) return 0;
+    const core::DateTime dia = data.IsNull() ? core::Clock::Today() : data.AsDateTime().DateOf();
+    return std::max(0.0, std::floor(dia - t.vencimento.AsDateTime().DateOf()));
+}
+double Multa(const Titulo& t, const core::Variant& data) {
+    return Atraso(t, data) > 0 ? Centavos(t.valor * t.multa / 100.0) : 0.0;
+}
+double Mora(const Titulo& t, const core::Variant& data) { return Centavos(t.mora * Atraso(t, data)); }
+
 // Open plus, for an unsettled title past its due date, the fine on the value and the daily
 // interest for every day late.
-double Atualizado(const Titulo& t) {
-    double total = Aberto(t);
-    if (!t.baixa.IsNull() || t.vencimento.IsNull()) return total;
-    const double atraso = std::floor(core::Clock::Today() - t.vencimento.AsDateTime().DateOf());
-    if (atraso <= 0) return total;
-    return Centavos(total + t.valor * t.multa / 100.0 + t.mora * atraso);
+double Atualizado(const Titulo& t, const core::Variant& data = {}) {
+    return Centavos(Aberto(t) + Multa(t, data) + Mora(t, data));
+}
+
+RoutineParam Opcional(const char* name) { return RoutineParam{name, false, true, {}}; }
+
+// A function of a title and a date (Null for unknown titles).
+Routine FuncaoTituloData(const char* name, double (*calculo)(const Titulo&, const core::Variant&)) {
+    return Funcao(name, {Entrada("P_SEQUENCIAL"), Opcional("P_DATA")}, [calculo](CallContext& ctx) {
+        const Titulo t = LeTitulo(ctx);
+        return t.existe ? core::Variant(calculo(t, ctx.args[1])) : core::Variant();
+    });
 }
 
 }  // namespace
@@ -78,12 +96,13 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
         const Titulo t = LeTitulo(ctx);
         return t.existe ? core::Variant(Aberto(t)) : core::Variant();
     }));
-    // What the client owes today: open value, fine and interest when overdue.
-    catalog.Register(
-        Funcao("ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", {Entrada("P_SEQUENCIAL")}, [](CallContext& ctx) {
-            const Titulo t = LeTitulo(ctx);
-            return t.existe ? core::Variant(Atualizado(t)) : core::Variant();
-        }));
+    // What the client owes at the date (today without one): open value, fine and interest
+    // when overdue; and the fine, the interest and the days late on their own.
+    catalog.Register(FuncaoTituloData("ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO",
+                                      [](const Titulo& t, const core::Variant& d) { return Atualizado(t, d); }));
+    catalog.Register(FuncaoTituloData("ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MULTA", Multa));
+    catalog.Register(FuncaoTituloData("ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MORA", Mora));
+    catalog.Register(FuncaoTituloData("ORVEX_FIN.PKG_TITULO_RECEBER.DIAS_ATRASO", Atraso));
     // What was received on the title up to the date; the index is the title's own, so the
     // amount needs no conversion.
     catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO",
@@ -129,6 +148,50 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
             const bool livre = r[1].AsInteger() == 0;
             return core::Variant(int64_t{existe && (livre || r[2].AsInteger() > 0) ? 1 : 0});
         }));
+    // 1 when the session user may settle receivables with the type: an active receivable
+    // type reserved to some users is theirs only, any other is everyone's.
+    catalog.Register(Funcao(
+        "ORVEX_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO", {Entrada("P_CODIGO_TIPO_BAIXA")}, [](CallContext& ctx) {
+            if (ctx.args[0].IsNull()) return core::Variant(int64_t{0});
+            db::BindList binds{{"C", ctx.args[0]}};
+            auto rs = ctx.session.Execute(
+                "SELECT COUNT(*), (SELECT COUNT(*) FROM ORVEX_FIN.TIPO_BAIXA_USUARIO U WHERE U.CODIGO_TIPO_BAIXA = :C), "
+                "(SELECT COUNT(*) FROM ORVEX_FIN.TIPO_BAIXA_USUARIO U WHERE U.CODIGO_TIPO_BAIXA = :C "
+                "AND U.USUARIO = TRIM(USER)) FROM ORVEX_FIN.TIPO_BAIXA "
+                "WHERE CODIGO_TIPO_BAIXA = :C AND NVL(ATIVO, 1) = 1 AND NVL(RECEBER, 1) = 1",
+                binds);
+            const auto& r = rs.rows[0];
+            return core::Variant(int64_t{r[0].AsInteger() > 0 && (r[1].AsInteger() == 0 || r[2].AsInteger() > 0) ? 1 : 0});
+        }));
+    // 1 when a bank settlement of the type may credit the account.
+    catalog.Register(Funcao("ORVEX_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE",
+                            {Entrada("P_CODIGO_TIPO_BAIXA"), Entrada("P_SEQUENCIAL_CONTA_CORRENTE")},
+                            [](CallContext& ctx) {
+                                db::BindList binds{{"T", ctx.args[0]}, {"C", ctx.args[1]}};
+                                auto rs = ctx.session.Execute(
+                                    "SELECT COUNT(*) FROM ORVEX_FIN.TIPO_BAIXA_CONTA_CORRENTE WHERE CODIGO_TIPO_BAIXA = :T "
+                                    "AND SEQUENCIAL_CONTA_CORRENTE = :C",
+                                    binds);
+                                return core::Variant(int64_t{rs.rows[0][0].AsInteger() > 0 ? 1 : 0});
+                            }));
+    // Removes a received cheque with its links and the cheque settlements it alone paid.
+    Routine exclui;
+    exclui.name = "ORVEX_FIN.PKG_CHEQUE_PRE.EXCLUIR";
+    exclui.isFunction = false;
+    exclui.params = {Entrada("P_SEQUENCIAL_CHEQUE_PRE")};
+    exclui.body = [](CallContext& ctx) {
+        db::BindList binds{{"C", ctx.args[0]}};
+        ctx.session.Execute(
+            "DELETE FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE R WHERE R.SEQUENCIAL_RECEBIMENTO_CHEQUE IN "
+            "(SELECT L.SEQUENCIAL_RECEBIMENTO_CHEQUE FROM ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = :C) "
+            "AND NOT EXISTS (SELECT 1 FROM ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE O WHERE O.SEQUENCIAL_RECEBIMENTO_CHEQUE = "
+            "R.SEQUENCIAL_RECEBIMENTO_CHEQUE AND O.SEQUENCIAL_CHEQUE_PRE <> :C)",
+            binds);
+        ctx.session.Execute("DELETE FROM ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :C", binds);
+        ctx.session.Execute("DELETE FROM ORVEX_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C", binds);
+        return core::Variant();
+    };
+    catalog.Register(std::move(exclui));
     // A due date on a Saturday or Sunday moves to the Monday after it; the company has no
     // calendar of its own here.
     catalog.Register(Funcao(

@@ -1,5 +1,6 @@
 // Targets: the receivable titles list opens 5,000 titles of a company with every computed
-// column in under 1 s; their export takes under 0.5 s.
+// column in under 1 s; their export takes under 0.5 s; the open titles a settlement searches,
+// 20,000 of them priced at the base date, come in under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -77,8 +78,31 @@ void BM_ExportaTitulos(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 
+// The settlement's open-title search: every open title of the company with its fine,
+// interest and updated value at the base date.
+void BM_TitulosAbertosDataBase(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    server::testing::TestServer host = server::testing::FreshServer();
+    Cresce(*host.session, n);
+    db::BindList binds{{"EMPRESA", core::Variant(1.0)}, {"LOCAL", core::Variant(1.0)}};
+    size_t linhas = 0;
+    for (auto _ : state) {
+        auto rs = host.session->Execute(
+            "SELECT V.*, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, TRUNC(SYSDATE)) VALOR_MULTA,"
+            " ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, TRUNC(SYSDATE)) VALOR_MORA,"
+            " ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, TRUNC(SYSDATE)) VALOR_ATUALIZADO"
+            " FROM ORVEX_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
+            " AND V.CODIGO_EMPRESA_LOCAL = :LOCAL AND ORVEX.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1",
+            binds);
+        linhas = rs.rows.size();
+    }
+    if (linhas != static_cast<size_t>(n)) state.SkipWithError("not every open title found");
+    state.SetComplexityN(n);
+}
+
 BENCHMARK(BM_ListaTitulos)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ExportaTitulos)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_TitulosAbertosDataBase)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

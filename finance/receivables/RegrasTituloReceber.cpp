@@ -88,6 +88,14 @@ std::string FormataLinhaExportacao(const LinhaExportacao& l) {
     return s;
 }
 
+double MoraDiaria(double valor, double taxaMora, const std::string& calculoMora) {
+    return calculoMora == "METODO_C" ? taxaMora : valor * taxaMora / 100;
+}
+
+double MultaTitulo(double valor, double taxaMulta, const std::string& calculoMulta) {
+    return calculoMulta == "METODO_C" ? valor * taxaMulta / 100 : taxaMulta;
+}
+
 bool DataEmissaoPermitida(core::DateTime emissao, core::DateTime hoje, int dias) {
     const core::DateTime d = emissao.DateOf(), h = hoje.DateOf();
     return d >= h - dias && d <= h;

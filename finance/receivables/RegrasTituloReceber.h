@@ -41,6 +41,12 @@ struct LinhaExportacao {
 };
 std::string FormataLinhaExportacao(const LinhaExportacao& linha);
 
+// The daily interest and the fine of a title of the given value from its charge species'
+// rates. "METODO_C" keeps the interest rate as the amount and takes the fine rate as a
+// percentage of the value; any other setting does the reverse.
+double MoraDiaria(double valor, double taxaMora, const std::string& calculoMora);
+double MultaTitulo(double valor, double taxaMulta, const std::string& calculoMulta);
+
 // Emission dates a new manual title may take: from today − dias to today.
 bool DataEmissaoPermitida(core::DateTime emissao, core::DateTime hoje, int dias);
 

@@ -83,7 +83,32 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                      ui::On("DBEdit27Exit", &T::DBEdit27Exit),
                                      ui::On("DBEdit27KeyDown", &T::DBEdit27KeyDown),
                                      ui::On("b_bancoClick", &T::b_bancoClick),
-                                     ui::On("b_objeto_custoClick", &T::b_objeto_custoClick)}};
+                                     ui::On("b_objeto_custoClick", &T::b_objeto_custoClick),
+                                     ui::On("b_clienteClick", &T::b_clienteClick),
+                                     ui::On("b_emitenteClick", &T::b_emitenteClick),
+                                     ui::On("b_representanteClick", &T::b_representanteClick),
+                                     ui::On("b_empenhoClick", &T::b_empenhoClick),
+                                     ui::On("b_empresaClick", &T::b_empresaClick),
+                                     ui::On("B_EspecieClick", &T::B_EspecieClick),
+                                     ui::On("b_indiceClick", &T::b_indiceClick),
+                                     ui::On("b_Especie_CobrancaClick", &T::b_Especie_CobrancaClick),
+                                     ui::On("CampoKeyDown", &T::CampoKeyDown),
+                                     ui::On("Q_BorderoAfterOpen", &T::Q_BorderoAfterOpen),
+                                     ui::On("DBEdit2Exit", &T::DBEdit2Exit),
+                                     ui::On("DBEdit14Exit", &T::DBEdit14Exit),
+                                     ui::On("DBEdit16Exit", &T::DBEdit16Exit),
+                                     ui::On("DBEdit3Exit", &T::DBEdit3Exit),
+                                     ui::On("DBEdit15Exit", &T::DBEdit15Exit),
+                                     ui::On("DBEdit30Exit", &T::DBEdit30Exit),
+                                     ui::On("DBEdit11Exit", &T::DBEdit11Exit),
+                                     ui::On("DBEdit12Exit", &T::DBEdit12Exit),
+                                     ui::On("DBEdit13Exit", &T::DBEdit13Exit),
+                                     ui::On("DBEdit8Exit", &T::DBEdit8Exit),
+                                     ui::On("DBEdit4Exit", &T::DBEdit4Exit),
+                                     ui::On("DBEdit7Enter", &T::DBEdit7Enter),
+                                     ui::On("DBEdit7Exit", &T::DBEdit7Exit),
+                                     ui::On("AdrockDBDateTimeEdit2Exit", &T::AdrockDBDateTimeEdit2Exit),
+                                     ui::On("AdrockDBRadioGroup1Change", &T::AdrockDBRadioGroup1Change)}};
     return t;
 }
 
@@ -119,6 +144,27 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     ui::Member(*this, DBEdit18, "DBEdit18");
     ui::Member(*this, DBEdit19, "DBEdit19");
     ui::Member(*this, Panel8, "Panel8");
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::SpeedButton**, const char*>>{
+             {&b_cliente, "b_cliente"}, {&b_emitente, "b_emitente"}, {&b_representante, "b_representante"},
+             {&b_empenho, "b_empenho"}, {&b_empresa, "b_empresa"}, {&B_Especie, "B_Especie"},
+             {&b_indice, "b_indice"}, {&b_Especie_Cobranca, "b_Especie_Cobranca"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, Label32, "Label32");
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::TabSheet**, const char*>>{
+             {&tsBaixa, "tsBaixa"}, {&tsNegociacao, "tsNegociacao"}, {&tsConversao, "tsConversao"},
+             {&tsCancelamento, "tsCancelamento"}})
+        ui::Member(*this, *membro, nome);
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
+             {&Q_Baixa, "Q_Baixa"}, {&Q_Resumo, "Q_Resumo"}, {&Q_Bordero, "Q_Bordero"}, {&Q_Conversao, "Q_Conversao"},
+             {&Q_Origem, "Q_Origem"}, {&Q_Destino, "Q_Destino"}, {&Q_HistCancelamentoBaixa, "Q_HistCancelamentoBaixa"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, cxRB_Banco, "cxRB_Banco");
+    ui::Member(*this, cxRB_Factoring, "cxRB_Factoring");
+    ui::Member(*this, dbckbTitRetornaCartCobranca, "dbckbTitRetornaCartCobranca");
+    ui::Member(*this, Label40, "Label40");
+    ui::Member(*this, Label45, "Label45");
+    ui::Member(*this, DBText26, "DBText26");
+    ui::Member(*this, DBText28, "DBText28");
     ui::Member(*this, Q_ContaContabil, "Q_ContaContabil");
     ui::Member(*this, tsInstrucao, "tsInstrucao");
     ui::Member(*this, DBGrid2, "DBGrid2");
@@ -186,6 +232,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormCreate(ui::Component* Sender) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
+    mora = 0;
+    multa = 0;
     plano_contas_unificado = static_cast<int>(RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger());
     nUtilizaEmpresaLocal = static_cast<int>(RetornaConfig("UTILIZA_EMPRESA_LOCAL").AsInteger());
     Label_DBEdit3->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
@@ -210,7 +258,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     Q_Observacao->ParamByName("SEQUENCIAL").SetValue(MainTable->FieldByName("CHAVE").Value());
     Q_Observacao->Open();
     tsObservacao->SetTabVisible(RetornaConfig("CODIGO_COOPERATIVA").AsFloat() > 0);
+    AbreInformacoes();
     TravaPorInstrucoes();
+    MostraCamposDerivados();
     AjustaDataEmissao();
     ConfiguraBotaoAprovacao();
     if (!F_Acompanhamento_Titulo_Receber) ui::Create<TF_Acompanhamento_Titulo_Receber>(this);
@@ -222,7 +272,30 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
         HabilitaEdicaoTitulo(false);
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::Edita(ui::Control* campo, bool editavel) { HabilitaEdicaoControle(campo, editavel); }
+// What the typed fields' handlers would show for the stored row.
+void TF_Titulo_Receber_Novo_Detalhe::MostraCamposDerivados() {
+    db::Query& t = *MainTable;
+    Label32->SetCaption(
+        RetornaCampo("ORVEX_FIN.CLIENTE", "CGC_CPF", "CODIGO_CLIENTE", "", t.FieldByName("CODIGO_CLIENTE").Value()).AsString());
+    DBEdit30Exit(DBEdit30);
+    AjustaDataDesconto();
+    const bool consulta = Lista().consulta;
+    if (t.FieldByName("ORIGEM").AsString() == "D" && !t.FieldByName("ID_ESPECIE_COBRANCA").IsNull()) {
+        const bool cobrancaBanco = RetornaCampo("ORVEX_FIN.ESPECIE_COBRANCA", "TIPO", "ID_ESPECIE_COBRANCA", "",
+                                                t.FieldByName("ID_ESPECIE_COBRANCA").Value())
+                                           .AsString() == "CO" &&
+                                   t.FieldByName("BANCO_CORRESPONDENTE").IsNull();
+        if (cobrancaBanco || !consulta) Edita(DBEdit27, !cobrancaBanco);
+    }
+    if (AdrockDBRadioGroup1->ItemIndex() == 0) {
+        const bool emitente = RetornaConfig("UTILIZA_EMITENTE_TITULO").AsFloat() != 0;
+        if (!emitente || !consulta) Edita(DBEdit14, emitente);
+    }
+    const core::Variant indice = t.FieldByName("CODIGO_INDICE").Value();
+    const bool estrangeira = !indice.IsNull() && indice.AsFloat() != RetornaConfig("MOEDA_NACIONAL").AsFloat();
+    Label45->SetVisible(estrangeira);
+    DBText28->SetVisible(estrangeira);
+}
 
 void TF_Titulo_Receber_Novo_Detalhe::RegraEmpresa() {
     Edita(DBEdit30, RetornaConfig("UTILIZA_REPLICACAO_DADOS").AsString() != "1");
@@ -286,6 +359,10 @@ void TF_Titulo_Receber_Novo_Detalhe::AjustaDataEmissao() {
 
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(ui::Component* Sender) {
     TF_DetailGrid2::B_NovoClick(Sender);
+    Label32->SetCaption("");
+    b_parcela->SetEnabled(true);
+    mora = 0;
+    multa = 0;
     Edita(DBEdit30, true);
     Lista().id_adiantamento_fornecedor = 0;
 }
@@ -755,6 +832,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(ui::Component*) {
         Q_Comentario->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(MainTable->FieldByName("CHAVE").Value());
         Q_Comentario->Open();
     }
+    AtualizaAbaInformacao();
     TravaPorInstrucoes();
 }
 

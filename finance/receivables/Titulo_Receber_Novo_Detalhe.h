@@ -21,6 +21,8 @@ class Panel;
 class Label;
 class DBGrid;
 class MenuItem;
+class RadioButton;
+class CheckBox;
 }  // namespace ui
 namespace db {
 class Query;
@@ -81,6 +83,52 @@ public:
     db::Query *Q_Observacao = nullptr, *Q_Comentario = nullptr, *QParametroVenda = nullptr;
     db::UpdateSql *Upd_Observacao = nullptr, *Upd_Comentario = nullptr;
     db::DataSource *DS_Observacao = nullptr, *DS_Comentario = nullptr;
+
+    // Lookups, checks and derived values of the typed fields.
+    ui::SpeedButton *b_cliente = nullptr, *b_emitente = nullptr, *b_representante = nullptr, *b_empenho = nullptr,
+                    *b_empresa = nullptr, *B_Especie = nullptr, *b_indice = nullptr, *b_Especie_Cobranca = nullptr;
+    ui::Label *Label32 = nullptr, *Label40 = nullptr, *Label45 = nullptr;
+    ui::DBText *DBText26 = nullptr, *DBText28 = nullptr;
+    // Interest and fine rates of the charge species, applied to the value of a "Diversos" title.
+    double mora = 0, multa = 0;
+    void b_clienteClick(ui::Component* Sender);
+    void b_emitenteClick(ui::Component* Sender);
+    void b_representanteClick(ui::Component* Sender);
+    void b_empenhoClick(ui::Component* Sender);
+    void b_empresaClick(ui::Component* Sender);
+    void B_EspecieClick(ui::Component* Sender);
+    void b_indiceClick(ui::Component* Sender);
+    void b_Especie_CobrancaClick(ui::Component* Sender);
+    // F3 opens the lookup of the field that has the key.
+    void CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void DBEdit2Exit(ui::Component* Sender);
+    void DBEdit14Exit(ui::Component* Sender);
+    void DBEdit16Exit(ui::Component* Sender);
+    void DBEdit3Exit(ui::Component* Sender);
+    void DBEdit15Exit(ui::Component* Sender);
+    void DBEdit30Exit(ui::Component* Sender);
+    void DBEdit11Exit(ui::Component* Sender);
+    void DBEdit12Exit(ui::Component* Sender);
+    void DBEdit13Exit(ui::Component* Sender);
+    void DBEdit8Exit(ui::Component* Sender);
+    void DBEdit4Exit(ui::Component* Sender);
+    void DBEdit7Enter(ui::Component* Sender);
+    void DBEdit7Exit(ui::Component* Sender);
+    void AdrockDBDateTimeEdit2Exit(ui::Component* Sender);
+    void AdrockDBRadioGroup1Change(ui::Component* Sender);
+    void AjustaDataDesconto();
+    static double CotacaoIndiceHoje(const core::Variant& indice);
+    static std::string CifraMoeda(const core::Variant& indice);
+
+    // Read-only tabs of the title's history.
+    ui::TabSheet *tsBaixa = nullptr, *tsNegociacao = nullptr, *tsConversao = nullptr, *tsCancelamento = nullptr;
+    db::Query *Q_Baixa = nullptr, *Q_Resumo = nullptr, *Q_Bordero = nullptr, *Q_Conversao = nullptr,
+              *Q_Origem = nullptr, *Q_Destino = nullptr, *Q_HistCancelamentoBaixa = nullptr;
+    ui::RadioButton *cxRB_Banco = nullptr, *cxRB_Factoring = nullptr;
+    ui::CheckBox* dbckbTitRetornaCartCobranca = nullptr;
+    void AbreInformacoes();
+    void AtualizaAbaInformacao();
+    void Q_BorderoAfterOpen(db::DataSet& DataSet);
 
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;
@@ -162,7 +210,13 @@ private:
     TF_Titulo_Receber_Novo& Lista() const;
     void AplicaRegrasEdicao();
     void RegraEmpresa();
+    // A field and its lookup button are editable together.
     void Edita(ui::Control* campo, bool editavel);
+    ui::SpeedButton* BotaoDoCampo(const ui::Control* campo) const;
+    void VerificaEntidade(ui::DBEdit* campo, int qual);
+    [[noreturn]] void RecusaCampo(ui::DBEdit* campo, const std::string& texto);
+    bool OrigemDiversos() const;
+    void MostraCamposDerivados();
     void TravaPorInstrucoes();
     [[noreturn]] void RecusaConta(const std::string& texto, ui::MsgDlgType tipo);
     std::string RestricaoEmpresa(const std::string& coluna) const;

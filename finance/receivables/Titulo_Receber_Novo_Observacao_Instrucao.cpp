@@ -1,6 +1,7 @@
 #include "finance/receivables/Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 #include "finance/receivables/Titulo_Receber_Novo_Observacao_Instrucao.form.h"
+#include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -11,7 +12,8 @@
 TF_Titulo_Receber_Novo_Observacao_Instrucao* F_Titulo_Receber_Novo_Observacao_Instrucao = nullptr;
 
 const ui::HandlerTable& TF_Titulo_Receber_Novo_Observacao_Instrucao::Handlers() {
-    static const ui::HandlerTable t{nullptr, {}};
+    using T = TF_Titulo_Receber_Novo_Observacao_Instrucao;
+    static const ui::HandlerTable t{nullptr, {ui::On("FormShow", &T::FormShow)}};
     return t;
 }
 
@@ -26,4 +28,11 @@ TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_I
 
 TF_Titulo_Receber_Novo_Observacao_Instrucao::~TF_Titulo_Receber_Novo_Observacao_Instrucao() {
     if (F_Titulo_Receber_Novo_Observacao_Instrucao == this) F_Titulo_Receber_Novo_Observacao_Instrucao = nullptr;
+}
+
+void TF_Titulo_Receber_Novo_Observacao_Instrucao::FormShow(ui::Component*) {
+    // Up to 500 characters fit the window; a longer note needs the bar.
+    const db::DataSet* q = DBMemo1->DataSource() ? DBMemo1->DataSource()->GetDataSet() : nullptr;
+    const size_t tamanho = q ? core::text::Length(q->FieldByName("OBSERVACAO").AsString()) : 0;
+    DBMemo1->SetScrollBars(tamanho >= 501 ? ui::ScrollStyle::ssVertical : ui::ScrollStyle::ssNone);
 }

@@ -18,6 +18,8 @@ public:
     static const ui::HandlerTable& Handlers();
 
     ui::DBMemo* DBMemo1 = nullptr;
+
+    void FormShow(ui::Component* Sender);
 };
 
 extern TF_Titulo_Receber_Novo_Observacao_Instrucao* F_Titulo_Receber_Novo_Observacao_Instrucao;

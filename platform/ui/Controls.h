@@ -277,6 +277,8 @@ public:
 };
 
 // Memo: the text is its lines joined with CR LF.
+enum class ScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 class CustomMemo : public CustomEdit {
 public:
     explicit CustomMemo(Component* owner) : CustomEdit(owner) {}
@@ -290,6 +292,8 @@ public:
     void SetWantTabs(bool v) { wantTabs_ = v; }
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v) { wordWrap_ = v; }
+    ScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(ScrollStyle v) { scrollBars_ = v; }
     bool WantsKey(Word key, ShiftState shift) const override;
 
 protected:
@@ -299,6 +303,7 @@ private:
     bool wantReturns_ = true;
     bool wantTabs_ = false;
     bool wordWrap_ = true;
+    ScrollStyle scrollBars_ = ScrollStyle::ssNone;
 };
 
 class Memo : public CustomMemo {

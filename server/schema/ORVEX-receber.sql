@@ -4,3 +4,13 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   UTILIZA_EMPRESA_LOCAL          NUMBER(1) DEFAULT 0,
   CONTA_CORRENTE_TITULO_RECEBER  NUMBER(1) DEFAULT 1
 );
+-- CALCULO_MORA / CALCULO_MULTA "METODO_C": the charge species' interest rate is the daily amount
+-- and its fine rate a percentage of the value (the reverse otherwise);
+-- UTILIZA_EMITENTE_TITULO 1: a various title may name an issuing client;
+-- FILTRA_AGENTE_TITULO_RECEBER 1: the agent lookup offers only the client's agents.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  CALCULO_MORA                   VARCHAR2(20),
+  CALCULO_MULTA                  VARCHAR2(20),
+  UTILIZA_EMITENTE_TITULO        NUMBER(1) DEFAULT 1,
+  FILTRA_AGENTE_TITULO_RECEBER   NUMBER(1) DEFAULT 0
+);

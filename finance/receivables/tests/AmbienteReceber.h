@@ -21,10 +21,11 @@
 class AmbienteReceber : public ModuloCarregadoTest {
 protected:
     // The list's cases count the receivables demo titles; the slip printers' demo titles
-    // (36xx) are not theirs.
+    // (36xx) and the settlement cases' (335x) are not theirs.
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
-        Sql("DELETE FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 3600 AND 3699");
+        Sql("DELETE FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 3600 AND 3699 "
+            "OR SEQUENCIAL_TITULO_RECEBER BETWEEN 3350 AND 3359");
     }
     void TearDown() override {
         if (F_Titulo_Receber_Novo) F_Titulo_Receber_Novo->Free();

@@ -359,6 +359,23 @@ TEST_F(Instrucoes, ObservationViewerShowsTheWholeNoteReadOnly) {
     });
 }
 
+TEST_F(Instrucoes, ObservationViewerScrollsFrom501Characters) {
+    // Accented letters count as one character each.
+    Instrucao(3391, 3305, "SYSDATE - 2", std::string(498, 'a') + "çã");
+    Instrucao(3392, 3305, "SYSDATE - 1", std::string(499, 'b') + "çã");
+    NaAba(kTitulo, [this](Detalhe& d) {
+        for (auto [chave, barra] : {std::pair{3391, ui::ScrollStyle::ssNone}, std::pair{3392, ui::ScrollStyle::ssVertical}}) {
+            Posiciona(d, chave);
+            pessoa.OnModal("F_Titulo_Receber_Novo_Observacao_Instrucao", [barra](ui::Form& f) {
+                auto& v = dynamic_cast<TF_Titulo_Receber_Novo_Observacao_Instrucao&>(f);
+                EXPECT_EQ(v.DBMemo1->ScrollBars(), barra);
+                v.Close();
+            });
+            ui::Dispatch::DblClick(*d.DBGrid2);
+        }
+    });
+}
+
 TEST_F(Instrucoes, EmptyObservationOpensNoViewer) {
     Instrucao(3391, 3305, "SYSDATE - 1");
     NaAba(kTitulo, [](Detalhe& d) {

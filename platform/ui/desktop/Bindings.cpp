@@ -509,6 +509,11 @@ protected:
         if (q->isReadOnly() != m->ReadOnly()) q->setReadOnly(m->ReadOnly());
         const auto wrap = m->WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
         if (q->lineWrapMode() != wrap) q->setLineWrapMode(wrap);
+        const ScrollStyle barras = m->ScrollBars();
+        const bool vertical = barras == ScrollStyle::ssVertical || barras == ScrollStyle::ssBoth;
+        const bool horizontal = barras == ScrollStyle::ssHorizontal || barras == ScrollStyle::ssBoth;
+        q->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        q->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     }
 
 private:

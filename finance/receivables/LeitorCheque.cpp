@@ -1,0 +1,42 @@
+#include "finance/receivables/LeitorCheque.h"
+
+#include <algorithm>
+
+#include "framework/Funcoes.h"
+
+namespace receber {
+
+namespace {
+
+// Characters first to first + n - 1 (1-based) of s, as far as s reaches.
+std::string Trecho(const std::string& s, size_t primeiro, size_t n) {
+    return primeiro > s.size() ? std::string() : s.substr(primeiro - 1, n);
+}
+
+}  // namespace
+
+CamposCmc7 DivideCmc7(const std::string& linha) {
+    const std::string s = RemoveSimbolos(linha);
+    return {Trecho(s, 1, 3), Trecho(s, 4, 4), Trecho(s, 12, 6), Trecho(s, 24, 6), s};
+}
+
+AjustesPorta AplicaParametrosPorta(AjustesPorta atual, const std::string& porta, double velocidade, double bitsDados,
+                                   double bitsParada, const std::string& paridade, const std::string& fluxo) {
+    static constexpr int kVelocidades[] = {2400, 4800, 9600, 14400, 19200, 38400};
+    atual.porta = porta;
+    if (std::find(std::begin(kVelocidades), std::end(kVelocidades), velocidade) != std::end(kVelocidades))
+        atual.velocidade = static_cast<int>(velocidade);
+    if (bitsDados == 5 || bitsDados == 6 || bitsDados == 7 || bitsDados == 8) atual.bitsDados = static_cast<int>(bitsDados);
+    atual.bitsParada = bitsParada == 1 ? BitsParada::Um : bitsParada == 1.5 ? BitsParada::UmEMeio : BitsParada::Dois;
+    atual.paridade = paridade == "Nenhum" ? Paridade::Nenhuma
+                     : paridade == "Par"  ? Paridade::Par
+                     : paridade == "Ímpar" ? Paridade::Impar
+                     : paridade == "Marca" ? Paridade::Marca
+                                           : Paridade::Espaco;
+    if (fluxo == "Nenhum") atual.fluxo = ControleFluxo::Nenhum;
+    else if (fluxo == "Hardware") atual.fluxo = ControleFluxo::Hardware;
+    else if (fluxo == "Software") atual.fluxo = ControleFluxo::Software;
+    return atual;
+}
+
+}  // namespace receber
