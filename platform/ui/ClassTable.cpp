@@ -546,6 +546,8 @@ std::vector<ClassDef> BuildClasses() {
         {P<OpenDialog>("Filter", &OpenDialog::Filter, &OpenDialog::SetFilter),
          P<OpenDialog>("DefaultExt", &OpenDialog::DefaultExt, &OpenDialog::SetDefaultExt),
          P<OpenDialog>("Title", &OpenDialog::Title, &OpenDialog::SetTitle)});
+    add("TPrintDialog", "TComponent", Make<PrintDialog>,
+        {P<PrintDialog>("Copies", &PrintDialog::Copies, &PrintDialog::SetCopies)});
     add("TCheckCGC", "TComponent", Make<TCheckCGC>, {});
     add("TCheckCPF", "TComponent", Make<TCheckCPF>, {});
     add("TTimer", "TComponent", Make<Timer>,
