@@ -38,10 +38,7 @@ TEditorRegistro::TEditorRegistro(ui::Component* owner, const std::string& prefix
     ui::Member(*this, Adiciona1, "Adiciona1");
     ui::Member(*this, Modifica1, "Modifica1");
     ui::Member(*this, Exclui1, "Exclui1");
-    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
-    ui::Member(*this, Panel_TopToolBar, "Panel_TopToolBar");
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, Bevel_Panel, "Bevel_Panel");
+    MembrosBarra(*this);
     ui::Member(*this, Template_Separator1, "Template_Separator1");
     ui::Member(*this, B_Novo, "B_Novo");
     ui::Member(*this, B_Grava, "B_Grava");

@@ -22,10 +22,7 @@ const ui::HandlerTable& TF_Detail_Grid::Handlers() {
 
 TF_Detail_Grid::TF_Detail_Grid(ui::Component* owner) : ui::Form(owner) {
     ui::LoadForm(*this, forms::Detail_Grid, &Handlers());
-    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
-    ui::Member(*this, Panel_TopToolBar, "Panel_TopToolBar");
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, Bevel_Panel, "Bevel_Panel");
+    MembrosBarra(*this);
     ui::Member(*this, B_OK, "B_OK");
     ui::Member(*this, B_Cancela, "B_Cancela");
 }

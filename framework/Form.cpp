@@ -11,21 +11,14 @@
 
 TF_Global_Form::TF_Global_Form(ui::Component* owner) : ui::Form(owner) {
     ui::LoadForm(*this, forms::Global_Form, nullptr);
-    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
-    ui::Member(*this, Panel_TopToolBar, "Panel_TopToolBar");
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, Bevel_Panel, "Bevel_Panel");
+    MembrosBarra(*this);
 }
 
 void TF_Global_Form::B_SairClick(ui::Component*) { Close(); }
 
 const ui::HandlerTable& TF_Single_Form::Handlers() {
     using T = TF_Single_Form;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("B_SairClick", &T::B_SairClick), ui::On("Sair1Click", &T::Sair1Click),
-         ui::On("FormCreate", &T::FormCreate), ui::On("FormDestroy", &T::FormDestroy),
-         ui::On("FormShow", &T::FormShow), ui::On("FormKeyPress", &T::FormKeyPress)}};
+    static const ui::HandlerTable t{nullptr, HandlersJanelaSimples<T>()};
     return t;
 }
 

@@ -15,20 +15,13 @@
 
 TF_Global_Form5::TF_Global_Form5(ui::Component* owner) : ui::Form(owner) {
     ui::LoadForm(*this, forms::Global_Form5, nullptr);
-    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
-    ui::Member(*this, Panel_TopToolBar, "Panel_TopToolBar");
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, Bevel_Panel, "Bevel_Panel");
+    MembrosBarra(*this);
     ui::Member(*this, Panel_Separator_1, "Panel_Separator_1");
 }
 
 const ui::HandlerTable& TF_Single_Form5::Handlers() {
     using T = TF_Single_Form5;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("B_SairClick", &T::B_SairClick), ui::On("Sair1Click", &T::Sair1Click),
-         ui::On("FormCreate", &T::FormCreate), ui::On("FormDestroy", &T::FormDestroy),
-         ui::On("FormShow", &T::FormShow), ui::On("FormKeyPress", &T::FormKeyPress)}};
+    static const ui::HandlerTable t{nullptr, HandlersJanelaSimples<T>()};
     return t;
 }
 
