@@ -1,18 +1,19 @@
 #include "framework/DetailGrid2.h"
 
+#include "framework/DetailGrid2.form.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 
+const ui::HandlerTable& TF_DetailGrid2::Handlers() {
+    static const ui::HandlerTable t{nullptr, HandlersEditor<TF_DetailGrid2>()};
+    return t;
+}
+
 TF_DetailGrid2::TF_DetailGrid2(ui::Component* owner) : TEditorRegistro(owner, "F_DetailGrid2") {
-    SetName("F_DetailGrid2");
-    B_Novo->SetHint("Grava e insere um novo registro");
-    B_Grava->SetHint("Grava e fecha a tela");
-    B_Sair->SetHint("Fechar a tela");
-    Modifica1->SetShortCut("Alt+Enter");
-    SetBorderStyle(ui::BorderStyle::bsSizeable);
-    LigaEventosEditor(*this);
+    ui::LoadForm(*this, forms::DetailGrid2, &Handlers());
 }
 
 void TF_DetailGrid2::NovoRegistro(db::Query*& MTable) { AbreNovoRegistro(*this, MTable); }
@@ -29,20 +30,21 @@ void TF_DetailGrid2::ExcluiRegistro(db::Query*& MTable) {
 
 void TF_DetailGrid2::ConsultaRegistro(db::Query*& MTable) {
     MainTable = MTable;
-    B_Grava->SetEnabled(false);
-    B_Novo->SetEnabled(false);
-    Grava1->SetEnabled(false);
-    Novo1->SetEnabled(false);
-    struct Habilita {
-        TF_DetailGrid2& f;
-        ~Habilita() {
-            f.B_Grava->SetEnabled(true);
-            f.B_Novo->SetEnabled(true);
-            f.Grava1->SetEnabled(true);
-            f.Novo1->SetEnabled(true);
-        }
-    } habilita{*this};
-    ShowModal();
+    PermiteGravar(false);
+    try {
+        ShowModal();
+    } catch (...) {
+        PermiteGravar(true);
+        throw;
+    }
+    PermiteGravar(true);
+}
+
+void TF_DetailGrid2::PermiteGravar(bool permite) {
+    B_Grava->SetEnabled(permite);
+    B_Novo->SetEnabled(permite);
+    Grava1->SetEnabled(permite);
+    Novo1->SetEnabled(permite);
 }
 
 void TF_DetailGrid2::Novo() { MainTable->Insert(); }

@@ -6,6 +6,7 @@ class TF_DetailGrid2 : public TEditorRegistro {
 public:
     explicit TF_DetailGrid2(ui::Component* owner);
     ORVEX_CLASS("TF_DetailGrid2", TEditorRegistro)
+    static const ui::HandlerTable& Handlers();
 
     ui::Lang*& siLang_F_DetailGrid2 = siLang;
 
@@ -30,5 +31,7 @@ public:
     void FormActivate(ui::Component* Sender);
 
 private:
+    // Looking a record up offers no saving.
+    void PermiteGravar(bool permite);
     ui::WinControl* CurrentComponent = nullptr;
 };

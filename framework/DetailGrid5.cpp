@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "framework/DetailGrid5.form.h"
+#include "framework/EditorRegistro.form.h"
 #include "framework/ORVEX.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
 
@@ -22,40 +25,27 @@ bool EmEdicao(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
 
-ui::ToolButton* Separador(ui::Form& form, ui::ToolBar* barra, const std::string& nome) {
-    auto* s = ui::Create<ui::ToolButton>(&form);
-    s->SetName(nome);
-    s->SetParent(barra);
-    s->SetStyle(ui::ToolButtonStyle::tbsSeparator);
-    return s;
-}
-
 }  // namespace
 
 TEditorRegistro::TEditorRegistro(ui::Component* owner, const std::string& prefixoLang) : ui::Form(owner) {
-    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Novo1 = PopupMenu1->AddItem("Novo1", "&Novo", "Ins");
-    Grava1 = PopupMenu1->AddItem("Grava1", "&Grava", "Ctrl+S");
-    N1 = PopupMenu1->AddItem("N1", "-");
-    Sair1 = PopupMenu1->AddItem("Sair1", "&Sair", "Esc");
-    PopupMenu2 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu2->SetName("PopupMenu2");
-    Adiciona1 = PopupMenu2->AddItem("Adiciona1", "&Adiciona", "Ins");
-    Modifica1 = PopupMenu2->AddItem("Modifica1", "&Modifica", "Enter");
-    Exclui1 = PopupMenu2->AddItem("Exclui1", "&Exclui", "Ctrl+Del");
+    ui::LoadForm(*this, forms::EditorRegistro, nullptr);
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Novo1, "Novo1");
+    ui::Member(*this, Grava1, "Grava1");
+    ui::Member(*this, N1, "N1");
+    ui::Member(*this, Sair1, "Sair1");
+    ui::Member(*this, PopupMenu2, "PopupMenu2");
+    ui::Member(*this, Adiciona1, "Adiciona1");
+    ui::Member(*this, Modifica1, "Modifica1");
+    ui::Member(*this, Exclui1, "Exclui1");
+    MembrosBarra(*this);
+    ui::Member(*this, Template_Separator1, "Template_Separator1");
+    ui::Member(*this, B_Novo, "B_Novo");
+    ui::Member(*this, B_Grava, "B_Grava");
+    ui::Member(*this, Template_Separator2, "Template_Separator2");
+    ui::Member(*this, B_Sair, "B_Sair");
 
-    BarraFerramentas b = CriaBarraFerramentas(*this, 70, 26);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    Bevel_Panel = b.Bevel_Panel;
-    Template_Separator1 = Separador(*this, ToolBar1, "Template_Separator1");
-    B_Novo = CriaBotao(*this, ToolBar1, "B_Novo", "&Novo", "Gravar e inserir um registro");
-    B_Grava = CriaBotao(*this, ToolBar1, "B_Grava", "&Grava", "Gravar e fechar a tela");
-    Template_Separator2 = Separador(*this, ToolBar1, "Template_Separator2");
-    B_Sair = CriaBotao(*this, ToolBar1, "B_Sair", "&Sair", "Fechar a janela");
-
+    // The translations are a table of texts, not a control the description could declare.
     siLang = ui::Create<ui::Lang>(this);
     siLang->SetName("siLang_" + prefixoLang);
     siLang->AddString("IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
@@ -68,10 +58,6 @@ TEditorRegistro::TEditorRegistro(ui::Component* owner, const std::string& prefix
     if (ui::Application* app = GetApplication())
         if (app->GetLangDispatcher()) siLang->SetLangDispatcher(app->GetLangDispatcher());
 
-    SetBorderStyle(ui::BorderStyle::bsSingle);
-    SetPosition(ui::Position::poScreenCenter);
-    SetKeyPreview(true);
-    SetPopupMenu(PopupMenu1);
     OnCommit = [](bool) {};
     OnCancel = [] {};
 }
@@ -204,9 +190,13 @@ bool TEditorRegistro::TemAlteracoes() {
 
 // ---- TF_DetailGrid5
 
+const ui::HandlerTable& TF_DetailGrid5::Handlers() {
+    static const ui::HandlerTable t{nullptr, HandlersEditor<TF_DetailGrid5>()};
+    return t;
+}
+
 TF_DetailGrid5::TF_DetailGrid5(ui::Component* owner) : TEditorRegistro(owner, "F_DetailGrid5") {
-    SetName("F_DetailGrid5");
-    LigaEventosEditor(*this);
+    ui::LoadForm(*this, forms::DetailGrid5, &Handlers());
 }
 
 void TF_DetailGrid5::NovoRegistro(db::Query*& MTable) { AbreNovoRegistro(*this, MTable); }

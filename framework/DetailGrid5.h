@@ -3,9 +3,11 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/JanelaBase.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormLoader.h"
 
 namespace db {
 class Query;
@@ -117,26 +119,23 @@ protected:
     bool SaveObjectsNow = false;
 };
 
-// Both editor generations wire the same events to their own handlers.
+// Both editor generations offer the same handlers, each its own.
 template <class Editor>
-void LigaEventosEditor(Editor& e) {
-    e.Novo1->OnClick = [&e](ui::Component* s) { e.Novo1Click(s); };
-    e.Grava1->OnClick = [&e](ui::Component* s) { e.Grava1Click(s); };
-    e.Sair1->OnClick = [&e](ui::Component* s) { e.Sair1Click(s); };
-    e.B_Novo->OnClick = [&e](ui::Component* s) { e.B_NovoClick(s); };
-    e.B_Grava->OnClick = [&e](ui::Component* s) { e.B_GravaClick(s); };
-    e.B_Sair->OnClick = [&e](ui::Component* s) { e.B_SairClick(s); };
-    e.OnActivate = [&e](ui::Component* s) { e.FormActivate(s); };
-    e.OnClose = [&e](ui::Component* s, ui::CloseAction& a) { e.FormClose(s, a); };
-    e.OnCreate = [&e](ui::Component* s) { e.FormCreate(s); };
-    e.OnKeyPress = [&e](ui::Component* s, ui::Char& k) { e.FormKeyPress(s, k); };
-    e.OnShow = [&e](ui::Component* s) { e.FormShow(s); };
+std::vector<ui::HandlerTable::Entry> HandlersEditor() {
+    using E = Editor;
+    return {ui::On("Novo1Click", &E::Novo1Click),       ui::On("Grava1Click", &E::Grava1Click),
+            ui::On("Sair1Click", &E::Sair1Click),       ui::On("B_NovoClick", &E::B_NovoClick),
+            ui::On("B_GravaClick", &E::B_GravaClick),   ui::On("B_SairClick", &E::B_SairClick),
+            ui::On("FormActivate", &E::FormActivate),   ui::On("FormClose", &E::FormClose),
+            ui::On("FormCreate", &E::FormCreate),       ui::On("FormKeyPress", &E::FormKeyPress),
+            ui::On("FormShow", &E::FormShow)};
 }
 
 class TF_DetailGrid5 : public TEditorRegistro {
 public:
     explicit TF_DetailGrid5(ui::Component* owner);
     ORVEX_CLASS("TF_DetailGrid5", TEditorRegistro)
+    static const ui::HandlerTable& Handlers();
 
     ui::Lang*& siLang_F_DetailGrid5 = siLang;
 

@@ -3,29 +3,28 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/Detail_Grid.form.h"
 #include "platform/core/Errors.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
+
+const ui::HandlerTable& TF_Detail_Grid::Handlers() {
+    using T = TF_Detail_Grid;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("FormActivate", &T::FormActivate), ui::On("FormClose", &T::FormClose),
+         ui::On("FormKeyPress", &T::FormKeyPress), ui::On("B_OKClick", &T::B_OKClick),
+         ui::On("B_CancelaClick", &T::B_CancelaClick)}};
+    return t;
+}
 
 TF_Detail_Grid::TF_Detail_Grid(ui::Component* owner) : ui::Form(owner) {
-    SetName("F_Detail_Grid");
-    SetCaption("Inserir o nome");
-    SetBorderStyle(ui::BorderStyle::bsSingle);
-    SetPosition(ui::Position::poScreenCenter);
-    SetKeyPreview(true);
-    BarraFerramentas b = CriaBarraFerramentas(*this, 70, 26);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    Bevel_Panel = b.Bevel_Panel;
-    B_OK = CriaBotao(*this, ToolBar1, "B_OK", "&OK", "");
-    B_OK->OnClick = [this](ui::Component* s) { B_OKClick(s); };
-    B_Cancela = CriaBotao(*this, ToolBar1, "B_Cancela", "&Cancela", "");
-    B_Cancela->OnClick = [this](ui::Component* s) { B_CancelaClick(s); };
-    OnActivate = [this](ui::Component* s) { FormActivate(s); };
-    OnClose = [this](ui::Component* s, ui::CloseAction& a) { FormClose(s, a); };
-    OnKeyPress = [this](ui::Component* s, ui::Char& k) { FormKeyPress(s, k); };
+    ui::LoadForm(*this, forms::Detail_Grid, &Handlers());
+    MembrosBarra(*this);
+    ui::Member(*this, B_OK, "B_OK");
+    ui::Member(*this, B_Cancela, "B_Cancela");
 }
 
 void TF_Detail_Grid::NovoRegistro(db::DataSet* CurrentTable) {

@@ -6,11 +6,15 @@
 namespace db {
 class DataSet;
 }
+namespace ui {
+class HandlerTable;
+}
 
 class TF_Detail_Grid : public ui::Form {
 public:
     explicit TF_Detail_Grid(ui::Component* owner);
     ORVEX_CLASS("TF_Detail_Grid", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     ui::Panel* Panel_ToolBar = nullptr;
     ui::Bevel* Bevel_Panel = nullptr;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/EntryGrid2.form.h"
 #include "framework/FiltroGlobal.h"
 #include "framework/Modulo.h"
 #include "platform/core/Text.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 
 namespace {
@@ -30,44 +32,48 @@ void OrdenaEmbrulhando(db::Query& q, const std::string& campo, const std::string
 
 }  // namespace
 
-TF_EntryGrid2::TF_EntryGrid2(ui::Component* owner) : ui::Form(owner) {
-    SetName("F_EntryGrid2");
-    SetCaption("F_EntryGrid2");
-    SetPosition(ui::Position::poScreenCenter);
-    SetKeyPreview(true);
-    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Novo1 = PopupMenu1->AddItem("Novo1", "&Novo", "Ins", [this](ui::Component*) { B_Novo->Click(); });
-    Altera1 = PopupMenu1->AddItem("Altera1", "&Altera", "Alt+Enter", [this](ui::Component*) { B_Altera->Click(); });
-    Exclui1 = PopupMenu1->AddItem("Exclui1", "&Exclui", "Ctrl+Del", [this](ui::Component*) { B_Exclui->Click(); });
-    PopupMenu1->AddItem("N1", "-");
-    Filtro1 = PopupMenu1->AddItem("Filtro1", "&Filtro", "Ctrl+F", [this](ui::Component*) { B_Filtro->Click(); });
-    Imprime1 = PopupMenu1->AddItem("Imprime1", "&Imprime", "Ctrl+P", [this](ui::Component*) { B_Print->Click(); });
-    PopupMenu1->AddItem("N2", "-");
-    Sair1 = PopupMenu1->AddItem("Sair1", "&Sair", "Alt+F4", [this](ui::Component*) { B_Sair->Click(); });
-    PopupMenu1->AddItem("N3", "-");
-    Permisses1 = PopupMenu1->AddItem("Permisses1", "Permissões");
-    SetPopupMenu(PopupMenu1);
-    BarraFerramentas b = CriaBarraFerramentas(*this, 67, 26);
-    Panel_ToolBar = b.Panel_ToolBar;
-    ToolBar1 = b.ToolBar1;
-    B_Novo = CriaBotao(*this, ToolBar1, "B_Novo", "&Novo", "Cria um novo registro");
-    B_Altera = CriaBotao(*this, ToolBar1, "B_Altera", "&Altera", "Altera o registro corrente");
-    B_Altera->OnClick = [this](ui::Component* s) { B_AlteraClick(s); };
-    B_Exclui = CriaBotao(*this, ToolBar1, "B_Exclui", "&Exclui", "Exclui o registro corrente");
-    B_Exclui->OnClick = [this](ui::Component* s) { B_ExcluiClick(s); };
-    B_Filtro = CriaBotao(*this, ToolBar1, "B_Filtro", "&Filtro", "Filtra os dados");
-    B_Filtro->OnClick = [this](ui::Component* s) { B_FiltroClick(s); };
-    B_Print = CriaBotao(*this, ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência");
-    B_Print->SetEnabled(false);
-    B_Print->OnClick = [this](ui::Component* s) { B_PrintClick(s); };
-    B_Sair = CriaBotao(*this, ToolBar1, "B_Sair", "&Sair", "Fechar a tela");
-    B_Sair->OnClick = [this](ui::Component* s) { B_SairClick(s); };
-    OnCreate = [this](ui::Component* s) { FormCreate(s); };
-    OnDestroy = [this](ui::Component* s) { FormDestroy(s); };
-    OnKeyPress = [this](ui::Component* s, ui::Char& k) { FormKeyPress(s, k); };
-    OnShow = [this](ui::Component* s) { FormShow(s); };
+const ui::HandlerTable& TF_EntryGrid2::Handlers() {
+    using T = TF_EntryGrid2;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("Novo1Click", &T::Novo1Click),       ui::On("Altera1Click", &T::Altera1Click),
+         ui::On("Exclui1Click", &T::Exclui1Click),   ui::On("Filtro1Click", &T::Filtro1Click),
+         ui::On("Imprime1Click", &T::Imprime1Click), ui::On("Sair1Click", &T::Sair1Click),
+         ui::On("B_AlteraClick", &T::B_AlteraClick), ui::On("B_ExcluiClick", &T::B_ExcluiClick),
+         ui::On("B_FiltroClick", &T::B_FiltroClick), ui::On("B_PrintClick", &T::B_PrintClick),
+         ui::On("B_SairClick", &T::B_SairClick),     ui::On("FormCreate", &T::FormCreate),
+         ui::On("FormDestroy", &T::FormDestroy),     ui::On("FormKeyPress", &T::FormKeyPress),
+         ui::On("FormShow", &T::FormShow)}};
+    return t;
 }
+
+TF_EntryGrid2::TF_EntryGrid2(ui::Component* owner) : ui::Form(owner) {
+    ui::LoadForm(*this, forms::EntryGrid2, &Handlers());
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Novo1, "Novo1");
+    ui::Member(*this, Altera1, "Altera1");
+    ui::Member(*this, Exclui1, "Exclui1");
+    ui::Member(*this, Filtro1, "Filtro1");
+    ui::Member(*this, Imprime1, "Imprime1");
+    ui::Member(*this, Sair1, "Sair1");
+    ui::Member(*this, Permisses1, "Permisses1");
+    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
+    ui::Member(*this, ToolBar1, "ToolBar1");
+    ui::Member(*this, B_Novo, "B_Novo");
+    ui::Member(*this, B_Altera, "B_Altera");
+    ui::Member(*this, B_Exclui, "B_Exclui");
+    ui::Member(*this, B_Filtro, "B_Filtro");
+    ui::Member(*this, B_Print, "B_Print");
+    ui::Member(*this, B_Sair, "B_Sair");
+}
+
+// The menu's items do what the tool bar's buttons do.
+void TF_EntryGrid2::Novo1Click(ui::Component*) { B_Novo->Click(); }
+void TF_EntryGrid2::Altera1Click(ui::Component*) { B_Altera->Click(); }
+void TF_EntryGrid2::Exclui1Click(ui::Component*) { B_Exclui->Click(); }
+void TF_EntryGrid2::Filtro1Click(ui::Component*) { B_Filtro->Click(); }
+void TF_EntryGrid2::Imprime1Click(ui::Component*) { B_Print->Click(); }
+void TF_EntryGrid2::Sair1Click(ui::Component*) { B_Sair->Click(); }
 
 void TF_EntryGrid2::SetMaintableFiltro(db::Query* Query) { MainTableFiltro = Query; }
 

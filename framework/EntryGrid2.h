@@ -7,10 +7,15 @@
 #include "framework/JanelaBase.h"
 #include "platform/ui/Form.h"
 
+namespace ui {
+class HandlerTable;
+}
+
 class TF_EntryGrid2 : public ui::Form {
 public:
     explicit TF_EntryGrid2(ui::Component* owner);
     ORVEX_CLASS("TF_EntryGrid2", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     ui::PopupMenu* PopupMenu1 = nullptr;
     ui::MenuItem* Novo1 = nullptr;
@@ -62,6 +67,12 @@ public:
     void B_AlteraClick(ui::Component* Sender);
     void B_ExcluiClick(ui::Component* Sender);
     void FormKeyPress(ui::Component* Sender, ui::Char& Key);
+    void Novo1Click(ui::Component* Sender);
+    void Altera1Click(ui::Component* Sender);
+    void Exclui1Click(ui::Component* Sender);
+    void Filtro1Click(ui::Component* Sender);
+    void Imprime1Click(ui::Component* Sender);
+    void Sair1Click(ui::Component* Sender);
 
 private:
     void Filtra(const std::string& condicao, bool oculto);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/EntryGrid5.form.h"
 #include "framework/FiltroGlobal2.h"
 #include "framework/Modulo.h"
 #include "platform/db/DataSource.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
@@ -22,99 +24,69 @@ constexpr const char* kDireitos =
     "SELECT NVL(orvex.pkg_orvex.get_NO_INSERT,0) NO_INSERT, NVL(orvex.pkg_orvex.get_NO_UPDATE,0) NO_UPDATE, "
     "NVL(orvex.pkg_orvex.get_NO_DELETE,0) NO_DELETE from DUAL";
 
-ui::ToolButton* Separador(ui::Form& form, ui::ToolBar* barra, const std::string& nome) {
-    auto* s = ui::Create<ui::ToolButton>(&form);
-    s->SetName(nome);
-    s->SetParent(barra);
-    s->SetStyle(ui::ToolButtonStyle::tbsDivider);
-    return s;
-}
-
 }  // namespace
 
+const ui::HandlerTable& TF_EntryGrid5::Handlers() {
+    using T = TF_EntryGrid5;
+    static const ui::HandlerTable t{nullptr, {
+        ui::On("B_SairClick", &T::B_SairClick),
+        ui::On("B_PrintClick", &T::B_PrintClick),
+        ui::On("FormCreate", &T::FormCreate),
+        ui::On("Novo1Click", &T::Novo1Click),
+        ui::On("Altera1Click", &T::Altera1Click),
+        ui::On("Exclui1Click", &T::Exclui1Click),
+        ui::On("Filtro1Click", &T::Filtro1Click),
+        ui::On("Imprime1Click", &T::Imprime1Click),
+        ui::On("Sair1Click", &T::Sair1Click),
+        ui::On("B_FiltroClick", &T::B_FiltroClick),
+        ui::On("B_LocalizaClick", &T::B_LocalizaClick),
+        ui::On("FormShow", &T::FormShow),
+        ui::On("FormDestroy", &T::FormDestroy),
+        ui::On("B_AlteraClick", &T::B_AlteraClick),
+        ui::On("B_ExcluiClick", &T::B_ExcluiClick),
+        ui::On("MainTableAfterDelete", &T::MainTableAfterDelete),
+        ui::On("MainTableAfterPost", &T::MainTableAfterPost),
+        ui::On("MainTableAfterOpen", &T::MainTableAfterOpen),
+        ui::On("FormClose", &T::FormClose),
+        ui::On("FormKeyPress", &T::FormKeyPress),
+    }};
+    return t;
+}
+
 TF_EntryGrid5::TF_EntryGrid5(ui::Component* owner) : ui::Form(owner) {
-    SetName("F_EntryGrid5");
-    SetCaption("EntryGrid5");
-    SetPosition(ui::Position::poScreenCenter);
-    SetKeyPreview(false);
+    ui::LoadForm(*this, forms::EntryGrid5, &Handlers());
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Novo1, "Novo1");
+    ui::Member(*this, Altera1, "Altera1");
+    ui::Member(*this, Exclui1, "Exclui1");
+    ui::Member(*this, N1, "N1");
+    ui::Member(*this, Filtro1, "Filtro1");
+    ui::Member(*this, Imprime1, "Imprime1");
+    ui::Member(*this, N2, "N2");
+    ui::Member(*this, Sair1, "Sair1");
+    ui::Member(*this, MainTable, "MainTable");
+    ui::Member(*this, DS_MainTable, "DS_MainTable");
+    ui::Member(*this, UPD_MainTable, "UPD_MainTable");
+    ui::Member(*this, Q_Criterio_Filtro2, "Q_Criterio_Filtro2");
+    ui::Member(*this, Upd_Criterio, "Upd_Criterio");
+    ui::Member(*this, Template_Panel1, "Template_Panel1");
+    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
+    ui::Member(*this, Panel_TopToolBar, "Panel_TopToolBar");
+    ui::Member(*this, ToolBar1, "ToolBar1");
+    ui::Member(*this, B_Novo, "B_Novo");
+    ui::Member(*this, B_Altera, "B_Altera");
+    ui::Member(*this, B_Exclui, "B_Exclui");
+    ui::Member(*this, Template_Separator1, "Template_Separator1");
+    ui::Member(*this, B_Localiza, "B_Localiza");
+    ui::Member(*this, B_Pesquisa_Principal, "B_Pesquisa_Principal");
+    ui::Member(*this, B_Filtro, "B_Filtro");
+    ui::Member(*this, B_Print, "B_Print");
+    ui::Member(*this, Template_Separator2, "Template_Separator2");
+    ui::Member(*this, Template_Separator3, "Template_Separator3");
+    ui::Member(*this, B_Sair, "B_Sair");
+    ui::Member(*this, Bevel_Panel, "Bevel_Panel");
 
-    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Novo1 = PopupMenu1->AddItem("Novo1", "&Novo", "Ins", [this](ui::Component* s) { Novo1Click(s); });
-    Altera1 = PopupMenu1->AddItem("Altera1", "&Altera", "Alt+Enter", [this](ui::Component* s) { Altera1Click(s); });
-    Exclui1 = PopupMenu1->AddItem("Exclui1", "&Exclui", "Ctrl+Del", [this](ui::Component* s) { Exclui1Click(s); });
-    N1 = PopupMenu1->AddItem("N1", "-");
-    Filtro1 = PopupMenu1->AddItem("Filtro1", "&Filtro", "Ctrl+F", [this](ui::Component* s) { Filtro1Click(s); });
-    Imprime1 = PopupMenu1->AddItem("Imprime1", "&Imprime", "Ctrl+P", [this](ui::Component* s) { Imprime1Click(s); });
-    N2 = PopupMenu1->AddItem("N2", "-");
-    Sair1 = PopupMenu1->AddItem("Sair1", "&Sair", "Alt+F4", [this](ui::Component* s) { Sair1Click(s); });
-    SetPopupMenu(PopupMenu1);
-
-    UPD_MainTable = new db::UpdateSql();
-    UPD_MainTable->SetName("UPD_MainTable");
-    MainTable = new db::Query();
-    MainTable->SetDatabaseName("Data_Base");
-    MainTable->SetCachedUpdates(true);
-    MainTable->SetUpdateObject(UPD_MainTable);
-    MainTable->AfterOpen = [this](db::DataSet& d) { MainTableAfterOpen(d); };
-    MainTable->AfterPost = [this](db::DataSet& d) { MainTableAfterPost(d); };
-    MainTable->AfterDelete = [this](db::DataSet& d) { MainTableAfterDelete(d); };
-    DS_MainTable = new db::DataSource(MainTable);
-
-    Upd_Criterio = new db::UpdateSql();
-    Upd_Criterio->SetName("Upd_Criterio");
-    Upd_Criterio->ModifySQL().Add("/* inserido para permitir alterar */");
-    Upd_Criterio->InsertSQL().Add("/* inserido para permitir inserir */");
-    Upd_Criterio->DeleteSQL().Add("/* inserido para permitir excluir */");
-    Q_Criterio_Filtro2 = new db::Query();
-    Q_Criterio_Filtro2->SetDatabaseName("Data_Base");
-    Q_Criterio_Filtro2->SQL().Add(
-        "SELECT RPAD(' ', 2) CONECTOR, RPAD(' ', 30) CAMPO, RPAD(' ', 15) OPERADOR, RPAD(' ', 40) VALOR1, "
-        "RPAD(' ', 40) VALOR2 FROM DUAL WHERE 1 = 0");
-    Q_Criterio_Filtro2->SetCachedUpdates(true);
-    Q_Criterio_Filtro2->SetUpdateObject(Upd_Criterio);
-
-    Template_Panel1 = ui::Create<ui::Panel>(this);
-    Template_Panel1->SetName("Template_Panel1");
-    Template_Panel1->SetParent(this);
-    Template_Panel1->SetAlign(ui::Align::alTop);
-    Template_Panel1->SetCaption("");
-    Panel_ToolBar = ui::Create<ui::Panel>(this);
-    Panel_ToolBar->SetName("Panel_ToolBar");
-    Panel_ToolBar->SetParent(Template_Panel1);
-    Panel_ToolBar->SetColor(ui::clWhite);
-    Panel_ToolBar->SetCaption("");
-    Panel_TopToolBar = ui::Create<ui::Panel>(this);
-    Panel_TopToolBar->SetName("Panel_TopToolBar");
-    Panel_TopToolBar->SetParent(Panel_ToolBar);
-    Panel_TopToolBar->SetColor(ui::clWhite);
-    Panel_TopToolBar->SetCaption("");
-    ToolBar1 = ui::Create<ui::ToolBar>(this);
-    ToolBar1->SetName("ToolBar1");
-    ToolBar1->SetParent(Panel_ToolBar);
-    ToolBar1->SetShowCaptions(true);
-    B_Novo = CriaBotao(*this, ToolBar1, "B_Novo", "&Novo", "Cria um novo registro");
-    B_Altera = CriaBotao(*this, ToolBar1, "B_Altera", "&Altera", "Altera o registro corrente");
-    B_Altera->OnClick = [this](ui::Component* s) { B_AlteraClick(s); };
-    B_Exclui = CriaBotao(*this, ToolBar1, "B_Exclui", "&Exclui", "Exclui o registro corrente");
-    B_Exclui->OnClick = [this](ui::Component* s) { B_ExcluiClick(s); };
-    Template_Separator1 = Separador(*this, ToolBar1, "Template_Separator1");
-    B_Localiza = CriaBotao(*this, ToolBar1, "B_Localiza", "&Localiza", "Localiza um registro");
-    B_Localiza->OnClick = [this](ui::Component* s) { B_LocalizaClick(s); };
-    B_Pesquisa_Principal = CriaBotao(*this, ToolBar1, "B_Pesquisa_Principal", "&Pesquisa", "Localiza um registro");
-    B_Pesquisa_Principal->SetVisible(false);
-    B_Filtro = CriaBotao(*this, ToolBar1, "B_Filtro", "&Filtro", "Filtra os dados");
-    B_Filtro->OnClick = [this](ui::Component* s) { B_FiltroClick(s); };
-    Template_Separator2 = Separador(*this, ToolBar1, "Template_Separator2");
-    B_Print = CriaBotao(*this, ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência");
-    B_Print->OnClick = [this](ui::Component* s) { B_PrintClick(s); };
-    Template_Separator3 = Separador(*this, ToolBar1, "Template_Separator3");
-    B_Sair = CriaBotao(*this, ToolBar1, "B_Sair", "&Sair", "Fechar a janela");
-    B_Sair->OnClick = [this](ui::Component* s) { B_SairClick(s); };
-    Bevel_Panel = ui::Create<ui::Bevel>(this);
-    Bevel_Panel->SetName("Bevel_Panel");
-    Bevel_Panel->SetParent(Panel_ToolBar);
-
+    // The translations are a table of texts, not a control the description could declare.
     siLang_F_EntryGrid5 = ui::Create<ui::Lang>(this);
     siLang_F_EntryGrid5->SetName("siLang_F_EntryGrid5");
     for (const char* c : {"B_Novo", "Novo1"}) siLang_F_EntryGrid5->AddCaption(c, {"&Novo", "&Nuevo", "&New"});
@@ -134,21 +106,9 @@ TF_EntryGrid5::TF_EntryGrid5(ui::Component* owner) : ui::Form(owner) {
     siLang_F_EntryGrid5->AddDialogCaptions(1, legendas);
     if (ui::Application* app = GetApplication())
         if (app->GetLangDispatcher()) siLang_F_EntryGrid5->SetLangDispatcher(app->GetLangDispatcher());
-
-    OnClose = [this](ui::Component* s, ui::CloseAction& a) { FormClose(s, a); };
-    OnCreate = [this](ui::Component* s) { FormCreate(s); };
-    OnDestroy = [this](ui::Component* s) { FormDestroy(s); };
-    OnKeyPress = [this](ui::Component* s, ui::Char& k) { FormKeyPress(s, k); };
-    OnShow = [this](ui::Component* s) { FormShow(s); };
 }
 
-TF_EntryGrid5::~TF_EntryGrid5() {
-    delete DS_MainTable;
-    delete MainTable;
-    delete UPD_MainTable;
-    delete Q_Criterio_Filtro2;
-    delete Upd_Criterio;
-}
+TF_EntryGrid5::~TF_EntryGrid5() = default;
 
 void TF_EntryGrid5::FormCreate(ui::Component*) { EntryGridCriado = true; }
 

@@ -18,6 +18,7 @@ namespace ui {
 class PopupMenu;
 class MenuItem;
 class Lang;
+class HandlerTable;
 class DBGrid;
 class cxGridDBTableView;
 class cxGridDBBandedTableView;
@@ -44,6 +45,7 @@ public:
     explicit TF_EntryGrid5(ui::Component* owner);
     ~TF_EntryGrid5() override;
     ORVEX_CLASS("TF_EntryGrid5", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     ui::PopupMenu* PopupMenu1 = nullptr;
     ui::MenuItem* Novo1 = nullptr;

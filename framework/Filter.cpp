@@ -1,22 +1,23 @@
 #include "framework/Filter.h"
 
+#include "framework/Filter.form.h"
+#include "framework/Filter5.form.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
+
+const ui::HandlerTable& TFilter::Handlers() {
+    using T = TFilter;
+    static const ui::HandlerTable t{nullptr,
+                                    {ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick),
+                                     ui::On("FormKeyPress", &T::FormKeyPress)}};
+    return t;
+}
 
 TFilter::TFilter(ui::Component* owner) : ui::Form(owner) {
-    SetCaption("Filter");
-    SetBorderStyle(ui::BorderStyle::bsSingle);
-    SetPosition(ui::Position::poScreenCenter);
-    SetKeyPreview(true);
-    BarraFerramentas b = CriaBarraFerramentas(*this, 67, 25);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    Bevel_Panel = b.Bevel_Panel;
-    B_OK = CriaBotao(*this, ToolBar1, "B_OK", "&OK", "");
-    B_OK->OnClick = [this](ui::Component* s) { B_OKClick(s); };
-    B_Cancela = CriaBotao(*this, ToolBar1, "B_Cancela", "&Cancela", "");
-    B_Cancela->OnClick = [this](ui::Component* s) { B_CancelaClick(s); };
-    OnKeyPress = [this](ui::Component* s, ui::Char& k) { FormKeyPress(s, k); };
+    ui::LoadForm(*this, forms::Filter, &Handlers());
+    MembrosBarra(*this);
+    ui::Member(*this, B_OK, "B_OK");
+    ui::Member(*this, B_Cancela, "B_Cancela");
 }
 
 void TFilter::B_OKClick(ui::Component*) { Close(); }
@@ -26,20 +27,20 @@ void TFilter::FormKeyPress(ui::Component*, ui::Char& Key) {
     RegraEnter(*this, Key, EnterNaGrade::ProximaColuna, EnterNoMemo::QuebraLinha);
 }
 
+const ui::HandlerTable& TFilter5::Handlers() {
+    using T = TFilter5;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+         ui::On("FormKeyPress", &T::FormKeyPress)}};
+    return t;
+}
+
 TFilter5::TFilter5(ui::Component* owner) : ui::Form(owner) {
-    SetCaption("Filter5");
-    SetBorderStyle(ui::BorderStyle::bsSizeable);
-    SetKeyPreview(true);
-    BarraFerramentas b = CriaBarraFerramentas(*this, 67, 25);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    Bevel_Panel = b.Bevel_Panel;
-    SpeedButton2 = CriaBotao(*this, ToolBar1, "SpeedButton2", "&OK", "");
-    SpeedButton2->OnClick = [this](ui::Component* s) { SpeedButton2Click(s); };
-    SpeedButton1 = CriaBotao(*this, ToolBar1, "SpeedButton1", "&Cancela", "");
-    SpeedButton1->OnClick = [this](ui::Component* s) { SpeedButton1Click(s); };
-    OnKeyPress = [this](ui::Component* s, ui::Char& k) { FormKeyPress(s, k); };
+    ui::LoadForm(*this, forms::Filter5, &Handlers());
+    MembrosBarra(*this);
+    ui::Member(*this, SpeedButton2, "SpeedButton2");
+    ui::Member(*this, SpeedButton1, "SpeedButton1");
 }
 
 void TFilter5::SpeedButton2Click(ui::Component*) {

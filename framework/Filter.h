@@ -3,12 +3,17 @@
 #include "framework/JanelaBase.h"
 #include "platform/ui/Form.h"
 
+namespace ui {
+class HandlerTable;
+}
+
 // Closing ends the modal run with Cancel whichever button was pressed: concrete dialogs
 // record the outcome themselves.
 class TFilter : public ui::Form {
 public:
     explicit TFilter(ui::Component* owner);
     ORVEX_CLASS("TFilter", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     ui::Panel* Panel_ToolBar = nullptr;
     ui::Panel* Panel_TopToolBar = nullptr;
@@ -26,6 +31,7 @@ class TFilter5 : public ui::Form {
 public:
     explicit TFilter5(ui::Component* owner);
     ORVEX_CLASS("TFilter5", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     ui::Panel* Panel_ToolBar = nullptr;
     ui::Bevel* Bevel_Panel = nullptr;

@@ -1,13 +1,17 @@
 #include "framework/FiltroGlobal.h"
 
 #include <cstdio>
+#include <string_view>
+#include <utility>
 
+#include "framework/FiltroGlobal.form.h"
 #include "framework/JanelaBase.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
 
 namespace {
 
@@ -33,94 +37,74 @@ std::string AjustaOrdenacao(std::string o) {
 
 }  // namespace
 
-TF_FiltroGlobal::TF_FiltroGlobal(ui::Component* owner) : ui::Form(owner) {
-    SetName("F_FiltroGlobal");
-    SetCaption("Filtro");
-    SetBorderStyle(ui::BorderStyle::bsDialog);
-    SetPosition(ui::Position::poScreenCenter);
-    BarraFerramentas b = CriaBarraFerramentas(*this, 67, 26);
-    B_OK = CriaBotao(*this, b.ToolBar1, "B_OK", "&OK", "");
-    B_OK->OnClick = [this](ui::Component* s) { B_OKClick(s); };
-    B_Cancela = CriaBotao(*this, b.ToolBar1, "B_Cancela", "&Cancela", "");
-    B_Cancela->OnClick = [this](ui::Component* s) { B_CancelaClick(s); };
-    Query1 = new db::Query();
-    Query1->SetDatabaseName("Data_Base");
-    auto lista = [&](const char* nome, bool ordenada) {
-        auto* l = ui::Create<ui::ListBox>(this);
-        l->SetName(nome);
-        l->SetParent(this);
-        l->SetSorted(ordenada);
-        return l;
-    };
-    ListFieldWhere = lista("ListFieldWhere", true);
-    MemoWhere = ui::Create<ui::Memo>(this);
-    MemoWhere->SetName("MemoWhere");
-    MemoWhere->SetParent(this);
-    ListFieldOrder = lista("ListFieldOrder", true);
-    ListFieldOrderSelect = lista("ListFieldOrderSelect", false);
-    ListFieldWhere->OnDblClick = [this](ui::Component* s) { ListFieldWhereDblClick(s); };
-    ListFieldOrder->OnDblClick = [this](ui::Component* s) { ListFieldOrderDblClick(s); };
-    ListFieldOrderSelect->OnDblClick = [this](ui::Component* s) { ListFieldOrderSelectDblClick(s); };
-    ckDesc = ui::Create<ui::CheckBox>(this);
-    ckDesc->SetName("ckDesc");
-    ckDesc->SetParent(this);
-    ckDesc->SetCaption("Decrescente");
-
-    struct Comparacao {
-        const char* nome;
-        const char* caption;
-        const char* hint;
-        const char* titulo;
-        const char* operador;
-    };
-    // The operators are one or two signs: narrow buttons keep the whole bar inside the screen.
-    constexpr int kLarguraOperador = 30;
-    for (const Comparacao& c : {Comparacao{"SpeedButton3", "=", "Igual", "Valor igual a", "="},
-                                Comparacao{"SpeedButton6", "<>", "Diferente", "Diferente de", "<>"},
-                                Comparacao{"SpeedButton14", "<", "Menor", "Menor que", "<"},
-                                Comparacao{"SpeedButton16", ">", "Maior", "Maior que", ">"},
-                                Comparacao{"SpeedButton13", "<=", "Menor ou Igual", "Menor ou igual a", "<="},
-                                Comparacao{"SpeedButton15", ">=", "Maior ou Igual", "Maior ou igual a", ">="}}) {
-        auto* botao = CriaBotao(*this, b.ToolBar1, c.nome, c.caption, c.hint);
-        botao->SetWidth(kLarguraOperador);
-        const std::string titulo = c.titulo, operador = c.operador;
-        botao->OnClick = [this, titulo, operador](ui::Component*) {
-            MemoWhere->SetText(MemoWhere->Text() + Expressao(titulo, operador));
-        };
-    }
-    struct Texto {
-        const char* nome;
-        const char* caption;
-        const char* hint;
-        const char* texto;
-    };
-    for (const Texto& t : {Texto{"SpeedButton9", "E", "", " AND "}, Texto{"SpeedButton8", "OU", "", " OR "},
-                           Texto{"SpeedButton4", "(", "Abre Parênteses", " ( "},
-                           Texto{"SpeedButton5", ")", "Fecha Parênteses", " ) "}}) {
-        auto* botao = CriaBotao(*this, b.ToolBar1, t.nome, t.caption, t.hint);
-        botao->SetWidth(kLarguraOperador);
-        const std::string texto = t.texto;
-        botao->OnClick = [this, texto](ui::Component*) { MemoWhere->SetText(MemoWhere->Text() + texto); };
-    }
-    const std::pair<const char*, const char*> padroes[] = {
-        {"SpeedButton7", "Iniciado por"}, {"SpeedButton11", "Contendo"}, {"SpeedButton10", "Finalizado por"}};
-    for (int i = 0; i < 3; ++i) {
-        auto* botao = CriaBotao(*this, b.ToolBar1, padroes[i].first, padroes[i].second, "");
-        botao->OnClick = [this, i](ui::Component*) { MemoWhere->SetText(MemoWhere->Text() + ExpressaoLike(i + 1)); };
-    }
-    auto* periodo = CriaBotao(*this, b.ToolBar1, "SpeedButton12", "Período", "");
-    periodo->OnClick = [this](ui::Component* s) { SpeedButton12Click(s); };
-    auto* limpar = CriaBotao(*this, b.ToolBar1, "SpeedButton1", "&Limpar", "");
-    limpar->OnClick = [this](ui::Component*) { MemoWhere->SetText(""); };
-    auto* restaurar = CriaBotao(*this, b.ToolBar1, "SpeedButton2", "&Restaurar", "");
-    restaurar->OnClick = [this](ui::Component*) { MemoWhere->SetText(StrWhere); };
-    auto* adiciona = CriaBotao(*this, b.ToolBar1, "B_adiciona", "&Adiciona >>", "");
-    adiciona->OnClick = [this](ui::Component* s) { B_adicionaClick(s); };
-    auto* remove = CriaBotao(*this, b.ToolBar1, "B_Remove", "<< &Remove", "");
-    remove->OnClick = [this](ui::Component* s) { B_RemoveClick(s); };
+const ui::HandlerTable& TF_FiltroGlobal::Handlers() {
+    using T = TF_FiltroGlobal;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick),
+         ui::On("B_adicionaClick", &T::B_adicionaClick), ui::On("B_RemoveClick", &T::B_RemoveClick),
+         ui::On("ListFieldWhereDblClick", &T::ListFieldWhereDblClick),
+         ui::On("ListFieldOrderDblClick", &T::ListFieldOrderDblClick),
+         ui::On("ListFieldOrderSelectDblClick", &T::ListFieldOrderSelectDblClick),
+         ui::On("SpeedButton12Click", &T::SpeedButton12Click), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("ComparacaoClick", &T::ComparacaoClick),
+         ui::On("ConectorClick", &T::ConectorClick), ui::On("PadraoClick", &T::PadraoClick)}};
+    return t;
 }
 
-TF_FiltroGlobal::~TF_FiltroGlobal() { delete Query1; }
+TF_FiltroGlobal::TF_FiltroGlobal(ui::Component* owner) : ui::Form(owner) {
+    ui::LoadForm(*this, forms::FiltroGlobal, &Handlers());
+    ui::Member(*this, B_OK, "B_OK");
+    ui::Member(*this, B_Cancela, "B_Cancela");
+    ui::Member(*this, Query1, "Query1");
+    ui::Member(*this, ListFieldWhere, "ListFieldWhere");
+    ui::Member(*this, MemoWhere, "MemoWhere");
+    ui::Member(*this, ListFieldOrder, "ListFieldOrder");
+    ui::Member(*this, ListFieldOrderSelect, "ListFieldOrderSelect");
+    ui::Member(*this, ckDesc, "ckDesc");
+}
+
+TF_FiltroGlobal::~TF_FiltroGlobal() = default;
+
+namespace {
+
+// What each operator button writes: the title of its value prompt and the SQL operator.
+struct Comparacao {
+    std::string_view botao, titulo, operador;
+};
+constexpr Comparacao kComparacoes[] = {{"SpeedButton3", "Valor igual a", "="},
+                                       {"SpeedButton6", "Diferente de", "<>"},
+                                       {"SpeedButton14", "Menor que", "<"},
+                                       {"SpeedButton16", "Maior que", ">"},
+                                       {"SpeedButton13", "Menor ou igual a", "<="},
+                                       {"SpeedButton15", "Maior ou igual a", ">="}};
+constexpr std::pair<std::string_view, std::string_view> kConectores[] = {
+    {"SpeedButton9", " AND "}, {"SpeedButton8", " OR "}, {"SpeedButton4", " ( "}, {"SpeedButton5", " ) "}};
+// The LIKE patterns in the order ExpressaoLike numbers them.
+constexpr std::string_view kPadroes[] = {"SpeedButton7", "SpeedButton11", "SpeedButton10"};
+
+std::string NomeDe(const ui::Component* c) { return c ? c->Name() : std::string(); }
+
+}  // namespace
+
+void TF_FiltroGlobal::ComparacaoClick(ui::Component* Sender) {
+    for (const Comparacao& c : kComparacoes)
+        if (c.botao == NomeDe(Sender))
+            MemoWhere->SetText(MemoWhere->Text() + Expressao(std::string(c.titulo), std::string(c.operador)));
+}
+
+void TF_FiltroGlobal::ConectorClick(ui::Component* Sender) {
+    for (const auto& [botao, texto] : kConectores)
+        if (botao == NomeDe(Sender)) MemoWhere->SetText(MemoWhere->Text() + std::string(texto));
+}
+
+void TF_FiltroGlobal::PadraoClick(ui::Component* Sender) {
+    for (int i = 0; i < 3; ++i)
+        if (kPadroes[i] == NomeDe(Sender)) MemoWhere->SetText(MemoWhere->Text() + ExpressaoLike(i + 1));
+}
+
+void TF_FiltroGlobal::SpeedButton1Click(ui::Component*) { MemoWhere->SetText(""); }
+void TF_FiltroGlobal::SpeedButton2Click(ui::Component*) { MemoWhere->SetText(StrWhere); }
 
 std::string TF_FiltroGlobal::CampoSelecionado() const {
     const int i = ListFieldWhere->ItemIndex();

@@ -15,6 +15,7 @@ class ListBox;
 class Memo;
 class CheckBox;
 class PageControl;
+class HandlerTable;
 }  // namespace ui
 
 // One parameter of the browse query kept across the filter: value, name, data type.
@@ -29,6 +30,7 @@ public:
     explicit TF_FiltroGlobal(ui::Component* owner);
     ~TF_FiltroGlobal() override;
     ORVEX_CLASS("TF_FiltroGlobal", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     ui::SpeedButton* B_OK = nullptr;
     ui::SpeedButton* B_Cancela = nullptr;
@@ -59,6 +61,12 @@ public:
     void ListFieldOrderSelectDblClick(ui::Component* Sender);
     // The period button.
     void SpeedButton12Click(ui::Component* Sender);
+    void SpeedButton1Click(ui::Component* Sender);  // clears the condition
+    void SpeedButton2Click(ui::Component* Sender);  // restores the condition it opened with
+    // The operator, connector and LIKE-pattern buttons, each told apart by its name.
+    void ComparacaoClick(ui::Component* Sender);
+    void ConectorClick(ui::Component* Sender);
+    void PadraoClick(ui::Component* Sender);
 
 private:
     std::string FormataValor(const std::string& valor);

@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 
 namespace ui {
+class HandlerTable;
 class PopupMenu;
 class MenuItem;
 class PrintDialog;
@@ -27,6 +28,8 @@ class TF_Single_Form : public TF_Global_Form {
 public:
     explicit TF_Single_Form(ui::Component* owner);
     ORVEX_CLASS("TF_Single_Form", TF_Global_Form)
+    // Also the table its descendants chain theirs to.
+    static const ui::HandlerTable& Handlers();
 
     ui::PopupMenu* PopupMenu3 = nullptr;
     ui::MenuItem* Sair1 = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 
 namespace ui {
+class HandlerTable;
 class PopupMenu;
 class MenuItem;
 class PrintDialog;
@@ -25,6 +26,8 @@ class TF_Single_Form5 : public TF_Global_Form5 {
 public:
     explicit TF_Single_Form5(ui::Component* owner);
     ORVEX_CLASS("TF_Single_Form5", TF_Global_Form5)
+    // Also the table its descendants chain theirs to.
+    static const ui::HandlerTable& Handlers();
 
     ui::SpeedButton* B_Sair = nullptr;
     ui::PopupMenu* PopupMenu3 = nullptr;
@@ -42,6 +45,7 @@ class TF_Consult_Form5 : public TF_Single_Form5 {
 public:
     explicit TF_Consult_Form5(ui::Component* owner);
     ORVEX_CLASS("TF_Consult_Form5", TF_Single_Form5)
+    static const ui::HandlerTable& Handlers();
 
     ui::ToolButton* ToolButton1 = nullptr;
     ui::SpeedButton* b_detalhe = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// The host's return window "Processar Arquivo Retorno", as bankdesk's return readers use it:
-// declared here, built by the host (host/windows). The host puts the file's path in Edit2 and
+// The return window "Processar Arquivo Retorno", as bankdesk's return readers use it (built in
+// windows/, opened by the host's `retorno` too). The caller puts the file's path in Edit2 and
 // calls the bank's reader, which fills the grid Q_Retorno, the caption of Label8, TipoConfirmacao
 // and the state of b_processa. The host's own processing of the rows is not built here.
 #include <string>

@@ -4,6 +4,7 @@
 // each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -19,7 +20,19 @@ struct Caixa {
     std::string nome;
     int profundidade = 0;
     int esquerda = 0, topo = 0, largura = 0, altura = 0;
+    int alturaRolada = 0;  // a container that scrolls holds its children down to here
 };
+
+// A container's " scrolls 400x900": what a person reaches by scrolling it.
+void LeRolagem(const std::string& linha, Caixa& c) {
+    const size_t marca = linha.rfind(" scrolls ");
+    if (marca == std::string::npos) return;
+    int largura = 0;
+    char x = 0;
+    std::istringstream in(linha.substr(marca + 9));
+    if (in >> largura >> x >> c.alturaRolada && x == 'x') return;
+    c.alturaRolada = 0;
+}
 
 // "  TSpeedButton B_Novo "&Novo" @8,4 75x25 (disabled)": indentation, class, name, place.
 bool LeLinha(const std::string& linha, Caixa& c) {
@@ -79,8 +92,10 @@ std::vector<std::string> Faltas(const std::string& outline) {
         if (static_cast<size_t>(c.profundidade) != pilha.size()) continue;  // a grid's rows, not a control
         const Caixa& pai = pilha.back();
         if (c.largura <= 0 || c.altura <= 0) faltas.push_back(c.nome + ": zero size");
-        if (c.esquerda < 0 || c.topo < 0 || c.esquerda + c.largura > pai.largura || c.topo + c.altura > pai.altura)
+        if (c.esquerda < 0 || c.topo < 0 || c.esquerda + c.largura > pai.largura ||
+            c.topo + c.altura > std::max(pai.altura, pai.alturaRolada))
             faltas.push_back(c.nome + ": outside " + pai.nome);
+        LeRolagem(linha, c);
         irmaos.back().push_back(c);
         pilha.push_back(c);
         irmaos.emplace_back();
@@ -175,6 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOutline{"PastTheRightEdge", "== W [F: T] 200x100 ==\n  TPanel P @0,0 200x30\n    TLabel L \"x\" @150,2 60x13\n",
                     {"L: outside P"}},
         CasoOutline{"BelowTheWindow", "== W [F: T] 200x100 ==\n  TEdit E @8,90 100x21\n", {"E: outside the window"}},
+        CasoOutline{"BelowTheEdgeOfAScrollingPage",
+                    "== W [F: T] 200x100 ==\n  TTabSheet P \"Geral\" @0,0 200x100 scrolls 200x300\n"
+                    "    TEdit E @8,250 100x21\n", {}},
+        CasoOutline{"BelowWhereThePageScrolls",
+                    "== W [F: T] 200x100 ==\n  TTabSheet P \"Geral\" @0,0 200x100 scrolls 200x300\n"
+                    "    TEdit E @8,290 100x21\n", {"E: outside P"}},
+        CasoOutline{"ScrollingDoesNotWidenThePage",
+                    "== W [F: T] 200x100 ==\n  TTabSheet P \"Geral\" @0,0 200x100 scrolls 200x300\n"
+                    "    TEdit E @150,8 100x21\n", {"E: outside P"}},
         CasoOutline{"SiblingsOnTopOfEachOther", "== W [F: T] 200x100 ==\n  TEdit A @8,8 100x21\n  TEdit B @50,20 100x21\n",
                     {"A overlaps B"}},
         CasoOutline{"CousinsMayShareAPlace", "== W [F: T] 200x100 ==\n  TPanel P @0,0 100x50\n    TEdit A @0,0 50x21\n"

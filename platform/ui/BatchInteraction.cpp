@@ -39,9 +39,13 @@ void OutlineControl(const Control& c, int depth, bool geometry, std::string& out
     } else if (!c.Caption().empty()) {
         line += " \"" + c.Caption() + "\"";
     }
-    if (geometry)
+    if (geometry) {
         line += " @" + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " + std::to_string(c.Width()) +
                 "x" + std::to_string(c.Height());
+        // What a person scrolls down to is still inside the container.
+        if (const auto* w = dynamic_cast<const WinControl*>(&c); w && w->ScrollHeight() > w->Height())
+            line += " scrolls " + std::to_string(w->Width()) + "x" + std::to_string(w->ScrollHeight());
+    }
     if (!c.Enabled()) line += " (disabled)";
     if (const auto* pc = dynamic_cast<const PageControl*>(&c)) {
         line += " pages:";

@@ -490,7 +490,9 @@ std::vector<ClassDef> BuildClasses() {
     add("TCustomComboBox", "TCustomListControl", nullptr,
         {P<CustomComboBox>("Style", &CustomComboBox::Style, &CustomComboBox::SetStyle)});
     add("TComboBox", "TCustomComboBox", Make<ComboBox>, {});
-    add("TListBox", "TCustomListControl", Make<ListBox>, {});
+    add("TListBox", "TCustomListControl", Make<ListBox>,
+        {P<ListBox>("Sorted", &ListBox::Sorted, &ListBox::SetSorted),
+         P<ListBox>("MultiSelect", &ListBox::MultiSelect, &ListBox::SetMultiSelect)});
     add("TCustomRadioGroup", "TWinControl", nullptr,
         {Lines<CustomRadioGroup>("Items", GroupItems),
          P<CustomRadioGroup>("ItemIndex", &CustomRadioGroup::ItemIndex, &CustomRadioGroup::SetItemIndex),
@@ -546,6 +548,8 @@ std::vector<ClassDef> BuildClasses() {
         {P<OpenDialog>("Filter", &OpenDialog::Filter, &OpenDialog::SetFilter),
          P<OpenDialog>("DefaultExt", &OpenDialog::DefaultExt, &OpenDialog::SetDefaultExt),
          P<OpenDialog>("Title", &OpenDialog::Title, &OpenDialog::SetTitle)});
+    add("TPrintDialog", "TComponent", Make<PrintDialog>,
+        {P<PrintDialog>("Copies", &PrintDialog::Copies, &PrintDialog::SetCopies)});
     add("TCheckCGC", "TComponent", Make<TCheckCGC>, {});
     add("TCheckCPF", "TComponent", Make<TCheckCPF>, {});
     add("TTimer", "TComponent", Make<Timer>,

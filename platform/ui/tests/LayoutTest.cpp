@@ -165,6 +165,10 @@ TEST(Layout, GroupBoxTooSmallScrollsInsteadOfCuttingItsFields) {
     EXPECT_EQ(g.Height(), 80);
     EXPECT_GT(g.ScrollHeight(), 80);
     EXPECT_TRUE(ui::testing::GeometryFaults(*f).empty());
+    const std::string o = Outline(*f, true);
+    const std::string rolagem = "x80 scrolls " + std::to_string(g.Width()) + "x" + std::to_string(g.ScrollHeight());
+    EXPECT_NE(o.find("TGroupBox G \"Dados\" @"), std::string::npos) << o;
+    EXPECT_NE(o.find(rolagem + "\n"), std::string::npos) << "the outline tells what the box scrolls over\n" << o;
 }
 
 TEST(Layout, OutlineShowsEachControlsPlace) {

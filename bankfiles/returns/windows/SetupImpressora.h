@@ -1,5 +1,5 @@
 #pragma once
-// The dot-matrix components of the host's windows ask the person's printer dialog at set-up.
+// The dot-matrix components of these windows ask the person's printer dialog at set-up.
 #include "platform/print/TextPrinter.h"
 #include "platform/ui/Interaction.h"
 

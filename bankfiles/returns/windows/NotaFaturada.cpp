@@ -1,7 +1,7 @@
 #include "bankfiles/returns/NotaFaturada.h"
 
 #include "platform/core/Text.h"
-#include "host/windows/SetupImpressora.h"
+#include "bankfiles/returns/windows/SetupImpressora.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "bankfiles/returns/NotaFaturadaImpressao.h"
 
-#include "host/windows/SetupImpressora.h"
+#include "bankfiles/returns/windows/SetupImpressora.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "bankfiles/returns/leitura/LeituraRetorno.h"
-#include "host/windows/ProcessarRetorno.form.h"
+#include "bankfiles/returns/windows/ProcessarRetorno.form.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
