@@ -53,6 +53,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesPagar(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());
     RegisterRoutinesOrdemCompra(server.GetCatalog());
+    RegisterRoutinesNotaEntrada(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

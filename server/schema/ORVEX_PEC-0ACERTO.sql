@@ -13,3 +13,11 @@ CREATE TABLE ORVEX_PEC.ACERTO_NOTA_FISCAL (
   TIPO_NOTA                VARCHAR2(1),
   CONSTRAINT PK_ACERTO_NOTA_FISCAL PRIMARY KEY (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA)
 );
+-- What a settlement's incoming invoice prints: ICMS paid at the origin, the Funrural withheld
+-- and the advance deducted; the farm the settlement is for.
+ALTER TABLE ORVEX_PEC.ACERTO ADD (
+  ID_PROPRIEDADE_RURAL  NUMBER(10),
+  ICMS_ORIGEM           NUMBER(15,2),
+  VALOR_FUNRURAL        NUMBER(15,2),
+  VALOR_ADIANTAMENTO    NUMBER(15,2)
+);

@@ -17,3 +17,11 @@ ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
   DISTANCIA_ASFALTO  NUMBER(10,2),
   ROTEIRO            VARCHAR2(2000)
 );
+-- The farm's address and producer registration as an incoming invoice's recipient.
+ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
+  ENDERECO            VARCHAR2(100),
+  NUMERO              VARCHAR2(10),
+  BAIRRO              VARCHAR2(60),
+  TELEFONE            VARCHAR2(20),
+  INSCRICAO_PRODUTOR  VARCHAR2(20)
+);
