@@ -122,6 +122,22 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
         return core::Variant(chave);
     }));
 
+    // Cancels a settlement's invoice and frees the settlement from it, so that the settlement
+    // can bill again; P_RESPOSTA 1 (a new invoice to reprint) is left to the settlement windows.
+    Routine cancelar;
+    cancelar.name = "ORVEX_PEC.PKG_ACERTO.CANCELAR_NOTA";
+    cancelar.isFunction = false;
+    cancelar.params = {RoutineParam{"P_SEQUENCIAL_NOTA_ENTRADA", false, false, {}},
+                       RoutineParam{"P_RESPOSTA", false, false, {}}};
+    cancelar.body = [](CallContext& ctx) {
+        db::BindList b{{"N", ctx.args[0]}};
+        ctx.session.Execute("UPDATE ORVEX_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = :N", b);
+        db::BindList b2{{"N", ctx.args[0]}};
+        ctx.session.Execute("DELETE FROM ORVEX_PEC.ACERTO_NOTA_FISCAL WHERE SEQUENCIAL_NOTA_ENTRADA = :N", b2);
+        return core::Variant();
+    };
+    catalog.Register(std::move(cancelar));
+
     catalog.Register(SomaTributacao("ORVEX_MAT.F_BASE_ICMS", "BASE_CALCULO", 1, 1));
     catalog.Register(SomaTributacao("ORVEX_MAT.F_VALOR_ICMS", "IMPOSTO_CREDITADO", 1, 1));
     catalog.Register(SomaTributacao("ORVEX_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_CALCULO", 1, 5));
