@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
+#include "framework/Funcoes.h"
+#include "framework/Instalacao.h"
 #include "framework/ORVEX.h"
 #include "invoices/incoming/NFe.h"
 #include "invoices/incoming/NotaEntrada.form.h"
@@ -13,6 +16,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/os/TextFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Controls.h"
@@ -124,7 +128,7 @@ const ui::HandlerTable& TF_NotaEntrada::Handlers() {
         nullptr,
         {ui::On("FormShow", &T::FormShow), ui::On("B_LocalizaClick", &T::B_LocalizaClick),
          ui::On("RadioButtonClick", &T::RadioButtonClick), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-         ui::On("B_PrintClick", &T::B_PrintClick)}};
+         ui::On("B_PrintClick", &T::B_PrintClick), ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick)}};
     return t;
 }
 
@@ -144,6 +148,7 @@ TF_NotaEntrada::TF_NotaEntrada(ui::Component* owner) : TF_EntryGrid5(owner) {
     ui::Member(*this, Q_BacMainTable, "Q_BacMainTable");
     ui::Member(*this, Q_Parametros, "Q_Parametros");
     ui::Member(*this, Q_ParametroVendas, "Q_ParametroVendas");
+    ui::Member(*this, Q_Exportacao_Frete_Fenwora, "Q_Exportacao_Frete_Fenwora");
     DBGrid1->SetDataSource(DS_MainTable);  // the base's source has no name a description could give
     // Several invoices are cancelled or printed at once (the description has no grid options).
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgRowSelect | ui::dgMultiSelect);
@@ -156,6 +161,13 @@ TF_NotaEntrada::TF_NotaEntrada(ui::Component* owner) : TF_EntryGrid5(owner) {
     MainTable->BeforeOpen = [this, aberturaBase](db::DataSet& d) {
         if (aberturaBase) aberturaBase(d);
         MainTable->ParamByName("CODIGO_EMPRESA").SetAsFloat(Empresa());
+    };
+    auto depoisDeAbrir = MainTable->AfterOpen;
+    MainTable->AfterOpen = [this, depoisDeAbrir](db::DataSet& d) {
+        if (depoisDeAbrir) depoisDeAbrir(d);
+        for (const char* c : {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS", "VALOR_TOTAL", "VALOR_IPI",
+                              "PESO_BRUTO", "PESO_LIQUIDO"})
+            MainTable->FieldByName(c).SetDisplayFormat("###,###,##0.00");
     };
     MainTable->AfterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
     MainTable->AfterScroll = [this](db::DataSet& d) { MainTableAfterScroll(d); };
@@ -201,6 +213,13 @@ bool TF_NotaEntrada::LinhaAtiva() const {
     return s != "C" && s != "R";
 }
 
+std::vector<db::Bookmark> TF_NotaEntrada::Selecionadas() {
+    std::vector<db::Bookmark> r;
+    const ui::BookmarkList& selecao = DBGrid1->SelectedRows();
+    for (int i = 0; i < selecao.Count(); ++i) r.push_back(selecao.Items(i));
+    return r;
+}
+
 void TF_NotaEntrada::FormShow(ui::Component* Sender) {
     TF_EntryGrid5::FormShow(Sender);
     const core::Variant empresa = RetornaEmpresa();
@@ -225,6 +244,7 @@ void TF_NotaEntrada::FormShow(ui::Component* Sender) {
                            ".\rPara continuar faça a parametrização necessária.",
                        ui::MsgDlgType::mtWarning, ui::mbOK);
     B_LocalizaClick(Sender);
+    SQL_Exportacao = Q_Exportacao_Frete_Fenwora->SQL().Text();
     SpeedButton2->SetLeft(208);
     SpeedButton2->SetEnabled(LinhaAtiva());
     tipo_nota = "NE";
@@ -356,9 +376,8 @@ void TF_NotaEntrada::SpeedButton2Click(ui::Component*) {
     if (!LinhaAtiva()) return;
     std::vector<double> chaves;
     const db::Bookmark atual = MainTable->GetBookmark();
-    ui::BookmarkList& selecao = DBGrid1->SelectedRows();
-    for (int i = 0; i < selecao.Count(); ++i) {
-        MainTable->GotoBookmark(selecao.Items(i));
+    for (db::Bookmark b : Selecionadas()) {
+        MainTable->GotoBookmark(b);
         chaves.push_back(MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat());
     }
     MainTable->GotoBookmark(atual);
@@ -418,16 +437,11 @@ void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
         Recusa(std::string(kMensagemGrupoIcms) + core::text::FloatToStr(Empresa()) +
                    ".\rPara continuar faça a parametrização necessária.",
                ui::MsgDlgType::mtWarning);
-    ui::BookmarkList& selecao = DBGrid1->SelectedRows();
-    if (selecao.Count() == 0) Recusa("ATENÇÃO: É necessário selecionar a(s) nota(s) !", ui::MsgDlgType::mtWarning);
+    const std::vector<db::Bookmark> linhas = Selecionadas();
+    if (linhas.empty()) Recusa("ATENÇÃO: É necessário selecionar a(s) nota(s) !", ui::MsgDlgType::mtWarning);
     const bool brasil = Numero(Consulta("SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA E, ORVEX_FIS.PAIS P"
                                         " WHERE P.ID_PAIS = E.ID_PAIS AND P.CODIGO_PAIS = '55' AND E.CODIGO_EMPRESA = :E",
                                         {{"E", core::Variant(Empresa())}})) > 0;
-    const std::vector<db::Bookmark> linhas = [&] {
-        std::vector<db::Bookmark> r;
-        for (int i = 0; i < selecao.Count(); ++i) r.push_back(selecao.Items(i));
-        return r;
-    }();
     for (db::Bookmark b : linhas) {
         MainTable->GotoBookmark(b);
         const core::Variant chave = MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
@@ -456,4 +470,83 @@ void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
         // The module exports no print procedure, so the configured name never resolves.
         ui::MessageDlg("Não foi possível executar a impressão da(s) nota(s)!", ui::MsgDlgType::mtError, ui::mbOK);
     }
+}
+
+namespace {
+
+// A text between double quotes, padded or cut to its width, and its comma.
+std::string Aspas(const std::string& texto, int largura) { return "\"" + AlinhaEsquerdaCorta(texto, largura) + "\","; }
+
+// Numbers of the freight line: "." as the decimal separator, whatever the workstation uses.
+std::string NumeroFrete(const db::Field& f) {
+    core::FormatSettings fs = core::FormatSettings::PtBR();
+    fs.DecimalSeparator = '.';
+    return core::text::FloatToStr(f.AsFloat(), fs);
+}
+
+}  // namespace
+
+void TF_NotaEntrada::B_Pesquisa_PrincipalClick(ui::Component*) {
+    const std::vector<db::Bookmark> linhas = Selecionadas();
+    if (linhas.empty()) Recusa("ATENÇÃO: É necessário selecionar a(s) nota(s) !", ui::MsgDlgType::mtWarning);
+    LimpaClausulaIn(0);
+    const db::Bookmark atual = MainTable->GetBookmark();
+    for (db::Bookmark b : linhas) {
+        MainTable->GotoBookmark(b);
+        InsereClausulaIn(0, MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    }
+    MainTable->GotoBookmark(atual);
+
+    db::Query& q = *Q_Exportacao_Frete_Fenwora;
+    q.Close();
+    q.SQL().SetText(SQL_Exportacao.empty() ? q.SQL().Text() : SQL_Exportacao);
+    q.SQL().Add(" AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0) ");
+    q.SQL().Add(" ORDER BY NOTA_ENTRADA.NOTA_ENTRADA ");
+    q.Open();
+    if (q.IsEmpty()) Recusa("Não há dados Suficientes para a geração do Arquivo!!!");
+
+    auto texto = [&](const char* c) { return q.FieldByName(c).AsString(); };
+    std::string linha = AlinhaEsquerdaCorta(texto("CODIGO_EMPRESA"), 2) + "," +
+                        AlinhaEsquerdaCorta(texto("NOTA_ENTRADA"), 6) + ",";
+    if (q.RecordCount() == 1) {
+        linha += Aspas(texto("RAZAO_SOCIAL"), 40) + Aspas(texto("ENDERECO"), 40) + Aspas(texto("CIDADE"), 20) +
+                 Aspas(texto("INSCRICAO_ESTADUAL"), 20) + Aspas(texto("CNPJ"), 18) + Aspas(texto("PLACA"), 8);
+    } else {
+        for (int largura : {40, 40, 20}) linha += AlinhaEsquerdaCorta("\"DIVERSOS", largura) + "\",";
+        for (int largura : {20, 18}) linha += AlinhaEsquerdaCorta("\"", largura) + "\",";
+        linha += AlinhaEsquerdaCorta("\"DIVERSOS", 8) + "\",";
+    }
+    linha += Aspas(texto("UF"), 2) + Aspas(texto("ESPECIE_VOLUMES"), 20) + Aspas("LENHA", 20) +
+             Aspas(texto("TIPO_FRETE"), 1) + Aspas(texto("UF_TRANSPORTADORA"), 2) +
+             AlinhaEsquerdaCorta(texto("CIDADE_TRANSPORTADORA"), 20) + "\"," + Aspas(texto("EMISSAO"), 10) +
+             NumeroFrete(q.FieldByName("SOMA_QUANTIDADE_VOLUMES")) + "," +
+             NumeroFrete(q.FieldByName("SOMA_PESO_LIQUIDO")) + "," + NumeroFrete(q.FieldByName("SOMA_VALOR_TOTAL"));
+
+    // Written aside and moved in place when complete, so a failure leaves the last file as it was.
+    const std::string servidor = Instalacao().servidorFrete;
+    const std::filesystem::path pasta =
+        std::filesystem::path(servidor.empty() ? "." : servidor) / "PUBLICO" / "IMPORTS" / "FATSAIDA";
+    const std::filesystem::path arquivo = pasta / "FRETENFE.TXT", antigo = pasta / "FRETENFE.OLD",
+                                temporario = pasta / "FRETENFE.TMP";
+    try {
+        os::TextFile saida;
+        saida.AssignFile(temporario.string());
+        saida.Rewrite();
+        saida.WriteLn(linha);
+        saida.CloseFile();
+        if (std::filesystem::exists(arquivo)) {
+            std::filesystem::remove(antigo);
+            std::filesystem::rename(arquivo, antigo);
+        }
+        std::filesystem::rename(temporario, arquivo);
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::error_code ignora;
+        std::filesystem::remove(temporario, ignora);
+        throw core::Exception(e.what());
+    } catch (...) {
+        std::error_code ignora;
+        std::filesystem::remove(temporario, ignora);
+        throw;
+    }
+    ui::MessageDlg("Arquivo Gerado com Sucesso!!!", ui::MsgDlgType::mtInformation, ui::mbOK);
 }

@@ -3,8 +3,10 @@
 // cancelling, printing with its NF-e record file, the number of a new invoice and the checks
 // the invoice row must pass before it is posted.
 #include <string>
+#include <vector>
 
 #include "framework/EntryGrid5.h"
+#include "platform/db/DataSet.h"
 
 namespace db {
 class DataSet;
@@ -40,6 +42,8 @@ public:
     db::Query* Q_BacMainTable = nullptr;
     db::Query* Q_Parametros = nullptr;
     db::Query* Q_ParametroVendas = nullptr;
+    db::Query* Q_Exportacao_Frete_Fenwora = nullptr;
+    std::string SQL_Exportacao;
 
     int utiliza_nfe = 0;
     int tipo_ambiente = 0;
@@ -55,6 +59,8 @@ public:
     void SpeedButton2Click(ui::Component* Sender);
     void B_PrintClick(ui::Component* Sender);
     void DBLookupComboBox1CloseUp(ui::Component* Sender);
+    // Writes the freight line of the selected invoices for the customer's freight system.
+    void B_Pesquisa_PrincipalClick(ui::Component* Sender);
 
     // The number proposed for a new invoice of the company of Q_Empresa.
     double ProximoNumeroNF();
@@ -66,6 +72,7 @@ private:
     void AbreParametros();
     bool LinhaAtiva() const;
     double Empresa() const;
+    std::vector<db::Bookmark> Selecionadas();
 };
 
 extern TF_NotaEntrada* F_NotaEntrada;

@@ -1,8 +1,10 @@
 // The incoming-invoice list: its kinds, the number of a new invoice, cancelling and printing.
 #include <set>
 
+#include "framework/Instalacao.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/tests/AmbienteNFe.h"
+#include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -149,6 +151,78 @@ TEST_F(ListaNotaEntrada, PrintingWithoutASelectionOrTaxationIsRefused) {
     pessoa.ExpectMessage("Não foi incluído a Tributação de ICMS/IPI para a nota 88123. Verifique!");
     EXPECT_FALSE(ui::Dispatch::Click(*Lista().B_Print));
     EXPECT_TRUE(PastaVazia());
+}
+
+class FreteNotaEntrada : public ListaNotaEntrada {
+protected:
+    void SetUp() override {
+        ListaNotaEntrada::SetUp();
+        anterior = Instalacao();
+        ConfiguracaoInstalacao c = anterior;
+        c.servidorFrete = pasta.string();
+        DefineInstalacao(c);
+        std::filesystem::create_directories(Destino());
+    }
+    void TearDown() override {
+        DefineInstalacao(anterior);
+        ListaNotaEntrada::TearDown();
+    }
+    std::filesystem::path Destino() const { return pasta / "PUBLICO" / "IMPORTS" / "FATSAIDA"; }
+    std::string Le(const char* nome) {
+        std::ifstream in(Destino() / nome, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    ConfiguracaoInstalacao anterior;
+};
+
+TEST_F(FreteNotaEntrada, OneInvoiceWritesItsSupplierAndAPreviousFileIsKeptAsOld) {
+    std::ofstream(Destino() / "FRETENFE.TXT") << "anterior";
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET ESPECIE_VOLUMES = 'Caixas', PESO_LIQUIDO = 120.5, PLACA_VEICULO = 'HRT4B21',"
+        " SEQUENCIAL_TRANSPORTADORA = 4101 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Lista();
+    Seleciona(4101);
+    pessoa.ExpectMessage("Arquivo Gerado com Sucesso!!!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Pesquisa_Principal));
+    EXPECT_EQ(Le("FRETENFE.TXT"),
+              core::text::ToAnsi("1 ,88123 ,\"Oficina Mecânica Pantanal Ltda          \",\"Rua Bahia, 880                          \","
+              "\"Campo Grande        \",\"28.555.666-1        \",\"11.222.333/0001-81\",\"HRT4B21 \",\"MS\","
+              "\"Caixas              \",\"LENHA               \",\"2\",\"MS\",Campo Grande        \",\"08/12/2026\","
+              "12,120.5,1000\r\n"));
+    EXPECT_EQ(Le("FRETENFE.OLD"), "anterior");
+    EXPECT_FALSE(std::filesystem::exists(Destino() / "FRETENFE.TMP"));
+}
+
+TEST_F(FreteNotaEntrada, SeveralInvoicesWriteDiversosTheLowestNumberAndSumsOverAll) {
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET SITUACAO = 'F', PESO_LIQUIDO = 10 WHERE SEQUENCIAL_NOTA_ENTRADA IN (4101, 4103)");
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 88100 WHERE SEQUENCIAL_NOTA_ENTRADA = 4103");
+    Lista();
+    Seleciona(4101);
+    Seleciona(4103);
+    pessoa.ExpectMessage("Arquivo Gerado com Sucesso!!!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Pesquisa_Principal));
+    const std::string linha = Le("FRETENFE.TXT");
+    EXPECT_EQ(linha.substr(0, 10), "1 ,88100 ,");
+    EXPECT_NE(linha.find("\"DIVERSOS                               \",\"DIVERSOS                               \","
+                         "\"DIVERSOS           \",\"                   \",\"                 \",\"DIVERSO\","),
+              std::string::npos);
+    // The first row's volumes (the cancelled invoice has no items), the weights and values of both.
+    EXPECT_EQ(linha.substr(linha.size() - 12), ",0,20,1250\r\n");
+}
+
+TEST_F(FreteNotaEntrada, AFolderThatIsNotThereFailsAndLeavesNoFile) {
+    std::filesystem::remove_all(pasta / "PUBLICO");
+    Lista();
+    Seleciona(4101);
+    std::string erro;
+    pessoa.OnModal("F_Erro", [&](ui::Form& f) {
+        erro = f.Caption();
+        f.Close();
+    });
+    EXPECT_FALSE(ui::Dispatch::Click(*Lista().B_Pesquisa_Principal));
+    EXPECT_EQ(erro, "Mensagem");
+    EXPECT_FALSE(std::filesystem::exists(Destino()));
 }
 
 }  // namespace
