@@ -307,3 +307,16 @@ void TF_NFe::gerarNFe(const std::array<int, kMaximoNotas>& notas, int quantidade
     if (F_NFe) F_NFe->Close();
     LimpaClausulaIn(2);
 }
+
+void ChamaNFe(ui::Component* dono, const std::array<int, TF_NFe::kMaximoNotas>& notas, int quantidade,
+              double numeroInicial, const std::string& tipoDocumento) {
+    F_NFe = ui::Create<TF_NFe>(dono);
+    struct Libera {
+        ~Libera() {
+            if (F_NFe) F_NFe->Free();
+            F_NFe = nullptr;
+        }
+    } libera;
+    F_NFe->Show();
+    F_NFe->gerarNFe(notas, quantidade, 1, numeroInicial, tipoDocumento);
+}

@@ -69,3 +69,8 @@ private:
 };
 
 extern TF_NFe* F_NFe;
+
+// How the callers run it: the window owned by dono, kept in F_NFe, shown, run interactively and
+// released, also when the run fails.
+void ChamaNFe(ui::Component* dono, const std::array<int, TF_NFe::kMaximoNotas>& notas, int quantidade,
+              double numeroInicial, const std::string& tipoDocumento);

@@ -454,17 +454,9 @@ void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
                    ui::MsgDlgType::mtWarning);
         const bool pessoaJuridica = MainTable->FieldByName("ACERTO_PESSOA_JURIDICA").AsInteger() == 1;
         if (!pessoaJuridica && utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
-            F_NFe = ui::Create<TF_NFe>(this);
-            struct Libera {
-                ~Libera() {
-                    if (F_NFe) F_NFe->Free();
-                    F_NFe = nullptr;
-                }
-            } libera;
-            F_NFe->Show();
             std::array<int, TF_NFe::kMaximoNotas> notas{};
             notas[0] = static_cast<int>(chave.AsFloat());
-            F_NFe->gerarNFe(notas, 1, 1, -1, "FE");
+            ChamaNFe(this, notas, 1, -1, "FE");
         }
         if (!(utiliza_nfe == 0 || tipo_ambiente == 2 || pessoaJuridica)) continue;
         // The module exports no print procedure, so the configured name never resolves.

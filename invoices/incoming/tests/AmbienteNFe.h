@@ -37,15 +37,7 @@ protected:
         std::array<int, TF_NFe::kMaximoNotas> notas{};
         int n = 0;
         for (int c : chaves) notas[static_cast<size_t>(n++)] = c;
-        F_NFe = ui::Create<TF_NFe>(&ModuleApplication());
-        struct Libera {
-            ~Libera() {
-                if (F_NFe) F_NFe->Free();
-                F_NFe = nullptr;
-            }
-        } libera;
-        F_NFe->Show();
-        F_NFe->gerarNFe(notas, n, 1, inicial, tipo);
+        ChamaNFe(&ModuleApplication(), notas, n, inicial, tipo);
     }
 
     // The only file of the run's folder, as its bytes.
