@@ -15,7 +15,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/os/Os.h"
 #include "platform/os/TextFile.h"
+#include "platform/print/Report.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
@@ -71,6 +73,10 @@ TF_NFe::TF_NFe(ui::Component* owner) : ui::Form(owner) {
     ui::Member(*this, Q_infCpl, "Q_infCpl");
     ui::Member(*this, Q_TotalNFP, "Q_TotalNFP");
     ui::Member(*this, Q_NPR, "Q_NPR");
+    ui::Member(*this, Q_Relatorio, "Q_Relatorio");
+    ui::Member(*this, Q_RelatorioItens, "Q_RelatorioItens");
+    ui::Member(*this, Q_RelatorioFatura, "Q_RelatorioFatura");
+    MontaRelatorio();
 }
 
 TF_NFe::~TF_NFe() {
@@ -305,6 +311,13 @@ void TF_NFe::gerarNFe(const std::array<int, kMaximoNotas>& notas, int quantidade
     }
     if (p.tipoEmissor == 2) InformaNaoGeradas();
     if (F_NFe) F_NFe->Close();
+    if (funcaoEmissor == 1 && p.imprimeConferencia == 1) {
+        const bool comNotas = Conferencia();
+        if (p.tipoEmissor == 1 && comNotas &&
+            ui::MessageDlg("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?", ui::MsgDlgType::mtConfirmation,
+                           ui::mbYes | ui::mbNo) == ui::mrYes)
+            os::ShellOpen("http://" + p.ip + ":" + p.porta + "/orvex-nfe/");
+    }
     LimpaClausulaIn(2);
 }
 

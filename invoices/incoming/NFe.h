@@ -2,6 +2,7 @@
 // The NF-e record file run: the progress window that turns the notes its caller just printed
 // or numbered into the pipe-delimited file the outside emitter imports.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 namespace db {
 class Query;
 }  // namespace db
+namespace print {
+class Report;
+}  // namespace print
 namespace ui {
 class HandlerTable;
 class Label;
@@ -38,6 +42,11 @@ public:
     db::Query* Q_infCpl = nullptr;
     db::Query* Q_TotalNFP = nullptr;
     db::Query* Q_NPR = nullptr;
+    db::Query* Q_Relatorio = nullptr;
+    db::Query* Q_RelatorioItens = nullptr;
+    db::Query* Q_RelatorioFatura = nullptr;
+    // The conference report of the notes of the run, from the NF-e views.
+    std::unique_ptr<print::Report> Relatorio;
 
     // Writes the notes' records (document type "F", "A" or "FE"); every failure is raised.
     void gerarNFe(const std::array<int, kMaximoNotas>& notas, int quantidade, int funcaoEmissor, double numeroInicial,
@@ -61,6 +70,10 @@ private:
     void GravaCopia(int chave, const std::string& registros);
     std::string GravaArquivo(const Parametros& p, const std::string& texto);
     void InformaNaoGeradas();
+    void MontaRelatorio();
+    // Previews the conference report; true when it held some note.
+    bool Conferencia();
+    bool logoCarregado_ = false;
 
     std::vector<NotaSolicitada> solicitadas_;
     std::vector<int> processadas_;

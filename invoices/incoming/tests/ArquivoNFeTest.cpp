@@ -1,10 +1,13 @@
 // The NF-e record file of incoming cattle invoices, run as the invoice list runs it.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "invoices/incoming/NFeMsg.h"
 #include "invoices/incoming/tests/AmbienteNFe.h"
 #include "platform/core/Errors.h"
+#include "platform/os/Os.h"
+#include "platform/print/Report.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
@@ -187,5 +190,57 @@ TEST_F(ArquivoNFe, DocumentTypesOfOutgoingNotesAreRefusedBeforeAnythingIsWritten
     }
     EXPECT_TRUE(PastaVazia());
 }
+
+// The texts of the conference report as it is previewed.
+std::vector<std::string> TextosConferencia() {
+    std::vector<std::string> r;
+    for (const auto& pagina : F_NFe->Relatorio->Prepare().Pages)
+        for (const auto& t : pagina.Texts()) r.push_back(t);
+    return r;
+}
+
+bool Contem(const std::vector<std::string>& textos, const std::string& texto) {
+    return std::find(textos.begin(), textos.end(), texto) != textos.end();
+}
+
+TEST_F(ArquivoNFe, TheConferenceReportFollowsTheFileWithEachNoteItsItemsAndDueDates) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET IMPRIME_DANFE_CONFERENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    std::vector<std::string> textos;
+    pessoa.OnModal("F_Preview", [&](ui::Form& f) {
+        textos = TextosConferencia();
+        f.Close();
+    });
+    Gera({4101, 4102});
+    for (const char* t : {"Oficina Mecânica Pantanal Ltda", "José Carlos Almeida", "Troca de pastilhas de freio", "Boi",
+                          "Dados do Produto/Serviço", "88123", "OUTROS"})
+        EXPECT_TRUE(Contem(textos, t)) << t;
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 2").AsInteger(), 0);
+}
+
+struct CasoTransmissao {
+    const char* nome;
+    ui::ModalResult resposta;
+    size_t aberturas;
+};
+class TransmissaoNFe : public AmbienteNFe, public ::testing::WithParamInterface<CasoTransmissao> {};
+
+TEST_P(TransmissaoNFe, TheServerSideEmitterIsOfferedAfterTheReport) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET TIPO_EMISSOR = 1, IMPRIME_DANFE_CONFERENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+    os::RecordingShellSink shell;
+    os::ScopedShellSink escopoShell(shell);
+    pessoa.OnModal("F_Preview", [](ui::Form& f) { f.Close(); });
+    pessoa.ExpectMessage("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?", GetParam().resposta);
+    Gera({4102});
+    EXPECT_TRUE(PastaVazia());
+    ASSERT_EQ(shell.requests.size(), GetParam().aberturas);
+    if (GetParam().aberturas) {
+        EXPECT_EQ(shell.requests[0].file, "http://127.0.0.1:8080/orvex-nfe/");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resposta, TransmissaoNFe,
+                         ::testing::Values(CasoTransmissao{"Sim", ui::mrYes, 1}, CasoTransmissao{"Nao", ui::mrNo, 0}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
