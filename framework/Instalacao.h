@@ -10,7 +10,7 @@ struct ConfiguracaoInstalacao {
     std::string chaveCriptografia;
     // Root of the network file server whose PUBLICO/IMPORTS/FATSAIDA receives the freight
     // export file of the incoming invoices; empty: the working folder.
-    std::string servidorFrete;
+    std::string servidorFrete = {};
 };
 
 // What the host handed over (DefineInstalacao); until then, loaded once: each value from the
