@@ -245,7 +245,6 @@ void TF_NotaEntrada::FormShow(ui::Component* Sender) {
                        ui::MsgDlgType::mtWarning, ui::mbOK);
     B_LocalizaClick(Sender);
     SQL_Exportacao = Q_Exportacao_Frete_Fenwora->SQL().Text();
-    SpeedButton2->SetLeft(208);
     SpeedButton2->SetEnabled(LinhaAtiva());
     tipo_nota = "NE";
 }
