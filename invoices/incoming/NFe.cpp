@@ -229,12 +229,7 @@ void TF_NFe::InformaNaoGeradas() {
     }
     if (faltam.empty()) return;
     F_NFe_Msg = ui::Create<TF_NFe_Msg>(this);
-    struct Libera {
-        ~Libera() {
-            if (F_NFe_Msg) F_NFe_Msg->Free();
-            F_NFe_Msg = nullptr;
-        }
-    } libera;
+    LiberaJanela<TF_NFe_Msg> libera{F_NFe_Msg};
     F_NFe_Msg->preencher_grid(faltam, static_cast<int16_t>(faltam.size()));
     F_NFe_Msg->ShowModal();
 }
@@ -324,12 +319,7 @@ void TF_NFe::gerarNFe(const std::array<int, kMaximoNotas>& notas, int quantidade
 void ChamaNFe(ui::Component* dono, const std::array<int, TF_NFe::kMaximoNotas>& notas, int quantidade,
               double numeroInicial, const std::string& tipoDocumento) {
     F_NFe = ui::Create<TF_NFe>(dono);
-    struct Libera {
-        ~Libera() {
-            if (F_NFe) F_NFe->Free();
-            F_NFe = nullptr;
-        }
-    } libera;
+    LiberaJanela<TF_NFe> libera{F_NFe};
     F_NFe->Show();
     F_NFe->gerarNFe(notas, quantidade, 1, numeroInicial, tipoDocumento);
 }

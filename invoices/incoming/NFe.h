@@ -83,6 +83,16 @@ private:
 
 extern TF_NFe* F_NFe;
 
+// Frees the window kept in a window variable when the scope ends, also on failure.
+template <class Janela>
+struct LiberaJanela {
+    Janela*& janela;
+    ~LiberaJanela() {
+        if (janela) janela->Free();
+        janela = nullptr;
+    }
+};
+
 // How the callers run it: the window owned by dono, kept in F_NFe, shown, run interactively and
 // released, also when the run fails.
 void ChamaNFe(ui::Component* dono, const std::array<int, TF_NFe::kMaximoNotas>& notas, int quantidade,

@@ -33,6 +33,26 @@ void Bloco(print::ReportBand& banda, db::DataSet* ds, const std::string& prefixo
     }
 }
 
+// A sub-report's column captions in its header over the columns of its detail; the description
+// is wider and wraps.
+void Colunas(print::SubReport& sub, db::DataSet* ds, const std::string& prefixo, double topoTitulos,
+             std::initializer_list<Campo> colunas) {
+    double x = 0;
+    for (const auto& [titulo, coluna] : colunas) {
+        const bool descricao = std::string(coluna) == "DESCRICAO";
+        const double largura = descricao ? 40 : (colunas.size() > 4 ? 11 : 40);
+        auto& l = sub.Header().Add<print::ReportLabel>(prefixo + "L" + coluna);
+        l.SetBounds(x, topoTitulos, largura, 4);
+        l.SetCaption(titulo);
+        auto& t = sub.Detail().Add<print::ReportDBText>(prefixo + "T" + coluna);
+        t.SetBounds(x, 0, largura, 4);
+        t.SetDataSet(ds);
+        t.SetDataField(coluna);
+        t.SetWordWrap(descricao);
+        x += largura + 1;
+    }
+}
+
 }  // namespace
 
 void TF_NFe::MontaRelatorio() {
@@ -103,19 +123,7 @@ void TF_NFe::MontaRelatorio() {
     fatura.SetDataSet(Q_RelatorioFatura);
     fatura.Header().SetEnabled(true);
     fatura.Header().SetHeight(5);
-    const std::pair<const char*, const char*> colunasFatura[] = {{"Fatura", "NDUP"}, {"Data Vencimento", "DATA_VENCIMENTO"},
-                                                                  {"Valor", "VDUP"}};
-    double x = 0;
-    for (const auto& [titulo, coluna] : colunasFatura) {
-        auto& l = fatura.Header().Add<print::ReportLabel>(std::string("Fat") + coluna);
-        l.SetBounds(x, 0, 40, 5);
-        l.SetCaption(titulo);
-        auto& t = fatura.Detail().Add<print::ReportDBText>(std::string("FatT") + coluna);
-        t.SetBounds(x, 0, 40, 5);
-        t.SetDataSet(Q_RelatorioFatura);
-        t.SetDataField(coluna);
-        x += 42;
-    }
+    Colunas(fatura, Q_RelatorioFatura, "Fat", 0, {{"Fatura", "NDUP"}, {"Data Vencimento", "DATA_VENCIMENTO"}, {"Valor", "VDUP"}});
 
     print::ReportBand& detalhe = r.Band(print::BandType::Detail);
     detalhe.SetHeight(1);
@@ -131,26 +139,12 @@ void TF_NFe::MontaRelatorio() {
     auto& tituloItens = itens.Header().Add<print::ReportLabel>("DadosProduto");
     tituloItens.SetBounds(0, 0, 80, 4);
     tituloItens.SetCaption("Dados do Produto/Serviço");
-    const std::pair<const char*, const char*> colunasItens[] = {
-        {"Cod. Prod.", "CODIGO_PRODUTO"}, {"Descriçao do Produto/Serviço", "DESCRICAO"}, {"NCM/SH", "NCM"},
-        {"CST", "CST_ICMS"}, {"CFOP", "CFOP"}, {"Unid.", "UNIDADE_MEDIDA"}, {"Qtd.", "QUANTIDADE"},
-        {"Vlr. Unit.", "VALOR_UNITARIO_NUMERICO"}, {"Vlr. Total", "TOTAL_ITEM"}, {"BC. ICMS", "BASE_CALCULO_ICMS"},
-        {"Vlr. ICMS", "VALOR_ICMS"}, {"Vlr. IPI", "VALOR_IPI"}, {"Aliq. ICMS", "ALIQUOTA_ICMS"}, {"Aliq. IPI", "ALIQUOTA_IPI"}};
-    x = 0;
-    for (const auto& [titulo, coluna] : colunasItens) {
-        const double largura = std::string(coluna) == "DESCRICAO" ? 40 : 11;
-        auto& l = itens.Header().Add<print::ReportLabel>(std::string("ItemL") + coluna);
-        l.SetBounds(x, 5, largura, 4);
-        l.SetCaption(titulo);
-        l.Font().size = 6;
-        auto& t = itens.Detail().Add<print::ReportDBText>(std::string("ItemT") + coluna);
-        t.SetBounds(x, 0, largura, 4);
-        t.SetDataSet(Q_RelatorioItens);
-        t.SetDataField(coluna);
-        t.Font().size = 6;
-        if (std::string(coluna) == "DESCRICAO") t.SetWordWrap(true);
-        x += largura;
-    }
+    Colunas(itens, Q_RelatorioItens, "Item", 5,
+            {{"Cod. Prod.", "CODIGO_PRODUTO"}, {"Descriçao do Produto/Serviço", "DESCRICAO"}, {"NCM/SH", "NCM"},
+             {"CST", "CST_ICMS"}, {"CFOP", "CFOP"}, {"Unid.", "UNIDADE_MEDIDA"}, {"Qtd.", "QUANTIDADE"},
+             {"Vlr. Unit.", "VALOR_UNITARIO_NUMERICO"}, {"Vlr. Total", "TOTAL_ITEM"}, {"BC. ICMS", "BASE_CALCULO_ICMS"},
+             {"Vlr. ICMS", "VALOR_ICMS"}, {"Vlr. IPI", "VALOR_IPI"}, {"Aliq. ICMS", "ALIQUOTA_ICMS"},
+             {"Aliq. IPI", "ALIQUOTA_IPI"}});
 
     print::ReportBand& rodape = nota.Footer();
     rodape.SetHeight(30);
@@ -166,12 +160,7 @@ bool TF_NFe::Conferencia() {
     Q_Relatorio->Open();
     const bool comNotas = !Q_Relatorio->IsEmpty();
     F_Preview = ui::Create<TF_Preview>(this);
-    struct Libera {
-        ~Libera() {
-            if (F_Preview) F_Preview->Free();
-            F_Preview = nullptr;
-        }
-    } libera;
+    LiberaJanela<TF_Preview> libera{F_Preview};
     F_Preview->Execute(*Relatorio);
     return comNotas;
 }
