@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNumero{"NotaDeSaidaMaior",
                    "UPDATE ORVEX_MAT.NOTA_SAIDA SET ESPECIE = 'nfe', SERIE = '6', NOTA_SAIDA = 2500000"
                    " WHERE SEQUENCIAL_NOTA_SAIDA = 4101",
-                   2500001}),
+                   2500001},
+        // In production the server numbers the NF-e, after every note of the company.
+        CasoNumero{"Producao", "UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1",
+                   2000002}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ListaNotaEntrada, CancellingServiceInvoicesDeletesTheirTitles) {
