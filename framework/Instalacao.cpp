@@ -26,9 +26,11 @@ ConfiguracaoInstalacao Carrega() {
         if (valor.empty()) continue;
         if (chave == "role_password") c.senhaPapel = valor;
         if (chave == "crypt_key") c.chaveCriptografia = valor;
+        if (chave == "freight_server") c.servidorFrete = valor;
     }
     if (auto v = os::GetEnv("ORVEX_ROLE_PASSWORD"); !v.empty()) c.senhaPapel = v;
     if (auto v = os::GetEnv("ORVEX_CRYPT_KEY"); !v.empty()) c.chaveCriptografia = v;
+    if (auto v = os::GetEnv("ORVEX_FREIGHT_SERVER"); !v.empty()) c.servidorFrete = v;
     return c;
 }
 

@@ -54,6 +54,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesOrdemCompraEntregue(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());
     RegisterRoutinesOrdemCompra(server.GetCatalog());
+    RegisterRoutinesNotaEntrada(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -38,6 +38,9 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog);
 // The purchase orders (ORVEX_PEC.PKG_ORDEM_COMPRA_GADO, distances, forecast and monitoring
 // states, ORVEX.FORMATA_CNPJ, the lot-price flag G_GERAR_REGISTROS).
 void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog);
+// Incoming invoices and their NF-e records (ORVEX.CODIGO_UF_IBGE, ORVEX.COMPLETAR_IE,
+// ORVEX_MAT.CHAVE_ACESSO_NFE, the ICMS figures of an incoming note).
+void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";

@@ -38,6 +38,9 @@ protected:
 };
 
 TEST_F(ConsultaCepTest, FirstAddressInsertsTheCityAndTheCepOnce) {
+    // The demo's NF-e needs the plant's own postal code and city; here they must be unknown.
+    Sql("DELETE FROM ORVEX_FIN.CEP WHERE CEP = '79114-000'");
+    Sql("DELETE FROM ORVEX_FIN.CIDADE WHERE DESCRICAO = 'CAMPO GRANDE'");
     EXPECT_EQ(cep->Consulta("79114-000"), 0);
     EXPECT_EQ(cep->Dados.CEP, "79114-000");
     EXPECT_EQ(cep->Dados.Endereco, "RODOVIA BR-163");

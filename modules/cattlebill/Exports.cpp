@@ -4,6 +4,7 @@
 #include "framework/Modulo.h"
 #include "integrations/CEP.h"
 #include "integrations/SEFAZ.h"
+#include "invoices/incoming/NotaEntrada.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
@@ -41,6 +42,9 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });
     // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
+    // No entry or window of the module shows the incoming invoices; the host opens them for a
+    // person and for scripts.
+    RegistraJanela("TF_NotaEntrada", [](bool Modal) { CriaEExibe(F_NotaEntrada, Modal); });
     return true;
 }();
 

@@ -45,7 +45,11 @@ ORVEX_MODULE_EXPORT void LibExit() {
 // For the host alone, before DBSync: the installation's role password and scrambling key, so
 // that the module carries none of its own.
 ORVEX_MODULE_EXPORT void OrvexInstallation(const char* rolePassword, const char* cryptKey) {
-    DefineInstalacao({rolePassword ? rolePassword : "", cryptKey ? cryptKey : ""});
+    // The other settings stay as the module loaded them.
+    ConfiguracaoInstalacao c = Instalacao();
+    c.senhaPapel = rolePassword ? rolePassword : "";
+    c.chaveCriptografia = cryptKey ? cryptKey : "";
+    DefineInstalacao(c);
 }
 
 // Diagnostics for the host and tests: the module's own state, read-only.

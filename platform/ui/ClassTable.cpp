@@ -443,6 +443,8 @@ std::vector<ClassDef> BuildClasses() {
          Ref<Label, WinControl>("FocusControl", &Label::FocusControl, &Label::SetFocusControl,
                                 FindControl<WinControl>, NameOf)});
     add("TImage", "TControl", Make<Image>, {P<Image>("Stretch", &Image::Stretch, &Image::SetStretch)});
+    add("TProgressBar", "TWinControl", Make<ProgressBar>, {});
+    add("TListView", "TWinControl", Make<ListView>, {});
     add("TStatusBar", "TWinControl", Make<StatusBar>,
         {P<StatusBar>("SimpleText", &StatusBar::SimpleText, &StatusBar::SetSimpleText),
          P<StatusBar>("SimplePanel", &StatusBar::SimplePanel, &StatusBar::SetSimplePanel)});

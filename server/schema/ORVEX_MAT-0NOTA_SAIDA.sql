@@ -13,3 +13,9 @@ ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
   DATA_SAIDA           DATE,
   SEQUENCIAL_ROMANEIO  NUMBER(10)
 );
+-- Species and series of the note: the numbering of new incoming invoices continues after the
+-- outgoing notes of the same species and series.
+ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
+  ESPECIE  VARCHAR2(5),
+  SERIE    VARCHAR2(3)
+);

@@ -19,3 +19,10 @@ ALTER TABLE ORVEX_PEC.ACERTO ADD (
 );
 -- The advances deducted from the settlement.
 ALTER TABLE ORVEX_PEC.ACERTO ADD VALOR_ADIANTAMENTO NUMBER(15,2);
+-- What a settlement's incoming invoice prints: ICMS paid at the origin and the Funrural withheld;
+-- the farm the settlement is for.
+ALTER TABLE ORVEX_PEC.ACERTO ADD (
+  ID_PROPRIEDADE_RURAL  NUMBER(10),
+  ICMS_ORIGEM           NUMBER(15,2),
+  VALOR_FUNRURAL        NUMBER(15,2)
+);

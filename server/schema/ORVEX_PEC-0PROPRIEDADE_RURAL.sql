@@ -17,9 +17,12 @@ ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
   DISTANCIA_ASFALTO  NUMBER(10,2),
   ROTEIRO            VARCHAR2(2000)
 );
--- Address and phone shown by the farm lookups.
+-- The farm's address and producer registration: shown by the farm lookups, and the recipient
+-- of an incoming invoice.
 ALTER TABLE ORVEX_PEC.PROPRIEDADE_RURAL ADD (
-  ENDERECO  VARCHAR2(100),
-  NUMERO    VARCHAR2(10),
-  TELEFONE  VARCHAR2(20)
+  ENDERECO            VARCHAR2(100),
+  NUMERO              VARCHAR2(10),
+  BAIRRO              VARCHAR2(60),
+  TELEFONE            VARCHAR2(20),
+  INSCRICAO_PRODUTOR  VARCHAR2(20)
 );

@@ -4,3 +4,13 @@ CREATE TABLE ORVEX_VEN.TRANSPORTADORA (
   RAZAO_SOCIAL               VARCHAR2(100),
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );
+-- A carrier's documents and address as the NF-e transport records print them.
+ALTER TABLE ORVEX_VEN.TRANSPORTADORA ADD (
+  ID_ENTIDADE         NUMBER(10),
+  CGC                 VARCHAR2(20),
+  INSCRICAO_ESTADUAL  VARCHAR2(20),
+  ENDERECO            VARCHAR2(100),
+  NUMERO              VARCHAR2(10),
+  CIDADE              VARCHAR2(60),
+  UF                  VARCHAR2(2)
+);

@@ -1,0 +1,77 @@
+// Targets: the incoming-invoice list shows 10,000 invoices in under 0.5 s; an NF-e record file
+// run of 200 incoming notes of 10 items each in under 2 s.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "bench/common/AmbienteBench.h"
+#include "invoices/incoming/NFe.h"
+#include "invoices/incoming/NotaEntrada.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Component.h"
+
+namespace {
+
+constexpr int kPrimeira = 500000;
+
+// n copies of the demo's service invoice 4101, each with its ten free-text items and its taxation.
+void Cresce(db::engine::Session& s, int n) {
+    // The session's IN-list rows under a key of the benchmark's own number the copies.
+    for (int i = 0; i < n; ++i)
+        s.Execute("INSERT INTO ORVEX.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, " + std::to_string(kPrimeira + i) + ")");
+    s.Execute("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE,"
+              " CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_ENTRADA, TOTAL_PRODUTOS, DESCONTOS, FRETE, DESPESAS_ACESSORIAS,"
+              " VALOR_IPI, VALOR_TOTAL, TIPO_FRETE, UF, OBSERVACOES, SITUACAO, ORIGEM, ID_NOTA_FISCAL)"
+              " SELECT B.N, 1, B.N, '1', 'NF', 4101, DATA_EMISSAO, DATA_ENTRADA, 1000, 0, 0, 0, 0, 1000, 'F', 'MS',"
+              " OBSERVACOES, 'F', 'F', B.N FROM ORVEX_MAT.NOTA_ENTRADA, (SELECT NUMERO N FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 99) B"
+              " WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    for (int item = 0; item < 10; ++item)
+        s.Execute("INSERT INTO ORVEX_PEC.ITEM_DESCRICAO_NOTA (ID_ITEM_DESCRICAO_NOTA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO,"
+                  " CODIGO_CLASSIFICACAO_FISCAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL_ITEM,"
+                  " CODIGO_SITUACAO_TRIBUTARIA, MODALIDADE_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE)"
+                  " SELECT B.N * 10 + " + std::to_string(item) + ", B.N, 'Peça " + std::to_string(item) +
+                  "', 4102, 'UN', 1, 100, 100, 0, 3, 100, 12, 12 FROM (SELECT NUMERO N FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 99) B");
+    s.Execute("INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+              " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO)"
+              " SELECT B.N, B.N, 1, 1, 1101, 1000, 12, 120 FROM (SELECT NUMERO N FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 99) B");
+}
+
+void BM_ListaNotasEntrada(benchmark::State& state) {
+    AmbienteBench<Cresce> ambiente(static_cast<int>(state.range(0)));
+    EscopoModulo escopo;
+    F_NotaEntrada = ui::Create<TF_NotaEntrada>(&ModuleApplication());
+    for (auto _ : state) {
+        F_NotaEntrada->B_LocalizaClick(nullptr);
+        F_NotaEntrada->MainTable->Last();
+        benchmark::DoNotOptimize(F_NotaEntrada->MainTable->FieldByName("VALOR_TOTAL").AsFloat());
+    }
+    state.counters["notas"] = static_cast<double>(F_NotaEntrada->MainTable->RecordCount());
+    F_NotaEntrada->Free();
+    F_NotaEntrada = nullptr;
+}
+BENCHMARK(BM_ListaNotasEntrada)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ArquivoNFe(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    AmbienteBench<Cresce> ambiente(n);
+    const auto pasta = std::filesystem::temp_directory_path() / ("bench-nfe-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta);
+    ambiente.host.session->Execute("UPDATE ORVEX_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '" + pasta.string() +
+                                   "' WHERE CODIGO_EMPRESA = 1");
+    EscopoModulo escopo;
+    std::array<int, TF_NFe::kMaximoNotas> notas{};
+    for (int i = 0; i < n; ++i) notas[static_cast<size_t>(i)] = kPrimeira + i;
+    for (auto _ : state) {
+        F_NFe = ui::Create<TF_NFe>(&ModuleApplication());
+        F_NFe->gerarNFe(notas, n, 1, -1, "FE");
+        F_NFe->Free();
+        F_NFe = nullptr;
+    }
+    std::filesystem::remove_all(pasta);
+}
+BENCHMARK(BM_ArquivoNFe)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace

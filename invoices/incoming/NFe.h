@@ -1,0 +1,99 @@
+#pragma once
+// The NF-e record file run: the progress window that turns the notes its caller just printed
+// or numbered into the pipe-delimited file the outside emitter imports.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Form.h"
+
+namespace db {
+class Query;
+}  // namespace db
+namespace print {
+class Report;
+}  // namespace print
+namespace ui {
+class HandlerTable;
+class Label;
+class ProgressBar;
+}  // namespace ui
+
+class TF_NFe : public ui::Form {
+public:
+    explicit TF_NFe(ui::Component* owner);
+    ~TF_NFe() override;
+    ORVEX_CLASS("TF_NFe", ui::Form)
+    static const ui::HandlerTable& Handlers();
+
+    static constexpr int kMaximoNotas = 200;
+
+    ui::Label* lblBuscandoNFs = nullptr;
+    ui::Label* lblMontandoNFe = nullptr;
+    ui::Label* lblGravandoNFe = nullptr;
+    ui::ProgressBar* GaugeProgressao = nullptr;
+    db::Query* Q_NF = nullptr;
+    db::Query* Q_NFItem = nullptr;
+    db::Query* Q_NF_Referenciadas = nullptr;
+    db::Query* Q_NF_FaturamentoEntrada = nullptr;
+    db::Query* Q_NFItem_FaturamentoEntrada = nullptr;
+    db::Query* Q_BuscaNotaEntrada = nullptr;
+    db::Query* Q_infCpl = nullptr;
+    db::Query* Q_TotalNFP = nullptr;
+    db::Query* Q_NPR = nullptr;
+    db::Query* Q_Relatorio = nullptr;
+    db::Query* Q_RelatorioItens = nullptr;
+    db::Query* Q_RelatorioFatura = nullptr;
+    // The conference report of the notes of the run, from the NF-e views.
+    std::unique_ptr<print::Report> Relatorio;
+
+    // Writes the notes' records (document type "F", "A" or "FE"); every failure is raised.
+    void gerarNFe(const std::array<int, kMaximoNotas>& notas, int quantidade, int funcaoEmissor, double numeroInicial,
+                  const std::string& tipoDocumento);
+
+    // One requested note as the not-generated window lists it.
+    struct NotaSolicitada {
+        std::string chave, nota, serie, destinatario;
+    };
+
+private:
+    struct Parametros {
+        std::string pasta, ip, porta;
+        int ambiente = 0, tipoEmissor = 0, imprimeConferencia = 0;
+    };
+    Parametros LeParametros();
+    void Passo(ui::Label* anterior, ui::Label* atual);
+    void BuscaSolicitadas(const std::array<int, kMaximoNotas>& notas, int quantidade);
+    std::string Complementar();
+    std::string RegistrosNota(const std::string& tipo, long numero, const std::string& complementar);
+    void GravaCopia(int chave, const std::string& registros);
+    std::string GravaArquivo(const Parametros& p, const std::string& texto);
+    void InformaNaoGeradas();
+    void MontaRelatorio();
+    // Previews the conference report; true when it held some note.
+    bool Conferencia();
+    bool logoCarregado_ = false;
+
+    std::vector<NotaSolicitada> solicitadas_;
+    std::vector<int> processadas_;
+    long menor_ = 999999999, maior_ = 0;
+    std::string tipo_;
+};
+
+extern TF_NFe* F_NFe;
+
+// Frees the window kept in a window variable when the scope ends, also on failure.
+template <class Janela>
+struct LiberaJanela {
+    Janela*& janela;
+    ~LiberaJanela() {
+        if (janela) janela->Free();
+        janela = nullptr;
+    }
+};
+
+// How the callers run it: the window owned by dono, kept in F_NFe, shown, run interactively and
+// released, also when the run fails.
+void ChamaNFe(ui::Component* dono, const std::array<int, TF_NFe::kMaximoNotas>& notas, int quantidade,
+              double numeroInicial, const std::string& tipoDocumento);

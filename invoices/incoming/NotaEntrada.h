@@ -1,0 +1,78 @@
+#pragma once
+// The incoming invoices of one company: the kinds (service, automatic, cancelled, denied),
+// cancelling, printing with its NF-e record file, the number of a new invoice and the checks
+// the invoice row must pass before it is posted.
+#include <string>
+#include <vector>
+
+#include "framework/EntryGrid5.h"
+#include "platform/db/DataSet.h"
+
+namespace db {
+class DataSet;
+class Query;
+}  // namespace db
+namespace ui {
+class CheckBox;
+class DBGrid;
+class DBLookupComboBox;
+class HandlerTable;
+class Label;
+class RadioButton;
+}  // namespace ui
+
+class TF_NotaEntrada : public TF_EntryGrid5 {
+public:
+    explicit TF_NotaEntrada(ui::Component* owner);
+    ~TF_NotaEntrada() override;
+    ORVEX_CLASS("TF_NotaEntrada", TF_EntryGrid5)
+    static const ui::HandlerTable& Handlers();
+
+    ui::DBGrid* DBGrid1 = nullptr;
+    ui::Panel* Panel1 = nullptr;
+    ui::Label* Label1 = nullptr;
+    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
+    ui::RadioButton* RadioButton1 = nullptr;  // "Serviço"
+    ui::RadioButton* RadioButton2 = nullptr;  // "Automática"
+    ui::RadioButton* RadioButton3 = nullptr;  // "Canceladas"
+    ui::RadioButton* RbDenegadas = nullptr;
+    ui::SpeedButton* SpeedButton2 = nullptr;  // "&Cancela Nota"
+    ui::CheckBox* CheckBox1 = nullptr;        // "Imprimir Somente Espelho"
+    db::Query* Q_Empresa = nullptr;
+    db::Query* Q_BacMainTable = nullptr;
+    db::Query* Q_Parametros = nullptr;
+    db::Query* Q_ParametroVendas = nullptr;
+    db::Query* Q_Exportacao_Frete_Fenwora = nullptr;
+    std::string SQL_Exportacao;
+
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    int tipo_emissor = 0;
+    int plano_contas_unificado = 0;
+    double numero_nota = 0;
+    double num_nota = 0;
+    std::string tipo_nota;
+
+    void FormShow(ui::Component* Sender);
+    void B_LocalizaClick(ui::Component* Sender);
+    void RadioButtonClick(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+    void B_PrintClick(ui::Component* Sender);
+    void DBLookupComboBox1CloseUp(ui::Component* Sender);
+    // Writes the freight line of the selected invoices for the customer's freight system.
+    void B_Pesquisa_PrincipalClick(ui::Component* Sender);
+
+    // The number proposed for a new invoice of the company of Q_Empresa.
+    double ProximoNumeroNF();
+
+private:
+    void MainTableAfterInsert(db::DataSet& DataSet);
+    void MainTableAfterScroll(db::DataSet& DataSet);
+    void MainTableBeforePost(db::DataSet& DataSet);
+    void AbreParametros();
+    bool LinhaAtiva() const;
+    double Empresa() const;
+    std::vector<db::Bookmark> Selecionadas();
+};
+
+extern TF_NotaEntrada* F_NotaEntrada;

@@ -1,0 +1,246 @@
+// The NF-e record file of incoming cattle invoices, run as the invoice list runs it.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "invoices/incoming/NFeMsg.h"
+#include "invoices/incoming/tests/AmbienteNFe.h"
+#include "platform/core/Errors.h"
+#include "platform/os/Os.h"
+#include "platform/print/Report.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+std::string Golden(const std::string& nome) {
+    std::ifstream in(std::string(ORVEX_GOLDEN_DIR) + "/" + nome, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The records of a file whose identifier is id, each without its CR.
+std::vector<std::string> Registros(const std::string& arquivo, const std::string& id) {
+    std::vector<std::string> r;
+    for (const auto& linha : core::text::Split(arquivo, '\r'))
+        if (linha.rfind(id + "|", 0) == 0) r.push_back(linha);
+    return r;
+}
+
+class ArquivoNFe : public AmbienteNFe {};
+
+TEST_F(ArquivoNFe, AutomaticInvoiceMatchesTheGoldenFileInWindows1252WithCarriageReturnsOnly) {
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4102});
+    std::string nome;
+    const std::string arquivo = Arquivo(&nome);
+    EXPECT_EQ(nome, "NFe_2000000-2000000_FATURISTA_17122026140509.txt");
+    EXPECT_EQ(arquivo.find('\n'), std::string::npos);
+    if (getenv("ORVEX_WRITE_GOLDEN")) std::ofstream(std::string(ORVEX_GOLDEN_DIR) + "/fe-automatica.txt", std::ios::binary) << arquivo;
+    EXPECT_EQ(arquivo, Golden("fe-automatica.txt"));
+}
+
+TEST_F(ArquivoNFe, TwoNotesInNumberOrderWithTheirCopiesAndTheRangeInTheName) {
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4102, 4101});
+    std::string nome;
+    const std::string arquivo = Arquivo(&nome);
+    EXPECT_EQ(nome, "NFe_88123-2000000_FATURISTA_17122026140509.txt");
+    EXPECT_EQ(arquivo.rfind("NOTA FISCAL|2|\rA|", 0), 0u);
+    // The service note (lower number) comes first: its free-text items are numbered 1 and 2.
+    const auto b = Registros(arquivo, "B");
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_NE(b[0].find("|88123|"), std::string::npos);
+    EXPECT_NE(b[1].find("|2000000|"), std::string::npos);
+    const auto h = Registros(arquivo, "H");
+    ASSERT_EQ(h.size(), 6u);
+    EXPECT_EQ(h[0], "H|1| |");
+    EXPECT_EQ(h[1], "H|2| |");
+    // Without a carrier the transport document record is X05 with a blank.
+    EXPECT_EQ(Registros(arquivo, "X05"), std::vector<std::string>{"X05| |"});
+    // Each copy is a file of its own note.
+    const std::string copia =
+        Valor("SELECT NFE FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString();
+    EXPECT_EQ(copia.rfind("NOTA FISCAL|1|\rA|", 0), 0u);
+    EXPECT_NE(arquivo.find(copia.substr(std::string("NOTA FISCAL|1|\r").size())), std::string::npos);
+    EXPECT_EQ(Valor("SELECT USUARIO_CRIACAO FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102")
+                  .AsString(),
+              "FATURISTA");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 2").AsInteger(), 0);
+}
+
+TEST_F(ArquivoNFe, ARerunReplacesTheCopyItsDateAndTheFile) {
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4101});
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET OBSERVACOES = 'Segunda via' WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    core::ScopedClock depois(core::DateTime::FromDateTime(2026, 12, 18, 9, 0, 0));
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4101});
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsInteger(), 1);
+    EXPECT_EQ(Valor("SELECT TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY HH24:MI') FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = 4101")
+                  .AsString(),
+              "18/12/2026 09:00");
+    EXPECT_NE(Valor("SELECT NFE FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101")
+                  .AsString()
+                  .find("Z|Segunda via|"),
+              std::string::npos);
+    std::string nome;
+    Arquivo(&nome);
+    EXPECT_EQ(nome, "NFe_88123-88123_FATURISTA_18122026090000.txt");
+}
+
+TEST_F(ArquivoNFe, AFieldHoldingAPipeIsWrittenWithABlank) {
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET OBSERVACOES = 'Lote 7|8', OBSERVACOES_ADICIONAIS = 'Frete|CIF'"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4101});
+    EXPECT_EQ(Registros(Arquivo(), "Z"), std::vector<std::string>{"Z|Lote 7 8|Frete CIF. |"});
+}
+
+// Phones are the digits brought to eleven and the first one dropped.
+struct CasoFone {
+    const char* nome;
+    const char* fone;
+    const char* escrito;
+};
+class FoneNFe : public AmbienteNFe, public ::testing::WithParamInterface<CasoFone> {};
+
+TEST_P(FoneNFe, RecipientPhoneIsShortenedAsTheEmitterReadsIt) {
+    Sql(std::string("UPDATE ORVEX_VEN.ENTIDADE SET FONE = '") + GetParam().fone + "' WHERE ID_ENTIDADE = 4101");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4101});
+    const auto e05 = Registros(Arquivo(), "E05");
+    ASSERT_EQ(e05.size(), 1u);
+    const auto campos = core::text::Split(e05[0], '|');
+    ASSERT_EQ(campos.size(), 13u);
+    EXPECT_EQ(campos[11], GetParam().escrito);
+}
+
+INSTANTIATE_TEST_SUITE_P(Digitos, FoneNFe,
+                         ::testing::Values(CasoFone{"Dez", "(67) 3384-1200", "6733841200"},
+                                           CasoFone{"Onze", "067 3384-1200", "6733841200"},
+                                           CasoFone{"Doze", "+55 67 3384-1200", "5673384120"},
+                                           CasoFone{"Nenhum", "", " "}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(ArquivoNFe, NotesTheQueryDoesNotSelectAreListedAndTheHintToggles) {
+    // A supplier without entity leaves its note out of the note query.
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 123 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Sql("UPDATE ORVEX_MAT.FORNECEDOR SET ID_ENTIDADE = NULL WHERE CODIGO_FORNECEDOR = 4101");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    std::vector<std::vector<std::string>> linhas;
+    pessoa.OnModal("TF_NFe_Msg", [&](ui::Form& f) {
+        auto& m = dynamic_cast<TF_NFe_Msg&>(f);
+        for (const auto& i : m.StringGrid1->Items()) linhas.push_back({i.Caption, i.SubItems.at(0), i.SubItems.at(1)});
+        EXPECT_EQ(m.Height(), 233);
+        EXPECT_FALSE(m.Panel_Dica->Visible());
+        ASSERT_TRUE(ui::Dispatch::Click(*m.BitBtn_Dica));
+        EXPECT_EQ(m.Height(), 370);
+        EXPECT_EQ(m.BitBtn_Dica->Caption(), "Dica <<");
+        ASSERT_TRUE(ui::Dispatch::Click(*m.BitBtn_Dica));
+        EXPECT_EQ(m.Height(), 233);
+        EXPECT_EQ(m.BitBtn_Dica->Caption(), "Dica >>");
+        ASSERT_TRUE(ui::Dispatch::Click(*m.BitBtn_Ok));
+    });
+    // 4999 is no note: the lookup does not find it, so it is reported nowhere.
+    Gera({4101, 4102, 4999});
+    EXPECT_EQ(linhas, (std::vector<std::vector<std::string>>{{"Nota: 000000123", "Série: 001", "Destinatário:  - "}}));
+    // The header counts the notes written, not those asked for.
+    EXPECT_EQ(Arquivo().rfind("NOTA FISCAL|1|\r", 0), 0u);
+}
+
+TEST_F(ArquivoNFe, WhenTheNoteQueryFindsNothingEveryLookedUpNoteIsListedAndNoFileIsWritten) {
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET CEP = '00000-000' WHERE CODIGO_EMPRESA = 1");
+    size_t listadas = 0;
+    pessoa.OnModal("TF_NFe_Msg", [&](ui::Form& f) {
+        auto& m = dynamic_cast<TF_NFe_Msg&>(f);
+        listadas = m.StringGrid1->Items().size();
+        EXPECT_EQ(m.StringGrid1->Items().at(1).SubItems.at(1), "Destinatário: 4102 - José Carlos Almeida");
+        ASSERT_TRUE(ui::Dispatch::Click(*m.BitBtn_Ok));
+    });
+    Gera({4101, 4102});
+    EXPECT_EQ(listadas, 2u);
+    EXPECT_TRUE(PastaVazia());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA").AsInteger(), 0);
+}
+
+TEST_F(ArquivoNFe, AFolderThatIsNotThereFailsTheRunAndKeepsNoCopy) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '" + (pasta / "falta").string() + "' WHERE CODIGO_EMPRESA = 1");
+    EXPECT_THROW(Gera({4101, 4102}), core::Exception);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA").AsInteger(), 0);
+    EXPECT_TRUE(PastaVazia());
+}
+
+TEST_F(ArquivoNFe, ServerSideEmitterWritesNothingButMarksTheNotes) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET TIPO_EMISSOR = 1 WHERE CODIGO_EMPRESA = 1");
+    Gera({4101, 4102});
+    EXPECT_TRUE(PastaVazia());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA").AsInteger(), 0);
+    EXPECT_TRUE(pessoa.Messages().empty());
+}
+
+TEST_F(ArquivoNFe, DocumentTypesOfOutgoingNotesAreRefusedBeforeAnythingIsWritten) {
+    for (const char* tipo : {"F", "A"}) {
+        EXPECT_THROW(Gera({4101}, tipo), core::Exception) << tipo;
+    }
+    EXPECT_TRUE(PastaVazia());
+}
+
+// The texts of the conference report as it is previewed.
+std::vector<std::string> TextosConferencia() {
+    std::vector<std::string> r;
+    for (const auto& pagina : F_NFe->Relatorio->Prepare().Pages)
+        for (const auto& t : pagina.Texts()) r.push_back(t);
+    return r;
+}
+
+bool Contem(const std::vector<std::string>& textos, const std::string& texto) {
+    return std::find(textos.begin(), textos.end(), texto) != textos.end();
+}
+
+TEST_F(ArquivoNFe, TheConferenceReportFollowsTheFileWithEachNoteItsItemsAndDueDates) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET IMPRIME_DANFE_CONFERENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    std::vector<std::string> textos;
+    pessoa.OnModal("F_Preview", [&](ui::Form& f) {
+        textos = TextosConferencia();
+        f.Close();
+    });
+    Gera({4101, 4102});
+    for (const char* t : {"Oficina Mecânica Pantanal Ltda", "José Carlos Almeida", "Troca de pastilhas de freio", "Boi",
+                          "Dados do Produto/Serviço", "88123", "OUTROS"})
+        EXPECT_TRUE(Contem(textos, t)) << t;
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 2").AsInteger(), 0);
+}
+
+struct CasoTransmissao {
+    const char* nome;
+    ui::ModalResult resposta;
+    size_t aberturas;
+};
+class TransmissaoNFe : public AmbienteNFe, public ::testing::WithParamInterface<CasoTransmissao> {};
+
+TEST_P(TransmissaoNFe, TheServerSideEmitterIsOfferedAfterTheReport) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET TIPO_EMISSOR = 1, IMPRIME_DANFE_CONFERENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+    os::RecordingShellSink shell;
+    os::ScopedShellSink escopoShell(shell);
+    pessoa.OnModal("F_Preview", [](ui::Form& f) { f.Close(); });
+    pessoa.ExpectMessage("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?", GetParam().resposta);
+    Gera({4102});
+    EXPECT_TRUE(PastaVazia());
+    ASSERT_EQ(shell.requests.size(), GetParam().aberturas);
+    if (GetParam().aberturas) {
+        EXPECT_EQ(shell.requests[0].file, "http://127.0.0.1:8080/orvex-nfe/");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resposta, TransmissaoNFe,
+                         ::testing::Values(CasoTransmissao{"Sim", ui::mrYes, 1}, CasoTransmissao{"Nao", ui::mrNo, 0}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The incoming-invoice list: its kinds, the number of a new invoice, cancelling and printing.
+#include <set>
+
+#include "framework/Instalacao.h"
+#include "invoices/incoming/NotaEntrada.h"
+#include "invoices/incoming/tests/AmbienteNFe.h"
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+class ListaNotaEntrada : public AmbienteNFe {
+protected:
+    void SetUp() override {
+        AmbienteNFe::SetUp();
+        Sql("UPDATE ORVEX_PEC.PARAMETROS SET SEQUENCIAL_GRUPO_ICMS = 1 WHERE CODIGO_EMPRESA = 1");
+    }
+    void TearDown() override {
+        if (F_NotaEntrada) F_NotaEntrada->Free();
+        F_NotaEntrada = nullptr;
+        AmbienteNFe::TearDown();
+    }
+    TF_NotaEntrada& Lista() {
+        if (!F_NotaEntrada) {
+            F_NotaEntrada = ui::Create<TF_NotaEntrada>(&ModuleApplication());
+            F_NotaEntrada->Show();
+        }
+        return *F_NotaEntrada;
+    }
+    std::set<int> Chaves() {
+        std::set<int> r;
+        db::Query& q = *Lista().MainTable;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const int k = q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+            if (k >= 4100 && k <= 4199) r.insert(k);
+        }
+        return r;
+    }
+    // Selects the row of the key in the grid, as a click with Ctrl does.
+    void Seleciona(int chave) {
+        db::Query& q = *Lista().MainTable;
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_NOTA_ENTRADA", core::Variant(static_cast<int64_t>(chave))));
+        Lista().DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+    }
+};
+
+TEST_F(ListaNotaEntrada, EachKindListsItsInvoicesAndOnlyServiceInvoicesMayBeCreated) {
+    struct Caso {
+        ui::RadioButton* TF_NotaEntrada::*botao;
+        std::set<int> chaves;
+        bool novo, cancela;
+    };
+    const Caso casos[] = {{&TF_NotaEntrada::RadioButton1, {4101}, true, true},
+                          {&TF_NotaEntrada::RadioButton2, {4102}, false, true},
+                          {&TF_NotaEntrada::RadioButton3, {4103}, true, false},
+                          {&TF_NotaEntrada::RbDenegadas, {4104}, true, false}};
+    for (const auto& c : casos) {
+        ASSERT_TRUE(ui::Dispatch::Click(*(Lista().*c.botao)));
+        EXPECT_EQ(Chaves(), c.chaves);
+        EXPECT_EQ(Lista().B_Novo->Enabled(), c.novo);
+        EXPECT_EQ(Lista().SpeedButton2->Enabled(), c.cancela);
+    }
+}
+
+struct CasoNumero {
+    const char* nome;
+    const char* ajuste;  // SQL run before the new row
+    double esperado;
+};
+class NumeroNotaEntrada : public ListaNotaEntrada, public ::testing::WithParamInterface<CasoNumero> {};
+
+TEST_P(NumeroNotaEntrada, ANewInvoiceTakesTheNextNumberOfItsSpeciesAndSeries) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql(GetParam().ajuste);
+    db::Query& m = *Lista().MainTable;
+    m.Insert();
+    EXPECT_EQ(m.FieldByName("NOTA_ENTRADA").AsFloat(), GetParam().esperado);
+    EXPECT_EQ(m.FieldByName("SERIE").AsString(), "6");
+    EXPECT_EQ(m.FieldByName("ESPECIE").AsString(), "NFE");
+    EXPECT_EQ(m.FieldByName("TIPO_FRETE").AsString(), "F");
+    EXPECT_EQ(m.FieldByName("ORIGEM").AsString(), "F");
+    EXPECT_GT(m.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(), 10000);
+    m.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numeracao, NumeroNotaEntrada,
+    ::testing::Values(
+        CasoNumero{"DepoisDaMaior", "UPDATE ORVEX_MAT.NOTA_ENTRADA SET SERIE = '1' WHERE SEQUENCIAL_NOTA_ENTRADA = 4104",
+                   2000001},
+        CasoNumero{"SeisZerosPulados",
+                   "UPDATE ORVEX_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = NOTA_ENTRADA - 1000001 WHERE SERIE = '6'", 1000001},
+        CasoNumero{"NotaDeSaidaMaior",
+                   "UPDATE ORVEX_MAT.NOTA_SAIDA SET ESPECIE = 'nfe', SERIE = '6', NOTA_SAIDA = 2500000"
+                   " WHERE SEQUENCIAL_NOTA_SAIDA = 4101",
+                   2500001},
+        // In production the server numbers the NF-e, after every note of the company.
+        CasoNumero{"Producao", "UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1",
+                   2000002}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(ListaNotaEntrada, CancellingServiceInvoicesDeletesTheirTitles) {
+    Lista();
+    Seleciona(4101);
+    pessoa.ExpectMessageContaining("Deseja realmente cancelar", ui::mrYes);
+    pessoa.ExpectMessage("Nota(s) cancelada(s) com sucesso!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().SpeedButton2));
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString(), "C");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsInteger(), 0);
+    EXPECT_EQ(Chaves(), std::set<int>{});
+}
+
+TEST_F(ListaNotaEntrada, AnInvoiceWithASettledTitleIsNotCancelled) {
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET VALOR_PAGO = 400 WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+    Lista();
+    Seleciona(4101);
+    pessoa.ExpectMessage(
+        "Atenção! Existem títulos liquidados para a(s) nota(s) selecionada(s). Cancelamento não permitido!");
+    EXPECT_FALSE(ui::Dispatch::Click(*Lista().SpeedButton2));
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString(), "F");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsInteger(), 1);
+}
+
+TEST_F(ListaNotaEntrada, ASettlementInvoiceIsCancelledThroughTheSettlementForTheCurrentRowOnly) {
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().RadioButton2));
+    Seleciona(4102);
+    pessoa.ExpectMessage("Gerar uma nova nota para reimpressão?", ui::mrNo);
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().SpeedButton2));
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102").AsString(), "C");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_NOTA_FISCAL WHERE SEQUENCIAL_NOTA_ENTRADA = 4102").AsInteger(), 0);
+}
+
+TEST_F(ListaNotaEntrada, PrintingAnAutomaticInvoiceWritesItsNFeFileThenReportsTheMissingPrintProcedure) {
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().RadioButton2));
+    Seleciona(4102);
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    pessoa.ExpectMessage("Não foi possível executar a impressão da(s) nota(s)!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Print));
+    std::string nome;
+    EXPECT_NE(Arquivo(&nome).find("B|50|000004102|"), std::string::npos);
+    EXPECT_EQ(nome, "NFe_2000000-2000000_FATURISTA_17122026140509.txt");
+}
+
+TEST_F(ListaNotaEntrada, PrintingWithoutASelectionOrTaxationIsRefused) {
+    Lista();
+    pessoa.ExpectMessage("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+    EXPECT_FALSE(ui::Dispatch::Click(*Lista().B_Print));
+    Sql("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Seleciona(4101);
+    pessoa.ExpectMessage("Não foi incluído a Tributação de ICMS/IPI para a nota 88123. Verifique!");
+    EXPECT_FALSE(ui::Dispatch::Click(*Lista().B_Print));
+    EXPECT_TRUE(PastaVazia());
+}
+
+class FreteNotaEntrada : public ListaNotaEntrada {
+protected:
+    void SetUp() override {
+        ListaNotaEntrada::SetUp();
+        anterior = Instalacao();
+        ConfiguracaoInstalacao c = anterior;
+        c.servidorFrete = pasta.string();
+        DefineInstalacao(c);
+        std::filesystem::create_directories(Destino());
+    }
+    void TearDown() override {
+        DefineInstalacao(anterior);
+        ListaNotaEntrada::TearDown();
+    }
+    std::filesystem::path Destino() const { return pasta / "PUBLICO" / "IMPORTS" / "FATSAIDA"; }
+    std::string Le(const char* nome) {
+        std::ifstream in(Destino() / nome, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    ConfiguracaoInstalacao anterior;
+};
+
+TEST_F(FreteNotaEntrada, OneInvoiceWritesItsSupplierAndAPreviousFileIsKeptAsOld) {
+    std::ofstream(Destino() / "FRETENFE.TXT") << "anterior";
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET ESPECIE_VOLUMES = 'Caixas', PESO_LIQUIDO = 120.5, PLACA_VEICULO = 'HRT4B21',"
+        " SEQUENCIAL_TRANSPORTADORA = 4101 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Lista();
+    Seleciona(4101);
+    pessoa.ExpectMessage("Arquivo Gerado com Sucesso!!!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Pesquisa_Principal));
+    EXPECT_EQ(Le("FRETENFE.TXT"),
+              core::text::ToAnsi("1 ,88123 ,\"Oficina Mecânica Pantanal Ltda          \",\"Rua Bahia, 880                          \","
+              "\"Campo Grande        \",\"28.555.666-1        \",\"11.222.333/0001-81\",\"HRT4B21 \",\"MS\","
+              "\"Caixas              \",\"LENHA               \",\"2\",\"MS\",Campo Grande        \",\"08/12/2026\","
+              "12,120.5,1000\r\n"));
+    EXPECT_EQ(Le("FRETENFE.OLD"), "anterior");
+    EXPECT_FALSE(std::filesystem::exists(Destino() / "FRETENFE.TMP"));
+}
+
+TEST_F(FreteNotaEntrada, SeveralInvoicesWriteDiversosTheLowestNumberAndSumsOverAll) {
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET SITUACAO = 'F', PESO_LIQUIDO = 10 WHERE SEQUENCIAL_NOTA_ENTRADA IN (4101, 4103)");
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 88100 WHERE SEQUENCIAL_NOTA_ENTRADA = 4103");
+    Lista();
+    Seleciona(4101);
+    Seleciona(4103);
+    pessoa.ExpectMessage("Arquivo Gerado com Sucesso!!!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Pesquisa_Principal));
+    const std::string linha = Le("FRETENFE.TXT");
+    EXPECT_EQ(linha.substr(0, 10), "1 ,88100 ,");
+    EXPECT_NE(linha.find("\"DIVERSOS                               \",\"DIVERSOS                               \","
+                         "\"DIVERSOS           \",\"                   \",\"                 \",\"DIVERSO\","),
+              std::string::npos);
+    // The first row's volumes (the cancelled invoice has no items), the weights and values of both.
+    EXPECT_EQ(linha.substr(linha.size() - 12), ",0,20,1250\r\n");
+}
+
+TEST_F(FreteNotaEntrada, AFolderThatIsNotThereFailsAndLeavesNoFile) {
+    std::filesystem::remove_all(pasta / "PUBLICO");
+    Lista();
+    Seleciona(4101);
+    std::string erro;
+    pessoa.OnModal("F_Erro", [&](ui::Form& f) {
+        erro = f.Caption();
+        f.Close();
+    });
+    EXPECT_FALSE(ui::Dispatch::Click(*Lista().B_Pesquisa_Principal));
+    EXPECT_EQ(erro, "Mensagem");
+    EXPECT_FALSE(std::filesystem::exists(Destino()));
+}
+
+}  // namespace

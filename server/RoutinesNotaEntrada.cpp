@@ -1,0 +1,167 @@
+// Server functions of the incoming invoices and of their NF-e records: the state codes, the
+// access key, the completed state registration and the ICMS figures of a note.
+#include <array>
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "platform/core/Text.h"
+#include "platform/db/engine/Catalog.h"
+#include "platform/db/engine/Server.h"
+#include "server/Routines.h"
+
+namespace server {
+namespace {
+
+using db::engine::CallContext;
+using db::engine::Routine;
+using db::engine::RoutineParam;
+
+std::string Digitos(const core::Variant& v) {
+    std::string out;
+    if (v.IsNull()) return out;
+    for (char c : v.AsString())
+        if (std::isdigit(static_cast<unsigned char>(c))) out += c;
+    return out;
+}
+
+std::string Zeros(const std::string& digitos, size_t largura) {
+    if (digitos.size() >= largura) return digitos.substr(digitos.size() - largura);
+    return std::string(largura - digitos.size(), '0') + digitos;
+}
+
+// IBGE codes of the states, as the NF-e numbers them.
+int CodigoUf(const std::string& uf) {
+    static const std::array<std::pair<const char*, int>, 27> codigos{{
+        {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17},
+        {"MA", 21}, {"PI", 22}, {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27},
+        {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32}, {"RJ", 33}, {"SP", 35}, {"PR", 41},
+        {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53}}};
+    for (const auto& [sigla, codigo] : codigos)
+        if (uf == sigla) return codigo;
+    return 0;
+}
+
+// Check digit of the access key: modulo 11 with weights 2 to 9 from the right; 0 for 10 and 11.
+char DigitoChave(const std::string& chave43) {
+    int soma = 0, peso = 2;
+    for (auto it = chave43.rbegin(); it != chave43.rend(); ++it) {
+        soma += (*it - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int dv = 11 - soma % 11;
+    return static_cast<char>('0' + (dv >= 10 ? 0 : dv));
+}
+
+core::Variant Primeiro(CallContext& ctx, const std::string& sql, const core::Variant& chave) {
+    db::BindList binds{{"N", chave}};
+    auto rs = ctx.session.Execute(sql, binds);
+    return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+}
+
+Routine Funcao(std::string nome, std::vector<std::string> parametros, std::function<core::Variant(CallContext&)> corpo) {
+    Routine r;
+    r.name = std::move(nome);
+    r.isFunction = true;
+    for (auto& p : parametros) r.params.push_back(RoutineParam{std::move(p), false, false, {}});
+    r.body = std::move(corpo);
+    return r;
+}
+
+// A sum over the note's input taxation rows of one tax and (optionally) one taxation type.
+Routine SomaTributacao(std::string nome, const char* coluna, int imposto, int tipoTributacao) {
+    std::string sql = std::string("SELECT SUM(") + coluna +
+                      ") FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_TIPO_IMPOSTO = " +
+                      std::to_string(imposto);
+    if (tipoTributacao > 0) sql += " AND TIPO_TRIBUTACAO = " + std::to_string(tipoTributacao);
+    return Funcao(std::move(nome), {"P_NOTA"}, [sql](CallContext& ctx) { return Primeiro(ctx, sql, ctx.args[0]); });
+}
+
+}  // namespace
+
+void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
+    // Null for a state the table does not know, so the NF-e columns fall back to a blank.
+    catalog.Register(Funcao("ORVEX.CODIGO_UF_IBGE", {"P_UF"}, [](CallContext& ctx) {
+        const int c = ctx.args[0].IsNull() ? 0 : CodigoUf(core::text::Trim(ctx.args[0].AsString()));
+        return c ? core::Variant(static_cast<int64_t>(c)) : core::Variant();
+    }));
+
+    // The registration as its digits; "ISENTO" (any case) stays as typed, since the carrier and
+    // recipient records test for it.
+    catalog.Register(Funcao("ORVEX.COMPLETAR_IE", {"P_IE", "P_UF", "P_TIPO_PESSOA"}, [](CallContext& ctx) {
+        if (ctx.args[0].IsNull()) return core::Variant();
+        const std::string ie = core::text::Trim(ctx.args[0].AsString());
+        if (core::text::SameText(ie, "ISENTO")) return core::Variant(std::string("ISENTO"));
+        const std::string d = Digitos(ctx.args[0]);
+        return d.empty() ? core::Variant() : core::Variant(d);
+    }));
+
+    // The published 44-digit key: cUF, YYMM of issue, issuer CNPJ, model 55, series, number,
+    // emission type 1, the note key as the numeric code, check digit. 'EG' incoming notes,
+    // 'S' outgoing ones.
+    catalog.Register(Funcao("ORVEX_MAT.CHAVE_ACESSO_NFE", {"P_NOTA", "P_TIPO"}, [](CallContext& ctx) {
+        if (ctx.args[0].IsNull()) return core::Variant();
+        const bool entrada = ctx.args[1].AsString() != "S";
+        const std::string sql =
+            entrada ? "SELECT E.UF, TO_CHAR(N.DATA_EMISSAO, 'YYMM'), E.CGC, N.SERIE, N.NOTA_ENTRADA"
+                      "  FROM ORVEX_MAT.NOTA_ENTRADA N, ORVEX_FIS.EMPRESA E"
+                      " WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND N.SEQUENCIAL_NOTA_ENTRADA = :N"
+                    : "SELECT E.UF, TO_CHAR(N.DATA_EMISSAO, 'YYMM'), E.CGC, '1', N.NOTA_SAIDA"
+                      "  FROM ORVEX_MAT.NOTA_SAIDA N, ORVEX_FIS.EMPRESA E"
+                      " WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND N.SEQUENCIAL_NOTA_SAIDA = :N";
+        db::BindList binds{{"N", ctx.args[0]}};
+        auto rs = ctx.session.Execute(sql, binds);
+        if (rs.rows.empty()) return core::Variant();
+        const auto& r = rs.rows[0];
+        const std::string serie = Digitos(r[3]);
+        std::string chave = Zeros(std::to_string(CodigoUf(r[0].IsNull() ? "" : r[0].AsString())), 2) +
+                            Zeros(r[1].IsNull() ? "" : r[1].AsString(), 4) + Zeros(Digitos(r[2]), 14) + "55" +
+                            Zeros(serie.empty() ? "1" : serie, 3) + Zeros(Digitos(r[4]), 9) + "1" +
+                            Zeros(Digitos(ctx.args[0]), 8);
+        chave += DigitoChave(chave);
+        return core::Variant(chave);
+    }));
+
+    // Cancels a settlement's invoice and frees the settlement from it, so that the settlement
+    // can bill again; P_RESPOSTA 1 (a new invoice to reprint) is left to the settlement windows.
+    Routine cancelar;
+    cancelar.name = "ORVEX_PEC.PKG_ACERTO.CANCELAR_NOTA";
+    cancelar.isFunction = false;
+    cancelar.params = {RoutineParam{"P_SEQUENCIAL_NOTA_ENTRADA", false, false, {}},
+                       RoutineParam{"P_RESPOSTA", false, false, {}}};
+    cancelar.body = [](CallContext& ctx) {
+        db::BindList b{{"N", ctx.args[0]}};
+        ctx.session.Execute("UPDATE ORVEX_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = :N", b);
+        db::BindList b2{{"N", ctx.args[0]}};
+        ctx.session.Execute("DELETE FROM ORVEX_PEC.ACERTO_NOTA_FISCAL WHERE SEQUENCIAL_NOTA_ENTRADA = :N", b2);
+        return core::Variant();
+    };
+    catalog.Register(std::move(cancelar));
+
+    // The next NF-e number of a company in production: one above every number its incoming and
+    // outgoing notes took, whatever the document type asked (P_TIPO, "NE" for incoming notes).
+    catalog.Register(Funcao("ORVEX_MAT.GERAR_NUMERO_NFE", {"P_EMPRESA", "P_TIPO"}, [](CallContext& ctx) {
+        const core::Variant maior = Primeiro(ctx,
+                                             "SELECT MAX(N) FROM (SELECT MAX(NOTA_ENTRADA) N FROM ORVEX_MAT.NOTA_ENTRADA"
+                                             " WHERE CODIGO_EMPRESA = :N UNION ALL SELECT MAX(NOTA_SAIDA)"
+                                             " FROM ORVEX_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :N)",
+                                             ctx.args[0]);
+        return core::Variant((maior.IsNull() ? 0.0 : maior.AsFloat()) + 1);
+    }));
+
+    catalog.Register(SomaTributacao("ORVEX_MAT.F_BASE_ICMS", "BASE_CALCULO", 1, 1));
+    catalog.Register(SomaTributacao("ORVEX_MAT.F_VALOR_ICMS", "IMPOSTO_CREDITADO", 1, 1));
+    catalog.Register(SomaTributacao("ORVEX_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_CALCULO", 1, 5));
+    catalog.Register(SomaTributacao("ORVEX_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", "IMPOSTO_CREDITADO", 1, 5));
+    // The nature of an incoming note, and the one its return would take: the greatest of its
+    // taxation rows (the plant books returns under the nature of the purchase).
+    for (const char* nome : {"ORVEX_MAT.F_NATUREZA_OPERACAO", "ORVEX_MAT.NATUREZA_DEVOLUCAO"})
+        catalog.Register(Funcao(nome, {"P_NOTA"}, [](CallContext& ctx) {
+            return Primeiro(ctx,
+                            "SELECT MAX(CODIGO_NATUREZA_OPERACAO) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA"
+                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                            ctx.args[0]);
+        }));
+}
+
+}  // namespace server
