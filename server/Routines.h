@@ -28,6 +28,7 @@ void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog);
 // Whom a payable title pays (ORVEX_FIN.DESCRICAO_TITULO).
 void RegisterRoutinesDescricaoTitulo(db::engine::Catalog& catalog);
 void RegisterRoutinesTitulosPagosCheque(db::engine::Catalog& catalog);
+void RegisterRoutinesItemConversaoPagar(db::engine::Catalog& catalog);
 // The supplier state the payables windows check (ORVEX_MAT.SITUACAO_FORNECEDOR).
 void RegisterRoutinesPagar(db::engine::Catalog& catalog);
 // Receivable titles (ORVEX_FIN.PKG_TITULO_RECEBER: VALOR_ABERTO, VALOR_ATUALIZADO, VALOR_LIQUIDADO,
