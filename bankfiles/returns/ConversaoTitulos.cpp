@@ -382,6 +382,25 @@ Fechamento FechaConversao(const Conversao& c, const std::vector<Destino>& destin
     return f;
 }
 
+void RemoveDestino(double itemDestino) {
+    // The item alone would leave its title open to be paid beside the origin titles.
+    auto pago = Escalar("SELECT T.NUMERO_TITULO FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR I, ORVEX_FIN.TITULO_PAGAR T"
+                        " WHERE I.SEQUENCIAL_ITEM_CONVERSAO = :I AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_DESTINO"
+                        " AND (T.DATA_BAIXA IS NOT NULL OR EXISTS (SELECT 1 FROM ORVEX_FIN.PAGAMENTO_TITULO P"
+                        " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))",
+                        {{"I", itemDestino}});
+    if (!pago.IsNull())
+        throw core::Exception("O título de destino " + pago.AsString() + " já tem pagamento e não pode ser excluído.");
+    Executa("DECLARE V_TITULO NUMBER; BEGIN"
+            " SELECT SEQUENCIAL_TITULO_DESTINO INTO V_TITULO FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR"
+            " WHERE SEQUENCIAL_ITEM_CONVERSAO = :I;"
+            " DELETE FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_ITEM_CONVERSAO = :I;"
+            " DELETE FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = V_TITULO;"
+            " DELETE FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = V_TITULO;"
+            " COMMIT; END;",
+            {{"I", itemDestino}});
+}
+
 void ExcluiConversao(double conversao) {
     // The embedded server has no triggers: the header takes its items and titles here.
     Executa("BEGIN ORVEX_FIN.PKG_ITEM_CONVERSAO_PAGAR.VERIFICA_DESTINO(:C);"

@@ -87,6 +87,9 @@ struct Fechamento {
     Resultado recusa;
 };
 Fechamento FechaConversao(const Conversao& c, const std::vector<Destino>& destinos);
+// Removes one posted destination row: its title, cost rows and item, committed at once; a
+// paid title stays and the call fails.
+void RemoveDestino(double itemDestino);
 // Deletes a header with its items and destination titles.
 void ExcluiConversao(double conversao);
 
