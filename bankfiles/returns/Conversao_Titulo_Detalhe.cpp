@@ -46,6 +46,11 @@ void ValorComMascara(db::Query* q) {
     };
 }
 
+// The bound total took its text when the query opened, before its mask was known.
+void MostraTotal(db::Query& total) {
+    if (!total.IsEmpty()) total.Refresh();
+}
+
 }  // namespace
 
 const ui::HandlerTable& TF_Conversao_Titulo_Detalhe::Handlers() {
@@ -196,10 +201,12 @@ void TF_Conversao_Titulo_Detalhe::Q_Item_OrigemAfterOpen(db::DataSet&) {
 
 void TF_Conversao_Titulo_Detalhe::Q_Total_OrigemAfterOpen(db::DataSet&) {
     Q_Total_Origem->FieldByName("VALOR").SetDisplayFormat(Q_Total_Origem->FieldByName("MASCARA").AsString());
+    MostraTotal(*Q_Total_Origem);
 }
 
 void TF_Conversao_Titulo_Detalhe::Q_Total_DestinoAfterOpen(db::DataSet&) {
     Q_Total_Destino->FieldByName("VALOR").SetDisplayFormat(Q_Total_Destino->FieldByName("MASCARA").AsString());
+    MostraTotal(*Q_Total_Destino);
 }
 
 void TF_Conversao_Titulo_Detalhe::CarregaTitulosDestino() {
@@ -361,7 +368,8 @@ void TF_Conversao_Titulo_Detalhe::B_Adiciona_OrigemClick(ui::Component*) {
     if (chaves.empty()) return;
     if (Refusa(conversao::VerificaJaAdicionados(c, chaves))) return;
     if (MainTable->State() == db::DataSetState::Insert) {
-        Grava();
+        // the header's boxes handed over their text when left; no focus moves while Edit1 exits
+        GravaTransacao();
         MainTable->Edit();
         c = Atual();
     }

@@ -45,6 +45,9 @@ protected:
     }
     static void Linha(TF_Conversao_Titulo_Detalhe& d, const std::string& numero, const std::string& valor) {
         ui::Dispatch::Click(*d.b_adiciona);
+        Preenche(d, numero, valor);
+    }
+    static void Preenche(TF_Conversao_Titulo_Detalhe& d, const std::string& numero, const std::string& valor) {
         Celula(d, "ESPECIE", "CNV");
         Celula(d, "NUMERO_TITULO", numero);
         Celula(d, "DATA_VENCIMENTO", "28/12/2026");
@@ -62,10 +65,15 @@ TEST_F(JanelaConversao, DoisTitulosViramTres) {
         EXPECT_EQ(d.DBText1->Caption(), "Frigorífico Vale Norte Ltda");
         Digita(d.Edit1, "3641, 3643", d.DBGrid1);
         EXPECT_EQ(d.Q_Item_Origem->RecordCount(), 2);
+        EXPECT_EQ(d.DBText2->Caption(), "1.450,00");
         EXPECT_FALSE(d.dbEdtData->Enabled());
         EXPECT_FALSE(d.b_fornecedor->Enabled());
-        Linha(d, "D-1", "483,34");
+        ui::Dispatch::Click(*d.b_adiciona);
+        // a new row starts with the origin total, the origin's index and a key of its own
+        EXPECT_DOUBLE_EQ(d.cdsTempTituloDestino->FieldByName("VALOR").AsFloat(), 1450);
         EXPECT_EQ(d.cdsTempTituloDestino->FieldByName("DESCRICAO_INDICE").AsString(), "Real");
+        EXPECT_GT(d.cdsTempTituloDestino->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(), 10000);
+        Preenche(d, "D-1", "483,34");
         Linha(d, "D-2", "483,33");
         Linha(d, "D-3", "483,33");
         // the rows posted so far; the third is posted by Grava
