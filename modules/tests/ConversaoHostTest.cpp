@@ -37,8 +37,8 @@ TEST_F(ConversaoHost, ScriptConverteDoisTitulosEmTres) {
               "\tCV-1\t483.34\tO\t3601\t\n"
               "\tCV-2\t483.33\tO\t3601\t\n"
               "\tCV-3\t483.33\tO\t3601\t\n"
-              "3643\tVF-3643\t450\tM\t3602\t\n"
-              "3641\tVN-3641\t1000\tM\t3601\t\n");
+              "3673\tVF-3673\t450\tM\t3602\t\n"
+              "3671\tVN-3671\t1000\tM\t3601\t\n");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(JanelaConversao, DoisTitulosViramTres) {
         Digita(d.dbEdtData, "17/12/2026", d.DBEdit3);
         Digita(d.DBEdit3, "3601", d.Edit1);
         EXPECT_EQ(d.DBText1->Caption(), "Frigorífico Vale Norte Ltda");
-        Digita(d.Edit1, "3641, 3643", d.DBGrid1);
+        Digita(d.Edit1, "3671, 3673", d.DBGrid1);
         EXPECT_EQ(d.Q_Item_Origem->RecordCount(), 2);
         EXPECT_EQ(d.DBText2->Caption(), "1.450,00");
         EXPECT_FALSE(d.dbEdtData->Enabled());
@@ -87,7 +87,7 @@ TEST_F(JanelaConversao, DoisTitulosViramTres) {
     EXPECT_GT(chave, 10000);
     const std::string k = std::to_string(static_cast<long long>(chave));
     EXPECT_EQ(Num("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_CONVERSAO = " + k +
-                  " AND SEQUENCIAL_TITULO_ORIGEM IN (3641, 3643)"),
+                  " AND SEQUENCIAL_TITULO_ORIGEM IN (3671, 3673)"),
               2);
     auto destinos = Sql("SELECT T.NUMERO_TITULO, T.VALOR, T.ORIGEM, T.CODIGO_FORNECEDOR FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR I,"
                         " ORVEX_FIN.TITULO_PAGAR T WHERE I.SEQUENCIAL_CONVERSAO = " + k +
@@ -135,14 +135,14 @@ TEST_F(JanelaConversao, FecharSemDestinoApagaAConversao) {
         auto& d = dynamic_cast<TF_Conversao_Titulo_Detalhe&>(f);
         Digita(d.dbEdtData, "17/12/2026", d.DBEdit3);
         Digita(d.DBEdit3, "3601", d.Edit1);
-        Digita(d.Edit1, "3641", d.DBGrid1);
+        Digita(d.Edit1, "3671", d.DBGrid1);
         ui::Dispatch::Click(*d.B_Sair);
     });
     pessoa.ExpectMessage("Esta Conversão de Título Não Foi Gerada !");
     ui::Dispatch::Click(*lista->B_Novo);
     EXPECT_FALSE(pessoa.Pending());
     EXPECT_EQ(Num("SELECT COUNT(*) FROM ORVEX_FIN.CONVERSAO_TITULO_PAGAR WHERE SEQUENCIAL_CONVERSAO > 10000"), 0);
-    EXPECT_EQ(Num("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_TITULO_ORIGEM = 3641"), 0);
+    EXPECT_EQ(Num("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_TITULO_ORIGEM = 3671"), 0);
 }
 
 TEST_F(JanelaConversao, OrigemRecusadaVoltaAoCampoDasChaves) {
@@ -150,12 +150,12 @@ TEST_F(JanelaConversao, OrigemRecusadaVoltaAoCampoDasChaves) {
         auto& d = dynamic_cast<TF_Conversao_Titulo_Detalhe&>(f);
         Digita(d.dbEdtData, "17/12/2026", d.DBEdit3);
         Digita(d.DBEdit3, "3601", d.Edit1);
-        Digita(d.Edit1, "3641,3645", d.DBGrid1);
+        Digita(d.Edit1, "3671,3675", d.DBGrid1);
         EXPECT_EQ(d.ActiveControl(), d.Edit1);
         EXPECT_TRUE(d.Q_Item_Origem->IsEmpty());
         ui::Dispatch::Click(*d.B_Sair);
     });
-    pessoa.ExpectMessage("Os títulos com chave 3645  não pertencem ao fornecedor informado! Por Favor Verifique!");
+    pessoa.ExpectMessage("Os títulos com chave 3675  não pertencem ao fornecedor informado! Por Favor Verifique!");
     ui::Dispatch::Click(*lista->B_Novo);
     EXPECT_FALSE(pessoa.Pending());
     // the first title typed saved the header; the refusal after that left it saved and free

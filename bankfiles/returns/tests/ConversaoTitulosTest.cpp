@@ -99,55 +99,55 @@ TEST_P(OrigensRecusadas, PrimeiraFalhaNaOrdem) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, OrigensRecusadas,
     ::testing::Values(
-        CasoOrigem{"FornecedorEFilial", {3641, 3643}, "", ""},
-        CasoOrigem{"ForaDoGrupo", {3641, 3645}, "",
-                   "Os títulos com chave 3645  não pertencem ao fornecedor informado! Por Favor Verifique!"},
-        CasoOrigem{"Inexistente", {3641, 99999}, "",
+        CasoOrigem{"FornecedorEFilial", {3671, 3673}, "", ""},
+        CasoOrigem{"ForaDoGrupo", {3671, 3675}, "",
+                   "Os títulos com chave 3675  não pertencem ao fornecedor informado! Por Favor Verifique!"},
+        CasoOrigem{"Inexistente", {3671, 99999}, "",
                    "Título pagar inexistente ou não pertence ao fornecedor mencionado !"},
-        CasoOrigem{"JaLiquidado", {3647}, "", "Título pagar inexistente ou não pertence ao fornecedor mencionado !"},
-        CasoOrigem{"OrigensDistintas", {3641, 3644}, "",
+        CasoOrigem{"JaLiquidado", {3677}, "", "Título pagar inexistente ou não pertence ao fornecedor mencionado !"},
+        CasoOrigem{"OrigensDistintas", {3671, 3674}, "",
                    "Operação Não Permitida: não é possível converter titulos de origens distintas na mesma transação "
                    "de conversão !"},
-        CasoOrigem{"ContratoEmConversaoDeNotas", {3644}, "M",
-                   "Operação Não Permitida: o titulo de chave \"3644\" não poderá ser inserido nesta transação de "
+        CasoOrigem{"ContratoEmConversaoDeNotas", {3674}, "M",
+                   "Operação Não Permitida: o titulo de chave \"3674\" não poderá ser inserido nesta transação de "
                    "conversão pois a origem dele -> \"Contratos\" é diferente da origem do(s) titulo(s) já "
                    "inserido(s) -> \"Notas de Entradas\"."},
-        CasoOrigem{"PagamentoDepoisDaData", {3646}, "",
+        CasoOrigem{"PagamentoDepoisDaData", {3676}, "",
                    "Atenção - Existe pagamento parcial efetuado com data posterior a data de conversão!"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Conversoes, TituloNaoAprovadoRecusadoSoComAprovacao) {
-    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 3642");
-    auto r = conversao::VerificaOrigens(c, {3641, 3642}, "");
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 3672");
+    auto r = conversao::VerificaOrigens(c, {3671, 3672}, "");
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->tipo, conversao::TipoRecusa::Aviso);
     EXPECT_EQ(r->texto, " Operação não permitida! Título não Aprovado! ");
     c.aprovacaoPagamento = 0;
-    EXPECT_FALSE(conversao::VerificaOrigens(c, {3641, 3642}, "").has_value());
+    EXPECT_FALSE(conversao::VerificaOrigens(c, {3671, 3672}, "").has_value());
 }
 
 TEST_F(Conversoes, IndiceComparaCadaTituloDigitado) {
     c.agri = true;
-    conversao::InsereOrigens(c, {3641});
-    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_TITULO_PAGAR = 3643");
+    conversao::InsereOrigens(c, {3671});
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_TITULO_PAGAR = 3673");
     // the title with another index comes first, a matching one last
-    auto r = conversao::VerificaOrigens(c, {3643, 3642}, "M");
+    auto r = conversao::VerificaOrigens(c, {3673, 3672}, "M");
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->texto, "Indice do título diferente dos já incluídos!");
 }
 
 TEST_F(Conversoes, OrigensValemOAtualizadoEJaAdicionadasSaoRecusadas) {
-    conversao::InsereOrigens(c, {3641, 3643});
+    conversao::InsereOrigens(c, {3671, 3673});
     EXPECT_DOUBLE_EQ(conversao::TotalOrigem(3650), 1450);
-    auto r = conversao::VerificaJaAdicionados(c, {3642, 3643});
+    auto r = conversao::VerificaJaAdicionados(c, {3672, 3673});
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->texto, "Este Título já foi adicionado anteriormente !");
-    EXPECT_FALSE(conversao::VerificaJaAdicionados(c, {3642}).has_value());
+    EXPECT_FALSE(conversao::VerificaJaAdicionados(c, {3672}).has_value());
 }
 
 TEST_F(Conversoes, TresTercosRecusadosEArredondadosPostados) {
     Sql("UPDATE ORVEX_FIN.PARAMETROS SET PRORROGACAO_VENCIMENTO_PAGAR = 1 WHERE CODIGO_EMPRESA = 1");
-    conversao::InsereOrigens(c, {3641});
+    conversao::InsereOrigens(c, {3671});
     const auto venc = core::DateTime::FromDate(2027, 1, 20);
     std::vector<Destino> curtos{Linha(3661, "D-1", 333.33, venc), Linha(3662, "D-2", 333.33, venc),
                                 Linha(3663, "D-3", 333.33, venc)};
@@ -220,7 +220,7 @@ TEST_F(Conversoes, CamposFaltandoNaOrdem) {
 
 TEST_F(Conversoes, CustoDoDestinoComEmpenhoDoParametro) {
     Sql("UPDATE ORVEX_FIN.PARAMETROS SET EMPENHO_CONVERSAO_PAGAR = 55 WHERE CODIGO_EMPRESA = 1");
-    conversao::InsereOrigens(c, {3641});
+    conversao::InsereOrigens(c, {3671});
     const auto venc = core::DateTime::FromDate(2026, 12, 28);
     std::vector<Destino> d{Linha(3661, "D-1", 500, venc), Linha(3662, "D-2", 500, venc)};
     ASSERT_FALSE(conversao::GravaConversao(c, d, 10).has_value());
@@ -237,8 +237,8 @@ TEST_F(Conversoes, CustoDoDestinoComEmpenhoDoParametro) {
 
 TEST_F(Conversoes, CustoSemParametroGuardaOEmpenhoDeCadaOrigem) {
     Sql("UPDATE ORVEX_FIN.PARAMETROS SET EMPENHO_CONVERSAO_PAGAR = NULL WHERE CODIGO_EMPRESA = 1");
-    Sql("UPDATE ORVEX_FIN.CUSTO_TITULO_PAGAR SET CODIGO_EMPENHO = 20 WHERE SEQUENCIAL_TITULO_PAGAR = 3642");
-    conversao::InsereOrigens(c, {3641, 3642});
+    Sql("UPDATE ORVEX_FIN.CUSTO_TITULO_PAGAR SET CODIGO_EMPENHO = 20 WHERE SEQUENCIAL_TITULO_PAGAR = 3672");
+    conversao::InsereOrigens(c, {3671, 3672});
     std::vector<Destino> d{Linha(3661, "D-1", 1800, core::DateTime::FromDate(2026, 12, 28))};
     ASSERT_FALSE(conversao::GravaConversao(c, d, 10).has_value());
     auto rs = Sql("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM ORVEX_FIN.CUSTO_TITULO_PAGAR"
@@ -252,10 +252,10 @@ TEST_F(Conversoes, CustoSemParametroGuardaOEmpenhoDeCadaOrigem) {
 }
 
 TEST_F(Conversoes, FalhaNaGravacaoDeixaTudoPorPostar) {
-    conversao::InsereOrigens(c, {3641});
+    conversao::InsereOrigens(c, {3671});
     const auto venc = core::DateTime::FromDate(2026, 12, 28);
     // the second row's key is an existing title's: its insert fails after the first row went in
-    std::vector<Destino> d{Linha(3661, "D-1", 500, venc), Linha(3642, "D-2", 500, venc)};
+    std::vector<Destino> d{Linha(3661, "D-1", 500, venc), Linha(3672, "D-2", 500, venc)};
     try {
         conversao::GravaConversao(c, d, 10);
         FAIL() << "a posting over an existing title's key went through";
@@ -272,11 +272,11 @@ TEST_F(Conversoes, FalhaNaGravacaoDeixaTudoPorPostar) {
 }
 
 TEST_F(Conversoes, RemoverOrigemLevaOsDestinos) {
-    conversao::InsereOrigens(c, {3641, 3642});
+    conversao::InsereOrigens(c, {3671, 3672});
     std::vector<Destino> d{Linha(3661, "D-1", 1800, core::DateTime::FromDate(2026, 12, 28))};
     ASSERT_FALSE(conversao::GravaConversao(c, d, 10).has_value());
     const double item = Contagem("SELECT SEQUENCIAL_ITEM_CONVERSAO FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR"
-                                 " WHERE SEQUENCIAL_TITULO_ORIGEM = 3642");
+                                 " WHERE SEQUENCIAL_TITULO_ORIGEM = 3672");
     conversao::RemoveOrigem(c, item);
     EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3661"), 0);
     EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3661"), 0);
@@ -284,7 +284,7 @@ TEST_F(Conversoes, RemoverOrigemLevaOsDestinos) {
 }
 
 TEST_F(Conversoes, DestinoPagoImpedeDesfazer) {
-    conversao::InsereOrigens(c, {3641});
+    conversao::InsereOrigens(c, {3671});
     std::vector<Destino> d{Linha(3661, "D-1", 1000, core::DateTime::FromDate(2026, 12, 28))};
     ASSERT_FALSE(conversao::GravaConversao(c, d, 10).has_value());
     Sql("INSERT INTO ORVEX_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_LIQUIDO)"
@@ -294,17 +294,17 @@ TEST_F(Conversoes, DestinoPagoImpedeDesfazer) {
 }
 
 TEST_F(Conversoes, ExcluirLevaItensETitulosDeDestino) {
-    conversao::InsereOrigens(c, {3641});
+    conversao::InsereOrigens(c, {3671});
     std::vector<Destino> d{Linha(3661, "D-1", 1000, core::DateTime::FromDate(2026, 12, 28))};
     ASSERT_FALSE(conversao::GravaConversao(c, d, 10).has_value());
     conversao::ExcluiConversao(3650);
     EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.CONVERSAO_TITULO_PAGAR WHERE SEQUENCIAL_CONVERSAO = 3650"), 0);
     EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_CONVERSAO = 3650"), 0);
-    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (3641, 3661)"), 1);
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (3671, 3661)"), 1);
 }
 
 TEST_F(Conversoes, FecharSemDestinosApagaECurtoRecusa) {
-    conversao::InsereOrigens(c, {3641});
+    conversao::InsereOrigens(c, {3671});
     auto f = conversao::FechaConversao(c, {});
     EXPECT_TRUE(f.permite);
     EXPECT_TRUE(f.removida);
@@ -314,7 +314,7 @@ TEST_F(Conversoes, FecharSemDestinosApagaECurtoRecusa) {
 
     Sql("INSERT INTO ORVEX_FIN.CONVERSAO_TITULO_PAGAR (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA, DATA, CODIGO_FORNECEDOR)"
         " VALUES (3650, 1, TO_DATE('17/12/2026', 'DD/MM/YYYY'), 3601)");
-    conversao::InsereOrigens(c, {3641});
+    conversao::InsereOrigens(c, {3671});
     std::vector<Destino> d{Linha(3661, "D-1", 600, core::DateTime::FromDate(2026, 12, 28)),
                            Linha(3662, "D-2", 400, core::DateTime::FromDate(2026, 12, 28))};
     ASSERT_FALSE(conversao::GravaConversao(c, d, 10).has_value());
@@ -327,7 +327,7 @@ TEST_F(Conversoes, FecharSemDestinosApagaECurtoRecusa) {
 }
 
 TEST_F(Conversoes, NumeroRepetidoDoFornecedorNaData) {
-    conversao::InsereOrigens(c, {3641});
+    conversao::InsereOrigens(c, {3671});
     std::vector<Destino> d{Linha(3661, "D-1", 1000, core::DateTime::FromDate(2026, 12, 28))};
     ASSERT_FALSE(conversao::GravaConversao(c, d, 10).has_value());
     EXPECT_TRUE(conversao::NumeroJaExiste(c, Linha(0, "D-1", 0, {})));
