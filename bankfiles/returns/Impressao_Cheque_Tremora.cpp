@@ -108,6 +108,8 @@ TF_Impressao_Cheque_Tremora::TF_Impressao_Cheque_Tremora(ui::Component* owner) :
     ui::Member(*this, DBGrid1, "DBGrid1");
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgMultiSelect | ui::dgRowSelect);
     RDprint1.SetTitulo("Cheques");
+    // the add dialog finds the account through the module's variable
+    F_Impressao_Cheque_Tremora = this;
 }
 
 void TF_Impressao_Cheque_Tremora::FormCreate(ui::Component* Sender) {
@@ -125,6 +127,7 @@ void TF_Impressao_Cheque_Tremora::FormDestroy(ui::Component* Sender) {
         modifica_->Free();
         modifica_ = nullptr;
     }
+    if (F_Impressao_Cheque_Tremora == this) F_Impressao_Cheque_Tremora = nullptr;
 }
 
 // A refusal moves the focus back while the box's own exit step still runs; the exit steps
