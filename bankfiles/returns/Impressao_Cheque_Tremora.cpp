@@ -7,6 +7,9 @@
 #include "bankfiles/returns/Impressao_Cheque_Tremora_Numero.h"
 #include "framework/Modulo.h"
 #include "framework/PesquisaGlobal.h"
+#include "framework/Preview.h"
+#include "bankfiles/returns/ReciboCheque.h"
+#include "bankfiles/returns/Relatorio_Recibo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -73,7 +76,8 @@ const ui::HandlerTable& TF_Impressao_Cheque_Tremora::Handlers() {
          ui::On("FormDestroy", &T::FormDestroy), ui::On("b_adicionaClick", &T::b_adicionaClick),
          ui::On("b_modificaClick", &T::b_modificaClick), ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
          ui::On("b_contaClick", &T::b_contaClick), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("SpeedButton4Click", &T::SpeedButton4Click)}};
+         ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+         ui::On("b_relacaoClick", &T::b_relacaoClick)}};
     return t;
 }
 
@@ -85,6 +89,8 @@ TF_Impressao_Cheque_Tremora::TF_Impressao_Cheque_Tremora(ui::Component* owner) :
     ui::Member(*this, b_adiciona, "b_adiciona");
     ui::Member(*this, b_modifica, "b_modifica");
     ui::Member(*this, b_exclui, "b_exclui");
+    ui::Member(*this, SpeedButton2, "SpeedButton2");
+    ui::Member(*this, b_relacao, "b_relacao");
     ui::Member(*this, b_conta, "b_conta");
     ui::Member(*this, SpeedButton3, "SpeedButton3");
     ui::Member(*this, SpeedButton4, "SpeedButton4");
@@ -219,7 +225,8 @@ void TF_Impressao_Cheque_Tremora::AbreLista() {
 
 void TF_Impressao_Cheque_Tremora::HabilitaBotoes() {
     const bool linhas = Q_Work_Cheque->Active() && !Q_Work_Cheque->IsEmpty();
-    for (ui::SpeedButton* b : {B_Print, SpeedButton1, b_modifica, b_verso, b_exclui, B_selecionar}) b->SetEnabled(linhas);
+    for (ui::SpeedButton* b : {B_Print, SpeedButton1, b_modifica, b_exclui, SpeedButton2, b_verso, b_relacao, B_selecionar})
+        b->SetEnabled(linhas);
 }
 
 void TF_Impressao_Cheque_Tremora::b_executaClick(ui::Component*) {
@@ -301,6 +308,36 @@ void TF_Impressao_Cheque_Tremora::SpeedButton4Click(ui::Component*) {
              " and Nome_Conta like :WordSearch order by Numero_Conta",
              {{"banco", Banco()}, {"agencia", core::Variant(SequencialAgencia)}, {"empresa", RetornaEmpresa()}},
              &TF_Impressao_Cheque_Tremora::SaidaConta);
+}
+
+void TF_Impressao_Cheque_Tremora::SpeedButton2Click(ui::Component*) {
+    if (DBGrid1->SelectedRows().Count() == 0) {
+        ui::MessageDlg("ATENÇÃO: É necessário selecionar os cheques pra emitir o recibo !", ui::MsgDlgType::mtInformation,
+                       ui::mbOK);
+        throw core::Abort();
+    }
+    ui::Owned<TF_Relatorio_Recibo> recibos(ui::Create<TF_Relatorio_Recibo>(GetApplication(), *this));
+    recibos->ShowModal();
+}
+
+void TF_Impressao_Cheque_Tremora::b_relacaoClick(ui::Component*) {
+    const int64_t quantidade = Numero(AdrockSpinEdit4) - Numero(AdrockSpinEdit3) + 1;
+    clausula_in_movimento.clear();
+    for (const auto& c : ChequesDaLista(seq_conta, static_cast<int>(std::max<int64_t>(0, quantidade))))
+        clausula_in_movimento += (clausula_in_movimento.empty() ? "" : ",") + text::FormatFloat("0", c.Movimento);
+    // an empty range lists nothing rather than failing on an empty key list
+    if (clausula_in_movimento.empty()) return;
+    TF_Rel_Cheque_Emitido relacao;
+    relacao.nome_banco = Edit2->Text();
+    relacao.Q_Relatorio.SetSQLText(SqlRelacaoCheques(clausula_in_movimento));
+    relacao.Q_Relatorio.Open();
+    const print::Document paginas = relacao.Prepare();
+    if (VisualizaRelatorioCheque) {
+        VisualizaRelatorioCheque(paginas);
+        return;
+    }
+    ui::Owned<TF_Preview> viewer(ui::Create<TF_Preview>(GetApplication()));
+    viewer->Execute(paginas);
 }
 
 void TF_Impressao_Cheque_Tremora::B_selecionarClick(ui::Component*) {

@@ -38,6 +38,8 @@ public:
     ui::SpeedButton* b_adiciona = nullptr;
     ui::SpeedButton* b_modifica = nullptr;
     ui::SpeedButton* b_exclui = nullptr;
+    ui::SpeedButton* SpeedButton2 = nullptr;  // receipts
+    ui::SpeedButton* b_relacao = nullptr;     // issued-cheque list
     ui::SpeedButton* B_selecionar = nullptr;
     ui::Edit* AdrockSpinEdit1 = nullptr;  // bank code
     ui::Edit* Edit2 = nullptr;            // bank name
@@ -82,6 +84,8 @@ public:
     void SpeedButton3Click(ui::Component* Sender);
     void SpeedButton4Click(ui::Component* Sender);
     void FormDestroy(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+    void b_relacaoClick(ui::Component* Sender);
     void B_selecionarClick(ui::Component* Sender);
     void B_PrintClick(ui::Component* Sender);
     void b_versoClick(ui::Component* Sender);
