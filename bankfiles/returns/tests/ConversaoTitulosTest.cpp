@@ -44,9 +44,9 @@ struct CasoTrava {
     const char* dono;  // SQL literal
     bool livre;
 };
-class TravaConversao : public Conversoes, public ::testing::WithParamInterface<CasoTrava> {};
+class ConversaoTrava : public Conversoes, public ::testing::WithParamInterface<CasoTrava> {};
 
-TEST_P(TravaConversao, SoOutroUsuarioSegura) {
+TEST_P(ConversaoTrava, SoOutroUsuarioSegura) {
     Sql(std::string("UPDATE ORVEX_FIN.CONVERSAO_TITULO_PAGAR SET USUARIO = ") + GetParam().dono +
         " WHERE SEQUENCIAL_CONVERSAO = 3650");
     auto r = conversao::RecusaTrava(3650, "FATURISTA", "alterar");
@@ -59,7 +59,7 @@ TEST_P(TravaConversao, SoOutroUsuarioSegura) {
         EXPECT_EQ(Usuario(), "GERENTE");
     }
 }
-INSTANTIATE_TEST_SUITE_P(Donos, TravaConversao,
+INSTANTIATE_TEST_SUITE_P(Donos, ConversaoTrava,
                          ::testing::Values(CasoTrava{"Livre", "NULL", true}, CasoTrava{"Brancos", "'   '", true},
                                            CasoTrava{"ProprioUsuario", "'FATURISTA'", true},
                                            CasoTrava{"OutroUsuario", "'GERENTE'", false}),
@@ -72,7 +72,7 @@ TEST_F(Conversoes, LiberarDeixaAConversaoLivreParaOutro) {
     EXPECT_EQ(conversao::TravaConversao(3650, "FATURISTA"), "");
 }
 
-TEST(ChavesDigitadas, PecasSeparadasPorVirgula) {
+TEST(ConversaoChavesDigitadas, PecasSeparadasPorVirgula) {
     EXPECT_TRUE(conversao::ChavesDigitadas("0").empty());
     EXPECT_TRUE(conversao::ChavesDigitadas("  ").empty());
     EXPECT_EQ(conversao::ChavesDigitadas(" 101 , 102"), (std::vector<double>{101, 102}));
@@ -85,9 +85,9 @@ struct CasoOrigem {
     const char* origemAtual;
     const char* mensagem;  // empty: accepted
 };
-class OrigensRecusadas : public Conversoes, public ::testing::WithParamInterface<CasoOrigem> {};
+class ConversaoOrigensRecusadas : public Conversoes, public ::testing::WithParamInterface<CasoOrigem> {};
 
-TEST_P(OrigensRecusadas, PrimeiraFalhaNaOrdem) {
+TEST_P(ConversaoOrigensRecusadas, PrimeiraFalhaNaOrdem) {
     auto r = conversao::VerificaOrigens(c, GetParam().chaves, GetParam().origemAtual);
     if (std::string(GetParam().mensagem).empty()) {
         EXPECT_FALSE(r.has_value()) << r->texto;
@@ -97,7 +97,7 @@ TEST_P(OrigensRecusadas, PrimeiraFalhaNaOrdem) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(
-    Casos, OrigensRecusadas,
+    Casos, ConversaoOrigensRecusadas,
     ::testing::Values(
         CasoOrigem{"FornecedorEFilial", {3671, 3673}, "", ""},
         CasoOrigem{"ForaDoGrupo", {3671, 3675}, "",
@@ -173,9 +173,9 @@ struct CasoMes {
     int prorrogacao;
     bool aceito;
 };
-class RegraDoMes : public Conversoes, public ::testing::WithParamInterface<CasoMes> {};
+class ConversaoRegraDoMes : public Conversoes, public ::testing::WithParamInterface<CasoMes> {};
 
-TEST_P(RegraDoMes, VencimentoNoMesDaConversao) {
+TEST_P(ConversaoRegraDoMes, VencimentoNoMesDaConversao) {
     const auto& p = GetParam();
     Sql("UPDATE ORVEX_FIN.PARAMETROS SET PRORROGACAO_VENCIMENTO_PAGAR = " + std::to_string(p.prorrogacao) +
         " WHERE CODIGO_EMPRESA = 1");
@@ -188,7 +188,7 @@ TEST_P(RegraDoMes, VencimentoNoMesDaConversao) {
                             "realizada a conversão! ");
     }
 }
-INSTANTIATE_TEST_SUITE_P(Marco2024, RegraDoMes,
+INSTANTIATE_TEST_SUITE_P(Marco2024, ConversaoRegraDoMes,
                          ::testing::Values(CasoMes{"MesmoMes", 2024, 3, 31, 0, true},
                                            CasoMes{"Abril", 2024, 4, 1, 0, false},
                                            CasoMes{"MarcoDoAnoSeguinte", 2025, 3, 12, 0, false},
