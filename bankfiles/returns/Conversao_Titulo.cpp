@@ -23,13 +23,6 @@ namespace {
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 
-void Mostra(const conversao::Recusa& r) {
-    const auto tipo = r.tipo == conversao::TipoRecusa::Erro         ? ui::MsgDlgType::mtError
-                      : r.tipo == conversao::TipoRecusa::Informacao ? ui::MsgDlgType::mtInformation
-                                                                    : ui::MsgDlgType::mtWarning;
-    ui::MessageDlg(r.texto, tipo, ui::mbOK);
-}
-
 }  // namespace
 
 const ui::HandlerTable& TF_Conversao_Titulos::Handlers() {
@@ -140,7 +133,7 @@ void TF_Conversao_Titulos::B_AlteraClick(ui::Component* Sender) {
     if (!Q_Conversao->Active() || Q_Conversao->IsEmpty()) return;
     if (auto r = conversao::RecusaTrava(Numero(Q_Conversao->FieldByName("SEQUENCIAL_CONVERSAO").AsVariant()),
                                         RetornaUsuario(), "alterar")) {
-        Mostra(*r);
+        MostraRecusa(*r);
         return;
     }
     F_Conversao_Titulo_Detalhe->AlteraRegistro(Q_Conversao);
@@ -162,7 +155,7 @@ void TF_Conversao_Titulos::B_ExcluiClick(ui::Component*) {
         return;
     const double chave = Numero(Q_Conversao->FieldByName("SEQUENCIAL_CONVERSAO").AsVariant());
     if (auto r = conversao::RecusaTrava(chave, RetornaUsuario(), "excluir")) {
-        Mostra(*r);
+        MostraRecusa(*r);
         return;
     }
     conversao::ExcluiConversao(chave);

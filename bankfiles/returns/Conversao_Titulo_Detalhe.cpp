@@ -253,12 +253,15 @@ std::vector<conversao::Destino> TF_Conversao_Titulo_Detalhe::Destinos() {
     return r;
 }
 
+void MostraRecusa(const conversao::Recusa& r) {
+    const auto tipo = r.tipo == conversao::TipoRecusa::Erro         ? ui::MsgDlgType::mtError
+                      : r.tipo == conversao::TipoRecusa::Informacao ? ui::MsgDlgType::mtInformation
+                                                                    : ui::MsgDlgType::mtWarning;
+    ui::MessageDlg(r.texto, tipo, ui::mbOK);
+}
+
 void TF_Conversao_Titulo_Detalhe::Mostra(const conversao::Resultado& r) {
-    if (!r) return;
-    const auto tipo = r->tipo == conversao::TipoRecusa::Erro         ? ui::MsgDlgType::mtError
-                      : r->tipo == conversao::TipoRecusa::Informacao ? ui::MsgDlgType::mtInformation
-                                                                     : ui::MsgDlgType::mtWarning;
-    ui::MessageDlg(r->texto, tipo, ui::mbOK, GetApplication());
+    if (r) MostraRecusa(*r);
 }
 
 bool TF_Conversao_Titulo_Detalhe::Refusa(const conversao::Resultado& r) {

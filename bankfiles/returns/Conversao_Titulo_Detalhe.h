@@ -103,3 +103,6 @@ private:
 };
 
 extern TF_Conversao_Titulo_Detalhe* F_Conversao_Titulo_Detalhe;
+
+// A refusal of the conversion rules in its box: error, information or warning.
+void MostraRecusa(const conversao::Recusa& r);

@@ -20,16 +20,10 @@ class DialogosCheque : public AmbienteCheque {
 protected:
     void SetUp() override {
         AmbienteCheque::SetUp();
-        janela = ui::Create<TF_Impressao_Cheque_Tremora>(&ModuleApplication());
-        janela->Show();
-        ui::Dispatch::Focus(*janela->AdrockSpinEdit1);
-        ui::Dispatch::Type(*janela->AdrockSpinEdit1, "1");
-        ui::Dispatch::Focus(*janela->DBGrid1);
-        ui::Dispatch::Click(*janela->b_executa);
+        janela = AbreJanelaBrasil();
     }
     void TearDown() override {
-        if (janela) ui::Dispatch::CloseWindow(*janela);
-        ui::Dispatch::ProcessPending();
+        FechaJanela(janela);
         AmbienteCheque::TearDown();
     }
     std::string Lista() {

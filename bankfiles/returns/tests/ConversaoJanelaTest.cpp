@@ -53,6 +53,12 @@ protected:
         Celula(d, "DATA_VENCIMENTO", "28/12/2026");
         Celula(d, "VALOR", valor);
     }
+    // A new conversion's date and supplier typed, then the origin keys.
+    static void NovoCabecalho(TF_Conversao_Titulo_Detalhe& d, const std::string& chaves) {
+        Digita(d.dbEdtData, "17/12/2026", d.DBEdit3);
+        Digita(d.DBEdit3, "3601", d.Edit1);
+        Digita(d.Edit1, chaves, d.DBGrid1);
+    }
     double Num(const std::string& sql) { return Valor(sql).AsFloat(); }
     TF_Conversao_Titulos* lista = nullptr;
 };
@@ -133,9 +139,7 @@ TEST_F(JanelaConversao, AutomaticaSoSeMostraENaoSeExclui) {
 TEST_F(JanelaConversao, FecharSemDestinoApagaAConversao) {
     pessoa.OnModal("TF_Conversao_Titulo_Detalhe", [&](ui::Form& f) {
         auto& d = dynamic_cast<TF_Conversao_Titulo_Detalhe&>(f);
-        Digita(d.dbEdtData, "17/12/2026", d.DBEdit3);
-        Digita(d.DBEdit3, "3601", d.Edit1);
-        Digita(d.Edit1, "3671", d.DBGrid1);
+        NovoCabecalho(d, "3671");
         ui::Dispatch::Click(*d.B_Sair);
     });
     pessoa.ExpectMessage("Esta Conversão de Título Não Foi Gerada !");
@@ -148,9 +152,7 @@ TEST_F(JanelaConversao, FecharSemDestinoApagaAConversao) {
 TEST_F(JanelaConversao, OrigemRecusadaVoltaAoCampoDasChaves) {
     pessoa.OnModal("TF_Conversao_Titulo_Detalhe", [&](ui::Form& f) {
         auto& d = dynamic_cast<TF_Conversao_Titulo_Detalhe&>(f);
-        Digita(d.dbEdtData, "17/12/2026", d.DBEdit3);
-        Digita(d.DBEdit3, "3601", d.Edit1);
-        Digita(d.Edit1, "3671,3675", d.DBGrid1);
+        NovoCabecalho(d, "3671,3675");
         EXPECT_EQ(d.ActiveControl(), d.Edit1);
         EXPECT_TRUE(d.Q_Item_Origem->IsEmpty());
         ui::Dispatch::Click(*d.B_Sair);

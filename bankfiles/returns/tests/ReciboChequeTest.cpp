@@ -25,17 +25,11 @@ protected:
     void SetUp() override {
         AmbienteCheque::SetUp();
         VisualizaRelatorioCheque = [this](const print::Document& d) { documentos.push_back(d); };
-        janela = ui::Create<TF_Impressao_Cheque_Tremora>(&ModuleApplication());
-        janela->Show();
-        ui::Dispatch::Focus(*janela->AdrockSpinEdit1);
-        ui::Dispatch::Type(*janela->AdrockSpinEdit1, "1");
-        ui::Dispatch::Focus(*janela->DBGrid1);
-        ui::Dispatch::Click(*janela->b_executa);
+        janela = AbreJanelaBrasil();
     }
     void TearDown() override {
         VisualizaRelatorioCheque = nullptr;
-        if (janela) ui::Dispatch::CloseWindow(*janela);
-        ui::Dispatch::ProcessPending();
+        FechaJanela(janela);
         AmbienteCheque::TearDown();
     }
     void Seleciona(std::initializer_list<double> movimentos) {
