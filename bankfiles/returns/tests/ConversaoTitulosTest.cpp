@@ -336,4 +336,20 @@ TEST_F(Conversoes, NumeroRepetidoDoFornecedorNaData) {
     EXPECT_TRUE(conversao::EspecieDoCodigo("ZZZ").IsNull());
 }
 
+// A destination row removed in the window takes its title along: left alone, the title would
+// stay open to be paid beside the origin titles it replaced.
+TEST_F(Conversoes, DestinoExcluidoLevaSeuTituloMenosOPago) {
+    conversao::InsereOrigens(c, {3671});
+    std::vector<Destino> d{Linha(3661, "D-1", 500, core::DateTime::FromDate(2026, 12, 28)),
+                           Linha(3662, "D-2", 500, core::DateTime::FromDate(2026, 12, 28))};
+    ASSERT_FALSE(conversao::GravaConversao(c, d, 10).has_value());
+    conversao::RemoveDestino(d[0].item);
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3661"), 0);
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3661"), 0);
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_TITULO_DESTINO = 3661"), 0);
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET DATA_BAIXA = TO_DATE('17/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 3662");
+    EXPECT_THROW(conversao::RemoveDestino(d[1].item), core::Exception);
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_TITULO_DESTINO = 3662"), 1);
+}
+
 }  // namespace
