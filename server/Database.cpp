@@ -50,6 +50,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
     RegisterRoutinesTitulosPagosCheque(server.GetCatalog());
+    RegisterRoutinesItemConversaoPagar(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
     RegisterRoutinesOrdemCompraEntregue(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());

@@ -28,6 +28,7 @@ void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog);
 // Whom a payable title pays (ORVEX_FIN.DESCRICAO_TITULO).
 void RegisterRoutinesDescricaoTitulo(db::engine::Catalog& catalog);
 void RegisterRoutinesTitulosPagosCheque(db::engine::Catalog& catalog);
+void RegisterRoutinesItemConversaoPagar(db::engine::Catalog& catalog);
 // The supplier state the payables windows check (ORVEX_MAT.SITUACAO_FORNECEDOR).
 void RegisterRoutinesPagar(db::engine::Catalog& catalog);
 // The purchase orders of an incoming invoice (ORVEX_MAT.PKG_ORDEM_COMPRA_ENTREGUE).

@@ -2,12 +2,20 @@
 
 #include "bankfiles/returns/ImpressaoCheque.h"
 #include "bankfiles/returns/Impressao_Cheque_Tremora.form.h"
+#include "bankfiles/returns/Impressao_Cheque_Adiciona_Tremora.h"
+#include "bankfiles/returns/Impressao_Cheque_Modifica_Tremora.h"
 #include "bankfiles/returns/Impressao_Cheque_Tremora_Numero.h"
+#include "framework/Modulo.h"
+#include "framework/PesquisaGlobal.h"
+#include "framework/Preview.h"
+#include "bankfiles/returns/ReciboCheque.h"
+#include "bankfiles/returns/Relatorio_Recibo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -64,7 +72,12 @@ const ui::HandlerTable& TF_Impressao_Cheque_Tremora::Handlers() {
          ui::On("Edit1Exit", &T::Edit1Exit), ui::On("AdrockSpinEdit2Exit", &T::AdrockSpinEdit2Exit),
          ui::On("b_executaClick", &T::b_executaClick), ui::On("b_excluiClick", &T::b_excluiClick),
          ui::On("B_selecionarClick", &T::B_selecionarClick), ui::On("B_PrintClick", &T::B_PrintClick),
-         ui::On("b_versoClick", &T::b_versoClick), ui::On("SpeedButton1Click", &T::SpeedButton1Click)}};
+         ui::On("b_versoClick", &T::b_versoClick), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+         ui::On("FormDestroy", &T::FormDestroy), ui::On("b_adicionaClick", &T::b_adicionaClick),
+         ui::On("b_modificaClick", &T::b_modificaClick), ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
+         ui::On("b_contaClick", &T::b_contaClick), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+         ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+         ui::On("b_relacaoClick", &T::b_relacaoClick)}};
     return t;
 }
 
@@ -73,7 +86,15 @@ TF_Impressao_Cheque_Tremora::TF_Impressao_Cheque_Tremora(ui::Component* owner) :
     ui::Member(*this, B_Print, "B_Print");
     ui::Member(*this, b_verso, "b_verso");
     ui::Member(*this, SpeedButton1, "SpeedButton1");
+    ui::Member(*this, b_adiciona, "b_adiciona");
+    ui::Member(*this, b_modifica, "b_modifica");
     ui::Member(*this, b_exclui, "b_exclui");
+    ui::Member(*this, SpeedButton2, "SpeedButton2");
+    ui::Member(*this, b_relacao, "b_relacao");
+    ui::Member(*this, b_conta, "b_conta");
+    ui::Member(*this, SpeedButton3, "SpeedButton3");
+    ui::Member(*this, SpeedButton4, "SpeedButton4");
+    ui::Member(*this, UPD_Work_Cheque, "UPD_Work_Cheque");
     ui::Member(*this, B_selecionar, "B_selecionar");
     ui::Member(*this, AdrockSpinEdit1, "AdrockSpinEdit1");
     ui::Member(*this, Edit2, "Edit2");
@@ -93,6 +114,8 @@ TF_Impressao_Cheque_Tremora::TF_Impressao_Cheque_Tremora(ui::Component* owner) :
     ui::Member(*this, DBGrid1, "DBGrid1");
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgMultiSelect | ui::dgRowSelect);
     RDprint1.SetTitulo("Cheques");
+    // the add dialog finds the account through the module's variable
+    F_Impressao_Cheque_Tremora = this;
 }
 
 void TF_Impressao_Cheque_Tremora::FormCreate(ui::Component* Sender) {
@@ -101,6 +124,16 @@ void TF_Impressao_Cheque_Tremora::FormCreate(ui::Component* Sender) {
     AdrockSpinEdit4->SetText("999999");
     MontaListaCheques();
     AbreLista();
+    modifica_ = new TF_Impressao_Cheque_Modifica_Tremora(this, DS_Work_Cheque);
+}
+
+void TF_Impressao_Cheque_Tremora::FormDestroy(ui::Component* Sender) {
+    TF_Single_Form::FormDestroy(Sender);
+    if (modifica_) {
+        modifica_->Free();
+        modifica_ = nullptr;
+    }
+    if (F_Impressao_Cheque_Tremora == this) F_Impressao_Cheque_Tremora = nullptr;
 }
 
 // A refusal moves the focus back while the box's own exit step still runs; the exit steps
@@ -192,7 +225,8 @@ void TF_Impressao_Cheque_Tremora::AbreLista() {
 
 void TF_Impressao_Cheque_Tremora::HabilitaBotoes() {
     const bool linhas = Q_Work_Cheque->Active() && !Q_Work_Cheque->IsEmpty();
-    for (ui::SpeedButton* b : {B_Print, SpeedButton1, b_verso, b_exclui, B_selecionar}) b->SetEnabled(linhas);
+    for (ui::SpeedButton* b : {B_Print, SpeedButton1, b_modifica, b_exclui, SpeedButton2, b_verso, b_relacao, B_selecionar})
+        b->SetEnabled(linhas);
 }
 
 void TF_Impressao_Cheque_Tremora::b_executaClick(ui::Component*) {
@@ -212,6 +246,98 @@ void TF_Impressao_Cheque_Tremora::b_excluiClick(ui::Component*) {
         q->ExecSQL();
     }
     AbreLista();
+}
+
+void TF_Impressao_Cheque_Tremora::b_adicionaClick(ui::Component*) {
+    DBGrid1->SetFocus();
+    F_Impressao_Cheque_Adiciona_Tremora = ui::Create<TF_Impressao_Cheque_Adiciona_Tremora>(GetApplication());
+    struct Libera {
+        ~Libera() {
+            F_Impressao_Cheque_Adiciona_Tremora->Free();
+            F_Impressao_Cheque_Adiciona_Tremora = nullptr;
+        }
+    } libera;
+    F_Impressao_Cheque_Adiciona_Tremora->ShowModal();
+    AbreLista();
+}
+
+void TF_Impressao_Cheque_Tremora::b_modificaClick(ui::Component*) {
+    DBGrid1->SetFocus();
+    if (!Q_Work_Cheque->IsEmpty()) modifica_->AlteraRegistro(Q_Work_Cheque);
+    AbreLista();
+}
+
+void TF_Impressao_Cheque_Tremora::DBGrid1DblClick(ui::Component* Sender) {
+    if (b_modifica->Enabled()) b_modificaClick(Sender);
+}
+
+// A lookup of the shared dialog: the code picked goes into the box, whose exit step then runs.
+void TF_Impressao_Cheque_Tremora::Pesquisa(ui::Edit* caixa, const std::string& sql,
+                                          const std::vector<std::pair<const char*, core::Variant>>& params,
+                                          void (TF_Impressao_Cheque_Tremora::*saida)()) {
+    caixa->SetFocus();
+    db::Query& pesquisa = *F_PesquisaGlobal->Query;
+    pesquisa.Close();
+    pesquisa.SQL().SetText(sql);
+    for (const auto& [nome, valor] : params) pesquisa.ParamByName(nome).SetValue(valor);
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const core::Variant escolha = F_PesquisaGlobal->Open();
+    if (escolha.IsNull()) return;
+    caixa->SetText(text::Trim(escolha.AsString()));
+    Sai(saida);
+}
+
+void TF_Impressao_Cheque_Tremora::b_contaClick(ui::Component*) {
+    Pesquisa(AdrockSpinEdit1,
+             "select CODIGO_BANCO \"Código\", NOME \"Nome do Banco\" from ORVEX_FIN.BANCO where NOME like :wordsearch",
+             {}, &TF_Impressao_Cheque_Tremora::SaidaBanco);
+}
+
+void TF_Impressao_Cheque_Tremora::SpeedButton3Click(ui::Component*) {
+    Pesquisa(Edit1,
+             "select Codigo_Agencia \"Código\", Nome \"Nome\" from ORVEX_FIN.Agencia"
+             " where Codigo_Banco = :banco and Nome like :WordSearch order by Codigo_Agencia",
+             {{"banco", Banco()}}, &TF_Impressao_Cheque_Tremora::SaidaAgencia);
+}
+
+void TF_Impressao_Cheque_Tremora::SpeedButton4Click(ui::Component*) {
+    Pesquisa(AdrockSpinEdit2,
+             "select Numero_Conta \"Nro. da Conta\", Nome_Conta \"Nome\" from ORVEX_FIN.Conta_Corrente"
+             " where Codigo_Banco = :banco and Codigo_Agencia = :agencia and Codigo_Empresa = :empresa"
+             " and Nome_Conta like :WordSearch order by Numero_Conta",
+             {{"banco", Banco()}, {"agencia", core::Variant(SequencialAgencia)}, {"empresa", RetornaEmpresa()}},
+             &TF_Impressao_Cheque_Tremora::SaidaConta);
+}
+
+void TF_Impressao_Cheque_Tremora::SpeedButton2Click(ui::Component*) {
+    if (DBGrid1->SelectedRows().Count() == 0) {
+        ui::MessageDlg("ATENÇÃO: É necessário selecionar os cheques pra emitir o recibo !", ui::MsgDlgType::mtInformation,
+                       ui::mbOK);
+        throw core::Abort();
+    }
+    ui::Owned<TF_Relatorio_Recibo> recibos(ui::Create<TF_Relatorio_Recibo>(GetApplication(), *this));
+    recibos->ShowModal();
+}
+
+void TF_Impressao_Cheque_Tremora::b_relacaoClick(ui::Component*) {
+    const int64_t quantidade = Numero(AdrockSpinEdit4) - Numero(AdrockSpinEdit3) + 1;
+    clausula_in_movimento.clear();
+    for (const auto& c : ChequesDaLista(seq_conta, static_cast<int>(std::max<int64_t>(0, quantidade))))
+        clausula_in_movimento += (clausula_in_movimento.empty() ? "" : ",") + text::FormatFloat("0", c.Movimento);
+    // an empty range lists nothing rather than failing on an empty key list
+    if (clausula_in_movimento.empty()) return;
+    TF_Rel_Cheque_Emitido relacao;
+    relacao.nome_banco = Edit2->Text();
+    relacao.Q_Relatorio.SetSQLText(SqlRelacaoCheques(clausula_in_movimento));
+    relacao.Q_Relatorio.Open();
+    const print::Document paginas = relacao.Prepare();
+    if (VisualizaRelatorioCheque) {
+        VisualizaRelatorioCheque(paginas);
+        return;
+    }
+    ui::Owned<TF_Preview> viewer(ui::Create<TF_Preview>(GetApplication()));
+    viewer->Execute(paginas);
 }
 
 void TF_Impressao_Cheque_Tremora::B_selecionarClick(ui::Component*) {

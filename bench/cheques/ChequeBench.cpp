@@ -1,5 +1,6 @@
 // Targets: a print order of 500 cheques (list read, fronts composed and printed, text copies
-// written and sent, movements and working list numbered) in under 1 s; a duplicata file of 1,000
+// written and sent, the issued-cheque list laid out, movements and working list numbered) in
+// under 1 s; a duplicata file of 1,000
 // titles written, sent and marked in under 1 s.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "bankfiles/returns/ImpressaoCheque.h"
 #include "bankfiles/returns/ImpressaoDuplicatas.h"
 #include "bankfiles/returns/NotaFaturada.h"
+#include "bankfiles/returns/ReciboCheque.h"
 #include "framework/Modulo.h"
 #include "platform/os/Os.h"
 #include "platform/print/TextPrinter.h"
@@ -76,6 +78,11 @@ void BM_OrdemDeCheques(benchmark::State& state) {
             if (!Imprime_Cheque(rd, leiaute, cheques, 1000, "Campo Grande")) state.SkipWithError("nothing printed");
             const std::string movimentos = NumeraLista(cheques, 1000);
             ImprimeCopias(cheques, 1, "1201", 1);
+            TF_Rel_Cheque_Emitido relacao;
+            relacao.nome_banco = "BANCO DO BRASIL S.A.";
+            relacao.Q_Relatorio.SetSQLText(SqlRelacaoCheques(movimentos));
+            relacao.Q_Relatorio.Open();
+            if (relacao.Prepare().PageCount() == 0) state.SkipWithError("no list");
             TiraDaLista(movimentos);
         }
     }

@@ -1,6 +1,7 @@
 // Job entries of the bankdesk module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
 #include "framework/Modulo.h"
 #include "modules/shell/ModuleShell.h"
+#include "bankfiles/returns/Conversao_Titulo.h"
 #include "bankfiles/returns/Impressao_Cheque_Tremora.h"
 #include "platform/ui/Application.h"
 
@@ -9,6 +10,7 @@ namespace {
 // The top windows the host may open by name.
 const bool janelasRegistradas = [] {
     RegistraJanela("TF_Impressao_Cheque_Tremora", [](bool Modal) { CriaEExibe(F_Impressao_Cheque_Tremora, Modal); });
+    RegistraJanela("TF_Conversao_Titulos", [](bool Modal) { CriaEExibe(F_Conversao_Titulos, Modal); });
     return true;
 }();
 
@@ -18,3 +20,6 @@ const bool janelasRegistradas = [] {
 ORVEX_MODULE_EXPORT void ex_impressao_cheque_tremora(void* /*unused*/, bool Modal) {
     CriaEExibe(F_Impressao_Cheque_Tremora, Modal);
 }
+
+// The payable title conversions; the first argument is unused.
+ORVEX_MODULE_EXPORT void ex_conversao_titulos(void* /*unused*/, bool Modal) { CriaEExibe(F_Conversao_Titulos, Modal); }

@@ -523,6 +523,7 @@ std::vector<ClassDef> BuildClasses() {
                                                            &DBLookupComboBox::SetListSource, FindSource, NameOf));
     lookup.push_back(P<DBLookupComboBox>("KeyField", &DBLookupComboBox::KeyField, &DBLookupComboBox::SetKeyField));
     lookup.push_back(P<DBLookupComboBox>("ListField", &DBLookupComboBox::ListField, &DBLookupComboBox::SetListField));
+    lookup.push_back(E<DBLookupComboBox>("OnCloseUp", &DBLookupComboBox::OnCloseUp));
     add("TDBLookupComboBox", "TWinControl", Make<DBLookupComboBox>, std::move(lookup));
     add("TDBGrid", "TWinControl", Make<DBGrid>,
         {Ref<DBGrid, db::DataSource>("DataSource", &DBGrid::DataSource, &DBGrid::SetDataSource, FindSource, NameOf),

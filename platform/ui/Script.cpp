@@ -453,6 +453,25 @@ struct ScriptInteraction::Runner {
         if (ds->RecNo() != row) throw StepError(ref + " did not move to row " + std::to_string(row));
     }
 
+    // GRID.FIELD types into that cell of the current row, as a person types into an editable grid.
+    void SetText(const std::string& ref, const std::string& text) {
+        std::string field;
+        Component& c = Find(ref, &field);
+        if (field.empty()) {
+            if (std::string why = EnterText(FindControl(ref), text); !why.empty()) throw StepError(why);
+            return;
+        }
+        DBGrid& g = FindGrid(c);
+        CheckUsable(g);
+        int column = -1;
+        for (int i = 0; i < g.ColumnCount(); ++i)
+            if (core::text::SameText(g.Columns(i)->FieldName(), field)) column = i;
+        if (column < 0) throw StepError(ref + " has no column " + field);
+        if (!Dispatch::Focus(g)) throw StepError(g.Name() + " cannot take the focus");
+        Dispatch::Act(g, [&] { g.SetSelectedIndex(column); });
+        if (!Dispatch::Type(g, text + "\n")) throw StepError(ref + " refused \"" + text + "\"");
+    }
+
     void Value(const std::string& ref, const std::string& expected) {
         std::string field;
         Component& c = Find(ref, &field);
@@ -493,7 +512,7 @@ struct ScriptInteraction::Runner {
         } else if (v == "dblclick") {
             Dispatch::DblClick(FindControl(a));
         } else if (v == "set") {
-            if (std::string why = EnterText(FindControl(a), b); !why.empty()) throw StepError(why);
+            SetText(a, b);
         } else if (v == "key") {
             Word key = 0;
             ShiftState shift = 0;

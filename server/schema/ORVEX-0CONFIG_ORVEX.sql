@@ -20,3 +20,7 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
 ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   RECUPERA_IPI  NUMBER(1) DEFAULT 0
 );
+-- 1 when a payable title must name its bank: cheque receipts then leave out titles without one.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  OBRIGATORIO_BANCO_PAGAR  NUMBER(1) DEFAULT 0
+);

@@ -34,3 +34,7 @@ ALTER TABLE ORVEX_FIN.CLIENTE ADD (
   CIDADE_COBRANCA     VARCHAR2(60),
   UF_COBRANCA         VARCHAR2(2)
 );
+-- The ledger account of a client paid by a payable title.
+ALTER TABLE ORVEX_FIN.CLIENTE ADD (
+  CODIGO_CONTA_CONTABIL  NUMBER(10)
+);

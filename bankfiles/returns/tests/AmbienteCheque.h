@@ -5,6 +5,11 @@
 #include <string>
 
 #include "bankfiles/remittance/tests/AmbienteRemessa.h"
+#include "bankfiles/returns/Impressao_Cheque_Tremora.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dispatch.h"
 #include "platform/os/Os.h"
 
 class AmbienteCheque : public AmbienteRemessa {
@@ -27,6 +32,20 @@ protected:
                             .rows)
             r += l[0].AsString() + "=" + l[1].AsString() + " ";
         return r;
+    }
+    // The cheque window on the Banco do Brasil account's list, as a clerk opens it.
+    static TF_Impressao_Cheque_Tremora* AbreJanelaBrasil() {
+        auto* j = ui::Create<TF_Impressao_Cheque_Tremora>(&ModuleApplication());
+        j->Show();
+        ui::Dispatch::Focus(*j->AdrockSpinEdit1);
+        ui::Dispatch::Type(*j->AdrockSpinEdit1, "1");
+        ui::Dispatch::Focus(*j->DBGrid1);
+        ui::Dispatch::Click(*j->b_executa);
+        return j;
+    }
+    static void FechaJanela(TF_Impressao_Cheque_Tremora* j) {
+        if (j) ui::Dispatch::CloseWindow(*j);
+        ui::Dispatch::ProcessPending();
     }
     os::RecordingPrinterPortSink porta;
     os::ScopedPrinterPortSink escopoPorta{porta};

@@ -99,16 +99,10 @@ class BotaoCopia : public CopiaCheque {
 protected:
     void SetUp() override {
         CopiaCheque::SetUp();
-        janela = ui::Create<TF_Impressao_Cheque_Tremora>(&ModuleApplication());
-        janela->Show();
-        ui::Dispatch::Focus(*janela->AdrockSpinEdit1);
-        ui::Dispatch::Type(*janela->AdrockSpinEdit1, "1");
-        ui::Dispatch::Focus(*janela->DBGrid1);
-        ui::Dispatch::Click(*janela->b_executa);
+        janela = AbreJanelaBrasil();
     }
     void TearDown() override {
-        ui::Dispatch::CloseWindow(*janela);
-        ui::Dispatch::ProcessPending();
+        FechaJanela(janela);
         CopiaCheque::TearDown();
     }
     // The copy-number dialog answered with a number and one of its buttons.

@@ -4,6 +4,9 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/db/DataSource.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/tests/Fixture.h"
 
@@ -298,6 +301,59 @@ TEST(ScriptRun, StepsLeftAfterTheLastWindowClosedFail) {
     Resultado r = RunScript("answer Yes\nclick B_Ok\nclick B_Ok\n");
     EXPECT_EQ(r.result, mrOk);
     EXPECT_EQ(r.failure, "script line 3: no window is open");
+}
+
+// An editable grid over one row: a person types into its cells.
+struct JanelaGrade : Form {
+    db::MemTable tabela;
+    db::DataSource fonte{&tabela};
+    DBGrid* grade;
+    explicit JanelaGrade(Component* owner) : Form(owner) {
+        SetName("F_Grade");
+        tabela.GetFieldDefs().Add("NOME", db::FieldType::String, 20);
+        tabela.GetFieldDefs().Add("VALOR", db::FieldType::Float, 0);
+        tabela.CreateDataSet();
+        tabela.AppendRecord({core::Variant(std::string("Ana")), core::Variant(1.0)});
+        grade = new DBGrid(this);
+        grade->SetName("G");
+        grade->SetParent(this);
+        grade->SetDataSource(&fonte);
+        auto* ok = new Button(this);
+        ok->SetName("B_Ok");
+        ok->SetParent(this);
+        ok->OnClick = [this](Component*) {
+            if (tabela.State() == db::DataSetState::Edit) tabela.Post();
+            SetModalResult(mrOk);
+        };
+    }
+    ORVEX_CLASS("TF_Grade", Form)
+};
+
+TEST(ScriptRun, GridCellsTakeTypedText) {
+    struct Case {
+        const char* script;
+        const char* failure;
+        const char* nome;
+        double valor;
+    };
+    const Case cases[] = {
+        {"set G.NOME Bia\nset G.VALOR 12,50\nvalue G.NOME Bia\nclick B_Ok\n", "", "Bia", 12.5},
+        {"set G.CODIGO 3\n", "script line 1: G.CODIGO has no column CODIGO", "Ana", 1},
+        {"set G.VALOR abc\n", "script line 1: G.VALOR refused \"abc\"", "Ana", 1},
+    };
+    for (const auto& c : cases) {
+        Application app;
+        std::ostringstream out;
+        ScriptInteraction script(ParseScript(c.script), out);
+        InteractionScope scope(&script);
+        auto* j = Create<JanelaGrade>(&app);
+        j->ShowModal();
+        script.Finish();
+        EXPECT_EQ(script.FailureMessage(), c.failure) << c.script;
+        EXPECT_EQ(j->tabela.FieldByName("NOME").AsString(), c.nome) << c.script;
+        EXPECT_DOUBLE_EQ(j->tabela.FieldByName("VALOR").AsFloat(), c.valor) << c.script;
+        j->Free();
+    }
 }
 
 }  // namespace
