@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/DataModuleLibrary.h"
+#include "framework/Entidade.h"
 #include "framework/EntryGrid5.h"
 #include "framework/Erro.h"
 #include "framework/Listagem.h"
