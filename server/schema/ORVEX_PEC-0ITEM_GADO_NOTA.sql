@@ -1,4 +1,4 @@
--- Cattle-species items of an incoming invoice made by a settlement: their presence marks
+-- ITEM_ESPECIE_NOTA: the cattle-species items of an incoming invoice made by a settlement: their presence marks
 -- the invoice automatic. Tax codes are stored as numbers (the NF-e file pads them).
 CREATE TABLE ORVEX_PEC.ITEM_ESPECIE_NOTA (
   ID_ITEM_ESPECIE_NOTA       NUMBER(10) NOT NULL,
