@@ -71,6 +71,8 @@ void TF_Conversao_Titulos::FormCreate(ui::Component* Sender) {
     MainTable = Q_Conversao;
     Grid = DBGrid1;
     F_Conversao_Titulo_Detalhe = ui::Create<TF_Conversao_Titulo_Detalhe>(this);
+    F_Conversao_Titulo_Detalhe->empresaEscolhida = [this] { return EmpresaEscolhida(); };
+    F_Conversao_Titulo_Detalhe->aoFechar = [this] { b_Localiza->Click(); };
 }
 
 void TF_Conversao_Titulos::FormDestroy(ui::Component* Sender) {

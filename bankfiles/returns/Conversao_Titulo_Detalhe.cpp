@@ -1,6 +1,5 @@
 #include "bankfiles/returns/Conversao_Titulo_Detalhe.h"
 
-#include "bankfiles/returns/Conversao_Titulo.h"
 #include "bankfiles/returns/Conversao_Titulo_Detalhe.form.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -152,7 +151,7 @@ void TF_Conversao_Titulo_Detalhe::CriaTabelaDestino() {
 conversao::Conversao TF_Conversao_Titulo_Detalhe::Atual() const {
     conversao::Conversao c;
     c.chave = Numero(MainTable->FieldByName("SEQUENCIAL_CONVERSAO").AsVariant());
-    c.empresa = F_Conversao_Titulos ? F_Conversao_Titulos->EmpresaEscolhida() : 0;
+    c.empresa = empresaEscolhida ? empresaEscolhida() : 0;
     c.fornecedor = Numero(MainTable->FieldByName("CODIGO_FORNECEDOR").AsVariant());
     const core::Variant data = MainTable->FieldByName("DATA").AsVariant();
     c.data = data.IsNull() ? DataServidor().DateOf() : data.AsDateTime().DateOf();
@@ -518,5 +517,5 @@ void TF_Conversao_Titulo_Detalhe::FormClose(ui::Component* Sender, ui::CloseActi
     } catch (const core::Exception&) {
         // a lock left behind is cleared by the next holder's close
     }
-    if (F_Conversao_Titulos) F_Conversao_Titulos->b_Localiza->Click();
+    if (aoFechar) aoFechar();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Detalhes da Conversão": one conversion of the list window, its origin titles above and the
 // destination titles typed below, posted together by Grava.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,10 @@ public:
     void TotalizaDestino();
     // The conversion as the rules see it, from the list's header and company.
     conversao::Conversao Atual() const;
+
+    // Filled by the list that owns this window, so the detail needs nothing of the list.
+    std::function<double()> empresaEscolhida;
+    std::function<void()> aoFechar;
 
 private:
     static const ui::HandlerTable& Handlers();
