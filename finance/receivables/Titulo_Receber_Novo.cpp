@@ -161,6 +161,28 @@ void TF_Titulo_Receber_Novo::FormCreate(ui::Component* Sender) {
     for (int i = 0; i < params.Count(); ++i)
         if (!params[i].Bound()) params[i].SetAsString("");
     detalhe = ui::Create<TF_Titulo_Receber_Novo_Detalhe>(this);
+    auto& l = detalhe->lista;
+    l.Q_Titulo_Receber = Q_Titulo_Receber;
+    l.emConsulta = [this] { return consulta; };
+    l.clienteDoAdiantamento = [this] { return AdiantamentoFornecedorDetalhe; };
+    l.dataEmissaoEditavel = [this](db::DataSet& d) { return habilitarDataEmissao(d); };
+    l.gravaLigacoes = [this] { GravaLigacoesPendentes(); };
+    l.pesquisa = [this] { B_PesquisaClick(B_Pesquisa); };
+    l.voltaAoInicio = [this] {
+        // Back to the list as it opens: open titles of every company, no search text.
+        Q_Titulo_Receber->Close();
+        Q_Titulo_Receber->ParamByName("CHAVE").SetAsFloat(0);
+        DBLookupComboBox1->SetKeyValue(core::Variant(int64_t{0}));
+        CheckBox1->SetChecked(true);
+        CheckBox2->SetChecked(false);
+        CheckBox3->SetChecked(false);
+        ComboBox1->SetItemIndex(0);
+        ComboBox1Change(ComboBox1);
+        Word_Search->SetText("");
+        B_PesquisaClick(B_Pesquisa);
+    };
+    l.esqueceAdiantamento = [this] { id_adiantamento_fornecedor = 0; };
+    l.enviaRelatorio = [this](int arquivo, core::DateTime data, double chave) { GeraRelatorio(arquivo, data, chave); };
     Q_Empresa->Open();
     DBLookupComboBox1->SetKeyValue(core::Variant(int64_t{0}));
 }

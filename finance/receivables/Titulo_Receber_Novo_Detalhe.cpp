@@ -3,7 +3,6 @@
 #include "finance/receivables/Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/GerarParcelasContasReceber.h"
 #include "finance/receivables/NotasSaidaAbertas.h"
-#include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.form.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/Titulo_Receber_Novo_Observacao_Instrucao.h"
@@ -16,6 +15,7 @@
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/DBControls.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -194,27 +194,25 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     ui::Member(*this, DS_Observacao, "DS_Observacao");
     ui::Member(*this, DS_Comentario, "DS_Comentario");
     // The controls show the list's row: its data source lives in the list window.
+    db::DataSource* fonte = nullptr;
+    ui::Member(*Owner(), fonte, "DS_Titulo_Receber");
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::Component* c = Components(i);
-        if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(Lista().DS_Titulo_Receber);
-        else if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(Lista().DS_Titulo_Receber);
-        else if (auto* d = dynamic_cast<ui::DBDateEdit*>(c)) d->SetDataSource(Lista().DS_Titulo_Receber);
-        else if (auto* m = dynamic_cast<ui::DBMemo*>(c)) m->SetDataSource(Lista().DS_Titulo_Receber);
-        else if (auto* r = dynamic_cast<ui::DBRadioGroup*>(c)) r->SetDataSource(Lista().DS_Titulo_Receber);
+        if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(fonte);
+        else if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(fonte);
+        else if (auto* d = dynamic_cast<ui::DBDateEdit*>(c)) d->SetDataSource(fonte);
+        else if (auto* m = dynamic_cast<ui::DBMemo*>(c)) m->SetDataSource(fonte);
+        else if (auto* r = dynamic_cast<ui::DBRadioGroup*>(c)) r->SetDataSource(fonte);
     }
     // Invoice and transport-document links go after the title's row, in the save's transaction.
     OnCommit = [this](bool Excluindo) {
-        if (!Excluindo) Lista().GravaLigacoesPendentes();
+        if (!Excluindo) lista.gravaLigacoes();
     };
     if (!F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe = this;
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() {
     if (F_Titulo_Receber_Novo_Detalhe == this) F_Titulo_Receber_Novo_Detalhe = nullptr;
-}
-
-TF_Titulo_Receber_Novo& TF_Titulo_Receber_Novo_Detalhe::Lista() const {
-    return dynamic_cast<TF_Titulo_Receber_Novo&>(*Owner());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::FormCreate(ui::Component* Sender) {
@@ -239,7 +237,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::Component* Sender) {
     Label_DBEdit3->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     FirstTabField = DBEdit11;
     TF_DetailGrid2::FormShow(Sender);
-    MainTable = Lista().Q_Titulo_Receber;
+    MainTable = lista.Q_Titulo_Receber;
     PageControl1->SetActivePage(tsDocumento);
     AplicaRegrasEdicao();
     old_banco = MainTable->FieldByName("CODIGO_BANCO").AsFloat();
@@ -279,7 +277,7 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraCamposDerivados() {
         RetornaCampo("ORVEX_FIN.CLIENTE", "CGC_CPF", "CODIGO_CLIENTE", "", t.FieldByName("CODIGO_CLIENTE").Value()).AsString());
     DBEdit30Exit(DBEdit30);
     AjustaDataDesconto();
-    const bool consulta = Lista().consulta;
+    const bool consulta = lista.emConsulta();
     if (t.FieldByName("ORIGEM").AsString() == "D" && !t.FieldByName("ID_ESPECIE_COBRANCA").IsNull()) {
         const bool cobrancaBanco = RetornaCampo("ORVEX_FIN.ESPECIE_COBRANCA", "TIPO", "ID_ESPECIE_COBRANCA", "",
                                                 t.FieldByName("ID_ESPECIE_COBRANCA").Value())
@@ -306,7 +304,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AplicaRegrasEdicao() {
         HabilitaEdicaoTitulo(true);
         return;
     }
-    if (Lista().consulta) return;
+    if (lista.emConsulta()) return;
     const std::string origem = MainTable->FieldByName("ORIGEM").AsString();
     if (origem == "F" || origem == "M") {
         HabilitaEdicaoTitulo(false);
@@ -331,7 +329,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AplicaRegrasEdicao() {
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaEdicaoTitulo(bool Habilita) {
     if (Habilita) {
-        const bool clienteFixo = Lista().AdiantamentoFornecedorDetalhe;
+        const bool clienteFixo = lista.clienteDoAdiantamento();
         for (ui::Control* c : std::initializer_list<ui::Control*>{
                  DBEdit8, DBEdit27, DBEdit5, DBEdit6, DBEdit7, DBEdit9, DBEdit30, DBEdit12, DBEdit1, DBEdit16, DBEdit3,
                  DBEdit4, DBEdit13, AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2, AdrockDBDateTimeEdit3})
@@ -352,7 +350,7 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaEdicaoTitulo(bool Habilita) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AjustaDataEmissao() {
-    const bool habilita = Lista().habilitarDataEmissao(*MainTable) || Inserindo(*MainTable);
+    const bool habilita = lista.dataEmissaoEditavel(*MainTable) || Inserindo(*MainTable);
     AdrockDBDateTimeEdit1->SetEnabled(habilita);
     Edita(AdrockDBDateTimeEdit1, habilita);
 }
@@ -364,7 +362,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(ui::Component* Sender) {
     mora = 0;
     multa = 0;
     Edita(DBEdit30, true);
-    Lista().id_adiantamento_fornecedor = 0;
+    lista.esqueceAdiantamento();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(ui::Component* Sender) {
@@ -393,22 +391,9 @@ void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(ui::Component* Sender) {
 
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
     if (!titulo_devolucao) TF_DetailGrid2::FormClose(Sender, Action);
-    if (gerou_abatimento_integral == 1) Lista().B_PesquisaClick(Lista().B_Pesquisa);
-    if (gerou_parcela == 1) {
-        // Back to the list as it opens: open titles of every company, no search text.
-        TF_Titulo_Receber_Novo& l = Lista();
-        l.Q_Titulo_Receber->Close();
-        l.Q_Titulo_Receber->ParamByName("CHAVE").SetAsFloat(0);
-        l.DBLookupComboBox1->SetKeyValue(core::Variant(int64_t{0}));
-        l.CheckBox1->SetChecked(true);
-        l.CheckBox2->SetChecked(false);
-        l.CheckBox3->SetChecked(false);
-        l.ComboBox1->SetItemIndex(0);
-        l.ComboBox1Change(l.ComboBox1);
-        l.Word_Search->SetText("");
-        l.B_PesquisaClick(l.B_Pesquisa);
-    }
-    Lista().id_adiantamento_fornecedor = 0;
+    if (gerou_abatimento_integral == 1) lista.pesquisa();
+    if (gerou_parcela == 1) lista.voltaAoInicio();
+    lista.esqueceAdiantamento();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(ui::Component*) {
@@ -431,7 +416,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(ui::Component*) {
     parcelas.ShowModal();
     const double chave =
         parcelas.v_new_sequencial != 0 ? parcelas.v_new_sequencial : MainTable->FieldByName("CHAVE").AsFloat();
-    db::Query& q = *Lista().Q_Titulo_Receber;
+    db::Query& q = *lista.Q_Titulo_Receber;
     q.Close();
     q.ParamByName("EMPRESA").SetAsFloat(0);
     q.ParamByName("CHAVE").SetAsFloat(chave);
@@ -517,7 +502,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(ui::Component*) {
         bloco.ParamByName("SITUACAO").SetAsString(nova);
         bloco.ParamByName("CHAVE").SetAsFloat(chave);
         bloco.ExecSQL();
-        if (envia) Lista().GeraRelatorio(1, DataServidor().DateOf(), chave);
+        if (envia) lista.enviaRelatorio(1, DataServidor().DateOf(), chave);
         if (propria) base.Commit();
     } catch (const std::exception& e) {
         if (propria && base.InTransaction()) base.Rollback();
@@ -561,7 +546,7 @@ bool TF_Titulo_Receber_Novo_Detalhe::ExisteInstrucaoModificacao(const std::strin
         " WHERE IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA AND IC.CAMPO_MODIFICACAO = :LETRA"
         "   AND IT.SEQUENCIAL_TITULO_RECEBER = :CHAVE");
     q.ParamByName("LETRA").SetAsString(core::text::UpperCase(letra));
-    q.ParamByName("CHAVE").SetValue(Lista().Q_Titulo_Receber->FieldByName("CHAVE").Value());
+    q.ParamByName("CHAVE").SetValue(lista.Q_Titulo_Receber->FieldByName("CHAVE").Value());
     q.Open();
     return q.FieldByName("LIBERADO").AsInteger() > 0;
 }
@@ -609,7 +594,7 @@ core::Variant TF_Titulo_Receber_Novo_Detalhe::PesquisaPalavra(ui::WinControl* ca
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::RecarregaTituloReceber() {
-    db::Query& lista = *Lista().Q_Titulo_Receber;
+    db::Query& lista = *this->lista.Q_Titulo_Receber;
     db::UpdateSql* atualizacao = lista.UpdateObject();
     const core::StringList modifica = atualizacao->ModifySQL();
     db::Query le;
@@ -724,7 +709,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBGrid2DblCick(ui::Component*) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeOpen(db::DataSet&) {
-    Q_Instrucao->ParamByName("SEQUENCIAL").SetAsInteger(Lista().Q_Titulo_Receber->FieldByName("CHAVE").AsInteger());
+    Q_Instrucao->ParamByName("SEQUENCIAL").SetAsInteger(lista.Q_Titulo_Receber->FieldByName("CHAVE").AsInteger());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterOpen(db::DataSet& DataSet) {
@@ -736,7 +721,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(db::DataSet&) {
     db::Query& q = *Q_Instrucao;
     const bool temLinha = !q.IsEmpty();
     const bool exclui = temLinha && q.FieldByName("SEQUENCIAL_RETORNO").IsNull() &&
-                        q.FieldByName("NUMERO_REMESSA").IsNull() && !Lista().consulta;
+                        q.FieldByName("NUMERO_REMESSA").IsNull() && !lista.emConsulta();
     b_del_instrucao->SetEnabled(exclui);
     Exclui2->SetEnabled(exclui);
     bool modifica = temLinha;
@@ -748,7 +733,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(db::DataSet&) {
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterInsert(db::DataSet&) {
     db::Query& q = *Q_Instrucao;
     q.FieldByName("SEQUENCIAL_INSTRUCAO_RECEBER").SetAsFloat(ProximaSequencia("orvex_fin.sq_instrucao_titulo"));
-    q.FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Lista().Q_Titulo_Receber->FieldByName("CHAVE").Value());
+    q.FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(lista.Q_Titulo_Receber->FieldByName("CHAVE").Value());
     q.FieldByName("USUARIO").SetAsInteger(RetornaCodigoUsuario());
     q.FieldByName("USERNAME").SetAsString(RetornaUsuario());
     const core::DateTime agora = DataServidor();
@@ -865,7 +850,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterOpen(db::DataSet&) {
 void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterInsert(db::DataSet&) {
     Q_Observacao->FieldByName("ID_TITULO_RECEBER_OBSERVACAO")
         .SetAsFloat(ProximaSequencia("orvex_fin.sq_titulo_receber_observacao"));
-    Q_Observacao->FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Lista().Q_Titulo_Receber->FieldByName("CHAVE").Value());
+    Q_Observacao->FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(lista.Q_Titulo_Receber->FieldByName("CHAVE").Value());
 }
 
 // A note without its day or value means nothing.
@@ -921,7 +906,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ComentarioAfterInsert(db::DataSet&) {
     q.FieldByName("ID_COMENTARIO_TITULO_RECEBER").SetAsFloat(ProximaSequencia("ORVEX_FIN.SQ_COMENTARIO_TITULO_RECEBER"));
     q.FieldByName("DATA_OCORRENCIA").SetAsDateTime(core::Clock::Now());
     q.FieldByName("USUARIO").SetAsString(RetornaUsuario());
-    q.FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(Lista().Q_Titulo_Receber->FieldByName("CHAVE").Value());
+    q.FieldByName("SEQUENCIAL_TITULO_RECEBER").SetValue(lista.Q_Titulo_Receber->FieldByName("CHAVE").Value());
 }
 
 // The list shows the text cut; the row keeps it whole.

@@ -1,10 +1,12 @@
 #pragma once
 // The record editor of one receivable title: it edits the current row of the list's title
 // query, whose handlers carry the checks of the save.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/DetailGrid2.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/Types.h"
 
@@ -31,13 +33,21 @@ class DataSource;
 class DataSet;
 }  // namespace db
 
-class TF_Titulo_Receber_Novo;
-
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
 public:
     explicit TF_Titulo_Receber_Novo_Detalhe(ui::Component* owner);
     ~TF_Titulo_Receber_Novo_Detalhe() override;
     ORVEX_CLASS("TF_Titulo_Receber_Novo_Detalhe", TF_DetailGrid2)
+
+    // The list that owns this window, filled by the list after making it, so the detail
+    // needs nothing of the list's header.
+    struct Lista {
+        db::Query* Q_Titulo_Receber = nullptr;
+        std::function<bool()> emConsulta, clienteDoAdiantamento;
+        std::function<bool(db::DataSet&)> dataEmissaoEditavel;
+        std::function<void()> gravaLigacoes, pesquisa, voltaAoInicio, esqueceAdiantamento;
+        std::function<void(int, core::DateTime, double)> enviaRelatorio;
+    } lista;
     static const ui::HandlerTable& Handlers();
 
     ui::PageControl* PageControl1 = nullptr;
@@ -207,7 +217,6 @@ public:
     void b_parcelaClick(ui::Component* Sender);
 
 private:
-    TF_Titulo_Receber_Novo& Lista() const;
     void AplicaRegrasEdicao();
     void RegraEmpresa();
     // A field and its lookup button are editable together.

@@ -1,6 +1,5 @@
 // The typed fields of the receivable title detail: lookups, exit checks and derived values.
 #include "finance/receivables/RegrasTituloReceber.h"
-#include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "framework/Modulo.h"
 #include "framework/PesquisaGlobal.h"

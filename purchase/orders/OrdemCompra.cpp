@@ -231,6 +231,23 @@ const ui::HandlerTable& TF_OrdemCompra::Handlers() {
 
 TF_OrdemCompra::TF_OrdemCompra(ui::Component* owner) : TCF_OrdemCompra(owner) {
     ui::LoadForm(*this, forms::OrdemCompra, &Handlers());
+    auto& l = TF_OrdemCompraDetalhe::lista;  // through F_OrdemCompra: the list in use when called
+    l.janela = [] { return static_cast<TCF_OrdemCompra*>(F_OrdemCompra); };
+    l.modo = [] { return F_OrdemCompra->form; };
+    l.situacaoPermite = [](bool v) { return F_OrdemCompra->VerificaSituacao(v); };
+    l.propriedadeValida = [](double p, double f) { return F_OrdemCompra->ValidaPropriedade(p, f); };
+    l.terceiroValido = [] { return F_OrdemCompra->validarOCTerceiro(); };
+    l.planejamentosValidos = [] { return F_OrdemCompra->ValidaPlanejamentos(); };
+    l.aprovacaoAcimaTabelaValida = [] {
+        return F_OrdemCompra->validarParametrizacaoAprovacaoPrecoAcimaTabela();
+    };
+    l.existeAbate = [] { return F_OrdemCompra->VerificaExisteAbate(); };
+    l.existeEscalaAbate = [] { return F_OrdemCompra->VerificaExisteEscalaAbate(); };
+    l.confereFormaPagamento = [](double o) { F_OrdemCompra->validaFormaPagamento(o); };
+    l.registraLog = [](double o, const std::string& t) { F_OrdemCompra->InsereLog(o, t); };
+    l.fechaOrdem = [] { F_OrdemCompra->fecharOrdemCompraGado(); };
+    l.anexaParaAprovacao = [] { F_OrdemCompra->gerarAnexoParaAprovacao(); };
+    l.reabreNegociacao = [] { F_OrdemCompra->ReabreNegociacaoFutura(); };
     MainTable->SQL().SetText(std::string(kSqlLista) + kCondicoesLista + kFimLista);
     Q_TotalOrdemCompra->SQL().SetText(std::string(kSqlTotais) + kCondicoesLista);
     UPD_MainTable->ModifySQL().SetText(SqlAlteracao());

@@ -24,7 +24,7 @@
 #include "purchase/orders/ItensOrdemCompra.h"
 #include "purchase/orders/JustificativaOrdemCompraGado.h"
 #include "purchase/orders/LoginOrdemCompra.h"
-#include "purchase/orders/OrdemCompra.h"
+#include "purchase/orders/CF_OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.form.h"
 #include "purchase/orders/OrdemCompraItens.h"
 #include "purchase/orders/PostOrdemCompraAnimais.h"
@@ -95,7 +95,7 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
 TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCompraDetalhe(owner) {
     ui::LoadForm(*this, forms::OrdemCompraDetalhe, &Handlers());
     // The order's controls show the list's row, whose data source lives in the list.
-    db::DataSource* ordem = F_OrdemCompra->DS_MainTable;
+    db::DataSource* ordem = lista.janela()->DS_MainTable;
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::Component* c = Components(i);
         if (auto* e = dynamic_cast<ui::DBEdit*>(c)) {
@@ -110,8 +110,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCo
             if (!r->DataSource()) r->SetDataSource(ordem);
         }
     }
-    if (Panel5->Visible() && F_OrdemCompra->MainTable->State() == db::DataSetState::Insert) {
-        db::Query& o = *F_OrdemCompra->MainTable;
+    if (Panel5->Visible() && lista.janela()->MainTable->State() == db::DataSetState::Insert) {
+        db::Query& o = *lista.janela()->MainTable;
         const core::Variant codigo = PrimeiroValor(
             "SELECT CODIGO_FUNCIONARIO FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = :U", {{"U", RetornaUsuario()}});
         o.FieldByName("Código Funcionário").SetValue(codigo);
@@ -124,11 +124,11 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
     if (F_OrdemCompraDetalhe == this) F_OrdemCompraDetalhe = nullptr;
 }
 
-db::Query& TF_OrdemCompraDetalhe::Ordem() { return *F_OrdemCompra->MainTable; }
+db::Query& TF_OrdemCompraDetalhe::Ordem() { return *lista.janela()->MainTable; }
 
 bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() {
-    const int cota = F_OrdemCompra->Q_Parametro_Compra->Active()
-                         ? static_cast<int>(F_OrdemCompra->Q_Parametro_Compra->FieldByName("VALIDAR_COTA_OC").AsInteger())
+    const int cota = lista.janela()->Q_Parametro_Compra->Active()
+                         ? static_cast<int>(lista.janela()->Q_Parametro_Compra->FieldByName("VALIDAR_COTA_OC").AsInteger())
                          : 0;
     const int especie =
         Q_Parametros->Active() ? static_cast<int>(Q_Parametros->FieldByName("VALIDAR_ESPECIE_NEGOCIADA_OC").AsInteger())
@@ -144,7 +144,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query*& M_Table) {
     EntradaSituacao e;
     e.situacao = situacao;
     e.idModificaOc = o.FieldByName("ID_MODIFICA_OC").AsFloat();
-    e.aprovarPermitido = aprovacao && F_OrdemCompra->Q_Permissao->Active() && !F_OrdemCompra->Q_Permissao->IsEmpty();
+    e.aprovarPermitido = aprovacao && lista.janela()->Q_Permissao->Active() && !lista.janela()->Q_Permissao->IsEmpty();
     e.direitoCancelar = Q_Funcionario->FieldByName("CANCELAR_ORDEM_COMPRA_GADO").AsInteger() == 1;
     e.direitoTabela = Q_Funcionario->FieldByName("ALTERA_TAB_DESCONTO_GADO").AsInteger() == 1;
     e.habilitaInclui = habilitaBotaoInclui();
@@ -257,8 +257,7 @@ void TF_OrdemCompraDetalhe::ModoFaturamento() {
 void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     db::Query& o = Ordem();
-    TF_OrdemCompra& lista = *F_OrdemCompra;
-    const std::string modo = lista.form;
+    const std::string modo = lista.modo();
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
     v_aliquota_funrural = 0;
@@ -268,8 +267,8 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     const core::Variant empresa = o.FieldByName("Empresa").Value();
     ReabreCom(*Q_Parametros, "CODIGO_EMPRESA", empresa);
     vAssessorAnterior = static_cast<int>(o.FieldByName("Código Assessor").AsFloat());
-    ReabreCom(*lista.Q_Parametro_Compra, "CODIGO_EMPRESA", empresa);
-    const db::Query& compra = *lista.Q_Parametro_Compra;
+    ReabreCom(*lista.janela()->Q_Parametro_Compra, "CODIGO_EMPRESA", empresa);
+    const db::Query& compra = *lista.janela()->Q_Parametro_Compra;
     AtivaQuery();
     AtualizaComissaoItens();
 
@@ -319,7 +318,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
         db::Query* q = &o;
         AtivaBotoes(q);
     } else if (Editando(o)) {
-        if (lista.VerificaExisteEscalaAbate())
+        if (lista.existeEscalaAbate())
             for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
                                                                      DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
                 c->SetEnabled(false);
@@ -368,11 +367,11 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     ReabreCom(*Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", o.FieldByName("ID_PROPRIEDADE_RURAL").Value());
     VerificaCartaoAssinatura();
     if (AtivaMonitoramento) AtivaMonitoramento(*this);
-    tabApiIntegracao->SetTabVisible(lista.Q_Empresa->Active() && !lista.Q_Empresa->IsEmpty() &&
-                                    lista.Q_Empresa->FieldByName("UTILIZA_INTEG_API_TERVALIA").AsInteger() == 1);
+    tabApiIntegracao->SetTabVisible(lista.janela()->Q_Empresa->Active() && !lista.janela()->Q_Empresa->IsEmpty() &&
+                                    lista.janela()->Q_Empresa->FieldByName("UTILIZA_INTEG_API_TERVALIA").AsInteger() == 1);
     gbNegociacaoMercadoFuturo->SetVisible(compra.FieldByName("ACEITE_NEGOCIACAO_FUTURA").AsInteger() == 1);
     DBCheckBox6->SetEnabled(false);
-    pnlTipoAbate->SetEnabled(!lista.VerificaExisteAbate());
+    pnlTipoAbate->SetEnabled(!lista.existeAbate());
     // In billing mode the lots page stays in front: it is what the billing clerk came for.
     if (modo != "F") PageControl2->SetActivePage(TabSheet2);
     PageControl1->SetActivePage(TabGeral);
@@ -558,7 +557,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(ui::Component*) {
                 if (mudou) o.FieldByName("Funrural").SetAsFloat(p.FieldByName("TIPO_PESSOA").AsString() != "F" ? 1 : 0);
             }
         }
-        if (!F_OrdemCompra->validarOCTerceiro()) {
+        if (!lista.terceiroValido()) {
             ui::MessageDlg("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o Pecuarista " +
                                codigo.AsString() + " - " + o.FieldByName("Pecuarista").AsString(),
                            ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
@@ -654,7 +653,7 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterInsert(db::DataSet& d) 
 
 void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& d) {
     db::Query& o = Ordem();
-    db::Query& compra = *F_OrdemCompra->Q_Parametro_Compra;
+    db::Query& compra = *lista.janela()->Q_Parametro_Compra;
     OrdemDoItem ordem;
     ordem.idOrdem = o.FieldByName("Número Ordem Compra").AsFloat();
     ordem.empresa = o.FieldByName("Empresa").AsFloat();
@@ -663,7 +662,7 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& d) {
     ordem.dataAbate = o.FieldByName("Data Abate").AsFloat();
     ordem.codigoAssessor = o.FieldByName("Código Assessor").AsString();
     ordem.idPrecoOriginacao = o.FieldByName("ID_PRECO_ORIGINACAO").AsString();
-    db::Query& tabelas = *F_OrdemCompra->QPrecoOriginacao;
+    db::Query& tabelas = *lista.janela()->QPrecoOriginacao;
     ReabreCom(tabelas, "CODIGO_EMPRESA", o.FieldByName("Empresa").Value());
     if (tabelas.Locate("ID_PRECO_ORIGINACAO", o.FieldByName("ID_PRECO_ORIGINACAO").Value()))
         ordem.descricaoPrecoOriginacao = tabelas.FieldByName("DESCRICAO").AsString();
@@ -783,7 +782,7 @@ std::string TextoAuditoria(db::DataSet& item) {
 }  // namespace
 
 void TF_OrdemCompraDetalhe::SpeedButton6Click(ui::Component*) {
-    if (!F_OrdemCompra->VerificaSituacao(true)) return;
+    if (!lista.situacaoPermite(true)) return;
     if (!SpeedButton6->Enabled()) return;
     EditaItem(0);
     CalculaTotais();
@@ -798,7 +797,7 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::Component*) {
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::Component*) {
-    if (!F_OrdemCompra->VerificaSituacao(true)) return;
+    if (!lista.situacaoPermite(true)) return;
     if (!SpeedButton13->Enabled() || Q_Item_Ordem_Compra_Gado->IsEmpty()) return;
     const std::string texto = TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
     EditaItem(2);
@@ -948,12 +947,11 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::Component*) {
             o.FieldByName(c).Clear();
     } else {
         const core::Variant fazenda = farm.Value();
-        TF_OrdemCompra& lista = *F_OrdemCompra;
-        if (!lista.ValidaPropriedade(o.FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat(), fazenda.AsFloat())) {
+        if (!lista.propriedadeValida(o.FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat(), fazenda.AsFloat())) {
             if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
             return;
         }
-        db::Query& bloqueio = *lista.Q_VerificaSituacao;
+        db::Query& bloqueio = *lista.janela()->Q_VerificaSituacao;
         ReabreCom(bloqueio, "ID_PROPRIEDADE_RURAL", fazenda);
         if (!bloqueio.IsEmpty() && bloqueio.FieldByName("TIPO").AsString() == "B" &&
             bloqueio.FieldByName("SITUACAO_APROVACAO").AsString() != "A") {
@@ -986,7 +984,7 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::Component*) {
     }
     if (GuardaEntradaUF != GuardaSaidaUF && !Q_Item_Ordem_Compra_Gado->IsEmpty()) AtualizaPautaItens();
     if (!Editando(o)) return;
-    const core::Variant empresa = F_OrdemCompra->Q_Empresa->FieldByName("CODIGO_EMPRESA").Value();
+    const core::Variant empresa = lista.janela()->Q_Empresa->FieldByName("CODIGO_EMPRESA").Value();
     auto distancia = [&](const char* tipo) {
         const core::Variant d = PrimeiroValor(
             "SELECT ORVEX_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(:P, :E, :T) FROM DUAL",
@@ -1164,7 +1162,7 @@ bool TF_OrdemCompraDetalhe::Aprovar(db::Query*& M_Table) {
 }
 
 bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTAC() {
-    if (F_OrdemCompra->Q_Parametro_Compra->FieldByName("UTILIZA_INTEGRACAO_NICEPLANET").AsInteger() != 1) return true;
+    if (lista.janela()->Q_Parametro_Compra->FieldByName("UTILIZA_INTEGRACAO_NICEPLANET").AsInteger() != 1) return true;
     if (!tx::Trim(DBEdtNumeroTAC->Text()).empty()) return true;
     ui::MessageDlg("Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" ", ui::MsgDlgType::mtWarning,
                    ui::mbOK, &ModuleApplication());
@@ -1198,7 +1196,7 @@ bool TF_OrdemCompraDetalhe::Fechar(db::Query*& M_Table) {
     }
     // Asked before the server closes: a refusal afterwards left the order closed there and
     // pending in the row.
-    if (!F_OrdemCompra->validarParametrizacaoAprovacaoPrecoAcimaTabela()) throw core::Abort();
+    if (!lista.aprovacaoAcimaTabelaValida()) throw core::Abort();
     Movimenta("FECHAR", o);
     return true;
 }
@@ -1235,10 +1233,9 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(ui::Component*) {
         Grava();
         Altera();
     }
-    TF_OrdemCompra& lista = *F_OrdemCompra;
     const std::string situacao = o.FieldByName("Situação").AsString();
-    if (situacao == "FE" && !lista.ValidaPlanejamentos()) return;
-    lista.validaFormaPagamento(Q_Item_Ordem_Compra_Gado->ParamByName("ID_ORDEM_COMPRA_GADO").AsFloat());
+    if (situacao == "FE" && !lista.planejamentosValidos()) return;
+    lista.confereFormaPagamento(Q_Item_Ordem_Compra_Gado->ParamByName("ID_ORDEM_COMPRA_GADO").AsFloat());
     if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
     if (Q_LoteAbate->CachedUpdates() && Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
     db::Query* q = &o;
@@ -1249,13 +1246,13 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(ui::Component*) {
         o.FieldByName("Descrição Situação").SetAsString("Pendente");
         o.FieldByName("DATA_FECHAMENTO").Clear();
         o.FieldByName("USUARIO_FECHAMENTO").Clear();
-        lista.ReabreNegociacaoFutura();
+        lista.reabreNegociacao();
         AtivaBotoes(q);
         HabilitaCabecalho(true);
         return;
     }
-    lista.fecharOrdemCompraGado();
-    lista.gerarAnexoParaAprovacao();
+    lista.fechaOrdem();
+    lista.anexaParaAprovacao();
     AtivaBotoes(q);
     HabilitaCabecalho(false);
 }
@@ -1282,9 +1279,8 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(ui::Component*) {
         Aviso("Usuário e Senha não conferem!");
         return;
     }
-    TF_OrdemCompra& lista = *F_OrdemCompra;
     // The session user's right, whoever logged in as supervisor.
-    if (lista.Q_Permissao->IsEmpty() || lista.Q_Permissao->FieldByName("USUARIO").AsString() != RetornaUsuario()) {
+    if (lista.janela()->Q_Permissao->IsEmpty() || lista.janela()->Q_Permissao->FieldByName("USUARIO").AsString() != RetornaUsuario()) {
         Aviso("Usuário sem permissão para esta operação!");
         return;
     }
@@ -1297,13 +1293,13 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(ui::Component*) {
         if (!aprovada) {
             o.FieldByName("Situação").SetAsString("AP");
             o.FieldByName("Descrição Situação").SetAsString("Aprovada");
-            lista.InsereLog(ordem, "AP");
+            lista.registraLog(ordem, "AP");
         } else {
             o.FieldByName("Situação").SetAsString("FE");
             o.FieldByName("Descrição Situação").SetAsString("Fechada");
             o.FieldByName("DATA_FECHAMENTO").SetAsDateTime(DataServidor().DateOf());
             o.FieldByName("USUARIO_FECHAMENTO").SetAsString(RetornaUsuario());
-            lista.InsereLog(ordem, "CA");
+            lista.registraLog(ordem, "CA");
         }
         AtivaBotoes(q);
     }

@@ -11,6 +11,7 @@ namespace ui {
 class HandlerTable;
 }
 struct EstadoTrava;
+class TCF_OrdemCompra;
 
 class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
 public:
@@ -34,6 +35,20 @@ public:
     // Monitoring of the order (its page and request buttons): installed by the monitoring
     // client; without it the page shows nothing.
     std::function<void(TF_OrdemCompraDetalhe&)> AtivaMonitoramento;
+
+    // The order list in use, filled by the list so the detail needs nothing of its header.
+    struct Lista {
+        std::function<TCF_OrdemCompra*()> janela;
+        std::function<std::string()> modo;
+        std::function<bool(bool)> situacaoPermite;
+        std::function<bool(double, double)> propriedadeValida;
+        std::function<bool()> terceiroValido, planejamentosValidos, aprovacaoAcimaTabelaValida,
+            existeAbate, existeEscalaAbate;
+        std::function<void(double)> confereFormaPagamento;
+        std::function<void(double, const std::string&)> registraLog;
+        std::function<void()> fechaOrdem, anexaParaAprovacao, reabreNegociacao;
+    };
+    static inline Lista lista;
 
     bool habilitaBotaoInclui();
     void AtivaBotoes(db::Query*& M_Table);
