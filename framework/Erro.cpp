@@ -1,6 +1,7 @@
 #include "framework/Erro.h"
 
 #include "framework/Erro.form.h"
+#include "framework/ProcessarContabilizacaoInconsistencia.form.h"
 #include "framework/JanelaBase.h"
 #include "framework/ORVEX.h"
 #include "framework/Preview.h"
@@ -109,52 +110,35 @@ void TF_Erro::Copiarinformaestcnicas1Click(ui::Component*) {
     ui::Clipboard::SetAsText(texto);
 }
 
+const ui::HandlerTable& TF_ProcessarContabilizacaoInconsistencia::Handlers() {
+    using T = TF_ProcessarContabilizacaoInconsistencia;
+    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
+                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
+                                     ui::On("B_ImprimeClick", &T::B_ImprimeClick)}};
+    return t;
+}
+
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(ui::Component* owner)
     : TF_Single_Form5(owner) {
-    SetName("F_ProcessarContabilizacaoInconsistencia");
-    SetCaption("Inconsistências Contábeis");
-    Q_Inconsistencia = new db::Query();
-    Q_Inconsistencia->SetDatabaseName("Data_Base");
-    Q_Inconsistencia->SQL().Add("select a.*, substr(a.descricao_erro, 1, 250) descricao");
-    Q_Inconsistencia->SQL().Add("from orvex_fis.inconsistencia_contabilizacao a");
-    Q_Inconsistencia->SQL().Add("order by a.data, a.especie");
-    DS_Inconsistencia = new db::DataSource(Q_Inconsistencia);
-
-    B_Imprime = CriaBotao(*this, ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório");
-    B_Imprime->OnClick = [this](ui::Component* s) { B_ImprimeClick(s); };
-
-    cxGrid1 = ui::Create<ui::cxGrid>(this);
-    cxGrid1->SetName("cxGrid1");
-    cxGrid1->SetParent(this);
-    cxGrid1->SetAlign(ui::Align::alClient);
-    cxGrid1DBTableView1 = ui::Create<ui::cxGridDBTableView>(this);
-    cxGrid1DBTableView1->SetName("cxGrid1DBTableView1");
-    cxGrid1DBTableView1->SetDataSource(DS_Inconsistencia);
-    cxGrid1DBTableView1->SetEditing(false);
-    cxGrid1->SetActiveView(cxGrid1DBTableView1);
-    auto coluna = [this](const std::string& campo, const std::string& titulo) {
-        return cxGrid1DBTableView1->CreateColumn("cxGrid1DBTableView1" + campo, campo, titulo);
-    };
-    cxGrid1DBTableView1CODIGO_EMPRESA = coluna("CODIGO_EMPRESA", "Empresa");
-    cxGrid1DBTableView1CODIGO_EMPRESA->SetFooterKind(ui::SummaryKind::skCount);
-    cxGrid1DBTableView1CODIGO_EMPRESA->SetFooterFormat("Total: 0");
-    cxGrid1DBTableView1DATA = coluna("DATA", "Data");
-    cxGrid1DBTableView1CHAVE = coluna("CHAVE", "Chave");
-    cxGrid1DBTableView1ESPECIE = coluna("ESPECIE", "Espécie");
-    cxGrid1DBTableView1DOCUMENTO = coluna("DOCUMENTO", "Documento");
-    cxGrid1DBTableView1DESCRICAO = coluna("DESCRICAO", "Descrição");
-
+    ui::LoadForm(*this, forms::ProcessarContabilizacaoInconsistencia, &Handlers());
+    ui::Member(*this, B_Imprime, "B_Imprime");
+    ui::Member(*this, Q_Inconsistencia, "Q_Inconsistencia");
+    ui::Member(*this, DS_Inconsistencia, "DS_Inconsistencia");
+    ui::Member(*this, cxGrid1, "cxGrid1");
+    ui::Member(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1");
+    ui::Member(*this, cxGrid1DBTableView1CODIGO_EMPRESA, "cxGrid1DBTableView1CODIGO_EMPRESA");
+    ui::Member(*this, cxGrid1DBTableView1DATA, "cxGrid1DBTableView1DATA");
+    ui::Member(*this, cxGrid1DBTableView1CHAVE, "cxGrid1DBTableView1CHAVE");
+    ui::Member(*this, cxGrid1DBTableView1ESPECIE, "cxGrid1DBTableView1ESPECIE");
+    ui::Member(*this, cxGrid1DBTableView1DOCUMENTO, "cxGrid1DBTableView1DOCUMENTO");
+    ui::Member(*this, cxGrid1DBTableView1DESCRICAO, "cxGrid1DBTableView1DESCRICAO");
     MontaRelatorio();
-    OnCreate = [this](ui::Component* s) { FormCreate(s); };
-    OnShow = [this](ui::Component* s) { FormShow(s); };
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
     // The grid's view reads the data source until it goes.
     cxGrid1DBTableView1->SetDataSource(nullptr);
     Relatorio.reset();
-    delete DS_Inconsistencia;
-    delete Q_Inconsistencia;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(ui::Component* Sender) {

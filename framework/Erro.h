@@ -58,6 +58,7 @@ public:
     explicit TF_ProcessarContabilizacaoInconsistencia(ui::Component* owner);
     ~TF_ProcessarContabilizacaoInconsistencia() override;
     ORVEX_CLASS("TF_ProcessarContabilizacaoInconsistencia", TF_Single_Form5)
+    static const ui::HandlerTable& Handlers();
 
     ui::SpeedButton* B_Imprime = nullptr;
     db::Query* Q_Inconsistencia = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/FiltroGlobal2.form.h"
 #include "framework/JanelaBase.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBCtrlGrid.h"
+#include "platform/ui/FormLoader.h"
 
 namespace {
 
@@ -85,97 +87,37 @@ bool SeparaLista(const std::string& texto, std::vector<std::string>& itens) {
 
 }  // namespace
 
+const ui::HandlerTable& TF_FiltroGlobal2::Handlers() {
+    using T = TF_FiltroGlobal2;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("B_OK1Click", &T::B_OK1Click), ui::On("B_Cancela1Click", &T::B_Cancela1Click),
+         ui::On("Q_CriterioAfterInsert", &T::Q_CriterioAfterInsert), ui::On("DBEdit1Click", &T::DBEdit1Click),
+         ui::On("DBEdit2Click", &T::DBEdit2Click), ui::On("DBComboBox2Change", &T::DBComboBox2Change)}};
+    return t;
+}
+
 TF_FiltroGlobal2::TF_FiltroGlobal2(ui::Component* owner) : ui::Form(owner) {
-    SetName("F_FiltroGlobal2");
-    SetCaption("Filtro");
-    SetBorderStyle(ui::BorderStyle::bsSingle);
-    SetPosition(ui::Position::poScreenCenter);
-
-    Q_Criterio = new db::Query();
-    Q_Criterio->SetDatabaseName("Data_Base");
-    Q_Criterio->SQL().Add(
-        "SELECT RPAD(' ', 2) CONECTOR, RPAD(' ', 30) CAMPO, RPAD(' ', 15) OPERADOR, RPAD(' ', 40) VALOR1, "
-        "RPAD(' ', 40) VALOR2 FROM DUAL WHERE 1 = 0");
-    Upd_Criterio = new db::UpdateSql();
-    Upd_Criterio->SetName("Upd_Criterio");
-    Upd_Criterio->ModifySQL().Add("/* inserido para permitir alterar */");
-    Upd_Criterio->InsertSQL().Add("/* inserido para permitir inserir */");
-    Upd_Criterio->DeleteSQL().Add("/* inserido para permitir excluir */");
-    Q_Criterio->SetCachedUpdates(true);
-    Q_Criterio->SetUpdateObject(Upd_Criterio);
-    Q_Criterio->AfterInsert = [this](db::DataSet& d) { Q_CriterioAfterInsert(d); };
-    DS_Criterio = new db::DataSource(Q_Criterio);
-    QryTeste = new db::Query();
-    QryTeste->SetDatabaseName("Data_Base");
-
-    Panel_ToolBar = ui::Create<ui::Panel>(this);
-    Panel_ToolBar->SetName("Panel_ToolBar");
-    Panel_ToolBar->SetParent(this);
-    Panel_ToolBar->SetAlign(ui::Align::alTop);
-    Panel_ToolBar->SetColor(ui::clWhite);
-    Panel_ToolBar->SetCaption("");
-    ToolBar1 = ui::Create<ui::ToolBar>(this);
-    ToolBar1->SetName("ToolBar1");
-    ToolBar1->SetParent(Panel_ToolBar);
-    B_OK = CriaBotao(*this, ToolBar1, "B_OK", "&OK", "");
-    B_OK->OnClick = [this](ui::Component* s) { B_OK1Click(s); };
-    B_Cancela = CriaBotao(*this, ToolBar1, "B_Cancela", "&Cancela", "");
-    B_Cancela->OnClick = [this](ui::Component* s) { B_Cancela1Click(s); };
-    Panel2 = ui::Create<ui::Panel>(this);
-    Panel2->SetName("Panel2");
-    Panel2->SetParent(this);
-    Panel2->SetCaption("Critério de Seleção");
-    // Only insert and delete, and a delete without a question.
-    DBNavigator1 = ui::Create<ui::DBNavigator>(this);
-    DBNavigator1->SetName("DBNavigator1");
-    DBNavigator1->SetParent(Panel2);
-    DBNavigator1->SetDataSource(DS_Criterio);
-    DBNavigator1->SetVisibleButtons({ui::NavigateBtn::nbInsert, ui::NavigateBtn::nbDelete});
-    DBNavigator1->SetConfirmDelete(false);
-
-    DBCtrlGrid1 = ui::Create<ui::DBCtrlGrid>(this);
-    DBCtrlGrid1->SetName("DBCtrlGrid1");
-    DBCtrlGrid1->SetParent(this);
-    DBCtrlGrid1->SetDataSource(DS_Criterio);
-    DBCtrlGrid1->SetRowCount(8);
-    auto combo = [&](const char* nome, const char* campo) {
-        auto* c = ui::Create<ui::DBComboBox>(this);
-        c->SetName(nome);
-        c->SetParent(DBCtrlGrid1);
-        c->SetDataSource(DS_Criterio);
-        c->SetDataField(campo);
-        return c;
-    };
-    DBComboBox3 = combo("DBComboBox3", "CONECTOR");
-    DBComboBox3->Items().SetText("E\nOU");
-    DBComboBox1 = combo("DBComboBox1", "CAMPO");
-    DBComboBox2 = combo("DBComboBox2", "OPERADOR");
-    DBComboBox2->Items().SetText(
-        "CONTENDO\nDENTRO\nDIFERENTE\nENTRE\nFINALIZADO\nIGUAL\nINICIADO\nMAIOR\nMAIOR IGUAL\nMENOR\nMENOR IGUAL\nNULO");
-    DBComboBox2->OnChange = [this](ui::Component* s) { DBComboBox2Change(s); };
-    auto edit = [&](const char* nome, const char* campo) {
-        auto* e = ui::Create<ui::DBEdit>(this);
-        e->SetName(nome);
-        e->SetParent(DBCtrlGrid1);
-        e->SetDataSource(DS_Criterio);
-        e->SetDataField(campo);
-        return e;
-    };
-    DBEdit1 = edit("DBEdit1", "VALOR1");
-    DBEdit1->OnClick = [this](ui::Component* s) { DBEdit1Click(s); };
-    DBEdit2 = edit("DBEdit2", "VALOR2");
-    DBEdit2->SetCursor(ui::crNo);
-    DBEdit2->OnClick = [this](ui::Component* s) { DBEdit2Click(s); };
-    DBEdit2->OnDblClick = [this](ui::Component* s) { DBEdit2Click(s); };
-    DBEdit2->OnEnter = [this](ui::Component* s) { DBEdit2Click(s); };
+    ui::LoadForm(*this, forms::FiltroGlobal2, &Handlers());
+    ui::Member(*this, Q_Criterio, "Q_Criterio");
+    ui::Member(*this, Upd_Criterio, "Upd_Criterio");
+    ui::Member(*this, DS_Criterio, "DS_Criterio");
+    ui::Member(*this, QryTeste, "QryTeste");
+    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
+    ui::Member(*this, ToolBar1, "ToolBar1");
+    ui::Member(*this, B_OK, "B_OK");
+    ui::Member(*this, B_Cancela, "B_Cancela");
+    ui::Member(*this, Panel2, "Panel2");
+    ui::Member(*this, DBNavigator1, "DBNavigator1");
+    ui::Member(*this, DBCtrlGrid1, "DBCtrlGrid1");
+    ui::Member(*this, DBComboBox3, "DBComboBox3");
+    ui::Member(*this, DBComboBox1, "DBComboBox1");
+    ui::Member(*this, DBComboBox2, "DBComboBox2");
+    ui::Member(*this, DBEdit1, "DBEdit1");
+    ui::Member(*this, DBEdit2, "DBEdit2");
 }
 
-TF_FiltroGlobal2::~TF_FiltroGlobal2() {
-    delete QryTeste;
-    delete DS_Criterio;
-    delete Q_Criterio;
-    delete Upd_Criterio;
-}
+TF_FiltroGlobal2::~TF_FiltroGlobal2() = default;
 
 void TF_FiltroGlobal2::B_OK1Click(ui::Component*) { SetModalResult(ui::mrOk); }
 void TF_FiltroGlobal2::B_Cancela1Click(ui::Component*) { SetModalResult(ui::mrCancel); }

@@ -14,6 +14,7 @@ class DataSource;
 class DataSet;
 }  // namespace db
 namespace ui {
+class HandlerTable;
 class Panel;
 class ToolBar;
 class SpeedButton;
@@ -28,6 +29,7 @@ public:
     explicit TF_FiltroGlobal2(ui::Component* owner);
     ~TF_FiltroGlobal2() override;
     ORVEX_CLASS("TF_FiltroGlobal2", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     db::Query* Q_Criterio = nullptr;
     db::UpdateSql* Upd_Criterio = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/Preview.form.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/print/Document.h"
@@ -10,86 +11,56 @@
 #include "platform/print/Render.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ReportViewer.h"
 
 TF_Preview* F_Preview = nullptr;
 
-namespace {
-
-template <class T>
-T* Novo(ui::Component* owner, ui::WinControl* parent, const std::string& name, const std::string& caption = "") {
-    T* c = ui::Create<T>(owner);
-    c->SetName(name);
-    if (!caption.empty()) c->SetCaption(caption);
-    if (parent) c->SetParent(parent);
-    return c;
+const ui::HandlerTable& TF_Preview::Handlers() {
+    using T = TF_Preview;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+         ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("SpeedButton5Click", &T::SpeedButton5Click),
+         ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("NumEdit1Enter", &T::NumEdit1Enter),
+         ui::On("NumEdit1Exit", &T::NumEdit1Exit), ui::On("NumEdit1KeyDown", &T::NumEdit1KeyDown),
+         ui::On("AdrockComboBox1Change", &T::AdrockComboBox1Change), ui::On("B_ImprimeClick", &T::B_ImprimeClick),
+         ui::On("B_SairClick", &T::B_SairClick), ui::On("Irparapgina1Click", &T::Irparapgina1Click),
+         ui::On("Zoom1Click", &T::Zoom1Click)}};
+    return t;
 }
 
-}  // namespace
-
 TF_Preview::TF_Preview(ui::Component* owner) : ui::Form(owner) {
-    SetName("F_Preview");
-    SetCaption("Visualização");
-    SetPosition(ui::Position::poScreenCenter);
-    SetWindowState(ui::WindowState::wsMaximized);
-    SetKeyPreview(true);
-    ToolBar1 = Novo<ui::ToolBar>(this, this, "ToolBar1");
-    B_Sair = Novo<ui::SpeedButton>(this, ToolBar1, "B_Sair", "&Sair");
-    B_Sair->SetHint("Fechar a janela");
-    B_Imprime = Novo<ui::SpeedButton>(this, ToolBar1, "B_Imprime", "&Imprime");
-    B_Imprime->SetHint("Imprimir o relatório");
-    GroupBox1 = Novo<ui::GroupBox>(this, ToolBar1, "GroupBox1", "Paginação");
-    // The page box comes first in the tab order: it takes the focus when the window opens.
-    NumEdit1 = Novo<ui::Edit>(this, GroupBox1, "NumEdit1");
-    NumEdit1->SetHint("Ir para a página ...");
-    SpeedButton3 = Novo<ui::SpeedButton>(this, GroupBox1, "SpeedButton3");
-    SpeedButton3->SetHint("Primeira página");
-    SpeedButton4 = Novo<ui::SpeedButton>(this, GroupBox1, "SpeedButton4");
-    SpeedButton4->SetHint("Página anterior");
-    SpeedButton5 = Novo<ui::SpeedButton>(this, GroupBox1, "SpeedButton5");
-    SpeedButton5->SetHint("Próxima página");
-    SpeedButton6 = Novo<ui::SpeedButton>(this, GroupBox1, "SpeedButton6");
-    SpeedButton6->SetHint("Última página");
-    GroupBox2 = Novo<ui::GroupBox>(this, ToolBar1, "GroupBox2", "Zoom");
-    AdrockComboBox1 = Novo<ui::ComboBox>(this, GroupBox2, "AdrockComboBox1");
-    AdrockComboBox1->SetHint("Zoom");
-    AdrockComboBox1->SetStyle(ui::ComboBoxStyle::csDropDownList);
-    for (const char* z : {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%", "100%",
-                          "150%"})
-        AdrockComboBox1->Items().Add(z);
-    ppViewer1 = Novo<ui::ReportViewer>(this, this, "ppViewer1");
-    ppViewer1->SetAlign(ui::Align::alClient);
-    ppViewer1->SetBounds(0, 0, 800, 600);
-    Panel1 = Novo<ui::Panel>(this, this, "Panel1");
-    Panel1->SetAlign(ui::Align::alBottom);
-    L_Status = Novo<ui::Label>(this, Panel1, "L_Status", "...");
-    PrintDialog1 = ui::Create<ui::PrintDialog>(this);
-    PrintDialog1->SetName("PrintDialog1");
+    ui::LoadForm(*this, forms::Preview, &Handlers());
+    ui::Member(*this, ppViewer1, "ppViewer1");
+    ui::Member(*this, Panel1, "Panel1");
+    ui::Member(*this, L_Status, "L_Status");
+    ui::Member(*this, ToolBar1, "ToolBar1");
+    ui::Member(*this, B_Sair, "B_Sair");
+    ui::Member(*this, B_Imprime, "B_Imprime");
+    ui::Member(*this, GroupBox1, "GroupBox1");
+    ui::Member(*this, SpeedButton3, "SpeedButton3");
+    ui::Member(*this, SpeedButton4, "SpeedButton4");
+    ui::Member(*this, SpeedButton5, "SpeedButton5");
+    ui::Member(*this, SpeedButton6, "SpeedButton6");
+    ui::Member(*this, NumEdit1, "NumEdit1");
+    ui::Member(*this, GroupBox2, "GroupBox2");
+    ui::Member(*this, AdrockComboBox1, "AdrockComboBox1");
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Imprime1, "Imprime1");
+    ui::Member(*this, Irparapgina1, "Irparapgina1");
+    ui::Member(*this, Zoom1, "Zoom1");
+    ui::Member(*this, Sair1, "Sair1");
+    ui::Member(*this, PrintDialog1, "PrintDialog1");
+}
 
-    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Imprime1 = PopupMenu1->AddItem("Imprime1", "Imprime", "Ctrl+P", [this](ui::Component* s) { B_ImprimeClick(s); });
-    Irparapgina1 = PopupMenu1->AddItem("Irparapgina1", "Ir para página ...", "Ctrl+G", [this](ui::Component*) {
-        if (NumEdit1->CanFocus()) NumEdit1->SetFocus();
-    });
-    Zoom1 = PopupMenu1->AddItem("Zoom1", "Zoom", "Ctrl+Z", [this](ui::Component*) {
-        if (AdrockComboBox1->CanFocus()) AdrockComboBox1->SetFocus();
-    });
-    Sair1 = PopupMenu1->AddItem("Sair1", "Sair", "Esc", [this](ui::Component* s) { B_SairClick(s); });
-    SetPopupMenu(PopupMenu1);
+void TF_Preview::Irparapgina1Click(ui::Component*) {
+    if (NumEdit1->CanFocus()) NumEdit1->SetFocus();
+}
 
-    OnShow = [this](ui::Component* s) { FormShow(s); };
-    SpeedButton3->OnClick = [this](ui::Component* s) { SpeedButton3Click(s); };
-    SpeedButton4->OnClick = [this](ui::Component* s) { SpeedButton4Click(s); };
-    SpeedButton5->OnClick = [this](ui::Component* s) { SpeedButton5Click(s); };
-    SpeedButton6->OnClick = [this](ui::Component* s) { SpeedButton6Click(s); };
-    NumEdit1->OnEnter = [this](ui::Component* s) { NumEdit1Enter(s); };
-    NumEdit1->OnExit = [this](ui::Component* s) { NumEdit1Exit(s); };
-    NumEdit1->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) { NumEdit1KeyDown(s, k, sh); };
-    AdrockComboBox1->OnChange = [this](ui::Component* s) { AdrockComboBox1Change(s); };
-    B_Imprime->OnClick = [this](ui::Component* s) { B_ImprimeClick(s); };
-    B_Sair->OnClick = [this](ui::Component* s) { B_SairClick(s); };
+void TF_Preview::Zoom1Click(ui::Component*) {
+    if (AdrockComboBox1->CanFocus()) AdrockComboBox1->SetFocus();
 }
 
 TF_Preview::~TF_Preview() {

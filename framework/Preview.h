@@ -14,6 +14,7 @@ class Document;
 class PreviewModel;
 }  // namespace print
 namespace ui {
+class HandlerTable;
 class ReportViewer;
 class PopupMenu;
 class MenuItem;
@@ -25,6 +26,7 @@ public:
     explicit TF_Preview(ui::Component* owner);
     ~TF_Preview() override;
     ORVEX_CLASS("TF_Preview", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     // Shows the report modally; its pages are produced when the window opens.
     void Execute(print::Report& Report);
@@ -80,6 +82,8 @@ public:
     void ppViewer1StatusChange(const std::string& status);
     void B_ImprimeClick(ui::Component* Sender);
     void B_SairClick(ui::Component* Sender);
+    void Irparapgina1Click(ui::Component* Sender);
+    void Zoom1Click(ui::Component* Sender);
 
 private:
     void Produz();

@@ -4,6 +4,10 @@
 #include <optional>
 
 #include "framework/Preview.h"
+#include "framework/Print_Form.form.h"
+#include "framework/Print_Form5.form.h"
+#include "framework/Print_FormBase.form.h"
+#include "framework/RelatorioExportar.form.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -13,21 +17,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 
 TF_Print_Form5* F_Print_Form5 = nullptr;
 TF_RelatorioExportar* F_RelatorioExportar = nullptr;
 
 namespace {
-
-template <class T>
-T* Novo(ui::Component* owner, ui::WinControl* parent, const std::string& name, const std::string& caption = "") {
-    T* c = ui::Create<T>(owner);
-    c->SetName(name);
-    if (!caption.empty()) c->SetCaption(caption);
-    if (parent) c->SetParent(parent);
-    return c;
-}
 
 const char* const kSobrescrever = "O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?";
 const char* const kSucesso = "Relatório exportado com sucesso";
@@ -36,20 +32,21 @@ const char* const kSucesso = "Relatório exportado com sucesso";
 
 // ---------------------------------------------------------------- shared base
 
+const ui::HandlerTable& TF_Print_FormBase::Handlers() {
+    using T = TF_Print_FormBase;
+    static const ui::HandlerTable t{nullptr,
+                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormKeyPress", &T::FormKeyPress),
+                                     ui::On("B_SairClick", &T::B_SairClick)}};
+    return t;
+}
+
 TF_Print_FormBase::TF_Print_FormBase(ui::Component* owner) : ui::Form(owner) {
-    SetCaption("Relatorio");
-    SetBorderStyle(ui::BorderStyle::bsSingle);
-    SetPosition(ui::Position::poScreenCenter);
-    SetKeyPreview(true);
-    ToolBar1 = Novo<ui::ToolBar>(this, this, "ToolBar1");
-    B_Visualiza = Novo<ui::SpeedButton>(this, ToolBar1, "B_Visualiza", "&Visualiza");
-    B_Imprime = Novo<ui::SpeedButton>(this, ToolBar1, "B_Imprime", "&Imprime");
-    B_Sair = Novo<ui::SpeedButton>(this, ToolBar1, "B_Sair", "&Sair");
-    PrintDialog1 = ui::Create<ui::PrintDialog>(this);
-    PrintDialog1->SetName("PrintDialog1");
-    OnCreate = [this](ui::Component* s) { FormCreate(s); };
-    OnKeyPress = [this](ui::Component* s, ui::Char& k) { FormKeyPress(s, k); };
-    B_Sair->OnClick = [this](ui::Component* s) { B_SairClick(s); };
+    ui::LoadForm(*this, forms::Print_FormBase, &Handlers());
+    ui::Member(*this, ToolBar1, "ToolBar1");
+    ui::Member(*this, B_Visualiza, "B_Visualiza");
+    ui::Member(*this, B_Imprime, "B_Imprime");
+    ui::Member(*this, B_Sair, "B_Sair");
+    ui::Member(*this, PrintDialog1, "PrintDialog1");
 }
 
 void TF_Print_FormBase::FormCreate(ui::Component*) {
@@ -93,16 +90,9 @@ void TF_Print_FormBase::B_SairClick(ui::Component*) { Close(); }
 // ---------------------------------------------------------------- TF_Print_Form5
 
 TF_Print_Form5::TF_Print_Form5(ui::Component* owner) : TF_Print_FormBase(owner) {
-    SetName("F_Print_Form5");
-    B_Visualiza->SetHint("Exibir o relatório em vídeo");
-    B_Imprime->SetHint("Imprimir o relatório");
-    B_Exportar = Novo<ui::SpeedButton>(this, ToolBar1, "B_Exportar", "E&xportar");
-    B_Exportar->SetHint("Exportar");
-    B_Exportar->SetVisible(false);
-    B_Envia = Novo<ui::SpeedButton>(this, ToolBar1, "B_Envia", "&Envia");
-    B_Envia->SetHint("Enviar E-mail");
-    B_Envia->SetVisible(false);
-    B_Sair->SetHint("Fechar a janela");
+    ui::LoadForm(*this, forms::Print_Form5, &Handlers());
+    ui::Member(*this, B_Exportar, "B_Exportar");
+    ui::Member(*this, B_Envia, "B_Envia");
 }
 
 void TF_Print_Form5::Preview(ui::Component*, print::Report& Report) {
@@ -217,18 +207,17 @@ void AbrePlanilha(const std::string& caminho) {
 
 // ---------------------------------------------------------------- TF_Print_Form
 
+const ui::HandlerTable& TF_Print_Form::Handlers() {
+    static const ui::HandlerTable t{&TF_Print_FormBase::Handlers(), {ui::On("FormShow", &TF_Print_Form::FormShow)}};
+    return t;
+}
+
 TF_Print_Form::TF_Print_Form(ui::Component* owner) : TF_Print_FormBase(owner) {
-    SetName("F_Print_Form");
-    B_Visualiza->SetHint("Exibe o relatório no vídeo");
-    B_Imprime->SetHint("Imprime o relatório");
-    B_Sair->SetHint("Fecha a tela");
-    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Visualiza1 = PopupMenu1->AddItem("Visualiza1", "&Visualiza", "Ctrl+L");
-    Imprime1 = PopupMenu1->AddItem("Imprime1", "&Imprime", "Ctrl+P");
-    Sair1 = PopupMenu1->AddItem("Sair1", "&Sair", "Esc");
-    SetPopupMenu(PopupMenu1);
-    OnShow = [this](ui::Component* s) { FormShow(s); };
+    ui::LoadForm(*this, forms::Print_Form, &Handlers());
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Visualiza1, "Visualiza1");
+    ui::Member(*this, Imprime1, "Imprime1");
+    ui::Member(*this, Sair1, "Sair1");
 }
 
 void TF_Print_Form::FormShow(ui::Component*) {
@@ -239,32 +228,27 @@ void TF_Print_Form::FormShow(ui::Component*) {
 
 // ---------------------------------------------------------------- TF_RelatorioExportar
 
+const ui::HandlerTable& TF_RelatorioExportar::Handlers() {
+    using T = TF_RelatorioExportar;
+    static const ui::HandlerTable t{&TF_Consult_Form5::Handlers(),
+                                    {ui::On("FormShow", &T::FormShow), ui::On("b_arquivoClick", &T::b_arquivoClick),
+                                     ui::On("B_LocalizaClick", &T::B_LocalizaClick)}};
+    return t;
+}
+
 TF_RelatorioExportar::TF_RelatorioExportar(ui::Component* owner) : TF_Consult_Form5(owner) {
-    SetName("F_RelatorioExportar");
-    SetCaption("Exportar");
-    B_Localiza->SetCaption("&Salvar");
-    B_Localiza->SetHint("Salvar");
-    b_detalhe->SetVisible(false);
-    b_imprime->SetVisible(false);
-    Label1 = Novo<ui::Label>(this, this, "Label1", "Formato");
-    cxComboFormaExportar = Novo<ui::ComboBox>(this, this, "cxComboFormaExportar");
-    cxComboFormaExportar->SetStyle(ui::ComboBoxStyle::csDropDownList);
-    cxComboFormaExportar->Items().Add("Excel");
-    cxComboFormaExportar->Items().Add("PDF");
-    Label2 = Novo<ui::Label>(this, this, "Label2", "Caminho");
-    caminho = Novo<ui::Edit>(this, this, "caminho");
-    b_arquivo = Novo<ui::SpeedButton>(this, this, "b_arquivo");
-    SaveDialog1 = ui::Create<ui::SaveDialog>(this);
-    SaveDialog1->SetName("SaveDialog1");
-    SaveDialog1->SetDefaultExt("xlsx");
+    ui::LoadForm(*this, forms::RelatorioExportar, &Handlers());
+    ui::Member(*this, Label1, "Label1");
+    ui::Member(*this, cxComboFormaExportar, "cxComboFormaExportar");
+    ui::Member(*this, Label2, "Label2");
+    ui::Member(*this, caminho, "caminho");
+    ui::Member(*this, b_arquivo, "b_arquivo");
+    ui::Member(*this, SaveDialog1, "SaveDialog1");
     ui::Application* app = dynamic_cast<ui::Application*>(owner);
     exportador_ = ui::Create<TF_Print_Form5>(app ? static_cast<ui::Component*>(app) : owner);
     exportador_->SetVisible(false);
     F_Print_Form5 = exportador_;
     FreeNotification(exportador_);
-    OnShow = [this](ui::Component* s) { FormShow(s); };
-    b_arquivo->OnClick = [this](ui::Component* s) { b_arquivoClick(s); };
-    B_Localiza->OnClick = [this](ui::Component* s) { B_LocalizaClick(s); };
 }
 
 TF_RelatorioExportar::~TF_RelatorioExportar() {

@@ -19,6 +19,7 @@ class Report;
 namespace ui {
 class MenuItem;
 class PopupMenu;
+class HandlerTable;
 class PrintDialog;
 class SaveDialog;
 }
@@ -27,6 +28,8 @@ class SaveDialog;
 class TF_Print_FormBase : public ui::Form {
 public:
     explicit TF_Print_FormBase(ui::Component* owner);
+    ORVEX_CLASS("TF_Print_FormBase", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     ui::ToolBar* ToolBar1;
     ui::SpeedButton* B_Visualiza;
@@ -54,7 +57,7 @@ private:
 class TF_Print_Form5 : public TF_Print_FormBase {
 public:
     explicit TF_Print_Form5(ui::Component* owner);
-    ORVEX_CLASS("TF_Print_Form5", ui::Form)
+    ORVEX_CLASS("TF_Print_Form5", TF_Print_FormBase)
 
     ui::SpeedButton* B_Exportar;
     ui::SpeedButton* B_Envia;
@@ -86,7 +89,8 @@ private:
 class TF_Print_Form : public TF_Print_FormBase {
 public:
     explicit TF_Print_Form(ui::Component* owner);
-    ORVEX_CLASS("TF_Print_Form", ui::Form)
+    ORVEX_CLASS("TF_Print_Form", TF_Print_FormBase)
+    static const ui::HandlerTable& Handlers();
 
     // The window's menu; descendants bind the items' actions.
     ui::PopupMenu* PopupMenu1;
@@ -110,6 +114,7 @@ public:
     explicit TF_RelatorioExportar(ui::Component* owner);
     ~TF_RelatorioExportar() override;
     ORVEX_CLASS("TF_RelatorioExportar", TF_Consult_Form5)
+    static const ui::HandlerTable& Handlers();
 
     ui::Label* Label1;  // "Formato"
     ui::ComboBox* cxComboFormaExportar;

@@ -1,5 +1,6 @@
 #include "platform/ui/ClassTable.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,11 +12,15 @@
 #include "platform/ui/CheckDocumentos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBCtrlGrid.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Planner.h"
+#include "platform/ui/ReportViewer.h"
 #include "platform/ui/Timer.h"
 
 namespace ui {
@@ -95,6 +100,8 @@ ORVEX_ENUM(ComboBoxStyle, {"csDropDown", ComboBoxStyle::csDropDown}, {"csSimple"
            {"csDropDownList", ComboBoxStyle::csDropDownList})
 ORVEX_ENUM(CheckBoxState, {"cbUnchecked", CheckBoxState::cbUnchecked}, {"cbChecked", CheckBoxState::cbChecked},
            {"cbGrayed", CheckBoxState::cbGrayed})
+ORVEX_ENUM(SummaryKind, {"skNone", SummaryKind::skNone}, {"skSum", SummaryKind::skSum}, {"skMin", SummaryKind::skMin},
+           {"skMax", SummaryKind::skMax}, {"skCount", SummaryKind::skCount}, {"skAverage", SummaryKind::skAverage})
 #undef ORVEX_ENUM
 
 // Integer constants a description may write by name.
@@ -110,7 +117,9 @@ const EnumList<int>& IntNames() {
         {"clSkyBlue", clSkyBlue}, {"clCream", clCream},     {"clMedGray", clMedGray}, {"clNone", clNone},
         {"clDefault", clDefault}, {"clBtnFace", clBtnFace}, {"clWindow", clWindow},   {"clWindowText", clWindowText},
         {"clInfoBk", clInfoBk},   {"clMenu", clMenu},       {"clHighlight", clHighlight},
-        {"clHighlightText", clHighlightText},               {"clGrayText", clGrayText}};
+        {"clHighlightText", clHighlightText},               {"clGrayText", clGrayText},
+        {"crDefault", crDefault}, {"crArrow", crArrow},     {"crIBeam", crIBeam},     {"crHourGlass", crHourGlass},
+        {"crHandPoint", crHandPoint},                       {"crSQLWait", crSQLWait}, {"crNo", crNo}};
     return l;
 }
 
@@ -311,6 +320,7 @@ std::vector<PropertyDef> ControlProperties() {
         P<Control>("Visible", &Control::Visible, &Control::SetVisible),
         P<Control>("Enabled", &Control::Enabled, &Control::SetEnabled),
         P<Control>("Color", &Control::GetColor, &Control::SetColor),
+        P<Control>("Cursor", &Control::GetCursor, &Control::SetCursor),
         {"Font.Name",
          [](Component& c, const FormValue& v, LoadContext& ctx) {
              dynamic_cast<Control&>(c).GetFont().Name = Conv<std::string>::From(v, ctx);
@@ -356,6 +366,22 @@ void SetColumns(Component& c, const FormValue& v, LoadContext& ctx) {
             else ctx.Fail("unknown property " + p.name + " of a grid column");
         }
     }
+}
+
+void SetVisibleButtons(Component& c, const FormValue& v, LoadContext& ctx) {
+    Want(v, FormValue::Kind::Set, "a set", ctx);
+    static const EnumList<NavigateBtn> nomes{
+        {"nbFirst", NavigateBtn::nbFirst},   {"nbPrior", NavigateBtn::nbPrior},   {"nbNext", NavigateBtn::nbNext},
+        {"nbLast", NavigateBtn::nbLast},     {"nbInsert", NavigateBtn::nbInsert}, {"nbDelete", NavigateBtn::nbDelete},
+        {"nbEdit", NavigateBtn::nbEdit},     {"nbPost", NavigateBtn::nbPost},     {"nbCancel", NavigateBtn::nbCancel},
+        {"nbRefresh", NavigateBtn::nbRefresh}};
+    std::vector<NavigateBtn> botoes;
+    for (const std::string& s : v.lines) {
+        auto it = std::find_if(nomes.begin(), nomes.end(), [&](const auto& n) { return detail::SameName(n.first, s); });
+        if (it == nomes.end()) ctx.Fail("unknown navigator button " + s);
+        botoes.push_back(it->second);
+    }
+    dynamic_cast<DBNavigator&>(c).SetVisibleButtons(botoes);
 }
 
 core::StringList& QuerySql(QueryComponent& q) { return q.o_.SQL(); }
@@ -416,7 +442,7 @@ std::vector<ClassDef> BuildClasses() {
             if (d.name == base) b = &d;
         k.push_back({name, b, create, std::move(props)});
     };
-    k.reserve(64);  // bases are pointed at: no reallocation
+    k.reserve(96);  // bases are pointed at: no reallocation
     add("TComponent", "", nullptr, {P<Component>("Tag", &Component::Tag, &Component::SetTag)});
     add("TControl", "TComponent", nullptr, ControlProperties());
     add("TWinControl", "TControl", nullptr,
@@ -530,6 +556,37 @@ std::vector<ClassDef> BuildClasses() {
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
          E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell),
          {"Columns", SetColumns, nullptr}});
+    add("TcxGrid", "TWinControl", Make<cxGrid>,
+        {Ref<cxGrid, cxGridDBTableView>("ActiveView", &cxGrid::ActiveView, &cxGrid::SetActiveView,
+                                         FindControl<cxGridDBTableView>, NameOf)});
+    add("TcxGridDBTableView", "TComponent", Make<cxGridDBTableView>,
+        {Ref<cxGridDBTableView, db::DataSource>("DataController.DataSource", &cxGridDBTableView::DataSource,
+                                                &cxGridDBTableView::SetDataSource, FindSource, NameOf),
+         P<cxGridDBTableView>("OptionsData.Editing", &cxGridDBTableView::Editing, &cxGridDBTableView::SetEditing),
+         P<cxGridDBTableView>("OptionsSelection.MultiSelect", &cxGridDBTableView::MultiSelect,
+                              &cxGridDBTableView::SetMultiSelect),
+         P<cxGridDBTableView>("OptionsView.ColumnAutoWidth", &cxGridDBTableView::ColumnAutoWidth,
+                              &cxGridDBTableView::SetColumnAutoWidth)});
+    add("TcxGridDBColumn", "TComponent", Make<cxGridDBColumn>,
+        {P<cxGridDBColumn>("Caption", &cxGridDBColumn::Caption, &cxGridDBColumn::SetCaption),
+         P<cxGridDBColumn>("DataBinding.FieldName", &cxGridDBColumn::FieldName, &cxGridDBColumn::SetFieldName),
+         P<cxGridDBColumn>("Visible", &cxGridDBColumn::Visible, &cxGridDBColumn::SetVisible),
+         P<cxGridDBColumn>("Width", &cxGridDBColumn::Width, &cxGridDBColumn::SetWidth),
+         P<cxGridDBColumn>("Options.Editing", &cxGridDBColumn::Editable, &cxGridDBColumn::SetEditable),
+         P<cxGridDBColumn>("Options.Focusable", &cxGridDBColumn::Focusable, &cxGridDBColumn::SetFocusable),
+         P<cxGridDBColumn>("Summary.FooterKind", &cxGridDBColumn::FooterKind, &cxGridDBColumn::SetFooterKind),
+         P<cxGridDBColumn>("Summary.FooterFormat", &cxGridDBColumn::FooterFormat, &cxGridDBColumn::SetFooterFormat)});
+    add("TppViewer", "TWinControl", Make<ReportViewer>, {});
+    add("TDBNavigator", "TPanel", Make<DBNavigator>,
+        {Ref<DBNavigator, db::DataSource>("DataSource", &DBNavigator::GetDataSource, &DBNavigator::SetDataSource,
+                                          FindSource, NameOf),
+         P<DBNavigator>("ConfirmDelete", &DBNavigator::ConfirmDelete, &DBNavigator::SetConfirmDelete),
+         {"VisibleButtons", SetVisibleButtons, nullptr}});
+    add("TDBCtrlGrid", "TWinControl", Make<DBCtrlGrid>,
+        {Ref<DBCtrlGrid, db::DataSource>("DataSource", &DBCtrlGrid::DataSource, &DBCtrlGrid::SetDataSource,
+                                         FindSource, NameOf),
+         P<DBCtrlGrid>("RowCount", &DBCtrlGrid::RowCount, &DBCtrlGrid::SetRowCount),
+         P<DBCtrlGrid>("ColCount", &DBCtrlGrid::ColCount, &DBCtrlGrid::SetColCount)});
     // Its period source and items are set by the window that shows it.
     add("TDBPlanner", "TWinControl", Make<DBPlanner>, {});
     add("TMenu", "TComponent", nullptr, {});
@@ -551,6 +608,7 @@ std::vector<ClassDef> BuildClasses() {
         {P<OpenDialog>("Filter", &OpenDialog::Filter, &OpenDialog::SetFilter),
          P<OpenDialog>("DefaultExt", &OpenDialog::DefaultExt, &OpenDialog::SetDefaultExt),
          P<OpenDialog>("Title", &OpenDialog::Title, &OpenDialog::SetTitle)});
+    add("TSaveDialog", "TOpenDialog", Make<SaveDialog>, {});
     add("TPrintDialog", "TComponent", Make<PrintDialog>,
         {P<PrintDialog>("Copies", &PrintDialog::Copies, &PrintDialog::SetCopies)});
     add("TCheckCGC", "TComponent", Make<TCheckCGC>, {});

@@ -11,6 +11,7 @@
 #include "platform/ui/ClassTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/Menus.h"
 
 namespace ui {
@@ -86,6 +87,15 @@ void Place(Component& made, Component& container) {
     if (auto* item = dynamic_cast<MenuItem*>(&made)) {
         if (auto* menu = dynamic_cast<Menu*>(&container)) menu->Items().Add(item);
         else if (auto* parentItem = dynamic_cast<MenuItem*>(&container)) parentItem->Add(item);
+        return;
+    }
+    // A grid pack's view shows in the grid it sits in; a column belongs to its view.
+    if (auto* view = dynamic_cast<cxGridDBTableView*>(&made)) {
+        if (auto* grid = dynamic_cast<cxGrid*>(&container)) grid->SetActiveView(view);
+        return;
+    }
+    if (auto* column = dynamic_cast<cxGridDBColumn*>(&made)) {
+        if (auto* view = dynamic_cast<cxGridDBTableView*>(&container)) column->SetGridView(view);
         return;
     }
     auto* control = dynamic_cast<Control*>(&made);

@@ -11,10 +11,13 @@
 #include "platform/ui/CheckDocumentos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/tests/Cadastro.form.h"
@@ -146,6 +149,66 @@ TEST_F(Loader, DerivedDescriptionChangesAndAddsOverItsBase) {
     EXPECT_EQ(f->shows, 1) << "the base's handler stays bound";
 }
 
+TEST_F(Loader, GridPackViewsColumnsNavigatorAndControlGridComeFromTheDescription) {
+    const char* texto =
+        "object F_Pacote: TForm\n"
+        "  object Q: TQuery\n  end\n"
+        "  object DS: TDataSource\n    DataSet = Q\n  end\n"
+        "  object Grade: TcxGrid\n"
+        "    object Vista: TcxGridDBTableView\n"
+        "      DataController.DataSource = DS\n"
+        "      OptionsData.Editing = False\n"
+        "      object VistaB: TcxGridDBColumn\n"
+        "        DataBinding.FieldName = \"B\"\n"
+        "        Summary.FooterKind = skCount\n"
+        "        Summary.FooterFormat = \"Total: 0\"\n"
+        "      end\n"
+        "      object VistaA: TcxGridDBColumn\n"
+        "        DataBinding.FieldName = \"A\"\n"
+        "        Caption = \"Alfa\"\n"
+        "      end\n"
+        "    end\n"
+        "  end\n"
+        "  object Nav: TDBNavigator\n"
+        "    DataSource = DS\n"
+        "    VisibleButtons = [nbDelete, nbInsert]\n"
+        "    ConfirmDelete = False\n"
+        "  end\n"
+        "  object Linhas: TDBCtrlGrid\n"
+        "    DataSource = DS\n"
+        "    RowCount = 8\n"
+        "    object Valor: TDBEdit\n"
+        "      Cursor = crNo\n"
+        "    end\n"
+        "  end\n"
+        "end\n";
+    Owned<Form> f(ui::Create<Form>(&app));
+    LoadForm(*f, FormSource{"test/Pacote.form", texto}, nullptr);
+    auto* grade = f->Find<cxGrid>("Grade");
+    auto* vista = dynamic_cast<cxGridDBTableView*>(f->FindComponent("Vista"));
+    ASSERT_NE(grade, nullptr);
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(grade->ActiveView(), vista);
+    EXPECT_FALSE(vista->Editing());
+    EXPECT_EQ(GetProperty(*vista, "DataController.DataSource"), "DS");
+    ASSERT_EQ(vista->ColumnCount(), 2);
+    EXPECT_EQ(vista->Columns(0)->FieldName(), "B") << "columns in the order written";
+    EXPECT_EQ(vista->Columns(0)->FooterKind(), SummaryKind::skCount);
+    EXPECT_EQ(vista->Columns(0)->FooterFormat(), "Total: 0");
+    EXPECT_EQ(vista->Columns(1)->Caption(), "Alfa");
+    auto* nav = f->Find<DBNavigator>("Nav");
+    ASSERT_NE(nav, nullptr);
+    EXPECT_FALSE(nav->ConfirmDelete());
+    EXPECT_NE(nav->Button(NavigateBtn::nbInsert), nullptr);
+    EXPECT_NE(nav->Button(NavigateBtn::nbDelete), nullptr);
+    EXPECT_EQ(nav->Button(NavigateBtn::nbFirst), nullptr);
+    auto* linhas = f->Find<DBCtrlGrid>("Linhas");
+    ASSERT_NE(linhas, nullptr);
+    EXPECT_EQ(linhas->RowCount(), 8);
+    EXPECT_EQ(f->Find<DBEdit>("Valor")->Parent(), linhas);
+    EXPECT_EQ(f->Find<DBEdit>("Valor")->GetCursor(), crNo);
+}
+
 struct Falha {
     const char* nome;
     const char* texto;
@@ -196,6 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
         Falha{"TextWhereANumberGoes", "object F_Base: TF_Base\n  Width = \"largo\"\nend\n", 2, "expected a number"},
         Falha{"UnterminatedString", "object F_Base: TF_Base\n  Caption = \"sem fim\n  end\n", 2, "unterminated string"},
         Falha{"MissingEnd", "object F_Base: TF_Base\n  object P: TPanel\n  end\n", 4, "missing end of F_Base"},
+        Falha{"UnknownNavigatorButton",
+              "object F_Base: TF_Base\n  object N: TDBNavigator\n    VisibleButtons = [nbInsert, nbPular]\n  end\nend\n",
+              3, "unknown navigator button nbPular"},
         Falha{"WrongWindowClass", "object F_Base: TF_Outra\nend\n", 1, "the description is of TF_Outra"}),
     [](const ::testing::TestParamInfo<Falha>& i) { return std::string(i.param.nome); });
 
