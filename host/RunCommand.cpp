@@ -12,8 +12,10 @@
 // the hand-over. With a display and without --batch the windows show on the desktop and
 // the run lasts until the person closes them; otherwise they are printed as text outlines
 // and closed as Esc would. --screenshot DIR shows every window, saves it as
-// DIR/NN-<window name>.png and closes it as Esc would (without a display it uses Qt's
-// offscreen platform). --geometry ends each outline line with the control's computed place.
+// DIR/NN-<window name>.png, then each page of its page controls as NN-<window>-<page>.png,
+// and closes it as Esc would (without a display it uses Qt's offscreen platform); a control
+// the model shows that is not on screen, has no size, reaches out of its parent or lies on
+// a sibling is told on standard error as "orvex-host: shown: ...". --geometry ends each outline line with the control's computed place.
 //
 // --script FILE (- for standard input) drives the windows step by step instead (see
 // ui::ParseScript); a script that cannot be read exits 2 before the entry runs, a step that
@@ -265,6 +267,8 @@ int Run(const std::vector<std::string>& args) {
 #ifdef ORVEX_DESKTOP
         // A modeless window stays until the person closes it.
         if (desktop) desktop->RunUntilClosed();
+        if (desktop)
+            for (const std::string& falta : desktop->ScreenshotFaults()) std::cerr << "orvex-host: shown: " << falta << "\n";
 #endif
         if (script) script->Finish();
     } catch (const core::Abort&) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,6 +52,44 @@ TEST(BuyparamsHost, GeometryShowsWhereEachControlIs) {
     EXPECT_EQ(r.out.find(" 0x"), std::string::npos) << "no control without width: " << r.out;
     EXPECT_EQ(r.out.find("x0\n"), std::string::npos) << "no control without height: " << r.out;
     EXPECT_EQ(RunList({}).out.find(" @"), std::string::npos) << "no geometry unless asked";
+}
+
+// The list and the editor as the desktop shows them (Qt offscreen): a picture of each window
+// and of each page of the editor, and no control the model shows missing from the screen,
+// without size, out of its page or on another one. Left in ORVEX_SHOTS_DIR when it is set.
+TEST(BuyparamsHost, DesktopShowsTheListAndEveryEditorPageWholeForAPerson) {
+    const fs::path root = fs::temp_directory_path() / ("orvex_buyparams_shots_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, root / "data");
+    const char* guarda = std::getenv("ORVEX_SHOTS_DIR");
+    const fs::path shots = guarda && *guarda ? fs::path(guarda) : root / "shots";
+    for (const char* janela : {"TF_ParametrosCompraGado", "TF_ParametrosCompraGadoDetalhe"}) {
+        auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                        {"run", (root / "data").string(), "buyparams", "--window", janela, "--modal",
+                                         "--screenshot", (shots / janela).string(), "--module-dir", ORVEX_MODULE_DIR},
+                                        root);
+        ASSERT_EQ(r.exitCode, 0) << janela << ": " << r.err;
+        EXPECT_EQ(r.err.find("orvex-host: shown:"), std::string::npos) << janela << ":\n" << r.err;
+    }
+    auto arquivos = [&](const fs::path& pasta) {
+        std::vector<std::string> nomes;
+        for (const auto& e : fs::directory_iterator(pasta))
+            if (fs::file_size(e.path()) > 100) nomes.push_back(e.path().filename().string());
+        std::sort(nomes.begin(), nomes.end());
+        return nomes;
+    };
+    EXPECT_EQ(arquivos(shots / "TF_ParametrosCompraGado"), std::vector<std::string>{"01-F_ParametrosCompraGado.png"});
+    const std::vector<std::string> editor = arquivos(shots / "TF_ParametrosCompraGadoDetalhe");
+    for (const char* pagina : {"tsGeral", "tsFaturamento", "tsAbate", "tsAdiantamento", "tsObservacoesNotaEntrada",
+                               "tsFunrural", "tsFundesa"})
+        EXPECT_TRUE(std::any_of(editor.begin(), editor.end(),
+                                [&](const std::string& n) {
+                                    return n.find("-F_ParametrosCompraGadoDetalhe-" + std::string(pagina) + ".png") !=
+                                           std::string::npos;
+                                }))
+            << pagina << " not shot";
+    if (!guarda || !*guarda) fs::remove_all(root);
 }
 
 }  // namespace

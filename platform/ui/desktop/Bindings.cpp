@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -134,7 +135,8 @@ public:
     }
 
 protected:
-    QRect ClientRect() const override { return widget_->rect().adjusted(1, 1, -1, -1); }
+    // The layout counts no frame: aligned children take the whole panel, as it placed them.
+    QRect ClientRect() const override { return widget_->rect(); }
     void PullKind(bool force) override {
         if (force || control_->Caption() != caption_) {
             caption_ = control_->Caption();
@@ -163,12 +165,45 @@ private:
     std::string caption_;
 };
 
-class TabSheetBinding : public ContainerBinding {
+// A page whose contents run past its lower edge scrolls over them, as the layout said.
+class TabSheetBinding : public Binding {
 public:
-    TabSheetBinding(Window& w, Control& c) : ContainerBinding(w, c, new Hooked<QWidget>()) {}
+    TabSheetBinding(Window& w, Control& c) : Binding(w, &c) {
+        auto* area = new Hooked<QScrollArea>();
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(false);
+        content_ = new QWidget();
+        area->setWidget(content_);
+        area->onResize = [this] {
+            if (!Dead()) LayoutChildren();
+        };
+        widget_ = area;
+    }
+    QWidget* Container() const override { return content_; }
+    void LayoutChildren() override {
+        auto* area = static_cast<QScrollArea*>(widget_);
+        const QSize visto = area->viewport()->size();
+        const int rolada = control_ ? dynamic_cast<WinControl&>(*control_).ScrollHeight() : 0;
+        // Scrolling, the page keeps the width the layout gave it beside the scroll bar.
+        const QSize conteudo(rolada > 0 ? std::max(visto.width(), control_->Width()) : visto.width(),
+                             std::max(visto.height(), rolada));
+        if (content_->size() != conteudo) content_->resize(conteudo);
+        Binding::LayoutChildren();
+        if (rolada <= 0) return;
+        // The layout placed every child over the whole height it scrolls over.
+        for (Binding* k : children_) {
+            if (k->Dead() || !k->Widget()) continue;
+            const Control* c = k->GetControl();
+            const QRect g(c->Left(), c->Top(), std::max(c->Width(), 0), std::max(c->Height(), 0));
+            if (k->Widget()->geometry() != g) k->Widget()->setGeometry(g);
+        }
+    }
 
 protected:
     bool OwnsVisibility() const override { return false; }
+
+private:
+    QWidget* content_ = nullptr;
 };
 
 class PageControlBinding : public Binding {

@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
@@ -87,6 +88,7 @@ struct DesktopInteraction::Impl : public DesktopCore, public QObject {
     bool afterEvent = false;
     int shots = 0;
     std::vector<std::string> screenshots;
+    std::vector<std::string> faults;
     QTimer ticker;
 
     Impl() {
@@ -237,11 +239,79 @@ struct DesktopInteraction::Impl : public DesktopCore, public QObject {
         return ok;
     }
 
+    static std::string NameOf(const Control& c) { return c.Name().empty() ? c.ClassName() : c.Name(); }
+
+    // What a person would find wrong on the controls shown inside parent: one the model shows
+    // that is not on screen or has no size, one reaching out of its parent's widget, two
+    // siblings on each other. Pages other than the active one are turned by the caller.
+    void CheckShown(Window& w, const WinControl& parent, const std::string& where, std::vector<std::string>& out) {
+        std::vector<std::pair<const Control*, QWidget*>> shown;
+        for (const Control* c : parent.ChildControls()) {
+            if (!c->Visible() || dynamic_cast<const TabSheet*>(c)) continue;
+            Binding* b = w.BindingOf(c);
+            QWidget* q = b ? b->Widget() : nullptr;
+            const std::string name = where + NameOf(*c);
+            if (!q || !q->isVisible()) {
+                out.push_back(name + ": not shown");
+                continue;
+            }
+            const QRect r = q->geometry();
+            if (r.width() <= 0 || r.height() <= 0) out.push_back(name + ": zero size");
+            else if (q->parentWidget() && !q->parentWidget()->rect().contains(r))
+                out.push_back(fmt::format("{}: outside its parent @{},{} {}x{} in {}x{}", name, r.x(), r.y(), r.width(),
+                                          r.height(), q->parentWidget()->width(), q->parentWidget()->height()));
+            shown.emplace_back(c, q);
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                QWidget* a = shown[i].second;
+                QWidget* b = shown[j].second;
+                const QRect ga = a->geometry(), gb = b->geometry();
+                if (a->parentWidget() == b->parentWidget() && ga.intersects(gb))
+                    out.push_back(fmt::format("{}{} @{},{} {}x{} overlaps {} @{},{} {}x{}", where, NameOf(*shown[i].first),
+                                              ga.x(), ga.y(), ga.width(), ga.height(), NameOf(*shown[j].first), gb.x(),
+                                              gb.y(), gb.width(), gb.height()));
+            }
+        if (const auto* pc = dynamic_cast<const PageControl*>(&parent); pc && pc->ActivePage())
+            CheckShown(w, *pc->ActivePage(), where, out);
+        for (const auto& [c, q] : shown)
+            if (const auto* k = dynamic_cast<const WinControl*>(c)) CheckShown(w, *k, where, out);
+    }
+
+    // Each page of each page control in turn, as a person turning the tabs sees it: its
+    // picture and what is wrong on it; the pages shown before come back afterwards.
+    void ShootPages(Window& w, WinControl& container, const std::string& name) {
+        for (Control* c : container.ChildControls()) {
+            if (!c->Visible()) continue;
+            auto* pc = dynamic_cast<PageControl*>(c);
+            if (!pc) {
+                if (auto* k = dynamic_cast<WinControl*>(c); k && !dynamic_cast<TabSheet*>(c)) ShootPages(w, *k, name);
+                continue;
+            }
+            TabSheet* before = pc->ActivePage();
+            for (int i = 0; i < pc->PageCount(); ++i) {
+                TabSheet* page = pc->Pages(i);
+                if (!page->TabVisible()) continue;
+                pc->SetActivePage(page);
+                SyncAll(true);
+                const std::string shot = name + "-" + NameOf(*page);
+                Grab(w.Top(), NextShotPath(shot));
+                if (w.GetForm()) CheckShown(w, *w.GetForm(), shot + ": ", faults);
+                ShootPages(w, *page, name);
+            }
+            pc->SetActivePage(before);
+            SyncAll(true);
+        }
+    }
+
     // The screenshot run: the window's picture, then Esc (or its close button).
     void ShootAndClose(Window& w) {
         Form* f = w.GetForm();
         if (!f) return;
-        Grab(w.Top(), NextShotPath(f->Name().empty() ? f->ClassName() : f->Name()));
+        const std::string name = f->Name().empty() ? f->ClassName() : f->Name();
+        Grab(w.Top(), NextShotPath(name));
+        CheckShown(w, *f, name + ": ", faults);
+        ShootPages(w, *f, name);
         w.Fire(nullptr, [f] { Dispatch::Key(*f, VK_ESCAPE); });
         if (w.GetForm() && (f->Modal() ? !f->ModalEnded() : f->Visible())) w.Fire(nullptr, [f] { Dispatch::CloseWindow(*f); });
     }
@@ -402,6 +472,8 @@ bool DesktopInteraction::SaveScreenshot(const Form& form, const std::string& pat
     Window* w = impl_->WindowOf(&form);
     return w && impl_->Grab(w->Top(), path);
 }
+
+const std::vector<std::string>& DesktopInteraction::ScreenshotFaults() const { return impl_->faults; }
 
 const std::vector<std::string>& DesktopInteraction::Screenshots() const { return impl_->screenshots; }
 

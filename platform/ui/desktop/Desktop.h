@@ -51,8 +51,12 @@ public:
     void Sync();
     // Saves a picture of the shown window as PNG; false when the window is not shown.
     bool SaveScreenshot(const Form& form, const std::string& path);
-    // Files written by the screenshot option, in order.
+    // Files written by the screenshot option, in order. Each window is shot as it opens and
+    // then once per page of each of its page controls (NN-<window>-<page>.png).
     const std::vector<std::string>& Screenshots() const;
+    // What the screenshot run found wrong on the windows as shown: "<window>[-<page>]: <control>:
+    // not shown", "... zero size", "... outside its parent ...", "<a> overlaps <b>".
+    const std::vector<std::string>& ScreenshotFaults() const;
 
     // The widget that shows a control (the window's widget for a form); nullptr when the
     // control is not on a shown window.

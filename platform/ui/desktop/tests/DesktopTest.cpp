@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
@@ -503,6 +504,30 @@ TEST_F(DesktopTest, ScreenshotOfRenderedWindowIsSavedAsPng) {
     EXPECT_GT(DistinctColours(img), 8);
     // The navy header band is painted where the model put it.
     EXPECT_EQ(img.pixelColor(img.width() / 2 + 60, 20), QColor(0, 0, 0x80));
+}
+
+// A page the layout made scroll shows a scroll bar over all of it: its last control is inside
+// the scrolled area at the place the model gave it, and scrolling brings it into view.
+TEST_F(DesktopTest, PageTallerThanItsTabScrollsToItsLastControl) {
+    auto* pages = Add<ui::PageControl>("PageControl1", nullptr, 0, 0, 300, 150);
+    auto* sheet = new ui::TabSheet(form);
+    sheet->SetName("tsLonga");
+    sheet->SetPageControl(pages);
+    auto* ultimo = Add<ui::Edit>("EditUltimo", sheet, 8, 400, 120, 21);
+    form->SetBounds(0, 0, 320, 200);
+    ShowForm();
+    desktop.Sync();
+    QWidget* edit = desktop.WidgetOf(*ultimo);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->geometry(), QRect(8, 400, 120, 21));
+    ASSERT_NE(edit->parentWidget(), nullptr);
+    EXPECT_TRUE(edit->parentWidget()->rect().contains(edit->geometry()));
+    auto* area = qobject_cast<QScrollArea*>(desktop.WidgetOf(*sheet));
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    area->ensureWidgetVisible(edit);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->viewport()->rect().contains(edit->mapTo(area->viewport(), QPoint(0, 0))));
 }
 
 TEST(DesktopScreenshotOption, ShowsSavesAndClosesEachWindowAsEscWould) {
