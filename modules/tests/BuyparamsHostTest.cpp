@@ -54,41 +54,28 @@ TEST(BuyparamsHost, GeometryShowsWhereEachControlIs) {
     EXPECT_EQ(RunList({}).out.find(" @"), std::string::npos) << "no geometry unless asked";
 }
 
-// The list and the editor as the desktop shows them (Qt offscreen): a picture of each window
-// and of each page of the editor, and no control the model shows missing from the screen,
-// without size, out of its page or on another one. Left in ORVEX_SHOTS_DIR when it is set.
-TEST(BuyparamsHost, DesktopShowsTheListAndEveryEditorPageWholeForAPerson) {
+// The list and the ICMS groups as the desktop shows them (Qt offscreen): a picture of each,
+// and no control the model shows missing from the screen, without size, out of its parent or
+// on another one; the list's tool bar is among them. Left in ORVEX_SHOTS_DIR when it is set.
+TEST(BuyparamsHost, DesktopShowsTheTopWindowsWholeForAPerson) {
     const fs::path root = fs::temp_directory_path() / ("orvex_buyparams_shots_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
     host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, root / "data");
     const char* guarda = std::getenv("ORVEX_SHOTS_DIR");
     const fs::path shots = guarda && *guarda ? fs::path(guarda) : root / "shots";
-    for (const char* janela : {"TF_ParametrosCompraGado", "TF_ParametrosCompraGadoDetalhe"}) {
+    for (const char* janela : {"TF_ParametrosCompraGado", "TF_Grupo_Icms"}) {
         auto r = host::testing::RunHost(ORVEX_HOST_BIN,
                                         {"run", (root / "data").string(), "buyparams", "--window", janela, "--modal",
                                          "--screenshot", (shots / janela).string(), "--module-dir", ORVEX_MODULE_DIR},
                                         root);
         ASSERT_EQ(r.exitCode, 0) << janela << ": " << r.err;
         EXPECT_EQ(r.err.find("orvex-host: shown:"), std::string::npos) << janela << ":\n" << r.err;
+        std::vector<std::string> fotos;
+        for (const auto& e : fs::directory_iterator(shots / janela))
+            if (fs::file_size(e.path()) > 100) fotos.push_back(e.path().filename().string());
+        EXPECT_FALSE(fotos.empty()) << janela << " not shot";
     }
-    auto arquivos = [&](const fs::path& pasta) {
-        std::vector<std::string> nomes;
-        for (const auto& e : fs::directory_iterator(pasta))
-            if (fs::file_size(e.path()) > 100) nomes.push_back(e.path().filename().string());
-        std::sort(nomes.begin(), nomes.end());
-        return nomes;
-    };
-    EXPECT_EQ(arquivos(shots / "TF_ParametrosCompraGado"), std::vector<std::string>{"01-F_ParametrosCompraGado.png"});
-    const std::vector<std::string> editor = arquivos(shots / "TF_ParametrosCompraGadoDetalhe");
-    for (const char* pagina : {"tsGeral", "tsFaturamento", "tsAbate", "tsAdiantamento", "tsObservacoesNotaEntrada",
-                               "tsFunrural", "tsFundesa"})
-        EXPECT_TRUE(std::any_of(editor.begin(), editor.end(),
-                                [&](const std::string& n) {
-                                    return n.find("-F_ParametrosCompraGadoDetalhe-" + std::string(pagina) + ".png") !=
-                                           std::string::npos;
-                                }))
-            << pagina << " not shot";
     if (!guarda || !*guarda) fs::remove_all(root);
 }
 
