@@ -28,6 +28,7 @@ public:
     double v_aliquota_funrural = 0;
     double quantidade_inicial = 0;
     bool vLiberandoFaturamento = false;
+    bool liberado_faturamento = true;  // the release button releases (true) or undoes the release
     std::string GuardaEntradaUF;
     std::string GuardaSaidaUF;
 
@@ -91,6 +92,10 @@ public:
     void Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& DataSet);
     void Q_Item_Ordem_Compra_GadoAfterPost(db::DataSet& DataSet);
     void Q_Item_Ordem_Compra_GadoAfterDelete(db::DataSet& DataSet);
+    // The lot tab: focusing a lot reopens its price rows and sets the release button; the
+    // button releases the lot for billing behind its checks, or undoes the release.
+    void Q_LoteAbateAfterScroll(db::DataSet& DataSet);
+    void b_LiberaFaturamentoClick(ui::Component* Sender);
 
 private:
     db::Query& Ordem();
@@ -113,6 +118,13 @@ private:
     // The undo of a state action when the order is in situacao: -1 it is not, 0 the person
     // answered No, 1 undone.
     int Desfaz(db::Query& o, const char* situacao, const char* pergunta, const char* procedimento);
+    void LoteFocado();
+    void ReabreLotes();
+    void DirecaoLiberacao(bool libera);
+    bool VerificaCurralNaoAlocado(double ordem, double empresa, double dataAbate);
+    bool LoteEncerradoAbate(double lote);
+    void VerificaLiberacao();
+    void ValidaLiberacaoPreco();
 };
 
 extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;

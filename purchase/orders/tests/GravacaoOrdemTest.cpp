@@ -10,7 +10,6 @@
 
 #include "fakes/CadastroFake.h"
 #include "framework/Modulo.h"
-#include "framework/tests/AmbienteModulo.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -19,25 +18,14 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "purchase/orders/OrdemCompra.h"
+#include "purchase/orders/tests/AmbienteOrdens.h"
 
 namespace {
 
 using Campos = std::vector<std::pair<std::string, core::Variant>>;
 
-class Gravacao : public ModuloCarregadoTest {
+class Gravacao : public AmbienteOrdens {
 protected:
-    void SetUp() override {
-        ModuloCarregadoTest::SetUp();
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-    }
-    void TearDown() override {
-        if (F_OrdemCompra) F_OrdemCompra->Free();
-        F_OrdemCompra = nullptr;
-        db::RegisterDriver(nullptr);
-        ModuloCarregadoTest::TearDown();
-    }
 
     // The list as a creator leaves it, on the order given, with the statements run first.
     db::Query& Ordem(double ordem, const std::vector<std::string>& antes = {}) {
@@ -63,11 +51,6 @@ protected:
         m.ApplyUpdates();
         m.CommitUpdates();
         return true;
-    }
-
-    double Numero(const std::string& sql) {
-        const core::Variant v = Valor(sql);
-        return v.IsNull() ? -1 : v.AsFloat();
     }
 
     // Today as the server sees it, in days.
