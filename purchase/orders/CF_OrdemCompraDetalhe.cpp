@@ -76,5 +76,6 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                {&Q_PropriedadeRural, "Q_PropriedadeRural"}, {&Q_Atualiza_Pesos, "Q_Atualiza_Pesos"},
                                {&Q_LoteAbatePreco, "Q_LoteAbatePreco"}});
     ui::Member(*this, Upd_Item_Ordem_Compra, "Upd_Item_Ordem_Compra");
+    ui::Member(*this, Upd_LoteAbatePreco, "Upd_LoteAbatePreco");
     ui::Member(*this, DS_Item_Ordem_Compra_Gado, "DS_Item_Ordem_Compra_Gado");
 }

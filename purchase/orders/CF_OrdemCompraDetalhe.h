@@ -70,6 +70,7 @@ public:
     db::Query* Q_Entidade = nullptr;
     db::Query* Q_LoteAbate = nullptr;
     db::Query* Q_LoteAbatePreco = nullptr;  // price rows of the focused lot
+    db::UpdateSql* Upd_LoteAbatePreco = nullptr;
     db::Query* Q_PropriedadeRural = nullptr;
     db::Query* Q_Atualiza_Pesos = nullptr;
 };

@@ -82,6 +82,12 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
     Q_LoteAbatePreco->ParamByName("ID_LOTE_ABATE").SetValue(lote.FieldByName("ID_LOTE_ABATE").Value());
     Q_LoteAbatePreco->ParamByName("TIPO_PESO").SetAsString(o.FieldByName("Peso Morto").AsInteger() == 1 ? "M" : "V");
     Q_LoteAbatePreco->Open();
+    // The head of every row shown is the lot's limit when its settlement heads change.
+    const core::Variant cabecas = PrimeiroValor(
+        "SELECT SUM(QUANTIDADE) FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE = :L AND TIPO_PESO = :T "
+        "AND QUANTIDADE > 0",
+        {{"L", lote.FieldByName("ID_LOTE_ABATE").Value()}, {"T", Q_LoteAbatePreco->ParamByName("TIPO_PESO").Value()}});
+    if (!cabecas.IsNull() && cabecas.AsFloat() > 0) quantidade_inicial = cabecas.AsFloat();
     if (lote.FieldByName("EXISTE_ACERTO").AsInteger() == 1) {
         b_LiberaFaturamento->SetEnabled(false);
         return;

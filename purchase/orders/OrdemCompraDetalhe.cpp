@@ -90,7 +90,11 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("Q_Item_Ordem_Compra_GadoAfterPost", &T::Q_Item_Ordem_Compra_GadoAfterPost),
          ui::On("Q_Item_Ordem_Compra_GadoAfterDelete", &T::Q_Item_Ordem_Compra_GadoAfterDelete),
          ui::On("Q_LoteAbateAfterScroll", &T::Q_LoteAbateAfterScroll),
-         ui::On("b_LiberaFaturamentoClick", &T::b_LiberaFaturamentoClick)}};
+         ui::On("b_LiberaFaturamentoClick", &T::b_LiberaFaturamentoClick),
+         ui::On("Q_LoteAbatePrecoBeforeInsert", &T::Q_LoteAbatePrecoBeforeInsert),
+         ui::On("Q_LoteAbatePrecoBeforePost", &T::Q_LoteAbatePrecoBeforePost),
+         ui::On("Q_LoteAbatePrecoAfterPost", &T::Q_LoteAbatePrecoAfterPost),
+         ui::On("Q_LoteAbatePrecoAfterScroll", &T::Q_LoteAbatePrecoAfterScroll)}};
     return t;
 }
 
