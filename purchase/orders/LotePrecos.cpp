@@ -1,5 +1,6 @@
 // The price rows of the focused lot in the order detail window: their saving rules and the
 // lot's head-count limit.
+#include <memory>
 #include <string>
 
 #include "framework/Modulo.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/DBGrid.h"
 #include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/OrdemCompraDetalheJustificativa.h"
 #include "purchase/orders/PrecoLote.h"
 
 namespace {
@@ -129,5 +131,18 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(db::DataSet& d) {
                        &ModuleApplication());
         if (DBGridPrecos->CanFocus()) DBGridPrecos->SetFocus();
         throw core::Abort();
+    }
+    if (o.FieldByName("Peso Morto").AsInteger() == 1 && Mudou(d, "VALOR_UNITARIO") &&
+        PrimeiroValor("SELECT NVL(UTILIZA_MOTIVO_RECLASSIFICACAO, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                      {{"E", o.FieldByName("Empresa").Value()}})
+                .AsInteger() == 1) {
+        std::unique_ptr<TF_OrdemCompraDetalheJustificativa, ui::FreeDeleter> j(
+            ui::Create<TF_OrdemCompraDetalheJustificativa>(this));
+        j->idLoteAbatePreco = d.FieldByName("ID_LOTE_ABATE_PRECO").AsFloat();
+        if (j->ShowModal() != ui::mrOk) {
+            ui::MessageDlg("Para alterar o Valor unitário, é necessário informar a Justificativa! ",
+                           ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+            throw core::Abort();
+        }
     }
 }

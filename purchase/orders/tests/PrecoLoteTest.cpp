@@ -13,6 +13,8 @@
 #include "platform/ui/Dispatch.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/OrdemCompraDetalheJustificativa.h"
+#include "platform/ui/DBControls.h"
 #include "purchase/orders/PrecoLote.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
 
@@ -49,6 +51,11 @@ TEST(PrecoLote, TotalAndLiveNetWeight) {
 
 class PrecoNaJanela : public AmbienteOrdens {
 protected:
+    void SetUp() override {
+        AmbienteOrdens::SetUp();
+        // Changed prices need no reason unless a test asks for one.
+        Sql("UPDATE ORVEX_PEC.PARAMETROS SET UTILIZA_MOTIVO_RECLASSIFICACAO = 0");
+    }
     // Order 1003 opened from billing; acoes run on its lot's price rows.
     void Precos(const std::vector<std::string>& antes, std::function<void(TF_OrdemCompraDetalhe&, db::Query&)> acoes) {
         for (const auto& sql : antes) Sql(sql);
@@ -157,6 +164,35 @@ TEST_F(PrecoNaJanela, PriceAboveTheCalculatedOneMarksTheItemsUnlessReleased) {
            [&](TF_OrdemCompraDetalhe& d, db::Query& q) { Grava(d, q, "VALOR_UNITARIO", core::Variant(321)); });
     EXPECT_EQ(Numero(itens), 1);
     EXPECT_EQ(Coluna("VALOR_UNITARIO"), 321);
+}
+
+// With reasons in use, a changed carcass price needs one: cancelled, the change is refused.
+TEST_F(PrecoNaJanela, ChangedCarcassPriceAsksItsReason) {
+    const std::string motivos =
+        "UPDATE ORVEX_PEC.PARAMETROS SET UTILIZA_MOTIVO_RECLASSIFICACAO = 1 WHERE CODIGO_EMPRESA = 1";
+    Precos({motivos}, [&](TF_OrdemCompraDetalhe& d, db::Query& q) {
+        pessoa.OnModal("F_OrdemCompraDetalheJustificativa", [](ui::Form& f) {
+            ui::Dispatch::Click(*dynamic_cast<TF_OrdemCompraDetalheJustificativa&>(f).SpeedButton1);
+        });
+        pessoa.ExpectMessage("Para alterar o Valor unitário, é necessário informar a Justificativa! ");
+        Grava(d, q, "VALOR_UNITARIO", core::Variant(305));
+        EXPECT_EQ(q.State(), db::DataSetState::Edit);
+        ui::Dispatch::Run(&d, [&] { q.Cancel(); });
+    });
+    EXPECT_EQ(Coluna("VALOR_UNITARIO"), 300);
+    Precos({}, [&](TF_OrdemCompraDetalhe& d, db::Query& q) {
+        pessoa.OnModal("F_OrdemCompraDetalheJustificativa", [&](ui::Form& f) {
+            auto& j = dynamic_cast<TF_OrdemCompraDetalheJustificativa&>(f);
+            pessoa.ExpectMessage("É necessário informar a Justificativa! ");
+            ui::Dispatch::Click(*j.SpeedButton2);
+            EXPECT_TRUE(j.DBLookupComboBox1->SelectKey(core::Variant(2202)));
+            ui::Dispatch::Click(*j.SpeedButton2);
+        });
+        Grava(d, q, "VALOR_UNITARIO", core::Variant(305));
+        EXPECT_EQ(q.State(), db::DataSetState::Browse);
+    });
+    EXPECT_EQ(Coluna("VALOR_UNITARIO"), 305);
+    EXPECT_EQ(Coluna("ID_MOTIVO_RECLASSIFICACAO"), 2202);
 }
 
 TEST_F(PrecoNaJanela, RowsAreNeverInsertedHere) {
