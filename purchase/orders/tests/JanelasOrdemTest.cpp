@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/Modulo.h"
-#include "framework/tests/AmbienteModulo.h"
+#include "purchase/orders/tests/AmbienteOrdens.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
@@ -49,20 +49,8 @@ std::string DiaPorExtenso(core::DateTime dia) {
 constexpr const char* kPecuaristaInativo =
     "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 
-class JanelasOrdem : public ModuloCarregadoTest {
+class JanelasOrdem : public AmbienteOrdens {
 protected:
-    void SetUp() override {
-        ModuloCarregadoTest::SetUp();
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-    }
-    void TearDown() override {
-        if (F_OrdemCompra) F_OrdemCompra->Free();
-        F_OrdemCompra = nullptr;
-        db::RegisterDriver(nullptr);
-        ModuloCarregadoTest::TearDown();
-    }
 
     // The list as a creator that does not show it leaves it, on the order given.
     TF_OrdemCompra& Lista(double ordem, const std::string& situacao = "") {
@@ -100,10 +88,6 @@ protected:
         ui::Dispatch::Click(*d.B_Sair);
     }
 
-    double Numero(const std::string& sql) {
-        const core::Variant v = Valor(sql);
-        return v.IsNull() ? -1 : v.AsFloat();
-    }
 
     core::ScopedClock relogio{kHoje};
 

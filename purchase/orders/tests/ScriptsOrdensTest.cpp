@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "framework/Modulo.h"
-#include "framework/tests/AmbienteModulo.h"
+#include "purchase/orders/tests/AmbienteOrdens.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Script.h"
@@ -24,18 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptsOrdens : public ModuloCarregadoTest {
+class ScriptsOrdens : public AmbienteOrdens {
 protected:
-    void SetUp() override {
-        ModuloCarregadoTest::SetUp();
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-    }
-    void TearDown() override {
-        db::RegisterDriver(nullptr);
-        ModuloCarregadoTest::TearDown();
-    }
     // Runs the script on the window shown modally; returns what it printed, or its failure.
     std::string Roda(const std::string& arquivo, ui::Form& janela) {
         return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo,
