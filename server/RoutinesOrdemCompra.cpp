@@ -1,6 +1,7 @@
 // Server functions of the purchase-order list and detail window: the situation text, the
 // farm's road distances, the forecast state of a slaughter day, the monitoring state of an
-// order, the CNPJ mask, the approval of a modification and the lot-price package flag.
+// order, the CNPJ mask, the approval of a modification, the lot-price package flag, the
+// order's state moves and a lot's release for billing.
 #include <cctype>
 #include <string>
 
@@ -148,6 +149,26 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                 return core::Variant();
             }));
     }
+
+    // A lot released for billing carries the day and time of its release; the undo clears
+    // it, also a release the price workflow made. The billing reads the lots of received
+    // orders by DATA_LIBERACAO_FAT.
+    struct Liberacao {
+        const char* nome;
+        const char* atribuicao;
+    };
+    static const Liberacao liberacoes[] = {
+        {"LIBERAR_FATURAMENTO", "DATA_LIBERACAO_FAT = SYSDATE"},
+        {"DESFAZER_LIBERACAO_FATURAMENTO", "DATA_LIBERACAO_FAT = NULL, DATA_LIBERACAO_FAT_WF = NULL"}};
+    for (const Liberacao& l : liberacoes)
+        catalog.Register(Rotina((std::string("ORVEX_PEC.PKG_LOTE_ABATE.") + l.nome).c_str(), false,
+                                {Entrada("P_ID_LOTE_ABATE")}, [l](CallContext& ctx) {
+                                    db::BindList b{{"L", ctx.args[0]}};
+                                    ctx.session.Execute(std::string("UPDATE ORVEX_PEC.LOTE_ABATE SET ") + l.atribuicao +
+                                                            " WHERE ID_LOTE_ABATE = :L",
+                                                        b);
+                                    return core::Variant();
+                                }));
 }
 
 }  // namespace server

@@ -43,7 +43,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                 {&SpeedButton16, "SpeedButton16"}, {&btnAcerto, "btnAcerto"}, {&btnIncluirTabelaDesconto, "btnIncluirTabelaDesconto"},
                 {&btnAlterarTabelaDesconto, "btnAlterarTabelaDesconto"}, {&SpeedButton25, "SpeedButton25"},
                 {&SpeedButton28, "SpeedButton28"}, {&SpeedButton38, "SpeedButton38"}, {&btnModificar, "btnModificar"},
-                {&btnCalcularAcerto_OLD, "btnCalcularAcerto_OLD"}});
+                {&btnCalcularAcerto_OLD, "btnCalcularAcerto_OLD"},
+                {&b_LiberaFaturamento, "b_LiberaFaturamento"}});
     Membros<ui::DBText>(*this, {{&DBText3, "DBText3"}, {&DBText4, "DBText4"}, {&DBText8, "DBText8"},
                                 {&DBText26, "DBText26"}});
     ui::Member(*this, DBMemoRoteiro, "DBMemoRoteiro");
@@ -65,13 +66,16 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                   {&tabContaBancaria, "tabContaBancaria"}, {&tabApiIntegracao, "tabApiIntegracao"},
                                   {&TabSheet3, "TabSheet3"}, {&tabMonitoramento, "tabMonitoramento"},
                                   {&TbS_GuiaRecolhimentoICMS, "TbS_GuiaRecolhimentoICMS"}});
-    Membros<ui::DBGrid>(*this, {{&DBGrid13, "DBGrid13"}, {&DBGrid14, "DBGrid14"}, {&DBGridLotes, "DBGridLotes"}});
+    Membros<ui::DBGrid>(*this, {{&DBGrid13, "DBGrid13"}, {&DBGrid14, "DBGrid14"}, {&DBGridLotes, "DBGridLotes"},
+                                {&DBGridPrecos, "DBGridPrecos"}});
     ui::Member(*this, ToolBar2, "ToolBar2");
     Membros<db::Query>(*this, {{&Q_Item_Ordem_Compra_Gado, "Q_Item_Ordem_Compra_Gado"},
                                {&Q_Forma_Pagamento, "Q_Forma_Pagamento"}, {&Q_Parametros, "Q_Parametros"},
                                {&Q_Funcionario, "Q_Funcionario"}, {&Q_Tipo_Entidade, "Q_Tipo_Entidade"},
                                {&Q_Entidade, "Q_Entidade"}, {&Q_LoteAbate, "Q_LoteAbate"},
-                               {&Q_PropriedadeRural, "Q_PropriedadeRural"}, {&Q_Atualiza_Pesos, "Q_Atualiza_Pesos"}});
+                               {&Q_PropriedadeRural, "Q_PropriedadeRural"}, {&Q_Atualiza_Pesos, "Q_Atualiza_Pesos"},
+                               {&Q_LoteAbatePreco, "Q_LoteAbatePreco"}});
     ui::Member(*this, Upd_Item_Ordem_Compra, "Upd_Item_Ordem_Compra");
+    ui::Member(*this, Upd_LoteAbatePreco, "Upd_LoteAbatePreco");
     ui::Member(*this, DS_Item_Ordem_Compra_Gado, "DS_Item_Ordem_Compra_Gado");
 }

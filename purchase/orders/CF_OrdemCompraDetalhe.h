@@ -54,9 +54,9 @@ public:
                  *tabApiIntegracao = nullptr, *TabSheet3 = nullptr, *tabMonitoramento = nullptr,
                  *TbS_GuiaRecolhimentoICMS = nullptr;
     ui::SpeedButton *SpeedButton6 = nullptr, *SpeedButton11 = nullptr, *SpeedButton13 = nullptr,
-                    *SpeedButton15 = nullptr, *SpeedButton16 = nullptr, *btnAcerto = nullptr,
+                    *SpeedButton15 = nullptr, *SpeedButton16 = nullptr, *btnAcerto = nullptr, *b_LiberaFaturamento = nullptr,
                     *btnIncluirTabelaDesconto = nullptr, *btnAlterarTabelaDesconto = nullptr;
-    ui::DBGrid *DBGrid13 = nullptr, *DBGrid14 = nullptr, *DBGridLotes = nullptr;
+    ui::DBGrid *DBGrid13 = nullptr, *DBGrid14 = nullptr, *DBGridLotes = nullptr, *DBGridPrecos = nullptr;
     ui::ToolBar* ToolBar2 = nullptr;
     ui::SpeedButton *SpeedButton25 = nullptr, *SpeedButton28 = nullptr, *SpeedButton38 = nullptr,
                     *btnModificar = nullptr, *btnCalcularAcerto_OLD = nullptr;
@@ -69,6 +69,8 @@ public:
     db::Query* Q_Tipo_Entidade = nullptr;
     db::Query* Q_Entidade = nullptr;
     db::Query* Q_LoteAbate = nullptr;
+    db::Query* Q_LoteAbatePreco = nullptr;  // price rows of the focused lot
+    db::UpdateSql* Upd_LoteAbatePreco = nullptr;
     db::Query* Q_PropriedadeRural = nullptr;
     db::Query* Q_Atualiza_Pesos = nullptr;
 };

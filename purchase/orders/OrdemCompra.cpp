@@ -258,6 +258,7 @@ TF_OrdemCompra::TF_OrdemCompra(ui::Component* owner) : TCF_OrdemCompra(owner) {
     MainTable->OnCalcFields = [this](db::DataSet& d) { MainTableCalcFields(d); };
     MainTable->AfterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
     MainTable->BeforeDelete = [this](db::DataSet& d) { MainTableBeforeDelete(d); };
+    MainTable->BeforePost = [this](db::DataSet& d) { MainTableBeforePost(d); };
     MainTable->AfterScroll = [this](db::DataSet& d) { MainTableAfterScroll(d); };
     auto aberturaBase = MainTable->AfterOpen;
     MainTable->AfterOpen = [this, aberturaBase](db::DataSet& d) {

@@ -11,6 +11,7 @@ namespace ui {
 class HandlerTable;
 }
 class TF_OrdemCompraPesquisa;
+class TF_SEFAZ;
 
 class TF_OrdemCompra : public TCF_OrdemCompra {
 public:
@@ -43,6 +44,11 @@ public:
     void SpeedButton1Click(ui::Component* Sender);
     void SpeedButton2Click(ui::Component* Sender);
     void SpeedButton4Click(ui::Component* Sender);
+    // The checks every post of an order row runs (refusals abort silently after their message).
+    void MainTableBeforePost(db::DataSet& DataSet);
+    bool ValidaSeExistenciaAcerto();
+    bool ValidaNecessidadeAtualizaRecebimento();
+    bool ValidaNecessidadeAtualizaNotaFiscal();
     bool VerificaExisteAbate();
     bool VerificaExisteEscalaAbate();
     void AtivaBotoes(db::Query*& M_Table);
@@ -72,7 +78,14 @@ public:
 
 private:
     TF_OrdemCompraPesquisa* F_OrdemCompraPesquisa = nullptr;
+    TF_SEFAZ* F_SEFAZ = nullptr;
     double EmpresaAtual();
+    void VerificaFaturada(const core::Variant& ordem);
+    void VerificaDatas(db::DataSet& d);
+    void VerificaJanelaAbate(db::DataSet& d);
+    void PosicaoPlanejador(db::DataSet& d);
+    void VerificaCadastros(db::DataSet& d);
+    void VerificaPrecoOriginacao(db::DataSet& d);
 };
 
 extern TF_OrdemCompra* F_OrdemCompra;

@@ -88,7 +88,13 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("Q_Item_Ordem_Compra_GadoAfterInsert", &T::Q_Item_Ordem_Compra_GadoAfterInsert),
          ui::On("Q_Item_Ordem_Compra_GadoBeforePost", &T::Q_Item_Ordem_Compra_GadoBeforePost),
          ui::On("Q_Item_Ordem_Compra_GadoAfterPost", &T::Q_Item_Ordem_Compra_GadoAfterPost),
-         ui::On("Q_Item_Ordem_Compra_GadoAfterDelete", &T::Q_Item_Ordem_Compra_GadoAfterDelete)}};
+         ui::On("Q_Item_Ordem_Compra_GadoAfterDelete", &T::Q_Item_Ordem_Compra_GadoAfterDelete),
+         ui::On("Q_LoteAbateAfterScroll", &T::Q_LoteAbateAfterScroll),
+         ui::On("b_LiberaFaturamentoClick", &T::b_LiberaFaturamentoClick),
+         ui::On("Q_LoteAbatePrecoBeforeInsert", &T::Q_LoteAbatePrecoBeforeInsert),
+         ui::On("Q_LoteAbatePrecoBeforePost", &T::Q_LoteAbatePrecoBeforePost),
+         ui::On("Q_LoteAbatePrecoAfterPost", &T::Q_LoteAbatePrecoAfterPost),
+         ui::On("Q_LoteAbatePrecoAfterScroll", &T::Q_LoteAbatePrecoAfterScroll)}};
     return t;
 }
 
@@ -173,7 +179,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query*& M_Table) {
     t.bloqueiaNegociacao = Q_Parametros->FieldByName("BLOQ_NEGOCIACAO_OC_APROVADA").AsInteger() == 1;
     t.habilitaInclui = e.habilitaInclui;
     AplicaTrava(TravaAprovacao(t));
-    ReabreCom(*Q_LoteAbate, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+    ReabreLotes();
     // A lot released for billing fixes the discounts its prices were made with.
     if (!Q_LoteAbate->IsEmpty() && !Q_LoteAbate->FieldByName("DATA_LIBERACAO_FAT").IsNull())
         for (ui::Control* c : std::initializer_list<ui::Control*>{btnIncluirTabelaDesconto, btnAlterarTabelaDesconto})
@@ -304,7 +310,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
         db::Query* q = &o;
         AtivaBotoes(q);
     }
-    ReabreCom(*Q_LoteAbate, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+    ReabreLotes();
 
     if (Editando(o)) {
         static const std::pair<const char*, const char*> textos[] = {

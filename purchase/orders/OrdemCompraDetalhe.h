@@ -27,8 +27,10 @@ public:
     bool digita_comissao = false;
     bool forma_pagamento = false;
     double v_aliquota_funrural = 0;
-    double quantidade_inicial = 0;
+    double quantidade_inicial = 0;   // head-count limit of the focused lot
+    double quantidade_anterior = 0;  // settlement head of the price row when it was focused
     bool vLiberandoFaturamento = false;
+    bool liberado_faturamento = true;  // the release button releases (true) or undoes the release
     std::string GuardaEntradaUF;
     std::string GuardaSaidaUF;
 
@@ -106,6 +108,16 @@ public:
     void Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& DataSet);
     void Q_Item_Ordem_Compra_GadoAfterPost(db::DataSet& DataSet);
     void Q_Item_Ordem_Compra_GadoAfterDelete(db::DataSet& DataSet);
+    // The lot tab: focusing a lot reopens its price rows and sets the release button; the
+    // button releases the lot for billing behind its checks, or undoes the release.
+    void Q_LoteAbateAfterScroll(db::DataSet& DataSet);
+    void b_LiberaFaturamentoClick(ui::Component* Sender);
+    // A price row of the focused lot: never inserted here; saved behind the release lock, its
+    // weights and total, the species price and the lot's head count.
+    void Q_LoteAbatePrecoBeforeInsert(db::DataSet& DataSet);
+    void Q_LoteAbatePrecoBeforePost(db::DataSet& DataSet);
+    void Q_LoteAbatePrecoAfterPost(db::DataSet& DataSet);
+    void Q_LoteAbatePrecoAfterScroll(db::DataSet& DataSet);
 
 private:
     db::Query& Ordem();
@@ -128,6 +140,19 @@ private:
     // The undo of a state action when the order is in situacao: -1 it is not, 0 the person
     // answered No, 1 undone.
     int Desfaz(db::Query& o, const char* situacao, const char* pergunta, const char* procedimento);
+    void LoteFocado();
+    // Head paid and weighed of the focused lot's rows of the order's weight type, as stored.
+    struct TotaisLote {
+        double quantidade = 0, peso = 0, quantidadeTotal = 0;
+    };
+    TotaisLote LeTotaisLote();
+    void PrecoDaEspecie(db::DataSet& linha);
+    void ReabreLotes();
+    void DirecaoLiberacao(bool libera);
+    bool VerificaCurralNaoAlocado(double ordem, double empresa, double dataAbate);
+    bool LoteEncerradoAbate(double lote);
+    void VerificaLiberacao();
+    void ValidaLiberacaoPreco();
 };
 
 extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;

@@ -13,3 +13,19 @@ ALTER TABLE ORVEX_PEC.LOTE_ABATE ADD (
   DATA_LIBERACAO_FAT     DATE,
   DATA_LIBERACAO_FAT_WF  DATE
 );
+-- The lot as the order's lot tab and the slaughter see it: its number and sequence, its
+-- days, the closing of its weighing, its note for the settlement and the live-weight deal.
+ALTER TABLE ORVEX_PEC.LOTE_ABATE ADD (
+  NUMERO_LOTE            NUMBER(10),
+  SEQUENCIA              NUMBER(6),
+  DATA                   DATE,
+  DATA_INICIO            DATE,
+  DATA_FIM               DATE,
+  DATA_ENCERRAMENTO      DATE,
+  USUARIO_ENCERRAMENTO   VARCHAR2(30),
+  SITUACAO_LOTE          VARCHAR2(1),
+  OBSERVACOES_ACERTO     VARCHAR2(2000),
+  HABILITADO_UE          NUMBER(1) DEFAULT 0,
+  PESO_FAZENDA           NUMBER(15,3),
+  RENDIMENTO_NEGOCIADO   NUMBER(7,4)
+);

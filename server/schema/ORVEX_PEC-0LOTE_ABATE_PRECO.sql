@@ -20,3 +20,19 @@ ALTER TABLE ORVEX_PEC.LOTE_ABATE_PRECO ADD (
   ID_ESPECIE_GADO_NOTA  NUMBER(6),
   ESPECIE_PAUTA         NUMBER(6)
 );
+-- The carcass class of a price row, its weight type ('M' carcass, 'V' live), the negotiated
+-- price, the bonus ('V' amount per unit, else percent) and the price's justification.
+ALTER TABLE ORVEX_PEC.LOTE_ABATE_PRECO ADD (
+  ID_CLASSIFICACAO_PESAGEM       NUMBER(10),
+  ID_QUALIDADE_CARCACA           NUMBER(6),
+  ID_IDADE                       NUMBER(6),
+  TIPO_PESO                      VARCHAR2(1) DEFAULT 'M',
+  VALOR_UNITARIO_ORIGINAL        NUMBER(15,4),
+  VALOR_DESCONTO_FUNRURAL        NUMBER(15,2),
+  RASTREADO                      NUMBER(1) DEFAULT 0,
+  TIPO_BONUS                     VARCHAR2(1),
+  VALOR_BONUS                    NUMBER(15,4),
+  ID_LOTE_ABATE_PRECO_CONDENACAO NUMBER(10),
+  JUSTIFICATIVA_ALTERACAO_VALOR  VARCHAR2(2000),
+  SITUACAO_APROVACAO             VARCHAR2(1)
+);

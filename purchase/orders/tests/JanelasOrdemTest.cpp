@@ -10,8 +10,9 @@
 #include <string>
 
 #include "framework/Modulo.h"
-#include "framework/tests/AmbienteModulo.h"
+#include "purchase/orders/tests/AmbienteOrdens.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -33,26 +34,23 @@
 
 namespace {
 
-// 17/12/2026 09:00: the demo orders lie around this day.
-const core::DateTime kHoje(46373.375);
+// 09:00 of the day the demo was built: its orders lie around it.
+const core::DateTime kHoje(std::floor(core::Clock::Now().Value()) + 0.375);
+
+// The day as the list's "Emissão" writes it.
+std::string DiaPorExtenso(core::DateTime dia) {
+    static const char* const meses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                        "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+    const int mes = std::stoi(core::text::FormatDateTime("m", dia));
+    return core::text::FormatDateTime("dd", dia) + " de " + meses[mes - 1] + " de " +
+           core::text::FormatDateTime("yyyy", dia);
+}
 
 constexpr const char* kPecuaristaInativo =
     "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 
-class JanelasOrdem : public ModuloCarregadoTest {
+class JanelasOrdem : public AmbienteOrdens {
 protected:
-    void SetUp() override {
-        ModuloCarregadoTest::SetUp();
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-    }
-    void TearDown() override {
-        if (F_OrdemCompra) F_OrdemCompra->Free();
-        F_OrdemCompra = nullptr;
-        db::RegisterDriver(nullptr);
-        ModuloCarregadoTest::TearDown();
-    }
 
     // The list as a creator that does not show it leaves it, on the order given.
     TF_OrdemCompra& Lista(double ordem, const std::string& situacao = "") {
@@ -90,10 +88,6 @@ protected:
         ui::Dispatch::Click(*d.B_Sair);
     }
 
-    double Numero(const std::string& sql) {
-        const core::Variant v = Valor(sql);
-        return v.IsNull() ? -1 : v.AsFloat();
-    }
 
     core::ScopedClock relogio{kHoje};
 
@@ -107,7 +101,7 @@ TEST_F(JanelasOrdem, ShownListPlansTheLineOrdersAroundTodayWithTheirTexts) {
     EXPECT_EQ(lista->form, "O");
     std::vector<std::string> ordens;
     for (m.First(); !m.Eof(); m.Next()) ordens.push_back(m.FieldByName("Número Ordem Compra").AsString());
-    // Company 1, line 1, slaughter dates 04, 13 and 18/12: ordered by slaughter day.
+    // Company 1, line 1, slaughtering 13 and 4 days ago and tomorrow: ordered by slaughter day.
     EXPECT_EQ(ordens, (std::vector<std::string>{"1003", "1002", "1001"}));
     ASSERT_TRUE(m.Locate("Número Ordem Compra", core::Variant(1001)));
     EXPECT_EQ(m.FieldByName("Valor Total").AsFloat(), 20 * 19.5 * 310 + 15 * 14 * 285);
@@ -117,7 +111,7 @@ TEST_F(JanelasOrdem, ShownListPlansTheLineOrdersAroundTodayWithTheirTexts) {
     EXPECT_EQ(m.FieldByName("Distância Total").AsFloat(), 155);
     EXPECT_EQ(m.FieldByName("Cidade").AsString(), "Campo Grande");
     EXPECT_EQ(m.FieldByName("Descrição Moeda").AsString(), "Real");
-    EXPECT_EQ(m.FieldByName("Emissão").AsString(), "17 de dezembro de 2026");
+    EXPECT_EQ(m.FieldByName("Emissão").AsString(), DiaPorExtenso(kHoje));
     ASSERT_TRUE(m.Locate("Número Ordem Compra", core::Variant(1002)));
     // A company seller shows its farm's CNPJ.
     EXPECT_EQ(m.FieldByName("CPF_CNPJ").AsString(), "11.222.333/0002-62");
@@ -192,8 +186,7 @@ TEST_F(JanelasOrdem, SearchNarrowsTheListByNumberStatesAndSeller) {
 
 TEST_F(JanelasOrdem, NewOrderStartsPendingWithIcmsOneAndItsPlannerPosition) {
     TF_OrdemCompra& lista = Lista(1001);
-    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TO_DATE('17/12/2026', 'DD/MM/YYYY') "
-        "WHERE ID_ORDEM_COMPRA_GADO IN (1002, 2003)");
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TRUNC(SYSDATE) WHERE ID_ORDEM_COMPRA_GADO IN (1002, 2003)");
     Sql("COMMIT");
     pessoa.OnModal("F_OrdemCompraDetalhe", [&](ui::Form& f) {
         db::Query& m = *lista.MainTable;
@@ -950,6 +943,9 @@ TEST_F(EstadosOrdem, ClosingWithoutAJustificationOfThePriceStopsBeforeTheRowChan
 }
 
 TEST_F(EstadosOrdem, UndoingTheApprovalClosesTheOrderAtMidnightOfTheServerDay) {
+    // The order's farm is released, or its row could not be saved.
+    Sql("UPDATE ORVEX_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE SET SITUACAO_APROVACAO = 'A' WHERE ID_PROPRIEDADE_RURAL = 2204");
+    Sql("COMMIT");
     TF_OrdemCompra& lista = Lista(2001);
     core::DateTime fechamento;
     Detalhe([&](TF_OrdemCompraDetalhe& d) {
@@ -1088,6 +1084,8 @@ TEST_P(BotaoAcerto, ACalculatedOrderSettlesOncePricedAndClosed) {
     if (c.precificado)
         Sql("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET VALOR_UNITARIO = 300, ID_ESPECIE_GADO_NOTA = 1, ESPECIE_PAUTA = 1, "
             "DESCONTO = 0 WHERE ID_LOTE_ABATE_PRECO = 2201");
+    else
+        Sql("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET VALOR_UNITARIO = NULL WHERE ID_LOTE_ABATE_PRECO = 2201");
     if (c.acerto >= 0) {
         Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, ENCERRADO) VALUES (2290, 1003, 0, " +
             std::to_string(c.acerto) + ")");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/Modulo.h"
-#include "framework/tests/AmbienteModulo.h"
+#include "purchase/orders/tests/AmbienteOrdens.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -21,18 +21,8 @@
 
 namespace {
 
-class Login : public ModuloCarregadoTest {
+class Login : public AmbienteOrdens {
 protected:
-    void SetUp() override {
-        ModuloCarregadoTest::SetUp();
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-    }
-    void TearDown() override {
-        db::RegisterDriver(nullptr);
-        ModuloCarregadoTest::TearDown();
-    }
 
     // Shows the dialog modally and types user and password (user left as preset when null),
     // then runs the action that ends the attempt.

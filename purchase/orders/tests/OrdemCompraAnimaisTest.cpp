@@ -9,6 +9,7 @@
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Errors.h"
 #include "purchase/orders/OrdemCompraAnimais.h"
+#include "purchase/orders/tests/DatasGolden.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ std::string Golden(const std::string& nome) {
 
 class Documento : public ModuloCarregadoTest {
 protected:
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        for (const char* sql : kDatasGolden2001) Sql(sql);
+    }
     net::Json Monta(const std::string& id, const std::string& op) {
         TOrdemCompraAnimais dm;
         return dm.MontaDocumento(id, op);

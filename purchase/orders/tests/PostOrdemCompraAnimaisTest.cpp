@@ -13,6 +13,7 @@
 #include "platform/core/Errors.h"
 #include "purchase/orders/OrdemCompraAnimais.h"
 #include "purchase/orders/PostOrdemCompraAnimais.h"
+#include "purchase/orders/tests/DatasGolden.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class PostOrdem : public AmbienteIntegracao {
 protected:
     void SetUp() override {
         AmbienteIntegracao::SetUp();
+        for (const char* sql : kDatasGolden2001) Sql(sql);
         fake.Start();
     }
     void Configura() {

@@ -46,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"NoFarmNoDistance", "ORVEX_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL(NULL, 1, 'A')",
              "0"},
         Caso{"ClosedScheduleDay",
-             "ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA(1, TO_DATE('04/12/2026', 'DD/MM/YYYY'))", "F"},
+             "ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA(1, TRUNC(SYSDATE) - 13)", "F"},
         Caso{"OpenForecastDay",
-             "ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA(1, TO_DATE('18/12/2026', 'DD/MM/YYYY'))", "P"}),
+             "ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA(1, TRUNC(SYSDATE) + 1)", "P"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 TEST_F(RotinasOrdem, ModificationApprovalIsRecordedForTheOrder) {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "framework/Modulo.h"
-#include "framework/tests/AmbienteModulo.h"
+#include "purchase/orders/tests/AmbienteOrdens.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Script.h"
@@ -16,6 +16,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompra.h"
 
@@ -23,18 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptsOrdens : public ModuloCarregadoTest {
+class ScriptsOrdens : public AmbienteOrdens {
 protected:
-    void SetUp() override {
-        ModuloCarregadoTest::SetUp();
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-    }
-    void TearDown() override {
-        db::RegisterDriver(nullptr);
-        ModuloCarregadoTest::TearDown();
-    }
     // Runs the script on the window shown modally; returns what it printed, or its failure.
     std::string Roda(const std::string& arquivo, ui::Form& janela) {
         return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo,
@@ -67,6 +58,16 @@ TEST_F(ScriptsOrdens, Order2003IsClosedWithItsAttachmentAndApproved) {
               1);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.HISTORICO_APROVACAO_COMPRA WHERE ID_ORDEM_COMPRA_GADO = 2003 "
                     "AND TIPO = 'AP'")
+                  .AsInteger(),
+              1);
+}
+
+TEST_F(ScriptsOrdens, Order1003IsReleasedForBillingFromItsLotTab) {
+    const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "LiberaLote1003.script",
+                                                         [](ui::ScriptInteraction&) { AbreOrdemFaturamento(1003, true); });
+    EXPECT_NE(saida.find("Deseja liberar a ordem de compra para o faturamento? -> Yes"), std::string::npos) << saida;
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = 1003 "
+                    "AND DATA_LIBERACAO_FAT IS NOT NULL")
                   .AsInteger(),
               1);
 }

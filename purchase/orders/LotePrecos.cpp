@@ -1,0 +1,148 @@
+// The price rows of the focused lot in the order detail window: their saving rules and the
+// lot's head-count limit.
+#include <memory>
+#include <string>
+
+#include "framework/Modulo.h"
+#include "platform/core/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrid.h"
+#include "purchase/orders/ConsultaOrdem.h"
+#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/OrdemCompraDetalheJustificativa.h"
+#include "purchase/orders/PrecoLote.h"
+
+namespace {
+
+// Columns the row writes: a row whose values all equal their old ones has no changes.
+constexpr const char* kGravadas[] = {"QUANTIDADE", "DESCONTO EFETUADO", "PESO_LIQUIDO", "ID_ESPECIE_GADO_NOTA",
+                                     "ESPECIE_PAUTA", "VALOR_UNITARIO", "QUANTIDADE_ACERTO", "PESO",
+                                     "VALOR_DESCONTO_FUNRURAL", "PERCENTUAL_APROVEITAMENTO",
+                                     "ID_CLASSIFICACAO_PESAGEM", "ID_TIPIFICACAO_GADO", "ID_QUALIDADE_CARCACA",
+                                     "VALOR_UNITARIO_ORIGINAL", "JUSTIFICATIVA_ALTERACAO_VALOR"};
+
+bool Mudou(db::DataSet& d, const char* campo) {
+    const db::Field& f = d.FieldByName(campo);
+    return f.Value() != f.OldValue();
+}
+
+bool TemMudancas(db::DataSet& d) {
+    for (const char* c : kGravadas)
+        if (Mudou(d, c)) return true;
+    return false;
+}
+
+// The company's purchase switches the row's saving reads.
+struct ChavesPreco {
+    bool arroba = false;
+    bool marca = false;  // price rows above their calculated price mark the order's items
+};
+
+ChavesPreco LeChaves(const core::Variant& empresa) {
+    const auto q = AbreConsulta(
+        "SELECT UNIDADE_COMPRA, NVL(VALIDAR_COTA_OC, 0) VALIDAR_COTA_OC, NVL(UTILIZA_LIBERACAO_PRECO, 0) ULP, "
+        "VALIDAR_COTA_METODO FROM ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :E",
+        {{"E", empresa}});
+    ChavesPreco c;
+    if (q->IsEmpty()) return c;
+    c.arroba = q->FieldByName("UNIDADE_COMPRA").AsString() == "A";
+    c.marca = q->FieldByName("VALIDAR_COTA_OC").AsInteger() == 1 &&
+              (q->FieldByName("ULP").AsInteger() == 1 || q->FieldByName("VALIDAR_COTA_METODO").AsString() == "F");
+    return c;
+}
+
+}  // namespace
+
+TF_OrdemCompraDetalhe::TotaisLote TF_OrdemCompraDetalhe::LeTotaisLote() {
+    const auto q = AbreConsulta(
+        "SELECT NVL(SUM(NVL(QUANTIDADE_ACERTO, QUANTIDADE)), 0) QUANTIDADE, NVL(SUM(PESO), 0) PESO, "
+        "NVL(SUM(QUANTIDADE), 0) QUANTIDADE_TOTAL FROM ORVEX_PEC.LOTE_ABATE_PRECO "
+        "WHERE ID_LOTE_ABATE = :L AND NVL(PESO, 0) <> 0 AND TIPO_PESO = :T",
+        {{"L", Q_LoteAbate->FieldByName("ID_LOTE_ABATE").Value()},
+         {"T", core::Variant(std::string(Ordem().FieldByName("Peso Morto").AsInteger() == 1 ? "M" : "V"))}});
+    return {q->FieldByName("QUANTIDADE").AsFloat(), q->FieldByName("PESO").AsFloat(),
+            q->FieldByName("QUANTIDADE_TOTAL").AsFloat()};
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforeInsert(db::DataSet&) { throw core::Abort(); }
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll(db::DataSet& d) {
+    quantidade_anterior = d.FieldByName("QUANTIDADE_ACERTO").AsFloat();
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterPost(db::DataSet&) {
+    Q_LoteAbatePreco->ApplyUpdates();
+    Q_LoteAbatePreco->CommitUpdates();
+    quantidade_anterior = Q_LoteAbatePreco->FieldByName("QUANTIDADE_ACERTO").AsFloat();
+}
+
+// A new invoice or list-price species brings that species' negotiated price of the order.
+void TF_OrdemCompraDetalhe::PrecoDaEspecie(db::DataSet& d) {
+    const bool nota = Mudou(d, "ID_ESPECIE_GADO_NOTA");
+    if (!nota && !Mudou(d, "ESPECIE_PAUTA")) return;
+    const db::Field& especieNota = d.FieldByName("ID_ESPECIE_GADO_NOTA");
+    const core::Variant arroba = PrimeiroValor(
+        "SELECT VALOR_ARROBA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O "
+        "AND ID_ESPECIE_GADO = :E ORDER BY ID_ITEM_ORDEM_COMPRA_GADO",
+        {{"O", Ordem().FieldByName("Número Ordem Compra").Value()},
+         {"E", especieNota.IsNull() ? d.FieldByName("ESPECIE_PAUTA").Value() : especieNota.Value()}});
+    if (arroba.IsNull()) return;
+    d.FieldByName("VALOR_UNITARIO_ORIGINAL").SetValue(arroba);
+    d.FieldByName("UNITARIO_CALCULADO")
+        .SetAsFloat(UnitarioCalculado(arroba.AsFloat(), d.FieldByName("Desconto").AsFloat(),
+                                      d.FieldByName("TIPO_BONUS").AsString(), d.FieldByName("VALOR_BONUS").AsFloat()));
+    if (nota && d.FieldByName("VALOR_UNITARIO").AsFloat() == 0)
+        d.FieldByName("VALOR_UNITARIO").SetValue(d.FieldByName("UNITARIO_CALCULADO").Value());
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(db::DataSet& d) {
+    db::Query& o = Ordem();
+    if (!Q_LoteAbate->FieldByName("DATA_LIBERACAO_FAT").IsNull()) {
+        ui::MessageDlg("Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. "
+                       "Por favor, verifique.",
+                       ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        d.Cancel();
+        throw core::Abort();
+    }
+    if (o.FieldByName("Peso Morto").AsInteger() == 0)
+        d.FieldByName("PESO_LIQUIDO")
+            .SetAsFloat(PesoLiquidoVivo(d.FieldByName("PESO").AsFloat(), d.FieldByName("DESCONTO EFETUADO").AsFloat(),
+                                        d.FieldByName("PERCENTUAL_APROVEITAMENTO").AsFloat(),
+                                        d.FieldByName("DESCONTO_PESO").AsFloat()));
+    const ChavesPreco chaves = LeChaves(o.FieldByName("Empresa").Value());
+    d.FieldByName("TOTAL").SetAsFloat(TotalLinhaPreco(d.FieldByName("PESO_LIQUIDO").AsFloat(),
+                                                      d.FieldByName("VALOR_UNITARIO").AsFloat(), chaves.arroba));
+    const TotaisLote totais = LeTotaisLote();
+    if (!TemMudancas(d)) return;
+    PrecoDaEspecie(d);
+    if (chaves.marca &&
+        d.FieldByName("VALOR_UNITARIO").AsFloat() > d.FieldByName("UNITARIO_CALCULADO").AsFloat() &&
+        PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE_PRECO_LIBERADO WHERE ID_LOTE_ABATE_PRECO = :P",
+                      {{"P", d.FieldByName("ID_LOTE_ABATE_PRECO").Value()}})
+                .AsInteger() == 0)
+        ExecutaSql({"BEGIN",
+                    "  UPDATE ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO SET SITUACAO = 'A' WHERE ID_ORDEM_COMPRA_GADO = :O;",
+                    "END;"},
+                   {{"O", o.FieldByName("Número Ordem Compra").Value()}});
+    if (totais.quantidade - quantidade_anterior + d.FieldByName("QUANTIDADE_ACERTO").AsFloat() > quantidade_inicial) {
+        ui::MessageDlg("Quantidade maior que a permitida! ", ui::MsgDlgType::mtWarning, ui::mbOK,
+                       &ModuleApplication());
+        if (DBGridPrecos->CanFocus()) DBGridPrecos->SetFocus();
+        throw core::Abort();
+    }
+    if (o.FieldByName("Peso Morto").AsInteger() == 1 && Mudou(d, "VALOR_UNITARIO") &&
+        PrimeiroValor("SELECT NVL(UTILIZA_MOTIVO_RECLASSIFICACAO, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                      {{"E", o.FieldByName("Empresa").Value()}})
+                .AsInteger() == 1) {
+        std::unique_ptr<TF_OrdemCompraDetalheJustificativa, ui::FreeDeleter> j(
+            ui::Create<TF_OrdemCompraDetalheJustificativa>(this));
+        j->idLoteAbatePreco = d.FieldByName("ID_LOTE_ABATE_PRECO").AsFloat();
+        if (j->ShowModal() != ui::mrOk) {
+            ui::MessageDlg("Para alterar o Valor unitário, é necessário informar a Justificativa! ",
+                           ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+            throw core::Abort();
+        }
+    }
+}
