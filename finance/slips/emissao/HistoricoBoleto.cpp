@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "finance/slips/emissao/Consulta.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -31,11 +32,9 @@ core::Blob LeArquivo(const std::string& caminho) {
 
 // Each statement on a throw-away query, without a transaction of its own.
 void Executa(const std::string& sql, const std::function<void(db::Query&)>& parametros) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    parametros(q);
-    q.ExecSQL();
+    auto q = NovaConsulta(sql);
+    parametros(*q);
+    q->ExecSQL();
 }
 
 std::string Linhas(const std::string& prefixo, const std::string& separador) {
@@ -100,19 +99,17 @@ bool GravarBoletoGerado(const BoletoGerado& b, double idSerasaPefinItem) {
 }
 
 bool BoletoExiste(double titulo) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText("SELECT 1 FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ_BOLETO");
-    q.ParamByName("SEQ_BOLETO").SetAsFloat(titulo);
-    q.Open();
-    return !q.IsEmpty();
+    auto q = NovaConsulta("SELECT 1 FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ_BOLETO");
+    q->ParamByName("SEQ_BOLETO").SetAsFloat(titulo);
+    q->Open();
+    return !q->IsEmpty();
 }
 
 std::string carregarBoleto(double SequencialTitulo) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText("SELECT /*PRG# 0000*/ BOLETO_IMPRESSO, NOME_ARQUIVO FROM ORVEX_FIN.TITULO_RECEBER_BOLETO"
-                    " WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC");
+    auto consulta = NovaConsulta("SELECT /*PRG# 0000*/ BOLETO_IMPRESSO, NOME_ARQUIVO FROM ORVEX_FIN.TITULO_RECEBER_BOLETO"
+                                 " WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"
+                                 " ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC");
+    db::Query& q = *consulta;
     q.ParamByName("TITULO").SetAsFloat(SequencialTitulo);
     q.Open();
     if (q.IsEmpty()) return "";

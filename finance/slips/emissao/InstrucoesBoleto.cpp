@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Text.h"
+#include "finance/slips/emissao/Consulta.h"
 #include "platform/db/Query.h"
 
 namespace boleto {
@@ -35,15 +36,8 @@ std::string Protesto(const ValoresObservacao& v, int geraPadrao) {
     return "Sujeito a Protesto após " + dias + " dias do Vencimento";
 }
 
-std::unique_ptr<db::Query> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
-
 std::string PrimeiroValor(const std::string& sql, double titulo) {
-    auto q = Consulta(sql);
+    auto q = NovaConsulta(sql);
     q->ParamByName("TITULO").SetAsFloat(titulo);
     q->Open();
     return q->IsEmpty() ? std::string() : q->Fields(0).AsString();
@@ -116,7 +110,7 @@ std::string SubstituiMarcadores(std::string texto, const ValoresObservacao& v, i
 }
 
 ObservacaoBanco LeObservacaoBanco(double banco, double conta) {
-    auto q = Consulta(
+    auto q = NovaConsulta(
         "SELECT DECODE(CC.UTILIZA_OBSERVACAO_BOLETO, 1, CC.OBSERVACAO_BOLETO, B.OBSERVACAO_BOLETO) OBSERVACAO_BOLETO,"
         " DECODE(CC.UTILIZA_OBSERVACAO_BOLETO, 1, NVL(CC.GERAR_OBS_PADRAO_VARIAVEIS, 0), 0) GERAR_OBS_PADRAO_VARIAVEIS"
         " FROM ORVEX_FIN.BANCO B, ORVEX_FIN.CONTA_CORRENTE CC"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "finance/slips/emissao/Consulta.h"
 #include "finance/slips/emissao/MensagemNossoNumero.form.h"
 #include "framework/Modulo.h"
 #include "platform/core/Errors.h"
@@ -62,9 +63,7 @@ FaixaNossoNumero LeFaixa(db::Query& q) {
 bool AcabouFaixaNN(const core::Variant& CodigoBanco, const core::Variant& SeqContaCorrente) {
     bool acabou = false;
     try {
-        db::Query q;
-        q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(
+        auto consulta = boleto::NovaConsulta(
             "SELECT /*PRG# 4405*/ NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,"
             " DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', NVL(B.NUMERO_BOLETO, 0), 'C', NVL(CC.NUMERO_BOLETO, 0), NULL) NUMERO_BOLETO,"
             " B.NOME NOME_BANCO, CC.NUMERO_CONTA || '-' || CC.DIGITO_CONTA || '(' || CC.NOME_CONTA || ')' NOME_CONTA,"
@@ -73,6 +72,7 @@ bool AcabouFaixaNN(const core::Variant& CodigoBanco, const core::Variant& SeqCon
             " WHERE B.CODIGO_BANCO = AG.CODIGO_BANCO AND AG.CODIGO_BANCO = CC.CODIGO_BANCO"
             " AND AG.CODIGO_AGENCIA = CC.CODIGO_AGENCIA"
             " AND B.CODIGO_BANCO = :CODIGO_BANCO AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQ_NUMERO_CONTA");
+        db::Query& q = *consulta;
         q.ParamByName("CODIGO_BANCO").SetValue(CodigoBanco);
         q.ParamByName("SEQ_NUMERO_CONTA").SetValue(SeqContaCorrente);
         q.Open();

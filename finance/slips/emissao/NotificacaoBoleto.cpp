@@ -7,6 +7,7 @@
 #include "finance/slips/emissao/HistoricoBoleto.h"
 #include "framework/Modulo.h"
 #include "platform/core/Text.h"
+#include "finance/slips/emissao/Consulta.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -18,15 +19,8 @@ namespace {
 GerenciadorDocumentos* gerenciador = nullptr;
 bool faltasAvisadas = false;
 
-std::unique_ptr<db::Query> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
-
 bool EmpresaEnviaBoletos(double titulo) {
-    auto q = Consulta("SELECT 1 FROM ORVEX_FIN.TITULO_RECEBER T, ORVEX_FIN.PARAMETROS P"
+    auto q = NovaConsulta("SELECT 1 FROM ORVEX_FIN.TITULO_RECEBER T, ORVEX_FIN.PARAMETROS P"
                       " WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA"
                       " AND P.ENVIAR_EMAIL_BOLETO = 1");
     q->ParamByName("TITULO").SetAsFloat(titulo);
@@ -65,7 +59,7 @@ void Etiquetas(TEntidade& e, db::Query& q) {
 // Tells the manager's log once a run what the e-mail of the title's NF-e lacks.
 void AvisaFaltas(double titulo, bool semRemetente, bool semDestinatario) {
     if (faltasAvisadas || !gerenciador) return;
-    auto q = Consulta("SELECT NF.NUMERO_DOCUMENTO, NF.SERIE FROM ORVEX_FIN.TITULO_RECEBER T,"
+    auto q = NovaConsulta("SELECT NF.NUMERO_DOCUMENTO, NF.SERIE FROM ORVEX_FIN.TITULO_RECEBER T,"
                       " ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER R, ORVEX_MAT.NOTA_SAIDA N, ORVEX_NFE.NOTA_FISCAL NF"
                       " WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO AND R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
                       " AND N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND N.SITUACAO = 'I'"
@@ -89,7 +83,7 @@ void DefineGerenciadorEDoc(GerenciadorDocumentos* g) { gerenciador = g; }
 void NovaGeracaoBoletos() { faltasAvisadas = false; }
 
 std::string EmailsFinanceirosEntidade(double idEntidade) {
-    auto q = Consulta("SELECT EMAIL FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FI'"
+    auto q = NovaConsulta("SELECT EMAIL FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FI'"
                       " ORDER BY ID_ENTIDADE_EMAIL");
     q->ParamByName("ID_ENTIDADE").SetAsFloat(idEntidade);
     q->Open();
@@ -104,7 +98,7 @@ bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar) {
 
 bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const std::string& Caminho, bool Enviar) {
     if (!Enviar || !EmpresaEnviaBoletos(SequencialTitulo)) return true;
-    auto dados = Consulta(kDadosEmail);
+    auto dados = NovaConsulta(kDadosEmail);
     dados->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(SequencialTitulo);
     dados->Open();
     if (dados->IsEmpty()) {
