@@ -8,6 +8,11 @@
 #include <iterator>
 
 #include "finance/slips/emissao/HistoricoBoleto.h"
+#include "finance/slips/emissao/ImpressaoBoleto.h"
+#include "platform/os/Os.h"
+#include "platform/print/Document.h"
+#include "platform/print/PdfTools.h"
+#include "platform/print/Render.h"
 #include "framework/tests/AmbienteModulo.h"
 
 namespace {
@@ -147,6 +152,67 @@ TEST_F(HistoricoBoleto, NossoNumeroDoServidor) {
     }
     EXPECT_THROW(Sql("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(3499); END;"), std::exception)
         << "a title that does not exist";
+}
+
+// A PDF of the given pages, as the slip engine would have written it.
+std::string PdfDe(const std::string& caminho, int paginas) {
+    print::Document doc;
+    for (int i = 1; i <= paginas; ++i) {
+        print::Page& p = doc.AddPage();
+        p.items.push_back(print::TextItem{10, 10, 0, 0, "pagina " + std::to_string(i), print::Font{}, print::Alignment::Left,
+                                          false, ""});
+    }
+    print::RenderPdf(doc, caminho);
+    return caminho;
+}
+
+TEST_F(HistoricoBoleto, BoletosDaGeracaoUnidosEAbertosOuImpressos) {
+    Sql("DELETE FROM ORVEX_RH.FUNCIONARIO WHERE TRIM(USERNAME) = 'FATURISTA'");
+    const std::vector<std::string> boletos = {PdfDe(pasta + "/a.pdf", 1), PdfDe(pasta + "/b.pdf", 2)};
+    struct Caso {
+        const char* nome;
+        const char* modo;  // nullptr: the user has no employee row
+        int imprimir;
+        os::ShellRequest::Kind esperado;
+    };
+    const Caso casos[] = {
+        {"SemFuncionarioImprime", nullptr, 1, os::ShellRequest::Kind::Print},
+        {"SemFuncionarioEImprimirZeroAbre", nullptr, 0, os::ShellRequest::Kind::Open},
+        {"ModoVisualizarSempreAbre", "V", 1, os::ShellRequest::Kind::Open},
+        {"OutroModoImprime", "I", 1, os::ShellRequest::Kind::Print},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM ORVEX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 3499");
+        if (c.modo)
+            Sql(std::string("INSERT INTO ORVEX_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, MODO_EMISSAO_DOCUMENTO_EDOC)"
+                            " VALUES (3499, 'Faturista', ' FATURISTA ', '") + c.modo + "')");
+        os::RecordingShellSink shell;
+        os::ScopedShellSink escopo(shell);
+        EXPECT_TRUE(boleto::ImprimeBoletosGerados(boletos, c.imprimir));
+        ASSERT_EQ(shell.requests.size(), 1u);
+        EXPECT_EQ(shell.requests[0].kind, c.esperado);
+        EXPECT_EQ(shell.requests[0].file, pasta + "/temp/Merge.pdf");
+        EXPECT_EQ(print::PdfPageCount(pasta + "/temp/Merge.pdf"), 3);
+    }
+    os::RecordingShellSink shell;
+    os::ScopedShellSink escopo(shell);
+    EXPECT_FALSE(boleto::ImprimeBoletosGerados({boletos[0], pasta + "/sumiu.pdf"}, 1)) << "a failed merge, told by the result";
+    EXPECT_TRUE(shell.requests.empty());
+}
+
+TEST_F(HistoricoBoleto, BoletoGuardadoAbertoOuImpressoDeNovo) {
+    os::RecordingShellSink shell;
+    os::ScopedShellSink escopo(shell);
+    EXPECT_FALSE(boleto::ImprimeBoletoGerado(3401, true)) << "no stored slip";
+    EXPECT_TRUE(shell.requests.empty());
+    ASSERT_TRUE(boleto::GravarBoletoGerado(Boleto(PdfDe(pasta + "/Tit3401.pdf", 1), "1"), 0));
+    EXPECT_TRUE(boleto::ImprimeBoletoGerado(3401, true));
+    EXPECT_TRUE(boleto::ImprimeBoletoGerado(3401, false));
+    ASSERT_EQ(shell.requests.size(), 2u);
+    EXPECT_EQ(shell.requests[0].kind, os::ShellRequest::Kind::Open);
+    EXPECT_EQ(shell.requests[1].kind, os::ShellRequest::Kind::Print);
+    EXPECT_EQ(shell.requests[1].file, pasta + "/temp/Tit3401.pdf");
 }
 
 }  // namespace
