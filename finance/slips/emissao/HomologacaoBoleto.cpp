@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "finance/slips/emissao/Consulta.h"
+#include "finance/slips/emissao/Rel_DivergenciaHomologacao.h"
 #include "framework/Funcoes.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 
 namespace boleto {
 
@@ -213,6 +215,15 @@ bool ExisteDivergenciaHomologacao() {
     auto q = NovaConsulta("select count(1) from ORVEX_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO");
     q->Open();
     return q->Fields(0).AsInteger() > 0;
+}
+
+bool RecusaPorDivergenciaHomologacao() {
+    if (!ExisteDivergenciaHomologacao()) return false;
+    TF_Rel_DivergenciaHomologacao relatorio;
+    ui::MessageDlg("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!",
+                   ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+    relatorio.Pr_ImprimeDivergenciaHomologacao();
+    return true;
 }
 
 }  // namespace boleto

@@ -26,5 +26,8 @@ std::string MontaTextoHomologacao(const db::DataSet& titulo, const EntradaHomolo
 // Verifies one slip; the differences are left in ORVEX_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO.
 void VerificaHomologacaoBoleto(const db::DataSet& titulo, const EntradaHomologacao& e);
 bool ExisteDivergenciaHomologacao();
+// After a verification: with divergences, tells the slip is refused and shows their report;
+// true when the slip must not be produced.
+bool RecusaPorDivergenciaHomologacao();
 
 }  // namespace boleto

@@ -2,9 +2,13 @@
 // and the differences found once approved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <variant>
 
 #include "finance/slips/emissao/HomologacaoBoleto.h"
+#include "finance/slips/emissao/Rel_DivergenciaHomologacao.h"
+#include "platform/print/Document.h"
 #include "framework/Instalacao.h"
 #include "framework/ORVEX.h"
 #include "framework/tests/AmbienteModulo.h"
@@ -189,6 +193,26 @@ TEST_F(HomologacaoBoleto, DivergenciasSaoDaSessao) {
     ASSERT_TRUE(boleto::ExisteDivergenciaHomologacao());
     EXPECT_EQ(Dono("SELECT COUNT(*) FROM ORVEX_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO").rows[0][0].AsInteger(), 0)
         << "another session sees none of them";
+}
+
+TEST_F(HomologacaoBoleto, RelatorioDasDivergencias) {
+    std::vector<std::string> textos;
+    VisualizaDivergenciaHomologacao = [&](const print::Document& d) {
+        for (const auto& pagina : d.Pages)
+            for (const auto& t : pagina.Texts()) textos.push_back(t);
+    };
+    EXPECT_FALSE(boleto::RecusaPorDivergenciaHomologacao()) << "nothing to refuse before any divergence";
+    Homologa();
+    Muda("MULTA", "3");
+    boleto::VerificaHomologacaoBoleto(titulo, entrada);
+    pessoa.ExpectMessage("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+    EXPECT_TRUE(boleto::RecusaPorDivergenciaHomologacao());
+    VisualizaDivergenciaHomologacao = nullptr;
+    EXPECT_FALSE(pessoa.Pending());
+    auto tem = [&](const std::string& t) { return std::find(textos.begin(), textos.end(), t) != textos.end(); };
+    for (const char* t : {"Divergências Homologação Boleto", "Multa", "2", "3", "FATURISTA", "TERVALIA Software",
+                          "341 - BANCO ITAU S.A.", "12345-6 - COBRANÇA ITAÚ", "3301 - Cobrança simples Itaú"})
+        EXPECT_TRUE(tem(t)) << t;
 }
 
 }  // namespace
