@@ -253,6 +253,42 @@ core::Variant TF_PesquisaGlobal::Open() {
     return resultado;
 }
 
+void TF_PesquisaGlobal::EscolhaMultipla(bool ligada) {
+    DBGrid1->SelectedRows().Clear();
+    const ui::GridOptions o = DBGrid1->Options();
+    DBGrid1->SetOptions(ligada ? (o | ui::dgMultiSelect) : (o & ~ui::GridOptions{ui::dgMultiSelect}));
+}
+
+std::vector<core::Variant> TF_PesquisaGlobal::LinhasEscolhidas() {
+    std::vector<core::Variant> r;
+    if (!Query->Active() || Query->IsEmpty()) return r;
+    ui::BookmarkList& marcadas = DBGrid1->SelectedRows();
+    if (marcadas.Count() == 0) {
+        r.push_back(Query->Fields(ResultField - 1).Value());
+        return r;
+    }
+    for (int i = 0; i < marcadas.Count(); ++i) {
+        Query->GotoBookmark(marcadas.Items(i));
+        r.push_back(Query->Fields(ResultField - 1).Value());
+    }
+    return r;
+}
+
+std::vector<core::Variant> TF_PesquisaGlobal::OpenMultiplo() {
+    std::vector<core::Variant> r;
+    EscolhaMultipla(true);
+    try {
+        if (ShowModal() == ui::mrOk) r = LinhasEscolhidas();
+    } catch (...) {
+        EscolhaMultipla(false);
+        Query->Close();
+        throw;
+    }
+    EscolhaMultipla(false);
+    Query->Close();
+    return r;
+}
+
 core::Variant TF_PesquisaGlobal::GetResults(int index) const {
     if (index < 1 || index > static_cast<int>(Results.size())) return core::Variant();
     return Results[static_cast<size_t>(index - 1)];

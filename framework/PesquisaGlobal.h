@@ -41,6 +41,10 @@ public:
 
     core::Variant Open();
     core::Variant GetResults(int index) const;
+    // Multiple choice: the person marks rows (Ctrl+click); OK returns the ResultField value of
+    // every marked row, or of the current row when none is marked. Empty when cancelled. The
+    // dialog goes back to single choice afterwards.
+    std::vector<core::Variant> OpenMultiplo();
 
     int ResultField = 1;
     bool WordSearch = false;
@@ -73,6 +77,8 @@ public:
 
 private:
     void PreencheWordSearch();
+    void EscolhaMultipla(bool ligada);
+    std::vector<core::Variant> LinhasEscolhidas();
     std::vector<core::Variant> Results;
 };
 

@@ -54,6 +54,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesPagar(server.GetCatalog());
     RegisterRoutinesOrdemCompraEntregue(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());
+    RegisterRoutinesNossoNumero(server.GetCatalog());
     RegisterRoutinesOrdemCompra(server.GetCatalog());
     RegisterRoutinesNotaEntrada(server.GetCatalog());
     InstallAuthenticator(server);

@@ -36,6 +36,8 @@ void RegisterRoutinesOrdemCompraEntregue(db::engine::Catalog& catalog);
 // Receivable titles (ORVEX_FIN.PKG_TITULO_RECEBER: VALOR_ABERTO, VALOR_ATUALIZADO, VALOR_LIQUIDADO,
 // VALOR_CANCELADO; ORVEX_FIN.VALOR_TITULO_LUCRO_PERDA; ORVEX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO).
 void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog);
+// The bank's own number of a receivable title (ORVEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO).
+void RegisterRoutinesNossoNumero(db::engine::Catalog& catalog);
 // The purchase orders (ORVEX_PEC.PKG_ORDEM_COMPRA_GADO, distances, forecast and monitoring
 // states, ORVEX.FORMATA_CNPJ, the lot-price flag G_GERAR_REGISTROS).
 void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog);

@@ -110,23 +110,24 @@ void RateiaCusto(const Destino& d) {
     }
 }
 
-void PostaDestino(const Conversao& c, Destino& d, double empenhoOrigem) {
-    Executa("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_FORNECEDOR, DATA_EMISSAO,"
-            " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, ABATIMENTO,"
-            " DESPESAS, TIPO_DESCONTO, DATA_DESCONTO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_EMPRESA,"
-            " CODIGO_EMPRESA_LOCAL, CODIGO_INDICE, NUMERO_TITULO_BANCO, SITUACAO_APROVACAO)"
-            " VALUES (:T, :EMPENHO, :F, :DATA, :V, :V, :VALOR, :N, 0, 0, 0, 0, 0, 'P', NULL, :ESP, 'O', :E, :EL, :I, '.', 'A')",
-            {{"T", d.titulo},
-             {"EMPENHO", empenhoOrigem},
-             {"F", c.fornecedor},
-             {"DATA", c.data},
-             {"V", d.vencimento},
-             {"VALOR", d.valor},
-             {"N", d.numero},
-             {"ESP", d.especieSequencial},
-             {"E", d.empresa},
-             {"EL", d.empresaLocal},
-             {"I", d.indice}});
+void InsereTituloDireto(const ColunasTitulo& colunas) {
+    std::string nomes, valores;
+    std::vector<std::pair<std::string, core::Variant>> parametros;
+    for (const auto& [nome, valor] : colunas) {
+        nomes += ", " + nome;
+        valores += ", :" + nome;
+        parametros.emplace_back(nome, valor);
+    }
+    Executa("INSERT INTO ORVEX_FIN.TITULO_PAGAR (DATA_VENCIMENTO_ORIGINAL, MULTA, MORA_DIARIA, DESCONTO, ABATIMENTO,"
+            " DESPESAS, TIPO_DESCONTO, DATA_DESCONTO, ORIGEM, NUMERO_TITULO_BANCO, SITUACAO_APROVACAO" + nomes +
+                ") VALUES (:DATA_VENCIMENTO, 0, 0, 0, 0, 0, 'P', NULL, 'O', '.', 'A'" + valores + ")",
+            parametros);
+}
+
+void PostaDestino(const Conversao& c, Destino& d, double empenhoOrigem, const InsereTitulo& insere) {
+    const ColunasTitulo colunas = ColunasTituloDestino(c, d, empenhoOrigem);
+    if (insere) insere(colunas);
+    else InsereTituloDireto(colunas);
     Executa("INSERT INTO ORVEX_FIN.ITEM_CONVERSAO_PAGAR (SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO, VALOR)"
             " VALUES (:C, :T, :V)",
             {{"C", c.chave}, {"T", d.titulo}, {"V", d.valor}});
@@ -323,7 +324,22 @@ Resultado ValidaDestinos(const Conversao& c, const std::vector<Destino>& destino
     return std::nullopt;
 }
 
-Resultado GravaConversao(const Conversao& c, std::vector<Destino>& destinos, double empenhoOrigem) {
+ColunasTitulo ColunasTituloDestino(const Conversao& c, const Destino& d, double empenhoOrigem) {
+    return {{"SEQUENCIAL_TITULO_PAGAR", d.titulo},
+            {"CODIGO_EMPENHO", empenhoOrigem},
+            {"CODIGO_FORNECEDOR", c.fornecedor},
+            {"DATA_EMISSAO", c.data},
+            {"DATA_VENCIMENTO", d.vencimento},
+            {"VALOR", d.valor},
+            {"NUMERO_TITULO", d.numero},
+            {"SEQUENCIAL_ESPECIE_TITULO", d.especieSequencial},
+            {"CODIGO_EMPRESA", d.empresa},
+            {"CODIGO_EMPRESA_LOCAL", d.empresaLocal},
+            {"CODIGO_INDICE", d.indice}};
+}
+
+Resultado GravaConversao(const Conversao& c, std::vector<Destino>& destinos, double empenhoOrigem,
+                         const InsereTitulo& insereTitulo) {
     if (destinos.empty()) return Falha(TipoRecusa::Informacao, "Não há Títulos de Destino para realizar a conversão!");
     auto origens = Consulta("SELECT SEQUENCIAL_TITULO_ORIGEM FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR"
                             " WHERE SEQUENCIAL_CONVERSAO = :C AND SEQUENCIAL_TITULO_ORIGEM IS NOT NULL");
@@ -342,7 +358,7 @@ Resultado GravaConversao(const Conversao& c, std::vector<Destino>& destinos, dou
                 return Falha(TipoRecusa::Informacao, "É necessário ter pelo menos 1 Titulo de Origem!");
             }
             postados.push_back(&d);
-            PostaDestino(c, d, empenhoOrigem);
+            PostaDestino(c, d, empenhoOrigem, insereTitulo);
         }
         base.Commit();
     } catch (const core::Exception& e) {

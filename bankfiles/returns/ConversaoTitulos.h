@@ -1,6 +1,7 @@
 #pragma once
 // Payable title conversions: the rules behind the list and detail windows, over the database.
 // Refusals come back as values so the windows choose how to show them.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,9 +77,16 @@ core::Variant EspecieDoCodigo(const std::string& codigo);
 bool NumeroJaExiste(const Conversao& c, const Destino& d);
 Resultado ValidaDestinos(const Conversao& c, const std::vector<Destino>& destinos, double totalOrigem,
                          double empresaSessao);
+// The columns of a destination title row, named as in ORVEX_FIN.TITULO_PAGAR; the constant
+// columns (no fines, origin "O", approved) are the insert's own.
+using ColunasTitulo = std::vector<std::pair<std::string, core::Variant>>;
+ColunasTitulo ColunasTituloDestino(const Conversao& c, const Destino& d, double empenhoOrigem);
+// Writes one destination title; the window hands its own update object's insert.
+using InsereTitulo = std::function<void(const ColunasTitulo&)>;
 // Posts the unposted rows in one transaction. A failure rolls back, leaves every row of the run
 // unposted again and raises "Ocorreu um erro durante a conversão dos títulos." with the cause.
-Resultado GravaConversao(const Conversao& c, std::vector<Destino>& destinos, double empenhoOrigem);
+Resultado GravaConversao(const Conversao& c, std::vector<Destino>& destinos, double empenhoOrigem,
+                         const InsereTitulo& insereTitulo = nullptr);
 // Closing: a conversion with origins but no destination items is removed (the message is
 // returned as information with removed = true); destinations short of the origin refuse it.
 struct Fechamento {

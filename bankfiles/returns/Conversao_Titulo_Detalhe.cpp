@@ -9,12 +9,14 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
 
 TF_Conversao_Titulo_Detalhe* F_Conversao_Titulo_Detalhe = nullptr;
 
@@ -69,7 +71,10 @@ const ui::HandlerTable& TF_Conversao_Titulo_Detalhe::Handlers() {
          ui::On("Q_Total_DestinoAfterOpen", &T::Q_Total_DestinoAfterOpen),
          ui::On("cdsTempTituloDestinoAfterPost", &T::cdsTempTituloDestinoAfterPost),
          ui::On("cdsTempTituloDestinoAfterDelete", &T::cdsTempTituloDestinoAfterDelete),
-         ui::On("cdsTempTituloDestinoNewRecord", &T::cdsTempTituloDestinoNewRecord)}};
+         ui::On("cdsTempTituloDestinoNewRecord", &T::cdsTempTituloDestinoNewRecord),
+         ui::On("FormActivate", &T::FormActivate), ui::On("DBGrid2KeyDown", &T::DBGrid2KeyDown),
+         ui::On("PesquisaIndiceEspecieClick", &T::PesquisaIndiceEspecieClick),
+         ui::On("CancelaDestinoClick", &T::CancelaDestinoClick)}};
     return t;
 }
 
@@ -92,6 +97,9 @@ TF_Conversao_Titulo_Detalhe::TF_Conversao_Titulo_Detalhe(ui::Component* owner) :
     ui::Member(*this, Q_Total_Origem, "Q_Total_Origem");
     ui::Member(*this, DS_Total_Origem, "DS_Total_Origem");
     ui::Member(*this, Q_Item_Destino, "Q_Item_Destino");
+    ui::Member(*this, Upd_Item_Destino, "Upd_Item_Destino");
+    ui::Member(*this, PopupOrigem, "PopupOrigem");
+    ui::Member(*this, PopupDestino, "PopupDestino");
     ui::Member(*this, Q_Total_Destino, "Q_Total_Destino");
     ui::Member(*this, DS_Total_Destino, "DS_Total_Destino");
     ui::Member(*this, cdsTempTituloDestino, "cdsTempTituloDestino");
@@ -109,6 +117,72 @@ TF_Conversao_Titulo_Detalhe::TF_Conversao_Titulo_Detalhe(ui::Component* owner) :
 void TF_Conversao_Titulo_Detalhe::FormCreate(ui::Component* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     CriaTabelaDestino();
+}
+
+void TF_Conversao_Titulo_Detalhe::FormActivate(ui::Component* Sender) {
+    TF_DetailGrid2::FormActivate(Sender);
+    if (ui::Application* app = GetApplication())
+        app->OnKeyMessage = [this](ui::Component* t, ui::Word& k, ui::ShiftState sh) { NavegaGradeDestino(t, k, sh); };
+}
+
+void TF_Conversao_Titulo_Detalhe::NavegaGradeDestino(ui::Component* Target, ui::Word& Key, ui::ShiftState) {
+    if ((Key != ui::VK_TAB && Key != ui::VK_RETURN) || Target != DBGrid2) return;
+    db::MemTable& t = *cdsTempTituloDestino;
+    const bool editando = t.State() == db::DataSetState::Edit || t.State() == db::DataSetState::Insert;
+    if (DBGrid2->SelectedIndex() == DBGrid2->ColumnCount() - 1 || !editando) {
+        DBGrid2->SetSelectedIndex(0);
+        if (t.RecNo() < t.RecordCount()) t.Next();
+    } else {
+        DBGrid2->SetSelectedIndex(DBGrid2->SelectedIndex() + 1);
+    }
+}
+
+// The watch has walked the grid already, as it does for Enter; the grid's own Tab would take a
+// second step (on the amount column, off to the next row).
+void TF_Conversao_Titulo_Detalhe::DBGrid2KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_TAB) Key = 0;
+}
+
+void TF_Conversao_Titulo_Detalhe::PesquisaIndiceEspecieClick(ui::Component*) {
+    db::MemTable& t = *cdsTempTituloDestino;
+    if (t.State() != db::DataSetState::Edit && t.State() != db::DataSetState::Insert) return;
+    if (!Atual().agri) return;
+    db::Field* campo = DBGrid2->SelectedField();
+    if (!campo) return;
+    const bool indice = campo->FieldName() == "DESCRICAO_INDICE";
+    if (!indice && campo->FieldName() != "ESPECIE") return;
+    db::Query& pesquisa = *F_PesquisaGlobal->Query;
+    pesquisa.Close();
+    pesquisa.SQL().SetText(indice ? "SELECT CODIGO_INDICE \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIN.INDICE"
+                                    " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY 2"
+                                  : "SELECT CODIGO_ESPECIE \"Espécie\", DESCRICAO \"Descrição\" FROM ORVEX_FIN.ESPECIE_TITULO"
+                                    " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY 2");
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const core::Variant codigo = F_PesquisaGlobal->Open();
+    if (codigo.IsNull()) return;
+    if (indice) {
+        t.FieldByName("CODIGO_INDICE").SetValue(codigo);
+        t.FieldByName("DESCRICAO_INDICE").SetValue(F_PesquisaGlobal->GetResults(2));
+    } else {
+        t.FieldByName("ESPECIE").SetValue(codigo);
+    }
+}
+
+// The pending change of the destination query and of the row being typed.
+void TF_Conversao_Titulo_Detalhe::CancelaDestinoClick(ui::Component*) {
+    if (Q_Item_Destino->State() == db::DataSetState::Edit || Q_Item_Destino->State() == db::DataSetState::Insert)
+        Q_Item_Destino->Cancel();
+    if (cdsTempTituloDestino->State() == db::DataSetState::Edit ||
+        cdsTempTituloDestino->State() == db::DataSetState::Insert)
+        cdsTempTituloDestino->Cancel();
+}
+
+void TF_Conversao_Titulo_Detalhe::InsereTituloDestino(const conversao::ColunasTitulo& colunas) {
+    db::Query& q = *Q_Item_Destino;
+    q.Append();
+    for (const auto& [nome, valor] : colunas) q.FieldByName(nome).SetValue(valor);
+    q.Post();
 }
 
 void TF_Conversao_Titulo_Detalhe::CriaTabelaDestino() {
@@ -347,10 +421,10 @@ void TF_Conversao_Titulo_Detalhe::b_tituloClick(ui::Component*) {
     if (temOrigem) pesquisa.ParamByName("ORIGEM").SetAsString(Q_Item_Origem->FieldByName("ORIGEM").AsString());
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
-    const core::Variant chave = F_PesquisaGlobal->Open();
-    if (chave.IsNull()) return;
-    const std::string atual = core::text::Trim(Edit1->Text());
-    Edit1->SetText(atual.empty() ? chave.AsString() : atual + "," + chave.AsString());
+    std::string chaves = core::text::Trim(Edit1->Text());
+    for (const core::Variant& chave : F_PesquisaGlobal->OpenMultiplo())
+        chaves += (chaves.empty() ? "" : ",") + chave.AsString();
+    Edit1->SetText(chaves);
 }
 
 void TF_Conversao_Titulo_Detalhe::Edit1Exit(ui::Component*) { B_Adiciona_OrigemClick(Edit1); }
@@ -452,9 +526,11 @@ void TF_Conversao_Titulo_Detalhe::B_GravaClick(ui::Component*) {
     const double empenho = Q_Item_Origem->IsEmpty() ? 0 : Numero(Q_Item_Origem->FieldByName("CODIGO_EMPENHO").AsVariant());
     conversao::Resultado recusa;
     try {
-        recusa = conversao::GravaConversao(c, destinos, empenho);
+        recusa = conversao::GravaConversao(c, destinos, empenho,
+                                           [this](const conversao::ColunasTitulo& t) { InsereTituloDestino(t); });
     } catch (...) {
         DevolveItens(destinos);
+        Reabre(Q_Item_Destino, c.chave);  // the rolled-back rows leave the query too
         throw;
     }
     DevolveItens(destinos);
@@ -501,6 +577,7 @@ bool TF_Conversao_Titulo_Detalhe::VerificaTotalDestino() {
 }
 
 void TF_Conversao_Titulo_Detalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
+    if (ui::Application* app = GetApplication()) app->OnKeyMessage = nullptr;
     const conversao::Conversao c = Atual();
     const std::vector<conversao::Destino> destinos = Destinos();
     TF_DetailGrid2::FormClose(Sender, Action);

@@ -13,6 +13,7 @@ class DataSet;
 class DataSource;
 class MemTable;
 class Query;
+class UpdateSql;
 }  // namespace db
 namespace ui {
 class HandlerTable;
@@ -21,6 +22,7 @@ class DBGrid;
 class DBText;
 class Edit;
 class Label;
+class PopupMenu;
 class SpeedButton;
 }  // namespace ui
 
@@ -46,6 +48,7 @@ public:
     db::Query* Q_Total_Origem = nullptr;
     db::DataSource* DS_Total_Origem = nullptr;
     db::Query* Q_Item_Destino = nullptr;
+    db::UpdateSql* Upd_Item_Destino = nullptr;
     db::Query* Q_Total_Destino = nullptr;
     db::DataSource* DS_Total_Destino = nullptr;
     db::MemTable* cdsTempTituloDestino = nullptr;
@@ -58,12 +61,21 @@ public:
     ui::Label* Label8 = nullptr;
     ui::DBText* DBText3 = nullptr;
     ui::Label* Label9 = nullptr;
+    ui::PopupMenu* PopupOrigem = nullptr;
+    ui::PopupMenu* PopupDestino = nullptr;
 
     int aprovacao_pagamento = 0;
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void FormActivate(ui::Component* Sender);
+    // Watches the application's key-downs while the window is active: Tab and Enter in the
+    // destination grid walk its columns, and past the last one (or outside editing) its rows.
+    void NavegaGradeDestino(ui::Component* Target, ui::Word& Key, ui::ShiftState Shift);
+    void DBGrid2KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void PesquisaIndiceEspecieClick(ui::Component* Sender);
+    void CancelaDestinoClick(ui::Component* Sender);
     void DBEdit3Exit(ui::Component* Sender);
     void DBEdit3KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void b_fornecedorClick(ui::Component* Sender);
@@ -103,6 +115,7 @@ private:
     void FixaCabecalho(bool fixo);
     void DevolveItens(const std::vector<conversao::Destino>& destinos);
     bool VerificaTotalDestino();
+    void InsereTituloDestino(const conversao::ColunasTitulo& colunas);
     bool devolvendo_ = false;
     bool adicionando_ = false;
 };

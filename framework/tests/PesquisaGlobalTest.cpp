@@ -257,6 +257,49 @@ TEST_F(PesquisaTest, OldestDialogWithoutWordSearchUsesTheCallersParameters) {
     EXPECT_EQ(F_PesquisaGlobal->Open().AsInteger(), 3);
 }
 
+TEST_F(PesquisaTest, OldestDialogInMultipleChoiceReturnsEveryMarkedRow) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> marcadas;  // rows clicked with Ctrl, in this order
+        int atual;                  // row clicked last without Ctrl when nothing is marked
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"tres marcadas", {4, 1, 2}, 0, {"Boi gordo", "Vaca magra", "Bezerro gordo"}},
+        {"marcada e desmarcada", {2, 3, 2}, 0, {"Novilho"}},
+        {"nenhuma marcada", {}, 5, {"Garrote D'agua"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        F_PesquisaGlobal->Query->SQL().SetText("SELECT CODIGO, NOME FROM ORVEX.PESQ_CATEGORIA ORDER BY CODIGO");
+        F_PesquisaGlobal->ResultField = 2;
+        F_PesquisaGlobal->WordSearch = false;
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) {
+            auto& d = static_cast<TF_PesquisaGlobal&>(f);
+            if (c.atual) ui::Dispatch::Act(*d.DBGrid1, [&] { d.DBGrid1->ClickCell(c.atual, 0); });
+            for (int linha : c.marcadas)
+                ui::Dispatch::Act(*d.DBGrid1, [&] { d.DBGrid1->ClickCell(linha, 0, ui::ssCtrl); });
+            ui::Dispatch::Click(*d.B_OK);
+        });
+        std::vector<std::string> nomes;
+        for (const core::Variant& v : F_PesquisaGlobal->OpenMultiplo()) nomes.push_back(v.AsString());
+        EXPECT_EQ(nomes, c.esperado);
+    }
+    pessoa.OnModal("F_PesquisaGlobal", [](ui::Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal&>(f);
+        ui::Dispatch::Act(*d.DBGrid1, [&] { d.DBGrid1->ClickCell(1, 0, ui::ssCtrl); });
+        ui::Dispatch::Click(*d.B_Cancela);
+    });
+    EXPECT_TRUE(F_PesquisaGlobal->OpenMultiplo().empty()) << "a cancelled choice returns nothing";
+    EXPECT_FALSE(F_PesquisaGlobal->DBGrid1->Options() & ui::dgMultiSelect) << "single choice again afterwards";
+    pessoa.OnModal("F_PesquisaGlobal", [](ui::Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal&>(f);
+        EXPECT_EQ(d.DBGrid1->SelectedRows().Count(), 0) << "no mark left from the run before";
+        ui::Dispatch::Click(*d.B_OK);
+    });
+    EXPECT_EQ(F_PesquisaGlobal->OpenMultiplo().size(), 1u);
+}
+
 // ---------------------------------------------------------------- AlternaOrdemGrid
 
 class OrdemGridTest : public PesquisaTest {

@@ -83,6 +83,9 @@ public:
     // The default presentation: an error message box with the message and a final period.
     void ShowException(const std::exception& e);
     ExceptionEvent OnException;
+    // Sees every key-down of the application's windows before the window does (the
+    // toolkit's message hook); it may change the key, and a cleared key goes no further.
+    std::function<void(Component* target, Word& key, ShiftState shift)> OnKeyMessage;
 
     // Frees released windows and fires due timers.
     void ProcessMessages();

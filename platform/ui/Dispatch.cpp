@@ -201,6 +201,11 @@ bool Dispatch::Key(Form& form, Word key, ShiftState shift) {
     WinControl* target = KeyTarget(form);
     return Run(target, [&] {
         Word k = key;
+        if (Application* app = form.GetApplication(); app && app->OnKeyMessage) {
+            const auto gancho = app->OnKeyMessage;  // the hook may remove itself
+            gancho(target, k, shift);
+            if (k == 0) return;
+        }
         if (form.IsShortCut(form.ActiveControl(), k, shift)) return;
         if (!target->WantsKey(k, shift) && form.DialogKey(k, shift)) return;
         if (form.KeyPreview() && target != &form) {

@@ -6,6 +6,7 @@
 #include "bankfiles/remittance/tests/AmbienteRemessa.h"
 #include "bankfiles/returns/Conversao_Titulo.h"
 #include "bankfiles/returns/Conversao_Titulo_Detalhe.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -128,12 +129,20 @@ TEST_F(JanelaConversao, AutomaticaSoSeMostraENaoSeExclui) {
         EXPECT_FALSE(d.B_Adiciona_Origem->Enabled());
         EXPECT_FALSE(d.b_adiciona->Enabled());
         EXPECT_TRUE(d.B_Sair->Enabled());
-        EXPECT_EQ(d.cdsTempTituloDestino->RecordCount(), 1);
+        ASSERT_EQ(d.cdsTempTituloDestino->RecordCount(), 2);
+        // every row of the set carries the set's highest item key
+        const double maior = Num("SELECT MAX(SEQUENCIAL_ITEM_CONVERSAO) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR"
+                                 " WHERE SEQUENCIAL_CONVERSAO = 3601 AND SEQUENCIAL_TITULO_DESTINO IS NOT NULL");
+        const double menor = Num("SELECT MIN(SEQUENCIAL_ITEM_CONVERSAO) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR"
+                                 " WHERE SEQUENCIAL_CONVERSAO = 3601 AND SEQUENCIAL_TITULO_DESTINO IS NOT NULL");
+        ASSERT_LT(menor, maior);
+        for (d.cdsTempTituloDestino->First(); !d.cdsTempTituloDestino->Eof(); d.cdsTempTituloDestino->Next())
+            EXPECT_DOUBLE_EQ(d.cdsTempTituloDestino->FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsFloat(), maior);
         ui::Dispatch::Click(*d.B_Sair);
     });
     ui::Dispatch::Click(*lista->B_Altera);
     EXPECT_FALSE(pessoa.Pending());
-    EXPECT_EQ(Num("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_CONVERSAO = 3601"), 2);
+    EXPECT_EQ(Num("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_CONVERSAO_PAGAR WHERE SEQUENCIAL_CONVERSAO = 3601"), 3);
 }
 
 TEST_F(JanelaConversao, FecharSemDestinoApagaAConversao) {
@@ -165,6 +174,127 @@ TEST_F(JanelaConversao, OrigemRecusadaVoltaAoCampoDasChaves) {
     ASSERT_EQ(cabecalho.rows.size(), 1u);
     EXPECT_EQ(cabecalho.rows[0][0].AsInteger(), 3601);
     EXPECT_TRUE(cabecalho.rows[0][1].IsNull());
+}
+
+TEST_F(JanelaConversao, PesquisaDeTitulosEscolheVariosDeUmaVez) {
+    pessoa.OnModal("TF_Conversao_Titulo_Detalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_Conversao_Titulo_Detalhe&>(f);
+        Digita(d.dbEdtData, "17/12/2026", d.DBEdit3);
+        Digita(d.DBEdit3, "3601", d.Edit1);
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& p) {
+            auto& pesquisa = static_cast<TF_PesquisaGlobal&>(p);
+            db::Query& q = *pesquisa.Query;
+            for (int linha = 1; linha <= q.RecordCount(); ++linha) {
+                q.SetRecNo(linha);
+                const int chave = q.FieldByName("Chave").AsInteger();
+                if (chave == 3671 || chave == 3673)
+                    ui::Dispatch::Act(*pesquisa.DBGrid1, [&] { pesquisa.DBGrid1->ClickCell(linha, 0, ui::ssCtrl); });
+            }
+            ui::Dispatch::Click(*pesquisa.B_OK);
+        });
+        ui::Dispatch::Click(*d.b_titulo);
+        EXPECT_EQ(d.Edit1->Text(), "3671,3673");
+        ui::Dispatch::Focus(*d.DBGrid1);
+        EXPECT_EQ(d.Q_Item_Origem->RecordCount(), 2) << "both chosen titles are added on leaving the keys";
+        pessoa.ExpectMessage("Esta Conversão de Título Não Foi Gerada !");
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    ui::Dispatch::Click(*lista->B_Novo);
+    EXPECT_FALSE(pessoa.Pending());
+}
+
+TEST_F(JanelaConversao, TabEEnterAndamPelaGradeDeDestino) {
+    pessoa.OnModal("TF_Conversao_Titulo_Detalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_Conversao_Titulo_Detalhe&>(f);
+        NovoCabecalho(d, "3671");
+        ui::DBGrid& g = *d.DBGrid2;
+        db::MemTable& t = *d.cdsTempTituloDestino;
+        const int valor = g.ColumnCount() - 1;
+        ui::Dispatch::Click(*d.b_adiciona);
+        Preenche(d, "W-1", "500");
+        ui::Dispatch::Click(*d.b_adiciona);
+        Preenche(d, "W-2", "500");
+        ui::Dispatch::Act(g, [&] { t.Post(); });
+        ASSERT_EQ(t.RecordCount(), 2);
+        t.First();
+        struct Passo {
+            const char* nome;
+            int linha;   // current before the key
+            int coluna;  // selected before the key
+            ui::Word tecla;
+            bool edita;
+            int colunaDepois;
+            int linhaDepois;
+        };
+        const Passo passos[] = {
+            {"Enter editando passa à coluna seguinte", 1, 4, ui::VK_RETURN, true, 5, 1},
+            {"Tab editando passa à coluna seguinte", 1, 5, ui::VK_TAB, true, 6, 1},
+            {"Enter na última coluna desce uma linha", 1, valor, ui::VK_RETURN, true, 0, 2},
+            {"Tab no Valor da última linha volta à primeira coluna", 2, valor, ui::VK_TAB, false, 0, 2},
+            {"Enter fora de edição desce à primeira coluna", 1, 5, ui::VK_RETURN, false, 0, 2},
+        };
+        for (const Passo& p : passos) {
+            SCOPED_TRACE(p.nome);
+            ui::Dispatch::Focus(g);
+            ui::Dispatch::Act(g, [&] {
+                if (t.State() != db::DataSetState::Browse) t.Post();
+                t.SetRecNo(p.linha);
+                g.SetSelectedIndex(p.coluna);
+                if (p.edita) t.Edit();
+            });
+            ui::Dispatch::Key(f, p.tecla);
+            EXPECT_EQ(g.SelectedIndex(), p.colunaDepois);
+            EXPECT_EQ(t.RecNo(), p.linhaDepois);
+        }
+        pessoa.ExpectMessage("Esta Conversão de Título Não Foi Gerada !");
+        ui::Dispatch::Click(*d.B_Sair);
+    });
+    ui::Dispatch::Click(*lista->B_Novo);
+    EXPECT_FALSE(pessoa.Pending());
+    EXPECT_FALSE(ModuleApplication().OnKeyMessage) << "closing removes the watch";
+}
+
+TEST_F(JanelaConversao, F3PesquisaIndiceEEspecieSoNoRamoAgri) {
+    Sql("INSERT INTO ORVEX_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (3691, 'Saca de soja', '#,##0.00')");
+    for (const char* ramo : {"FRIG", "AGRI"}) {
+        SCOPED_TRACE(ramo);
+        Sql(std::string("UPDATE ORVEX_FIS.EMPRESA SET RAMO_ATIVIDADE = '") + ramo + "' WHERE CODIGO_EMPRESA = 1");
+        const bool agri = std::string(ramo) == "AGRI";
+        pessoa.OnModal("TF_Conversao_Titulo_Detalhe", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_Conversao_Titulo_Detalhe&>(f);
+            NovoCabecalho(d, "3671");
+            EXPECT_EQ(d.Label9->Visible(), agri);
+            ui::Dispatch::Click(*d.b_adiciona);
+            ui::DBGrid& g = *d.DBGrid2;
+            auto escolhe = [&](const char* busca) {
+                pessoa.OnModal("F_PesquisaGlobal", [&, busca](ui::Form& p) {
+                    auto& pesquisa = static_cast<TF_PesquisaGlobal&>(p);
+                    ui::Dispatch::Type(*pesquisa.Word_Search, busca);
+                    ui::Dispatch::Click(*pesquisa.B_Pesquisa);
+                    ASSERT_EQ(pesquisa.Query->RecordCount(), 1);
+                    ui::Dispatch::Click(*pesquisa.B_OK);
+                });
+            };
+            if (agri) escolhe("soja");
+            ui::Dispatch::Focus(g);
+            ui::Dispatch::Act(g, [&] { g.SetSelectedIndex(3); });
+            ui::Dispatch::Key(f, ui::VK_F3);
+            if (agri) escolhe("de convers");
+            ui::Dispatch::Act(g, [&] { g.SetSelectedIndex(4); });
+            ui::Dispatch::Key(f, ui::VK_F3);
+            db::MemTable& t = *d.cdsTempTituloDestino;
+            EXPECT_EQ(t.FieldByName("DESCRICAO_INDICE").AsString(), agri ? "Saca de soja" : "Real");
+            EXPECT_EQ(t.FieldByName("CODIGO_INDICE").AsInteger(), agri ? 3691 : 1);
+            EXPECT_EQ(t.FieldByName("ESPECIE").AsString(), agri ? "CNV" : "");
+            EXPECT_EQ(t.FieldByName("SEQUENCIAL_ESPECIE_TITULO").AsInteger(), agri ? 3601 : 0);
+            ui::Dispatch::Key(f, ui::VK_ESCAPE);  // the pop-up's Cancela drops the row being typed
+            EXPECT_EQ(t.RecordCount(), 0);
+            pessoa.ExpectMessage("Esta Conversão de Título Não Foi Gerada !");
+            ui::Dispatch::Click(*d.B_Sair);
+        });
+        ui::Dispatch::Click(*lista->B_Novo);
+        EXPECT_FALSE(pessoa.Pending());
+    }
 }
 
 }  // namespace

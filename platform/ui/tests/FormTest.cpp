@@ -176,6 +176,30 @@ TEST(Keys, KeyDownCanSwallowTheKeyBeforeTheControlSeesIt) {
     EXPECT_EQ(w.TakeLog(), (Log{"form 114", "form 115", "edit 115"}));
 }
 
+TEST(Keys, ApplicationKeyHookSeesTheKeyBeforeMenusAndTheWindow) {
+    WindowFixture w;
+    auto* e = w.Add<Edit>("E1");
+    auto* menu = new PopupMenu(w.form);
+    w.form->SetPopupMenu(menu);
+    menu->AddItem("Localiza1", "Localiza", "F3", [&w](Component*) { w.log.push_back("menu F3"); });
+    w.form->SetKeyPreview(true);
+    w.form->OnKeyDown = [&](Component*, Word& key, ShiftState) { w.log.push_back("form " + std::to_string(key)); };
+    w.app.OnKeyMessage = [&](Component* target, Word& key, ShiftState) {
+        w.log.push_back("hook " + target->Name() + " " + std::to_string(key));
+        if (key == VK_F4) key = 0;
+        if (key == VK_F5) key = VK_F3;
+    };
+    w.form->Show();
+    Dispatch::Focus(*e);
+    Dispatch::Key(*w.form, VK_F4);
+    Dispatch::Key(*w.form, VK_F5);
+    Dispatch::Key(*w.form, VK_F6);
+    EXPECT_EQ(w.TakeLog(), (Log{"hook E1 115", "hook E1 116", "menu F3", "hook E1 117", "form 117"}));
+    w.app.OnKeyMessage = nullptr;
+    Dispatch::Key(*w.form, VK_F4);
+    EXPECT_EQ(w.TakeLog(), (Log{"form 115"})) << "removed, the hook sees nothing";
+}
+
 TEST(Keys, MenuShortcutsRunTheirItems) {
     WindowFixture w;
     auto* edit = w.Add<Edit>("E1");

@@ -1,0 +1,73 @@
+#include "fakes/AutomacaoFake.h"
+
+#include <sstream>
+
+namespace fakes {
+
+namespace {
+
+std::string Texto(const core::Variant& v) {
+    switch (v.Type()) {
+        case core::VarType::Null: return "Null";
+        case core::VarType::String: return "\"" + v.AsString() + "\"";
+        case core::VarType::Boolean: return v.AsBoolean() ? "true" : "false";
+        case core::VarType::Double: {
+            std::ostringstream s;
+            s << v.AsFloat();
+            return s.str();
+        }
+        default: return v.AsString();
+    }
+}
+
+class Objeto : public os::AutomationObject {
+public:
+    Objeto(std::shared_ptr<AutomacaoGravada::Estado> e, std::string caminho) : e_(std::move(e)), caminho_(std::move(caminho)) {}
+
+    core::Variant Get(const std::string& p) override {
+        auto it = e_->valores.find(caminho_ + "." + p);
+        return it == e_->valores.end() ? core::Variant() : it->second;
+    }
+    void Set(const std::string& p, const core::Variant& v) override {
+        e_->valores[caminho_ + "." + p] = v;
+        e_->registro.push_back(caminho_ + "." + p + " = " + Texto(v));
+    }
+    std::shared_ptr<os::AutomationObject> Object(const std::string& p) override {
+        return std::make_shared<Objeto>(e_, caminho_ + "." + p);
+    }
+    core::Variant Call(const std::string& m, const std::vector<core::Variant>& args) override {
+        e_->registro.push_back(caminho_ + "." + m + "(" + Argumentos(args) + ")");
+        return core::Variant();
+    }
+    std::shared_ptr<os::AutomationObject> CallObject(const std::string& m, const std::vector<core::Variant>& args) override {
+        const int n = ++e_->contagem[caminho_ + "." + m];
+        e_->registro.push_back(caminho_ + "." + m + "(" + Argumentos(args) + ")");
+        return std::make_shared<Objeto>(e_, caminho_ + "." + m + "[" + std::to_string(n) + "]");
+    }
+
+private:
+    static std::string Argumentos(const std::vector<core::Variant>& args) {
+        std::string r;
+        for (const auto& a : args) r += (r.empty() ? "" : ", ") + Texto(a);
+        return r;
+    }
+    std::shared_ptr<AutomacaoGravada::Estado> e_;
+    std::string caminho_;
+};
+
+}  // namespace
+
+AutomacaoGravada::AutomacaoGravada(std::string progId, std::string raiz)
+    : progId_(std::move(progId)), estado_(std::make_shared<Estado>()) {
+    auto estado = estado_;
+    os::RegisterProgID(progId_, [estado, raiz] {
+        estado->registro.push_back("CreateOleObject");
+        return std::make_shared<Objeto>(estado, raiz);
+    });
+}
+
+AutomacaoGravada::~AutomacaoGravada() { os::UnregisterProgID(progId_); }
+
+void AutomacaoGravada::Predefine(const std::string& caminho, const core::Variant& valor) { estado_->valores[caminho] = valor; }
+
+}  // namespace fakes

@@ -1,0 +1,35 @@
+#pragma once
+// Late-bound automation objects (the workstation's COM servers) created by ProgID. A ProgID
+// answers only when something registered a factory for it: the desktop installs the real
+// servers it has, tests install recording fakes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+namespace os {
+
+class AutomationObject {
+public:
+    virtual ~AutomationObject() = default;
+    virtual core::Variant Get(const std::string& property) = 0;
+    virtual void Set(const std::string& property, const core::Variant& value) = 0;
+    // A property that holds an object (PadroesBoleto, SMTP, ...).
+    virtual std::shared_ptr<AutomationObject> Object(const std::string& property) = 0;
+    virtual core::Variant Call(const std::string& method, const std::vector<core::Variant>& args = {}) = 0;
+    // A method that returns an object (a collection's Add).
+    virtual std::shared_ptr<AutomationObject> CallObject(const std::string& method,
+                                                         const std::vector<core::Variant>& args = {}) = 0;
+};
+
+using AutomationFactory = std::function<std::shared_ptr<AutomationObject>()>;
+
+void RegisterProgID(const std::string& progId, AutomationFactory factory);
+void UnregisterProgID(const std::string& progId);
+// A new object of the ProgID; an unregistered one fails with "Invalid class string", as the
+// toolkit's CreateOleObject did.
+std::shared_ptr<AutomationObject> CreateOleObject(const std::string& progId);
+
+}  // namespace os
