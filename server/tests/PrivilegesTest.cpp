@@ -9,7 +9,14 @@
 
 namespace {
 
-using server::testing::FreshServer;
+// The same cases on every engine: this file is also built with ORVEX_PG_CONNINFO, then on PostgreSQL.
+server::testing::TestServer FreshServer(const server::DemoUser& user = server::kClerkUser, double empresa = 1) {
+#ifdef ORVEX_PG_CONNINFO
+    return server::testing::FreshPostgresServer(ORVEX_PG_CONNINFO, user, empresa);
+#else
+    return server::testing::FreshServer(user, empresa);
+#endif
+}
 
 int ErrorOf(db::Connection& s, const std::string& sql) {
     try {

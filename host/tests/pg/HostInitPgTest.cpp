@@ -89,6 +89,23 @@ TEST_F(HostInitPg, EmptyDatabaseGetsTheInstallationAndEveryCommandFindsIt) {
     q = sql({"SELECT PASSWORD_HASH FROM SYS.USERS"});
     EXPECT_EQ(q.err, "orvex-host: ORA-00942: table or view does not exist\n");
 
+    // the modules' round trip: buyparams saves through a script, bankdesk sends a payment run
+    const std::vector<std::pair<std::string, std::string>> modules = {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}};
+    const auto saved = host::testing::RunHost(
+        ORVEX_HOST_BIN,
+        {"run", data_, "buyparams", "Ex_F_ParametrosCompraGado", "--script",
+         ORVEX_SOURCE_DIR "/purchase/parameters/tests/scripts/AlteraDescricaoFunrural.script"},
+        root_, modules);
+    EXPECT_EQ(saved.exitCode, 0) << saved.err;
+    q = sql({"SELECT DESCRICAO_FUNRURAL FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = 2"});
+    EXPECT_EQ(q.out, "DESCRICAO_FUNRURAL\nDesconto na nota\n") << q.err;
+    const auto sent = host::testing::RunHost(ORVEX_HOST_BIN, {"remessa", data_, "safra", "2"}, root_, modules);
+    ASSERT_EQ(sent.exitCode, 0) << sent.err;
+    const std::string file = sent.out.substr(sent.out.rfind('\n', sent.out.size() - 2) + 1);
+    EXPECT_EQ(host::testing::ReadFile(file.substr(0, file.size() - 1)).find("\r\n"), 400u) << sent.out;
+    q = sql({"SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2"});
+    EXPECT_EQ(q.out, "SITUACAO\nE\n") << "the run is marked as sent";
+
     // a second installation into the same database is refused
     const auto again = host::testing::RunHost(ORVEX_HOST_BIN, {"init", data_ + "2", "--postgresql", Conninfo()}, root_);
     EXPECT_EQ(again.exitCode, 1);

@@ -405,8 +405,8 @@ void CheckStatement(Session::Impl& s, const Translation& tr) {
 void CheckRoleGranted(Session::Impl& s, const std::string& role) {
     if (!Enforced(s) || IsAdministrator(s)) return;
     Stmt st(s,
-            "SELECT 1 FROM \"SYS$SYSAUTH$\" a JOIN \"SYS$ROLES\" r ON r.ROLE_ID = a.\"PRIVILEGE#\" "
-            "JOIN \"SYS$USERS\" u ON u.USER_ID = a.\"GRANTEE#\" WHERE r.NAME = ?1 AND u.USERNAME = ?2");
+            "SELECT 1 FROM \"SYS$SYSAUTH$\" a JOIN \"SYS$ROLES\" r ON r.\"ROLE_ID\" = a.\"PRIVILEGE#\" "
+            "JOIN \"SYS$USERS\" u ON u.\"USER_ID\" = a.\"GRANTEE#\" WHERE r.\"NAME\" = ?1 AND u.\"USERNAME\" = ?2");
     st.Bind(role).Bind(s.state.user);
     if (!st.Step()) Ora(1924, "role '" + role + "' not granted or does not exist");
 }
