@@ -16,11 +16,10 @@ int RunInit(const std::vector<std::string>& args) {
     if ((args.size() != 1 && !postgres) || args[0].empty() || args[0][0] == '-') return Fail(kUsage, 2);
     if (postgres) {
         if (args[2].empty()) return Fail("--postgresql needs a connection string", 2);
-        server::CheckPostgresDatabase(args[0], args[2]);
-        // stopping here leaves neither the folder nor anything in the database
-        return Fail(server::kPostgresMissing);
+        server::CreatePostgresDatabase(args[0], args[2]);
+    } else {
+        server::CreateDatabase(args[0]);
     }
-    server::CreateDatabase(args[0]);
     EscreveRetornosDemo(args[0]);
     std::cout << "created the demo database in " << args[0] << "\n";
     return 0;

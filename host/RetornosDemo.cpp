@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/engine/Server.h"
+#include "platform/db/engine/Storage.h"
+#include "server/Settings.h"
 
 namespace host {
 namespace {
@@ -228,19 +231,38 @@ std::vector<std::string> Linhas(const fs::path& arquivo) {
 }
 
 // A scratch copy of the data folder, where the demo runs are sent and the folder itself stays
-// untouched; removed with the object.
+// untouched; removed with the object. On PostgreSQL the copy names a copy of the database.
 struct TCopia {
     fs::path Raiz;
+    std::unique_ptr<db::engine::StorageConnection> Servidor;
+    std::string Base;
     explicit TCopia(const std::string& dataDir) {
         std::string modelo = (fs::temp_directory_path() / "orvex-retornos-XXXXXX").string();
         if (!::mkdtemp(modelo.data())) throw core::Exception("cannot create a scratch folder for the demo returns");
         Raiz = modelo;
         fs::copy(dataDir, Raiz / "data", fs::copy_options::recursive);
+        server::Settings conf = server::LoadSettings(Dados());
+        if (conf.engine != "postgresql") return;
+        Servidor = db::engine::OpenPostgresStorage(conf.connection, conf.connectionPassword, 10000);
+        auto atual = Servidor->Prepare("SELECT current_database()");
+        atual->Step();
+        const std::string original = atual->Column(0).AsString();
+        Base = original + "_demo_" + std::to_string(::getpid());
+        // no session may be open on the template: the installation was just made and closed
+        Servidor->Exec("CREATE DATABASE \"" + Base + "\" TEMPLATE \"" + original + "\"");
+        conf.connection += " dbname='" + Base + "'";
+        server::SaveSettings(Dados(), conf);
     }
     ~TCopia() {
         std::error_code ec;
         fs::remove_all(Raiz, ec);
+        try {
+            if (Servidor) Servidor->Exec("DROP DATABASE IF EXISTS \"" + Base + "\" WITH (FORCE)");
+        } catch (const core::DatabaseError&) {
+        }
     }
+    TCopia(const TCopia&) = delete;
+    TCopia& operator=(const TCopia&) = delete;
     std::string Dados() const { return (Raiz / "data").string(); }
 };
 

@@ -29,6 +29,11 @@ db::engine::Server::Options ServerOptions(const std::string& dataDir, const Sett
     options.dataDir = dataDir;
     options.schemas = Schemas();
     options.lockWaitMs = settings.lockWaitSeconds * 1000;
+    if (settings.engine == "postgresql") {
+        options.engine = db::engine::StorageEngine::Postgres;
+        options.conninfo = settings.connection;
+        options.password = settings.connectionPassword;
+    }
     return options;
 }
 
@@ -73,23 +78,24 @@ namespace {
 
 // Builds the installation in a fresh owner-only folder beside DATA_DIR, so an interrupted run
 // leaves DATA_DIR as it was and the folder is renamed into place only when complete.
-fs::path BuildBeside(const fs::path& dir) {
+fs::path BuildBeside(const fs::path& dir, Settings settings) {
     fs::path parent = dir.parent_path().empty() ? fs::path(".") : dir.parent_path();
     std::string pattern = (parent / ("." + dir.filename().string() + ".init-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
         throw core::Exception("cannot create a folder beside '" + dir.string() + "': " + std::strerror(errno));
     const fs::path work(pattern);
     try {
-        Settings settings;
         settings.rolePassword = NewRolePassword();
         settings.cryptKey = NewCryptKey();
         SaveSettings(work.string(), settings);
         // The database files (and after them their journal files) take this mode from the start.
-        for (const std::string& file : {db::engine::Server::DatabasePath(work.string()),
-                                        (work / "orvex-seq.db").string()}) {
-            int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-            if (fd < 0) throw core::Exception("cannot create the database in '" + work.string() + "'");
-            ::close(fd);
+        if (settings.engine == "sqlite") {
+            for (const std::string& file : {db::engine::Server::DatabasePath(work.string()),
+                                            (work / "orvex-seq.db").string()}) {
+                int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+                if (fd < 0) throw core::Exception("cannot create the database in '" + work.string() + "'");
+                ::close(fd);
+            }
         }
         db::engine::Server server(ServerOptions(work.string(), settings));
         Install(server, settings);
@@ -118,17 +124,61 @@ fs::path NewFolder(const std::string& dataDir) {
 
 }  // namespace
 
-std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir) {
+namespace {
+
+// Builds the installation beside DATA_DIR and renames it into place.
+void CreateFolder(const std::string& dataDir, const Settings& settings) {
     const fs::path dir = NewFolder(dataDir);
     std::error_code ec;
     if (!fs::exists(dir, ec) && !dir.parent_path().empty() && !fs::create_directories(dir.parent_path(), ec) && ec)
         throw core::Exception("cannot create '" + dataDir + "': " + ec.message());
-    const fs::path work = BuildBeside(dir);
+    const fs::path work = BuildBeside(dir, settings);
     // rename() replaces an empty folder in one step; a folder that filled meanwhile stays as it is.
     if (::rename(work.c_str(), dir.c_str()) != 0) {
         std::string why = std::strerror(errno);
         fs::remove_all(work, ec);
         throw core::Exception("cannot create '" + dataDir + "': " + why);
+    }
+}
+
+// The schemas of a database on PostgreSQL, with the engine's own when it made them.
+std::vector<std::string> PostgresSchemasBeforeInit(db::engine::StorageConnection& db) {
+    std::vector<std::string> made = Schemas();
+    for (const char* own : {"SYS", "ora"}) {
+        auto st = db.Prepare("SELECT 1 FROM pg_namespace WHERE nspname = $1");
+        st->Bind(1, core::Variant(std::string(own)));
+        if (!st->Step()) made.emplace_back(own);
+    }
+    return made;
+}
+
+}  // namespace
+
+std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir) {
+    CreateFolder(dataDir, Settings{});
+    return OpenServer(dataDir);
+}
+
+std::unique_ptr<db::engine::Server> CreatePostgresDatabase(const std::string& dataDir, const std::string& conninfo) {
+    CheckPostgresDatabase(dataDir, conninfo);
+    const db::engine::PostgresConninfoParts parts = db::engine::SplitPostgresPassword(conninfo);
+    Settings settings;
+    settings.engine = "postgresql";
+    settings.connection = parts.conninfo;
+    settings.connectionPassword = parts.password;
+    auto admin = db::engine::OpenPostgresStorage(parts.conninfo, parts.password, 10000);
+    const std::vector<std::string> made = PostgresSchemasBeforeInit(*admin);
+    try {
+        CreateFolder(dataDir, settings);
+    } catch (...) {
+        // nothing of a failed installation stays in the database
+        for (const auto& schema : made) {
+            try {
+                admin->Exec("DROP SCHEMA IF EXISTS \"" + schema + "\" CASCADE");
+            } catch (const core::DatabaseError&) {
+            }
+        }
+        throw;
     }
     return OpenServer(dataDir);
 }
@@ -142,7 +192,6 @@ std::unique_ptr<db::engine::Server> OpenServer(const std::string& dataDir) {
     const std::string noDatabase = "'" + dataDir + "' holds no Orvex database";
     if (!fs::exists(fs::path(dataDir) / kSettingsFile, ec)) throw core::Exception(noDatabase);
     const Settings settings = LoadSettings(dataDir);
-    if (settings.engine == "postgresql") throw core::Exception(kPostgresMissing);
     auto server = std::make_unique<db::engine::Server>(ServerOptions(dataDir, settings));
     Install(*server, settings);
     try {

@@ -30,15 +30,15 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations = 
 // nothing is left behind. core::Exception with a one-line message on refusal.
 std::unique_ptr<db::engine::Server> CreateDatabase(const std::string& dataDir);
 
-// What an installation on PostgreSQL meets as long as the engine cannot run there.
-inline constexpr const char* kPostgresMissing =
-    "the PostgreSQL engine is not available yet: its SQL functions, accounts and privileges are missing "
-    "(init without --postgresql uses SQLite)";
-
 // The checks of an installation on PostgreSQL, before anything is made: DATA_DIR is new or
 // empty, CONNINFO is a valid libpq connection string, the database answers and holds none of
 // the schemas. core::Exception with a one-line message (never showing a password) on refusal.
 void CheckPostgresDatabase(const std::string& dataDir, const std::string& conninfo, int lockWaitMs = 10000);
+
+// CreateDatabase on PostgreSQL, after CheckPostgresDatabase: the schemas, routines' tables and demo
+// data in that database, and a data folder whose server.conf names it, with the password split out
+// of CONNINFO. On failure neither the folder nor the schemas are left.
+std::unique_ptr<db::engine::Server> CreatePostgresDatabase(const std::string& dataDir, const std::string& conninfo);
 
 // Opens the server of an existing data folder. core::Exception when the folder does not
 // exist or holds no database, or its server.conf names an engine that cannot run.

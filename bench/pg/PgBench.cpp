@@ -1,6 +1,7 @@
-// The PostgreSQL storage next to bare libpq, side by side on one server: a point lookup on a
-// prepared statement (target: within 3x), opening and walking 100,000 rows (target: within 2x),
-// and eight writers at once against one (target: at least four times the rows per second).
+// The embedded server on PostgreSQL (Oracle dialect in, rows out) and its storage next to bare
+// libpq, side by side on one server: a point lookup on a prepared statement (target: the server
+// within 3x of libpq), opening and walking 100,000 rows (target: within 2x), and eight writers at
+// once against one (target: at least four times the rows per second).
 // The server is the one ORVEX_BENCH_PG names (a libpq connection string); without one reachable
 // every benchmark is skipped with the reason.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/core/Errors.h"
+#include "platform/db/engine/Server.h"
 #include "platform/db/engine/Storage.h"
 
 namespace {
@@ -133,6 +135,67 @@ void BM_Walk100kLibpq(benchmark::State& state) {
     PQfinish(conn);
 }
 BENCHMARK(BM_Walk100kLibpq)->Unit(benchmark::kMillisecond);
+
+// The server on the benchmark's database, shared by the benchmarks' sessions.
+db::engine::Server& OrvexServer() {
+    static std::unique_ptr<db::engine::Server> server = [] {
+        db::engine::Server::Options o;
+        o.engine = db::engine::StorageEngine::Postgres;
+        o.conninfo = Conninfo();
+        o.schemas = {"ORVEX_BENCH"};
+        return std::make_unique<db::engine::Server>(o);
+    }();
+    return *server;
+}
+
+std::unique_ptr<db::engine::Session> ServerSession() {
+    static std::mutex opening;
+    std::lock_guard<std::mutex> lock(opening);
+    return OrvexServer().OpenSession("ORVEX_BENCH", 1);
+}
+
+void BM_PointLookupServer(benchmark::State& state) {
+    if (!Ready(state)) return;
+    auto s = ServerSession();
+    int64_t key = 0;
+    for (auto _ : state) {
+        db::BindList binds{{"ID", core::Variant(static_cast<int64_t>(key++ % kRows + 1))}};
+        db::ResultSet rs = s->Execute("SELECT ID, NOME, VALOR FROM ACERTO WHERE ID = :ID", binds);
+        if (rs.rows.size() != 1) state.SkipWithError("the row was not found");
+        benchmark::DoNotOptimize(rs.rows);
+    }
+}
+BENCHMARK(BM_PointLookupServer);
+
+void BM_Walk100kServer(benchmark::State& state) {
+    if (!Ready(state)) return;
+    auto s = ServerSession();
+    for (auto _ : state) {
+        db::ResultSet rs = s->Execute("SELECT ID, NOME, VALOR, DATA FROM ACERTO ORDER BY ID");
+        int64_t rows = 0;
+        for (const auto& row : rs.rows) {
+            for (const auto& v : row) benchmark::DoNotOptimize(v);
+            ++rows;
+        }
+        if (rows != kRows) state.SkipWithError("not every row walked");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Walk100kServer)->Unit(benchmark::kMillisecond);
+
+// Clerks saving at once, each committing one row at a time through a session of its own.
+void BM_WritersServer(benchmark::State& state) {
+    if (!Ready(state)) return;
+    auto s = ServerSession();
+    int64_t n = 0;
+    for (auto _ : state) {
+        db::BindList binds{{"W", core::Variant(static_cast<int64_t>(state.thread_index()))},
+                           {"V", core::Variant(static_cast<double>(++n) * 0.5)}};
+        s->Execute("INSERT INTO LANCAMENTO (WORKER, VALOR) VALUES (:W, :V)", binds);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WritersServer)->Threads(1)->Threads(8)->UseRealTime();
 
 // Each writer commits one row at a time on its own connection, as a clerk's desktop does.
 void BM_Writers(benchmark::State& state) {

@@ -1,5 +1,8 @@
 #include "server/testing/FreshServer.h"
 
+#include "platform/core/Errors.h"
+#include "platform/db/engine/Storage.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -135,6 +138,69 @@ TestServer FreshServer(const DemoUser& user, double empresa) {
         std::lock_guard<std::mutex> lock(building);
         t.server->CopyFrom(DemoImage());
     }
+    t.session = t.Connect(user, empresa);
+    return t;
+}
+
+namespace {
+
+// The demo installation on PostgreSQL as a database to copy, made once per build and day: the
+// test processes take turns on a lock file; the first makes it, the others find it there.
+struct PostgresImage {
+    std::string name;
+    Settings settings;
+};
+
+const PostgresImage& DemoPostgresImage(const std::string& conninfo) {
+    static const PostgresImage image = [&] {
+        namespace fs = std::filesystem;
+        PostgresImage built;
+        built.name = "orvex_image_" + ImageKey().substr(0, 12);
+        const fs::path root = fs::temp_directory_path() / ("orvex-pg-image-" + built.name);
+        const int lock = ::open((root.string() + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (lock >= 0) ::flock(lock, LOCK_EX);
+        auto admin = db::engine::OpenPostgresStorage(conninfo, "", 30000);
+        auto st = admin->Prepare("SELECT 1 FROM pg_database WHERE datname = $1");
+        st->Bind(1, core::Variant(built.name));
+        const bool there = st->Step() && fs::exists(root / kSettingsFile);
+        if (!there) {
+            fs::remove_all(root);
+            admin->Exec("DROP DATABASE IF EXISTS \"" + built.name + "\"");
+            admin->Exec("CREATE DATABASE \"" + built.name + "\"");
+            CreatePostgresDatabase(root.string(), conninfo + " dbname=" + built.name);
+        }
+        built.settings = LoadSettings(root.string());
+        if (lock >= 0) ::close(lock);
+        return built;
+    }();
+    return image;
+}
+
+}  // namespace
+
+TestServer FreshPostgresServer(const std::string& conninfo, const DemoUser& user, double empresa) {
+    static std::atomic<int> counter{0};
+    const PostgresImage& image = DemoPostgresImage(conninfo);
+    const std::string name = "orvex_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+    auto admin = std::shared_ptr<db::engine::StorageConnection>(db::engine::OpenPostgresStorage(conninfo, "", 30000));
+    admin->Exec("DROP DATABASE IF EXISTS \"" + name + "\"");
+    admin->Exec("CREATE DATABASE \"" + name + "\" TEMPLATE \"" + image.name + "\"");
+    TestServer t;
+    t.database = std::shared_ptr<void>(nullptr, [admin, name](void*) {
+        try {
+            admin->Exec("DROP DATABASE IF EXISTS \"" + name + "\" WITH (FORCE)");
+        } catch (const core::DatabaseError&) {
+        }
+    });
+    t.settings = image.settings;
+    t.settings.connection = conninfo + " dbname=" + name;
+    db::engine::Server::Options options;
+    options.schemas = Schemas();
+    options.engine = db::engine::StorageEngine::Postgres;
+    options.conninfo = t.settings.connection;
+    options.lockWaitMs = 10000;
+    t.server = std::make_unique<db::engine::Server>(options);
+    Install(*t.server, t.settings);
     t.session = t.Connect(user, empresa);
     return t;
 }

@@ -11,6 +11,7 @@ namespace server::testing {
 // An in-memory server of its own (unique memory name) with the schema and demo data,
 // and a session logged in and prepared as a host prepares its own.
 struct TestServer {
+    std::shared_ptr<void> database;  // on PostgreSQL: drops the test's database after the rest
     std::unique_ptr<db::engine::Server> server;
     std::unique_ptr<db::engine::Session> session;
     Settings settings;
@@ -21,6 +22,11 @@ struct TestServer {
 
 // The demo clerk (all rights) with company 1 unless told otherwise.
 TestServer FreshServer(const DemoUser& user = kClerkUser, double empresa = 1);
+
+// FreshServer on PostgreSQL, in the cluster `conninfo` reaches: a database of its own copied from
+// the demo installation that the first test process of the build makes there (the others wait
+// for it), dropped with the TestServer.
+TestServer FreshPostgresServer(const std::string& conninfo, const DemoUser& user = kClerkUser, double empresa = 1);
 
 // A memory name no other server of this process uses.
 std::string UniqueMemoryName();

@@ -9,7 +9,14 @@
 
 namespace {
 
-using server::testing::FreshServer;
+// The same cases on every engine: this file is also built with ORVEX_PG_CONNINFO, then on PostgreSQL.
+server::testing::TestServer FreshServer(const server::DemoUser& user = server::kClerkUser, double empresa = 1) {
+#ifdef ORVEX_PG_CONNINFO
+    return server::testing::FreshPostgresServer(ORVEX_PG_CONNINFO, user, empresa);
+#else
+    return server::testing::FreshServer(user, empresa);
+#endif
+}
 
 int ErrorOf(db::Connection& s, const std::string& sql) {
     try {
@@ -106,6 +113,48 @@ TEST_P(PrivilegeTable, AllowedOrRefusedWithItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(DemoUsers, PrivilegeTable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// What the modules read of the dictionary, as the read-only clerk sees it.
+struct DictionaryCase {
+    const char* name;
+    const char* sql;
+    const char* rows;  // values joined by '|', rows by "; ", Null as ""
+};
+void PrintTo(const DictionaryCase& c, std::ostream* os) { *os << c.name; }
+
+const DictionaryCase kDictionary[] = {
+    {"ColumnsOfATable",
+     "SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, NULLABLE, COLUMN_ID FROM ALL_TAB_COLUMNS "
+     "WHERE OWNER = 'ORVEX' AND TABLE_NAME = 'USUARIO_EMPRESA' ORDER BY COLUMN_ID",
+     "USERNAME|VARCHAR2|30|||N|1; CODIGO_EMPRESA|NUMBER|22|4|0|N|2"},
+    {"ColumnOfAScaledNumber",
+     "SELECT DATA_PRECISION, DATA_SCALE FROM ALL_TAB_COLUMNS WHERE OWNER = 'ORVEX_FIN' AND TABLE_NAME = 'TITULO_PAGAR' "
+     "AND COLUMN_NAME = 'VALOR'",
+     "15|2"},
+    {"NoViewsAmongTheTables", "SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = 'V_TITULO_RECEBER_ABERTO'", "0"},
+    {"Users", "SELECT USERNAME, USER_ID FROM ALL_USERS ORDER BY USER_ID", "ORVEX|1; FATURISTA|101; CONSULTA|102"},
+    {"RoleGrants",
+     "SELECT U.NAME, R.NAME FROM SYS.USER$ U, SYS.SYSAUTH$ A, SYS.USER$ R WHERE U.USER# = A.GRANTEE# "
+     "AND R.USER# = A.PRIVILEGE# ORDER BY 1, 2",
+     "CONSULTA|ORVEX_GERENTE; FATURISTA|ORVEX_USER; ORVEX|ORVEX_ADMIN; ORVEX_GERENTE|ORVEX_ADMIN"},
+    {"RolesAreNotUsers", "SELECT NAME, TYPE# FROM SYS.USER$ WHERE USER# = 1000", "ORVEX_USER|0"},
+};
+
+class DictionaryTable : public ::testing::TestWithParam<DictionaryCase> {};
+
+TEST_P(DictionaryTable, AnswersAsTheModulesExpect) {
+    auto t = FreshServer(kConsulta, 2);
+    auto rs = t.session->Execute(GetParam().sql);
+    std::string rows;
+    for (const auto& row : rs.rows) {
+        if (!rows.empty()) rows += "; ";
+        for (size_t i = 0; i < row.size(); ++i) rows += (i ? "|" : "") + (row[i].IsNull() ? "" : row[i].AsString());
+    }
+    EXPECT_EQ(rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoInstallation, DictionaryTable, ::testing::ValuesIn(kDictionary),
+                         [](const ::testing::TestParamInfo<DictionaryCase>& info) { return std::string(info.param.name); });
 
 TEST(Accounts, TheTakeOverLeavesTheOwnersLoginAsItWas) {
     auto t = FreshServer(kConsulta, 2);

@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ConfCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ServerEngineSetting, PostgresqlFolderDoesNotOpenOnSqlite) {
-    Write("role_password=Abc123\nengine=postgresql\npostgresql_connection=host=db1 dbname=orvex\n");
-    EXPECT_EQ(Error([&] { server::OpenServer(dir_.string()); }),
-              "the PostgreSQL engine is not available yet: its SQL functions, accounts and privileges are "
-              "missing (init without --postgresql uses SQLite)");
+    Write("role_password=Abc123\nengine=postgresql\npostgresql_connection=host=" + (dir_ / "nobody").string() +
+          " dbname=orvex\n");
+    EXPECT_EQ(Error([&] { server::OpenServer(dir_.string()); }).rfind("ORA-12541: ", 0), 0u)
+        << "the server it names is asked, and it is not there";
     EXPECT_FALSE(fs::exists(dir_ / "orvex.db")) << "no SQLite database started in its place";
 }
 

@@ -52,15 +52,65 @@ protected:
     std::unique_ptr<db::engine::StorageConnection> admin_;
 };
 
-TEST_F(HostInitPg, EmptyDatabaseStopsWithTheEngineMissingAndLeavesNothing) {
-    const auto r = Init(Conninfo());
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err,
-              "orvex-host: the PostgreSQL engine is not available yet: its SQL functions, accounts and "
-              "privileges are missing (init without --postgresql uses SQLite)\n");
-    EXPECT_EQ(r.out, "");
-    EXPECT_FALSE(fs::exists(data_)) << "no half-made data folder";
-    EXPECT_EQ(Schemas(), "") << "no half-made database";
+TEST_F(HostInitPg, EmptyDatabaseGetsTheInstallationAndEveryCommandFindsIt) {
+    const auto r = Init(Conninfo() + " password=Segr3do_77");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "created the demo database in " + data_ + "\n");
+    EXPECT_EQ((r.out + r.err).find("Segr3do_77"), std::string::npos);
+    EXPECT_EQ(Schemas(),
+              "ORVEX,ORVEX_AGR,ORVEX_COOP,ORVEX_FIN,ORVEX_FIS,ORVEX_FRO,ORVEX_GER,ORVEX_MAT,ORVEX_NFE,ORVEX_PCP,"
+              "ORVEX_PDV,ORVEX_PEC,ORVEX_RH,ORVEX_VEN,SYS,ora");
+
+    // the password apart from the connection, in the owner's file only
+    const std::string conf = host::testing::ReadFile(fs::path(data_) / "server.conf");
+    EXPECT_NE(conf.find("\nengine=postgresql\n"), std::string::npos) << conf;
+    EXPECT_NE(conf.find("\npostgresql_password=Segr3do_77\n"), std::string::npos);
+    const size_t line = conf.find("postgresql_connection=");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(conf.substr(line, conf.find('\n', line) - line).find("Segr3do_77"), std::string::npos);
+    EXPECT_EQ(fs::status(fs::path(data_) / "server.conf").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(fs::path(data_) / "orvex.db")) << "no SQLite database beside it";
+
+    // the other commands read the engine from the folder: the clerk's rows, routines inside SQL,
+    // the dictionary and the privileges as on SQLite
+    const auto sql = [&](const std::vector<std::string>& args) {
+        std::vector<std::string> all = {"sql", data_};
+        all.insert(all.end(), args.begin(), args.end());
+        return host::testing::RunHost(ORVEX_HOST_BIN, all, root_);
+    };
+    auto q = sql({"SELECT USERNAME FROM ALL_USERS ORDER BY USERNAME"});
+    EXPECT_EQ(q.out, "USERNAME\nCONSULTA\nFATURISTA\nORVEX\n") << q.err;
+    q = sql({"SELECT SEQUENCIAL_TITULO_RECEBER, VALOR_ABERTO FROM ORVEX_FIN.V_TITULO_RECEBER_ABERTO "
+             "WHERE SEQUENCIAL_TITULO_RECEBER = 3302"});
+    EXPECT_EQ(q.out, "SEQUENCIAL_TITULO_RECEBER\tVALOR_ABERTO\n3302\t5000\n") << q.err;
+    q = sql({"--user", "CONSULTA", "--password", "consulta", "DELETE FROM ORVEX.USUARIO_EMPRESA"});
+    EXPECT_EQ(q.err, "orvex-host: ORA-01031: insufficient privileges\n");
+    q = sql({"SELECT PASSWORD_HASH FROM SYS.USERS"});
+    EXPECT_EQ(q.err, "orvex-host: ORA-00942: table or view does not exist\n");
+
+    // the modules' round trip: buyparams saves through a script, bankdesk sends a payment run
+    const std::vector<std::pair<std::string, std::string>> modules = {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}};
+    const auto saved = host::testing::RunHost(
+        ORVEX_HOST_BIN,
+        {"run", data_, "buyparams", "Ex_F_ParametrosCompraGado", "--script",
+         ORVEX_SOURCE_DIR "/purchase/parameters/tests/scripts/AlteraDescricaoFunrural.script"},
+        root_, modules);
+    EXPECT_EQ(saved.exitCode, 0) << saved.err;
+    q = sql({"SELECT DESCRICAO_FUNRURAL FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = 2"});
+    EXPECT_EQ(q.out, "DESCRICAO_FUNRURAL\nDesconto na nota\n") << q.err;
+    const auto sent = host::testing::RunHost(ORVEX_HOST_BIN, {"remessa", data_, "safra", "2"}, root_, modules);
+    ASSERT_EQ(sent.exitCode, 0) << sent.err;
+    const std::string file = sent.out.substr(sent.out.rfind('\n', sent.out.size() - 2) + 1);
+    EXPECT_EQ(host::testing::ReadFile(file.substr(0, file.size() - 1)).find("\r\n"), 400u) << sent.out;
+    q = sql({"SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2"});
+    EXPECT_EQ(q.out, "SITUACAO\nE\n") << "the run is marked as sent";
+
+    // a second installation into the same database is refused
+    const auto again = host::testing::RunHost(ORVEX_HOST_BIN, {"init", data_ + "2", "--postgresql", Conninfo()}, root_);
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.err.rfind("orvex-host: the PostgreSQL database already holds the schemas ORVEX, ", 0), 0u)
+        << again.err;
 }
 
 TEST_F(HostInitPg, DatabaseHoldingTheSchemasIsRefused) {

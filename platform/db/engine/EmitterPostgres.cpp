@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/db/engine/Builtins.h"
+#include "platform/db/engine/Catalog.h"
 
 namespace db::engine::sql {
 
@@ -98,6 +99,43 @@ std::string PostgresEmitter::SequenceSql(bool next, const std::string& schema, c
     if (owner.empty()) OraFail(2289, "sequence does not exist");
     return fmt::format("{}({})::numeric", next ? "nextval" : "currval",
                        QuoteString(QuoteIdent(owner) + "." + QuoteIdent(name)));
+}
+
+Em PostgresEmitter::CastSql(const Em& v, const ColType& t) {
+    if (v.t.vt == VT::Null && t.vt != VT::Unknown) return Em{"NULL::" + PostgresType(ColType{t.vt}), t};
+    return SqliteEmitter::CastSql(v, t);
+}
+
+// The front computes the routine (ora_call in pg/Functions.sql): each argument goes as text tagged
+// with its type, and the result comes back as text cast to the type the routine gives.
+Em PostgresEmitter::RoutineCall(const Routine& r, const std::vector<Em>& args) {
+    tr_.sideEffects = true;
+    tr_.frontCalls = true;
+    std::string list;
+    for (const Em& v : args) {
+        std::string tagged;
+        switch (v.t.vt) {
+            case VT::Null: tagged = "NULL::text"; break;
+            case VT::Number: tagged = "'N' || (" + v.sql + ")::text"; break;
+            case VT::Date: tagged = "'D' || (" + v.sql + ")::text"; break;
+            case VT::Blob: tagged = "'B' || encode(" + v.sql + ", 'hex')"; break;
+            default: tagged = "'S' || (" + v.sql + ")::text"; break;
+        }
+        list += (list.empty() ? "" : ", ") + tagged;
+    }
+    const std::string call =
+        "ora_call(" + QuoteString(r.name) + ", " + (list.empty() ? "'{}'::text[]" : "ARRAY[" + list + "]") + ")";
+    ColType type = TypeOfField(r.resultType);
+    if (type.vt == VT::Unknown) {
+        type.vt = schema_.RoutineType(r.name);
+        if (type.vt == VT::Unknown) tr_.guessedRoutines.push_back(r.name);
+    }
+    switch (type.vt) {
+        case VT::Text: return Em{call, TText(4000)};
+        case VT::Date: return Em{"(" + call + ")::double precision", TDate()};
+        // most routines the modules call inside SQL give amounts: a text one is learnt on its first run
+        default: return Em{"(" + call + ")::numeric", TNumber()};
+    }
 }
 
 }  // namespace db::engine::sql

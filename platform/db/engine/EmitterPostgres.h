@@ -21,7 +21,18 @@ protected:
     std::string LimitSql(const std::string& limit) const override;
     std::string LeastSql(const std::string& a, const std::string& b) const override;
     std::string Derived(const std::string& sql) const override;
+    // PostgreSQL's comma binds looser than JOIN: an outer join's ON could not read the tables before it.
+    std::string ListJoin() const override { return " CROSS JOIN "; }
     std::string SequenceSql(bool next, const std::string& schema, const std::string& name) const override;
+    Em RoutineCall(const Routine& r, const std::vector<Em>& args) override;
+    // a number as the SQLite concatenation writes it (no text[] argument takes a numeric)
+    std::string CatPart(const Em& v) override {
+        return v.t.vt == VT::Number ? "ora_txt(" + v.sql + ")" : SqliteEmitter::CatPart(v);
+    }
+    // numeric, as every other number: dates are double precision
+    Em DaysBetween(Em difference) override { return Em{difference.sql + "::numeric", difference.t}; }
+    // A Null of the type: the branches of a UNION must agree on theirs.
+    Em CastSql(const Em& v, const ColType& t) override;
 };
 
 // The PostgreSQL type a column of this Oracle declaration is stored as.

@@ -67,6 +67,7 @@ Source SqliteEmitter::TableSource(const std::vector<std::string>& name, const st
     if (!t) OraFail(942, "table or view does not exist");
     tr_.uses.push_back(ObjectUse{t->schema, t->name, use});
     schema_.Using(tr_.uses.back());
+    if (t->frontCalls) tr_.frontCalls = tr_.sideEffects = true;
     s.table = t;
     s.alias = alias.empty() ? t->name : alias;
     s.emitAlias = QuoteIdent(s.alias);
@@ -431,7 +432,7 @@ void SqliteEmitter::FromClause(SelectCore& c, Scope& sc, Scope* parent, Core& k)
             text = EmitTableRef(c.from[i], sc, parent);
             for (auto& s : sc.sources)
                 if (s.item == i && !s.isDual) d = false;
-            k.from += (n == 0 ? "" : ", ") + text;
+            k.from += (n == 0 ? "" : ListJoin()) + text;
         }
         if (!d) k.dualOnly = false;
     }
@@ -597,10 +598,7 @@ Em SqliteEmitter::Name(Expr& e, Scope& sc) {
             return Em{"ora_var(" + QuoteString(var) + ")", it == catalog_.Variables().end() ? ColType{} : TypeOfVariant(it->second)};
         }
     }
-    if (const Routine* r = catalog_.Find(full)) {
-        tr_.sideEffects = true;
-        return Em{"ora_call(" + QuoteString(r->name) + ")", TypeOfField(r->resultType)};
-    }
+    if (const Routine* r = catalog_.Find(full)) return RoutineCall(*r, {});
     if (uncertain) {
         minRef_ = -1;  // may be any query's column: never lifted
         if (recording_) hits_.push_back(-1);
@@ -655,13 +653,16 @@ Em SqliteEmitter::Func(Expr& e, Scope& sc) {
     for (size_t i = 0; i < e.parts.size(); ++i) full += (i ? "." : "") + e.parts[i];
     const Routine* r = catalog_.Find(full);
     if (!r) OraFail(904, "\"" + full + "\": invalid identifier");
+    std::vector<Em> args;
+    for (auto& a : e.a) args.push_back(E(*a, sc));
+    return RoutineCall(*r, args);
+}
+
+Em SqliteEmitter::RoutineCall(const Routine& r, const std::vector<Em>& args) {
     tr_.sideEffects = true;
-    std::string sql = "ora_call(" + QuoteString(r->name);
-    for (auto& a : e.a) {
-        Em v = E(*a, sc);
-        sql += ", " + (v.t.vt == VT::Date ? "ora_asdate(" + v.sql + ")" : v.sql);
-    }
-    return Em{sql + ")", TypeOfField(r->resultType)};
+    std::string sql = "ora_call(" + QuoteString(r.name);
+    for (const Em& v : args) sql += ", " + (v.t.vt == VT::Date ? "ora_asdate(" + v.sql + ")" : v.sql);
+    return Em{sql + ")", TypeOfField(r.resultType)};
 }
 
 Em SqliteEmitter::E(Expr& e, Scope& sc) {
@@ -717,14 +718,7 @@ Em SqliteEmitter::E(Expr& e, Scope& sc) {
             for (size_t i = 0; i < e.a.size(); ++i) s += (i ? ", " : "") + E(*e.a[i], sc).sql;
             return Em{s + ")", ColType{}};
         }
-        case EK::Cast: {
-            Em v = E(*e.a[0], sc);
-            ColType t = TypeFromDecl(e.ext->castDecl);
-            if (t.vt == VT::Number) return Em{"ora_num(" + AsText(v) + ")", t};
-            if (t.vt == VT::Text) return Em{"ora_txt(" + AsText(v) + ")", t};
-            if (t.vt == VT::Date) return Em{AsDate(v), t};
-            return Em{v.sql, t};
-        }
+        case EK::Cast: return CastSql(E(*e.a[0], sc), TypeFromDecl(e.ext->castDecl));
         case EK::Extract: {
             Em v = E(*e.a[0], sc);
             return Em{"ora_extract(" + QuoteString(e.s) + ", " + AsDate(v) + ")", TNumber()};
@@ -737,6 +731,13 @@ Em SqliteEmitter::E(Expr& e, Scope& sc) {
         }
     }
     OraFail(936, "missing expression");
+}
+
+Em SqliteEmitter::CastSql(const Em& v, const ColType& t) {
+    if (t.vt == VT::Number) return Em{"ora_num(" + AsText(v) + ")", t};
+    if (t.vt == VT::Text) return Em{"ora_txt(" + AsText(v) + ")", t};
+    if (t.vt == VT::Date) return Em{AsDate(v), t};
+    return Em{v.sql, t};
 }
 
 // ?N, typed as the value bound to it.
@@ -778,8 +779,11 @@ Em SqliteEmitter::BinaryOp(Expr& e, Scope& sc) {
     if (e.a[0]->k == EK::Binary && level(e.s) != 0 && level(e.a[0]->s) == level(e.s) && left.size() > 2 &&
         left.front() == '(' && left.back() == ')')
         left = left.substr(1, left.size() - 2);
-    return Em{"(" + left + " " + e.s + " " + AsNumber(r) + ")", t};
+    Em out{"(" + left + " " + e.s + " " + AsNumber(r) + ")", t};
+    return l.t.vt == VT::Date && r.t.vt == VT::Date && e.s == "-" ? DaysBetween(std::move(out)) : out;
 }
+
+std::string SqliteEmitter::CatPart(const Em& v) { return AsText(v); }
 
 Em SqliteEmitter::Concatenation(Expr& e, Scope& sc) {
     std::vector<Expr*> ops;
@@ -798,7 +802,7 @@ Em SqliteEmitter::Concatenation(Expr& e, Scope& sc) {
     for (size_t i = 0; i < ops.size(); ++i) {
         Em v = E(*ops[i], sc);
         if (i && i % 100 == 0) s = "ora_cat(" + s + ")";
-        s += (i ? ", " : "") + AsText(v);
+        s += (i ? ", " : "") + CatPart(v);
         if (TextLike(v.t.vt)) size += v.t.size;
         else if (v.t.vt == VT::Date) size += 19;
         else if (v.t.vt != VT::Null) size += 40;

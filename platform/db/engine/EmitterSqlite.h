@@ -8,6 +8,10 @@
 #include "platform/db/engine/Emitter.h"
 #include "platform/db/engine/SqlParser.h"
 
+namespace db::engine {
+struct Routine;
+}
+
 namespace db::engine::sql {
 
 struct Builtin;
@@ -42,7 +46,17 @@ protected:
     virtual std::string LeastSql(const std::string& a, const std::string& b) const { return "min(" + a + ", " + b + ")"; }
     // A subquery read as a table of its own.
     virtual std::string Derived(const std::string& sql) const { return "(" + sql + ")"; }
+    // Between two tables of the FROM list; an outer join after them may read either.
+    virtual std::string ListJoin() const { return ", "; }
     virtual std::string SequenceSql(bool next, const std::string& schema, const std::string& name) const;
+    // One operand of ||, as text.
+    virtual std::string CatPart(const Em& v);
+    // The difference of two dates, a number of days.
+    virtual Em DaysBetween(Em difference) { return difference; }
+    // CAST(v AS t).
+    virtual Em CastSql(const Em& v, const ColType& t);
+    // A server routine called inside the statement, with its arguments.
+    virtual Em RoutineCall(const Routine& r, const std::vector<Em>& args);
 
     std::string EmitCore(SelectCore& c, Scope* parent, std::vector<OutColumn>* out, const std::vector<ColType>* targets,
                          std::vector<OrderItem>* orderBy, bool inCompound);

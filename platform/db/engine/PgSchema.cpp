@@ -19,6 +19,45 @@ CREATE TABLE IF NOT EXISTS "SYS"."ORA$VIEWS" (OWNER text NOT NULL, NAME text NOT
 CREATE TABLE IF NOT EXISTS "SYS"."DUAL" ("DUMMY" text);
 COMMENT ON COLUMN "SYS"."DUAL"."DUMMY" IS 'VARCHAR2(1)';
 INSERT INTO "SYS"."DUAL" SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM "SYS"."DUAL");
+-- The accounts, roles and grants, as SYS keeps them on SQLite.
+CREATE TABLE IF NOT EXISTS "SYS"."USERS" ("USERNAME" varchar(128), "USER_ID" numeric, "CREATED" double precision,
+  "PASSWORD_HASH" varchar(200), "SALT" varchar(64));
+COMMENT ON COLUMN "SYS"."USERS"."USERNAME" IS 'VARCHAR2(128)';
+COMMENT ON COLUMN "SYS"."USERS"."USER_ID" IS 'NUMBER';
+COMMENT ON COLUMN "SYS"."USERS"."CREATED" IS 'DATE';
+COMMENT ON COLUMN "SYS"."USERS"."PASSWORD_HASH" IS 'VARCHAR2(200)';
+COMMENT ON COLUMN "SYS"."USERS"."SALT" IS 'VARCHAR2(64)';
+CREATE TABLE IF NOT EXISTS "SYS"."ROLES" ("ROLE_ID" numeric, "NAME" varchar(128));
+COMMENT ON COLUMN "SYS"."ROLES"."ROLE_ID" IS 'NUMBER';
+COMMENT ON COLUMN "SYS"."ROLES"."NAME" IS 'VARCHAR2(128)';
+CREATE TABLE IF NOT EXISTS "SYS"."SYSAUTH$" ("GRANTEE#" numeric, "PRIVILEGE#" numeric, "SEQUENCE#" numeric,
+  "OPTION$" numeric);
+COMMENT ON COLUMN "SYS"."SYSAUTH$"."GRANTEE#" IS 'NUMBER';
+COMMENT ON COLUMN "SYS"."SYSAUTH$"."PRIVILEGE#" IS 'NUMBER';
+COMMENT ON COLUMN "SYS"."SYSAUTH$"."SEQUENCE#" IS 'NUMBER';
+COMMENT ON COLUMN "SYS"."SYSAUTH$"."OPTION$" IS 'NUMBER';
+CREATE TABLE IF NOT EXISTS "SYS"."OBJAUTH" ("GRANTEE" text NOT NULL, "OWNER" text NOT NULL, "NAME" text NOT NULL,
+  "PRIVILEGE" text NOT NULL, PRIMARY KEY ("GRANTEE", "OWNER", "NAME", "PRIVILEGE"));
+INSERT INTO "SYS"."OBJAUTH" VALUES ('PUBLIC', 'SYS', 'DUAL', 'SELECT'), ('PUBLIC', 'SYS', 'DUAL', 'UPDATE'),
+  ('PUBLIC', 'SYS', 'ALL_USERS', 'SELECT'), ('PUBLIC', 'SYS', 'ALL_TAB_COLUMNS', 'SELECT'),
+  ('PUBLIC', 'SYS', 'USER$', 'SELECT'), ('PUBLIC', 'SYS', 'SYSAUTH$', 'SELECT'), ('PUBLIC', 'SYS', 'ROLES', 'SELECT')
+  ON CONFLICT DO NOTHING;
+CREATE OR REPLACE VIEW "SYS"."ALL_USERS" ("USERNAME", "USER_ID", "CREATED") AS
+  SELECT "USERNAME", "USER_ID", "CREATED" FROM "SYS"."USERS";
+CREATE OR REPLACE VIEW "SYS"."USER$" ("USER#", "NAME", "TYPE#") AS
+  SELECT "USER_ID", "USERNAME", 1::numeric FROM "SYS"."USERS" UNION ALL SELECT "ROLE_ID", "NAME", 0 FROM "SYS"."ROLES";
+-- The tables of the schemas (not views, not the bookkeeping), typed by the declaration each column keeps.
+CREATE OR REPLACE VIEW "SYS"."ALL_TAB_COLUMNS" ("OWNER", "TABLE_NAME", "COLUMN_NAME", "DATA_TYPE", "DATA_LENGTH",
+  "DATA_PRECISION", "DATA_SCALE", "NULLABLE", "COLUMN_ID") AS
+  SELECT n.nspname::text, c.relname::text, a.attname::text, ora.ora_dict('TYPE', d.decl),
+         ora.ora_dict('LENGTH', d.decl)::numeric, ora.ora_dict('PRECISION', d.decl)::numeric,
+         ora.ora_dict('SCALE', d.decl)::numeric, CASE WHEN a.attnotnull THEN 'N' ELSE 'Y' END,
+         row_number() OVER (PARTITION BY c.oid ORDER BY a.attnum)::numeric
+    FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+    JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
+    CROSS JOIN LATERAL (SELECT coalesce(col_description(c.oid, a.attnum), 'VARCHAR2(4000)') AS decl) d
+   WHERE c.relkind IN ('r', 'p') AND n.nspname !~ '^(pg_|information_schema$|ora$|public$)'
+     AND c.relname NOT LIKE 'ORA$%';
 )SQL";
 
 // A column made without the translator has no declaration kept: one from its PostgreSQL type.
@@ -85,6 +124,18 @@ std::shared_ptr<const TableDef> LoadPostgresTable(StorageConnection& db, const s
         def->columns.push_back(std::move(col));
     }
     if (def->columns.empty()) return nullptr;
+    if (def->isView) {
+        // ora_call in the view or in a view it reads
+        auto calls = db.Prepare(
+            "WITH RECURSIVE v(oid) AS (SELECT to_regclass($1)::oid UNION SELECT d.refobjid FROM v "
+            "JOIN pg_rewrite r ON r.ev_class = v.oid JOIN pg_depend d ON d.classid = 'pg_rewrite'::regclass "
+            "AND d.objid = r.oid AND d.refclassid = 'pg_class'::regclass AND d.refobjid <> v.oid) "
+            "SELECT 1 FROM v JOIN pg_rewrite r ON r.ev_class = v.oid JOIN pg_depend d ON d.classid = "
+            "'pg_rewrite'::regclass AND d.objid = r.oid AND d.refclassid = 'pg_proc'::regclass JOIN pg_proc p ON "
+            "p.oid = d.refobjid WHERE p.proname = 'ora_call' LIMIT 1");
+        calls->Bind(1, core::Variant(def->sqlRef));
+        def->frontCalls = calls->Step();
+    }
     return def;
 }
 

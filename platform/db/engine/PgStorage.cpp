@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -116,6 +117,8 @@ public:
         lost_ = lost_ || e.connectionLost;
         RaisePostgresError(e);
     }
+
+    std::vector<std::string> calls;  // routine calls met since they were last taken
 
 private:
     PGconn* conn_;
@@ -228,6 +231,33 @@ std::string CheckPostgresConninfo(const std::string& conninfo) {
     return "";
 }
 
+std::vector<std::string> TakePostgresCalls(StorageConnection& connection) {
+    auto* pg = dynamic_cast<PgConnection*>(&connection);
+    if (!pg) return {};
+    std::vector<std::string> calls;
+    calls.swap(pg->calls);
+    return calls;
+}
+
+PostgresConninfoParts SplitPostgresPassword(const std::string& conninfo) {
+    PostgresConninfoParts parts;
+    PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), nullptr);
+    if (!options) return parts;
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val) continue;
+        const std::string value = o->val;
+        if (std::strcmp(o->keyword, "password") == 0) {
+            parts.password = value;
+            continue;
+        }
+        std::string quoted;
+        for (char c : value) quoted += c == '\\' || c == '\'' ? std::string("\\") + c : std::string(1, c);
+        parts.conninfo += (parts.conninfo.empty() ? "" : " ") + std::string(o->keyword) + "='" + quoted + "'";
+    }
+    PQconninfoFree(options);
+    return parts;
+}
+
 void RaisePostgresError(const PostgresError& e) {
     if (e.connectionLost) Ora(3113, "end-of-file on communication channel");
     const std::string& s = e.sqlstate;
@@ -277,9 +307,18 @@ std::unique_ptr<StorageConnection> OpenPostgresStorage(const std::string& connin
             Ora(1017, "invalid username/password; logon denied");
         Ora(12541, "TNS:no listener (" + why + ")");
     }
-    // notices ("skipping", "drop cascades") are no business of a client's output
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
     auto connection = std::make_unique<PgConnection>(conn);
+    // notices ("skipping", "drop cascades") are no business of a client's output; those of the
+    // routine calls the front must compute are kept for it
+    PQsetNoticeReceiver(
+        conn,
+        [](void* self, const PGresult* res) {
+            const char* text = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+            constexpr std::string_view kCall = "orvex-call ";
+            if (text && std::string_view(text).rfind(kCall, 0) == 0)
+                static_cast<PgConnection*>(self)->calls.emplace_back(text + kCall.size());
+        },
+        connection.get());
     connection->SetLockWait(lockWaitMs);
     return connection;
 }

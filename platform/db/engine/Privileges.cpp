@@ -182,42 +182,43 @@ INSERT OR IGNORE INTO "SYS$OBJAUTH" VALUES ('PUBLIC', 'SYS', 'SYSAUTH$', 'SELECT
 INSERT OR IGNORE INTO "SYS$OBJAUTH" VALUES ('PUBLIC', 'SYS', 'ROLES', 'SELECT');
 )SQL";
 
-struct Stmt {
-    Stmt(sqlite3* db, const std::string& sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st_, nullptr) != SQLITE_OK)
-            Ora(600, std::string("internal error code, arguments: [sqlite], [") + sqlite3_errmsg(db) + "]");
+// The grant tables' SQL is written for SQLite ("SYS$T", ?N); on PostgreSQL they are "SYS"."T" and $N.
+std::string ForEngine(const Session::Impl& s, std::string sql) {
+    if (s.db) return sql;
+    std::string out;
+    out.reserve(sql.size() + 16);
+    for (size_t i = 0; i < sql.size(); ++i) {
+        if (sql.compare(i, 5, "\"SYS$") == 0) {
+            out += "\"SYS\".\"";
+            i += 4;
+        } else if (sql[i] == '?' && i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
+            out += '$';
+        } else {
+            out += sql[i];
+        }
     }
-    ~Stmt() { sqlite3_finalize(st_); }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
+    return out;
+}
+
+struct Stmt {
+    Stmt(Session::Impl& s, const std::string& sql) : st_(s.storage->Prepare(ForEngine(s, sql))) {}
     Stmt& Bind(const std::string& text) {
-        sqlite3_bind_text(st_, ++n_, text.c_str(), -1, SQLITE_TRANSIENT);
+        st_->Bind(++n_, core::Variant(text));
         return *this;
     }
     Stmt& Bind(int64_t v) {
-        sqlite3_bind_int64(st_, ++n_, v);
+        st_->Bind(++n_, core::Variant(v));
         return *this;
     }
-    bool Step() {
-        int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc != SQLITE_DONE) {
-            int base = sqlite3_extended_errcode(db_) & 0xFF;
-            if (base == SQLITE_BUSY || base == SQLITE_LOCKED)
-                Ora(54, "resource busy and acquire with NOWAIT specified or timeout expired");
-            Ora(600, std::string("internal error code, arguments: [sqlite], [") + sqlite3_errmsg(db_) + "]");
-        }
-        return false;
-    }
+    bool Step() { return st_->Step(); }
     std::string Text(int i) const {
-        const unsigned char* p = sqlite3_column_text(st_, i);
-        return p ? reinterpret_cast<const char*>(p) : "";
+        core::Variant v = st_->Column(i);
+        return v.IsNull() ? "" : v.AsString();
     }
-    int64_t Int(int i) const { return sqlite3_column_int64(st_, i); }
+    int64_t Int(int i) const { return st_->Column(i).AsInteger(); }
 
 private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
+    std::unique_ptr<StorageStatement> st_;
     int n_ = 0;
 };
 
@@ -244,12 +245,12 @@ const GrantCache& Grants(Session::Impl& s) {
     c.objects.clear();
     std::string roles;
     for (const auto& r : s.state.roles) roles += (roles.empty() ? "" : ", ") + QuoteString(r);
-    std::string sql = "WITH RECURSIVE r(id) AS (SELECT ROLE_ID FROM \"SYS$ROLES\" WHERE NAME IN (" +
+    std::string sql = "WITH RECURSIVE r(id) AS (SELECT \"ROLE_ID\" FROM \"SYS$ROLES\" WHERE \"NAME\" IN (" +
                       (roles.empty() ? std::string("NULL") : roles) +
                       ") UNION SELECT a.\"PRIVILEGE#\" FROM \"SYS$SYSAUTH$\" a JOIN r ON a.\"GRANTEE#\" = r.id) "
-                      "SELECT OWNER, NAME, PRIVILEGE FROM \"SYS$OBJAUTH\" WHERE GRANTEE IN (?1, 'PUBLIC') "
-                      "OR GRANTEE IN (SELECT NAME FROM \"SYS$ROLES\" WHERE ROLE_ID IN (SELECT id FROM r))";
-    Stmt st(s.db, sql);
+                      "SELECT \"OWNER\", \"NAME\", \"PRIVILEGE\" FROM \"SYS$OBJAUTH\" WHERE \"GRANTEE\" IN (?1, 'PUBLIC') "
+                      "OR \"GRANTEE\" IN (SELECT \"NAME\" FROM \"SYS$ROLES\" WHERE \"ROLE_ID\" IN (SELECT id FROM r))";
+    Stmt st(s, sql);
     st.Bind(s.state.user);
     while (st.Step()) {
         c.grants.insert(Key(st.Text(0), st.Text(1), st.Text(2)));
@@ -275,7 +276,7 @@ void CheckUse(Session::Impl& s, const ObjectUse& u) {
 }
 
 bool UserExists(Session::Impl& s, const std::string& name, int64_t* id = nullptr) {
-    Stmt st(s.db, "SELECT USER_ID FROM \"SYS$USERS\" WHERE USERNAME = ?1");
+    Stmt st(s, "SELECT \"USER_ID\" FROM \"SYS$USERS\" WHERE \"USERNAME\" = ?1");
     st.Bind(name);
     if (!st.Step()) return false;
     if (id) *id = st.Int(0);
@@ -283,7 +284,7 @@ bool UserExists(Session::Impl& s, const std::string& name, int64_t* id = nullptr
 }
 
 bool RoleExists(Session::Impl& s, const std::string& name, int64_t* id = nullptr) {
-    Stmt st(s.db, "SELECT ROLE_ID FROM \"SYS$ROLES\" WHERE NAME = ?1");
+    Stmt st(s, "SELECT \"ROLE_ID\" FROM \"SYS$ROLES\" WHERE \"NAME\" = ?1");
     st.Bind(name);
     if (!st.Step()) return false;
     if (id) *id = st.Int(0);
@@ -291,7 +292,7 @@ bool RoleExists(Session::Impl& s, const std::string& name, int64_t* id = nullptr
 }
 
 void Write(Session::Impl& s, const std::string& sql, const std::vector<std::string>& binds) {
-    Stmt st(s.db, sql);
+    Stmt st(s, sql);
     for (const auto& b : binds) st.Bind(b);
     st.Step();
 }
@@ -314,8 +315,8 @@ void GrantObject(Session::Impl& s, const AccountStatement& st, bool grant) {
             Ora(1917, "user or role '" + who + "' does not exist");
         for (const auto& p : privileges)
             Write(s,
-                  grant ? "INSERT OR IGNORE INTO \"SYS$OBJAUTH\" VALUES (?1, ?2, ?3, ?4)"
-                        : "DELETE FROM \"SYS$OBJAUTH\" WHERE GRANTEE = ?1 AND OWNER = ?2 AND NAME = ?3 AND PRIVILEGE = ?4",
+                  grant ? "INSERT INTO \"SYS$OBJAUTH\" VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO NOTHING"
+                        : "DELETE FROM \"SYS$OBJAUTH\" WHERE \"GRANTEE\" = ?1 AND \"OWNER\" = ?2 AND \"NAME\" = ?3 AND \"PRIVILEGE\" = ?4",
                   {who, schema, st.object, p});
     }
 }
@@ -329,10 +330,10 @@ void GrantRole(Session::Impl& s, const AccountStatement& st, bool grant) {
             int64_t id = 0;
             if (!UserExists(s, who, &id) && !RoleExists(s, who, &id))
                 Ora(1917, "user or role '" + who + "' does not exist");
-            Stmt del(s.db, "DELETE FROM \"SYS$SYSAUTH$\" WHERE \"GRANTEE#\" = ?1 AND \"PRIVILEGE#\" = ?2");
+            Stmt del(s, "DELETE FROM \"SYS$SYSAUTH$\" WHERE \"GRANTEE#\" = ?1 AND \"PRIVILEGE#\" = ?2");
             del.Bind(id).Bind(roleId).Step();
             if (!grant) continue;
-            Stmt ins(s.db,
+            Stmt ins(s,
                      "INSERT INTO \"SYS$SYSAUTH$\" (\"GRANTEE#\", \"PRIVILEGE#\", \"SEQUENCE#\", \"OPTION$\") "
                      "SELECT ?1, ?2, COALESCE(MAX(\"SEQUENCE#\"), 0) + 1, 0 FROM \"SYS$SYSAUTH$\"");
             ins.Bind(id).Bind(roleId).Step();
@@ -359,19 +360,19 @@ void UserStatement(Session::Impl& s, const AccountStatement& st) {
             break;
         case Op::DropUser:
             if (st.user == s.state.user || st.user == s.srv->administrator || st.user == "SYS") Ora(1940, "cannot drop a user that is currently connected");
-            Write(s, "DELETE FROM \"SYS$USERS\" WHERE USERNAME = ?1", {st.user});
-            Write(s, "DELETE FROM \"SYS$OBJAUTH\" WHERE GRANTEE = ?1", {st.user});
+            Write(s, "DELETE FROM \"SYS$USERS\" WHERE \"USERNAME\" = ?1", {st.user});
+            Write(s, "DELETE FROM \"SYS$OBJAUTH\" WHERE \"GRANTEE\" = ?1", {st.user});
             break;
         case Op::CreateRole:
             Write(s,
-                  "INSERT INTO \"SYS$ROLES\" (ROLE_ID, NAME) SELECT MAX(COALESCE(MAX(ROLE_ID), 0), 1000) + 1, ?1 FROM \"SYS$ROLES\"",
+                  "INSERT INTO \"SYS$ROLES\" (\"ROLE_ID\", \"NAME\") SELECT CASE WHEN MAX(\"ROLE_ID\") > 1000 THEN MAX(\"ROLE_ID\") ELSE 1000 END + 1, ?1 FROM \"SYS$ROLES\"",
                   {st.user});
             break;
         case Op::DropRole:
-            Write(s, "DELETE FROM \"SYS$SYSAUTH$\" WHERE \"PRIVILEGE#\" = (SELECT ROLE_ID FROM \"SYS$ROLES\" WHERE NAME = ?1)",
+            Write(s, "DELETE FROM \"SYS$SYSAUTH$\" WHERE \"PRIVILEGE#\" = (SELECT \"ROLE_ID\" FROM \"SYS$ROLES\" WHERE \"NAME\" = ?1)",
                   {st.user});
-            Write(s, "DELETE FROM \"SYS$ROLES\" WHERE NAME = ?1", {st.user});
-            Write(s, "DELETE FROM \"SYS$OBJAUTH\" WHERE GRANTEE = ?1", {st.user});
+            Write(s, "DELETE FROM \"SYS$ROLES\" WHERE \"NAME\" = ?1", {st.user});
+            Write(s, "DELETE FROM \"SYS$OBJAUTH\" WHERE \"GRANTEE\" = ?1", {st.user});
             break;
         default: break;
     }
@@ -403,9 +404,9 @@ void CheckStatement(Session::Impl& s, const Translation& tr) {
 
 void CheckRoleGranted(Session::Impl& s, const std::string& role) {
     if (!Enforced(s) || IsAdministrator(s)) return;
-    Stmt st(s.db,
-            "SELECT 1 FROM \"SYS$SYSAUTH$\" a JOIN \"SYS$ROLES\" r ON r.ROLE_ID = a.\"PRIVILEGE#\" "
-            "JOIN \"SYS$USERS\" u ON u.USER_ID = a.\"GRANTEE#\" WHERE r.NAME = ?1 AND u.USERNAME = ?2");
+    Stmt st(s,
+            "SELECT 1 FROM \"SYS$SYSAUTH$\" a JOIN \"SYS$ROLES\" r ON r.\"ROLE_ID\" = a.\"PRIVILEGE#\" "
+            "JOIN \"SYS$USERS\" u ON u.\"USER_ID\" = a.\"GRANTEE#\" WHERE r.\"NAME\" = ?1 AND u.\"USERNAME\" = ?2");
     st.Bind(role).Bind(s.state.user);
     if (!st.Step()) Ora(1924, "role '" + role + "' not granted or does not exist");
 }

@@ -14,6 +14,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Access.h"
 #include "platform/db/engine/Format.h"
+#include "platform/db/engine/PgCalls.h"
 #include "platform/db/engine/PgSchema.h"
 #include "platform/db/engine/pg/PgFunctions.h"
 #include "platform/db/engine/Plsql.h"
@@ -514,6 +515,12 @@ void Session::Impl::EndWork(bool commit) {
 }
 
 // PostgreSQL's own sequence, as a statement's NEXTVAL and CURRVAL call it.
+VT Session::Impl::RoutineType(const std::string& routine) {
+    std::lock_guard<std::mutex> lock(srv->mutex);
+    auto it = srv->routineTypes.find(routine);
+    return it == srv->routineTypes.end() ? VT::Unknown : it->second;
+}
+
 double Session::Impl::PostgresSequenceCall(bool next, const std::string& schema, const std::string& name) {
     const std::string owner = SequenceSchema(schema, name);
     if (owner.empty()) Ora(2289, "sequence does not exist");
@@ -916,10 +923,12 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
     {
         std::lock_guard<std::mutex> lock(srv.mutex);
         uint64_t v = srv.schemaVersion.load();
-        if (srv.translationsVersion != v || srv.translationsCatalog != srv.catalog.Version()) {
+        if (srv.translationsVersion != v || srv.translationsCatalog != srv.catalog.Version() ||
+            srv.translationsRoutineTypes != srv.routineTypesVersion) {
             srv.translations.clear();
             srv.translationsVersion = v;
             srv.translationsCatalog = srv.catalog.Version();
+            srv.translationsRoutineTypes = srv.routineTypesVersion;
         }
         auto it = srv.translations.find(key);
         if (it != srv.translations.end()) tr = it->second;
@@ -995,7 +1004,21 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
             explicit Stepping(int& c) : n(++c) {}
             ~Stepping() { --n; }
         } stepping(I.active);
-        if (!I.db) RunPostgres(I, *tr, values, raw, sqliteNames, rs.rowsAffected);
+        if (!I.db && tr->frontCalls) {
+            RunPostgresWithCalls(
+                I, tr,
+                [&] {
+                    return std::make_shared<const Translation>(
+                        db::engine::Translate(sql, bindTypes, I, srv.catalog, TargetEngine::Postgres));
+                },
+                [&](const Translation& t) {
+                    raw.clear();
+                    sqliteNames.clear();
+                    RunPostgres(I, t, values, raw, sqliteNames, rs.rowsAffected);
+                });
+        } else if (!I.db) {
+            RunPostgres(I, *tr, values, raw, sqliteNames, rs.rowsAffected);
+        }
         columnCount = I.db ? 0 : static_cast<int>(sqliteNames.size());
         sqliteDecls.resize(sqliteNames.size());
         for (size_t n = 0; I.db && n < tr->statements.size(); ++n) {
@@ -1252,8 +1275,9 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
     if (std::find(S.schemas.begin(), S.schemas.end(), "SYS") == S.schemas.end()) S.schemas.push_back("SYS");
     if (S.options.engine == StorageEngine::Postgres) {
         S.keeper = OpenPostgresStorage(S.options.conninfo, S.options.password, S.options.lockWaitMs);
-        InitPostgresSchemas(*S.keeper, S.schemas);
+        // the dictionary views call the functions
         InstallPostgresFunctions(*S.keeper);
+        InitPostgresSchemas(*S.keeper, S.schemas);
         return;
     }
     if (S.options.dataDir.empty()) {
@@ -1324,7 +1348,7 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     if (impl_->options.engine == StorageEngine::Postgres) {
         // one connection per session: its transaction is the session's
         impl->storage = OpenPostgresStorage(impl_->options.conninfo, impl_->options.password, impl_->options.lockWaitMs);
-        impl->storage->Exec("SET search_path = " + PostgresSearchPath(impl_->schemas));
+        impl->storage->Exec("SET search_path = " + PostgresSearchPath(impl_->schemas) + "; " + kPostgresCallsTableSql);
         PostgresSessionValues values;
         values.user = impl->state.user;
         values.uid = uid;

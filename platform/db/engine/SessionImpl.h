@@ -42,6 +42,11 @@ struct Server::Impl {
     std::unordered_map<std::string, std::shared_ptr<const TableDef>> tables;  // "S.T"; null: absent
     uint64_t tablesVersion = 0;
 
+    // result types of routines declared without one, as their results showed them (PostgreSQL)
+    std::map<std::string, VT> routineTypes;
+    std::atomic<uint64_t> routineTypesVersion{0};
+    uint64_t translationsRoutineTypes = 0;
+
     std::string administrator;  // privileges are checked once there is one
     AccountHooks accountHooks;
     std::atomic<uint64_t> grantsVersion{1};
@@ -108,6 +113,7 @@ struct Session::Impl : public SchemaSource {
     sqlite3_stmt* seqOwner = nullptr;
     int definerDepth = 0;  // inside a server routine or account statement: not checked
     int blockDepth = 0;    // blocks run inside blocks (EXECUTE IMMEDIATE)
+    int frontCallDepth = 0;  // statements whose routine calls the front computes, nested
     GrantCache grants;
 
     ~Impl() override;
@@ -119,6 +125,7 @@ struct Session::Impl : public SchemaSource {
     std::string IndexSchema(const std::string& schema, const std::string& index) override;
     std::string SequenceSchema(const std::string& schema, const std::string& sequence) override;
     void Using(const ObjectUse& use) override;
+    VT RoutineType(const std::string& routine) override;
 
     void Exec(const std::string& sql);
     // Ends the open transaction when a failure may have ended it already.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Variant.h"
 
@@ -76,6 +77,17 @@ std::unique_ptr<StorageConnection> OpenPostgresStorage(const std::string& connin
 // An empty text when conninfo is a valid libpq connection string, else the one-line reason
 // (never quoting a password).
 std::string CheckPostgresConninfo(const std::string& conninfo);
+
+// The server routines a statement met on PostgreSQL without a result to give (ora_call), each as
+// "<length>:<name>;" and its arguments "<length>:<tagged value>;" or "-;" for Null, since last taken.
+std::vector<std::string> TakePostgresCalls(StorageConnection& connection);
+
+// A valid connection string (or URI) as key=value pairs without its password, and the password it
+// named (empty: none), so the password can be kept apart and never shown.
+struct PostgresConninfoParts {
+    std::string conninfo, password;
+};
+PostgresConninfoParts SplitPostgresPassword(const std::string& conninfo);
 
 // What a PostgreSQL error report carries, for turning it into the ORA error.
 struct PostgresError {

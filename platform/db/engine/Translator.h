@@ -49,6 +49,7 @@ struct TableDef {
     std::string name;
     bool isView = false;
     std::string sqlRef;  // how SQLite names it: "S$T"
+    bool frontCalls = false;  // a view whose rows call routines the front computes (PostgreSQL)
     std::vector<ColumnDef> columns;
     int Find(const std::string& column) const;
 };
@@ -67,6 +68,8 @@ public:
     virtual std::string SequenceSchema(const std::string& schema, const std::string& /*sequence*/) { return schema; }
     // Told of each object a statement uses while it is translated; throws when the reader may not.
     virtual void Using(const ObjectUse&) {}
+    // The type a server routine without a declared one was seen to give (Unknown: not seen yet).
+    virtual VT RoutineType(const std::string& /*routine*/) { return VT::Unknown; }
 };
 
 enum class StmtKind { Query, Dml, Ddl, Commit, Rollback, NoOp, SetRole, AlterSession, Account };
@@ -99,6 +102,8 @@ struct Translation {
     std::vector<OutColumn> columns;       // select list of a query
     std::vector<std::string> intoBinds;   // SELECT ... INTO :a, :b
     bool sideEffects = false;             // calls routines
+    bool frontCalls = false;              // routines the front computes for the engine (PostgreSQL)
+    std::vector<std::string> guessedRoutines;  // ... whose result type is a guess
     bool lock = false;                    // FOR UPDATE or LOCK TABLE: takes the write lock
     bool nowait = false;                  // ... without waiting
     std::string targetTable;              // SCHEMA.TABLE written by a DML statement

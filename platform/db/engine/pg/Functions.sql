@@ -1303,6 +1303,23 @@ CREATE OR REPLACE FUNCTION ora.ora_userenv(VARIADIC what text[]) RETURNS text LA
   END
 $$;
 
+-- A server routine called inside a statement: PostgreSQL cannot call back into the front, so the
+-- front computes it. A call the session's table ora_calls has no result for yet tells the front
+-- its arguments in a notice (which a rollback does not take back) and gives Null; the front then
+-- runs the statement again with the results there. Arguments come tagged by type (N, D, S, B).
+CREATE OR REPLACE FUNCTION ora.ora_call(routine text, args text[]) RETURNS text LANGUAGE plpgsql VOLATILE AS $$
+DECLARE k text := ''; r text;
+BEGIN
+  FOR i IN 1 .. coalesce(array_length(args, 1), 0) LOOP
+    k := k || CASE WHEN args[i] IS NULL THEN '-' ELSE octet_length(args[i]) || ':' || args[i] END || ';';
+  END LOOP;
+  -- 'k' first: a call without arguments has an empty key, which the storage would keep as Null
+  SELECT c.result INTO r FROM pg_temp.ora_calls c WHERE c.routine = ora_call.routine AND c.arguments = 'k' || k;
+  IF FOUND THEN RETURN r; END IF;
+  RAISE NOTICE USING MESSAGE = 'orvex-call ' || octet_length(routine) || ':' || routine || ';' || k;
+  RETURN NULL;
+END $$;
+
 -- The value of a scalar subquery: its only row, Null for none, ORA-01427 for more.
 CREATE OR REPLACE FUNCTION ora.ora__single_step(state anycompatiblearray, v anycompatible) RETURNS anycompatiblearray
 LANGUAGE plpgsql STABLE AS $$

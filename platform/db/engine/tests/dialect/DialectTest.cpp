@@ -6,11 +6,13 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/db/engine/Catalog.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/Storage.h"
 #include "platform/db/engine/Translator.h"
@@ -42,6 +44,39 @@ std::string RenderRows(const std::vector<std::vector<core::Variant>>& rows) {
     return out;
 }
 
+// Server routines the cases call inside SQL, as the modules call the server's packages.
+void RegisterRoutines(Catalog& catalog) {
+    auto in = [](const char* name) { return RoutineParam{name, false, false, core::Variant()}; };
+    auto function = [&](const char* name, std::vector<RoutineParam> params,
+                        std::function<core::Variant(CallContext&)> body) {
+        Routine r;
+        r.name = std::string("DIALETO.PKG_T.") + name;
+        r.params = std::move(params);
+        r.body = std::move(body);
+        catalog.Register(std::move(r));
+    };
+    function("UM", {}, [](CallContext&) { return core::Variant(int64_t{1}); });
+    function("DOBRO", {in("P_X")}, [](CallContext& c) {
+        return c.args[0].IsNull() ? core::Variant() : core::Variant(c.args[0].AsFloat() * 2);
+    });
+    function("SAUDACAO", {in("P_NOME")}, [](CallContext& c) { return core::Variant("Olá " + c.args[0].AsString()); });
+    RoutineParam dias{"P_DIAS", false, true, core::Variant(int64_t{30})};
+    function("VENCE", {in("P_DATA"), dias}, [](CallContext& c) {
+        if (c.args[0].Type() != core::VarType::DateTime) return core::Variant("not a date");
+        return core::Variant(core::DateTime(c.args[0].DateRef().Value() + c.args[1].AsFloat()));
+    });
+    // runs SQL of its own in the caller's session while the caller's statement is under way
+    function("TOTAL_CLIENTE", {in("P_ID")}, [](CallContext& c) {
+        BindList binds{{"ID", c.args[0]}};
+        ResultSet rs = c.session.Execute("SELECT SUM(VALOR) FROM PEDIDO WHERE CLIENTE = :ID", binds);
+        return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+    });
+    function("FALHA", {in("P_X")}, [](CallContext& c) {
+        if (c.args[0].AsFloat() > 3) throw core::DatabaseError(20001, "ORA-20001: acima de tres");
+        return c.args[0];
+    });
+}
+
 // The server's translation front over one storage engine, with one schema and one session.
 class DialectEngine {
 public:
@@ -60,6 +95,7 @@ public:
         }
 #endif
         server_ = std::make_unique<Server>(o);
+        RegisterRoutines(server_->GetCatalog());
         session_ = server_->OpenSession(schema, 1);
     }
     ~DialectEngine() {
@@ -215,6 +251,41 @@ const std::vector<DialectCase>& Cases() {
         {"CurrvalBeforeNextval", {"SELECT SQ_PEDIDO.CURRVAL FROM DUAL"}, "", 8002},
         {"SequenceNameTaken", {"CREATE SEQUENCE SQ_PEDIDO"}, "", 955},
         {"DroppedSequence", {"DROP SEQUENCE SQ_PEDIDO", "SELECT SQ_PEDIDO.NEXTVAL FROM DUAL"}, "", 2289},
+        // server routines inside SQL
+        {"RoutineOfEachRow", {"SELECT ID, PKG_T.DOBRO(LIMITE) FROM CLIENTE ORDER BY ID"},
+         "1|3001; 2|400; 3|NULL; 4|NULL; 5|18000"},
+        {"RoutineInWhere", {"SELECT ID FROM CLIENTE WHERE PKG_T.DOBRO(ID) > 6 ORDER BY ID"}, "4; 5"},
+        {"RoutineGivingText", {"SELECT ID FROM CLIENTE WHERE PKG_T.SAUDACAO(NOME) LIKE 'Olá b%'"}, "2"},
+        {"RoutineGivingADateWithItsDefault",
+         {"SELECT PKG_T.VENCE(DESDE) - DESDE, PKG_T.VENCE(DESDE, 5) - DESDE FROM CLIENTE WHERE ID = 1"}, "30|5"},
+        {"RoutineWithoutArguments", {"SELECT PKG_T.UM, PKG_T.UM() + 1 FROM DUAL"}, "1|2"},
+        {"RoutineRunningSqlOfItsOwn", {"SELECT ID, PKG_T.TOTAL_CLIENTE(ID) FROM CLIENTE WHERE ID <= 3 ORDER BY ID"},
+         "1|350.5; 2|40; 3|NULL"},
+        {"RoutineCalledOnlyWhereAnotherSaysSo",
+         {"SELECT ID, CASE WHEN PKG_T.DOBRO(ID) > 4 THEN PKG_T.SAUDACAO(NOME) END FROM CLIENTE ORDER BY ID"},
+         "1|NULL; 2|NULL; 3|Olá Caio; 4|Olá Dora; 5|Olá Eva"},
+        {"RoutineGrouped",
+         {"SELECT PKG_T.DOBRO(CLIENTE), COUNT(*) FROM PEDIDO GROUP BY PKG_T.DOBRO(CLIENTE) ORDER BY 1"},
+         "2|2; 4|1; 10|1"},
+        {"RoutineIntoANotNullColumn",
+         {"INSERT INTO PEDIDO (NUM, CLIENTE, VALOR) SELECT NUM + 100, PKG_T.DOBRO(CLIENTE), VALOR FROM PEDIDO",
+          "SELECT NUM, CLIENTE FROM PEDIDO WHERE NUM > 100 ORDER BY NUM"},
+         "110|2; 111|2; 112|4; 113|10"},
+        {"RoutineInUpdate",
+         {"UPDATE CLIENTE SET LIMITE = PKG_T.DOBRO(ID) WHERE ID > 3", "SELECT ID, LIMITE FROM CLIENTE WHERE ID > 3 ORDER BY ID"},
+         "4|8; 5|10"},
+        {"RoutineInAView",
+         {"CREATE VIEW V_DOBRO AS SELECT ID, PKG_T.DOBRO(ID) D FROM CLIENTE",
+          "SELECT V.ID, V.D FROM V_DOBRO V, V_TOTAL T WHERE T.CLIENTE = V.ID ORDER BY V.ID"},
+         "1|2; 2|4; 5|10"},
+        {"RoutineInABlock",
+         {"BEGIN INSERT INTO PEDIDO (NUM, CLIENTE, VALOR) VALUES (50, 1, NVL(PKG_T.DOBRO(:N), 0) + 1); END;",
+          "SELECT VALOR FROM PEDIDO WHERE NUM = 50"},
+         "43", 0, {{"N", core::Variant(int64_t{21})}}},
+        {"RoutineOfABind", {"SELECT PKG_T.SAUDACAO(:NOME) FROM DUAL"}, "Olá Zé", 0, {{"NOME", core::Variant("Zé")}}},
+        {"RoutineWithTooManyArguments", {"SELECT PKG_T.UM(1) FROM DUAL"}, "", 6553},
+        {"RoutineUnknown", {"SELECT PKG_T.NENHUMA(ID) FROM CLIENTE"}, "", 904},
+        {"RoutineFailing", {"SELECT PKG_T.FALHA(ID) FROM CLIENTE ORDER BY ID"}, "", 20001},
     };
     return cases;
 }
