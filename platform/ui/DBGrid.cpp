@@ -327,6 +327,7 @@ CellStyle DBGrid::CellStyleAt(int recNo, int column) {
     Column* col = Columns(column);
     canvas_.Style.BrushColor = col->GetColor();
     canvas_.Style.Font = col->GetFont();
+    canvas_.Style.Pictures.clear();
     GridDrawState state = 0;
     const bool current = ds->RecNo() == recNo;
     if ((current && (Focused() || (options_ & dgAlwaysShowSelection)) &&
