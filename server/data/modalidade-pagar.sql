@@ -28,3 +28,11 @@ SELECT 2900 + (T.K - 1) * 14 + C.N, 2900 + T.K, C.TIPO, C.ORDEM, C.CAMPO, C.DESC
         UNION ALL SELECT 12, 1, 6, 'DIGITO_CODIGO_BARRA', 'Dígito Verificador', 33, 1 FROM DUAL
         UNION ALL SELECT 13, 1, 7, 'FATOR_VENCIMENTO', 'Fator de Vencimento', 34, 4 FROM DUAL
         UNION ALL SELECT 14, 1, 8, 'VALOR_DOCUMENTO', 'Valor do Documento', 38, 10 FROM DUAL) C;
+
+-- Banks whose electronic payments the modality's Banrisul and Sofisa tabs prepare, unless
+-- another area's rows brought them already.
+INSERT INTO ORVEX_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR)
+SELECT B, N, R, 'CNAB 240' FROM (
+  SELECT 41 B, 'BANCO DO ESTADO DO RIO GRANDE DO SUL S.A.' N, 'ex_gera_pagamento_eletronico_banrisul' R FROM DUAL
+  UNION ALL SELECT 637, 'BANCO SOFISA S.A.', 'ex_gera_pagamento_eletronico_sofisa' FROM DUAL) X
+ WHERE NOT EXISTS (SELECT 1 FROM ORVEX_FIN.BANCO B2 WHERE B2.CODIGO_BANCO = X.B);
