@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "finance/payables/LeitorCodBarras.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "finance/payables/TituloPagarModalidade.form.h"
@@ -194,6 +195,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
         if (auto* r = dynamic_cast<ui::DBRadioGroup*>(todos[i])) r->SetDataSource(linha);
         if (auto* m = dynamic_cast<ui::DBMemo*>(todos[i])) m->SetDataSource(linha);
     }
+    ComDataPacketLeitor.OnPacket = [this](os::DataPacket& p, const std::string& t) { ComDataPacketLeitorPacket(p, t); };
     if (!F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade = this;
 }
 
@@ -480,4 +482,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(ui::Component* Sender) {
         throw;
     }
     Close();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(os::DataPacket&, const std::string& Packet) {
+    const std::string codigo = core::text::Trim(Packet);
+    if (!MainTable) return;
+    db::Query& m = Linha();
+    const auto entrada =
+        pagar::EntradaDoLeitor(static_cast<int>(Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value())),
+                               m.FieldByName("MODALIDADE_PAGAMENTO").AsString(), leiaute_pagfor);
+    if (!entrada) {
+        ui::MessageDlg("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!", ui::MsgDlgType::mtError, ui::mbOK);
+        return;
+    }
+    // The bills pages come with their own Part; a code for one of them has nowhere to go yet.
+    if (auto* e = Find<ui::Edit>(*entrada)) e->SetText(codigo);
 }

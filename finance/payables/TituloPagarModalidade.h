@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/DetailGrid2.h"
+#include "platform/os/DataPacket.h"
 
 namespace db {
 class DataSet;
@@ -55,6 +56,8 @@ public:
     std::string V_ModalidadePagamento;
     std::string leiaute_pagfor;
     double NovoCodBanco = 0;
+    // Cuts the barcode reader's lines out of what its port sends.
+    os::DataPacket ComDataPacketLeitor;
 
     // A bank's tab and the slip page on it.
     struct AbaBanco {
@@ -84,6 +87,8 @@ public:
     void Q_GridBeforeInsert(db::DataSet& DataSet);
     void Q_GridBeforeScroll(db::DataSet& DataSet);
     void Q_GridAfterScroll(db::DataSet& DataSet);
+    // A code the reader scanned goes, trimmed, into the barcode entry of the row's bank.
+    void ComDataPacketLeitorPacket(os::DataPacket& Sender, const std::string& Packet);
 
 private:
     TF_Titulo_Pagar_Detalhe& Detalhe() const;

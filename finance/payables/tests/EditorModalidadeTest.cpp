@@ -198,6 +198,39 @@ TEST_F(EditorModalidade, RowWithoutBarcodeTypeShowsNoSlipFields) {
     pessoa.Verify();
 }
 
+struct CasoLeitor {
+    const char* nome;
+    const char* banco;
+    const char* leiauteBradesco;
+    const char* entrada;  // empty: no bank to take it
+};
+class LeitorNaJanela : public EditorModalidade, public ::testing::WithParamInterface<CasoLeitor> {};
+
+TEST_P(LeitorNaJanela, ScannedLineGoesTrimmedIntoTheBanksEntry) {
+    const CasoLeitor& c = GetParam();
+    Sql(std::string("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = '") + c.leiauteBradesco + "' WHERE CODIGO_BANCO = 237");
+    Modalidade(2985, 2901, std::string("CODIGO_BANCO_MODALIDADE = ") + c.banco);
+    NaJanela(2901, 2985, [&](Janela& j, db::Query&) {
+        if (!*c.entrada) pessoa.ExpectMessage("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!");
+        j.ComDataPacketLeitor.Feed("  3419179001010435100");
+        j.ComDataPacketLeitor.Feed("4791020150008291070026000 \r\n");
+        for (const Janela::AbaBanco& a : Janela::AbasBanco()) {
+            const std::string esperado = a.entrada == std::string(c.entrada)
+                                             ? "34191790010104351004791020150008291070026000"
+                                             : "";
+            EXPECT_EQ(j.Find<ui::Edit>(a.entrada)->Text(), esperado) << a.entrada;
+        }
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(Bancos, LeitorNaJanela,
+                         ::testing::Values(CasoLeitor{"Brasil", "1", "CNAB 240", "edtCodBarBB"},
+                                           CasoLeitor{"BradescoPagfor", "237", "CNAB 500", "ed_Codigo_Barra"},
+                                           CasoLeitor{"Bradesco240", "237", "CNAB 240", "edtCodBarBradesco"},
+                                           CasoLeitor{"Sicoob", "756", "CNAB 240", "EdtCodBarraSicoob"},
+                                           CasoLeitor{"SemBanco", "NULL", "CNAB 240", ""}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 struct CasoPixBanrisul {
     const char* nome;
     const char* compensacao;
