@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "finance/payables/AtualizaFornecedor.h"
 #include "finance/payables/LeitorCodBarras.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
@@ -106,8 +107,8 @@ std::string SqlFilialCitiBank() {
 // The supplier-account columns a new row takes from the supplier register when empty.
 constexpr std::pair<const char*, const char*> kContaFornecedor[] = {
     {"CODIGO_BANCO_FORNECEDOR", "codigo_banco"},
-    {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente_fornecedor"},
-    {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"},
+    {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente"},
+    {"DIGITO_CONTA_FORNECEDOR", "digito_conta"},
     {"CODIGO_AGENCIA_FORNECEDOR", "codigo_agencia"},
     {"DIGITO_AGENCIA_FORNECEDOR", "digito_agencia"}};
 
@@ -170,6 +171,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
     static const ui::HandlerTable t{
         nullptr,
         {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("B_GravaClick", &T::B_GravaClick),
+         ui::On("B_AtualizaCadFornClick", &T::B_AtualizaCadFornClick),
          ui::On("DBEdit2Exit", &T::DBEdit2Exit), ui::On("DBEdit2KeyDown", &T::DBEdit2KeyDown),
          ui::On("B_PesquisaBancoClick", &T::B_PesquisaBancoClick),
          ui::On("PageControl1Change", &T::PageControl1Change), ui::On("LayoutBoletoClick", &T::LayoutBoletoClick),
@@ -497,4 +499,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(os::DataPacke
     }
     // The bills pages come with their own Part; a code for one of them has nowhere to go yet.
     if (auto* e = Find<ui::Edit>(*entrada)) e->SetText(codigo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::Component*) {
+    db::Query& m = Linha();
+    auto texto = [&m](const char* c) { return m.FieldByName(c).AsString(); };
+    pagar::ContaModalidade c;
+    c.fornecedor = Numero(Detalhe().MainTable->FieldByName("CODIGO_FORNECEDOR").Value());
+    c.bancoModalidade = Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
+    c.modalidade = texto("MODALIDADE_PAGAMENTO");
+    c.banco = texto("CODIGO_BANCO_FORNECEDOR");
+    c.agencia = texto("CODIGO_AGENCIA_FORNECEDOR");
+    c.digitoAgencia = texto("DIGITO_AGENCIA_FORNECEDOR");
+    c.conta = texto("CONTA_CORRENTE_FORNECEDOR");
+    c.digitoConta = texto("DIGITO_CONTA_FORNECEDOR");
+    c.tipoChave = texto("TIPO_CHAVE");
+    c.chavePix = texto("CHAVE_PIX");
+    pagar::AtualizaCadastroFornecedor(c);
 }

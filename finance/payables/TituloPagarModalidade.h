@@ -76,6 +76,8 @@ public:
     void MostraTabBanco();
     void Grava() override;
     void B_GravaClick(ui::Component* Sender);
+    // The account or PIX key on screen into the supplier's register, the row need not be saved.
+    void B_AtualizaCadFornClick(ui::Component* Sender);
     void DBEdit2Exit(ui::Component* Sender);
     void DBEdit2KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void B_PesquisaBancoClick(ui::Component* Sender);

@@ -198,6 +198,45 @@ TEST_F(EditorModalidade, RowWithoutBarcodeTypeShowsNoSlipFields) {
     pessoa.Verify();
 }
 
+TEST_F(EditorModalidade, SupplierUpdateTakesTheAccountOnScreenBeforeTheRowIsSaved) {
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(1);
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(756);
+        m.FieldByName("CODIGO_AGENCIA_FORNECEDOR").SetAsString("4321");
+        m.FieldByName("DIGITO_AGENCIA_FORNECEDOR").SetAsString("x");
+        m.FieldByName("CONTA_CORRENTE_FORNECEDOR").SetAsString("998877");
+        m.FieldByName("DIGITO_CONTA_FORNECEDOR").SetAsString("K");
+        pessoa.ExpectMessageContaining("no cadastro do fornecedor?", ui::mrYes);
+        pessoa.ExpectMessage("Dados atualizados!");
+        ASSERT_TRUE(ui::Dispatch::Click(*j.B_AtualizaCadForn));
+        EXPECT_EQ(m.State(), db::DataSetState::Insert);
+    });
+    pessoa.Verify();
+    const auto r = Sql("SELECT F.CODIGO_BANCO, F.CODIGO_AGENCIA, F.DIGITO_AGENCIA, F.CONTA_CORRENTE, "
+                       "F.DIGITO_CONTA FROM ORVEX_MAT.FORNECEDOR F JOIN ORVEX_FIN.TITULO_PAGAR T "
+                       "ON T.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR WHERE T.SEQUENCIAL_TITULO_PAGAR = 2901");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].AsFloat(), 756);
+    EXPECT_EQ(r.rows[0][1].AsFloat(), 4321);
+    EXPECT_EQ(r.rows[0][2].AsString(), "x");
+    EXPECT_EQ(r.rows[0][3].AsFloat(), 998877);
+    EXPECT_EQ(r.rows[0][4].AsString(), "K");
+}
+
+TEST_F(EditorModalidade, NewRowTakesTheEmptyAccountColumnsFromTheSupplierRegister) {
+    Sql("UPDATE ORVEX_MAT.FORNECEDOR SET CODIGO_BANCO = 237, CODIGO_AGENCIA = '0555', DIGITO_AGENCIA = '7', "
+        "CONTA_CORRENTE = '123456', DIGITO_CONTA = 'P' WHERE CODIGO_FORNECEDOR = "
+        "(SELECT CODIGO_FORNECEDOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2901)");
+    NaJanela(2901, 0, [&](Janela&, db::Query& m) {
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 237);
+        EXPECT_EQ(m.FieldByName("CODIGO_AGENCIA_FORNECEDOR").AsString(), "0555");
+        EXPECT_EQ(m.FieldByName("DIGITO_AGENCIA_FORNECEDOR").AsString(), "7");
+        EXPECT_EQ(m.FieldByName("CONTA_CORRENTE_FORNECEDOR").AsString(), "123456");
+        EXPECT_EQ(m.FieldByName("DIGITO_CONTA_FORNECEDOR").AsString(), "P");
+    });
+    pessoa.Verify();
+}
+
 struct CasoLeitor {
     const char* nome;
     const char* banco;
