@@ -5,6 +5,7 @@
 
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/TituloPagar.form.h"
+#include "finance/payables/TituloPagarDataPagamento.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "framework/JanelaBase.h"
 #include "framework/ORVEX.h"
@@ -141,6 +142,7 @@ void TF_Titulo_Pagar::DBGrid1MouseUp(ui::Component*, ui::MouseButton, ui::ShiftS
 void TF_Titulo_Pagar::FormCreate(ui::Component* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
     F_Titulo_Pagar_Detalhe = ui::Create<TF_Titulo_Pagar_Detalhe>(this);
+    ui::Create<TF_Titulo_Pagar_DataPagamento>(this);
     MainTable = Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
     v_origem = "O";
