@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "finance/payables/AtualizaFornecedor.h"
 #include "finance/payables/LeitorCodBarras.h"
@@ -141,6 +142,15 @@ const char* const kSqlConfigBoleto =
     "  Where NVL(C.Id_Tipo_CodBar,0) = :Id_Tipo_CodBar    and C.Tipo                  = :Tipo "
     " GROUP BY C.DESCRICAO, C.NOME_CAMPO ORDER BY 3";
 
+// Every component the window owns, however deep, and the window itself.
+void ParaCadaComponente(ui::Component& raiz, const std::function<void(ui::Component&)>& fn) {
+    std::vector<ui::Component*> todos{&raiz};
+    for (size_t i = 0; i < todos.size(); ++i) {
+        for (ui::Component* c : todos[i]->OwnedComponents()) todos.push_back(c);
+        fn(*todos[i]);
+    }
+}
+
 void AvisoPix(ui::Application* app, const std::string& texto) {
     if (app) app->MessageBox(texto, ".:: Opção Não Disponível ::.", ui::MB_ICONINFORMATION);
     core::SysAbort();
@@ -190,19 +200,45 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
 #undef MEMBRO
     // Every data-aware control but the slip-field grids edits the title editor's modality row.
     db::DataSource* linha = Detalhe().DS_Titulo_Modalidade;
-    std::vector<ui::Component*> todos{this};
-    for (size_t i = 0; i < todos.size(); ++i) {
-        for (ui::Component* c : todos[i]->OwnedComponents()) todos.push_back(c);
-        if (auto* e = dynamic_cast<ui::DBEdit*>(todos[i])) e->SetDataSource(linha);
-        if (auto* r = dynamic_cast<ui::DBRadioGroup*>(todos[i])) r->SetDataSource(linha);
-        if (auto* m = dynamic_cast<ui::DBMemo*>(todos[i])) m->SetDataSource(linha);
-    }
+    ParaCadaComponente(*this, [linha](ui::Component& c) {
+        if (auto* e = dynamic_cast<ui::DBEdit*>(&c)) e->SetDataSource(linha);
+        if (auto* r = dynamic_cast<ui::DBRadioGroup*>(&c)) r->SetDataSource(linha);
+        if (auto* m = dynamic_cast<ui::DBMemo*>(&c)) m->SetDataSource(linha);
+    });
+    GuardaEstadoProjetado();
+    OnClose = [this, fecha = OnClose](ui::Component* s, ui::CloseAction& a) {
+        if (fecha) fecha(s, a);
+        if (a == ui::CloseAction::caNone) return;
+        for (const auto& [botao, habilitado] : botoesTravados_) botao->SetEnabled(habilitado);
+        botoesTravados_.clear();
+    };
     ComDataPacketLeitor.OnPacket = [this](os::DataPacket& p, const std::string& t) { ComDataPacketLeitorPacket(p, t); };
     if (!F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade = this;
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
     if (F_Titulo_Pagar_Detalhe_Modalidade == this) F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::GuardaEstadoProjetado() {
+    ParaCadaComponente(*this, [this](ui::Component& c) {
+        auto* controle = dynamic_cast<ui::Control*>(&c);
+        if (!controle || controle == this || controle == B_Grava || controle == B_Novo) return;
+        int somenteLeitura = -1;
+        if (auto* e = dynamic_cast<ui::CustomEdit*>(controle)) somenteLeitura = e->ReadOnly();
+        if (auto* r = dynamic_cast<ui::DBRadioGroup*>(controle)) somenteLeitura = r->ReadOnly();
+        projetado_.push_back({controle, controle->Enabled(), somenteLeitura, controle->GetColor()});
+    });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::RestauraEstadoProjetado() {
+    for (const EstadoProjetado& e : projetado_) {
+        e.controle->SetEnabled(e.habilitado);
+        e.controle->SetColor(e.cor);
+        if (e.somenteLeitura < 0) continue;
+        if (auto* edit = dynamic_cast<ui::CustomEdit*>(e.controle)) edit->SetReadOnly(e.somenteLeitura != 0);
+        if (auto* r = dynamic_cast<ui::DBRadioGroup*>(e.controle)) r->SetReadOnly(e.somenteLeitura != 0);
+    }
 }
 
 TF_Titulo_Pagar_Detalhe& TF_Titulo_Pagar_Detalhe_Modalidade::Detalhe() const {
@@ -232,6 +268,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(ui::Component* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
+    RestauraEstadoProjetado();
     FirstTabField = DBEdit2;
     MainTable = Detalhe().Q_Titulo_Modalidade;
     const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao != 0;
@@ -291,26 +328,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaColunasDoPix() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TravaNotaFechada() {
     HabilitaControles(PageControl1, false);
+    for (ui::Control* c : {static_cast<ui::Control*>(B_Novo), static_cast<ui::Control*>(B_Grava)})
+        if (botoesTravados_.size() < 2) botoesTravados_.push_back({c, c->Enabled()});
     for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit2, B_PesquisaBanco, B_CadastraBanco, B_Novo, B_Grava,
                                                               B_AtualizaCadForn, B_Leitor})
         c->SetEnabled(false);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TravaFavorecido() {
-    std::vector<ui::Component*> todos{this};
-    for (size_t i = 0; i < todos.size(); ++i) {
-        for (ui::Component* c : todos[i]->OwnedComponents()) todos.push_back(c);
-        if (auto* e = dynamic_cast<ui::DBEdit*>(todos[i])) {
+    ParaCadaComponente(*this, [](ui::Component& c) {
+        if (auto* e = dynamic_cast<ui::DBEdit*>(&c)) {
             const std::string campo = e->DataField();
             if (std::any_of(std::begin(kColunasFavorecido), std::end(kColunasFavorecido),
-                            [&](const char* c) { return core::text::SameText(campo, c); })) {
+                            [&](const char* coluna) { return core::text::SameText(campo, coluna); })) {
                 e->SetReadOnly(true);
                 e->SetColor(ui::clBtnFace);
             }
         }
-        if (auto* r = dynamic_cast<ui::DBRadioGroup*>(todos[i]))
+        if (auto* r = dynamic_cast<ui::DBRadioGroup*>(&c))
             if (core::text::SameText(r->DataField(), "TIPO_PESSOA_FAVORECIDO")) r->SetReadOnly(true);
-    }
+    });
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {

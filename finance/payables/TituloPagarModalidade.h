@@ -93,6 +93,19 @@ public:
     void ComDataPacketLeitorPacket(os::DataPacket& Sender, const std::string& Packet);
 
 private:
+    // Each showing starts from the designed state: what a show locked stays with that showing.
+    struct EstadoProjetado {
+        ui::Control* controle;
+        bool habilitado;
+        int somenteLeitura;  // -1: the control has no such state
+        ui::Color cor;
+    };
+    std::vector<EstadoProjetado> projetado_;
+    void GuardaEstadoProjetado();
+    // The editor's own save buttons are the framework's: a closed invoice's lock of them is
+    // undone when the window closes.
+    void RestauraEstadoProjetado();
+    std::vector<std::pair<ui::Control*, bool>> botoesTravados_;
     TF_Titulo_Pagar_Detalhe& Detalhe() const;
     db::Query& Linha() const;
     bool Editando() const;

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Metodos, LimpezaAoMostrar,
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(EditorModalidade, TitleWithAPayeeLocksThePayeeAndTheSupplierUpdate) {
-    for (int favorecido : {0, 7}) {
+    // A payee's locks are gone again for the next title without one.
+    for (int favorecido : {7, 0}) {
         Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = " + std::to_string(favorecido) +
             " WHERE SEQUENCIAL_TITULO_PAGAR = 2901");
         NaJanela(2901, 0, [&](Janela& j, db::Query&) {
@@ -140,6 +141,13 @@ TEST_F(EditorModalidade, TitleWithAPayeeLocksThePayeeAndTheSupplierUpdate) {
 
 TEST_F(EditorModalidade, ClosedInvoiceLeavesNothingToChange) {
     NaJanela(2901, 0, [&](Janela& j, db::Query&) {
+        Editor().v_nota_entrada_fechado = true;
+        j.FormShow(&j);
+        EXPECT_FALSE(j.B_Grava->Enabled());
+        Editor().v_nota_entrada_fechado = false;
+    });
+    // Closing gives the next show the save button back.
+    NaJanela(2901, 0, [&](Janela& j, db::Query&) {
         EXPECT_TRUE(j.DBEdit2->Enabled());
         EXPECT_TRUE(j.B_Grava->Enabled());
         Editor().v_nota_entrada_fechado = true;
@@ -149,6 +157,10 @@ TEST_F(EditorModalidade, ClosedInvoiceLeavesNothingToChange) {
         EXPECT_FALSE(j.B_Leitor->Enabled());
         EXPECT_TRUE(j.Find<ui::DBEdit>("edtValorItau")->ReadOnly());
         Editor().v_nota_entrada_fechado = false;
+        j.FormShow(&j);
+        EXPECT_TRUE(j.DBEdit2->Enabled());
+        EXPECT_FALSE(j.Find<ui::DBEdit>("edtValorItau")->ReadOnly());
+        EXPECT_TRUE(j.Find<ui::DBEdit>("edtDescricaoModalidadeItau")->ReadOnly());
     });
     pessoa.Verify();
 }

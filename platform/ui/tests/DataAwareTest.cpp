@@ -267,6 +267,15 @@ TEST(DataAwareGrid, PicturesAreDrawnOnTheirOwnCellsOnly) {
     EXPECT_EQ(grid->CellStyleAt(2, 2).Pictures, inativo);
     EXPECT_TRUE(grid->CellStyleAt(2, 1).Pictures.empty());  // the last cell's picture is not carried over
     EXPECT_EQ(grid->CellStyleAt(3, 2).Pictures, ativo);
+    grid->ClearColumns();
+    grid->AddColumn("NOME", "Nome");
+    grid->AddColumn("VALOR", "Valor");
+    grid->AddColumn("ATIVO", "Ativo");
+    std::vector<std::string> lines;
+    grid->OutlineDetails(lines);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Ana | 10,5 | S [Sim]");
+    EXPECT_EQ(lines[2], "Bento | 20 | N [Nao]");
 }
 
 TEST(DataAwareGrid, ReadOnlyWalkTouchesExactlyTheToolkitGrids) {
