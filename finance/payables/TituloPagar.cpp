@@ -5,6 +5,7 @@
 
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/TituloPagar.form.h"
+#include "finance/payables/TituloPagarDataPagamento.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "framework/JanelaBase.h"
 #include "framework/ORVEX.h"
@@ -53,6 +54,7 @@ constexpr const char* kCamposMonetarios[] = {
     "ABATIMENTO",     "DESCONTO",         "MULTA",      "MORA_DIARIA",      "JUROS_MULTA",
     "JUROS_MORA",     "DESCONTO_DIARIO",  "VALOR_JUROS", "VALOR_CARTEIRA",  "TAXA_BOLETO",
     "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR"};
+constexpr int kColunaPagFor = 10;
 constexpr const char* kTaxas[] = {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"};
 
 }  // namespace
@@ -68,6 +70,8 @@ const ui::HandlerTable& TF_Titulo_Pagar::Handlers() {
          ui::On("ComboBox1Change", &TF_Titulo_Pagar::ComboBox1Change),
          ui::On("B_NovoClick", &TF_Titulo_Pagar::B_NovoClick), ui::On("B_AlteraClick", &TF_Titulo_Pagar::B_AlteraClick),
          ui::On("B_ExcluiClick", &TF_Titulo_Pagar::B_ExcluiClick),
+         ui::On("DBGrid1DrawColumnCell", &TF_Titulo_Pagar::DBGrid1DrawColumnCell),
+         ui::On("DBGrid1MouseUp", &TF_Titulo_Pagar::DBGrid1MouseUp),
          ui::On("Q_TituloPagarBeforeOpen", &TF_Titulo_Pagar::Q_TituloPagarBeforeOpen),
          ui::On("Q_TituloPagarAfterOpen", &TF_Titulo_Pagar::Q_TituloPagarAfterOpen),
          ui::On("Q_TituloPagarAfterInsert", &TF_Titulo_Pagar::Q_TituloPagarAfterInsert),
@@ -106,31 +110,39 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(ui::Component* owner) : TF_EntryGrid2(owner) {
     ui::Member(*this, Image1, "Image1");
     ui::Member(*this, Image2, "Image2");
     Combo_Empresa->OnCloseUp = [this](ui::Component* s) { Combo_EmpresaCloseUp(s); };
-    DBGrid1->OnDrawColumnCell = [this](ui::Component*, const ui::Rect&, int coluna, ui::Column*,
-                                       ui::GridDrawState estado) {
-        // Overdue open titles red, open titles blue; settled rows keep the grid's colours.
-        ui::GridCanvas& tela = DBGrid1->Canvas();
-        const bool selecionada = (estado & ui::gdSelected) && DBGrid1->Focused();
-        if (selecionada) {
-            tela.Style.Font.FontColor = ui::clWhite;
-            return;
-        }
-        if (!Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty()) return;
-        const db::Field& baixa = Q_TituloPagar->FieldByName("DATA_BAIXA");
-        const db::Field& vencimento = Q_TituloPagar->FieldByName("DATA_VENCIMENTO");
-        if (!baixa.IsNull()) return;
-        const bool vencido = !vencimento.IsNull() &&
-                             std::floor(vencimento.AsDateTime().Value()) < std::floor(DataServidor().Value());
-        tela.Style.Font.FontColor = vencido ? ui::clRed : ui::clBlue;
-        (void)coluna;
-    };
 }
 
 TF_Titulo_Pagar::~TF_Titulo_Pagar() = default;
 
+void TF_Titulo_Pagar::DBGrid1DrawColumnCell(ui::Component*, const ui::Rect& Rect, int DataCol, ui::Column*,
+                                            ui::GridDrawState State) {
+    // Overdue open titles red, open titles blue; settled rows keep the grid's colours.
+    ui::GridCanvas& tela = DBGrid1->Canvas();
+    ui::Column* pagFor = DBGrid1->ColumnCount() > kColunaPagFor ? DBGrid1->Columns(kColunaPagFor) : nullptr;
+    if ((State & ui::gdSelected) && DBGrid1->Focused()) {
+        tela.Style.Font.FontColor = ui::clWhite;
+        if (pagFor) pagFor->SetAlignment(ui::Alignment::taCenter);
+    } else if (Q_TituloPagar->Active() && !Q_TituloPagar->IsEmpty() && Q_TituloPagar->FieldByName("DATA_BAIXA").IsNull()) {
+        const db::Field& vencimento = Q_TituloPagar->FieldByName("DATA_VENCIMENTO");
+        const bool vencido = !vencimento.IsNull() &&
+                             std::floor(vencimento.AsDateTime().Value()) < std::floor(DataServidor().Value());
+        tela.Style.Font.FontColor = vencido ? ui::clRed : ui::clBlue;
+        if (pagFor) pagFor->SetAlignment(ui::Alignment::taCenter);
+    }
+    if (DataCol != kColunaPagFor || !Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty()) return;
+    // The second picture: the bank has not answered the title's electronic payment yet.
+    const bool aguardaRetorno = Q_TituloPagar->FieldByName("RETORNO").AsInteger() != 0;
+    tela.Draw(Rect.Left + 14, Rect.Top + 2, aguardaRetorno ? *Image2 : *Image1);
+}
+
+void TF_Titulo_Pagar::DBGrid1MouseUp(ui::Component*, ui::MouseButton, ui::ShiftState, int, int) {
+    if (DBGrid1->ColumnCount() > kColunaPagFor) DBGrid1->Columns(kColunaPagFor)->SetWidth(40);
+}
+
 void TF_Titulo_Pagar::FormCreate(ui::Component* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
     F_Titulo_Pagar_Detalhe = ui::Create<TF_Titulo_Pagar_Detalhe>(this);
+    ui::Create<TF_Titulo_Pagar_DataPagamento>(this);
     MainTable = Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
     v_origem = "O";

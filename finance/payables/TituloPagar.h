@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/EntryGrid2.h"
+#include "platform/ui/DBGrid.h"
 
 namespace db {
 class DataSet;
@@ -79,6 +80,9 @@ public:
     void B_NovoClick(ui::Component* Sender);
     void B_AlteraClick(ui::Component* Sender);
     void B_ExcluiClick(ui::Component* Sender);
+    void DBGrid1DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                               ui::GridDrawState State);
+    void DBGrid1MouseUp(ui::Component* Sender, ui::MouseButton Button, ui::ShiftState Shift, int X, int Y);
 
     void Q_TituloPagarBeforeOpen(db::DataSet& DataSet);
     void Q_TituloPagarAfterOpen(db::DataSet& DataSet);

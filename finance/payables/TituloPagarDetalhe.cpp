@@ -5,6 +5,7 @@
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarAnexos.h"
+#include "finance/payables/TituloPagarModalidade.h"
 #include "finance/payables/TituloPagarDetalhe.form.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -189,6 +190,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::Component* Sender) {
     botoesOrigem_.assign(static_cast<size_t>(itens.Count()), true);
     HabilitaBotaoOrigem(IndiceOrigem("A"), AdiantamentoFornecedorDetalhe);
     ui::Create<TF_Titulo_Pagar_Detalhe_Anexos>(this);
+    ui::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this);
 }
 
 // ---- origins

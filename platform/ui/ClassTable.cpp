@@ -391,6 +391,16 @@ core::StringList& DeleteSql(UpdateSqlComponent& u) { return u.o_.DeleteSQL(); }
 core::StringList& ListItems(CustomListControl& l) { return l.Items(); }
 core::StringList& GroupItems(CustomRadioGroup& g) { return g.Items(); }
 core::StringList& GroupValues(DBRadioGroup& g) { return g.Values(); }
+// A picture written into the description as the lines of a text format (XPM).
+PropertyDef PictureLines() {
+    return {"Picture",
+            [](Component& c, const FormValue& v, LoadContext& ctx) {
+                const core::StringList l = Conv<core::StringList>::From(v, ctx);
+                const std::string text = Conv<core::StringList>::To(l) + "\n";
+                dynamic_cast<Image&>(c).SetPicture(std::vector<unsigned char>(text.begin(), text.end()));
+            },
+            nullptr};
+}
 
 // A dataset property or event of a database component, reached through its DataSet.
 template <class V>
@@ -468,7 +478,8 @@ std::vector<ClassDef> BuildClasses() {
          P<Label>("WordWrap", &Label::WordWrap, &Label::SetWordWrap),
          Ref<Label, WinControl>("FocusControl", &Label::FocusControl, &Label::SetFocusControl,
                                 FindControl<WinControl>, NameOf)});
-    add("TImage", "TControl", Make<Image>, {P<Image>("Stretch", &Image::Stretch, &Image::SetStretch)});
+    add("TImage", "TControl", Make<Image>,
+        {P<Image>("Stretch", &Image::Stretch, &Image::SetStretch), PictureLines()});
     add("TProgressBar", "TWinControl", Make<ProgressBar>, {});
     add("TListView", "TWinControl", Make<ListView>, {});
     add("TStatusBar", "TWinControl", Make<StatusBar>,
@@ -554,7 +565,7 @@ std::vector<ClassDef> BuildClasses() {
     add("TDBGrid", "TWinControl", Make<DBGrid>,
         {Ref<DBGrid, db::DataSource>("DataSource", &DBGrid::DataSource, &DBGrid::SetDataSource, FindSource, NameOf),
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
-         E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell),
+         E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell), E<DBGrid>("OnMouseUp", &DBGrid::OnMouseUp),
          {"Columns", SetColumns, nullptr}});
     add("TcxGrid", "TWinControl", Make<cxGrid>,
         {Ref<cxGrid, cxGridDBTableView>("ActiveView", &cxGrid::ActiveView, &cxGrid::SetActiveView,

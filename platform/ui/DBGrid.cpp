@@ -327,6 +327,7 @@ CellStyle DBGrid::CellStyleAt(int recNo, int column) {
     Column* col = Columns(column);
     canvas_.Style.BrushColor = col->GetColor();
     canvas_.Style.Font = col->GetFont();
+    canvas_.Style.Pictures.clear();
     GridDrawState state = 0;
     const bool current = ds->RecNo() == recNo;
     if ((current && (Focused() || (options_ & dgAlwaysShowSelection)) &&
@@ -402,6 +403,20 @@ std::string DBGrid::CellText(int recNo, int column) {
     return ShownValue(ds->RowValue(recNo, *f), fs);
 }
 
+namespace {
+// The pictures a draw handler puts on the cell, by name, after its text.
+std::string PicturesShown(DBGrid& grid, int recNo, int column) {
+    std::string out;
+    try {
+        for (const CellPicture& p : grid.CellStyleAt(recNo, column).Pictures)
+            out += " [" + (p.Picture ? p.Picture->Name() : std::string()) + "]";
+    } catch (const std::exception&) {
+        // An outline shows what it can; the handler's fault shows when the grid is painted.
+    }
+    return out;
+}
+}  // namespace
+
 void DBGrid::OutlineDetails(std::vector<std::string>& lines) const {
     std::string titles;
     for (const auto& c : columns_) {
@@ -420,6 +435,7 @@ void DBGrid::OutlineDetails(std::vector<std::string>& lines) const {
             if (!columns_[static_cast<size_t>(i)]->Visible()) continue;
             line += (first ? "" : " | ") + self->CellText(r, i);
             first = false;
+            if (OnDrawColumnCell) line += PicturesShown(*self, r, i);
         }
         lines.push_back(line);
     }

@@ -12,6 +12,7 @@
 namespace ui {
 
 class DBGrid;
+class Image;
 
 struct Rect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -20,10 +21,18 @@ struct Rect {
 using GridDrawState = unsigned;
 enum : GridDrawState { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
 
+// A picture a draw handler put on a cell, in pixels from the cell's top left corner.
+struct CellPicture {
+    const Image* Picture = nullptr;
+    int X = 0, Y = 0;
+    bool operator==(const CellPicture&) const = default;
+};
+
 // What a cell is painted with; draw handlers change it through the grid's Canvas.
 struct CellStyle {
     Color BrushColor = clWindow;
     ui::Font Font;
+    std::vector<CellPicture> Pictures;
     bool operator==(const CellStyle&) const = default;
 };
 
@@ -103,11 +112,16 @@ private:
 };
 
 // The grid's drawing surface: what a draw handler sets before the default drawing.
+// The handler's Rect starts at (0, 0), so Rect.Left + x puts the picture x pixels in.
 struct GridCanvas {
     CellStyle Style;
+    void Draw(int x, int y, const Image& picture) { Style.Pictures.push_back({&picture, x, y}); }
 };
 
 using ColumnEvent = std::function<void(Component* Sender, Column* column)>;
+enum class MouseButton { mbLeft, mbRight, mbMiddle };
+// X and Y are in the grid's own pixels.
+using MouseEvent = std::function<void(Component* Sender, MouseButton Button, ShiftState Shift, int X, int Y)>;
 using DrawColumnCellEvent =
     std::function<void(Component* Sender, const Rect& rect, int dataCol, Column* column, GridDrawState state)>;
 
@@ -152,6 +166,10 @@ public:
     // multi-select grid, a plain click clears the selection.
     void ClickCell(int recNo, int column, ShiftState shift = 0);
     void DblClickCell(int recNo, int column);
+    // A mouse button let go over the grid: after a click, a drag or a column resize.
+    void MouseUp(MouseButton button, ShiftState shift, int x, int y) {
+        if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    }
 
     // The style a cell is painted with: column colour and font, the selection, then
     // OnDrawColumnCell. A row other than the current one is made current for the handler
@@ -174,6 +192,7 @@ public:
     NotifyEvent OnColEnter;
     NotifyEvent OnColExit;
     DrawColumnCellEvent OnDrawColumnCell;
+    MouseEvent OnMouseUp;
 
 protected:
     void DefaultKeyDown(Word& key, ShiftState shift) override;

@@ -141,6 +141,30 @@ TEST_F(AmbientePagar, PagForForcesOpenAndOverdueAndListsTitlesWaitingForTheBank)
     EXPECT_FALSE(l.CheckBox4->Checked());
 }
 
+TEST_F(AmbientePagar, PagForColumnShowsWhetherTheBankAnsweredAndGoesBackToItsWidth) {
+    Sql("INSERT INTO ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MODALIDADE) VALUES (2990, 1, 2912, 2990)");
+    Pesquisa(true, true, true);
+    TF_Titulo_Pagar& l = Lista();
+    ASSERT_EQ(l.DBGrid1->Columns(10)->FieldName(), "RETORNO");
+    EXPECT_FALSE(l.Image1->Picture().empty());
+    EXPECT_NE(l.Image1->Picture(), l.Image2->Picture());
+    auto figuras = [&](int chave, int coluna) {
+        EXPECT_TRUE(Titulos().Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(chave)));
+        return l.DBGrid1->CellStyleAt(Titulos().RecNo(), coluna).Pictures;
+    };
+    const std::vector<ui::CellPicture> aguarda{{l.Image2, 14, 2}}, respondido{{l.Image1, 14, 2}};
+    EXPECT_EQ(figuras(2912, 10), aguarda);
+    EXPECT_EQ(figuras(2901, 10), respondido);
+    EXPECT_EQ(figuras(2903, 10), respondido);  // settled rows too
+    EXPECT_TRUE(figuras(2912, 9).empty());
+    l.DBGrid1->Columns(10)->SetWidth(130);
+    l.DBGrid1->Columns(9)->SetWidth(75);
+    l.DBGrid1->MouseUp(ui::MouseButton::mbLeft, 0, 300, 5);
+    EXPECT_EQ(l.DBGrid1->Columns(10)->Width(), 40);
+    EXPECT_EQ(l.DBGrid1->Columns(9)->Width(), 75);
+}
+
 TEST_F(AmbientePagar, OverdueOpenRowsRedOpenRowsBlueSettledRowsPlain) {
     Pesquisa(true, true, true);
     TF_Titulo_Pagar& l = Lista();

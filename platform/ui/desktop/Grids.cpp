@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 #include <set>
 
 #include "platform/core/Text.h"
@@ -163,6 +167,33 @@ public:
     }
 };
 
+// Paints the pictures a draw handler put on a cell over the cell's text.
+class CellPictureDelegate : public QStyledItemDelegate {
+public:
+    CellPictureDelegate(DBGridModel& m, QObject* parent) : QStyledItemDelegate(parent), model_(m) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        DBGrid* g = model_.grid;
+        if (!g || !index.isValid() || index.column() >= static_cast<int>(model_.cols.size())) return;
+        CellStyle style;
+        try {
+            Painting painting;
+            style = g->CellStyleAt(index.row() + 1, model_.cols[static_cast<size_t>(index.column())]);
+        } catch (...) {
+            return;
+        }
+        for (const CellPicture& p : style.Pictures) {
+            if (!p.Picture || p.Picture->Picture().empty()) continue;
+            QPixmap px;
+            px.loadFromData(p.Picture->Picture().data(), static_cast<uint>(p.Picture->Picture().size()));
+            painter->drawPixmap(option.rect.left() + p.X, option.rect.top() + p.Y, px);
+        }
+    }
+
+private:
+    DBGridModel& model_;
+};
+
 class DBGridBinding : public Binding {
 public:
     DBGridBinding(Window& w, DBGrid& g) : Binding(w, &g), model_(g) {
@@ -176,6 +207,18 @@ public:
         view->verticalHeader()->setDefaultSectionSize(kRowHeight);
         view->verticalHeader()->setFixedWidth(14);
         view->horizontalHeader()->setSectionsClickable(true);
+        view->setItemDelegate(new CellPictureDelegate(model_, view));
+        // A width the person drags is the column's width until the program sets another.
+        QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view,
+                         [this](int section, int, int size) {
+                             auto* g = Grid();
+                             if (!g || applying_ || section >= static_cast<int>(model_.cols.size())) return;
+                             g->Columns(model_.cols[static_cast<size_t>(section)])->SetWidth(size);
+                             sig_ = Signature(*g);
+                         });
+        mouseUp_ = std::make_unique<MouseUpFilter>(*this);
+        view->viewport()->installEventFilter(mouseUp_.get());
+        view->horizontalHeader()->viewport()->installEventFilter(mouseUp_.get());
         QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, [this](int section) {
             auto* g = Grid();
             if (!g || section >= static_cast<int>(model_.cols.size())) return;
@@ -204,17 +247,21 @@ public:
     DBGrid* Grid() const { return dynamic_cast<DBGrid*>(control_); }
 
 protected:
+    static std::string Signature(DBGrid& g) {
+        std::string sig;
+        for (int i = 0; i < g.ColumnCount(); ++i) {
+            Column* c = g.Columns(i);
+            sig += c->FieldName() + "|" + c->Title().Caption + "|" + std::to_string(c->Width()) + (c->Visible() ? "1" : "0");
+        }
+        return sig;
+    }
     void PullKind(bool force) override {
         DBGrid* g = static_cast<DBGrid*>(control_);
         if (model_.link.GetDataSource() != g->DataSource()) {
             model_.link.SetDataSource(g->DataSource());
             model_.link.structure = true;
         }
-        std::string sig;
-        for (int i = 0; i < g->ColumnCount(); ++i) {
-            Column* c = g->Columns(i);
-            sig += c->FieldName() + "|" + c->Title().Caption + "|" + std::to_string(c->Width()) + (c->Visible() ? "1" : "0");
-        }
+        const std::string sig = Signature(*g);
         db::DataSet* ds = g->DataSet();
         const int rows = ds && ds->Active() ? ds->RecordCount() : 0;
         // A reset loses the view's place and editor: only when rows or columns really changed.
@@ -222,9 +269,11 @@ protected:
             loaded_ = true;
             sig_ = sig;
             model_.link.structure = false;
+            applying_ = true;
             model_.Reload();
             for (size_t i = 0; i < model_.cols.size(); ++i)
                 view_->setColumnWidth(static_cast<int>(i), g->Columns(model_.cols[i])->Width());
+            applying_ = false;
         }
         const GridOptions o = g->Options();
         view_->horizontalHeader()->setVisible(o & dgTitles);
@@ -256,7 +305,33 @@ protected:
     }
 
 private:
+    // A button let go over the cells or the titles reaches the grid as its mouse-up.
+    class MouseUpFilter : public QObject {
+    public:
+        explicit MouseUpFilter(DBGridBinding& b) : b_(b) {}
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() != QEvent::MouseButtonRelease) return false;
+            auto* g = b_.Grid();
+            auto* from = qobject_cast<QWidget*>(watched);
+            if (!g || !from) return false;
+            const auto* me = static_cast<QMouseEvent*>(e);
+            const QPoint at = from->mapTo(b_.view_, me->position().toPoint());
+            const MouseButton button = me->button() == Qt::RightButton    ? MouseButton::mbRight
+                                       : me->button() == Qt::MiddleButton ? MouseButton::mbMiddle
+                                                                          : MouseButton::mbLeft;
+            const ShiftState shift = ToShiftState(me->modifiers());
+            b_.Fire([g, button, shift, at] {
+                ActOn(*g, [g, button, shift, at] { g->MouseUp(button, shift, at.x(), at.y()); });
+            });
+            return false;
+        }
+
+    private:
+        DBGridBinding& b_;
+    };
     DBGridModel model_;
+    std::unique_ptr<MouseUpFilter> mouseUp_;
+    bool applying_ = false;
     bool loaded_ = false;
     QTableView* view_;
     std::string sig_;

@@ -252,6 +252,32 @@ TEST(DataAwareGrid, CellColoursComeFromTheDrawHandlerForEachRow) {
     EXPECT_EQ(grid->CellStyleAt(1, 0).BrushColor, clHighlight);  // the focused cell
 }
 
+TEST(DataAwareGrid, PicturesAreDrawnOnTheirOwnCellsOnly) {
+    DataWindow w;
+    auto* grid = w.Add<DBGrid>("DBGrid1");
+    auto* sim = w.Add<Image>("Sim");
+    auto* nao = w.Add<Image>("Nao");
+    grid->SetDataSource(&w.ds);
+    grid->OnDrawColumnCell = [&](Component*, const Rect& r, int col, Column*, GridDrawState) {
+        if (col == 2) grid->Canvas().Draw(r.Left + 14, r.Top + 2, w.sellers.FieldByName("ATIVO").AsString() == "S" ? *sim : *nao);
+    };
+    w.form->Show();
+    const std::vector<CellPicture> ativo{{sim, 14, 2}}, inativo{{nao, 14, 2}};
+    EXPECT_EQ(grid->CellStyleAt(1, 2).Pictures, ativo);
+    EXPECT_EQ(grid->CellStyleAt(2, 2).Pictures, inativo);
+    EXPECT_TRUE(grid->CellStyleAt(2, 1).Pictures.empty());  // the last cell's picture is not carried over
+    EXPECT_EQ(grid->CellStyleAt(3, 2).Pictures, ativo);
+    grid->ClearColumns();
+    grid->AddColumn("NOME", "Nome");
+    grid->AddColumn("VALOR", "Valor");
+    grid->AddColumn("ATIVO", "Ativo");
+    std::vector<std::string> lines;
+    grid->OutlineDetails(lines);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Ana | 10,5 | S [Sim]");
+    EXPECT_EQ(lines[2], "Bento | 20 | N [Nao]");
+}
+
 TEST(DataAwareGrid, ReadOnlyWalkTouchesExactlyTheToolkitGrids) {
     DataWindow w;
     auto* g1 = w.Add<DBGrid>("DBGrid1");

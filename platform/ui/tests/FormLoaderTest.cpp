@@ -47,12 +47,18 @@ public:
     void B_OkClick(Component*) { ++clicks; }
     void FormShow(Component*) { ++shows; }
     void Q_ListaAfterOpen(db::DataSet&) {}
+    std::string soltou;
+    void GradeMouseUp(Component*, MouseButton b, ShiftState s, int x, int y) {
+        soltou = std::to_string(static_cast<int>(b)) + "/" + std::to_string(s) + "/" + std::to_string(x) + "," +
+                 std::to_string(y);
+    }
     virtual void NaoEhEvento(int) {}
     static const HandlerTable Handlers;
 };
 const HandlerTable TF_Base::Handlers{nullptr,
                                      {On("B_OkClick", &TF_Base::B_OkClick), On("FormShow", &TF_Base::FormShow),
                                       On("Q_ListaAfterOpen", &TF_Base::Q_ListaAfterOpen),
+                                      On("GradeMouseUp", &TF_Base::GradeMouseUp),
                                       On("NaoEhEvento", &TF_Base::NaoEhEvento)}};
 
 class TF_Derivada : public TF_Base {
@@ -108,6 +114,13 @@ TEST_F(Loader, MakesTheTreeSetsPropertiesAndBindsHandlers) {
     Dispatch::Click(*f->B_Ok);
     menu->Items().Items(0)->Click();
     EXPECT_EQ(f->clicks, 2);
+    grade->MouseUp(MouseButton::mbRight, ssShift, 30, 7);
+    EXPECT_EQ(f->soltou, "1/" + std::to_string(ssShift) + "/30,7");
+    // A picture written as text lines keeps its lines, each ending its line.
+    auto* marca = f->Find<Image>("Marca");
+    ASSERT_NE(marca, nullptr);
+    const std::string bytes(marca->Picture().begin(), marca->Picture().end());
+    EXPECT_EQ(bytes, "/* XPM */\nstatic char *marca[] = {\n\"2 1 1 1\",\n\"x c #FF0000\",\n\"xx\"};\n");
 }
 
 TEST_F(Loader, PropertiesReadBackThroughTheSameTable) {

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -609,6 +610,44 @@ TEST_F(DesktopTest, GridReadsTheDatasetInPlaceAndClicksMoveIt) {
     table.AppendRecord({5001, "Nova"});
     desktop.Sync();
     EXPECT_EQ(model->rowCount(), 5001);
+}
+
+TEST_F(DesktopTest, GridPaintsCellPicturesAndReportsMouseUpAfterAColumnResize) {
+    db::MemTable table;
+    table.GetFieldDefs().Add("ID", db::FieldType::Integer);
+    table.CreateDataSet();
+    for (int i = 1; i <= 3; ++i) table.AppendRecord({i});
+    table.First();
+    db::DataSource source(&table);
+    auto* grid = Add<ui::DBGrid>("DBGrid1", nullptr, 0, 0, 300, 200);
+    auto* marca = Add<ui::Image>("Marca", nullptr, 0, 0, 4, 4);
+    marca->SetVisible(false);
+    const std::string xpm = "/* XPM */\nstatic char *m[] = {\n\"4 4 1 1\",\n\"x c #00FF00\",\n\"xxxx\",\n\"xxxx\",\n\"xxxx\",\n\"xxxx\"};\n";
+    marca->SetPicture(std::vector<unsigned char>(xpm.begin(), xpm.end()));
+    grid->SetDataSource(&source);
+    grid->SetOptions(grid->Options() & ~ui::dgRowLines);
+    grid->OnDrawColumnCell = [&](ui::Component*, const ui::Rect& r, int, ui::Column*, ui::GridDrawState) {
+        if (table.FieldByName("ID").AsInteger() == 2) grid->Canvas().Draw(r.Left + 14, r.Top + 2, *marca);
+    };
+    int soltos = 0;
+    grid->OnMouseUp = [&](ui::Component*, ui::MouseButton b, ui::ShiftState, int, int) {
+        if (b == ui::MouseButton::mbLeft) ++soltos;
+        grid->Columns(0)->SetWidth(40);
+    };
+    ShowForm();
+    auto* view = WidgetAs<QTableView>(*grid);
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect second = view->visualRect(view->model()->index(1, 0));
+    const QRect first = view->visualRect(view->model()->index(0, 0));
+    EXPECT_EQ(shot.pixelColor(second.left() + 15, second.top() + 3), QColor(0, 255, 0));
+    EXPECT_NE(shot.pixelColor(first.left() + 15, first.top() + 3), QColor(0, 255, 0));
+    // The person's drag is the column's width; the program may put it back when the button is let go.
+    view->horizontalHeader()->resizeSection(0, 120);
+    EXPECT_EQ(grid->Columns(0)->Width(), 120);
+    QTest::mouseRelease(view->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(119, 5));
+    desktop.Sync();
+    EXPECT_EQ(soltos, 1);
+    EXPECT_EQ(view->columnWidth(0), 40);
 }
 
 TEST_F(DesktopTest, GridPackViewMovesEditsAndChecksThroughTheView) {

@@ -1,0 +1,33 @@
+#pragma once
+// Asks for the date whose payments a receipt prints; the payables list creates it with itself.
+#include <string>
+
+#include "framework/Filter.h"
+#include "platform/core/DateTime.h"
+
+namespace ui {
+class HandlerTable;
+class DateEdit;
+}  // namespace ui
+
+namespace pagar {
+// A receipt date must lie between 01/01/1970 and ten years after today.
+bool DataReciboValida(core::DateTime data, core::DateTime hoje);
+}  // namespace pagar
+
+class TF_Titulo_Pagar_DataPagamento : public TFilter {
+public:
+    explicit TF_Titulo_Pagar_DataPagamento(ui::Component* owner);
+    ~TF_Titulo_Pagar_DataPagamento() override;
+    ORVEX_CLASS("TF_Titulo_Pagar_DataPagamento", TFilter)
+    static const ui::HandlerTable& Handlers();
+
+    ui::DateEdit* data_pagamento = nullptr;
+
+    double v_valor_titulo = 0;
+    std::string v_lista_valor_liquidado = "N";
+
+    void B_OKClick(ui::Component* Sender);
+};
+
+extern TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento;

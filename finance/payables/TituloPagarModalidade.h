@@ -1,0 +1,119 @@
+#pragma once
+// One payment-modality row of a payable title: the bank that pays it, by which of its methods,
+// to whom, or which slip it settles. It edits the title editor's modality rows; each bank has
+// its own tab, and only the tab of the row's bank shows.
+#include <string>
+
+#include "framework/DetailGrid2.h"
+#include "platform/os/DataPacket.h"
+
+namespace db {
+class DataSet;
+class DataSource;
+class Query;
+class UpdateSql;
+}  // namespace db
+namespace ui {
+class HandlerTable;
+class DBEdit;
+class DBMemo;
+class DBRadioGroup;
+class Edit;
+class Label;
+class PageControl;
+class RadioGroup;
+class TabSheet;
+}  // namespace ui
+
+class TF_Titulo_Pagar_Detalhe;
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
+public:
+    // owner is the title editor, whose modality rows it edits.
+    explicit TF_Titulo_Pagar_Detalhe_Modalidade(ui::Component* owner);
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
+    ORVEX_CLASS("TF_Titulo_Pagar_Detalhe_Modalidade", TF_DetailGrid2)
+    static const ui::HandlerTable& Handlers();
+
+    ui::SpeedButton* B_AtualizaCadForn = nullptr;
+    ui::SpeedButton* B_Leitor = nullptr;
+    ui::SpeedButton* B_PesquisaBanco = nullptr;
+    ui::SpeedButton* B_CadastraBanco = nullptr;
+    db::Query* Q_Grid = nullptr;
+    db::UpdateSql* Upd_Grid = nullptr;
+    db::DataSource* DS_Grid = nullptr;
+    db::Query* Q_EmpresaLocal = nullptr;
+    ui::DBEdit* DBEdit2 = nullptr;
+    ui::DBEdit* DBEdit3 = nullptr;
+    ui::PageControl* PageControl1 = nullptr;
+    ui::DBRadioGroup* rgpBanrisulCamaraCompensacao = nullptr;
+    ui::DBRadioGroup* ckb_Banrisul_tipo_chave_pix = nullptr;
+    ui::DBMemo* edt_Banrisul_chave_pix = nullptr;
+
+    std::string SQL_TipoDocUnb;
+    std::string SQL_FilialCitiBank;
+    std::string SQL_Boleto;
+    std::string V_ModalidadePagamento;
+    std::string leiaute_pagfor;
+    double NovoCodBanco = 0;
+    // Cuts the barcode reader's lines out of what its port sends.
+    os::DataPacket ComDataPacketLeitor;
+
+    // A bank's tab and the slip page on it.
+    struct AbaBanco {
+        int banco;
+        const char* aba;
+        const char* leiaute;  // "CNAB 240", "outro" (any other) or empty (any)
+        const char* grupoLeiaute;
+        const char* entrada;
+        const char* rotulo;
+    };
+    static const std::vector<AbaBanco>& AbasBanco();
+    ui::TabSheet* Aba(const AbaBanco& a) const;
+
+    void FormCreate(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void MostraTabBanco();
+    void Grava() override;
+    void B_GravaClick(ui::Component* Sender);
+    // The account or PIX key on screen into the supplier's register, the row need not be saved.
+    void B_AtualizaCadFornClick(ui::Component* Sender);
+    void DBEdit2Exit(ui::Component* Sender);
+    void DBEdit2KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void B_PesquisaBancoClick(ui::Component* Sender);
+    void PageControl1Change(ui::Component* Sender);
+    void LayoutBoletoClick(ui::Component* Sender);
+    void MostraCamposBoleto();
+    // The grid's values back into the row: every row, or the grid's current one.
+    void SetaValorCampoBoleto(bool todosCampos);
+    void Q_GridBeforeInsert(db::DataSet& DataSet);
+    void Q_GridBeforeScroll(db::DataSet& DataSet);
+    void Q_GridAfterScroll(db::DataSet& DataSet);
+    // A code the reader scanned goes, trimmed, into the barcode entry of the row's bank.
+    void ComDataPacketLeitorPacket(os::DataPacket& Sender, const std::string& Packet);
+
+private:
+    // Each showing starts from the designed state: what a show locked stays with that showing.
+    struct EstadoProjetado {
+        ui::Control* controle;
+        bool habilitado;
+        int somenteLeitura;  // -1: the control has no such state
+        ui::Color cor;
+    };
+    std::vector<EstadoProjetado> projetado_;
+    void GuardaEstadoProjetado();
+    // The editor's own save buttons are the framework's: a closed invoice's lock of them is
+    // undone when the window closes.
+    void RestauraEstadoProjetado();
+    std::vector<std::pair<ui::Control*, bool>> botoesTravados_;
+    TF_Titulo_Pagar_Detalhe& Detalhe() const;
+    db::Query& Linha() const;
+    bool Editando() const;
+    void PreencheContaFornecedor();
+    void LimpaColunasDoPix();
+    void TravaFavorecido();
+    void TravaNotaFechada();
+    void BancoFornecedorDoTitulo();
+};
+
+extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;

@@ -1,0 +1,334 @@
+// The payment-modality window as the title editor's buttons open it: the bank's tab, the bank
+// entry, what the show clears and locks, the slip-field grid and the Banrisul PIX checks.
+#include "finance/payables/TituloPagarModalidade.h"
+#include "finance/payables/tests/AmbientePagar.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+
+namespace {
+
+using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+class EditorModalidade : public AmbientePagar {
+protected:
+    void Modalidade(int id, int titulo, const std::string& extra = "") {
+        Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR_MODALIDADE (SEQUENCIAL_MODALIDADE, ID_TITULO_PAGAR_MODALIDADE, "
+            "SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, VALOR) VALUES (" + std::to_string(id) + ", " +
+            std::to_string(id) + ", " + std::to_string(titulo) + ", '01', 10)");
+        if (!extra.empty())
+            Sql("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET " + extra + " WHERE ID_TITULO_PAGAR_MODALIDADE = " +
+                std::to_string(id));
+    }
+    // Opens the window on the title's modality row id (0: a new row) as the editor's buttons
+    // do, runs acao on it shown and closes both windows.
+    void NaJanela(int titulo, int id, const std::function<void(Janela&, db::Query&)>& acao) {
+        AbreComoChamador(titulo, "S");
+        NoEditor([&] { ListaOculta().B_Altera->Click(); },
+                 [&](TF_Titulo_Pagar_Detalhe& e) {
+                     pessoa.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](ui::Form& f) {
+                         auto& j = dynamic_cast<Janela&>(f);
+                         acao(j, *j.MainTable);
+                         if (j.MainTable->State() != db::DataSetState::Browse) j.MainTable->Cancel();
+                         if (f.Visible()) ui::Dispatch::CloseWindow(f);
+                     });
+                     e.ReabreModalidades();
+                     ASSERT_NE(F_Titulo_Pagar_Detalhe_Modalidade, nullptr);
+                     if (id == 0) {
+                         F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(e.Q_Titulo_Modalidade);
+                     } else {
+                         ASSERT_TRUE(e.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", core::Variant(id)));
+                         F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(e.Q_Titulo_Modalidade);
+                     }
+                     if (e.Q_Titulo_Modalidade->State() != db::DataSetState::Browse) e.Q_Titulo_Modalidade->Cancel();
+                     if (e.MainTable->State() != db::DataSetState::Browse) e.MainTable->Cancel();
+                     ui::Dispatch::CloseWindow(e);
+                 });
+    }
+    static std::vector<std::string> AbasVisiveis(Janela& j) {
+        std::vector<std::string> out;
+        for (const Janela::AbaBanco& a : Janela::AbasBanco())
+            if (j.Aba(a)->TabVisible()) out.push_back(a.aba);
+        return out;
+    }
+};
+
+struct CasoAba {
+    const char* nome;
+    const char* banco;  // CODIGO_BANCO_MODALIDADE as stored
+    const char* leiauteBradesco;
+    std::vector<std::string> abas;
+};
+class AbaDoBanco : public EditorModalidade, public ::testing::WithParamInterface<CasoAba> {};
+
+TEST_P(AbaDoBanco, ShowsOnlyTheTabOfTheRowsBank) {
+    Sql(std::string("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = '") + GetParam().leiauteBradesco +
+        "' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, std::string("CODIGO_BANCO_MODALIDADE = ") + GetParam().banco);
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) { EXPECT_EQ(AbasVisiveis(j), GetParam().abas); });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Bancos, AbaDoBanco,
+    ::testing::Values(CasoAba{"SemBanco", "NULL", "CNAB 240", {}},
+                      CasoAba{"Brasil", "1", "CNAB 240", {"TabBrasil"}},
+                      CasoAba{"BradescoPagfor", "237", "CNAB 500", {"TabBradesco"}},
+                      CasoAba{"BradescoCnab240", "237", "CNAB 240", {"TabBradescoCNAB240"}},
+                      CasoAba{"BradescoQuase240", "237", "CNAB 2400", {"TabBradesco"}},
+                      CasoAba{"Sicoob", "756", "CNAB 240", {"TbSSicoob"}},
+                      CasoAba{"Desconhecido", "998", "CNAB 240", {}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorModalidade, BankWithoutRemittanceIsRefusedAndHidesEveryTab) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    Sql("UPDATE ORVEX_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = NULL WHERE CODIGO_BANCO = 356");
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(237);
+        j.DBEdit2Exit(j.DBEdit2);
+        EXPECT_EQ(AbasVisiveis(j), std::vector<std::string>{"TabBradescoCNAB240"});
+        EXPECT_EQ(m.FieldByName("BANCO_MODALIDADE").AsString(), "BANCO BRADESCO S.A.");
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(356);
+        pessoa.ExpectMessage("Banco não Localizado! Por favor, verifique!");
+        EXPECT_THROW(j.DBEdit2Exit(j.DBEdit2), core::Abort);
+        EXPECT_TRUE(AbasVisiveis(j).empty());
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_MODALIDADE").AsFloat(), 356);  // the typed value stays
+    });
+    pessoa.Verify();
+}
+
+struct CasoLimpeza {
+    const char* nome;
+    const char* modalidade;
+    bool contaLimpa, chaveLimpa, qrCodeLimpo;
+};
+class LimpezaAoMostrar : public EditorModalidade, public ::testing::WithParamInterface<CasoLimpeza> {};
+
+TEST_P(LimpezaAoMostrar, ClearsWhatThePixMethodDoesNotUse) {
+    const CasoLimpeza& c = GetParam();
+    Modalidade(2982, 2901, std::string("MODALIDADE_PAGAMENTO = '") + c.modalidade +
+                               "', CODIGO_BANCO_FORNECEDOR = 341, CONTA_CORRENTE_FORNECEDOR = '778899', "
+                               "TIPO_CHAVE = '04', CHAVE_PIX = 'ab12-cd34', PIX_QRCODE = '000201QR'");
+    NaJanela(2901, 2982, [&](Janela&, db::Query& m) {
+        EXPECT_EQ(m.FieldByName("CONTA_CORRENTE_FORNECEDOR").IsNull(), c.contaLimpa);
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").IsNull(), c.contaLimpa);
+        EXPECT_EQ(m.FieldByName("CHAVE_PIX").IsNull(), c.chaveLimpa);
+        EXPECT_EQ(m.FieldByName("TIPO_CHAVE").IsNull(), c.chaveLimpa);
+        EXPECT_EQ(m.FieldByName("PIX_QRCODE").IsNull(), c.qrCodeLimpo);
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(Metodos, LimpezaAoMostrar,
+                         ::testing::Values(CasoLimpeza{"Credito", "01", false, false, false},
+                                           CasoLimpeza{"PixTransferencia", "45", true, false, true},
+                                           CasoLimpeza{"PixQrCode", "47", true, true, false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorModalidade, TitleWithAPayeeLocksThePayeeAndTheSupplierUpdate) {
+    // A payee's locks are gone again for the next title without one.
+    for (int favorecido : {7, 0}) {
+        Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = " + std::to_string(favorecido) +
+            " WHERE SEQUENCIAL_TITULO_PAGAR = 2901");
+        NaJanela(2901, 0, [&](Janela& j, db::Query&) {
+            auto* favorecido_ = j.Find<ui::DBEdit>("edtFavorecidoBB");
+            auto* valor = j.Find<ui::DBEdit>("edtValorBB");
+            ASSERT_NE(favorecido_, nullptr);
+            EXPECT_EQ(favorecido_->ReadOnly(), favorecido > 0);
+            EXPECT_FALSE(valor->ReadOnly());
+            EXPECT_EQ(j.B_AtualizaCadForn->Enabled(), favorecido == 0);
+        });
+    }
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, ClosedInvoiceLeavesNothingToChange) {
+    NaJanela(2901, 0, [&](Janela& j, db::Query&) {
+        Editor().v_nota_entrada_fechado = true;
+        j.FormShow(&j);
+        EXPECT_FALSE(j.B_Grava->Enabled());
+        Editor().v_nota_entrada_fechado = false;
+    });
+    // Closing gives the next show the save button back.
+    NaJanela(2901, 0, [&](Janela& j, db::Query&) {
+        EXPECT_TRUE(j.DBEdit2->Enabled());
+        EXPECT_TRUE(j.B_Grava->Enabled());
+        Editor().v_nota_entrada_fechado = true;
+        j.FormShow(&j);
+        EXPECT_FALSE(j.DBEdit2->Enabled());
+        EXPECT_FALSE(j.B_Grava->Enabled());
+        EXPECT_FALSE(j.B_Leitor->Enabled());
+        EXPECT_TRUE(j.Find<ui::DBEdit>("edtValorItau")->ReadOnly());
+        Editor().v_nota_entrada_fechado = false;
+        j.FormShow(&j);
+        EXPECT_TRUE(j.DBEdit2->Enabled());
+        EXPECT_FALSE(j.Find<ui::DBEdit>("edtValorItau")->ReadOnly());
+        EXPECT_TRUE(j.Find<ui::DBEdit>("edtDescricaoModalidadeItau")->ReadOnly());
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, SlipFieldGridShowsTheRowsPiecesAsBoundValuesAndTakesNoNewRows) {
+    Modalidade(2983, 2901, "CODIGO_BANCO_MODALIDADE = 1, ID_TIPO_CODBAR = 2901, CODIGO_BANCO = '001', "
+                           "VALOR_DOCUMENTO = 1500.5, CAMPO_LIVRE = 'AB''C'' OR 1=1 --'");
+    NaJanela(2901, 2983, [&](Janela& j, db::Query& m) {
+        j.MostraCamposBoleto();
+        db::Query& g = *j.Q_Grid;
+        ASSERT_TRUE(g.Active());
+        std::map<std::string, std::string> valores;
+        for (g.First(); !g.Eof(); g.Next())
+            valores[g.FieldByName("NOME_CAMPO").AsString()] = g.FieldByName("VALOR_CAMPO").AsString();
+        EXPECT_EQ(g.RecordCount(), 6);
+        EXPECT_EQ(valores["CAMPO_LIVRE"], "AB'C' OR 1=1 --");
+        EXPECT_EQ(valores["VALOR_DOCUMENTO"], "1500,5");
+        EXPECT_EQ(valores["MOEDA"], " ");
+        EXPECT_THROW(g.Append(), core::Abort);
+        // The line layout has its own rows; the free field comes in three.
+        auto* grupo = j.Find<ui::RadioGroup>("rgTipoLayoutBB");
+        grupo->SetItemIndex(1);
+        j.LayoutBoletoClick(grupo);
+        EXPECT_EQ(j.Find<ui::Label>("lblCodBarBB")->Caption(), "Linha Digitável");
+        EXPECT_EQ(j.Q_Grid->RecordCount(), 8);
+        // A value typed in the grid reaches the row when the grid moves on, and all of them before a post.
+        ASSERT_TRUE(j.Q_Grid->Locate("NOME_CAMPO", core::Variant("MOEDA")));
+        j.Q_Grid->Edit();
+        j.Q_Grid->FieldByName("VALOR_CAMPO").SetAsString("9");
+        j.Q_Grid->Post();
+        j.Q_Grid->First();
+        EXPECT_EQ(m.FieldByName("MOEDA").AsString(), "9");
+        m.FieldByName("MOEDA").Clear();
+        j.SetaValorCampoBoleto(true);
+        EXPECT_EQ(m.FieldByName("MOEDA").AsString(), "9");
+        EXPECT_EQ(m.FieldByName("CAMPO_LIVRE").AsString(), "AB'C' OR 1=1 --");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, RowWithoutBarcodeTypeShowsNoSlipFields) {
+    Modalidade(2984, 2901, "CODIGO_BANCO_MODALIDADE = 1");
+    NaJanela(2901, 2984, [&](Janela& j, db::Query&) {
+        j.MostraCamposBoleto();
+        EXPECT_FALSE(j.Q_Grid->Active());
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, SupplierUpdateTakesTheAccountOnScreenBeforeTheRowIsSaved) {
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(1);
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(756);
+        m.FieldByName("CODIGO_AGENCIA_FORNECEDOR").SetAsString("4321");
+        m.FieldByName("DIGITO_AGENCIA_FORNECEDOR").SetAsString("x");
+        m.FieldByName("CONTA_CORRENTE_FORNECEDOR").SetAsString("998877");
+        m.FieldByName("DIGITO_CONTA_FORNECEDOR").SetAsString("K");
+        pessoa.ExpectMessageContaining("no cadastro do fornecedor?", ui::mrYes);
+        pessoa.ExpectMessage("Dados atualizados!");
+        ASSERT_TRUE(ui::Dispatch::Click(*j.B_AtualizaCadForn));
+        EXPECT_EQ(m.State(), db::DataSetState::Insert);
+    });
+    pessoa.Verify();
+    const auto r = Sql("SELECT F.CODIGO_BANCO, F.CODIGO_AGENCIA, F.DIGITO_AGENCIA, F.CONTA_CORRENTE, "
+                       "F.DIGITO_CONTA FROM ORVEX_MAT.FORNECEDOR F JOIN ORVEX_FIN.TITULO_PAGAR T "
+                       "ON T.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR WHERE T.SEQUENCIAL_TITULO_PAGAR = 2901");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].AsFloat(), 756);
+    EXPECT_EQ(r.rows[0][1].AsFloat(), 4321);
+    EXPECT_EQ(r.rows[0][2].AsString(), "x");
+    EXPECT_EQ(r.rows[0][3].AsFloat(), 998877);
+    EXPECT_EQ(r.rows[0][4].AsString(), "K");
+}
+
+TEST_F(EditorModalidade, NewRowTakesTheEmptyAccountColumnsFromTheSupplierRegister) {
+    Sql("UPDATE ORVEX_MAT.FORNECEDOR SET CODIGO_BANCO = 237, CODIGO_AGENCIA = '0555', DIGITO_AGENCIA = '7', "
+        "CONTA_CORRENTE = '123456', DIGITO_CONTA = 'P' WHERE CODIGO_FORNECEDOR = "
+        "(SELECT CODIGO_FORNECEDOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2901)");
+    NaJanela(2901, 0, [&](Janela&, db::Query& m) {
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 237);
+        EXPECT_EQ(m.FieldByName("CODIGO_AGENCIA_FORNECEDOR").AsString(), "0555");
+        EXPECT_EQ(m.FieldByName("DIGITO_AGENCIA_FORNECEDOR").AsString(), "7");
+        EXPECT_EQ(m.FieldByName("CONTA_CORRENTE_FORNECEDOR").AsString(), "123456");
+        EXPECT_EQ(m.FieldByName("DIGITO_CONTA_FORNECEDOR").AsString(), "P");
+    });
+    pessoa.Verify();
+}
+
+struct CasoLeitor {
+    const char* nome;
+    const char* banco;
+    const char* leiauteBradesco;
+    const char* entrada;  // empty: no bank to take it
+};
+class LeitorNaJanela : public EditorModalidade, public ::testing::WithParamInterface<CasoLeitor> {};
+
+TEST_P(LeitorNaJanela, ScannedLineGoesTrimmedIntoTheBanksEntry) {
+    const CasoLeitor& c = GetParam();
+    Sql(std::string("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = '") + c.leiauteBradesco + "' WHERE CODIGO_BANCO = 237");
+    Modalidade(2985, 2901, std::string("CODIGO_BANCO_MODALIDADE = ") + c.banco);
+    NaJanela(2901, 2985, [&](Janela& j, db::Query&) {
+        if (!*c.entrada) pessoa.ExpectMessage("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!");
+        j.ComDataPacketLeitor.Feed("  3419179001010435100");
+        j.ComDataPacketLeitor.Feed("4791020150008291070026000 \r\n");
+        for (const Janela::AbaBanco& a : Janela::AbasBanco()) {
+            const std::string esperado = a.entrada == std::string(c.entrada)
+                                             ? "34191790010104351004791020150008291070026000"
+                                             : "";
+            EXPECT_EQ(j.Find<ui::Edit>(a.entrada)->Text(), esperado) << a.entrada;
+        }
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(Bancos, LeitorNaJanela,
+                         ::testing::Values(CasoLeitor{"Brasil", "1", "CNAB 240", "edtCodBarBB"},
+                                           CasoLeitor{"BradescoPagfor", "237", "CNAB 500", "ed_Codigo_Barra"},
+                                           CasoLeitor{"Bradesco240", "237", "CNAB 240", "edtCodBarBradesco"},
+                                           CasoLeitor{"Sicoob", "756", "CNAB 240", "EdtCodBarraSicoob"},
+                                           CasoLeitor{"SemBanco", "NULL", "CNAB 240", ""}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoPixBanrisul {
+    const char* nome;
+    const char* compensacao;
+    const char* modalidade;
+    const char* tipoChave;
+    const char* chave;
+    const char* mensagem;  // empty: the window lets the row through
+};
+class PixBanrisul : public EditorModalidade, public ::testing::WithParamInterface<CasoPixBanrisul> {};
+
+TEST_P(PixBanrisul, SaveChecksClearingHouseKeyTypeAndKey) {
+    const CasoPixBanrisul& c = GetParam();
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+        m.FieldByName("VALOR").SetAsFloat(1);
+        m.FieldByName("CODIGO_COMPENSACAO").SetAsString(c.compensacao);
+        m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(c.modalidade);
+        m.FieldByName("FINALIDADE_DOC").SetAsString("20");
+        if (*c.tipoChave) m.FieldByName("TIPO_CHAVE").SetAsString(c.tipoChave);
+        if (*c.chave) m.FieldByName("CHAVE_PIX").SetAsString(c.chave);
+        if (*c.mensagem) {
+            pessoa.ExpectMessage(c.mensagem);
+            EXPECT_THROW(j.Grava(), core::Abort);
+            EXPECT_EQ(m.State(), db::DataSetState::Insert);
+        } else {
+            j.Grava();
+            EXPECT_EQ(m.State(), db::DataSetState::Browse);
+        }
+    });
+    pessoa.Verify();
+    const auto r = Sql("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 2901 "
+                       "AND CODIGO_BANCO_MODALIDADE = 41");
+    EXPECT_EQ(r.rows[0][0].AsFloat(), *GetParam().mensagem ? 0 : 1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PixBanrisul,
+    ::testing::Values(
+        CasoPixBanrisul{"PixSoComTransferenciaPix", "009", "01", "", "",
+                        "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
+        CasoPixBanrisul{"SemTipo", "009", "45", "", "",
+                        "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo "
+                        "PIX\" prenchido! Por favor verifique"},
+        CasoPixBanrisul{"AleatoriaSemChave", "009", "45", "04", "",
+                        "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE "
+                        "PIX\" prenchido! Por favor verifique"},
+        CasoPixBanrisul{"AleatoriaComChave", "009", "45", "04", "123e4567-e89b-12d3-a456-426614174000", ""},
+        CasoPixBanrisul{"TedSemPix", "018", "01", "", "", ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace
