@@ -145,6 +145,7 @@ public:
     void AjustaPaineisMoeda();
     void RestauraPaineisMoeda();
     void RecolheComissaoConversao();
+    void Q_BaixaCalcFields(db::DataSet& DataSet);
     void DBLookupComboBox3Exit(ui::Component* Sender);
 
     int plano_contas_unificado = 0;

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
+#include "framework/EntryGrid2.h"
 #include "framework/ORVEX.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
 
 namespace {
 
@@ -39,6 +41,28 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaInformacoes() {
              {&LbEstrangeira2, "LbEstrangeira2"}, {&lbEmAberto, "lbEmAberto"}})
         ui::Member(*this, *membro, nome);
     ui::Member(*this, btnVisualizaBoletoSerasa, "btnVisualizaBoletoSerasa");
+    Q_Baixa->AddCalcField("VALOR_RECEBIDO", db::FieldType::Float);
+    Q_Baixa->OnCalcFields = [this](db::DataSet& d) { Q_BaixaCalcFields(d); };
+    auto* grade = Find<ui::DBGrid>("DBGrid1");
+    grade->OnTitleClick = [grade](ui::Component*, ui::Column* coluna) { OrdenaGridPorColuna(grade, coluna); };
+}
+
+// What the title has received net: bank and cheque receipts, and invoice settlements of the
+// kinds that count when exchange gains and losses are not kept apart.
+void TF_Titulo_Receber_Novo_Detalhe::Q_BaixaCalcFields(db::DataSet& DataSet) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "SELECT (SELECT NVL(SUM(R.VALOR_LIQUIDO), 0) FROM ORVEX_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :S) "
+        "+ (SELECT NVL(SUM(F.VALOR_LIQUIDO), 0) FROM ORVEX_FIN.RECEBIMENTO_FATURA F, ORVEX_FIN.TIPO_BAIXA TB "
+        "   WHERE F.SEQUENCIAL_TITULO_RECEBER = :S AND TB.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA "
+        "     AND (:CONTROLA_LUCRO_PERDA <> 0 OR TB.TIPO IN ('D', 'F'))) "
+        "+ (SELECT NVL(SUM(C.VALOR_LIQUIDO), 0) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE C WHERE C.SEQUENCIAL_TITULO_RECEBER = :S) "
+        "VALOR FROM DUAL");
+    q.ParamByName("S").SetValue(MainTable->FieldByName("CHAVE").Value());
+    q.ParamByName("CONTROLA_LUCRO_PERDA").SetAsFloat(RetornaConfig("CONTROLA_LUCRO_PERDA").AsFloat());
+    q.Open();
+    DataSet.FieldByName("VALOR_RECEBIDO").SetValue(q.FieldByName("VALOR").Value());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreInformacoes() {

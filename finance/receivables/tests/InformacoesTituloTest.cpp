@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
 
 namespace {
 
@@ -309,6 +310,50 @@ TEST_F(Informacoes, ClosingRestoresTheRowCaptions) {
     NoDetalhe(3302, [](Detalhe& d) {
         EXPECT_EQ(d.LbEstrangeira1->Caption(), "Liquidado (US$) ");
         EXPECT_EQ(d.lbMoedaNacional->Caption(), "Moeda Nacional (R$) ");
+    });
+}
+
+// Received net: bank 1.000,00 + cheque 8.740,00, and the invoice settlement of a type "N" only
+// when gains and losses are kept apart.
+struct CasoRecebido {
+    const char* nome;
+    int controlaLucroPerda;
+    const char* tipo;
+    double recebido;
+};
+
+class ValorRecebido : public Informacoes, public ::testing::WithParamInterface<CasoRecebido> {};
+
+TEST_P(ValorRecebido, SumsTheKindsThatCount) {
+    const CasoRecebido& c = GetParam();
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET CONTROLA_LUCRO_PERDA = " + std::to_string(c.controlaLucroPerda));
+    Sql(std::string("UPDATE ORVEX_FIN.TIPO_BAIXA SET TIPO = '") + c.tipo + "' WHERE CODIGO_TIPO_BAIXA = 3304");
+    Sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, "
+        "DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (3391, 3302, TRUNC(SYSDATE) - 2, 8750, 8740)");
+    Sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (3391, 3302, 3304, TRUNC(SYSDATE) - 1, 500, 500)");
+    NoDetalhe(3302, [&c](Detalhe& d) {
+        for (d.Q_Baixa->First(); !d.Q_Baixa->Eof(); d.Q_Baixa->Next())
+            EXPECT_DOUBLE_EQ(d.Q_Baixa->FieldByName("VALOR_RECEBIDO").AsFloat(), c.recebido);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Informacoes, ValorRecebido,
+                         ::testing::Values(CasoRecebido{"CashTypeCounts", 0, "D", 10240},
+                                           CasoRecebido{"OtherTypeLeftOut", 0, "N", 9740},
+                                           CasoRecebido{"EveryTypeWhenGainsAreKept", 1, "N", 10240}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Informacoes, TitleClickSortsTheHistoryByThatColumn) {
+    Sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, DATA, "
+        "VALOR_BRUTO, VALOR_LIQUIDO) VALUES (3392, 3302, TRUNC(SYSDATE) - 1, 700, 700)");
+    NoDetalhe(3302, [](Detalhe& d) {
+        EXPECT_EQ(Baixas(d), (std::vector<std::string>{"DEP/4388/1000/1000", "FAT/4388-2/700/700"}));
+        auto* grade = d.Find<ui::DBGrid>("DBGrid1");
+        ui::Column* valor = grade->ColumnByFieldName("VALOR");
+        ASSERT_NE(valor, nullptr);
+        grade->OnTitleClick(grade, valor);
+        EXPECT_EQ(Baixas(d), (std::vector<std::string>{"FAT/4388-2/700/700", "DEP/4388/1000/1000"}));
     });
 }
 
