@@ -1,0 +1,225 @@
+// The settlement window: open titles found by client and month, the run's first amounts, the
+// blocked species, the bank settlement's movement and rows, and the acceptance script.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "finance/receivables/PrimeirosValores.h"
+#include "finance/receivables/Recebimento_Titulo.h"
+#include "finance/receivables/Recebimento_Titulo_Banco.h"
+#include "framework/DataModuleLibrary.h"
+#include "framework/tests/AmbienteModulo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Script.h"
+#include "platform/ui/testing/ScriptFile.h"
+
+namespace {
+
+using receber::DestinoValores;
+using receber::PrimeirosValores;
+using receber::TituloAberto;
+using receber::ValoresLinha;
+
+// ---- first amounts
+
+struct CasoValores {
+    const char* nome;
+    TituloAberto titulo;
+    DestinoValores destino;
+    int diasBase;  // base date after the discount date
+    ValoresLinha esperado;
+};
+
+class PrimeirosValoresLinha : public ::testing::TestWithParam<CasoValores> {};
+
+TEST_P(PrimeirosValoresLinha, AdditionsAndDeductions) {
+    const CasoValores& c = GetParam();
+    TituloAberto t = c.titulo;
+    const core::DateTime desconto(46000);
+    if (t.desconto != 0) t.dataDesconto = core::Variant(desconto);
+    const ValoresLinha v = PrimeirosValores(t, c.destino, desconto + c.diasBase);
+    EXPECT_DOUBLE_EQ(v.valorBruto, c.esperado.valorBruto);
+    EXPECT_DOUBLE_EQ(v.valorLiquido, c.esperado.valorLiquido);
+    EXPECT_DOUBLE_EQ(v.acrescimo1, c.esperado.acrescimo1);
+    EXPECT_DOUBLE_EQ(v.acrescimo2, c.esperado.acrescimo2);
+    EXPECT_DOUBLE_EQ(v.desconto1, c.esperado.desconto1);
+    EXPECT_DOUBLE_EQ(v.desconto2, c.esperado.desconto2);
+}
+
+DestinoValores MultaEm1MoraEm2() {
+    DestinoValores d;
+    d.acrescimo1Multa = true;
+    d.acrescimo2Mora = true;
+    return d;
+}
+DestinoValores MultaNosDois() {
+    DestinoValores d;
+    d.acrescimo1Multa = true;
+    d.acrescimo2Multa = true;
+    return d;
+}
+DestinoValores DescontoEAbatimentoEm1() {
+    DestinoValores d;
+    d.desconto1DescontoAte = true;
+    d.desconto1Abatimento = true;
+    return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Liquidacao, PrimeirosValoresLinha,
+    ::testing::Values(
+        CasoValores{"TenDaysOverdue", {1000, 1023.3, 20, 3.3, 10, {}, 0, 0}, MultaEm1MoraEm2(), 0, {1000, 1023.3, 20, 3.3, 0, 0}},
+        CasoValores{"NotOverdueDespiteAReportedFine", {1000, 1000, 20, 3.3, 0, {}, 0, 0}, MultaEm1MoraEm2(), 0,
+                    {1000, 1000, 0, 0, 0, 0}},
+        CasoValores{"FineIntoBothAdditions", {1000, 1023.3, 20, 3.3, 10, {}, 0, 0}, MultaNosDois(), 0,
+                    {1000, 1023.3, 20, 20, 0, 0}},
+        CasoValores{"DiscountOnItsDate", {1000, 1000, 0, 0, 0, {}, 2, 15}, DescontoEAbatimentoEm1(), 0,
+                    {1000, 1000, 0, 0, 35, 0}},
+        CasoValores{"DiscountADayLateRebateStill", {1000, 1000, 0, 0, 0, {}, 2, 15}, DescontoEAbatimentoEm1(), 1,
+                    {1000, 1000, 0, 0, 15, 0}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// ---- the window
+
+class LiquidacaoJanela : public ModuloCarregadoTest {
+protected:
+    void TearDown() override {
+        if (F_Recebimento_Titulo) F_Recebimento_Titulo->Free();
+        ModuloCarregadoTest::TearDown();
+    }
+    TF_Recebimento_Titulo& Janela() {
+        if (!F_Recebimento_Titulo) {
+            ui::Create<TF_Recebimento_Titulo>(&ModuleApplication());
+            F_Recebimento_Titulo->Show();
+        }
+        return *F_Recebimento_Titulo;
+    }
+    // The open titles of a client due in a month ("0" every month).
+    std::vector<std::string> Titulos(const char* cliente, const char* mes) {
+        TF_Recebimento_Titulo& j = Janela();
+        ui::Dispatch::Act(*j.ComboBox1, [&] {
+            j.ComboBox1->SetItemIndex(2);
+            j.ComboBox1Change(j.ComboBox1);
+        });
+        j.Edit2->SetText(cliente);
+        j.Edit_Mes->SetText(mes);
+        ui::Dispatch::Click(*j.b_executa);
+        std::vector<std::string> r;
+        db::Query& q = *j.Q_Titulo_Aberto;
+        if (!q.Active()) return r;
+        for (q.First(); !q.Eof(); q.Next()) r.push_back(q.FieldByName("NUMERO_TITULO").AsString());
+        return r;
+    }
+    void Marca(const std::vector<std::string>& numeros) {
+        TF_Recebimento_Titulo& j = Janela();
+        db::Query& q = *j.Q_Titulo_Aberto;
+        for (q.First(); !q.Eof(); q.Next())
+            for (const std::string& n : numeros)
+                if (q.FieldByName("NUMERO_TITULO").AsString() == n) j.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+    }
+    void Tipo(const char* codigo) {
+        Janela().Edit3->SetText(codigo);
+        Janela().Edit3Exit(Janela().Edit3);
+    }
+    std::string Movimentos() {
+        auto rs = Sql("SELECT M.VALOR || '/' || COUNT(R.SEQUENCIAL_RECEBIMENTO_TITULO) || '/' || M.ORIGEM FROM "
+                      "ORVEX_FIN.MOVIMENTO_BANCARIO M, ORVEX_FIN.RECEBIMENTO_TITULO R WHERE "
+                      "R.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO AND M.SEQUENCIAL_MOVIMENTO_BANCARIO > 10000 "
+                      "GROUP BY M.VALOR, M.ORIGEM");
+        std::string r;
+        for (const auto& l : rs.rows) r += l[0].AsString() + ";";
+        return r;
+    }
+};
+
+TEST_F(LiquidacaoJanela, MonthZeroListsEveryMonthAndAMonthOnlyItsTitles) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('15/05/2031', 'DD/MM/YYYY') "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    EXPECT_EQ(Titulos("3302", "0"), (std::vector<std::string>{"4388-2", "4522-1", "4601-1", "4601-2"}));
+    EXPECT_EQ(Titulos("3302", "5"), std::vector<std::string>{"4601-2"});
+}
+
+TEST_F(LiquidacaoJanela, BlockedSpeciesStopsTheRunNamingTheTitles) {
+    Sql("INSERT INTO ORVEX_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (3301, 3301)");
+    Titulos("3302", "0");
+    Marca({"4601-1", "4601-2"});
+    Tipo("3301");
+    pessoa.ExpectMessage("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): 4601-1, "
+                         "4601-2!",
+                         ui::mrOk);
+    ui::Dispatch::Click(*Janela().b_baixar);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM WORK_RECEBIMENTO").AsInteger(), 0);
+}
+
+TEST_F(LiquidacaoJanela, BankSettlementWritesOneMovementForTheSum) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR = 100.10, MULTA = 0, MORA_DIARIA = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR = 200.20 WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    Titulos("3302", "0");
+    Marca({"4601-1", "4601-2"});
+    Tipo("3301");
+    pessoa.OnModal("F_Recebimento_Titulo_Banco", [](ui::Form& f) {
+        auto& banco = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+        EXPECT_EQ(banco.Label9->Caption(), "300,30");
+        EXPECT_EQ(banco.Edit7->Text(), "DIVERSOS");
+        banco.DateEdit1->SetDate(core::Clock::Today() - 1);
+        ui::Dispatch::Click(*banco.B_OK);
+    });
+    ui::Dispatch::Click(*Janela().b_baixar);
+    pessoa.Verify();
+    EXPECT_EQ(Movimentos(), "300,3/2/R;");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO WHERE DATA = TRUNC(SYSDATE) - 1 AND "
+                    "SEQUENCIAL_TITULO_RECEBER IN (3350, 3351)")
+                  .AsInteger(),
+              2);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE DATA_BAIXA IS NOT NULL AND "
+                    "SEQUENCIAL_TITULO_RECEBER IN (3350, 3351)")
+                  .AsInteger(),
+              2);
+}
+
+TEST_F(LiquidacaoJanela, BankSettlementWithoutADateWritesNothing) {
+    Titulos("3302", "0");
+    Marca({"4601-1"});
+    Tipo("3301");
+    pessoa.OnModal("F_Recebimento_Titulo_Banco", [this](ui::Form& f) {
+        auto& banco = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+        banco.DateEdit1->SetText("");
+        pessoa.ExpectMessage("Falta Dados !", ui::mrOk);
+        ui::Dispatch::Click(*banco.B_OK);
+        ui::Dispatch::Click(*banco.B_Cancela);
+    });
+    ui::Dispatch::Click(*Janela().b_baixar);
+    pessoa.Verify();
+    EXPECT_EQ(Movimentos(), "");
+}
+
+TEST_F(LiquidacaoJanela, OpeningTheWindowCommitsNothing) {
+    db::Database& base = DataModule_Library->Database1;
+    base.StartTransaction();
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET OBSERVACAO = 'rascunho' WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+    Janela();
+    base.Rollback();
+    EXPECT_TRUE(Valor("SELECT OBSERVACAO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3350").IsNull());
+}
+
+TEST_F(LiquidacaoJanela, ClerkSettlesTwoTitlesThroughTheBank) {
+    const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "LiquidaBanco.script",
+                                                         [&](ui::ScriptInteraction& s) { s.Shown(Janela()); });
+    EXPECT_EQ(saida, "");
+    EXPECT_EQ(Movimentos(), "2023,3/2/R;");
+    EXPECT_EQ(Valor("SELECT SUM(VALOR_RECEBIDO) || '/' || COUNT(DATA_BAIXA) FROM ORVEX_FIN.TITULO_RECEBER "
+                    "WHERE SEQUENCIAL_TITULO_RECEBER IN (3350, 3351)")
+                  .AsString(),
+              "2000/2");
+}
+
+}  // namespace
