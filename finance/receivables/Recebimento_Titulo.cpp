@@ -8,6 +8,7 @@
 #include "finance/receivables/PrimeirosValores.h"
 #include "finance/receivables/Recebimento_Titulo.form.h"
 #include "finance/receivables/Recebimento_Titulo_Banco.h"
+#include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "framework/EntryGrid2.h"
@@ -494,7 +495,7 @@ void TF_Recebimento_Titulo::b_baixarClick(ui::Component* Sender) {
         InsereLinha();
         AbreLinhas("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (" +
                    fmt::format("{:.0f}", Q_Titulo_Aberto->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat()) + ")");
-        if (LiquidaDireto) LiquidaDireto(*this);
+        LiquidaDireto();
         Q_Recebimento_Titulo->Close();
         Q_Recebimento_Titulo->SQL().SetText(sql_anterior);
     } else {
@@ -666,4 +667,44 @@ void TF_Recebimento_Titulo::Q_Recebimento_TituloAfterOpen(db::DataSet& DataSet) 
 
 void TF_Recebimento_Titulo::Q_MovimentoAfterInsert(db::DataSet& DataSet) {
     DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Q_Recebimento_Titulo->FieldByName("CODIGO_EMPRESA").Value());
+}
+
+// The direct kinds settle the one line as the clerk leaves it in the line editor.
+void TF_Recebimento_Titulo::LiquidaDireto() {
+    auto* editor = ui::Create<TF_Recebimento_Titulo_Banco_Detalhe>(this);
+    int salvo = 0;
+    try {
+        editor->AdrockDBDateTimeEdit1->SetEnabled(true);
+        editor->AdrockDBDateTimeEdit1->SetColor(ui::clWindow);
+        editor->AlteraRegistro(Q_Recebimento_Titulo);
+        salvo = static_cast<int>(editor->Tag());
+    } catch (...) {
+        editor->Release();
+        throw;
+    }
+    editor->Release();
+    if (salvo != 1) return;
+    db::Query& l = *Q_Recebimento_Titulo;
+    db::Query fatura;
+    fatura.SetDatabaseName("Data_Base");
+    fatura.SQL().SetText(
+        "INSERT INTO ORVEX_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1,"
+        " CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,"
+        " CONTA_DESCONTO1, CONTA_DESCONTO2, OBSERVACAO, USUARIO, DATA_CRIACAO) VALUES (ORVEX_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL,"
+        " :SEQUENCIAL_TITULO_RECEBER, :CONTA_ACRESCIMO1, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO, :VALOR_LIQUIDO, :ACRESCIMO1,"
+        " :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2, :OBSERVACAO,"
+        " USER, SYSDATE)");
+    for (const char* c : {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",
+                          "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
+        fatura.ParamByName(c).SetAsFloat(l.FieldByName(c).AsFloat());
+    for (const char* c : {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"})
+        fatura.ParamByName(c).SetAsFloat(l.FieldByName(c).IsNull() ? 0 : l.FieldByName(c).AsFloat());
+    fatura.ParamByName("DATA").SetAsDateTime(l.FieldByName("DATA").AsDateTime());
+    fatura.ParamByName("OBSERVACAO").SetAsString(l.FieldByName("OBSERVACAO").AsString());
+    fatura.ExecSQL();
+    db::Query estado;
+    estado.SetDatabaseName("Data_Base");
+    estado.SQL().SetText("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(:TITULO); END;");
+    estado.ParamByName("TITULO").SetAsFloat(l.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
+    estado.ExecSQL();
 }

@@ -57,10 +57,9 @@ public:
     bool devolucao = false;
     bool devolucao_integral = false;
 
-    // The windows of the kinds whose settlement goes on elsewhere, run on the lines of the
-    // run ("C" cheques, "V" conversion, "D"/"F"/"N" the line editor of a direct settlement);
-    // a kind without one keeps its lines in the work table until the next run.
-    std::function<void(TF_Recebimento_Titulo&)> LiquidaCheques, LiquidaConversao, LiquidaDireto;
+    // The windows of the cheque and conversion kinds, run on the lines of the run; a kind
+    // without one keeps its lines in the work table until the next run.
+    std::function<void(TF_Recebimento_Titulo&)> LiquidaCheques, LiquidaConversao;
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
@@ -101,6 +100,7 @@ private:
     std::string FazLinhas();
     void AbreLinhas(const std::string& condicao);
     void AbreBanco(int linhas);
+    void LiquidaDireto();
 };
 
 extern TF_Recebimento_Titulo* F_Recebimento_Titulo;

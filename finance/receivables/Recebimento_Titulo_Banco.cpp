@@ -6,6 +6,7 @@
 
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Banco.form.h"
+#include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
@@ -61,7 +62,7 @@ const ui::HandlerTable& TF_Recebimento_Titulo_Banco::Handlers() {
     using T = TF_Recebimento_Titulo_Banco;
     static const ui::HandlerTable t{
         &TFilter::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("Edit3Exit", &T::Edit3Exit),
+        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("Edit3Exit", &T::Edit3Exit),
          ui::On("Edit5Exit", &T::Edit5Exit), ui::On("Edit7Exit", &T::Edit7Exit), ui::On("CampoKeyDown", &T::CampoKeyDown),
          ui::On("b_contaClick", &T::b_contaClick), ui::On("b_historicoClick", &T::b_historicoClick),
          ui::On("b_especieClick", &T::b_especieClick), ui::On("b_modificaClick", &T::b_modificaClick),
@@ -92,6 +93,10 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(ui::Component* owner) :
 
 TF_Recebimento_Titulo_Banco::~TF_Recebimento_Titulo_Banco() {
     if (F_Recebimento_Titulo_Banco == this) F_Recebimento_Titulo_Banco = nullptr;
+}
+
+void TF_Recebimento_Titulo_Banco::FormCreate(ui::Component*) {
+    ui::Create<TF_Recebimento_Titulo_Banco_Detalhe>(this);
 }
 
 void TF_Recebimento_Titulo_Banco::FormShow(ui::Component*) {
@@ -239,14 +244,13 @@ void TF_Recebimento_Titulo_Banco::SomaLinhas() {
 }
 
 void TF_Recebimento_Titulo_Banco::b_modificaClick(ui::Component*) {
-    if (!AlteraLinha) return;
-    AlteraLinha(*this);
+    F_Recebimento_Titulo_Banco_Detalhe->AlteraRegistro(Liquidacao().Q_Recebimento_Titulo);
     SomaLinhas();
 }
 
 void TF_Recebimento_Titulo_Banco::b_excluiClick(ui::Component*) {
-    if (!ExcluiLinha || !b_exclui->Enabled()) return;
-    ExcluiLinha(*this);
+    if (!b_exclui->Enabled()) return;
+    F_Recebimento_Titulo_Banco_Detalhe->ExcluiRegistro(Liquidacao().Q_Recebimento_Titulo);
     SomaLinhas();
 }
 

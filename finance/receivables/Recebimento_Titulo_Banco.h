@@ -2,7 +2,6 @@
 // Settling the lines of a run through a bank account: the account the money came into, its
 // history, species, document and date; OK writes one movement for the lines' net sum and one
 // settlement row per title on it, in one transaction.
-#include <functional>
 #include <string>
 
 #include "framework/Filter.h"
@@ -39,9 +38,7 @@ public:
     double seq_movimento_bancario = 0;
     std::string operacao;
 
-    // The line editor's change and removal of the current line.
-    std::function<void(TF_Recebimento_Titulo_Banco&)> AlteraLinha, ExcluiLinha;
-
+    void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
     void Edit3Exit(ui::Component* Sender);

@@ -2,12 +2,14 @@
 // blocked species, the bank settlement's movement and rows, and the acceptance script.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "finance/receivables/PrimeirosValores.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Banco.h"
+#include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
 #include "framework/DataModuleLibrary.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/db/Database.h"
@@ -221,5 +223,106 @@ TEST_F(LiquidacaoJanela, ClerkSettlesTwoTitlesThroughTheBank) {
                   .AsString(),
               "2000/2");
 }
+
+// ---- the line editor, on the direct settlement of 4601-2 (kind "D")
+
+using Editor = TF_Recebimento_Titulo_Banco_Detalhe;
+
+class EditorLinha : public LiquidacaoJanela {
+protected:
+    // Runs the direct settlement of 4601-2 with the editor driven by acao.
+    void Liquida(std::function<void(Editor&)> acao) {
+        Titulos("3302", "0");
+        db::Query& q = *Janela().Q_Titulo_Aberto;
+        for (q.First(); !q.Eof() && q.FieldByName("NUMERO_TITULO").AsString() != "4601-2"; q.Next()) {
+        }
+        Tipo("3304");
+        pessoa.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [acao](ui::Form& f) { acao(dynamic_cast<Editor&>(f)); });
+        ui::Dispatch::Click(*Janela().b_baixar);
+        pessoa.Verify();
+    }
+    static void Poe(const char* campo, double valor) {
+        db::Query& l = *F_Recebimento_Titulo->Q_Recebimento_Titulo;
+        if (l.State() == db::DataSetState::Browse) l.Edit();
+        l.FieldByName(campo).SetAsFloat(valor);
+    }
+    static double Le(const char* campo) { return F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName(campo).AsFloat(); }
+    std::string Faturas() {
+        auto rs = Sql("SELECT VALOR_BRUTO || '/' || VALOR_LIQUIDO || '/' || NVL(ACRESCIMO1, 0) || '/' || NVL(DESCONTO2, 0) "
+                      "FROM ORVEX_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+        std::string r;
+        for (const auto& l : rs.rows) r += l[0].AsString() + ";";
+        return r;
+    }
+};
+
+TEST_F(EditorLinha, GrossTypedGivesTheNet) {
+    Liquida([](Editor& e) {
+        Poe("VALOR_BRUTO", 1000);
+        for (const auto& [campo, conta] : {std::pair{"CONTA_CA1", "338101"}, std::pair{"CONTA_CA2", "338102"},
+                                           std::pair{"CONTA_CD1", "338103"}})
+            F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName(campo).SetAsString(conta);
+        Poe("ACRESCIMO1", 20);
+        Poe("ACRESCIMO2", 5.5);
+        Poe("DESCONTO1", 10);
+        e.Atualiza_Valor(e.DBEdit9);
+        EXPECT_DOUBLE_EQ(Le("VALOR_LIQUIDO"), 1015.5);
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    EXPECT_EQ(Faturas(), "1000/1015,5/20/0;");
+    EXPECT_FALSE(Valor("SELECT USUARIO_BAIXA FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3351").IsNull());
+}
+
+TEST_F(EditorLinha, NetTypedGivesTheGross) {
+    Liquida([this](Editor& e) {
+        ui::Dispatch::Click(*e.Radio_Liquido);
+        Poe("VALOR_LIQUIDO", 980);
+        Poe("DESCONTO1", 20);
+        e.Atualiza_Valor(e.DBEdit9);
+        EXPECT_DOUBLE_EQ(Le("VALOR_BRUTO"), 1000);
+        EXPECT_FALSE(e.DBEdit1->Enabled());
+        pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+        ui::Dispatch::Click(*e.B_Sair);
+        EXPECT_EQ(e.Tag(), 0);
+    });
+    EXPECT_EQ(Faturas(), "");
+}
+
+struct CasoConta {
+    const char* nome;
+    const char* campo;
+    double valor;
+    const char* conta;     // typed account number, empty for none
+    const char* recusa;    // the refusal, empty when it saves
+};
+
+class ContaDaLinha : public EditorLinha, public ::testing::WithParamInterface<CasoConta> {};
+
+TEST_P(ContaDaLinha, AmountAboveZeroNeedsAnAccountOfTheCompany) {
+    const CasoConta& c = GetParam();
+    Liquida([&](Editor& e) {
+        Poe("CONTA_CA1", 0);
+        F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName("CONTA_CA1").Clear();
+        if (*c.conta) F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName("CONTA_CA1").SetAsString(c.conta);
+        Poe(c.campo, c.valor);
+        if (*c.recusa) pessoa.ExpectMessage(c.recusa, ui::mrOk);
+        ui::Dispatch::Click(*e.B_Grava);
+        if (*c.recusa) {
+            EXPECT_EQ(e.Tag(), 0);
+            pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            ui::Dispatch::Click(*e.B_Sair);
+        }
+    });
+    EXPECT_EQ(Faturas().empty(), *c.recusa != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Liquidacao, ContaDaLinha,
+    ::testing::Values(CasoConta{"ZeroWithoutAccountSaves", "ACRESCIMO1", 0, "", ""},
+                      CasoConta{"OneCentWithoutAccountIsRefused", "ACRESCIMO1", 0.01, "", "Falta Conta Acréscimo 1 !"},
+                      CasoConta{"AccountOfNoAccountIsRefused", "ACRESCIMO1", 5, "999999", "Falta Conta Acréscimo 1 !"},
+                      CasoConta{"AccountOfTheCompanySaves", "ACRESCIMO1", 5, "338101", ""},
+                      CasoConta{"NegativeDeductionWithoutAccountSaves", "DESCONTO2", -3, "", ""}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
