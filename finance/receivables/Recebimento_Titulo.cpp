@@ -318,7 +318,6 @@ void TF_Recebimento_Titulo::b_executaClick(ui::Component*) {
         Q_Titulo_Aberto->ParamByName("INICIAL").SetAsDateTime(DateEdit1->Date());
         Q_Titulo_Aberto->ParamByName("FINAL").SetAsDateTime(DateEdit2->Date());
         ParametrosTitulos();
-        Q_Titulo_Aberto->ParamByName("LOCAL").SetValue(Q_Local->FieldByName("CODIGO_EMPRESA").Value());
         Q_Titulo_Aberto->Open();
     } else if (Numero(Edit2->Text()) != 0) {
         Q_Titulo_Aberto->SQL().Add(c == kCliente ? "AND CODIGO_CLIENTE = :CODIGO " : "AND CODIGO_REPRESENTANTE = :CODIGO ");
@@ -326,7 +325,6 @@ void TF_Recebimento_Titulo::b_executaClick(ui::Component*) {
             "AND TO_CHAR(Data_Vencimento, 'MM') = DECODE( :MES, '00', TO_CHAR(Data_Vencimento, 'MM'), :MES ) ");
         Q_Titulo_Aberto->ParamByName("CODIGO").SetAsFloat(Numero(Edit2->Text()));
         ParametrosTitulos();
-        Q_Titulo_Aberto->ParamByName("LOCAL").SetValue(Q_Local->FieldByName("CODIGO_EMPRESA").Value());
         const int mes = std::clamp(static_cast<int>(Numero(Edit_Mes->Text())), 0, 12);
         Q_Titulo_Aberto->ParamByName("MES").SetAsString(fmt::format("{:02d}", mes));
         Q_Titulo_Aberto->Open();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/ContextoDevolucao.h"
 #include "finance/receivables/PrimeirosValores.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Banco.h"
@@ -324,5 +325,95 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoConta{"AccountOfTheCompanySaves", "ACRESCIMO1", 5, "338101", ""},
                       CasoConta{"NegativeDeductionWithoutAccountSaves", "DESCONTO2", -3, "", ""}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// ---- returns mode
+
+// The returns flow as the settlement window sees it: its open-titles statement, every local
+// company when the local key is 0.
+class DevolucaoDeTeste : public receber::ContextoDevolucao {
+public:
+    std::string SqlTitulosAbertos() const override {
+        return "SELECT /*PRG#4327*/ V.*, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) "
+               "VALOR_MULTA, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA, "
+               "ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO, "
+               "ORVEX_FIN.PKG_TITULO_RECEBER.DIAS_ATRASO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) DIAS_ATRASO_BASE "
+               "FROM ORVEX_FIN.V_TITULO_RECEBER_ABERTO V "
+               "WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA) "
+               "AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) "
+               "AND ORVEX.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1";
+    }
+    int TipoDevolucao() const override { return 0; }
+    int Abrangencia() const override { return 1; }
+    bool QuebraPeso() const override { return false; }
+    double SequencialPedido() const override { return 0; }
+    double Agrupamento() const override { return 0; }
+    double IdDevolucao() const override { return 0; }
+    TotaisItens Totais() const override { return {}; }
+    std::string Composicao() const override { return ""; }
+    double CodigoInstrucaoIntegral() const override { return 0; }
+};
+
+class ModoDevolucao : public LiquidacaoJanela {
+protected:
+    void SetUp() override {
+        LiquidacaoJanela::SetUp();
+        receber::Devolucao() = &contexto;
+    }
+    void TearDown() override {
+        receber::Devolucao() = nullptr;
+        LiquidacaoJanela::TearDown();
+    }
+    // The wizard's opening steps for a client, then the show.
+    TF_Recebimento_Titulo& AbreDevolucao(const char* cliente) {
+        auto* j = ui::Create<TF_Recebimento_Titulo>(&ModuleApplication());
+        j->devolucao = true;
+        j->devolucao_integral = true;
+        j->Q_Local->Close();
+        j->Q_Local->SQL().SetText(j->Q_Empresa->SQL().Text());
+        j->Q_Local->Open();
+        j->DBLookupComboBox1->SetKeyValue(core::Variant(int64_t{0}));
+        j->DBLookupComboBox3->SetKeyValue(core::Variant(int64_t{0}));
+        j->DataBase->SetDate(core::Clock::Today());
+        j->ComboBox1->SetItemIndex(2);
+        j->ComboBox1Change(j->ComboBox1);
+        j->Edit2->SetText(cliente);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{j->DBLookupComboBox1, j->DBLookupComboBox3, j->DataBase,
+                                                                  j->ComboBox1, j->Edit2, j->Edit_Mes, j->b_cliente})
+            c->SetEnabled(false);
+        j->Show();
+        return *j;
+    }
+    DevolucaoDeTeste contexto;
+};
+
+TEST_F(ModoDevolucao, ListsTheClientsTitlesOfEveryLocalCompany) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    TF_Recebimento_Titulo& j = AbreDevolucao("3302");
+    std::vector<std::string> numeros;
+    for (j.Q_Titulo_Aberto->First(); !j.Q_Titulo_Aberto->Eof(); j.Q_Titulo_Aberto->Next())
+        numeros.push_back(j.Q_Titulo_Aberto->FieldByName("NUMERO_TITULO").AsString());
+    EXPECT_EQ(numeros, (std::vector<std::string>{"4388-2", "4522-1", "4601-1", "4601-2"}));
+    EXPECT_EQ(j.EmpresaLocal(), 2);  // the current title's
+    EXPECT_FALSE(j.ComboBox1->Enabled());
+}
+
+TEST_F(ModoDevolucao, WholeReturnSettlesDirectlyAtZero) {
+    TF_Recebimento_Titulo& j = AbreDevolucao("3302");
+    for (j.Q_Titulo_Aberto->First(); j.Q_Titulo_Aberto->FieldByName("NUMERO_TITULO").AsString() != "4601-1";)
+        j.Q_Titulo_Aberto->Next();
+    j.Edit3->SetText("3306");
+    j.Edit3Exit(j.Edit3);
+    pessoa.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [](ui::Form& f) {
+        auto& e = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+        EXPECT_DOUBLE_EQ(F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName("VALOR_BRUTO").AsFloat(), 0);
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    ui::Dispatch::Click(*j.b_baixar);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT VALOR_BRUTO || '/' || VALOR_LIQUIDO || '/' || CODIGO_TIPO_BAIXA FROM ORVEX_FIN.RECEBIMENTO_FATURA "
+                    "WHERE SEQUENCIAL_TITULO_RECEBER = 3350")
+                  .AsString(),
+              "0/0/3306");
+}
 
 }  // namespace
