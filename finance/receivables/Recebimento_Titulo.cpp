@@ -78,7 +78,11 @@ const ui::HandlerTable& TF_Recebimento_Titulo::Handlers() {
          ui::On("b_tipobaixaClick", &T::b_tipobaixaClick), ui::On("b_baixarClick", &T::b_baixarClick),
          ui::On("Q_Recebimento_TituloBeforePost", &T::Q_Recebimento_TituloBeforePost),
          ui::On("Q_Recebimento_TituloAfterOpen", &T::Q_Recebimento_TituloAfterOpen),
-         ui::On("Q_MovimentoAfterInsert", &T::Q_MovimentoAfterInsert)}};
+         ui::On("Q_MovimentoAfterInsert", &T::Q_MovimentoAfterInsert), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+         ui::On("Q_BaixaAfterOpen", &T::Q_BaixaAfterOpen), ui::On("Q_BaixaAfterScroll", &T::Q_BaixaAfterScroll),
+         ui::On("TitulosLiquidadosAfterOpen", &T::TitulosLiquidadosAfterOpen), ui::On("b_modificaClick", &T::b_modificaClick),
+         ui::On("DBGrid2DblClick", &T::DBGrid2DblClick), ui::On("b_cancelarClick", &T::b_cancelarClick),
+         ui::On("SpeedButton2Click", &T::SpeedButton2Click)}};
     return t;
 }
 
@@ -112,6 +116,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(ui::Component* owner) : TF_Single_F
     ui::Member(*this, Upd_Recebimento_Titulo, "Upd_Recebimento_Titulo");
     ui::Member(*this, DS_Recebimento_Titulo, "DS_Recebimento_Titulo");
     DBGrid3->SetOptions(DBGrid3->Options() | ui::dgRowSelect | ui::dgMultiSelect);
+    LigaLiquidados();
     DBGrid3->OnTitleClick = [this](ui::Component*, ui::Column* c) { OrdenaGridPorColuna(DBGrid3, c); };
     if (!F_Recebimento_Titulo) F_Recebimento_Titulo = this;
 }
@@ -161,6 +166,11 @@ void TF_Recebimento_Titulo::FormShow(ui::Component* Sender) {
         b_detalhes->SetEnabled(false);
         b_baixar->SetEnabled(false);
     }
+    Q_Tipo_Baixa->Close();
+    Q_Tipo_Baixa->Open();
+    DBLookupComboBox2->SetKeyValue(core::Variant(int64_t{0}));
+    AdrockDateTimeEdit1->SetDate(core::Clock::Today());
+    AdrockDateTimeEdit2->SetDate(core::Clock::Today());
     permite_cancelar = static_cast<int>(
         RetornaCampo("ORVEX_RH.FUNCIONARIO", "NVL(CANCELAR_LIQUIDACAO, 0)", "USERNAME", "", core::Variant(RetornaUsuario()))
             .AsInteger());
@@ -334,6 +344,8 @@ void TF_Recebimento_Titulo::b_executaClick(ui::Component*) {
 
 void TF_Recebimento_Titulo::Reativa_Sql(ui::Component*) {
     if (ComboBox1->ItemIndex() != kPeriodo) {
+        // A list never searched has nothing to refresh.
+        if (!Q_Titulo_Aberto->Active()) return;
         Q_Titulo_Aberto->Close();
         Q_Titulo_Aberto->Open();
         return;

@@ -88,6 +88,24 @@ public:
     void Q_Recebimento_TituloAfterOpen(db::DataSet& DataSet);
     void Q_MovimentoAfterInsert(db::DataSet& DataSet);
 
+    // Settlements of a period ("Títulos Liquidados").
+    ui::TabSheet* tsLiquidados = nullptr;
+    ui::DateEdit *AdrockDateTimeEdit1 = nullptr, *AdrockDateTimeEdit2 = nullptr;
+    ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;
+    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    ui::Button *b_cancelar = nullptr, *b_modifica = nullptr, *SpeedButton2 = nullptr;
+    db::Query *Q_Tipo_Baixa = nullptr, *Q_Baixa = nullptr, *Q_Recebimento_Fatura = nullptr, *Q_Recebimento = nullptr,
+              *Q_Recebimento_Titulo_Cheque = nullptr, *Q_Recebimento_Conversao = nullptr;
+    void LigaLiquidados();
+    void SpeedButton1Click(ui::Component* Sender);
+    void Q_BaixaAfterOpen(db::DataSet& DataSet);
+    void Q_BaixaAfterScroll(db::DataSet& DataSet);
+    void TitulosLiquidadosAfterOpen(db::DataSet& DataSet);
+    void b_modificaClick(ui::Component* Sender);
+    void DBGrid2DblClick(ui::Component* Sender);
+    void b_cancelarClick(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+
     // The local company the checks and writes use: in returns mode the current title's.
     double EmpresaLocal() const;
     std::string Criterio() const;

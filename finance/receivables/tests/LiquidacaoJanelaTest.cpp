@@ -416,4 +416,105 @@ TEST_F(ModoDevolucao, WholeReturnSettlesDirectlyAtZero) {
               "0/0/3306");
 }
 
+// ---- settled titles
+
+class Liquidados : public LiquidacaoJanela {
+protected:
+    void SetUp() override {
+        LiquidacaoJanela::SetUp();
+        Sql("UPDATE ORVEX_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 1");
+        // A movement of 4601-1, 4601-2 and part of 4388-2 (which has 1.000,00 received before).
+        Sql("INSERT INTO ORVEX_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, "
+            "CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, CODIGO_HISTORICO) VALUES (3395, 103, 1, 'DEP', 'LOTE', 2300, "
+            "TRUNC(SYSDATE), 3301)");
+        const int titulos[] = {3350, 3351, 3302};
+        const double valores[] = {1000, 1000, 300};
+        for (int i = 0; i < 3; ++i) {
+            Sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
+                "SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, USUARIO) VALUES (" +
+                std::to_string(3395 + i) + ", " + std::to_string(titulos[i]) + ", 3395, 3301, TRUNC(SYSDATE), " +
+                std::to_string(valores[i]) + ", " + std::to_string(valores[i]) + ", 'CAIXA')");
+            Sql("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(" + std::to_string(titulos[i]) + "); END;");
+        }
+    }
+    // Lists today's settlements and moves to the lot's movement.
+    TF_Recebimento_Titulo& NoLote() {
+        TF_Recebimento_Titulo& j = Janela();
+        j.PageControl1->SetActivePage(j.tsLiquidados);
+        j.SpeedButton1Click(nullptr);
+        EXPECT_TRUE(j.Q_Baixa->Locate("DOCUMENTO", core::Variant("LOTE")));
+        return j;
+    }
+    void TiraPrimeiro(TF_Recebimento_Titulo& j, const char* numero) {
+        EXPECT_TRUE(j.Q_Recebimento->Locate("NUMERO_TITULO", core::Variant(numero)));
+        ui::Dispatch::Click(*j.SpeedButton2);
+    }
+    std::string Recebido(int titulo) {
+        return Valor("SELECT NVL(VALOR_RECEBIDO, 0) || '/' || NVL2(DATA_BAIXA, 'B', '-') FROM ORVEX_FIN.TITULO_RECEBER "
+                     "WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(titulo))
+            .AsString();
+    }
+};
+
+TEST_F(Liquidados, AMovementOfThreeTitlesLosesOneThenAll) {
+    TF_Recebimento_Titulo& j = NoLote();
+    ASSERT_EQ(j.Q_Recebimento->RecordCount(), 3);
+    EXPECT_TRUE(j.SpeedButton2->Enabled());
+    TiraPrimeiro(j, "4388-2");
+    EXPECT_EQ(Valor("SELECT VALOR FROM ORVEX_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3395").AsFloat(), 2000);
+    EXPECT_EQ(Recebido(3302), "1000/-");  // its earlier receipt stays
+    EXPECT_EQ(Recebido(3350), "1000/B");
+    TiraPrimeiro(j, "4601-1");
+    TiraPrimeiro(j, "4601-2");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3395").AsInteger(), 0);
+    EXPECT_EQ(Recebido(3350), "0/-");
+    EXPECT_EQ(Recebido(3351), "0/-");
+    EXPECT_FALSE(j.Q_Baixa->Locate("DOCUMENTO", core::Variant("LOTE")));
+}
+
+TEST_F(Liquidados, CancellingTheMovementReopensItsTitles) {
+    TF_Recebimento_Titulo& j = NoLote();
+    pessoa.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", ui::mrYes);
+    ui::Dispatch::Click(*j.b_cancelar);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3395").AsInteger(), 0);
+    EXPECT_EQ(Recebido(3350), "0/-");
+    EXPECT_EQ(Recebido(3302), "1000/-");
+}
+
+TEST_F(Liquidados, AnswerNoCancelsNothing) {
+    TF_Recebimento_Titulo& j = NoLote();
+    pessoa.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", ui::mrNo);
+    ui::Dispatch::Click(*j.b_cancelar);
+    pessoa.Verify();
+    EXPECT_EQ(Recebido(3350), "1000/B");
+}
+
+TEST_F(Liquidados, WithoutTheRightNothingCanBeCancelled) {
+    Sql("UPDATE ORVEX_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 0");
+    TF_Recebimento_Titulo& j = NoLote();
+    EXPECT_FALSE(j.b_cancelar->Enabled());
+    EXPECT_FALSE(j.SpeedButton2->Enabled());
+}
+
+TEST_F(Liquidados, AccountChangeWritesOnlyTheAccounts) {
+    TF_Recebimento_Titulo& j = NoLote();
+    EXPECT_TRUE(j.Q_Recebimento->Locate("NUMERO_TITULO", core::Variant("4601-1")));
+    Sql("UPDATE ORVEX_FIN.RECEBIMENTO_TITULO SET ACRESCIMO1 = 20 WHERE SEQUENCIAL_RECEBIMENTO_TITULO = 3395");
+    pessoa.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [](ui::Form& f) {
+        auto& e = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+        EXPECT_TRUE(e.DBEdit7->ReadOnly());
+        db::Query& l = *F_Recebimento_Titulo->Q_Recebimento_Titulo;
+        l.Edit();
+        l.FieldByName("CONTA_CA1").SetAsString("338102");
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    ui::Dispatch::Click(*j.b_modifica);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT CONTA_ACRESCIMO1 || '/' || VALOR_BRUTO FROM ORVEX_FIN.RECEBIMENTO_TITULO "
+                    "WHERE SEQUENCIAL_RECEBIMENTO_TITULO = 3395")
+                  .AsString(),
+              "3382/1000");
+}
+
 }  // namespace
