@@ -88,6 +88,58 @@ Routine FuncaoTituloData(const char* name, double (*calculo)(const Titulo&, cons
     });
 }
 
+
+Routine Procedimento(const char* name, std::vector<RoutineParam> params, std::function<void(CallContext&)> body) {
+    Routine r;
+    r.name = name;
+    r.isFunction = false;
+    r.params = std::move(params);
+    r.body = [body = std::move(body)](CallContext& ctx) {
+        body(ctx);
+        return core::Variant();
+    };
+    return r;
+}
+
+// A title's settled state from its bank, cheque and invoice settlements: received is their
+// gross sum; type and user those of the latest; the settlement date only once nothing is open.
+// Without rows the title is open again.
+void AtualizaBaixa(db::engine::Session& sessao, const core::Variant& titulo) {
+    db::BindList binds{{"K", titulo}};
+    auto rs = sessao.Execute(
+        "SELECT DATA, CODIGO_TIPO_BAIXA, USUARIO, VALOR_BRUTO, ORDEM FROM ("
+        " SELECT DATA, CODIGO_TIPO_BAIXA, USUARIO, VALOR_BRUTO, SEQUENCIAL_RECEBIMENTO_TITULO ORDEM FROM ORVEX_FIN.RECEBIMENTO_TITULO"
+        "  WHERE SEQUENCIAL_TITULO_RECEBER = :K"
+        " UNION ALL SELECT DATA, CODIGO_TIPO_BAIXA, USUARIO, VALOR_BRUTO, SEQUENCIAL_RECEBIMENTO_CHEQUE FROM"
+        "  ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_TITULO_RECEBER = :K"
+        " UNION ALL SELECT DATA, CODIGO_TIPO_BAIXA, USUARIO, VALOR_BRUTO, SEQUENCIAL_RECEBIMENTO_FATURA FROM"
+        "  ORVEX_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = :K) X ORDER BY DATA, ORDEM",
+        binds);
+    double recebido = 0;
+    for (const auto& r : rs.rows) recebido += Numero(r[3]);
+    if (rs.rows.empty()) {
+        sessao.Execute("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 0, DATA_BAIXA = NULL, CODIGO_TIPO_BAIXA = NULL, "
+                       "USUARIO_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :K",
+                       binds);
+        return;
+    }
+    const auto& ultima = rs.rows.back();
+    db::BindList novos{{"K", titulo}, {"R", core::Variant(Centavos(recebido))}, {"D", ultima[0]}, {"T", ultima[1]},
+                       {"U", ultima[2]}};
+    sessao.Execute(
+        "UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = :R, CODIGO_TIPO_BAIXA = :T, USUARIO_BAIXA = :U, "
+        "DATA_BAIXA = CASE WHEN ROUND(VALOR - :R - NVL(ABATIMENTO, 0), 2) <= 0 THEN :D END "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = :K",
+        novos);
+}
+
+// Every title a set of settlement rows touched, read before they go.
+std::vector<core::Variant> Titulos(db::engine::Session& sessao, const std::string& sql, db::BindList& binds) {
+    std::vector<core::Variant> r;
+    for (const auto& linha : sessao.Execute(sql, binds).rows) r.push_back(linha[0]);
+    return r;
+}
+
 }  // namespace
 
 void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
@@ -181,6 +233,11 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
     exclui.params = {Entrada("P_SEQUENCIAL_CHEQUE_PRE")};
     exclui.body = [](CallContext& ctx) {
         db::BindList binds{{"C", ctx.args[0]}};
+        const auto titulos = Titulos(ctx.session,
+                                     "SELECT DISTINCT R.SEQUENCIAL_TITULO_RECEBER FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE R, "
+                                     "ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_RECEBIMENTO_CHEQUE = "
+                                     "R.SEQUENCIAL_RECEBIMENTO_CHEQUE AND L.SEQUENCIAL_CHEQUE_PRE = :C",
+                                     binds);
         ctx.session.Execute(
             "DELETE FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE R WHERE R.SEQUENCIAL_RECEBIMENTO_CHEQUE IN "
             "(SELECT L.SEQUENCIAL_RECEBIMENTO_CHEQUE FROM ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = :C) "
@@ -189,9 +246,36 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
             binds);
         ctx.session.Execute("DELETE FROM ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :C", binds);
         ctx.session.Execute("DELETE FROM ORVEX_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C", binds);
+        for (const auto& t : titulos) AtualizaBaixa(ctx.session, t);
         return core::Variant();
     };
     catalog.Register(std::move(exclui));
+    // Callers write and delete settlement rows and then have the titles' settled state kept
+    // from what rows remain, in the same transaction.
+    catalog.Register(Procedimento("ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA", {Entrada("P_SEQUENCIAL")},
+                                  [](CallContext& ctx) { AtualizaBaixa(ctx.session, ctx.args[0]); }));
+    // A cancelled conversion: its new titles go, and its origin titles lose the conversion's
+    // settlements and get their state back from what is left.
+    catalog.Register(Procedimento(
+        "ORVEX_FIN.PKG_TITULO_RECEBER.CANCELA_CONVERSAO", {Entrada("P_SEQUENCIAL_CONVERSAO")}, [](CallContext& ctx) {
+            db::BindList binds{{"C", ctx.args[0]}};
+            const auto origens = Titulos(ctx.session,
+                                         "SELECT DISTINCT SEQUENCIAL_TITULO_ORIGEM FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER "
+                                         "WHERE SEQUENCIAL_CONVERSAO = :C AND SEQUENCIAL_TITULO_ORIGEM IS NOT NULL",
+                                         binds);
+            ctx.session.Execute(
+                "DELETE FROM ORVEX_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT I.SEQUENCIAL_TITULO_ORIGEM "
+                "FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER I WHERE I.SEQUENCIAL_CONVERSAO = :C) AND CODIGO_TIPO_BAIXA = "
+                "(SELECT C.CODIGO_TIPO_BAIXA FROM ORVEX_FIN.CONVERSAO_TITULO_RECEBER C WHERE C.SEQUENCIAL_CONVERSAO = :C)",
+                binds);
+            ctx.session.Execute(
+                "DELETE FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT I.SEQUENCIAL_TITULO_DESTINO "
+                "FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER I WHERE I.SEQUENCIAL_CONVERSAO = :C)",
+                binds);
+            ctx.session.Execute("DELETE FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO = :C", binds);
+            ctx.session.Execute("DELETE FROM ORVEX_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO = :C", binds);
+            for (const auto& t : origens) AtualizaBaixa(ctx.session, t);
+        }));
     // A due date on a Saturday or Sunday moves to the Monday after it; the company has no
     // calendar of its own here.
     catalog.Register(Funcao(

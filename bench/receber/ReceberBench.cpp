@@ -1,18 +1,24 @@
 // Targets: the receivable titles list opens 5,000 titles of a company with every computed
 // column in under 1 s; their export takes under 0.5 s; the open titles a settlement searches,
-// 20,000 of them priced at the base date, come in under 1 s.
+// 20,000 of them priced at the base date, come in under 1 s; a settlement run over 500 marked
+// titles fills its lines and the bank window's OK writes them in under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "finance/receivables/Recebimento_Titulo.h"
+#include "finance/receivables/Recebimento_Titulo_Banco.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "bench/common/AmbienteBench.h"
 #include "framework/Modulo.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BatchInteraction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dispatch.h"
 #include "server/testing/FreshServer.h"
 
 namespace {
@@ -100,9 +106,63 @@ void BM_TitulosAbertosDataBase(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 
+// The clerk confirms the bank window as it opens; every other box takes its default.
+class ConfirmaBanco : public ui::BatchInteraction {
+public:
+    using ui::BatchInteraction::BatchInteraction;
+    void RunModal(ui::Form& form) override {
+        if (auto* banco = dynamic_cast<TF_Recebimento_Titulo_Banco*>(&form)) {
+            ui::Dispatch::Click(*banco->B_OK);
+            return;
+        }
+        ui::BatchInteraction::RunModal(form);
+    }
+};
+
+void BM_LiquidaBanco(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::ostringstream descarte;
+    ConfirmaBanco pessoa(descarte);
+    ui::InteractionScope interacao(&pessoa);
+    server::testing::TestServer host = server::testing::FreshServer();
+    Cresce(*host.session, n);
+    IniciaModulo();
+    ModuloDBSync(host.session.get());
+    {
+        EscopoModulo escopo;
+        auto* j = ui::Create<TF_Recebimento_Titulo>(&ModuleApplication());
+        j->Show();
+        for (auto _ : state) {
+            state.PauseTiming();
+            host.session->Execute("DELETE ORVEX_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER >= 100000");
+            host.session->Execute("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 0, DATA_BAIXA = NULL "
+                                  "WHERE SEQUENCIAL_TITULO_RECEBER >= 100000");
+            j->ComboBox1->SetItemIndex(3);
+            j->ComboBox1Change(j->ComboBox1);
+            j->DateEdit1->SetDate(core::Clock::Today() - 100);
+            j->DateEdit2->SetDate(core::Clock::Today() + 100);
+            j->b_executaClick(j->b_executa);
+            for (j->Q_Titulo_Aberto->First(); !j->Q_Titulo_Aberto->Eof(); j->Q_Titulo_Aberto->Next())
+                j->DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+            j->Edit3->SetText("3301");
+            j->Edit3Exit(j->Edit3);
+            state.ResumeTiming();
+            ui::Dispatch::Click(*j->b_baixar);
+        }
+        auto rs = host.session->Execute(
+            "SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER >= 100000");
+        if (rs.rows[0][0].AsInteger() != n) state.SkipWithError("not every title settled");
+        j->Free();
+    }
+    ModuloLibExit();
+    FinalizaModulo();
+    state.SetComplexityN(n);
+}
+
 BENCHMARK(BM_ListaTitulos)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ExportaTitulos)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_TitulosAbertosDataBase)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LiquidaBanco)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

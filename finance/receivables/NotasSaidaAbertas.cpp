@@ -10,3 +10,14 @@ NotasSaidaAbertas& JanelasNotaSaida() {
 }
 
 }  // namespace receber
+
+#include "finance/receivables/ContextoDevolucao.h"
+
+namespace receber {
+
+ContextoDevolucao*& Devolucao() {
+    static ContextoDevolucao* contexto = nullptr;
+    return contexto;
+}
+
+}  // namespace receber

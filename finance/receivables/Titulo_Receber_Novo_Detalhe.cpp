@@ -94,6 +94,7 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                      ui::On("b_Especie_CobrancaClick", &T::b_Especie_CobrancaClick),
                                      ui::On("CampoKeyDown", &T::CampoKeyDown),
                                      ui::On("Q_BorderoAfterOpen", &T::Q_BorderoAfterOpen),
+                                     ui::On("DBLookupComboBox3Exit", &T::DBLookupComboBox3Exit),
                                      ui::On("DBEdit2Exit", &T::DBEdit2Exit),
                                      ui::On("DBEdit14Exit", &T::DBEdit14Exit),
                                      ui::On("DBEdit16Exit", &T::DBEdit16Exit),
@@ -161,6 +162,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     ui::Member(*this, cxRB_Banco, "cxRB_Banco");
     ui::Member(*this, cxRB_Factoring, "cxRB_Factoring");
     ui::Member(*this, dbckbTitRetornaCartCobranca, "dbckbTitRetornaCartCobranca");
+    LigaInformacoes();
     ui::Member(*this, Label40, "Label40");
     ui::Member(*this, Label45, "Label45");
     ui::Member(*this, DBText26, "DBText26");
@@ -391,6 +393,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(ui::Component* Sender) {
 
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
     if (!titulo_devolucao) TF_DetailGrid2::FormClose(Sender, Action);
+    RestauraPaineisMoeda();
     if (gerou_abatimento_integral == 1) lista.pesquisa();
     if (gerou_parcela == 1) lista.voltaAoInicio();
     lista.esqueceAdiantamento();

@@ -20,6 +20,7 @@ class DBRadioGroup;
 class PageControl;
 class TabSheet;
 class Panel;
+class Button;
 class Label;
 class DBGrid;
 class MenuItem;
@@ -139,6 +140,23 @@ public:
     void AbreInformacoes();
     void AtualizaAbaInformacao();
     void Q_BorderoAfterOpen(db::DataSet& DataSet);
+    // Gains and losses, credit-bureau notices and commissions of the title.
+    ui::TabSheet *tsLucroPerda = nullptr, *tsSerasa = nullptr, *tsComissao = nullptr;
+    db::Query *Q_ConfigOrvex = nullptr, *Q_OrigemSerasa = nullptr, *Q_BoletoSerasa = nullptr, *Q_Comissao = nullptr,
+              *Q_Comissao_Transferida = nullptr, *Q_IndiceLucroPerda = nullptr;
+    ui::Button* btnVisualizaBoletoSerasa = nullptr;
+    ui::Panel *Pnl_ComissaoConversao = nullptr, *Panel4 = nullptr, *pMoedaNacional = nullptr,
+              *pMoedaEstrangeira = nullptr, *pCotacao = nullptr;
+    ui::Label *Lbl_TituloConversao = nullptr, *lbMoedaNacional = nullptr, *lbMoedaEstrangeira = nullptr,
+              *LbEstrangeira1 = nullptr, *LbEstrangeira2 = nullptr, *lbEmAberto = nullptr;
+    void LigaInformacoes();
+    // Shows (true) or hides the foreign-currency panels beside the national one.
+    void ExibePaineisMoeda(bool mostra);
+    void AjustaPaineisMoeda();
+    void RestauraPaineisMoeda();
+    void RecolheComissaoConversao();
+    void Q_BaixaCalcFields(db::DataSet& DataSet);
+    void DBLookupComboBox3Exit(ui::Component* Sender);
 
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;

@@ -390,6 +390,9 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit(ui::Component*) {
         t.FieldByName("VALOR_CAMBIO").SetAsFloat(cotacao);
         t.FieldByName("COTACAO_HOJE").SetAsFloat(cotacao);
     }
+    const bool estrangeira = indice.AsFloat() != RetornaConfig("MOEDA_NACIONAL").AsFloat();
+    ExibePaineisMoeda(estrangeira);
+    if (estrangeira) lbMoedaEstrangeira->SetCaption(CifraMoeda(indice));
     if (!OrigemDiversos() || !EmEdicaoTitulo()) return;
     // A rate of 0 leaves the amount to the person.
     if (mora != 0) {

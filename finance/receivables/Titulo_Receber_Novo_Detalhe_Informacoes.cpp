@@ -1,10 +1,16 @@
-// The read-only tabs of a receivable title: settlements received, the bordero that carries
-// it, the conversions it took part in and its cancelled settlements.
+// The read-only tabs of a receivable title: settlements received with their currency totals,
+// the bordero that carries it, the conversions it took part in, its credit-bureau notices,
+// agent commissions and cancelled settlements.
+#include <initializer_list>
+#include <utility>
+
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
+#include "framework/EntryGrid2.h"
 #include "framework/ORVEX.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
 
 namespace {
 
@@ -16,14 +22,71 @@ void Reabre(db::Query& q, const char* parametro, const core::Variant& valor) {
 
 }  // namespace
 
+void TF_Titulo_Receber_Novo_Detalhe::LigaInformacoes() {
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::TabSheet**, const char*>>{
+             {&tsLucroPerda, "tsLucroPerda"}, {&tsSerasa, "tsSerasa"}, {&tsComissao, "tsComissao"}})
+        ui::Member(*this, *membro, nome);
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
+             {&Q_ConfigOrvex, "Q_ConfigOrvex"}, {&Q_OrigemSerasa, "Q_OrigemSerasa"}, {&Q_BoletoSerasa, "Q_BoletoSerasa"},
+             {&Q_Comissao, "Q_Comissao"}, {&Q_Comissao_Transferida, "Q_Comissao_Transferida"},
+             {&Q_IndiceLucroPerda, "Q_IndiceLucroPerda"}})
+        ui::Member(*this, *membro, nome);
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Panel**, const char*>>{
+             {&Pnl_ComissaoConversao, "Pnl_ComissaoConversao"}, {&Panel4, "Panel4"}, {&pMoedaNacional, "pMoedaNacional"},
+             {&pMoedaEstrangeira, "pMoedaEstrangeira"}, {&pCotacao, "pCotacao"}})
+        ui::Member(*this, *membro, nome);
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Label**, const char*>>{
+             {&Lbl_TituloConversao, "Lbl_TituloConversao"}, {&lbMoedaNacional, "lbMoedaNacional"},
+             {&lbMoedaEstrangeira, "lbMoedaEstrangeira"}, {&LbEstrangeira1, "LbEstrangeira1"},
+             {&LbEstrangeira2, "LbEstrangeira2"}, {&lbEmAberto, "lbEmAberto"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, btnVisualizaBoletoSerasa, "btnVisualizaBoletoSerasa");
+    Q_Baixa->AddCalcField("VALOR_RECEBIDO", db::FieldType::Float);
+    Q_Baixa->OnCalcFields = [this](db::DataSet& d) { Q_BaixaCalcFields(d); };
+    auto* grade = Find<ui::DBGrid>("DBGrid1");
+    grade->OnTitleClick = [grade](ui::Component*, ui::Column* coluna) { OrdenaGridPorColuna(grade, coluna); };
+}
+
+// What the title has received net: bank and cheque receipts, and invoice settlements of the
+// kinds that count when exchange gains and losses are not kept apart.
+void TF_Titulo_Receber_Novo_Detalhe::Q_BaixaCalcFields(db::DataSet& DataSet) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "SELECT (SELECT NVL(SUM(R.VALOR_LIQUIDO), 0) FROM ORVEX_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :S) "
+        "+ (SELECT NVL(SUM(F.VALOR_LIQUIDO), 0) FROM ORVEX_FIN.RECEBIMENTO_FATURA F, ORVEX_FIN.TIPO_BAIXA TB "
+        "   WHERE F.SEQUENCIAL_TITULO_RECEBER = :S AND TB.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA "
+        "     AND (:CONTROLA_LUCRO_PERDA <> 0 OR TB.TIPO IN ('D', 'F'))) "
+        "+ (SELECT NVL(SUM(C.VALOR_LIQUIDO), 0) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE C WHERE C.SEQUENCIAL_TITULO_RECEBER = :S) "
+        "VALOR FROM DUAL");
+    q.ParamByName("S").SetValue(MainTable->FieldByName("CHAVE").Value());
+    q.ParamByName("CONTROLA_LUCRO_PERDA").SetAsFloat(RetornaConfig("CONTROLA_LUCRO_PERDA").AsFloat());
+    q.Open();
+    DataSet.FieldByName("VALOR_RECEBIDO").SetValue(q.FieldByName("VALOR").Value());
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::AbreInformacoes() {
     const core::Variant chave = MainTable->FieldByName("CHAVE").Value();
     Reabre(*Q_Baixa, "SEQUENCIAL", chave);
     for (const char* c : {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
         Q_Baixa->FieldByName(c).SetDisplayFormat("##,###,##0.00");
-    Reabre(*Q_Resumo, "SEQUENCIAL", chave);
-    for (const char* c : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2"})
+    Reabre(*Q_ConfigOrvex, "SEQUENCIAL_TITULO_RECEBER", chave);
+    Q_Resumo->Close();
+    Q_Resumo->ParamByName("SEQUENCIAL").SetValue(chave);
+    for (const char* p : {"MOEDA_INTERNACIONAL1", "MOEDA_INTERNACIONAL2"})
+        Q_Resumo->ParamByName(p).SetValue(Q_ConfigOrvex->IsEmpty() ? core::Variant() : Q_ConfigOrvex->FieldByName(p).Value());
+    Q_Resumo->Open();
+    for (const char* c : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2", "VALOR_LIQUIDO_DOLAR"})
         Q_Resumo->FieldByName(c).SetDisplayFormat(",0.00");
+    tsLucroPerda->SetTabVisible(RetornaConfig("CONTROLA_LUCRO_PERDA").AsFloat() == 1);
+    if (tsLucroPerda->TabVisible()) {
+        Q_IndiceLucroPerda->Close();
+        Q_IndiceLucroPerda->Open();
+    }
+    Reabre(*Q_Comissao, "CHAVE", chave);
+    for (const char* c : {"VALOR_BASE", "VALOR_COMISSAO"}) Q_Comissao->FieldByName(c).SetDisplayFormat(",0.00");
+    RecolheComissaoConversao();
+    AjustaPaineisMoeda();
     Reabre(*Q_Bordero, "SEQUENCIAL", MainTable->FieldByName("SEQUENCIAL_BORDERO").Value());
     tsNegociacao->SetTabVisible(!Q_Bordero->IsEmpty());
     Reabre(*Q_HistCancelamentoBaixa, "CHAVE", chave);
@@ -45,6 +108,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_BorderoAfterOpen(db::DataSet& DataSet) {
 
 void TF_Titulo_Receber_Novo_Detalhe::AtualizaAbaInformacao() {
     const core::Variant chave = MainTable->FieldByName("CHAVE").Value();
+    RecolheComissaoConversao();
     const ui::TabSheet* aba = PageControl1->ActivePage();
     if (aba == tsConversao) {
         Reabre(*Q_Conversao, "P_SEQUENCIAL_TITULO_ORIGEM", chave);
@@ -58,6 +122,20 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaAbaInformacao() {
         Q_Origem->Close();
         Q_Origem->Open();
         Reabre(*Q_Destino, "SEQUENCIAL_CONVERSAO", ultima);
+    } else if (aba == tsSerasa) {
+        Reabre(*Q_OrigemSerasa, "SEQUENCIAL_TITULO_RECEBER", chave);
+        Reabre(*Q_BoletoSerasa, "SEQUENCIAL_TITULO_RECEBER", chave);
+        btnVisualizaBoletoSerasa->SetEnabled(!Q_BoletoSerasa->IsEmpty());
+    } else if (aba == tsComissao) {
+        Reabre(*Q_Comissao_Transferida, "P_SEQUENCIAL_TITULO_ORIGEM", chave);
+        if (!Q_Comissao_Transferida->IsEmpty()) {
+            Pnl_ComissaoConversao->SetAlign(ui::Align::alClient);
+            std::string titulos;
+            for (Q_Comissao_Transferida->First(); !Q_Comissao_Transferida->Eof(); Q_Comissao_Transferida->Next())
+                titulos += Q_Comissao_Transferida->FieldByName("NUMERO_TITULO").AsString() + ", chave " +
+                           Q_Comissao_Transferida->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString() + "\r";
+            Lbl_TituloConversao->SetCaption(titulos);
+        }
     } else if (aba == tsNegociacao) {
         dbckbTitRetornaCartCobranca->SetChecked(MainTable->FieldByName("RETORNADO_CARTEIRA_COBRANC").AsInteger() == 1);
     }
@@ -68,4 +146,87 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaAbaInformacao() {
                             Q_Resumo->FieldByName("VALOR_LIQUIDO_E2").AsFloat() > 0);
     if (EmEdicaoTitulo() && liquidado && MainTable->FieldByName("VALOR_ABERTO").AsFloat() == 0)
         MainTable->FieldByName("COTACAO_HOJE").SetAsFloat(0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::RecolheComissaoConversao() {
+    Pnl_ComissaoConversao->SetAlign(ui::Align::alNone);
+    Pnl_ComissaoConversao->SetHeight(0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBLookupComboBox3Exit(ui::Component*) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "SELECT ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) * "
+        "ORVEX_FIN.VALOR_INDICE(:CODIGO_INDICE, T.DATA_VENCIMENTO) VALOR FROM ORVEX_FIN.TITULO_RECEBER T "
+        "WHERE T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL");
+    q.ParamByName("CODIGO_INDICE").SetValue(MainTable->FieldByName("CODIGO_INDICE_LUCRO_PERDA").Value());
+    q.ParamByName("SEQUENCIAL").SetValue(MainTable->FieldByName("CHAVE").Value());
+    q.Open();
+    if (!q.IsEmpty()) MainTable->FieldByName("VALOR_LUCRO_PERDA").SetValue(q.FieldByName("VALOR").Value());
+}
+
+// ---- currency panels of the settlement history
+
+namespace {
+
+// A foreign row: its label, the settled value in the national panel and in the foreign one.
+void MostraLinha(ui::Form& f, ui::Label* rotulo, const char* valor, const char* dolar, bool mostra) {
+    rotulo->SetVisible(mostra);
+    f.Find<ui::Control>(valor)->SetVisible(mostra);
+    f.Find<ui::Control>(dolar)->SetVisible(mostra);
+}
+
+std::string Cifra(const db::Query& q, const char* coluna) { return " (" + q.FieldByName(coluna).AsString() + ") "; }
+
+}  // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::ExibePaineisMoeda(bool mostra) {
+    pMoedaNacional->SetVisible(true);
+    pCotacao->SetVisible(mostra);
+    pMoedaEstrangeira->SetVisible(mostra);
+    if (mostra) {
+        pCotacao->SetLeft(602);
+        pMoedaEstrangeira->SetLeft(680);
+        pMoedaNacional->SetLeft(185);
+        pMoedaNacional->SetWidth(409);
+    } else {
+        pMoedaNacional->SetWidth(608);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AjustaPaineisMoeda() {
+    const auto linhas = [this](bool e1, bool e2, int topoRotulo, int topoValores, int altura) {
+        MostraLinha(*this, LbEstrangeira1, "DBText_VALOR_LIQUIDO_E1", "DBText_VALOR_LIQUIDO_DOLAR1", e1);
+        MostraLinha(*this, LbEstrangeira2, "DBText_VALOR_LIQUIDO_E2", "DBText_VALOR_LIQUIDO_DOLAR2", e2);
+        lbEmAberto->SetTop(topoRotulo);
+        for (const char* c : {"DBText_VALOR_ABERTO", "DBText_VALOR_ABERTO_DOLAR"}) Find<ui::Control>(c)->SetTop(topoValores);
+        for (ui::Panel* p : {Panel4, pMoedaNacional, pMoedaEstrangeira, pCotacao}) p->SetHeight(altura);
+    };
+    db::Query& c = *Q_ConfigOrvex;
+    if (c.IsEmpty()) return linhas(false, false, 58, 58, 74);
+    lbMoedaNacional->SetCaption(lbMoedaNacional->Caption() + Cifra(c, "CIFRA_NACIONAL"));
+    lbMoedaEstrangeira->SetCaption(MainTable->FieldByName("CIFRA").AsString());
+    const core::Variant indice = MainTable->FieldByName("CODIGO_INDICE").Value();
+    ExibePaineisMoeda(indice.AsFloat() != RetornaConfig("MOEDA_NACIONAL").AsFloat());
+    const bool i1 = !c.FieldByName("CIFRA_INTERNACIONAL1").IsNull(), i2 = !c.FieldByName("CIFRA_INTERNACIONAL2").IsNull();
+    const double contaInternacional = c.FieldByName("CONTA_MOEDA_INTERNACIONAL").AsFloat();
+    if (c.FieldByName("CIFRA_ESTRANGEIRA1").IsNull() && contaInternacional == 0 && !i1 && !i2)
+        return linhas(false, false, 58, 58, 74);
+    if (contaInternacional != 1 && !i1 && !i2) {
+        LbEstrangeira1->SetCaption(LbEstrangeira1->Caption() + Cifra(c, "CIFRA_ESTRANGEIRA1"));
+        LbEstrangeira2->SetCaption(LbEstrangeira2->Caption() + Cifra(c, "CIFRA_ESTRANGEIRA2"));
+        return linhas(true, true, 76, 78, 93);
+    }
+    if (i1) LbEstrangeira1->SetCaption(LbEstrangeira1->Caption() + Cifra(c, "CIFRA_INTERNACIONAL1"));
+    if (i2) LbEstrangeira2->SetCaption(LbEstrangeira2->Caption() + Cifra(c, "CIFRA_INTERNACIONAL2"));
+    const int mostradas = int(i1) + int(i2);
+    const int topo = mostradas == 2 ? 87 : mostradas == 1 ? 73 : 60;
+    linhas(i1, i2, topo, topo, mostradas == 2 ? 104 : mostradas == 1 ? 87 : 80);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::RestauraPaineisMoeda() {
+    LbEstrangeira1->SetCaption("Liquidado");
+    LbEstrangeira2->SetCaption("Liquidado");
+    lbMoedaNacional->SetCaption("Moeda Nacional");
 }

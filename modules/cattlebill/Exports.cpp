@@ -1,5 +1,6 @@
 // Job entries of the cattlebill module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
 #include "finance/payables/TituloPagar.h"
+#include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "framework/Modulo.h"
 #include "integrations/CEP.h"
@@ -42,6 +43,8 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });
     // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
+    // Settling receivables; its opener (the returns wizard) is not part of the module yet.
+    RegistraJanela("TF_Recebimento_Titulo", [](bool Modal) { CriaEExibe(F_Recebimento_Titulo, Modal); });
     // No entry or window of the module shows the incoming invoices; the host opens them for a
     // person and for scripts.
     RegistraJanela("TF_NotaEntrada", [](bool Modal) { CriaEExibe(F_NotaEntrada, Modal); });

@@ -45,6 +45,26 @@ TEST_F(ScriptReceberHost, NewManualTitleIsStoredSentForApprovalAndGetsAnInstruct
     EXPECT_EQ(i.out, "CODIGO_INSTRUCAO_COBRANCA\tUSUARIO_CRIACAO\n3305\tFATURISTA\n");
 }
 
+TEST_F(ScriptReceberHost, TwoMarkedTitlesAreSettledThroughTheBank) {
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                    {"run", dados_, "cattlebill", "--window", "TF_Recebimento_Titulo", "--modal", "--script",
+                                     (kScripts / "LiquidaBanco.script").string()},
+                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto m = Host({"sql", dados_,
+                   "SELECT M.VALOR, M.ORIGEM, COUNT(*) FROM ORVEX_FIN.MOVIMENTO_BANCARIO M, ORVEX_FIN.RECEBIMENTO_TITULO R "
+                   "WHERE R.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO AND R.SEQUENCIAL_TITULO_RECEBER IN "
+                   "(3350, 3351) GROUP BY M.VALOR, M.ORIGEM"},
+                  raiz_);
+    ASSERT_EQ(m.exitCode, 0) << m.err;
+    EXPECT_EQ(m.out, "VALOR\tORIGEM\tCOUNT(*)\n2023.3\tR\t2\n");
+    auto t = Host({"sql", dados_,
+                   "SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (3350, 3351) "
+                   "AND DATA_BAIXA IS NOT NULL AND VALOR_RECEBIDO = 1000"},
+                  raiz_);
+    EXPECT_EQ(t.out, "COUNT(*)\n2\n");
+}
+
 TEST_F(ScriptReceberHost, UnknownWindowListsTheTitlesList) {
     auto r = host::testing::RunHost(ORVEX_HOST_BIN, {"run", dados_, "cattlebill", "--window", "TF_Nenhuma"}, raiz_,
                                     {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});

@@ -222,17 +222,22 @@ void DBGrid::DefaultKeyDown(Word& key, ShiftState shift) {
     if (!ds || !ds->Active()) return;
     switch (key) {
         case VK_UP:
+        case VK_DOWN: {
             link_.UpdateRecord();
-            ds->Prior();
-            break;
-        case VK_DOWN:
-            link_.UpdateRecord();
-            if (ds->RecNo() >= ds->RecordCount() && CanEditCell() && ds->State() != db::DataSetState::Insert) {
+            // Shift with an arrow marks the row left and the row reached, as a person
+            // extends a multiple selection from the keyboard.
+            const bool marca = (options_ & dgMultiSelect) && (shift & ssShift) && !ds->IsEmpty();
+            if (marca) selectedRows_.SetCurrentRowSelected(true);
+            if (key == VK_UP) {
+                ds->Prior();
+            } else if (ds->RecNo() >= ds->RecordCount() && CanEditCell() && ds->State() != db::DataSetState::Insert) {
                 ds->Append();  // past the last row the grid starts a new one
             } else {
                 ds->Next();
             }
+            if (marca) selectedRows_.SetCurrentRowSelected(true);
             break;
+        }
         case VK_HOME:
             if (shift & ssCtrl) ds->First();
             else SetSelectedIndex(0);

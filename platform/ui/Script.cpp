@@ -449,6 +449,8 @@ struct ScriptInteraction::Runner {
             row = static_cast<int>(core::text::StrToInt(where));
             if (row > rows) throw StepError(ref + " has " + std::to_string(rows) + " rows");
         }
+        // A click on a cell puts the focus in the grid, so keys that follow go to it.
+        if (g.CanFocus()) Dispatch::Focus(g);
         Dispatch::Act(g, [&] { g.ClickCell(row, std::max(g.SelectedIndex(), 0)); });
         if (ds->RecNo() != row) throw StepError(ref + " did not move to row " + std::to_string(row));
     }

@@ -28,3 +28,10 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
 ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   UTILIZA_RASTREABILIDADE  NUMBER(1) DEFAULT 0
 );
+-- 1 when exchange gains and losses of receivable titles are kept (the title's "Lucros e
+-- Perdas"); CONTA_MOEDA_INTERNACIONAL 1 when receipts in foreign currencies are summed by the
+-- currency they were received in rather than the configured ones.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  CONTROLA_LUCRO_PERDA       NUMBER(1) DEFAULT 0,
+  CONTA_MOEDA_INTERNACIONAL  NUMBER(1) DEFAULT 0
+);

@@ -14,3 +14,8 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   UTILIZA_EMITENTE_TITULO        NUMBER(1) DEFAULT 1,
   FILTRA_AGENTE_TITULO_RECEBER   NUMBER(1) DEFAULT 0
 );
+-- 1 when bank movements are numbered by their key: a settlement proposes it as the document
+-- and refuses a document number already used for the species and account.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  GERA_DOC_SEQUENCIAL_BANCARIO  NUMBER(1) DEFAULT 0
+);

@@ -207,6 +207,28 @@ TEST(DataAwareGrid, ColumnsTitlesSelectionAndTyping) {
     EXPECT_EQ(grid->SelectedIndex(), 0);
 }
 
+TEST(DataAwareGrid, ShiftArrowsExtendTheSelectionPlainArrowsDoNot) {
+    DataWindow w;
+    auto* grid = w.Add<DBGrid>("DBGrid1");
+    grid->SetDataSource(&w.ds);
+    grid->SetOptions(grid->Options() | dgMultiSelect);
+    w.form->Show();
+    grid->SetFocus();
+    Dispatch::Key(*w.form, VK_DOWN);
+    EXPECT_EQ(grid->SelectedRows().Count(), 0);
+    Dispatch::Key(*w.form, VK_DOWN, ssShift);
+    Log picked;
+    for (int i = 0; i < grid->SelectedRows().Count(); ++i) {
+        w.sellers.GotoBookmark(grid->SelectedRows().Items(i));
+        picked.push_back(w.sellers.FieldByName("NOME").AsString());
+    }
+    EXPECT_EQ(picked, (Log{"Bento", "Carla"}));
+    grid->SetOptions(grid->Options() & ~dgMultiSelect);
+    grid->SelectedRows().Clear();
+    Dispatch::Key(*w.form, VK_UP, ssShift);
+    EXPECT_EQ(grid->SelectedRows().Count(), 0);
+}
+
 TEST(DataAwareGrid, MultiSelectKeepsBookmarksNotRows) {
     DataWindow w;
     auto* grid = w.Add<DBGrid>("DBGrid1");

@@ -1,0 +1,124 @@
+#pragma once
+// Settling open receivable titles: the clerk finds them by key, number, client, period, bank
+// number or agent, priced at a base date, marks them, picks a settlement type and "&Baixar"
+// writes one working line per title and hands them to the window of the type's kind.
+#include <functional>
+#include <string>
+
+#include "framework/Form.h"
+#include "platform/core/DateTime.h"
+
+namespace ui {
+class HandlerTable;
+class Edit;
+class Label;
+class Button;
+class ComboBox;
+class DateEdit;
+class DBGrid;
+class DBLookupComboBox;
+class PageControl;
+class TabSheet;
+}  // namespace ui
+namespace db {
+class Query;
+class DataSet;
+class DataSource;
+class UpdateSql;
+}  // namespace db
+
+class TF_Recebimento_Titulo : public TF_Single_Form {
+public:
+    explicit TF_Recebimento_Titulo(ui::Component* owner);
+    ~TF_Recebimento_Titulo() override;
+    ORVEX_CLASS("TF_Recebimento_Titulo", TF_Single_Form)
+    static const ui::HandlerTable& Handlers();
+
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* tsPendentes = nullptr;
+    ui::DBLookupComboBox *DBLookupComboBox1 = nullptr, *DBLookupComboBox3 = nullptr;
+    ui::DateEdit *DataBase = nullptr, *DateEdit1 = nullptr, *DateEdit2 = nullptr;
+    ui::ComboBox* ComboBox1 = nullptr;
+    ui::Edit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit_Mes = nullptr;
+    ui::Label *Label2 = nullptr, *Label4 = nullptr, *Label6 = nullptr;
+    ui::SpeedButton *b_cliente = nullptr, *b_tipobaixa = nullptr;
+    ui::Button *b_executa = nullptr, *b_baixar = nullptr, *b_detalhes = nullptr;
+    ui::DBGrid* DBGrid3 = nullptr;
+    db::Query *Q_Local = nullptr, *Q_Empresa = nullptr, *Q_Titulo_Aberto = nullptr, *Q_Recebimento_Titulo = nullptr,
+              *Q_Movimento = nullptr, *Q_Parametros = nullptr;
+    db::UpdateSql* Upd_Recebimento_Titulo = nullptr;
+    db::DataSource* DS_Recebimento_Titulo = nullptr;
+
+    std::string sql_anterior, sql_anterior_titulo;
+    std::string clausula_in_titulo;
+    core::DateTime v_data_base;
+    std::string v_tipo_baixa;
+    int permite_cancelar = 0;
+    bool devolucao = false;
+    bool devolucao_integral = false;
+
+    // The windows of the cheque and conversion kinds, run on the lines of the run; a kind
+    // without one keeps its lines in the work table until the next run.
+    std::function<void(TF_Recebimento_Titulo&)> LiquidaCheques, LiquidaConversao;
+
+    void FormCreate(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void ComboBox1Change(ui::Component* Sender);
+    void Edit1Exit(ui::Component* Sender);
+    void InsereTitulos1Click(ui::Component* Sender);
+    void Edit4Exit(ui::Component* Sender);
+    void InsereTtulos1Click(ui::Component* Sender);
+    void Edit2Exit(ui::Component* Sender);
+    void Edit2KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void b_clienteClick(ui::Component* Sender);
+    void Edit_MesExit(ui::Component* Sender);
+    void b_executaClick(ui::Component* Sender);
+    void Reativa_Sql(ui::Component* Sender);
+    void DataBaseEnter(ui::Component* Sender);
+    void DataBaseExit(ui::Component* Sender);
+    void DBLookupComboBox1CloseUp(ui::Component* Sender);
+    void Q_Titulo_AbertoAfterOpen(db::DataSet& DataSet);
+    void DBGrid3DblClick(ui::Component* Sender);
+    void b_detalhesClick(ui::Component* Sender);
+    void Edit3Exit(ui::Component* Sender);
+    void Edit3KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void b_tipobaixaClick(ui::Component* Sender);
+    void b_baixarClick(ui::Component* Sender);
+    void Q_Recebimento_TituloBeforePost(db::DataSet& DataSet);
+    void Q_Recebimento_TituloAfterOpen(db::DataSet& DataSet);
+    void Q_MovimentoAfterInsert(db::DataSet& DataSet);
+
+    // Settlements of a period ("Títulos Liquidados").
+    ui::TabSheet* tsLiquidados = nullptr;
+    ui::DateEdit *AdrockDateTimeEdit1 = nullptr, *AdrockDateTimeEdit2 = nullptr;
+    ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;
+    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    ui::Button *b_cancelar = nullptr, *b_modifica = nullptr, *SpeedButton2 = nullptr;
+    db::Query *Q_Tipo_Baixa = nullptr, *Q_Baixa = nullptr, *Q_Recebimento_Fatura = nullptr, *Q_Recebimento = nullptr,
+              *Q_Recebimento_Titulo_Cheque = nullptr, *Q_Recebimento_Conversao = nullptr;
+    void LigaLiquidados();
+    void SpeedButton1Click(ui::Component* Sender);
+    void Q_BaixaAfterOpen(db::DataSet& DataSet);
+    void Q_BaixaAfterScroll(db::DataSet& DataSet);
+    void TitulosLiquidadosAfterOpen(db::DataSet& DataSet);
+    void b_modificaClick(ui::Component* Sender);
+    void DBGrid2DblClick(ui::Component* Sender);
+    void b_cancelarClick(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+
+    // The local company the checks and writes use: in returns mode the current title's.
+    double EmpresaLocal() const;
+    std::string Criterio() const;
+
+private:
+    void AdicionaTitulo(double chave, ui::Edit* campo);
+    void AbreTitulos(const std::string& condicao);
+    void ParametrosTitulos();
+    void InsereLinha();
+    std::string FazLinhas();
+    void AbreLinhas(const std::string& condicao);
+    void AbreBanco(int linhas);
+    void LiquidaDireto();
+};
+
+extern TF_Recebimento_Titulo* F_Recebimento_Titulo;

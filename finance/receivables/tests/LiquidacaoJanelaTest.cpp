@@ -1,0 +1,520 @@
+// The settlement window: open titles found by client and month, the run's first amounts, the
+// blocked species, the bank settlement's movement and rows, and the acceptance script.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "finance/receivables/ContextoDevolucao.h"
+#include "finance/receivables/PrimeirosValores.h"
+#include "finance/receivables/Recebimento_Titulo.h"
+#include "finance/receivables/Recebimento_Titulo_Banco.h"
+#include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
+#include "framework/DataModuleLibrary.h"
+#include "framework/tests/AmbienteModulo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Script.h"
+#include "platform/ui/testing/ScriptFile.h"
+
+namespace {
+
+using receber::DestinoValores;
+using receber::PrimeirosValores;
+using receber::TituloAberto;
+using receber::ValoresLinha;
+
+// ---- first amounts
+
+struct CasoValores {
+    const char* nome;
+    TituloAberto titulo;
+    DestinoValores destino;
+    int diasBase;  // base date after the discount date
+    ValoresLinha esperado;
+};
+
+class PrimeirosValoresLinha : public ::testing::TestWithParam<CasoValores> {};
+
+TEST_P(PrimeirosValoresLinha, AdditionsAndDeductions) {
+    const CasoValores& c = GetParam();
+    TituloAberto t = c.titulo;
+    const core::DateTime desconto(46000);
+    if (t.desconto != 0) t.dataDesconto = core::Variant(desconto);
+    const ValoresLinha v = PrimeirosValores(t, c.destino, desconto + c.diasBase);
+    EXPECT_DOUBLE_EQ(v.valorBruto, c.esperado.valorBruto);
+    EXPECT_DOUBLE_EQ(v.valorLiquido, c.esperado.valorLiquido);
+    EXPECT_DOUBLE_EQ(v.acrescimo1, c.esperado.acrescimo1);
+    EXPECT_DOUBLE_EQ(v.acrescimo2, c.esperado.acrescimo2);
+    EXPECT_DOUBLE_EQ(v.desconto1, c.esperado.desconto1);
+    EXPECT_DOUBLE_EQ(v.desconto2, c.esperado.desconto2);
+}
+
+DestinoValores MultaEm1MoraEm2() {
+    DestinoValores d;
+    d.acrescimo1Multa = true;
+    d.acrescimo2Mora = true;
+    return d;
+}
+DestinoValores MultaNosDois() {
+    DestinoValores d;
+    d.acrescimo1Multa = true;
+    d.acrescimo2Multa = true;
+    return d;
+}
+DestinoValores DescontoEAbatimentoEm1() {
+    DestinoValores d;
+    d.desconto1DescontoAte = true;
+    d.desconto1Abatimento = true;
+    return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Liquidacao, PrimeirosValoresLinha,
+    ::testing::Values(
+        CasoValores{"TenDaysOverdue", {1000, 1023.3, 20, 3.3, 10, {}, 0, 0}, MultaEm1MoraEm2(), 0, {1000, 1023.3, 20, 3.3, 0, 0}},
+        CasoValores{"NotOverdueDespiteAReportedFine", {1000, 1000, 20, 3.3, 0, {}, 0, 0}, MultaEm1MoraEm2(), 0,
+                    {1000, 1000, 0, 0, 0, 0}},
+        CasoValores{"FineIntoBothAdditions", {1000, 1023.3, 20, 3.3, 10, {}, 0, 0}, MultaNosDois(), 0,
+                    {1000, 1023.3, 20, 20, 0, 0}},
+        CasoValores{"DiscountOnItsDate", {1000, 1000, 0, 0, 0, {}, 2, 15}, DescontoEAbatimentoEm1(), 0,
+                    {1000, 1000, 0, 0, 35, 0}},
+        CasoValores{"DiscountADayLateRebateStill", {1000, 1000, 0, 0, 0, {}, 2, 15}, DescontoEAbatimentoEm1(), 1,
+                    {1000, 1000, 0, 0, 15, 0}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// ---- the window
+
+class LiquidacaoJanela : public ModuloCarregadoTest {
+protected:
+    void TearDown() override {
+        if (F_Recebimento_Titulo) F_Recebimento_Titulo->Free();
+        ModuloCarregadoTest::TearDown();
+    }
+    TF_Recebimento_Titulo& Janela() {
+        if (!F_Recebimento_Titulo) {
+            ui::Create<TF_Recebimento_Titulo>(&ModuleApplication());
+            F_Recebimento_Titulo->Show();
+        }
+        return *F_Recebimento_Titulo;
+    }
+    // The open titles of a client due in a month ("0" every month).
+    std::vector<std::string> Titulos(const char* cliente, const char* mes) {
+        TF_Recebimento_Titulo& j = Janela();
+        ui::Dispatch::Act(*j.ComboBox1, [&] {
+            j.ComboBox1->SetItemIndex(2);
+            j.ComboBox1Change(j.ComboBox1);
+        });
+        j.Edit2->SetText(cliente);
+        j.Edit_Mes->SetText(mes);
+        ui::Dispatch::Click(*j.b_executa);
+        std::vector<std::string> r;
+        db::Query& q = *j.Q_Titulo_Aberto;
+        if (!q.Active()) return r;
+        for (q.First(); !q.Eof(); q.Next()) r.push_back(q.FieldByName("NUMERO_TITULO").AsString());
+        return r;
+    }
+    void Marca(const std::vector<std::string>& numeros) {
+        TF_Recebimento_Titulo& j = Janela();
+        db::Query& q = *j.Q_Titulo_Aberto;
+        for (q.First(); !q.Eof(); q.Next())
+            for (const std::string& n : numeros)
+                if (q.FieldByName("NUMERO_TITULO").AsString() == n) j.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+    }
+    void Tipo(const char* codigo) {
+        Janela().Edit3->SetText(codigo);
+        Janela().Edit3Exit(Janela().Edit3);
+    }
+    std::string Movimentos() {
+        auto rs = Sql("SELECT M.VALOR || '/' || COUNT(R.SEQUENCIAL_RECEBIMENTO_TITULO) || '/' || M.ORIGEM FROM "
+                      "ORVEX_FIN.MOVIMENTO_BANCARIO M, ORVEX_FIN.RECEBIMENTO_TITULO R WHERE "
+                      "R.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO AND M.SEQUENCIAL_MOVIMENTO_BANCARIO > 10000 "
+                      "GROUP BY M.VALOR, M.ORIGEM");
+        std::string r;
+        for (const auto& l : rs.rows) r += l[0].AsString() + ";";
+        return r;
+    }
+};
+
+TEST_F(LiquidacaoJanela, MonthZeroListsEveryMonthAndAMonthOnlyItsTitles) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('15/05/2031', 'DD/MM/YYYY') "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    EXPECT_EQ(Titulos("3302", "0"), (std::vector<std::string>{"4388-2", "4522-1", "4601-1", "4601-2"}));
+    EXPECT_EQ(Titulos("3302", "5"), std::vector<std::string>{"4601-2"});
+}
+
+TEST_F(LiquidacaoJanela, BlockedSpeciesStopsTheRunNamingTheTitles) {
+    Sql("INSERT INTO ORVEX_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (3301, 3301)");
+    Titulos("3302", "0");
+    Marca({"4601-1", "4601-2"});
+    Tipo("3301");
+    pessoa.ExpectMessage("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): 4601-1, "
+                         "4601-2!",
+                         ui::mrOk);
+    ui::Dispatch::Click(*Janela().b_baixar);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM WORK_RECEBIMENTO").AsInteger(), 0);
+}
+
+TEST_F(LiquidacaoJanela, BankSettlementWritesOneMovementForTheSum) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR = 100.10, MULTA = 0, MORA_DIARIA = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR = 200.20 WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    Titulos("3302", "0");
+    Marca({"4601-1", "4601-2"});
+    Tipo("3301");
+    pessoa.OnModal("F_Recebimento_Titulo_Banco", [](ui::Form& f) {
+        auto& banco = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+        EXPECT_EQ(banco.Label9->Caption(), "300,30");
+        EXPECT_EQ(banco.Edit7->Text(), "DIVERSOS");
+        banco.DateEdit1->SetDate(core::Clock::Today() - 1);
+        ui::Dispatch::Click(*banco.B_OK);
+    });
+    ui::Dispatch::Click(*Janela().b_baixar);
+    pessoa.Verify();
+    EXPECT_EQ(Movimentos(), "300,3/2/R;");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO WHERE DATA = TRUNC(SYSDATE) - 1 AND "
+                    "SEQUENCIAL_TITULO_RECEBER IN (3350, 3351)")
+                  .AsInteger(),
+              2);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE DATA_BAIXA IS NOT NULL AND "
+                    "SEQUENCIAL_TITULO_RECEBER IN (3350, 3351)")
+                  .AsInteger(),
+              2);
+}
+
+TEST_F(LiquidacaoJanela, BankSettlementWithoutADateWritesNothing) {
+    Titulos("3302", "0");
+    Marca({"4601-1"});
+    Tipo("3301");
+    pessoa.OnModal("F_Recebimento_Titulo_Banco", [this](ui::Form& f) {
+        auto& banco = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+        banco.DateEdit1->SetText("");
+        pessoa.ExpectMessage("Falta Dados !", ui::mrOk);
+        ui::Dispatch::Click(*banco.B_OK);
+        ui::Dispatch::Click(*banco.B_Cancela);
+    });
+    ui::Dispatch::Click(*Janela().b_baixar);
+    pessoa.Verify();
+    EXPECT_EQ(Movimentos(), "");
+}
+
+TEST_F(LiquidacaoJanela, OpeningTheWindowCommitsNothing) {
+    db::Database& base = DataModule_Library->Database1;
+    base.StartTransaction();
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET OBSERVACAO = 'rascunho' WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+    Janela();
+    base.Rollback();
+    EXPECT_TRUE(Valor("SELECT OBSERVACAO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3350").IsNull());
+}
+
+TEST_F(LiquidacaoJanela, ClerkSettlesTwoTitlesThroughTheBank) {
+    const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "LiquidaBanco.script",
+                                                         [&](ui::ScriptInteraction& s) { s.Shown(Janela()); });
+    EXPECT_EQ(saida, "");
+    EXPECT_EQ(Movimentos(), "2023,3/2/R;");
+    EXPECT_EQ(Valor("SELECT SUM(VALOR_RECEBIDO) || '/' || COUNT(DATA_BAIXA) FROM ORVEX_FIN.TITULO_RECEBER "
+                    "WHERE SEQUENCIAL_TITULO_RECEBER IN (3350, 3351)")
+                  .AsString(),
+              "2000/2");
+}
+
+// ---- the line editor, on the direct settlement of 4601-2 (kind "D")
+
+using Editor = TF_Recebimento_Titulo_Banco_Detalhe;
+
+class EditorLinha : public LiquidacaoJanela {
+protected:
+    // Runs the direct settlement of 4601-2 with the editor driven by acao.
+    void Liquida(std::function<void(Editor&)> acao) {
+        Titulos("3302", "0");
+        db::Query& q = *Janela().Q_Titulo_Aberto;
+        for (q.First(); !q.Eof() && q.FieldByName("NUMERO_TITULO").AsString() != "4601-2"; q.Next()) {
+        }
+        Tipo("3304");
+        pessoa.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [acao](ui::Form& f) { acao(dynamic_cast<Editor&>(f)); });
+        ui::Dispatch::Click(*Janela().b_baixar);
+        pessoa.Verify();
+    }
+    static void Poe(const char* campo, double valor) {
+        db::Query& l = *F_Recebimento_Titulo->Q_Recebimento_Titulo;
+        if (l.State() == db::DataSetState::Browse) l.Edit();
+        l.FieldByName(campo).SetAsFloat(valor);
+    }
+    static double Le(const char* campo) { return F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName(campo).AsFloat(); }
+    std::string Faturas() {
+        auto rs = Sql("SELECT VALOR_BRUTO || '/' || VALOR_LIQUIDO || '/' || NVL(ACRESCIMO1, 0) || '/' || NVL(DESCONTO2, 0) "
+                      "FROM ORVEX_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+        std::string r;
+        for (const auto& l : rs.rows) r += l[0].AsString() + ";";
+        return r;
+    }
+};
+
+TEST_F(EditorLinha, GrossTypedGivesTheNet) {
+    Liquida([](Editor& e) {
+        Poe("VALOR_BRUTO", 1000);
+        for (const auto& [campo, conta] : {std::pair{"CONTA_CA1", "338101"}, std::pair{"CONTA_CA2", "338102"},
+                                           std::pair{"CONTA_CD1", "338103"}})
+            F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName(campo).SetAsString(conta);
+        Poe("ACRESCIMO1", 20);
+        Poe("ACRESCIMO2", 5.5);
+        Poe("DESCONTO1", 10);
+        e.Atualiza_Valor(e.DBEdit9);
+        EXPECT_DOUBLE_EQ(Le("VALOR_LIQUIDO"), 1015.5);
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    EXPECT_EQ(Faturas(), "1000/1015,5/20/0;");
+    EXPECT_FALSE(Valor("SELECT USUARIO_BAIXA FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3351").IsNull());
+}
+
+TEST_F(EditorLinha, NetTypedGivesTheGross) {
+    Liquida([this](Editor& e) {
+        ui::Dispatch::Click(*e.Radio_Liquido);
+        Poe("VALOR_LIQUIDO", 980);
+        Poe("DESCONTO1", 20);
+        e.Atualiza_Valor(e.DBEdit9);
+        EXPECT_DOUBLE_EQ(Le("VALOR_BRUTO"), 1000);
+        EXPECT_FALSE(e.DBEdit1->Enabled());
+        pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+        ui::Dispatch::Click(*e.B_Sair);
+        EXPECT_EQ(e.Tag(), 0);
+    });
+    EXPECT_EQ(Faturas(), "");
+}
+
+struct CasoConta {
+    const char* nome;
+    const char* campo;
+    double valor;
+    const char* conta;     // typed account number, empty for none
+    const char* recusa;    // the refusal, empty when it saves
+};
+
+class ContaDaLinha : public EditorLinha, public ::testing::WithParamInterface<CasoConta> {};
+
+TEST_P(ContaDaLinha, AmountAboveZeroNeedsAnAccountOfTheCompany) {
+    const CasoConta& c = GetParam();
+    Liquida([&](Editor& e) {
+        Poe("CONTA_CA1", 0);
+        F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName("CONTA_CA1").Clear();
+        if (*c.conta) F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName("CONTA_CA1").SetAsString(c.conta);
+        Poe(c.campo, c.valor);
+        if (*c.recusa) pessoa.ExpectMessage(c.recusa, ui::mrOk);
+        ui::Dispatch::Click(*e.B_Grava);
+        if (*c.recusa) {
+            EXPECT_EQ(e.Tag(), 0);
+            pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            ui::Dispatch::Click(*e.B_Sair);
+        }
+    });
+    EXPECT_EQ(Faturas().empty(), *c.recusa != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Liquidacao, ContaDaLinha,
+    ::testing::Values(CasoConta{"ZeroWithoutAccountSaves", "ACRESCIMO1", 0, "", ""},
+                      CasoConta{"OneCentWithoutAccountIsRefused", "ACRESCIMO1", 0.01, "", "Falta Conta Acréscimo 1 !"},
+                      CasoConta{"AccountOfNoAccountIsRefused", "ACRESCIMO1", 5, "999999", "Falta Conta Acréscimo 1 !"},
+                      CasoConta{"AccountOfTheCompanySaves", "ACRESCIMO1", 5, "338101", ""},
+                      CasoConta{"NegativeDeductionWithoutAccountSaves", "DESCONTO2", -3, "", ""}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// ---- returns mode
+
+// The returns flow as the settlement window sees it: its open-titles statement, every local
+// company when the local key is 0.
+class DevolucaoDeTeste : public receber::ContextoDevolucao {
+public:
+    std::string SqlTitulosAbertos() const override {
+        return "SELECT /*PRG#4327*/ V.*, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) "
+               "VALOR_MULTA, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA, "
+               "ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO, "
+               "ORVEX_FIN.PKG_TITULO_RECEBER.DIAS_ATRASO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) DIAS_ATRASO_BASE "
+               "FROM ORVEX_FIN.V_TITULO_RECEBER_ABERTO V "
+               "WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA) "
+               "AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) "
+               "AND ORVEX.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1";
+    }
+    int TipoDevolucao() const override { return 0; }
+    int Abrangencia() const override { return 1; }
+    bool QuebraPeso() const override { return false; }
+    double SequencialPedido() const override { return 0; }
+    double Agrupamento() const override { return 0; }
+    double IdDevolucao() const override { return 0; }
+    TotaisItens Totais() const override { return {}; }
+    std::string Composicao() const override { return ""; }
+    double CodigoInstrucaoIntegral() const override { return 0; }
+};
+
+class ModoDevolucao : public LiquidacaoJanela {
+protected:
+    void SetUp() override {
+        LiquidacaoJanela::SetUp();
+        receber::Devolucao() = &contexto;
+    }
+    void TearDown() override {
+        receber::Devolucao() = nullptr;
+        LiquidacaoJanela::TearDown();
+    }
+    // The wizard's opening steps for a client, then the show.
+    TF_Recebimento_Titulo& AbreDevolucao(const char* cliente) {
+        auto* j = ui::Create<TF_Recebimento_Titulo>(&ModuleApplication());
+        j->devolucao = true;
+        j->devolucao_integral = true;
+        j->Q_Local->Close();
+        j->Q_Local->SQL().SetText(j->Q_Empresa->SQL().Text());
+        j->Q_Local->Open();
+        j->DBLookupComboBox1->SetKeyValue(core::Variant(int64_t{0}));
+        j->DBLookupComboBox3->SetKeyValue(core::Variant(int64_t{0}));
+        j->DataBase->SetDate(core::Clock::Today());
+        j->ComboBox1->SetItemIndex(2);
+        j->ComboBox1Change(j->ComboBox1);
+        j->Edit2->SetText(cliente);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{j->DBLookupComboBox1, j->DBLookupComboBox3, j->DataBase,
+                                                                  j->ComboBox1, j->Edit2, j->Edit_Mes, j->b_cliente})
+            c->SetEnabled(false);
+        j->Show();
+        return *j;
+    }
+    DevolucaoDeTeste contexto;
+};
+
+TEST_F(ModoDevolucao, ListsTheClientsTitlesOfEveryLocalCompany) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    TF_Recebimento_Titulo& j = AbreDevolucao("3302");
+    std::vector<std::string> numeros;
+    for (j.Q_Titulo_Aberto->First(); !j.Q_Titulo_Aberto->Eof(); j.Q_Titulo_Aberto->Next())
+        numeros.push_back(j.Q_Titulo_Aberto->FieldByName("NUMERO_TITULO").AsString());
+    EXPECT_EQ(numeros, (std::vector<std::string>{"4388-2", "4522-1", "4601-1", "4601-2"}));
+    EXPECT_EQ(j.EmpresaLocal(), 2);  // the current title's
+    EXPECT_FALSE(j.ComboBox1->Enabled());
+}
+
+TEST_F(ModoDevolucao, WholeReturnSettlesDirectlyAtZero) {
+    TF_Recebimento_Titulo& j = AbreDevolucao("3302");
+    for (j.Q_Titulo_Aberto->First(); j.Q_Titulo_Aberto->FieldByName("NUMERO_TITULO").AsString() != "4601-1";)
+        j.Q_Titulo_Aberto->Next();
+    j.Edit3->SetText("3306");
+    j.Edit3Exit(j.Edit3);
+    pessoa.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [](ui::Form& f) {
+        auto& e = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+        EXPECT_DOUBLE_EQ(F_Recebimento_Titulo->Q_Recebimento_Titulo->FieldByName("VALOR_BRUTO").AsFloat(), 0);
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    ui::Dispatch::Click(*j.b_baixar);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT VALOR_BRUTO || '/' || VALOR_LIQUIDO || '/' || CODIGO_TIPO_BAIXA FROM ORVEX_FIN.RECEBIMENTO_FATURA "
+                    "WHERE SEQUENCIAL_TITULO_RECEBER = 3350")
+                  .AsString(),
+              "0/0/3306");
+}
+
+// ---- settled titles
+
+class Liquidados : public LiquidacaoJanela {
+protected:
+    void SetUp() override {
+        LiquidacaoJanela::SetUp();
+        Sql("UPDATE ORVEX_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 1");
+        // A movement of 4601-1, 4601-2 and part of 4388-2 (which has 1.000,00 received before).
+        Sql("INSERT INTO ORVEX_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, "
+            "CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, CODIGO_HISTORICO) VALUES (3395, 103, 1, 'DEP', 'LOTE', 2300, "
+            "TRUNC(SYSDATE), 3301)");
+        const int titulos[] = {3350, 3351, 3302};
+        const double valores[] = {1000, 1000, 300};
+        for (int i = 0; i < 3; ++i) {
+            Sql("INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
+                "SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, USUARIO) VALUES (" +
+                std::to_string(3395 + i) + ", " + std::to_string(titulos[i]) + ", 3395, 3301, TRUNC(SYSDATE), " +
+                std::to_string(valores[i]) + ", " + std::to_string(valores[i]) + ", 'CAIXA')");
+            Sql("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(" + std::to_string(titulos[i]) + "); END;");
+        }
+    }
+    // Lists today's settlements and moves to the lot's movement.
+    TF_Recebimento_Titulo& NoLote() {
+        TF_Recebimento_Titulo& j = Janela();
+        j.PageControl1->SetActivePage(j.tsLiquidados);
+        j.SpeedButton1Click(nullptr);
+        EXPECT_TRUE(j.Q_Baixa->Locate("DOCUMENTO", core::Variant("LOTE")));
+        return j;
+    }
+    void TiraPrimeiro(TF_Recebimento_Titulo& j, const char* numero) {
+        EXPECT_TRUE(j.Q_Recebimento->Locate("NUMERO_TITULO", core::Variant(numero)));
+        ui::Dispatch::Click(*j.SpeedButton2);
+    }
+    std::string Recebido(int titulo) {
+        return Valor("SELECT NVL(VALOR_RECEBIDO, 0) || '/' || NVL2(DATA_BAIXA, 'B', '-') FROM ORVEX_FIN.TITULO_RECEBER "
+                     "WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(titulo))
+            .AsString();
+    }
+};
+
+TEST_F(Liquidados, AMovementOfThreeTitlesLosesOneThenAll) {
+    TF_Recebimento_Titulo& j = NoLote();
+    ASSERT_EQ(j.Q_Recebimento->RecordCount(), 3);
+    EXPECT_TRUE(j.SpeedButton2->Enabled());
+    TiraPrimeiro(j, "4388-2");
+    EXPECT_EQ(Valor("SELECT VALOR FROM ORVEX_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3395").AsFloat(), 2000);
+    EXPECT_EQ(Recebido(3302), "1000/-");  // its earlier receipt stays
+    EXPECT_EQ(Recebido(3350), "1000/B");
+    TiraPrimeiro(j, "4601-1");
+    TiraPrimeiro(j, "4601-2");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3395").AsInteger(), 0);
+    EXPECT_EQ(Recebido(3350), "0/-");
+    EXPECT_EQ(Recebido(3351), "0/-");
+    EXPECT_FALSE(j.Q_Baixa->Locate("DOCUMENTO", core::Variant("LOTE")));
+}
+
+TEST_F(Liquidados, CancellingTheMovementReopensItsTitles) {
+    TF_Recebimento_Titulo& j = NoLote();
+    pessoa.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", ui::mrYes);
+    ui::Dispatch::Click(*j.b_cancelar);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3395").AsInteger(), 0);
+    EXPECT_EQ(Recebido(3350), "0/-");
+    EXPECT_EQ(Recebido(3302), "1000/-");
+}
+
+TEST_F(Liquidados, AnswerNoCancelsNothing) {
+    TF_Recebimento_Titulo& j = NoLote();
+    pessoa.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", ui::mrNo);
+    ui::Dispatch::Click(*j.b_cancelar);
+    pessoa.Verify();
+    EXPECT_EQ(Recebido(3350), "1000/B");
+}
+
+TEST_F(Liquidados, WithoutTheRightNothingCanBeCancelled) {
+    Sql("UPDATE ORVEX_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 0");
+    TF_Recebimento_Titulo& j = NoLote();
+    EXPECT_FALSE(j.b_cancelar->Enabled());
+    EXPECT_FALSE(j.SpeedButton2->Enabled());
+}
+
+TEST_F(Liquidados, AccountChangeWritesOnlyTheAccounts) {
+    TF_Recebimento_Titulo& j = NoLote();
+    EXPECT_TRUE(j.Q_Recebimento->Locate("NUMERO_TITULO", core::Variant("4601-1")));
+    Sql("UPDATE ORVEX_FIN.RECEBIMENTO_TITULO SET ACRESCIMO1 = 20 WHERE SEQUENCIAL_RECEBIMENTO_TITULO = 3395");
+    pessoa.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [](ui::Form& f) {
+        auto& e = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+        EXPECT_TRUE(e.DBEdit7->ReadOnly());
+        db::Query& l = *F_Recebimento_Titulo->Q_Recebimento_Titulo;
+        l.Edit();
+        l.FieldByName("CONTA_CA1").SetAsString("338102");
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    ui::Dispatch::Click(*j.b_modifica);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT CONTA_ACRESCIMO1 || '/' || VALOR_BRUTO FROM ORVEX_FIN.RECEBIMENTO_TITULO "
+                    "WHERE SEQUENCIAL_RECEBIMENTO_TITULO = 3395")
+                  .AsString(),
+              "3382/1000");
+}
+
+}  // namespace
