@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/db/StoredProc.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 
 namespace {
@@ -220,6 +221,31 @@ TEST_F(LotesAcerto, KilogramPricesOutsideTheState) {
     EXPECT_DOUBLE_EQ(Coluna(2450, "ICMS_ORIGEM"), 1200);
     EXPECT_DOUBLE_EQ(Coluna(2450, "VALOR_FUNRURAL"), 491.85);
     EXPECT_DOUBLE_EQ(Coluna(2450, "VALOR_BRUTO"), 32298.15);
+}
+
+struct CasoLegenda {
+    const char* letra;
+    const char* texto;
+    const char* cor;
+};
+
+// The document legends of the settlement list come from the server with their colours.
+TEST_F(LotesAcerto, SituationLegendsWithTheirColours) {
+    const CasoLegenda casos[] = {{"D", "* Não Emitidas", "clBlack"},
+                                 {"A", "* Emitidas", "clGreen"},
+                                 {"C", "* Canceladas", "clRed"},
+                                 {"R", "* Denegadas", "clPurple"}};
+    for (const auto& c : casos) {
+        db::StoredProc sp;
+        sp.SetDatabaseName("Data_Base");
+        sp.SetStoredProcName("ORVEX_NFE.DESCRICAO_SITUACAO_TELAS");
+        sp.GetParams().CreateParam(db::FieldType::String, "SITUACAO", db::ParamDirection::InputOutput);
+        sp.GetParams().CreateParam(db::FieldType::String, "COR_LABEL", db::ParamDirection::Output);
+        sp.ParamByName("SITUACAO").SetAsString(c.letra);
+        sp.ExecProc();
+        EXPECT_EQ(sp.ParamByName("SITUACAO").AsString(), c.texto) << c.letra;
+        EXPECT_EQ(sp.ParamByName("COR_LABEL").AsString(), c.cor) << c.letra;
+    }
 }
 
 }  // namespace
