@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/Modulo.h"
+#include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "purchase/billing/ChecagensAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.form.h"
@@ -172,7 +174,35 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::Component*) {
     AtualizaTotais();
 }
 
+// The checks before the settlement row is kept: emission date and advances against its value.
+std::vector<std::string> TF_ItemFaturamentoDetalhe::RecusasGravacao() const {
+    const TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    db::Query& a = *l.Q_Acerto;
+    auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
+    const bool pj = f("ACERTO_PESSOA_JURIDICA") == 1;
+    const core::DateTime emissao = l.cxDateEdit1->Date();
+    const bool hoje = emissao == DataServidor().DateOf();
+    int posteriores = 0;
+    if (!pj && !hoje)
+        posteriores = static_cast<int>(faturamento::Numero(
+            "SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :E AND ORIGEM = 'F' "
+            "AND NVL(SITUACAO, 'F') NOT IN ('C', 'R') AND DATA_EMISSAO > :D",
+            {{"E", V(l.Empresa())}, {"D", core::Variant(emissao)}}));
+    auto m = faturamento::RecusaDataEmissao(pj, hoje, posteriores, core::text::DateToStr(emissao));
+    if (!m.empty()) return m;
+    const int semAcerto = static_cast<int>(faturamento::Numero(
+        "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L WHERE L.ID_ORDEM_COMPRA_GADO = :O AND L.SITUACAO_LOTE = 'C' "
+        "AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO_LOTE AL WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE)",
+        {{"O", V(l.Ordem())}}));
+    return faturamento::RecusaAdiantamento(f("VALOR_LIQUIDO"), f("VALOR_ADIANTAMENTO"), f("VALOR_DESPESAS"),
+                                           f("VALOR_BRUTO"), semAcerto);
+}
+
 void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
+    for (const auto& m : RecusasGravacao()) {
+        ui::MessageDlg(m, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        return;
+    }
     faturamento::Confirma();
     Close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The settlement editor: the seller and farm of the settlement, its slaughter lots (each
 // added or removed recomputes the settlement) and its totals.
+#include <string>
 #include <vector>
 
 #include "framework/Form5.h"
@@ -38,6 +39,7 @@ public:
     std::vector<double> LotesDisponiveis() const;
     void AtivaQuery();
     void AtualizaTotais();
+    std::vector<std::string> RecusasGravacao() const;
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);

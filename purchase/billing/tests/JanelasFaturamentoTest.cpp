@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ORVEX.h"
+#include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/testing/ScriptFile.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 
 namespace {
@@ -154,6 +156,29 @@ TEST_F(JanelasFaturamento, CategoryWithoutPrintingRefusesANewSettlement) {
     ui::Dispatch::Click(*Lista().B_Altera);
     pessoa.Verify();
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401"), 0);
+}
+
+TEST_F(JanelasFaturamento, SettlementDatedBeforeIssuedInvoicesIsNotKept) {
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, DATA_EMISSAO) "
+        "VALUES (2490, 1, 'F', TRUNC(SYSDATE))");
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    const core::DateTime ontem = DataServidor().DateOf() - 1;
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        d.edtCategoriaEntrada->SetText("14");
+        d.cxDateEdit1->SetDate(ontem);
+        pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
+            pessoa.ExpectMessage("Data de Faturamento não permitida!  Já existem notas emitidas com data superior a " +
+                                 core::text::DateToStr(ontem) + "!");
+            ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
+            e.Close();
+        });
+        ui::Dispatch::Click(*d.SpeedButton4);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
 }
 
 TEST_F(JanelasFaturamento, AcceptanceScriptSavesTheSettlementAndItsLot) {
