@@ -20,6 +20,7 @@
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.form.h"
 #include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
 
 TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
@@ -67,6 +68,12 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_Single_F
     ui::Member(*this, Q_Acerto, "Q_Acerto");
     ui::Member(*this, DS_Acerto, "DS_Acerto");
     F_ItemFaturamentoDetalhe = ui::Create<TF_ItemFaturamentoDetalhe>(this);
+    DetalheFaturamentoCriado = true;
+}
+
+TF_FaturamentoDetalhe::~TF_FaturamentoDetalhe() {
+    F_ItemFaturamentoDetalhe = nullptr;
+    if (F_FaturamentoEntradaAtalhos) F_FaturamentoEntradaAtalhos->JanelaFechada();
 }
 
 double TF_FaturamentoDetalhe::Ordem() const { return Lista().FieldByName("Número Ordem Compra").AsFloat(); }
@@ -97,6 +104,7 @@ faturamento::ContextoAcerto TF_FaturamentoDetalhe::Contexto() const {
     c.adiantamentoCompra = adiantamento_compra;
     c.notaEntrada = nota_entrada;
     c.categoriaEntrada = Categoria();
+    c.usa23 = F_FaturamentoEntradaAtalhos && F_FaturamentoEntradaAtalhos->CheckBox1->Checked();
     return c;
 }
 

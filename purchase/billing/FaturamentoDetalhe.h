@@ -23,6 +23,7 @@ class SpeedButton;
 class TF_FaturamentoDetalhe : public TF_Single_Form5 {
 public:
     explicit TF_FaturamentoDetalhe(ui::Component* owner);
+    ~TF_FaturamentoDetalhe() override;
     ORVEX_CLASS("TF_FaturamentoDetalhe", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
 

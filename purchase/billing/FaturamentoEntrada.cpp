@@ -11,7 +11,11 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/FaturamentoPesquisa.h"
+#include "purchase/orders/LoginFaturamento.h"
 #include "purchase/billing/FaturamentoEntrada.form.h"
 
 TF_FaturamentoEntrada* F_FaturamentoEntrada = nullptr;
@@ -27,7 +31,9 @@ const ui::HandlerTable& TF_FaturamentoEntrada::Handlers() {
     using T = TF_FaturamentoEntrada;
     static const ui::HandlerTable t{nullptr,
                                     {ui::On("FormShow", &T::FormShow), ui::On("B_AlteraClick", &T::B_AlteraClick),
-                                     ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp)}};
+                                     ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp),
+                                     ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
+                                     ui::On("Atalhos1Click", &T::Atalhos1Click)}};
     return t;
 }
 
@@ -38,10 +44,18 @@ TF_FaturamentoEntrada::TF_FaturamentoEntrada(ui::Component* owner) : TCF_OrdemCo
     ui::Member(*this, MainTableOld, "MainTableOld");
     ui::Member(*this, Q_ParametrosMateriais, "Q_ParametrosMateriais");
     ui::Member(*this, DS_Empresa, "DS_Empresa");
+    ui::Member(*this, Atalhos1, "Atalhos1");
     // the design text: without parameter values it lists nothing until the first search
     MainTable->SQL().SetText(MainTableOld->SQL().Text());
     db::Params& p = MainTable->GetParams();
     for (int i = 0; i < p.Count(); ++i) p[i].SetValue(core::Variant());
+    F_FaturamentoPesquisa = ui::Create<TF_FaturamentoPesquisa>(this);
+    F_FaturamentoEntradaAtalhos = ui::Create<TF_FaturamentoEntradaAtalhos>(this);
+}
+
+TF_FaturamentoEntrada::~TF_FaturamentoEntrada() {
+    F_FaturamentoPesquisa = nullptr;
+    F_FaturamentoEntradaAtalhos = nullptr;
 }
 
 void TF_FaturamentoEntrada::Pesquisa(const CriteriosFaturamento& c) {
@@ -74,6 +88,10 @@ void TF_FaturamentoEntrada::Pesquisa(const CriteriosFaturamento& c) {
 }
 
 void TF_FaturamentoEntrada::PesquisaPadrao() {
+    if (F_FaturamentoPesquisa && Q_Empresa->Active()) {
+        Pesquisa(F_FaturamentoPesquisa->Criterios());
+        return;
+    }
     CriteriosFaturamento c;
     c.empresa = Q_Empresa->Active() && !Q_Empresa->IsEmpty() ? Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat()
                                                             : RetornaEmpresa().AsFloat();
@@ -91,8 +109,24 @@ void TF_FaturamentoEntrada::FormShow(ui::Component* Sender) {
         q->ParamByName("CODIGO_EMPRESA").SetValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
         q->Open();
     }
+    Atalhos1->SetShortCut(Q_Parametros->IsEmpty() ? std::string() : Q_Parametros->FieldByName("FUNCAO").AsString());
     PesquisaPadrao();
     form = "F";
+    F_FaturamentoEntradaAtalhos->EstadoInicial();
+}
+
+void TF_FaturamentoEntrada::B_Pesquisa_PrincipalClick(ui::Component*) { F_FaturamentoPesquisa->Show(); }
+
+void TF_FaturamentoEntrada::Atalhos1Click(ui::Component*) {
+    auto* login = ui::Create<TF_LoginFaturamento>(this);
+    struct Libera {
+        TF_LoginFaturamento* l;
+        ~Libera() { l->Free(); }
+    } libera{login};
+    login->ShowModal();
+    if (!login->conectou) return;
+    F_FaturamentoEntradaAtalhos->EstadoInicial();
+    F_FaturamentoEntradaAtalhos->Show();
 }
 
 void TF_FaturamentoEntrada::DBLookupComboBox1CloseUp(ui::Component*) {
@@ -102,6 +136,7 @@ void TF_FaturamentoEntrada::DBLookupComboBox1CloseUp(ui::Component*) {
         q->ParamByName("CODIGO_EMPRESA").SetValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
         q->Open();
     }
+    Atalhos1->SetShortCut(Q_Parametros->IsEmpty() ? std::string() : Q_Parametros->FieldByName("FUNCAO").AsString());
     PesquisaPadrao();
 }
 

@@ -10,6 +10,7 @@ namespace ui {
 class CheckBox;
 class DBGrid;
 class HandlerTable;
+class MenuItem;
 }  // namespace ui
 
 // The criteria of a search (0 any; situations "" unset).
@@ -27,11 +28,13 @@ CorFaturamento CorLinhaFaturamento(double ordens, double liquido, double lotes, 
 class TF_FaturamentoEntrada : public TCF_OrdemCompra {
 public:
     explicit TF_FaturamentoEntrada(ui::Component* owner);
+    ~TF_FaturamentoEntrada() override;
     ORVEX_CLASS("TF_FaturamentoEntrada", TCF_OrdemCompra)
     static const ui::HandlerTable& Handlers();
 
     ui::DBGrid* DBGrid1 = nullptr;
     ui::CheckBox* CheckBox1 = nullptr;
+    ui::MenuItem* Atalhos1 = nullptr;
     db::Query* MainTableOld = nullptr;
     db::Query* Q_ParametrosMateriais = nullptr;
     db::DataSource* DS_Empresa = nullptr;
@@ -39,12 +42,16 @@ public:
 
     // Runs the search: the list's text with the filters unless "Visualizar Todos" is on.
     void Pesquisa(const CriteriosFaturamento& c);
-    // The search on show: the chosen company, received orders, slaughtered today.
+    // The search window's search (before it exists: the chosen company, received orders,
+    // slaughtered today).
     void PesquisaPadrao();
 
     void FormShow(ui::Component* Sender);
     void B_AlteraClick(ui::Component* Sender);
     void DBLookupComboBox1CloseUp(ui::Component* Sender);
+    void B_Pesquisa_PrincipalClick(ui::Component* Sender);
+    // A supervisor's login, then the shortcuts window.
+    void Atalhos1Click(ui::Component* Sender);
 };
 
 extern TF_FaturamentoEntrada* F_FaturamentoEntrada;

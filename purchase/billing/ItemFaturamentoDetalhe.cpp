@@ -19,6 +19,7 @@
 #include "purchase/billing/ChecagensAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.form.h"
 #include "purchase/billing/LotesAcerto.h"
 
@@ -120,6 +121,11 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     const bool fechado = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ENCERRADO").AsFloat() == 1;
     SpeedButton4->SetEnabled(!fechado);
     SpeedButton6->SetEnabled(!fechado);
+    if (F_FaturamentoEntradaAtalhos) {
+        F_FaturamentoEntradaAtalhos->SpeedButton4->SetEnabled(true);
+        F_FaturamentoEntradaAtalhos->SpeedButton3->SetEnabled(false);
+        F_FaturamentoEntradaAtalhos->SpeedButton5->SetEnabled(false);
+    }
     // a new settlement takes the only lot it can have by itself
     if (F_FaturamentoDetalhe->situacao_acerto == "N" && !F_FaturamentoDetalhe->CheckBox1->Checked()) {
         const auto lotes = LotesDisponiveis();

@@ -16,6 +16,11 @@
 #include "platform/ui/testing/ScriptFile.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/FaturamentoPesquisa.h"
+#include "purchase/orders/LoginFaturamento.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 
@@ -179,6 +184,94 @@ TEST_F(JanelasFaturamento, SettlementDatedBeforeIssuedInvoicesIsNotKept) {
     });
     ui::Dispatch::Click(*Lista().B_Altera);
     pessoa.Verify();
+}
+
+struct CasoAtalhos {
+    const char* nome;
+    bool pelaPesquisa;  // Ctrl+Shift+F1 of the search window, else the list's shortcut
+    const char* senha;
+    bool mostra;
+};
+
+class AtalhosFaturamento : public JanelasFaturamento, public ::testing::WithParamInterface<CasoAtalhos> {
+protected:
+    void SetUp() override {
+        JanelasFaturamento::SetUp();
+        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
+            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
+        });
+    }
+    void TearDown() override {
+        db::RegisterDriver(nullptr);
+        JanelasFaturamento::TearDown();
+    }
+};
+
+TEST_P(AtalhosFaturamento, ShownOnlyAfterASupervisorsLogin) {
+    const CasoAtalhos& c = GetParam();
+    Lista();
+    pessoa.OnModal("F_LoginFaturamento", [&](ui::Form& f) {
+        auto& l = dynamic_cast<TF_LoginFaturamento&>(f);
+        ui::Dispatch::Focus(*l.Edit2);
+        ui::Dispatch::Type(*l.Edit2, c.senha);
+        ui::Dispatch::Key(l, ui::VK_RETURN);
+    });
+    // the list's key is its company's FUNCAO (demo company 1: Ctrl+Shift+F12)
+    if (c.pelaPesquisa) {
+        ui::Dispatch::Click(*Lista().B_Pesquisa_Principal);
+        ui::Dispatch::Key(*F_FaturamentoPesquisa, ui::VK_F1, ui::ssCtrl | ui::ssShift);
+    } else {
+        ui::Dispatch::Key(Lista(), ui::VK_F12, ui::ssCtrl | ui::ssShift);
+    }
+    pessoa.Verify();
+    EXPECT_EQ(F_FaturamentoEntradaAtalhos->Visible(), c.mostra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AtalhosFaturamento,
+                         ::testing::Values(CasoAtalhos{"ListRightPassword", false, "fatura", true},
+                                           CasoAtalhos{"ListWrongPassword", false, "FATURA", false},
+                                           CasoAtalhos{"SearchWindowRightPassword", true, "fatura", true},
+                                           CasoAtalhos{"SearchWindowWrongPassword", true, "FATURA", false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasFaturamento, RateButtonGoesOffWhenTheSettlementListCloses) {
+    auto c = NovoAcerto(2450, 2401, 2201);
+    c.categoriaEntrada = 14;
+    faturamento::AdicionaLote(c, 2401);
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) { e.Close(); });
+        ui::Dispatch::Click(*d.SpeedButton5);
+        EXPECT_TRUE(F_FaturamentoEntradaAtalhos->SpeedButton4->Enabled());
+        F_FaturamentoEntradaAtalhos->Show();
+        pessoa.ExpectMessage("Alíquota Desconto: 1,5");
+        ui::Dispatch::Click(*F_FaturamentoEntradaAtalhos->SpeedButton4);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_FALSE(F_FaturamentoEntradaAtalhos->SpeedButton4->Enabled());
+    EXPECT_FALSE(F_FaturamentoEntradaAtalhos->SpeedButton2->Enabled());
+}
+
+TEST_F(JanelasFaturamento, TwoPointThreeBoxGivesANewSettlementItsRate) {
+    Lista().PesquisaPadrao();
+    F_FaturamentoEntradaAtalhos->CheckBox1->SetChecked(true);
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        d.edtCategoriaEntrada->SetText("14");
+        pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
+            ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
+        });
+        ui::Dispatch::Click(*d.SpeedButton4);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT VALOR_FUNRURAL FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401").AsFloat(), 2070);
 }
 
 TEST_F(JanelasFaturamento, AcceptanceScriptSavesTheSettlementAndItsLot) {
