@@ -99,11 +99,7 @@ void TF_FaturamentoEntrada::PesquisaPadrao() {
     Pesquisa(c);
 }
 
-void TF_FaturamentoEntrada::FormShow(ui::Component* Sender) {
-    TF_EntryGrid5::FormShow(Sender);
-    Q_Empresa->Open();
-    Q_Empresa->Locate("CODIGO_EMPRESA", RetornaEmpresa());
-    DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
+void TF_FaturamentoEntrada::MudaEmpresa() {
     for (db::Query* q : {Q_Parametros, Q_ParametrosMateriais}) {
         q->Close();
         q->ParamByName("CODIGO_EMPRESA").SetValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
@@ -111,6 +107,14 @@ void TF_FaturamentoEntrada::FormShow(ui::Component* Sender) {
     }
     Atalhos1->SetShortCut(Q_Parametros->IsEmpty() ? std::string() : Q_Parametros->FieldByName("FUNCAO").AsString());
     PesquisaPadrao();
+}
+
+void TF_FaturamentoEntrada::FormShow(ui::Component* Sender) {
+    TF_EntryGrid5::FormShow(Sender);
+    Q_Empresa->Open();
+    Q_Empresa->Locate("CODIGO_EMPRESA", RetornaEmpresa());
+    DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
+    MudaEmpresa();
     form = "F";
     F_FaturamentoEntradaAtalhos->EstadoInicial();
 }
@@ -131,13 +135,7 @@ void TF_FaturamentoEntrada::Atalhos1Click(ui::Component*) {
 
 void TF_FaturamentoEntrada::DBLookupComboBox1CloseUp(ui::Component*) {
     if (!DBLookupComboBox1->KeyValue().IsNull()) Q_Empresa->Locate("CODIGO_EMPRESA", DBLookupComboBox1->KeyValue());
-    for (db::Query* q : {Q_Parametros, Q_ParametrosMateriais}) {
-        q->Close();
-        q->ParamByName("CODIGO_EMPRESA").SetValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
-        q->Open();
-    }
-    Atalhos1->SetShortCut(Q_Parametros->IsEmpty() ? std::string() : Q_Parametros->FieldByName("FUNCAO").AsString());
-    PesquisaPadrao();
+    MudaEmpresa();
 }
 
 void TF_FaturamentoEntrada::B_AlteraClick(ui::Component*) {

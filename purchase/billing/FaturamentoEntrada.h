@@ -45,6 +45,8 @@ public:
     // The search window's search (before it exists: the chosen company, received orders,
     // slaughtered today).
     void PesquisaPadrao();
+    // The company's parameters and the shortcuts' key, then the search.
+    void MudaEmpresa();
 
     void FormShow(ui::Component* Sender);
     void B_AlteraClick(ui::Component* Sender);
