@@ -62,6 +62,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNossoNumero(server.GetCatalog());
     RegisterRoutinesOrdemCompra(server.GetCatalog());
     RegisterRoutinesNotaEntrada(server.GetCatalog());
+    RegisterRoutinesAcerto(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

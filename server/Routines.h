@@ -44,6 +44,9 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog);
 // Incoming invoices and their NF-e records (ORVEX.CODIGO_UF_IBGE, ORVEX.COMPLETAR_IE,
 // ORVEX_MAT.CHAVE_ACESSO_NFE, the ICMS figures of an incoming note).
 void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog);
+// Settlements of cattle purchases (ORVEX_PEC.PKG_ACERTO funds, TFSA and incentive, the purchase
+// unit, a lot's producer invoices, the taxation of a settlement invoice, the situation legends).
+void RegisterRoutinesAcerto(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";

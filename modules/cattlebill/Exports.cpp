@@ -9,6 +9,7 @@
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
+#include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/orders/LoginFaturamento.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompraJustificativaPreco.h"
@@ -48,6 +49,8 @@ const bool janelasRegistradas = [] {
     // No entry or window of the module shows the incoming invoices; the host opens them for a
     // person and for scripts.
     RegistraJanela("TF_NotaEntrada", [](bool Modal) { CriaEExibe(F_NotaEntrada, Modal); });
+    // The billing list; its settlement list and editor open from it on the current order.
+    RegistraJanela("TF_FaturamentoEntrada", [](bool Modal) { CriaEExibe(F_FaturamentoEntrada, Modal); });
     return true;
 }();
 
@@ -65,3 +68,8 @@ void AbreDetalheSemLista() {
 }
 
 }  // namespace
+
+// The billing of cattle purchases: the billing list; the first argument is unused.
+ORVEX_MODULE_EXPORT void Ex_F_Faturamento(void* /*unused*/, bool Modal) {
+    CriaEExibe(F_FaturamentoEntrada, Modal);
+}

@@ -26,3 +26,37 @@ ALTER TABLE ORVEX_PEC.ACERTO ADD (
   ICMS_ORIGEM           NUMBER(15,2),
   VALOR_FUNRURAL        NUMBER(15,2)
 );
+-- What the settlement list and editor keep on a settlement: its dates, the values of its
+-- calculation (gross, net, Funrural, bonuses, incentive, funds), the invoice it produced and
+-- whether it rests on invoices the seller issued (ACERTO_PESSOA_JURIDICA 1).
+ALTER TABLE ORVEX_PEC.ACERTO ADD (
+  DATA                          DATE,
+  DATA_ENTRADA                  DATE,
+  USUARIO                       VARCHAR2(30),
+  SITUACAO_ACERTO               VARCHAR2(1) DEFAULT 'C',
+  SEQUENCIAL_NOTA_ENTRADA       NUMBER(10),
+  SEQUENCIAL_NOTA_COMPLEMENTO   NUMBER(10),
+  SEQUENCIAL_CATEGORIA_ENTRADA  NUMBER(6),
+  ACERTO_PESSOA_JURIDICA        NUMBER(1) DEFAULT 0,
+  VALOR_BRUTO                   NUMBER(15,2),
+  ICMS_ORIGEM_FRETE             NUMBER(15,2),
+  ALIQUOTA_FUNRURAL             NUMBER(9,4),
+  VALOR_LIQUIDO                 NUMBER(15,2),
+  VALOR_DESPESAS                NUMBER(15,2),
+  ADIANTAMENTO_COMPRA           NUMBER(15,2),
+  SUBTOTALIZA                   NUMBER(1) DEFAULT 0,
+  DEVOLUCAO_FINANCEIRA          VARCHAR2(2),
+  VALOR_BONUS_FIDELIDADE        NUMBER(15,2),
+  VALOR_BONUS_QUALIDADE         NUMBER(15,2),
+  BONUS_FIDELIDADE              NUMBER(9,4),
+  BONUS_QUALIDADE               NUMBER(9,4),
+  VALOR_INCENTIVO               NUMBER(15,4),
+  ALIQUOTA_FUNDEPEC             NUMBER(9,4),
+  VALOR_FUNDEPEC                NUMBER(15,2),
+  ALIQUOTA_FUNDEINFRA           NUMBER(9,4),
+  VALOR_FUNDEINFRA              NUMBER(15,2),
+  VALOR_FUNDESA                 NUMBER(15,2),
+  ID_NOTA_FISCAL_PRODUTOR       NUMBER(10),
+  CODIGO_ENTIDADE               NUMBER(10)
+);
+CREATE INDEX ORVEX_PEC.IX_ACERTO_ORDEM ON ORVEX_PEC.ACERTO (ID_ORDEM_COMPRA_GADO);

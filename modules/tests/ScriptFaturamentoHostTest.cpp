@@ -1,0 +1,36 @@
+// orvex-host run over cattlebill's billing entry on the demo database: a settlement of order
+// 2401 made through a script, then read back with sql.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "modules/tests/DadosHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(ORVEX_SOURCE_DIR) / "purchase" / "billing" / "tests" / "scripts";
+
+class ScriptFaturamentoHost : public DadosHost<ScriptFaturamentoHost> {
+public:
+    static constexpr const char* kRascunho = "orvex_script_faturamento_";
+};
+
+TEST_F(ScriptFaturamentoHost, SettlementOfOrder2401WithItsLotIsSaved) {
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                    {"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
+                                     (kScripts / "NovoAcertoOrdem2401.script").string()},
+                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto a = Host({"sql", dados_,
+                   "SELECT A.VALOR_BRUTO, A.VALOR_FUNRURAL, A.VALOR_LIQUIDO, A.SEQUENCIAL_CATEGORIA_ENTRADA, "
+                   "L.ID_LOTE_ABATE FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_LOTE L "
+                   "WHERE A.ID_ORDEM_COMPRA_GADO = 2401 AND L.ID_ACERTO = A.ID_ACERTO"},
+                  raiz_);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.out, "VALOR_BRUTO\tVALOR_FUNRURAL\tVALOR_LIQUIDO\tSEQUENCIAL_CATEGORIA_ENTRADA\tID_LOTE_ABATE\n"
+                     "88650\t1350\t88650\t14\t2401\n");
+}
+
+}  // namespace

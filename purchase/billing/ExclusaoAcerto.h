@@ -1,0 +1,18 @@
+#pragma once
+// Deleting settlements: one settlement with exactly its own rows (both invoices, their titles,
+// advances links, items and taxes), or every open settlement of an order; each in one
+// transaction that a failure rolls back whole.
+#include <string>
+
+namespace faturamento {
+
+// Whether a payment line of the settlement has a paid title; texto gets the warning listing them.
+bool TituloBaixadoAcerto(double idAcerto, std::string* texto);
+// Throws "Erro ao excluir o acerto \r<message>" after rolling back.
+void ExcluiAcertoUnico(double idAcerto);
+// The order's open settlements without paid titles, all or none.
+void ExcluiAcertosOrdem(double idOrdem);
+// This session's scratch rows of the order's advances.
+void LimpaAdiantamentosTemporarios(double idOrdem);
+
+}  // namespace faturamento

@@ -1,0 +1,286 @@
+#include "purchase/billing/FaturamentoDetalhe.h"
+
+#include <memory>
+#include <vector>
+
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "integrations/SEFAZ.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/billing/BancoAcerto.h"
+#include "purchase/billing/ChecagensAcerto.h"
+#include "purchase/billing/ExclusaoAcerto.h"
+#include "purchase/billing/FaturamentoDetalhe.form.h"
+#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
+
+TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
+
+using faturamento::Numero;
+using faturamento::Valor;
+
+namespace {
+
+core::Variant V(double d) { return core::Variant(d); }
+
+void Avisa(const std::vector<std::string>& mensagens) {
+    for (const auto& m : mensagens)
+        if (!m.empty()) ui::MessageDlg(m, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+}
+
+db::Query& Lista() { return *F_FaturamentoEntrada->MainTable; }
+
+}  // namespace
+
+const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
+    using T = TF_FaturamentoDetalhe;
+    static const ui::HandlerTable t{nullptr,
+                                    {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
+                                     ui::On("SpeedButtonAcertoClick", &T::SpeedButtonAcertoClick),
+                                     ui::On("edtCategoriaEntradaExit", &T::edtCategoriaEntradaExit)}};
+    return t;
+}
+
+TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_Single_Form5(owner) {
+    ui::LoadForm(*this, forms::FaturamentoDetalhe, &Handlers());
+    const std::pair<ui::Label**, const char*> rotulos[] = {{&lblOrdem, "lblOrdem"},
+                                                           {&lblPecuarista, "lblPecuarista"},
+                                                           {&lblPropriedade, "lblPropriedade"},
+                                                           {&lblDescricaoCategoria, "lblDescricaoCategoria"}};
+    for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
+    ui::Member(*this, cxDateEdit1, "cxDateEdit1");
+    ui::Member(*this, cxDateEdit2, "cxDateEdit2");
+    ui::Member(*this, CheckBox1, "CheckBox1");
+    ui::Member(*this, edtCategoriaEntrada, "edtCategoriaEntrada");
+    ui::Member(*this, SpeedButton4, "SpeedButton4");
+    ui::Member(*this, SpeedButton5, "SpeedButton5");
+    ui::Member(*this, SpeedButton6, "SpeedButton6");
+    ui::Member(*this, DBGrid1, "DBGrid1");
+    ui::Member(*this, Q_Acerto, "Q_Acerto");
+    ui::Member(*this, DS_Acerto, "DS_Acerto");
+    F_ItemFaturamentoDetalhe = ui::Create<TF_ItemFaturamentoDetalhe>(this);
+    DetalheFaturamentoCriado = true;
+}
+
+TF_FaturamentoDetalhe::~TF_FaturamentoDetalhe() {
+    F_ItemFaturamentoDetalhe = nullptr;
+    if (F_FaturamentoEntradaAtalhos) F_FaturamentoEntradaAtalhos->JanelaFechada();
+}
+
+double TF_FaturamentoDetalhe::Ordem() const { return Lista().FieldByName("Número Ordem Compra").AsFloat(); }
+double TF_FaturamentoDetalhe::Empresa() const { return Lista().FieldByName("Empresa").AsFloat(); }
+double TF_FaturamentoDetalhe::Propriedade() const { return Lista().FieldByName("ID_PROPRIEDADE_RURAL").AsFloat(); }
+
+double TF_FaturamentoDetalhe::Categoria() const {
+    const std::string t = core::text::Trim(edtCategoriaEntrada->Text());
+    try {
+        return t.empty() ? 0 : core::Variant(t).AsFloat();
+    } catch (const core::Exception&) {
+        return 0;
+    }
+}
+
+faturamento::ContextoAcerto TF_FaturamentoDetalhe::Contexto() const {
+    faturamento::ContextoAcerto c;
+    c.idAcerto = Q_Acerto->IsEmpty() ? 0 : Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    c.empresa = Empresa();
+    c.ordem = Ordem();
+    c.propriedade = Q_Acerto->IsEmpty() || Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL").IsNull()
+                        ? Propriedade()
+                        : Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL").AsFloat();
+    c.situacaoAcerto = situacao_acerto;
+    c.nfTerceiros = CheckBox1->Checked();
+    c.despesas = desconto_pf;
+    c.adiantamento = adiantamento;
+    c.adiantamentoCompra = adiantamento_compra;
+    c.notaEntrada = nota_entrada;
+    c.categoriaEntrada = Categoria();
+    c.usa23 = F_FaturamentoEntradaAtalhos && F_FaturamentoEntradaAtalhos->CheckBox1->Checked();
+    return c;
+}
+
+void TF_FaturamentoDetalhe::AtivaQueryAcerto() {
+    const core::Variant atual = Q_Acerto->Active() && !Q_Acerto->IsEmpty() ? Q_Acerto->FieldByName("ID_ACERTO").Value()
+                                                                          : core::Variant();
+    Q_Acerto->Close();
+    Q_Acerto->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(Ordem());
+    Q_Acerto->Open();
+    if (!atual.IsNull()) Q_Acerto->Locate("ID_ACERTO", atual);
+}
+
+void TF_FaturamentoDetalhe::HabilitaBotoes() {
+    const bool tem = !Q_Acerto->IsEmpty();
+    SpeedButton5->SetEnabled(tem);
+    SpeedButton6->SetEnabled(tem);
+}
+
+void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
+    TF_Single_Form5::FormShow(Sender);
+    lblOrdem->SetCaption(Lista().FieldByName("Número Ordem Compra").AsString());
+    lblPecuarista->SetCaption(Lista().FieldByName("Pecuarista").AsString());
+    lblPropriedade->SetCaption(Lista().FieldByName("Propriedade Rural").AsString());
+    gerando_acerto = false;
+    adiantamento = adiantamento_compra = desconto_pf = 0;
+    AtivaQueryAcerto();
+    const core::Variant categoria =
+        !Q_Acerto->IsEmpty() && !Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").IsNull()
+            ? Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").Value()
+            : Valor("SELECT CATEGORIA_A_PRAZO FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E", {{"E", V(Empresa())}});
+    edtCategoriaEntrada->SetText(categoria.IsNull() ? "" : core::text::FormatFloat("0", categoria.AsFloat()));
+    edtCategoriaEntradaExit(edtCategoriaEntrada);
+    CheckBox1->SetChecked(!Q_Acerto->IsEmpty() && Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1);
+    HabilitaBotoes();
+    const core::DateTime hoje = DataServidor().DateOf();
+    cxDateEdit1->SetDate(hoje);
+    const bool anterior = Numero("SELECT NVL(DATA_ENTRADA_INFERIOR_SAIDA, 0) FROM ORVEX_PEC.PARAMETROS "
+                                 "WHERE CODIGO_EMPRESA = :E",
+                                 {{"E", V(Empresa())}}) == 1;
+    cxDateEdit2->SetDate(anterior ? hoje - 1 : hoje);
+}
+
+void TF_FaturamentoDetalhe::FormClose(ui::Component*, ui::CloseAction&) {
+    // only this session's scratch rows of this order
+    faturamento::LimpaAdiantamentosTemporarios(Ordem());
+}
+
+void TF_FaturamentoDetalhe::edtCategoriaEntradaExit(ui::Component*) {
+    lblDescricaoCategoria->SetCaption("");
+    const core::Variant d = Valor("SELECT DESCRICAO FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
+                                  "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND VISIBILIDADE = 'F'",
+                                  {{"C", V(Categoria())}});
+    if (!d.IsNull()) lblDescricaoCategoria->SetCaption(d.AsString());
+}
+
+bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
+    faturamento::Categoria cat;
+    cat.digitada = Categoria();
+    cat.doAcerto = Q_Acerto->IsEmpty() ? 0 : Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").AsFloat();
+    auto linha = faturamento::Le("SELECT NVL(IMPRIME_NOTA_DEVOLUCAO, 0) FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
+                                 "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                                 {{"C", V(cat.digitada)}});
+    cat.existe = !linha.empty();
+    cat.imprimeNotaDevolucao = cat.existe ? static_cast<int>(linha[0][0].AsFloat()) : 0;
+    std::vector<std::string> m = faturamento::RecusaCategoria(cat);
+    if (m.empty()) {
+        const double divergentes = Numero(
+            "SELECT COUNT(*) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR N WHERE N.ID_ORDEM_COMPRA_GADO = :O AND ("
+            "NVL(N.BASE_CALCULO_ICMS, 0) <> (SELECT NVL(SUM(I.BASE_CALCULO_ICMS), 0) FROM "
+            "ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I WHERE I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR) OR "
+            "NVL(N.VALOR_ICMS, 0) <> (SELECT NVL(SUM(I.VALOR_ICMS), 0) FROM ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I "
+            "WHERE I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR))",
+            {{"O", V(Ordem())}});
+        m = faturamento::RecusaIcmsNotasProdutor(CheckBox1->Checked(), static_cast<int>(divergentes));
+    }
+    if (m.empty() && botao == SpeedButton4) {
+        auto vendedor = faturamento::Le(
+            "SELECT NVL(PR.CNPJ_PROPRIEDADE, E.CPF_CNPJ), NVL(CI.UF, E.UF), E.TIPO_ENTIDADE FROM ORVEX_VEN.ENTIDADE E, "
+            "ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI WHERE E.ID_ENTIDADE = :E "
+            "AND PR.ID_PROPRIEDADE_RURAL = :P AND CE.CEP (+) = PR.CEP AND CI.ID_CIDADE (+) = CE.CODIGO_CIDADE",
+            {{"E", Lista().FieldByName("ID_PECUARISTA").Value()}, {"P", V(Propriedade())}});
+        if (!vendedor.empty() && !vendedor[0][2].IsNull() && vendedor[0][2].AsString() == "J") {
+            std::unique_ptr<TF_SEFAZ, void (*)(TF_SEFAZ*)> sefaz(ui::Create<TF_SEFAZ>(this),
+                                                                 [](TF_SEFAZ* f) { f->Free(); });
+            m = faturamento::RecusaCnpj(sefaz->ConsultaCNPJ(Empresa(), vendedor[0][0].AsString(),
+                                                            vendedor[0][1].IsNull() ? "" : vendedor[0][1].AsString()));
+        }
+    }
+    Avisa(m);
+    if (!m.empty() && edtCategoriaEntrada->CanFocus()) edtCategoriaEntrada->SetFocus();
+    return m.empty();
+}
+
+void TF_FaturamentoDetalhe::SpeedButtonAcertoClick(ui::Component* Sender) {
+    auto* botao = dynamic_cast<ui::SpeedButton*>(Sender);
+    if (!PodeOperar(botao)) return;
+    if (botao == SpeedButton4) {
+        NovoAcerto();
+    } else if (botao == SpeedButton5) {
+        if (Q_Acerto->IsEmpty()) return;
+        CheckBox1->SetChecked(Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1);
+        situacao_acerto = "A";
+        AbreEditor();
+    } else if (botao == SpeedButton6) {
+        ExcluiAcerto();
+    }
+    HabilitaBotoes();
+}
+
+void TF_FaturamentoDetalhe::NovoAcerto() {
+    if (Numero("SELECT COUNT(*) FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE R, ORVEX_VEN.TIPO_ENTIDADE T "
+               "WHERE R.ID_ENTIDADE = :E AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 3",
+               {{"E", Lista().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()}}) == 0) {
+        ui::MessageDlg("É necessário cadastrar o Pecuarista como Fornecedor! ", ui::MsgDlgType::mtInformation, ui::mbOK,
+                       &ModuleApplication());
+        return;
+    }
+    situacao_acerto = "N";
+    const double id = ProximaSequencia("ORVEX_PEC.SQ_ACERTO");
+    faturamento::Executa(
+        "INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, DATA, DATA_ENTRADA, "
+        "USUARIO, SITUACAO_ACERTO, VALOR_BRUTO, ICMS_ORIGEM, ALIQUOTA_FUNRURAL, ALIQUOTA_FUNDEPEC, VALOR_ADIANTAMENTO, "
+        "VALOR_LIQUIDO, VALOR_DESPESAS, ADIANTAMENTO_COMPRA, SUBTOTALIZA, VALOR_INCENTIVO, ACERTO_PESSOA_JURIDICA, "
+        "DEVOLUCAO_FINANCEIRA, SEQUENCIAL_CATEGORIA_ENTRADA, CANCELADO, ENCERRADO) VALUES (:A, :O, :P, :D, :DE, :U, "
+        "'C', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :PJ, :DF, :C, 0, 0)",
+        {{"A", V(id)},
+         {"O", V(Ordem())},
+         {"P", V(Propriedade())},
+         {"D", core::Variant(cxDateEdit1->Date())},
+         {"DE", core::Variant(cxDateEdit2->Date())},
+         {"U", core::Variant(RetornaUsuario())},
+         {"PJ", V(CheckBox1->Checked() ? 1 : 0)},
+         {"DF", F_FaturamentoEntrada->Q_ParametrosMateriais->IsEmpty()
+                    ? core::Variant(std::string("OC"))
+                    : F_FaturamentoEntrada->Q_ParametrosMateriais->FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value()},
+         {"C", V(Categoria())}});
+    faturamento::Confirma();
+    Q_Acerto->Close();
+    Q_Acerto->Open();
+    Q_Acerto->Locate("ID_ACERTO", V(id));
+    AbreEditor();
+}
+
+void TF_FaturamentoDetalhe::ExcluiAcerto() {
+    if (Q_Acerto->IsEmpty()) return;
+    const double id = Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    if (Q_Acerto->FieldByName("ENCERRADO").AsFloat() != 0) {
+        ui::MessageDlg("Exclusão não permitida! Nota já impressa!", ui::MsgDlgType::mtInformation, ui::mbOK,
+                       &ModuleApplication());
+        return;
+    }
+    const std::string lotes = "SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A";
+    if (Numero(lotes, {{"A", V(id)}}) > 0) {
+        Avisa({"Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este "
+               "Acerto."});
+        situacao_acerto = "A";
+        AbreEditor();
+        if (!Q_Acerto->Locate("ID_ACERTO", V(id)) || Numero(lotes, {{"A", V(id)}}) > 0) return;
+    }
+    try {
+        faturamento::ExcluiAcertoUnico(id);
+        gerando_acerto = false;
+    } catch (const core::Exception& e) {
+        AtivaQueryAcerto();
+        Avisa({e.what()});
+        return;
+    }
+    AtivaQueryAcerto();
+}
+
+void TF_FaturamentoDetalhe::AbreEditor() {
+    try {
+        F_ItemFaturamentoDetalhe->ShowModal();
+    } catch (...) {
+        AtivaQueryAcerto();
+        throw;
+    }
+    AtivaQueryAcerto();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The settlements of the billing list's current order: new, alter and delete through the
+// settlement editor, with the entry category and dates its invoice will carry.
+#include <string>
+
+#include "framework/Form5.h"
+#include "purchase/billing/LotesAcerto.h"
+
+namespace db {
+class Query;
+class DataSource;
+}  // namespace db
+namespace ui {
+class CheckBox;
+class DateEdit;
+class DBGrid;
+class Edit;
+class HandlerTable;
+class Label;
+class SpeedButton;
+}  // namespace ui
+
+class TF_FaturamentoDetalhe : public TF_Single_Form5 {
+public:
+    explicit TF_FaturamentoDetalhe(ui::Component* owner);
+    ~TF_FaturamentoDetalhe() override;
+    ORVEX_CLASS("TF_FaturamentoDetalhe", TF_Single_Form5)
+    static const ui::HandlerTable& Handlers();
+
+    ui::Label *lblOrdem = nullptr, *lblPecuarista = nullptr, *lblPropriedade = nullptr,
+              *lblDescricaoCategoria = nullptr;
+    ui::DateEdit *cxDateEdit1 = nullptr, *cxDateEdit2 = nullptr;
+    ui::CheckBox* CheckBox1 = nullptr;
+    ui::Edit* edtCategoriaEntrada = nullptr;
+    ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    db::Query* Q_Acerto = nullptr;
+    db::DataSource* DS_Acerto = nullptr;
+
+    std::string situacao_acerto;
+    double desconto_pf = 0, adiantamento = 0, adiantamento_compra = 0, nota_entrada = 0;
+    bool gerando_acerto = false;
+
+    double Ordem() const;
+    double Empresa() const;
+    double Propriedade() const;
+    double Categoria() const;
+    // The state the lot calculation reads for the current settlement.
+    faturamento::ContextoAcerto Contexto() const;
+    // Reopens the settlements and goes back to the one that was current.
+    void AtivaQueryAcerto();
+    void HabilitaBotoes();
+
+    void FormShow(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void SpeedButtonAcertoClick(ui::Component* Sender);
+    void edtCategoriaEntradaExit(ui::Component* Sender);
+
+private:
+    bool PodeOperar(ui::SpeedButton* botao);
+    void NovoAcerto();
+    void ExcluiAcerto();
+    void AbreEditor();
+};
+
+extern TF_FaturamentoDetalhe* F_FaturamentoDetalhe;

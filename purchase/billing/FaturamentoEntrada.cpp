@@ -1,0 +1,159 @@
+#include "purchase/billing/FaturamentoEntrada.h"
+
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/FaturamentoPesquisa.h"
+#include "purchase/orders/LoginFaturamento.h"
+#include "purchase/billing/FaturamentoEntrada.form.h"
+
+TF_FaturamentoEntrada* F_FaturamentoEntrada = nullptr;
+
+CorFaturamento CorLinhaFaturamento(double ordens, double liquido, double lotes, double impressa, double cancelada) {
+    if (ordens == 0 || (liquido == 0 && lotes == 0)) return CorFaturamento::Pendente;
+    if (cancelada == ordens) return CorFaturamento::Cancelada;
+    if (impressa + cancelada == ordens || impressa == ordens) return CorFaturamento::Impressa;
+    return CorFaturamento::Faturada;
+}
+
+const ui::HandlerTable& TF_FaturamentoEntrada::Handlers() {
+    using T = TF_FaturamentoEntrada;
+    static const ui::HandlerTable t{nullptr,
+                                    {ui::On("FormShow", &T::FormShow), ui::On("B_AlteraClick", &T::B_AlteraClick),
+                                     ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp),
+                                     ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
+                                     ui::On("Atalhos1Click", &T::Atalhos1Click)}};
+    return t;
+}
+
+TF_FaturamentoEntrada::TF_FaturamentoEntrada(ui::Component* owner) : TCF_OrdemCompra(owner) {
+    ui::LoadForm(*this, forms::FaturamentoEntrada, &Handlers());
+    ui::Member(*this, DBGrid1, "DBGrid1");
+    ui::Member(*this, CheckBox1, "CheckBox1");
+    ui::Member(*this, MainTableOld, "MainTableOld");
+    ui::Member(*this, Q_ParametrosMateriais, "Q_ParametrosMateriais");
+    ui::Member(*this, DS_Empresa, "DS_Empresa");
+    ui::Member(*this, Atalhos1, "Atalhos1");
+    // the design text: without parameter values it lists nothing until the first search
+    MainTable->SQL().SetText(MainTableOld->SQL().Text());
+    db::Params& p = MainTable->GetParams();
+    for (int i = 0; i < p.Count(); ++i) p[i].SetValue(core::Variant());
+    F_FaturamentoPesquisa = ui::Create<TF_FaturamentoPesquisa>(this);
+    F_FaturamentoEntradaAtalhos = ui::Create<TF_FaturamentoEntradaAtalhos>(this);
+}
+
+TF_FaturamentoEntrada::~TF_FaturamentoEntrada() {
+    F_FaturamentoPesquisa = nullptr;
+    F_FaturamentoEntradaAtalhos = nullptr;
+}
+
+void TF_FaturamentoEntrada::Pesquisa(const CriteriosFaturamento& c) {
+    db::Query& m = *MainTable;
+    m.Close();
+    m.SQL().SetText(MainTableOld->SQL().Text());
+    if (!CheckBox1->Checked()) {
+        SubstituiNoSQL(m, "/*FILTRO*/",
+                       "AND EXISTS(SELECT * FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE "
+                       "NOTA_FISCAL_PRODUTOR.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO)");
+        SubstituiNoSQL(m, "/*FILTRO2*/", "and ac.situacao_acerto = 'C'");
+    }
+    m.ParamByName("EMPRESA").SetAsFloat(c.empresa);
+    m.ParamByName("ASSESSOR").SetAsFloat(c.assessor);
+    m.ParamByName("PROPRIETARIO").SetAsFloat(c.proprietario);
+    m.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(c.ordem);
+    m.ParamByName("ID_ESPECIE_GADO").SetAsFloat(c.especie);
+    m.ParamByName("DATA_INICIO").SetAsDate(c.inicio);
+    m.ParamByName("DATA_FIM").SetAsDate(c.fim);
+    const char* datas[] = {"ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO"};
+    for (int i = 0; i < 4; ++i) m.ParamByName(datas[i]).SetAsFloat(c.data == i ? 1 : 0);
+    for (int i = 0; i < 6; ++i) {
+        db::Param& p = m.ParamByName("SITUACAO" + std::to_string(i + 1));
+        if (c.situacoes[i].empty())
+            p.SetValue(core::Variant());
+        else
+            p.SetAsString(c.situacoes[i]);
+    }
+    m.Open();
+}
+
+void TF_FaturamentoEntrada::PesquisaPadrao() {
+    if (F_FaturamentoPesquisa && Q_Empresa->Active()) {
+        Pesquisa(F_FaturamentoPesquisa->Criterios());
+        return;
+    }
+    CriteriosFaturamento c;
+    c.empresa = Q_Empresa->Active() && !Q_Empresa->IsEmpty() ? Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat()
+                                                            : RetornaEmpresa().AsFloat();
+    c.inicio = c.fim = DataServidor().DateOf();
+    Pesquisa(c);
+}
+
+void TF_FaturamentoEntrada::MudaEmpresa() {
+    for (db::Query* q : {Q_Parametros, Q_ParametrosMateriais}) {
+        q->Close();
+        q->ParamByName("CODIGO_EMPRESA").SetValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
+        q->Open();
+    }
+    Atalhos1->SetShortCut(Q_Parametros->IsEmpty() ? std::string() : Q_Parametros->FieldByName("FUNCAO").AsString());
+    PesquisaPadrao();
+}
+
+void TF_FaturamentoEntrada::FormShow(ui::Component* Sender) {
+    TF_EntryGrid5::FormShow(Sender);
+    Q_Empresa->Open();
+    Q_Empresa->Locate("CODIGO_EMPRESA", RetornaEmpresa());
+    DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
+    MudaEmpresa();
+    form = "F";
+    F_FaturamentoEntradaAtalhos->EstadoInicial();
+}
+
+void TF_FaturamentoEntrada::B_Pesquisa_PrincipalClick(ui::Component*) { F_FaturamentoPesquisa->Show(); }
+
+void TF_FaturamentoEntrada::Atalhos1Click(ui::Component*) {
+    auto* login = ui::Create<TF_LoginFaturamento>(this);
+    struct Libera {
+        TF_LoginFaturamento* l;
+        ~Libera() { l->Free(); }
+    } libera{login};
+    login->ShowModal();
+    if (!login->conectou) return;
+    F_FaturamentoEntradaAtalhos->EstadoInicial();
+    F_FaturamentoEntradaAtalhos->Show();
+}
+
+void TF_FaturamentoEntrada::DBLookupComboBox1CloseUp(ui::Component*) {
+    if (!DBLookupComboBox1->KeyValue().IsNull()) Q_Empresa->Locate("CODIGO_EMPRESA", DBLookupComboBox1->KeyValue());
+    MudaEmpresa();
+}
+
+void TF_FaturamentoEntrada::B_AlteraClick(ui::Component*) {
+    if (!MainTable->Active() || MainTable->IsEmpty()) return;
+    if (MainTable->FieldByName("SITUACAO_OC").AsString() != "C") return;
+    const double ordem = MainTable->FieldByName("Número Ordem Compra").AsFloat();
+    F_FaturamentoDetalhe = ui::Create<TF_FaturamentoDetalhe>(&ModuleApplication());
+    auto depois = [&] {
+        F_FaturamentoDetalhe->Free();
+        F_FaturamentoDetalhe = nullptr;
+        PesquisaPadrao();
+        MainTable->Locate("Número Ordem Compra", core::Variant(ordem));
+    };
+    try {
+        F_FaturamentoDetalhe->ShowModal();
+    } catch (...) {
+        depois();
+        throw;
+    }
+    depois();
+}

@@ -1,0 +1,76 @@
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+
+#include "framework/Modulo.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.form.h"
+
+TF_FaturamentoEntradaAtalhos* F_FaturamentoEntradaAtalhos = nullptr;
+bool DetalheFaturamentoCriado = false;
+
+const ui::HandlerTable& TF_FaturamentoEntradaAtalhos::Handlers() {
+    using T = TF_FaturamentoEntradaAtalhos;
+    static const ui::HandlerTable t{nullptr,
+                                    {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click)}};
+    return t;
+}
+
+TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(ui::Component* owner) : ui::Form(owner) {
+    ui::LoadForm(*this, forms::FaturamentoEntradaAtalhos, &Handlers());
+    ui::Member(*this, SpeedButton2, "SpeedButton2");
+    ui::Member(*this, SpeedButton3, "SpeedButton3");
+    ui::Member(*this, SpeedButton4, "SpeedButton4");
+    ui::Member(*this, SpeedButton5, "SpeedButton5");
+    ui::Member(*this, CheckBox1, "CheckBox1");
+    ui::Member(*this, Q_Parametros, "Q_Parametros");
+}
+
+void TF_FaturamentoEntradaAtalhos::EstadoInicial() {
+    // the real settlement list and the billing calculation are not part of the module yet
+    SpeedButton2->SetEnabled(false);
+    SpeedButton4->SetEnabled(false);
+    SpeedButton3->SetEnabled(true);
+    SpeedButton5->SetEnabled(false);
+}
+
+void TF_FaturamentoEntradaAtalhos::JanelaFechada() {
+    SpeedButton2->SetEnabled(false);
+    SpeedButton4->SetEnabled(false);
+}
+
+void TF_FaturamentoEntradaAtalhos::FormShow(ui::Component*) {
+    db::Query& lista = *F_FaturamentoEntrada->MainTable;
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("CODIGO_EMPRESA")
+        .SetValue(lista.Active() && !lista.IsEmpty() ? lista.FieldByName("Empresa").Value()
+                                                     : F_FaturamentoEntrada->Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
+    Q_Parametros->Open();
+    const std::string descricao = Q_Parametros->FieldByName("DESCRICAO_FUNRURAL").AsString();
+    CheckBox1->SetCaption("&Utilizar 2.3 para a Alíquota " + descricao);
+    SpeedButton4->SetCaption("Visualiza &Alíquota " + descricao);
+    if (DetalheFaturamentoCriado && Q_Parametros->FieldByName("UTILIZA_ALIQUOTA_DESCONTO").AsFloat() == 1 &&
+        lista.Active() && !lista.IsEmpty())
+        CheckBox1->SetChecked(lista.FieldByName("Funrural").AsFloat() != 1);
+}
+
+void TF_FaturamentoEntradaAtalhos::SpeedButton3Click(ui::Component*) {
+    F_FaturamentoEntrada->CheckBox1->SetChecked(!F_FaturamentoEntrada->CheckBox1->Checked());
+    F_FaturamentoEntrada->PesquisaPadrao();
+}
+
+void TF_FaturamentoEntradaAtalhos::SpeedButton4Click(ui::Component*) {
+    // the settlement list this reads may have closed since the button was enabled
+    if (!F_FaturamentoDetalhe || F_FaturamentoDetalhe->Q_Acerto->IsEmpty()) {
+        JanelaFechada();
+        return;
+    }
+    ui::MessageDlg("Alíquota " + Q_Parametros->FieldByName("DESCRICAO_FUNRURAL").AsString() + ": " +
+                       F_FaturamentoDetalhe->Q_Acerto->FieldByName("ALIQUOTA_FUNRURAL").Text(),
+                   ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+}

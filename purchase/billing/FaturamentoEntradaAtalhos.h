@@ -1,0 +1,38 @@
+#pragma once
+// The supervisor's shortcuts of the billing: all records of the list, the Funrural rate of
+// the current settlement, and the 2.3 box the settlement calculation reads.
+#include "platform/ui/Form.h"
+
+namespace db {
+class Query;
+}
+namespace ui {
+class CheckBox;
+class HandlerTable;
+class SpeedButton;
+}  // namespace ui
+
+class TF_FaturamentoEntradaAtalhos : public ui::Form {
+public:
+    explicit TF_FaturamentoEntradaAtalhos(ui::Component* owner);
+    ORVEX_CLASS("TF_FaturamentoEntradaAtalhos", ui::Form)
+    static const ui::HandlerTable& Handlers();
+
+    ui::SpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
+                    *SpeedButton5 = nullptr;
+    ui::CheckBox* CheckBox1 = nullptr;
+    db::Query* Q_Parametros = nullptr;
+
+    // The list's own state of its four buttons, and that of a supervisor's shortcuts.
+    void EstadoInicial();
+    // The settlement list or editor that the rate and recalculation buttons read went away.
+    void JanelaFechada();
+
+    void FormShow(ui::Component* Sender);
+    void SpeedButton3Click(ui::Component* Sender);
+    void SpeedButton4Click(ui::Component* Sender);
+};
+
+extern TF_FaturamentoEntradaAtalhos* F_FaturamentoEntradaAtalhos;
+// Whether a settlement list was created since the module was loaded.
+extern bool DetalheFaturamentoCriado;

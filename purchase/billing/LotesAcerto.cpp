@@ -1,0 +1,393 @@
+#include "purchase/billing/LotesAcerto.h"
+
+#include <cmath>
+
+#include "purchase/billing/BancoAcerto.h"
+
+namespace faturamento {
+
+namespace {
+
+core::Variant V(double d) { return core::Variant(d); }
+
+double Param(const ContextoAcerto& c, const std::string& coluna) {
+    return Numero("SELECT NVL(" + coluna + ", 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                  {{"E", V(c.empresa)}});
+}
+
+double Acerto(const ContextoAcerto& c, const std::string& coluna) {
+    return Numero("SELECT NVL(" + coluna + ", 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(c.idAcerto)}});
+}
+
+double Ordem(const ContextoAcerto& c, const std::string& coluna) {
+    return Numero("SELECT NVL(" + coluna + ", 0) FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
+                  {{"O", V(c.ordem)}});
+}
+
+double Vendedor(const ContextoAcerto& c) {
+    return Numero("SELECT ID_ENTIDADE FROM ORVEX_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :P",
+                  {{"P", V(c.propriedade)}});
+}
+
+std::string UfPropriedade(const ContextoAcerto& c) {
+    auto v = Valor("SELECT CI.UF FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI "
+                   "WHERE P.ID_PROPRIEDADE_RURAL = :P AND CE.CEP = P.CEP AND CI.ID_CIDADE = CE.CODIGO_CIDADE",
+                   {{"P", V(c.propriedade)}});
+    return v.IsNull() ? "" : v.AsString();
+}
+
+std::string UfEmpresa(const ContextoAcerto& c) {
+    auto v = Valor("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", V(c.empresa)}});
+    return v.IsNull() ? "" : v.AsString();
+}
+
+double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+
+}  // namespace
+
+double BuscaAliquotaFunrural(double empresa, double idEntidade) {
+    auto linhas = Le(
+        "SELECT NVL(PE.INCIDENCIA_FUNRURAL, 'R'), E.TIPO_ENTIDADE, P.FUNRURAL_PESSOA_FISICA, "
+        "P.FUNRURAL_PESSOA_JURIDICA, PE.ALIQUOTA_FUNRURAL FROM ORVEX_VEN.ENTIDADE E, ORVEX_PEC.PECUARISTA PE, "
+        "ORVEX_PEC.PARAMETROS P WHERE E.ID_ENTIDADE = :ENT AND PE.ID_ENTIDADE = E.ID_ENTIDADE "
+        "AND P.CODIGO_EMPRESA = :E",
+        {{"ENT", V(idEntidade)}, {"E", V(empresa)}});
+    if (linhas.empty()) return 0;
+    const Linha& l = linhas[0];
+    if (l[0].AsString() != "R") return N(l[4]);
+    return N(!l[1].IsNull() && l[1].AsString() == "F" ? l[2] : l[3]);
+}
+
+double AliquotaFunrural(const ContextoAcerto& c) {
+    double r = 0;
+    const double vendedor = Vendedor(c);
+    if (Param(c, "UTILIZA_ALIQUOTA_DESCONTO") != 0) {
+        r = BuscaAliquotaFunrural(c.empresa, vendedor);
+    } else {
+        auto tipo = Valor("SELECT TIPO_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE ID_ENTIDADE = :E", {{"E", V(vendedor)}});
+        if (!tipo.IsNull() && tipo.AsString() == "F") {
+            if (c.situacaoAcerto == "N")
+                r = c.usa23 ? 2.3 : BuscaAliquotaFunrural(c.empresa, vendedor);
+            else
+                r = Acerto(c, "ALIQUOTA_FUNRURAL");
+        }
+    }
+    return Ordem(c, "FUNRURAL_LIVRE") == 1 ? 0 : r;
+}
+
+DadosCalculo CarregaDados(const ContextoAcerto& c, double lote) {
+    DadosCalculo d;
+    const Binds acertoLote{{"A", V(c.idAcerto)}, {"L", V(lote)}};
+    d.porArroba = Valor("SELECT ORVEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA(:E) FROM DUAL",
+                        {{"E", V(c.empresa)}})
+                      .AsString() == "@";
+    d.tipoPesoOrdem = Ordem(c, "PESO_MORTO") == 0 ? 'V' : 'M';
+    d.funruralLivre = Ordem(c, "FUNRURAL_LIVRE") == 1;
+    d.despesasAcessorias =
+        Numero("SELECT ORVEX_PEC.PKG_ACERTO.IMPRIME_DESPESAS_ACESSORIAS(:O) FROM DUAL", {{"O", V(c.ordem)}}) != 0;
+    const std::string uf = UfPropriedade(c);
+    d.ufSaoPaulo = uf == "SP";
+    auto regiao = Le("SELECT CODIGO_REGIAO_UF FROM ORVEX_MAT.ESTADO WHERE UF = :U", {{"U", core::Variant(uf)}});
+    d.regiaoDE = !regiao.empty() && !regiao[0][0].IsNull() && regiao[0][0].AsString() == "DE";
+    d.pessoaJuridica = Acerto(c, "ACERTO_PESSOA_JURIDICA") == 1;
+    d.somaDevolucao = Param(c, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1;
+    if (!regiao.empty()) {
+        for (const auto& l : Le("SELECT P.ID_LOTE_ABATE, NVL(P.ID_ESPECIE_GADO_NOTA, 0), P.ID_CLASSIFICACAO_PESAGEM, "
+                                "P.TIPO_PESO, P.QUANTIDADE, P.QUANTIDADE_ACERTO, P.VALOR_UNITARIO, P.PESO_LIQUIDO, "
+                                "P.PESO FROM ORVEX_PEC.LOTE_ABATE_PRECO P WHERE P.ID_LOTE_ABATE = :L OR "
+                                "P.ID_LOTE_ABATE IN (SELECT ID_LOTE_ABATE FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A)",
+                                acertoLote)) {
+            LinhaPreco p;
+            p.lote = N(l[0]);
+            p.especieNota = static_cast<int>(N(l[1]));
+            p.temClassificacao = !l[2].IsNull();
+            p.tipoPeso = l[3].IsNull() ? ' ' : l[3].AsString()[0];
+            p.quantidade = N(l[4]);
+            p.quantidadeAcerto = N(l[5]);
+            p.valorUnitario = N(l[6]);
+            p.pesoLiquido = N(l[7]);
+            p.peso = N(l[8]);
+            d.precos.push_back(p);
+        }
+    }
+    for (const auto& l : Le("SELECT ID_LOTE_ABATE FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A", {{"A", V(c.idAcerto)}}))
+        d.lotesLigados.push_back(N(l[0]));
+    for (const auto& l : Le("SELECT D.QUANTIDADE, D.VALOR_UNITARIO FROM ORVEX_PEC.ACERTO_DEVOLUCAO D, "
+                            "ORVEX_PEC.ESPECIE_GADO E WHERE D.ID_ACERTO = :A AND E.ID_ESPECIE_GADO = D.ID_ESPECIE_GADO",
+                            {{"A", V(c.idAcerto)}}))
+        d.devolucoes.push_back({N(l[0]), N(l[1])});
+    for (const auto& l : Le("SELECT NVL(ALIQUOTA_ICMS, 0), NVL(VALOR_ICMS, 0), NVL(VALOR_ICMS_FRETE_REC_ORIGEM, 0), "
+                            "NVL(ID_ACERTO, 0) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = "
+                            "(SELECT ID_ORDEM_COMPRA_GADO FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L)",
+                            {{"L", V(lote)}}))
+        d.notasProdutor.push_back({N(l[0]), N(l[1]), N(l[2]), N(l[3])});
+    d.cabecasNotasProdutor = Numero(
+        "SELECT SUM(I.QUANTIDADE) FROM ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I, ORVEX_PEC.NOTA_FISCAL_PRODUTOR N "
+        "WHERE N.ID_ORDEM_COMPRA_GADO = :O AND I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR",
+        {{"O", V(c.ordem)}});
+    return d;
+}
+
+namespace {
+
+std::optional<ProgramaBonus> LeProgramaBonus(const ContextoAcerto& c, double lote, const DadosCalculo& d) {
+    auto l = Le("SELECT B.BONUS_FIDELIDADE, BL.BONUS_UE, BL.BONUS_PESO, BL.BONUS_ACABAMENTO, BL.BONUS_IDADE, "
+                "LA.HABILITADO_UE, O.PARTICIPA_PROGRAMA_BONUS FROM ORVEX_PEC.BONUS_PECUARISTA B, "
+                "ORVEX_PEC.BONUS_PECUARISTA_LOTE BL, ORVEX_PEC.LOTE_ABATE LA, ORVEX_PEC.ORDEM_COMPRA_GADO O "
+                "WHERE LA.ID_LOTE_ABATE = :L AND O.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO "
+                "AND B.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND BL.ID_BONUS_PECUARISTA = B.ID_BONUS_PECUARISTA "
+                "AND BL.ID_LOTE_ABATE = LA.ID_LOTE_ABATE",
+                {{"L", V(lote)}});
+    if (l.empty()) return std::nullopt;
+    ProgramaBonus p;
+    p.fidelidade = N(l[0][0]);
+    p.ue = N(l[0][1]);
+    p.peso = N(l[0][2]);
+    p.acabamento = N(l[0][3]);
+    p.idade = N(l[0][4]);
+    p.habilitadoUE = N(l[0][5]) == 1;
+    p.participa = N(l[0][6]) == 1;
+    (void)d;
+    p.fidelidadeGravada = Acerto(c, "VALOR_BONUS_FIDELIDADE");
+    p.qualidadeGravada = Acerto(c, "VALOR_BONUS_QUALIDADE");
+    return p;
+}
+
+bool OutroLoteLigado(const DadosCalculo& d, double lote) {
+    for (double l : d.lotesLigados)
+        if (l != lote) return true;
+    return false;
+}
+
+}  // namespace
+
+ValoresAcerto CalculaLote(const ContextoAcerto& c, double lote) {
+    ValoresAcerto v;
+    const DadosCalculo d = CarregaDados(c, lote);
+    const double r = AliquotaFunrural(c);
+    const double incentivoGravado = Acerto(c, "VALOR_INCENTIVO");
+    long long incentivo = incentivoGravado > 0 ? std::llround(incentivoGravado * 10000) : 0;
+    incentivo += BuscaValorIncentivoPrecoce(c.empresa, c.idAcerto, lote);
+    v.aliquotaFunrural = r;
+    v.valorIncentivo = static_cast<double>(incentivo) / 10000;
+    auto integral = Le("SELECT NVL(INTEGRAL, 0) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L", {{"L", V(lote)}});
+    if (integral.empty()) return v;
+    const bool fora = UfPropriedade(c) != UfEmpresa(c);
+    ParametrosSubTotal p;
+    p.aliquotaFunrural = r;
+    p.situacao = N(integral[0][0]) == 1 ? 1 : 0;
+    p.despesa = c.despesas;
+    p.adiantamentoIcms = c.adiantamento;
+    p.quantidadeItem = QuantidadeItens(d);
+    p.valorIncentivo = v.valorIncentivo;
+    p.ratearValorUnitario = Param(c, "AGRUPAR_ITENS_VALOR_UNITARIO") == 1;
+    const ParametrosSubTotal bonusP = p;
+    if (fora) {
+        auto icms = Le("SELECT NVL(SUM(VALOR_ICMS), 0), NVL(SUM(VALOR_ICMS_FRETE_REC_ORIGEM), 0) "
+                       "FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ACERTO = :A",
+                       {{"A", V(c.idAcerto)}});
+        v.icmsOrigem = N(icms[0][0]);
+        v.icmsOrigemFrete = N(icms[0][1]);
+        p.adiantamentoIcms = v.icmsOrigem + v.icmsOrigemFrete;
+    }
+    const SubTotal st = CalculaSubTotal(d, p);
+    std::optional<Bonus> bonus;
+    if (Numero("SELECT PROGRAMA_BONUS FROM ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :E",
+               {{"E", V(c.empresa)}}) == 1)
+        bonus = CalculaBonus(LeProgramaBonus(c, lote, d), BaseBonus(d, lote, bonusP), OutroLoteLigado(d, lote));
+    EntradaFinal e;
+    e.lote = lote;
+    e.aliquotaFunrural = r;
+    e.funrural = st.funrural;
+    e.adiantamento = c.adiantamento + c.adiantamentoCompra;
+    e.bonusFidelidade = bonus ? bonus->fidelidade : 0;
+    e.bonusQualidade = bonus ? bonus->qualidade : 0;
+    e.foraEstado = fora;
+    std::optional<Figuras> f;
+    if (fora) {
+        e.subtotalNota = st.subtotalNota;
+        e.idAcerto = Param(c, "GERA_ICMS_NFP") == 1 && !d.pessoaJuridica ? c.idAcerto : 0;
+        f = FigurasForaEstado(d, e);
+    } else {
+        e.subtotalNota = st.subtotalSemAdianta;
+        f = FigurasDentroEstado(d, e);
+        v.icmsOrigem = f ? f->icmsOrigem : 0;
+    }
+    const Figuras fig = f.value_or(Figuras{});
+    v.valorBruto = fig.subtotal;
+    v.valorFunrural = fig.desconto;
+    v.valorAdiantamento = fig.adiantamentos;
+    v.bonusFidelidade = fig.bonusFidelidade;
+    v.bonusQualidade = fig.bonusQualidade;
+    v.valorLiquido = c.deduzAdiantamento ? fig.totalLiquido - fig.adiantamentos : fig.totalLiquido;
+    v.percFidelidade = bonus ? bonus->percFidelidade : 0;
+    v.percQualidade = bonus ? bonus->percQualidade : 0;
+    if (Param(c, "DESCONTAR_FUNDEPEC") == 1) v.aliquotaFundepec = Param(c, "ALIQUOTA_FUNDEPEC");
+    return v;
+}
+
+namespace {
+
+void GravaValores(const ContextoAcerto& c, const ValoresAcerto& v) {
+    Executa("UPDATE ORVEX_PEC.ACERTO SET VALOR_BRUTO = :VB, VALOR_LIQUIDO = :VL, ICMS_ORIGEM = :IO, "
+            "ICMS_ORIGEM_FRETE = :IF, ALIQUOTA_FUNRURAL = :AF, VALOR_FUNRURAL = :VF, VALOR_ADIANTAMENTO = :VA, "
+            "ADIANTAMENTO_COMPRA = :AC, VALOR_DESPESAS = :VD, VALOR_BONUS_FIDELIDADE = :BF, "
+            "VALOR_BONUS_QUALIDADE = :BQ, BONUS_FIDELIDADE = :PF, BONUS_QUALIDADE = :PQ, VALOR_INCENTIVO = :VI, "
+            "ALIQUOTA_FUNDEPEC = NVL(:FP, ALIQUOTA_FUNDEPEC) WHERE ID_ACERTO = :A",
+            {{"VB", V(v.valorBruto)},
+             {"VL", V(v.valorLiquido)},
+             {"IO", V(v.icmsOrigem)},
+             {"IF", V(v.icmsOrigemFrete)},
+             {"AF", V(v.aliquotaFunrural)},
+             {"VF", V(v.valorFunrural)},
+             {"VA", V(v.valorAdiantamento)},
+             {"AC", V(c.adiantamentoCompra)},
+             {"VD", V(c.despesas)},
+             {"BF", V(v.bonusFidelidade)},
+             {"BQ", V(v.bonusQualidade)},
+             {"PF", V(v.percFidelidade)},
+             {"PQ", V(v.percQualidade)},
+             {"VI", V(v.valorIncentivo)},
+             {"FP", v.aliquotaFundepec ? V(*v.aliquotaFundepec) : core::Variant()},
+             {"A", V(c.idAcerto)}});
+}
+
+// Whole when its first price row settles every head (also without price rows).
+void MarcaIntegral(double lote) {
+    auto l = Le("SELECT QUANTIDADE, QUANTIDADE_ACERTO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE = :L "
+                "ORDER BY ID_LOTE_ABATE_PRECO",
+                {{"L", V(lote)}});
+    const bool integral = l.empty() || N(l[0][0]) == N(l[0][1]);
+    Executa("UPDATE ORVEX_PEC.LOTE_ABATE SET INTEGRAL = :I WHERE ID_LOTE_ABATE = :L",
+            {{"I", V(integral ? 1 : 0)}, {"L", V(lote)}});
+}
+
+bool TemLotes(const ContextoAcerto& c) {
+    return Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A", {{"A", V(c.idAcerto)}}) > 0;
+}
+
+}  // namespace
+
+std::optional<std::string> RecusaLote(ContextoAcerto& c, bool remocao) {
+    if (Acerto(c, "ENCERRADO") == 1) return std::string();
+    const bool pj = Acerto(c, "ACERTO_PESSOA_JURIDICA") == 1;
+    const Binds acerto{{"A", V(c.idAcerto)}};
+    if (!remocao && !pj) {
+        const Binds ordemFazenda{{"O", V(c.ordem)}, {"P", V(c.propriedade)}, {"A", V(c.idAcerto)}};
+        const std::string daFazenda =
+            " FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = :O AND ID_PROPRIEDADE_RURAL = :P";
+        if (Numero("SELECT COUNT(*)" + daFazenda + " AND ID_ACERTO = :A", ordemFazenda) == 0)
+            Executa("UPDATE ORVEX_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = :A WHERE ID_ORDEM_COMPRA_GADO = :O "
+                    "AND ID_PROPRIEDADE_RURAL = :P AND ID_ACERTO IS NULL",
+                    ordemFazenda);
+        if (Numero("SELECT COUNT(*)" + daFazenda + " AND ID_ACERTO = :A", ordemFazenda) == 0)
+            return std::string("Operação não permitida! \rInforme as notas ficais do produtor");
+    }
+    if (pj && Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = :A", acerto) > 0)
+        return std::string("Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas "
+                           "relacionadas no grupo NF PJ / NFe.");
+    if (Numero("SELECT COUNT(*) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = "
+               "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A)",
+               acerto) > 0)
+        return std::string("Operação não Permitida!\rPara Prosseguir Exclua os Adiantamentos Lançados neste Acerto.");
+    if (remocao && Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_DEVOLUCAO WHERE ID_ACERTO = :A", acerto) > 0)
+        return std::string("Operação não Permitida!\rPara Prosseguir Exclua as Devoluções Lançadas neste Acerto.");
+    return std::nullopt;
+}
+
+void AdicionaLote(ContextoAcerto& c, double lote) {
+    EmTransacao([&] {
+        GravaValores(c, CalculaLote(c, lote));
+        c.situacaoAcerto = "A";
+        Executa("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = :C WHERE ID_ACERTO = :A",
+                {{"C", V(c.categoriaEntrada)}, {"A", V(c.idAcerto)}});
+        MarcaIntegral(lote);
+        Executa("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) "
+                "VALUES (ORVEX_PEC.SQ_ACERTO_LOTE.NEXTVAL, :A, :L)",
+                {{"A", V(c.idAcerto)}, {"L", V(lote)}});
+        if (!c.nfTerceiros) GeraItemPrecoce(c.empresa, c.idAcerto, lote, c.notaEntrada, 0);
+    });
+    if (!c.nfTerceiros && TemLotes(c)) CalculaFundos(c);
+    Executa("UPDATE ORVEX_PEC.ACERTO SET DEVOLUCAO_FINANCEIRA = (SELECT DECODE(NVL(DEVOLUCAO_MT_PRIMA_DEFAULT, 'SD'), "
+            "'SD', 'OC', DEVOLUCAO_MT_PRIMA_DEFAULT) FROM ORVEX_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E) "
+            "WHERE ID_ACERTO = :A AND DEVOLUCAO_FINANCEIRA IS NULL",
+            {{"E", V(c.empresa)}, {"A", V(c.idAcerto)}});
+}
+
+void RetiraLote(ContextoAcerto& c, double lote) {
+    EmTransacao([&] {
+        Executa("UPDATE ORVEX_PEC.LOTE_ABATE SET INTEGRAL = 1 WHERE ID_LOTE_ABATE = :L AND NVL(INTEGRAL, 0) = 0",
+                {{"L", V(lote)}});
+        RetiraIncentivoPrecoce(c.idAcerto, lote);
+        Executa("DELETE FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A AND ID_LOTE_ABATE = :L",
+                {{"A", V(c.idAcerto)}, {"L", V(lote)}});
+        auto restante = Le("SELECT MIN(ID_LOTE_ABATE) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A",
+                           {{"A", V(c.idAcerto)}});
+        if (!restante[0][0].IsNull())
+            GravaValores(c, CalculaLote(c, N(restante[0][0])));
+        else
+            Executa("DELETE FROM ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :A", {{"A", V(c.idAcerto)}});
+    });
+    DesfazFundos(c);
+}
+
+long long BuscaValorIncentivoPrecoce(double empresa, double idAcerto, double lote) {
+    if (Numero("SELECT NVL(UTILIZA_NOVILHO_PRECOCE, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+               {{"E", V(empresa)}}) != 1)
+        return 0;
+    const std::string disponivel =
+        " AND NVL(L.VALOR_INCENTIVO, 0) > 0 AND NVL(L.EH_NOVILHO_PRECOCE, 0) = 1 AND NVL(L.INCENTIVO_UTILIZADO, 0) <> 1";
+    const double total =
+        lote == 0 ? Numero("SELECT SUM(L.VALOR_INCENTIVO) FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ACERTO_LOTE A "
+                           "WHERE A.ID_ACERTO = :A AND L.ID_LOTE_ABATE = A.ID_LOTE_ABATE" + disponivel,
+                           {{"A", V(idAcerto)}})
+                  : Numero("SELECT SUM(L.VALOR_INCENTIVO) FROM ORVEX_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = :L" +
+                               disponivel,
+                           {{"L", V(lote)}});
+    return std::llround(total * 10000);
+}
+
+double IncentivoAposRetirada(double incentivoAcerto, double incentivoLote) {
+    const long long lote = std::llround(incentivoLote * 10000);
+    const long long acerto = std::llround(incentivoAcerto * 10000);
+    if (lote <= 0 || acerto <= 0) return incentivoAcerto;
+    return lote > acerto ? 0 : static_cast<double>(acerto - lote) / 10000;
+}
+
+void RetiraIncentivoPrecoce(double idAcerto, double lote) {
+    const double v = std::max(0.0, Numero("SELECT VALOR_INCENTIVO FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L",
+                                          {{"L", V(lote)}}));
+    Executa("UPDATE ORVEX_PEC.LOTE_ABATE SET INCENTIVO_UTILIZADO = 0 WHERE ID_LOTE_ABATE = :L", {{"L", V(lote)}});
+    const double atual =
+        Numero("SELECT NVL(VALOR_INCENTIVO, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(idAcerto)}});
+    Executa("UPDATE ORVEX_PEC.ACERTO SET VALOR_INCENTIVO = :V WHERE ID_ACERTO = :A",
+            {{"V", V(IncentivoAposRetirada(atual, v))}, {"A", V(idAcerto)}});
+}
+
+void GeraItemPrecoce(double empresa, double idAcerto, double lote, double notaEntrada, int complemento) {
+    if (empresa == 0 || idAcerto == 0 || lote == 0 || notaEntrada == 0 || complemento == 1) return;
+    Executa("BEGIN ORVEX_PEC.PKG_ACERTO.GERA_ITEM_PRECOCE(:E, :A, :N, :L); "
+            "ORVEX_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:N, :E); END;",
+            {{"E", V(empresa)}, {"A", V(idAcerto)}, {"N", V(notaEntrada)}, {"L", V(lote)}});
+}
+
+namespace {
+
+void Fundo(const ContextoAcerto& c, const char* procedimento) {
+    Executa(std::string("BEGIN ORVEX_PEC.PKG_ACERTO.") + procedimento + "(:A, :E); END;",
+            {{"A", V(c.idAcerto)}, {"E", V(c.empresa)}});
+}
+
+}  // namespace
+
+void CalculaFundos(const ContextoAcerto& c) {
+    if (Param(c, "DESCONTAR_FUNDEPEC") == 1) Fundo(c, "CALCULAR_FUNDEPEC");
+    if (Param(c, "DESCONTAR_FUNDEINFRA") == 1) Fundo(c, "CALCULAR_FUNDEINFRA");
+    if (Param(c, "FUNDESA_CALCULAR") == 1 && !c.nfTerceiros && TemLotes(c)) Fundo(c, "CALCULAR_FUNDESA");
+}
+
+void DesfazFundos(const ContextoAcerto& c) {
+    for (const char* p : {"DESFAZER_FUNDEPEC", "DESFAZER_FUNDESA", "DESFAZER_FUNDEINFRA"}) Fundo(c, p);
+}
+
+}  // namespace faturamento

@@ -1,0 +1,46 @@
+#pragma once
+// The module on a fresh demo server with the billing demo orders, and settlements made for
+// a test in the billing key range.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/tests/AmbienteModulo.h"
+#include "purchase/billing/LotesAcerto.h"
+
+class AmbienteAcerto : public ModuloCarregadoTest {
+protected:
+    // Company 1 withholds 1.5 % of a natural person, no funds, no incentive, no bonus.
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        Sql("UPDATE ORVEX_PEC.PARAMETROS SET UTILIZA_ALIQUOTA_DESCONTO = 0, FUNRURAL_PESSOA_FISICA = 1.5, "
+            "FUNRURAL_PESSOA_JURIDICA = 0.2, DESCONTAR_FUNDEPEC = 0, DESCONTAR_FUNDEINFRA = 0, FUNDESA_CALCULAR = 0, "
+            "AGRUPAR_ITENS_VALOR_UNITARIO = 0, UTILIZA_NOVILHO_PRECOCE = 0, SOMA_DEVOLUCAO_NOTA_ENTRADA = 0, "
+            "GERA_ICMS_NFP = 0");
+        Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET PROGRAMA_BONUS = 0");
+        Sql("UPDATE ORVEX_PEC.PECUARISTA SET INCIDENCIA_FUNRURAL = 'R' WHERE ID_ENTIDADE IN (2201, 2202)");
+    }
+
+    // A new settlement row of the order and farm, as the settlement list posts it.
+    faturamento::ContextoAcerto NovoAcerto(double id, double ordem, double propriedade, double empresa = 1) {
+        Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, DATA, SITUACAO_ACERTO, "
+            "VALOR_BRUTO, ICMS_ORIGEM, ALIQUOTA_FUNRURAL, VALOR_ADIANTAMENTO, VALOR_LIQUIDO, VALOR_DESPESAS, "
+            "ADIANTAMENTO_COMPRA, SUBTOTALIZA, ACERTO_PESSOA_JURIDICA, VALOR_INCENTIVO, CANCELADO, ENCERRADO) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(ordem) + ", " + std::to_string(propriedade) +
+            ", TRUNC(SYSDATE), 'C', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+        faturamento::ContextoAcerto c;
+        c.idAcerto = id;
+        c.empresa = empresa;
+        c.ordem = ordem;
+        c.propriedade = propriedade;
+        c.situacaoAcerto = "N";
+        c.categoriaEntrada = 10;
+        return c;
+    }
+
+    double Coluna(double id, const std::string& coluna) {
+        return Valor("SELECT NVL(" + coluna + ", 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = " + std::to_string(id))
+            .AsFloat();
+    }
+    double Conta(const std::string& resto) { return Valor("SELECT COUNT(*) FROM " + resto).AsFloat(); }
+};

@@ -1,0 +1,286 @@
+// The billing list on the demo orders (which orders it lists and how each is coloured), the
+// settlement list's refusals and the acceptance script run in the test process.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/ORVEX.h"
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Script.h"
+#include "platform/ui/testing/ScriptFile.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/FaturamentoPesquisa.h"
+#include "purchase/orders/LoginFaturamento.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Menus.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/tests/AmbienteAcerto.h"
+
+namespace {
+
+class JanelasFaturamento : public AmbienteAcerto {
+protected:
+    void TearDown() override {
+        if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
+        F_FaturamentoEntrada = nullptr;
+        AmbienteAcerto::TearDown();
+    }
+    TF_FaturamentoEntrada& Lista() {
+        if (!F_FaturamentoEntrada) {
+            F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
+            F_FaturamentoEntrada->Show();
+        }
+        return *F_FaturamentoEntrada;
+    }
+    // "order:SITUACAO_OC" of each listed order in the billing range.
+    std::string Listadas() {
+        std::string r;
+        db::Query& m = *Lista().MainTable;
+        for (m.First(); !m.Eof(); m.Next()) {
+            const double o = m.FieldByName("Número Ordem Compra").AsFloat();
+            if (o < 2400 || o > 2499) continue;
+            r += (r.empty() ? "" : " ") + m.FieldByName("Número Ordem Compra").AsString() + ":" +
+                 m.FieldByName("SITUACAO_OC").AsString();
+        }
+        return r;
+    }
+};
+
+struct CasoLista {
+    const char* nome;
+    const char* preparo;
+    double empresa;
+    bool todos;
+    int data;  // -1 no date
+    bool recebidas;
+    const char* listadas;
+};
+
+class ListaFaturamento : public JanelasFaturamento, public ::testing::WithParamInterface<CasoLista> {};
+
+TEST_P(ListaFaturamento, ListedOrders) {
+    const CasoLista& c = GetParam();
+    if (*c.preparo) Sql(c.preparo);
+    CriteriosFaturamento k;
+    k.empresa = c.empresa;
+    k.inicio = k.fim = DataServidor().DateOf();
+    k.data = c.data;
+    if (!c.recebidas) k.situacoes[2] = "";
+    Lista().CheckBox1->SetChecked(c.todos);
+    Lista().Pesquisa(k);
+    EXPECT_EQ(Listadas(), c.listadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListaFaturamento,
+    ::testing::Values(
+        CasoLista{"ReceivedToday", "", 1, false, 1, true, "2401:C 2402:C"},
+        CasoLista{"AllIncludesTheOrderWithoutProducerInvoices", "", 1, true, 1, true, "2401:C 2402:C 2403:R"},
+        CasoLista{"OtherCompany", "", 2, false, 1, true, "2404:C 2405:C"},
+        CasoLista{"OrderWithoutLotNeverListed",
+                  "DELETE FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = 2402", 1, true, 1, true,
+                  "2401:C 2403:R"},
+        CasoLista{"OrderNotReleasedForBilling",
+                  "UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_LIBERACAO_FAT = NULL WHERE ID_ORDEM_COMPRA_GADO = 2401",
+                  1, false, 1, true, "2402:C"},
+        CasoLista{"SlaughteredAnotherDay",
+                  "UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TRUNC(SYSDATE) - 5 WHERE ID_ORDEM_COMPRA_GADO = 2401",
+                  1, false, 1, true, "2402:C"},
+        CasoLista{"WithoutDateAnyDay",
+                  "UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TRUNC(SYSDATE) - 5 WHERE ID_ORDEM_COMPRA_GADO = 2401",
+                  1, false, -1, true, "2401:C 2402:C"},
+        CasoLista{"NoSituationListsNothing", "", 1, true, 1, false, ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasFaturamento, SettlementTotalCountsItsFunruralAndFunds) {
+    auto c = NovoAcerto(2450, 2401, 2201);
+    faturamento::AdicionaLote(c, 2401);
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    EXPECT_DOUBLE_EQ(Lista().MainTable->FieldByName("Valor Total Acerto").AsFloat(), 90000.00);
+}
+
+struct CasoCor {
+    const char* nome;
+    double ordens, liquido, lotes, impressa, cancelada;
+    CorFaturamento cor;
+};
+
+class CorLinha : public ::testing::TestWithParam<CasoCor> {};
+
+TEST_P(CorLinha, FirstConditionThatHoldsDecides) {
+    const auto& c = GetParam();
+    EXPECT_EQ(CorLinhaFaturamento(c.ordens, c.liquido, c.lotes, c.impressa, c.cancelada), c.cor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legenda, CorLinha,
+    ::testing::Values(CasoCor{"NoSettlement", 0, 0, 0, 0, 0, CorFaturamento::Pendente},
+                      CasoCor{"SettlementsWithoutValueOrLots", 2, 0, 0, 2, 0, CorFaturamento::Pendente},
+                      CasoCor{"PrintedAndCancelled", 2, 100, 2, 1, 1, CorFaturamento::Impressa},
+                      CasoCor{"BothCancelled", 2, 100, 2, 0, 2, CorFaturamento::Cancelada},
+                      CasoCor{"AllPrinted", 2, 100, 2, 2, 0, CorFaturamento::Impressa},
+                      CasoCor{"NeitherPrintedNorCancelled", 2, 100, 2, 0, 0, CorFaturamento::Faturada}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasFaturamento, ClosedSettlementIsNotDeleted) {
+    NovoAcerto(2450, 2401, 2201);
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1, SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        d.edtCategoriaEntrada->SetText("14");
+        pessoa.ExpectMessage("Exclusão não permitida! Nota já impressa!");
+        ui::Dispatch::Click(*d.SpeedButton6);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2450"), 1);
+}
+
+TEST_F(JanelasFaturamento, CategoryWithoutPrintingRefusesANewSettlement) {
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        d.edtCategoriaEntrada->SetText("15");
+        pessoa.ExpectMessageContaining("A opção Imprime Nota deve estar Marcada.");
+        ui::Dispatch::Click(*d.SpeedButton4);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401"), 0);
+}
+
+TEST_F(JanelasFaturamento, SettlementDatedBeforeIssuedInvoicesIsNotKept) {
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, DATA_EMISSAO) "
+        "VALUES (2490, 1, 'F', TRUNC(SYSDATE))");
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    const core::DateTime ontem = DataServidor().DateOf() - 1;
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        d.edtCategoriaEntrada->SetText("14");
+        d.cxDateEdit1->SetDate(ontem);
+        pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
+            pessoa.ExpectMessage("Data de Faturamento não permitida!  Já existem notas emitidas com data superior a " +
+                                 core::text::DateToStr(ontem) + "!");
+            ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
+            e.Close();
+        });
+        ui::Dispatch::Click(*d.SpeedButton4);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+}
+
+struct CasoAtalhos {
+    const char* nome;
+    bool pelaPesquisa;  // Ctrl+Shift+F1 of the search window, else the list's shortcut
+    const char* senha;
+    bool mostra;
+};
+
+class AtalhosFaturamento : public JanelasFaturamento, public ::testing::WithParamInterface<CasoAtalhos> {
+protected:
+    void SetUp() override {
+        JanelasFaturamento::SetUp();
+        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
+            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
+        });
+    }
+    void TearDown() override {
+        db::RegisterDriver(nullptr);
+        JanelasFaturamento::TearDown();
+    }
+};
+
+TEST_P(AtalhosFaturamento, ShownOnlyAfterASupervisorsLogin) {
+    const CasoAtalhos& c = GetParam();
+    Lista();
+    pessoa.OnModal("F_LoginFaturamento", [&](ui::Form& f) {
+        auto& l = dynamic_cast<TF_LoginFaturamento&>(f);
+        ui::Dispatch::Focus(*l.Edit2);
+        ui::Dispatch::Type(*l.Edit2, c.senha);
+        ui::Dispatch::Key(l, ui::VK_RETURN);
+    });
+    // the list's key is its company's FUNCAO (demo company 1: Ctrl+Shift+F12)
+    if (c.pelaPesquisa) {
+        ui::Dispatch::Click(*Lista().B_Pesquisa_Principal);
+        ui::Dispatch::Key(*F_FaturamentoPesquisa, ui::VK_F1, ui::ssCtrl | ui::ssShift);
+    } else {
+        ui::Dispatch::Key(Lista(), ui::VK_F12, ui::ssCtrl | ui::ssShift);
+    }
+    pessoa.Verify();
+    EXPECT_EQ(F_FaturamentoEntradaAtalhos->Visible(), c.mostra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AtalhosFaturamento,
+                         ::testing::Values(CasoAtalhos{"ListRightPassword", false, "fatura", true},
+                                           CasoAtalhos{"ListWrongPassword", false, "FATURA", false},
+                                           CasoAtalhos{"SearchWindowRightPassword", true, "fatura", true},
+                                           CasoAtalhos{"SearchWindowWrongPassword", true, "FATURA", false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelasFaturamento, RateButtonGoesOffWhenTheSettlementListCloses) {
+    auto c = NovoAcerto(2450, 2401, 2201);
+    c.categoriaEntrada = 14;
+    faturamento::AdicionaLote(c, 2401);
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) { e.Close(); });
+        ui::Dispatch::Click(*d.SpeedButton5);
+        EXPECT_TRUE(F_FaturamentoEntradaAtalhos->SpeedButton4->Enabled());
+        F_FaturamentoEntradaAtalhos->Show();
+        pessoa.ExpectMessage("Alíquota Desconto: 1,5");
+        ui::Dispatch::Click(*F_FaturamentoEntradaAtalhos->SpeedButton4);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_FALSE(F_FaturamentoEntradaAtalhos->SpeedButton4->Enabled());
+    EXPECT_FALSE(F_FaturamentoEntradaAtalhos->SpeedButton2->Enabled());
+}
+
+TEST_F(JanelasFaturamento, TwoPointThreeBoxGivesANewSettlementItsRate) {
+    Lista().PesquisaPadrao();
+    F_FaturamentoEntradaAtalhos->CheckBox1->SetChecked(true);
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        d.edtCategoriaEntrada->SetText("14");
+        pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
+            ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
+        });
+        ui::Dispatch::Click(*d.SpeedButton4);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_EQ(Valor("SELECT VALOR_FUNRURAL FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401").AsFloat(), 2070);
+}
+
+TEST_F(JanelasFaturamento, AcceptanceScriptSavesTheSettlementAndItsLot) {
+    const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "NovoAcertoOrdem2401.script",
+                                                         [&](ui::ScriptInteraction& s) { s.Shown(Lista()); });
+    EXPECT_EQ(saida, "");
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_LOTE L WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND L.ID_ACERTO = A.ID_ACERTO AND L.ID_LOTE_ABATE = 2401 AND A.VALOR_BRUTO = 88650"),
+              1);
+}
+
+}  // namespace

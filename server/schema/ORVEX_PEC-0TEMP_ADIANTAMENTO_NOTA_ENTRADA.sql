@@ -1,0 +1,7 @@
+-- The advances a settlement is about to deduct, while the clerk picks them; each session
+-- sees only its own rows.
+CREATE GLOBAL TEMPORARY TABLE ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA (
+  ID_ORDEM_COMPRA_GADO         NUMBER(10),
+  ID_ADIANTAMENTO_COMPRA_GADO  NUMBER(10),
+  VALOR                        NUMBER(15,2)
+) ON COMMIT PRESERVE ROWS;

@@ -1,0 +1,4 @@
+-- Billing of cattle purchases: the order's release for billing.
+ALTER TABLE ORVEX_PEC.ORDEM_COMPRA_GADO ADD DATA_LIBERACAO_FAT DATE;
+-- The billing list reads each order's items.
+CREATE INDEX ORVEX_PEC.IX_ITEM_OC_GADO_FATURAMENTO ON ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO);
