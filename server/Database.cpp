@@ -56,6 +56,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesTituloReceber(server.GetCatalog());
     RegisterRoutinesOrdemCompra(server.GetCatalog());
     RegisterRoutinesNotaEntrada(server.GetCatalog());
+    RegisterRoutinesComplementoTitulo(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -42,6 +42,7 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog);
 // Incoming invoices and their NF-e records (ORVEX.CODIGO_UF_IBGE, ORVEX.COMPLETAR_IE,
 // ORVEX_MAT.CHAVE_ACESSO_NFE, the ICMS figures of an incoming note).
 void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog);
+void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";

@@ -24,10 +24,8 @@ protected:
 };
 
 TEST_F(ScriptsNotaEntrada, KindsOfInvoicesAndASettlementInvoiceCancelled) {
-    EXPECT_EQ(Roda("CaminhoPrincipal.script"),
-              "message: Warning: Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
-              "Empresa1.Para continuar faça a parametrização necessária. -> Ok\n"
-              "message: Confirm: Gerar uma nova nota para reimpressão? -> No\n");
+    // Company 1's cattle parameters carry an ICMS group: the list opens without a warning.
+    EXPECT_EQ(Roda("CaminhoPrincipal.script"), "message: Confirm: Gerar uma nova nota para reimpressão? -> No\n");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102").AsString(), "C");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString(), "F");
 }
