@@ -32,6 +32,10 @@ double ValorItem(const std::string& unidade, double quantidade, double peso, dou
     return unitario * (unidade == "KG" ? peso : quantidade);
 }
 
+double ValorItemLista(const std::string& unidade, double quantidade, double peso, double unitario) {
+    return unitario * (unidade.empty() || unidade == "KG" ? peso : quantidade);
+}
+
 double ValorImposto(double base, double aliquota) { return base * aliquota / 100; }
 
 std::optional<std::string> NomeTributacao(int tipo) {

@@ -36,6 +36,9 @@ std::optional<double> ValorTotalDigitado(bool liquidoTotalNota, bool integracaoI
 
 // A free-text item's value: by weight for the unit "KG" exactly, by quantity otherwise.
 double ValorItem(const std::string& unidade, double quantidade, double peso, double unitario);
+// The item list's "Valor Total": by quantity for a unit other than "KG", by weight otherwise,
+// so an item without a unit goes by weight.
+double ValorItemLista(const std::string& unidade, double quantidade, double peso, double unitario);
 
 // Base times rate over 100, unrounded.
 double ValorImposto(double base, double aliquota);

@@ -74,6 +74,14 @@ TEST(ValorItem, KilogramsExactlyGoByWeightAnyOtherUnitByQuantity) {
     for (const auto& c : casos) EXPECT_EQ(notas::ValorItem(c.unidade, 3, 100, 2.5), c.esperado) << c.unidade;
 }
 
+TEST(ValorItemLista, TheListValuesAnItemWithoutUnitByWeight) {
+    struct {
+        const char* unidade;
+        double esperado;
+    } const casos[] = {{"KG", 250}, {"", 250}, {"kg", 7.5}, {"UN", 7.5}};
+    for (const auto& c : casos) EXPECT_EQ(notas::ValorItemLista(c.unidade, 3, 100, 2.5), c.esperado) << c.unidade;
+}
+
 TEST(ValorImposto, ThousandAtTwelvePercentIsOneHundredAndTwenty) {
     EXPECT_DOUBLE_EQ(notas::ValorImposto(1000, 12), 120);
     EXPECT_DOUBLE_EQ(notas::ValorImposto(333.33, 1.5), 4.99995);
