@@ -1,6 +1,9 @@
 #include "invoices/incoming/NotaEntradaDetalhe.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
@@ -136,6 +139,34 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     Q_ItemNota->AfterDelete = [this](db::DataSet& d) { Q_ItemNotaAfterDelete(d); };
     Q_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_TributacaoAfterInsert(d); };
     Q_Tributacao->BeforePost = [this](db::DataSet& d) { Q_TributacaoBeforePost(d); };
+    const auto formatos = [](db::Query* q, std::initializer_list<std::pair<const char*, const char*>> colunas) {
+        q->AfterOpen = [colunas = std::vector<std::pair<const char*, const char*>>(colunas)](db::DataSet& d) {
+            for (const auto& [coluna, formato] : colunas)
+                if (db::Field* f = d.FindField(coluna)) f->SetDisplayFormat(formato);
+        };
+    };
+    const char* const dinheiro = "###,###,##0.00";
+    formatos(Q_ItemNota, {{"PESO", "###,###,##0.000"},
+                          {"ALIQUOTA_PERCENTUAL_PIS", "###,###,##0.0000"},
+                          {"ALIQUOTA_PERCENTUAL_COFINS", "###,###,##0.0000"},
+                          {"VALOR_UNITARIO", dinheiro},
+                          {"ALIQUOTA_ICMS", dinheiro},
+                          {"Valor Total", dinheiro},
+                          {"ALIQUOTA_IPI", dinheiro},
+                          {"VALOR_IPI", dinheiro},
+                          {"BASE_CALCULO_PIS", dinheiro},
+                          {"BASE_CALCULO_COFINS", dinheiro},
+                          {"VALOR_PIS_NFE", dinheiro},
+                          {"VALOR_COFINS_NFE", dinheiro}});
+    formatos(Q_ItemEspecieNota, {{"VALOR_UNITARIO", dinheiro}, {"VALOR_TOTAL", dinheiro}, {"ALIQUOTA_ICMS", dinheiro}});
+    formatos(Q_Tributacao, {{"BASE_CALCULO", "#,###,###,##0.00"},
+                            {"IMPOSTO_CREDITADO", "#,###,###,##0.00"},
+                            {"ALIQUOTA", "#,###,###,##0.0000"},
+                            {"ALIQUOTA_ICMS_CORRESP", "#,###,###,##0.0000"}});
+    formatos(Q_Outra_Tributacao, {{"BASE_CALCULO", "##,###,##0.00"},
+                                  {"IMPOSTO_CREDITADO", "##,###,##0.00"},
+                                  {"ALIQUOTA", "##,###,##0.0000"}});
+    formatos(Q_Titulo_Pagar, {{"VALOR", "##,###,##0.00"}, {"VALOR_TITULO", "##,###,##0.00"}});
     FirstTabField = E_Fornecedor;
     // The taxation dialog lives as long as the editor.
     tributacao_ = ui::Create<TF_NotaEntradaDetalheTributacao>(this);

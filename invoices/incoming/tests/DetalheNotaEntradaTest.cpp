@@ -181,7 +181,7 @@ TEST_P(ItemNota, AnItemIsCheckedBeforeItIsStored) {
             auto& item = static_cast<TF_NotaEntradaDetalheItem&>(f);
             db::DataSet& d = *item.MainTable;
             // A new item starts from the ICMS rule of the company's state.
-            EXPECT_EQ(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsFloat(), 0);
+            EXPECT_EQ(d.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), "Tributada integralmente");
             EXPECT_EQ(d.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(), "0");
             EXPECT_EQ(d.FieldByName("CODIGO_TIPO_CREDITO_PISCOFINS").AsFloat(), 6);
             d.FieldByName("DESCRICAO").SetAsString("Frete do gado");

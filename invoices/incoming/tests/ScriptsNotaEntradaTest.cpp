@@ -30,4 +30,17 @@ TEST_F(ScriptsNotaEntrada, KindsOfInvoicesAndASettlementInvoiceCancelled) {
     EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString(), "F");
 }
 
+TEST_F(ScriptsNotaEntrada, ANewServiceInvoiceWithTwoItemsAndADueDate) {
+    EXPECT_EQ(Roda("NovaNotaServico.script"), "");
+    const std::string nota = "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 88200)";
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 88200").AsFloat(), 400);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota).AsFloat(),
+              2);
+    EXPECT_EQ(Valor("SELECT SUM(IMPOSTO_CREDITADO) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 1"
+                    " AND SEQUENCIAL_NOTA_ENTRADA = " + nota)
+                  .AsFloat(),
+              48);
+    EXPECT_EQ(Valor("SELECT SUM(VALOR) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota).AsFloat(), 400);
+}
+
 }  // namespace
