@@ -14,6 +14,7 @@
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.form.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
+#include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -794,6 +795,15 @@ void TF_NotaEntradaDetalhe::B_IncluiVencimentoClick(ui::Component*) {
     if (m.FieldByName("DATA_ENTRADA").IsNull())
         Recusa("A Data Entrada a Nota não pode ser Nulo!", ui::MsgDlgType::mtWarning);
     const double total = Campo(m, "VALOR_TOTAL");
+    const core::Variant chave(Chave());
+    if (total > Numero(Consulta("SELECT NVL(SUM(VALOR_PAGO), 0) FROM ORVEX_MAT.VENCIMENTOS_NOTA"
+                                " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                {{"N", chave}}))) {
+        auto* adiantamentos = ui::Create<TF_NotaEntradaDetalheTituloAdiantamento>(this);
+        Temporaria<TF_NotaEntradaDetalheTituloAdiantamento> libera{adiantamentos};
+        adiantamentos->AbreTitulos();
+        if (!adiantamentos->Q_Titulo_Adiantamento->IsEmpty()) adiantamentos->ShowModal();
+    }
     const double coberto = Numero(Consulta(
         "SELECT NVL(SUM(VN.VALOR_PAGO), 0) FROM ORVEX_MAT.VENCIMENTOS_NOTA VN, ORVEX_FIN.TITULO_PAGAR TP"
         " WHERE TP.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR AND VN.SEQUENCIAL_NOTA_ENTRADA = :N",

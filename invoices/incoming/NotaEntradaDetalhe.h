@@ -107,6 +107,8 @@ public:
     // The PIS/COFINS columns a non-simplified method demands of an item.
     void ValidaPisCofinsItem(db::DataSet& item);
     bool ValidaNaturezaOperacao();
+    // Reopens the invoice's due dates; the entry date stays editable only without them.
+    void AbreTitulos();
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
@@ -141,7 +143,6 @@ private:
     // A payable title of the open amount through the payable-title windows, so their rules apply.
     void NovoVencimento(double valor);
     void AbreFilhas();
-    void AbreTitulos();
     void Bloqueia();
     void MarcaIniciais();
     void SituacaoPadrao(db::DataSet& item);

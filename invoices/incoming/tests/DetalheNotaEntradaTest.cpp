@@ -7,7 +7,9 @@
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
+#include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
+#include "platform/ui/DBGrid.h"
 #include "invoices/incoming/tests/AmbienteNFe.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -310,15 +312,29 @@ TEST_F(DetalheNotaEntrada, NoDueDateIsMadeWhenTheInvoiceIsCovered) {
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR"), antes);
 }
 
-TEST_F(DetalheNotaEntrada, ANewDueDateIsOfferedForTheOpenAmountWithTheInvoicesTitleNumber) {
+TEST_F(DetalheNotaEntrada, OpenAdvancesAreOfferedThenADueDateForTheOpenAmount) {
     Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 400 WHERE SEQUENCIAL_VENCIMENTO = 4101");
     bool ofereceu = false;
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheTituloAdiantamento", [&](ui::Form& f) {
+            auto& a = static_cast<TF_NotaEntradaDetalheTituloAdiantamento&>(f);
+            db::Query& q = *a.Q_Titulo_Adiantamento;
+            ASSERT_TRUE(q.Locate("NUMERO_TITULO", core::Variant(std::string("ADT-4101"))));
+            EXPECT_EQ(q.FieldByName("VALOR_ABERTO").AsFloat(), 300);
+            ui::Dispatch::Click(*a.SpeedButton1);
+            a.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+            ASSERT_TRUE(ui::Dispatch::Click(*a.SpeedButton1));
+            // The attached advance now belongs to the invoice's due dates.
+            EXPECT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4102))));
+            ui::Dispatch::CloseWindow(f);
+        });
+        pessoa.ExpectMessage("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !");
         pessoa.OnModal("TF_Titulo_Pagar_Detalhe", [&](ui::Form& f) {
             ofereceu = true;
             db::DataSet& t = *static_cast<TF_Titulo_Pagar_Detalhe&>(f).MainTable;
             EXPECT_EQ(t.FieldByName("VALOR").AsFloat(), 600);
-            EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "88123-NE/2");
+            // The third title of the invoice, after its own and the attached advance.
+            EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "88123-NE/3");
             EXPECT_EQ(t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(), 4101);
             t.Cancel();
             ui::Dispatch::CloseWindow(f);
@@ -327,6 +343,8 @@ TEST_F(DetalheNotaEntrada, ANewDueDateIsOfferedForTheOpenAmountWithTheInvoicesTi
         Sai(e);
     });
     EXPECT_TRUE(ofereceu);
+    EXPECT_EQ(Numero("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4102"),
+              4101);
 }
 
 TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
