@@ -14,6 +14,7 @@
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.form.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
+#include "invoices/incoming/NotaEntradaDetalheOutraTributacao.h"
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
 #include "platform/core/Errors.h"
@@ -77,7 +78,8 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("E_PropriedadeExit", &T::E_PropriedadeExit), ui::On("ValorTotalExit", &T::ValorTotalExit),
          ui::On("CB_TipoClick", &T::CB_TipoClick), ui::On("ItemClick", &T::ItemClick),
          ui::On("DBG_ItensDblClick", &T::DBG_ItensDblClick), ui::On("TributacaoClick", &T::TributacaoClick),
-         ui::On("B_ExecutaClick", &T::B_ExecutaClick), ui::On("CB_NaturezaExit", &T::CB_NaturezaExit),
+         ui::On("B_ExecutaClick", &T::B_ExecutaClick), ui::On("OutraTributacaoClick", &T::OutraTributacaoClick),
+         ui::On("DBG_OutrasDblClick", &T::DBG_OutrasDblClick), ui::On("CB_NaturezaExit", &T::CB_NaturezaExit),
          ui::On("B_IncluiVencimentoClick", &T::B_IncluiVencimentoClick),
          ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
          ui::On("PageControl1Change", &T::PageControl1Change)}};
@@ -94,6 +96,8 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, Q_Tributacao, "Q_Tributacao");
     ui::Member(*this, DS_Tributacao, "DS_Tributacao");
     ui::Member(*this, Q_Outra_Tributacao, "Q_Outra_Tributacao");
+    ui::Member(*this, DS_Outra_Tributacao, "DS_Outra_Tributacao");
+    ui::Member(*this, Q_TipoImpostoPais, "Q_TipoImpostoPais");
     ui::Member(*this, Q_Titulo_Pagar, "Q_Titulo_Pagar");
     ui::Member(*this, Q_Acerto, "Q_Acerto");
     ui::Member(*this, Q_Parametros, "Q_Parametros");
@@ -130,6 +134,9 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, B_ModificaTrib, "B_ModificaTrib");
     ui::Member(*this, B_ExcluiTrib, "B_ExcluiTrib");
     ui::Member(*this, B_Executa, "B_Executa");
+    ui::Member(*this, B_AdicionaOutra, "B_AdicionaOutra");
+    ui::Member(*this, B_ModificaOutra, "B_ModificaOutra");
+    ui::Member(*this, B_ExcluiOutra, "B_ExcluiOutra");
     ui::Member(*this, B_IncluiVencimento, "B_IncluiVencimento");
     ui::Member(*this, B_ExcluiVencimento, "B_ExcluiVencimento");
     ui::Member(*this, CB_Natureza, "CB_Natureza");
@@ -140,6 +147,8 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     Q_ItemNota->AfterDelete = [this](db::DataSet& d) { Q_ItemNotaAfterDelete(d); };
     Q_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_TributacaoAfterInsert(d); };
     Q_Tributacao->BeforePost = [this](db::DataSet& d) { Q_TributacaoBeforePost(d); };
+    Q_Outra_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_Outra_TributacaoAfterInsert(d); };
+    Q_Outra_Tributacao->BeforePost = [this](db::DataSet& d) { Q_Outra_TributacaoBeforePost(d); };
     const auto formatos = [](db::Query* q, std::initializer_list<std::pair<const char*, const char*>> colunas) {
         q->AfterOpen = [colunas = std::vector<std::pair<const char*, const char*>>(colunas)](db::DataSet& d) {
             for (const auto& [coluna, formato] : colunas)
@@ -765,6 +774,48 @@ void TF_NotaEntradaDetalhe::Q_TributacaoBeforePost(db::DataSet& d) {
     if (const auto nome = notas::NomeTributacao(static_cast<int>(Campo(d, "CODIGO_TIPO_TRIBUTACAO"))))
         d.FieldByName("TRIBUTACAO").SetAsString(*nome);
     d.FieldByName("TIPO_IMPOSTO").SetAsString(Campo(d, "CODIGO_TIPO_IMPOSTO") == 1 ? "ICMS" : "IPI");
+}
+
+void TF_NotaEntradaDetalhe::OutraTributacaoClick(ui::Component* Sender) {
+    GravaCabecalho();
+    if (!B_AdicionaOutra->Enabled()) return;
+    F_NotaEntradaDetalheOutraTributacao = ui::Create<TF_NotaEntradaDetalheOutraTributacao>(this);
+    {
+        Temporaria<TF_NotaEntradaDetalheOutraTributacao> libera{F_NotaEntradaDetalheOutraTributacao};
+        if (Sender == B_AdicionaOutra) {
+            F_NotaEntradaDetalheOutraTributacao->NovoRegistro(Q_Outra_Tributacao);
+        } else if (!Q_Outra_Tributacao->IsEmpty() && Sender == B_ExcluiOutra) {
+            int retorno = 0;
+            F_NotaEntradaDetalheOutraTributacao->ExcluiRegistro(Q_Outra_Tributacao, true, retorno);
+        } else if (!Q_Outra_Tributacao->IsEmpty()) {
+            F_NotaEntradaDetalheOutraTributacao->AlteraRegistro(Q_Outra_Tributacao);
+        }
+    }
+    Reabre(*Q_Outra_Tributacao);
+}
+
+void TF_NotaEntradaDetalhe::DBG_OutrasDblClick(ui::Component*) {
+    if (B_ModificaOutra->Enabled()) OutraTributacaoClick(B_ModificaOutra);
+}
+
+void TF_NotaEntradaDetalhe::Q_Outra_TributacaoAfterInsert(db::DataSet& d) {
+    d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").SetAsFloat(ProximaSequencia("ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA"));
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    const std::string natureza = core::text::Trim(CB_Natureza->Text());
+    if (!natureza.empty() && natureza != "0")
+        d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(TextoParaValor(natureza, 0));
+}
+
+void TF_NotaEntradaDetalhe::Q_Outra_TributacaoBeforePost(db::DataSet& d) {
+    const double tipo = Campo(d, "CODIGO_TIPO_IMPOSTO");
+    // IRRF and INSS keep the value typed; the others are rate times base.
+    if (tipo != 5 && tipo != 6)
+        d.FieldByName("IMPOSTO_CREDITADO").SetAsFloat(notas::ValorImposto(Campo(d, "BASE_CALCULO"), Campo(d, "ALIQUOTA")));
+    Q_TipoImpostoPais->Close();
+    Q_TipoImpostoPais->ParamByName("CODIGO_PAIS").SetAsString(codigo_pais);
+    Q_TipoImpostoPais->ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(tipo);
+    Q_TipoImpostoPais->Open();
+    if (Numero(Q_TipoImpostoPais->Fields(0).Value()) == 0) Recusa("Tipo imposto inválido !");
 }
 
 void TF_NotaEntradaDetalhe::PageControl1Change(ui::Component*) {

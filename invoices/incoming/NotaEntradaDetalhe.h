@@ -43,6 +43,8 @@ public:
     db::Query* Q_Tributacao = nullptr;
     db::DataSource* DS_Tributacao = nullptr;
     db::Query* Q_Outra_Tributacao = nullptr;
+    db::DataSource* DS_Outra_Tributacao = nullptr;
+    db::Query* Q_TipoImpostoPais = nullptr;
     db::Query* Q_Titulo_Pagar = nullptr;
     db::Query* Q_Acerto = nullptr;
     db::Query* Q_Parametros = nullptr;
@@ -80,6 +82,9 @@ public:
     ui::SpeedButton* B_ModificaTrib = nullptr;
     ui::SpeedButton* B_ExcluiTrib = nullptr;
     ui::SpeedButton* B_Executa = nullptr;
+    ui::SpeedButton* B_AdicionaOutra = nullptr;
+    ui::SpeedButton* B_ModificaOutra = nullptr;
+    ui::SpeedButton* B_ExcluiOutra = nullptr;
     ui::SpeedButton* B_IncluiVencimento = nullptr;
     ui::SpeedButton* B_ExcluiVencimento = nullptr;
     ui::ComboBox* CB_Natureza = nullptr;
@@ -126,6 +131,8 @@ public:
     void DBG_ItensDblClick(ui::Component* Sender);
     void TributacaoClick(ui::Component* Sender);
     void B_ExecutaClick(ui::Component* Sender);
+    void OutraTributacaoClick(ui::Component* Sender);
+    void DBG_OutrasDblClick(ui::Component* Sender);
     void CB_NaturezaExit(ui::Component* Sender);
     void B_IncluiVencimentoClick(ui::Component* Sender);
     void B_ExcluiVencimentoClick(ui::Component* Sender);
@@ -138,6 +145,8 @@ private:
     void Q_ItemNotaAfterDelete(db::DataSet& DataSet);
     void Q_TributacaoAfterInsert(db::DataSet& DataSet);
     void Q_TributacaoBeforePost(db::DataSet& DataSet);
+    void Q_Outra_TributacaoAfterInsert(db::DataSet& DataSet);
+    void Q_Outra_TributacaoBeforePost(db::DataSet& DataSet);
     void SalvaComTributacao();
     void NumeraNotaPorSerie();
     // A payable title of the open amount through the payable-title windows, so their rules apply.

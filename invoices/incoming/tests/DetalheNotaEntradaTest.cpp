@@ -7,6 +7,7 @@
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
+#include "invoices/incoming/NotaEntradaDetalheOutraTributacao.h"
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
 #include "platform/ui/DBGrid.h"
@@ -272,6 +273,63 @@ TEST_F(DetalheNotaEntrada, TaxRowsTypedByHandTakeRateTimesBaseAndExemptOnesZero)
                      " AND CODIGO_TIPO_TRIBUTACAO = 2 AND CODIGO_NATUREZA_OPERACAO = 1101 AND BASE_CALCULO = 1000"),
               1);
 }
+
+struct CasoOutroImposto {
+    const char* nome;
+    double tipo, aliquota, valorDigitado;
+    const char* recusa;  // empty: stored
+    double base, valor;  // what is stored
+};
+class OutroImposto : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoOutroImposto> {};
+
+TEST_P(OutroImposto, OtherTaxesTakeTheirBaseAndValueByType) {
+    const auto& c = GetParam();
+    const bool aceita = std::string(c.recusa).empty();
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheOutraTributacao", [&](ui::Form& f) {
+            auto& o = static_cast<TF_NotaEntradaDetalheOutraTributacao&>(f);
+            db::DataSet& d = *o.MainTable;
+            d.FieldByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(c.tipo);
+            d.FieldByName("BASE_CALCULO").SetAsFloat(200);
+            if (!aceita) pessoa.ExpectMessage(c.recusa);
+            if (c.tipo != 12) ui::Dispatch::Run(&o, [&] { o.E_ImpostoExit(o.E_Imposto); });
+            if (c.tipo == 11) {
+                // Refused when the field is left: the clerk gives the row up.
+                d.Cancel();
+                ui::Dispatch::Click(*o.B_Sair);
+                return;
+            }
+            d.FieldByName("ALIQUOTA").SetAsFloat(c.aliquota);
+            d.FieldByName("IMPOSTO_CREDITADO").SetAsFloat(c.valorDigitado);
+            ui::Dispatch::Click(*o.B_Grava);
+            if (!aceita) {
+                pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+                ui::Dispatch::Click(*o.B_Sair);
+            }
+        });
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_OutrasTributacoes));
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaOutra));
+        Sai(e);
+    });
+    const std::string linha = "FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101 AND IMPOSTO_CALCULADO = 0"
+                              " AND CODIGO_TIPO_IMPOSTO = " + std::to_string(static_cast<int>(c.tipo));
+    EXPECT_EQ(Numero("SELECT COUNT(*) " + linha), aceita ? 1 : 0);
+    if (aceita) {
+        EXPECT_EQ(Numero("SELECT BASE_CALCULO " + linha), c.base);
+        EXPECT_EQ(Numero("SELECT IMPOSTO_CREDITADO " + linha), c.valor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OutroImposto,
+    ::testing::Values(CasoOutroImposto{"IrrfKeepsItsTypedValue", 5, 3, 33, "", 200, 33},
+                      CasoOutroImposto{"FunruralTakesTheInvoiceTotalAsBase", 7, 1.5, 99, "", 1000, 15},
+                      CasoOutroImposto{"GeneratedTaxOfAnNfeCompany", 11, 1, 0,
+                                       "O imposto selecionado não pode ser incluído manualmente, ele deve ser "
+                                       "parametrizado no sistema para gerar automaticamente!",
+                                       0, 0},
+                      CasoOutroImposto{"TypeTheCountryDoesNotAdmit", 12, 1, 0, "Tipo imposto inválido !", 0, 0}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(DetalheNotaEntrada, ANatureOfAnotherStateIsRefusedForASupplierOfTheCompanysState) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
