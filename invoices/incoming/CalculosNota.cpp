@@ -1,5 +1,7 @@
 #include "invoices/incoming/CalculosNota.h"
 
+#include "platform/core/Text.h"
+
 namespace notas {
 
 Totais CalculaTotais(const BaseTotais& b) {
@@ -37,6 +39,22 @@ double ValorItemLista(const std::string& unidade, double quantidade, double peso
 }
 
 double ValorImposto(double base, double aliquota) { return base * aliquota / 100; }
+
+std::string DiaExtenso(int dia) {
+    static const char* const dias[] = {
+        "Um",          "Dois",          "Três",         "Quatro",         "Cinco",         "Seis",
+        "Sete",        "Oito",          "Nove",         "Dez",            "Onze",          "Doze",
+        "Treze",       "Quatorze",      "Quinze",       "Dezesseis",      "Dezessete",     "Dezoito",
+        "Dezenove",    "Vinte",         "Vinte e Um",   "Vinte e Dois",   "Vinte e Três",  "Vinte e Quatro",
+        "Vinte e Cinco", "Vinte e Seis", "Vinte e Sete", "Vinte e Oito",  "Vinte e Nove",  "Trinta",
+        "Trinta e Um"};
+    return dia >= 1 && dia <= 31 ? dias[dia - 1] : "";
+}
+
+std::string QuantidadeRural(bool temItens, double quantidade, const std::string& unidade) {
+    const std::string numero = core::text::FloatToStr(quantidade);
+    return temItens ? numero + " " + unidade : numero + " Cabeça(s)";
+}
 
 std::optional<std::string> NomeTributacao(int tipo) {
     static const char* const nomes[] = {"Tributado", "Isentas", "Outras", "Diferença", "Substituição Tributária"};

@@ -43,6 +43,13 @@ double ValorItemLista(const std::string& unidade, double quantidade, double peso
 // Base times rate over 100, unrounded.
 double ValorImposto(double base, double aliquota);
 
+// A day of the month in words, as promissory notes write the due day: "Um" ... "Trinta e Um".
+std::string DiaExtenso(int dia);
+
+// What a rural promissory note says was bought: the items' quantity and unit, or the head count
+// of a settlement's invoice.
+std::string QuantidadeRural(bool temItens, double quantidade, const std::string& unidade);
+
 // "Tributado", "Isentas", ... for taxation types 1 to 5; nullopt for any other.
 std::optional<std::string> NomeTributacao(int tipo);
 

@@ -8,6 +8,7 @@
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "framework/Funcoes.h"
+#include "framework/Preview.h"
 #include "framework/ORVEX.h"
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
@@ -18,6 +19,8 @@
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Extenso.h"
+#include "platform/print/Report.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSource.h"
@@ -82,7 +85,8 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("DBG_OutrasDblClick", &T::DBG_OutrasDblClick), ui::On("CB_NaturezaExit", &T::CB_NaturezaExit),
          ui::On("B_IncluiVencimentoClick", &T::B_IncluiVencimentoClick),
          ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
-         ui::On("PageControl1Change", &T::PageControl1Change)}};
+         ui::On("PageControl1Change", &T::PageControl1Change),
+         ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick)}};
     return t;
 }
 
@@ -139,6 +143,7 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, B_ExcluiOutra, "B_ExcluiOutra");
     ui::Member(*this, B_IncluiVencimento, "B_IncluiVencimento");
     ui::Member(*this, B_ExcluiVencimento, "B_ExcluiVencimento");
+    ui::Member(*this, B_NotaPromissoriaRural, "B_NotaPromissoriaRural");
     ui::Member(*this, CB_Natureza, "CB_Natureza");
     ui::Member(*this, L_Natureza, "L_Natureza");
     Q_ItemNota->AfterInsert = [this](db::DataSet& d) { Q_ItemNotaAfterInsert(d); };
@@ -288,6 +293,7 @@ void TF_NotaEntradaDetalhe::AbreTitulos() {
     Q_Titulo_Pagar->Open();
     // The entry date of an invoice that has due dates cannot change.
     E_DataEntrada->SetEnabled(Q_Titulo_Pagar->IsEmpty() && !bloqueada_);
+    B_NotaPromissoriaRural->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
 }
 
 void TF_NotaEntradaDetalhe::Bloqueia() {
@@ -314,6 +320,7 @@ void TF_NotaEntradaDetalhe::Bloqueia() {
     for (ui::Component* c : OwnedComponents())
         if (auto* item = dynamic_cast<ui::MenuItem*>(c)) item->SetEnabled(false);
     B_Sair->SetEnabled(true);
+    B_NotaPromissoriaRural->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
 }
 
 void TF_NotaEntradaDetalhe::GravaCabecalho() {
@@ -935,4 +942,86 @@ void TF_NotaEntradaDetalhe::B_ExcluiVencimentoClick(ui::Component*) {
         throw;
     }
     AbreTitulos();
+}
+
+// ---- promissory note
+
+namespace {
+
+std::string DataPorExtenso(const core::DateTime& d) {
+    return std::to_string(d.Day()) + " de " + MesPorExtenso(d.Month()) + " de " + std::to_string(d.Year());
+}
+
+}  // namespace
+
+std::vector<std::string> TF_NotaEntradaDetalhe::TextosPromissoriaRural() {
+    const db::Query& t = *Q_Titulo_Pagar;
+    const db::Query& m = *MainTable;
+    db::Query e;
+    e.SetDatabaseName("Data_Base");
+    e.SQL().SetText("SELECT RAZAO_SOCIAL, CIDADE, UF, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, FONE"
+                    "  FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E");
+    e.ParamByName("E").SetAsFloat(Empresa());
+    e.Open();
+    auto empresa = [&](const char* c) { return e.FieldByName(c).AsString(); };
+    const bool servico = !Q_ItemNota->IsEmpty();
+    const double quantidade =
+        servico ? Campo(*Q_ItemNota, "QUANTIDADE_TOTAL")
+                : Numero(Consulta("SELECT SUM(QUANTIDADE) FROM ORVEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                  {{"N", core::Variant(Chave())}}));
+    const core::DateTime vencimento = t.FieldByName("DATA_VENCIMENTO").AsDateTime();
+    const double valor = Campo(t, "VALOR_TITULO");
+    core::Extenso extenso;
+    extenso.SetValor(valor);
+    return {"Empresa: " + empresa("RAZAO_SOCIAL"),
+            "Filial: " + empresa("ENDERECO") + " " + empresa("NUMERO"),
+            "Inscr. Est. " + empresa("INSCRICAO_ESTADUAL") + "   CNPJ " + empresa("CGC") + "   Fone/Fax " + empresa("FONE"),
+            "Nota Promissória Rural",
+            "Vencimento " + DataPorExtenso(vencimento),
+            "R$ " + core::text::FormatFloat("#,0.00;-#,0.00", valor),
+            "Aos " + notas::DiaExtenso(vencimento.Day()) + " dia(s) do mes de " + MesPorExtenso(vencimento.Month()) +
+                " de " + std::to_string(vencimento.Year()),
+            "por esta NOTA PROMISSÓRIA RURAL, pagaremos à " + m.FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString() +
+                ", CNPJ/CPF Nº " + m.FieldByName("CGC_FORNECEDOR").AsString() + ", " + empresa("CIDADE") + " - " +
+                empresa("UF") + ", ",
+            "(" + core::text::UpperCase(extenso.Texto()) + ")",
+            "pelo valor da compra que lhe fizemos de " +
+                notas::QuantidadeRural(servico, quantidade, servico ? Q_ItemNota->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() : "") +
+                " de " + compra_ref + " conforme Nota(s) Fiscal(is)",
+            "Fatura Nº (s) " + m.FieldByName("NOTA_ENTRADA").AsString(),
+            "Não tendo sido descontada ou colocada em",
+            "cobrança em Banco, esta N.P.R. será liquidada",
+            "em escritório na praça de sua emissão.",
+            empresa("CIDADE") + ", " + DataPorExtenso(t.FieldByName("DATA_EMISSAO").AsDateTime()),
+            empresa("RAZAO_SOCIAL")};
+}
+
+void TF_NotaEntradaDetalhe::B_NotaPromissoriaRuralClick(ui::Component*) {
+    if (Q_Titulo_Pagar->IsEmpty()) return;
+    compra_ref.clear();
+    Reabre(*Q_ItemNota);
+    // Cancelling still prints, with the text as it stands.
+    std::string compra = Servico() ? "Lenha" : "Bovinos para Abate";
+    ui::InputQuery("Compra Referente", "Compra Referente", compra);
+    compra_ref = compra.substr(0, 22);
+    const std::vector<std::string> linhas = TextosPromissoriaRural();
+    print::Report relatorio("ppReportRural");
+    print::ReportBand& detalhe = relatorio.Band(print::BandType::Detail);
+    detalhe.SetHeight(270);
+    int n = 0;
+    for (const char* via : {"1º Via", "2º Via  Cópia"}) {
+        const double topo = n * 135.0;
+        auto& titulo = detalhe.Add<print::ReportLabel>("Via" + std::to_string(n));
+        titulo.SetBounds(150, topo, 40, 5);
+        titulo.SetCaption(via);
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            auto& l = detalhe.Add<print::ReportLabel>("L" + std::to_string(n) + "_" + std::to_string(i));
+            l.SetBounds(0, topo + 6 + static_cast<double>(i) * 7.5, 190, 6);
+            l.SetCaption(linhas[i]);
+        }
+        ++n;
+    }
+    TF_Preview* previa = ui::Create<TF_Preview>(this);
+    Temporaria<TF_Preview> libera{previa};
+    previa->Execute(relatorio);
 }

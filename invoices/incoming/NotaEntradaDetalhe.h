@@ -3,6 +3,7 @@
 // place (header, items, taxation, due dates and the settlements it bills), locks printed,
 // cancelled, denied and closed-settlement invoices, and saves header and taxation together.
 #include <string>
+#include <vector>
 
 #include "framework/DetailGrid5.h"
 
@@ -87,6 +88,7 @@ public:
     ui::SpeedButton* B_ExcluiOutra = nullptr;
     ui::SpeedButton* B_IncluiVencimento = nullptr;
     ui::SpeedButton* B_ExcluiVencimento = nullptr;
+    ui::SpeedButton* B_NotaPromissoriaRural = nullptr;
     ui::ComboBox* CB_Natureza = nullptr;
     ui::Label* L_Natureza = nullptr;
 
@@ -137,6 +139,9 @@ public:
     void B_IncluiVencimentoClick(ui::Component* Sender);
     void B_ExcluiVencimentoClick(ui::Component* Sender);
     void PageControl1Change(ui::Component* Sender);
+    void B_NotaPromissoriaRuralClick(ui::Component* Sender);
+    // The lines one copy of the rural promissory note prints for the current due date.
+    std::vector<std::string> TextosPromissoriaRural();
 
 private:
     void Q_ItemNotaAfterInsert(db::DataSet& DataSet);

@@ -87,6 +87,17 @@ TEST(ValorImposto, ThousandAtTwelvePercentIsOneHundredAndTwenty) {
     EXPECT_DOUBLE_EQ(notas::ValorImposto(333.33, 1.5), 4.99995);
 }
 
+TEST(DiaExtenso, DueDaysInWords) {
+    const std::pair<int, const char*> casos[] = {{1, "Um"}, {14, "Quatorze"}, {21, "Vinte e Um"}, {31, "Trinta e Um"},
+                                                 {0, ""}, {32, ""}};
+    for (const auto& [dia, texto] : casos) EXPECT_EQ(notas::DiaExtenso(dia), texto) << dia;
+}
+
+TEST(QuantidadeRural, ItemsByTheirUnitSettlementsByHeads) {
+    EXPECT_EQ(notas::QuantidadeRural(false, 12, ""), "12 Cabeça(s)");
+    EXPECT_EQ(notas::QuantidadeRural(true, 6.5, "M3"), "6,5 M3");
+}
+
 TEST(NomeTributacao, NamesTheFiveTaxationTypes) {
     EXPECT_EQ(notas::NomeTributacao(1), "Tributado");
     EXPECT_EQ(notas::NomeTributacao(2), "Isentas");

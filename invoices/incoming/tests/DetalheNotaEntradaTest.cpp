@@ -1,6 +1,9 @@
 // The incoming-invoice editor, opened from the list as a clerk opens it: locking, totals,
 // saving with the taxation, items, the taxation dialog, numbering and due dates.
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "finance/payables/TituloPagarDetalhe.h"
@@ -403,6 +406,34 @@ TEST_F(DetalheNotaEntrada, OpenAdvancesAreOfferedThenADueDateForTheOpenAmount) {
     EXPECT_TRUE(ofereceu);
     EXPECT_EQ(Numero("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4102"),
               4101);
+}
+
+TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteOfASettlementInvoiceCountsItsHeads) {
+    Sql("UPDATE ORVEX_PEC.ITEM_ESPECIE_NOTA SET QUANTIDADE = 4 WHERE SEQUENCIAL_NOTA_ENTRADA = 4102");
+    Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR,"
+        " NUMERO_TITULO, CODIGO_INDICE, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, ORIGEM,"
+        " SEQUENCIAL_NOTA_ENTRADA) VALUES (4190, 1, 1, 4102, '2000000', 1, TO_DATE('10/12/2026', 'DD/MM/YYYY'),"
+        " TO_DATE('31/01/2027', 'DD/MM/YYYY'), TO_DATE('31/01/2027', 'DD/MM/YYYY'), 1250.5, 'M', 4102)");
+    Abre(
+        4102,
+        [&](TF_NotaEntradaDetalhe& e) {
+            // Cancelling the purchase text still prints, with the text preset for cattle.
+            pessoa.ExpectInput("Compra Referente", std::nullopt);
+            pessoa.OnModal("TF_Preview", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+            ASSERT_TRUE(ui::Dispatch::Click(*e.B_NotaPromissoriaRural));
+            EXPECT_EQ(e.compra_ref, "Bovinos para Abate");
+            const std::vector<std::string> linhas = e.TextosPromissoriaRural();
+            const auto tem = [&](const std::string& t) {
+                return std::find(linhas.begin(), linhas.end(), t) != linhas.end();
+            };
+            EXPECT_TRUE(tem("Aos Trinta e Um dia(s) do mes de Janeiro de 2027"));
+            EXPECT_TRUE(tem("pelo valor da compra que lhe fizemos de 12 Cabeça(s) de Bovinos para Abate conforme Nota(s) "
+                            "Fiscal(is)"));
+            EXPECT_TRUE(tem("R$ 1.250,50"));
+            EXPECT_TRUE(tem("Fatura Nº (s) 2000000"));
+            Sai(e);
+        },
+        &TF_NotaEntrada::RadioButton2);
 }
 
 TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
