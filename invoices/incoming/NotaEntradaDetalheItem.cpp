@@ -33,6 +33,24 @@ void Habilita(ui::DBEdit* e, bool habilita, ui::Color desabilitado = ui::clMenu)
     e->SetColor(habilita ? ui::clWindow : desabilitado);
 }
 
+// A tax situation: its description and its taxation type (1 taxed).
+struct Situacao {
+    bool existe = false;
+    core::Variant descricao;
+    double tipo = 0;
+    bool Tributada() const { return tipo == 1; }
+};
+
+Situacao LeSituacao(const std::string& sql, const core::Variant& codigo) {
+    db::Query s;
+    s.SetDatabaseName("Data_Base");
+    s.SQL().SetText(sql);
+    s.ParamByName("S").SetValue(codigo);
+    s.Open();
+    if (s.IsEmpty()) return {};
+    return {true, s.Fields(0).Value(), Numero(s.Fields(1).Value())};
+}
+
 }  // namespace
 
 const ui::HandlerTable& TF_NotaEntradaDetalheItem::Handlers() {
@@ -130,36 +148,28 @@ void TF_NotaEntradaDetalheItem::E_ClassificacaoExit(ui::Component*) {
 
 void TF_NotaEntradaDetalheItem::E_SituacaoIcmsExit(ui::Component*) {
     db::DataSet& d = *MainTable;
-    db::Query s;
-    s.SetDatabaseName("Data_Base");
-    s.SQL().SetText("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA"
-                    " WHERE CODIGO_SITUACAO_TRIBUTARIA = LPAD(:S, 3, '0')");
-    s.ParamByName("S").SetAsString(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString());
-    s.Open();
-    d.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").SetValue(s.IsEmpty() ? core::Variant() : s.Fields(0).Value());
-    if (s.IsEmpty()) return;
-    const bool tributado = Numero(s.Fields(1).Value()) == 1;
-    Habilita(E_AliquotaIcms, tributado);
-    if (!tributado) d.FieldByName("ALIQUOTA_ICMS").SetAsFloat(0);
+    const Situacao s = LeSituacao("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA"
+                                  " WHERE CODIGO_SITUACAO_TRIBUTARIA = LPAD(:S, 3, '0')",
+                                  core::Variant(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString()));
+    d.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").SetValue(s.descricao);
+    if (!s.existe) return;
+    Habilita(E_AliquotaIcms, s.Tributada());
+    if (!s.Tributada()) d.FieldByName("ALIQUOTA_ICMS").SetAsFloat(0);
 }
 
 void TF_NotaEntradaDetalheItem::SituacaoIpiExit(ui::Component*) {
     db::DataSet& d = *MainTable;
     if (d.FieldByName("SITUACAO_TRIBUTARIA_IPI").IsNull()) return;
-    db::Query s;
-    s.SetDatabaseName("Data_Base");
-    s.SQL().SetText("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_IPI"
-                    " WHERE CODIGO_SITUACAO_IPI = :S");
-    s.ParamByName("S").SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_IPI").Value());
-    s.Open();
-    d.FieldByName("DESCRICAO_SITUACAO_IPI").SetValue(s.IsEmpty() ? core::Variant() : s.Fields(0).Value());
-    if (s.IsEmpty()) {
+    const Situacao s = LeSituacao("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_IPI"
+                                  " WHERE CODIGO_SITUACAO_IPI = :S",
+                                  d.FieldByName("SITUACAO_TRIBUTARIA_IPI").Value());
+    d.FieldByName("DESCRICAO_SITUACAO_IPI").SetValue(s.descricao);
+    if (!s.existe) {
         if (E_SituacaoIpi->CanFocus()) E_SituacaoIpi->SetFocus();
         notas::Recusa("Situação Tributária do IPI inválida!");
     }
-    const bool tributado = Numero(s.Fields(1).Value()) == 1;
-    Habilita(E_AliquotaIpi, tributado, kBordaInativa);
-    if (!tributado) d.FieldByName("ALIQUOTA_IPI").SetAsFloat(0);
+    Habilita(E_AliquotaIpi, s.Tributada(), kBordaInativa);
+    if (!s.Tributada()) d.FieldByName("ALIQUOTA_IPI").SetAsFloat(0);
 }
 
 void TF_NotaEntradaDetalheItem::E_AliquotaIpiExit(ui::Component*) {
@@ -172,14 +182,14 @@ void TF_NotaEntradaDetalheItem::E_SituacaoPisExit(ui::Component*) {
     db::DataSet& d = *MainTable;
     const std::string situacao = d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString();
     if (situacao.empty()) return;
-    db::Query s;
-    s.SetDatabaseName("Data_Base");
-    s.SQL().SetText("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
-                    " WHERE CODIGO_SITUACAO_PIS_COFINS = :S AND OPERACAO = 'E'");
-    s.ParamByName("S").SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
-    s.Open();
-    d.FieldByName("DESCRICAO_SITUACAO_PIS_COFINS").SetValue(s.IsEmpty() ? core::Variant() : s.Fields(0).Value());
-    const bool semTributo = !s.IsEmpty() && Numero(s.Fields(1).Value()) == 2;
+    const Situacao s = LeSituacao("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
+                                  " WHERE CODIGO_SITUACAO_PIS_COFINS = :S AND OPERACAO = 'E'",
+                                  d.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
+    d.FieldByName("DESCRICAO_SITUACAO_PIS_COFINS").SetValue(s.descricao);
+    // Taxation type 2 (whatever the operation): PIS and COFINS are not due.
+    const bool semTributo = Numero(Consulta("SELECT CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
+                                            " WHERE CODIGO_SITUACAO_PIS_COFINS = :S",
+                                            {{"S", d.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value()}})) == 2;
     for (ui::DBEdit* e : {E_AliquotaPis, E_ValorPis, E_AliquotaCofins, E_ValorCofins}) Habilita(e, !semTributo);
     if (!semTributo) return;
     for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"})

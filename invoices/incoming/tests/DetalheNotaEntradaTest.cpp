@@ -25,20 +25,8 @@ namespace {
 
 using Acoes = std::function<void(TF_NotaEntradaDetalhe&)>;
 
-class DetalheNotaEntrada : public AmbienteNFe {
+class DetalheNotaEntrada : public AmbienteLista {
 protected:
-    void TearDown() override {
-        if (F_NotaEntrada) F_NotaEntrada->Free();
-        F_NotaEntrada = nullptr;
-        AmbienteNFe::TearDown();
-    }
-    TF_NotaEntrada& Lista() {
-        if (!F_NotaEntrada) {
-            F_NotaEntrada = ui::Create<TF_NotaEntrada>(&ModuleApplication());
-            F_NotaEntrada->Show();
-        }
-        return *F_NotaEntrada;
-    }
     // Opens the invoice of the key from the list's kind, as a double click does; the actions
     // must close the editor.
     void Abre(int chave, Acoes acoes, ui::RadioButton* TF_NotaEntrada::*tipo = &TF_NotaEntrada::RadioButton1) {
@@ -240,6 +228,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!"},
         CasoItem{"TaxedPisWithRates", "040", 0, 50, 1.65, ""}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(DetalheNotaEntrada, TheItemDialogValuesByWeightAndFollowsTheTaxSituations) {
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheItem", [&](ui::Form& f) {
+            auto& item = static_cast<TF_NotaEntradaDetalheItem&>(f);
+            db::DataSet& d = *item.MainTable;
+            d.FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString("KG");
+            d.FieldByName("QUANTIDADE").SetAsFloat(3);
+            d.FieldByName("PESO").SetAsFloat(100);
+            d.FieldByName("VALOR_UNITARIO").SetAsFloat(2.5);
+            item.E_ValorUnitarioExit(item.E_ValorUnitario);
+            EXPECT_EQ(d.FieldByName("Valor Total").AsFloat(), 250);
+            EXPECT_EQ(d.FieldByName("BASE_CALCULO_PIS").AsFloat(), 250);
+            d.FieldByName("ALIQUOTA_PERCENTUAL_PIS").SetAsFloat(1.65);
+            d.FieldByName("ALIQUOTA_PERCENTUAL_COFINS").SetAsFloat(7.6);
+            item.E_AliquotaPisCofinsExit(item.E_AliquotaPis);
+            EXPECT_DOUBLE_EQ(d.FieldByName("VALOR_COFINS_NFE").AsFloat(), 19);
+            // A situation without PIS/COFINS zeroes and closes their rates and values.
+            d.FieldByName("SITUACAO_TRIBUTARIA_PIS").SetAsFloat(70);
+            item.E_SituacaoPisExit(item.E_SituacaoPis);
+            EXPECT_EQ(d.FieldByName("ALIQUOTA_PERCENTUAL_PIS").AsFloat(), 0);
+            EXPECT_EQ(d.FieldByName("VALOR_COFINS_NFE").AsFloat(), 0);
+            EXPECT_FALSE(item.E_AliquotaPis->Enabled());
+            // An exempt ICMS situation closes the rate.
+            d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString("40");
+            d.FieldByName("ALIQUOTA_ICMS").SetAsFloat(12);
+            item.E_SituacaoIcmsExit(item.E_SituacaoIcms);
+            EXPECT_EQ(d.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), "Isenta");
+            EXPECT_EQ(d.FieldByName("ALIQUOTA_ICMS").AsFloat(), 0);
+            EXPECT_FALSE(item.E_AliquotaIcms->Enabled());
+            d.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsFloat(88);
+            pessoa.ExpectMessage("Situação Tributária do IPI inválida!");
+            ui::Dispatch::Run(&item, [&] { item.SituacaoIpiExit(item.E_SituacaoIpi); });
+            d.Cancel();
+            ui::Dispatch::Click(*item.B_Sair);
+        });
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_Itens));
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaItem));
+        Sai(e);
+    });
+}
 
 TEST_F(DetalheNotaEntrada, TaxRowsTypedByHandTakeRateTimesBaseAndExemptOnesZero) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");

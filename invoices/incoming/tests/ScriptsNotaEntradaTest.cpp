@@ -7,13 +7,8 @@
 
 namespace {
 
-class ScriptsNotaEntrada : public AmbienteNFe {
+class ScriptsNotaEntrada : public AmbienteLista {
 protected:
-    void TearDown() override {
-        if (F_NotaEntrada) F_NotaEntrada->Free();
-        F_NotaEntrada = nullptr;
-        AmbienteNFe::TearDown();
-    }
     std::string Roda(const std::string& arquivo) {
         return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo, [&](ui::ScriptInteraction& s) {
             F_NotaEntrada = ui::Create<TF_NotaEntrada>(&ModuleApplication());
