@@ -47,6 +47,8 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog);
 // Settlements of cattle purchases (ORVEX_PEC.PKG_ACERTO funds, TFSA and incentive, the purchase
 // unit, a lot's producer invoices, the taxation of a settlement invoice, the situation legends).
 void RegisterRoutinesAcerto(db::engine::Catalog& catalog);
+// Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).
+void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";

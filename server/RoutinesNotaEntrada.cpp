@@ -77,6 +77,140 @@ Routine SomaTributacao(std::string nome, const char* coluna, int imposto, int ti
     return Funcao(std::move(nome), {"P_NOTA"}, [sql](CallContext& ctx) { return Primeiro(ctx, sql, ctx.args[0]); });
 }
 
+Routine Procedimento(std::string nome, std::vector<std::string> parametros,
+                     std::function<void(CallContext&)> corpo) {
+    Routine r;
+    r.name = std::move(nome);
+    r.isFunction = false;
+    for (auto& p : parametros) r.params.push_back(RoutineParam{std::move(p), false, false, {}});
+    r.body = [corpo = std::move(corpo)](CallContext& ctx) {
+        corpo(ctx);
+        return core::Variant();
+    };
+    return r;
+}
+
+void Executa(CallContext& ctx, const std::string& sql, db::BindList binds) { ctx.session.Execute(sql, binds); }
+
+// The nature of operation of an incoming invoice: the company's cattle parameters give one for
+// a supplier in the company's state and one for a supplier elsewhere.
+core::Variant NaturezaDaNota(CallContext& ctx, const core::Variant& nota) {
+    return Primeiro(ctx,
+                    "SELECT CASE WHEN NVL(NVL(CI.UF, N.UF), E.UF) = E.UF THEN P.NATUREZA_DENTRO_ESTADO"
+                    "            ELSE P.NATUREZA_FORA_ESTADO END"
+                    "  FROM ORVEX_MAT.NOTA_ENTRADA N, ORVEX_FIS.EMPRESA E, ORVEX_PEC.PARAMETROS P,"
+                    "       ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP C, ORVEX_FIN.CIDADE CI"
+                    " WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND P.CODIGO_EMPRESA (+) = N.CODIGO_EMPRESA"
+                    "   AND PR.ID_PROPRIEDADE_RURAL (+) = N.ID_PROPRIEDADE_RURAL AND C.CEP (+) = PR.CEP"
+                    "   AND CI.ID_CIDADE (+) = C.CODIGO_CIDADE AND N.SEQUENCIAL_NOTA_ENTRADA = :N",
+                    nota);
+}
+
+// Our taxation rule: the computed ICMS and IPI rows of an invoice are rebuilt from its items,
+// one ICMS row per rate (a zero rate is exempt) and one IPI row when the items carry IPI; rows
+// typed by hand stay. itens is a select of (rate, ICMS base, IPI value) per item.
+void GeraIcmsIpi(CallContext& ctx, const core::Variant& nota, const std::string& itens) {
+    Executa(ctx,
+            "DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+            " AND CODIGO_TIPO_IMPOSTO IN (1, 2) AND IMPOSTO_CALCULADO = 1",
+            {{"N", nota}});
+    const core::Variant natureza = NaturezaDaNota(ctx, nota);
+    db::BindList b{{"N", nota}};
+    auto rs = ctx.session.Execute("SELECT NVL(ALIQUOTA, 0), SUM(BASE), SUM(NVL(IPI, 0)) FROM (" + itens +
+                                      ") GROUP BY NVL(ALIQUOTA, 0) ORDER BY 1",
+                                  b);
+    double ipi = 0;
+    for (const auto& r : rs.rows) {
+        const double aliquota = r[0].AsFloat(), base = r[1].IsNull() ? 0 : r[1].AsFloat();
+        ipi += r[2].AsFloat();
+        Executa(ctx,
+                "INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA,"
+                " IMPOSTO_CREDITADO, REDUCAO_BASE_ICMS, IMPOSTO_CALCULADO, ORIGEM)"
+                " VALUES (ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL, :N, 1, :T, :NAT, ROUND(:B, 2), :A,"
+                " ROUND(:B * :A / 100, 2), 0, 1, 'A')",
+                {{"N", nota},
+                 {"T", core::Variant(static_cast<int64_t>(aliquota > 0 ? 1 : 2))},
+                 {"NAT", natureza},
+                 {"B", core::Variant(base)},
+                 {"A", core::Variant(aliquota)}});
+    }
+    if (ipi > 0)
+        Executa(ctx,
+                "INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA,"
+                " IMPOSTO_CREDITADO, REDUCAO_BASE_ICMS, IMPOSTO_CALCULADO, ORIGEM)"
+                " VALUES (ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL, :N, 2, 1, :NAT, 0, 0, ROUND(:V, 2), 0, 1, 'A')",
+                {{"N", nota}, {"NAT", natureza}, {"V", core::Variant(ipi)}});
+}
+
+// Computed other taxes (IMPOSTO_CALCULADO 1) of an invoice: rebuilt from what they come from.
+void SubstituiCalculados(CallContext& ctx, const core::Variant& nota, const std::string& tipos) {
+    Executa(ctx,
+            "DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND IMPOSTO_CALCULADO = 1"
+            " AND CODIGO_TIPO_IMPOSTO IN (" + tipos + ")",
+            {{"N", nota}});
+}
+
+void InsereOutroImposto(CallContext& ctx, const core::Variant& nota, int tipo, const std::string& base,
+                        double aliquota) {
+    Executa(ctx,
+            "INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+            " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, IMPOSTO_CALCULADO, ORIGEM)"
+            " SELECT ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL, :N, :T, 1, B, :A, ROUND(B * :A / 100, 2), 1, 'A'"
+            "   FROM (" + base + ") WHERE B > 0",
+            {{"N", nota}, {"T", core::Variant(static_cast<int64_t>(tipo))}, {"A", core::Variant(aliquota)}});
+}
+
+void RegisterTributacaoEntrada(db::engine::Catalog& catalog) {
+    const std::string pacote = "ORVEX_MAT.PKG_TRIBUTACAO_ENTRADA.";
+    // A manual invoice: its free-text items, each item's NF-e ICMS, IPI and PIS/COFINS columns
+    // taken from what was typed on it.
+    catalog.Register(Procedimento(pacote + "GERA_TRIB_GADO_AVULSA", {"P_NOTA", "P_EMPRESA"}, [](CallContext& ctx) {
+        Executa(ctx,
+                "UPDATE ORVEX_PEC.ITEM_DESCRICAO_NOTA SET"
+                " BASE_CALCULO_ICMS = ROUND(NVL(VALOR_TOTAL_ITEM, 0) * (1 - NVL(REDUCAO_ICMS, 0) / 100), 2),"
+                " ALIQUOTA_ICMS_NFE = NVL(ALIQUOTA_ICMS, 0),"
+                " VALOR_ICMS_NFE = ROUND(NVL(VALOR_TOTAL_ITEM, 0) * (1 - NVL(REDUCAO_ICMS, 0) / 100)"
+                "                  * NVL(ALIQUOTA_ICMS, 0) / 100, 2),"
+                " ALIQUOTA_IPI_NFE = ALIQUOTA_IPI, VALOR_IPI_NFE = VALOR_IPI, CST_IPI = SITUACAO_TRIBUTARIA_IPI,"
+                " CST_PIS = SITUACAO_TRIBUTARIA_PIS, CST_COFINS = SITUACAO_TRIBUTARIA_COFINS"
+                " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                {{"N", ctx.args[0]}});
+        GeraIcmsIpi(ctx, ctx.args[0],
+                    "SELECT ALIQUOTA_ICMS ALIQUOTA, BASE_CALCULO_ICMS BASE, VALOR_IPI IPI"
+                    "  FROM ORVEX_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
+    }));
+    // A settlement's invoice: its species items as the settlement valued them, an item without an
+    // ICMS base by its value.
+    catalog.Register(Procedimento(
+        pacote + "GERA_TRIBUTACAO_FATURAMENTO", {"P_NOTA", "P_EMPRESA", "P_AUTOMATICA"}, [](CallContext& ctx) {
+            GeraIcmsIpi(ctx, ctx.args[0],
+                        "SELECT ALIQUOTA_ICMS_NFE ALIQUOTA, CASE WHEN NVL(BASE_CALCULO_ICMS, 0) = 0 THEN VALOR_TOTAL"
+                        "       ELSE BASE_CALCULO_ICMS * (1 - NVL(REDUCAO_BASE_ICMS, 0) / 100) END BASE,"
+                        "       VALOR_IPI_NFE IPI"
+                        "  FROM ORVEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
+        }));
+    // The retentions the invoice owes by itself: the Funrural its settlements withheld.
+    catalog.Register(Procedimento(pacote + "CALCULA_OUTROS_IMPOSTOS", {"P_NOTA"}, [](CallContext& ctx) {
+        SubstituiCalculados(ctx, ctx.args[0], "7");
+        Executa(ctx,
+                "INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, IMPOSTO_CALCULADO, ORIGEM)"
+                " SELECT ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL, :N, 7, 1, N.VALOR_TOTAL, 0, V, 1, 'A'"
+                "   FROM ORVEX_MAT.NOTA_ENTRADA N, (SELECT SUM(A.VALOR_FUNRURAL) V FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_NOTA_FISCAL AN"
+                "                                  WHERE AN.ID_ACERTO = A.ID_ACERTO AND AN.SEQUENCIAL_NOTA_ENTRADA = :N) A"
+                "  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND A.V > 0",
+                {{"N", ctx.args[0]}});
+    }));
+    // Uruguay: the basic VAT (22 %) on the products, booked as the invoice's tax of type 1.
+    catalog.Register(Procedimento(pacote + "GERA_TRIBUTACAO_URUGUAI", {"P_SEQUENCIAL_NOTA_ENTRADA"}, [](CallContext& ctx) {
+        SubstituiCalculados(ctx, ctx.args[0], "1");
+        InsereOutroImposto(ctx, ctx.args[0], 1,
+                           "SELECT TOTAL_PRODUTOS B FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", 22);
+    }));
+}
+
 }  // namespace
 
 void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
@@ -149,6 +283,7 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
         return core::Variant((maior.IsNull() ? 0.0 : maior.AsFloat()) + 1);
     }));
 
+    RegisterTributacaoEntrada(catalog);
     catalog.Register(SomaTributacao("ORVEX_MAT.F_BASE_ICMS", "BASE_CALCULO", 1, 1));
     catalog.Register(SomaTributacao("ORVEX_MAT.F_VALOR_ICMS", "IMPOSTO_CREDITADO", 1, 1));
     catalog.Register(SomaTributacao("ORVEX_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_CALCULO", 1, 5));

@@ -8,7 +8,9 @@
 #include "framework/Funcoes.h"
 #include "framework/Instalacao.h"
 #include "framework/ORVEX.h"
+#include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/NFe.h"
+#include "invoices/incoming/NotaEntradaDetalhe.h"
 #include "invoices/incoming/NotaEntrada.form.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -29,29 +31,10 @@ TF_NotaEntrada* F_NotaEntrada = nullptr;
 
 namespace {
 
-[[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo = ui::MsgDlgType::mtError) {
-    ui::MessageDlg(texto, tipo, ui::mbOK);
-    throw core::Abort();
-}
-
-core::Variant Consulta(const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& params = {}) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
-}
-
-void Executa(const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& params = {}) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
-    q.ExecSQL();
-}
-
-double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
+using notas::Consulta;
+using notas::Executa;
+using notas::Numero;
+using notas::Recusa;
 
 const char* const kFiltros[] = {"WHERE AUTOMATICA = 0 AND SITUACAO NOT IN ('C','R')",
                                 "WHERE AUTOMATICA = 1 AND SITUACAO NOT IN ('C','R')", " WHERE SITUACAO = 'C'",
@@ -128,7 +111,8 @@ const ui::HandlerTable& TF_NotaEntrada::Handlers() {
         nullptr,
         {ui::On("FormShow", &T::FormShow), ui::On("B_LocalizaClick", &T::B_LocalizaClick),
          ui::On("RadioButtonClick", &T::RadioButtonClick), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-         ui::On("B_PrintClick", &T::B_PrintClick), ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick)}};
+         ui::On("B_PrintClick", &T::B_PrintClick), ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
+         ui::On("EditorClick", &T::EditorClick), ui::On("DBGrid1DblClick", &T::DBGrid1DblClick)}};
     return t;
 }
 
@@ -268,6 +252,29 @@ void TF_NotaEntrada::B_LocalizaClick(ui::Component* Sender) {
 
 void TF_NotaEntrada::DBLookupComboBox1CloseUp(ui::Component* Sender) { B_LocalizaClick(Sender); }
 
+void TF_NotaEntrada::EditorClick(ui::Component* Sender) {
+    F_NotaEntradaDetalhe = ui::Create<TF_NotaEntradaDetalhe>(this);
+    struct Libera {
+        ~Libera() {
+            TF_NotaEntradaDetalhe* d = F_NotaEntradaDetalhe;
+            F_NotaEntradaDetalhe = nullptr;
+            if (d) d->Free();
+        }
+    } libera;
+    if (Sender == B_Novo) {
+        F_NotaEntradaDetalhe->NovoRegistro(MainTable);
+    } else if (Sender == B_Exclui) {
+        if (!LinhaAtiva()) return;
+        int retorno = 0;
+        F_NotaEntradaDetalhe->ExcluiRegistro(MainTable, true, retorno);
+    } else {
+        if (!MainTable->Active() || MainTable->IsEmpty()) return;
+        F_NotaEntradaDetalhe->AlteraRegistro(MainTable);
+    }
+}
+
+void TF_NotaEntrada::DBGrid1DblClick(ui::Component*) { EditorClick(B_Altera); }
+
 void TF_NotaEntrada::RadioButtonClick(ui::Component* Sender) { B_LocalizaClick(Sender); }
 
 void TF_NotaEntrada::MainTableAfterScroll(db::DataSet&) {
@@ -343,6 +350,10 @@ void TF_NotaEntrada::MainTableAfterInsert(db::DataSet&) {
 void TF_NotaEntrada::MainTableBeforePost(db::DataSet&) {
     db::Query& m = *MainTable;
     const bool inserindo = m.State() == db::DataSetState::Insert;
+    if (const TF_NotaEntradaDetalhe* editor = F_NotaEntradaDetalhe)
+        m.FieldByName("TIPO").SetAsString(editor->CB_Devolucao->Checked()    ? "D"
+                                          : editor->CB_Condenacao->Checked() ? "C"
+                                                                             : "");
     const std::string calculo = core::text::Trim(RetornaConfig("CALCULO_FATURAMENTO").AsString());
     if (calculo == "METODO_C" && inserindo &&
         Numero(Consulta("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = :E"
@@ -352,11 +363,28 @@ void TF_NotaEntrada::MainTableBeforePost(db::DataSet&) {
                          {"ESPECIE", m.FieldByName("ESPECIE").Value()},
                          {"SERIE", m.FieldByName("SERIE").Value()}})) > 0)
         Recusa("Nota de Entrada já Cadastrada!!", ui::MsgDlgType::mtWarning);
+    // The state of the invoice is the state of the farm's city.
+    const double propriedade = Numero(m.FieldByName("ID_PROPRIEDADE_RURAL").Value());
+    if ((calculo == "METODO_C" || calculo == "METODO_F") && propriedade != 0)
+        m.FieldByName("UF").SetAsString(core::text::Trim(
+            Consulta("SELECT CI.UF FROM ORVEX_PEC.PROPRIEDADE_RURAL PR"
+                     "  LEFT JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = PR.ID_ENTIDADE"
+                     "  LEFT JOIN ORVEX_FIN.CEP C ON C.CEP = PR.CEP"
+                     "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE"
+                     " WHERE PR.ID_PROPRIEDADE_RURAL = :P",
+                     {{"P", core::Variant(propriedade)}})
+                .AsString()));
     const core::Variant categoria = m.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
     if (!categoria.IsNull() &&
         Numero(Consulta("SELECT NVL(ATIVA, 1) FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
                         {{"C", categoria}})) == 0)
         Recusa("Categoria de Entrada informada não está ativa! ");
+    if (RadioButton2->Checked() && !categoria.IsNull()) {
+        AbreParametros();
+        if (categoria == Q_Parametros->FieldByName("CATEGORIA_A_PRAZO").Value() ||
+            categoria == Q_Parametros->FieldByName("CATEGORIA_A_VISTA").Value())
+            m.FieldByName("SITUACAO").SetAsString("F");
+    }
     if (utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo)
         Executa("BEGIN lock table /*PRG #3336*/ orvex_mat.nota_entrada, orvex_mat.nota_saida in exclusive mode; END;");
     const core::Variant entidade = m.FieldByName("ID_ENTIDADE").Value();

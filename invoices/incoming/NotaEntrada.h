@@ -59,6 +59,9 @@ public:
     void SpeedButton2Click(ui::Component* Sender);
     void B_PrintClick(ui::Component* Sender);
     void DBLookupComboBox1CloseUp(ui::Component* Sender);
+    // New, alter and delete in the invoice editor, by the button that asked.
+    void EditorClick(ui::Component* Sender);
+    void DBGrid1DblClick(ui::Component* Sender);
     // Writes the freight line of the selected invoices for the customer's freight system.
     void B_Pesquisa_PrincipalClick(ui::Component* Sender);
 

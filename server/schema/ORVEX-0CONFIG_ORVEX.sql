@@ -35,3 +35,12 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   CONTROLA_LUCRO_PERDA       NUMBER(1) DEFAULT 0,
   CONTA_MOEDA_INTERNACIONAL  NUMBER(1) DEFAULT 0
 );
+-- What the incoming-invoice editor reads: VALOR_LIQUIDO_TOTAL_NOTA 1 makes the invoice total its
+-- net value (products less discounts plus freight, expenses and IPI less retentions);
+-- INTEGRACAO_INAC 1 for the Uruguay integration; METODO_PIS_COFINS 'METODO_A' leaves an item's
+-- PIS/COFINS columns optional.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  VALOR_LIQUIDO_TOTAL_NOTA  NUMBER(1) DEFAULT 0,
+  INTEGRACAO_INAC           NUMBER(1) DEFAULT 0,
+  METODO_PIS_COFINS         VARCHAR2(20)
+);

@@ -15,3 +15,13 @@ CREATE TABLE ORVEX_MAT.TRIBUTACAO_ENTRADA (
 );
 CREATE SEQUENCE ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA START WITH 10001;
 CREATE INDEX ORVEX_MAT.IX_TRIBUTACAO_ENTRADA_NOTA ON ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA);
+-- What the invoice editor keeps of a tax row: the ICMS base reduction, the row it was derived
+-- from, the corresponding ICMS rate of exempt rows, IMPOSTO_CALCULADO 1 for a row the server
+-- computed (it replaces it on the next run) and ORIGEM 'A' for one it generated automatically.
+ALTER TABLE ORVEX_MAT.TRIBUTACAO_ENTRADA ADD (
+  REDUCAO_BASE_ICMS      NUMBER(7,4),
+  ID_TRIBUTACAO_BASE     NUMBER(10),
+  ALIQUOTA_ICMS_CORRESP  NUMBER(7,4),
+  IMPOSTO_CALCULADO      NUMBER(1) DEFAULT 0,
+  ORIGEM                 VARCHAR2(1)
+);

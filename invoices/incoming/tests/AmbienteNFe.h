@@ -12,6 +12,7 @@
 
 #include "framework/tests/AmbienteModulo.h"
 #include "invoices/incoming/NFe.h"
+#include "invoices/incoming/NotaEntrada.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
@@ -58,4 +59,21 @@ protected:
 
     std::filesystem::path pasta;
     core::ScopedClock relogio{core::DateTime::FromDateTime(2026, 12, 17, 14, 5, 9)};
+};
+
+// The incoming-invoice list of company 1, created and shown as the host shows it on first use.
+class AmbienteLista : public AmbienteNFe {
+protected:
+    void TearDown() override {
+        if (F_NotaEntrada) F_NotaEntrada->Free();
+        F_NotaEntrada = nullptr;
+        AmbienteNFe::TearDown();
+    }
+    TF_NotaEntrada& Lista() {
+        if (!F_NotaEntrada) {
+            F_NotaEntrada = ui::Create<TF_NotaEntrada>(&ModuleApplication());
+            F_NotaEntrada->Show();
+        }
+        return *F_NotaEntrada;
+    }
 };

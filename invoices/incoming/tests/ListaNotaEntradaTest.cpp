@@ -13,23 +13,11 @@
 
 namespace {
 
-class ListaNotaEntrada : public AmbienteNFe {
+class ListaNotaEntrada : public AmbienteLista {
 protected:
     void SetUp() override {
-        AmbienteNFe::SetUp();
+        AmbienteLista::SetUp();
         Sql("UPDATE ORVEX_PEC.PARAMETROS SET SEQUENCIAL_GRUPO_ICMS = 1 WHERE CODIGO_EMPRESA = 1");
-    }
-    void TearDown() override {
-        if (F_NotaEntrada) F_NotaEntrada->Free();
-        F_NotaEntrada = nullptr;
-        AmbienteNFe::TearDown();
-    }
-    TF_NotaEntrada& Lista() {
-        if (!F_NotaEntrada) {
-            F_NotaEntrada = ui::Create<TF_NotaEntrada>(&ModuleApplication());
-            F_NotaEntrada->Show();
-        }
-        return *F_NotaEntrada;
     }
     std::set<int> Chaves() {
         std::set<int> r;

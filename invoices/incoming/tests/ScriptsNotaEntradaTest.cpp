@@ -7,13 +7,8 @@
 
 namespace {
 
-class ScriptsNotaEntrada : public AmbienteNFe {
+class ScriptsNotaEntrada : public AmbienteLista {
 protected:
-    void TearDown() override {
-        if (F_NotaEntrada) F_NotaEntrada->Free();
-        F_NotaEntrada = nullptr;
-        AmbienteNFe::TearDown();
-    }
     std::string Roda(const std::string& arquivo) {
         return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo, [&](ui::ScriptInteraction& s) {
             F_NotaEntrada = ui::Create<TF_NotaEntrada>(&ModuleApplication());
@@ -24,12 +19,23 @@ protected:
 };
 
 TEST_F(ScriptsNotaEntrada, KindsOfInvoicesAndASettlementInvoiceCancelled) {
-    EXPECT_EQ(Roda("CaminhoPrincipal.script"),
-              "message: Warning: Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
-              "Empresa1.Para continuar faça a parametrização necessária. -> Ok\n"
-              "message: Confirm: Gerar uma nova nota para reimpressão? -> No\n");
+    // Company 1's cattle parameters carry an ICMS group: the list opens without a warning.
+    EXPECT_EQ(Roda("CaminhoPrincipal.script"), "message: Confirm: Gerar uma nova nota para reimpressão? -> No\n");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102").AsString(), "C");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString(), "F");
+}
+
+TEST_F(ScriptsNotaEntrada, ANewServiceInvoiceWithTwoItemsAndADueDate) {
+    EXPECT_EQ(Roda("NovaNotaServico.script"), "");
+    const std::string nota = "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 88200)";
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 88200").AsFloat(), 400);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota).AsFloat(),
+              2);
+    EXPECT_EQ(Valor("SELECT SUM(IMPOSTO_CREDITADO) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 1"
+                    " AND SEQUENCIAL_NOTA_ENTRADA = " + nota)
+                  .AsFloat(),
+              48);
+    EXPECT_EQ(Valor("SELECT SUM(VALOR) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota).AsFloat(), 400);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "invoices/incoming/Consultas.h"
+
+#include "platform/core/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+
+namespace notas {
+
+namespace {
+
+void Prepara(db::Query& q, const std::string& sql, const Valores& params) {
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+    for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
+}
+
+}  // namespace
+
+core::Variant Consulta(const std::string& sql, const Valores& params) {
+    db::Query q;
+    Prepara(q, sql, params);
+    q.Open();
+    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
+}
+
+void Executa(const std::string& sql, const Valores& params) {
+    db::Query q;
+    Prepara(q, sql, params);
+    q.ExecSQL();
+}
+
+double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
+
+void Recusa(const std::string& texto, ui::MsgDlgType tipo) {
+    ui::MessageDlg(texto, tipo, ui::mbOK);
+    throw core::Abort();
+}
+
+}  // namespace notas

@@ -1,0 +1,1027 @@
+#include "invoices/incoming/NotaEntradaDetalhe.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "finance/payables/TituloPagar.h"
+#include "finance/payables/TituloPagarDetalhe.h"
+#include "framework/Funcoes.h"
+#include "framework/Preview.h"
+#include "framework/ORVEX.h"
+#include "invoices/incoming/CalculosNota.h"
+#include "invoices/incoming/Consultas.h"
+#include "invoices/incoming/NotaEntrada.h"
+#include "invoices/incoming/NotaEntradaDetalhe.form.h"
+#include "invoices/incoming/NotaEntradaDetalheItem.h"
+#include "invoices/incoming/NotaEntradaDetalheOutraTributacao.h"
+#include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
+#include "invoices/incoming/NotaEntradaDetalheTributacao.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Extenso.h"
+#include "platform/print/Report.h"
+#include "platform/core/Text.h"
+#include "platform/db/Database.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
+
+TF_NotaEntradaDetalhe* F_NotaEntradaDetalhe = nullptr;
+
+using notas::Consulta;
+using notas::Executa;
+using notas::Numero;
+using notas::Recusa;
+
+namespace {
+
+bool EmEdicao(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+double Campo(const db::DataSet& d, const char* nome) { return Numero(d.FieldByName(nome).Value()); }
+
+void Reabre(db::Query& q) {
+    q.Close();
+    q.Open();
+}
+
+// A window that lives for one action and is released after it, also on failure.
+template <class Janela>
+struct Temporaria {
+    Janela*& variavel;
+    ~Temporaria() {
+        Janela* j = variavel;
+        variavel = nullptr;
+        if (j) j->Free();
+    }
+};
+
+}  // namespace
+
+const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
+    using T = TF_NotaEntradaDetalhe;
+    static const ui::HandlerTable t{
+        &TF_DetailGrid5::Handlers(),
+        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_GravaClick", &T::B_GravaClick),
+         ui::On("B_NovoClick", &T::B_NovoClick), ui::On("E_FornecedorExit", &T::E_FornecedorExit),
+         ui::On("E_CategoriaExit", &T::E_CategoriaExit), ui::On("E_NotaExit", &T::E_NotaExit),
+         ui::On("E_EspecieExit", &T::E_EspecieExit), ui::On("E_TransportadoraExit", &T::E_TransportadoraExit),
+         ui::On("E_PropriedadeExit", &T::E_PropriedadeExit), ui::On("ValorTotalExit", &T::ValorTotalExit),
+         ui::On("CB_TipoClick", &T::CB_TipoClick), ui::On("ItemClick", &T::ItemClick),
+         ui::On("DBG_ItensDblClick", &T::DBG_ItensDblClick), ui::On("TributacaoClick", &T::TributacaoClick),
+         ui::On("B_ExecutaClick", &T::B_ExecutaClick), ui::On("OutraTributacaoClick", &T::OutraTributacaoClick),
+         ui::On("DBG_OutrasDblClick", &T::DBG_OutrasDblClick), ui::On("CB_NaturezaExit", &T::CB_NaturezaExit),
+         ui::On("B_IncluiVencimentoClick", &T::B_IncluiVencimentoClick),
+         ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
+         ui::On("PageControl1Change", &T::PageControl1Change),
+         ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick)}};
+    return t;
+}
+
+TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
+    ui::LoadForm(*this, forms::NotaEntradaDetalhe, &Handlers());
+    ui::Member(*this, DS_Nota, "DS_Nota");
+    ui::Member(*this, Q_ItemNota, "Q_ItemNota");
+    ui::Member(*this, Upd_ItemNota, "Upd_ItemNota");
+    ui::Member(*this, DS_ItemNota, "DS_ItemNota");
+    ui::Member(*this, Q_ItemEspecieNota, "Q_ItemEspecieNota");
+    ui::Member(*this, Q_Tributacao, "Q_Tributacao");
+    ui::Member(*this, DS_Tributacao, "DS_Tributacao");
+    ui::Member(*this, Q_Outra_Tributacao, "Q_Outra_Tributacao");
+    ui::Member(*this, DS_Outra_Tributacao, "DS_Outra_Tributacao");
+    ui::Member(*this, Q_TipoImpostoPais, "Q_TipoImpostoPais");
+    ui::Member(*this, Q_Titulo_Pagar, "Q_Titulo_Pagar");
+    ui::Member(*this, Q_Acerto, "Q_Acerto");
+    ui::Member(*this, Q_Parametros, "Q_Parametros");
+    ui::Member(*this, Q_Consulta_Acerto, "Q_Consulta_Acerto");
+    ui::Member(*this, Q_OutrosImpostos, "Q_OutrosImpostos");
+    ui::Member(*this, L_Empresa, "L_Empresa");
+    ui::Member(*this, E_Especie, "E_Especie");
+    ui::Member(*this, E_Serie, "E_Serie");
+    ui::Member(*this, E_Nota, "E_Nota");
+    ui::Member(*this, E_Documento, "E_Documento");
+    ui::Member(*this, Label_a, "Label_a");
+    ui::Member(*this, E_Complemento, "E_Complemento");
+    ui::Member(*this, E_Fornecedor, "E_Fornecedor");
+    ui::Member(*this, E_Categoria, "E_Categoria");
+    ui::Member(*this, E_DataEntrada, "E_DataEntrada");
+    ui::Member(*this, E_DataEmissao, "E_DataEmissao");
+    ui::Member(*this, Panel_PessoaJuridica, "Panel_PessoaJuridica");
+    ui::Member(*this, CB_BaseIcms, "CB_BaseIcms");
+    ui::Member(*this, GB_Observacao, "GB_Observacao");
+    ui::Member(*this, GB_Adicional, "GB_Adicional");
+    ui::Member(*this, CB_Devolucao, "CB_Devolucao");
+    ui::Member(*this, CB_Condenacao, "CB_Condenacao");
+    ui::Member(*this, PageControl1, "PageControl1");
+    ui::Member(*this, TS_Corpo, "TS_Corpo");
+    ui::Member(*this, TS_Itens, "TS_Itens");
+    ui::Member(*this, TS_ItensEspecie, "TS_ItensEspecie");
+    ui::Member(*this, TS_Tributacao, "TS_Tributacao");
+    ui::Member(*this, TS_OutrasTributacoes, "TS_OutrasTributacoes");
+    ui::Member(*this, TS_Acerto, "TS_Acerto");
+    ui::Member(*this, B_AdicionaItem, "B_AdicionaItem");
+    ui::Member(*this, B_ModificaItem, "B_ModificaItem");
+    ui::Member(*this, B_ExcluiItem, "B_ExcluiItem");
+    ui::Member(*this, B_AdicionaTrib, "B_AdicionaTrib");
+    ui::Member(*this, B_ModificaTrib, "B_ModificaTrib");
+    ui::Member(*this, B_ExcluiTrib, "B_ExcluiTrib");
+    ui::Member(*this, B_Executa, "B_Executa");
+    ui::Member(*this, B_AdicionaOutra, "B_AdicionaOutra");
+    ui::Member(*this, B_ModificaOutra, "B_ModificaOutra");
+    ui::Member(*this, B_ExcluiOutra, "B_ExcluiOutra");
+    ui::Member(*this, B_IncluiVencimento, "B_IncluiVencimento");
+    ui::Member(*this, B_ExcluiVencimento, "B_ExcluiVencimento");
+    ui::Member(*this, B_NotaPromissoriaRural, "B_NotaPromissoriaRural");
+    ui::Member(*this, CB_Natureza, "CB_Natureza");
+    ui::Member(*this, L_Natureza, "L_Natureza");
+    Q_ItemNota->AfterInsert = [this](db::DataSet& d) { Q_ItemNotaAfterInsert(d); };
+    Q_ItemNota->BeforePost = [this](db::DataSet& d) { Q_ItemNotaBeforePost(d); };
+    Q_ItemNota->AfterPost = [this](db::DataSet& d) { Q_ItemNotaAfterPost(d); };
+    Q_ItemNota->AfterDelete = [this](db::DataSet& d) { Q_ItemNotaAfterDelete(d); };
+    Q_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_TributacaoAfterInsert(d); };
+    Q_Tributacao->BeforePost = [this](db::DataSet& d) { Q_TributacaoBeforePost(d); };
+    Q_Outra_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_Outra_TributacaoAfterInsert(d); };
+    Q_Outra_Tributacao->BeforePost = [this](db::DataSet& d) { Q_Outra_TributacaoBeforePost(d); };
+    const auto formatos = [](db::Query* q, std::initializer_list<std::pair<const char*, const char*>> colunas) {
+        q->AfterOpen = [colunas = std::vector<std::pair<const char*, const char*>>(colunas)](db::DataSet& d) {
+            for (const auto& [coluna, formato] : colunas)
+                if (db::Field* f = d.FindField(coluna)) f->SetDisplayFormat(formato);
+        };
+    };
+    const char* const dinheiro = "###,###,##0.00";
+    formatos(Q_ItemNota, {{"PESO", "###,###,##0.000"},
+                          {"ALIQUOTA_PERCENTUAL_PIS", "###,###,##0.0000"},
+                          {"ALIQUOTA_PERCENTUAL_COFINS", "###,###,##0.0000"},
+                          {"VALOR_UNITARIO", dinheiro},
+                          {"ALIQUOTA_ICMS", dinheiro},
+                          {"Valor Total", dinheiro},
+                          {"ALIQUOTA_IPI", dinheiro},
+                          {"VALOR_IPI", dinheiro},
+                          {"BASE_CALCULO_PIS", dinheiro},
+                          {"BASE_CALCULO_COFINS", dinheiro},
+                          {"VALOR_PIS_NFE", dinheiro},
+                          {"VALOR_COFINS_NFE", dinheiro}});
+    formatos(Q_ItemEspecieNota, {{"VALOR_UNITARIO", dinheiro}, {"VALOR_TOTAL", dinheiro}, {"ALIQUOTA_ICMS", dinheiro}});
+    formatos(Q_Tributacao, {{"BASE_CALCULO", "#,###,###,##0.00"},
+                            {"IMPOSTO_CREDITADO", "#,###,###,##0.00"},
+                            {"ALIQUOTA", "#,###,###,##0.0000"},
+                            {"ALIQUOTA_ICMS_CORRESP", "#,###,###,##0.0000"}});
+    formatos(Q_Outra_Tributacao, {{"BASE_CALCULO", "##,###,##0.00"},
+                                  {"IMPOSTO_CREDITADO", "##,###,##0.00"},
+                                  {"ALIQUOTA", "##,###,##0.0000"}});
+    formatos(Q_Titulo_Pagar, {{"VALOR", "##,###,##0.00"}, {"VALOR_TITULO", "##,###,##0.00"}});
+    FirstTabField = E_Fornecedor;
+    // The taxation dialog lives as long as the editor.
+    tributacao_ = ui::Create<TF_NotaEntradaDetalheTributacao>(this);
+    F_NotaEntradaDetalheTributacao = tributacao_;
+    F_NotaEntradaDetalhe = this;
+}
+
+TF_NotaEntradaDetalhe::~TF_NotaEntradaDetalhe() {
+    if (F_NotaEntradaDetalheTributacao == tributacao_) F_NotaEntradaDetalheTributacao = nullptr;
+    if (F_NotaEntradaDetalhe == this) F_NotaEntradaDetalhe = nullptr;
+}
+
+TF_NotaEntrada& TF_NotaEntradaDetalhe::Lista() const { return *F_NotaEntrada; }
+
+bool TF_NotaEntradaDetalhe::Servico() const { return Lista().RadioButton1->Checked(); }
+
+double TF_NotaEntradaDetalhe::Chave() const { return Campo(*MainTable, "SEQUENCIAL_NOTA_ENTRADA"); }
+
+double TF_NotaEntradaDetalhe::Empresa() const { return Campo(*MainTable, "CODIGO_EMPRESA"); }
+
+void TF_NotaEntradaDetalhe::MarcaIniciais() {
+    serie_inicial = MainTable->FieldByName("SERIE").AsString();
+    especie_inicial = MainTable->FieldByName("ESPECIE").AsString();
+    nota_inicial = Campo(*MainTable, "NOTA_ENTRADA");
+}
+
+bool TF_NotaEntradaDetalhe::Encerrado() {
+    Q_Consulta_Acerto->Close();
+    Q_Consulta_Acerto->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    Q_Consulta_Acerto->Open();
+    return Campo(*Q_Consulta_Acerto, "ENCERRADO") == 1;
+}
+
+void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
+    TF_DetailGrid5::FormShow(Sender);
+    DS_Nota->SetDataSet(MainTable);
+    db::Query& m = *MainTable;
+    const core::Variant empresa = m.FieldByName("CODIGO_EMPRESA").Value();
+    db::Query p;
+    p.SetDatabaseName("Data_Base");
+    p.SQL().SetText("SELECT UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE FROM ORVEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E");
+    p.ParamByName("E").SetValue(empresa);
+    p.Open();
+    utiliza_nfe = p.IsEmpty() ? 0 : p.Fields(0).AsInteger();
+    tipo_ambiente = p.IsEmpty() ? 0 : p.Fields(1).AsInteger();
+    const bool nfe = utiliza_nfe == 1;
+    for (ui::Control* c : {static_cast<ui::Control*>(B_AdicionaTrib), static_cast<ui::Control*>(B_ModificaTrib),
+                           static_cast<ui::Control*>(B_ExcluiTrib), static_cast<ui::Control*>(B_Executa)})
+        c->SetEnabled(!nfe);
+    Panel_PessoaJuridica->SetVisible(nfe);
+    GB_Observacao->SetCaption(nfe ? "Reservado ao Fisco" : "Observação Corpo");
+    GB_Adicional->SetCaption(nfe ? "Informações Complementares" : "Observação - Dados Adicionais");
+    L_Empresa->SetCaption(Lista().Q_Empresa->FieldByName("RAZAO_SOCIAL").AsString());
+    MarcaIniciais();
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("EMPRESA").SetValue(empresa);
+    Q_Parametros->Open();
+    const bool numeracaoControlada =
+        (Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 1 || (nfe && tipo_ambiente == 1)) &&
+        Campo(m, "ACERTO_PESSOA_JURIDICA") == 0;
+    for (ui::DBEdit* e : {E_Especie, E_Serie, E_Nota}) e->SetEnabled(!numeracaoControlada);
+    E_DataEmissao->SetEnabled(true);
+    codigo_pais = Consulta("SELECT P.CODIGO_PAIS FROM ORVEX_FIS.PAIS P, ORVEX_FIS.EMPRESA E"
+                           " WHERE P.ID_PAIS = E.ID_PAIS AND E.CODIGO_EMPRESA = :E",
+                           {{"E", empresa}})
+                      .AsString();
+    TS_Tributacao->SetTabVisible(codigo_pais == "55");
+    AbreFilhas();
+    E_FornecedorExit(E_Fornecedor);
+    PageControl1->SetActivePage(TS_Corpo);
+    const bool inserindo = m.State() == db::DataSetState::Insert;
+    E_Categoria->SetEnabled(inserindo);
+    E_Categoria->SetColor(inserindo ? ui::clWindow : ui::clMenu);
+    E_CategoriaExit(E_Categoria);
+    const bool servico = Servico();
+    TS_Itens->SetTabVisible(servico);
+    TS_ItensEspecie->SetTabVisible(!servico);
+    TS_Acerto->SetTabVisible(!servico);
+    CB_BaseIcms->SetVisible(servico);
+    CB_BaseIcms->SetEnabled(servico);
+    const std::string tipo = m.FieldByName("TIPO").AsString();
+    CB_Devolucao->SetChecked(tipo == "D");
+    CB_Condenacao->SetChecked(tipo == "C");
+    Bloqueia();
+    if ((utiliza_nfe == 0 || tipo_ambiente == 2) && inserindo &&
+        core::text::Trim(RetornaConfig("CALCULO_FATURAMENTO").AsString()) == "METODO_C")
+        m.FieldByName("NOTA_ENTRADA").SetAsFloat(Lista().ProximoNumeroNF());
+    HabilitarCategoria();
+}
+
+void TF_NotaEntradaDetalhe::AbreFilhas() {
+    const double chave = Chave();
+    for (db::Query* q : {Q_Tributacao, Q_ItemNota, Q_ItemEspecieNota, Q_Acerto}) {
+        q->Close();
+        q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
+        q->Open();
+    }
+    Q_Outra_Tributacao->Close();
+    Q_Outra_Tributacao->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
+    Q_Outra_Tributacao->ParamByName("CODIGO_PAIS").SetAsString(codigo_pais);
+    Q_Outra_Tributacao->Open();
+    AbreTitulos();
+}
+
+void TF_NotaEntradaDetalhe::AbreTitulos() {
+    Q_Titulo_Pagar->Close();
+    Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    Q_Titulo_Pagar->ParamByName("EMPRESA").SetAsFloat(Empresa());
+    Q_Titulo_Pagar->Open();
+    // The entry date of an invoice that has due dates cannot change.
+    E_DataEntrada->SetEnabled(Q_Titulo_Pagar->IsEmpty() && !bloqueada_);
+    B_NotaPromissoriaRural->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
+}
+
+void TF_NotaEntradaDetalhe::Bloqueia() {
+    servico_impressa = false;
+    bloqueada_ = false;
+    db::Query& m = *MainTable;
+    if (m.State() != db::DataSetState::Edit) return;
+    if (!Servico() && Encerrado()) bloqueada_ = true;
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("SELECT USO_INTERNO, SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
+    q.ParamByName("N").SetAsFloat(Chave());
+    q.Open();
+    if (!q.IsEmpty()) {
+        const std::string situacao = q.Fields(1).AsString();
+        if (q.Fields(0).AsString() == "I" || (!situacao.empty() && (situacao[0] == 'C' || situacao[0] == 'R'))) {
+            servico_impressa = true;
+            bloqueada_ = true;
+        }
+    }
+    if (!bloqueada_) return;
+    HabilitaControles(this, false);
+    B_AdicionaTrib->SetEnabled(false);
+    for (ui::Component* c : OwnedComponents())
+        if (auto* item = dynamic_cast<ui::MenuItem*>(c)) item->SetEnabled(false);
+    B_Sair->SetEnabled(true);
+    B_NotaPromissoriaRural->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
+}
+
+void TF_NotaEntradaDetalhe::GravaCabecalho() {
+    if (!EmEdicao(*MainTable)) return;
+    Grava();
+    MainTable->Edit();
+    MarcaIniciais();
+}
+
+void TF_NotaEntradaDetalhe::GerarTributacao(int NotaAutomatica, bool comCommit) {
+    const std::string bloco =
+        NotaAutomatica == 1
+            ? "ORVEX_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO(:NOTA_ENTRADA, :CODIGO_EMPRESA, 1);"
+            : "ORVEX_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIB_GADO_AVULSA(:NOTA_ENTRADA, :CODIGO_EMPRESA);";
+    Executa("BEGIN " + bloco + (comCommit ? " COMMIT;" : "") + " END;",
+            {{"NOTA_ENTRADA", core::Variant(Chave())}, {"CODIGO_EMPRESA", core::Variant(Empresa())}});
+}
+
+// The header, its taxation and the repeated post of the header commit together: a failure
+// anywhere leaves nothing of the save stored.
+void TF_NotaEntradaDetalhe::SalvaComTributacao() {
+    ExecutaOnExit();
+    db::Query& m = *MainTable;
+    db::Database& base = m.GetDatabase();
+    if (!base.InTransaction()) base.StartTransaction();
+    try {
+        if (EmEdicao(m)) m.Post();
+        m.ApplyUpdates();
+        GerarTributacao(TS_ItensEspecie->TabVisible() ? 1 : 0, false);
+        m.Edit();
+        m.Post();
+        m.ApplyUpdates();
+        if (OnCommit) OnCommit(false);
+        if (base.InTransaction()) base.Commit();
+    } catch (const core::Abort&) {
+        if (base.InTransaction()) base.Rollback();
+        m.Edit();
+        throw;
+    } catch (const std::exception& e) {
+        if (base.InTransaction()) base.Rollback();
+        m.Edit();
+        throw core::Exception(e.what());
+    }
+    m.CommitUpdates();
+}
+
+void TF_NotaEntradaDetalhe::B_GravaClick(ui::Component*) {
+    SalvaComTributacao();
+    Close();
+}
+
+void TF_NotaEntradaDetalhe::B_NovoClick(ui::Component* Sender) {
+    SalvaComTributacao();
+    Novo();
+    if (OnShow) OnShow(Sender);
+    E_DataEntrada->SetEnabled(true);
+    E_DataEmissao->SetEnabled(true);
+}
+
+void TF_NotaEntradaDetalhe::FormClose(ui::Component*, ui::CloseAction&) {
+    if (Numero(RetornaConfig("integracao_INAC")) != 1 || !Q_Outra_Tributacao->IsEmpty()) return;
+    Executa("BEGIN orvex_mat.pkg_tributacao_entrada.gera_tributacao_uruguai(:p_sequencial_nota_entrada); COMMIT; END;",
+            {{"p_sequencial_nota_entrada", core::Variant(Chave())}});
+    CalculaValores();
+}
+
+void TF_NotaEntradaDetalhe::CalculaValores() {
+    const bool servico = Servico();
+    if (!servico && (!Lista().RadioButton2->Checked() || Encerrado())) return;
+    notas::BaseTotais b;
+    b.liquidoTotalNota = Numero(RetornaConfig("VALOR_LIQUIDO_TOTAL_NOTA")) == 1;
+    b.integracaoInac = Numero(RetornaConfig("integracao_INAC")) != 0;
+    if (servico) {
+        db::Query& i = *Q_ItemNota;
+        for (i.First(); !i.Eof(); i.Next()) {
+            // "Valor Total" as its query computes it, also for a row typed in since the query opened.
+            b.produtos += notas::ValorItemLista(i.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(), Campo(i, "QUANTIDADE"),
+                                           Campo(i, "PESO"), Campo(i, "VALOR_UNITARIO"));
+            b.peso += Campo(i, "PESO");
+        }
+        b.bruto = b.produtos;
+    } else {
+        db::Query& i = *Q_ItemEspecieNota;
+        for (i.First(); !i.Eof(); i.Next()) b.produtos += Campo(i, "VALOR_TOTAL");
+        b.bruto = b.produtos;
+        db::Query& a = *Q_Acerto;
+        if (!a.IsEmpty() && a.FindField("VALOR_BRUTO")) {
+            b.bruto = 0;
+            for (a.First(); !a.Eof(); a.Next()) {
+                b.bruto += Campo(a, "VALOR_BRUTO");
+                b.icmsOrigem += Campo(a, "ICMS_ORIGEM");
+            }
+        }
+    }
+    Q_OutrosImpostos->Close();
+    Q_OutrosImpostos->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    Q_OutrosImpostos->Open();
+    b.retencoes = Campo(*Q_OutrosImpostos, "VALOR");
+    b.outrosImpostos = Q_Outra_Tributacao->IsEmpty() ? 0 : Campo(*Q_Outra_Tributacao, "TOTAL_IMPOSTOS");
+    db::Query& m = *MainTable;
+    b.descontos = Campo(m, "DESCONTOS");
+    b.frete = Campo(m, "FRETE");
+    b.despesas = Campo(m, "DESPESAS_ACESSORIAS");
+    b.valorIpi = Campo(m, "VALOR_IPI");
+    const notas::Totais t = notas::CalculaTotais(b);
+    if (!EmEdicao(m)) m.Edit();
+    if (t.despesas) m.FieldByName("DESPESAS_ACESSORIAS").SetAsFloat(*t.despesas);
+    if (t.totalProdutos) m.FieldByName("TOTAL_PRODUTOS").SetAsFloat(*t.totalProdutos);
+    if (t.valorTotal) m.FieldByName("VALOR_TOTAL").SetAsFloat(*t.valorTotal);
+    m.FieldByName("PESO_BRUTO").SetAsFloat(t.pesoBruto);
+    m.FieldByName("PESO_LIQUIDO").SetAsFloat(t.pesoLiquido);
+}
+
+void TF_NotaEntradaDetalhe::Valor_Total() {
+    if (!Servico() && (!Lista().RadioButton2->Checked() || Encerrado())) return;
+    db::Query& m = *MainTable;
+    Q_OutrosImpostos->Close();
+    Q_OutrosImpostos->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    Q_OutrosImpostos->Open();
+    const auto v = notas::ValorTotalDigitado(
+        Numero(RetornaConfig("VALOR_LIQUIDO_TOTAL_NOTA")) == 1, Numero(RetornaConfig("integracao_INAC")) != 0,
+        Campo(m, "TOTAL_PRODUTOS"), Campo(m, "DESCONTOS"), Campo(m, "FRETE"), Campo(m, "DESPESAS_ACESSORIAS"),
+        Campo(m, "VALOR_IPI"), Campo(*Q_OutrosImpostos, "VALOR"),
+        Q_Outra_Tributacao->IsEmpty() ? 0 : Campo(*Q_Outra_Tributacao, "TOTAL_IMPOSTOS"));
+    if (!v) return;
+    if (!EmEdicao(m)) m.Edit();
+    m.FieldByName("VALOR_TOTAL").SetAsFloat(*v);
+}
+
+void TF_NotaEntradaDetalhe::ValorTotalExit(ui::Component*) { Valor_Total(); }
+
+// ---- header fields
+
+void TF_NotaEntradaDetalhe::E_FornecedorExit(ui::Component*) {
+    db::Query& m = *MainTable;
+    const core::Variant codigo = m.FieldByName("CODIGO_FORNECEDOR").Value();
+    if (codigo.IsNull()) return;
+    db::Query f;
+    f.SetDatabaseName("Data_Base");
+    f.SQL().SetText("SELECT RAZAO_SOCIAL, CGC, ID_ENTIDADE FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :C");
+    f.ParamByName("C").SetValue(codigo);
+    f.Open();
+    if (!EmEdicao(m)) return;
+    m.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetValue(f.IsEmpty() ? core::Variant() : f.Fields(0).Value());
+    m.FieldByName("CGC_FORNECEDOR").SetValue(f.IsEmpty() ? core::Variant() : f.Fields(1).Value());
+    m.FieldByName("ID_ENTIDADE").SetValue(f.IsEmpty() ? core::Variant() : f.Fields(2).Value());
+    const core::Variant entidade = m.FieldByName("ID_ENTIDADE").Value();
+    if (!entidade.IsNull() && EntidadeAtiva(entidade.AsFloat()) == 0)
+        Recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+}
+
+void TF_NotaEntradaDetalhe::E_CategoriaExit(ui::Component*) {
+    db::Query& m = *MainTable;
+    if (!EmEdicao(m)) return;
+    m.FieldByName("NOME_CATEGORIA")
+        .SetValue(Consulta("SELECT SUBSTR(DESCRICAO, 1, 40) FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA"
+                           " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND ATIVA = 1",
+                           {{"C", m.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}}));
+}
+
+void TF_NotaEntradaDetalhe::E_NotaExit(ui::Component*) {
+    db::Query& m = *MainTable;
+    if (m.State() != db::DataSetState::Insert) return;
+    if (Numero(Consulta("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N AND CODIGO_FORNECEDOR = :F",
+                        {{"N", m.FieldByName("NOTA_ENTRADA").Value()},
+                         {"F", m.FieldByName("CODIGO_FORNECEDOR").Value()}})) > 0)
+        Recusa("ATENÇÃO: Esta nota já esta cadastrada no sistema, verifique !!");
+}
+
+void TF_NotaEntradaDetalhe::E_EspecieExit(ui::Component*) {
+    if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2)) NumeraNotaPorSerie();
+}
+
+void TF_NotaEntradaDetalhe::NumeraNotaPorSerie() {
+    db::Query& m = *MainTable;
+    if (Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") != 1 || !EmEdicao(m)) return;
+    const std::string serie = m.FieldByName("SERIE").AsString(), especie = m.FieldByName("ESPECIE").AsString();
+    if (serie == serie_inicial && especie == especie_inicial) {
+        m.FieldByName("NOTA_ENTRADA").SetAsFloat(nota_inicial);
+        return;
+    }
+    // Series "6" counts every incoming invoice; any other only those of origin D and F.
+    const std::string origem = serie == "6" ? "" : " AND ORIGEM IN ('D','F')";
+    m.FieldByName("NOTA_ENTRADA")
+        .SetAsFloat(Numero(Consulta("SELECT NVL(MAX(N), 0) + 1 FROM ("
+                                    " SELECT MAX(NOTA_SAIDA) N FROM ORVEX_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :E"
+                                    "   AND ESPECIE = :ESPECIE AND SERIE = :SERIE"
+                                    " UNION ALL"
+                                    " SELECT MAX(NOTA_ENTRADA) FROM ORVEX_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :E"
+                                    "   AND ESPECIE = :ESPECIE AND SERIE = :SERIE" +
+                                        origem + ")",
+                                    {{"E", core::Variant(Empresa())},
+                                     {"ESPECIE", core::Variant(especie)},
+                                     {"SERIE", core::Variant(serie)}})));
+}
+
+void TF_NotaEntradaDetalhe::E_TransportadoraExit(ui::Component*) {
+    db::Query& m = *MainTable;
+    const double transportadora = Campo(m, "SEQUENCIAL_TRANSPORTADORA");
+    if (transportadora == 0 || !EmEdicao(m)) return;
+    const core::Variant t(transportadora);
+    m.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")
+        .SetValue(RetornaCampo("ORVEX_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA", "", t));
+    const core::Variant e = RetornaCampo("ORVEX_VEN.TRANSPORTADORA", "ID_ENTIDADE", "SEQUENCIAL_TRANSPORTADORA", "", t);
+    if (!e.IsNull() && EntidadeAtiva(e.AsFloat()) == 0)
+        Recusa("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ");
+}
+
+void TF_NotaEntradaDetalhe::E_PropriedadeExit(ui::Component*) {
+    db::Query& m = *MainTable;
+    const double propriedade = Campo(m, "ID_PROPRIEDADE_RURAL");
+    if (propriedade == 0 || !EmEdicao(m)) return;
+    m.FieldByName("Propriedade Rural")
+        .SetValue(RetornaCampo("ORVEX_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "",
+                               core::Variant(propriedade)));
+}
+
+void TF_NotaEntradaDetalhe::CB_TipoClick(ui::Component* Sender) {
+    if (Sender == CB_Devolucao && CB_Devolucao->Checked())
+        CB_Condenacao->SetChecked(false);
+    else if (Sender == CB_Condenacao && CB_Condenacao->Checked())
+        CB_Devolucao->SetChecked(false);
+}
+
+// ---- items
+
+void TF_NotaEntradaDetalhe::HabilitarCategoria() {
+    const bool livre = Q_ItemNota->IsEmpty() && Q_ItemEspecieNota->IsEmpty();
+    E_Categoria->SetEnabled(livre && !bloqueada_);
+    E_Categoria->SetColor(livre ? ui::clWhite : ui::clMenu);
+}
+
+void TF_NotaEntradaDetalhe::ItemClick(ui::Component* Sender) {
+    GravaCabecalho();
+    if (!B_AdicionaItem->Enabled()) return;
+    F_NotaEntradaDetalheItem = ui::Create<TF_NotaEntradaDetalheItem>(this);
+    {
+        Temporaria<TF_NotaEntradaDetalheItem> libera{F_NotaEntradaDetalheItem};
+        if (Sender == B_AdicionaItem) {
+            F_NotaEntradaDetalheItem->NovoRegistro(Q_ItemNota);
+        } else if (Sender == B_ExcluiItem) {
+            if (Q_ItemNota->IsEmpty()) return;
+            int retorno = 0;
+            F_NotaEntradaDetalheItem->ExcluiRegistro(Q_ItemNota, true, retorno);
+        } else {
+            if (Q_ItemNota->IsEmpty()) return;
+            F_NotaEntradaDetalheItem->AlteraRegistro(Q_ItemNota);
+        }
+    }
+    CalculaValores();
+    B_ExecutaClick(Sender);
+}
+
+void TF_NotaEntradaDetalhe::DBG_ItensDblClick(ui::Component*) { ItemClick(B_ModificaItem); }
+
+void TF_NotaEntradaDetalhe::SituacaoPadrao(db::DataSet& item) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "SELECT G.CODIGO_SITUACAO_TRIBUTARIA, S.DESCRICAO"
+        "  FROM ORVEX_MAT.NOTA_ENTRADA N"
+        "  JOIN ORVEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+        "  JOIN ORVEX_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+        "  LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL"
+        "  LEFT JOIN ORVEX_FIN.CEP C ON C.CEP = PR.CEP"
+        "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE"
+        "  JOIN ORVEX_MAT.ESTADO UF ON UF.UF = NVL(CI.UF, N.UF)"
+        "  JOIN ORVEX_VEN.ITEM_GRUPO_ICMS G ON G.DESTINO = UF.CODIGO_REGIAO_UF"
+        "   AND G.CODIGO_NATUREZA_OPERACAO = CASE WHEN NVL(CI.UF, N.UF) <> E.UF THEN P.NATUREZA_FORA_ESTADO"
+        "                                         ELSE P.NATUREZA_DENTRO_ESTADO END"
+        "  JOIN ORVEX_FIS.SITUACAO_TRIBUTARIA S ON S.CODIGO_SITUACAO_TRIBUTARIA = G.CODIGO_SITUACAO_TRIBUTARIA"
+        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY G.SEQUENCIAL_ITEM_GRUPO_ICMS");
+    q.ParamByName("N").SetAsFloat(Chave());
+    q.Open();
+    if (q.IsEmpty()) return;
+    item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(TextoParaValor(q.Fields(0).AsString(), 0));
+    item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").SetValue(q.Fields(1).Value());
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemNotaAfterInsert(db::DataSet& d) {
+    d.FieldByName("ID_ITEM_DESCRICAO_NOTA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_ITEM_DESCRICAO_NOTA"));
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    for (const char* c : {"PESO", "VALOR_UNITARIO", "QUANTIDADE", "ALIQUOTA_ICMS", "REDUCAO_ICMS", "ALIQUOTA_IPI", "VALOR_IPI"})
+        d.FieldByName(c).SetAsFloat(0);
+    d.FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString("0");
+    SituacaoPadrao(d);
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemNotaBeforePost(db::DataSet& d) {
+    d.FieldByName("VALOR_TOTAL_ITEM").SetAsFloat(notas::ValorItem(d.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(),
+                                                                   Campo(d, "QUANTIDADE"), Campo(d, "PESO"),
+                                                                   Campo(d, "VALOR_UNITARIO")));
+    d.FieldByName("DESCRICAO_ITEM").SetValue(d.FieldByName("DESCRICAO").Value());
+    d.FieldByName("BASE_CALCULO_COFINS").SetValue(d.FieldByName("BASE_CALCULO_PIS").Value());
+    d.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
+    if (F_NotaEntradaDetalheItem) F_NotaEntradaDetalheItem->SituacaoIpiExit(nullptr);
+    const core::Variant classificacao = d.FieldByName("CODIGO_CLASSIFICACAO_FISCAL").Value();
+    d.FieldByName("ID_CLASSIFICACAO_FISCAL")
+        .SetValue(classificacao.IsNull()
+                      ? core::Variant()
+                      : Consulta("SELECT CODIGO_CLASSIFICACAO_FISCAL FROM ORVEX_FIS.CLASSIFICACAO_FISCAL"
+                                 " WHERE CODIGO_CLASSIFICACAO_FISCAL = :C",
+                                 {{"C", classificacao}}));
+    const core::Variant tipoIcms = Consulta(
+        "SELECT CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = LPAD(:S, 3, '0')",
+        {{"S", core::Variant(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString())}});
+    if (d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull() || tipoIcms.IsNull())
+        Recusa("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!");
+    if (Numero(tipoIcms) == 1 && Campo(d, "ALIQUOTA_ICMS") <= 0)
+        Recusa("A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
+    db::Query s;
+    s.SetDatabaseName("Data_Base");
+    s.SQL().SetText("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, NVL(TRIBUTADO_ALIQUOTA_ZERO, 0)"
+                    "  FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :S");
+    s.ParamByName("S").SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
+    s.Open();
+    if (s.IsEmpty()) Recusa("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!");
+    if (s.Fields(0).AsString() != "E")
+        Recusa("Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!");
+    if (Numero(s.Fields(1).Value()) == 1 && Numero(s.Fields(2).Value()) == 0) {
+        if (Campo(d, "ALIQUOTA_PERCENTUAL_PIS") <= 0 || Campo(d, "ALIQUOTA_PERCENTUAL_COFINS") <= 0)
+            Recusa("A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!");
+        if (Campo(d, "VALOR_PIS_NFE") <= 0 || Campo(d, "VALOR_COFINS_NFE") <= 0)
+            Recusa("O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!");
+    }
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemNotaAfterPost(db::DataSet& d) {
+    HabilitarCategoria();
+    ValidaPisCofinsItem(d);
+    Q_ItemNota->ApplyUpdates();
+    Q_ItemNota->CommitUpdates();
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemNotaAfterDelete(db::DataSet&) {
+    HabilitarCategoria();
+    Q_ItemNota->ApplyUpdates();
+    Q_ItemNota->CommitUpdates();
+}
+
+void TF_NotaEntradaDetalhe::ValidaPisCofinsItem(db::DataSet& item) {
+    if (core::text::Trim(RetornaConfig("metodo_pis_cofins").AsString()) == "METODO_A") return;
+    static const std::pair<const char*, const char*> exigidos[] = {
+        {"CODIGO_BASE_CREDITO_PISCOFINS", "a Base de Crédito"},
+        {"CODIGO_TIPO_CREDITO_PISCOFINS", "o Tipo de Crédito"},
+        {"SITUACAO_TRIBUTARIA_PIS", "a Situação Tributária"},
+        {"BASE_CALCULO_PIS", "a Base de Cálculo"},
+        {"ALIQUOTA_PERCENTUAL_PIS", "a Alíquota Pis"},
+        {"VALOR_PIS_NFE", "o Valor do PIS"},
+        {"ALIQUOTA_PERCENTUAL_COFINS", "a Alíquota Cofins"},
+        {"VALOR_COFINS_NFE", "o Valor do Cofins"},
+        {"CRED_PRESUMIDO_PISCOFINS", "o Crédito Presumido Pis/Cofins"}};
+    for (const auto& [coluna, oQue] : exigidos)
+        if (item.FieldByName(coluna).IsNull())
+            Recusa(std::string("É necessário informar ") + oQue +
+                   " no Detalhes do Item da Nota de Entrada na Aba Pis/Cofins ! ");
+}
+
+// ---- taxation
+
+void TF_NotaEntradaDetalhe::B_ExecutaClick(ui::Component*) {
+    GravaCabecalho();
+    GerarTributacao(TS_ItensEspecie->TabVisible() ? 1 : 0);
+    Reabre(*Q_Tributacao);
+    CB_NaturezaExit(CB_Natureza);
+}
+
+void TF_NotaEntradaDetalhe::TributacaoClick(ui::Component* Sender) {
+    if (!static_cast<ui::Control*>(Sender)->Enabled()) return;
+    db::Query*& q = Q_Tributacao;
+    if (Sender == B_AdicionaTrib) {
+        if (EmEdicao(*MainTable)) {
+            Grava();
+            MainTable->Edit();
+        }
+        tributacao_->NovoRegistro(q);
+    } else if (Sender == B_ModificaTrib) {
+        if (MainTable->State() == db::DataSetState::Insert) GravaCabecalho();
+        if (q->IsEmpty()) return;
+        tributacao_->AlteraRegistro(q);
+    } else {
+        GravaCabecalho();
+        if (q->IsEmpty()) return;
+        tributacao_->ExcluiRegistro(q);
+        CB_NaturezaExit(CB_Natureza);
+    }
+}
+
+bool TF_NotaEntradaDetalhe::ValidaNaturezaOperacao() {
+    db::Query& m = *MainTable;
+    const std::string ufFornecedor =
+        Consulta("SELECT NVL(CI.UF, E.UF) FROM ORVEX_VEN.ENTIDADE E"
+                 "  LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = E.ID_ENTIDADE"
+                 "       AND (:P = 0 OR PR.ID_PROPRIEDADE_RURAL = :P)"
+                 "  LEFT JOIN ORVEX_FIN.CEP C ON C.CEP = PR.CEP"
+                 "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE"
+                 " WHERE E.ID_ENTIDADE = :E",
+                 {{"E", m.FieldByName("ID_ENTIDADE").Value()},
+                  {"P", core::Variant(Campo(m, "ID_PROPRIEDADE_RURAL"))}})
+            .AsString();
+    const std::string ufEmpresa =
+        Consulta("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", core::Variant(Empresa())}})
+            .AsString();
+    const core::Variant tipo = Consulta(
+        "SELECT TIPO_NATUREZA FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :N AND OPERACAO = 'E'",
+        {{"N", core::Variant(TextoParaValor(CB_Natureza->Text(), 0))}});
+    std::string recusa = tipo.IsNull() ? "Natureza de Operação inexistente !"
+                                       : notas::RecusaNatureza(ufFornecedor, ufEmpresa, tipo.AsString());
+    if (recusa.empty()) return true;
+    ui::MessageDlg(recusa, ui::MsgDlgType::mtError, ui::mbOK);
+    return false;
+}
+
+void TF_NotaEntradaDetalhe::CB_NaturezaExit(ui::Component*) {
+    if (core::text::Trim(CB_Natureza->Text()).empty()) CB_Natureza->SetText("0");
+    if (CB_Natureza->Text() != "0") {
+        if (!ValidaNaturezaOperacao()) {
+            if (CB_Natureza->CanFocus()) CB_Natureza->SetFocus();
+            throw core::Abort();
+        }
+        L_Natureza->SetCaption(RetornaCampo("ORVEX_MAT.NATUREZA_OPERACAO", "NOME", "CODIGO_NATUREZA_OPERACAO", "",
+                                            core::Variant(TextoParaValor(CB_Natureza->Text(), 0)))
+                                   .AsString());
+    }
+    if (Q_Tributacao->IsEmpty() || utiliza_nfe == 1) {
+        B_ModificaTrib->SetEnabled(false);
+        const bool livre = (!EmEdicao(*MainTable) && utiliza_nfe != 1) ||
+                           (!Encerrado() && !servico_impressa && utiliza_nfe != 1);
+        B_AdicionaTrib->SetEnabled(livre && !bloqueada_);
+    } else {
+        B_ModificaTrib->SetEnabled(!bloqueada_);
+    }
+    db::Query& m = *MainTable;
+    if (Campo(m, "TOTAL_PRODUTOS") > 0 && Campo(m, "VALOR_TOTAL") > 0) {
+        GravaCabecalho();
+        Executa("begin orvex_mat.pkg_tributacao_entrada.calcula_outros_impostos(:sequencial_nota_entrada); commit; end;",
+                {{"sequencial_nota_entrada", core::Variant(Chave())}});
+        Reabre(*Q_Outra_Tributacao);
+        Reabre(*Q_Acerto);
+        CalculaValores();
+    }
+}
+
+void TF_NotaEntradaDetalhe::Q_TributacaoAfterInsert(db::DataSet& d) {
+    d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").SetAsFloat(ProximaSequencia("ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA"));
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    for (const char* c : {"ALIQUOTA", "IMPOSTO_CREDITADO", "BASE_CALCULO", "REDUCAO_BASE_ICMS", "IMPOSTO_CALCULADO"})
+        d.FieldByName(c).SetAsFloat(0);
+}
+
+void TF_NotaEntradaDetalhe::Q_TributacaoBeforePost(db::DataSet& d) {
+    if (!ValidaNaturezaOperacao()) {
+        if (CB_Natureza->CanFocus()) CB_Natureza->SetFocus();
+        throw core::Abort();
+    }
+    d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(TextoParaValor(CB_Natureza->Text(), 0));
+    d.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetAsString(L_Natureza->Caption());
+    if (const auto nome = notas::NomeTributacao(static_cast<int>(Campo(d, "CODIGO_TIPO_TRIBUTACAO"))))
+        d.FieldByName("TRIBUTACAO").SetAsString(*nome);
+    d.FieldByName("TIPO_IMPOSTO").SetAsString(Campo(d, "CODIGO_TIPO_IMPOSTO") == 1 ? "ICMS" : "IPI");
+}
+
+void TF_NotaEntradaDetalhe::OutraTributacaoClick(ui::Component* Sender) {
+    GravaCabecalho();
+    if (!B_AdicionaOutra->Enabled()) return;
+    F_NotaEntradaDetalheOutraTributacao = ui::Create<TF_NotaEntradaDetalheOutraTributacao>(this);
+    {
+        Temporaria<TF_NotaEntradaDetalheOutraTributacao> libera{F_NotaEntradaDetalheOutraTributacao};
+        if (Sender == B_AdicionaOutra) {
+            F_NotaEntradaDetalheOutraTributacao->NovoRegistro(Q_Outra_Tributacao);
+        } else if (!Q_Outra_Tributacao->IsEmpty() && Sender == B_ExcluiOutra) {
+            int retorno = 0;
+            F_NotaEntradaDetalheOutraTributacao->ExcluiRegistro(Q_Outra_Tributacao, true, retorno);
+        } else if (!Q_Outra_Tributacao->IsEmpty()) {
+            F_NotaEntradaDetalheOutraTributacao->AlteraRegistro(Q_Outra_Tributacao);
+        }
+    }
+    Reabre(*Q_Outra_Tributacao);
+}
+
+void TF_NotaEntradaDetalhe::DBG_OutrasDblClick(ui::Component*) {
+    if (B_ModificaOutra->Enabled()) OutraTributacaoClick(B_ModificaOutra);
+}
+
+void TF_NotaEntradaDetalhe::Q_Outra_TributacaoAfterInsert(db::DataSet& d) {
+    d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").SetAsFloat(ProximaSequencia("ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA"));
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    const std::string natureza = core::text::Trim(CB_Natureza->Text());
+    if (!natureza.empty() && natureza != "0")
+        d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(TextoParaValor(natureza, 0));
+}
+
+void TF_NotaEntradaDetalhe::Q_Outra_TributacaoBeforePost(db::DataSet& d) {
+    const double tipo = Campo(d, "CODIGO_TIPO_IMPOSTO");
+    // IRRF and INSS keep the value typed; the others are rate times base.
+    if (tipo != 5 && tipo != 6)
+        d.FieldByName("IMPOSTO_CREDITADO").SetAsFloat(notas::ValorImposto(Campo(d, "BASE_CALCULO"), Campo(d, "ALIQUOTA")));
+    Q_TipoImpostoPais->Close();
+    Q_TipoImpostoPais->ParamByName("CODIGO_PAIS").SetAsString(codigo_pais);
+    Q_TipoImpostoPais->ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(tipo);
+    Q_TipoImpostoPais->Open();
+    if (Numero(Q_TipoImpostoPais->Fields(0).Value()) == 0) Recusa("Tipo imposto inválido !");
+}
+
+void TF_NotaEntradaDetalhe::PageControl1Change(ui::Component*) {
+    ui::TabSheet* ativa = PageControl1->ActivePage();
+    if (ativa == TS_Itens) Reabre(*Q_ItemNota);
+    if (ativa == TS_ItensEspecie) Reabre(*Q_ItemEspecieNota);
+    if (ativa == TS_Acerto) Reabre(*Q_Acerto);
+    CB_Natureza->Items().Clear();
+    db::Query n;
+    n.SetDatabaseName("Data_Base");
+    n.SQL().SetText("SELECT DISTINCT CODIGO_NATUREZA_OPERACAO FROM ORVEX_MAT.TRIBUTACAO_ENTRADA"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_NATUREZA_OPERACAO IS NOT NULL ORDER BY 1");
+    n.ParamByName("N").SetAsFloat(Chave());
+    for (n.Open(); !n.Eof(); n.Next()) CB_Natureza->Items().Add(n.Fields(0).AsString());
+    if (ativa == TS_Tributacao) {
+        if (!Q_Tributacao->IsEmpty())
+            CB_Natureza->SetText(Q_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO").AsString());
+        CB_NaturezaExit(CB_Natureza);
+    }
+}
+
+// ---- due dates
+
+void TF_NotaEntradaDetalhe::B_IncluiVencimentoClick(ui::Component*) {
+    GravaCabecalho();
+    db::Query& m = *MainTable;
+    if (Campo(m, "VALOR_TOTAL") == 0) Recusa("É necessário informar o Valor da Nota!", ui::MsgDlgType::mtWarning);
+    if (m.FieldByName("DATA_ENTRADA").IsNull())
+        Recusa("A Data Entrada a Nota não pode ser Nulo!", ui::MsgDlgType::mtWarning);
+    const double total = Campo(m, "VALOR_TOTAL");
+    const core::Variant chave(Chave());
+    if (total > Numero(Consulta("SELECT NVL(SUM(VALOR_PAGO), 0) FROM ORVEX_MAT.VENCIMENTOS_NOTA"
+                                " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                {{"N", chave}}))) {
+        auto* adiantamentos = ui::Create<TF_NotaEntradaDetalheTituloAdiantamento>(this);
+        Temporaria<TF_NotaEntradaDetalheTituloAdiantamento> libera{adiantamentos};
+        adiantamentos->AbreTitulos();
+        if (!adiantamentos->Q_Titulo_Adiantamento->IsEmpty()) adiantamentos->ShowModal();
+    }
+    const double coberto = Numero(Consulta(
+        "SELECT NVL(SUM(VN.VALOR_PAGO), 0) FROM ORVEX_MAT.VENCIMENTOS_NOTA VN, ORVEX_FIN.TITULO_PAGAR TP"
+        " WHERE TP.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR AND VN.SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"N", core::Variant(Chave())}}));
+    if (total <= coberto) return;
+    NovoVencimento(total - coberto);
+    AbreTitulos();
+}
+
+void TF_NotaEntradaDetalhe::NovoVencimento(double valor) {
+    db::Query& m = *MainTable;
+    TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
+    Temporaria<TF_Titulo_Pagar> libera{janela};
+    janela->Q_Empresa->Open();
+    db::Query& t = *janela->Q_TituloPagar;
+    t.Close();
+    t.ParamByName("CHAVE").SetValue(core::Variant(1));
+    t.ParamByName("EMPRESA").SetValue(core::Variant(0));
+    t.ParamByName("USUARIO").SetAsString(RetornaUsuario());
+    for (const char* c : {"ABERTO", "LIQUIDADO", "VENCIDO"}) t.ParamByName(c).SetAsString("S");
+    t.ParamByName("RETORNO_PAGFOR").SetValue(core::Variant(0));
+    t.Open();
+    janela->titulo = true;
+    t.Insert();
+    const core::Variant fornecedor = m.FieldByName("CODIGO_FORNECEDOR").Value();
+    t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    t.FieldByName("CODIGO_EMPRESA").SetAsFloat(Empresa());
+    t.FieldByName("CODIGO_EMPRESA_LOCAL").SetAsFloat(Empresa());
+    t.FieldByName("CODIGO_FORNECEDOR").SetValue(fornecedor);
+    t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
+        .SetValue(RetornaCampo("ORVEX_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "", fornecedor));
+    t.FieldByName("DATA_EMISSAO").SetValue(m.FieldByName("DATA_ENTRADA").Value());
+    t.FieldByName("CODIGO_INDICE").SetAsFloat(1);
+    t.FieldByName("ORIGEM").SetAsString("M");
+    t.FieldByName("NUMERO_TITULO_BANCO").SetAsString(".");
+    db::StoredProc sp;
+    sp.SetDatabaseName("Data_Base");
+    sp.SetStoredProcName("ORVEX_FIN.COMPLEMENTO_TITULO");
+    db::Params& p = sp.GetParams();
+    p.CreateParam(db::FieldType::Float, "P_SEQUENCIAL_NOTA_ENTRADA", db::ParamDirection::Input).SetAsFloat(Chave());
+    p.CreateParam(db::FieldType::String, "P_COMPLEMENTO_TITULO", db::ParamDirection::Input)
+        .SetValue(Consulta("SELECT COMPLEMENTO_TITULO FROM ORVEX_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E",
+                           {{"E", core::Variant(Empresa())}}));
+    p.CreateParam(db::FieldType::Float, "P_NUMERO_COMPLEMENTO", db::ParamDirection::Input)
+        .SetValue(m.FieldByName("NUMERO_COMPLEMENTO").Value());
+    p.CreateParam(db::FieldType::String, "P_COMPLEMENTO_TITULO_NUMERO", db::ParamDirection::Output);
+    sp.ExecProc();
+    t.FieldByName("NUMERO_TITULO").SetAsString(p.ParamByName("P_COMPLEMENTO_TITULO_NUMERO").AsString());
+    t.FieldByName("VALOR").SetAsFloat(valor);
+    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
+    F_Titulo_Pagar_Detalhe->RG_Origem->SetReadOnly(true);
+    db::Query* titulos = janela->Q_TituloPagar;
+    F_Titulo_Pagar_Detalhe->AlteraRegistro(titulos);
+}
+
+void TF_NotaEntradaDetalhe::B_ExcluiVencimentoClick(ui::Component*) {
+    if (Q_Titulo_Pagar->IsEmpty()) return;
+    const core::Variant titulo = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+    const std::string origem = Q_Titulo_Pagar->FieldByName("ORIGEM").AsString();
+    db::Database& base = MainTable->GetDatabase();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    try {
+        if (origem == "A" || origem == "T") {
+            // An advance or a title the invoice only refers to leaves the invoice and stays payable.
+            Executa("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                    {{"T", titulo}});
+            Executa("DELETE FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+                    " AND SEQUENCIAL_TITULO_PAGAR = :T",
+                    {{"N", core::Variant(Chave())}, {"T", titulo}});
+        } else if (ui::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) ==
+                   ui::mrYes) {
+            Executa("DELETE FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T", {{"T", titulo}});
+        }
+        if (propria && base.InTransaction()) base.Commit();
+    } catch (...) {
+        if (propria && base.InTransaction()) base.Rollback();
+        throw;
+    }
+    AbreTitulos();
+}
+
+// ---- promissory note
+
+namespace {
+
+std::string DataPorExtenso(const core::DateTime& d) {
+    return std::to_string(d.Day()) + " de " + MesPorExtenso(d.Month()) + " de " + std::to_string(d.Year());
+}
+
+}  // namespace
+
+std::vector<std::string> TF_NotaEntradaDetalhe::TextosPromissoriaRural() {
+    const db::Query& t = *Q_Titulo_Pagar;
+    const db::Query& m = *MainTable;
+    db::Query e;
+    e.SetDatabaseName("Data_Base");
+    e.SQL().SetText("SELECT RAZAO_SOCIAL, CIDADE, UF, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, FONE"
+                    "  FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E");
+    e.ParamByName("E").SetAsFloat(Empresa());
+    e.Open();
+    auto empresa = [&](const char* c) { return e.FieldByName(c).AsString(); };
+    const bool servico = !Q_ItemNota->IsEmpty();
+    const double quantidade =
+        servico ? Campo(*Q_ItemNota, "QUANTIDADE_TOTAL")
+                : Numero(Consulta("SELECT SUM(QUANTIDADE) FROM ORVEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                  {{"N", core::Variant(Chave())}}));
+    const core::DateTime vencimento = t.FieldByName("DATA_VENCIMENTO").AsDateTime();
+    const double valor = Campo(t, "VALOR_TITULO");
+    core::Extenso extenso;
+    extenso.SetValor(valor);
+    return {"Empresa: " + empresa("RAZAO_SOCIAL"),
+            "Filial: " + empresa("ENDERECO") + " " + empresa("NUMERO"),
+            "Inscr. Est. " + empresa("INSCRICAO_ESTADUAL") + "   CNPJ " + empresa("CGC") + "   Fone/Fax " + empresa("FONE"),
+            "Nota Promissória Rural",
+            "Vencimento " + DataPorExtenso(vencimento),
+            "R$ " + core::text::FormatFloat("#,0.00;-#,0.00", valor),
+            "Aos " + notas::DiaExtenso(vencimento.Day()) + " dia(s) do mes de " + MesPorExtenso(vencimento.Month()) +
+                " de " + std::to_string(vencimento.Year()),
+            "por esta NOTA PROMISSÓRIA RURAL, pagaremos à " + m.FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString() +
+                ", CNPJ/CPF Nº " + m.FieldByName("CGC_FORNECEDOR").AsString() + ", " + empresa("CIDADE") + " - " +
+                empresa("UF") + ", ",
+            "(" + core::text::UpperCase(extenso.Texto()) + ")",
+            "pelo valor da compra que lhe fizemos de " +
+                notas::QuantidadeRural(servico, quantidade, servico ? Q_ItemNota->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString() : "") +
+                " de " + compra_ref + " conforme Nota(s) Fiscal(is)",
+            "Fatura Nº (s) " + m.FieldByName("NOTA_ENTRADA").AsString(),
+            "Não tendo sido descontada ou colocada em",
+            "cobrança em Banco, esta N.P.R. será liquidada",
+            "em escritório na praça de sua emissão.",
+            empresa("CIDADE") + ", " + DataPorExtenso(t.FieldByName("DATA_EMISSAO").AsDateTime()),
+            empresa("RAZAO_SOCIAL")};
+}
+
+void TF_NotaEntradaDetalhe::B_NotaPromissoriaRuralClick(ui::Component*) {
+    if (Q_Titulo_Pagar->IsEmpty()) return;
+    compra_ref.clear();
+    Reabre(*Q_ItemNota);
+    // Cancelling still prints, with the text as it stands.
+    std::string compra = Servico() ? "Lenha" : "Bovinos para Abate";
+    ui::InputQuery("Compra Referente", "Compra Referente", compra);
+    compra_ref = compra.substr(0, 22);
+    const std::vector<std::string> linhas = TextosPromissoriaRural();
+    print::Report relatorio("ppReportRural");
+    print::ReportBand& detalhe = relatorio.Band(print::BandType::Detail);
+    detalhe.SetHeight(270);
+    int n = 0;
+    for (const char* via : {"1º Via", "2º Via  Cópia"}) {
+        const double topo = n * 135.0;
+        auto& titulo = detalhe.Add<print::ReportLabel>("Via" + std::to_string(n));
+        titulo.SetBounds(150, topo, 40, 5);
+        titulo.SetCaption(via);
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            auto& l = detalhe.Add<print::ReportLabel>("L" + std::to_string(n) + "_" + std::to_string(i));
+            l.SetBounds(0, topo + 6 + static_cast<double>(i) * 7.5, 190, 6);
+            l.SetCaption(linhas[i]);
+        }
+        ++n;
+    }
+    TF_Preview* previa = ui::Create<TF_Preview>(this);
+    Temporaria<TF_Preview> libera{previa};
+    previa->Execute(relatorio);
+}

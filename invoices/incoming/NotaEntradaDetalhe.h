@@ -1,0 +1,175 @@
+#pragma once
+// The editor of one incoming invoice: it edits the current row of the incoming-invoice list in
+// place (header, items, taxation, due dates and the settlements it bills), locks printed,
+// cancelled, denied and closed-settlement invoices, and saves header and taxation together.
+#include <string>
+#include <vector>
+
+#include "framework/DetailGrid5.h"
+
+namespace db {
+class DataSet;
+class DataSource;
+class Query;
+class UpdateSql;
+}  // namespace db
+namespace ui {
+class CheckBox;
+class ComboBox;
+class DBCheckBox;
+class DBEdit;
+class DBGrid;
+class DBMemo;
+class GroupBox;
+class HandlerTable;
+class Label;
+class PageControl;
+class TabSheet;
+}  // namespace ui
+class TF_NotaEntrada;
+class TF_NotaEntradaDetalheTributacao;
+
+class TF_NotaEntradaDetalhe : public TF_DetailGrid5 {
+public:
+    explicit TF_NotaEntradaDetalhe(ui::Component* owner);
+    ~TF_NotaEntradaDetalhe() override;
+    ORVEX_CLASS("TF_NotaEntradaDetalhe", TF_DetailGrid5)
+    static const ui::HandlerTable& Handlers();
+
+    db::DataSource* DS_Nota = nullptr;
+    db::Query* Q_ItemNota = nullptr;
+    db::UpdateSql* Upd_ItemNota = nullptr;
+    db::DataSource* DS_ItemNota = nullptr;
+    db::Query* Q_ItemEspecieNota = nullptr;
+    db::Query* Q_Tributacao = nullptr;
+    db::DataSource* DS_Tributacao = nullptr;
+    db::Query* Q_Outra_Tributacao = nullptr;
+    db::DataSource* DS_Outra_Tributacao = nullptr;
+    db::Query* Q_TipoImpostoPais = nullptr;
+    db::Query* Q_Titulo_Pagar = nullptr;
+    db::Query* Q_Acerto = nullptr;
+    db::Query* Q_Parametros = nullptr;
+    db::Query* Q_Consulta_Acerto = nullptr;
+    db::Query* Q_OutrosImpostos = nullptr;
+
+    ui::Label* L_Empresa = nullptr;
+    ui::DBEdit* E_Especie = nullptr;
+    ui::DBEdit* E_Serie = nullptr;
+    ui::DBEdit* E_Nota = nullptr;
+    ui::DBEdit* E_Documento = nullptr;
+    ui::Label* Label_a = nullptr;
+    ui::DBEdit* E_Complemento = nullptr;
+    ui::DBEdit* E_Fornecedor = nullptr;
+    ui::DBEdit* E_Categoria = nullptr;
+    ui::DBEdit* E_DataEntrada = nullptr;
+    ui::DBEdit* E_DataEmissao = nullptr;
+    ui::Panel* Panel_PessoaJuridica = nullptr;
+    ui::DBCheckBox* CB_BaseIcms = nullptr;
+    ui::GroupBox* GB_Observacao = nullptr;
+    ui::GroupBox* GB_Adicional = nullptr;
+    ui::CheckBox* CB_Devolucao = nullptr;
+    ui::CheckBox* CB_Condenacao = nullptr;
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TS_Corpo = nullptr;
+    ui::TabSheet* TS_Itens = nullptr;
+    ui::TabSheet* TS_ItensEspecie = nullptr;
+    ui::TabSheet* TS_Tributacao = nullptr;
+    ui::TabSheet* TS_OutrasTributacoes = nullptr;
+    ui::TabSheet* TS_Acerto = nullptr;
+    ui::SpeedButton* B_AdicionaItem = nullptr;
+    ui::SpeedButton* B_ModificaItem = nullptr;
+    ui::SpeedButton* B_ExcluiItem = nullptr;
+    ui::SpeedButton* B_AdicionaTrib = nullptr;
+    ui::SpeedButton* B_ModificaTrib = nullptr;
+    ui::SpeedButton* B_ExcluiTrib = nullptr;
+    ui::SpeedButton* B_Executa = nullptr;
+    ui::SpeedButton* B_AdicionaOutra = nullptr;
+    ui::SpeedButton* B_ModificaOutra = nullptr;
+    ui::SpeedButton* B_ExcluiOutra = nullptr;
+    ui::SpeedButton* B_IncluiVencimento = nullptr;
+    ui::SpeedButton* B_ExcluiVencimento = nullptr;
+    ui::SpeedButton* B_NotaPromissoriaRural = nullptr;
+    ui::ComboBox* CB_Natureza = nullptr;
+    ui::Label* L_Natureza = nullptr;
+
+    std::string compra_ref;
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    std::string codigo_pais;
+
+    // The list whose current row this editor edits.
+    TF_NotaEntrada& Lista() const;
+    // Opened from the list's "Serviço" kind: free-text items.
+    bool Servico() const;
+    // Closed settlement, or printed, cancelled or denied when shown.
+    bool Bloqueada() const { return bloqueada_; }
+
+    // Saves the header when it is being edited and puts it back in edit.
+    void GravaCabecalho();
+    // The server's taxation of the invoice; inside a save it leaves the commit to the save.
+    void GerarTributacao(int NotaAutomatica, bool comCommit = true);
+    void CalculaValores();
+    void Valor_Total();
+    void HabilitarCategoria();
+    // The PIS/COFINS columns a non-simplified method demands of an item.
+    void ValidaPisCofinsItem(db::DataSet& item);
+    bool ValidaNaturezaOperacao();
+    // Reopens the invoice's due dates; the entry date stays editable only without them.
+    void AbreTitulos();
+
+    void FormShow(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void B_GravaClick(ui::Component* Sender);
+    void B_NovoClick(ui::Component* Sender);
+    void E_FornecedorExit(ui::Component* Sender);
+    void E_CategoriaExit(ui::Component* Sender);
+    void E_NotaExit(ui::Component* Sender);
+    void E_EspecieExit(ui::Component* Sender);
+    void E_TransportadoraExit(ui::Component* Sender);
+    void E_PropriedadeExit(ui::Component* Sender);
+    void ValorTotalExit(ui::Component* Sender);
+    void CB_TipoClick(ui::Component* Sender);
+    void ItemClick(ui::Component* Sender);
+    void DBG_ItensDblClick(ui::Component* Sender);
+    void TributacaoClick(ui::Component* Sender);
+    void B_ExecutaClick(ui::Component* Sender);
+    void OutraTributacaoClick(ui::Component* Sender);
+    void DBG_OutrasDblClick(ui::Component* Sender);
+    void CB_NaturezaExit(ui::Component* Sender);
+    void B_IncluiVencimentoClick(ui::Component* Sender);
+    void B_ExcluiVencimentoClick(ui::Component* Sender);
+    void PageControl1Change(ui::Component* Sender);
+    void B_NotaPromissoriaRuralClick(ui::Component* Sender);
+    // The lines one copy of the rural promissory note prints for the current due date.
+    std::vector<std::string> TextosPromissoriaRural();
+
+private:
+    void Q_ItemNotaAfterInsert(db::DataSet& DataSet);
+    void Q_ItemNotaBeforePost(db::DataSet& DataSet);
+    void Q_ItemNotaAfterPost(db::DataSet& DataSet);
+    void Q_ItemNotaAfterDelete(db::DataSet& DataSet);
+    void Q_TributacaoAfterInsert(db::DataSet& DataSet);
+    void Q_TributacaoBeforePost(db::DataSet& DataSet);
+    void Q_Outra_TributacaoAfterInsert(db::DataSet& DataSet);
+    void Q_Outra_TributacaoBeforePost(db::DataSet& DataSet);
+    void SalvaComTributacao();
+    void NumeraNotaPorSerie();
+    // A payable title of the open amount through the payable-title windows, so their rules apply.
+    void NovoVencimento(double valor);
+    void AbreFilhas();
+    void Bloqueia();
+    void MarcaIniciais();
+    void SituacaoPadrao(db::DataSet& item);
+    double Chave() const;
+    double Empresa() const;
+    bool Encerrado();
+
+    TF_NotaEntradaDetalheTributacao* tributacao_ = nullptr;
+    bool servico_impressa = false;
+    bool bloqueada_ = false;
+    std::string serie_inicial;
+    std::string especie_inicial;
+    double nota_inicial = 0;
+};
+
+extern TF_NotaEntradaDetalhe* F_NotaEntradaDetalhe;

@@ -1,0 +1,53 @@
+#pragma once
+// One free-text item of an incoming invoice: what it is, how much, and its ICMS, IPI and
+// PIS/COFINS; it edits the current row of the invoice editor's item query.
+#include "framework/DetailGrid5.h"
+
+namespace ui {
+class DBEdit;
+class DBMemo;
+class HandlerTable;
+class PageControl;
+class TabSheet;
+}  // namespace ui
+
+class TF_NotaEntradaDetalheItem : public TF_DetailGrid5 {
+public:
+    explicit TF_NotaEntradaDetalheItem(ui::Component* owner);
+    ~TF_NotaEntradaDetalheItem() override;
+    ORVEX_CLASS("TF_NotaEntradaDetalheItem", TF_DetailGrid5)
+    static const ui::HandlerTable& Handlers();
+
+    ui::DBMemo* M_Produto = nullptr;
+    ui::DBEdit* E_Unidade = nullptr;
+    ui::DBEdit* E_Quantidade = nullptr;
+    ui::DBEdit* E_Peso = nullptr;
+    ui::DBEdit* E_ValorUnitario = nullptr;
+    ui::DBEdit* E_Classificacao = nullptr;
+    ui::DBEdit* E_SituacaoIcms = nullptr;
+    ui::DBEdit* E_AliquotaIcms = nullptr;
+    ui::DBEdit* E_ReducaoIcms = nullptr;
+    ui::DBEdit* E_SituacaoIpi = nullptr;
+    ui::DBEdit* E_AliquotaIpi = nullptr;
+    ui::DBEdit* E_SituacaoPis = nullptr;
+    ui::DBEdit* E_AliquotaPis = nullptr;
+    ui::DBEdit* E_AliquotaCofins = nullptr;
+    ui::DBEdit* E_ValorPis = nullptr;
+    ui::DBEdit* E_ValorCofins = nullptr;
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TS_Icms = nullptr;
+
+    void FormShow(ui::Component* Sender);
+    void E_UnidadeExit(ui::Component* Sender);
+    void E_ValorUnitarioExit(ui::Component* Sender);
+    void TotalExit(ui::Component* Sender);
+    void E_ClassificacaoExit(ui::Component* Sender);
+    void E_SituacaoIcmsExit(ui::Component* Sender);
+    // Also run by the editor before an item is posted.
+    void SituacaoIpiExit(ui::Component* Sender);
+    void E_AliquotaIpiExit(ui::Component* Sender);
+    void E_SituacaoPisExit(ui::Component* Sender);
+    void E_AliquotaPisCofinsExit(ui::Component* Sender);
+};
+
+extern TF_NotaEntradaDetalheItem* F_NotaEntradaDetalheItem;

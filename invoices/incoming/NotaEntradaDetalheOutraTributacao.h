@@ -1,0 +1,28 @@
+#pragma once
+// A retained or other tax of an incoming invoice (IRRF, INSS, Funrural, CSLL...): its base,
+// rate and value; the taxes an NF-e company generates by parameters are not typed by hand.
+#include "framework/DetailGrid5.h"
+
+namespace ui {
+class DBEdit;
+class HandlerTable;
+}  // namespace ui
+
+class TF_NotaEntradaDetalheOutraTributacao : public TF_DetailGrid5 {
+public:
+    explicit TF_NotaEntradaDetalheOutraTributacao(ui::Component* owner);
+    ~TF_NotaEntradaDetalheOutraTributacao() override;
+    ORVEX_CLASS("TF_NotaEntradaDetalheOutraTributacao", TF_DetailGrid5)
+    static const ui::HandlerTable& Handlers();
+
+    ui::DBEdit* E_Imposto = nullptr;
+    ui::DBEdit* E_Base = nullptr;
+    ui::DBEdit* E_Aliquota = nullptr;
+    ui::DBEdit* E_Valor = nullptr;
+
+    void FormShow(ui::Component* Sender);
+    void E_ImpostoExit(ui::Component* Sender);
+    void ValorExit(ui::Component* Sender);
+};
+
+extern TF_NotaEntradaDetalheOutraTributacao* F_NotaEntradaDetalheOutraTributacao;

@@ -1,0 +1,485 @@
+// The incoming-invoice editor, opened from the list as a clerk opens it: locking, totals,
+// saving with the taxation, items, the taxation dialog, numbering and due dates.
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+#include <string>
+
+#include "finance/payables/TituloPagarDetalhe.h"
+#include "invoices/incoming/NotaEntrada.h"
+#include "invoices/incoming/NotaEntradaDetalhe.h"
+#include "invoices/incoming/NotaEntradaDetalheItem.h"
+#include "invoices/incoming/NotaEntradaDetalheOutraTributacao.h"
+#include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
+#include "invoices/incoming/NotaEntradaDetalheTributacao.h"
+#include "platform/ui/DBGrid.h"
+#include "invoices/incoming/tests/AmbienteNFe.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+using Acoes = std::function<void(TF_NotaEntradaDetalhe&)>;
+
+class DetalheNotaEntrada : public AmbienteLista {
+protected:
+    // Opens the invoice of the key from the list's kind, as a double click does; the actions
+    // must close the editor.
+    void Abre(int chave, Acoes acoes, ui::RadioButton* TF_NotaEntrada::*tipo = &TF_NotaEntrada::RadioButton1) {
+        ASSERT_TRUE(ui::Dispatch::Click(*(Lista().*tipo)));
+        ASSERT_TRUE(Lista().MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", core::Variant(static_cast<int64_t>(chave))));
+        bool abriu = false;
+        pessoa.OnModal("TF_NotaEntradaDetalhe", [&](ui::Form& f) {
+            abriu = true;
+            acoes(static_cast<TF_NotaEntradaDetalhe&>(f));
+        });
+        ASSERT_TRUE(ui::Dispatch::DblClick(*Lista().DBGrid1));
+        EXPECT_TRUE(abriu);
+    }
+    static db::Query& Nota(TF_NotaEntradaDetalhe& e) { return *e.MainTable; }
+    static void Sai(TF_NotaEntradaDetalhe& e) { ASSERT_TRUE(ui::Dispatch::Click(*e.B_Sair)); }
+    double Numero(const std::string& sql) {
+        const core::Variant v = Valor(sql);
+        return v.IsNull() ? -1 : v.AsFloat();
+    }
+};
+
+struct CasoBloqueio {
+    const char* nome;
+    int chave;
+    ui::RadioButton* TF_NotaEntrada::*tipo;
+    const char* ajuste;
+    bool bloqueada;
+};
+class BloqueioNota : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoBloqueio> {};
+
+TEST_P(BloqueioNota, PrintedCancelledAndDeniedInvoicesOpenForViewingOnly) {
+    const auto& c = GetParam();
+    Sql(c.ajuste);
+    Abre(
+        c.chave,
+        [&](TF_NotaEntradaDetalhe& e) {
+            EXPECT_EQ(e.Bloqueada(), c.bloqueada);
+            EXPECT_EQ(e.E_Fornecedor->ReadOnly(), c.bloqueada);
+            EXPECT_EQ(e.B_Grava->Enabled(), !c.bloqueada);
+            if (c.bloqueada) {
+                EXPECT_FALSE(e.B_AdicionaTrib->Enabled());
+            }
+            EXPECT_TRUE(e.B_Sair->Enabled());
+            Sai(e);
+        },
+        c.tipo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BloqueioNota,
+    ::testing::Values(CasoBloqueio{"OpenServiceInvoice", 4101, &TF_NotaEntrada::RadioButton1, "SELECT 1 FROM DUAL", false},
+                      CasoBloqueio{"PrintedInternally", 4101, &TF_NotaEntrada::RadioButton1,
+                                   "UPDATE ORVEX_MAT.NOTA_ENTRADA SET USO_INTERNO = 'I' WHERE SEQUENCIAL_NOTA_ENTRADA = 4101",
+                                   true},
+                      CasoBloqueio{"Cancelled", 4103, &TF_NotaEntrada::RadioButton3, "SELECT 1 FROM DUAL", true},
+                      CasoBloqueio{"Denied", 4104, &TF_NotaEntrada::RbDenegadas, "SELECT 1 FROM DUAL", true},
+                      CasoBloqueio{"ClosedSettlement", 4102, &TF_NotaEntrada::RadioButton2,
+                                   "UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = 4101", true},
+                      CasoBloqueio{"OpenSettlement", 4102, &TF_NotaEntrada::RadioButton2, "SELECT 1 FROM DUAL", false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoTotais {
+    const char* nome;
+    int liquido;
+    double produtos, total;
+};
+class TotaisNota : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoTotais> {};
+
+TEST_P(TotaisNota, ItemsAndRetentionsMakeTheHeaderTotals) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET VALOR_LIQUIDO_TOTAL_NOTA = " + std::to_string(GetParam().liquido));
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET FRETE = 20, DESPESAS_ACESSORIAS = 7 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Sql("INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, IMPOSTO_CALCULADO)"
+        " VALUES (4190, 4101, 5, 1, 1000, 1.5, 15, 1)");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        e.CalculaValores();
+        EXPECT_EQ(Nota(e).FieldByName("TOTAL_PRODUTOS").AsFloat(), GetParam().produtos);
+        EXPECT_EQ(Nota(e).FieldByName("VALOR_TOTAL").AsFloat(), GetParam().total);
+        EXPECT_EQ(Nota(e).FieldByName("DESPESAS_ACESSORIAS").AsFloat(), GetParam().liquido == 1 ? 7 : 0);
+        Sai(e);
+    });
+}
+
+// Items 4 x 150 and 8 x 50; freight 20, expenses 7, a computed IRRF of 15.
+INSTANTIATE_TEST_SUITE_P(Casos, TotaisNota,
+                         ::testing::Values(CasoTotais{"GrossValue", 0, 985, 1000},
+                                           CasoTotais{"NetValue", 1, 1000, 1012}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(DetalheNotaEntrada, SavingStoresTheHeaderWithItsTaxation) {
+    Sql("UPDATE ORVEX_PEC.ITEM_DESCRICAO_NOTA SET ALIQUOTA_ICMS = 12 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Sql("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        Nota(e).FieldByName("OBSERVACOES").SetAsString("Revisão de janeiro");
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_Grava));
+    });
+    EXPECT_EQ(Valor("SELECT OBSERVACOES FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString(),
+              "Revisão de janeiro");
+    EXPECT_EQ(Numero("SELECT SUM(IMPOSTO_CREDITADO) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101"),
+              120);
+}
+
+TEST_F(DetalheNotaEntrada, AFailingTaxationLeavesNothingOfTheSaveStored) {
+    Sql("UPDATE ORVEX_PEC.ITEM_DESCRICAO_NOTA SET ALIQUOTA_ICMS = 12 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Sql("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("F_Erro", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        Dono("DROP SEQUENCE ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA");
+        Nota(e).FieldByName("OBSERVACOES").SetAsString("Revisão de janeiro");
+        ui::Dispatch::Click(*e.B_Grava);
+        EXPECT_EQ(Nota(e).State(), db::DataSetState::Edit);
+        Nota(e).Cancel();
+        Sai(e);
+    });
+    EXPECT_EQ(Valor("SELECT OBSERVACOES FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString(),
+              "Serviço de manutenção da frota");
+}
+
+TEST_F(DetalheNotaEntrada, SaveAndNewAlsoTaxesTheInvoice) {
+    Sql("UPDATE ORVEX_PEC.ITEM_DESCRICAO_NOTA SET ALIQUOTA_ICMS = 12 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Sql("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_Novo));
+        EXPECT_EQ(Nota(e).State(), db::DataSetState::Insert);
+        Sai(e);
+    });
+    EXPECT_EQ(Numero("SELECT SUM(IMPOSTO_CREDITADO) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101"),
+              120);
+}
+
+struct CasoItem {
+    const char* nome;
+    const char* situacaoIcms;  // Null for an unknown code
+    double aliquota;
+    double situacaoPis;
+    double aliquotaPis;
+    const char* mensagem;  // empty: accepted
+};
+class ItemNota : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoItem> {};
+
+TEST_P(ItemNota, AnItemIsCheckedBeforeItIsStored) {
+    const auto& c = GetParam();
+    const bool aceita = std::string(c.mensagem).empty();
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheItem", [&](ui::Form& f) {
+            auto& item = static_cast<TF_NotaEntradaDetalheItem&>(f);
+            db::DataSet& d = *item.MainTable;
+            // A new item starts from the ICMS rule of the company's state.
+            EXPECT_EQ(d.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), "Tributada integralmente");
+            EXPECT_EQ(d.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(), "0");
+            EXPECT_EQ(d.FieldByName("CODIGO_TIPO_CREDITO_PISCOFINS").AsFloat(), 6);
+            d.FieldByName("DESCRICAO").SetAsString("Frete do gado");
+            d.FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString("UN");
+            d.FieldByName("QUANTIDADE").SetAsFloat(2);
+            d.FieldByName("VALOR_UNITARIO").SetAsFloat(500);
+            if (c.situacaoIcms)
+                d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(c.situacaoIcms);
+            else
+                d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsFloat(77);
+            d.FieldByName("ALIQUOTA_ICMS").SetAsFloat(c.aliquota);
+            d.FieldByName("SITUACAO_TRIBUTARIA_PIS").SetAsFloat(c.situacaoPis);
+            d.FieldByName("ALIQUOTA_PERCENTUAL_PIS").SetAsFloat(c.aliquotaPis);
+            d.FieldByName("ALIQUOTA_PERCENTUAL_COFINS").SetAsFloat(c.aliquotaPis);
+            d.FieldByName("VALOR_PIS_NFE").SetAsFloat(c.aliquotaPis * 10);
+            d.FieldByName("VALOR_COFINS_NFE").SetAsFloat(c.aliquotaPis * 10);
+            if (!aceita) {
+                pessoa.ExpectMessage(c.mensagem);
+                pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            }
+            ui::Dispatch::Click(*item.B_Grava);
+            if (!aceita) ui::Dispatch::Click(*item.B_Sair);
+        });
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_Itens));
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaItem));
+        Sai(e);
+    });
+    const double itens = Numero("SELECT COUNT(*) FROM ORVEX_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    EXPECT_EQ(itens, aceita ? 3 : 2);
+    if (aceita) {
+        EXPECT_EQ(Numero("SELECT VALOR_TOTAL_ITEM FROM ORVEX_PEC.ITEM_DESCRICAO_NOTA WHERE DESCRICAO = 'Frete do gado'"),
+                  1000);
+        // The header took the new total when the item was stored.
+        EXPECT_EQ(Numero("SELECT TOTAL_PRODUTOS FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101"), 2000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ItemNota,
+    ::testing::Values(
+        CasoItem{"TaxedWithRate", "000", 12, 70, 0, ""},
+        CasoItem{"UnknownIcmsSituation", nullptr, 12, 70, 0,
+                 "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!"},
+        CasoItem{"TaxedWithoutRate", "000", 0, 70, 0, "A alíquota de ICMS deve ser maior que zero. Por favor verifique!"},
+        CasoItem{"UnknownPisSituation", "040", 0, 99, 0,
+                 "Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!"},
+        CasoItem{"PisSituationOfExits", "040", 0, 1, 0,
+                 "Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!"},
+        CasoItem{"TaxedPisWithoutRate", "040", 0, 50, 0,
+                 "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!"},
+        CasoItem{"TaxedPisWithRates", "040", 0, 50, 1.65, ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(DetalheNotaEntrada, TheItemDialogValuesByWeightAndFollowsTheTaxSituations) {
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheItem", [&](ui::Form& f) {
+            auto& item = static_cast<TF_NotaEntradaDetalheItem&>(f);
+            db::DataSet& d = *item.MainTable;
+            d.FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString("KG");
+            d.FieldByName("QUANTIDADE").SetAsFloat(3);
+            d.FieldByName("PESO").SetAsFloat(100);
+            d.FieldByName("VALOR_UNITARIO").SetAsFloat(2.5);
+            item.E_ValorUnitarioExit(item.E_ValorUnitario);
+            EXPECT_EQ(d.FieldByName("Valor Total").AsFloat(), 250);
+            EXPECT_EQ(d.FieldByName("BASE_CALCULO_PIS").AsFloat(), 250);
+            d.FieldByName("ALIQUOTA_PERCENTUAL_PIS").SetAsFloat(1.65);
+            d.FieldByName("ALIQUOTA_PERCENTUAL_COFINS").SetAsFloat(7.6);
+            item.E_AliquotaPisCofinsExit(item.E_AliquotaPis);
+            EXPECT_DOUBLE_EQ(d.FieldByName("VALOR_COFINS_NFE").AsFloat(), 19);
+            // A situation without PIS/COFINS zeroes and closes their rates and values.
+            d.FieldByName("SITUACAO_TRIBUTARIA_PIS").SetAsFloat(70);
+            item.E_SituacaoPisExit(item.E_SituacaoPis);
+            EXPECT_EQ(d.FieldByName("ALIQUOTA_PERCENTUAL_PIS").AsFloat(), 0);
+            EXPECT_EQ(d.FieldByName("VALOR_COFINS_NFE").AsFloat(), 0);
+            EXPECT_FALSE(item.E_AliquotaPis->Enabled());
+            // An exempt ICMS situation closes the rate.
+            d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString("40");
+            d.FieldByName("ALIQUOTA_ICMS").SetAsFloat(12);
+            item.E_SituacaoIcmsExit(item.E_SituacaoIcms);
+            EXPECT_EQ(d.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), "Isenta");
+            EXPECT_EQ(d.FieldByName("ALIQUOTA_ICMS").AsFloat(), 0);
+            EXPECT_FALSE(item.E_AliquotaIcms->Enabled());
+            d.FieldByName("SITUACAO_TRIBUTARIA_IPI").SetAsFloat(88);
+            pessoa.ExpectMessage("Situação Tributária do IPI inválida!");
+            ui::Dispatch::Run(&item, [&] { item.SituacaoIpiExit(item.E_SituacaoIpi); });
+            d.Cancel();
+            ui::Dispatch::Click(*item.B_Sair);
+        });
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_Itens));
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaItem));
+        Sai(e);
+    });
+}
+
+TEST_F(DetalheNotaEntrada, TaxRowsTypedByHandTakeRateTimesBaseAndExemptOnesZero) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_Tributacao));
+        EXPECT_EQ(e.CB_Natureza->Text(), "1101");
+        pessoa.OnModal("TF_NotaEntradaDetalheTributacao", [&](ui::Form& f) {
+            auto& t = static_cast<TF_NotaEntradaDetalheTributacao&>(f);
+            db::DataSet& d = *t.MainTable;
+            EXPECT_EQ(d.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat(), 1);
+            EXPECT_EQ(d.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat(), 1);
+            EXPECT_TRUE(t.E_Aliquota->Enabled());
+            d.FieldByName("BASE_CALCULO").SetAsFloat(1000);
+            d.FieldByName("ALIQUOTA").SetAsFloat(12);
+            t.E_AliquotaExit(nullptr);
+            EXPECT_EQ(d.FieldByName("IMPOSTO_CREDITADO").AsFloat(), 120);
+            // IPI has no tax substitution: the row turns taxed.
+            d.FieldByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(2);
+            d.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(5);
+            t.AbilitaDesabilita();
+            EXPECT_EQ(d.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat(), 1);
+            d.FieldByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(1);
+            d.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(2);
+            t.AbilitaDesabilita();
+            EXPECT_EQ(d.FieldByName("ALIQUOTA").AsFloat(), 0);
+            EXPECT_EQ(d.FieldByName("IMPOSTO_CREDITADO").AsFloat(), 0);
+            EXPECT_FALSE(t.E_Aliquota->Enabled());
+            ASSERT_TRUE(ui::Dispatch::Click(*t.B_Grava));
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaTrib));
+        Sai(e);
+    });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.V_TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101"
+                     " AND CODIGO_TIPO_TRIBUTACAO = 2 AND CODIGO_NATUREZA_OPERACAO = 1101 AND BASE_CALCULO = 1000"),
+              1);
+}
+
+struct CasoOutroImposto {
+    const char* nome;
+    double tipo, aliquota, valorDigitado;
+    const char* recusa;  // empty: stored
+    double base, valor;  // what is stored
+};
+class OutroImposto : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoOutroImposto> {};
+
+TEST_P(OutroImposto, OtherTaxesTakeTheirBaseAndValueByType) {
+    const auto& c = GetParam();
+    const bool aceita = std::string(c.recusa).empty();
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheOutraTributacao", [&](ui::Form& f) {
+            auto& o = static_cast<TF_NotaEntradaDetalheOutraTributacao&>(f);
+            db::DataSet& d = *o.MainTable;
+            d.FieldByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(c.tipo);
+            d.FieldByName("BASE_CALCULO").SetAsFloat(200);
+            if (!aceita) pessoa.ExpectMessage(c.recusa);
+            if (c.tipo != 12) ui::Dispatch::Run(&o, [&] { o.E_ImpostoExit(o.E_Imposto); });
+            if (c.tipo == 11) {
+                // Refused when the field is left: the clerk gives the row up.
+                d.Cancel();
+                ui::Dispatch::Click(*o.B_Sair);
+                return;
+            }
+            d.FieldByName("ALIQUOTA").SetAsFloat(c.aliquota);
+            d.FieldByName("IMPOSTO_CREDITADO").SetAsFloat(c.valorDigitado);
+            ui::Dispatch::Click(*o.B_Grava);
+            if (!aceita) {
+                pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+                ui::Dispatch::Click(*o.B_Sair);
+            }
+        });
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_OutrasTributacoes));
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaOutra));
+        Sai(e);
+    });
+    const std::string linha = "FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101 AND IMPOSTO_CALCULADO = 0"
+                              " AND CODIGO_TIPO_IMPOSTO = " + std::to_string(static_cast<int>(c.tipo));
+    EXPECT_EQ(Numero("SELECT COUNT(*) " + linha), aceita ? 1 : 0);
+    if (aceita) {
+        EXPECT_EQ(Numero("SELECT BASE_CALCULO " + linha), c.base);
+        EXPECT_EQ(Numero("SELECT IMPOSTO_CREDITADO " + linha), c.valor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OutroImposto,
+    ::testing::Values(CasoOutroImposto{"IrrfKeepsItsTypedValue", 5, 3, 33, "", 200, 33},
+                      CasoOutroImposto{"FunruralTakesTheInvoiceTotalAsBase", 7, 1.5, 99, "", 1000, 15},
+                      CasoOutroImposto{"GeneratedTaxOfAnNfeCompany", 11, 1, 0,
+                                       "O imposto selecionado não pode ser incluído manualmente, ele deve ser "
+                                       "parametrizado no sistema para gerar automaticamente!",
+                                       0, 0},
+                      CasoOutroImposto{"TypeTheCountryDoesNotAdmit", 12, 1, 0, "Tipo imposto inválido !", 0, 0}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(DetalheNotaEntrada, ANatureOfAnotherStateIsRefusedForASupplierOfTheCompanysState) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.ExpectMessage("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!");
+        e.CB_Natureza->SetText("2101");
+        EXPECT_FALSE(e.ValidaNaturezaOperacao());
+        e.CB_Natureza->SetText("1101");
+        EXPECT_TRUE(e.ValidaNaturezaOperacao());
+        Sai(e);
+    });
+}
+
+TEST_F(DetalheNotaEntrada, ChangingSpeciesOrSeriesRenumbersAndChangingBackRestores) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1, UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        // Series "6" counts every invoice of the species: 2000000 and the denied 2000001.
+        Nota(e).FieldByName("SERIE").SetAsString("6");
+        Nota(e).FieldByName("ESPECIE").SetAsString("NFE");
+        e.E_EspecieExit(e.E_Serie);
+        EXPECT_EQ(Nota(e).FieldByName("NOTA_ENTRADA").AsFloat(), 2000002);
+        Nota(e).FieldByName("SERIE").SetAsString("1");
+        Nota(e).FieldByName("ESPECIE").SetAsString("NF");
+        e.E_EspecieExit(e.E_Serie);
+        EXPECT_EQ(Nota(e).FieldByName("NOTA_ENTRADA").AsFloat(), 88123);
+        Nota(e).Cancel();
+        Sai(e);
+    });
+}
+
+TEST_F(DetalheNotaEntrada, NoDueDateIsMadeWhenTheInvoiceIsCovered) {
+    Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 1000 WHERE SEQUENCIAL_VENCIMENTO = 4101");
+    const double antes = Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_IncluiVencimento));
+        Sai(e);
+    });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR"), antes);
+}
+
+TEST_F(DetalheNotaEntrada, OpenAdvancesAreOfferedThenADueDateForTheOpenAmount) {
+    Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 400 WHERE SEQUENCIAL_VENCIMENTO = 4101");
+    bool ofereceu = false;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheTituloAdiantamento", [&](ui::Form& f) {
+            auto& a = static_cast<TF_NotaEntradaDetalheTituloAdiantamento&>(f);
+            db::Query& q = *a.Q_Titulo_Adiantamento;
+            ASSERT_TRUE(q.Locate("NUMERO_TITULO", core::Variant(std::string("ADT-4101"))));
+            EXPECT_EQ(q.FieldByName("VALOR_ABERTO").AsFloat(), 300);
+            ui::Dispatch::Click(*a.SpeedButton1);
+            a.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+            ASSERT_TRUE(ui::Dispatch::Click(*a.SpeedButton1));
+            // The attached advance now belongs to the invoice's due dates.
+            EXPECT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4102))));
+            ui::Dispatch::CloseWindow(f);
+        });
+        pessoa.ExpectMessage("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !");
+        pessoa.OnModal("TF_Titulo_Pagar_Detalhe", [&](ui::Form& f) {
+            ofereceu = true;
+            db::DataSet& t = *static_cast<TF_Titulo_Pagar_Detalhe&>(f).MainTable;
+            EXPECT_EQ(t.FieldByName("VALOR").AsFloat(), 600);
+            // The third title of the invoice, after its own and the attached advance.
+            EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "88123-NE/3");
+            EXPECT_EQ(t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat(), 4101);
+            t.Cancel();
+            ui::Dispatch::CloseWindow(f);
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_IncluiVencimento));
+        Sai(e);
+    });
+    EXPECT_TRUE(ofereceu);
+    EXPECT_EQ(Numero("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4102"),
+              4101);
+}
+
+TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteOfASettlementInvoiceCountsItsHeads) {
+    Sql("UPDATE ORVEX_PEC.ITEM_ESPECIE_NOTA SET QUANTIDADE = 4 WHERE SEQUENCIAL_NOTA_ENTRADA = 4102");
+    Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR,"
+        " NUMERO_TITULO, CODIGO_INDICE, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, ORIGEM,"
+        " SEQUENCIAL_NOTA_ENTRADA) VALUES (4190, 1, 1, 4102, '2000000', 1, TO_DATE('10/12/2026', 'DD/MM/YYYY'),"
+        " TO_DATE('31/01/2027', 'DD/MM/YYYY'), TO_DATE('31/01/2027', 'DD/MM/YYYY'), 1250.5, 'M', 4102)");
+    Abre(
+        4102,
+        [&](TF_NotaEntradaDetalhe& e) {
+            // Cancelling the purchase text still prints, with the text preset for cattle.
+            pessoa.ExpectInput("Compra Referente", std::nullopt);
+            pessoa.OnModal("TF_Preview", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+            ASSERT_TRUE(ui::Dispatch::Click(*e.B_NotaPromissoriaRural));
+            EXPECT_EQ(e.compra_ref, "Bovinos para Abate");
+            const std::vector<std::string> linhas = e.TextosPromissoriaRural();
+            const auto tem = [&](const std::string& t) {
+                return std::find(linhas.begin(), linhas.end(), t) != linhas.end();
+            };
+            EXPECT_TRUE(tem("Aos Trinta e Um dia(s) do mes de Janeiro de 2027"));
+            EXPECT_TRUE(tem("pelo valor da compra que lhe fizemos de 12 Cabeça(s) de Bovinos para Abate conforme Nota(s) "
+                            "Fiscal(is)"));
+            EXPECT_TRUE(tem("R$ 1.250,50"));
+            EXPECT_TRUE(tem("Fatura Nº (s) 2000000"));
+            Sai(e);
+        },
+        &TF_NotaEntrada::RadioButton2);
+}
+
+TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 4101 WHERE SEQUENCIAL_TITULO_PAGAR = 4102");
+    Sql("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,"
+        " VALOR_PAGO) VALUES (4102, 4101, 4102, 300)");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4102))));
+        EXPECT_EQ(e.Q_Titulo_Pagar->FieldByName("VALOR_TITULO").AsFloat(), 300);
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_ExcluiVencimento));
+        EXPECT_FALSE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4102))));
+        Sai(e);
+    });
+    EXPECT_EQ(Numero("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4102"),
+              0);
+    EXPECT_EQ(Numero("SELECT VALOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4102"), 300);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_VENCIMENTO = 4102"), 0);
+}
+
+}  // namespace
