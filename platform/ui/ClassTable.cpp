@@ -554,7 +554,7 @@ std::vector<ClassDef> BuildClasses() {
     add("TDBGrid", "TWinControl", Make<DBGrid>,
         {Ref<DBGrid, db::DataSource>("DataSource", &DBGrid::DataSource, &DBGrid::SetDataSource, FindSource, NameOf),
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
-         E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell),
+         E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell), E<DBGrid>("OnTitleClick", &DBGrid::OnTitleClick),
          {"Columns", SetColumns, nullptr}});
     add("TcxGrid", "TWinControl", Make<cxGrid>,
         {Ref<cxGrid, cxGridDBTableView>("ActiveView", &cxGrid::ActiveView, &cxGrid::SetActiveView,
