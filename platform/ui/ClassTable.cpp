@@ -504,7 +504,8 @@ std::vector<ClassDef> BuildClasses() {
     add("TMemo", "TCustomMemo", Make<Memo>, {});
     add("TDateEdit", "TCustomMaskEdit", Make<DateEdit>, {});
     add("TCurrencyEdit", "TCustomMaskEdit", Make<CurrencyEdit>,
-        {P<CurrencyEdit>("DisplayFormat", &CurrencyEdit::DisplayFormat, &CurrencyEdit::SetDisplayFormat)});
+        {P<CurrencyEdit>("DisplayFormat", &CurrencyEdit::DisplayFormat, &CurrencyEdit::SetDisplayFormat),
+         P<CurrencyEdit>("DecimalPlaces", &CurrencyEdit::DecimalPlaces, &CurrencyEdit::SetDecimalPlaces)});
     add("TCustomCheckBox", "TWinControl", nullptr,
         {P<CustomCheckBox>("Checked", &CustomCheckBox::Checked, &CustomCheckBox::SetChecked),
          P<CustomCheckBox>("State", &CustomCheckBox::State, &CustomCheckBox::SetState),
