@@ -515,7 +515,8 @@ std::vector<ClassDef> BuildClasses() {
     add("TMemo", "TCustomMemo", Make<Memo>, {});
     add("TDateEdit", "TCustomMaskEdit", Make<DateEdit>, {});
     add("TCurrencyEdit", "TCustomMaskEdit", Make<CurrencyEdit>,
-        {P<CurrencyEdit>("DisplayFormat", &CurrencyEdit::DisplayFormat, &CurrencyEdit::SetDisplayFormat)});
+        {P<CurrencyEdit>("DisplayFormat", &CurrencyEdit::DisplayFormat, &CurrencyEdit::SetDisplayFormat),
+         P<CurrencyEdit>("DecimalPlaces", &CurrencyEdit::DecimalPlaces, &CurrencyEdit::SetDecimalPlaces)});
     add("TCustomCheckBox", "TWinControl", nullptr,
         {P<CustomCheckBox>("Checked", &CustomCheckBox::Checked, &CustomCheckBox::SetChecked),
          P<CustomCheckBox>("State", &CustomCheckBox::State, &CustomCheckBox::SetState),
@@ -566,6 +567,7 @@ std::vector<ClassDef> BuildClasses() {
         {Ref<DBGrid, db::DataSource>("DataSource", &DBGrid::DataSource, &DBGrid::SetDataSource, FindSource, NameOf),
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
          E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell), E<DBGrid>("OnMouseUp", &DBGrid::OnMouseUp),
+         E<DBGrid>("OnTitleClick", &DBGrid::OnTitleClick),
          {"Columns", SetColumns, nullptr}});
     add("TcxGrid", "TWinControl", Make<cxGrid>,
         {Ref<cxGrid, cxGridDBTableView>("ActiveView", &cxGrid::ActiveView, &cxGrid::SetActiveView,

@@ -4,49 +4,32 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
+#include "purchase/parameters/GrupoIcms.form.h"
 #include "purchase/parameters/GrupoIcmsDetalhe.h"
 
 TF_Grupo_Icms* F_Grupo_Icms = nullptr;
 
+const ui::HandlerTable& TF_Grupo_Icms::Handlers() {
+    using T = TF_Grupo_Icms;
+    static const ui::HandlerTable t{
+        &TF_EntryGrid2::Handlers(),
+        {ui::On("FormCreate", &T::FormCreate), ui::On("FormDestroy", &T::FormDestroy),
+         ui::On("B_NovoClick", &T::B_NovoClick), ui::On("B_AlteraClick", &T::B_AlteraClick),
+         ui::On("B_ExcluiClick", &T::B_ExcluiClick), ui::On("B_PrintClick", &T::B_PrintClick),
+         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick),
+         ui::On("Q_Grupo_IcmsBeforePost", &T::Q_Grupo_IcmsBeforePost)}};
+    return t;
+}
+
 TF_Grupo_Icms::TF_Grupo_Icms(ui::Component* owner) : TF_EntryGrid2(owner) {
-    SetName("F_Grupo_Icms");
-    SetCaption("Grupo Icms");
     F_Grupo_Icms = this;
-
-    Q_Grupo_Icms.SetName("Q_Grupo_Icms");
-    Q_Grupo_Icms.SetDatabaseName("Data_Base");
-    Q_Grupo_Icms.SQL().Add("SELECT * FROM (SELECT * FROM ORVEX_VEN.V_GRUPO_ICMS ORDER BY CODIGO_GRUPO_ICMS)");
-    Q_Grupo_Icms.SetCachedUpdates(true);
-    Upd_Grupo_Icms.SetName("Upd_Grupo_Icms");
-    Upd_Grupo_Icms.InsertSQL().Add("INSERT INTO ORVEX_VEN.GRUPO_ICMS (CODIGO_GRUPO_ICMS, DESCRICAO)");
-    Upd_Grupo_Icms.InsertSQL().Add("VALUES (:CODIGO_GRUPO_ICMS, :DESCRICAO)");
-    Upd_Grupo_Icms.ModifySQL().Add("UPDATE ORVEX_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = :CODIGO_GRUPO_ICMS,");
-    Upd_Grupo_Icms.ModifySQL().Add("       DESCRICAO = :DESCRICAO");
-    Upd_Grupo_Icms.ModifySQL().Add(" WHERE SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS");
-    Upd_Grupo_Icms.DeleteSQL().Add(
-        "DELETE FROM ORVEX_VEN.GRUPO_ICMS WHERE SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS");
-    Q_Grupo_Icms.SetUpdateObject(&Upd_Grupo_Icms);
-    Q_Grupo_Icms.BeforePost = [this](db::DataSet& d) { Q_Grupo_IcmsBeforePost(d); };
-
-    DBGrid1 = ui::Create<ui::DBGrid>(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(this);
-    DBGrid1->SetAlign(ui::Align::alClient);
-    DBGrid1->SetDataSource(&DS_Grupo_Icms);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->AddColumn("CODIGO_GRUPO_ICMS", "Grupo Icms", 80);
-    DBGrid1->AddColumn("DESCRICAO", "Descrição", 400);
-    DBGrid1->OnDblClick = [this](ui::Component* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnTitleClick = [this](ui::Component*, ui::Column* c) { OnCliqueTitulo(c); };
-
-    Permisses1->SetVisible(false);
-    B_Novo->OnClick = [this](ui::Component* s) { B_NovoClick(s); };
-    B_Altera->OnClick = [this](ui::Component* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](ui::Component* s) { B_ExcluiClick(s); };
-    B_Print->OnClick = [this](ui::Component* s) { B_PrintClick(s); };
-    OnCreate = [this](ui::Component* s) { FormCreate(s); };
-    OnDestroy = [this](ui::Component* s) { FormDestroy(s); };
+    ui::LoadForm(*this, forms::GrupoIcms, &Handlers());
+    ui::Member(*this, Q_Grupo_Icms, "Q_Grupo_Icms");
+    ui::Member(*this, Upd_Grupo_Icms, "Upd_Grupo_Icms");
+    ui::Member(*this, DS_Grupo_Icms, "DS_Grupo_Icms");
+    ui::Member(*this, DBGrid1, "DBGrid1");
 }
 
 TF_Grupo_Icms::~TF_Grupo_Icms() {
@@ -55,7 +38,7 @@ TF_Grupo_Icms::~TF_Grupo_Icms() {
 
 void TF_Grupo_Icms::FormCreate(ui::Component* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
-    MainTable = &Q_Grupo_Icms;
+    MainTable = Q_Grupo_Icms;
     F_Grupo_Icms_Detalhe = ui::Create<TF_Grupo_Icms_Detalhe>(this);
 }
 
@@ -68,23 +51,25 @@ void TF_Grupo_Icms::FormDestroy(ui::Component* Sender) {
 }
 
 void TF_Grupo_Icms::B_NovoClick(ui::Component*) {
-    db::Query* q = &Q_Grupo_Icms;
+    db::Query* q = Q_Grupo_Icms;
     F_Grupo_Icms_Detalhe->NovoRegistro(q);
 }
 
 void TF_Grupo_Icms::B_AlteraClick(ui::Component* Sender) {
     TF_EntryGrid2::B_AlteraClick(Sender);
-    db::Query* q = &Q_Grupo_Icms;
+    db::Query* q = Q_Grupo_Icms;
     F_Grupo_Icms_Detalhe->AlteraRegistro(q);
 }
 
 void TF_Grupo_Icms::B_ExcluiClick(ui::Component* Sender) {
     TF_EntryGrid2::B_ExcluiClick(Sender);
-    db::Query* q = &Q_Grupo_Icms;
+    db::Query* q = Q_Grupo_Icms;
     F_Grupo_Icms_Detalhe->ExcluiRegistro(q);
 }
 
 void TF_Grupo_Icms::DBGrid1DblClick(ui::Component*) { B_Altera->Click(); }
+
+void TF_Grupo_Icms::DBGrid1TitleClick(ui::Component*, ui::Column* Column) { OnCliqueTitulo(Column); }
 
 void TF_Grupo_Icms::B_PrintClick(ui::Component* Sender) {
     Grid = DBGrid1;

@@ -3,13 +3,17 @@
 //   auto* f = ui::Create<TF_Grupo_Icms>(owner);  // F_Grupo_Icms points at it while it lives
 //   f->ShowModal(); f->Free();
 #include "framework/EntryGrid2.h"
-#include "platform/db/DataSource.h"
-#include "platform/db/Query.h"
-#include "platform/db/UpdateSql.h"
 
+namespace db {
+class DataSource;
+class Query;
+class UpdateSql;
+}  // namespace db
 namespace ui {
+class Column;
 class DBGrid;
-}
+class HandlerTable;
+}  // namespace ui
 class TF_Grupo_Icms_Detalhe;
 
 class TF_Grupo_Icms : public TF_EntryGrid2 {
@@ -17,10 +21,11 @@ public:
     explicit TF_Grupo_Icms(ui::Component* owner);
     ~TF_Grupo_Icms() override;
     ORVEX_CLASS("TF_Grupo_Icms", TF_EntryGrid2)
+    static const ui::HandlerTable& Handlers();
 
-    db::Query Q_Grupo_Icms;
-    db::UpdateSql Upd_Grupo_Icms;
-    db::DataSource DS_Grupo_Icms{&Q_Grupo_Icms};
+    db::Query* Q_Grupo_Icms = nullptr;
+    db::UpdateSql* Upd_Grupo_Icms = nullptr;
+    db::DataSource* DS_Grupo_Icms = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;
 
     void FormCreate(ui::Component* Sender);
@@ -29,6 +34,7 @@ public:
     void B_AlteraClick(ui::Component* Sender);
     void B_ExcluiClick(ui::Component* Sender);
     void DBGrid1DblClick(ui::Component* Sender);
+    void DBGrid1TitleClick(ui::Component* Sender, ui::Column* Column);
     void B_PrintClick(ui::Component* Sender);
     void Q_Grupo_IcmsBeforePost(db::DataSet& DataSet);
 };

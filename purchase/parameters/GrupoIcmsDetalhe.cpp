@@ -107,7 +107,7 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(ui::Component* owner) : TF_DetailGr
     SetCaption("Grupo Icms Detalhe");
     auto* lista = dynamic_cast<TF_Grupo_Icms*>(owner);
     if (!lista) lista = F_Grupo_Icms;
-    db::DataSource* grupo = lista ? &lista->DS_Grupo_Icms : nullptr;
+    db::DataSource* grupo = lista ? lista->DS_Grupo_Icms : nullptr;
 
     auto* cabecalho = ui::Create<ui::Panel>(this);
     cabecalho->SetName("Panel1");
@@ -264,8 +264,8 @@ void TF_Grupo_Icms_Detalhe::ReabreRegras() {
 
 void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforeOpen(db::DataSet&) {
     double grupo = 0;
-    if (F_Grupo_Icms && F_Grupo_Icms->Q_Grupo_Icms.Active())
-        grupo = F_Grupo_Icms->Q_Grupo_Icms.FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat();
+    if (F_Grupo_Icms && F_Grupo_Icms->Q_Grupo_Icms->Active())
+        grupo = F_Grupo_Icms->Q_Grupo_Icms->FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat();
     Q_Item_Grupo_Icms.ParamByName("sequencial_grupo_icms").SetAsFloat(grupo);
 }
 
@@ -292,7 +292,7 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsAfterOpen(db::DataSet& d) {
 void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsAfterInsert(db::DataSet& d) {
     d.FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").SetAsFloat(ProximaSequencia("ORVEX_VEN.SQ_ITEM_GRUPO_ICMS"));
     double grupo = 0;
-    if (F_Grupo_Icms) grupo = F_Grupo_Icms->Q_Grupo_Icms.FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat();
+    if (F_Grupo_Icms) grupo = F_Grupo_Icms->Q_Grupo_Icms->FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat();
     d.FieldByName("SEQUENCIAL_GRUPO_ICMS").SetAsInteger(static_cast<int64_t>(grupo));
     for (const char* c :
          {"REDUCAO", "REDUCAO_ST_ANTECIPADO", "GERA_COMISSAO", "GERA_CONTAS_RECEBER", "GERA_SAIDA_ESTOQUE",

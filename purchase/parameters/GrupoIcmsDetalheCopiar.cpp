@@ -8,6 +8,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/parameters/GrupoIcmsDetalheCopiar.form.h"
 #include "purchase/parameters/GrupoIcmsDetalhe.h"
 #include "purchase/parameters/Montagem.h"
 
@@ -21,106 +23,62 @@ using montagem::PesquisaSegundaColuna;
 
 }  // namespace
 
+const ui::HandlerTable& TF_Grupo_Icms_Detalhe_Copiar::Handlers() {
+    using T = TF_Grupo_Icms_Detalhe_Copiar;
+    static const ui::HandlerTable t{
+        &TF_Single_Form::Handlers(),
+        {ui::On("FormShow", &T::FormShow),
+         ui::On("B_DestinoClick", &T::B_DestinoClick),
+         ui::On("B_CategoriaClick", &T::B_CategoriaClick),
+         ui::On("B_NaturezaClick", &T::B_NaturezaClick),
+         ui::On("B_SituacaoClick", &T::B_SituacaoClick),
+         ui::On("Edit1Exit", &T::Edit1Exit),
+         ui::On("nEdit2Exit", &T::nEdit2Exit),
+         ui::On("nEdit3Exit", &T::nEdit3Exit),
+         ui::On("Edit2Exit", &T::Edit2Exit),
+         ui::On("Edit1KeyDown", &T::Edit1KeyDown),
+         ui::On("nEdit2KeyDown", &T::nEdit2KeyDown),
+         ui::On("nEdit3KeyDown", &T::nEdit3KeyDown),
+         ui::On("Edit2KeyDown", &T::Edit2KeyDown),
+         ui::On("nEdit3KeyPress", &T::nEdit3KeyPress),
+         ui::On("SpeedButton5Click", &T::SpeedButton5Click)}};
+    return t;
+}
+
 TF_Grupo_Icms_Detalhe_Copiar::TF_Grupo_Icms_Detalhe_Copiar(ui::Component* owner) : TF_Single_Form(owner) {
-    SetName("F_Grupo_Icms_Detalhe_Copiar");
-    SetCaption("Copiar Item Grupo ICMS");
+    ui::LoadForm(*this, forms::GrupoIcmsDetalheCopiar, &Handlers());
+    ui::Member(*this, SpeedButton5, "SpeedButton5");
+    ui::Member(*this, GroupBox1, "GroupBox1");
+    ui::Member(*this, DBText1, "DBText1");
+    ui::Member(*this, DBText2, "DBText2");
+    ui::Member(*this, DBText3, "DBText3");
+    ui::Member(*this, DBText4, "DBText4");
+    ui::Member(*this, DBText5, "DBText5");
+    ui::Member(*this, DBText6, "DBText6");
+    ui::Member(*this, DBText7, "DBText7");
+    ui::Member(*this, DBText8, "DBText8");
+    ui::Member(*this, DBText9, "DBText9");
+    ui::Member(*this, DBText10, "DBText10");
+    ui::Member(*this, GroupBox2, "GroupBox2");
+    ui::Member(*this, Edit1, "Edit1");
+    ui::Member(*this, B_Destino, "B_Destino");
+    ui::Member(*this, Label14, "Label14");
+    ui::Member(*this, nEdit2, "nEdit2");
+    ui::Member(*this, B_Categoria, "B_Categoria");
+    ui::Member(*this, Label15, "Label15");
+    ui::Member(*this, nEdit3, "nEdit3");
+    ui::Member(*this, B_Natureza, "B_Natureza");
+    ui::Member(*this, Label16, "Label16");
+    ui::Member(*this, Edit2, "Edit2");
+    ui::Member(*this, B_Situacao, "B_Situacao");
+    ui::Member(*this, Label17, "Label17");
+    ui::Member(*this, nEdit5, "nEdit5");
+    // The source shows the group editor's current rule, whose data source lives in that window.
     auto* detalhe = dynamic_cast<TF_Grupo_Icms_Detalhe*>(owner);
     if (!detalhe) detalhe = F_Grupo_Icms_Detalhe;
     db::DataSource* origem = detalhe ? &detalhe->DS_Item_Grupo_Icms : nullptr;
-
-    SpeedButton5 = CriaBotao(*this, ToolBar1, "SpeedButton5", "&Copiar", "Copia o item");
-    SpeedButton5->OnClick = [this](ui::Component* s) { SpeedButton5Click(s); };
-
-    GroupBox1 = ui::Create<ui::GroupBox>(this);
-    GroupBox1->SetName("GroupBox1");
-    GroupBox1->SetParent(this);
-    GroupBox1->SetCaption("Origem");
-    int n = 1;
-    auto texto = [&](const char* campo) {
-        auto* t = ui::Create<ui::DBText>(this);
-        t->SetName("DBText" + std::to_string(n++));
-        t->SetParent(GroupBox1);
+    for (ui::DBText* t : {DBText1, DBText2, DBText3, DBText4, DBText5, DBText6, DBText7, DBText8, DBText9, DBText10})
         t->SetDataSource(origem);
-        t->SetDataField(campo);
-        return t;
-    };
-    DBText1 = texto("SEQUENCIAL_ITEM_GRUPO_ICMS");
-    DBText2 = texto("DESTINO");
-    DBText3 = texto("SEQUENCIAL_CATEGORIA_PEDIDO");
-    DBText4 = texto("CODIGO_NATUREZA_OPERACAO");
-    DBText5 = texto("CODIGO_SITUACAO_TRIBUTARIA");
-    DBText6 = texto("ALIQUOTA");
-    DBText7 = texto("DESCRICAO_DESTINO");
-    DBText8 = texto("DESCRICAO_CATEGORIA");
-    DBText9 = texto("NOME");
-    DBText10 = texto("DESCRICAO_SITUACAO_TRIBUTARIA");
-
-    GroupBox2 = ui::Create<ui::GroupBox>(this);
-    GroupBox2->SetName("GroupBox2");
-    GroupBox2->SetParent(this);
-    GroupBox2->SetCaption("Destino");
-    auto rotulo = [this](const std::string& nome, const std::string& caption) {
-        auto* l = ui::Create<ui::Label>(this);
-        l->SetName(nome);
-        l->SetParent(GroupBox2);
-        l->SetCaption(caption);
-        return l;
-    };
-    auto botao = [this](const std::string& nome) {
-        auto* b = ui::Create<ui::SpeedButton>(this);
-        b->SetName(nome);
-        b->SetParent(GroupBox2);
-        return b;
-    };
-    rotulo("Label1", "Destino");
-    Edit1 = ui::Create<ui::Edit>(this);
-    Edit1->SetName("Edit1");
-    Edit1->SetParent(GroupBox2);
-    Edit1->SetCharCase(ui::EditCharCase::ecUpperCase);
-    B_Destino = botao("B_Destino");
-    Label14 = rotulo("Label14", "");
-    rotulo("Label2", "Categoria Pedido");
-    nEdit2 = ui::Create<ui::CurrencyEdit>(this);
-    nEdit2->SetName("nEdit2");
-    nEdit2->SetParent(GroupBox2);
-    nEdit2->SetDecimalPlaces(0);
-    nEdit2->SetDisplayFormat(",0");
-    B_Categoria = botao("B_Categoria");
-    Label15 = rotulo("Label15", "");
-    rotulo("Label3", "Natureza Operação");
-    nEdit3 = ui::Create<ui::Edit>(this);
-    nEdit3->SetName("nEdit3");
-    nEdit3->SetParent(GroupBox2);
-    nEdit3->SetCharCase(ui::EditCharCase::ecUpperCase);
-    B_Natureza = botao("B_Natureza");
-    Label16 = rotulo("Label16", "");
-    rotulo("Label4", "Situação Tributária");
-    Edit2 = ui::Create<ui::Edit>(this);
-    Edit2->SetName("Edit2");
-    Edit2->SetParent(GroupBox2);
-    B_Situacao = botao("B_Situacao");
-    Label17 = rotulo("Label17", "");
-    rotulo("Label5", "Alíquota");
-    nEdit5 = ui::Create<ui::CurrencyEdit>(this);
-    nEdit5->SetName("nEdit5");
-    nEdit5->SetParent(GroupBox2);
-    nEdit5->SetDecimalPlaces(2);
-    rotulo("Label6", "%");
-
-    B_Destino->OnClick = [this](ui::Component* s) { B_DestinoClick(s); };
-    B_Categoria->OnClick = [this](ui::Component* s) { B_CategoriaClick(s); };
-    B_Natureza->OnClick = [this](ui::Component* s) { B_NaturezaClick(s); };
-    B_Situacao->OnClick = [this](ui::Component* s) { B_SituacaoClick(s); };
-    Edit1->OnExit = [this](ui::Component* s) { Edit1Exit(s); };
-    nEdit2->OnExit = [this](ui::Component* s) { nEdit2Exit(s); };
-    nEdit3->OnExit = [this](ui::Component* s) { nEdit3Exit(s); };
-    Edit2->OnExit = [this](ui::Component* s) { Edit2Exit(s); };
-    Edit1->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) { Edit1KeyDown(s, k, sh); };
-    nEdit2->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) { nEdit2KeyDown(s, k, sh); };
-    nEdit3->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) { nEdit3KeyDown(s, k, sh); };
-    Edit2->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) { Edit2KeyDown(s, k, sh); };
-    nEdit3->OnKeyPress = [this](ui::Component* s, ui::Char& k) { nEdit3KeyPress(s, k); };
-    OnShow = [this](ui::Component* s) { FormShow(s); };
 }
 
 TF_Grupo_Icms_Detalhe_Copiar::~TF_Grupo_Icms_Detalhe_Copiar() {

@@ -4,6 +4,7 @@
 #include "framework/Form.h"
 
 namespace ui {
+class HandlerTable;
 class CurrencyEdit;
 class DBText;
 class Edit;
@@ -17,6 +18,7 @@ public:
     explicit TF_Grupo_Icms_Detalhe_Copiar(ui::Component* owner);
     ~TF_Grupo_Icms_Detalhe_Copiar() override;
     ORVEX_CLASS("TF_Grupo_Icms_Detalhe_Copiar", TF_Single_Form)
+    static const ui::HandlerTable& Handlers();
 
     ui::SpeedButton* SpeedButton5 = nullptr;  // "&Copiar"
     ui::GroupBox* GroupBox1 = nullptr;        // "Origem"

@@ -7,62 +7,36 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/parameters/GrupoIcmsItemImposto.form.h"
 #include "purchase/parameters/GrupoIcmsItem.h"
 #include "purchase/parameters/RotinasParametros.h"
 
+const ui::HandlerTable& TF_Grupo_Icms_Item_Imposto::Handlers() {
+    using T = TF_Grupo_Icms_Item_Imposto;
+    static const ui::HandlerTable t{&TF_DetailGrid2::Handlers(),
+                                    {ui::On("FormShow", &T::FormShow), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
+                                     ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown),
+                                     ui::On("b_tipo_impostoClick", &T::b_tipo_impostoClick)}};
+    return t;
+}
+
 TF_Grupo_Icms_Item_Imposto::TF_Grupo_Icms_Item_Imposto(ui::Component* owner) : TF_DetailGrid2(owner) {
-    SetName("F_Grupo_Icms_Item_Imposto");
-    SetCaption("Detalhes Impostos Agregados");
+    ui::LoadForm(*this, forms::GrupoIcmsItemImposto, &Handlers());
+    ui::Member(*this, DBEdit1, "DBEdit1");
+    ui::Member(*this, b_tipo_imposto, "b_tipo_imposto");
+    ui::Member(*this, DBText4, "DBText4");
+    ui::Member(*this, DBEdit2, "DBEdit2");
+    ui::Member(*this, DBEdit3, "DBEdit3");
+    ui::Member(*this, DBFormula, "DBFormula");
+    ui::Member(*this, DBFormulaDevolucao, "DBFormulaDevolucao");
+    // The fields edit the rule editor's tax-type row, whose data source lives in that window.
     regra_ = dynamic_cast<TF_Grupo_Icms_Item*>(owner);
     if (!regra_) regra_ = F_Grupo_Icms_Item;
     db::DataSource* ds = regra_ ? &regra_->DS_Imposto : nullptr;
-    auto rotulo = [this](const std::string& nome, const std::string& caption) {
-        auto* l = ui::Create<ui::Label>(this);
-        l->SetName(nome);
-        l->SetParent(this);
-        l->SetCaption(caption);
-    };
-    auto edit = [this, ds](const std::string& nome, const std::string& campo) {
-        auto* e = ui::Create<ui::DBEdit>(this);
-        e->SetName(nome);
-        e->SetParent(this);
-        e->SetDataSource(ds);
-        e->SetDataField(campo);
-        return e;
-    };
-    auto memo = [this, ds](const std::string& nome, const std::string& campo) {
-        auto* m = ui::Create<ui::DBMemo>(this);
-        m->SetName(nome);
-        m->SetParent(this);
-        m->SetDataSource(ds);
-        m->SetDataField(campo);
-        return m;
-    };
-    rotulo("Label1", "Tipo Imposto");
-    DBEdit1 = edit("DBEdit1", "CODIGO_TIPO_IMPOSTO");
-    b_tipo_imposto = ui::Create<ui::SpeedButton>(this);
-    b_tipo_imposto->SetName("b_tipo_imposto");
-    b_tipo_imposto->SetParent(this);
-    DBText4 = ui::Create<ui::DBText>(this);
-    DBText4->SetName("DBText4");
-    DBText4->SetParent(this);
+    for (ui::DBEdit* e : {DBEdit1, DBEdit2, DBEdit3}) e->SetDataSource(ds);
+    for (ui::DBMemo* m : {DBFormula, DBFormulaDevolucao}) m->SetDataSource(ds);
     DBText4->SetDataSource(ds);
-    DBText4->SetDataField("DESCRICAO_TIPO_IMPOSTO");
-    rotulo("Label2", "Alíquota");
-    DBEdit2 = edit("DBEdit2", "ALIQUOTA");
-    rotulo("Label3", "Ordem");
-    DBEdit3 = edit("DBEdit3", "ORDEM");
-    rotulo("Label4", "Fórmula Venda");
-    DBFormula = memo("DBFormula", "FORMULA");
-    rotulo("Label5", "Fórmula Devolução");
-    DBFormulaDevolucao = memo("DBFormulaDevolucao", "FORMULA_DEVOLUCAO");
-
-    DBEdit1->OnExit = [this](ui::Component* s) { DBEdit1Exit(s); };
-    DBEdit3->OnExit = [this](ui::Component* s) { DBEdit1Exit(s); };
-    DBEdit1->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) { DBEdit1KeyDown(s, k, sh); };
-    DBEdit3->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) { DBEdit1KeyDown(s, k, sh); };
-    b_tipo_imposto->OnClick = [this](ui::Component* s) { b_tipo_impostoClick(s); };
-    OnShow = [this](ui::Component* s) { FormShow(s); };
 }
 
 void TF_Grupo_Icms_Item_Imposto::FormShow(ui::Component* Sender) {

@@ -3,6 +3,7 @@
 #include "framework/DetailGrid2.h"
 
 namespace ui {
+class HandlerTable;
 class DBEdit;
 class DBMemo;
 class DBText;
@@ -14,6 +15,7 @@ public:
     // owner is the rule editor, whose tax-type rows it edits.
     explicit TF_Grupo_Icms_Item_Imposto(ui::Component* owner);
     ORVEX_CLASS("TF_Grupo_Icms_Item_Imposto", TF_DetailGrid2)
+    static const ui::HandlerTable& Handlers();
 
     ui::DBEdit* DBEdit1 = nullptr;  // "Tipo Imposto"
     ui::SpeedButton* b_tipo_imposto = nullptr;

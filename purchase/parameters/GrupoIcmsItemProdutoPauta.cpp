@@ -7,34 +7,30 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/parameters/GrupoIcmsItemProdutoPauta.form.h"
 #include "purchase/parameters/GrupoIcmsItem.h"
 
+const ui::HandlerTable& TF_GrupoIcmsItemProdutoPauta::Handlers() {
+    using T = TF_GrupoIcmsItemProdutoPauta;
+    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
+                                    {ui::On("btnProdutoClick", &T::btnProdutoClick),
+                                     ui::On("edtProdutoChange", &T::edtProdutoChange),
+                                     ui::On("edtProdutoKeyDown", &T::edtProdutoKeyDown)}};
+    return t;
+}
+
 TF_GrupoIcmsItemProdutoPauta::TF_GrupoIcmsItemProdutoPauta(ui::Component* owner) : TF_DetailGrid5(owner) {
-    SetName("F_GrupoIcmsItemProdutoPauta");
-    SetCaption("Detalhes Produtos que não incide sobre a Pauta");
+    ui::LoadForm(*this, forms::GrupoIcmsItemProdutoPauta, &Handlers());
+    ui::Member(*this, edtProduto, "edtProduto");
+    ui::Member(*this, btnProduto, "btnProduto");
+    ui::Member(*this, txtProduto, "txtProduto");
+    // The fields edit the rule editor's product row, whose data source lives in that window.
     regra_ = dynamic_cast<TF_Grupo_Icms_Item*>(owner);
     if (!regra_) regra_ = F_Grupo_Icms_Item;
     db::DataSource* ds = regra_ ? &regra_->DS_ItemProdutosPauta : nullptr;
-    auto* rotulo = ui::Create<ui::Label>(this);
-    rotulo->SetName("Label1");
-    rotulo->SetParent(this);
-    rotulo->SetCaption("Produto");
-    edtProduto = ui::Create<ui::DBEdit>(this);
-    edtProduto->SetName("edtProduto");
-    edtProduto->SetParent(this);
     edtProduto->SetDataSource(ds);
-    edtProduto->SetDataField("CODIGO_PRODUTO");
-    btnProduto = ui::Create<ui::SpeedButton>(this);
-    btnProduto->SetName("btnProduto");
-    btnProduto->SetParent(this);
-    txtProduto = ui::Create<ui::DBText>(this);
-    txtProduto->SetName("txtProduto");
-    txtProduto->SetParent(this);
     txtProduto->SetDataSource(ds);
-    txtProduto->SetDataField("DESCRICAO_PRODUTO");
-    btnProduto->OnClick = [this](ui::Component* s) { btnProdutoClick(s); };
-    edtProduto->OnChange = [this](ui::Component* s) { edtProdutoChange(s); };
-    edtProduto->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) { edtProdutoKeyDown(s, k, sh); };
     FirstTabField = edtProduto;
 }
 

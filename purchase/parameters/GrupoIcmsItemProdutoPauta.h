@@ -4,6 +4,7 @@
 #include "framework/DetailGrid5.h"
 
 namespace ui {
+class HandlerTable;
 class DBEdit;
 class DBText;
 }  // namespace ui
@@ -13,6 +14,7 @@ class TF_GrupoIcmsItemProdutoPauta : public TF_DetailGrid5 {
 public:
     explicit TF_GrupoIcmsItemProdutoPauta(ui::Component* owner);
     ORVEX_CLASS("TF_GrupoIcmsItemProdutoPauta", TF_DetailGrid5)
+    static const ui::HandlerTable& Handlers();
 
     ui::DBEdit* edtProduto = nullptr;
     ui::SpeedButton* btnProduto = nullptr;

@@ -54,7 +54,7 @@ protected:
         return *lista_;
     }
     void VaiParaGrupo(int codigo) {
-        ASSERT_TRUE(Lista().Q_Grupo_Icms.Locate("CODIGO_GRUPO_ICMS", core::Variant(static_cast<int64_t>(codigo))));
+        ASSERT_TRUE(Lista().Q_Grupo_Icms->Locate("CODIGO_GRUPO_ICMS", core::Variant(static_cast<int64_t>(codigo))));
     }
     // Opens the group editor on the group with that code (0: a new group) and runs acao on
     // it; acao must leave it closed.

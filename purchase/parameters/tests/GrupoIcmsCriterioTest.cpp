@@ -48,7 +48,7 @@ protected:
 
     int Linhas() {
         int n = 0;
-        for (Lista().Q_Grupo_Icms.First(); !Lista().Q_Grupo_Icms.Eof(); Lista().Q_Grupo_Icms.Next()) ++n;
+        for (Lista().Q_Grupo_Icms->First(); !Lista().Q_Grupo_Icms->Eof(); Lista().Q_Grupo_Icms->Next()) ++n;
         return n;
     }
 };
@@ -57,7 +57,7 @@ TEST_P(CriterioDigitado, RunsWithTheUsersRights) {
     const Sonda& s = GetParam();
     const int todas = Linhas();
     ASSERT_GT(todas, 0) << "the list shows the demo groups";
-    const std::string sqlAntes = Lista().Q_Grupo_Icms.SQL().Text();
+    const std::string sqlAntes = Lista().Q_Grupo_Icms->SQL().Text();
 
     pessoa.OnModal("F_FiltroGlobal", [&](ui::Form& f) {
         auto& d = static_cast<TF_FiltroGlobal&>(f);
@@ -76,15 +76,15 @@ TEST_P(CriterioDigitado, RunsWithTheUsersRights) {
 
     switch (s.esperado) {
         case Resultado::Recusa:
-            EXPECT_EQ(Lista().Q_Grupo_Icms.SQL().Text(), sqlAntes);
+            EXPECT_EQ(Lista().Q_Grupo_Icms->SQL().Text(), sqlAntes);
             EXPECT_EQ(Linhas(), todas);
             break;
         case Resultado::TodasAsLinhas:
-            EXPECT_NE(Lista().Q_Grupo_Icms.SQL().Text().find("ALL_USERS"), std::string::npos);
+            EXPECT_NE(Lista().Q_Grupo_Icms->SQL().Text().find("ALL_USERS"), std::string::npos);
             EXPECT_EQ(Linhas(), todas);
             break;
         case Resultado::NenhumaLinha:
-            EXPECT_NE(Lista().Q_Grupo_Icms.SQL().Text().find("ALL_USERS"), std::string::npos);
+            EXPECT_NE(Lista().Q_Grupo_Icms->SQL().Text().find("ALL_USERS"), std::string::npos);
             EXPECT_EQ(Linhas(), 0);
             break;
     }
