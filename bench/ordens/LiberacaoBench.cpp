@@ -3,6 +3,7 @@
 // with its totals reread under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -43,70 +44,65 @@ void Lote(db::engine::Session& s, int n) {
 
 using Ambiente = AmbienteBench<Lote>;
 
-// Inside the detail window the billing opening shows: each iteration releases the lot (the
-// questions answered Yes) and, untimed, undoes the release.
-struct Liberacoes : ui::BatchInteraction {
+// The detail window the billing opening shows runs the benchmark's loop: passo is one
+// iteration on it, and tells whether it did what it measures.
+struct NaJanela : ui::BatchInteraction {
     benchmark::State& state;
-    bool liberou = true;
-    Liberacoes(std::ostream& out, benchmark::State& s) : ui::BatchInteraction(out), state(s) {}
+    std::function<bool(TF_OrdemCompraDetalhe&)> passo;
+    bool feito = true;
+    NaJanela(std::ostream& out, benchmark::State& s, std::function<bool(TF_OrdemCompraDetalhe&)> p)
+        : ui::BatchInteraction(out), state(s), passo(std::move(p)) {}
     void RunModal(ui::Form& form) override {
         auto* d = dynamic_cast<TF_OrdemCompraDetalhe*>(&form);
         if (!d) return ui::BatchInteraction::RunModal(form);
-        for (auto _ : state) {
-            ui::Dispatch::Click(*d->b_LiberaFaturamento);
-            state.PauseTiming();
-            liberou = liberou && !d->liberado_faturamento;
-            ui::Dispatch::Click(*d->b_LiberaFaturamento);
-            state.ResumeTiming();
-        }
+        for (auto _ : state) feito = passo(*d) && feito;
         ui::BatchInteraction::RunModal(form);
     }
 };
 
+// Opens order 1003 from billing with the passo running inside; false when a step failed.
+bool NaOrdem1003(Ambiente& ambiente, benchmark::State& state, std::function<bool(TF_OrdemCompraDetalhe&)> passo) {
+    EscopoModulo escopo;
+    NaJanela janela(ambiente.descarte, state, std::move(passo));
+    ui::InteractionScope interacao{&janela};
+    AbreOrdemFaturamento(1003, true);
+    return janela.feito;
+}
+
+// Each iteration releases the lot (the questions answered Yes) and, untimed, undoes the release.
 void BM_LiberaLoteFaturamento(benchmark::State& state) {
     Ambiente ambiente(static_cast<int>(state.range(0)));
-    EscopoModulo escopo;
-    Liberacoes liberacoes(ambiente.descarte, state);
-    ui::InteractionScope interacao{&liberacoes};
-    AbreOrdemFaturamento(1003, true);
-    if (!liberacoes.liberou) state.SkipWithError("the lot was not released");
+    const bool liberou = NaOrdem1003(ambiente, state, [&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Click(*d.b_LiberaFaturamento);
+        state.PauseTiming();
+        const bool liberado = !d.liberado_faturamento;
+        ui::Dispatch::Click(*d.b_LiberaFaturamento);
+        state.ResumeTiming();
+        return liberado;
+    });
+    if (!liberou) state.SkipWithError("the lot was not released");
 }
 
 BENCHMARK(BM_LiberaLoteFaturamento)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Inside the same window: each iteration changes the adjusted price of the focused row and saves
-// it (310 and 312 in turn: an odd count leaves 312 stored).
-struct Gravacoes : ui::BatchInteraction {
-    benchmark::State& state;
-    bool gravou = true;
-    Gravacoes(std::ostream& out, benchmark::State& s) : ui::BatchInteraction(out), state(s) {}
-    void RunModal(ui::Form& form) override {
-        auto* d = dynamic_cast<TF_OrdemCompraDetalhe*>(&form);
-        if (!d) return ui::BatchInteraction::RunModal(form);
-        db::Query& q = *d->Q_LoteAbatePreco;
-        double preco = 310;
-        for (auto _ : state) {
-            preco = preco == 310 ? 312 : 310;
-            ui::Dispatch::Run(d, [&] {
-                q.Edit();
-                q.FieldByName("VALOR_UNITARIO").SetAsFloat(preco);
-                q.Post();
-            });
-            gravou = gravou && q.State() == db::DataSetState::Browse;
-        }
-        ui::BatchInteraction::RunModal(form);
-    }
-};
-
+// Each iteration changes the adjusted price of the focused row and saves it (310 and 312 in
+// turn: an odd count leaves 312 stored).
 void BM_GravaLinhaPreco(benchmark::State& state) {
     Ambiente ambiente(static_cast<int>(state.range(0)));
-    EscopoModulo escopo;
-    Gravacoes gravacoes(ambiente.descarte, state);
-    ui::InteractionScope interacao{&gravacoes};
-    AbreOrdemFaturamento(1003, true);
+    double preco = 310;
+    const bool gravou = NaOrdem1003(ambiente, state, [&](TF_OrdemCompraDetalhe& d) {
+        db::Query& q = *d.Q_LoteAbatePreco;
+        preco = preco == 310 ? 312 : 310;
+        ui::Dispatch::Run(&d, [&] {
+            q.Edit();
+            q.FieldByName("VALOR_UNITARIO").SetAsFloat(preco);
+            q.Post();
+        });
+        return q.State() == db::DataSetState::Browse;
+    });
     const auto guardados = ambiente.host.session->Execute(
         "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE VALOR_UNITARIO = 312 AND ID_LOTE_ABATE = 2201");
-    if (!gravacoes.gravou || guardados.rows.empty() || guardados.rows[0][0].AsInteger() != 1)
+    if (!gravou || guardados.rows.empty() || guardados.rows[0][0].AsInteger() != 1)
         state.SkipWithError("the price row was not saved");
 }
 

@@ -68,6 +68,24 @@ TF_OrdemCompraDetalhe::TotaisLote TF_OrdemCompraDetalhe::LeTotaisLote() {
 
 void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforeInsert(db::DataSet&) { throw core::Abort(); }
 
+bool TF_OrdemCompraDetalhe::LancarLoteAbatePreco(double v_idOrdemCompraGado) {
+    const ParametrosSql ordem{{"O", core::Variant(v_idOrdemCompraGado)}};
+    std::string aviso;
+    if (PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.ITEM_RECEBIMENTO_GADO I, ORVEX_PEC.RECEBIMENTO_GADO R "
+                      "WHERE R.ID_RECEBIMENTO_GADO = I.ID_RECEBIMENTO_GADO AND R.ID_ORDEM_COMPRA_GADO = :O",
+                      ordem)
+            .AsInteger() > 0)
+        aviso = "Esta Ordem de Compra já foi recebida.\rCaso deseje incluir um novo lote, faça através do programa "
+                "\"Altera Escala do Abate\"";
+    else if (PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :O", ordem)
+                 .AsInteger() > 0)
+        aviso = "Já existe um Lote Abate lançado para esta Ordem de Compra\rCaso deseje incluir um novo lote, somente "
+                "será possível após o Recebimento do Gado, através do programa \"Altera Escala do Abate\"";
+    if (aviso.empty()) return true;
+    ModuleApplication().MessageBox(aviso, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+    return false;
+}
+
 void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll(db::DataSet& d) {
     quantidade_anterior = d.FieldByName("QUANTIDADE_ACERTO").AsFloat();
 }

@@ -780,18 +780,33 @@ void TF_OrdemCompra::SpeedButton4Click(ui::Component*) {
     std::unique_ptr<TF_OrdemCompraDetalhe, ui::FreeDeleter> d(ui::Create<TF_OrdemCompraDetalhe>(this));
     F_OrdemCompraDetalhe = d.get();
     db::Query* q = &o;
-    if (!d->Aprovar(q)) return;
-    const double ordem = o.FieldByName("Número Ordem Compra").AsFloat();
-    if (!aprovada) {
-        EspelhaSituacao("AP", "Aprovada", false);
-        o.Post();
-        InsereLog(ordem, "AP");
-    } else {
-        EspelhaSituacao("FE", "Fechada", false);
-        o.FieldByName("DATA_FECHAMENTO").SetAsDateTime(DataServidor().DateOf());
-        o.FieldByName("USUARIO_FECHAMENTO").SetAsString(RetornaUsuario());
-        o.Post();
-        InsereLog(ordem, "CA");
+    // The server's move and the row's save stand or fall together: a refused save
+    // left the server moved and the row as it was.
+    db::Database& base = o.GetDatabase();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    try {
+        if (!d->Aprovar(q)) {
+            if (propria && base.InTransaction()) base.Commit();
+            return;
+        }
+        const double ordem = o.FieldByName("Número Ordem Compra").AsFloat();
+        if (!aprovada) {
+            EspelhaSituacao("AP", "Aprovada", false);
+            o.Post();
+            InsereLog(ordem, "AP");
+        } else {
+            EspelhaSituacao("FE", "Fechada", false);
+            o.FieldByName("DATA_FECHAMENTO").SetAsDateTime(DataServidor().DateOf());
+            o.FieldByName("USUARIO_FECHAMENTO").SetAsString(RetornaUsuario());
+            o.Post();
+            InsereLog(ordem, "CA");
+        }
+        if (propria && base.InTransaction()) base.Commit();
+    } catch (...) {
+        if (EditandoLinha(o)) o.Cancel();
+        if (propria && base.InTransaction()) base.Rollback();
+        throw;
     }
     AtivaBotoes(q);
 }

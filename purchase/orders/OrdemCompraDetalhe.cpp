@@ -1149,7 +1149,9 @@ bool TF_OrdemCompraDetalhe::Calcular(db::Query*& M_Table) {
 bool TF_OrdemCompraDetalhe::Aprovar(db::Query*& M_Table) {
     db::Query& o = *M_Table;
     db::Database& base = o.GetDatabase();
-    if (!base.InTransaction()) base.StartTransaction();
+    // A caller's transaction also holds the row's save: it commits, not this.
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
     try {
         const bool desfaz = o.FieldByName("Situação").AsString() == "AP";
         bool feito = false;
@@ -1159,10 +1161,10 @@ bool TF_OrdemCompraDetalhe::Aprovar(db::Query*& M_Table) {
             EnviaOrdemCompraAnimais(o.FieldByName("Número Ordem Compra").AsString(), desfaz ? "D" : "I");
             feito = true;
         }
-        if (base.InTransaction()) base.Commit();
+        if (propria && base.InTransaction()) base.Commit();
         return feito;
     } catch (...) {
-        if (base.InTransaction()) base.Rollback();
+        if (propria && base.InTransaction()) base.Rollback();
         throw;
     }
 }

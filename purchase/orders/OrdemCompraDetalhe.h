@@ -111,6 +111,9 @@ public:
     // The lot tab: focusing a lot reopens its price rows and sets the release button; the
     // button releases the lot for billing behind its checks, or undoes the release.
     void Q_LoteAbateAfterScroll(db::DataSet& DataSet);
+    // May a new slaughter lot be launched for the order (the schedule change asks before it
+    // adds one)? False after its warning when the order was received or has a lot.
+    bool LancarLoteAbatePreco(double v_idOrdemCompraGado);
     void b_LiberaFaturamentoClick(ui::Component* Sender);
     // A price row of the focused lot: never inserted here; saved behind the release lock, its
     // weights and total, the species price and the lot's head count.

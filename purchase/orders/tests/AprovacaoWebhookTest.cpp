@@ -109,4 +109,20 @@ TEST_F(AprovacaoWebhook, ARefusedPostRollsTheApprovalBackButKeepsItsLogRows) {
     EXPECT_EQ(LinhasLog(), 2);
 }
 
+TEST_F(AprovacaoWebhook, AnUndoWhoseSaveIsRefusedLeavesTheOrderApprovedOnBothSides) {
+    Aprova("Deseja aprovar a ordem selecionada?");
+    pessoa.Verify();
+    ASSERT_EQ(Situacao(), "AP");
+    Sql("INSERT INTO ORVEX_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE (ID_HISTORICO_BLOQUEIO, ID_PROPRIEDADE_RURAL, DATA, TIPO, "
+        "MOTIVO, SITUACAO_APROVACAO) VALUES (2290, 2203, TRUNC(SYSDATE), 'B', 'Vacinação', 'P')");
+    Sql("COMMIT");
+    Aprova("Deseja desfazer aprovação?", [&] {
+        pessoa.ExpectMessage("Atenção! Propriedade Rural Bloqueada!\rMotivo: Vacinação", ui::mrOk);
+    });
+    pessoa.Verify();
+    EXPECT_EQ(Situacao(), "AP");
+    EXPECT_EQ(F_OrdemCompra->MainTable->FieldByName("Situação").AsString(), "AP");
+    EXPECT_EQ(Historico("CA"), 0);
+}
+
 }  // namespace

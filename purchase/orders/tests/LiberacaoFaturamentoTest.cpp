@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
@@ -235,3 +236,37 @@ TEST_F(LiberacaoLote, SettledLotCannotBeUndone) {
 }
 
 }  // namespace
+
+struct CasoColuna {
+    const char* nome;
+    bool precos;  // price grid, else the lot list
+    std::string titulo;
+    std::string valor;  // shown for the demo lot of order 1003
+};
+
+class ColunasLote : public LiberacaoLote, public ::testing::WithParamInterface<CasoColuna> {};
+
+// The lot tab's grids read as a clerk reads them: titled columns bound to fields of the open rows.
+TEST_P(ColunasLote, CaptionShowsItsFieldForTheDemoLot) {
+    const auto& c = GetParam();
+    Faturamento(1003, {}, [&](TF_OrdemCompraDetalhe& d) {
+        ui::DBGrid* grade = c.precos ? d.DBGridPrecos : d.DBGridLotes;
+        ui::Column* coluna = nullptr;
+        for (int i = 0; i < grade->ColumnCount(); ++i)
+            if (grade->Columns(i)->Title().Caption == c.titulo && !coluna) coluna = grade->Columns(i);
+        ASSERT_NE(coluna, nullptr) << c.titulo;
+        ASSERT_NE(coluna->Field(), nullptr) << coluna->FieldName();
+        EXPECT_EQ(coluna->Field()->AsString(), c.valor);
+        for (int i = 0; i < grade->ColumnCount(); ++i)
+            EXPECT_NE(grade->Columns(i)->Title().Caption, grade->Columns(i)->FieldName()) << i;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grades, ColunasLote,
+    ::testing::Values(CasoColuna{"LotNumber", false, "Lote", "1"},
+                      CasoColuna{"ReceivedHeadFromThePens", false, "Qtde Recebida", "18"},
+                      CasoColuna{"Sequence", false, "Sequência", "1"},
+                      CasoColuna{"PriceSpecies", true, "Espécie", "Boi"},
+                      CasoColuna{"PriceGrossWeight", true, "Peso Bruto", "5400"}),
+    [](const auto& i) { return std::string(i.param.nome); });

@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "purchase/orders/FaturamentoOrdem.h"
+#include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraDetalheJustificativa.h"
 #include "platform/ui/DBControls.h"
@@ -194,6 +195,37 @@ TEST_F(PrecoNaJanela, ChangedCarcassPriceAsksItsReason) {
     EXPECT_EQ(Coluna("VALOR_UNITARIO"), 305);
     EXPECT_EQ(Coluna("ID_MOTIVO_RECLASSIFICACAO"), 2202);
 }
+
+// A new lot only for an order neither received nor with a lot.
+struct CasoNovoLote {
+    const char* nome;
+    double ordem;
+    std::string aviso;  // "" when a lot may be launched
+};
+class NovoLote : public AmbienteOrdens, public ::testing::WithParamInterface<CasoNovoLote> {};
+
+TEST_P(NovoLote, IsLaunchedOnlyForAnOrderWithoutReceivingOrLot) {
+    const CasoNovoLote& c = GetParam();
+    F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
+    F_OrdemCompra->AbreSemMostrar("", 1);
+    ASSERT_TRUE(F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(c.ordem)));
+    ui::Owned<TF_OrdemCompraDetalhe> d(ui::Create<TF_OrdemCompraDetalhe>(&ModuleApplication()));
+    if (!c.aviso.empty()) pessoa.ExpectMessage(c.aviso);
+    EXPECT_EQ(d->LancarLoteAbatePreco(c.ordem), c.aviso.empty());
+    pessoa.Verify();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ordens, NovoLote,
+    ::testing::Values(CasoNovoLote{"PendingWithoutLot", 1001, ""},
+                      CasoNovoLote{"ScheduledLot", 1002,
+                                   "Já existe um Lote Abate lançado para esta Ordem de Compra\rCaso deseje incluir um "
+                                   "novo lote, somente será possível após o Recebimento do Gado, através do programa "
+                                   "\"Altera Escala do Abate\""},
+                      CasoNovoLote{"Received", 1003,
+                                   "Esta Ordem de Compra já foi recebida.\rCaso deseje incluir um novo lote, faça "
+                                   "através do programa \"Altera Escala do Abate\""}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(PrecoNaJanela, RowsAreNeverInsertedHere) {
     Precos({}, [&](TF_OrdemCompraDetalhe& d, db::Query& q) {

@@ -1,0 +1,46 @@
+#include "purchase/orders/AutenticaSenha.h"
+
+#include "framework/Modulo.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/orders/AutenticaSenha.form.h"
+
+const ui::HandlerTable& TF_AutenticaSenha::Handlers() {
+    using T = TF_AutenticaSenha;
+    static const ui::HandlerTable t{nullptr,
+                                    {ui::On("FormShow", &T::FormShow), ui::On("B_ConfirmaClick", &T::B_ConfirmaClick),
+                                     ui::On("B_SairClick", &T::B_SairClick)}};
+    return t;
+}
+
+TF_AutenticaSenha::TF_AutenticaSenha(ui::Component* owner) : TF_Single_Form5(owner) {
+    ui::LoadForm(*this, forms::AutenticaSenha, &Handlers());
+    ui::Member(*this, edtEmail, "edtEmail");
+    ui::Member(*this, edtSenha, "edtSenha");
+    ui::Member(*this, cbGravaSenha, "cbGravaSenha");
+    ui::Member(*this, B_Confirma, "B_Confirma");
+    edtSenha->SetPasswordChar('*');
+}
+
+void TF_AutenticaSenha::FormShow(ui::Component* Sender) {
+    TF_Single_Form5::FormShow(Sender);
+    B_Sair->SetLeft(70);
+}
+
+void TF_AutenticaSenha::B_ConfirmaClick(ui::Component*) {
+    // The trim only tests for blanks: the password kept is the text as typed.
+    if (core::text::Trim(edtSenha->Text()).empty()) {
+        ui::MessageDlg("Informe a senha e confirme!", ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+        if (edtSenha->CanFocus()) edtSenha->SetFocus();
+        return;
+    }
+    Autenticou = true;
+    Close();
+}
+
+void TF_AutenticaSenha::B_SairClick(ui::Component*) {
+    Autenticou = false;
+    Close();
+}
