@@ -318,7 +318,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaColunasDoPix() {
     const std::string modalidade = m.FieldByName("MODALIDADE_PAGAMENTO").AsString();
     const bool pix = modalidade == "45", qrCode = modalidade == "47" && m.State() == Estado::Edit;
     if (!pix && !qrCode) return;
-    for (const char* c : kColunasConta) m.FieldByName(c).Clear();
+    // A Banrisul transfer to "Dados Bancários" pays the account itself.
+    const bool pagaConta = pix && Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) == 41 &&
+                           m.FieldByName("TIPO_CHAVE").AsString() == "05";
+    if (!pagaConta)
+        for (const char* c : kColunasConta) m.FieldByName(c).Clear();
     if (pix) m.FieldByName("PIX_QRCODE").Clear();
     if (qrCode) {
         m.FieldByName("TIPO_CHAVE").Clear();

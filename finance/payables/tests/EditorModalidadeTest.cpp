@@ -99,14 +99,16 @@ struct CasoLimpeza {
     const char* nome;
     const char* modalidade;
     bool contaLimpa, chaveLimpa, qrCodeLimpo;
+    const char* banco = "341";
+    const char* tipoChave = "04";
 };
 class LimpezaAoMostrar : public EditorModalidade, public ::testing::WithParamInterface<CasoLimpeza> {};
 
 TEST_P(LimpezaAoMostrar, ClearsWhatThePixMethodDoesNotUse) {
     const CasoLimpeza& c = GetParam();
-    Modalidade(2982, 2901, std::string("MODALIDADE_PAGAMENTO = '") + c.modalidade +
-                               "', CODIGO_BANCO_FORNECEDOR = 341, CONTA_CORRENTE_FORNECEDOR = '778899', "
-                               "TIPO_CHAVE = '04', CHAVE_PIX = 'ab12-cd34', PIX_QRCODE = '000201QR'");
+    Modalidade(2982, 2901, std::string("MODALIDADE_PAGAMENTO = '") + c.modalidade + "', CODIGO_BANCO_MODALIDADE = " +
+                               c.banco + ", CODIGO_BANCO_FORNECEDOR = 341, CONTA_CORRENTE_FORNECEDOR = '778899', "
+                               "TIPO_CHAVE = '" + c.tipoChave + "', CHAVE_PIX = 'ab12-cd34', PIX_QRCODE = '000201QR'");
     NaJanela(2901, 2982, [&](Janela&, db::Query& m) {
         EXPECT_EQ(m.FieldByName("CONTA_CORRENTE_FORNECEDOR").IsNull(), c.contaLimpa);
         EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").IsNull(), c.contaLimpa);
@@ -119,7 +121,9 @@ TEST_P(LimpezaAoMostrar, ClearsWhatThePixMethodDoesNotUse) {
 INSTANTIATE_TEST_SUITE_P(Metodos, LimpezaAoMostrar,
                          ::testing::Values(CasoLimpeza{"Credito", "01", false, false, false},
                                            CasoLimpeza{"PixTransferencia", "45", true, false, true},
-                                           CasoLimpeza{"PixQrCode", "47", true, true, false}),
+                                           CasoLimpeza{"PixQrCode", "47", true, true, false},
+                                           CasoLimpeza{"BanrisulPixChaveAleatoria", "45", true, false, true, "41", "04"},
+                                           CasoLimpeza{"BanrisulPixDadosBancarios", "45", false, false, true, "41", "05"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(EditorModalidade, TitleWithAPayeeLocksThePayeeAndTheSupplierUpdate) {
