@@ -370,7 +370,9 @@ void TF_Recebimento_Titulo::DataBaseExit(ui::Component*) {
 
 void TF_Recebimento_Titulo::DBLookupComboBox1CloseUp(ui::Component*) {
     const ui::Control* destino = ActiveControl();
-    if (destino == DataBase || destino == DateEdit1 || destino == DateEdit2) return;
+    if (destino == DataBase || destino == DateEdit1 || destino == DateEdit2 || destino == AdrockDateTimeEdit1 ||
+        destino == AdrockDateTimeEdit2)
+        return;
     DBLookupComboBox3->SetKeyValue(Q_Local->FieldByName("CODIGO_EMPRESA").Value());
 }
 

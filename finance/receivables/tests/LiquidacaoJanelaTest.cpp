@@ -214,6 +214,25 @@ TEST_F(LiquidacaoJanela, OpeningTheWindowCommitsNothing) {
     EXPECT_TRUE(Valor("SELECT OBSERVACAO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3350").IsNull());
 }
 
+TEST_F(LiquidacaoJanela, TypedTextNeverReachesTheKeyList) {
+    TF_Recebimento_Titulo& j = Janela();
+    j.Edit1->SetText("3350");
+    j.Edit1Exit(j.Edit1);
+    j.Edit1->SetText("3351) OR (1=1");
+    j.Edit1Exit(j.Edit1);
+    EXPECT_EQ(j.clausula_in_titulo, "3350");
+    EXPECT_EQ(j.Q_Titulo_Aberto->RecordCount(), 1);
+    ui::Dispatch::Act(*j.ComboBox1, [&] {
+        j.ComboBox1->SetItemIndex(1);
+        j.ComboBox1Change(j.ComboBox1);
+    });
+    j.Edit4->SetText("4601-1' OR '1'='1");
+    pessoa.ExpectMessage("Título receber inexistente nesta empresa ou já liquidado!", ui::mrOk);
+    ui::Dispatch::Act(*j.Edit4, [&] { j.Edit4Exit(j.Edit4); });
+    pessoa.Verify();
+    EXPECT_EQ(j.clausula_in_titulo, "");
+}
+
 TEST_F(LiquidacaoJanela, ClerkSettlesTwoTitlesThroughTheBank) {
     const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "LiquidaBanco.script",
                                                          [&](ui::ScriptInteraction& s) { s.Shown(Janela()); });
