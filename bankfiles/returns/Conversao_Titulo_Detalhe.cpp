@@ -119,10 +119,21 @@ void TF_Conversao_Titulo_Detalhe::FormCreate(ui::Component* Sender) {
     CriaTabelaDestino();
 }
 
+// A window freed without being closed leaves no watch behind.
+TF_Conversao_Titulo_Detalhe::~TF_Conversao_Titulo_Detalhe() { DeixaDeVigiarTeclas(); }
+
 void TF_Conversao_Titulo_Detalhe::FormActivate(ui::Component* Sender) {
     TF_DetailGrid2::FormActivate(Sender);
-    if (ui::Application* app = GetApplication())
+    if (ui::Application* app = GetApplication()) {
         app->OnKeyMessage = [this](ui::Component* t, ui::Word& k, ui::ShiftState sh) { NavegaGradeDestino(t, k, sh); };
+        vigiaTeclas_ = true;
+    }
+}
+
+void TF_Conversao_Titulo_Detalhe::DeixaDeVigiarTeclas() {
+    if (!vigiaTeclas_) return;
+    if (ui::Application* app = GetApplication()) app->OnKeyMessage = nullptr;
+    vigiaTeclas_ = false;
 }
 
 void TF_Conversao_Titulo_Detalhe::NavegaGradeDestino(ui::Component* Target, ui::Word& Key, ui::ShiftState) {
@@ -577,7 +588,7 @@ bool TF_Conversao_Titulo_Detalhe::VerificaTotalDestino() {
 }
 
 void TF_Conversao_Titulo_Detalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
-    if (ui::Application* app = GetApplication()) app->OnKeyMessage = nullptr;
+    DeixaDeVigiarTeclas();
     const conversao::Conversao c = Atual();
     const std::vector<conversao::Destino> destinos = Destinos();
     TF_DetailGrid2::FormClose(Sender, Action);

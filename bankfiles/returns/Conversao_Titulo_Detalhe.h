@@ -29,6 +29,7 @@ class SpeedButton;
 class TF_Conversao_Titulo_Detalhe : public TF_DetailGrid2 {
 public:
     explicit TF_Conversao_Titulo_Detalhe(ui::Component* owner);
+    ~TF_Conversao_Titulo_Detalhe() override;
     ORVEX_CLASS("TF_Conversao_Titulo_Detalhe", TF_DetailGrid2)
 
     db::DataSource* DS_Conversao = nullptr;
@@ -116,6 +117,8 @@ private:
     void DevolveItens(const std::vector<conversao::Destino>& destinos);
     bool VerificaTotalDestino();
     void InsereTituloDestino(const conversao::ColunasTitulo& colunas);
+    void DeixaDeVigiarTeclas();
+    bool vigiaTeclas_ = false;
     bool devolvendo_ = false;
     bool adicionando_ = false;
 };

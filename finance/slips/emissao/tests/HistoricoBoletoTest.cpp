@@ -13,6 +13,7 @@
 #include "platform/print/Document.h"
 #include "platform/print/PdfTools.h"
 #include "platform/print/Render.h"
+#include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "framework/tests/AmbienteModulo.h"
 
 namespace {
@@ -23,6 +24,7 @@ class HistoricoBoleto : public ModuloCarregadoTest {
 protected:
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
+        InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
         char modelo[] = "/tmp/boletosXXXXXX";
         pasta = mkdtemp(modelo);
         const char* antes = getenv("TMPDIR");

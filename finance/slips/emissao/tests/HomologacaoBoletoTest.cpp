@@ -11,6 +11,7 @@
 #include "platform/print/Document.h"
 #include "framework/Instalacao.h"
 #include "framework/ORVEX.h"
+#include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/db/MemTable.h"
 
@@ -32,6 +33,7 @@ class HomologacaoBoleto : public ModuloCarregadoTest {
 public:
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
+        InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
         anterior = Instalacao();
         DefineInstalacao({"", "k3Y-de#teste!com/quarenta+e*sete@caracteres_ok!"});
         auto& d = titulo.GetFieldDefs();

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "finance/slips/emissao/InstrucoesBoleto.h"
+#include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/DateTime.h"
 
@@ -167,7 +168,13 @@ TEST(InstrucoesBoleto, LinhasDoHistorico) {
     EXPECT_EQ(boleto::LinhasHistorico(nove, {})[7], "8.") << "eight lines at most";
 }
 
-class ObservacaoDoBanco : public ModuloCarregadoTest {};
+class ObservacaoDoBanco : public ModuloCarregadoTest {
+protected:
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
+    }
+};
 
 TEST_F(ObservacaoDoBanco, DaContaSoQuandoElaUsaAPropria) {
     Sql("UPDATE ORVEX_FIN.BANCO SET OBSERVACAO_BOLETO = 'Do banco.' WHERE CODIGO_BANCO = 341");

@@ -8,6 +8,7 @@
 
 #include "finance/slips/emissao/GerenciadorDocumentos.h"
 #include "finance/slips/emissao/NotificacaoBoleto.h"
+#include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "framework/tests/AmbienteModulo.h"
 
 namespace {
@@ -28,6 +29,7 @@ class NotificacaoBoleto : public ModuloCarregadoTest {
 protected:
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
+        InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
         boleto::NovaGeracaoBoletos();
     }
     void TearDown() override {
