@@ -989,9 +989,15 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
     }
 
     const bool writes = tr->kind == StmtKind::Dml || tr->kind == StmtKind::Ddl || tr->lock;
-    I.BeginStatement(writes, tr->nowait);
+    // On PostgreSQL a lone INSERT, UPDATE or DELETE outside every transaction is one by itself,
+    // whole or not at all: no BEGIN, savepoint and COMMIT around it.
+    const bool alone = !I.db && tr->kind == StmtKind::Dml && !tr->sideEffects && !tr->lock &&
+                       tr->statements.size() == 1 && !I.clientTx && I.savepoints.empty() && I.active == 0 &&
+                       !I.writing && !I.storage->InTransaction();
+    I.BeginStatement(writes && !alone, tr->nowait);
     // a failed statement ends PostgreSQL's whole transaction unless a savepoint takes it back
-    const bool needSavepoint = tr->kind != StmtKind::Query || tr->sideEffects || tr->statements.size() > 1 || !I.db;
+    const bool needSavepoint =
+        !alone && (tr->kind != StmtKind::Query || tr->sideEffects || tr->statements.size() > 1 || !I.db);
     if (needSavepoint) I.PushSavepoint();
 
     std::vector<std::vector<core::Variant>> raw;
