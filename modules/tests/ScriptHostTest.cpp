@@ -134,9 +134,9 @@ TEST_F(ScriptHost, OnlyTheModulesOwnEntriesAreCalled) {
         std::snprintf(expected, sizeof expected, listed, entry);
         EXPECT_EQ(r.err, expected);
     }
-    auto r = Host({"run", dados_, "cattlebill", "Ex_F_Faturamento"}, raiz_);
+    auto r = Host({"run", dados_, "cattlebill", "Ex_F_Nada"}, raiz_);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, "orvex-host: module 'cattlebill' has no entry 'Ex_F_Faturamento' (its entries: none)\n");
+    EXPECT_EQ(r.err, "orvex-host: module 'cattlebill' has no entry 'Ex_F_Nada' (its entries: Ex_F_Faturamento)\n");
 }
 
 TEST_F(ScriptHost, UserWithoutPasswordIsRefused) {

@@ -85,6 +85,9 @@ void TF_FaturamentoEntrada::Pesquisa(const CriteriosFaturamento& c) {
             p.SetAsString(c.situacoes[i]);
     }
     m.Open();
+    for (const char* c : {"Distância Terra", "Distância Asfalto", "Distância Total", "Valor Total Compra",
+                          "Valor Total Acerto", "CABECA"})
+        m.FieldByName(c).SetDisplayFormat("##,###,##0.00");
 }
 
 void TF_FaturamentoEntrada::PesquisaPadrao() {
