@@ -8,6 +8,7 @@
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "framework/Funcoes.h"
+#include "framework/PesquisaGlobal.h"
 #include "framework/Preview.h"
 #include "framework/ORVEX.h"
 #include "invoices/incoming/CalculosNota.h"
@@ -86,7 +87,8 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("B_IncluiVencimentoClick", &T::B_IncluiVencimentoClick),
          ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
          ui::On("PageControl1Change", &T::PageControl1Change),
-         ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick)}};
+         ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick),
+         ui::On("PesquisaClick", &T::PesquisaClick), ui::On("CampoKeyDown", &T::CampoKeyDown)}};
     return t;
 }
 
@@ -116,6 +118,14 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, E_Complemento, "E_Complemento");
     ui::Member(*this, E_Fornecedor, "E_Fornecedor");
     ui::Member(*this, E_Categoria, "E_Categoria");
+    ui::Member(*this, E_Propriedade, "E_Propriedade");
+    ui::Member(*this, E_Transportadora, "E_Transportadora");
+    ui::Member(*this, E_Ordem, "E_Ordem");
+    ui::Member(*this, b_fornecedor, "b_fornecedor");
+    ui::Member(*this, b_propriedade, "b_propriedade");
+    ui::Member(*this, b_categoria, "b_categoria");
+    ui::Member(*this, b_transportadora, "b_transportadora");
+    ui::Member(*this, b_ordem, "b_ordem");
     ui::Member(*this, E_DataEntrada, "E_DataEntrada");
     ui::Member(*this, E_DataEmissao, "E_DataEmissao");
     ui::Member(*this, Panel_PessoaJuridica, "Panel_PessoaJuridica");
@@ -1024,4 +1034,88 @@ void TF_NotaEntradaDetalhe::B_NotaPromissoriaRuralClick(ui::Component*) {
     TF_Preview* previa = ui::Create<TF_Preview>(this);
     Temporaria<TF_Preview> libera{previa};
     previa->Execute(relatorio);
+}
+
+// ---- lookups
+
+namespace {
+
+// Work-table keys under which the lookups receive the row's values, bound, never in their text.
+constexpr int kEntidadePesquisa = 4101;
+constexpr int kFornecedorPesquisa = 4102;
+
+}  // namespace
+
+void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
+    auto* botao = static_cast<ui::SpeedButton*>(Sender);
+    if (!botao->Enabled()) return;
+    db::Query& m = *MainTable;
+    struct Pesquisa {
+        ui::SpeedButton* botao;
+        ui::DBEdit* campo;
+        const char* coluna;
+        std::string sql;
+        int resultado;
+        pgStyle estilo;
+        int campoInicial, operador;
+        void (TF_NotaEntradaDetalhe::*saida)(ui::Component*);
+    };
+    const Pesquisa pesquisas[] = {
+        {b_fornecedor, E_Fornecedor, "CODIGO_FORNECEDOR",
+         "SELECT F.RAZAO_SOCIAL \"Razão Social\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CGC\""
+         "  FROM ORVEX_MAT.FORNECEDOR F WHERE F.ID_ENTIDADE IS NOT NULL",
+         2, pgWordSearch, 1, 1, &TF_NotaEntradaDetalhe::E_FornecedorExit},
+        {b_categoria, E_Categoria, "SEQUENCIAL_CATEGORIA_ENTRADA",
+         "SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_ENTRADA \"Código\""
+         "  FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA WHERE ATIVA = 1",
+         2, pgSingle, 1, 1, &TF_NotaEntradaDetalhe::E_CategoriaExit},
+        {b_transportadora, E_Transportadora, "SEQUENCIAL_TRANSPORTADORA",
+         "SELECT SEQUENCIAL_TRANSPORTADORA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ORVEX_VEN.TRANSPORTADORA",
+         1, pgWordSearch, 2, 1, &TF_NotaEntradaDetalhe::E_TransportadoraExit},
+        {b_propriedade, E_Propriedade, "ID_PROPRIEDADE_RURAL",
+         "SELECT PR.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", PR.DESCRICAO \"Descrição\","
+         "       PR.INSCRICAO_PRODUTOR \"Inscrição\", PR.CEP \"Cep\", PR.ENDERECO \"Endereço\", PR.TELEFONE \"Telefone\""
+         "  FROM ORVEX_PEC.PROPRIEDADE_RURAL PR"
+         " WHERE PR.ID_ENTIDADE IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = " +
+             std::to_string(kEntidadePesquisa) + ")",
+         1, pgWordSearch, 2, 3, &TF_NotaEntradaDetalhe::E_PropriedadeExit},
+        {b_ordem, E_Ordem, "ID_ORDEM_COMPRA_GADO",
+         std::string("SELECT O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\", E.NOME \"Pecuarista\""
+                     "  FROM ORVEX_PEC.ORDEM_COMPRA_GADO O"
+                     "  LEFT JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"
+                     " WHERE NVL(O.SITUACAO, ' ') <> 'CA'") +
+             (Campo(m, "CODIGO_FORNECEDOR") != 0
+                  ? " AND E.CODIGO_ENTIDADE IN (SELECT CARACTER FROM ORVEX.CLAUSULA_IN WHERE CHAVE = " +
+                        std::to_string(kFornecedorPesquisa) + ")"
+                  : ""),
+         1, pgSingle, 1, 1, nullptr}};
+    for (const Pesquisa& p : pesquisas) {
+        if (p.botao != botao) continue;
+        if (p.campo->CanFocus()) p.campo->SetFocus();
+        LimpaClausulaIn(kEntidadePesquisa);
+        LimpaClausulaIn(kFornecedorPesquisa);
+        if (!m.FieldByName("ID_ENTIDADE").IsNull())
+            InsereClausulaIn(kEntidadePesquisa, core::Variant(Campo(m, "ID_ENTIDADE")));
+        InsereClausulaIn(kFornecedorPesquisa,
+                         core::Variant(core::text::FloatToStr(Campo(m, "CODIGO_FORNECEDOR"))));
+        TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
+        Temporaria<TF_PesquisaGlobal5> libera{janela};
+        const core::Variant escolha = janela->Open(p.sql, p.resultado, p.campoInicial, p.operador, p.estilo, "");
+        if (escolha.IsNull()) return;
+        if (!EmEdicao(m)) m.Edit();
+        m.FieldByName(p.coluna).SetValue(escolha);
+        if (p.saida) (this->*p.saida)(p.campo);
+        return;
+    }
+}
+
+void TF_NotaEntradaDetalhe::CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != ui::VK_F3) return;
+    const std::pair<ui::Component*, ui::SpeedButton*> pares[] = {{E_Fornecedor, b_fornecedor},
+                                                                  {E_Categoria, b_categoria},
+                                                                  {E_Transportadora, b_transportadora},
+                                                                  {E_Propriedade, b_propriedade},
+                                                                  {E_Ordem, b_ordem}};
+    for (const auto& [campo, botao] : pares)
+        if (campo == Sender && botao->Enabled()) botao->Click();
 }

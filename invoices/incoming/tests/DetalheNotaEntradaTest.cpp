@@ -7,6 +7,7 @@
 #include <string>
 
 #include "finance/payables/TituloPagarDetalhe.h"
+#include "framework/PesquisaGlobal.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
@@ -268,6 +269,36 @@ TEST_F(DetalheNotaEntrada, TheItemDialogValuesByWeightAndFollowsTheTaxSituations
         ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaItem));
         Sai(e);
     });
+}
+
+TEST_F(DetalheNotaEntrada, TheOrderLookupListsOnlyTheSuppliersOrders) {
+    Sql("UPDATE ORVEX_VEN.ENTIDADE SET CODIGO_ENTIDADE = '4102' WHERE ID_ENTIDADE = 4102");
+    // The settlement's order, and a cancelled one of the same rancher that is never offered.
+    for (const char* o : {"4101, 'FE'", "4102, 'CA'"})
+        Sql(std::string("INSERT INTO ORVEX_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, SITUACAO, TIPO_REGISTRO, CODIGO_EMPRESA,"
+                        " ID_ENTIDADE_PROPRIETARIO, CODIGO_INDICE) VALUES (") +
+            o + ", 'C', 1, 4102, 1)");
+    Abre(
+        4102,
+        [&](TF_NotaEntradaDetalhe& e) {
+            pessoa.OnModal("TF_PesquisaGlobal5", [&](ui::Form& f) {
+                auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+                db::Query& q = *p.Query;
+                ASSERT_FALSE(q.IsEmpty());
+                for (q.First(); !q.Eof(); q.Next()) {
+                    EXPECT_EQ(q.FieldByName("Pecuarista").AsString(), "José Carlos Almeida");
+                    EXPECT_NE(q.FieldByName("Ordem Compra").AsFloat(), 4102);
+                }
+                ASSERT_TRUE(q.Locate("Ordem Compra", core::Variant(static_cast<int64_t>(4101))));
+                ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+            });
+            Nota(e).FieldByName("ID_ORDEM_COMPRA_GADO").Clear();
+            ASSERT_TRUE(ui::Dispatch::Click(*e.b_ordem));
+            EXPECT_EQ(Nota(e).FieldByName("ID_ORDEM_COMPRA_GADO").AsFloat(), 4101);
+            Nota(e).Cancel();
+            Sai(e);
+        },
+        &TF_NotaEntrada::RadioButton2);
 }
 
 TEST_F(DetalheNotaEntrada, TaxRowsTypedByHandTakeRateTimesBaseAndExemptOnesZero) {
