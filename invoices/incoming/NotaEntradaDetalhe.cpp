@@ -881,19 +881,30 @@ void TF_NotaEntradaDetalhe::B_IncluiVencimentoClick(ui::Component*) {
     AbreTitulos();
 }
 
-void TF_NotaEntradaDetalhe::NovoVencimento(double valor) {
-    db::Query& m = *MainTable;
-    TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
-    Temporaria<TF_Titulo_Pagar> libera{janela};
-    janela->Q_Empresa->Open();
-    db::Query& t = *janela->Q_TituloPagar;
+namespace {
+
+// The payable-title list opened on one title (as the session user may see it), to reach the
+// title's own window and rules.
+void AbreTituloPagar(TF_Titulo_Pagar& janela, const core::Variant& chave) {
+    janela.Q_Empresa->Open();
+    db::Query& t = *janela.Q_TituloPagar;
     t.Close();
-    t.ParamByName("CHAVE").SetValue(core::Variant(1));
+    t.ParamByName("CHAVE").SetValue(chave);
     t.ParamByName("EMPRESA").SetValue(core::Variant(0));
     t.ParamByName("USUARIO").SetAsString(RetornaUsuario());
     for (const char* c : {"ABERTO", "LIQUIDADO", "VENCIDO"}) t.ParamByName(c).SetAsString("S");
     t.ParamByName("RETORNO_PAGFOR").SetValue(core::Variant(0));
     t.Open();
+}
+
+}  // namespace
+
+void TF_NotaEntradaDetalhe::NovoVencimento(double valor) {
+    db::Query& m = *MainTable;
+    TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
+    Temporaria<TF_Titulo_Pagar> libera{janela};
+    AbreTituloPagar(*janela, core::Variant(1));
+    db::Query& t = *janela->Q_TituloPagar;
     janela->titulo = true;
     t.Insert();
     const core::Variant fornecedor = m.FieldByName("CODIGO_FORNECEDOR").Value();
@@ -931,25 +942,35 @@ void TF_NotaEntradaDetalhe::B_ExcluiVencimentoClick(ui::Component*) {
     if (Q_Titulo_Pagar->IsEmpty()) return;
     const core::Variant titulo = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
     const std::string origem = Q_Titulo_Pagar->FieldByName("ORIGEM").AsString();
-    db::Database& base = MainTable->GetDatabase();
-    const bool propria = !base.InTransaction();
-    if (propria) base.StartTransaction();
-    try {
-        if (origem == "A" || origem == "T") {
-            // An advance or a title the invoice only refers to leaves the invoice and stays payable.
+    if (origem == "A" || origem == "T") {
+        // An advance or a title the invoice only refers to leaves the invoice and stays payable;
+        // both statements or neither.
+        db::Database& base = MainTable->GetDatabase();
+        const bool propria = !base.InTransaction();
+        if (propria) base.StartTransaction();
+        try {
             Executa("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :T",
                     {{"T", titulo}});
             Executa("DELETE FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
                     " AND SEQUENCIAL_TITULO_PAGAR = :T",
                     {{"N", core::Variant(Chave())}, {"T", titulo}});
-        } else if (ui::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) ==
-                   ui::mrYes) {
-            Executa("DELETE FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T", {{"T", titulo}});
+            if (propria && base.InTransaction()) base.Commit();
+        } catch (...) {
+            if (propria && base.InTransaction()) base.Rollback();
+            throw;
         }
-        if (propria && base.InTransaction()) base.Commit();
-    } catch (...) {
-        if (propria && base.InTransaction()) base.Rollback();
-        throw;
+    } else {
+        // Deleted through the payable-title window, so its rights and rules apply.
+        TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
+        Temporaria<TF_Titulo_Pagar> libera{janela};
+        AbreTituloPagar(*janela, titulo);
+        if (janela->Q_TituloPagar->IsEmpty()) {
+            ui::MessageDlg("Usuário não possui direitos para excluir este vencimento !", ui::MsgDlgType::mtInformation,
+                           ui::mbOK);
+        } else {
+            db::Query* titulos = janela->Q_TituloPagar;
+            F_Titulo_Pagar_Detalhe->ExcluiRegistro(titulos);
+        }
     }
     AbreTitulos();
 }

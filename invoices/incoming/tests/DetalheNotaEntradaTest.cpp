@@ -496,6 +496,30 @@ TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteOfASettlementInvoiceCountsItsHe
         &TF_NotaEntrada::RadioButton2);
 }
 
+TEST_F(DetalheNotaEntrada, TheInvoicesOwnDueDateIsDeletedOnlyWhereThePayableTitleWindowLets) {
+    struct {
+        const char* especie;  // of title 4101; the clerk may use species 2901 only
+        bool excluido;
+    } const casos[] = {{"NULL", false}, {"2901", true}};
+    for (const auto& c : casos) {
+        Sql(std::string("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO = ") + c.especie +
+            " WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+        Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+            ASSERT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4101))));
+            if (c.excluido)
+                pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+            else
+                pessoa.ExpectMessage("Usuário não possui direitos para excluir este vencimento !");
+            ASSERT_TRUE(ui::Dispatch::Click(*e.B_ExcluiVencimento));
+            EXPECT_EQ(e.Q_Titulo_Pagar->IsEmpty(), c.excluido);
+            Sai(e);
+        });
+        EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4101"),
+                  c.excluido ? 0 : 1)
+            << c.especie;
+    }
+}
+
 TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
     Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 4101 WHERE SEQUENCIAL_TITULO_PAGAR = 4102");
     Sql("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,"
