@@ -170,6 +170,9 @@ class ItemNota : public DetalheNotaEntrada, public ::testing::WithParamInterface
 
 TEST_P(ItemNota, AnItemIsCheckedBeforeItIsStored) {
     const auto& c = GetParam();
+    // The ICMS rule of purchases inside the company's state.
+    Sql("INSERT INTO ORVEX_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, DESTINO,"
+        " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (4190, 1, 'DE', 1101, '000', 12)");
     const bool aceita = std::string(c.mensagem).empty();
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
         pessoa.OnModal("TF_NotaEntradaDetalheItem", [&](ui::Form& f) {
