@@ -8,6 +8,7 @@
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "framework/Funcoes.h"
+#include "framework/PesquisaGlobal.h"
 #include "framework/Preview.h"
 #include "framework/ORVEX.h"
 #include "invoices/incoming/CalculosNota.h"
@@ -86,7 +87,8 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("B_IncluiVencimentoClick", &T::B_IncluiVencimentoClick),
          ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
          ui::On("PageControl1Change", &T::PageControl1Change),
-         ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick)}};
+         ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick),
+         ui::On("PesquisaClick", &T::PesquisaClick), ui::On("CampoKeyDown", &T::CampoKeyDown)}};
     return t;
 }
 
@@ -116,6 +118,14 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, E_Complemento, "E_Complemento");
     ui::Member(*this, E_Fornecedor, "E_Fornecedor");
     ui::Member(*this, E_Categoria, "E_Categoria");
+    ui::Member(*this, E_Propriedade, "E_Propriedade");
+    ui::Member(*this, E_Transportadora, "E_Transportadora");
+    ui::Member(*this, E_Ordem, "E_Ordem");
+    ui::Member(*this, b_fornecedor, "b_fornecedor");
+    ui::Member(*this, b_propriedade, "b_propriedade");
+    ui::Member(*this, b_categoria, "b_categoria");
+    ui::Member(*this, b_transportadora, "b_transportadora");
+    ui::Member(*this, b_ordem, "b_ordem");
     ui::Member(*this, E_DataEntrada, "E_DataEntrada");
     ui::Member(*this, E_DataEmissao, "E_DataEmissao");
     ui::Member(*this, Panel_PessoaJuridica, "Panel_PessoaJuridica");
@@ -871,19 +881,30 @@ void TF_NotaEntradaDetalhe::B_IncluiVencimentoClick(ui::Component*) {
     AbreTitulos();
 }
 
-void TF_NotaEntradaDetalhe::NovoVencimento(double valor) {
-    db::Query& m = *MainTable;
-    TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
-    Temporaria<TF_Titulo_Pagar> libera{janela};
-    janela->Q_Empresa->Open();
-    db::Query& t = *janela->Q_TituloPagar;
+namespace {
+
+// The payable-title list opened on one title (as the session user may see it), to reach the
+// title's own window and rules.
+void AbreTituloPagar(TF_Titulo_Pagar& janela, const core::Variant& chave) {
+    janela.Q_Empresa->Open();
+    db::Query& t = *janela.Q_TituloPagar;
     t.Close();
-    t.ParamByName("CHAVE").SetValue(core::Variant(1));
+    t.ParamByName("CHAVE").SetValue(chave);
     t.ParamByName("EMPRESA").SetValue(core::Variant(0));
     t.ParamByName("USUARIO").SetAsString(RetornaUsuario());
     for (const char* c : {"ABERTO", "LIQUIDADO", "VENCIDO"}) t.ParamByName(c).SetAsString("S");
     t.ParamByName("RETORNO_PAGFOR").SetValue(core::Variant(0));
     t.Open();
+}
+
+}  // namespace
+
+void TF_NotaEntradaDetalhe::NovoVencimento(double valor) {
+    db::Query& m = *MainTable;
+    TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
+    Temporaria<TF_Titulo_Pagar> libera{janela};
+    AbreTituloPagar(*janela, core::Variant(1));
+    db::Query& t = *janela->Q_TituloPagar;
     janela->titulo = true;
     t.Insert();
     const core::Variant fornecedor = m.FieldByName("CODIGO_FORNECEDOR").Value();
@@ -921,25 +942,35 @@ void TF_NotaEntradaDetalhe::B_ExcluiVencimentoClick(ui::Component*) {
     if (Q_Titulo_Pagar->IsEmpty()) return;
     const core::Variant titulo = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
     const std::string origem = Q_Titulo_Pagar->FieldByName("ORIGEM").AsString();
-    db::Database& base = MainTable->GetDatabase();
-    const bool propria = !base.InTransaction();
-    if (propria) base.StartTransaction();
-    try {
-        if (origem == "A" || origem == "T") {
-            // An advance or a title the invoice only refers to leaves the invoice and stays payable.
+    if (origem == "A" || origem == "T") {
+        // An advance or a title the invoice only refers to leaves the invoice and stays payable;
+        // both statements or neither.
+        db::Database& base = MainTable->GetDatabase();
+        const bool propria = !base.InTransaction();
+        if (propria) base.StartTransaction();
+        try {
             Executa("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :T",
                     {{"T", titulo}});
             Executa("DELETE FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
                     " AND SEQUENCIAL_TITULO_PAGAR = :T",
                     {{"N", core::Variant(Chave())}, {"T", titulo}});
-        } else if (ui::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) ==
-                   ui::mrYes) {
-            Executa("DELETE FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T", {{"T", titulo}});
+            if (propria && base.InTransaction()) base.Commit();
+        } catch (...) {
+            if (propria && base.InTransaction()) base.Rollback();
+            throw;
         }
-        if (propria && base.InTransaction()) base.Commit();
-    } catch (...) {
-        if (propria && base.InTransaction()) base.Rollback();
-        throw;
+    } else {
+        // Deleted through the payable-title window, so its rights and rules apply.
+        TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
+        Temporaria<TF_Titulo_Pagar> libera{janela};
+        AbreTituloPagar(*janela, titulo);
+        if (janela->Q_TituloPagar->IsEmpty()) {
+            ui::MessageDlg("Usuário não possui direitos para excluir este vencimento !", ui::MsgDlgType::mtInformation,
+                           ui::mbOK);
+        } else {
+            db::Query* titulos = janela->Q_TituloPagar;
+            F_Titulo_Pagar_Detalhe->ExcluiRegistro(titulos);
+        }
     }
     AbreTitulos();
 }
@@ -1024,4 +1055,88 @@ void TF_NotaEntradaDetalhe::B_NotaPromissoriaRuralClick(ui::Component*) {
     TF_Preview* previa = ui::Create<TF_Preview>(this);
     Temporaria<TF_Preview> libera{previa};
     previa->Execute(relatorio);
+}
+
+// ---- lookups
+
+namespace {
+
+// Work-table keys under which the lookups receive the row's values, bound, never in their text.
+constexpr int kEntidadePesquisa = 4101;
+constexpr int kFornecedorPesquisa = 4102;
+
+}  // namespace
+
+void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
+    auto* botao = static_cast<ui::SpeedButton*>(Sender);
+    if (!botao->Enabled()) return;
+    db::Query& m = *MainTable;
+    struct Pesquisa {
+        ui::SpeedButton* botao;
+        ui::DBEdit* campo;
+        const char* coluna;
+        std::string sql;
+        int resultado;
+        pgStyle estilo;
+        int campoInicial, operador;
+        void (TF_NotaEntradaDetalhe::*saida)(ui::Component*);
+    };
+    const Pesquisa pesquisas[] = {
+        {b_fornecedor, E_Fornecedor, "CODIGO_FORNECEDOR",
+         "SELECT F.RAZAO_SOCIAL \"Razão Social\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CGC\""
+         "  FROM ORVEX_MAT.FORNECEDOR F WHERE F.ID_ENTIDADE IS NOT NULL",
+         2, pgWordSearch, 1, 1, &TF_NotaEntradaDetalhe::E_FornecedorExit},
+        {b_categoria, E_Categoria, "SEQUENCIAL_CATEGORIA_ENTRADA",
+         "SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_ENTRADA \"Código\""
+         "  FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA WHERE ATIVA = 1",
+         2, pgSingle, 1, 1, &TF_NotaEntradaDetalhe::E_CategoriaExit},
+        {b_transportadora, E_Transportadora, "SEQUENCIAL_TRANSPORTADORA",
+         "SELECT SEQUENCIAL_TRANSPORTADORA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ORVEX_VEN.TRANSPORTADORA",
+         1, pgWordSearch, 2, 1, &TF_NotaEntradaDetalhe::E_TransportadoraExit},
+        {b_propriedade, E_Propriedade, "ID_PROPRIEDADE_RURAL",
+         "SELECT PR.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", PR.DESCRICAO \"Descrição\","
+         "       PR.INSCRICAO_PRODUTOR \"Inscrição\", PR.CEP \"Cep\", PR.ENDERECO \"Endereço\", PR.TELEFONE \"Telefone\""
+         "  FROM ORVEX_PEC.PROPRIEDADE_RURAL PR"
+         " WHERE PR.ID_ENTIDADE IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = " +
+             std::to_string(kEntidadePesquisa) + ")",
+         1, pgWordSearch, 2, 3, &TF_NotaEntradaDetalhe::E_PropriedadeExit},
+        {b_ordem, E_Ordem, "ID_ORDEM_COMPRA_GADO",
+         std::string("SELECT O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\", E.NOME \"Pecuarista\""
+                     "  FROM ORVEX_PEC.ORDEM_COMPRA_GADO O"
+                     "  LEFT JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"
+                     " WHERE NVL(O.SITUACAO, ' ') <> 'CA'") +
+             (Campo(m, "CODIGO_FORNECEDOR") != 0
+                  ? " AND E.CODIGO_ENTIDADE IN (SELECT CARACTER FROM ORVEX.CLAUSULA_IN WHERE CHAVE = " +
+                        std::to_string(kFornecedorPesquisa) + ")"
+                  : ""),
+         1, pgSingle, 1, 1, nullptr}};
+    for (const Pesquisa& p : pesquisas) {
+        if (p.botao != botao) continue;
+        if (p.campo->CanFocus()) p.campo->SetFocus();
+        LimpaClausulaIn(kEntidadePesquisa);
+        LimpaClausulaIn(kFornecedorPesquisa);
+        if (!m.FieldByName("ID_ENTIDADE").IsNull())
+            InsereClausulaIn(kEntidadePesquisa, core::Variant(Campo(m, "ID_ENTIDADE")));
+        InsereClausulaIn(kFornecedorPesquisa,
+                         core::Variant(core::text::FloatToStr(Campo(m, "CODIGO_FORNECEDOR"))));
+        TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
+        Temporaria<TF_PesquisaGlobal5> libera{janela};
+        const core::Variant escolha = janela->Open(p.sql, p.resultado, p.campoInicial, p.operador, p.estilo, "");
+        if (escolha.IsNull()) return;
+        if (!EmEdicao(m)) m.Edit();
+        m.FieldByName(p.coluna).SetValue(escolha);
+        if (p.saida) (this->*p.saida)(p.campo);
+        return;
+    }
+}
+
+void TF_NotaEntradaDetalhe::CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != ui::VK_F3) return;
+    const std::pair<ui::Component*, ui::SpeedButton*> pares[] = {{E_Fornecedor, b_fornecedor},
+                                                                  {E_Categoria, b_categoria},
+                                                                  {E_Transportadora, b_transportadora},
+                                                                  {E_Propriedade, b_propriedade},
+                                                                  {E_Ordem, b_ordem}};
+    for (const auto& [campo, botao] : pares)
+        if (campo == Sender && botao->Enabled()) botao->Click();
 }

@@ -61,6 +61,14 @@ public:
     ui::DBEdit* E_Complemento = nullptr;
     ui::DBEdit* E_Fornecedor = nullptr;
     ui::DBEdit* E_Categoria = nullptr;
+    ui::DBEdit* E_Propriedade = nullptr;
+    ui::DBEdit* E_Transportadora = nullptr;
+    ui::DBEdit* E_Ordem = nullptr;
+    ui::SpeedButton* b_fornecedor = nullptr;
+    ui::SpeedButton* b_propriedade = nullptr;
+    ui::SpeedButton* b_categoria = nullptr;
+    ui::SpeedButton* b_transportadora = nullptr;
+    ui::SpeedButton* b_ordem = nullptr;
     ui::DBEdit* E_DataEntrada = nullptr;
     ui::DBEdit* E_DataEmissao = nullptr;
     ui::Panel* Panel_PessoaJuridica = nullptr;
@@ -140,6 +148,9 @@ public:
     void B_ExcluiVencimentoClick(ui::Component* Sender);
     void PageControl1Change(ui::Component* Sender);
     void B_NotaPromissoriaRuralClick(ui::Component* Sender);
+    // The lookup of the header field beside the button; F3 in the field clicks it.
+    void PesquisaClick(ui::Component* Sender);
+    void CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     // The lines one copy of the rural promissory note prints for the current due date.
     std::vector<std::string> TextosPromissoriaRural();
 

@@ -1,7 +1,6 @@
 -- What the incoming-invoice editor taxes with: PIS/COFINS and IPI situations, the retained
--- taxes of entries, a nature of imports, the ICMS rule of company 1's purchases inside its
--- state, the regions of the states, and company 1's cattle parameters completed with their
--- ICMS group and natures of purchase.
+-- taxes of entries, a nature of imports, the regions of the states, and company 1's cattle
+-- parameters completed with their ICMS group and natures of purchase.
 INSERT INTO ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO)
   VALUES (50, 'Operação com direito a crédito', 'E', 1, 0);
 INSERT INTO ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO)
@@ -24,11 +23,6 @@ INSERT INTO ORVEX_FIS.PAIS_TIPO_IMPOSTO (ID_PAIS, CODIGO_TIPO_IMPOSTO) VALUES (1
 INSERT INTO ORVEX_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, TIPO_NATUREZA, OPERACAO)
   VALUES (3101, 'Compra para industrialização (importação)', 'Compra para industrialização (importação)', 'EI', 'E');
 
-INSERT INTO ORVEX_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, DESTINO,
-  SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, REDUCAO,
-  GERA_COMISSAO, GERA_CONTAS_RECEBER, GERA_SAIDA_ESTOQUE)
-  SELECT ORVEX_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL, SEQUENCIAL_GRUPO_ICMS, 'DE', NULL, 1101, '000', 12, 0, 0, 0, 0
-    FROM ORVEX_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 1;
 UPDATE ORVEX_MAT.ESTADO SET CODIGO_REGIAO_UF = DECODE(UF, 'MS', 'DE', 'SP', 'SP', 'PA', 'NE', 'TO', 'NE', 'SS');
 
 UPDATE ORVEX_PEC.PARAMETROS SET

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "finance/payables/TituloPagarDetalhe.h"
+#include "framework/PesquisaGlobal.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
@@ -169,6 +170,9 @@ class ItemNota : public DetalheNotaEntrada, public ::testing::WithParamInterface
 
 TEST_P(ItemNota, AnItemIsCheckedBeforeItIsStored) {
     const auto& c = GetParam();
+    // The ICMS rule of purchases inside the company's state.
+    Sql("INSERT INTO ORVEX_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, DESTINO,"
+        " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (4190, 1, 'DE', 1101, '000', 12)");
     const bool aceita = std::string(c.mensagem).empty();
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
         pessoa.OnModal("TF_NotaEntradaDetalheItem", [&](ui::Form& f) {
@@ -268,6 +272,36 @@ TEST_F(DetalheNotaEntrada, TheItemDialogValuesByWeightAndFollowsTheTaxSituations
         ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaItem));
         Sai(e);
     });
+}
+
+TEST_F(DetalheNotaEntrada, TheOrderLookupListsOnlyTheSuppliersOrders) {
+    Sql("UPDATE ORVEX_VEN.ENTIDADE SET CODIGO_ENTIDADE = '4102' WHERE ID_ENTIDADE = 4102");
+    // The settlement's order, and a cancelled one of the same rancher that is never offered.
+    for (const char* o : {"4101, 'FE'", "4102, 'CA'"})
+        Sql(std::string("INSERT INTO ORVEX_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, SITUACAO, TIPO_REGISTRO, CODIGO_EMPRESA,"
+                        " ID_ENTIDADE_PROPRIETARIO, CODIGO_INDICE) VALUES (") +
+            o + ", 'C', 1, 4102, 1)");
+    Abre(
+        4102,
+        [&](TF_NotaEntradaDetalhe& e) {
+            pessoa.OnModal("TF_PesquisaGlobal5", [&](ui::Form& f) {
+                auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+                db::Query& q = *p.Query;
+                ASSERT_FALSE(q.IsEmpty());
+                for (q.First(); !q.Eof(); q.Next()) {
+                    EXPECT_EQ(q.FieldByName("Pecuarista").AsString(), "José Carlos Almeida");
+                    EXPECT_NE(q.FieldByName("Ordem Compra").AsFloat(), 4102);
+                }
+                ASSERT_TRUE(q.Locate("Ordem Compra", core::Variant(static_cast<int64_t>(4101))));
+                ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+            });
+            Nota(e).FieldByName("ID_ORDEM_COMPRA_GADO").Clear();
+            ASSERT_TRUE(ui::Dispatch::Click(*e.b_ordem));
+            EXPECT_EQ(Nota(e).FieldByName("ID_ORDEM_COMPRA_GADO").AsFloat(), 4101);
+            Nota(e).Cancel();
+            Sai(e);
+        },
+        &TF_NotaEntrada::RadioButton2);
 }
 
 TEST_F(DetalheNotaEntrada, TaxRowsTypedByHandTakeRateTimesBaseAndExemptOnesZero) {
@@ -463,6 +497,30 @@ TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteOfASettlementInvoiceCountsItsHe
             Sai(e);
         },
         &TF_NotaEntrada::RadioButton2);
+}
+
+TEST_F(DetalheNotaEntrada, TheInvoicesOwnDueDateIsDeletedOnlyWhereThePayableTitleWindowLets) {
+    struct {
+        const char* especie;  // of title 4101; the clerk may use species 2901 only
+        bool excluido;
+    } const casos[] = {{"NULL", false}, {"2901", true}};
+    for (const auto& c : casos) {
+        Sql(std::string("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO = ") + c.especie +
+            " WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+        Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+            ASSERT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4101))));
+            if (c.excluido)
+                pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+            else
+                pessoa.ExpectMessage("Usuário não possui direitos para excluir este vencimento !");
+            ASSERT_TRUE(ui::Dispatch::Click(*e.B_ExcluiVencimento));
+            EXPECT_EQ(e.Q_Titulo_Pagar->IsEmpty(), c.excluido);
+            Sai(e);
+        });
+        EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4101"),
+                  c.excluido ? 0 : 1)
+            << c.especie;
+    }
 }
 
 TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
