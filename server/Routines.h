@@ -45,7 +45,7 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog);
 // ORVEX_MAT.CHAVE_ACESSO_NFE, the ICMS figures of an incoming note).
 void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog);
 // Settlements of cattle purchases (ORVEX_PEC.PKG_ACERTO funds, TFSA and incentive, the purchase
-// unit, a lot's producer invoices, the taxation of a settlement invoice, the situation legends).
+// unit, a lot's producer invoices, the undoing of an invoice's IRRF and CSLL, the situation legends).
 void RegisterRoutinesAcerto(db::engine::Catalog& catalog);
 // Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).
 void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);

@@ -180,16 +180,6 @@ void RegistraOutros(db::engine::Catalog& c) {
                      "ORDER BY NUMERO_NOTA",
                      {{"A", ctx.args[0]}});
     }));
-    // The invoice's products total follows its species items.
-    c.Register(Rotina("ORVEX_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_FATURAMENTO",
-                      {"P_SEQUENCIAL_NOTA_ENTRADA", "P_CODIGO_EMPRESA"}, false, [](CallContext& ctx) {
-                          Executa(ctx,
-                                  "UPDATE ORVEX_MAT.NOTA_ENTRADA N SET TOTAL_PRODUTOS = (SELECT NVL(SUM(I.VALOR_TOTAL), 0) "
-                                  "FROM ORVEX_PEC.ITEM_ESPECIE_NOTA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = "
-                                  "N.SEQUENCIAL_NOTA_ENTRADA) WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
-                                  {{"N", ctx.args[0]}});
-                          return core::Variant();
-                      }));
     // IRRF (5) and CSLL (11) withheld on the invoice go away.
     c.Register(Rotina("ORVEX_MAT.PKG_TRIBUTACAO_ENTRADA.DESFAZ_CALCULO_IRRF_CSLL", {"P_SEQUENCIAL_NOTA_ENTRADA"}, false,
                       [](CallContext& ctx) {

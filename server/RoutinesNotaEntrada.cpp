@@ -181,16 +181,25 @@ void RegisterTributacaoEntrada(db::engine::Catalog& catalog) {
                     "SELECT ALIQUOTA_ICMS ALIQUOTA, BASE_CALCULO_ICMS BASE, VALOR_IPI IPI"
                     "  FROM ORVEX_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
     }));
-    // A settlement's invoice: its species items as the settlement valued them, an item without an
-    // ICMS base by its value.
-    catalog.Register(Procedimento(
+    // A settlement's invoice: its products total follows its species items, taxed as the
+    // settlement valued them, an item without an ICMS base by its value. Billing calls it
+    // without the third argument.
+    Routine faturamento = Procedimento(
         pacote + "GERA_TRIBUTACAO_FATURAMENTO", {"P_NOTA", "P_EMPRESA", "P_AUTOMATICA"}, [](CallContext& ctx) {
+            Executa(ctx,
+                    "UPDATE ORVEX_MAT.NOTA_ENTRADA N SET TOTAL_PRODUTOS = (SELECT NVL(SUM(I.VALOR_TOTAL), 0) "
+                    "FROM ORVEX_PEC.ITEM_ESPECIE_NOTA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = "
+                    "N.SEQUENCIAL_NOTA_ENTRADA) WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
+                    {{"N", ctx.args[0]}});
             GeraIcmsIpi(ctx, ctx.args[0],
                         "SELECT ALIQUOTA_ICMS_NFE ALIQUOTA, CASE WHEN NVL(BASE_CALCULO_ICMS, 0) = 0 THEN VALOR_TOTAL"
                         "       ELSE BASE_CALCULO_ICMS * (1 - NVL(REDUCAO_BASE_ICMS, 0) / 100) END BASE,"
                         "       VALOR_IPI_NFE IPI"
                         "  FROM ORVEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
-        }));
+        });
+    faturamento.params[2].hasDefault = true;
+    faturamento.params[2].defaultValue = core::Variant(int64_t{0});
+    catalog.Register(std::move(faturamento));
     // The retentions the invoice owes by itself: the Funrural its settlements withheld.
     catalog.Register(Procedimento(pacote + "CALCULA_OUTROS_IMPOSTOS", {"P_NOTA"}, [](CallContext& ctx) {
         SubstituiCalculados(ctx, ctx.args[0], "7");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -450,9 +451,11 @@ std::vector<ClassDef> BuildClasses() {
         const ClassDef* b = nullptr;
         for (const ClassDef& d : k)
             if (d.name == base) b = &d;
+        // A reallocation would leave every base pointer dangling.
+        if (k.size() == k.capacity()) throw std::logic_error("class table outgrew its reserve");
         k.push_back({name, b, create, std::move(props)});
     };
-    k.reserve(96);  // bases are pointed at: no reallocation
+    k.reserve(128);
     add("TComponent", "", nullptr, {P<Component>("Tag", &Component::Tag, &Component::SetTag)});
     add("TControl", "TComponent", nullptr, ControlProperties());
     add("TWinControl", "TControl", nullptr,

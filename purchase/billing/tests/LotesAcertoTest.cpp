@@ -214,6 +214,8 @@ TEST_F(LotesAcerto, KilogramPricesOutsideTheState) {
     // company 2 (TO) buys per kilogram from a farm in MS: the ICMS of the settlement's producer
     // invoice comes into the sub-total
     Sql("UPDATE ORVEX_PEC.PARAMETROS SET UTILIZA_ALIQUOTA_DESCONTO = 0, FUNRURAL_PESSOA_FISICA = 1.5");
+    // the demo marks MS "DE" for company 1's plant; seen from TO it is another region
+    Sql("UPDATE ORVEX_MAT.ESTADO SET CODIGO_REGIAO_UF = 'SS' WHERE UF = 'MS'");
     ContextoAcerto c = NovoAcerto(2450, 2405, 2201, 2);
     ASSERT_FALSE(RecusaLote(c, false));
     AdicionaLote(c, 2405);

@@ -10,7 +10,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
-#include "purchase/orders/AutenticaSenha.h"
+#include "framework/AutenticaSenha.h"
 
 namespace {
 

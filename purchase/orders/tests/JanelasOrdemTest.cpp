@@ -186,6 +186,8 @@ TEST_F(JanelasOrdem, SearchNarrowsTheListByNumberStatesAndSeller) {
 
 TEST_F(JanelasOrdem, NewOrderStartsPendingWithIcmsOneAndItsPlannerPosition) {
     TF_OrdemCompra& lista = Lista(1001);
+    // Exactly two orders slaughter today, whatever else the demo slaughters then.
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TRUNC(SYSDATE) + 1 WHERE DATA_ABATE = TRUNC(SYSDATE)");
     Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TRUNC(SYSDATE) WHERE ID_ORDEM_COMPRA_GADO IN (1002, 2003)");
     Sql("COMMIT");
     pessoa.OnModal("F_OrdemCompraDetalhe", [&](ui::Form& f) {

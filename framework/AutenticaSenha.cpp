@@ -1,6 +1,6 @@
-#include "finance/receivables/AutenticaSenha.h"
+#include "framework/AutenticaSenha.h"
 
-#include "finance/receivables/AutenticaSenha.form.h"
+#include "framework/AutenticaSenha.form.h"
 #include "framework/Modulo.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
@@ -33,7 +33,7 @@ void TF_AutenticaSenha::FormShow(ui::Component* Sender) {
 void TF_AutenticaSenha::B_ConfirmaClick(ui::Component*) {
     if (core::text::Trim(edtSenha->Text()).empty()) {
         ui::MessageDlg("Informe a senha e confirme!", ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
-        edtSenha->SetFocus();
+        if (edtSenha->CanFocus()) edtSenha->SetFocus();
         return;
     }
     Autenticou = true;

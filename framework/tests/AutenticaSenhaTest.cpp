@@ -1,7 +1,7 @@
 // The e-mail password prompt: what the caller reads back, and the password never shown.
 #include <gtest/gtest.h>
 
-#include "finance/receivables/AutenticaSenha.h"
+#include "framework/AutenticaSenha.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BatchInteraction.h"
