@@ -1,5 +1,7 @@
 #include "server/testing/FreshServer.h"
 
+#include "server/testing/DemoImage.h"
+
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Storage.h"
 
@@ -23,6 +25,71 @@ namespace server::testing {
 std::string UniqueMemoryName() {
     static std::atomic<int> counter{0};
     return "orvex_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+}
+
+namespace {
+
+// An exclusive lock on a file, held until the end of the scope however it ends.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<db::engine::Server> OpenSharedImage(const std::filesystem::path& root, const std::string& key,
+                                                    const ImageBuilder& build) {
+    namespace fs = std::filesystem;
+    fs::create_directories(root);
+    const fs::path dir = root / key;
+    FileLock lock(root / (key + ".lock"));
+    if (!lock.Held()) return nullptr;
+    if (!fs::exists(dir)) {
+        const fs::path work = root / (key + ".work-" + std::to_string(::getpid()));
+        fs::remove_all(work);
+        try {
+            auto built = build();
+            db::engine::Server::Options options;
+            options.dataDir = work.string();
+            options.schemas = Schemas();
+            db::engine::Server file(options);
+            file.CopyFrom(*built);
+        } catch (...) {
+            std::error_code ignored;
+            fs::remove_all(work, ignored);
+            throw;
+        }
+        fs::rename(work, dir);
+    }
+    db::engine::Server::Options options;
+    options.dataDir = dir.string();
+    options.schemas = Schemas();
+    return std::make_unique<db::engine::Server>(options);
+}
+
+db::engine::Server& ImageOnce::Get() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (failure_) std::rethrow_exception(failure_);
+    if (!image_) {
+        try {
+            image_ = build_();
+        } catch (...) {
+            failure_ = std::current_exception();
+            throw;
+        }
+    }
+    return *image_;
 }
 
 std::unique_ptr<db::engine::Session> TestServer::Connect(const DemoUser& user, double empresa) const {
@@ -81,50 +148,19 @@ std::string ImageKey() {
     return hex;
 }
 
-// The image as a data folder under ORVEX_TEST_IMAGES, written by the first test process that
-// needs it (the others wait on its lock) and opened by every later one.
-std::unique_ptr<db::engine::Server> OpenDemoImage(const std::filesystem::path& root) {
-    namespace fs = std::filesystem;
-    fs::create_directories(root);
-    const std::string key = ImageKey();
-    const fs::path dir = root / key;
-    const int lock = ::open((root / (key + ".lock")).c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-    if (lock < 0) return nullptr;
-    ::flock(lock, LOCK_EX);
-    if (!fs::exists(dir)) {
-        auto built = BuildDemoImage();
-        const fs::path work = root / (key + ".work-" + std::to_string(::getpid()));
-        fs::remove_all(work);
-        {
-            db::engine::Server::Options options;
-            options.dataDir = work.string();
-            options.schemas = Schemas();
-            db::engine::Server file(options);
-            file.CopyFrom(*built);
-        }
-        fs::rename(work, dir);
-    }
-    db::engine::Server::Options options;
-    options.dataDir = dir.string();
-    options.schemas = Schemas();
-    auto image = std::make_unique<db::engine::Server>(options);
-    ::close(lock);
-    return image;
-}
-
 // Building the schema and demo data takes seconds; every test server starts from a copy of one
 // built image: of every test process of the build (ORVEX_TEST_IMAGES; empty: of this process).
 db::engine::Server& DemoImage() {
-    static const std::unique_ptr<db::engine::Server> image = [] {
+    static ImageOnce image([]() -> std::unique_ptr<db::engine::Server> {
         const char* root = std::getenv("ORVEX_TEST_IMAGES");
 #ifdef ORVEX_TEST_IMAGES
         if (!root) root = ORVEX_TEST_IMAGES;
 #endif
         std::unique_ptr<db::engine::Server> opened;
-        if (root && *root) opened = OpenDemoImage(root);
+        if (root && *root) opened = OpenSharedImage(root, ImageKey(), BuildDemoImage);
         return opened ? std::move(opened) : BuildDemoImage();
-    }();
-    return *image;
+    });
+    return image.Get();
 }
 
 }  // namespace
@@ -157,8 +193,7 @@ const PostgresImage& DemoPostgresImage(const std::string& conninfo) {
         PostgresImage built;
         built.name = "orvex_image_" + ImageKey().substr(0, 12);
         const fs::path root = fs::temp_directory_path() / ("orvex-pg-image-" + built.name);
-        const int lock = ::open((root.string() + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-        if (lock >= 0) ::flock(lock, LOCK_EX);
+        FileLock lock(root.string() + ".lock");
         auto admin = db::engine::OpenPostgresStorage(conninfo, "", 30000);
         auto st = admin->Prepare("SELECT 1 FROM pg_database WHERE datname = $1");
         st->Bind(1, core::Variant(built.name));
@@ -170,7 +205,6 @@ const PostgresImage& DemoPostgresImage(const std::string& conninfo) {
             CreatePostgresDatabase(root.string(), conninfo + " dbname=" + built.name);
         }
         built.settings = LoadSettings(root.string());
-        if (lock >= 0) ::close(lock);
         return built;
     }();
     return image;
