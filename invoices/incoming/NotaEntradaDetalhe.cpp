@@ -11,14 +11,17 @@
 #include "framework/PesquisaGlobal.h"
 #include "framework/Preview.h"
 #include "framework/ORVEX.h"
+#include "invoices/incoming/AcertoNota.h"
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.form.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
+#include "invoices/incoming/NotaEntradaDetalheItemEspecie.h"
 #include "invoices/incoming/NotaEntradaDetalheOutraTributacao.h"
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Extenso.h"
 #include "platform/print/Report.h"
@@ -88,7 +91,8 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick),
-         ui::On("PesquisaClick", &T::PesquisaClick), ui::On("CampoKeyDown", &T::CampoKeyDown)}};
+         ui::On("PesquisaClick", &T::PesquisaClick), ui::On("ItemEspecieClick", &T::ItemEspecieClick),
+         ui::On("DBG_ItensEspecieDblClick", &T::DBG_ItensEspecieDblClick), ui::On("CampoKeyDown", &T::CampoKeyDown)}};
     return t;
 }
 
@@ -99,6 +103,8 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, Upd_ItemNota, "Upd_ItemNota");
     ui::Member(*this, DS_ItemNota, "DS_ItemNota");
     ui::Member(*this, Q_ItemEspecieNota, "Q_ItemEspecieNota");
+    ui::Member(*this, Upd_ItemEspecieNota, "Upd_ItemEspecieNota");
+    ui::Member(*this, DS_ItemEspecieNota, "DS_ItemEspecieNota");
     ui::Member(*this, Q_Tributacao, "Q_Tributacao");
     ui::Member(*this, DS_Tributacao, "DS_Tributacao");
     ui::Member(*this, Q_Outra_Tributacao, "Q_Outra_Tributacao");
@@ -106,6 +112,7 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, Q_TipoImpostoPais, "Q_TipoImpostoPais");
     ui::Member(*this, Q_Titulo_Pagar, "Q_Titulo_Pagar");
     ui::Member(*this, Q_Acerto, "Q_Acerto");
+    ui::Member(*this, Upd_Acerto, "Upd_Acerto");
     ui::Member(*this, Q_Parametros, "Q_Parametros");
     ui::Member(*this, Q_Consulta_Acerto, "Q_Consulta_Acerto");
     ui::Member(*this, Q_OutrosImpostos, "Q_OutrosImpostos");
@@ -148,6 +155,9 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, B_ModificaTrib, "B_ModificaTrib");
     ui::Member(*this, B_ExcluiTrib, "B_ExcluiTrib");
     ui::Member(*this, B_Executa, "B_Executa");
+    ui::Member(*this, B_AdicionaItemEspecie, "B_AdicionaItemEspecie");
+    ui::Member(*this, B_ModificaItemEspecie, "B_ModificaItemEspecie");
+    ui::Member(*this, B_ExcluiItemEspecie, "B_ExcluiItemEspecie");
     ui::Member(*this, B_AdicionaOutra, "B_AdicionaOutra");
     ui::Member(*this, B_ModificaOutra, "B_ModificaOutra");
     ui::Member(*this, B_ExcluiOutra, "B_ExcluiOutra");
@@ -160,6 +170,13 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     Q_ItemNota->BeforePost = [this](db::DataSet& d) { Q_ItemNotaBeforePost(d); };
     Q_ItemNota->AfterPost = [this](db::DataSet& d) { Q_ItemNotaAfterPost(d); };
     Q_ItemNota->AfterDelete = [this](db::DataSet& d) { Q_ItemNotaAfterDelete(d); };
+    Q_ItemEspecieNota->AfterInsert = [this](db::DataSet& d) { Q_ItemEspecieNotaAfterInsert(d); };
+    Q_ItemEspecieNota->BeforePost = [this](db::DataSet& d) { Q_ItemEspecieNotaBeforePost(d); };
+    Q_ItemEspecieNota->AfterPost = [this](db::DataSet& d) { Q_ItemEspecieNotaAfterPostOrDelete(d); };
+    Q_ItemEspecieNota->AfterDelete = [this](db::DataSet& d) { Q_ItemEspecieNotaAfterPostOrDelete(d); };
+    Q_Acerto->AfterInsert = [this](db::DataSet& d) { Q_AcertoAfterInsert(d); };
+    Q_Acerto->AfterPost = [this](db::DataSet& d) { Q_AcertoAfterPost(d); };
+    Q_Acerto->BeforeDelete = [this](db::DataSet& d) { Q_AcertoBeforeDelete(d); };
     Q_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_TributacaoAfterInsert(d); };
     Q_Tributacao->BeforePost = [this](db::DataSet& d) { Q_TributacaoBeforePost(d); };
     Q_Outra_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_Outra_TributacaoAfterInsert(d); };
@@ -183,7 +200,16 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
                           {"BASE_CALCULO_COFINS", dinheiro},
                           {"VALOR_PIS_NFE", dinheiro},
                           {"VALOR_COFINS_NFE", dinheiro}});
-    formatos(Q_ItemEspecieNota, {{"VALOR_UNITARIO", dinheiro}, {"VALOR_TOTAL", dinheiro}, {"ALIQUOTA_ICMS", dinheiro}});
+    formatos(Q_ItemEspecieNota, {{"ALIQUOTA_PERCENTUAL_PIS", "###,###,##0.0000"},
+                                 {"ALIQUOTA_PERCENTUAL_COFINS", "###,###,##0.0000"},
+                                 {"VALOR_UNITARIO", dinheiro},
+                                 {"VALOR_TOTAL", dinheiro},
+                                 {"ALIQUOTA_ICMS", dinheiro},
+                                 {"ALIQUOTA_IPI_NFE", dinheiro},
+                                 {"BASE_CALCULO_PIS", dinheiro},
+                                 {"BASE_CALCULO_COFINS", dinheiro},
+                                 {"VALOR_PIS_NFE", dinheiro},
+                                 {"VALOR_COFINS_NFE", dinheiro}});
     formatos(Q_Tributacao, {{"BASE_CALCULO", "#,###,###,##0.00"},
                             {"IMPOSTO_CREDITADO", "#,###,###,##0.00"},
                             {"ALIQUOTA", "#,###,###,##0.0000"},
@@ -191,6 +217,13 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     formatos(Q_Outra_Tributacao, {{"BASE_CALCULO", "##,###,##0.00"},
                                   {"IMPOSTO_CREDITADO", "##,###,##0.00"},
                                   {"ALIQUOTA", "##,###,##0.0000"}});
+    const char* const valorAcerto = "#,###,###,##0.00";
+    formatos(Q_Acerto, {{"ALIQUOTA_FUNRURAL", valorAcerto},
+                        {"ICMS_ORIGEM", valorAcerto},
+                        {"VALOR_BRUTO", valorAcerto},
+                        {"VALOR_FUNRURAL", valorAcerto},
+                        {"VALOR_ADIANTAMENTO", valorAcerto},
+                        {"VALOR_LIQUIDO", valorAcerto}});
     formatos(Q_Titulo_Pagar, {{"VALOR", "##,###,##0.00"}, {"VALOR_TITULO", "##,###,##0.00"}});
     FirstTabField = E_Fornecedor;
     // The taxation dialog lives as long as the editor.
@@ -586,6 +619,57 @@ void TF_NotaEntradaDetalhe::ItemClick(ui::Component* Sender) {
 
 void TF_NotaEntradaDetalhe::DBG_ItensDblClick(ui::Component*) { ItemClick(B_ModificaItem); }
 
+void TF_NotaEntradaDetalhe::ItemEspecieClick(ui::Component* Sender) {
+    GravaCabecalho();
+    if (!B_AdicionaItemEspecie->Enabled() && !B_ModificaItemEspecie->Enabled()) return;
+    F_NotaEntradaDetalheItemEspecie = ui::Create<TF_NotaEntradaDetalheItemEspecie>(this);
+    {
+        Temporaria<TF_NotaEntradaDetalheItemEspecie> libera{F_NotaEntradaDetalheItemEspecie};
+        if (Sender == B_AdicionaItemEspecie) {
+            F_NotaEntradaDetalheItemEspecie->NovoRegistro(Q_ItemEspecieNota);
+        } else if (Sender == B_ExcluiItemEspecie) {
+            if (Q_ItemEspecieNota->IsEmpty()) return;
+            int retorno = 0;
+            F_NotaEntradaDetalheItemEspecie->ExcluiRegistro(Q_ItemEspecieNota, true, retorno);
+        } else {
+            if (Q_ItemEspecieNota->IsEmpty()) return;
+            F_NotaEntradaDetalheItemEspecie->AlteraRegistro(Q_ItemEspecieNota);
+        }
+    }
+    CalculaValores();
+    B_ExecutaClick(Sender);
+}
+
+void TF_NotaEntradaDetalhe::DBG_ItensEspecieDblClick(ui::Component*) { ItemEspecieClick(B_ModificaItemEspecie); }
+
+void TF_NotaEntradaDetalhe::Q_ItemEspecieNotaAfterInsert(db::DataSet& d) {
+    d.FieldByName("ID_ITEM_ESPECIE_NOTA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_ITEM_ESPECIE_NOTA"));
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    for (const char* c : {"QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL", "ALIQUOTA_ICMS"}) d.FieldByName(c).SetAsFloat(0);
+    SituacaoPadrao(d);
+}
+
+void TF_NotaEntradaDetalhe::Q_ItemEspecieNotaBeforePost(db::DataSet& d) {
+    const core::Variant especie = d.FieldByName("ID_ESPECIE_GADO").Value();
+    const core::Variant unidade =
+        Consulta("SELECT CODIGO_UNIDADE_MEDIDA FROM ORVEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :E", {{"E", especie}});
+    d.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(unidade);
+    d.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
+    if (unidade.IsNull() || core::text::Trim(unidade.AsString()).empty())
+        Recusa("É necessário cadastrar a unidade de Medida para a espécie " +
+               Consulta("SELECT DESCRICAO FROM ORVEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :E", {{"E", especie}})
+                   .AsString() +
+               " no Cadastro de Espécie de Gado! ");
+    ValidaPisCofinsItem(d);
+}
+
+// Stored at once, inside the item dialog's save.
+void TF_NotaEntradaDetalhe::Q_ItemEspecieNotaAfterPostOrDelete(db::DataSet&) {
+    HabilitarCategoria();
+    Q_ItemEspecieNota->ApplyUpdates();
+    Q_ItemEspecieNota->CommitUpdates();
+}
+
 void TF_NotaEntradaDetalhe::SituacaoPadrao(db::DataSet& item) {
     db::Query q;
     q.SetDatabaseName("Data_Base");
@@ -772,6 +856,54 @@ void TF_NotaEntradaDetalhe::CB_NaturezaExit(ui::Component*) {
         Reabre(*Q_Acerto);
         CalculaValores();
     }
+}
+
+// ---- settlements billed by the invoice
+
+namespace {
+
+notas::AcertoDaNota LeAcerto(const db::DataSet& a) {
+    notas::AcertoDaNota r;
+    r.ordem = Campo(a, "ID_ORDEM_COMPRA_GADO");
+    r.propriedade = Campo(a, "ID_PROPRIEDADE_RURAL");
+    r.adiantamento = Campo(a, "VALOR_ADIANTAMENTO");
+    r.funrural = Campo(a, "VALOR_FUNRURAL");
+    r.entidade = a.FieldByName("CODIGO_ENTIDADE").Value();
+    r.notasProdutor = a.FieldByName("NOTA_FISCAL_PRODUTOR").Value();
+    return r;
+}
+
+}  // namespace
+
+notas::EmpenhosPadrao TF_NotaEntradaDetalhe::Empenhos() const {
+    const db::Query& p = *Lista().Q_Parametros;
+    return {p.FieldByName("EMPENHO_ADIANTAMENTO").Value(), p.FieldByName("EMPENHO_FUNRURAL").Value()};
+}
+
+void TF_NotaEntradaDetalhe::Q_AcertoAfterInsert(db::DataSet& d) {
+    d.FieldByName("ID_ACERTO").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_ACERTO"));
+    d.FieldByName("DATA").SetAsDateTime(core::Clock::Today());
+    d.FieldByName("USUARIO").SetAsString(RetornaUsuario());
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    d.FieldByName("SITUACAO_ACERTO").SetAsString("C");
+    d.FieldByName("VALOR_DESPESAS").SetAsFloat(0);
+    d.FieldByName("ALIQUOTA_FUNRURAL").SetAsFloat(0);
+    d.FieldByName("ID_PROPRIEDADE_RURAL").SetValue(MainTable->FieldByName("ID_PROPRIEDADE_RURAL").Value());
+    d.FieldByName("DESCRICAO").SetValue(MainTable->FieldByName("Propriedade Rural").Value());
+}
+
+// Runs inside the settlement window's save: its writes commit or roll back with the row.
+void TF_NotaEntradaDetalhe::Q_AcertoAfterPost(db::DataSet& d) {
+    const notas::AcertoDaNota acerto = LeAcerto(d);
+    if (novo_acerto) notas::LancaEmpenhos(Chave(), acerto, Empenhos());
+    Executa("UPDATE ORVEX_MAT.NOTA_ENTRADA SET ICMS_REC_ORIGEM = :S WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+            {{"S", core::Variant(notas::IcmsOrigem(Chave(), acerto))}, {"N", core::Variant(Chave())}});
+}
+
+// The invoice's commitment rows are not kept per settlement: all go, and those of the
+// settlements that stay are booked again.
+void TF_NotaEntradaDetalhe::Q_AcertoBeforeDelete(db::DataSet& d) {
+    notas::RelancaEmpenhos(Campo(d, "SEQUENCIAL_NOTA_ENTRADA"), Campo(d, "ID_ACERTO"), Empenhos());
 }
 
 void TF_NotaEntradaDetalhe::Q_TributacaoAfterInsert(db::DataSet& d) {

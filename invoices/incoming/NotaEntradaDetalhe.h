@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/DetailGrid5.h"
+#include "invoices/incoming/AcertoNota.h"
 
 namespace db {
 class DataSet;
@@ -41,6 +42,8 @@ public:
     db::UpdateSql* Upd_ItemNota = nullptr;
     db::DataSource* DS_ItemNota = nullptr;
     db::Query* Q_ItemEspecieNota = nullptr;
+    db::UpdateSql* Upd_ItemEspecieNota = nullptr;
+    db::DataSource* DS_ItemEspecieNota = nullptr;
     db::Query* Q_Tributacao = nullptr;
     db::DataSource* DS_Tributacao = nullptr;
     db::Query* Q_Outra_Tributacao = nullptr;
@@ -48,6 +51,7 @@ public:
     db::Query* Q_TipoImpostoPais = nullptr;
     db::Query* Q_Titulo_Pagar = nullptr;
     db::Query* Q_Acerto = nullptr;
+    db::UpdateSql* Upd_Acerto = nullptr;
     db::Query* Q_Parametros = nullptr;
     db::Query* Q_Consulta_Acerto = nullptr;
     db::Query* Q_OutrosImpostos = nullptr;
@@ -87,6 +91,9 @@ public:
     ui::SpeedButton* B_AdicionaItem = nullptr;
     ui::SpeedButton* B_ModificaItem = nullptr;
     ui::SpeedButton* B_ExcluiItem = nullptr;
+    ui::SpeedButton* B_AdicionaItemEspecie = nullptr;
+    ui::SpeedButton* B_ModificaItemEspecie = nullptr;
+    ui::SpeedButton* B_ExcluiItemEspecie = nullptr;
     ui::SpeedButton* B_AdicionaTrib = nullptr;
     ui::SpeedButton* B_ModificaTrib = nullptr;
     ui::SpeedButton* B_ExcluiTrib = nullptr;
@@ -101,6 +108,8 @@ public:
     ui::Label* L_Natureza = nullptr;
 
     std::string compra_ref;
+    // Set by the settlement window: true while it adds a settlement, whose commitments are booked.
+    bool novo_acerto = false;
     int utiliza_nfe = 0;
     int tipo_ambiente = 0;
     std::string codigo_pais;
@@ -139,6 +148,8 @@ public:
     void CB_TipoClick(ui::Component* Sender);
     void ItemClick(ui::Component* Sender);
     void DBG_ItensDblClick(ui::Component* Sender);
+    void ItemEspecieClick(ui::Component* Sender);
+    void DBG_ItensEspecieDblClick(ui::Component* Sender);
     void TributacaoClick(ui::Component* Sender);
     void B_ExecutaClick(ui::Component* Sender);
     void OutraTributacaoClick(ui::Component* Sender);
@@ -159,6 +170,12 @@ private:
     void Q_ItemNotaBeforePost(db::DataSet& DataSet);
     void Q_ItemNotaAfterPost(db::DataSet& DataSet);
     void Q_ItemNotaAfterDelete(db::DataSet& DataSet);
+    void Q_ItemEspecieNotaAfterInsert(db::DataSet& DataSet);
+    void Q_ItemEspecieNotaBeforePost(db::DataSet& DataSet);
+    void Q_ItemEspecieNotaAfterPostOrDelete(db::DataSet& DataSet);
+    void Q_AcertoAfterInsert(db::DataSet& DataSet);
+    void Q_AcertoAfterPost(db::DataSet& DataSet);
+    void Q_AcertoBeforeDelete(db::DataSet& DataSet);
     void Q_TributacaoAfterInsert(db::DataSet& DataSet);
     void Q_TributacaoBeforePost(db::DataSet& DataSet);
     void Q_Outra_TributacaoAfterInsert(db::DataSet& DataSet);
@@ -172,6 +189,7 @@ private:
     void MarcaIniciais();
     void SituacaoPadrao(db::DataSet& item);
     double Chave() const;
+    notas::EmpenhosPadrao Empenhos() const;
     double Empresa() const;
     bool Encerrado();
 

@@ -60,3 +60,11 @@ ALTER TABLE ORVEX_PEC.ACERTO ADD (
   CODIGO_ENTIDADE               NUMBER(10)
 );
 CREATE INDEX ORVEX_PEC.IX_ACERTO_ORDEM ON ORVEX_PEC.ACERTO (ID_ORDEM_COMPRA_GADO);
+-- The producer invoices a settlement's ICMS of origin rests on (their numbers, comma-separated)
+-- and where, when and of what kind the ICMS statement was made.
+ALTER TABLE ORVEX_PEC.ACERTO ADD (
+  NOTA_FISCAL_PRODUTOR  VARCHAR2(4000),
+  DATA_ICMS             DATE,
+  CIDADE_ICMS           VARCHAR2(60),
+  ESPECIE_ICMS          VARCHAR2(30)
+);

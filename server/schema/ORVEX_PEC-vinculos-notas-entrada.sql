@@ -16,3 +16,5 @@ ALTER TABLE ORVEX_PEC.PESAGEM_GADO ADD (
   PESO_LIQUIDO  NUMBER(15,3),
   PESO_BRUTO    NUMBER(15,3)
 );
+-- The unit a species is invoiced in (heads: CB); an invoice item of a species without one is refused.
+ALTER TABLE ORVEX_PEC.ESPECIE_GADO ADD CODIGO_UNIDADE_MEDIDA VARCHAR2(3) DEFAULT 'CB';

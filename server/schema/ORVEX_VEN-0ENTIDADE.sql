@@ -16,3 +16,6 @@ ALTER TABLE ORVEX_VEN.ENTIDADE ADD (
   FONE      VARCHAR2(20),
   ID_PAIS   NUMBER(6)
 );
+-- A seller under the state's special regime: the ICMS of origin of his producer invoices is
+-- taken whole, without the list price's discount.
+ALTER TABLE ORVEX_VEN.ENTIDADE ADD REGIME_ESPECIAL NUMBER(1) DEFAULT 0;

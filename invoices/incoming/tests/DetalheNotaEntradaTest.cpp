@@ -15,7 +15,7 @@
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
 #include "platform/ui/DBGrid.h"
-#include "invoices/incoming/tests/AmbienteNFe.h"
+#include "invoices/incoming/tests/AmbienteDetalhe.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -23,31 +23,6 @@
 #include "platform/ui/Dispatch.h"
 
 namespace {
-
-using Acoes = std::function<void(TF_NotaEntradaDetalhe&)>;
-
-class DetalheNotaEntrada : public AmbienteLista {
-protected:
-    // Opens the invoice of the key from the list's kind, as a double click does; the actions
-    // must close the editor.
-    void Abre(int chave, Acoes acoes, ui::RadioButton* TF_NotaEntrada::*tipo = &TF_NotaEntrada::RadioButton1) {
-        ASSERT_TRUE(ui::Dispatch::Click(*(Lista().*tipo)));
-        ASSERT_TRUE(Lista().MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", core::Variant(static_cast<int64_t>(chave))));
-        bool abriu = false;
-        pessoa.OnModal("TF_NotaEntradaDetalhe", [&](ui::Form& f) {
-            abriu = true;
-            acoes(static_cast<TF_NotaEntradaDetalhe&>(f));
-        });
-        ASSERT_TRUE(ui::Dispatch::DblClick(*Lista().DBGrid1));
-        EXPECT_TRUE(abriu);
-    }
-    static db::Query& Nota(TF_NotaEntradaDetalhe& e) { return *e.MainTable; }
-    static void Sai(TF_NotaEntradaDetalhe& e) { ASSERT_TRUE(ui::Dispatch::Click(*e.B_Sair)); }
-    double Numero(const std::string& sql) {
-        const core::Variant v = Valor(sql);
-        return v.IsNull() ? -1 : v.AsFloat();
-    }
-};
 
 struct CasoBloqueio {
     const char* nome;

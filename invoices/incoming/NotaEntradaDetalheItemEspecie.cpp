@@ -1,0 +1,250 @@
+#include "invoices/incoming/NotaEntradaDetalheItemEspecie.h"
+
+#include <string>
+
+#include "framework/PesquisaGlobal.h"
+#include "invoices/incoming/CalculosNota.h"
+#include "invoices/incoming/Consultas.h"
+#include "invoices/incoming/NotaEntradaDetalhe.h"
+#include "invoices/incoming/NotaEntradaDetalheItemEspecie.form.h"
+#include "platform/core/Text.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/FormLoader.h"
+
+TF_NotaEntradaDetalheItemEspecie* F_NotaEntradaDetalheItemEspecie = nullptr;
+
+using notas::Consulta;
+using notas::Numero;
+
+namespace {
+
+// The system's inactive-border colour.
+constexpr ui::Color kBordaInativa = static_cast<ui::Color>(0xFF00000B);
+
+double Campo(const db::DataSet& d, const char* nome) { return Numero(d.FieldByName(nome).Value()); }
+
+bool EmEdicao(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+void Habilita(ui::DBEdit* e, bool habilita, ui::Color desabilitado = ui::clMenu) {
+    e->SetEnabled(habilita);
+    e->SetColor(habilita ? ui::clWindow : desabilitado);
+}
+
+void Descreve(db::DataSet& d, const char* coluna, const std::string& sql, const core::Variant& codigo) {
+    d.FieldByName(coluna).SetValue(Consulta(sql, {{"C", codigo}}));
+}
+
+// The lookups of the dialog's code fields.
+struct Pesquisa {
+    ui::SpeedButton* TF_NotaEntradaDetalheItemEspecie::*botao;
+    ui::DBEdit* TF_NotaEntradaDetalheItemEspecie::*campo;
+    const char* coluna;
+    const char* sql;
+    pgStyle estilo;
+    void (TF_NotaEntradaDetalheItemEspecie::*saida)(ui::Component*);
+};
+
+using T = TF_NotaEntradaDetalheItemEspecie;
+const Pesquisa kPesquisas[] = {
+    {&T::b_especie, &T::E_Especie, "ID_ESPECIE_GADO",
+     "SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Espécie Gado\", SEXO \"Sexo\" FROM ORVEX_PEC.ESPECIE_GADO", pgSingle,
+     &T::E_EspecieExit},
+    {&T::b_situacaoIcms, &T::E_SituacaoIcms, "CODIGO_SITUACAO_TRIBUTARIA",
+     "SELECT CODIGO_SITUACAO_TRIBUTARIA \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIS.SITUACAO_TRIBUTARIA",
+     pgWordSearch, &T::E_SituacaoIcmsExit},
+    {&T::b_baseCredito, &T::E_BaseCredito, "CODIGO_BASE_CREDITO_PISCOFINS",
+     "SELECT CODIGO_CREDITO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIS.BASE_CREDITO_PIS_COFINS ORDER BY 1",
+     pgWordSearch, &T::E_BaseCreditoExit},
+    {&T::b_tipoCredito, &T::E_TipoCredito, "CODIGO_TIPO_CREDITO_PISCOFINS",
+     "SELECT CODIGO_CREDITO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIS.TIPO_CREDITO_PIS_COFINS ORDER BY 1",
+     pgWordSearch, &T::E_TipoCreditoExit},
+    {&T::b_situacaoPis, &T::E_SituacaoPis, "SITUACAO_TRIBUTARIA_PIS",
+     "SELECT CODIGO_SITUACAO_PIS_COFINS \"Código\", SUBSTR(DESCRICAO, 1, 254) \"Descrição\""
+     "  FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'E' ORDER BY 1",
+     pgWordSearch, &T::E_SituacaoPisExit}};
+
+}  // namespace
+
+const ui::HandlerTable& TF_NotaEntradaDetalheItemEspecie::Handlers() {
+    static const ui::HandlerTable t{
+        &TF_DetailGrid5::Handlers(),
+        {ui::On("FormShow", &T::FormShow), ui::On("E_EspecieExit", &T::E_EspecieExit),
+         ui::On("TotalExit", &T::TotalExit), ui::On("E_SituacaoIcmsExit", &T::E_SituacaoIcmsExit),
+         ui::On("E_BaseCreditoExit", &T::E_BaseCreditoExit), ui::On("E_TipoCreditoExit", &T::E_TipoCreditoExit),
+         ui::On("E_SituacaoPisExit", &T::E_SituacaoPisExit),
+         ui::On("E_AliquotaPisCofinsExit", &T::E_AliquotaPisCofinsExit), ui::On("PesquisaClick", &T::PesquisaClick),
+         ui::On("CampoKeyDown", &T::CampoKeyDown)}};
+    return t;
+}
+
+TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(ui::Component* owner) : TF_DetailGrid5(owner) {
+    ui::LoadForm(*this, forms::NotaEntradaDetalheItemEspecie, &Handlers());
+    ui::Member(*this, E_Especie, "E_Especie");
+    ui::Member(*this, b_especie, "b_especie");
+    ui::Member(*this, E_Quantidade, "E_Quantidade");
+    ui::Member(*this, E_ValorUnitario, "E_ValorUnitario");
+    ui::Member(*this, E_Unidade, "E_Unidade");
+    ui::Member(*this, E_SituacaoIcms, "E_SituacaoIcms");
+    ui::Member(*this, b_situacaoIcms, "b_situacaoIcms");
+    ui::Member(*this, E_AliquotaIcms, "E_AliquotaIcms");
+    ui::Member(*this, E_SituacaoIpi, "E_SituacaoIpi");
+    ui::Member(*this, E_AliquotaIpi, "E_AliquotaIpi");
+    ui::Member(*this, E_BaseCredito, "E_BaseCredito");
+    ui::Member(*this, b_baseCredito, "b_baseCredito");
+    ui::Member(*this, E_TipoCredito, "E_TipoCredito");
+    ui::Member(*this, b_tipoCredito, "b_tipoCredito");
+    ui::Member(*this, E_SituacaoPis, "E_SituacaoPis");
+    ui::Member(*this, b_situacaoPis, "b_situacaoPis");
+    ui::Member(*this, E_AliquotaPis, "E_AliquotaPis");
+    ui::Member(*this, E_AliquotaCofins, "E_AliquotaCofins");
+    ui::Member(*this, E_ValorPis, "E_ValorPis");
+    ui::Member(*this, E_ValorCofins, "E_ValorCofins");
+    ui::Member(*this, PageControl1, "PageControl1");
+    ui::Member(*this, TS_Icms, "TS_Icms");
+    // Every data control shows the editor's species row.
+    db::DataSource* itens = F_NotaEntradaDetalhe->DS_ItemEspecieNota;
+    for (ui::Component* c : OwnedComponents()) {
+        if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(itens);
+        if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(itens);
+    }
+    FirstTabField = E_Especie;
+}
+
+TF_NotaEntradaDetalheItemEspecie::~TF_NotaEntradaDetalheItemEspecie() {
+    if (F_NotaEntradaDetalheItemEspecie == this) F_NotaEntradaDetalheItemEspecie = nullptr;
+}
+
+void TF_NotaEntradaDetalheItemEspecie::FormShow(ui::Component* Sender) {
+    TF_DetailGrid5::FormShow(Sender);
+    // An NF-e company's item already billed keeps what it sold; its taxation stays open.
+    const bool travado = F_NotaEntradaDetalhe->utiliza_nfe == 1 && MainTable->State() != db::DataSetState::Insert;
+    for (ui::DBEdit* e : {E_Especie, E_Quantidade, E_ValorUnitario}) {
+        e->SetReadOnly(travado);
+        e->SetColor(travado ? ui::clMenu : ui::clWhite);
+    }
+    b_especie->SetEnabled(!travado);
+    PageControl1->SetActivePage(TS_Icms);
+    SituacaoIpi();
+}
+
+void TF_NotaEntradaDetalheItemEspecie::SituacaoIpi() {
+    db::DataSet& d = *MainTable;
+    const core::Variant situacao = d.FieldByName("SITUACAO_TRIBUTARIA_IPI").Value();
+    if (situacao.IsNull()) return;
+    db::Query s;
+    s.SetDatabaseName("Data_Base");
+    s.SQL().SetText("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_IPI"
+                    " WHERE CODIGO_SITUACAO_IPI = :S");
+    s.ParamByName("S").SetValue(situacao);
+    s.Open();
+    const bool tributado = !s.IsEmpty() && Numero(s.Fields(1).Value()) == 1;
+    if (!EmEdicao(d)) d.Edit();
+    d.FieldByName("DESCRICAO_SITUACAO_IPI").SetValue(s.IsEmpty() ? core::Variant() : s.Fields(0).Value());
+    Habilita(E_AliquotaIpi, tributado, kBordaInativa);
+    if (!tributado) d.FieldByName("ALIQUOTA_IPI_NFE").SetAsFloat(0);
+}
+
+void TF_NotaEntradaDetalheItemEspecie::E_EspecieExit(ui::Component*) {
+    db::DataSet& d = *MainTable;
+    const core::Variant especie = d.FieldByName("ID_ESPECIE_GADO").Value();
+    if (especie.IsNull()) return;
+    Descreve(d, "DESCRICAO", "SELECT DESCRICAO FROM ORVEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :C", especie);
+    const core::Variant unidade =
+        Consulta("SELECT CODIGO_UNIDADE_MEDIDA FROM ORVEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :C", {{"C", especie}});
+    d.FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(unidade);
+    Descreve(d, "DESC_UNIDADE_MEDIDA", "SELECT DESCRICAO FROM ORVEX_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :C",
+             unidade);
+}
+
+void TF_NotaEntradaDetalheItemEspecie::TotalExit(ui::Component*) {
+    db::DataSet& d = *MainTable;
+    if (!EmEdicao(d)) return;
+    d.FieldByName("VALOR_TOTAL").SetAsFloat(Campo(d, "VALOR_UNITARIO") * Campo(d, "QUANTIDADE"));
+}
+
+void TF_NotaEntradaDetalheItemEspecie::E_SituacaoIcmsExit(ui::Component*) {
+    db::DataSet& d = *MainTable;
+    if (d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull()) return;
+    Descreve(d, "DESCRICAO_SITUACAO_TRIBUTARIA",
+             "SELECT DESCRICAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = LPAD(:C, 3, '0')",
+             core::Variant(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString()));
+}
+
+void TF_NotaEntradaDetalheItemEspecie::E_BaseCreditoExit(ui::Component*) {
+    db::DataSet& d = *MainTable;
+    Descreve(d, "DESCRICAO_BASE_CREDITO", "SELECT DESCRICAO FROM ORVEX_FIS.BASE_CREDITO_PIS_COFINS WHERE CODIGO_CREDITO = :C",
+             d.FieldByName("CODIGO_BASE_CREDITO_PISCOFINS").Value());
+}
+
+void TF_NotaEntradaDetalheItemEspecie::E_TipoCreditoExit(ui::Component*) {
+    db::DataSet& d = *MainTable;
+    if (d.FieldByName("CODIGO_TIPO_CREDITO_PISCOFINS").AsString().empty()) return;
+    Descreve(d, "DESCRICAO_TIPO_CREDITO", "SELECT DESCRICAO FROM ORVEX_FIS.TIPO_CREDITO_PIS_COFINS WHERE CODIGO_CREDITO = :C",
+             d.FieldByName("CODIGO_TIPO_CREDITO_PISCOFINS").Value());
+}
+
+void TF_NotaEntradaDetalheItemEspecie::E_SituacaoPisExit(ui::Component*) {
+    db::DataSet& d = *MainTable;
+    const std::string texto = core::text::Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
+    if (texto.empty()) return;
+    const core::Variant situacao(core::text::StrToFloat(texto));
+    Descreve(d, "DESCRICAO_SITUACAO_PIS_COFINS",
+             "SELECT DESCRICAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
+             " WHERE CODIGO_SITUACAO_PIS_COFINS = :C AND OPERACAO = 'E'",
+             situacao);
+    const bool semTributo = Numero(Consulta("SELECT CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
+                                            " WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
+                                            {{"C", situacao}})) == 2;
+    for (ui::DBEdit* e : {E_AliquotaPis, E_AliquotaCofins, E_ValorPis, E_ValorCofins}) Habilita(e, !semTributo);
+    if (!semTributo) return;
+    for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE",
+                          "CRED_PRESUMIDO_PISCOFINS"})
+        d.FieldByName(c).SetAsFloat(0);
+}
+
+void TF_NotaEntradaDetalheItemEspecie::E_AliquotaPisCofinsExit(ui::Component*) {
+    db::DataSet& d = *MainTable;
+    const double total = Campo(d, "VALOR_TOTAL");
+    d.FieldByName("VALOR_PIS_NFE").SetAsFloat(notas::ValorImposto(total, Campo(d, "ALIQUOTA_PERCENTUAL_PIS")));
+    d.FieldByName("VALOR_COFINS_NFE").SetAsFloat(notas::ValorImposto(total, Campo(d, "ALIQUOTA_PERCENTUAL_COFINS")));
+}
+
+void TF_NotaEntradaDetalheItemEspecie::PesquisaClick(ui::Component* Sender) {
+    auto* botao = static_cast<ui::SpeedButton*>(Sender);
+    if (!botao->Enabled()) return;
+    db::DataSet& d = *MainTable;
+    for (const Pesquisa& p : kPesquisas) {
+        if (this->*p.botao != botao) continue;
+        ui::DBEdit* campo = this->*p.campo;
+        if (campo->CanFocus()) campo->SetFocus();
+        TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
+        core::Variant escolha;
+        try {
+            escolha = janela->Open(p.sql, 1, 2, 3, p.estilo, "");
+        } catch (...) {
+            janela->Free();
+            throw;
+        }
+        janela->Free();
+        if (escolha.IsNull()) return;
+        if (!EmEdicao(d)) d.Edit();
+        d.FieldByName(p.coluna).SetValue(escolha);
+        // One situation serves both taxes.
+        if (std::string(p.coluna) == "SITUACAO_TRIBUTARIA_PIS") d.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(escolha);
+        (this->*p.saida)(campo);
+        return;
+    }
+}
+
+void TF_NotaEntradaDetalheItemEspecie::CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != ui::VK_F3) return;
+    for (const Pesquisa& p : kPesquisas)
+        if (this->*p.campo == Sender && (this->*p.botao)->Enabled()) (this->*p.botao)->Click();
+}
