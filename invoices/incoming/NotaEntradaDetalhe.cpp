@@ -92,6 +92,8 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick),
          ui::On("PesquisaClick", &T::PesquisaClick), ui::On("ItemEspecieClick", &T::ItemEspecieClick),
+         ui::On("E_EmpenhoExit", &T::E_EmpenhoExit), ui::On("E_ObjetoCustoExit", &T::E_ObjetoCustoExit),
+         ui::On("E_MoedaExit", &T::E_MoedaExit), ui::On("E_CondicaoPagamentoExit", &T::E_CondicaoPagamentoExit),
          ui::On("DBG_ItensEspecieDblClick", &T::DBG_ItensEspecieDblClick), ui::On("CampoKeyDown", &T::CampoKeyDown)}};
     return t;
 }
@@ -133,6 +135,15 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, b_categoria, "b_categoria");
     ui::Member(*this, b_transportadora, "b_transportadora");
     ui::Member(*this, b_ordem, "b_ordem");
+    ui::Member(*this, E_Empenho, "E_Empenho");
+    ui::Member(*this, Label_Empenho, "Label_Empenho");
+    ui::Member(*this, b_empenho, "b_empenho");
+    ui::Member(*this, E_ObjetoCusto, "E_ObjetoCusto");
+    ui::Member(*this, b_objetoCusto, "b_objetoCusto");
+    ui::Member(*this, E_Moeda, "E_Moeda");
+    ui::Member(*this, b_moeda, "b_moeda");
+    ui::Member(*this, E_CondicaoPagamento, "E_CondicaoPagamento");
+    ui::Member(*this, b_condicaoPagamento, "b_condicaoPagamento");
     ui::Member(*this, E_DataEntrada, "E_DataEntrada");
     ui::Member(*this, E_DataEmissao, "E_DataEmissao");
     ui::Member(*this, Panel_PessoaJuridica, "Panel_PessoaJuridica");
@@ -292,6 +303,7 @@ void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
                            {{"E", empresa}})
                       .AsString();
     TS_Tributacao->SetTabVisible(codigo_pais == "55");
+    Label_Empenho->SetCaption(Lista().plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     AbreFilhas();
     E_FornecedorExit(E_Fornecedor);
     PageControl1->SetActivePage(TS_Corpo);
@@ -579,6 +591,83 @@ void TF_NotaEntradaDetalhe::E_PropriedadeExit(ui::Component*) {
     m.FieldByName("Propriedade Rural")
         .SetValue(RetornaCampo("ORVEX_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "",
                                core::Variant(propriedade)));
+}
+
+// A refusal of a header field: the message, the focus back in the field, the silent abort.
+[[noreturn]] static void RecusaCampo(ui::DBEdit* campo, const std::string& texto, ui::MsgDlgType tipo) {
+    ui::MessageDlg(texto, tipo, ui::mbOK);
+    if (campo->CanFocus()) campo->SetFocus();
+    throw core::Abort();
+}
+
+void TF_NotaEntradaDetalhe::E_EmpenhoExit(ui::Component*) {
+    db::Query& m = *MainTable;
+    const std::string codigo = core::text::Trim(E_Empenho->Text());
+    if (!EmEdicao(m) || codigo.empty()) return;
+    const core::Variant valor(codigo);
+    m.FieldByName("DESCRICAO_EMPENHO")
+        .SetValue(Consulta("SELECT DESCRICAO FROM ORVEX_GER.EMPENHO WHERE TO_CHAR(CODIGO_EMPENHO) = :C", {{"C", valor}}));
+    if (Lista().plano_contas_unificado == 1) {
+        const core::Variant ativo = Consulta(
+            "SELECT EM.ATIVO FROM ORVEX_GER.EMPENHO EM, ORVEX_FIS.CONTA_CONTABIL CC"
+            " WHERE TO_CHAR(EM.CODIGO_EMPENHO) = :C AND CC.CONTA = EM.CODIGO_EMPENHO"
+            "   AND (CC.CODIGO_EMPRESA = :E OR CC.CODIGO_EMPRESA IN"
+            "        (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :E))"
+            "   AND NOT EXISTS (SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL FI WHERE FI.CODIGO_CONTA_PAI = CC.CODIGO_CONTA_CONTABIL)",
+            {{"C", valor}, {"E", core::Variant(Empresa())}});
+        if (Numero(ativo) == 0) RecusaCampo(E_Empenho, "Conta Contábil Desativada!!", ui::MsgDlgType::mtWarning);
+        return;
+    }
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("SELECT ATIVO, TIPO_EMPENHO_FINANCEIRO FROM ORVEX_GER.EMPENHO WHERE TO_CHAR(CODIGO_EMPENHO) = :C");
+    q.ParamByName("C").SetValue(valor);
+    q.Open();
+    if (q.IsEmpty() || Numero(q.Fields(0).Value()) == 0)
+        RecusaCampo(E_Empenho, "Empenho Desativado!!", ui::MsgDlgType::mtWarning);
+    if (Numero(q.Fields(1).Value()) == 0)
+        RecusaCampo(E_Empenho, "Empenho não ativado para Financeiro!!", ui::MsgDlgType::mtWarning);
+}
+
+void TF_NotaEntradaDetalhe::E_ObjetoCustoExit(ui::Component*) {
+    db::Query& m = *MainTable;
+    const core::Variant objeto = m.FieldByName("CODIGO_OBJETO_CUSTO").Value();
+    if (!objeto.IsNull() && Numero(objeto) == 0) return;
+    if (!EmEdicao(m)) m.Edit();
+    m.FieldByName("DESCRICAO_OBJETO_CUSTO")
+        .SetValue(Consulta("SELECT DESCRICAO FROM ORVEX_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :C", {{"C", objeto}}));
+    if (core::text::Trim(E_ObjetoCusto->Text()).empty()) return;
+    if (Numero(Consulta("SELECT ATIVO FROM ORVEX_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :C", {{"C", objeto}})) == 0)
+        RecusaCampo(E_ObjetoCusto, "Objeto de Custo não esta Ativo!!", ui::MsgDlgType::mtWarning);
+}
+
+void TF_NotaEntradaDetalhe::E_MoedaExit(ui::Component*) {
+    db::Query& m = *MainTable;
+    if (!EmEdicao(m)) m.Edit();
+    m.FieldByName("DESCRICAO_INDICE")
+        .SetValue(Consulta("SELECT DESCRICAO FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE = :C",
+                           {{"C", m.FieldByName("CODIGO_INDICE").Value()}}));
+}
+
+void TF_NotaEntradaDetalhe::E_CondicaoPagamentoExit(ui::Component*) {
+    db::Query& m = *MainTable;
+    if (!EmEdicao(m)) m.Edit();
+    const core::Variant codigo = m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").Value();
+    core::Variant sequencial, descricao;
+    if (!codigo.IsNull() && !codigo.AsString().empty()) {
+        db::Query q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM ORVEX_VEN.CONDICAO_PAGAMENTO"
+                        " WHERE CODIGO_CONDICAO_PAGAMENTO = :C");
+        q.ParamByName("C").SetValue(codigo);
+        q.Open();
+        if (!q.IsEmpty()) {
+            sequencial = q.Fields(0).Value();
+            descricao = q.Fields(1).Value();
+        }
+    }
+    m.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").SetValue(sequencial);
+    m.FieldByName("DESC_CONDICAO_PAGAMENTO").SetValue(descricao);
 }
 
 void TF_NotaEntradaDetalhe::CB_TipoClick(ui::Component* Sender) {
@@ -1241,7 +1330,25 @@ void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
                   ? " AND E.CODIGO_ENTIDADE IN (SELECT CARACTER FROM ORVEX.CLAUSULA_IN WHERE CHAVE = " +
                         std::to_string(kFornecedorPesquisa) + ")"
                   : ""),
-         1, pgSingle, 1, 1, nullptr}};
+         1, pgSingle, 1, 1, nullptr},
+        {b_empenho, E_Empenho, "CODIGO_EMPENHO",
+         Lista().plano_contas_unificado == 1
+             ? "SELECT EM.CODIGO_EMPENHO \"Código\", EM.DESCRICAO \"Descrição\""
+               "  FROM ORVEX_GER.EMPENHO EM, ORVEX_FIS.CONTA_CONTABIL CC"
+               " WHERE CC.CONTA = EM.CODIGO_EMPENHO AND (CC.CODIGO_EMPRESA = " + core::text::FloatToStr(Empresa()) +
+                   " OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F"
+                   "                          WHERE F.CODIGO_EMPRESA_FILIAL = " + core::text::FloatToStr(Empresa()) + "))"
+               "   AND ORVEX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"
+             : "SELECT CODIGO_EMPENHO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_GER.EMPENHO",
+         1, pgWordSearch, 1, 1, &TF_NotaEntradaDetalhe::E_EmpenhoExit},
+        {b_objetoCusto, E_ObjetoCusto, "CODIGO_OBJETO_CUSTO",
+         "SELECT DESCRICAO \"Descrição\", CODIGO_OBJETO_CUSTO \"Código\" FROM ORVEX_GER.OBJETO_CUSTO WHERE ATIVO = 1", 2,
+         pgWordSearch, 1, 1, &TF_NotaEntradaDetalhe::E_ObjetoCustoExit},
+        {b_moeda, E_Moeda, "CODIGO_INDICE", "SELECT DESCRICAO \"Descrição\", CODIGO_INDICE \"Código\" FROM ORVEX_FIN.INDICE",
+         2, pgSingle, 1, 1, &TF_NotaEntradaDetalhe::E_MoedaExit},
+        {b_condicaoPagamento, E_CondicaoPagamento, "CODIGO_CONDICAO_PAGAMENTO",
+         "SELECT DESCRICAO \"Descrição\", CODIGO_CONDICAO_PAGAMENTO \"Código\" FROM ORVEX_VEN.CONDICAO_PAGAMENTO", 2,
+         pgSingle, 1, 1, &TF_NotaEntradaDetalhe::E_CondicaoPagamentoExit}};
     for (const Pesquisa& p : pesquisas) {
         if (p.botao != botao) continue;
         if (p.campo->CanFocus()) p.campo->SetFocus();
@@ -1268,7 +1375,11 @@ void TF_NotaEntradaDetalhe::CampoKeyDown(ui::Component* Sender, ui::Word& Key, u
                                                                   {E_Categoria, b_categoria},
                                                                   {E_Transportadora, b_transportadora},
                                                                   {E_Propriedade, b_propriedade},
-                                                                  {E_Ordem, b_ordem}};
+                                                                  {E_Ordem, b_ordem},
+                                                                  {E_Empenho, b_empenho},
+                                                                  {E_ObjetoCusto, b_objetoCusto},
+                                                                  {E_Moeda, b_moeda},
+                                                                  {E_CondicaoPagamento, b_condicaoPagamento}};
     for (const auto& [campo, botao] : pares)
         if (campo == Sender && botao->Enabled()) botao->Click();
 }

@@ -73,6 +73,15 @@ public:
     ui::SpeedButton* b_categoria = nullptr;
     ui::SpeedButton* b_transportadora = nullptr;
     ui::SpeedButton* b_ordem = nullptr;
+    ui::Label* Label_Empenho = nullptr;
+    ui::DBEdit* E_Empenho = nullptr;
+    ui::SpeedButton* b_empenho = nullptr;
+    ui::DBEdit* E_ObjetoCusto = nullptr;
+    ui::SpeedButton* b_objetoCusto = nullptr;
+    ui::DBEdit* E_Moeda = nullptr;
+    ui::SpeedButton* b_moeda = nullptr;
+    ui::DBEdit* E_CondicaoPagamento = nullptr;
+    ui::SpeedButton* b_condicaoPagamento = nullptr;
     ui::DBEdit* E_DataEntrada = nullptr;
     ui::DBEdit* E_DataEmissao = nullptr;
     ui::Panel* Panel_PessoaJuridica = nullptr;
@@ -144,6 +153,10 @@ public:
     void E_EspecieExit(ui::Component* Sender);
     void E_TransportadoraExit(ui::Component* Sender);
     void E_PropriedadeExit(ui::Component* Sender);
+    void E_EmpenhoExit(ui::Component* Sender);
+    void E_ObjetoCustoExit(ui::Component* Sender);
+    void E_MoedaExit(ui::Component* Sender);
+    void E_CondicaoPagamentoExit(ui::Component* Sender);
     void ValorTotalExit(ui::Component* Sender);
     void CB_TipoClick(ui::Component* Sender);
     void ItemClick(ui::Component* Sender);

@@ -516,3 +516,90 @@ TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CasoEmpenho {
+    const char* nome;
+    int planoUnificado;
+    const char* codigo;
+    const char* descricao;  // what the field's companion shows afterwards
+    const char* recusa;     // empty: accepted
+};
+class EmpenhoNota : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoEmpenho> {};
+
+TEST_P(EmpenhoNota, ACommitmentMustBeActiveForFinance) {
+    const auto& c = GetParam();
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET PLANO_CONTAS_UNIFICADO = " + std::to_string(c.planoUnificado));
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        EXPECT_EQ(e.Label_Empenho->Caption(), c.planoUnificado == 1 ? "Conta Contábil" : "Empenho");
+        Nota(e).FieldByName("CODIGO_EMPENHO").SetAsString(c.codigo);
+        if (*c.recusa) pessoa.ExpectMessage(c.recusa);
+        ui::Dispatch::Run(&e, [&] { e.E_EmpenhoExit(e.E_Empenho); });
+        EXPECT_EQ(Nota(e).FieldByName("DESCRICAO_EMPENHO").AsString(), c.descricao);
+        Nota(e).Cancel();
+        Sai(e);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EmpenhoNota,
+    ::testing::Values(CasoEmpenho{"Active", 0, "4101", "Manutenção de veículos", ""},
+                      CasoEmpenho{"Inactive", 0, "4102", "Obras encerradas", "Empenho Desativado!!"},
+                      CasoEmpenho{"NotForFinance", 0, "4103", "Provisões contábeis", "Empenho não ativado para Financeiro!!"},
+                      CasoEmpenho{"Unknown", 0, "4199", "", "Empenho Desativado!!"},
+                      CasoEmpenho{"WithoutAccountUnderTheUnifiedChart", 1, "4101", "Manutenção de veículos",
+                                  "Conta Contábil Desativada!!"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(DetalheNotaEntrada, CostObjectCurrencyAndPaymentConditionFillTheirDescriptions) {
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        db::Query& m = Nota(e);
+        m.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(200);
+        e.E_ObjetoCustoExit(e.E_ObjetoCusto);
+        EXPECT_EQ(m.FieldByName("DESCRICAO_OBJETO_CUSTO").AsString(), "Desossa");
+        // Zero keeps the description; an inactive object is refused.
+        m.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(0);
+        e.E_ObjetoCustoExit(e.E_ObjetoCusto);
+        EXPECT_EQ(m.FieldByName("DESCRICAO_OBJETO_CUSTO").AsString(), "Desossa");
+        m.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(900);
+        pessoa.ExpectMessage("Objeto de Custo não esta Ativo!!");
+        ui::Dispatch::Run(&e, [&] { e.E_ObjetoCustoExit(e.E_ObjetoCusto); });
+        m.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
+        e.E_ObjetoCustoExit(e.E_ObjetoCusto);
+        EXPECT_TRUE(m.FieldByName("DESCRICAO_OBJETO_CUSTO").IsNull());
+
+        m.FieldByName("CODIGO_INDICE").SetAsFloat(2);
+        e.E_MoedaExit(e.E_Moeda);
+        EXPECT_EQ(m.FieldByName("DESCRICAO_INDICE").AsString(), "Dólar americano");
+
+        m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").SetAsFloat(3060);
+        e.E_CondicaoPagamentoExit(e.E_CondicaoPagamento);
+        EXPECT_EQ(m.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat(), 4102);
+        EXPECT_EQ(m.FieldByName("DESC_CONDICAO_PAGAMENTO").AsString(), "30/60 dias");
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_Grava));
+    });
+    auto rs = Sql("SELECT CODIGO_INDICE, SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO"
+                  "  FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    ASSERT_EQ(rs.rows.size(), 1u);
+    EXPECT_EQ(rs.rows[0][0].AsFloat(), 2);
+    EXPECT_EQ(rs.rows[0][1].AsFloat(), 4102);
+    EXPECT_EQ(rs.rows[0][2].AsFloat(), 3060);
+}
+
+TEST_F(DetalheNotaEntrada, TheCommitmentLookupWritesThePickedCode) {
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_PesquisaGlobal5", [&](ui::Form& f) {
+            auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+            ASSERT_TRUE(p.Query->Locate("Código", core::Variant(static_cast<int64_t>(4101))));
+            ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.b_empenho));
+        EXPECT_EQ(Nota(e).FieldByName("CODIGO_EMPENHO").AsString(), "4101");
+        EXPECT_EQ(Nota(e).FieldByName("DESCRICAO_EMPENHO").AsString(), "Manutenção de veículos");
+        Nota(e).Cancel();
+        Sai(e);
+    });
+}
+
+}  // namespace

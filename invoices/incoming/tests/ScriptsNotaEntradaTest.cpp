@@ -38,4 +38,18 @@ TEST_F(ScriptsNotaEntrada, ANewServiceInvoiceWithTwoItemsAndADueDate) {
     EXPECT_EQ(Valor("SELECT SUM(VALOR) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota).AsFloat(), 400);
 }
 
+TEST_F(ScriptsNotaEntrada, ASpeciesItemAddedToASettlementInvoice) {
+    EXPECT_EQ(Roda("NovoItemEspecie.script"), "");
+    auto rs = Sql("SELECT QUANTIDADE, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CST_PIS, CODIGO_BASE_CREDITO_PISCOFINS"
+                  "  FROM ORVEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102 AND ID_ITEM_ESPECIE_NOTA > 4199");
+    ASSERT_EQ(rs.rows.size(), 1u);
+    EXPECT_EQ(rs.rows[0][0].AsFloat(), 12);
+    EXPECT_EQ(rs.rows[0][1].AsFloat(), 24000);
+    EXPECT_EQ(rs.rows[0][2].AsString(), "CB");
+    EXPECT_EQ(rs.rows[0][3].AsFloat(), 70);
+    EXPECT_EQ(rs.rows[0][4].AsFloat(), 2);
+    EXPECT_EQ(Valor("SELECT TOTAL_PRODUTOS FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102").AsFloat(),
+              80400 + 24000);
+}
+
 }  // namespace
