@@ -72,6 +72,24 @@ struct Temporaria {
     }
 };
 
+// The item dialog of the button pressed, for one action on the item query: add, delete or modify.
+template <class Dialogo>
+void EditaItem(Dialogo*& janela, ui::Component* dono, db::Query*& itens, ui::Component* botao,
+               ui::Component* adiciona, ui::Component* exclui) {
+    janela = ui::Create<Dialogo>(dono);
+    Temporaria<Dialogo> libera{janela};
+    if (botao == adiciona) {
+        janela->NovoRegistro(itens);
+    } else if (itens->IsEmpty()) {
+        return;
+    } else if (botao == exclui) {
+        int retorno = 0;
+        janela->ExcluiRegistro(itens, true, retorno);
+    } else {
+        janela->AlteraRegistro(itens);
+    }
+}
+
 }  // namespace
 
 const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
@@ -688,20 +706,7 @@ void TF_NotaEntradaDetalhe::HabilitarCategoria() {
 void TF_NotaEntradaDetalhe::ItemClick(ui::Component* Sender) {
     GravaCabecalho();
     if (!B_AdicionaItem->Enabled()) return;
-    F_NotaEntradaDetalheItem = ui::Create<TF_NotaEntradaDetalheItem>(this);
-    {
-        Temporaria<TF_NotaEntradaDetalheItem> libera{F_NotaEntradaDetalheItem};
-        if (Sender == B_AdicionaItem) {
-            F_NotaEntradaDetalheItem->NovoRegistro(Q_ItemNota);
-        } else if (Sender == B_ExcluiItem) {
-            if (Q_ItemNota->IsEmpty()) return;
-            int retorno = 0;
-            F_NotaEntradaDetalheItem->ExcluiRegistro(Q_ItemNota, true, retorno);
-        } else {
-            if (Q_ItemNota->IsEmpty()) return;
-            F_NotaEntradaDetalheItem->AlteraRegistro(Q_ItemNota);
-        }
-    }
+    EditaItem(F_NotaEntradaDetalheItem, this, Q_ItemNota, Sender, B_AdicionaItem, B_ExcluiItem);
     CalculaValores();
     B_ExecutaClick(Sender);
 }
@@ -711,20 +716,8 @@ void TF_NotaEntradaDetalhe::DBG_ItensDblClick(ui::Component*) { ItemClick(B_Modi
 void TF_NotaEntradaDetalhe::ItemEspecieClick(ui::Component* Sender) {
     GravaCabecalho();
     if (!B_AdicionaItemEspecie->Enabled() && !B_ModificaItemEspecie->Enabled()) return;
-    F_NotaEntradaDetalheItemEspecie = ui::Create<TF_NotaEntradaDetalheItemEspecie>(this);
-    {
-        Temporaria<TF_NotaEntradaDetalheItemEspecie> libera{F_NotaEntradaDetalheItemEspecie};
-        if (Sender == B_AdicionaItemEspecie) {
-            F_NotaEntradaDetalheItemEspecie->NovoRegistro(Q_ItemEspecieNota);
-        } else if (Sender == B_ExcluiItemEspecie) {
-            if (Q_ItemEspecieNota->IsEmpty()) return;
-            int retorno = 0;
-            F_NotaEntradaDetalheItemEspecie->ExcluiRegistro(Q_ItemEspecieNota, true, retorno);
-        } else {
-            if (Q_ItemEspecieNota->IsEmpty()) return;
-            F_NotaEntradaDetalheItemEspecie->AlteraRegistro(Q_ItemEspecieNota);
-        }
-    }
+    EditaItem(F_NotaEntradaDetalheItemEspecie, this, Q_ItemEspecieNota, Sender, B_AdicionaItemEspecie,
+              B_ExcluiItemEspecie);
     CalculaValores();
     B_ExecutaClick(Sender);
 }

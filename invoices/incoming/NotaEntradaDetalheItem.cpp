@@ -3,6 +3,7 @@
 #include "framework/ORVEX.h"
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
+#include "invoices/incoming/ItemNotaComum.h"
 #include "invoices/incoming/NotaEntradaDetalhe.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.form.h"
 #include "platform/core/Errors.h"
@@ -19,19 +20,13 @@
 TF_NotaEntradaDetalheItem* F_NotaEntradaDetalheItem = nullptr;
 
 using notas::Consulta;
+using notas::Habilita;
+using notas::kBordaInativa;
 using notas::Numero;
 
 namespace {
 
-// The system's inactive-border colour.
-constexpr ui::Color kBordaInativa = static_cast<ui::Color>(0xFF00000B);
-
 double Campo(const db::DataSet& d, const char* nome) { return Numero(d.FieldByName(nome).Value()); }
-
-void Habilita(ui::DBEdit* e, bool habilita, ui::Color desabilitado = ui::clMenu) {
-    e->SetEnabled(habilita);
-    e->SetColor(habilita ? ui::clWindow : desabilitado);
-}
 
 // A tax situation: its description and its taxation type (1 taxed).
 struct Situacao {
@@ -88,11 +83,7 @@ TF_NotaEntradaDetalheItem::TF_NotaEntradaDetalheItem(ui::Component* owner) : TF_
     ui::Member(*this, TS_Icms, "TS_Icms");
     // Every data control shows the editor's item row.
     db::DataSource* itens = F_NotaEntradaDetalhe->DS_ItemNota;
-    for (ui::Component* c : OwnedComponents()) {
-        if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(itens);
-        if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(itens);
-        if (auto* m = dynamic_cast<ui::DBMemo*>(c)) m->SetDataSource(itens);
-    }
+    notas::LigaAoItem(*this, itens);
     FirstTabField = M_Produto;
 }
 
@@ -197,8 +188,5 @@ void TF_NotaEntradaDetalheItem::E_SituacaoPisExit(ui::Component*) {
 }
 
 void TF_NotaEntradaDetalheItem::E_AliquotaPisCofinsExit(ui::Component*) {
-    db::DataSet& d = *MainTable;
-    const double total = Campo(d, "Valor Total");
-    d.FieldByName("VALOR_PIS_NFE").SetAsFloat(notas::ValorImposto(total, Campo(d, "ALIQUOTA_PERCENTUAL_PIS")));
-    d.FieldByName("VALOR_COFINS_NFE").SetAsFloat(notas::ValorImposto(total, Campo(d, "ALIQUOTA_PERCENTUAL_COFINS")));
+    notas::ValoresPisCofins(*MainTable, "Valor Total");
 }

@@ -5,6 +5,7 @@
 #include "framework/PesquisaGlobal.h"
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
+#include "invoices/incoming/ItemNotaComum.h"
 #include "invoices/incoming/NotaEntradaDetalhe.h"
 #include "invoices/incoming/NotaEntradaDetalheItemEspecie.form.h"
 #include "platform/core/Text.h"
@@ -19,22 +20,16 @@
 TF_NotaEntradaDetalheItemEspecie* F_NotaEntradaDetalheItemEspecie = nullptr;
 
 using notas::Consulta;
+using notas::Habilita;
+using notas::kBordaInativa;
 using notas::Numero;
 
 namespace {
-
-// The system's inactive-border colour.
-constexpr ui::Color kBordaInativa = static_cast<ui::Color>(0xFF00000B);
 
 double Campo(const db::DataSet& d, const char* nome) { return Numero(d.FieldByName(nome).Value()); }
 
 bool EmEdicao(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
-void Habilita(ui::DBEdit* e, bool habilita, ui::Color desabilitado = ui::clMenu) {
-    e->SetEnabled(habilita);
-    e->SetColor(habilita ? ui::clWindow : desabilitado);
 }
 
 void Descreve(db::DataSet& d, const char* coluna, const std::string& sql, const core::Variant& codigo) {
@@ -110,10 +105,7 @@ TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(ui::Component
     ui::Member(*this, TS_Icms, "TS_Icms");
     // Every data control shows the editor's species row.
     db::DataSource* itens = F_NotaEntradaDetalhe->DS_ItemEspecieNota;
-    for (ui::Component* c : OwnedComponents()) {
-        if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(itens);
-        if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(itens);
-    }
+    notas::LigaAoItem(*this, itens);
     FirstTabField = E_Especie;
 }
 
@@ -210,10 +202,7 @@ void TF_NotaEntradaDetalheItemEspecie::E_SituacaoPisExit(ui::Component*) {
 }
 
 void TF_NotaEntradaDetalheItemEspecie::E_AliquotaPisCofinsExit(ui::Component*) {
-    db::DataSet& d = *MainTable;
-    const double total = Campo(d, "VALOR_TOTAL");
-    d.FieldByName("VALOR_PIS_NFE").SetAsFloat(notas::ValorImposto(total, Campo(d, "ALIQUOTA_PERCENTUAL_PIS")));
-    d.FieldByName("VALOR_COFINS_NFE").SetAsFloat(notas::ValorImposto(total, Campo(d, "ALIQUOTA_PERCENTUAL_COFINS")));
+    notas::ValoresPisCofins(*MainTable, "VALOR_TOTAL");
 }
 
 void TF_NotaEntradaDetalheItemEspecie::PesquisaClick(ui::Component* Sender) {
