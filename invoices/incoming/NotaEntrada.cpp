@@ -132,6 +132,7 @@ TF_NotaEntrada::TF_NotaEntrada(ui::Component* owner) : TF_EntryGrid5(owner) {
     ui::Member(*this, Q_Empresa, "Q_Empresa");
     ui::Member(*this, Q_BacMainTable, "Q_BacMainTable");
     ui::Member(*this, Q_Parametros, "Q_Parametros");
+    ui::Member(*this, Q_ContaContabil, "Q_ContaContabil");
     ui::Member(*this, Q_ParametroVendas, "Q_ParametroVendas");
     ui::Member(*this, Q_Exportacao_Frete_Fenwora, "Q_Exportacao_Frete_Fenwora");
     DBGrid1->SetDataSource(DS_MainTable);  // the base's source has no name a description could give
@@ -375,6 +376,7 @@ void TF_NotaEntrada::MainTableBeforePost(db::DataSet&) {
                      " WHERE PR.ID_PROPRIEDADE_RURAL = :P",
                      {{"P", core::Variant(propriedade)}})
                 .AsString()));
+    if (plano_contas_unificado == 1) ConfereContaContabil(m);
     const core::Variant categoria = m.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
     if (!categoria.IsNull() &&
         Numero(Consulta("SELECT NVL(ATIVA, 1) FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
@@ -398,6 +400,56 @@ void TF_NotaEntrada::MainTableBeforePost(db::DataSet&) {
         if (!e.IsNull() && EntidadeAtiva(e.AsFloat()) == 0)
             Recusa("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ");
     }
+}
+
+void TF_NotaEntrada::verifica_conta_contabil(double codigo_empenho) {
+    db::Query& m = *MainTable;
+    db::Query& c = *Q_ContaContabil;
+    c.Close();
+    c.ParamByName("CODIGO_EMPENHO").SetAsFloat(codigo_empenho);
+    c.ParamByName("CODIGO_EMPRESA").SetValue(m.FieldByName("CODIGO_EMPRESA").Value());
+    c.Open();
+    if (m.State() != db::DataSetState::Edit && m.State() != db::DataSetState::Insert) m.Edit();
+    const double centro = c.IsEmpty() ? 0 : Numero(c.FieldByName("POSSUI_CENTRO_CUSTO").Value());
+    const double objetos = c.IsEmpty() ? 0 : Numero(c.FieldByName("POSSUI_OBJETO_CUSTO").Value());
+    const bool unico = centro == 1 && objetos == 1;
+    if (unico || centro == 0) {
+        m.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(unico ? c.FieldByName("CODIGO_OBJETO_CUSTO").Value() : core::Variant());
+        m.FieldByName("DESCRICAO_OBJETO_CUSTO")
+            .SetValue(unico ? c.FieldByName("DESCRICAO_OBJETO_CUSTO").Value() : core::Variant());
+    }
+    if (TF_NotaEntradaDetalhe* editor = F_NotaEntradaDetalhe) {
+        const bool livre = !unico && centro != 0;
+        editor->b_objetoCusto->SetEnabled(livre);
+        editor->E_ObjetoCusto->SetReadOnly(!livre);
+    }
+}
+
+// Under the unified chart of accounts the row's commitment names a ledger account of the company
+// and its cost object one the account may be split over.
+void TF_NotaEntrada::ConfereContaContabil(db::Query& m) {
+    const core::Variant empenho = m.FieldByName("CODIGO_EMPENHO").Value();
+    verifica_conta_contabil(TextoParaValor(empenho.IsNull() ? std::string() : empenho.AsString(), 0));
+    db::Query& c = *Q_ContaContabil;
+    const core::Variant objeto = m.FieldByName("CODIGO_OBJETO_CUSTO").Value();
+    if (!c.IsEmpty() && Numero(c.FieldByName("POSSUI_OBJETO_CUSTO").Value()) >= 1 &&
+        Numero(Consulta("SELECT COUNT(*) FROM ORVEX_GER.OBJETO_CUSTO OC, ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO X"
+                        " WHERE OC.CODIGO_OBJETO_CUSTO = :O AND OC.ATIVO = 1 AND X.CODIGO_OBJETO_CUSTO = OC.CODIGO_OBJETO_CUSTO"
+                        "   AND X.CODIGO_CONTA_CONTABIL = :C",
+                        {{"O", objeto}, {"C", c.FieldByName("CODIGO_CONTA_CONTABIL").Value()}})) == 0)
+        Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ");
+    if ((c.IsEmpty() || Numero(c.FieldByName("POSSUI_CENTRO_CUSTO").Value()) == 0) && !objeto.IsNull())
+        m.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
+    if (empenho.IsNull() || empenho.AsString().empty()) return;
+    if (Numero(Consulta(
+            "SELECT COUNT(*) FROM ORVEX_GER.EMPENHO EM, ORVEX_FIS.CONTA_CONTABIL CC"
+            " WHERE TO_CHAR(EM.CODIGO_EMPENHO) = :C AND EM.ATIVO = 1 AND EM.TIPO_EMPENHO_FINANCEIRO = 1"
+            "   AND CC.CONTA = EM.CODIGO_EMPENHO"
+            "   AND (CC.CODIGO_EMPRESA = :E OR CC.CODIGO_EMPRESA IN"
+            "        (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :E))"
+            "   AND ORVEX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
+            {{"C", core::Variant(empenho.AsString())}, {"E", m.FieldByName("CODIGO_EMPRESA").Value()}})) == 0)
+        Recusa("Conta Contábil inválida, não pertencente á empresa ! É necessário configurá-la no cadastro de Plano de Contas! ");
 }
 
 void TF_NotaEntrada::SpeedButton2Click(ui::Component*) {

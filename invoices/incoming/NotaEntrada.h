@@ -43,6 +43,7 @@ public:
     db::Query* Q_Parametros = nullptr;
     db::Query* Q_ParametroVendas = nullptr;
     db::Query* Q_Exportacao_Frete_Fenwora = nullptr;
+    db::Query* Q_ContaContabil = nullptr;
     std::string SQL_Exportacao;
 
     int utiliza_nfe = 0;
@@ -67,12 +68,16 @@ public:
 
     // The number proposed for a new invoice of the company of Q_Empresa.
     double ProximoNumeroNF();
+    // The ledger account of a budget commitment decides the row's cost object and whether the
+    // editor lets it be typed; Q_ContaContabil keeps what the account allows.
+    void verifica_conta_contabil(double codigo_empenho);
 
 private:
     void MainTableAfterInsert(db::DataSet& DataSet);
     void MainTableAfterScroll(db::DataSet& DataSet);
     void MainTableBeforePost(db::DataSet& DataSet);
     void AbreParametros();
+    void ConfereContaContabil(db::Query& m);
     bool LinhaAtiva() const;
     double Empresa() const;
     std::vector<db::Bookmark> Selecionadas();

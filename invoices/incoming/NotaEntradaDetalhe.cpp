@@ -322,6 +322,8 @@ void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
                       .AsString();
     TS_Tributacao->SetTabVisible(codigo_pais == "55");
     Label_Empenho->SetCaption(Lista().plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+    if (Lista().plano_contas_unificado == 1 && m.State() == db::DataSetState::Edit)
+        Lista().verifica_conta_contabil(TextoParaValor(m.FieldByName("CODIGO_EMPENHO").AsString(), 0));
     AbreFilhas();
     E_FornecedorExit(E_Fornecedor);
     PageControl1->SetActivePage(TS_Corpo);
@@ -626,6 +628,7 @@ void TF_NotaEntradaDetalhe::E_EmpenhoExit(ui::Component*) {
     m.FieldByName("DESCRICAO_EMPENHO")
         .SetValue(Consulta("SELECT DESCRICAO FROM ORVEX_GER.EMPENHO WHERE TO_CHAR(CODIGO_EMPENHO) = :C", {{"C", valor}}));
     if (Lista().plano_contas_unificado == 1) {
+        Lista().verifica_conta_contabil(TextoParaValor(codigo, 0));
         const core::Variant ativo = Consulta(
             "SELECT EM.ATIVO FROM ORVEX_GER.EMPENHO EM, ORVEX_FIS.CONTA_CONTABIL CC"
             " WHERE TO_CHAR(EM.CODIGO_EMPENHO) = :C AND CC.CONTA = EM.CODIGO_EMPENHO"
@@ -1281,6 +1284,17 @@ constexpr int kFornecedorPesquisa = 4102;
 
 }  // namespace
 
+// Under the unified chart of accounts, an account split over several cost objects offers only those.
+std::string TF_NotaEntradaDetalhe::ObjetosDaConta() const {
+    const db::Query& c = *Lista().Q_ContaContabil;
+    if (Lista().plano_contas_unificado != 1 || !c.Active() || c.IsEmpty() ||
+        Numero(c.FieldByName("POSSUI_OBJETO_CUSTO").Value()) <= 1)
+        return "";
+    return " AND CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO FROM ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO X"
+           " WHERE X.CODIGO_CONTA_CONTABIL = " +
+           core::text::FloatToStr(Numero(c.FieldByName("CODIGO_CONTA_CONTABIL").Value())) + ")";
+}
+
 void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
     auto* botao = static_cast<ui::SpeedButton*>(Sender);
     if (!botao->Enabled()) return;
@@ -1335,7 +1349,9 @@ void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
              : "SELECT CODIGO_EMPENHO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_GER.EMPENHO",
          1, pgWordSearch, 1, 1, &TF_NotaEntradaDetalhe::E_EmpenhoExit},
         {b_objetoCusto, E_ObjetoCusto, "CODIGO_OBJETO_CUSTO",
-         "SELECT DESCRICAO \"Descrição\", CODIGO_OBJETO_CUSTO \"Código\" FROM ORVEX_GER.OBJETO_CUSTO WHERE ATIVO = 1", 2,
+         "SELECT DESCRICAO \"Descrição\", CODIGO_OBJETO_CUSTO \"Código\" FROM ORVEX_GER.OBJETO_CUSTO WHERE ATIVO = 1" +
+             ObjetosDaConta(),
+         2,
          pgWordSearch, 1, 1, &TF_NotaEntradaDetalhe::E_ObjetoCustoExit},
         {b_moeda, E_Moeda, "CODIGO_INDICE", "SELECT DESCRICAO \"Descrição\", CODIGO_INDICE \"Código\" FROM ORVEX_FIN.INDICE",
          2, pgSingle, 1, 1, &TF_NotaEntradaDetalhe::E_MoedaExit},

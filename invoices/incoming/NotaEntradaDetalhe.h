@@ -203,6 +203,7 @@ private:
     void SituacaoPadrao(db::DataSet& item);
     double Chave() const;
     notas::EmpenhosPadrao Empenhos() const;
+    std::string ObjetosDaConta() const;
     double Empresa() const;
     bool Encerrado();
 

@@ -603,3 +603,98 @@ TEST_F(DetalheNotaEntrada, TheCommitmentLookupWritesThePickedCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Company 1's ledger accounts under the unified chart: 4101 splits over cost object 200 alone,
+// 4111 over 100 and 200, 4121 takes no cost centre; commitment 4103 has no account.
+class ContaContabilNota : public DetalheNotaEntrada {
+protected:
+    void SetUp() override {
+        DetalheNotaEntrada::SetUp();
+        Sql("UPDATE ORVEX.CONFIG_ORVEX SET PLANO_CONTAS_UNIFICADO = 1");
+        for (const char* e : {"4111, 'Peças', 1, 1", "4121, 'Serviços de terceiros', 1, 1"})
+            Sql(std::string("INSERT INTO ORVEX_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO) VALUES (") +
+                e + ")");
+        for (const char* c : {"4101, 1, 4101, 1", "4111, 1, 4111, 1", "4121, 1, 4121, 0"})
+            Sql(std::string("INSERT INTO ORVEX_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+                            " POSSUI_CENTRO_CUSTO) VALUES (") +
+                c + ")");
+        for (const char* x : {"4101, 200", "4111, 100", "4111, 200"})
+            Sql(std::string("INSERT INTO ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO)"
+                            " VALUES (") +
+                x + ")");
+    }
+};
+
+struct CasoConta {
+    const char* nome;
+    const char* empenho;
+    double objetoAntes;
+    double objetoDepois;  // -1: none
+    bool digitavel;
+};
+class ContaDoEmpenho : public ContaContabilNota, public ::testing::WithParamInterface<CasoConta> {};
+
+TEST_P(ContaDoEmpenho, TheCommitmentsAccountDecidesTheCostObject) {
+    const auto& c = GetParam();
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        db::Query& m = Nota(e);
+        m.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(c.objetoAntes);
+        m.FieldByName("CODIGO_EMPENHO").SetAsString(c.empenho);
+        e.E_EmpenhoExit(e.E_Empenho);
+        if (c.objetoDepois < 0)
+            EXPECT_TRUE(m.FieldByName("CODIGO_OBJETO_CUSTO").IsNull());
+        else
+            EXPECT_EQ(m.FieldByName("CODIGO_OBJETO_CUSTO").AsFloat(), c.objetoDepois);
+        EXPECT_EQ(e.b_objetoCusto->Enabled(), c.digitavel);
+        EXPECT_EQ(e.E_ObjetoCusto->ReadOnly(), !c.digitavel);
+        m.Cancel();
+        Sai(e);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ContaDoEmpenho,
+                         ::testing::Values(CasoConta{"OneCostObjectIsTaken", "4101", 100, 200, false},
+                                           CasoConta{"SeveralAreChosenFrom", "4111", 100, 100, true},
+                                           CasoConta{"NoCostCentreClearsIt", "4121", 100, -1, false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoGravaConta {
+    const char* nome;
+    const char* empenho;
+    double objeto;
+    const char* recusa;  // empty: stored
+};
+class GravaConta : public ContaContabilNota, public ::testing::WithParamInterface<CasoGravaConta> {};
+
+TEST_P(GravaConta, AnInvoiceIsStoredOnlyWithAnAccountOfTheCompanyAndItsCostObject) {
+    const auto& c = GetParam();
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET CODIGO_EMPENHO = '" + std::string(c.empenho) +
+        "', CODIGO_OBJETO_CUSTO = " + std::to_string(c.objeto) + " WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    const bool grava = !*c.recusa;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        Nota(e).FieldByName("OBSERVACOES").SetAsString("conferida");
+        if (!grava) pessoa.ExpectMessage(c.recusa);
+        ui::Dispatch::Click(*e.B_Grava);
+        if (!grava) {
+            Nota(e).Cancel();
+            Sai(e);
+        }
+    });
+    EXPECT_EQ(Valor("SELECT OBSERVACOES FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString() ==
+                  "conferida",
+              grava);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GravaConta,
+    ::testing::Values(CasoGravaConta{"LinkedCostObject", "4111", 200, ""},
+                      CasoGravaConta{"CostObjectOutsideTheAccount", "4111", 300,
+                                     "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+                      CasoGravaConta{"CommitmentWithoutAccount", "4103", 0,
+                                     "Conta Contábil inválida, não pertencente á empresa ! É necessário configurá-la no "
+                                     "cadastro de Plano de Contas! "}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace
