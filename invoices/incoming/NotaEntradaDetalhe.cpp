@@ -109,6 +109,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick),
+         ui::On("B_NotaPromissoriaClick", &T::B_NotaPromissoriaClick),
          ui::On("PesquisaClick", &T::PesquisaClick), ui::On("ItemEspecieClick", &T::ItemEspecieClick),
          ui::On("E_EmpenhoExit", &T::E_EmpenhoExit), ui::On("E_ObjetoCustoExit", &T::E_ObjetoCustoExit),
          ui::On("E_MoedaExit", &T::E_MoedaExit), ui::On("E_CondicaoPagamentoExit", &T::E_CondicaoPagamentoExit),
@@ -193,6 +194,7 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, B_IncluiVencimento, "B_IncluiVencimento");
     ui::Member(*this, B_ExcluiVencimento, "B_ExcluiVencimento");
     ui::Member(*this, B_NotaPromissoriaRural, "B_NotaPromissoriaRural");
+    ui::Member(*this, B_NotaPromissoria, "B_NotaPromissoria");
     ui::Member(*this, CB_Natureza, "CB_Natureza");
     ui::Member(*this, L_Natureza, "L_Natureza");
     Q_ItemNota->AfterInsert = [this](db::DataSet& d) { Q_ItemNotaAfterInsert(d); };
@@ -369,6 +371,7 @@ void TF_NotaEntradaDetalhe::AbreTitulos() {
     // The entry date of an invoice that has due dates cannot change.
     E_DataEntrada->SetEnabled(Q_Titulo_Pagar->IsEmpty() && !bloqueada_);
     B_NotaPromissoriaRural->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
+    B_NotaPromissoria->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
 }
 
 void TF_NotaEntradaDetalhe::Bloqueia() {
@@ -396,6 +399,7 @@ void TF_NotaEntradaDetalhe::Bloqueia() {
         if (auto* item = dynamic_cast<ui::MenuItem*>(c)) item->SetEnabled(false);
     B_Sair->SetEnabled(true);
     B_NotaPromissoriaRural->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
+    B_NotaPromissoria->SetEnabled(!Q_Titulo_Pagar->IsEmpty());
 }
 
 void TF_NotaEntradaDetalhe::GravaCabecalho() {
@@ -1244,6 +1248,57 @@ std::vector<std::string> TF_NotaEntradaDetalhe::TextosPromissoriaRural() {
             empresa("RAZAO_SOCIAL")};
 }
 
+std::vector<std::string> TF_NotaEntradaDetalhe::TextosPromissoria(const core::Variant& entidade) {
+    const db::Query& t = *Q_Titulo_Pagar;
+    const db::Query& m = *MainTable;
+    db::Query e;
+    e.SetDatabaseName("Data_Base");
+    e.SQL().SetText("SELECT NOME, CPF_CNPJ, TRIM(ENDERECO || ' ' || NUMERO) ENDERECO FROM ORVEX_VEN.ENTIDADE"
+                    " WHERE CODIGO_ENTIDADE = :C");
+    e.ParamByName("C").SetValue(entidade);
+    e.Open();
+    const std::string cidade =
+        Consulta("SELECT CIDADE FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", core::Variant(Empresa())}})
+            .AsString();
+    const core::DateTime vencimento = t.FieldByName("DATA_VENCIMENTO").AsDateTime();
+    const double valor = Campo(t, "VALOR_TITULO");
+    core::Extenso extenso;
+    extenso.SetValor(valor);
+    return {"Nota Promissória",
+            "Número Não Negociável",
+            "Vencimento " + DataPorExtenso(vencimento),
+            "R$ " + core::text::FormatFloat("#,0.00;-#,0.00", valor),
+            "Aos " + notas::DiaExtenso(vencimento.Day()) + " dia(s) do mes de " + MesPorExtenso(vencimento.Month()) +
+                " de " + std::to_string(vencimento.Year()),
+            "pagarei por esta única via de NOTA PROMISSÓRIA a " + m.FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString(),
+            "CNPJ/CPF Nº " + m.FieldByName("CGC_FORNECEDOR").AsString(),
+            "ou à sua ordem, a quantia de (" + core::text::UpperCase(extenso.Texto()) + ")",
+            "em moeda corrente deste País.",
+            "Pagável em " + cidade,
+            "Emitente " + e.FieldByName("NOME").AsString(),
+            "CPF/CNPJ " + e.FieldByName("CPF_CNPJ").AsString(),
+            "Endereço " + e.FieldByName("ENDERECO").AsString(),
+            cidade + ", " + DataPorExtenso(t.FieldByName("DATA_EMISSAO").AsDateTime())};
+}
+
+void TF_NotaEntradaDetalhe::B_NotaPromissoriaClick(ui::Component*) {
+    if (Q_Titulo_Pagar->IsEmpty()) return;
+    const core::Variant tipo =
+        Consulta("SELECT ID_TIPO_ENTIDADE FROM ORVEX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = 7");
+    TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
+    core::Variant escolha;
+    {
+        Temporaria<TF_PesquisaGlobal5> libera{janela};
+        escolha = janela->Open("SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ"
+                               "  FROM ORVEX_VEN.ENTIDADE E, ORVEX_VEN.RELACIONAMENTO_ENTIDADE R"
+                               " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = " +
+                                   core::text::FloatToStr(Numero(tipo)),
+                               1, 2, 3, pgWordSearch, "");
+    }
+    if (escolha.IsNull()) return;
+    MostraPromissoria("ppReport", TextosPromissoria(escolha));
+}
+
 void TF_NotaEntradaDetalhe::B_NotaPromissoriaRuralClick(ui::Component*) {
     if (Q_Titulo_Pagar->IsEmpty()) return;
     compra_ref.clear();
@@ -1252,8 +1307,12 @@ void TF_NotaEntradaDetalhe::B_NotaPromissoriaRuralClick(ui::Component*) {
     std::string compra = Servico() ? "Lenha" : "Bovinos para Abate";
     ui::InputQuery("Compra Referente", "Compra Referente", compra);
     compra_ref = compra.substr(0, 22);
-    const std::vector<std::string> linhas = TextosPromissoriaRural();
-    print::Report relatorio("ppReportRural");
+    MostraPromissoria("ppReportRural", TextosPromissoriaRural());
+}
+
+// Two copies of the note's lines on one page, previewed.
+void TF_NotaEntradaDetalhe::MostraPromissoria(const std::string& nome, const std::vector<std::string>& linhas) {
+    print::Report relatorio(nome);
     print::ReportBand& detalhe = relatorio.Band(print::BandType::Detail);
     detalhe.SetHeight(270);
     int n = 0;

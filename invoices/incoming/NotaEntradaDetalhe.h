@@ -112,6 +112,7 @@ public:
     ui::SpeedButton* B_ExcluiOutra = nullptr;
     ui::SpeedButton* B_IncluiVencimento = nullptr;
     ui::SpeedButton* B_ExcluiVencimento = nullptr;
+    ui::SpeedButton* B_NotaPromissoria = nullptr;
     ui::SpeedButton* B_NotaPromissoriaRural = nullptr;
     ui::ComboBox* CB_Natureza = nullptr;
     ui::Label* L_Natureza = nullptr;
@@ -172,6 +173,10 @@ public:
     void B_ExcluiVencimentoClick(ui::Component* Sender);
     void PageControl1Change(ui::Component* Sender);
     void B_NotaPromissoriaRuralClick(ui::Component* Sender);
+    void B_NotaPromissoriaClick(ui::Component* Sender);
+    // The lines one copy of the plain promissory note prints for the current due date, signed by
+    // the entity of the code.
+    std::vector<std::string> TextosPromissoria(const core::Variant& entidade);
     // The lookup of the header field beside the button; F3 in the field clicks it.
     void PesquisaClick(ui::Component* Sender);
     void CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
@@ -194,6 +199,7 @@ private:
     void Q_Outra_TributacaoAfterInsert(db::DataSet& DataSet);
     void Q_Outra_TributacaoBeforePost(db::DataSet& DataSet);
     void SalvaComTributacao();
+    void MostraPromissoria(const std::string& nome, const std::vector<std::string>& linhas);
     void NumeraNotaPorSerie();
     // A payable title of the open amount through the payable-title windows, so their rules apply.
     void NovoVencimento(double valor);

@@ -19,3 +19,5 @@ ALTER TABLE ORVEX_VEN.ENTIDADE ADD (
 -- A seller under the state's special regime: the ICMS of origin of his producer invoices is
 -- taken whole, without the list price's discount.
 ALTER TABLE ORVEX_VEN.ENTIDADE ADD REGIME_ESPECIAL NUMBER(1) DEFAULT 0;
+-- The number of the entity's address, apart from the street.
+ALTER TABLE ORVEX_VEN.ENTIDADE ADD NUMERO VARCHAR2(10);

@@ -698,3 +698,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+namespace {
+
+struct CasoPromissoria {
+    const char* nome;
+    bool escolhe;  // a signer is picked in the lookup
+};
+class NotaPromissoria : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoPromissoria> {};
+
+TEST_P(NotaPromissoria, ThePlainNoteIsSignedByTheEntityPicked) {
+    const bool escolhe = GetParam().escolhe;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(e.B_NotaPromissoria->Enabled());
+        pessoa.OnModal("TF_PesquisaGlobal5", [&](ui::Form& f) {
+            auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+            ASSERT_TRUE(p.Query->Locate("Entidade", core::Variant(std::string("4107"))));
+            ASSERT_EQ(p.Query->RecordCount(), 1) << "only entities of type 7 sign";
+            ui::Dispatch::Click(escolhe ? *p.B_OK : *p.B_Cancela);
+        });
+        // Without a signer no preview may open: an unexpected window fails the test.
+        if (escolhe) pessoa.OnModal("TF_Preview", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_NotaPromissoria));
+        const std::vector<std::string> linhas = e.TextosPromissoria(core::Variant(std::string("4107")));
+        const auto tem = [&](const std::string& t) { return std::find(linhas.begin(), linhas.end(), t) != linhas.end(); };
+        EXPECT_TRUE(tem("Aos Oito dia(s) do mes de Janeiro de 2027"));
+        EXPECT_TRUE(tem("pagarei por esta única via de NOTA PROMISSÓRIA a Oficina Mecânica Pantanal Ltda"));
+        EXPECT_TRUE(tem("R$ 1.000,00"));
+        EXPECT_TRUE(tem("Emitente Marcos Vinícius Prado"));
+        EXPECT_TRUE(tem("Endereço Rua 14 de Julho 1530"));
+        Sai(e);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NotaPromissoria,
+                         ::testing::Values(CasoPromissoria{"SignerPicked", true}, CasoPromissoria{"LookupCancelled", false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace
