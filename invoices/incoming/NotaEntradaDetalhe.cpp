@@ -109,7 +109,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick),
-         ui::On("B_NotaPromissoriaClick", &T::B_NotaPromissoriaClick),
+         ui::On("B_NotaPromissoriaClick", &T::B_NotaPromissoriaClick), ui::On("b_naturezaClick", &T::b_naturezaClick),
          ui::On("PesquisaClick", &T::PesquisaClick), ui::On("ItemEspecieClick", &T::ItemEspecieClick),
          ui::On("E_EmpenhoExit", &T::E_EmpenhoExit), ui::On("E_ObjetoCustoExit", &T::E_ObjetoCustoExit),
          ui::On("E_MoedaExit", &T::E_MoedaExit), ui::On("E_CondicaoPagamentoExit", &T::E_CondicaoPagamentoExit),
@@ -196,6 +196,7 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, B_NotaPromissoriaRural, "B_NotaPromissoriaRural");
     ui::Member(*this, B_NotaPromissoria, "B_NotaPromissoria");
     ui::Member(*this, CB_Natureza, "CB_Natureza");
+    ui::Member(*this, b_natureza, "b_natureza");
     ui::Member(*this, L_Natureza, "L_Natureza");
     Q_ItemNota->AfterInsert = [this](db::DataSet& d) { Q_ItemNotaAfterInsert(d); };
     Q_ItemNota->BeforePost = [this](db::DataSet& d) { Q_ItemNotaBeforePost(d); };
@@ -892,21 +893,27 @@ void TF_NotaEntradaDetalhe::TributacaoClick(ui::Component* Sender) {
     }
 }
 
+std::string TF_NotaEntradaDetalhe::UfFornecedor() const {
+    const db::Query& m = *MainTable;
+    return Consulta("SELECT NVL(CI.UF, E.UF) FROM ORVEX_VEN.ENTIDADE E"
+                    "  LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = E.ID_ENTIDADE"
+                    "       AND (:P = 0 OR PR.ID_PROPRIEDADE_RURAL = :P)"
+                    "  LEFT JOIN ORVEX_FIN.CEP C ON C.CEP = PR.CEP"
+                    "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE"
+                    " WHERE E.ID_ENTIDADE = :E",
+                    {{"E", m.FieldByName("ID_ENTIDADE").Value()},
+                     {"P", core::Variant(Campo(m, "ID_PROPRIEDADE_RURAL"))}})
+        .AsString();
+}
+
+std::string TF_NotaEntradaDetalhe::UfEmpresa() const {
+    return Consulta("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", core::Variant(Empresa())}})
+        .AsString();
+}
+
 bool TF_NotaEntradaDetalhe::ValidaNaturezaOperacao() {
-    db::Query& m = *MainTable;
-    const std::string ufFornecedor =
-        Consulta("SELECT NVL(CI.UF, E.UF) FROM ORVEX_VEN.ENTIDADE E"
-                 "  LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = E.ID_ENTIDADE"
-                 "       AND (:P = 0 OR PR.ID_PROPRIEDADE_RURAL = :P)"
-                 "  LEFT JOIN ORVEX_FIN.CEP C ON C.CEP = PR.CEP"
-                 "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE"
-                 " WHERE E.ID_ENTIDADE = :E",
-                 {{"E", m.FieldByName("ID_ENTIDADE").Value()},
-                  {"P", core::Variant(Campo(m, "ID_PROPRIEDADE_RURAL"))}})
-            .AsString();
-    const std::string ufEmpresa =
-        Consulta("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", core::Variant(Empresa())}})
-            .AsString();
+    const std::string ufFornecedor = UfFornecedor();
+    const std::string ufEmpresa = UfEmpresa();
     const core::Variant tipo = Consulta(
         "SELECT TIPO_NATUREZA FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :N AND OPERACAO = 'E'",
         {{"N", core::Variant(TextoParaValor(CB_Natureza->Text(), 0))}});
@@ -915,6 +922,23 @@ bool TF_NotaEntradaDetalhe::ValidaNaturezaOperacao() {
     if (recusa.empty()) return true;
     ui::MessageDlg(recusa, ui::MsgDlgType::mtError, ui::mbOK);
     return false;
+}
+
+void TF_NotaEntradaDetalhe::b_naturezaClick(ui::Component*) {
+    if (!b_natureza->Enabled()) return;
+    const std::string ufFornecedor = UfFornecedor();
+    std::string sql = "SELECT NOME \"Nome\", CODIGO_NATUREZA_OPERACAO \"Código Natureza\""
+                      "  FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'";
+    if (!ufFornecedor.empty()) sql += ufFornecedor != UfEmpresa() ? " AND TIPO_NATUREZA = 'FE'" : " AND TIPO_NATUREZA = 'DE'";
+    TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
+    core::Variant escolha;
+    {
+        Temporaria<TF_PesquisaGlobal5> libera{janela};
+        escolha = janela->Open(sql, 2, 1, 1, pgWordSearch, "");
+    }
+    if (escolha.IsNull()) return;
+    CB_Natureza->SetText(escolha.AsString());
+    CB_NaturezaExit(CB_Natureza);
 }
 
 void TF_NotaEntradaDetalhe::CB_NaturezaExit(ui::Component*) {
@@ -1447,7 +1471,8 @@ void TF_NotaEntradaDetalhe::CampoKeyDown(ui::Component* Sender, ui::Word& Key, u
                                                                   {E_Empenho, b_empenho},
                                                                   {E_ObjetoCusto, b_objetoCusto},
                                                                   {E_Moeda, b_moeda},
-                                                                  {E_CondicaoPagamento, b_condicaoPagamento}};
+                                                                  {E_CondicaoPagamento, b_condicaoPagamento},
+                                                                  {CB_Natureza, b_natureza}};
     for (const auto& [campo, botao] : pares)
         if (campo == Sender && botao->Enabled()) botao->Click();
 }

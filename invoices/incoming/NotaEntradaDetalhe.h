@@ -115,6 +115,7 @@ public:
     ui::SpeedButton* B_NotaPromissoria = nullptr;
     ui::SpeedButton* B_NotaPromissoriaRural = nullptr;
     ui::ComboBox* CB_Natureza = nullptr;
+    ui::SpeedButton* b_natureza = nullptr;
     ui::Label* L_Natureza = nullptr;
 
     std::string compra_ref;
@@ -169,6 +170,7 @@ public:
     void OutraTributacaoClick(ui::Component* Sender);
     void DBG_OutrasDblClick(ui::Component* Sender);
     void CB_NaturezaExit(ui::Component* Sender);
+    void b_naturezaClick(ui::Component* Sender);
     void B_IncluiVencimentoClick(ui::Component* Sender);
     void B_ExcluiVencimentoClick(ui::Component* Sender);
     void PageControl1Change(ui::Component* Sender);
@@ -210,6 +212,9 @@ private:
     double Chave() const;
     notas::EmpenhosPadrao Empenhos() const;
     std::string ObjetosDaConta() const;
+    // The state of the supplier's farm (or of the supplier), and of the invoice's company.
+    std::string UfFornecedor() const;
+    std::string UfEmpresa() const;
     double Empresa() const;
     bool Encerrado();
 

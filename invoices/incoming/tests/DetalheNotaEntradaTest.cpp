@@ -736,3 +736,50 @@ INSTANTIATE_TEST_SUITE_P(Casos, NotaPromissoria,
                          [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+namespace {
+
+struct CasoNatureza {
+    const char* nome;
+    const char* ufFornecedor;
+    const char* tipoOferecido;
+    int escolhida;
+};
+class PesquisaNatureza : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoNatureza> {};
+
+TEST_P(PesquisaNatureza, TheNatureLookupOffersThoseOfTheSuppliersState) {
+    const auto& c = GetParam();
+    Sql(std::string("UPDATE ORVEX_VEN.ENTIDADE SET UF = '") + c.ufFornecedor + "', CEP = NULL WHERE ID_ENTIDADE = 4101");
+    // The invoice's own ICMS row already has a nature of the supplier's state.
+    Sql("UPDATE ORVEX_MAT.TRIBUTACAO_ENTRADA SET CODIGO_NATUREZA_OPERACAO = " + std::to_string(c.escolhida) +
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_PesquisaGlobal5", [&](ui::Form& f) {
+            auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+            db::Query& q = *p.Query;
+            ASSERT_FALSE(q.IsEmpty());
+            for (q.First(); !q.Eof(); q.Next())
+                EXPECT_EQ(Valor("SELECT TIPO_NATUREZA || OPERACAO FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = " +
+                                q.FieldByName("Código Natureza").AsString())
+                              .AsString(),
+                          std::string(c.tipoOferecido) + "E");
+            ASSERT_TRUE(q.Locate("Código Natureza", core::Variant(static_cast<int64_t>(c.escolhida))));
+            ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+        });
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_Tributacao));
+        ASSERT_TRUE(ui::Dispatch::Click(*e.b_natureza));
+        EXPECT_EQ(e.CB_Natureza->Text(), std::to_string(c.escolhida));
+        EXPECT_EQ(e.L_Natureza->Caption(),
+                  Valor("SELECT NOME FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = " +
+                        std::to_string(c.escolhida))
+                      .AsString());
+        Sai(e);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PesquisaNatureza,
+                         ::testing::Values(CasoNatureza{"SameState", "MS", "DE", 1101},
+                                           CasoNatureza{"OtherState", "SP", "FE", 2101}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace
