@@ -1,4 +1,6 @@
-// ORVEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO: the bank's own number of a receivable title.
+// ORVEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO: the bank's own number of a receivable title;
+// ORVEX_FIN.PARCELA and ORVEX_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE, read by the slips.
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -15,6 +17,17 @@ bool TemNossoNumero(const core::Variant& v) {
     if (v.IsNull()) return false;
     const std::string s = v.AsString();
     return s.find_first_not_of(' ') != std::string::npos && s != ".";
+}
+
+// The digits after the title number's last "-" or "/", as three digits; "001" without them.
+std::string Parcela(const std::string& numero) {
+    const size_t p = numero.find_last_of("-/");
+    std::string digitos;
+    if (p != std::string::npos)
+        for (char c : numero.substr(p + 1))
+            if (c >= '0' && c <= '9') digitos += c;
+    if (digitos.empty() || digitos.size() > 3 || std::stoi(digitos) == 0) return "001";
+    return std::string(3 - digitos.size(), '0') + digitos;
 }
 
 }  // namespace
@@ -59,6 +72,34 @@ void RegisterRoutinesNossoNumero(db::engine::Catalog& catalog) {
         return core::Variant();
     };
     catalog.Register(std::move(r));
+
+    // PARCELA(title): the instalment of the title as its slip prints it, three digits.
+    db::engine::Routine parcela;
+    parcela.name = "ORVEX_FIN.PARCELA";
+    parcela.isFunction = true;
+    parcela.params = {db::engine::RoutineParam{"P_SEQUENCIAL_TITULO_RECEBER", false, false, {}}};
+    parcela.body = [](db::engine::CallContext& ctx) {
+        db::BindList titulo{{"T", ctx.args[0]}};
+        auto rs = ctx.session.Execute("SELECT NUMERO_TITULO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                                      titulo);
+        return core::Variant(Parcela(rs.rows.empty() ? std::string() : rs.rows[0][0].AsString()));
+    };
+    catalog.Register(std::move(parcela));
+
+    // FORMATA_CODIGO_CEDENTE(bank, code and digit): the beneficiary code as the bank's files
+    // and slips show it: letters and digits only.
+    db::engine::Routine cedente;
+    cedente.name = "ORVEX_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE";
+    cedente.isFunction = true;
+    cedente.params = {db::engine::RoutineParam{"P_CODIGO_BANCO", false, false, {}},
+                      db::engine::RoutineParam{"P_CODIGO_CEDENTE", false, false, {}}};
+    cedente.body = [](db::engine::CallContext& ctx) {
+        std::string codigo;
+        for (char c : ctx.args[1].AsString())
+            if (std::isalnum(static_cast<unsigned char>(c))) codigo += c;
+        return codigo.empty() ? core::Variant() : core::Variant(codigo);
+    };
+    catalog.Register(std::move(cedente));
 }
 
 }  // namespace server
