@@ -234,7 +234,23 @@ public:
     void B_SairClick(ui::Component* Sender);
     void b_parcelaClick(ui::Component* Sender);
 
+    // ---- slip tab
+    ui::TabSheet* tsBoleto = nullptr;
+    ui::Panel* pnlBoletoBotao = nullptr;
+    ui::Button *btnVisualizaBoleto = nullptr, *btnNovoBoleto = nullptr;
+    db::Query *qryTituloReceberBoleto = nullptr, *Q_InstrucaoValor = nullptr;
+    void btnVisualizaBoletoClick(ui::Component* Sender);
+    void btnNovoBoletoClick(ui::Component* Sender);
+    // Refuses the slip of a title whose fiscal invoice is not authorised.
+    void VerificaSituacaoNota(double titulo);
+    // A supplier-financed title keeps only the viewing of its slip.
+    void VerificaAutorizacaoSupplier();
+
 private:
+    void MembrosAbaBoleto();
+    void AtualizaAbaBoleto();
+    void ReabreBoletos();
+    bool BotoesBoletoLiberados();
     void AplicaRegrasEdicao();
     void RegraEmpresa();
     // A field and its lookup button are editable together.
