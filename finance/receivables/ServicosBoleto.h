@@ -3,6 +3,8 @@
 // the module fills these in when it starts. Unset: the tab's slip buttons do nothing.
 #include <functional>
 
+#include "platform/core/DateTime.h"
+
 namespace ui {
 class Component;
 }
@@ -12,6 +14,9 @@ struct ServicosBoleto {
     std::function<bool(ui::Component* dono, double titulo, double empresa)> visualizaBoleto;
     // The slip dialog of the title, shown modally; true when it made a slip.
     std::function<bool(ui::Component* dono, double titulo, bool semDataBase)> novoBoleto;
+    // Generates and opens the slip of a credit-bureau notice, whose title is under key 10 of
+    // the IN-list table.
+    std::function<bool(ui::Component* dono, double item, double empresa, core::DateTime dataBase)> boletoPefin;
 };
 
 ServicosBoleto& ServicosDeBoleto();

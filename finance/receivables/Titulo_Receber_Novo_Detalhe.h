@@ -241,6 +241,8 @@ public:
     db::Query *qryTituloReceberBoleto = nullptr, *Q_InstrucaoValor = nullptr;
     void btnVisualizaBoletoClick(ui::Component* Sender);
     void btnNovoBoletoClick(ui::Component* Sender);
+    // The slip of the credit-bureau notice, made on a temporary title that is dropped again.
+    void btnVisualizaBoletoSerasaClick(ui::Component* Sender);
     // Refuses the slip of a title whose fiscal invoice is not authorised.
     void VerificaSituacaoNota(double titulo);
     // A supplier-financed title keeps only the viewing of its slip.
@@ -251,6 +253,7 @@ private:
     void AtualizaAbaBoleto();
     void ReabreBoletos();
     bool BotoesBoletoLiberados();
+    void DescartaTituloPefin(const core::Variant& item, const core::Variant& titulo);
     void AplicaRegrasEdicao();
     void RegraEmpresa();
     // A field and its lookup button are editable together.

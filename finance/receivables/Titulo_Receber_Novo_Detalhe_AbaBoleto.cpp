@@ -5,6 +5,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
+#include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -125,4 +126,68 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(ui::Component*) {
         RetornaCampo("ORVEX_VEN.PARAMETROS", "DESCONTO_ABATIMENTO_BOLETO", "CODIGO_EMPRESA", "", t.FieldByName("CODIGO_EMPRESA").Value())
             .AsString() == "1";
     if (ServicosDeBoleto().novoBoleto(this, titulo, semDataBase)) ReabreBoletos();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(ui::Component*) {
+    if (!btnVisualizaBoletoSerasa->Enabled() || !ServicosDeBoleto().boletoPefin) return;
+    db::Query& s = *Q_BoletoSerasa;
+    if (s.FieldByName("DATA_FECHAMENTO").IsNull() && s.FieldByName("USUARIO_FECHAMENTO").IsNull()) {
+        ui::MessageDlg("Atenção! Não é possivel visualizar o boleto pois a remessa " + s.FieldByName("NUMERO_REMESSA").AsString() +
+                           " ainda não foi fechada. Por favor, verifique!",
+                       ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        throw core::Abort();
+    }
+    const core::Variant item = s.FieldByName("ID_SERASA_PEFIN_ITEM").Value();
+    const core::DateTime dataBase = s.FieldByName("DATA_BASE").AsDateTime();
+    db::Database& banco = s.GetDatabase();
+    if (!banco.InTransaction()) banco.StartTransaction();
+    db::Query bloco;
+    bloco.SetDatabaseName("Data_Base");
+    bloco.SQL().SetText(
+        "declare sequencial_titulo_gerado float; begin sequencial_titulo_gerado :="
+        " orvex_fin.pkg_serasa_pefin_item.gera_boleto_pefin(:p_id_serasa_pefin_item); commit; end;");
+    bloco.ParamByName("p_id_serasa_pefin_item").SetValue(item);
+    try {
+        bloco.ExecSQL();
+    } catch (...) {
+        if (banco.InTransaction()) banco.Rollback();
+        throw;
+    }
+    s.Close();
+    s.Open();
+    s.Locate("ID_SERASA_PEFIN_ITEM", item);
+    const core::Variant gerado = s.FieldByName("SEQUENCIAL_TITULO_GERADO").Value();
+    LimpaClausulaIn(10);
+    InsereClausulaIn(10, gerado);
+    // The temporary title goes also when the slip could not be made.
+    try {
+        ServicosDeBoleto().boletoPefin(this, item.AsFloat(), MainTable->FieldByName("CODIGO_EMPRESA").AsFloat(), dataBase);
+    } catch (...) {
+        DescartaTituloPefin(item, gerado);
+        throw;
+    }
+    DescartaTituloPefin(item, gerado);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DescartaTituloPefin(const core::Variant& item, const core::Variant& titulo) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    db::Database& banco = q.GetDatabase();
+    if (!banco.InTransaction()) banco.StartTransaction();
+    try {
+        q.SQL().SetText("delete from orvex_fin.titulo_receber where sequencial_titulo_receber = :titulo");
+        q.ParamByName("titulo").SetValue(titulo);
+        q.ExecSQL();
+        q.SQL().SetText("update orvex_fin.serasa_pefin_item set sequencial_titulo_gerado = null"
+                        " where id_serasa_pefin_item = :item");
+        q.ParamByName("item").SetValue(item);
+        q.ExecSQL();
+        Q_BoletoSerasa->ApplyUpdates();
+        banco.Commit();
+    } catch (...) {
+        if (banco.InTransaction()) banco.Rollback();
+        Q_BoletoSerasa->CancelUpdates();
+        throw;
+    }
+    Q_BoletoSerasa->CommitUpdates();
 }

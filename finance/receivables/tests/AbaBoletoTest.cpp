@@ -163,3 +163,74 @@ TEST_F(AbaBoleto, VisualizaSemBoletoPerguntaSeGera) {
 }
 
 }  // namespace
+
+namespace {
+
+class BoletoPefin : public AbaBoleto {
+protected:
+    void SetUp() override {
+        AbaBoleto::SetUp();
+        ServicosDeBoleto().boletoPefin = [this](ui::Component*, double item, double empresa, core::DateTime dataBase) {
+            const core::Variant gerado = Valor("SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 10");
+            chamadas.push_back("pefin " + std::to_string(static_cast<int>(item)) + " empresa " +
+                               std::to_string(static_cast<int>(empresa)) + " base " +
+                               std::to_string(static_cast<long>(dataBase.Value())) + " titulo " +
+                               Valor("SELECT NUMERO_TITULO || '/' || VALOR FROM ORVEX_FIN.TITULO_RECEBER"
+                                     " WHERE SEQUENCIAL_TITULO_RECEBER = " + gerado.AsString())
+                                   .AsString());
+            if (falha) throw core::Exception("O boleto não pôde ser gerado");
+            return true;
+        };
+    }
+    // Clicks the notice's Visualiza; the message it must show, when any, or whether the
+    // error window must come up.
+    void Visualiza(const std::string& mensagem = "", bool erro = false) {
+        antes = Titulos();
+        NoDetalhe(3301, [this, mensagem, erro](Detalhe& d) {
+            d.PageControl1->SetActivePage(d.tsSerasa);
+            d.PageControl1Change(d.PageControl1);
+            if (!mensagem.empty()) pessoa.ExpectMessageContaining(mensagem);
+            if (erro) pessoa.OnModal("F_Erro", [this](ui::Form& f) {
+                janelaDeErro = true;
+                f.Close();
+            });
+            ui::Dispatch::Click(*d.btnVisualizaBoletoSerasa);
+        });
+    }
+    bool janelaDeErro = false;
+    std::string Esperado() {
+        return "pefin 3301 empresa 1 base " +
+               std::to_string(static_cast<long>(
+                   Valor("SELECT DATA_BASE FROM ORVEX_FIN.SERASA_PEFIN_ITEM WHERE ID_SERASA_PEFIN_ITEM = 3301").AsDateTime().Value())) +
+               " titulo 4501-1/18750";
+    }
+    int64_t Titulos() { return Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER").AsInteger(); }
+    int64_t TitulosTemporarios() { return Titulos() - antes; }
+    bool falha = false;
+    int64_t antes = 0;
+};
+
+TEST_F(BoletoPefin, GeradoSobreUmTituloQueSaiDepois) {
+    Visualiza();
+    EXPECT_EQ(chamadas, std::vector<std::string>{Esperado()});
+    EXPECT_EQ(TitulosTemporarios(), 0);
+    EXPECT_TRUE(Valor("SELECT SEQUENCIAL_TITULO_GERADO FROM ORVEX_FIN.SERASA_PEFIN_ITEM WHERE ID_SERASA_PEFIN_ITEM = 3301").IsNull());
+}
+
+TEST_F(BoletoPefin, FalhaTambemDescartaOTituloTemporario) {
+    falha = true;
+    Visualiza("", true);
+    EXPECT_TRUE(janelaDeErro) << "the failure is reported";
+    EXPECT_EQ(chamadas, std::vector<std::string>{Esperado()});
+    EXPECT_EQ(TitulosTemporarios(), 0);
+    EXPECT_TRUE(Valor("SELECT SEQUENCIAL_TITULO_GERADO FROM ORVEX_FIN.SERASA_PEFIN_ITEM WHERE ID_SERASA_PEFIN_ITEM = 3301").IsNull());
+}
+
+TEST_F(BoletoPefin, RemessaAbertaRecusada) {
+    Sql("UPDATE ORVEX_FIN.SERASA_PEFIN SET DATA_FECHAMENTO = NULL, USUARIO_FECHAMENTO = NULL WHERE ID_SERASA_PEFIN = 3301");
+    Visualiza("Atenção! Não é possivel visualizar o boleto pois a remessa 17 ainda não foi fechada. Por favor, verifique!");
+    EXPECT_EQ(chamadas, std::vector<std::string>{});
+    EXPECT_EQ(TitulosTemporarios(), 0);
+}
+
+}  // namespace

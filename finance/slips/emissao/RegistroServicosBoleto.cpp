@@ -22,6 +22,13 @@ void RegistraServicosBoleto() {
         dialogo->ShowModal();
         return dialogo->getNovoBoletoGerado();
     };
+    s.boletoPefin = [](ui::Component* dono, double item, double empresa, core::DateTime dataBase) {
+        ui::Owned<TF_eDocImpressaoBoleto> janela(ui::Create<TF_eDocImpressaoBoleto>(dono));
+        janela->ID_SERASA_PEFIN_ITEM = item;
+        janela->Imprimir = 0;
+        janela->Empresa = empresa;
+        return janela->GerarBoleto("M", "N", 0, dataBase, "", true, true, false);
+    };
 }
 
 }  // namespace boleto

@@ -62,4 +62,26 @@ TEST_F(ScriptsBoleto, ClerkMakesAndViewsTheSlipOfADemoTitle) {
     EXPECT_EQ(print::PdfPageCount(shell.requests[0].file), 1);
 }
 
+TEST_F(ScriptsBoleto, CreditBureauNoticeSlipIsKeptOnItsItemAndItsTitleDropped) {
+    os::RecordingShellSink shell;
+    os::ScopedShellSink escopo(shell);
+    const int64_t titulos = Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER").AsInteger();
+    NoDetalhe(3301, [](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.tsSerasa);
+        d.PageControl1Change(d.PageControl1);
+        ui::Dispatch::Click(*d.btnVisualizaBoletoSerasa);
+    });
+    auto item = Sql("SELECT NOME_ARQUIVO, LINHA_DIGITAVEL, SEQUENCIAL_TITULO_GERADO FROM ORVEX_FIN.SERASA_PEFIN_ITEM"
+                    " WHERE ID_SERASA_PEFIN_ITEM = 3301");
+    ASSERT_EQ(item.rows.size(), 1u);
+    EXPECT_EQ(item.rows[0][0].AsString().rfind("Tit00045011", 0), 0u) << item.rows[0][0].AsString();
+    EXPECT_EQ(item.rows[0][1].AsString().substr(0, 4), "3419");
+    EXPECT_TRUE(item.rows[0][2].IsNull());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER").AsInteger(), titulos);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 3301").AsInteger(), 0)
+        << "the notice's slip is no slip of the title";
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(shell.requests[0].kind, os::ShellRequest::Kind::Open);
+}
+
 }  // namespace
