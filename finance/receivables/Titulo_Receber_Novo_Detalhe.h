@@ -237,10 +237,12 @@ public:
     // ---- slip tab
     ui::TabSheet* tsBoleto = nullptr;
     ui::Panel* pnlBoletoBotao = nullptr;
-    ui::Button *btnVisualizaBoleto = nullptr, *btnNovoBoleto = nullptr;
+    ui::Button *btnVisualizaBoleto = nullptr, *btnEnvia = nullptr, *btnNovoBoleto = nullptr;
     db::Query *qryTituloReceberBoleto = nullptr, *Q_InstrucaoValor = nullptr;
     void btnVisualizaBoletoClick(ui::Component* Sender);
     void btnNovoBoletoClick(ui::Component* Sender);
+    // The newest slip attached to a notification of the title's client.
+    void btnEnviaClick(ui::Component* Sender);
     // The slip of the credit-bureau notice, made on a temporary title that is dropped again.
     void btnVisualizaBoletoSerasaClick(ui::Component* Sender);
     // Refuses the slip of a title whose fiscal invoice is not authorised.
@@ -253,6 +255,8 @@ private:
     void AtualizaAbaBoleto();
     void ReabreBoletos();
     bool BotoesBoletoLiberados();
+    // True when the title has no slip, after offering to make one.
+    bool SemBoletoOfereceGerar();
     void DescartaTituloPefin(const core::Variant& item, const core::Variant& titulo);
     void AplicaRegrasEdicao();
     void RegraEmpresa();

@@ -1,13 +1,19 @@
 // The "Boleto" tab of the title detail: the title's slips, newest first, and when a slip may be
 // viewed or made.
+#include <fstream>
+
+#include "finance/receivables/Notificacao.h"
+#include "finance/receivables/Notify.h"
 #include "finance/receivables/ServicosBoleto.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/os/Os.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -26,6 +32,7 @@ void TF_Titulo_Receber_Novo_Detalhe::MembrosAbaBoleto() {
     ui::Member(*this, pnlBoletoBotao, "pnlBoletoBotao");
     ui::Member(*this, btnVisualizaBoleto, "btnVisualizaBoleto");
     ui::Member(*this, btnNovoBoleto, "btnNovoBoleto");
+    ui::Member(*this, btnEnvia, "btnEnvia");
     ui::Member(*this, qryTituloReceberBoleto, "qryTituloReceberBoleto");
     ui::Member(*this, Q_InstrucaoValor, "Q_InstrucaoValor");
 }
@@ -53,6 +60,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaAbaBoleto() {
         ReabreBoletos();
         const bool liberados = BotoesBoletoLiberados();
         btnVisualizaBoleto->SetEnabled(liberados);
+        btnEnvia->SetEnabled(liberados);
         btnNovoBoleto->SetEnabled(liberados);
     }
     VerificaAutorizacaoSupplier();
@@ -62,6 +70,7 @@ void TF_Titulo_Receber_Novo_Detalhe::VerificaAutorizacaoSupplier() {
     if (MainTable->FieldByName("SUPPLIER_CODIGO_AUTORIZACAO").IsNull()) return;
     HabilitaControles(pnlBoletoBotao, false);
     btnVisualizaBoleto->SetEnabled(true);
+    btnEnvia->SetEnabled(true);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double titulo) {
@@ -80,15 +89,17 @@ void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double titulo) {
     throw core::Abort();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(ui::Component*) {
-    if (!btnVisualizaBoleto->Enabled()) return;
+bool TF_Titulo_Receber_Novo_Detalhe::SemBoletoOfereceGerar() {
     ReabreBoletos();
-    if (qryTituloReceberBoleto->IsEmpty()) {
-        if (ui::MessageDlg("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?", ui::MsgDlgType::mtWarning,
-                           ui::mbYes | ui::mbNo, &ModuleApplication()) == ui::mrYes)
-            btnNovoBoletoClick(btnNovoBoleto);
-        return;
-    }
+    if (!qryTituloReceberBoleto->IsEmpty()) return false;
+    if (ui::MessageDlg("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?", ui::MsgDlgType::mtWarning, ui::mbYes | ui::mbNo,
+                       &ModuleApplication()) == ui::mrYes)
+        btnNovoBoletoClick(btnNovoBoleto);
+    return true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(ui::Component*) {
+    if (!btnVisualizaBoleto->Enabled() || SemBoletoOfereceGerar()) return;
     const double titulo = MainTable->FieldByName("CHAVE").AsFloat();
     VerificaSituacaoNota(titulo);
     if (ServicosDeBoleto().visualizaBoleto)
@@ -126,6 +137,60 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(ui::Component*) {
         RetornaCampo("ORVEX_VEN.PARAMETROS", "DESCONTO_ABATIMENTO_BOLETO", "CODIGO_EMPRESA", "", t.FieldByName("CODIGO_EMPRESA").Value())
             .AsString() == "1";
     if (ServicosDeBoleto().novoBoleto(this, titulo, semDataBase)) ReabreBoletos();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(ui::Component*) {
+    if (!btnEnvia->Enabled() || SemBoletoOfereceGerar()) return;
+    if (ui::MessageDlg("Deseja Gerar Notificação para o Título Selecionado?", ui::MsgDlgType::mtConfirmation,
+                       ui::mbYes | ui::mbNo, &ModuleApplication()) != ui::mrYes)
+        return;
+    db::Query& b = *qryTituloReceberBoleto;
+    b.First();
+    const std::string nome = core::text::Trim(b.FieldByName("NOME_ARQUIVO").AsString());
+    const std::string caminho = os::TempFolder() + nome;
+    {
+        const core::Blob pdf = b.FieldByName("BOLETO_IMPRESSO").AsVariant().AsBlob();
+        std::ofstream(caminho, std::ios::binary).write(reinterpret_cast<const char*>(pdf.data()),
+                                                       static_cast<std::streamsize>(pdf.size()));
+    }
+    const db::DataSet& t = *MainTable;
+    ui::Owned<TF_Notify> notificacao(ui::Create<TF_Notify>(this));
+    TEntidade entidade;
+    entidade.idEntidade = core::Variant(t.FieldByName("ID_ENTIDADE_CLIENTE").AsString());  // the client's entity
+    const auto tag = [&](const char* marcador, const core::Variant& valor) {
+        entidade.adicionarTag(core::Variant(std::string(marcador)), valor);
+    };
+    for (const char* campo : {"EMPRESA_CNPJ", "EMPRESA_RAZAO_SOCIAL", "EMPRESA_ENDERECO", "EMPRESA_CEP", "EMPRESA_UF",
+                              "EMPRESA_CIDADE"})
+        tag(("<" + std::string(campo) + ">").c_str(), t.FieldByName(campo).Value());
+    tag("<LISTA_ANEXO>", core::Variant(nome));
+    tag("<CLIENTE_CNPJ>", t.FieldByName("CLIENTE_CNPJ").Value());
+    tag("<CLIENTE_RAZAO_SOCIAL>", t.FieldByName("RAZAO_SOCIAL_CLIENTE").Value());
+    for (const char* vazio : {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
+                              "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
+                              "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>", "<DATA_REMESSA>",
+                              "<CONTA_REMESSA>", "<AGENCIA_REMESSA>", "<CLIENTE_TITULOS_VENCIMENTO_DIA>"})
+        tag(vazio, core::Variant(std::string()));
+    tag("<RAZAO_SOCIAL_REPRESENTANTE>", t.FieldByName("RAZAO_SOCIAL_REPRESENTANTE").Value());
+    tag("<TITULO_NUMERO_NOTA>", t.FieldByName("NOTA_SAIDA").Value());
+    tag("<TITULO_DATA_VENCIMENTO>", core::Variant(t.FieldByName("DATA_VENCIMENTO").AsString()));
+    notificacao->gerenciarNotificacoes(1, "ORVEX_VEN.ENTIDADE", {&entidade}, t.FieldByName("CODIGO_EMPRESA").AsFloat(), true);
+    TAnexo anexo;
+    anexo.caminhoArquivo = core::Variant(caminho);
+    anexo.nomeArquivo = core::Variant(nome);
+    anexo.tamanhoArquivo = core::Variant(getTamanhoArquivoFormatado(caminho));
+    notificacao->adicionarAnexo(anexo, 0);
+    const core::Variant parametroEmail =
+        RetornaCampo("ORVEX_FIN.PARAMETROS", "ENVIAR_EMAIL_BOLETO", "CODIGO_EMPRESA", "", t.FieldByName("CODIGO_EMPRESA").Value());
+    if (parametroEmail.AsString() == "1") {
+        const core::Variant texto =
+            RetornaCampo("ORVEX_FIN.PARAMETROS", "ID_AUTO_TEXTO", "CODIGO_EMPRESA", "", t.FieldByName("CODIGO_EMPRESA").Value());
+        const std::string condicao = "id_processo_notificacao = 1";
+        notificacao->edtAssunto->SetText(RetornaCampo("orvex.auto_texto", "assunto", "id_auto_texto", condicao, texto).AsString());
+        notificacao->meMensagens->Lines().Add(
+            RetornaCampo("orvex.auto_texto", "mensagem", "id_auto_texto", condicao, texto).AsString());
+    }
+    notificacao->ShowModal();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(ui::Component*) {

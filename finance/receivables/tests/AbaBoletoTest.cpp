@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/Notificacao.h"
 #include "finance/receivables/ServicosBoleto.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/tests/AmbienteReceber.h"
@@ -165,6 +166,32 @@ TEST_F(AbaBoleto, VisualizaSemBoletoPerguntaSeGera) {
 }  // namespace
 
 namespace {
+
+TEST_F(AbaBoleto, EnviaAnexaOBoletoMaisNovo) {
+    const std::string pdf = "%PDF-boleto";
+    for (const char* r : {"3391, 'antigo.pdf', SYSDATE - 2", "3392, 'Tit00004501.pdf', SYSDATE"}) {
+        db::BindList b{{"PDF", core::Variant(core::Blob(pdf.begin(), pdf.end()))}};
+        host.session->Execute(std::string("INSERT INTO ORVEX_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
+                                          " NOME_ARQUIVO, DATA_CRIACAO, SEQUENCIAL_TITULO_RECEBER, BOLETO_IMPRESSO) VALUES (") +
+                                  r + ", 3301, :PDF)",
+                              b);
+    }
+    std::vector<std::string> anexos;
+    std::string assunto;
+    NoDetalhe(3301, [&](Detalhe& d) {
+        Aba(d);
+        pessoa.ExpectMessage("Deseja Gerar Notificação para o Título Selecionado?", ui::mrYes);
+        pessoa.OnModal("F_Notify", [&](ui::Form& f) {
+            auto& n = dynamic_cast<TF_Notify&>(f);
+            for (const auto& a : n.listaAnexos) anexos.push_back(a->nomeArquivo.AsString());
+            assunto = n.edtAssunto->Text();
+            f.Close();
+        });
+        ui::Dispatch::Click(*d.btnEnvia);
+    });
+    EXPECT_EQ(anexos, std::vector<std::string>{"Tit00004501.pdf"});
+    EXPECT_FALSE(assunto.empty()) << "company 1 e-mails its slips with process 1's text";
+}
 
 class BoletoPefin : public AbaBoleto {
 protected:
