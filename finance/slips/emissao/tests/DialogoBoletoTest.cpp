@@ -8,6 +8,7 @@
 #include <string>
 
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/slips/emissao/tests/PastaTemporaria.h"
 #include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "framework/ORVEX.h"
 #include "framework/tests/AmbienteModulo.h"
@@ -26,20 +27,12 @@ protected:
         ModuloCarregadoTest::SetUp();
         InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
         Sql("DELETE FROM ORVEX_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE BETWEEN 3401 AND 3499");
-        char modelo[] = "/tmp/dialogoXXXXXX";
-        pasta = mkdtemp(modelo);
-        const char* antes = getenv("TMPDIR");
-        tmpAntes = antes ? antes : "";
-        setenv("TMPDIR", (pasta + "/temp").c_str(), 1);
-        fs::create_directories(pasta + "/temp");
-        escopoShell = std::make_unique<os::ScopedShellSink>(shell);
+        temporaria = std::make_unique<PastaTemporaria>();
+        pasta = temporaria->pasta;
     }
     void TearDown() override {
         dialogo.reset();
-        escopoShell.reset();
-        if (tmpAntes.empty()) unsetenv("TMPDIR");
-        else setenv("TMPDIR", tmpAntes.c_str(), 1);
-        fs::remove_all(pasta);
+        temporaria.reset();
         ModuloCarregadoTest::TearDown();
     }
     // Opened as the title's detail window opens it.
@@ -66,9 +59,8 @@ protected:
         return Valor("SELECT TO_CHAR(TRUNC(SYSDATE) + " + std::to_string(dias) + ", 'DD/MM/YYYY') FROM DUAL").AsString();
     }
 
-    std::string pasta, tmpAntes;
-    os::RecordingShellSink shell;
-    std::unique_ptr<os::ScopedShellSink> escopoShell;
+    std::unique_ptr<PastaTemporaria> temporaria;
+    std::string pasta;
     struct Libera {
         void operator()(TF_Titulo_Receber_Novo_Detalhe_Boleto* d) const { d->Free(); }
     };
@@ -106,18 +98,18 @@ TEST_F(DialogoBoleto, SegundaVisualizacaoMostraOMesmoBoleto) {
     auto& d = Abre(3401);
     d.mmJustificativa->SetText("Cliente pediu a segunda via");
     ui::Dispatch::Click(*d.B_Visualiza);
-    ASSERT_EQ(shell.requests.size(), 1u);
-    EXPECT_EQ(shell.requests[0].kind, os::ShellRequest::Kind::Open) << "Visualiza opens the run's slips";
+    ASSERT_EQ(temporaria->shell.requests.size(), 1u);
+    EXPECT_EQ(temporaria->shell.requests[0].kind, os::ShellRequest::Kind::Open) << "Visualiza opens the run's slips";
     ui::Dispatch::Click(*d.B_Visualiza);
     ui::Dispatch::Click(*d.B_Imprime);
     EXPECT_EQ(Historicos("3401"), 1) << "no second slip in one dialog";
-    ASSERT_EQ(shell.requests.size(), 3u);
-    EXPECT_EQ(shell.requests[1].kind, os::ShellRequest::Kind::Open);
-    EXPECT_EQ(shell.requests[1].file, pasta + "/temp/" +
+    ASSERT_EQ(temporaria->shell.requests.size(), 3u);
+    EXPECT_EQ(temporaria->shell.requests[1].kind, os::ShellRequest::Kind::Open);
+    EXPECT_EQ(temporaria->shell.requests[1].file, pasta + "/temp/" +
                                           Valor("SELECT NOME_ARQUIVO FROM ORVEX_FIN.TITULO_RECEBER_BOLETO"
                                                 " WHERE SEQUENCIAL_TITULO_RECEBER = 3401")
                                               .AsString());
-    EXPECT_EQ(shell.requests[2].kind, os::ShellRequest::Kind::Print);
+    EXPECT_EQ(temporaria->shell.requests[2].kind, os::ShellRequest::Kind::Print);
     EXPECT_EQ(Valor("SELECT JUSTIFICATIVA FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 3401")
                   .AsString(),
               "Cliente pediu a segunda via");

@@ -14,6 +14,7 @@
 #include "finance/slips/emissao/HistoricoBoleto.h"
 #include "finance/slips/emissao/Rel_DivergenciaHomologacao.h"
 #include "finance/slips/emissao/eDocImpressaoBoleto.h"
+#include "finance/slips/emissao/tests/PastaTemporaria.h"
 #include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "framework/Instalacao.h"
 #include "framework/ORVEX.h"
@@ -47,23 +48,15 @@ protected:
         InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
         // Accounts out of homologation unless a test puts them back.
         Sql("DELETE FROM ORVEX_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE BETWEEN 3401 AND 3499");
-        char modelo[] = "/tmp/geracaoXXXXXX";
-        pasta = mkdtemp(modelo);
-        const char* antes = getenv("TMPDIR");
-        tmpAntes = antes ? antes : "";
-        setenv("TMPDIR", (pasta + "/temp").c_str(), 1);
-        fs::create_directories(pasta + "/temp");
-        escopoShell = std::make_unique<os::ScopedShellSink>(shell);
+        temporaria = std::make_unique<PastaTemporaria>();
+        pasta = temporaria->pasta;
         anterior = Instalacao();
         DefineInstalacao({"", "uma-chave:de#teste/com+quarenta&sete*caracteres!!"});
     }
     void TearDown() override {
         boleto::DefineGerenciadorEDoc(nullptr);
         DefineInstalacao(anterior);
-        escopoShell.reset();
-        if (tmpAntes.empty()) unsetenv("TMPDIR");
-        else setenv("TMPDIR", tmpAntes.c_str(), 1);
-        fs::remove_all(pasta);
+        temporaria.reset();
         ModuloCarregadoTest::TearDown();
     }
 
@@ -99,8 +92,18 @@ protected:
         return r;
     }
     int PaginasImpressas() {
-        if (shell.requests.size() != 1) return -1;
-        return print::PdfPageCount(shell.requests[0].file);
+        if (temporaria->shell.requests.size() != 1) return -1;
+        return print::PdfPageCount(temporaria->shell.requests[0].file);
+    }
+    // Moves the title to the account printed by the outside component, recorded by a fake.
+    std::unique_ptr<fakes::AutomacaoGravada> PeloComponente(int titulo) {
+        Sql("UPDATE ORVEX_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\CobreBemX' WHERE CODIGO_EMPRESA IN (1, 2)");
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_BANCO = 237, SEQUENCIAL_CONTA_CORRENTE = 3404"
+            " WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(titulo));
+        boleto::DefineConfiguracaoComponente({"smtp.local", "u", "s", "http://imagens.local"});
+        auto componente = std::make_unique<fakes::AutomacaoGravada>("CobreBemX.ContaCorrente", "Conta");
+        componente->Predefine("Conta.MascaraNossoNumero", core::Variant(10.0));
+        return componente;
     }
     void GuardaBoleto(double titulo) {
         const std::string caminho = pasta + "/guardado" + std::to_string(static_cast<long long>(titulo)) + ".pdf";
@@ -115,10 +118,9 @@ protected:
         ASSERT_TRUE(boleto::GravarBoletoGerado(b, 0));
     }
 
-    std::string pasta, tmpAntes;
+    std::unique_ptr<PastaTemporaria> temporaria;
+    std::string pasta;
     ConfiguracaoInstalacao anterior;
-    os::RecordingShellSink shell;
-    std::unique_ptr<os::ScopedShellSink> escopoShell;
     struct Libera {
         void operator()(TF_eDocImpressaoBoleto* j) const { j->Free(); }
     };
@@ -129,7 +131,7 @@ TEST_F(GeracaoBoleto, SemTituloNadaMuda) {
     pessoa.ExpectMessage("Não há boletos a serem impressos!");
     EXPECT_THROW(Gera({}), core::Abort);
     EXPECT_EQ(Ordem(), std::vector<std::string>{});
-    EXPECT_TRUE(shell.requests.empty());
+    EXPECT_TRUE(temporaria->shell.requests.empty());
 }
 
 TEST_F(GeracaoBoleto, BoletoDoTituloGuardadoEnviadoEImpresso) {
@@ -148,9 +150,9 @@ TEST_F(GeracaoBoleto, BoletoDoTituloGuardadoEnviadoEImpresso) {
     EXPECT_EQ(print::PdfPageCount(boleto::carregarBoleto(3401)), 1) << "the slip's PDF is stored";
     EXPECT_EQ(h.rows[0][4].AsString().substr(0, 4), "3419") << "Itaú, in reais";
     EXPECT_EQ(Notificacoes(3401), 1);
-    ASSERT_EQ(shell.requests.size(), 1u);
-    EXPECT_EQ(shell.requests[0].kind, os::ShellRequest::Kind::Print);
-    EXPECT_EQ(shell.requests[0].file, pasta + "/temp/Merge.pdf");
+    ASSERT_EQ(temporaria->shell.requests.size(), 1u);
+    EXPECT_EQ(temporaria->shell.requests[0].kind, os::ShellRequest::Kind::Print);
+    EXPECT_EQ(temporaria->shell.requests[0].file, pasta + "/temp/Merge.pdf");
     EXPECT_EQ(PaginasImpressas(), 1);
 }
 
@@ -169,13 +171,13 @@ TEST_F(GeracaoBoleto, SomenteSeNaoExistir) {
         SCOPED_TRACE(c.nome);
         Sql("DELETE FROM ORVEX.NOTIFICACAO WHERE CHAVE = '3401'");
         Sql("DELETE FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 3401");
-        shell.requests.clear();
+        temporaria->shell.requests.clear();
         GuardaBoleto(3401);
         Janela({3401})->SetEnviaBoletoApenasSeNaoExistir(c.apenasSeNaoExistir);
         EXPECT_TRUE(janela->GerarBoleto("M", "N", 0, core::DateTime::FromDate(2027, 1, 10), "", true, true, false));
         EXPECT_EQ(Historicos(3401), 2) << "regenerated either way";
         EXPECT_EQ(Notificacoes(3401), c.notificacoes);
-        EXPECT_EQ(shell.requests.size(), c.impressoes);
+        EXPECT_EQ(temporaria->shell.requests.size(), c.impressoes);
     }
 }
 
@@ -203,7 +205,7 @@ TEST_F(GeracaoBoleto, FaturamentoSemEmissaoDaEspecie) {
     EXPECT_TRUE(janela->GerarBoleto("A", "N", 0, core::DateTime::FromDate(2027, 1, 10), "", true, true, false));
     EXPECT_EQ(Historicos(3401), 1) << "the slip is made";
     EXPECT_EQ(Notificacoes(3401), 0);
-    EXPECT_TRUE(shell.requests.empty());
+    EXPECT_TRUE(temporaria->shell.requests.empty());
 }
 
 TEST_F(GeracaoBoleto, ValorAtualizadoNaDataBase) {
@@ -265,7 +267,7 @@ TEST_F(GeracaoBoleto, DivergenciaPulaSoAqueleTitulo) {
             relatados.push_back(l[0].AsString());
     };
     pessoa.ExpectMessage("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
-    shell.requests.clear();
+    temporaria->shell.requests.clear();
     EXPECT_TRUE(Gera({3401, 3403}));
     VisualizaDivergenciaHomologacao = nullptr;
     EXPECT_EQ(relatados, std::vector<std::string>{"Multa: 2 > 3"});
@@ -294,15 +296,10 @@ TEST_F(GeracaoBoleto, ParametrosDaEmpresaDeCadaTitulo) {
 }
 
 TEST_F(GeracaoBoleto, ComponenteExternoEncerraSoOProprioBoleto) {
-    Sql("UPDATE ORVEX_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\CobreBemX' WHERE CODIGO_EMPRESA IN (1, 2)");
-    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_BANCO = 237, SEQUENCIAL_CONTA_CORRENTE = 3404"
-        " WHERE SEQUENCIAL_TITULO_RECEBER = 3401");
-    boleto::DefineConfiguracaoComponente({"smtp.local", "u", "s", "http://imagens.local"});
-    fakes::AutomacaoGravada componente("CobreBemX.ContaCorrente", "Conta");
-    componente.Predefine("Conta.MascaraNossoNumero", core::Variant(10.0));
+    auto componente = PeloComponente(3401);
     EXPECT_TRUE(Gera({3401, 3403}));
     bool imprimiu = false;
-    for (const auto& l : componente.Registro()) imprimiu = imprimiu || l == "Conta.ImprimeBoletosSemPreview()";
+    for (const auto& l : componente->Registro()) imprimiu = imprimiu || l == "Conta.ImprimeBoletosSemPreview()";
     EXPECT_TRUE(imprimiu);
     EXPECT_EQ(Historicos(3401), 0) << "printed by the component";
     EXPECT_EQ(Historicos(3403), 1) << "the next title still gets its slip";
@@ -325,12 +322,7 @@ TEST_F(GeracaoBoleto, GerenciadorDeDocumentos) {
 }
 
 TEST_F(GeracaoBoleto, ImpressaoLaserDasNotas) {
-    Sql("UPDATE ORVEX_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\CobreBemX' WHERE CODIGO_EMPRESA IN (1, 2)");
-    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_BANCO = 237, SEQUENCIAL_CONTA_CORRENTE = 3404"
-        " WHERE SEQUENCIAL_TITULO_RECEBER = 3403");
-    boleto::DefineConfiguracaoComponente({"smtp.local", "u", "s", "http://imagens.local"});
-    fakes::AutomacaoGravada componente("CobreBemX.ContaCorrente", "Conta");
-    componente.Predefine("Conta.MascaraNossoNumero", core::Variant(10.0));
+    auto componente = PeloComponente(3403);
     GuardaBoleto(3401);
     const char* notas[][3] = {{"3491", "3401", "700"}, {"3492", "3402", "710"}, {"3493", "3403", "720"}, {"3494", "3404", "730"}};
     LimpaClausulaIn(9);
@@ -349,12 +341,12 @@ TEST_F(GeracaoBoleto, ImpressaoLaserDasNotas) {
     const Caso casos[] = {{"Impressora", 1, os::ShellRequest::Kind::Print}, {"Previa", 0, os::ShellRequest::Kind::Open}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        shell.requests.clear();
+        temporaria->shell.requests.clear();
         janela.reset(ui::Create<TF_eDocImpressaoBoleto>(nullptr));
         janela->Imprimir = c.imprimir;
         janela->B_ImpressaoLaserClick(janela->B_ImpressaoLaser);
-        ASSERT_EQ(shell.requests.size(), 3u) << "the component's title is printed by it, the later one still here";
-        for (const auto& r : shell.requests) EXPECT_EQ(r.kind, c.esperado);
+        ASSERT_EQ(temporaria->shell.requests.size(), 3u) << "the component's title is printed by it, the later one still here";
+        for (const auto& r : temporaria->shell.requests) EXPECT_EQ(r.kind, c.esperado);
     }
     EXPECT_EQ(Valor("SELECT NUMERO_TITULO_BANCO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3401").AsString(),
               "121")
@@ -362,7 +354,7 @@ TEST_F(GeracaoBoleto, ImpressaoLaserDasNotas) {
     EXPECT_EQ(Ordem(), std::vector<std::string>{"3401"}) << "no history row";
     EXPECT_FALSE(janela->B_ImpressaoLaser->Visible());
     int pelaComponente = 0;
-    for (const auto& l : componente.Registro()) pelaComponente += l == "Conta.ImprimeBoletosSemPreview()";
+    for (const auto& l : componente->Registro()) pelaComponente += l == "Conta.ImprimeBoletosSemPreview()";
     EXPECT_EQ(pelaComponente, 2);
 }
 
