@@ -1,4 +1,7 @@
-// ORVEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO: the bank's own number of a receivable title.
+// ORVEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO: the bank's own number of a receivable title;
+// ORVEX_FIN.PARCELA and ORVEX_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE, read by the slips;
+// ORVEX_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN, the title a credit-bureau notice's slip is made of.
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -15,6 +18,17 @@ bool TemNossoNumero(const core::Variant& v) {
     if (v.IsNull()) return false;
     const std::string s = v.AsString();
     return s.find_first_not_of(' ') != std::string::npos && s != ".";
+}
+
+// The digits after the title number's last "-" or "/", as three digits; "001" without them.
+std::string Parcela(const std::string& numero) {
+    const size_t p = numero.find_last_of("-/");
+    std::string digitos;
+    if (p != std::string::npos)
+        for (char c : numero.substr(p + 1))
+            if (c >= '0' && c <= '9') digitos += c;
+    if (digitos.empty() || digitos.size() > 3 || std::stoi(digitos) == 0) return "001";
+    return std::string(3 - digitos.size(), '0') + digitos;
 }
 
 }  // namespace
@@ -59,6 +73,70 @@ void RegisterRoutinesNossoNumero(db::engine::Catalog& catalog) {
         return core::Variant();
     };
     catalog.Register(std::move(r));
+
+    // PARCELA(title): the instalment of the title as its slip prints it, three digits.
+    db::engine::Routine parcela;
+    parcela.name = "ORVEX_FIN.PARCELA";
+    parcela.isFunction = true;
+    parcela.params = {db::engine::RoutineParam{"P_SEQUENCIAL_TITULO_RECEBER", false, false, {}}};
+    parcela.body = [](db::engine::CallContext& ctx) {
+        db::BindList titulo{{"T", ctx.args[0]}};
+        auto rs = ctx.session.Execute("SELECT NUMERO_TITULO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                                      titulo);
+        return core::Variant(Parcela(rs.rows.empty() ? std::string() : rs.rows[0][0].AsString()));
+    };
+    catalog.Register(std::move(parcela));
+
+    // FORMATA_CODIGO_CEDENTE(bank, code and digit): the beneficiary code as the bank's files
+    // and slips show it: letters and digits only.
+    db::engine::Routine cedente;
+    cedente.name = "ORVEX_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE";
+    cedente.isFunction = true;
+    cedente.params = {db::engine::RoutineParam{"P_CODIGO_BANCO", false, false, {}},
+                      db::engine::RoutineParam{"P_CODIGO_CEDENTE", false, false, {}}};
+    cedente.body = [](db::engine::CallContext& ctx) {
+        std::string codigo;
+        for (char c : ctx.args[1].AsString())
+            if (std::isalnum(static_cast<unsigned char>(c))) codigo += c;
+        return codigo.empty() ? core::Variant() : core::Variant(codigo);
+    };
+    catalog.Register(std::move(cedente));
+
+    // GERA_BOLETO_PEFIN(item): a receivable title for the notice's slip, a copy of the item's
+    // first title with the item's number, own number, due date and value; its key is returned
+    // and kept in the item's SEQUENCIAL_TITULO_GERADO. The caller deletes the title afterwards.
+    db::engine::Routine pefin;
+    pefin.name = "ORVEX_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN";
+    pefin.isFunction = true;
+    pefin.params = {db::engine::RoutineParam{"P_ID_SERASA_PEFIN_ITEM", false, false, {}}};
+    pefin.body = [](db::engine::CallContext& ctx) {
+        db::BindList item{{"I", ctx.args[0]}};
+        auto origem = ctx.session.Execute(
+            "SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM ORVEX_FIN.SERASA_PEFIN_ITEM_TITULO WHERE ID_SERASA_PEFIN_ITEM = :I", item);
+        if (origem.rows.empty() || origem.rows[0][0].IsNull())
+            throw core::DatabaseError(20004, "ORA-20004: O item " + ctx.args[0].AsString() + " do PEFIN não tem título.");
+        db::BindList nenhum;
+        auto chave = ctx.session.Execute("SELECT ORVEX_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL", nenhum);
+        db::BindList copia{{"N", chave.rows.at(0)[0]}, {"T", origem.rows[0][0]}, {"I", ctx.args[0]}};
+        ctx.session.Execute(
+            "INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+            " CODIGO_CLIENTE, SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO,"
+            " VALOR, VALOR_RECEBIDO, MULTA, MORA_DIARIA, ORIGEM, MANUAL, CODIGO_INDICE, ID_ESPECIE_COBRANCA, CODIGO_BANCO,"
+            " SEQUENCIAL_CONTA_CORRENTE, NUMERO_TITULO_BANCO, SITUACAO_APROVACAO, DATA_CRIACAO, USUARIO_CRIACAO)"
+            " SELECT :N, NVL(I.NUMERO_TITULO, T.NUMERO_TITULO), T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.CODIGO_CLIENTE,"
+            " T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_EMPENHO, SYSDATE, NVL(I.DATA_VENCIMENTO, T.DATA_VENCIMENTO),"
+            " NVL(I.DATA_VENCIMENTO, T.DATA_VENCIMENTO), NVL(I.VALOR_BOLETO, T.VALOR), 0, T.MULTA, T.MORA_DIARIA, T.ORIGEM, 1,"
+            " T.CODIGO_INDICE, T.ID_ESPECIE_COBRANCA, T.CODIGO_BANCO, T.SEQUENCIAL_CONTA_CORRENTE,"
+            " NVL(I.NUMERO_TITULO_BANCO, '.'), 'A', SYSDATE, USER"
+            " FROM ORVEX_FIN.TITULO_RECEBER T, ORVEX_FIN.SERASA_PEFIN_ITEM I"
+            " WHERE T.SEQUENCIAL_TITULO_RECEBER = :T AND I.ID_SERASA_PEFIN_ITEM = :I",
+            copia);
+        db::BindList liga{{"N", chave.rows[0][0]}, {"I", ctx.args[0]}};
+        ctx.session.Execute("UPDATE ORVEX_FIN.SERASA_PEFIN_ITEM SET SEQUENCIAL_TITULO_GERADO = :N WHERE ID_SERASA_PEFIN_ITEM = :I",
+                            liga);
+        return chave.rows[0][0];
+    };
+    catalog.Register(std::move(pefin));
 }
 
 }  // namespace server

@@ -63,6 +63,10 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                      ui::On("Q_InstrucaoBeforePost", &T::Q_InstrucaoBeforePost),
                                      ui::On("Q_InstrucaoBeforeDelete", &T::Q_InstrucaoBeforeDelete),
                                      ui::On("PageControl1Change", &T::PageControl1Change),
+                                     ui::On("btnVisualizaBoletoClick", &T::btnVisualizaBoletoClick),
+                                     ui::On("btnNovoBoletoClick", &T::btnNovoBoletoClick),
+                                     ui::On("btnEnviaClick", &T::btnEnviaClick),
+                                     ui::On("btnVisualizaBoletoSerasaClick", &T::btnVisualizaBoletoSerasaClick),
                                      ui::On("b_add_pagarClick", &T::b_add_pagarClick),
                                      ui::On("b_modifica_pagarClick", &T::b_modifica_pagarClick),
                                      ui::On("b_exclui_pagarClick", &T::b_exclui_pagarClick),
@@ -117,6 +121,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     ui::LoadForm(*this, forms::Titulo_Receber_Novo_Detalhe, &Handlers());
     ui::Member(*this, PageControl1, "PageControl1");
     ui::Member(*this, tsDocumento, "tsDocumento");
+    MembrosAbaBoleto();
     ui::Member(*this, AdrockDBRadioGroup1, "AdrockDBRadioGroup1");
     const std::pair<ui::DBEdit**, const char*> edits[] = {
         {&DBEdit11, "DBEdit11"}, {&DBEdit30, "DBEdit30"}, {&DBEdit12, "DBEdit12"}, {&DBEdit1, "DBEdit1"},
@@ -821,6 +826,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(ui::Component*) {
         Q_Comentario->Open();
     }
     AtualizaAbaInformacao();
+    AtualizaAbaBoleto();
     TravaPorInstrucoes();
 }
 

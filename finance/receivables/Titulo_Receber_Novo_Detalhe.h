@@ -234,7 +234,30 @@ public:
     void B_SairClick(ui::Component* Sender);
     void b_parcelaClick(ui::Component* Sender);
 
+    // ---- slip tab
+    ui::TabSheet* tsBoleto = nullptr;
+    ui::Panel* pnlBoletoBotao = nullptr;
+    ui::Button *btnVisualizaBoleto = nullptr, *btnEnvia = nullptr, *btnNovoBoleto = nullptr;
+    db::Query *qryTituloReceberBoleto = nullptr, *Q_InstrucaoValor = nullptr;
+    void btnVisualizaBoletoClick(ui::Component* Sender);
+    void btnNovoBoletoClick(ui::Component* Sender);
+    // The newest slip attached to a notification of the title's client.
+    void btnEnviaClick(ui::Component* Sender);
+    // The slip of the credit-bureau notice, made on a temporary title that is dropped again.
+    void btnVisualizaBoletoSerasaClick(ui::Component* Sender);
+    // Refuses the slip of a title whose fiscal invoice is not authorised.
+    void VerificaSituacaoNota(double titulo);
+    // A supplier-financed title keeps only the viewing of its slip.
+    void VerificaAutorizacaoSupplier();
+
 private:
+    void MembrosAbaBoleto();
+    void AtualizaAbaBoleto();
+    void ReabreBoletos();
+    bool BotoesBoletoLiberados();
+    // True when the title has no slip, after offering to make one.
+    bool SemBoletoOfereceGerar();
+    void DescartaTituloPefin(const core::Variant& item, const core::Variant& titulo);
     void AplicaRegrasEdicao();
     void RegraEmpresa();
     // A field and its lookup button are editable together.

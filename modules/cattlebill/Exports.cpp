@@ -2,6 +2,7 @@
 #include "finance/payables/TituloPagar.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
+#include "finance/slips/emissao/RegistroServicosBoleto.h"
 #include "framework/Modulo.h"
 #include "integrations/CEP.h"
 #include "integrations/SEFAZ.h"
@@ -44,6 +45,8 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });
     // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
+    // The title's slip tab reaches the slip windows through these.
+    boleto::RegistraServicosBoleto();
     // Settling receivables; its opener (the returns wizard) is not part of the module yet.
     RegistraJanela("TF_Recebimento_Titulo", [](bool Modal) { CriaEExibe(F_Recebimento_Titulo, Modal); });
     // No entry or window of the module shows the incoming invoices; the host opens them for a

@@ -127,3 +127,13 @@ ALTER TABLE ORVEX_FIN.CONTA_CORRENTE ADD (
 
 -- A bank's own receipt layout for the outside slip component, in HTML.
 ALTER TABLE ORVEX_FIN.BANCO ADD HTML_BOLETO_COBREBEMX VARCHAR2(4000);
+
+-- Slip data of an account read by the slip generation: the bank-707 operation, the payment
+-- agreement, the agency post and the account kind.
+ALTER TABLE ORVEX_FIN.CONTA_CORRENTE ADD (
+  CODIGO_OPERACAO            VARCHAR2(20),
+  CODIGO_CONVENIO_PAGAMENTO  VARCHAR2(20),
+  POSTO_AGENCIA              VARCHAR2(10),
+  ID_TIPO_CONTA              VARCHAR2(5),
+  TIPO_IMPRESSAO_PLUGBOLETO  NUMBER(1)
+);

@@ -1,0 +1,6 @@
+#include "finance/receivables/ServicosBoleto.h"
+
+ServicosBoleto& ServicosDeBoleto() {
+    static ServicosBoleto servicos;
+    return servicos;
+}

@@ -1,0 +1,169 @@
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.h"
+
+#include "finance/slips/emissao/Consulta.h"
+#include "finance/slips/emissao/NotificacaoBoleto.h"
+#include "finance/slips/emissao/ImpressaoBoleto.h"
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.form.h"
+#include "finance/slips/emissao/eDocImpressaoBoleto.h"
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormLoader.h"
+
+namespace {
+
+void Aviso(const std::string& texto, ui::MsgDlgType tipo) { ui::MessageDlg(texto, tipo, ui::mbOK, &ModuleApplication()); }
+
+[[noreturn]] void AvisoEAborta(const std::string& texto, ui::MsgDlgType tipo) {
+    Aviso(texto, tipo);
+    throw core::Abort();
+}
+
+}  // namespace
+
+const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe_Boleto::Handlers() {
+    using T = TF_Titulo_Receber_Novo_Detalhe_Boleto;
+    static const ui::HandlerTable t{&TF_Print_FormBase::Handlers(),
+                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
+                                     ui::On("B_VisualizaClick", &T::B_VisualizaClick),
+                                     ui::On("B_ImprimeClick", &T::B_ImprimeClick), ui::On("B_EnviaClick", &T::B_EnviaClick),
+                                     ui::On("rdgValorDocumentoClick", &T::rdgValorDocumentoClick)}};
+    return t;
+}
+
+TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(ui::Component* owner)
+    : TF_Print_Form5(owner) {
+    ui::LoadForm(*this, forms::Titulo_Receber_Novo_Detalhe_Boleto, &Handlers());
+    ui::Member(*this, lblDataBase, "lblDataBase");
+    ui::Member(*this, lblValorDocumento, "lblValorDocumento");
+    ui::Member(*this, lblJustificativa, "lblJustificativa");
+    ui::Member(*this, edtDataBase, "edtDataBase");
+    ui::Member(*this, rdgValorDocumento, "rdgValorDocumento");
+    ui::Member(*this, mmJustificativa, "mmJustificativa");
+    ui::Member(*this, qryParametrosFinanceiro, "qryParametrosFinanceiro");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormCreate(ui::Component* Sender) {
+    TF_Print_FormBase::FormCreate(Sender);
+    NovoBoletoGerado = false;
+    F_eDocImpressaoBoleto = ui::Create<TF_eDocImpressaoBoleto>(this);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::setSequencialTitulo(double vSequencialTitulo) {
+    SequencialTitulo = vSequencialTitulo;
+    LimpaClausulaIn(10);
+    InsereClausulaIn(10, core::Variant(vSequencialTitulo));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::habilitaOpcaoValorDocumento(bool habilitar) {
+    if (habilitar) edtDataBase->SetText("");
+    else edtDataBase->SetDate(DataServidor().DateOf());
+    edtDataBase->SetReadOnly(habilitar);
+    edtDataBase->SetColor(habilitar ? ui::clBtnFace : ui::clWindow);
+    edtDataBase->SetTabStop(!habilitar);
+    rdgValorDocumento->SetItemIndex(0);
+    rdgValorDocumento->SetEnabled(!habilitar);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormShow(ui::Component*) {
+    edtDataBase->SetDate(DataServidor().DateOf());
+    mmJustificativa->Lines().Clear();
+    rdgValorDocumento->SetItemIndex(0);
+    qryParametrosFinanceiro->Close();
+    qryParametrosFinanceiro->ParamByName("sequencial_titulo_receber").SetAsFloat(SequencialTitulo);
+    qryParametrosFinanceiro->Open();
+    const bool envia = !qryParametrosFinanceiro->IsEmpty() &&
+                       qryParametrosFinanceiro->FieldByName("ENVIAR_EMAIL_BOLETO").AsInteger() == 1;
+    B_Envia->SetVisible(envia);
+    B_Envia->SetEnabled(envia);
+    // Visualiza, Imprime, Envia when shown, then Sair: the bar lays its buttons out in order
+    B_Sair->SetParent(nullptr);
+    B_Sair->SetParent(ToolBar1);
+}
+
+// The title's own original due date, which the Data Base checks and the preset follow.
+core::DateTime TF_Titulo_Receber_Novo_Detalhe_Boleto::VencimentoOriginal() const {
+    return RetornaCampo("ORVEX_FIN.TITULO_RECEBER", "DATA_VENCIMENTO_ORIGINAL", "SEQUENCIAL_TITULO_RECEBER", "",
+                        core::Variant(SequencialTitulo))
+        .AsDateTime();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::rdgValorDocumentoClick(ui::Component*) {
+    if (rdgValorDocumento->ItemIndex() != 2) return;
+    const core::DateTime vencimento = VencimentoOriginal();
+    const core::DateTime agora = DataServidor();
+    edtDataBase->SetDate(vencimento.Value() >= agora.DateOf().Value() ? vencimento : agora);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::VerificaDataBase() {
+    if (edtDataBase->Date().Value() <= 0)
+        AvisoEAborta("ATENÇÃO: É necessário informar a Data Base. Por favor verifique.", ui::MsgDlgType::mtWarning);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::VerificaJustificativa(const char* mensagem) {
+    if (core::text::Length(mmJustificativa->Text()) < 10) AvisoEAborta(mensagem, ui::MsgDlgType::mtWarning);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::ValidaDataBase() {
+    const double hoje = DataServidor().DateOf().Value();
+    const double vencimento = VencimentoOriginal().DateOf().Value();
+    const double base = edtDataBase->Date().DateOf().Value();
+    if (vencimento >= hoje && base < vencimento)
+        AvisoEAborta("A Data Base não pode ser menor que a data de vencimento!", ui::MsgDlgType::mtInformation);
+    if (vencimento < hoje && base < hoje)
+        AvisoEAborta("A Data Base não pode ser menor que a data corrente!", ui::MsgDlgType::mtInformation);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_VisualizaClick(ui::Component*) { MostraBoleto(true); }
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_ImprimeClick(ui::Component*) { MostraBoleto(false); }
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::MostraBoleto(bool visualiza) {
+    F_eDocImpressaoBoleto->Imprimir = visualiza ? 0 : 1;
+    VerificaDataBase();
+    VerificaJustificativa("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+    if (rdgValorDocumento->ItemIndex() == 2) ValidaDataBase();
+    auto q = boleto::NovaConsulta(
+        "SELECT CC.TIPO_REMESSA FROM ORVEX_FIN.CONTA_CORRENTE CC, ORVEX_FIN.TITULO_RECEBER T"
+        " WHERE CC.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE AND T.SEQUENCIAL_TITULO_RECEBER = :TITULO");
+    q->ParamByName("TITULO").SetAsFloat(SequencialTitulo);
+    q->Open();
+    const std::string remessa = q->IsEmpty() ? std::string() : q->Fields(0).AsString();
+    if (remessa == "PM" || remessa == "PA")
+        AvisoEAborta("O registro de boletos pelo serviço do banco não está disponível nesta instalação.",
+                     ui::MsgDlgType::mtError);
+    if (NovoBoletoGerado) {
+        boleto::ImprimeBoletoGerado(SequencialTitulo, visualiza);
+    } else {
+        NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto("M", visualiza ? "V" : "I", rdgValorDocumento->ItemIndex(),
+                                                               edtDataBase->Date(), mmJustificativa->Text(), true, true,
+                                                               false);
+    }
+    rdgValorDocumento->SetEnabled(false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(ui::Component*) {
+    if (!B_Envia->Enabled()) return;
+    const char* sucesso = "Notificação de Envio de E-mail gerado com sucesso!";
+    if (NovoBoletoGerado) {
+        if (boleto::GerarNotificacaoEnvioBoleto(SequencialTitulo, true)) Aviso(sucesso, ui::MsgDlgType::mtInformation);
+        else
+            Aviso("Não foi possível gerar a notificação. Verifique se o email do destinatário para o tipo Financeiro está "
+                  "preenchido!",
+                  ui::MsgDlgType::mtError);
+        return;
+    }
+    VerificaDataBase();
+    VerificaJustificativa("ATENÇÃO: Ajustificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+    NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto("M", "N", rdgValorDocumento->ItemIndex(), edtDataBase->Date(),
+                                                           mmJustificativa->Text(), true, true, false);
+    if (!NovoBoletoGerado) return;
+    if (boleto::GerarNotificacaoEnvioBoleto(SequencialTitulo, true)) Aviso(sucesso, ui::MsgDlgType::mtInformation);
+    else Aviso("Falha ao gerar Notificação de Envio de E-mail.", ui::MsgDlgType::mtError);
+}

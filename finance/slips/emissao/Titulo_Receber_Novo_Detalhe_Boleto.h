@@ -1,0 +1,51 @@
+#pragma once
+// "Impressão Boleto": one title's slip on demand, with its Data Base, document value and
+// justification; viewed, printed or e-mailed through the slip generation window.
+#include "framework/Print_Form5.h"
+#include "platform/core/DateTime.h"
+
+namespace ui {
+class DateEdit;
+class Label;
+class Memo;
+class RadioGroup;
+}
+class TF_eDocImpressaoBoleto;
+
+class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
+public:
+    explicit TF_Titulo_Receber_Novo_Detalhe_Boleto(ui::Component* owner);
+    ORVEX_CLASS("TF_Titulo_Receber_Novo_Detalhe_Boleto", TF_Print_Form5)
+
+    ui::Label *lblDataBase = nullptr, *lblValorDocumento = nullptr, *lblJustificativa = nullptr;
+    ui::DateEdit* edtDataBase = nullptr;
+    ui::RadioGroup* rdgValorDocumento = nullptr;
+    ui::Memo* mmJustificativa = nullptr;
+    db::Query* qryParametrosFinanceiro = nullptr;
+    // The dialog's own slip generation window, freed with it.
+    TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto = nullptr;
+
+    // The title, also under key 10 of the IN-list table, where generation looks for it.
+    void setSequencialTitulo(double vSequencialTitulo);
+    // True: the Data Base is not typed and the document value stays the original one.
+    void habilitaOpcaoValorDocumento(bool habilitar);
+    bool getNovoBoletoGerado() const { return NovoBoletoGerado; }
+
+    void FormCreate(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void B_VisualizaClick(ui::Component* Sender);
+    void B_ImprimeClick(ui::Component* Sender);
+    void B_EnviaClick(ui::Component* Sender);
+    void rdgValorDocumentoClick(ui::Component* Sender);
+
+private:
+    static const ui::HandlerTable& Handlers();
+    void MostraBoleto(bool visualiza);
+    void VerificaDataBase();
+    void VerificaJustificativa(const char* mensagem);
+    void ValidaDataBase();
+    core::DateTime VencimentoOriginal() const;
+
+    bool NovoBoletoGerado = false;
+    double SequencialTitulo = 0;
+};

@@ -1,0 +1,191 @@
+// The slip dialog of a title driven as a clerk does: the checks of its inputs, the slip made
+// once and shown again, the e-mail, and the Data Base of the updated value.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/slips/emissao/tests/PastaTemporaria.h"
+#include "finance/slips/emissao/tests/TitulosBoleto.h"
+#include "framework/ORVEX.h"
+#include "framework/tests/AmbienteModulo.h"
+#include "platform/core/Text.h"
+#include "platform/os/Os.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DialogoBoleto : public ModuloCarregadoTest {
+protected:
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
+        Sql("DELETE FROM ORVEX_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE BETWEEN 3401 AND 3499");
+        temporaria = std::make_unique<PastaTemporaria>();
+        pasta = temporaria->pasta;
+    }
+    void TearDown() override {
+        dialogo.reset();
+        temporaria.reset();
+        ModuloCarregadoTest::TearDown();
+    }
+    // Opened as the title's detail window opens it.
+    TF_Titulo_Receber_Novo_Detalhe_Boleto& Abre(double titulo, bool semDataBase = false) {
+        dialogo.reset(ui::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr));
+        dialogo->setSequencialTitulo(titulo);
+        dialogo->habilitaOpcaoValorDocumento(semDataBase);
+        dialogo->Show();
+        return *dialogo;
+    }
+    int64_t Historicos(const char* titulo) {
+        return Valor(std::string("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = ") +
+                     titulo)
+            .AsInteger();
+    }
+    // The shown buttons of the tool bar, in their order.
+    static std::string Botoes(TF_Titulo_Receber_Novo_Detalhe_Boleto& d) {
+        std::string r;
+        for (ui::Control* c : d.ToolBar1->ChildControls())
+            if (c->Visible()) r += c->Caption() + " ";
+        return r;
+    }
+    std::string Hoje(int dias) {
+        return Valor("SELECT TO_CHAR(TRUNC(SYSDATE) + " + std::to_string(dias) + ", 'DD/MM/YYYY') FROM DUAL").AsString();
+    }
+
+    std::unique_ptr<PastaTemporaria> temporaria;
+    std::string pasta;
+    struct Libera {
+        void operator()(TF_Titulo_Receber_Novo_Detalhe_Boleto* d) const { d->Free(); }
+    };
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto, Libera> dialogo;
+};
+
+TEST_F(DialogoBoleto, Justificativa) {
+    struct Caso {
+        const char* nome;
+        const char* texto;
+        int64_t boletos;
+    };
+    const Caso casos[] = {
+        {"NoveCaracteresRecusados", "123456789", 0},
+        {"DezCaracteresAceitos", "Segunda vi", 1},
+        {"DezComAcentoContamCaracteres", "Cliente pé", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 3401");
+        auto& d = Abre(3401);
+        d.mmJustificativa->SetText(c.texto);
+        if (c.boletos == 0)
+            pessoa.ExpectMessage(
+                "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+        ui::Dispatch::Click(*d.B_Visualiza);
+        pessoa.Verify();
+        EXPECT_EQ(Historicos("3401"), c.boletos);
+        EXPECT_EQ(d.getNovoBoletoGerado(), c.boletos == 1);
+        EXPECT_EQ(d.rdgValorDocumento->Enabled(), c.boletos == 0) << "the value option closes after a slip";
+    }
+}
+
+TEST_F(DialogoBoleto, SegundaVisualizacaoMostraOMesmoBoleto) {
+    auto& d = Abre(3401);
+    d.mmJustificativa->SetText("Cliente pediu a segunda via");
+    ui::Dispatch::Click(*d.B_Visualiza);
+    ASSERT_EQ(temporaria->shell.requests.size(), 1u);
+    EXPECT_EQ(temporaria->shell.requests[0].kind, os::ShellRequest::Kind::Open) << "Visualiza opens the run's slips";
+    ui::Dispatch::Click(*d.B_Visualiza);
+    ui::Dispatch::Click(*d.B_Imprime);
+    EXPECT_EQ(Historicos("3401"), 1) << "no second slip in one dialog";
+    ASSERT_EQ(temporaria->shell.requests.size(), 3u);
+    EXPECT_EQ(temporaria->shell.requests[1].kind, os::ShellRequest::Kind::Open);
+    EXPECT_EQ(temporaria->shell.requests[1].file, pasta + "/temp/" +
+                                          Valor("SELECT NOME_ARQUIVO FROM ORVEX_FIN.TITULO_RECEBER_BOLETO"
+                                                " WHERE SEQUENCIAL_TITULO_RECEBER = 3401")
+                                              .AsString());
+    EXPECT_EQ(temporaria->shell.requests[2].kind, os::ShellRequest::Kind::Print);
+    EXPECT_EQ(Valor("SELECT JUSTIFICATIVA FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 3401")
+                  .AsString(),
+              "Cliente pediu a segunda via");
+}
+
+TEST_F(DialogoBoleto, DataBaseVazia) {
+    auto& d = Abre(3401);
+    d.edtDataBase->SetText("");
+    d.mmJustificativa->SetText("Cliente pediu a segunda via");
+    pessoa.ExpectMessage("ATENÇÃO: É necessário informar a Data Base. Por favor verifique.");
+    ui::Dispatch::Click(*d.B_Imprime);
+    EXPECT_EQ(Historicos("3401"), 0);
+}
+
+TEST_F(DialogoBoleto, DataBaseDoValorAtualizado) {
+    struct Caso {
+        const char* nome;
+        int vencimento;  // days from today
+        int preset;      // what the option sets, days from today
+        int recusada;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"VencimentoAdiante", 20, 20, 19, "A Data Base não pode ser menor que a data de vencimento!"},
+        {"VencimentoPassado", -5, 0, -1, "A Data Base não pode ser menor que a data corrente!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + " + std::to_string(c.vencimento) +
+            " WHERE SEQUENCIAL_TITULO_RECEBER = 3401");
+        auto& d = Abre(3401);
+        d.mmJustificativa->SetText("Cliente pediu a segunda via");
+        d.rdgValorDocumento->SelectItem(2);
+        EXPECT_EQ(core::text::Copy(d.edtDataBase->Text(), 1, 10), Hoje(c.preset));
+        d.edtDataBase->SetText(Hoje(c.recusada));
+        pessoa.ExpectMessage(c.mensagem);
+        ui::Dispatch::Click(*d.B_Visualiza);
+        pessoa.Verify();
+        EXPECT_EQ(Historicos("3401"), 0);
+    }
+}
+
+TEST_F(DialogoBoleto, SemEscolhaDeDataEValor) {
+    auto& d = Abre(3401, true);
+    EXPECT_TRUE(d.edtDataBase->ReadOnly());
+    EXPECT_FALSE(d.edtDataBase->TabStop());
+    EXPECT_FALSE(d.rdgValorDocumento->Enabled());
+    EXPECT_EQ(d.rdgValorDocumento->ItemIndex(), 0);
+    EXPECT_EQ(d.edtDataBase->Text(), Hoje(0)) << "showing puts the server date back";
+    d.mmJustificativa->SetText("Cliente pediu a segunda via");
+    ui::Dispatch::Click(*d.B_Imprime);
+    EXPECT_EQ(Historicos("3401"), 1);
+}
+
+TEST_F(DialogoBoleto, EnviaSoComEmailDeBoletos) {
+    Sql("UPDATE ORVEX_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0 WHERE CODIGO_EMPRESA = 2");
+    auto& semEmail = Abre(3403);
+    EXPECT_FALSE(semEmail.B_Envia->Visible());
+    EXPECT_EQ(Botoes(semEmail), "&Visualiza &Imprime &Sair ");
+    auto& d = Abre(3401);
+    ASSERT_TRUE(d.B_Envia->Visible());
+    EXPECT_EQ(Botoes(d), "&Visualiza &Imprime &Envia &Sair ");
+    d.mmJustificativa->SetText("Cliente pediu por e-mail");
+    pessoa.ExpectMessage("Notificação de Envio de E-mail gerado com sucesso!");
+    ui::Dispatch::Click(*d.B_Envia);
+    EXPECT_EQ(Historicos("3401"), 1);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE CHAVE = '3401'").AsInteger(), 2)
+        << "the run's own e-mail and the one asked for";
+}
+
+TEST_F(DialogoBoleto, ContaDeRegistroPeloServicoNaoPassaPeloMotor) {
+    auto& d = Abre(3404);
+    d.mmJustificativa->SetText("Cliente pediu a segunda via");
+    pessoa.ExpectMessageContaining("serviço do banco");
+    ui::Dispatch::Click(*d.B_Visualiza);
+    EXPECT_EQ(Historicos("3404"), 0);
+}
+
+}  // namespace
