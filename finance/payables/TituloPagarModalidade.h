@@ -4,6 +4,7 @@
 // its own tab, and only the tab of the row's bank shows.
 #include <string>
 
+#include "finance/payables/MetodosPagamento.h"
 #include "framework/DetailGrid2.h"
 #include "platform/os/DataPacket.h"
 
@@ -92,6 +93,21 @@ public:
     // A code the reader scanned goes, trimmed, into the barcode entry of the row's bank.
     void ComDataPacketLeitorPacket(os::DataPacket& Sender, const std::string& Packet);
 
+    // What the row's bank and method show: pages, payee panels, tax panels, account edits,
+    // and the payee columns a new row takes from the title.
+    void ConfiguraModalidadeBanco();
+    // Banco do Brasil's list item as the row's method code and its defaults.
+    void SetaFormaLancamentoBB();
+    // The change of any fixed method list: the item's code and columns, then the tab's set-up.
+    void FormaLancamentoChange(ui::Component* Sender);
+    // The Bradesco PAGFOR and HSBC lists take no typing.
+    void EngoleTecla(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void EngoleCaractere(ui::Component* Sender, ui::Char& Key);
+    void ckbFgtsClick(ui::Component* Sender);
+    // The Bradesco PAGFOR and HSBC pages by method, as their lists and the show arrange them.
+    void ArrumaPagfor(const std::string& codigo, bool daLista);
+    void ArrumaHsbc(const std::string& codigo, bool daLista);
+
 private:
     // Each showing starts from the designed state: what a show locked stays with that showing.
     struct EstadoProjetado {
@@ -114,6 +130,17 @@ private:
     void TravaFavorecido();
     void TravaNotaFechada();
     void BancoFornecedorDoTitulo();
+    void MostraPagina(const std::string& sufixo, const std::string& pagina, bool soEla);
+    void MostraPaineisTributo(const std::string& sufixo, int banco, const std::string& codigo);
+    void HabilitaContaFornecedor(int banco, const std::string& codigo);
+    void FavorecidoDoTitulo(int banco);
+    void SantanderDoMetodo(const std::string& codigo);
+    void AplicaEfeitos(const std::vector<pagar::Efeito>& efeitos);
+    void BancoPadraoHsbc(bool daLista);
+    template <typename T = ui::Control>
+    T* Controle(const std::string& nome) const {
+        return const_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(this)->Find<T>(nome);
+    }
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;
