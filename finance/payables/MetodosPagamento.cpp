@@ -412,4 +412,37 @@ std::optional<TributoMetodo> TributoDoMetodo(int banco, bool cnab240, const std:
     return std::nullopt;
 }
 
+bool NaLista(const std::string& lista, const std::string& codigo) {
+    return !codigo.empty() && lista.find(codigo) != std::string::npos;
+}
+
+const FamiliasBanco* FamiliasDoBanco(int banco) {
+    static const FamiliasBanco kBancos[] = {
+        {41, "Banrisul", "cmbBanrisulModalidade", "01, 03, 05, 10, 41, 43, 45", "20, 30, 31", "11", "16, 17, 18", "",
+         "01, 03, 10, 41, 43, 45", "03, 10, 41, 43", "01, 10, 03, 41, 43, 45"},
+        {422, "Safra", "cmbSafraModalidade", "CC, DOC, TED, CHQ", "CAB, COB", "", "", "", "CC, DOC, TED, CHQ", "", ""},
+        {637, "Sofisa", "cmbSofisaModalidade", "01, 03, 04, 05, 41, 43, 44, 50, 70", "30, 31", "11",
+         "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27", "45, 47", "01, 03, 04, 05, 41, 43, 44, 50, 70",
+         "03, 41, 43, 44", "01, 03, 05, 41, 43, 44"},
+        {756, "Sicoob", "DBLkC_ModalidadeSicoob", "01, 03, 05, 41, 43", "30, 31", "11", "16, 17, 18", "",
+         "01, 03, 05, 41, 43", "03, 41, 43", "01, 03, 05, 41, 43"}};
+    for (const FamiliasBanco& b : kBancos)
+        if (b.banco == banco) return &b;
+    return nullptr;
+}
+
+std::optional<std::string> CompensacaoDoMetodo(int banco, const std::string& codigo, bool preparo) {
+    if (banco == 422) return codigo == "DOC" ? "01" : codigo == "TED" ? "02" : "03";
+    if (banco == 41) {
+        if (NaLista("45", codigo)) return "009";
+        if (NaLista(preparo ? "03" : "03, 05", codigo)) return "700";
+        if (NaLista(preparo ? "41, 43, 10" : "41, 43", codigo)) return "018";
+        return preparo ? std::optional<std::string>("") : std::nullopt;
+    }
+    const FamiliasBanco* f = FamiliasDoBanco(banco);
+    if (!f) return std::nullopt;
+    if (!NaLista(f->compensacaoFixa, codigo)) return "";
+    return codigo == "03" ? "700" : "018";
+}
+
 }  // namespace pagar

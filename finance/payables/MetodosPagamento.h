@@ -69,4 +69,29 @@ struct TributoMetodo {
 // The tax panels of a code on the bank's tax page; nothing when the code has none there.
 std::optional<TributoMetodo> TributoDoMetodo(int banco, bool cnab240, const std::string& codigo);
 
+// Whether a list text such as "01, 03, 05" holds the code: as a piece of its text, as the
+// tabs with lists from the database compare; an empty code is in no list.
+bool NaLista(const std::string& lista, const std::string& codigo);
+
+// The method families of the Banrisul, Safra, Sofisa and Sicoob tabs.
+struct FamiliasBanco {
+    int banco;
+    const char* sufixo;            // of the tab's controls
+    const char* combo;             // its method list
+    const char* credito;
+    const char* boleto;
+    const char* contas;
+    const char* tributo;
+    const char* pix;               // its own PIX page; Banrisul's PIX is on the credit page
+    const char* creditoPreparo;    // the credit family of the new-row preparation
+    const char* compensacaoFixa;   // Sofisa and Sicoob: credit codes whose clearing house is fixed
+    const char* mantemCodBar;      // credit codes after which the slip's barcode type stays
+};
+const FamiliasBanco* FamiliasDoBanco(int banco);
+
+// The clearing house a credit code of these tabs takes, by the set-up or by the new-row
+// preparation: "700" for a DOC, "018" for a TED, "009" for a PIX, at Safra the item of the
+// code; empty to clear it, nothing when the code leaves it as it is.
+std::optional<std::string> CompensacaoDoMetodo(int banco, const std::string& codigo, bool preparo);
+
 }  // namespace pagar

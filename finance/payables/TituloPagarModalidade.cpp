@@ -197,6 +197,10 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
          ui::On("DBComboBox1Change", &T::FormaLancamentoChange), ui::On("DBComboBox2Change", &T::FormaLancamentoChange),
          ui::On("DBComboBox1KeyDown", &T::EngoleTecla), ui::On("DBComboBox2KeyDown", &T::EngoleTecla),
          ui::On("DBComboBox1KeyPress", &T::EngoleCaractere), ui::On("DBComboBox2KeyPress", &T::EngoleCaractere),
+         ui::On("cmbBanrisulModalidadeChange", &T::ModalidadeListaChange),
+         ui::On("cmbSafraModalidadeChange", &T::ModalidadeListaChange),
+         ui::On("cmbSofisaModalidadeChange", &T::ModalidadeListaChange),
+         ui::On("DBLkC_ModalidadeSicoobChange", &T::ModalidadeListaChange),
          ui::On("ckbFgtsBBClick", &T::ckbFgtsClick), ui::On("ckbFgtsRealClick", &T::ckbFgtsClick)}};
     return t;
 }
@@ -206,7 +210,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
 #define MEMBRO(n) ui::Member(*this, n, #n)
     MEMBRO(B_AtualizaCadForn); MEMBRO(B_Leitor); MEMBRO(B_PesquisaBanco); MEMBRO(B_CadastraBanco);
     MEMBRO(Q_Grid); MEMBRO(Upd_Grid); MEMBRO(DS_Grid); MEMBRO(Q_EmpresaLocal); MEMBRO(DBEdit2); MEMBRO(DBEdit3);
-    MEMBRO(PageControl1); MEMBRO(rgpBanrisulCamaraCompensacao); MEMBRO(ckb_Banrisul_tipo_chave_pix);
+    MEMBRO(Q_ModalidadePagFor); MEMBRO(Q_FinalidadeDocPagto); MEMBRO(Q_CompTipoServicoPagto);
+    MEMBRO(Q_FinalidadeTedPagto); MEMBRO(PageControl1); MEMBRO(rgpBanrisulCamaraCompensacao); MEMBRO(ckb_Banrisul_tipo_chave_pix);
     MEMBRO(edt_Banrisul_chave_pix);
 #undef MEMBRO
     // Every data-aware control but the slip-field grids edits the title editor's modality row.
@@ -217,6 +222,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
         if (auto* m = dynamic_cast<ui::DBMemo*>(&c)) m->SetDataSource(linha);
         if (auto* b = dynamic_cast<ui::DBComboBox*>(&c)) b->SetDataSource(linha);
         if (auto* k = dynamic_cast<ui::DBCheckBox*>(&c)) k->SetDataSource(linha);
+        if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(&c)) l->SetDataSource(linha);
     });
     // The fixed method lists come from one table, so the list and the codes cannot drift apart.
     for (const pagar::ListaMetodos& l : pagar::ListasMetodos())
@@ -390,6 +396,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
         if (aba->TabVisible()) PageControl1->SetActivePage(aba);
     }
     V_ModalidadePagamento.clear();
+    if (aberta && pagar::FamiliasDoBanco(static_cast<int>(banco))) AbreListasBanco();
     ConfiguraModalidadeBanco();
 }
 

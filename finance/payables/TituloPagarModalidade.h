@@ -44,6 +44,10 @@ public:
     db::UpdateSql* Upd_Grid = nullptr;
     db::DataSource* DS_Grid = nullptr;
     db::Query* Q_EmpresaLocal = nullptr;
+    db::Query* Q_ModalidadePagFor = nullptr;
+    db::Query* Q_FinalidadeDocPagto = nullptr;
+    db::Query* Q_CompTipoServicoPagto = nullptr;
+    db::Query* Q_FinalidadeTedPagto = nullptr;
     ui::DBEdit* DBEdit2 = nullptr;
     ui::DBEdit* DBEdit3 = nullptr;
     ui::PageControl* PageControl1 = nullptr;
@@ -107,6 +111,12 @@ public:
     // The Bradesco PAGFOR and HSBC pages by method, as their lists and the show arrange them.
     void ArrumaPagfor(const std::string& codigo, bool daLista);
     void ArrumaHsbc(const std::string& codigo, bool daLista);
+    // The four pick lists of the tabs whose methods come from the database, for the row's bank.
+    void AbreListasBanco();
+    void ModalidadeListaChange(ui::Component* Sender);
+    // Those tabs by the method's family; the preparation acts on a new row only.
+    void ConfiguraModalidadeLista(int banco);
+    void PreparaModalidadeLista(int banco);
 
 private:
     // Each showing starts from the designed state: what a show locked stays with that showing.
@@ -137,6 +147,11 @@ private:
     void SantanderDoMetodo(const std::string& codigo);
     void AplicaEfeitos(const std::vector<pagar::Efeito>& efeitos);
     void BancoPadraoHsbc(bool daLista);
+    void MostraPaginaLista(const std::string& sufixo, const std::string& pagina);
+    void ContaEditavel(const std::string& sufixo);
+    void ConfiguraSafra(const std::string& codigo);
+    void LimpaCodBarLista(int banco);
+    void PreparaPixBanrisul();
     template <typename T = ui::Control>
     T* Controle(const std::string& nome) const {
         return const_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(this)->Find<T>(nome);

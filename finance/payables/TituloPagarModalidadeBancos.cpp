@@ -179,6 +179,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
     const bool cnab240 = leiaute_pagfor == "CNAB 240";
     const std::string codigo = m.FieldByName("MODALIDADE_PAGAMENTO").AsString();
     const std::string s = Sufixo(banco, cnab240);
+    if (pagar::FamiliasDoBanco(banco)) {
+        ConfiguraModalidadeLista(banco);
+        PreparaModalidadeLista(banco);
+    }
     if (const auto p = pagar::PaginaDoMetodo(banco, cnab240, codigo)) {
         MostraPagina(s, NomePagina(p->pagina), true);
         if (auto* nome = Controle("pnlFavorecido" + s)) nome->SetVisible(p->favorecido != pagar::Favorecido::Nenhum);
@@ -227,7 +231,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoDoTitulo(int banco) {
     auto copia = [&m, &t](const char* para, const char* de) { m.FieldByName(para).SetValue(t.FieldByName(de).Value()); };
     const bool abaSemPainel = abaVisivel("TabBradesco") || abaVisivel("TabBradescoCNAB240") || abaVisivel("TabHSBC");
     static const char* const kPaineisNome[] = {"pnlFavorecidoBradesco240", "pnlFavorecidoBB", "pnlFavorecidoReal",
-                                               "pnlFavorecidoSantander", "pnlFavorecidoUnb", "pnlFavorecidoCtb"};
+                                               "pnlFavorecidoSantander", "pnlFavorecidoUnb", "pnlFavorecidoCtb",
+                                               "pnlFavorecidoSicoob"};
     const bool algumNome = abaSemPainel || std::any_of(std::begin(kPaineisNome), std::end(kPaineisNome), visivel);
     if (insercao && vazio("RAZAO_SOCIAL_FAVORECIDO") && algumNome) copia("RAZAO_SOCIAL_FAVORECIDO", "RAZAO_SOCIAL_FORNECEDOR");
     if (visivel("pnlFavorecidoItau")) {
@@ -244,7 +249,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoDoTitulo(int banco) {
     }
     static const char* const kPaineisDados[] = {"pnlDadosFavorecidoBB",   "pnlDadosFavorecidoReal",
                                                 "pnlDadosFavorecidoUnb",  "pnlDadosFavorecidoCtb",
-                                                "pnlFavorecidoSantander", "pnlFavorecidoBradesco240"};
+                                                "pnlFavorecidoSantander", "pnlFavorecidoBradesco240",
+                                                "pnlFavorecidoSicoob"};
     const bool algumDado = abaVisivel("TabBradesco") || abaVisivel("TabHSBC") ||
                            std::any_of(std::begin(kPaineisDados), std::end(kPaineisDados), visivel);
     if (insercao && vazio("CNPJ_CPF_FAVORECIDO") && algumDado) {
@@ -267,13 +273,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoDoTitulo(int banco) {
         copia("RAZAO_SOCIAL_FAVORECIDO", "RAZAO_FAVORECIDO");
     }
     // A payee the bank's tab has no place for is not sent.
-    const std::string s = Sufixo(banco, leiaute_pagfor == "CNAB 240");
+    const pagar::FamiliasBanco* lista = pagar::FamiliasDoBanco(banco);
+    const std::string s = lista ? lista->sufixo : Sufixo(banco, leiaute_pagfor == "CNAB 240");
     if (s.empty()) return;
     const bool semPainel = s == "Bradesco" || s == "HSBC";
     const std::string painelNome = semPainel ? "" : (s == "Bradesco240" ? "pnlDadosFavorecido" : "pnlFavorecido") + s;
     const bool nomeVisivel = semPainel ? abaVisivel(s == "HSBC" ? "TabHSBC" : "TabBradesco") : visivel(painelNome);
     if (!vazio("RAZAO_SOCIAL_FAVORECIDO") && !nomeVisivel) m.FieldByName("RAZAO_SOCIAL_FAVORECIDO").Clear();
-    const bool dadosVisivel = semPainel ? nomeVisivel : visivel("pnlDadosFavorecido" + s);
+    const bool dadosVisivel = semPainel || lista ? nomeVisivel : visivel("pnlDadosFavorecido" + s);
     if (!vazio("CNPJ_CPF_FAVORECIDO") && !dadosVisivel) {
         m.FieldByName("TIPO_PESSOA_FAVORECIDO").Clear();
         m.FieldByName("CNPJ_CPF_FAVORECIDO").Clear();

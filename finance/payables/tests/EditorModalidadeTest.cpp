@@ -300,6 +300,9 @@ TEST_P(PixBanrisul, SaveChecksClearingHouseKeyTypeAndKey) {
     const CasoPixBanrisul& c = GetParam();
     NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
         m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+        // The person leaves the bank entry for the tab, then fills it in.
+        j.DBEdit2Exit(j.DBEdit2);
+        j.Find<ui::DBEdit>("edtValorBanrisul")->SetFocus();
         m.FieldByName("VALOR").SetAsFloat(1);
         m.FieldByName("CODIGO_COMPENSACAO").SetAsString(c.compensacao);
         m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(c.modalidade);
@@ -518,6 +521,145 @@ TEST_F(EditorModalidade, PagforAndHsbcListsSwallowKeys) {
             EXPECT_EQ(tecla, 0) << nome;
             EXPECT_EQ(caractere, U'\0') << nome;
         }
+    });
+    pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// A bank of the database lists: the row's code as the list would set it, then the set-up.
+void EscolheNaLista(Janela& j, db::Query& m, const std::string& codigo) {
+    m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(codigo);
+    j.ModalidadeListaChange(nullptr);
+}
+
+TEST_F(EditorModalidade, DatabaseListsOfTheRowsBank) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 41, MODALIDADE_PAGAMENTO = '01'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        EXPECT_TRUE(j.Q_ModalidadePagFor->Locate("MODALIDADE_PAGAMENTO", core::Variant("45")));
+        EXPECT_FALSE(j.Q_ModalidadePagFor->Locate("MODALIDADE_PAGAMENTO", core::Variant("CHQ")));
+        auto* lista = j.Find<ui::DBLookupComboBox>("cmbBanrisulModalidade");
+        EXPECT_TRUE(lista->SelectKey(core::Variant("43")));
+        EXPECT_EQ(j.MainTable->FieldByName("DESCRICAO_MODALIDADE").AsString(), "TED - Mesma Titularidade");
+        EXPECT_EQ(j.MainTable->FieldByName("CODIGO_COMPENSACAO").AsString(), "018");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulNewRowKeepsTheBarcodeTypeOnlyAfterACreditCode) {
+    for (const auto& [antes, mantem] : {std::pair{"31", false}, std::pair{"03", true}})
+        NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+            m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+            j.DBEdit2Exit(j.DBEdit2);
+            EscolheNaLista(j, m, antes);
+            m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2901);
+            EscolheNaLista(j, m, "01");
+            EXPECT_EQ(!m.FieldByName("ID_TIPO_CODBAR").IsNull(), mantem) << antes;
+        });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulClearingHouseByStateAndCode) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 41, MODALIDADE_PAGAMENTO = '05'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "700");
+        EXPECT_FALSE(j.rgpBanrisulCamaraCompensacao->Enabled());
+        EXPECT_EQ(PaginasVisiveis(j, "pgcBoletoBanrisul"), std::vector<std::string>{"tsCreditoBanrisul"});
+    });
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+        j.DBEdit2Exit(j.DBEdit2);
+        EscolheNaLista(j, m, "10");
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "018");
+        EXPECT_EQ(m.FieldByName("FINALIDADE_TED").AsString(), "5");
+        EXPECT_EQ(m.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString(), "F");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulNewPixRowTakesTheSuppliersKey) {
+    Sql("UPDATE ORVEX_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'pagar@fornecedor.com.br' WHERE "
+        "CODIGO_FORNECEDOR = (SELECT CODIGO_FORNECEDOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2901)");
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+        j.DBEdit2Exit(j.DBEdit2);
+        m.FieldByName("CHAVE_PIX").SetAsString("outra@chave.com");
+        EscolheNaLista(j, m, "45");
+        EXPECT_EQ(m.FieldByName("CHAVE_PIX").AsString(), "pagar@fornecedor.com.br");
+        EXPECT_EQ(m.FieldByName("TIPO_CHAVE").AsString(), "02");
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "009");
+        EXPECT_TRUE(j.ckb_Banrisul_tipo_chave_pix->Enabled());
+    });
+    pessoa.Verify();
+}
+
+struct CasoLista {
+    const char* nome;
+    const char* linha;
+    const char* controle;
+    std::vector<std::string> paginas;
+};
+class PaginaDaLista : public EditorModalidade, public ::testing::WithParamInterface<CasoLista> {};
+
+TEST_P(PaginaDaLista, SetUpShowsTheFamilysPage) {
+    Modalidade(2981, 2901, GetParam().linha);
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) { EXPECT_EQ(PaginasVisiveis(j, GetParam().controle), GetParam().paginas); });
+    pessoa.Verify();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bancos, PaginaDaLista,
+    ::testing::Values(
+        CasoLista{"SofisaQrCode", "CODIGO_BANCO_MODALIDADE = 637, MODALIDADE_PAGAMENTO = '47'", "pgcBoletoSofisa",
+                  {"tsPixSofisa"}},
+        CasoLista{"SicoobBills", "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '11'", "pgcBoletoSicoob",
+                  {"tsContasSicoob"}},
+        CasoLista{"SafraSlip", "CODIGO_BANCO_MODALIDADE = 422, MODALIDADE_PAGAMENTO = 'COB'", "pgcBoletoSafra",
+                  {"tsBoletoSafra"}},
+        CasoLista{"UnknownCodeHidesEveryPage", "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '99'",
+                  "pgcBoletoSicoob", {}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorModalidade, SofisaAndSicoobStoredTedTakes018) {
+    for (const char* banco : {"637", "756"}) {
+        Sql("DELETE FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 2981");
+        Modalidade(2981, 2901, std::string("CODIGO_BANCO_MODALIDADE = ") + banco + ", MODALIDADE_PAGAMENTO = '41'");
+        NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+            EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "018") << banco;
+            EXPECT_FALSE(j.Find<ui::Control>(std::string("rgCompensacao") + (banco == std::string("637") ? "Sofisa" : "Sicoob"))
+                             ->Enabled());
+        });
+    }
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, SafraChequeAndDoc) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 422, MODALIDADE_PAGAMENTO = 'CHQ'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_FALSE(Visivel(j, "pnlCompensacaoSafra"));
+        EXPECT_EQ(j.Find<ui::TabSheet>("tsCreditoSafra")->Caption(), "Cheque Administrativo");
+        EscolheNaLista(j, m, "DOC");
+        EXPECT_TRUE(Visivel(j, "pnlCompensacaoSafra"));
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "01");
+        EXPECT_FALSE(j.Find<ui::Control>("rgCompensacaoSafra")->Enabled());
+        EXPECT_EQ(m.FieldByName("TIPO_DOCUMENTO").AsString(), "OUT");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, SofisaTaxDateByCode) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 637, MODALIDADE_PAGAMENTO = '22'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_EQ(j.Find<ui::Label>("lblExercicioSofisa")->Caption(), "Exercício (MMAAAA)");
+        EXPECT_EQ(j.Find<ui::DBEdit>("edtTribDataSofisa")->MaxLength(), 6);
+        EXPECT_FALSE(Visivel(j, "pnlTribReferenciaSofisa"));
+        EscolheNaLista(j, m, "16");
+        EXPECT_EQ(j.Find<ui::Label>("lblExercicioSofisa")->Caption(), "Exercício (DDMMAAAA)");
+        EXPECT_EQ(j.Find<ui::DBEdit>("edtTribDataSofisa")->MaxLength(), 8);
+        EXPECT_TRUE(Visivel(j, "pnlTribReferenciaSofisa"));
+        EXPECT_FALSE(Visivel(j, "pnlFavorecidoSofisa"));
     });
     pessoa.Verify();
 }

@@ -237,3 +237,57 @@ TEST(MetodosPagamento, ReferenceFieldAndGpsLookup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MetodosPagamento, ListTextHoldsTheCodeAsAPieceOfIt) {
+    EXPECT_TRUE(pagar::NaLista("01, 03, 05, 41, 43", "03"));
+    EXPECT_TRUE(pagar::NaLista("01, 03, 05, 41, 43", "1, 0"));  // a piece of the text, as the tabs compare
+    EXPECT_FALSE(pagar::NaLista("01, 03, 05, 41, 43", "10"));
+    EXPECT_FALSE(pagar::NaLista("01, 03, 05, 41, 43", ""));
+}
+
+struct CasoCompensacao {
+    const char* nome;
+    int banco;
+    const char* codigo;
+    bool preparo;
+    const char* esperado;  // nullptr: left as it is
+};
+class Compensacao : public ::testing::TestWithParam<CasoCompensacao> {};
+
+TEST_P(Compensacao, OfTheCode) {
+    const CasoCompensacao& c = GetParam();
+    const auto v = pagar::CompensacaoDoMetodo(c.banco, c.codigo, c.preparo);
+    ASSERT_EQ(v.has_value(), c.esperado != nullptr);
+    if (v) {
+        EXPECT_EQ(*v, c.esperado);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bancos, Compensacao,
+    ::testing::Values(CasoCompensacao{"BanrisulSavingsSetUpDoc", 41, "05", false, "700"},
+                      CasoCompensacao{"BanrisulSavingsPreparedClears", 41, "05", true, ""},
+                      CasoCompensacao{"BanrisulOrderPreparedTed", 41, "10", true, "018"},
+                      CasoCompensacao{"BanrisulOrderSetUpKeeps", 41, "10", false, nullptr},
+                      CasoCompensacao{"BanrisulPix009", 41, "45", false, "009"},
+                      CasoCompensacao{"SofisaTed018", 637, "41", false, "018"},
+                      CasoCompensacao{"SofisaInvestmentTed018", 637, "44", true, "018"},
+                      CasoCompensacao{"SicoobInvestmentCleared", 756, "44", false, ""},
+                      CasoCompensacao{"SicoobDoc700", 756, "03", false, "700"},
+                      CasoCompensacao{"SafraDoc", 422, "DOC", false, "01"},
+                      CasoCompensacao{"SafraTed", 422, "TED", false, "02"},
+                      CasoCompensacao{"SafraAccount", 422, "CC", false, "03"},
+                      CasoCompensacao{"FixedListBankHasNone", 1, "03", false, nullptr}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST(MetodosPagamento, DatabaseListBanksAndTheirControls) {
+    EXPECT_STREQ(pagar::FamiliasDoBanco(756)->combo, "DBLkC_ModalidadeSicoob");
+    EXPECT_STREQ(pagar::FamiliasDoBanco(41)->sufixo, "Banrisul");
+    EXPECT_TRUE(pagar::NaLista(pagar::FamiliasDoBanco(637)->pix, "47"));
+    EXPECT_FALSE(pagar::NaLista(pagar::FamiliasDoBanco(41)->pix, "45"));  // on Banrisul's credit page
+    EXPECT_EQ(pagar::FamiliasDoBanco(33), nullptr);
+}
+
+}  // namespace
