@@ -36,6 +36,12 @@ SELECT B, N, R, 'CNAB 240' FROM (
   SELECT 41 B, 'BANCO DO ESTADO DO RIO GRANDE DO SUL S.A.' N, 'ex_gera_pagamento_eletronico_banrisul' R FROM DUAL
   UNION ALL SELECT 637, 'BANCO SOFISA S.A.', 'ex_gera_pagamento_eletronico_sofisa' FROM DUAL) X
  WHERE NOT EXISTS (SELECT 1 FROM ORVEX_FIN.BANCO B2 WHERE B2.CODIGO_BANCO = X.B);
+-- Itaú pays electronically too, whoever brought its row.
+INSERT INTO ORVEX_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR)
+SELECT 341, 'BANCO ITAU S.A.', 'ex_gera_pagamento_eletronico_itau', 'CNAB 240' FROM DUAL
+ WHERE NOT EXISTS (SELECT 1 FROM ORVEX_FIN.BANCO B2 WHERE B2.CODIGO_BANCO = 341);
+UPDATE ORVEX_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 'ex_gera_pagamento_eletronico_itau', LEIAUTE_PAGFOR = 'CNAB 240'
+ WHERE CODIGO_BANCO = 341 AND REMESSA_PAGAMENTO_ELETRONICO IS NULL;
 
 -- Modality rows a person can open on the demo titles: a credit, a slip and a PIX transfer on
 -- the approved and seen invoice titles, a bill and a GPS tax on the contract's instalment.
