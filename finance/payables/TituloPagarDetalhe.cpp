@@ -610,6 +610,16 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
     RegraGrupo5e6();
     habilita_origem_previsao();
     AbreAbasVinculos();
+    // The modality tab shows the title's rows; the wallet value follows them once they change.
+    mostrando_ = true;
+    try {
+        ReabreModalidades();
+        ReabreTotalModalidade();
+    } catch (...) {
+        mostrando_ = false;
+        throw;
+    }
+    mostrando_ = false;
     if (t.FieldByName("ORIGEM").AsString() == "T") {
         B_Novo->SetVisible(false);
         B_Novo->SetEnabled(false);

@@ -284,6 +284,7 @@ public:
     void AtivaDesativaControle();
 
 private:
+    bool mostrando_ = false;  // the show opens the modality rows; the wallet value waits for a change
     void Escolhido(const char* coluna, const core::Variant& valor, ui::WinControl* campo,
                    void (TF_Titulo_Pagar_Detalhe::*saida)(ui::Component*));
     db::Query& Linha() const;

@@ -1,6 +1,7 @@
 // The title's payment modality rows and cost lines, which the modality and cost windows edit:
 // a new modality row's values and the checks before one is stored.
 #include <algorithm>
+#include <cmath>
 
 #include "finance/payables/RegrasModalidade.h"
 #include "finance/payables/TituloPagar.h"
@@ -57,10 +58,12 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d) {
     const double livre = devido - lancado;
     SpeedButton1->SetEnabled(livre > 0 && !v_nota_entrada_fechado);
     const bool editando = t.State() == db::DataSetState::Edit || t.State() == db::DataSetState::Insert;
-    if (editando && t.FieldByName("DATA_BAIXA").IsNull() && (d.IsEmpty() || devido > 0)) {
-        t.FieldByName("VALOR_CARTEIRA").SetAsFloat(std::max(d.IsEmpty() ? devido : livre, 0.0));
-        Calcula_Valor_Liquido();
-    }
+    if (mostrando_ || !editando || !t.FieldByName("DATA_BAIXA").IsNull() || (!d.IsEmpty() && devido <= 0)) return;
+    const double carteira = std::max(d.IsEmpty() ? devido : livre, 0.0);
+    const db::Field& atual = t.FieldByName("VALOR_CARTEIRA");
+    if (!atual.IsNull() && std::abs(atual.AsFloat() - carteira) < 0.005) return;
+    t.FieldByName("VALOR_CARTEIRA").SetAsFloat(carteira);
+    Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::SalvaAntesDaModalidade(bool soInserido) {
