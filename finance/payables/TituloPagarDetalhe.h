@@ -277,6 +277,7 @@ public:
     void SpeedButton3Click(ui::Component* Sender);
     void DBGrid3DblClick(ui::Component* Sender);
     void SalvaAntesDaModalidade(bool soInserido);
+    void AbreModalidade(bool nova);
     void DepoisDaModalidade();
     void ReabreCustos();
 

@@ -84,28 +84,29 @@ void TF_Titulo_Pagar_Detalhe::DepoisDaModalidade() {
     ReabreTotalModalidade();
 }
 
-void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(ui::Component*) {
-    if (!SpeedButton1->Enabled() || !F_Titulo_Pagar_Detalhe_Modalidade) return;
-    SalvaAntesDaModalidade(false);
+void TF_Titulo_Pagar_Detalhe::AbreModalidade(bool nova) {
+    SalvaAntesDaModalidade(!nova);
     if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) {
-        Q_Titulo_Modalidade->Insert();
+        if (nova)
+            Q_Titulo_Modalidade->Insert();
+        else
+            Q_Titulo_Modalidade->Edit();
         F_Titulo_Pagar_Detalhe_Modalidade->ShowModal();
-    } else {
+    } else if (nova) {
         F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(Q_Titulo_Modalidade);
-    }
-    DepoisDaModalidade();
-}
-
-void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(ui::Component*) {
-    if (!SpeedButton2->Enabled() || !F_Titulo_Pagar_Detalhe_Modalidade || Q_Titulo_Modalidade->IsEmpty()) return;
-    SalvaAntesDaModalidade(true);
-    if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) {
-        Q_Titulo_Modalidade->Edit();
-        F_Titulo_Pagar_Detalhe_Modalidade->ShowModal();
     } else {
         F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(Q_Titulo_Modalidade);
     }
     DepoisDaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(ui::Component*) {
+    if (SpeedButton1->Enabled() && F_Titulo_Pagar_Detalhe_Modalidade) AbreModalidade(true);
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(ui::Component*) {
+    if (SpeedButton2->Enabled() && F_Titulo_Pagar_Detalhe_Modalidade && !Q_Titulo_Modalidade->IsEmpty())
+        AbreModalidade(false);
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton3Click(ui::Component*) {
