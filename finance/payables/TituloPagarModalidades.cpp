@@ -162,6 +162,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(db::DataSet& d) {
     pagar::LinhaModalidade m;
     m.modalidade = texto("MODALIDADE_PAGAMENTO");
     m.bancoModalidade = Numero(d.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
+    m.bancoFornecedor = Numero(d.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
     m.leiautePagfor = texto("LEIAUTE_PAGFOR");
     m.tipoChave = texto("TIPO_CHAVE");
     m.chavePix = texto("CHAVE_PIX");
