@@ -50,6 +50,19 @@ std::optional<std::string> ConfereModalidade(const LinhaModalidade& m) {
     }
     // Cents apart is the same amount.
     if (m.totalModalidades - m.valorTitulo > 0.005) return "O valor a pagar não pode ser maior que o valor do título!";
+    if (m.bancoModalidade == 0) return "É necessário informar o Banco! ";
+    // Some methods move money only inside the paying bank, others only out of it.
+    auto entre = [&m](std::initializer_list<const char*> codigos) {
+        for (const char* c : codigos)
+            if (m.modalidade == c) return true;
+        return false;
+    };
+    if (m.bancoModalidade == 399 && entre({"01", "02", "05", "07", "34", "30"}) && m.bancoFornecedor != 399)
+        return "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco";
+    if (m.bancoModalidade == 399 && entre({"03", "31"}) && m.bancoFornecedor == 399)
+        return "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes";
+    if (m.bancoModalidade == 409 && entre({"02", "03", "04"}) && m.bancoFornecedor != 409)
+        return "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.";
     return std::nullopt;
 }
 

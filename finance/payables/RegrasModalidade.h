@@ -10,6 +10,7 @@ namespace pagar {
 struct LinhaModalidade {
     std::string modalidade;       // MODALIDADE_PAGAMENTO
     double bancoModalidade = 0;   // CODIGO_BANCO_MODALIDADE
+    double bancoFornecedor = 0;   // CODIGO_BANCO_FORNECEDOR, the payee's bank
     std::string leiautePagfor;    // remittance layout of that bank
     std::string tipoChave, chavePix, pixQrCode, finalidadeDoc;
     std::string codigoBarra;

@@ -112,6 +112,9 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe::Handlers() {
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("tabAnexosShow", &T::tabAnexosShow),
          ui::On("Q_Titulo_ModalidadeAfterInsert", &T::Q_Titulo_ModalidadeAfterInsert),
+         ui::On("Q_Titulo_ModalidadeAfterOpen", &T::Q_Titulo_ModalidadeAfterOpen),
+         ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("DBGrid3DblClick", &T::DBGrid3DblClick),
          ui::On("Q_Titulo_ModalidadeBeforePost", &T::Q_Titulo_ModalidadeBeforePost),
          ui::On("B_AdicionaAnexosClick", &T::B_AdicionaAnexosClick),
          ui::On("B_ModificaAnexosClick", &T::B_ModificaAnexosClick),
@@ -158,7 +161,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_Deta
     MEMBRO(grdNotaEntrada); MEMBRO(dbg_Origem); MEMBRO(dbg_Destino); MEMBRO(pLegenda); MEMBRO(pMoedaNacional);
     MEMBRO(pCotacao); MEMBRO(pMoedaEstrangeira); MEMBRO(grdTipoBaixa); MEMBRO(Q_TituloPagarAnexos);
     MEMBRO(DS_TituloPagarAnexos); MEMBRO(cxGridAnexos); MEMBRO(B_AdicionaAnexos); MEMBRO(B_ModificaAnexos);
-    MEMBRO(B_ExcluiAnexos); MEMBRO(Q_Titulo_Modalidade); MEMBRO(DS_Titulo_Modalidade); MEMBRO(Q_Custo_Titulo_Pagar);
+    MEMBRO(B_ExcluiAnexos); MEMBRO(Q_Titulo_Modalidade); MEMBRO(DS_Titulo_Modalidade);
+    MEMBRO(Q_Total_Modalidade); MEMBRO(SpeedButton1); MEMBRO(SpeedButton2); MEMBRO(SpeedButton3); MEMBRO(DBGrid3); MEMBRO(Q_Custo_Titulo_Pagar);
     MEMBRO(DS_Custo_Titulo_Pagar); MEMBRO(Q_Total_Custo); MEMBRO(DS_Total_Custo);
 #undef MEMBRO
     novoAtalho_ = Novo1->GetShortCut();
@@ -606,6 +610,16 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
     RegraGrupo5e6();
     habilita_origem_previsao();
     AbreAbasVinculos();
+    // The modality tab shows the title's rows; the wallet value follows them once they change.
+    mostrando_ = true;
+    try {
+        ReabreModalidades();
+        ReabreTotalModalidade();
+    } catch (...) {
+        mostrando_ = false;
+        throw;
+    }
+    mostrando_ = false;
     if (t.FieldByName("ORIGEM").AsString() == "T") {
         B_Novo->SetVisible(false);
         B_Novo->SetEnabled(false);

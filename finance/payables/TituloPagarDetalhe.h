@@ -17,6 +17,7 @@ class Query;
 }  // namespace db
 namespace ui {
 class HandlerTable;
+class DBGrid;
 class DBComboBox;
 class DBEdit;
 class DBDateEdit;
@@ -131,6 +132,11 @@ public:
     // What the payment modality and cost windows edit.
     db::Query* Q_Titulo_Modalidade = nullptr;
     db::DataSource* DS_Titulo_Modalidade = nullptr;
+    db::Query* Q_Total_Modalidade = nullptr;
+    ui::SpeedButton* SpeedButton1 = nullptr;
+    ui::SpeedButton* SpeedButton2 = nullptr;
+    ui::SpeedButton* SpeedButton3 = nullptr;
+    ui::DBGrid* DBGrid3 = nullptr;
     db::Query* Q_Custo_Titulo_Pagar = nullptr;
     db::DataSource* DS_Custo_Titulo_Pagar = nullptr;
     db::Query* Q_Total_Custo = nullptr;
@@ -262,12 +268,24 @@ public:
     void Q_Titulo_ModalidadeAfterInsert(db::DataSet& DataSet);
     void Q_Titulo_ModalidadeBeforePost(db::DataSet& DataSet);
     void ReabreModalidades();
+    void ReabreTotalModalidade();
+    // What is left to pay through modality rows decides the add button and the title's wallet value.
+    void Q_Titulo_ModalidadeAfterOpen(db::DataSet& DataSet);
+    // Add, modify and delete a modality row in its window; the title is stored first.
+    void SpeedButton1Click(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+    void SpeedButton3Click(ui::Component* Sender);
+    void DBGrid3DblClick(ui::Component* Sender);
+    void SalvaAntesDaModalidade(bool soInserido);
+    void AbreModalidade(bool nova);
+    void DepoisDaModalidade();
     void ReabreCustos();
 
     // Editing rights.
     void AtivaDesativaControle();
 
 private:
+    bool mostrando_ = false;  // the show opens the modality rows; the wallet value waits for a change
     void Escolhido(const char* coluna, const core::Variant& valor, ui::WinControl* campo,
                    void (TF_Titulo_Pagar_Detalhe::*saida)(ui::Component*));
     db::Query& Linha() const;

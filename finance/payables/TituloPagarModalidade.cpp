@@ -186,7 +186,22 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
          ui::On("B_PesquisaBancoClick", &T::B_PesquisaBancoClick),
          ui::On("PageControl1Change", &T::PageControl1Change), ui::On("LayoutBoletoClick", &T::LayoutBoletoClick),
          ui::On("Q_GridBeforeInsert", &T::Q_GridBeforeInsert), ui::On("Q_GridBeforeScroll", &T::Q_GridBeforeScroll),
-         ui::On("Q_GridAfterScroll", &T::Q_GridAfterScroll)}};
+         ui::On("Q_GridAfterScroll", &T::Q_GridAfterScroll),
+         ui::On("dbFormaLancamentoChange", &T::FormaLancamentoChange),
+         ui::On("dbFormaLancamentoRealChange", &T::FormaLancamentoChange),
+         ui::On("dbFormaLancamentoUnbChange", &T::FormaLancamentoChange),
+         ui::On("dbFormaLancamentoCtbChange", &T::FormaLancamentoChange),
+         ui::On("dbFormaLancamentoItauChange", &T::FormaLancamentoChange),
+         ui::On("dbFormaLancamentoSantanderChange", &T::FormaLancamentoChange),
+         ui::On("DBCBFormaLancamentoBradescoChange", &T::FormaLancamentoChange),
+         ui::On("DBComboBox1Change", &T::FormaLancamentoChange), ui::On("DBComboBox2Change", &T::FormaLancamentoChange),
+         ui::On("DBComboBox1KeyDown", &T::EngoleTecla), ui::On("DBComboBox2KeyDown", &T::EngoleTecla),
+         ui::On("DBComboBox1KeyPress", &T::EngoleCaractere), ui::On("DBComboBox2KeyPress", &T::EngoleCaractere),
+         ui::On("cmbBanrisulModalidadeChange", &T::ModalidadeListaChange),
+         ui::On("cmbSafraModalidadeChange", &T::ModalidadeListaChange),
+         ui::On("cmbSofisaModalidadeChange", &T::ModalidadeListaChange),
+         ui::On("DBLkC_ModalidadeSicoobChange", &T::ModalidadeListaChange),
+         ui::On("ckbFgtsBBClick", &T::ckbFgtsClick), ui::On("ckbFgtsRealClick", &T::ckbFgtsClick)}};
     return t;
 }
 
@@ -195,7 +210,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
 #define MEMBRO(n) ui::Member(*this, n, #n)
     MEMBRO(B_AtualizaCadForn); MEMBRO(B_Leitor); MEMBRO(B_PesquisaBanco); MEMBRO(B_CadastraBanco);
     MEMBRO(Q_Grid); MEMBRO(Upd_Grid); MEMBRO(DS_Grid); MEMBRO(Q_EmpresaLocal); MEMBRO(DBEdit2); MEMBRO(DBEdit3);
-    MEMBRO(PageControl1); MEMBRO(rgpBanrisulCamaraCompensacao); MEMBRO(ckb_Banrisul_tipo_chave_pix);
+    MEMBRO(Q_ModalidadePagFor); MEMBRO(Q_FinalidadeDocPagto); MEMBRO(Q_CompTipoServicoPagto);
+    MEMBRO(Q_FinalidadeTedPagto); MEMBRO(PageControl1); MEMBRO(rgpBanrisulCamaraCompensacao); MEMBRO(ckb_Banrisul_tipo_chave_pix);
     MEMBRO(edt_Banrisul_chave_pix);
 #undef MEMBRO
     // Every data-aware control but the slip-field grids edits the title editor's modality row.
@@ -204,7 +220,16 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
         if (auto* e = dynamic_cast<ui::DBEdit*>(&c)) e->SetDataSource(linha);
         if (auto* r = dynamic_cast<ui::DBRadioGroup*>(&c)) r->SetDataSource(linha);
         if (auto* m = dynamic_cast<ui::DBMemo*>(&c)) m->SetDataSource(linha);
+        if (auto* b = dynamic_cast<ui::DBComboBox*>(&c)) b->SetDataSource(linha);
+        if (auto* k = dynamic_cast<ui::DBCheckBox*>(&c)) k->SetDataSource(linha);
+        if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(&c)) l->SetDataSource(linha);
     });
+    // The fixed method lists come from one table, so the list and the codes cannot drift apart.
+    for (const pagar::ListaMetodos& l : pagar::ListasMetodos())
+        if (auto* combo = Find<ui::DBComboBox>(l.combo)) {
+            combo->Items().Clear();
+            for (const std::string& t : l.textos) combo->Items().Add(t);
+        }
     GuardaEstadoProjetado();
     OnClose = [this, fecha = OnClose](ui::Component* s, ui::CloseAction& a) {
         if (fecha) fecha(s, a);
@@ -291,6 +316,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
         if (auto* e = Find<ui::Edit>(a.entrada)) e->SetText("");
         if (auto* g = Find<ui::RadioGroup>(a.grupoLeiaute)) g->SetItemIndex(0);
     }
+    const std::string metodo = m.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+    if (Find<ui::TabSheet>("TabBradesco")->TabVisible()) ArrumaPagfor(metodo, false);
+    if (Find<ui::TabSheet>("TabHSBC")->TabVisible()) ArrumaHsbc(metodo, false);
+    Find<ui::TabSheet>("tsPixBradesco240")->SetTabVisible(false);
+    SetaFormaLancamentoBB();
+    ConfiguraModalidadeBanco();
     if (m.State() == Estado::Insert) PreencheContaFornecedor();
     LimpaColunasDoPix();
     B_AtualizaCadForn->SetEnabled(Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) == 0);
@@ -365,6 +396,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
         if (aba->TabVisible()) PageControl1->SetActivePage(aba);
     }
     V_ModalidadePagamento.clear();
+    if (aberta && pagar::FamiliasDoBanco(static_cast<int>(banco))) AbreListasBanco();
+    ConfiguraModalidadeBanco();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorDoTitulo() {
@@ -418,9 +451,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_PesquisaBancoClick(ui::Component*) {
     DBEdit2Exit(DBEdit2);
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(ui::Component*) {
-    // The per-bank set-up of the methods runs here once it exists.
-}
+void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(ui::Component*) { ConfiguraModalidadeBanco(); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutBoletoClick(ui::Component* Sender) {
     auto* grupo = dynamic_cast<ui::RadioGroup*>(Sender);

@@ -4,6 +4,7 @@
 // its own tab, and only the tab of the row's bank shows.
 #include <string>
 
+#include "finance/payables/MetodosPagamento.h"
 #include "framework/DetailGrid2.h"
 #include "platform/os/DataPacket.h"
 
@@ -43,6 +44,10 @@ public:
     db::UpdateSql* Upd_Grid = nullptr;
     db::DataSource* DS_Grid = nullptr;
     db::Query* Q_EmpresaLocal = nullptr;
+    db::Query* Q_ModalidadePagFor = nullptr;
+    db::Query* Q_FinalidadeDocPagto = nullptr;
+    db::Query* Q_CompTipoServicoPagto = nullptr;
+    db::Query* Q_FinalidadeTedPagto = nullptr;
     ui::DBEdit* DBEdit2 = nullptr;
     ui::DBEdit* DBEdit3 = nullptr;
     ui::PageControl* PageControl1 = nullptr;
@@ -92,6 +97,27 @@ public:
     // A code the reader scanned goes, trimmed, into the barcode entry of the row's bank.
     void ComDataPacketLeitorPacket(os::DataPacket& Sender, const std::string& Packet);
 
+    // What the row's bank and method show: pages, payee panels, tax panels, account edits,
+    // and the payee columns a new row takes from the title.
+    void ConfiguraModalidadeBanco();
+    // Banco do Brasil's list item as the row's method code and its defaults.
+    void SetaFormaLancamentoBB();
+    // The change of any fixed method list: the item's code and columns, then the tab's set-up.
+    void FormaLancamentoChange(ui::Component* Sender);
+    // The Bradesco PAGFOR and HSBC lists take no typing.
+    void EngoleTecla(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void EngoleCaractere(ui::Component* Sender, ui::Char& Key);
+    void ckbFgtsClick(ui::Component* Sender);
+    // The Bradesco PAGFOR and HSBC pages by method, as their lists and the show arrange them.
+    void ArrumaPagfor(const std::string& codigo, bool daLista);
+    void ArrumaHsbc(const std::string& codigo, bool daLista);
+    // The four pick lists of the tabs whose methods come from the database, for the row's bank.
+    void AbreListasBanco();
+    void ModalidadeListaChange(ui::Component* Sender);
+    // Those tabs by the method's family; the preparation acts on a new row only.
+    void ConfiguraModalidadeLista(int banco);
+    void PreparaModalidadeLista(int banco);
+
 private:
     // Each showing starts from the designed state: what a show locked stays with that showing.
     struct EstadoProjetado {
@@ -114,6 +140,22 @@ private:
     void TravaFavorecido();
     void TravaNotaFechada();
     void BancoFornecedorDoTitulo();
+    void MostraPagina(const std::string& sufixo, const std::string& pagina, bool soEla);
+    void MostraPaineisTributo(const std::string& sufixo, int banco, const std::string& codigo);
+    void HabilitaContaFornecedor(int banco, const std::string& codigo);
+    void FavorecidoDoTitulo(int banco);
+    void SantanderDoMetodo(const std::string& codigo);
+    void AplicaEfeitos(const std::vector<pagar::Efeito>& efeitos);
+    void BancoPadraoHsbc(bool daLista);
+    void MostraPaginaLista(const std::string& sufixo, const std::string& pagina);
+    void ContaEditavel(const std::string& sufixo);
+    void ConfiguraSafra(const std::string& codigo);
+    void LimpaCodBarLista(int banco);
+    void PreparaPixBanrisul();
+    template <typename T = ui::Control>
+    T* Controle(const std::string& nome) const {
+        return const_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(this)->Find<T>(nome);
+    }
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;

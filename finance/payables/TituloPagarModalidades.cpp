@@ -1,12 +1,19 @@
 // The title's payment modality rows and cost lines, which the modality and cost windows edit:
 // a new modality row's values and the checks before one is stored.
+#include <algorithm>
+#include <cmath>
+
 #include "finance/payables/RegrasModalidade.h"
+#include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/TituloPagarModalidade.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 
 namespace {
 
@@ -33,6 +40,92 @@ void TF_Titulo_Pagar_Detalhe::ReabreModalidades() {
     Reabre(*Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR", Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
 }
 
+void TF_Titulo_Pagar_Detalhe::ReabreTotalModalidade() {
+    Reabre(*Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR", Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d) {
+    for (const char* c : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
+                          "VALOR_OUTRAS_ENTIDADES"})
+        if (db::Field* f = d.FindField(c)) f->SetDisplayFormat("##,###,##0.00");
+    if (!MainTable || !MainTable->Active()) return;
+    db::Query& t = Linha();
+    const double devido = CalculaValorDevidoHoje();
+    // A row the bank rejected no longer pays anything.
+    const double lancado = d.IsEmpty() ? 0.0
+                                       : Numero(d.FieldByName("VALOR_TOTAL_LANCADO").Value()) -
+                                             Numero(d.FieldByName("VALOR_TOTAL_REJEITADO").Value());
+    const double livre = devido - lancado;
+    SpeedButton1->SetEnabled(livre > 0 && !v_nota_entrada_fechado);
+    const bool editando = t.State() == db::DataSetState::Edit || t.State() == db::DataSetState::Insert;
+    if (mostrando_ || !editando || !t.FieldByName("DATA_BAIXA").IsNull() || (!d.IsEmpty() && devido <= 0)) return;
+    const double carteira = std::max(d.IsEmpty() ? devido : livre, 0.0);
+    const db::Field& atual = t.FieldByName("VALOR_CARTEIRA");
+    if (!atual.IsNull() && std::abs(atual.AsFloat() - carteira) < 0.005) return;
+    t.FieldByName("VALOR_CARTEIRA").SetAsFloat(carteira);
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::SalvaAntesDaModalidade(bool soInserido) {
+    db::Query& t = Linha();
+    const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1;
+    if (t.State() == db::DataSetState::Insert || (!soInserido && t.State() == db::DataSetState::Edit)) {
+        if (devolucao)
+            Gravar(t);
+        else
+            Grava();
+    }
+    if (t.State() == db::DataSetState::Browse && !v_nota_entrada_fechado) t.Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::DepoisDaModalidade() {
+    if (!v_nota_entrada_fechado && Linha().State() == db::DataSetState::Browse) Linha().Edit();
+    ReabreModalidades();
+    ReabreTotalModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreModalidade(bool nova) {
+    SalvaAntesDaModalidade(!nova);
+    if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) {
+        if (nova)
+            Q_Titulo_Modalidade->Insert();
+        else
+            Q_Titulo_Modalidade->Edit();
+        F_Titulo_Pagar_Detalhe_Modalidade->ShowModal();
+    } else if (nova) {
+        F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(Q_Titulo_Modalidade);
+    } else {
+        F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(Q_Titulo_Modalidade);
+    }
+    DepoisDaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(ui::Component*) {
+    if (SpeedButton1->Enabled() && F_Titulo_Pagar_Detalhe_Modalidade) AbreModalidade(true);
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(ui::Component*) {
+    if (SpeedButton2->Enabled() && F_Titulo_Pagar_Detalhe_Modalidade && !Q_Titulo_Modalidade->IsEmpty())
+        AbreModalidade(false);
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton3Click(ui::Component*) {
+    if (!SpeedButton3->Enabled() || !F_Titulo_Pagar_Detalhe_Modalidade || Q_Titulo_Modalidade->IsEmpty()) return;
+    if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) {
+        // Applied at once: a delete left pending would be lost with the row set.
+        Q_Titulo_Modalidade->Delete();
+        Q_Titulo_Modalidade->ApplyUpdates();
+        Q_Titulo_Modalidade->CommitUpdates();
+    } else {
+        F_Titulo_Pagar_Detalhe_Modalidade->ExcluiRegistro(Q_Titulo_Modalidade);
+    }
+    DepoisDaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBGrid3DblClick(ui::Component* Sender) {
+    if (SpeedButton2->Enabled()) SpeedButton2Click(Sender);
+}
+
 void TF_Titulo_Pagar_Detalhe::ReabreCustos() {
     const core::Variant chave = Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
     Reabre(*Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR", chave);
@@ -52,8 +145,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(db::DataSet& d) {
     // A title not saved yet has no updated value: its value is what is due.
     const core::Variant atualizado = t.FieldByName("VALOR_ATUALIZADO").Value();
     const double devido = atualizado.IsNull() ? Numero(t.FieldByName("VALOR").Value()) : atualizado.AsFloat();
-    const double coberto = Numero(
-        Valor("SELECT SUM(VALOR) FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = :K", chave));
+    ReabreTotalModalidade();
+    const double coberto = Q_Total_Modalidade->IsEmpty()
+                               ? 0.0
+                               : Numero(Q_Total_Modalidade->FieldByName("VALOR_TOTAL").Value()) -
+                                     Numero(Q_Total_Modalidade->FieldByName("VALOR_MODALIDADE_BAIXADA").Value());
     d.FieldByName("VALOR").SetAsFloat(devido - coberto);
     const core::Variant tipoConta = Valor("SELECT TIPO_CONTA FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :K",
                                           t.FieldByName("CODIGO_FORNECEDOR").Value());
@@ -66,6 +162,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(db::DataSet& d) {
     pagar::LinhaModalidade m;
     m.modalidade = texto("MODALIDADE_PAGAMENTO");
     m.bancoModalidade = Numero(d.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
+    m.bancoFornecedor = Numero(d.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
     m.leiautePagfor = texto("LEIAUTE_PAGFOR");
     m.tipoChave = texto("TIPO_CHAVE");
     m.chavePix = texto("CHAVE_PIX");

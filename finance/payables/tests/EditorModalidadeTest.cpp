@@ -164,7 +164,7 @@ TEST_F(EditorModalidade, ClosedInvoiceLeavesNothingToChange) {
         j.FormShow(&j);
         EXPECT_TRUE(j.DBEdit2->Enabled());
         EXPECT_FALSE(j.Find<ui::DBEdit>("edtValorItau")->ReadOnly());
-        EXPECT_TRUE(j.Find<ui::DBEdit>("edtDescricaoModalidadeItau")->ReadOnly());
+        EXPECT_TRUE(j.Find<ui::DBEdit>("edtModalidadeItau")->ReadOnly());
     });
     pessoa.Verify();
 }
@@ -300,6 +300,9 @@ TEST_P(PixBanrisul, SaveChecksClearingHouseKeyTypeAndKey) {
     const CasoPixBanrisul& c = GetParam();
     NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
         m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+        // The person leaves the bank entry for the tab, then fills it in.
+        j.DBEdit2Exit(j.DBEdit2);
+        j.Find<ui::DBEdit>("edtValorBanrisul")->SetFocus();
         m.FieldByName("VALOR").SetAsFloat(1);
         m.FieldByName("CODIGO_COMPENSACAO").SetAsString(c.compensacao);
         m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(c.modalidade);
@@ -334,5 +337,331 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPixBanrisul{"AleatoriaComChave", "009", "45", "04", "123e4567-e89b-12d3-a456-426614174000", ""},
         CasoPixBanrisul{"TedSemPix", "018", "01", "", "", ""}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> PaginasVisiveis(Janela& j, const std::string& controle) {
+    std::vector<std::string> out;
+    auto* p = j.Find<ui::PageControl>(controle);
+    for (int i = 0; p && i < p->PageCount(); ++i)
+        if (p->Pages(i)->TabVisible()) out.push_back(p->Pages(i)->Name());
+    return out;
+}
+
+bool Visivel(Janela& j, const char* nome) { return j.Find<ui::Control>(nome)->Visible(); }
+
+struct CasoPaginaBanco {
+    const char* nome;
+    const char* linha;  // the stored row's bank, method and FGTS
+    const char* controle;
+    std::vector<std::string> paginas;
+    const char* ativa;
+};
+class PaginaDoBanco : public EditorModalidade, public ::testing::WithParamInterface<CasoPaginaBanco> {};
+
+TEST_P(PaginaDoBanco, ShowOpensTheMethodsPage) {
+    const CasoPaginaBanco& c = GetParam();
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, c.linha);
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        EXPECT_EQ(PaginasVisiveis(j, c.controle), c.paginas);
+        EXPECT_EQ(j.Find<ui::PageControl>(c.controle)->ActivePage()->Name(), c.ativa);
+    });
+    pessoa.Verify();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bancos, PaginaDoBanco,
+    ::testing::Values(
+        CasoPaginaBanco{"SantanderTax24", "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '24'", "pgcBoletoSantander",
+                        {"tsTributoSantander"}, "tsTributoSantander"},
+        CasoPaginaBanco{"SantanderVehicle25", "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '25'",
+                        "pgcBoletoSantander", {"tsIpvaSantander"}, "tsIpvaSantander"},
+        CasoPaginaBanco{"RealBillsWithFgtsShowsTaxPageToo",
+                        "CODIGO_BANCO_MODALIDADE = 356, MODALIDADE_PAGAMENTO = '11', PAGAMENTO_FGTS = '1'",
+                        "pgcBoletoReal", {"tsBoletoReal", "tsTributoReal"}, "tsBoletoReal"},
+        CasoPaginaBanco{"ItauPixKey", "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '45'", "pgcBoletoItau",
+                        {"tsPixItau"}, "tsPixItau"},
+        CasoPaginaBanco{"CitibankCheque", "CODIGO_BANCO_MODALIDADE = 745, MODALIDADE_PAGAMENTO = '073'", "pgcBoletoCtb",
+                        {"tsCreditoCtb"}, "tsCreditoCtb"},
+        CasoPaginaBanco{"PagforTedCip", "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '07'", "PageControl2",
+                        {"TabSheet_doc"}, "TabSheet_doc"},
+        CasoPaginaBanco{"HsbcOtherBanksSlip", "CODIGO_BANCO_MODALIDADE = 399, MODALIDADE_PAGAMENTO = '31'",
+                        "PageControl3", {"TabSheet2"}, "TabSheet2"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorModalidade, RealFgtsBillShowsOnlyTheFgtsTaxPanel) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 356, MODALIDADE_PAGAMENTO = '11', PAGAMENTO_FGTS = '1'");
+    Modalidade(2982, 2901, "CODIGO_BANCO_MODALIDADE = 356, MODALIDADE_PAGAMENTO = '11', PAGAMENTO_FGTS = '0'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_TRUE(Visivel(j, "pnlTribFgtsReal"));
+        EXPECT_FALSE(Visivel(j, "pnlTribDataReal"));
+        EXPECT_TRUE(Visivel(j, "ckbFgtsReal"));
+        EXPECT_NE(m.FieldByName("FINALIDADE_DOC").AsString(), "98");
+    });
+    NaJanela(2901, 2982, [&](Janela& j, db::Query& m) {
+        EXPECT_EQ(PaginasVisiveis(j, "pgcBoletoReal"), std::vector<std::string>{"tsBoletoReal"});
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "98");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, CitibankBranchPanelOnlyForTheCheque) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 745, MODALIDADE_PAGAMENTO = '073', CODIGO_FILIAL = '016'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_TRUE(Visivel(j, "pnlFilialCtb"));
+        j.Find<ui::DBComboBox>("dbFormaLancamentoCtb")->SelectItem(4);
+        EXPECT_EQ(m.FieldByName("MODALIDADE_PAGAMENTO").AsString(), "083");
+        EXPECT_TRUE(m.FieldByName("CODIGO_FILIAL").IsNull());
+        EXPECT_FALSE(Visivel(j, "pnlFilialCtb"));
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, RealDpvatFromTheListEmptiesThePayeeAndHidesTheInstalment) {
+    Modalidade(2981, 2901,
+               "CODIGO_BANCO_MODALIDADE = 356, MODALIDADE_PAGAMENTO = '01', RAZAO_SOCIAL_FAVORECIDO = 'Fulano', "
+               "FINALIDADE_DOC = 20");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        j.Find<ui::DBComboBox>("dbFormaLancamentoReal")->SelectItem(14);
+        EXPECT_EQ(m.FieldByName("MODALIDADE_PAGAMENTO").AsString(), "27");
+        EXPECT_EQ(m.FieldByName("DESCRICAO_MODALIDADE").AsString(), "Tributo - DPVAT SP");
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "22");
+        EXPECT_EQ(m.FieldByName("NUMERO_PARCELA_NOTIFICACAO").AsString(), "5");
+        EXPECT_EQ(m.FieldByName("RAZAO_SOCIAL_FAVORECIDO").AsString(), "");
+        EXPECT_EQ(PaginasVisiveis(j, "pgcBoletoReal"), std::vector<std::string>{"tsIpvaReal"});
+        EXPECT_FALSE(Visivel(j, "pnlIpvaParcelaReal"));
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BrasilDarfSimplesRevenueOnlyOnANewRowAndTheTaxLabel) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 1, LEIAUTE_PAGFOR = 'CNAB 240' "
+        "WHERE CODIGO_BANCO = 1");
+    Modalidade(2981, 2901,
+               "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '16', CODIGO_RECEITA_TRIBUTO = '0220', "
+               "ID_PARAMETRO_PAGAMENTO_INSS = 7");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_TRUE(m.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").IsNull()) << "every show clears it";
+        j.Find<ui::DBComboBox>("dbFormaLancamento")->SelectItem(11);
+        EXPECT_EQ(m.FieldByName("MODALIDADE_PAGAMENTO").AsString(), "18");
+        EXPECT_EQ(m.FieldByName("CODIGO_RECEITA_TRIBUTO").AsString(), "0220");
+        EXPECT_EQ(j.Find<ui::Label>("lblExercicioBB")->Caption(), "Exercício (MMAAAA)");
+        EXPECT_TRUE(Visivel(j, "pnlTribReceitaBB"));
+        EXPECT_FALSE(Visivel(j, "pnlTribDividaBB"));
+    });
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(1);
+        j.DBEdit2Exit(j.DBEdit2);
+        j.Find<ui::DBComboBox>("dbFormaLancamento")->SelectItem(11);
+        EXPECT_EQ(m.FieldByName("CODIGO_RECEITA_TRIBUTO").AsString(), "6106");
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "98");
+        // A tax has no payee on Banco do Brasil's tab: the supplier's id is not sent.
+        EXPECT_TRUE(m.FieldByName("CNPJ_CPF_FAVORECIDO").IsNull());
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, SantanderCreditWarnsOnceAndPaysASantanderAccount) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '03', CODIGO_BANCO_FORNECEDOR = 1");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        pessoa.ExpectMessageContaining("possua uma conta no Banco Santander");
+        j.Find<ui::DBComboBox>("dbFormaLancamentoSantander")->SelectItem(0);
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 33);
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "000");
+        EXPECT_EQ(j.Find<ui::TabSheet>("tsCreditoSantander")->Caption(), "Crédito em Conta Corrente");
+        EXPECT_TRUE(Visivel(j, "pnlObservacaoSantander"));
+        j.Find<ui::DBComboBox>("dbFormaLancamentoSantander")->SelectItem(0);  // already Santander: no message
+        EXPECT_EQ(j.Find<ui::TabSheet>("tsTributoSantander")->Caption().rfind("Tributos e Impostos SEM", 0), 0u);
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, HsbcOtherBanksSlipDropsAnHsbcSupplierBank) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 399, MODALIDADE_PAGAMENTO = '01', CODIGO_BANCO_FORNECEDOR = 399");
+    Modalidade(2982, 2901, "CODIGO_BANCO_MODALIDADE = 399, MODALIDADE_PAGAMENTO = '01', CODIGO_BANCO_FORNECEDOR = 237");
+    for (const auto& [id, restante] : {std::pair{2981, false}, std::pair{2982, true}})
+        NaJanela(2901, id, [&](Janela& j, db::Query& m) {
+            j.Find<ui::DBComboBox>("DBComboBox2")->SelectItem(7);
+            EXPECT_EQ(m.FieldByName("MODALIDADE_PAGAMENTO").AsString(), "31");
+            EXPECT_EQ(!m.FieldByName("CODIGO_BANCO_FORNECEDOR").IsNull(), restante) << id;
+            EXPECT_EQ(PaginasVisiveis(j, "PageControl3"), std::vector<std::string>{"TabSheet2"});
+        });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, HsbcFederalTaxesShowTheInssCodeAndLockTheAccount) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 399, MODALIDADE_PAGAMENTO = '01'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_FALSE(Visivel(j, "edtInssHSBC"));
+        EXPECT_FALSE(j.Find<ui::DBEdit>("edtContaHSBC")->ReadOnly());
+        j.Find<ui::DBComboBox>("DBComboBox2")->SelectItem(5);
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "95");
+        EXPECT_TRUE(Visivel(j, "edtInssHSBC"));
+        EXPECT_TRUE(j.Find<ui::DBEdit>("edtContaHSBC")->ReadOnly());
+        // The supplier's own bank is kept; the default is for an empty one.
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 1);
+        EXPECT_FALSE(m.FieldByName("BANCO_CREDITO").AsString().empty());
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, PagforAndHsbcListsSwallowKeys) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 399, MODALIDADE_PAGAMENTO = '01'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        for (const char* nome : {"DBComboBox1", "DBComboBox2"}) {
+            auto* lista = j.Find<ui::DBComboBox>(nome);
+            ui::Word tecla = 'A';
+            ui::Char caractere = U'A';
+            ASSERT_TRUE(lista->OnKeyDown && lista->OnKeyPress) << nome;
+            lista->OnKeyDown(lista, tecla, {});
+            lista->OnKeyPress(lista, caractere);
+            EXPECT_EQ(tecla, 0) << nome;
+            EXPECT_EQ(caractere, U'\0') << nome;
+        }
+    });
+    pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// A bank of the database lists: the row's code as the list would set it, then the set-up.
+void EscolheNaLista(Janela& j, db::Query& m, const std::string& codigo) {
+    m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(codigo);
+    j.ModalidadeListaChange(nullptr);
+}
+
+TEST_F(EditorModalidade, DatabaseListsOfTheRowsBank) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 41, MODALIDADE_PAGAMENTO = '01'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        EXPECT_TRUE(j.Q_ModalidadePagFor->Locate("MODALIDADE_PAGAMENTO", core::Variant("45")));
+        EXPECT_FALSE(j.Q_ModalidadePagFor->Locate("MODALIDADE_PAGAMENTO", core::Variant("CHQ")));
+        auto* lista = j.Find<ui::DBLookupComboBox>("cmbBanrisulModalidade");
+        EXPECT_TRUE(lista->SelectKey(core::Variant("43")));
+        EXPECT_EQ(j.MainTable->FieldByName("DESCRICAO_MODALIDADE").AsString(), "TED - Mesma Titularidade");
+        EXPECT_EQ(j.MainTable->FieldByName("CODIGO_COMPENSACAO").AsString(), "018");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulNewRowKeepsTheBarcodeTypeOnlyAfterACreditCode) {
+    for (const auto& [antes, mantem] : {std::pair{"31", false}, std::pair{"03", true}})
+        NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+            m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+            j.DBEdit2Exit(j.DBEdit2);
+            EscolheNaLista(j, m, antes);
+            m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2901);
+            EscolheNaLista(j, m, "01");
+            EXPECT_EQ(!m.FieldByName("ID_TIPO_CODBAR").IsNull(), mantem) << antes;
+        });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulClearingHouseByStateAndCode) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 41, MODALIDADE_PAGAMENTO = '05'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "700");
+        EXPECT_FALSE(j.rgpBanrisulCamaraCompensacao->Enabled());
+        EXPECT_EQ(PaginasVisiveis(j, "pgcBoletoBanrisul"), std::vector<std::string>{"tsCreditoBanrisul"});
+    });
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+        j.DBEdit2Exit(j.DBEdit2);
+        EscolheNaLista(j, m, "10");
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "018");
+        EXPECT_EQ(m.FieldByName("FINALIDADE_TED").AsString(), "5");
+        EXPECT_EQ(m.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString(), "F");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulNewPixRowTakesTheSuppliersKey) {
+    Sql("UPDATE ORVEX_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'pagar@fornecedor.com.br' WHERE "
+        "CODIGO_FORNECEDOR = (SELECT CODIGO_FORNECEDOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2901)");
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+        j.DBEdit2Exit(j.DBEdit2);
+        m.FieldByName("CHAVE_PIX").SetAsString("outra@chave.com");
+        EscolheNaLista(j, m, "45");
+        EXPECT_EQ(m.FieldByName("CHAVE_PIX").AsString(), "pagar@fornecedor.com.br");
+        EXPECT_EQ(m.FieldByName("TIPO_CHAVE").AsString(), "02");
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "009");
+        EXPECT_TRUE(j.ckb_Banrisul_tipo_chave_pix->Enabled());
+    });
+    pessoa.Verify();
+}
+
+struct CasoLista {
+    const char* nome;
+    const char* linha;
+    const char* controle;
+    std::vector<std::string> paginas;
+};
+class PaginaDaLista : public EditorModalidade, public ::testing::WithParamInterface<CasoLista> {};
+
+TEST_P(PaginaDaLista, SetUpShowsTheFamilysPage) {
+    Modalidade(2981, 2901, GetParam().linha);
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) { EXPECT_EQ(PaginasVisiveis(j, GetParam().controle), GetParam().paginas); });
+    pessoa.Verify();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bancos, PaginaDaLista,
+    ::testing::Values(
+        CasoLista{"SofisaQrCode", "CODIGO_BANCO_MODALIDADE = 637, MODALIDADE_PAGAMENTO = '47'", "pgcBoletoSofisa",
+                  {"tsPixSofisa"}},
+        CasoLista{"SicoobBills", "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '11'", "pgcBoletoSicoob",
+                  {"tsContasSicoob"}},
+        CasoLista{"SafraSlip", "CODIGO_BANCO_MODALIDADE = 422, MODALIDADE_PAGAMENTO = 'COB'", "pgcBoletoSafra",
+                  {"tsBoletoSafra"}},
+        CasoLista{"UnknownCodeHidesEveryPage", "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '99'",
+                  "pgcBoletoSicoob", {}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorModalidade, SofisaAndSicoobStoredTedTakes018) {
+    for (const char* banco : {"637", "756"}) {
+        Sql("DELETE FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 2981");
+        Modalidade(2981, 2901, std::string("CODIGO_BANCO_MODALIDADE = ") + banco + ", MODALIDADE_PAGAMENTO = '41'");
+        NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+            EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "018") << banco;
+            EXPECT_FALSE(j.Find<ui::Control>(std::string("rgCompensacao") + (banco == std::string("637") ? "Sofisa" : "Sicoob"))
+                             ->Enabled());
+        });
+    }
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, SafraChequeAndDoc) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 422, MODALIDADE_PAGAMENTO = 'CHQ'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_FALSE(Visivel(j, "pnlCompensacaoSafra"));
+        EXPECT_EQ(j.Find<ui::TabSheet>("tsCreditoSafra")->Caption(), "Cheque Administrativo");
+        EscolheNaLista(j, m, "DOC");
+        EXPECT_TRUE(Visivel(j, "pnlCompensacaoSafra"));
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "01");
+        EXPECT_FALSE(j.Find<ui::Control>("rgCompensacaoSafra")->Enabled());
+        EXPECT_EQ(m.FieldByName("TIPO_DOCUMENTO").AsString(), "OUT");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, SofisaTaxDateByCode) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 637, MODALIDADE_PAGAMENTO = '22'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_EQ(j.Find<ui::Label>("lblExercicioSofisa")->Caption(), "Exercício (MMAAAA)");
+        EXPECT_EQ(j.Find<ui::DBEdit>("edtTribDataSofisa")->MaxLength(), 6);
+        EXPECT_FALSE(Visivel(j, "pnlTribReferenciaSofisa"));
+        EscolheNaLista(j, m, "16");
+        EXPECT_EQ(j.Find<ui::Label>("lblExercicioSofisa")->Caption(), "Exercício (DDMMAAAA)");
+        EXPECT_EQ(j.Find<ui::DBEdit>("edtTribDataSofisa")->MaxLength(), 8);
+        EXPECT_TRUE(Visivel(j, "pnlTribReferenciaSofisa"));
+        EXPECT_FALSE(Visivel(j, "pnlFavorecidoSofisa"));
+    });
+    pessoa.Verify();
+}
 
 }  // namespace

@@ -106,6 +106,7 @@ TEST_F(ModalidadeTitulo, PostRefusesMoreThanTheTitleAndStoresTheAccountTypeInTwo
     Modalidade(2991, 2901, 1000);
     NasModalidades(2901, [&](TF_Titulo_Pagar_Detalhe&, db::Query& q) {
         q.Insert();
+        q.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(341);  // a row is stored with its paying bank
         q.FieldByName("VALOR").SetAsFloat(600);
         pessoa.ExpectMessage("O valor a pagar não pode ser maior que o valor do título!");
         EXPECT_THROW(q.Post(), core::Abort);

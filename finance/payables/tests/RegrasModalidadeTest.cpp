@@ -62,6 +62,47 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ModalidadeAntesDeGravar,
     ::testing::Values(
         CasoModalidade{"CreditToAccount", [](LinhaModalidade&) {}, nullptr},
+        CasoModalidade{"NoPayingBank", [](LinhaModalidade& m) { m.bancoModalidade = 0; }, "É necessário informar o Banco! "},
+        CasoModalidade{"HsbcCreditToAnotherBank",
+                       [](LinhaModalidade& m) {
+                           m.bancoModalidade = 399;
+                           m.bancoFornecedor = 237;
+                       },
+                       "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"},
+        CasoModalidade{"HsbcCreditInsideHsbc",
+                       [](LinhaModalidade& m) {
+                           m.bancoModalidade = 399;
+                           m.bancoFornecedor = 399;
+                       },
+                       nullptr},
+        CasoModalidade{"HsbcDocInsideHsbc",
+                       [](LinhaModalidade& m) {
+                           m.bancoModalidade = 399;
+                           m.bancoFornecedor = 399;
+                           m.modalidade = "03";
+                       },
+                       "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"},
+        CasoModalidade{"HsbcDocToAnotherBank",
+                       [](LinhaModalidade& m) {
+                           m.bancoModalidade = 399;
+                           m.bancoFornecedor = 1;
+                           m.modalidade = "03";
+                       },
+                       nullptr},
+        CasoModalidade{"UnibancoOrderOutsideUnibanco",
+                       [](LinhaModalidade& m) {
+                           m.bancoModalidade = 409;
+                           m.bancoFornecedor = 1;
+                           m.modalidade = "04";
+                       },
+                       "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."},
+        CasoModalidade{"UnibancoDocToItself",
+                       [](LinhaModalidade& m) {
+                           m.bancoModalidade = 409;
+                           m.bancoFornecedor = 409;
+                           m.modalidade = "03";
+                       },
+                       nullptr},
         CasoModalidade{"PixWithEveryField", [](LinhaModalidade& m) { Pix(m, "02", "compras@fornecedor.com", "20"); },
                        nullptr},
         CasoModalidade{"PixKeyTypeWithoutKey", [](LinhaModalidade& m) { Pix(m, "04", " ", "20"); },

@@ -53,3 +53,19 @@ TEST_F(ScriptsPagar, PurchaseOrdersOfAnInvoiceAndAnAdvancesReceipt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptsPagar, ModalityRowAddedThroughTheTitleEditor) {
+    const double valor = Valor("SELECT VALOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2901").AsFloat();
+    EXPECT_EQ(Roda("ModalidadeTitulo.script"), "");
+    const auto r = Sql("SELECT CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE "
+                       "WHERE SEQUENCIAL_TITULO_PAGAR = 2901");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].AsFloat(), 341);
+    EXPECT_EQ(r.rows[0][1].AsString(), "01");
+    EXPECT_EQ(r.rows[0][2].AsFloat(), 100);
+    EXPECT_NEAR(Coluna(2901, "VALOR_CARTEIRA").AsFloat(), valor - 100, 0.001);
+}
+
+}  // namespace
