@@ -109,7 +109,10 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
                                       {{"L", lote.FieldByName("ID_LOTE_ABATE").Value()}})
                             .AsInteger() > 0;
     b_LiberaFaturamento->SetEnabled(!acerto);
-    if (!acerto) DirecaoLiberacao(false);
+    if (acerto) return;
+    DirecaoLiberacao(false);
+    // The deal a released lot was priced with stays as it is.
+    liberaDadosNegociacao(false);
 }
 
 bool TF_OrdemCompraDetalhe::VerificaCurralNaoAlocado(double ordem, double empresa, double dataAbate) {
@@ -312,6 +315,8 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(ui::Component*) {
         if (!Pergunta("Deseja desfazer a liberação da ordem de compra para o faturamento?")) return;
         ExecutaSql({"BEGIN", "  ORVEX_PEC.pkg_lote_abate.desfazer_liberacao_faturamento(:id_lote_abate);", "END;"},
                    {{"id_lote_abate", lote}});
+        // Only the undo opens the negotiation again: the window's other locks stay theirs.
+        if (lista.modo() != "C") liberaDadosNegociacao(true);
     }
     // The list is read again: the focused lot then sets the button's direction.
     ReabreLotes();

@@ -122,7 +122,22 @@ public:
     void Q_LoteAbatePrecoAfterPost(db::DataSet& DataSet);
     void Q_LoteAbatePrecoAfterScroll(db::DataSet& DataSet);
 
+    // The negotiation page: the weight basis, the futures-market deal awaiting the seller's
+    // answer, and the farm weight and negotiated yield of each lot.
+    void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
+    // Opens (true) or locks the order's negotiation data while its lot is not released.
+    void liberaDadosNegociacao(bool libera);
+    // False after its warning when the plant checks negotiated species and a lot is closed.
+    bool validarLoteEncerradoComNegociacaoOC();
+    void ckbNegociacaoMercadoFuturoClick(ui::Component* Sender);
+    // The lots' live-weight page reopens its rows whenever it becomes active.
+    void PageControl1Change(ui::Component* Sender);
+    void bNegociacaoPesoVivoLoteClick(ui::Component* Sender);
+    void Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet);
+    void Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet);
+
 private:
+    void AbreNegociacaoLotes();
     db::Query& Ordem();
     void ModoConsulta();
     void ModoFaturamento();

@@ -14,3 +14,12 @@ double PesoLiquidoVivo(double peso, double descontoPercentual, double aproveitam
 double TotalLinhaPreco(double pesoLiquido, double unitario, bool arroba) {
     return ArredondaValor(2, arroba ? pesoLiquido * unitario / 15 : pesoLiquido * unitario);
 }
+
+RendimentoLote CalculaRendimentoLote(double pesoFazenda, double descontoQuilos, double pesoAbate) {
+    RendimentoLote r;
+    if (pesoFazenda > 0) r.pesoFazendaLiquido = pesoFazenda - descontoQuilos;
+    // A discount that eats the whole farm weight leaves no yield to speak of, not a division by zero.
+    if (pesoFazenda > 0 && pesoAbate > 0 && r.pesoFazendaLiquido > 0)
+        r.rendimento = ArredondaValor(2, pesoAbate / r.pesoFazendaLiquido * 100);
+    return r;
+}
