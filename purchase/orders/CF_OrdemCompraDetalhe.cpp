@@ -48,7 +48,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                 {&btnAlterarTabelaDesconto, "btnAlterarTabelaDesconto"}, {&SpeedButton25, "SpeedButton25"},
                 {&SpeedButton28, "SpeedButton28"}, {&SpeedButton38, "SpeedButton38"}, {&btnModificar, "btnModificar"},
                 {&btnCalcularAcerto_OLD, "btnCalcularAcerto_OLD"},
-                {&b_LiberaFaturamento, "b_LiberaFaturamento"}, {&bNegociacaoPesoVivoLote, "bNegociacaoPesoVivoLote"}});
+                {&b_LiberaFaturamento, "b_LiberaFaturamento"}, {&bNegociacaoPesoVivoLote, "bNegociacaoPesoVivoLote"},
+                {&SpeedButton1, "SpeedButton1"}});
     Membros<ui::DBText>(*this, {{&DBText3, "DBText3"}, {&DBText4, "DBText4"}, {&DBText8, "DBText8"},
                                 {&DBText26, "DBText26"},
                                 {&txtDescricaoSituacaoMercadoFuturo, "txtDescricaoSituacaoMercadoFuturo"}});
@@ -73,8 +74,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                   {&tabContaBancaria, "tabContaBancaria"}, {&tabApiIntegracao, "tabApiIntegracao"},
                                   {&TabSheet3, "TabSheet3"}, {&tabMonitoramento, "tabMonitoramento"},
                                   {&TbS_GuiaRecolhimentoICMS, "TbS_GuiaRecolhimentoICMS"}});
-    Membros<ui::DBGrid>(*this, {{&DBGrid13, "DBGrid13"}, {&DBGrid14, "DBGrid14"}, {&DBGridLotes, "DBGridLotes"},
-                                {&DBGridPrecos, "DBGridPrecos"}});
+    Membros<ui::DBGrid>(*this, {{&DBGrid13, "DBGrid13"}, {&DBGrid14, "DBGrid14"}, {&DBGridLotes, "DBGridLotes"}});
+    ui::Member(*this, cxGrid1DBBandedTableView1, "cxGrid1DBBandedTableView1");
     ui::Member(*this, ToolBar2, "ToolBar2");
     Membros<db::Query>(*this, {{&Q_Item_Ordem_Compra_Gado, "Q_Item_Ordem_Compra_Gado"},
                                {&Q_Forma_Pagamento, "Q_Forma_Pagamento"}, {&Q_Parametros, "Q_Parametros"},

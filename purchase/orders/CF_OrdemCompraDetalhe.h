@@ -65,7 +65,10 @@ public:
     ui::SpeedButton *SpeedButton6 = nullptr, *SpeedButton11 = nullptr, *SpeedButton13 = nullptr,
                     *SpeedButton15 = nullptr, *SpeedButton16 = nullptr, *btnAcerto = nullptr, *b_LiberaFaturamento = nullptr,
                     *btnIncluirTabelaDesconto = nullptr, *btnAlterarTabelaDesconto = nullptr;
-    ui::DBGrid *DBGrid13 = nullptr, *DBGrid14 = nullptr, *DBGridLotes = nullptr, *DBGridPrecos = nullptr;
+    ui::DBGrid *DBGrid13 = nullptr, *DBGrid14 = nullptr, *DBGridLotes = nullptr;
+    // The price rows of the focused lot under the bands "Pesagem" and "Nota Fiscal de Entrada".
+    ui::cxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
+    ui::SpeedButton* SpeedButton1 = nullptr;  // price-change mode
     ui::ToolBar* ToolBar2 = nullptr;
     ui::SpeedButton *SpeedButton25 = nullptr, *SpeedButton28 = nullptr, *SpeedButton38 = nullptr,
                     *btnModificar = nullptr, *btnCalcularAcerto_OLD = nullptr;

@@ -75,6 +75,8 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
     db::Query& lote = *Q_LoteAbate;
     db::Query& o = Ordem();
     Q_LoteAbatePreco->Close();
+    // Prices change only on a lot that may still be released.
+    SpeedButton1->SetEnabled(false);
     if (lote.IsEmpty()) {
         b_LiberaFaturamento->SetEnabled(false);
         return;
@@ -100,6 +102,7 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
     }
     if (lote.FieldByName("DATA_LIBERACAO_FAT").IsNull()) {
         b_LiberaFaturamento->SetEnabled(true);
+        SpeedButton1->SetEnabled(true);
         DirecaoLiberacao(true);
         return;
     }
@@ -311,6 +314,7 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(ui::Component*) {
         ValidaLiberacaoPreco();
         ExecutaSql({"BEGIN", "  ORVEX_PEC.pkg_lote_abate.liberar_faturamento(:id_lote_abate);", "END;"},
                    {{"id_lote_abate", lote}});
+        EncerraModoPreco();
     } else {
         if (!Pergunta("Deseja desfazer a liberação da ordem de compra para o faturamento?")) return;
         ExecutaSql({"BEGIN", "  ORVEX_PEC.pkg_lote_abate.desfazer_liberacao_faturamento(:id_lote_abate);", "END;"},

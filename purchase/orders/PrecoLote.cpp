@@ -23,3 +23,26 @@ RendimentoLote CalculaRendimentoLote(double pesoFazenda, double descontoQuilos, 
         r.rendimento = ArredondaValor(2, pesoAbate / r.pesoFazendaLiquido * 100);
     return r;
 }
+
+EstadoModoPreco RegrasModoPreco(const EntradaModoPreco& e) {
+    EstadoModoPreco s;
+    const bool vivaNaOrdemViva = !e.pesoMorto && e.linhaViva;
+    s.especieNota = e.pesoMorto ? !e.loteLiberado : true;
+    s.especiePauta = vivaNaOrdemViva || !e.loteLiberado;
+    const bool condenadaViva = vivaNaOrdemViva && e.condenacao;
+    s.descontoEfetuado = e.controleDesconto == 0 && !condenadaViva;
+    s.quantidadeAcerto = !condenadaViva;
+    s.funrural = true;
+    // The quota of a company that releases no prices fixes the adjusted price.
+    const bool cotaFixa = e.validarCotaOc == 1 && e.utilizaLiberacaoPreco == 0;
+    const bool unitario = !cotaFixa && e.validarCotaOc != 2 && e.controleDesconto == 0;
+    s.permiteAlterarPrecos = e.funcionarioAlteraPrecos && e.controleDesconto == 0;
+    s.unitarioAjustado = e.pesoMorto ? s.permiteAlterarPrecos && unitario : unitario;
+    if (vivaNaOrdemViva) {
+        s.pesoBruto = e.pesagemItemRecebimento == 0;
+        s.quantidade = e.pesagemItemRecebimento == 0 && !e.condenacao;
+        s.classificacao = s.tipificacao = s.qualidade = !e.condenacao;
+    }
+    if (!e.pesoMorto && e.segmentarVivo) s.tipificacao = s.quantidade = s.pesoBruto = false;
+    return s;
+}

@@ -19,3 +19,23 @@ struct RendimentoLote {
     double rendimento = 0;
 };
 RendimentoLote CalculaRendimentoLote(double pesoFazenda, double descontoQuilos, double pesoAbate);
+
+// What price-change mode lets the clerk type in a price row, by the order's weight basis,
+// the row's weight type and the company's switches. Columns not named stay read-only.
+struct EntradaModoPreco {
+    bool pesoMorto = false;    // the order is on carcass weight
+    bool linhaViva = false;    // the row's TIPO_PESO is "V"
+    bool condenacao = false;   // the row is linked to a condemnation row
+    bool loteLiberado = false; // the lot is released for billing
+    int controleDesconto = 0, validarCotaOc = 0, utilizaLiberacaoPreco = 0;
+    int pesagemItemRecebimento = 0;     // the production line weighs the reception items
+    bool funcionarioAlteraPrecos = false;  // PERMITE_ALTERAR_PRECOS_LOTE of the session user
+    bool segmentarVivo = false;         // SEGMENTAR_ACERTO_VIVO_DESTINO of the company
+};
+struct EstadoModoPreco {
+    bool especiePauta = false, especieNota = false, descontoEfetuado = false, quantidadeAcerto = false,
+         funrural = false, unitarioAjustado = false, classificacao = false, tipificacao = false, qualidade = false,
+         quantidade = false, pesoBruto = false;
+    bool permiteAlterarPrecos = false;  // the user may change a carcass-weight order's adjusted price
+};
+EstadoModoPreco RegrasModoPreco(const EntradaModoPreco& e);

@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/GridView.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
@@ -250,7 +251,19 @@ class ColunasLote : public LiberacaoLote, public ::testing::WithParamInterface<C
 TEST_P(ColunasLote, CaptionShowsItsFieldForTheDemoLot) {
     const auto& c = GetParam();
     Faturamento(1003, {}, [&](TF_OrdemCompraDetalhe& d) {
-        ui::DBGrid* grade = c.precos ? d.DBGridPrecos : d.DBGridLotes;
+        if (c.precos) {
+            ui::cxGridDBBandedTableView& v = *d.cxGrid1DBBandedTableView1;
+            ui::cxGridDBColumn* coluna = nullptr;
+            for (int i = 0; i < v.ColumnCount(); ++i)
+                if (v.Columns(i)->Caption() == c.titulo && !coluna) coluna = v.Columns(i);
+            ASSERT_NE(coluna, nullptr) << c.titulo;
+            ASSERT_NE(coluna->Field(), nullptr) << coluna->FieldName();
+            EXPECT_EQ(coluna->Field()->AsString(), c.valor);
+            for (int i = 0; i < v.ColumnCount(); ++i)
+                EXPECT_NE(v.Columns(i)->Caption(), v.Columns(i)->FieldName()) << i;
+            return;
+        }
+        ui::DBGrid* grade = d.DBGridLotes;
         ui::Column* coluna = nullptr;
         for (int i = 0; i < grade->ColumnCount(); ++i)
             if (grade->Columns(i)->Title().Caption == c.titulo && !coluna) coluna = grade->Columns(i);

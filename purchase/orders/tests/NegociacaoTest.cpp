@@ -287,6 +287,7 @@ TEST_P(LiberacaoTrava, NegotiationOfAnOrderFollowsTheReleaseOfItsLot) {
     NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
         EXPECT_EQ(d.DBEdit4->Enabled(), !liberado);
         EXPECT_EQ(d.DBEdtPesoOrigem->Enabled(), !liberado);
+        EXPECT_EQ(d.SpeedButton1->Enabled(), !liberado);  // prices of a released lot stay
     });
 }
 
