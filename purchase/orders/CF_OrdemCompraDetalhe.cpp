@@ -26,7 +26,12 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                {&pnlCartaoAssinatura, "pnlCartaoAssinatura"}, {&pnlTipoAbate, "pnlTipoAbate"},
                                {&pnlOrdemRecebimento, "pnlOrdemRecebimento"}});
     Membros<ui::Label>(*this, {{&lblValidade, "lblValidade"}, {&lblCartaoAssinatura, "lblCartaoAssinatura"},
-                               {&lb_Comissao, "lb_Comissao"}, {&Label75, "Label75"}, {&lblCAR, "lblCAR"}});
+                               {&lb_Comissao, "lb_Comissao"}, {&Label75, "Label75"}, {&lblCAR, "lblCAR"},
+                               {&lblTotalGeral, "lblTotalGeral"},
+                               {&lblTotalCabecas, "lblTotalCabecas"}, {&lblValorFunrural, "lblValorFunrural"},
+                               {&lblFunrural, "lblFunrural"}, {&lblBonusFidelidade, "lblBonusFidelidade"},
+                               {&lblBonusUe, "lblBonusUe"}, {&lblBonusQualidade, "lblBonusQualidade"},
+                               {&lblValorLiquido, "lblValorLiquido"}});
     Membros<ui::DBDateEdit>(*this, {{&DBDateValidade, "DBDateValidade"}, {&DBDateEdit1, "DBDateEdit1"},
                                     {&DBDateEdit2, "DBDateEdit2"}});
     Membros<ui::DBEdit>(*this, {{&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"},

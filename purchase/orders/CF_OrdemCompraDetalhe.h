@@ -69,6 +69,10 @@ public:
     // The price rows of the focused lot under the bands "Pesagem" and "Nota Fiscal de Entrada".
     ui::cxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
     ui::SpeedButton* SpeedButton1 = nullptr;  // price-change mode
+    // The lot's value summary under the price grid; lblFunrural holds the seller's rate.
+    ui::Label *lblTotalGeral = nullptr, *lblTotalCabecas = nullptr, *lblValorFunrural = nullptr, *lblFunrural = nullptr,
+              *lblBonusFidelidade = nullptr, *lblBonusUe = nullptr, *lblBonusQualidade = nullptr,
+              *lblValorLiquido = nullptr;
     ui::ToolBar* ToolBar2 = nullptr;
     ui::SpeedButton *SpeedButton25 = nullptr, *SpeedButton28 = nullptr, *SpeedButton38 = nullptr,
                     *btnModificar = nullptr, *btnCalcularAcerto_OLD = nullptr;

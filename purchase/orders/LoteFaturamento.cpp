@@ -79,6 +79,7 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
     SpeedButton1->SetEnabled(false);
     if (lote.IsEmpty()) {
         b_LiberaFaturamento->SetEnabled(false);
+        AbreResumoLote();
         return;
     }
     Q_LoteAbatePreco->ParamByName("ID_LOTE_ABATE").SetValue(lote.FieldByName("ID_LOTE_ABATE").Value());
@@ -90,6 +91,7 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
         "AND QUANTIDADE > 0",
         {{"L", lote.FieldByName("ID_LOTE_ABATE").Value()}, {"T", Q_LoteAbatePreco->ParamByName("TIPO_PESO").Value()}});
     if (!cabecas.IsNull() && cabecas.AsFloat() > 0) quantidade_inicial = cabecas.AsFloat();
+    AbreResumoLote();
     if (lote.FieldByName("EXISTE_ACERTO").AsInteger() == 1) {
         b_LiberaFaturamento->SetEnabled(false);
         return;

@@ -5,9 +5,11 @@
 
 #include "framework/Modulo.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GridView.h"
 #include "purchase/orders/CF_OrdemCompra.h"
@@ -116,6 +118,10 @@ int Chave(const db::Query& q, const char* campo) {
     return q.Active() && !q.IsEmpty() ? static_cast<int>(q.FieldByName(campo).AsInteger()) : 0;
 }
 
+std::string Texto(const db::Query& q, const char* campo) {
+    return q.Active() && !q.IsEmpty() ? q.FieldByName(campo).AsString() : std::string();
+}
+
 }  // namespace
 
 void TF_OrdemCompraDetalhe::AplicaModoPreco(bool especies) {
@@ -189,6 +195,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterPost(db::DataSet&) {
     Q_LoteAbatePreco->ApplyUpdates();
     Q_LoteAbatePreco->CommitUpdates();
     quantidade_anterior = Q_LoteAbatePreco->FieldByName("QUANTIDADE_ACERTO").AsFloat();
+    AbreResumoLote();
 }
 
 // A new invoice or list-price species brings that species' negotiated price of the order.
@@ -258,4 +265,54 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(db::DataSet& d) {
             throw core::Abort();
         }
     }
+}
+
+void TF_OrdemCompraDetalhe::AbreResumoLote() {
+    ui::Label* const valores[] = {lblTotalGeral, lblTotalCabecas, lblValorFunrural, lblBonusFidelidade,
+                                  lblBonusUe, lblBonusQualidade, lblValorLiquido};
+    if (Q_LoteAbate->IsEmpty()) {
+        for (ui::Label* l : valores) l->SetCaption("");
+        return;
+    }
+    db::Query& o = Ordem();
+    const db::Query& compra = *lista.janela()->Q_Parametro_Compra;
+    const core::Variant lote = Q_LoteAbate->FieldByName("ID_LOTE_ABATE").Value();
+    const core::Variant ordem = o.FieldByName("Número Ordem Compra").Value();
+    EntradaResumoLote e;
+    const auto linhas = AbreConsulta(
+        "SELECT NVL(PESO_LIQUIDO, 0) PESO_LIQUIDO, NVL(VALOR_UNITARIO, 0) VALOR_UNITARIO, "
+        "NVL(QUANTIDADE_ACERTO, QUANTIDADE) QUANTIDADE_ACERTO FROM ORVEX_PEC.LOTE_ABATE_PRECO "
+        "WHERE ID_LOTE_ABATE = :L AND TIPO_PESO = :T",
+        {{"L", lote}, {"T", core::Variant(std::string(o.FieldByName("Peso Morto").AsInteger() == 1 ? "M" : "V"))}});
+    for (linhas->First(); !linhas->Eof(); linhas->Next())
+        e.linhas.push_back({linhas->FieldByName("PESO_LIQUIDO").AsFloat(), linhas->FieldByName("VALOR_UNITARIO").AsFloat(),
+                            linhas->FieldByName("QUANTIDADE_ACERTO").AsFloat()});
+    e.arroba = Texto(compra, "UNIDADE_COMPRA") == "@";
+    e.aliquotaFunrural = v_aliquota_funrural;
+    if (Chave(*Q_Parametros, "IMPRIME_INSS") == 1 && o.FieldByName("Funrural").AsInteger() == 0)
+        e.funruralAcertos =
+            PrimeiroValor("SELECT NVL(SUM(A.VALOR_FUNRURAL / (SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE X "
+                          "WHERE X.ID_ACERTO = A.ID_ACERTO)), 0) FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_LOTE AL "
+                          "WHERE AL.ID_ACERTO = A.ID_ACERTO AND AL.ID_LOTE_ABATE = :L AND NVL(A.CANCELADO, 0) = 0",
+                          {{"L", lote}})
+                .AsFloat();
+    e.bonusFidelidade = PrimeiroValor("SELECT NVL(MAX(BONUS_FIDELIDADE), 0) FROM ORVEX_PEC.BONUS_PECUARISTA "
+                                      "WHERE ID_ORDEM_COMPRA_GADO = :O",
+                                      {{"O", ordem}})
+                            .AsFloat();
+    const auto bonus = AbreConsulta(
+        "SELECT NVL(SUM(BONUS_UE), 0) UE, NVL(SUM(NVL(BONUS_PESO, 0) + NVL(BONUS_ACABAMENTO, 0) + NVL(BONUS_IDADE, 0)), 0) "
+        "QUALIDADE FROM ORVEX_PEC.BONUS_PECUARISTA_LOTE WHERE ID_LOTE_ABATE = :L",
+        {{"L", lote}});
+    e.bonusUe = bonus->FieldByName("UE").AsFloat();
+    e.bonusQualidade = bonus->FieldByName("QUALIDADE").AsFloat();
+    e.programaBonus = Chave(compra, "PROGRAMA_BONUS") == 1;
+    e.participaProgramaBonus = o.FieldByName("PARTICIPA_PROGRAMA_BONUS").AsInteger() == 1;
+    e.propriedadeHabilitadoUe = Q_LoteAbate->FieldByName("HABILITADO_UE").AsInteger() == 1;
+    const ResumoLote r = CalculaResumoLote(e);
+    const double numeros[] = {r.totalGeral, r.totalCabecas,   r.valorFunrural, r.bonusFidelidade,
+                              r.bonusUe,    r.bonusQualidade, r.valorLiquido};
+    for (std::size_t i = 0; i < std::size(numeros); ++i)
+        valores[i]->SetCaption(core::text::FormatFloat("##,###,##0.00", numeros[i]));
+    lblFunrural->SetCaption(core::text::FormatFloat("0.00", v_aliquota_funrural) + "%");
 }

@@ -146,6 +146,8 @@ public:
 private:
     void AbreNegociacaoLotes();
     void AplicaModoPreco(bool especies);
+    // Reads the focused lot's summary again; an empty lot list clears it.
+    void AbreResumoLote();
     void EncerraModoPreco();
     void FocaGradePrecos(const char* campo);
     db::Query& Ordem();

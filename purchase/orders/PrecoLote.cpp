@@ -1,5 +1,7 @@
 #include "purchase/orders/PrecoLote.h"
 
+#include <cmath>
+
 #include "framework/ORVEX.h"
 
 double UnitarioCalculado(double negociado, double descontoPercentual, const std::string& tipoBonus, double bonus) {
@@ -45,4 +47,32 @@ EstadoModoPreco RegrasModoPreco(const EntradaModoPreco& e) {
     }
     if (!e.pesoMorto && e.segmentarVivo) s.tipificacao = s.quantidade = s.pesoBruto = false;
     return s;
+}
+
+namespace {
+
+// The database's ROUND to cents: halves away from zero.
+double Centavos(double v) { return std::round(v * 100) / 100; }
+
+}  // namespace
+
+ResumoLote CalculaResumoLote(const EntradaResumoLote& e) {
+    ResumoLote r;
+    double bruto = 0, funruralLinhas = 0;
+    for (const LinhaResumoLote& l : e.linhas) {
+        const double valor = e.arroba ? l.pesoLiquido * l.unitario / 15 : l.pesoLiquido * l.unitario;
+        bruto += valor;
+        funruralLinhas += Centavos(valor * e.aliquotaFunrural / 100);
+        r.totalCabecas += l.quantidadeAcerto;
+    }
+    r.totalGeral = Centavos(bruto);
+    r.valorFunrural = e.funruralAcertos != 0 ? e.funruralAcertos : funruralLinhas;
+    const bool programa = e.programaBonus && e.participaProgramaBonus;
+    const double base = r.totalGeral - r.valorFunrural;
+    const auto bonus = [&](double percentual, bool vale) { return vale ? Centavos(base * percentual / 100) : 0.0; };
+    r.bonusFidelidade = bonus(e.bonusFidelidade, programa);
+    r.bonusUe = bonus(e.bonusUe, programa && e.propriedadeHabilitadoUe);
+    r.bonusQualidade = bonus(e.bonusQualidade, programa);
+    r.valorLiquido = r.totalGeral - r.valorFunrural + r.bonusFidelidade + r.bonusUe + r.bonusQualidade;
+    return r;
 }

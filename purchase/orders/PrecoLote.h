@@ -2,6 +2,7 @@
 // The arithmetic of a lot's price row: the calculated unit price with its discount and bonus,
 // the net live weight and the row's total, rounded as the window rounds (halves to even).
 #include <string>
+#include <vector>
 
 // Negotiated price less its discount (percent), plus its bonus: "V" an amount per unit, any
 // other kind a percentage of the negotiated price; each part rounded to cents first.
@@ -39,3 +40,23 @@ struct EstadoModoPreco {
     bool permiteAlterarPrecos = false;  // the user may change a carcass-weight order's adjusted price
 };
 EstadoModoPreco RegrasModoPreco(const EntradaModoPreco& e);
+
+// The lot's value summary under the price grid: gross value and head of its rows, the
+// Funrural withheld (the settlements' share when they withheld any, else each row's), the
+// bonuses of the programme over the value less Funrural, and the net value.
+struct LinhaResumoLote {
+    double pesoLiquido = 0, unitario = 0, quantidadeAcerto = 0;
+};
+struct EntradaResumoLote {
+    std::vector<LinhaResumoLote> linhas;  // rows of the order's weight type
+    bool arroba = false;
+    double aliquotaFunrural = 0;          // the seller's rate, percent
+    double funruralAcertos = 0;           // the lot's share of its settlements' Funrural
+    double bonusFidelidade = 0, bonusUe = 0, bonusQualidade = 0;  // percents
+    bool programaBonus = false, participaProgramaBonus = false, propriedadeHabilitadoUe = false;
+};
+struct ResumoLote {
+    double totalGeral = 0, totalCabecas = 0, valorFunrural = 0;
+    double bonusFidelidade = 0, bonusUe = 0, bonusQualidade = 0, valorLiquido = 0;
+};
+ResumoLote CalculaResumoLote(const EntradaResumoLote& e);

@@ -53,8 +53,8 @@ EntradaModoPreco VivoLinhaViva() {
     e.linhaViva = true;
     return e;
 }
-template <class F>
-EntradaModoPreco Com(EntradaModoPreco e, F muda) {
+template <class E, class F>
+E Com(E e, F muda) {
     muda(e);
     return e;
 }
@@ -195,6 +195,73 @@ TEST_F(ModoPreco, ReleasingTheLotEndsTheModeAndLocksTheButton) {
         EXPECT_FALSE(d.login_alteracao_LoteAbatePreco);
         EXPECT_FALSE(Editavel(d, "ESPECIE_PAUTA"));
         EXPECT_FALSE(d.SpeedButton1->Enabled());
+    });
+}
+
+}  // namespace
+
+namespace {
+
+struct CasoResumo {
+    const char* nome;
+    EntradaResumoLote entrada;
+    ResumoLote esperado;
+};
+
+// 300 kg at 300.00 per arroba and the seller's 1.5%: 6000.00 gross, 90.00 Funrural.
+EntradaResumoLote Arroba() {
+    EntradaResumoLote e;
+    e.linhas = {{300, 300, 1}};
+    e.arroba = true;
+    e.aliquotaFunrural = 1.5;
+    e.bonusFidelidade = 2;
+    e.bonusUe = 1;
+    e.bonusQualidade = 3;
+    return e;
+}
+EntradaResumoLote NoPrograma(bool ue) {
+    EntradaResumoLote e = Arroba();
+    e.programaBonus = e.participaProgramaBonus = true;
+    e.propriedadeHabilitadoUe = ue;
+    return e;
+}
+
+class ResumoValor : public ::testing::TestWithParam<CasoResumo> {};
+
+TEST_P(ResumoValor, GrossFunruralBonusesAndNet) {
+    const CasoResumo& c = GetParam();
+    const ResumoLote r = CalculaResumoLote(c.entrada);
+    EXPECT_DOUBLE_EQ(r.totalGeral, c.esperado.totalGeral);
+    EXPECT_DOUBLE_EQ(r.totalCabecas, c.esperado.totalCabecas);
+    EXPECT_DOUBLE_EQ(r.valorFunrural, c.esperado.valorFunrural);
+    EXPECT_DOUBLE_EQ(r.bonusFidelidade, c.esperado.bonusFidelidade);
+    EXPECT_DOUBLE_EQ(r.bonusUe, c.esperado.bonusUe);
+    EXPECT_DOUBLE_EQ(r.bonusQualidade, c.esperado.bonusQualidade);
+    EXPECT_NEAR(r.valorLiquido, c.esperado.valorLiquido, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lote, ResumoValor,
+    ::testing::Values(
+        CasoResumo{"ArrobaRowOutsideTheProgramme", Arroba(), {6000, 1, 90, 0, 0, 0, 5910}},
+        CasoResumo{"KilogramRows",
+                   Com(Arroba(), [](auto& e) { e.arroba = false; e.linhas = {{300, 10, 2}, {100, 5.5, 3}}; }),
+                   {3550, 5, 53.25, 0, 0, 0, 3496.75}},
+        CasoResumo{"SettlementsFunruralReplacesTheRows", Com(Arroba(), [](auto& e) { e.funruralAcertos = 50; }),
+                   {6000, 1, 50, 0, 0, 0, 5950}},
+        CasoResumo{"BonusesOverTheValueLessFunrural", NoPrograma(true), {6000, 1, 90, 118.2, 59.1, 177.3, 6264.6}},
+        CasoResumo{"EuBonusNeedsAnEnabledFarm", NoPrograma(false), {6000, 1, 90, 118.2, 0, 177.3, 6205.5}},
+        CasoResumo{"SellerOutsideTheProgrammeGetsNone",
+                   Com(NoPrograma(true), [](auto& e) { e.participaProgramaBonus = false; }),
+                   {6000, 1, 90, 0, 0, 0, 5910}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(ModoPreco, LotSummaryShowsTheDemoLotsGrossValueAndHead) {
+    Lote1003([&](TF_OrdemCompraDetalhe& d) {
+        // 5400 kg at 300.00 per arroba over 18 head.
+        EXPECT_EQ(d.lblTotalGeral->Caption(), "108.000,00");
+        EXPECT_EQ(d.lblTotalCabecas->Caption(), "18,00");
+        EXPECT_FALSE(d.lblValorLiquido->Caption().empty());
     });
 }
 
