@@ -19,6 +19,7 @@
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/tests/DetalheNaLista.h"
 
 namespace {
 
@@ -137,19 +138,8 @@ protected:
             "TIPO, MOTIVO, SITUACAO_APROVACAO) VALUES (2291, 2203, TRUNC(SYSDATE), 'B', 'Aftosa', 'P')");
         Sql("COMMIT");
     }
-    // Opens the detail on order 2003, runs acoes in it and leaves it dropping the row's edits.
-    void NoDetalhe(const std::function<void(TF_OrdemCompraDetalhe&)>& acoes) {
-        pessoa.OnModal("F_OrdemCompraDetalhe", [&](ui::Form& f) {
-            auto& d = dynamic_cast<TF_OrdemCompraDetalhe&>(f);
-            acoes(d);
-            ui::Dispatch::Run(&d, [&] {
-                if (F_OrdemCompra->MainTable->State() != db::DataSetState::Browse) F_OrdemCompra->MainTable->Cancel();
-            });
-            ui::Dispatch::Click(*d.B_Sair);
-        });
-        F_OrdemCompra->B_Altera->Click();
-        pessoa.Verify();
-    }
+    // The detail on order 2003.
+    void NoDetalhe(const std::function<void(TF_OrdemCompraDetalhe&)>& acoes) { NoDetalheDaLista(pessoa, acoes); }
     void Login() {
         pessoa.OnModal("F_LoginOrdemCompra", [](ui::Form& f) {
             auto& l = dynamic_cast<TLoginSupervisor&>(f);

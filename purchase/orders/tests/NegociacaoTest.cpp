@@ -21,6 +21,7 @@
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/PrecoLote.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
+#include "purchase/orders/tests/DetalheNaLista.h"
 
 namespace {
 
@@ -62,16 +63,7 @@ protected:
                   std::to_string(static_cast<long long>(ordem)));
         F_OrdemCompra->AbreSemMostrar("", empresa.AsFloat());
         ASSERT_TRUE(F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
-        pessoa.OnModal("F_OrdemCompraDetalhe", [&](ui::Form& f) {
-            auto& d = dynamic_cast<TF_OrdemCompraDetalhe&>(f);
-            acoes(d);
-            ui::Dispatch::Run(&d, [&] {
-                if (F_OrdemCompra->MainTable->State() != db::DataSetState::Browse) F_OrdemCompra->MainTable->Cancel();
-            });
-            ui::Dispatch::Click(*d.B_Sair);
-        });
-        F_OrdemCompra->B_Altera->Click();
-        pessoa.Verify();
+        NoDetalheDaLista(pessoa, acoes);
     }
     // A live-weight price row of lot 2202 at a yield of 50%, which the lot's rebuild moves to
     // the lot's yield.
