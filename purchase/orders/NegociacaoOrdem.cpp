@@ -109,6 +109,12 @@ void TF_OrdemCompraDetalhe::bNegociacaoPesoVivoLoteClick(ui::Component*) {
     if (Q_LoteAbateNegociacao->Active() && !Q_LoteAbateNegociacao->IsEmpty()) Q_LoteAbateNegociacao->Edit();
 }
 
+void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoAfterOpen(db::DataSet& d) {
+    for (const char* campo : {"PESO_FAZENDA", "RENDIMENTO_NEGOCIADO", "PESO_ABATE", "DESCONTO_QUILOS",
+                              "PESO_FAZENDA_LIQUIDO", "RENDIMENTO"})
+        d.FieldByName(campo).SetDisplayFormat("##,###,##0.00");
+}
+
 void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoBeforePost(db::DataSet& d) {
     // Only a row left as it was is not written: the negotiated yield alone is a change too.
     if (d.State() == db::DataSetState::Edit) {

@@ -100,6 +100,7 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("PageControl2Change", &T::PageControl2Change),
          ui::On("bNegociacaoPesoVivoLoteClick", &T::bNegociacaoPesoVivoLoteClick),
+         ui::On("Q_LoteAbateNegociacaoAfterOpen", &T::Q_LoteAbateNegociacaoAfterOpen),
          ui::On("Q_LoteAbateNegociacaoBeforePost", &T::Q_LoteAbateNegociacaoBeforePost),
          ui::On("Q_LoteAbateNegociacaoAfterPost", &T::Q_LoteAbateNegociacaoAfterPost)}};
     return t;

@@ -140,6 +140,7 @@ public:
     // The lots' live-weight page reopens its rows whenever it becomes active.
     void PageControl1Change(ui::Component* Sender);
     void bNegociacaoPesoVivoLoteClick(ui::Component* Sender);
+    void Q_LoteAbateNegociacaoAfterOpen(db::DataSet& DataSet);
     void Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet);
     void Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet);
 

@@ -112,6 +112,7 @@ TEST_F(Negociacao, LotPageShowsTheDemoLotsFarmWeightSlaughterAndRealYield) {
         EXPECT_EQ(q.FieldByName("PESO_FAZENDA_LIQUIDO").AsFloat(), 1100);
         EXPECT_EQ(q.FieldByName("PESO_ABATE").AsFloat(), 146 + 144 + 140 + 142);
         EXPECT_EQ(q.FieldByName("RENDIMENTO").AsFloat(), 52);
+        EXPECT_EQ(q.FieldByName("PESO_FAZENDA").DisplayText(), "1.130,00");
         // The grid stands under its three bands.
         ui::cxGridDBBandedTableView& v = *d.cxGrid6DBBandedTableView1;
         ASSERT_EQ(v.BandCount(), 3);
