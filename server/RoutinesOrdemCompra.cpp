@@ -1,7 +1,8 @@
 // Server functions of the purchase-order list and detail window: the situation text, the
 // farm's road distances, the forecast state of a slaughter day, the monitoring state of an
 // order, the CNPJ mask, the approval of a modification, the lot-price package flag, the
-// order's state moves and a lot's release for billing.
+// order's state moves, a lot's release for billing, the rebuild of a lot's live-weight
+// prices from its negotiated yield and the species of a lot.
 #include <cctype>
 #include <string>
 
@@ -149,6 +150,45 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                 return core::Variant();
             }));
     }
+
+    // Rebuilds the live-weight price rows of a lot from the lot's negotiated yield: each row's
+    // yield becomes the lot's and its net weight follows by the table's rule, the one the order
+    // window checks its rows against. A lot without a yield is left alone.
+    catalog.Register(Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.GERAR_LOTE_ABATE_PRECO_LOTE", false,
+                            {Entrada("P_ID_LOTE_ABATE")}, [](CallContext& ctx) {
+                                db::BindList b{{"L", ctx.args[0]}};
+                                ctx.session.Execute(
+                                    "UPDATE ORVEX_PEC.LOTE_ABATE_PRECO P SET "
+                                    "PERCENTUAL_APROVEITAMENTO = (SELECT L.RENDIMENTO_NEGOCIADO FROM ORVEX_PEC.LOTE_ABATE L "
+                                    "WHERE L.ID_LOTE_ABATE = P.ID_LOTE_ABATE), "
+                                    "PESO_LIQUIDO = (P.PESO - P.DESCONTO_PESO - P.PESO * NVL(P.DESCONTO, 0) / 100) * "
+                                    "(SELECT L.RENDIMENTO_NEGOCIADO FROM ORVEX_PEC.LOTE_ABATE L "
+                                    "WHERE L.ID_LOTE_ABATE = P.ID_LOTE_ABATE) / 100 "
+                                    "WHERE P.ID_LOTE_ABATE = :L AND P.TIPO_PESO = 'V' AND EXISTS (SELECT 1 FROM "
+                                    "ORVEX_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = P.ID_LOTE_ABATE "
+                                    "AND L.RENDIMENTO_NEGOCIADO IS NOT NULL)",
+                                    b);
+                                return core::Variant();
+                            }));
+
+    // The species of a lot's price rows (or, without a lot, of the order's items), their
+    // descriptions joined by ", " in alphabetical order; NULL when there are none.
+    catalog.Register(Rotina("ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO", true,
+                            {Entrada("P_ORDEM"), Entrada("P_ITEM"), Entrada("P_LOTE")}, [](CallContext& ctx) {
+                                const bool lote = !ctx.args[2].IsNull();
+                                db::BindList b{{"C", lote ? ctx.args[2] : ctx.args[0]}};
+                                auto rs = ctx.session.Execute(
+                                    lote ? "SELECT DISTINCT E.DESCRICAO FROM ORVEX_PEC.LOTE_ABATE_PRECO P, "
+                                           "ORVEX_PEC.ESPECIE_GADO E WHERE P.ID_LOTE_ABATE = :C "
+                                           "AND E.ID_ESPECIE_GADO = P.ID_ESPECIE_GADO ORDER BY E.DESCRICAO"
+                                         : "SELECT DISTINCT E.DESCRICAO FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I, "
+                                           "ORVEX_PEC.ESPECIE_GADO E WHERE I.ID_ORDEM_COMPRA_GADO = :C "
+                                           "AND E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO ORDER BY E.DESCRICAO",
+                                    b);
+                                std::string r;
+                                for (const auto& linha : rs.rows) r += (r.empty() ? "" : ", ") + linha[0].AsString();
+                                return r.empty() ? core::Variant() : core::Variant(r);
+                            }));
 
     // A lot released for billing carries the day and time of its release; the undo clears
     // it, also a release the price workflow made. The billing reads the lots of received

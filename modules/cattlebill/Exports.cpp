@@ -4,6 +4,10 @@
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/slips/emissao/RegistroServicosBoleto.h"
 #include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "integrations/CEP.h"
 #include "integrations/SEFAZ.h"
 #include "invoices/incoming/NotaEntrada.h"
@@ -11,6 +15,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
 #include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/LoginFaturamento.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompraJustificativaPreco.h"
@@ -20,6 +25,7 @@
 namespace {
 
 void AbreDetalheSemLista();
+void AbreRecebidaParaFaturamento();
 
 TF_SEFAZ* F_SEFAZ = nullptr;
 TF_CEP* F_CEP = nullptr;
@@ -40,6 +46,9 @@ const bool janelasRegistradas = [] {
     // The detail window edits the list's current row: the list opens unseen on the session
     // company's pending orders and its "Altera" shows the first one.
     RegistraJanela("TF_OrdemCompraDetalhe", [](bool) { AbreDetalheSemLista(); });
+    // The detail as the billing routine opens it, on the lot tab of the session company's
+    // oldest received order whose lot waits for its release.
+    RegistraJanela("TF_OrdemCompraDetalheFaturamento", [](bool) { AbreRecebidaParaFaturamento(); });
     // No entry of the module shows the payables list: other windows create it unshown; the host
     // opens it for a person and for scripts.
     RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });
@@ -68,6 +77,21 @@ void AbreDetalheSemLista() {
     } libera;
     F_OrdemCompra->AbreSemMostrar("PE");
     F_OrdemCompra->B_Altera->Click();
+}
+
+void AbreRecebidaParaFaturamento() {
+    EscopoModulo escopo;
+    db::Query ordem;
+    ordem.SetDatabaseName("Data_Base");
+    ordem.SQL().SetText(
+        "SELECT MIN(O.ID_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ORDEM_COMPRA_GADO O WHERE O.SITUACAO = 'RE' "
+        "AND O.CODIGO_EMPRESA = :E AND EXISTS (SELECT 1 FROM ORVEX_PEC.LOTE_ABATE L "
+        "WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND L.DATA_LIBERACAO_FAT IS NULL "
+        "AND L.DATA_LIBERACAO_FAT_WF IS NULL)");
+    ordem.ParamByName("E").SetValue(RetornaEmpresa());
+    ordem.Open();
+    if (ordem.Fields(0).IsNull()) throw core::Exception("Nenhuma ordem de compra recebida aguarda a liberação do lote.");
+    AbreOrdemFaturamento(ordem.Fields(0).AsFloat(), true);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // orvex-host run --window over cattlebill's purchase orders on the demo database: the list
-// as a person sees it, and order 1001 completed through a script, then read back with sql.
+// as a person sees it, order 1001 completed through a script, then read back with sql, and
+// received order 1003 released for billing from the billing routine's opening.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,24 @@ TEST_F(ScriptOrdensHost, Order1001TakesTheNovilhaItemAndBothTablesAreSaved) {
                    "WHERE ID_ORDEM_COMPRA_GADO = 1001 AND ID_ESPECIE_GADO = 3"},
                   raiz_);
     EXPECT_EQ(i.out, "QUANTIDADE\tPESO_MEDIO\tVALOR_ARROBA\tSITUACAO\n10\t18\t300\tO\n");
+}
+
+TEST_F(ScriptOrdensHost, ReceivedOrder1003IsReleasedForBillingFromItsLotTab) {
+    auto r = Cattlebill({"--window", "TF_OrdemCompraDetalheFaturamento", "--script",
+                         (kScripts / "LiberaLote1003.script").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Deseja liberar a ordem de compra para o faturamento? -> Yes"), std::string::npos) << r.out;
+    auto l = Host({"sql", dados_,
+                   "SELECT ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = 1003 "
+                   "AND DATA_LIBERACAO_FAT IS NOT NULL"},
+                  raiz_);
+    ASSERT_EQ(l.exitCode, 0) << l.err;
+    EXPECT_EQ(l.out, "ID_LOTE_ABATE\n2201\n");
+    // Nothing else waits for its release: the entry says so and opens nothing.
+    auto n = Cattlebill({"--window", "TF_OrdemCompraDetalheFaturamento", "--batch"});
+    EXPECT_NE(n.exitCode, 0);
+    EXPECT_NE((n.out + n.err).find("Nenhuma ordem de compra recebida aguarda a liberação do lote."), std::string::npos)
+        << n.out << n.err;
 }
 
 TEST_F(ScriptOrdensHost, ListShowsTheLineOrdersOnThePlanner) {

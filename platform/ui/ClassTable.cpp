@@ -369,6 +369,22 @@ void SetColumns(Component& c, const FormValue& v, LoadContext& ctx) {
     }
 }
 
+void SetBands(Component& c, const FormValue& v, LoadContext& ctx) {
+    Want(v, FormValue::Kind::Items, "a list of items", ctx);
+    auto& view = dynamic_cast<cxGridDBBandedTableView&>(c);
+    view.ClearBands();
+    for (const FormItem& item : v.items) {
+        cxGridBand& band = view.AddBand("");
+        for (const FormProperty& p : item.properties) {
+            ctx.Line() = p.line;
+            if (detail::SameName(p.name, "Caption")) band.Caption = Conv<std::string>::From(p.value, ctx);
+            else if (detail::SameName(p.name, "Width")) band.Width = Conv<int>::From(p.value, ctx);
+            else if (detail::SameName(p.name, "Visible")) band.Visible = Conv<bool>::From(p.value, ctx);
+            else ctx.Fail("unknown property " + p.name + " of a band");
+        }
+    }
+}
+
 void SetVisibleButtons(Component& c, const FormValue& v, LoadContext& ctx) {
     Want(v, FormValue::Kind::Set, "a set", ctx);
     static const EnumList<NavigateBtn> nomes{
@@ -583,8 +599,11 @@ std::vector<ClassDef> BuildClasses() {
                               &cxGridDBTableView::SetMultiSelect),
          P<cxGridDBTableView>("OptionsView.ColumnAutoWidth", &cxGridDBTableView::ColumnAutoWidth,
                               &cxGridDBTableView::SetColumnAutoWidth)});
+    add("TcxGridDBBandedTableView", "TcxGridDBTableView", Make<cxGridDBBandedTableView>,
+        {{"Bands", SetBands, nullptr}});
     add("TcxGridDBColumn", "TComponent", Make<cxGridDBColumn>,
         {P<cxGridDBColumn>("Caption", &cxGridDBColumn::Caption, &cxGridDBColumn::SetCaption),
+         P<cxGridDBColumn>("Position.BandIndex", &cxGridDBColumn::BandIndex, &cxGridDBColumn::SetBandIndex),
          P<cxGridDBColumn>("DataBinding.FieldName", &cxGridDBColumn::FieldName, &cxGridDBColumn::SetFieldName),
          P<cxGridDBColumn>("Visible", &cxGridDBColumn::Visible, &cxGridDBColumn::SetVisible),
          P<cxGridDBColumn>("Width", &cxGridDBColumn::Width, &cxGridDBColumn::SetWidth),

@@ -302,6 +302,30 @@ void cxGrid::SetActiveView(cxGridDBTableView* view) {
     if (view) view->grid_ = this;
 }
 
+cxGridBand& cxGridDBBandedTableView::AddBand(const std::string& caption, int width) {
+    bands_.push_back(cxGridBand{caption, width, true});
+    return bands_.back();
+}
+
+std::vector<cxGridDBColumn*> cxGridDBBandedTableView::BandColumns(int i) const {
+    std::vector<cxGridDBColumn*> r;
+    for (int c = 0; c < ColumnCount(); ++c)
+        if (Columns(c)->Visible() && Columns(c)->BandIndex() == i) r.push_back(Columns(c));
+    return r;
+}
+
+void cxGridDBBandedTableView::OutlineDetails(std::vector<std::string>& lines, int rows) const {
+    std::string faixa;
+    for (int b = 0; b < BandCount(); ++b) {
+        if (!Bands(b).Visible) continue;
+        std::string colunas;
+        for (cxGridDBColumn* c : BandColumns(b)) colunas += (colunas.empty() ? "" : ", ") + c->Caption();
+        faixa += (faixa.empty() ? "" : " || ") + Bands(b).Caption + " [" + colunas + "]";
+    }
+    if (!faixa.empty()) lines.push_back(faixa);
+    cxGridDBTableView::OutlineDetails(lines, rows);
+}
+
 void cxGrid::OutlineDetails(std::vector<std::string>& lines) const {
     if (view_) view_->OutlineDetails(lines, outlineRows_);
 }

@@ -61,6 +61,9 @@ public:
     void SetFooterFormat(const std::string& f) { footerFormat_ = f; }
     ui::SortOrder GetSortOrder() const { return sortOrder_; }
     void SetSortOrder(ui::SortOrder s) { sortOrder_ = s; }
+    // Position.BandIndex: the band of a banded view the column stands under.
+    int BandIndex() const { return bandIndex_; }
+    void SetBandIndex(int i) { bandIndex_ = i; }
 
     // The new value before it reaches the field; setting Error refuses it with ErrorText.
     std::function<void(Component* Sender, core::Variant& DisplayValue, std::string& ErrorText, bool& Error)>
@@ -77,6 +80,7 @@ private:
     SummaryKind footerKind_ = SummaryKind::skNone;
     std::string footerFormat_;
     ui::SortOrder sortOrder_ = ui::SortOrder::soNone;
+    int bandIndex_ = 0;
 };
 
 // One row as a draw handler sees it: values by column, read without moving the dataset.
@@ -159,7 +163,7 @@ public:
     NotifyEvent OnFocusedRecordChanged;
     NotifyEvent OnSelectionChanged;
 
-    void OutlineDetails(std::vector<std::string>& lines, int rows) const;
+    virtual void OutlineDetails(std::vector<std::string>& lines, int rows) const;
 
 private:
     friend class cxGridDBColumn;
@@ -182,11 +186,33 @@ private:
     std::vector<db::Bookmark> selected_;
 };
 
-// The banded variant answers its own class name; bands are not modelled.
+// A caption over a group of columns of a banded view.
+struct cxGridBand {
+    std::string Caption;
+    int Width = 0;
+    bool Visible = true;
+};
+
+// The banded variant: its columns stand under bands by their BandIndex; a band's width is
+// the window's choice, its columns share it.
 class cxGridDBBandedTableView : public cxGridDBTableView {
 public:
     using cxGridDBTableView::cxGridDBTableView;
     ORVEX_CLASS("TcxGridDBBandedTableView", cxGridDBTableView)
+
+    int BandCount() const { return static_cast<int>(bands_.size()); }
+    cxGridBand& Bands(int i) { return bands_.at(static_cast<size_t>(i)); }
+    const cxGridBand& Bands(int i) const { return bands_.at(static_cast<size_t>(i)); }
+    cxGridBand& AddBand(const std::string& caption, int width = 0);
+    void ClearBands() { bands_.clear(); }
+    // The visible columns under band i, in column order.
+    std::vector<cxGridDBColumn*> BandColumns(int i) const;
+
+    // A first line of the bands ("Caption [col, col]") above the view's own lines.
+    void OutlineDetails(std::vector<std::string>& lines, int rows) const override;
+
+private:
+    std::vector<cxGridBand> bands_;
 };
 
 // The grid control that shows a view.

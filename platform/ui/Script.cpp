@@ -355,8 +355,15 @@ struct ScriptInteraction::Runner {
         auto* pc = dynamic_cast<PageControl*>(owner);
         if (!pc) return nullptr;
         const std::string caption = ref.substr(slash + 1);
-        for (int i = 0; i < pc->PageCount(); ++i)
-            if (WithoutHotKey(pc->Pages(i)->Caption()) == caption) return pc->Pages(i);
+        // A visible page first: a hidden one of the same caption is not what a person clicks.
+        TabSheet* oculta = nullptr;
+        for (int i = 0; i < pc->PageCount(); ++i) {
+            TabSheet* p = pc->Pages(i);
+            if (WithoutHotKey(p->Caption()) != caption) continue;
+            if (p->TabVisible()) return p;
+            if (!oculta) oculta = p;
+        }
+        if (oculta) return oculta;
         throw StepError("no page " + caption + " in " + ref.substr(0, slash));
     }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/GridView.h"
 #include "purchase/orders/CF_OrdemCompraDetalhe.form.h"
 
 namespace {
@@ -25,7 +26,12 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                {&pnlCartaoAssinatura, "pnlCartaoAssinatura"}, {&pnlTipoAbate, "pnlTipoAbate"},
                                {&pnlOrdemRecebimento, "pnlOrdemRecebimento"}});
     Membros<ui::Label>(*this, {{&lblValidade, "lblValidade"}, {&lblCartaoAssinatura, "lblCartaoAssinatura"},
-                               {&lb_Comissao, "lb_Comissao"}, {&Label75, "Label75"}, {&lblCAR, "lblCAR"}});
+                               {&lb_Comissao, "lb_Comissao"}, {&Label75, "Label75"}, {&lblCAR, "lblCAR"},
+                               {&lblTotalGeral, "lblTotalGeral"},
+                               {&lblTotalCabecas, "lblTotalCabecas"}, {&lblValorFunrural, "lblValorFunrural"},
+                               {&lblFunrural, "lblFunrural"}, {&lblBonusFidelidade, "lblBonusFidelidade"},
+                               {&lblBonusUe, "lblBonusUe"}, {&lblBonusQualidade, "lblBonusQualidade"},
+                               {&lblValorLiquido, "lblValorLiquido"}});
     Membros<ui::DBDateEdit>(*this, {{&DBDateValidade, "DBDateValidade"}, {&DBDateEdit1, "DBDateEdit1"},
                                     {&DBDateEdit2, "DBDateEdit2"}});
     Membros<ui::DBEdit>(*this, {{&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"},
@@ -33,7 +39,10 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                 {&DBEdt_Procedencia, "DBEdt_Procedencia"},
                                 {&DBEDT_ResponsavelAbate, "DBEDT_ResponsavelAbate"}, {&DBE_Comissao, "DBE_Comissao"},
                                 {&edtIdOrdemCompraIntegracao, "edtIdOrdemCompraIntegracao"},
-                                {&DBEdtNumeroTAC, "DBEdtNumeroTAC"}});
+                                {&DBEdtNumeroTAC, "DBEdtNumeroTAC"}, {&DBEdtPesoOrigem, "DBEdtPesoOrigem"},
+                                {&DBEdtRendimentoNegociado, "DBEdtRendimentoNegociado"},
+                                {&DBEdtPrejuizoLucroLote, "DBEdtPrejuizoLucroLote"},
+                                {&DBEdtAumentoDiminuicaoCusto, "DBEdtAumentoDiminuicaoCusto"}});
     Membros<ui::SpeedButton>(
         *this, {{&btnCartaoAssinatura, "btnCartaoAssinatura"}, {&SpeedButton9, "SpeedButton9"},
                 {&SpeedButton10, "SpeedButton10"}, {&SpeedButton12, "SpeedButton12"}, {&SpeedButton14, "SpeedButton14"},
@@ -44,15 +53,19 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                 {&btnAlterarTabelaDesconto, "btnAlterarTabelaDesconto"}, {&SpeedButton25, "SpeedButton25"},
                 {&SpeedButton28, "SpeedButton28"}, {&SpeedButton38, "SpeedButton38"}, {&btnModificar, "btnModificar"},
                 {&btnCalcularAcerto_OLD, "btnCalcularAcerto_OLD"},
-                {&b_LiberaFaturamento, "b_LiberaFaturamento"}});
+                {&b_LiberaFaturamento, "b_LiberaFaturamento"}, {&bNegociacaoPesoVivoLote, "bNegociacaoPesoVivoLote"},
+                {&SpeedButton1, "SpeedButton1"}});
     Membros<ui::DBText>(*this, {{&DBText3, "DBText3"}, {&DBText4, "DBText4"}, {&DBText8, "DBText8"},
-                                {&DBText26, "DBText26"}});
+                                {&DBText26, "DBText26"},
+                                {&txtDescricaoSituacaoMercadoFuturo, "txtDescricaoSituacaoMercadoFuturo"}});
     ui::Member(*this, DBMemoRoteiro, "DBMemoRoteiro");
+    ui::Member(*this, edtJustificativaMercadoFuturo, "edtJustificativaMercadoFuturo");
+    ui::Member(*this, cxGrid6DBBandedTableView1, "cxGrid6DBBandedTableView1");
     Membros<ui::DBCheckBox>(*this, {{&DBCheckBox1, "DBCheckBox1"}, {&DBCheckBox2, "DBCheckBox2"},
                                     {&DBCheckBox3, "DBCheckBox3"}, {&DBCheckBox4, "DBCheckBox4"},
                                     {&DBCheckBox5, "DBCheckBox5"}, {&DBCheckBox6, "DBCheckBox6"},
-                                    {&DBCheckBox7, "DBCheckBox7"}});
-    Membros<ui::DBRadioGroup>(*this, {{&cxDBRadioGroup1, "cxDBRadioGroup1"}, {&DBRadioGroup2, "DBRadioGroup2"},
+                                    {&ckbNegociacaoMercadoFuturo, "ckbNegociacaoMercadoFuturo"}});
+    Membros<ui::DBRadioGroup>(*this, {{&cxDBRadioGroup1, "cxDBRadioGroup1"}, {&cxDBRadioGroupNegociacao, "cxDBRadioGroupNegociacao"},
                                       {&AdrockDBRadioGroup1, "AdrockDBRadioGroup1"}});
     Membros<ui::GroupBox>(*this, {{&gbNegociacaoMercadoFuturo, "gbNegociacaoMercadoFuturo"},
                                   {&GroupBox15, "GroupBox15"}, {&GroupTransporte, "GroupTransporte"}});
@@ -66,15 +79,16 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                   {&tabContaBancaria, "tabContaBancaria"}, {&tabApiIntegracao, "tabApiIntegracao"},
                                   {&TabSheet3, "TabSheet3"}, {&tabMonitoramento, "tabMonitoramento"},
                                   {&TbS_GuiaRecolhimentoICMS, "TbS_GuiaRecolhimentoICMS"}});
-    Membros<ui::DBGrid>(*this, {{&DBGrid13, "DBGrid13"}, {&DBGrid14, "DBGrid14"}, {&DBGridLotes, "DBGridLotes"},
-                                {&DBGridPrecos, "DBGridPrecos"}});
+    Membros<ui::DBGrid>(*this, {{&DBGrid13, "DBGrid13"}, {&DBGrid14, "DBGrid14"}, {&DBGridLotes, "DBGridLotes"}});
+    ui::Member(*this, cxGrid1DBBandedTableView1, "cxGrid1DBBandedTableView1");
     ui::Member(*this, ToolBar2, "ToolBar2");
     Membros<db::Query>(*this, {{&Q_Item_Ordem_Compra_Gado, "Q_Item_Ordem_Compra_Gado"},
                                {&Q_Forma_Pagamento, "Q_Forma_Pagamento"}, {&Q_Parametros, "Q_Parametros"},
                                {&Q_Funcionario, "Q_Funcionario"}, {&Q_Tipo_Entidade, "Q_Tipo_Entidade"},
                                {&Q_Entidade, "Q_Entidade"}, {&Q_LoteAbate, "Q_LoteAbate"},
                                {&Q_PropriedadeRural, "Q_PropriedadeRural"}, {&Q_Atualiza_Pesos, "Q_Atualiza_Pesos"},
-                               {&Q_LoteAbatePreco, "Q_LoteAbatePreco"}});
+                               {&Q_LoteAbatePreco, "Q_LoteAbatePreco"},
+                               {&Q_LoteAbateNegociacao, "Q_LoteAbateNegociacao"}});
     ui::Member(*this, Upd_Item_Ordem_Compra, "Upd_Item_Ordem_Compra");
     ui::Member(*this, Upd_LoteAbatePreco, "Upd_LoteAbatePreco");
     ui::Member(*this, DS_Item_Ordem_Compra_Gado, "DS_Item_Ordem_Compra_Gado");

@@ -22,6 +22,7 @@ class PageControl;
 class TabSheet;
 class GroupBox;
 class Label;
+class cxGridDBBandedTableView;
 }  // namespace ui
 
 class TCF_OrdemCompraDetalhe : public TF_DetailGrid5 {
@@ -41,11 +42,19 @@ public:
     ui::SpeedButton *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton12 = nullptr,
                     *SpeedButton14 = nullptr, *b_moeda = nullptr, *b_transportadora = nullptr,
                     *b_destino_abate = nullptr, *BTN_ResponsavelAbate = nullptr;
-    ui::DBText *DBText3 = nullptr, *DBText4 = nullptr, *DBText8 = nullptr, *DBText26 = nullptr;
-    ui::DBMemo* DBMemoRoteiro = nullptr;
+    ui::DBText *DBText3 = nullptr, *DBText4 = nullptr, *DBText8 = nullptr, *DBText26 = nullptr,
+               *txtDescricaoSituacaoMercadoFuturo = nullptr;
+    ui::DBMemo *DBMemoRoteiro = nullptr, *edtJustificativaMercadoFuturo = nullptr;
+    // The order's live-weight figures on the page "Peso Vivo".
+    ui::DBEdit *DBEdtPesoOrigem = nullptr, *DBEdtRendimentoNegociado = nullptr, *DBEdtPrejuizoLucroLote = nullptr,
+               *DBEdtAumentoDiminuicaoCusto = nullptr;
+    // The lots' live-weight deal, on the lot page "Peso Vivo".
+    ui::SpeedButton* bNegociacaoPesoVivoLote = nullptr;
+    ui::cxGridDBBandedTableView* cxGrid6DBBandedTableView1 = nullptr;
+    db::Query* Q_LoteAbateNegociacao = nullptr;
     ui::DBCheckBox *DBCheckBox1 = nullptr, *DBCheckBox2 = nullptr, *DBCheckBox3 = nullptr, *DBCheckBox4 = nullptr,
-                   *DBCheckBox5 = nullptr, *DBCheckBox6 = nullptr, *DBCheckBox7 = nullptr;
-    ui::DBRadioGroup *cxDBRadioGroup1 = nullptr, *DBRadioGroup2 = nullptr, *AdrockDBRadioGroup1 = nullptr;
+                   *DBCheckBox5 = nullptr, *DBCheckBox6 = nullptr, *ckbNegociacaoMercadoFuturo = nullptr;
+    ui::DBRadioGroup *cxDBRadioGroup1 = nullptr, *cxDBRadioGroupNegociacao = nullptr, *AdrockDBRadioGroup1 = nullptr;
     ui::GroupBox *gbNegociacaoMercadoFuturo = nullptr, *GroupBox15 = nullptr, *GroupTransporte = nullptr;
     ui::PageControl *PageControl2 = nullptr, *PageControl1 = nullptr, *pageControlItens = nullptr;
     ui::TabSheet *TabSheet2 = nullptr, *TabGeral = nullptr, *TabPesoVivo = nullptr, *TabPesoVivoLote = nullptr,
@@ -56,7 +65,14 @@ public:
     ui::SpeedButton *SpeedButton6 = nullptr, *SpeedButton11 = nullptr, *SpeedButton13 = nullptr,
                     *SpeedButton15 = nullptr, *SpeedButton16 = nullptr, *btnAcerto = nullptr, *b_LiberaFaturamento = nullptr,
                     *btnIncluirTabelaDesconto = nullptr, *btnAlterarTabelaDesconto = nullptr;
-    ui::DBGrid *DBGrid13 = nullptr, *DBGrid14 = nullptr, *DBGridLotes = nullptr, *DBGridPrecos = nullptr;
+    ui::DBGrid *DBGrid13 = nullptr, *DBGrid14 = nullptr, *DBGridLotes = nullptr;
+    // The price rows of the focused lot under the bands "Pesagem" and "Nota Fiscal de Entrada".
+    ui::cxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
+    ui::SpeedButton* SpeedButton1 = nullptr;  // price-change mode
+    // The lot's value summary under the price grid; lblFunrural holds the seller's rate.
+    ui::Label *lblTotalGeral = nullptr, *lblTotalCabecas = nullptr, *lblValorFunrural = nullptr, *lblFunrural = nullptr,
+              *lblBonusFidelidade = nullptr, *lblBonusUe = nullptr, *lblBonusQualidade = nullptr,
+              *lblValorLiquido = nullptr;
     ui::ToolBar* ToolBar2 = nullptr;
     ui::SpeedButton *SpeedButton25 = nullptr, *SpeedButton28 = nullptr, *SpeedButton38 = nullptr,
                     *btnModificar = nullptr, *btnCalcularAcerto_OLD = nullptr;

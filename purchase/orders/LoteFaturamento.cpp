@@ -75,8 +75,11 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
     db::Query& lote = *Q_LoteAbate;
     db::Query& o = Ordem();
     Q_LoteAbatePreco->Close();
+    // Prices change only on a lot that may still be released.
+    SpeedButton1->SetEnabled(false);
     if (lote.IsEmpty()) {
         b_LiberaFaturamento->SetEnabled(false);
+        AbreResumoLote();
         return;
     }
     Q_LoteAbatePreco->ParamByName("ID_LOTE_ABATE").SetValue(lote.FieldByName("ID_LOTE_ABATE").Value());
@@ -88,6 +91,7 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
         "AND QUANTIDADE > 0",
         {{"L", lote.FieldByName("ID_LOTE_ABATE").Value()}, {"T", Q_LoteAbatePreco->ParamByName("TIPO_PESO").Value()}});
     if (!cabecas.IsNull() && cabecas.AsFloat() > 0) quantidade_inicial = cabecas.AsFloat();
+    AbreResumoLote();
     if (lote.FieldByName("EXISTE_ACERTO").AsInteger() == 1) {
         b_LiberaFaturamento->SetEnabled(false);
         return;
@@ -100,6 +104,7 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
     }
     if (lote.FieldByName("DATA_LIBERACAO_FAT").IsNull()) {
         b_LiberaFaturamento->SetEnabled(true);
+        SpeedButton1->SetEnabled(true);
         DirecaoLiberacao(true);
         return;
     }
@@ -109,7 +114,10 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
                                       {{"L", lote.FieldByName("ID_LOTE_ABATE").Value()}})
                             .AsInteger() > 0;
     b_LiberaFaturamento->SetEnabled(!acerto);
-    if (!acerto) DirecaoLiberacao(false);
+    if (acerto) return;
+    DirecaoLiberacao(false);
+    // The deal a released lot was priced with stays as it is.
+    liberaDadosNegociacao(false);
 }
 
 bool TF_OrdemCompraDetalhe::VerificaCurralNaoAlocado(double ordem, double empresa, double dataAbate) {
@@ -308,10 +316,13 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(ui::Component*) {
         ValidaLiberacaoPreco();
         ExecutaSql({"BEGIN", "  ORVEX_PEC.pkg_lote_abate.liberar_faturamento(:id_lote_abate);", "END;"},
                    {{"id_lote_abate", lote}});
+        EncerraModoPreco();
     } else {
         if (!Pergunta("Deseja desfazer a liberação da ordem de compra para o faturamento?")) return;
         ExecutaSql({"BEGIN", "  ORVEX_PEC.pkg_lote_abate.desfazer_liberacao_faturamento(:id_lote_abate);", "END;"},
                    {{"id_lote_abate", lote}});
+        // Only the undo opens the negotiation again: the window's other locks stay theirs.
+        if (lista.modo() != "C") liberaDadosNegociacao(true);
     }
     // The list is read again: the focused lot then sets the button's direction.
     ReabreLotes();

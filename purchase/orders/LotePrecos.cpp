@@ -1,15 +1,20 @@
-// The price rows of the focused lot in the order detail window: their saving rules and the
-// lot's head-count limit.
+// The price rows of the focused lot in the order detail window: their saving rules, the
+// lot's head-count limit and price-change mode.
 #include <memory>
 #include <string>
 
 #include "framework/Modulo.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/GridView.h"
+#include "purchase/orders/CF_OrdemCompra.h"
 #include "purchase/orders/ConsultaOrdem.h"
+#include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraDetalheJustificativa.h"
 #include "purchase/orders/PrecoLote.h"
@@ -88,12 +93,109 @@ bool TF_OrdemCompraDetalhe::LancarLoteAbatePreco(double v_idOrdemCompraGado) {
 
 void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll(db::DataSet& d) {
     quantidade_anterior = d.FieldByName("QUANTIDADE_ACERTO").AsFloat();
+    if (login_alteracao_LoteAbatePreco) AplicaModoPreco(false);
+}
+
+namespace {
+
+bool Editando(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+// The price grid's column of each thing price-change mode may open.
+ui::cxGridDBColumn& ColunaPreco(ui::cxGridDBBandedTableView& v, const char* campo) {
+    ui::cxGridDBColumn* c = v.GetColumnByFieldName(campo);
+    if (!c) throw core::Exception(std::string("price grid has no column ") + campo);
+    return *c;
+}
+
+void Abre(ui::cxGridDBColumn& c, bool editavel) {
+    c.SetEditable(editavel);
+    c.SetFocusable(editavel);
+}
+
+int Chave(const db::Query& q, const char* campo) {
+    return q.Active() && !q.IsEmpty() ? static_cast<int>(q.FieldByName(campo).AsInteger()) : 0;
+}
+
+std::string Texto(const db::Query& q, const char* campo) {
+    return q.Active() && !q.IsEmpty() ? q.FieldByName(campo).AsString() : std::string();
+}
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::AplicaModoPreco(bool especies) {
+    db::Query& linha = *Q_LoteAbatePreco;
+    if (!linha.Active() || linha.IsEmpty()) return;
+    const db::Query& compra = *lista.janela()->Q_Parametro_Compra;
+    EntradaModoPreco e;
+    e.pesoMorto = Ordem().FieldByName("Peso Morto").AsInteger() == 1;
+    e.linhaViva = linha.FieldByName("TIPO_PESO").AsString() == "V";
+    e.condenacao = !linha.FieldByName("ID_LOTE_ABATE_PRECO_CONDENACAO").IsNull();
+    e.loteLiberado = !Q_LoteAbate->IsEmpty() && !Q_LoteAbate->FieldByName("DATA_LIBERACAO_FAT").IsNull();
+    e.controleDesconto = Chave(compra, "CONTROLE_DESCONTO");
+    e.validarCotaOc = Chave(compra, "VALIDAR_COTA_OC");
+    e.utilizaLiberacaoPreco = Chave(compra, "UTILIZA_LIBERACAO_PRECO");
+    e.segmentarVivo = Chave(compra, "SEGMENTAR_ACERTO_VIVO_DESTINO") == 1;
+    e.pesagemItemRecebimento = Chave(*lista.janela()->Q_Empresa, "PESAGEM_ITEM_RECEBIMENTO");
+    // The employee row is read at the login; a later row keeps what it said.
+    e.funcionarioAlteraPrecos = especies ? Chave(*Q_Funcionario, "PERMITE_ALTERAR_PRECOS_LOTE") == 1
+                                         : permite_alterar_precos_lote;
+    const EstadoModoPreco s = RegrasModoPreco(e);
+    if (especies) permite_alterar_precos_lote = s.permiteAlterarPrecos;
+    ui::cxGridDBBandedTableView& v = *cxGrid1DBBandedTableView1;
+    const std::pair<const char*, bool> colunas[] = {
+        {"DESCONTO EFETUADO", s.descontoEfetuado}, {"QUANTIDADE_ACERTO", s.quantidadeAcerto},
+        {"VALOR_DESCONTO_FUNRURAL", s.funrural},   {"VALOR_UNITARIO", s.unitarioAjustado},
+        {"CLASSIFICACAO", s.classificacao},        {"TIPIFICACAO", s.tipificacao},
+        {"QUALIDADE", s.qualidade},                {"QUANTIDADE", s.quantidade},
+        {"PESO", s.pesoBruto}};
+    for (const auto& [campo, editavel] : colunas) Abre(ColunaPreco(v, campo), editavel);
+    // Entering the mode opens both species; a row scrolled to later gets the release rule.
+    Abre(ColunaPreco(v, "ESPECIE_PAUTA"), especies || s.especiePauta);
+    Abre(ColunaPreco(v, "ID_ESPECIE_GADO_NOTA"), especies || s.especieNota);
+}
+
+void TF_OrdemCompraDetalhe::EncerraModoPreco() {
+    login_alteracao_LoteAbatePreco = false;
+    permite_alterar_precos_lote = false;
+    ui::cxGridDBBandedTableView& v = *cxGrid1DBBandedTableView1;
+    for (int i = 0; i < v.ColumnCount(); ++i) Abre(*v.Columns(i), false);
+}
+
+void TF_OrdemCompraDetalhe::FocaGradePrecos(const char* campo) {
+    ui::cxGridDBBandedTableView& v = *cxGrid1DBBandedTableView1;
+    if (ui::cxGrid* grade = v.Grid(); grade && grade->CanFocus()) grade->SetFocus();
+    v.SetFocusedColumn(v.GetColumnByFieldName(campo));
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton1Click(ui::Component*) {
+    if (!SpeedButton1->Enabled()) return;
+    if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
+    if (Q_LoteAbate->CachedUpdates() && Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
+    if (Editando(*Q_LoteAbatePreco)) Q_LoteAbatePreco->Post();
+    std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(this));
+    login->ShowModal();
+    login_alteracao_LoteAbatePreco = login->conectou;
+    if (login_alteracao_LoteAbatePreco) {
+        if (Q_LoteAbatePreco->Active() && !Q_LoteAbatePreco->IsEmpty()) Q_LoteAbatePreco->Edit();
+        AplicaModoPreco(true);
+        FocaGradePrecos("RASTREADO");
+    }
+    if (Ordem().FieldByName("Peso Morto").AsInteger() == 0 &&
+        Chave(*lista.janela()->Q_Parametro_Compra, "SEGMENTAR_ACERTO_VIVO_DESTINO") == 1)
+        for (const char* campo : {"TIPIFICACAO", "QUANTIDADE", "PESO"}) Abre(ColunaPreco(*cxGrid1DBBandedTableView1, campo), false);
+}
+
+void TF_OrdemCompraDetalhe::PageControl2Change(ui::Component*) {
+    if (PageControl2->ActivePage() == TabSheet12) EncerraModoPreco();
 }
 
 void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterPost(db::DataSet&) {
     Q_LoteAbatePreco->ApplyUpdates();
     Q_LoteAbatePreco->CommitUpdates();
     quantidade_anterior = Q_LoteAbatePreco->FieldByName("QUANTIDADE_ACERTO").AsFloat();
+    AbreResumoLote();
 }
 
 // A new invoice or list-price species brings that species' negotiated price of the order.
@@ -147,7 +249,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(db::DataSet& d) {
     if (totais.quantidade - quantidade_anterior + d.FieldByName("QUANTIDADE_ACERTO").AsFloat() > quantidade_inicial) {
         ui::MessageDlg("Quantidade maior que a permitida! ", ui::MsgDlgType::mtWarning, ui::mbOK,
                        &ModuleApplication());
-        if (DBGridPrecos->CanFocus()) DBGridPrecos->SetFocus();
+        FocaGradePrecos("QUANTIDADE_ACERTO");
         throw core::Abort();
     }
     if (o.FieldByName("Peso Morto").AsInteger() == 1 && Mudou(d, "VALOR_UNITARIO") &&
@@ -163,4 +265,54 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(db::DataSet& d) {
             throw core::Abort();
         }
     }
+}
+
+void TF_OrdemCompraDetalhe::AbreResumoLote() {
+    ui::Label* const valores[] = {lblTotalGeral, lblTotalCabecas, lblValorFunrural, lblBonusFidelidade,
+                                  lblBonusUe, lblBonusQualidade, lblValorLiquido};
+    if (Q_LoteAbate->IsEmpty()) {
+        for (ui::Label* l : valores) l->SetCaption("");
+        return;
+    }
+    db::Query& o = Ordem();
+    const db::Query& compra = *lista.janela()->Q_Parametro_Compra;
+    const core::Variant lote = Q_LoteAbate->FieldByName("ID_LOTE_ABATE").Value();
+    const core::Variant ordem = o.FieldByName("Número Ordem Compra").Value();
+    EntradaResumoLote e;
+    const auto linhas = AbreConsulta(
+        "SELECT NVL(PESO_LIQUIDO, 0) PESO_LIQUIDO, NVL(VALOR_UNITARIO, 0) VALOR_UNITARIO, "
+        "NVL(QUANTIDADE_ACERTO, QUANTIDADE) QUANTIDADE_ACERTO FROM ORVEX_PEC.LOTE_ABATE_PRECO "
+        "WHERE ID_LOTE_ABATE = :L AND TIPO_PESO = :T",
+        {{"L", lote}, {"T", core::Variant(std::string(o.FieldByName("Peso Morto").AsInteger() == 1 ? "M" : "V"))}});
+    for (linhas->First(); !linhas->Eof(); linhas->Next())
+        e.linhas.push_back({linhas->FieldByName("PESO_LIQUIDO").AsFloat(), linhas->FieldByName("VALOR_UNITARIO").AsFloat(),
+                            linhas->FieldByName("QUANTIDADE_ACERTO").AsFloat()});
+    e.arroba = Texto(compra, "UNIDADE_COMPRA") == "@";
+    e.aliquotaFunrural = v_aliquota_funrural;
+    if (Chave(*Q_Parametros, "IMPRIME_INSS") == 1 && o.FieldByName("Funrural").AsInteger() == 0)
+        e.funruralAcertos =
+            PrimeiroValor("SELECT NVL(SUM(A.VALOR_FUNRURAL / (SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE X "
+                          "WHERE X.ID_ACERTO = A.ID_ACERTO)), 0) FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_LOTE AL "
+                          "WHERE AL.ID_ACERTO = A.ID_ACERTO AND AL.ID_LOTE_ABATE = :L AND NVL(A.CANCELADO, 0) = 0",
+                          {{"L", lote}})
+                .AsFloat();
+    e.bonusFidelidade = PrimeiroValor("SELECT NVL(MAX(BONUS_FIDELIDADE), 0) FROM ORVEX_PEC.BONUS_PECUARISTA "
+                                      "WHERE ID_ORDEM_COMPRA_GADO = :O",
+                                      {{"O", ordem}})
+                            .AsFloat();
+    const auto bonus = AbreConsulta(
+        "SELECT NVL(SUM(BONUS_UE), 0) UE, NVL(SUM(NVL(BONUS_PESO, 0) + NVL(BONUS_ACABAMENTO, 0) + NVL(BONUS_IDADE, 0)), 0) "
+        "QUALIDADE FROM ORVEX_PEC.BONUS_PECUARISTA_LOTE WHERE ID_LOTE_ABATE = :L",
+        {{"L", lote}});
+    e.bonusUe = bonus->FieldByName("UE").AsFloat();
+    e.bonusQualidade = bonus->FieldByName("QUALIDADE").AsFloat();
+    e.programaBonus = Chave(compra, "PROGRAMA_BONUS") == 1;
+    e.participaProgramaBonus = o.FieldByName("PARTICIPA_PROGRAMA_BONUS").AsInteger() == 1;
+    e.propriedadeHabilitadoUe = Q_LoteAbate->FieldByName("HABILITADO_UE").AsInteger() == 1;
+    const ResumoLote r = CalculaResumoLote(e);
+    const double numeros[] = {r.totalGeral, r.totalCabecas,   r.valorFunrural, r.bonusFidelidade,
+                              r.bonusUe,    r.bonusQualidade, r.valorLiquido};
+    for (std::size_t i = 0; i < std::size(numeros); ++i)
+        valores[i]->SetCaption(core::text::FormatFloat("##,###,##0.00", numeros[i]));
+    lblFunrural->SetCaption(core::text::FormatFloat("0.00", v_aliquota_funrural) + "%");
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -94,7 +95,14 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("Q_LoteAbatePrecoBeforeInsert", &T::Q_LoteAbatePrecoBeforeInsert),
          ui::On("Q_LoteAbatePrecoBeforePost", &T::Q_LoteAbatePrecoBeforePost),
          ui::On("Q_LoteAbatePrecoAfterPost", &T::Q_LoteAbatePrecoAfterPost),
-         ui::On("Q_LoteAbatePrecoAfterScroll", &T::Q_LoteAbatePrecoAfterScroll)}};
+         ui::On("Q_LoteAbatePrecoAfterScroll", &T::Q_LoteAbatePrecoAfterScroll),
+         ui::On("ckbNegociacaoMercadoFuturoClick", &T::ckbNegociacaoMercadoFuturoClick),
+         ui::On("PageControl1Change", &T::PageControl1Change),
+         ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("PageControl2Change", &T::PageControl2Change),
+         ui::On("bNegociacaoPesoVivoLoteClick", &T::bNegociacaoPesoVivoLoteClick),
+         ui::On("Q_LoteAbateNegociacaoAfterOpen", &T::Q_LoteAbateNegociacaoAfterOpen),
+         ui::On("Q_LoteAbateNegociacaoBeforePost", &T::Q_LoteAbateNegociacaoBeforePost),
+         ui::On("Q_LoteAbateNegociacaoAfterPost", &T::Q_LoteAbateNegociacaoAfterPost)}};
     return t;
 }
 
@@ -170,7 +178,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query*& M_Table) {
         Liga(s.excluiPagamento, {SpeedButton16});
         if (s.gradePagamentoSomenteLeitura) DBGrid14->SetReadOnly(*s.gradePagamentoSomenteLeitura);
         Liga(s.tabelasDesconto, {btnIncluirTabelaDesconto, btnAlterarTabelaDesconto});
-        Liga(s.mercadoFuturo, {DBCheckBox7});
+        Liga(s.mercadoFuturo, {ckbNegociacaoMercadoFuturo});
     }
     EntradaTrava t;
     t.variante = VarianteAprovacao::AtivaBotoes;
@@ -235,7 +243,7 @@ void TF_OrdemCompraDetalhe::AplicaTrava(const EstadoTrava& trava) {
     Liga(trava.datas, {DBDateEdit1, DBDateEdit2});
     Liga(trava.incluiExcluiPagamento, {SpeedButton15, SpeedButton16});
     if (trava.gradePagamentoSomenteLeitura) DBGrid14->SetReadOnly(*trava.gradePagamentoSomenteLeitura);
-    Liga(trava.termosNegociacao, {cxDBRadioGroup1, DBCheckBox1, DBRadioGroup2});
+    Liga(trava.termosNegociacao, {cxDBRadioGroup1, DBCheckBox1, cxDBRadioGroupNegociacao});
     Liga(trava.moeda, {DBEdit4, b_moeda});
 }
 
@@ -245,7 +253,7 @@ void TF_OrdemCompraDetalhe::ModoConsulta() {
     ToolBar1->SetEnabled(true);
     Panel_ToolBar->SetEnabled(true);
     for (ui::MenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{DBCheckBox1, DBRadioGroup2, DBCheckBox4})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{DBCheckBox1, cxDBRadioGroupNegociacao, DBCheckBox4})
         c->SetEnabled(false);
 }
 
@@ -255,7 +263,7 @@ void TF_OrdemCompraDetalhe::ModoFaturamento() {
     PageControl2->SetActivePage(TabSheet12);
     for (ui::Control* c : std::initializer_list<ui::Control*>{SpeedButton6, SpeedButton13, SpeedButton15, SpeedButton16,
                                                              DBCheckBox3, DBDateEdit1, DBDateEdit2, DBCheckBox1,
-                                                             DBRadioGroup2})
+                                                             cxDBRadioGroupNegociacao})
         c->SetEnabled(false);
     DBGrid14->SetReadOnly(true);
 }
@@ -376,12 +384,21 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     tabApiIntegracao->SetTabVisible(lista.janela()->Q_Empresa->Active() && !lista.janela()->Q_Empresa->IsEmpty() &&
                                     lista.janela()->Q_Empresa->FieldByName("UTILIZA_INTEG_API_TERVALIA").AsInteger() == 1);
     gbNegociacaoMercadoFuturo->SetVisible(compra.FieldByName("ACEITE_NEGOCIACAO_FUTURA").AsInteger() == 1);
+    // An order without the deal only hides its state: clearing its texts at opening would
+    // leave the row changed before the clerk touched it.
+    if (o.FieldByName("NEGOCIACAO_MERCADO_FUTURO").AsInteger() == 1) {
+        HabilitaNegociacaoMercadoFuturo(true);
+    } else {
+        txtDescricaoSituacaoMercadoFuturo->SetVisible(false);
+        edtJustificativaMercadoFuturo->SetVisible(false);
+    }
     DBCheckBox6->SetEnabled(false);
     pnlTipoAbate->SetEnabled(!lista.existeAbate());
     // In billing mode the lots page stays in front: it is what the billing clerk came for.
     if (modo != "F") PageControl2->SetActivePage(TabSheet2);
     PageControl1->SetActivePage(TabGeral);
     TbS_GuiaRecolhimentoICMS->SetTabVisible(compra.FieldByName("INFORMAR_GUIA_RECOLHIMENTO").AsInteger() == 1);
+    if (TabPesoVivoLote->TabVisible()) AbreNegociacaoLotes();
 }
 
 void TF_OrdemCompraDetalhe::HabilitaDespesaAcessoria(double ordem) {
@@ -752,6 +769,7 @@ void TF_OrdemCompraDetalhe::GravaAuditoriaItem(const std::string& texto, const s
 }
 
 void TF_OrdemCompraDetalhe::EditaItem(int op) {
+    if (!validarLoteEncerradoComNegociacaoOC()) throw core::Abort();
     db::Query& o = Ordem();
     if (Editando(o)) {
         Grava();
@@ -1295,21 +1313,45 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(ui::Component*) {
     db::Query& o = Ordem();
     const bool aprovada = o.FieldByName("Situação").AsString() == "AP";
     db::Query* q = &o;
-    if (Aprovar(q)) {
-        if (!Editando(o)) o.Edit();
-        const double ordem = o.FieldByName("Número Ordem Compra").AsFloat();
-        if (!aprovada) {
-            o.FieldByName("Situação").SetAsString("AP");
-            o.FieldByName("Descrição Situação").SetAsString("Aprovada");
-            lista.registraLog(ordem, "AP");
-        } else {
-            o.FieldByName("Situação").SetAsString("FE");
-            o.FieldByName("Descrição Situação").SetAsString("Fechada");
-            o.FieldByName("DATA_FECHAMENTO").SetAsDateTime(DataServidor().DateOf());
-            o.FieldByName("USUARIO_FECHAMENTO").SetAsString(RetornaUsuario());
-            lista.registraLog(ordem, "CA");
+    // The server's move, the row's save and the log row stand or fall together: a save
+    // refused later left the server moved and the row as it was.
+    static constexpr const char* kEspelhados[] = {"Situação", "Descrição Situação", "DATA_FECHAMENTO",
+                                                  "USUARIO_FECHAMENTO"};
+    const bool editava = Editando(o);
+    std::vector<core::Variant> antes;
+    for (const char* campo : kEspelhados) antes.push_back(o.FieldByName(campo).Value());
+    db::Database& base = o.GetDatabase();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    try {
+        if (Aprovar(q)) {
+            if (!Editando(o)) o.Edit();
+            const double ordem = o.FieldByName("Número Ordem Compra").AsFloat();
+            if (!aprovada) {
+                o.FieldByName("Situação").SetAsString("AP");
+                o.FieldByName("Descrição Situação").SetAsString("Aprovada");
+                lista.registraLog(ordem, "AP");
+            } else {
+                o.FieldByName("Situação").SetAsString("FE");
+                o.FieldByName("Descrição Situação").SetAsString("Fechada");
+                o.FieldByName("DATA_FECHAMENTO").SetAsDateTime(DataServidor().DateOf());
+                o.FieldByName("USUARIO_FECHAMENTO").SetAsString(RetornaUsuario());
+                lista.registraLog(ordem, "CA");
+            }
+            if (MainTable == &o) {
+                Grava();
+                Altera();
+            }
+            AtivaBotoes(q);
         }
-        AtivaBotoes(q);
+        if (propria && base.InTransaction()) base.Commit();
+    } catch (...) {
+        if (propria && base.InTransaction()) base.Rollback();
+        if (Editando(o)) {
+            for (std::size_t i = 0; i < antes.size(); ++i) o.FieldByName(kEspelhados[i]).SetValue(antes[i]);
+            if (!editava) o.Cancel();
+        }
+        throw;
     }
     if (Q_Parametros->FieldByName("APROVACAO_ORDEM_COMPRA").AsInteger() != 1) return;
     EntradaTrava t;

@@ -31,6 +31,8 @@ public:
     double quantidade_anterior = 0;  // settlement head of the price row when it was focused
     bool vLiberandoFaturamento = false;
     bool liberado_faturamento = true;  // the release button releases (true) or undoes the release
+    bool login_alteracao_LoteAbatePreco = false;  // price-change mode is on
+    bool permite_alterar_precos_lote = false;     // ... and the adjusted price of a carcass order may change
     std::string GuardaEntradaUF;
     std::string GuardaSaidaUF;
 
@@ -121,8 +123,34 @@ public:
     void Q_LoteAbatePrecoBeforePost(db::DataSet& DataSet);
     void Q_LoteAbatePrecoAfterPost(db::DataSet& DataSet);
     void Q_LoteAbatePrecoAfterScroll(db::DataSet& DataSet);
+    // Price-change mode, behind a supervisor login: the price row's columns open by the
+    // order's basis, the row's weight type and the company's switches.
+    void SpeedButton1Click(ui::Component* Sender);
+    // Entering the lot page again ends price-change mode.
+    void PageControl2Change(ui::Component* Sender);
+
+    // The negotiation page: the weight basis, the futures-market deal awaiting the seller's
+    // answer, and the farm weight and negotiated yield of each lot.
+    void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
+    // Opens (true) or locks the order's negotiation data while its lot is not released.
+    void liberaDadosNegociacao(bool libera);
+    // False after its warning when the plant checks negotiated species and a lot is closed.
+    bool validarLoteEncerradoComNegociacaoOC();
+    void ckbNegociacaoMercadoFuturoClick(ui::Component* Sender);
+    // The lots' live-weight page reopens its rows whenever it becomes active.
+    void PageControl1Change(ui::Component* Sender);
+    void bNegociacaoPesoVivoLoteClick(ui::Component* Sender);
+    void Q_LoteAbateNegociacaoAfterOpen(db::DataSet& DataSet);
+    void Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet);
+    void Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet);
 
 private:
+    void AbreNegociacaoLotes();
+    void AplicaModoPreco(bool especies);
+    // Reads the focused lot's summary again; an empty lot list clears it.
+    void AbreResumoLote();
+    void EncerraModoPreco();
+    void FocaGradePrecos(const char* campo);
     db::Query& Ordem();
     void ModoConsulta();
     void ModoFaturamento();

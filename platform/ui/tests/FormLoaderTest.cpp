@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -220,6 +221,55 @@ TEST_F(Loader, GridPackViewsColumnsNavigatorAndControlGridComeFromTheDescription
     EXPECT_EQ(linhas->RowCount(), 8);
     EXPECT_EQ(f->Find<DBEdit>("Valor")->Parent(), linhas);
     EXPECT_EQ(f->Find<DBEdit>("Valor")->GetCursor(), crNo);
+}
+
+TEST_F(Loader, BandedViewPlacesItsColumnsUnderTheBandsTheDescriptionNames) {
+    const char* texto =
+        "object F_Faixas: TForm\n"
+        "  object Grade: TcxGrid\n"
+        "    object Vista: TcxGridDBBandedTableView\n"
+        "      Bands = <\n"
+        "        item\n"
+        "          Caption = \"Pesagem\"\n"
+        "          Width = 397\n"
+        "        end\n"
+        "        item\n"
+        "          Caption = \"Nota Fiscal de Entrada\"\n"
+        "          Visible = False\n"
+        "        end>\n"
+        "      object VistaPeso: TcxGridDBColumn\n"
+        "        Caption = \"Peso\"\n"
+        "      end\n"
+        "      object VistaTotal: TcxGridDBColumn\n"
+        "        Caption = \"Total\"\n"
+        "        Position.BandIndex = 1\n"
+        "      end\n"
+        "      object VistaQtde: TcxGridDBColumn\n"
+        "        Caption = \"Qtde\"\n"
+        "        Position.BandIndex = 0\n"
+        "      end\n"
+        "    end\n"
+        "  end\n"
+        "end\n";
+    Owned<Form> f(ui::Create<Form>(&app));
+    LoadForm(*f, FormSource{"test/Faixas.form", texto}, nullptr);
+    auto* vista = dynamic_cast<cxGridDBBandedTableView*>(f->FindComponent("Vista"));
+    ASSERT_NE(vista, nullptr);
+    EXPECT_STREQ(vista->ClassName(), "TcxGridDBBandedTableView");
+    ASSERT_EQ(vista->BandCount(), 2);
+    EXPECT_EQ(vista->Bands(0).Caption, "Pesagem");
+    EXPECT_EQ(vista->Bands(0).Width, 397);
+    EXPECT_FALSE(vista->Bands(1).Visible);
+    std::vector<std::string> pesagem;
+    for (cxGridDBColumn* c : vista->BandColumns(0)) pesagem.push_back(c->Caption());
+    EXPECT_EQ(pesagem, (std::vector<std::string>{"Peso", "Qtde"}));
+    ASSERT_EQ(vista->BandColumns(1).size(), 1u);
+    EXPECT_EQ(vista->BandColumns(1)[0]->Caption(), "Total");
+    // A hidden band and its columns stay out of the outline's band line.
+    std::vector<std::string> linhas;
+    f->Find<cxGrid>("Grade")->OutlineDetails(linhas);
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas[0], "Pesagem [Peso, Qtde]");
 }
 
 struct Falha {

@@ -128,13 +128,16 @@ struct Janela : Form {
         bloqueado->SetEnabled(false);
         arquivo->Add(bloqueado);
         paginas = Add<PageControl>("PageControl1");
-        for (const char* nome : {"tsDados", "tsEndereco"}) {
+        for (const char* nome : {"tsDados", "tsEnderecoAntigo", "tsEndereco"}) {
             auto* pagina = new TabSheet(this);
             pagina->SetName(nome);
             pagina->SetPageControl(paginas);
         }
         paginas->Pages(0)->SetCaption("&Dados");
+        // A hidden page of the caption a visible one shows: a person only sees the latter.
         paginas->Pages(1)->SetCaption("Endereço");
+        paginas->Pages(1)->SetTabVisible(false);
+        paginas->Pages(2)->SetCaption("Endereço");
         ok = Add<Button>("B_Ok");
         ok->SetCaption("&OK");
         ok->OnClick = [this](Component*) {
@@ -290,7 +293,7 @@ TEST(ScriptRun, PagesByNameOrByTheirPageControlAndCaption) {
     EXPECT_EQ(RunScript("click tsEndereco\n").pagina, "tsEndereco");
     Resultado r = RunScript("click \"PageControl1/Endereço\"\noutline\n");
     EXPECT_EQ(r.failure, "");
-    EXPECT_EQ(r.pagina, "tsEndereco");
+    EXPECT_EQ(r.pagina, "tsEndereco") << "the visible page of that caption";
     EXPECT_NE(r.out.find("pages: &Dados [Endereço]"), std::string::npos) << r.out;
     // The hot key's ampersand is not part of the caption a person reads.
     EXPECT_EQ(RunScript("click tsEndereco\nclick PageControl1/Dados\n").pagina, "tsDados");

@@ -14,9 +14,12 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompra.h"
+#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/tests/DetalheNaLista.h"
 
 namespace {
 
@@ -123,6 +126,60 @@ TEST_F(AprovacaoWebhook, AnUndoWhoseSaveIsRefusedLeavesTheOrderApprovedOnBothSid
     EXPECT_EQ(Situacao(), "AP");
     EXPECT_EQ(F_OrdemCompra->MainTable->FieldByName("Situação").AsString(), "AP");
     EXPECT_EQ(Historico("CA"), 0);
+}
+
+
+// The detail window's own approve button, whose save of the row is refused by the farm's
+// block: nothing of the approval stays, on the server or in the row.
+class AprovacaoDetalhe : public AprovacaoWebhook {
+protected:
+    void BloqueiaPropriedade() {
+        Sql("INSERT INTO ORVEX_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE (ID_HISTORICO_BLOQUEIO, ID_PROPRIEDADE_RURAL, DATA, "
+            "TIPO, MOTIVO, SITUACAO_APROVACAO) VALUES (2291, 2203, TRUNC(SYSDATE), 'B', 'Aftosa', 'P')");
+        Sql("COMMIT");
+    }
+    // The detail on order 2003.
+    void NoDetalhe(const std::function<void(TF_OrdemCompraDetalhe&)>& acoes) { NoDetalheDaLista(pessoa, acoes); }
+    void Login() {
+        pessoa.OnModal("F_LoginOrdemCompra", [](ui::Form& f) {
+            auto& l = dynamic_cast<TLoginSupervisor&>(f);
+            ui::Dispatch::Focus(*l.Edit2);
+            ui::Dispatch::Type(*l.Edit2, "fatura");
+            ui::Dispatch::Click(*l.B_Ok);
+        });
+    }
+};
+
+TEST_F(AprovacaoDetalhe, ApprovalWhoseSaveIsRefusedLeavesTheOrderClosedOnBothSides) {
+    BloqueiaPropriedade();
+    std::string situacaoNaJanela, situacaoAntes;
+    NoDetalhe([&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_TRUE(d.SpeedButton38->Enabled());
+        situacaoAntes = d.DBText8->Caption();
+        Login();
+        pessoa.ExpectMessage("Deseja aprovar a ordem selecionada?", ui::mrYes);
+        pessoa.ExpectMessage("Atenção! Propriedade Rural Bloqueada!\rMotivo: Aftosa", ui::mrOk);
+        ui::Dispatch::Click(*d.SpeedButton38);
+        situacaoNaJanela = d.DBText8->Caption();
+    });
+    EXPECT_EQ(Situacao(), "FE");
+    EXPECT_EQ(situacaoNaJanela, situacaoAntes);
+    EXPECT_EQ(F_OrdemCompra->MainTable->FieldByName("Situação").AsString(), "FE");
+    EXPECT_EQ(Historico("AP"), 0);
+}
+
+TEST_F(AprovacaoDetalhe, ApprovalIsSavedWithItsLogRowWithoutTheSaveButton) {
+    NoDetalhe([&](TF_OrdemCompraDetalhe& d) {
+        Login();
+        pessoa.ExpectMessage("Deseja aprovar a ordem selecionada?", ui::mrYes);
+        ui::Dispatch::Click(*d.SpeedButton38);
+    });
+    // Leaving without saving drops nothing of the approval: it was saved with the move.
+    EXPECT_EQ(Situacao(), "AP");
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 2003").AsString(),
+              F_OrdemCompra->MainTable->FieldByName("Situação").AsString());
+    EXPECT_EQ(Historico("AP"), 1);
+    EXPECT_EQ(fake.Documents().size(), 1u);
 }
 
 }  // namespace

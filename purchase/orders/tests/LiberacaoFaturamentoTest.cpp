@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/GridView.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
@@ -250,15 +252,29 @@ class ColunasLote : public LiberacaoLote, public ::testing::WithParamInterface<C
 TEST_P(ColunasLote, CaptionShowsItsFieldForTheDemoLot) {
     const auto& c = GetParam();
     Faturamento(1003, {}, [&](TF_OrdemCompraDetalhe& d) {
-        ui::DBGrid* grade = c.precos ? d.DBGridPrecos : d.DBGridLotes;
-        ui::Column* coluna = nullptr;
-        for (int i = 0; i < grade->ColumnCount(); ++i)
-            if (grade->Columns(i)->Title().Caption == c.titulo && !coluna) coluna = grade->Columns(i);
+        // Columns as (caption, field name, field) whatever grid shows them.
+        struct Coluna {
+            std::string titulo, campo;
+            db::Field* field;
+        };
+        std::vector<Coluna> colunas;
+        if (c.precos) {
+            const ui::cxGridDBBandedTableView& v = *d.cxGrid1DBBandedTableView1;
+            for (int i = 0; i < v.ColumnCount(); ++i)
+                colunas.push_back({v.Columns(i)->Caption(), v.Columns(i)->FieldName(), v.Columns(i)->Field()});
+        } else {
+            const ui::DBGrid& g = *d.DBGridLotes;
+            for (int i = 0; i < g.ColumnCount(); ++i)
+                colunas.push_back({g.Columns(i)->Title().Caption, g.Columns(i)->FieldName(), g.Columns(i)->Field()});
+        }
+        const Coluna* coluna = nullptr;
+        for (const Coluna& k : colunas) {
+            if (k.titulo == c.titulo && !coluna) coluna = &k;
+            EXPECT_NE(k.titulo, k.campo);
+        }
         ASSERT_NE(coluna, nullptr) << c.titulo;
-        ASSERT_NE(coluna->Field(), nullptr) << coluna->FieldName();
-        EXPECT_EQ(coluna->Field()->AsString(), c.valor);
-        for (int i = 0; i < grade->ColumnCount(); ++i)
-            EXPECT_NE(grade->Columns(i)->Title().Caption, grade->Columns(i)->FieldName()) << i;
+        ASSERT_NE(coluna->field, nullptr) << coluna->campo;
+        EXPECT_EQ(coluna->field->AsString(), c.valor);
     });
 }
 
