@@ -276,6 +276,21 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
             ctx.session.Execute("DELETE FROM ORVEX_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO = :C", binds);
             for (const auto& t : origens) AtualizaBaixa(ctx.session, t);
         }));
+    // The accounting transaction the title's latest settlement of a kind was posted with;
+    // Null when none of that kind was posted.
+    catalog.Register(Funcao(
+        "ORVEX_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO", {Entrada("P_SEQUENCIAL"), Entrada("P_TIPO")},
+        [](CallContext& ctx) {
+            if (ctx.args[0].IsNull() || ctx.args[1].IsNull()) return core::Variant();
+            db::BindList binds{{"K", ctx.args[0]}, {"T", ctx.args[1]}};
+            auto rs = ctx.session.Execute(
+                "SELECT T.CODIGO_TRANSACAO FROM ORVEX_FIN.TRANSACAO_BAIXAS_EFETUADAS E, ORVEX_FIN.TRANSACAO_TIPO_BAIXA T "
+                "WHERE T.ID_TRANSACAO_TIPO_BAIXA = E.ID_TRANSACAO_TIPO_BAIXA AND E.SEQUENCIAL_TITULO_RECEBER = :K "
+                "AND T.TIPO = :T ORDER BY E.DATA DESC, E.ID_TRANSACAO_BAIXAS_EFETUADAS DESC",
+                binds);
+            return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+        },
+        db::FieldType::Integer));
     // A due date on a Saturday or Sunday moves to the Monday after it; the company has no
     // calendar of its own here.
     catalog.Register(Funcao(
