@@ -82,7 +82,11 @@ const ui::HandlerTable& TF_Recebimento_Titulo::Handlers() {
          ui::On("Q_BaixaAfterOpen", &T::Q_BaixaAfterOpen), ui::On("Q_BaixaAfterScroll", &T::Q_BaixaAfterScroll),
          ui::On("TitulosLiquidadosAfterOpen", &T::TitulosLiquidadosAfterOpen), ui::On("b_modificaClick", &T::b_modificaClick),
          ui::On("DBGrid2DblClick", &T::DBGrid2DblClick), ui::On("b_cancelarClick", &T::b_cancelarClick),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click)}};
+         ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+         ui::On("Q_Cheque_PreAfterOpen", &T::Q_Cheque_PreAfterOpen),
+         ui::On("Q_Cheque_PreBeforeInsert", &T::Q_Cheque_PreBeforeInsert),
+         ui::On("Q_Cheque_PreAfterInsert", &T::Q_Cheque_PreAfterInsert),
+         ui::On("Q_Cheque_PreBeforePost", &T::Q_Cheque_PreBeforePost)}};
     return t;
 }
 
@@ -111,8 +115,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(ui::Component* owner) : TF_Single_F
     for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
              {&Q_Local, "Q_Local"}, {&Q_Empresa, "Q_Empresa"}, {&Q_Titulo_Aberto, "Q_Titulo_Aberto"},
              {&Q_Recebimento_Titulo, "Q_Recebimento_Titulo"}, {&Q_Movimento, "Q_Movimento"},
-             {&Q_Parametros, "Q_Parametros"}})
+             {&Q_Parametros, "Q_Parametros"}, {&Q_Cheque_Pre, "Q_Cheque_Pre"}})
         ui::Member(*this, *membro, nome);
+    ui::Member(*this, DS_Cheque_Pre, "DS_Cheque_Pre");
     ui::Member(*this, Upd_Recebimento_Titulo, "Upd_Recebimento_Titulo");
     ui::Member(*this, DS_Recebimento_Titulo, "DS_Recebimento_Titulo");
     DBGrid3->SetOptions(DBGrid3->Options() | ui::dgRowSelect | ui::dgMultiSelect);
@@ -129,6 +134,7 @@ void TF_Recebimento_Titulo::FormCreate(ui::Component* Sender) {
     TF_Single_Form::FormCreate(Sender);
     sql_anterior_titulo = Q_Titulo_Aberto->SQL().Text();
     sql_anterior = Q_Recebimento_Titulo->SQL().Text();
+    sql_anterior_cheque = Q_Cheque_Pre->SQL().Text();
     // The working lines are the session's own; a new window starts without any and commits
     // nothing.
     db::Query q;
@@ -517,7 +523,7 @@ void TF_Recebimento_Titulo::b_baixarClick(ui::Component* Sender) {
         if (v_tipo_baixa == "B") {
             AbreBanco(Q_Recebimento_Titulo->RecordCount());
         } else if (v_tipo_baixa == "C") {
-            if (LiquidaCheques) LiquidaCheques(*this);
+            LiquidaCheques();
         } else {
             db::Query clientes;
             clientes.SetDatabaseName("Data_Base");

@@ -57,9 +57,19 @@ public:
     bool devolucao = false;
     bool devolucao_integral = false;
 
-    // The windows of the cheque and conversion kinds, run on the lines of the run; a kind
-    // without one keeps its lines in the work table until the next run.
-    std::function<void(TF_Recebimento_Titulo&)> LiquidaCheques, LiquidaConversao;
+    // The window of the conversion kind, run on the lines of the run; without one the lines
+    // stay in the work table until the next run.
+    std::function<void(TF_Recebimento_Titulo&)> LiquidaConversao;
+
+    // The cheques of a settlement by cheques, saved one by one as the clerk registers them.
+    db::Query* Q_Cheque_Pre = nullptr;
+    db::DataSource* DS_Cheque_Pre = nullptr;
+    std::string sql_anterior_cheque;
+    double v_total_cheques_inserido = 0;
+    void Q_Cheque_PreAfterOpen(db::DataSet& DataSet);
+    void Q_Cheque_PreBeforeInsert(db::DataSet& DataSet);
+    void Q_Cheque_PreAfterInsert(db::DataSet& DataSet);
+    void Q_Cheque_PreBeforePost(db::DataSet& DataSet);
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
@@ -119,6 +129,7 @@ private:
     void AbreLinhas(const std::string& condicao);
     void AbreBanco(int linhas);
     void LiquidaDireto();
+    void LiquidaCheques();
 };
 
 extern TF_Recebimento_Titulo* F_Recebimento_Titulo;

@@ -11,6 +11,8 @@
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Banco.h"
 #include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.h"
 #include "framework/DataModuleLibrary.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/db/Database.h"
@@ -534,6 +536,167 @@ TEST_F(Liquidados, AccountChangeWritesOnlyTheAccounts) {
                     "WHERE SEQUENCIAL_RECEBIMENTO_TITULO = 3395")
                   .AsString(),
               "3382/1000");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- settlement by cheques
+
+class Cheques : public LiquidacaoJanela {
+protected:
+    void SetUp() override {
+        LiquidacaoJanela::SetUp();
+        // Two open titles of 1.000,00 each, neither overdue.
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET MULTA = 0, MORA_DIARIA = 0, DATA_VENCIMENTO = TRUNC(SYSDATE) + 5 "
+            "WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DESCONTO = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    }
+    // Runs the settlement of the titles by the cheque type; acoes drives the cheque window.
+    void Liquida(const std::vector<std::string>& titulos, std::function<void(TF_Recebimento_Titulo_Cheque&)> acoes) {
+        Titulos("3302", "0");
+        Marca(titulos);
+        Tipo("3303");
+        pessoa.OnModal("F_Recebimento_Titulo_Cheque",
+                       [acoes](ui::Form& f) { acoes(dynamic_cast<TF_Recebimento_Titulo_Cheque&>(f)); });
+        ui::Dispatch::Click(*Janela().b_baixar);
+        pessoa.Verify();
+    }
+    // Adds a cheque through the editor; proposto receives the value the editor proposed.
+    void Adiciona(TF_Recebimento_Titulo_Cheque& j, const char* numero, double valor, double* proposto = nullptr) {
+        pessoa.OnModal("F_Recebimento_Titulo_Cheque_Detalhe", [numero, valor, proposto](ui::Form& f) {
+            auto& e = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+            db::Query& c = *F_Recebimento_Titulo->Q_Cheque_Pre;
+            if (proposto) *proposto = c.FieldByName("VALOR").IsNull() ? -1 : c.FieldByName("VALOR").AsFloat();
+            c.FieldByName("CODIGO_BANCO").SetAsInteger(1);
+            c.FieldByName("CODIGO_AGENCIA").SetAsString("0431");
+            c.FieldByName("NUMERO_CONTA").SetAsString("77120");
+            c.FieldByName("NUMERO_CHEQUE").SetAsString(numero);
+            c.FieldByName("VENCIMENTO").SetAsDateTime(core::Clock::Today() + 30);
+            c.FieldByName("VALOR").SetAsFloat(valor);
+            ui::Dispatch::Click(*e.B_Grava);
+        });
+        ui::Dispatch::Click(*j.SpeedButton1);
+    }
+    std::string Gravado() {
+        return Valor("SELECT (SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_RECEBIMENTO_CHEQUE > 10000) "
+                     "|| '/' || (SELECT COUNT(*) FROM ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_RECEBIMENTO_CHEQUE > 10000) "
+                     "|| '/' || (SELECT COUNT(*) FROM ORVEX_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE > 10000) FROM DUAL")
+            .AsString();
+    }
+    std::string Recebido(int titulo) {
+        return Valor("SELECT NVL(VALOR_RECEBIDO, 0) || '/' || NVL2(DATA_BAIXA, 'B', '-') FROM ORVEX_FIN.TITULO_RECEBER "
+                     "WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(titulo))
+            .AsString();
+    }
+};
+
+TEST_F(Cheques, OneTitlePaidByTwoCheques) {
+    double primeiro = 0, segundo = 0;
+    Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        EXPECT_EQ(j.Edit3->Text(), "045333");
+        EXPECT_EQ(j.Label6->Caption(), "341");
+        Adiciona(j, "000601", 600, &primeiro);
+        Adiciona(j, "000602", 400, &segundo);
+        EXPECT_TRUE(j.SpeedButton1->Enabled());
+        EXPECT_EQ(j.lbTotalCheque->Caption(), "1.000,00");
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_DOUBLE_EQ(primeiro, 1000);
+    EXPECT_DOUBLE_EQ(segundo, -1);
+    EXPECT_EQ(Gravado(), "1/2/2");
+    EXPECT_EQ(Recebido(3350), "1000/B");
+    EXPECT_EQ(Valor("SELECT SUM(L.VALOR) || '/' || MIN(C.CODIGO_ESPECIE) || '/' || MIN(C.SEQUENCIAL_AGENCIA) || '/' || "
+                    "MIN(C.SEQUENCIAL_CONTA_CORRENTE) || '/' || MIN(C.CODIGO_CLIENTE) FROM ORVEX_FIN.V_CHEQUE_PRE C, "
+                    "ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE "
+                    "AND C.SEQUENCIAL_CHEQUE_PRE > 10000")
+                  .AsString(),
+              "1000/CHQ/3391/103/3302");
+}
+
+TEST_F(Cheques, TwoTitlesPaidByOneChequeAllowNoSecond) {
+    Liquida({"4601-1", "4601-2"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        Adiciona(j, "000701", 2000);
+        EXPECT_FALSE(j.SpeedButton1->Enabled());
+        // The editor's Novo saves the cheque and refuses a second one.
+        pessoa.OnModal("F_Recebimento_Titulo_Cheque_Detalhe", [](ui::Form& f) {
+            ui::Dispatch::Click(*dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f).B_Novo);
+        });
+        ui::Dispatch::Click(*j.SpeedButton2);
+        EXPECT_EQ(F_Recebimento_Titulo->Q_Cheque_Pre->RecordCount(), 1);
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_EQ(Gravado(), "2/2/1");
+    EXPECT_EQ(Recebido(3350), "1000/B");
+    EXPECT_EQ(Recebido(3351), "1000/B");
+}
+
+struct CasoCentavos {
+    const char* nome;
+    double liquido, cheque;
+    bool grava;
+};
+
+class CentavosDosTotais : public Cheques, public ::testing::WithParamInterface<CasoCentavos> {};
+
+TEST_P(CentavosDosTotais, TotalsCompareAtTwoDecimals) {
+    const CasoCentavos& c = GetParam();
+    Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        db::Query& l = *F_Recebimento_Titulo->Q_Recebimento_Titulo;
+        l.Edit();
+        l.FieldByName("VALOR_LIQUIDO").SetAsFloat(c.liquido);
+        l.Post();
+        Adiciona(j, "000801", c.cheque);
+        if (!c.grava)
+            pessoa.ExpectMessage("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\r"
+                                 "Processamento Cancelado.");
+        ui::Dispatch::Click(*j.B_OK);
+        if (!c.grava) {
+            EXPECT_TRUE(j.Visible());
+            ui::Dispatch::Click(*j.B_Cancela);
+        }
+    });
+    EXPECT_EQ(Gravado(), c.grava ? "1/1/1" : "0/0/0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cheques, CentavosDosTotais,
+                         ::testing::Values(CasoCentavos{"TenthOfACentPasses", 100.004, 100, true},
+                                           CasoCentavos{"OneCentIsRefused", 100.01, 100, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Cheques, CancelRemovesTheSavedCheques) {
+    Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        Adiciona(j, "000901", 500);
+        Adiciona(j, "000902", 500);
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE > 10000").AsInteger(), 2);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(Gravado(), "0/0/0");
+    EXPECT_EQ(Recebido(3350), "0/-");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM WORK_RECEBIMENTO").AsInteger(), 0);
+}
+
+TEST_F(Cheques, FailedConfirmationWritesNoSettlement) {
+    Liquida({"4601-1", "4601-2"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        Adiciona(j, "001001", 2000);
+        // The second title's link is already taken, so the run fails after writing the first.
+        const long long proxima =
+            Valor("SELECT ORVEX_FIN.SQ_RECEBIMENTO_TITULO_CHEQUE.NEXTVAL FROM DUAL").AsInteger() + 2;
+        const std::string cheque = F_Recebimento_Titulo->Q_Cheque_Pre->FieldByName("SEQUENCIAL_CHEQUE_PRE").AsString();
+        Sql("INSERT INTO ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, VALOR) "
+            "VALUES (" + std::to_string(proxima) + ", " + cheque + ", 1)");
+        pessoa.OnModal("F_Erro", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        ui::Dispatch::Click(*j.B_OK);
+        EXPECT_TRUE(j.Visible());
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_TITULO_RECEBER IN "
+                        "(3350, 3351)")
+                      .AsInteger(),
+                  0);
+        EXPECT_EQ(Recebido(3350), "0/-");
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.CHEQUE_PRE WHERE NUMERO_CHEQUE = '001001'").AsInteger(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "finance/receivables/Recebimento_Titulo.h"
+#include "finance/receivables/Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.form.h"
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/FormLoader.h"
+
+TF_Recebimento_Titulo_Cheque_Detalhe* F_Recebimento_Titulo_Cheque_Detalhe = nullptr;
+
+namespace {
+
+db::Query& Cheque() { return *F_Recebimento_Titulo->Q_Cheque_Pre; }
+db::Query& Linhas() { return *F_Recebimento_Titulo->Q_Recebimento_Titulo; }
+db::Field& Campo(const char* nome) { return Cheque().FieldByName(nome); }
+
+core::Variant Pesquisa(ui::WinControl* campo, const std::string& sql, int coluna, bool palavra) {
+    if (campo->CanFocus()) campo->SetFocus();
+    db::Query& q = *F_PesquisaGlobal->Query;
+    q.Close();
+    q.SQL().SetText(sql);
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = palavra;
+    return F_PesquisaGlobal->Open();
+}
+
+constexpr ui::Word kF3 = 114;
+
+}  // namespace
+
+const ui::HandlerTable& TF_Recebimento_Titulo_Cheque_Detalhe::Handlers() {
+    using T = TF_Recebimento_Titulo_Cheque_Detalhe;
+    static const ui::HandlerTable t{
+        &TF_DetailGrid2::Handlers(),
+        {ui::On("FormShow", &T::FormShow), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
+         ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown), ui::On("b_bancoClick", &T::b_bancoClick),
+         ui::On("DBEdit12Exit", &T::DBEdit12Exit), ui::On("DBEdit12KeyDown", &T::DBEdit12KeyDown),
+         ui::On("B_EspecieClick", &T::B_EspecieClick), ui::On("DBDateEdit1Exit", &T::DBDateEdit1Exit),
+         ui::On("DBDateEdit2Exit", &T::DBDateEdit2Exit), ui::On("B_GravaClick", &T::B_GravaClick),
+         ui::On("B_NovoClick", &T::B_NovoClick)}};
+    return t;
+}
+
+TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(ui::Component* owner)
+    : TF_DetailGrid2(owner) {
+    ui::LoadForm(*this, forms::Recebimento_Titulo_Cheque_Detalhe, &Handlers());
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::DBEdit**, const char*>>{
+             {&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"}, {&DBEdit4, "DBEdit4"},
+             {&DBEdit5, "DBEdit5"}, {&DBEdit7, "DBEdit7"}, {&DBEdit9, "DBEdit9"}, {&DBEdit12, "DBEdit12"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, DBDateEdit1, "DBDateEdit1");
+    ui::Member(*this, DBDateEdit2, "DBDateEdit2");
+    ui::Member(*this, b_banco, "b_banco");
+    ui::Member(*this, B_Especie, "B_Especie");
+    ui::Member(*this, Label6, "Label6");
+    ui::Member(*this, Label11, "Label11");
+    // Every field is the settlement window's current cheque.
+    db::DataSource* cheque = F_Recebimento_Titulo ? F_Recebimento_Titulo->DS_Cheque_Pre : nullptr;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        ui::Component* c = Components(i);
+        if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(cheque);
+        else if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(cheque);
+    }
+    F_Recebimento_Titulo_Cheque_Detalhe = this;
+}
+
+TF_Recebimento_Titulo_Cheque_Detalhe::~TF_Recebimento_Titulo_Cheque_Detalhe() {
+    if (F_Recebimento_Titulo_Cheque_Detalhe == this) F_Recebimento_Titulo_Cheque_Detalhe = nullptr;
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(ui::Component* Sender) {
+    FirstTabField = DBEdit1;
+    TF_DetailGrid2::FormShow(Sender);
+    Label6->SetCaption(RetornaConfig("PLANO_CONTAS_UNIFICADO").AsFloat() != 0 ? "Conta Contábil" : "Empenho");
+    TF_Recebimento_Titulo_Cheque& janela = *F_Recebimento_Titulo_Cheque;
+    db::Query& linhas = Linhas();
+    const bool inserindo = Cheque().State() == db::DataSetState::Insert;
+    if (janela.operacao == "N" && inserindo) {
+        Campo("CODIGO_CLIENTE").SetValue(linhas.FieldByName("CODIGO_CLIENTE").Value());
+        Campo("CODIGO_EMPENHO").SetValue(linhas.FieldByName("CODIGO_EMPENHO").Value());
+        Campo("NUMERO_COBRANCA").SetAsFloat(0);
+        if (mostra_valor) {
+            double total = 0;
+            for (linhas.First(); !linhas.Eof(); linhas.Next()) total += linhas.FieldByName("VALOR_LIQUIDO").AsFloat();
+            linhas.First();
+            Campo("VALOR").SetAsFloat(total);
+        }
+    }
+    if (inserindo || Cheque().State() == db::DataSetState::Edit)
+        Campo("EMPENHO").SetValue(
+            RetornaCampo("ORVEX_GER.Empenho", "descricao", "codigo_empenho", "", Campo("CODIGO_EMPENHO").Value()));
+    Label11->SetCaption(
+        RetornaCampo("ORVEX_FIN.Cliente", "razao_social", "codigo_cliente", "", Campo("CODIGO_CLIENTE").Value()).AsString());
+    // Several titles cannot be paid by several cheques.
+    if (linhas.RecordCount() < 2 || F_Recebimento_Titulo->v_total_cheques_inserido < 1) {
+        janela.SpeedButton1->SetEnabled(true);
+        B_Novo->SetEnabled(true);
+    } else if (inserindo) {
+        Cheque().Cancel();
+        Cheque().CancelUpdates();
+        janela.SpeedButton1->SetEnabled(false);
+        Close();
+        return;
+    } else {
+        B_Novo->SetEnabled(false);
+    }
+    db::Database& base = Cheque().GetDatabase();
+    if (!base.InTransaction()) base.StartTransaction();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1Exit(ui::Component*) {
+    if (Cheque().State() == db::DataSetState::Browse) return;
+    Campo("BANCO").SetValue(RetornaCampo("ORVEX_FIN.BANCO", "nome", "codigo_banco", "", Campo("CODIGO_BANCO").Value()));
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == kF3) ui::Dispatch::Click(*b_banco);
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::b_bancoClick(ui::Component*) {
+    const core::Variant v = Pesquisa(
+        DBEdit1, "SELECT nome \"Banco\", codigo_banco \"Código\" FROM ORVEX_FIN.Banco WHERE nome LIKE :WORDSEARCH", 2, true);
+    if (v.IsNull()) return;
+    Campo("CODIGO_BANCO").SetValue(v);
+    DBEdit1Exit(DBEdit1);
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit12Exit(ui::Component*) {
+    if (Cheque().State() == db::DataSetState::Browse) return;
+    Campo("DESCRICAO_ESPECIE")
+        .SetValue(RetornaCampo("orvex_fin.especie_titulo", "Descricao", "Codigo_Especie", "", Campo("CODIGO_ESPECIE").Value()));
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit12KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == kF3 && B_Especie->Enabled()) ui::Dispatch::Click(*B_Especie);
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_EspecieClick(ui::Component*) {
+    const core::Variant v = Pesquisa(
+        DBEdit12, "SELECT descricao \"Descrição\", Codigo_especie \"Código\" FROM orvex_fin.especie_titulo ORDER BY descricao",
+        2, false);
+    if (v.IsNull()) return;
+    Campo("CODIGO_ESPECIE").SetValue(v);
+    DBEdit12Exit(DBEdit12);
+}
+
+// The message only: the date stays and the cheque may still be saved.
+bool TF_Recebimento_Titulo_Cheque_Detalhe::VencimentoPassado(const ui::DBDateEdit& data) {
+    const db::Field& f = Campo(data.DataField().c_str());
+    if (f.IsNull() || core::Clock::Today() <= f.AsDateTime().DateOf()) return false;
+    ui::MessageDlg("Data de vencimento não pode ser menor que a data atual!", ui::MsgDlgType::mtError, ui::mbOK,
+                   &ModuleApplication());
+    return true;
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBDateEdit1Exit(ui::Component*) {
+    if (Cheque().State() != db::DataSetState::Insert) return;
+    if (VencimentoPassado(*DBDateEdit1)) {
+        if (DBDateEdit1->CanFocus()) DBDateEdit1->SetFocus();
+        return;
+    }
+    Campo("VENCIMENTO").SetValue(Campo("VENCIMENTO_ORIGINAL").Value());
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBDateEdit2Exit(ui::Component*) {
+    if (VencimentoPassado(*DBDateEdit2) && DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_GravaClick(ui::Component* Sender) {
+    TF_DetailGrid2::B_GravaClick(Sender);
+    Label11->SetCaption("");
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_NovoClick(ui::Component* Sender) {
+    F_Recebimento_Titulo_Cheque->operacao = "N";
+    TF_DetailGrid2::B_NovoClick(Sender);
+    Label11->SetCaption("");
+}
