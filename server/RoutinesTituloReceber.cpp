@@ -254,6 +254,25 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
     // from what rows remain, in the same transaction.
     catalog.Register(Procedimento("ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA", {Entrada("P_SEQUENCIAL")},
                                   [](CallContext& ctx) { AtualizaBaixa(ctx.session, ctx.args[0]); }));
+    // A recorded conversion settles its origin titles: each gets a settlement of the conversion's
+    // type for what its item carried, and its settled state from its settlements.
+    catalog.Register(Procedimento(
+        "ORVEX_FIN.PKG_TITULO_RECEBER.LIQUIDA_CONVERSAO", {Entrada("P_SEQUENCIAL_CONVERSAO")}, [](CallContext& ctx) {
+            db::BindList binds{{"C", ctx.args[0]}};
+            const auto origens = Titulos(ctx.session,
+                                         "SELECT DISTINCT SEQUENCIAL_TITULO_ORIGEM FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER "
+                                         "WHERE SEQUENCIAL_CONVERSAO = :C AND SEQUENCIAL_TITULO_ORIGEM IS NOT NULL",
+                                         binds);
+            ctx.session.Execute(
+                "INSERT INTO ORVEX_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, "
+                "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, USUARIO, DATA_CRIACAO) "
+                "SELECT ORVEX_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL, I.SEQUENCIAL_TITULO_ORIGEM, C.CODIGO_TIPO_BAIXA, C.DATA, "
+                "I.VALOR, I.VALOR, USER, SYSDATE FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER I, ORVEX_FIN.CONVERSAO_TITULO_RECEBER C "
+                "WHERE C.SEQUENCIAL_CONVERSAO = :C AND I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO "
+                "AND I.SEQUENCIAL_TITULO_ORIGEM IS NOT NULL",
+                binds);
+            for (const auto& t : origens) AtualizaBaixa(ctx.session, t);
+        }));
     // A cancelled conversion: its new titles go, and its origin titles lose the conversion's
     // settlements and get their state back from what is left.
     catalog.Register(Procedimento(

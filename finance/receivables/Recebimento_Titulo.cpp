@@ -533,7 +533,7 @@ void TF_Recebimento_Titulo::b_baixarClick(ui::Component* Sender) {
             clientes.Open();
             if (clientes.Fields(0).AsInteger() > 1)
                 Recusa("ATENÇÃO: Os titulos devem ser do mesmo cliente !", ui::MsgDlgType::mtError);
-            if (LiquidaConversao) LiquidaConversao(*this);
+            LiquidaConversao();
         }
         Q_Recebimento_Titulo->Close();
         Q_Recebimento_Titulo->SQL().SetText(sql_anterior);

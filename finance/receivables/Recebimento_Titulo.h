@@ -57,9 +57,8 @@ public:
     bool devolucao = false;
     bool devolucao_integral = false;
 
-    // The window of the conversion kind, run on the lines of the run; without one the lines
-    // stay in the work table until the next run.
-    std::function<void(TF_Recebimento_Titulo&)> LiquidaConversao;
+    // Shows the promissory notes of the titles listed under IN-list key 0.
+    std::function<void()> ImprimeNotaPromissoria;
 
     // The cheques of a settlement by cheques, saved one by one as the clerk registers them.
     db::Query* Q_Cheque_Pre = nullptr;
@@ -130,6 +129,7 @@ private:
     void AbreBanco(int linhas);
     void LiquidaDireto();
     void LiquidaCheques();
+    void LiquidaConversao();
 };
 
 extern TF_Recebimento_Titulo* F_Recebimento_Titulo;

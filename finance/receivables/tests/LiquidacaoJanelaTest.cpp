@@ -13,6 +13,8 @@
 #include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.h"
+#include "finance/receivables/Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.h"
 #include "framework/DataModuleLibrary.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/db/Database.h"
@@ -697,6 +699,169 @@ TEST_F(Cheques, FailedConfirmationWritesNoSettlement) {
         ui::Dispatch::Click(*j.B_Cancela);
     });
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.CHEQUE_PRE WHERE NUMERO_CHEQUE = '001001'").AsInteger(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- settlement by conversion into new titles
+
+class Conversao : public LiquidacaoJanela {
+protected:
+    void SetUp() override {
+        LiquidacaoJanela::SetUp();
+        // Two open titles of 500,00 and 700,00, neither overdue nor discounted.
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR = 500, MULTA = 0, MORA_DIARIA = 0, DATA_VENCIMENTO = TRUNC(SYSDATE) + 5 "
+            "WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR = 700, DESCONTO = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    }
+    void Liquida(std::function<void(TF_Recebimento_Titulo_Conversao&)> acoes) {
+        Titulos("3302", "0");
+        Marca({"4601-1", "4601-2"});
+        Tipo("3302");
+        pessoa.OnModal("F_Recebimento_Titulo_Conversao",
+                       [acoes](ui::Form& f) { acoes(dynamic_cast<TF_Recebimento_Titulo_Conversao&>(f)); });
+        ui::Dispatch::Click(*Janela().b_baixar);
+        pessoa.Verify();
+    }
+    // Adds a new title; returns the value the editor proposed. A negative valor keeps it.
+    double Adiciona(TF_Recebimento_Titulo_Conversao& j, double valor, int empenho = 3301, const char* recusa = nullptr) {
+        double proposto = -1;
+        pessoa.OnModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](ui::Form& f) {
+            if (recusa) pessoa.ExpectMessage(recusa);
+            auto& e = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+            db::Query& t = *j.Q_Titulo_Destino;
+            proposto = t.FieldByName("VALOR").AsFloat();
+            t.FieldByName("DATA_VENCIMENTO").SetAsDateTime(core::Clock::Today() + 30);
+            t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(core::Clock::Today() + 30);
+            t.FieldByName("CODIGO_EMPENHO").SetAsInteger(empenho);
+            if (valor >= 0) t.FieldByName("VALOR").SetAsFloat(valor);
+            if (ui::Dispatch::Run(&e, [&] { e.B_GravaClick(e.B_Grava); })) return;
+            pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            ui::Dispatch::CloseWindow(e);
+        });
+        ui::Dispatch::Click(*j.b_adiciona);
+        return proposto;
+    }
+    std::string Conversoes() {
+        return Valor("SELECT COUNT(*) || '/' || (SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '+' || COUNT(SEQUENCIAL_TITULO_DESTINO) "
+                     "FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO > 10000) FROM "
+                     "ORVEX_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO > 10000")
+            .AsString();
+    }
+    long long NovosTitulos() {
+        return Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 10000").AsInteger();
+    }
+    std::string Recebido(int titulo) {
+        return Valor("SELECT NVL(VALOR_RECEBIDO, 0) || '/' || NVL2(DATA_BAIXA, 'B', '-') FROM ORVEX_FIN.TITULO_RECEBER "
+                     "WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(titulo))
+            .AsString();
+    }
+};
+
+TEST_F(Conversao, NewTitlesAreProposedAtWhatIsStillUncovered) {
+    std::vector<double> propostos;
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        EXPECT_EQ(j.lbCliente->Caption(), "3302 - Açougue Bom Corte ME");
+        propostos.push_back(Adiciona(j, 400));
+        propostos.push_back(Adiciona(j, -1));
+        propostos.push_back(Adiciona(j, -1));
+        EXPECT_EQ(j.lbTotalTitulo->Caption(), "1.200,00");
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_EQ(propostos, (std::vector<double>{1200, 800, 0}));
+    EXPECT_EQ(Conversoes(), "1/2+3");
+    EXPECT_EQ(Recebido(3350), "500/B");
+    EXPECT_EQ(Recebido(3351), "700/B");
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || MIN(ORIGEM) || '/' || SUM(VALOR) FROM ORVEX_FIN.TITULO_RECEBER "
+                    "WHERE SEQUENCIAL_TITULO_RECEBER > 10000 AND CODIGO_CLIENTE = 3302")
+                  .AsString(),
+              "3/D/1200");
+}
+
+TEST_F(Conversao, TotalsMustAgreeToTheCent) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, 1199.99);
+        pessoa.ExpectMessage("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\r"
+                             "Processamento Cancelado.");
+        ui::Dispatch::Click(*j.B_OK);
+        EXPECT_EQ(Conversoes(), "0/0+0");
+        j.Q_Titulo_Destino->First();
+        pessoa.OnModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](ui::Form& f) {
+            j.Q_Titulo_Destino->FieldByName("VALOR").SetAsFloat(1200);
+            ui::Dispatch::Click(*dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f).B_Grava);
+        });
+        ui::Dispatch::Click(*j.b_modifica);
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_EQ(Conversoes(), "1/2+1");
+}
+
+TEST_F(Conversao, DroppingAnOriginLowersTheProposalAndTheTotal) {
+    double proposto = 0;
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        ASSERT_TRUE(F_Recebimento_Titulo->Q_Recebimento_Titulo->Locate("NUMERO_TITULO", core::Variant("4601-1")));
+        pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+        ui::Dispatch::Click(*j.b_exclui_origem);
+        proposto = Adiciona(j, -1);
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_DOUBLE_EQ(proposto, 700);
+    EXPECT_EQ(Conversoes(), "1/1+1");
+    EXPECT_EQ(Recebido(3350), "0/-");
+    EXPECT_EQ(Recebido(3351), "700/B");
+}
+
+TEST_F(Conversao, CancelRemovesTheNewTitles) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, 600);
+        EXPECT_EQ(NovosTitulos(), 1);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(NovosTitulos(), 0);
+    EXPECT_EQ(Conversoes(), "0/0+0");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM WORK_RECEBIMENTO").AsInteger(), 0);
+}
+
+TEST_F(Conversao, NeitherOriginNorNewTitleIsRefused) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        for (int i = 0; i < 2; ++i) {
+            pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+            ui::Dispatch::Click(*j.b_exclui_origem);
+        }
+        pessoa.ExpectMessage("Dados inválidos ! Processo Cancelado.");
+        ui::Dispatch::Click(*j.B_OK);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(Conversoes(), "0/0+0");
+}
+
+TEST_F(Conversao, CommitmentOutsideTheRevenueGroupsIsRefused) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, -1, 3303, "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !");
+        EXPECT_EQ(NovosTitulos(), 0);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+}
+
+TEST_F(Conversao, FailedConfirmationLeavesNothingForARetry) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, -1);
+        // The new title's item key is taken, so the run fails after the header and origins.
+        const long long item = Valor("SELECT ORVEX_FIN.SQ_ITEM_CONVERSAO_RECEBER.NEXTVAL FROM DUAL").AsInteger() + 3;
+        Sql("INSERT INTO ORVEX_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO) VALUES (" +
+            std::to_string(item) + ", 3301)");
+        pessoa.OnModal("F_Erro", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        ui::Dispatch::Click(*j.B_OK);
+        EXPECT_TRUE(j.Visible());
+        EXPECT_EQ(Conversoes(), "0/0+0");
+        EXPECT_EQ(Recebido(3350), "0/-");
+        Sql("DELETE FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_ITEM_CONVERSAO = " + std::to_string(item));
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_EQ(Conversoes(), "1/2+1");
+    EXPECT_EQ(Recebido(3350), "500/B");
 }
 
 }  // namespace
