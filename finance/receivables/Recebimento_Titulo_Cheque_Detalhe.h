@@ -1,7 +1,11 @@
 #pragma once
 // The editor of one received cheque: bank, agency, account, number, species, due dates,
 // bearer and value; the client and commitment come from the current settlement line.
+#include <string>
+
 #include "framework/DetailGrid2.h"
+#include "platform/os/DataPacket.h"
+#include "platform/os/SerialPort.h"
 
 namespace ui {
 class HandlerTable;
@@ -9,7 +13,12 @@ class DBEdit;
 class DBText;
 class DBDateEdit;
 class Label;
+class Panel;
+class Timer;
 }  // namespace ui
+namespace db {
+class Query;
+}
 
 class TF_Recebimento_Titulo_Cheque_Detalhe : public TF_DetailGrid2 {
 public:
@@ -27,6 +36,25 @@ public:
     // The first cheque is proposed with the lines' whole net total.
     bool mostra_valor = false;
 
+    // The reader of the cheques' magnetic line: 1 when the installation uses one, and the
+    // workstation's kind ("S" serial, "L" typing into the barcode field).
+    int utiliza_leitor_cheque = 0;
+    std::string Tipo_Leitor;
+    os::SerialPort ComPort;
+    os::DataPacket ComDataPacket1;
+    ui::Panel* ComLed1 = nullptr;
+    ui::SpeedButton *B_Porta = nullptr, *B_CodigoBarra = nullptr;
+    ui::Timer* TimerLeitor = nullptr;
+    db::Query* Q_ParametroPerifericos = nullptr;
+    void ConfiguraLeitor();
+    void ComDataPacket1Packet(ui::Component* Sender, const std::string& Str);
+    void ComPortAfterOpen();
+    void ComPortAfterClose();
+    void DBEdit4Exit(ui::Component* Sender);
+    void B_CodigoBarraClick(ui::Component* Sender);
+    void B_PortaClick(ui::Component* Sender);
+    void TimerLeitorTimer(ui::Component* Sender);
+
     void FormShow(ui::Component* Sender);
     void DBEdit1Exit(ui::Component* Sender);
     void DBEdit1KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
@@ -41,6 +69,9 @@ public:
 
 private:
     bool VencimentoPassado(const ui::DBDateEdit& data);
+    void PreparaLeitor();
+    void AbrePorta();
+    void FechaPorta();
 };
 
 extern TF_Recebimento_Titulo_Cheque_Detalhe* F_Recebimento_Titulo_Cheque_Detalhe;

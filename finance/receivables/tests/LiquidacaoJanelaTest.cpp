@@ -2,6 +2,10 @@
 // blocked species, the bank settlement's movement and rows, and the acceptance script.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/testing/ScriptFile.h"
 
@@ -862,6 +867,128 @@ TEST_F(Conversao, FailedConfirmationLeavesNothingForARetry) {
     });
     EXPECT_EQ(Conversoes(), "1/2+1");
     EXPECT_EQ(Recebido(3350), "500/B");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the cheque reader of the cheque editor
+
+constexpr const char* kLinhaItau = "<34104311<0180001235>500000771204:";
+
+class LeitorNoEditor : public Cheques {
+protected:
+    void SetUp() override {
+        Cheques::SetUp();
+        setenv("ClientName", "CAIXA01", 1);
+        Sql("UPDATE ORVEX.CONFIG_ORVEX SET UTILIZA_LEITOR_CHEQUE = 1");
+    }
+    void TearDown() override {
+        unsetenv("ClientName");
+        Cheques::TearDown();
+    }
+    void Estacao(const std::string& tipo, const std::string& porta = "COM2") {
+        Sql("INSERT INTO ORVEX_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, "
+            "BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (1, 'CAIXA01', '" + tipo +
+            "', '" + porta + "', 9600, 7, 1, 'Par', 'Nenhum')");
+    }
+    // Opens the editor of a new cheque in a settlement of 4601-1 and runs acao in it.
+    void NoEditor(std::function<void(TF_Recebimento_Titulo_Cheque_Detalhe&, db::Query&)> acao) {
+        Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+            pessoa.OnModal("F_Recebimento_Titulo_Cheque_Detalhe", [&](ui::Form& f) {
+                auto& e = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+                acao(e, *F_Recebimento_Titulo->Q_Cheque_Pre);
+                F_Recebimento_Titulo->Q_Cheque_Pre->Cancel();
+                ui::Dispatch::CloseWindow(e);
+            });
+            ui::Dispatch::Click(*j.SpeedButton1);
+            ui::Dispatch::Click(*j.B_Cancela);
+        });
+    }
+    static std::string Campos(db::Query& c) {
+        return c.FieldByName("CODIGO_BANCO").AsString() + "/" + c.FieldByName("CODIGO_AGENCIA").AsString() + "/" +
+               c.FieldByName("NUMERO_CHEQUE").AsString() + "/" + c.FieldByName("NUMERO_CONTA").AsString();
+    }
+};
+
+TEST_F(LeitorNoEditor, WithoutTheSwitchTheClerkTypesTheFields) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET UTILIZA_LEITOR_CHEQUE = 0");
+    NoEditor([](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query&) {
+        EXPECT_FALSE(e.DBEdit1->ReadOnly());
+        EXPECT_FALSE(e.DBEdit3->ReadOnly());
+        EXPECT_TRUE(e.DBEdit4->ReadOnly());
+        EXPECT_FALSE(e.B_CodigoBarra->Enabled());
+        EXPECT_FALSE(e.B_Porta->Visible());
+    });
+}
+
+TEST_F(LeitorNoEditor, WorkstationWithoutReaderOpensTheBarcodeByItsButton) {
+    NoEditor([](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query& c) {
+        EXPECT_TRUE(e.DBEdit1->ReadOnly());
+        EXPECT_TRUE(e.DBEdit4->ReadOnly());
+        EXPECT_TRUE(e.B_CodigoBarra->Enabled());
+        ui::Dispatch::Click(*e.B_CodigoBarra);
+        EXPECT_FALSE(e.DBEdit4->ReadOnly());
+        e.DBEdit4->SetText(kLinhaItau);
+        ASSERT_TRUE(ui::Dispatch::Run(&e, [&] { e.DBEdit4Exit(e.DBEdit4); }));
+        EXPECT_EQ(Campos(c), "341/0431/000123/077120");
+        EXPECT_EQ(c.FieldByName("CODIGO_BARRA").AsString(), "341043110180001235500000771204");
+        EXPECT_TRUE(e.DBEdit4->ReadOnly());
+    });
+}
+
+TEST_F(LeitorNoEditor, TypingReaderParsesAndRefusesAShortLine) {
+    Estacao("L");
+    NoEditor([this](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query& c) {
+        EXPECT_FALSE(e.DBEdit4->ReadOnly());
+        EXPECT_FALSE(e.B_CodigoBarra->Enabled());
+        e.DBEdit4->SetText("34104311018000123550000077120");
+        pessoa.ExpectMessage("Quantidade de caracteres inválida para o código de barras !");
+        EXPECT_FALSE(ui::Dispatch::Run(&e, [&] { e.DBEdit4Exit(e.DBEdit4); }));
+        e.DBEdit4->SetText(kLinhaItau);
+        EXPECT_TRUE(ui::Dispatch::Run(&e, [&] { e.DBEdit4Exit(e.DBEdit4); }));
+        EXPECT_EQ(Campos(c), "341/0431/000123/077120");
+    });
+}
+
+TEST_F(LeitorNoEditor, ChangingACheckKeepsAShortBarcodeWithoutMessage) {
+    Estacao("L");
+    Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        Adiciona(j, "001101", 1000);
+        pessoa.OnModal("F_Recebimento_Titulo_Cheque_Detalhe", [&](ui::Form& f) {
+            auto& e = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+            F_Recebimento_Titulo->Q_Cheque_Pre->FieldByName("CODIGO_BARRA").SetAsString("3410431101800012355000007");
+            e.DBEdit4->SetText("3410431101800012355000007");
+            EXPECT_TRUE(ui::Dispatch::Run(&e, [&] { e.DBEdit4Exit(e.DBEdit4); }));
+            ui::Dispatch::Click(*e.B_Grava);
+        });
+        ui::Dispatch::Click(*j.SpeedButton2);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+}
+
+TEST_F(LeitorNoEditor, SerialPacketFillsTheCheque) {
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    Estacao("S", ptsname(mestre));
+    NoEditor([&](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query& c) {
+        ASSERT_TRUE(e.ComPort.Connected());
+        EXPECT_EQ(e.ComPort.BaudRate(), 9600);
+        EXPECT_EQ(e.ComPort.Parity(), os::Parity::Even);
+        EXPECT_EQ(e.ComLed1->Hint(), "Leitor Ativado");
+        const std::string pacote = std::string("lixo\x02<") + kLinhaItau + ":\x03";
+        ASSERT_EQ(write(mestre, pacote.data(), pacote.size()), static_cast<ssize_t>(pacote.size()));
+        for (int i = 0; i < 50 && c.FieldByName("CODIGO_BARRA").IsNull(); ++i) {
+            usleep(10000);
+            e.TimerLeitorTimer(e.TimerLeitor);
+        }
+        EXPECT_EQ(Campos(c), "341/0431/000123/077120");
+        EXPECT_EQ(c.FieldByName("BANCO").IsNull(), false);
+    });
+    close(mestre);
 }
 
 }  // namespace
