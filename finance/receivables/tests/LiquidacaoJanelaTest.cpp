@@ -992,3 +992,39 @@ TEST_F(LeitorNoEditor, SerialPacketFillsTheCheque) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cheque cancellation that fails halfway leaves the cheque, its settlement and the title's
+// state as they were.
+TEST_F(Liquidados, FailedChequeCancellationRollsBack) {
+    for (const char* sql :
+         {"INSERT INTO ORVEX_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) "
+          "VALUES (3398, 1, '004321', 200, TRUNC(SYSDATE))",
+          "INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, "
+          "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, USUARIO) VALUES (3398, 3302, 3303, TRUNC(SYSDATE), 200, 200, "
+          "'CAIXA')",
+          "INSERT INTO ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, VALOR) "
+          "VALUES (3398, 3398, 200)",
+          "BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(3302); END;"})
+        Sql(sql);
+    const std::string antes = Recebido(3302);
+    TF_Recebimento_Titulo& j = Janela();
+    j.PageControl1->SetActivePage(j.tsLiquidados);
+    j.SpeedButton1Click(nullptr);
+    ASSERT_TRUE(j.Q_Baixa->Locate("DOCUMENTO", core::Variant("004321")));
+    // The title's state cannot be read again: the routine fails after removing the cheque.
+    Dono("DROP TABLE ORVEX_FIN.RECEBIMENTO_FATURA");
+    pessoa.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", ui::mrYes);
+    pessoa.OnModal("F_Erro", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+    ui::Dispatch::Click(*j.b_cancelar);
+    pessoa.Verify();
+    EXPECT_FALSE(DataModule_Library->Database1.InTransaction());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_RECEBIMENTO_CHEQUE = 3398")
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = 3398").AsInteger(), 1);
+    EXPECT_EQ(Recebido(3302), antes);
+}
+
+}  // namespace
