@@ -73,7 +73,9 @@ const ui::HandlerTable& TF_Recebimento_Titulo::Handlers() {
          ui::On("DataBaseEnter", &T::DataBaseEnter), ui::On("DataBaseExit", &T::DataBaseExit),
          ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp),
          ui::On("Q_Titulo_AbertoAfterOpen", &T::Q_Titulo_AbertoAfterOpen),
-         ui::On("DBGrid3DblClick", &T::DBGrid3DblClick), ui::On("b_detalhesClick", &T::b_detalhesClick),
+         ui::On("DBGrid3DblClick", &T::DBGrid3DblClick), ui::On("DBGrid3DrawColumnCell", &T::DBGrid3DrawColumnCell),
+         ui::On("ExecutaConsulta1Click", &T::ExecutaConsulta1Click), ui::On("MenuItem1Click", &T::MenuItem1Click),
+         ui::On("MenuItem2Click", &T::MenuItem2Click), ui::On("b_detalhesClick", &T::b_detalhesClick),
          ui::On("Edit3Exit", &T::Edit3Exit), ui::On("Edit3KeyDown", &T::Edit3KeyDown),
          ui::On("b_tipobaixaClick", &T::b_tipobaixaClick), ui::On("b_baixarClick", &T::b_baixarClick),
          ui::On("Q_Recebimento_TituloBeforePost", &T::Q_Recebimento_TituloBeforePost),
@@ -725,4 +727,23 @@ void TF_Recebimento_Titulo::LiquidaDireto() {
     estado.SQL().SetText("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(:TITULO); END;");
     estado.ParamByName("TITULO").SetAsFloat(l.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
     estado.ExecSQL();
+}
+
+// Marked rows, and the current one while the grid has the focus, are written in white.
+void TF_Recebimento_Titulo::DBGrid3DrawColumnCell(ui::Component*, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                                                  ui::GridDrawState State) {
+    if (((State & ui::gdSelected) && DBGrid3->Focused()) || DBGrid3->SelectedRows().CurrentRowSelected())
+        DBGrid3->Canvas().Style.Font.FontColor = ui::clWhite;
+    DBGrid3->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+void TF_Recebimento_Titulo::ExecutaConsulta1Click(ui::Component*) {
+    if (b_executa->Visible()) ui::Dispatch::Click(*b_executa);
+}
+
+void TF_Recebimento_Titulo::MenuItem1Click(ui::Component*) { Close(); }
+
+void TF_Recebimento_Titulo::MenuItem2Click(ui::Component*) {
+    auto* listar = Find<ui::SpeedButton>("SpeedButton1");
+    if (listar->Visible()) ui::Dispatch::Click(*listar);
 }

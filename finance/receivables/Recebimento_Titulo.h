@@ -7,6 +7,7 @@
 
 #include "framework/Form.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/DBGrid.h"
 
 namespace ui {
 class HandlerTable;
@@ -88,6 +89,11 @@ public:
     void DBLookupComboBox1CloseUp(ui::Component* Sender);
     void Q_Titulo_AbertoAfterOpen(db::DataSet& DataSet);
     void DBGrid3DblClick(ui::Component* Sender);
+    void DBGrid3DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                               ui::GridDrawState State);
+    void ExecutaConsulta1Click(ui::Component* Sender);
+    void MenuItem1Click(ui::Component* Sender);
+    void MenuItem2Click(ui::Component* Sender);
     void b_detalhesClick(ui::Component* Sender);
     void Edit3Exit(ui::Component* Sender);
     void Edit3KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);

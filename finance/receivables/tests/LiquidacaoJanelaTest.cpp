@@ -1028,3 +1028,29 @@ TEST_F(Liquidados, FailedChequeCancellationRollsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LiquidacaoJanela, F9InTheSearchPanelRunsTheSearch) {
+    Titulos("3302", "0");
+    TF_Recebimento_Titulo& j = Janela();
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 3301 WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+    j.Edit_Mes->SetFocus();
+    ASSERT_TRUE(ui::Dispatch::Key(j, 120));
+    EXPECT_FALSE(j.Q_Titulo_Aberto->Locate("NUMERO_TITULO", core::Variant("4601-1")));
+    EXPECT_TRUE(j.Q_Titulo_Aberto->Locate("NUMERO_TITULO", core::Variant("4601-2")));
+}
+
+TEST_F(LiquidacaoJanela, MarkedRowsAreWrittenInWhite) {
+    Titulos("3302", "0");
+    Marca({"4522-1"});
+    TF_Recebimento_Titulo& j = Janela();
+    db::Query& q = *j.Q_Titulo_Aberto;
+    q.Last();
+    std::vector<std::string> cores;
+    for (int linha = 1; linha <= q.RecordCount(); ++linha)
+        cores.push_back(j.DBGrid3->CellText(linha, 3) + (j.DBGrid3->CellStyleAt(linha, 0).Font.FontColor == ui::clWhite ? "*" : ""));
+    EXPECT_EQ(cores, (std::vector<std::string>{"4388-2", "4522-1*", "4601-1", "4601-2"}));
+}
+
+}  // namespace
