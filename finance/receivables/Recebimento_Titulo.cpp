@@ -84,7 +84,7 @@ const ui::HandlerTable& TF_Recebimento_Titulo::Handlers() {
          ui::On("Q_BaixaAfterOpen", &T::Q_BaixaAfterOpen), ui::On("Q_BaixaAfterScroll", &T::Q_BaixaAfterScroll),
          ui::On("TitulosLiquidadosAfterOpen", &T::TitulosLiquidadosAfterOpen), ui::On("b_modificaClick", &T::b_modificaClick),
          ui::On("DBGrid2DblClick", &T::DBGrid2DblClick), ui::On("b_cancelarClick", &T::b_cancelarClick),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("B_ImprimeClick", &T::B_ImprimeClick),
          ui::On("Q_Cheque_PreAfterOpen", &T::Q_Cheque_PreAfterOpen),
          ui::On("Q_Cheque_PreBeforeInsert", &T::Q_Cheque_PreBeforeInsert),
          ui::On("Q_Cheque_PreAfterInsert", &T::Q_Cheque_PreAfterInsert),

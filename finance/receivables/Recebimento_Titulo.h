@@ -58,8 +58,6 @@ public:
     bool devolucao = false;
     bool devolucao_integral = false;
 
-    // Shows the promissory notes of the titles listed under IN-list key 0.
-    std::function<void()> ImprimeNotaPromissoria;
 
     // The cheques of a settlement by cheques, saved one by one as the clerk registers them.
     db::Query* Q_Cheque_Pre = nullptr;
@@ -108,7 +106,7 @@ public:
     ui::DateEdit *AdrockDateTimeEdit1 = nullptr, *AdrockDateTimeEdit2 = nullptr;
     ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;
     ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
-    ui::Button *b_cancelar = nullptr, *b_modifica = nullptr, *SpeedButton2 = nullptr;
+    ui::Button *b_cancelar = nullptr, *b_modifica = nullptr, *SpeedButton2 = nullptr, *B_Imprime = nullptr;
     db::Query *Q_Tipo_Baixa = nullptr, *Q_Baixa = nullptr, *Q_Recebimento_Fatura = nullptr, *Q_Recebimento = nullptr,
               *Q_Recebimento_Titulo_Cheque = nullptr, *Q_Recebimento_Conversao = nullptr;
     void LigaLiquidados();
@@ -120,6 +118,7 @@ public:
     void DBGrid2DblClick(ui::Component* Sender);
     void b_cancelarClick(ui::Component* Sender);
     void SpeedButton2Click(ui::Component* Sender);
+    void B_ImprimeClick(ui::Component* Sender);
 
     // The local company the checks and writes use: in returns mode the current title's.
     double EmpresaLocal() const;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "finance/receivables/RRelatorioNotaPromissoria.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao.form.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.h"
@@ -241,7 +242,7 @@ void TF_Recebimento_Titulo_Conversao::B_ImprimeClick(ui::Component*) {
     if (Q_Titulo_Destino->IsEmpty()) return;
     LimpaClausulaIn(0);
     InsereClausulaIn(0, Q_Titulo_Destino->FieldByName("SEQUENCIAL_TITULO_RECEBER").Value());
-    if (Liquidacao().ImprimeNotaPromissoria) Liquidacao().ImprimeNotaPromissoria();
+    ImprimeNotasPromissorias();
 }
 
 void TF_Recebimento_Titulo_Conversao::B_OKClick(ui::Component* Sender) {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "finance/receivables/Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.h"
 #include "framework/DataModuleLibrary.h"
+#include "framework/Preview.h"
+#include "platform/print/Preview.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -1051,6 +1055,77 @@ TEST_F(LiquidacaoJanela, MarkedRowsAreWrittenInWhite) {
     for (int linha = 1; linha <= q.RecordCount(); ++linha)
         cores.push_back(j.DBGrid3->CellText(linha, 3) + (j.DBGrid3->CellStyleAt(linha, 0).Font.FontColor == ui::clWhite ? "*" : ""));
     EXPECT_EQ(cores, (std::vector<std::string>{"4388-2", "4522-1*", "4601-1", "4601-2"}));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- promissory notes of a conversion's new titles
+
+class NotaPromissoria : public Conversao {
+protected:
+    // The texts of the first note's page, by element; several items of one element joined by "|".
+    static std::map<std::string, std::string> Textos(ui::Form& f) {
+        std::map<std::string, std::string> r;
+        const print::Document& d = dynamic_cast<TF_Preview&>(f).Modelo()->GetDocument();
+        if (d.Pages.empty()) return r;
+        for (const auto& item : d.Pages[0].items)
+            if (const auto* t = std::get_if<print::TextItem>(&item))
+                r[t->name] += (r.count(t->name) && !r[t->name].empty() ? "|" : "") + t->text;
+        return r;
+    }
+    static bool SoAsteriscos(const std::string& s) { return !s.empty() && s.find_first_not_of(" *") == std::string::npos; }
+};
+
+TEST_F(NotaPromissoria, NoteOfANewTitleBeforeTheConversionIsRecorded) {
+    std::map<std::string, std::string> t;
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, 1200);
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('05/03/2025', 'DD/MM/YYYY') "
+            "WHERE SEQUENCIAL_TITULO_RECEBER > 10000 AND CODIGO_CLIENTE = 3302");
+        pessoa.OnModal("F_Preview", [&](ui::Form& f) {
+            t = Textos(f);
+            f.Close();
+        });
+        ui::Dispatch::Click(*j.B_Imprime);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(t["DIA_VENCIMENTO"], "05");
+    EXPECT_EQ(t["MES_VENCIMENTO"], "Março");
+    EXPECT_EQ(t["ANO_VENCIMENTO"], "2025");
+    EXPECT_EQ(t["VALOR"], "R$1.200,00");
+    EXPECT_EQ(t["RAZAO_SOCIAL_CLIENTE"], "Açougue Bom Corte ME");
+    const std::string data = t["Linha1ExtensoData"];
+    EXPECT_EQ(data.rfind("cinco dia(s) do mês de Março do ano de dois mil e vinte e cinco *", 0), 0u) << data;
+    EXPECT_TRUE(SoAsteriscos(t["Linha2ExtensoData"])) << t["Linha2ExtensoData"];
+    EXPECT_EQ(t["Linha1ValorExtenso"].rfind("mil e duzentos reais *", 0), 0u) << t["Linha1ValorExtenso"];
+    EXPECT_TRUE(SoAsteriscos(t["Linha2ValorExtenso"]));
+    // No conversion yet: the list's header and closing line, no replaced title.
+    EXPECT_EQ(t["QRLabel23"], "Número Título");
+    EXPECT_EQ(t["NUMERO_TITULO"].find("4601"), std::string::npos);
+}
+
+TEST_F(NotaPromissoria, SettledTabPrintsTheNotesWithTheTitlesTheyReplaced) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, -1);
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    TF_Recebimento_Titulo& j = Janela();
+    j.PageControl1->SetActivePage(j.tsLiquidados);
+    j.SpeedButton1Click(nullptr);
+    ASSERT_TRUE(j.Q_Baixa->Locate("ESPECIE", core::Variant("CONV.")));
+    EXPECT_TRUE(j.B_Imprime->Visible());
+    std::map<std::string, std::string> t;
+    pessoa.OnModal("F_Preview", [&](ui::Form& f) {
+        t = Textos(f);
+        f.Close();
+    });
+    ui::Dispatch::Click(*j.B_Imprime);
+    pessoa.Verify();
+    EXPECT_EQ(t["qrl_mensagem"], "Nota Promissória referente ao(s) Título(s) :");
+    EXPECT_NE(t["NUMERO_TITULO"].find("4601-1|4601-2"), std::string::npos) << t["NUMERO_TITULO"];
+    EXPECT_EQ(t["VALOR_LIQUIDO"], "500,00|700,00");
 }
 
 }  // namespace
