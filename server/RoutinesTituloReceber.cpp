@@ -140,6 +140,14 @@ std::vector<core::Variant> Titulos(db::engine::Session& sessao, const std::strin
     return r;
 }
 
+// The origin titles of the conversion bound as :C.
+std::vector<core::Variant> Origens(db::engine::Session& sessao, db::BindList& binds) {
+    return Titulos(sessao,
+                   "SELECT DISTINCT SEQUENCIAL_TITULO_ORIGEM FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER "
+                   "WHERE SEQUENCIAL_CONVERSAO = :C AND SEQUENCIAL_TITULO_ORIGEM IS NOT NULL",
+                   binds);
+}
+
 }  // namespace
 
 void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
@@ -259,10 +267,7 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
     catalog.Register(Procedimento(
         "ORVEX_FIN.PKG_TITULO_RECEBER.LIQUIDA_CONVERSAO", {Entrada("P_SEQUENCIAL_CONVERSAO")}, [](CallContext& ctx) {
             db::BindList binds{{"C", ctx.args[0]}};
-            const auto origens = Titulos(ctx.session,
-                                         "SELECT DISTINCT SEQUENCIAL_TITULO_ORIGEM FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER "
-                                         "WHERE SEQUENCIAL_CONVERSAO = :C AND SEQUENCIAL_TITULO_ORIGEM IS NOT NULL",
-                                         binds);
+            const auto origens = Origens(ctx.session, binds);
             ctx.session.Execute(
                 "INSERT INTO ORVEX_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, "
                 "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, USUARIO, DATA_CRIACAO) "
@@ -278,10 +283,7 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
     catalog.Register(Procedimento(
         "ORVEX_FIN.PKG_TITULO_RECEBER.CANCELA_CONVERSAO", {Entrada("P_SEQUENCIAL_CONVERSAO")}, [](CallContext& ctx) {
             db::BindList binds{{"C", ctx.args[0]}};
-            const auto origens = Titulos(ctx.session,
-                                         "SELECT DISTINCT SEQUENCIAL_TITULO_ORIGEM FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER "
-                                         "WHERE SEQUENCIAL_CONVERSAO = :C AND SEQUENCIAL_TITULO_ORIGEM IS NOT NULL",
-                                         binds);
+            const auto origens = Origens(ctx.session, binds);
             ctx.session.Execute(
                 "DELETE FROM ORVEX_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT I.SEQUENCIAL_TITULO_ORIGEM "
                 "FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER I WHERE I.SEQUENCIAL_CONVERSAO = :C) AND CODIGO_TIPO_BAIXA = "

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "finance/receivables/ApoioLiquidacao.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/Recebimento_Titulo_Cheque.form.h"
@@ -33,34 +34,19 @@ TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque = nullptr;
 namespace {
 
 namespace tx = core::text;
+using receber::Consulta;
+using receber::Soma;
 
 constexpr ui::Word kF3 = 114;
 constexpr ui::Word kF4 = 115;
 
 TF_Recebimento_Titulo& Liquidacao() { return *F_Recebimento_Titulo; }
 
-std::unique_ptr<db::Query> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
-
 bool Ligado(const char* chave) { return RetornaConfig(chave).AsFloat() == 1; }
 
 double TipoBaixa() {
     const std::string t = tx::Trim(Liquidacao().Edit3->Text());
     return t.empty() ? 0 : tx::StrToFloat(t);
-}
-
-// The sum of a column over every row, from the first, left on the first row.
-double Soma(db::Query& q, const char* coluna) {
-    double total = 0;
-    q.DisableControls();
-    for (q.First(); !q.Eof(); q.Next()) total += q.FieldByName(coluna).AsFloat();
-    q.First();
-    q.EnableControls();
-    return total;
 }
 
 }  // namespace
@@ -206,13 +192,7 @@ void TF_Recebimento_Titulo_Cheque::b_contaClick(ui::Component*) {
             Liquidacao().EmpresaLocal());
     sql += fmt::format(" AND ORVEX_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE({:.0f}, C.SEQUENCIAL_CONTA_CORRENTE) = 1",
                        TipoBaixa());
-    if (Edit3->CanFocus()) Edit3->SetFocus();
-    db::Query& q = *F_PesquisaGlobal->Query;
-    q.Close();
-    q.SQL().SetText(sql);
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    const core::Variant v = F_PesquisaGlobal->Open();
+    const core::Variant v = receber::Pesquisa(Edit3, sql, 1, true);
     if (v.IsNull()) return;
     Edit3->SetText(v.AsString());
     Edit3Exit(Edit3);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "finance/receivables/ApoioLiquidacao.h"
 #include "finance/receivables/LeitorCheque.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Cheque.h"
@@ -31,17 +32,8 @@ db::Query& Cheque() { return *F_Recebimento_Titulo->Q_Cheque_Pre; }
 db::Query& Linhas() { return *F_Recebimento_Titulo->Q_Recebimento_Titulo; }
 db::Field& Campo(const char* nome) { return Cheque().FieldByName(nome); }
 
-core::Variant Pesquisa(ui::WinControl* campo, const std::string& sql, int coluna, bool palavra) {
-    if (campo->CanFocus()) campo->SetFocus();
-    db::Query& q = *F_PesquisaGlobal->Query;
-    q.Close();
-    q.SQL().SetText(sql);
-    F_PesquisaGlobal->ResultField = coluna;
-    F_PesquisaGlobal->WordSearch = palavra;
-    return F_PesquisaGlobal->Open();
-}
-
 constexpr ui::Word kF3 = 114;
+using receber::Pesquisa;
 
 }  // namespace
 

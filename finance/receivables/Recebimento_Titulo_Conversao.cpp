@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "finance/receivables/ApoioLiquidacao.h"
 #include "finance/receivables/RRelatorioNotaPromissoria.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao.form.h"
@@ -33,25 +34,11 @@ TF_Recebimento_Titulo_Conversao* F_Recebimento_Titulo_Conversao = nullptr;
 namespace {
 
 namespace tx = core::text;
+using receber::Consulta;
+using receber::Soma;
 
 TF_Recebimento_Titulo& Liquidacao() { return *F_Recebimento_Titulo; }
 db::Query& Origens() { return *F_Recebimento_Titulo->Q_Recebimento_Titulo; }
-
-std::unique_ptr<db::Query> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
-
-double Soma(db::Query& q, const char* coluna) {
-    double total = 0;
-    q.DisableControls();
-    for (q.First(); !q.Eof(); q.Next()) total += q.FieldByName(coluna).AsFloat();
-    q.First();
-    q.EnableControls();
-    return total;
-}
 
 void Erro(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication()); }
 

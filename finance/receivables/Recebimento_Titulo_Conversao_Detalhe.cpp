@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "finance/receivables/ApoioLiquidacao.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.form.h"
 #include "framework/Modulo.h"
@@ -124,7 +125,6 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaClick(ui::Component* Sende
     for (const Pesquisa& p : kPesquisas) {
         if (Sender->Name() != p.botao) continue;
         auto* campo = Find<ui::DBEdit>(p.edit);
-        if (campo->CanFocus()) campo->SetFocus();
         std::string sql = p.sql ? p.sql : "";
         if (!p.sql) {
             sql = "SELECT e.descricao \"Descrição\", e.codigo_empenho \"Código\" FROM ORVEX_GER.Empenho e, "
@@ -141,12 +141,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaClick(ui::Component* Sende
                     Campo("CODIGO_EMPRESA").AsFloat());
             sql += " ORDER BY 2";
         }
-        db::Query& q = *F_PesquisaGlobal->Query;
-        q.Close();
-        q.SQL().SetText(sql);
-        F_PesquisaGlobal->ResultField = p.coluna;
-        F_PesquisaGlobal->WordSearch = p.palavra;
-        const core::Variant v = F_PesquisaGlobal->Open();
+        const core::Variant v = receber::Pesquisa(campo, sql, p.coluna, p.palavra);
         if (v.IsNull()) return;
         if (!EmEdicao()) Titulo().Edit();
         Campo(p.campo).SetValue(v);
