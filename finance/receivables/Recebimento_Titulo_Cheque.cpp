@@ -113,6 +113,9 @@ void TF_Recebimento_Titulo_Cheque::AbreTransacao() {
 void TF_Recebimento_Titulo_Cheque::ReabreTotal() {
     Q_Total->Close();
     Q_Total->Open();
+    // The total's format comes after the open; its label reads the field again.
+    Q_Total->DisableControls();
+    Q_Total->EnableControls();
 }
 
 void TF_Recebimento_Titulo_Cheque::FormShow(ui::Component*) {

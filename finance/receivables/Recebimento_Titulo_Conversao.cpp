@@ -90,6 +90,9 @@ void TF_Recebimento_Titulo_Conversao::FormCreate(ui::Component*) {
 void TF_Recebimento_Titulo_Conversao::ReabreTotal() {
     Q_Total->Close();
     Q_Total->Open();
+    // The total's format comes after the open; its label reads the field again.
+    Q_Total->DisableControls();
+    Q_Total->EnableControls();
 }
 
 void TF_Recebimento_Titulo_Conversao::FormShow(ui::Component*) {

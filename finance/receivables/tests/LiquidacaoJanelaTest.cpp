@@ -608,6 +608,7 @@ TEST_F(Cheques, OneTitlePaidByTwoCheques) {
     Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
         EXPECT_EQ(j.Edit3->Text(), "045333");
         EXPECT_EQ(j.Label6->Caption(), "341");
+        EXPECT_EQ(j.DBText1->Caption(), "1.000,00");
         Adiciona(j, "000601", 600, &primeiro);
         Adiciona(j, "000602", 400, &segundo);
         EXPECT_TRUE(j.SpeedButton1->Enabled());
@@ -773,6 +774,7 @@ TEST_F(Conversao, NewTitlesAreProposedAtWhatIsStillUncovered) {
     std::vector<double> propostos;
     Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
         EXPECT_EQ(j.lbCliente->Caption(), "3302 - Açougue Bom Corte ME");
+        EXPECT_EQ(j.Find<ui::DBText>("DBText1")->Caption(), "1.200,00");
         propostos.push_back(Adiciona(j, 400));
         propostos.push_back(Adiciona(j, -1));
         propostos.push_back(Adiciona(j, -1));
