@@ -65,6 +65,26 @@ TEST_F(ScriptReceberHost, TwoMarkedTitlesAreSettledThroughTheBank) {
     EXPECT_EQ(t.out, "COUNT(*)\n2\n");
 }
 
+TEST_F(ScriptReceberHost, OverdueTitleIsSettledWithTwoCheques) {
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                    {"run", dados_, "cattlebill", "--window", "TF_Recebimento_Titulo", "--modal", "--script",
+                                     (kScripts / "LiquidaCheques.script").string()},
+                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto c = Host({"sql", dados_,
+                   "SELECT R.VALOR_LIQUIDO, COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE R, "
+                   "ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_RECEBIMENTO_CHEQUE = R.SEQUENCIAL_RECEBIMENTO_CHEQUE "
+                   "AND R.SEQUENCIAL_TITULO_RECEBER = 3350 GROUP BY R.VALOR_LIQUIDO"},
+                  raiz_);
+    ASSERT_EQ(c.exitCode, 0) << c.err;
+    EXPECT_EQ(c.out, "VALOR_LIQUIDO\tCOUNT(*)\n1023.3\t2\n");
+    auto t = Host({"sql", dados_,
+                   "SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3350 "
+                   "AND DATA_BAIXA IS NOT NULL AND VALOR_RECEBIDO = 1000"},
+                  raiz_);
+    EXPECT_EQ(t.out, "COUNT(*)\n1\n");
+}
+
 TEST_F(ScriptReceberHost, UnknownWindowListsTheTitlesList) {
     auto r = host::testing::RunHost(ORVEX_HOST_BIN, {"run", dados_, "cattlebill", "--window", "TF_Nenhuma"}, raiz_,
                                     {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
