@@ -563,6 +563,9 @@ protected:
         Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET MULTA = 0, MORA_DIARIA = 0, DATA_VENCIMENTO = TRUNC(SYSDATE) + 5 "
             "WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
         Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DESCONTO = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+        // The drawer's agency, whose key the cheque keeps.
+        Sql("INSERT INTO ORVEX_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, NOME, SEQUENCIAL_AGENCIA) "
+            "VALUES (1, '0431', '7', 'AGENCIA CAMPO GRANDE CENTRO', 3391)");
     }
     // Runs the settlement of the titles by the cheque type; acoes drives the cheque window.
     void Liquida(const std::vector<std::string>& titulos, std::function<void(TF_Recebimento_Titulo_Cheque&)> acoes) {
