@@ -140,6 +140,14 @@ std::vector<core::Variant> Titulos(db::engine::Session& sessao, const std::strin
     return r;
 }
 
+// The origin titles of the conversion bound as :C.
+std::vector<core::Variant> Origens(db::engine::Session& sessao, db::BindList& binds) {
+    return Titulos(sessao,
+                   "SELECT DISTINCT SEQUENCIAL_TITULO_ORIGEM FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER "
+                   "WHERE SEQUENCIAL_CONVERSAO = :C AND SEQUENCIAL_TITULO_ORIGEM IS NOT NULL",
+                   binds);
+}
+
 }  // namespace
 
 void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
@@ -254,15 +262,28 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
     // from what rows remain, in the same transaction.
     catalog.Register(Procedimento("ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA", {Entrada("P_SEQUENCIAL")},
                                   [](CallContext& ctx) { AtualizaBaixa(ctx.session, ctx.args[0]); }));
+    // A recorded conversion settles its origin titles: each gets a settlement of the conversion's
+    // type for what its item carried, and its settled state from its settlements.
+    catalog.Register(Procedimento(
+        "ORVEX_FIN.PKG_TITULO_RECEBER.LIQUIDA_CONVERSAO", {Entrada("P_SEQUENCIAL_CONVERSAO")}, [](CallContext& ctx) {
+            db::BindList binds{{"C", ctx.args[0]}};
+            const auto origens = Origens(ctx.session, binds);
+            ctx.session.Execute(
+                "INSERT INTO ORVEX_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, "
+                "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, USUARIO, DATA_CRIACAO) "
+                "SELECT ORVEX_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL, I.SEQUENCIAL_TITULO_ORIGEM, C.CODIGO_TIPO_BAIXA, C.DATA, "
+                "I.VALOR, I.VALOR, USER, SYSDATE FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER I, ORVEX_FIN.CONVERSAO_TITULO_RECEBER C "
+                "WHERE C.SEQUENCIAL_CONVERSAO = :C AND I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO "
+                "AND I.SEQUENCIAL_TITULO_ORIGEM IS NOT NULL",
+                binds);
+            for (const auto& t : origens) AtualizaBaixa(ctx.session, t);
+        }));
     // A cancelled conversion: its new titles go, and its origin titles lose the conversion's
     // settlements and get their state back from what is left.
     catalog.Register(Procedimento(
         "ORVEX_FIN.PKG_TITULO_RECEBER.CANCELA_CONVERSAO", {Entrada("P_SEQUENCIAL_CONVERSAO")}, [](CallContext& ctx) {
             db::BindList binds{{"C", ctx.args[0]}};
-            const auto origens = Titulos(ctx.session,
-                                         "SELECT DISTINCT SEQUENCIAL_TITULO_ORIGEM FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER "
-                                         "WHERE SEQUENCIAL_CONVERSAO = :C AND SEQUENCIAL_TITULO_ORIGEM IS NOT NULL",
-                                         binds);
+            const auto origens = Origens(ctx.session, binds);
             ctx.session.Execute(
                 "DELETE FROM ORVEX_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT I.SEQUENCIAL_TITULO_ORIGEM "
                 "FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER I WHERE I.SEQUENCIAL_CONVERSAO = :C) AND CODIGO_TIPO_BAIXA = "
@@ -276,6 +297,21 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
             ctx.session.Execute("DELETE FROM ORVEX_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO = :C", binds);
             for (const auto& t : origens) AtualizaBaixa(ctx.session, t);
         }));
+    // The accounting transaction the title's latest settlement of a kind was posted with;
+    // Null when none of that kind was posted.
+    catalog.Register(Funcao(
+        "ORVEX_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO", {Entrada("P_SEQUENCIAL"), Entrada("P_TIPO")},
+        [](CallContext& ctx) {
+            if (ctx.args[0].IsNull() || ctx.args[1].IsNull()) return core::Variant();
+            db::BindList binds{{"K", ctx.args[0]}, {"T", ctx.args[1]}};
+            auto rs = ctx.session.Execute(
+                "SELECT T.CODIGO_TRANSACAO FROM ORVEX_FIN.TRANSACAO_BAIXAS_EFETUADAS E, ORVEX_FIN.TRANSACAO_TIPO_BAIXA T "
+                "WHERE T.ID_TRANSACAO_TIPO_BAIXA = E.ID_TRANSACAO_TIPO_BAIXA AND E.SEQUENCIAL_TITULO_RECEBER = :K "
+                "AND T.TIPO = :T ORDER BY E.DATA DESC, E.ID_TRANSACAO_BAIXAS_EFETUADAS DESC",
+                binds);
+            return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+        },
+        db::FieldType::Integer));
     // A due date on a Saturday or Sunday moves to the Monday after it; the company has no
     // calendar of its own here.
     catalog.Register(Funcao(

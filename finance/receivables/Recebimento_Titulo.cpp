@@ -73,7 +73,9 @@ const ui::HandlerTable& TF_Recebimento_Titulo::Handlers() {
          ui::On("DataBaseEnter", &T::DataBaseEnter), ui::On("DataBaseExit", &T::DataBaseExit),
          ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp),
          ui::On("Q_Titulo_AbertoAfterOpen", &T::Q_Titulo_AbertoAfterOpen),
-         ui::On("DBGrid3DblClick", &T::DBGrid3DblClick), ui::On("b_detalhesClick", &T::b_detalhesClick),
+         ui::On("DBGrid3DblClick", &T::DBGrid3DblClick), ui::On("DBGrid3DrawColumnCell", &T::DBGrid3DrawColumnCell),
+         ui::On("ExecutaConsulta1Click", &T::ExecutaConsulta1Click), ui::On("MenuItem1Click", &T::MenuItem1Click),
+         ui::On("MenuItem2Click", &T::MenuItem2Click), ui::On("b_detalhesClick", &T::b_detalhesClick),
          ui::On("Edit3Exit", &T::Edit3Exit), ui::On("Edit3KeyDown", &T::Edit3KeyDown),
          ui::On("b_tipobaixaClick", &T::b_tipobaixaClick), ui::On("b_baixarClick", &T::b_baixarClick),
          ui::On("Q_Recebimento_TituloBeforePost", &T::Q_Recebimento_TituloBeforePost),
@@ -82,7 +84,11 @@ const ui::HandlerTable& TF_Recebimento_Titulo::Handlers() {
          ui::On("Q_BaixaAfterOpen", &T::Q_BaixaAfterOpen), ui::On("Q_BaixaAfterScroll", &T::Q_BaixaAfterScroll),
          ui::On("TitulosLiquidadosAfterOpen", &T::TitulosLiquidadosAfterOpen), ui::On("b_modificaClick", &T::b_modificaClick),
          ui::On("DBGrid2DblClick", &T::DBGrid2DblClick), ui::On("b_cancelarClick", &T::b_cancelarClick),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click)}};
+         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("B_ImprimeClick", &T::B_ImprimeClick),
+         ui::On("Q_Cheque_PreAfterOpen", &T::Q_Cheque_PreAfterOpen),
+         ui::On("Q_Cheque_PreBeforeInsert", &T::Q_Cheque_PreBeforeInsert),
+         ui::On("Q_Cheque_PreAfterInsert", &T::Q_Cheque_PreAfterInsert),
+         ui::On("Q_Cheque_PreBeforePost", &T::Q_Cheque_PreBeforePost)}};
     return t;
 }
 
@@ -111,8 +117,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(ui::Component* owner) : TF_Single_F
     for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
              {&Q_Local, "Q_Local"}, {&Q_Empresa, "Q_Empresa"}, {&Q_Titulo_Aberto, "Q_Titulo_Aberto"},
              {&Q_Recebimento_Titulo, "Q_Recebimento_Titulo"}, {&Q_Movimento, "Q_Movimento"},
-             {&Q_Parametros, "Q_Parametros"}})
+             {&Q_Parametros, "Q_Parametros"}, {&Q_Cheque_Pre, "Q_Cheque_Pre"}})
         ui::Member(*this, *membro, nome);
+    ui::Member(*this, DS_Cheque_Pre, "DS_Cheque_Pre");
     ui::Member(*this, Upd_Recebimento_Titulo, "Upd_Recebimento_Titulo");
     ui::Member(*this, DS_Recebimento_Titulo, "DS_Recebimento_Titulo");
     DBGrid3->SetOptions(DBGrid3->Options() | ui::dgRowSelect | ui::dgMultiSelect);
@@ -129,6 +136,7 @@ void TF_Recebimento_Titulo::FormCreate(ui::Component* Sender) {
     TF_Single_Form::FormCreate(Sender);
     sql_anterior_titulo = Q_Titulo_Aberto->SQL().Text();
     sql_anterior = Q_Recebimento_Titulo->SQL().Text();
+    sql_anterior_cheque = Q_Cheque_Pre->SQL().Text();
     // The working lines are the session's own; a new window starts without any and commits
     // nothing.
     db::Query q;
@@ -517,7 +525,7 @@ void TF_Recebimento_Titulo::b_baixarClick(ui::Component* Sender) {
         if (v_tipo_baixa == "B") {
             AbreBanco(Q_Recebimento_Titulo->RecordCount());
         } else if (v_tipo_baixa == "C") {
-            if (LiquidaCheques) LiquidaCheques(*this);
+            LiquidaCheques();
         } else {
             db::Query clientes;
             clientes.SetDatabaseName("Data_Base");
@@ -527,7 +535,7 @@ void TF_Recebimento_Titulo::b_baixarClick(ui::Component* Sender) {
             clientes.Open();
             if (clientes.Fields(0).AsInteger() > 1)
                 Recusa("ATENÇÃO: Os titulos devem ser do mesmo cliente !", ui::MsgDlgType::mtError);
-            if (LiquidaConversao) LiquidaConversao(*this);
+            LiquidaConversao();
         }
         Q_Recebimento_Titulo->Close();
         Q_Recebimento_Titulo->SQL().SetText(sql_anterior);
@@ -719,4 +727,23 @@ void TF_Recebimento_Titulo::LiquidaDireto() {
     estado.SQL().SetText("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(:TITULO); END;");
     estado.ParamByName("TITULO").SetAsFloat(l.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
     estado.ExecSQL();
+}
+
+// Marked rows, and the current one while the grid has the focus, are written in white.
+void TF_Recebimento_Titulo::DBGrid3DrawColumnCell(ui::Component*, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                                                  ui::GridDrawState State) {
+    if (((State & ui::gdSelected) && DBGrid3->Focused()) || DBGrid3->SelectedRows().CurrentRowSelected())
+        DBGrid3->Canvas().Style.Font.FontColor = ui::clWhite;
+    DBGrid3->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+void TF_Recebimento_Titulo::ExecutaConsulta1Click(ui::Component*) {
+    if (b_executa->Visible()) ui::Dispatch::Click(*b_executa);
+}
+
+void TF_Recebimento_Titulo::MenuItem1Click(ui::Component*) { Close(); }
+
+void TF_Recebimento_Titulo::MenuItem2Click(ui::Component*) {
+    auto* listar = Find<ui::SpeedButton>("SpeedButton1");
+    if (listar->Visible()) ui::Dispatch::Click(*listar);
 }

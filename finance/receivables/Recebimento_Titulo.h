@@ -7,6 +7,7 @@
 
 #include "framework/Form.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/DBGrid.h"
 
 namespace ui {
 class HandlerTable;
@@ -57,9 +58,16 @@ public:
     bool devolucao = false;
     bool devolucao_integral = false;
 
-    // The windows of the cheque and conversion kinds, run on the lines of the run; a kind
-    // without one keeps its lines in the work table until the next run.
-    std::function<void(TF_Recebimento_Titulo&)> LiquidaCheques, LiquidaConversao;
+
+    // The cheques of a settlement by cheques, saved one by one as the clerk registers them.
+    db::Query* Q_Cheque_Pre = nullptr;
+    db::DataSource* DS_Cheque_Pre = nullptr;
+    std::string sql_anterior_cheque;
+    double v_total_cheques_inserido = 0;
+    void Q_Cheque_PreAfterOpen(db::DataSet& DataSet);
+    void Q_Cheque_PreBeforeInsert(db::DataSet& DataSet);
+    void Q_Cheque_PreAfterInsert(db::DataSet& DataSet);
+    void Q_Cheque_PreBeforePost(db::DataSet& DataSet);
 
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
@@ -79,6 +87,11 @@ public:
     void DBLookupComboBox1CloseUp(ui::Component* Sender);
     void Q_Titulo_AbertoAfterOpen(db::DataSet& DataSet);
     void DBGrid3DblClick(ui::Component* Sender);
+    void DBGrid3DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                               ui::GridDrawState State);
+    void ExecutaConsulta1Click(ui::Component* Sender);
+    void MenuItem1Click(ui::Component* Sender);
+    void MenuItem2Click(ui::Component* Sender);
     void b_detalhesClick(ui::Component* Sender);
     void Edit3Exit(ui::Component* Sender);
     void Edit3KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
@@ -93,7 +106,7 @@ public:
     ui::DateEdit *AdrockDateTimeEdit1 = nullptr, *AdrockDateTimeEdit2 = nullptr;
     ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;
     ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
-    ui::Button *b_cancelar = nullptr, *b_modifica = nullptr, *SpeedButton2 = nullptr;
+    ui::Button *b_cancelar = nullptr, *b_modifica = nullptr, *SpeedButton2 = nullptr, *B_Imprime = nullptr;
     db::Query *Q_Tipo_Baixa = nullptr, *Q_Baixa = nullptr, *Q_Recebimento_Fatura = nullptr, *Q_Recebimento = nullptr,
               *Q_Recebimento_Titulo_Cheque = nullptr, *Q_Recebimento_Conversao = nullptr;
     void LigaLiquidados();
@@ -105,6 +118,7 @@ public:
     void DBGrid2DblClick(ui::Component* Sender);
     void b_cancelarClick(ui::Component* Sender);
     void SpeedButton2Click(ui::Component* Sender);
+    void B_ImprimeClick(ui::Component* Sender);
 
     // The local company the checks and writes use: in returns mode the current title's.
     double EmpresaLocal() const;
@@ -119,6 +133,8 @@ private:
     void AbreLinhas(const std::string& condicao);
     void AbreBanco(int linhas);
     void LiquidaDireto();
+    void LiquidaCheques();
+    void LiquidaConversao();
 };
 
 extern TF_Recebimento_Titulo* F_Recebimento_Titulo;

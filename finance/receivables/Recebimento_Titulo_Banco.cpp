@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "finance/receivables/ApoioLiquidacao.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Banco.form.h"
 #include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
@@ -28,32 +29,17 @@ TF_Recebimento_Titulo_Banco* F_Recebimento_Titulo_Banco = nullptr;
 namespace {
 
 namespace tx = core::text;
+using receber::Consulta;
+using receber::Pesquisa;
 
 TF_Recebimento_Titulo& Liquidacao() { return *F_Recebimento_Titulo; }
 
 bool Ligado(const char* chave) { return RetornaConfig(chave).AsFloat() == 1; }
 
-std::unique_ptr<db::Query> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::Query>();
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
-
 void Libera(ui::Edit* campo, ui::SpeedButton* botao, bool libera) {
     campo->SetReadOnly(!libera);
     campo->SetColor(libera ? ui::clWindow : ui::clBtnFace);
     if (botao) botao->SetEnabled(libera);
-}
-
-core::Variant Pesquisa(ui::WinControl* campo, const std::string& sql, int coluna, bool palavra) {
-    if (campo->CanFocus()) campo->SetFocus();
-    db::Query& q = *F_PesquisaGlobal->Query;
-    q.Close();
-    q.SQL().SetText(sql);
-    F_PesquisaGlobal->ResultField = coluna;
-    F_PesquisaGlobal->WordSearch = palavra;
-    return F_PesquisaGlobal->Open();
 }
 
 }  // namespace

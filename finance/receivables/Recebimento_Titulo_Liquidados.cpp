@@ -3,7 +3,9 @@
 // cancelled, one title taken out of a bank movement.
 #include <fmt/format.h>
 
+#include "finance/receivables/RRelatorioNotaPromissoria.h"
 #include "finance/receivables/Recebimento_Titulo.h"
+#include "framework/ORVEX.h"
 #include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
 #include "framework/EntryGrid2.h"
 #include "framework/Modulo.h"
@@ -70,6 +72,7 @@ void TF_Recebimento_Titulo::LigaLiquidados() {
     ui::Member(*this, b_cancelar, "b_cancelar");
     ui::Member(*this, b_modifica, "b_modifica");
     ui::Member(*this, SpeedButton2, "SpeedButton2");
+    ui::Member(*this, B_Imprime, "B_Imprime");
     for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
              {&Q_Tipo_Baixa, "Q_Tipo_Baixa"}, {&Q_Baixa, "Q_Baixa"}, {&Q_Recebimento_Fatura, "Q_Recebimento_Fatura"},
              {&Q_Recebimento, "Q_Recebimento"}, {&Q_Recebimento_Titulo_Cheque, "Q_Recebimento_Titulo_Cheque"},
@@ -123,6 +126,19 @@ void TF_Recebimento_Titulo::Q_BaixaAfterScroll(db::DataSet& DataSet) {
     }
     b_modifica->SetEnabled(tipo != Documento::Conversao && tipo != Documento::Nenhum);
     SpeedButton2->SetEnabled(tipo == Documento::Banco && permite_cancelar == 1);
+    B_Imprime->SetVisible(tipo == Documento::Conversao);
+}
+
+// The promissory notes of the new titles the current conversion made.
+void TF_Recebimento_Titulo::B_ImprimeClick(ui::Component*) {
+    LimpaClausulaIn(0);
+    db::Query novos;
+    novos.SetDatabaseName("Data_Base");
+    novos.SQL().SetText("SELECT SEQUENCIAL_TITULO_DESTINO FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO = "
+                        ":CONVERSAO AND SEQUENCIAL_TITULO_DESTINO IS NOT NULL");
+    novos.ParamByName("CONVERSAO").SetValue(Q_Baixa->FieldByName("SEQUENCIAL_RECEBIMENTO_FATURA").Value());
+    for (novos.Open(); !novos.Eof(); novos.Next()) InsereClausulaIn(0, novos.Fields(0).Value());
+    ImprimeNotasPromissorias();
 }
 
 void TF_Recebimento_Titulo::TitulosLiquidadosAfterOpen(db::DataSet& DataSet) {

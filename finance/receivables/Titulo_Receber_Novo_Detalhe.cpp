@@ -98,6 +98,8 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                      ui::On("b_Especie_CobrancaClick", &T::b_Especie_CobrancaClick),
                                      ui::On("CampoKeyDown", &T::CampoKeyDown),
                                      ui::On("Q_BorderoAfterOpen", &T::Q_BorderoAfterOpen),
+                                     ui::On("Q_CotacaoBeforeOpen", &T::Q_CotacaoBeforeOpen),
+                                     ui::On("Q_CotacaoAfterOpen", &T::Q_CotacaoAfterOpen),
                                      ui::On("DBLookupComboBox3Exit", &T::DBLookupComboBox3Exit),
                                      ui::On("DBEdit2Exit", &T::DBEdit2Exit),
                                      ui::On("DBEdit14Exit", &T::DBEdit14Exit),
@@ -162,7 +164,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
         ui::Member(*this, *membro, nome);
     for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
              {&Q_Baixa, "Q_Baixa"}, {&Q_Resumo, "Q_Resumo"}, {&Q_Bordero, "Q_Bordero"}, {&Q_Conversao, "Q_Conversao"},
-             {&Q_Origem, "Q_Origem"}, {&Q_Destino, "Q_Destino"}, {&Q_HistCancelamentoBaixa, "Q_HistCancelamentoBaixa"}})
+             {&Q_Origem, "Q_Origem"}, {&Q_Destino, "Q_Destino"}, {&Q_HistCancelamentoBaixa, "Q_HistCancelamentoBaixa"},
+             {&Q_Cotacao, "Q_Cotacao"}})
         ui::Member(*this, *membro, nome);
     ui::Member(*this, cxRB_Banco, "cxRB_Banco");
     ui::Member(*this, cxRB_Factoring, "cxRB_Factoring");

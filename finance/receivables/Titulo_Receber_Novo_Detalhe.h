@@ -137,6 +137,10 @@ public:
               *Q_Origem = nullptr, *Q_Destino = nullptr, *Q_HistCancelamentoBaixa = nullptr;
     ui::RadioButton *cxRB_Banco = nullptr, *cxRB_Factoring = nullptr;
     ui::CheckBox* dbckbTitRetornaCartCobranca = nullptr;
+    // The exchange rates a new title's value is converted at.
+    db::Query* Q_Cotacao = nullptr;
+    void Q_CotacaoBeforeOpen(db::DataSet& DataSet);
+    void Q_CotacaoAfterOpen(db::DataSet& DataSet);
     void AbreInformacoes();
     void AtualizaAbaInformacao();
     void Q_BorderoAfterOpen(db::DataSet& DataSet);

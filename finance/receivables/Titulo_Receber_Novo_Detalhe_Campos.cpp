@@ -387,8 +387,10 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit(ui::Component*) {
         }
         t.FieldByName("VALOR_CONVERTIDO").SetAsFloat(valor * cotacao);
         t.FieldByName("VALOR_ATUALIZADO").SetAsFloat(valor * cotacao);
-        t.FieldByName("VALOR_CAMBIO").SetAsFloat(cotacao);
-        t.FieldByName("COTACAO_HOJE").SetAsFloat(cotacao);
+        Q_Cotacao->Close();
+        Q_Cotacao->Open();
+        t.FieldByName("VALOR_CAMBIO").SetValue(Q_Cotacao->FieldByName("VALOR_CAMBIO").Value());
+        t.FieldByName("COTACAO_HOJE").SetValue(Q_Cotacao->FieldByName("COTACAO_HOJE").Value());
     }
     const bool estrangeira = indice.AsFloat() != RetornaConfig("MOEDA_NACIONAL").AsFloat();
     ExibePaineisMoeda(estrangeira);

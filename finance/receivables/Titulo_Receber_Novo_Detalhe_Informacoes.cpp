@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 
 namespace {
@@ -229,4 +230,30 @@ void TF_Titulo_Receber_Novo_Detalhe::RestauraPaineisMoeda() {
     LbEstrangeira1->SetCaption("Liquidado");
     LbEstrangeira2->SetCaption("Liquidado");
     lbMoedaNacional->SetCaption("Moeda Nacional");
+}
+
+// The rate of the issue date; the value typed as the rate for a billed title; what of the
+// total is still open at today's rate, and the foreign-currency receipts at it.
+void TF_Titulo_Receber_Novo_Detalhe::Q_CotacaoBeforeOpen(db::DataSet&) {
+    db::Query& t = *MainTable;
+    db::Query& q = *Q_Cotacao;
+    q.ParamByName("HOJE").SetValue(t.FieldByName("DATA_EMISSAO").IsNull()
+                                       ? core::Variant()
+                                       : core::Variant(t.FieldByName("DATA_EMISSAO").AsDateTime().DateOf()));
+    q.ParamByName("ORIGEM").SetAsString(AdrockDBRadioGroup1->Value());
+    // The billed rate, not the title's value, is what a billed title was converted at.
+    q.ParamByName("VALOR").SetValue(t.FieldByName("VALOR_CAMBIO_FATURAMENTO").Value());
+    q.ParamByName("CODIGO_INDICE").SetValue(t.FieldByName("CODIGO_INDICE").Value());
+    q.ParamByName("COTACAO_HOJE").SetValue(t.FieldByName("COTACAO_HOJE").Value());
+    q.ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(t.FieldByName("CHAVE").Value());
+    const bool resumo = Q_Resumo->Active() && !Q_Resumo->IsEmpty();
+    for (const char* p : {"VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2"})
+        q.ParamByName(p).SetValue(resumo ? Q_Resumo->FieldByName(p).Value() : core::Variant());
+    q.ParamByName("VALOR_TOTAL").SetValue(t.FieldByName("VALOR_TOTAL_CONVERTIDO").Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_CotacaoAfterOpen(db::DataSet& DataSet) {
+    for (const char* c : {"VALOR_LIQUIDADO_CONVERSAO", "VALOR_ABERTO_CONVERSAO", "VALOR_LIQUIDADO",
+                          "VALOR_LIQE1_CONVERSAO", "VALOR_LIQE2_CONVERSAO", "VALOR_CAMBIO", "COTACAO_HOJE"})
+        DataSet.FieldByName(c).SetDisplayFormat(",0.00");
 }

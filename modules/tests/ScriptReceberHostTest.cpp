@@ -15,6 +15,16 @@ const fs::path kScripts = fs::path(ORVEX_SOURCE_DIR) / "finance" / "receivables"
 class ScriptReceberHost : public DadosHost<ScriptReceberHost> {
 public:
     static constexpr const char* kRascunho = "orvex_script_receber_";
+
+protected:
+    // Runs a script on the settlement window; a script that stops fails the test.
+    void Liquida(const char* script) {
+        auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                        {"run", dados_, "cattlebill", "--window", "TF_Recebimento_Titulo", "--modal",
+                                         "--script", (kScripts / script).string()},
+                                        raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
 };
 
 TEST_F(ScriptReceberHost, NewManualTitleIsStoredSentForApprovalAndGetsAnInstruction) {
@@ -46,11 +56,8 @@ TEST_F(ScriptReceberHost, NewManualTitleIsStoredSentForApprovalAndGetsAnInstruct
 }
 
 TEST_F(ScriptReceberHost, TwoMarkedTitlesAreSettledThroughTheBank) {
-    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
-                                    {"run", dados_, "cattlebill", "--window", "TF_Recebimento_Titulo", "--modal", "--script",
-                                     (kScripts / "LiquidaBanco.script").string()},
-                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Liquida("LiquidaBanco.script");
+    if (HasFatalFailure()) return;
     auto m = Host({"sql", dados_,
                    "SELECT M.VALOR, M.ORIGEM, COUNT(*) FROM ORVEX_FIN.MOVIMENTO_BANCARIO M, ORVEX_FIN.RECEBIMENTO_TITULO R "
                    "WHERE R.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO AND R.SEQUENCIAL_TITULO_RECEBER IN "
@@ -63,6 +70,23 @@ TEST_F(ScriptReceberHost, TwoMarkedTitlesAreSettledThroughTheBank) {
                    "AND DATA_BAIXA IS NOT NULL AND VALOR_RECEBIDO = 1000"},
                   raiz_);
     EXPECT_EQ(t.out, "COUNT(*)\n2\n");
+}
+
+TEST_F(ScriptReceberHost, OverdueTitleIsSettledWithTwoCheques) {
+    Liquida("LiquidaCheques.script");
+    if (HasFatalFailure()) return;
+    auto c = Host({"sql", dados_,
+                   "SELECT R.VALOR_LIQUIDO, COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE R, "
+                   "ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_RECEBIMENTO_CHEQUE = R.SEQUENCIAL_RECEBIMENTO_CHEQUE "
+                   "AND R.SEQUENCIAL_TITULO_RECEBER = 3350 GROUP BY R.VALOR_LIQUIDO"},
+                  raiz_);
+    ASSERT_EQ(c.exitCode, 0) << c.err;
+    EXPECT_EQ(c.out, "VALOR_LIQUIDO\tCOUNT(*)\n1023.3\t2\n");
+    auto t = Host({"sql", dados_,
+                   "SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3350 "
+                   "AND DATA_BAIXA IS NOT NULL AND VALOR_RECEBIDO = 1000"},
+                  raiz_);
+    EXPECT_EQ(t.out, "COUNT(*)\n1\n");
 }
 
 TEST_F(ScriptReceberHost, UnknownWindowListsTheTitlesList) {

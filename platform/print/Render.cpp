@@ -144,8 +144,7 @@ cairo_surface_t* DecodeImage(const std::vector<unsigned char>& data) {
     return nullptr;
 }
 
-void DrawText(cairo_t* cr, PangoContext* ctx, const TextItem& t) {
-    if (t.text.empty()) return;
+PangoLayout* NovoLayout(PangoContext* ctx, const TextItem& t) {
     PangoLayout* layout = pango_layout_new(ctx);
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, t.font.family.c_str());
@@ -155,6 +154,12 @@ void DrawText(cairo_t* cr, PangoContext* ctx, const TextItem& t) {
     pango_layout_set_font_description(layout, fd);
     pango_font_description_free(fd);
     pango_layout_set_text(layout, t.text.c_str(), -1);
+    return layout;
+}
+
+void DrawText(cairo_t* cr, PangoContext* ctx, const TextItem& t) {
+    if (t.text.empty()) return;
+    PangoLayout* layout = NovoLayout(ctx, t);
     if (t.font.underline) {
         PangoAttrList* attrs = pango_attr_list_new();
         pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
@@ -324,6 +329,33 @@ void PdfSink::EndDocument() {
     cairo_surface_destroy(impl_->surface);
     impl_->surface = nullptr;
     if (st != CAIRO_STATUS_SUCCESS) throw core::Exception("Erro ao gravar o arquivo " + path_);
+}
+
+std::vector<std::string> WrapText(const std::string& text, const Font& font, double widthMm) {
+    std::vector<std::string> linhas;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    PangoContext* ctx = pango_cairo_create_context(cr);
+    pango_cairo_context_set_resolution(ctx, 72);
+    TextItem t;
+    t.text = text;
+    t.font = font;
+    PangoLayout* layout = NovoLayout(ctx, t);
+    pango_layout_set_width(layout, static_cast<int>(Pt(widthMm) * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    const char* base = pango_layout_get_text(layout);
+    for (int i = 0; i < pango_layout_get_line_count(layout); ++i) {
+        PangoLayoutLine* l = pango_layout_get_line_readonly(layout, i);
+        std::string linha(base + l->start_index, static_cast<size_t>(l->length));
+        // The blank a line was broken at belongs to no line.
+        while (!linha.empty() && linha.back() == ' ') linha.pop_back();
+        linhas.push_back(linha);
+    }
+    g_object_unref(layout);
+    g_object_unref(ctx);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return linhas;
 }
 
 void RenderPdf(const Document& doc, const std::string& path) {

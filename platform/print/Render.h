@@ -16,6 +16,10 @@ std::vector<unsigned char> RenderPngBytes(const Page& page, double dpi = 96);
 // One page as RGB pixels (0xRRGGBB), row by row, for checks and viewers that paint pixels.
 std::vector<uint32_t> RenderPixels(const Page& page, double dpi, int& width, int& height);
 
+// The lines a word-wrapped text box of the font and width (mm) shows the text in, as the
+// printed page breaks it.
+std::vector<std::string> WrapText(const std::string& text, const Font& font, double widthMm);
+
 // Prints a document: writes it as a PDF in the temporary folder and hands the file to the
 // shell's print (os::ShellPrint, which tests record). Returns the file written.
 std::string PrintDocument(const Document& doc);

@@ -44,3 +44,7 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   INTEGRACAO_INAC           NUMBER(1) DEFAULT 0,
   METODO_PIS_COFINS         VARCHAR2(20)
 );
+-- 1: received cheques are registered from their magnetic line through a reader.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  UTILIZA_LEITOR_CHEQUE  NUMBER(1) DEFAULT 0
+);

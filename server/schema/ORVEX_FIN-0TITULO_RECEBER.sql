@@ -76,3 +76,11 @@ CREATE SEQUENCE ORVEX_FIN.SQ_TITULO_RECEBER START WITH 10001;
 ALTER TABLE ORVEX_FIN.TITULO_RECEBER ADD LINHA_DIGITAVEL_BOLETO VARCHAR2(60);
 -- A title paid through a supplier's authorisation keeps the slip it was first given.
 ALTER TABLE ORVEX_FIN.TITULO_RECEBER ADD SUPPLIER_CODIGO_AUTORIZACAO VARCHAR2(60);
+-- The company a title came from, and the interest rates a conversion's new title may carry.
+ALTER TABLE ORVEX_FIN.TITULO_RECEBER ADD (
+  CODIGO_EMPRESA_ORIGEM  NUMBER(4),
+  JUROS                  NUMBER(9,4),
+  JUROS_BANCO            NUMBER(9,4),
+  JUROS_CHEQUE           NUMBER(9,4),
+  JUROS_DINHEIRO         NUMBER(9,4)
+);

@@ -259,3 +259,50 @@ TEST_F(CamposTitulo, F3OpensTheLookupOfTheFieldOnlyWhileItsButtonIsEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dollar quotations around the issue date of a new dollar title; the value exit takes the
+// rate of the issue date (yesterday's when it is 0), the billed rate for a billed title,
+// and converts the value at today's rate.
+struct CasoCotacao {
+    const char* nome;
+    double emissao, ontem, hoje;  // dollar quotations three days ago, yesterday and today
+    int origem;                   // item of the origin group
+    double faturamento;           // the billed rate; 0 for none
+    double cambio, cotacaoHoje, convertido;
+};
+
+class CotacaoDoValor : public CamposTitulo, public ::testing::WithParamInterface<CasoCotacao> {};
+
+TEST_P(CotacaoDoValor, RatesOfTheNewTitle) {
+    const CasoCotacao& c = GetParam();
+    const std::pair<int, double> cotacoes[] = {{3, c.emissao}, {1, c.ontem}, {0, c.hoje}};
+    for (const auto& [dias, valor] : cotacoes)
+        Sql("INSERT INTO ORVEX_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE) - " +
+            std::to_string(dias) + ", " + std::to_string(valor) + ")");
+    NoNovo([&c](Detalhe& d) {
+        d.AdrockDBRadioGroup1->SelectItem(c.origem);
+        F(d, "CODIGO_INDICE").SetAsInteger(2);
+        F(d, "DATA_EMISSAO").SetAsDateTime(core::Clock::Today() - 3);
+        if (c.faturamento != 0) F(d, "VALOR_CAMBIO_FATURAMENTO").SetAsFloat(c.faturamento);
+        F(d, "VALOR").SetAsFloat(100);
+        ASSERT_TRUE(Sai(d, &Detalhe::DBEdit4Exit, d.DBEdit4));
+        EXPECT_NEAR(F(d, "VALOR_CAMBIO").AsFloat(), c.cambio, 1e-9);
+        EXPECT_NEAR(F(d, "COTACAO_HOJE").AsFloat(), c.cotacaoHoje, 1e-9);
+        EXPECT_NEAR(F(d, "VALOR_CONVERTIDO").AsFloat(), c.convertido, 1e-9);
+        EXPECT_NEAR(F(d, "VALOR_ABERTO").AsFloat(), c.convertido, 1e-9);
+        EXPECT_DOUBLE_EQ(F(d, "VALOR_TOTAL_CONVERTIDO").AsFloat(), 100);
+        EXPECT_EQ(d.Q_Cotacao->FieldByName("COTACAO_HOJE").DisplayFormat(), ",0.00");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campos, CotacaoDoValor,
+    ::testing::Values(CasoCotacao{"IssueDateRate", 5.1, 5.2, 5.3, 0, 0, 5.1, 5.1, 530},
+                      CasoCotacao{"ZeroOnIssueTakesYesterday", 0, 5.2, 5.3, 0, 0, 0, 5.2, 530},
+                      CasoCotacao{"BilledTitleKeepsItsBilledRate", 5.1, 5.2, 5.3, 2, 4.95, 4.95, 5.1, 530},
+                      CasoCotacao{"BilledTitleWithoutRateTakesTheIssueDate", 5.1, 5.2, 5.3, 2, 0, 5.1, 5.1, 530}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace

@@ -358,3 +358,71 @@ TEST_F(Informacoes, TitleClickSortsTheHistoryByThatColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The accounting transaction shown by each history row: the one its settlement kind was
+// posted with for the title, or for a cheque receipt the one its cheque was posted with.
+struct CasoTransacao {
+    const char* nome;
+    const char* preparo;
+    int titulo;
+    const char* codigos;  // "ESPECIE=code" per row, blank code when none
+};
+
+class TransacaoDaBaixa : public Informacoes, public ::testing::WithParamInterface<CasoTransacao> {};
+
+TEST_P(TransacaoDaBaixa, HistoryRowsShowTheTransaction) {
+    const CasoTransacao& c = GetParam();
+    for (const std::string& s : core::text::Split(c.preparo, ';'))
+        if (!s.empty()) Sql(s);
+    NoDetalhe(c.titulo, [&c](Detalhe& d) {
+        std::string codigos;
+        db::Query& q = *d.Q_Baixa;
+        for (q.First(); !q.Eof(); q.Next())
+            codigos += q.FieldByName("ESPECIE").AsString() + "=" + q.FieldByName("ID_TRANSACAO_LIQUIDACAO").AsString() + " ";
+        EXPECT_EQ(codigos, c.codigos);
+        const ui::Column* coluna = d.Find<ui::DBGrid>("DBGrid1")->ColumnByFieldName("ID_TRANSACAO_LIQUIDACAO");
+        ASSERT_NE(coluna, nullptr);
+        EXPECT_EQ(coluna->Title().Caption, "Código Transação");
+        EXPECT_EQ(coluna->Index(), 10);
+    });
+}
+
+constexpr const char* kChequeDe3301 =
+    "INSERT INTO ORVEX_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_BANCO, NUMERO_CHEQUE, VALOR) VALUES (3391, 1, '000123', 500);"
+    "INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, "
+    "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (3391, 3301, 3303, TRUNC(SYSDATE), 500, 500);"
+    "INSERT INTO ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, VALOR) "
+    "VALUES (3391, 3391, 500);";
+constexpr const char* kChequePostado =
+    "INSERT INTO ORVEX_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_BANCO, NUMERO_CHEQUE, VALOR) VALUES (3391, 1, '000123', 500);"
+    "INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, "
+    "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (3391, 3301, 3303, TRUNC(SYSDATE), 500, 500);"
+    "INSERT INTO ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, VALOR) "
+    "VALUES (3391, 3391, 500);"
+    "INSERT INTO ORVEX_FIN.TRANSACAO_BAIXAS_EFETUADAS (ID_TRANSACAO_BAIXAS_EFETUADAS, ID_TRANSACAO_TIPO_BAIXA, "
+    "SEQUENCIAL_CHEQUE_PRE, DATA) VALUES (3391, 3302, 3391, TRUNC(SYSDATE))";
+
+INSTANTIATE_TEST_SUITE_P(
+    Informacoes, TransacaoDaBaixa,
+    ::testing::Values(
+        CasoTransacao{"BankReceipt", "", 3302, "DEP=5101 "},
+        CasoTransacao{"DirectSettlement", "", 3303, "BAI=5101 "},
+        CasoTransacao{"LatestOfTheKindWins",
+                      "INSERT INTO ORVEX_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_TIPO_BAIXA, CODIGO_EMPRESA, TIPO, "
+                      "CODIGO_TRANSACAO) VALUES (3391, 1, 'B', 5199);"
+                      "INSERT INTO ORVEX_FIN.TRANSACAO_BAIXAS_EFETUADAS (ID_TRANSACAO_BAIXAS_EFETUADAS, "
+                      "ID_TRANSACAO_TIPO_BAIXA, SEQUENCIAL_TITULO_RECEBER, DATA) VALUES (3391, 3391, 3302, TRUNC(SYSDATE))",
+                      3302, "DEP=5199 "},
+        CasoTransacao{"OtherKindIsNotTheSettlements",
+                      "UPDATE ORVEX_FIN.TRANSACAO_BAIXAS_EFETUADAS SET ID_TRANSACAO_TIPO_BAIXA = 3302 "
+                      "WHERE SEQUENCIAL_TITULO_RECEBER = 3302",
+                      3302, "DEP= "},
+        CasoTransacao{"ChequeByItsCheque",
+                      kChequePostado,
+                      3301, "PRE=5103 "},
+        CasoTransacao{"ChequeNotPosted", kChequeDe3301, 3301, "PRE= "}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace

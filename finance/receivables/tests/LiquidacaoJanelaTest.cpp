@@ -2,7 +2,13 @@
 // blocked species, the bank settlement's movement and rows, and the acceptance script.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <functional>
+#include <map>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -11,7 +17,13 @@
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Banco.h"
 #include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.h"
+#include "finance/receivables/Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.h"
 #include "framework/DataModuleLibrary.h"
+#include "framework/Preview.h"
+#include "platform/print/Preview.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -21,6 +33,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/testing/ScriptFile.h"
 
@@ -534,6 +547,590 @@ TEST_F(Liquidados, AccountChangeWritesOnlyTheAccounts) {
                     "WHERE SEQUENCIAL_RECEBIMENTO_TITULO = 3395")
                   .AsString(),
               "3382/1000");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- settlement by cheques
+
+class Cheques : public LiquidacaoJanela {
+protected:
+    void SetUp() override {
+        LiquidacaoJanela::SetUp();
+        // Two open titles of 1.000,00 each, neither overdue.
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET MULTA = 0, MORA_DIARIA = 0, DATA_VENCIMENTO = TRUNC(SYSDATE) + 5 "
+            "WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DESCONTO = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+        // The drawer's agency, whose key the cheque keeps.
+        Sql("INSERT INTO ORVEX_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, NOME, SEQUENCIAL_AGENCIA) "
+            "VALUES (1, '0431', '7', 'AGENCIA CAMPO GRANDE CENTRO', 3391)");
+    }
+    // Runs the settlement of the titles by the cheque type; acoes drives the cheque window.
+    void Liquida(const std::vector<std::string>& titulos, std::function<void(TF_Recebimento_Titulo_Cheque&)> acoes) {
+        Titulos("3302", "0");
+        Marca(titulos);
+        Tipo("3303");
+        pessoa.OnModal("F_Recebimento_Titulo_Cheque",
+                       [acoes](ui::Form& f) { acoes(dynamic_cast<TF_Recebimento_Titulo_Cheque&>(f)); });
+        ui::Dispatch::Click(*Janela().b_baixar);
+        pessoa.Verify();
+    }
+    // Adds a cheque through the editor; proposto receives the value the editor proposed.
+    void Adiciona(TF_Recebimento_Titulo_Cheque& j, const char* numero, double valor, double* proposto = nullptr) {
+        pessoa.OnModal("F_Recebimento_Titulo_Cheque_Detalhe", [numero, valor, proposto](ui::Form& f) {
+            auto& e = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+            db::Query& c = *F_Recebimento_Titulo->Q_Cheque_Pre;
+            if (proposto) *proposto = c.FieldByName("VALOR").IsNull() ? -1 : c.FieldByName("VALOR").AsFloat();
+            c.FieldByName("CODIGO_BANCO").SetAsInteger(1);
+            c.FieldByName("CODIGO_AGENCIA").SetAsString("0431");
+            c.FieldByName("NUMERO_CONTA").SetAsString("77120");
+            c.FieldByName("NUMERO_CHEQUE").SetAsString(numero);
+            c.FieldByName("VENCIMENTO").SetAsDateTime(core::Clock::Today() + 30);
+            c.FieldByName("VALOR").SetAsFloat(valor);
+            ui::Dispatch::Click(*e.B_Grava);
+        });
+        ui::Dispatch::Click(*j.SpeedButton1);
+    }
+    std::string Gravado() {
+        return Valor("SELECT (SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_RECEBIMENTO_CHEQUE > 10000) "
+                     "|| '/' || (SELECT COUNT(*) FROM ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_RECEBIMENTO_CHEQUE > 10000) "
+                     "|| '/' || (SELECT COUNT(*) FROM ORVEX_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE > 10000) FROM DUAL")
+            .AsString();
+    }
+    std::string Recebido(int titulo) {
+        return Valor("SELECT NVL(VALOR_RECEBIDO, 0) || '/' || NVL2(DATA_BAIXA, 'B', '-') FROM ORVEX_FIN.TITULO_RECEBER "
+                     "WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(titulo))
+            .AsString();
+    }
+};
+
+TEST_F(Cheques, OneTitlePaidByTwoCheques) {
+    double primeiro = 0, segundo = 0;
+    Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        EXPECT_EQ(j.Edit3->Text(), "045333");
+        EXPECT_EQ(j.Label6->Caption(), "341");
+        EXPECT_EQ(j.DBText1->Caption(), "1.000,00");
+        Adiciona(j, "000601", 600, &primeiro);
+        Adiciona(j, "000602", 400, &segundo);
+        EXPECT_TRUE(j.SpeedButton1->Enabled());
+        EXPECT_EQ(j.lbTotalCheque->Caption(), "1.000,00");
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_DOUBLE_EQ(primeiro, 1000);
+    EXPECT_DOUBLE_EQ(segundo, -1);
+    EXPECT_EQ(Gravado(), "1/2/2");
+    EXPECT_EQ(Recebido(3350), "1000/B");
+    EXPECT_EQ(Valor("SELECT SUM(L.VALOR) || '/' || MIN(C.CODIGO_ESPECIE) || '/' || MIN(C.SEQUENCIAL_AGENCIA) || '/' || "
+                    "MIN(C.SEQUENCIAL_CONTA_CORRENTE) || '/' || MIN(C.CODIGO_CLIENTE) FROM ORVEX_FIN.V_CHEQUE_PRE C, "
+                    "ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE "
+                    "AND C.SEQUENCIAL_CHEQUE_PRE > 10000")
+                  .AsString(),
+              "1000/CHQ/3391/103/3302");
+}
+
+TEST_F(Cheques, TwoTitlesPaidByOneChequeAllowNoSecond) {
+    Liquida({"4601-1", "4601-2"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        Adiciona(j, "000701", 2000);
+        EXPECT_FALSE(j.SpeedButton1->Enabled());
+        // The editor's Novo saves the cheque and refuses a second one.
+        pessoa.OnModal("F_Recebimento_Titulo_Cheque_Detalhe", [](ui::Form& f) {
+            ui::Dispatch::Click(*dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f).B_Novo);
+        });
+        ui::Dispatch::Click(*j.SpeedButton2);
+        EXPECT_EQ(F_Recebimento_Titulo->Q_Cheque_Pre->RecordCount(), 1);
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_EQ(Gravado(), "2/2/1");
+    EXPECT_EQ(Recebido(3350), "1000/B");
+    EXPECT_EQ(Recebido(3351), "1000/B");
+}
+
+struct CasoCentavos {
+    const char* nome;
+    double liquido, cheque;
+    bool grava;
+};
+
+class CentavosDosTotais : public Cheques, public ::testing::WithParamInterface<CasoCentavos> {};
+
+TEST_P(CentavosDosTotais, TotalsCompareAtTwoDecimals) {
+    const CasoCentavos& c = GetParam();
+    Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        db::Query& l = *F_Recebimento_Titulo->Q_Recebimento_Titulo;
+        l.Edit();
+        l.FieldByName("VALOR_LIQUIDO").SetAsFloat(c.liquido);
+        l.Post();
+        Adiciona(j, "000801", c.cheque);
+        if (!c.grava)
+            pessoa.ExpectMessage("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\r"
+                                 "Processamento Cancelado.");
+        ui::Dispatch::Click(*j.B_OK);
+        if (!c.grava) {
+            EXPECT_TRUE(j.Visible());
+            ui::Dispatch::Click(*j.B_Cancela);
+        }
+    });
+    EXPECT_EQ(Gravado(), c.grava ? "1/1/1" : "0/0/0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cheques, CentavosDosTotais,
+                         ::testing::Values(CasoCentavos{"TenthOfACentPasses", 100.004, 100, true},
+                                           CasoCentavos{"OneCentIsRefused", 100.01, 100, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Cheques, CancelRemovesTheSavedCheques) {
+    Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        Adiciona(j, "000901", 500);
+        Adiciona(j, "000902", 500);
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE > 10000").AsInteger(), 2);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(Gravado(), "0/0/0");
+    EXPECT_EQ(Recebido(3350), "0/-");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM WORK_RECEBIMENTO").AsInteger(), 0);
+}
+
+TEST_F(Cheques, FailedConfirmationWritesNoSettlement) {
+    Liquida({"4601-1", "4601-2"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        Adiciona(j, "001001", 2000);
+        // The second title's link is already taken, so the run fails after writing the first.
+        const long long proxima =
+            Valor("SELECT ORVEX_FIN.SQ_RECEBIMENTO_TITULO_CHEQUE.NEXTVAL FROM DUAL").AsInteger() + 2;
+        const std::string cheque = F_Recebimento_Titulo->Q_Cheque_Pre->FieldByName("SEQUENCIAL_CHEQUE_PRE").AsString();
+        Sql("INSERT INTO ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, VALOR) "
+            "VALUES (" + std::to_string(proxima) + ", " + cheque + ", 1)");
+        pessoa.OnModal("F_Erro", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        ui::Dispatch::Click(*j.B_OK);
+        EXPECT_TRUE(j.Visible());
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_TITULO_RECEBER IN "
+                        "(3350, 3351)")
+                      .AsInteger(),
+                  0);
+        EXPECT_EQ(Recebido(3350), "0/-");
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.CHEQUE_PRE WHERE NUMERO_CHEQUE = '001001'").AsInteger(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- settlement by conversion into new titles
+
+class Conversao : public LiquidacaoJanela {
+protected:
+    void SetUp() override {
+        LiquidacaoJanela::SetUp();
+        // Two open titles of 500,00 and 700,00, neither overdue nor discounted.
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR = 500, MULTA = 0, MORA_DIARIA = 0, DATA_VENCIMENTO = TRUNC(SYSDATE) + 5 "
+            "WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR = 700, DESCONTO = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    }
+    void Liquida(std::function<void(TF_Recebimento_Titulo_Conversao&)> acoes) {
+        Titulos("3302", "0");
+        Marca({"4601-1", "4601-2"});
+        Tipo("3302");
+        pessoa.OnModal("F_Recebimento_Titulo_Conversao",
+                       [acoes](ui::Form& f) { acoes(dynamic_cast<TF_Recebimento_Titulo_Conversao&>(f)); });
+        ui::Dispatch::Click(*Janela().b_baixar);
+        pessoa.Verify();
+    }
+    // Adds a new title; returns the value the editor proposed. A negative valor keeps it.
+    double Adiciona(TF_Recebimento_Titulo_Conversao& j, double valor, int empenho = 3301, const char* recusa = nullptr) {
+        double proposto = -1;
+        pessoa.OnModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](ui::Form& f) {
+            if (recusa) pessoa.ExpectMessage(recusa);
+            auto& e = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+            db::Query& t = *j.Q_Titulo_Destino;
+            proposto = t.FieldByName("VALOR").AsFloat();
+            t.FieldByName("DATA_VENCIMENTO").SetAsDateTime(core::Clock::Today() + 30);
+            t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(core::Clock::Today() + 30);
+            t.FieldByName("CODIGO_EMPENHO").SetAsInteger(empenho);
+            if (valor >= 0) t.FieldByName("VALOR").SetAsFloat(valor);
+            if (ui::Dispatch::Run(&e, [&] { e.B_GravaClick(e.B_Grava); })) return;
+            pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+            ui::Dispatch::CloseWindow(e);
+        });
+        ui::Dispatch::Click(*j.b_adiciona);
+        return proposto;
+    }
+    std::string Conversoes() {
+        return Valor("SELECT COUNT(*) || '/' || (SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '+' || COUNT(SEQUENCIAL_TITULO_DESTINO) "
+                     "FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO > 10000) FROM "
+                     "ORVEX_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO > 10000")
+            .AsString();
+    }
+    long long NovosTitulos() {
+        return Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 10000").AsInteger();
+    }
+    std::string Recebido(int titulo) {
+        return Valor("SELECT NVL(VALOR_RECEBIDO, 0) || '/' || NVL2(DATA_BAIXA, 'B', '-') FROM ORVEX_FIN.TITULO_RECEBER "
+                     "WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(titulo))
+            .AsString();
+    }
+};
+
+TEST_F(Conversao, NewTitlesAreProposedAtWhatIsStillUncovered) {
+    std::vector<double> propostos;
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        EXPECT_EQ(j.lbCliente->Caption(), "3302 - Açougue Bom Corte ME");
+        EXPECT_EQ(j.Find<ui::DBText>("DBText1")->Caption(), "1.200,00");
+        propostos.push_back(Adiciona(j, 400));
+        propostos.push_back(Adiciona(j, -1));
+        propostos.push_back(Adiciona(j, -1));
+        EXPECT_EQ(j.lbTotalTitulo->Caption(), "1.200,00");
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_EQ(propostos, (std::vector<double>{1200, 800, 0}));
+    EXPECT_EQ(Conversoes(), "1/2+3");
+    EXPECT_EQ(Recebido(3350), "500/B");
+    EXPECT_EQ(Recebido(3351), "700/B");
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || MIN(ORIGEM) || '/' || SUM(VALOR) FROM ORVEX_FIN.TITULO_RECEBER "
+                    "WHERE SEQUENCIAL_TITULO_RECEBER > 10000 AND CODIGO_CLIENTE = 3302")
+                  .AsString(),
+              "3/D/1200");
+}
+
+TEST_F(Conversao, TotalsMustAgreeToTheCent) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, 1199.99);
+        pessoa.ExpectMessage("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\r"
+                             "Processamento Cancelado.");
+        ui::Dispatch::Click(*j.B_OK);
+        EXPECT_EQ(Conversoes(), "0/0+0");
+        j.Q_Titulo_Destino->First();
+        pessoa.OnModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](ui::Form& f) {
+            j.Q_Titulo_Destino->FieldByName("VALOR").SetAsFloat(1200);
+            ui::Dispatch::Click(*dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f).B_Grava);
+        });
+        ui::Dispatch::Click(*j.b_modifica);
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_EQ(Conversoes(), "1/2+1");
+}
+
+TEST_F(Conversao, DroppingAnOriginLowersTheProposalAndTheTotal) {
+    double proposto = 0;
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        ASSERT_TRUE(F_Recebimento_Titulo->Q_Recebimento_Titulo->Locate("NUMERO_TITULO", core::Variant("4601-1")));
+        pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+        ui::Dispatch::Click(*j.b_exclui_origem);
+        proposto = Adiciona(j, -1);
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_DOUBLE_EQ(proposto, 700);
+    EXPECT_EQ(Conversoes(), "1/1+1");
+    EXPECT_EQ(Recebido(3350), "0/-");
+    EXPECT_EQ(Recebido(3351), "700/B");
+}
+
+TEST_F(Conversao, CancelRemovesTheNewTitles) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, 600);
+        EXPECT_EQ(NovosTitulos(), 1);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(NovosTitulos(), 0);
+    EXPECT_EQ(Conversoes(), "0/0+0");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM WORK_RECEBIMENTO").AsInteger(), 0);
+}
+
+TEST_F(Conversao, NeitherOriginNorNewTitleIsRefused) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        for (int i = 0; i < 2; ++i) {
+            pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+            ui::Dispatch::Click(*j.b_exclui_origem);
+        }
+        pessoa.ExpectMessage("Dados inválidos ! Processo Cancelado.");
+        ui::Dispatch::Click(*j.B_OK);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(Conversoes(), "0/0+0");
+}
+
+TEST_F(Conversao, CommitmentOutsideTheRevenueGroupsIsRefused) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, -1, 3303, "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !");
+        EXPECT_EQ(NovosTitulos(), 0);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+}
+
+TEST_F(Conversao, FailedConfirmationLeavesNothingForARetry) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, -1);
+        // The new title's item key is taken, so the run fails after the header and origins.
+        const long long item = Valor("SELECT ORVEX_FIN.SQ_ITEM_CONVERSAO_RECEBER.NEXTVAL FROM DUAL").AsInteger() + 3;
+        Sql("INSERT INTO ORVEX_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO) VALUES (" +
+            std::to_string(item) + ", 3301)");
+        pessoa.OnModal("F_Erro", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        ui::Dispatch::Click(*j.B_OK);
+        EXPECT_TRUE(j.Visible());
+        EXPECT_EQ(Conversoes(), "0/0+0");
+        EXPECT_EQ(Recebido(3350), "0/-");
+        Sql("DELETE FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_ITEM_CONVERSAO = " + std::to_string(item));
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    EXPECT_EQ(Conversoes(), "1/2+1");
+    EXPECT_EQ(Recebido(3350), "500/B");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the cheque reader of the cheque editor
+
+constexpr const char* kLinhaItau = "<34104311<0180001235>500000771204:";
+
+class LeitorNoEditor : public Cheques {
+protected:
+    void SetUp() override {
+        Cheques::SetUp();
+        setenv("ClientName", "CAIXA01", 1);
+        Sql("UPDATE ORVEX.CONFIG_ORVEX SET UTILIZA_LEITOR_CHEQUE = 1");
+    }
+    void TearDown() override {
+        unsetenv("ClientName");
+        Cheques::TearDown();
+    }
+    void Estacao(const std::string& tipo, const std::string& porta = "COM2") {
+        Sql("INSERT INTO ORVEX_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, "
+            "BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (1, 'CAIXA01', '" + tipo +
+            "', '" + porta + "', 9600, 7, 1, 'Par', 'Nenhum')");
+    }
+    // Opens the editor of a new cheque in a settlement of 4601-1 and runs acao in it.
+    void NoEditor(std::function<void(TF_Recebimento_Titulo_Cheque_Detalhe&, db::Query&)> acao) {
+        Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+            pessoa.OnModal("F_Recebimento_Titulo_Cheque_Detalhe", [&](ui::Form& f) {
+                auto& e = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+                acao(e, *F_Recebimento_Titulo->Q_Cheque_Pre);
+                F_Recebimento_Titulo->Q_Cheque_Pre->Cancel();
+                ui::Dispatch::CloseWindow(e);
+            });
+            ui::Dispatch::Click(*j.SpeedButton1);
+            ui::Dispatch::Click(*j.B_Cancela);
+        });
+    }
+    static std::string Campos(db::Query& c) {
+        return c.FieldByName("CODIGO_BANCO").AsString() + "/" + c.FieldByName("CODIGO_AGENCIA").AsString() + "/" +
+               c.FieldByName("NUMERO_CHEQUE").AsString() + "/" + c.FieldByName("NUMERO_CONTA").AsString();
+    }
+};
+
+TEST_F(LeitorNoEditor, WithoutTheSwitchTheClerkTypesTheFields) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET UTILIZA_LEITOR_CHEQUE = 0");
+    NoEditor([](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query&) {
+        EXPECT_FALSE(e.DBEdit1->ReadOnly());
+        EXPECT_FALSE(e.DBEdit3->ReadOnly());
+        EXPECT_TRUE(e.DBEdit4->ReadOnly());
+        EXPECT_FALSE(e.B_CodigoBarra->Enabled());
+        EXPECT_FALSE(e.B_Porta->Visible());
+    });
+}
+
+TEST_F(LeitorNoEditor, WorkstationWithoutReaderOpensTheBarcodeByItsButton) {
+    NoEditor([](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query& c) {
+        EXPECT_TRUE(e.DBEdit1->ReadOnly());
+        EXPECT_TRUE(e.DBEdit4->ReadOnly());
+        EXPECT_TRUE(e.B_CodigoBarra->Enabled());
+        ui::Dispatch::Click(*e.B_CodigoBarra);
+        EXPECT_FALSE(e.DBEdit4->ReadOnly());
+        e.DBEdit4->SetText(kLinhaItau);
+        ASSERT_TRUE(ui::Dispatch::Run(&e, [&] { e.DBEdit4Exit(e.DBEdit4); }));
+        EXPECT_EQ(Campos(c), "341/0431/000123/077120");
+        EXPECT_EQ(c.FieldByName("CODIGO_BARRA").AsString(), "341043110180001235500000771204");
+        EXPECT_TRUE(e.DBEdit4->ReadOnly());
+    });
+}
+
+TEST_F(LeitorNoEditor, TypingReaderParsesAndRefusesAShortLine) {
+    Estacao("L");
+    NoEditor([this](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query& c) {
+        EXPECT_FALSE(e.DBEdit4->ReadOnly());
+        EXPECT_FALSE(e.B_CodigoBarra->Enabled());
+        e.DBEdit4->SetText("34104311018000123550000077120");
+        pessoa.ExpectMessage("Quantidade de caracteres inválida para o código de barras !");
+        EXPECT_FALSE(ui::Dispatch::Run(&e, [&] { e.DBEdit4Exit(e.DBEdit4); }));
+        e.DBEdit4->SetText(kLinhaItau);
+        EXPECT_TRUE(ui::Dispatch::Run(&e, [&] { e.DBEdit4Exit(e.DBEdit4); }));
+        EXPECT_EQ(Campos(c), "341/0431/000123/077120");
+    });
+}
+
+TEST_F(LeitorNoEditor, ChangingACheckKeepsAShortBarcodeWithoutMessage) {
+    Estacao("L");
+    Liquida({"4601-1"}, [&](TF_Recebimento_Titulo_Cheque& j) {
+        Adiciona(j, "001101", 1000);
+        pessoa.OnModal("F_Recebimento_Titulo_Cheque_Detalhe", [&](ui::Form& f) {
+            auto& e = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+            F_Recebimento_Titulo->Q_Cheque_Pre->FieldByName("CODIGO_BARRA").SetAsString("3410431101800012355000007");
+            e.DBEdit4->SetText("3410431101800012355000007");
+            EXPECT_TRUE(ui::Dispatch::Run(&e, [&] { e.DBEdit4Exit(e.DBEdit4); }));
+            ui::Dispatch::Click(*e.B_Grava);
+        });
+        ui::Dispatch::Click(*j.SpeedButton2);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+}
+
+TEST_F(LeitorNoEditor, SerialPacketFillsTheCheque) {
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    Estacao("S", ptsname(mestre));
+    NoEditor([&](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query& c) {
+        ASSERT_TRUE(e.ComPort.Connected());
+        EXPECT_EQ(e.ComPort.BaudRate(), 9600);
+        EXPECT_EQ(e.ComPort.Parity(), os::Parity::Even);
+        EXPECT_EQ(e.ComLed1->Hint(), "Leitor Ativado");
+        const std::string pacote = std::string("lixo\x02<") + kLinhaItau + ":\x03";
+        ASSERT_EQ(write(mestre, pacote.data(), pacote.size()), static_cast<ssize_t>(pacote.size()));
+        for (int i = 0; i < 50 && c.FieldByName("CODIGO_BARRA").IsNull(); ++i) {
+            usleep(10000);
+            e.TimerLeitorTimer(e.TimerLeitor);
+        }
+        EXPECT_EQ(Campos(c), "341/0431/000123/077120");
+        EXPECT_EQ(c.FieldByName("BANCO").IsNull(), false);
+    });
+    close(mestre);
+}
+
+}  // namespace
+
+namespace {
+
+// A cheque cancellation that fails halfway leaves the cheque, its settlement and the title's
+// state as they were.
+TEST_F(Liquidados, FailedChequeCancellationRollsBack) {
+    for (const char* sql :
+         {"INSERT INTO ORVEX_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) "
+          "VALUES (3398, 1, '004321', 200, TRUNC(SYSDATE))",
+          "INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, "
+          "CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, USUARIO) VALUES (3398, 3302, 3303, TRUNC(SYSDATE), 200, 200, "
+          "'CAIXA')",
+          "INSERT INTO ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, VALOR) "
+          "VALUES (3398, 3398, 200)",
+          "BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(3302); END;"})
+        Sql(sql);
+    const std::string antes = Recebido(3302);
+    TF_Recebimento_Titulo& j = Janela();
+    j.PageControl1->SetActivePage(j.tsLiquidados);
+    j.SpeedButton1Click(nullptr);
+    ASSERT_TRUE(j.Q_Baixa->Locate("DOCUMENTO", core::Variant("004321")));
+    // The title's state cannot be read again: the routine fails after removing the cheque.
+    Dono("DROP TABLE ORVEX_FIN.RECEBIMENTO_FATURA");
+    pessoa.ExpectMessage("Deseja Realmente Cancelar a Baixa ?", ui::mrYes);
+    pessoa.OnModal("F_Erro", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+    ui::Dispatch::Click(*j.b_cancelar);
+    pessoa.Verify();
+    EXPECT_FALSE(DataModule_Library->Database1.InTransaction());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_RECEBIMENTO_CHEQUE = 3398")
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = 3398").AsInteger(), 1);
+    EXPECT_EQ(Recebido(3302), antes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LiquidacaoJanela, F9InTheSearchPanelRunsTheSearch) {
+    Titulos("3302", "0");
+    TF_Recebimento_Titulo& j = Janela();
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 3301 WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+    j.Edit_Mes->SetFocus();
+    ASSERT_TRUE(ui::Dispatch::Key(j, 120));
+    EXPECT_FALSE(j.Q_Titulo_Aberto->Locate("NUMERO_TITULO", core::Variant("4601-1")));
+    EXPECT_TRUE(j.Q_Titulo_Aberto->Locate("NUMERO_TITULO", core::Variant("4601-2")));
+}
+
+TEST_F(LiquidacaoJanela, MarkedRowsAreWrittenInWhite) {
+    Titulos("3302", "0");
+    Marca({"4522-1"});
+    TF_Recebimento_Titulo& j = Janela();
+    db::Query& q = *j.Q_Titulo_Aberto;
+    q.Last();
+    std::vector<std::string> cores;
+    for (int linha = 1; linha <= q.RecordCount(); ++linha)
+        cores.push_back(j.DBGrid3->CellText(linha, 3) + (j.DBGrid3->CellStyleAt(linha, 0).Font.FontColor == ui::clWhite ? "*" : ""));
+    EXPECT_EQ(cores, (std::vector<std::string>{"4388-2", "4522-1*", "4601-1", "4601-2"}));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- promissory notes of a conversion's new titles
+
+class NotaPromissoria : public Conversao {
+protected:
+    // The texts of the first note's page, by element; several items of one element joined by "|".
+    static std::map<std::string, std::string> Textos(ui::Form& f) {
+        std::map<std::string, std::string> r;
+        const print::Document& d = dynamic_cast<TF_Preview&>(f).Modelo()->GetDocument();
+        if (d.Pages.empty()) return r;
+        for (const auto& item : d.Pages[0].items)
+            if (const auto* t = std::get_if<print::TextItem>(&item))
+                r[t->name] += (r.count(t->name) && !r[t->name].empty() ? "|" : "") + t->text;
+        return r;
+    }
+    static bool SoAsteriscos(const std::string& s) { return !s.empty() && s.find_first_not_of(" *") == std::string::npos; }
+};
+
+TEST_F(NotaPromissoria, NoteOfANewTitleBeforeTheConversionIsRecorded) {
+    std::map<std::string, std::string> t;
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, 1200);
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('05/03/2025', 'DD/MM/YYYY') "
+            "WHERE SEQUENCIAL_TITULO_RECEBER > 10000 AND CODIGO_CLIENTE = 3302");
+        pessoa.OnModal("F_Preview", [&](ui::Form& f) {
+            t = Textos(f);
+            f.Close();
+        });
+        ui::Dispatch::Click(*j.B_Imprime);
+        ui::Dispatch::Click(*j.B_Cancela);
+    });
+    EXPECT_EQ(t["DIA_VENCIMENTO"], "05");
+    EXPECT_EQ(t["MES_VENCIMENTO"], "Março");
+    EXPECT_EQ(t["ANO_VENCIMENTO"], "2025");
+    EXPECT_EQ(t["VALOR"], "R$1.200,00");
+    EXPECT_EQ(t["RAZAO_SOCIAL_CLIENTE"], "Açougue Bom Corte ME");
+    const std::string data = t["Linha1ExtensoData"];
+    EXPECT_EQ(data.rfind("cinco dia(s) do mês de Março do ano de dois mil e vinte e cinco *", 0), 0u) << data;
+    EXPECT_TRUE(SoAsteriscos(t["Linha2ExtensoData"])) << t["Linha2ExtensoData"];
+    EXPECT_EQ(t["Linha1ValorExtenso"].rfind("mil e duzentos reais *", 0), 0u) << t["Linha1ValorExtenso"];
+    EXPECT_TRUE(SoAsteriscos(t["Linha2ValorExtenso"]));
+    // No conversion yet: the list's header and closing line, no replaced title.
+    EXPECT_EQ(t["QRLabel23"], "Número Título");
+    EXPECT_EQ(t["NUMERO_TITULO"].find("4601"), std::string::npos);
+}
+
+TEST_F(NotaPromissoria, SettledTabPrintsTheNotesWithTheTitlesTheyReplaced) {
+    Liquida([&](TF_Recebimento_Titulo_Conversao& j) {
+        Adiciona(j, -1);
+        ui::Dispatch::Click(*j.B_OK);
+    });
+    TF_Recebimento_Titulo& j = Janela();
+    j.PageControl1->SetActivePage(j.tsLiquidados);
+    j.SpeedButton1Click(nullptr);
+    ASSERT_TRUE(j.Q_Baixa->Locate("ESPECIE", core::Variant("CONV.")));
+    EXPECT_TRUE(j.B_Imprime->Visible());
+    std::map<std::string, std::string> t;
+    pessoa.OnModal("F_Preview", [&](ui::Form& f) {
+        t = Textos(f);
+        f.Close();
+    });
+    ui::Dispatch::Click(*j.B_Imprime);
+    pessoa.Verify();
+    EXPECT_EQ(t["qrl_mensagem"], "Nota Promissória referente ao(s) Título(s) :");
+    EXPECT_NE(t["NUMERO_TITULO"].find("4601-1|4601-2"), std::string::npos) << t["NUMERO_TITULO"];
+    EXPECT_EQ(t["VALOR_LIQUIDO"], "500,00|700,00");
 }
 
 }  // namespace

@@ -194,3 +194,38 @@ TEST(RenderImages, PictureFillsItsBoxInEveryFormatTheLogosUse) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CasoQuebra {
+    const char* nome;
+    double largura;  // mm
+    bool varias;
+};
+
+class QuebraDeTexto : public ::testing::TestWithParam<CasoQuebra> {};
+
+// The lines are the text's words in order, broken at blanks, none wider than the box.
+TEST_P(QuebraDeTexto, LinesKeepTheWordsAndFitTheWidth) {
+    const std::string texto = "mil e duzentos reais e cinquenta centavos pagaveis em Campo Grande";
+    print::Font fonte;
+    fonte.size = 10;
+    const std::vector<std::string> linhas = print::WrapText(texto, fonte, GetParam().largura);
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas.size() > 1, GetParam().varias);
+    std::string junto;
+    for (const std::string& l : linhas) {
+        junto += (junto.empty() ? "" : " ") + l;
+        if (linhas.size() > 1) {
+            EXPECT_LT(print::WrapText(l, fonte, GetParam().largura).size(), 2u) << l;
+        }
+    }
+    EXPECT_EQ(junto, texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, QuebraDeTexto,
+                         ::testing::Values(CasoQuebra{"WideBoxKeepsOneLine", 400, false},
+                                           CasoQuebra{"NarrowBoxBreaksAtBlanks", 40, true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace

@@ -1,0 +1,442 @@
+#include "finance/receivables/Recebimento_Titulo_Cheque.h"
+
+#include <fmt/format.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "finance/receivables/ApoioLiquidacao.h"
+#include "finance/receivables/Recebimento_Titulo.h"
+#include "finance/receivables/Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/Recebimento_Titulo_Cheque.form.h"
+#include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.h"
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Database.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
+
+TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque = nullptr;
+
+namespace {
+
+namespace tx = core::text;
+using receber::Consulta;
+using receber::Soma;
+
+constexpr ui::Word kF3 = 114;
+constexpr ui::Word kF4 = 115;
+
+TF_Recebimento_Titulo& Liquidacao() { return *F_Recebimento_Titulo; }
+
+bool Ligado(const char* chave) { return RetornaConfig(chave).AsFloat() == 1; }
+
+double TipoBaixa() {
+    const std::string t = tx::Trim(Liquidacao().Edit3->Text());
+    return t.empty() ? 0 : tx::StrToFloat(t);
+}
+
+}  // namespace
+
+const ui::HandlerTable& TF_Recebimento_Titulo_Cheque::Handlers() {
+    using T = TF_Recebimento_Titulo_Cheque;
+    static const ui::HandlerTable t{
+        &TFilter::Handlers(),
+        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("FormKeyDown", &T::FormKeyDown),
+         ui::On("Edit3Exit", &T::Edit3Exit), ui::On("Edit3KeyDown", &T::Edit3KeyDown),
+         ui::On("b_contaClick", &T::b_contaClick), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+         ui::On("b_modificaClick", &T::b_modificaClick), ui::On("b_excluiClick", &T::b_excluiClick),
+         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("Modifica1Click", &T::Modifica1Click),
+         ui::On("Exclui1Click", &T::Exclui1Click), ui::On("Adiciona1Click", &T::Adiciona1Click),
+         ui::On("Modifica2Click", &T::Modifica2Click), ui::On("DBGrid2DblClick", &T::DBGrid2DblClick),
+         ui::On("Exclui2Click", &T::Exclui2Click), ui::On("Q_TotalAfterOpen", &T::Q_TotalAfterOpen),
+         ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick)}};
+    return t;
+}
+
+TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(ui::Component* owner) : TFilter(owner) {
+    ui::LoadForm(*this, forms::Recebimento_Titulo_Cheque, &Handlers());
+    ui::Member(*this, DBGrid1, "DBGrid1");
+    ui::Member(*this, DBGrid2, "DBGrid2");
+    ui::Member(*this, b_modifica, "b_modifica");
+    ui::Member(*this, b_exclui, "b_exclui");
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::SpeedButton**, const char*>>{
+             {&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"}, {&SpeedButton3, "SpeedButton3"},
+             {&b_conta, "b_conta"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, Edit3, "Edit3");
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Label**, const char*>>{
+             {&Label6, "Label6"}, {&Label11, "Label11"}, {&Label12, "Label12"}, {&Label16, "Label16"},
+             {&Label22, "Label22"}, {&lbTotalCheque, "lbTotalCheque"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, DBText1, "DBText1");
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::MenuItem**, const char*>>{
+             {&Exclui1, "Exclui1"}, {&Adiciona1, "Adiciona1"}, {&Exclui2, "Exclui2"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, Q_Total, "Q_Total");
+    ui::Member(*this, Q_Sequence, "Q_Sequence");
+    if (F_Recebimento_Titulo) {
+        DBGrid1->SetDataSource(F_Recebimento_Titulo->DS_Recebimento_Titulo);
+        DBGrid2->SetDataSource(F_Recebimento_Titulo->DS_Cheque_Pre);
+    }
+    F_Recebimento_Titulo_Cheque = this;
+}
+
+TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque() {
+    if (F_Recebimento_Titulo_Cheque == this) F_Recebimento_Titulo_Cheque = nullptr;
+}
+
+void TF_Recebimento_Titulo_Cheque::FormCreate(ui::Component*) {
+    ui::Create<TF_Recebimento_Titulo_Banco_Detalhe>(this);
+    ui::Create<TF_Recebimento_Titulo_Cheque_Detalhe>(this);
+}
+
+void TF_Recebimento_Titulo_Cheque::AbreTransacao() {
+    db::Database& base = Liquidacao().Q_Cheque_Pre->GetDatabase();
+    if (!base.InTransaction()) base.StartTransaction();
+}
+
+void TF_Recebimento_Titulo_Cheque::ReabreTotal() {
+    Q_Total->Close();
+    Q_Total->Open();
+    // The total's format comes after the open; its label reads the field again.
+    Q_Total->DisableControls();
+    Q_Total->EnableControls();
+}
+
+void TF_Recebimento_Titulo_Cheque::FormShow(ui::Component*) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{SpeedButton1, SpeedButton3, b_exclui}) c->SetEnabled(true);
+    AbreTransacao();
+    ReabreTotal();
+    Liquidacao().Q_Cheque_Pre->EnableControls();
+    Liquidacao().Q_Recebimento_Titulo->EnableControls();
+    auto tipo = Consulta(
+        "SELECT CC.NUMERO_CONTA, T.PERMITE_ALTERAR_CONTA FROM ORVEX_FIN.TIPO_BAIXA T LEFT JOIN ORVEX_FIN.CONTA_CORRENTE CC "
+        "ON CC.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE WHERE T.CODIGO_TIPO_BAIXA = :TIPO_BAIXA");
+    tipo->ParamByName("TIPO_BAIXA").SetAsFloat(TipoBaixa());
+    tipo->Open();
+    Edit3->SetText(tipo->IsEmpty() ? "" : tipo->FieldByName("NUMERO_CONTA").AsString());
+    try {
+        Edit3Exit(nullptr);
+    } catch (const core::Abort&) {
+        // A type without a valid default account leaves the account to the clerk.
+    }
+    const bool altera = !tipo->IsEmpty() && tipo->FieldByName("PERMITE_ALTERAR_CONTA").AsFloat() != 0;
+    Edit3->SetReadOnly(!altera);
+    Edit3->SetColor(altera ? ui::clWindow : ui::clBtnFace);
+    b_conta->SetEnabled(altera);
+    SomaCheques();
+}
+
+void TF_Recebimento_Titulo_Cheque::FormKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == kF4) Key = 0;
+}
+
+// The account as the bank settlement checks it: active, of the company when local companies
+// are used, allowed for the settlement type.
+void TF_Recebimento_Titulo_Cheque::Edit3Exit(ui::Component* Sender) {
+    const bool local = Ligado("UTILIZA_EMPRESA_LOCAL");
+    auto q = Consulta(
+        std::string("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME_CONTA, B.CODIGO_BANCO, B.NOME NOME_BANCO, "
+                    "C.CODIGO_AGENCIA, A.NOME NOME_AGENCIA FROM ORVEX_FIN.CONTA_CORRENTE C "
+                    "LEFT JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO "
+                    "LEFT JOIN ORVEX_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA "
+                    "WHERE C.NUMERO_CONTA = :CONTA AND NVL(C.ATIVA, 'S') = 'S'") +
+        (local ? " AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM "
+                 "ORVEX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))"
+               : "") +
+        " AND ORVEX_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(:TIPO_BAIXA, C.SEQUENCIAL_CONTA_CORRENTE) = 1");
+    q->ParamByName("CONTA").SetAsString(Edit3->Text());
+    if (local) q->ParamByName("CODIGO_EMPRESA").SetAsFloat(Liquidacao().EmpresaLocal());
+    q->ParamByName("TIPO_BAIXA").SetAsFloat(TipoBaixa());
+    q->Open();
+    if (q->IsEmpty()) {
+        if (Sender) ui::MessageDlg("Número de Conta Corrente Inválido !", ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        if (Edit3->CanFocus()) Edit3->SetFocus();
+        throw core::Abort();
+    }
+    Label12->SetCaption(q->FieldByName("NOME_CONTA").AsString());
+    Label6->SetCaption(q->FieldByName("CODIGO_BANCO").AsString());
+    Label16->SetCaption(q->FieldByName("CODIGO_AGENCIA").AsString());
+    Label22->SetCaption(q->FieldByName("NOME_BANCO").AsString());
+    Label11->SetCaption(q->FieldByName("NOME_AGENCIA").AsString());
+}
+
+void TF_Recebimento_Titulo_Cheque::Edit3KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == kF3 && b_conta->Enabled()) ui::Dispatch::Click(*b_conta);
+}
+
+void TF_Recebimento_Titulo_Cheque::b_contaClick(ui::Component*) {
+    std::string sql =
+        "SELECT C.NUMERO_CONTA \"Conta\", C.NOME_CONTA \"Nome\", A.NOME \"Agência\", B.NOME \"Banco\" "
+        "FROM ORVEX_FIN.CONTA_CORRENTE C "
+        "LEFT JOIN ORVEX_FIN.AGENCIA A ON A.CODIGO_BANCO = C.CODIGO_BANCO AND A.CODIGO_AGENCIA = C.CODIGO_AGENCIA "
+        "JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO "
+        "WHERE NVL(C.ATIVA, 'S') = 'S' AND C.NOME_CONTA LIKE :WORDSEARCH";
+    // The lookup's own parameters are its search word only: company and type go in as numbers.
+    if (Ligado("UTILIZA_EMPRESA_LOCAL"))
+        sql += fmt::format(
+            " AND (C.CODIGO_EMPRESA = {0:.0f} OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F "
+            "WHERE F.CODIGO_EMPRESA_FILIAL = {0:.0f}))",
+            Liquidacao().EmpresaLocal());
+    sql += fmt::format(" AND ORVEX_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE({:.0f}, C.SEQUENCIAL_CONTA_CORRENTE) = 1",
+                       TipoBaixa());
+    const core::Variant v = receber::Pesquisa(Edit3, sql, 1, true);
+    if (v.IsNull()) return;
+    Edit3->SetText(v.AsString());
+    Edit3Exit(Edit3);
+}
+
+void TF_Recebimento_Titulo_Cheque::RegraAdicao() {
+    const bool varios = Liquidacao().Q_Recebimento_Titulo->RecordCount() > 1 && Liquidacao().Q_Cheque_Pre->RecordCount() > 0;
+    SpeedButton1->SetEnabled(!varios);
+}
+
+void TF_Recebimento_Titulo_Cheque::SomaCheques() {
+    lbTotalCheque->SetCaption(tx::FormatFloat(",0.00", Soma(*Liquidacao().Q_Cheque_Pre, "VALOR")));
+}
+
+void TF_Recebimento_Titulo_Cheque::SpeedButton1Click(ui::Component*) {
+    AbreTransacao();
+    operacao = "N";
+    F_Recebimento_Titulo_Cheque_Detalhe->mostra_valor = Liquidacao().Q_Cheque_Pre->IsEmpty();
+    F_Recebimento_Titulo_Cheque_Detalhe->NovoRegistro(Liquidacao().Q_Cheque_Pre);
+    RegraAdicao();
+    SomaCheques();
+}
+
+void TF_Recebimento_Titulo_Cheque::SpeedButton2Click(ui::Component*) {
+    if (Liquidacao().Q_Cheque_Pre->IsEmpty()) return;
+    AbreTransacao();
+    operacao = "A";
+    F_Recebimento_Titulo_Cheque_Detalhe->B_Novo->SetEnabled(operacao_cheque == "N");
+    F_Recebimento_Titulo_Cheque_Detalhe->AlteraRegistro(Liquidacao().Q_Cheque_Pre);
+    SomaCheques();
+}
+
+void TF_Recebimento_Titulo_Cheque::SpeedButton3Click(ui::Component*) {
+    if (Liquidacao().Q_Cheque_Pre->IsEmpty()) return;
+    AbreTransacao();
+    F_Recebimento_Titulo_Cheque_Detalhe->ExcluiRegistro(Liquidacao().Q_Cheque_Pre);
+    RegraAdicao();
+    SomaCheques();
+}
+
+void TF_Recebimento_Titulo_Cheque::b_modificaClick(ui::Component*) {
+    if (Liquidacao().Q_Recebimento_Titulo->IsEmpty()) return;
+    AbreTransacao();
+    F_Recebimento_Titulo_Banco_Detalhe->AlteraRegistro(Liquidacao().Q_Recebimento_Titulo);
+    ReabreTotal();
+}
+
+void TF_Recebimento_Titulo_Cheque::b_excluiClick(ui::Component*) {
+    if (Liquidacao().Q_Recebimento_Titulo->IsEmpty()) return;
+    AbreTransacao();
+    F_Recebimento_Titulo_Banco_Detalhe->ExcluiRegistro(Liquidacao().Q_Recebimento_Titulo);
+    ReabreTotal();
+    RegraAdicao();
+}
+
+void TF_Recebimento_Titulo_Cheque::DBGrid1DblClick(ui::Component*) { ui::Dispatch::Click(*b_modifica); }
+void TF_Recebimento_Titulo_Cheque::Modifica1Click(ui::Component*) { ui::Dispatch::Click(*b_modifica); }
+void TF_Recebimento_Titulo_Cheque::Exclui1Click(ui::Component*) {
+    if (b_exclui->Enabled()) ui::Dispatch::Click(*b_exclui);
+}
+void TF_Recebimento_Titulo_Cheque::Adiciona1Click(ui::Component*) {
+    if (SpeedButton1->Enabled()) ui::Dispatch::Click(*SpeedButton1);
+}
+void TF_Recebimento_Titulo_Cheque::Modifica2Click(ui::Component*) { ui::Dispatch::Click(*SpeedButton2); }
+void TF_Recebimento_Titulo_Cheque::DBGrid2DblClick(ui::Component*) { ui::Dispatch::Click(*SpeedButton2); }
+void TF_Recebimento_Titulo_Cheque::Exclui2Click(ui::Component*) {
+    if (SpeedButton3->Enabled()) ui::Dispatch::Click(*SpeedButton3);
+}
+
+void TF_Recebimento_Titulo_Cheque::Q_TotalAfterOpen(db::DataSet& DataSet) {
+    DataSet.FieldByName("VALOR_LIQUIDO").SetDisplayFormat(",0.00");
+}
+
+void TF_Recebimento_Titulo_Cheque::B_OKClick(ui::Component* Sender) {
+    TF_Recebimento_Titulo& liquidacao = Liquidacao();
+    const double liquido = Soma(*liquidacao.Q_Recebimento_Titulo, "VALOR_LIQUIDO");
+    const double cheques = Soma(*liquidacao.Q_Cheque_Pre, "VALOR");
+    // Totals that print alike with two decimals are equal.
+    if (tx::FormatFloat(",##0.00", liquido) != tx::FormatFloat(",##0.00", cheques)) {
+        ui::MessageDlg("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento Cancelado.",
+                       ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+        return;
+    }
+    AbreTransacao();
+    GravaLiquidacao();
+    ui::Dispatch::Click(*liquidacao.b_executa);
+    TFilter::B_OKClick(Sender);
+}
+
+// One cheque settlement per line, linked to every cheque, and the titles' settled state; all
+// in one transaction that any failure rolls back.
+void TF_Recebimento_Titulo_Cheque::GravaLiquidacao() {
+    TF_Recebimento_Titulo& liquidacao = Liquidacao();
+    db::Query& linhas = *liquidacao.Q_Recebimento_Titulo;
+    db::Query& cheques = *liquidacao.Q_Cheque_Pre;
+    db::Database& base = cheques.GetDatabase();
+    linhas.CommitUpdates();
+    auto grava = Consulta(
+        "INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_TITULO_RECEBER,"
+        " CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2,"
+        " DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, USUARIO, DATA_CRIACAO) VALUES (:SEQUENCIAL,"
+        " :SEQUENCIAL_TITULO_RECEBER, :CONTA_ACRESCIMO1, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO, :VALOR_LIQUIDO, :ACRESCIMO1,"
+        " :ACRESCIMO2, :DESCONTO1, :DESCONTO2, TRUNC(:DATA), :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2, USER,"
+        " SYSDATE)");
+    auto liga = Consulta(
+        "INSERT INTO ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, VALOR)"
+        " VALUES (:SEQUENCIAL, :SEQUENCIAL_CHEQUE_PRE, :VALOR)");
+    auto estado = Consulta("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(:TITULO); END;");
+    // A settled line leaves the work table, so a later run of the same title starts afresh.
+    auto feita = Consulta(
+        "DELETE FROM WORK_RECEBIMENTO WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND SEQUENCIAL_MOVIMENTO_BANCARIO = 1 "
+        "AND SEQUENCIAL_CHEQUE_PRE = 1");
+    // A cheque's link carries what of it paid the line: the whole line for one cheque, the
+    // cheque for one line.
+    const bool umaLinha = linhas.RecordCount() == 1;
+    try {
+        for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+            Q_Sequence->Close();
+            Q_Sequence->Open();
+            const core::Variant sequencial = Q_Sequence->FieldByName("SEQUENCE").Value();
+            grava->ParamByName("SEQUENCIAL").SetValue(sequencial);
+            for (const char* c : {"SEQUENCIAL_TITULO_RECEBER", "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO",
+                                  "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "DATA",
+                                  "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"})
+                grava->ParamByName(c).SetValue(linhas.FieldByName(c).Value());
+            grava->ExecSQL();
+            for (cheques.First(); !cheques.Eof(); cheques.Next()) {
+                liga->ParamByName("SEQUENCIAL").SetValue(sequencial);
+                liga->ParamByName("SEQUENCIAL_CHEQUE_PRE").SetValue(cheques.FieldByName("SEQUENCIAL_CHEQUE_PRE").Value());
+                liga->ParamByName("VALOR").SetAsFloat(umaLinha ? cheques.FieldByName("VALOR").AsFloat()
+                                                               : linhas.FieldByName("VALOR_LIQUIDO").AsFloat());
+                liga->ExecSQL();
+            }
+            estado->ParamByName("TITULO").SetValue(linhas.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value());
+            estado->ExecSQL();
+            feita->ParamByName("TITULO").SetValue(linhas.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value());
+            feita->ExecSQL();
+        }
+        base.Commit();
+    } catch (...) {
+        if (base.InTransaction()) base.Rollback();
+        throw;
+    }
+}
+
+void TF_Recebimento_Titulo_Cheque::B_CancelaClick(ui::Component* Sender) {
+    TFilter::B_CancelaClick(Sender);
+    db::Database& base = Liquidacao().Q_Cheque_Pre->GetDatabase();
+    if (base.InTransaction()) base.Rollback();
+    LimpaCancelamento();
+}
+
+// The lines and the cheques saved meanwhile go; the lines are the session's own, so a later
+// run of the same titles does not find them twice.
+void TF_Recebimento_Titulo_Cheque::LimpaCancelamento() {
+    db::Query& linhas = *Liquidacao().Q_Recebimento_Titulo;
+    while (!linhas.IsEmpty()) linhas.Delete();
+    linhas.ApplyUpdates();
+    linhas.CommitUpdates();
+    db::Query& cheques = *Liquidacao().Q_Cheque_Pre;
+    try {
+        while (!cheques.IsEmpty()) cheques.Delete();
+        cheques.ApplyUpdates();
+        cheques.CommitUpdates();
+    } catch (...) {
+        cheques.CancelUpdates();
+        throw;
+    }
+}
+
+// ---- the settlement window's cheques
+
+// The cheque list starts empty: only cheques of the base date keyed after a fresh sequence
+// value, that is those made from now on.
+void TF_Recebimento_Titulo::LiquidaCheques() {
+    Q_Cheque_Pre->Close();
+    Q_Cheque_Pre->SQL().SetText(sql_anterior_cheque);
+    Q_Cheque_Pre->ParamByName("ULTIMA_SEQUENCE").SetAsFloat(ProximaSequencia("orvex_fin.sq_cheque_pre"));
+    Q_Cheque_Pre->ParamByName("DATA").SetAsDateTime(DataBase->Date().DateOf());
+    Q_Cheque_Pre->Open();
+    auto* janela = ui::Create<TF_Recebimento_Titulo_Cheque>(&ModuleApplication());
+    try {
+        janela->operacao_cheque = "N";
+        janela->ShowModal();
+    } catch (...) {
+        janela->Release();
+        throw;
+    }
+    janela->Release();
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreAfterOpen(db::DataSet& DataSet) {
+    for (const char* c : {"VALOR", "VALOR_BAIXADO", "ACRESCIMO", "DESCONTO"})
+        DataSet.FieldByName(c).SetDisplayFormat("##,###,##0.00");
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreBeforeInsert(db::DataSet& DataSet) {
+    v_total_cheques_inserido = DataSet.IsEmpty() ? 0 : DataSet.RecordCount();
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert(db::DataSet& DataSet) {
+    const auto campo = [&DataSet](const char* c) -> db::Field& { return DataSet.FieldByName(c); };
+    campo("TIPO_PESSOA").SetAsString("F");
+    campo("CODIGO_EMPRESA").SetAsFloat(EmpresaLocal());
+    campo("CODIGO_EMPRESA_LOCAL").SetAsFloat(EmpresaLocal());
+    campo("NUMERO_COBRANCA").SetAsFloat(0);
+    campo("DATA").SetAsDateTime(DataBase->Date().DateOf());
+    campo("SEQUENCIAL_CHEQUE_PRE").SetAsFloat(ProximaSequencia("orvex_fin.sq_cheque_pre"));
+    campo("CODIGO_REPRESENTANTE").SetValue(Q_Recebimento_Titulo->FieldByName("CODIGO_REPRESENTANTE").Value());
+    if (F_Recebimento_Titulo_Cheque) {
+        const core::Variant conta =
+            RetornaCampo("orvex_fin.conta_corrente", "sequencial_conta_corrente", "numero_conta", "",
+                         core::Variant(F_Recebimento_Titulo_Cheque->Edit3->Text()));
+        if (conta.IsNull()) {
+            ui::MessageDlg("Número de Conta Corrente Inválido !", ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+            if (F_Recebimento_Titulo_Cheque->Edit3->CanFocus()) F_Recebimento_Titulo_Cheque->Edit3->SetFocus();
+            Q_Cheque_Pre->Cancel();
+            Q_Cheque_Pre->CancelUpdates();
+            throw core::Abort();
+        }
+        campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(conta);
+    }
+    auto especie = Consulta(
+        "SELECT E.CODIGO_ESPECIE, E.DESCRICAO FROM ORVEX_FIN.PARAMETROS P, ORVEX_FIN.ESPECIE_TITULO E "
+        "WHERE P.CODIGO_EMPRESA = :EMPRESA AND E.SEQUENCIAL_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_CHEQUE");
+    especie->ParamByName("EMPRESA").SetValue(campo("CODIGO_EMPRESA").Value());
+    especie->Open();
+    campo("CODIGO_ESPECIE").SetValue(especie->IsEmpty() ? core::Variant() : especie->FieldByName("CODIGO_ESPECIE").Value());
+    campo("DESCRICAO_ESPECIE").SetValue(especie->IsEmpty() ? core::Variant() : especie->FieldByName("DESCRICAO").Value());
+}
+
+// Agency and species keys from the typed codes, compared as values.
+void TF_Recebimento_Titulo::Q_Cheque_PreBeforePost(db::DataSet& DataSet) {
+    auto agencia = Consulta(
+        "SELECT SEQUENCIAL_AGENCIA FROM ORVEX_FIN.AGENCIA WHERE CODIGO_AGENCIA = :AGENCIA AND CODIGO_BANCO = :BANCO");
+    agencia->ParamByName("AGENCIA").SetAsString(DataSet.FieldByName("CODIGO_AGENCIA").AsString());
+    agencia->ParamByName("BANCO").SetValue(DataSet.FieldByName("CODIGO_BANCO").Value());
+    agencia->Open();
+    DataSet.FieldByName("SEQUENCIAL_AGENCIA")
+        .SetValue(agencia->IsEmpty() ? core::Variant() : agencia->FieldByName("SEQUENCIAL_AGENCIA").Value());
+    DataSet.FieldByName("SEQUENCIAL_ESPECIE_TITULO")
+        .SetValue(RetornaCampo("orvex_fin.especie_titulo", "sequencial_especie_titulo", "Codigo_especie", "",
+                               DataSet.FieldByName("CODIGO_ESPECIE").Value()));
+}

@@ -1,0 +1,229 @@
+#include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.h"
+
+#include <fmt/format.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "finance/receivables/ApoioLiquidacao.h"
+#include "finance/receivables/Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.form.h"
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
+#include "platform/core/Text.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/FormLoader.h"
+
+TF_Recebimento_Titulo_Conversao_Detalhe* F_Recebimento_Titulo_Conversao_Detalhe = nullptr;
+
+using Detalhe = TF_Recebimento_Titulo_Conversao_Detalhe;
+
+// A lookup: its button, its edit, the field it fills, its statement (none: the commitments'),
+// the result column, whether it searches by word, and the edit's exit.
+struct TF_Recebimento_Titulo_Conversao_Detalhe::Pesquisa {
+    const char *botao, *edit, *campo, *sql;
+    int coluna;
+    bool palavra;
+    void (Detalhe::*saida)(ui::Component*);
+};
+
+namespace {
+
+constexpr const char* kEmpresas =
+    "SELECT razao_social \"Empresa\", codigo_empresa \"Código\" FROM ORVEX_FIS.Empresa WHERE razao_social LIKE :WORDSEARCH "
+    "AND ORVEX.PERMISSAO_EMPRESA(Empresa.Codigo_Empresa) = 1";
+
+constexpr Detalhe::Pesquisa kPesquisas[] = {
+    {"b_Local", "DBEdit11", "CODIGO_EMPRESA_LOCAL", kEmpresas, 2, true, &Detalhe::DBEdit11Exit},
+    {"b_empresa", "DBEdit30", "CODIGO_EMPRESA", kEmpresas, 2, true, &Detalhe::DBEdit30Exit},
+    {"B_Especie", "DBEdit12", "CODIGO_ESPECIE",
+     "SELECT descricao \"Descrição\", Codigo_especie \"Código\" FROM ORVEX_FIN.ESPECIE_TITULO ORDER BY descricao", 2, false,
+     &Detalhe::DBEdit12Exit},
+    {"b_representante", "DBEdit16", "CODIGO_REPRESENTANTE",
+     "SELECT razao_social \"Razão Social\", codigo_representante \"Código\" FROM ORVEX_FIN.Representante "
+     "WHERE razao_social LIKE :WORDSEARCH",
+     2, true, &Detalhe::DBEdit16Exit},
+    {"b_empenho", "DBEdit3", "CODIGO_EMPENHO", nullptr, 2, true, &Detalhe::DBEdit3Exit},
+    {"b_Especie_Cobranca", "DBEdit8", "ID_ESPECIE_COBRANCA",
+     "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIN.ESPECIE_COBRANCA "
+     "WHERE DESCRICAO LIKE :WORDSEARCH",
+     1, true, &Detalhe::DBEdit8Exit},
+    {"b_banco", "DBEdit27", "CODIGO_BANCO",
+     "SELECT Nome \"Nome\", codigo_banco \"Código\" FROM ORVEX_FIN.Banco WHERE nome LIKE :WORDSEARCH", 2, true,
+     &Detalhe::DBEdit27Exit},
+    {"b_indice", "DBEdit13", "CODIGO_INDICE", "SELECT descricao \"Descricao\", codigo_indice \"Código\" FROM ORVEX_FIN.Indice",
+     2, false, &Detalhe::DBEdit13Exit},
+};
+
+db::Query& Titulo() { return *F_Recebimento_Titulo_Conversao->Q_Titulo_Destino; }
+db::Field& Campo(const char* nome) { return Titulo().FieldByName(nome); }
+bool EmEdicao() {
+    const db::DataSetState s = Titulo().State();
+    return s == db::DataSetState::Edit || s == db::DataSetState::Insert;
+}
+
+}  // namespace
+
+const ui::HandlerTable& TF_Recebimento_Titulo_Conversao_Detalhe::Handlers() {
+    using T = Detalhe;
+    static const ui::HandlerTable t{
+        &TF_DetailGrid2::Handlers(),
+        {ui::On("FormShow", &T::FormShow), ui::On("PesquisaClick", &T::PesquisaClick),
+         ui::On("PesquisaKeyDown", &T::PesquisaKeyDown), ui::On("DBEdit11Exit", &T::DBEdit11Exit),
+         ui::On("DBEdit30Exit", &T::DBEdit30Exit), ui::On("DBEdit12Exit", &T::DBEdit12Exit),
+         ui::On("DBEdit16Exit", &T::DBEdit16Exit), ui::On("DBEdit3Exit", &T::DBEdit3Exit),
+         ui::On("DBEdit8Exit", &T::DBEdit8Exit), ui::On("DBEdit27Exit", &T::DBEdit27Exit),
+         ui::On("DBEdit13Exit", &T::DBEdit13Exit), ui::On("AdrockDBDateTimeEdit2Exit", &T::AdrockDBDateTimeEdit2Exit),
+         ui::On("DBEdit7Enter", &T::DBEdit7Enter), ui::On("DBDateEdit4Enter", &T::DBDateEdit4Enter)}};
+    return t;
+}
+
+TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe(ui::Component* owner)
+    : TF_DetailGrid2(owner) {
+    ui::LoadForm(*this, forms::Recebimento_Titulo_Conversao_Detalhe, &Handlers());
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::DBEdit**, const char*>>{
+             {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"}, {&DBEdit7, "DBEdit7"}, {&DBEdit9, "DBEdit9"},
+             {&DBEdit11, "DBEdit11"}, {&DBEdit13, "DBEdit13"}, {&DBEdit27, "DBEdit27"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, AdrockDBDateTimeEdit3, "AdrockDBDateTimeEdit3");
+    ui::Member(*this, DBDateEdit4, "DBDateEdit4");
+    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Label**, const char*>>{
+             {&Label4, "Label4"}, {&Label30, "Label30"}, {&Label36, "Label36"}, {&Label42, "Label42"}})
+        ui::Member(*this, *membro, nome);
+    db::DataSource* titulo = F_Recebimento_Titulo_Conversao ? F_Recebimento_Titulo_Conversao->DS_Titulo_Destino : nullptr;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        ui::Component* c = Components(i);
+        if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(titulo);
+        else if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(titulo);
+        else if (auto* m = dynamic_cast<ui::DBMemo*>(c)) m->SetDataSource(titulo);
+    }
+    F_Recebimento_Titulo_Conversao_Detalhe = this;
+}
+
+TF_Recebimento_Titulo_Conversao_Detalhe::~TF_Recebimento_Titulo_Conversao_Detalhe() {
+    if (F_Recebimento_Titulo_Conversao_Detalhe == this) F_Recebimento_Titulo_Conversao_Detalhe = nullptr;
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow(ui::Component* Sender) {
+    FirstTabField = DBEdit11;
+    TF_DetailGrid2::FormShow(Sender);
+    Label30->SetCaption(
+        RetornaCampo("ORVEX_FIN.CLIENTE", "razao_social", "codigo_cliente", "", Campo("CODIGO_CLIENTE").Value()).AsString());
+    plano_contas_unificado = static_cast<int>(RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger());
+    Label4->SetCaption(plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho");
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaClick(ui::Component* Sender) {
+    for (const Pesquisa& p : kPesquisas) {
+        if (Sender->Name() != p.botao) continue;
+        auto* campo = Find<ui::DBEdit>(p.edit);
+        std::string sql = p.sql ? p.sql : "";
+        if (!p.sql) {
+            sql = "SELECT e.descricao \"Descrição\", e.codigo_empenho \"Código\" FROM ORVEX_GER.Empenho e, "
+                  "ORVEX_GER.grupo_empenho g WHERE g.codigo_grupo_empenho = e.codigo_grupo_empenho "
+                  "AND g.tipo IN ('R', 'I') AND e.descricao LIKE :WORDSEARCH";
+            // Only the title's company's leaf accounts under the unified chart; the company goes
+            // in as a number the program formats.
+            if (plano_contas_unificado == 1)
+                sql += fmt::format(
+                    " AND EXISTS (SELECT 1 FROM orvex_fis.conta_contabil cc WHERE cc.conta = e.codigo_empenho AND "
+                    "(cc.codigo_empresa = {0:.0f} OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM orvex_fis.filial f "
+                    "WHERE f.codigo_empresa_filial = {0:.0f})) AND "
+                    "orvex_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0)",
+                    Campo("CODIGO_EMPRESA").AsFloat());
+            sql += " ORDER BY 2";
+        }
+        const core::Variant v = receber::Pesquisa(campo, sql, p.coluna, p.palavra);
+        if (v.IsNull()) return;
+        if (!EmEdicao()) Titulo().Edit();
+        Campo(p.campo).SetValue(v);
+        (this->*p.saida)(campo);
+        return;
+    }
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != 114) return;
+    for (const Pesquisa& p : kPesquisas) {
+        if (Sender->Name() != p.edit) continue;
+        auto* botao = Find<ui::SpeedButton>(p.botao);
+        if (botao->Enabled()) ui::Dispatch::Click(*botao);
+    }
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit11Exit(ui::Component*) {
+    if (!EmEdicao()) return;
+    Campo("RAZAO_SOCIAL_EMPRESA_ORIGEM")
+        .SetValue(RetornaCampo("ORVEX_FIS.Empresa", "Razao_Social", "Codigo_Empresa", "", Campo("CODIGO_EMPRESA_LOCAL").Value()));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit30Exit(ui::Component*) {
+    Label42->SetCaption(
+        RetornaCampo("ORVEX_FIS.Empresa", "Razao_Social", "Codigo_Empresa", "", Campo("CODIGO_EMPRESA").Value()).AsString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit12Exit(ui::Component*) {
+    if (!EmEdicao()) return;
+    Campo("DESCRICAO_ESPECIE_TITULO")
+        .SetValue(RetornaCampo("ORVEX_FIN.ESPECIE_TITULO", "Descricao", "Codigo_Especie", "", Campo("CODIGO_ESPECIE").Value()));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit16Exit(ui::Component*) {
+    if (!EmEdicao()) return;
+    Campo("RAZAO_SOCIAL_REPRESENTANTE")
+        .SetValue(RetornaCampo("ORVEX_FIN.REPRESENTANTE", "razao_social", "codigo_representante", "",
+                               Campo("CODIGO_REPRESENTANTE").Value()));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit3Exit(ui::Component*) {
+    if (!EmEdicao() || core::text::Trim(DBEdit3->Text()).empty()) return;
+    Campo("DESCRICAO_EMPENHO")
+        .SetValue(RetornaCampo("ORVEX_GER.EMPENHO", "descricao", "codigo_empenho", "", Campo("CODIGO_EMPENHO").Value()));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit8Exit(ui::Component*) {
+    if (Campo("ID_ESPECIE_COBRANCA").IsNull()) return;
+    Campo("DESCRICAO_ESPECIE_COBRANCA")
+        .SetValue(RetornaCampo("ORVEX_FIN.Especie_Cobranca", "Descricao", "ID_ESPECIE_COBRANCA", "",
+                               Campo("ID_ESPECIE_COBRANCA").Value()));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit27Exit(ui::Component*) {
+    Label36->SetCaption(core::text::Trim(DBEdit27->Text()).empty()
+                            ? std::string()
+                            : RetornaCampo("ORVEX_FIN.Banco", "Nome", "codigo_banco", "", Campo("CODIGO_BANCO").Value())
+                                  .AsString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit13Exit(ui::Component*) {
+    const core::Variant indice = Campo("CODIGO_INDICE").Value();
+    if (EmEdicao())
+        Campo("DESCRICAO_INDICE").SetValue(RetornaCampo("ORVEX_FIN.indice", "Descricao", "codigo_indice", "", indice));
+    Campo("VALOR").SetDisplayFormat(RetornaCampo("ORVEX_FIN.indice", "mascara", "codigo_indice", "", indice).AsString());
+    for (const char* c : {"MULTA", "DESPESAS"}) Campo(c).SetDisplayFormat(Campo("VALOR").DisplayFormat());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::AdrockDBDateTimeEdit2Exit(ui::Component*) {
+    if (Titulo().State() != db::DataSetState::Insert) return;
+    Campo("DATA_VENCIMENTO").SetValue(Campo("DATA_VENCIMENTO_ORIGINAL").Value());
+    AdrockDBDateTimeEdit3->SetEnabled(false);
+    if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit7Enter(ui::Component*) { DBDateEdit4->SetEnabled(true); }
+
+// Without a discount there is no discount date.
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBDateEdit4Enter(ui::Component*) {
+    if (Campo("DESCONTO").AsFloat() != 0) return;
+    if (EmEdicao()) Campo("DATA_DESCONTO").Clear();
+    if (DBEdit9->CanFocus()) DBEdit9->SetFocus();
+    DBDateEdit4->SetEnabled(false);
+}
