@@ -1,0 +1,324 @@
+// The settlement editor opened from the billing list on the demo orders: what a new
+// settlement fills in by itself, the pages of what hangs from a settlement, which controls a
+// closed settlement or an operation without finance leaves, the seller and farm lookups and
+// the TFSA and FUNDEPEC buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dispatch.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/tests/AmbienteAcerto.h"
+
+namespace {
+
+class EditorAcerto : public AmbienteAcerto {
+protected:
+    void TearDown() override {
+        if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
+        F_FaturamentoEntrada = nullptr;
+        AmbienteAcerto::TearDown();
+    }
+    TF_FaturamentoEntrada& Lista() {
+        if (!F_FaturamentoEntrada) {
+            F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
+            F_FaturamentoEntrada->Show();
+        }
+        return *F_FaturamentoEntrada;
+    }
+    // Opens the settlements of the order and runs no the editor (new) or alter on the
+    // current settlement; acao gets the open editor and must leave it closed.
+    void NoEditor(double ordem, bool novo, const std::function<void(TF_ItemFaturamentoDetalhe&)>& acao,
+                  const char* categoria = "14") {
+        Lista().PesquisaPadrao();
+        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
+        pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+            d.edtCategoriaEntrada->SetText(categoria);
+            pessoa.OnModal("F_ItemFaturamentoDetalhe",
+                           [&](ui::Form& e) { acao(dynamic_cast<TF_ItemFaturamentoDetalhe&>(e)); });
+            ui::Dispatch::Click(novo ? *d.SpeedButton4 : *d.SpeedButton5);
+            d.Close();
+        });
+        ui::Dispatch::Click(*Lista().B_Altera);
+        pessoa.Verify();
+    }
+    // A settlement of order 2401 with its lot, as the calculation leaves it.
+    void AcertoComLote(double id = 2450) {
+        auto c = NovoAcerto(id, 2401, 2201);
+        c.categoriaEntrada = 14;
+        faturamento::AdicionaLote(c, 2401);
+    }
+    static std::vector<std::string> Textos(db::Query& q, const char* campo) {
+        std::vector<std::string> r;
+        for (q.First(); !q.Eof(); q.Next()) r.push_back(q.FieldByName(campo).DisplayText());
+        return r;
+    }
+};
+
+TEST_F(EditorAcerto, NewSettlementTakesTheOnlySellerFarmAndLotWithItsProducerInvoice) {
+    std::string vendedor, fazenda;
+    std::vector<std::string> notas, lotes;
+    bool paginaNotas = false, painelPJ = true;
+    NoEditor(2401, true, [&](TF_ItemFaturamentoDetalhe& e) {
+        vendedor = e.DBEdit1->Text();
+        fazenda = e.DBEdit2->Text();
+        notas = Textos(*e.Q_NotaFiscalProdutor, "NUMERO_NOTA_FISCAL_PRODUTOR");
+        lotes = Textos(*e.Q_LotesAbatidos, "NUMERO_LOTE");
+        paginaNotas = e.TabSheet6->TabVisible();
+        painelPJ = e.Panel5->Visible();
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    EXPECT_EQ(vendedor, "2201");
+    EXPECT_EQ(fazenda, "2201");
+    EXPECT_EQ(notas, std::vector<std::string>{"5501"});
+    EXPECT_EQ(lotes, std::vector<std::string>{"1"});
+    EXPECT_TRUE(paginaNotas);
+    EXPECT_FALSE(painelPJ);
+}
+
+TEST_F(EditorAcerto, PagesListWhatHangsFromTheSettlement) {
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460, SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    Sql("INSERT INTO ORVEX_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (2450, 'Trinta dias', 30)");
+    Sql("INSERT INTO ORVEX_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) "
+        "VALUES (2450, 'DP', 'Duplicata')");
+    Sql("INSERT INTO ORVEX_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (2450, 'Compra de gado')");
+    const std::string linha =
+        "INSERT INTO ORVEX_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, CODIGO_FORMA_PAGAMENTO, "
+        "SEQUENCIAL_ESPECIE_TITULO, DATA, PERCENTAGEM, VALOR, CODIGO_EMPENHO, SITUACAO_PAGAMENTO, "
+        "SEQUENCIAL_NOTA_ENTRADA, VALOR_ADIANTAMENTO, VALOR_OCORRENCIA) VALUES ";
+    Sql(linha + "(2451, 2450, 2450, 2450, TRUNC(SYSDATE) + 30, 70, 62055, 2450, 'C', 2460, 1000, 200)");
+    // another invoice's line and a line of another situation stay off the page
+    Sql(linha + "(2452, 2450, 2450, 2450, TRUNC(SYSDATE), 30, 26595, 2450, 'C', 2461, 0, 0)");
+    Sql(linha + "(2453, 2450, 2450, 2450, TRUNC(SYSDATE), 30, 26595, 2450, 'R', 2460, 0, 0)");
+    Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "ID_ADIANTAMENTO_COMPRA_GADO, CODIGO_EMPENHO, VALOR) VALUES (2450, 2460, 2401, '2450', 1000)");
+    Sql("INSERT INTO ORVEX_PEC.OCORRENCIA (CODIGO_OCORRENCIA, DESCRICAO, TIPO) VALUES (2450, 'Animal machucado', 'D')");
+    Sql("INSERT INTO ORVEX_PEC.OCORRENCIA_ACERTO (ID_OCORRENCIA_ACERTO, ID_ACERTO, CODIGO_OCORRENCIA, VALOR, ORIGEM) "
+        "VALUES (2450, 2450, 2450, 200, 'M')");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_DEVOLUCAO (ID_ACERTO_DEVOLUCAO, ID_ACERTO, ID_ESPECIE_GADO, QUANTIDADE, "
+        "VALOR_UNITARIO, VALOR_TOTAL) VALUES (2450, 2450, 1, 1, 2500, 2500)");
+    std::vector<std::string> valores, brutos, adiantamentos, ocorrencias, devolucoes;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        valores = Textos(*e.Q_FormaPagamento, "VALOR");
+        brutos = Textos(*e.Q_FormaPagamento, "VALOR_BRUTO");
+        adiantamentos = Textos(*e.Q_AdiantamentosNotaEntrada, "EMPENHO");
+        ocorrencias = Textos(*e.Q_OcorrenciaAcerto, "DESCRICAO");
+        devolucoes = Textos(*e.Q_Devolucao, "VALOR_TOTAL");
+        e.Close();
+    });
+    EXPECT_EQ(valores, std::vector<std::string>{"62.055,00"});
+    EXPECT_EQ(brutos, std::vector<std::string>{"62.855,00"});
+    EXPECT_EQ(adiantamentos, std::vector<std::string>{"00002450 - Compra de gado"});
+    EXPECT_EQ(ocorrencias, std::vector<std::string>{"Animal machucado"});
+    EXPECT_EQ(devolucoes, std::vector<std::string>{"2.500,00"});
+}
+
+TEST_F(EditorAcerto, ClosedSettlementOpensWithEveryEditingControlOff) {
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1, SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    std::vector<bool> ligados;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{e.SpeedButton4, e.SpeedButton6, e.SpeedButton12,
+                                                                  e.SpeedButton9, e.B_CalcularTFSA, e.B_Grava})
+            ligados.push_back(c->Enabled());
+        e.Close();
+    });
+    EXPECT_EQ(ligados, std::vector<bool>(6, false));
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450"), 1);
+}
+
+struct CasoFinanceiro {
+    const char* nome;
+    const char* preparo;
+    bool painel;
+};
+
+class FinanceiroDaCategoria : public EditorAcerto, public ::testing::WithParamInterface<CasoFinanceiro> {};
+
+TEST_P(FinanceiroDaCategoria, PaymentPagesFollowTheOperationsFinanceFlag) {
+    if (*GetParam().preparo) Sql(GetParam().preparo);
+    AcertoComLote();
+    bool painel = !GetParam().painel;
+    std::vector<bool> abas;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        painel = e.pnlDesabilitaFinanceiro->Visible();
+        for (ui::TabSheet* t : {e.TabSheet1, e.TabSheet2, e.TabSheet3, e.TabSheet4}) abas.push_back(t->Enabled());
+        e.Close();
+    });
+    EXPECT_EQ(painel, GetParam().painel);
+    EXPECT_EQ(abas, std::vector<bool>(4, !GetParam().painel));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FinanceiroDaCategoria,
+    ::testing::Values(CasoFinanceiro{"NoParameterRowGeneratesFinance", "", false},
+                      CasoFinanceiro{"CategoryWithoutFinance",
+                                     "INSERT INTO ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO (ID_PARAMETROS_NAT_OPERACAO, "
+                                     "CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_ENTRADA, GERA_FINANCEIRO) VALUES (2450, 1, 14, 0)",
+                                     true},
+                      CasoFinanceiro{"CategoryWithFinance",
+                                     "INSERT INTO ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO (ID_PARAMETROS_NAT_OPERACAO, "
+                                     "CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_ENTRADA, GERA_FINANCEIRO) VALUES (2450, 1, 14, 1)",
+                                     false},
+                      CasoFinanceiro{"AnotherCompanysRowDoesNotCount",
+                                     "INSERT INTO ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO (ID_PARAMETROS_NAT_OPERACAO, "
+                                     "CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_ENTRADA, GERA_FINANCEIRO) VALUES (2450, 2, 14, 0)",
+                                     false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorAcerto, CtrlF12ShowsTheFundepecButtonAndHidesItAgain) {
+    AcertoComLote();
+    std::vector<bool> visto;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        for (int i = 0; i < 3; ++i) {
+            visto.push_back(e.btnFundepec->Visible() && e.btnFundepec->Enabled());
+            ui::Dispatch::Key(e, ui::VK_F12, ui::ssCtrl);
+        }
+        e.Close();
+    });
+    EXPECT_EQ(visto, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(EditorAcerto, FundepecButtonComputesTheFundAgain) {
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET ALIQUOTA_FUNDEPEC = 0.5 WHERE CODIGO_EMPRESA = 1");
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.ACERTO SET VALOR_FUNDEPEC = 1, SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        ui::Dispatch::Key(e, ui::VK_F12, ui::ssCtrl);
+        ui::Dispatch::Click(*e.btnFundepec);
+        e.Close();
+    });
+    // 0.5 % of the gross 88650.00
+    EXPECT_DOUBLE_EQ(Coluna(2450, "VALOR_FUNDEPEC"), 443.25);
+}
+
+struct CasoTfsa {
+    const char* nome;
+    ui::ModalResult resposta;
+    double encerrado;
+    const char* legenda;
+};
+
+class TfsaDoAcerto : public EditorAcerto, public ::testing::WithParamInterface<CasoTfsa> {};
+
+TEST_P(TfsaDoAcerto, ComputingTfsaClosesTheSettlement) {
+    const CasoTfsa& c = GetParam();
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET TFSA_UTILIZA = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("DELETE FROM ORVEX_PEC.PARAMETROS_TFSA WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO ORVEX_PEC.PARAMETROS_TFSA (ID_PARAMETROS_TFSA, CODIGO_EMPRESA, ID_ESPECIE_GADO, TIPO, ALIQUOTA) "
+        "VALUES (2450, 1, 1, 'A', 3)");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, DATA_EMISSAO) "
+        "VALUES (2460, 1, 'F', TRUNC(SYSDATE))");
+    Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, "
+        "QUANTIDADE, VALOR_TOTAL) VALUES (2460, 2460, 1, 10, 90000)");
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460, SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    std::string legenda;
+    bool lotes = true, visivel = false;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        visivel = e.B_CalcularTFSA->Visible();
+        pessoa.ExpectMessage("Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? ", c.resposta);
+        ui::Dispatch::Click(*e.B_CalcularTFSA);
+        legenda = e.B_CalcularTFSA->Caption();
+        lotes = e.SpeedButton4->Enabled();
+        e.Close();
+    });
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(Coluna(2450, "ENCERRADO"), c.encerrado);
+    EXPECT_EQ(legenda, c.legenda);
+    EXPECT_EQ(lotes, c.encerrado == 0);
+    EXPECT_EQ(Valor("SELECT NVL(DESCONTO_TFSA, 0) FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 2460")
+                  .AsFloat(),
+              c.encerrado == 1 ? 30 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TfsaDoAcerto,
+                         ::testing::Values(CasoTfsa{"Yes", ui::mrYes, 1, "Desfazer &TFSA"},
+                                           CasoTfsa{"No", ui::mrNo, 0, "Calcular &TFSA"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorAcerto, TfsaButtonHiddenWhenTheCompanyDoesNotUseIt) {
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET TFSA_UTILIZA = 0 WHERE CODIGO_EMPRESA = 1");
+    AcertoComLote();
+    bool visivel = true;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        visivel = e.B_CalcularTFSA->Visible();
+        e.Close();
+    });
+    EXPECT_FALSE(visivel);
+}
+
+// The person picks the row whose first column is codigo in the next lookup; oferecidos gets
+// the first column of every row offered.
+void EscolheNaPesquisa(ui::testing::ScriptedInteraction& pessoa, const std::string& codigo,
+                       std::vector<std::string>& oferecidos) {
+    pessoa.OnModal("F_PesquisaGlobal5", [codigo, &oferecidos](ui::Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        db::Query& q = *d.Query;
+        for (q.First(); !q.Eof(); q.Next()) oferecidos.push_back(q.Fields(0).AsString());
+        if (!q.Locate(q.Fields(0).FieldName(), core::Variant(codigo))) {
+            ui::Dispatch::Click(*d.B_Cancela);
+            return;
+        }
+        ui::Dispatch::Click(*d.B_OK);
+    });
+}
+
+TEST_F(EditorAcerto, LookupsOfferTheSellersAndFarmsOfTheOrdersProducerInvoices) {
+    // a second seller with a producer invoice of another farm on order 2401
+    Sql("INSERT INTO ORVEX_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, "
+        "ID_PROPRIEDADE_RURAL, ID_ENTIDADE, NUMERO_NOTA, SERIE, DATA_EMISSAO, VALOR_TOTAL) "
+        "VALUES (2450, 2401, 2204, 2202, 5550, '1', TRUNC(SYSDATE), 1000)");
+    NovoAcerto(2450, 2401, 2201);
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    std::vector<std::string> vendedores, fazendas;
+    std::string vendedor, fazenda, nome;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        EscolheNaPesquisa(pessoa, "2202", vendedores);
+        ui::Dispatch::Click(*e.SpeedButton12);
+        EscolheNaPesquisa(pessoa, "2204", fazendas);
+        ui::Dispatch::Focus(*e.DBEdit2);
+        ui::Dispatch::Key(e, ui::VK_F3);
+        vendedor = e.DBEdit1->Text();
+        fazenda = e.DBEdit2->Text();
+        nome = e.lblPecuarista->Caption();
+        e.Close();
+    });
+    EXPECT_EQ(vendedores, (std::vector<std::string>{"2201", "2202"}));
+    EXPECT_EQ(fazendas, std::vector<std::string>{"2204"});
+    EXPECT_EQ(vendedor, "2202");
+    EXPECT_EQ(fazenda, "2204");
+    EXPECT_EQ(nome, "Agropecuária Rio Negro Ltda");
+    EXPECT_EQ(Coluna(2450, "ID_PROPRIEDADE_RURAL"), 2204);
+}
+
+TEST_F(EditorAcerto, LookupsOffOnceTheSettlementHasLots) {
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    std::vector<bool> antes, depois;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        antes = {e.SpeedButton12->Enabled(), e.SpeedButton9->Enabled()};
+        ui::Dispatch::Click(*e.SpeedButton6);
+        depois = {e.SpeedButton12->Enabled(), e.SpeedButton9->Enabled()};
+        ui::Dispatch::Click(*e.SpeedButton4);
+        e.Close();
+    });
+    EXPECT_EQ(antes, (std::vector<bool>{false, false}));
+    EXPECT_EQ(depois, (std::vector<bool>{true, true}));
+}
+
+}  // namespace
