@@ -19,9 +19,12 @@
 #include "purchase/billing/ChecagensAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.form.h"
+#include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "purchase/billing/LotesAcerto.h"
+#include "purchase/billing/SaidaAcerto.h"
 
 TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe = nullptr;
 
@@ -64,6 +67,7 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
     static const ui::HandlerTable t{nullptr,
                                     {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
                                      ui::On("FormKeyDown", &T::FormKeyDown),
+                                     ui::On("FormCloseQuery", &T::FormCloseQuery),
                                      ui::On("SpeedButton4Click", &T::SpeedButton4Click),
                                      ui::On("SpeedButton6Click", &T::SpeedButton6Click),
                                      ui::On("SpeedButton12Click", &T::SpeedButton12Click),
@@ -478,6 +482,44 @@ void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
     }
     faturamento::Confirma();
     Close();
+}
+
+void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    db::Query& a = *l.Q_Acerto;
+    if (a.IsEmpty()) return;
+    const double id = a.FieldByName("ID_ACERTO").AsFloat();
+    auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
+    if (f("ACERTO_PESSOA_JURIDICA") == 1) {
+        const auto m = faturamento::RecusaDevolucaoDivergente(faturamento::TotalNotasPessoaJuridica(id), f("VALOR_BRUTO"),
+                                                              faturamento::ValorFunruralDestacado(id, l.Empresa()),
+                                                              faturamento::ValorDevolucaoAcerto(id));
+        if (m) {
+            ui::MessageDlg(*m, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+            CanClose = false;
+            return;
+        }
+    }
+    if (f("VALOR_LIQUIDO") <= 0 || f("ENCERRADO") != 0) return;
+    const core::DateTime entrada =
+        a.FieldByName("DATA_ENTRADA").IsNull() ? DataServidor().DateOf() : a.FieldByName("DATA_ENTRADA").AsDateTime();
+    const double vendedor = F_FaturamentoEntrada->MainTable->FieldByName("Código Pecuarista").AsFloat();
+    if (faturamento::AdiantamentosPendentes(l.Ordem(), vendedor, l.Empresa(), entrada) == 0) return;
+    if (ModuleApplication().MessageBox(
+            "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?",
+            "Atenção!", ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES) {
+        CanClose = false;
+        return;
+    }
+    F_ItemFaturamentoDetalheJustificativaAdiantamento = ui::Create<TF_ItemFaturamentoDetalheJustificativaAdiantamento>(this);
+    struct Libera {
+        ~Libera() {
+            F_ItemFaturamentoDetalheJustificativaAdiantamento->Free();
+            F_ItemFaturamentoDetalheJustificativaAdiantamento = nullptr;
+        }
+    } libera;
+    F_ItemFaturamentoDetalheJustificativaAdiantamento->ShowModal();
+    CanClose = gravouJustificativa;
 }
 
 void TF_ItemFaturamentoDetalhe::FormClose(ui::Component*, ui::CloseAction&) {

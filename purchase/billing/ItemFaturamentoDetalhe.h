@@ -50,6 +50,7 @@ public:
               *Q_Devolucao = nullptr;
 
     bool AcertoComLotes = false;
+    bool gravouJustificativa = false;
     int GeraFinanceiro = 1;
 
     // The lots of the order and farm this settlement may still take.
@@ -66,6 +67,9 @@ public:
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    // A legal-entity settlement whose returns do not close the gap to its invoices stays
+    // open; pending advances need a justification.
+    void FormCloseQuery(ui::Component* Sender, bool& CanClose);
     void FormKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void SpeedButton4Click(ui::Component* Sender);
     void SpeedButton6Click(ui::Component* Sender);

@@ -20,12 +20,20 @@
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.h"
+#include "purchase/billing/SaidaAcerto.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 
 namespace {
 
 class EditorAcerto : public AmbienteAcerto {
 protected:
+    // Without order 2401's demo advance the editor closes without the pending-advance
+    // question; its cases bring an advance back.
+    void SetUp() override {
+        AmbienteAcerto::SetUp();
+        Sql("DELETE FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2401");
+    }
     void TearDown() override {
         if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
         F_FaturamentoEntrada = nullptr;
@@ -320,5 +328,158 @@ TEST_F(EditorAcerto, LookupsOffOnceTheSettlementHasLots) {
     EXPECT_EQ(antes, (std::vector<bool>{false, false}));
     EXPECT_EQ(depois, (std::vector<bool>{true, true}));
 }
+
+struct CasoPendente {
+    const char* nome;
+    std::vector<std::string> preparo;
+    bool pergunta;                           // the pending-advance question comes
+    ui::ModalResult resposta;
+    std::vector<std::string> justificativas;  // typed one after the other into the dialog
+    bool fecha;
+    const char* gravada;  // "" none
+};
+
+class AdiantamentoPendente : public EditorAcerto, public ::testing::WithParamInterface<CasoPendente> {};
+
+TEST_P(AdiantamentoPendente, LeavingWithAPendingAdvanceNeedsAJustification) {
+    const CasoPendente& c = GetParam();
+    Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
+        "DEDUZ_ACERTO_FINAL) VALUES (2450, 2401, 5000, 0)");
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = 14, SEQUENCIAL_NOTA_ENTRADA = 2460 "
+        "WHERE ID_ACERTO = 2450");
+    for (const auto& p : c.preparo) Sql(p);
+    bool fechou = false;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        if (c.pergunta)
+            pessoa.ExpectMessage(
+                "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?",
+                c.resposta);
+        if (c.resposta == ui::mrYes)
+            pessoa.OnModal("F_ItemFaturamentoDetalheJustificativaAdiantamento", [&](ui::Form& f) {
+                auto& j = dynamic_cast<TF_ItemFaturamentoDetalheJustificativaAdiantamento&>(f);
+                for (size_t i = 0; i < c.justificativas.size(); ++i) {
+                    if (i + 1 < c.justificativas.size())
+                        pessoa.ExpectMessage("É necessário informar uma justificativa contendo ao menos 3 caracteres.");
+                    j.edtJustificativa->SetText(c.justificativas[i]);
+                    ui::Dispatch::Click(*j.btnConfirmar);
+                }
+                if (j.Visible()) j.Close();
+            });
+        fechou = e.CloseQuery();
+        pessoa.Verify();
+        // without the advance the editor closes without asking again
+        Sql("DELETE FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2450");
+        e.Close();
+    });
+    EXPECT_EQ(fechou, c.fecha);
+    const auto r = Valor("SELECT MAX(JUSTIFICATIVA) FROM ORVEX_PEC.LOG_ADIANTAMENTO WHERE ID_ACERTO = 2450");
+    EXPECT_EQ(r.IsNull() ? std::string() : r.AsString(), c.gravada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AdiantamentoPendente,
+    ::testing::Values(
+        CasoPendente{"AnsweredNoStays", {}, true, ui::mrNo, {}, false, ""},
+        CasoPendente{"JustifiedLeaves", {}, true, ui::mrYes, {"Deduz no próximo lote"}, true, "Deduz no próximo lote"},
+        CasoPendente{"ThreeCharactersAreEnough", {}, true, ui::mrYes, {"ab", "abc"}, true, "abc"},
+        CasoPendente{"DialogClosedWithoutJustificationStays", {}, true, ui::mrYes, {}, false, ""},
+        CasoPendente{"AdvanceDeductedOnTheSettlementsInvoice",
+                     {"INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, "
+                      "SEQUENCIAL_NOTA_ENTRADA, ID_ADIANTAMENTO_COMPRA_GADO, VALOR) VALUES (2450, 2460, 2450, 5000)"},
+                     false, ui::mrNone, {}, true, ""},
+        CasoPendente{"AdvancePartlyDeducted",
+                     {"INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, "
+                      "SEQUENCIAL_NOTA_ENTRADA, ID_ADIANTAMENTO_COMPRA_GADO, VALOR) VALUES (2450, 2460, 2450, 4000)"},
+                     true, ui::mrNo, {}, false, ""},
+        CasoPendente{"ClosedSettlementIsNotAsked", {"UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = 2450"},
+                     false, ui::mrNone, {}, true, ""},
+        CasoPendente{"AdvanceTitleIssuedAfterTheEntryDate",
+                     {"INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                      "DATA_EMISSAO, VALOR_TITULO) VALUES (2450, 1, 2401, TRUNC(SYSDATE) + 1, 5000)",
+                      "UPDATE ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO SET SEQUENCIAL_TITULO_PAGAR = 2450 "
+                      "WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2450"},
+                     false, ui::mrNone, {}, true, ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoDivergencia {
+    const char* nome;
+    double notas, bruto, funrural, devolucao;
+    const char* mensagem;  // "" none
+};
+
+class DevolucaoDivergente : public ::testing::TestWithParam<CasoDivergencia> {};
+
+TEST_P(DevolucaoDivergente, GrossPlusFunruralMustMeetTheInvoicesLessReturns) {
+    const auto& c = GetParam();
+    const auto m = faturamento::RecusaDevolucaoDivergente(c.notas, c.bruto, c.funrural, c.devolucao);
+    EXPECT_EQ(m.value_or(""), c.mensagem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DevolucaoDivergente,
+    ::testing::Values(
+        CasoDivergencia{"ReturnsCloseTheGap", 10000, 9500, 0, 500, ""},
+        CasoDivergencia{"FunruralPrintedClosesTheGap", 10000, 9400, 100, 500, ""},
+        CasoDivergencia{"GrossReachesTheInvoices", 10000, 10000, 0, 0, ""},
+        CasoDivergencia{"NoGrossYet", 10000, 0, 0, 0, ""},
+        CasoDivergencia{"ReturnMissing", 10000, 9500, 0, 200,
+                        "Atenção!\rValor da Devolução Divergente!\r\rValor NF Pessoa Jurídica(+): 10.000,00\r"
+                        "Valor Bruto do Acerto(-):9.500,00\rValor Devolvido(-): 200,00\rValor Divergente:300,00\r\r"
+                        "Por favor ajuste o valor da Devolução."}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorAcerto, LegalEntitySettlementWithDivergentReturnsStaysOpen) {
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ACERTO_PESSOA_JURIDICA = 1, SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    Sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO) VALUES (2450, 'A')");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, ID_NOTA_FISCAL) "
+        "VALUES (2460, 1, 'T', 2450)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA, VALOR) "
+        "VALUES (2450, 2460, 'J', 90000)");
+    bool fechou = true;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        // 90000.00 of invoices against 88650.00 gross and no return
+        pessoa.ExpectMessageContaining("Valor Divergente:1.350,00");
+        fechou = e.CloseQuery();
+        Sql("INSERT INTO ORVEX_PEC.ACERTO_DEVOLUCAO (ID_ACERTO_DEVOLUCAO, ID_ACERTO, QUANTIDADE, VALOR_UNITARIO, "
+            "VALOR_TOTAL) VALUES (2450, 2450, 0, 0, 1350)");
+        e.Close();
+    });
+    EXPECT_FALSE(fechou);
+    EXPECT_DOUBLE_EQ(faturamento::TotalNotasPessoaJuridica(2450), 90000);
+    Sql("UPDATE ORVEX_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 2450");
+    EXPECT_DOUBLE_EQ(faturamento::TotalNotasPessoaJuridica(2450), 0);
+}
+
+struct CasoDestacado {
+    const char* nome;
+    double destaca;
+    const char* situacaoNfe;
+    double funrural;
+};
+
+class FunruralDestacado : public EditorAcerto, public ::testing::WithParamInterface<CasoDestacado> {};
+
+TEST_P(FunruralDestacado, OnlyPrintedOnAStandingInvoice) {
+    const auto& c = GetParam();
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = " + std::to_string(c.destaca) +
+        " WHERE CODIGO_EMPRESA = 1");
+    Sql(std::string("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO) VALUES (2450, '") + c.situacaoNfe +
+        "')");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, ID_NOTA_FISCAL) "
+        "VALUES (2460, 1, 'T', 2450)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA, VALOR) "
+        "VALUES (2450, 2460, 'J', 90000)");
+    EXPECT_DOUBLE_EQ(faturamento::ValorFunruralDestacado(2450, 1), c.funrural);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FunruralDestacado,
+                         ::testing::Values(CasoDestacado{"PrintedOnAuthorisedInvoice", 2, "A", 1350},
+                                           CasoDestacado{"NotPrinted", 1, "A", 0},
+                                           CasoDestacado{"InvoiceCancelled", 2, "C", 0},
+                                           CasoDestacado{"InvoiceDenied", 2, "G", 0}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
 #include "purchase/billing/ConsultaCarcacas.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoPesquisa.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
@@ -202,6 +203,54 @@ TEST_F(ListaFaturamentoJanela, SellerCodeNarrowsTheSearch) {
         if (o >= 2400 && o <= 2499) ordens.push_back(o);
     }
     EXPECT_EQ(ordens, std::vector<double>{2402});
+}
+
+TEST_F(ListaFaturamentoJanela, SettlementListShowsTheDocumentsAndTheCloseButtonFollowsTheState) {
+    auto a = NovoAcerto(2450, 2401, 2201);
+    faturamento::AdicionaLote(a, 2401);
+    Sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, EMITENTE) VALUES (2451, 'C', 0)");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, NOTA_ENTRADA, SITUACAO, "
+        "VALOR_TOTAL) VALUES (2460, 1, 'F', 771, 'F', 88650)");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, NOTA_ENTRADA, "
+        "ID_NOTA_FISCAL, VALOR_TOTAL) VALUES (2461, 1, 'F', 772, 2451, 1350)");
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460, SEQUENCIAL_NOTA_COMPLEMENTO = 2461 "
+        "WHERE ID_ACERTO = 2450");
+    Pesquisa(2401);
+    std::vector<std::string> legendas, notas, valores, botao;
+    std::vector<ui::Color> cores, coresLegenda;
+    ui::Color acertoAberto = 0, acertoFechado = 0;
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        for (ui::Label* l : {d.Label4, d.Label7, d.Label8, d.Label20}) {
+            legendas.push_back(l->Caption());
+            coresLegenda.push_back(l->GetFont().FontColor);
+        }
+        db::Query& q = *d.Q_ExibeNF;
+        for (q.First(); !q.Eof(); q.Next()) {
+            notas.push_back(q.FieldByName("NOTA").AsString() + ":" + q.FieldByName("SITUACAO").AsString());
+            valores.push_back(q.FieldByName("VALOR_TOTAL").DisplayText());
+        }
+        for (int r = 1; r <= q.RecordCount(); ++r) cores.push_back(d.DBGridDevolucoes->CellStyleAt(r, 0).Font.FontColor);
+        botao.push_back(d.B_Encerrar->Caption() + "|" + d.B_Encerrar->Hint());
+        acertoAberto = d.DBGrid1->CellStyleAt(1, 0).Font.FontColor;
+        Sql("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = 2450");
+        d.AtivaQueryAcerto();
+        d.AtualizaBotaoEncerrar();
+        botao.push_back(d.B_Encerrar->Caption() + "|" + d.B_Encerrar->Hint());
+        acertoFechado = d.DBGrid1->CellStyleAt(1, 0).Font.FontColor;
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_EQ(legendas, (std::vector<std::string>{"* Não Emitidas", "* Emitidas", "* Canceladas", "* Denegadas"}));
+    EXPECT_EQ(coresLegenda, (std::vector<ui::Color>{ui::clBlack, ui::clGreen, ui::clRed, ui::clPurple}));
+    // the settlement's own invoice issued, its complement's NF-e cancelled
+    EXPECT_EQ(notas, (std::vector<std::string>{"771:A", "772:C"}));
+    EXPECT_EQ(valores, (std::vector<std::string>{"88.650,00", "1.350,00"}));
+    EXPECT_EQ(cores, (std::vector<ui::Color>{ui::clGreen, ui::clRed}));
+    EXPECT_EQ(botao, (std::vector<std::string>{"&Encerrar|Encerra Acerto", "&Liberar|Libera Acerto"}));
+    EXPECT_EQ(acertoAberto, ui::clWindowText);
+    EXPECT_EQ(acertoFechado, ui::clGreen);
 }
 
 }  // namespace
