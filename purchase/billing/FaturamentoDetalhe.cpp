@@ -45,7 +45,7 @@ db::Query& Lista() { return *F_FaturamentoEntrada->MainTable; }
 
 const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
     using T = TF_FaturamentoDetalhe;
-    static const ui::HandlerTable t{nullptr,
+    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
                                     {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
                                      ui::On("SpeedButtonAcertoClick", &T::SpeedButtonAcertoClick),
                                      ui::On("edtCategoriaEntradaExit", &T::edtCategoriaEntradaExit),
@@ -56,7 +56,7 @@ const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
     return t;
 }
 
-TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_Single_Form5(owner) {
+TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
     ui::LoadForm(*this, forms::FaturamentoDetalhe, &Handlers());
     const std::pair<ui::Label**, const char*> rotulos[] = {{&lblOrdem, "lblOrdem"},
                                                            {&lblPecuarista, "lblPecuarista"},
@@ -140,7 +140,7 @@ void TF_FaturamentoDetalhe::HabilitaBotoes() {
 }
 
 void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
-    TF_Single_Form5::FormShow(Sender);
+    TF_DetailGrid5::FormShow(Sender);
     LegendaDocumentos();
     lblOrdem->SetCaption(Lista().FieldByName("Número Ordem Compra").AsString());
     lblPecuarista->SetCaption(Lista().FieldByName("Pecuarista").AsString());

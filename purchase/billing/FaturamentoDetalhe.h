@@ -3,7 +3,7 @@
 // settlement editor, with the entry category and dates its invoice will carry.
 #include <string>
 
-#include "framework/Form5.h"
+#include "framework/DetailGrid5.h"
 #include "platform/ui/DBGrid.h"
 #include "purchase/billing/LotesAcerto.h"
 
@@ -22,11 +22,11 @@ class Label;
 class SpeedButton;
 }  // namespace ui
 
-class TF_FaturamentoDetalhe : public TF_Single_Form5 {
+class TF_FaturamentoDetalhe : public TF_DetailGrid5 {
 public:
     explicit TF_FaturamentoDetalhe(ui::Component* owner);
     ~TF_FaturamentoDetalhe() override;
-    ORVEX_CLASS("TF_FaturamentoDetalhe", TF_Single_Form5)
+    ORVEX_CLASS("TF_FaturamentoDetalhe", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
 
     ui::Label *lblOrdem = nullptr, *lblPecuarista = nullptr, *lblPropriedade = nullptr,

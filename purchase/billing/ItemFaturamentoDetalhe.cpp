@@ -64,7 +64,7 @@ std::string Dinheiro(double v) { return core::text::FormatFloat("##,###,##0.00",
 
 const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
     using T = TF_ItemFaturamentoDetalhe;
-    static const ui::HandlerTable t{nullptr,
+    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
                                     {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
                                      ui::On("FormKeyDown", &T::FormKeyDown),
                                      ui::On("FormCloseQuery", &T::FormCloseQuery),
@@ -80,7 +80,7 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
     return t;
 }
 
-TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_Single_Form5(owner) {
+TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
     ui::LoadForm(*this, forms::ItemFaturamentoDetalhe, &Handlers());
     ui::Member(*this, DBEdit1, "DBEdit1");
     ui::Member(*this, DBEdit2, "DBEdit2");
@@ -95,7 +95,6 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
     for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
     ui::Member(*this, SpeedButton4, "SpeedButton4");
     ui::Member(*this, SpeedButton6, "SpeedButton6");
-    ui::Member(*this, B_Grava, "B_Grava");
     ui::Member(*this, DBGrid1, "DBGrid1");
     ui::Member(*this, DS_Acerto, "DS_Acerto");
     ui::Member(*this, DS_LotesAbatidos, "DS_LotesAbatidos");
@@ -155,7 +154,7 @@ void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
 }
 
 void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
-    TF_Single_Form5::FormShow(Sender);
+    TF_DetailGrid5::FormShow(Sender);
     TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
     db::Query& a = *l.Q_Acerto;
     DS_Acerto->SetDataSet(&a);

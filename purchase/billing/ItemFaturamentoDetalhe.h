@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Form5.h"
+#include "framework/DetailGrid5.h"
 
 namespace db {
 class Query;
@@ -24,10 +24,10 @@ class SpeedButton;
 class TabSheet;
 }  // namespace ui
 
-class TF_ItemFaturamentoDetalhe : public TF_Single_Form5 {
+class TF_ItemFaturamentoDetalhe : public TF_DetailGrid5 {
 public:
     explicit TF_ItemFaturamentoDetalhe(ui::Component* owner);
-    ORVEX_CLASS("TF_ItemFaturamentoDetalhe", TF_Single_Form5)
+    ORVEX_CLASS("TF_ItemFaturamentoDetalhe", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
 
     ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr;
@@ -36,7 +36,7 @@ public:
               *lblBonusFidelidade = nullptr, *lblIncentivo = nullptr, *lblFunrural = nullptr,
               *lblFundeinfra = nullptr, *lblFundesa = nullptr, *lblTotalLiquido = nullptr,
               *lblAdiantamento = nullptr, *lblTotalPagar = nullptr;
-    ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr, *B_Grava = nullptr;
+    ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
     ui::SpeedButton *SpeedButton12 = nullptr, *SpeedButton9 = nullptr;
     ui::Button *B_CalcularTFSA = nullptr, *btnFundepec = nullptr;
     ui::PageControl *PageControl1 = nullptr, *PageControl2 = nullptr;
