@@ -104,6 +104,8 @@ void TF_FaturamentoEntrada::Pesquisa(const CriteriosFaturamento& c) {
         MainTable->FieldByName(c).SetDisplayFormat("##,###,##0.00");
     for (const char* c : {"VALOR_TOTAL_COMPRA", "VALOR_TOTAL_ACERTO"})
         Q_TotalGeral->FieldByName(c).SetDisplayFormat("##,###,##0.00");
+    // the panel's texts were drawn at the open, before the formats: redraw them from the rows read
+    Q_TotalGeral->db::DataSet::Refresh();
     MainTableAfterScroll(*MainTable);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
 #include "purchase/billing/ConsultaCarcacas.h"
@@ -50,6 +51,7 @@ struct CasoTotais {
     const char* preparo;
     double ordem;
     double ordens, bois, vacas, compra, acerto;
+    const char* compraNoPainel;
 };
 
 class TotaisFaturamento : public ListaFaturamentoJanela, public ::testing::WithParamInterface<CasoTotais> {};
@@ -69,22 +71,24 @@ TEST_P(TotaisFaturamento, PanelSumsTheListedOrders) {
     EXPECT_EQ(t.FieldByName("TOTAL VACA").AsFloat(), c.vacas);
     EXPECT_DOUBLE_EQ(g.FieldByName("VALOR_TOTAL_COMPRA").AsFloat(), c.compra);
     EXPECT_DOUBLE_EQ(g.FieldByName("VALOR_TOTAL_ACERTO").AsFloat(), c.acerto);
+    // the panel shows the money formatted
+    EXPECT_EQ(Lista().Find<ui::DBText>("DBText4")->Caption(), c.compraNoPainel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TotaisFaturamento,
     ::testing::Values(
         // 10 oxen at 20 @ and 300.00, one price row; settled at 88650.00 + 1350.00 Funrural
-        CasoTotais{"SettledOrder", "", 2401, 1, 10, 0, 60000, 90000},
+        CasoTotais{"SettledOrder", "", 2401, 1, 10, 0, 60000, 90000, "60.000,00"},
         // 8 oxen (19 @ at 300.00) and 4 cows (14 @ at 280.00), each item once per price row (two)
-        CasoTotais{"ItemsCountOncePerPriceRow", "", 2402, 1, 16, 8, 61280, 0},
+        CasoTotais{"ItemsCountOncePerPriceRow", "", 2402, 1, 16, 8, 61280, 0, "61.280,00"},
         CasoTotais{"NotReleasedForBillingStillCounts",
                    "UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_LIBERACAO_FAT = NULL WHERE ID_ORDEM_COMPRA_GADO = 2402",
-                   2402, 1, 16, 8, 61280, 0},
+                   2402, 1, 16, 8, 61280, 0, "61.280,00"},
         CasoTotais{"PriceRowWithoutUnitValueLeftOut",
                    "UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET VALOR_UNITARIO = NULL WHERE ID_LOTE_ABATE_PRECO = 2403", 2402,
-                   1, 8, 4, 61280, 0},
-        CasoTotais{"WithoutProducerInvoiceNotCounted", "", 2403, 0, 0, 0, 0, 0}),
+                   1, 8, 4, 61280, 0, "61.280,00"},
+        CasoTotais{"WithoutProducerInvoiceNotCounted", "", 2403, 0, 0, 0, 0, 0, "0,00"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 struct CasoCorGrade {
