@@ -482,4 +482,14 @@ INSTANTIATE_TEST_SUITE_P(Casos, FunruralDestacado,
                                            CasoDestacado{"InvoiceDenied", 2, "G", 0}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(EditorAcerto, LinkingProducerInvoicesLeavesAnotherSettlementsInvoice) {
+    Sql("INSERT INTO ORVEX_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, "
+        "ID_PROPRIEDADE_RURAL, ID_ENTIDADE, NUMERO_NOTA, SERIE, DATA_EMISSAO, VALOR_TOTAL, ID_ACERTO) "
+        "VALUES (2450, 2401, 2201, 2201, 5550, '1', TRUNC(SYSDATE), 1000, 2451)");
+    NovoAcerto(2450, 2401, 2201);
+    faturamento::VinculaNotasProdutor(2201, 0, 2450, 2401);
+    EXPECT_EQ(Conta("ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_NOTA_FISCAL_PRODUTOR = 2401 AND ID_ACERTO = 2450"), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_NOTA_FISCAL_PRODUTOR = 2450 AND ID_ACERTO = 2451"), 1);
+}
+
 }  // namespace
