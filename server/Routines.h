@@ -47,6 +47,8 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog);
 // Settlements of cattle purchases (ORVEX_PEC.PKG_ACERTO funds, TFSA and incentive, the purchase
 // unit, a lot's producer invoices, the undoing of an invoice's IRRF and CSLL, the situation legends).
 void RegisterRoutinesAcerto(db::engine::Catalog& catalog);
+// The NF-e number counter per company and kind (ORVEX_MAT.GERAR_NUMERO_NFE).
+void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog);
 // Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).
 void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);
 

@@ -281,17 +281,6 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
     };
     catalog.Register(std::move(cancelar));
 
-    // The next NF-e number of a company in production: one above every number its incoming and
-    // outgoing notes took, whatever the document type asked (P_TIPO, "NE" for incoming notes).
-    catalog.Register(Funcao("ORVEX_MAT.GERAR_NUMERO_NFE", {"P_EMPRESA", "P_TIPO"}, [](CallContext& ctx) {
-        const core::Variant maior = Primeiro(ctx,
-                                             "SELECT MAX(N) FROM (SELECT MAX(NOTA_ENTRADA) N FROM ORVEX_MAT.NOTA_ENTRADA"
-                                             " WHERE CODIGO_EMPRESA = :N UNION ALL SELECT MAX(NOTA_SAIDA)"
-                                             " FROM ORVEX_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :N)",
-                                             ctx.args[0]);
-        return core::Variant((maior.IsNull() ? 0.0 : maior.AsFloat()) + 1);
-    }));
-
     RegisterTributacaoEntrada(catalog);
     catalog.Register(SomaTributacao("ORVEX_MAT.F_BASE_ICMS", "BASE_CALCULO", 1, 1));
     catalog.Register(SomaTributacao("ORVEX_MAT.F_VALOR_ICMS", "IMPOSTO_CREDITADO", 1, 1));

@@ -31,6 +31,12 @@ TEST_F(ScriptFaturamentoHost, SettlementOfOrder2401WithItsLotIsSaved) {
     ASSERT_EQ(a.exitCode, 0) << a.err;
     EXPECT_EQ(a.out, "VALOR_BRUTO\tVALOR_FUNRURAL\tVALOR_LIQUIDO\tSEQUENCIAL_CATEGORIA_ENTRADA\tID_LOTE_ABATE\n"
                      "88650\t1350\t88650\t14\t2401\n");
+    auto j = Host({"sql", dados_,
+                   "SELECT G.JUSTIFICATIVA FROM ORVEX_PEC.LOG_ADIANTAMENTO G, ORVEX_PEC.ACERTO A "
+                   "WHERE A.ID_ORDEM_COMPRA_GADO = 2401 AND G.ID_ACERTO = A.ID_ACERTO"},
+                  raiz_);
+    ASSERT_EQ(j.exitCode, 0) << j.err;
+    EXPECT_EQ(j.out, "JUSTIFICATIVA\nAdiantamento deduzido no segundo acerto\n");
 }
 
 }  // namespace

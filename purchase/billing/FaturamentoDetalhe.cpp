@@ -11,6 +11,8 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -43,14 +45,18 @@ db::Query& Lista() { return *F_FaturamentoEntrada->MainTable; }
 
 const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
     using T = TF_FaturamentoDetalhe;
-    static const ui::HandlerTable t{nullptr,
+    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
                                     {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
                                      ui::On("SpeedButtonAcertoClick", &T::SpeedButtonAcertoClick),
-                                     ui::On("edtCategoriaEntradaExit", &T::edtCategoriaEntradaExit)}};
+                                     ui::On("edtCategoriaEntradaExit", &T::edtCategoriaEntradaExit),
+                                     ui::On("Q_AcertoAfterScroll", &T::Q_AcertoAfterScroll),
+                                     ui::On("Q_ExibeNFAfterOpen", &T::Q_ExibeNFAfterOpen),
+                                     ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell),
+                                     ui::On("DBGridDevolucoesDrawColumnCell", &T::DBGridDevolucoesDrawColumnCell)}};
     return t;
 }
 
-TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_Single_Form5(owner) {
+TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
     ui::LoadForm(*this, forms::FaturamentoDetalhe, &Handlers());
     const std::pair<ui::Label**, const char*> rotulos[] = {{&lblOrdem, "lblOrdem"},
                                                            {&lblPecuarista, "lblPecuarista"},
@@ -66,6 +72,16 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_Single_F
     ui::Member(*this, SpeedButton6, "SpeedButton6");
     ui::Member(*this, DBGrid1, "DBGrid1");
     ui::Member(*this, Q_Acerto, "Q_Acerto");
+    ui::Member(*this, Q_ExibeNF, "Q_ExibeNF");
+    ui::Member(*this, B_Encerrar, "B_Encerrar");
+    ui::Member(*this, DBGridDevolucoes, "DBGridDevolucoes");
+    const std::pair<ui::Label**, const char*> legendas[] = {{&Label4, "Label4"},
+                                                            {&Label7, "Label7"},
+                                                            {&Label8, "Label8"},
+                                                            {&Label20, "Label20"},
+                                                            {&LbEnceradosAcerto, "LbEnceradosAcerto"},
+                                                            {&LbCanceladosAcerto, "LbCanceladosAcerto"}};
+    for (const auto& [m, n] : legendas) ui::Member(*this, *m, n);
     ui::Member(*this, DS_Acerto, "DS_Acerto");
     F_ItemFaturamentoDetalhe = ui::Create<TF_ItemFaturamentoDetalhe>(this);
     DetalheFaturamentoCriado = true;
@@ -124,7 +140,8 @@ void TF_FaturamentoDetalhe::HabilitaBotoes() {
 }
 
 void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
-    TF_Single_Form5::FormShow(Sender);
+    TF_DetailGrid5::FormShow(Sender);
+    LegendaDocumentos();
     lblOrdem->SetCaption(Lista().FieldByName("Número Ordem Compra").AsString());
     lblPecuarista->SetCaption(Lista().FieldByName("Pecuarista").AsString());
     lblPropriedade->SetCaption(Lista().FieldByName("Propriedade Rural").AsString());
@@ -145,6 +162,67 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
                                  "WHERE CODIGO_EMPRESA = :E",
                                  {{"E", V(Empresa())}}) == 1;
     cxDateEdit2->SetDate(anterior ? hoje - 1 : hoje);
+    AbreExibeNF();
+    AtualizaBotaoEncerrar();
+}
+
+void TF_FaturamentoDetalhe::LegendaDocumentos() {
+    const std::pair<const char*, ui::Label*> legendas[] = {{"D", Label4}, {"A", Label7}, {"C", Label8}, {"R", Label20}};
+    for (const auto& [letra, rotulo] : legendas) {
+        db::StoredProc sp;
+        sp.SetDatabaseName("Data_Base");
+        sp.SetStoredProcName("ORVEX_NFE.DESCRICAO_SITUACAO_TELAS");
+        sp.GetParams().CreateParam(db::FieldType::String, "SITUACAO", db::ParamDirection::InputOutput);
+        sp.GetParams().CreateParam(db::FieldType::String, "COR_LABEL", db::ParamDirection::Output);
+        sp.ParamByName("SITUACAO").SetAsString(letra);
+        sp.ExecProc();
+        rotulo->SetCaption(sp.ParamByName("SITUACAO").AsString());
+        rotulo->GetFont().FontColor = ui::StringToColor(sp.ParamByName("COR_LABEL").AsString());
+    }
+}
+
+void TF_FaturamentoDetalhe::AtualizaBotaoEncerrar() {
+    const bool fechado = !Q_Acerto->IsEmpty() && Q_Acerto->FieldByName("ENCERRADO").AsFloat() == 1;
+    B_Encerrar->SetCaption(fechado ? "&Liberar" : "&Encerrar");
+    B_Encerrar->SetHint(fechado ? "Libera Acerto" : "Encerra Acerto");
+}
+
+void TF_FaturamentoDetalhe::AbreExibeNF() {
+    Q_ExibeNF->Close();
+    Q_ExibeNF->ParamByName("ID_ACERTO").SetValue(Q_Acerto->IsEmpty() ? core::Variant(0.0)
+                                                                    : Q_Acerto->FieldByName("ID_ACERTO").Value());
+    Q_ExibeNF->Open();
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterScroll(db::DataSet&) {
+    if (!Q_ExibeNF->Active()) return;
+    AbreExibeNF();
+    AtualizaBotaoEncerrar();
+}
+
+void TF_FaturamentoDetalhe::Q_ExibeNFAfterOpen(db::DataSet&) {
+    Q_ExibeNF->FieldByName("VALOR_TOTAL").SetDisplayFormat("##,###,##0.00");
+}
+
+void TF_FaturamentoDetalhe::DBGrid1DrawColumnCell(ui::Component*, const ui::Rect&, int, ui::Column*,
+                                                  ui::GridDrawState State) {
+    db::Query& a = *Q_Acerto;
+    ui::Color cor = DBGrid1->GetFont().FontColor;
+    const bool encerrado = a.FieldByName("ENCERRADO").AsFloat() == 1;
+    if (encerrado && a.FieldByName("CANCELADO").AsFloat() == 1)
+        cor = LbCanceladosAcerto->GetFont().FontColor;
+    else if (encerrado && a.FieldByName("DEVOLUCAO").AsFloat() == 0)
+        cor = LbEnceradosAcerto->GetFont().FontColor;
+    if ((State & ui::gdSelected) && DBGrid1->Focused()) cor = ui::clWhite;
+    DBGrid1->Canvas().Style.Font.FontColor = cor;
+}
+
+void TF_FaturamentoDetalhe::DBGridDevolucoesDrawColumnCell(ui::Component*, const ui::Rect&, int, ui::Column*,
+                                                           ui::GridDrawState State) {
+    const std::string s = Q_ExibeNF->FieldByName("SITUACAO").AsString();
+    const ui::Label* rotulo = s == "A" ? Label7 : s == "C" ? Label8 : s == "R" ? Label20 : Label4;
+    DBGridDevolucoes->Canvas().Style.Font.FontColor =
+        (State & ui::gdSelected) && DBGridDevolucoes->Focused() ? ui::clWhite : rotulo->GetFont().FontColor;
 }
 
 void TF_FaturamentoDetalhe::FormClose(ui::Component*, ui::CloseAction&) {

@@ -3,11 +3,13 @@
 // settlement editor, with the entry category and dates its invoice will carry.
 #include <string>
 
-#include "framework/Form5.h"
+#include "framework/DetailGrid5.h"
+#include "platform/ui/DBGrid.h"
 #include "purchase/billing/LotesAcerto.h"
 
 namespace db {
 class Query;
+class DataSet;
 class DataSource;
 }  // namespace db
 namespace ui {
@@ -20,11 +22,11 @@ class Label;
 class SpeedButton;
 }  // namespace ui
 
-class TF_FaturamentoDetalhe : public TF_Single_Form5 {
+class TF_FaturamentoDetalhe : public TF_DetailGrid5 {
 public:
     explicit TF_FaturamentoDetalhe(ui::Component* owner);
     ~TF_FaturamentoDetalhe() override;
-    ORVEX_CLASS("TF_FaturamentoDetalhe", TF_Single_Form5)
+    ORVEX_CLASS("TF_FaturamentoDetalhe", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
 
     ui::Label *lblOrdem = nullptr, *lblPecuarista = nullptr, *lblPropriedade = nullptr,
@@ -32,9 +34,12 @@ public:
     ui::DateEdit *cxDateEdit1 = nullptr, *cxDateEdit2 = nullptr;
     ui::CheckBox* CheckBox1 = nullptr;
     ui::Edit* edtCategoriaEntrada = nullptr;
-    ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    db::Query* Q_Acerto = nullptr;
+    ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *B_Encerrar = nullptr;
+    ui::DBGrid *DBGrid1 = nullptr, *DBGridDevolucoes = nullptr;
+    // Legends: of the documents (not issued, issued, cancelled, denied) and of the settlements.
+    ui::Label *Label4 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label20 = nullptr;
+    ui::Label *LbEnceradosAcerto = nullptr, *LbCanceladosAcerto = nullptr;
+    db::Query *Q_Acerto = nullptr, *Q_ExibeNF = nullptr;
     db::DataSource* DS_Acerto = nullptr;
 
     std::string situacao_acerto;
@@ -50,13 +55,24 @@ public:
     // Reopens the settlements and goes back to the one that was current.
     void AtivaQueryAcerto();
     void HabilitaBotoes();
+    // The close button's caption and hint follow the current settlement's state.
+    void AtualizaBotaoEncerrar();
+    // The documents of the current settlement.
+    void AbreExibeNF();
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
     void SpeedButtonAcertoClick(ui::Component* Sender);
     void edtCategoriaEntradaExit(ui::Component* Sender);
+    void Q_AcertoAfterScroll(db::DataSet& DataSet);
+    void Q_ExibeNFAfterOpen(db::DataSet& DataSet);
+    void DBGrid1DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                               ui::GridDrawState State);
+    void DBGridDevolucoesDrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                                        ui::GridDrawState State);
 
 private:
+    void LegendaDocumentos();
     bool PodeOperar(ui::SpeedButton* botao);
     void NovoAcerto();
     void ExcluiAcerto();

@@ -12,6 +12,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
+#include "purchase/billing/ConsultaCarcacas.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/FaturamentoPesquisa.h"
@@ -33,7 +34,10 @@ const ui::HandlerTable& TF_FaturamentoEntrada::Handlers() {
                                     {ui::On("FormShow", &T::FormShow), ui::On("B_AlteraClick", &T::B_AlteraClick),
                                      ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp),
                                      ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
-                                     ui::On("Atalhos1Click", &T::Atalhos1Click)}};
+                                     ui::On("Atalhos1Click", &T::Atalhos1Click),
+                                     ui::On("B_CarcacasClick", &T::B_CarcacasClick),
+                                     ui::On("MainTableAfterScroll", &T::MainTableAfterScroll),
+                                     ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell)}};
     return t;
 }
 
@@ -45,6 +49,12 @@ TF_FaturamentoEntrada::TF_FaturamentoEntrada(ui::Component* owner) : TCF_OrdemCo
     ui::Member(*this, Q_ParametrosMateriais, "Q_ParametrosMateriais");
     ui::Member(*this, DS_Empresa, "DS_Empresa");
     ui::Member(*this, Atalhos1, "Atalhos1");
+    ui::Member(*this, Q_TotalOrdemCompraOld, "Q_TotalOrdemCompraOld");
+    ui::Member(*this, Q_TotalGeral, "Q_TotalGeral");
+    ui::Member(*this, Q_TotalGeralOld, "Q_TotalGeralOld");
+    const std::pair<ui::Label**, const char*> legenda[] = {
+        {&LbPendente, "LbPendente"}, {&LbFaturada, "LbFaturada"}, {&LbImpressa, "LbImpressa"}, {&LbCancelada, "LbCancelada"}};
+    for (const auto& [m, n] : legenda) ui::Member(*this, *m, n);
     // the design text: without parameter values it lists nothing until the first search
     MainTable->SQL().SetText(MainTableOld->SQL().Text());
     db::Params& p = MainTable->GetParams();
@@ -59,35 +69,44 @@ TF_FaturamentoEntrada::~TF_FaturamentoEntrada() {
 }
 
 void TF_FaturamentoEntrada::Pesquisa(const CriteriosFaturamento& c) {
-    db::Query& m = *MainTable;
-    m.Close();
-    m.SQL().SetText(MainTableOld->SQL().Text());
-    if (!CheckBox1->Checked()) {
-        SubstituiNoSQL(m, "/*FILTRO*/",
-                       "AND EXISTS(SELECT * FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE "
-                       "NOTA_FISCAL_PRODUTOR.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO)");
-        SubstituiNoSQL(m, "/*FILTRO2*/", "and ac.situacao_acerto = 'C'");
+    const std::pair<db::Query*, db::Query*> consultas[] = {
+        {MainTable, MainTableOld}, {Q_TotalOrdemCompra, Q_TotalOrdemCompraOld}, {Q_TotalGeral, Q_TotalGeralOld}};
+    for (const auto& [q, texto] : consultas) {
+        db::Query& m = *q;
+        m.Close();
+        m.SQL().SetText(texto->SQL().Text());
+        if (!CheckBox1->Checked()) {
+            SubstituiNoSQL(m, "/*FILTRO*/",
+                           "AND EXISTS(SELECT * FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE "
+                           "NOTA_FISCAL_PRODUTOR.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO)");
+            SubstituiNoSQL(m, "/*FILTRO2*/", "and ac.situacao_acerto = 'C'");
+        }
+        m.ParamByName("EMPRESA").SetAsFloat(c.empresa);
+        m.ParamByName("ASSESSOR").SetAsFloat(c.assessor);
+        m.ParamByName("PROPRIETARIO").SetAsFloat(c.proprietario);
+        m.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(c.ordem);
+        m.ParamByName("ID_ESPECIE_GADO").SetAsFloat(c.especie);
+        m.ParamByName("DATA_INICIO").SetAsDate(c.inicio);
+        m.ParamByName("DATA_FIM").SetAsDate(c.fim);
+        const char* datas[] = {"ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO"};
+        for (int i = 0; i < 4; ++i) m.ParamByName(datas[i]).SetAsFloat(c.data == i ? 1 : 0);
+        for (int i = 0; i < 6; ++i) {
+            db::Param& p = m.ParamByName("SITUACAO" + std::to_string(i + 1));
+            if (c.situacoes[i].empty())
+                p.SetValue(core::Variant());
+            else
+                p.SetAsString(c.situacoes[i]);
+        }
     }
-    m.ParamByName("EMPRESA").SetAsFloat(c.empresa);
-    m.ParamByName("ASSESSOR").SetAsFloat(c.assessor);
-    m.ParamByName("PROPRIETARIO").SetAsFloat(c.proprietario);
-    m.ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(c.ordem);
-    m.ParamByName("ID_ESPECIE_GADO").SetAsFloat(c.especie);
-    m.ParamByName("DATA_INICIO").SetAsDate(c.inicio);
-    m.ParamByName("DATA_FIM").SetAsDate(c.fim);
-    const char* datas[] = {"ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO"};
-    for (int i = 0; i < 4; ++i) m.ParamByName(datas[i]).SetAsFloat(c.data == i ? 1 : 0);
-    for (int i = 0; i < 6; ++i) {
-        db::Param& p = m.ParamByName("SITUACAO" + std::to_string(i + 1));
-        if (c.situacoes[i].empty())
-            p.SetValue(core::Variant());
-        else
-            p.SetAsString(c.situacoes[i]);
-    }
-    m.Open();
+    for (const auto& [q, texto] : consultas) q->Open();
     for (const char* c : {"Distância Terra", "Distância Asfalto", "Distância Total", "Valor Total Compra",
                           "Valor Total Acerto", "CABECA"})
-        m.FieldByName(c).SetDisplayFormat("##,###,##0.00");
+        MainTable->FieldByName(c).SetDisplayFormat("##,###,##0.00");
+    for (const char* c : {"VALOR_TOTAL_COMPRA", "VALOR_TOTAL_ACERTO"})
+        Q_TotalGeral->FieldByName(c).SetDisplayFormat("##,###,##0.00");
+    // the panel's texts were drawn at the open, before the formats: redraw them from the rows read
+    Q_TotalGeral->db::DataSet::Refresh();
+    MainTableAfterScroll(*MainTable);
 }
 
 void TF_FaturamentoEntrada::PesquisaPadrao() {
@@ -159,4 +178,40 @@ void TF_FaturamentoEntrada::B_AlteraClick(ui::Component*) {
         throw;
     }
     depois();
+}
+
+void TF_FaturamentoEntrada::MainTableAfterScroll(db::DataSet&) {
+    const bool temLinha = MainTable->Active() && !MainTable->IsEmpty();
+    const bool comNotas = temLinha && MainTable->FieldByName("QUANTIA_NOTAS").AsFloat() > 0;
+    if (F_FaturamentoEntradaAtalhos) F_FaturamentoEntradaAtalhos->SpeedButton5->SetEnabled(!comNotas);
+    B_Altera->SetEnabled(comNotas);
+    Altera1->SetEnabled(comNotas);
+    B_Print->SetEnabled(temLinha && MainTable->FieldByName("QUANTIDADE_CARCACAS").AsFloat() > 0);
+}
+
+void TF_FaturamentoEntrada::B_CarcacasClick(ui::Component*) {
+    auto* janela = ui::Create<TF_ConsultaCarcacas>(this);
+    struct Libera {
+        TF_ConsultaCarcacas* j;
+        ~Libera() { j->Free(); }
+    } libera{janela};
+    janela->ShowModal();
+}
+
+ui::Color TF_FaturamentoEntrada::CorDaLinha() const {
+    db::Query& m = *MainTable;
+    auto f = [&](const char* c) { return m.FieldByName(c).AsFloat(); };
+    switch (CorLinhaFaturamento(f("ORDENS_COMPRA"), f("VL_LIQUIDO"), f("QTD_LT_ABATE"), f("IMPRESSA"), f("CANCELADA"))) {
+        case CorFaturamento::Pendente: return LbPendente->GetFont().FontColor;
+        case CorFaturamento::Cancelada: return LbCancelada->GetFont().FontColor;
+        case CorFaturamento::Impressa: return LbImpressa->GetFont().FontColor;
+        case CorFaturamento::Faturada: break;
+    }
+    return LbFaturada->GetFont().FontColor;
+}
+
+void TF_FaturamentoEntrada::DBGrid1DrawColumnCell(ui::Component*, const ui::Rect&, int, ui::Column*,
+                                                  ui::GridDrawState State) {
+    ui::GridCanvas& tela = DBGrid1->Canvas();
+    tela.Style.Font.FontColor = (State & ui::gdSelected) && DBGrid1->Focused() ? ui::clWhite : CorDaLinha();
 }

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "platform/ui/DBGrid.h"
 #include "purchase/orders/CF_OrdemCompra.h"
 
 namespace ui {
 class CheckBox;
+class Column;
+class Label;
 class DBGrid;
 class HandlerTable;
 class MenuItem;
@@ -37,7 +40,9 @@ public:
     ui::MenuItem* Atalhos1 = nullptr;
     db::Query* MainTableOld = nullptr;
     db::Query* Q_ParametrosMateriais = nullptr;
+    db::Query *Q_TotalOrdemCompraOld = nullptr, *Q_TotalGeral = nullptr, *Q_TotalGeralOld = nullptr;
     db::DataSource* DS_Empresa = nullptr;
+    ui::Label *LbPendente = nullptr, *LbFaturada = nullptr, *LbImpressa = nullptr, *LbCancelada = nullptr;
     std::string form;
 
     // Runs the search: the list's text with the filters unless "Visualizar Todos" is on.
@@ -50,6 +55,12 @@ public:
 
     void FormShow(ui::Component* Sender);
     void B_AlteraClick(ui::Component* Sender);
+    void B_CarcacasClick(ui::Component* Sender);
+    void MainTableAfterScroll(db::DataSet& DataSet);
+    void DBGrid1DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                               ui::GridDrawState State);
+    // The font colour of the current row, as the legend shows it.
+    ui::Color CorDaLinha() const;
     void DBLookupComboBox1CloseUp(ui::Component* Sender);
     void B_Pesquisa_PrincipalClick(ui::Component* Sender);
     // A supervisor's login, then the shortcuts window.

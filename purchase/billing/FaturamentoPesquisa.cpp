@@ -1,10 +1,13 @@
 #include "purchase/billing/FaturamentoPesquisa.h"
 
+#include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/FormLoader.h"
@@ -15,14 +18,6 @@
 TF_FaturamentoPesquisa* F_FaturamentoPesquisa = nullptr;
 
 namespace {
-
-// The entity of a typed code; 0 for an empty or unknown one.
-double Entidade(const ui::Edit* e) {
-    const std::string t = core::text::Trim(e->Text());
-    if (t.empty() || t == "0") return 0;
-    return faturamento::Numero("SELECT ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
-                               {{"C", core::Variant(t)}});
-}
 
 double Numero(const ui::Edit* e) {
     const std::string t = core::text::Trim(e->Text());
@@ -40,7 +35,12 @@ const ui::HandlerTable& TF_FaturamentoPesquisa::Handlers() {
     static const ui::HandlerTable t{nullptr,
                                     {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
                                      ui::On("CheckBox7Click", &T::CheckBox7Click),
-                                     ui::On("TrazerTudo1Click", &T::TrazerTudo1Click)}};
+                                     ui::On("TrazerTudo1Click", &T::TrazerTudo1Click),
+                                     ui::On("NumEdit4Exit", &T::NumEdit4Exit), ui::On("NumEdit5Exit", &T::NumEdit5Exit),
+                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+                                     ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+                                     ui::On("NumEdit4KeyDown", &T::NumEdit4KeyDown),
+                                     ui::On("NumEdit5KeyDown", &T::NumEdit5KeyDown)}};
     return t;
 }
 
@@ -65,8 +65,8 @@ TF_FaturamentoPesquisa::TF_FaturamentoPesquisa(ui::Component* owner) : TCF_Ordem
 CriteriosFaturamento TF_FaturamentoPesquisa::Criterios() const {
     CriteriosFaturamento c;
     c.empresa = F_FaturamentoEntrada->Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat();
-    c.assessor = Entidade(NumEdit4);
-    c.proprietario = Entidade(NumEdit5);
+    c.assessor = Numero(NumEdit4) != 0 ? assessor : 0;
+    c.proprietario = Numero(NumEdit5) != 0 ? proprietario : 0;
     c.ordem = Numero(NumEdit6);
     c.especie = DBLookupComboBox1->KeyValue().IsNull() ? 0 : DBLookupComboBox1->KeyValue().AsFloat();
     c.data = CheckBox7->Checked() ? RadioGroup1->ItemIndex() : -1;
@@ -83,6 +83,61 @@ void TF_FaturamentoPesquisa::FormShow(ui::Component*) {
     NumEdit5->SetText("0");
     Label6->SetCaption("");
     Label7->SetCaption("");
+}
+
+double TF_FaturamentoPesquisa::SaiEntidade(ui::Edit* caixa, ui::Label* nome, const char* tipo, const char* recusa) {
+    if (Numero(caixa) == 0) {
+        nome->SetCaption("<Todos>");
+        return 0;
+    }
+    const std::string codigo = core::text::Trim(caixa->Text());
+    nome->SetCaption(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo).AsString());
+    Q_Entidade->Close();
+    Q_Entidade->ParamByName("ENTIDADE").SetAsString(codigo);
+    Q_Entidade->Open();
+    const double id = Q_Entidade->IsEmpty() ? 0 : Q_Entidade->FieldByName("ID_ENTIDADE").AsFloat();
+    if (faturamento::Numero("SELECT COUNT(*) FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E "
+                            "AND ID_TIPO_ENTIDADE = :T",
+                            {{"E", core::Variant(id)}, {"T", Q_Tipo_Entidade->FieldByName(tipo).Value()}}) == 0) {
+        ui::MessageDlg(recusa, ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+        caixa->SetText("");
+        nome->SetCaption("");
+        if (caixa->CanFocus()) caixa->SetFocus();
+    }
+    return id;
+}
+
+void TF_FaturamentoPesquisa::NumEdit4Exit(ui::Component*) {
+    assessor = SaiEntidade(NumEdit4, Label6, "Assessor", "O Código selecionado não é um assessor válido! ");
+}
+
+void TF_FaturamentoPesquisa::NumEdit5Exit(ui::Component*) {
+    proprietario = SaiEntidade(NumEdit5, Label7, "Pecuarista", "O Código selecionado não é um pecuarista válido! ");
+}
+
+void TF_FaturamentoPesquisa::PesquisaEntidade(ui::Edit* caixa, const char* tipo) {
+    if (caixa->CanFocus()) caixa->SetFocus();
+    const core::Variant v = F_PesquisaGlobal5->Open(
+        "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ FROM ORVEX_VEN.ENTIDADE E, "
+        "ORVEX_VEN.RELACIONAMENTO_ENTIDADE R WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = " +
+            core::text::FormatFloat("0", Q_Tipo_Entidade->FieldByName(tipo).AsFloat()),
+        1, 2, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    caixa->SetText(v.AsString());
+    if (caixa == NumEdit4)
+        NumEdit4Exit(caixa);
+    else
+        NumEdit5Exit(caixa);
+}
+
+void TF_FaturamentoPesquisa::SpeedButton2Click(ui::Component*) { PesquisaEntidade(NumEdit4, "Assessor"); }
+void TF_FaturamentoPesquisa::SpeedButton3Click(ui::Component*) { PesquisaEntidade(NumEdit5, "Pecuarista"); }
+
+void TF_FaturamentoPesquisa::NumEdit4KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3) SpeedButton2Click(SpeedButton2);
+}
+void TF_FaturamentoPesquisa::NumEdit5KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3) SpeedButton3Click(SpeedButton3);
 }
 
 void TF_FaturamentoPesquisa::SpeedButton1Click(ui::Component*) { F_FaturamentoEntrada->Pesquisa(Criterios()); }

@@ -19,9 +19,12 @@
 #include "purchase/billing/ChecagensAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.form.h"
+#include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "purchase/billing/LotesAcerto.h"
+#include "purchase/billing/SaidaAcerto.h"
 
 TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe = nullptr;
 
@@ -42,21 +45,42 @@ const char* const kLotesDisponiveis =
     "          WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND A.ID_ACERTO = AL.ID_ACERTO AND NVL(A.CANCELADO, 0) = 0)))"
     " ORDER BY L.ID_LOTE_ABATE";
 
+// The sellers of the order's producer invoices that hold the owner relationship.
+const char* const kVendedoresDaOrdem =
+    "FROM ORVEX_VEN.ENTIDADE E, ORVEX_VEN.RELACIONAMENTO_ENTIDADE R, ORVEX_VEN.TIPO_ENTIDADE T, "
+    "ORVEX_PEC.NOTA_FISCAL_PRODUTOR N WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE "
+    "AND T.CODIGO_TIPO_ENTIDADE = 5 AND N.ID_ENTIDADE = E.ID_ENTIDADE AND N.ID_ORDEM_COMPRA_GADO = :O";
+// The farms of that seller's producer invoices of the order.
+const char* const kFazendasDoVendedor =
+    "FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_PEC.NOTA_FISCAL_PRODUTOR N, ORVEX_VEN.ENTIDADE E "
+    "WHERE N.ID_PROPRIEDADE_RURAL = P.ID_PROPRIEDADE_RURAL AND N.ID_ORDEM_COMPRA_GADO = :O "
+    "AND E.ID_ENTIDADE = N.ID_ENTIDADE AND E.CODIGO_ENTIDADE = :C";
+
+std::string Literal(const std::string& t) { return "'" + core::text::StringReplaceAll(t, "'", "''") + "'"; }
+
 std::string Dinheiro(double v) { return core::text::FormatFloat("##,###,##0.00", v); }
 
 }  // namespace
 
 const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
     using T = TF_ItemFaturamentoDetalhe;
-    static const ui::HandlerTable t{nullptr,
+    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
                                     {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
+                                     ui::On("FormKeyDown", &T::FormKeyDown),
+                                     ui::On("FormCloseQuery", &T::FormCloseQuery),
                                      ui::On("SpeedButton4Click", &T::SpeedButton4Click),
                                      ui::On("SpeedButton6Click", &T::SpeedButton6Click),
+                                     ui::On("SpeedButton12Click", &T::SpeedButton12Click),
+                                     ui::On("SpeedButton9Click", &T::SpeedButton9Click),
+                                     ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown),
+                                     ui::On("DBEdit2KeyDown", &T::DBEdit2KeyDown),
+                                     ui::On("B_CalcularTFSAClick", &T::B_CalcularTFSAClick),
+                                     ui::On("btnFundepecClick", &T::btnFundepecClick),
                                      ui::On("B_GravaClick", &T::B_GravaClick)}};
     return t;
 }
 
-TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_Single_Form5(owner) {
+TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
     ui::LoadForm(*this, forms::ItemFaturamentoDetalhe, &Handlers());
     ui::Member(*this, DBEdit1, "DBEdit1");
     ui::Member(*this, DBEdit2, "DBEdit2");
@@ -71,11 +95,27 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
     for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
     ui::Member(*this, SpeedButton4, "SpeedButton4");
     ui::Member(*this, SpeedButton6, "SpeedButton6");
-    ui::Member(*this, B_Grava, "B_Grava");
     ui::Member(*this, DBGrid1, "DBGrid1");
     ui::Member(*this, DS_Acerto, "DS_Acerto");
     ui::Member(*this, DS_LotesAbatidos, "DS_LotesAbatidos");
     ui::Member(*this, Q_LotesAbatidos, "Q_LotesAbatidos");
+    ui::Member(*this, SpeedButton12, "SpeedButton12");
+    ui::Member(*this, SpeedButton9, "SpeedButton9");
+    ui::Member(*this, B_CalcularTFSA, "B_CalcularTFSA");
+    ui::Member(*this, btnFundepec, "btnFundepec");
+    ui::Member(*this, PageControl1, "PageControl1");
+    ui::Member(*this, PageControl2, "PageControl2");
+    ui::TabSheet** abas[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5, &TabSheet6};
+    for (int i = 0; i < 6; ++i) ui::Member(*this, *abas[i], "TabSheet" + std::to_string(i + 1));
+    ui::Member(*this, Panel5, "Panel5");
+    ui::Member(*this, pnlDesabilitaFinanceiro, "pnlDesabilitaFinanceiro");
+    const std::pair<db::Query**, const char*> paginas[] = {{&Q_NotaFiscalProdutor, "Q_NotaFiscalProdutor"},
+                                                           {&Q_AcertoNotaFiscal, "Q_AcertoNotaFiscal"},
+                                                           {&Q_FormaPagamento, "Q_FormaPagamento"},
+                                                           {&Q_AdiantamentosNotaEntrada, "Q_AdiantamentosNotaEntrada"},
+                                                           {&Q_OcorrenciaAcerto, "Q_OcorrenciaAcerto"},
+                                                           {&Q_Devolucao, "Q_Devolucao"}};
+    for (const auto& [m, n] : paginas) ui::Member(*this, *m, n);
     if (F_FaturamentoDetalhe) DS_Acerto->SetDataSet(F_FaturamentoDetalhe->Q_Acerto);
 }
 
@@ -114,23 +154,247 @@ void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
 }
 
 void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
-    TF_Single_Form5::FormShow(Sender);
-    DS_Acerto->SetDataSet(F_FaturamentoDetalhe->Q_Acerto);
+    TF_DetailGrid5::FormShow(Sender);
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    db::Query& a = *l.Q_Acerto;
+    DS_Acerto->SetDataSet(&a);
+    AcertoComLotes = false;
     AtivaQuery();
-    AtualizaTotais();
-    const bool fechado = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ENCERRADO").AsFloat() == 1;
-    SpeedButton4->SetEnabled(!fechado);
-    SpeedButton6->SetEnabled(!fechado);
+    AbrePaginas();
+    const bool tfsa =
+        faturamento::Numero("SELECT ORVEX_PEC.PKG_ACERTO.TFSA_UTILIZA(:O) FROM DUAL", {{"O", V(l.Ordem())}}) == 1;
+    B_CalcularTFSA->SetVisible(tfsa);
+    if (tfsa)
+        B_CalcularTFSA->SetCaption(
+            faturamento::Numero("SELECT NVL(DESCONTO_TFSA, 0) FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                {{"N", a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}}) <= 0
+                ? "Calcular &TFSA"
+                : "Desfazer &TFSA");
+    btnFundepec->SetVisible(false);
+    btnFundepec->SetEnabled(false);
+    const bool pj = a.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1;
+    TabSheet6->SetTabVisible(!pj);
+    Panel5->SetVisible(pj);
     if (F_FaturamentoEntradaAtalhos) {
+        F_FaturamentoEntradaAtalhos->SpeedButton2->SetEnabled(true);
         F_FaturamentoEntradaAtalhos->SpeedButton4->SetEnabled(true);
         F_FaturamentoEntradaAtalhos->SpeedButton3->SetEnabled(false);
         F_FaturamentoEntradaAtalhos->SpeedButton5->SetEnabled(false);
     }
-    // a new settlement takes the only lot it can have by itself
-    if (F_FaturamentoDetalhe->situacao_acerto == "N" && !F_FaturamentoDetalhe->CheckBox1->Checked()) {
-        const auto lotes = LotesDisponiveis();
-        if (lotes.size() == 1) AdicionaLote(lotes.front());
+    // a new settlement takes the only seller, farm and lot it can have by itself
+    if (l.situacao_acerto == "N") PreencheNovo();
+    const bool aberto = a.FieldByName("ENCERRADO").AsFloat() != 1 && a.FieldByName("SITUACAO").AsString() != "C";
+    HabilitaEdicao(aberto);
+    B_CalcularTFSA->SetEnabled(aberto && !Q_LotesAbatidos->IsEmpty());
+    AcertoComLotes = !Q_LotesAbatidos->IsEmpty();
+    PageControl1->SetActivePage(TabSheet1);
+    const auto gera = faturamento::Le(
+        "SELECT NVL(GERA_FINANCEIRO, 0) FROM ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO WHERE CODIGO_EMPRESA = :E "
+        "AND SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"E", V(l.Empresa())}, {"C", V(l.Categoria())}});
+    GeraFinanceiro = gera.empty() ? 1 : static_cast<int>(gera[0][0].AsFloat());
+    pnlDesabilitaFinanceiro->SetVisible(GeraFinanceiro != 1);
+    for (ui::TabSheet* t : {TabSheet1, TabSheet2, TabSheet3, TabSheet4}) t->SetEnabled(GeraFinanceiro == 1);
+    if (!B_CalcularTFSA->Visible()) btnFundepec->SetTop(B_CalcularTFSA->Top());
+    habilitaTxtTotais();
+}
+
+void TF_ItemFaturamentoDetalhe::PreencheNovo() {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    const double id = l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    const auto vendedores = faturamento::Le(std::string("SELECT DISTINCT E.CODIGO_ENTIDADE ") + kVendedoresDaOrdem,
+                                            {{"O", V(l.Ordem())}});
+    if (vendedores.size() == 1) {
+        faturamento::EmTransacao([&] {
+            faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET CODIGO_ENTIDADE = :C WHERE ID_ACERTO = :A",
+                                 {{"C", vendedores[0][0]}, {"A", V(id)}});
+        });
+        l.AtivaQueryAcerto();
     }
+    const auto fazendas = faturamento::Le(std::string("SELECT DISTINCT P.ID_PROPRIEDADE_RURAL ") + kFazendasDoVendedor,
+                                          {{"O", V(l.Ordem())}, {"C", l.Q_Acerto->FieldByName("CODIGO_ENTIDADE").Value()}});
+    if (fazendas.size() == 1) {
+        MudaPropriedade(fazendas[0][0].AsFloat());
+        if (!l.CheckBox1->Checked())
+            faturamento::EmTransacao(
+                [&] { faturamento::VinculaNotasProdutor(fazendas[0][0].AsFloat(), 0, id, l.Ordem()); });
+        PageControl2->SetActivePage(TabSheet5);
+    }
+    SaiPropriedade();
+}
+
+void TF_ItemFaturamentoDetalhe::MudaPropriedade(double propriedade) {
+    faturamento::EmTransacao([&] {
+        faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET ID_PROPRIEDADE_RURAL = :P WHERE ID_ACERTO = :A",
+                             {{"P", V(propriedade)}, {"A", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value()}});
+    });
+    F_FaturamentoDetalhe->AtivaQueryAcerto();
+}
+
+void TF_ItemFaturamentoDetalhe::AbrePaginas() {
+    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const core::Variant id = a.FieldByName("ID_ACERTO").Value();
+    for (db::Query* q : {Q_NotaFiscalProdutor, Q_AcertoNotaFiscal, Q_OcorrenciaAcerto, Q_Devolucao}) {
+        q->Close();
+        q->ParamByName("ID_ACERTO").SetValue(id);
+        q->Open();
+    }
+    // the lines and advances of the current invoice row, else of the settlement's own invoice
+    const core::Variant nota = Q_AcertoNotaFiscal->IsEmpty()
+                                   ? a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()
+                                   : Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+    Q_FormaPagamento->Close();
+    Q_FormaPagamento->ParamByName("ID_ACERTO").SetValue(id);
+    Q_FormaPagamento->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+    Q_FormaPagamento->Open();
+    Q_AdiantamentosNotaEntrada->Close();
+    Q_AdiantamentosNotaEntrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+    Q_AdiantamentosNotaEntrada->Open();
+    const char* dinheiro = "##,###,##0.00";
+    for (const char* c : {"PERCENTAGEM", "VALOR", "VALOR_ADIANTAMENTO", "VALOR_OCORRENCIA", "VALOR_BRUTO",
+                          "VALOR_ABATIMENTO_DEV", "VALOR_LIQUIDO"})
+        Q_FormaPagamento->FieldByName(c).SetDisplayFormat(dinheiro);
+    Q_AdiantamentosNotaEntrada->FieldByName("VALOR").SetDisplayFormat(dinheiro);
+    Q_OcorrenciaAcerto->FieldByName("VALOR").SetDisplayFormat(dinheiro);
+    Q_Devolucao->FieldByName("VALOR_TOTAL").SetDisplayFormat(dinheiro);
+    Q_AcertoNotaFiscal->FieldByName("VALOR").SetDisplayFormat(dinheiro);
+    for (const char* c : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_TOTAL", "VALOR_ICMS"})
+        Q_NotaFiscalProdutor->FieldByName(c).SetDisplayFormat("#,##0.00");
+}
+
+void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool Value) {
+    for (ui::SpeedButton* b : {SpeedButton12, SpeedButton9, SpeedButton4, SpeedButton6}) b->SetEnabled(Value);
+    B_CalcularTFSA->SetEnabled(Value);
+    B_Grava->SetEnabled(Value);
+    if (Value) AjustaBotoesCabecalho();
+}
+
+// The seller and farm change only before the settlement has lots or an invoice.
+void TF_ItemFaturamentoDetalhe::AjustaBotoesCabecalho() {
+    const bool livre = Q_LotesAbatidos->IsEmpty() &&
+                       F_FaturamentoDetalhe->Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() <= 0;
+    SpeedButton12->SetEnabled(livre);
+    SpeedButton9->SetEnabled(livre);
+}
+
+void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() {
+    const bool ha = !Q_LotesAbatidos->IsEmpty();
+    for (ui::Label* l : {lblValorNegociado, lblIcmsOrigem, lblBonusQualidade, lblBonusFidelidade, lblIncentivo,
+                         lblFunrural, lblFundeinfra, lblFundesa, lblTotalLiquido, lblAdiantamento, lblTotalPagar})
+        l->SetVisible(ha);
+}
+
+bool TF_ItemFaturamentoDetalhe::AcertoEncerrado() {
+    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const auto r = faturamento::Le("SELECT NVL(ENCERRADO, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+                                   {{"A", a.FieldByName("ID_ACERTO").Value()}});
+    if (r.empty() || r[0][0].AsFloat() == a.FieldByName("ENCERRADO").AsFloat()) return false;
+    ui::MessageDlg("Atenção! Acerto já foi encerrado. Por favor, verifique!", ui::MsgDlgType::mtWarning, ui::mbOK,
+                   &ModuleApplication());
+    return true;
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton12Click(ui::Component*) {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    const core::Variant v = F_PesquisaGlobal5->Open(
+        "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ " +
+            core::text::StringReplaceAll(kVendedoresDaOrdem, ":O", core::text::FormatFloat("0", l.Ordem())),
+        1, 2, 3, pgWordSearch, "");
+    if (v.IsNull()) return;
+    faturamento::EmTransacao([&] {
+        faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET CODIGO_ENTIDADE = :C WHERE ID_ACERTO = :A",
+                             {{"C", v}, {"A", l.Q_Acerto->FieldByName("ID_ACERTO").Value()}});
+    });
+    l.AtivaQueryAcerto();
+    AtualizaTotais();
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton9Click(ui::Component*) {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    std::string sql = std::string("SELECT DISTINCT P.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", P.DESCRICAO "
+                                  "\"Descrição\", P.CEP \"Cep\", P.CNPJ_PROPRIEDADE \"CNPJ\", P.ENDERECO || ', ' "
+                                  "|| P.NUMERO \"Endereço\", P.TELEFONE \"Telefone\" ") +
+                      kFazendasDoVendedor;
+    sql = core::text::StringReplaceAll(sql, ":O", core::text::FormatFloat("0", l.Ordem()));
+    sql = core::text::StringReplaceAll(sql, ":C", Literal(l.Q_Acerto->FieldByName("CODIGO_ENTIDADE").AsString()));
+    const core::Variant v = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    MudaPropriedade(v.AsFloat());
+    const double fazendas = static_cast<double>(
+        faturamento::Le(std::string("SELECT DISTINCT P.ID_PROPRIEDADE_RURAL ") + kFazendasDoVendedor,
+                        {{"O", V(l.Ordem())}, {"C", l.Q_Acerto->FieldByName("CODIGO_ENTIDADE").Value()}})
+            .size());
+    if (fazendas > 1 && !l.CheckBox1->Checked())
+        faturamento::EmTransacao([&] {
+            faturamento::VinculaNotasProdutor(v.AsFloat(), 0, l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat(), l.Ordem());
+        });
+    SaiPropriedade();
+}
+
+void TF_ItemFaturamentoDetalhe::SaiPropriedade() {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AbrePaginas();
+    AtualizaTotais();
+    if (l.Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL").IsNull()) return;
+    SpeedButton4->SetEnabled(true);
+    SpeedButton6->SetEnabled(true);
+    if (l.situacao_acerto != "N" || l.CheckBox1->Checked()) return;
+    if (TabSheet6->TabVisible() && Q_NotaFiscalProdutor->IsEmpty() &&
+        faturamento::Numero("SELECT COUNT(*) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = :O "
+                            "AND ID_PROPRIEDADE_RURAL = :P AND ID_ACERTO IS NULL",
+                            {{"O", V(l.Ordem())}, {"P", l.Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL").Value()}}) == 0)
+        return;
+    const auto lotes = LotesDisponiveis();
+    if (lotes.size() == 1 && Q_LotesAbatidos->IsEmpty()) AdicionaLote(lotes.front());
+}
+
+void TF_ItemFaturamentoDetalhe::DBEdit1KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3 && SpeedButton12->Enabled()) SpeedButton12Click(SpeedButton12);
+}
+
+void TF_ItemFaturamentoDetalhe::DBEdit2KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3 && SpeedButton9->Enabled()) SpeedButton9Click(SpeedButton9);
+}
+
+void TF_ItemFaturamentoDetalhe::FormKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState Shift) {
+    if (Key != ui::VK_F12 || Shift != ui::ssCtrl) return;
+    const bool mostra = !btnFundepec->Visible();
+    btnFundepec->SetVisible(mostra);
+    btnFundepec->SetEnabled(mostra);
+}
+
+void TF_ItemFaturamentoDetalhe::btnFundepecClick(ui::Component*) {
+    if (AcertoEncerrado()) return;
+    auto c = F_FaturamentoDetalhe->Contexto();
+    try {
+        faturamento::RecalculaFundepec(c);
+    } catch (...) {
+        F_FaturamentoDetalhe->AtivaQueryAcerto();
+        throw;
+    }
+    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    AtualizaTotais();
+}
+
+void TF_ItemFaturamentoDetalhe::B_CalcularTFSAClick(ui::Component*) {
+    if (AcertoEncerrado()) return;
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    const bool calcula = B_CalcularTFSA->Caption() == "Calcular &TFSA";
+    const char* pergunta = calcula ? "Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? "
+                                   : "Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? ";
+    if (ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation, ui::mbYesNo, &ModuleApplication()) != ui::mrYes)
+        return;
+    const double nota = Q_AcertoNotaFiscal->IsEmpty()
+                            ? l.Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()
+                            : Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    faturamento::TfsaDaNota(nota, l.Empresa(), calcula, l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat());
+    l.AtivaQueryAcerto();
+    AbrePaginas();
+    HabilitaEdicao(!calcula);
+    B_CalcularTFSA->SetEnabled(true);
+    B_CalcularTFSA->SetCaption(calcula ? "Desfazer &TFSA" : "Calcular &TFSA");
 }
 
 void TF_ItemFaturamentoDetalhe::AdicionaLote(double lote) {
@@ -144,10 +408,13 @@ void TF_ItemFaturamentoDetalhe::AdicionaLote(double lote) {
     F_FaturamentoDetalhe->situacao_acerto = c.situacaoAcerto;
     F_FaturamentoDetalhe->AtivaQueryAcerto();
     AtivaQuery();
+    AbrePaginas();
     AtualizaTotais();
+    habilitaTxtTotais();
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::Component*) {
+    if (AcertoEncerrado()) return;
     const auto lotes = LotesDisponiveis();
     if (lotes.empty()) return;
     double lote = lotes.front();
@@ -168,7 +435,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::Component*) {
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::Component*) {
-    if (Q_LotesAbatidos->IsEmpty()) return;
+    if (Q_LotesAbatidos->IsEmpty() || AcertoEncerrado()) return;
     auto c = F_FaturamentoDetalhe->Contexto();
     if (const auto recusa = faturamento::RecusaLote(c, true)) {
         if (!recusa->empty()) ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
@@ -177,7 +444,10 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::Component*) {
     faturamento::RetiraLote(c, Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat());
     F_FaturamentoDetalhe->AtivaQueryAcerto();
     AtivaQuery();
+    AbrePaginas();
     AtualizaTotais();
+    habilitaTxtTotais();
+    AjustaBotoesCabecalho();
 }
 
 // The checks before the settlement row is kept: emission date and advances against its value.
@@ -213,11 +483,50 @@ void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
     Close();
 }
 
+void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    db::Query& a = *l.Q_Acerto;
+    if (a.IsEmpty()) return;
+    const double id = a.FieldByName("ID_ACERTO").AsFloat();
+    auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
+    if (f("ACERTO_PESSOA_JURIDICA") == 1) {
+        const auto m = faturamento::RecusaDevolucaoDivergente(faturamento::TotalNotasPessoaJuridica(id), f("VALOR_BRUTO"),
+                                                              faturamento::ValorFunruralDestacado(id, l.Empresa()),
+                                                              faturamento::ValorDevolucaoAcerto(id));
+        if (m) {
+            ui::MessageDlg(*m, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+            CanClose = false;
+            return;
+        }
+    }
+    if (f("VALOR_LIQUIDO") <= 0 || f("ENCERRADO") != 0) return;
+    const core::DateTime entrada =
+        a.FieldByName("DATA_ENTRADA").IsNull() ? DataServidor().DateOf() : a.FieldByName("DATA_ENTRADA").AsDateTime();
+    const double vendedor = F_FaturamentoEntrada->MainTable->FieldByName("Código Pecuarista").AsFloat();
+    if (faturamento::AdiantamentosPendentes(l.Ordem(), vendedor, l.Empresa(), entrada) == 0) return;
+    if (ModuleApplication().MessageBox(
+            "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?",
+            "Atenção!", ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES) {
+        CanClose = false;
+        return;
+    }
+    F_ItemFaturamentoDetalheJustificativaAdiantamento = ui::Create<TF_ItemFaturamentoDetalheJustificativaAdiantamento>(this);
+    struct Libera {
+        ~Libera() {
+            F_ItemFaturamentoDetalheJustificativaAdiantamento->Free();
+            F_ItemFaturamentoDetalheJustificativaAdiantamento = nullptr;
+        }
+    } libera;
+    F_ItemFaturamentoDetalheJustificativaAdiantamento->ShowModal();
+    CanClose = gravouJustificativa;
+}
+
 void TF_ItemFaturamentoDetalhe::FormClose(ui::Component*, ui::CloseAction&) {
     // a settlement left without lots goes away with the editor
     db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     if (a.IsEmpty() || !Q_LotesAbatidos->IsEmpty()) return;
-    if (F_FaturamentoDetalhe->situacao_acerto != "N" && !F_FaturamentoDetalhe->gerando_acerto) return;
+    if (F_FaturamentoDetalhe->situacao_acerto != "N" && !F_FaturamentoDetalhe->gerando_acerto && !AcertoComLotes)
+        return;
     faturamento::ExcluiAcertoUnico(a.FieldByName("ID_ACERTO").AsFloat());
     F_FaturamentoDetalhe->gerando_acerto = false;
 }

@@ -268,6 +268,14 @@ bool TemLotes(const ContextoAcerto& c) {
 
 }  // namespace
 
+void VinculaNotasProdutor(double propriedade, double nota, double idAcerto, double ordem) {
+    // an invoice another settlement holds stays with it
+    Executa("UPDATE ORVEX_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = :A WHERE ID_ORDEM_COMPRA_GADO = :O "
+            "AND ID_PROPRIEDADE_RURAL = :P AND (:N = 0 OR ID_NOTA_FISCAL_PRODUTOR = :N) "
+            "AND (ID_ACERTO IS NULL OR ID_ACERTO = :A)",
+            {{"A", V(idAcerto)}, {"O", V(ordem)}, {"P", V(propriedade)}, {"N", V(nota)}});
+}
+
 std::optional<std::string> RecusaLote(ContextoAcerto& c, bool remocao) {
     if (Acerto(c, "ENCERRADO") == 1) return std::string();
     const bool pj = Acerto(c, "ACERTO_PESSOA_JURIDICA") == 1;
@@ -277,9 +285,7 @@ std::optional<std::string> RecusaLote(ContextoAcerto& c, bool remocao) {
         const std::string daFazenda =
             " FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = :O AND ID_PROPRIEDADE_RURAL = :P";
         if (Numero("SELECT COUNT(*)" + daFazenda + " AND ID_ACERTO = :A", ordemFazenda) == 0)
-            Executa("UPDATE ORVEX_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = :A WHERE ID_ORDEM_COMPRA_GADO = :O "
-                    "AND ID_PROPRIEDADE_RURAL = :P AND ID_ACERTO IS NULL",
-                    ordemFazenda);
+            VinculaNotasProdutor(c.propriedade, 0, c.idAcerto, c.ordem);
         if (Numero("SELECT COUNT(*)" + daFazenda + " AND ID_ACERTO = :A", ordemFazenda) == 0)
             return std::string("Operação não permitida! \rInforme as notas ficais do produtor");
     }
@@ -388,6 +394,22 @@ void CalculaFundos(const ContextoAcerto& c) {
 
 void DesfazFundos(const ContextoAcerto& c) {
     for (const char* p : {"DESFAZER_FUNDEPEC", "DESFAZER_FUNDESA", "DESFAZER_FUNDEINFRA"}) Fundo(c, p);
+}
+
+void RecalculaFundepec(const ContextoAcerto& c) {
+    EmTransacao([&] {
+        Fundo(c, "DESFAZER_FUNDEPEC");
+        Fundo(c, "CALCULAR_FUNDEPEC");
+    });
+}
+
+void TfsaDaNota(double notaEntrada, double empresa, bool calcula, double idAcerto) {
+    EmTransacao([&] {
+        Executa(std::string("BEGIN ORVEX_PEC.PKG_ACERTO.") + (calcula ? "CALCULAR_TFSA" : "DESFAZER_TFSA") +
+                    "(:N, :E); END;",
+                {{"N", V(notaEntrada)}, {"E", V(empresa)}});
+        if (calcula) Executa("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = :A", {{"A", V(idAcerto)}});
+    });
 }
 
 }  // namespace faturamento

@@ -42,6 +42,9 @@ double AliquotaFunrural(const ContextoAcerto& c);
 DadosCalculo CarregaDados(const ContextoAcerto& c, double lote);
 ValoresAcerto CalculaLote(const ContextoAcerto& c, double lote);
 
+// Links the order's producer invoices of the farm (only nota unless it is 0) to the
+// settlement; those of another settlement are left alone.
+void VinculaNotasProdutor(double propriedade, double nota, double idAcerto, double ordem);
 // Why the lot operation may not run: nothing when it may, "" when it stops without a word.
 std::optional<std::string> RecusaLote(ContextoAcerto& c, bool remocao);
 // Links the lot and stores the recomputed settlement; then the funds under their parameters.
@@ -59,5 +62,10 @@ void GeraItemPrecoce(double empresa, double idAcerto, double lote, double notaEn
 // The fund procedures of the settlement, in the callers' orders.
 void CalculaFundos(const ContextoAcerto& c);
 void DesfazFundos(const ContextoAcerto& c);
+// FUNDEPEC undone and computed again, committed.
+void RecalculaFundepec(const ContextoAcerto& c);
+// TFSA of the settlement's invoice computed (the settlement is closed with it) or undone,
+// each committed.
+void TfsaDaNota(double notaEntrada, double empresa, bool calcula, double idAcerto);
 
 }  // namespace faturamento

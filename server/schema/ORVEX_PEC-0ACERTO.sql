@@ -68,3 +68,5 @@ ALTER TABLE ORVEX_PEC.ACERTO ADD (
   CIDADE_ICMS           VARCHAR2(60),
   ESPECIE_ICMS          VARCHAR2(30)
 );
+-- The value of a settlement's invoice row, as the invoice says.
+ALTER TABLE ORVEX_PEC.ACERTO_NOTA_FISCAL ADD VALOR NUMBER(15,2);

@@ -28,6 +28,12 @@ namespace {
 
 class JanelasFaturamento : public AmbienteAcerto {
 protected:
+    // Order 2401's demo advance would stop every editor closing on the pending-advance question;
+    // the cases of that question bring it back.
+    void SetUp() override {
+        AmbienteAcerto::SetUp();
+        Sql("DELETE FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2401");
+    }
     void TearDown() override {
         if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
         F_FaturamentoEntrada = nullptr;
@@ -275,11 +281,17 @@ TEST_F(JanelasFaturamento, TwoPointThreeBoxGivesANewSettlementItsRate) {
 }
 
 TEST_F(JanelasFaturamento, AcceptanceScriptSavesTheSettlementAndItsLot) {
+    Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
+        "DEDUZ_ACERTO_FINAL) VALUES (2401, 2401, 5000, 0)");
     const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "NovoAcertoOrdem2401.script",
                                                          [&](ui::ScriptInteraction& s) { s.Shown(Lista()); });
-    EXPECT_EQ(saida, "");
+    EXPECT_EQ(saida, "message: Atenção!: Atenção! Existem adiantamentos pendentes que não foram incluídos no acerto. "
+                     "Deseja continuar? -> Yes\n");
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_LOTE L WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
                     "AND L.ID_ACERTO = A.ID_ACERTO AND L.ID_LOTE_ABATE = 2401 AND A.VALOR_BRUTO = 88650"),
+              1);
+    EXPECT_EQ(Conta("ORVEX_PEC.LOG_ADIANTAMENTO G, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND G.ID_ACERTO = A.ID_ACERTO AND G.JUSTIFICATIVA = 'Adiantamento deduzido no segundo acerto'"),
               1);
 }
 

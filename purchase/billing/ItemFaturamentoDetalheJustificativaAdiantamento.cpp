@@ -1,0 +1,47 @@
+#include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.h"
+
+#include "framework/Modulo.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.form.h"
+#include "purchase/billing/SaidaAcerto.h"
+
+TF_ItemFaturamentoDetalheJustificativaAdiantamento* F_ItemFaturamentoDetalheJustificativaAdiantamento = nullptr;
+
+const ui::HandlerTable& TF_ItemFaturamentoDetalheJustificativaAdiantamento::Handlers() {
+    using T = TF_ItemFaturamentoDetalheJustificativaAdiantamento;
+    static const ui::HandlerTable t{
+        nullptr, {ui::On("FormShow", &T::FormShow), ui::On("btnConfirmarClick", &T::btnConfirmarClick)}};
+    return t;
+}
+
+TF_ItemFaturamentoDetalheJustificativaAdiantamento::TF_ItemFaturamentoDetalheJustificativaAdiantamento(
+    ui::Component* owner)
+    : TF_Single_Form5(owner) {
+    ui::LoadForm(*this, forms::ItemFaturamentoDetalheJustificativaAdiantamento, &Handlers());
+    ui::Member(*this, edtJustificativa, "edtJustificativa");
+    ui::Member(*this, btnConfirmar, "btnConfirmar");
+}
+
+void TF_ItemFaturamentoDetalheJustificativaAdiantamento::FormShow(ui::Component* Sender) {
+    TF_Single_Form5::FormShow(Sender);
+    edtJustificativa->SetText("");
+    F_ItemFaturamentoDetalhe->gravouJustificativa = false;
+}
+
+void TF_ItemFaturamentoDetalheJustificativaAdiantamento::btnConfirmarClick(ui::Component*) {
+    if (!faturamento::GravaJustificativa(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(),
+                                         edtJustificativa->Text())) {
+        ui::MessageDlg("É necessário informar uma justificativa contendo ao menos 3 caracteres.",
+                       ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+        if (edtJustificativa->CanFocus()) edtJustificativa->SetFocus();
+        return;
+    }
+    F_ItemFaturamentoDetalhe->gravouJustificativa = true;
+    Close();
+}

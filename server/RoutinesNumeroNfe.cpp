@@ -1,0 +1,57 @@
+// The NF-e number counter of a company: one series per kind of document, advanced in the
+// caller's transaction so that a save that rolls back gives its number back.
+#include "platform/db/engine/Catalog.h"
+#include "platform/db/engine/Server.h"
+#include "server/Routines.h"
+
+namespace server {
+namespace {
+
+using db::engine::CallContext;
+
+core::Variant Escalar(CallContext& ctx, const std::string& sql, db::BindList binds) {
+    auto rs = ctx.session.Execute(sql, binds);
+    return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+}
+
+core::Variant GerarNumeroNfe(CallContext& ctx) {
+    const core::Variant empresa = ctx.args[0];
+    const core::Variant tipo = ctx.args[1].IsNull() ? core::Variant("NE") : ctx.args[1];
+    // The update comes first: it takes the write lock, so a second session waits here and then
+    // reads the number the first one left.
+    db::BindList avanca{{"E", empresa}, {"T", tipo}};
+    ctx.session.Execute(
+        "UPDATE ORVEX_MAT.NUMERO_NFE SET ULTIMO_NUMERO = ULTIMO_NUMERO + 1 "
+        " WHERE CODIGO_EMPRESA = :E AND TIPO = UPPER(:T)",
+        avanca);
+    core::Variant numero = Escalar(ctx,
+                                   "SELECT ULTIMO_NUMERO FROM ORVEX_MAT.NUMERO_NFE "
+                                   " WHERE CODIGO_EMPRESA = :E AND TIPO = UPPER(:T)",
+                                   {{"E", empresa}, {"T", tipo}});
+    if (!numero.IsNull()) return numero;
+    // A new series must not reuse a number the company's notes already carry.
+    const core::Variant maior = Escalar(ctx,
+                                        "SELECT MAX(N) FROM (SELECT MAX(NOTA_ENTRADA) N FROM ORVEX_MAT.NOTA_ENTRADA"
+                                        " WHERE CODIGO_EMPRESA = :E UNION ALL SELECT MAX(NOTA_SAIDA)"
+                                        " FROM ORVEX_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :E)",
+                                        {{"E", empresa}});
+    numero = core::Variant((maior.IsNull() ? 0.0 : maior.AsFloat()) + 1);
+    db::BindList cria{{"E", empresa}, {"T", tipo}, {"N", numero}};
+    ctx.session.Execute(
+        "INSERT INTO ORVEX_MAT.NUMERO_NFE (CODIGO_EMPRESA, TIPO, ULTIMO_NUMERO) VALUES (:E, UPPER(:T), :N)", cria);
+    return numero;
+}
+
+}  // namespace
+
+void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog) {
+    db::engine::Routine r;
+    r.name = "ORVEX_MAT.GERAR_NUMERO_NFE";
+    r.isFunction = true;
+    r.params = {db::engine::RoutineParam{"P_EMPRESA", false, false, {}},
+                db::engine::RoutineParam{"P_TIPO", false, false, {}}};
+    r.body = GerarNumeroNfe;
+    catalog.Register(std::move(r));
+}
+
+}  // namespace server
