@@ -8,3 +8,17 @@ CREATE TABLE ORVEX_PEC.CARCACA_PESAGEM (
   CONSTRAINT PK_CARCACA_PESAGEM PRIMARY KEY (ID_CARCACA_PESAGEM)
 );
 CREATE INDEX ORVEX_PEC.IX_CARCACA_PESAGEM_LOTE ON ORVEX_PEC.CARCACA_PESAGEM (ID_LOTE_ABATE);
+-- Both sides of a carcass as weighed (or generated, ORIGEM 'M'), with its class, quality,
+-- typification and species; each side has its own number within the lot.
+ALTER TABLE ORVEX_PEC.CARCACA_PESAGEM ADD (
+  ID_CLASSIFICACAO_PESAGEM  NUMBER(6),
+  CARCACA1                  NUMBER(6),
+  CARCACA2                  NUMBER(6),
+  PESO1                     NUMBER(15,3),
+  PESO2                     NUMBER(15,3),
+  ID_QUALIDADE_CARCACA      NUMBER(6),
+  ID_TIPIFICACAO_GADO       NUMBER(6),
+  ID_ESPECIE_GADO           NUMBER(6),
+  ORIGEM                    VARCHAR2(1)
+);
+CREATE SEQUENCE ORVEX_PEC.SQ_CARCACA_PESAGEM START WITH 10001;
