@@ -45,6 +45,8 @@ TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(ui::Component* owner) : TF_Single_F
     ui::Member(*this, AdrockDateTimeEdit1, "AdrockDateTimeEdit1");
     ui::Member(*this, SpeedButton1, "SpeedButton1");
     ui::Member(*this, SpeedButton2, "SpeedButton2");
+    // shown in the display formats the form gives them
+    for (ui::CurrencyEdit* e : {NumEdit1, NumEdit2, NumEdit3}) e->SetValue(0);
 }
 
 void TF_GeraPesagemCarcaca::MostraLote(double idLote, bool fixo) {
