@@ -51,35 +51,31 @@ Carcaca ProximaCarcaca(double& numero, const ParametrosPesagem& p, bool unica) {
     return c;
 }
 
+// What a generated row holds of its head, for an insert and an overwrite alike.
+Binds ValoresCarcaca(const ParametrosPesagem& p, const Carcaca& c) {
+    return {{"CLASSE", V(c.classe)},       {"C1", V(c.numero1)},
+            {"C2", V(c.numero2)},          {"P1", V(c.pesos.peso1)},
+            {"P2", V(c.pesos.peso2)},      {"QUALIDADE", V(kQualidadePadrao)},
+            {"TIPIFICACAO", V(kTipificacao)}, {"ESPECIE", V(p.especie)}};
+}
+
 void Insere(double idLote, const ParametrosPesagem& p, const Carcaca& c) {
+    Binds b = ValoresCarcaca(p, c);
+    b.emplace_back("ID", V(ProximaSequencia("ORVEX_PEC.SQ_CARCACA_PESAGEM")));
+    b.emplace_back("LOTE", V(idLote));
     Executa("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_CLASSIFICACAO_PESAGEM, CARCACA1, CARCACA2, "
             "PESO1, PESO2, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_LOTE_ABATE, ID_ESPECIE_GADO, ORIGEM, MODIFICADO) "
             "VALUES (:ID, :CLASSE, :C1, :C2, :P1, :P2, :QUALIDADE, :TIPIFICACAO, :LOTE, :ESPECIE, 'M', 0)",
-            {{"ID", V(ProximaSequencia("ORVEX_PEC.SQ_CARCACA_PESAGEM"))},
-             {"CLASSE", V(c.classe)},
-             {"C1", V(c.numero1)},
-             {"C2", V(c.numero2)},
-             {"P1", V(c.pesos.peso1)},
-             {"P2", V(c.pesos.peso2)},
-             {"QUALIDADE", V(kQualidadePadrao)},
-             {"TIPIFICACAO", V(kTipificacao)},
-             {"LOTE", V(idLote)},
-             {"ESPECIE", V(p.especie)}});
+            b);
 }
 
 void Reescreve(double idPesagem, const ParametrosPesagem& p, const Carcaca& c) {
+    Binds b = ValoresCarcaca(p, c);
+    b.emplace_back("ID", V(idPesagem));
     Executa("UPDATE ORVEX_PEC.CARCACA_PESAGEM SET ID_CLASSIFICACAO_PESAGEM = :CLASSE, CARCACA1 = :C1, CARCACA2 = :C2, "
             "PESO1 = :P1, PESO2 = :P2, ID_QUALIDADE_CARCACA = :QUALIDADE, ID_TIPIFICACAO_GADO = :TIPIFICACAO, "
             "ID_ESPECIE_GADO = :ESPECIE, MODIFICADO = 0 WHERE ID_CARCACA_PESAGEM = :ID",
-            {{"CLASSE", V(c.classe)},
-             {"C1", V(c.numero1)},
-             {"C2", V(c.numero2)},
-             {"P1", V(c.pesos.peso1)},
-             {"P2", V(c.pesos.peso2)},
-             {"QUALIDADE", V(kQualidadePadrao)},
-             {"TIPIFICACAO", V(kTipificacao)},
-             {"ESPECIE", V(p.especie)},
-             {"ID", V(idPesagem)}});
+            b);
 }
 
 // The side number the next head continues from.
