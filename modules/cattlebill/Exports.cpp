@@ -21,6 +21,7 @@
 #include "purchase/orders/OrdemCompraJustificativaPreco.h"
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
+#include "slaughter/GeraPesagemCarcaca.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TF_LoginFaturamento* F_LoginFaturamento = nullptr;
 const bool janelasRegistradas = [] {
     RegistraJanela("TF_SEFAZ", [](bool Modal) { CriaEExibe(F_SEFAZ, Modal); });
     RegistraJanela("TF_CEP", [](bool Modal) { CriaEExibe(F_CEP, Modal); });
+    RegistraJanela("TF_GeraPesagemCarcaca", [](bool Modal) { CriaEExibe(F_GeraPesagemCarcaca, Modal); });
     RegistraJanela("TF_LoginOrdemCompra", [](bool Modal) { CriaEExibe(F_LoginOrdemCompra, Modal); });
     RegistraJanela("TF_LoginFaturamento", [](bool Modal) { CriaEExibe(F_LoginFaturamento, Modal); });
     RegistraJanela("TF_OrdemCompraJustificativaPreco",

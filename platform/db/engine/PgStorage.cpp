@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,14 +39,19 @@ enum : Oid { kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat
 
 // NUMERIC holds both Oracle integers and fractions; a whole value comes back as an integer,
 // as SQLite's numeric affinity gives it.
-core::Variant Numeric(const char* text) {
-    if (std::strpbrk(text, ".eEN") == nullptr) {
-        char* end = nullptr;
-        errno = 0;
-        const long long v = std::strtoll(text, &end, 10);
-        if (errno == 0 && *end == '\0') return core::Variant(static_cast<int64_t>(v));
-    }
+// The backend writes numbers in C form; from_chars reads them without the locale's cost.
+core::Variant Double(const char* text, size_t length) {
+    double d = 0;
+    if (auto [ptr, ec] = std::from_chars(text, text + length, d); ec == std::errc() && ptr == text + length)
+        return core::Variant(d);
     return core::Variant(std::strtod(text, nullptr));
+}
+
+core::Variant Numeric(const char* text, size_t length) {
+    const char* end = text + length;
+    int64_t whole = 0;
+    if (auto [ptr, ec] = std::from_chars(text, end, whole); ec == std::errc() && ptr == end) return core::Variant(whole);
+    return Double(text, length);
 }
 
 class PgConnection;
@@ -58,7 +66,8 @@ public:
     int ColumnCount() override { return PQnfields(description_); }
     std::string ColumnName(int column) override { return PQfname(description_, column); }
     core::Variant Column(int column) override;
-    int64_t RowsAffected() override { return result_ ? std::atoll(PQcmdTuples(result_)) : 0; }
+    int64_t RowsAffected() override { return result_ ? std::atoll(PQcmdTuples(result_)) : affected_; }
+    int64_t RowsFetched() override { return result_ ? PQntuples(result_) : -1; }
     void Reset() override;
 
 private:
@@ -67,6 +76,9 @@ private:
     PGresult* description_;
     PGresult* result_ = nullptr;
     int row_ = -1;
+    // the result is let go once its last row is read; what it said stays here
+    bool done_ = false;
+    int64_t affected_ = 0;
     std::vector<std::optional<std::string>> values_;
     std::vector<int> formats_;
 };
@@ -165,6 +177,7 @@ void PgStatement::Bind(int index, const core::Variant& v) {
 }
 
 bool PgStatement::Step() {
+    if (done_) return false;
     if (!result_) {
         std::vector<const char*> values;
         std::vector<int> lengths;
@@ -176,7 +189,13 @@ bool PgStatement::Step() {
                                               lengths.data(), formats_.data(), 0));
         row_ = -1;
     }
-    return ++row_ < PQntuples(result_);
+    if (++row_ < PQntuples(result_)) return true;
+    // a statement kept for its next run must not hold its last rows
+    affected_ = std::atoll(PQcmdTuples(result_));
+    PQclear(result_);
+    result_ = nullptr;
+    done_ = true;
+    return false;
 }
 
 core::Variant PgStatement::Column(int column) {
@@ -188,8 +207,8 @@ core::Variant PgStatement::Column(int column) {
         case kInt4:
         case kInt8: return core::Variant(static_cast<int64_t>(std::atoll(text)));
         case kFloat4:
-        case kFloat8: return core::Variant(std::strtod(text, nullptr));
-        case kNumeric: return Numeric(text);
+        case kFloat8: return Double(text, static_cast<size_t>(PQgetlength(result_, row_, column)));
+        case kNumeric: return Numeric(text, static_cast<size_t>(PQgetlength(result_, row_, column)));
         case kBytea: {
             size_t n = 0;
             unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
@@ -205,6 +224,8 @@ void PgStatement::Reset() {
     PQclear(result_);
     result_ = nullptr;
     row_ = -1;
+    done_ = false;
+    affected_ = 0;
     for (auto& v : values_) v.reset();
     std::fill(formats_.begin(), formats_.end(), 0);
 }
@@ -287,6 +308,14 @@ void RaisePostgresError(const PostgresError& e) {
 std::unique_ptr<StorageConnection> OpenPostgresStorage(const std::string& conninfo, const std::string& password,
                                                        int lockWaitMs) {
     if (std::string why = CheckPostgresConninfo(conninfo); !why.empty()) Ora(12154, why);
+    // A result comes whole from libpq and its rows are copied again for the client: tens of
+    // megabytes freed after each large query. Given back to the system, every page of the next
+    // one faults in anew, which cost more than reading the rows; the process keeps them instead.
+    static std::once_flag keepFreed;
+    std::call_once(keepFreed, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    });
     // Defaults first: what the connection string names wins. Keepalives turn a server that
     // vanished from the network into an error instead of a wait without end.
     std::vector<const char*> keys = {"connect_timeout", "keepalives", "keepalives_idle", "keepalives_interval",

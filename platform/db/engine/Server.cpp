@@ -827,6 +827,68 @@ std::string Session::Translate(std::string_view sql) {
 
 namespace {
 
+// A column the translator could not type takes the type of its first value.
+db::FieldType TypeOfValues(const std::vector<std::vector<core::Variant>>& rows, size_t column) {
+    for (const auto& row : rows) {
+        const core::Variant& v = row[column];
+        if (v.IsNull()) continue;
+        if (v.IsNumeric()) return db::FieldType::Float;
+        if (v.Type() == core::VarType::Blob) return db::FieldType::Blob;
+        return db::FieldType::String;
+    }
+    return db::FieldType::String;
+}
+
+// A value as its column's type shows it to the client, in the session's formats.
+struct ValueConversion {
+    char dec;
+    char group;
+    const std::string& dateFormat;
+    const std::string& dateLanguage;
+
+    void Apply(core::Variant& v, db::FieldType ft) const {
+        switch (ft) {
+            case db::FieldType::DateTime:
+            case db::FieldType::Date:
+                if (v.IsNumeric()) {
+                    ora::CheckDateRange(v.AsFloat());
+                    v = core::Variant(core::DateTime(v.AsFloat()));
+                } else if (v.IsString()) {
+                    try {
+                        v = core::Variant(ora::ParseDateImplicit(v.StringRef(), dateFormat, dateLanguage));
+                    } catch (const core::DatabaseError&) {
+                    }
+                }
+                break;
+            case db::FieldType::Float:
+                if (v.Type() == core::VarType::Int64) v = core::Variant(static_cast<double>(v.IntRef()));
+                else if (v.IsString()) {
+                    double d;
+                    if (ora::TryParseNumber(v.StringRef(), dec, group, d)) v = core::Variant(d);
+                }
+                break;
+            case db::FieldType::Integer:
+            case db::FieldType::Smallint:
+                if (v.Type() == core::VarType::Double) v = core::Variant(static_cast<int64_t>(std::llround(v.DoubleRef())));
+                else if (v.IsString()) {
+                    double d;
+                    if (ora::TryParseNumber(v.StringRef(), dec, group, d)) v = core::Variant(static_cast<int64_t>(std::llround(d)));
+                }
+                break;
+            case db::FieldType::String:
+            case db::FieldType::Memo:
+                if (v.Type() == core::VarType::Int64) v = core::Variant(std::to_string(v.IntRef()));
+                else if (v.Type() == core::VarType::Double) v = core::Variant(ora::NumberText(v.DoubleRef(), dec));
+                else if (v.Type() == core::VarType::Blob) v = core::Variant(std::string(v.BlobRef().begin(), v.BlobRef().end()));
+                break;
+            case db::FieldType::Blob:
+                if (v.IsString()) v = core::Variant(core::Blob(v.StringRef().begin(), v.StringRef().end()));
+                break;
+            default: break;
+        }
+    }
+};
+
 // The statements of a translation on PostgreSQL; the rows and column names of the last one.
 void RunPostgres(Session::Impl& I, const Translation& tr, const std::vector<const core::Variant*>& values,
                  std::vector<std::vector<core::Variant>>& raw, std::vector<std::string>& names, int64_t& affected) {
@@ -849,11 +911,13 @@ void RunPostgres(Session::Impl& I, const Translation& tr, const std::vector<cons
             if (static_cast<size_t>(p) > values.size()) Ora(1008, "not all variables bound");
             st->Bind(p, *values[static_cast<size_t>(p - 1)]);
         }
+        const int cols = st->ColumnCount();
         while (st->Step()) {
             if (!last) continue;
+            if (raw.empty() && st->RowsFetched() > 0) raw.reserve(static_cast<size_t>(st->RowsFetched()));
             std::vector<core::Variant> row;
-            row.reserve(static_cast<size_t>(st->ColumnCount()));
-            for (int i = 0; i < st->ColumnCount(); ++i) row.push_back(st->Column(i));
+            row.reserve(static_cast<size_t>(cols));
+            for (int i = 0; i < cols; ++i) row.push_back(st->Column(i));
             raw.push_back(std::move(row));
         }
         if (last) {
@@ -1163,73 +1227,25 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
             types.push_back(TypeFromDecl(sqliteDecls[static_cast<size_t>(i)]));
         }
     }
-    const char dec = I.DecimalChar();
+    // one walk over the rows for the sizes and one for the values: rows are apart in memory
+    std::vector<size_t> sized;
     for (int i = 0; i < columnCount; ++i) {
         ColType& t = types[static_cast<size_t>(i)];
-        if (t.ft == db::FieldType::Unknown) {
-            for (const auto& row : raw) {
-                const core::Variant& v = row[static_cast<size_t>(i)];
-                if (v.IsNull()) continue;
-                if (v.IsNumeric()) t.ft = db::FieldType::Float;
-                else if (v.Type() == core::VarType::Blob) t.ft = db::FieldType::Blob;
-                else t.ft = db::FieldType::String;
-                break;
-            }
-            if (t.ft == db::FieldType::Unknown) t.ft = db::FieldType::String;
-        }
+        if (t.ft == db::FieldType::Unknown) t.ft = TypeOfValues(raw, static_cast<size_t>(i));
         if (t.ft == db::FieldType::String && t.size <= 0) {
-            int size = 1;
-            for (const auto& row : raw) {
-                const core::Variant& v = row[static_cast<size_t>(i)];
-                if (v.IsString()) size = std::max(size, static_cast<int>(Utf8Length(v.StringRef())));
-            }
-            t.size = size;
-        }
-        for (auto& row : raw) {
-            core::Variant& v = row[static_cast<size_t>(i)];
-            if (v.IsNull()) continue;
-            switch (t.ft) {
-                case db::FieldType::DateTime:
-                case db::FieldType::Date:
-                    if (v.IsNumeric()) {
-                        ora::CheckDateRange(v.AsFloat());
-                        v = core::Variant(core::DateTime(v.AsFloat()));
-                    }
-                    else if (v.IsString()) {
-                        try {
-                            v = core::Variant(ora::ParseDateImplicit(v.StringRef(), I.state.nlsDateFormat, I.state.nlsDateLanguage));
-                        } catch (const core::DatabaseError&) {
-                        }
-                    }
-                    break;
-                case db::FieldType::Float:
-                    if (v.Type() == core::VarType::Int64) v = core::Variant(static_cast<double>(v.IntRef()));
-                    else if (v.IsString()) {
-                        double d;
-                        if (ora::TryParseNumber(v.StringRef(), dec, I.GroupChar(), d)) v = core::Variant(d);
-                    }
-                    break;
-                case db::FieldType::Integer:
-                case db::FieldType::Smallint:
-                    if (v.Type() == core::VarType::Double) v = core::Variant(static_cast<int64_t>(std::llround(v.DoubleRef())));
-                    else if (v.IsString()) {
-                        double d;
-                        if (ora::TryParseNumber(v.StringRef(), dec, I.GroupChar(), d)) v = core::Variant(static_cast<int64_t>(std::llround(d)));
-                    }
-                    break;
-                case db::FieldType::String:
-                case db::FieldType::Memo:
-                    if (v.Type() == core::VarType::Int64) v = core::Variant(std::to_string(v.IntRef()));
-                    else if (v.Type() == core::VarType::Double) v = core::Variant(ora::NumberText(v.DoubleRef(), dec));
-                    else if (v.Type() == core::VarType::Blob) v = core::Variant(std::string(v.BlobRef().begin(), v.BlobRef().end()));
-                    break;
-                case db::FieldType::Blob:
-                    if (v.IsString()) v = core::Variant(core::Blob(v.StringRef().begin(), v.StringRef().end()));
-                    break;
-                default: break;
-            }
+            t.size = 1;
+            sized.push_back(static_cast<size_t>(i));
         }
     }
+    if (!sized.empty()) {
+        for (const auto& row : raw)
+            for (size_t i : sized)
+                if (row[i].IsString()) types[i].size = std::max(types[i].size, static_cast<int>(Utf8Length(row[i].StringRef())));
+    }
+    const ValueConversion conversion{I.DecimalChar(), I.GroupChar(), I.state.nlsDateFormat, I.state.nlsDateLanguage};
+    for (auto& row : raw)
+        for (size_t i = 0; i < static_cast<size_t>(columnCount); ++i)
+            if (!row[i].IsNull()) conversion.Apply(row[i], types[i].ft);
 
     if (!tr->intoBinds.empty()) {
         if (tr->kind == StmtKind::Query) {

@@ -29,6 +29,8 @@ public:
     virtual std::string ColumnName(int column) = 0;
     virtual core::Variant Column(int column) = 0;
     virtual int64_t RowsAffected() = 0;
+    // Rows of the result already at hand once Step has run, -1 when they come one at a time.
+    virtual int64_t RowsFetched() { return -1; }
     // Back to before the first Step, bindings cleared.
     virtual void Reset() = 0;
 };

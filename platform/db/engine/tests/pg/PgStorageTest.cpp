@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -148,6 +150,65 @@ TEST_F(PgStorage, PreparedStatementRunsAgainAfterReset) {
     EXPECT_EQ(Keys(*c), (std::vector<int64_t>{7, 8}));
     EXPECT_EQ(CodeOf([&] { st->Bind(2, core::Variant(1)); }), 1006);
 }
+
+TEST_F(PgStorage, WalkedQueryRunsOnlyOnceUntilReset) {
+    admin->Exec("CREATE SEQUENCE " + Table("S"));
+    auto c = Open();
+    auto st = c->Prepare("SELECT nextval('" + Table("S") + "'), g FROM generate_series(1, 3) g");
+    std::vector<int64_t> walked;
+    while (st->Step()) walked.push_back(st->Column(1).AsInteger());
+    EXPECT_EQ(walked, (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_FALSE(st->Step()) << "a walked statement stays at its end";
+    EXPECT_TRUE(st->Column(0).IsNull()) << "no row is there to read";
+    st->Reset();
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->Column(0).AsInteger(), 4) << "the statement ran twice, not three times";
+}
+
+TEST_F(PgStorage, RowsAffectedOutlivesTheWalk) {
+    MakeTable();
+    auto c = Open();
+    for (int64_t k : {1, 2, 3}) Insert(*c, k);
+    auto del = c->Prepare("DELETE FROM " + Table() + " WHERE \"K\" > 1 RETURNING \"K\"");
+    int rows = 0;
+    while (del->Step()) ++rows;
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(del->RowsAffected(), 2);
+    del->Reset();
+    EXPECT_EQ(del->RowsAffected(), 0) << "a reset statement has not run";
+}
+
+struct NumberTextCase {
+    const char* name;
+    const char* expression;
+    core::VarType type;
+    double value;
+};
+void PrintTo(const NumberTextCase& c, std::ostream* os) { *os << c.name; }
+
+class PgStorageNumbers : public PgStorage, public ::testing::WithParamInterface<NumberTextCase> {};
+
+TEST_P(PgStorageNumbers, ComeBackAsTheirValue) {
+    auto c = Open();
+    const core::Variant v = Scalar(*c, std::string("SELECT ") + GetParam().expression);
+    ASSERT_EQ(v.Type(), GetParam().type);
+    if (std::isnan(GetParam().value)) EXPECT_TRUE(std::isnan(v.AsFloat()));
+    else EXPECT_EQ(v.AsFloat(), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PgStorageNumbers,
+    ::testing::Values(NumberTextCase{"NegativeWhole", "-42::numeric", core::VarType::Int64, -42},
+                      NumberTextCase{"WholeWiderThan64Bits", "123456789012345678901234::numeric", core::VarType::Double,
+                                     1.23456789012345678901234e23},
+                      NumberTextCase{"WholeWithZeroFraction", "7.00::numeric", core::VarType::Double, 7},
+                      NumberTextCase{"NegativeFraction", "-0.1::numeric", core::VarType::Double, -0.1},
+                      NumberTextCase{"NumericNotANumber", "'NaN'::numeric", core::VarType::Double, std::nan("")},
+                      NumberTextCase{"DoubleWithExponent", "1.5e300::float8", core::VarType::Double, 1.5e300},
+                      NumberTextCase{"DoubleInfinity", "'-Infinity'::float8", core::VarType::Double,
+                                     -std::numeric_limits<double>::infinity()},
+                      NumberTextCase{"DoubleShortestText", "0.1::float8 + 0.2::float8", core::VarType::Double, 0.1 + 0.2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------- errors of the server
 

@@ -1,0 +1,8 @@
+-- Weighing classes by carcass weight: a carcass falls in the active class of its species whose
+-- range holds its total.
+ALTER TABLE ORVEX_PEC.CLASSIFICACAO_PESAGEM ADD (
+  PESO_INICIAL  NUMBER(15,3),
+  PESO_FINAL    NUMBER(15,3),
+  RENEGOCIAR    NUMBER(1) DEFAULT 0,
+  ATIVO         NUMBER(1) DEFAULT 1
+);
