@@ -385,6 +385,26 @@ void SetVisibleButtons(Component& c, const FormValue& v, LoadContext& ctx) {
     dynamic_cast<DBNavigator&>(c).SetVisibleButtons(botoes);
 }
 
+// The editor of a grid pack column, by the toolkit's name of its properties class.
+void SetColumnEditor(Component& c, const FormValue& v, LoadContext& ctx) {
+    static const EnumList<ColumnEditKind> nomes{
+        {"TcxTextEditProperties", ColumnEditKind::Text},         {"TcxCheckBoxProperties", ColumnEditKind::CheckBox},
+        {"TcxDateEditProperties", ColumnEditKind::Date},         {"TcxCurrencyEditProperties", ColumnEditKind::Currency},
+        {"TcxCalcEditProperties", ColumnEditKind::Calc},         {"TcxLookupComboBoxProperties", ColumnEditKind::Lookup},
+        {"TcxMemoProperties", ColumnEditKind::Memo},             {"TcxComboBoxProperties", ColumnEditKind::ComboBox}};
+    const std::string nome = Conv<std::string>::From(v, ctx);
+    auto it = std::find_if(nomes.begin(), nomes.end(), [&](const auto& n) { return detail::SameName(n.first, nome); });
+    if (it == nomes.end()) ctx.Fail("unknown column editor " + nome);
+    dynamic_cast<cxGridDBColumn&>(c).SetEditKind(it->second);
+}
+// A check box column's stored value: a number, or a text when quoted.
+template <void (cxGridDBColumn::*set)(const core::Variant&)>
+void SetCheckedValue(Component& c, const FormValue& v, LoadContext& ctx) {
+    core::Variant valor = v.kind == FormValue::Kind::String ? core::Variant(v.text)
+                                                             : core::Variant(static_cast<long long>(Conv<int>::From(v, ctx)));
+    (dynamic_cast<cxGridDBColumn&>(c).*set)(valor);
+}
+
 core::StringList& QuerySql(QueryComponent& q) { return q.o_.SQL(); }
 core::StringList& InsertSql(UpdateSqlComponent& u) { return u.o_.InsertSQL(); }
 core::StringList& ModifySql(UpdateSqlComponent& u) { return u.o_.ModifySQL(); }
@@ -582,7 +602,9 @@ std::vector<ClassDef> BuildClasses() {
          P<cxGridDBTableView>("OptionsSelection.MultiSelect", &cxGridDBTableView::MultiSelect,
                               &cxGridDBTableView::SetMultiSelect),
          P<cxGridDBTableView>("OptionsView.ColumnAutoWidth", &cxGridDBTableView::ColumnAutoWidth,
-                              &cxGridDBTableView::SetColumnAutoWidth)});
+                              &cxGridDBTableView::SetColumnAutoWidth),
+         E<cxGridDBTableView>("OnCellDblClick", &cxGridDBTableView::OnCellDblClick),
+         E<cxGridDBTableView>("OnCustomDrawCell", &cxGridDBTableView::OnCustomDrawCell)});
     add("TcxGridDBColumn", "TComponent", Make<cxGridDBColumn>,
         {P<cxGridDBColumn>("Caption", &cxGridDBColumn::Caption, &cxGridDBColumn::SetCaption),
          P<cxGridDBColumn>("DataBinding.FieldName", &cxGridDBColumn::FieldName, &cxGridDBColumn::SetFieldName),
@@ -591,7 +613,10 @@ std::vector<ClassDef> BuildClasses() {
          P<cxGridDBColumn>("Options.Editing", &cxGridDBColumn::Editable, &cxGridDBColumn::SetEditable),
          P<cxGridDBColumn>("Options.Focusable", &cxGridDBColumn::Focusable, &cxGridDBColumn::SetFocusable),
          P<cxGridDBColumn>("Summary.FooterKind", &cxGridDBColumn::FooterKind, &cxGridDBColumn::SetFooterKind),
-         P<cxGridDBColumn>("Summary.FooterFormat", &cxGridDBColumn::FooterFormat, &cxGridDBColumn::SetFooterFormat)});
+         P<cxGridDBColumn>("Summary.FooterFormat", &cxGridDBColumn::FooterFormat, &cxGridDBColumn::SetFooterFormat),
+         {"PropertiesClassName", SetColumnEditor, nullptr},
+         {"Properties.ValueChecked", SetCheckedValue<&cxGridDBColumn::SetValueChecked>, nullptr},
+         {"Properties.ValueUnchecked", SetCheckedValue<&cxGridDBColumn::SetValueUnchecked>, nullptr}});
     add("TppViewer", "TWinControl", Make<ReportViewer>, {});
     add("TDBNavigator", "TPanel", Make<DBNavigator>,
         {Ref<DBNavigator, db::DataSource>("DataSource", &DBNavigator::GetDataSource, &DBNavigator::SetDataSource,
