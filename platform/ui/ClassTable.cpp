@@ -369,6 +369,26 @@ void SetColumns(Component& c, const FormValue& v, LoadContext& ctx) {
     }
 }
 
+// The grid's options as a set of names; the options the set leaves out are off.
+void SetGridOptions(Component& c, const FormValue& v, LoadContext& ctx) {
+    Want(v, FormValue::Kind::Set, "a set", ctx);
+    static const EnumList<GridOptions> nomes{
+        {"dgEditing", dgEditing},         {"dgAlwaysShowEditor", dgAlwaysShowEditor},
+        {"dgTitles", dgTitles},           {"dgIndicator", dgIndicator},
+        {"dgColumnResize", dgColumnResize}, {"dgColLines", dgColLines},
+        {"dgRowLines", dgRowLines},       {"dgTabs", dgTabs},
+        {"dgRowSelect", dgRowSelect},     {"dgAlwaysShowSelection", dgAlwaysShowSelection},
+        {"dgConfirmDelete", dgConfirmDelete}, {"dgCancelOnExit", dgCancelOnExit},
+        {"dgMultiSelect", dgMultiSelect}};
+    GridOptions opcoes = 0;
+    for (const std::string& s : v.lines) {
+        auto it = std::find_if(nomes.begin(), nomes.end(), [&](const auto& n) { return detail::SameName(n.first, s); });
+        if (it == nomes.end()) ctx.Fail("unknown grid option " + s);
+        opcoes |= it->second;
+    }
+    dynamic_cast<DBGrid&>(c).SetOptions(opcoes);
+}
+
 void SetVisibleButtons(Component& c, const FormValue& v, LoadContext& ctx) {
     Want(v, FormValue::Kind::Set, "a set", ctx);
     static const EnumList<NavigateBtn> nomes{
@@ -591,6 +611,7 @@ std::vector<ClassDef> BuildClasses() {
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
          E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell), E<DBGrid>("OnMouseUp", &DBGrid::OnMouseUp),
          E<DBGrid>("OnTitleClick", &DBGrid::OnTitleClick),
+         {"Options", SetGridOptions, nullptr},
          {"Columns", SetColumns, nullptr}});
     add("TcxGrid", "TWinControl", Make<cxGrid>,
         {Ref<cxGrid, cxGridDBTableView>("ActiveView", &cxGrid::ActiveView, &cxGrid::SetActiveView,
