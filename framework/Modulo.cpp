@@ -21,6 +21,16 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 TF_Erro* F_Erro = nullptr;
+
+core::Variant PesquisaPalavra(ui::WinControl* campo, const std::string& sql, int coluna) {
+    if (campo && campo->CanFocus()) campo->SetFocus();
+    db::Query& pesquisa = *F_PesquisaGlobal->Query;
+    pesquisa.Close();
+    pesquisa.SQL().SetText(sql);
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = true;
+    return F_PesquisaGlobal->Open();
+}
 TDataModule_Library* DataModule_Library = nullptr;
 
 namespace {

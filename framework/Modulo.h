@@ -11,12 +11,16 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Component.h"
 
+namespace core {
+class Variant;
+}
 namespace db {
 class Connection;
 }
 namespace ui {
 class Application;
 class Form;
+class WinControl;
 }
 
 class TF_PesquisaGlobal;
@@ -32,6 +36,11 @@ extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
 extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
 extern TF_Erro* F_Erro;
 extern TDataModule_Library* DataModule_Library;
+
+// The module's oldest lookup dialog over sql, searching by the word typed (its text parameter
+// WORDSEARCH), after the focus goes to campo: the chosen row's column (from 1), Null when
+// cancelled.
+core::Variant PesquisaPalavra(ui::WinControl* campo, const std::string& sql, int coluna = 2);
 // What runs when the host loads the library: the shared dialogs, the error window and the
 // data module, and the short date format "dd/mm/yyyy".
 void IniciaModulo();

@@ -8,7 +8,12 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
+#include "framework/PesquisaGlobal.form.h"
+#include "framework/PesquisaGlobal2.form.h"
+#include "framework/PesquisaGlobal5.form.h"
+#include "framework/PesquisaPorColuna.form.h"
 
 namespace {
 
@@ -37,15 +42,6 @@ public:
 private:
     std::optional<ui::ScopedCursor> cursor_;
 };
-
-template <class T>
-T* Novo(ui::Component* owner, ui::WinControl* parent, const std::string& name, const std::string& caption = "") {
-    T* c = ui::Create<T>(owner);
-    c->SetName(name);
-    if (!caption.empty()) c->SetCaption(caption);
-    if (parent) c->SetParent(parent);
-    return c;
-}
 
 std::string Aspas(const std::string& nome) { return "\"" + nome + "\""; }
 
@@ -149,57 +145,43 @@ void AlternaOrdemGrid(ui::DBGrid& Grid, ui::Column* Column) {
 
 // ---------------------------------------------------------------- TF_PesquisaGlobal
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(ui::Component* owner) : ui::Form(owner), Query(std::make_unique<db::Query>()) {
-    SetName("F_PesquisaGlobal");
-    SetCaption("Pesquisa ");
-    SetKeyPreview(true);
-    ToolBar1 = Novo<ui::ToolBar>(this, this, "ToolBar1");
-    B_OK = Novo<ui::SpeedButton>(this, ToolBar1, "B_OK", "&OK");
-    B_Cancela = Novo<ui::SpeedButton>(this, ToolBar1, "B_Cancela", "&Cancela");
-    B_Tabela = Novo<ui::SpeedButton>(this, ToolBar1, "B_Tabela", "&Tabela");
-    B_Tabela->SetVisible(false);
-    Panel1 = Novo<ui::Panel>(this, this, "Panel1");
-    Label1 = Novo<ui::Label>(this, Panel1, "Label1", "Modo de Pesquisa:");
-    Word_Search = Novo<ui::Edit>(this, Panel1, "Word_Search", "%");
-    B_Pesquisa = Novo<ui::Button>(this, Panel1, "B_Pesquisa", "&Pesquisar");
-    RadioButton1 = Novo<ui::RadioButton>(this, Panel1, "RadioButton1", "Conteúdo");
-    RadioButton1->SetHint("Considera o conteúdo do campo para executar a pesquisa");
-    RadioButton2 = Novo<ui::RadioButton>(this, Panel1, "RadioButton2", "Iniciado por");
-    RadioButton2->SetHint("Considera o início do campo para executar a pesquisa");
-    RadioButton3 = Novo<ui::RadioButton>(this, Panel1, "RadioButton3", "Finalizado por");
-    RadioButton3->SetHint("Considera o final do campo para executar a pesquisa");
-    RadioButton1->SetChecked(true);
-    DBGrid1 = Novo<ui::DBGrid>(this, this, "DBGrid1");
-    DBGrid1->SetReadOnly(true);
-    Query->SetName("Query");
-    Query->SetDatabaseName("Data_Base");
-    DataSource1.SetName("DataSource1");
-    DataSource1.SetDataSet(Query.get());
-    DBGrid1->SetDataSource(&DataSource1);
-
-    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Pesquisar1 = PopupMenu1->AddItem("Pesquisar1", "&Pesquisar", "F3", [this](ui::Component* s) { B_PesquisaClick(s); });
-    PopupMenu1->AddItem("OK1", "&OK", "Enter", [this](ui::Component* s) { B_OKClick(s); });
-    PopupMenu1->AddItem("Cancela1", "&Cancela", "Esc", [this](ui::Component* s) { B_CancelaClick(s); });
-    SetPopupMenu(PopupMenu1);
-    PopupMenu2 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu2->SetName("PopupMenu2");
-    Localizar1 = PopupMenu2->AddItem("Localizar1", "&Localizar", "Enter", [this](ui::Component* s) {
-        B_PesquisaClick(s);
-        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
-    });
-    Word_Search->SetPopupMenu(PopupMenu2);
-
-    OnShow = [this](ui::Component* s) { FormShow(s); };
-    B_OK->OnClick = [this](ui::Component* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](ui::Component* s) { B_CancelaClick(s); };
-    B_Pesquisa->OnClick = [this](ui::Component* s) { B_PesquisaClick(s); };
-    DBGrid1->OnDblClick = [this](ui::Component* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnTitleClick = [this](ui::Component* s, ui::Column* c) { DBGrid1TitleClick(s, c); };
+const ui::HandlerTable& TF_PesquisaGlobal::Handlers() {
+    using T = TF_PesquisaGlobal;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("FormShow", &T::FormShow), ui::On("B_OKClick", &T::B_OKClick),
+         ui::On("B_CancelaClick", &T::B_CancelaClick), ui::On("B_PesquisaClick", &T::B_PesquisaClick),
+         ui::On("Localizar1Click", &T::Localizar1Click), ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
+         ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick)}};
+    return t;
 }
 
-TF_PesquisaGlobal::~TF_PesquisaGlobal() { DataSource1.SetDataSet(nullptr); }
+TF_PesquisaGlobal::TF_PesquisaGlobal(ui::Component* owner) : ui::Form(owner) {
+    ui::LoadForm(*this, forms::PesquisaGlobal, &Handlers());
+    ui::Member(*this, ToolBar1, "ToolBar1");
+    ui::Member(*this, B_OK, "B_OK");
+    ui::Member(*this, B_Cancela, "B_Cancela");
+    ui::Member(*this, B_Tabela, "B_Tabela");
+    ui::Member(*this, Panel1, "Panel1");
+    ui::Member(*this, Label1, "Label1");
+    ui::Member(*this, Word_Search, "Word_Search");
+    ui::Member(*this, B_Pesquisa, "B_Pesquisa");
+    ui::Member(*this, RadioButton1, "RadioButton1");
+    ui::Member(*this, RadioButton2, "RadioButton2");
+    ui::Member(*this, RadioButton3, "RadioButton3");
+    ui::Member(*this, DBGrid1, "DBGrid1");
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Pesquisar1, "Pesquisar1");
+    ui::Member(*this, PopupMenu2, "PopupMenu2");
+    ui::Member(*this, Localizar1, "Localizar1");
+    ui::Member(*this, Query, "Query");
+    ui::Member(*this, DataSource1, "DataSource1");
+}
+
+void TF_PesquisaGlobal::Localizar1Click(ui::Component* Sender) {
+    B_PesquisaClick(Sender);
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
 
 void TF_PesquisaGlobal::PreencheWordSearch() {
     const std::string texto = core::text::UpperCase(core::text::Trim(Word_Search->Text()));
@@ -296,52 +278,45 @@ core::Variant TF_PesquisaGlobal::GetResults(int index) const {
 
 // ---------------------------------------------------------------- column-and-operator dialogs
 
-TF_PesquisaPorColuna::TF_PesquisaPorColuna(ui::Component* owner)
-    : ui::Form(owner), Query(std::make_unique<db::Query>()) {
-    SetCaption("Pesquisa ");
-    SetKeyPreview(true);
-    ToolBar1 = Novo<ui::ToolBar>(this, this, "ToolBar1");
-    B_OK = Novo<ui::SpeedButton>(this, ToolBar1, "B_OK", "&OK");
-    B_Cancela = Novo<ui::SpeedButton>(this, ToolBar1, "B_Cancela", "&Cancela");
-    B_Tabela = Novo<ui::SpeedButton>(this, ToolBar1, "B_Tabela", "&Tabela");
-    B_Tabela->SetVisible(false);
-    Panel1 = Novo<ui::Panel>(this, this, "Panel1");
-    ComboBox1 = Novo<ui::ComboBox>(this, Panel1, "ComboBox1");
-    ComboBox1->SetStyle(ui::ComboBoxStyle::csDropDownList);
-    ComboBox2 = Novo<ui::ComboBox>(this, Panel1, "ComboBox2");
-    ComboBox2->SetStyle(ui::ComboBoxStyle::csDropDownList);
-    Word_Search = Novo<ui::Edit>(this, Panel1, "Word_Search");
-    DBGrid1 = Novo<ui::DBGrid>(this, this, "DBGrid1");
-    DBGrid1->SetReadOnly(true);
-    Query->SetName("Query");
-    Query->SetDatabaseName("Data_Base");
-    DataSource1.SetName("DataSource1");
-    DataSource1.SetDataSet(Query.get());
-    DBGrid1->SetDataSource(&DataSource1);
-
-    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Pesquisar1 = PopupMenu1->AddItem("Pesquisar1", "&Pesquisar", "F3", [this](ui::Component*) {
-        if (Panel1->Visible()) Pesquisa();
-    });
-    OK1 = PopupMenu1->AddItem("OK1", "&OK", "Enter", [this](ui::Component* s) { B_OKClick(s); });
-    Cancela1 = PopupMenu1->AddItem("Cancela1", "&Cancela", "Esc", [this](ui::Component* s) { B_CancelaClick(s); });
-    SetPopupMenu(PopupMenu1);
-    PopupMenu2 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu2->SetName("PopupMenu2");
-    Localizar1 = PopupMenu2->AddItem("Localizar1", "&Localizar", "Enter", [this](ui::Component*) {
-        Pesquisa();
-        if (GetModalResult() == ui::mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
-    });
-    Word_Search->SetPopupMenu(PopupMenu2);
-
-    B_OK->OnClick = [this](ui::Component* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](ui::Component* s) { B_CancelaClick(s); };
-    DBGrid1->OnDblClick = [this](ui::Component* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnTitleClick = [this](ui::Component* s, ui::Column* c) { DBGrid1TitleClick(s, c); };
+const ui::HandlerTable& TF_PesquisaPorColuna::Handlers() {
+    using T = TF_PesquisaPorColuna;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick),
+         ui::On("Pesquisar1Click", &T::Pesquisar1Click), ui::On("Localizar1Click", &T::Localizar1Click),
+         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick)}};
+    return t;
 }
 
-TF_PesquisaPorColuna::~TF_PesquisaPorColuna() { DataSource1.SetDataSet(nullptr); }
+TF_PesquisaPorColuna::TF_PesquisaPorColuna(ui::Component* owner) : ui::Form(owner) {
+    ui::LoadForm(*this, forms::PesquisaPorColuna, &Handlers());
+    ui::Member(*this, ToolBar1, "ToolBar1");
+    ui::Member(*this, B_OK, "B_OK");
+    ui::Member(*this, B_Cancela, "B_Cancela");
+    ui::Member(*this, B_Tabela, "B_Tabela");
+    ui::Member(*this, Panel1, "Panel1");
+    ui::Member(*this, ComboBox1, "ComboBox1");
+    ui::Member(*this, ComboBox2, "ComboBox2");
+    ui::Member(*this, Word_Search, "Word_Search");
+    ui::Member(*this, DBGrid1, "DBGrid1");
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Pesquisar1, "Pesquisar1");
+    ui::Member(*this, OK1, "OK1");
+    ui::Member(*this, Cancela1, "Cancela1");
+    ui::Member(*this, PopupMenu2, "PopupMenu2");
+    ui::Member(*this, Localizar1, "Localizar1");
+    ui::Member(*this, Query, "Query");
+    ui::Member(*this, DataSource1, "DataSource1");
+}
+
+void TF_PesquisaPorColuna::Pesquisar1Click(ui::Component*) {
+    if (Panel1->Visible()) Pesquisa();
+}
+
+void TF_PesquisaPorColuna::Localizar1Click(ui::Component*) {
+    Pesquisa();
+    if (GetModalResult() == ui::mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
 
 void TF_PesquisaPorColuna::B_OKClick(ui::Component*) { SetModalResult(ui::mrOk); }
 void TF_PesquisaPorColuna::B_CancelaClick(ui::Component*) { SetModalResult(ui::mrCancel); }
@@ -451,17 +426,20 @@ core::Variant TF_PesquisaPorColuna::Executa(const std::string& SQL, int resultFi
 
 // ---------------------------------------------------------------- TF_PesquisaGlobal2
 
+const ui::HandlerTable& TF_PesquisaGlobal2::Handlers() {
+    using T = TF_PesquisaGlobal2;
+    static const ui::HandlerTable t{
+        &TF_PesquisaPorColuna::Handlers(),
+        {ui::On("FormShow", &T::FormShow), ui::On("B_PesquisaClick", &T::B_PesquisaClick)}};
+    return t;
+}
+
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::Component* owner) : TF_PesquisaPorColuna(owner) {
-    SetName("F_PesquisaGlobal2");
-    B_Pesquisa = Novo<ui::Button>(this, Panel1, "B_Pesquisa", "&Pesquisar");
-    RadioMaiuscula = Novo<ui::RadioButton>(this, Panel1, "RadioMaiuscula", "&Maiúsculas");
-    RadioMinuscula = Novo<ui::RadioButton>(this, Panel1, "RadioMinuscula", "Mi&núsculas");
-    RadioIdentico = Novo<ui::RadioButton>(this, Panel1, "RadioIdentico", "&Idêntico");
-    RadioMaiuscula->SetChecked(true);
-    for (const char* op : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"})
-        ComboBox2->Items().Add(op);
-    OnShow = [this](ui::Component* s) { FormShow(s); };
-    B_Pesquisa->OnClick = [this](ui::Component* s) { B_PesquisaClick(s); };
+    ui::LoadForm(*this, forms::PesquisaGlobal2, &Handlers());
+    ui::Member(*this, B_Pesquisa, "B_Pesquisa");
+    ui::Member(*this, RadioMaiuscula, "RadioMaiuscula");
+    ui::Member(*this, RadioMinuscula, "RadioMinuscula");
+    ui::Member(*this, RadioIdentico, "RadioIdentico");
 }
 
 core::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int resultField, int DefaultField,
@@ -482,23 +460,22 @@ void TF_PesquisaGlobal2::B_PesquisaClick(ui::Component*) { Pesquisa(); }
 
 // ---------------------------------------------------------------- TF_PesquisaGlobal5
 
+const ui::HandlerTable& TF_PesquisaGlobal5::Handlers() {
+    using T = TF_PesquisaGlobal5;
+    static const ui::HandlerTable t{
+        &TF_PesquisaPorColuna::Handlers(),
+        {ui::On("FormShow", &T::FormShow), ui::On("B_LocalizaClick", &T::B_LocalizaClick),
+         ui::On("Word_SearchChange", &T::Word_SearchChange), ui::On("QueryAfterOpen", &T::QueryAfterOpen)}};
+    return t;
+}
+
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::Component* owner) : TF_PesquisaPorColuna(owner) {
-    SetName("F_PesquisaGlobal5");
-    B_Localiza = Novo<ui::SpeedButton>(this, ToolBar1, "B_Localiza", "&Localizar");
-    B_Localiza->SetHint("Localiza um registro");
-    B_Localiza->SetEnabled(false);
-    Panel2 = Novo<ui::Panel>(this, Panel1, "Panel2");
-    Panel2->SetAlign(ui::Align::alRight);
-    RadioMaiuscula = Novo<ui::RadioButton>(this, Panel2, "RadioMaiuscula", "&Maiúsculas");
-    RadioMinuscula = Novo<ui::RadioButton>(this, Panel2, "RadioMinuscula", "Mi&núsculas");
-    RadioIdentico = Novo<ui::RadioButton>(this, Panel2, "RadioIdentico", "&Idêntico");
-    RadioMaiuscula->SetChecked(true);
-    for (const char* op : {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"})
-        ComboBox2->Items().Add(op);
-    OnShow = [this](ui::Component* s) { FormShow(s); };
-    B_Localiza->OnClick = [this](ui::Component* s) { B_LocalizaClick(s); };
-    Word_Search->OnChange = [this](ui::Component* s) { Word_SearchChange(s); };
-    Query->AfterOpen = [this](db::DataSet&) { QueryAfterOpen(); };
+    ui::LoadForm(*this, forms::PesquisaGlobal5, &Handlers());
+    ui::Member(*this, B_Localiza, "B_Localiza");
+    ui::Member(*this, Panel2, "Panel2");
+    ui::Member(*this, RadioMaiuscula, "RadioMaiuscula");
+    ui::Member(*this, RadioMinuscula, "RadioMinuscula");
+    ui::Member(*this, RadioIdentico, "RadioIdentico");
 }
 
 core::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int resultField, int DefaultField,
@@ -506,7 +483,7 @@ core::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int resultField, 
     return Executa(SQL, resultField, DefaultField, DefaultOperator, Style, OrderField, true);
 }
 
-void TF_PesquisaGlobal5::QueryAfterOpen() {
+void TF_PesquisaGlobal5::QueryAfterOpen(db::DataSet&) {
     for (int i = 0; i < Query->FieldCount(); ++i)
         if (core::text::UpperCase(Query->Fields(i).FieldName()) == "ROWID") Query->Fields(i).SetVisible(false);
 }

@@ -12,13 +12,16 @@
 #include "platform/ui/Form.h"
 
 namespace db {
+class DataSet;
+class DataSource;
 class Query;
-}
+}  // namespace db
 namespace ui {
 class DBGrid;
 class Column;
 class PopupMenu;
 class MenuItem;
+class HandlerTable;
 }  // namespace ui
 
 enum pgStyle { pgSingle, pgWordSearch };
@@ -36,8 +39,8 @@ void AlternaOrdemGrid(ui::DBGrid& Grid, ui::Column* Column);
 class TF_PesquisaGlobal : public ui::Form {
 public:
     explicit TF_PesquisaGlobal(ui::Component* owner);
-    ~TF_PesquisaGlobal() override;
     ORVEX_CLASS("TF_PesquisaGlobal", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     core::Variant Open();
     core::Variant GetResults(int index) const;
@@ -65,13 +68,14 @@ public:
     ui::MenuItem* Pesquisar1;
     ui::PopupMenu* PopupMenu2;
     ui::MenuItem* Localizar1;
-    std::unique_ptr<db::Query> Query;
-    db::DataSource DataSource1;
+    db::Query* Query = nullptr;
+    db::DataSource* DataSource1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_OKClick(ui::Component* Sender);
     void B_CancelaClick(ui::Component* Sender);
     void B_PesquisaClick(ui::Component* Sender);
+    void Localizar1Click(ui::Component* Sender);
     void DBGrid1DblClick(ui::Component* Sender);
     void DBGrid1TitleClick(ui::Component* Sender, ui::Column* Column);
 
@@ -86,7 +90,8 @@ private:
 class TF_PesquisaPorColuna : public ui::Form {
 public:
     explicit TF_PesquisaPorColuna(ui::Component* owner);
-    ~TF_PesquisaPorColuna() override;
+    ORVEX_CLASS("TF_PesquisaPorColuna", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     // The comparison part of a search condition; the trimmed value is bound as the
     // parameter PESQUISA, never spliced into the text.
@@ -114,11 +119,13 @@ public:
     ui::MenuItem* Cancela1;
     ui::PopupMenu* PopupMenu2;
     ui::MenuItem* Localizar1;
-    std::unique_ptr<db::Query> Query;
-    db::DataSource DataSource1;
+    db::Query* Query = nullptr;
+    db::DataSource* DataSource1 = nullptr;
 
     void B_OKClick(ui::Component* Sender);
     void B_CancelaClick(ui::Component* Sender);
+    void Pesquisar1Click(ui::Component* Sender);
+    void Localizar1Click(ui::Component* Sender);
     void DBGrid1DblClick(ui::Component* Sender);
     void DBGrid1TitleClick(ui::Component* Sender, ui::Column* Column);
 
@@ -139,6 +146,7 @@ class TF_PesquisaGlobal2 : public TF_PesquisaPorColuna {
 public:
     explicit TF_PesquisaGlobal2(ui::Component* owner);
     ORVEX_CLASS("TF_PesquisaGlobal2", TF_PesquisaPorColuna)
+    static const ui::HandlerTable& Handlers();
 
     core::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                        pgStyle Style);
@@ -156,6 +164,7 @@ class TF_PesquisaGlobal5 : public TF_PesquisaPorColuna {
 public:
     explicit TF_PesquisaGlobal5(ui::Component* owner);
     ORVEX_CLASS("TF_PesquisaGlobal5", TF_PesquisaPorColuna)
+    static const ui::HandlerTable& Handlers();
 
     core::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                        pgStyle Style, const std::string& OrderField);
@@ -166,7 +175,7 @@ public:
     void FormShow(ui::Component* Sender);
     void B_LocalizaClick(ui::Component* Sender);
     void Word_SearchChange(ui::Component* Sender);
-    void QueryAfterOpen();
+    void QueryAfterOpen(db::DataSet& DataSet);
 
 protected:
     void AjustaColunas() override;

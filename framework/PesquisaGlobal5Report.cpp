@@ -7,126 +7,98 @@
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
+#include "framework/PesquisaGlobal5Report.form.h"
 
 namespace {
 
 constexpr int kColunasGrade = 11;  // mark column, nine data columns, flag column
 constexpr ui::Color kCorSelecao = 6956042;
 
-template <class T>
-T* Novo(ui::Component* owner, ui::WinControl* parent, const std::string& name, const std::string& caption = "") {
-    T* c = ui::Create<T>(owner);
-    c->SetName(name);
-    if (!caption.empty()) c->SetCaption(caption);
-    if (parent) c->SetParent(parent);
-    return c;
-}
-
 }  // namespace
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component* owner)
-    : ui::Form(owner), Query(std::make_unique<db::Query>()), UPD_Query(std::make_unique<db::UpdateSql>()) {
-    SetName("F_PesquisaGlobal5Report");
-    SetCaption("Pesquisa ");
-    SetKeyPreview(true);
-    ToolBar1 = Novo<ui::ToolBar>(this, this, "ToolBar1");
-    B_OK = Novo<ui::SpeedButton>(this, ToolBar1, "B_OK", "&OK");
-    B_Cancela = Novo<ui::SpeedButton>(this, ToolBar1, "B_Cancela", "&Cancela");
-    B_Localiza = Novo<ui::SpeedButton>(this, ToolBar1, "B_Localiza", "&Localizar");
-    B_Localiza->SetHint("Localiza um registro");
-    B_Localiza->SetEnabled(false);
-    Panel1 = Novo<ui::Panel>(this, this, "Panel1");
-    ComboBox1 = Novo<ui::ComboBox>(this, Panel1, "ComboBox1");
-    ComboBox1->SetStyle(ui::ComboBoxStyle::csDropDownList);
-    ComboBox2 = Novo<ui::ComboBox>(this, Panel1, "ComboBox2");
-    ComboBox2->SetStyle(ui::ComboBoxStyle::csDropDownList);
-    for (const char* op : {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"})
-        ComboBox2->Items().Add(op);
-    Word_Search = Novo<ui::Edit>(this, Panel1, "Word_Search");
-    RadioMaiuscula = Novo<ui::RadioButton>(this, Panel1, "RadioMaiuscula", "&Maiúsculas");
-    RadioMinuscula = Novo<ui::RadioButton>(this, Panel1, "RadioMinuscula", "Mi&núsculas");
-    RadioIdentico = Novo<ui::RadioButton>(this, Panel1, "RadioIdentico", "&Idêntico");
-    RadioMaiuscula->SetChecked(true);
-    pnlAtivo = Novo<ui::Panel>(this, this, "pnlAtivo");
-    chkAtivos = Novo<ui::CheckBox>(this, pnlAtivo, "chkAtivos", "Ativos");
-    chkInativos = Novo<ui::CheckBox>(this, pnlAtivo, "chkInativos", "Inativos");
-    pnlMultiplasSelecao = Novo<ui::Panel>(this, this, "pnlMultiplasSelecao");
-    b_SelecionarTodos = Novo<ui::SpeedButton>(this, pnlMultiplasSelecao, "b_SelecionarTodos");
-    b_SelecionarTodos->SetHint("Selecionar Todos");
-    b_DesmarcarTodos = Novo<ui::SpeedButton>(this, pnlMultiplasSelecao, "b_DesmarcarTodos");
-    b_DesmarcarTodos->SetHint("Desmarcar Todos");
-    b_InverterSelecao = Novo<ui::SpeedButton>(this, pnlMultiplasSelecao, "b_InverterSelecao");
-    b_InverterSelecao->SetHint("Inverter Seleção");
+const ui::HandlerTable& TF_PesquisaGlobal5Report::Handlers() {
+    using T = TF_PesquisaGlobal5Report;
+    static const ui::HandlerTable t{
+        nullptr,
+        {ui::On("FormShow", &T::FormShow),
+         ui::On("FormCloseQuery", &T::FormCloseQuery),
+         ui::On("B_OKClick", &T::B_OKClick),
+         ui::On("B_CancelaClick", &T::B_CancelaClick),
+         ui::On("B_LocalizaClick", &T::B_LocalizaClick),
+         ui::On("Localizar1Click", &T::Localizar1Click),
+         ui::On("Word_SearchChange", &T::Word_SearchChange),
+         ui::On("chkAtivosClick", &T::chkAtivosClick),
+         ui::On("chkInativosClick", &T::chkInativosClick),
+         ui::On("cxGrid1DBTableView1CellDblClick", &T::cxGrid1DBTableView1CellDblClick),
+         ui::On("cxGrid1DBTableView1CustomDrawCell", &T::cxGrid1DBTableView1CustomDrawCell),
+         ui::On("b_SelecionarTodosClick", &T::b_SelecionarTodosClick),
+         ui::On("b_DesmarcarTodosClick", &T::b_DesmarcarTodosClick),
+         ui::On("b_InverterSelecaoClick", &T::b_InverterSelecaoClick)}};
+    return t;
+}
 
-    Query->SetName("Query");
-    Query->SetDatabaseName("Data_Base");
-    UPD_Query->SetName("UPD_Query");
-    Query->SetCachedUpdates(true);
-    Query->SetUpdateObject(UPD_Query.get());
-    DataSource1.SetName("DataSource1");
-    DataSource1.SetDataSet(Query.get());
-
-    cxGrid1 = Novo<ui::cxGrid>(this, this, "cxGrid1");
-    cxGrid1DBTableView1 = ui::Create<ui::cxGridDBTableView>(this);
-    cxGrid1DBTableView1->SetName("cxGrid1DBTableView1");
-    cxGrid1DBTableView1->SetDataSource(&DataSource1);
-    cxGrid1->SetActiveView(cxGrid1DBTableView1);
-    grdColunSelecionado = cxGrid1DBTableView1->CreateColumn("grdColunSelecionado", "", "");
-    grdColunSelecionado->SetEditKind(ui::ColumnEditKind::CheckBox);
-    grdColunSelecionado->SetValueChecked(core::Variant(1LL));
-    grdColunSelecionado->SetValueUnchecked(core::Variant(0LL));
-    for (int i = 2; i <= 10; ++i) {
-        auto* c = cxGrid1DBTableView1->CreateColumn("cxGrid1DBTableView1Column" + std::to_string(i), "", "");
-        c->SetEditable(false);
-    }
-    grdAtivo = cxGrid1DBTableView1->CreateColumn("grdAtivo", "", "");
-    grdAtivo->SetVisible(false);
-
-    PopupMenu1 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Pesquisar1 = PopupMenu1->AddItem("Pesquisar1", "&Pesquisar", "F3", [this](ui::Component* s) { B_LocalizaClick(s); });
-    OK1 = PopupMenu1->AddItem("OK1", "&OK", "Enter", [this](ui::Component* s) { B_OKClick(s); });
-    Cancela1 = PopupMenu1->AddItem("Cancela1", "&Cancela", "Esc", [this](ui::Component* s) { B_CancelaClick(s); });
-    SetPopupMenu(PopupMenu1);
-    PopupMenu2 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu2->SetName("PopupMenu2");
-    Localizar1 = PopupMenu2->AddItem("Localizar1", "&Localizar", "Enter", [this](ui::Component* s) {
-        B_LocalizaClick(s);
-        if (GetModalResult() == ui::mrNone && cxGrid1->CanFocus()) cxGrid1->SetFocus();
-    });
-    Word_Search->SetPopupMenu(PopupMenu2);
-
-    OnShow = [this](ui::Component* s) { FormShow(s); };
-    OnCloseQuery = [this](ui::Component* s, bool& can) { FormCloseQuery(s, can); };
-    B_OK->OnClick = [this](ui::Component* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](ui::Component* s) { B_CancelaClick(s); };
-    B_Localiza->OnClick = [this](ui::Component* s) { B_LocalizaClick(s); };
-    Word_Search->OnChange = [this](ui::Component* s) { Word_SearchChange(s); };
-    chkAtivos->OnClick = [this](ui::Component* s) { chkAtivosClick(s); };
-    chkInativos->OnClick = [this](ui::Component* s) { chkInativosClick(s); };
-    cxGrid1DBTableView1->OnCellDblClick = [this](ui::Component* s, ui::cxGridDBColumn*) { cxGrid1DBTableView1DblClick(s); };
-    b_SelecionarTodos->OnClick = [this](ui::Component* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos->OnClick = [this](ui::Component* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao->OnClick = [this](ui::Component* s) { b_InverterSelecaoClick(s); };
-    cxGrid1DBTableView1->OnCustomDrawCell = [this](ui::Component*, ui::cxGridDBColumn*, const ui::GridRecord& rec,
-                                                   ui::CellStyle& style, bool&) {
-        if (Query->Active() && rec.RecNo == Query->RecNo()) {
-            style.Font.FontColor = ui::clWhite;
-            style.BrushColor = kCorSelecao;
-        } else {
-            style.Font.FontColor = ui::clBlack;
-            if (pnlAtivo->Visible() && rec.ValueOf(parametrosPesquisa.nomeCampoAtivo).AsString() != "1")
-                style.Font.FontColor = ui::clRed;
-        }
-    };
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component* owner) : ui::Form(owner) {
+    ui::LoadForm(*this, forms::PesquisaGlobal5Report, &Handlers());
+    ui::Member(*this, ToolBar1, "ToolBar1");
+    ui::Member(*this, B_OK, "B_OK");
+    ui::Member(*this, B_Cancela, "B_Cancela");
+    ui::Member(*this, B_Localiza, "B_Localiza");
+    ui::Member(*this, Panel1, "Panel1");
+    ui::Member(*this, ComboBox1, "ComboBox1");
+    ui::Member(*this, ComboBox2, "ComboBox2");
+    ui::Member(*this, Word_Search, "Word_Search");
+    ui::Member(*this, RadioMaiuscula, "RadioMaiuscula");
+    ui::Member(*this, RadioMinuscula, "RadioMinuscula");
+    ui::Member(*this, RadioIdentico, "RadioIdentico");
+    ui::Member(*this, pnlAtivo, "pnlAtivo");
+    ui::Member(*this, chkAtivos, "chkAtivos");
+    ui::Member(*this, chkInativos, "chkInativos");
+    ui::Member(*this, pnlMultiplasSelecao, "pnlMultiplasSelecao");
+    ui::Member(*this, b_SelecionarTodos, "b_SelecionarTodos");
+    ui::Member(*this, b_DesmarcarTodos, "b_DesmarcarTodos");
+    ui::Member(*this, b_InverterSelecao, "b_InverterSelecao");
+    ui::Member(*this, cxGrid1, "cxGrid1");
+    ui::Member(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1");
+    ui::Member(*this, grdColunSelecionado, "grdColunSelecionado");
+    ui::Member(*this, grdAtivo, "grdAtivo");
+    ui::Member(*this, PopupMenu1, "PopupMenu1");
+    ui::Member(*this, Pesquisar1, "Pesquisar1");
+    ui::Member(*this, OK1, "OK1");
+    ui::Member(*this, Cancela1, "Cancela1");
+    ui::Member(*this, PopupMenu2, "PopupMenu2");
+    ui::Member(*this, Localizar1, "Localizar1");
+    ui::Member(*this, Query, "Query");
+    ui::Member(*this, UPD_Query, "UPD_Query");
+    ui::Member(*this, DataSource1, "DataSource1");
     LimpaParametros();
 }
 
-TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() {
-    cxGrid1DBTableView1->SetDataSource(nullptr);
-    DataSource1.SetDataSet(nullptr);
+void TF_PesquisaGlobal5Report::Localizar1Click(ui::Component* Sender) {
+    B_LocalizaClick(Sender);
+    if (GetModalResult() == ui::mrNone && cxGrid1->CanFocus()) cxGrid1->SetFocus();
 }
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CellDblClick(ui::Component* Sender, ui::cxGridDBColumn*) {
+    cxGrid1DBTableView1DblClick(Sender);
+}
+
+// The current row in the selection colours; with the active filter shown, inactive rows in red.
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(ui::Component*, ui::cxGridDBColumn*,
+                                                                 const ui::GridRecord& Record, ui::CellStyle& Style,
+                                                                 bool&) {
+    if (Query->Active() && Record.RecNo == Query->RecNo()) {
+        Style.Font.FontColor = ui::clWhite;
+        Style.BrushColor = kCorSelecao;
+    } else {
+        Style.Font.FontColor = ui::clBlack;
+        if (pnlAtivo->Visible() && Record.ValueOf(parametrosPesquisa.nomeCampoAtivo).AsString() != "1")
+            Style.Font.FontColor = ui::clRed;
+    }
+}
+
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() { cxGrid1DBTableView1->SetDataSource(nullptr); }
 
 void TF_PesquisaGlobal5Report::LimpaParametros() { parametrosPesquisa = TParametrosPesquisa(); }
 

@@ -14,6 +14,9 @@ namespace ui {
 class cxGrid;
 class cxGridDBTableView;
 class cxGridDBColumn;
+class HandlerTable;
+struct CellStyle;
+struct GridRecord;
 }  // namespace ui
 
 // One lookup's description; back to these defaults after every run.
@@ -33,6 +36,7 @@ public:
     explicit TF_PesquisaGlobal5Report(ui::Component* owner);
     ~TF_PesquisaGlobal5Report() override;
     ORVEX_CLASS("TF_PesquisaGlobal5Report", ui::Form)
+    static const ui::HandlerTable& Handlers();
 
     // The chosen column of the chosen (or marked) rows as text; nullptr when cancelled.
     std::unique_ptr<core::StringList> Open();
@@ -69,9 +73,9 @@ public:
     ui::MenuItem* Cancela1;
     ui::PopupMenu* PopupMenu2;
     ui::MenuItem* Localizar1;
-    std::unique_ptr<db::Query> Query;
-    std::unique_ptr<db::UpdateSql> UPD_Query;
-    db::DataSource DataSource1;
+    db::Query* Query = nullptr;
+    db::UpdateSql* UPD_Query = nullptr;
+    db::DataSource* DataSource1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void FormCloseQuery(ui::Component* Sender, bool& CanClose);
@@ -82,6 +86,10 @@ public:
     void chkAtivosClick(ui::Component* Sender);
     void chkInativosClick(ui::Component* Sender);
     void cxGrid1DBTableView1DblClick(ui::Component* Sender);
+    void cxGrid1DBTableView1CellDblClick(ui::Component* Sender, ui::cxGridDBColumn* Column);
+    void cxGrid1DBTableView1CustomDrawCell(ui::Component* Sender, ui::cxGridDBColumn* Column,
+                                           const ui::GridRecord& Record, ui::CellStyle& Style, bool& Done);
+    void Localizar1Click(ui::Component* Sender);
     void b_SelecionarTodosClick(ui::Component* Sender);
     void b_DesmarcarTodosClick(ui::Component* Sender);
     void b_InverterSelecaoClick(ui::Component* Sender);

@@ -595,13 +595,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_LocalClick(ui::Component*) {
 }
 
 core::Variant TF_Titulo_Receber_Novo_Detalhe::PesquisaPalavra(ui::WinControl* campo, const std::string& sql, int coluna) {
-    if (campo && campo->CanFocus()) campo->SetFocus();
-    db::Query& pesquisa = *F_PesquisaGlobal->Query;
-    pesquisa.Close();
-    pesquisa.SQL().SetText(sql);
-    F_PesquisaGlobal->ResultField = coluna;
-    F_PesquisaGlobal->WordSearch = true;
-    return F_PesquisaGlobal->Open();
+    return ::PesquisaPalavra(campo, sql, coluna);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::RecarregaTituloReceber() {

@@ -1,6 +1,5 @@
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
-#include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.form.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -34,7 +33,8 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
     ui::Member(*this, DBText3, "DBText3");
     ui::Member(*this, DBMemo1, "DBMemo1");
     ui::Member(*this, b_instrucao, "b_instrucao");
-    db::DataSource* ds = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(*owner).DSQ_Instrucao_Titulo;
+    db::DataSource* ds = nullptr;
+    ui::Member(*owner, ds, "DSQ_Instrucao_Titulo");
     AdrockDBDateTimeEdit1->SetDataSource(ds);
     DBEdit1->SetDataSource(ds);
     DBEdit2->SetDataSource(ds);
@@ -48,7 +48,9 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::~TF_Titulo_Receber_Novo_Detalhe_Instru
 }
 
 db::Query& TF_Titulo_Receber_Novo_Detalhe_Instrucao::Instrucao() const {
-    return *dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(*Owner()).Q_Instrucao;
+    db::Query* q = nullptr;
+    ui::Member(*Owner(), q, "Q_Instrucao");
+    return *q;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::FormShow(ui::Component* Sender) {
@@ -59,7 +61,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::FormShow(ui::Component* Sender) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{AdrockDBDateTimeEdit1, DBEdit1, DBEdit2, DBText3,
                                                               b_instrucao})
         c->SetEnabled(nova);
-    const db::DataSet& titulo = *dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(*Owner()).MainTable;
+    const db::DataSet& titulo = *dynamic_cast<TF_DetailGrid2&>(*Owner()).MainTable;
     if (titulo.State() == db::DataSetState::Insert) {
         if (nova) Instrucao().FieldByName("DATA").SetAsDateTime(DataServidor().DateOf());
         AdrockDBDateTimeEdit1->SetEnabled(false);
@@ -125,7 +127,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1KeyDown(ui::Component*, ui
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick(ui::Component*) {
-    const core::Variant codigo = TF_Titulo_Receber_Novo_Detalhe::PesquisaPalavra(
+    const core::Variant codigo = PesquisaPalavra(
         DBEdit1,
         "SELECT DESCRICAO \"Descrição\", CODIGO_INSTRUCAO_COBRANCA \"Código\" FROM ORVEX_FIN.INSTRUCAO_COBRANCA"
         " WHERE UPPER(DESCRICAO) LIKE :WORDSEARCH AND VISIVEL_TITULO_RECEBER = 1"

@@ -2,16 +2,34 @@
 #include "framework/Modulo.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Controls.h"
 #include "purchase/parameters/GrupoIcms.h"
 #include "purchase/parameters/ParametrosCompraGado.h"
 
 namespace {
 
+// The parameters editor as Altera opens it from the list on its first company; the list is
+// not shown and goes when the editor closes.
+void AbreEditorPrimeiraEmpresa() {
+    EscopoModulo escopo;
+    F_ParametrosCompraGado = ui::Create<TF_ParametrosCompraGado>(&ModuleApplication());
+    struct Libera {
+        ~Libera() {
+            if (F_ParametrosCompraGado) F_ParametrosCompraGado->Free();
+            F_ParametrosCompraGado = nullptr;
+        }
+    } libera;
+    F_ParametrosCompraGado->MainTable->Open();
+    F_ParametrosCompraGado->B_NovoClick(F_ParametrosCompraGado->B_Altera);
+}
+
 // The top windows the host may open by name.
 const bool janelasRegistradas = [] {
     RegistraJanela("TF_ParametrosCompraGado", [](bool Modal) { CriaEExibe(F_ParametrosCompraGado, Modal); });
     RegistraJanela("TF_Grupo_Icms", [](bool Modal) { CriaEExibe(F_Grupo_Icms, Modal); });
+    RegistraJanela("TF_ParametrosCompraGadoDetalhe", [](bool) { AbreEditorPrimeiraEmpresa(); });
     return true;
 }();
 

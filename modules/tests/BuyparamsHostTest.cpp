@@ -54,7 +54,8 @@ TEST(BuyparamsHost, GeometryShowsWhereEachControlIs) {
     EXPECT_EQ(RunList({}).out.find(" @"), std::string::npos) << "no geometry unless asked";
 }
 
-// The list and the ICMS groups as the desktop shows them (Qt offscreen): a picture of each,
+// The list, the ICMS groups and the parameters editor as the desktop shows them (Qt
+// offscreen): a picture of each window and of each page of its page controls,
 // and no control the model shows missing from the screen, without size, out of its parent or
 // on another one; the list's tool bar is among them. Left in ORVEX_SHOTS_DIR when it is set.
 TEST(BuyparamsHost, DesktopShowsTheTopWindowsWholeForAPerson) {
@@ -64,7 +65,7 @@ TEST(BuyparamsHost, DesktopShowsTheTopWindowsWholeForAPerson) {
     host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, root / "data");
     const char* guarda = std::getenv("ORVEX_SHOTS_DIR");
     const fs::path shots = guarda && *guarda ? fs::path(guarda) : root / "shots";
-    for (const char* janela : {"TF_ParametrosCompraGado", "TF_Grupo_Icms"}) {
+    for (const char* janela : {"TF_ParametrosCompraGado", "TF_Grupo_Icms", "TF_ParametrosCompraGadoDetalhe"}) {
         auto r = host::testing::RunHost(ORVEX_HOST_BIN,
                                         {"run", (root / "data").string(), "buyparams", "--window", janela, "--modal",
                                          "--screenshot", (shots / janela).string(), "--module-dir", ORVEX_MODULE_DIR},

@@ -119,12 +119,18 @@ std::vector<std::string> Janelas(const std::string& erro) {
     return nomes;
 }
 
-// The page controls of an outline, each with the words of its pages that are not open:
-// "  TPageControl PageControl1 @0,0 10x10 pages: Geral [Faturamento] Dados Gerais" gives
-// PageControl1 with {"Geral", "Dados", "Gerais"} (a caption may hold spaces: the walk joins
-// the words until a page answers). The ampersand of a hot key is no part of what a person reads.
-std::vector<std::pair<std::string, std::vector<std::string>>> PaginasFechadas(const std::string& outline) {
-    std::vector<std::pair<std::string, std::vector<std::string>>> controles;
+// The pages of an outline's page controls, in the outline's order: those open ("PageControl1/
+// Faturamento") and, for each control, the captions of those not open. "  TPageControl
+// PageControl1 @0,0 10x10 pages: Geral [Faturamento] "Dados Gerais"" gives PageControl1 with
+// {"Geral", "Dados Gerais"} (a caption of several words is quoted). The ampersand of a hot key
+// is no part of what a person reads.
+struct Paginas {
+    std::vector<std::string> abertas;
+    std::vector<std::pair<std::string, std::vector<std::string>>> fechadas;
+};
+
+Paginas LePaginas(const std::string& outline) {
+    Paginas paginas;
     std::istringstream in(outline);
     std::string linha;
     while (std::getline(in, linha)) {
@@ -133,23 +139,38 @@ std::vector<std::pair<std::string, std::vector<std::string>>> PaginasFechadas(co
         std::string classe, nome;
         cabeca >> classe >> nome;
         if (marca == std::string::npos || classe != "TPageControl") continue;
-        std::vector<std::string> palavras;
-        bool aberta = false;
-        std::istringstream resto(linha.substr(marca + 7));
-        std::string p;
-        while (resto >> p) {
-            if (p.front() == '[') aberta = true;
-            if (!aberta) {
-                std::string sem;
-                for (char c : p)
-                    if (c != '&') sem += c;
-                palavras.push_back(sem);
+        std::vector<std::string> legendas;
+        const std::string resto = linha.substr(marca + 7);
+        for (size_t i = 0; i < resto.size();) {
+            if (resto[i] == ' ') {
+                ++i;
+                continue;
             }
-            if (p.back() == ']') aberta = false;
+            const bool aberta = resto[i] == '[';
+            if (aberta) ++i;
+            const bool aspas = i < resto.size() && resto[i] == '"';
+            const size_t inicio = aspas ? i + 1 : i;
+            size_t fim = resto.find(aspas ? '"' : ' ', inicio);
+            if (fim == std::string::npos) fim = resto.size();
+            std::string legenda;
+            for (char c : resto.substr(inicio, fim - inicio))
+                if (c != '&') legenda += c;
+            i = fim + (aspas ? 1 : 0);
+            if (aberta) {
+                if (!legenda.empty() && legenda.back() == ']') legenda.pop_back();
+                if (i < resto.size() && resto[i] == ']') ++i;
+                paginas.abertas.push_back(nome + "/" + legenda);
+            } else {
+                legendas.push_back(legenda);
+            }
         }
-        controles.emplace_back(nome, palavras);
+        paginas.fechadas.emplace_back(nome, legendas);
     }
-    return controles;
+    return paginas;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> PaginasFechadas(const std::string& outline) {
+    return LePaginas(outline).fechadas;
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> PaginasFechadas(const char* outline) {
@@ -159,11 +180,17 @@ std::vector<std::pair<std::string, std::vector<std::string>>> PaginasFechadas(co
 TEST(GeometriaPaginas, FindsThePagesNotOpenOfEachPageControl) {
     using Controles = std::vector<std::pair<std::string, std::vector<std::string>>>;
     EXPECT_EQ(PaginasFechadas("== W [F: T] 200x100 ==\n"
-                              "  TPageControl PageControl1 @0,0 200x100 pages: &Geral [Faturamento] Dados Gerais\n"
+                              "  TPageControl PageControl1 @0,0 200x100 pages: &Geral [Faturamento] \"Dados Gerais\"\n"
                               "    TTabSheet tsFaturamento \"Faturamento\" @4,24 192x72\n"
-                              "      TPageControl pcInterno @0,0 192x72 pages: [Um] Dois\n"),
-              (Controles{{"PageControl1", {"Geral", "Dados", "Gerais"}}, {"pcInterno", {"Dois"}}}));
+                              "      TPageControl pcInterno @0,0 192x72 pages: [\"Um e Meio\"] Dois\n"),
+              (Controles{{"PageControl1", {"Geral", "Dados Gerais"}}, {"pcInterno", {"Dois"}}}));
     EXPECT_EQ(PaginasFechadas("== W [F: T] 200x100 ==\n  TPanel pages: @0,0 200x100\n"), Controles{});
+    EXPECT_EQ(LePaginas("== W [F: T] 200x100 ==\n"
+                        "  TPageControl PageControl1 @0,0 200x100 pages: Geral [&Faturamento] \"Dados Gerais\"\n"
+                        "    TTabSheet tsFaturamento \"Faturamento\" @4,24 192x72\n"
+                        "      TPageControl pcInterno @0,0 192x72 pages: Dois [\"Um e Meio\"]\n")
+                  .abertas,
+              (std::vector<std::string>{"PageControl1/Faturamento", "pcInterno/Um e Meio"}));
 }
 
 class GeometriaHost : public DadosHost<GeometriaHost> {
@@ -213,62 +240,81 @@ struct Caminho {
     std::string passos;  // script lines
 };
 
-bool Abre(const Caminho& caminho, const std::vector<std::string>& cliques, const std::string& dados,
-          const std::filesystem::path& raiz, std::string& outline) {
+// Opens the window once and, for each list of pages, turns them from the window as it opened
+// and outlines it: the outlines in the order of the lists. Empty when the run failed (a page
+// that does not answer stops the script).
+std::vector<std::string> Abre(const Caminho& caminho, const std::vector<std::vector<std::string>>& visitas,
+                              const std::string& dados, const std::filesystem::path& raiz, std::string& erro) {
     const auto roteiro = raiz / "paginas.script";
     {
         std::ofstream s(roteiro);
         s << caminho.passos;
-        for (const auto& c : cliques) s << "click \"" << c << "\"\n";
-        s << "outline\n";
+        for (const auto& cliques : visitas) {
+            for (const auto& c : cliques) s << "click \"" << c << "\"\n";
+            s << "outline\n";
+        }
     }
     const auto r = host::testing::RunHost(ORVEX_HOST_BIN,
                                           {"run", dados, caminho.modulo, "--window", caminho.janela, "--script",
-                                           roteiro.string(),
-                                           "--geometry"},
+                                           roteiro.string(), "--geometry"},
                                           raiz, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
-    if (r.err.find("no page ") != std::string::npos) return false;
-    EXPECT_EQ(r.err, "") << caminho.janela;
-    outline = r.out;
-    return true;
+    erro = r.err;
+    std::vector<std::string> outlines;
+    std::istringstream in(r.out);
+    std::string linha;
+    while (std::getline(in, linha)) {
+        if (linha.rfind("== ", 0) == 0) outlines.emplace_back();
+        if (!outlines.empty()) outlines.back() += linha + "\n";
+    }
+    if (!r.err.empty() || outlines.size() != visitas.size()) return {};
+    return outlines;
 }
 
-// Every page of every page control the window shows, each opened in a run of its own:
-// the faults of each, named after the pages turned to reach it. vistas: the pages opened.
+// Every page of every page control the window shows, the faults of each named after the
+// pages turned to reach it. The pages of one depth are turned in one run of the host; a run
+// that fails is told page by page. vistas: the pages opened.
 std::vector<std::string> FaltasPorPagina(const Caminho& caminho, const std::string& dados,
                                          const std::filesystem::path& raiz, std::set<std::string>& vistas) {
     const std::string& janela = caminho.janela;
     std::vector<std::string> faltas;
-    // Each page opened: the pages turned to reach it and the outline it showed.
-    std::vector<std::pair<std::vector<std::string>, std::string>> pendentes(1);
-    if (!Abre(caminho, {}, dados, raiz, pendentes.back().second)) return {janela + " did not open"};
-    while (!pendentes.empty()) {
-        const auto [cliques, outline] = pendentes.back();
-        pendentes.pop_back();
-        std::string onde;
-        for (const auto& c : cliques) onde += " > " + c;
-        for (const auto& f : Faltas(outline)) faltas.push_back(janela + onde + ": " + f);
-        for (const auto& [controle, palavras] : PaginasFechadas(outline)) {
-            for (size_t i = 0; i < palavras.size();) {
-                // Join words until a page of that caption opens.
-                std::string legenda;
-                bool abriu = false;
-                while (i < palavras.size() && !abriu) {
-                    legenda += (legenda.empty() ? "" : " ") + palavras[i++];
-                    std::vector<std::string> mais = cliques;
-                    mais.push_back(controle + "/" + legenda);
-                    std::string visto;
-                    if (vistas.count(mais.back())) {
-                        abriu = true;
-                    } else if (Abre(caminho, mais, dados, raiz, visto)) {
-                        abriu = true;
-                        vistas.insert(mais.back());
-                        pendentes.emplace_back(mais, visto);
-                    }
+    std::string erro;
+    // Each visit: the pages named as a person turned them, and the clicks that show it (the
+    // pages open where it was found, outer ones first, then its own).
+    struct Visita {
+        std::vector<std::string> caminho, cliques;
+    };
+    std::vector<Visita> visitas(1);
+    auto cliques = [](const std::vector<Visita>& v) {
+        std::vector<std::vector<std::string>> c;
+        for (const auto& visita : v) c.push_back(visita.cliques);
+        return c;
+    };
+    std::vector<std::string> outlines = Abre(caminho, cliques(visitas), dados, raiz, erro);
+    if (outlines.empty()) return {janela + " did not open: " + erro};
+    while (!visitas.empty()) {
+        std::vector<Visita> proximas;
+        for (size_t v = 0; v < visitas.size(); ++v) {
+            std::string onde;
+            for (const auto& c : visitas[v].caminho) onde += " > " + c;
+            for (const auto& f : Faltas(outlines[v])) faltas.push_back(janela + onde + ": " + f);
+            const Paginas paginas = LePaginas(outlines[v]);
+            for (const auto& [controle, legendas] : paginas.fechadas)
+                for (const auto& legenda : legendas) {
+                    Visita mais{visitas[v].caminho, paginas.abertas};
+                    mais.caminho.push_back(controle + "/" + legenda);
+                    mais.cliques.push_back(mais.caminho.back());
+                    if (vistas.insert(mais.caminho.back()).second) proximas.push_back(mais);
                 }
-                if (!abriu) faltas.push_back(janela + onde + ": a page of " + controle + " did not open");
+        }
+        outlines.clear();
+        if (!proximas.empty()) {
+            outlines = Abre(caminho, cliques(proximas), dados, raiz, erro);
+            if (outlines.empty()) {
+                faltas.push_back(janela + ": the pages of one depth did not all open: " + erro);
+                break;
             }
         }
+        visitas = std::move(proximas);
     }
     return faltas;
 }

@@ -122,7 +122,15 @@ TEST_F(ScriptHost, WindowOpensATopWindowOfTheModuleByItsClassName) {
     r = Buyparams({"--window", "TF_Nada", "--batch"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err, "orvex-host: module 'buyparams' has no window 'TF_Nada' (its windows: TF_ParametrosCompraGado, "
-                     "TF_Grupo_Icms)\n");
+                     "TF_Grupo_Icms, TF_ParametrosCompraGadoDetalhe)\n");
+
+    // The editor opens as Altera opens it from the list, on the first company.
+    r = Buyparams({"--window", "TF_ParametrosCompraGadoDetalhe", "--batch"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("== Detalhe dos Parâmetros [F_ParametrosCompraGadoDetalhe: TF_ParametrosCompraGadoDetalhe]", 0),
+              0u)
+        << r.out;
+    EXPECT_EQ(r.out.find("[F_ParametrosCompraGado: "), std::string::npos) << "the list is not shown: " << r.out;
 }
 
 TEST_F(ScriptHost, OnlyTheModulesOwnEntriesAreCalled) {

@@ -52,7 +52,10 @@ void OutlineControl(const Control& c, int depth, bool geometry, std::string& out
         for (int i = 0; i < pc->PageCount(); ++i) {
             const TabSheet* p = pc->Pages(i);
             if (!p->TabVisible()) continue;
-            line += (p == pc->ActivePage() ? " [" : " ") + p->Caption() + (p == pc->ActivePage() ? "]" : "");
+            // A caption of several words is quoted, so a reader knows where each page's ends.
+            const std::string caption =
+                p->Caption().find(' ') == std::string::npos ? p->Caption() : "\"" + p->Caption() + "\"";
+            line += (p == pc->ActivePage() ? " [" : " ") + caption + (p == pc->ActivePage() ? "]" : "");
         }
     }
     out += line + "\n";

@@ -385,6 +385,26 @@ void SetBands(Component& c, const FormValue& v, LoadContext& ctx) {
     }
 }
 
+// The grid's options as a set of names; the options the set leaves out are off.
+void SetGridOptions(Component& c, const FormValue& v, LoadContext& ctx) {
+    Want(v, FormValue::Kind::Set, "a set", ctx);
+    static const EnumList<GridOptions> nomes{
+        {"dgEditing", dgEditing},         {"dgAlwaysShowEditor", dgAlwaysShowEditor},
+        {"dgTitles", dgTitles},           {"dgIndicator", dgIndicator},
+        {"dgColumnResize", dgColumnResize}, {"dgColLines", dgColLines},
+        {"dgRowLines", dgRowLines},       {"dgTabs", dgTabs},
+        {"dgRowSelect", dgRowSelect},     {"dgAlwaysShowSelection", dgAlwaysShowSelection},
+        {"dgConfirmDelete", dgConfirmDelete}, {"dgCancelOnExit", dgCancelOnExit},
+        {"dgMultiSelect", dgMultiSelect}};
+    GridOptions opcoes = 0;
+    for (const std::string& s : v.lines) {
+        auto it = std::find_if(nomes.begin(), nomes.end(), [&](const auto& n) { return detail::SameName(n.first, s); });
+        if (it == nomes.end()) ctx.Fail("unknown grid option " + s);
+        opcoes |= it->second;
+    }
+    dynamic_cast<DBGrid&>(c).SetOptions(opcoes);
+}
+
 void SetVisibleButtons(Component& c, const FormValue& v, LoadContext& ctx) {
     Want(v, FormValue::Kind::Set, "a set", ctx);
     static const EnumList<NavigateBtn> nomes{
@@ -399,6 +419,26 @@ void SetVisibleButtons(Component& c, const FormValue& v, LoadContext& ctx) {
         botoes.push_back(it->second);
     }
     dynamic_cast<DBNavigator&>(c).SetVisibleButtons(botoes);
+}
+
+// The editor of a grid pack column, by the toolkit's name of its properties class.
+void SetColumnEditor(Component& c, const FormValue& v, LoadContext& ctx) {
+    static const EnumList<ColumnEditKind> nomes{
+        {"TcxTextEditProperties", ColumnEditKind::Text},         {"TcxCheckBoxProperties", ColumnEditKind::CheckBox},
+        {"TcxDateEditProperties", ColumnEditKind::Date},         {"TcxCurrencyEditProperties", ColumnEditKind::Currency},
+        {"TcxCalcEditProperties", ColumnEditKind::Calc},         {"TcxLookupComboBoxProperties", ColumnEditKind::Lookup},
+        {"TcxMemoProperties", ColumnEditKind::Memo},             {"TcxComboBoxProperties", ColumnEditKind::ComboBox}};
+    const std::string nome = Conv<std::string>::From(v, ctx);
+    auto it = std::find_if(nomes.begin(), nomes.end(), [&](const auto& n) { return detail::SameName(n.first, nome); });
+    if (it == nomes.end()) ctx.Fail("unknown column editor " + nome);
+    dynamic_cast<cxGridDBColumn&>(c).SetEditKind(it->second);
+}
+// A check box column's stored value: a number, or a text when quoted.
+template <void (cxGridDBColumn::*set)(const core::Variant&)>
+void SetCheckedValue(Component& c, const FormValue& v, LoadContext& ctx) {
+    core::Variant valor = v.kind == FormValue::Kind::String ? core::Variant(v.text)
+                                                             : core::Variant(static_cast<long long>(Conv<int>::From(v, ctx)));
+    (dynamic_cast<cxGridDBColumn&>(c).*set)(valor);
 }
 
 core::StringList& QuerySql(QueryComponent& q) { return q.o_.SQL(); }
@@ -587,6 +627,7 @@ std::vector<ClassDef> BuildClasses() {
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
          E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell), E<DBGrid>("OnMouseUp", &DBGrid::OnMouseUp),
          E<DBGrid>("OnTitleClick", &DBGrid::OnTitleClick),
+         {"Options", SetGridOptions, nullptr},
          {"Columns", SetColumns, nullptr}});
     add("TcxGrid", "TWinControl", Make<cxGrid>,
         {Ref<cxGrid, cxGridDBTableView>("ActiveView", &cxGrid::ActiveView, &cxGrid::SetActiveView,
@@ -598,7 +639,9 @@ std::vector<ClassDef> BuildClasses() {
          P<cxGridDBTableView>("OptionsSelection.MultiSelect", &cxGridDBTableView::MultiSelect,
                               &cxGridDBTableView::SetMultiSelect),
          P<cxGridDBTableView>("OptionsView.ColumnAutoWidth", &cxGridDBTableView::ColumnAutoWidth,
-                              &cxGridDBTableView::SetColumnAutoWidth)});
+                              &cxGridDBTableView::SetColumnAutoWidth),
+         E<cxGridDBTableView>("OnCellDblClick", &cxGridDBTableView::OnCellDblClick),
+         E<cxGridDBTableView>("OnCustomDrawCell", &cxGridDBTableView::OnCustomDrawCell)});
     add("TcxGridDBBandedTableView", "TcxGridDBTableView", Make<cxGridDBBandedTableView>,
         {{"Bands", SetBands, nullptr}});
     add("TcxGridDBColumn", "TComponent", Make<cxGridDBColumn>,
@@ -610,7 +653,10 @@ std::vector<ClassDef> BuildClasses() {
          P<cxGridDBColumn>("Options.Editing", &cxGridDBColumn::Editable, &cxGridDBColumn::SetEditable),
          P<cxGridDBColumn>("Options.Focusable", &cxGridDBColumn::Focusable, &cxGridDBColumn::SetFocusable),
          P<cxGridDBColumn>("Summary.FooterKind", &cxGridDBColumn::FooterKind, &cxGridDBColumn::SetFooterKind),
-         P<cxGridDBColumn>("Summary.FooterFormat", &cxGridDBColumn::FooterFormat, &cxGridDBColumn::SetFooterFormat)});
+         P<cxGridDBColumn>("Summary.FooterFormat", &cxGridDBColumn::FooterFormat, &cxGridDBColumn::SetFooterFormat),
+         {"PropertiesClassName", SetColumnEditor, nullptr},
+         {"Properties.ValueChecked", SetCheckedValue<&cxGridDBColumn::SetValueChecked>, nullptr},
+         {"Properties.ValueUnchecked", SetCheckedValue<&cxGridDBColumn::SetValueUnchecked>, nullptr}});
     add("TppViewer", "TWinControl", Make<ReportViewer>, {});
     add("TDBNavigator", "TPanel", Make<DBNavigator>,
         {Ref<DBNavigator, db::DataSource>("DataSource", &DBNavigator::GetDataSource, &DBNavigator::SetDataSource,

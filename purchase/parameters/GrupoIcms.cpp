@@ -1,5 +1,8 @@
 #include "purchase/parameters/GrupoIcms.h"
 
+#include "platform/db/UpdateSql.h"
+#include "platform/db/Query.h"
+#include "platform/db/DataSource.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"

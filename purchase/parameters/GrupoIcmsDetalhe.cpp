@@ -6,6 +6,9 @@
 #include "framework/Form.h"
 #include "framework/ORVEX.h"
 #include "framework/Preview.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/db/Query.h"
+#include "platform/db/DataSource.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
@@ -17,6 +20,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Menus.h"
 #include "purchase/parameters/GrupoIcms.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/parameters/GrupoIcmsDetalhe.form.h"
 #include "purchase/parameters/GrupoIcmsDetalheCopiar.h"
 #include "purchase/parameters/GrupoIcmsItem.h"
 #include "purchase/parameters/Montagem.h"
@@ -24,57 +29,6 @@
 TF_Grupo_Icms_Detalhe* F_Grupo_Icms_Detalhe = nullptr;
 
 namespace {
-
-// Every stored column of a rule, in table order (the key first).
-const std::vector<std::string>& ColunasRegra() {
-    static const std::vector<std::string> colunas = {
-        "SEQUENCIAL_ITEM_GRUPO_ICMS", "SEQUENCIAL_GRUPO_ICMS", "DESTINO", "SEQUENCIAL_CATEGORIA_PEDIDO",
-        "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA", "ALIQUOTA", "IVA_INCISO", "DESCONTO_SUFRAMA",
-        "OBSERVACAO", "GERA_COMISSAO", "GERA_CONTAS_RECEBER", "GERA_SAIDA_ESTOQUE", "REDUCAO", "ICMS_DIFERIDO",
-        "ALIQUOTA_FUNDEINFRA", "MARGEM_LUCRO", "REDUCAO_SUBSTITUICAO", "ANULACAO_PROPORCIONAL", "ICMS_INTERNO",
-        "CALCULA_ICMSST_RETIDO_ANT", "REGIME_RICMS_DECRETO_49113", "DESCONTA_ICMS_ISENTO",
-        "ALIQUOTA_DESCONTO_ICMS_ISENTO", "AGREGAR_IPI_ICMS", "POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS",
-        "DEDUZ_ICMS_BASE_COFINS", "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS", "IVA", "ICMS_INTERNO_DESTINO",
-        "ICMS_OPERACAO", "REDUCAO_ST_ANTECIPADO", "GERAR_TITULO_PAGAR_ICMSST_ANT", "TIPO_DOCUMENTO_ICMSST_ANTEC",
-        "CODIGO_DAE", "ALIQUOTA_INTERNA_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL", "TIPO_FUNDO_POBREZA_DIFAL",
-        "ALIQUOTA_FUNDO_POBREZA_DIFAL", "FORMA_DIFAL_CONSUMIDOR_FINAL", "FORMA_DIFAL_NAO_CONTRIBUINTE",
-        "POSSUI_EXCEC_SIMPLES_NACIONAL", "CST_SIMPLES_NACIONAL", "ALIQUOTA_SIMPLES_NACIONAL",
-        "REDUCAO_SIMPLES_NACIONAL", "OBSERVACAO_SIMPLES_NACIONAL", "ICMS_DIFERIDO_SIMPLES_NACIONAL",
-        "MARGEM_LUCRO_SSN", "REDUCAO_SUBSTITUICAO_SSN", "ANULACAO_PROPORCIONAL_SSN", "ICMS_INTERNO_SSN",
-        "CALCULA_ICMSST_RETIDO_SSN", "RETENCAO_SIMPLES_NACIONAL", "PRESUMIDO_SIMPLES_NACIONAL",
-        "CST_CONSUMIDOR_FINAL", "ALIQUOTA_CONSUMIDOR_FINAL", "REDUCAO_CONSUMIDOR_FINAL",
-        "OBSERVACAO_CONSUMIDOR_FINAL", "ICMS_DIFERIDO_CONSUMIDOR_FINAL", "MARGEM_LUCRO_SSC",
-        "REDUCAO_SUBSTITUICAO_SSC", "ANULACAO_PROPORCIONAL_SSC", "ICMS_INTERNO_SSC", "CALCULA_ICMSST_RETIDO_SSC",
-        "ALIQUOTA_FUNDERSUL", "GERAR_TITULO_PAGAR_FUNDERSUL", "EMPRESA_LOCAL_FUNDERSUL", "ESPECIE_FUNDERSUL",
-        "FORNECEDOR_FUNDERSUL", "CONTA_CONTABIL_FUNDERSUL", "OBJETO_CUSTO_FUNDERSUL",
-        "ALIQUOTA_DESONERACAO_BENEFICIO", "OPERACAO_ST_DIEF", "OPERACAO_ST_DIEF_SEM", "EMPRESA_LOCAL_RETENCAO",
-        "ESPECIE_RETENCAO", "FORNECEDOR_RETENCAO", "CONTA_CONTABIL_RETENCAO", "OBJETO_CUSTO_RETENCAO",
-        "GERAR_TITULO_PAGAR_RETENCAO", "ALIQUOTA_RETENCAO", "ALIQUOTA_CREDITO_PRESUMIDO",
-        "ALIQUOTA_CREDITO_PRESUMIDO_MT"};
-    return colunas;
-}
-
-bool Contem(std::initializer_list<const char*> lista, const std::string& coluna) {
-    for (const char* c : lista)
-        if (coluna == c) return true;
-    return false;
-}
-
-// The value a statement stores for a column: the destination trimmed and upper-cased, and
-// Null replaced where the rule has a fixed default.
-std::string ValorGravado(const std::string& coluna, bool insere) {
-    const std::string p = ":" + coluna;
-    if (coluna == "DESTINO") return "UPPER(TRIM(" + p + "))";
-    if (Contem({"MARGEM_LUCRO", "REDUCAO_SUBSTITUICAO", "ICMS_INTERNO", "ANULACAO_PROPORCIONAL",
-                "CALCULA_ICMSST_RETIDO_ANT", "POSSUI_EXCEC_SIMPLES_NACIONAL"},
-               coluna))
-        return "NVL(" + p + ", 0)";
-    if (insere && Contem({"REDUCAO_ST_ANTECIPADO", "CALCULA_ICMSST_RETIDO_SSN", "CALCULA_ICMSST_RETIDO_SSC"}, coluna))
-        return "NVL(" + p + ", 0)";
-    if (!insere && coluna == "FORMA_DIFAL_NAO_CONTRIBUINTE") return "NVL(" + p + ", 'U')";
-    if (!insere && coluna == "FORMA_DIFAL_CONSUMIDOR_FINAL") return "NVL(" + p + ", 'N')";
-    return p;
-}
 
 using montagem::EmEdicao;
 
@@ -102,146 +56,66 @@ constexpr double kPolegada = 25.4;
 
 }  // namespace
 
+const ui::HandlerTable& TF_Grupo_Icms_Detalhe::Handlers() {
+    using T = TF_Grupo_Icms_Detalhe;
+    static const ui::HandlerTable t{
+        &TF_DetailGrid2::Handlers(),
+        {ui::On("FormShow", &T::FormShow),
+         ui::On("Q_Item_Grupo_IcmsBeforeOpen", &T::Q_Item_Grupo_IcmsBeforeOpen),
+         ui::On("Q_Item_Grupo_IcmsAfterOpen", &T::Q_Item_Grupo_IcmsAfterOpen),
+         ui::On("Q_Item_Grupo_IcmsAfterInsert", &T::Q_Item_Grupo_IcmsAfterInsert),
+         ui::On("Q_Item_Grupo_IcmsBeforePost", &T::Q_Item_Grupo_IcmsBeforePost),
+         ui::On("Q_RelatorioAfterOpen", &T::Q_RelatorioAfterOpen),
+         ui::On("Q_R_ImpostosAgregadosAfterOpen", &T::Q_R_ImpostosAgregadosAfterOpen),
+         ui::On("b_adicionaClick", &T::b_adicionaClick),
+         ui::On("b_modificaClick", &T::b_modificaClick),
+         ui::On("b_excluiClick", &T::b_excluiClick),
+         ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+         ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
+         ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick)}};
+    return t;
+}
+
 TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
-    SetName("F_Grupo_Icms_Detalhe");
-    SetCaption("Grupo Icms Detalhe");
+    ui::LoadForm(*this, forms::GrupoIcmsDetalhe, &Handlers());
+    ui::Member(*this, Label1, "Label1");
+    ui::Member(*this, DBEdit1, "DBEdit1");
+    ui::Member(*this, Label2, "Label2");
+    ui::Member(*this, DBEdit2, "DBEdit2");
+    ui::Member(*this, Q_Item_Grupo_Icms, "Q_Item_Grupo_Icms");
+    ui::Member(*this, Upd_Item_Grupo_Icms, "Upd_Item_Grupo_Icms");
+    ui::Member(*this, DS_Item_Grupo_Icms, "DS_Item_Grupo_Icms");
+    ui::Member(*this, Q_Relatorio, "Q_Relatorio");
+    ui::Member(*this, Q_R_ImpostosAgregados, "Q_R_ImpostosAgregados");
+    ui::Member(*this, DBGrid1, "DBGrid1");
+    ui::Member(*this, Panel2, "Panel2");
+    ui::Member(*this, b_adiciona, "b_adiciona");
+    ui::Member(*this, b_modifica, "b_modifica");
+    ui::Member(*this, b_exclui, "b_exclui");
+    ui::Member(*this, SpeedButton2, "SpeedButton2");
+    ui::Member(*this, SpeedButton1, "SpeedButton1");
+    ui::Member(*this, PopupMenu3, "PopupMenu3");
+    ui::Member(*this, Adiciona2, "Adiciona2");
+    ui::Member(*this, Modifica2, "Modifica2");
+    ui::Member(*this, Exclui2, "Exclui2");
+    ui::Member(*this, Copiar1, "Copiar1");
+    ui::Member(*this, Imprime1, "Imprime1");
     auto* lista = dynamic_cast<TF_Grupo_Icms*>(owner);
     if (!lista) lista = F_Grupo_Icms;
     db::DataSource* grupo = lista ? lista->DS_Grupo_Icms : nullptr;
-
-    auto* cabecalho = ui::Create<ui::Panel>(this);
-    cabecalho->SetName("Panel1");
-    cabecalho->SetParent(this);
-    cabecalho->SetAlign(ui::Align::alTop);
-    Label1 = ui::Create<ui::Label>(this);
-    Label1->SetName("Label1");
-    Label1->SetParent(cabecalho);
-    Label1->SetCaption("Grupo Icms");
-    DBEdit1 = ui::Create<ui::DBEdit>(this);
-    DBEdit1->SetName("DBEdit1");
-    DBEdit1->SetParent(cabecalho);
     DBEdit1->SetDataSource(grupo);
-    DBEdit1->SetDataField("CODIGO_GRUPO_ICMS");
-    Label2 = ui::Create<ui::Label>(this);
-    Label2->SetName("Label2");
-    Label2->SetParent(cabecalho);
-    Label2->SetCaption("Descrição");
-    DBEdit2 = ui::Create<ui::DBEdit>(this);
-    DBEdit2->SetName("DBEdit2");
-    DBEdit2->SetParent(cabecalho);
     DBEdit2->SetDataSource(grupo);
-    DBEdit2->SetDataField("DESCRICAO");
-
-    Q_Item_Grupo_Icms.SetName("Q_Item_Grupo_Icms");
-    Q_Item_Grupo_Icms.SetDatabaseName("Data_Base");
-    Q_Item_Grupo_Icms.SQL().Add("SELECT * /*PRG# 4433*/ FROM ORVEX_VEN.V_ITEM_GRUPO_ICMS");
-    Q_Item_Grupo_Icms.SQL().Add(" WHERE SEQUENCIAL_GRUPO_ICMS = :sequencial_grupo_icms");
-    Q_Item_Grupo_Icms.SQL().Add(" ORDER BY DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO,");
-    Q_Item_Grupo_Icms.SQL().Add("          CODIGO_SITUACAO_TRIBUTARIA, NOME");
-    Q_Item_Grupo_Icms.SetCachedUpdates(true);
-    Upd_Item_Grupo_Icms.SetName("Upd_Item_Grupo_Icms");
-    {
-        std::string nomes, valores, atribuicoes;
-        for (const auto& c : ColunasRegra()) {
-            nomes += (nomes.empty() ? "" : ", ") + c;
-            valores += (valores.empty() ? "" : ", ") + ValorGravado(c, true);
-            if (c == "SEQUENCIAL_ITEM_GRUPO_ICMS") continue;
-            atribuicoes += (atribuicoes.empty() ? "" : ",\n       ") + c + " = " + ValorGravado(c, false);
-        }
-        Upd_Item_Grupo_Icms.InsertSQL().Add("INSERT INTO ORVEX_VEN.ITEM_GRUPO_ICMS (" + nomes + ")");
-        Upd_Item_Grupo_Icms.InsertSQL().Add("VALUES (" + valores + ")");
-        Upd_Item_Grupo_Icms.ModifySQL().Add("UPDATE ORVEX_VEN.ITEM_GRUPO_ICMS SET " + atribuicoes);
-        Upd_Item_Grupo_Icms.ModifySQL().Add(" WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = :OLD_SEQUENCIAL_ITEM_GRUPO_ICMS");
-        Upd_Item_Grupo_Icms.DeleteSQL().Add(
-            "DELETE FROM ORVEX_VEN.ITEM_GRUPO_ICMS WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = :OLD_SEQUENCIAL_ITEM_GRUPO_ICMS");
-    }
-    Q_Item_Grupo_Icms.SetUpdateObject(&Upd_Item_Grupo_Icms);
-    Q_Item_Grupo_Icms.BeforeOpen = [this](db::DataSet& d) { Q_Item_Grupo_IcmsBeforeOpen(d); };
-    Q_Item_Grupo_Icms.AfterOpen = [this](db::DataSet& d) { Q_Item_Grupo_IcmsAfterOpen(d); };
-    Q_Item_Grupo_Icms.AfterInsert = [this](db::DataSet& d) { Q_Item_Grupo_IcmsAfterInsert(d); };
-    Q_Item_Grupo_Icms.BeforePost = [this](db::DataSet& d) { Q_Item_Grupo_IcmsBeforePost(d); };
-    // Rules change only through the rule editor.
-    DS_Item_Grupo_Icms.SetAutoEdit(false);
-
-    DBGrid1 = ui::Create<ui::DBGrid>(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(this);
-    DBGrid1->SetAlign(ui::Align::alClient);
-    DBGrid1->SetDataSource(&DS_Item_Grupo_Icms);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetOptions(DBGrid1->Options() | ui::dgRowSelect | ui::dgMultiSelect);
-    DBGrid1->AddColumn("DESTINO", "Destino", 50);
-    DBGrid1->AddColumn("SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Pedido", 90);
-    DBGrid1->AddColumn("CODIGO_NATUREZA_OPERACAO", "Nat. Operação", 80);
-    DBGrid1->AddColumn("CODIGO_SITUACAO_TRIBUTARIA", "Situação Trib.", 80);
-    DBGrid1->AddColumn("NOME", "Nome", 250);
-    DBGrid1->AddColumn("ALIQUOTA", "Alíquota", 60);
-    DBGrid1->AddColumn("REDUCAO", "Redução", 60);
-    DBGrid1->OnDblClick = [this](ui::Component* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnTitleClick = [this](ui::Component* s, ui::Column* c) { DBGrid1TitleClick(s, c); };
-
-    Panel2 = ui::Create<ui::Panel>(this);
-    Panel2->SetName("Panel2");
-    Panel2->SetParent(this);
-    Panel2->SetAlign(ui::Align::alBottom);
-    auto botao = [this](const std::string& nome, const std::string& caption) {
-        auto* b = ui::Create<ui::SpeedButton>(this);
-        b->SetName(nome);
-        b->SetParent(Panel2);
-        b->SetCaption(caption);
-        return b;
-    };
-    b_adiciona = botao("b_adiciona", "A&diciona");
-    b_adiciona->OnClick = [this](ui::Component* s) { b_adicionaClick(s); };
-    b_modifica = botao("b_modifica", "M&odifica");
-    b_modifica->OnClick = [this](ui::Component* s) { b_modificaClick(s); };
-    b_exclui = botao("b_exclui", "E&xclui");
-    b_exclui->OnClick = [this](ui::Component* s) { b_excluiClick(s); };
-    SpeedButton2 = botao("SpeedButton2", "&Copiar");
-    SpeedButton2->OnClick = [this](ui::Component* s) { SpeedButton2Click(s); };
-    SpeedButton1 = CriaBotao(*this, ToolBar1, "SpeedButton1", "&Imprime", "Imprime relatório de conferência");
-    SpeedButton1->OnClick = [this](ui::Component* s) { SpeedButton1Click(s); };
-
-    PopupMenu3 = ui::Create<ui::PopupMenu>(this);
-    PopupMenu3->SetName("PopupMenu3");
-    Adiciona2 = PopupMenu3->AddItem("Adiciona2", "Adiciona", "Ins", [this](ui::Component* s) { b_adicionaClick(s); });
-    Modifica2 =
-        PopupMenu3->AddItem("Modifica2", "Modifica", "Alt+Enter", [this](ui::Component* s) { b_modificaClick(s); });
-    Exclui2 = PopupMenu3->AddItem("Exclui2", "Exclui", "Ctrl+Del", [this](ui::Component* s) { b_excluiClick(s); });
-    Copiar1 = PopupMenu3->AddItem("Copiar1", "&Copiar", "", [this](ui::Component* s) { SpeedButton2Click(s); });
-    DBGrid1->SetPopupMenu(PopupMenu3);
-    Imprime1 = PopupMenu1->AddItem("Imprime1", "&Imprime", "Ctrl+P", [this](ui::Component* s) { SpeedButton1Click(s); });
-
-    Q_Relatorio.SetName("Q_Relatorio");
-    Q_Relatorio.SetDatabaseName("Data_Base");
-    Q_Relatorio.SQL().Add("SELECT I.SEQUENCIAL_GRUPO_ICMS, G.CODIGO_GRUPO_ICMS, G.DESCRICAO DESC_GRUPO_ICMS, I.DESTINO,");
-    Q_Relatorio.SQL().Add("       TO_CHAR(I.SEQUENCIAL_CATEGORIA_PEDIDO, '99999999') || ' - ' || C.DESCRICAO DESC_CATEGORIA,");
-    Q_Relatorio.SQL().Add("       I.SEQUENCIAL_CATEGORIA_PEDIDO, I.CODIGO_NATUREZA_OPERACAO,");
-    Q_Relatorio.SQL().Add("       TO_CHAR(I.CODIGO_SITUACAO_TRIBUTARIA, '99999000') || ' - ' || S.DESCRICAO DESC_SITUACAO_TRIBUTARIA,");
-    Q_Relatorio.SQL().Add("       I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA, I.REDUCAO, I.GERA_COMISSAO, I.GERA_CONTAS_RECEBER,");
-    Q_Relatorio.SQL().Add("       I.GERA_SAIDA_ESTOQUE, SUBSTR(I.OBSERVACAO, 1, 255) OBSERVACAO, I.SEQUENCIAL_ITEM_GRUPO_ICMS");
-    Q_Relatorio.SQL().Add("  FROM ORVEX_VEN.ITEM_GRUPO_ICMS I, ORVEX_VEN.GRUPO_ICMS G, ORVEX_VEN.CATEGORIA_PEDIDO C,");
-    Q_Relatorio.SQL().Add("       ORVEX_FIS.SITUACAO_TRIBUTARIA S");
-    Q_Relatorio.SQL().Add(" WHERE I.SEQUENCIAL_GRUPO_ICMS = :SEQUENCIAL_GRUPO_ICMS");
-    Q_Relatorio.SQL().Add("   AND G.SEQUENCIAL_GRUPO_ICMS = I.SEQUENCIAL_GRUPO_ICMS");
-    Q_Relatorio.SQL().Add("   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = I.SEQUENCIAL_CATEGORIA_PEDIDO");
-    Q_Relatorio.SQL().Add("   AND S.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA");
-    Q_Relatorio.SQL().Add(" ORDER BY G.CODIGO_GRUPO_ICMS, I.DESTINO, I.SEQUENCIAL_CATEGORIA_PEDIDO, I.CODIGO_NATUREZA_OPERACAO");
-    Q_Relatorio.AfterOpen = [](db::DataSet& d) {
-        d.FieldByName("ALIQUOTA").SetDisplayFormat("0.00 %");
-        d.FieldByName("REDUCAO").SetDisplayFormat("0.00 %");
-    };
-    Q_R_ImpostosAgregados.SetName("Q_R_ImpostosAgregados");
-    Q_R_ImpostosAgregados.SetDatabaseName("Data_Base");
-    Q_R_ImpostosAgregados.SQL().Add("SELECT I.ORDEM, I.CODIGO_TIPO_IMPOSTO, T.DESCRICAO DESCRICAO_TIPO_IMPOSTO, I.ALIQUOTA");
-    Q_R_ImpostosAgregados.SQL().Add("  FROM ORVEX_VEN.ITEM_GRUPO_ICMS_IMPOSTO I, ORVEX_FIS.TIPO_IMPOSTO T");
-    Q_R_ImpostosAgregados.SQL().Add(" WHERE I.SEQUENCIAL_ITEM_GRUPO_ICMS = :SEQUENCIAL_ITEM_GRUPO_ICMS");
-    Q_R_ImpostosAgregados.SQL().Add("   AND T.CODIGO_TIPO_IMPOSTO = I.CODIGO_TIPO_IMPOSTO");
-    Q_R_ImpostosAgregados.SQL().Add(" ORDER BY I.ORDEM");
-    Q_R_ImpostosAgregados.AfterOpen = [](db::DataSet& d) { d.FieldByName("ALIQUOTA").SetDisplayFormat("0.00 %"); };
     MontaRelatorio();
+}
 
-    OnShow = [this](ui::Component* s) { FormShow(s); };
+void TF_Grupo_Icms_Detalhe::Q_RelatorioAfterOpen(db::DataSet& DataSet) {
+    DataSet.FieldByName("ALIQUOTA").SetDisplayFormat("0.00 %");
+    DataSet.FieldByName("REDUCAO").SetDisplayFormat("0.00 %");
+}
+
+void TF_Grupo_Icms_Detalhe::Q_R_ImpostosAgregadosAfterOpen(db::DataSet& DataSet) {
+    DataSet.FieldByName("ALIQUOTA").SetDisplayFormat("0.00 %");
 }
 
 TF_Grupo_Icms_Detalhe::~TF_Grupo_Icms_Detalhe() {
@@ -258,15 +132,15 @@ void TF_Grupo_Icms_Detalhe::FormShow(ui::Component* Sender) {
 }
 
 void TF_Grupo_Icms_Detalhe::ReabreRegras() {
-    Q_Item_Grupo_Icms.Close();
-    Q_Item_Grupo_Icms.Open();
+    Q_Item_Grupo_Icms->Close();
+    Q_Item_Grupo_Icms->Open();
 }
 
 void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforeOpen(db::DataSet&) {
     double grupo = 0;
     if (F_Grupo_Icms && F_Grupo_Icms->Q_Grupo_Icms->Active())
         grupo = F_Grupo_Icms->Q_Grupo_Icms->FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat();
-    Q_Item_Grupo_Icms.ParamByName("sequencial_grupo_icms").SetAsFloat(grupo);
+    Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms").SetAsFloat(grupo);
 }
 
 void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsAfterOpen(db::DataSet& d) {
@@ -501,8 +375,8 @@ void TF_Grupo_Icms_Detalhe::b_adicionaClick(ui::Component*) {
     GravaGrupoNovo();
     F_Grupo_Icms_Item = ui::Create<TF_Grupo_Icms_Item>(this);
     LiberaEditorRegra libera;
-    db::Query* regras = &Q_Item_Grupo_Icms;
-    if (EmEdicao(Q_Item_Grupo_Icms))
+    db::Query* regras = Q_Item_Grupo_Icms;
+    if (EmEdicao(*Q_Item_Grupo_Icms))
         F_Grupo_Icms_Item->AlteraRegistro(regras);
     else
         F_Grupo_Icms_Item->NovoRegistro(regras);
@@ -510,11 +384,11 @@ void TF_Grupo_Icms_Detalhe::b_adicionaClick(ui::Component*) {
 
 void TF_Grupo_Icms_Detalhe::b_modificaClick(ui::Component*) {
     GravaGrupoNovo();
-    Q_Item_Grupo_Icms.ParamByName("sequencial_grupo_icms")
+    Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")
         .SetAsFloat(MainTable->FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat());
     F_Grupo_Icms_Item = ui::Create<TF_Grupo_Icms_Item>(this);
     LiberaEditorRegra libera;
-    db::Query* regras = &Q_Item_Grupo_Icms;
+    db::Query* regras = Q_Item_Grupo_Icms;
     F_Grupo_Icms_Item->AlteraRegistro(regras);
 }
 
@@ -526,7 +400,7 @@ void TF_Grupo_Icms_Detalhe::b_excluiClick(ui::Component*) {
     q.SetDatabaseName("Data_Base");
     q.SQL().Add("DELETE FROM ORVEX_VEN.ITEM_GRUPO_ICMS WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = :SEQUENCIAL_ITEM_GRUPO_ICMS");
     q.ParamByName("SEQUENCIAL_ITEM_GRUPO_ICMS")
-        .SetAsInteger(Q_Item_Grupo_Icms.FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").AsInteger());
+        .SetAsInteger(Q_Item_Grupo_Icms->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").AsInteger());
     q.ExecSQL();
     ReabreRegras();
 }
@@ -561,7 +435,7 @@ void TF_Grupo_Icms_Detalhe::MontaRelatorio() {
     r.SetReportTitle("Grupo ICMS");
     r.Page().paperSize = print::PaperSize::A4;
     r.Page().leftMargin = r.Page().topMargin = r.Page().rightMargin = r.Page().bottomMargin = 6.35;
-    r.SetDataSet(&Q_Relatorio);
+    r.SetDataSet(Q_Relatorio);
     r.BeforePrint = [this](print::Report&, bool&) { ppReport1BeforePrint(); };
 
     print::ReportBand& cabecalho = r.Band(print::BandType::PageHeader);
@@ -597,8 +471,8 @@ void TF_Grupo_Icms_Detalhe::MontaRelatorio() {
     print::ReportBand& g1 = porGrupo.Header();
     g1.SetHeight(14);
     texto(g1, "ppLabel2", "Grupo ICMS:", 0, 25);
-    campo(g1, "ppDBText1", &Q_Relatorio, "CODIGO_GRUPO_ICMS", 26, 15);
-    campo(g1, "ppDBText2", &Q_Relatorio, "DESC_GRUPO_ICMS", 42, 120);
+    campo(g1, "ppDBText1", Q_Relatorio, "CODIGO_GRUPO_ICMS", 26, 15);
+    campo(g1, "ppDBText2", Q_Relatorio, "DESC_GRUPO_ICMS", 42, 120);
     double x = 0;
     const std::pair<const char*, double> colunas[] = {{"Categoria", 50}, {"CFOP", 15},     {"S.Tribut.", 40},
                                                       {"Alíquota", 18},  {"Redução", 18}, {"Comissão", 15},
@@ -614,25 +488,25 @@ void TF_Grupo_Icms_Detalhe::MontaRelatorio() {
     print::ReportBand& g2 = porDestino.Header();
     g2.SetHeight(6);
     texto(g2, "ppLabel20", "Destino:", 0, 20);
-    campo(g2, "ppDBText3", &Q_Relatorio, "DESTINO", 21, 20);
+    campo(g2, "ppDBText3", Q_Relatorio, "DESTINO", 21, 20);
 
     print::ReportBand& detalhe = r.Band(print::BandType::Detail);
     detalhe.SetName("ppDetailBand1");
     detalhe.SetHeight(0.3333 * kPolegada);
-    campo(detalhe, "ppDBText4", &Q_Relatorio, "DESC_CATEGORIA", 0, 50);
-    campo(detalhe, "ppDBText5", &Q_Relatorio, "CODIGO_NATUREZA_OPERACAO", 50, 15);
-    campo(detalhe, "ppDBText6", &Q_Relatorio, "CODIGO_SITUACAO_TRIBUTARIA", 65, 40);
-    campo(detalhe, "ppDBText7", &Q_Relatorio, "ALIQUOTA", 105, 18);
-    campo(detalhe, "ppDBText8", &Q_Relatorio, "REDUCAO", 123, 18);
+    campo(detalhe, "ppDBText4", Q_Relatorio, "DESC_CATEGORIA", 0, 50);
+    campo(detalhe, "ppDBText5", Q_Relatorio, "CODIGO_NATUREZA_OPERACAO", 50, 15);
+    campo(detalhe, "ppDBText6", Q_Relatorio, "CODIGO_SITUACAO_TRIBUTARIA", 65, 40);
+    campo(detalhe, "ppDBText7", Q_Relatorio, "ALIQUOTA", 105, 18);
+    campo(detalhe, "ppDBText8", Q_Relatorio, "REDUCAO", 123, 18);
     texto(detalhe, "ppCheckComissao", "", 141, 15);
     texto(detalhe, "ppCheckReceber", "", 156, 15);
     texto(detalhe, "ppCheckEstoque", "", 171, 15);
-    campo(detalhe, "ppDBMemo1", &Q_Relatorio, "OBSERVACAO", 186, 45).SetWordWrap(true);
+    campo(detalhe, "ppDBMemo1", Q_Relatorio, "OBSERVACAO", 186, 45).SetWordWrap(true);
     detalhe.BeforePrint = [this](print::ReportBand&, bool&) { ppDetailBand1BeforePrint(); };
 
     print::SubReport& sub = r.AddSubReport("ppSubReport1");
     ppSubReport1 = &sub;
-    sub.SetDataSet(&Q_R_ImpostosAgregados);
+    sub.SetDataSet(Q_R_ImpostosAgregados);
     sub.Header().SetEnabled(true);
     sub.Header().SetHeight(10);
     texto(sub.Header(), "ppLabel30", "Impostos Agregados", 10, 60).Font().bold = true;
@@ -640,10 +514,10 @@ void TF_Grupo_Icms_Detalhe::MontaRelatorio() {
     texto(sub.Header(), "ppLabel32", "Tipo Imposto", 25, 25).SetTop(5);
     texto(sub.Header(), "ppLabel33", "Nome", 50, 60).SetTop(5);
     texto(sub.Header(), "ppLabel34", "Aliquota", 110, 20).SetTop(5);
-    campo(sub.Detail(), "ppDBText10", &Q_R_ImpostosAgregados, "ORDEM", 10, 15);
-    campo(sub.Detail(), "ppDBText11", &Q_R_ImpostosAgregados, "CODIGO_TIPO_IMPOSTO", 25, 25);
-    campo(sub.Detail(), "ppDBText12", &Q_R_ImpostosAgregados, "DESCRICAO_TIPO_IMPOSTO", 50, 60);
-    campo(sub.Detail(), "ppDBText13", &Q_R_ImpostosAgregados, "ALIQUOTA", 110, 20);
+    campo(sub.Detail(), "ppDBText10", Q_R_ImpostosAgregados, "ORDEM", 10, 15);
+    campo(sub.Detail(), "ppDBText11", Q_R_ImpostosAgregados, "CODIGO_TIPO_IMPOSTO", 25, 25);
+    campo(sub.Detail(), "ppDBText12", Q_R_ImpostosAgregados, "DESCRICAO_TIPO_IMPOSTO", 50, 60);
+    campo(sub.Detail(), "ppDBText13", Q_R_ImpostosAgregados, "ALIQUOTA", 110, 20);
 
     print::ReportBand& rodape = r.Band(print::BandType::PageFooter);
     rodape.SetName("ppFooterBand1");
@@ -681,15 +555,15 @@ void TF_Grupo_Icms_Detalhe::ppHeaderBand1BeforePrint() {
 }
 
 void TF_Grupo_Icms_Detalhe::ppDetailBand1BeforePrint() {
-    Q_R_ImpostosAgregados.Close();
-    Q_R_ImpostosAgregados.ParamByName("SEQUENCIAL_ITEM_GRUPO_ICMS")
-        .SetValue(Q_Relatorio.FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").Value());
-    Q_R_ImpostosAgregados.Open();
+    Q_R_ImpostosAgregados->Close();
+    Q_R_ImpostosAgregados->ParamByName("SEQUENCIAL_ITEM_GRUPO_ICMS")
+        .SetValue(Q_Relatorio->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").Value());
+    Q_R_ImpostosAgregados->Open();
     print::ReportBand& detalhe = ppReport1->Band(print::BandType::Detail);
-    detalhe.SetHeight((Q_R_ImpostosAgregados.IsEmpty() ? 0.3333 : 0.4375) * kPolegada);
+    detalhe.SetHeight((Q_R_ImpostosAgregados->IsEmpty() ? 0.3333 : 0.4375) * kPolegada);
     auto marca = [this](const char* elemento, const char* coluna) {
         if (auto* l = dynamic_cast<print::ReportLabel*>(ppReport1->FindElement(elemento)))
-            l->SetCaption(Q_Relatorio.FieldByName(coluna).AsFloat() == 1 ? "[X]" : "[ ]");
+            l->SetCaption(Q_Relatorio->FieldByName(coluna).AsFloat() == 1 ? "[X]" : "[ ]");
     };
     marca("ppCheckComissao", "GERA_COMISSAO");
     marca("ppCheckReceber", "GERA_CONTAS_RECEBER");
@@ -697,17 +571,17 @@ void TF_Grupo_Icms_Detalhe::ppDetailBand1BeforePrint() {
 }
 
 void TF_Grupo_Icms_Detalhe::SpeedButton1Click(ui::Component*) {
-    Q_Relatorio.Close();
-    Q_Relatorio.ParamByName("SEQUENCIAL_GRUPO_ICMS")
-        .SetValue(Q_Item_Grupo_Icms.Active() && !Q_Item_Grupo_Icms.IsEmpty()
-                      ? Q_Item_Grupo_Icms.FieldByName("SEQUENCIAL_GRUPO_ICMS").Value()
+    Q_Relatorio->Close();
+    Q_Relatorio->ParamByName("SEQUENCIAL_GRUPO_ICMS")
+        .SetValue(Q_Item_Grupo_Icms->Active() && !Q_Item_Grupo_Icms->IsEmpty()
+                      ? Q_Item_Grupo_Icms->FieldByName("SEQUENCIAL_GRUPO_ICMS").Value()
                       : core::Variant());
-    Q_Relatorio.Open();
-    Q_R_ImpostosAgregados.Close();
-    Q_R_ImpostosAgregados.ParamByName("SEQUENCIAL_ITEM_GRUPO_ICMS")
-        .SetValue(Q_Relatorio.IsEmpty() ? core::Variant()
-                                        : Q_Relatorio.FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").Value());
-    Q_R_ImpostosAgregados.Open();
+    Q_Relatorio->Open();
+    Q_R_ImpostosAgregados->Close();
+    Q_R_ImpostosAgregados->ParamByName("SEQUENCIAL_ITEM_GRUPO_ICMS")
+        .SetValue(Q_Relatorio->IsEmpty() ? core::Variant()
+                                        : Q_Relatorio->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").Value());
+    Q_R_ImpostosAgregados->Open();
     logoCarregado_ = false;
     auto* preview = ui::Create<TF_Preview>(this);
     struct Libera {

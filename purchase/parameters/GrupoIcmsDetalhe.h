@@ -4,14 +4,18 @@
 #include <memory>
 
 #include "framework/DetailGrid2.h"
-#include "platform/db/DataSource.h"
-#include "platform/db/Query.h"
-#include "platform/db/UpdateSql.h"
 
+namespace db {
+class DataSet;
+class DataSource;
+class Query;
+class UpdateSql;
+}  // namespace db
 namespace ui {
 class DBEdit;
 class DBGrid;
 class Label;
+class HandlerTable;
 }  // namespace ui
 namespace print {
 class Report;
@@ -23,17 +27,18 @@ public:
     explicit TF_Grupo_Icms_Detalhe(ui::Component* owner);
     ~TF_Grupo_Icms_Detalhe() override;
     ORVEX_CLASS("TF_Grupo_Icms_Detalhe", TF_DetailGrid2)
+    static const ui::HandlerTable& Handlers();
 
     // Configuration switches read at each show (1 or 0).
     int plano_contas_unificado = 0;
     int utiliza_credito_presumido = 0;
     int utiliza_ICMS_ST_antecipado = 0;
 
-    db::Query Q_Item_Grupo_Icms;
-    db::UpdateSql Upd_Item_Grupo_Icms;
-    db::DataSource DS_Item_Grupo_Icms{&Q_Item_Grupo_Icms};
-    db::Query Q_Relatorio;
-    db::Query Q_R_ImpostosAgregados;
+    db::Query* Q_Item_Grupo_Icms = nullptr;
+    db::UpdateSql* Upd_Item_Grupo_Icms = nullptr;
+    db::DataSource* DS_Item_Grupo_Icms = nullptr;
+    db::Query* Q_Relatorio = nullptr;
+    db::Query* Q_R_ImpostosAgregados = nullptr;
     std::unique_ptr<print::Report> ppReport1;
     print::SubReport* ppSubReport1 = nullptr;
 
@@ -60,6 +65,8 @@ public:
     void Q_Item_Grupo_IcmsAfterOpen(db::DataSet& DataSet);
     void Q_Item_Grupo_IcmsAfterInsert(db::DataSet& DataSet);
     void Q_Item_Grupo_IcmsBeforePost(db::DataSet& DataSet);
+    void Q_RelatorioAfterOpen(db::DataSet& DataSet);
+    void Q_R_ImpostosAgregadosAfterOpen(db::DataSet& DataSet);
     void b_adicionaClick(ui::Component* Sender);
     void b_modificaClick(ui::Component* Sender);
     void b_excluiClick(ui::Component* Sender);

@@ -3,6 +3,8 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/db/DataSource.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -17,7 +19,7 @@ TF_Grupo_Icms_Detalhe_Copiar* F_Grupo_Icms_Detalhe_Copiar = nullptr;
 
 namespace {
 
-db::Query& Origem() { return F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms; }
+db::Query& Origem() { return *F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms; }
 
 using montagem::PesquisaSegundaColuna;
 
@@ -76,7 +78,7 @@ TF_Grupo_Icms_Detalhe_Copiar::TF_Grupo_Icms_Detalhe_Copiar(ui::Component* owner)
     // The source shows the group editor's current rule, whose data source lives in that window.
     auto* detalhe = dynamic_cast<TF_Grupo_Icms_Detalhe*>(owner);
     if (!detalhe) detalhe = F_Grupo_Icms_Detalhe;
-    db::DataSource* origem = detalhe ? &detalhe->DS_Item_Grupo_Icms : nullptr;
+    db::DataSource* origem = detalhe ? detalhe->DS_Item_Grupo_Icms : nullptr;
     for (ui::DBText* t : {DBText1, DBText2, DBText3, DBText4, DBText5, DBText6, DBText7, DBText8, DBText9, DBText10})
         t->SetDataSource(origem);
 }

@@ -6,6 +6,9 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/db/Query.h"
+#include "platform/db/DataSource.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
@@ -66,13 +69,13 @@ constexpr const char* kCstNaoEncontrado = "Situação Tributária do ICMS inform
 TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(ui::Component* owner)
     : TF_DetailGrid2(owner),
       RegraBeneficioFiscal(Qr_BeneficioFiscal, DS_BeneficioFiscal, Q_ContaContabil,
-                           [this]() -> db::Query& { return grupo_->Q_Item_Grupo_Icms; },
+                           [this]() -> db::Query& { return *grupo_->Q_Item_Grupo_Icms; },
                            [this] { return Grupo().plano_contas_unificado == 1; }) {
     SetName("F_Grupo_Icms_Item");
     SetCaption("Item Grupo Icms ");
     grupo_ = dynamic_cast<TF_Grupo_Icms_Detalhe*>(owner);
     if (!grupo_) grupo_ = F_Grupo_Icms_Detalhe;
-    db::DataSource* ds = &grupo_->DS_Item_Grupo_Icms;
+    db::DataSource* ds = grupo_->DS_Item_Grupo_Icms;
 
     auto painel = [this](const std::string& nome, ui::WinControl* pai) {
         auto* p = ui::Create<ui::Panel>(this);

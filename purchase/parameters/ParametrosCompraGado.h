@@ -13,7 +13,8 @@ class DataSet;
 }  // namespace db
 namespace ui {
 class DBGrid;
-}
+class HandlerTable;
+}  // namespace ui
 
 
 class TF_ParametrosCompraGado : public TF_EntryGrid5 {
@@ -21,6 +22,7 @@ public:
     explicit TF_ParametrosCompraGado(ui::Component* owner);
     ~TF_ParametrosCompraGado() override;
     ORVEX_CLASS("TF_ParametrosCompraGado", TF_EntryGrid5)
+    static const ui::HandlerTable& Handlers();
 
     ui::DBGrid* DBGrid1 = nullptr;
     db::Query* Q_Empenho = nullptr;

@@ -48,11 +48,11 @@ TEST_P(PesquisasEditor, OffersFillsAndBinds) {
                      db::Query* q = nullptr;
                      ui::Control* ok = nullptr;
                      if (auto* d5 = dynamic_cast<TF_PesquisaGlobal5*>(&f)) {
-                         q = d5->Query.get();
+                         q = d5->Query;
                          ok = d5->B_OK;
                      } else {
                          auto& d = dynamic_cast<TF_PesquisaGlobal&>(f);
-                         q = d.Query.get();
+                         q = d.Query;
                          ok = d.B_OK;
                      }
                      texto = q->SQL().Text();

@@ -272,6 +272,64 @@ TEST_F(Loader, BandedViewPlacesItsColumnsUnderTheBandsTheDescriptionNames) {
     EXPECT_EQ(linhas[0], "Pesagem [Peso, Qtde]");
 }
 
+// A check-box column of a grid pack stores the values its description gives, the view's cell
+// events reach the window's handlers, and a grid's options are exactly the set written.
+class TF_Marcas : public Form {
+public:
+    explicit TF_Marcas(Component* owner) : Form(owner) {}
+    ORVEX_CLASS("TF_Marcas", Form)
+    int duplos = 0, pintadas = 0;
+    void VistaCellDblClick(Component*, cxGridDBColumn*) { ++duplos; }
+    void VistaCustomDrawCell(Component*, cxGridDBColumn*, const GridRecord&, CellStyle& estilo, bool&) {
+        ++pintadas;
+        estilo.BrushColor = clYellow;
+    }
+    static const HandlerTable Handlers;
+};
+const HandlerTable TF_Marcas::Handlers{nullptr,
+                                       {On("VistaCellDblClick", &TF_Marcas::VistaCellDblClick),
+                                        On("VistaCustomDrawCell", &TF_Marcas::VistaCustomDrawCell)}};
+
+TEST_F(Loader, CheckBoxColumnsCellEventsAndGridOptionsComeFromTheDescription) {
+    const char* texto =
+        "object F_Marcas: TF_Marcas\n"
+        "  object Grade: TcxGrid\n"
+        "    object Vista: TcxGridDBTableView\n"
+        "      OnCellDblClick = VistaCellDblClick\n"
+        "      OnCustomDrawCell = VistaCustomDrawCell\n"
+        "      object Marca: TcxGridDBColumn\n"
+        "        PropertiesClassName = \"TcxCheckBoxProperties\"\n"
+        "        Properties.ValueChecked = 7\n"
+        "        Properties.ValueUnchecked = \"N\"\n"
+        "      end\n"
+        "    end\n"
+        "  end\n"
+        "  object Lista: TDBGrid\n"
+        "    Options = [dgTitles, dgRowSelect, dgMultiSelect]\n"
+        "  end\n"
+        "end\n";
+    Owned<TF_Marcas> f(ui::Create<TF_Marcas>(&app));
+    LoadForm(*f, FormSource{"test/Marcas.form", texto}, &TF_Marcas::Handlers);
+    auto* marca = dynamic_cast<cxGridDBColumn*>(f->FindComponent("Marca"));
+    ASSERT_NE(marca, nullptr);
+    EXPECT_EQ(marca->EditKind(), ColumnEditKind::CheckBox);
+    EXPECT_EQ(marca->ValueChecked(), core::Variant(7LL));
+    EXPECT_EQ(marca->ValueUnchecked(), core::Variant(std::string("N")));
+    auto* vista = dynamic_cast<cxGridDBTableView*>(f->FindComponent("Vista"));
+    ASSERT_NE(vista, nullptr);
+    ASSERT_TRUE(vista->OnCellDblClick);
+    vista->OnCellDblClick(vista, marca);
+    EXPECT_EQ(f->duplos, 1);
+    ASSERT_TRUE(vista->OnCustomDrawCell);
+    CellStyle estilo;
+    bool feito = false;
+    vista->OnCustomDrawCell(vista, marca, GridRecord{}, estilo, feito);
+    EXPECT_EQ(f->pintadas, 1);
+    EXPECT_EQ(estilo.BrushColor, clYellow);
+    EXPECT_EQ(f->Find<DBGrid>("Lista")->Options(), GridOptions{dgTitles | dgRowSelect | dgMultiSelect})
+        << "the options left out are off";
+}
+
 struct Falha {
     const char* nome;
     const char* texto;
@@ -325,7 +383,14 @@ INSTANTIATE_TEST_SUITE_P(
         Falha{"UnknownNavigatorButton",
               "object F_Base: TF_Base\n  object N: TDBNavigator\n    VisibleButtons = [nbInsert, nbPular]\n  end\nend\n",
               3, "unknown navigator button nbPular"},
-        Falha{"WrongWindowClass", "object F_Base: TF_Outra\nend\n", 1, "the description is of TF_Outra"}),
+        Falha{"WrongWindowClass", "object F_Base: TF_Outra\nend\n", 1, "the description is of TF_Outra"},
+        Falha{"UnknownGridOption",
+              "object F_Base: TF_Base\n  object G: TDBGrid\n    Options = [dgTitles, dgPiscante]\n  end\nend\n", 3,
+              "unknown grid option dgPiscante"},
+        Falha{"UnknownColumnEditor",
+              "object F_Base: TF_Base\n  object V: TcxGridDBTableView\n    object C: TcxGridDBColumn\n"
+              "      PropertiesClassName = \"TcxRelogioProperties\"\n    end\n  end\nend\n",
+              4, "unknown column editor TcxRelogioProperties"}),
     [](const ::testing::TestParamInfo<Falha>& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -272,6 +272,24 @@ TEST(Batch, OutlinesMaskPasswordFields) {
     EXPECT_EQ(outline.find("fatura"), std::string::npos) << outline;
 }
 
+// A reader of the page list knows where each caption ends: one of several words is quoted.
+TEST(Batch, PageListQuotesTheCaptionsOfSeveralWords) {
+    ui::Application app;
+    auto* f = Create<Form>(&app);
+    auto* pages = Named<PageControl>(f, "PageControl1");
+    pages->SetParent(f);
+    for (const char* caption : {"Geral", "Natureza da Operação / Categoria", "&Dados Gerais"}) {
+        auto* p = Create<TabSheet>(f);
+        p->SetCaption(caption);
+        p->SetPageControl(pages);
+    }
+    const std::string outline = Outline(*f);
+    EXPECT_NE(outline.find("pages: [Geral] \"Natureza da Operação / Categoria\" \"&Dados Gerais\"\n"),
+              std::string::npos)
+        << outline;
+    f->Free();
+}
+
 TEST(Batch, PrintsWindowsAsOutlinesAnswersDefaultsAndClosesWithEsc) {
     std::ostringstream out;
     BatchInteraction batch(out);

@@ -9,6 +9,8 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/tests/AmbienteModulo.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -69,7 +71,7 @@ protected:
     // rule) and runs acao on it.
     void NaRegra(TF_Grupo_Icms_Detalhe& g, int64_t regra, const std::function<void(TF_Grupo_Icms_Item&)>& acao) {
         if (regra) {
-            ASSERT_TRUE(g.Q_Item_Grupo_Icms.Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", core::Variant(regra)));
+            ASSERT_TRUE(g.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", core::Variant(regra)));
         }
         pessoa.OnModal("F_Grupo_Icms_Item", [acao](ui::Form& f) { acao(dynamic_cast<TF_Grupo_Icms_Item&>(f)); });
         ui::Dispatch::Click(regra ? *g.b_modifica : *g.b_adiciona);

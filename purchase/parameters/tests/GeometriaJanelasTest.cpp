@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/UpdateSql.h"
+#include "platform/db/Query.h"
+#include "platform/db/DataSource.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/testing/GeometryCheck.h"
 #include "purchase/parameters/GrupoIcms.h"

@@ -172,7 +172,7 @@ TEST_F(GrupoIcmsTest, CopyNeedsOneSelectedRowAndRefusesAnExistingDestinationAndC
         pessoa.ExpectMessage("Selecione um registro!!!");
         ui::Dispatch::Click(*g.SpeedButton2);
 
-        ASSERT_TRUE(g.Q_Item_Grupo_Icms.Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", core::Variant(int64_t{1})));
+        ASSERT_TRUE(g.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", core::Variant(int64_t{1})));
         g.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
         pessoa.OnModal("F_Grupo_Icms_Detalhe_Copiar", [&](ui::Form& f) {
             auto& c = dynamic_cast<TF_Grupo_Icms_Detalhe_Copiar&>(f);
@@ -192,7 +192,7 @@ TEST_F(GrupoIcmsTest, CopyNeedsOneSelectedRowAndRefusesAnExistingDestinationAndC
             EXPECT_NE(c.GetModalResult(), ui::mrNone);
         });
         ui::Dispatch::Click(*g.SpeedButton2);
-        EXPECT_TRUE(g.Q_Item_Grupo_Icms.Locate("DESTINO", core::Variant(std::string("NE"))))
+        EXPECT_TRUE(g.Q_Item_Grupo_Icms->Locate("DESTINO", core::Variant(std::string("NE"))))
             << "the rules were reloaded";
         ui::Dispatch::Click(*g.B_Sair);
     });
@@ -215,13 +215,13 @@ TEST_F(GrupoIcmsTest, CopyNeedsOneSelectedRowAndRefusesAnExistingDestinationAndC
 
 TEST_F(GrupoIcmsTest, DeletingARuleAsksAndLeavesItsTaxTypes) {
     NoGrupo(1, [&](TF_Grupo_Icms_Detalhe& g) {
-        ASSERT_TRUE(g.Q_Item_Grupo_Icms.Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", core::Variant(int64_t{1})));
+        ASSERT_TRUE(g.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", core::Variant(int64_t{1})));
         pessoa.ExpectMessage("Deseja excluir registro?", ui::mrNo);
         ui::Dispatch::Click(*g.b_exclui);
         EXPECT_EQ(Contagem("ORVEX_VEN.ITEM_GRUPO_ICMS WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 1"), 1);
         pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
         ui::Dispatch::Click(*g.b_exclui);
-        EXPECT_FALSE(g.Q_Item_Grupo_Icms.Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", core::Variant(int64_t{1})));
+        EXPECT_FALSE(g.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", core::Variant(int64_t{1})));
         ui::Dispatch::Click(*g.B_Sair);
     });
     pessoa.Verify();
@@ -284,7 +284,7 @@ TEST_F(GrupoIcmsTest, SwitchesReadAtShowTakeTheirDefaultWhenNullOrMissing) {
             EXPECT_EQ(g.plano_contas_unificado, c.esperado);
             EXPECT_EQ(g.utiliza_credito_presumido, c.esperado);
             EXPECT_EQ(g.utiliza_ICMS_ST_antecipado, c.esperado);
-            EXPECT_EQ(g.Q_Item_Grupo_Icms.RecordCount(), 2) << "the group's rules";
+            EXPECT_EQ(g.Q_Item_Grupo_Icms->RecordCount(), 2) << "the group's rules";
             ui::Dispatch::Click(*g.B_Sair);
         });
         pessoa.Verify();
