@@ -6,7 +6,9 @@
 #include <string>
 
 #include "framework/tests/AmbienteModulo.h"
+#include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/LotesAcerto.h"
+#include "platform/ui/Application.h"
 
 class AmbienteAcerto : public ModuloCarregadoTest {
 protected:
@@ -43,4 +45,26 @@ protected:
             .AsFloat();
     }
     double Conta(const std::string& resto) { return Valor("SELECT COUNT(*) FROM " + resto).AsFloat(); }
+};
+
+// The billing list opened once per case as the entry opens it, and freed after the case.
+class AmbienteListaFaturamento : public AmbienteAcerto {
+protected:
+    void TearDown() override {
+        if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
+        F_FaturamentoEntrada = nullptr;
+        AmbienteAcerto::TearDown();
+    }
+    TF_FaturamentoEntrada& Lista() {
+        if (!F_FaturamentoEntrada) {
+            F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
+            F_FaturamentoEntrada->Show();
+        }
+        return *F_FaturamentoEntrada;
+    }
+    // Order 2401's demo advance would stop every editor closing on the pending-advance
+    // question; the cases of that question bring it back.
+    void SemAdiantamento2401() {
+        Sql("DELETE FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2401");
+    }
 };

@@ -26,25 +26,11 @@
 
 namespace {
 
-class EditorAcerto : public AmbienteAcerto {
+class EditorAcerto : public AmbienteListaFaturamento {
 protected:
-    // Without order 2401's demo advance the editor closes without the pending-advance
-    // question; its cases bring an advance back.
     void SetUp() override {
-        AmbienteAcerto::SetUp();
-        Sql("DELETE FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2401");
-    }
-    void TearDown() override {
-        if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
-        F_FaturamentoEntrada = nullptr;
-        AmbienteAcerto::TearDown();
-    }
-    TF_FaturamentoEntrada& Lista() {
-        if (!F_FaturamentoEntrada) {
-            F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
-            F_FaturamentoEntrada->Show();
-        }
-        return *F_FaturamentoEntrada;
+        AmbienteListaFaturamento::SetUp();
+        SemAdiantamento2401();
     }
     // Opens the settlements of the order and runs no the editor (new) or alter on the
     // current settlement; acao gets the open editor and must leave it closed.

@@ -26,25 +26,11 @@
 
 namespace {
 
-class JanelasFaturamento : public AmbienteAcerto {
+class JanelasFaturamento : public AmbienteListaFaturamento {
 protected:
-    // Order 2401's demo advance would stop every editor closing on the pending-advance question;
-    // the cases of that question bring it back.
     void SetUp() override {
-        AmbienteAcerto::SetUp();
-        Sql("DELETE FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2401");
-    }
-    void TearDown() override {
-        if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
-        F_FaturamentoEntrada = nullptr;
-        AmbienteAcerto::TearDown();
-    }
-    TF_FaturamentoEntrada& Lista() {
-        if (!F_FaturamentoEntrada) {
-            F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
-            F_FaturamentoEntrada->Show();
-        }
-        return *F_FaturamentoEntrada;
+        AmbienteListaFaturamento::SetUp();
+        SemAdiantamento2401();
     }
     // "order:SITUACAO_OC" of each listed order in the billing range.
     std::string Listadas() {

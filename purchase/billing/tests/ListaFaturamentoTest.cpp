@@ -22,20 +22,8 @@
 
 namespace {
 
-class ListaFaturamentoJanela : public AmbienteAcerto {
+class ListaFaturamentoJanela : public AmbienteListaFaturamento {
 protected:
-    void TearDown() override {
-        if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
-        F_FaturamentoEntrada = nullptr;
-        AmbienteAcerto::TearDown();
-    }
-    TF_FaturamentoEntrada& Lista() {
-        if (!F_FaturamentoEntrada) {
-            F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
-            F_FaturamentoEntrada->Show();
-        }
-        return *F_FaturamentoEntrada;
-    }
     // The list of company 1 today, only the order given.
     void Pesquisa(double ordem) {
         CriteriosFaturamento k;
