@@ -17,7 +17,7 @@
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.form.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
-#include "invoices/incoming/NotaEntradaDetalheItemEspecie.h"
+#include "invoices/incoming/NotaEntradaDetalheItemBovino.h"
 #include "invoices/incoming/NotaEntradaDetalheOutraTributacao.h"
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"

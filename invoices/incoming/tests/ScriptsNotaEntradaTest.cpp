@@ -39,7 +39,7 @@ TEST_F(ScriptsNotaEntrada, ANewServiceInvoiceWithTwoItemsAndADueDate) {
 }
 
 TEST_F(ScriptsNotaEntrada, ASpeciesItemAddedToASettlementInvoice) {
-    EXPECT_EQ(Roda("NovoItemEspecie.script"), "");
+    EXPECT_EQ(Roda("NovoItemBovino.script"), "");
     auto rs = Sql("SELECT QUANTIDADE, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CST_PIS, CODIGO_BASE_CREDITO_PISCOFINS"
                   "  FROM ORVEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102 AND ID_ITEM_ESPECIE_NOTA > 4199");
     ASSERT_EQ(rs.rows.size(), 1u);

@@ -105,8 +105,8 @@ TEST_F(Negociacao, LotPageShowsTheDemoLotsFarmWeightSlaughterAndRealYield) {
         EXPECT_FALSE(d.TabPesoVivo->TabVisible());
         db::Query& q = *d.Q_LoteAbateNegociacao;
         ASSERT_TRUE(q.Active());
-        ASSERT_EQ(q.RecordCount(), 1);
-        EXPECT_EQ(q.FieldByName("ID_LOTE_ABATE").AsInteger(), 2202);
+        // The weighing's demo lots hang on this order too.
+        ASSERT_TRUE(q.Locate("ID_LOTE_ABATE", core::Variant(2202LL)));
         EXPECT_EQ(q.FieldByName("PESO_FAZENDA").AsFloat(), 1130);
         EXPECT_EQ(q.FieldByName("DESCONTO_QUILOS").AsFloat(), 30);
         EXPECT_EQ(q.FieldByName("PESO_FAZENDA_LIQUIDO").AsFloat(), 1100);

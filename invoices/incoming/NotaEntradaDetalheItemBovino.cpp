@@ -1,4 +1,4 @@
-#include "invoices/incoming/NotaEntradaDetalheItemEspecie.h"
+#include "invoices/incoming/NotaEntradaDetalheItemBovino.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/ItemNotaComum.h"
 #include "invoices/incoming/NotaEntradaDetalhe.h"
-#include "invoices/incoming/NotaEntradaDetalheItemEspecie.form.h"
+#include "invoices/incoming/NotaEntradaDetalheItemBovino.form.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -80,7 +80,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalheItemEspecie::Handlers() {
 }
 
 TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::NotaEntradaDetalheItemEspecie, &Handlers());
+    ui::LoadForm(*this, forms::NotaEntradaDetalheItemBovino, &Handlers());
     ui::Member(*this, E_Especie, "E_Especie");
     ui::Member(*this, b_especie, "b_especie");
     ui::Member(*this, E_Quantidade, "E_Quantidade");

@@ -3,7 +3,7 @@
 // before an item is stored.
 #include <string>
 
-#include "invoices/incoming/NotaEntradaDetalheItemEspecie.h"
+#include "invoices/incoming/NotaEntradaDetalheItemBovino.h"
 #include "invoices/incoming/tests/AmbienteDetalhe.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
