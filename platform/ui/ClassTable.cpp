@@ -427,7 +427,8 @@ void SetColumnEditor(Component& c, const FormValue& v, LoadContext& ctx) {
         {"TcxTextEditProperties", ColumnEditKind::Text},         {"TcxCheckBoxProperties", ColumnEditKind::CheckBox},
         {"TcxDateEditProperties", ColumnEditKind::Date},         {"TcxCurrencyEditProperties", ColumnEditKind::Currency},
         {"TcxCalcEditProperties", ColumnEditKind::Calc},         {"TcxLookupComboBoxProperties", ColumnEditKind::Lookup},
-        {"TcxMemoProperties", ColumnEditKind::Memo},             {"TcxComboBoxProperties", ColumnEditKind::ComboBox}};
+        {"TcxMemoProperties", ColumnEditKind::Memo},             {"TcxComboBoxProperties", ColumnEditKind::ComboBox},
+        {"TcxButtonEditProperties", ColumnEditKind::ButtonEdit}};
     const std::string nome = Conv<std::string>::From(v, ctx);
     auto it = std::find_if(nomes.begin(), nomes.end(), [&](const auto& n) { return detail::SameName(n.first, nome); });
     if (it == nomes.end()) ctx.Fail("unknown column editor " + nome);
@@ -655,6 +656,8 @@ std::vector<ClassDef> BuildClasses() {
          P<cxGridDBColumn>("Summary.FooterKind", &cxGridDBColumn::FooterKind, &cxGridDBColumn::SetFooterKind),
          P<cxGridDBColumn>("Summary.FooterFormat", &cxGridDBColumn::FooterFormat, &cxGridDBColumn::SetFooterFormat),
          {"PropertiesClassName", SetColumnEditor, nullptr},
+         E<cxGridDBColumn>("Properties.OnValidate", &cxGridDBColumn::OnValidate),
+         E<cxGridDBColumn>("Properties.OnButtonClick", &cxGridDBColumn::OnButtonClick),
          {"Properties.ValueChecked", SetCheckedValue<&cxGridDBColumn::SetValueChecked>, nullptr},
          {"Properties.ValueUnchecked", SetCheckedValue<&cxGridDBColumn::SetValueUnchecked>, nullptr}});
     add("TppViewer", "TWinControl", Make<ReportViewer>, {});

@@ -238,6 +238,13 @@ bool cxGridDBTableView::EditValue(int recNo, cxGridDBColumn& column, const core:
     return true;
 }
 
+bool cxGridDBTableView::ClickButton(int recNo, cxGridDBColumn& column) {
+    if (column.GridView() != this || !column.Visible() || !column.Focusable() || !FocusRecord(recNo)) return false;
+    focusedColumn_ = &column;
+    if (column.OnButtonClick) column.OnButtonClick(&column, 0);
+    return true;
+}
+
 bool cxGridDBTableView::ToggleCheck(int recNo, cxGridDBColumn& column) {
     if (column.EditKind() != ColumnEditKind::CheckBox) return false;
     core::Variant current = Value(recNo, column);

@@ -16,7 +16,7 @@ class cxGrid;
 class cxGridDBTableView;
 
 enum class SummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
-enum class ColumnEditKind { Text, CheckBox, Date, Currency, Calc, Lookup, Memo, ComboBox };
+enum class ColumnEditKind { Text, CheckBox, Date, Currency, Calc, Lookup, Memo, ComboBox, ButtonEdit };
 enum class SortOrder { soNone, soAscending, soDescending };
 
 // A column of the grid pack's table view (a component of the window, as in the toolkit).
@@ -68,6 +68,8 @@ public:
     // The new value before it reaches the field; setting Error refuses it with ErrorText.
     std::function<void(Component* Sender, core::Variant& DisplayValue, std::string& ErrorText, bool& Error)>
         OnValidate;
+    // A button-edit column's button (F3 presses it too); AButtonIndex counts from 0.
+    std::function<void(Component* Sender, int AButtonIndex)> OnButtonClick;
 
 private:
     cxGridDBTableView* view_ = nullptr;
@@ -150,6 +152,8 @@ public:
     bool FocusRecord(int recNo, ShiftState shift = 0);
     // Types a new value into a cell: editable and focusable column, OnValidate, then the field.
     bool EditValue(int recNo, cxGridDBColumn& column, const core::Variant& value);
+    // Presses the button of a button-edit cell: false when the column cannot be focused.
+    bool ClickButton(int recNo, cxGridDBColumn& column);
     // Clicks a check box cell.
     bool ToggleCheck(int recNo, cxGridDBColumn& column);
     void DblClickCell(int recNo, cxGridDBColumn& column);

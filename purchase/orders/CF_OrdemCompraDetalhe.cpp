@@ -24,7 +24,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
     Membros<ui::Panel>(*this, {{&Panel4, "Panel4"}, {&Panel5, "Panel5"}, {&Panel25, "Panel25"},
                                {&PNL_ResponsavelAbate, "PNL_ResponsavelAbate"},
                                {&pnlCartaoAssinatura, "pnlCartaoAssinatura"}, {&pnlTipoAbate, "pnlTipoAbate"},
-                               {&pnlOrdemRecebimento, "pnlOrdemRecebimento"}});
+                               {&pnlOrdemRecebimento, "pnlOrdemRecebimento"}, {&Panel40, "Panel40"}});
     Membros<ui::Label>(*this, {{&lblValidade, "lblValidade"}, {&lblCartaoAssinatura, "lblCartaoAssinatura"},
                                {&lb_Comissao, "lb_Comissao"}, {&Label75, "Label75"}, {&lblCAR, "lblCAR"},
                                {&lblTotalGeral, "lblTotalGeral"},
@@ -54,7 +54,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                 {&SpeedButton28, "SpeedButton28"}, {&SpeedButton38, "SpeedButton38"}, {&btnModificar, "btnModificar"},
                 {&btnCalcularAcerto_OLD, "btnCalcularAcerto_OLD"},
                 {&b_LiberaFaturamento, "b_LiberaFaturamento"}, {&bNegociacaoPesoVivoLote, "bNegociacaoPesoVivoLote"},
-                {&SpeedButton1, "SpeedButton1"}});
+                {&SpeedButton1, "SpeedButton1"}, {&SpeedButton4, "SpeedButton4"}});
     Membros<ui::DBText>(*this, {{&DBText3, "DBText3"}, {&DBText4, "DBText4"}, {&DBText8, "DBText8"},
                                 {&DBText26, "DBText26"},
                                 {&txtDescricaoSituacaoMercadoFuturo, "txtDescricaoSituacaoMercadoFuturo"}});
@@ -70,7 +70,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
     Membros<ui::GroupBox>(*this, {{&gbNegociacaoMercadoFuturo, "gbNegociacaoMercadoFuturo"},
                                   {&GroupBox15, "GroupBox15"}, {&GroupTransporte, "GroupTransporte"}});
     Membros<ui::PageControl>(*this, {{&PageControl2, "PageControl2"}, {&PageControl1, "PageControl1"},
-                                     {&pageControlItens, "pageControlItens"}});
+                                     {&pageControlItens, "pageControlItens"},
+                                     {&PageControlPrecosLote, "PageControlPrecosLote"}});
     Membros<ui::TabSheet>(*this, {{&TabSheet2, "TabSheet2"}, {&TabGeral, "TabGeral"}, {&TabPesoVivo, "TabPesoVivo"},
                                   {&TabPesoVivoLote, "TabPesoVivoLote"},
                                   {&tbPropriedadeRecebimento, "tbPropriedadeRecebimento"}, {&tabItens, "tabItens"},
@@ -78,7 +79,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                   {&TabSheet9, "TabSheet9"}, {&TabSheet12, "TabSheet12"},
                                   {&tabContaBancaria, "tabContaBancaria"}, {&tabApiIntegracao, "tabApiIntegracao"},
                                   {&TabSheet3, "TabSheet3"}, {&tabMonitoramento, "tabMonitoramento"},
-                                  {&TbS_GuiaRecolhimentoICMS, "TbS_GuiaRecolhimentoICMS"}});
+                                  {&TbS_GuiaRecolhimentoICMS, "TbS_GuiaRecolhimentoICMS"},
+                                  {&TabSheetPesoMorto, "TabSheetPesoMorto"}, {&TabSheetPesoVivo, "TabSheetPesoVivo"}});
     Membros<ui::DBGrid>(*this, {{&DBGrid13, "DBGrid13"}, {&DBGrid14, "DBGrid14"}, {&DBGridLotes, "DBGridLotes"}});
     ui::Member(*this, cxGrid1DBBandedTableView1, "cxGrid1DBBandedTableView1");
     ui::Member(*this, ToolBar2, "ToolBar2");
@@ -88,7 +90,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                {&Q_Entidade, "Q_Entidade"}, {&Q_LoteAbate, "Q_LoteAbate"},
                                {&Q_PropriedadeRural, "Q_PropriedadeRural"}, {&Q_Atualiza_Pesos, "Q_Atualiza_Pesos"},
                                {&Q_LoteAbatePreco, "Q_LoteAbatePreco"},
-                               {&Q_LoteAbateNegociacao, "Q_LoteAbateNegociacao"}});
+                               {&Q_LoteAbateNegociacao, "Q_LoteAbateNegociacao"}, {&Q_BuscaPeso, "Q_BuscaPeso"}});
     ui::Member(*this, Upd_Item_Ordem_Compra, "Upd_Item_Ordem_Compra");
     ui::Member(*this, Upd_LoteAbatePreco, "Upd_LoteAbatePreco");
     ui::Member(*this, DS_Item_Ordem_Compra_Gado, "DS_Item_Ordem_Compra_Gado");

@@ -69,6 +69,12 @@ public:
     // The price rows of the focused lot under the bands "Pesagem" and "Nota Fiscal de Entrada".
     ui::cxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
     ui::SpeedButton* SpeedButton1 = nullptr;  // price-change mode
+    ui::SpeedButton* SpeedButton4 = nullptr;  // reclassification of the lot's weighings
+    // The weight tabs over the price grid: carcass rows or live rows of the lot.
+    ui::PageControl* PageControlPrecosLote = nullptr;
+    ui::TabSheet *TabSheetPesoMorto = nullptr, *TabSheetPesoVivo = nullptr;
+    // The advances page's buttons, locked with the order's negotiation data.
+    ui::Panel* Panel40 = nullptr;
     // The lot's value summary under the price grid; lblFunrural holds the seller's rate.
     ui::Label *lblTotalGeral = nullptr, *lblTotalCabecas = nullptr, *lblValorFunrural = nullptr, *lblFunrural = nullptr,
               *lblBonusFidelidade = nullptr, *lblBonusUe = nullptr, *lblBonusQualidade = nullptr,
@@ -89,4 +95,5 @@ public:
     db::UpdateSql* Upd_LoteAbatePreco = nullptr;
     db::Query* Q_PropriedadeRural = nullptr;
     db::Query* Q_Atualiza_Pesos = nullptr;
+    db::Query* Q_BuscaPeso = nullptr;  // the lot's weighings of a price row's class
 };

@@ -1,5 +1,6 @@
 #include "purchase/orders/ConsultaOrdem.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
@@ -34,3 +35,5 @@ void ExecutaSql(const std::vector<std::string>& linhas, const ParametrosSql& par
     Prepara(q, params);
     q.ExecSQL();
 }
+
+std::string Numero(const core::Variant& v) { return v.IsNull() ? "0" : core::text::FormatFloat("0", v.AsFloat()); }

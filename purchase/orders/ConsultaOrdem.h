@@ -19,3 +19,5 @@ core::Variant PrimeiroValor(const std::string& sql, const ParametrosSql& params)
 std::unique_ptr<db::Query> AbreConsulta(const std::string& sql, const ParametrosSql& params);
 // A statement or block given as its lines.
 void ExecutaSql(const std::vector<std::string>& linhas, const ParametrosSql& params);
+// A key as the text of a whole number for a lookup's statement ("0" when Null).
+std::string Numero(const core::Variant& v);

@@ -77,13 +77,15 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
     Q_LoteAbatePreco->Close();
     // Prices change only on a lot that may still be released.
     SpeedButton1->SetEnabled(false);
+    // A lot with a closed settlement keeps its weighings' classes.
+    SpeedButton4->SetEnabled(!lote.IsEmpty() && lote.FieldByName("EXISTE_ACERTO").AsInteger() != 1);
     if (lote.IsEmpty()) {
         b_LiberaFaturamento->SetEnabled(false);
         AbreResumoLote();
         return;
     }
     Q_LoteAbatePreco->ParamByName("ID_LOTE_ABATE").SetValue(lote.FieldByName("ID_LOTE_ABATE").Value());
-    Q_LoteAbatePreco->ParamByName("TIPO_PESO").SetAsString(o.FieldByName("Peso Morto").AsInteger() == 1 ? "M" : "V");
+    Q_LoteAbatePreco->ParamByName("TIPO_PESO").SetAsString(TipoPesoAba());
     Q_LoteAbatePreco->Open();
     // The head of every row shown is the lot's limit when its settlement heads change.
     const core::Variant cabecas = PrimeiroValor(

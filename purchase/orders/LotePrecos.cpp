@@ -171,9 +171,11 @@ void TF_OrdemCompraDetalhe::FocaGradePrecos(const char* campo) {
 
 void TF_OrdemCompraDetalhe::SpeedButton1Click(ui::Component*) {
     if (!SpeedButton1->Enabled()) return;
+    if (TabSheetPesoVivo->TabVisible()) PageControlPrecosLote->SetActivePage(TabSheetPesoVivo);
     if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
     if (Q_LoteAbate->CachedUpdates() && Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
     if (Editando(*Q_LoteAbatePreco)) Q_LoteAbatePreco->Post();
+    PageControlPrecosLoteChange(PageControlPrecosLote);
     std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(this));
     login->ShowModal();
     login_alteracao_LoteAbatePreco = login->conectou;

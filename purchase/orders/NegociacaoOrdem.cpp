@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/Modulo.h"
+#include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -81,6 +82,8 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
         c->SetEnabled(libera);
         c->SetColor(libera ? ui::clWindow : ui::clBtnFace);
     }
+    // Advances are typed once the slaughter schedule of a lot is closed.
+    HabilitaControles(Panel40, !semEscala);
 }
 
 bool TF_OrdemCompraDetalhe::validarLoteEncerradoComNegociacaoOC() {

@@ -102,7 +102,28 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("bNegociacaoPesoVivoLoteClick", &T::bNegociacaoPesoVivoLoteClick),
          ui::On("Q_LoteAbateNegociacaoAfterOpen", &T::Q_LoteAbateNegociacaoAfterOpen),
          ui::On("Q_LoteAbateNegociacaoBeforePost", &T::Q_LoteAbateNegociacaoBeforePost),
-         ui::On("Q_LoteAbateNegociacaoAfterPost", &T::Q_LoteAbateNegociacaoAfterPost)}};
+         ui::On("Q_LoteAbateNegociacaoAfterPost", &T::Q_LoteAbateNegociacaoAfterPost),
+         ui::On("cxDBRadioGroupNegociacaoClick", &T::cxDBRadioGroupNegociacaoClick),
+         ui::On("PageControlPrecosLoteChange", &T::PageControlPrecosLoteChange),
+         ui::On("cxGrid1KeyDown", &T::cxGrid1KeyDown),
+         ui::On("cxGrid1DBBandedTableView1CustomDrawCell", &T::cxGrid1DBBandedTableView1CustomDrawCell),
+         ui::On("cxGrid1DBBandedTableView1ClassePropertiesValidate",
+                &T::cxGrid1DBBandedTableView1ClassePropertiesValidate),
+         ui::On("cxGrid1DBBandedTableView1CLASSIFICACAOPropertiesButtonClick",
+                &T::cxGrid1DBBandedTableView1CLASSIFICACAOPropertiesButtonClick),
+         ui::On("cxGrid1DBBandedTableView1TIPIFICACAOPropertiesButtonClick",
+                &T::cxGrid1DBBandedTableView1TIPIFICACAOPropertiesButtonClick),
+         ui::On("cxGrid1DBBandedTableView1DESCRICAOPropertiesButtonClick",
+                &T::cxGrid1DBBandedTableView1DESCRICAOPropertiesButtonClick),
+         ui::On("cxGrid1DBBandedTableView1QUANTIDADEPropertiesValidate",
+                &T::cxGrid1DBBandedTableView1QUANTIDADEPropertiesValidate),
+         ui::On("cxGrid1DBBandedTableView1PESOPropertiesValidate", &T::cxGrid1DBBandedTableView1PESOPropertiesValidate),
+         ui::On("cxGrid1DBBandedTableView1QUANTIDADE_ACERTOPropertiesValidate",
+                &T::cxGrid1DBBandedTableView1QUANTIDADE_ACERTOPropertiesValidate),
+         ui::On("cxGrid1DBBandedTableView1DESCONTOEFETUADOPropertiesValidate",
+                &T::cxGrid1DBBandedTableView1DESCONTOEFETUADOPropertiesValidate),
+         ui::On("cxGrid1DBBandedTableView1VALOR_UNITARIOPropertiesValidate",
+                &T::cxGrid1DBBandedTableView1VALOR_UNITARIOPropertiesValidate)}};
     return t;
 }
 
@@ -312,6 +333,10 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
                                                                                                   : "Desconto Livre");
     DBCheckBox5->SetVisible(Q_Parametros->FieldByName("IMPRIME_DESPESAS_ACESSORIAS_OC").AsInteger() != 0);
 
+    // A live-weight order prices its live rows first; a carcass order has only carcass rows.
+    const bool ordemViva = o.FieldByName("Peso Morto").AsInteger() != 1;
+    TabSheetPesoVivo->SetTabVisible(ordemViva);
+    PageControlPrecosLote->SetActivePage(ordemViva ? TabSheetPesoVivo : TabSheetPesoMorto);
     if (modo == "C") ModoConsulta();
     else if (modo == "F") ModoFaturamento();
     else {
@@ -832,8 +857,6 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::Component*) {
 // ---- header lookups
 
 namespace {
-
-std::string Numero(const core::Variant& v) { return v.IsNull() ? "0" : tx::FormatFloat("0", v.AsFloat()); }
 
 constexpr const char* kMoedas =
     " FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE IN (SELECT MOEDA_NACIONAL FROM ORVEX.CONFIG_ORVEX"

@@ -5,10 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Variant.h"
 #include "purchase/orders/CF_OrdemCompraDetalhe.h"
 
 namespace ui {
 class HandlerTable;
+class cxGridDBColumn;
+struct GridRecord;
+struct CellStyle;
 }
 struct EstadoTrava;
 class TCF_OrdemCompra;
@@ -144,7 +148,43 @@ public:
     void Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet);
     void Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet);
 
+    // The price grid: weight tabs, lookups, the net weight after a change and row colours.
+    void PageControlPrecosLoteChange(ui::Component* Sender);
+    void cxDBRadioGroupNegociacaoClick(ui::Component* Sender);
+    void AtualizaPesoLiquido();
+    // The Funrural of the focused price row by the seller's rate, when the plant types it.
+    double CalculaDescontoFunruralLote();
+    void cxGrid1DBBandedTableView1QUANTIDADEPropertiesValidate(ui::Component* Sender, core::Variant& DisplayValue,
+                                                              std::string& ErrorText, bool& Error);
+    void cxGrid1DBBandedTableView1PESOPropertiesValidate(ui::Component* Sender, core::Variant& DisplayValue,
+                                                        std::string& ErrorText, bool& Error);
+    void cxGrid1DBBandedTableView1DESCONTOEFETUADOPropertiesValidate(ui::Component* Sender,
+                                                                    core::Variant& DisplayValue,
+                                                                    std::string& ErrorText, bool& Error);
+    void cxGrid1DBBandedTableView1QUANTIDADE_ACERTOPropertiesValidate(ui::Component* Sender,
+                                                                     core::Variant& DisplayValue,
+                                                                     std::string& ErrorText, bool& Error);
+    void cxGrid1DBBandedTableView1VALOR_UNITARIOPropertiesValidate(ui::Component* Sender,
+                                                                  core::Variant& DisplayValue, std::string& ErrorText,
+                                                                  bool& Error);
+    // Species, class, typification and quality: only the net weight follows.
+    void cxGrid1DBBandedTableView1ClassePropertiesValidate(ui::Component* Sender, core::Variant& DisplayValue,
+                                                          std::string& ErrorText, bool& Error);
+    void cxGrid1DBBandedTableView1CLASSIFICACAOPropertiesButtonClick(ui::Component* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1TIPIFICACAOPropertiesButtonClick(ui::Component* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1DESCRICAOPropertiesButtonClick(ui::Component* Sender, int AButtonIndex);
+    void cxGrid1KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void cxGrid1DBBandedTableView1CustomDrawCell(ui::Component* Sender, ui::cxGridDBColumn* Column,
+                                                const ui::GridRecord& Record, ui::CellStyle& Style, bool& Done);
+
 private:
+    std::string TipoPesoAba() const;
+    void AtualizaTotalFunrural();
+    void LimiteCabecasLote();
+    void ValidaColunaPreco(const char* campo, const core::Variant& valor);
+    // The lookup of a live-weight order's price row; false when it offers nothing or the
+    // person cancelled, else the row is in editing.
+    bool EscolheNaGrade(const std::string& sql, core::Variant& escolha);
     void AbreNegociacaoLotes();
     void AplicaModoPreco(bool especies);
     // Reads the focused lot's summary again; an empty lot list clears it.

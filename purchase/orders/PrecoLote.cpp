@@ -76,3 +76,21 @@ ResumoLote CalculaResumoLote(const EntradaResumoLote& e) {
     r.valorLiquido = r.totalGeral - r.valorFunrural + r.bonusFidelidade + r.bonusUe + r.bonusQualidade;
     return r;
 }
+
+double PesoLiquidoLinha(const EntradaPesoLiquido& e) {
+    double base = 0;
+    if (!e.pesoMorto) {
+        if (e.descontoEfetuado > 0) base = e.peso - e.descontoEfetuado * e.peso / 100;
+        else if (e.descontoTipificacao > 0) base = e.peso - e.descontoTipificacao * e.peso / 100;
+        else base = e.peso;
+    } else {
+        base = e.descontoEfetuado == 0 ? e.pesoPesagens
+                                       : e.pesoPesagens - e.descontoEfetuado * e.pesoPesagens / 100;
+    }
+    return base - e.descontoPeso;
+}
+
+CorLinhaPreco CorDaLinhaPreco(const std::string& situacaoAprovacao, bool selecionada) {
+    if (selecionada) return {0x00FFFFFF, 0x006A240A, true};
+    return {situacaoAprovacao == "R" ? 0x000000FFu : 0x00000000u, 0, false};
+}

@@ -60,3 +60,21 @@ struct ResumoLote {
     double bonusFidelidade = 0, bonusUe = 0, bonusQualidade = 0, valorLiquido = 0;
 };
 ResumoLote CalculaResumoLote(const EntradaResumoLote& e);
+
+// The net weight of a price row after a change. A live-weight order discounts the gross
+// weight by the discount made, else by the typification's; a carcass-weight order takes the
+// weighings of the row's class in the lot, less the discount made. Both less the kilos.
+struct EntradaPesoLiquido {
+    bool pesoMorto = false;
+    double peso = 0, descontoEfetuado = 0, descontoTipificacao = 0, descontoPeso = 0;
+    double pesoPesagens = 0;  // the lot's weighings of the row's class, carcass orders only
+};
+double PesoLiquidoLinha(const EntradaPesoLiquido& e);
+
+// Colours of a price row ($00BBGGRR): red text for a refused price ("R"); a selected row
+// white on dark blue whatever its state.
+struct CorLinhaPreco {
+    unsigned fonte = 0, fundo = 0;
+    bool fundoProprio = false;
+};
+CorLinhaPreco CorDaLinhaPreco(const std::string& situacaoAprovacao, bool selecionada);

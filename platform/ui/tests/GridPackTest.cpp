@@ -123,6 +123,20 @@ TEST(GridPack, EditingRespectsEditableFocusableAndValidation) {
     EXPECT_FALSE(w.view->EditValue(1, *w.preco, 1.0));
 }
 
+TEST(GridPack, ButtonOfACellRunsOnTheRowItFocusesUnlessTheColumnCannotBeFocused) {
+    LotWindow w;
+    std::vector<int> lotes;
+    w.especie->OnButtonClick = [&](Component*, int) { lotes.push_back(static_cast<int>(w.lots.FieldByName("LOTE").AsInteger())); };
+    EXPECT_TRUE(w.view->ClickButton(2, *w.especie));
+    EXPECT_EQ(w.view->FocusedColumn(), w.especie);
+    w.especie->SetFocusable(false);
+    EXPECT_FALSE(w.view->ClickButton(3, *w.especie));
+    w.especie->SetFocusable(true);
+    w.especie->SetVisible(false);
+    EXPECT_FALSE(w.view->ClickButton(3, *w.especie));
+    EXPECT_EQ(lotes, (std::vector<int>{2}));
+}
+
 TEST(GridPack, CheckBoxColumnTogglesItsValuesAndChangeHandlerCanPost) {
     LotWindow w;
     w.view->OnEditValueChanged = [&](Component*, cxGridDBColumn* c) {

@@ -57,12 +57,8 @@ protected:
     // The detail window on the order, as the list's "Altera" opens it; acoes drive it and
     // the window is left dropping the row's edits.
     void NoDetalhe(double ordem, const std::function<void(TF_OrdemCompraDetalhe&)>& acoes) {
-        F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
-        const core::Variant empresa =
-            Valor("SELECT CODIGO_EMPRESA FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = " +
-                  std::to_string(static_cast<long long>(ordem)));
-        F_OrdemCompra->AbreSemMostrar("", empresa.AsFloat());
-        ASSERT_TRUE(F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
+        ListaNaOrdem(ordem);
+        if (HasFatalFailure()) return;
         NoDetalheDaLista(pessoa, acoes);
     }
     // A live-weight price row of lot 2202 at a yield of 50%, which the lot's rebuild moves to

@@ -1,0 +1,309 @@
+// The lot's price grid: the weight tabs, the net weight after a typed change with the row's
+// total and Funrural, the lookups of class, typification and quality, the row colours and
+// the lock of the advances with the negotiation data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/PesquisaGlobal.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/GridView.h"
+#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/PrecoLote.h"
+#include "purchase/orders/tests/AmbienteOrdens.h"
+#include "purchase/orders/tests/DetalheNaLista.h"
+
+namespace {
+
+struct CasoPesoLiquido {
+    const char* nome;
+    EntradaPesoLiquido entrada;
+    double esperado;
+};
+
+EntradaPesoLiquido Vivo(double peso, double efetuado, double tipificacao, double kg) {
+    EntradaPesoLiquido e;
+    e.peso = peso;
+    e.descontoEfetuado = efetuado;
+    e.descontoTipificacao = tipificacao;
+    e.descontoPeso = kg;
+    return e;
+}
+EntradaPesoLiquido Morto(double pesagens, double efetuado, double kg) {
+    EntradaPesoLiquido e = Vivo(999, efetuado, 50, kg);
+    e.pesoMorto = true;
+    e.pesoPesagens = pesagens;
+    return e;
+}
+
+class PesoLiquido : public ::testing::TestWithParam<CasoPesoLiquido> {};
+
+TEST_P(PesoLiquido, AfterTheRowsDiscounts) {
+    EXPECT_DOUBLE_EQ(PesoLiquidoLinha(GetParam().entrada), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grade, PesoLiquido,
+    ::testing::Values(CasoPesoLiquido{"LiveDiscountMadeBeforeTypification", Vivo(1000, 10, 20, 0), 900},
+                      CasoPesoLiquido{"LiveTypificationWithoutDiscountMade", Vivo(1000, 0, 20, 0), 800},
+                      CasoPesoLiquido{"LiveGrossWithoutDiscounts", Vivo(1000, 0, 0, 0), 1000},
+                      CasoPesoLiquido{"LiveKilosAfterThePercentage", Vivo(1000, 10, 0, 15), 885},
+                      CasoPesoLiquido{"CarcassTakesTheWeighingsNotTheGross", Morto(600, 0, 0), 600},
+                      CasoPesoLiquido{"CarcassDiscountMadeOnTheWeighings", Morto(600, 10, 4), 536},
+                      CasoPesoLiquido{"CarcassWithoutWeighingsIsTheKilosBelowZero", Morto(0, 0, 7), -7}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoCor {
+    const char* nome;
+    const char* situacao;
+    bool selecionada;
+    unsigned fonte, fundo;
+    bool fundoProprio;
+};
+
+class CorLinha : public ::testing::TestWithParam<CasoCor> {};
+
+TEST_P(CorLinha, TextAndBackground) {
+    const CasoCor& c = GetParam();
+    const CorLinhaPreco r = CorDaLinhaPreco(c.situacao, c.selecionada);
+    EXPECT_EQ(r.fonte, c.fonte);
+    EXPECT_EQ(r.fundoProprio, c.fundoProprio);
+    if (c.fundoProprio) {
+        EXPECT_EQ(r.fundo, c.fundo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grade, CorLinha,
+                         ::testing::Values(CasoCor{"RefusedPriceIsRed", "R", false, 0x0000FF, 0, false},
+                                           CasoCor{"ApprovedPriceIsBlack", "A", false, 0, 0, false},
+                                           CasoCor{"NoStateIsBlack", "", false, 0, 0, false},
+                                           CasoCor{"SelectedRefusedRowWhiteOnDarkBlue", "R", true, 0xFFFFFF,
+                                                   0x6A240A, true},
+                                           CasoCor{"SelectedRowWhiteOnDarkBlue", "", true, 0xFFFFFF, 0x6A240A, true}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// 09:00 of the day the demo was built: its orders lie around it.
+const core::DateTime kHoje(std::floor(core::Clock::Now().Value()) + 0.375);
+
+class GradeCarcaca : public AmbienteOrdens {
+protected:
+    void NoDetalhe(double ordem, const std::function<void(TF_OrdemCompraDetalhe&)>& acoes) {
+        ListaNaOrdem(ordem);
+        if (HasFatalFailure()) return;
+        NoDetalheDaLista(pessoa, [&](TF_OrdemCompraDetalhe& d) {
+            acoes(d);
+            ui::Dispatch::Run(&d, [&] {
+                if (d.Q_LoteAbatePreco->State() != db::DataSetState::Browse) d.Q_LoteAbatePreco->Cancel();
+            });
+        });
+    }
+    // Weighings of order 1003's lot in the class of its price row: each carcass 150 + 150 kg.
+    void PesagensDoLote1003(int quantas) {
+        for (int i = 0; i < quantas; ++i)
+            Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEQUENCIA, PESO1, PESO2, "
+                "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO, ID_QUALIDADE_CARCACA) VALUES (" +
+                std::to_string(2280 + i) + ", 2201, " + std::to_string(i + 1) + ", 150, 150, 2201, 2201, 1, 1)");
+        // One of another quality, which the row's class does not take.
+        Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEQUENCIA, PESO1, PESO2, "
+            "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO, ID_QUALIDADE_CARCACA) "
+            "VALUES (2279, 2201, 9, 400, 400, 2201, 2201, 1, 2)");
+        Sql("COMMIT");
+    }
+    // A live row of the live-weight order 1002's lot: 1000 kg, 10% discount made, 20 kg off.
+    void LinhaViva1002() {
+        Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_ESPECIE_GADO, QUANTIDADE, "
+            "QUANTIDADE_ACERTO, PESO, DESCONTO, DESCONTO_PESO, PERCENTUAL_APROVEITAMENTO, PESO_LIQUIDO, TIPO_PESO, "
+            "VALOR_UNITARIO) VALUES (2296, 2202, 1, 4, 4, 1000, 10, 20, 50, 440, 'V', 10)");
+        Sql("COMMIT");
+    }
+    static ui::cxGridDBColumn& Coluna(TF_OrdemCompraDetalhe& d, const char* campo) {
+        return *d.cxGrid1DBBandedTableView1->GetColumnByFieldName(campo);
+    }
+    // Types into a price cell as price-change mode would let the clerk.
+    static void Digita(TF_OrdemCompraDetalhe& d, const char* campo, double valor) {
+        ui::cxGridDBColumn& c = Coluna(d, campo);
+        c.SetEditable(true);
+        c.SetFocusable(true);
+        ui::Dispatch::Run(&d, [&] {
+            ASSERT_TRUE(d.cxGrid1DBBandedTableView1->EditValue(1, c, core::Variant(valor))) << campo;
+        });
+    }
+    static double Campo(TF_OrdemCompraDetalhe& d, const char* campo) {
+        return d.Q_LoteAbatePreco->FieldByName(campo).AsFloat();
+    }
+    void Escolhe(const core::Variant& codigo, std::vector<std::string>* oferecidos = nullptr) {
+        pessoa.OnModal("F_PesquisaGlobal5", [codigo, oferecidos](ui::Form& f) {
+            auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+            db::Query& q = *p.Query;
+            if (oferecidos)
+                for (q.First(); !q.Eof(); q.Next()) oferecidos->push_back(q.Fields(0).AsString());
+            if (codigo.IsNull() || !q.Locate(q.Fields(0).FieldName(), codigo)) {
+                ui::Dispatch::Click(*p.B_Cancela);
+                return;
+            }
+            ui::Dispatch::Click(*p.B_OK);
+        });
+    }
+    static void Botao(TF_OrdemCompraDetalhe& d, const char* campo) {
+        ui::Dispatch::Run(&d, [&] { d.cxGrid1DBBandedTableView1->ClickButton(1, Coluna(d, campo)); });
+    }
+
+    core::ScopedClock relogio{kHoje};
+};
+
+TEST_F(GradeCarcaca, CarcassOrderTakesAtMostTheSettlementHeadOfItsClassWeighings) {
+    PesagensDoLote1003(3);
+    NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_FALSE(d.Q_LoteAbatePreco->IsEmpty());
+        Digita(d, "QUANTIDADE_ACERTO", 2);
+        EXPECT_DOUBLE_EQ(Campo(d, "PESO_LIQUIDO"), 600);
+        // 600 kg at 300.00 per arroba.
+        EXPECT_DOUBLE_EQ(Campo(d, "TOTAL"), 12000);
+        // A discount made brings the settlement head back to the row's 18 head: every weighing.
+        Digita(d, "DESCONTO EFETUADO", 10);
+        EXPECT_DOUBLE_EQ(Campo(d, "QUANTIDADE_ACERTO"), 18);
+        EXPECT_DOUBLE_EQ(Campo(d, "PESO_LIQUIDO"), 810);
+        EXPECT_DOUBLE_EQ(Campo(d, "TOTAL"), 16200);
+    });
+}
+
+TEST_F(GradeCarcaca, CarcassRowWithoutWeighingsOfItsClassWeighsItsKilosBelowZero) {
+    NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+        ui::Dispatch::Run(&d, [&] {
+            d.Q_LoteAbatePreco->Edit();
+            d.Q_LoteAbatePreco->FieldByName("DESCONTO_PESO").SetAsFloat(5);
+        });
+        Digita(d, "QUANTIDADE_ACERTO", 18);
+        EXPECT_DOUBLE_EQ(Campo(d, "PESO_LIQUIDO"), -5);
+    });
+}
+
+TEST_F(GradeCarcaca, FunruralFollowsTheTotalWhenThePlantTypesIt) {
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET DIGITA_FUNRURAL_ORDEM_COMPRA = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET FUNRURAL_LIVRE = 0 WHERE ID_ORDEM_COMPRA_GADO = 1003");
+    Sql("COMMIT");
+    PesagensDoLote1003(1);
+    NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+        d.v_aliquota_funrural = 1.5;
+        Digita(d, "QUANTIDADE_ACERTO", 1);
+        // 300 kg at 300.00 per arroba is 6000.00; 1.5% of it.
+        EXPECT_DOUBLE_EQ(Campo(d, "TOTAL"), 6000);
+        EXPECT_NEAR(Campo(d, "VALOR_DESCONTO_FUNRURAL"), 90, 1e-9);
+        Digita(d, "VALOR_UNITARIO", 150);
+        EXPECT_DOUBLE_EQ(Campo(d, "TOTAL"), 3000);
+        EXPECT_NEAR(Campo(d, "VALOR_DESCONTO_FUNRURAL"), 45, 1e-9);
+    });
+}
+
+TEST_F(GradeCarcaca, CarcassOrderLookupsOfferNothing) {
+    NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+        const std::string classe = d.Q_LoteAbatePreco->FieldByName("CLASSIFICACAO").AsString();
+        for (const char* campo : {"CLASSIFICACAO", "TIPIFICACAO", "QUALIDADE"}) Botao(d, campo);
+        EXPECT_EQ(d.Q_LoteAbatePreco->State(), db::DataSetState::Browse);
+        EXPECT_EQ(d.Q_LoteAbatePreco->FieldByName("CLASSIFICACAO").AsString(), classe);
+    });
+}
+
+TEST_F(GradeCarcaca, LiveRowTakesTheChosenClassTypificationAndQuality) {
+    LinhaViva1002();
+    NoDetalhe(1002, [&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_EQ(d.Q_LoteAbatePreco->FieldByName("ID_LOTE_ABATE_PRECO").AsInteger(), 2296);
+        std::vector<std::string> classes;
+        Escolhe(core::Variant(2201), &classes);
+        Botao(d, "CLASSIFICACAO");
+        // Only the classes of the row's species in the order's company.
+        ASSERT_FALSE(classes.empty());
+        for (const std::string& c : classes)
+            EXPECT_EQ(Valor("SELECT ID_ESPECIE_GADO || '/' || CODIGO_EMPRESA FROM ORVEX_PEC.CLASSIFICACAO_PESAGEM "
+                            "WHERE ID_CLASSIFICACAO_PESAGEM = " + c).AsString(),
+                      "1/1")
+                << c;
+        EXPECT_EQ(d.Q_LoteAbatePreco->State(), db::DataSetState::Edit);
+        EXPECT_EQ(d.Q_LoteAbatePreco->FieldByName("CLASSIFICACAO").AsString(), "Boi padrão");
+        EXPECT_EQ(d.Q_LoteAbatePreco->FieldByName("ID_CLASSIFICACAO_PESAGEM").AsInteger(), 2201);
+        Escolhe(core::Variant(2201));
+        Botao(d, "TIPIFICACAO");
+        EXPECT_EQ(d.Q_LoteAbatePreco->FieldByName("TIPIFICACAO").AsString(), "Pad");
+        // The typed discount made comes first: 1000 less 10% less 20 kg.
+        EXPECT_DOUBLE_EQ(Campo(d, "PESO_LIQUIDO"), 880);
+        Escolhe(core::Variant(2));
+        Botao(d, "QUALIDADE");
+        EXPECT_EQ(d.Q_LoteAbatePreco->FieldByName("QUALIDADE").AsString(), "Condenada");
+    });
+}
+
+TEST_F(GradeCarcaca, CancelledLookupLeavesTheRowAndF3OpensTheFocusedColumnsLookup) {
+    LinhaViva1002();
+    NoDetalhe(1002, [&](TF_OrdemCompraDetalhe& d) {
+        Escolhe(core::Variant());
+        ui::cxGridDBBandedTableView& v = *d.cxGrid1DBBandedTableView1;
+        ui::Dispatch::Run(&d, [&] { v.SetFocusedColumn(&Coluna(d, "QUALIDADE")); });
+        ui::Word f3 = ui::VK_F3;
+        ui::Dispatch::Run(&d, [&] { d.cxGrid1KeyDown(v.Grid(), f3, 0); });
+        pessoa.Verify();
+        EXPECT_EQ(d.Q_LoteAbatePreco->State(), db::DataSetState::Browse);
+        EXPECT_TRUE(d.Q_LoteAbatePreco->FieldByName("QUALIDADE").IsNull());
+    });
+}
+
+TEST_F(GradeCarcaca, WeightTabsSwitchRowsColumnsAndBandWidth) {
+    LinhaViva1002();
+    NoDetalhe(1002, [&](TF_OrdemCompraDetalhe& d) {
+        ui::cxGridDBBandedTableView& v = *d.cxGrid1DBBandedTableView1;
+        ASSERT_TRUE(d.TabSheetPesoVivo->TabVisible());
+        EXPECT_EQ(d.PageControlPrecosLote->ActivePage(), d.TabSheetPesoVivo);
+        ui::Dispatch::Run(&d, [&] { d.PageControlPrecosLote->SelectTab(d.TabSheetPesoMorto); });
+        EXPECT_EQ(d.Q_LoteAbatePreco->ParamByName("TIPO_PESO").AsString(), "M");
+        EXPECT_TRUE(d.Q_LoteAbatePreco->IsEmpty());
+        EXPECT_EQ(v.Bands(0).Width, 696);
+        EXPECT_TRUE(Coluna(d, "CLASSIFICACAO").Visible());
+        EXPECT_FALSE(Coluna(d, "DESCONTO_PESO").Visible());
+        ui::Dispatch::Run(&d, [&] { d.PageControlPrecosLote->SelectTab(d.TabSheetPesoVivo); });
+        EXPECT_EQ(d.Q_LoteAbatePreco->FieldByName("ID_LOTE_ABATE_PRECO").AsInteger(), 2296);
+        EXPECT_EQ(v.Bands(0).Width, 397);
+        for (const char* campo : {"CLASSIFICACAO", "QUALIDADE", "RASTREADO", "VALOR_BONUS"})
+            EXPECT_FALSE(Coluna(d, campo).Visible()) << campo;
+        EXPECT_TRUE(Coluna(d, "DESCONTO_PESO").Visible());
+    });
+}
+
+TEST_F(GradeCarcaca, LiveTabFollowsTheWeightBasisChosen) {
+    NoDetalhe(1002, [&](TF_OrdemCompraDetalhe& d) {
+        ui::DBRadioGroup& base = *d.cxDBRadioGroupNegociacao;
+        ui::Dispatch::Act(base, [&] { base.SelectItem(1); });
+        EXPECT_FALSE(d.TabSheetPesoVivo->TabVisible());
+        ui::Dispatch::Act(base, [&] { base.SelectItem(0); });
+        EXPECT_TRUE(d.TabSheetPesoVivo->TabVisible());
+    });
+    NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) { EXPECT_FALSE(d.TabSheetPesoVivo->TabVisible()); });
+}
+
+TEST_F(GradeCarcaca, SelectedRowIsWhiteOnDarkBlueEvenWhenItsPriceWasRefused) {
+    Sql("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET SITUACAO_APROVACAO = 'R' WHERE ID_LOTE_ABATE_PRECO = 2201");
+    Sql("COMMIT");
+    NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+        const ui::CellStyle s = d.cxGrid1DBBandedTableView1->CellStyleAt(1, Coluna(d, "PESO"));
+        EXPECT_EQ(static_cast<unsigned>(s.Font.FontColor), 0xFFFFFFu);
+        EXPECT_EQ(static_cast<unsigned>(s.BrushColor), 0x6A240Au);
+    });
+}
+
+TEST_F(GradeCarcaca, AdvancesOpenOnlyOnceALotsScheduleIsClosed) {
+    // Order 1003's lot has its schedule closed; order 1002's has not.
+    for (const auto& [ordem, aberto] : {std::pair{1003.0, true}, std::pair{1002.0, false}})
+        NoDetalhe(ordem, [&](TF_OrdemCompraDetalhe& d) {
+            ui::Dispatch::Run(&d, [&] { d.liberaDadosNegociacao(true); });
+            for (const char* botao : {"SpeedButton18", "SpeedButton19", "SpeedButton20"})
+                EXPECT_EQ(dynamic_cast<ui::Control*>(d.FindComponent(botao))->Enabled(), aberto) << ordem << botao;
+        });
+}
+
+}  // namespace
