@@ -2,7 +2,8 @@
 // farm's road distances, the forecast state of a slaughter day, the monitoring state of an
 // order, the CNPJ mask, the approval of a modification, the lot-price package flag, the
 // order's state moves, a lot's release for billing, the rebuild of a lot's live-weight
-// prices from its negotiated yield and the species of a lot.
+// prices from its negotiated yield, the species of a lot, the closing of a lot's weighing
+// and its carcass prices after a reclassification.
 #include <cctype>
 #include <string>
 
@@ -200,6 +201,46 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
     static const Liberacao liberacoes[] = {
         {"LIBERAR_FATURAMENTO", "DATA_LIBERACAO_FAT = SYSDATE"},
         {"DESFAZER_LIBERACAO_FATURAMENTO", "DATA_LIBERACAO_FAT = NULL, DATA_LIBERACAO_FAT_WF = NULL"}};
+    // Closes the weighing of a lot: its day and the user; a lot without weighings, or one
+    // already closed, is refused and stays as it was.
+    catalog.Register(Rotina("ORVEX_PEC.PKG_LOTE_ABATE.ENCERRAR_PESAGEM", false,
+                            {Entrada("P_ID_LOTE_ABATE"), Entrada("P_CODIGO_EMPRESA")}, [](CallContext& ctx) {
+                                db::BindList b{{"L", ctx.args[0]}};
+                                if (Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = :L",
+                                             b)
+                                        .AsInteger() == 0)
+                                    throw core::DatabaseError(20002, "ORA-20002: Lote sem pesagens de carcaça.");
+                                if (!Primeiro(ctx, "SELECT DATA_ENCERRAMENTO FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L",
+                                              b)
+                                         .IsNull())
+                                    throw core::DatabaseError(20003, "ORA-20003: Lote já encerrado.");
+                                ctx.session.Execute("UPDATE ORVEX_PEC.LOTE_ABATE SET DATA_ENCERRAMENTO = SYSDATE, "
+                                                    "USUARIO_ENCERRAMENTO = USER WHERE ID_LOTE_ABATE = :L",
+                                                    b);
+                                return core::Variant();
+                            }));
+
+    // The lot's carcass price rows follow its weighings as last classified: each row of a
+    // class, typification, species and quality takes the head and weight weighed in it.
+    // Rows of a class no weighing is in keep what they had.
+    catalog.Register(Rotina(
+        "ORVEX_PEC.PKG_CARCACA_PESAGEM.ATUALIZA_BONUS_TIPIFICACAO", false,
+        {Entrada("P_ID_LOTE_ABATE"), Entrada("P_CODIGO_EMPRESA")}, [](CallContext& ctx) {
+            db::BindList b{{"L", ctx.args[0]}};
+            static const char* const kMesmaClasse =
+                "FROM ORVEX_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE = P.ID_LOTE_ABATE "
+                "AND NVL(C.ID_CLASSIFICACAO_PESAGEM, 0) = NVL(P.ID_CLASSIFICACAO_PESAGEM, 0) "
+                "AND NVL(C.ID_TIPIFICACAO_GADO, 0) = NVL(P.ID_TIPIFICACAO_GADO, 0) "
+                "AND NVL(C.ID_ESPECIE_GADO, 0) = NVL(P.ID_ESPECIE_GADO, 0) "
+                "AND NVL(C.ID_QUALIDADE_CARCACA, 0) = NVL(P.ID_QUALIDADE_CARCACA, 0)";
+            ctx.session.Execute(std::string("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO P SET QUANTIDADE = (SELECT COUNT(*) ") +
+                                    kMesmaClasse + "), PESO = (SELECT SUM(NVL(C.PESO1, 0) + NVL(C.PESO2, 0)) " +
+                                    kMesmaClasse + ") WHERE P.ID_LOTE_ABATE = :L AND P.TIPO_PESO = 'M' AND EXISTS "
+                                    "(SELECT 1 " + kMesmaClasse + ")",
+                                b);
+            return core::Variant();
+        }));
+
     for (const Liberacao& l : liberacoes)
         catalog.Register(Rotina((std::string("ORVEX_PEC.PKG_LOTE_ABATE.") + l.nome).c_str(), false,
                                 {Entrada("P_ID_LOTE_ABATE")}, [l](CallContext& ctx) {

@@ -18,6 +18,7 @@
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraDetalheJustificativa.h"
 #include "purchase/orders/PrecoLote.h"
+#include "purchase/orders/ReclassificacaoPesagens.h"
 
 namespace {
 
@@ -172,9 +173,7 @@ void TF_OrdemCompraDetalhe::FocaGradePrecos(const char* campo) {
 void TF_OrdemCompraDetalhe::SpeedButton1Click(ui::Component*) {
     if (!SpeedButton1->Enabled()) return;
     if (TabSheetPesoVivo->TabVisible()) PageControlPrecosLote->SetActivePage(TabSheetPesoVivo);
-    if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
-    if (Q_LoteAbate->CachedUpdates() && Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
-    if (Editando(*Q_LoteAbatePreco)) Q_LoteAbatePreco->Post();
+    GravaPendentesLote();
     PageControlPrecosLoteChange(PageControlPrecosLote);
     std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(this));
     login->ShowModal();
@@ -187,6 +186,26 @@ void TF_OrdemCompraDetalhe::SpeedButton1Click(ui::Component*) {
     if (Ordem().FieldByName("Peso Morto").AsInteger() == 0 &&
         Chave(*lista.janela()->Q_Parametro_Compra, "SEGMENTAR_ACERTO_VIVO_DESTINO") == 1)
         for (const char* campo : {"TIPIFICACAO", "QUANTIDADE", "PESO"}) Abre(ColunaPreco(*cxGrid1DBBandedTableView1, campo), false);
+}
+
+void TF_OrdemCompraDetalhe::GravaPendentesLote() {
+    if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
+    if (Q_LoteAbate->CachedUpdates() && Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
+    if (Editando(*Q_LoteAbatePreco)) Q_LoteAbatePreco->Post();
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton4Click(ui::Component*) {
+    if (!SpeedButton4->Enabled() || Q_LoteAbate->IsEmpty()) return;
+    GravaPendentesLote();
+    const core::Variant lote = Q_LoteAbate->FieldByName("ID_LOTE_ABATE").Value();
+    {
+        std::unique_ptr<TF_ReclassificacaoPesagens, ui::FreeDeleter> r(ui::Create<TF_ReclassificacaoPesagens>(this));
+        r->ShowModal();
+    }
+    // The lot may have been closed: its row and its price rows are read again.
+    ReabreLotes();
+    if (!Q_LoteAbate->IsEmpty() && Q_LoteAbate->FieldByName("ID_LOTE_ABATE").Value() != lote)
+        Q_LoteAbate->Locate("ID_LOTE_ABATE", lote);
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change(ui::Component*) {

@@ -98,7 +98,7 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("Q_LoteAbatePrecoAfterScroll", &T::Q_LoteAbatePrecoAfterScroll),
          ui::On("ckbNegociacaoMercadoFuturoClick", &T::ckbNegociacaoMercadoFuturoClick),
          ui::On("PageControl1Change", &T::PageControl1Change),
-         ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("PageControl2Change", &T::PageControl2Change),
+         ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("PageControl2Change", &T::PageControl2Change),
          ui::On("bNegociacaoPesoVivoLoteClick", &T::bNegociacaoPesoVivoLoteClick),
          ui::On("Q_LoteAbateNegociacaoAfterOpen", &T::Q_LoteAbateNegociacaoAfterOpen),
          ui::On("Q_LoteAbateNegociacaoBeforePost", &T::Q_LoteAbateNegociacaoBeforePost),

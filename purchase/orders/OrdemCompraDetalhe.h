@@ -130,6 +130,8 @@ public:
     // Price-change mode, behind a supervisor login: the price row's columns open by the
     // order's basis, the row's weight type and the company's switches.
     void SpeedButton1Click(ui::Component* Sender);
+    // The reclassification of the focused lot's weighings; its price rows are read again after.
+    void SpeedButton4Click(ui::Component* Sender);
     // Entering the lot page again ends price-change mode.
     void PageControl2Change(ui::Component* Sender);
 
@@ -179,6 +181,8 @@ public:
 
 private:
     std::string TipoPesoAba() const;
+    // Posts the focused lot and price rows so a window over the lot reads them saved.
+    void GravaPendentesLote();
     void AtualizaTotalFunrural();
     void LimiteCabecasLote();
     void ValidaColunaPreco(const char* campo, const core::Variant& valor);

@@ -105,18 +105,6 @@ protected:
             });
         });
     }
-    // Weighings of order 1003's lot in the class of its price row: each carcass 150 + 150 kg.
-    void PesagensDoLote1003(int quantas) {
-        for (int i = 0; i < quantas; ++i)
-            Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEQUENCIA, PESO1, PESO2, "
-                "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO, ID_QUALIDADE_CARCACA) VALUES (" +
-                std::to_string(2280 + i) + ", 2201, " + std::to_string(i + 1) + ", 150, 150, 2201, 2201, 1, 1)");
-        // One of another quality, which the row's class does not take.
-        Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEQUENCIA, PESO1, PESO2, "
-            "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO, ID_QUALIDADE_CARCACA) "
-            "VALUES (2279, 2201, 9, 400, 400, 2201, 2201, 1, 2)");
-        Sql("COMMIT");
-    }
     // A live row of the live-weight order 1002's lot: 1000 kg, 10% discount made, 20 kg off.
     void LinhaViva1002() {
         Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_ESPECIE_GADO, QUANTIDADE, "
@@ -159,8 +147,13 @@ protected:
     core::ScopedClock relogio{kHoje};
 };
 
+// Order 1003's lot: 18 carcasses of 150 + 150 kg in its price row's class.
 TEST_F(GradeCarcaca, CarcassOrderTakesAtMostTheSettlementHeadOfItsClassWeighings) {
-    PesagensDoLote1003(3);
+    // A heavier carcass of another quality, which the row's class does not take.
+    Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEQUENCIA, PESO1, PESO2, "
+        "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO, ID_QUALIDADE_CARCACA) "
+        "VALUES (2279, 2201, 99, 400, 400, 2201, 2201, 1, 2)");
+    Sql("COMMIT");
     NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
         ASSERT_FALSE(d.Q_LoteAbatePreco->IsEmpty());
         Digita(d, "QUANTIDADE_ACERTO", 2);
@@ -170,8 +163,8 @@ TEST_F(GradeCarcaca, CarcassOrderTakesAtMostTheSettlementHeadOfItsClassWeighings
         // A discount made brings the settlement head back to the row's 18 head: every weighing.
         Digita(d, "DESCONTO EFETUADO", 10);
         EXPECT_DOUBLE_EQ(Campo(d, "QUANTIDADE_ACERTO"), 18);
-        EXPECT_DOUBLE_EQ(Campo(d, "PESO_LIQUIDO"), 810);
-        EXPECT_DOUBLE_EQ(Campo(d, "TOTAL"), 16200);
+        EXPECT_DOUBLE_EQ(Campo(d, "PESO_LIQUIDO"), 4860);
+        EXPECT_DOUBLE_EQ(Campo(d, "TOTAL"), 97200);
     });
 }
 
@@ -180,6 +173,8 @@ TEST_F(GradeCarcaca, CarcassRowWithoutWeighingsOfItsClassWeighsItsKilosBelowZero
         ui::Dispatch::Run(&d, [&] {
             d.Q_LoteAbatePreco->Edit();
             d.Q_LoteAbatePreco->FieldByName("DESCONTO_PESO").SetAsFloat(5);
+            // No carcass of the lot is of this quality.
+            d.Q_LoteAbatePreco->FieldByName("ID_QUALIDADE_CARCACA").SetAsInteger(2);
         });
         Digita(d, "QUANTIDADE_ACERTO", 18);
         EXPECT_DOUBLE_EQ(Campo(d, "PESO_LIQUIDO"), -5);
@@ -190,7 +185,6 @@ TEST_F(GradeCarcaca, FunruralFollowsTheTotalWhenThePlantTypesIt) {
     Sql("UPDATE ORVEX_PEC.PARAMETROS SET DIGITA_FUNRURAL_ORDEM_COMPRA = 1 WHERE CODIGO_EMPRESA = 1");
     Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET FUNRURAL_LIVRE = 0 WHERE ID_ORDEM_COMPRA_GADO = 1003");
     Sql("COMMIT");
-    PesagensDoLote1003(1);
     NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
         d.v_aliquota_funrural = 1.5;
         Digita(d, "QUANTIDADE_ACERTO", 1);
