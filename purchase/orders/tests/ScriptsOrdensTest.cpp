@@ -72,4 +72,17 @@ TEST_F(ScriptsOrdens, Order1003IsReleasedForBillingFromItsLotTab) {
               1);
 }
 
+TEST_F(ScriptsOrdens, Order1003sWeighingsAreConfirmedInTheClassesOfTheirWeights) {
+    ASSERT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2201 AND MODIFICADO = 1")
+                  .AsInteger(),
+              0);
+    const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "ReclassificaLote1003.script",
+                                                         [](ui::ScriptInteraction&) { AbreOrdemFaturamento(1003, true); });
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2201 AND MODIFICADO = 1 "
+                    "AND ID_CLASSIFICACAO_PESAGEM = 2201")
+                  .AsInteger(),
+              18)
+        << saida;
+}
+
 }  // namespace
