@@ -201,6 +201,24 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
     static const Liberacao liberacoes[] = {
         {"LIBERAR_FATURAMENTO", "DATA_LIBERACAO_FAT = SYSDATE"},
         {"DESFAZER_LIBERACAO_FATURAMENTO", "DATA_LIBERACAO_FAT = NULL, DATA_LIBERACAO_FAT_WF = NULL"}};
+    // The amount a weighing class discounts from the carcass price in a currency index; 0
+    // when the class has no amount in it.
+    catalog.Register(Rotina("ORVEX_PEC.PKG_CLASSIFICACAO_PESAGEM.VALOR_DESCONTO_POR_INDICE", true,
+                            {Entrada("P_ID_CLASSIFICACAO_PESAGEM"), Entrada("P_CODIGO_INDICE")}, [](CallContext& ctx) {
+                                const core::Variant v = Primeiro(
+                                    ctx,
+                                    "SELECT VALOR_DESCONTO FROM ORVEX_PEC.CLASSIFICACAO_PESAGEM_INDICE "
+                                    "WHERE ID_CLASSIFICACAO_PESAGEM = :C AND CODIGO_INDICE = :I",
+                                    {{"C", ctx.args[0]}, {"I", ctx.args[1]}});
+                                return v.IsNull() ? core::Variant(0.0) : v;
+                            }));
+    // The currency sign of an index ("R$"); NULL for an index that is no currency.
+    catalog.Register(Rotina("ORVEX_FIN.PKG_INDICE.CIFRA_MOEDA", true, {Entrada("P_CODIGO_INDICE")},
+                            [](CallContext& ctx) {
+                                return Primeiro(ctx, "SELECT CIFRA FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE = :I",
+                                                {{"I", ctx.args[0]}});
+                            }));
+
     // Closes the weighing of a lot: its day and the user; a lot without weighings, or one
     // already closed, is refused and stays as it was.
     catalog.Register(Rotina("ORVEX_PEC.PKG_LOTE_ABATE.ENCERRAR_PESAGEM", false,

@@ -24,7 +24,8 @@ bool Editando(const db::DataSet& d) {
 }
 
 // Columns the live-weight tab hides and the carcass tab shows (and "Desc(Kg)" the reverse).
-constexpr const char* kSoCarcaca[] = {"CLASSIFICACAO", "QUALIDADE", "RASTREADO", "VALOR_BONUS"};
+constexpr const char* kSoCarcaca[] = {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", "UNIDADE_DESCONTO", "QUALIDADE",
+                                      "DESC_IDADE",    "RASTREADO",              "VALOR_BONUS",      "UNIDADE_BONUS"};
 
 }  // namespace
 

@@ -263,7 +263,8 @@ TEST_F(GradeCarcaca, WeightTabsSwitchRowsColumnsAndBandWidth) {
         ui::Dispatch::Run(&d, [&] { d.PageControlPrecosLote->SelectTab(d.TabSheetPesoVivo); });
         EXPECT_EQ(d.Q_LoteAbatePreco->FieldByName("ID_LOTE_ABATE_PRECO").AsInteger(), 2296);
         EXPECT_EQ(v.Bands(0).Width, 397);
-        for (const char* campo : {"CLASSIFICACAO", "QUALIDADE", "RASTREADO", "VALOR_BONUS"})
+        for (const char* campo : {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", "UNIDADE_DESCONTO", "QUALIDADE",
+                                  "DESC_IDADE", "RASTREADO", "VALOR_BONUS", "UNIDADE_BONUS"})
             EXPECT_FALSE(Coluna(d, campo).Visible()) << campo;
         EXPECT_TRUE(Coluna(d, "DESCONTO_PESO").Visible());
     });
@@ -287,6 +288,63 @@ TEST_F(GradeCarcaca, SelectedRowIsWhiteOnDarkBlueEvenWhenItsPriceWasRefused) {
         const ui::CellStyle s = d.cxGrid1DBBandedTableView1->CellStyleAt(1, Coluna(d, "PESO"));
         EXPECT_EQ(static_cast<unsigned>(s.Font.FontColor), 0xFFFFFFu);
         EXPECT_EQ(static_cast<unsigned>(s.BrushColor), 0x6A240Au);
+    });
+}
+
+struct CasoDescontoClasse {
+    const char* nome;
+    const char* tipo;        // the class's discount kind
+    double desconto;
+    const char* unidade;
+};
+
+class DescontoClasse : public GradeCarcaca, public ::testing::WithParamInterface<CasoDescontoClasse> {};
+
+TEST_P(DescontoClasse, ClassDiscountWithItsUnitAgeAndShares) {
+    const CasoDescontoClasse& c = GetParam();
+    Sql(std::string("UPDATE ORVEX_PEC.CLASSIFICACAO_PESAGEM SET TIPO_DESCONTO = '") + c.tipo +
+        "', PERCENTUAL_DESCONTO = 2.5 WHERE ID_CLASSIFICACAO_PESAGEM = 2201");
+    // The order is priced in dollars; the class discounts 1.75 a unit in dollars.
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET CODIGO_INDICE = 2 WHERE ID_ORDEM_COMPRA_GADO = 1003");
+    Sql("INSERT INTO ORVEX_PEC.CLASSIFICACAO_PESAGEM_INDICE (ID_CLASSIFICACAO_PESAGEM, CODIGO_INDICE, VALOR_DESCONTO) "
+        "VALUES (2201, 2, 1.75)");
+    Sql("INSERT INTO ORVEX_PEC.IDADE (ID_IDADE, DESCRICAO) VALUES (2201, '24 a 36 meses')");
+    Sql("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET ID_IDADE = 2201, TIPO_BONUS = 'V' WHERE ID_LOTE_ABATE_PRECO = 2201");
+    Sql("COMMIT");
+    NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+        db::Query& q = *d.Q_LoteAbatePreco;
+        EXPECT_DOUBLE_EQ(q.FieldByName("DESCONTO_CLASSIFICACAO").AsFloat(), c.desconto);
+        EXPECT_EQ(q.FieldByName("UNIDADE_DESCONTO").AsString(), c.unidade);
+        EXPECT_EQ(q.FieldByName("UNIDADE_BONUS").AsString(), "US$");
+        EXPECT_EQ(q.FieldByName("DESC_IDADE").AsString(), "24 a 36 meses");
+        // The lot's only row holds all of its species' value and of the lot's.
+        EXPECT_DOUBLE_EQ(q.FieldByName("PERCENTUAL_ESPECIE").AsFloat(), 100);
+        EXPECT_DOUBLE_EQ(q.FieldByName("PERCENTUAL_TOTAL").AsFloat(), 100);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Grade, DescontoClasse,
+                         ::testing::Values(CasoDescontoClasse{"Percentage", "P", 2.5, "%"},
+                                           CasoDescontoClasse{"AmountInTheOrdersCurrency", "V", 1.75, "US$"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(GradeCarcaca, SharesOfTheSpeciesAndOfTheLotsValue) {
+    // A second live row of another species on order 1002's lot beside the first.
+    LinhaViva1002();
+    // 2640 kg at a yield of 50%: 1320 kg net against the first row's 440 kg, at the same price.
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_ESPECIE_GADO, QUANTIDADE, "
+        "PESO, DESCONTO, DESCONTO_PESO, PERCENTUAL_APROVEITAMENTO, PESO_LIQUIDO, TIPO_PESO, VALOR_UNITARIO) "
+        "VALUES (2297, 2202, 2, 1, 2640, 0, 0, 50, 1320, 'V', 10)");
+    Sql("COMMIT");
+    NoDetalhe(1002, [&](TF_OrdemCompraDetalhe& d) {
+        db::Query& q = *d.Q_LoteAbatePreco;
+        ASSERT_EQ(q.RecordCount(), 2);
+        // A quarter and three quarters of the lot's value.
+        ASSERT_TRUE(q.Locate("ID_LOTE_ABATE_PRECO", core::Variant(2296)));
+        EXPECT_DOUBLE_EQ(q.FieldByName("PERCENTUAL_TOTAL").AsFloat(), 25);
+        EXPECT_DOUBLE_EQ(q.FieldByName("PERCENTUAL_ESPECIE").AsFloat(), 25);
+        ASSERT_TRUE(q.Locate("ID_LOTE_ABATE_PRECO", core::Variant(2297)));
+        EXPECT_DOUBLE_EQ(q.FieldByName("PERCENTUAL_TOTAL").AsFloat(), 75);
     });
 }
 

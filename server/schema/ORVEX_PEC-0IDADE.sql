@@ -1,0 +1,7 @@
+-- Age bands of slaughtered cattle, which a lot's price rows may be split by.
+CREATE TABLE ORVEX_PEC.IDADE (
+  ID_IDADE   NUMBER(6) NOT NULL,
+  DESCRICAO  VARCHAR2(60),
+  CONSTRAINT PK_IDADE PRIMARY KEY (ID_IDADE)
+);
+CREATE SEQUENCE ORVEX_PEC.SQ_IDADE START WITH 10001;
