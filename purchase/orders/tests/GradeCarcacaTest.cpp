@@ -20,6 +20,7 @@
 #include "purchase/orders/PrecoLote.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
 #include "purchase/orders/tests/DetalheNaLista.h"
+#include "purchase/orders/tests/EscolheNaPesquisa.h"
 
 namespace {
 
@@ -128,17 +129,7 @@ protected:
         return d.Q_LoteAbatePreco->FieldByName(campo).AsFloat();
     }
     void Escolhe(const core::Variant& codigo, std::vector<std::string>* oferecidos = nullptr) {
-        pessoa.OnModal("F_PesquisaGlobal5", [codigo, oferecidos](ui::Form& f) {
-            auto& p = static_cast<TF_PesquisaGlobal5&>(f);
-            db::Query& q = *p.Query;
-            if (oferecidos)
-                for (q.First(); !q.Eof(); q.Next()) oferecidos->push_back(q.Fields(0).AsString());
-            if (codigo.IsNull() || !q.Locate(q.Fields(0).FieldName(), codigo)) {
-                ui::Dispatch::Click(*p.B_Cancela);
-                return;
-            }
-            ui::Dispatch::Click(*p.B_OK);
-        });
+        EscolheNaPesquisa(pessoa, codigo, oferecidos);
     }
     static void Botao(TF_OrdemCompraDetalhe& d, const char* campo) {
         ui::Dispatch::Run(&d, [&] { d.cxGrid1DBBandedTableView1->ClickButton(1, Coluna(d, campo)); });

@@ -11,6 +11,7 @@
 
 #include "framework/Modulo.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
+#include "purchase/orders/tests/EscolheNaPesquisa.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
@@ -478,23 +479,6 @@ TEST_F(JanelasOrdem, DetailOpenSetsThePackageFlagAndCloseClearsIt) {
 
 
 // ---- header lookups
-
-// The person picks the row whose first column is codigo in the next lookup; oferecidos
-// gets the first column of every row offered.
-void EscolheNaPesquisa(ui::testing::ScriptedInteraction& pessoa, const core::Variant& codigo,
-                       std::vector<std::string>* oferecidos = nullptr) {
-    pessoa.OnModal("F_PesquisaGlobal5", [codigo, oferecidos](ui::Form& f) {
-        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
-        db::Query& q = *d.Query;
-        if (oferecidos)
-            for (q.First(); !q.Eof(); q.Next()) oferecidos->push_back(q.Fields(0).AsString());
-        if (codigo.IsNull() || !q.Locate(q.Fields(0).FieldName(), codigo)) {
-            ui::Dispatch::Click(*d.B_Cancela);
-            return;
-        }
-        ui::Dispatch::Click(*d.B_OK);
-    });
-}
 
 struct CasoFazenda {
     const char* nome;
