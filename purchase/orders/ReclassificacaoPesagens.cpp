@@ -257,13 +257,6 @@ void TF_ReclassificacaoPesagens::ConfirmaReclassificacao() {
     if (Editando(p)) p.Post();
     db::Database& base = p.GetDatabase();
     p.DisableControls();
-    struct Retoma {
-        TF_ReclassificacaoPesagens& j;
-        ~Retoma() {
-            j.AbrePesagens();
-            j.Q_Pesagens->EnableControls();
-        }
-    } retoma{*this};
     // Every weighing or none: a weighing without a class leaves the lot as it was.
     const bool propria = !base.InTransaction();
     if (propria) base.StartTransaction();
@@ -297,8 +290,16 @@ void TF_ReclassificacaoPesagens::ConfirmaReclassificacao() {
         if (propria) base.Commit();
     } catch (...) {
         if (base.InTransaction()) base.Rollback();
+        p.EnableControls();
+        // The weighings as the server keeps them; the first error is the one to show.
+        try {
+            AbrePesagens();
+        } catch (...) {
+        }
         throw;
     }
+    p.EnableControls();
+    AbrePesagens();
 }
 
 bool TF_ReclassificacaoPesagens::Alterado() const {
