@@ -127,6 +127,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe::Handlers() {
          ui::On("Q_Total_CustoAfterOpen", &T::Q_Total_CustoAfterOpen), ui::On("Edit2Exit", &T::Edit2Exit),
          ui::On("Edit2KeyDown", &T::Edit2KeyDown), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
          ui::On("SpeedButton5Click", &T::SpeedButton5Click),
+         ui::On("B_AnexosNotaEntradaClick", &T::B_AnexosNotaEntradaClick),
          ui::On("B_AdicionaAnexosClick", &T::B_AdicionaAnexosClick),
          ui::On("B_ModificaAnexosClick", &T::B_ModificaAnexosClick),
          ui::On("B_ExcluiAnexosClick", &T::B_ExcluiAnexosClick),
@@ -176,6 +177,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_Deta
     MEMBRO(Q_Total_Modalidade); MEMBRO(SpeedButton1); MEMBRO(SpeedButton2); MEMBRO(SpeedButton3); MEMBRO(DBGrid3); MEMBRO(Q_Custo_Titulo_Pagar);
     MEMBRO(DS_Custo_Titulo_Pagar); MEMBRO(Q_Total_Custo); MEMBRO(DS_Total_Custo);
     MEMBRO(DBGrid2); MEMBRO(Edit2); MEMBRO(Label44); MEMBRO(lblADistribuir);
+    cxGridAnexos->OnCellClick = [this](ui::Component*, ui::Column* coluna) {
+        if (coluna && coluna->FieldName() == "NOME_ARQUIVO") cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(cxGridAnexos);
+    };
 #undef MEMBRO
     novoAtalho_ = Novo1->GetShortCut();
 }

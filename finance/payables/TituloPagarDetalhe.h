@@ -282,6 +282,9 @@ public:
     void DepoisDaModalidade();
     void ReabreCustos();
     void ReabreTotalCusto();
+    // Opens the current attachment's file; the invoice's attachments in their own window.
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::Component* Sender);
+    void B_AnexosNotaEntradaClick(ui::Component* Sender);
 
     // The cost split tab.
     ui::DBGrid* DBGrid2 = nullptr;
