@@ -4,6 +4,7 @@
 
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/TituloPagar.h"
+#include "finance/payables/GerarParcelasContasPagar.h"
 #include "finance/payables/TituloPagarAnexos.h"
 #include "finance/payables/TituloPagarCusto.h"
 #include "finance/payables/TituloPagarModalidade.h"
@@ -212,6 +213,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::Component* Sender) {
     ui::Create<TF_Titulo_Pagar_Detalhe_Anexos>(this);
     ui::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this);
     ui::Create<TF_Titulo_Pagar_Detalhe_Custo>(this);
+    ui::Create<TF_GerarParcelasContasPagar>(this);
 }
 
 // ---- origins
@@ -718,6 +720,12 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::Component*) {
         if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) Gravar(t);
         else Grava();
     }
+    TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
+    g.Edit1->SetText("1");
+    g.Label7->SetCaption(core::text::FormatFloat("##,###,##0.00", Numero(t.FieldByName("VALOR").Value())));
+    g.cxDateEdit1->SetDate(t.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime());
+    g.AdrockRadioGroup1->SetItemIndex(2);
+    g.ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe::RestauraSomenteLeitura() {
