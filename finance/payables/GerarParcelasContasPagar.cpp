@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "finance/payables/GerarParcelasContasPagar.form.h"
+#include "finance/payables/ConsultasPagar.h"
 #include "finance/payables/Parcelas.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
@@ -32,17 +33,6 @@ db::Query& Consulta(db::Query& q, const std::string& sql, const Params& params) 
     q.SQL().SetText(sql);
     for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
     return q;
-}
-
-core::Variant Valor(const std::string& sql, const Params& params) {
-    db::Query q;
-    Consulta(q, sql, params).Open();
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
-}
-
-void Executa(const std::string& sql, const Params& params) {
-    db::Query q;
-    Consulta(q, sql, params).ExecSQL();
 }
 
 void Foca(ui::WinControl* c) {
@@ -133,7 +123,7 @@ void TF_GerarParcelasContasPagar::EditEmpresaLocalExit(ui::Component*) {
     int64_t codigo = 0;
     const std::string texto = core::text::Trim(EditEmpresaLocal->Text());
     Label10->SetCaption(core::text::TryStrToInt(texto, codigo)
-                            ? Valor("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                            ? pagar::ValorConsulta("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
                                     {{"E", core::Variant(codigo)}})
                                   .AsString()
                             : "");
@@ -201,7 +191,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::Component*) {
     // An invoice's last instalment takes what its titles leave of the invoice.
     if (!parcelas.empty() && !previsao && !t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull()) {
         const double resto =
-            Numero(Valor("SELECT NVL(N.VALOR_TOTAL - SUM(NVL(T.VALOR, 0)), 0) FROM ORVEX_MAT.NOTA_ENTRADA N, "
+            Numero(pagar::ValorConsulta("SELECT NVL(N.VALOR_TOTAL - SUM(NVL(T.VALOR, 0)), 0) FROM ORVEX_MAT.NOTA_ENTRADA N, "
                          "ORVEX_FIN.TITULO_PAGAR T WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N "
                          "AND T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA GROUP BY N.VALOR_TOTAL",
                          {{"N", t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}})) -
@@ -213,7 +203,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::Component*) {
     }
     // Every number first: a refusal leaves no instalment behind.
     for (const Parcela& p : parcelas)
-        if (!Valor("SELECT 1 FROM ORVEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N AND CODIGO_EMPRESA = :E "
+        if (!pagar::ValorConsulta("SELECT 1 FROM ORVEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N AND CODIGO_EMPRESA = :E "
                    "AND SEQUENCIAL_ESPECIE_TITULO = :S AND CODIGO_FORNECEDOR = :F",
                    {{"N", core::Variant(p.numero)},
                     {"E", t.FieldByName("CODIGO_EMPRESA").Value()},
@@ -245,7 +235,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::Component*) {
     try {
         for (const Parcela& p : parcelas) {
             const double nova = ProximaSequencia("ORVEX_FIN.SQ_TITULO_PAGAR");
-            Executa(std::string("INSERT /*PRG#6123*/ INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, DATA_EMISSAO, "
+            pagar::ExecutaComando(std::string("INSERT /*PRG#6123*/ INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, DATA_EMISSAO, "
                                 "DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, ORIGEM, CODIGO_USUARIO, "
                                 "USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL, ") +
                         kColunasCopiadas + ") SELECT :NOVA, " + (previsao ? ":EMISSAO" : "DATA_EMISSAO") +
@@ -255,7 +245,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::Component*) {
                     ParametrosParcela(nova, p, origem, chave));
             const std::vector<double> valores = pagar::CustosDaParcela(valoresCusto, p.valor);
             for (size_t i = 0; i < custos.size(); ++i)
-                Executa("INSERT INTO ORVEX_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, "
+                pagar::ExecutaComando("INSERT INTO ORVEX_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, "
                         "CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO, VALOR) SELECT :ID, :NOVA, "
                         "CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO, :VALOR FROM ORVEX_FIN.CUSTO_TITULO_PAGAR "
                         "WHERE ID_CUSTO_TITULO_PAGAR = :ORIGEM_CUSTO",

@@ -1,5 +1,6 @@
 #include "finance/payables/TituloPagarCusto.h"
 
+#include "finance/payables/ConsultasPagar.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarCusto.form.h"
 #include "finance/payables/TituloPagarDetalhe.h"
@@ -19,15 +20,6 @@
 TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
 
 namespace {
-
-core::Variant Valor(const char* sql, const std::vector<std::pair<std::string, core::Variant>>& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
-    q.Open();
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
-}
 
 void Foca(ui::WinControl* c) {
     if (c && c->CanFocus()) c->SetFocus();
@@ -126,7 +118,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(ui::Component* Sender) {
     L_Conta_Contabil->SetCaption("");
     lblEmpenho->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     L_Conta_Contabil->SetVisible(plano_contas_unificado != 1);
-    const core::Variant historico = Valor("SELECT VALOR_N FROM ORVEX_FIS.PARAMETRO_CONTABIL WHERE NOME = :N",
+    const core::Variant historico = pagar::ValorConsulta("SELECT VALOR_N FROM ORVEX_FIS.PARAMETRO_CONTABIL WHERE NOME = :N",
                                           {{"N", core::Variant("p$_visualiza_historico_titulo_pagar")}});
     Panelhistorico->SetVisible(!historico.IsNull() && historico.AsFloat() == 1);
     const db::Query& total = *Detalhe().Q_Total_Custo;
@@ -249,6 +241,6 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(ui::Component*) {
 void TF_Titulo_Pagar_Detalhe_Custo::edtHistoricoExit(ui::Component*) {
     db::Query& c = Linha();
     c.FieldByName("DESCRICAO_HISTORICO")
-        .SetValue(Valor("SELECT DESCRICAO FROM ORVEX_FIS.HISTORICO WHERE CODIGO_HISTORICO = :C",
+        .SetValue(pagar::ValorConsulta("SELECT DESCRICAO FROM ORVEX_FIS.HISTORICO WHERE CODIGO_HISTORICO = :C",
                         {{"C", c.FieldByName("CODIGO_HISTORICO").Value()}}));
 }

@@ -1,5 +1,6 @@
 // The title editor's cost split tab: who may change it, its rows and their checks, whether it
 // adds up to the title, and the predefined split tables.
+#include "finance/payables/ConsultasPagar.h"
 #include "finance/payables/RegrasCusto.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarCusto.h"
@@ -17,35 +18,11 @@
 
 namespace {
 
-using Params = std::vector<std::pair<std::string, core::Variant>>;
+using pagar::ExecutaComando;
+using pagar::ExisteConsulta;
+using pagar::ValorConsulta;
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
-
-core::Variant Valor(const std::string& sql, const Params& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
-    q.Open();
-    return q.IsEmpty() ? core::Variant() : q.Fields(0).Value();
-}
-
-bool Existe(const std::string& sql, const Params& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
-    q.Open();
-    return !q.IsEmpty();
-}
-
-void Executa(const std::string& sql, const Params& params) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-    for (const auto& [n, v] : params) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-}
 
 [[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo) {
     ui::MessageDlg(texto, tipo, ui::mbOK);
@@ -83,10 +60,10 @@ bool TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int operacao) {
     const db::Query& t = Linha();
     pagar::PermissaoDistribuicao p;
     const core::Variant permite =
-        Valor("SELECT /*PRG #4050*/ NVL(PERMITE_EXCLUIR_DISTRIB_FIN, 0) FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {});
+        ValorConsulta("SELECT /*PRG #4050*/ NVL(PERMITE_EXCLUIR_DISTRIB_FIN, 0) FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {});
     if (!permite.IsNull()) p.permiteDistribuir = permite.AsFloat();
-    const core::Variant altera = Valor("SELECT ALTERAR_DISTRIBUICAO FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {});
-    if (Existe("SELECT 1 FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {})) p.alteraAprovados = Numero(altera);
+    const core::Variant altera = ValorConsulta("SELECT ALTERAR_DISTRIBUICAO FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {});
+    if (ExisteConsulta("SELECT 1 FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {})) p.alteraAprovados = Numero(altera);
     p.aprovacaoPagamento = Numero(RetornaConfig("APROVACAO_PAGAMENTO")) == 1;
     p.situacaoAprovacao = t.FieldByName("SITUACAO_APROVACAO").AsString();
     p.origem = t.FieldByName("ORIGEM").AsString();
@@ -207,16 +184,16 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::DataSet& d) {
     const bool temObjeto = !d.FieldByName("CODIGO_OBJETO_CUSTO").IsNull();
     const core::Variant objeto(Numero(d.FieldByName("CODIGO_OBJETO_CUSTO").Value()));
     if (RetornaConfig("CALCULO_FATURAMENTO").AsString() != "METODO_C") {
-        if (!Existe(kEmpenhoDoUsuario, {{"EMPRESA", empresa}, {"EMPENHO", empenho}}))
+        if (!ExisteConsulta(kEmpenhoDoUsuario, {{"EMPRESA", empresa}, {"EMPENHO", empenho}}))
             Recusa("Empenho Inexistente ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
-        if (temObjeto && !Existe(kObjetoDoUsuario, {{"OBJETO", objeto}, {"EMPENHO", empenho}, {"EMPRESA", empresa}}))
+        if (temObjeto && !ExisteConsulta(kObjetoDoUsuario, {{"OBJETO", objeto}, {"EMPENHO", empenho}, {"EMPRESA", empresa}}))
             Recusa("Objeto Custo Inexistente ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
     }
-    if (!Existe(kEmpenhoDoObjeto, {{"EMPENHO", empenho}, {"EMPRESA", empresa}, {"OBJETO", objeto}}))
+    if (!ExisteConsulta(kEmpenhoDoObjeto, {{"EMPENHO", empenho}, {"EMPRESA", empresa}, {"OBJETO", objeto}}))
         Recusa("Empenho não cadastrado ou não permitido para o objeto de custo!", ui::MsgDlgType::mtWarning);
-    if (temObjeto && !Existe(kObjetoDoUsuario, {{"OBJETO", objeto}, {"EMPENHO", empenho}, {"EMPRESA", empresa}}))
+    if (temObjeto && !ExisteConsulta(kObjetoDoUsuario, {{"OBJETO", objeto}, {"EMPENHO", empenho}, {"EMPRESA", empresa}}))
         Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
-    if (!Existe("SELECT 1 FROM ORVEX_GER.EMPENHO E, ORVEX_GER.GRUPO_EMPENHO G WHERE E.CODIGO_EMPENHO = :EMPENHO"
+    if (!ExisteConsulta("SELECT 1 FROM ORVEX_GER.EMPENHO E, ORVEX_GER.GRUPO_EMPENHO G WHERE E.CODIGO_EMPENHO = :EMPENHO"
                 "   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')",
                 {{"EMPENHO", empenho}}))
         Recusa("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
@@ -231,7 +208,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::DataSet& d) {
     p.Open();
     double minimo = p.IsEmpty() ? 0 : Numero(p.Fields(0).Value());
     const double dias = p.IsEmpty() ? 0 : Numero(p.Fields(1).Value());
-    const double porEmpenho = Numero(Valor(
+    const double porEmpenho = Numero(ValorConsulta(
         "SELECT NVL(MIN(E.DIAS_MINIMO_VENCIMENTO), -1) FROM ORVEX_FIN.PARAMETROS_EMPENHO E, ORVEX_FIN.PARAMETROS P"
         " WHERE P.CODIGO_EMPRESA = :EMPRESA AND P.ID_PARAMETRO = E.ID_PARAMETRO AND E.CODIGO_EMPENHO = :EMPENHO",
         {{"EMPRESA", empresa}, {"EMPENHO", empenho}}));
@@ -244,7 +221,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::DataSet& d) {
         d.FieldByName("CODIGO_OBJETO_CUSTO").Value() != d.FieldByName("CODIGO_OBJETO_CUSTO").OldValue();
     if (mudouDestino && RateioDaNota(t)) Recusa(kRateioDaNota, ui::MsgDlgType::mtError);
     d.FieldByName("ID_HISTORICO")
-        .SetValue(Valor("SELECT ID_HISTORICO FROM ORVEX_FIS.HISTORICO WHERE CODIGO_HISTORICO = :C",
+        .SetValue(ValorConsulta("SELECT ID_HISTORICO FROM ORVEX_FIS.HISTORICO WHERE CODIGO_HISTORICO = :C",
                         {{"C", d.FieldByName("CODIGO_HISTORICO").Value()}}));
 }
 
@@ -257,10 +234,10 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     const double valor = Numero(t.FieldByName("VALOR").Value());
     if (!AtivaOuDesativa || valor == 0) return;
     const core::Variant obrigatorio =
-        Valor("SELECT OBRIGATORIO_RATEIO_CUSTO_PAGAR FROM ORVEX_FIN.ESPECIE_TITULO WHERE SEQUENCIAL_ESPECIE_TITULO = :E",
+        ValorConsulta("SELECT OBRIGATORIO_RATEIO_CUSTO_PAGAR FROM ORVEX_FIN.ESPECIE_TITULO WHERE SEQUENCIAL_ESPECIE_TITULO = :E",
               {{"E", t.FieldByName("SEQUENCIAL_ESPECIE_TITULO").Value()}});
     if (Numero(obrigatorio) != 1) return;
-    const double soma = Numero(Valor("SELECT SUM(VALOR) FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+    const double soma = Numero(ValorConsulta("SELECT SUM(VALOR) FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                                      {{"K", t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()}}));
     const auto erro = pagar::ConfereRateio(valor, soma);
     if (!erro) return;
@@ -271,7 +248,7 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
 void TF_Titulo_Pagar_Detalhe::Edit2Exit(ui::Component*) {
     const std::string texto = core::text::Trim(Edit2->Text());
     const bool numero = !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
-    Label44->SetCaption(numero ? Valor("SELECT DESCRICAO FROM ORVEX_GER.TABELA_RATEIO WHERE ID_TABELA_RATEIO = :K",
+    Label44->SetCaption(numero ? ValorConsulta("SELECT DESCRICAO FROM ORVEX_GER.TABELA_RATEIO WHERE ID_TABELA_RATEIO = :K",
                                        {{"K", core::Variant(std::stod(texto))}})
                                      .AsString()
                                : "");
@@ -306,7 +283,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(ui::Component*) {
     if (ui::MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " + Label44->Caption() + "?",
                        ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
-    Executa("BEGIN orvex_ger.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio, "
+    ExecutaComando("BEGIN orvex_ger.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio, "
             ":p_sequencial_titulo_pagar); COMMIT; END;",
             {{"p_id_tabela_rateio", core::Variant(std::stod(tabela))},
              {"p_sequencial_titulo_pagar", t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()}});

@@ -629,6 +629,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
     RegraGrupo5e6();
     habilita_origem_previsao();
     AbreAbasVinculos();
+    ReabreCustos();
     // The modality tab shows the title's rows; the wallet value follows them once they change.
     mostrando_ = true;
     try {
