@@ -112,6 +112,20 @@ TEST_F(CustoTitulo, DeletingTheLastRowWarnsWithTheFullValue) {
     EXPECT_TRUE(Custos(2901).empty());
 }
 
+TEST_F(CustoTitulo, ReturnModeDeleteIsAppliedAtOnce) {
+    Custo(2981, 2901, 2901, 100, 900);
+    Custo(2982, 2901, 2901, 300, 600);
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        ASSERT_TRUE(e.Q_Custo_Titulo_Pagar->Locate("ID_CUSTO_TITULO_PAGAR", core::Variant(2981)));
+        F_Titulo_Pagar->utiliza_devolucao = 1;
+        pessoa.ExpectMessage("Atenção! Faltam 900 a serem distribuídos na apuração dos custos!!!");
+        e.b_exclui->Click();
+        F_Titulo_Pagar->utiliza_devolucao = 0;
+    });
+    pessoa.Verify();
+    EXPECT_EQ(Custos(2901), (std::vector<std::vector<double>>{{2901, 300, 600}}));
+}
+
 TEST_F(CustoTitulo, UserWithoutTheRightChangesNothing) {
     Sql("UPDATE ORVEX_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 0 WHERE USERNAME = 'FATURISTA'");
     Custo(2981, 2901, 2901, 100, 1500);
