@@ -56,6 +56,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
     RegisterRoutinesTitulosPagosCheque(server.GetCatalog());
     RegisterRoutinesItemConversaoPagar(server.GetCatalog());
+    RegisterRoutinesTabelaRateio(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
     RegisterRoutinesOrdemCompraEntregue(server.GetCatalog());
     RegisterRoutinesTituloReceber(server.GetCatalog());

@@ -29,6 +29,8 @@ void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog);
 void RegisterRoutinesDescricaoTitulo(db::engine::Catalog& catalog);
 void RegisterRoutinesTitulosPagosCheque(db::engine::Catalog& catalog);
 void RegisterRoutinesItemConversaoPagar(db::engine::Catalog& catalog);
+// A predefined cost split applied to a payable title (ORVEX_GER.PKG_TABELA_RATEIO_ITEM).
+void RegisterRoutinesTabelaRateio(db::engine::Catalog& catalog);
 // The supplier state the payables windows check (ORVEX_MAT.SITUACAO_FORNECEDOR).
 void RegisterRoutinesPagar(db::engine::Catalog& catalog);
 // The purchase orders of an incoming invoice (ORVEX_MAT.PKG_ORDEM_COMPRA_ENTREGUE).

@@ -1,11 +1,14 @@
-// Target: the payables list opens over 20,000 titles of one company, with its computed
-// columns, in under 1 s.
+// Targets: the payables list opens over 20,000 titles of one company, with its computed
+// columns, in under 1 s; 120 instalments of a title with 5 cost rows are generated in under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 #include <string>
 
+#include "finance/payables/GerarParcelasContasPagar.h"
 #include "finance/payables/TituloPagar.h"
+#include "finance/payables/TituloPagarDetalhe.h"
+#include "platform/ui/Controls.h"
 #include "framework/Modulo.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -63,5 +66,65 @@ void BM_ListaTitulosPagar(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ListaTitulosPagar)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A title "P-1" of company 1 split over 5 cost rows; each run removes the instalments of the one before.
+void TituloComCustos(db::engine::Session& s) {
+    s.Execute("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+              "CODIGO_FORNECEDOR, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, DATA_EMISSAO, "
+              "DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, ORIGEM, SITUACAO_APROVACAO, USUARIO_CRIACAO) "
+              "VALUES (199999, 1, 1, 2901, 'P-1', 2901, 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 30, TRUNC(SYSDATE) + 30, "
+              "500, 'D', 'N', 'FATURISTA')");
+    for (int i = 0; i < 5; ++i)
+        s.Execute("INSERT INTO ORVEX_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, "
+                  "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (" + std::to_string(199990 + i) +
+                  ", 199999, 2901, 100, 100)");
+}
+
+void BM_GeraParcelas(benchmark::State& state) {
+    std::ostringstream descarte;
+    ui::BatchInteraction batch(descarte);
+    ui::InteractionScope interacao(&batch);
+    auto host = server::testing::FreshServer();
+    TituloComCustos(*host.session);
+    IniciaModulo();
+    ModuloDBSync(host.session.get());
+    {
+        EscopoModulo escopo;
+        F_Titulo_Pagar = ui::Create<TF_Titulo_Pagar>(&ModuleApplication());
+        db::Query& q = *F_Titulo_Pagar->Q_TituloPagar;
+        q.ParamByName("empresa").SetAsFloat(0);
+        q.ParamByName("chave").SetAsFloat(199999);
+        q.ParamByName("Usuario").SetAsString("FATURISTA");
+        for (const char* p : {"aberto", "liquidado", "vencido"}) q.ParamByName(p).SetAsString("S");
+        q.Open();
+        auto* editor = ui::Create<TF_Titulo_Pagar_Detalhe>(&ModuleApplication());
+        editor->MainTable = &q;
+        TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
+        for (auto _ : state) {
+            state.PauseTiming();
+            host.session->Execute("DELETE FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN "
+                                  "(SELECT SEQUENCIAL_TITULO_PAGAR FROM ORVEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO LIKE 'P-%' "
+                                  "AND SEQUENCIAL_TITULO_PAGAR <> 199999)");
+            host.session->Execute("DELETE FROM ORVEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO LIKE 'P-%' "
+                                  "AND SEQUENCIAL_TITULO_PAGAR <> 199999");
+            g.Edit1->SetText("120");
+            g.AdrockRadioGroup1->SetItemIndex(2);
+            g.cxDateEdit1->SetDate(core::DateTime::FromDate(2030, 1, 15));
+            state.ResumeTiming();
+            g.B_OKClick(g.B_OK);
+            benchmark::DoNotOptimize(g.v_new_sequencial);
+        }
+        // What the last run stored, the title itself left out.
+        const auto r = host.session->Execute("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO LIKE 'P-%'");
+        state.counters["parcelas"] = r.rows[0][0].AsFloat() - 1;
+        editor->Free();
+        F_Titulo_Pagar->Free();
+        F_Titulo_Pagar = nullptr;
+    }
+    ModuloLibExit();
+    FinalizaModulo();
+}
+
+BENCHMARK(BM_GeraParcelas)->Unit(benchmark::kMillisecond);
 
 }  // namespace

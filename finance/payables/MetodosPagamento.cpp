@@ -336,7 +336,61 @@ const std::vector<LinhaTributo>& Tributos() {
 // Bradesco's two layouts have different tabs; its CNAB 240 one stands as its own bank here.
 int ChaveBanco(int banco, bool cnab240) { return banco == 237 && cnab240 ? 2370 : banco; }
 
+// Codes are separated by blanks; "-" stands for no code, and a leading "^" for every code but
+// those listed.
+struct LinhaServico {
+    int banco;  // 2370: Bradesco of the CNAB 240 layout
+    const char* grupo;
+    const char* itens;
+    const char* codigos;
+};
+
+const std::vector<LinhaServico>& Servicos() {
+    static const std::vector<LinhaServico> t{
+        {2370, "rgTipoServicoBradesco240", "0 5", "01 02 03 05 10 41"},
+        {2370, "rgTipoServicoBradesco240", "1 6 7", "01 02 03 10 41"},
+        {2370, "rgTipoServicoBradesco240", "2", "01 02 03 05 10 30 31 41 43"},
+        {2370, "rgTipoServicoBradesco240", "3", "16 17 18 19 21 22 25 27"},
+        {2370, "rgTipoServicoBradesco240", "4", "01 02 03 04 10 41"},
+        {2370, "rgTipoServicoBradesco240", "8", "01 02 03 05 06 10 30 31 41 43"},
+        {2370, "rgTipoServicoBoletoBradesco240", "0", "30 31"},
+        {2370, "rgTipoServicoBoletoBradesco240", "1", "13 30 31"},
+        {2370, "rgTipoServicoBoletoBradesco240", "2", "19 28"},
+        {341, "rgTipoServicoItau", "0 5", "01 02 03 05 10 41"},
+        {341, "rgTipoServicoItau", "1 6 7", "01 02 03 10 41"},
+        {341, "rgTipoServicoItau", "2 8", "01 02 03 05 06 07 10 13 30 31 41 43"},
+        {341, "rgTipoServicoItau", "3", "16 17 18 19 21 22 25 27 28 29"},
+        {341, "rgTipoServicoItau", "4", "01 02 03 10 41 60"},
+        {341, "rgTipoServicoBoletoItau", "0 1", "13 30 31"},
+        {341, "rgTipoServicoBoletoItau", "2", "19 28"},
+        {1, "rgTipoServicoBB", "0", "^05"},
+        {1, "rgTipoServicoBoletoBB", "-1", "30 31"},
+        {356, "rgTipoServicoBoletoReal", "-1", "30 31"},
+        {409, "rgTipoServicoUnb", "0 1 2 3", "01 02"},
+        {409, "rgTipoServicoUnb", "4 5", "04 -"},
+        {409, "rgCompensacaoUnb", "2", "01"}};
+    return t;
+}
+
+bool ServicoAceita(const char* codigos, const std::string& codigo) {
+    const bool exceto = codigos[0] == '^';
+    const bool listado = Contem(exceto ? codigos + 1 : codigos, codigo.empty() ? "-" : codigo);
+    return exceto != listado;
+}
+
 }  // namespace
+
+std::vector<ItemServico> ItensDeServico(int banco, bool cnab240, const std::string& codigo) {
+    std::vector<ItemServico> out;
+    const int chave = ChaveBanco(banco, cnab240);
+    for (const LinhaServico& l : Servicos()) {
+        if (l.banco != chave) continue;
+        std::stringstream itens(l.itens);
+        int item = 0;
+        while (itens >> item) out.push_back({l.grupo, item, ServicoAceita(l.codigos, codigo)});
+    }
+    return out;
+}
 
 const std::vector<ListaMetodos>& ListasMetodos() {
     static const std::vector<ListaMetodos> out = [] {

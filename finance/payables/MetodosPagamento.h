@@ -69,6 +69,17 @@ struct TributoMetodo {
 // The tax panels of a code on the bank's tax page; nothing when the code has none there.
 std::optional<TributoMetodo> TributoDoMetodo(int banco, bool cnab240, const std::string& codigo);
 
+// What a method does to one service-type or clearing-house group of its bank's tab: the
+// items it enables or disables (counted from 0; items it does not name keep their state),
+// or the whole group (item -1).
+struct ItemServico {
+    std::string grupo;
+    int item;
+    bool habilitado;
+    bool operator==(const ItemServico&) const = default;
+};
+std::vector<ItemServico> ItensDeServico(int banco, bool cnab240, const std::string& codigo);
+
 // Whether a list text such as "01, 03, 05" holds the code: as a piece of its text, as the
 // tabs with lists from the database compare; an empty code is in no list.
 bool NaLista(const std::string& lista, const std::string& codigo);

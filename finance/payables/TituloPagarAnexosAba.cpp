@@ -3,7 +3,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "finance/payables/ArquivoAnexo.h"
+#include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarAnexos.h"
+#include "finance/payables/TituloPagarAnexosNota.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -12,6 +15,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
 
 namespace {
 
@@ -19,6 +23,8 @@ namespace {
     ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK);
     throw core::Abort();
 }
+
+bool Devolucao() { return F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1; }
 
 core::Blob LeArquivo(const std::string& caminho) {
     std::ifstream in(caminho, std::ios::binary);
@@ -75,23 +81,68 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost(db::DataSet& d) {
 
 void TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick(ui::Component*) {
     if (!B_AdicionaAnexos->Enabled() || !Editando()) return;
-    if (Linha().State() == db::DataSetState::Insert) {
-        Grava();
-        Linha().Edit();
+    db::Query& t = Linha();
+    if (Devolucao()) {
+        if (t.State() == db::DataSetState::Insert) Gravar(t);
+        Q_TituloPagarAnexos->Insert();
+        F_Titulo_Pagar_Detalhe_Anexos->ShowModal();
+    } else {
+        if (t.State() == db::DataSetState::Insert) {
+            Grava();
+            t.Edit();
+        }
+        F_Titulo_Pagar_Detalhe_Anexos->NovoRegistro(Q_TituloPagarAnexos);
     }
-    F_Titulo_Pagar_Detalhe_Anexos->NovoRegistro(Q_TituloPagarAnexos);
-    if (!v_nota_entrada_fechado && Linha().State() == db::DataSetState::Browse) Linha().Edit();
+    if (!v_nota_entrada_fechado && t.State() == db::DataSetState::Browse) t.Edit();
     ReabreAnexos();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick(ui::Component*) {
     if (!B_ModificaAnexos->Enabled() || !Q_TituloPagarAnexos->Active() || Q_TituloPagarAnexos->IsEmpty()) return;
-    if (Linha().State() == db::DataSetState::Insert) Grava();
+    db::Query& t = Linha();
+    if (Devolucao()) {
+        if (t.State() == db::DataSetState::Insert) Gravar(t);
+        Q_TituloPagarAnexos->Edit();
+        F_Titulo_Pagar_Detalhe_Anexos->ShowModal();
+        return;
+    }
+    if (t.State() == db::DataSetState::Insert) Grava();
     F_Titulo_Pagar_Detalhe_Anexos->AlteraRegistro(Q_TituloPagarAnexos);
 }
 
 void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick(ui::Component*) {
     if (!B_ExcluiAnexos->Enabled() || !Q_TituloPagarAnexos->Active() || Q_TituloPagarAnexos->IsEmpty()) return;
-    F_Titulo_Pagar_Detalhe_Anexos->ExcluiRegistro(Q_TituloPagarAnexos);
+    if (Devolucao()) {
+        // Applied at once: a delete left pending would be lost with the row set.
+        Q_TituloPagarAnexos->Delete();
+        Q_TituloPagarAnexos->ApplyUpdates();
+        Q_TituloPagarAnexos->CommitUpdates();
+    } else {
+        F_Titulo_Pagar_Detalhe_Anexos->ExcluiRegistro(Q_TituloPagarAnexos);
+    }
     ReabreAnexos();
+}
+
+void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::Component*) {
+    if (!Q_TituloPagarAnexos->Active() || Q_TituloPagarAnexos->IsEmpty()) return;
+    pagar::AbreAnexo("SELECT NOME_ARQUIVO, ARQUIVO FROM ORVEX_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :ID_ANEXO",
+                     Q_TituloPagarAnexos->FieldByName("ID_TITULO_PAGAR_ANEXOS").Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(ui::Component*) {
+    if (!B_AnexosNotaEntrada->Enabled() || !Q_NotaEntrada->Active() || Q_NotaEntrada->IsEmpty()) return;
+    auto* janela = ui::Create<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(this);
+    try {
+        db::Query& q = *janela->Q_NotaEntradaAnexos;
+        q.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Q_NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+        q.Open();
+        if (q.IsEmpty())
+            ui::MessageDlg("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.", ui::MsgDlgType::mtWarning, ui::mbOK);
+        else
+            janela->ShowModal();
+    } catch (...) {
+        janela->Free();
+        throw;
+    }
+    janela->Free();
 }

@@ -4,7 +4,9 @@
 
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/TituloPagar.h"
+#include "finance/payables/GerarParcelasContasPagar.h"
 #include "finance/payables/TituloPagarAnexos.h"
+#include "finance/payables/TituloPagarCusto.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "finance/payables/TituloPagarDetalhe.form.h"
 #include "framework/ORVEX.h"
@@ -116,6 +118,17 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe::Handlers() {
          ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
          ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("DBGrid3DblClick", &T::DBGrid3DblClick),
          ui::On("Q_Titulo_ModalidadeBeforePost", &T::Q_Titulo_ModalidadeBeforePost),
+         ui::On("b_adicionaClick", &T::b_adicionaClick), ui::On("b_modificaClick", &T::b_modificaClick),
+         ui::On("b_excluiClick", &T::b_excluiClick), ui::On("DBGrid2DblClick", &T::DBGrid2DblClick),
+         ui::On("Q_Custo_Titulo_PagarAfterOpen", &T::Q_Custo_Titulo_PagarAfterOpen),
+         ui::On("Q_Custo_Titulo_PagarAfterInsert", &T::Q_Custo_Titulo_PagarAfterInsert),
+         ui::On("Q_Custo_Titulo_PagarBeforePost", &T::Q_Custo_Titulo_PagarBeforePost),
+         ui::On("Q_Custo_Titulo_PagarBeforeDelete", &T::Q_Custo_Titulo_PagarBeforeDelete),
+         ui::On("Q_Custo_Titulo_PagarAfterScroll", &T::Q_Custo_Titulo_PagarAfterScroll),
+         ui::On("Q_Total_CustoAfterOpen", &T::Q_Total_CustoAfterOpen), ui::On("Edit2Exit", &T::Edit2Exit),
+         ui::On("Edit2KeyDown", &T::Edit2KeyDown), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
+         ui::On("SpeedButton5Click", &T::SpeedButton5Click),
+         ui::On("B_AnexosNotaEntradaClick", &T::B_AnexosNotaEntradaClick),
          ui::On("B_AdicionaAnexosClick", &T::B_AdicionaAnexosClick),
          ui::On("B_ModificaAnexosClick", &T::B_ModificaAnexosClick),
          ui::On("B_ExcluiAnexosClick", &T::B_ExcluiAnexosClick),
@@ -164,6 +177,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_Deta
     MEMBRO(B_ExcluiAnexos); MEMBRO(Q_Titulo_Modalidade); MEMBRO(DS_Titulo_Modalidade);
     MEMBRO(Q_Total_Modalidade); MEMBRO(SpeedButton1); MEMBRO(SpeedButton2); MEMBRO(SpeedButton3); MEMBRO(DBGrid3); MEMBRO(Q_Custo_Titulo_Pagar);
     MEMBRO(DS_Custo_Titulo_Pagar); MEMBRO(Q_Total_Custo); MEMBRO(DS_Total_Custo);
+    MEMBRO(DBGrid2); MEMBRO(Edit2); MEMBRO(Label44); MEMBRO(lblADistribuir);
+    cxGridAnexos->OnCellClick = [this](ui::Component*, ui::Column* coluna) {
+        if (coluna && coluna->FieldName() == "NOME_ARQUIVO") cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(cxGridAnexos);
+    };
 #undef MEMBRO
     novoAtalho_ = Novo1->GetShortCut();
 }
@@ -195,6 +212,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::Component* Sender) {
     HabilitaBotaoOrigem(IndiceOrigem("A"), AdiantamentoFornecedorDetalhe);
     ui::Create<TF_Titulo_Pagar_Detalhe_Anexos>(this);
     ui::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this);
+    ui::Create<TF_Titulo_Pagar_Detalhe_Custo>(this);
+    ui::Create<TF_GerarParcelasContasPagar>(this);
 }
 
 // ---- origins
@@ -610,6 +629,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
     RegraGrupo5e6();
     habilita_origem_previsao();
     AbreAbasVinculos();
+    ReabreCustos();
     // The modality tab shows the title's rows; the wallet value follows them once they change.
     mostrando_ = true;
     try {
@@ -677,6 +697,7 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::Component*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(ui::Component* Sender) {
+    Verifica_Rateio();
     if (!Editando()) Linha().Edit();
     TF_DetailGrid2::B_NovoClick(Sender);
     b_parcela->SetEnabled(true);
@@ -700,6 +721,12 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::Component*) {
         if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) Gravar(t);
         else Grava();
     }
+    TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
+    g.Edit1->SetText("1");
+    g.Label7->SetCaption(core::text::FormatFloat("##,###,##0.00", Numero(t.FieldByName("VALOR").Value())));
+    g.cxDateEdit1->SetDate(t.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime());
+    g.AdrockRadioGroup1->SetItemIndex(2);
+    g.ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe::RestauraSomenteLeitura() {
@@ -739,6 +766,14 @@ void TF_Titulo_Pagar_Detalhe::FechamentoPrazoMinimo() {
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(ui::Component*, ui::CloseAction& Action) {
+    if (MainTable && MainTable->Active()) {
+        try {
+            Verifica_Rateio();
+        } catch (const core::Abort&) {
+            Action = ui::CloseAction::caNone;
+            throw;
+        }
+    }
     const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1;
     if (MainTable && !devolucao && !NO_Update && TemAlteracoes()) {
         switch (ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::MsgDlgType::mtConfirmation,

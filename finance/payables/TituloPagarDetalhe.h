@@ -18,6 +18,7 @@ class Query;
 namespace ui {
 class HandlerTable;
 class DBGrid;
+class Edit;
 class DBComboBox;
 class DBEdit;
 class DBDateEdit;
@@ -280,6 +281,34 @@ public:
     void AbreModalidade(bool nova);
     void DepoisDaModalidade();
     void ReabreCustos();
+    void ReabreTotalCusto();
+    // Opens the current attachment's file; the invoice's attachments in their own window.
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::Component* Sender);
+    void B_AnexosNotaEntradaClick(ui::Component* Sender);
+
+    // The cost split tab.
+    ui::DBGrid* DBGrid2 = nullptr;
+    ui::Edit* Edit2 = nullptr;
+    ui::Label* Label44 = nullptr;
+    ui::Label* lblADistribuir = nullptr;
+    // Stops with a message when the user may not add (0), alter (1) or delete (2) rows.
+    bool VerificaPermissaoDistribuicao(int operacao);
+    void b_adicionaClick(ui::Component* Sender);
+    void b_modificaClick(ui::Component* Sender);
+    void b_excluiClick(ui::Component* Sender);
+    void DBGrid2DblClick(ui::Component* Sender);
+    void Q_Custo_Titulo_PagarAfterOpen(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarAfterInsert(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarBeforePost(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarBeforeDelete(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarAfterScroll(db::DataSet& DataSet);
+    void Q_Total_CustoAfterOpen(db::DataSet& DataSet);
+    // Stops with a message when the stored split does not add up to the title's value.
+    void Verifica_Rateio();
+    void Edit2Exit(ui::Component* Sender);
+    void Edit2KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void SpeedButton4Click(ui::Component* Sender);
+    void SpeedButton5Click(ui::Component* Sender);
 
     // Editing rights.
     void AtivaDesativaControle();

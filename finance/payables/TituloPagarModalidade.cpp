@@ -201,7 +201,12 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
          ui::On("cmbSafraModalidadeChange", &T::ModalidadeListaChange),
          ui::On("cmbSofisaModalidadeChange", &T::ModalidadeListaChange),
          ui::On("DBLkC_ModalidadeSicoobChange", &T::ModalidadeListaChange),
-         ui::On("ckbFgtsBBClick", &T::ckbFgtsClick), ui::On("ckbFgtsRealClick", &T::ckbFgtsClick)}};
+         ui::On("ckbFgtsBBClick", &T::ckbFgtsClick), ui::On("ckbFgtsRealClick", &T::ckbFgtsClick),
+         ui::On("EntradaBoletoExit", &T::EntradaBoletoExit), ui::On("EntradaBoletoKeyDown", &T::EntradaBoletoKeyDown),
+         ui::On("LimpaEntradaBoletoClick", &T::LimpaEntradaBoletoClick), ui::On("ModoContasClick", &T::ModoContasClick),
+         ui::On("CodBarContasExit", &T::CodBarContasExit), ui::On("BlocoContasExit", &T::BlocoContasExit),
+         ui::On("LimpaCodBarContasClick", &T::LimpaCodBarContasClick),
+         ui::On("LimpaLinhaContasClick", &T::LimpaLinhaContasClick)}};
     return t;
 }
 
@@ -569,8 +574,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(os::DataPacke
         ui::MessageDlg("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!", ui::MsgDlgType::mtError, ui::mbOK);
         return;
     }
-    // The bills pages come with their own Part; a code for one of them has nowhere to go yet.
-    if (auto* e = Find<ui::Edit>(*entrada)) e->SetText(codigo);
+    if (auto* e = Find<ui::CustomEdit>(*entrada)) e->SetText(codigo);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::Component*) {

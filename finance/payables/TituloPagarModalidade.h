@@ -94,6 +94,22 @@ public:
     void Q_GridBeforeInsert(db::DataSet& DataSet);
     void Q_GridBeforeScroll(db::DataSet& DataSet);
     void Q_GridAfterScroll(db::DataSet& DataSet);
+    // The slip entry of the row's bank: checked as it is left, distributed into the row's
+    // columns by the installation's slip-field configuration.
+    void EntradaBoletoExit(ui::Component* Sender);
+    void EntradaBoletoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void LimpaEntradaBoletoClick(ui::Component* Sender);
+    void SetarCodBarraBoleto();
+    // After the title editor refused the row: the bank's value field, or its slip entry.
+    void FocaRecusa(bool valor);
+    // The bills-and-taxes page of the row's bank: "B" takes the barcode, any other mode the
+    // four blocks of the typeable line.
+    void ConfiguraEntradaCodBarra(const std::string& modo);
+    void ModoContasClick(ui::Component* Sender);
+    void CodBarContasExit(ui::Component* Sender);
+    void BlocoContasExit(ui::Component* Sender);
+    void LimpaCodBarContasClick(ui::Component* Sender);
+    void LimpaLinhaContasClick(ui::Component* Sender);
     // A code the reader scanned goes, trimmed, into the barcode entry of the row's bank.
     void ComDataPacketLeitorPacket(os::DataPacket& Sender, const std::string& Packet);
 

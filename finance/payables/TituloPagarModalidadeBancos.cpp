@@ -201,6 +201,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
         if (p->pagina == Pagina::Tributo) MostraPaineisTributo(s, banco, codigo);
         if (p->pagina == Pagina::Contas && banco == 33 && Editando()) m.FieldByName("FINALIDADE_DOC").SetAsString("98");
         if (p->pagina == Pagina::Boleto || p->pagina == Pagina::Contas) MostraCamposBoleto();
+        if (p->pagina == Pagina::Contas) ConfiguraEntradaCodBarra("B");
         if (p->pagina == Pagina::Pix) {
             const bool chave = codigo == "45";
             for (const char* c : {"rgTipoChavePix", "edtChavePix"}) Controle(c + s)->SetEnabled(chave);
@@ -214,6 +215,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
     if (banco == 745) Controle("pnlFilialCtb")->SetVisible(codigo == "073");
     if (banco == 33) SantanderDoMetodo(codigo);
     HabilitaContaFornecedor(banco, codigo);
+    for (const pagar::ItemServico& i : pagar::ItensDeServico(banco, cnab240, codigo))
+        if (auto* g = Controle<ui::CustomRadioGroup>(i.grupo)) {
+            if (i.item < 0)
+                g->SetEnabled(i.habilitado);
+            else
+                g->SetItemEnabled(i.item, i.habilitado);
+        }
+    if (banco == 1) Controle("pnlTipoServicoBB")->SetVisible(codigo != "04");
     FavorecidoDoTitulo(banco);
 }
 
@@ -412,4 +421,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaHsbc(const std::string& codigo, b
     for (const char* c : {"lblInssHSBC", "edtInssHSBC", "edtDescricaoInssHSBC", "B_PesquisaInssHSBC"})
         Controle(c)->SetVisible(codigo == "34");
     if (daLista && a->bancoPadrao) BancoPadraoHsbc(true);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FocaRecusa(bool valor) {
+    if (!MainTable) return;
+    const int banco = static_cast<int>(Numero(MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
+    const bool cnab240 = leiaute_pagfor == "CNAB 240";
+    std::string nome;
+    if (valor) {
+        const pagar::FamiliasBanco* lista = pagar::FamiliasDoBanco(banco);
+        nome = "edtValor" + (lista ? std::string(lista->sufixo) : Sufixo(banco, cnab240));
+    } else {
+        for (const AbaBanco& a : AbasBanco())
+            if (a.banco == banco && (banco != 237 || (std::string(a.leiaute) == "CNAB 240") == cnab240)) nome = a.entrada;
+    }
+    if (auto* c = Controle<ui::WinControl>(nome); c && c->CanFocus()) c->SetFocus();
 }

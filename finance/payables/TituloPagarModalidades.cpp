@@ -156,34 +156,77 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(db::DataSet& d) {
     d.FieldByName("TIPO_CONTA").SetAsString(!tipoConta.IsNull() && tipoConta.AsString() == "2" ? "2" : "1");
 }
 
+namespace {
+
+// The rows' columns the checks read, and those they fill in.
+constexpr std::pair<std::string pagar::LinhaModalidade::*, const char*> kTextos[] = {
+    {&pagar::LinhaModalidade::modalidade, "MODALIDADE_PAGAMENTO"},
+    {&pagar::LinhaModalidade::leiautePagfor, "LEIAUTE_PAGFOR"},
+    {&pagar::LinhaModalidade::tipoChave, "TIPO_CHAVE"},
+    {&pagar::LinhaModalidade::chavePix, "CHAVE_PIX"},
+    {&pagar::LinhaModalidade::pixQrCode, "PIX_QRCODE"},
+    {&pagar::LinhaModalidade::finalidadeDoc, "FINALIDADE_DOC"},
+    {&pagar::LinhaModalidade::tipoConta, "TIPO_CONTA"},
+    {&pagar::LinhaModalidade::codigoBarra, "CODIGO_BARRA_BOLETO"},
+    {&pagar::LinhaModalidade::codigoBanco, "CODIGO_BANCO"},
+    {&pagar::LinhaModalidade::agencia, "CODIGO_AGENCIA_FORNECEDOR"},
+    {&pagar::LinhaModalidade::digitoAgencia, "DIGITO_AGENCIA_FORNECEDOR"},
+    {&pagar::LinhaModalidade::conta, "CONTA_CORRENTE_FORNECEDOR"},
+    {&pagar::LinhaModalidade::digitoConta, "DIGITO_CONTA_FORNECEDOR"},
+    {&pagar::LinhaModalidade::razaoFavorecido, "RAZAO_SOCIAL_FAVORECIDO"},
+    {&pagar::LinhaModalidade::tipoPessoaFavorecido, "TIPO_PESSOA_FAVORECIDO"},
+    {&pagar::LinhaModalidade::cnpjFavorecido, "CNPJ_CPF_FAVORECIDO"}};
+
+bool DataPreenchida(const db::Field& f) { return !f.IsNull() && f.AsFloat() != 0; }
+
+// What the checks changed goes back into the row; an emptied column is cleared.
+void DevolveColunas(const pagar::LinhaModalidade& antes, const pagar::LinhaModalidade& depois, db::DataSet& d) {
+    for (const auto& [membro, coluna] : kTextos) {
+        if (antes.*membro == depois.*membro) continue;
+        if ((depois.*membro).empty())
+            d.FieldByName(coluna).Clear();
+        else
+            d.FieldByName(coluna).SetAsString(depois.*membro);
+    }
+    if (depois.limpaInss)
+        for (const char* c : {"NUMERO_REFERENCIA_TRIBUTO", "CODIGO_PARAMETRO_PAG_INSS", "DESCRICAO_PARAMETRO_PAG_INSS",
+                              "ID_PARAMETRO_PAGAMENTO_INSS"})
+            if (db::Field* f = d.FindField(c)) f->Clear();
+}
+
+}  // namespace
+
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(db::DataSet& d) {
     const db::Query& t = Linha();
-    auto texto = [&d](const char* c) { return d.FieldByName(c).AsString(); };
     pagar::LinhaModalidade m;
-    m.modalidade = texto("MODALIDADE_PAGAMENTO");
+    for (const auto& [membro, coluna] : kTextos) m.*membro = d.FieldByName(coluna).AsString();
     m.bancoModalidade = Numero(d.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
     m.bancoFornecedor = Numero(d.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
-    m.leiautePagfor = texto("LEIAUTE_PAGFOR");
-    m.tipoChave = texto("TIPO_CHAVE");
-    m.chavePix = texto("CHAVE_PIX");
-    m.pixQrCode = texto("PIX_QRCODE");
-    m.finalidadeDoc = texto("FINALIDADE_DOC");
-    m.codigoBarra = texto("CODIGO_BARRA_BOLETO");
-    m.temVencimento = !d.FieldByName("DATA_VENCIMENTO_BOLETO").IsNull();
-    m.temPagamento = !d.FieldByName("DATA_PAGAMENTO_BOLETO").IsNull();
-    // The other rows as stored, this one as it is about to be.
-    db::Query outras;
-    outras.SetDatabaseName("Data_Base");
-    outras.SQL().SetText("SELECT SUM(VALOR) FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = :K "
-                         "AND ID_TITULO_PAGAR_MODALIDADE <> :ID");
-    outras.ParamByName("K").SetValue(d.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
-    outras.ParamByName("ID").SetValue(d.FieldByName("ID_TITULO_PAGAR_MODALIDADE").Value());
-    outras.Open();
-    m.totalModalidades = Numero(outras.Fields(0).Value()) + Numero(d.FieldByName("VALOR").Value());
-    m.valorTitulo = Numero(t.FieldByName("VALOR").Value());
-    if (auto erro = pagar::ConfereModalidade(m)) {
-        ui::MessageDlg(*erro, ui::MsgDlgType::mtError, ui::mbOK);
-        throw core::Abort();
-    }
-    d.FieldByName("TIPO_CONTA").SetAsString(pagar::TipoContaGravado(texto("TIPO_CONTA")));
+    m.temVencimento = DataPreenchida(d.FieldByName("DATA_VENCIMENTO_BOLETO"));
+    m.temPagamento = DataPreenchida(d.FieldByName("DATA_PAGAMENTO_BOLETO"));
+    m.valorDocumento = Numero(d.FieldByName("VALOR_DOCUMENTO").Value());
+    m.validaDocumento = Numero(RetornaConfig("VALIDAR_CNPJ_CPF")) == 1;
+    if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
+    // The other rows as they stand, less what is settled, and this one as it is about to be.
+    ReabreTotalModalidade();
+    const double lancado = Q_Total_Modalidade->IsEmpty()
+                               ? 0.0
+                               : Numero(Q_Total_Modalidade->FieldByName("VALOR_TOTAL").Value()) -
+                                     Numero(Q_Total_Modalidade->FieldByName("VALOR_MODALIDADE_BAIXADA").Value());
+    const double gravado = d.State() == db::DataSetState::Edit ? Numero(d.FieldByName("VALOR").OldValue()) : 0.0;
+    m.totalModalidades = lancado - gravado + Numero(d.FieldByName("VALOR").Value());
+    m.valorLiquido = Numero(t.FieldByName("VALOR_LIQUIDO").Value());
+    auto valorDoTitulo = [&t](const char* c) {
+        const db::Field* f = t.FindField(c);
+        return f ? Numero(f->Value()) : 0.0;
+    };
+    m.valoresTitulo = {valorDoTitulo("VALOR"), valorDoTitulo("VALOR_ABERTO"), valorDoTitulo("VALOR_ATUALIZADO")};
+    const pagar::LinhaModalidade lida = m;
+    const auto recusa = pagar::ConfereModalidade(m);
+    DevolveColunas(lida, m, d);
+    if (!recusa) return;
+    ui::MessageDlg(recusa->mensagem, recusa->aviso ? ui::MsgDlgType::mtWarning : ui::MsgDlgType::mtError, ui::mbOK);
+    if (F_Titulo_Pagar_Detalhe_Modalidade && recusa->foco != pagar::Recusa::Foco::Nenhum)
+        F_Titulo_Pagar_Detalhe_Modalidade->FocaRecusa(recusa->foco == pagar::Recusa::Foco::Valor);
+    throw core::Abort();
 }

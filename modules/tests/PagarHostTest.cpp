@@ -39,3 +39,21 @@ TEST_F(PagarHost, ListOpensByItsWindowName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PagarHost, CostSplitScriptStoresTheTitlesCostRow) {
+    auto r = Host({"run", dados_, "cattlebill", "--window", "TF_Titulo_Pagar", "--script",
+                   (kScripts / "CustoTitulo.script").string()},
+                  raiz_);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    auto sql = Host({"sql", dados_,
+                     "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM ORVEX_FIN.CUSTO_TITULO_PAGAR "
+                     "WHERE SEQUENCIAL_TITULO_PAGAR = 2901"},
+                    raiz_);
+    ASSERT_EQ(sql.exitCode, 0) << sql.err;
+    EXPECT_EQ(sql.out, "CODIGO_EMPENHO\tCODIGO_OBJETO_CUSTO\tVALOR\n2901\t100\t1500\n");
+}
+
+}  // namespace

@@ -245,8 +245,19 @@ void CustomRadioGroup::SetItemIndex(int i) {
 }
 
 void CustomRadioGroup::SelectItem(int i) {
-    if (ReadOnly()) return;
+    if (ReadOnly() || !ItemEnabled(i)) return;
     SetItemIndex(i);
+}
+
+bool CustomRadioGroup::ItemEnabled(int i) const {
+    return std::find(disabledItems_.begin(), disabledItems_.end(), i) == disabledItems_.end();
+}
+
+void CustomRadioGroup::SetItemEnabled(int i, bool enabled) {
+    if (enabled)
+        std::erase(disabledItems_, i);
+    else if (ItemEnabled(i))
+        disabledItems_.push_back(i);
 }
 
 void CustomComboBox::SetItemIndex(int i) {

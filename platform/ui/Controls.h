@@ -445,13 +445,17 @@ public:
     int Columns() const { return columns_; }
     void SetColumns(int c) { columns_ = c; }
     virtual bool ReadOnly() const { return false; }
-    // The person picks an item (what a click on it does).
+    // The person picks an item (what a click on it does); a disabled item is not taken.
     virtual void SelectItem(int i);
+    // An item the person may not pick; the program may still set it.
+    bool ItemEnabled(int i) const;
+    void SetItemEnabled(int i, bool enabled);
 
 private:
     core::StringList items_;
     int itemIndex_ = -1;
     int columns_ = 1;
+    std::vector<int> disabledItems_;
 };
 
 class RadioGroup : public CustomRadioGroup {

@@ -83,6 +83,8 @@ TEST_F(AbaModalidades, RowAddedThroughTheTabIsStoredAndTheWalletFollows) {
             j.DBEdit2Exit(j.DBEdit2);
             j.MainTable->FieldByName("VALOR").SetAsFloat(100);
             j.Find<ui::DBComboBox>("dbFormaLancamentoItau")->SelectItem(0);
+            // A new Itaú row starts as paid to a person; the supplier is a company.
+            j.MainTable->FieldByName("TIPO_PESSOA_FAVORECIDO").SetAsString("J");
             j.Find<ui::DBEdit>("edtValorItau")->SetFocus();
             j.B_Grava->Click();
         });

@@ -1,9 +1,14 @@
 // The title's attachments: modifying one from the tab or from the invoice grids, a new file's
 // bytes stored with its row, and the two required fields.
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
+#include "finance/payables/ArquivoAnexo.h"
 #include "finance/payables/TituloPagarAnexos.h"
+#include "finance/payables/TituloPagarAnexosNota.h"
+#include "platform/os/Os.h"
 #include "finance/payables/tests/AmbientePagar.h"
 #include "platform/ui/DBGrid.h"
 
@@ -158,5 +163,107 @@ INSTANTIATE_TEST_SUITE_P(
         CasoObrigatorio{"NoDescription", "nota2.pdf", "",
                         "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique."}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// Stores bytes under a name, as an attachment row of a title or of an invoice.
+void GuardaBytes(const std::string& tabela, const std::string& chave, int id, const std::string& bytes) {
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("UPDATE " + tabela + " SET ARQUIVO = :B WHERE " + chave + " = :K");
+    q.ParamByName("B").SetAsBlob(core::Blob(bytes.begin(), bytes.end()));
+    q.ParamByName("K").SetValue(core::Variant(id));
+    q.ExecSQL();
+}
+
+std::string Conteudo(const std::string& caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct CasoNome {
+    const char* nome;
+    const char* guardado;
+    const char* escrito;
+};
+class NomeDoAnexo : public ::testing::TestWithParam<CasoNome> {};
+
+TEST_P(NomeDoAnexo, StaysAPlainFileName) { EXPECT_EQ(pagar::NomeSeguroAnexo(GetParam().guardado), GetParam().escrito); }
+
+INSTANTIATE_TEST_SUITE_P(Casos, NomeDoAnexo,
+                         ::testing::Values(CasoNome{"Plain", "nota.pdf", "nota.pdf"},
+                                           CasoNome{"ParentFolder", "../x", "x"},
+                                           CasoNome{"DeepUnixPath", "/etc/cron.d/tarefa", "tarefa"},
+                                           CasoNome{"WindowsPath", "C:\\Temp\\boleto.pdf", "boleto.pdf"},
+                                           CasoNome{"DotsInside", "a..b.txt", "ab.txt"},
+                                           CasoNome{"OnlyDots", "..", "anexo"},
+                                           CasoNome{"Empty", "", "anexo"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(AnexosTitulo, ClickOnTheFileNameWritesItsBytesInTheSessionFolderAndOpensThem) {
+    Anexo(2991, 2901, "../fora.txt", "Nome de outra pasta");
+    GuardaBytes("ORVEX_FIN.TITULO_PAGAR_ANEXOS", "ID_TITULO_PAGAR_ANEXOS", 2991, std::string("bytes\0do anexo", 14));
+    os::RecordingShellSink shell;
+    os::ScopedShellSink usa(shell);
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.tabAnexos));
+        e.ReabreAnexos();
+        e.cxGridAnexos->OnCellClick(e.cxGridAnexos, e.cxGridAnexos->Columns(1));
+    });
+    ASSERT_EQ(shell.requests.size(), 1u);
+    const std::string caminho = shell.requests[0].file;
+    EXPECT_EQ(caminho, pagar::PastaAnexos() + "fora.txt");
+    EXPECT_EQ(Conteudo(caminho), std::string("bytes\0do anexo", 14));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(pagar::PastaAnexos()).parent_path().parent_path() / "fora.txt"));
+    std::filesystem::remove(caminho);
+}
+
+TEST_F(AnexosTitulo, InvoiceWindowListsTheInvoicesFilesAndItsTitlesAndOpensEither) {
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA_ANEXOS (ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, "
+        "NOME_ARQUIVO) VALUES (2991, 2901, 'DANFE', 'danfe.pdf')");
+    GuardaBytes("ORVEX_MAT.NOTA_ENTRADA_ANEXOS", "ID_NOTA_ENTRADA_ANEXOS", 2991, "danfe");
+    Anexo(2992, 2904, "boleto.pdf", "Boleto");
+    os::RecordingShellSink shell;
+    os::ScopedShellSink usa(shell);
+    std::vector<std::string> origens;
+    NoTitulo(2904, [&](TF_Titulo_Pagar_Detalhe& e) {
+        pessoa.OnModal("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", [&](ui::Form& f) {
+            auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada&>(f);
+            db::Query& q = *j.Q_NotaEntradaAnexos;
+            for (q.First(); !q.Eof(); q.Next()) origens.push_back(q.FieldByName("ORIGEM").AsString());
+            ASSERT_TRUE(q.Locate("TIPO", core::Variant("N")));
+            j.cxGridAnexos->OnCellClick(j.cxGridAnexos, j.cxGridAnexos->Columns(2));
+            ui::Dispatch::CloseWindow(f);
+        });
+        ASSERT_TRUE(e.B_AnexosNotaEntrada->Enabled());
+        e.B_AnexosNotaEntradaClick(e.B_AnexosNotaEntrada);
+    });
+    pessoa.Verify();
+    std::sort(origens.begin(), origens.end());
+    EXPECT_EQ(origens, (std::vector<std::string>{"Nota Entrada", "Título - NF-2040"}));
+    ASSERT_EQ(shell.requests.size(), 1u);
+    EXPECT_EQ(Conteudo(shell.requests[0].file), "danfe");
+    std::filesystem::remove(shell.requests[0].file);
+}
+
+TEST_F(AnexosTitulo, InvoiceWithoutAttachmentsWarnsInsteadOfAWindow) {
+    NoTitulo(2904, [&](TF_Titulo_Pagar_Detalhe& e) {
+        pessoa.ExpectMessage("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.");
+        e.B_AnexosNotaEntradaClick(e.B_AnexosNotaEntrada);
+    });
+    pessoa.Verify();
+}
+
+TEST_F(AnexosTitulo, ReturnModeDeleteIsAppliedAtOnce) {
+    Anexo(2991, 2901, "a.pdf", "Primeiro");
+    Anexo(2992, 2901, "b.pdf", "Segundo");
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.tabAnexos));
+        e.ReabreAnexos();
+        ASSERT_TRUE(e.Q_TituloPagarAnexos->Locate("ID_TITULO_PAGAR_ANEXOS", core::Variant(2991)));
+        F_Titulo_Pagar->utiliza_devolucao = 1;
+        e.B_ExcluiAnexosClick(e.B_ExcluiAnexos);
+        F_Titulo_Pagar->utiliza_devolucao = 0;
+    });
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR_ANEXOS WHERE SEQUENCIAL_TITULO_PAGAR = 2901").AsFloat(), 1);
+}
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The payment-modality window as the title editor's buttons open it: the bank's tab, the bank
 // entry, what the show clears and locks, the slip-field grid and the Banrisul PIX checks.
 #include "finance/payables/TituloPagarModalidade.h"
+
+#include <algorithm>
+
 #include "finance/payables/tests/AmbientePagar.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -286,6 +289,102 @@ INSTANTIATE_TEST_SUITE_P(Bancos, LeitorNaJanela,
                                            CasoLeitor{"SemBanco", "NULL", "CNAB 240", ""}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// A valid slip barcode, its typeable line, and the line with its general digit changed.
+constexpr const char* kBarra = "34196790600001000002220000005566385101214000";
+constexpr const char* kLinha = "34192220090000556638551012140003679060000100000";
+constexpr const char* kLinhaDigitoGeral = "34192220090000556638551012140003179060000100000";
+
+struct CasoEntrada {
+    const char* nome;
+    const char* linha;     // the stored row's bank, method and barcode type
+    int leiaute;           // 0 barcode, 1 typeable line
+    std::string entrada;
+    bool semBanco;         // the supplier bank emptied first
+    const char* mensagem;  // empty: the exit goes through
+    const char* campoLivre;  // CAMPO_LIVRE after the exit; empty: untouched
+};
+class EntradaDoBoleto : public EditorModalidade, public ::testing::WithParamInterface<CasoEntrada> {};
+
+TEST_P(EntradaDoBoleto, ExitChecksAndDistributes) {
+    const CasoEntrada& c = GetParam();
+    Modalidade(2986, 2901, c.linha);
+    NaJanela(2901, 2986, [&](Janela& j, db::Query& m) {
+        const double banco = m.FieldByName("CODIGO_BANCO_MODALIDADE").AsFloat();
+        const auto aba = std::find_if(Janela::AbasBanco().begin(), Janela::AbasBanco().end(),
+                                      [&](const Janela::AbaBanco& a) { return a.banco == banco; });
+        ASSERT_NE(aba, Janela::AbasBanco().end());
+        if (c.semBanco) m.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+        j.Find<ui::RadioGroup>(aba->grupoLeiaute)->SetItemIndex(c.leiaute);
+        auto* entrada = j.Find<ui::Edit>(aba->entrada);
+        entrada->SetText(c.entrada);
+        if (*c.mensagem) {
+            pessoa.ExpectMessage(c.mensagem);
+            EXPECT_THROW(j.EntradaBoletoExit(entrada), core::Abort);
+        } else {
+            j.EntradaBoletoExit(entrada);
+        }
+        EXPECT_EQ(m.FieldByName("CAMPO_LIVRE").AsString(), c.campoLivre);
+        if (*c.campoLivre) {
+            EXPECT_DOUBLE_EQ(m.FieldByName("VALOR_DOCUMENTO").AsFloat(), 1000);
+        }
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EntradaDoBoleto,
+    ::testing::Values(
+        CasoEntrada{"SlipBarcodeTooLong", "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '30', ID_TIPO_CODBAR = 2901",
+                    0, std::string(kBarra) + "1", false, "Atenção! Quantidade de dígitos do Código de Barra Incorreta!", ""},
+        CasoEntrada{"CreditIsNotChecked", "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '01', ID_TIPO_CODBAR = 2901",
+                    0, std::string(kBarra) + "1", false, "", ""},
+        CasoEntrada{"LineDistributesOnExit",
+                    "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '30', ID_TIPO_CODBAR = 2901", 1, kLinha, false, "",
+                    "2220000005566385101214000"},
+        CasoEntrada{"LineWithWrongGeneralDigit",
+                    "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '30', ID_TIPO_CODBAR = 2901", 1,
+                    kLinhaDigitoGeral, false, "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!",
+                    ""},
+        CasoEntrada{"BarcodeWaitsForEnter",
+                    "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '30', ID_TIPO_CODBAR = 2901", 0, kBarra, false, "",
+                    ""},
+        CasoEntrada{"SicoobNeedsTheSupplierBankFirst", "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '01'", 0,
+                    kBarra, true, "Informe o banco do fornecedor/pagamento para continuar!", ""},
+        CasoEntrada{"BarcodeShorterThanTheLinesFields",
+                    "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '01', ID_TIPO_CODBAR = 2901", 1, kBarra, false,
+                    "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r"
+                    "Existem campos parametrizados que vão até a posição 47 e o código de barras informado possui apenas "
+                    "44 posições.",
+                    ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorModalidade, EnterDistributesTheBarcodeAndSantanderKeepsItFromTheLine) {
+    Modalidade(2986, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '30', ID_TIPO_CODBAR = 2901");
+    Modalidade(2987, 2901, "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '11', ID_TIPO_CODBAR = 2902");
+    NaJanela(2901, 2986, [&](Janela& j, db::Query& m) {
+        auto* entrada = j.Find<ui::Edit>("edtCodBarBB");
+        ui::Word enter = 13;
+        entrada->SetText("!");
+        j.EntradaBoletoKeyDown(entrada, enter, {});
+        EXPECT_TRUE(m.FieldByName("CAMPO_LIVRE").IsNull());
+        entrada->SetText(kBarra);
+        j.EntradaBoletoKeyDown(entrada, enter, {});
+        EXPECT_EQ(m.FieldByName("CAMPO_LIVRE").AsString(), "2220000005566385101214000");
+        EXPECT_EQ(m.FieldByName("FATOR_VENCIMENTO").AsString(), "7906");
+        EXPECT_DOUBLE_EQ(m.FieldByName("VALOR_DOCUMENTO").AsFloat(), 1000);
+        j.LimpaEntradaBoletoClick(j.Find<ui::Control>("btnApagaCodBarBB"));
+        EXPECT_EQ(entrada->Text(), "");
+        EXPECT_EQ(m.FieldByName("CAMPO_LIVRE").AsString(), "2220000005566385101214000");
+    });
+    NaJanela(2901, 2987, [&](Janela& j, db::Query& m) {
+        j.Find<ui::RadioGroup>("rgTipoLayoutSantander")->SetItemIndex(1);
+        auto* entrada = j.Find<ui::Edit>("edtCodBarSantander");
+        entrada->SetText(kLinha);
+        j.EntradaBoletoExit(entrada);
+        EXPECT_EQ(m.FieldByName("CODIGO_BARRA_BOLETO").AsString(), kBarra);
+    });
+    pessoa.Verify();
+}
+
 struct CasoPixBanrisul {
     const char* nome;
     const char* compensacao;
@@ -404,6 +503,35 @@ TEST_F(EditorModalidade, RealFgtsBillShowsOnlyTheFgtsTaxPanel) {
     NaJanela(2901, 2982, [&](Janela& j, db::Query& m) {
         EXPECT_EQ(PaginasVisiveis(j, "pgcBoletoReal"), std::vector<std::string>{"tsBoletoReal"});
         EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "98");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, ServiceTypeItemsFollowTheMethod) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '16'");
+    Modalidade(2982, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '04'");
+    Modalidade(2983, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '30'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        auto* servico = j.Find<ui::DBRadioGroup>("rgTipoServicoItau");
+        EXPECT_TRUE(servico->ItemEnabled(3));
+        EXPECT_FALSE(servico->ItemEnabled(0));
+        j.Find<ui::DBComboBox>("dbFormaLancamentoItau")->SelectItem(0);
+        ASSERT_EQ(m.FieldByName("MODALIDADE_PAGAMENTO").AsString(), "01");
+        EXPECT_TRUE(servico->ItemEnabled(0));
+        EXPECT_FALSE(servico->ItemEnabled(3));
+        // What the credit does not allow cannot be picked.
+        ui::Dispatch::Act(*servico, [&] { servico->SelectItem(3); });
+        EXPECT_NE(servico->ItemIndex(), 3);
+        ui::Dispatch::Act(*servico, [&] { servico->SelectItem(2); });
+        EXPECT_EQ(servico->Value(), "20");
+    });
+    NaJanela(2901, 2982, [&](Janela& j, db::Query&) {
+        EXPECT_FALSE(Visivel(j, "pnlTipoServicoBB"));
+        EXPECT_FALSE(j.Find<ui::Control>("rgTipoServicoBoletoBB")->Enabled());
+    });
+    NaJanela(2901, 2983, [&](Janela& j, db::Query&) {
+        EXPECT_TRUE(Visivel(j, "pnlTipoServicoBB"));
+        EXPECT_TRUE(j.Find<ui::Control>("rgTipoServicoBoletoBB")->Enabled());
     });
     pessoa.Verify();
 }

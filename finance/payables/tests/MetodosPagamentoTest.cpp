@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -280,6 +281,58 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCompensacao{"SafraTed", 422, "TED", false, "02"},
                       CasoCompensacao{"SafraAccount", 422, "CC", false, "03"},
                       CasoCompensacao{"FixedListBankHasNone", 1, "03", false, nullptr}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoServico {
+    const char* nome;
+    int banco;
+    bool cnab240;
+    const char* codigo;
+    const char* grupo;
+    int item;
+    std::optional<bool> habilitado;  // nothing: the method leaves the item as it is
+};
+class ItemDeServico : public ::testing::TestWithParam<CasoServico> {};
+
+TEST_P(ItemDeServico, EnabledForItsCodes) {
+    const CasoServico& c = GetParam();
+    std::optional<bool> achado;
+    for (const pagar::ItemServico& i : pagar::ItensDeServico(c.banco, c.cnab240, c.codigo))
+        if (i.grupo == c.grupo && i.item == c.item) {
+            EXPECT_FALSE(achado) << "named twice";
+            achado = i.habilitado;
+        }
+    EXPECT_EQ(achado, c.habilitado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grupos, ItemDeServico,
+    ::testing::Values(
+        CasoServico{"Bradesco240TaxItemForDarf", 237, true, "16", "rgTipoServicoBradesco240", 3, true},
+        CasoServico{"Bradesco240FirstItemNotForDarf", 237, true, "16", "rgTipoServicoBradesco240", 0, false},
+        CasoServico{"Bradesco240SalaryCardOnlyItem4", 237, true, "04", "rgTipoServicoBradesco240", 4, true},
+        CasoServico{"Bradesco240SalaryCardNotItem5", 237, true, "04", "rgTipoServicoBradesco240", 5, false},
+        CasoServico{"Bradesco240Item9Untouched", 237, true, "01", "rgTipoServicoBradesco240", 9, std::nullopt},
+        CasoServico{"PagforHasNoServiceGroups", 237, false, "01", "rgTipoServicoBradesco240", 0, std::nullopt},
+        CasoServico{"Bradesco240SlipConcessionaire", 237, true, "13", "rgTipoServicoBoletoBradesco240", 1, true},
+        CasoServico{"Bradesco240SlipIptuLastItem", 237, true, "19", "rgTipoServicoBoletoBradesco240", 2, true},
+        CasoServico{"ItauSameHolderCreditItem2", 341, false, "06", "rgTipoServicoItau", 2, true},
+        CasoServico{"ItauSameHolderCreditNotItem1", 341, false, "06", "rgTipoServicoItau", 1, false},
+        CasoServico{"ItauSalaryCardItem4", 341, false, "60", "rgTipoServicoItau", 4, true},
+        CasoServico{"ItauGrprTaxItem", 341, false, "28", "rgTipoServicoItau", 3, true},
+        CasoServico{"ItauSlipSecondItemFor30", 341, false, "30", "rgTipoServicoBoletoItau", 1, true},
+        CasoServico{"ItauSlipLastItemNotFor30", 341, false, "30", "rgTipoServicoBoletoItau", 2, false},
+        CasoServico{"BrasilEveryCodeButSavings", 1, false, "22", "rgTipoServicoBB", 0, true},
+        CasoServico{"BrasilSavingsDisablesFirstItem", 1, false, "05", "rgTipoServicoBB", 0, false},
+        CasoServico{"BrasilSlipGroupWholeFor31", 1, false, "31", "rgTipoServicoBoletoBB", -1, true},
+        CasoServico{"BrasilSlipGroupOffForBills", 1, false, "11", "rgTipoServicoBoletoBB", -1, false},
+        CasoServico{"RealSlipGroupWholeFor30", 356, false, "30", "rgTipoServicoBoletoReal", -1, true},
+        CasoServico{"UnibancoCreditFirstItems", 409, false, "02", "rgTipoServicoUnb", 3, true},
+        CasoServico{"UnibancoOrderLastItems", 409, false, "04", "rgTipoServicoUnb", 5, true},
+        CasoServico{"UnibancoNoCodeLastItems", 409, false, "", "rgTipoServicoUnb", 4, true},
+        CasoServico{"UnibancoOrderNotFirstItems", 409, false, "04", "rgTipoServicoUnb", 0, false},
+        CasoServico{"UnibancoSpecialTedOnlyForOtherBanks", 409, false, "01", "rgCompensacaoUnb", 2, true},
+        CasoServico{"UnibancoSpecialTedNotInside", 409, false, "02", "rgCompensacaoUnb", 2, false}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(MetodosPagamento, DatabaseListBanksAndTheirControls) {

@@ -102,7 +102,7 @@ TEST_F(ModalidadeTitulo, InactiveEntityAccountIsNoFallback) {
     });
 }
 
-TEST_F(ModalidadeTitulo, PostRefusesMoreThanTheTitleAndStoresTheAccountTypeInTwoDigits) {
+TEST_F(ModalidadeTitulo, PostRefusesMoreThanTheTitleAndACreditKeepsItsAccountType) {
     Modalidade(2991, 2901, 1000);
     NasModalidades(2901, [&](TF_Titulo_Pagar_Detalhe&, db::Query& q) {
         q.Insert();
@@ -120,13 +120,40 @@ TEST_F(ModalidadeTitulo, PostRefusesMoreThanTheTitleAndStoresTheAccountTypeInTwo
                  "ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 2901 AND ID_TITULO_PAGAR_MODALIDADE <> 2991");
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0][0].AsFloat(), 500);
-    EXPECT_EQ(r.rows[0][1].AsString(), "01");
+    EXPECT_EQ(r.rows[0][1].AsString(), "1");  // only PIX rows take two digits
     EXPECT_EQ(r.rows[0][2].AsFloat(), 0);
+}
+
+TEST_F(ModalidadeTitulo, BradescoSlipTakesItsDigitsAndASlipOfAnotherValueIsRefused) {
+    NasModalidades(2901, [&](TF_Titulo_Pagar_Detalhe& e, db::Query& q) {
+        q.Insert();
+        q.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(1);
+        q.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("31");
+        q.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(237);
+        q.FieldByName("CODIGO_AGENCIA_FORNECEDOR").SetAsString("1234");
+        q.FieldByName("CONTA_CORRENTE_FORNECEDOR").SetAsString("5678");
+        q.FieldByName("VALOR").SetAsFloat(10);
+        q.FieldByName("VALOR_DOCUMENTO").SetAsFloat(e.MainTable->FieldByName("VALOR").AsFloat() + 0.01);
+        pessoa.ExpectMessage("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. "
+                             "Verifique!");
+        EXPECT_THROW(q.Post(), core::Abort);
+        q.FieldByName("VALOR_DOCUMENTO").SetAsFloat(e.MainTable->FieldByName("VALOR").AsFloat());
+        q.Post();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+    });
+    pessoa.Verify();
+    const auto r = Sql("SELECT DIGITO_AGENCIA_FORNECEDOR, DIGITO_CONTA_FORNECEDOR FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE "
+                       "WHERE SEQUENCIAL_TITULO_PAGAR = 2901");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].AsString(), "3");
+    EXPECT_EQ(r.rows[0][1].AsString(), "2");
 }
 
 TEST_F(ModalidadeTitulo, PixRowWithoutItsKeyIsRefused) {
     NasModalidades(2901, [&](TF_Titulo_Pagar_Detalhe&, db::Query& q) {
         q.Insert();
+        q.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(341);
         q.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("45");
         q.FieldByName("TIPO_CHAVE").SetAsString("04");
         q.FieldByName("FINALIDADE_DOC").SetAsString("20");

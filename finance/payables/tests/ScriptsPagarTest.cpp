@@ -69,3 +69,17 @@ TEST_F(ScriptsPagar, ModalityRowAddedThroughTheTitleEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptsPagar, CostSplitOfATitleThroughItsTab) {
+    EXPECT_EQ(Roda("CustoTitulo.script"), "");
+    const auto custos = Sql("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM ORVEX_FIN.CUSTO_TITULO_PAGAR "
+                            "WHERE SEQUENCIAL_TITULO_PAGAR = 2901");
+    ASSERT_EQ(custos.rows.size(), 1u);
+    EXPECT_EQ(custos.rows[0][0].AsFloat(), 2901);
+    EXPECT_EQ(custos.rows[0][1].AsFloat(), 100);
+    EXPECT_EQ(custos.rows[0][2].AsFloat(), 1500);
+}
+
+}  // namespace

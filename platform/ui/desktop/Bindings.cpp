@@ -662,6 +662,8 @@ protected:
         for (size_t i = 0; i < buttons_.size(); ++i) {
             const bool on = static_cast<int>(i) == g->ItemIndex();
             if (buttons_[i]->isChecked() != on) buttons_[i]->setChecked(on);
+            const bool enabled = g->ItemEnabled(static_cast<int>(i));
+            if (buttons_[i]->isEnabled() != enabled) buttons_[i]->setEnabled(enabled);
         }
     }
 

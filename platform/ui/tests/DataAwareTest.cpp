@@ -158,6 +158,34 @@ TEST(DataAware, CheckBoxRadioGroupAndLookupComboWriteTheirValues) {
     w.sellers.Cancel();
 }
 
+TEST(DataAware, DisabledRadioItemIsNotPickedButTheProgramMaySetIt) {
+    DataWindow w;
+    auto* tipo = w.Bound<DBRadioGroup>("DBRadioGroup1", "TIPO");
+    tipo->Items().SetText("Física\nJurídica");
+    tipo->Values().SetText("F\nJ");
+    w.sellers.Next();  // Bento: J
+    w.form->Show();
+    w.sellers.Edit();
+    tipo->SetItemEnabled(0, false);
+    tipo->SetItemEnabled(0, false);  // twice is still one switch
+    Dispatch::Act(*tipo, [&] { tipo->SelectItem(0); });
+    EXPECT_EQ(tipo->Value(), "J");
+    EXPECT_FALSE(tipo->ItemEnabled(0));
+    EXPECT_TRUE(tipo->ItemEnabled(1));
+    tipo->SetItemEnabled(0, true);
+    Dispatch::Act(*tipo, [&] { tipo->SelectItem(0); });
+    EXPECT_EQ(tipo->Value(), "F");
+    w.form->SetActiveControl(nullptr);
+    w.sellers.Post();
+    EXPECT_EQ(w.sellers.FieldByName("TIPO").AsString(), "F");
+    // A disabled item still shows the field's value.
+    tipo->SetItemEnabled(1, false);
+    w.sellers.Edit();
+    w.sellers.FieldByName("TIPO").SetAsString("J");
+    EXPECT_EQ(tipo->ItemIndex(), 1);
+    w.sellers.Cancel();
+}
+
 namespace {
 
 class ClientGrid : public DBGrid {

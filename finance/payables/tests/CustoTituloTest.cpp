@@ -1,0 +1,196 @@
+// The title editor's cost split tab and its row window: the value a new row is offered, the
+// checks of a row, the warning after a delete, who may change the split, the invoice's lock,
+// the sum rule and the predefined split tables.
+#include "finance/payables/TituloPagarCusto.h"
+#include "finance/payables/tests/AmbientePagar.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+
+namespace {
+
+using Janela = TF_Titulo_Pagar_Detalhe_Custo;
+
+class CustoTitulo : public AmbientePagar {
+protected:
+    void Custo(int id, int titulo, int empenho, int objeto, double valor) {
+        Sql("INSERT INTO ORVEX_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, "
+            "CODIGO_OBJETO_CUSTO, VALOR) VALUES (" + std::to_string(id) + ", " + std::to_string(titulo) + ", " +
+            std::to_string(empenho) + ", " + std::to_string(objeto) + ", " + std::to_string(valor) + ")");
+    }
+    void NoTitulo(int titulo, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& acao) {
+        AbreComoChamador(titulo, "S");
+        NoEditor([&] { ListaOculta().B_Altera->Click(); },
+                 [&](TF_Titulo_Pagar_Detalhe& e) {
+                     e.ReabreCustos();
+                     acao(e);
+                     if (e.Q_Custo_Titulo_Pagar->State() != db::DataSetState::Browse) e.Q_Custo_Titulo_Pagar->Cancel();
+                     if (e.MainTable->State() != db::DataSetState::Browse) e.MainTable->Cancel();
+                     ui::Dispatch::CloseWindow(e);
+                 });
+    }
+    std::vector<std::vector<double>> Custos(int titulo) {
+        const auto r = Sql("SELECT CODIGO_EMPENHO, NVL(CODIGO_OBJETO_CUSTO, 0), VALOR FROM ORVEX_FIN.CUSTO_TITULO_PAGAR "
+                           "WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(titulo) + " ORDER BY VALOR DESC");
+        std::vector<std::vector<double>> out;
+        for (const auto& row : r.rows) out.push_back({row[0].AsFloat(), row[1].AsFloat(), row[2].AsFloat()});
+        return out;
+    }
+};
+
+TEST_F(CustoTitulo, NewRowStartsWithWhatIsLeftAndIsStoredThroughItsWindow) {
+    Custo(2981, 2901, 2901, 100, 600);
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        pessoa.OnModal("F_Titulo_Pagar_Detalhe_Custo", [&](ui::Form& f) {
+            auto& j = dynamic_cast<Janela&>(f);
+            db::Query& c = *j.MainTable;
+            EXPECT_DOUBLE_EQ(c.FieldByName("VALOR").AsFloat(), 900);
+            c.FieldByName("CODIGO_EMPENHO").SetAsFloat(2901);
+            j.edtEmpenhoExit(j.edtEmpenho);
+            EXPECT_EQ(c.FieldByName("DESCRICAO_EMPENHO").AsString(), "(2901) Material de expediente");
+            c.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(300);
+            j.edtObjetoExit(j.edtObjeto);
+            EXPECT_EQ(c.FieldByName("DESCRICAO_OBJETO_CUSTO").AsString(), "(300) Administrativo");
+            j.B_Grava->Click();
+        });
+        e.b_adiciona->Click();
+        EXPECT_EQ(e.Q_Custo_Titulo_Pagar->RecordCount(), 2);
+        ASSERT_FALSE(e.Q_Total_Custo->IsEmpty());
+        EXPECT_DOUBLE_EQ(e.Q_Total_Custo->FieldByName("A_DISTRIBUIR").AsFloat(), 0);
+    });
+    EXPECT_EQ(Custos(2901), (std::vector<std::vector<double>>{{2901, 300, 900}, {2901, 100, 600}}));
+}
+
+struct CasoLinha {
+    const char* nome;
+    int empenho;
+    int objeto;
+    const char* mensagem;
+};
+class LinhaDeCusto : public CustoTitulo, public ::testing::WithParamInterface<CasoLinha> {};
+
+TEST_P(LinhaDeCusto, PostChecksCommitmentAndCostObject) {
+    const CasoLinha& c = GetParam();
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query& q = *e.Q_Custo_Titulo_Pagar;
+        q.Insert();
+        q.FieldByName("CODIGO_EMPENHO").SetAsFloat(c.empenho);
+        q.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(c.objeto);
+        if (*c.mensagem) {
+            pessoa.ExpectMessage(c.mensagem);
+            EXPECT_THROW(q.Post(), core::Abort);
+        } else {
+            q.Post();
+            q.ApplyUpdates();
+            q.CommitUpdates();
+        }
+    });
+    pessoa.Verify();
+    EXPECT_EQ(Custos(2901).size(), *c.mensagem ? 0u : 1u);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LinhaDeCusto,
+    ::testing::Values(CasoLinha{"AllowedCommitmentAndObject", 2901, 300, ""},
+                      CasoLinha{"CommitmentOfNoObjectOfTheUser", 3101, 100,
+                                "Empenho Inexistente ou não permitido para o usuário!"},
+                      CasoLinha{"ObjectTheUserMayNotCharge", 2901, 200,
+                                "Objeto Custo Inexistente ou não permitido para o usuário!"},
+                      CasoLinha{"ObjectNotOfTheCommitment", 2902, 300,
+                                "Objeto Custo Inexistente ou não permitido para o usuário!"},
+                      CasoLinha{"RevenueCommitment", 2903, 100,
+                                "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(CustoTitulo, DeletingTheLastRowWarnsWithTheFullValue) {
+    Custo(2981, 2901, 2901, 100, 1500);
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        pessoa.ExpectMessageContaining("xcluir", ui::mrYes);
+        pessoa.ExpectMessage("Atenção! Faltam 1500 a serem distribuídos na apuração dos custos!!!");
+        e.b_exclui->Click();
+        EXPECT_TRUE(e.Q_Total_Custo->IsEmpty());
+    });
+    pessoa.Verify();
+    EXPECT_TRUE(Custos(2901).empty());
+}
+
+TEST_F(CustoTitulo, ReturnModeDeleteIsAppliedAtOnce) {
+    Custo(2981, 2901, 2901, 100, 900);
+    Custo(2982, 2901, 2901, 300, 600);
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        ASSERT_TRUE(e.Q_Custo_Titulo_Pagar->Locate("ID_CUSTO_TITULO_PAGAR", core::Variant(2981)));
+        F_Titulo_Pagar->utiliza_devolucao = 1;
+        pessoa.ExpectMessage("Atenção! Faltam 900 a serem distribuídos na apuração dos custos!!!");
+        e.b_exclui->Click();
+        F_Titulo_Pagar->utiliza_devolucao = 0;
+    });
+    pessoa.Verify();
+    EXPECT_EQ(Custos(2901), (std::vector<std::vector<double>>{{2901, 300, 600}}));
+}
+
+TEST_F(CustoTitulo, UserWithoutTheRightChangesNothing) {
+    Sql("UPDATE ORVEX_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 0 WHERE USERNAME = 'FATURISTA'");
+    Custo(2981, 2901, 2901, 100, 1500);
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        pessoa.ExpectMessage("Usuário não possui permissão para adicionar a Distribuição Financeira !");
+        EXPECT_THROW(e.b_adiciona->Click(), core::Abort);
+        pessoa.ExpectMessage("Usuário não possui permissão para excluir a Distribuição Financeira !");
+        EXPECT_THROW(e.b_exclui->Click(), core::Abort);
+    });
+    pessoa.Verify();
+    EXPECT_EQ(Custos(2901).size(), 1u);
+}
+
+TEST_F(CustoTitulo, InvoiceSplitTakesAValueChangeButNotAnotherCommitment) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 30");
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA SET ORIGEM = 'M' WHERE SEQUENCIAL_NOTA_ENTRADA = 2902");
+    Custo(2981, 2905, 2901, 100, 3100);
+    NoTitulo(2905, [&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query& q = *e.Q_Custo_Titulo_Pagar;
+        q.Edit();
+        q.FieldByName("VALOR").SetAsFloat(3000);
+        q.Post();
+        q.Edit();
+        q.FieldByName("CODIGO_EMPENHO").SetAsFloat(2902);
+        pessoa.ExpectMessage("Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
+                             "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!");
+        EXPECT_THROW(q.Post(), core::Abort);
+        q.Cancel();
+        pessoa.ExpectMessageContaining("Operação não permitida");
+        EXPECT_THROW(q.Delete(), core::Abort);
+        q.ApplyUpdates();
+        q.CommitUpdates();
+    });
+    pessoa.Verify();
+    EXPECT_EQ(Custos(2905), (std::vector<std::vector<double>>{{2901, 100, 3000}}));
+}
+
+TEST_F(CustoTitulo, SplitMustAddUpWhenTheSpeciesAsks) {
+    Custo(2981, 2901, 2901, 100, 500);
+    Custo(2982, 2901, 2901, 300, 500);
+    Custo(2983, 2901, 2902, 100, 499.99);
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        e.AtivaOuDesativa = true;
+        e.Verifica_Rateio();  // the species does not ask
+        Sql("UPDATE ORVEX_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 1 WHERE SEQUENCIAL_ESPECIE_TITULO = 2901");
+        pessoa.ExpectMessage("O total do rateio custo ( 1.499,99 ) não confere com o \r\nvalor do título ( 1.500,00 ) !");
+        EXPECT_THROW(e.Verifica_Rateio(), core::Abort);
+        Sql("UPDATE ORVEX_FIN.CUSTO_TITULO_PAGAR SET VALOR = 500 WHERE ID_CUSTO_TITULO_PAGAR = 2983");
+        e.Verifica_Rateio();
+    });
+    pessoa.Verify();
+}
+
+TEST_F(CustoTitulo, SplitTableSharesTheTitlesValue) {
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        e.Edit2->SetText("2901");
+        e.Edit2Exit(e.Edit2);
+        EXPECT_EQ(e.Label44->Caption(), "Abate e administração");
+        pessoa.ExpectMessage("Deseja incluir a Distribuição Financeira com base na Tabela Abate e administração?",
+                             ui::mrYes);
+        e.SpeedButton5Click(nullptr);  // its panel shows under the unified chart only
+        EXPECT_EQ(e.Q_Custo_Titulo_Pagar->RecordCount(), 2);
+    });
+    pessoa.Verify();
+    EXPECT_EQ(Custos(2901), (std::vector<std::vector<double>>{{2901, 100, 900}, {2901, 300, 600}}));
+}
+
+}  // namespace
