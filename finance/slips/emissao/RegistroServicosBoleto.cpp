@@ -20,7 +20,7 @@ void RegistraServicosBoleto() {
         dialogo->setSequencialTitulo(titulo);
         dialogo->habilitaOpcaoValorDocumento(semDataBase);
         dialogo->ShowModal();
-        return dialogo->getNovoBoletoGerado();
+        return dialogo->getNovoBoletoGerado() || dialogo->getHistoricoAlterado();
     };
     s.boletoPefin = [](ui::Component* dono, double item, double empresa, core::DateTime dataBase) {
         ui::Owned<TF_eDocImpressaoBoleto> janela(ui::Create<TF_eDocImpressaoBoleto>(dono));

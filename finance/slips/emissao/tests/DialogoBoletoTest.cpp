@@ -181,11 +181,15 @@ TEST_F(DialogoBoleto, EnviaSoComEmailDeBoletos) {
 }
 
 TEST_F(DialogoBoleto, ContaDeRegistroPeloServicoNaoPassaPeloMotor) {
+    // a title without bank stops at its own number, before the service is asked anything
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_BANCO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3404");
     auto& d = Abre(3404);
     d.mmJustificativa->SetText("Cliente pediu a segunda via");
-    pessoa.ExpectMessageContaining("serviço do banco");
+    pessoa.ExpectMessageContaining("nosso número");
     ui::Dispatch::Click(*d.B_Visualiza);
     EXPECT_EQ(Historicos("3404"), 0);
+    EXPECT_FALSE(d.getNovoBoletoGerado());
+    EXPECT_TRUE(temporaria->shell.requests.empty());
 }
 
 }  // namespace
