@@ -183,6 +183,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Q_ParametrosPlugBoletoBeforeOpen(db:
     Q_ParametrosPlugBoleto->ParamByName("TITULO_RECEBER").SetAsFloat(SequencialTitulo);
     Q_ParametrosPlugBoleto->ParamByName("OPCAO_VALOR").SetAsInteger(rdgValorDocumento->ItemIndex());
     Q_ParametrosPlugBoleto->ParamByName("DATA_BASE").SetAsDateTime(edtDataBase->Date());
+    Q_ParametrosPlugBoleto->ParamByName("SOMENTE_COBRANCA").SetAsInteger(SomenteCobranca ? 1 : 0);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::Q_Obs_BancoBeforeOpen(db::DataSet&) {
@@ -251,4 +252,19 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraPeloServico(bool visualiza) 
     BaixaPDFBoletoPlugBoleto(*Q_SolicitaPlugBoleto, "FINANCEIRO", "TITULOS_RECEBER", mmJustificativa->Text());
     ImprimeLotePlugBoleto(*Q_SolicitaPlugBoleto, visualiza ? "Open" : "Print", nullptr, "");
     HistoricoAlterado = true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraTituloGerado(double titulo) {
+    SequencialTitulo = titulo;
+    SomenteCobranca = true;
+    rdgValorDocumento->SetItemIndex(0);
+    edtDataBase->SetDate(core::Clock::Today());
+    for (db::Query* q : {Q_ParametrosPlugBoleto, Q_Obs_Banco}) {
+        q->Close();
+        q->Open();
+    }
+    IncluiBoletoPlugBoleto(*Q_ParametrosPlugBoleto, *Q_Obs_Banco, nullptr);
+    Q_SolicitaPlugBoleto->Close();
+    Q_SolicitaPlugBoleto->Open();
+    ImprimeLotePlugBoleto(*Q_SolicitaPlugBoleto, "Print", nullptr, "");
 }

@@ -37,6 +37,11 @@ public:
     // The registration service stored a slip in the title's history.
     bool getHistoricoAlterado() const { return HistoricoAlterado; }
 
+    // A title made by a complementary or substitute slip that already has its slip: registered
+    // again (charge species of type "CO" only, original value, the workstation's date) and
+    // printed as a batch; no own number is drawn and no PDF kept.
+    void RegistraTituloGerado(double titulo);
+
     void FormCreate(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
     void B_VisualizaClick(ui::Component* Sender);
@@ -59,6 +64,7 @@ private:
 
     bool NovoBoletoGerado = false;
     bool HistoricoAlterado = false;
+    bool SomenteCobranca = false;
     double SequencialTitulo = 0;
     std::string FSQLPlugBoleto;
 };

@@ -1,0 +1,170 @@
+// The complementary and substitute slip dialog: the new title's number, the bank and account
+// typed, the title made and undone on the server, and the undo refused once it has a slip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "finance/slips/emissao/tests/PastaTemporaria.h"
+#include "finance/slips/emissao/tests/TitulosBoleto.h"
+#include "framework/tests/AmbienteModulo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+TEST(ProximoNumeroTitulo, Propostas) {
+    struct Caso {
+        const char* nome;
+        const char* numero;
+        const char* proposta;
+    };
+    const Caso casos[] = {
+        {"ParcelaESufixo", "1234-2/3", "1234-3/3"},
+        {"SoParcela", "1234-2", "1234-3"},
+        {"SemSeparador", "1234", "1235"},
+        {"ParcelaVaziaContaUm", "AB-", "AB-2"},
+        {"BarraComoPrimeiroSeparador", "77/4", "77-5"},
+        {"ParcelaSemDigitoContaZero", "NF-X", "NF-1"},
+        {"ZerosAEsquerdaCaem", "500-09", "500-10"},
+        {"VaiUm", "999", "1000"},
+        {"PrefixoEmBrancoSomeDaProposta", " -3", "4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(boleto::ProximoNumeroTitulo(c.numero), c.proposta);
+    }
+}
+
+class BoletoComplementar : public ModuloCarregadoTest {
+protected:
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
+        temporaria = std::make_unique<PastaTemporaria>();
+    }
+    void TearDown() override {
+        dialogo.reset();
+        temporaria.reset();
+        ModuloCarregadoTest::TearDown();
+    }
+    TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& Abre(double titulo, const char* origem = "C") {
+        dialogo.reset(ui::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr));
+        dialogo->TituloOrigem = titulo;
+        dialogo->v_origem_processo = origem;
+        dialogo->Show();
+        return *dialogo;
+    }
+    // The titles the dialog's conversions made from the source.
+    db::ResultSet Gerados(const std::string& origem) {
+        return Sql("SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR, T.SEQUENCIAL_CONTA_CORRENTE, I.ORIGEM"
+                   " FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER I, ORVEX_FIN.TITULO_RECEBER T"
+                   " WHERE I.SEQUENCIAL_TITULO_ORIGEM = " + origem + " AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_DESTINO");
+    }
+    struct Libera {
+        void operator()(TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar* d) const { d->Free(); }
+    };
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar, Libera> dialogo;
+    std::unique_ptr<PastaTemporaria> temporaria;
+};
+
+TEST_F(BoletoComplementar, PropostaPulaNumeroJaUsado) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET NUMERO_TITULO = '1234-2/3' WHERE SEQUENCIAL_TITULO_RECEBER = 3401");
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+        " SEQUENCIAL_ESPECIE_TITULO) VALUES (3499, '1234-3/3', 1, 3301, 1)");
+    // the same number for another company does not count
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+        " SEQUENCIAL_ESPECIE_TITULO) VALUES (3498, '1234-4/3', 2, 3301, 1)");
+    auto& d = Abre(3401);
+    EXPECT_EQ(d.edtTitulo->Text(), "1234-4/3");
+    EXPECT_EQ(d.txtCliente->Caption().substr(0, 7), "3301 - ");
+    EXPECT_FALSE(d.b_imprime->Enabled());
+    EXPECT_EQ(d.B_Gravar->Caption(), "&Gravar");
+    EXPECT_EQ(d.ToolBar1->ChildControls().front(), d.B_Gravar) << "Gravar stands at the left edge";
+}
+
+TEST_F(BoletoComplementar, GravaEDesfaz) {
+    auto& d = Abre(3402);
+    const std::string chave = "SELECT MAX(SEQUENCIAL_TITULO_RECEBER) FROM ORVEX_FIN.TITULO_RECEBER";
+    pessoa.ExpectMessageContaining("Conversão realizada com sucesso! Gerado a Chave ");
+    ui::Dispatch::Click(*d.B_Gravar);
+    pessoa.Verify();
+    auto gerados = Gerados("3402");
+    ASSERT_EQ(gerados.rows.size(), 1u);
+    EXPECT_EQ(gerados.rows[0][1].AsString(), "3402-2");
+    EXPECT_DOUBLE_EQ(gerados.rows[0][2].AsFloat(), 800) << "nothing of it is paid or overdue";
+    EXPECT_EQ(gerados.rows[0][3].AsInteger(), 3401) << "the source's account";
+    EXPECT_EQ(gerados.rows[0][4].AsString(), "B");
+    EXPECT_EQ(d.B_Gravar->Caption(), "&Desfazer");
+    EXPECT_TRUE(d.b_imprime->Enabled());
+
+    pessoa.ExpectMessage("Deseja realmente desfazer a Conversão do Título?", ui::mrYes);
+    pessoa.ExpectMessage("Conversão desfeita com sucesso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    pessoa.Verify();
+    EXPECT_TRUE(Gerados("3402").rows.empty());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3402").AsInteger(), 1)
+        << "the source stays";
+    EXPECT_EQ(d.B_Gravar->Caption(), "&Gravar");
+    EXPECT_FALSE(d.b_imprime->Enabled());
+}
+
+TEST_F(BoletoComplementar, DesfazerRecusadoDepoisDoBoleto) {
+    auto& d = Abre(3402, "S");
+    pessoa.ExpectMessageContaining("Conversão realizada com sucesso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    const std::string gerado = Gerados("3402").rows.at(0)[0].AsString();
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER) VALUES (3401, " +
+        gerado + ")");
+    pessoa.ExpectMessage("Deseja realmente desfazer a Conversão do Título?", ui::mrYes);
+    pessoa.ExpectMessage("Operação não permitida o boleto já foi impresso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    pessoa.Verify();
+    EXPECT_EQ(Gerados("3402").rows.size(), 1u) << "nothing was undone";
+    EXPECT_EQ(d.B_Gravar->Caption(), "&Desfazer");
+}
+
+TEST_F(BoletoComplementar, ContaSoEntreAsDoBanco) {
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* conta;
+        int64_t chave;  // 0: cleared
+    };
+    const Caso casos[] = {
+        {"ContaDoBanco", "341", "34567", 3403},
+        {"NumeroDeOutroBancoLimpa", "237", "12345", 0},
+        {"NumeroInexistenteLimpa", "341", "99999", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto& d = Abre(3401);
+        d.edtBanco->SetText(c.banco);
+        d.edtContaCorrente->SetText(c.conta);
+        d.edtContaCorrenteExit(d.edtContaCorrente);
+        EXPECT_EQ(d.edtContaCorrente->Text(), c.chave ? c.conta : "");
+        EXPECT_EQ(d.txtDescricaoContaCorrente->Caption().empty(), c.chave == 0);
+    }
+}
+
+TEST_F(BoletoComplementar, ContaPadraoSoDoProprioBanco) {
+    // Bradesco's default account is, by mistake, an Itaú account
+    Sql("UPDATE ORVEX_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = 3401 WHERE CODIGO_BANCO = 237");
+    Sql("UPDATE ORVEX_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = 3403 WHERE CODIGO_BANCO = 341");
+    auto& d = Abre(3403);
+    d.edtBanco->SetText("237");
+    d.edtBancoEnter(d.edtBanco);
+    d.edtBanco->SetText("341");
+    d.edtBancoExit(d.edtBanco);
+    EXPECT_EQ(d.edtContaCorrente->Text(), "34567") << "another bank brings its own default account";
+    d.edtBancoEnter(d.edtBanco);
+    d.edtBanco->SetText("237");
+    d.edtBancoExit(d.edtBanco);
+    EXPECT_EQ(d.edtContaCorrente->Text(), "34567") << "no account of another bank is taken";
+    pessoa.ExpectMessage("Banco inválido! Verifique!");
+    d.edtBanco->SetText("999");
+    EXPECT_THROW(d.edtBancoExit(d.edtBanco), core::Abort);
+}
+
+}  // namespace
