@@ -207,6 +207,24 @@ void RegisterRoutinesNossoNumero(db::engine::Catalog& catalog) {
         return core::Variant();
     };
     catalog.Register(std::move(exclui));
+
+    // POSSUI_RETIRADA_BANCO(title): 1 when the title carries its company's instruction that
+    // withdraws it from the bank (CODIGO_INSTRUCAO_CANCELAMENTO of the sales parameters), else 0.
+    db::engine::Routine retirada;
+    retirada.name = "ORVEX_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO";
+    retirada.isFunction = true;
+    retirada.params = {db::engine::RoutineParam{"P_SEQUENCIAL_TITULO_RECEBER", false, false, {}}};
+    retirada.body = [](db::engine::CallContext& ctx) {
+        db::BindList t{{"T", ctx.args[0]}};
+        auto rs = ctx.session.Execute(
+            "SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER TR, ORVEX_VEN.PARAMETROS P, ORVEX_FIN.INSTRUCAO_TITULO I"
+            " WHERE TR.SEQUENCIAL_TITULO_RECEBER = :T AND P.CODIGO_EMPRESA = TR.CODIGO_EMPRESA"
+            "   AND I.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER"
+            "   AND I.CODIGO_INSTRUCAO_COBRANCA = P.CODIGO_INSTRUCAO_CANCELAMENTO",
+            t);
+        return core::Variant(static_cast<int64_t>(rs.rows.at(0)[0].AsInteger() > 0 ? 1 : 0));
+    };
+    catalog.Register(std::move(retirada));
 }
 
 }  // namespace server
