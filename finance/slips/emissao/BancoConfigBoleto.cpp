@@ -47,13 +47,21 @@ int ProximaOrdemConfigBoleto() {
     return static_cast<int>(q->Fields(0).AsInteger());
 }
 
-core::Variant ContaDoBanco(double codigoBanco, const std::string& numeroConta) {
+std::vector<Conta> ContasDoBanco(double codigoBanco, const std::string& numeroConta) {
     auto q = boleto::NovaConsulta(
-        "SELECT MIN(SEQUENCIAL_CONTA_CORRENTE) FROM ORVEX_FIN.CONTA_CORRENTE WHERE NUMERO_CONTA = :N AND CODIGO_BANCO = :B");
+        "SELECT SEQUENCIAL_CONTA_CORRENTE, NOME_CONTA FROM ORVEX_FIN.CONTA_CORRENTE"
+        " WHERE NUMERO_CONTA = :N AND CODIGO_BANCO = :B ORDER BY SEQUENCIAL_CONTA_CORRENTE");
     q->ParamByName("N").SetAsString(numeroConta);
     q->ParamByName("B").SetAsFloat(codigoBanco);
     q->Open();
-    return q->Fields(0).Value();
+    std::vector<Conta> r;
+    for (; !q->Eof(); q->Next()) r.push_back({q->Fields(0).AsFloat(), q->Fields(1).AsString()});
+    return r;
+}
+
+core::Variant ContaDoBanco(double codigoBanco, const std::string& numeroConta) {
+    const auto contas = ContasDoBanco(codigoBanco, numeroConta);
+    return contas.empty() ? core::Variant() : core::Variant(contas.front().chave);
 }
 
 int QuantidadeCortes(double codigoBanco, const std::vector<int>& tipos) {

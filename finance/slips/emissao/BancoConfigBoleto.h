@@ -14,7 +14,13 @@ enum TipoCorte { tcCodigoBarras = 0, tcLinhaDigitavel = 1 };
 double TipoCodBarPadrao(double codigoBanco, bool cria);
 // One more than the greatest order of every bank's cuts; 0 when there is none.
 int ProximaOrdemConfigBoleto();
-// The first of the bank's own accounts with that number; Null when the bank has none.
+struct Conta {
+    double chave = 0;
+    std::string nome;
+};
+// The bank's own accounts with that number, by key.
+std::vector<Conta> ContasDoBanco(double codigoBanco, const std::string& numeroConta);
+// The first of them; Null when the bank has none.
 core::Variant ContaDoBanco(double codigoBanco, const std::string& numeroConta);
 // How many cuts of those types the bank has.
 int QuantidadeCortes(double codigoBanco, const std::vector<int>& tipos);

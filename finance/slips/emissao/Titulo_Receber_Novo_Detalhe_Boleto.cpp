@@ -206,13 +206,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::GeraNossoNumeroTitulo(double titulo)
     bloco.SetDatabaseName(Q_ParametrosPlugBoleto->DatabaseName());
     bloco.SQL().SetText("begin orvex_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); end;");
     bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(titulo);
-    db::Database& banco = bloco.GetDatabase();
-    if (!banco.InTransaction()) banco.StartTransaction();
     try {
-        bloco.ExecSQL();
-        if (banco.InTransaction()) banco.Commit();
+        boleto::ExecutaComCommit(bloco);
     } catch (const core::Exception& e) {
-        if (banco.InTransaction()) banco.Rollback();
         AvisoEAborta("Não foi possível gerar o nosso número do título " + core::text::FloatToStr(titulo) +
                          ". O boleto não foi registrado.\r\n" + e.what(),
                      ui::MsgDlgType::mtError);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "finance/slips/emissao/BancoConfigBoleto.h"
 #include "finance/slips/emissao/Consulta.h"
 #include "finance/slips/emissao/ImpressaoBoleto.h"
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.form.h"
@@ -44,19 +45,6 @@ std::string MaisUm(std::string digitos) {
     if (i == 0) return "1" + digitos;
     ++digitos[i - 1];
     return digitos;
-}
-
-// A PL/SQL block that commits on its own, as the server packages expect.
-void ExecutaComCommit(db::Query& bloco) {
-    db::Database& banco = bloco.GetDatabase();
-    if (!banco.InTransaction()) banco.StartTransaction();
-    try {
-        bloco.ExecSQL();
-        if (banco.InTransaction()) banco.Commit();
-    } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
-        throw;
-    }
 }
 
 }  // namespace
@@ -244,22 +232,6 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(ui::Compon
     }
 }
 
-// The accounts of the bank with that number: how many, and the first one's key and name.
-bool TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::ContaDoBanco(double banco, const std::string& numero, double& chave,
-                                                                     std::string& nome, int& quantas) {
-    auto q = boleto::NovaConsulta(
-        "SELECT SEQUENCIAL_CONTA_CORRENTE, NOME_CONTA FROM ORVEX_FIN.CONTA_CORRENTE"
-        " WHERE NUMERO_CONTA = :N AND CODIGO_BANCO = :B ORDER BY SEQUENCIAL_CONTA_CORRENTE");
-    q->ParamByName("N").SetAsString(numero);
-    q->ParamByName("B").SetAsFloat(banco);
-    q->Open();
-    quantas = q->RecordCount();
-    if (q->IsEmpty()) return false;
-    chave = q->Fields(0).AsFloat();
-    nome = q->Fields(1).AsString();
-    return true;
-}
-
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(ui::Component*) {
     const std::string numero = core::text::Trim(edtContaCorrente->Text());
     auto limpa = [this] {
@@ -272,18 +244,16 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(ui
         txtDescricaoContaCorrente->SetCaption("");
         return;
     }
-    double chave = 0;
-    std::string nome;
-    int quantas = 0;
-    if (!ContaDoBanco(Numero(*edtBanco), numero, chave, nome, quantas)) return limpa();
-    if (quantas >= 2) {
+    const auto contas = banco::ContasDoBanco(Numero(*edtBanco), numero);
+    if (contas.empty()) return limpa();
+    if (contas.size() >= 2) {
         Mensagem("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a "
                  "seguir!",
                  ui::MsgDlgType::mtWarning);
         return limpa();
     }
-    v_sequencial_conta_corrente = chave;
-    txtDescricaoContaCorrente->SetCaption(nome);
+    v_sequencial_conta_corrente = contas.front().chave;
+    txtDescricaoContaCorrente->SetCaption(contas.front().nome);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::AbreGerado() {
@@ -301,12 +271,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Grava() {
     const double banco = Numero(*edtBanco);
     if (RetornaCampo("ORVEX_FIN.BANCO", "CODIGO_BANCO", "CODIGO_BANCO", "", core::Variant(banco)).IsNull())
         Recusa("Banco inválido! Verifique!", edtBanco);
-    double chave = 0;
-    std::string nome;
-    int quantas = 0;
-    if (!ContaDoBanco(banco, core::text::Trim(edtContaCorrente->Text()), chave, nome, quantas))
-        Recusa("Número da conta inválido ou não pertence ao Banco! Verifique!", edtContaCorrente);
-    if (v_sequencial_conta_corrente == 0) v_sequencial_conta_corrente = chave;
+    const auto contas = banco::ContasDoBanco(banco, core::text::Trim(edtContaCorrente->Text()));
+    if (contas.empty()) Recusa("Número da conta inválido ou não pertence ao Banco! Verifique!", edtContaCorrente);
+    if (v_sequencial_conta_corrente == 0) v_sequencial_conta_corrente = contas.front().chave;
     db::Query bloco;
     bloco.SetDatabaseName("Data_Base");
     bloco.SQL().SetText(
@@ -323,7 +290,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Grava() {
     bloco.ParamByName("p_data_vencimento").SetAsDateTime(edtDataVencimento->Date());
     bloco.ParamByName("p_origem_processo").SetAsString(v_origem_processo);
     bloco.ParamByName("p_tipo_valor").SetAsString(cxRadioGroupValor->ItemIndex() == 1 ? "VT" : "VA");
-    ExecutaComCommit(bloco);
+    boleto::ExecutaComCommit(bloco);
     AbreGerado();
     if (Q_TituloReceberGerado->IsEmpty()) return;
     Mensagem("Conversão realizada com sucesso! Gerado a Chave " +
@@ -353,7 +320,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Desfaz() {
     bloco.SQL().SetText(
         "begin orvex_fin.pkg_titulo_receber.exclui_titulo_complementar(p_sequencial_titulo_receber => :p_sequencial_titulo_receber); end;");
     bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(TituloOrigem);
-    ExecutaComCommit(bloco);
+    boleto::ExecutaComCommit(bloco);
     AbreGerado();
     if (!Q_TituloReceberGerado->IsEmpty()) return;
     Mensagem("Conversão desfeita com sucesso!", ui::MsgDlgType::mtInformation);

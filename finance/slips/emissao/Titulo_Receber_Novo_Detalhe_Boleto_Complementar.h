@@ -59,7 +59,6 @@ private:
     void Grava();
     void Desfaz();
     void AbreGerado();
-    bool ContaDoBanco(double banco, const std::string& numero, double& chave, std::string& nome, int& quantas);
 
     double OldCodBanco = 0, NewCodBanco = 0, v_sequencial_conta_corrente = 0;
     std::string v_numero_titulo;
