@@ -8,6 +8,7 @@
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.form.h"
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Complementar.form.h"
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.h"
 #include "finance/slips/emissao/eDocImpressaoBoleto.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -81,7 +82,9 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Hand
                                      ui::On("edtBancoEnter", &T::edtBancoEnter), ui::On("edtBancoExit", &T::edtBancoExit),
                                      ui::On("edtContaCorrenteExit", &T::edtContaCorrenteExit),
                                      ui::On("cxRadioGroupValorClick", &T::cxRadioGroupValorClick),
-                                     ui::On("B_GravarClick", &T::B_GravarClick), ui::On("b_imprimeClick", &T::b_imprimeClick)}};
+                                     ui::On("B_GravarClick", &T::B_GravarClick), ui::On("b_imprimeClick", &T::b_imprimeClick),
+                                     ui::On("b_detalheClick", &T::b_detalheClick),
+                                     ui::On("Q_TituloReceberGeradoAfterOpen", &T::Q_TituloReceberGeradoAfterOpen)}};
     return t;
 }
 
@@ -103,6 +106,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     ui::Member(*this, edtDataVencimento, "edtDataVencimento");
     ui::Member(*this, cxRadioGroupValor, "cxRadioGroupValor");
     ui::Member(*this, B_Gravar, "B_Gravar");
+    ui::Member(*this, DS_TituloReceberGerado, "DS_TituloReceberGerado");
 }
 
 std::string TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TipoParametrizacao(double ATituloReceber) {
@@ -359,4 +363,18 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick(ui::Comp
     ui::Owned<TF_eDocImpressaoBoleto> impressao(ui::Create<TF_eDocImpressaoBoleto>(this));
     impressao->Empresa = g.FieldByName("CODIGO_EMPRESA").AsFloat();
     boleto::ImprimeBoletoGerado(gerado, true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_detalheClick(ui::Component*) {
+    if (!b_detalhe->Enabled()) return;
+    AbreGerado();
+    ui::Owned<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza> janela(
+        ui::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza>(this, DS_TituloReceberGerado));
+    janela->ShowModal();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Q_TituloReceberGeradoAfterOpen(db::DataSet& DataSet) {
+    for (const char* campo : {"VALOR", "ABATIMENTO", "DESCONTO", "MULTA", "VALOR_ATUALIZADO"})
+        DataSet.FieldByName(campo).SetDisplayFormat(",0.00");
+    DataSet.FieldByName("MORA_DIARIA").SetDisplayFormat(",0.0000");
 }

@@ -6,6 +6,9 @@
 
 #include "framework/Form5.h"
 
+namespace db {
+class DataSource;
+}
 namespace ui {
 class DateEdit;
 class Edit;
@@ -33,6 +36,7 @@ public:
     ui::SpeedButton* B_Gravar = nullptr;
     db::Query *Q_TituloOrigem = nullptr, *Q_LocalizaTitulo = nullptr, *Q_VerificaBoleto = nullptr,
               *Q_TituloReceberGerado = nullptr;
+    db::DataSource* DS_TituloReceberGerado = nullptr;
 
     // "C" complementary, "S" substitute; set by the opener before showing.
     std::string v_origem_processo = "C";
@@ -51,6 +55,8 @@ public:
     void cxRadioGroupValorClick(ui::Component* Sender);
     void B_GravarClick(ui::Component* Sender);
     void b_imprimeClick(ui::Component* Sender);
+    void b_detalheClick(ui::Component* Sender);
+    void Q_TituloReceberGeradoAfterOpen(db::DataSet& DataSet);
 
 private:
     static const ui::HandlerTable& Handlers();

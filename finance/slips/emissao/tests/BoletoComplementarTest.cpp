@@ -10,6 +10,7 @@
 #include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 
 namespace {
@@ -165,6 +166,42 @@ TEST_F(BoletoComplementar, ContaPadraoSoDoProprioBanco) {
     pessoa.ExpectMessage("Banco inválido! Verifique!");
     d.edtBanco->SetText("999");
     EXPECT_THROW(d.edtBancoExit(d.edtBanco), core::Abort);
+}
+
+TEST_F(BoletoComplementar, DetalheEImpressaoDoTituloGerado) {
+    auto& d = Abre(3402);
+    pessoa.ExpectMessageContaining("Conversão realizada com sucesso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    std::string numero, valor;
+    pessoa.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza", [&](ui::Form& f) {
+        numero = dynamic_cast<ui::DBText*>(f.FindComponent("DBText_NUMERO_TITULO"))->Caption();
+        valor = dynamic_cast<ui::DBText*>(f.FindComponent("DBText_VALOR"))->Caption();
+        ui::Dispatch::CloseWindow(f);
+    });
+    ui::Dispatch::Click(*d.b_detalhe);
+    pessoa.Verify();
+    EXPECT_EQ(numero, "3402-2");
+    EXPECT_EQ(valor, "800,00");
+    // no slip yet: the slip dialog of the new title, once its account's slips are approved
+    pessoa.ExpectMessageContaining("Não está homologada a impressão de boleto para a conta 12345");
+    ui::Dispatch::Click(*d.b_imprime);
+    pessoa.Verify();
+    Sql("UPDATE ORVEX_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 3401");
+    std::string titulo;
+    pessoa.OnModal("TF_Titulo_Receber_Novo_Detalhe_Boleto", [&](ui::Form& f) {
+        titulo = f.Caption();
+        ui::Dispatch::CloseWindow(f);
+    });
+    ui::Dispatch::Click(*d.b_imprime);
+    pessoa.Verify();
+    EXPECT_EQ(titulo, "Impressão Boleto");
+    // with its slip: the stored slip is opened again
+    const std::string gerado = Gerados("3402").rows.at(0)[0].AsString();
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO,"
+        " DATA_CRIACAO) VALUES (3401, " + gerado + ", 'Gerado.pdf', SYSDATE)");
+    ui::Dispatch::Click(*d.b_imprime);
+    ASSERT_EQ(temporaria->shell.requests.size(), 1u);
+    EXPECT_EQ(temporaria->shell.requests[0].kind, os::ShellRequest::Kind::Open);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fakes/PlugBoletoFake.h"
 #include "finance/slips/emissao/PlugBoleto.h"
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/slips/emissao/tests/PastaTemporaria.h"
 #include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "framework/tests/AmbienteModulo.h"
@@ -90,6 +91,9 @@ protected:
         return n;
     }
 
+    struct Libera {
+        void operator()(ui::Form* f) const { f->Free(); }
+    };
     fakes::PlugBoletoFake servico{kCnpjSh, kToken, kCnpjCedente};
     std::unique_ptr<PastaTemporaria> temporaria;
 };
@@ -340,12 +344,44 @@ TEST_F(PlugBoleto, EsperaPassaPeloRelogio) {
     EXPECT_NEAR((core::Clock::Now() - core::DateTime(46000.5)) * 86400.0, 6.0, 0.01);
 }
 
+TEST_F(PlugBoleto, TituloDeBoletoComplementarRegistradoDeNovo) {
+    struct Caso {
+        const char* nome;
+        const char* tipoEspecie;
+        size_t registrados;
+    };
+    const Caso casos[] = {{"EspecieDeCobranca", "CO", 1}, {"OutraEspecieNaoRegistra", "CA", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(std::string("UPDATE ORVEX_FIN.ESPECIE_COBRANCA SET TIPO = '") + c.tipoEspecie + "' WHERE ID_ESPECIE_COBRANCA = 3301");
+        std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar, Libera> d(
+            ui::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr));
+        d->TituloOrigem = 3404;
+        d->Show();
+        pessoa.ExpectMessageContaining("Conversão realizada com sucesso!");
+        ui::Dispatch::Click(*d->B_Gravar);
+        pessoa.Verify();
+        const std::string gerado = d->Q_TituloReceberGerado->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString();
+        Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER) VALUES (" +
+            gerado + ", " + gerado + ")");
+        const size_t antes = servico.Registrados().size();
+        temporaria->shell.requests.clear();
+        ui::Dispatch::Click(*d->b_imprime);
+        EXPECT_EQ(servico.Registrados().size() - antes, c.registrados);
+        EXPECT_EQ(Historicos(gerado), 1) << "no PDF is kept on this path";
+        ASSERT_EQ(temporaria->shell.requests.size(), 1u) << "the batch is printed";
+        EXPECT_EQ(temporaria->shell.requests[0].kind, os::ShellRequest::Kind::Print);
+        pessoa.ExpectMessage("Deseja realmente desfazer a Conversão do Título?", ui::mrNo);
+        ui::Dispatch::Click(*d->B_Gravar);
+        Sql("DELETE FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = " + gerado);
+        Sql("DELETE FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = " + gerado);
+        Sql("DELETE FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_TITULO_DESTINO = " + gerado);
+    }
+}
+
 // The dialog of a title whose account registers with the service ("PA").
 class DialogoPlugBoleto : public PlugBoleto {
 protected:
-    struct Libera {
-        void operator()(TF_Titulo_Receber_Novo_Detalhe_Boleto* d) const { d->Free(); }
-    };
     TF_Titulo_Receber_Novo_Detalhe_Boleto& Abre(double titulo) {
         dialogo.reset(ui::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr));
         dialogo->setSequencialTitulo(titulo);
