@@ -8,6 +8,8 @@
 #include "finance/slips/emissao/BancoConfigBoleto.h"
 #include "finance/slips/emissao/BancoCopiaConfigBoleto.form.h"
 #include "finance/slips/emissao/BancoDetalhe.form.h"
+#include "finance/slips/emissao/BancoDetalheCheque.form.h"
+#include "finance/slips/emissao/BancoDetalheChequeValores.form.h"
 #include "finance/slips/emissao/BancoNomeProcedureBoleto.form.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -120,7 +122,8 @@ const ui::HandlerTable& TF_BancoDetalhe::Handlers() {
         {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("DBEdit4Exit", &T::DBEdit4Exit),
          ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
          ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("SpeedButton6Click", &T::SpeedButton6Click),
-         ui::On("B_BoletoClick", &T::B_BoletoClick), ui::On("Q_Config_BoletoAfterInsert", &T::Q_Config_BoletoAfterInsert)}};
+         ui::On("B_BoletoClick", &T::B_BoletoClick), ui::On("B_ChequeClick", &T::B_ChequeClick),
+         ui::On("Q_Config_BoletoAfterInsert", &T::Q_Config_BoletoAfterInsert)}};
     return t;
 }
 
@@ -129,7 +132,8 @@ TF_BancoDetalhe::TF_BancoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
     for (auto [membro, nome] : {std::pair{&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"}, {&DBEdit4, "DBEdit4"}})
         ui::Member(*this, *membro, nome);
     for (auto [membro, nome] : {std::pair{&SpeedButton2, "SpeedButton2"}, {&SpeedButton3, "SpeedButton3"},
-                                {&SpeedButton4, "SpeedButton4"}, {&SpeedButton6, "SpeedButton6"}, {&B_Boleto, "B_Boleto"}})
+                                {&SpeedButton4, "SpeedButton4"}, {&SpeedButton6, "SpeedButton6"}, {&B_Boleto, "B_Boleto"},
+                                {&B_Cheque, "B_Cheque"}})
         ui::Member(*this, *membro, nome);
     ui::Member(*this, PageControl1, "PageControl1");
     ui::Member(*this, tsPagamentoEletronico, "tsPagamentoEletronico");
@@ -207,6 +211,12 @@ void TF_BancoDetalhe::B_BoletoClick(ui::Component*) {
     GravaBanco();
     ui::Owned<TF_BancoNomeProcedureBoleto> nome(ui::Create<TF_BancoNomeProcedureBoleto>(this));
     nome->ShowModal();
+}
+
+void TF_BancoDetalhe::B_ChequeClick(ui::Component*) {
+    GravaBanco();
+    ui::Owned<TF_BancoDetalheCheque> cheque(ui::Create<TF_BancoDetalheCheque>(this));
+    cheque->ShowModal();
 }
 
 void TF_BancoDetalhe::Q_Config_BoletoAfterInsert(db::DataSet& DataSet) {
@@ -347,3 +357,92 @@ void TF_BancoNomeProcedureBoleto::B_OkClick(ui::Component*) {
 }
 
 void TF_BancoNomeProcedureBoleto::B_CancelClick(ui::Component*) { Close(); }
+
+// ---- cheque positions
+
+const ui::HandlerTable& TF_BancoDetalheCheque::Handlers() {
+    using T = TF_BancoDetalheCheque;
+    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
+                                    {ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
+                                     ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click),
+                                     ui::On("SpeedButton5Click", &T::SpeedButton5Click), ui::On("Button1Click", &T::Button1Click),
+                                     ui::On("B_SairClick", &T::B_SairClick)}};
+    return t;
+}
+
+TF_BancoDetalheCheque::TF_BancoDetalheCheque(ui::Component* owner) : TF_Single_Form5(owner) {
+    ui::LoadForm(*this, forms::BancoDetalheCheque, &Handlers());
+    ui::Member(*this, DBEdit1, "DBEdit1");
+    ui::Member(*this, DBEdit2, "DBEdit2");
+    for (auto [membro, nome] : {std::pair{&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"},
+                                {&SpeedButton3, "SpeedButton3"}, {&SpeedButton4, "SpeedButton4"}, {&SpeedButton5, "SpeedButton5"}})
+        ui::Member(*this, *membro, nome);
+    ui::Member(*this, Button1, "Button1");
+    Liga(*this, F_Banco ? F_Banco->DS_MainTable : nullptr);
+}
+
+void TF_BancoDetalheCheque::Posicao(const char* titulo, const char* linha, const char* coluna, bool cancelaAoFechar) {
+    ui::Owned<TF_BancoDetalheChequeValores> dialogo(
+        ui::Create<TF_BancoDetalheChequeValores>(this, titulo, linha, coluna, cancelaAoFechar));
+    dialogo->ShowModal();
+}
+
+void TF_BancoDetalheCheque::SpeedButton1Click(ui::Component*) {
+    Posicao("Informe os valores...", "LINHA_VALOR", "COLUNA_VALOR", true);
+}
+void TF_BancoDetalheCheque::SpeedButton2Click(ui::Component*) {
+    Posicao("Informe os Valores...", "LINHA_EXTENSO1", "COLUNA_EXTENSO1", false);
+}
+void TF_BancoDetalheCheque::SpeedButton3Click(ui::Component*) {
+    Posicao("Informe os Valores...", "LINHA_EXTENSO2", "COLUNA_EXTENSO2", false);
+}
+void TF_BancoDetalheCheque::SpeedButton4Click(ui::Component*) {
+    Posicao("Informe os Valores...", "LINHA_NOMINAL", "COLUNA_NOMINAL", false);
+}
+void TF_BancoDetalheCheque::SpeedButton5Click(ui::Component*) {
+    Posicao("Informe os Valores...", "LINHA_DATA", "COLUNA_DATA", false);
+}
+void TF_BancoDetalheCheque::Button1Click(ui::Component*) { Posicao("Informe o Valor...", "LINHA_ANO", "COLUNA_ANO", false); }
+
+void TF_BancoDetalheCheque::B_SairClick(ui::Component* Sender) {
+    TF_Single_Form5::B_SairClick(Sender);
+    for (ui::DBEdit* campo : {DBEdit1, DBEdit2})
+        if (campo->CanFocus()) campo->SetFocus();
+}
+
+const ui::HandlerTable& TF_BancoDetalheChequeValores::Handlers() {
+    using T = TF_BancoDetalheChequeValores;
+    static const ui::HandlerTable t{nullptr,
+                                    {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
+                                     ui::On("B_OkClick", &T::B_OkClick), ui::On("B_CancelClick", &T::B_CancelClick)}};
+    return t;
+}
+
+TF_BancoDetalheChequeValores::TF_BancoDetalheChequeValores(ui::Component* owner, const std::string& titulo,
+                                                           const std::string& linha, const std::string& coluna,
+                                                           bool cancelaAoFechar)
+    : ui::Form(owner), cancelaAoFechar_(cancelaAoFechar) {
+    ui::LoadForm(*this, forms::BancoDetalheChequeValores, &Handlers());
+    ui::Member(*this, edtLinha, "edtLinha");
+    ui::Member(*this, edtColuna, "edtColuna");
+    ui::Member(*this, B_Ok, "B_Ok");
+    ui::Member(*this, B_Cancel, "B_Cancel");
+    SetCaption(titulo);
+    edtLinha->SetDataField(linha);
+    edtColuna->SetDataField(coluna);
+    Liga(*this, F_Banco ? F_Banco->DS_MainTable : nullptr);
+}
+
+void TF_BancoDetalheChequeValores::FormShow(ui::Component*) {
+    if (edtLinha->CanFocus()) edtLinha->SetFocus();
+}
+
+void TF_BancoDetalheChequeValores::FormClose(ui::Component*, ui::CloseAction&) {
+    if (cancelaAoFechar_) SetModalResult(ui::mrCancel);
+}
+
+void TF_BancoDetalheChequeValores::B_OkClick(ui::Component*) { SetModalResult(ui::mrOk); }
+
+void TF_BancoDetalheChequeValores::B_CancelClick(ui::Component*) { SetModalResult(ui::mrCancel); }

@@ -4,6 +4,9 @@
 // Every window edits the list's current row.
 #include "framework/DetailGrid5.h"
 #include "framework/EntryGrid5.h"
+#include "framework/Form5.h"
+#include <string>
+
 #include "platform/ui/Form.h"
 
 namespace db {
@@ -57,7 +60,7 @@ public:
     ui::TabSheet *tsPagamentoEletronico = nullptr, *tsModelos = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;
     ui::SpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton6 = nullptr,
-                    *B_Boleto = nullptr;
+                    *B_Boleto = nullptr, *B_Cheque = nullptr;
     db::Query* Q_Config_Boleto = nullptr;
     db::DataSource* DS_Config_Boleto = nullptr;
     TF_BancoConfigBoleto* F_BancoConfigBoleto = nullptr;
@@ -73,6 +76,7 @@ public:
     void SpeedButton4Click(ui::Component* Sender);
     void SpeedButton6Click(ui::Component* Sender);
     void B_BoletoClick(ui::Component* Sender);
+    void B_ChequeClick(ui::Component* Sender);
     void Q_Config_BoletoAfterInsert(db::DataSet& DataSet);
 
 private:
@@ -121,6 +125,51 @@ public:
 
     void B_OkClick(ui::Component* Sender);
     void B_CancelClick(ui::Component* Sender);
+};
+
+// A drawing of a cheque: each of its parts opens the dialog of its line and column.
+class TF_BancoDetalheCheque : public TF_Single_Form5 {
+public:
+    explicit TF_BancoDetalheCheque(ui::Component* owner);
+    ORVEX_CLASS("TF_BancoDetalheCheque", TF_Single_Form5)
+    static const ui::HandlerTable& Handlers();
+
+    ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr;
+    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
+                    *SpeedButton5 = nullptr;
+    ui::Button* Button1 = nullptr;
+
+    void SpeedButton1Click(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+    void SpeedButton3Click(ui::Component* Sender);
+    void SpeedButton4Click(ui::Component* Sender);
+    void SpeedButton5Click(ui::Component* Sender);
+    void Button1Click(ui::Component* Sender);
+    void B_SairClick(ui::Component* Sender);
+
+private:
+    void Posicao(const char* titulo, const char* linha, const char* coluna, bool cancelaAoFechar);
+};
+
+// The line and column of one part of the cheque, typed straight into the bank row: OK and
+// Cancel only close.
+class TF_BancoDetalheChequeValores : public ui::Form {
+public:
+    TF_BancoDetalheChequeValores(ui::Component* owner, const std::string& titulo, const std::string& linha,
+                                 const std::string& coluna, bool cancelaAoFechar);
+    ORVEX_CLASS("TF_BancoDetalheChequeValores", ui::Form)
+    static const ui::HandlerTable& Handlers();
+
+    ui::DBEdit *edtLinha = nullptr, *edtColuna = nullptr;
+    ui::Button *B_Ok = nullptr, *B_Cancel = nullptr;
+
+    void FormShow(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void B_OkClick(ui::Component* Sender);
+    void B_CancelClick(ui::Component* Sender);
+
+private:
+    bool cancelaAoFechar_ = false;
 };
 
 extern TF_Banco* F_Banco;

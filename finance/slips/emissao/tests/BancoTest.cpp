@@ -156,4 +156,46 @@ TEST_F(CadastroBanco, NomeDeCampoDoTituloAPagar) {
     }
 }
 
+TEST_F(CadastroBanco, PosicoesDoChequeFicamNoBanco) {
+    std::unique_ptr<TF_Banco, Libera> lista(ui::Create<TF_Banco>(nullptr));
+    lista->Show();
+    db::Query& b = *lista->MainTable;
+    ASSERT_TRUE(b.Locate("CODIGO_BANCO", core::Variant(341.0)));
+    b.Edit();
+    std::unique_ptr<TF_BancoDetalheCheque, Libera> cheque(ui::Create<TF_BancoDetalheCheque>(lista.get()));
+    cheque->Show();
+    struct Caso {
+        const char* nome;
+        ui::Control* (*botao)(TF_BancoDetalheCheque&);
+        const char* linha;
+        const char* coluna;
+        const char* fecha;  // the dialog's button
+    };
+    const Caso casos[] = {
+        {"ValorComCancelar", [](TF_BancoDetalheCheque& c) -> ui::Control* { return c.SpeedButton1; }, "LINHA_VALOR",
+         "COLUNA_VALOR", "B_Cancel"},
+        {"ExtensoComOk", [](TF_BancoDetalheCheque& c) -> ui::Control* { return c.SpeedButton2; }, "LINHA_EXTENSO1",
+         "COLUNA_EXTENSO1", "B_Ok"},
+        {"AnoComCancelar", [](TF_BancoDetalheCheque& c) -> ui::Control* { return c.Button1; }, "LINHA_ANO", "COLUNA_ANO",
+         "B_Cancel"},
+    };
+    int n = 10;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++n;
+        pessoa.OnModal("F_BancoDetalheChequeValores", [&](ui::Form& f) {
+            auto* linha = dynamic_cast<ui::DBEdit*>(f.FindComponent("edtLinha"));
+            auto* coluna = dynamic_cast<ui::DBEdit*>(f.FindComponent("edtColuna"));
+            EXPECT_EQ(linha->DataField(), c.linha);
+            ui::Dispatch::Type(*linha, std::to_string(n));
+            ui::Dispatch::Type(*coluna, std::to_string(n + 30));
+            ui::Dispatch::Click(*dynamic_cast<ui::Control*>(f.FindComponent(c.fecha)));
+        });
+        ui::Dispatch::Click(*c.botao(*cheque));
+        pessoa.Verify();
+        EXPECT_EQ(b.FieldByName(c.linha).AsInteger(), n) << "typed straight into the bank row";
+        EXPECT_EQ(b.FieldByName(c.coluna).AsInteger(), n + 30);
+    }
+}
+
 }  // namespace
