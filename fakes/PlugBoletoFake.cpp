@@ -72,8 +72,19 @@ std::string PlugBoletoFake::Pdf(const std::vector<std::string>& ids) {
     return r + "\n%%EOF\n";
 }
 
+void PlugBoletoFake::SetAtraso(int ms) {
+    std::lock_guard lock(mutex_);
+    atraso_ = ms;
+}
+
 ScriptedReply PlugBoletoFake::Answer(const RecordedRequest& request) {
     std::lock_guard lock(mutex_);
+    ScriptedReply r = Responde(request);
+    r.delayMs = atraso_;
+    return r;
+}
+
+ScriptedReply PlugBoletoFake::Responde(const RecordedRequest& request) {
     if (request.Header("cnpj-sh") != cnpjSh_ || request.Header("token-sh") != token_ ||
         request.Header("cnpj-cedente") != cnpjCedente_)
         return Resposta(401, R"({"_status":"erro","_mensagem":"Token inválido"})");

@@ -26,6 +26,8 @@ public:
     void SetInclusao(const std::string& nossoNumero, int resposta);
     // A registered slip in "FALHA" makes its print request answer with the failure.
     void SetSituacao(const std::string& idIntegracao, const std::string& situacao, const std::string& motivo);
+    // Every answer comes this late (a service that hangs).
+    void SetAtraso(int ms);
     // The status of the print-batch request (200 by default).
     void SetStatusImpressao(int status);
     // Identifier -> the slip object posted for it.
@@ -41,10 +43,11 @@ private:
     ScriptedReply Inclui(const RecordedRequest& request);
     ScriptedReply Consulta(const RecordedRequest& request);
     ScriptedReply Imprime(const RecordedRequest& request);
+    ScriptedReply Responde(const RecordedRequest& request);
 
     std::string cnpjSh_, token_, cnpjCedente_;
     mutable std::mutex mutex_;
-    int inclusao_ = Sucesso, statusImpressao_ = 200, proximo_ = 1;
+    int inclusao_ = Sucesso, statusImpressao_ = 200, proximo_ = 1, atraso_ = 0;
     std::map<std::string, int> inclusaoPorNumero_;
     std::map<std::string, std::string> registrados_;
     std::map<std::string, std::pair<std::string, std::string>> situacoes_;

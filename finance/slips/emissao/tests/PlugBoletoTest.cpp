@@ -20,6 +20,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 
@@ -332,6 +333,23 @@ TEST_F(PlugBoleto, LoteRecusado) {
         pessoa.Verify();
         EXPECT_TRUE(temporaria->shell.requests.empty());
     }
+}
+
+TEST_F(PlugBoleto, ServicoQueNaoRespondeEstouraOPrazo) {
+    ConfiguracaoPlugBoleto c = ConfiguracaoServicoPlugBoleto();
+    c.timeoutMs = 300;
+    DefineConfiguracaoPlugBoleto(c);
+    servico.SetAtraso(2000);
+    auto titulos = Titulos("SEQUENCIAL_TITULO_RECEBER = 3402");
+    auto observacao = SemObservacao();
+    try {
+        IncluiBoletoPlugBoleto(*titulos, *observacao, nullptr);
+        ADD_FAILURE() << "a service that does not answer must not hang the clerk";
+    } catch (const net::HttpError& e) {
+        EXPECT_TRUE(e.TimedOut()) << e.what();
+        EXPECT_EQ(std::string(e.what()).find(kToken), std::string::npos) << "the token is never shown";
+    }
+    EXPECT_TRUE(Identificador("3402").empty());
 }
 
 TEST_F(PlugBoleto, EsperaPassaPeloRelogio) {
