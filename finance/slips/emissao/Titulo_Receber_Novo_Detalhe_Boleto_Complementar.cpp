@@ -12,6 +12,7 @@
 #include "finance/slips/emissao/eDocImpressaoBoleto.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
@@ -26,6 +27,19 @@ namespace {
 
 ui::ModalResult Mensagem(const std::string& texto, ui::MsgDlgType tipo, ui::MsgDlgButtons botoes = ui::mbOK) {
     return ui::MessageDlg(texto, tipo, botoes, &ModuleApplication());
+}
+
+// The lookup dialog over sql (values as bound parameters); the chosen row's column resultado,
+// Null when cancelled.
+core::Variant Pesquisa(const std::string& sql, std::vector<std::pair<std::string, core::Variant>> params, int resultado) {
+    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
+    d.Query->Close();
+    d.Query->SetDatabaseName("Data_Base");
+    d.Query->SQL().SetText(sql);
+    for (const auto& [nome, valor] : params) d.Query->ParamByName(nome).SetValue(valor);
+    d.ResultField = resultado;
+    d.WordSearch = true;
+    return d.Open();
 }
 
 [[noreturn]] void Recusa(const std::string& texto, ui::WinControl* campo) {
@@ -83,7 +97,11 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Hand
                                      ui::On("edtContaCorrenteExit", &T::edtContaCorrenteExit),
                                      ui::On("cxRadioGroupValorClick", &T::cxRadioGroupValorClick),
                                      ui::On("B_GravarClick", &T::B_GravarClick), ui::On("b_imprimeClick", &T::b_imprimeClick),
-                                     ui::On("b_detalheClick", &T::b_detalheClick),
+                                     ui::On("b_detalheClick", &T::b_detalheClick), ui::On("CampoKeyDown", &T::CampoKeyDown),
+                                     ui::On("btnContaContabilClick", &T::btnContaContabilClick),
+                                     ui::On("btnEspecieCobrancaClick", &T::btnEspecieCobrancaClick),
+                                     ui::On("btnBancoClick", &T::btnBancoClick),
+                                     ui::On("btnContaCorrenteClick", &T::btnContaCorrenteClick),
                                      ui::On("Q_TituloReceberGeradoAfterOpen", &T::Q_TituloReceberGeradoAfterOpen)}};
     return t;
 }
@@ -102,6 +120,9 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
         ui::Member(*this, *membro, nome);
     for (auto [membro, nome] : {std::pair{&Q_TituloOrigem, "Q_TituloOrigem"}, {&Q_LocalizaTitulo, "Q_LocalizaTitulo"},
                                 {&Q_VerificaBoleto, "Q_VerificaBoleto"}, {&Q_TituloReceberGerado, "Q_TituloReceberGerado"}})
+        ui::Member(*this, *membro, nome);
+    for (auto [membro, nome] : {std::pair{&btnContaContabil, "btnContaContabil"}, {&btnEspecieCobranca, "btnEspecieCobranca"},
+                                {&btnBanco, "btnBanco"}, {&btnContaCorrente, "btnContaCorrente"}})
         ui::Member(*this, *membro, nome);
     ui::Member(*this, edtDataVencimento, "edtDataVencimento");
     ui::Member(*this, cxRadioGroupValor, "cxRadioGroupValor");
@@ -207,6 +228,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(
         edtBancoEnter(edtBanco);
     }
     edtBanco->SetEnabled(!fixa);
+    btnBanco->SetEnabled(!fixa);
     edtBanco->SetColor(fixa ? ui::clBtnFace : ui::clWindow);
 }
 
@@ -254,7 +276,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(ui
         Mensagem("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a "
                  "seguir!",
                  ui::MsgDlgType::mtWarning);
-        return limpa();
+        const core::Variant chave = pesquisaContaCorrente(5);
+        if (chave.IsNull()) return limpa();
+        v_sequencial_conta_corrente = chave.AsFloat();
+        return;
     }
     v_sequencial_conta_corrente = contas.front().chave;
     txtDescricaoContaCorrente->SetCaption(contas.front().nome);
@@ -377,4 +402,67 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Q_TituloReceberGeradoAf
     for (const char* campo : {"VALOR", "ABATIMENTO", "DESCONTO", "MULTA", "VALOR_ATUALIZADO"})
         DataSet.FieldByName(campo).SetDisplayFormat(",0.00");
     DataSet.FieldByName("MORA_DIARIA").SetDisplayFormat(",0.0000");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != 114) return;
+    const std::pair<ui::Component*, ui::SpeedButton*> pares[] = {{edtContaContabil, btnContaContabil},
+                                                                  {edtEspecieCobranca, btnEspecieCobranca},
+                                                                  {edtBanco, btnBanco},
+                                                                  {edtContaCorrente, btnContaCorrente}};
+    for (const auto& [campo, botao] : pares)
+        if (campo == Sender && botao->Enabled()) botao->Click();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick(ui::Component*) {
+    const core::Variant codigo = Pesquisa(
+        "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ORVEX_GER.EMPENHO E, ORVEX_GER.GRUPO_EMPENHO G"
+        " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I') AND E.ATIVO = 1"
+        " AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND UPPER(E.DESCRICAO) LIKE :WordSearch ORDER BY 2",
+        {}, 2);
+    if (codigo.IsNull()) return;
+    edtContaContabil->SetText(codigo.AsString());
+    edtContaContabilExit(edtContaContabil);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick(ui::Component*) {
+    const core::Variant especie = Pesquisa(
+        "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIN.ESPECIE_COBRANCA"
+        " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY 2",
+        {}, 1);
+    if (especie.IsNull()) return;
+    edtEspecieCobranca->SetText(especie.AsString());
+    edtEspecieCobrancaExit(edtEspecieCobranca);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick(ui::Component*) {
+    const core::Variant banco =
+        Pesquisa("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO WHERE UPPER(NOME) LIKE :WordSearch"
+                 " ORDER BY 1",
+                 {}, 2);
+    if (banco.IsNull()) return;
+    edtBancoEnter(edtBanco);
+    edtBanco->SetText(banco.AsString());
+    edtBancoExit(edtBanco);
+}
+
+core::Variant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisaContaCorrente(int colunaRetorno) {
+    return Pesquisa(
+        "SELECT CC.NUMERO_CONTA \"Conta\", CC.NOME_CONTA \"Nome\", B.NOME \"Banco\", A.NOME \"Agência\","
+        " CC.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM ORVEX_FIN.CONTA_CORRENTE CC"
+        " JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = CC.CODIGO_BANCO"
+        " LEFT JOIN ORVEX_FIN.AGENCIA A ON A.CODIGO_BANCO = CC.CODIGO_BANCO AND A.CODIGO_AGENCIA = CC.CODIGO_AGENCIA"
+        " WHERE CC.CODIGO_BANCO = :BANCO AND UPPER(CC.NOME_CONTA) LIKE :WordSearch ORDER BY 2",
+        {{"BANCO", core::Variant(Numero(*edtBanco))}}, colunaRetorno);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaCorrenteClick(ui::Component*) {
+    const core::Variant chave = pesquisaContaCorrente(5);
+    if (chave.IsNull()) return;
+    v_sequencial_conta_corrente = chave.AsFloat();
+    auto q = boleto::NovaConsulta("SELECT NUMERO_CONTA, NOME_CONTA FROM ORVEX_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C");
+    q->ParamByName("C").SetValue(chave);
+    q->Open();
+    edtContaCorrente->SetText(q->Fields(0).AsString());
+    txtDescricaoContaCorrente->SetCaption(q->Fields(1).AsString());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/Form5.h"
+#include "platform/core/Variant.h"
 
 namespace db {
 class DataSource;
@@ -31,6 +32,8 @@ public:
               *txtDescricaoBanco = nullptr, *txtDescricaoContaCorrente = nullptr, *txtValor = nullptr;
     ui::Edit *edtTitulo = nullptr, *edtContaContabil = nullptr, *edtEspecieCobranca = nullptr, *edtBanco = nullptr,
              *edtContaCorrente = nullptr;
+    ui::SpeedButton *btnContaContabil = nullptr, *btnEspecieCobranca = nullptr, *btnBanco = nullptr,
+                    *btnContaCorrente = nullptr;
     ui::DateEdit* edtDataVencimento = nullptr;
     ui::RadioGroup* cxRadioGroupValor = nullptr;
     ui::SpeedButton* B_Gravar = nullptr;
@@ -43,6 +46,9 @@ public:
     // The source title; set by the opener before showing.
     double TituloOrigem = 0;
 
+    // The lookup of the bank's accounts; the chosen row's column colunaRetorno (5 the key),
+    // Null when cancelled.
+    core::Variant pesquisaContaCorrente(int colunaRetorno);
     // TIPO_REMESSA of the title's account, empty without one.
     static std::string TipoParametrizacao(double ATituloReceber);
 
@@ -53,6 +59,12 @@ public:
     void edtBancoExit(ui::Component* Sender);
     void edtContaCorrenteExit(ui::Component* Sender);
     void cxRadioGroupValorClick(ui::Component* Sender);
+    // F3 in a field clicks its lookup button.
+    void CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void btnContaContabilClick(ui::Component* Sender);
+    void btnEspecieCobrancaClick(ui::Component* Sender);
+    void btnBancoClick(ui::Component* Sender);
+    void btnContaCorrenteClick(ui::Component* Sender);
     void B_GravarClick(ui::Component* Sender);
     void b_imprimeClick(ui::Component* Sender);
     void b_detalheClick(ui::Component* Sender);

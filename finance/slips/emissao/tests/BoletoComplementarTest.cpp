@@ -2,13 +2,17 @@
 // typed, the title made and undone on the server, and the undo refused once it has a slip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/slips/emissao/tests/PastaTemporaria.h"
 #include "finance/slips/emissao/tests/TitulosBoleto.h"
+#include "framework/PesquisaGlobal.h"
 #include "framework/tests/AmbienteModulo.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
@@ -202,6 +206,52 @@ TEST_F(BoletoComplementar, DetalheEImpressaoDoTituloGerado) {
     ui::Dispatch::Click(*d.b_imprime);
     ASSERT_EQ(temporaria->shell.requests.size(), 1u);
     EXPECT_EQ(temporaria->shell.requests[0].kind, os::ShellRequest::Kind::Open);
+}
+
+// Picks, in the lookup dialog, the row whose column shows valor; the values offered come back.
+std::shared_ptr<std::vector<std::string>> Escolhe(ui::testing::ScriptedInteraction& pessoa, int coluna,
+                                                  const std::string& valor) {
+    auto oferecidos = std::make_shared<std::vector<std::string>>();
+    pessoa.OnModal("F_PesquisaGlobal", [oferecidos, coluna, valor](ui::Form& f) {
+        auto& d = dynamic_cast<TF_PesquisaGlobal&>(f);
+        db::Query& q = *d.Query;
+        for (q.First(); !q.Eof(); q.Next()) oferecidos->push_back(q.Fields(coluna - 1).AsString());
+        for (q.First(); !q.Eof() && q.Fields(coluna - 1).AsString() != valor;) q.Next();
+        ASSERT_FALSE(q.Eof()) << valor << " not offered";
+        ui::Dispatch::Click(*d.B_OK);
+    });
+    return oferecidos;
+}
+
+TEST_F(BoletoComplementar, PesquisasPreenchemOsCampos) {
+    auto& d = Abre(3401);
+    Escolhe(pessoa, 2, "237");
+    ui::Dispatch::Click(*d.btnBanco);
+    pessoa.Verify();
+    EXPECT_EQ(d.edtBanco->Text(), "237");
+    EXPECT_EQ(d.txtDescricaoBanco->Caption(), "BANCO BRADESCO S.A.");
+    Escolhe(pessoa, 1, "3301");
+    ui::Word f3 = 114;
+    d.CampoKeyDown(d.edtEspecieCobranca, f3, 0);
+    pessoa.Verify();
+    EXPECT_EQ(d.edtEspecieCobranca->Text(), "3301");
+}
+
+TEST_F(BoletoComplementar, NumeroRepetidoNoBancoEscolhidoNaPesquisa) {
+    Sql("INSERT INTO ORVEX_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, NUMERO_CONTA, CODIGO_EMPRESA,"
+        " NOME_CONTA) VALUES (3499, 341, '34567', 1, 'ITAU SEGUNDA 34567')");
+    auto& d = Abre(3402);
+    d.edtContaCorrente->SetText("34567");
+    pessoa.ExpectMessageContaining("Existem várias contas correntes com o número informado");
+    auto oferecidas = Escolhe(pessoa, 5, "3499");
+    d.edtContaCorrenteExit(d.edtContaCorrente);
+    pessoa.Verify();
+    EXPECT_EQ(std::count(oferecidas->begin(), oferecidas->end(), "3402"), 0) << "a Bradesco account is not offered";
+    EXPECT_EQ(std::count(oferecidas->begin(), oferecidas->end(), "3403"), 1);
+    pessoa.ExpectMessageContaining("Conversão realizada com sucesso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    pessoa.Verify();
+    EXPECT_EQ(Gerados("3402").rows.at(0)[3].AsInteger(), 3499) << "the account picked in the lookup";
 }
 
 }  // namespace
