@@ -1,6 +1,7 @@
 // ORVEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO: the bank's own number of a receivable title;
 // ORVEX_FIN.PARCELA and ORVEX_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE, read by the slips;
-// ORVEX_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN, the title a credit-bureau notice's slip is made of.
+// ORVEX_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN, the title a credit-bureau notice's slip is made of;
+// GERA_TITULO_COMPLEMENTAR and EXCLUI_TITULO_COMPLEMENTAR, the title of a complementary or substitute slip.
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -137,6 +138,93 @@ void RegisterRoutinesNossoNumero(db::engine::Catalog& catalog) {
         return chave.rows[0][0];
     };
     catalog.Register(std::move(pefin));
+    // GERA_TITULO_COMPLEMENTAR: a new title for what the source title still owes ("VT" its
+    // updated value today, "VA" its open value), with the number, accounting account, species,
+    // bank, account and due date given, joined to the source by a conversion item of origin
+    // "B". Nothing is made when nothing is owed.
+    db::engine::Routine gera;
+    gera.name = "ORVEX_FIN.PKG_TITULO_RECEBER.GERA_TITULO_COMPLEMENTAR";
+    gera.isFunction = false;
+    for (const char* p : {"P_SEQUENCIAL_TITULO_RECEBER", "P_NUMERO_TITULO", "P_CONTA_CONTABIL", "P_ESPECIE_COBRANCA",
+                          "P_BANCO", "P_CONTA_CORRENTE", "P_DATA_VENCIMENTO", "P_ORIGEM_PROCESSO", "P_TIPO_VALOR"})
+        gera.params.push_back(db::engine::RoutineParam{p, false, false, {}});
+    gera.body = [](db::engine::CallContext& ctx) {
+        const auto& a = ctx.args;
+        db::BindList origem{{"T", a[0]}};
+        auto valor = ctx.session.Execute(
+            a[8].AsString() == "VA" ? "SELECT ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:T), CODIGO_EMPRESA, CODIGO_CLIENTE"
+                                      " FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"
+                                    : "SELECT ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(:T, TRUNC(SYSDATE)), CODIGO_EMPRESA,"
+                                      " CODIGO_CLIENTE FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+            origem);
+        if (valor.rows.empty() || valor.rows[0][0].IsNull() || valor.rows[0][0].AsFloat() <= 0) return core::Variant();
+        db::BindList nenhum;
+        const core::Variant chave = ctx.session.Execute("SELECT ORVEX_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL", nenhum).rows.at(0)[0];
+        const core::Variant conversao =
+            ctx.session.Execute("SELECT ORVEX_FIN.SQ_CONVERSAO_TITULO_RECEBER.NEXTVAL FROM DUAL", nenhum).rows.at(0)[0];
+        db::BindList novo{{"N", chave},      {"T", a[0]},    {"NUM", a[1]}, {"EMP", a[2]},         {"ESP", a[3]},
+                          {"B", a[4]},       {"C", a[5]},    {"VENC", a[6]}, {"V", valor.rows[0][0]}};
+        ctx.session.Execute(
+            "INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+            " CODIGO_CLIENTE, SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO, CODIGO_REPRESENTANTE, DATA_EMISSAO,"
+            " DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, VALOR_RECEBIDO, ABATIMENTO, MULTA, MORA_DIARIA, ORIGEM, MANUAL,"
+            " CODIGO_INDICE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, NUMERO_TITULO_BANCO,"
+            " SITUACAO_APROVACAO, DATA_CRIACAO, USUARIO_CRIACAO)"
+            " SELECT :N, :NUM, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.CODIGO_CLIENTE, T.SEQUENCIAL_ESPECIE_TITULO, :EMP,"
+            " T.CODIGO_REPRESENTANTE, TRUNC(SYSDATE), :VENC, :VENC, :V, 0, 0, T.MULTA, T.MORA_DIARIA, 'O', 1, T.CODIGO_INDICE,"
+            " :ESP, :B, :C, '.', 'A', SYSDATE, USER FROM ORVEX_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T",
+            novo);
+        db::BindList conv{{"K", conversao}, {"E", valor.rows[0][1]}, {"CL", valor.rows[0][2]}, {"O", a[7]}};
+        ctx.session.Execute(
+            "INSERT INTO ORVEX_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA, USUARIO,"
+            " OBSERVACAO) VALUES (:K, :E, :CL, SYSDATE, USER, DECODE(:O, 'S', 'Boleto substituto', 'Boleto complementar'))",
+            conv);
+        db::BindList item{{"K", conversao}, {"T", a[0]}, {"N", chave}, {"V", valor.rows[0][0]}};
+        ctx.session.Execute(
+            "INSERT INTO ORVEX_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO,"
+            " SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO, VALOR, ORIGEM)"
+            " VALUES (ORVEX_FIN.SQ_ITEM_CONVERSAO_RECEBER.NEXTVAL, :K, :T, :N, :V, 'B')",
+            item);
+        return core::Variant();
+    };
+    catalog.Register(std::move(gera));
+
+    // EXCLUI_TITULO_COMPLEMENTAR: the titles the source's slip conversions made go, with the
+    // conversions.
+    db::engine::Routine exclui;
+    exclui.name = "ORVEX_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR";
+    exclui.isFunction = false;
+    exclui.params = {db::engine::RoutineParam{"P_SEQUENCIAL_TITULO_RECEBER", false, false, {}}};
+    exclui.body = [](db::engine::CallContext& ctx) {
+        db::BindList t{{"T", ctx.args[0]}};
+        const std::string conversoes =
+            "(SELECT SEQUENCIAL_CONVERSAO FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_TITULO_ORIGEM = :T AND ORIGEM = 'B')";
+        ctx.session.Execute("DELETE FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_DESTINO"
+                            " FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO IN " + conversoes + ")",
+                            t);
+        ctx.session.Execute("DELETE FROM ORVEX_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO IN " + conversoes, t);
+        ctx.session.Execute("DELETE FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO IN " + conversoes, t);
+        return core::Variant();
+    };
+    catalog.Register(std::move(exclui));
+
+    // POSSUI_RETIRADA_BANCO(title): 1 when the title carries its company's instruction that
+    // withdraws it from the bank (CODIGO_INSTRUCAO_CANCELAMENTO of the sales parameters), else 0.
+    db::engine::Routine retirada;
+    retirada.name = "ORVEX_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO";
+    retirada.isFunction = true;
+    retirada.params = {db::engine::RoutineParam{"P_SEQUENCIAL_TITULO_RECEBER", false, false, {}}};
+    retirada.body = [](db::engine::CallContext& ctx) {
+        db::BindList t{{"T", ctx.args[0]}};
+        auto rs = ctx.session.Execute(
+            "SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER TR, ORVEX_VEN.PARAMETROS P, ORVEX_FIN.INSTRUCAO_TITULO I"
+            " WHERE TR.SEQUENCIAL_TITULO_RECEBER = :T AND P.CODIGO_EMPRESA = TR.CODIGO_EMPRESA"
+            "   AND I.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER"
+            "   AND I.CODIGO_INSTRUCAO_COBRANCA = P.CODIGO_INSTRUCAO_CANCELAMENTO",
+            t);
+        return core::Variant(static_cast<int64_t>(rs.rows.at(0)[0].AsInteger() > 0 ? 1 : 0));
+    };
+    catalog.Register(std::move(retirada));
 }
 
 }  // namespace server

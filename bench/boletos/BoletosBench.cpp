@@ -1,5 +1,5 @@
-// Target: a slip run of 200 titles (own numbers, PDFs, stored slips, e-mails and the merged
-// file) takes under 10 s.
+// Targets: a slip run of 200 titles (own numbers, PDFs, stored slips, e-mails and the merged
+// file) takes under 10 s; registering 100 slips with the registration service's fake, under 2 s.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -7,9 +7,12 @@
 #include <string>
 
 #include "bench/common/AmbienteBench.h"
+#include "fakes/PlugBoletoFake.h"
+#include "finance/slips/emissao/PlugBoleto.h"
 #include "finance/slips/emissao/eDocImpressaoBoleto.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "platform/db/Query.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
@@ -59,6 +62,41 @@ void BM_GeraBoletos(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_GeraBoletos)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// n open titles with their own numbers on account 3403, which registers with the service.
+void CresceRegistrados(db::engine::Session& s, int n) {
+    Cresce(s, n);
+    s.Execute("UPDATE ORVEX_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = 3403,"
+              " NUMERO_TITULO_BANCO = TO_CHAR(SEQUENCIAL_TITULO_RECEBER) WHERE SEQUENCIAL_TITULO_RECEBER >= 100000");
+}
+
+void BM_RegistraBoletos(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    AmbienteBench<CresceRegistrados> ambiente(n);
+    fakes::PlugBoletoFake servico("11222333000181", "0f1e2d3c4b5a69788796a5b4c3d2e1f0", "11222333000181");
+    servico.Start();
+    ConfiguracaoPlugBoleto c;
+    c.endereco = c.enderecoDownload = servico.BaseUrl();
+    c.cnpjSh = c.cnpjCedente = "11222333000181";
+    c.token = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+    DefineConfiguracaoPlugBoleto(c);
+    {
+        EscopoModulo modulo;
+        db::Query titulos, observacao;
+        for (db::Query* q : {&titulos, &observacao}) q->SetDatabaseName("Data_Base");
+        titulos.SQL().SetText(
+            "SELECT T.*, T.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT, 0 DESCONTO_ABATIMENTO, 0 VALOR_MULTA,"
+            " 0 DIAS_PROTESTO FROM ORVEX_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER >= 100000");
+        observacao.SQL().SetText("SELECT 'Nao receber apos o vencimento. Protestar em 5 dias.' OBSERVACAO_BOLETO FROM DUAL");
+        titulos.Open();
+        for (auto _ : state) IncluiBoletoPlugBoleto(titulos, observacao, nullptr);
+        if (servico.Registrados().size() != static_cast<size_t>(n) * state.iterations())
+            state.SkipWithError("slips were refused");
+    }
+    servico.Stop();
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RegistraBoletos)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // What the title's slip tab asks of the slip windows, which live in a library above this one;
 // the module fills these in when it starts. Unset: the tab's slip buttons do nothing.
 #include <functional>
+#include <string>
 
 #include "platform/core/DateTime.h"
 
@@ -17,6 +18,8 @@ struct ServicosBoleto {
     // Generates and opens the slip of a credit-bureau notice, whose title is under key 10 of
     // the IN-list table.
     std::function<bool(ui::Component* dono, double item, double empresa, core::DateTime dataBase)> boletoPefin;
+    // The complementary ("C") or substitute ("S") slip dialog of the title, shown modally.
+    std::function<void(ui::Component* dono, double titulo, const std::string& origem)> boletoComplementar;
 };
 
 ServicosBoleto& ServicosDeBoleto();

@@ -65,6 +65,8 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
                                      ui::On("PageControl1Change", &T::PageControl1Change),
                                      ui::On("btnVisualizaBoletoClick", &T::btnVisualizaBoletoClick),
                                      ui::On("btnNovoBoletoClick", &T::btnNovoBoletoClick),
+                                     ui::On("btnComplementarClick", &T::btnComplementarClick),
+                                     ui::On("btnSubstituirBoletoClick", &T::btnSubstituirBoletoClick),
                                      ui::On("btnEnviaClick", &T::btnEnviaClick),
                                      ui::On("btnVisualizaBoletoSerasaClick", &T::btnVisualizaBoletoSerasaClick),
                                      ui::On("b_add_pagarClick", &T::b_add_pagarClick),

@@ -241,10 +241,15 @@ public:
     // ---- slip tab
     ui::TabSheet* tsBoleto = nullptr;
     ui::Panel* pnlBoletoBotao = nullptr;
-    ui::Button *btnVisualizaBoleto = nullptr, *btnEnvia = nullptr, *btnNovoBoleto = nullptr;
+    ui::Button *btnVisualizaBoleto = nullptr, *btnEnvia = nullptr, *btnNovoBoleto = nullptr, *btnComplementar = nullptr,
+               *btnSubstituirBoleto = nullptr;
     db::Query *qryTituloReceberBoleto = nullptr, *Q_InstrucaoValor = nullptr;
     void btnVisualizaBoletoClick(ui::Component* Sender);
     void btnNovoBoletoClick(ui::Component* Sender);
+    // A new title with its own slip for what a partly paid title still owes, or in place of an
+    // unpaid one.
+    void btnComplementarClick(ui::Component* Sender);
+    void btnSubstituirBoletoClick(ui::Component* Sender);
     // The newest slip attached to a notification of the title's client.
     void btnEnviaClick(ui::Component* Sender);
     // The slip of the credit-bureau notice, made on a temporary title that is dropped again.
@@ -256,6 +261,7 @@ public:
 
 private:
     void MembrosAbaBoleto();
+    void BoletoDerivado(bool substituto);
     void AtualizaAbaBoleto();
     void ReabreBoletos();
     bool BotoesBoletoLiberados();

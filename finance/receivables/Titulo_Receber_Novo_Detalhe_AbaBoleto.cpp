@@ -33,6 +33,8 @@ void TF_Titulo_Receber_Novo_Detalhe::MembrosAbaBoleto() {
     ui::Member(*this, btnVisualizaBoleto, "btnVisualizaBoleto");
     ui::Member(*this, btnNovoBoleto, "btnNovoBoleto");
     ui::Member(*this, btnEnvia, "btnEnvia");
+    ui::Member(*this, btnComplementar, "btnComplementar");
+    ui::Member(*this, btnSubstituirBoleto, "btnSubstituirBoleto");
     ui::Member(*this, qryTituloReceberBoleto, "qryTituloReceberBoleto");
     ui::Member(*this, Q_InstrucaoValor, "Q_InstrucaoValor");
 }
@@ -62,6 +64,8 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaAbaBoleto() {
         btnVisualizaBoleto->SetEnabled(liberados);
         btnEnvia->SetEnabled(liberados);
         btnNovoBoleto->SetEnabled(liberados);
+        btnComplementar->SetEnabled(liberados);
+        btnSubstituirBoleto->SetEnabled(liberados);
     }
     VerificaAutorizacaoSupplier();
 }
@@ -255,4 +259,76 @@ void TF_Titulo_Receber_Novo_Detalhe::DescartaTituloPefin(const core::Variant& it
         throw;
     }
     Q_BoletoSerasa->CommitUpdates();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(ui::Component*) { BoletoDerivado(false); }
+
+void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(ui::Component*) { BoletoDerivado(true); }
+
+void TF_Titulo_Receber_Novo_Detalhe::BoletoDerivado(bool substituto) {
+    ReabreBoletos();
+    if (qryTituloReceberBoleto->IsEmpty()) {
+        Informa("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!");
+        return;
+    }
+    const double titulo = MainTable->FieldByName("CHAVE").AsFloat();
+    VerificaSituacaoNota(titulo);
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("SELECT 1 FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER C WHERE C.SEQUENCIAL_TITULO_DESTINO = :T AND C.ORIGEM = 'B'");
+    q.ParamByName("T").SetAsFloat(titulo);
+    q.Open();
+    if (!q.IsEmpty()) {
+        ui::MessageDlg(std::string("Não é permitido gerar um Boleto ") + (substituto ? "Substituto" : "Complementar") +
+                           " de um Título que foi originado de um Boleto Substituto ou Complementar! ",
+                       ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        throw core::Abort();
+    }
+    q.Close();
+    q.SQL().SetText("SELECT ORVEX_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO(:T) FROM DUAL");
+    q.Open();
+    const int64_t retirada = q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+    const bool pago = !Q_Baixa->IsEmpty();
+    if (!substituto && !pago) {
+        Informa("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!");
+        return;
+    }
+    if (substituto && pago) {
+        Informa("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção "
+                "Complementar!");
+        return;
+    }
+    const double atualizado = MainTable->FieldByName("VALOR_ATUALIZADO").AsFloat();
+    const std::string instrucao =
+        RetornaCampo("ORVEX_VEN.PARAMETROS", "CODIGO_INSTRUCAO_CANCELAMENTO", "CODIGO_EMPRESA", "",
+                     MainTable->FieldByName("CODIGO_EMPRESA").Value())
+            .AsString();
+    if (retirada == 1 && atualizado > 0) {
+        auto refresca = [this, titulo] {
+            if (MainTable->State() != db::DataSetState::Edit && MainTable->State() != db::DataSetState::Insert) MainTable->Edit();
+            db::Query aberto;
+            aberto.SetDatabaseName("Data_Base");
+            aberto.SQL().SetText("SELECT ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:T) FROM DUAL");
+            aberto.ParamByName("T").SetAsFloat(titulo);
+            aberto.Open();
+            MainTable->FieldByName("VALOR_ABERTO").SetValue(aberto.Fields(0).Value());
+            FormShow(this);
+        };
+        try {
+            if (ServicosDeBoleto().boletoComplementar) ServicosDeBoleto().boletoComplementar(this, titulo, substituto ? "S" : "C");
+        } catch (...) {
+            if (substituto) refresca();
+            throw;
+        }
+        refresca();
+        return;
+    }
+    if (!substituto)
+        Informa("Operação não permitida! O título não possui a instrução (" + instrucao +
+                ") de retirada do banco, ou já está baixado. Por favor verifique!");
+    else if (retirada != 0 && atualizado == 0)
+        Informa("Operação não permitida porque o título já foi baixado. Por favor verifique!");
+    else if (retirada == 0)
+        Informa("Operação não permitida! O título não possui a instrução (" + instrucao +
+                ") de retirada do banco. Por favor verifique!");
 }

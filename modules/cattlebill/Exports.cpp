@@ -2,6 +2,7 @@
 #include "finance/payables/TituloPagar.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
+#include "finance/slips/emissao/Banco.h"
 #include "finance/slips/emissao/RegistroServicosBoleto.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -56,6 +57,7 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });
     // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
+    RegistraJanela("TF_Banco", [](bool Modal) { CriaEExibe(F_Banco, Modal); });
     // The title's slip tab reaches the slip windows through these.
     boleto::RegistraServicosBoleto();
     // Settling receivables; its opener (the returns wizard) is not part of the module yet.

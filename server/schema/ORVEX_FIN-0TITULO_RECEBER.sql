@@ -84,3 +84,9 @@ ALTER TABLE ORVEX_FIN.TITULO_RECEBER ADD (
   JUROS_CHEQUE           NUMBER(9,4),
   JUROS_DINHEIRO         NUMBER(9,4)
 );
+-- A title whose slip the registration service accepted: the service's identifier, and how the
+-- account registered it then.
+ALTER TABLE ORVEX_FIN.TITULO_RECEBER ADD (
+  ID_INTEGRACAO_PLUGBOLETO  VARCHAR2(60),
+  TIPO_REMESSA              VARCHAR2(2)
+);

@@ -59,6 +59,8 @@ TEST_P(BotoesDoBoleto, LiberadosJuntos) {
         Aba(d);
         EXPECT_EQ(d.btnVisualizaBoleto->Enabled(), GetParam().liberados);
         EXPECT_EQ(d.btnNovoBoleto->Enabled(), GetParam().liberados);
+        EXPECT_EQ(d.btnComplementar->Enabled(), GetParam().liberados);
+        EXPECT_EQ(d.btnSubstituirBoleto->Enabled(), GetParam().liberados);
     });
 }
 
@@ -86,6 +88,8 @@ TEST_F(AbaBoleto, AutorizacaoDoFornecedorSoDeixaVer) {
         Aba(d);
         EXPECT_TRUE(d.btnVisualizaBoleto->Enabled());
         EXPECT_FALSE(d.btnNovoBoleto->Enabled());
+        EXPECT_FALSE(d.btnComplementar->Enabled());
+        EXPECT_FALSE(d.btnSubstituirBoleto->Enabled());
     });
 }
 
@@ -258,6 +262,62 @@ TEST_F(BoletoPefin, RemessaAbertaRecusada) {
     Visualiza("Atenção! Não é possivel visualizar o boleto pois a remessa 17 ainda não foi fechada. Por favor, verifique!");
     EXPECT_EQ(chamadas, std::vector<std::string>{});
     EXPECT_EQ(TitulosTemporarios(), 0);
+}
+
+TEST_F(AbaBoleto, ComplementarESubstituir) {
+    struct Caso {
+        const char* nome;
+        double titulo;
+        bool substituto;
+        bool comBoleto, derivado, retirada;
+        const char* mensagem;  // nullptr: the dialog opens
+    };
+    const Caso casos[] = {
+        {"SemBoleto", 3301, false, false, false, true,
+         "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"},
+        {"OriginadoDeBoletoDerivado", 3301, true, true, true, true,
+         "Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! "},
+        {"ComplementarSemRecebimento", 3301, false, true, false, true,
+         "Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!"},
+        {"SubstituirComRecebimento", 3302, true, true, false, true,
+         "Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!"},
+        {"SubstituirSemRetirada", 3301, true, true, false, false,
+         "Operação não permitida! O título não possui a instrução (3399) de retirada do banco. Por favor verifique!"},
+        {"ComplementarSemRetirada", 3302, false, true, false, false,
+         "Operação não permitida! O título não possui a instrução (3399) de retirada do banco, ou já está baixado. Por "
+         "favor verifique!"},
+        {"SubstituirAbre", 3301, true, true, false, true, nullptr},
+    };
+    std::vector<std::string> dialogos;
+    ServicosDeBoleto().boletoComplementar = [&dialogos](ui::Component*, double titulo, const std::string& origem) {
+        dialogos.push_back(origem + " " + std::to_string(static_cast<int>(titulo)));
+    };
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET CODIGO_INSTRUCAO_CANCELAMENTO = 3399 WHERE CODIGO_EMPRESA = 1");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string t = std::to_string(static_cast<int>(c.titulo));
+        Sql("DELETE FROM ORVEX_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER IN (3301, 3302)");
+        Sql("DELETE FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_ITEM_CONVERSAO = 3399");
+        Sql("DELETE FROM ORVEX_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_INSTRUCAO_RECEBER = 3399");
+        if (c.comBoleto)
+            Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, DATA_CRIACAO)"
+                " VALUES (3399, " + t + ", SYSDATE)");
+        if (c.derivado)
+            Sql("INSERT INTO ORVEX_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO,"
+                " SEQUENCIAL_TITULO_DESTINO, ORIGEM) VALUES (3399, 3399, " + t + ", 'B')");
+        if (c.retirada)
+            Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER,"
+                " CODIGO_INSTRUCAO_COBRANCA) VALUES (3399, " + t + ", 3399)");
+        dialogos.clear();
+        NoDetalhe(c.titulo, [this, &c](Detalhe& d) {
+            Aba(d);
+            if (c.mensagem) pessoa.ExpectMessage(c.mensagem);
+            ui::Dispatch::Click(c.substituto ? *d.btnSubstituirBoleto : *d.btnComplementar);
+            pessoa.Verify();
+        });
+        EXPECT_EQ(dialogos, c.mensagem ? std::vector<std::string>{}
+                                       : std::vector<std::string>{std::string(c.substituto ? "S " : "C ") + t});
+    }
 }
 
 }  // namespace

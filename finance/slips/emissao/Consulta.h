@@ -10,5 +10,8 @@ class Query;
 namespace boleto {
 
 std::unique_ptr<db::Query> NovaConsulta(const std::string& sql);
+// Runs a PL/SQL block that ends with its own commit, as the server packages expect: a
+// transaction is started when none is open and rolled back on failure.
+void ExecutaComCommit(db::Query& bloco);
 
 }  // namespace boleto

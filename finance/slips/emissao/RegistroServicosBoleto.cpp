@@ -3,6 +3,7 @@
 #include "finance/receivables/ServicosBoleto.h"
 #include "finance/slips/emissao/ImpressaoBoleto.h"
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/slips/emissao/eDocImpressaoBoleto.h"
 #include "platform/ui/Component.h"
 
@@ -20,7 +21,15 @@ void RegistraServicosBoleto() {
         dialogo->setSequencialTitulo(titulo);
         dialogo->habilitaOpcaoValorDocumento(semDataBase);
         dialogo->ShowModal();
-        return dialogo->getNovoBoletoGerado();
+        return dialogo->getNovoBoletoGerado() || dialogo->getHistoricoAlterado();
+    };
+    s.boletoComplementar = [](ui::Component* dono, double titulo, const std::string& origem) {
+        ui::Owned<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar> dialogo(
+            ui::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(dono));
+        dialogo->v_origem_processo = origem;
+        if (origem == "S") dialogo->SetCaption("Título a Receber Detalhe - Boleto Substituto");
+        dialogo->TituloOrigem = titulo;
+        dialogo->ShowModal();
     };
     s.boletoPefin = [](ui::Component* dono, double item, double empresa, core::DateTime dataBase) {
         ui::Owned<TF_eDocImpressaoBoleto> janela(ui::Create<TF_eDocImpressaoBoleto>(dono));

@@ -1,7 +1,10 @@
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.h"
 
+#include <vector>
+
 #include "finance/slips/emissao/Consulta.h"
 #include "finance/slips/emissao/NotificacaoBoleto.h"
+#include "finance/slips/emissao/PlugBoleto.h"
 #include "finance/slips/emissao/ImpressaoBoleto.h"
 #include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.form.h"
 #include "finance/slips/emissao/eDocImpressaoBoleto.h"
@@ -9,12 +12,14 @@
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormLoader.h"
+
 
 namespace {
 
@@ -33,7 +38,10 @@ const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe_Boleto::Handlers() {
                                     {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
                                      ui::On("B_VisualizaClick", &T::B_VisualizaClick),
                                      ui::On("B_ImprimeClick", &T::B_ImprimeClick), ui::On("B_EnviaClick", &T::B_EnviaClick),
-                                     ui::On("rdgValorDocumentoClick", &T::rdgValorDocumentoClick)}};
+                                     ui::On("rdgValorDocumentoClick", &T::rdgValorDocumentoClick),
+                                     ui::On("Q_Obs_BancoBeforeOpen", &T::Q_Obs_BancoBeforeOpen),
+                                     ui::On("Q_ParametrosPlugBoletoBeforeOpen", &T::Q_ParametrosPlugBoletoBeforeOpen),
+                                     ui::On("Q_SolicitaPlugBoletoBeforeOpen", &T::Q_SolicitaPlugBoletoBeforeOpen)}};
     return t;
 }
 
@@ -47,12 +55,16 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(ui:
     ui::Member(*this, rdgValorDocumento, "rdgValorDocumento");
     ui::Member(*this, mmJustificativa, "mmJustificativa");
     ui::Member(*this, qryParametrosFinanceiro, "qryParametrosFinanceiro");
+    ui::Member(*this, Q_ParametrosPlugBoleto, "Q_ParametrosPlugBoleto");
+    ui::Member(*this, Q_Obs_Banco, "Q_Obs_Banco");
+    ui::Member(*this, Q_SolicitaPlugBoleto, "Q_SolicitaPlugBoleto");
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormCreate(ui::Component* Sender) {
     TF_Print_FormBase::FormCreate(Sender);
     NovoBoletoGerado = false;
     F_eDocImpressaoBoleto = ui::Create<TF_eDocImpressaoBoleto>(this);
+    FSQLPlugBoleto = Q_ParametrosPlugBoleto->SQL().Text();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::setSequencialTitulo(double vSequencialTitulo) {
@@ -135,10 +147,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::MostraBoleto(bool visualiza) {
     q->ParamByName("TITULO").SetAsFloat(SequencialTitulo);
     q->Open();
     const std::string remessa = q->IsEmpty() ? std::string() : q->Fields(0).AsString();
-    if (remessa == "PM" || remessa == "PA")
-        AvisoEAborta("O registro de boletos pelo serviço do banco não está disponível nesta instalação.",
-                     ui::MsgDlgType::mtError);
-    if (NovoBoletoGerado) {
+    if (remessa == "PM" || remessa == "PA") {
+        RegistraPeloServico(visualiza);
+    } else if (NovoBoletoGerado) {
         boleto::ImprimeBoletoGerado(SequencialTitulo, visualiza);
     } else {
         NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto("M", visualiza ? "V" : "I", rdgValorDocumento->ItemIndex(),
@@ -166,4 +177,90 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(ui::Component*) {
     if (!NovoBoletoGerado) return;
     if (boleto::GerarNotificacaoEnvioBoleto(SequencialTitulo, true)) Aviso(sucesso, ui::MsgDlgType::mtInformation);
     else Aviso("Falha ao gerar Notificação de Envio de E-mail.", ui::MsgDlgType::mtError);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::Q_ParametrosPlugBoletoBeforeOpen(db::DataSet&) {
+    Q_ParametrosPlugBoleto->ParamByName("TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+    Q_ParametrosPlugBoleto->ParamByName("OPCAO_VALOR").SetAsInteger(rdgValorDocumento->ItemIndex());
+    Q_ParametrosPlugBoleto->ParamByName("DATA_BASE").SetAsDateTime(edtDataBase->Date());
+    Q_ParametrosPlugBoleto->ParamByName("SOMENTE_COBRANCA").SetAsInteger(SomenteCobranca ? 1 : 0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::Q_Obs_BancoBeforeOpen(db::DataSet&) {
+    const bool linha = Q_ParametrosPlugBoleto->Active() && !Q_ParametrosPlugBoleto->IsEmpty();
+    auto valor = [&](const char* coluna) {
+        return linha ? Q_ParametrosPlugBoleto->FieldByName(coluna).AsVariant() : core::Variant();
+    };
+    Q_Obs_Banco->ParamByName("BANCO").SetValue(valor("CODIGO_BANCO"));
+    Q_Obs_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(valor("SEQ_CONTA_CORRENTE_DEFAULT"));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::Q_SolicitaPlugBoletoBeforeOpen(db::DataSet&) {
+    Q_SolicitaPlugBoleto->ParamByName("TITULO_RECEBER").SetAsFloat(SequencialTitulo);
+}
+
+// An own number that cannot be drawn stops the registration: the service would refuse the
+// slip, or register one without the bank's number.
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::GeraNossoNumeroTitulo(double titulo) {
+    db::Query bloco;
+    bloco.SetDatabaseName(Q_ParametrosPlugBoleto->DatabaseName());
+    bloco.SQL().SetText("begin orvex_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); end;");
+    bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(titulo);
+    try {
+        boleto::ExecutaComCommit(bloco);
+    } catch (const core::Exception& e) {
+        AvisoEAborta("Não foi possível gerar o nosso número do título " + core::text::FloatToStr(titulo) +
+                         ". O boleto não foi registrado.\r\n" + e.what(),
+                     ui::MsgDlgType::mtError);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraPeloServico(bool visualiza) {
+    for (db::Query* q : {Q_ParametrosPlugBoleto, Q_Obs_Banco, Q_SolicitaPlugBoleto}) {
+        q->Close();
+        q->Open();
+    }
+    auto reabreDados = [this] {
+        Q_ParametrosPlugBoleto->Close();
+        Q_ParametrosPlugBoleto->SQL().SetText(FSQLPlugBoleto);
+        Q_ParametrosPlugBoleto->Open();
+    };
+    auto semNumero = [this] {
+        const db::Field& nn = Q_ParametrosPlugBoleto->FieldByName("NUMERO_TITULO_BANCO");
+        return nn.IsNull() || nn.AsString() == ".";
+    };
+    reabreDados();
+    if (!Q_ParametrosPlugBoleto->IsEmpty() && semNumero()) {
+        std::vector<double> titulos;
+        for (Q_ParametrosPlugBoleto->First(); !Q_ParametrosPlugBoleto->Eof(); Q_ParametrosPlugBoleto->Next())
+            titulos.push_back(Q_ParametrosPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
+        for (double titulo : titulos) GeraNossoNumeroTitulo(titulo);
+        reabreDados();
+        if (!Q_ParametrosPlugBoleto->IsEmpty() && semNumero())
+            AvisoEAborta("O título " + core::text::FloatToStr(SequencialTitulo) +
+                             " ficou sem nosso número. O boleto não foi registrado.",
+                         ui::MsgDlgType::mtError);
+    }
+    IncluiBoletoPlugBoleto(*Q_ParametrosPlugBoleto, *Q_Obs_Banco, nullptr);
+    // the identifier the inclusion just wrote is read again, for Imprime too
+    Q_SolicitaPlugBoleto->Close();
+    Q_SolicitaPlugBoleto->Open();
+    BaixaPDFBoletoPlugBoleto(*Q_SolicitaPlugBoleto, "FINANCEIRO", "TITULOS_RECEBER", mmJustificativa->Text());
+    ImprimeLotePlugBoleto(*Q_SolicitaPlugBoleto, visualiza ? "Open" : "Print", nullptr, "");
+    HistoricoAlterado = true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraTituloGerado(double titulo) {
+    SequencialTitulo = titulo;
+    SomenteCobranca = true;
+    rdgValorDocumento->SetItemIndex(0);
+    edtDataBase->SetDate(core::Clock::Today());
+    for (db::Query* q : {Q_ParametrosPlugBoleto, Q_Obs_Banco}) {
+        q->Close();
+        q->Open();
+    }
+    IncluiBoletoPlugBoleto(*Q_ParametrosPlugBoleto, *Q_Obs_Banco, nullptr);
+    Q_SolicitaPlugBoleto->Close();
+    Q_SolicitaPlugBoleto->Open();
+    ImprimeLotePlugBoleto(*Q_SolicitaPlugBoleto, "Print", nullptr, "");
 }

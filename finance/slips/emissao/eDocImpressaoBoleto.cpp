@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "finance/slips/emissao/CobreBemX.h"
+#include "finance/slips/emissao/Consulta.h"
 #include "finance/slips/emissao/GerenciadorDocumentos.h"
 #include "finance/slips/emissao/HistoricoBoleto.h"
 #include "finance/slips/emissao/HomologacaoBoleto.h"
@@ -248,15 +249,7 @@ std::string TF_eDocImpressaoBoleto::GerarNossoNumero() {
     bloco.SetDatabaseName("Data_Base");
     bloco.SQL().SetText("begin orvex_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); end;");
     bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(Seq_Titulo);
-    db::Database& banco = bloco.GetDatabase();
-    if (!banco.InTransaction()) banco.StartTransaction();
-    try {
-        bloco.ExecSQL();
-        if (banco.InTransaction()) banco.Commit();
-    } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
-        throw;
-    }
+    boleto::ExecutaComCommit(bloco);
     return RetornaCampo("ORVEX_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "",
                         core::Variant(Seq_Titulo))
         .AsString();

@@ -13,6 +13,7 @@
 #include "framework/ORVEX.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Text.h"
+#include "platform/db/Query.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
@@ -181,11 +182,84 @@ TEST_F(DialogoBoleto, EnviaSoComEmailDeBoletos) {
 }
 
 TEST_F(DialogoBoleto, ContaDeRegistroPeloServicoNaoPassaPeloMotor) {
+    // a title without bank stops at its own number, before the service is asked anything
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_BANCO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3404");
     auto& d = Abre(3404);
     d.mmJustificativa->SetText("Cliente pediu a segunda via");
-    pessoa.ExpectMessageContaining("serviço do banco");
+    pessoa.ExpectMessageContaining("nosso número");
     ui::Dispatch::Click(*d.B_Visualiza);
     EXPECT_EQ(Historicos("3404"), 0);
+    EXPECT_FALSE(d.getNovoBoletoGerado());
+    EXPECT_TRUE(temporaria->shell.requests.empty());
 }
 
 }  // namespace
+
+// The rebate the slip data carry: numeric rebate instructions of the title, blanks removed,
+// those marked "S" subtracted, and those the title's bank is never sent left out.
+TEST_F(DialogoBoleto, AbatimentoDasInstrucoes) {
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, COMPLEMENTO,"
+        " TIPO_COMPLEMENTO, TIPO_MODIFICACAO) "
+        "SELECT 3481, 'Abater', 'A', 1, 'N', 'A' FROM DUAL "
+        "UNION ALL SELECT 3482, 'Abater sem tipo', 'A', 1, 'N', NULL FROM DUAL "
+        "UNION ALL SELECT 3483, 'Cancelar abatimento', 'A', 1, 'N', 'S' FROM DUAL "
+        "UNION ALL SELECT 3484, 'Abater fora do Itaú', 'A', 1, 'N', 'A' FROM DUAL "
+        "UNION ALL SELECT 3485, 'Desconto', 'T', 1, 'N', 'A' FROM DUAL "
+        "UNION ALL SELECT 3486, 'Abater por texto', 'A', 1, 'C', 'A' FROM DUAL "
+        "UNION ALL SELECT 3487, 'Abater só no Bradesco', 'A', 1, 'N', 'A' FROM DUAL");
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_BANCO (CODIGO_BANCO, CODIGO_INSTRUCAO_COBRANCA, NAO_ENVIAR) "
+        "SELECT 341, 3484, 1 FROM DUAL UNION ALL SELECT 237, 3487, 1 FROM DUAL UNION ALL SELECT 341, 3487, 0 FROM DUAL");
+    struct Caso {
+        const char* nome;
+        const char* instrucoes;  // "code:complement" pairs given to title 3401 (Itaú)
+        double abatimento;
+    };
+    const Caso casos[] = {
+        {"sem instrucoes", "", 0},
+        {"soma", "3481:10.5 3482:4", 14.5},
+        {"cancelamento subtrai", "3481:10 3483:3", 7},
+        {"so cancelamento", "3483:2.25", -2.25},
+        {"brancos removidos", "3481:_1_2.5_", 12.5},
+        {"complemento vazio", "3481:- 3482:6", 6},
+        {"nao enviada ao banco", "3484:20 3481:5", 5},
+        {"nao enviada a outro banco", "3487:20 3481:5", 25},
+        {"desconto e texto nao abatem", "3485:8 3486:9 3481:1", 1},
+    };
+    auto& d = Abre(3401);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM ORVEX_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 3401");
+        std::string resto = c.instrucoes;
+        for (int seq = 34901; !resto.empty(); ++seq) {
+            const auto fim = resto.find(' ');
+            std::string par = resto.substr(0, fim);
+            resto = fim == std::string::npos ? "" : resto.substr(fim + 1);
+            std::string complemento = par.substr(par.find(':') + 1);
+            for (char& ch : complemento)
+                if (ch == '_') ch = ' ';
+            Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER,"
+                " CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) VALUES (" + std::to_string(seq) + ", 3401, " +
+                par.substr(0, par.find(':')) + ", " + (complemento == "-" ? "NULL" : "'" + complemento + "'") + ")");
+        }
+        d.Q_ParametrosPlugBoleto->Close();
+        d.Q_ParametrosPlugBoleto->Open();
+        ASSERT_FALSE(d.Q_ParametrosPlugBoleto->IsEmpty());
+        EXPECT_DOUBLE_EQ(d.Q_ParametrosPlugBoleto->FieldByName("DESCONTO_ABATIMENTO").AsFloat(), c.abatimento);
+    }
+}
+
+// The client's standing instruction rides along with the slip data; none leaves it empty.
+TEST_F(DialogoBoleto, ComplementoDaInstrucaoDoCliente) {
+    Sql("DELETE FROM ORVEX_FIN.INSTRUCAO_CLIENTE WHERE CODIGO_CLIENTE = 3301");
+    auto& d = Abre(3401);
+    d.Q_ParametrosPlugBoleto->Close();
+    d.Q_ParametrosPlugBoleto->Open();
+    ASSERT_FALSE(d.Q_ParametrosPlugBoleto->IsEmpty());
+    EXPECT_TRUE(d.Q_ParametrosPlugBoleto->FieldByName("COMPLEMENTO").IsNull());
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_CLIENTE (ID_INSTRUCAO_CLIENTE, CODIGO_CLIENTE, COMPLEMENTO)"
+        " VALUES (3490, 3301, 'Protestar após 5 dias')");
+    d.Q_ParametrosPlugBoleto->Close();
+    d.Q_ParametrosPlugBoleto->Open();
+    ASSERT_EQ(d.Q_ParametrosPlugBoleto->RecordCount(), 1) << "one row per title, whatever the instruction";
+    EXPECT_EQ(d.Q_ParametrosPlugBoleto->FieldByName("COMPLEMENTO").AsString(), "Protestar após 5 dias");
+}

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/db/Query.h"
 #include "platform/os/Os.h"
 #include "platform/print/Document.h"
 #include "platform/print/PdfTools.h"
@@ -406,3 +408,33 @@ TEST(CarteiraBoleto, Casos) {
 }
 
 }  // namespace
+
+// The slip print's own title text: rebates marked "S" subtract, those the title's bank is never
+// sent stay out for that bank alone, and the client's standing instruction comes along.
+TEST_F(GeracaoBoleto, AbatimentoEComplementoDaImpressao) {
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, COMPLEMENTO,"
+        " TIPO_COMPLEMENTO, TIPO_MODIFICACAO) "
+        "SELECT 3481, 'Abater', 'A', 1, 'N', 'A' FROM DUAL "
+        "UNION ALL SELECT 3483, 'Cancelar abatimento', 'A', 1, 'N', 'S' FROM DUAL "
+        "UNION ALL SELECT 3484, 'Abater fora do Itaú', 'A', 1, 'N', 'A' FROM DUAL");
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_BANCO (CODIGO_BANCO, CODIGO_INSTRUCAO_COBRANCA, NAO_ENVIAR) VALUES (341, 3484, 1)");
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER,"
+        " CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) "
+        "SELECT 34901, 3401, 3481, '10' FROM DUAL UNION ALL SELECT 34902, 3401, 3483, '3' FROM DUAL "
+        "UNION ALL SELECT 34903, 3401, 3484, '20' FROM DUAL UNION ALL SELECT 34904, 3403, 3484, '20' FROM DUAL");
+    Sql("DELETE FROM ORVEX_FIN.INSTRUCAO_CLIENTE WHERE CODIGO_CLIENTE = 3301");
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_CLIENTE (ID_INSTRUCAO_CLIENTE, CODIGO_CLIENTE, COMPLEMENTO)"
+        " VALUES (3490, 3301, 'Protestar após 5 dias')");
+    db::Query& q = *Janela({})->Q_Impressao_Boleto_Laser;
+    q.ParamByName("DATA_BASE").SetAsDateTime(core::DateTime::FromDate(2027, 1, 10));
+    q.ParamByName("OPCAO_VALOR").SetAsInteger(0);
+    q.Open();
+    std::map<int64_t, double> abatimento;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int64_t titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsInteger();
+        if (titulo != 3401 && titulo != 3403) continue;
+        abatimento[titulo] = q.FieldByName("DESCONTO_ABATIMENTO").AsFloat();
+        EXPECT_EQ(q.FieldByName("COMPLEMENTO").AsString(), "Protestar após 5 dias") << titulo;
+    }
+    EXPECT_EQ(abatimento, (std::map<int64_t, double>{{3401, 7.0}, {3403, 20.0}}));
+}

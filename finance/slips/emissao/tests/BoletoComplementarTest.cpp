@@ -1,0 +1,257 @@
+// The complementary and substitute slip dialog: the new title's number, the bank and account
+// typed, the title made and undone on the server, and the undo refused once it has a slip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+#include <string>
+
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "finance/slips/emissao/tests/PastaTemporaria.h"
+#include "finance/slips/emissao/tests/TitulosBoleto.h"
+#include "framework/PesquisaGlobal.h"
+#include "framework/tests/AmbienteModulo.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dispatch.h"
+
+namespace {
+
+TEST(ProximoNumeroTitulo, Propostas) {
+    struct Caso {
+        const char* nome;
+        const char* numero;
+        const char* proposta;
+    };
+    const Caso casos[] = {
+        {"ParcelaESufixo", "1234-2/3", "1234-3/3"},
+        {"SoParcela", "1234-2", "1234-3"},
+        {"SemSeparador", "1234", "1235"},
+        {"ParcelaVaziaContaUm", "AB-", "AB-2"},
+        {"BarraComoPrimeiroSeparador", "77/4", "77-5"},
+        {"ParcelaSemDigitoContaZero", "NF-X", "NF-1"},
+        {"ZerosAEsquerdaCaem", "500-09", "500-10"},
+        {"VaiUm", "999", "1000"},
+        {"PrefixoEmBrancoSomeDaProposta", " -3", "4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(boleto::ProximoNumeroTitulo(c.numero), c.proposta);
+    }
+}
+
+class BoletoComplementar : public ModuloCarregadoTest {
+protected:
+    void SetUp() override {
+        ModuloCarregadoTest::SetUp();
+        InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
+        temporaria = std::make_unique<PastaTemporaria>();
+    }
+    void TearDown() override {
+        dialogo.reset();
+        temporaria.reset();
+        ModuloCarregadoTest::TearDown();
+    }
+    TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& Abre(double titulo, const char* origem = "C") {
+        dialogo.reset(ui::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr));
+        dialogo->TituloOrigem = titulo;
+        dialogo->v_origem_processo = origem;
+        dialogo->Show();
+        return *dialogo;
+    }
+    // The titles the dialog's conversions made from the source.
+    db::ResultSet Gerados(const std::string& origem) {
+        return Sql("SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR, T.SEQUENCIAL_CONTA_CORRENTE, I.ORIGEM"
+                   " FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER I, ORVEX_FIN.TITULO_RECEBER T"
+                   " WHERE I.SEQUENCIAL_TITULO_ORIGEM = " + origem + " AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_DESTINO");
+    }
+    struct Libera {
+        void operator()(TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar* d) const { d->Free(); }
+    };
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar, Libera> dialogo;
+    std::unique_ptr<PastaTemporaria> temporaria;
+};
+
+TEST_F(BoletoComplementar, PropostaPulaNumeroJaUsado) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET NUMERO_TITULO = '1234-2/3' WHERE SEQUENCIAL_TITULO_RECEBER = 3401");
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+        " SEQUENCIAL_ESPECIE_TITULO) VALUES (3499, '1234-3/3', 1, 3301, 1)");
+    // the same number for another company does not count
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+        " SEQUENCIAL_ESPECIE_TITULO) VALUES (3498, '1234-4/3', 2, 3301, 1)");
+    auto& d = Abre(3401);
+    EXPECT_EQ(d.edtTitulo->Text(), "1234-4/3");
+    EXPECT_EQ(d.txtCliente->Caption().substr(0, 7), "3301 - ");
+    EXPECT_FALSE(d.b_imprime->Enabled());
+    EXPECT_EQ(d.B_Gravar->Caption(), "&Gravar");
+    EXPECT_EQ(d.ToolBar1->ChildControls().front(), d.B_Gravar) << "Gravar stands at the left edge";
+}
+
+TEST_F(BoletoComplementar, GravaEDesfaz) {
+    auto& d = Abre(3402);
+    const std::string chave = "SELECT MAX(SEQUENCIAL_TITULO_RECEBER) FROM ORVEX_FIN.TITULO_RECEBER";
+    pessoa.ExpectMessageContaining("Conversão realizada com sucesso! Gerado a Chave ");
+    ui::Dispatch::Click(*d.B_Gravar);
+    pessoa.Verify();
+    auto gerados = Gerados("3402");
+    ASSERT_EQ(gerados.rows.size(), 1u);
+    EXPECT_EQ(gerados.rows[0][1].AsString(), "3402-2");
+    EXPECT_DOUBLE_EQ(gerados.rows[0][2].AsFloat(), 800) << "nothing of it is paid or overdue";
+    EXPECT_EQ(gerados.rows[0][3].AsInteger(), 3401) << "the source's account";
+    EXPECT_EQ(gerados.rows[0][4].AsString(), "B");
+    EXPECT_EQ(d.B_Gravar->Caption(), "&Desfazer");
+    EXPECT_TRUE(d.b_imprime->Enabled());
+
+    pessoa.ExpectMessage("Deseja realmente desfazer a Conversão do Título?", ui::mrYes);
+    pessoa.ExpectMessage("Conversão desfeita com sucesso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    pessoa.Verify();
+    EXPECT_TRUE(Gerados("3402").rows.empty());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3402").AsInteger(), 1)
+        << "the source stays";
+    EXPECT_EQ(d.B_Gravar->Caption(), "&Gravar");
+    EXPECT_FALSE(d.b_imprime->Enabled());
+}
+
+TEST_F(BoletoComplementar, DesfazerRecusadoDepoisDoBoleto) {
+    auto& d = Abre(3402, "S");
+    pessoa.ExpectMessageContaining("Conversão realizada com sucesso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    const std::string gerado = Gerados("3402").rows.at(0)[0].AsString();
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER) VALUES (3401, " +
+        gerado + ")");
+    pessoa.ExpectMessage("Deseja realmente desfazer a Conversão do Título?", ui::mrYes);
+    pessoa.ExpectMessage("Operação não permitida o boleto já foi impresso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    pessoa.Verify();
+    EXPECT_EQ(Gerados("3402").rows.size(), 1u) << "nothing was undone";
+    EXPECT_EQ(d.B_Gravar->Caption(), "&Desfazer");
+}
+
+TEST_F(BoletoComplementar, ContaSoEntreAsDoBanco) {
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* conta;
+        int64_t chave;  // 0: cleared
+    };
+    const Caso casos[] = {
+        {"ContaDoBanco", "341", "34567", 3403},
+        {"NumeroDeOutroBancoLimpa", "237", "12345", 0},
+        {"NumeroInexistenteLimpa", "341", "99999", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto& d = Abre(3401);
+        d.edtBanco->SetText(c.banco);
+        d.edtContaCorrente->SetText(c.conta);
+        d.edtContaCorrenteExit(d.edtContaCorrente);
+        EXPECT_EQ(d.edtContaCorrente->Text(), c.chave ? c.conta : "");
+        EXPECT_EQ(d.txtDescricaoContaCorrente->Caption().empty(), c.chave == 0);
+    }
+}
+
+TEST_F(BoletoComplementar, ContaPadraoSoDoProprioBanco) {
+    // Bradesco's default account is, by mistake, an Itaú account
+    Sql("UPDATE ORVEX_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = 3401 WHERE CODIGO_BANCO = 237");
+    Sql("UPDATE ORVEX_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = 3403 WHERE CODIGO_BANCO = 341");
+    auto& d = Abre(3403);
+    d.edtBanco->SetText("237");
+    d.edtBancoEnter(d.edtBanco);
+    d.edtBanco->SetText("341");
+    d.edtBancoExit(d.edtBanco);
+    EXPECT_EQ(d.edtContaCorrente->Text(), "34567") << "another bank brings its own default account";
+    d.edtBancoEnter(d.edtBanco);
+    d.edtBanco->SetText("237");
+    d.edtBancoExit(d.edtBanco);
+    EXPECT_EQ(d.edtContaCorrente->Text(), "34567") << "no account of another bank is taken";
+    pessoa.ExpectMessage("Banco inválido! Verifique!");
+    d.edtBanco->SetText("999");
+    EXPECT_THROW(d.edtBancoExit(d.edtBanco), core::Abort);
+}
+
+TEST_F(BoletoComplementar, DetalheEImpressaoDoTituloGerado) {
+    auto& d = Abre(3402);
+    pessoa.ExpectMessageContaining("Conversão realizada com sucesso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    std::string numero, valor;
+    pessoa.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza", [&](ui::Form& f) {
+        numero = dynamic_cast<ui::DBText*>(f.FindComponent("DBText_NUMERO_TITULO"))->Caption();
+        valor = dynamic_cast<ui::DBText*>(f.FindComponent("DBText_VALOR"))->Caption();
+        ui::Dispatch::CloseWindow(f);
+    });
+    ui::Dispatch::Click(*d.b_detalhe);
+    pessoa.Verify();
+    EXPECT_EQ(numero, "3402-2");
+    EXPECT_EQ(valor, "800,00");
+    // no slip yet: the slip dialog of the new title, once its account's slips are approved
+    pessoa.ExpectMessageContaining("Não está homologada a impressão de boleto para a conta 12345");
+    ui::Dispatch::Click(*d.b_imprime);
+    pessoa.Verify();
+    Sql("UPDATE ORVEX_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 3401");
+    std::string titulo;
+    pessoa.OnModal("TF_Titulo_Receber_Novo_Detalhe_Boleto", [&](ui::Form& f) {
+        titulo = f.Caption();
+        ui::Dispatch::CloseWindow(f);
+    });
+    ui::Dispatch::Click(*d.b_imprime);
+    pessoa.Verify();
+    EXPECT_EQ(titulo, "Impressão Boleto");
+    // with its slip: the stored slip is opened again
+    const std::string gerado = Gerados("3402").rows.at(0)[0].AsString();
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO,"
+        " DATA_CRIACAO) VALUES (3401, " + gerado + ", 'Gerado.pdf', SYSDATE)");
+    ui::Dispatch::Click(*d.b_imprime);
+    ASSERT_EQ(temporaria->shell.requests.size(), 1u);
+    EXPECT_EQ(temporaria->shell.requests[0].kind, os::ShellRequest::Kind::Open);
+}
+
+// Picks, in the lookup dialog, the row whose column shows valor; the values offered come back.
+std::shared_ptr<std::vector<std::string>> Escolhe(ui::testing::ScriptedInteraction& pessoa, int coluna,
+                                                  const std::string& valor) {
+    auto oferecidos = std::make_shared<std::vector<std::string>>();
+    pessoa.OnModal("F_PesquisaGlobal", [oferecidos, coluna, valor](ui::Form& f) {
+        auto& d = dynamic_cast<TF_PesquisaGlobal&>(f);
+        db::Query& q = *d.Query;
+        for (q.First(); !q.Eof(); q.Next()) oferecidos->push_back(q.Fields(coluna - 1).AsString());
+        for (q.First(); !q.Eof() && q.Fields(coluna - 1).AsString() != valor;) q.Next();
+        ASSERT_FALSE(q.Eof()) << valor << " not offered";
+        ui::Dispatch::Click(*d.B_OK);
+    });
+    return oferecidos;
+}
+
+TEST_F(BoletoComplementar, PesquisasPreenchemOsCampos) {
+    auto& d = Abre(3401);
+    Escolhe(pessoa, 2, "237");
+    ui::Dispatch::Click(*d.btnBanco);
+    pessoa.Verify();
+    EXPECT_EQ(d.edtBanco->Text(), "237");
+    EXPECT_EQ(d.txtDescricaoBanco->Caption(), "BANCO BRADESCO S.A.");
+    Escolhe(pessoa, 1, "3301");
+    ui::Word f3 = 114;
+    d.CampoKeyDown(d.edtEspecieCobranca, f3, 0);
+    pessoa.Verify();
+    EXPECT_EQ(d.edtEspecieCobranca->Text(), "3301");
+}
+
+TEST_F(BoletoComplementar, NumeroRepetidoNoBancoEscolhidoNaPesquisa) {
+    Sql("INSERT INTO ORVEX_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, NUMERO_CONTA, CODIGO_EMPRESA,"
+        " NOME_CONTA) VALUES (3499, 341, '34567', 1, 'ITAU SEGUNDA 34567')");
+    auto& d = Abre(3402);
+    d.edtContaCorrente->SetText("34567");
+    pessoa.ExpectMessageContaining("Existem várias contas correntes com o número informado");
+    auto oferecidas = Escolhe(pessoa, 5, "3499");
+    d.edtContaCorrenteExit(d.edtContaCorrente);
+    pessoa.Verify();
+    EXPECT_EQ(std::count(oferecidas->begin(), oferecidas->end(), "3402"), 0) << "a Bradesco account is not offered";
+    EXPECT_EQ(std::count(oferecidas->begin(), oferecidas->end(), "3403"), 1);
+    pessoa.ExpectMessageContaining("Conversão realizada com sucesso!");
+    ui::Dispatch::Click(*d.B_Gravar);
+    pessoa.Verify();
+    EXPECT_EQ(Gerados("3402").rows.at(0)[3].AsInteger(), 3499) << "the account picked in the lookup";
+}
+
+}  // namespace
