@@ -69,6 +69,8 @@ public:
     // The price rows of the focused lot under the bands "Pesagem" and "Nota Fiscal de Entrada".
     ui::cxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
     ui::SpeedButton* SpeedButton1 = nullptr;  // price-change mode
+    ui::SpeedButton* SpeedButton2 = nullptr;  // carcass weighing of the focused lot
+    ui::SpeedButton* SpeedButton3 = nullptr;  // slaughter romaneio of the focused lot
     // The lot's value summary under the price grid; lblFunrural holds the seller's rate.
     ui::Label *lblTotalGeral = nullptr, *lblTotalCabecas = nullptr, *lblValorFunrural = nullptr, *lblFunrural = nullptr,
               *lblBonusFidelidade = nullptr, *lblBonusUe = nullptr, *lblBonusQualidade = nullptr,

@@ -48,3 +48,9 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
 ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   UTILIZA_LEITOR_CHEQUE  NUMBER(1) DEFAULT 0
 );
+-- The slaughter romaneio's layout (LAYOUT_G ... LAYOUT_N, anything else the default one) and,
+-- within the default one, its variant (LAYOUT_A two carcasses a line, LAYOUT_B/C/D totals).
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  LAYOUT_ROMANEIO_ORDEM_COMPRA  VARCHAR2(20),
+  LAYOUT_PESAGEM_CARCACA        VARCHAR2(20)
+);

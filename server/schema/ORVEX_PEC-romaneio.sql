@@ -6,3 +6,11 @@ ALTER TABLE ORVEX_PEC.CLASSIFICACAO_PESAGEM ADD (
   RENEGOCIAR    NUMBER(1) DEFAULT 0,
   ATIVO         NUMBER(1) DEFAULT 1
 );
+-- A species weighed as one piece (PESAGEM 'U'): its weighing row is the whole carcass.
+ALTER TABLE ORVEX_PEC.ESPECIE_GADO ADD (
+  PESAGEM  VARCHAR2(1)
+);
+-- The typification's short mark on the romaneio ('N' prints nothing).
+ALTER TABLE ORVEX_PEC.TIPIFICACAO_GADO ADD (
+  SIGLA  VARCHAR2(10)
+);

@@ -1,0 +1,261 @@
+#include "slaughter/Romaneio.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <functional>
+
+#include "framework/EstadoModulo.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+#include "platform/print/TextPrinter.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/billing/BancoAcerto.h"
+
+namespace abate {
+
+const char* const kSemDadosRomaneio = "Não há dados para impressão do relatório!";
+
+namespace {
+
+void Prepara(db::Query& q, const char* sql) {
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+}
+
+// Side A and side B of every weighing in the range (0.5 head each, side B under its own
+// typification and quality when set) and every condemned animal of the lot (one head with
+// its average weight); the species filter with 0 for all.
+constexpr const char* kLados =
+    "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
+    "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 PESO, 0.5 QTD"
+    "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
+    " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+    "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
+    " UNION ALL "
+    "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM, NVL(C.ID_TIPIFICACAO_GADO_B, C.ID_TIPIFICACAO_GADO),"
+    "       NVL(C.ID_QUALIDADE_CARCACA_B, C.ID_QUALIDADE_CARCACA), C.PESO2, 0.5"
+    "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
+    " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+    "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
+    " UNION ALL "
+    "SELECT S.ID_ESPECIE_GADO, NULL, S.ID_TIPIFICACAO_GADO, S.ID_QUALIDADE_CARCACA, S.PESO_MEDIO, 1"
+    "  FROM ORVEX_PEC.ABATE_SANITARIO S"
+    " WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE"
+    "   AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)";
+
+std::string ComLados(const std::string& antes, const std::string& depois) {
+    return antes + " FROM (" + kLados + ") X" + depois;
+}
+
+}  // namespace
+
+DadosRomaneio::DadosRomaneio(double lote) : idLote(lote) {
+    Prepara(Q_PesagemCarcaca,
+            "SELECT L.ID_LOTE_ABATE \"Lote\", L.NUMERO_LOTE, L.SEQUENCIA, O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\","
+            "       L.OBSERVACOES, D.SIGLA || ' - ' || D.DESCRICAO DESCRICAO_DESTINO, E.NOME \"Pecuarista\","
+            "       P.DESCRICAO \"Propriedade Rural\", CI.DESCRICAO \"Cidade\", CI.UF,"
+            "       TO_CHAR(L.DATA_INICIO, 'HH24:MI') HORA_INICIO, TO_CHAR(L.DATA_FIM, 'HH24:MI') HORA_FIM,"
+            "       TO_CHAR(L.DATA_INICIO, 'DD/MM/YYYY') DATA_INICIO, TO_CHAR(L.DATA_FIM, 'DD/MM/YYYY') DATA_FIM,"
+            "       SUBSTR(NVL(ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(O.ID_ORDEM_COMPRA_GADO, NULL, L.ID_LOTE_ABATE),"
+            "                  ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(O.ID_ORDEM_COMPRA_GADO, NULL, NULL)), 1, 200) \"Espécie\","
+            "       (SELECT NVL(SUM(LC.QUANTIDADE), 0) FROM ORVEX_PEC.LOTE_ABATE_CURRAL LC"
+            "         WHERE LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE) \"Cabeças\","
+            "       O.DATA_ABATE, O.CODIGO_EMPRESA,"
+            "       (SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM CP WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE) \"Pesadas\""
+            "  FROM ORVEX_PEC.LOTE_ABATE L"
+            "  JOIN ORVEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+            "  LEFT JOIN ORVEX_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = O.ID_DESTINO_ABATE"
+            "  LEFT JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"
+            "  LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL"
+            "  LEFT JOIN ORVEX_FIN.CEP CE ON CE.CEP = P.CEP"
+            "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE"
+            " WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE");
+    Prepara(Q_Principal,
+            "SELECT ROWNUM \"Item\", X.* FROM ("
+            "SELECT E.DESCRICAO \"Espécie\", C.CARCACA1 \"Número Carcaça1\", C.PESO1 \"Peso\","
+            "       C.CARCACA2 \"Número Carcaça2\", C.PESO2 \"Peso2\", C.PESO1 + C.PESO2 \"Total\","
+            "       ROUND((C.PESO1 + C.PESO2) / 15, 2) \"Peso@\", T.SIGLA, T.DESCRICAO \"Tipificação\","
+            "       Q.DESCRICAO \"Qualidade\", CL.DESCRICAO \"Classificação\", C.ID_CARCACA_PESAGEM,"
+            "       C.ID_CLASSIFICACAO_PESAGEM, C.ID_QUALIDADE_CARCACA, C.ID_TIPIFICACAO_GADO, C.ID_LOTE_ABATE,"
+            "       C.ID_ESPECIE_GADO, E.PESAGEM PESAGEM_UNICA, 0 \"Sequência Abate\","
+            "       R.SEQUENCIA_ABATE SEQUENCIA_ABATE_REGISTRO"
+            "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
+            "  LEFT JOIN ORVEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"
+            "  LEFT JOIN ORVEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO"
+            "  LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = C.ID_QUALIDADE_CARCACA"
+            "  LEFT JOIN ORVEX_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"
+            "  LEFT JOIN ORVEX_PEC.REGISTRO_ABATE R ON R.ID_CARCACA_PESAGEM = C.ID_CARCACA_PESAGEM"
+            " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE ORDER BY C.ID_CARCACA_PESAGEM) X");
+    Prepara(Q_TotalEspecie,
+            "SELECT E.ID_ESPECIE_GADO, E.DESCRICAO FROM ORVEX_PEC.ESPECIE_GADO E"
+            " WHERE E.ID_ESPECIE_GADO IN (SELECT C.ID_ESPECIE_GADO FROM ORVEX_PEC.CARCACA_PESAGEM C"
+            "  WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+            "  UNION SELECT S.ID_ESPECIE_GADO FROM ORVEX_PEC.ABATE_SANITARIO S WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE)"
+            " ORDER BY E.ID_ESPECIE_GADO");
+    Prepara(Q_Totalizacao,
+            "SELECT SUM(X.PESO) \"Total Final\", COUNT(*) \"Qtde Cabeças\","
+            "       ROUND(SUM(X.PESO) / NULLIF(COUNT(*), 0), 2) \"Média\","
+            "       ROUND((SUM(X.PESO) / NULLIF(COUNT(*), 0)) / 15, 2) \"Média Arroba\","
+            "       SUM(X.ITEM) QTDE_CABECAS_ITENS,"
+            "       ROUND(SUM(X.PESO * X.ITEM) / DECODE(SUM(X.ITEM), 0, 1, SUM(X.ITEM)), 2) MEDIA_ITENS,"
+            "       ROUND((SUM(X.PESO * X.ITEM) / DECODE(SUM(X.ITEM), 0, 1, SUM(X.ITEM))) / 15, 2) MEDIA_ARROBA_ITEM,"
+            "       SUM(X.PESO * X.ITEM) TOTAL_FINAL_ITENS, TRUNC(SUM(X.PESO) / 15, 2) \"TOTAL@\""
+            "  FROM (SELECT C.PESO1 + C.PESO2 PESO, 1 ITEM FROM ORVEX_PEC.CARCACA_PESAGEM C"
+            "         WHERE C.ID_LOTE_ABATE = :LOTE_ABATE"
+            "           AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+            "           AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
+            "        UNION ALL SELECT S.PESO_MEDIO, 0 FROM ORVEX_PEC.ABATE_SANITARIO S WHERE S.ID_LOTE_ABATE = :LOTE_ABATE"
+            "           AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)) X");
+    static const std::string tipificacao = ComLados(
+        "SELECT T.ID_TIPIFICACAO_GADO, T.DESCRICAO, SUM(X.PESO) \"Peso\", SUM(X.QTD) \"Quantidade\"",
+        ", ORVEX_PEC.TIPIFICACAO_GADO T WHERE T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
+        " GROUP BY T.ID_TIPIFICACAO_GADO, T.DESCRICAO ORDER BY T.DESCRICAO");
+    static const std::string qualidade = ComLados(
+        "SELECT Q.DESCRICAO, SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
+        "       ROUND(SUM(X.PESO) / SUM(X.QTD), 2) \"Média\"",
+        ", ORVEX_PEC.QUALIDADE_CARCACA Q WHERE Q.ID_QUALIDADE_CARCACA = X.QUALIDADE"
+        " GROUP BY Q.DESCRICAO ORDER BY Q.DESCRICAO");
+    static const std::string detalhado = ComLados(
+        "SELECT E.DESCRICAO \"Espécie\", CL.DESCRICAO \"Classificação\", T.DESCRICAO \"Tipificação\","
+        "       Q.DESCRICAO \"Qualidade\", SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
+        "       ROUND(SUM(X.PESO) / DECODE(SUM(X.QTD), 0.5, 1, SUM(X.QTD)), 2) \"Média\"",
+        " LEFT JOIN ORVEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = X.ID_ESPECIE_GADO"
+        " LEFT JOIN ORVEX_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = X.CLASSE"
+        " LEFT JOIN ORVEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
+        " LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = X.QUALIDADE"
+        " GROUP BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, Q.DESCRICAO"
+        " ORDER BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, Q.DESCRICAO");
+    Prepara(Q_TotalTipificacao, tipificacao.c_str());
+    Prepara(Q_TotalQualidade, qualidade.c_str());
+    Prepara(Q_TotalLayout_D, detalhado.c_str());
+    Prepara(Q_CalcTotalClassif,
+            "SELECT CL.DESCRICAO, COUNT(*) \"Quantidade\", SUM(C.PESO1 + C.PESO2) \"Peso\","
+            "       ROUND(SUM(C.PESO1 + C.PESO2) / COUNT(*), 2) \"Média\""
+            "  FROM ORVEX_PEC.CARCACA_PESAGEM C, ORVEX_PEC.CLASSIFICACAO_PESAGEM CL"
+            " WHERE CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"
+            "   AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+            "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
+            " GROUP BY CL.DESCRICAO ORDER BY CL.DESCRICAO DESC");
+
+    Q_PesagemCarcaca.ParamByName("ID_LOTE_ABATE").SetValue(core::Variant(idLote));
+    Q_PesagemCarcaca.Open();
+    codigoEmpresa = Q_PesagemCarcaca.FieldByName("CODIGO_EMPRESA").AsFloat();
+    Q_Principal.ParamByName("ID_LOTE_ABATE").SetValue(core::Variant(idLote));
+    Q_Principal.Open();
+}
+
+void DadosRomaneio::DefineFaixa() {
+    if (!Q_Principal.Active()) Q_Principal.Open();
+    Q_Principal.First();
+    primeira_cabeca = Q_Principal.FieldByName("ID_CARCACA_PESAGEM").AsFloat();
+    if (ultima_cabeca == 0) {
+        Q_Principal.Last();
+        ultima_cabeca = Q_Principal.FieldByName("ID_CARCACA_PESAGEM").AsFloat();
+        Q_Principal.First();
+    }
+}
+
+void DadosRomaneio::AbreTotais(db::Query& q, double especie) {
+    q.Close();
+    for (const char* nome : {"ID_LOTE_ABATE", "LOTE_ABATE"})
+        if (q.GetParams().FindParam(nome)) q.ParamByName(nome).SetValue(core::Variant(idLote));
+    if (q.GetParams().FindParam("ID_ESPECIE_GADO")) q.ParamByName("ID_ESPECIE_GADO").SetValue(core::Variant(especie));
+    q.ParamByName("PRIMEIRA_CABECA").SetValue(core::Variant(primeira_cabeca));
+    q.ParamByName("ULTIMA_CABECA").SetValue(core::Variant(ultima_cabeca));
+    q.Open();
+}
+
+std::string DadosRomaneio::NomeEmpresa() const {
+    return faturamento::Valor("SELECT SUBSTR(RAZAO_SOCIAL, 1, 30) RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA "
+                              "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                              {{"CODIGO_EMPRESA", core::Variant(codigoEmpresa)}})
+        .AsString();
+}
+
+void FolhaRomaneio::Imp(int coluna, const std::string& texto) { p_.Imp(linha, coluna, texto); }
+
+void FolhaRomaneio::VerificaQuebraPagina() {
+    if (linha < 64) return;
+    p_.Novapagina();
+    linha = 1;
+    p_.Imp(1, 1, "");
+    linha = 2;
+}
+
+std::string Formata(const char* mascara, double valor) {
+    return core::text::FormatFloat(mascara, valor, ModuleApplication().GetFormatSettings());
+}
+
+print::TextPrinter& ImpressoraRomaneio() {
+    static print::TextPrinter RDprint1;
+    // its set-up is the person's print dialog, from which the romaneio is printed
+    if (!RDprint1.OnSetup)
+        RDprint1.OnSetup = [](print::PrinterSetupRequest& r) {
+            ui::PrintDialog dialogo(nullptr);
+            dialogo.SetCopies(r.copies);
+            if (!dialogo.Execute()) return false;
+            r.copies = dialogo.Copies();
+            if (!dialogo.PrinterName().empty()) r.printer = dialogo.PrinterName();
+            return true;
+        };
+    return RDprint1;
+}
+
+namespace {
+
+// Layouts that are report designs of the order window or not built here.
+bool LayoutSemTexto(const std::string& layout) {
+    static const char* const outros[] = {"LAYOUT_G", "LAYOUT_H", "LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N"};
+    return std::find(std::begin(outros), std::end(outros), layout) != std::end(outros);
+}
+
+}  // namespace
+
+void ImprimeRomaneioLote(double idLote) {
+    std::string layout = RetornaConfig("LAYOUT_ROMANEIO_ORDEM_COMPRA").AsString();
+    std::transform(layout.begin(), layout.end(), layout.begin(), [](unsigned char c) { return std::toupper(c); });
+    DadosRomaneio d(idLote);
+    if (d.Q_Principal.IsEmpty()) {
+        ui::MessageDlg(kSemDadosRomaneio, ui::MsgDlgType::mtInformation, ui::mbOK);
+        return;
+    }
+    if (LayoutSemTexto(layout)) {
+        ui::MessageDlg("O layout de romaneio " + layout + " não está disponível nesta versão.", ui::MsgDlgType::mtWarning,
+                       ui::mbOK);
+        return;
+    }
+    d.Q_Principal.Last();
+    d.ultima_cabeca = d.Q_Principal.FieldByName("ID_CARCACA_PESAGEM").AsFloat();
+    print::TextPrinter& RDprint1 = ImpressoraRomaneio();
+    RDprint1.SetTamanhoQteLinhas(66);
+    RDprint1.SetTamanhoQteColunas(90);
+    RDprint1.SetUsaGerenciadorImpr(true);
+    RDprint1.SetTamanhoQteLPP(print::TamanhoLPP::Seis);
+    RDprint1.SetTitulo("Romaneio de Abate");
+    RDprint1.Abrir();
+    try {
+        if (layout == "LAYOUT_K")
+            ImprimeRomaneioLayoutK(RDprint1, d);
+        else if (layout == "LAYOUT_L")
+            ImprimeRomaneioLayoutL(RDprint1, d);
+        else
+            ImprimeRomaneioPadrao(RDprint1, d);
+        RDprint1.Setup();
+    } catch (...) {
+        // closed all the same, but half a romaneio never reaches the printer
+        const std::function<void(print::TextPrinter&)> previa = std::move(RDprint1.OnPreview);
+        RDprint1.OnPreview = nullptr;
+        RDprint1.SetPreview(true);
+        RDprint1.Fechar();
+        RDprint1.SetPreview(false);
+        RDprint1.OnPreview = previa;
+        throw;
+    }
+    RDprint1.Fechar();
+}
+
+}  // namespace abate
