@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <filesystem>
 #include <functional>
 
 #include "framework/EstadoModulo.h"
 #include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
@@ -47,13 +49,27 @@ constexpr const char* kLados =
     " WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE"
     "   AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)";
 
-std::string ComLados(const std::string& antes, const std::string& depois) {
-    return antes + " FROM (" + kLados + ") X" + depois;
+// The same with each weighing as one head and its whole weight, typified by its first side.
+constexpr const char* kCarcacas =
+    "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
+    "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 + C.PESO2 PESO, 1 QTD"
+    "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
+    " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+    "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
+    " UNION ALL "
+    "SELECT S.ID_ESPECIE_GADO, NULL, S.ID_TIPIFICACAO_GADO, S.ID_QUALIDADE_CARCACA, S.PESO_MEDIO, 1"
+    "  FROM ORVEX_PEC.ABATE_SANITARIO S"
+    " WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE"
+    "   AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)";
+
+std::string Sobre(const char* fonte, const std::string& antes, const std::string& depois) {
+    return antes + " FROM (" + fonte + ") X" + depois;
 }
 
 }  // namespace
 
-DadosRomaneio::DadosRomaneio(double lote) : idLote(lote) {
+DadosRomaneio::DadosRomaneio(double lote, Contagem contagem) : idLote(lote) {
+    const char* fonte = contagem == Contagem::PorLado ? kLados : kCarcacas;
     Prepara(Q_PesagemCarcaca,
             "SELECT L.ID_LOTE_ABATE \"Lote\", L.NUMERO_LOTE, L.SEQUENCIA, O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\","
             "       L.OBSERVACOES, D.SIGLA || ' - ' || D.DESCRICAO DESCRICAO_DESTINO, E.NOME \"Pecuarista\","
@@ -110,16 +126,16 @@ DadosRomaneio::DadosRomaneio(double lote) : idLote(lote) {
             "           AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
             "        UNION ALL SELECT S.PESO_MEDIO, 0 FROM ORVEX_PEC.ABATE_SANITARIO S WHERE S.ID_LOTE_ABATE = :LOTE_ABATE"
             "           AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)) X");
-    static const std::string tipificacao = ComLados(
+    const std::string tipificacao = Sobre(fonte, 
         "SELECT T.ID_TIPIFICACAO_GADO, T.DESCRICAO, SUM(X.PESO) \"Peso\", SUM(X.QTD) \"Quantidade\"",
         ", ORVEX_PEC.TIPIFICACAO_GADO T WHERE T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
         " GROUP BY T.ID_TIPIFICACAO_GADO, T.DESCRICAO ORDER BY T.DESCRICAO");
-    static const std::string qualidade = ComLados(
+    const std::string qualidade = Sobre(fonte, 
         "SELECT Q.DESCRICAO, SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
         "       ROUND(SUM(X.PESO) / SUM(X.QTD), 2) \"Média\"",
         ", ORVEX_PEC.QUALIDADE_CARCACA Q WHERE Q.ID_QUALIDADE_CARCACA = X.QUALIDADE"
         " GROUP BY Q.DESCRICAO ORDER BY Q.DESCRICAO");
-    static const std::string detalhado = ComLados(
+    const std::string detalhado = Sobre(fonte, 
         "SELECT E.DESCRICAO \"Espécie\", CL.DESCRICAO \"Classificação\", T.DESCRICAO \"Tipificação\","
         "       Q.DESCRICAO \"Qualidade\", SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
         "       ROUND(SUM(X.PESO) / DECODE(SUM(X.QTD), 0.5, 1, SUM(X.QTD)), 2) \"Média\"",
@@ -209,53 +225,114 @@ namespace {
 
 // Layouts that are report designs of the order window or not built here.
 bool LayoutSemTexto(const std::string& layout) {
-    static const char* const outros[] = {"LAYOUT_G", "LAYOUT_H", "LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N"};
+    static const char* const outros[] = {"LAYOUT_H", "LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N"};
     return std::find(std::begin(outros), std::end(outros), layout) != std::end(outros);
+}
+
+std::string LayoutConfigurado() {
+    std::string layout = RetornaConfig("LAYOUT_ROMANEIO_ORDEM_COMPRA").AsString();
+    std::transform(layout.begin(), layout.end(), layout.begin(), [](unsigned char c) { return std::toupper(c); });
+    return layout;
+}
+
+std::string SemLayout(const std::string& layout) {
+    return "O layout de romaneio " + layout + " não está disponível nesta versão.";
 }
 
 }  // namespace
 
 void ImprimeRomaneioLote(double idLote) {
-    std::string layout = RetornaConfig("LAYOUT_ROMANEIO_ORDEM_COMPRA").AsString();
-    std::transform(layout.begin(), layout.end(), layout.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string layout = LayoutConfigurado();
     DadosRomaneio d(idLote);
     if (d.Q_Principal.IsEmpty()) {
         ui::MessageDlg(kSemDadosRomaneio, ui::MsgDlgType::mtInformation, ui::mbOK);
         return;
     }
     if (LayoutSemTexto(layout)) {
-        ui::MessageDlg("O layout de romaneio " + layout + " não está disponível nesta versão.", ui::MsgDlgType::mtWarning,
-                       ui::mbOK);
+        ui::MessageDlg(SemLayout(layout), ui::MsgDlgType::mtWarning, ui::mbOK);
         return;
     }
     d.Q_Principal.Last();
     d.ultima_cabeca = d.Q_Principal.FieldByName("ID_CARCACA_PESAGEM").AsFloat();
     print::TextPrinter& RDprint1 = ImpressoraRomaneio();
     RDprint1.SetTamanhoQteLinhas(66);
-    RDprint1.SetTamanhoQteColunas(90);
+    RDprint1.SetTamanhoQteColunas(layout == "LAYOUT_G" ? 80 : 90);
     RDprint1.SetUsaGerenciadorImpr(true);
     RDprint1.SetTamanhoQteLPP(print::TamanhoLPP::Seis);
     RDprint1.SetTitulo("Romaneio de Abate");
-    RDprint1.Abrir();
-    try {
-        if (layout == "LAYOUT_K")
+    ExecutaFechando(RDprint1, [&] {
+        if (layout == "LAYOUT_G")
+            ImprimeRomaneioLayoutG(RDprint1, d.Q_Principal.FieldByName("ID_LOTE_ABATE").AsFloat());
+        else if (layout == "LAYOUT_K")
             ImprimeRomaneioLayoutK(RDprint1, d);
         else if (layout == "LAYOUT_L")
             ImprimeRomaneioLayoutL(RDprint1, d);
         else
             ImprimeRomaneioPadrao(RDprint1, d);
         RDprint1.Setup();
+    });
+}
+
+namespace {
+
+// Closed with nothing sent to the printer.
+void FechaSemImprimir(print::TextPrinter& RDprint1) {
+    const std::function<void(print::TextPrinter&)> previa = std::move(RDprint1.OnPreview);
+    const bool emPrevia = RDprint1.Preview();
+    RDprint1.OnPreview = nullptr;
+    RDprint1.SetPreview(true);
+    RDprint1.Fechar();
+    RDprint1.SetPreview(emPrevia);
+    RDprint1.OnPreview = previa;
+}
+
+}  // namespace
+
+std::string NomeArquivoRomaneio(double ordem, double lote) {
+    return "ROMANEIO_DE_ABATE_ACERTO_OC" + core::Variant(ordem).AsString() + "LOTE_" + core::Variant(lote).AsString() +
+           ".txt";
+}
+
+std::vector<std::string> GeraRomaneiosOrdem(print::TextPrinter& RDprint1, double ordem, double codigoEmpresa,
+                                            const std::string& pasta) {
+    const std::string layout = LayoutConfigurado();
+    std::vector<std::string> arquivos;
+    if (layout == "LAYOUT_H") return arquivos;
+    if (layout == "LAYOUT_I" || layout == "LAYOUT_J") throw core::Exception(SemLayout(layout));
+    const auto lotes = faturamento::Le(
+        "SELECT ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :ORDEM ORDER BY ID_LOTE_ABATE",
+        {{"ORDEM", core::Variant(ordem)}});
+    for (const auto& l : lotes) {
+        const double lote = l[0].AsFloat();
+        const std::string arquivo = (std::filesystem::path(pasta) / NomeArquivoRomaneio(ordem, lote)).string();
+        if (layout == "LAYOUT_G")
+            GeraRomaneioLayoutG(RDprint1, false, arquivo, lote);
+        else
+            GeraRomaneioPadrao(RDprint1, false, arquivo, lote, codigoEmpresa);
+        arquivos.push_back(arquivo);
+    }
+    return arquivos;
+}
+
+void ExecutaFechando(print::TextPrinter& RDprint1, const std::function<void()>& imprime) {
+    RDprint1.Abrir();
+    try {
+        imprime();
     } catch (...) {
         // closed all the same, but half a romaneio never reaches the printer
-        const std::function<void(print::TextPrinter&)> previa = std::move(RDprint1.OnPreview);
-        RDprint1.OnPreview = nullptr;
-        RDprint1.SetPreview(true);
-        RDprint1.Fechar();
-        RDprint1.SetPreview(false);
-        RDprint1.OnPreview = previa;
+        FechaSemImprimir(RDprint1);
         throw;
     }
-    RDprint1.Fechar();
+    if (RDprint1.Aberto()) RDprint1.Fechar();
+}
+
+void Conclui(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo) {
+    if (imprime) {
+        RDprint1.Setup();
+        return;
+    }
+    RDprint1.gerarTXT(arquivo);
+    FechaSemImprimir(RDprint1);
 }
 
 }  // namespace abate

@@ -2,7 +2,9 @@
 // The slaughter romaneio of one lot in the text layouts: the lot's header, its weighings and
 // totals read once per print, a page writer with the layouts' line counter, and the print
 // button's choice of layout.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/db/Query.h"
 
@@ -15,7 +17,10 @@ namespace abate {
 // The queries a layout reads, for one lot; the weighing range limits the weighings of the
 // totals, never the lot's condemned animals.
 struct DadosRomaneio {
-    explicit DadosRomaneio(double idLote);
+    // Typification, quality and breakdown totals count half a head per carcass side (the
+    // order window's), or one head per weighing (the advance statement's).
+    enum class Contagem { PorLado, PorCarcaca };
+    explicit DadosRomaneio(double idLote, Contagem contagem = Contagem::PorLado);
 
     double idLote = 0;
     double codigoEmpresa = 0;  // of the lot's order: the company line of the headers
@@ -60,6 +65,28 @@ std::string Formata(const char* mascara, double valor);
 void ImprimeRomaneioPadrao(print::TextPrinter& RDprint1, DadosRomaneio& d);
 void ImprimeRomaneioLayoutK(print::TextPrinter& RDprint1, DadosRomaneio& d);
 void ImprimeRomaneioLayoutL(print::TextPrinter& RDprint1, DadosRomaneio& d);
+
+// Layout G, the weighing report of every weighing of the lot, on 80 columns.
+void ImprimeRomaneioLayoutG(print::TextPrinter& RDprint1, double idLote);
+
+// The advance statement's romaneio of one lot on the printer given: set up, opened, printed
+// and closed here; to the person's print set-up (imprime) or written to the text file.
+void GeraRomaneioPadrao(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote,
+                        double codigoEmpresa);
+void GeraRomaneioLayoutG(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote);
+
+// "ROMANEIO_DE_ABATE_ACERTO_OC<order>LOTE_<lot>.txt", the statement's file of a lot.
+std::string NomeArquivoRomaneio(double ordem, double lote);
+// The statement's romaneio files of every lot of the order, in the configured layout, into
+// the folder; none for LAYOUT_H (the statement attaches its report). Returns the files.
+std::vector<std::string> GeraRomaneiosOrdem(print::TextPrinter& RDprint1, double ordem, double codigoEmpresa,
+                                            const std::string& pasta);
+
+// Opens the printer, runs imprime and closes it; when imprime fails the printer is closed
+// without printing and the error goes on.
+void ExecutaFechando(print::TextPrinter& RDprint1, const std::function<void()>& imprime);
+// The end of a self-contained entry: the print set-up, or the text file and nothing printed.
+void Conclui(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo);
 
 // The order detail's romaneio button on a lot: the configured layout on the module's
 // romaneio printer, set up by the person; a lot without weighings prints nothing.

@@ -19,7 +19,8 @@ namespace abate {
 
 namespace {
 
-enum class Layout { Padrao, K, L };
+// Extrato: the advance statement's own default romaneio, whole numbers of heads.
+enum class Layout { Padrao, K, L, Extrato };
 
 struct Variante {
     bool a = false, b = false, c = false, d = false;
@@ -28,6 +29,8 @@ struct Variante {
     bool itens() const { return b || c || d; }
     // the weights the default layout prints with thousands
     const char* pesoMilhar() const { return layout == Layout::Padrao ? "#,##0.00" : "########0.00"; }
+    const char* cabecas() const { return layout == Layout::Extrato ? "00000" : "00000.0"; }
+    const char* quantidade() const { return layout == Layout::Extrato ? "0000" : "0000.0"; }
 };
 
 Variante LeVariante(Layout layout) {
@@ -87,7 +90,7 @@ void Cabecalho(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
                   {"CIDADE:", Texto(h, "Cidade"), 65, "UF:", Texto(h, "UF")},
                   quantidadeData,
                   especie};
-    if (v.layout == Layout::L) linhas.push_back(destino);
+    if (v.layout == Layout::L || v.layout == Layout::Extrato) linhas.push_back(destino);
     for (const LinhaCabecalho& l : linhas) {
         f.Imp(1, l.rotulo);
         f.Imp(14, l.valor);
@@ -160,7 +163,7 @@ void ListaUmaPorLinha(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
         f.Imp(49, c.total);
         f.Imp(58, core::text::Copy(c.especie, 1, 10));
         const std::string sigla = core::text::Copy(SiglaTipificacao(c.tipificacao), 1, 10);
-        if (v.layout == Layout::K) {
+        if (v.layout == Layout::K || v.layout == Layout::Extrato) {
             f.Imp(69, sigla);
         } else {
             f.Imp(68, sigla);
@@ -221,9 +224,9 @@ void ListaDuasPorLinha(FolhaRomaneio& f, DadosRomaneio& d) {
     if (deslocamento != 0) f.Avanca();
 }
 
-void LinhaAnimais(FolhaRomaneio& f, db::Query& t, const char* mascaraTotal) {
+void LinhaAnimais(FolhaRomaneio& f, db::Query& t, const char* mascaraTotal, const Variante& v) {
     f.Imp(1, "QUANT. DE ANIMAIS:");
-    f.Imp(20, Direita("00000.0", Num(t, "Qtde Cabeças"), 7));
+    f.Imp(20, Direita(v.cabecas(), Num(t, "Qtde Cabeças"), 7));
     f.Imp(29, "TOTAL:");
     f.Imp(35, Direita(mascaraTotal, Num(t, "Total Final"), 10));
     f.Imp(47, "Kg");
@@ -316,7 +319,7 @@ void BlocosEspecie(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
         f.Imp(1, ReplicaCaractere('-', 74));
         f.Avanca();
         f.VerificaQuebraPagina();
-        LinhaAnimais(f, d.Q_Totalizacao, v.b ? "########0.00" : v.pesoMilhar());
+        LinhaAnimais(f, d.Q_Totalizacao, v.b ? "########0.00" : v.pesoMilhar(), v);
         if (v.layout == Layout::L) LinhaArrobas(f, d.Q_Totalizacao);
         f.Avanca(2);
         f.VerificaQuebraPagina();
@@ -326,14 +329,14 @@ void BlocosEspecie(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
             if (v.b)
                 Tabela(f, d.Q_CalcTotalClassif,
                        {{"CLASSIFICACAO", "DESCRICAO", nullptr, 1, 15},
-                        {"QTD.", "Quantidade", v.layout == Layout::K ? "0000" : "0000.0", 16, 12},
+                        {"QTD.", "Quantidade", v.layout == Layout::Padrao ? "0000.0" : "0000", 16, 12},
                         {"PESO", "Peso", "########0.00", 28, 18},
                         {"MEDIA", "Média", "########0.00", 46, 21}},
                        false);
             else
                 Tabela(f, d.Q_CalcTotalClassif,
                        {{"CLASSIFICACAO", "DESCRICAO", nullptr, 1, 15},
-                        {"QTD.", "Quantidade", "0000.0", 16, 8},
+                        {"QTD.", "Quantidade", v.quantidade(), 16, 8},
                         {"PESO", "Peso", v.pesoMilhar(), 24, 15},
                         {"MEDIA", "Média", "########0.00", 39, 15}},
                        false);
@@ -342,27 +345,27 @@ void BlocosEspecie(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
         if (v.b)
             Tabela(f, d.Q_TotalTipificacao,
                    {{"TIPIFICACAO", "DESCRICAO", nullptr, 1, 15},
-                    {"QTD.", "Quantidade", "0000.0", 16, 12},
+                    {"QTD.", "Quantidade", v.quantidade(), 16, 12},
                     {"PESO", "Peso", "########0.00", 28, 18}},
                    true);
         else
             Tabela(f, d.Q_TotalTipificacao,
                    {{"TIPIFICACAO", "DESCRICAO", nullptr, 1, 15},
-                    {"QTD.", "Quantidade", "0000.0", 16, 8},
+                    {"QTD.", "Quantidade", v.quantidade(), 16, 8},
                     {"PESO", "Peso", v.pesoMilhar(), 24, 15}},
                    true);
         if (v.b) continue;
         d.AbreTotais(d.Q_TotalQualidade, especie);
         Tabela(f, d.Q_TotalQualidade,
                {{"QUALIDADE", "DESCRICAO", nullptr, 1, 15},
-                {"QTD.", "Quantidade", "0000.0", 16, 8},
+                {"QTD.", "Quantidade", v.quantidade(), 16, 8},
                 {"PESO", "Peso", v.pesoMilhar(), 24, 15},
                 {"MEDIA", "Média", "########0.00", 39, 15}},
                true);
     }
 }
 
-void TabelaLayoutD(FolhaRomaneio& f, DadosRomaneio& d) {
+void TabelaLayoutD(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
     f.Avanca();
     d.AbreTotais(d.Q_TotalLayout_D, 0);
     db::Query& q = d.Q_TotalLayout_D;
@@ -379,7 +382,7 @@ void TabelaLayoutD(FolhaRomaneio& f, DadosRomaneio& d) {
         f.Imp(16, AlinhaEsquerdaCorta(Texto(q, "Classificação"), 15));
         f.Imp(31, AlinhaEsquerdaCorta(Texto(q, "Tipificação"), 12));
         f.Imp(43, AlinhaEsquerdaCorta(Texto(q, "Qualidade"), 10));
-        f.Imp(53, Direita("0000.0", Num(q, "Quantidade"), 6));
+        f.Imp(53, Direita(v.quantidade(), Num(q, "Quantidade"), 6));
         f.Imp(59, Direita("########0.00", Num(q, "Peso"), 10));
         f.Imp(69, Direita("########0.00", Num(q, "Média"), 10));
         f.Avanca();
@@ -405,7 +408,7 @@ void Resumo(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
     f.VerificaQuebraPagina();
     f.Avanca();
     f.VerificaQuebraPagina();
-    LinhaAnimais(f, d.Q_Totalizacao, v.pesoMilhar());
+    LinhaAnimais(f, d.Q_Totalizacao, v.pesoMilhar(), v);
 }
 
 void Imprime(print::TextPrinter& RDprint1, DadosRomaneio& d, Layout layout) {
@@ -426,7 +429,8 @@ void Imprime(print::TextPrinter& RDprint1, DadosRomaneio& d, Layout layout) {
         f.Avanca();
         d.AbreTotais(d.Q_Totalizacao, 0);
         db::Query& t = d.Q_Totalizacao;
-        f.Imp(1, "Total Pecas: " + Formata("00000.0", Num(t, "QTDE_CABECAS_ITENS") * 2));
+        f.Imp(1, "Total Pecas: " + Formata(v.layout == Layout::Extrato ? "00000" : "00000.0",
+                                           Num(t, "QTDE_CABECAS_ITENS") * 2));
         f.Imp(20, Direita("########0.00", Num(t, "TOTAL_FINAL_ITENS"), 15) + "  Kg");
         f.Imp(42, "Media Arroba: " + Direita("########0.00", Num(t, "MEDIA_ARROBA_ITEM"), 8));
     }
@@ -437,7 +441,7 @@ void Imprime(print::TextPrinter& RDprint1, DadosRomaneio& d, Layout layout) {
     f.Avanca();
     f.VerificaQuebraPagina();
     if (v.d)
-        TabelaLayoutD(f, d);
+        TabelaLayoutD(f, d, v);
     else
         BlocosEspecie(f, d, v);
     Resumo(f, d, v);
@@ -448,5 +452,19 @@ void Imprime(print::TextPrinter& RDprint1, DadosRomaneio& d, Layout layout) {
 void ImprimeRomaneioPadrao(print::TextPrinter& RDprint1, DadosRomaneio& d) { Imprime(RDprint1, d, Layout::Padrao); }
 void ImprimeRomaneioLayoutK(print::TextPrinter& RDprint1, DadosRomaneio& d) { Imprime(RDprint1, d, Layout::K); }
 void ImprimeRomaneioLayoutL(print::TextPrinter& RDprint1, DadosRomaneio& d) { Imprime(RDprint1, d, Layout::L); }
+
+void GeraRomaneioPadrao(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote,
+                        double codigoEmpresa) {
+    RDprint1.SetTamanhoQteLinhas(66);
+    RDprint1.SetTamanhoQteColunas(90);
+    RDprint1.SetUsaGerenciadorImpr(true);
+    RDprint1.SetTamanhoQteLPP(print::TamanhoLPP::Seis);
+    ExecutaFechando(RDprint1, [&] {
+        DadosRomaneio d(idLote, DadosRomaneio::Contagem::PorCarcaca);
+        d.codigoEmpresa = codigoEmpresa;
+        Imprime(RDprint1, d, Layout::Extrato);
+        Conclui(RDprint1, imprime, arquivo);
+    });
+}
 
 }  // namespace abate

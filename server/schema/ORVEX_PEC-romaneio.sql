@@ -14,3 +14,7 @@ ALTER TABLE ORVEX_PEC.ESPECIE_GADO ADD (
 ALTER TABLE ORVEX_PEC.TIPIFICACAO_GADO ADD (
   SIGLA  VARCHAR2(10)
 );
+-- A typification that condemns the carcass (with a discount): weighing report G lists it apart.
+ALTER TABLE ORVEX_PEC.TIPIFICACAO_GADO ADD (
+  CONDENACAO  NUMBER(1) DEFAULT 0
+);

@@ -2,10 +2,14 @@
 // lot, the page break, and the order detail's print button on the demo lots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/os/Os.h"
@@ -23,6 +27,8 @@ void LoteFixture(const std::function<void(const std::string&)>& sql) {
           "'Carcacas da linha dois conferidas pelo SIF antes da pesagem final; duas bandas com contusao no traseiro esquerdo')");
     sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, NUMERO_CURRAL, QUANTIDADE) "
           "VALUES (3750, 3750, '8', 6)");
+    sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TO_DATE('09/12/2026', 'DD/MM/YYYY') "
+        "WHERE ID_ORDEM_COMPRA_GADO = 1002");
     struct Pesagem {
         int id, c1, c2;
         double p1, p2;
@@ -199,6 +205,172 @@ TEST_F(Romaneio, AListReachingLine64GoesOnAtLine2WithNothingRepeated) {
     EXPECT_EQ(segunda[0], "");
     EXPECT_EQ(segunda[1].substr(0, 4), "0109") << "the 55th goes on at line 2";
     EXPECT_EQ(segunda[6].substr(0, 4), "0119");
+}
+
+// Layout G reads its own queries: qualities by their upper-case names, the bruise condemning
+// with a discount.
+class LayoutG : public Romaneio {
+protected:
+    void SetUp() override {
+        Romaneio::SetUp();
+        Sql("UPDATE ORVEX_PEC.QUALIDADE_CARCACA SET DESCRICAO = 'NORMAL' WHERE ID_QUALIDADE_CARCACA = 24");
+        Sql("UPDATE ORVEX_PEC.QUALIDADE_CARCACA SET DESCRICAO = 'REGULAR' WHERE ID_QUALIDADE_CARCACA = 3701");
+        Sql("UPDATE ORVEX_PEC.TIPIFICACAO_GADO SET CONDENACAO = 1, DESCONTO = 5 WHERE ID_TIPIFICACAO_GADO = 3701");
+    }
+    print::TextPrinter& ImprimeG(double lote) {
+        impressora.SetTamanhoQteColunas(80);
+        impressora.Abrir();
+        abate::ImprimeRomaneioLayoutG(impressora, lote);
+        return impressora;
+    }
+    // A lot of n weighings of species 1, each heavier than the one before.
+    void Lote(int n) {
+        Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, QUANTIDADE_PREVISTA, NUMERO_LOTE) "
+            "VALUES (3780, 1002, 200, 8)");
+        for (int i = 1; i <= n; ++i)
+            Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_CLASSIFICACAO_PESAGEM, CARCACA1, "
+                "CARCACA2, PESO1, PESO2, ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA) VALUES (" +
+                std::to_string(38000 + i) + ", 3780, 3702, " + std::to_string(2 * i - 1) + ", " + std::to_string(2 * i) +
+                ", " + std::to_string(100 + i) + ", 100, 1, 54, 24)");
+    }
+};
+
+TEST_F(LayoutG, PrintsTheFixtureLotAsItsGoldenPages) {
+    LoteFixture([this](const std::string& s) { Sql(s); });
+    const std::string obtido = Dump(ImprimeG(3750));
+    const std::string arquivo = std::string(ORVEX_GOLDEN_DIR) + "/RomaneioG.txt";
+    const std::string esperado = Le(arquivo);
+    if (esperado.empty()) std::ofstream(arquivo + ".novo", std::ios::binary) << obtido;
+    EXPECT_EQ(obtido, esperado);
+}
+
+// Rows of one page of the list: how many stand in each column and on which lines.
+struct ColunaG {
+    int linhas = 0, primeira = 0, ultima = 0;
+    bool operator==(const ColunaG&) const = default;
+};
+struct PaginaG {
+    ColunaG esquerda, direita;
+    bool operator==(const PaginaG&) const = default;
+};
+struct CasoColunas {
+    const char* nome;
+    int carcacas;
+    std::vector<PaginaG> paginas;
+    int regra;  // line of the closing rule on the last page
+};
+
+void PrintTo(const PaginaG& p, std::ostream* o) {
+    *o << "{" << p.esquerda.linhas << " " << p.esquerda.primeira << ".." << p.esquerda.ultima << " | " << p.direita.linhas
+       << " " << p.direita.primeira << ".." << p.direita.ultima << "}";
+}
+
+class ColunasG : public LayoutG, public ::testing::WithParamInterface<CasoColunas> {};
+
+TEST_P(ColunasG, FillTheLeftColumnFirstAndCloseUnderIt) {
+    const CasoColunas& c = GetParam();
+    Lote(c.carcacas);
+    const print::TextPrinter& p = ImprimeG(3780);
+    ASSERT_EQ(p.PageCount(), static_cast<int>(c.paginas.size()));
+    const auto ultima = p.PageText(p.PageCount() - 1);
+    int linhaRegra = 0;
+    for (size_t l = 8; l < ultima.size() && !linhaRegra; ++l)
+        if (ultima[l] == std::string(80, '=')) linhaRegra = static_cast<int>(l) + 1;
+    EXPECT_EQ(linhaRegra, c.regra);
+    // a carcass row starts with its three-digit number, in either column
+    const auto carcaca = [](const std::string& l, size_t coluna) {
+        return l.size() >= coluna + 5 && std::isdigit(static_cast<unsigned char>(l[coluna])) && l.substr(coluna + 3, 2) == "  ";
+    };
+    for (int i = 0; i < p.PageCount(); ++i) {
+        const auto linhas = p.PageText(i);
+        const int limite = i + 1 == p.PageCount() ? linhaRegra : 65;
+        PaginaG pagina;
+        for (int l = 9; l < limite; ++l)
+            for (auto [coluna, col] : {std::pair{size_t{0}, &pagina.esquerda}, std::pair{size_t{40}, &pagina.direita}})
+                if (carcaca(linhas[static_cast<size_t>(l - 1)], coluna)) {
+                    if (col->linhas++ == 0) col->primeira = l;
+                    col->ultima = l;
+                }
+        EXPECT_EQ(pagina, c.paginas[static_cast<size_t>(i)]) << "page " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lista, ColunasG,
+    ::testing::Values(CasoColunas{"SevenCarcasses", 7, {{{4, 9, 12}, {3, 9, 11}}}, 13},
+                      CasoColunas{"OneCarcass", 1, {{{1, 9, 9}, {}}}, 10},
+                      CasoColunas{"NoCarcassClosesOnTheFirstListLine", 0, {{{}, {}}}, 9},
+                      CasoColunas{"OneHundredTwentyOnTwoPages", 120, {{{56, 9, 64}, {56, 9, 64}}, {{4, 9, 12}, {4, 9, 12}}}, 13}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// The advance statement's files, byte for byte, and nothing on the printer.
+class ArquivosRomaneio : public Romaneio {
+protected:
+    void SetUp() override {
+        Romaneio::SetUp();
+        pasta = std::filesystem::temp_directory_path() /
+                ("orvex_romaneio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(pasta);
+        std::filesystem::create_directories(pasta);
+        LoteFixture([this](const std::string& s) { Sql(s); });
+        // a lot whose only animal was condemned
+        Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, QUANTIDADE_PREVISTA, NUMERO_LOTE, "
+            "DATA_INICIO) VALUES (3790, 2001, 1, 9, TO_DATE('12/12/2026 05:00', 'DD/MM/YYYY HH24:MI'))");
+        Sql("INSERT INTO ORVEX_PEC.ABATE_SANITARIO (ID_ABATE_SANITARIO, ID_LOTE_ABATE, ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO, "
+            "ID_QUALIDADE_CARCACA, PESO_MEDIO) VALUES (3790, 3790, 2, 3701, 3702, 180.5)");
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(pasta);
+        Romaneio::TearDown();
+    }
+    void ConfereGolden(const std::filesystem::path& gerado, const std::string& nome) {
+        const std::string arquivo = std::string(ORVEX_GOLDEN_DIR) + "/" + nome;
+        const std::string esperado = Le(arquivo);
+        const std::string obtido = Le(gerado.string());
+        if (esperado.empty()) std::ofstream(arquivo + ".novo", std::ios::binary) << obtido;
+        EXPECT_EQ(obtido, esperado) << nome;
+    }
+    std::filesystem::path pasta;
+    os::RecordingPrinterPortSink porta;
+    os::ScopedPrinterPortSink escopoPorta{porta};
+};
+
+struct CasoArquivo {
+    const char* nome;
+    const char* layout;   // LAYOUT_ROMANEIO_ORDEM_COMPRA
+    const char* variante;  // layout_pesagem_carcaca
+    double ordem, lote, empresa;
+    const char* golden;
+};
+
+class ArquivoRomaneio : public ArquivosRomaneio, public ::testing::WithParamInterface<CasoArquivo> {};
+
+TEST_P(ArquivoRomaneio, IsWrittenForEachLotOfTheOrderAsItsGolden) {
+    const CasoArquivo& c = GetParam();
+    Sql(std::string("UPDATE ORVEX.CONFIG_ORVEX SET LAYOUT_ROMANEIO_ORDEM_COMPRA = '") + c.layout +
+        "', LAYOUT_PESAGEM_CARCACA = '" + c.variante + "'");
+    const auto arquivos = abate::GeraRomaneiosOrdem(impressora, c.ordem, c.empresa, pasta.string());
+    const std::string nome = "ROMANEIO_DE_ABATE_ACERTO_OC" + std::to_string(static_cast<int>(c.ordem)) + "LOTE_" +
+                             std::to_string(static_cast<int>(c.lote)) + ".txt";
+    EXPECT_NE(std::find(arquivos.begin(), arquivos.end(), (pasta / nome).string()), arquivos.end());
+    ConfereGolden(pasta / nome, c.golden);
+    EXPECT_TRUE(porta.jobs.empty()) << "a file is not printed";
+    EXPECT_FALSE(impressora.Aberto());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extrato, ArquivoRomaneio,
+    ::testing::Values(CasoArquivo{"DefaultOneALine", "PADRAO", "LAYOUT_C", 1002, 3750, 1, "Extrato_C.txt"},
+                      CasoArquivo{"DefaultTwoALine", "PADRAO", "LAYOUT_A", 1002, 3750, 1, "Extrato_A.txt"},
+                      CasoArquivo{"DefaultCombinedTable", "layout_k", "LAYOUT_D", 1002, 3750, 1, "Extrato_D.txt"},
+                      CasoArquivo{"LotWithoutWeighings", "PADRAO", "LAYOUT_C", 2001, 3790, 2, "Extrato_semPesagens.txt"},
+                      CasoArquivo{"LayoutG", "layout_g", "LAYOUT_C", 1002, 3750, 1, "ExtratoG.txt"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(ArquivosRomaneio, LayoutHWritesNoFile) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET LAYOUT_ROMANEIO_ORDEM_COMPRA = 'LAYOUT_H'");
+    EXPECT_TRUE(abate::GeraRomaneiosOrdem(impressora, 1002, 1, pasta.string()).empty());
+    EXPECT_TRUE(std::filesystem::is_empty(pasta));
 }
 
 // The order detail's romaneio button on a lot.
