@@ -225,7 +225,7 @@ namespace {
 
 // Layouts that are report designs of the order window or not built here.
 bool LayoutSemTexto(const std::string& layout) {
-    static const char* const outros[] = {"LAYOUT_H", "LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N"};
+    static const char* const outros[] = {"LAYOUT_H", "LAYOUT_M", "LAYOUT_N"};
     return std::find(std::begin(outros), std::end(outros), layout) != std::end(outros);
 }
 
@@ -255,11 +255,17 @@ void ImprimeRomaneioLote(double idLote) {
     d.Q_Principal.Last();
     d.ultima_cabeca = d.Q_Principal.FieldByName("ID_CARCACA_PESAGEM").AsFloat();
     print::TextPrinter& RDprint1 = ImpressoraRomaneio();
+    if (layout == "LAYOUT_I" || layout == "LAYOUT_J") {
+        (layout == "LAYOUT_J" ? ImprimeRomaneioLayoutJ : ImprimeRomaneioLayoutI)(RDprint1, true, "", idLote);
+        return;
+    }
     RDprint1.SetTamanhoQteLinhas(66);
     RDprint1.SetTamanhoQteColunas(layout == "LAYOUT_G" ? 80 : 90);
     RDprint1.SetUsaGerenciadorImpr(true);
     RDprint1.SetTamanhoQteLPP(print::TamanhoLPP::Seis);
     RDprint1.SetTitulo("Romaneio de Abate");
+    // as designed, whatever layout I or J left
+    RDprint1.SetFonteTamanhoPadrao(print::TamanhoFonte::S10cpp);
     ExecutaFechando(RDprint1, [&] {
         if (layout == "LAYOUT_G")
             ImprimeRomaneioLayoutG(RDprint1, d.Q_Principal.FieldByName("ID_LOTE_ABATE").AsFloat());
@@ -298,14 +304,15 @@ std::vector<std::string> GeraRomaneiosOrdem(print::TextPrinter& RDprint1, double
     const std::string layout = LayoutConfigurado();
     std::vector<std::string> arquivos;
     if (layout == "LAYOUT_H") return arquivos;
-    if (layout == "LAYOUT_I" || layout == "LAYOUT_J") throw core::Exception(SemLayout(layout));
     const auto lotes = faturamento::Le(
         "SELECT ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :ORDEM ORDER BY ID_LOTE_ABATE",
         {{"ORDEM", core::Variant(ordem)}});
     for (const auto& l : lotes) {
         const double lote = l[0].AsFloat();
         const std::string arquivo = (std::filesystem::path(pasta) / NomeArquivoRomaneio(ordem, lote)).string();
-        if (layout == "LAYOUT_G")
+        if (layout == "LAYOUT_I" || layout == "LAYOUT_J")
+            (layout == "LAYOUT_J" ? ImprimeRomaneioLayoutJ : ImprimeRomaneioLayoutI)(RDprint1, false, arquivo, lote);
+        else if (layout == "LAYOUT_G")
             GeraRomaneioLayoutG(RDprint1, false, arquivo, lote);
         else
             GeraRomaneioPadrao(RDprint1, false, arquivo, lote, codigoEmpresa);

@@ -69,6 +69,10 @@ void ImprimeRomaneioLayoutL(print::TextPrinter& RDprint1, DadosRomaneio& d);
 // Layout G, the weighing report of every weighing of the lot, on 80 columns.
 void ImprimeRomaneioLayoutG(print::TextPrinter& RDprint1, double idLote);
 
+// Layouts J and I of a lot, self-contained as the statement's entries below.
+void ImprimeRomaneioLayoutJ(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote);
+void ImprimeRomaneioLayoutI(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote);
+
 // The advance statement's romaneio of one lot on the printer given: set up, opened, printed
 // and closed here; to the person's print set-up (imprime) or written to the text file.
 void GeraRomaneioPadrao(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote,

@@ -27,3 +27,7 @@ ALTER TABLE ORVEX_PEC.CARCACA_PESAGEM ADD (
   ID_TIPIFICACAO_GADO_B   NUMBER(6),
   ID_QUALIDADE_CARCACA_B  NUMBER(6)
 );
+-- The carcass's weight discount (breakage) in percent, taken off its weight on romaneios I and J.
+ALTER TABLE ORVEX_PEC.CARCACA_PESAGEM ADD (
+  PERCENTUAL_DESCONTO_PESO  NUMBER(7,4) DEFAULT 0
+);

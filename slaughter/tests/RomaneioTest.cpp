@@ -318,6 +318,8 @@ protected:
             "DATA_INICIO) VALUES (3790, 2001, 1, 9, TO_DATE('12/12/2026 05:00', 'DD/MM/YYYY HH24:MI'))");
         Sql("INSERT INTO ORVEX_PEC.ABATE_SANITARIO (ID_ABATE_SANITARIO, ID_LOTE_ABATE, ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO, "
             "ID_QUALIDADE_CARCACA, PESO_MEDIO) VALUES (3790, 3790, 2, 3701, 3702, 180.5)");
+        Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TO_DATE('11/12/2026', 'DD/MM/YYYY') "
+            "WHERE ID_ORDEM_COMPRA_GADO = 2001");
     }
     void TearDown() override {
         std::filesystem::remove_all(pasta);
@@ -331,6 +333,7 @@ protected:
         EXPECT_EQ(obtido, esperado) << nome;
     }
     std::filesystem::path pasta;
+    core::ScopedClock relogio{core::DateTime::FromDateTime(2026, 12, 15, 10, 30, 0)};
     os::RecordingPrinterPortSink porta;
     os::ScopedPrinterPortSink escopoPorta{porta};
 };
@@ -364,13 +367,87 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoArquivo{"DefaultTwoALine", "PADRAO", "LAYOUT_A", 1002, 3750, 1, "Extrato_A.txt"},
                       CasoArquivo{"DefaultCombinedTable", "layout_k", "LAYOUT_D", 1002, 3750, 1, "Extrato_D.txt"},
                       CasoArquivo{"LotWithoutWeighings", "PADRAO", "LAYOUT_C", 2001, 3790, 2, "Extrato_semPesagens.txt"},
-                      CasoArquivo{"LayoutG", "layout_g", "LAYOUT_C", 1002, 3750, 1, "ExtratoG.txt"}),
+                      CasoArquivo{"LayoutG", "layout_g", "LAYOUT_C", 1002, 3750, 1, "ExtratoG.txt"},
+                      CasoArquivo{"LayoutJ", "LAYOUT_J", "LAYOUT_A", 1002, 3750, 1, "ExtratoJ.txt"},
+                      CasoArquivo{"LayoutIWithoutWeighings", "Layout_I", "LAYOUT_A", 2001, 3790, 2, "ExtratoI_semPesagens.txt"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ArquivosRomaneio, LayoutHWritesNoFile) {
     Sql("UPDATE ORVEX.CONFIG_ORVEX SET LAYOUT_ROMANEIO_ORDEM_COMPRA = 'LAYOUT_H'");
     EXPECT_TRUE(abate::GeraRomaneiosOrdem(impressora, 1002, 1, pasta.string()).empty());
     EXPECT_TRUE(std::filesystem::is_empty(pasta));
+}
+
+// Layouts I and J: their own header of the lot, the weighings in slaughter order and the
+// summary; the server's day is fixed for the print date.
+class LayoutIJ : public Romaneio {
+protected:
+    void SetUp() override {
+        Romaneio::SetUp();
+        LoteFixture([this](const std::string& s) { Sql(s); });
+        Sql("UPDATE ORVEX_PEC.CARCACA_PESAGEM SET PERCENTUAL_DESCONTO_PESO = 2.5 WHERE ID_CARCACA_PESAGEM = 3752");
+        for (int i : {3751, 3753, 3755})
+            Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE, ID_CARCACA_PESAGEM) "
+                "VALUES (" + std::to_string(i) + ", 3750, " + std::to_string(i - 3700) + ", " + std::to_string(i) + ")");
+    }
+    core::ScopedClock relogio{core::DateTime::FromDateTime(2026, 12, 15, 10, 30, 0)};
+};
+
+struct CasoIJ {
+    const char* nome;
+    void (*entrada)(print::TextPrinter&, bool, const std::string&, double);
+    const char* golden;
+};
+
+class PaginasIJ : public LayoutIJ, public ::testing::WithParamInterface<CasoIJ> {};
+
+TEST_P(PaginasIJ, PrintTheFixtureLotAsTheirGoldenPages) {
+    os::RecordingPrinterPortSink porta;
+    os::ScopedPrinterPortSink escopoPorta{porta};
+    print::TextPrinter& p = abate::ImpressoraRomaneio();
+    pessoa.ExpectPrintDialog(true);
+    GetParam().entrada(p, true, "", 3750);
+    pessoa.Verify();
+    EXPECT_EQ(p.FonteTamanhoPadrao(), print::TamanhoFonte::S12cpp);
+    EXPECT_EQ(porta.jobs.size(), 1u);
+    EXPECT_FALSE(p.Aberto());
+    const std::string obtido = Dump(p);
+    const std::string arquivo = std::string(ORVEX_GOLDEN_DIR) + "/" + GetParam().golden;
+    const std::string esperado = Le(arquivo);
+    if (esperado.empty()) std::ofstream(arquivo + ".novo", std::ios::binary) << obtido;
+    EXPECT_EQ(obtido, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PaginasIJ,
+                         ::testing::Values(CasoIJ{"J", abate::ImprimeRomaneioLayoutJ, "RomaneioJ.txt"},
+                                           CasoIJ{"I", abate::ImprimeRomaneioLayoutI, "RomaneioI.txt"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(LayoutIJ, JBreaksAfter54CarcassesAndGoesOnAtLine8UnderTheHeader) {
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, QUANTIDADE_PREVISTA, NUMERO_LOTE) "
+        "VALUES (3781, 1002, 60, 4)");
+    for (int i = 1; i <= 60; ++i) {
+        Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_CLASSIFICACAO_PESAGEM, CARCACA1, "
+            "CARCACA2, PESO1, PESO2, ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA) VALUES (" +
+            std::to_string(39000 + i) + ", 3781, 3702, " + std::to_string(2 * i - 1) + ", " + std::to_string(2 * i) +
+            ", 110, 111, 1, 54, 24)");
+        Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE, ID_CARCACA_PESAGEM) "
+            "VALUES (" + std::to_string(39000 + i) + ", 3781, " + std::to_string(61 - i) + ", " + std::to_string(39000 + i) +
+            ")");
+    }
+    abate::ImprimeRomaneioLayoutJ(impressora, false, (std::filesystem::temp_directory_path() / "orvex_j.txt").string(),
+                                  3781);
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "orvex_j.txt");
+    ASSERT_GE(impressora.PageCount(), 2);
+    const auto primeira = impressora.PageText(0);
+    const auto segunda = impressora.PageText(1);
+    EXPECT_EQ(primeira[7].substr(0, 3), "SEQ");
+    EXPECT_EQ(primeira[9].substr(0, 3), "001") << "in slaughter order";
+    EXPECT_EQ(primeira[62].substr(0, 3), "054");
+    EXPECT_EQ(segunda[1].find("ROMANEIO DE ABATE"), 24u) << "the header again";
+    EXPECT_EQ(segunda[6], std::string(90, '-'));
+    EXPECT_EQ(segunda[7].substr(0, 3), "055") << "no column titles on the new page";
+    EXPECT_EQ(segunda[12].substr(0, 3), "060");
 }
 
 // The order detail's romaneio button on a lot.
