@@ -35,6 +35,9 @@ TEST_F(ScriptAbateHost, TenHeadsOfLot3701AreGeneratedThroughTheWindow) {
 }
 
 TEST_F(ScriptAbateHost, TheLotTabOfOrder1003GeneratesItsWeighingsAndReachesTheRomaneio) {
+    // the script expects the lot without weighings, whatever the demo weighed there
+    auto limpa = Host({"sql", dados_, "DELETE FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2201"}, raiz_);
+    ASSERT_EQ(limpa.exitCode, 0) << limpa.err;
     auto r = host::testing::RunHost(ORVEX_HOST_BIN,
                                     {"run", dados_, "cattlebill", "--window", "TF_OrdemCompraDetalheFaturamento", "--script",
                                      (kScripts / "PesagemERomaneioLote1003.script").string()},

@@ -9,8 +9,14 @@ CREATE TABLE ORVEX_PEC.REGISTRO_ABATE (
 );
 CREATE SEQUENCE ORVEX_PEC.SQ_REGISTRO_ABATE START WITH 10001;
 CREATE INDEX ORVEX_PEC.IX_REGISTRO_ABATE_LOTE ON ORVEX_PEC.REGISTRO_ABATE (ID_LOTE_ABATE);
--- The animal's place in the day's slaughter and the carcass weighing it became.
+-- The animal's place in the slaughter line and the carcass weighing it gave, with the
+-- species, qualities and typifications of both halves as last classified.
 ALTER TABLE ORVEX_PEC.REGISTRO_ABATE ADD (
   SEQUENCIA_ABATE     NUMBER(6),
-  ID_CARCACA_PESAGEM  NUMBER(10)
+  ID_CARCACA_PESAGEM  NUMBER(10),
+  ID_ESPECIE          NUMBER(6),
+  ID_QUALIDADE        NUMBER(6),
+  ID_QUALIDADE_B      NUMBER(6),
+  ID_TIPIFICACAO      NUMBER(6),
+  ID_TIPIFICACAO_B    NUMBER(6)
 );
