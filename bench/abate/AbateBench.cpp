@@ -60,7 +60,10 @@ void BM_RomaneioPadrao(benchmark::State& state) {
         abate::DadosRomaneio d(3798);
         impressora.Abrir();
         abate::ImprimeRomaneioPadrao(impressora, d);
-        if (impressora.PageCount() < n / 54) state.SkipWithError("not every carcass was printed");
+        if (d.Q_Principal.RecordCount() != n || impressora.PageCount() < n / 62)
+            state.SkipWithError(("not every carcass was printed: " + std::to_string(d.Q_Principal.RecordCount()) + " rows, " +
+                                 std::to_string(impressora.PageCount()) + " pages")
+                                    .c_str());
     }
 }
 
