@@ -28,48 +28,42 @@ void Prepara(db::Query& q, const char* sql) {
     q.SQL().SetText(sql);
 }
 
-// Side A and side B of every weighing in the range (0.5 head each, side B under its own
-// typification and quality when set) and every condemned animal of the lot (one head with
-// its average weight); the species filter with 0 for all.
-constexpr const char* kLados =
-    "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
-    "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 PESO, 0.5 QTD"
+// The weighings of the range and the species (0: all), and the lot's condemned animals as one
+// head each at their average weight.
+constexpr const char* kPesagens =
     "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
     " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
-    "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
-    " UNION ALL "
-    "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM, NVL(C.ID_TIPIFICACAO_GADO_B, C.ID_TIPIFICACAO_GADO),"
-    "       NVL(C.ID_QUALIDADE_CARCACA_B, C.ID_QUALIDADE_CARCACA), C.PESO2, 0.5"
-    "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
-    " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
-    "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
+    "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)";
+constexpr const char* kSanitarios =
     " UNION ALL "
     "SELECT S.ID_ESPECIE_GADO, NULL, S.ID_TIPIFICACAO_GADO, S.ID_QUALIDADE_CARCACA, S.PESO_MEDIO, 1"
     "  FROM ORVEX_PEC.ABATE_SANITARIO S"
     " WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE"
     "   AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)";
 
-// The same with each weighing as one head and its whole weight, typified by its first side.
-constexpr const char* kCarcacas =
-    "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
-    "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 + C.PESO2 PESO, 1 QTD"
-    "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
-    " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
-    "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
-    " UNION ALL "
-    "SELECT S.ID_ESPECIE_GADO, NULL, S.ID_TIPIFICACAO_GADO, S.ID_QUALIDADE_CARCACA, S.PESO_MEDIO, 1"
-    "  FROM ORVEX_PEC.ABATE_SANITARIO S"
-    " WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE"
-    "   AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)";
+// Side A and side B of every weighing (0.5 head each, side B under its own typification and
+// quality when set), or each weighing as one head with its whole weight, typified by side A.
+const std::string kLados = std::string(
+                               "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
+                               "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 PESO, 0.5 QTD") +
+                           kPesagens +
+                           " UNION ALL "
+                           "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM, NVL(C.ID_TIPIFICACAO_GADO_B, "
+                           "C.ID_TIPIFICACAO_GADO), NVL(C.ID_QUALIDADE_CARCACA_B, C.ID_QUALIDADE_CARCACA), C.PESO2, 0.5" +
+                           kPesagens + kSanitarios;
+const std::string kCarcacas = std::string(
+                                  "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
+                                  "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 + C.PESO2 PESO, 1 QTD") +
+                              kPesagens + kSanitarios;
 
-std::string Sobre(const char* fonte, const std::string& antes, const std::string& depois) {
+std::string Sobre(const std::string& fonte, const std::string& antes, const std::string& depois) {
     return antes + " FROM (" + fonte + ") X" + depois;
 }
 
 }  // namespace
 
 DadosRomaneio::DadosRomaneio(double lote, Contagem contagem) : idLote(lote) {
-    const char* fonte = contagem == Contagem::PorLado ? kLados : kCarcacas;
+    const std::string& fonte = contagem == Contagem::PorLado ? kLados : kCarcacas;
     Prepara(Q_PesagemCarcaca,
             "SELECT L.ID_LOTE_ABATE \"Lote\", L.NUMERO_LOTE, L.SEQUENCIA, O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\","
             "       L.OBSERVACOES, D.SIGLA || ' - ' || D.DESCRICAO DESCRICAO_DESTINO, E.NOME \"Pecuarista\","
@@ -293,6 +287,15 @@ void FechaSemImprimir(print::TextPrinter& RDprint1) {
 }
 
 }  // namespace
+
+void AbreDoLote(db::Query& q, const std::string& sql, double lote) {
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+    q.ParamByName("LOTE").SetValue(core::Variant(lote));
+    q.Open();
+}
+
+void RelatorioLote::Abre(db::Query& q, const std::string& sql) { AbreDoLote(q, sql, lote_); }
 
 std::string NomeArquivoRomaneio(double ordem, double lote) {
     return "ROMANEIO_DE_ABATE_ACERTO_OC" + core::Variant(ordem).AsString() + "LOTE_" + core::Variant(lote).AsString() +

@@ -58,6 +58,29 @@ private:
     print::TextPrinter& p_;
 };
 
+// A layout that reads its own queries of one lot: its page header, its carcasses and its
+// summary, in that order.
+class RelatorioLote {
+public:
+    RelatorioLote(print::TextPrinter& p, double lote) : p_(p), lote_(lote) {}
+    virtual ~RelatorioLote() = default;
+    void Imprime() {
+        Cabecalho();
+        Carcacas();
+        Resumo();
+    }
+
+protected:
+    virtual void Cabecalho() = 0;
+    virtual void Carcacas() = 0;
+    virtual void Resumo() = 0;
+    void Abre(db::Query& q, const std::string& sql);
+
+    print::TextPrinter& p_;
+    double lote_;
+    int linha_ = 1;
+};
+
 // Numbers through a format mask with the workstation's separators.
 std::string Formata(const char* mascara, double valor);
 
@@ -78,6 +101,9 @@ void ImprimeRomaneioLayoutI(print::TextPrinter& RDprint1, bool imprime, const st
 void GeraRomaneioPadrao(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote,
                         double codigoEmpresa);
 void GeraRomaneioLayoutG(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote);
+
+// Opens sql with :LOTE set to the lot, on the module's database.
+void AbreDoLote(db::Query& q, const std::string& sql, double lote);
 
 // "ROMANEIO_DE_ABATE_ACERTO_OC<order>LOTE_<lot>.txt", the statement's file of a lot.
 std::string NomeArquivoRomaneio(double ordem, double lote);

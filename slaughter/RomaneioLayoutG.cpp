@@ -66,27 +66,14 @@ std::string SqlResumo() {
 #undef ORVEX_NORMAL
 #undef ORVEX_TEXTO
 
-class RelatorioG {
+class RelatorioG : public RelatorioLote {
 public:
     RelatorioG(print::TextPrinter& p, double lote, const char* mascaraQuantidade)
-        : p_(p), lote_(lote), mascaraQuantidade_(mascaraQuantidade) {}
-
-    void Imprime() {
-        Cabecalho();
-        Carcacas();
-        Resumo();
-    }
+        : RelatorioLote(p, lote), mascaraQuantidade_(mascaraQuantidade) {}
 
 private:
-    void Abre(db::Query& q, const std::string& sql) {
-        q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(sql);
-        q.ParamByName("LOTE").SetValue(core::Variant(lote_));
-        q.Open();
-    }
-
     // Lines 1 to 5; the counter is left on line 6.
-    void Cabecalho() {
+    void Cabecalho() override {
         const auto c = faturamento::Le(
             "SELECT O.DATA_ABATE, E.NOME ASSESSOR, P.NOME PECUARISTA, L.NUMERO_LOTE LOTE,"
             " TO_CHAR(L.DATA_INICIO, 'HH24:MI') HORA_INICIO, TO_CHAR(L.DATA_FIM, 'HH24:MI') HORA_FIM"
@@ -125,7 +112,7 @@ private:
         Cabecalho();
     }
 
-    void Carcacas() {
+    void Carcacas() override {
         db::Query q;
         Abre(q, SqlCarcacas());
         const int n = q.RecordCount();
@@ -181,7 +168,7 @@ private:
         ++linha_;
     }
 
-    void Resumo() {
+    void Resumo() override {
         db::Query q;
         Abre(q, SqlResumo());
         QuebraPagina();
@@ -230,10 +217,7 @@ private:
         }
     }
 
-    print::TextPrinter& p_;
-    double lote_;
     const char* mascaraQuantidade_;
-    int linha_ = 1;
     int deslocamento_ = 0;
     bool direita_ = false;
     int contador_ = 1;

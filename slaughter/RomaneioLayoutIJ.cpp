@@ -3,6 +3,7 @@
 // weights and the breakage, I is the narrow variant with arrobas. Both take their header from
 // the lot printed.
 #include <string>
+#include <vector>
 
 #include "framework/Funcoes.h"
 #include "platform/core/Text.h"
@@ -64,31 +65,18 @@ struct Coluna {
     print::Fontes fonte;
 };
 
-class RomaneioIJ {
+class RomaneioIJ : public RelatorioLote {
 public:
-    RomaneioIJ(print::TextPrinter& p, double lote, bool j) : p_(p), lote_(lote), j_(j) {}
-
-    void Imprime() {
-        Cabecalho();
-        Carcacas();
-        Resumo();
-    }
+    RomaneioIJ(print::TextPrinter& p, double lote, bool j) : RelatorioLote(p, lote), j_(j) {}
 
 private:
-    void Abre(db::Query& q, const std::string& sql) {
-        q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(sql);
-        q.ParamByName("LOTE").SetValue(core::Variant(lote_));
-        q.Open();
-    }
-
     std::string Valor(db::Query& q, const Coluna& c) {
         const db::Field& f = q.FieldByName(c.campo);
         return c.mascara ? Formata(c.mascara, f.AsFloat()) : core::text::Copy(f.AsString(), 1, c.largura);
     }
 
     // Lines 1 to 7; the counter is left on line 8.
-    void Cabecalho() {
+    void Cabecalho() override {
         db::Query q;
         Abre(q,
              "SELECT EMP.RAZAO_SOCIAL RAZAO_EMPRESA, L.NUMERO_LOTE LOTE, TRUNC(SYSDATE) DATA_IMPRESSA, O.DATA_ABATE,"
@@ -138,32 +126,32 @@ private:
         Cabecalho();
     }
 
-    void Linha(db::Query* q, std::initializer_list<Coluna> colunas) {
+    void Linha(db::Query* q, const std::vector<Coluna>& colunas) {
         for (const Coluna& c : colunas) p_.ImpF(linha_, c.coluna, q ? Valor(*q, c) : c.titulo, c.fonte);
     }
 
-    void Carcacas() {
-        static const std::initializer_list<Coluna> colunasJ = {
-            {1, "SEQ", "SEQUENCIA_ABATE", "000", 0, print::normal},
-            {5, "DESCRICAO", "ESPECIE", nullptr, 10, print::normal},
-            {15, "BANDA1", "PESO1", "000.00", 0, print::normal},
-            {22, "BANDA2", "PESO2", "000.00", 0, print::normal},
-            {29, "PESO", "PESO_TOTAL", "000.00", 0, print::normal},
-            {36, "BANDA1", "PESO1_DESCONTADO", "000.00", 0, print::negrito},
-            {43, "BANDA2", "PESO2_DESCONTADO", "000.00", 0, print::negrito},
-            {50, "PESO", "PESO_TOTAL_DESCONTADO", "000.00", 0, print::negrito},
-            {57, "@/CAB", "PESO_ARROBA", "00.00", 0, print::normal},
-            {63, "DESTINO", "CLASSIFICACAO", nullptr, 9, print::normal},
-            {73, "CLASSIFICACAO", "FAIXA_PESO", nullptr, 17, print::normal}};
-        static const std::initializer_list<Coluna> colunasI = {
-            {1, "SEQ", "SEQUENCIA_ABATE", "000", 0, print::normal},
-            {5, "DESCRICAO", "ESPECIE", nullptr, 10, print::normal},
-            {15, "BANDA1", "PESO1", "000.00", 0, print::normal},
-            {22, "BANDA2", "PESO2", "000.00", 0, print::normal},
-            {29, "PESO", "PESO_TOTAL", "000.00", 0, print::normal},
-            {36, "@/CAB", "PESO_ARROBA", "00.00", 0, print::normal},
-            {44, "CLASSIFICACAO", "FAIXA_PESO", nullptr, 17, print::normal}};
-        const auto& colunas = j_ ? colunasJ : colunasI;
+    // The carcass columns: J adds the discounted weights in bold and the typification.
+    std::vector<Coluna> ColunasCarcaca() const {
+        std::vector<Coluna> c = {{1, "SEQ", "SEQUENCIA_ABATE", "000", 0, print::normal},
+                                 {5, "DESCRICAO", "ESPECIE", nullptr, 10, print::normal},
+                                 {15, "BANDA1", "PESO1", "000.00", 0, print::normal},
+                                 {22, "BANDA2", "PESO2", "000.00", 0, print::normal},
+                                 {29, "PESO", "PESO_TOTAL", "000.00", 0, print::normal}};
+        if (j_)
+            c.insert(c.end(), {{36, "BANDA1", "PESO1_DESCONTADO", "000.00", 0, print::negrito},
+                               {43, "BANDA2", "PESO2_DESCONTADO", "000.00", 0, print::negrito},
+                               {50, "PESO", "PESO_TOTAL_DESCONTADO", "000.00", 0, print::negrito},
+                               {57, "@/CAB", "PESO_ARROBA", "00.00", 0, print::normal},
+                               {63, "DESTINO", "CLASSIFICACAO", nullptr, 9, print::normal},
+                               {73, "CLASSIFICACAO", "FAIXA_PESO", nullptr, 17, print::normal}});
+        else
+            c.insert(c.end(), {{36, "@/CAB", "PESO_ARROBA", "00.00", 0, print::normal},
+                               {44, "CLASSIFICACAO", "FAIXA_PESO", nullptr, 17, print::normal}});
+        return c;
+    }
+
+    void Carcacas() override {
+        const std::vector<Coluna> colunas = ColunasCarcaca();
         linha_ = 8;
         Linha(nullptr, colunas);
         p_.Imp(9, 1, ReplicaCaractere('-', 90));
@@ -179,8 +167,8 @@ private:
         ++linha_;
     }
 
-    void Resumo() {
-        static const std::initializer_list<Coluna> colunasJ = {
+    void Resumo() override {
+        static const std::vector<Coluna> colunasJ = {
             {1, "ESPECIE", "ESPECIE", nullptr, 8, print::normal},
             {9, "DESTINO", "DESTINO", nullptr, 9, print::normal},
             {19, "CLASSIFICACAO", "CLASSIFICACAO", nullptr, 17, print::normal},
@@ -190,7 +178,7 @@ private:
             {62, "PESO LIQUIDO", "PESO_LIQUIDO", "0000.00", 0, print::normal},
             {76, "MED. KG", "MEDIA_KG", "000.00", 0, print::normal},
             {84, "MED. @", "MEDIA_KG_ARROBA", "00.00", 0, print::normal}};
-        static const std::initializer_list<Coluna> colunasI = {
+        static const std::vector<Coluna> colunasI = {
             {1, "ESPECIE", "ESPECIE", nullptr, 8, print::normal},
             {9, "CLASSIFICACAO", "CLASSIFICACAO", nullptr, 17, print::normal},
             {27, "CBCS", "QTDE_CABECAS", "0000", 0, print::normal},
@@ -238,10 +226,7 @@ private:
         }
     }
 
-    print::TextPrinter& p_;
-    double lote_;
     bool j_;
-    int linha_ = 1;
 };
 
 void RomaneioIouJ(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote, bool j) {

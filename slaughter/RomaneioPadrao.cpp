@@ -244,7 +244,7 @@ struct Coluna {
     int largura;
 };
 
-void Tabela(FolhaRomaneio& f, db::Query& q, std::initializer_list<Coluna> colunas, bool avancaAntes) {
+void Tabela(FolhaRomaneio& f, db::Query& q, std::initializer_list<Coluna> colunas, bool avancaAntes, int regra = 74) {
     if (avancaAntes) {
         f.Avanca();
         f.VerificaQuebraPagina();
@@ -255,7 +255,7 @@ void Tabela(FolhaRomaneio& f, db::Query& q, std::initializer_list<Coluna> coluna
     f.Imp(1, titulo);
     f.Avanca();
     f.VerificaQuebraPagina();
-    f.Imp(1, ReplicaCaractere('-', 74));
+    f.Imp(1, ReplicaCaractere('-', regra));
     f.Avanca();
     f.VerificaQuebraPagina();
     for (q.First(); !q.Eof(); q.Next()) {
@@ -307,6 +307,11 @@ void ClassesComPreco(FolhaRomaneio& f, DadosRomaneio& d, double especie) {
 }
 
 void BlocosEspecie(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
+    // LAYOUT_B's tables are wider
+    const struct {
+        int quantidade, peso, media, colunaPeso, colunaMedia;
+        const char* mascaraPeso;
+    } l = v.b ? decltype(l){12, 18, 21, 28, 46, "########0.00"} : decltype(l){8, 15, 15, 24, 39, v.pesoMilhar()};
     d.AbreTotais(d.Q_TotalEspecie, 0);
     for (d.Q_TotalEspecie.First(); !d.Q_TotalEspecie.Eof(); d.Q_TotalEspecie.Next()) {
         const double especie = Num(d.Q_TotalEspecie, "ID_ESPECIE_GADO");
@@ -326,34 +331,19 @@ void BlocosEspecie(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
         if (v.layout == Layout::L) {
             ClassesComPreco(f, d, especie);
         } else if (d.AbreTotais(d.Q_CalcTotalClassif, especie), !d.Q_CalcTotalClassif.IsEmpty()) {
-            if (v.b)
-                Tabela(f, d.Q_CalcTotalClassif,
-                       {{"CLASSIFICACAO", "DESCRICAO", nullptr, 1, 15},
-                        {"QTD.", "Quantidade", v.layout == Layout::Padrao ? "0000.0" : "0000", 16, 12},
-                        {"PESO", "Peso", "########0.00", 28, 18},
-                        {"MEDIA", "Média", "########0.00", 46, 21}},
-                       false);
-            else
-                Tabela(f, d.Q_CalcTotalClassif,
-                       {{"CLASSIFICACAO", "DESCRICAO", nullptr, 1, 15},
-                        {"QTD.", "Quantidade", v.quantidade(), 16, 8},
-                        {"PESO", "Peso", v.pesoMilhar(), 24, 15},
-                        {"MEDIA", "Média", "########0.00", 39, 15}},
-                       false);
+            Tabela(f, d.Q_CalcTotalClassif,
+                   {{"CLASSIFICACAO", "DESCRICAO", nullptr, 1, 15},
+                    {"QTD.", "Quantidade", v.b && v.layout == Layout::K ? "0000" : v.quantidade(), 16, l.quantidade},
+                    {"PESO", "Peso", l.mascaraPeso, l.colunaPeso, l.peso},
+                    {"MEDIA", "Média", "########0.00", l.colunaMedia, l.media}},
+                   false);
         }
         d.AbreTotais(d.Q_TotalTipificacao, especie);
-        if (v.b)
-            Tabela(f, d.Q_TotalTipificacao,
-                   {{"TIPIFICACAO", "DESCRICAO", nullptr, 1, 15},
-                    {"QTD.", "Quantidade", v.quantidade(), 16, 12},
-                    {"PESO", "Peso", "########0.00", 28, 18}},
-                   true);
-        else
-            Tabela(f, d.Q_TotalTipificacao,
-                   {{"TIPIFICACAO", "DESCRICAO", nullptr, 1, 15},
-                    {"QTD.", "Quantidade", v.quantidade(), 16, 8},
-                    {"PESO", "Peso", v.pesoMilhar(), 24, 15}},
-                   true);
+        Tabela(f, d.Q_TotalTipificacao,
+               {{"TIPIFICACAO", "DESCRICAO", nullptr, 1, 15},
+                {"QTD.", "Quantidade", v.quantidade(), 16, l.quantidade},
+                {"PESO", "Peso", l.mascaraPeso, l.colunaPeso, l.peso}},
+               true);
         if (v.b) continue;
         d.AbreTotais(d.Q_TotalQualidade, especie);
         Tabela(f, d.Q_TotalQualidade,
@@ -368,26 +358,15 @@ void BlocosEspecie(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
 void TabelaLayoutD(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
     f.Avanca();
     d.AbreTotais(d.Q_TotalLayout_D, 0);
-    db::Query& q = d.Q_TotalLayout_D;
-    f.Imp(1, AlinhaEsquerda("ESPECIE", 15) + AlinhaEsquerda("CLASSIFICACAO", 15) + AlinhaEsquerda("TIPIFICACAO", 12) +
-                 AlinhaEsquerda("QUALIDADE", 10) + AlinhaDireita("QTD.", 6) + AlinhaDireita("PESO", 10) +
-                 AlinhaDireita("MEDIA", 10));
-    f.Avanca();
-    f.VerificaQuebraPagina();
-    f.Imp(1, ReplicaCaractere('-', 80));
-    f.Avanca();
-    f.VerificaQuebraPagina();
-    for (q.First(); !q.Eof(); q.Next()) {
-        f.Imp(1, AlinhaEsquerdaCorta(Texto(q, "Espécie"), 15));
-        f.Imp(16, AlinhaEsquerdaCorta(Texto(q, "Classificação"), 15));
-        f.Imp(31, AlinhaEsquerdaCorta(Texto(q, "Tipificação"), 12));
-        f.Imp(43, AlinhaEsquerdaCorta(Texto(q, "Qualidade"), 10));
-        f.Imp(53, Direita(v.quantidade(), Num(q, "Quantidade"), 6));
-        f.Imp(59, Direita("########0.00", Num(q, "Peso"), 10));
-        f.Imp(69, Direita("########0.00", Num(q, "Média"), 10));
-        f.Avanca();
-        f.VerificaQuebraPagina();
-    }
+    Tabela(f, d.Q_TotalLayout_D,
+           {{"ESPECIE", "Espécie", nullptr, 1, 15},
+            {"CLASSIFICACAO", "Classificação", nullptr, 16, 15},
+            {"TIPIFICACAO", "Tipificação", nullptr, 31, 12},
+            {"QUALIDADE", "Qualidade", nullptr, 43, 10},
+            {"QTD.", "Quantidade", v.quantidade(), 53, 6},
+            {"PESO", "Peso", "########0.00", 59, 10},
+            {"MEDIA", "Média", "########0.00", 69, 10}},
+           false, 80);
 }
 
 void Resumo(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {

@@ -74,6 +74,15 @@ std::string Le(const std::string& caminho) {
 
 using Layout = void (*)(print::TextPrinter&, abate::DadosRomaneio&);
 
+// The pages or file against the golden file of that name; a missing golden file is written
+// beside it as .novo for review.
+void ConfereGolden(const std::string& obtido, const std::string& nome) {
+    const std::string arquivo = std::string(ORVEX_GOLDEN_DIR) + "/" + nome;
+    const std::string esperado = Le(arquivo);
+    if (esperado.empty()) std::ofstream(arquivo + ".novo", std::ios::binary) << obtido;
+    EXPECT_EQ(obtido, esperado) << nome;
+}
+
 class Romaneio : public ModuloCarregadoTest {
 protected:
     print::TextPrinter& Imprime(double lote, Layout layout = abate::ImprimeRomaneioPadrao) {
@@ -110,11 +119,7 @@ TEST_P(VarianteRomaneio, PrintsTheFixtureLotAsItsGoldenPages) {
     Variante(GetParam().valor);
     Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, ID_ESPECIE_GADO, "
         "ID_CLASSIFICACAO_PESAGEM, VALOR_UNITARIO) VALUES (3750, 3750, 'M', 1, 3703, 312.5)");
-    const std::string obtido = Dump(Imprime(3750, GetParam().layout));
-    const std::string arquivo = std::string(ORVEX_GOLDEN_DIR) + "/" + GetParam().arquivo;
-    const std::string esperado = Le(arquivo);
-    if (esperado.empty()) std::ofstream(arquivo + ".novo", std::ios::binary) << obtido;
-    EXPECT_EQ(obtido, esperado) << arquivo;
+    ConfereGolden(Dump(Imprime(3750, GetParam().layout)), GetParam().arquivo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Padrao, VarianteRomaneio,
@@ -237,11 +242,7 @@ protected:
 
 TEST_F(LayoutG, PrintsTheFixtureLotAsItsGoldenPages) {
     LoteFixture([this](const std::string& s) { Sql(s); });
-    const std::string obtido = Dump(ImprimeG(3750));
-    const std::string arquivo = std::string(ORVEX_GOLDEN_DIR) + "/RomaneioG.txt";
-    const std::string esperado = Le(arquivo);
-    if (esperado.empty()) std::ofstream(arquivo + ".novo", std::ios::binary) << obtido;
-    EXPECT_EQ(obtido, esperado);
+    ConfereGolden(Dump(ImprimeG(3750)), "RomaneioG.txt");
 }
 
 // Rows of one page of the list: how many stand in each column and on which lines.
@@ -325,13 +326,6 @@ protected:
         std::filesystem::remove_all(pasta);
         Romaneio::TearDown();
     }
-    void ConfereGolden(const std::filesystem::path& gerado, const std::string& nome) {
-        const std::string arquivo = std::string(ORVEX_GOLDEN_DIR) + "/" + nome;
-        const std::string esperado = Le(arquivo);
-        const std::string obtido = Le(gerado.string());
-        if (esperado.empty()) std::ofstream(arquivo + ".novo", std::ios::binary) << obtido;
-        EXPECT_EQ(obtido, esperado) << nome;
-    }
     std::filesystem::path pasta;
     core::ScopedClock relogio{core::DateTime::FromDateTime(2026, 12, 15, 10, 30, 0)};
     os::RecordingPrinterPortSink porta;
@@ -356,7 +350,7 @@ TEST_P(ArquivoRomaneio, IsWrittenForEachLotOfTheOrderAsItsGolden) {
     const std::string nome = "ROMANEIO_DE_ABATE_ACERTO_OC" + std::to_string(static_cast<int>(c.ordem)) + "LOTE_" +
                              std::to_string(static_cast<int>(c.lote)) + ".txt";
     EXPECT_NE(std::find(arquivos.begin(), arquivos.end(), (pasta / nome).string()), arquivos.end());
-    ConfereGolden(pasta / nome, c.golden);
+    ConfereGolden(Le((pasta / nome).string()), c.golden);
     EXPECT_TRUE(porta.jobs.empty()) << "a file is not printed";
     EXPECT_FALSE(impressora.Aberto());
 }
@@ -411,11 +405,7 @@ TEST_P(PaginasIJ, PrintTheFixtureLotAsTheirGoldenPages) {
     EXPECT_EQ(p.FonteTamanhoPadrao(), print::TamanhoFonte::S12cpp);
     EXPECT_EQ(porta.jobs.size(), 1u);
     EXPECT_FALSE(p.Aberto());
-    const std::string obtido = Dump(p);
-    const std::string arquivo = std::string(ORVEX_GOLDEN_DIR) + "/" + GetParam().golden;
-    const std::string esperado = Le(arquivo);
-    if (esperado.empty()) std::ofstream(arquivo + ".novo", std::ios::binary) << obtido;
-    EXPECT_EQ(obtido, esperado);
+    ConfereGolden(Dump(p), GetParam().golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PaginasIJ,
