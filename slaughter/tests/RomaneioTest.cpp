@@ -245,6 +245,13 @@ TEST_F(LayoutG, PrintsTheFixtureLotAsItsGoldenPages) {
     ConfereGolden(Dump(ImprimeG(3750)), "RomaneioG.txt");
 }
 
+TEST_F(LayoutG, WithoutAStartTheHeaderSaysMidnightAndNoEnd) {
+    Lote(2);
+    const auto linhas = ImprimeG(3780).PageText(0);
+    EXPECT_EQ(linhas[3].substr(59), "INICIO.:  00:00");
+    EXPECT_EQ(linhas[4].find("TERMINO"), std::string::npos);
+}
+
 // Rows of one page of the list: how many stand in each column and on which lines.
 struct ColunaG {
     int linhas = 0, primeira = 0, ultima = 0;
