@@ -16,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "slaughter/RomaneioLayoutN.h"
 
 namespace abate {
 
@@ -219,7 +220,7 @@ namespace {
 
 // Layouts that are report designs of the order window or not built here.
 bool LayoutSemTexto(const std::string& layout) {
-    static const char* const outros[] = {"LAYOUT_H", "LAYOUT_M", "LAYOUT_N"};
+    static const char* const outros[] = {"LAYOUT_H", "LAYOUT_M"};
     return std::find(std::begin(outros), std::end(outros), layout) != std::end(outros);
 }
 
@@ -235,11 +236,16 @@ std::string SemLayout(const std::string& layout) {
 
 }  // namespace
 
-void ImprimeRomaneioLote(double idLote) {
+void ImprimeRomaneioLote(double idLote, ui::Component* dono) {
     const std::string layout = LayoutConfigurado();
     DadosRomaneio d(idLote);
     if (d.Q_Principal.IsEmpty()) {
         ui::MessageDlg(kSemDadosRomaneio, ui::MsgDlgType::mtInformation, ui::mbOK);
+        return;
+    }
+    if (layout == "LAYOUT_N") {
+        ui::Owned<TF_OrdemCompraDetalheRomaneioAbate> romaneio(ui::Create<TF_OrdemCompraDetalheRomaneioAbate>(dono));
+        romaneio->visualizarRomaneio(idLote);
         return;
     }
     if (LayoutSemTexto(layout)) {

@@ -11,6 +11,9 @@
 namespace print {
 class TextPrinter;
 }
+namespace ui {
+class Component;
+}
 
 namespace abate {
 
@@ -119,8 +122,9 @@ void ExecutaFechando(print::TextPrinter& RDprint1, const std::function<void()>& 
 void Conclui(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo);
 
 // The order detail's romaneio button on a lot: the configured layout on the module's
-// romaneio printer, set up by the person; a lot without weighings prints nothing.
-void ImprimeRomaneioLote(double idLote);
+// romaneio printer, set up by the person, or layout N's report in the viewer; a lot without
+// weighings prints nothing.
+void ImprimeRomaneioLote(double idLote, ui::Component* dono = nullptr);
 // The printer the button prints on; its pages stay readable after the print.
 print::TextPrinter& ImpressoraRomaneio();
 

@@ -31,7 +31,7 @@ void GeraPesagem(TF_OrdemCompraDetalhe& d) {
 
 void RegistraServicosAbate() {
     TF_OrdemCompraDetalhe::abate.geraPesagem = GeraPesagem;
-    TF_OrdemCompraDetalhe::abate.imprimeRomaneio = [](TF_OrdemCompraDetalhe& d) { ImprimeRomaneioLote(LoteFocado(d)); };
+    TF_OrdemCompraDetalhe::abate.imprimeRomaneio = [](TF_OrdemCompraDetalhe& d) { ImprimeRomaneioLote(LoteFocado(d), &d); };
 }
 
 }  // namespace abate

@@ -487,8 +487,8 @@ TEST_F(BotaoRomaneio, TheDefaultLayoutGoesToThePrinterAfterItsSetUp) {
 }
 
 TEST_F(BotaoRomaneio, ALayoutNotBuiltIsSaidSoInWhateverCase) {
-    Layout("layout_n");
-    pessoa.ExpectMessageContaining("LAYOUT_N");
+    Layout("layout_m");
+    pessoa.ExpectMessageContaining("LAYOUT_M");
     abate::ImprimeRomaneioLote(3702);
     pessoa.Verify();
     EXPECT_FALSE(abate::ImpressoraRomaneio().Aberto());
