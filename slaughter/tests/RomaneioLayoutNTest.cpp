@@ -109,6 +109,7 @@ TEST_F(RomaneioN, ListsEveryRegistryLineWithItsOccurrenceFlag) {
     EXPECT_EQ(Unico(d, "QUALIDADE"), "24 - Normal");
     EXPECT_EQ(Unico(d, "CAMARA"), "C1 - Câmara fria 1");
     EXPECT_EQ(Unico(d, "GTAS"), "900-B");
+    EXPECT_EQ(Unico(d, "PROCEDENCIA"), "Fazenda Rio Negro - Aquidauana/MS");
     EXPECT_EQ(Unico(d, "NOME_FORNECEDOR").substr(0, 11), "00002202 - ");
     EXPECT_EQ(Unico(d, "PESO_CARCACAS"), "664,50");
     EXPECT_EQ(Unico(d, "CABECAS"), "3");
