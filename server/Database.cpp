@@ -64,6 +64,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesOrdemCompra(server.GetCatalog());
     RegisterRoutinesNotaEntrada(server.GetCatalog());
     RegisterRoutinesAcerto(server.GetCatalog());
+    RegisterRoutinesLoteAbate(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
     InstallAuthenticator(server);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -29,12 +31,15 @@ const ui::HandlerTable& TF_GeraPesagemCarcaca::Handlers() {
                                      ui::On("SpeedButton1Click", &T::SpeedButton1Click),
                                      ui::On("SpeedButton2Click", &T::SpeedButton2Click),
                                      ui::On("NumEdit1Exit", &T::NumEdit1Exit), ui::On("NumEdit3Exit", &T::NumEdit3Exit),
+                                     ui::On("SpeedButton12Click", &T::SpeedButton12Click),
+                                     ui::On("NumEdit3KeyDown", &T::NumEdit3KeyDown),
                                      ui::On("edtLoteExit", &T::edtLoteExit)}};
     return t;
 }
 
 TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(ui::Component* owner) : TF_Single_Form5(owner) {
     ui::LoadForm(*this, forms::GeraPesagemCarcaca, &Handlers());
+    ui::Member(*this, edtEmpresa, "edtEmpresa");
     ui::Member(*this, edtOrdem, "edtOrdem");
     ui::Member(*this, edtDataAbate, "edtDataAbate");
     ui::Member(*this, edtLote, "edtLote");
@@ -45,22 +50,29 @@ TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(ui::Component* owner) : TF_Single_F
     ui::Member(*this, AdrockDateTimeEdit1, "AdrockDateTimeEdit1");
     ui::Member(*this, SpeedButton1, "SpeedButton1");
     ui::Member(*this, SpeedButton2, "SpeedButton2");
+    ui::Member(*this, SpeedButton12, "SpeedButton12");
     // shown in the display formats the form gives them
     for (ui::CurrencyEdit* e : {NumEdit1, NumEdit2, NumEdit3}) e->SetValue(0);
 }
 
 void TF_GeraPesagemCarcaca::MostraLote(double idLote, bool fixo) {
     idLote_ = 0;
+    edtEmpresa->SetText("");
     edtOrdem->SetText("");
     edtDataAbate->SetText("");
-    const auto lote = faturamento::Le("SELECT ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_ABATE, DATA_INICIO "
-                                      "FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :LOTE",
-                                      {{"LOTE", core::Variant(idLote)}});
+    // the company line names the company of the lot's order
+    const auto lote = faturamento::Le(
+        "SELECT L.ID_LOTE_ABATE, L.ID_ORDEM_COMPRA_GADO, L.DATA_ABATE, L.DATA_INICIO, E.RAZAO_SOCIAL "
+        "FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_FIS.EMPRESA E "
+        "WHERE L.ID_LOTE_ABATE = :LOTE AND O.ID_ORDEM_COMPRA_GADO (+) = L.ID_ORDEM_COMPRA_GADO "
+        "AND E.CODIGO_EMPRESA (+) = O.CODIGO_EMPRESA",
+        {{"LOTE", core::Variant(idLote)}});
     if (lote.empty()) return;
     idLote_ = idLote;
     edtLote->SetText(lote[0][0].AsString());
     edtLote->SetReadOnly(fixo);
     edtOrdem->SetText(lote[0][1].AsString());
+    edtEmpresa->SetText(lote[0][4].AsString());
     // the start of slaughter as stored, else the lot's slaughter day from midnight
     const core::Variant inicio = lote[0][3].IsNull() ? lote[0][2] : lote[0][3];
     if (!lote[0][2].IsNull()) edtDataAbate->SetText(core::text::FormatDateTime("dd/mm/yyyy", lote[0][2].AsDateTime()));
@@ -124,6 +136,20 @@ void TF_GeraPesagemCarcaca::NumEdit3Exit(ui::Component*) {
     if (especie == 0) return;
     const core::Variant d = RetornaCampo("ORVEX_PEC.ESPECIE_GADO", "DESCRICAO", "ID_ESPECIE_GADO", "", core::Variant(especie));
     lblEspecie->SetCaption(d.IsNull() ? "" : d.AsString());
+}
+
+void TF_GeraPesagemCarcaca::SpeedButton12Click(ui::Component*) {
+    if (NumEdit3->CanFocus()) NumEdit3->SetFocus();
+    const core::Variant v = F_PesquisaGlobal5->Open(
+        "select id_especie_gado \"Código\", Descricao \"Descrição\", Sexo \"Sexo\" from orvex_pec.especie_gado", 1, 2, 1,
+        pgSingle, "");
+    if (v.IsNull()) return;
+    NumEdit3->SetValue(v.AsFloat());
+    NumEdit3Exit(NumEdit3);
+}
+
+void TF_GeraPesagemCarcaca::NumEdit3KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3 && SpeedButton12->Enabled()) SpeedButton12->Click();
 }
 
 void TF_GeraPesagemCarcaca::edtLoteExit(ui::Component*) {

@@ -22,6 +22,7 @@ public:
     void MostraLote(double idLote, bool fixo = true);
     double Lote() const { return idLote_; }
 
+    ui::Edit* edtEmpresa = nullptr;
     ui::Edit* edtOrdem = nullptr;
     ui::Edit* edtDataAbate = nullptr;
     ui::Edit* edtLote = nullptr;
@@ -32,6 +33,7 @@ public:
     ui::MaskEdit* AdrockDateTimeEdit1 = nullptr;
     ui::SpeedButton* SpeedButton1 = nullptr;
     ui::SpeedButton* SpeedButton2 = nullptr;
+    ui::SpeedButton* SpeedButton12 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_SairClick(ui::Component* Sender);
@@ -40,6 +42,9 @@ public:
     void SpeedButton2Click(ui::Component* Sender);
     void NumEdit1Exit(ui::Component* Sender);
     void NumEdit3Exit(ui::Component* Sender);
+    // Species lookup; F3 in the species field clicks it.
+    void SpeedButton12Click(ui::Component* Sender);
+    void NumEdit3KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void edtLoteExit(ui::Component* Sender);
 
 private:

@@ -1,12 +1,15 @@
-// Target: generating the weighings of 1,000 heads of one lot (rows, classes and the qualities of
-// the lightest) takes under 1 s.
+// Targets: generating the weighings of 1,000 heads of one lot (rows, classes and the qualities of
+// the lightest) takes under 1 s; the default romaneio of a lot of 1,000 carcasses is built in
+// under 0.5 s.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/common/AmbienteBench.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "platform/print/TextPrinter.h"
 #include "slaughter/GeracaoPesagem.h"
+#include "slaughter/Romaneio.h"
 
 namespace {
 
@@ -32,6 +35,39 @@ void BM_GeraPesagens(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GeraPesagens)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A lot of n carcasses of two species and a condemned animal.
+void LotePesado(db::engine::Session& s, int n) {
+    s.Execute("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, QUANTIDADE_PREVISTA, NUMERO_LOTE) "
+              "VALUES (3798, 1002, " + std::to_string(n) + ", 1)");
+    for (int i = 1; i <= n; ++i)
+        s.Execute("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_CLASSIFICACAO_PESAGEM, CARCACA1, "
+                  "CARCACA2, PESO1, PESO2, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO) VALUES (" +
+                  std::to_string(50000 + i) + ", 3798, 3702, " + std::to_string(2 * i - 1) + ", " + std::to_string(2 * i) +
+                  ", " + std::to_string(100 + i % 40) + ", 101, 24, 54, " + std::to_string(1 + i % 2) + ")");
+    s.Execute("INSERT INTO ORVEX_PEC.ABATE_SANITARIO (ID_ABATE_SANITARIO, ID_LOTE_ABATE, ID_ESPECIE_GADO, PESO_MEDIO) "
+              "VALUES (3798, 3798, 1, 200)");
+    s.Execute("COMMIT");
+}
+
+void BM_RomaneioPadrao(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    AmbienteBench<LotePesado> ambiente(n);
+    EscopoModulo escopo;
+    print::TextPrinter impressora;
+    impressora.SetTamanhoQteColunas(90);
+    for (auto _ : state) {
+        abate::DadosRomaneio d(3798);
+        impressora.Abrir();
+        abate::ImprimeRomaneioPadrao(impressora, d);
+        if (d.Q_Principal.RecordCount() != n || impressora.PageCount() < n / 62)
+            state.SkipWithError(("not every carcass was printed: " + std::to_string(d.Q_Principal.RecordCount()) + " rows, " +
+                                 std::to_string(impressora.PageCount()) + " pages")
+                                    .c_str());
+    }
+}
+
+BENCHMARK(BM_RomaneioPadrao)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

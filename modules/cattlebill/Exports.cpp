@@ -23,6 +23,7 @@
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "slaughter/GeraPesagemCarcaca.h"
+#include "slaughter/ServicosAbate.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_SEFAZ", [](bool Modal) { CriaEExibe(F_SEFAZ, Modal); });
     RegistraJanela("TF_CEP", [](bool Modal) { CriaEExibe(F_CEP, Modal); });
     RegistraJanela("TF_GeraPesagemCarcaca", [](bool Modal) { CriaEExibe(F_GeraPesagemCarcaca, Modal); });
+    // The order detail's lot tab reaches the weighing generator and the romaneio through these.
+    abate::RegistraServicosAbate();
     RegistraJanela("TF_LoginOrdemCompra", [](bool Modal) { CriaEExibe(F_LoginOrdemCompra, Modal); });
     RegistraJanela("TF_LoginFaturamento", [](bool Modal) { CriaEExibe(F_LoginFaturamento, Modal); });
     RegistraJanela("TF_OrdemCompraJustificativaPreco",

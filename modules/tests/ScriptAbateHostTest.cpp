@@ -34,4 +34,21 @@ TEST_F(ScriptAbateHost, TenHeadsOfLot3701AreGeneratedThroughTheWindow) {
     EXPECT_EQ(a.out, "N\tPRIMEIRA\tULTIMA\tO\tT\n10\t1\t20\tM\t54\n");
 }
 
+TEST_F(ScriptAbateHost, TheLotTabOfOrder1003GeneratesItsWeighingsAndReachesTheRomaneio) {
+    // the script expects the lot without weighings, whatever the demo weighed there
+    auto limpa = Host({"sql", dados_, "DELETE FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2201"}, raiz_);
+    ASSERT_EQ(limpa.exitCode, 0) << limpa.err;
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                    {"run", dados_, "cattlebill", "--window", "TF_OrdemCompraDetalheFaturamento", "--script",
+                                     (kScripts / "PesagemERomaneioLote1003.script").string()},
+                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("print dialog -> Cancel"), std::string::npos) << "the romaneio reached its set-up\n" << r.out;
+    auto a = Host({"sql", dados_,
+                   "SELECT COUNT(*) N, MAX(CARCACA2) ULTIMA FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2201"},
+                  raiz_);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.out, "N\tULTIMA\n6\t12\n");
+}
+
 }  // namespace

@@ -54,7 +54,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                 {&SpeedButton28, "SpeedButton28"}, {&SpeedButton38, "SpeedButton38"}, {&btnModificar, "btnModificar"},
                 {&btnCalcularAcerto_OLD, "btnCalcularAcerto_OLD"},
                 {&b_LiberaFaturamento, "b_LiberaFaturamento"}, {&bNegociacaoPesoVivoLote, "bNegociacaoPesoVivoLote"},
-                {&SpeedButton1, "SpeedButton1"}, {&SpeedButton4, "SpeedButton4"}});
+                {&SpeedButton1, "SpeedButton1"}, {&SpeedButton4, "SpeedButton4"}, {&SpeedButton2, "SpeedButton2"},
+                {&SpeedButton3, "SpeedButton3"}});
     Membros<ui::DBText>(*this, {{&DBText3, "DBText3"}, {&DBText4, "DBText4"}, {&DBText8, "DBText8"},
                                 {&DBText26, "DBText26"},
                                 {&txtDescricaoSituacaoMercadoFuturo, "txtDescricaoSituacaoMercadoFuturo"}});

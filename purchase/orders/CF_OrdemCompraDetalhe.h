@@ -75,6 +75,8 @@ public:
     ui::TabSheet *TabSheetPesoMorto = nullptr, *TabSheetPesoVivo = nullptr;
     // The advances page's buttons, locked with the order's negotiation data.
     ui::Panel* Panel40 = nullptr;
+    ui::SpeedButton* SpeedButton2 = nullptr;  // carcass weighing of the focused lot
+    ui::SpeedButton* SpeedButton3 = nullptr;  // slaughter romaneio of the focused lot
     // The lot's value summary under the price grid; lblFunrural holds the seller's rate.
     ui::Label *lblTotalGeral = nullptr, *lblTotalCabecas = nullptr, *lblValorFunrural = nullptr, *lblFunrural = nullptr,
               *lblBonusFidelidade = nullptr, *lblBonusUe = nullptr, *lblBonusQualidade = nullptr,

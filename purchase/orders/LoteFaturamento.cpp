@@ -330,3 +330,25 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(ui::Component*) {
     ReabreLotes();
     Q_LoteAbate->Locate("ID_LOTE_ABATE", lote);
 }
+
+namespace {
+
+void GravaPendentes(db::Query& q) {
+    if (Editando(q)) q.Post();
+    if (q.CachedUpdates() && q.UpdatesPending()) q.ApplyUpdates();
+}
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::SpeedButton2Click(ui::Component*) {
+    GravaPendentes(*Q_LoteAbate);
+    GravaPendentes(*Q_LoteAbatePreco);
+    if (abate.geraPesagem) abate.geraPesagem(*this);
+    LoteFocado();
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton3Click(ui::Component*) {
+    GravaPendentes(*Q_LoteAbate);
+    GravaPendentes(*Q_LoteAbatePreco);
+    if (abate.imprimeRomaneio) abate.imprimeRomaneio(*this);
+}

@@ -92,6 +92,7 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("Q_Item_Ordem_Compra_GadoAfterDelete", &T::Q_Item_Ordem_Compra_GadoAfterDelete),
          ui::On("Q_LoteAbateAfterScroll", &T::Q_LoteAbateAfterScroll),
          ui::On("b_LiberaFaturamentoClick", &T::b_LiberaFaturamentoClick),
+         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
          ui::On("Q_LoteAbatePrecoBeforeInsert", &T::Q_LoteAbatePrecoBeforeInsert),
          ui::On("Q_LoteAbatePrecoBeforePost", &T::Q_LoteAbatePrecoBeforePost),
          ui::On("Q_LoteAbatePrecoAfterPost", &T::Q_LoteAbatePrecoAfterPost),

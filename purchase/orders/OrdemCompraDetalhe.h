@@ -58,6 +58,13 @@ public:
     };
     static inline Lista lista;
 
+    // The slaughter side of the lot tab, installed by the slaughter services: the weighing
+    // generator and the romaneio of the focused lot.
+    struct Abate {
+        std::function<void(TF_OrdemCompraDetalhe&)> geraPesagem, imprimeRomaneio;
+    };
+    static inline Abate abate;
+
     bool habilitaBotaoInclui();
     void AtivaBotoes(db::Query*& M_Table);
     void AtivaQuery();
@@ -121,6 +128,10 @@ public:
     // adds one)? False after its warning when the order was received or has a lot.
     bool LancarLoteAbatePreco(double v_idOrdemCompraGado);
     void b_LiberaFaturamentoClick(ui::Component* Sender);
+    // The lot tab's weighing generator and romaneio: pending lot and price edits are stored
+    // first; the generator's rows are then shown in the lot's prices again.
+    void SpeedButton2Click(ui::Component* Sender);
+    void SpeedButton3Click(ui::Component* Sender);
     // A price row of the focused lot: never inserted here; saved behind the release lock, its
     // weights and total, the species price and the lot's head count.
     void Q_LoteAbatePrecoBeforeInsert(db::DataSet& DataSet);

@@ -50,3 +50,9 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
 );
 -- From this date on, the cost split of an invoice's titles is the invoice's own.
 ALTER TABLE ORVEX.CONFIG_ORVEX ADD DATA_SISTEMA_CUSTO_NE DATE;
+-- The slaughter romaneio's layout (LAYOUT_G ... LAYOUT_N, anything else the default one) and,
+-- within the default one, its variant (LAYOUT_A two carcasses a line, LAYOUT_B/C/D totals).
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  LAYOUT_ROMANEIO_ORDEM_COMPRA  VARCHAR2(20),
+  LAYOUT_PESAGEM_CARCACA        VARCHAR2(20)
+);

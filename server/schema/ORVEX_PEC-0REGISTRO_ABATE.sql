@@ -20,3 +20,11 @@ ALTER TABLE ORVEX_PEC.REGISTRO_ABATE ADD (
   ID_TIPIFICACAO      NUMBER(6),
   ID_TIPIFICACAO_B    NUMBER(6)
 );
+-- What the slaughter line recorded of the animal: sex ('F' female), age, carcass
+-- typification and where the carcass was stored.
+ALTER TABLE ORVEX_PEC.REGISTRO_ABATE ADD (
+  SEXO                      VARCHAR2(1),
+  ID_IDADE                  NUMBER(6),
+  ID_TIPIFICACAO_CARCACA    NUMBER(6),
+  ID_ENDERECO_ALMOXARIFADO  NUMBER(10)
+);

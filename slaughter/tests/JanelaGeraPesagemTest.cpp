@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "framework/PesquisaGlobal.h"
 #include "framework/tests/AmbienteModulo.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -48,6 +52,65 @@ TEST_F(JanelaGeraPesagem, ShowsTheLotAndPresetsItsExpectedHeads) {
     EXPECT_TRUE(j.edtLote->ReadOnly()) << "the lot handed over is not typed";
     EXPECT_DOUBLE_EQ(j.NumEdit1->Value(), 12);
     EXPECT_EQ(j.B_Sair->Caption(), "&Executa");
+}
+
+TEST_F(JanelaGeraPesagem, NamesTheCompanyOfTheLotsOrder) {
+    auto& j = Janela(3701);
+    EXPECT_EQ(j.edtEmpresa->Text(), "Frigorífico Serra Dourada Ltda");
+    j.MostraLote(3704);
+    EXPECT_EQ(j.edtEmpresa->Text(), "Frigorífico Serra Dourada Ltda - Filial Araguaína");
+}
+
+// F3 in the species field and the button beside it open the species lookup; the pick fills
+// the field and shows its description, a cancel leaves both alone.
+struct CasoEspecie {
+    const char* nome;
+    bool porTecla;
+    bool escolhe;
+    double esperado;
+    const char* descricao;
+};
+
+class PesquisaEspecie : public JanelaGeraPesagem, public ::testing::WithParamInterface<CasoEspecie> {};
+
+TEST_P(PesquisaEspecie, FillsTheSpeciesAndItsDescription) {
+    const CasoEspecie& c = GetParam();
+    auto& j = Janela(3701);
+    std::vector<std::string> colunas;
+    pessoa.OnModal("F_PesquisaGlobal5", [&](ui::Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        db::Query& q = *d.Query;
+        for (const db::Field* campo : q.FieldList()) colunas.push_back(campo->FieldName());
+        if (!c.escolhe || !q.Locate(q.Fields(0).FieldName(), core::Variant(2))) {
+            ui::Dispatch::Click(*d.B_Cancela);
+            return;
+        }
+        ui::Dispatch::Click(*d.B_OK);
+    });
+    if (c.porTecla) {
+        ui::Dispatch::Focus(*j.NumEdit3);
+        ui::Dispatch::Key(j, ui::VK_F3);
+    } else
+        ui::Dispatch::Click(*j.SpeedButton12);
+    pessoa.Verify();
+    EXPECT_EQ(colunas, (std::vector<std::string>{"Código", "Descrição", "Sexo"}));
+    EXPECT_DOUBLE_EQ(j.NumEdit3->Value(), c.esperado);
+    EXPECT_EQ(j.lblEspecie->Caption(), c.descricao);
+}
+
+INSTANTIATE_TEST_SUITE_P(Especie, PesquisaEspecie,
+                         ::testing::Values(CasoEspecie{"F3Picks", true, true, 2, "Vaca"},
+                                           CasoEspecie{"ButtonPicks", false, true, 2, "Vaca"},
+                                           CasoEspecie{"CancelLeavesTheField", false, false, 0, ""}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelaGeraPesagem, F3IsIdleWhileTheLookupButtonIsDisabled) {
+    auto& j = Janela(3701);
+    j.SpeedButton12->SetEnabled(false);
+    ui::Dispatch::Focus(*j.NumEdit3);
+    ui::Dispatch::Key(j, ui::VK_F3);
+    pessoa.Verify();
+    EXPECT_DOUBLE_EQ(j.NumEdit3->Value(), 0);
 }
 
 TEST_F(JanelaGeraPesagem, GeneratesTheEmptyLotAfterTheQuestionAndStoresItsStart) {

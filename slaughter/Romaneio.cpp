@@ -1,0 +1,354 @@
+#include "slaughter/Romaneio.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <functional>
+
+#include "framework/EstadoModulo.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+#include "platform/print/TextPrinter.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/billing/BancoAcerto.h"
+#include "slaughter/RomaneioLayoutN.h"
+
+namespace abate {
+
+const char* const kSemDadosRomaneio = "Não há dados para impressão do relatório!";
+
+namespace {
+
+void Prepara(db::Query& q, const char* sql) {
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+}
+
+// The weighings of the range and the species (0: all), and the lot's condemned animals as one
+// head each at their average weight.
+constexpr const char* kPesagens =
+    "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
+    " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+    "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)";
+constexpr const char* kSanitarios =
+    " UNION ALL "
+    "SELECT S.ID_ESPECIE_GADO, NULL, S.ID_TIPIFICACAO_GADO, S.ID_QUALIDADE_CARCACA, S.PESO_MEDIO, 1"
+    "  FROM ORVEX_PEC.ABATE_SANITARIO S"
+    " WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE"
+    "   AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)";
+
+// Side A and side B of every weighing (0.5 head each, side B under its own typification and
+// quality when set), or each weighing as one head with its whole weight, typified by side A.
+const std::string kLados = std::string(
+                               "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
+                               "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 PESO, 0.5 QTD") +
+                           kPesagens +
+                           " UNION ALL "
+                           "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM, NVL(C.ID_TIPIFICACAO_GADO_B, "
+                           "C.ID_TIPIFICACAO_GADO), NVL(C.ID_QUALIDADE_CARCACA_B, C.ID_QUALIDADE_CARCACA), C.PESO2, 0.5" +
+                           kPesagens + kSanitarios;
+const std::string kCarcacas = std::string(
+                                  "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
+                                  "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 + C.PESO2 PESO, 1 QTD") +
+                              kPesagens + kSanitarios;
+
+std::string Sobre(const std::string& fonte, const std::string& antes, const std::string& depois) {
+    return antes + " FROM (" + fonte + ") X" + depois;
+}
+
+}  // namespace
+
+DadosRomaneio::DadosRomaneio(double lote, Contagem contagem) : idLote(lote) {
+    const std::string& fonte = contagem == Contagem::PorLado ? kLados : kCarcacas;
+    Prepara(Q_PesagemCarcaca,
+            "SELECT L.ID_LOTE_ABATE \"Lote\", L.NUMERO_LOTE, L.SEQUENCIA, O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\","
+            "       L.OBSERVACOES, D.SIGLA || ' - ' || D.DESCRICAO DESCRICAO_DESTINO, E.NOME \"Pecuarista\","
+            "       P.DESCRICAO \"Propriedade Rural\", CI.DESCRICAO \"Cidade\", CI.UF,"
+            "       TO_CHAR(L.DATA_INICIO, 'HH24:MI') HORA_INICIO, TO_CHAR(L.DATA_FIM, 'HH24:MI') HORA_FIM,"
+            "       TO_CHAR(L.DATA_INICIO, 'DD/MM/YYYY') DATA_INICIO, TO_CHAR(L.DATA_FIM, 'DD/MM/YYYY') DATA_FIM,"
+            "       SUBSTR(NVL(ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(O.ID_ORDEM_COMPRA_GADO, NULL, L.ID_LOTE_ABATE),"
+            "                  ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(O.ID_ORDEM_COMPRA_GADO, NULL, NULL)), 1, 200) \"Espécie\","
+            "       (SELECT NVL(SUM(LC.QUANTIDADE), 0) FROM ORVEX_PEC.LOTE_ABATE_CURRAL LC"
+            "         WHERE LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE) \"Cabeças\","
+            "       O.DATA_ABATE, O.CODIGO_EMPRESA,"
+            "       (SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM CP WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE) \"Pesadas\""
+            "  FROM ORVEX_PEC.LOTE_ABATE L"
+            "  JOIN ORVEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+            "  LEFT JOIN ORVEX_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = O.ID_DESTINO_ABATE"
+            "  LEFT JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"
+            "  LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL"
+            "  LEFT JOIN ORVEX_FIN.CEP CE ON CE.CEP = P.CEP"
+            "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE"
+            " WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE");
+    Prepara(Q_Principal,
+            "SELECT ROWNUM \"Item\", X.* FROM ("
+            "SELECT E.DESCRICAO \"Espécie\", C.CARCACA1 \"Número Carcaça1\", C.PESO1 \"Peso\","
+            "       C.CARCACA2 \"Número Carcaça2\", C.PESO2 \"Peso2\", C.PESO1 + C.PESO2 \"Total\","
+            "       ROUND((C.PESO1 + C.PESO2) / 15, 2) \"Peso@\", T.SIGLA, T.DESCRICAO \"Tipificação\","
+            "       Q.DESCRICAO \"Qualidade\", CL.DESCRICAO \"Classificação\", C.ID_CARCACA_PESAGEM,"
+            "       C.ID_CLASSIFICACAO_PESAGEM, C.ID_QUALIDADE_CARCACA, C.ID_TIPIFICACAO_GADO, C.ID_LOTE_ABATE,"
+            "       C.ID_ESPECIE_GADO, E.PESAGEM PESAGEM_UNICA, 0 \"Sequência Abate\","
+            "       R.SEQUENCIA_ABATE SEQUENCIA_ABATE_REGISTRO"
+            "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
+            "  LEFT JOIN ORVEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"
+            "  LEFT JOIN ORVEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO"
+            "  LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = C.ID_QUALIDADE_CARCACA"
+            "  LEFT JOIN ORVEX_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"
+            "  LEFT JOIN ORVEX_PEC.REGISTRO_ABATE R ON R.ID_CARCACA_PESAGEM = C.ID_CARCACA_PESAGEM"
+            " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE ORDER BY C.ID_CARCACA_PESAGEM) X");
+    Prepara(Q_TotalEspecie,
+            "SELECT E.ID_ESPECIE_GADO, E.DESCRICAO FROM ORVEX_PEC.ESPECIE_GADO E"
+            " WHERE E.ID_ESPECIE_GADO IN (SELECT C.ID_ESPECIE_GADO FROM ORVEX_PEC.CARCACA_PESAGEM C"
+            "  WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+            "  UNION SELECT S.ID_ESPECIE_GADO FROM ORVEX_PEC.ABATE_SANITARIO S WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE)"
+            " ORDER BY E.ID_ESPECIE_GADO");
+    Prepara(Q_Totalizacao,
+            "SELECT SUM(X.PESO) \"Total Final\", COUNT(*) \"Qtde Cabeças\","
+            "       ROUND(SUM(X.PESO) / NULLIF(COUNT(*), 0), 2) \"Média\","
+            "       ROUND((SUM(X.PESO) / NULLIF(COUNT(*), 0)) / 15, 2) \"Média Arroba\","
+            "       SUM(X.ITEM) QTDE_CABECAS_ITENS,"
+            "       ROUND(SUM(X.PESO * X.ITEM) / DECODE(SUM(X.ITEM), 0, 1, SUM(X.ITEM)), 2) MEDIA_ITENS,"
+            "       ROUND((SUM(X.PESO * X.ITEM) / DECODE(SUM(X.ITEM), 0, 1, SUM(X.ITEM))) / 15, 2) MEDIA_ARROBA_ITEM,"
+            "       SUM(X.PESO * X.ITEM) TOTAL_FINAL_ITENS, TRUNC(SUM(X.PESO) / 15, 2) \"TOTAL@\""
+            "  FROM (SELECT C.PESO1 + C.PESO2 PESO, 1 ITEM FROM ORVEX_PEC.CARCACA_PESAGEM C"
+            "         WHERE C.ID_LOTE_ABATE = :LOTE_ABATE"
+            "           AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+            "           AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
+            "        UNION ALL SELECT S.PESO_MEDIO, 0 FROM ORVEX_PEC.ABATE_SANITARIO S WHERE S.ID_LOTE_ABATE = :LOTE_ABATE"
+            "           AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)) X");
+    const std::string tipificacao = Sobre(fonte, 
+        "SELECT T.ID_TIPIFICACAO_GADO, T.DESCRICAO, SUM(X.PESO) \"Peso\", SUM(X.QTD) \"Quantidade\"",
+        ", ORVEX_PEC.TIPIFICACAO_GADO T WHERE T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
+        " GROUP BY T.ID_TIPIFICACAO_GADO, T.DESCRICAO ORDER BY T.DESCRICAO");
+    const std::string qualidade = Sobre(fonte, 
+        "SELECT Q.DESCRICAO, SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
+        "       ROUND(SUM(X.PESO) / SUM(X.QTD), 2) \"Média\"",
+        ", ORVEX_PEC.QUALIDADE_CARCACA Q WHERE Q.ID_QUALIDADE_CARCACA = X.QUALIDADE"
+        " GROUP BY Q.DESCRICAO ORDER BY Q.DESCRICAO");
+    const std::string detalhado = Sobre(fonte, 
+        "SELECT E.DESCRICAO \"Espécie\", CL.DESCRICAO \"Classificação\", T.DESCRICAO \"Tipificação\","
+        "       Q.DESCRICAO \"Qualidade\", SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
+        "       ROUND(SUM(X.PESO) / DECODE(SUM(X.QTD), 0.5, 1, SUM(X.QTD)), 2) \"Média\"",
+        " LEFT JOIN ORVEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = X.ID_ESPECIE_GADO"
+        " LEFT JOIN ORVEX_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = X.CLASSE"
+        " LEFT JOIN ORVEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
+        " LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = X.QUALIDADE"
+        " GROUP BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, Q.DESCRICAO"
+        " ORDER BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, Q.DESCRICAO");
+    Prepara(Q_TotalTipificacao, tipificacao.c_str());
+    Prepara(Q_TotalQualidade, qualidade.c_str());
+    Prepara(Q_TotalLayout_D, detalhado.c_str());
+    Prepara(Q_CalcTotalClassif,
+            "SELECT CL.DESCRICAO, COUNT(*) \"Quantidade\", SUM(C.PESO1 + C.PESO2) \"Peso\","
+            "       ROUND(SUM(C.PESO1 + C.PESO2) / COUNT(*), 2) \"Média\""
+            "  FROM ORVEX_PEC.CARCACA_PESAGEM C, ORVEX_PEC.CLASSIFICACAO_PESAGEM CL"
+            " WHERE CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"
+            "   AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
+            "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
+            " GROUP BY CL.DESCRICAO ORDER BY CL.DESCRICAO DESC");
+
+    Q_PesagemCarcaca.ParamByName("ID_LOTE_ABATE").SetValue(core::Variant(idLote));
+    Q_PesagemCarcaca.Open();
+    codigoEmpresa = Q_PesagemCarcaca.FieldByName("CODIGO_EMPRESA").AsFloat();
+    Q_Principal.ParamByName("ID_LOTE_ABATE").SetValue(core::Variant(idLote));
+    Q_Principal.Open();
+}
+
+void DadosRomaneio::DefineFaixa() {
+    if (!Q_Principal.Active()) Q_Principal.Open();
+    Q_Principal.First();
+    primeira_cabeca = Q_Principal.FieldByName("ID_CARCACA_PESAGEM").AsFloat();
+    if (ultima_cabeca == 0) {
+        Q_Principal.Last();
+        ultima_cabeca = Q_Principal.FieldByName("ID_CARCACA_PESAGEM").AsFloat();
+        Q_Principal.First();
+    }
+}
+
+void DadosRomaneio::AbreTotais(db::Query& q, double especie) {
+    q.Close();
+    for (const char* nome : {"ID_LOTE_ABATE", "LOTE_ABATE"})
+        if (q.GetParams().FindParam(nome)) q.ParamByName(nome).SetValue(core::Variant(idLote));
+    if (q.GetParams().FindParam("ID_ESPECIE_GADO")) q.ParamByName("ID_ESPECIE_GADO").SetValue(core::Variant(especie));
+    q.ParamByName("PRIMEIRA_CABECA").SetValue(core::Variant(primeira_cabeca));
+    q.ParamByName("ULTIMA_CABECA").SetValue(core::Variant(ultima_cabeca));
+    q.Open();
+}
+
+std::string DadosRomaneio::NomeEmpresa() const {
+    return faturamento::Valor("SELECT SUBSTR(RAZAO_SOCIAL, 1, 30) RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA "
+                              "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                              {{"CODIGO_EMPRESA", core::Variant(codigoEmpresa)}})
+        .AsString();
+}
+
+void FolhaRomaneio::Imp(int coluna, const std::string& texto) { p_.Imp(linha, coluna, texto); }
+
+void FolhaRomaneio::VerificaQuebraPagina() {
+    if (linha < 64) return;
+    p_.Novapagina();
+    linha = 1;
+    p_.Imp(1, 1, "");
+    linha = 2;
+}
+
+std::string Formata(const char* mascara, double valor) {
+    return core::text::FormatFloat(mascara, valor, ModuleApplication().GetFormatSettings());
+}
+
+print::TextPrinter& ImpressoraRomaneio() {
+    static print::TextPrinter RDprint1;
+    // its set-up is the person's print dialog, from which the romaneio is printed
+    if (!RDprint1.OnSetup)
+        RDprint1.OnSetup = [](print::PrinterSetupRequest& r) {
+            ui::PrintDialog dialogo(nullptr);
+            dialogo.SetCopies(r.copies);
+            if (!dialogo.Execute()) return false;
+            r.copies = dialogo.Copies();
+            if (!dialogo.PrinterName().empty()) r.printer = dialogo.PrinterName();
+            return true;
+        };
+    return RDprint1;
+}
+
+namespace {
+
+// Layouts that are report designs of the order window or not built here.
+bool LayoutSemTexto(const std::string& layout) {
+    static const char* const outros[] = {"LAYOUT_H", "LAYOUT_M"};
+    return std::find(std::begin(outros), std::end(outros), layout) != std::end(outros);
+}
+
+std::string LayoutConfigurado() {
+    std::string layout = RetornaConfig("LAYOUT_ROMANEIO_ORDEM_COMPRA").AsString();
+    std::transform(layout.begin(), layout.end(), layout.begin(), [](unsigned char c) { return std::toupper(c); });
+    return layout;
+}
+
+std::string SemLayout(const std::string& layout) {
+    return "O layout de romaneio " + layout + " não está disponível nesta versão.";
+}
+
+}  // namespace
+
+void ImprimeRomaneioLote(double idLote, ui::Component* dono) {
+    const std::string layout = LayoutConfigurado();
+    DadosRomaneio d(idLote);
+    if (d.Q_Principal.IsEmpty()) {
+        ui::MessageDlg(kSemDadosRomaneio, ui::MsgDlgType::mtInformation, ui::mbOK);
+        return;
+    }
+    if (layout == "LAYOUT_N") {
+        ui::Owned<TF_OrdemCompraDetalheRomaneioAbate> romaneio(ui::Create<TF_OrdemCompraDetalheRomaneioAbate>(dono));
+        romaneio->visualizarRomaneio(idLote);
+        return;
+    }
+    if (LayoutSemTexto(layout)) {
+        ui::MessageDlg(SemLayout(layout), ui::MsgDlgType::mtWarning, ui::mbOK);
+        return;
+    }
+    d.Q_Principal.Last();
+    d.ultima_cabeca = d.Q_Principal.FieldByName("ID_CARCACA_PESAGEM").AsFloat();
+    print::TextPrinter& RDprint1 = ImpressoraRomaneio();
+    if (layout == "LAYOUT_I" || layout == "LAYOUT_J") {
+        (layout == "LAYOUT_J" ? ImprimeRomaneioLayoutJ : ImprimeRomaneioLayoutI)(RDprint1, true, "", idLote);
+        return;
+    }
+    RDprint1.SetTamanhoQteLinhas(66);
+    RDprint1.SetTamanhoQteColunas(layout == "LAYOUT_G" ? 80 : 90);
+    RDprint1.SetUsaGerenciadorImpr(true);
+    RDprint1.SetTamanhoQteLPP(print::TamanhoLPP::Seis);
+    RDprint1.SetTitulo("Romaneio de Abate");
+    // as designed, whatever layout I or J left
+    RDprint1.SetFonteTamanhoPadrao(print::TamanhoFonte::S10cpp);
+    ExecutaFechando(RDprint1, [&] {
+        if (layout == "LAYOUT_G")
+            ImprimeRomaneioLayoutG(RDprint1, d.Q_Principal.FieldByName("ID_LOTE_ABATE").AsFloat());
+        else if (layout == "LAYOUT_K")
+            ImprimeRomaneioLayoutK(RDprint1, d);
+        else if (layout == "LAYOUT_L")
+            ImprimeRomaneioLayoutL(RDprint1, d);
+        else
+            ImprimeRomaneioPadrao(RDprint1, d);
+        RDprint1.Setup();
+    });
+}
+
+namespace {
+
+// Closed with nothing sent to the printer.
+void FechaSemImprimir(print::TextPrinter& RDprint1) {
+    const std::function<void(print::TextPrinter&)> previa = std::move(RDprint1.OnPreview);
+    const bool emPrevia = RDprint1.Preview();
+    RDprint1.OnPreview = nullptr;
+    RDprint1.SetPreview(true);
+    RDprint1.Fechar();
+    RDprint1.SetPreview(emPrevia);
+    RDprint1.OnPreview = previa;
+}
+
+}  // namespace
+
+void AbreDoLote(db::Query& q, const std::string& sql, double lote) {
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+    q.ParamByName("LOTE").SetValue(core::Variant(lote));
+    q.Open();
+}
+
+void RelatorioLote::Abre(db::Query& q, const std::string& sql) { AbreDoLote(q, sql, lote_); }
+
+std::string NomeArquivoRomaneio(double ordem, double lote) {
+    return "ROMANEIO_DE_ABATE_ACERTO_OC" + core::Variant(ordem).AsString() + "LOTE_" + core::Variant(lote).AsString() +
+           ".txt";
+}
+
+std::vector<std::string> GeraRomaneiosOrdem(print::TextPrinter& RDprint1, double ordem, double codigoEmpresa,
+                                            const std::string& pasta) {
+    const std::string layout = LayoutConfigurado();
+    std::vector<std::string> arquivos;
+    if (layout == "LAYOUT_H") return arquivos;
+    const auto lotes = faturamento::Le(
+        "SELECT ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :ORDEM ORDER BY ID_LOTE_ABATE",
+        {{"ORDEM", core::Variant(ordem)}});
+    for (const auto& l : lotes) {
+        const double lote = l[0].AsFloat();
+        const std::string arquivo = (std::filesystem::path(pasta) / NomeArquivoRomaneio(ordem, lote)).string();
+        if (layout == "LAYOUT_I" || layout == "LAYOUT_J")
+            (layout == "LAYOUT_J" ? ImprimeRomaneioLayoutJ : ImprimeRomaneioLayoutI)(RDprint1, false, arquivo, lote);
+        else if (layout == "LAYOUT_G")
+            GeraRomaneioLayoutG(RDprint1, false, arquivo, lote);
+        else
+            GeraRomaneioPadrao(RDprint1, false, arquivo, lote, codigoEmpresa);
+        arquivos.push_back(arquivo);
+    }
+    return arquivos;
+}
+
+void ExecutaFechando(print::TextPrinter& RDprint1, const std::function<void()>& imprime) {
+    RDprint1.Abrir();
+    try {
+        imprime();
+    } catch (...) {
+        // closed all the same, but half a romaneio never reaches the printer
+        FechaSemImprimir(RDprint1);
+        throw;
+    }
+    if (RDprint1.Aberto()) RDprint1.Fechar();
+}
+
+void Conclui(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo) {
+    if (imprime) {
+        RDprint1.Setup();
+        return;
+    }
+    RDprint1.gerarTXT(arquivo);
+    FechaSemImprimir(RDprint1);
+}
+
+}  // namespace abate
