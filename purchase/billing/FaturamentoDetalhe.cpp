@@ -370,7 +370,7 @@ void TF_FaturamentoDetalhe::edtCategoriaEntradaExit(ui::Component*) {
         MostraPgtoSefaz(c[0][0].IsNull() ? "" : c[0][0].AsString(), c[0][1].IsNull() ? "" : c[0][1].AsString());
 }
 
-bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
+std::vector<std::string> TF_FaturamentoDetalhe::RecusasCategoria() const {
     faturamento::Categoria cat;
     cat.digitada = Categoria();
     cat.doAcerto = Q_Acerto->IsEmpty() ? 0 : Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").AsFloat();
@@ -379,7 +379,23 @@ bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
                                  {{"C", V(cat.digitada)}});
     cat.existe = !linha.empty();
     cat.imprimeNotaDevolucao = cat.existe ? static_cast<int>(linha[0][0].AsFloat()) : 0;
-    std::vector<std::string> m = faturamento::RecusaCategoria(cat);
+    return faturamento::RecusaCategoria(cat);
+}
+
+bool TF_FaturamentoDetalhe::ValidaCategoriaEntrada() {
+    const auto m = RecusasCategoria();
+    Avisa(m);
+    return m.empty();
+}
+
+bool TF_FaturamentoDetalhe::ValidaCodFormaPgtoSefaz() {
+    const auto m = faturamento::RecusaFormaPagamentoSefaz(CodigoPgtoSefaz(), DescricaoPgtoSefaz());
+    Avisa(m);
+    return m.empty();
+}
+
+bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
+    std::vector<std::string> m = RecusasCategoria();
     bool focaDescricao = false;
     if (m.empty()) {
         m = faturamento::RecusaFormaPagamentoSefaz(CodigoPgtoSefaz(), DescricaoPgtoSefaz());

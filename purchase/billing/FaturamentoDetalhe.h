@@ -2,6 +2,7 @@
 // The settlements of the billing list's current order: new, alter and delete through the
 // settlement editor, with the entry category and dates its invoice will carry.
 #include <string>
+#include <vector>
 
 #include "framework/DetailGrid5.h"
 #include "platform/ui/DBGrid.h"
@@ -72,6 +73,9 @@ public:
     // Closing asks about the order's advances no settlement deducts and reopens a legal-entity
     // settlement whose invoices do not match it.
     bool VerificaAdiantamentoAcertos();
+    // The entry category and the payment method the invoice needs (warnings shown).
+    bool ValidaCategoriaEntrada();
+    bool ValidaCodFormaPgtoSefaz();
     bool VerificarAcertoPessoaJuridica();
 
     void FormShow(ui::Component* Sender);
@@ -96,6 +100,7 @@ private:
     // Code and text of the payment method into the combo and its description.
     void MostraPgtoSefaz(const std::string& codigo, const std::string& descricao);
     bool PodeOperar(ui::SpeedButton* botao);
+    std::vector<std::string> RecusasCategoria() const;
     void NovoAcerto();
     void ExcluiAcerto();
     void AbreEditor();

@@ -25,6 +25,7 @@
 #include "purchase/billing/ItemFaturamentoDetalhe.form.h"
 #include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "purchase/billing/LotesAcerto.h"
+#include "purchase/billing/NotaAcerto.h"
 #include "purchase/billing/SaidaAcerto.h"
 
 TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe = nullptr;
@@ -505,9 +506,46 @@ void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
         ui::MessageDlg(m, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
         return;
     }
-    GravaDemonstrativoIcms();
-    faturamento::Confirma();
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    const std::string situacao = l.situacao_acerto;
+    const double nota = l.nota_entrada;
+    try {
+        faturamento::EmTransacao([&] {
+            GravaDemonstrativoIcms();
+            GeraNota();
+        });
+    } catch (...) {
+        // the save left nothing behind: the list shows the settlement as it was
+        l.situacao_acerto = situacao;
+        l.nota_entrada = nota;
+        l.AtivaQueryAcerto();
+        throw;
+    }
+    l.gerando_acerto = false;
+    l.AtivaQueryAcerto();
     Close();
+}
+
+// The settlement's first save with lots makes its invoice; a later one after its lots changed
+// rewrites it. Invoices the seller issued are not made here.
+void TF_ItemFaturamentoDetalhe::GeraNota() {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    if (l.CheckBox1->Checked() || Q_LotesAbatidos->IsEmpty()) return;
+    faturamento::EntradaNota e;
+    e.contexto = l.Contexto();
+    e.emissao = l.cxDateEdit1->Date();
+    e.entrada = l.cxDateEdit2->Date();
+    e.pgtoSefaz = l.CodigoPgtoSefaz();
+    e.descricaoPgtoSefaz = l.DescricaoPgtoSefaz();
+    const double atual = faturamento::Numero(
+        "SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(e.contexto.idAcerto)}});
+    if (atual > 0) {
+        if (l.gerando_acerto) l.nota_entrada = faturamento::GeraNotaAcerto(e, false);
+        return;
+    }
+    if (!l.ValidaCategoriaEntrada() || !l.ValidaCodFormaPgtoSefaz()) return;
+    l.nota_entrada = faturamento::GeraNotaAcerto(e, true);
+    l.situacao_acerto = "A";
 }
 
 void TF_ItemFaturamentoDetalhe::B_SairClick(ui::Component*) {
@@ -558,7 +596,7 @@ void TF_ItemFaturamentoDetalhe::GravaDemonstrativoIcms() {
         return core::text::Trim(t).empty() ? core::Variant() : core::Variant(t);
     };
     const std::string dataTexto = core::text::Trim(AdrockDBDateTimeEdit2->Text());
-    faturamento::EmTransacao([&] {
+    {
         faturamento::Executa(
             "UPDATE ORVEX_PEC.ACERTO SET DATA_ICMS = :D, CIDADE_ICMS = :C, ESPECIE_ICMS = :E, SERIE_ICMS = :S, "
             "DOCUMENTO_ICMS = :T, DEVOLUCAO_FINANCEIRA = :DF WHERE ID_ACERTO = :A",
@@ -569,7 +607,7 @@ void TF_ItemFaturamentoDetalhe::GravaDemonstrativoIcms() {
              {"T", texto(DBMemo1->Text())},
              {"DF", DevolucaoFinanceira()},
              {"A", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value()}});
-    });
+    }
 }
 
 void TF_ItemFaturamentoDetalhe::AbreDevolucaoFinanceira() {

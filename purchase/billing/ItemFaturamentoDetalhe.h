@@ -124,6 +124,7 @@ private:
     void MostraDemonstrativoIcms();
     void GravaDemonstrativoIcms();
     void AbreDevolucaoFinanceira();
+    void GeraNota();
     core::Variant DevolucaoFinanceira() const;
 };
 

@@ -48,3 +48,8 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
 ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   UTILIZA_LEITOR_CHEQUE  NUMBER(1) DEFAULT 0
 );
+-- 1 when a cattle settlement's incoming invoice shows the gross value (the Funrural and the
+-- advances deducted apart) instead of the net value as its products total.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  DEDUZ_ADIANTAMENTO_NOTA_GADO  NUMBER(1) DEFAULT 0
+);
