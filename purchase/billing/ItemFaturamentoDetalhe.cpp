@@ -539,13 +539,16 @@ void TF_ItemFaturamentoDetalhe::GeraNota() {
     e.descricaoPgtoSefaz = l.DescricaoPgtoSefaz();
     const double atual = faturamento::Numero(
         "SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(e.contexto.idAcerto)}});
+    bool gerando = l.gerando_acerto;
     if (atual > 0) {
-        if (l.gerando_acerto) l.nota_entrada = faturamento::GeraNotaAcerto(e, false);
-        return;
+        l.nota_entrada = gerando ? faturamento::GeraNotaAcerto(e, false) : atual;
+    } else {
+        if (!l.ValidaCategoriaEntrada() || !l.ValidaCodFormaPgtoSefaz()) return;
+        l.nota_entrada = faturamento::GeraNotaAcerto(e, true);
+        l.situacao_acerto = "A";
+        gerando = true;
     }
-    if (!l.ValidaCategoriaEntrada() || !l.ValidaCodFormaPgtoSefaz()) return;
-    l.nota_entrada = faturamento::GeraNotaAcerto(e, true);
-    l.situacao_acerto = "A";
+    faturamento::GeraFinanceiroNota(e, l.nota_entrada, gerando);
 }
 
 void TF_ItemFaturamentoDetalhe::B_SairClick(ui::Component*) {

@@ -204,6 +204,34 @@ double ValorOcorrenciaNFComplementoDebito(double idAcerto) {
                   {{"A", V(idAcerto)}});
 }
 
+std::vector<LinhaPagamento> LinhasPagamento(const std::vector<Prazo>& prazos, const BasePagamento& b) {
+    std::vector<LinhaPagamento> linhas;
+    for (const Prazo& p : prazos) {
+        LinhaPagamento l;
+        l.formaPagamento = p.formaPagamento;
+        l.especieTitulo = b.transferencia ? b.transferencia->first : p.especieTitulo;
+        l.empenho = b.transferencia ? b.transferencia->second : p.aVista ? b.empenhoVista : b.empenhoPrazo;
+        l.porcentagem = p.porcentagem;
+        l.data = b.faturamento + p.dias;
+        l.valor = p.porcentagem * b.liquido / 100;
+        l.valorAdiantamento = p.porcentagem * b.adiantamento / 100;
+        l.valorOcorrencia = p.porcentagem * b.ocorrencia / 100;
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+double DiferencaTitulos(double liquido, double titulos, double ocorrencia) {
+    return Redonda(liquido - titulos + ocorrencia);
+}
+
+double ValorOcorrencia(double idAcerto) {
+    return Numero("SELECT SUM(DECODE(O.TIPO, 'C', DECODE(NVL(O.GERA_NOTA_COMPLEMENTO, 0), 1, 0, OA.VALOR), "
+                  "'D', -OA.VALOR, 0)) FROM ORVEX_PEC.OCORRENCIA_ACERTO OA, ORVEX_PEC.OCORRENCIA O "
+                  "WHERE OA.ID_ACERTO = :A AND O.CODIGO_OCORRENCIA = OA.CODIGO_OCORRENCIA",
+                  {{"A", V(idAcerto)}});
+}
+
 namespace {
 
 // What the invoice of a settlement is written from.
@@ -416,7 +444,143 @@ double NotaAlterada(const EntradaNota& e, const Leitura& l) {
     return nota;
 }
 
+int GeraFinanceiro(const ContextoAcerto& c) {
+    const auto g = faturamento::Le("SELECT NVL(GERA_FINANCEIRO, 0) FROM ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO "
+                                   "WHERE CODIGO_EMPRESA = :E AND SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                                   {{"E", V(c.empresa)}, {"C", V(c.categoriaEntrada)}});
+    return g.empty() ? 1 : static_cast<int>(N(g[0][0]));
+}
+
+// The advances picked for the settlement become the invoice's; this session's picks of the
+// order are then done with.
+void GravaAdiantamentos(const ContextoAcerto& c, double nota, bool gera) {
+    const auto picks = faturamento::Le(
+        "SELECT T.ID_ADIANTAMENTO_COMPRA_GADO, T.CODIGO_EMPENHO, T.VALOR, CASE WHEN NVL(T.TIPO, ' ') = 'FINANCEIRO' "
+        "OR (NVL(T.TITULO_PAGAR, 0) = 1 AND EXISTS (SELECT 1 FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO A WHERE "
+        "A.SEQUENCIAL_TITULO_PAGAR = T.ID_ADIANTAMENTO_COMPRA_GADO)) THEN 1 ELSE 0 END "
+        "FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T WHERE T.ID_ORDEM_COMPRA_GADO = :O",
+        {{"O", V(c.ordem)}});
+    Passo("Erro ao incluir Adiantamento Nota Entrada: ", [&] {
+        for (const auto& p : gera ? picks : decltype(picks){}) {
+            const bool titulo = N(p[3]) == 1;
+            Executa(std::string("INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, "
+                                "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR, ") +
+                        (titulo ? "SEQUENCIAL_TITULO_PAGAR" : "ID_ADIANTAMENTO_COMPRA_GADO") +
+                        ") VALUES (ORVEX_PEC.SQ_ADIANTAMENTO_NOTA_ENTRADA.NEXTVAL, :N, :E, :V, :K)",
+                    {{"N", V(nota)}, {"E", p[1]}, {"V", p[2]}, {"K", p[0]}});
+            if (titulo)
+                Executa("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :N WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                        {{"N", V(nota)}, {"K", p[0]}});
+        }
+    });
+    Passo("Erro ao excluir ao Excluir o registro temporário Adiantamento Nota Entrada: ", [&] {
+        Executa("DELETE FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O", {{"O", V(c.ordem)}});
+    });
+}
+
+void GravaLinhas(const EntradaNota& e, double nota, bool gera) {
+    const ContextoAcerto& c = e.contexto;
+    const auto ordem = faturamento::Le("SELECT DATA_ABATE, DATA_EMBARQUE, NVL(COMPRA_TRANSFERENCIA, 0) "
+                                       "FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
+                                       {{"O", V(c.ordem)}});
+    const auto par = faturamento::Le("SELECT NVL(FORMA_CALCULO_VENCIMENTO, ' '), NVL(ESPECIE_TRANSFERENCIA, 0), "
+                                     "NVL(EMPENHO_TRANSFERENCIA, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                                     {{"E", V(c.empresa)}});
+    const std::string forma = par.empty() ? "" : T(par[0][0]);
+    BasePagamento b;
+    const core::Variant dia = forma == "F" ? core::Variant(e.emissao.DateOf())
+                              : ordem.empty() ? core::Variant()
+                              : forma == "A" ? ordem[0][0] : ordem[0][1];
+    b.faturamento = dia.IsNull() ? e.emissao.DateOf() : dia.AsDateTime();
+    b.empenhoVista = N(RetornaConfig("EMPENHO_A_VISTA"));
+    b.empenhoPrazo = N(RetornaConfig("EMPENHO_A_PRAZO"));
+    const auto acerto = faturamento::Le("SELECT NVL(VALOR_LIQUIDO, 0), NVL(VALOR_ADIANTAMENTO, 0) FROM ORVEX_PEC.ACERTO "
+                                        "WHERE ID_ACERTO = :A",
+                                        {{"A", V(c.idAcerto)}});
+    b.liquido = acerto.empty() ? 0 : N(acerto[0][0]);
+    b.adiantamento = acerto.empty() ? 0 : N(acerto[0][1]);
+    std::vector<Prazo> prazos;
+    for (const auto& p : faturamento::Le("SELECT FO.CODIGO_FORMA_PAGAMENTO, FO.SEQUENCIAL_ESPECIE_TITULO, FO.PORCENTAGEM, "
+                                         "NVL(FP.DIAS, 0), NVL(FO.FORMA_PAGAMENTO, ' ') FROM "
+                                         "ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA FO, ORVEX_MAT.FORMA_PAGAMENTO FP "
+                                         "WHERE FO.ID_ORDEM_COMPRA_GADO = :O AND FP.CODIGO_FORMA_PAGAMENTO = "
+                                         "FO.CODIGO_FORMA_PAGAMENTO ORDER BY FO.ID_FORMA_PAGAMENTO_ORDEM_COMPRA",
+                                         {{"O", V(c.ordem)}}))
+        prazos.push_back({N(p[0]), N(p[1]), N(p[2]), N(p[3]), T(p[4]) == "VI"});
+    Executa("DELETE FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :A AND NVL(NOTA_OCORRENCIA_COMPLEMENTO, 0) = 0",
+            {{"A", V(c.idAcerto)}});
+    b.ocorrencia = ValorOcorrencia(c.idAcerto);
+    if (b.liquido <= 0 || prazos.empty() || !gera) return;
+    if (!ordem.empty() && N(ordem[0][2]) == 1) {
+        if (par.empty() || N(par[0][1]) == 0)
+            throw core::Exception("ATENÇÃO: Informar a Espécie Transferência no cadastro de Parâmetro Compra de Gado, "
+                                  "na aba geral ");
+        if (N(par[0][2]) == 0)
+            throw core::Exception("ATENÇÃO: Informar o Empenho Transferência no cadastro de Parâmetro Compra de Gado, "
+                                  "na aba geral ");
+        b.transferencia = std::make_pair(N(par[0][1]), N(par[0][2]));
+    }
+    Passo("Erro ao Incluir A forma de pagamento do acerto: ", [&] {
+        for (const LinhaPagamento& l : LinhasPagamento(prazos, b))
+            Executa("INSERT INTO ORVEX_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, "
+                    "CODIGO_FORMA_PAGAMENTO, SEQUENCIAL_ESPECIE_TITULO, DATA, PERCENTAGEM, VALOR, CODIGO_EMPENHO, "
+                    "SITUACAO_PAGAMENTO, SEQUENCIAL_NOTA_ENTRADA, VALOR_ADIANTAMENTO, VALOR_OCORRENCIA) VALUES (:I, :A, "
+                    ":F, :ES, :D, :P, :V, :EM, 'C', :N, :VA, :VO)",
+                    {{"I", V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO"))},
+                     {"A", V(c.idAcerto)},
+                     {"F", V(l.formaPagamento)},
+                     {"ES", V(l.especieTitulo)},
+                     {"D", core::Variant(l.data)},
+                     {"P", V(l.porcentagem)},
+                     {"V", V(l.valor)},
+                     {"EM", l.empenho == 0 ? core::Variant() : V(l.empenho)},
+                     {"N", V(nota)},
+                     {"VA", V(l.valorAdiantamento)},
+                     {"VO", V(l.valorOcorrencia)}});
+    });
+}
+
+void GeraTitulos(double nota) {
+    Executa("BEGIN ORVEX_PEC.PKG_ACERTO.GERA_TITULOS_NOTA(:N); END;", {{"N", V(nota)}});
+}
+
+// The lowest title of each invoice of the settlement takes the rounding difference.
+void IgualaTitulos(const ContextoAcerto& c, bool gera) {
+    const auto notas = faturamento::Le("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0), NVL(SEQUENCIAL_NOTA_COMPLEMENTO, 0), "
+                                       "NVL(VALOR_LIQUIDO, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+                                       {{"A", V(c.idAcerto)}});
+    if (notas.empty()) return;
+    const double ocorrencia = ValorOcorrencia(c.idAcerto);
+    for (int i = 0; i < 2; ++i) {
+        const double nota = N(notas[0][i]);
+        if (nota <= 0) continue;
+        const auto t = faturamento::Le("SELECT MIN(F.SEQUENCIAL_TITULO_PAGAR), SUM(F.VALOR) FROM "
+                                       "ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_FIN.TITULO_PAGAR T WHERE F.ID_ACERTO = :A "
+                                       "AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR "
+                                       "AND T.SEQUENCIAL_NOTA_ENTRADA = :N",
+                                       {{"A", V(c.idAcerto)}, {"N", V(nota)}});
+        if (t.empty() || t[0][0].IsNull()) continue;
+        const double diferenca = DiferencaTitulos(N(notas[0][2]), N(t[0][1]), ocorrencia);
+        if (diferenca == 0 || !gera) continue;
+        Executa("UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET VALOR = VALOR + :D WHERE ID_ACERTO = :A "
+                "AND SEQUENCIAL_TITULO_PAGAR = :T",
+                {{"D", V(diferenca)}, {"A", V(c.idAcerto)}, {"T", t[0][0]}});
+        GeraTitulos(nota);
+    }
+}
+
 }  // namespace
+
+void GeraFinanceiroNota(const EntradaNota& e, double nota, bool gerando) {
+    const ContextoAcerto& c = e.contexto;
+    const bool gera = GeraFinanceiro(c) == 1;
+    if (gerando && nota > 0) {
+        GravaAdiantamentos(c, nota, gera);
+        GravaLinhas(e, nota, gera);
+        GeraTitulos(nota);
+    }
+    IgualaTitulos(c, gera);
+}
 
 double GeraNotaAcerto(const EntradaNota& e, bool nova) {
     const Leitura l = Le(e);

@@ -3,6 +3,7 @@
 // writing with the taxation the server computes, all in the caller's transaction.
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,32 @@ int VerificaDestacaFunrural(double empresa, const core::Variant& codigoEntidade)
 // Debit occurrences of the settlement that make a complement invoice.
 double ValorOcorrenciaNFComplementoDebito(double idAcerto);
 
+// ---- payment plan ----
+
+struct Prazo {
+    double formaPagamento = 0, especieTitulo = 0, porcentagem = 0, dias = 0;
+    bool aVista = false;  // "VI"
+};
+struct LinhaPagamento {
+    double formaPagamento = 0, especieTitulo = 0, porcentagem = 0, empenho = 0;
+    core::DateTime data;
+    double valor = 0, valorAdiantamento = 0, valorOcorrencia = 0;
+};
+struct BasePagamento {
+    double liquido = 0, adiantamento = 0, ocorrencia = 0;
+    core::DateTime faturamento;  // the day the terms count from
+    double empenhoVista = 0, empenhoPrazo = 0;
+    std::optional<std::pair<double, double>> transferencia;  // title kind and commitment
+};
+// One line per term: its share of the net value, the advance and the occurrence balance (not
+// rounded; the titles are).
+std::vector<LinhaPagamento> LinhasPagamento(const std::vector<Prazo>& prazos, const BasePagamento& b);
+// What the lowest title of an invoice takes so that its titles meet the net value plus the
+// occurrence balance, to the even cent.
+double DiferencaTitulos(double liquido, double titulos, double ocorrencia);
+// Credits less debits of the settlement's occurrences; credits that make a complement count 0.
+double ValorOcorrencia(double idAcerto);
+
 // ---- writing ----
 
 struct EntradaNota {
@@ -101,5 +128,8 @@ struct EntradaNota {
 // has the server tax it; gives the invoice key. Runs in the caller's transaction, which a
 // failure must roll back: the message says which step failed.
 double GeraNotaAcerto(const EntradaNota& e, bool nova);
+// The invoice's advances and payment lines (when its figures changed), then the titles the
+// server keeps with the lines, evened out to the net value. In the caller's transaction.
+void GeraFinanceiroNota(const EntradaNota& e, double nota, bool gerando);
 
 }  // namespace faturamento

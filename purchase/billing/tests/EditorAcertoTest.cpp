@@ -528,6 +528,7 @@ class FormasNaSaida : public EditorAcerto, public ::testing::WithParamInterface<
 
 TEST_P(FormasNaSaida, DivergentPaymentFormsKeepTheEditorOpen) {
     const CasoFormasSaida& c = GetParam();
+    Sql("DELETE FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = 2401");
     AcertoComLote();
     Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460 WHERE ID_ACERTO = 2450");
     Sql("INSERT INTO ORVEX_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS, TIPO) VALUES (2450, 'A prazo', 30, 'PR')");

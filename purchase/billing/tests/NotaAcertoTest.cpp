@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Erro.h"
@@ -340,6 +341,145 @@ TEST_F(GravacaoNota, AFailingItemLeavesNoInvoiceAndTheSettlementAsItWas) {
     EXPECT_EQ(Conta("ORVEX_MAT.TRIBUTACAO_ENTRADA T WHERE NOT EXISTS (SELECT 1 FROM ORVEX_MAT.NOTA_ENTRADA N "
                     "WHERE N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA)"),
               0);
+}
+
+struct CasoLinhas {
+    const char* nome;
+    double liquido, adiantamento, ocorrencia;
+    bool transferencia;
+    std::vector<double> valores, adiantamentos, ocorrencias, empenhos, especies, dias;
+};
+
+class LinhasDePagamento : public ::testing::TestWithParam<CasoLinhas> {};
+
+TEST_P(LinhasDePagamento, EachTermTakesItsShareUnrounded) {
+    const CasoLinhas& c = GetParam();
+    faturamento::BasePagamento b;
+    b.liquido = c.liquido;
+    b.adiantamento = c.adiantamento;
+    b.ocorrencia = c.ocorrencia;
+    b.faturamento = core::DateTime::FromDate(2026, 3, 10);
+    b.empenhoVista = 11;
+    b.empenhoPrazo = 22;
+    if (c.transferencia) b.transferencia = std::make_pair(7.0, 33.0);
+    const auto linhas = faturamento::LinhasPagamento({{1, 5, 30, 0, true}, {2, 6, 70, 30, false}}, b);
+    std::vector<double> valores, adiantamentos, ocorrencias, empenhos, especies, dias;
+    for (const auto& l : linhas) {
+        valores.push_back(l.valor);
+        adiantamentos.push_back(l.valorAdiantamento);
+        ocorrencias.push_back(l.valorOcorrencia);
+        empenhos.push_back(l.empenho);
+        especies.push_back(l.especieTitulo);
+        dias.push_back(l.data - b.faturamento);
+    }
+    ASSERT_EQ(valores.size(), c.valores.size());
+    for (size_t i = 0; i < valores.size(); ++i) {
+        EXPECT_NEAR(valores[i], c.valores[i], 1e-9) << i;
+        EXPECT_NEAR(adiantamentos[i], c.adiantamentos[i], 1e-9) << i;
+        EXPECT_NEAR(ocorrencias[i], c.ocorrencias[i], 1e-9) << i;
+    }
+    EXPECT_EQ(empenhos, c.empenhos);
+    EXPECT_EQ(especies, c.especies);
+    EXPECT_EQ(dias, c.dias);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LinhasDePagamento,
+    ::testing::Values(CasoLinhas{"ThirtyAndSeventyPercent", 1000.01, 0, 0, false, {300.003, 700.007}, {0, 0}, {0, 0},
+                                 {11, 22}, {5, 6}, {0, 30}},
+                      CasoLinhas{"AdvanceAndOccurrencesShared", 1000, 200, -50, false, {300, 700}, {60, 140}, {-15, -35},
+                                 {11, 22}, {5, 6}, {0, 30}},
+                      CasoLinhas{"TransferTakesTheParametersKindAndCommitment", 1000, 0, 0, true, {300, 700}, {0, 0},
+                                 {0, 0}, {33, 33}, {7, 7}, {0, 30}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoDiferenca {
+    const char* nome;
+    double liquido, titulos, ocorrencia, diferenca;
+};
+
+class DiferencaDosTitulos : public ::testing::TestWithParam<CasoDiferenca> {};
+
+TEST_P(DiferencaDosTitulos, RoundedToTheEvenCent) {
+    const CasoDiferenca& c = GetParam();
+    EXPECT_DOUBLE_EQ(faturamento::DiferencaTitulos(c.liquido, c.titulos, c.ocorrencia), c.diferenca);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DiferencaDosTitulos,
+                         ::testing::Values(CasoDiferenca{"HalfCentDown", 1000.125, 1000, 0, 0.12},
+                                           CasoDiferenca{"HalfCentUp", 1000.375, 1000, 0, 0.38},
+                                           CasoDiferenca{"TitlesAboveTheNet", 1000, 1000.01, 0, -0.01},
+                                           CasoDiferenca{"OccurrenceBalanceCounts", 1000, 950, -50, 0},
+                                           CasoDiferenca{"NothingLeft", 1000.01, 1000.01, 0, 0}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(GravacaoNota, ANewInvoiceGetsTheOrdersTermsAndTheirTitles) {
+    NovoAcertoGravado();
+    // 30 % in cash and 70 % in 30 days of the net value 88,650.00
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_PEC.ACERTO A, ORVEX_FIN.TITULO_PAGAR T "
+                    "WHERE A.ID_ORDEM_COMPRA_GADO = 2401 AND F.ID_ACERTO = A.ID_ACERTO "
+                    "AND F.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND F.SITUACAO_PAGAMENTO = 'C' "
+                    "AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR "
+                    "AND T.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND T.VALOR = ROUND(F.VALOR, 2) "
+                    "AND ((F.PERCENTAGEM = 30 AND F.VALOR = 26595 AND T.DATA_VENCIMENTO = F.DATA) "
+                    "  OR (F.PERCENTAGEM = 70 AND F.VALOR = 62055 AND T.DATA_VENCIMENTO - F.DATA = 0))"),
+              2);
+    EXPECT_EQ(Valor("SELECT SUM(T.VALOR) FROM ORVEX_FIN.TITULO_PAGAR T, ORVEX_PEC.ACERTO A "
+                    "WHERE A.ID_ORDEM_COMPRA_GADO = 2401 AND T.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA")
+                  .AsFloat(),
+              88650);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND F.ID_ACERTO = A.ID_ACERTO AND F.DATA - A.DATA = 30 AND F.CODIGO_EMPENHO = 2402"),
+              1);
+}
+
+TEST_F(GravacaoNota, OperationWithoutFinanceWritesNoLineNorLink) {
+    Sql("INSERT INTO ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO (ID_PARAMETROS_NAT_OPERACAO, CODIGO_EMPRESA, "
+        "SEQUENCIAL_CATEGORIA_ENTRADA, GERA_FINANCEIRO) VALUES (2450, 1, 14, 0)");
+    NovoAcertoGravado([&](TF_ItemFaturamentoDetalhe&) {
+        Sql("INSERT INTO ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA (ID_ORDEM_COMPRA_GADO, ID_ADIANTAMENTO_COMPRA_GADO, "
+            "VALOR, TIPO, TITULO_PAGAR) VALUES (2401, 2401, 100, 'FRETE', 0)");
+    });
+    EXPECT_EQ(Conta("ORVEX_MAT.NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 2401"), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND F.ID_ACERTO = A.ID_ACERTO"),
+              0);
+    EXPECT_EQ(Conta("ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA N, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA"),
+              0);
+}
+
+TEST_F(GravacaoNota, PickedAdvanceIsLinkedToTheInvoice) {
+    NovoAcertoGravado([&](TF_ItemFaturamentoDetalhe&) {
+        Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
+            "TIPO) VALUES (2455, 2401, 100, 'FRETE')");
+        Sql("INSERT INTO ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA (ID_ORDEM_COMPRA_GADO, ID_ADIANTAMENTO_COMPRA_GADO, "
+            "CODIGO_EMPENHO, VALOR, TIPO, TITULO_PAGAR) VALUES (2401, 2455, '2401', 100, 'FRETE', 0)");
+    });
+    EXPECT_EQ(Conta("ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA N, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND N.ID_ADIANTAMENTO_COMPRA_GADO = 2455 "
+                    "AND N.VALOR = 100 AND N.CODIGO_EMPENHO = '2401' AND N.SEQUENCIAL_TITULO_PAGAR IS NULL"),
+              1);
+    EXPECT_EQ(Conta("ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 2401"), 0);
+}
+
+TEST_F(GravacaoNota, TitlesFollowTheirLines) {
+    NovoAcertoGravado();
+    const std::string nota = Valor("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401")
+                                 .AsString();
+    const std::string gera = "BEGIN ORVEX_PEC.PKG_ACERTO.GERA_TITULOS_NOTA(" + nota + "); END;";
+    // a new value reaches the unpaid title
+    Sql("UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET VALOR = 26600.004 WHERE PERCENTAGEM = 30 "
+        "AND SEQUENCIAL_NOTA_ENTRADA = " + nota);
+    Sql(gera);
+    EXPECT_EQ(Conta("ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota + " AND VALOR = 26600"), 1);
+    // a paid title stays when its line goes; an unpaid one goes with its line
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota +
+        " AND VALOR = 26600");
+    Sql("DELETE FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota);
+    Sql(gera);
+    EXPECT_EQ(Conta("ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota), 1);
+    EXPECT_EQ(Conta("ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota + " AND DATA_BAIXA IS NOT NULL"), 1);
 }
 
 }  // namespace
