@@ -540,10 +540,6 @@ void GravaLinhas(const EntradaNota& e, double nota, bool gera) {
     });
 }
 
-void GeraTitulos(double nota) {
-    Executa("BEGIN ORVEX_PEC.PKG_ACERTO.GERA_TITULOS_NOTA(:N); END;", {{"N", V(nota)}});
-}
-
 // The lowest title of each invoice of the settlement takes the rounding difference.
 void IgualaTitulos(const ContextoAcerto& c, bool gera) {
     const auto notas = faturamento::Le("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0), NVL(SEQUENCIAL_NOTA_COMPLEMENTO, 0), "
@@ -565,7 +561,6 @@ void IgualaTitulos(const ContextoAcerto& c, bool gera) {
         Executa("UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET VALOR = VALOR + :D WHERE ID_ACERTO = :A "
                 "AND SEQUENCIAL_TITULO_PAGAR = :T",
                 {{"D", V(diferenca)}, {"A", V(c.idAcerto)}, {"T", t[0][0]}});
-        GeraTitulos(nota);
     }
 }
 
@@ -577,7 +572,6 @@ void GeraFinanceiroNota(const EntradaNota& e, double nota, bool gerando) {
     if (gerando && nota > 0) {
         GravaAdiantamentos(c, nota, gera);
         GravaLinhas(e, nota, gera);
-        GeraTitulos(nota);
     }
     IgualaTitulos(c, gera);
 }

@@ -467,17 +467,14 @@ TEST_F(GravacaoNota, TitlesFollowTheirLines) {
     NovoAcertoGravado();
     const std::string nota = Valor("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401")
                                  .AsString();
-    const std::string gera = "BEGIN ORVEX_PEC.PKG_ACERTO.GERA_TITULOS_NOTA(" + nota + "); END;";
     // a new value reaches the unpaid title
     Sql("UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET VALOR = 26600.004 WHERE PERCENTAGEM = 30 "
         "AND SEQUENCIAL_NOTA_ENTRADA = " + nota);
-    Sql(gera);
     EXPECT_EQ(Conta("ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota + " AND VALOR = 26600"), 1);
     // a paid title stays when its line goes; an unpaid one goes with its line
     Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota +
         " AND VALOR = 26600");
     Sql("DELETE FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota);
-    Sql(gera);
     EXPECT_EQ(Conta("ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota), 1);
     EXPECT_EQ(Conta("ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota + " AND DATA_BAIXA IS NOT NULL"), 1);
 }
