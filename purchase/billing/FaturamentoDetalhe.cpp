@@ -27,7 +27,6 @@
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
 #include "purchase/billing/SaidaAcerto.h"
 #include "purchase/orders/FaturamentoOrdem.h"
-#include "purchase/orders/LoginFaturamento.h"
 #include "platform/ui/DBControls.h"
 
 TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
@@ -239,17 +238,9 @@ void TF_FaturamentoDetalhe::B_BonusClick(ui::Component*) {
 }
 
 void TF_FaturamentoDetalhe::Atalhos1Click(ui::Component*) {
-    auto* login = ui::Create<TF_LoginFaturamento>(this);
-    struct Libera {
-        TF_LoginFaturamento* l;
-        ~Libera() { l->Free(); }
-    } libera{login};
-    login->ShowModal();
-    if (!login->conectou) return;
-    auto& atalhos = *F_FaturamentoEntradaAtalhos;
-    for (ui::SpeedButton* b : {atalhos.SpeedButton2, atalhos.SpeedButton3, atalhos.SpeedButton4, atalhos.SpeedButton5})
-        b->SetEnabled(false);
-    atalhos.Show();
+    AtalhosAposLogin(this, [](TF_FaturamentoEntradaAtalhos& a) {
+        for (ui::SpeedButton* b : {a.SpeedButton2, a.SpeedButton3, a.SpeedButton4, a.SpeedButton5}) b->SetEnabled(false);
+    });
 }
 
 void TF_FaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {

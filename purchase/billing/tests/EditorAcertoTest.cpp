@@ -33,29 +33,6 @@ protected:
         AmbienteListaFaturamento::SetUp();
         SemAdiantamento2401();
     }
-    // Opens the settlements of the order and runs no the editor (new) or alter on the
-    // current settlement; acao gets the open editor and must leave it closed.
-    void NoEditor(double ordem, bool novo, const std::function<void(TF_ItemFaturamentoDetalhe&)>& acao,
-                  const char* categoria = "14") {
-        Lista().PesquisaPadrao();
-        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
-        pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
-            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
-            d.edtCategoriaEntrada->SetText(categoria);
-            pessoa.OnModal("F_ItemFaturamentoDetalhe",
-                           [&](ui::Form& e) { acao(dynamic_cast<TF_ItemFaturamentoDetalhe&>(e)); });
-            ui::Dispatch::Click(novo ? *d.SpeedButton4 : *d.SpeedButton5);
-            d.Close();
-        });
-        ui::Dispatch::Click(*Lista().B_Altera);
-        pessoa.Verify();
-    }
-    // A settlement of order 2401 with its lot, as the calculation leaves it.
-    void AcertoComLote(double id = 2450) {
-        auto c = NovoAcerto(id, 2401, 2201);
-        c.categoriaEntrada = 14;
-        faturamento::AdicionaLote(c, 2401);
-    }
     static std::vector<std::string> Textos(db::Query& q, const char* campo) {
         std::vector<std::string> r;
         for (q.First(); !q.Eof(); q.Next()) r.push_back(q.FieldByName(campo).DisplayText());

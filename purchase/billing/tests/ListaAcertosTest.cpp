@@ -42,11 +42,6 @@ protected:
         ui::Dispatch::Click(*Lista().B_Altera);
         pessoa.Verify();
     }
-    void AcertoComLote(double id = 2450) {
-        auto c = NovoAcerto(id, 2401, 2201);
-        c.categoriaEntrada = 14;
-        faturamento::AdicionaLote(c, 2401);
-    }
 };
 
 TEST_F(ListaAcertos, CategoryProposesItsPaymentMethodAndOnlyOthersTakesADescription) {

@@ -231,25 +231,13 @@ protected:
         Sql("UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = 0, UNIDADE_MEDIDA_NOTA_ENTRADA = 'CB'");
         Sql("UPDATE ORVEX_PEC.PECUARISTA SET DESTACA_FUNRURAL = 0");
     }
-    // Makes a new settlement of order 2401 and saves it; acao runs before the save.
+    // Makes a new settlement of order 2401 and saves it; antes runs before the save.
     void NovoAcertoGravado(const std::function<void(TF_ItemFaturamentoDetalhe&)>& antes = {}) {
-        Lista().PesquisaPadrao();
-        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
-        pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
-            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
-            d.edtCategoriaEntrada->SetText("14");
-            d.edtCategoriaEntradaExit(d.edtCategoriaEntrada);
-            pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
-                auto& editor = dynamic_cast<TF_ItemFaturamentoDetalhe&>(e);
-                if (antes) antes(editor);
-                ui::Dispatch::Click(*editor.B_Grava);
-                e.Close();
-            });
-            ui::Dispatch::Click(*d.SpeedButton4);
-            d.Close();
+        NoEditor(2401, true, [&](TF_ItemFaturamentoDetalhe& e) {
+            if (antes) antes(e);
+            ui::Dispatch::Click(*e.B_Grava);
+            e.Close();
         });
-        ui::Dispatch::Click(*Lista().B_Altera);
-        pessoa.Verify();
     }
     std::string Nota(const std::string& colunas) {
         db::Query q;
@@ -279,19 +267,7 @@ TEST_F(GravacaoNota, SavingANewSettlementMakesItsInvoiceItemsAndTaxation) {
 TEST_F(GravacaoNota, SavingAgainWithoutChangesKeepsTheInvoice) {
     NovoAcertoGravado();
     const std::string antes = Nota("N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.VALOR_TOTAL");
-    Lista().PesquisaPadrao();
-    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
-    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
-        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
-        d.edtCategoriaEntrada->SetText("14");
-        pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
-            ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
-        });
-        ui::Dispatch::Click(*d.SpeedButton5);
-        d.Close();
-    });
-    ui::Dispatch::Click(*Lista().B_Altera);
-    pessoa.Verify();
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) { ui::Dispatch::Click(*e.B_Grava); });
     EXPECT_EQ(Nota("N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.VALOR_TOTAL"), antes);
     EXPECT_EQ(Conta("ORVEX_MAT.NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 2401"), 1);
 }
@@ -302,22 +278,12 @@ TEST_F(GravacaoNota, SellerIssuedInvoicesMakeNoInvoiceHere) {
     c.nfTerceiros = true;
     Sql("UPDATE ORVEX_PEC.ACERTO SET ACERTO_PESSOA_JURIDICA = 1 WHERE ID_ACERTO = 2450");
     faturamento::AdicionaLote(c, 2401);
-    Lista().PesquisaPadrao();
-    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
     bool terceiros = false;
-    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
-        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
-        d.edtCategoriaEntrada->SetText("14");
-        terceiros = d.CheckBox1->Checked();
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        terceiros = F_FaturamentoDetalhe->CheckBox1->Checked();
         F_FaturamentoDetalhe->gerando_acerto = true;
-        pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
-            ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
-        });
-        ui::Dispatch::Click(*d.SpeedButton5);
-        d.Close();
+        ui::Dispatch::Click(*e.B_Grava);
     });
-    ui::Dispatch::Click(*Lista().B_Altera);
-    pessoa.Verify();
     EXPECT_TRUE(terceiros);
     EXPECT_EQ(Conta("ORVEX_MAT.NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 2401"), 0);
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450"), 1);
