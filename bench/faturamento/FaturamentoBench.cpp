@@ -141,7 +141,7 @@ void BM_GravaNotaAcerto(benchmark::State& state) {
     e.contexto.ordem = 2401;
     e.contexto.propriedade = 2201;
     e.contexto.categoriaEntrada = 14;
-    e.emissao = e.entrada = core::DateTime::Today();
+    e.emissao = e.entrada = core::Clock::Today();
     e.pgtoSefaz = "15";
     for (auto _ : state) {
         faturamento::IniciaTransacao();
