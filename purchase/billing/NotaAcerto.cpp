@@ -564,6 +564,52 @@ void IgualaTitulos(const ContextoAcerto& c, bool gera) {
     }
 }
 
+// IN-list key of the settlement's producer-invoice numbers.
+constexpr int kClausulaNotasProdutor = 2401;
+
+// The ICMS the order's producer invoices of the farm paid for the invoice's species (once per
+// species), only those of this settlement when the company books their ICMS per settlement and
+// only those the settlement names when it names some, plus the freight ICMS of those it holds.
+double IcmsRecOrigem(const ContextoAcerto& c, double nota) {
+    const auto a = faturamento::Le("SELECT ID_PROPRIEDADE_RURAL, NOTA_FISCAL_PRODUTOR FROM ORVEX_PEC.ACERTO "
+                                   "WHERE ID_ACERTO = :A",
+                                   {{"A", V(c.idAcerto)}});
+    if (a.empty()) return 0;
+    const bool porAcerto = Numero("SELECT NVL(GERA_ICMS_NFP, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                                  {{"E", V(c.empresa)}}) == 1;
+    std::vector<std::string> numeros;
+    for (const std::string& n : core::text::Split(T(a[0][1]), ','))
+        if (!core::text::Trim(n).empty()) numeros.push_back(core::text::Trim(n));
+    if (!numeros.empty()) {
+        LimpaClausulaIn(kClausulaNotasProdutor);
+        for (const std::string& n : numeros) InsereClausulaIn(kClausulaNotasProdutor, core::Variant(n));
+    }
+    Binds binds{{"O", V(c.ordem)}, {"P", a[0][0]}, {"N", V(nota)}, {"A", V(porAcerto ? c.idAcerto : 0)}};
+    if (!numeros.empty()) binds.push_back({"K", V(kClausulaNotasProdutor)});
+    const double icms = Numero(
+        std::string("SELECT SUM(I.VALOR_ICMS) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR N, ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I "
+                    "WHERE N.ID_ORDEM_COMPRA_GADO = :O AND N.ID_PROPRIEDADE_RURAL = :P "
+                    "AND I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR AND I.ID_ESPECIE_GADO IN "
+                    "(SELECT E.ID_ESPECIE_GADO FROM ORVEX_PEC.ITEM_ESPECIE_NOTA E WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N) "
+                    "AND (:A = 0 OR NVL(N.ID_ACERTO, 0) = :A)") +
+            (numeros.empty() ? "" : " AND TO_CHAR(N.NUMERO_NOTA) IN (SELECT TRIM(C.CARACTER) FROM ORVEX.CLAUSULA_IN C "
+                                    "WHERE C.CHAVE = :K)"),
+        binds);
+    const double frete = Numero("SELECT SUM(VALOR_ICMS_FRETE_REC_ORIGEM) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR "
+                                "WHERE ID_ORDEM_COMPRA_GADO = :O AND ID_PROPRIEDADE_RURAL = :P AND ID_ACERTO = :A",
+                                {{"O", V(c.ordem)}, {"P", a[0][0]}, {"A", V(c.idAcerto)}});
+    return icms + frete;
+}
+
+void GravaIcmsOrigem(const ContextoAcerto& c, double nota) {
+    if (nota <= 0) return;
+    Executa("BEGIN ORVEX.PKG_RPL.ENABLE_REPLICATION_MODE; "
+            "UPDATE ORVEX_MAT.NOTA_ENTRADA SET ICMS_REC_ORIGEM = :I WHERE SEQUENCIAL_NOTA_ENTRADA = :N; "
+            "ORVEX.PKG_RPL.DISABLE_REPLICATION_MODE; "
+            "EXCEPTION WHEN OTHERS THEN ORVEX.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;",
+            {{"I", V(IcmsRecOrigem(c, nota))}, {"N", V(nota)}});
+}
+
 }  // namespace
 
 void GeraFinanceiroNota(const EntradaNota& e, double nota, bool gerando) {
@@ -574,6 +620,7 @@ void GeraFinanceiroNota(const EntradaNota& e, double nota, bool gerando) {
         GravaLinhas(e, nota, gera);
     }
     IgualaTitulos(c, gera);
+    GravaIcmsOrigem(c, nota);
 }
 
 double GeraNotaAcerto(const EntradaNota& e, bool nova) {

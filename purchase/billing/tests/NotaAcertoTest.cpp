@@ -445,4 +445,16 @@ TEST_F(GravacaoNota, TitlesFollowTheirLines) {
     EXPECT_EQ(Conta("ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota + " AND DATA_BAIXA IS NOT NULL"), 1);
 }
 
+TEST_F(GravacaoNota, IcmsPaidAtOriginComesFromTheProducerInvoicesOfTheInvoicesSpecies) {
+    // order 2401's producer invoice: 700.00 of ICMS on its items of species 1, 40.00 on another
+    // species the invoice does not carry, and 50.00 of freight ICMS
+    Sql("UPDATE ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR SET VALOR_ICMS = 700 WHERE ID_NOTA_FISCAL_PRODUTOR = 2401");
+    Sql("INSERT INTO ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR (ID_ITEM_NOTA_FISCAL_PRODUTOR, ID_NOTA_FISCAL_PRODUTOR, "
+        "ID_ESPECIE_GADO, QUANTIDADE, VALOR_ICMS) VALUES (2450, 2401, 2, 0, 40)");
+    Sql("UPDATE ORVEX_PEC.NOTA_FISCAL_PRODUTOR SET VALOR_ICMS = 740, VALOR_ICMS_FRETE_REC_ORIGEM = 50 "
+        "WHERE ID_NOTA_FISCAL_PRODUTOR = 2401");
+    NovoAcertoGravado();
+    EXPECT_EQ(Nota("N.ICMS_REC_ORIGEM"), "750");
+}
+
 }  // namespace
