@@ -458,3 +458,73 @@ TEST_F(GravacaoNota, IcmsPaidAtOriginComesFromTheProducerInvoicesOfTheInvoicesSp
 }
 
 }  // namespace
+
+// Order 2401's producer invoice (number 5501) with 700.00 of ICMS on its species 1 items and
+// 50.00 of freight ICMS, under a saved settlement.
+class IcmsDeOrigem : public GravacaoNota {
+protected:
+    void SetUp() override {
+        GravacaoNota::SetUp();
+        Sql("UPDATE ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR SET VALOR_ICMS = 700 WHERE ID_NOTA_FISCAL_PRODUTOR = 2401");
+        Sql("UPDATE ORVEX_PEC.NOTA_FISCAL_PRODUTOR SET VALOR_ICMS = 700, VALOR_ICMS_FRETE_REC_ORIGEM = 50 "
+            "WHERE ID_NOTA_FISCAL_PRODUTOR = 2401");
+        NovoAcertoGravado();
+    }
+    void RegravaAcerto(bool recalcula) {
+        NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+            F_FaturamentoDetalhe->gerando_acerto = recalcula;
+            ui::Dispatch::Click(*e.B_Grava);
+        });
+    }
+    void ItemNaNota(int id, int especie, int incentivo) {
+        Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, "
+            "QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, INCENTIVO_PRECOCE) SELECT " + std::to_string(id) +
+            ", SEQUENCIAL_NOTA_ENTRADA, " + std::to_string(especie) + ", 1, 10, 10, " + std::to_string(incentivo) +
+            " FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401");
+    }
+    double ItensDaEspecie(int especie) {
+        return Conta("ORVEX_PEC.ITEM_ESPECIE_NOTA I, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                     "AND I.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND I.ID_ESPECIE_GADO = " +
+                     std::to_string(especie));
+    }
+};
+
+TEST_F(IcmsDeOrigem, RecalculatingDropsSpeciesNoLongerComputedButKeepsIncentiveItems) {
+    ItemNaNota(2491, 2, 0);
+    ItemNaNota(2492, 3, 1);
+    RegravaAcerto(true);
+    EXPECT_EQ(ItensDaEspecie(1), 1);
+    EXPECT_EQ(ItensDaEspecie(2), 0);
+    EXPECT_EQ(ItensDaEspecie(3), 1);
+}
+
+TEST_F(IcmsDeOrigem, TwoItemsOfTheSameSpeciesTakeTheProducerIcmsOnce) {
+    ItemNaNota(2491, 1, 1);
+    RegravaAcerto(false);
+    ASSERT_EQ(ItensDaEspecie(1), 2);
+    EXPECT_EQ(Nota("N.ICMS_REC_ORIGEM"), "750");
+}
+
+struct CasoNumerosProdutor {
+    const char* nome;
+    const char* numeros;  // as the settlement names its producer invoices
+    const char* icms;
+};
+
+class NotasNomeadas : public IcmsDeOrigem, public ::testing::WithParamInterface<CasoNumerosProdutor> {};
+
+TEST_P(NotasNomeadas, OnlyTheNamedProducerInvoicesCount) {
+    Sql(std::string("UPDATE ORVEX_PEC.ACERTO SET NOTA_FISCAL_PRODUTOR = '") + GetParam().numeros +
+        "' WHERE ID_ORDEM_COMPRA_GADO = 2401");
+    RegravaAcerto(false);
+    EXPECT_EQ(Nota("N.ICMS_REC_ORIGEM"), GetParam().icms);
+}
+
+// the freight ICMS of the settlement's producer invoices counts whatever the list names
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NotasNomeadas,
+    ::testing::Values(CasoNumerosProdutor{"NamesIt", "5501", "750"},
+                      CasoNumerosProdutor{"NamesItAmongOthersWithBlanks", " 7001 , ,5501 ", "750"},
+                      CasoNumerosProdutor{"NamesAnother", "7001", "50"},
+                      CasoNumerosProdutor{"QuoteInANumberIsNoStatement", "7001'') OR (''1''=''1", "50"}),
+    [](const auto& i) { return std::string(i.param.nome); });
