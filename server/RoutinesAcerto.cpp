@@ -70,6 +70,54 @@ const char* const kCabecasAcerto =
 
 void RegistraPkgAcerto(db::engine::Catalog& c) {
     const std::string pkg = "ORVEX_PEC.PKG_ACERTO.";
+    // Stand-in of the trigger that keeps the payable titles of settlement invoices with their
+    // payment lines: a line of an invoice without a title gets one (numbered after the invoice),
+    // a line's new value or due date goes to its unpaid title, and the unpaid title of a line
+    // that is gone goes too. Hooked to every write of the lines.
+    c.Register(Rotina(pkg + "TITULOS_FORMA_PAGAMENTO", {}, false, [](CallContext& ctx) {
+        Executa(ctx,
+                "DELETE FROM ORVEX_FIN.TITULO_PAGAR T WHERE T.ID_ACERTO_FORMA_PAGAMENTO IS NOT NULL "
+                "AND T.DATA_BAIXA IS NULL AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F "
+                "WHERE F.ID_ACERTO_FORMA_PAGAMENTO = T.ID_ACERTO_FORMA_PAGAMENTO)",
+                {});
+        Executa(ctx,
+                "UPDATE ORVEX_FIN.TITULO_PAGAR T SET VALOR = (SELECT ROUND(F.VALOR, 2) FROM "
+                "ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F WHERE F.ID_ACERTO_FORMA_PAGAMENTO = T.ID_ACERTO_FORMA_PAGAMENTO), "
+                "DATA_VENCIMENTO = (SELECT F.DATA FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F "
+                "WHERE F.ID_ACERTO_FORMA_PAGAMENTO = T.ID_ACERTO_FORMA_PAGAMENTO) "
+                "WHERE T.ID_ACERTO_FORMA_PAGAMENTO IS NOT NULL AND T.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM "
+                "ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F WHERE F.ID_ACERTO_FORMA_PAGAMENTO = T.ID_ACERTO_FORMA_PAGAMENTO "
+                "AND (ROUND(F.VALOR, 2) <> NVL(T.VALOR, -1) OR F.DATA <> NVL(T.DATA_VENCIMENTO, F.DATA - 1)))",
+                {});
+        db::BindList nenhum;
+        auto linhas = ctx.session.Execute(
+            "SELECT F.ID_ACERTO_FORMA_PAGAMENTO FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_MAT.NOTA_ENTRADA N "
+            "WHERE F.SITUACAO_PAGAMENTO = 'C' AND N.SEQUENCIAL_NOTA_ENTRADA = F.SEQUENCIAL_NOTA_ENTRADA "
+            "AND NOT EXISTS (SELECT 1 FROM ORVEX_FIN.TITULO_PAGAR T WHERE T.ID_ACERTO_FORMA_PAGAMENTO = "
+            "F.ID_ACERTO_FORMA_PAGAMENTO OR T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR) "
+            "ORDER BY F.SEQUENCIAL_NOTA_ENTRADA, F.DATA, F.ID_ACERTO_FORMA_PAGAMENTO",
+            nenhum);
+        for (const auto& l : linhas.rows) {
+            const core::Variant titulo = Primeiro(ctx, "SELECT ORVEX_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL", {});
+            Executa(ctx,
+                    "INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                    "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, "
+                    "SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO, SEQUENCIAL_NOTA_ENTRADA, ID_ACERTO_FORMA_PAGAMENTO) "
+                    "SELECT :T, N.CODIGO_EMPRESA, N.CODIGO_FORNECEDOR, N.NOTA_ENTRADA || '/' || "
+                    "(SELECT COUNT(*) + 1 FROM ORVEX_FIN.TITULO_PAGAR X WHERE X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), "
+                    "N.DATA_EMISSAO, F.DATA, F.DATA, ROUND(F.VALOR, 2), F.SEQUENCIAL_ESPECIE_TITULO, F.CODIGO_EMPENHO, "
+                    "N.SEQUENCIAL_NOTA_ENTRADA, F.ID_ACERTO_FORMA_PAGAMENTO FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, "
+                    "ORVEX_MAT.NOTA_ENTRADA N WHERE F.ID_ACERTO_FORMA_PAGAMENTO = :F "
+                    "AND N.SEQUENCIAL_NOTA_ENTRADA = F.SEQUENCIAL_NOTA_ENTRADA",
+                    {{"T", titulo}, {"F", l[0]}});
+            Executa(ctx,
+                    "UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET SEQUENCIAL_TITULO_PAGAR = :T "
+                    "WHERE ID_ACERTO_FORMA_PAGAMENTO = :F",
+                    {{"T", titulo}, {"F", l[0]}});
+        }
+        return core::Variant();
+    }));
+    c.RegisterRowHook("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO", pkg + "TITULOS_FORMA_PAGAMENTO");
     // 0 when the order leaves the accessory expenses (ICMS of origin) out, else 1.
     c.Register(Rotina(pkg + "IMPRIME_DESPESAS_ACESSORIAS", {"P_ID_ORDEM_COMPRA_GADO"}, true, [](CallContext& ctx) {
         auto v = Primeiro(ctx,

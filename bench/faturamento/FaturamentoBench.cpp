@@ -1,6 +1,7 @@
 // Targets: the billing list's search over 1,000 released orders (3 lots, 30 price rows and 50
 // weighings each) with the per-order totals read takes under 1 s; adding a lot of 200 price
-// rows to a settlement takes under 0.2 s.
+// rows to a settlement takes under 0.2 s; saving a settlement of 20 lots (400 price rows) with
+// its invoice, items, payment lines and titles takes under 0.5 s.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/LotesAcerto.h"
+#include "purchase/billing/NotaAcerto.h"
 #include "server/testing/FreshServer.h"
 
 namespace {
@@ -110,6 +112,52 @@ void BM_AdicionaLote(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AdicionaLote)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A settlement of order 2401 over n lots of 20 price rows, already computed, without invoice.
+void VinteLotes(db::engine::Session& s, int n) {
+    for (int l = 0; l < n; ++l) {
+        const long long lote = 920000 + l;
+        s.Execute("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_ABATE, DATA_LIBERACAO_FAT, "
+                  "SITUACAO_LOTE, INTEGRAL) VALUES (" + std::to_string(lote) + ", 2401, TRUNC(SYSDATE), TRUNC(SYSDATE), "
+                  "'C', 1)");
+        for (int p = 0; p < 20; ++p) Preco(s, lote * 100 + p, lote);
+        s.Execute("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) VALUES (" +
+                  std::to_string(lote) + ", 2491, " + std::to_string(lote) + ")");
+    }
+    const std::string bruto = std::to_string(n * 20 * 60000.0 * 0.985);
+    s.Execute("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, SITUACAO_ACERTO, "
+              "ACERTO_PESSOA_JURIDICA, CANCELADO, ENCERRADO, CODIGO_ENTIDADE, VALOR_BRUTO, VALOR_LIQUIDO, "
+              "ALIQUOTA_FUNRURAL, VALOR_FUNRURAL, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (2491, 2401, 2201, 'C', 0, 0, 0, "
+              "2201, " + bruto + ", " + bruto + ", 1.5, 0, 14)");
+    s.Execute("COMMIT");
+}
+
+void BM_GravaNotaAcerto(benchmark::State& state) {
+    AmbienteBench<VinteLotes> ambiente(static_cast<int>(state.range(0)));
+    EscopoModulo escopo;
+    faturamento::EntradaNota e;
+    e.contexto.idAcerto = 2491;
+    e.contexto.empresa = 1;
+    e.contexto.ordem = 2401;
+    e.contexto.propriedade = 2201;
+    e.contexto.categoriaEntrada = 14;
+    e.emissao = e.entrada = core::Clock::Today();
+    e.pgtoSefaz = "15";
+    for (auto _ : state) {
+        faturamento::IniciaTransacao();
+        const double nota = faturamento::GeraNotaAcerto(e, true);
+        faturamento::GeraFinanceiroNota(e, nota, true);
+        state.PauseTiming();
+        const std::string daNota = " WHERE SEQUENCIAL_NOTA_ENTRADA = " + std::to_string(static_cast<long long>(nota));
+        if (faturamento::Numero("SELECT COUNT(*) FROM ORVEX_PEC.ITEM_ESPECIE_NOTA" + daNota) != 1 ||
+            faturamento::Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR" + daNota) != 2)
+            state.SkipWithError("the invoice lacks its item or its titles");
+        faturamento::Desfaz();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_GravaNotaAcerto)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -29,6 +29,7 @@ namespace {
 
 void AbreDetalheSemLista();
 void AbreRecebidaParaFaturamento();
+void AbreAcertosDaPrimeiraOrdem();
 
 TF_SEFAZ* F_SEFAZ = nullptr;
 TF_CEP* F_CEP = nullptr;
@@ -70,6 +71,7 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_NotaEntrada", [](bool Modal) { CriaEExibe(F_NotaEntrada, Modal); });
     // The billing list; its settlement list and editor open from it on the current order.
     RegistraJanela("TF_FaturamentoEntrada", [](bool Modal) { CriaEExibe(F_FaturamentoEntrada, Modal); });
+    RegistraJanela("TF_FaturamentoDetalhe", [](bool) { AbreAcertosDaPrimeiraOrdem(); });
     return true;
 }();
 
@@ -99,6 +101,22 @@ void AbreRecebidaParaFaturamento() {
     ordem.Open();
     if (ordem.Fields(0).IsNull()) throw core::Exception("Nenhuma ordem de compra recebida aguarda a liberação do lote.");
     AbreOrdemFaturamento(ordem.Fields(0).AsFloat(), true);
+}
+
+// The settlements of the billing list's first order, as its "&Detalhe" opens them.
+void AbreAcertosDaPrimeiraOrdem() {
+    EscopoModulo escopo;
+    F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
+    struct Libera {
+        ~Libera() {
+            if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
+            F_FaturamentoEntrada = nullptr;
+        }
+    } libera;
+    F_FaturamentoEntrada->Show();
+    if (F_FaturamentoEntrada->MainTable->IsEmpty())
+        throw core::Exception("Nenhuma ordem de compra liberada para faturamento hoje.");
+    F_FaturamentoEntrada->B_AlteraClick(F_FaturamentoEntrada);
 }
 
 }  // namespace

@@ -37,6 +37,17 @@ TEST_F(ScriptFaturamentoHost, SettlementOfOrder2401WithItsLotIsSaved) {
                   raiz_);
     ASSERT_EQ(j.exitCode, 0) << j.err;
     EXPECT_EQ(j.out, "JUSTIFICATIVA\nAdiantamento deduzido no segundo acerto\n");
+    // its invoice with one species item, and the order's two payment terms as lines with titles
+    auto n = Host({"sql", dados_,
+                   "SELECT N.VALOR_TOTAL, (SELECT COUNT(*) FROM ORVEX_PEC.ITEM_ESPECIE_NOTA I "
+                   "WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) ITENS, F.PERCENTAGEM, T.VALOR "
+                   "FROM ORVEX_PEC.ACERTO A, ORVEX_MAT.NOTA_ENTRADA N, ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, "
+                   "ORVEX_FIN.TITULO_PAGAR T WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                   "AND N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND F.ID_ACERTO = A.ID_ACERTO "
+                   "AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR ORDER BY F.PERCENTAGEM"},
+                  raiz_);
+    ASSERT_EQ(n.exitCode, 0) << n.err;
+    EXPECT_EQ(n.out, "VALOR_TOTAL\tITENS\tPERCENTAGEM\tVALOR\n88650\t1\t30\t26595\n88650\t1\t70\t62055\n");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::vector<std::string> RecusaFormaPagamentoSefaz(const std::string& codigo, co
     if (descricao.empty())
         m.push_back("Atenção! Quando selecionado o Meio de Pagamento Sefaz igual a 99 - Outros, é necessário informar "
                     "a Descrição do Meio de Pagamento na aba NF-e! Por favor, verifique!");
-    if (descricao.size() < 2)
+    if (core::text::Length(descricao) < 2)  // characters: an accented letter takes two bytes
         m.push_back("Atenção! A Descrição do Meio de Pagamento deverá ter no mínimo 2 posições e deverá ser diferente "
                     "de \"OUTROS\"! Por favor, verifique!");
     const std::string u = core::text::UpperCase(descricao);

@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/ChecagensAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
@@ -24,6 +25,9 @@
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/SaidaAcerto.h"
+#include "purchase/orders/FaturamentoOrdem.h"
+#include "platform/ui/DBControls.h"
 
 TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
 
@@ -50,6 +54,12 @@ const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
                                      ui::On("SpeedButtonAcertoClick", &T::SpeedButtonAcertoClick),
                                      ui::On("edtCategoriaEntradaExit", &T::edtCategoriaEntradaExit),
                                      ui::On("Q_AcertoAfterScroll", &T::Q_AcertoAfterScroll),
+                                     ui::On("Q_AcertoAfterOpen", &T::Q_AcertoAfterOpen),
+                                     ui::On("FormCloseQuery", &T::FormCloseQuery),
+                                     ui::On("B_DetalhesClick", &T::B_DetalhesClick),
+                                     ui::On("B_BonusClick", &T::B_BonusClick),
+                                     ui::On("Atalhos1Click", &T::Atalhos1Click),
+                                     ui::On("DBLKPgtoSEFAZExit", &T::DBLKPgtoSEFAZExit),
                                      ui::On("Q_ExibeNFAfterOpen", &T::Q_ExibeNFAfterOpen),
                                      ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell),
                                      ui::On("DBGridDevolucoesDrawColumnCell", &T::DBGridDevolucoesDrawColumnCell)}};
@@ -83,6 +93,11 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGr
                                                             {&LbCanceladosAcerto, "LbCanceladosAcerto"}};
     for (const auto& [m, n] : legendas) ui::Member(*this, *m, n);
     ui::Member(*this, DS_Acerto, "DS_Acerto");
+    ui::Member(*this, B_Bonus, "B_Bonus");
+    ui::Member(*this, DBLKPgtoSEFAZ, "DBLKPgtoSEFAZ");
+    ui::Member(*this, dbeDescricaoMeioPagamento, "dbeDescricaoMeioPagamento");
+    ui::Member(*this, Atalhos1, "Atalhos1");
+    ui::Member(*this, Q_PgtoSEFAZ, "Q_PgtoSEFAZ");
     F_ItemFaturamentoDetalhe = ui::Create<TF_ItemFaturamentoDetalhe>(this);
     DetalheFaturamentoCriado = true;
 }
@@ -137,6 +152,7 @@ void TF_FaturamentoDetalhe::HabilitaBotoes() {
     const bool tem = !Q_Acerto->IsEmpty();
     SpeedButton5->SetEnabled(tem);
     SpeedButton6->SetEnabled(tem);
+    B_Bonus->SetEnabled(!tem);
 }
 
 void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
@@ -147,6 +163,8 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
     lblPropriedade->SetCaption(Lista().FieldByName("Propriedade Rural").AsString());
     gerando_acerto = false;
     adiantamento = adiantamento_compra = desconto_pf = 0;
+    Q_PgtoSEFAZ->Close();
+    Q_PgtoSEFAZ->Open();
     AtivaQueryAcerto();
     const core::Variant categoria =
         !Q_Acerto->IsEmpty() && !Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").IsNull()
@@ -163,7 +181,104 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
                                  {{"E", V(Empresa())}}) == 1;
     cxDateEdit2->SetDate(anterior ? hoje - 1 : hoje);
     AbreExibeNF();
+    Atalhos1->SetShortCut(F_FaturamentoEntrada->Q_Parametros->IsEmpty()
+                              ? std::string()
+                              : F_FaturamentoEntrada->Q_Parametros->FieldByName("FUNCAO").AsString());
+    B_Bonus->SetVisible(Lista().FieldByName("PARTICIPA_PROGRAMA_BONUS").AsFloat() == 1 &&
+                        Numero("SELECT NVL(PROGRAMA_BONUS, 0) FROM ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO "
+                               "WHERE CODIGO_EMPRESA = :E",
+                               {{"E", V(Empresa())}}) == 1);
     AtualizaBotaoEncerrar();
+    if (!Q_Acerto->IsEmpty()) {
+        const auto nota = faturamento::Le("SELECT NVL(FORMA_PGTO_SEFAZ, ' '), DESC_MEIO_PAGAMENTO_SEFAZ "
+                                          "FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                          {{"N", Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}});
+        MostraPgtoSefaz(nota.empty() ? "" : core::text::Trim(nota[0][0].AsString()),
+                        nota.empty() ? "" : nota[0][1].AsString());
+    }
+    DBLKPgtoSEFAZExit(DBLKPgtoSEFAZ);
+}
+
+void TF_FaturamentoDetalhe::MostraPgtoSefaz(const std::string& codigo, const std::string& descricao) {
+    DBLKPgtoSEFAZ->SetKeyValue(codigo.empty() ? core::Variant() : core::Variant(codigo));
+    dbeDescricaoMeioPagamento->SetText(descricao);
+    DBLKPgtoSEFAZExit(DBLKPgtoSEFAZ);
+}
+
+std::string TF_FaturamentoDetalhe::CodigoPgtoSefaz() const {
+    return DBLKPgtoSEFAZ->KeyValue().IsNull() ? std::string() : DBLKPgtoSEFAZ->KeyValue().AsString();
+}
+
+std::string TF_FaturamentoDetalhe::DescricaoPgtoSefaz() const { return dbeDescricaoMeioPagamento->Text(); }
+
+void TF_FaturamentoDetalhe::DBLKPgtoSEFAZExit(ui::Component*) {
+    LiberaEdicaoControle(dbeDescricaoMeioPagamento, CodigoPgtoSefaz() == "99");
+    if (!DBLKPgtoSEFAZ->Enabled()) dbeDescricaoMeioPagamento->SetEnabled(false);
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterOpen(db::DataSet&) {
+    CheckBox1->SetChecked(!Q_Acerto->IsEmpty() && Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1);
+    // the method is chosen for a new order's first settlement; later ones follow its invoice
+    DBLKPgtoSEFAZ->SetEnabled(Q_Acerto->IsEmpty());
+    dbeDescricaoMeioPagamento->SetEnabled(Q_Acerto->IsEmpty());
+    DBLKPgtoSEFAZExit(DBLKPgtoSEFAZ);
+}
+
+void TF_FaturamentoDetalhe::B_DetalhesClick(ui::Component*) { AbreOrdemFaturamento(Ordem(), true); }
+
+void TF_FaturamentoDetalhe::B_BonusClick(ui::Component*) {
+    if (Numero("SELECT NVL(MAX(ALTERAR_PROGRAMA_BONUS), 0) FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = :U",
+               {{"U", core::Variant(RetornaUsuario())}}) != 1) {
+        ui::MessageDlg("Funcionário sem permissão para esta Operação!", ui::MsgDlgType::mtError, ui::mbOK,
+                       &ModuleApplication());
+        return;
+    }
+    ui::MessageDlg("O Bônus do Pecuarista ainda não está disponível nesta instalação.",
+                   ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+}
+
+void TF_FaturamentoDetalhe::Atalhos1Click(ui::Component*) {
+    AtalhosAposLogin(this, [](TF_FaturamentoEntradaAtalhos& a) {
+        for (ui::SpeedButton* b : {a.SpeedButton2, a.SpeedButton3, a.SpeedButton4, a.SpeedButton5}) b->SetEnabled(false);
+    });
+}
+
+void TF_FaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
+    const bool adiantamentos = VerificaAdiantamentoAcertos();
+    const bool pessoaJuridica = VerificarAcertoPessoaJuridica();
+    CanClose = adiantamentos && pessoaJuridica;
+}
+
+bool TF_FaturamentoDetalhe::VerificaAdiantamentoAcertos() {
+    const double bruto = Q_Acerto->IsEmpty() ? 0 : Q_Acerto->FieldByName("VALOR_BRUTO").AsFloat();
+    const bool obrigatorio = Numero("SELECT NVL(OBRIGATORIO_DESC_ADIANTAMENTO, 0) FROM ORVEX_PEC.PARAMETROS "
+                                    "WHERE CODIGO_EMPRESA = :E",
+                                    {{"E", V(Empresa())}}) == 1;
+    if (!faturamento::AdiantamentoNaoDeduzido(Ordem(), bruto, obrigatorio)) return true;
+    if (ui::MessageDlg("ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). "
+                       "Deseja Cancelar?",
+                       ui::MsgDlgType::mtWarning, ui::mbYesNo, &ModuleApplication()) == ui::mrYes) {
+        try {
+            faturamento::ExcluiAcertosOrdem(Ordem());
+        } catch (const core::Exception& e) {
+            Avisa({e.what()});
+        }
+    }
+    AtivaQueryAcerto();
+    return false;
+}
+
+bool TF_FaturamentoDetalhe::VerificarAcertoPessoaJuridica() {
+    if (Q_Acerto->IsEmpty()) return true;
+    bool ok = true;
+    for (double id : faturamento::AcertosPessoaJuridicaDivergentes(Ordem())) {
+        if (!Q_Acerto->Locate("ID_ACERTO", V(id))) continue;
+        Avisa({"Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe lançadas "
+               "no Acerto!"});
+        SpeedButtonAcertoClick(SpeedButton5);
+        ok = false;
+    }
+    return ok;
 }
 
 void TF_FaturamentoDetalhe::LegendaDocumentos() {
@@ -236,9 +351,17 @@ void TF_FaturamentoDetalhe::edtCategoriaEntradaExit(ui::Component*) {
                                   "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND VISIBILIDADE = 'F'",
                                   {{"C", V(Categoria())}});
     if (!d.IsNull()) lblDescricaoCategoria->SetCaption(d.AsString());
+    if (core::text::Trim(edtCategoriaEntrada->Text()).empty() || !DBLKPgtoSEFAZ->Enabled()) return;
+    const auto c = faturamento::Le("SELECT FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
+                                   "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                                   {{"C", V(Categoria())}});
+    if (c.empty())
+        MostraPgtoSefaz("99", "");
+    else
+        MostraPgtoSefaz(c[0][0].IsNull() ? "" : c[0][0].AsString(), c[0][1].IsNull() ? "" : c[0][1].AsString());
 }
 
-bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
+std::vector<std::string> TF_FaturamentoDetalhe::RecusasCategoria() const {
     faturamento::Categoria cat;
     cat.digitada = Categoria();
     cat.doAcerto = Q_Acerto->IsEmpty() ? 0 : Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").AsFloat();
@@ -247,7 +370,28 @@ bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
                                  {{"C", V(cat.digitada)}});
     cat.existe = !linha.empty();
     cat.imprimeNotaDevolucao = cat.existe ? static_cast<int>(linha[0][0].AsFloat()) : 0;
-    std::vector<std::string> m = faturamento::RecusaCategoria(cat);
+    return faturamento::RecusaCategoria(cat);
+}
+
+bool TF_FaturamentoDetalhe::ValidaCategoriaEntrada() {
+    const auto m = RecusasCategoria();
+    Avisa(m);
+    return m.empty();
+}
+
+bool TF_FaturamentoDetalhe::ValidaCodFormaPgtoSefaz() {
+    const auto m = faturamento::RecusaFormaPagamentoSefaz(CodigoPgtoSefaz(), DescricaoPgtoSefaz());
+    Avisa(m);
+    return m.empty();
+}
+
+bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
+    std::vector<std::string> m = RecusasCategoria();
+    bool focaDescricao = false;
+    if (m.empty()) {
+        m = faturamento::RecusaFormaPagamentoSefaz(CodigoPgtoSefaz(), DescricaoPgtoSefaz());
+        focaDescricao = !m.empty();
+    }
     if (m.empty()) {
         const double divergentes = Numero(
             "SELECT COUNT(*) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR N WHERE N.ID_ORDEM_COMPRA_GADO = :O AND ("
@@ -272,7 +416,8 @@ bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
         }
     }
     Avisa(m);
-    if (!m.empty() && edtCategoriaEntrada->CanFocus()) edtCategoriaEntrada->SetFocus();
+    ui::WinControl* foco = focaDescricao ? static_cast<ui::WinControl*>(dbeDescricaoMeioPagamento) : edtCategoriaEntrada;
+    if (!m.empty() && foco->CanFocus()) foco->SetFocus();
     return m.empty();
 }
 

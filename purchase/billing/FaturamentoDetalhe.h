@@ -2,6 +2,7 @@
 // The settlements of the billing list's current order: new, alter and delete through the
 // settlement editor, with the entry category and dates its invoice will carry.
 #include <string>
+#include <vector>
 
 #include "framework/DetailGrid5.h"
 #include "platform/ui/DBGrid.h"
@@ -16,7 +17,9 @@ namespace ui {
 class CheckBox;
 class DateEdit;
 class DBGrid;
+class DBLookupComboBox;
 class Edit;
+class MenuItem;
 class HandlerTable;
 class Label;
 class SpeedButton;
@@ -34,12 +37,16 @@ public:
     ui::DateEdit *cxDateEdit1 = nullptr, *cxDateEdit2 = nullptr;
     ui::CheckBox* CheckBox1 = nullptr;
     ui::Edit* edtCategoriaEntrada = nullptr;
-    ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *B_Encerrar = nullptr;
+    ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *B_Encerrar = nullptr,
+                    *B_Bonus = nullptr;
+    ui::DBLookupComboBox* DBLKPgtoSEFAZ = nullptr;
+    ui::Edit* dbeDescricaoMeioPagamento = nullptr;
+    ui::MenuItem* Atalhos1 = nullptr;
     ui::DBGrid *DBGrid1 = nullptr, *DBGridDevolucoes = nullptr;
     // Legends: of the documents (not issued, issued, cancelled, denied) and of the settlements.
     ui::Label *Label4 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label20 = nullptr;
     ui::Label *LbEnceradosAcerto = nullptr, *LbCanceladosAcerto = nullptr;
-    db::Query *Q_Acerto = nullptr, *Q_ExibeNF = nullptr;
+    db::Query *Q_Acerto = nullptr, *Q_ExibeNF = nullptr, *Q_PgtoSEFAZ = nullptr;
     db::DataSource* DS_Acerto = nullptr;
 
     std::string situacao_acerto;
@@ -60,7 +67,24 @@ public:
     // The documents of the current settlement.
     void AbreExibeNF();
 
+    // The NF-e payment method the settlement's invoice declares: its code and, for "99", its text.
+    std::string CodigoPgtoSefaz() const;
+    std::string DescricaoPgtoSefaz() const;
+    // Closing asks about the order's advances no settlement deducts and reopens a legal-entity
+    // settlement whose invoices do not match it.
+    bool VerificaAdiantamentoAcertos();
+    // The entry category and the payment method the invoice needs (warnings shown).
+    bool ValidaCategoriaEntrada();
+    bool ValidaCodFormaPgtoSefaz();
+    bool VerificarAcertoPessoaJuridica();
+
     void FormShow(ui::Component* Sender);
+    void FormCloseQuery(ui::Component* Sender, bool& CanClose);
+    void B_DetalhesClick(ui::Component* Sender);
+    void B_BonusClick(ui::Component* Sender);
+    void Atalhos1Click(ui::Component* Sender);
+    void DBLKPgtoSEFAZExit(ui::Component* Sender);
+    void Q_AcertoAfterOpen(db::DataSet& DataSet);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
     void SpeedButtonAcertoClick(ui::Component* Sender);
     void edtCategoriaEntradaExit(ui::Component* Sender);
@@ -73,7 +97,10 @@ public:
 
 private:
     void LegendaDocumentos();
+    // Code and text of the payment method into the combo and its description.
+    void MostraPgtoSefaz(const std::string& codigo, const std::string& descricao);
     bool PodeOperar(ui::SpeedButton* botao);
+    std::vector<std::string> RecusasCategoria() const;
     void NovoAcerto();
     void ExcluiAcerto();
     void AbreEditor();

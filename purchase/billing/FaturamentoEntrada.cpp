@@ -16,7 +16,6 @@
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/FaturamentoPesquisa.h"
-#include "purchase/orders/LoginFaturamento.h"
 #include "purchase/billing/FaturamentoEntrada.form.h"
 
 TF_FaturamentoEntrada* F_FaturamentoEntrada = nullptr;
@@ -144,15 +143,7 @@ void TF_FaturamentoEntrada::FormShow(ui::Component* Sender) {
 void TF_FaturamentoEntrada::B_Pesquisa_PrincipalClick(ui::Component*) { F_FaturamentoPesquisa->Show(); }
 
 void TF_FaturamentoEntrada::Atalhos1Click(ui::Component*) {
-    auto* login = ui::Create<TF_LoginFaturamento>(this);
-    struct Libera {
-        TF_LoginFaturamento* l;
-        ~Libera() { l->Free(); }
-    } libera{login};
-    login->ShowModal();
-    if (!login->conectou) return;
-    F_FaturamentoEntradaAtalhos->EstadoInicial();
-    F_FaturamentoEntradaAtalhos->Show();
+    AtalhosAposLogin(this, [](TF_FaturamentoEntradaAtalhos& a) { a.EstadoInicial(); });
 }
 
 void TF_FaturamentoEntrada::DBLookupComboBox1CloseUp(ui::Component*) {

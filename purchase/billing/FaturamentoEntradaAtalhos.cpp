@@ -9,6 +9,7 @@
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.form.h"
+#include "purchase/orders/LoginFaturamento.h"
 
 TF_FaturamentoEntradaAtalhos* F_FaturamentoEntradaAtalhos = nullptr;
 bool DetalheFaturamentoCriado = false;
@@ -73,4 +74,16 @@ void TF_FaturamentoEntradaAtalhos::SpeedButton4Click(ui::Component*) {
     ui::MessageDlg("Alíquota " + Q_Parametros->FieldByName("DESCRICAO_FUNRURAL").AsString() + ": " +
                        F_FaturamentoDetalhe->Q_Acerto->FieldByName("ALIQUOTA_FUNRURAL").Text(),
                    ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+}
+
+void AtalhosAposLogin(ui::Component* dono, void (*prepara)(TF_FaturamentoEntradaAtalhos&)) {
+    auto* login = ui::Create<TF_LoginFaturamento>(dono);
+    struct Libera {
+        TF_LoginFaturamento* l;
+        ~Libera() { l->Free(); }
+    } libera{login};
+    login->ShowModal();
+    if (!login->conectou) return;
+    prepara(*F_FaturamentoEntradaAtalhos);
+    F_FaturamentoEntradaAtalhos->Show();
 }

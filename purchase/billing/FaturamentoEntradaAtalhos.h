@@ -34,5 +34,8 @@ public:
 };
 
 extern TF_FaturamentoEntradaAtalhos* F_FaturamentoEntradaAtalhos;
+// A supervisor's login owned by dono; once connected, prepara sets the buttons and the
+// shortcuts window is shown.
+void AtalhosAposLogin(ui::Component* dono, void (*prepara)(TF_FaturamentoEntradaAtalhos&));
 // Whether a settlement list was created since the module was loaded.
 extern bool DetalheFaturamentoCriado;

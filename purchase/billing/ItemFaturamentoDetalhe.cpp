@@ -11,6 +11,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -24,6 +25,7 @@
 #include "purchase/billing/ItemFaturamentoDetalhe.form.h"
 #include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "purchase/billing/LotesAcerto.h"
+#include "purchase/billing/NotaAcerto.h"
 #include "purchase/billing/SaidaAcerto.h"
 
 TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe = nullptr;
@@ -75,6 +77,10 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
                                      ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown),
                                      ui::On("DBEdit2KeyDown", &T::DBEdit2KeyDown),
                                      ui::On("B_CalcularTFSAClick", &T::B_CalcularTFSAClick),
+                                     ui::On("B_SairClick", &T::B_SairClick),
+                                     ui::On("B_NovoClick", &T::B_NovoClick),
+                                     ui::On("DemonstrativoIcmsEnter", &T::DemonstrativoIcmsEnter),
+                                     ui::On("CheckBox2Click", &T::CheckBox2Click),
                                      ui::On("btnFundepecClick", &T::btnFundepecClick),
                                      ui::On("B_GravaClick", &T::B_GravaClick)}};
     return t;
@@ -114,8 +120,23 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
                                                            {&Q_FormaPagamento, "Q_FormaPagamento"},
                                                            {&Q_AdiantamentosNotaEntrada, "Q_AdiantamentosNotaEntrada"},
                                                            {&Q_OcorrenciaAcerto, "Q_OcorrenciaAcerto"},
-                                                           {&Q_Devolucao, "Q_Devolucao"}};
+                                                           {&Q_Devolucao, "Q_Devolucao"},
+                                                           {&Q_DevolucaoFinanceiraDefault, "Q_DevolucaoFinanceiraDefault"}};
     for (const auto& [m, n] : paginas) ui::Member(*this, *m, n);
+    ui::Member(*this, AdrockDBDateTimeEdit2, "AdrockDBDateTimeEdit2");
+    ui::Member(*this, DBMemo1, "DBMemo1");
+    ui::Member(*this, GroupBox4, "GroupBox4");
+    ui::Member(*this, pnlDevolucaoFinanceira, "pnlDevolucaoFinanceira");
+    ui::Member(*this, cmbDevolucaoFinanceiraDefault, "cmbDevolucaoFinanceiraDefault");
+    ui::Member(*this, CheckBox2, "CheckBox2");
+    ui::Member(*this, NumEdit1, "NumEdit1");
+    ui::Member(*this, NumEdit2, "NumEdit2");
+    const std::pair<ui::Edit**, const char*> edicoes[] = {{&DBEdit3, "DBEdit3"}, {&DBEdit4, "DBEdit4"},
+                                                          {&DBEdit5, "DBEdit5"}, {&Edit1, "Edit1"},
+                                                          {&Edit2, "Edit2"},     {&Edit3, "Edit3"},
+                                                          {&Edit4, "Edit4"},     {&Edit5, "Edit5"},
+                                                          {&Edit6, "Edit6"}};
+    for (const auto& [m, n] : edicoes) ui::Member(*this, *m, n);
     if (F_FaturamentoDetalhe) DS_Acerto->SetDataSet(F_FaturamentoDetalhe->Q_Acerto);
 }
 
@@ -159,6 +180,7 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     db::Query& a = *l.Q_Acerto;
     DS_Acerto->SetDataSet(&a);
     AcertoComLotes = false;
+    AbreDevolucaoFinanceira();
     AtivaQuery();
     AbrePaginas();
     const bool tfsa =
@@ -181,6 +203,9 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
         F_FaturamentoEntradaAtalhos->SpeedButton3->SetEnabled(false);
         F_FaturamentoEntradaAtalhos->SpeedButton5->SetEnabled(false);
     }
+    ExibeNotaPessoaJuridica(l.CheckBox1->Checked());
+    GroupBox4->SetVisible(false);
+    MostraDemonstrativoIcms();
     // a new settlement takes the only seller, farm and lot it can have by itself
     if (l.situacao_acerto == "N") PreencheNovo();
     const bool aberto = a.FieldByName("ENCERRADO").AsFloat() != 1 && a.FieldByName("SITUACAO").AsString() != "C";
@@ -475,12 +500,198 @@ std::vector<std::string> TF_ItemFaturamentoDetalhe::RecusasGravacao() const {
 }
 
 void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
+    if (PagamentoDivergenteRecusado()) return;
+    ExecutaOnExit();
     for (const auto& m : RecusasGravacao()) {
         ui::MessageDlg(m, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
         return;
     }
-    faturamento::Confirma();
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    const std::string situacao = l.situacao_acerto;
+    const double nota = l.nota_entrada;
+    try {
+        faturamento::EmTransacao([&] {
+            GravaDemonstrativoIcms();
+            GeraNota();
+        });
+    } catch (...) {
+        // the save left nothing behind: the list shows the settlement as it was
+        l.situacao_acerto = situacao;
+        l.nota_entrada = nota;
+        l.AtivaQueryAcerto();
+        throw;
+    }
+    l.gerando_acerto = false;
+    l.AtivaQueryAcerto();
     Close();
+}
+
+// The settlement's first save with lots makes its invoice; a later one after its lots changed
+// rewrites it. Invoices the seller issued are not made here.
+void TF_ItemFaturamentoDetalhe::GeraNota() {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    if (l.CheckBox1->Checked() || Q_LotesAbatidos->IsEmpty()) return;
+    faturamento::EntradaNota e;
+    e.contexto = l.Contexto();
+    e.emissao = l.cxDateEdit1->Date();
+    e.entrada = l.cxDateEdit2->Date();
+    e.pgtoSefaz = l.CodigoPgtoSefaz();
+    e.descricaoPgtoSefaz = l.DescricaoPgtoSefaz();
+    const double atual = faturamento::Numero(
+        "SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(e.contexto.idAcerto)}});
+    bool gerando = l.gerando_acerto;
+    if (atual > 0) {
+        l.nota_entrada = gerando ? faturamento::GeraNotaAcerto(e, false) : atual;
+    } else {
+        if (!l.ValidaCategoriaEntrada() || !l.ValidaCodFormaPgtoSefaz()) return;
+        l.nota_entrada = faturamento::GeraNotaAcerto(e, true);
+        l.situacao_acerto = "A";
+        gerando = true;
+    }
+    faturamento::GeraFinanceiroNota(e, l.nota_entrada, gerando);
+}
+
+void TF_ItemFaturamentoDetalhe::B_SairClick(ui::Component*) {
+    if (PagamentoDivergenteRecusado()) return;
+    Close();
+}
+
+void TF_ItemFaturamentoDetalhe::B_NovoClick(ui::Component* Sender) {
+    if (PagamentoDivergenteRecusado()) return;
+    TF_DetailGrid5::B_NovoClick(Sender);
+}
+
+bool TF_ItemFaturamentoDetalhe::FormaPagamentoDivergente() {
+    std::vector<std::string> ordem, linhas;
+    for (const auto& l : faturamento::Le("SELECT NVL(F.TIPO, ' ') FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA O, "
+                                         "ORVEX_MAT.FORMA_PAGAMENTO F WHERE O.ID_ORDEM_COMPRA_GADO = :O AND "
+                                         "F.CODIGO_FORMA_PAGAMENTO = O.CODIGO_FORMA_PAGAMENTO",
+                                         {{"O", V(F_FaturamentoDetalhe->Ordem())}}))
+        ordem.push_back(l[0].AsString());
+    db::Query& q = *Q_FormaPagamento;
+    for (q.First(); !q.Eof(); q.Next()) linhas.push_back(q.FieldByName("TIPO").AsString());
+    q.First();
+    return faturamento::FormaPagamentoDivergente(ordem, linhas);
+}
+
+bool TF_ItemFaturamentoDetalhe::PagamentoDivergenteRecusado() {
+    if (!Q_FormaPagamento->Active() || Q_FormaPagamento->IsEmpty() || !FormaPagamentoDivergente()) return false;
+    ui::MessageDlg("Atenção! A(s) Forma(s) de Pagamento divergem da negociada na Ordem de Compra.",
+                   ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+    return true;
+}
+
+void TF_ItemFaturamentoDetalhe::DemonstrativoIcmsEnter(ui::Component*) { F_FaturamentoDetalhe->situacao_acerto = "D"; }
+
+void TF_ItemFaturamentoDetalhe::MostraDemonstrativoIcms() {
+    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const db::Field& data = a.FieldByName("DATA_ICMS");
+    AdrockDBDateTimeEdit2->SetText("");
+    if (!data.IsNull()) AdrockDBDateTimeEdit2->SetDate(data.AsDateTime());
+    DBEdit3->SetText(a.FieldByName("CIDADE_ICMS").AsString());
+    DBEdit4->SetText(a.FieldByName("ESPECIE_ICMS").AsString());
+    DBEdit5->SetText(a.FieldByName("SERIE_ICMS").AsString());
+    DBMemo1->SetText(a.FieldByName("DOCUMENTO_ICMS").AsString());
+}
+
+void TF_ItemFaturamentoDetalhe::GravaDemonstrativoIcms() {
+    const auto texto = [](const std::string& t) {
+        return core::text::Trim(t).empty() ? core::Variant() : core::Variant(t);
+    };
+    const std::string dataTexto = core::text::Trim(AdrockDBDateTimeEdit2->Text());
+    {
+        faturamento::Executa(
+            "UPDATE ORVEX_PEC.ACERTO SET DATA_ICMS = :D, CIDADE_ICMS = :C, ESPECIE_ICMS = :E, SERIE_ICMS = :S, "
+            "DOCUMENTO_ICMS = :T, DEVOLUCAO_FINANCEIRA = :DF WHERE ID_ACERTO = :A",
+            {{"D", dataTexto.empty() ? core::Variant() : core::Variant(AdrockDBDateTimeEdit2->Date())},
+             {"C", texto(DBEdit3->Text())},
+             {"E", texto(DBEdit4->Text())},
+             {"S", texto(DBEdit5->Text())},
+             {"T", texto(DBMemo1->Text())},
+             {"DF", DevolucaoFinanceira()},
+             {"A", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value()}});
+    }
+}
+
+void TF_ItemFaturamentoDetalhe::AbreDevolucaoFinanceira() {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    db::Query& a = *l.Q_Acerto;
+    const std::string codigo =
+        a.FieldByName("DEVOLUCAO_FINANCEIRA").IsNull() ? "SD" : a.FieldByName("DEVOLUCAO_FINANCEIRA").AsString();
+    Q_DevolucaoFinanceiraDefault->Close();
+    Q_DevolucaoFinanceiraDefault->ParamByName("CODIGO_EMPRESA").SetAsFloat(l.Empresa());
+    Q_DevolucaoFinanceiraDefault->ParamByName("CODIGO").SetAsString(codigo);
+    Q_DevolucaoFinanceiraDefault->Open();
+    cmbDevolucaoFinanceiraDefault->SetKeyValue(core::Variant(codigo));
+    pnlDevolucaoFinanceira->SetVisible(
+        a.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1 ||
+        faturamento::Numero("SELECT NVL(SOMA_DEVOLUCAO_NOTA_ENTRADA, 0) FROM ORVEX_PEC.PARAMETROS "
+                            "WHERE CODIGO_EMPRESA = :E",
+                            {{"E", V(l.Empresa())}}) == 1);
+}
+
+// A settlement that takes no returns into its invoice has no financial treatment of them.
+core::Variant TF_ItemFaturamentoDetalhe::DevolucaoFinanceira() const {
+    if (!pnlDevolucaoFinanceira->Visible()) return core::Variant(std::string("SD"));
+    if (!cmbDevolucaoFinanceiraDefault->KeyValue().IsNull()) return cmbDevolucaoFinanceiraDefault->KeyValue();
+    db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
+    return m.IsEmpty() ? core::Variant() : m.FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value();
+}
+
+void TF_ItemFaturamentoDetalhe::CheckBox2Click(ui::Component*) { HabilitaComplemento(CheckBox2->Checked()); }
+
+void TF_ItemFaturamentoDetalhe::HabilitaComplemento(bool habilita) {
+    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const bool livre = habilita && a.FieldByName("SEQUENCIAL_NOTA_COMPLEMENTO").AsFloat() <= 0;
+    for (ui::Edit* e : {Edit4, Edit5, Edit6}) {
+        e->SetEnabled(livre);
+        e->SetColor(livre ? ui::clWindow : ui::clMenu);
+        if (!habilita) e->SetText("");
+    }
+}
+
+void TF_ItemFaturamentoDetalhe::ExibeNotaPessoaJuridica(bool pessoaJuridica) {
+    HabilitaComplemento(false);
+    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    ui::Control* todos[] = {Edit1, Edit2, Edit3, NumEdit1, CheckBox2, NumEdit2};
+    if (!pessoaJuridica) {
+        for (ui::Control* c : todos) {
+            c->SetEnabled(false);
+            c->SetColor(ui::clMenu);
+        }
+        for (ui::Edit* e : {Edit1, Edit2, Edit3}) e->SetText("");
+        NumEdit1->SetValue(0);
+        NumEdit2->SetValue(0);
+        CheckBox2->SetChecked(false);
+        return;
+    }
+    if (a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() > 0) {
+        for (ui::Control* c : todos) c->SetColor(ui::clBtnFace);
+        Edit1->SetText(a.FieldByName("NOTA_ENTRADA").AsString());
+        Edit2->SetText(a.FieldByName("ESPECIE_NOTA_ENTRADA").AsString());
+        Edit3->SetText(a.FieldByName("SERIE_NOTA_ENTRADA").AsString());
+        NumEdit1->SetValue(faturamento::TotalNotasPessoaJuridica(a.FieldByName("ID_ACERTO").AsFloat()));
+        if (a.FieldByName("SEQUENCIAL_NOTA_COMPLEMENTO").AsFloat() > 0) {
+            CheckBox2->SetChecked(true);
+            const auto c = faturamento::Le("SELECT NOTA_ENTRADA, ESPECIE, SERIE, VALOR_TOTAL FROM ORVEX_MAT.NOTA_ENTRADA "
+                                           "WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                           {{"N", a.FieldByName("SEQUENCIAL_NOTA_COMPLEMENTO").Value()}});
+            if (!c.empty()) {
+                Edit4->SetText(c[0][0].AsString());
+                Edit5->SetText(c[0][1].AsString());
+                Edit6->SetText(c[0][2].AsString());
+                NumEdit2->SetValue(c[0][3].IsNull() ? 0 : c[0][3].AsFloat());
+            }
+        }
+        return;
+    }
+    for (ui::Control* c : {static_cast<ui::Control*>(Edit1), static_cast<ui::Control*>(Edit2),
+                           static_cast<ui::Control*>(Edit3), static_cast<ui::Control*>(CheckBox2),
+                           static_cast<ui::Control*>(NumEdit1)}) {
+        c->SetEnabled(true);
+        c->SetColor(ui::clWindow);
+    }
+    NumEdit2->SetEnabled(false);
 }
 
 void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {

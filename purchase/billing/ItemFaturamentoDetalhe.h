@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/DetailGrid5.h"
+#include "platform/core/Variant.h"
 
 namespace db {
 class Query;
@@ -14,7 +15,14 @@ class DataSource;
 }  // namespace db
 namespace ui {
 class Button;
+class CheckBox;
+class CurrencyEdit;
+class DateEdit;
 class DBEdit;
+class DBLookupComboBox;
+class Edit;
+class GroupBox;
+class Memo;
 class DBGrid;
 class HandlerTable;
 class Label;
@@ -42,12 +50,24 @@ public:
     ui::PageControl *PageControl1 = nullptr, *PageControl2 = nullptr;
     ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
                  *TabSheet5 = nullptr, *TabSheet6 = nullptr;
-    ui::Panel *Panel5 = nullptr, *pnlDesabilitaFinanceiro = nullptr;
+    ui::Panel *Panel5 = nullptr, *pnlDesabilitaFinanceiro = nullptr, *pnlDevolucaoFinanceira = nullptr;
+    // How the settlement's returns reach the finance (code of the view of treatments).
+    ui::DBLookupComboBox* cmbDevolucaoFinanceiraDefault = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;
+    // The ICMS statement of the settlement.
+    ui::DateEdit* AdrockDBDateTimeEdit2 = nullptr;
+    ui::Edit *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit5 = nullptr;
+    ui::Memo* DBMemo1 = nullptr;
+    // The seller-issued invoice and its complement, kept hidden: what they hold goes to the
+    // settlement's invoice when it is saved.
+    ui::GroupBox* GroupBox4 = nullptr;
+    ui::Edit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
+    ui::CurrencyEdit *NumEdit1 = nullptr, *NumEdit2 = nullptr;
+    ui::CheckBox* CheckBox2 = nullptr;
     db::DataSource *DS_Acerto = nullptr, *DS_LotesAbatidos = nullptr;
     db::Query *Q_LotesAbatidos = nullptr, *Q_NotaFiscalProdutor = nullptr, *Q_AcertoNotaFiscal = nullptr,
               *Q_FormaPagamento = nullptr, *Q_AdiantamentosNotaEntrada = nullptr, *Q_OcorrenciaAcerto = nullptr,
-              *Q_Devolucao = nullptr;
+              *Q_Devolucao = nullptr, *Q_DevolucaoFinanceiraDefault = nullptr;
 
     bool AcertoComLotes = false;
     bool gravouJustificativa = false;
@@ -64,6 +84,10 @@ public:
     void habilitaTxtTotais();
     // The row was closed by someone else since it was read: warns and answers true.
     bool AcertoEncerrado();
+    void ExibeNotaPessoaJuridica(bool pessoaJuridica);
+    void HabilitaComplemento(bool habilita);
+    // The invoice's payment lines leave out a term or cash form of the order.
+    bool FormaPagamentoDivergente();
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
@@ -80,6 +104,10 @@ public:
     void B_CalcularTFSAClick(ui::Component* Sender);
     void btnFundepecClick(ui::Component* Sender);
     void B_GravaClick(ui::Component* Sender);
+    void B_SairClick(ui::Component* Sender);
+    void B_NovoClick(ui::Component* Sender);
+    void DemonstrativoIcmsEnter(ui::Component* Sender);
+    void CheckBox2Click(ui::Component* Sender);
 
 private:
     void AdicionaLote(double lote);
@@ -91,6 +119,13 @@ private:
     // The farm is set: its lots become reachable, and a new settlement takes its only lot.
     void SaiPropriedade();
     void AjustaBotoesCabecalho();
+    // Divergent payment forms stop the clerk leaving (error shown).
+    bool PagamentoDivergenteRecusado();
+    void MostraDemonstrativoIcms();
+    void GravaDemonstrativoIcms();
+    void AbreDevolucaoFinanceira();
+    void GeraNota();
+    core::Variant DevolucaoFinanceira() const;
 };
 
 extern TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe;

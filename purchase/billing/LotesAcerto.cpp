@@ -29,12 +29,16 @@ double Vendedor(const ContextoAcerto& c) {
                   {{"P", V(c.propriedade)}});
 }
 
+}  // namespace
+
 std::string UfPropriedade(const ContextoAcerto& c) {
     auto v = Valor("SELECT CI.UF FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI "
                    "WHERE P.ID_PROPRIEDADE_RURAL = :P AND CE.CEP = P.CEP AND CI.ID_CIDADE = CE.CODIGO_CIDADE",
                    {{"P", V(c.propriedade)}});
     return v.IsNull() ? "" : v.AsString();
 }
+
+namespace {
 
 std::string UfEmpresa(const ContextoAcerto& c) {
     auto v = Valor("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", V(c.empresa)}});

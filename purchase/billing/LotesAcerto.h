@@ -39,6 +39,8 @@ double BuscaAliquotaFunrural(double empresa, double idEntidade);
 double AliquotaFunrural(const ContextoAcerto& c);
 
 // What the queries of the calculation read for the settlement and the lot being added.
+// The state of the settlement's farm ("" when its town is unknown).
+std::string UfPropriedade(const ContextoAcerto& c);
 DadosCalculo CarregaDados(const ContextoAcerto& c, double lote);
 ValoresAcerto CalculaLote(const ContextoAcerto& c, double lote);
 

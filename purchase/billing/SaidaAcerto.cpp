@@ -1,5 +1,8 @@
 #include "purchase/billing/SaidaAcerto.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -77,6 +80,46 @@ int AdiantamentosPendentes(double ordem, double fornecedor, double empresa, cons
         "ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN WHERE AN.ID_ADIANTAMENTO_COMPRA_GADO = F.SEQUENCIAL_TITULO_PAGAR) > 0",
         {{"F", V(fornecedor)}, {"E", V(empresa)}, {"D", core::Variant(dataEntrada)}});
     return static_cast<int>(ordens + financeiros);
+}
+
+bool AdiantamentoNaoDeduzido(double ordem, double valorBruto, bool obrigatorio) {
+    if (Numero("SELECT NVL(SUM(VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
+               {{"O", V(ordem)}}) <= 0)
+        return false;
+    if (valorBruto <= 0) return false;
+    if (Numero("SELECT NVL(SUM(AN.VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN WHERE "
+               "AN.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NF.SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO_NOTA_FISCAL NF, "
+               "ORVEX_PEC.ACERTO A WHERE A.ID_ACERTO = NF.ID_ACERTO AND A.ID_ORDEM_COMPRA_GADO = :O)",
+               {{"O", V(ordem)}}) > 0)
+        return false;
+    return obrigatorio;
+}
+
+double ValorSugeridoNFComplemento(double idAcerto) {
+    const auto r = Le(std::string("SELECT COUNT(*), NVL(SUM(AN.VALOR), 0), MAX(N.CODIGO_EMPRESA)") + kNotasValidas,
+                      {{"A", V(idAcerto)}});
+    if (r.empty() || r[0][0].AsFloat() == 0) return 0;
+    const double bruto = Numero("SELECT NVL(VALOR_BRUTO, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+                                {{"A", V(idAcerto)}});
+    const double funrural = r[0][2].IsNull() ? 0 : ValorFunruralDestacado(idAcerto, r[0][2].AsFloat());
+    return std::fabs(r[0][1].AsFloat() - bruto - ValorDevolucaoAcerto(idAcerto) - funrural);
+}
+
+std::vector<double> AcertosPessoaJuridicaDivergentes(double ordem) {
+    std::vector<double> r;
+    for (const auto& l : Le("SELECT ID_ACERTO FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :O "
+                            "AND NVL(ACERTO_PESSOA_JURIDICA, 0) = 1 ORDER BY ID_ACERTO",
+                            {{"O", V(ordem)}}))
+        if (ValorSugeridoNFComplemento(l[0].AsFloat()) != 0) r.push_back(l[0].AsFloat());
+    return r;
+}
+
+bool FormaPagamentoDivergente(const std::vector<std::string>& tiposOrdem, const std::vector<std::string>& tiposLinhas) {
+    for (const char* tipo : {"PR", "VI"}) {
+        const auto conta = [&](const std::vector<std::string>& v) { return std::count(v.begin(), v.end(), tipo); };
+        if (conta(tiposOrdem) - conta(tiposLinhas) > 0) return true;
+    }
+    return false;
 }
 
 bool GravaJustificativa(double idAcerto, const std::string& texto) {

@@ -3,6 +3,7 @@
 // value against its invoices less the returns, and advances of the order still pending.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 
@@ -22,6 +23,17 @@ std::optional<std::string> RecusaDevolucaoDivergente(double totalNotas, double v
 // Advances still to deduct of the order (and of the seller's other settled orders) issued
 // until the entry date, and the seller's paid financial advances.
 int AdiantamentosPendentes(double ordem, double fornecedor, double empresa, const core::DateTime& dataEntrada);
+// The order's advances (A) against the gross value of its current settlement and the
+// advances its settlements' invoice rows deduct (S): closing the settlements asks about them
+// only when A, the gross value and the parameter are set and S is none.
+bool AdiantamentoNaoDeduzido(double ordem, double valorBruto, bool obrigatorio);
+// How far the invoices a legal-entity seller issued (less cancelled and denied) stand from
+// the gross value, the returns and the Funrural printed; 0 without such invoices.
+double ValorSugeridoNFComplemento(double idAcerto);
+// The order's settlements billed on the seller's invoices whose invoices do not match.
+std::vector<double> AcertosPessoaJuridicaDivergentes(double ordem);
+// The order has more term ("PR") or cash ("VI") payment forms than the invoice's lines.
+bool FormaPagamentoDivergente(const std::vector<std::string>& tiposOrdem, const std::vector<std::string>& tiposLinhas);
 // Keeps the justification; refuses one shorter than 3 characters (false).
 bool GravaJustificativa(double idAcerto, const std::string& texto);
 

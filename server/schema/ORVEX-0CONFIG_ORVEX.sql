@@ -56,3 +56,13 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   LAYOUT_ROMANEIO_ORDEM_COMPRA  VARCHAR2(20),
   LAYOUT_PESAGEM_CARCACA        VARCHAR2(20)
 );
+-- 1 when a cattle settlement's incoming invoice shows the gross value (the Funrural and the
+-- advances deducted apart) instead of the net value as its products total.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  DEDUZ_ADIANTAMENTO_NOTA_GADO  NUMBER(1) DEFAULT 0
+);
+-- The budget commitments of a cattle settlement's cash and term payable titles.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  EMPENHO_A_VISTA  NUMBER(15),
+  EMPENHO_A_PRAZO  NUMBER(15)
+);

@@ -70,3 +70,8 @@ ALTER TABLE ORVEX_PEC.ACERTO ADD (
 );
 -- The value of a settlement's invoice row, as the invoice says.
 ALTER TABLE ORVEX_PEC.ACERTO_NOTA_FISCAL ADD VALOR NUMBER(15,2);
+-- The series and text of a settlement's ICMS statement.
+ALTER TABLE ORVEX_PEC.ACERTO ADD (
+  SERIE_ICMS            VARCHAR2(10),
+  DOCUMENTO_ICMS        VARCHAR2(2000)
+);

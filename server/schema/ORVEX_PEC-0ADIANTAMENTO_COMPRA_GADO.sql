@@ -10,3 +10,5 @@ CREATE TABLE ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (
 CREATE SEQUENCE ORVEX_PEC.SQ_ADIANTAMENTO_COMPRA_GADO START WITH 10001;
 -- The commitment an advance was paid under; the invoice that bills the order books it again.
 ALTER TABLE ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO ADD CODIGO_EMPENHO VARCHAR2(20);
+-- What the advance was paid for, as the settlement's advance page lists it.
+ALTER TABLE ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO ADD TIPO VARCHAR2(20);

@@ -41,3 +41,7 @@ ALTER TABLE ORVEX_PEC.ITEM_ESPECIE_NOTA ADD (
   CODIGO_TIPO_CREDITO_PISCOFINS  NUMBER(3),
   CRED_PRESUMIDO_PISCOFINS       NUMBER(15,2)
 );
+-- A species item's head count (items grouped by unit price) and the precocious-animal incentive
+-- an item carries (such items are left alone when a settlement's items are computed again).
+ALTER TABLE ORVEX_PEC.ITEM_ESPECIE_NOTA ADD QUANTIDADE_CABECAS NUMBER(8);
+ALTER TABLE ORVEX_PEC.ITEM_ESPECIE_NOTA ADD INCENTIVO_PRECOCE NUMBER(15,2);

@@ -46,6 +46,17 @@ void Catalog::RegisterVariable(std::string_view dottedName, core::Variant initia
     ++version_;
 }
 
+void Catalog::RegisterRowHook(std::string_view table, std::string_view procedure) {
+    rowHooks_[UpperAscii(table)] = UpperAscii(procedure);
+    ++version_;
+}
+
+const std::string* Catalog::RowHook(std::string_view table) const {
+    if (rowHooks_.empty()) return nullptr;
+    auto it = rowHooks_.find(UpperAscii(table));
+    return it == rowHooks_.end() ? nullptr : &it->second;
+}
+
 bool Catalog::IsVariable(std::string_view dottedName) const {
     return FindDotted(variables_, dottedName) != variables_.end();
 }

@@ -54,12 +54,20 @@ public:
     bool IsVariable(std::string_view dottedName) const;
     // The registered full name of a variable given by full or schema-less name; empty when none.
     std::string VariableName(std::string_view dottedName) const;
+    // Row hooks, the stand-in of triggers: after every INSERT, UPDATE or DELETE on the table
+    // ("SCHEMA.TABLE") the procedure (no arguments) runs in the same session, inside the
+    // statement, so that its failure undoes the statement. Statements the hook itself runs do
+    // not fire hooks again.
+    void RegisterRowHook(std::string_view table, std::string_view procedure);
+    // The procedure hooked to the table, or nullptr.
+    const std::string* RowHook(std::string_view table) const;
     // Changes whenever a routine or variable is registered (translations depend on it).
     uint64_t Version() const { return version_; }
 
 private:
     std::map<std::string, Routine> routines_;
     std::map<std::string, core::Variant> variables_;
+    std::map<std::string, std::string> rowHooks_;
     uint64_t version_ = 0;
 };
 

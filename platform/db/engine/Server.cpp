@@ -1052,12 +1052,14 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         if (!values[i]) Ora(1008, "not all variables bound");
     }
 
+    const std::string* rowHook =
+        tr->kind == StmtKind::Dml && !I.inRowHook ? srv.catalog.RowHook(tr->targetTable) : nullptr;
     const bool writes = tr->kind == StmtKind::Dml || tr->kind == StmtKind::Ddl || tr->lock;
     // On PostgreSQL a lone INSERT, UPDATE or DELETE outside every transaction is one by itself,
     // whole or not at all: no BEGIN, savepoint and COMMIT around it.
     const bool alone = !I.db && tr->kind == StmtKind::Dml && !tr->sideEffects && !tr->lock &&
                        tr->statements.size() == 1 && !I.clientTx && I.savepoints.empty() && I.active == 0 &&
-                       !I.writing && !I.storage->InTransaction();
+                       !I.writing && !I.storage->InTransaction() && !rowHook;
     I.BeginStatement(writes && !alone, tr->nowait);
     // a failed statement ends PostgreSQL's whole transaction unless a savepoint takes it back
     const bool needSavepoint =
@@ -1163,6 +1165,15 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
                 sqlite3_finalize(st);
                 lastStmt = nullptr;
             }
+        }
+        if (rowHook) {
+            I.inRowHook = true;
+            struct Fim {
+                bool& b;
+                ~Fim() { b = false; }
+            } fim{I.inRowHook};
+            BindList none;
+            Execute("BEGIN " + *rowHook + "; END;", none);
         }
         if (needSavepoint) I.ReleaseSavepoint();
     } catch (...) {

@@ -3,10 +3,15 @@
 // a test in the billing key range.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "framework/tests/AmbienteModulo.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dispatch.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
 #include "purchase/billing/LotesAcerto.h"
 #include "platform/ui/Application.h"
 
@@ -61,6 +66,30 @@ protected:
             F_FaturamentoEntrada->Show();
         }
         return *F_FaturamentoEntrada;
+    }
+    // Opens the settlements of the order and runs the editor (new) or alter on the
+    // current settlement; acao gets the open editor and must leave it closed.
+    void NoEditor(double ordem, bool novo, const std::function<void(TF_ItemFaturamentoDetalhe&)>& acao,
+                  const char* categoria = "14") {
+        Lista().PesquisaPadrao();
+        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
+        pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+            d.edtCategoriaEntrada->SetText(categoria);
+            d.edtCategoriaEntradaExit(d.edtCategoriaEntrada);
+            pessoa.OnModal("F_ItemFaturamentoDetalhe",
+                           [&](ui::Form& e) { acao(dynamic_cast<TF_ItemFaturamentoDetalhe&>(e)); });
+            ui::Dispatch::Click(novo ? *d.SpeedButton4 : *d.SpeedButton5);
+            d.Close();
+        });
+        ui::Dispatch::Click(*Lista().B_Altera);
+        pessoa.Verify();
+    }
+    // A settlement of order 2401 with its lot, as the calculation leaves it.
+    void AcertoComLote(double id = 2450) {
+        auto c = NovoAcerto(id, 2401, 2201);
+        c.categoriaEntrada = 14;
+        faturamento::AdicionaLote(c, 2401);
     }
     // Order 2401's demo advance would stop every editor closing on the pending-advance
     // question; the cases of that question bring it back.

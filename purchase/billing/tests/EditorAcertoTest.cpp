@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/ORVEX.h"
+#include "platform/core/DateTime.h"
 #include "framework/PesquisaGlobal.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -31,29 +32,6 @@ protected:
     void SetUp() override {
         AmbienteListaFaturamento::SetUp();
         SemAdiantamento2401();
-    }
-    // Opens the settlements of the order and runs no the editor (new) or alter on the
-    // current settlement; acao gets the open editor and must leave it closed.
-    void NoEditor(double ordem, bool novo, const std::function<void(TF_ItemFaturamentoDetalhe&)>& acao,
-                  const char* categoria = "14") {
-        Lista().PesquisaPadrao();
-        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
-        pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
-            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
-            d.edtCategoriaEntrada->SetText(categoria);
-            pessoa.OnModal("F_ItemFaturamentoDetalhe",
-                           [&](ui::Form& e) { acao(dynamic_cast<TF_ItemFaturamentoDetalhe&>(e)); });
-            ui::Dispatch::Click(novo ? *d.SpeedButton4 : *d.SpeedButton5);
-            d.Close();
-        });
-        ui::Dispatch::Click(*Lista().B_Altera);
-        pessoa.Verify();
-    }
-    // A settlement of order 2401 with its lot, as the calculation leaves it.
-    void AcertoComLote(double id = 2450) {
-        auto c = NovoAcerto(id, 2401, 2201);
-        c.categoriaEntrada = 14;
-        faturamento::AdicionaLote(c, 2401);
     }
     static std::vector<std::string> Textos(db::Query& q, const char* campo) {
         std::vector<std::string> r;
@@ -98,18 +76,21 @@ TEST_F(EditorAcerto, PagesListWhatHangsFromTheSettlement) {
     // another invoice's line and a line of another situation stay off the page
     Sql(linha + "(2452, 2450, 2450, 2450, TRUNC(SYSDATE), 30, 26595, 2450, 'C', 2461, 0, 0)");
     Sql(linha + "(2453, 2450, 2450, 2450, TRUNC(SYSDATE), 30, 26595, 2450, 'R', 2460, 0, 0)");
+    Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
+        "TIPO) VALUES (2455, 2401, 1000, 'Frete')");
     Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
-        "ID_ADIANTAMENTO_COMPRA_GADO, CODIGO_EMPENHO, VALOR) VALUES (2450, 2460, 2401, '2450', 1000)");
+        "ID_ADIANTAMENTO_COMPRA_GADO, CODIGO_EMPENHO, VALOR) VALUES (2450, 2460, 2455, '2450', 1000)");
     Sql("INSERT INTO ORVEX_PEC.OCORRENCIA (CODIGO_OCORRENCIA, DESCRICAO, TIPO) VALUES (2450, 'Animal machucado', 'D')");
     Sql("INSERT INTO ORVEX_PEC.OCORRENCIA_ACERTO (ID_OCORRENCIA_ACERTO, ID_ACERTO, CODIGO_OCORRENCIA, VALOR, ORIGEM) "
         "VALUES (2450, 2450, 2450, 200, 'M')");
     Sql("INSERT INTO ORVEX_PEC.ACERTO_DEVOLUCAO (ID_ACERTO_DEVOLUCAO, ID_ACERTO, ID_ESPECIE_GADO, QUANTIDADE, "
         "VALOR_UNITARIO, VALOR_TOTAL) VALUES (2450, 2450, 1, 1, 2500, 2500)");
-    std::vector<std::string> valores, brutos, adiantamentos, ocorrencias, devolucoes;
+    std::vector<std::string> valores, brutos, adiantamentos, tipos, ocorrencias, devolucoes;
     NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
         valores = Textos(*e.Q_FormaPagamento, "VALOR");
         brutos = Textos(*e.Q_FormaPagamento, "VALOR_BRUTO");
         adiantamentos = Textos(*e.Q_AdiantamentosNotaEntrada, "EMPENHO");
+        tipos = Textos(*e.Q_AdiantamentosNotaEntrada, "TIPO");
         ocorrencias = Textos(*e.Q_OcorrenciaAcerto, "DESCRICAO");
         devolucoes = Textos(*e.Q_Devolucao, "VALOR_TOTAL");
         e.Close();
@@ -117,6 +98,7 @@ TEST_F(EditorAcerto, PagesListWhatHangsFromTheSettlement) {
     EXPECT_EQ(valores, std::vector<std::string>{"62.055,00"});
     EXPECT_EQ(brutos, std::vector<std::string>{"62.855,00"});
     EXPECT_EQ(adiantamentos, std::vector<std::string>{"00002450 - Compra de gado"});
+    EXPECT_EQ(tipos, std::vector<std::string>{"Frete"});
     EXPECT_EQ(ocorrencias, std::vector<std::string>{"Animal machucado"});
     EXPECT_EQ(devolucoes, std::vector<std::string>{"2.500,00"});
 }
@@ -476,6 +458,158 @@ TEST_F(EditorAcerto, LinkingProducerInvoicesLeavesAnotherSettlementsInvoice) {
     faturamento::VinculaNotasProdutor(2201, 0, 2450, 2401);
     EXPECT_EQ(Conta("ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_NOTA_FISCAL_PRODUTOR = 2401 AND ID_ACERTO = 2450"), 1);
     EXPECT_EQ(Conta("ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_NOTA_FISCAL_PRODUTOR = 2450 AND ID_ACERTO = 2451"), 1);
+}
+
+TEST_F(EditorAcerto, IcmsStatementIsKeptBySavingNotByLeaving) {
+    AcertoComLote();
+    auto preenche = [](TF_ItemFaturamentoDetalhe& e, const char* cidade) {
+        ui::Dispatch::Focus(*e.DBEdit3);
+        ui::Dispatch::Type(*e.DBEdit3, cidade);
+        e.DBEdit4->SetText("NFP");
+        e.DBEdit5->SetText("1");
+        e.AdrockDBDateTimeEdit2->SetDate(core::DateTime::FromDate(2026, 3, 10));
+        e.DBMemo1->SetText("Guia 123");
+    };
+    std::string situacao;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        preenche(e, "Campo Grande");
+        situacao = F_FaturamentoDetalhe->situacao_acerto;
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(situacao, "D");
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2450 AND CIDADE_ICMS IS NULL AND DATA_ICMS IS NULL"), 1);
+    std::string mostrada;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        preenche(e, "Dourados");
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        mostrada = e.DBEdit3->Text() + "|" + e.DBMemo1->Text();
+        e.Close();
+    });
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2450 AND CIDADE_ICMS = 'Dourados' AND ESPECIE_ICMS = 'NFP' "
+                    "AND SERIE_ICMS = '1' AND DOCUMENTO_ICMS = 'Guia 123' "
+                    "AND DATA_ICMS = TO_DATE('10/03/2026', 'DD/MM/YYYY')"),
+              1);
+    EXPECT_EQ(mostrada, "Dourados|Guia 123");
+}
+
+struct CasoFormasSaida {
+    const char* nome;
+    std::vector<const char*> formasOrdem;  // payment-form kinds of the order
+    std::vector<const char*> linhas;       // kinds of the invoice's lines
+    bool recusa;
+};
+
+class FormasNaSaida : public EditorAcerto, public ::testing::WithParamInterface<CasoFormasSaida> {};
+
+TEST_P(FormasNaSaida, DivergentPaymentFormsKeepTheEditorOpen) {
+    const CasoFormasSaida& c = GetParam();
+    Sql("DELETE FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = 2401");
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460 WHERE ID_ACERTO = 2450");
+    Sql("INSERT INTO ORVEX_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS, TIPO) VALUES (2450, 'A prazo', 30, 'PR')");
+    Sql("INSERT INTO ORVEX_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS, TIPO) VALUES (2451, 'A vista', 0, 'VI')");
+    Sql("INSERT INTO ORVEX_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) "
+        "VALUES (2450, 'DP', 'Duplicata')");
+    Sql("INSERT INTO ORVEX_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (2450, 'Compra de gado')");
+    int id = 2450;
+    for (const char* t : c.formasOrdem)
+        Sql("INSERT INTO ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMENTO_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO, "
+            "CODIGO_FORMA_PAGAMENTO, PORCENTAGEM) VALUES (" + std::to_string(id++) + ", 2401, " +
+            (std::string(t) == "PR" ? "2450" : "2451") + ", 50)");
+    for (const char* t : c.linhas)
+        Sql("INSERT INTO ORVEX_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, CODIGO_FORMA_PAGAMENTO, "
+            "SEQUENCIAL_ESPECIE_TITULO, DATA, PERCENTAGEM, VALOR, CODIGO_EMPENHO, SITUACAO_PAGAMENTO, "
+            "SEQUENCIAL_NOTA_ENTRADA) VALUES (" + std::to_string(id++) + ", 2450, " +
+            (std::string(t) == "PR" ? "2450" : "2451") + ", 2450, TRUNC(SYSDATE), 50, 100, 2450, 'C', 2460)");
+    const char* erro = "Atenção! A(s) Forma(s) de Pagamento divergem da negociada na Ordem de Compra.";
+    std::vector<bool> abertos;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        for (ui::SpeedButton* b : {e.B_Sair, e.B_Grava}) {
+            if (c.recusa) pessoa.ExpectMessage(erro);
+            ui::Dispatch::Click(*b);
+            abertos.push_back(e.GetModalResult() == ui::mrNone);
+            if (!c.recusa) break;
+        }
+        e.Close();
+    });
+    const std::vector<bool> esperado = c.recusa ? std::vector<bool>{true, true} : std::vector<bool>{false};
+    EXPECT_EQ(abertos, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormasNaSaida,
+    ::testing::Values(CasoFormasSaida{"LinesMatchTheOrder", {"PR", "VI"}, {"VI", "PR"}, false},
+                      CasoFormasSaida{"TermFormWithoutItsLine", {"PR", "VI"}, {"VI"}, true},
+                      CasoFormasSaida{"CashLineForATermForm", {"PR"}, {"VI"}, true},
+                      CasoFormasSaida{"NoLinesLeaveFreely", {"PR"}, {}, false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoDevolucaoFinanceira {
+    const char* nome;
+    int pessoaJuridica, somaDevolucao;
+    const char* escolha;  // key chosen in the box; nullptr leaves it
+    bool painel;
+    std::vector<std::string> opcoes;
+    const char* gravado;
+};
+
+class DevolucaoFinanceira : public EditorAcerto, public ::testing::WithParamInterface<CasoDevolucaoFinanceira> {};
+
+TEST_P(DevolucaoFinanceira, BoxOffersTheCompanysTreatmentsAndTheSavedOneIsKept) {
+    const CasoDevolucaoFinanceira& c = GetParam();
+    AcertoComLote();
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ACERTO_PESSOA_JURIDICA = " + std::to_string(c.pessoaJuridica) +
+        ", DEVOLUCAO_FINANCEIRA = 'TR' WHERE ID_ACERTO = 2450");
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET SOMA_DEVOLUCAO_NOTA_ENTRADA = " + std::to_string(c.somaDevolucao) +
+        " WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_MAT.PARAMETRO_MATERIAIS SET ABATIMENTO_TITULO_DEVOLUCAO = 1, GERA_ADIANTAMENTO_DEVOLUCAO = 0, "
+        "GERAR_TITULO_RECEBER = 0, GERAR_OCORRENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+    bool painel = !c.painel;
+    std::vector<std::string> opcoes;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        painel = e.pnlDevolucaoFinanceira->Visible();
+        opcoes = Textos(*e.Q_DevolucaoFinanceiraDefault, "CODIGO");
+        if (c.escolha) e.cmbDevolucaoFinanceiraDefault->SetKeyValue(core::Variant(std::string(c.escolha)));
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    EXPECT_EQ(painel, c.painel);
+    EXPECT_EQ(opcoes, c.opcoes);
+    EXPECT_EQ(Valor("SELECT DEVOLUCAO_FINANCEIRA FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2450").AsString(), c.gravado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DevolucaoFinanceira,
+    ::testing::Values(
+        CasoDevolucaoFinanceira{"LegalEntityChoosesADeduction", 1, 0, "AB", true, {"AB", "OC", "TR"}, "AB"},
+        CasoDevolucaoFinanceira{"LegalEntityKeepsItsTreatment", 1, 0, nullptr, true, {"AB", "OC", "TR"}, "TR"},
+        CasoDevolucaoFinanceira{"ReturnsSummedIntoTheInvoice", 0, 1, "OC", true, {"AB", "OC", "TR"}, "OC"},
+        CasoDevolucaoFinanceira{"NaturalPersonWithoutReturnsSum", 0, 0, "AB", false, {"AB", "OC", "TR"}, "SD"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorAcerto, SellerIssuedInvoiceControlsShowTheSettlementsInvoiceHidden) {
+    AcertoComLote();
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE) "
+        "VALUES (2460, 1, 777, '1', 'NFE')");
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ACERTO_PESSOA_JURIDICA = 1, SEQUENCIAL_NOTA_ENTRADA = 2460 WHERE ID_ACERTO = 2450");
+    std::string pj, pf;
+    bool visivel = true, complementoLivre = true;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        pj = e.Edit1->Text() + "/" + e.Edit2->Text() + "/" + e.Edit3->Text();
+        visivel = e.GroupBox4->Visible();
+        complementoLivre = e.Edit4->Enabled();
+        e.Close();
+    });
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ACERTO_PESSOA_JURIDICA = 0 WHERE ID_ACERTO = 2450");
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        pf = e.Edit1->Text() + "/" + (e.Edit1->Enabled() ? "on" : "off");
+        e.Close();
+    });
+    EXPECT_EQ(pj, "777/NFE/1");
+    EXPECT_FALSE(visivel);
+    EXPECT_FALSE(complementoLivre);
+    EXPECT_EQ(pf, "/off");
 }
 
 }  // namespace

@@ -279,6 +279,13 @@ TEST_F(JanelasFaturamento, AcceptanceScriptSavesTheSettlementAndItsLot) {
     EXPECT_EQ(Conta("ORVEX_PEC.LOG_ADIANTAMENTO G, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
                     "AND G.ID_ACERTO = A.ID_ACERTO AND G.JUSTIFICATIVA = 'Adiantamento deduzido no segundo acerto'"),
               1);
+    // the save made the invoice, its item, the two payment lines and a title for each
+    const std::string daNota = " WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO "
+                               "WHERE ID_ORDEM_COMPRA_GADO = 2401)";
+    EXPECT_EQ(Conta("ORVEX_MAT.NOTA_ENTRADA" + daNota + " AND VALOR_TOTAL = 88650"), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.ITEM_ESPECIE_NOTA" + daNota), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO" + daNota), 2);
+    EXPECT_EQ(Conta("ORVEX_FIN.TITULO_PAGAR" + daNota + " AND ID_ACERTO_FORMA_PAGAMENTO IS NOT NULL"), 2);
 }
 
 }  // namespace
