@@ -317,6 +317,16 @@ double TF_NotaEntrada::ProximoNumeroNF() {
         {{"E", core::Variant(empresa)}}));
 }
 
+bool TF_NotaEntrada::NumeroNaGravacao() const { return utiliza_nfe == 1 && tipo_ambiente == 1; }
+
+void TF_NotaEntrada::NumeraNova(db::Query& m) {
+    num_nota = ProximoNumeroNF();
+    // No number ending in six zeros is proposed (the emitter takes it for an empty one).
+    const std::string texto = core::text::FloatToStr(num_nota);
+    if (texto.size() > 6 && std::fmod(num_nota, 1000000.0) == 0) num_nota += 1;
+    m.FieldByName("NOTA_ENTRADA").SetAsFloat(num_nota);
+}
+
 void TF_NotaEntrada::MainTableAfterInsert(db::DataSet&) {
     db::Query& m = *MainTable;
     Q_ParametroVendas->Close();
@@ -324,11 +334,9 @@ void TF_NotaEntrada::MainTableAfterInsert(db::DataSet&) {
     Q_ParametroVendas->Open();
     m.FieldByName("ESPECIE").SetValue(Q_ParametroVendas->FieldByName("ESPECIE_MATERIA_PRIMA").Value());
     m.FieldByName("SERIE").SetValue(Q_ParametroVendas->FieldByName("SERIE_MATERIA_PRIMA").Value());
-    num_nota = ProximoNumeroNF();
-    // No number ending in six zeros is proposed (the emitter takes it for an empty one).
-    const std::string texto = core::text::FloatToStr(num_nota);
-    if (texto.size() > 6 && std::fmod(num_nota, 1000000.0) == 0) num_nota += 1;
-    m.FieldByName("NOTA_ENTRADA").SetAsFloat(num_nota);
+    // In NF-e production the server's counter numbers the invoice when it is stored, inside the
+    // saving transaction, so that a new row given up leaves the counter as it was.
+    if (!NumeroNaGravacao()) NumeraNova(m);
     m.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ProximaSequencia("ORVEX_MAT.SQ_NOTA_ENTRADA"));
     m.FieldByName("SENHA").SetAsFloat(ProximaSequencia("ORVEX_MAT.SQ_SENHA_NOTA"));
     m.FieldByName("CODIGO_EMPRESA").SetAsFloat(Empresa());
@@ -388,8 +396,10 @@ void TF_NotaEntrada::MainTableBeforePost(db::DataSet&) {
             categoria == Q_Parametros->FieldByName("CATEGORIA_A_VISTA").Value())
             m.FieldByName("SITUACAO").SetAsString("F");
     }
-    if (utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo)
+    const bool numera = NumeroNaGravacao() && m.FieldByName("NOTA_ENTRADA").IsNull();
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && (inserindo || numera))
         Executa("BEGIN lock table /*PRG #3336*/ orvex_mat.nota_entrada, orvex_mat.nota_saida in exclusive mode; END;");
+    if (numera) NumeraNova(m);
     const core::Variant entidade = m.FieldByName("ID_ENTIDADE").Value();
     if (!entidade.IsNull() && EntidadeAtiva(entidade.AsFloat()) == 0)
         Recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");

@@ -68,6 +68,8 @@ public:
 
     // The number proposed for a new invoice of the company of Q_Empresa.
     double ProximoNumeroNF();
+    // True where the server's NF-e counter numbers a new invoice as it is stored.
+    bool NumeroNaGravacao() const;
     // The ledger account of a budget commitment decides the row's cost object and whether the
     // editor lets it be typed; Q_ContaContabil keeps what the account allows.
     void verifica_conta_contabil(double codigo_empenho);
@@ -77,6 +79,7 @@ private:
     void MainTableAfterScroll(db::DataSet& DataSet);
     void MainTableBeforePost(db::DataSet& DataSet);
     void AbreParametros();
+    void NumeraNova(db::Query& m);
     void ConfereContaContabil(db::Query& m);
     bool LinhaAtiva() const;
     double Empresa() const;

@@ -70,3 +70,9 @@ ALTER TABLE ORVEX_PEC.ACERTO ADD (
 );
 -- The value of a settlement's invoice row, as the invoice says.
 ALTER TABLE ORVEX_PEC.ACERTO_NOTA_FISCAL ADD VALOR NUMBER(15,2);
+-- The outgoing note that returns a settlement's cattle, and the incoming note that took them back
+-- from a natural-person seller.
+ALTER TABLE ORVEX_PEC.ACERTO ADD (
+  SEQ_NOTA_SAIDA_DEVOLUCAO    NUMBER(10),
+  SEQ_NOTA_ENTRADA_DEVOLUCAO  NUMBER(10)
+);

@@ -14,21 +14,6 @@
 
 namespace {
 
-std::string Golden(const std::string& nome) {
-    std::ifstream in(std::string(ORVEX_GOLDEN_DIR) + "/" + nome, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The records of a file whose identifier is id, each without its CR.
-std::vector<std::string> Registros(const std::string& arquivo, const std::string& id) {
-    std::vector<std::string> r;
-    for (const auto& linha : core::text::Split(arquivo, '\r'))
-        if (linha.rfind(id + "|", 0) == 0) r.push_back(linha);
-    return r;
-}
-
 class ArquivoNFe : public AmbienteNFe {};
 
 TEST_F(ArquivoNFe, AutomaticInvoiceMatchesTheGoldenFileInWindows1252WithCarriageReturnsOnly) {
@@ -38,8 +23,7 @@ TEST_F(ArquivoNFe, AutomaticInvoiceMatchesTheGoldenFileInWindows1252WithCarriage
     const std::string arquivo = Arquivo(&nome);
     EXPECT_EQ(nome, "NFe_2000000-2000000_FATURISTA_17122026140509.txt");
     EXPECT_EQ(arquivo.find('\n'), std::string::npos);
-    if (getenv("ORVEX_WRITE_GOLDEN")) std::ofstream(std::string(ORVEX_GOLDEN_DIR) + "/fe-automatica.txt", std::ios::binary) << arquivo;
-    EXPECT_EQ(arquivo, Golden("fe-automatica.txt"));
+    EXPECT_EQ(arquivo, Golden("fe-automatica.txt", arquivo));
 }
 
 TEST_F(ArquivoNFe, TwoNotesInNumberOrderWithTheirCopiesAndTheRangeInTheName) {
@@ -184,11 +168,12 @@ TEST_F(ArquivoNFe, ServerSideEmitterWritesNothingButMarksTheNotes) {
     EXPECT_TRUE(pessoa.Messages().empty());
 }
 
-TEST_F(ArquivoNFe, DocumentTypesOfOutgoingNotesAreRefusedBeforeAnythingIsWritten) {
-    for (const char* tipo : {"F", "A"}) {
+TEST_F(ArquivoNFe, AnUnknownDocumentTypeIsRefusedBeforeAnythingIsWritten) {
+    for (const char* tipo : {"S", "fe", ""}) {
         EXPECT_THROW(Gera({4101}, tipo), core::Exception) << tipo;
     }
     EXPECT_TRUE(PastaVazia());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1").AsInteger(), 0);
 }
 
 // The texts of the conference report as it is previewed.

@@ -85,11 +85,39 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNumero{"NotaDeSaidaMaior",
                    "UPDATE ORVEX_MAT.NOTA_SAIDA SET ESPECIE = 'nfe', SERIE = '6', NOTA_SAIDA = 2500000"
                    " WHERE SEQUENCIAL_NOTA_SAIDA = 4101",
-                   2500001},
-        // In production the server numbers the NF-e, after every note of the company.
-        CasoNumero{"Producao", "UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1",
-                   2000002}),
+                   2500001}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// In production the server numbers the NF-e after every note of the company, when the invoice is
+// stored: a new row given up, or a save rolled back, takes no number from the counter.
+TEST_F(ListaNotaEntrada, InProductionTheCounterNumbersAnInvoiceOnlyWhenItIsStored) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+    db::Query& m = *Lista().MainTable;
+    db::Database& base = m.GetDatabase();
+    m.Insert();
+    EXPECT_TRUE(m.FieldByName("NOTA_ENTRADA").IsNull());
+    m.Cancel();
+    const double chave = [&] {
+        m.Insert();
+        base.StartTransaction();
+        m.Post();
+        m.ApplyUpdates();
+        base.Rollback();
+        m.CancelUpdates();
+        m.Insert();
+        base.StartTransaction();
+        m.Post();
+        m.ApplyUpdates();
+        base.Commit();
+        m.CommitUpdates();
+        return m.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    }();
+    EXPECT_EQ(Valor("SELECT NOTA_ENTRADA FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                    core::text::FloatToStr(chave))
+                  .AsFloat(),
+              2000002);
+    EXPECT_EQ(Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NE') FROM DUAL").AsFloat(), 2000003);
+}
 
 TEST_F(ListaNotaEntrada, CancellingServiceInvoicesDeletesTheirTitles) {
     Lista();
