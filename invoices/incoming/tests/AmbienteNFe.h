@@ -78,6 +78,11 @@ protected:
         return s.str();
     }
     bool PastaVazia() { return std::filesystem::is_empty(pasta); }
+    // Runs each statement of a ";"-separated list.
+    void Ajusta(const std::string& sqls) {
+        for (const auto& sql : core::text::Split(sqls, ';'))
+            if (!core::text::Trim(sql).empty()) Sql(sql);
+    }
 
     std::filesystem::path pasta;
     core::ScopedClock relogio{core::DateTime::FromDateTime(2026, 12, 17, 14, 5, 9)};
