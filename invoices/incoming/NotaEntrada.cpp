@@ -31,6 +31,13 @@ TF_NotaEntrada* F_NotaEntrada = nullptr;
 
 namespace {
 
+// Reopens a dataset with one parameter.
+void AbreComChave(db::Query& q, const char* parametro, const core::Variant& valor) {
+    q.Close();
+    q.ParamByName(parametro).SetValue(valor);
+    q.Open();
+}
+
 using notas::Consulta;
 using notas::Executa;
 using notas::Numero;
@@ -135,6 +142,28 @@ TF_NotaEntrada::TF_NotaEntrada(ui::Component* owner) : TF_EntryGrid5(owner) {
     ui::Member(*this, Q_ContaContabil, "Q_ContaContabil");
     ui::Member(*this, Q_ParametroVendas, "Q_ParametroVendas");
     ui::Member(*this, Q_Exportacao_Frete_Fenwora, "Q_Exportacao_Frete_Fenwora");
+    ui::Member(*this, Q_Impressao_Nota, "Q_Impressao_Nota");
+    ui::Member(*this, Q_ItemDescricaoNota, "Q_ItemDescricaoNota");
+    ui::Member(*this, Q_ItemNota, "Q_ItemNota");
+    ui::Member(*this, Q_Acerto, "Q_Acerto");
+    ui::Member(*this, Q_AcertoFormaPagamento, "Q_AcertoFormaPagamento");
+    ui::Member(*this, Q_ImprimeTitulo, "Q_ImprimeTitulo");
+    ui::Member(*this, Q_Icm, "Q_Icm");
+    ui::Member(*this, Q_Ipi, "Q_Ipi");
+    ui::Member(*this, Q_Tributacao, "Q_Tributacao");
+    ui::Member(*this, Q_ImpostoRenda, "Q_ImpostoRenda");
+    ui::Member(*this, Q_Fatura, "Q_Fatura");
+    ui::Member(*this, Q_Titulo_Pagar, "Q_Titulo_Pagar");
+    ui::Member(*this, Q_TituloPagarGeral, "Q_TituloPagarGeral");
+    ui::Member(*this, Q_TranspAvulsa, "Q_TranspAvulsa");
+    ui::Member(*this, Q_TranspOC, "Q_TranspOC");
+    ui::Member(*this, Q_Transportadora, "Q_Transportadora");
+    ui::Member(*this, Q_NotaFiscalProdutor, "Q_NotaFiscalProdutor");
+    ui::Member(*this, Q_PautaGado, "Q_PautaGado");
+    ui::Member(*this, Q_LoteAbate, "Q_LoteAbate");
+    ui::Member(*this, Q_GrupoICMS, "Q_GrupoICMS");
+    ui::Member(*this, Q_UFEmpresa, "Q_UFEmpresa");
+    ui::Member(*this, Q_UpdateTitulo, "Q_UpdateTitulo");
     DBGrid1->SetDataSource(DS_MainTable);  // the base's source has no name a description could give
     // Several invoices are cancelled or printed at once (the description has no grid options).
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgRowSelect | ui::dgMultiSelect);
@@ -520,6 +549,24 @@ void TF_NotaEntrada::SpeedButton2Click(ui::Component*) {
     ui::MessageDlg("Nota(s) cancelada(s) com sucesso!", ui::MsgDlgType::mtInformation, ui::mbOK);
 }
 
+void TF_NotaEntrada::AbreDadosImpressao(const core::Variant& chave) {
+    for (db::Query* q : {Q_Acerto, Q_Icm, Q_Ipi, Q_Titulo_Pagar, Q_TranspAvulsa, Q_ImpostoRenda})
+        AbreComChave(*q, "SEQUENCIAL_NOTA_ENTRADA", chave);
+    AbreComChave(*Q_UFEmpresa, "CODIGO_EMPRESA", core::Variant(Empresa()));
+    AbreComChave(*Q_Impressao_Nota, "SEQUENCIAL_NOTA_ENTRADA", chave);
+}
+
+int TF_NotaEntrada::VerificaDestacaFunrural() {
+    AbreParametros();
+    const core::Variant nota = Q_Parametros->FieldByName("DESTACA_FUNRURAL_NOTA").Value();
+    if (Numero(nota) == 1) return 1;
+    const core::Variant pecuarista =
+        Consulta("SELECT NVL(P.DESTACA_FUNRURAL, 0) FROM ORVEX_PEC.PECUARISTA P, ORVEX_VEN.ENTIDADE E"
+                 " WHERE E.ID_ENTIDADE = P.ID_ENTIDADE AND E.CODIGO_ENTIDADE = TO_CHAR(:F)",
+                 {{"F", Q_Impressao_Nota->Active() ? Q_Impressao_Nota->FieldByName("CODIGO_FORNECEDOR").Value() : core::Variant()}});
+    return static_cast<int>(Numero(pecuarista.IsNull() ? nota : pecuarista));
+}
+
 void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
     TF_EntryGrid5::B_PrintClick(Sender);
     AbreParametros();
@@ -536,12 +583,14 @@ void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
         MainTable->GotoBookmark(b);
         const core::Variant chave = MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
         numero_nota = MainTable->FieldByName("NOTA_ENTRADA").AsFloat();
-        if (brasil && Numero(Consulta("SELECT COUNT(*) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
-                                      " AND CODIGO_TIPO_IMPOSTO IN (1, 2)",
-                                      {{"N", chave}})) == 0)
-            Recusa("Não foi incluído a Tributação de ICMS/IPI para a nota " + core::text::FloatToStr(numero_nota) +
+        if (brasil) {
+            AbreComChave(*Q_Tributacao, "SEQUENCIAL_NOTA_ENTRADA", chave);
+            if (Q_Tributacao->IsEmpty())
+                Recusa("Não foi incluído a Tributação de ICMS/IPI para a nota " + core::text::FloatToStr(numero_nota) +
                        ". Verifique!",
-                   ui::MsgDlgType::mtWarning);
+                       ui::MsgDlgType::mtWarning);
+        }
+        AbreDadosImpressao(chave);
         const bool pessoaJuridica = MainTable->FieldByName("ACERTO_PESSOA_JURIDICA").AsInteger() == 1;
         if (!pessoaJuridica && utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
             std::array<int, TF_NFe::kMaximoNotas> notas{};

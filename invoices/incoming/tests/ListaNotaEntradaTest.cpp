@@ -245,3 +245,137 @@ TEST_F(FreteNotaEntrada, AFolderThatIsNotThereFailsAndLeavesNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+class DadosImpressao : public ListaNotaEntrada {
+protected:
+    // Prints the invoice of the key from the list's kind; the NF-e run and the missing print
+    // procedure report as printing does.
+    void Imprime(int chave, ui::RadioButton* TF_NotaEntrada::*tipo) {
+        ASSERT_TRUE(ui::Dispatch::Click(*(Lista().*tipo)));
+        Seleciona(chave);
+        pessoa.ExpectMessageContaining("gerado com sucesso!");
+        pessoa.ExpectMessage("Não foi possível executar a impressão da(s) nota(s)!");
+        ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Print));
+    }
+    static std::string Texto(db::Query& q, const char* campo) { return q.FieldByName(campo).AsString(); }
+    static double Valor(db::Query& q, const char* campo) { return q.FieldByName(campo).AsFloat(); }
+};
+
+TEST_F(DadosImpressao, PrintingAServiceInvoiceOpensItsHeaderTaxesTitlesAndCarrier) {
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO ="
+        " (SELECT SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'TIT') WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+    Sql("INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+        " TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO) VALUES (4150, 4101, 5, 1, 1000, 1.5, 15)");
+    Imprime(4101, &TF_NotaEntrada::RadioButton1);
+    TF_NotaEntrada& l = Lista();
+    EXPECT_EQ(Texto(*l.Q_Impressao_Nota, "NOME_FORNECEDOR"), "Oficina Mecânica Pantanal Ltda");
+    EXPECT_EQ(Texto(*l.Q_Impressao_Nota, "CPF_CNPJ"), "11.222.333/0001-81");
+    EXPECT_EQ(Valor(*l.Q_Icm, "BASE_CALCULO"), 1000);
+    EXPECT_EQ(Valor(*l.Q_Icm, "IMPOSTO_CREDITADO"), 120);
+    EXPECT_EQ(Valor(*l.Q_Ipi, "IMPOSTO_CREDITADO"), 0);
+    EXPECT_EQ(Texto(*l.Q_UFEmpresa, "UF"), "MS");
+    ASSERT_EQ(l.Q_Titulo_Pagar->RecordCount(), 1);
+    EXPECT_EQ(Texto(*l.Q_Titulo_Pagar, "NUMERO_TITULO"), "88123");
+    EXPECT_EQ(Texto(*l.Q_TranspAvulsa, "TRANSPORTADORA"), "PROPRIO");
+    EXPECT_EQ(Valor(*l.Q_TranspAvulsa, "CODIGO_FRETE"), 2);
+    EXPECT_EQ(Valor(*l.Q_TranspAvulsa, "VOLUMES"), 12);
+    EXPECT_EQ(Valor(*l.Q_ImpostoRenda, "IRRF"), 15);
+    EXPECT_EQ(Texto(*l.Q_ImpostoRenda, "OBSERVACAO"),
+              "Retenção de IRRF e CSLL conf. MP Nº232, de 30/12/2004 conforme art. 6º.");
+    EXPECT_TRUE(l.Q_Acerto->IsEmpty());
+}
+
+TEST_F(DadosImpressao, PrintingASettlementInvoiceOpensItsClosedSettlementAndItsPaymentLinesWrittenOut) {
+    Sql("UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET SITUACAO_PAGAMENTO = 'C' WHERE ID_ACERTO_FORMA_PAGAMENTO = 4101");
+    Imprime(4102, &TF_NotaEntrada::RadioButton2);
+    TF_NotaEntrada& l = Lista();
+    ASSERT_FALSE(l.Q_Acerto->IsEmpty());
+    EXPECT_EQ(Valor(*l.Q_Acerto, "VALOR_LIQUIDO"), 74359.5);
+    EXPECT_EQ(Texto(*l.Q_Acerto, "PROPRIETARIO"), "José Carlos Almeida");
+    db::Query& f = *l.Q_AcertoFormaPagamento;
+    f.ParamByName("ID_ACERTO").SetValue(l.Q_Acerto->FieldByName("ID_ACERTO").Value());
+    f.Open();
+    ASSERT_EQ(f.RecordCount(), 1);
+    EXPECT_EQ(Texto(f, "VENCIMENTO_EXTENSO"), "09 de Janeiro de 2027");
+    EXPECT_EQ(Valor(f, "VALOR"), 74359.5);
+    db::Query& i = *l.Q_ItemNota;
+    i.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(4102);
+    i.Open();
+    EXPECT_EQ(i.RecordCount(), 3);
+    EXPECT_EQ(Texto(i, "UNIDADE"), "CBS");
+}
+
+struct CasoFunrural {
+    const char* nome;
+    const char* ajuste;
+    int esperado;
+};
+class DestacaFunrural : public ListaNotaEntrada, public ::testing::WithParamInterface<CasoFunrural> {};
+
+TEST_P(DestacaFunrural, TheParametersOrTheRancherDecideWhetherTheFunruralIsShownApart) {
+    Ajusta(GetParam().ajuste);
+    Lista().AbreDadosImpressao(core::Variant(int64_t{4102}));
+    EXPECT_EQ(Lista().VerificaDestacaFunrural(), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DestacaFunrural,
+    ::testing::Values(
+        CasoFunrural{"ParametersForEveryInvoice",
+                      "UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = 1 WHERE CODIGO_EMPRESA = 1;"
+                      "UPDATE ORVEX_PEC.PECUARISTA SET DESTACA_FUNRURAL = 0 WHERE ID_ENTIDADE = 4102",
+                      1},
+        CasoFunrural{"RancherShowsIt", "UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = 0 WHERE CODIGO_EMPRESA = 1", 1},
+        CasoFunrural{"RancherDoesNot",
+                     "UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = 0 WHERE CODIGO_EMPRESA = 1;"
+                     "UPDATE ORVEX_PEC.PECUARISTA SET DESTACA_FUNRURAL = 0 WHERE ID_ENTIDADE = 4102",
+                     0},
+        CasoFunrural{"NoRancherRecordTakesTheParameters",
+                     "UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = 2 WHERE CODIGO_EMPRESA = 1;"
+                     "DELETE FROM ORVEX_PEC.PECUARISTA WHERE ID_ENTIDADE = 4102",
+                     2}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// A print dataset opened as a print procedure opens it, and the first row's field.
+struct CasoDataset {
+    const char* nome;
+    db::Query* TF_NotaEntrada::*dataset;
+    const char* parametro;
+    int valor;
+    const char* campo;
+    const char* esperado;
+};
+class DatasetImpressao : public ListaNotaEntrada, public ::testing::WithParamInterface<CasoDataset> {};
+
+TEST_P(DatasetImpressao, TheDatasetReadsTheDemoInvoice) {
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO ="
+        " (SELECT SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'TIT') WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+    db::Query& q = *(Lista().*GetParam().dataset);
+    q.ParamByName(GetParam().parametro).SetAsInteger(GetParam().valor);
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty());
+    EXPECT_EQ(q.FieldByName(GetParam().campo).AsString(), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DatasetImpressao,
+    ::testing::Values(
+        CasoDataset{"FreeTextItems", &TF_NotaEntrada::Q_ItemDescricaoNota, "SEQUENCIAL_NOTA_ENTRADA", 4101, "DESCRICAO",
+                    "Troca de pastilhas de freio"},
+        CasoDataset{"TaxRowsWithTheirNature", &TF_NotaEntrada::Q_Tributacao, "SEQUENCIAL_NOTA_ENTRADA", 4101, "NATUREZA", "1101"},
+        CasoDataset{"InvoiceTitlesOfSpeciesTIT", &TF_NotaEntrada::Q_Fatura, "SEQUENCIAL_NOTA_ENTRADA", 4101, "NUMERO_TITULO", "88123"},
+        CasoDataset{"EveryTitle", &TF_NotaEntrada::Q_TituloPagarGeral, "SEQUENCIAL_NOTA_ENTRADA", 4101, "FORNECEDOR",
+                    "Oficina Mecânica Pantanal Ltda"},
+        CasoDataset{"SettlementCarrier", &TF_NotaEntrada::Q_Transportadora, "SEQUENCIAL_NOTA_ENTRADA", 4102, "TRANSPORTADORA",
+                    "Boiadeiro Transportes Ltda"},
+        CasoDataset{"ProducerInvoicesOfTheOrder", &TF_NotaEntrada::Q_NotaFiscalProdutor, "ID_ORDEM_COMPRA_GADO", 4101, "NUMERO_NOTA",
+                    "1571"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
