@@ -26,6 +26,25 @@ TEST_F(ArquivoNFe, AutomaticInvoiceMatchesTheGoldenFileInWindows1252WithCarriage
     EXPECT_EQ(arquivo, Golden("fe-automatica.txt", arquivo));
 }
 
+// Species items first, free-text items after them, the added cost of the ICMS of origin last.
+TEST_F(ArquivoNFe, ASettlementInvoiceNumbersSpeciesThenFreeTextThenTheAddedCost) {
+    for (int k : {4151, 4152})
+        Sql("INSERT INTO ORVEX_PEC.ITEM_DESCRICAO_NOTA (ID_ITEM_DESCRICAO_NOTA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO,"
+            " CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL_ITEM) VALUES (" + std::to_string(k) +
+            ", 4102, 'Item livre " + std::to_string(k) + "', 'UN', 1, 10, 10)");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4102});
+    const std::string arquivo = Arquivo();
+    const auto h = Registros(arquivo, "H");
+    ASSERT_EQ(h.size(), 6u);
+    for (size_t i = 0; i < h.size(); ++i) EXPECT_EQ(h[i], "H|" + std::to_string(i + 1) + "| |");
+    const auto produtos = Registros(arquivo, "I");
+    ASSERT_EQ(produtos.size(), 6u);
+    EXPECT_EQ(core::text::Split(produtos[3], '|').at(3), "Item livre 4151");
+    EXPECT_EQ(core::text::Split(produtos[4], '|').at(3), "Item livre 4152");
+    EXPECT_EQ(core::text::Split(produtos[5], '|').at(3), "DESPESAS ACESSORIAS-ADICIONAL DE CUSTO");
+}
+
 TEST_F(ArquivoNFe, TwoNotesInNumberOrderWithTheirCopiesAndTheRangeInTheName) {
     pessoa.ExpectMessageContaining("gerado com sucesso!");
     Gera({4102, 4101});

@@ -4,6 +4,7 @@
 #include "framework/Instalacao.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/tests/AmbienteNFe.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -376,6 +377,62 @@ INSTANTIATE_TEST_SUITE_P(
                     "Boiadeiro Transportes Ltda"},
         CasoDataset{"ProducerInvoicesOfTheOrder", &TF_NotaEntrada::Q_NotaFiscalProdutor, "ID_ORDEM_COMPRA_GADO", 4101, "NUMERO_NOTA",
                     "1571"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// Checks run before an invoice row is posted: a refusal keeps the row in edit and writes nothing.
+struct CasoChecagem {
+    const char* nome;
+    const char* ajuste;
+    bool novo;  // a new row numbered 88123 of species "NF" and series "1"
+    const char* mensagem;
+};
+class ChecagemGravacao : public ListaNotaEntrada, public ::testing::WithParamInterface<CasoChecagem> {};
+
+TEST_P(ChecagemGravacao, ARefusedRowStaysInEditAndNothingIsWritten) {
+    Ajusta(GetParam().ajuste);
+    db::Query& m = *Lista().MainTable;
+    if (GetParam().novo) {
+        m.Insert();
+        m.FieldByName("NOTA_ENTRADA").SetAsInteger(88123);
+        m.FieldByName("ESPECIE").SetAsString("NF");
+        m.FieldByName("SERIE").SetAsString("1");
+        m.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(4101);
+    } else {
+        ASSERT_TRUE(m.Locate("SEQUENCIAL_NOTA_ENTRADA", core::Variant(int64_t{4101})));
+        m.Edit();
+        m.FieldByName("OBSERVACOES").SetAsString("Alterada");
+    }
+    pessoa.ExpectMessage(GetParam().mensagem);
+    EXPECT_THROW(m.Post(), core::Abort);
+    EXPECT_NE(m.State(), db::DataSetState::Browse);
+    m.Cancel();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 88123").AsInteger(), 1);
+    EXPECT_EQ(Valor("SELECT OBSERVACOES FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString(),
+              "Serviço de manutenção da frota");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ChecagemGravacao,
+    ::testing::Values(
+        CasoChecagem{"InactiveCategory",
+                     "INSERT INTO ORVEX_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA)"
+                     " VALUES (4160, 'Compras antigas', 0);"
+                     "UPDATE ORVEX_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 4160 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101",
+                     false, "Categoria de Entrada informada não está ativa! "},
+        CasoChecagem{"InactiveSupplier", "UPDATE ORVEX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 4101", false,
+                     "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        CasoChecagem{"InactiveCarrier",
+                     "INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (4160, 'Transportes Encerrados Ltda', 0);"
+                     "INSERT INTO ORVEX_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)"
+                     " VALUES (4160, 'Transportes Encerrados Ltda', 4160);"
+                     "UPDATE ORVEX_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 4160 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101",
+                     false, "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        CasoChecagem{"SameNumberUnderMethodC", "UPDATE ORVEX.CONFIG_ORVEX SET CALCULO_FATURAMENTO = 'METODO_C'", true,
+                     "Nota de Entrada já Cadastrada!!"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
