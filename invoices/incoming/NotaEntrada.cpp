@@ -7,6 +7,7 @@
 
 #include "framework/Funcoes.h"
 #include "framework/Instalacao.h"
+#include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/NFe.h"
@@ -598,8 +599,12 @@ void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
             ChamaNFe(this, notas, 1, -1, "FE");
         }
         if (!(utiliza_nfe == 0 || tipo_ambiente == 2 || pessoaJuridica)) continue;
-        // The module exports no print procedure, so the configured name never resolves.
-        ui::MessageDlg("Não foi possível executar a impressão da(s) nota(s)!", ui::MsgDlgType::mtError, ui::mbOK);
+        try {
+            const std::string nome = core::text::Trim(RetornaConfig("IMPRIME_NOTA_SERVICO_GADO").AsString());
+            ProcuraProcedimentoImpressao(nome)(*this, chave.AsFloat());
+        } catch (const ErroCarregandoDll&) {
+            ui::MessageDlg("Não foi possível executar a impressão da(s) nota(s)!", ui::MsgDlgType::mtError, ui::mbOK);
+        }
     }
 }
 

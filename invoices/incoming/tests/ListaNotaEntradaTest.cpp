@@ -2,6 +2,7 @@
 #include <set>
 
 #include "framework/Instalacao.h"
+#include "framework/Modulo.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/tests/AmbienteNFe.h"
 #include "platform/core/Errors.h"
@@ -306,6 +307,36 @@ TEST_F(DadosImpressao, PrintingASettlementInvoiceOpensItsClosedSettlementAndItsP
     i.Open();
     EXPECT_EQ(i.RecordCount(), 3);
     EXPECT_EQ(Texto(i, "UNIDADE"), "CBS");
+}
+
+// What the test's print procedure read, call by call.
+std::vector<std::string>& Impressas() {
+    static std::vector<std::string> impressas;
+    return impressas;
+}
+
+TEST_F(DadosImpressao, TheConfiguredPrintProcedureReadsTheInvoicesDatasetsAndAnUnknownOneIsReported) {
+    static const bool registrado = [] {
+        RegistraProcedimentoImpressao("ImprimeNotaServicoTeste", [](ui::Form& janela, double chave) {
+            auto& l = dynamic_cast<TF_NotaEntrada&>(janela);
+            Impressas().push_back(core::text::FloatToStr(chave) + " " + l.Q_Impressao_Nota->FieldByName("NOTA_ENTRADA").AsString() +
+                                  " " + core::text::FloatToStr(l.numero_nota) + " " +
+                                  l.Q_Icm->FieldByName("IMPOSTO_CREDITADO").AsString());
+        });
+        return true;
+    }();
+    ASSERT_TRUE(registrado);
+    Impressas().clear();
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET IMPRIME_NOTA_SERVICO_GADO = ' ImprimeNotaServicoTeste '");
+    Seleciona(4101);
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Print));
+    EXPECT_EQ(Impressas(), std::vector<std::string>{"4101 88123 88123 120"});
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET IMPRIME_NOTA_SERVICO_GADO = 'ImprimeNotaNaoExportada'");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    pessoa.ExpectMessage("Não foi possível executar a impressão da(s) nota(s)!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Print));
+    EXPECT_EQ(Impressas().size(), 1u);
 }
 
 struct CasoFunrural {
