@@ -16,6 +16,7 @@
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.form.h"
+#include "invoices/incoming/NotaEntradaDetalheCompraReferente.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
 #include "invoices/incoming/NotaEntradaDetalheItemBovino.h"
 #include "invoices/incoming/NotaEntradaDetalheOutraTributacao.h"
@@ -1328,9 +1329,9 @@ void TF_NotaEntradaDetalhe::B_NotaPromissoriaRuralClick(ui::Component*) {
     compra_ref.clear();
     Reabre(*Q_ItemNota);
     // Cancelling still prints, with the text as it stands.
-    std::string compra = Servico() ? "Lenha" : "Bovinos para Abate";
-    ui::InputQuery("Compra Referente", "Compra Referente", compra);
-    compra_ref = compra.substr(0, 22);
+    auto* dialogo = ui::Create<TF_NotaEntradaDetalheCompraReferente>(this);
+    Temporaria<TF_NotaEntradaDetalheCompraReferente> libera{dialogo};
+    dialogo->ShowModal();
     MostraPromissoria("ppReportRural", TextosPromissoriaRural());
 }
 

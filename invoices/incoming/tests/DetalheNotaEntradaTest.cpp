@@ -15,6 +15,7 @@
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
 #include "platform/ui/DBGrid.h"
+#include "invoices/incoming/NotaEntradaDetalheCompraReferente.h"
 #include "invoices/incoming/tests/AmbienteDetalhe.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -456,7 +457,9 @@ TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteOfASettlementInvoiceCountsItsHe
         4102,
         [&](TF_NotaEntradaDetalhe& e) {
             // Cancelling the purchase text still prints, with the text preset for cattle.
-            pessoa.ExpectInput("Compra Referente", std::nullopt);
+            pessoa.OnModal("TF_NotaEntradaDetalheCompraReferente", [](ui::Form& f) {
+                ASSERT_TRUE(ui::Dispatch::Click(*static_cast<TF_NotaEntradaDetalheCompraReferente&>(f).SpeedButton1));
+            });
             pessoa.OnModal("TF_Preview", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
             ASSERT_TRUE(ui::Dispatch::Click(*e.B_NotaPromissoriaRural));
             EXPECT_EQ(e.compra_ref, "Bovinos para Abate");
@@ -472,6 +475,22 @@ TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteOfASettlementInvoiceCountsItsHe
             Sai(e);
         },
         &TF_NotaEntrada::RadioButton2);
+}
+
+// The text typed in the dialog, at most 22 characters, is the purchase the note refers to.
+TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteTakesThePurchaseTextTyped) {
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheCompraReferente", [](ui::Form& f) {
+            auto& d = static_cast<TF_NotaEntradaDetalheCompraReferente&>(f);
+            EXPECT_EQ(d.Edit1->Text(), "Lenha");
+            d.Edit1->SetText("Manutenção de caminhões boiadeiros");
+            ASSERT_TRUE(ui::Dispatch::Click(*d.SpeedButton2));
+        });
+        pessoa.OnModal("TF_Preview", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_NotaPromissoriaRural));
+        EXPECT_EQ(e.compra_ref, "Manutenção de caminhõe");
+        Sai(e);
+    });
 }
 
 TEST_F(DetalheNotaEntrada, TheInvoicesOwnDueDateIsDeletedOnlyWhereThePayableTitleWindowLets) {
