@@ -62,6 +62,12 @@ void Reabre(db::Query& q) {
     q.Open();
 }
 
+// How to create the settlement-link window, registered by the settlement windows.
+TF_NotaEntradaDetalhe::CriaJanelaAcerto& JanelaAcerto() {
+    static TF_NotaEntradaDetalhe::CriaJanelaAcerto cria;
+    return cria;
+}
+
 // A window that lives for one action and is released after it, also on failure.
 template <class Janela>
 struct Temporaria {
@@ -98,6 +104,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
     static const ui::HandlerTable t{
         &TF_DetailGrid5::Handlers(),
         {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_GravaClick", &T::B_GravaClick),
+         ui::On("AcertoClick", &T::AcertoClick), ui::On("DBG_AcertoDblClick", &T::DBG_AcertoDblClick),
          ui::On("B_NovoClick", &T::B_NovoClick), ui::On("E_FornecedorExit", &T::E_FornecedorExit),
          ui::On("E_CategoriaExit", &T::E_CategoriaExit), ui::On("E_NotaExit", &T::E_NotaExit),
          ui::On("E_EspecieExit", &T::E_EspecieExit), ui::On("E_TransportadoraExit", &T::E_TransportadoraExit),
@@ -188,6 +195,9 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, B_Executa, "B_Executa");
     ui::Member(*this, B_AdicionaItemEspecie, "B_AdicionaItemEspecie");
     ui::Member(*this, B_ModificaItemEspecie, "B_ModificaItemEspecie");
+    ui::Member(*this, B_AdicionaAcerto, "B_AdicionaAcerto");
+    ui::Member(*this, B_ModificaAcerto, "B_ModificaAcerto");
+    ui::Member(*this, B_ExcluiAcerto, "B_ExcluiAcerto");
     ui::Member(*this, B_ExcluiItemEspecie, "B_ExcluiItemEspecie");
     ui::Member(*this, B_AdicionaOutra, "B_AdicionaOutra");
     ui::Member(*this, B_ModificaOutra, "B_ModificaOutra");
@@ -345,6 +355,8 @@ void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
     CB_Devolucao->SetChecked(tipo == "D");
     CB_Condenacao->SetChecked(tipo == "C");
     Bloqueia();
+    if (!JanelaAcerto())
+        for (ui::SpeedButton* b : {B_AdicionaAcerto, B_ModificaAcerto, B_ExcluiAcerto}) b->SetEnabled(false);
     if ((utiliza_nfe == 0 || tipo_ambiente == 2) && inserindo &&
         core::text::Trim(RetornaConfig("CALCULO_FATURAMENTO").AsString()) == "METODO_C")
         m.FieldByName("NOTA_ENTRADA").SetAsFloat(Lista().ProximoNumeroNF());
@@ -732,6 +744,31 @@ void TF_NotaEntradaDetalhe::ItemEspecieClick(ui::Component* Sender) {
 }
 
 void TF_NotaEntradaDetalhe::DBG_ItensEspecieDblClick(ui::Component*) { ItemEspecieClick(B_ModificaItemEspecie); }
+
+void TF_NotaEntradaDetalhe::RegistraJanelaAcerto(CriaJanelaAcerto cria) { JanelaAcerto() = std::move(cria); }
+
+void TF_NotaEntradaDetalhe::AcertoClick(ui::Component* Sender) {
+    GravaCabecalho();
+    if (!B_AdicionaAcerto->Enabled() || !JanelaAcerto()) return;
+    {
+        TF_DetailGrid5* janela = JanelaAcerto()(this);
+        Temporaria<TF_DetailGrid5> libera{janela};
+        novo_acerto = Sender == B_AdicionaAcerto;
+        if (novo_acerto) {
+            janela->NovoRegistro(Q_Acerto);
+        } else if (!Q_Acerto->IsEmpty()) {
+            if (Sender == B_ExcluiAcerto) {
+                int retorno = 0;
+                janela->ExcluiRegistro(Q_Acerto, true, retorno);
+            } else {
+                janela->AlteraRegistro(Q_Acerto);
+            }
+        }
+    }
+    Reabre(*Q_Acerto);
+}
+
+void TF_NotaEntradaDetalhe::DBG_AcertoDblClick(ui::Component*) { AcertoClick(B_ModificaAcerto); }
 
 void TF_NotaEntradaDetalhe::Q_ItemEspecieNotaAfterInsert(db::DataSet& d) {
     d.FieldByName("ID_ITEM_ESPECIE_NOTA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_ITEM_ESPECIE_NOTA"));
