@@ -520,9 +520,7 @@ TEST_F(DetalheNotaEntrada, TheInvoicesOwnDueDateIsDeletedOnlyWhereThePayableTitl
 // The title and the due-date row leave the invoice together: a failure after the first
 // statement leaves the advance attached.
 TEST_F(DetalheNotaEntrada, AnAdvanceThatFailsToLeaveStaysAttached) {
-    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 4101 WHERE SEQUENCIAL_TITULO_PAGAR = 4102");
-    Sql("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,"
-        " VALOR_PAGO) VALUES (4102, 4101, 4102, 300)");
+    AdiantamentoNaNota();
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
         ASSERT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4102))));
         Dono("DROP TABLE ORVEX_MAT.VENCIMENTOS_NOTA");
@@ -535,9 +533,7 @@ TEST_F(DetalheNotaEntrada, AnAdvanceThatFailsToLeaveStaysAttached) {
 }
 
 TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
-    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 4101 WHERE SEQUENCIAL_TITULO_PAGAR = 4102");
-    Sql("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,"
-        " VALOR_PAGO) VALUES (4102, 4101, 4102, 300)");
+    AdiantamentoNaNota();
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
         ASSERT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4102))));
         EXPECT_EQ(e.Q_Titulo_Pagar->FieldByName("VALOR_TITULO").AsFloat(), 300);
