@@ -104,7 +104,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
     static const ui::HandlerTable t{
         &TF_DetailGrid5::Handlers(),
         {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("AcertoClick", &T::AcertoClick), ui::On("DBG_AcertoDblClick", &T::DBG_AcertoDblClick),
+         ui::On("AcertoClick", &T::AcertoClick), ui::On("CB_PessoaJuridicaClick", &T::CB_PessoaJuridicaClick), ui::On("DBG_AcertoDblClick", &T::DBG_AcertoDblClick),
          ui::On("B_NovoClick", &T::B_NovoClick), ui::On("E_FornecedorExit", &T::E_FornecedorExit),
          ui::On("E_CategoriaExit", &T::E_CategoriaExit), ui::On("E_NotaExit", &T::E_NotaExit),
          ui::On("E_EspecieExit", &T::E_EspecieExit), ui::On("E_TransportadoraExit", &T::E_TransportadoraExit),
@@ -174,6 +174,7 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, E_DataEntrada, "E_DataEntrada");
     ui::Member(*this, E_DataEmissao, "E_DataEmissao");
     ui::Member(*this, Panel_PessoaJuridica, "Panel_PessoaJuridica");
+    ui::Member(*this, CB_PessoaJuridica, "CB_PessoaJuridica");
     ui::Member(*this, CB_BaseIcms, "CB_BaseIcms");
     ui::Member(*this, GB_Observacao, "GB_Observacao");
     ui::Member(*this, GB_Adicional, "GB_Adicional");
@@ -608,6 +609,28 @@ void TF_NotaEntradaDetalhe::NumeraNotaPorSerie() {
                                     {{"E", core::Variant(Empresa())},
                                      {"ESPECIE", core::Variant(especie)},
                                      {"SERIE", core::Variant(serie)}})));
+}
+
+void TF_NotaEntradaDetalhe::CB_PessoaJuridicaClick(ui::Component*) {
+    if (!Q_Parametros->Active()) return;
+    db::Query& m = *MainTable;
+    if (!EmEdicao(m)) m.Edit();
+    const bool controlada =
+        Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 1 || (utiliza_nfe == 1 && tipo_ambiente == 1);
+    const bool daEmpresa = controlada && !CB_PessoaJuridica->Checked();
+    for (ui::DBEdit* e : {E_Especie, E_Serie, E_Nota}) e->SetEnabled(!daEmpresa);
+    if (!daEmpresa) {
+        for (const char* c : {"NOTA_ENTRADA", "ESPECIE", "SERIE"}) m.FieldByName(c).Clear();
+        if (E_Especie->CanFocus()) E_Especie->SetFocus();
+        return;
+    }
+    if (E_Fornecedor->CanFocus()) E_Fornecedor->SetFocus();
+    if (Lista().NumeroNaGravacao())
+        m.FieldByName("NOTA_ENTRADA").Clear();
+    else
+        m.FieldByName("NOTA_ENTRADA").SetAsFloat(Lista().ProximoNumeroNF());
+    m.FieldByName("ESPECIE").SetValue(Q_Parametros->FieldByName("ESPECIE_MATERIA_PRIMA").Value());
+    m.FieldByName("SERIE").SetValue(Q_Parametros->FieldByName("SERIE_MATERIA_PRIMA").Value());
 }
 
 void TF_NotaEntradaDetalhe::E_TransportadoraExit(ui::Component*) {

@@ -86,6 +86,7 @@ public:
     ui::DBEdit* E_DataEntrada = nullptr;
     ui::DBEdit* E_DataEmissao = nullptr;
     ui::Panel* Panel_PessoaJuridica = nullptr;
+    ui::DBCheckBox* CB_PessoaJuridica = nullptr;
     ui::DBCheckBox* CB_BaseIcms = nullptr;
     ui::GroupBox* GB_Observacao = nullptr;
     ui::GroupBox* GB_Adicional = nullptr;
@@ -133,6 +134,9 @@ public:
     // register how to create it; until then the tab only lists the invoice's settlements.
     using CriaJanelaAcerto = std::function<TF_DetailGrid5*(ui::Component* dono)>;
     static void RegistraJanelaAcerto(CriaJanelaAcerto cria);
+    // A legal person's settlement invoice carries the seller's own number, typed; any other takes
+    // the company's numbering, or in NF-e production its number when stored.
+    void CB_PessoaJuridicaClick(ui::Component* Sender);
     // Add, change (also a double click) and remove a settlement of the invoice.
     void AcertoClick(ui::Component* Sender);
     void DBG_AcertoDblClick(ui::Component* Sender);

@@ -402,6 +402,44 @@ TEST_F(DetalheNotaEntrada, ChangingSpeciesOrSeriesRenumbersAndChangingBackRestor
     });
 }
 
+// The legal-person box: checked, the seller's own number is typed; unchecked, the company numbers
+// the invoice, in NF-e production only when it is stored.
+struct CasoPessoaJuridica {
+    const char* nome;
+    const char* ajuste;
+    double numero;  // NOTA_ENTRADA after unchecking; -1 for none
+    const char* especie;
+};
+class PessoaJuridicaNota : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoPessoaJuridica> {};
+
+TEST_P(PessoaJuridicaNota, TheBoxDecidesWhoNumbersTheInvoice) {
+    Ajusta(GetParam().ajuste);
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(ui::Dispatch::Click(*e.CB_PessoaJuridica));
+        EXPECT_TRUE(Nota(e).FieldByName("NOTA_ENTRADA").IsNull());
+        EXPECT_TRUE(Nota(e).FieldByName("SERIE").IsNull());
+        EXPECT_TRUE(e.E_Nota->Enabled());
+        ASSERT_TRUE(ui::Dispatch::Click(*e.CB_PessoaJuridica));
+        const db::Field& numero = Nota(e).FieldByName("NOTA_ENTRADA");
+        EXPECT_EQ(numero.IsNull() ? -1 : numero.AsFloat(), GetParam().numero);
+        EXPECT_EQ(Nota(e).FieldByName("ESPECIE").AsString(), GetParam().especie);
+        EXPECT_FALSE(e.E_Nota->Enabled());
+        Nota(e).Cancel();
+        Sai(e);
+    });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.NUMERO_NFE"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PessoaJuridicaNota,
+    ::testing::Values(CasoPessoaJuridica{"CompanyNumbering",
+                                         "UPDATE ORVEX_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1 WHERE CODIGO_EMPRESA = 1",
+                                         2000002, "NFE"},
+                      CasoPessoaJuridica{"NFeProductionNumbersWhenStored",
+                                         "UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1",
+                                         -1, "NFE"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(DetalheNotaEntrada, NoDueDateIsMadeWhenTheInvoiceIsCovered) {
     Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 1000 WHERE SEQUENCIAL_VENCIMENTO = 4101");
     const double antes = Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR");
