@@ -4,6 +4,7 @@
 // module separately, so every module has its own copy of these variables.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,18 @@ void RegistraJanela(const std::string& classe, std::function<void(bool Modal)> a
 std::vector<std::string> JanelasRegistradas();
 // False when no window of that class is registered.
 bool AbreJanelaRegistrada(const std::string& classe, bool Modal);
+
+// Print procedures the module exports by name, as the configuration names them: each prints one
+// document from the print datasets of the window it is given.
+using ProcedimentoImpressao = std::function<void(ui::Form& janela, double chave)>;
+// A configured print procedure that the module does not export.
+class ErroCarregandoDll : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+void RegistraProcedimentoImpressao(const std::string& nome, ProcedimentoImpressao procedimento);
+// The procedure of that name; ErroCarregandoDll ("erro tratado") for an empty or unknown one.
+ProcedimentoImpressao ProcuraProcedimentoImpressao(const std::string& nome);
 
 // Shows a job entry's window: modal behind the server clock check and freed on return, or
 // modeless, living until the module is unloaded.

@@ -68,11 +68,13 @@ Routine Funcao(std::string nome, std::vector<std::string> parametros, std::funct
     return r;
 }
 
-// A sum over the note's input taxation rows of one tax and (optionally) one taxation type.
-Routine SomaTributacao(std::string nome, const char* coluna, int imposto, int tipoTributacao) {
-    std::string sql = std::string("SELECT SUM(") + coluna +
-                      ") FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_TIPO_IMPOSTO = " +
-                      std::to_string(imposto);
+// A sum over the note's taxation rows of one tax and (optionally) one taxation type: input
+// taxation of incoming notes, output taxation of outgoing ones.
+Routine SomaTributacao(std::string nome, const char* coluna, int imposto, int tipoTributacao, bool saida = false) {
+    std::string sql = std::string("SELECT SUM(") + coluna + ") FROM " +
+                      (saida ? "ORVEX_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA"
+                             : "ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA") +
+                      " = :N AND CODIGO_TIPO_IMPOSTO = " + std::to_string(imposto);
     if (tipoTributacao > 0) sql += " AND TIPO_TRIBUTACAO = " + std::to_string(tipoTributacao);
     return Funcao(std::move(nome), {"P_NOTA"}, [sql](CallContext& ctx) { return Primeiro(ctx, sql, ctx.args[0]); });
 }
@@ -249,7 +251,7 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
             entrada ? "SELECT E.UF, TO_CHAR(N.DATA_EMISSAO, 'YYMM'), E.CGC, N.SERIE, N.NOTA_ENTRADA"
                       "  FROM ORVEX_MAT.NOTA_ENTRADA N, ORVEX_FIS.EMPRESA E"
                       " WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND N.SEQUENCIAL_NOTA_ENTRADA = :N"
-                    : "SELECT E.UF, TO_CHAR(N.DATA_EMISSAO, 'YYMM'), E.CGC, '1', N.NOTA_SAIDA"
+                    : "SELECT E.UF, TO_CHAR(N.DATA_EMISSAO, 'YYMM'), E.CGC, N.SERIE, N.NOTA_SAIDA"
                       "  FROM ORVEX_MAT.NOTA_SAIDA N, ORVEX_FIS.EMPRESA E"
                       " WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND N.SEQUENCIAL_NOTA_SAIDA = :N";
         db::BindList binds{{"N", ctx.args[0]}};
@@ -286,6 +288,30 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
     catalog.Register(SomaTributacao("ORVEX_MAT.F_VALOR_ICMS", "IMPOSTO_CREDITADO", 1, 1));
     catalog.Register(SomaTributacao("ORVEX_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_CALCULO", 1, 5));
     catalog.Register(SomaTributacao("ORVEX_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", "IMPOSTO_CREDITADO", 1, 5));
+    catalog.Register(SomaTributacao("ORVEX_FIS.BASE_ICMS", "BASE_CALCULO", 1, 1, true));
+    catalog.Register(SomaTributacao("ORVEX_FIS.VALOR_ICMS", "IMPOSTO_DEBITADO", 1, 1, true));
+    catalog.Register(SomaTributacao("ORVEX_FIS.BASE_ICMS_SUBSTITUICAO", "BASE_CALCULO", 1, 5, true));
+    catalog.Register(SomaTributacao("ORVEX_FIS.VALOR_ICMS_SUBSTITUICAO", "IMPOSTO_DEBITADO", 1, 5, true));
+    // The nature of an outgoing note: the greatest of its output taxation rows.
+    catalog.Register(Funcao("ORVEX_VEN.CODIGO_NATUREZA", {"P_NOTA"}, [](CallContext& ctx) {
+        return Primeiro(ctx, "SELECT MAX(CODIGO_NATUREZA_OPERACAO) FROM ORVEX_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                        ctx.args[0]);
+    }));
+    // Each nature of an outgoing note's taxation, its code and name, in code order, joined by "/".
+    catalog.Register(Funcao("ORVEX_VEN.CONCATENA_CFOP_SAIDA", {"P_NOTA"}, [](CallContext& ctx) {
+        db::BindList binds{{"N", ctx.args[0]}};
+        auto rs = ctx.session.Execute(
+            "SELECT DISTINCT TRUNC(T.CODIGO_NATUREZA_OPERACAO) C, TRIM(N.NOME) FROM ORVEX_FIS.TRIBUTACAO_SAIDA T,"
+            " ORVEX_MAT.NATUREZA_OPERACAO N WHERE N.CODIGO_NATUREZA_OPERACAO (+) = TRUNC(T.CODIGO_NATUREZA_OPERACAO)"
+            " AND T.SEQUENCIAL_NOTA_SAIDA = :N AND T.CODIGO_NATUREZA_OPERACAO IS NOT NULL ORDER BY 1",
+            binds);
+        std::string texto;
+        for (const auto& r : rs.rows) {
+            if (!texto.empty()) texto += "/";
+            texto += r[0].AsString() + (r[1].IsNull() ? "" : " " + r[1].AsString());
+        }
+        return texto.empty() ? core::Variant() : core::Variant(texto);
+    }));
     // The nature of an incoming note, and the one its return would take: the greatest of its
     // taxation rows (the plant books returns under the nature of the purchase).
     for (const char* nome : {"ORVEX_MAT.F_NATUREZA_OPERACAO", "ORVEX_MAT.NATUREZA_DEVOLUCAO"})

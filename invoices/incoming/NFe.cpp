@@ -29,6 +29,8 @@ namespace {
 const char* const kErroNotas = " - Erro ao selecionar os dados da(s) nota(s): ";
 const char* const kErroComplementar = " - Erro ao selecionar as informações adicionais da nota: ";
 const char* const kErroItens = " - Erro ao selecionar os dados do(s) item(ns) da nota: ";
+const char* const kErroReferenciadas = " - Erro ao selecionar os dados da(s) nota(s) referenciada(s): ";
+const char* const kErroTitulos = " - Erro ao selecionar as informações do(s) título(s): ";
 const char* const kErroCopia = " - Erro ao registro de log: ";
 
 // Runs a database step; a failure comes back as the step's message and the error text.
@@ -67,9 +69,16 @@ TF_NFe::TF_NFe(ui::Component* owner) : ui::Form(owner) {
     ui::Member(*this, Q_NF, "Q_NF");
     ui::Member(*this, Q_NFItem, "Q_NFItem");
     ui::Member(*this, Q_NF_Referenciadas, "Q_NF_Referenciadas");
+    ui::Member(*this, Q_NF_Faturamento, "Q_NF_Faturamento");
+    ui::Member(*this, Q_NFItem_Faturamento, "Q_NFItem_Faturamento");
+    ui::Member(*this, Q_NF_Avulsa, "Q_NF_Avulsa");
+    ui::Member(*this, Q_NFItem_Avulsa, "Q_NFItem_Avulsa");
+    ui::Member(*this, Q_NF_ReferenciadasAvulsa, "Q_NF_ReferenciadasAvulsa");
     ui::Member(*this, Q_NF_FaturamentoEntrada, "Q_NF_FaturamentoEntrada");
     ui::Member(*this, Q_NFItem_FaturamentoEntrada, "Q_NFItem_FaturamentoEntrada");
     ui::Member(*this, Q_BuscaNotaEntrada, "Q_BuscaNotaEntrada");
+    ui::Member(*this, Q_BuscaNotaSaida, "Q_BuscaNotaSaida");
+    ui::Member(*this, Q_Titulo, "Q_Titulo");
     ui::Member(*this, Q_infCpl, "Q_infCpl");
     ui::Member(*this, Q_TotalNFP, "Q_TotalNFP");
     ui::Member(*this, Q_NPR, "Q_NPR");
@@ -118,12 +127,25 @@ void TF_NFe::Passo(ui::Label* anterior, ui::Label* atual) {
     ModuleApplication().ProcessMessages();
 }
 
+TF_NFe::Documento TF_NFe::DoTipo(const std::string& tipo) const {
+    if (tipo == "F")
+        return {Q_NF_Faturamento, Q_NFItem_Faturamento, nullptr, Q_BuscaNotaSaida, "ORVEX_MAT.ARQUIVO_TEXTO_NFE",
+                "SEQUENCIAL_NOTA_SAIDA"};
+    if (tipo == "A")
+        return {Q_NF_Avulsa, Q_NFItem_Avulsa, Q_NF_ReferenciadasAvulsa, Q_BuscaNotaSaida, "ORVEX_MAT.ARQUIVO_TEXTO_NFE",
+                "SEQUENCIAL_NOTA_SAIDA"};
+    if (tipo == "FE")
+        return {Q_NF_FaturamentoEntrada, Q_NFItem_FaturamentoEntrada, nullptr, Q_BuscaNotaEntrada,
+                "ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA"};
+    throw core::Exception(kErroNotas + std::string("\rTipo de documento desconhecido: ") + tipo);
+}
+
 void TF_NFe::BuscaSolicitadas(const std::array<int, kMaximoNotas>& notas, int quantidade) {
     solicitadas_.clear();
     LimpaClausulaIn(1);
     for (int i = 0; i < quantidade; ++i) {
         InsereClausulaIn(1, core::Variant(static_cast<int64_t>(notas[static_cast<size_t>(i)])));
-        db::Query& q = *Q_BuscaNotaEntrada;
+        db::Query& q = *doc_.busca;
         q.Close();
         q.ParamByName("CHAVE").SetAsInteger(notas[static_cast<size_t>(i)]);
         q.Open();
@@ -161,10 +183,50 @@ std::string TF_NFe::Complementar() {
     return nfe::CortaComplementar(texto);
 }
 
-std::string TF_NFe::RegistrosNota(const std::string& tipo, long numero, const std::string& complementar) {
+// The notes a manual outgoing note refers to; their observations join its complementary text
+// under the heading of the first one's kind.
+std::vector<nfe::NotaReferenciada> TF_NFe::Referenciadas(std::string& complementar) {
+    std::vector<nfe::NotaReferenciada> r;
+    if (!doc_.referencias) return r;
+    Etapa(kErroReferenciadas, [&] {
+        db::Query& q = *Q_NF_Referenciadas;
+        q.Close();
+        q.ParamByName("SEQUENCIAL_NOTA").SetValue(Q_NF->FieldByName("SEQUENCIAL_NOTA").Value());
+        q.Open();
+        if (q.IsEmpty()) return;
+        std::string observacoes =
+            q.FieldByName("TIPO").AsString() == "D" ? "Saída devolução referente a:" : "Nota Complementar referente a:";
+        for (q.First(); !q.Eof(); q.Next()) {
+            auto c = [&q](const char* n) { return q.FieldByName(n).AsString(); };
+            r.push_back({c("REFNFE"), c("CUF"), c("AAMM"), c("CNPJ"), c("MODELO"), c("SERIE"), c("NNF")});
+            observacoes += c("OBSERVACAO");
+        }
+        complementar = nfe::CortaComplementar(core::text::Trim(core::text::Trim(complementar) + " " +
+                                                                core::text::Trim(observacoes)));
+    });
+    return r;
+}
+
+nfe::Titulos TF_NFe::TitulosDaNota(long numero) {
+    nfe::Titulos t;
+    if (tipo_ != "F" && tipo_ != "A") return t;
+    Etapa(kErroTitulos, [&] {
+        db::Query& q = *Q_Titulo;
+        q.Close();
+        q.ParamByName("SEQUENCIAL_NOTA").SetValue(Q_NF->FieldByName("SEQUENCIAL_NOTA").Value());
+        q.ParamByName("NFAT").SetAsString(std::to_string(numero));
+        q.Open();
+        auto c = [&q](const char* n) { return q.FieldByName(n).AsString(); };
+        if (!q.IsEmpty()) t.y02 = {c("NFAT"), c("VORIG"), c("VDESC"), c("VLIQ")};
+        for (q.First(); !q.Eof(); q.Next()) t.y07.push_back({c("NDUP"), c("DVENC"), c("VDUP")});
+    });
+    return t;
+}
+
+std::string TF_NFe::RegistrosNota(const std::string& tipo, long numero, std::string complementar) {
     std::string saida;
     const nfe::Coluna nota = ColunasDe(*Q_NF);
-    nfe::RegistrosCabecalho(saida, nota, tipo, numero, {});
+    nfe::RegistrosCabecalho(saida, nota, tipo, numero, Referenciadas(complementar));
     Etapa(kErroItens, [&] {
         db::Query& i = *Q_NFItem;
         i.Close();
@@ -173,7 +235,7 @@ std::string TF_NFe::RegistrosNota(const std::string& tipo, long numero, const st
         const nfe::Coluna item = ColunasDe(i);
         for (i.First(); !i.Eof(); i.Next()) nfe::RegistrosItem(saida, item);
     });
-    nfe::RegistrosTotais(saida, nota, tipo, {}, complementar);
+    nfe::RegistrosTotais(saida, nota, tipo, TitulosDaNota(numero), complementar);
     return saida;
 }
 
@@ -182,15 +244,15 @@ void TF_NFe::GravaCopia(int chave, const std::string& registros) {
     Etapa(kErroCopia, [&] {
         db::Query q;
         q.SetDatabaseName("Data_Base");
-        q.SetSQLText(
-            "BEGIN"
-            "  UPDATE ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA SET NFE = :NFE, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER"
-            "   WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE;"
-            "  IF SQL%ROWCOUNT = 0 THEN"
-            "    INSERT INTO ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NFE, DATA_CRIACAO, USUARIO_CRIACAO)"
-            "    VALUES (:CHAVE, :NFE, SYSDATE, USER);"
-            "  END IF;"
-            "END;");
+        const std::string tabela = doc_.tabelaCopia, coluna = doc_.chaveCopia;
+        q.SetSQLText("BEGIN"
+                     "  UPDATE " + tabela + " SET NFE = :NFE, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER"
+                     "   WHERE " + coluna + " = :CHAVE;"
+                     "  IF SQL%ROWCOUNT = 0 THEN"
+                     "    INSERT INTO " + tabela + " (" + coluna + ", NFE, DATA_CRIACAO, USUARIO_CRIACAO)"
+                     "    VALUES (:CHAVE, :NFE, SYSDATE, USER);"
+                     "  END IF;"
+                     "END;");
         q.ParamByName("CHAVE").SetAsInteger(chave);
         q.ParamByName("NFE").SetAsString("NOTA FISCAL|1|\r" + registros);
         q.ExecSQL();
@@ -199,7 +261,7 @@ void TF_NFe::GravaCopia(int chave, const std::string& registros) {
 
 std::string TF_NFe::GravaArquivo(const Parametros& p, const std::string& texto) {
     std::string sufixo;
-    if (tipo_ == "F") sufixo = "(Romaneio_" + Texto(*Q_NF, "SEQUENCIAL_ROMANEIO") + ")";
+    if (tipo_ == "F") sufixo = "(Romaneio_" + romaneio_ + ")";
     const std::string nome = nfe::NomeArquivo(menor_, maior_, RetornaUsuario(), DataServidor(), sufixo);
     std::string pasta = core::text::StringReplaceAll(p.pasta, "\\", "/");
     while (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
@@ -236,9 +298,8 @@ void TF_NFe::InformaNaoGeradas() {
 
 void TF_NFe::gerarNFe(const std::array<int, kMaximoNotas>& notas, int quantidade, int funcaoEmissor,
                       double numeroInicial, const std::string& tipoDocumento) {
-    if (tipoDocumento != "FE")
-        throw core::Exception(kErroNotas + std::string("\rTipo de documento não gerado por esta versão: ") + tipoDocumento);
     if (quantidade < 1 || quantidade > kMaximoNotas) throw core::Exception("Quantidade de notas inválida!");
+    doc_ = DoTipo(tipoDocumento);
     tipo_ = tipoDocumento;
     const Parametros p = LeParametros();
     GaugeProgressao->SetMax(quantidade);
@@ -246,8 +307,9 @@ void TF_NFe::gerarNFe(const std::array<int, kMaximoNotas>& notas, int quantidade
     lblBuscandoNFs->SetCaption(quantidade < 2 ? "Buscando dados da Nota Fiscal" : "Buscando dados das Notas Fiscais");
     for (ui::Label* l : {lblBuscandoNFs, lblMontandoNFe, lblGravandoNFe}) l->SetVisible(false);
     BuscaSolicitadas(notas, quantidade);
-    Q_NF->SetSQL(Q_NF_FaturamentoEntrada->SQL());
-    Q_NFItem->SetSQL(Q_NFItem_FaturamentoEntrada->SQL());
+    Q_NF->SetSQL(doc_.nota->SQL());
+    Q_NFItem->SetSQL(doc_.item->SQL());
+    if (doc_.referencias) Q_NF_Referenciadas->SetSQL(doc_.referencias->SQL());
     Passo(nullptr, lblBuscandoNFs);
     Etapa(kErroNotas, [&] {
         Q_NF->Close();
@@ -275,6 +337,7 @@ void TF_NFe::gerarNFe(const std::array<int, kMaximoNotas>& notas, int quantidade
                 GaugeProgressao->StepBy(1);
                 const int chave = Q_NF->FieldByName("SEQUENCIAL_NOTA").AsInteger();
                 processadas_.push_back(chave);
+                if (tipo_ == "F") romaneio_ = Texto(*Q_NF, "SEQUENCIAL_ROMANEIO");
                 const std::string complementar = Complementar();
                 long numero = 0;
                 if (tipo_ == "F" && numeroInicial > -1 && p.ambiente == 2) {

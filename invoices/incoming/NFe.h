@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "invoices/incoming/RegistrosNFe.h"
 #include "platform/ui/Form.h"
 
 namespace db {
@@ -36,9 +37,16 @@ public:
     db::Query* Q_NF = nullptr;
     db::Query* Q_NFItem = nullptr;
     db::Query* Q_NF_Referenciadas = nullptr;
+    db::Query* Q_NF_Faturamento = nullptr;
+    db::Query* Q_NFItem_Faturamento = nullptr;
+    db::Query* Q_NF_Avulsa = nullptr;
+    db::Query* Q_NFItem_Avulsa = nullptr;
+    db::Query* Q_NF_ReferenciadasAvulsa = nullptr;
     db::Query* Q_NF_FaturamentoEntrada = nullptr;
     db::Query* Q_NFItem_FaturamentoEntrada = nullptr;
     db::Query* Q_BuscaNotaEntrada = nullptr;
+    db::Query* Q_BuscaNotaSaida = nullptr;
+    db::Query* Q_Titulo = nullptr;
     db::Query* Q_infCpl = nullptr;
     db::Query* Q_TotalNFP = nullptr;
     db::Query* Q_NPR = nullptr;
@@ -48,7 +56,8 @@ public:
     // The conference report of the notes of the run, from the NF-e views.
     std::unique_ptr<print::Report> Relatorio;
 
-    // Writes the notes' records (document type "F", "A" or "FE"); every failure is raised.
+    // Writes the notes' records (document type "F" billed outgoing, "A" manual outgoing or "FE"
+    // incoming cattle invoice); every failure is raised.
     void gerarNFe(const std::array<int, kMaximoNotas>& notas, int quantidade, int funcaoEmissor, double numeroInicial,
                   const std::string& tipoDocumento);
 
@@ -64,9 +73,17 @@ private:
     };
     Parametros LeParametros();
     void Passo(ui::Label* anterior, ui::Label* atual);
+    // The queries and the stored-copy table of one document type.
+    struct Documento {
+        db::Query *nota, *item, *referencias, *busca;
+        const char *tabelaCopia, *chaveCopia;
+    };
+    Documento DoTipo(const std::string& tipo) const;
     void BuscaSolicitadas(const std::array<int, kMaximoNotas>& notas, int quantidade);
     std::string Complementar();
-    std::string RegistrosNota(const std::string& tipo, long numero, const std::string& complementar);
+    std::vector<nfe::NotaReferenciada> Referenciadas(std::string& complementar);
+    nfe::Titulos TitulosDaNota(long numero);
+    std::string RegistrosNota(const std::string& tipo, long numero, std::string complementar);
     void GravaCopia(int chave, const std::string& registros);
     std::string GravaArquivo(const Parametros& p, const std::string& texto);
     void InformaNaoGeradas();
@@ -78,7 +95,8 @@ private:
     std::vector<NotaSolicitada> solicitadas_;
     std::vector<int> processadas_;
     long menor_ = 999999999, maior_ = 0;
-    std::string tipo_;
+    std::string tipo_, romaneio_;
+    Documento doc_{};
 };
 
 extern TF_NFe* F_NFe;

@@ -7,6 +7,7 @@
 
 #include "framework/Funcoes.h"
 #include "framework/Instalacao.h"
+#include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/NFe.h"
@@ -30,6 +31,13 @@
 TF_NotaEntrada* F_NotaEntrada = nullptr;
 
 namespace {
+
+// Reopens a dataset with one parameter.
+void AbreComChave(db::Query& q, const char* parametro, const core::Variant& valor) {
+    q.Close();
+    q.ParamByName(parametro).SetValue(valor);
+    q.Open();
+}
 
 using notas::Consulta;
 using notas::Executa;
@@ -135,6 +143,28 @@ TF_NotaEntrada::TF_NotaEntrada(ui::Component* owner) : TF_EntryGrid5(owner) {
     ui::Member(*this, Q_ContaContabil, "Q_ContaContabil");
     ui::Member(*this, Q_ParametroVendas, "Q_ParametroVendas");
     ui::Member(*this, Q_Exportacao_Frete_Fenwora, "Q_Exportacao_Frete_Fenwora");
+    ui::Member(*this, Q_Impressao_Nota, "Q_Impressao_Nota");
+    ui::Member(*this, Q_ItemDescricaoNota, "Q_ItemDescricaoNota");
+    ui::Member(*this, Q_ItemNota, "Q_ItemNota");
+    ui::Member(*this, Q_Acerto, "Q_Acerto");
+    ui::Member(*this, Q_AcertoFormaPagamento, "Q_AcertoFormaPagamento");
+    ui::Member(*this, Q_ImprimeTitulo, "Q_ImprimeTitulo");
+    ui::Member(*this, Q_Icm, "Q_Icm");
+    ui::Member(*this, Q_Ipi, "Q_Ipi");
+    ui::Member(*this, Q_Tributacao, "Q_Tributacao");
+    ui::Member(*this, Q_ImpostoRenda, "Q_ImpostoRenda");
+    ui::Member(*this, Q_Fatura, "Q_Fatura");
+    ui::Member(*this, Q_Titulo_Pagar, "Q_Titulo_Pagar");
+    ui::Member(*this, Q_TituloPagarGeral, "Q_TituloPagarGeral");
+    ui::Member(*this, Q_TranspAvulsa, "Q_TranspAvulsa");
+    ui::Member(*this, Q_TranspOC, "Q_TranspOC");
+    ui::Member(*this, Q_Transportadora, "Q_Transportadora");
+    ui::Member(*this, Q_NotaFiscalProdutor, "Q_NotaFiscalProdutor");
+    ui::Member(*this, Q_PautaGado, "Q_PautaGado");
+    ui::Member(*this, Q_LoteAbate, "Q_LoteAbate");
+    ui::Member(*this, Q_GrupoICMS, "Q_GrupoICMS");
+    ui::Member(*this, Q_UFEmpresa, "Q_UFEmpresa");
+    ui::Member(*this, Q_UpdateTitulo, "Q_UpdateTitulo");
     DBGrid1->SetDataSource(DS_MainTable);  // the base's source has no name a description could give
     // Several invoices are cancelled or printed at once (the description has no grid options).
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgRowSelect | ui::dgMultiSelect);
@@ -317,6 +347,16 @@ double TF_NotaEntrada::ProximoNumeroNF() {
         {{"E", core::Variant(empresa)}}));
 }
 
+bool TF_NotaEntrada::NumeroNaGravacao() const { return utiliza_nfe == 1 && tipo_ambiente == 1; }
+
+void TF_NotaEntrada::NumeraNova(db::Query& m) {
+    num_nota = ProximoNumeroNF();
+    // No number ending in six zeros is proposed (the emitter takes it for an empty one).
+    const std::string texto = core::text::FloatToStr(num_nota);
+    if (texto.size() > 6 && std::fmod(num_nota, 1000000.0) == 0) num_nota += 1;
+    m.FieldByName("NOTA_ENTRADA").SetAsFloat(num_nota);
+}
+
 void TF_NotaEntrada::MainTableAfterInsert(db::DataSet&) {
     db::Query& m = *MainTable;
     Q_ParametroVendas->Close();
@@ -324,11 +364,9 @@ void TF_NotaEntrada::MainTableAfterInsert(db::DataSet&) {
     Q_ParametroVendas->Open();
     m.FieldByName("ESPECIE").SetValue(Q_ParametroVendas->FieldByName("ESPECIE_MATERIA_PRIMA").Value());
     m.FieldByName("SERIE").SetValue(Q_ParametroVendas->FieldByName("SERIE_MATERIA_PRIMA").Value());
-    num_nota = ProximoNumeroNF();
-    // No number ending in six zeros is proposed (the emitter takes it for an empty one).
-    const std::string texto = core::text::FloatToStr(num_nota);
-    if (texto.size() > 6 && std::fmod(num_nota, 1000000.0) == 0) num_nota += 1;
-    m.FieldByName("NOTA_ENTRADA").SetAsFloat(num_nota);
+    // In NF-e production the server's counter numbers the invoice when it is stored, inside the
+    // saving transaction, so that a new row given up leaves the counter as it was.
+    if (!NumeroNaGravacao()) NumeraNova(m);
     m.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(ProximaSequencia("ORVEX_MAT.SQ_NOTA_ENTRADA"));
     m.FieldByName("SENHA").SetAsFloat(ProximaSequencia("ORVEX_MAT.SQ_SENHA_NOTA"));
     m.FieldByName("CODIGO_EMPRESA").SetAsFloat(Empresa());
@@ -388,8 +426,10 @@ void TF_NotaEntrada::MainTableBeforePost(db::DataSet&) {
             categoria == Q_Parametros->FieldByName("CATEGORIA_A_VISTA").Value())
             m.FieldByName("SITUACAO").SetAsString("F");
     }
-    if (utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo)
+    const bool numera = NumeroNaGravacao() && m.FieldByName("NOTA_ENTRADA").IsNull();
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && (inserindo || numera))
         Executa("BEGIN lock table /*PRG #3336*/ orvex_mat.nota_entrada, orvex_mat.nota_saida in exclusive mode; END;");
+    if (numera) NumeraNova(m);
     const core::Variant entidade = m.FieldByName("ID_ENTIDADE").Value();
     if (!entidade.IsNull() && EntidadeAtiva(entidade.AsFloat()) == 0)
         Recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
@@ -510,6 +550,24 @@ void TF_NotaEntrada::SpeedButton2Click(ui::Component*) {
     ui::MessageDlg("Nota(s) cancelada(s) com sucesso!", ui::MsgDlgType::mtInformation, ui::mbOK);
 }
 
+void TF_NotaEntrada::AbreDadosImpressao(const core::Variant& chave) {
+    for (db::Query* q : {Q_Acerto, Q_Icm, Q_Ipi, Q_Titulo_Pagar, Q_TranspAvulsa, Q_ImpostoRenda})
+        AbreComChave(*q, "SEQUENCIAL_NOTA_ENTRADA", chave);
+    AbreComChave(*Q_UFEmpresa, "CODIGO_EMPRESA", core::Variant(Empresa()));
+    AbreComChave(*Q_Impressao_Nota, "SEQUENCIAL_NOTA_ENTRADA", chave);
+}
+
+int TF_NotaEntrada::VerificaDestacaFunrural() {
+    AbreParametros();
+    const core::Variant nota = Q_Parametros->FieldByName("DESTACA_FUNRURAL_NOTA").Value();
+    if (Numero(nota) == 1) return 1;
+    const core::Variant pecuarista =
+        Consulta("SELECT NVL(P.DESTACA_FUNRURAL, 0) FROM ORVEX_PEC.PECUARISTA P, ORVEX_VEN.ENTIDADE E"
+                 " WHERE E.ID_ENTIDADE = P.ID_ENTIDADE AND E.CODIGO_ENTIDADE = TO_CHAR(:F)",
+                 {{"F", Q_Impressao_Nota->Active() ? Q_Impressao_Nota->FieldByName("CODIGO_FORNECEDOR").Value() : core::Variant()}});
+    return static_cast<int>(Numero(pecuarista.IsNull() ? nota : pecuarista));
+}
+
 void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
     TF_EntryGrid5::B_PrintClick(Sender);
     AbreParametros();
@@ -526,12 +584,14 @@ void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
         MainTable->GotoBookmark(b);
         const core::Variant chave = MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
         numero_nota = MainTable->FieldByName("NOTA_ENTRADA").AsFloat();
-        if (brasil && Numero(Consulta("SELECT COUNT(*) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
-                                      " AND CODIGO_TIPO_IMPOSTO IN (1, 2)",
-                                      {{"N", chave}})) == 0)
-            Recusa("Não foi incluído a Tributação de ICMS/IPI para a nota " + core::text::FloatToStr(numero_nota) +
+        if (brasil) {
+            AbreComChave(*Q_Tributacao, "SEQUENCIAL_NOTA_ENTRADA", chave);
+            if (Q_Tributacao->IsEmpty())
+                Recusa("Não foi incluído a Tributação de ICMS/IPI para a nota " + core::text::FloatToStr(numero_nota) +
                        ". Verifique!",
-                   ui::MsgDlgType::mtWarning);
+                       ui::MsgDlgType::mtWarning);
+        }
+        AbreDadosImpressao(chave);
         const bool pessoaJuridica = MainTable->FieldByName("ACERTO_PESSOA_JURIDICA").AsInteger() == 1;
         if (!pessoaJuridica && utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
             std::array<int, TF_NFe::kMaximoNotas> notas{};
@@ -539,8 +599,12 @@ void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
             ChamaNFe(this, notas, 1, -1, "FE");
         }
         if (!(utiliza_nfe == 0 || tipo_ambiente == 2 || pessoaJuridica)) continue;
-        // The module exports no print procedure, so the configured name never resolves.
-        ui::MessageDlg("Não foi possível executar a impressão da(s) nota(s)!", ui::MsgDlgType::mtError, ui::mbOK);
+        try {
+            const std::string nome = core::text::Trim(RetornaConfig("IMPRIME_NOTA_SERVICO_GADO").AsString());
+            ProcuraProcedimentoImpressao(nome)(*this, chave.AsFloat());
+        } catch (const ErroCarregandoDll&) {
+            ui::MessageDlg("Não foi possível executar a impressão da(s) nota(s)!", ui::MsgDlgType::mtError, ui::mbOK);
+        }
     }
 }
 

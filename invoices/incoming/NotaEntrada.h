@@ -44,6 +44,31 @@ public:
     db::Query* Q_ParametroVendas = nullptr;
     db::Query* Q_Exportacao_Frete_Fenwora = nullptr;
     db::Query* Q_ContaContabil = nullptr;
+    // Print datasets: the print procedure reads them through the window variable; printing opens
+    // Q_Tributacao, Q_Acerto, Q_Icm, Q_Ipi, Q_UFEmpresa, Q_Titulo_Pagar, Q_TranspAvulsa and
+    // Q_ImpostoRenda for each invoice, the procedure the others it needs.
+    db::Query* Q_Impressao_Nota = nullptr;
+    db::Query* Q_ItemDescricaoNota = nullptr;
+    db::Query* Q_ItemNota = nullptr;
+    db::Query* Q_Acerto = nullptr;
+    db::Query* Q_AcertoFormaPagamento = nullptr;
+    db::Query* Q_ImprimeTitulo = nullptr;
+    db::Query* Q_Icm = nullptr;
+    db::Query* Q_Ipi = nullptr;
+    db::Query* Q_Tributacao = nullptr;
+    db::Query* Q_ImpostoRenda = nullptr;
+    db::Query* Q_Fatura = nullptr;
+    db::Query* Q_Titulo_Pagar = nullptr;
+    db::Query* Q_TituloPagarGeral = nullptr;
+    db::Query* Q_TranspAvulsa = nullptr;
+    db::Query* Q_TranspOC = nullptr;
+    db::Query* Q_Transportadora = nullptr;
+    db::Query* Q_NotaFiscalProdutor = nullptr;
+    db::Query* Q_PautaGado = nullptr;
+    db::Query* Q_LoteAbate = nullptr;
+    db::Query* Q_GrupoICMS = nullptr;
+    db::Query* Q_UFEmpresa = nullptr;
+    db::Query* Q_UpdateTitulo = nullptr;
     std::string SQL_Exportacao;
 
     int utiliza_nfe = 0;
@@ -66,8 +91,15 @@ public:
     // Writes the freight line of the selected invoices for the customer's freight system.
     void B_Pesquisa_PrincipalClick(ui::Component* Sender);
 
+    // Opens the print datasets of one invoice, as printing does before the print procedure.
+    void AbreDadosImpressao(const core::Variant& chave);
+    // 1 when the printed invoice shows the Funrural apart: the parameters say so for every
+    // invoice, else the supplier's rancher record does.
+    int VerificaDestacaFunrural();
     // The number proposed for a new invoice of the company of Q_Empresa.
     double ProximoNumeroNF();
+    // True where the server's NF-e counter numbers a new invoice as it is stored.
+    bool NumeroNaGravacao() const;
     // The ledger account of a budget commitment decides the row's cost object and whether the
     // editor lets it be typed; Q_ContaContabil keeps what the account allows.
     void verifica_conta_contabil(double codigo_empenho);
@@ -77,6 +109,7 @@ private:
     void MainTableAfterScroll(db::DataSet& DataSet);
     void MainTableBeforePost(db::DataSet& DataSet);
     void AbreParametros();
+    void NumeraNova(db::Query& m);
     void ConfereContaContabil(db::Query& m);
     bool LinhaAtiva() const;
     double Empresa() const;

@@ -16,6 +16,7 @@
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.form.h"
+#include "invoices/incoming/NotaEntradaDetalheCompraReferente.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
 #include "invoices/incoming/NotaEntradaDetalheItemBovino.h"
 #include "invoices/incoming/NotaEntradaDetalheOutraTributacao.h"
@@ -61,6 +62,12 @@ void Reabre(db::Query& q) {
     q.Open();
 }
 
+// How to create the settlement-link window, registered by the settlement windows.
+TF_NotaEntradaDetalhe::CriaJanelaAcerto& JanelaAcerto() {
+    static TF_NotaEntradaDetalhe::CriaJanelaAcerto cria;
+    return cria;
+}
+
 // A window that lives for one action and is released after it, also on failure.
 template <class Janela>
 struct Temporaria {
@@ -97,6 +104,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
     static const ui::HandlerTable t{
         &TF_DetailGrid5::Handlers(),
         {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_GravaClick", &T::B_GravaClick),
+         ui::On("AcertoClick", &T::AcertoClick), ui::On("CB_PessoaJuridicaClick", &T::CB_PessoaJuridicaClick), ui::On("DBG_AcertoDblClick", &T::DBG_AcertoDblClick),
          ui::On("B_NovoClick", &T::B_NovoClick), ui::On("E_FornecedorExit", &T::E_FornecedorExit),
          ui::On("E_CategoriaExit", &T::E_CategoriaExit), ui::On("E_NotaExit", &T::E_NotaExit),
          ui::On("E_EspecieExit", &T::E_EspecieExit), ui::On("E_TransportadoraExit", &T::E_TransportadoraExit),
@@ -166,6 +174,7 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, E_DataEntrada, "E_DataEntrada");
     ui::Member(*this, E_DataEmissao, "E_DataEmissao");
     ui::Member(*this, Panel_PessoaJuridica, "Panel_PessoaJuridica");
+    ui::Member(*this, CB_PessoaJuridica, "CB_PessoaJuridica");
     ui::Member(*this, CB_BaseIcms, "CB_BaseIcms");
     ui::Member(*this, GB_Observacao, "GB_Observacao");
     ui::Member(*this, GB_Adicional, "GB_Adicional");
@@ -187,6 +196,9 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, B_Executa, "B_Executa");
     ui::Member(*this, B_AdicionaItemEspecie, "B_AdicionaItemEspecie");
     ui::Member(*this, B_ModificaItemEspecie, "B_ModificaItemEspecie");
+    ui::Member(*this, B_AdicionaAcerto, "B_AdicionaAcerto");
+    ui::Member(*this, B_ModificaAcerto, "B_ModificaAcerto");
+    ui::Member(*this, B_ExcluiAcerto, "B_ExcluiAcerto");
     ui::Member(*this, B_ExcluiItemEspecie, "B_ExcluiItemEspecie");
     ui::Member(*this, B_AdicionaOutra, "B_AdicionaOutra");
     ui::Member(*this, B_ModificaOutra, "B_ModificaOutra");
@@ -344,6 +356,8 @@ void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
     CB_Devolucao->SetChecked(tipo == "D");
     CB_Condenacao->SetChecked(tipo == "C");
     Bloqueia();
+    if (!JanelaAcerto())
+        for (ui::SpeedButton* b : {B_AdicionaAcerto, B_ModificaAcerto, B_ExcluiAcerto}) b->SetEnabled(false);
     if ((utiliza_nfe == 0 || tipo_ambiente == 2) && inserindo &&
         core::text::Trim(RetornaConfig("CALCULO_FATURAMENTO").AsString()) == "METODO_C")
         m.FieldByName("NOTA_ENTRADA").SetAsFloat(Lista().ProximoNumeroNF());
@@ -597,6 +611,28 @@ void TF_NotaEntradaDetalhe::NumeraNotaPorSerie() {
                                      {"SERIE", core::Variant(serie)}})));
 }
 
+void TF_NotaEntradaDetalhe::CB_PessoaJuridicaClick(ui::Component*) {
+    if (!Q_Parametros->Active()) return;
+    db::Query& m = *MainTable;
+    if (!EmEdicao(m)) m.Edit();
+    const bool controlada =
+        Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 1 || (utiliza_nfe == 1 && tipo_ambiente == 1);
+    const bool daEmpresa = controlada && !CB_PessoaJuridica->Checked();
+    for (ui::DBEdit* e : {E_Especie, E_Serie, E_Nota}) e->SetEnabled(!daEmpresa);
+    if (!daEmpresa) {
+        for (const char* c : {"NOTA_ENTRADA", "ESPECIE", "SERIE"}) m.FieldByName(c).Clear();
+        if (E_Especie->CanFocus()) E_Especie->SetFocus();
+        return;
+    }
+    if (E_Fornecedor->CanFocus()) E_Fornecedor->SetFocus();
+    if (Lista().NumeroNaGravacao())
+        m.FieldByName("NOTA_ENTRADA").Clear();
+    else
+        m.FieldByName("NOTA_ENTRADA").SetAsFloat(Lista().ProximoNumeroNF());
+    m.FieldByName("ESPECIE").SetValue(Q_Parametros->FieldByName("ESPECIE_MATERIA_PRIMA").Value());
+    m.FieldByName("SERIE").SetValue(Q_Parametros->FieldByName("SERIE_MATERIA_PRIMA").Value());
+}
+
 void TF_NotaEntradaDetalhe::E_TransportadoraExit(ui::Component*) {
     db::Query& m = *MainTable;
     const double transportadora = Campo(m, "SEQUENCIAL_TRANSPORTADORA");
@@ -731,6 +767,31 @@ void TF_NotaEntradaDetalhe::ItemEspecieClick(ui::Component* Sender) {
 }
 
 void TF_NotaEntradaDetalhe::DBG_ItensEspecieDblClick(ui::Component*) { ItemEspecieClick(B_ModificaItemEspecie); }
+
+void TF_NotaEntradaDetalhe::RegistraJanelaAcerto(CriaJanelaAcerto cria) { JanelaAcerto() = std::move(cria); }
+
+void TF_NotaEntradaDetalhe::AcertoClick(ui::Component* Sender) {
+    GravaCabecalho();
+    if (!B_AdicionaAcerto->Enabled() || !JanelaAcerto()) return;
+    {
+        TF_DetailGrid5* janela = JanelaAcerto()(this);
+        Temporaria<TF_DetailGrid5> libera{janela};
+        novo_acerto = Sender == B_AdicionaAcerto;
+        if (novo_acerto) {
+            janela->NovoRegistro(Q_Acerto);
+        } else if (!Q_Acerto->IsEmpty()) {
+            if (Sender == B_ExcluiAcerto) {
+                int retorno = 0;
+                janela->ExcluiRegistro(Q_Acerto, true, retorno);
+            } else {
+                janela->AlteraRegistro(Q_Acerto);
+            }
+        }
+    }
+    Reabre(*Q_Acerto);
+}
+
+void TF_NotaEntradaDetalhe::DBG_AcertoDblClick(ui::Component*) { AcertoClick(B_ModificaAcerto); }
 
 void TF_NotaEntradaDetalhe::Q_ItemEspecieNotaAfterInsert(db::DataSet& d) {
     d.FieldByName("ID_ITEM_ESPECIE_NOTA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_ITEM_ESPECIE_NOTA"));
@@ -1328,9 +1389,9 @@ void TF_NotaEntradaDetalhe::B_NotaPromissoriaRuralClick(ui::Component*) {
     compra_ref.clear();
     Reabre(*Q_ItemNota);
     // Cancelling still prints, with the text as it stands.
-    std::string compra = Servico() ? "Lenha" : "Bovinos para Abate";
-    ui::InputQuery("Compra Referente", "Compra Referente", compra);
-    compra_ref = compra.substr(0, 22);
+    auto* dialogo = ui::Create<TF_NotaEntradaDetalheCompraReferente>(this);
+    Temporaria<TF_NotaEntradaDetalheCompraReferente> libera{dialogo};
+    dialogo->ShowModal();
     MostraPromissoria("ppReportRural", TextosPromissoriaRural());
 }
 

@@ -2,6 +2,7 @@
 // The editor of one incoming invoice: it edits the current row of the incoming-invoice list in
 // place (header, items, taxation, due dates and the settlements it bills), locks printed,
 // cancelled, denied and closed-settlement invoices, and saves header and taxation together.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,7 @@ public:
     ui::DBEdit* E_DataEntrada = nullptr;
     ui::DBEdit* E_DataEmissao = nullptr;
     ui::Panel* Panel_PessoaJuridica = nullptr;
+    ui::DBCheckBox* CB_PessoaJuridica = nullptr;
     ui::DBCheckBox* CB_BaseIcms = nullptr;
     ui::GroupBox* GB_Observacao = nullptr;
     ui::GroupBox* GB_Adicional = nullptr;
@@ -102,6 +104,9 @@ public:
     ui::SpeedButton* B_ExcluiItem = nullptr;
     ui::SpeedButton* B_AdicionaItemEspecie = nullptr;
     ui::SpeedButton* B_ModificaItemEspecie = nullptr;
+    ui::SpeedButton* B_AdicionaAcerto = nullptr;
+    ui::SpeedButton* B_ModificaAcerto = nullptr;
+    ui::SpeedButton* B_ExcluiAcerto = nullptr;
     ui::SpeedButton* B_ExcluiItemEspecie = nullptr;
     ui::SpeedButton* B_AdicionaTrib = nullptr;
     ui::SpeedButton* B_ModificaTrib = nullptr;
@@ -124,6 +129,17 @@ public:
     int utiliza_nfe = 0;
     int tipo_ambiente = 0;
     std::string codigo_pais;
+
+    // The settlement-link window of the "Acerto" tab belongs to the settlement windows, which
+    // register how to create it; until then the tab only lists the invoice's settlements.
+    using CriaJanelaAcerto = std::function<TF_DetailGrid5*(ui::Component* dono)>;
+    static void RegistraJanelaAcerto(CriaJanelaAcerto cria);
+    // A legal person's settlement invoice carries the seller's own number, typed; any other takes
+    // the company's numbering, or in NF-e production its number when stored.
+    void CB_PessoaJuridicaClick(ui::Component* Sender);
+    // Add, change (also a double click) and remove a settlement of the invoice.
+    void AcertoClick(ui::Component* Sender);
+    void DBG_AcertoDblClick(ui::Component* Sender);
 
     // The list whose current row this editor edits.
     TF_NotaEntrada& Lista() const;

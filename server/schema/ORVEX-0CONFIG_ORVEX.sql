@@ -66,3 +66,7 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   EMPENHO_A_VISTA  NUMBER(15),
   EMPENHO_A_PRAZO  NUMBER(15)
 );
+-- The exported print procedure of incoming service and cattle invoices.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  IMPRIME_NOTA_SERVICO_GADO  VARCHAR2(100)
+);

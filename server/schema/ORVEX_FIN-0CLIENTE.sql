@@ -43,3 +43,9 @@ ALTER TABLE ORVEX_FIN.CLIENTE ADD (
   UTILIZA_MORA_DIARIA     NUMBER(1),
   PERCENTUAL_MORA_DIARIA  NUMBER(9,4)
 );
+-- The customer's phone and free-trade-zone registration, as the NF-e recipient records print them.
+ALTER TABLE ORVEX_FIN.CLIENTE ADD (
+  FONE                    VARCHAR2(20),
+  SUFRAMA                 VARCHAR2(20),
+  DATA_VALIDADE_SUFRAMA   DATE
+);

@@ -75,3 +75,9 @@ ALTER TABLE ORVEX_PEC.ACERTO ADD (
   SERIE_ICMS            VARCHAR2(10),
   DOCUMENTO_ICMS        VARCHAR2(2000)
 );
+-- The outgoing note that returns a settlement's cattle, and the incoming note that took them back
+-- from a natural-person seller.
+ALTER TABLE ORVEX_PEC.ACERTO ADD (
+  SEQ_NOTA_SAIDA_DEVOLUCAO    NUMBER(10),
+  SEQ_NOTA_ENTRADA_DEVOLUCAO  NUMBER(10)
+);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "invoices/incoming/AcertoNota.h"
+#include "framework/DetailGrid5.h"
 #include "invoices/incoming/tests/AmbienteDetalhe.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -165,6 +166,48 @@ TEST_F(AcertoNotaEntrada, TheSettlementTabListsTheInvoicesClosedSettlements) {
         EXPECT_EQ(a.FieldByName("INSCRICAO_PRODUTOR").AsString(), "28.777.888-0");
         EXPECT_EQ(a.FieldByName("NOTA_ENTRADA").AsFloat(), 2000000);
         EXPECT_EQ(a.FieldByName("VALOR_LIQUIDO").DisplayText(), "74.359,50");
+        Sai(e);
+    });
+}
+
+// The tab's buttons run the settlement window its owners register; a plain record editor stands in
+// for it here, saved as a clerk saves it.
+TEST_F(AcertoNotaEntrada, TheTabsButtonsAddAndRemoveASettlementThroughTheRegisteredWindow) {
+    TF_NotaEntradaDetalhe::RegistraJanelaAcerto([](ui::Component* dono) -> TF_DetailGrid5* {
+        return ui::Create<TF_DetailGrid5>(dono);
+    });
+    struct Desfaz {
+        ~Desfaz() { TF_NotaEntradaDetalhe::RegistraJanelaAcerto(nullptr); }
+    } desfaz;
+    AbreAutomatica([&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(e.B_AdicionaAcerto->Enabled());
+        ASSERT_TRUE(ui::Dispatch::Act(*e.PageControl1, [&] { e.PageControl1->SetActivePage(e.TS_Acerto); }));
+        pessoa.OnModal("TF_DetailGrid5", [&](ui::Form& f) {
+            db::DataSet& a = *e.Q_Acerto;
+            EXPECT_EQ(a.FieldByName("SITUACAO_ACERTO").AsString(), "C");
+            a.FieldByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(4150);
+            a.FieldByName("VALOR_ADIANTAMENTO").SetAsFloat(300);
+            a.FieldByName("VALOR_BRUTO").SetAsFloat(1);
+            ASSERT_TRUE(ui::Dispatch::Click(*static_cast<TF_DetailGrid5&>(f).B_Grava));
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaAcerto));
+        EXPECT_EQ(e.Q_Acerto->RecordCount(), 2);
+        EXPECT_EQ(EmpenhosDaNota(), (Empenhos{{"777", 300}}));
+        ASSERT_TRUE(e.Q_Acerto->Locate("ID_ORDEM_COMPRA_GADO", core::Variant(static_cast<int64_t>(4150))));
+        pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_ExcluiAcerto));
+        EXPECT_EQ(e.Q_Acerto->RecordCount(), 1);
+        Sai(e);
+    });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 4150"), 0);
+    for (const auto& [empenho, valor] : EmpenhosDaNota()) EXPECT_NE(valor, 300) << empenho;
+}
+
+TEST_F(AcertoNotaEntrada, WithoutASettlementWindowTheTabOnlyLists) {
+    AbreAutomatica([&](TF_NotaEntradaDetalhe& e) {
+        for (ui::SpeedButton* b : {e.B_AdicionaAcerto, e.B_ModificaAcerto, e.B_ExcluiAcerto}) EXPECT_FALSE(b->Enabled());
+        e.DBG_AcertoDblClick(nullptr);
+        EXPECT_EQ(e.Q_Acerto->RecordCount(), 1);
         Sai(e);
     });
 }

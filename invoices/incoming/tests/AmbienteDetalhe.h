@@ -29,6 +29,12 @@ protected:
         EXPECT_TRUE(abriu);
     }
     static db::Query& Nota(TF_NotaEntradaDetalhe& e) { return *e.MainTable; }
+    // The supplier's open advance (title 4102) attached to the service invoice as a due date.
+    void AdiantamentoNaNota() {
+        Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 4101 WHERE SEQUENCIAL_TITULO_PAGAR = 4102");
+        Sql("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,"
+            " VALOR_PAGO) VALUES (4102, 4101, 4102, 300)");
+    }
     static void Sai(TF_NotaEntradaDetalhe& e) { ASSERT_TRUE(ui::Dispatch::Click(*e.B_Sair)); }
     double Numero(const std::string& sql) {
         const core::Variant v = Valor(sql);

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/tests/AmbienteModulo.h"
 #include "invoices/incoming/NFe.h"
@@ -16,6 +17,27 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
+
+#include "platform/core/Text.h"
+
+// A golden file of the tests' folder, as its bytes; ORVEX_WRITE_GOLDEN set writes it from the
+// text given instead.
+inline std::string Golden(const std::string& nome, const std::string& atual = {}) {
+    const std::string caminho = std::string(ORVEX_GOLDEN_DIR) + "/" + nome;
+    if (getenv("ORVEX_WRITE_GOLDEN") && !atual.empty()) std::ofstream(caminho, std::ios::binary) << atual;
+    std::ifstream in(caminho, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The records of a file whose identifier is id, each without its CR.
+inline std::vector<std::string> Registros(const std::string& arquivo, const std::string& id) {
+    std::vector<std::string> r;
+    for (const auto& linha : core::text::Split(arquivo, '\r'))
+        if (linha.rfind(id + "|", 0) == 0) r.push_back(linha);
+    return r;
+}
 
 class AmbienteNFe : public ModuloCarregadoTest {
 protected:
@@ -56,6 +78,11 @@ protected:
         return s.str();
     }
     bool PastaVazia() { return std::filesystem::is_empty(pasta); }
+    // Runs each statement of a ";"-separated list.
+    void Ajusta(const std::string& sqls) {
+        for (const auto& sql : core::text::Split(sqls, ';'))
+            if (!core::text::Trim(sql).empty()) Sql(sql);
+    }
 
     std::filesystem::path pasta;
     core::ScopedClock relogio{core::DateTime::FromDateTime(2026, 12, 17, 14, 5, 9)};

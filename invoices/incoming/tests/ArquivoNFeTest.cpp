@@ -14,21 +14,6 @@
 
 namespace {
 
-std::string Golden(const std::string& nome) {
-    std::ifstream in(std::string(ORVEX_GOLDEN_DIR) + "/" + nome, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The records of a file whose identifier is id, each without its CR.
-std::vector<std::string> Registros(const std::string& arquivo, const std::string& id) {
-    std::vector<std::string> r;
-    for (const auto& linha : core::text::Split(arquivo, '\r'))
-        if (linha.rfind(id + "|", 0) == 0) r.push_back(linha);
-    return r;
-}
-
 class ArquivoNFe : public AmbienteNFe {};
 
 TEST_F(ArquivoNFe, AutomaticInvoiceMatchesTheGoldenFileInWindows1252WithCarriageReturnsOnly) {
@@ -38,8 +23,26 @@ TEST_F(ArquivoNFe, AutomaticInvoiceMatchesTheGoldenFileInWindows1252WithCarriage
     const std::string arquivo = Arquivo(&nome);
     EXPECT_EQ(nome, "NFe_2000000-2000000_FATURISTA_17122026140509.txt");
     EXPECT_EQ(arquivo.find('\n'), std::string::npos);
-    if (getenv("ORVEX_WRITE_GOLDEN")) std::ofstream(std::string(ORVEX_GOLDEN_DIR) + "/fe-automatica.txt", std::ios::binary) << arquivo;
-    EXPECT_EQ(arquivo, Golden("fe-automatica.txt"));
+    EXPECT_EQ(arquivo, Golden("fe-automatica.txt", arquivo));
+}
+
+// Species items first, free-text items after them, the added cost of the ICMS of origin last.
+TEST_F(ArquivoNFe, ASettlementInvoiceNumbersSpeciesThenFreeTextThenTheAddedCost) {
+    for (int k : {4151, 4152})
+        Sql("INSERT INTO ORVEX_PEC.ITEM_DESCRICAO_NOTA (ID_ITEM_DESCRICAO_NOTA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO,"
+            " CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL_ITEM) VALUES (" + std::to_string(k) +
+            ", 4102, 'Item livre " + std::to_string(k) + "', 'UN', 1, 10, 10)");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4102});
+    const std::string arquivo = Arquivo();
+    const auto h = Registros(arquivo, "H");
+    ASSERT_EQ(h.size(), 6u);
+    for (size_t i = 0; i < h.size(); ++i) EXPECT_EQ(h[i], "H|" + std::to_string(i + 1) + "| |");
+    const auto produtos = Registros(arquivo, "I");
+    ASSERT_EQ(produtos.size(), 6u);
+    EXPECT_EQ(core::text::Split(produtos[3], '|').at(3), "Item livre 4151");
+    EXPECT_EQ(core::text::Split(produtos[4], '|').at(3), "Item livre 4152");
+    EXPECT_EQ(core::text::Split(produtos[5], '|').at(3), "DESPESAS ACESSORIAS-ADICIONAL DE CUSTO");
 }
 
 TEST_F(ArquivoNFe, TwoNotesInNumberOrderWithTheirCopiesAndTheRangeInTheName) {
@@ -184,11 +187,12 @@ TEST_F(ArquivoNFe, ServerSideEmitterWritesNothingButMarksTheNotes) {
     EXPECT_TRUE(pessoa.Messages().empty());
 }
 
-TEST_F(ArquivoNFe, DocumentTypesOfOutgoingNotesAreRefusedBeforeAnythingIsWritten) {
-    for (const char* tipo : {"F", "A"}) {
+TEST_F(ArquivoNFe, AnUnknownDocumentTypeIsRefusedBeforeAnythingIsWritten) {
+    for (const char* tipo : {"S", "fe", ""}) {
         EXPECT_THROW(Gera({4101}, tipo), core::Exception) << tipo;
     }
     EXPECT_TRUE(PastaVazia());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1").AsInteger(), 0);
 }
 
 // The texts of the conference report as it is previewed.

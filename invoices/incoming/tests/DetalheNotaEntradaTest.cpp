@@ -15,6 +15,7 @@
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.h"
 #include "platform/ui/DBGrid.h"
+#include "invoices/incoming/NotaEntradaDetalheCompraReferente.h"
 #include "invoices/incoming/tests/AmbienteDetalhe.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -401,6 +402,44 @@ TEST_F(DetalheNotaEntrada, ChangingSpeciesOrSeriesRenumbersAndChangingBackRestor
     });
 }
 
+// The legal-person box: checked, the seller's own number is typed; unchecked, the company numbers
+// the invoice, in NF-e production only when it is stored.
+struct CasoPessoaJuridica {
+    const char* nome;
+    const char* ajuste;
+    double numero;  // NOTA_ENTRADA after unchecking; -1 for none
+    const char* especie;
+};
+class PessoaJuridicaNota : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoPessoaJuridica> {};
+
+TEST_P(PessoaJuridicaNota, TheBoxDecidesWhoNumbersTheInvoice) {
+    Ajusta(GetParam().ajuste);
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(ui::Dispatch::Click(*e.CB_PessoaJuridica));
+        EXPECT_TRUE(Nota(e).FieldByName("NOTA_ENTRADA").IsNull());
+        EXPECT_TRUE(Nota(e).FieldByName("SERIE").IsNull());
+        EXPECT_TRUE(e.E_Nota->Enabled());
+        ASSERT_TRUE(ui::Dispatch::Click(*e.CB_PessoaJuridica));
+        const db::Field& numero = Nota(e).FieldByName("NOTA_ENTRADA");
+        EXPECT_EQ(numero.IsNull() ? -1 : numero.AsFloat(), GetParam().numero);
+        EXPECT_EQ(Nota(e).FieldByName("ESPECIE").AsString(), GetParam().especie);
+        EXPECT_FALSE(e.E_Nota->Enabled());
+        Nota(e).Cancel();
+        Sai(e);
+    });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.NUMERO_NFE"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PessoaJuridicaNota,
+    ::testing::Values(CasoPessoaJuridica{"CompanyNumbering",
+                                         "UPDATE ORVEX_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1 WHERE CODIGO_EMPRESA = 1",
+                                         2000002, "NFE"},
+                      CasoPessoaJuridica{"NFeProductionNumbersWhenStored",
+                                         "UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1",
+                                         -1, "NFE"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(DetalheNotaEntrada, NoDueDateIsMadeWhenTheInvoiceIsCovered) {
     Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 1000 WHERE SEQUENCIAL_VENCIMENTO = 4101");
     const double antes = Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR");
@@ -456,7 +495,9 @@ TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteOfASettlementInvoiceCountsItsHe
         4102,
         [&](TF_NotaEntradaDetalhe& e) {
             // Cancelling the purchase text still prints, with the text preset for cattle.
-            pessoa.ExpectInput("Compra Referente", std::nullopt);
+            pessoa.OnModal("TF_NotaEntradaDetalheCompraReferente", [](ui::Form& f) {
+                ASSERT_TRUE(ui::Dispatch::Click(*static_cast<TF_NotaEntradaDetalheCompraReferente&>(f).SpeedButton1));
+            });
             pessoa.OnModal("TF_Preview", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
             ASSERT_TRUE(ui::Dispatch::Click(*e.B_NotaPromissoriaRural));
             EXPECT_EQ(e.compra_ref, "Bovinos para Abate");
@@ -472,6 +513,22 @@ TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteOfASettlementInvoiceCountsItsHe
             Sai(e);
         },
         &TF_NotaEntrada::RadioButton2);
+}
+
+// The text typed in the dialog, at most 22 characters, is the purchase the note refers to.
+TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteTakesThePurchaseTextTyped) {
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheCompraReferente", [](ui::Form& f) {
+            auto& d = static_cast<TF_NotaEntradaDetalheCompraReferente&>(f);
+            EXPECT_EQ(d.Edit1->Text(), "Lenha");
+            d.Edit1->SetText("Manutenção de caminhões boiadeiros");
+            ASSERT_TRUE(ui::Dispatch::Click(*d.SpeedButton2));
+        });
+        pessoa.OnModal("TF_Preview", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_NotaPromissoriaRural));
+        EXPECT_EQ(e.compra_ref, "Manutenção de caminhõe");
+        Sai(e);
+    });
 }
 
 TEST_F(DetalheNotaEntrada, TheInvoicesOwnDueDateIsDeletedOnlyWhereThePayableTitleWindowLets) {
@@ -498,10 +555,23 @@ TEST_F(DetalheNotaEntrada, TheInvoicesOwnDueDateIsDeletedOnlyWhereThePayableTitl
     }
 }
 
+// The title and the due-date row leave the invoice together: a failure after the first
+// statement leaves the advance attached.
+TEST_F(DetalheNotaEntrada, AnAdvanceThatFailsToLeaveStaysAttached) {
+    AdiantamentoNaNota();
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4102))));
+        Dono("DROP TABLE ORVEX_MAT.VENCIMENTOS_NOTA");
+        pessoa.OnModal("F_Erro", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        ui::Dispatch::Click(*e.B_ExcluiVencimento);
+        Sai(e);
+    });
+    EXPECT_EQ(Numero("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4102"),
+              4101);
+}
+
 TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
-    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 4101 WHERE SEQUENCIAL_TITULO_PAGAR = 4102");
-    Sql("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,"
-        " VALOR_PAGO) VALUES (4102, 4101, 4102, 300)");
+    AdiantamentoNaNota();
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
         ASSERT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4102))));
         EXPECT_EQ(e.Q_Titulo_Pagar->FieldByName("VALOR_TITULO").AsFloat(), 300);

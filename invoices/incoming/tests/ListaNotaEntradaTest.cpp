@@ -2,8 +2,10 @@
 #include <set>
 
 #include "framework/Instalacao.h"
+#include "framework/Modulo.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/tests/AmbienteNFe.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -85,11 +87,39 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNumero{"NotaDeSaidaMaior",
                    "UPDATE ORVEX_MAT.NOTA_SAIDA SET ESPECIE = 'nfe', SERIE = '6', NOTA_SAIDA = 2500000"
                    " WHERE SEQUENCIAL_NOTA_SAIDA = 4101",
-                   2500001},
-        // In production the server numbers the NF-e, after every note of the company.
-        CasoNumero{"Producao", "UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1",
-                   2000002}),
+                   2500001}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// In production the server numbers the NF-e after every note of the company, when the invoice is
+// stored: a new row given up, or a save rolled back, takes no number from the counter.
+TEST_F(ListaNotaEntrada, InProductionTheCounterNumbersAnInvoiceOnlyWhenItIsStored) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+    db::Query& m = *Lista().MainTable;
+    db::Database& base = m.GetDatabase();
+    m.Insert();
+    EXPECT_TRUE(m.FieldByName("NOTA_ENTRADA").IsNull());
+    m.Cancel();
+    const double chave = [&] {
+        m.Insert();
+        base.StartTransaction();
+        m.Post();
+        m.ApplyUpdates();
+        base.Rollback();
+        m.CancelUpdates();
+        m.Insert();
+        base.StartTransaction();
+        m.Post();
+        m.ApplyUpdates();
+        base.Commit();
+        m.CommitUpdates();
+        return m.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    }();
+    EXPECT_EQ(Valor("SELECT NOTA_ENTRADA FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                    core::text::FloatToStr(chave))
+                  .AsFloat(),
+              2000002);
+    EXPECT_EQ(Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NE') FROM DUAL").AsFloat(), 2000003);
+}
 
 TEST_F(ListaNotaEntrada, CancellingServiceInvoicesDeletesTheirTitles) {
     Lista();
@@ -215,5 +245,225 @@ TEST_F(FreteNotaEntrada, AFolderThatIsNotThereFailsAndLeavesNoFile) {
     EXPECT_EQ(erro, "Mensagem");
     EXPECT_FALSE(std::filesystem::exists(Destino()));
 }
+
+}  // namespace
+
+namespace {
+
+class DadosImpressao : public ListaNotaEntrada {
+protected:
+    // Prints the invoice of the key from the list's kind; the NF-e run and the missing print
+    // procedure report as printing does.
+    void Imprime(int chave, ui::RadioButton* TF_NotaEntrada::*tipo) {
+        ASSERT_TRUE(ui::Dispatch::Click(*(Lista().*tipo)));
+        Seleciona(chave);
+        pessoa.ExpectMessageContaining("gerado com sucesso!");
+        pessoa.ExpectMessage("Não foi possível executar a impressão da(s) nota(s)!");
+        ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Print));
+    }
+    static std::string Texto(db::Query& q, const char* campo) { return q.FieldByName(campo).AsString(); }
+    static double Valor(db::Query& q, const char* campo) { return q.FieldByName(campo).AsFloat(); }
+};
+
+TEST_F(DadosImpressao, PrintingAServiceInvoiceOpensItsHeaderTaxesTitlesAndCarrier) {
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO ="
+        " (SELECT SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'TIT') WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+    Sql("INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+        " TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO) VALUES (4150, 4101, 5, 1, 1000, 1.5, 15)");
+    Imprime(4101, &TF_NotaEntrada::RadioButton1);
+    TF_NotaEntrada& l = Lista();
+    EXPECT_EQ(Texto(*l.Q_Impressao_Nota, "NOME_FORNECEDOR"), "Oficina Mecânica Pantanal Ltda");
+    EXPECT_EQ(Texto(*l.Q_Impressao_Nota, "CPF_CNPJ"), "11.222.333/0001-81");
+    EXPECT_EQ(Valor(*l.Q_Icm, "BASE_CALCULO"), 1000);
+    EXPECT_EQ(Valor(*l.Q_Icm, "IMPOSTO_CREDITADO"), 120);
+    EXPECT_EQ(Valor(*l.Q_Ipi, "IMPOSTO_CREDITADO"), 0);
+    EXPECT_EQ(Texto(*l.Q_UFEmpresa, "UF"), "MS");
+    ASSERT_EQ(l.Q_Titulo_Pagar->RecordCount(), 1);
+    EXPECT_EQ(Texto(*l.Q_Titulo_Pagar, "NUMERO_TITULO"), "88123");
+    EXPECT_EQ(Texto(*l.Q_TranspAvulsa, "TRANSPORTADORA"), "PROPRIO");
+    EXPECT_EQ(Valor(*l.Q_TranspAvulsa, "CODIGO_FRETE"), 2);
+    EXPECT_EQ(Valor(*l.Q_TranspAvulsa, "VOLUMES"), 12);
+    EXPECT_EQ(Valor(*l.Q_ImpostoRenda, "IRRF"), 15);
+    EXPECT_EQ(Texto(*l.Q_ImpostoRenda, "OBSERVACAO"),
+              "Retenção de IRRF e CSLL conf. MP Nº232, de 30/12/2004 conforme art. 6º.");
+    EXPECT_TRUE(l.Q_Acerto->IsEmpty());
+}
+
+TEST_F(DadosImpressao, PrintingASettlementInvoiceOpensItsClosedSettlementAndItsPaymentLinesWrittenOut) {
+    Sql("UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET SITUACAO_PAGAMENTO = 'C' WHERE ID_ACERTO_FORMA_PAGAMENTO = 4101");
+    Imprime(4102, &TF_NotaEntrada::RadioButton2);
+    TF_NotaEntrada& l = Lista();
+    ASSERT_FALSE(l.Q_Acerto->IsEmpty());
+    EXPECT_EQ(Valor(*l.Q_Acerto, "VALOR_LIQUIDO"), 74359.5);
+    EXPECT_EQ(Texto(*l.Q_Acerto, "PROPRIETARIO"), "José Carlos Almeida");
+    db::Query& f = *l.Q_AcertoFormaPagamento;
+    f.ParamByName("ID_ACERTO").SetValue(l.Q_Acerto->FieldByName("ID_ACERTO").Value());
+    f.Open();
+    ASSERT_EQ(f.RecordCount(), 1);
+    EXPECT_EQ(Texto(f, "VENCIMENTO_EXTENSO"), "09 de Janeiro de 2027");
+    EXPECT_EQ(Valor(f, "VALOR"), 74359.5);
+    db::Query& i = *l.Q_ItemNota;
+    i.ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsInteger(4102);
+    i.Open();
+    EXPECT_EQ(i.RecordCount(), 3);
+    EXPECT_EQ(Texto(i, "UNIDADE"), "CBS");
+}
+
+// What the test's print procedure read, call by call.
+std::vector<std::string>& Impressas() {
+    static std::vector<std::string> impressas;
+    return impressas;
+}
+
+TEST_F(DadosImpressao, TheConfiguredPrintProcedureReadsTheInvoicesDatasetsAndAnUnknownOneIsReported) {
+    static const bool registrado = [] {
+        RegistraProcedimentoImpressao("ImprimeNotaServicoTeste", [](ui::Form& janela, double chave) {
+            auto& l = dynamic_cast<TF_NotaEntrada&>(janela);
+            Impressas().push_back(core::text::FloatToStr(chave) + " " + l.Q_Impressao_Nota->FieldByName("NOTA_ENTRADA").AsString() +
+                                  " " + core::text::FloatToStr(l.numero_nota) + " " +
+                                  l.Q_Icm->FieldByName("IMPOSTO_CREDITADO").AsString());
+        });
+        return true;
+    }();
+    ASSERT_TRUE(registrado);
+    Impressas().clear();
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET IMPRIME_NOTA_SERVICO_GADO = ' ImprimeNotaServicoTeste '");
+    Seleciona(4101);
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Print));
+    EXPECT_EQ(Impressas(), std::vector<std::string>{"4101 88123 88123 120"});
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET IMPRIME_NOTA_SERVICO_GADO = 'ImprimeNotaNaoExportada'");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    pessoa.ExpectMessage("Não foi possível executar a impressão da(s) nota(s)!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Print));
+    EXPECT_EQ(Impressas().size(), 1u);
+}
+
+struct CasoFunrural {
+    const char* nome;
+    const char* ajuste;
+    int esperado;
+};
+class DestacaFunrural : public ListaNotaEntrada, public ::testing::WithParamInterface<CasoFunrural> {};
+
+TEST_P(DestacaFunrural, TheParametersOrTheRancherDecideWhetherTheFunruralIsShownApart) {
+    Ajusta(GetParam().ajuste);
+    Lista().AbreDadosImpressao(core::Variant(int64_t{4102}));
+    EXPECT_EQ(Lista().VerificaDestacaFunrural(), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DestacaFunrural,
+    ::testing::Values(
+        CasoFunrural{"ParametersForEveryInvoice",
+                      "UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = 1 WHERE CODIGO_EMPRESA = 1;"
+                      "UPDATE ORVEX_PEC.PECUARISTA SET DESTACA_FUNRURAL = 0 WHERE ID_ENTIDADE = 4102",
+                      1},
+        CasoFunrural{"RancherShowsIt", "UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = 0 WHERE CODIGO_EMPRESA = 1", 1},
+        CasoFunrural{"RancherDoesNot",
+                     "UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = 0 WHERE CODIGO_EMPRESA = 1;"
+                     "UPDATE ORVEX_PEC.PECUARISTA SET DESTACA_FUNRURAL = 0 WHERE ID_ENTIDADE = 4102",
+                     0},
+        CasoFunrural{"NoRancherRecordTakesTheParameters",
+                     "UPDATE ORVEX_PEC.PARAMETROS SET DESTACA_FUNRURAL_NOTA = 2 WHERE CODIGO_EMPRESA = 1;"
+                     "DELETE FROM ORVEX_PEC.PECUARISTA WHERE ID_ENTIDADE = 4102",
+                     2}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// A print dataset opened as a print procedure opens it, and the first row's field.
+struct CasoDataset {
+    const char* nome;
+    db::Query* TF_NotaEntrada::*dataset;
+    const char* parametro;
+    int valor;
+    const char* campo;
+    const char* esperado;
+};
+class DatasetImpressao : public ListaNotaEntrada, public ::testing::WithParamInterface<CasoDataset> {};
+
+TEST_P(DatasetImpressao, TheDatasetReadsTheDemoInvoice) {
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO ="
+        " (SELECT SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'TIT') WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+    db::Query& q = *(Lista().*GetParam().dataset);
+    q.ParamByName(GetParam().parametro).SetAsInteger(GetParam().valor);
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty());
+    EXPECT_EQ(q.FieldByName(GetParam().campo).AsString(), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DatasetImpressao,
+    ::testing::Values(
+        CasoDataset{"FreeTextItems", &TF_NotaEntrada::Q_ItemDescricaoNota, "SEQUENCIAL_NOTA_ENTRADA", 4101, "DESCRICAO",
+                    "Troca de pastilhas de freio"},
+        CasoDataset{"TaxRowsWithTheirNature", &TF_NotaEntrada::Q_Tributacao, "SEQUENCIAL_NOTA_ENTRADA", 4101, "NATUREZA", "1101"},
+        CasoDataset{"InvoiceTitlesOfSpeciesTIT", &TF_NotaEntrada::Q_Fatura, "SEQUENCIAL_NOTA_ENTRADA", 4101, "NUMERO_TITULO", "88123"},
+        CasoDataset{"EveryTitle", &TF_NotaEntrada::Q_TituloPagarGeral, "SEQUENCIAL_NOTA_ENTRADA", 4101, "FORNECEDOR",
+                    "Oficina Mecânica Pantanal Ltda"},
+        CasoDataset{"SettlementCarrier", &TF_NotaEntrada::Q_Transportadora, "SEQUENCIAL_NOTA_ENTRADA", 4102, "TRANSPORTADORA",
+                    "Boiadeiro Transportes Ltda"},
+        CasoDataset{"ProducerInvoicesOfTheOrder", &TF_NotaEntrada::Q_NotaFiscalProdutor, "ID_ORDEM_COMPRA_GADO", 4101, "NUMERO_NOTA",
+                    "1571"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// Checks run before an invoice row is posted: a refusal keeps the row in edit and writes nothing.
+struct CasoChecagem {
+    const char* nome;
+    const char* ajuste;
+    bool novo;  // a new row numbered 88123 of species "NF" and series "1"
+    const char* mensagem;
+};
+class ChecagemGravacao : public ListaNotaEntrada, public ::testing::WithParamInterface<CasoChecagem> {};
+
+TEST_P(ChecagemGravacao, ARefusedRowStaysInEditAndNothingIsWritten) {
+    Ajusta(GetParam().ajuste);
+    db::Query& m = *Lista().MainTable;
+    if (GetParam().novo) {
+        m.Insert();
+        m.FieldByName("NOTA_ENTRADA").SetAsInteger(88123);
+        m.FieldByName("ESPECIE").SetAsString("NF");
+        m.FieldByName("SERIE").SetAsString("1");
+        m.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(4101);
+    } else {
+        ASSERT_TRUE(m.Locate("SEQUENCIAL_NOTA_ENTRADA", core::Variant(int64_t{4101})));
+        m.Edit();
+        m.FieldByName("OBSERVACOES").SetAsString("Alterada");
+    }
+    pessoa.ExpectMessage(GetParam().mensagem);
+    EXPECT_THROW(m.Post(), core::Abort);
+    EXPECT_NE(m.State(), db::DataSetState::Browse);
+    m.Cancel();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 88123").AsInteger(), 1);
+    EXPECT_EQ(Valor("SELECT OBSERVACOES FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101").AsString(),
+              "Serviço de manutenção da frota");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ChecagemGravacao,
+    ::testing::Values(
+        CasoChecagem{"InactiveCategory",
+                     "INSERT INTO ORVEX_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA)"
+                     " VALUES (4160, 'Compras antigas', 0);"
+                     "UPDATE ORVEX_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 4160 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101",
+                     false, "Categoria de Entrada informada não está ativa! "},
+        CasoChecagem{"InactiveSupplier", "UPDATE ORVEX_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 4101", false,
+                     "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        CasoChecagem{"InactiveCarrier",
+                     "INSERT INTO ORVEX_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (4160, 'Transportes Encerrados Ltda', 0);"
+                     "INSERT INTO ORVEX_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)"
+                     " VALUES (4160, 'Transportes Encerrados Ltda', 4160);"
+                     "UPDATE ORVEX_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 4160 WHERE SEQUENCIAL_NOTA_ENTRADA = 4101",
+                     false, "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        CasoChecagem{"SameNumberUnderMethodC", "UPDATE ORVEX.CONFIG_ORVEX SET CALCULO_FATURAMENTO = 'METODO_C'", true,
+                     "Nota de Entrada já Cadastrada!!"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

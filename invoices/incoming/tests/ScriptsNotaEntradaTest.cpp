@@ -52,4 +52,13 @@ TEST_F(ScriptsNotaEntrada, ASpeciesItemAddedToASettlementInvoice) {
               80400 + 24000);
 }
 
+TEST_F(ScriptsNotaEntrada, PrintingTheAutomaticInvoiceWritesItsNFeRecordFile) {
+    EXPECT_EQ(Roda("ImprimeAutomatica.script"),
+              "message: Information: Arquivo NFe_2000000-2000000_FATURISTA_17122026140509.txt gerado com sucesso!Salvo em: " +
+                  pasta.string() + " -> Ok\nmessage: Error: Não foi possível executar a impressão da(s) nota(s)! -> Ok\n");
+    std::string nome;
+    EXPECT_NE(Arquivo(&nome).find("B|50|000004102|"), std::string::npos);
+    EXPECT_EQ(nome, "NFe_2000000-2000000_FATURISTA_17122026140509.txt");
+}
+
 }  // namespace

@@ -1,0 +1,32 @@
+#include "invoices/incoming/NotaEntradaDetalheCompraReferente.h"
+
+#include "invoices/incoming/NotaEntrada.h"
+#include "invoices/incoming/NotaEntradaDetalhe.h"
+#include "invoices/incoming/NotaEntradaDetalheCompraReferente.form.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
+
+const ui::HandlerTable& TF_NotaEntradaDetalheCompraReferente::Handlers() {
+    using T = TF_NotaEntradaDetalheCompraReferente;
+    static const ui::HandlerTable t{&TFilter5::Handlers(),
+                                    {ui::On("FormShow", &T::FormShow), ui::On("Edit1Exit", &T::Edit1Exit)}};
+    return t;
+}
+
+TF_NotaEntradaDetalheCompraReferente::TF_NotaEntradaDetalheCompraReferente(ui::Component* owner) : TFilter5(owner) {
+    ui::LoadForm(*this, forms::NotaEntradaDetalheCompraReferente, &Handlers());
+    ui::Member(*this, Edit1, "Edit1");
+}
+
+void TF_NotaEntradaDetalheCompraReferente::FormShow(ui::Component*) {
+    if (F_NotaEntrada && F_NotaEntrada->RadioButton1->Checked())
+        Edit1->SetText("Lenha");
+    else if (F_NotaEntrada && F_NotaEntrada->RadioButton2->Checked())
+        Edit1->SetText("Bovinos para Abate");
+    SetActiveControl(Edit1);
+}
+
+void TF_NotaEntradaDetalheCompraReferente::Edit1Exit(ui::Component*) {
+    if (F_NotaEntradaDetalhe) F_NotaEntradaDetalhe->compra_ref = core::text::Copy(Edit1->Text(), 1, 22);
+}
