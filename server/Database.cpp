@@ -54,6 +54,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesMonitoramento(server.GetCatalog());
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
+    RegisterRoutinesDevolucaoPedido(server.GetCatalog());
     RegisterRoutinesTitulosPagosCheque(server.GetCatalog());
     RegisterRoutinesItemConversaoPagar(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());

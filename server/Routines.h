@@ -27,6 +27,7 @@ void RegisterRoutinesMonitoramento(db::engine::Catalog& catalog);
 void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog);
 // Whom a payable title pays (ORVEX_FIN.DESCRICAO_TITULO).
 void RegisterRoutinesDescricaoTitulo(db::engine::Catalog& catalog);
+void RegisterRoutinesDevolucaoPedido(db::engine::Catalog& catalog);
 void RegisterRoutinesTitulosPagosCheque(db::engine::Catalog& catalog);
 void RegisterRoutinesItemConversaoPagar(db::engine::Catalog& catalog);
 // The supplier state the payables windows check (ORVEX_MAT.SITUACAO_FORNECEDOR).
