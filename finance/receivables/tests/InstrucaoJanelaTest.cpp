@@ -18,6 +18,8 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Script.h"
+#include "platform/ui/testing/ScriptFile.h"
 
 namespace {
 
@@ -279,6 +281,19 @@ TEST_F(InstrucaoJanela, SeveralMarkedTitlesShareOneDialogAnswer) {
         EXPECT_EQ(j.Q_Instrucao->FieldByName("OBSERVACAO").AsString(), "desconto combinado");
     }
     EXPECT_EQ(j.Label6->Caption(), "300,00");
+}
+
+TEST_F(InstrucaoJanela, ClerkPostponesOneTitleAndMovesAnotherToTheRegisteredSpecies) {
+    const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "Instrucoes.script",
+                                                         [&](ui::ScriptInteraction& s) { s.Shown(Janela()); });
+    EXPECT_EQ(saida, "message: Information: Operação confirmada ! -> Ok\n");
+    EXPECT_EQ(Valor("SELECT COMPLEMENTO || '/' || OBSERVACAO FROM ORVEX_FIN.INSTRUCAO_TITULO WHERE "
+                    "SEQUENCIAL_TITULO_RECEBER = 3301 AND CODIGO_INSTRUCAO_COBRANCA = 3306")
+                  .AsString(),
+              "28/02/2030/Cliente pediu mais prazo");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ORVEX_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 3304 AND "
+                    "CODIGO_INSTRUCAO_COBRANCA = 3304 AND COMPLEMENTO = '3303' AND SEQ_CONTA_CORRENTE = 3305"),
+              1);
 }
 
 // ---- returns mode
