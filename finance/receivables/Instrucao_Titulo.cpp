@@ -247,6 +247,7 @@ void TF_Instrucao_Titulo::FormShow(ui::Component* Sender) {
     ComboBox2->SetItemIndex(0);
     Q_Instrucao->Close();
     Q_Instrucao->CreateDataSet();
+    Q_Instrucao->FieldByName("VALOR").SetDisplayFormat(",0.00");
     b_remove->SetEnabled(false);
     b_confirmar->SetEnabled(false);
     Q_Parametro->Close();

@@ -10,6 +10,7 @@
 #include "finance/receivables/Instrucao_Titulo_Detalhe.h"
 #include "finance/receivables/tests/DevolucaoFixa.h"
 #include "framework/tests/AmbienteModulo.h"
+#include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -294,6 +295,72 @@ TEST_F(InstrucaoJanela, ClerkPostponesOneTitleAndMovesAnotherToTheRegisteredSpec
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ORVEX_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 3304 AND "
                     "CODIGO_INSTRUCAO_COBRANCA = 3304 AND COMPLEMENTO = '3303' AND SEQ_CONTA_CORRENTE = 3305"),
               1);
+}
+
+// "Pesquisar e Incluir" keeps what each search found and adds its current title at once.
+TEST_F(InstrucaoJanela, SearchAndIncludeGathersTheTitlesOfEverySearch) {
+    Titulo(3370, 1, "1", "F", 100);
+    Titulo(3371, 1, "1", "F", 200);
+    Titulo(3372, 1, "1", "F", 400);
+    TF_Instrucao_Titulo& j = Janela();
+    ASSERT_TRUE(Digita(j.Edit_Instrucao, "3305", &TF_Instrucao_Titulo::Edit_InstrucaoExit));
+    j.ComboBox1->SetItemIndex(j.ComboBox1->Items().IndexOf("Numero"));
+    j.ComboBox2->SetItemIndex(j.ComboBox2->Items().IndexOf("="));
+    for (const char* n : {"IT-3370", "IT-3371"}) {
+        j.Word_Search->SetText(n);
+        Detalhe("", ".");
+        ASSERT_TRUE(ui::Dispatch::Click(*j.SpeedButton2));
+        pessoa.Verify();
+    }
+    EXPECT_EQ(j.Q_Instrucao->RecordCount(), 2);
+    EXPECT_TRUE(ChavesNaGrade().empty()) << "both found titles are pending";
+    j.Q_Instrucao->Locate("SEQUENCIAL_TITULO_RECEBER", core::Variant(3370.0));
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_remove));
+    EXPECT_EQ(ChavesNaGrade(), (std::set<int64_t>{3370})) << "3372 was never searched";
+    EXPECT_EQ(j.Label6->Caption(), "200,00");
+}
+
+TEST_F(InstrucaoJanela, ClosedFoldersListTitlesOnClosedSlipsNotYetSentToTheBank) {
+    Titulo(3370, 1, "1", "F", 100);
+    Sql("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (3370, 3390)");
+    Sql("INSERT INTO ORVEX_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (3390, 1)");
+    Sql("INSERT INTO ORVEX_VEN.ITEM_ROMANEIO (SEQUENCIAL_ITEM_ROMANEIO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO) "
+        "VALUES (3390, 3390, 3390)");
+    TF_Instrucao_Titulo& j = Janela();
+    const auto pastas = [&] {
+        j.ComboBox1->SetItemIndex(j.ComboBox1->Items().IndexOf("Numero"));
+        j.ComboBox2->SetItemIndex(j.ComboBox2->Items().IndexOf("Contendo"));
+        j.Word_Search->SetText("");
+        EXPECT_TRUE(ui::Dispatch::Click(*j.B_Pesquisa));
+        return ChavesNaGrade();
+    };
+    ASSERT_TRUE(ui::Dispatch::Click(*j.CheckBox2));
+    EXPECT_EQ(pastas(), (std::set<int64_t>{3301})) << "the slip of 3370 is still open";
+    Sql("UPDATE ORVEX_VEN.ROMANEIO SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_ROMANEIO = 3390");
+    EXPECT_EQ(pastas(), (std::set<int64_t>{3301, 3370}));
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_INSTRUCAO_COBRANCA) VALUES (3390, 3301, 3305)");
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_INSTRUCAO_COBRANCA) VALUES (3391, 3370, 3302)");
+    EXPECT_EQ(pastas(), (std::set<int64_t>{3370})) << "an instruction that goes to the bank takes 3301 out";
+    EXPECT_TRUE(j.cbEspecie->Visible());
+}
+
+TEST_F(InstrucaoJanela, PeriodByDueDate) {
+    Titulo(3370, 1, "1", "F", 100);
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('10/03/2031', 'DD/MM/YYYY') "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 3370");
+    TF_Instrucao_Titulo& j = Janela();
+    ASSERT_TRUE(ui::Dispatch::Click(*j.CheckBox1));
+    EXPECT_TRUE(j.AdrockDateTimeEdit1->Visible());
+    j.AdrockDateTimeEdit1->SetDate(core::text::StrToDate("01/03/2031"));
+    j.AdrockDateTimeEdit2->SetDate(core::text::StrToDate("31/03/2031"));
+    j.ComboBox2->SetItemIndex(j.ComboBox2->Items().IndexOf("Contendo"));
+    ASSERT_TRUE(ui::Dispatch::Click(*j.B_Pesquisa));
+    EXPECT_EQ(ChavesNaGrade(), (std::set<int64_t>{3370}));
+    ASSERT_TRUE(ui::Dispatch::Click(*j.RadioButton2));
+    ASSERT_TRUE(ui::Dispatch::Click(*j.B_Pesquisa));
+    EXPECT_TRUE(ChavesNaGrade().empty()) << "issued two days ago, not in March 2031";
 }
 
 // ---- returns mode

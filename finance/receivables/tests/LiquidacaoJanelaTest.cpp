@@ -22,6 +22,7 @@
 #include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.h"
+#include "finance/receivables/tests/DevolucaoFixa.h"
 #include "framework/DataModuleLibrary.h"
 #include "framework/Preview.h"
 #include "platform/print/Preview.h"
@@ -363,27 +364,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The returns flow as the settlement window sees it: its open-titles statement, every local
 // company when the local key is 0.
-class DevolucaoDeTeste : public receber::ContextoDevolucao {
+class DevolucaoDeTeste : public DevolucaoFixa {
 public:
-    std::string SqlTitulosAbertos() const override {
-        return "SELECT /*PRG#4327*/ V.*, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) "
-               "VALOR_MULTA, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA, "
-               "ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO, "
-               "ORVEX_FIN.PKG_TITULO_RECEBER.DIAS_ATRASO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) DIAS_ATRASO_BASE "
-               "FROM ORVEX_FIN.V_TITULO_RECEBER_ABERTO V "
-               "WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA) "
-               "AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) "
-               "AND ORVEX.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1";
+    DevolucaoDeTeste() {
+        sql = "SELECT /*PRG#4327*/ V.*, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) "
+              "VALOR_MULTA, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA, "
+              "ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO, "
+              "ORVEX_FIN.PKG_TITULO_RECEBER.DIAS_ATRASO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) DIAS_ATRASO_BASE "
+              "FROM ORVEX_FIN.V_TITULO_RECEBER_ABERTO V "
+              "WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA) "
+              "AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) "
+              "AND ORVEX.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1";
+        abrangencia = 1;
     }
-    int TipoDevolucao() const override { return 0; }
-    int Abrangencia() const override { return 1; }
-    bool QuebraPeso() const override { return false; }
-    double SequencialPedido() const override { return 0; }
-    double Agrupamento() const override { return 0; }
-    double IdDevolucao() const override { return 0; }
-    TotaisItens Totais() const override { return {}; }
-    std::string Composicao() const override { return ""; }
-    double CodigoInstrucaoIntegral() const override { return 0; }
 };
 
 class ModoDevolucao : public LiquidacaoJanela {
