@@ -79,6 +79,22 @@ protected:
         });
     }
     int64_t Conta(const std::string& sql) { return Valor(sql).AsInteger(); }
+    // Titles of 100, 200 and 400 and the window on the protest instruction.
+    TF_Instrucao_Titulo& TresTitulosAProtestar() {
+        Titulo(3370, 1, "1", "F", 100);
+        Titulo(3371, 1, "1", "F", 200);
+        Titulo(3372, 1, "1", "F", 400);
+        EXPECT_TRUE(Digita(Janela().Edit_Instrucao, "3305", &TF_Instrucao_Titulo::Edit_InstrucaoExit));
+        return Janela();
+    }
+    // Adds each numbered title on its own, answering the dialog with OK.
+    void AdicionaCada(std::initializer_list<const char*> numeros) {
+        for (const char* n : numeros) {
+            ProcuraNumero(n);
+            Detalhe("", ".");
+            EXPECT_TRUE(ui::Dispatch::Click(*Janela().b_adiciona));
+        }
+    }
 };
 
 TEST_F(InstrucaoJanela, AllCompaniesMeansThePermittedOnesAndTitlesWithoutLocalCompany) {
@@ -222,15 +238,8 @@ TEST_F(InstrucaoJanela, SpeciesChangeToAnotherBankTakesTheAccountAndNewFineAndIn
 }
 
 TEST_F(InstrucaoJanela, FailedConfirmationWritesNothingAndKeepsTheLines) {
-    Titulo(3370, 1, "1", "F", 100);
-    Titulo(3371, 1, "1", "F", 200);
-    TF_Instrucao_Titulo& j = Janela();
-    ASSERT_TRUE(Digita(j.Edit_Instrucao, "3305", &TF_Instrucao_Titulo::Edit_InstrucaoExit));
-    for (const char* n : {"IT-3370", "IT-3371"}) {
-        ProcuraNumero(n);
-        Detalhe("", "protesto");
-        ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
-    }
+    TF_Instrucao_Titulo& j = TresTitulosAProtestar();
+    AdicionaCada({"IT-3370", "IT-3371"});
     // The second line cannot be written: the first one's row must go with it.
     j.Q_Instrucao->Last();
     j.Q_Instrucao->Edit();
@@ -244,16 +253,8 @@ TEST_F(InstrucaoJanela, FailedConfirmationWritesNothingAndKeepsTheLines) {
 }
 
 TEST_F(InstrucaoJanela, RemovingALineBringsTheTitleBackAndLowersTheTotal) {
-    Titulo(3370, 1, "1", "F", 100);
-    Titulo(3371, 1, "1", "F", 200);
-    Titulo(3372, 1, "1", "F", 400);
-    TF_Instrucao_Titulo& j = Janela();
-    ASSERT_TRUE(Digita(j.Edit_Instrucao, "3305", &TF_Instrucao_Titulo::Edit_InstrucaoExit));
-    for (const char* n : {"IT-3370", "IT-3371", "IT-3372"}) {
-        ProcuraNumero(n);
-        Detalhe("", ".");
-        ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
-    }
+    TF_Instrucao_Titulo& j = TresTitulosAProtestar();
+    AdicionaCada({"IT-3370", "IT-3371", "IT-3372"});
     EXPECT_EQ(j.Label6->Caption(), "700,00");
     j.Q_Instrucao->Locate("SEQUENCIAL_TITULO_RECEBER", core::Variant(3371.0));
     ASSERT_TRUE(ui::Dispatch::Click(*j.b_remove));
@@ -299,11 +300,7 @@ TEST_F(InstrucaoJanela, ClerkPostponesOneTitleAndMovesAnotherToTheRegisteredSpec
 
 // "Pesquisar e Incluir" keeps what each search found and adds its current title at once.
 TEST_F(InstrucaoJanela, SearchAndIncludeGathersTheTitlesOfEverySearch) {
-    Titulo(3370, 1, "1", "F", 100);
-    Titulo(3371, 1, "1", "F", 200);
-    Titulo(3372, 1, "1", "F", 400);
-    TF_Instrucao_Titulo& j = Janela();
-    ASSERT_TRUE(Digita(j.Edit_Instrucao, "3305", &TF_Instrucao_Titulo::Edit_InstrucaoExit));
+    TF_Instrucao_Titulo& j = TresTitulosAProtestar();
     j.ComboBox1->SetItemIndex(j.ComboBox1->Items().IndexOf("Numero"));
     j.ComboBox2->SetItemIndex(j.ComboBox2->Items().IndexOf("="));
     for (const char* n : {"IT-3370", "IT-3371"}) {
