@@ -9,6 +9,7 @@
 #include "finance/receivables/Instrucao_Titulo.h"
 #include "finance/receivables/Instrucao_Titulo_Detalhe.h"
 #include "finance/receivables/tests/DevolucaoFixa.h"
+#include "framework/ORVEX.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
@@ -128,6 +129,8 @@ TEST_F(InstrucaoJanela, DateComplementCheckedThenLineAddedAndConfirmed) {
     pessoa.OnModal("F_Instrucao_Titulo_Detalhe", [&](ui::Form& f) {
         auto& d = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(f);
         db::MemTable& l = *j.Q_Instrucao;
+        EXPECT_EQ(l.FieldByName("DATA").AsDateTime(), DataServidor().DateOf()) << "the server's day, locked";
+        EXPECT_FALSE(d.AdrockDBDateTimeEdit1->Enabled());
         l.FieldByName("COMPLEMENTO").SetAsString("31/02/2030");
         pessoa.ExpectMessage("Data inválida. Por favor, verifique!");
         ui::Dispatch::Click(*d.B_OK);
