@@ -66,18 +66,6 @@ void Executa(const std::string& sql, const Binds& binds) {
     q.ExecSQL();
 }
 
-// Marks an exit handler as running while it lasts.
-class GuardaSaida {
-public:
-    explicit GuardaSaida(bool& f) : f_(f) { f_ = true; }
-    ~GuardaSaida() { f_ = false; }
-    GuardaSaida(const GuardaSaida&) = delete;
-    GuardaSaida& operator=(const GuardaSaida&) = delete;
-
-private:
-    bool& f_;
-};
-
 // An instruction as the window reads it; a code that is not a number raises the conversion error.
 std::unique_ptr<db::Query> LeInstrucao(const std::string& codigo) {
     return Consulta(
@@ -280,8 +268,6 @@ void TF_Instrucao_Titulo::b_instrucaoClick(ui::Component*) {
 }
 
 void TF_Instrucao_Titulo::Edit_InstrucaoExit(ui::Component*) {
-    if (saindo_) return;
-    const GuardaSaida guarda(saindo_);
     Lb_Instrucao->SetCaption(kNenhum);
     if (tx::Trim(Edit_Instrucao->Text()).empty()) return;
     auto i = LeInstrucao(Edit_Instrucao->Text());

@@ -117,7 +117,6 @@ private:
     // Instructions written since the window was shown (returns mode's "No" at closing).
     std::vector<double> gravadas_;
     std::string filtro_;  // the value bound to the search filter
-    bool saindo_ = false;  // an exit handler that moves the focus runs the exit again
     void SelecionaEmpresaLocal(bool pesquisa);
     bool SelecionaContaCorrente(bool pesquisa);
     std::string BaseTitulos() const;
