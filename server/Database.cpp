@@ -66,6 +66,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesAcerto(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
+    RegisterRoutinesExtenso(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -52,6 +52,8 @@ void RegisterRoutinesAcerto(db::engine::Catalog& catalog);
 void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog);
 // Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).
 void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);
+// Amounts in words, Portuguese and Spanish (ORVEX.EXTENSO, ORVEX.EXTENSO_ESPANHOL).
+void RegisterRoutinesExtenso(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";
