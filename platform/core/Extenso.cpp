@@ -64,30 +64,52 @@ std::string NumeroPorExtenso(long long numero) {
     return texto;
 }
 
-std::string Extenso::Texto() const {
-    const double centavosTotais = std::round(std::fabs(valor_) * 100.0);
+namespace {
+
+struct Nomes {
+    const std::string& moeda;
+    const std::string& moedaPlural;
+    const std::string& centavo;
+    const std::string& centavoPlural;
+};
+
+// The words of a number; the flag says a noun follows it (only Spanish shortens then).
+using Numero = std::string (*)(long long numero, bool antesDeNome);
+
+std::string NumeroPortugues(long long numero, bool) { return NumeroPorExtenso(numero); }
+
+// The amount rounded to the cent in a language's words, its cents after `juncao`.
+std::string ValorPorExtenso(double valor, const Nomes& n, Numero numero, const char* juncao) {
+    const double centavosTotais = std::round(std::fabs(valor) * 100.0);
     if (centavosTotais >= static_cast<double>(kLimite) * 100.0)
-        throw Exception("Valor fora do limite do extenso: " + std::to_string(valor_));
+        throw Exception("Valor fora do limite do extenso: " + std::to_string(valor));
     const auto total = static_cast<long long>(centavosTotais);
     const long long inteiro = total / 100;
     const int centavos = static_cast<int>(total % 100);
-    const bool semMoeda = Moeda.empty() && MoedaPlural.empty();
+    const bool semMoeda = n.moeda.empty() && n.moedaPlural.empty();
     std::string texto;
     if (inteiro > 0 || centavos == 0) {
-        texto = NumeroPorExtenso(inteiro);
+        texto = numero(inteiro, !semMoeda);
         if (!semMoeda) {
-            // "um milhão de reais", "dois bilhões de reais": a bare scale word takes "de".
+            // "um milhão de reais", "un millón de guaraníes": a bare scale word takes "de".
             const bool redondo = inteiro >= 1000000 && inteiro % 1000000 == 0;
-            texto += std::string(redondo ? " de " : " ") + (inteiro == 1 ? Moeda : MoedaPlural);
+            texto += std::string(redondo ? " de " : " ") + (inteiro == 1 ? n.moeda : n.moedaPlural);
         }
     }
     if (centavos > 0) {
-        if (!texto.empty()) texto += " e ";
-        texto += NumeroPorExtenso(centavos);
-        if (!semMoeda || !Centavo.empty()) texto += " " + (centavos == 1 ? Centavo : CentavoPlural);
+        const bool comNome = !semMoeda || !n.centavo.empty();
+        if (!texto.empty()) texto += juncao;
+        texto += numero(centavos, comNome);
+        if (comNome) texto += " " + (centavos == 1 ? n.centavo : n.centavoPlural);
     }
     while (!texto.empty() && texto.back() == ' ') texto.pop_back();
     return texto;
+}
+
+}  // namespace
+
+std::string Extenso::Texto() const {
+    return ValorPorExtenso(valor_, {Moeda, MoedaPlural, Centavo, CentavoPlural}, NumeroPortugues, " e ");
 }
 
 namespace {
@@ -153,29 +175,7 @@ std::string NumeroPorExtensoEspanhol(long long numero, bool antesDeNome) {
 }
 
 std::string ExtensoEspanhol::Texto() const {
-    const double centavosTotais = std::round(std::fabs(valor_) * 100.0);
-    if (centavosTotais >= static_cast<double>(kLimite) * 100.0)
-        throw Exception("Valor fora do limite do extenso: " + std::to_string(valor_));
-    const auto total = static_cast<long long>(centavosTotais);
-    const long long inteiro = total / 100;
-    const int centavos = static_cast<int>(total % 100);
-    const bool semMoeda = Moeda.empty() && MoedaPlural.empty();
-    std::string texto;
-    if (inteiro > 0 || centavos == 0) {
-        texto = NumeroPorExtensoEspanhol(inteiro, !semMoeda);
-        if (!semMoeda) {
-            const bool redondo = inteiro >= 1000000 && inteiro % 1000000 == 0;  // "un millón de guaraníes"
-            texto += std::string(redondo ? " de " : " ") + (inteiro == 1 ? Moeda : MoedaPlural);
-        }
-    }
-    if (centavos > 0) {
-        const bool comNome = !semMoeda || !Centavo.empty();
-        if (!texto.empty()) texto += " con ";
-        texto += NumeroPorExtensoEspanhol(centavos, comNome);
-        if (comNome) texto += " " + (centavos == 1 ? Centavo : CentavoPlural);
-    }
-    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
-    return texto;
+    return ValorPorExtenso(valor_, {Moeda, MoedaPlural, Centavo, CentavoPlural}, NumeroPorExtensoEspanhol, " con ");
 }
 
 }  // namespace core

@@ -10,6 +10,14 @@ struct Caso {
     const char* texto;
 };
 
+template <class E, size_t N>
+void Confere(E& extenso, const Caso (&casos)[N]) {
+    for (const auto& c : casos) {
+        extenso.SetValor(c.valor);
+        EXPECT_EQ(extenso.Texto(), c.texto) << c.valor;
+    }
+}
+
 TEST(Extenso, ReaisAndCentavos) {
     const Caso casos[] = {
         {0, "zero reais"},
@@ -41,20 +49,14 @@ TEST(Extenso, ReaisAndCentavos) {
         {17.999, "dezoito reais"},
     };
     core::Extenso extenso;
-    for (const auto& c : casos) {
-        extenso.SetValor(c.valor);
-        EXPECT_EQ(extenso.Texto(), c.texto) << c.valor;
-    }
+    Confere(extenso, casos);
 }
 
 TEST(Extenso, BlankCurrencyNamesSpellPlainNumbers) {
     core::Extenso extenso;
     extenso.Moeda = extenso.MoedaPlural = extenso.Centavo = extenso.CentavoPlural = "";
     const Caso casos[] = {{0, "zero"}, {21, "vinte e um"}, {1000, "mil"}, {16, "dezesseis"}, {2.5, "dois e cinquenta"}};
-    for (const auto& c : casos) {
-        extenso.SetValor(c.valor);
-        EXPECT_EQ(extenso.Texto(), c.texto) << c.valor;
-    }
+    Confere(extenso, casos);
 }
 
 TEST(Extenso, OtherCurrencyNamesAndTheLimit) {
@@ -109,10 +111,7 @@ TEST(ExtensoEspanhol, GuaraniesAndCentimos) {
         {17.999, "dieciocho guaraníes"},
     };
     core::ExtensoEspanhol extenso;
-    for (const auto& c : casos) {
-        extenso.SetValor(c.valor);
-        EXPECT_EQ(extenso.Texto(), c.texto) << c.valor;
-    }
+    Confere(extenso, casos);
 }
 
 TEST(ExtensoEspanhol, PlainNumbersKeepTheirFullOneAndTheLimitHolds) {
@@ -120,10 +119,7 @@ TEST(ExtensoEspanhol, PlainNumbersKeepTheirFullOneAndTheLimitHolds) {
     extenso.Moeda = extenso.MoedaPlural = extenso.Centavo = extenso.CentavoPlural = "";
     const Caso casos[] = {{0, "cero"}, {1, "uno"}, {21, "veintiuno"}, {41, "cuarenta y uno"}, {21000, "veintiún mil"},
                           {2.5, "dos con cincuenta"}};
-    for (const auto& c : casos) {
-        extenso.SetValor(c.valor);
-        EXPECT_EQ(extenso.Texto(), c.texto) << c.valor;
-    }
+    Confere(extenso, casos);
     extenso.SetValor(1e15);
     EXPECT_THROW(extenso.Texto(), core::Exception);
     EXPECT_THROW(core::NumeroPorExtensoEspanhol(-1), core::Exception);
