@@ -54,6 +54,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesMonitoramento(server.GetCatalog());
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
+    RegisterRoutinesDevolucaoPedido(server.GetCatalog());
     RegisterRoutinesTitulosPagosCheque(server.GetCatalog());
     RegisterRoutinesItemConversaoPagar(server.GetCatalog());
     RegisterRoutinesTabelaRateio(server.GetCatalog());
@@ -67,6 +68,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesLoteAbate(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
+    RegisterRoutinesExtenso(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

@@ -27,6 +27,7 @@ void RegisterRoutinesMonitoramento(db::engine::Catalog& catalog);
 void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog);
 // Whom a payable title pays (ORVEX_FIN.DESCRICAO_TITULO).
 void RegisterRoutinesDescricaoTitulo(db::engine::Catalog& catalog);
+void RegisterRoutinesDevolucaoPedido(db::engine::Catalog& catalog);
 void RegisterRoutinesTitulosPagosCheque(db::engine::Catalog& catalog);
 void RegisterRoutinesItemConversaoPagar(db::engine::Catalog& catalog);
 // A predefined cost split applied to a payable title (ORVEX_GER.PKG_TABELA_RATEIO_ITEM).
@@ -56,6 +57,8 @@ void RegisterRoutinesLoteAbate(db::engine::Catalog& catalog);
 void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog);
 // Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).
 void RegisterRoutinesComplementoTitulo(db::engine::Catalog& catalog);
+// Amounts in words, Portuguese and Spanish (ORVEX.EXTENSO, ORVEX.EXTENSO_ESPANHOL).
+void RegisterRoutinesExtenso(db::engine::Catalog& catalog);
 
 // Package variables the routines keep per session.
 inline constexpr const char* kVarEmpresa = "ORVEX.PKG_ORVEX.G_EMPRESA";

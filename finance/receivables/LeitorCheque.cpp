@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Funcoes.h"
+#include "platform/core/Text.h"
 
 namespace receber {
 
@@ -20,9 +21,23 @@ CamposCmc7 DivideCmc7(const std::string& linha) {
     return {Trecho(s, 1, 3), Trecho(s, 4, 4), Trecho(s, 12, 6), Trecho(s, 24, 6), s};
 }
 
+namespace {
+
+constexpr int kVelocidades[] = {2400, 4800, 9600, 14400, 19200, 38400};
+
+}  // namespace
+
+const std::vector<std::string>& VelocidadesLeitor() {
+    static const std::vector<std::string> v = [] {
+        std::vector<std::string> r;
+        for (int x : kVelocidades) r.push_back(std::to_string(x));
+        return r;
+    }();
+    return v;
+}
+
 AjustesPorta AplicaParametrosPorta(AjustesPorta atual, const std::string& porta, double velocidade, double bitsDados,
                                    double bitsParada, const std::string& paridade, const std::string& fluxo) {
-    static constexpr int kVelocidades[] = {2400, 4800, 9600, 14400, 19200, 38400};
     atual.porta = porta;
     if (std::find(std::begin(kVelocidades), std::end(kVelocidades), velocidade) != std::end(kVelocidades))
         atual.velocidade = static_cast<int>(velocidade);
@@ -37,6 +52,27 @@ AjustesPorta AplicaParametrosPorta(AjustesPorta atual, const std::string& porta,
     else if (fluxo == "Hardware") atual.fluxo = ControleFluxo::Hardware;
     else if (fluxo == "Software") atual.fluxo = ControleFluxo::Software;
     return atual;
+}
+
+TextosPorta TextosDaPorta(const AjustesPorta& a) {
+    static const char* const kParada[] = {"1", "1,5", "2"};
+    static const char* const kParidade[] = {"Nenhum", "Par", "Ímpar", "Marca", "Espaço"};
+    static const char* const kFluxo[] = {"Nenhum", "Hardware", "Software"};
+    return {a.porta,
+            std::to_string(a.velocidade),
+            std::to_string(a.bitsDados),
+            kParada[static_cast<int>(a.bitsParada)],
+            kParidade[static_cast<int>(a.paridade)],
+            kFluxo[static_cast<int>(a.fluxo)]};
+}
+
+AjustesPorta AjustesDosTextos(const AjustesPorta& atual, const TextosPorta& t) {
+    const auto numero = [](const std::string& s) {
+        double v = 0;
+        return core::text::TryStrToFloat(s, v) ? v : 0.0;
+    };
+    return AplicaParametrosPorta(atual, t.porta, numero(t.velocidade), numero(t.bitsDados), numero(t.bitsParada),
+                                 t.paridade, t.fluxo);
 }
 
 }  // namespace receber

@@ -2,6 +2,7 @@
 // The cheque reader's side that needs no port: the fields taken from a cheque's magnetic
 // (CMC-7) line and the serial settings a workstation's parameters give the reader's port.
 #include <string>
+#include <vector>
 
 namespace receber {
 
@@ -30,5 +31,14 @@ struct AjustesPorta {
 // too; stop bits other than 1 and 1.5 are two, an unknown parity is space.
 AjustesPorta AplicaParametrosPorta(AjustesPorta atual, const std::string& porta, double velocidade, double bitsDados,
                                    double bitsParada, const std::string& paridade, const std::string& fluxo);
+
+// The port's settings as the set-up dialog shows them; read back through AplicaParametrosPorta,
+// whose texts they are. The rates and data sizes offered are those the reader takes.
+struct TextosPorta {
+    std::string porta, velocidade, bitsDados, bitsParada, paridade, fluxo;
+};
+TextosPorta TextosDaPorta(const AjustesPorta& ajustes);
+AjustesPorta AjustesDosTextos(const AjustesPorta& atual, const TextosPorta& textos);
+const std::vector<std::string>& VelocidadesLeitor();
 
 }  // namespace receber

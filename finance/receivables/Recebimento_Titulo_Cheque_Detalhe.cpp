@@ -1,5 +1,6 @@
 #include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "finance/receivables/LeitorCheque.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/ConfiguraPorta.h"
 #include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.form.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -245,28 +247,10 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor() {
         Tipo_Leitor = p.IsEmpty() ? std::string() : p.FieldByName("TIPO_LEITOR").AsString();
         if (p.IsEmpty() || Tipo_Leitor != "S") return;
         FechaPorta();
-        receber::AjustesPorta atual;
-        atual.porta = ComPort.Port();
-        atual.velocidade = ComPort.BaudRate();
-        atual.bitsDados = ComPort.DataBits();
-        atual.fluxo = ComPort.FlowControl() == os::FlowControl::Hardware   ? receber::ControleFluxo::Hardware
-                      : ComPort.FlowControl() == os::FlowControl::Software ? receber::ControleFluxo::Software
-                                                                           : receber::ControleFluxo::Nenhum;
-        const receber::AjustesPorta a = receber::AplicaParametrosPorta(
-            atual, p.FieldByName("PORTA_LEITOR").AsString(), p.FieldByName("BITS_SEGUNDOS_LEITOR").AsFloat(),
+        AplicaAjustes(receber::AplicaParametrosPorta(
+            AjustesAtuais(), p.FieldByName("PORTA_LEITOR").AsString(), p.FieldByName("BITS_SEGUNDOS_LEITOR").AsFloat(),
             p.FieldByName("BITS_DADOS_LEITOR").AsFloat(), p.FieldByName("BITS_PARADA_LEITOR").AsFloat(),
-            p.FieldByName("PARIDADE_LEITOR").AsString(), p.FieldByName("CONTROLE_FLUXO_LEITOR").AsString());
-        ComPort.SetPort(a.porta);
-        ComPort.SetBaudRate(a.velocidade);
-        ComPort.SetDataBits(a.bitsDados);
-        // The line offers one or two stop bits; one and a half is sent as two.
-        ComPort.SetStopBits(a.bitsParada == receber::BitsParada::Um ? os::StopBits::One : os::StopBits::Two);
-        static constexpr os::Parity kParidades[] = {os::Parity::None, os::Parity::Even, os::Parity::Odd, os::Parity::Mark,
-                                                   os::Parity::Space};
-        ComPort.SetParity(kParidades[static_cast<int>(a.paridade)]);
-        ComPort.SetFlowControl(a.fluxo == receber::ControleFluxo::Hardware   ? os::FlowControl::Hardware
-                               : a.fluxo == receber::ControleFluxo::Software ? os::FlowControl::Software
-                                                                              : os::FlowControl::None);
+            p.FieldByName("PARIDADE_LEITOR").AsString(), p.FieldByName("CONTROLE_FLUXO_LEITOR").AsString()));
         ComDataPacket1.SetStartString(std::string("\x02<"));
         ComDataPacket1.SetStopString(std::string(":\x03"));
         AbrePorta();
@@ -275,6 +259,39 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor() {
                        "parâmetros ou no botão \"Leitor\" desta Tela!",
                        ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
     }
+}
+
+namespace {
+
+constexpr os::Parity kParidades[] = {os::Parity::None, os::Parity::Even, os::Parity::Odd, os::Parity::Mark,
+                                     os::Parity::Space};
+
+}  // namespace
+
+receber::AjustesPorta TF_Recebimento_Titulo_Cheque_Detalhe::AjustesAtuais() const {
+    receber::AjustesPorta a;
+    a.porta = ComPort.Port();
+    a.velocidade = ComPort.BaudRate();
+    a.bitsDados = ComPort.DataBits();
+    a.bitsParada = ComPort.StopBits() == os::StopBits::One ? receber::BitsParada::Um : receber::BitsParada::Dois;
+    a.paridade = static_cast<receber::Paridade>(std::find(std::begin(kParidades), std::end(kParidades), ComPort.Parity()) -
+                                                std::begin(kParidades));
+    a.fluxo = ComPort.FlowControl() == os::FlowControl::Hardware   ? receber::ControleFluxo::Hardware
+              : ComPort.FlowControl() == os::FlowControl::Software ? receber::ControleFluxo::Software
+                                                                   : receber::ControleFluxo::Nenhum;
+    return a;
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::AplicaAjustes(const receber::AjustesPorta& a) {
+    ComPort.SetPort(a.porta);
+    ComPort.SetBaudRate(a.velocidade);
+    ComPort.SetDataBits(a.bitsDados);
+    // The line offers one or two stop bits; one and a half is sent as two.
+    ComPort.SetStopBits(a.bitsParada == receber::BitsParada::Um ? os::StopBits::One : os::StopBits::Two);
+    ComPort.SetParity(kParidades[static_cast<int>(a.paridade)]);
+    ComPort.SetFlowControl(a.fluxo == receber::ControleFluxo::Hardware   ? os::FlowControl::Hardware
+                           : a.fluxo == receber::ControleFluxo::Software ? os::FlowControl::Software
+                                                                          : os::FlowControl::None);
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::AbrePorta() {
@@ -340,6 +357,12 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::B_CodigoBarraClick(ui::Component*) {
 void TF_Recebimento_Titulo_Cheque_Detalhe::B_PortaClick(ui::Component*) {
     try {
         FechaPorta();
+        // Chosen for this editor only: its next show configures the port from the parameters.
+        receber::AjustesPorta ajustes = AjustesAtuais();
+        auto* dialogo = ui::Create<TF_ConfiguraPorta>(this);
+        const bool escolheu = dialogo->Configura(ajustes);
+        dialogo->Free();
+        if (escolheu) AplicaAjustes(ajustes);
         if (!ComPort.Connected()) AbrePorta();
     } catch (...) {
         // The clerk can still type the line through the barcode button.

@@ -3,6 +3,7 @@
 // bearer and value; the client and commitment come from the current settlement line.
 #include <string>
 
+#include "finance/receivables/LeitorCheque.h"
 #include "framework/DetailGrid2.h"
 #include "platform/os/DataPacket.h"
 #include "platform/os/SerialPort.h"
@@ -71,6 +72,8 @@ private:
     bool VencimentoPassado(const ui::DBDateEdit& data);
     void PreparaLeitor();
     void AbrePorta();
+    receber::AjustesPorta AjustesAtuais() const;
+    void AplicaAjustes(const receber::AjustesPorta& ajustes);
     void FechaPorta();
 };
 

@@ -1,5 +1,6 @@
 // Job entries of the cattlebill module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
 #include "finance/payables/TituloPagar.h"
+#include "finance/receivables/Instrucao_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo.h"
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/slips/emissao/Banco.h"
@@ -66,6 +67,8 @@ const bool janelasRegistradas = [] {
     boleto::RegistraServicosBoleto();
     // Settling receivables; its opener (the returns wizard) is not part of the module yet.
     RegistraJanela("TF_Recebimento_Titulo", [](bool Modal) { CriaEExibe(F_Recebimento_Titulo, Modal); });
+    // Collection instructions in bulk; opened here without the returns flow, as a clerk's own window.
+    RegistraJanela("TF_Instrucao_Titulo", [](bool Modal) { CriaEExibe(F_Instrucao_Titulo, Modal); });
     // No entry or window of the module shows the incoming invoices; the host opens them for a
     // person and for scripts.
     RegistraJanela("TF_NotaEntrada", [](bool Modal) { CriaEExibe(F_NotaEntrada, Modal); });

@@ -89,6 +89,22 @@ TEST_F(ScriptReceberHost, OverdueTitleIsSettledWithTwoCheques) {
     EXPECT_EQ(t.out, "COUNT(*)\n1\n");
 }
 
+TEST_F(ScriptReceberHost, TwoInstructionsAreConfirmedFromTheInstructionsWindow) {
+    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
+                                    {"run", dados_, "cattlebill", "--window", "TF_Instrucao_Titulo", "--script",
+                                     (kScripts / "Instrucoes.script").string()},
+                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto i = Host({"sql", dados_,
+                   "SELECT SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO, SEQ_CONTA_CORRENTE FROM "
+                   "ORVEX_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER IN (3301, 3304) ORDER BY 1"},
+                  raiz_);
+    ASSERT_EQ(i.exitCode, 0) << i.err;
+    EXPECT_EQ(i.out,
+              "SEQUENCIAL_TITULO_RECEBER\tCODIGO_INSTRUCAO_COBRANCA\tCOMPLEMENTO\tSEQ_CONTA_CORRENTE\n"
+              "3301\t3306\t28/02/2030\t\n3304\t3304\t3303\t3305\n");
+}
+
 TEST_F(ScriptReceberHost, UnknownWindowListsTheTitlesList) {
     auto r = host::testing::RunHost(ORVEX_HOST_BIN, {"run", dados_, "cattlebill", "--window", "TF_Nenhuma"}, raiz_,
                                     {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});

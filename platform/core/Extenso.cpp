@@ -64,30 +64,118 @@ std::string NumeroPorExtenso(long long numero) {
     return texto;
 }
 
-std::string Extenso::Texto() const {
-    const double centavosTotais = std::round(std::fabs(valor_) * 100.0);
+namespace {
+
+struct Nomes {
+    const std::string& moeda;
+    const std::string& moedaPlural;
+    const std::string& centavo;
+    const std::string& centavoPlural;
+};
+
+// The words of a number; the flag says a noun follows it (only Spanish shortens then).
+using Numero = std::string (*)(long long numero, bool antesDeNome);
+
+std::string NumeroPortugues(long long numero, bool) { return NumeroPorExtenso(numero); }
+
+// The amount rounded to the cent in a language's words, its cents after `juncao`.
+std::string ValorPorExtenso(double valor, const Nomes& n, Numero numero, const char* juncao) {
+    const double centavosTotais = std::round(std::fabs(valor) * 100.0);
     if (centavosTotais >= static_cast<double>(kLimite) * 100.0)
-        throw Exception("Valor fora do limite do extenso: " + std::to_string(valor_));
+        throw Exception("Valor fora do limite do extenso: " + std::to_string(valor));
     const auto total = static_cast<long long>(centavosTotais);
     const long long inteiro = total / 100;
     const int centavos = static_cast<int>(total % 100);
-    const bool semMoeda = Moeda.empty() && MoedaPlural.empty();
+    const bool semMoeda = n.moeda.empty() && n.moedaPlural.empty();
     std::string texto;
     if (inteiro > 0 || centavos == 0) {
-        texto = NumeroPorExtenso(inteiro);
+        texto = numero(inteiro, !semMoeda);
         if (!semMoeda) {
-            // "um milhão de reais", "dois bilhões de reais": a bare scale word takes "de".
+            // "um milhão de reais", "un millón de guaraníes": a bare scale word takes "de".
             const bool redondo = inteiro >= 1000000 && inteiro % 1000000 == 0;
-            texto += std::string(redondo ? " de " : " ") + (inteiro == 1 ? Moeda : MoedaPlural);
+            texto += std::string(redondo ? " de " : " ") + (inteiro == 1 ? n.moeda : n.moedaPlural);
         }
     }
     if (centavos > 0) {
-        if (!texto.empty()) texto += " e ";
-        texto += NumeroPorExtenso(centavos);
-        if (!semMoeda || !Centavo.empty()) texto += " " + (centavos == 1 ? Centavo : CentavoPlural);
+        const bool comNome = !semMoeda || !n.centavo.empty();
+        if (!texto.empty()) texto += juncao;
+        texto += numero(centavos, comNome);
+        if (comNome) texto += " " + (centavos == 1 ? n.centavo : n.centavoPlural);
     }
     while (!texto.empty() && texto.back() == ' ') texto.pop_back();
     return texto;
+}
+
+}  // namespace
+
+std::string Extenso::Texto() const {
+    return ValorPorExtenso(valor_, {Moeda, MoedaPlural, Centavo, CentavoPlural}, NumeroPortugues, " e ");
+}
+
+namespace {
+
+const char* const kAteTrinta[] = {"",           "uno",         "dos",         "tres",       "cuatro",    "cinco",
+                                  "seis",       "siete",       "ocho",        "nueve",      "diez",      "once",
+                                  "doce",       "trece",       "catorce",     "quince",     "dieciséis", "diecisiete",
+                                  "dieciocho",  "diecinueve",  "veinte",      "veintiuno",  "veintidós", "veintitrés",
+                                  "veinticuatro", "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
+const char* const kDecenas[] = {"", "", "", "treinta", "cuarenta", "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
+const char* const kCientos[] = {"",           "ciento",     "doscientos", "trescientos", "cuatrocientos",
+                                "quinientos", "seiscientos", "setecientos", "ochocientos", "novecientos"};
+
+// 1 to 999; `corto` gives "un"/"veintiún" for a final one.
+std::string CentenaEs(int n, bool corto) {
+    if (n == 100) return "cien";
+    std::string s = kCientos[n / 100];
+    const int resto = n % 100;
+    if (resto == 0) return s;
+    if (!s.empty()) s += " ";
+    std::string fim;
+    if (resto < 30) {
+        fim = kAteTrinta[resto];
+    } else {
+        fim = kDecenas[resto / 10];
+        if (resto % 10) fim += std::string(" y ") + kAteTrinta[resto % 10];
+    }
+    if (corto && fim.size() >= 3 && fim.compare(fim.size() - 3, 3, "uno") == 0)
+        fim = fim.substr(0, fim.size() - 3) + (resto == 21 ? "ún" : "un");
+    return s + fim;
+}
+
+// 1 to 999,999: "mil", "dos mil", "veintiún mil quinientos".
+std::string MilesEs(long long n, bool corto) {
+    const int milhares = static_cast<int>(n / 1000);
+    const int resto = static_cast<int>(n % 1000);
+    std::string s;
+    if (milhares == 1) s = "mil";
+    else if (milhares > 1) s = CentenaEs(milhares, true) + " mil";
+    if (resto == 0) return s;
+    return (s.empty() ? "" : s + " ") + CentenaEs(resto, corto);
+}
+
+// A part of millions or of billions: "un millón", "dos millones".
+std::string EscalaEs(long long n, const char* singular, const char* plural) {
+    return n == 1 ? std::string("un ") + singular : MilesEs(n, true) + " " + plural;
+}
+
+}  // namespace
+
+std::string NumeroPorExtensoEspanhol(long long numero, bool antesDeNome) {
+    if (numero == 0) return "cero";
+    if (numero < 0 || numero >= kLimite) throw Exception("Valor fora do limite do extenso: " + std::to_string(numero));
+    const long long billones = numero / 1000000000000LL;
+    const long long millones = numero / 1000000 % 1000000;
+    const long long resto = numero % 1000000;
+    std::string texto;
+    auto junta = [&texto](const std::string& parte) { texto += (texto.empty() ? "" : " ") + parte; };
+    if (billones) junta(EscalaEs(billones, "billón", "billones"));
+    if (millones) junta(EscalaEs(millones, "millón", "millones"));
+    if (resto) junta(MilesEs(resto, antesDeNome));
+    return texto;
+}
+
+std::string ExtensoEspanhol::Texto() const {
+    return ValorPorExtenso(valor_, {Moeda, MoedaPlural, Centavo, CentavoPlural}, NumeroPorExtensoEspanhol, " con ");
 }
 
 }  // namespace core

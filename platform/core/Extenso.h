@@ -27,4 +27,27 @@ private:
 // The words of a whole number (0 -> "zero"), as the amount texts use them.
 std::string NumeroPorExtenso(long long numero);
 
+// The same in Spanish ("un guaraní", "veintiún guaraníes con cinco céntimos", "un millón de
+// guaraníes"), long scale: "mil millones", "un billón".
+class ExtensoEspanhol {
+public:
+    std::string Moeda = "guaraní";
+    std::string MoedaPlural = "guaraníes";
+    std::string Centavo = "céntimo";
+    std::string CentavoPlural = "céntimos";
+
+    double Valor() const { return valor_; }
+    void SetValor(double valor) { valor_ = valor; }
+    // Rounded to the cent, negative values as their size; up to 999 trillions (long scale:
+    // 999 billones), a larger value raises core::Exception.
+    std::string Texto() const;
+
+private:
+    double valor_ = 0;
+};
+
+// A whole number in Spanish words (0 -> "cero"); `antesDeNome` shortens a final "uno" as it
+// stands before a noun ("veintiún", "un").
+std::string NumeroPorExtensoEspanhol(long long numero, bool antesDeNome = false);
+
 }  // namespace core

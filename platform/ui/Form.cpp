@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
@@ -152,6 +153,11 @@ void Form::SetActiveControl(WinControl* control) {
     FocusControl(control);
 }
 
+namespace {
+// Controls whose exit handler is running on this thread.
+thread_local std::vector<WinControl*> saindo;
+}  // namespace
+
 void Form::FocusControl(WinControl* control) {
     if (control == this) control = nullptr;
     ++focusRequests_;
@@ -163,10 +169,20 @@ void Form::FocusControl(WinControl* control) {
     // Exit events from the control that loses the focus up to the first container that
     // also holds the new one; a failing exit handler keeps the focus where it was, and so
     // does one that puts the focus back on the control it is leaving.
+    // An exit handler that moves the focus elsewhere calls here again while it runs: its
+    // control's exit is not run a second time for the same change.
     for (WinControl* w = old; w && w != this; w = w->Parent()) {
         if (control && w->ContainsControl(control)) break;
+        if (std::find(saindo.begin(), saindo.end(), w) != saindo.end()) continue;
         const int pedidos = focusRequests_;
-        w->DoExit();
+        saindo.push_back(w);
+        try {
+            w->DoExit();
+        } catch (...) {
+            saindo.pop_back();
+            throw;
+        }
+        saindo.pop_back();
         if (focusedControl_ != old || focusRequests_ != pedidos) return;  // the handler moved the focus itself
     }
     focusedControl_ = control;

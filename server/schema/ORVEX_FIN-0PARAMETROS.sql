@@ -32,3 +32,17 @@ ALTER TABLE ORVEX_FIN.PARAMETROS ADD (
   IMPRIME_COMPROVANTE_ENTREGA  NUMBER(1),
   CAMINHO_IMAGENS_COBREBEMX    VARCHAR2(200)
 );
+-- Collection instructions: the highest code the instructions window offers (empty: all), and
+-- the instructions a merchandise return books, by scope and whether the charge species is
+-- electronic (the deposit ones when it is not).
+ALTER TABLE ORVEX_FIN.PARAMETROS ADD (
+  CODIGO_INSTRUCAO_COBRANCA      NUMBER(6),
+  CODIGO_INSTRUCAO_PARCIAL       NUMBER(6),
+  CODIGO_INSTRUCAO_INTEGRAL      NUMBER(6),
+  INSTRUCAO_PARCIAL_DEPOSITO     NUMBER(6),
+  INSTRUCAO_INTEGRAL_DEPOSITO    NUMBER(6),
+  CLASSIFICACAO_SEM_ENVIO        NUMBER(6),
+  CLASSIFICACAO_COM_ENVIO        NUMBER(6),
+  DEVOLUCAO_OUTRA_VENDA_C_ENVIO  NUMBER(6),
+  DEVOLUCAO_OUTRA_VENDA_S_ENVIO  NUMBER(6)
+);

@@ -6,15 +6,6 @@ CREATE TABLE ORVEX_VEN.PARCELA_CONDICAO (
   QUANTIDADE_DIAS            NUMBER(4),
   CONSTRAINT PK_PARCELA_CONDICAO PRIMARY KEY (CODIGO_CONDICAO_PAGAMENTO, PARCELA)
 );
--- Load lists of billed invoices: the driver, the truck and the seal.
-CREATE TABLE ORVEX_VEN.ROMANEIO (
-  SEQUENCIAL_ROMANEIO  NUMBER(10) NOT NULL,
-  CODIGO_MOTORISTA     NUMBER(10),
-  PLACA_VEICULO        VARCHAR2(10),
-  UF_PLACA             VARCHAR2(2),
-  NUMERO_LACRE         VARCHAR2(30),
-  CONSTRAINT PK_ROMANEIO_VEN PRIMARY KEY (SEQUENCIAL_ROMANEIO)
-);
 -- Product items of a billed invoice, with their taxes as the NF-e declares them; a lot row
 -- carries the weight of one lot of the item.
 CREATE TABLE ORVEX_VEN.ITEM_SAIDA_PRODUTO (

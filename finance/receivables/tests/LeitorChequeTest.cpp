@@ -101,4 +101,52 @@ INSTANTIATE_TEST_SUITE_P(
                   Porta(14400, 7, BitsParada::Um, Paridade::Nenhuma, ControleFluxo::Nenhum)}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+struct CasoTextos {
+    const char* nome;
+    AjustesPorta ajustes;
+    const char* velocidade;
+    const char* dados;
+    const char* parada;
+    const char* paridade;
+    const char* fluxo;
+};
+
+class TextosDialogoPorta : public ::testing::TestWithParam<CasoTextos> {};
+
+TEST_P(TextosDialogoPorta, ShownAndReadBackUnchanged) {
+    const CasoTextos& c = GetParam();
+    const receber::TextosPorta t = receber::TextosDaPorta(c.ajustes);
+    EXPECT_EQ(t.porta, "COM1");
+    EXPECT_EQ(t.velocidade, c.velocidade);
+    EXPECT_EQ(t.bitsDados, c.dados);
+    EXPECT_EQ(t.bitsParada, c.parada);
+    EXPECT_EQ(t.paridade, c.paridade);
+    EXPECT_EQ(t.fluxo, c.fluxo);
+    AjustesPorta outra;  // every setting different from the cases'
+    outra.porta = "/dev/ttyUSB0";
+    outra.velocidade = 2400;
+    const AjustesPorta lido = receber::AjustesDosTextos(outra, t);
+    EXPECT_EQ(lido.porta, "COM1");
+    EXPECT_EQ(lido.velocidade, c.ajustes.velocidade);
+    EXPECT_EQ(lido.bitsDados, c.ajustes.bitsDados);
+    EXPECT_EQ(lido.bitsParada, c.ajustes.bitsParada);
+    EXPECT_EQ(lido.paridade, c.ajustes.paridade);
+    EXPECT_EQ(lido.fluxo, c.ajustes.fluxo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeitorCheque, TextosDialogoPorta,
+    ::testing::Values(CasoTextos{"EvenHardware", Porta(9600, 8, BitsParada::Um, Paridade::Par, ControleFluxo::Hardware), "9600",
+                                 "8", "1", "Par", "Hardware"},
+                      CasoTextos{"OneAndAHalfOddSoftware",
+                                 Porta(38400, 5, BitsParada::UmEMeio, Paridade::Impar, ControleFluxo::Software), "38400", "5",
+                                 "1,5", "Ímpar", "Software"},
+                      CasoTextos{"TwoStopMarkNoFlow", Porta(4800, 6, BitsParada::Dois, Paridade::Marca, ControleFluxo::Nenhum),
+                                 "4800", "6", "2", "Marca", "Nenhum"},
+                      CasoTextos{"SpaceParity", Porta(14400, 7, BitsParada::Um, Paridade::Espaco, ControleFluxo::Nenhum),
+                                 "14400", "7", "1", "Espaço", "Nenhum"},
+                      CasoTextos{"NoParity", Porta(19200, 8, BitsParada::Dois, Paridade::Nenhuma, ControleFluxo::Hardware),
+                                 "19200", "8", "2", "Nenhum", "Hardware"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/ConfiguraPorta.h"
 #include "finance/receivables/ContextoDevolucao.h"
 #include "finance/receivables/PrimeirosValores.h"
 #include "finance/receivables/Recebimento_Titulo.h"
@@ -21,6 +22,7 @@
 #include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.h"
+#include "finance/receivables/tests/DevolucaoFixa.h"
 #include "framework/DataModuleLibrary.h"
 #include "framework/Preview.h"
 #include "platform/print/Preview.h"
@@ -362,27 +364,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The returns flow as the settlement window sees it: its open-titles statement, every local
 // company when the local key is 0.
-class DevolucaoDeTeste : public receber::ContextoDevolucao {
+class DevolucaoDeTeste : public DevolucaoFixa {
 public:
-    std::string SqlTitulosAbertos() const override {
-        return "SELECT /*PRG#4327*/ V.*, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) "
-               "VALOR_MULTA, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA, "
-               "ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO, "
-               "ORVEX_FIN.PKG_TITULO_RECEBER.DIAS_ATRASO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) DIAS_ATRASO_BASE "
-               "FROM ORVEX_FIN.V_TITULO_RECEBER_ABERTO V "
-               "WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA) "
-               "AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) "
-               "AND ORVEX.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1";
+    DevolucaoDeTeste() {
+        sql = "SELECT /*PRG#4327*/ V.*, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) "
+              "VALOR_MULTA, ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA, "
+              "ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO, "
+              "ORVEX_FIN.PKG_TITULO_RECEBER.DIAS_ATRASO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) DIAS_ATRASO_BASE "
+              "FROM ORVEX_FIN.V_TITULO_RECEBER_ABERTO V "
+              "WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA) "
+              "AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) "
+              "AND ORVEX.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1";
+        abrangencia = 1;
     }
-    int TipoDevolucao() const override { return 0; }
-    int Abrangencia() const override { return 1; }
-    bool QuebraPeso() const override { return false; }
-    double SequencialPedido() const override { return 0; }
-    double Agrupamento() const override { return 0; }
-    double IdDevolucao() const override { return 0; }
-    TotaisItens Totais() const override { return {}; }
-    std::string Composicao() const override { return ""; }
-    double CodigoInstrucaoIntegral() const override { return 0; }
 };
 
 class ModoDevolucao : public LiquidacaoJanela {
@@ -996,6 +990,56 @@ TEST_F(LeitorNoEditor, SerialPacketFillsTheCheque) {
         }
         EXPECT_EQ(Campos(c), "341/0431/000123/077120");
         EXPECT_EQ(c.FieldByName("BANCO").IsNull(), false);
+    });
+    close(mestre);
+}
+
+// "Configurar": the clerk's line settings hold for this editor, which reads on; a cancelled
+// dialog keeps the port as it was, open.
+TEST_F(LeitorNoEditor, ConfigurarChangesTheLineSettings) {
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    Estacao("S", ptsname(mestre));
+    // A pseudo-terminal keeps neither parity nor seven-bit characters.
+    Sql("UPDATE ORVEX_PCP.PARAMETRO_BALANCA SET BITS_DADOS_LEITOR = 8, PARIDADE_LEITOR = 'Nenhum'");
+    NoEditor([&](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query& c) {
+        pessoa.OnModal("F_ConfiguraPorta", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_ConfiguraPorta&>(f);
+            EXPECT_EQ(d.Edit_Porta->Text(), ptsname(mestre));
+            EXPECT_EQ(d.ComboBox_Velocidade->Text(), "9600");
+            EXPECT_EQ(d.ComboBox_BitsDados->Text(), "8");
+            EXPECT_EQ(d.ComboBox_BitsParada->Text(), "1");
+            EXPECT_EQ(d.ComboBox_Paridade->Text(), "Nenhum");
+            EXPECT_EQ(d.ComboBox_Fluxo->Text(), "Nenhum");
+            d.ComboBox_Velocidade->SetItemIndex(d.ComboBox_Velocidade->Items().IndexOf("19200"));
+            d.ComboBox_BitsParada->SetItemIndex(d.ComboBox_BitsParada->Items().IndexOf("2"));
+            ui::Dispatch::Click(*d.B_OK);
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_Porta));
+        pessoa.Verify();
+        ASSERT_TRUE(e.ComPort.Connected());
+        EXPECT_EQ(e.ComPort.BaudRate(), 19200);
+        EXPECT_EQ(e.ComPort.StopBits(), os::StopBits::Two);
+        EXPECT_EQ(e.ComPort.DataBits(), 8);
+        pessoa.OnModal("F_ConfiguraPorta", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_ConfiguraPorta&>(f);
+            d.ComboBox_Velocidade->SetItemIndex(d.ComboBox_Velocidade->Items().IndexOf("4800"));
+            ui::Dispatch::Click(*d.B_Cancela);
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_Porta));
+        pessoa.Verify();
+        EXPECT_TRUE(e.ComPort.Connected());
+        EXPECT_EQ(e.ComPort.BaudRate(), 19200);
+        EXPECT_EQ(e.ComLed1->Hint(), "Leitor Ativado");
+        const std::string pacote = std::string("\x02<") + kLinhaItau + ":\x03";
+        ASSERT_EQ(write(mestre, pacote.data(), pacote.size()), static_cast<ssize_t>(pacote.size()));
+        for (int i = 0; i < 50 && c.FieldByName("CODIGO_BARRA").IsNull(); ++i) {
+            usleep(10000);
+            e.TimerLeitorTimer(e.TimerLeitor);
+        }
+        EXPECT_EQ(Campos(c), "341/0431/000123/077120");
     });
     close(mestre);
 }

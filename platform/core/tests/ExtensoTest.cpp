@@ -10,6 +10,14 @@ struct Caso {
     const char* texto;
 };
 
+template <class E, size_t N>
+void Confere(E& extenso, const Caso (&casos)[N]) {
+    for (const auto& c : casos) {
+        extenso.SetValor(c.valor);
+        EXPECT_EQ(extenso.Texto(), c.texto) << c.valor;
+    }
+}
+
 TEST(Extenso, ReaisAndCentavos) {
     const Caso casos[] = {
         {0, "zero reais"},
@@ -41,20 +49,14 @@ TEST(Extenso, ReaisAndCentavos) {
         {17.999, "dezoito reais"},
     };
     core::Extenso extenso;
-    for (const auto& c : casos) {
-        extenso.SetValor(c.valor);
-        EXPECT_EQ(extenso.Texto(), c.texto) << c.valor;
-    }
+    Confere(extenso, casos);
 }
 
 TEST(Extenso, BlankCurrencyNamesSpellPlainNumbers) {
     core::Extenso extenso;
     extenso.Moeda = extenso.MoedaPlural = extenso.Centavo = extenso.CentavoPlural = "";
     const Caso casos[] = {{0, "zero"}, {21, "vinte e um"}, {1000, "mil"}, {16, "dezesseis"}, {2.5, "dois e cinquenta"}};
-    for (const auto& c : casos) {
-        extenso.SetValor(c.valor);
-        EXPECT_EQ(extenso.Texto(), c.texto) << c.valor;
-    }
+    Confere(extenso, casos);
 }
 
 TEST(Extenso, OtherCurrencyNamesAndTheLimit) {
@@ -65,6 +67,62 @@ TEST(Extenso, OtherCurrencyNamesAndTheLimit) {
     EXPECT_EQ(extenso.Texto(), "dois milhões de dólares e um centavo");
     extenso.SetValor(1e15);
     EXPECT_THROW(extenso.Texto(), core::Exception);
+}
+
+TEST(ExtensoEspanhol, GuaraniesAndCentimos) {
+    const Caso casos[] = {
+        {0, "cero guaraníes"},
+        {1, "un guaraní"},
+        {2, "dos guaraníes"},
+        {0.01, "un céntimo"},
+        {0.21, "veintiún céntimos"},
+        {1.05, "un guaraní con cinco céntimos"},
+        {15, "quince guaraníes"},
+        {16, "dieciséis guaraníes"},
+        {21, "veintiún guaraníes"},
+        {22, "veintidós guaraníes"},
+        {31, "treinta y un guaraníes"},
+        {45.5, "cuarenta y cinco guaraníes con cincuenta céntimos"},
+        {100, "cien guaraníes"},
+        {101, "ciento un guaraníes"},
+        {115, "ciento quince guaraníes"},
+        {500, "quinientos guaraníes"},
+        {777, "setecientos setenta y siete guaraníes"},
+        {999, "novecientos noventa y nueve guaraníes"},
+        {1000, "mil guaraníes"},
+        {1001, "mil un guaraníes"},
+        {1500, "mil quinientos guaraníes"},
+        {2000, "dos mil guaraníes"},
+        {21000, "veintiún mil guaraníes"},
+        {100000, "cien mil guaraníes"},
+        {101000, "ciento un mil guaraníes"},
+        {1000000, "un millón de guaraníes"},
+        {1000001, "un millón un guaraníes"},
+        {2500000, "dos millones quinientos mil guaraníes"},
+        {21000000, "veintiún millones de guaraníes"},
+        {1000000000, "mil millones de guaraníes"},
+        {1234567.89,
+         "un millón doscientos treinta y cuatro mil quinientos sesenta y siete guaraníes con ochenta y nueve céntimos"},
+        {2000000000000, "dos billones de guaraníes"},
+        {999999999999.99, "novecientos noventa y nueve mil novecientos noventa y nueve millones novecientos noventa y "
+                          "nueve mil novecientos noventa y nueve guaraníes con noventa y nueve céntimos"},
+        {3001000000000, "tres billones mil millones de guaraníes"},
+        {-3.5, "tres guaraníes con cincuenta céntimos"},
+        {17.999, "dieciocho guaraníes"},
+    };
+    core::ExtensoEspanhol extenso;
+    Confere(extenso, casos);
+}
+
+TEST(ExtensoEspanhol, PlainNumbersKeepTheirFullOneAndTheLimitHolds) {
+    core::ExtensoEspanhol extenso;
+    extenso.Moeda = extenso.MoedaPlural = extenso.Centavo = extenso.CentavoPlural = "";
+    const Caso casos[] = {{0, "cero"}, {1, "uno"}, {21, "veintiuno"}, {41, "cuarenta y uno"}, {21000, "veintiún mil"},
+                          {2.5, "dos con cincuenta"}};
+    Confere(extenso, casos);
+    extenso.SetValor(1e15);
+    EXPECT_THROW(extenso.Texto(), core::Exception);
+    EXPECT_THROW(core::NumeroPorExtensoEspanhol(-1), core::Exception);
 }
 
 }  // namespace

@@ -131,6 +131,43 @@ TEST(Focus, ExitHandlerThatRefocusesItsControlKeepsTheFocus) {
     EXPECT_EQ(w.form->ActiveControl(), w.edit2);
 }
 
+// An exit handler that sends the focus somewhere else runs once for that change, and the
+// focus ends where it sent it; the next change out of the control runs it again.
+TEST(Focus, ExitHandlerThatMovesTheFocusElsewhereRunsOnce) {
+    struct Case {
+        const char* what;
+        std::function<WinControl*(FocusWindow&)> target;
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"to the control Tab was going to", [](FocusWindow& w) -> WinControl* { return w.edit2; }, {"exit Edit1", "enter Edit2"}},
+        {"out of the panel", [](FocusWindow& w) -> WinControl* { return w.edit3; }, {"exit Edit1", "exit Panel1", "enter GroupBox1", "enter Edit3"}},
+        {"to the button", [](FocusWindow& w) -> WinControl* { return w.button; }, {"exit Edit1", "exit Panel1", "enter Button1"}},
+    };
+    for (const auto& c : cases) {
+        FocusWindow w;
+        w.TakeLog();
+        WinControl* target = c.target(w);
+        int saidas = 0;
+        w.edit1->OnExit = [&](Component*) {
+            ++saidas;
+            w.log.push_back("exit Edit1");
+            target->SetFocus();
+        };
+        EXPECT_TRUE(Dispatch::Key(*w.form, VK_TAB)) << c.what;
+        EXPECT_EQ(saidas, 1) << c.what;
+        EXPECT_EQ(w.TakeLog(), c.expected) << c.what;
+        EXPECT_EQ(w.form->ActiveControl(), target) << c.what;
+        EXPECT_TRUE(target->Focused()) << c.what;
+
+        w.edit1->SetFocus();
+        w.TakeLog();
+        EXPECT_TRUE(Dispatch::Key(*w.form, VK_TAB)) << c.what;
+        EXPECT_EQ(saidas, 2) << c.what << ": a later change runs it again";
+        EXPECT_EQ(w.form->ActiveControl(), target) << c.what;
+    }
+}
+
 TEST(Keys, EnterGoesThroughKeyPreviewAndCanMoveToTheNextControl) {
     WindowFixture w;
     auto* e1 = w.Add<Edit>("E1");

@@ -1,0 +1,10 @@
+-- Receivable titles as the collection-instructions window lists them: every column of the title
+-- with its species code and the payer's name (the title number for a title without client).
+CREATE VIEW ORVEX_FIN.V_TITULO_RECEBER AS
+  SELECT T.*, ET.CODIGO_ESPECIE, SUBSTR(NVL(C.RAZAO_SOCIAL, T.NUMERO_TITULO), 1, 40) DESCRICAO_TITULO
+    FROM ORVEX_FIN.TITULO_RECEBER T
+    LEFT JOIN ORVEX_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+    LEFT JOIN ORVEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE;
+
+-- REMESSA_BANCARIA 1: titles of the species travel in bank remittances.
+ALTER TABLE ORVEX_FIN.ESPECIE_TITULO ADD REMESSA_BANCARIA NUMBER(1) DEFAULT 0;
