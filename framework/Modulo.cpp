@@ -176,21 +176,12 @@ bool AbreJanelaRegistrada(const std::string& classe, bool Modal) {
     return false;
 }
 
-namespace {
-std::vector<std::pair<std::string, ProcedimentoImpressao>>& Procedimentos() {
-    static std::vector<std::pair<std::string, ProcedimentoImpressao>> procedimentos;
-    return procedimentos;
-}
-}  // namespace
-
 void RegistraProcedimentoImpressao(const std::string& nome, ProcedimentoImpressao procedimento) {
-    Procedimentos().emplace_back(nome, std::move(procedimento));
+    ProcedimentosImpressao<ui::Form&, double>::Modulo().Registra(nome, std::move(procedimento));
 }
 
 ProcedimentoImpressao ProcuraProcedimentoImpressao(const std::string& nome) {
-    for (const auto& p : Procedimentos())
-        if (!nome.empty() && p.first == nome) return p.second;
-    throw ErroCarregandoDll("erro tratado");
+    return ProcedimentosImpressao<ui::Form&, double>::Modulo().Procura(nome);
 }
 
 void ExibeFormulario(ui::Form* Form, bool Modal) {

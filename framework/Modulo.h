@@ -4,11 +4,11 @@
 // module separately, so every module has its own copy of these variables.
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/EstadoModulo.h"
+#include "framework/ProcedimentosImpressao.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Component.h"
 
@@ -69,11 +69,6 @@ bool AbreJanelaRegistrada(const std::string& classe, bool Modal);
 // Print procedures the module exports by name, as the configuration names them: each prints one
 // document from the print datasets of the window it is given.
 using ProcedimentoImpressao = std::function<void(ui::Form& janela, double chave)>;
-// A configured print procedure that the module does not export.
-class ErroCarregandoDll : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 void RegistraProcedimentoImpressao(const std::string& nome, ProcedimentoImpressao procedimento);
 // The procedure of that name; ErroCarregandoDll ("erro tratado") for an empty or unknown one.
 ProcedimentoImpressao ProcuraProcedimentoImpressao(const std::string& nome);

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/tests/AmbienteModulo.h"
 #include "framework/EstadoModulo.h"
+#include "framework/ProcedimentosImpressao.h"
+#include "framework/tests/AmbienteModulo.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
-#include "purchase/billing/ProcedimentosImpressao.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "purchase/billing/ProcedimentosImpressao.h"
+#include "framework/ProcedimentosImpressao.h"
 
 #include "framework/EstadoModulo.h"
 #include "platform/core/Text.h"

@@ -35,12 +35,14 @@ public:
     void Registra(const std::string& nome, Procedimento p) { procedimentos_[nome] = std::move(p); }
     void Remove(const std::string& nome) { procedimentos_.erase(nome); }
 
-    // Calls the procedure named exactly `nome`; an empty or unknown name raises ErroCarregandoDll.
-    void Chama(const std::string& nome, Args... args) const {
+    // The procedure named exactly `nome`; an empty or unknown name raises ErroCarregandoDll.
+    const Procedimento& Procura(const std::string& nome) const {
         auto it = nome.empty() ? procedimentos_.end() : procedimentos_.find(nome);
         if (it == procedimentos_.end() || !it->second) throw ErroCarregandoDll("erro tratado");
-        it->second(std::forward<Args>(args)...);
+        return it->second;
     }
+
+    void Chama(const std::string& nome, Args... args) const { Procura(nome)(std::forward<Args>(args)...); }
 
     // The guarded call of a print button: a procedure that cannot be resolved ends in the site's
     // message and false, so the handler goes on; what the procedure itself raises passes on.
