@@ -18,6 +18,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GridPackEditors.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Planner.h"
@@ -613,7 +614,10 @@ std::vector<ClassDef> BuildClasses() {
     add("TDBCheckBox", "TCustomCheckBox", Make<DBCheckBox>, std::move(checkBox));
     auto radio = DataAware<DBRadioGroup>();
     radio.push_back(Lines<DBRadioGroup>("Values", GroupValues));
+    auto cxRadio = radio;
     add("TDBRadioGroup", "TCustomRadioGroup", Make<DBRadioGroup>, std::move(radio));
+    // The grid pack's data-aware radio group is not a TDBRadioGroup by class name.
+    add("TcxDBRadioGroup", "TCustomRadioGroup", Make<cxDBRadioGroup>, std::move(cxRadio));
     add("TDBComboBox", "TCustomComboBox", Make<DBComboBox>, DataAware<DBComboBox>());
     auto lookup = DataAware<DBLookupComboBox>();
     lookup.push_back(Ref<DBLookupComboBox, db::DataSource>("ListSource", &DBLookupComboBox::ListSource,
@@ -656,7 +660,8 @@ std::vector<ClassDef> BuildClasses() {
          P<cxGridDBColumn>("Summary.FooterFormat", &cxGridDBColumn::FooterFormat, &cxGridDBColumn::SetFooterFormat),
          {"PropertiesClassName", SetColumnEditor, nullptr},
          {"Properties.ValueChecked", SetCheckedValue<&cxGridDBColumn::SetValueChecked>, nullptr},
-         {"Properties.ValueUnchecked", SetCheckedValue<&cxGridDBColumn::SetValueUnchecked>, nullptr}});
+         {"Properties.ValueUnchecked", SetCheckedValue<&cxGridDBColumn::SetValueUnchecked>, nullptr},
+         E<cxGridDBColumn>("Properties.OnValidate", &cxGridDBColumn::OnValidate)});
     add("TppViewer", "TWinControl", Make<ReportViewer>, {});
     add("TDBNavigator", "TPanel", Make<DBNavigator>,
         {Ref<DBNavigator, db::DataSource>("DataSource", &DBNavigator::GetDataSource, &DBNavigator::SetDataSource,
@@ -726,6 +731,13 @@ std::vector<ClassDef> BuildClasses() {
          {"AutoEdit",
           [](Component& c, const FormValue& v, LoadContext& ctx) {
               dynamic_cast<DataSourceComponent&>(c).o_.SetAutoEdit(Conv<bool>::From(v, ctx));
+          },
+          nullptr},
+         {"OnStateChange",
+          [](Component& c, const FormValue& v, LoadContext& ctx) {
+              if (v.kind != FormValue::Kind::Name) ctx.Fail("expected a handler name");
+              dynamic_cast<DataSourceComponent&>(c).o_.OnStateChange =
+                  ctx.Handler<decltype(db::DataSource::OnStateChange)>(v.text);
           },
           nullptr}});
     return k;

@@ -9,9 +9,11 @@ class Variant;
 }
 namespace db {
 class DataSet;
-}
+class DataSource;
+}  // namespace db
 namespace ui {
 class PageControl;
+class SpeedButton;
 class TabSheet;
 class WinControl;
 }  // namespace ui
@@ -31,6 +33,13 @@ T* Novo(ui::Component* owner, ui::WinControl* parent, const std::string& nome, c
 // A page of pc.
 ui::TabSheet* NovaPagina(ui::Component* owner, ui::PageControl* pc, const std::string& nome,
                          const std::string& caption);
+
+// Binds every data-aware control of the window that names a field but no data source to
+// fonte: the editors' descriptions cannot name the list's source, which lives in another window.
+void LigaLinha(ui::Component& janela, db::DataSource* fonte);
+
+// The search button right after a lookup field in its container (nullptr when none).
+ui::SpeedButton* BotaoAoLado(ui::Component* campo);
 
 // Inserting or editing.
 bool EmEdicao(const db::DataSet& d);
