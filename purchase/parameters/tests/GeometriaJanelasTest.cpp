@@ -84,4 +84,8 @@ TEST_F(AmbienteGrupoIcms, GroupListGroupEditorAndRuleEditorAreLaidOutForAPerson)
     NaRegraDemo(1, [&](TF_Grupo_Icms_Item& item) { EXPECT_LAID_OUT(item); });
 }
 
+TEST_F(AmbienteGrupoIcms, EveryFieldOfTheRuleEditorHasItsCaptionBesideIt) {
+    NaRegraDemo(1, [&](TF_Grupo_Icms_Item& item) { EXPECT_EQ(CamposSemRotulo(item), std::vector<std::string>{}); });
+}
+
 }  // namespace

@@ -37,16 +37,16 @@ TEST_F(CompanheirosRegraTest, ANewTaxTypeTakesTheNextOrderAfterTheStoredOnes) {
             Pagina(item, item.TabImpostoAgregado);
             pessoa.OnModal("F_Grupo_Icms_Item_Imposto", [&](ui::Form& f) {
                 auto& e = dynamic_cast<TF_Grupo_Icms_Item_Imposto&>(f);
-                EXPECT_EQ(item.Q_Imposto.FieldByName("ORDEM").AsInteger(), c.ordem);
-                EXPECT_EQ(item.Q_Imposto.FieldByName("ALIQUOTA").AsFloat(), 0);
+                EXPECT_EQ(item.Q_Imposto->FieldByName("ORDEM").AsInteger(), c.ordem);
+                EXPECT_EQ(item.Q_Imposto->FieldByName("ALIQUOTA").AsFloat(), 0);
                 ui::Dispatch::Type(*e.DBEdit1, "4");
                 ui::Dispatch::Focus(*e.DBEdit2);
-                EXPECT_EQ(item.Q_Imposto.FieldByName("DESCRICAO_TIPO_IMPOSTO").AsString(), "FECP");
+                EXPECT_EQ(item.Q_Imposto->FieldByName("DESCRICAO_TIPO_IMPOSTO").AsString(), "FECP");
                 ui::Dispatch::Type(*e.DBEdit2, "2");
                 ui::Dispatch::Click(*e.B_Grava);
             });
             ui::Dispatch::Click(*item.b_adiciona);
-            EXPECT_TRUE(item.Q_Imposto.Locate("CODIGO_TIPO_IMPOSTO", core::Variant(int64_t{4})));
+            EXPECT_TRUE(item.Q_Imposto->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(int64_t{4})));
         });
         EXPECT_EQ(Valor("SELECT ORDEM FROM ORVEX_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = 4 AND "
                         "SEQUENCIAL_ITEM_GRUPO_ICMS = " +
@@ -101,7 +101,7 @@ TEST_F(CompanheirosRegraTest, AnExcludedProductMustBelongToTheRuleGroup) {
             EXPECT_EQ(e.GetModalResult(), ui::mrNone);
             e.edtProduto->SelectAll();
             ui::Dispatch::Type(*e.edtProduto, "PIC01");
-            EXPECT_EQ(item.Q_ItemProdutosPauta.FieldByName("DESCRICAO_PRODUTO").AsString(), "Picanha");
+            EXPECT_EQ(item.Q_ItemProdutosPauta->FieldByName("DESCRICAO_PRODUTO").AsString(), "Picanha");
             ui::Dispatch::Click(*e.B_Grava);
         });
         ui::Dispatch::Click(*item.b_AdicionaProduto);
