@@ -10,13 +10,6 @@
 
 namespace montagem {
 
-ui::TabSheet* NovaPagina(ui::Component* owner, ui::PageControl* pc, const std::string& nome,
-                         const std::string& caption) {
-    auto* t = Novo<ui::TabSheet>(owner, pc, nome, caption);
-    t->SetPageControl(pc);
-    return t;
-}
-
 namespace {
 
 template <class C>

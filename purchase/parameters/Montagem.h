@@ -1,5 +1,5 @@
 #pragma once
-// What the parameters windows share to build their controls and read their rows.
+// What the parameters windows share to bind their controls and read their rows.
 #include <string>
 
 #include "platform/ui/Component.h"
@@ -12,27 +12,10 @@ class DataSet;
 class DataSource;
 }  // namespace db
 namespace ui {
-class PageControl;
 class SpeedButton;
-class TabSheet;
-class WinControl;
 }  // namespace ui
 
 namespace montagem {
-
-// A control owned by owner, named and placed in parent; the caption only when given.
-template <class T>
-T* Novo(ui::Component* owner, ui::WinControl* parent, const std::string& nome, const std::string& caption = "") {
-    auto* c = ui::Create<T>(owner);
-    c->SetName(nome);
-    c->SetParent(parent);
-    if (!caption.empty()) c->SetCaption(caption);
-    return c;
-}
-
-// A page of pc.
-ui::TabSheet* NovaPagina(ui::Component* owner, ui::PageControl* pc, const std::string& nome,
-                         const std::string& caption);
 
 // Binds every data-aware control of the window that names a field but no data source to
 // fonte: the editors' descriptions cannot name the list's source, which lives in another window.

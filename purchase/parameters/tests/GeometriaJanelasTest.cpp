@@ -16,6 +16,7 @@
 #include "purchase/parameters/GrupoIcms.h"
 #include "purchase/parameters/GrupoIcmsDetalhe.h"
 #include "purchase/parameters/GrupoIcmsItem.h"
+#include "purchase/parameters/GrupoIcmsItemBeneficioFiscal.h"
 #include "purchase/parameters/tests/AmbienteIcms.h"
 #include "purchase/parameters/tests/AmbienteParametros.h"
 
@@ -86,6 +87,19 @@ TEST_F(AmbienteGrupoIcms, GroupListGroupEditorAndRuleEditorAreLaidOutForAPerson)
 
 TEST_F(AmbienteGrupoIcms, EveryFieldOfTheRuleEditorHasItsCaptionBesideIt) {
     NaRegraDemo(1, [&](TF_Grupo_Icms_Item& item) { EXPECT_EQ(CamposSemRotulo(item), std::vector<std::string>{}); });
+}
+
+TEST_F(AmbienteGrupoIcms, BenefitEditorIsLaidOutWithACaptionBesideEveryField) {
+    NaRegraDemo(1, [&](TF_Grupo_Icms_Item& item) {
+        ASSERT_TRUE(ui::Dispatch::Act(*item.PageControl1,
+                                      [&] { item.PageControl1->SelectTab(item.TabS_BeneficioFiscal); }));
+        pessoa.OnModal("F_Grupo_Icms_Item_BeneficioFiscal", [&](ui::Form& f) {
+            EXPECT_LAID_OUT(f);
+            EXPECT_EQ(CamposSemRotulo(f), std::vector<std::string>{});
+            SaiSemGravar(f, dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(f).B_Sair);
+        });
+        ui::Dispatch::Click(*item.Spb_AdicionarBeneficioFiscal);
+    });
 }
 
 }  // namespace

@@ -186,6 +186,27 @@ TEST_F(BeneficioFiscalTest, PresumedCreditRateAndDuplicatesAreRefused) {
     EXPECT_EQ(Beneficios(), 2);
 }
 
+TEST_F(BeneficioFiscalTest, AnEarlierObservationOfTheSameBenefitReplacesTheTypedOne) {
+    Executa({"earlier benefit", 1, Completo(3), nullptr});
+    NaRegraDemo(1, [&](TF_Grupo_Icms_Item& item) {
+        Pagina(item, item.TabS_BeneficioFiscal);
+        pessoa.OnModal("F_Grupo_Icms_Item_BeneficioFiscal", [&](ui::Form& f) {
+            auto& e = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(f);
+            db::Query& b = e.Beneficio();
+            b.FieldByName("OBSERVACAO").SetAsString("Texto digitado agora");
+            pessoa.OnModal("F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais", [&](ui::Form& d) {
+                auto& anteriores = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais&>(d);
+                EXPECT_EQ(anteriores.Qr_Formulas->RecordCount(), 1);
+                ui::Dispatch::Click(*anteriores.B_Grava);
+            });
+            ui::Dispatch::Click(*e.B_SubstituirVariavelDados);
+            EXPECT_EQ(b.FieldByName("OBSERVACAO").AsString(), "Crédito presumido [VALOR_BENEFICIO]");
+            Sai(e, b, e.B_Sair);
+        });
+        ui::Dispatch::Click(*item.Spb_AdicionarBeneficioFiscal);
+    });
+}
+
 TEST_F(BeneficioFiscalTest, RetentionTitleFieldsAreCheckedOnlyWithPresumedCredit) {
     auto retencao = [this](const char* especie) {
         auto v = Completo(3);
