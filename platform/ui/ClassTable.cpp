@@ -105,6 +105,10 @@ ORVEX_ENUM(CheckBoxState, {"cbUnchecked", CheckBoxState::cbUnchecked}, {"cbCheck
 ORVEX_ENUM(SummaryKind, {"skNone", SummaryKind::skNone}, {"skSum", SummaryKind::skSum}, {"skMin", SummaryKind::skMin},
            {"skMax", SummaryKind::skMax}, {"skCount", SummaryKind::skCount}, {"skAverage", SummaryKind::skAverage})
 #undef ORVEX_ENUM
+template <>
+const EnumList<ButtonGlyph>& Names<ButtonGlyph>() {
+    return ButtonGlyphNames();
+}
 
 // Integer constants a description may write by name.
 const EnumList<int>& IntNames() {
@@ -554,7 +558,8 @@ std::vector<ClassDef> BuildClasses() {
         {P<SpeedButton>("Flat", &SpeedButton::Flat, &SpeedButton::SetFlat),
          P<SpeedButton>("Down", &SpeedButton::Down, &SpeedButton::SetDown),
          P<SpeedButton>("GroupIndex", &SpeedButton::GroupIndex, &SpeedButton::SetGroupIndex),
-         P<SpeedButton>("AllowAllUp", &SpeedButton::AllowAllUp, &SpeedButton::SetAllowAllUp)});
+         P<SpeedButton>("AllowAllUp", &SpeedButton::AllowAllUp, &SpeedButton::SetAllowAllUp),
+         P<SpeedButton>("Glyph", &SpeedButton::Glyph, &SpeedButton::SetGlyph)});
     add("TToolBar", "TWinControl", Make<ToolBar>,
         {P<ToolBar>("ShowCaptions", &ToolBar::ShowCaptions, &ToolBar::SetShowCaptions),
          P<ToolBar>("ButtonWidth", &ToolBar::ButtonWidth, &ToolBar::SetButtonWidth),
