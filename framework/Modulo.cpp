@@ -10,6 +10,7 @@
 #include "framework/Listagem.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaGlobal5Report.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"

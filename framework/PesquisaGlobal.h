@@ -183,4 +183,3 @@ protected:
     void AposPesquisa() override;
 };
 
-#include "framework/PesquisaGlobal5Report.h"

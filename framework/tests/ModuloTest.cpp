@@ -10,6 +10,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaGlobal5Report.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"

@@ -2,6 +2,7 @@
 
 #include "framework/Modulo.h"
 #include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaGlobal5Report.h"
 #include "framework/tests/AmbienteModulo.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"

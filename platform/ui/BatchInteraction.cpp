@@ -39,6 +39,8 @@ void OutlineControl(const Control& c, int depth, bool geometry, std::string& out
     } else if (!c.Caption().empty()) {
         line += " \"" + c.Caption() + "\"";
     }
+    if (const auto* s = dynamic_cast<const SpeedButton*>(&c); s && s->Glyph() != ButtonGlyph::glNone)
+        line += " <" + std::string(ButtonGlyphName(s->Glyph())) + ">";
     if (geometry) {
         line += " @" + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " + std::to_string(c.Width()) +
                 "x" + std::to_string(c.Height());

@@ -18,6 +18,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GridPackEditors.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Planner.h"
@@ -104,6 +105,10 @@ ORVEX_ENUM(CheckBoxState, {"cbUnchecked", CheckBoxState::cbUnchecked}, {"cbCheck
 ORVEX_ENUM(SummaryKind, {"skNone", SummaryKind::skNone}, {"skSum", SummaryKind::skSum}, {"skMin", SummaryKind::skMin},
            {"skMax", SummaryKind::skMax}, {"skCount", SummaryKind::skCount}, {"skAverage", SummaryKind::skAverage})
 #undef ORVEX_ENUM
+template <>
+const EnumList<ButtonGlyph>& Names<ButtonGlyph>() {
+    return ButtonGlyphNames();
+}
 
 // Integer constants a description may write by name.
 const EnumList<int>& IntNames() {
@@ -554,7 +559,8 @@ std::vector<ClassDef> BuildClasses() {
         {P<SpeedButton>("Flat", &SpeedButton::Flat, &SpeedButton::SetFlat),
          P<SpeedButton>("Down", &SpeedButton::Down, &SpeedButton::SetDown),
          P<SpeedButton>("GroupIndex", &SpeedButton::GroupIndex, &SpeedButton::SetGroupIndex),
-         P<SpeedButton>("AllowAllUp", &SpeedButton::AllowAllUp, &SpeedButton::SetAllowAllUp)});
+         P<SpeedButton>("AllowAllUp", &SpeedButton::AllowAllUp, &SpeedButton::SetAllowAllUp),
+         P<SpeedButton>("Glyph", &SpeedButton::Glyph, &SpeedButton::SetGlyph)});
     add("TToolBar", "TWinControl", Make<ToolBar>,
         {P<ToolBar>("ShowCaptions", &ToolBar::ShowCaptions, &ToolBar::SetShowCaptions),
          P<ToolBar>("ButtonWidth", &ToolBar::ButtonWidth, &ToolBar::SetButtonWidth),
@@ -614,7 +620,10 @@ std::vector<ClassDef> BuildClasses() {
     add("TDBCheckBox", "TCustomCheckBox", Make<DBCheckBox>, std::move(checkBox));
     auto radio = DataAware<DBRadioGroup>();
     radio.push_back(Lines<DBRadioGroup>("Values", GroupValues));
+    auto cxRadio = radio;
     add("TDBRadioGroup", "TCustomRadioGroup", Make<DBRadioGroup>, std::move(radio));
+    // The grid pack's data-aware radio group is not a TDBRadioGroup by class name.
+    add("TcxDBRadioGroup", "TCustomRadioGroup", Make<cxDBRadioGroup>, std::move(cxRadio));
     add("TDBComboBox", "TCustomComboBox", Make<DBComboBox>, DataAware<DBComboBox>());
     auto lookup = DataAware<DBLookupComboBox>();
     lookup.push_back(Ref<DBLookupComboBox, db::DataSource>("ListSource", &DBLookupComboBox::ListSource,
@@ -659,7 +668,8 @@ std::vector<ClassDef> BuildClasses() {
          E<cxGridDBColumn>("Properties.OnValidate", &cxGridDBColumn::OnValidate),
          E<cxGridDBColumn>("Properties.OnButtonClick", &cxGridDBColumn::OnButtonClick),
          {"Properties.ValueChecked", SetCheckedValue<&cxGridDBColumn::SetValueChecked>, nullptr},
-         {"Properties.ValueUnchecked", SetCheckedValue<&cxGridDBColumn::SetValueUnchecked>, nullptr}});
+         {"Properties.ValueUnchecked", SetCheckedValue<&cxGridDBColumn::SetValueUnchecked>, nullptr},
+         E<cxGridDBColumn>("Properties.OnValidate", &cxGridDBColumn::OnValidate)});
     add("TppViewer", "TWinControl", Make<ReportViewer>, {});
     add("TDBNavigator", "TPanel", Make<DBNavigator>,
         {Ref<DBNavigator, db::DataSource>("DataSource", &DBNavigator::GetDataSource, &DBNavigator::SetDataSource,
@@ -729,6 +739,13 @@ std::vector<ClassDef> BuildClasses() {
          {"AutoEdit",
           [](Component& c, const FormValue& v, LoadContext& ctx) {
               dynamic_cast<DataSourceComponent&>(c).o_.SetAutoEdit(Conv<bool>::From(v, ctx));
+          },
+          nullptr},
+         {"OnStateChange",
+          [](Component& c, const FormValue& v, LoadContext& ctx) {
+              if (v.kind != FormValue::Kind::Name) ctx.Fail("expected a handler name");
+              dynamic_cast<DataSourceComponent&>(c).o_.OnStateChange =
+                  ctx.Handler<decltype(db::DataSource::OnStateChange)>(v.text);
           },
           nullptr}});
     return k;

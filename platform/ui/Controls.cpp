@@ -46,6 +46,23 @@ void Button::DefaultKeyPress(Char& key) {
     }
 }
 
+const std::vector<std::pair<std::string_view, ButtonGlyph>>& ButtonGlyphNames() {
+    using G = ButtonGlyph;
+    static const std::vector<std::pair<std::string_view, ButtonGlyph>> l{
+        {"glNone", G::glNone},           {"glSearch", G::glSearch},   {"glAdd", G::glAdd},
+        {"glDelete", G::glDelete},       {"glEdit", G::glEdit},       {"glOpen", G::glOpen},
+        {"glFirst", G::glFirst},         {"glPrior", G::glPrior},     {"glNext", G::glNext},
+        {"glLast", G::glLast},           {"glSelectAll", G::glSelectAll},
+        {"glSelectNone", G::glSelectNone}, {"glInvert", G::glInvert},   {"glRun", G::glRun}};
+    return l;
+}
+
+std::string_view ButtonGlyphName(ButtonGlyph g) {
+    for (const auto& [name, glyph] : ButtonGlyphNames())
+        if (glyph == g) return name;
+    return {};
+}
+
 void SpeedButton::Click() {
     if (groupIndex_ != 0) {
         if (down_ && allowAllUp_) {

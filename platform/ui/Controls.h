@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -138,6 +140,16 @@ public:
     ORVEX_CLASS("TBitBtn", Button)
 };
 
+// The pictures a speed button can show, drawn by the front end; a button without caption
+// needs one so a clerk knows what it does.
+enum class ButtonGlyph {
+    glNone, glSearch, glAdd, glDelete, glEdit, glOpen,
+    glFirst, glPrior, glNext, glLast, glSelectAll, glSelectNone, glInvert, glRun
+};
+// Each glyph's name as descriptions and outlines write it.
+const std::vector<std::pair<std::string_view, ButtonGlyph>>& ButtonGlyphNames();
+std::string_view ButtonGlyphName(ButtonGlyph g);
+
 class SpeedButton : public GraphicControl {
 public:
     explicit SpeedButton(Component* owner) : GraphicControl(owner) {}
@@ -150,9 +162,12 @@ public:
     void SetAllowAllUp(bool v) { allowAllUp_ = v; }
     bool Flat() const { return flat_; }
     void SetFlat(bool v) { flat_ = v; }
+    ButtonGlyph Glyph() const { return glyph_; }
+    void SetGlyph(ButtonGlyph g) { glyph_ = g; }
     void Click() override;
 
 private:
+    ButtonGlyph glyph_ = ButtonGlyph::glNone;
     bool down_ = false;
     int groupIndex_ = 0;
     bool allowAllUp_ = false;

@@ -5,7 +5,9 @@
 // species group, users allowed to change weighings, termite products) write their rows
 // by themselves.
 #include <string>
+#include <vector>
 
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Types.h"
 
 namespace db {
@@ -331,10 +333,14 @@ public:
     // "Local Impressão Etiqueta Rastreabilidade" is shown only for the final classification
     // before the slaughter weighing.
     void HabilitaLocalImpressaoRastreado();
+    // The badge size goes to the row as it changes.
+    void dbseTamanhoCrachaChange(ui::Component* Sender);
 
 protected:
-    // Builds the tab's controls inside aba (called by the editor's constructor).
-    void MontaAbaAbate(ui::TabSheet* aba);
+    // The handlers the editor's description names on the tab's components.
+    static std::vector<ui::HandlerTable::Entry> Manipuladores();
+    // Finds the tab's components in the editor after its description is loaded.
+    void LigaAbaAbate(ui::Component& janela);
     // The tab's show steps, after the editor's own (called by the editor's FormShow): the
     // lists and grids reopened for the row's company, the alter-mode locking of "Geral"'s
     // upper panel, "Escala", "Rastreabilidade" and "Estoque" with their exceptions, and the

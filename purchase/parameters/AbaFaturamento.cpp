@@ -26,21 +26,6 @@ namespace {
 
 using Janela_t = EditorParametros;
 
-template <class T>
-T* Novo(ui::Component* owner, ui::WinControl* parent, const std::string& nome, const std::string& caption = "") {
-    auto* c = ui::Create<T>(owner);
-    c->SetName(nome);
-    c->SetParent(parent);
-    if (!caption.empty()) c->SetCaption(caption);
-    return c;
-}
-
-ui::TabSheet* Pagina(ui::Component* owner, ui::PageControl* pc, const std::string& nome, const std::string& caption) {
-    auto* t = Novo<ui::TabSheet>(owner, pc, nome, caption);
-    t->SetPageControl(pc);
-    return t;
-}
-
 bool EmEdicao(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
@@ -128,700 +113,230 @@ struct MensagensTipoImposto {
 
 }  // namespace
 
-struct AbaFaturamento::Proprios {
-    db::Query naturezas, fundeinfraCategoria, fundeinfraFornecedor, tfsa, pesquisaTipo, fundesa, usuariosFrete;
-    db::UpdateSql updNaturezas, updFundeinfraCategoria, updFundeinfraFornecedor, updTfsa, updFundesa;
-    db::DataSource dsNaturezas{&naturezas}, dsFundeinfraCategoria{&fundeinfraCategoria},
-        dsFundeinfraFornecedor{&fundeinfraFornecedor}, dsTfsa{&tfsa}, dsPesquisaTipo{&pesquisaTipo},
-        dsFundesa{&fundesa}, dsUsuariosFrete{&usuariosFrete};
-};
-
-AbaFaturamento::AbaFaturamento(EditorParametros& editor)
-    : editor_(editor), proprios_(std::make_unique<Proprios>()) {}
+AbaFaturamento::AbaFaturamento(EditorParametros& editor) : editor_(editor) {}
 
 AbaFaturamento::~AbaFaturamento() = default;
 
-// ---------------------------------------------------------------- building the tab
+std::vector<ui::HandlerTable::Entry> AbaFaturamento::Manipuladores() {
+    using A = AbaFaturamento;
+    return {
+        ui::On("PageControl3Change", &A::PageControl3Change),
+        ui::On("PgCFunruralChange", &A::PgCFunruralChange),
+        ui::On("b_ObjetoCustoClick", &A::b_ObjetoCustoClick),
+        ui::On("DBEdit3Exit", &A::DBEdit3Exit),
+        ui::On("DBEdit3KeyDown", &A::DBEdit3KeyDown),
+        ui::On("b_GrupoIcmsClick", &A::b_GrupoIcmsClick),
+        ui::On("DBEdit28Exit", &A::DBEdit28Exit),
+        ui::On("DBEdit28KeyDown", &A::DBEdit28KeyDown),
+        ui::On("b_cad_icmsClick", &A::b_cad_icmsClick),
+        ui::On("b_UnidadeMedidaNotaEntradaClick", &A::b_UnidadeMedidaNotaEntradaClick),
+        ui::On("DBEditUnidadeMedidaNotaEntradaExit", &A::DBEditUnidadeMedidaNotaEntradaExit),
+        ui::On("DBEditUnidadeMedidaNotaEntradaKeyDown", &A::DBEditUnidadeMedidaNotaEntradaKeyDown),
+        ui::On("chkUtilizaDescontoPesoClick", &A::chkUtilizaDescontoPesoClick),
+        ui::On("chkUtilizaValidadeOCClick", &A::chkUtilizaValidadeOCClick),
+        ui::On("dbtTipoImpostoFunruralExit", &A::dbtTipoImpostoFunruralExit),
+        ui::On("b_TipoFunruralClick", &A::b_TipoFunruralClick),
+        ui::On("dbtTipoImpostoFunruralKeyDown", &A::dbtTipoImpostoFunruralKeyDown),
+        ui::On("DBEdit9Exit", &A::DBEdit9Exit),
+        ui::On("SpeedButton8Click", &A::SpeedButton8Click),
+        ui::On("DBEdit9KeyDown", &A::DBEdit9KeyDown),
+        ui::On("bAdicionaVariavelFolhaClick", &A::bAdicionaVariavelFolhaClick),
+        ui::On("bAdicionaVariavelReceitaClick", &A::bAdicionaVariavelReceitaClick),
+        ui::On("edtFUNRURAL_PF_CONTRIBUICAOExit", &A::edtFUNRURAL_PF_CONTRIBUICAOExit),
+        ui::On("edtFUNRURAL_PJ_CONTRIBUICAOExit", &A::edtFUNRURAL_PJ_CONTRIBUICAOExit),
+        ui::On("edtTipoImpostoPrevidenciaExit", &A::edtTipoImpostoPrevidenciaExit),
+        ui::On("btnTipoImpostoPrevidenciaClick", &A::btnTipoImpostoPrevidenciaClick),
+        ui::On("edtTipoImpostoPrevidenciaKeyDown", &A::edtTipoImpostoPrevidenciaKeyDown),
+        ui::On("edtTipoImpostoGilratExit", &A::edtTipoImpostoGilratExit),
+        ui::On("btnTipoImpostoGilratClick", &A::btnTipoImpostoGilratClick),
+        ui::On("edtTipoImpostoGilratKeyDown", &A::edtTipoImpostoGilratKeyDown),
+        ui::On("edtTipoImpostoSENARExit", &A::edtTipoImpostoSENARExit),
+        ui::On("btnTipoImpostoSENARClick", &A::btnTipoImpostoSENARClick),
+        ui::On("edtTipoImpostoSENARKeyDown", &A::edtTipoImpostoSENARKeyDown),
+        ui::On("chkDescontarFundepecClick", &A::chkDescontarFundepecClick),
+        ui::On("edtTipoImpostoFundepecExit", &A::edtTipoImpostoFundepecExit),
+        ui::On("btnTipoImpostoFundepecClick", &A::btnTipoImpostoFundepecClick),
+        ui::On("edtTipoImpostoFundepecKeyDown", &A::edtTipoImpostoFundepecKeyDown),
+        ui::On("ckbDescontarFundeinfraClick", &A::ckbDescontarFundeinfraClick),
+        ui::On("edtTipoImpostoFundeinfraExit", &A::edtTipoImpostoFundeinfraExit),
+        ui::On("btnTipoImpostoFundeinfraClick", &A::btnTipoImpostoFundeinfraClick),
+        ui::On("edtTipoImpostoFundeinfraKeyDown", &A::edtTipoImpostoFundeinfraKeyDown),
+        ui::On("btnInsertCategoriaEntradaClick", &A::btnInsertCategoriaEntradaClick),
+        ui::On("btnDeleteCategoriaEntradaClick", &A::btnDeleteCategoriaEntradaClick),
+        ui::On("btnInsertFornecedorClick", &A::btnInsertFornecedorClick),
+        ui::On("btnDeleteFornecedorClick", &A::btnDeleteFornecedorClick),
+        ui::On("Q_Fundeinfra_CategoriaAfterInsert", &A::Q_Fundeinfra_CategoriaAfterInsert),
+        ui::On("Q_Fundeinfra_CategoriaAfterPost", &A::Q_Fundeinfra_CategoriaAfterPost),
+        ui::On("Q_Fundeinfra_CategoriaAfterDelete", &A::Q_Fundeinfra_CategoriaAfterDelete),
+        ui::On("Q_Fundeinfra_CategoriaAfterScroll", &A::Q_Fundeinfra_CategoriaAfterScroll),
+        ui::On("Q_Fundeinfra_FornecedorAfterInsert", &A::Q_Fundeinfra_FornecedorAfterInsert),
+        ui::On("Q_Fundeinfra_FornecedorAfterPost", &A::Q_Fundeinfra_FornecedorAfterPost),
+        ui::On("Q_Fundeinfra_FornecedorAfterDelete", &A::Q_Fundeinfra_FornecedorAfterDelete),
+        ui::On("Q_Fundeinfra_FornecedorAfterScroll", &A::Q_Fundeinfra_FornecedorAfterScroll),
+        ui::On("DBCheckBoxFundesaCalcularClick", &A::DBCheckBoxFundesaCalcularClick),
+        ui::On("bFundesaIndiceClick", &A::bFundesaIndiceClick),
+        ui::On("DBEditFundesaIndiceExit", &A::DBEditFundesaIndiceExit),
+        ui::On("DBEditFundesaIndiceKeyDown", &A::DBEditFundesaIndiceKeyDown),
+        ui::On("bFundesaTipoImpostoClick", &A::bFundesaTipoImpostoClick),
+        ui::On("DBEditFundesaTipoImpostoExit", &A::DBEditFundesaTipoImpostoExit),
+        ui::On("DBEditFundesaTipoImpostoKeyDown", &A::DBEditFundesaTipoImpostoKeyDown),
+        ui::On("bfundesaGrupoEspecieClick", &A::bfundesaGrupoEspecieClick),
+        ui::On("SpeedButton24Click", &A::SpeedButton24Click),
+        ui::On("SpeedButton25Click", &A::SpeedButton25Click),
+        ui::On("Q_FundesaAfterOpen", &A::Q_FundesaAfterOpen),
+        ui::On("Q_FundesaAfterInsert", &A::Q_FundesaAfterInsert),
+        ui::On("Q_FundesaBeforePost", &A::Q_FundesaBeforePost),
+        ui::On("Q_FundesaAfterPost", &A::Q_FundesaAfterPost),
+        ui::On("Q_FundesaAfterDelete", &A::Q_FundesaAfterDelete),
+        ui::On("DBCheckBoxUtilizaTFSAClick", &A::DBCheckBoxUtilizaTFSAClick),
+        ui::On("SpeedButtonOcorrenciaClick", &A::SpeedButtonOcorrenciaClick),
+        ui::On("DBEditOcorrenciaExit", &A::DBEditOcorrenciaExit),
+        ui::On("DBEditOcorrenciaKeyDown", &A::DBEditOcorrenciaKeyDown),
+        ui::On("SpeedButtonMoedaClick", &A::SpeedButtonMoedaClick),
+        ui::On("DBEditMoedaExit", &A::DBEditMoedaExit),
+        ui::On("DBEditMoedaKeyDown", &A::DBEditMoedaKeyDown),
+        ui::On("b_AdicionaClick", &A::b_AdicionaClick),
+        ui::On("b_ExcluiClick", &A::b_ExcluiClick),
+        ui::On("cxGridTFSADBTableView1Column1PropertiesButtonClick", &A::cxGridTFSADBTableView1Column1PropertiesButtonClick),
+        ui::On("Q_TFSAAfterOpen", &A::Q_TFSAAfterOpen),
+        ui::On("Q_TFSAAfterInsert", &A::Q_TFSAAfterInsert),
+        ui::On("Q_TFSABeforePost", &A::Q_TFSABeforePost),
+        ui::On("Q_TFSAAfterPost", &A::Q_TFSAAfterPost),
+        ui::On("Q_TFSAAfterDelete", &A::Q_TFSAAfterDelete),
+        ui::On("b_CategoriaPrazoClick", &A::b_CategoriaPrazoClick),
+        ui::On("DBEdit6Exit", &A::DBEdit6Exit),
+        ui::On("DBEdit6KeyDown", &A::DBEdit6KeyDown),
+        ui::On("b_CategoriaVistaClick", &A::b_CategoriaVistaClick),
+        ui::On("DBEdit7Exit", &A::DBEdit7Exit),
+        ui::On("DBEdit7KeyDown", &A::DBEdit7KeyDown),
+        ui::On("b_NaturezaDentroEstadoClick", &A::b_NaturezaDentroEstadoClick),
+        ui::On("DBEdit4Exit", &A::DBEdit4Exit),
+        ui::On("DBEdit4KeyDown", &A::DBEdit4KeyDown),
+        ui::On("b_NaturezaForaEstadoClick", &A::b_NaturezaForaEstadoClick),
+        ui::On("DBEdit5Exit", &A::DBEdit5Exit),
+        ui::On("DBEdit5KeyDown", &A::DBEdit5KeyDown),
+        ui::On("b_CategoriaComplementoClick", &A::b_CategoriaComplementoClick),
+        ui::On("DBEdit2Exit", &A::DBEdit2Exit),
+        ui::On("DBEdit2KeyDown", &A::DBEdit2KeyDown),
+        ui::On("b_NaturezaDevDentroEstadoClick", &A::b_NaturezaDevDentroEstadoClick),
+        ui::On("DBEdit31Exit", &A::DBEdit31Exit),
+        ui::On("DBEdit31KeyDown", &A::DBEdit31KeyDown),
+        ui::On("b_NaturezaDevForaEstadoClick", &A::b_NaturezaDevForaEstadoClick),
+        ui::On("DBEdit32Exit", &A::DBEdit32Exit),
+        ui::On("DBEdit32KeyDown", &A::DBEdit32KeyDown),
+        ui::On("b_CategoriaDevEntradaClick", &A::b_CategoriaDevEntradaClick),
+        ui::On("DBEdit29Exit", &A::DBEdit29Exit),
+        ui::On("DBEdit29KeyDown", &A::DBEdit29KeyDown),
+        ui::On("b_CategoriaDevSaidaClick", &A::b_CategoriaDevSaidaClick),
+        ui::On("DBEdit30Exit", &A::DBEdit30Exit),
+        ui::On("DBEdit30KeyDown", &A::DBEdit30KeyDown),
+        ui::On("chkNomenclaturaPadraoClick", &A::chkNomenclaturaPadraoClick),
+        ui::On("chkNomenclaturaPadraoExit", &A::chkNomenclaturaPadraoExit),
+        ui::On("Q_Paramentros_Natureza_OperacaoAfterInsert", &A::Q_Paramentros_Natureza_OperacaoAfterInsert),
+        ui::On("Q_Paramentros_Natureza_OperacaoBeforePost", &A::Q_Paramentros_Natureza_OperacaoBeforePost),
+        ui::On("Q_Paramentros_Natureza_OperacaoAfterPost", &A::Q_Paramentros_Natureza_OperacaoAfterPost),
+        ui::On("Q_Paramentros_Natureza_OperacaoAfterDelete", &A::Q_Paramentros_Natureza_OperacaoAfterDelete),
+        ui::On("DS_Paramentros_Natureza_OperacaoStateChange", &A::DS_Paramentros_Natureza_OperacaoStateChange),
+        ui::On("cxGrid2DBTableView1Column1PropertiesButtonClick", &A::cxGrid2DBTableView1Column1PropertiesButtonClick),
+        ui::On("cxGrid2DBTableView1Column1PropertiesValidate", &A::cxGrid2DBTableView1Column1PropertiesValidate),
+        ui::On("cxGrid2DBTableView1Column2PropertiesButtonClick", &A::cxGrid2DBTableView1Column2PropertiesButtonClick),
+        ui::On("cxGrid2DBTableView1Column3PropertiesButtonClick", &A::cxGrid2DBTableView1Column3PropertiesButtonClick),
+        ui::On("SpeedButton17Click", &A::SpeedButton17Click),
+        ui::On("SpeedButton18Click", &A::SpeedButton18Click),
+        ui::On("SpeedButton19Click", &A::SpeedButton19Click),
+        ui::On("chkSomaDevolucaoNotaEntradaClick", &A::chkSomaDevolucaoNotaEntradaClick),
+        ui::On("b_OcorrenciaAcertoClick", &A::b_OcorrenciaAcertoClick),
+        ui::On("DBEdit37Exit", &A::DBEdit37Exit),
+        ui::On("DBEdit37KeyDown", &A::DBEdit37KeyDown),
+        ui::On("b_EmpresaCobrancaClick", &A::b_EmpresaCobrancaClick),
+        ui::On("DBEdit16Exit", &A::DBEdit16Exit),
+        ui::On("DBEdit16KeyDown", &A::DBEdit16KeyDown),
+        ui::On("chkImprimeDespesasAcessoriasClick", &A::chkImprimeDespesasAcessoriasClick),
+        ui::On("DBChk_AnimaisMortosClick", &A::DBChk_AnimaisMortosClick),
+        ui::On("b_DestinoClick", &A::b_DestinoClick),
+        ui::On("DBEditDestinoExit", &A::DBEditDestinoExit),
+        ui::On("DBEditDestinoKeyDown", &A::DBEditDestinoKeyDown),
+        ui::On("b_QualidadeClick", &A::b_QualidadeClick),
+        ui::On("DBEditQualidadeExit", &A::DBEditQualidadeExit),
+        ui::On("DBEditQualidadeKeyDown", &A::DBEditQualidadeKeyDown),
+        ui::On("b_DestinoSequestroClick", &A::b_DestinoSequestroClick),
+        ui::On("edtDestinoSequestroExit", &A::edtDestinoSequestroExit),
+        ui::On("edtDestinoSequestroKeyDown", &A::edtDestinoSequestroKeyDown),
+        ui::On("b_QualidadeSequestroClick", &A::b_QualidadeSequestroClick),
+        ui::On("edtQualidadeSequestroExit", &A::edtQualidadeSequestroExit),
+        ui::On("edtQualidadeSequestroKeyDown", &A::edtQualidadeSequestroKeyDown),
+        ui::On("chkUtilizaBonificacaoRCMClick", &A::chkUtilizaBonificacaoRCMClick),
+        ui::On("chkUtilizaPermissaoValorAdicionalFreteClick", &A::chkUtilizaPermissaoValorAdicionalFreteClick),
+        ui::On("btnIncluiUsuarioCCEClick", &A::btnIncluiUsuarioCCEClick),
+        ui::On("btnExcluiUsuarioCCEClick", &A::btnExcluiUsuarioCCEClick)};
+}
 
-void AbaFaturamento::MontaAbaFaturamento(ui::TabSheet* aba) {
-    Janela_t& J = Janela();
-    ui::Component* dono = J.Dono();
-    db::DataSource* ds = J.Fonte();
-    Proprios& p = *proprios_;
-
-    auto edit = [&](ui::WinControl* pai, const std::string& nome, const std::string& campo) {
-        auto* e = Novo<ui::DBEdit>(dono, pai, nome);
-        e->SetDataSource(ds);
-        e->SetDataField(campo);
-        return e;
-    };
-    auto texto = [&](ui::WinControl* pai, const std::string& nome, const std::string& campo) {
-        auto* t = Novo<ui::DBText>(dono, pai, nome);
-        t->SetDataSource(ds);
-        t->SetDataField(campo);
-        return t;
-    };
-    auto caixa = [&](ui::WinControl* pai, const std::string& nome, const std::string& caption,
-                     const std::string& campo) {
-        auto* c = Novo<ui::DBCheckBox>(dono, pai, nome, caption);
-        c->SetDataSource(ds);
-        c->SetDataField(campo);
-        c->SetValueChecked("1");
-        c->SetValueUnchecked("0");
-        return c;
-    };
-    auto radio = [&](ui::WinControl* pai, const std::string& nome, const std::string& caption, const std::string& campo,
-                     std::vector<std::pair<std::string, std::string>> itens, int colunas) {
-        auto* r = Novo<ui::DBRadioGroup>(dono, pai, nome, caption);
-        r->SetDataSource(ds);
-        r->SetDataField(campo);
-        core::StringList textos, valores;
-        for (auto& [valor, rotulo] : itens) {
-            valores.Add(valor);
-            textos.Add(rotulo);
-        }
-        r->SetItems(textos);
-        r->SetValues(valores);
-        r->SetColumns(colunas);
-        return r;
-    };
-    auto botao = [&](ui::WinControl* pai, const std::string& nome, void (AbaFaturamento::*h)(ui::Component*)) {
-        auto* b = Novo<ui::SpeedButton>(dono, pai, nome);
-        b->OnClick = [this, h](ui::Component* s) { (this->*h)(s); };
-        return b;
-    };
-    using Tecla = void (AbaFaturamento::*)(ui::Component*, ui::Word&, ui::ShiftState);
-    using Saida = void (AbaFaturamento::*)(ui::Component*);
-    // A lookup field: edit box, search button and description.
-    auto pesquisa = [&](ui::WinControl* pai, ui::DBEdit*& e, const std::string& nomeEdit, const std::string& campo,
-                        ui::SpeedButton*& b, const std::string& nomeBotao, Saida clique, ui::DBText*& t,
-                        const std::string& nomeTexto, const std::string& descricao, Saida saida, Tecla tecla) {
-        e = edit(pai, nomeEdit, campo);
-        e->OnExit = [this, saida](ui::Component* s) { (this->*saida)(s); };
-        e->OnKeyDown = [this, tecla](ui::Component* s, ui::Word& k, ui::ShiftState sh) { (this->*tecla)(s, k, sh); };
-        b = botao(pai, nomeBotao, clique);
-        t = texto(pai, nomeTexto, descricao);
-    };
-    auto grupo = [&](ui::WinControl* pai, const std::string& nome, const std::string& caption) {
-        return Novo<ui::GroupBox>(dono, pai, nome, caption);
-    };
-    auto preparaQuery = [](db::Query& q, const std::string& nome, const std::string& sql, db::UpdateSql* upd) {
-        q.SetName(nome);
-        q.SetDatabaseName("Data_Base");
-        q.SQL().Add(sql);
-        if (upd) {
-            q.SetCachedUpdates(true);
-            q.SetUpdateObject(upd);
-        }
-    };
-
-    // ---- the tab's page tree
-    Panel3 = Novo<ui::Panel>(dono, aba, "Panel3");
-    Panel3->SetAlign(ui::Align::alTop);
-    PageControl3 = Novo<ui::PageControl>(dono, aba, "PageControl3");
-    PageControl3->SetAlign(ui::Align::alClient);
-    tsFunrural = Pagina(dono, PageControl3, "tsFunrural", "Funrural");
-    tsFundepec = Pagina(dono, PageControl3, "tsFundepec", "Fundepec");
-    tsFundeinfra = Pagina(dono, PageControl3, "tsFundeinfra", "Fundeinfra");
-    tsTituloPagar = Pagina(dono, PageControl3, "tsTituloPagar", "Título a Pagar");
-    tsNaturezaOperacaoCategoria =
-        Pagina(dono, PageControl3, "tsNaturezaOperacaoCategoria", "Natureza da Operação / Categoria");
-    tsTFSA = Pagina(dono, PageControl3, "tsTFSA", "TFSA");
-    tsDespesasAcessorias = Pagina(dono, PageControl3, "tsDespesasAcessorias", "Despesas Acessórias (ICMS Origem)");
-    tsAnimaisMortos = Pagina(dono, PageControl3, "tsAnimaisMortos", "Animais Mortos");
-    tsBonificacao = Pagina(dono, PageControl3, "tsBonificacao", "Bonificação");
-    tsFechamentoFrete = Pagina(dono, PageControl3, "tsFechamentoFrete", "Fechamento Frete");
-    tsFundesa = Pagina(dono, PageControl3, "tsFundesa", "Fundesa");
-    PageControl3->SetActivePage(tsFunrural);
-    PageControl3->OnChange = [this](ui::Component* s) { PageControl3Change(s); };
-
-    PgCFunrural = Novo<ui::PageControl>(dono, tsFunrural, "PgCFunrural");
-    tsFunruralGeral = Pagina(dono, PgCFunrural, "tsFunruralGeral", "Geral");
-    tsDadosAdicionaisDanfe = Pagina(dono, PgCFunrural, "tsDadosAdicionaisDanfe", "Dados Adicionais Danfe");
-    tsComposicaoAliquota = Pagina(dono, PgCFunrural, "tsComposicaoAliquota", "Composição Alíquota");
-    PgCFunrural->SetActivePage(tsFunruralGeral);
-    PgCFunrural->OnChange = [this](ui::Component* s) { PgCFunruralChange(s); };
-    PgCObsFunruralDanfe = Novo<ui::PageControl>(dono, tsDadosAdicionaisDanfe, "PgCObsFunruralDanfe");
-    tsContribuicaoFolha =
-        Pagina(dono, PgCObsFunruralDanfe, "tsContribuicaoFolha", "Contribuição incidente pela Folha Pagamento");
-    tsContribuicaoReceita = Pagina(dono, PgCObsFunruralDanfe, "tsContribuicaoReceita",
-                                   "Contribuição incidente pela Receita Comercialização");
-    PgCObsFunruralDanfe->SetActivePage(tsContribuicaoFolha);
-
-    pgcFundeinfra = Novo<ui::PageControl>(dono, tsFundeinfra, "pgcFundeinfra");
-    tsFundeinfraCategoria = Pagina(dono, pgcFundeinfra, "tsFundeinfraCategoria", " Categoria Entrada ");
-    tsFundeinfraFornecedor = Pagina(dono, pgcFundeinfra, "tsFundeinfraFornecedor", " Fornecedor ");
-    pgcFundeinfra->SetActivePage(tsFundeinfraCategoria);
-
-    PageControl5 = Novo<ui::PageControl>(dono, tsNaturezaOperacaoCategoria, "PageControl5");
-    tsFaturamentoEntrada = Pagina(dono, PageControl5, "tsFaturamentoEntrada", "Faturamento Entrada");
-    tsDevolucao = Pagina(dono, PageControl5, "tsDevolucao", "Devolução");
-    tsOutrasOperacoes = Pagina(dono, PageControl5, "tsOutrasOperacoes", "Outras Operações");
-    PageControl5->SetActivePage(tsFaturamentoEntrada);
-    pgcFaturamentoEntrada = Novo<ui::PageControl>(dono, tsFaturamentoEntrada, "pgcFaturamentoEntrada");
-    tsFatEntradaCategoria = Pagina(dono, pgcFaturamentoEntrada, "tsFatEntradaCategoria", "Categoria");
-    tsFatEntradaNatureza = Pagina(dono, pgcFaturamentoEntrada, "tsFatEntradaNatureza", "Natureza Operação");
-    tsFatEntradaComplemento = Pagina(dono, pgcFaturamentoEntrada, "tsFatEntradaComplemento", "Complemento");
-    pgcFaturamentoEntrada->SetActivePage(tsFatEntradaCategoria);
-
-    // ---- billing header
-    pesquisa(Panel3, DBEdit3, "DBEdit3", "OBJETO_CUSTO_FATURAMENTO", b_ObjetoCusto, "b_ObjetoCusto",
-             &AbaFaturamento::b_ObjetoCustoClick, txtDescricaoObjetoCusto, "txtDescricaoObjetoCusto",
-             "DESCRICAO_OBJETO_CUSTO", &AbaFaturamento::DBEdit3Exit, &AbaFaturamento::DBEdit3KeyDown);
-    pesquisa(Panel3, DBEdit28, "DBEdit28", "CODIGO_GRUPO_ICMS", b_GrupoIcms, "b_GrupoIcms",
-             &AbaFaturamento::b_GrupoIcmsClick, txtDescricaoGrupoIcms, "txtDescricaoGrupoIcms", "DESCRICAO_GRUPO_ICMS",
-             &AbaFaturamento::DBEdit28Exit, &AbaFaturamento::DBEdit28KeyDown);
-    b_cad_icms = botao(Panel3, "b_cad_icms", &AbaFaturamento::b_cad_icmsClick);
-    pesquisa(Panel3, DBEditUnidadeMedidaNotaEntrada, "DBEditUnidadeMedidaNotaEntrada", "UNIDADE_MEDIDA_NOTA_ENTRADA",
-             b_UnidadeMedidaNotaEntrada, "b_UnidadeMedidaNotaEntrada", &AbaFaturamento::b_UnidadeMedidaNotaEntradaClick,
-             txtDescricaoUnidadeMedida, "txtDescricaoUnidadeMedida", "DESCRICAO_UNIDADE_MEDIDA",
-             &AbaFaturamento::DBEditUnidadeMedidaNotaEntradaExit,
-             &AbaFaturamento::DBEditUnidadeMedidaNotaEntradaKeyDown);
-    edtSerie = edit(Panel3, "edtSerie", "SERIE");
-    chkImprimePautaNota =
-        caixa(Panel3, "chkImprimePautaNota", "Imprime Valores de Pauta na Nota Fiscal", "IMPRIME_PAUTA_NOTA");
-    chkImprimeDataEntradaNota = caixa(Panel3, "chkImprimeDataEntradaNota", "Imprime Data de Entrada na Nota Fiscal",
-                                      "IMPRIME_DATA_ENTRADA_NOTA");
-    chkItensRecebidoAutomatico = caixa(Panel3, "chkItensRecebidoAutomatico", "Inserir Automaticamente Ítens Recebidos",
-                                       "ITENS_RECEBIDO_AUTOMATICO");
-    chkDataEntradaInferiorSaida =
-        caixa(Panel3, "chkDataEntradaInferiorSaida", "Imprimir a Data de Entrada com um dia antes da Data de Emissão",
-              "DATA_ENTRADA_INFERIOR_SAIDA");
-    chkUtilizaMotivoReclassificacao =
-        caixa(Panel3, "chkUtilizaMotivoReclassificacao",
-              "Utiliza Justificativa para Reclassificação dos Preços do Lote", "UTILIZA_MOTIVO_RECLASSIFICACAO");
-    chkObrigatorioDescAdiantamento =
-        caixa(Panel3, "chkObrigatorioDescAdiantamento", "Obrigatório Descontar o Adiantamento no mesmo Acerto",
-              "OBRIGATORIO_DESC_ADIANTAMENTO");
-    chkImprimeInss = caixa(Panel3, "chkImprimeInss", "Imprime INSS no Acerto", "IMPRIME_INSS");
-    chkGeraIcmsNfp =
-        caixa(Panel3, "chkGeraIcmsNfp", "Gerar ICMS Tributado igual Nota Fiscal Produtor", "GERA_ICMS_NFP");
-    chkUtilizaDescontoPeso =
-        caixa(Panel3, "chkUtilizaDescontoPeso", "Utiliza Desconto de peso no Acerto", "UTILIZA_DESCONTO_DEFAULT_PRECO");
-    chkUtilizaDescontoPeso->OnClick = [this](ui::Component* s) { chkUtilizaDescontoPesoClick(s); };
-    edtPercDescontoAcertoPreco = edit(Panel3, "edtPercDescontoAcertoPreco", "PERC_DESCONTO_ACERTO_PRECO");
-    chkUtilizaValidadeOC =
-        caixa(Panel3, "chkUtilizaValidadeOC", "Utiliza dias de validade da OC", "UTILIZA_VALIDADE_OC");
-    chkUtilizaValidadeOC->OnClick = [this](ui::Component* s) { chkUtilizaValidadeOCClick(s); };
-    edtDiasValidadeOC = edit(Panel3, "edtDiasValidadeOC", "DIAS_VALIDADE_OC");
-    chkBloqNegociacaoOCAprovada = caixa(Panel3, "chkBloqNegociacaoOCAprovada",
-                                        "Bloqueia Negociação Ordem de Compra Aprovada", "BLOQ_NEGOCIACAO_OC_APROVADA");
-    chkBloqNegociacaoOCAprovada->OnClick = [this](ui::Component* s) { chkUtilizaValidadeOCClick(s); };
-    chkImprimeValorFunruralNota =
-        caixa(Panel3, "chkImprimeValorFunruralNota", "Imprime valor Funrural no grupo Fatura/Duplicata da Nota",
-              "IMPRIME_VALOR_FUNRURAL_NOTA");
-    chkImprimeAdiantamentoGrupoFat =
-        caixa(Panel3, "chkImprimeAdiantamentoGrupoFat",
-              "Imprime valor de Adiantamento no grupo Fatura/Duplicata da Nota", "IMPRIME_ADIANTAMENTO_GRUPO_FAT");
-    chkAgruparItensValorUnitario = caixa(Panel3, "chkAgruparItensValorUnitario", "Agrupar itens por Valor Unitário",
-                                         "AGRUPAR_ITENS_VALOR_UNITARIO");
-
-    // ---- Funrural / Geral
-    ui::TabSheet* g = tsFunruralGeral;
-    edtDescricaoFunrural = edit(g, "edtDescricaoFunrural", "DESCRICAO_FUNRURAL");
-    edtFunruralPessoaFisica = edit(g, "edtFunruralPessoaFisica", "FUNRURAL_PESSOA_FISICA");
-    edtFunruralPessoaJuridica = edit(g, "edtFunruralPessoaJuridica", "FUNRURAL_PESSOA_JURIDICA");
-    chkUtilizaAliquotaDesconto = caixa(g, "chkUtilizaAliquotaDesconto", "Alíquota Fixa", "UTILIZA_ALIQUOTA_DESCONTO");
-    chkDigitaFunruralOrdemCompra =
-        caixa(g, "chkDigitaFunruralOrdemCompra", "Digita Valor Livre Funrural", "DIGITA_FUNRURAL_ORDEM_COMPRA");
-    rgDestacaFunruralNota = radio(g, "rgDestacaFunruralNota", "", "DESTACA_FUNRURAL_NOTA",
-                                  {{"0", "Desconta Funrural no Total dos Produtos e no Valor da Nota"},
-                                   {"1", "Desconta Funrural no Valor da Nota (Destaca Funrural)"},
-                                   {"2", "Destaca Funrural, sem desconto no Valor da Nota e no Total dos Produtos"}},
-                                  1);
-    pesquisa(g, dbtTipoImpostoFunrural, "dbtTipoImpostoFunrural", "TIPO_IMPOSTO_FUNRURAL", b_TipoFunrural,
-             "b_TipoFunrural", &AbaFaturamento::b_TipoFunruralClick, txtDescricaoImpostoFunrural,
-             "txtDescricaoImpostoFunrural", "DESCRICAO_IMPOSTO_FUNRURAL", &AbaFaturamento::dbtTipoImpostoFunruralExit,
-             &AbaFaturamento::dbtTipoImpostoFunruralKeyDown);
-    lblEmpenhoFunrural = Novo<ui::Label>(dono, g, "lblEmpenhoFunrural", "Empenho FUNRURAL");
-    pesquisa(g, DBEdit9, "DBEdit9", "EMPENHO_FUNRURAL", SpeedButton8, "SpeedButton8",
-             &AbaFaturamento::SpeedButton8Click, txtDescricaoEmpenhoFunrural, "txtDescricaoEmpenhoFunrural",
-             "DESCRICAO_EMPENHO_FUNRURAL", &AbaFaturamento::DBEdit9Exit, &AbaFaturamento::DBEdit9KeyDown);
-    lblEmpenhoFunrural->SetFocusControl(DBEdit9);
-
-    // ---- Funrural / Dados Adicionais Danfe
-    rgModoNotaProdutorObs = radio(tsDadosAdicionaisDanfe, "rgModoNotaProdutorObs", "Modo Exibição Nota Produtor",
-                                  "MODO_NOTA_PRODUTOR_OBS", {{"R", "Resumido"}, {"D", "Detalhado"}}, 2);
-    mmDadosFolha = Novo<ui::DBMemo>(dono, tsContribuicaoFolha, "mmDadosFolha");
-    mmDadosFolha->SetDataSource(ds);
-    mmDadosFolha->SetDataField("OBSERVACAO_FUNRURAL_FOLHA");
-    bAdicionaVariavelFolha =
-        Novo<ui::Button>(dono, tsContribuicaoFolha, "bAdicionaVariavelFolha", "Campos de Substituição   F3 ");
-    bAdicionaVariavelFolha->OnClick = [this](ui::Component* s) { bAdicionaVariavelFolhaClick(s); };
-    mmDadosReceita = Novo<ui::DBMemo>(dono, tsContribuicaoReceita, "mmDadosReceita");
-    mmDadosReceita->SetDataSource(ds);
-    mmDadosReceita->SetDataField("OBSERVACAO_FUNRURAL_RECEITA");
-    bAdicionaVariavelReceita =
-        Novo<ui::Button>(dono, tsContribuicaoReceita, "bAdicionaVariavelReceita", "Campos de Substituição   F3 ");
-    bAdicionaVariavelReceita->OnClick = [this](ui::Component* s) { bAdicionaVariavelReceitaClick(s); };
-
-    // ---- Funrural / Composição Alíquota
-    ui::TabSheet* c = tsComposicaoAliquota;
-    auto componente = [&](const std::string& campo, Saida h, bool entrada) {
-        auto* e = edit(c, "edt" + campo, campo);
-        e->OnExit = [this, h](ui::Component* s) { (this->*h)(s); };
-        if (entrada) e->OnEnter = [this, h](ui::Component* s) { (this->*h)(s); };
-        return e;
-    };
-    edtFUNRURAL_PF_CONTRIBUICAO =
-        componente("FUNRURAL_PF_CONTRIBUICAO", &AbaFaturamento::edtFUNRURAL_PF_CONTRIBUICAOExit, true);
-    edtFUNRURAL_PF_GILRAL = componente("FUNRURAL_PF_GILRAL", &AbaFaturamento::edtFUNRURAL_PF_CONTRIBUICAOExit, true);
-    edtFUNRURAL_PF_SENAR = componente("FUNRURAL_PF_SENAR", &AbaFaturamento::edtFUNRURAL_PF_CONTRIBUICAOExit, true);
-    edtFUNRURAL_PF_TOTAL = edit(c, "edtFUNRURAL_PF_TOTAL", "FUNRURAL_PF_TOTAL");
-    edtFUNRURAL_PF_TOTAL->SetReadOnly(true);
-    edtFUNRURAL_PJ_CONTRIBUICAO =
-        componente("FUNRURAL_PJ_CONTRIBUICAO", &AbaFaturamento::edtFUNRURAL_PJ_CONTRIBUICAOExit, false);
-    edtFUNRURAL_PJ_GILRAL = componente("FUNRURAL_PJ_GILRAL", &AbaFaturamento::edtFUNRURAL_PJ_CONTRIBUICAOExit, false);
-    edtFUNRURAL_PJ_SENAR = componente("FUNRURAL_PJ_SENAR", &AbaFaturamento::edtFUNRURAL_PJ_CONTRIBUICAOExit, false);
-    edtFUNRURAL_PJ_TOTAL = edit(c, "edtFUNRURAL_PJ_TOTAL", "FUNRURAL_PJ_TOTAL");
-    edtFUNRURAL_PJ_TOTAL->SetReadOnly(true);
-    edtTipoImpostoFunruralComposicao = edit(c, "edtTipoImpostoFunruralComposicao", "TIPO_IMPOSTO_FUNRURAL");
-    edtTipoImpostoFunruralComposicao->SetReadOnly(true);
-    edtTipoImpostoFunruralComposicao->OnEnter = [this](ui::Component* s) { edtFUNRURAL_PF_CONTRIBUICAOExit(s); };
-    edtTipoImpostoFunruralComposicao->OnExit = [this](ui::Component* s) { edtFUNRURAL_PF_CONTRIBUICAOExit(s); };
-    txtImpostoFunruralComposicao = texto(c, "txtImpostoFunruralComposicao", "DESCRICAO_IMPOSTO_FUNRURAL");
-    pesquisa(c, edtTipoImpostoPrevidencia, "edtTipoImpostoPrevidencia", "TIPO_IMPOSTO_CONTRIBUICAO_PREV",
-             btnTipoImpostoPrevidencia, "btnTipoImpostoPrevidencia", &AbaFaturamento::btnTipoImpostoPrevidenciaClick,
-             txtTipoImpostoPrevidencia, "txtTipoImpostoPrevidencia", "DESC_IMPOSTO_CONTRIBUICAO_PREV",
-             &AbaFaturamento::edtTipoImpostoPrevidenciaExit, &AbaFaturamento::edtTipoImpostoPrevidenciaKeyDown);
-    pesquisa(c, edtTipoImpostoGilrat, "edtTipoImpostoGilrat", "TIPO_IMPOSTO_GILRAT", btnTipoImpostoGilrat,
-             "btnTipoImpostoGilrat", &AbaFaturamento::btnTipoImpostoGilratClick, txtTipoImpostoGilrat,
-             "txtTipoImpostoGilrat", "DESC_TIPO_IMPOSTO_GILRAT", &AbaFaturamento::edtTipoImpostoGilratExit,
-             &AbaFaturamento::edtTipoImpostoGilratKeyDown);
-    pesquisa(c, edtTipoImpostoSENAR, "edtTipoImpostoSENAR", "TIPO_IMPOSTO_SENAR", btnTipoImpostoSENAR,
-             "btnTipoImpostoSENAR", &AbaFaturamento::btnTipoImpostoSENARClick, txtTipoImpostoSENAR,
-             "txtTipoImpostoSENAR", "DESC_TIPO_IMPOSTO_SENAR", &AbaFaturamento::edtTipoImpostoSENARExit,
-             &AbaFaturamento::edtTipoImpostoSENARKeyDown);
-    for (ui::DBEdit* t : {edtTipoImpostoPrevidencia, edtTipoImpostoGilrat, edtTipoImpostoSENAR}) {
-        // Entering the composition's tax types recomputes the natural-person total too.
-        t->OnEnter = [this](ui::Component* s) { edtFUNRURAL_PF_CONTRIBUICAOExit(s); };
-    }
-
-    // ---- Fundepec
-    chkDescontarFundepec = caixa(tsFundepec, "chkDescontarFundepec",
-                                 "Descontar Fundepec do Total do Acerto (Valor Pauta)", "DESCONTAR_FUNDEPEC");
-    chkDescontarFundepec->OnClick = [this](ui::Component* s) { chkDescontarFundepecClick(s); };
-    edtDescricaoCampoFundepec = edit(tsFundepec, "edtDescricaoCampoFundepec", "DESCRICAO_CAMPO_FUNDEPEC");
-    edtAliquotaFundepec = edit(tsFundepec, "edtAliquotaFundepec", "ALIQUOTA_FUNDEPEC");
-    pesquisa(tsFundepec, edtTipoImpostoFundepec, "edtTipoImpostoFundepec", "TIPO_IMPOSTO_FUNDEPEC",
-             btnTipoImpostoFundepec, "btnTipoImpostoFundepec", &AbaFaturamento::btnTipoImpostoFundepecClick,
-             txtTipoImpostoFundepec, "txtTipoImpostoFundepec", "DESCRICAO_IMPOSTO_FUNDEPEC",
-             &AbaFaturamento::edtTipoImpostoFundepecExit, &AbaFaturamento::edtTipoImpostoFundepecKeyDown);
-
-    // ---- Fundeinfra
-    ckbDescontarFundeinfra =
-        caixa(tsFundeinfra, "ckbDescontarFundeinfra", "Descontar Fundeinfra", "DESCONTAR_FUNDEINFRA");
-    ckbDescontarFundeinfra->OnClick = [this](ui::Component* s) { ckbDescontarFundeinfraClick(s); };
-    edtDescricaoCampoFundeinfra = edit(tsFundeinfra, "edtDescricaoCampoFundeinfra", "DESCRICAO_CAMPO_FUNDEINFRA");
-    edtAliquotaFundeinfra = edit(tsFundeinfra, "edtAliquotaFundeinfra", "ALIQUOTA_FUNDEINFRA");
-    pesquisa(tsFundeinfra, edtTipoImpostoFundeinfra, "edtTipoImpostoFundeinfra", "TIPO_IMPOSTO_FUNDEINFRA",
-             btnTipoImpostoFundeinfra, "btnTipoImpostoFundeinfra", &AbaFaturamento::btnTipoImpostoFundeinfraClick,
-             txtTipoImpostoFundeinfra, "txtTipoImpostoFundeinfra", "DESCRICAO_IMPOSTO_FUNDEINFRA",
-             &AbaFaturamento::edtTipoImpostoFundeinfraExit, &AbaFaturamento::edtTipoImpostoFundeinfraKeyDown);
-
-    Q_Fundeinfra_Categoria = &p.fundeinfraCategoria;
-    Upd_Fundeinfra_Categoria = &p.updFundeinfraCategoria;
-    DS_Fundeinfra_Categoria = &p.dsFundeinfraCategoria;
-    preparaQuery(p.fundeinfraCategoria, "Q_Fundeinfra_Categoria",
-                 "SELECT F.ID_PARAMETROS_FUNDEINFRA, F.CODIGO_EMPRESA, F.CATEGORIA_ENTRADA_ISENTA,\n"
-                 "       F.CATEGORIA_ENTRADA_ISENTA \"Código\", C.DESCRICAO \"Descrição\"\n"
-                 "  FROM ORVEX_PEC.PARAMETROS_FUNDEINFRA F, ORVEX_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-                 " WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                 "   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = F.CATEGORIA_ENTRADA_ISENTA\n"
-                 " ORDER BY F.ID_PARAMETROS_FUNDEINFRA",
-                 &p.updFundeinfraCategoria);
-    p.updFundeinfraCategoria.InsertSQL().Add(
-        "INSERT INTO ORVEX_PEC.PARAMETROS_FUNDEINFRA (ID_PARAMETROS_FUNDEINFRA, CODIGO_EMPRESA, "
-        "CATEGORIA_ENTRADA_ISENTA) VALUES (:ID_PARAMETROS_FUNDEINFRA, :CODIGO_EMPRESA, :CATEGORIA_ENTRADA_ISENTA)");
-    p.updFundeinfraCategoria.ModifySQL().Add(
-        "UPDATE ORVEX_PEC.PARAMETROS_FUNDEINFRA SET ID_PARAMETROS_FUNDEINFRA = :ID_PARAMETROS_FUNDEINFRA, "
-        "CODIGO_EMPRESA = :CODIGO_EMPRESA, CATEGORIA_ENTRADA_ISENTA = :CATEGORIA_ENTRADA_ISENTA "
-        "WHERE ID_PARAMETROS_FUNDEINFRA = :OLD_ID_PARAMETROS_FUNDEINFRA");
-    p.updFundeinfraCategoria.DeleteSQL().Add(
-        "DELETE FROM ORVEX_PEC.PARAMETROS_FUNDEINFRA WHERE ID_PARAMETROS_FUNDEINFRA = :OLD_ID_PARAMETROS_FUNDEINFRA");
-    p.fundeinfraCategoria.AfterInsert = [this](db::DataSet& d) { Q_Fundeinfra_CategoriaAfterInsert(d); };
-    p.fundeinfraCategoria.AfterPost = [this](db::DataSet& d) { Q_Fundeinfra_CategoriaAfterPost(d); };
-    p.fundeinfraCategoria.AfterDelete = [this](db::DataSet& d) { Q_Fundeinfra_CategoriaAfterDelete(d); };
-    p.fundeinfraCategoria.AfterScroll = [this](db::DataSet& d) { Q_Fundeinfra_CategoriaAfterScroll(d); };
-    p.fundeinfraCategoria.AfterOpen = [this](db::DataSet& d) { Q_Fundeinfra_CategoriaAfterScroll(d); };
-    grdFundeinfraCategoria = Novo<ui::DBGrid>(dono, tsFundeinfraCategoria, "grdFundeinfraCategoria");
-    grdFundeinfraCategoria->SetDataSource(&p.dsFundeinfraCategoria);
-    grdFundeinfraCategoria->AddColumn("Código", "Código");
-    grdFundeinfraCategoria->AddColumn("Descrição", "Descrição");
-    grdFundeinfraCategoria->SetReadOnly(true);
-    btnInsertCategoriaEntrada =
-        botao(tsFundeinfraCategoria, "btnInsertCategoriaEntrada", &AbaFaturamento::btnInsertCategoriaEntradaClick);
-    btnInsertCategoriaEntrada->SetCaption("Inclui");
-    btnDeleteCategoriaEntrada =
-        botao(tsFundeinfraCategoria, "btnDeleteCategoriaEntrada", &AbaFaturamento::btnDeleteCategoriaEntradaClick);
-    btnDeleteCategoriaEntrada->SetCaption("Exclui");
-    btnDeleteCategoriaEntrada->SetEnabled(false);
-
-    Q_Fundeinfra_Fornecedor = &p.fundeinfraFornecedor;
-    Upd_Fundeinfra_Fornecedor = &p.updFundeinfraFornecedor;
-    DS_Fundeinfra_Fornecedor = &p.dsFundeinfraFornecedor;
-    preparaQuery(p.fundeinfraFornecedor, "Q_Fundeinfra_Fornecedor",
-                 "SELECT F.ID_PARAMETROS_FUNDEINFRA, F.CODIGO_EMPRESA, F.CODIGO_FORNECEDOR_ISENTO,\n"
-                 "       F.CODIGO_FORNECEDOR_ISENTO \"Código\", R.RAZAO_SOCIAL \"Descrição\"\n"
-                 "  FROM ORVEX_PEC.PARAMETROS_FUNDEINFRA F, ORVEX_MAT.FORNECEDOR R\n"
-                 " WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                 "   AND R.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR_ISENTO\n"
-                 " ORDER BY F.ID_PARAMETROS_FUNDEINFRA",
-                 &p.updFundeinfraFornecedor);
-    p.updFundeinfraFornecedor.InsertSQL().Add(
-        "INSERT INTO ORVEX_PEC.PARAMETROS_FUNDEINFRA (ID_PARAMETROS_FUNDEINFRA, CODIGO_EMPRESA, "
-        "CODIGO_FORNECEDOR_ISENTO) VALUES (:ID_PARAMETROS_FUNDEINFRA, :CODIGO_EMPRESA, :CODIGO_FORNECEDOR_ISENTO)");
-    p.updFundeinfraFornecedor.ModifySQL().Add(
-        "UPDATE ORVEX_PEC.PARAMETROS_FUNDEINFRA SET ID_PARAMETROS_FUNDEINFRA = :ID_PARAMETROS_FUNDEINFRA, "
-        "CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_FORNECEDOR_ISENTO = :CODIGO_FORNECEDOR_ISENTO "
-        "WHERE ID_PARAMETROS_FUNDEINFRA = :OLD_ID_PARAMETROS_FUNDEINFRA");
-    p.updFundeinfraFornecedor.DeleteSQL().Add(
-        "DELETE FROM ORVEX_PEC.PARAMETROS_FUNDEINFRA WHERE ID_PARAMETROS_FUNDEINFRA = :OLD_ID_PARAMETROS_FUNDEINFRA");
-    p.fundeinfraFornecedor.AfterInsert = [this](db::DataSet& d) { Q_Fundeinfra_FornecedorAfterInsert(d); };
-    p.fundeinfraFornecedor.AfterPost = [this](db::DataSet& d) { Q_Fundeinfra_FornecedorAfterPost(d); };
-    p.fundeinfraFornecedor.AfterDelete = [this](db::DataSet& d) { Q_Fundeinfra_FornecedorAfterDelete(d); };
-    p.fundeinfraFornecedor.AfterScroll = [this](db::DataSet& d) { Q_Fundeinfra_FornecedorAfterScroll(d); };
-    p.fundeinfraFornecedor.AfterOpen = [this](db::DataSet& d) { Q_Fundeinfra_FornecedorAfterScroll(d); };
-    grdFundeinfraFornecedor = Novo<ui::DBGrid>(dono, tsFundeinfraFornecedor, "grdFundeinfraFornecedor");
-    grdFundeinfraFornecedor->SetDataSource(&p.dsFundeinfraFornecedor);
-    grdFundeinfraFornecedor->AddColumn("Código", "Código");
-    grdFundeinfraFornecedor->AddColumn("Descrição", "Descrição");
-    grdFundeinfraFornecedor->SetReadOnly(true);
-    btnInsertFornecedor =
-        botao(tsFundeinfraFornecedor, "btnInsertFornecedor", &AbaFaturamento::btnInsertFornecedorClick);
-    btnInsertFornecedor->SetCaption("Inclui");
-    btnDeleteFornecedor =
-        botao(tsFundeinfraFornecedor, "btnDeleteFornecedor", &AbaFaturamento::btnDeleteFornecedorClick);
-    btnDeleteFornecedor->SetCaption("Exclui");
-    btnDeleteFornecedor->SetEnabled(false);
-
-    // ---- Título a Pagar
-    ui::TabSheet* t = tsTituloPagar;
-    rgFormaCalculoVencimento =
-        radio(t, "rgFormaCalculoVencimento", "Forma de Cálculo do Vencimento", "FORMA_CALCULO_VENCIMENTO",
-              {{"F", "Data Acerto"}, {"A", "Data Abate"}, {"E", "Data Embarque"}}, 3);
-    gbDevolucaoPessoaFisica = grupo(t, "gbDevolucaoPessoaFisica", "Devolução Pessoa Física");
-    chkSomaDevolucaoNotaEntrada = caixa(gbDevolucaoPessoaFisica, "chkSomaDevolucaoNotaEntrada",
-                                        "Somar no valor do Acerto o valor da Devolução", "SOMA_DEVOLUCAO_NOTA_ENTRADA");
-    chkSomaDevolucaoNotaEntrada->OnClick = [this](ui::Component* s) { chkSomaDevolucaoNotaEntradaClick(s); };
-    pesquisa(gbDevolucaoPessoaFisica, DBEdit37, "DBEdit37", "CODIGO_OCORRENCIA_DEV_PFISICA", b_OcorrenciaAcerto,
-             "b_OcorrenciaAcerto", &AbaFaturamento::b_OcorrenciaAcertoClick, txtDescricaoOcorrenciaAcerto,
-             "txtDescricaoOcorrenciaAcerto", "DESCRICAO_OCORRENCIA_ACERTO", &AbaFaturamento::DBEdit37Exit,
-             &AbaFaturamento::DBEdit37KeyDown);
-    edtObsOcorrenciaDevPFisica =
-        edit(gbDevolucaoPessoaFisica, "edtObsOcorrenciaDevPFisica", "OBS_OCORRENCIA_DEV_PFISICA");
-    pesquisa(t, DBEdit16, "DBEdit16", "EMPRESA_COBRANCA", b_EmpresaCobranca, "b_EmpresaCobranca",
-             &AbaFaturamento::b_EmpresaCobrancaClick, txtRazaoSocialEmpresaCobranca, "txtRazaoSocialEmpresaCobranca",
-             "RAZAO_SOCIAL_EMPRESA_COBRANCA", &AbaFaturamento::DBEdit16Exit, &AbaFaturamento::DBEdit16KeyDown);
-    chkAgruparTitPessoaJuridica =
-        caixa(t, "chkAgruparTitPessoaJuridica", "Agrupar Títulos por Data de Vencimento em Acerto com NF de Terceiros",
-              "AGRUPAR_TIT_PESSOA_JURIDICA");
-
-    // ---- Natureza da Operação / Categoria
-    pesquisa(tsFatEntradaCategoria, DBEdit6, "DBEdit6", "CATEGORIA_A_PRAZO", b_CategoriaPrazo, "b_CategoriaPrazo",
-             &AbaFaturamento::b_CategoriaPrazoClick, txtCategoriaPrazo, "txtCategoriaPrazo",
-             "DESCRICAO_CATEGORIA_PRAZO", &AbaFaturamento::DBEdit6Exit, &AbaFaturamento::DBEdit6KeyDown);
-    pesquisa(tsFatEntradaCategoria, DBEdit7, "DBEdit7", "CATEGORIA_A_VISTA", b_CategoriaVista, "b_CategoriaVista",
-             &AbaFaturamento::b_CategoriaVistaClick, txtCategoriaVista, "txtCategoriaVista",
-             "DESCRICAO_CATEGORIA_VISTA", &AbaFaturamento::DBEdit7Exit, &AbaFaturamento::DBEdit7KeyDown);
-    pesquisa(tsFatEntradaNatureza, DBEdit4, "DBEdit4", "NATUREZA_DENTRO_ESTADO", b_NaturezaDentroEstado,
-             "b_NaturezaDentroEstado", &AbaFaturamento::b_NaturezaDentroEstadoClick, txtNaturezaDentroEstado,
-             "txtNaturezaDentroEstado", "DESC_NATUREZA_DENTRO_ESTADO", &AbaFaturamento::DBEdit4Exit,
-             &AbaFaturamento::DBEdit4KeyDown);
-    pesquisa(tsFatEntradaNatureza, DBEdit5, "DBEdit5", "NATUREZA_FORA_ESTADO", b_NaturezaForaEstado,
-             "b_NaturezaForaEstado", &AbaFaturamento::b_NaturezaForaEstadoClick, txtNaturezaForaEstado,
-             "txtNaturezaForaEstado", "DESC_NATUREZA_FORA_ESTADO", &AbaFaturamento::DBEdit5Exit,
-             &AbaFaturamento::DBEdit5KeyDown);
-    pesquisa(tsFatEntradaComplemento, DBEdit2, "DBEdit2", "CATEGORIA_COMPLEMENTO", b_CategoriaComplemento,
-             "b_CategoriaComplemento", &AbaFaturamento::b_CategoriaComplementoClick, txtCategoriaComplemento,
-             "txtCategoriaComplemento", "DESCRICAO_CATEGORIA_COMPL", &AbaFaturamento::DBEdit2Exit,
-             &AbaFaturamento::DBEdit2KeyDown);
-    rgFinalidadeEmissao = radio(tsFatEntradaComplemento, "rgFinalidadeEmissao", "Finalidade Emissão",
-                                "FINALIDADE_EMISSAO", {{"1", "Normal"}, {"3", "Ajuste"}}, 2);
-    chkNomenclaturaPadrao =
-        caixa(tsFatEntradaComplemento, "chkNomenclaturaPadrao", "Nomenclatura Padrão", "ITEM_PADRAO_NFE_COMPLEMENTO");
-    chkNomenclaturaPadrao->OnClick = [this](ui::Component* s) { chkNomenclaturaPadraoClick(s); };
-    chkNomenclaturaPadrao->OnExit = [this](ui::Component* s) { chkNomenclaturaPadraoExit(s); };
-    edtCodigoItemNfeComplemento =
-        edit(tsFatEntradaComplemento, "edtCodigoItemNfeComplemento", "CODIGO_ITEM_NFE_COMPLEMENTO");
-    edtDescricaoItemNfeComplemento =
-        edit(tsFatEntradaComplemento, "edtDescricaoItemNfeComplemento", "DESCRICAO_ITEM_NFE_COMPLEMENTO");
-    pesquisa(tsDevolucao, DBEdit31, "DBEdit31", "NATUREZA_DEV_DENTRO_ESTADO", b_NaturezaDevDentroEstado,
-             "b_NaturezaDevDentroEstado", &AbaFaturamento::b_NaturezaDevDentroEstadoClick, txtNaturezaDevDentroEstado,
-             "txtNaturezaDevDentroEstado", "DESC_NAT_DEV_DENTRO_ESTADO", &AbaFaturamento::DBEdit31Exit,
-             &AbaFaturamento::DBEdit31KeyDown);
-    pesquisa(tsDevolucao, DBEdit32, "DBEdit32", "NATUREZA_DEV_FORA_ESTADO", b_NaturezaDevForaEstado,
-             "b_NaturezaDevForaEstado", &AbaFaturamento::b_NaturezaDevForaEstadoClick, txtNaturezaDevForaEstado,
-             "txtNaturezaDevForaEstado", "DESC_NAT_DEV_FORA_ESTADO", &AbaFaturamento::DBEdit32Exit,
-             &AbaFaturamento::DBEdit32KeyDown);
-    pesquisa(tsDevolucao, DBEdit29, "DBEdit29", "CATEGORIA_DEVOLUCAO_ENTRADA", b_CategoriaDevEntrada,
-             "b_CategoriaDevEntrada", &AbaFaturamento::b_CategoriaDevEntradaClick, txtCategoriaDevEntrada,
-             "txtCategoriaDevEntrada", "DESCR_CATEGORIA_DEV_ENTRADA", &AbaFaturamento::DBEdit29Exit,
-             &AbaFaturamento::DBEdit29KeyDown);
-    pesquisa(tsDevolucao, DBEdit30, "DBEdit30", "CATEGORIA_DEVOLUCAO_SAIDA", b_CategoriaDevSaida, "b_CategoriaDevSaida",
-             &AbaFaturamento::b_CategoriaDevSaidaClick, txtCategoriaDevSaida, "txtCategoriaDevSaida",
-             "DESCR_CATEGORIA_DEV_SAIDA", &AbaFaturamento::DBEdit30Exit, &AbaFaturamento::DBEdit30KeyDown);
-    rgDestinatarioNfDevolucaoPJ =
-        radio(tsDevolucao, "rgDestinatarioNfDevolucaoPJ", "Destinatário Nota Fiscal Pessoa Jurídica",
-              "DESTINATARIO_NF_DEVOLUCAO_PJ", {{"P", "Pecuarista"}, {"R", "Propriedade Rural"}}, 2);
-    rgFinalidadeEmissaoDevValor =
-        radio(tsDevolucao, "rgFinalidadeEmissaoDevValor", "Finalidade Emissão Devolução Valor",
-              "FINALIDADE_EMISSAO_DEV_VALOR", {{"3", "Ajuste"}, {"4", "Devolução"}}, 2);
-
-    Q_Paramentros_Natureza_Operacao = &p.naturezas;
-    Upd_Paramentros_Natureza_Operacao = &p.updNaturezas;
-    DS_Paramentros_Natureza_Operacao = &p.dsNaturezas;
-    preparaQuery(p.naturezas, "Q_Paramentros_Natureza_Operacao",
-                 "SELECT P.ID_PARAMETROS_NAT_OPERACAO, P.CODIGO_EMPRESA, P.SEQUENCIAL_CATEGORIA_ENTRADA,\n"
-                 "       C.DESCRICAO DESCRICAO_CATEGORIA, P.NATUREZA_DENTRO_ESTADO, P.NATUREZA_FORA_ESTADO,\n"
-                 "       P.GERA_FINANCEIRO\n"
-                 "  FROM ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO P, ORVEX_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-                 " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                 "   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = P.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-                 " ORDER BY P.ID_PARAMETROS_NAT_OPERACAO",
-                 &p.updNaturezas);
-    p.updNaturezas.InsertSQL().Add(
-        "INSERT INTO ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO (ID_PARAMETROS_NAT_OPERACAO, CODIGO_EMPRESA, "
-        "SEQUENCIAL_CATEGORIA_ENTRADA, NATUREZA_DENTRO_ESTADO, NATUREZA_FORA_ESTADO, GERA_FINANCEIRO) "
-        "VALUES (:ID_PARAMETROS_NAT_OPERACAO, :CODIGO_EMPRESA, :SEQUENCIAL_CATEGORIA_ENTRADA, "
-        ":NATUREZA_DENTRO_ESTADO, :NATUREZA_FORA_ESTADO, :GERA_FINANCEIRO)");
-    p.updNaturezas.ModifySQL().Add(
-        "UPDATE ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO SET ID_PARAMETROS_NAT_OPERACAO = :ID_PARAMETROS_NAT_OPERACAO, "
-        "CODIGO_EMPRESA = :CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA, "
-        "NATUREZA_DENTRO_ESTADO = :NATUREZA_DENTRO_ESTADO, NATUREZA_FORA_ESTADO = :NATUREZA_FORA_ESTADO, "
-        "GERA_FINANCEIRO = :GERA_FINANCEIRO WHERE ID_PARAMETROS_NAT_OPERACAO = :OLD_ID_PARAMETROS_NAT_OPERACAO");
-    p.updNaturezas.DeleteSQL().Add(
-        "DELETE FROM ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO WHERE ID_PARAMETROS_NAT_OPERACAO = "
-        ":OLD_ID_PARAMETROS_NAT_OPERACAO AND SEQUENCIAL_CATEGORIA_ENTRADA = :OLD_SEQUENCIAL_CATEGORIA_ENTRADA");
-    p.naturezas.AfterInsert = [this](db::DataSet& d) { Q_Paramentros_Natureza_OperacaoAfterInsert(d); };
-    p.naturezas.BeforePost = [this](db::DataSet& d) { Q_Paramentros_Natureza_OperacaoBeforePost(d); };
-    p.naturezas.AfterPost = [this](db::DataSet& d) { Q_Paramentros_Natureza_OperacaoAfterPost(d); };
-    p.naturezas.AfterDelete = [this](db::DataSet& d) { Q_Paramentros_Natureza_OperacaoAfterDelete(d); };
-    p.dsNaturezas.OnStateChange = [this](db::DataSource&) { DS_Paramentros_Natureza_OperacaoStateChange(nullptr); };
-    cxGrid2 = Novo<ui::cxGrid>(dono, tsOutrasOperacoes, "cxGrid2");
-    cxGrid2DBTableView1 = ui::Create<ui::cxGridDBTableView>(dono);
-    cxGrid2DBTableView1->SetName("cxGrid2DBTableView1");
-    cxGrid2DBTableView1->SetDataSource(&p.dsNaturezas);
-    cxGrid2->SetActiveView(cxGrid2DBTableView1);
-    cxGrid2DBTableView1Column1 = cxGrid2DBTableView1->CreateColumn("cxGrid2DBTableView1Column1",
-                                                                   "SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria Entrada");
-    cxGrid2DBTableView1Column1->OnValidate = [this](ui::Component* s, core::Variant& valor, std::string&, bool&) {
-        cxGrid2DBTableView1Column1PropertiesValidate(s, valor.IsNull() ? std::string() : valor.AsString());
-    };
-    cxGrid2DBTableView1DESCRICAO_CATEGORIA =
-        cxGrid2DBTableView1->CreateColumn("cxGrid2DBTableView1DESCRICAO_CATEGORIA", "DESCRICAO_CATEGORIA", "Descrição");
-    cxGrid2DBTableView1DESCRICAO_CATEGORIA->SetEditable(false);
-    cxGrid2DBTableView1Column2 =
-        cxGrid2DBTableView1->CreateColumn("cxGrid2DBTableView1Column2", "NATUREZA_DENTRO_ESTADO", "CFOP Dentro Estado");
-    cxGrid2DBTableView1Column3 =
-        cxGrid2DBTableView1->CreateColumn("cxGrid2DBTableView1Column3", "NATUREZA_FORA_ESTADO", "CFOP Fora Estado");
-    cxGrid2DBTableView1GERA_FINANCEIRO =
-        cxGrid2DBTableView1->CreateColumn("cxGrid2DBTableView1GERA_FINANCEIRO", "GERA_FINANCEIRO", "Gerar Financeiro");
-    cxGrid2DBTableView1GERA_FINANCEIRO->SetEditKind(ui::ColumnEditKind::CheckBox);
-    cxGrid2DBTableView1GERA_FINANCEIRO->SetValueChecked(core::Variant(1));
-    cxGrid2DBTableView1GERA_FINANCEIRO->SetValueUnchecked(core::Variant(0));
-    SpeedButton17 = botao(tsOutrasOperacoes, "SpeedButton17", &AbaFaturamento::SpeedButton17Click);
-    SpeedButton18 = botao(tsOutrasOperacoes, "SpeedButton18", &AbaFaturamento::SpeedButton18Click);
-    SpeedButton18->SetEnabled(false);
-    SpeedButton19 = botao(tsOutrasOperacoes, "SpeedButton19", &AbaFaturamento::SpeedButton19Click);
-    SpeedButton19->SetEnabled(false);
-
-    // ---- TFSA
-    DBCheckBoxUtilizaTFSA = caixa(tsTFSA, "DBCheckBoxUtilizaTFSA", "TFSA", "TFSA_UTILIZA");
-    DBCheckBoxUtilizaTFSA->OnClick = [this](ui::Component* s) { DBCheckBoxUtilizaTFSAClick(s); };
-    gbTFSA = grupo(tsTFSA, "gbTFSA", "");
-    pesquisa(gbTFSA, DBEditOcorrencia, "DBEditOcorrencia", "TFSA_CODIGO_OCORRENCIA", SpeedButtonOcorrencia,
-             "SpeedButtonOcorrencia", &AbaFaturamento::SpeedButtonOcorrenciaClick, txtDescricaoOcorrenciaTFSA,
-             "txtDescricaoOcorrenciaTFSA", "Descrição Ocorrência", &AbaFaturamento::DBEditOcorrenciaExit,
-             &AbaFaturamento::DBEditOcorrenciaKeyDown);
-    pesquisa(gbTFSA, DBEditMoeda, "DBEditMoeda", "TFSA_CODIGO_INDICE", SpeedButtonMoeda, "SpeedButtonMoeda",
-             &AbaFaturamento::SpeedButtonMoedaClick, txtDescricaoIndiceTFSA, "txtDescricaoIndiceTFSA",
-             "Descrição Índice", &AbaFaturamento::DBEditMoedaExit, &AbaFaturamento::DBEditMoedaKeyDown);
-    Q_TFSA = &p.tfsa;
-    Upd_TFSA = &p.updTfsa;
-    DS_TFSA = &p.dsTfsa;
-    preparaQuery(
-        p.tfsa, "Q_TFSA",
-        "SELECT T.ID_PARAMETROS_TFSA, T.CODIGO_EMPRESA, T.ID_ESPECIE_GADO, E.DESCRICAO \"Descrição Espécie\",\n"
-        "       T.ALIQUOTA, T.TIPO\n"
-        "  FROM ORVEX_PEC.PARAMETROS_TFSA T, ORVEX_PEC.PARAMETROS P, ORVEX_PEC.ESPECIE_GADO E\n"
-        " WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-        "   AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
-        "   AND E.ID_ESPECIE_GADO = T.ID_ESPECIE_GADO\n"
-        " ORDER BY T.ID_PARAMETROS_TFSA",
-        &p.updTfsa);
-    p.updTfsa.InsertSQL().Add(
-        "INSERT INTO ORVEX_PEC.PARAMETROS_TFSA (ID_PARAMETROS_TFSA, CODIGO_EMPRESA, ID_ESPECIE_GADO, ALIQUOTA, TIPO) "
-        "VALUES (:ID_PARAMETROS_TFSA, :CODIGO_EMPRESA, :ID_ESPECIE_GADO, :ALIQUOTA, :TIPO)");
-    p.updTfsa.ModifySQL().Add(
-        "UPDATE ORVEX_PEC.PARAMETROS_TFSA SET ID_PARAMETROS_TFSA = :ID_PARAMETROS_TFSA, CODIGO_EMPRESA = "
-        ":CODIGO_EMPRESA, ID_ESPECIE_GADO = :ID_ESPECIE_GADO, ALIQUOTA = :ALIQUOTA, TIPO = :TIPO "
-        "WHERE ID_PARAMETROS_TFSA = :OLD_ID_PARAMETROS_TFSA");
-    p.updTfsa.DeleteSQL().Add(
-        "DELETE FROM ORVEX_PEC.PARAMETROS_TFSA WHERE ID_PARAMETROS_TFSA = :OLD_ID_PARAMETROS_TFSA");
-    p.tfsa.AfterOpen = [this](db::DataSet& d) { Q_TFSAAfterOpen(d); };
-    p.tfsa.AfterInsert = [this](db::DataSet& d) { Q_TFSAAfterInsert(d); };
-    p.tfsa.BeforePost = [this](db::DataSet& d) { Q_TFSABeforePost(d); };
-    p.tfsa.AfterPost = [this](db::DataSet& d) { Q_TFSAAfterPost(d); };
-    p.tfsa.AfterDelete = [this](db::DataSet& d) { Q_TFSAAfterDelete(d); };
-    Q_PesquisaTipo = &p.pesquisaTipo;
-    DS_PesquisaTipo = &p.dsPesquisaTipo;
-    preparaQuery(p.pesquisaTipo, "Q_PesquisaTipo",
-                 "SELECT 'A' TIPO, 'Por Animal Abatido' DESCRICAO FROM DUAL\n"
-                 "UNION ALL\n"
-                 "SELECT 'V' TIPO, 'Por Valor do Animal Abatido' DESCRICAO FROM DUAL\n"
-                 "ORDER BY 1",
-                 nullptr);
-    cxGridTFSA = Novo<ui::cxGrid>(dono, gbTFSA, "cxGridTFSA");
-    cxGridTFSADBTableView1 = ui::Create<ui::cxGridDBTableView>(dono);
-    cxGridTFSADBTableView1->SetName("cxGridTFSADBTableView1");
-    cxGridTFSADBTableView1->SetDataSource(&p.dsTfsa);
-    cxGridTFSA->SetActiveView(cxGridTFSADBTableView1);
-    cxGridTFSADBTableView1Column1 =
-        cxGridTFSADBTableView1->CreateColumn("cxGridTFSADBTableView1Column1", "ID_ESPECIE_GADO", "Código Espécie");
-    cxGridTFSADBTableView1Column2 =
-        cxGridTFSADBTableView1->CreateColumn("cxGridTFSADBTableView1Column2", "Descrição Espécie", "Descrição Espécie");
-    cxGridTFSADBTableView1Column2->SetEditable(false);
-    cxGridTFSADBTableView1Column3 =
-        cxGridTFSADBTableView1->CreateColumn("cxGridTFSADBTableView1Column3", "ALIQUOTA", "Alíquota");
-    cxGridTFSADBTableView1Column4 =
-        cxGridTFSADBTableView1->CreateColumn("cxGridTFSADBTableView1Column4", "TIPO", "Tipo");
-    cxGridTFSADBTableView1Column4->SetEditKind(ui::ColumnEditKind::Lookup);
-    b_Adiciona = botao(gbTFSA, "b_Adiciona", &AbaFaturamento::b_AdicionaClick);
-    b_Exclui = botao(gbTFSA, "b_Exclui", &AbaFaturamento::b_ExcluiClick);
-    PopupMenuTFSA = ui::Create<ui::PopupMenu>(dono);
-    PopupMenuTFSA->SetName("PopupMenuTFSA");
-    AdicionaTFSA1 =
-        PopupMenuTFSA->AddItem("AdicionaTFSA1", "&Adiciona", "", [this](ui::Component* s) { b_AdicionaClick(s); });
-    ModificaTFSA1 = PopupMenuTFSA->AddItem("ModificaTFSA1", "&Modifica");
-    ModificaTFSA1->SetVisible(false);
-    ExcluiTFSA1 = PopupMenuTFSA->AddItem("ExcluiTFSA1", "&Exclui", "", [this](ui::Component* s) { b_ExcluiClick(s); });
-    cxGridTFSA->SetPopupMenu(PopupMenuTFSA);
-
-    // ---- Despesas Acessórias (ICMS Origem)
-    chkImprimeDespesasAcessorias = caixa(tsDespesasAcessorias, "chkImprimeDespesasAcessorias",
-                                         "Imprimir no Acerto o valor de ICMS Origem", "IMPRIME_DESPESAS_ACESSORIAS");
-    chkImprimeDespesasAcessorias->OnClick = [this](ui::Component* s) { chkImprimeDespesasAcessoriasClick(s); };
-    gbDespesasAcessorias = grupo(tsDespesasAcessorias, "gbDespesasAcessorias", "");
-    chkRatearIcmsItens = caixa(gbDespesasAcessorias, "chkRatearIcmsItens", "Ratear o valor do ICMS nos itens da Nota",
-                               "RATEAR_ICMS_ITENS");
-    chkImprimeDespesasAcessoriasOC = caixa(gbDespesasAcessorias, "chkImprimeDespesasAcessoriasOC",
-                                           "Negociável na Ordem de Compra", "IMPRIME_DESPESAS_ACESSORIAS_OC");
-
-    // ---- Animais Mortos
-    gbAnimaisMortos = grupo(tsAnimaisMortos, "gbAnimaisMortos", "");
-    DBChk_AnimaisMortos =
-        caixa(gbAnimaisMortos, "DBChk_AnimaisMortos", "Informar Animais Mortos no Acerto", "INFORMAR_ANIMAIS_MORTOS");
-    DBChk_AnimaisMortos->OnClick = [this](ui::Component* s) { DBChk_AnimaisMortosClick(s); };
-    gbMortosViagem = grupo(gbAnimaisMortos, "gbMortosViagem", "Mortos em Viagem");
-    pesquisa(gbMortosViagem, DBEditDestino, "DBEditDestino", "TIPIFICACAO_MORTOS", b_Destino, "b_Destino",
-             &AbaFaturamento::b_DestinoClick, txtDestinoMortos, "txtDestinoMortos", "DESCRICAO_DESTINO_MORTOS",
-             &AbaFaturamento::DBEditDestinoExit, &AbaFaturamento::DBEditDestinoKeyDown);
-    pesquisa(gbMortosViagem, DBEditQualidade, "DBEditQualidade", "QUALIDADE_MORTOS", b_Qualidade, "b_Qualidade",
-             &AbaFaturamento::b_QualidadeClick, txtQualidadeMortos, "txtQualidadeMortos", "DESCRICAO_QUALIDADE_MORTOS",
-             &AbaFaturamento::DBEditQualidadeExit, &AbaFaturamento::DBEditQualidadeKeyDown);
-    gbMortosSequestro = grupo(gbAnimaisMortos, "gbMortosSequestro", "Mortos em Sequestro");
-    pesquisa(gbMortosSequestro, edtDestinoSequestro, "edtDestinoSequestro", "TIPIFICACAO_SEQUESTRO", b_DestinoSequestro,
-             "b_DestinoSequestro", &AbaFaturamento::b_DestinoSequestroClick, txtDestinoSequestro, "txtDestinoSequestro",
-             "DESCRICAO_DESTINO_SEQUEST", &AbaFaturamento::edtDestinoSequestroExit,
-             &AbaFaturamento::edtDestinoSequestroKeyDown);
-    pesquisa(gbMortosSequestro, edtQualidadeSequestro, "edtQualidadeSequestro", "QUALIDADE_SEQUESTRO",
-             b_QualidadeSequestro, "b_QualidadeSequestro", &AbaFaturamento::b_QualidadeSequestroClick,
-             txtQualidadeSequestro, "txtQualidadeSequestro", "DESCRICAO_QUALIDADE_SEQUEST",
-             &AbaFaturamento::edtQualidadeSequestroExit, &AbaFaturamento::edtQualidadeSequestroKeyDown);
-
-    // ---- Bonificação
-    chkUtilizaBonificacaoRCM =
-        caixa(tsBonificacao, "chkUtilizaBonificacaoRCM", "Utiliza Bonificação por RCM (Rendimento de Carne Magra)",
-              "UTILIZA_BONIFICACAO_RCM");
-    chkUtilizaBonificacaoRCM->OnClick = [this](ui::Component* s) { chkUtilizaBonificacaoRCMClick(s); };
-    chkUtilizaBonificacaoRCM->OnExit = [this](ui::Component* s) { chkUtilizaBonificacaoRCMClick(s); };
-    edtRcmMinimo = edit(tsBonificacao, "edtRcmMinimo", "RCM_MINIMO");
-    edtRcmMaximo = edit(tsBonificacao, "edtRcmMaximo", "RCM_MAXIMO");
-    edtIndiceBonificacaoMin = edit(tsBonificacao, "edtIndiceBonificacaoMin", "INDICE_BONIFICACAO_MIN");
-    edtIndiceBonificacaoMax = edit(tsBonificacao, "edtIndiceBonificacaoMax", "INDICE_BONIFICACAO_MAX");
-
-    // ---- Fechamento Frete
-    chkUtilizaPermissaoValorAdicionalFrete =
-        Novo<ui::CheckBox>(dono, tsFechamentoFrete, "chkUtilizaPermissaoValorAdicionalFrete",
-                           "Utiliza Permissão para Informar Valor Adicional no Frete");
-    chkUtilizaPermissaoValorAdicionalFrete->OnClick = [this](ui::Component* s) {
-        chkUtilizaPermissaoValorAdicionalFreteClick(s);
-    };
-    Q_UsuarioValorAdicionalFrete = &p.usuariosFrete;
-    DS_UsuarioValorAdicionalFrete = &p.dsUsuariosFrete;
-    preparaQuery(p.usuariosFrete, "Q_UsuarioValorAdicionalFrete",
-                 "SELECT F.USERNAME FROM ORVEX_RH.FUNCIONARIO F WHERE F.PERMITE_VALOR_ADICIONAL_FRETE = 1\n"
-                 " ORDER BY F.USERNAME",
-                 nullptr);
-    grdUsuarioValorAdicionalFrete = Novo<ui::DBGrid>(dono, tsFechamentoFrete, "grdUsuarioValorAdicionalFrete");
-    grdUsuarioValorAdicionalFrete->SetDataSource(&p.dsUsuariosFrete);
-    grdUsuarioValorAdicionalFrete->AddColumn("USERNAME", "Usuário");
-    grdUsuarioValorAdicionalFrete->SetReadOnly(true);
-    btnIncluiUsuarioCCE = botao(tsFechamentoFrete, "btnIncluiUsuarioCCE", &AbaFaturamento::btnIncluiUsuarioCCEClick);
-    btnIncluiUsuarioCCE->SetHint("Inclui Usuário CCE");
-    btnExcluiUsuarioCCE = botao(tsFechamentoFrete, "btnExcluiUsuarioCCE", &AbaFaturamento::btnExcluiUsuarioCCEClick);
-    btnExcluiUsuarioCCE->SetHint("Exclui Usuário CCE");
-
-    // ---- Fundesa
-    DBCheckBoxFundesaCalcular = caixa(tsFundesa, "DBCheckBoxFundesaCalcular", "Calcular Fundesa", "FUNDESA_CALCULAR");
-    DBCheckBoxFundesaCalcular->OnClick = [this](ui::Component* s) { DBCheckBoxFundesaCalcularClick(s); };
-    gbFundesa = grupo(tsFundesa, "gbFundesa", "");
-    pesquisa(gbFundesa, DBEditFundesaIndice, "DBEditFundesaIndice", "FUNDESA_CODIGO_INDICE", bFundesaIndice,
-             "bFundesaIndice", &AbaFaturamento::bFundesaIndiceClick, txtFundesaDescricaoIndice,
-             "txtFundesaDescricaoIndice", "FUNDESA_DESCRICAO_INDICE", &AbaFaturamento::DBEditFundesaIndiceExit,
-             &AbaFaturamento::DBEditFundesaIndiceKeyDown);
-    pesquisa(gbFundesa, DBEditFundesaTipoImposto, "DBEditFundesaTipoImposto", "FUNDESA_CODIGO_TIPO_IMPOSTO",
-             bFundesaTipoImposto, "bFundesaTipoImposto", &AbaFaturamento::bFundesaTipoImpostoClick,
-             txtFundesaDescricaoTpImposto, "txtFundesaDescricaoTpImposto", "FUNDESA_DESCRICAO_TP_IMPOSTO",
-             &AbaFaturamento::DBEditFundesaTipoImpostoExit, &AbaFaturamento::DBEditFundesaTipoImpostoKeyDown);
-    Q_Fundesa = &p.fundesa;
-    Upd_Fundesa = &p.updFundesa;
-    DS_Fundesa = &p.dsFundesa;
-    preparaQuery(p.fundesa, "Q_Fundesa",
-                 "SELECT F.ID_PARAMETROS_FUNDESA, F.CODIGO_EMPRESA, F.ID_GRUPO_ESPECIE, F.VALOR_INDICE,\n"
-                 "       G.DESCRICAO DESCRICAO_GRUPO_ESPECIE,\n"
-                 "       ROUND(F.VALOR_INDICE * ORVEX_FIN.VALOR_INDICE(P.FUNDESA_CODIGO_INDICE, TRUNC(SYSDATE)), 4) "
-                 "VALOR_CABECA\n"
-                 "  FROM ORVEX_PEC.PARAMETROS_FUNDESA F, ORVEX_PEC.PARAMETROS P, ORVEX_PEC.GRUPO_ESPECIE G\n"
-                 " WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                 "   AND P.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
-                 "   AND G.ID_GRUPO_ESPECIE = F.ID_GRUPO_ESPECIE\n"
-                 " ORDER BY F.ID_GRUPO_ESPECIE",
-                 &p.updFundesa);
-    p.updFundesa.InsertSQL().Add(
-        "INSERT INTO ORVEX_PEC.PARAMETROS_FUNDESA (ID_PARAMETROS_FUNDESA, CODIGO_EMPRESA, ID_GRUPO_ESPECIE, "
-        "VALOR_INDICE) VALUES (:ID_PARAMETROS_FUNDESA, :CODIGO_EMPRESA, :ID_GRUPO_ESPECIE, :VALOR_INDICE)");
-    p.updFundesa.ModifySQL().Add(
-        "UPDATE ORVEX_PEC.PARAMETROS_FUNDESA SET ID_PARAMETROS_FUNDESA = :ID_PARAMETROS_FUNDESA, CODIGO_EMPRESA = "
-        ":CODIGO_EMPRESA, ID_GRUPO_ESPECIE = :ID_GRUPO_ESPECIE, VALOR_INDICE = :VALOR_INDICE "
-        "WHERE ID_PARAMETROS_FUNDESA = :OLD_ID_PARAMETROS_FUNDESA");
-    p.updFundesa.DeleteSQL().Add(
-        "DELETE FROM ORVEX_PEC.PARAMETROS_FUNDESA WHERE ID_PARAMETROS_FUNDESA = :OLD_ID_PARAMETROS_FUNDESA");
-    p.fundesa.AfterOpen = [this](db::DataSet& d) { Q_FundesaAfterOpen(d); };
-    p.fundesa.AfterInsert = [this](db::DataSet& d) { Q_FundesaAfterInsert(d); };
-    p.fundesa.BeforePost = [this](db::DataSet& d) { Q_FundesaBeforePost(d); };
-    p.fundesa.AfterPost = [this](db::DataSet& d) { Q_FundesaAfterPost(d); };
-    p.fundesa.AfterDelete = [this](db::DataSet& d) { Q_FundesaAfterDelete(d); };
-    cxGridFundesa = Novo<ui::cxGrid>(dono, gbFundesa, "cxGridFundesa");
-    cxGridFundesaDBTableView1 = ui::Create<ui::cxGridDBTableView>(dono);
-    cxGridFundesaDBTableView1->SetName("cxGridFundesaDBTableView1");
-    cxGridFundesaDBTableView1->SetDataSource(&p.dsFundesa);
-    cxGridFundesa->SetActiveView(cxGridFundesaDBTableView1);
-    cxGridFundesaDBTableView1ID_GRUPO_ESPECIE = cxGridFundesaDBTableView1->CreateColumn(
-        "cxGridFundesaDBTableView1ID_GRUPO_ESPECIE", "ID_GRUPO_ESPECIE", "Grupo Espécie");
-    cxGridFundesaDBTableView1ID_GRUPO_ESPECIE->SetEditable(false);
-    cxGridFundesaDBTableView1DESCRICAO = cxGridFundesaDBTableView1->CreateColumn(
-        "cxGridFundesaDBTableView1DESCRICAO", "DESCRICAO_GRUPO_ESPECIE", "Descrição");
-    cxGridFundesaDBTableView1DESCRICAO->SetEditable(false);
-    cxGridFundesaDBTableView1VALOR_INDICE = cxGridFundesaDBTableView1->CreateColumn(
-        "cxGridFundesaDBTableView1VALOR_INDICE", "VALOR_INDICE", "Valor Índice");
-    cxGridFundesaDBTableView1VALOR_CABECA = cxGridFundesaDBTableView1->CreateColumn(
-        "cxGridFundesaDBTableView1VALOR_CABECA", "VALOR_CABECA", "Valor Cabeça R$");
-    cxGridFundesaDBTableView1VALOR_CABECA->SetEditable(false);
-    bfundesaGrupoEspecie = botao(gbFundesa, "bfundesaGrupoEspecie", &AbaFaturamento::bfundesaGrupoEspecieClick);
-    SpeedButton24 = botao(gbFundesa, "SpeedButton24", &AbaFaturamento::SpeedButton24Click);
-    SpeedButton25 = botao(gbFundesa, "SpeedButton25", &AbaFaturamento::SpeedButton25Click);
+void AbaFaturamento::LigaAbaFaturamento(ui::Component& janela) {
+#define M(nome) ui::Member(janela, nome, #nome)
+    M(Panel3); M(PageControl3); M(tsFunrural); M(PgCFunrural);
+    M(tsFunruralGeral); M(tsDadosAdicionaisDanfe); M(PgCObsFunruralDanfe); M(tsContribuicaoFolha);
+    M(tsContribuicaoReceita); M(tsComposicaoAliquota); M(tsFundepec); M(tsFundeinfra);
+    M(pgcFundeinfra); M(tsFundeinfraCategoria); M(tsFundeinfraFornecedor); M(tsTituloPagar);
+    M(tsNaturezaOperacaoCategoria); M(PageControl5); M(tsFaturamentoEntrada); M(pgcFaturamentoEntrada);
+    M(tsFatEntradaCategoria); M(tsFatEntradaNatureza); M(tsFatEntradaComplemento); M(tsDevolucao);
+    M(tsOutrasOperacoes); M(tsTFSA); M(tsDespesasAcessorias); M(tsAnimaisMortos);
+    M(tsBonificacao); M(tsFechamentoFrete); M(tsFundesa); M(DBEdit3);
+    M(b_ObjetoCusto); M(txtDescricaoObjetoCusto); M(DBEdit28); M(b_GrupoIcms);
+    M(b_cad_icms); M(txtDescricaoGrupoIcms); M(DBEditUnidadeMedidaNotaEntrada); M(b_UnidadeMedidaNotaEntrada);
+    M(txtDescricaoUnidadeMedida); M(edtSerie); M(chkImprimePautaNota); M(chkImprimeDataEntradaNota);
+    M(chkItensRecebidoAutomatico); M(chkDataEntradaInferiorSaida); M(chkUtilizaMotivoReclassificacao); M(chkObrigatorioDescAdiantamento);
+    M(chkImprimeInss); M(chkGeraIcmsNfp); M(chkUtilizaDescontoPeso); M(edtPercDescontoAcertoPreco);
+    M(chkUtilizaValidadeOC); M(edtDiasValidadeOC); M(chkBloqNegociacaoOCAprovada); M(chkImprimeValorFunruralNota);
+    M(chkImprimeAdiantamentoGrupoFat); M(chkAgruparItensValorUnitario); M(edtDescricaoFunrural); M(edtFunruralPessoaFisica);
+    M(edtFunruralPessoaJuridica); M(chkUtilizaAliquotaDesconto); M(chkDigitaFunruralOrdemCompra); M(rgDestacaFunruralNota);
+    M(dbtTipoImpostoFunrural); M(b_TipoFunrural); M(txtDescricaoImpostoFunrural); M(lblEmpenhoFunrural);
+    M(DBEdit9); M(SpeedButton8); M(txtDescricaoEmpenhoFunrural); M(rgModoNotaProdutorObs);
+    M(mmDadosFolha); M(bAdicionaVariavelFolha); M(mmDadosReceita); M(bAdicionaVariavelReceita);
+    M(edtFUNRURAL_PF_CONTRIBUICAO); M(edtFUNRURAL_PF_GILRAL); M(edtFUNRURAL_PF_SENAR); M(edtFUNRURAL_PF_TOTAL);
+    M(edtFUNRURAL_PJ_CONTRIBUICAO); M(edtFUNRURAL_PJ_GILRAL); M(edtFUNRURAL_PJ_SENAR); M(edtFUNRURAL_PJ_TOTAL);
+    M(edtTipoImpostoFunruralComposicao); M(txtImpostoFunruralComposicao); M(edtTipoImpostoPrevidencia); M(btnTipoImpostoPrevidencia);
+    M(txtTipoImpostoPrevidencia); M(edtTipoImpostoGilrat); M(btnTipoImpostoGilrat); M(txtTipoImpostoGilrat);
+    M(edtTipoImpostoSENAR); M(btnTipoImpostoSENAR); M(txtTipoImpostoSENAR); M(chkDescontarFundepec);
+    M(edtDescricaoCampoFundepec); M(edtAliquotaFundepec); M(edtTipoImpostoFundepec); M(btnTipoImpostoFundepec);
+    M(txtTipoImpostoFundepec); M(ckbDescontarFundeinfra); M(edtDescricaoCampoFundeinfra); M(edtAliquotaFundeinfra);
+    M(edtTipoImpostoFundeinfra); M(btnTipoImpostoFundeinfra); M(txtTipoImpostoFundeinfra); M(Q_Fundeinfra_Categoria);
+    M(Upd_Fundeinfra_Categoria); M(DS_Fundeinfra_Categoria); M(grdFundeinfraCategoria); M(btnInsertCategoriaEntrada);
+    M(btnDeleteCategoriaEntrada); M(Q_Fundeinfra_Fornecedor); M(Upd_Fundeinfra_Fornecedor); M(DS_Fundeinfra_Fornecedor);
+    M(grdFundeinfraFornecedor); M(btnInsertFornecedor); M(btnDeleteFornecedor); M(rgFormaCalculoVencimento);
+    M(gbDevolucaoPessoaFisica); M(chkSomaDevolucaoNotaEntrada); M(DBEdit37); M(b_OcorrenciaAcerto);
+    M(txtDescricaoOcorrenciaAcerto); M(edtObsOcorrenciaDevPFisica); M(DBEdit16); M(b_EmpresaCobranca);
+    M(txtRazaoSocialEmpresaCobranca); M(chkAgruparTitPessoaJuridica); M(DBEdit6); M(b_CategoriaPrazo);
+    M(txtCategoriaPrazo); M(DBEdit7); M(b_CategoriaVista); M(txtCategoriaVista);
+    M(DBEdit4); M(b_NaturezaDentroEstado); M(txtNaturezaDentroEstado); M(DBEdit5);
+    M(b_NaturezaForaEstado); M(txtNaturezaForaEstado); M(DBEdit2); M(b_CategoriaComplemento);
+    M(txtCategoriaComplemento); M(rgFinalidadeEmissao); M(chkNomenclaturaPadrao); M(edtCodigoItemNfeComplemento);
+    M(edtDescricaoItemNfeComplemento); M(DBEdit31); M(b_NaturezaDevDentroEstado); M(txtNaturezaDevDentroEstado);
+    M(DBEdit32); M(b_NaturezaDevForaEstado); M(txtNaturezaDevForaEstado); M(DBEdit29);
+    M(b_CategoriaDevEntrada); M(txtCategoriaDevEntrada); M(DBEdit30); M(b_CategoriaDevSaida);
+    M(txtCategoriaDevSaida); M(rgDestinatarioNfDevolucaoPJ); M(rgFinalidadeEmissaoDevValor); M(Q_Paramentros_Natureza_Operacao);
+    M(Upd_Paramentros_Natureza_Operacao); M(DS_Paramentros_Natureza_Operacao); M(cxGrid2); M(cxGrid2DBTableView1);
+    M(cxGrid2DBTableView1Column1); M(cxGrid2DBTableView1DESCRICAO_CATEGORIA); M(cxGrid2DBTableView1Column2); M(cxGrid2DBTableView1Column3);
+    M(cxGrid2DBTableView1GERA_FINANCEIRO); M(SpeedButton17); M(SpeedButton18); M(SpeedButton19);
+    M(DBCheckBoxUtilizaTFSA); M(gbTFSA); M(DBEditOcorrencia); M(SpeedButtonOcorrencia);
+    M(txtDescricaoOcorrenciaTFSA); M(DBEditMoeda); M(SpeedButtonMoeda); M(txtDescricaoIndiceTFSA);
+    M(Q_TFSA); M(Upd_TFSA); M(DS_TFSA); M(Q_PesquisaTipo);
+    M(DS_PesquisaTipo); M(cxGridTFSA); M(cxGridTFSADBTableView1); M(cxGridTFSADBTableView1Column1);
+    M(cxGridTFSADBTableView1Column2); M(cxGridTFSADBTableView1Column3); M(cxGridTFSADBTableView1Column4); M(b_Adiciona);
+    M(b_Exclui); M(PopupMenuTFSA); M(AdicionaTFSA1); M(ModificaTFSA1);
+    M(ExcluiTFSA1); M(chkImprimeDespesasAcessorias); M(gbDespesasAcessorias); M(chkRatearIcmsItens);
+    M(chkImprimeDespesasAcessoriasOC); M(gbAnimaisMortos); M(DBChk_AnimaisMortos); M(gbMortosViagem);
+    M(DBEditDestino); M(b_Destino); M(txtDestinoMortos); M(DBEditQualidade);
+    M(b_Qualidade); M(txtQualidadeMortos); M(gbMortosSequestro); M(edtDestinoSequestro);
+    M(b_DestinoSequestro); M(txtDestinoSequestro); M(edtQualidadeSequestro); M(b_QualidadeSequestro);
+    M(txtQualidadeSequestro); M(chkUtilizaBonificacaoRCM); M(edtRcmMinimo); M(edtRcmMaximo);
+    M(edtIndiceBonificacaoMin); M(edtIndiceBonificacaoMax); M(chkUtilizaPermissaoValorAdicionalFrete); M(Q_UsuarioValorAdicionalFrete);
+    M(DS_UsuarioValorAdicionalFrete); M(grdUsuarioValorAdicionalFrete); M(btnIncluiUsuarioCCE); M(btnExcluiUsuarioCCE);
+    M(DBCheckBoxFundesaCalcular); M(gbFundesa); M(DBEditFundesaIndice); M(bFundesaIndice);
+    M(txtFundesaDescricaoIndice); M(DBEditFundesaTipoImposto); M(bFundesaTipoImposto); M(txtFundesaDescricaoTpImposto);
+    M(Q_Fundesa); M(Upd_Fundesa); M(DS_Fundesa); M(cxGridFundesa);
+    M(cxGridFundesaDBTableView1); M(cxGridFundesaDBTableView1ID_GRUPO_ESPECIE); M(cxGridFundesaDBTableView1DESCRICAO); M(cxGridFundesaDBTableView1VALOR_INDICE);
+    M(cxGridFundesaDBTableView1VALOR_CABECA); M(bfundesaGrupoEspecie); M(SpeedButton24); M(SpeedButton25);
+#undef M
 }
 
 // ---------------------------------------------------------------- shared pieces
@@ -1755,7 +1270,7 @@ void AbaFaturamento::Q_Paramentros_Natureza_OperacaoAfterDelete(db::DataSet& Dat
     Janela_t::AplicaFilho(DataSet);
 }
 
-void AbaFaturamento::DS_Paramentros_Natureza_OperacaoStateChange(ui::Component*) {
+void AbaFaturamento::DS_Paramentros_Natureza_OperacaoStateChange(db::DataSource&) {
     const bool linhas = Q_Paramentros_Natureza_Operacao->Active() && !Q_Paramentros_Natureza_Operacao->IsEmpty();
     SpeedButton18->SetEnabled(linhas);
     SpeedButton19->SetEnabled(linhas);
@@ -1768,10 +1283,15 @@ void AbaFaturamento::cxGrid2DBTableView1Column1PropertiesButtonClick(ui::Compone
     if (v.IsNull()) return;
     EditaFilho(*Q_Paramentros_Natureza_Operacao);
     Q_Paramentros_Natureza_Operacao->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(v);
-    cxGrid2DBTableView1Column1PropertiesValidate(nullptr, v.AsString());
+    DescricaoCategoria(v.AsString());
 }
 
-void AbaFaturamento::cxGrid2DBTableView1Column1PropertiesValidate(ui::Component*, const std::string& Valor) {
+void AbaFaturamento::cxGrid2DBTableView1Column1PropertiesValidate(ui::Component*, core::Variant& DisplayValue,
+                                                                  std::string&, bool&) {
+    DescricaoCategoria(DisplayValue.IsNull() ? std::string() : DisplayValue.AsString());
+}
+
+void AbaFaturamento::DescricaoCategoria(const std::string& Valor) {
     const core::Variant d = Valor.empty() ? core::Variant()
                                           : RetornaCampo("ORVEX_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
                                                          "SEQUENCIAL_CATEGORIA_ENTRADA", "", core::Variant(Valor));

@@ -4,11 +4,15 @@
 // payable titles, accessory expenses, dead animals, the lean-meat bonus and the users
 // allowed an extra freight value. Its data-bound controls edit the list's row; its child
 // grids write their rows by themselves.
-#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Types.h"
 
+namespace core {
+class Variant;
+}
 namespace db {
 class DataSet;
 class DataSource;
@@ -469,10 +473,11 @@ public:
     void Q_Paramentros_Natureza_OperacaoBeforePost(db::DataSet& DataSet);
     void Q_Paramentros_Natureza_OperacaoAfterPost(db::DataSet& DataSet);
     void Q_Paramentros_Natureza_OperacaoAfterDelete(db::DataSet& DataSet);
-    void DS_Paramentros_Natureza_OperacaoStateChange(ui::Component* Sender);
+    void DS_Paramentros_Natureza_OperacaoStateChange(db::DataSource& Sender);
     void cxGrid2DBTableView1Column1PropertiesButtonClick(ui::Component* Sender);
     // A category code typed into the cell: the description follows it.
-    void cxGrid2DBTableView1Column1PropertiesValidate(ui::Component* Sender, const std::string& Valor);
+    void cxGrid2DBTableView1Column1PropertiesValidate(ui::Component* Sender, core::Variant& DisplayValue,
+                                                      std::string& ErrorText, bool& Error);
     void cxGrid2DBTableView1Column2PropertiesButtonClick(ui::Component* Sender);
     void cxGrid2DBTableView1Column3PropertiesButtonClick(ui::Component* Sender);
     void SpeedButton17Click(ui::Component* Sender);
@@ -507,8 +512,10 @@ public:
     void btnExcluiUsuarioCCEClick(ui::Component* Sender);
 
 protected:
-    // Builds the tab's controls inside aba (called by the editor's constructor).
-    void MontaAbaFaturamento(ui::TabSheet* aba);
+    // The handlers the editor's description names on the tab's components.
+    static std::vector<ui::HandlerTable::Entry> Manipuladores();
+    // Finds the tab's components in the editor after its description is loaded.
+    void LigaAbaFaturamento(ui::Component& janela);
     // The tab's show steps, after the editor's own base show and configuration reads
     // (called by the editor's FormShow): child queries reopened with the row's company,
     // active pages, labels of the unified chart of accounts, locking of the tab's containers
@@ -518,7 +525,6 @@ protected:
 
 private:
     EditorParametros& editor_;
-    struct Proprios;
-    std::unique_ptr<Proprios> proprios_;
+    void DescricaoCategoria(const std::string& codigo);
     bool ignoraCliqueFundeinfra_ = false;
 };

@@ -226,7 +226,7 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(db::DataSet& d) {
     // 5. Presumed-credit retention account.
     if (plano_contas_unificado == 1 && utiliza_credito_presumido == 1 && item) {
         item->verifica_conta_contabil(campo("CONTA").AsFloat());
-        db::Query& conta = item->Q_ContaContabil;
+        db::Query& conta = *item->Q_ContaContabil;
         const double centroCusto = conta.IsEmpty() ? 0 : conta.FieldByName("POSSUI_CENTRO_CUSTO").AsFloat();
         const double objetos = conta.IsEmpty() ? 0 : conta.FieldByName("POSSUI_OBJETO_CUSTO").AsFloat();
         if (centroCusto == 1 && Vazio(campo("OBJETO_CUSTO_RETENCAO")))

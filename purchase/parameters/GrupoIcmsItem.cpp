@@ -15,8 +15,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/parameters/GrupoIcmsDetalhe.h"
+#include "purchase/parameters/GrupoIcmsItem.form.h"
 #include "purchase/parameters/GrupoIcmsItemBeneficioFiscal.h"
 #include "purchase/parameters/GrupoIcmsItemImposto.h"
 #include "purchase/parameters/GrupoIcmsItemProdutoPauta.h"
@@ -66,583 +68,136 @@ constexpr const char* kCstNaoEncontrado = "Situação Tributária do ICMS inform
 
 }  // namespace
 
+const ui::HandlerTable& TF_Grupo_Icms_Item::Handlers() {
+    using T = TF_Grupo_Icms_Item;
+    static const ui::HandlerTable t{
+        &TF_DetailGrid2::Handlers(),
+        {ui::On("FormCreate", &T::FormCreate),
+         ui::On("FormDestroy", &T::FormDestroy),
+         ui::On("FormShow", &T::FormShow),
+         ui::On("B_NovoClick", &T::B_NovoClick),
+         ui::On("PageControl1Change", &T::PageControl1Change),
+         ui::On("B_PesquisaClick", &T::B_PesquisaClick),
+         ui::On("b_destinoClick", &T::b_destinoClick),
+         ui::On("b_categoriaClick", &T::b_categoriaClick),
+         ui::On("b_tributariaClick", &T::b_tributariaClick),
+         ui::On("btnCSTSimplesNacionalClick", &T::btnCSTSimplesNacionalClick),
+         ui::On("btn_CST_CONSUMIDOR_FINALClick", &T::btn_CST_CONSUMIDOR_FINALClick),
+         ui::On("DBEdit1Exit", &T::DBEdit1Exit),
+         ui::On("DBEdit2Exit", &T::DBEdit2Exit),
+         ui::On("DBEdit3Exit", &T::DBEdit3Exit),
+         ui::On("DBEdit4Exit", &T::DBEdit4Exit),
+         ui::On("PesquisaKeyDown", &T::PesquisaKeyDown),
+         ui::On("DescricaoFundersulChange", &T::DescricaoFundersulChange),
+         ui::On("edtCSTSimplesNacionalExit", &T::edtCSTSimplesNacionalExit),
+         ui::On("edt_CST_CONSUMIDOR_FINALExit", &T::edt_CST_CONSUMIDOR_FINALExit),
+         ui::On("DBEdit20Exit", &T::DBEdit20Exit),
+         ui::On("edtRetencaoSimplesNacionalExit", &T::edtRetencaoSimplesNacionalExit),
+         ui::On("dbcheckDescontaIcmsIsentoClick", &T::dbcheckDescontaIcmsIsentoClick),
+         ui::On("rdgAliqFundoPobrezaClick", &T::rdgAliqFundoPobrezaClick),
+         ui::On("cxDBRG_TipoDocumentoIcmsstAntecClick", &T::cxDBRG_TipoDocumentoIcmsstAntecClick),
+         ui::On("ckbPossuiExcecaoSimplesNacionalClick", &T::ckbPossuiExcecaoSimplesNacionalClick),
+         ui::On("DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick", &T::DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick),
+         ui::On("Q_SituacaoTributariaBeforeOpen", &T::Q_SituacaoTributariaBeforeOpen),
+         ui::On("b_adicionaClick", &T::b_adicionaClick),
+         ui::On("b_modificaClick", &T::b_modificaClick),
+         ui::On("b_excluiClick", &T::b_excluiClick),
+         ui::On("Adiciona1Click", &T::Adiciona1Click),
+         ui::On("Modifica1Click", &T::Modifica1Click),
+         ui::On("Exclui1Click", &T::Exclui1Click),
+         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
+         ui::On("b_AdicionaProdutoClick", &T::b_AdicionaProdutoClick),
+         ui::On("b_ExcluiProdutoClick", &T::b_ExcluiProdutoClick),
+         ui::On("Spb_AdicionarBeneficioFiscalClick", &T::Spb_AdicionarBeneficioFiscalClick),
+         ui::On("Spb_AtualizaBeneficioFiscalClick", &T::Spb_AtualizaBeneficioFiscalClick),
+         ui::On("Spb_ExcluirBeneficioFiscalClick", &T::Spb_ExcluirBeneficioFiscalClick),
+         ui::On("View_BeneficioFiscalDblClick", &T::View_BeneficioFiscalDblClick),
+         ui::On("TBS_FundersulShow", &T::TBS_FundersulShow),
+         ui::On("DBCHK_GeraTituloPagarClick", &T::DBCHK_GeraTituloPagarClick),
+         ui::On("DBE_AliquotaExit", &T::DBE_AliquotaExit),
+         ui::On("DBE_EmpresaLocalExit", &T::DBE_EmpresaLocalExit),
+         ui::On("DBE_EspecieExit", &T::DBE_EspecieExit),
+         ui::On("DBE_FornecedorExit", &T::DBE_FornecedorExit),
+         ui::On("DBE_ContaContabilExit", &T::DBE_ContaContabilExit),
+         ui::On("DBE_ObjetoCustoExit", &T::DBE_ObjetoCustoExit),
+         ui::On("B_EmpresaLocalFundersulClick", &T::B_EmpresaLocalFundersulClick),
+         ui::On("B_EspecieFundersulClick", &T::B_EspecieFundersulClick),
+         ui::On("B_FornecedorFundersulClick", &T::B_FornecedorFundersulClick),
+         ui::On("B_ContaContabilFundersulClick", &T::B_ContaContabilFundersulClick),
+         ui::On("B_ObjetoCustoFundersulClick", &T::B_ObjetoCustoFundersulClick),
+         ui::On("Q_ImpostoAfterOpen", &T::Q_ImpostoAfterOpen),
+         ui::On("Q_ImpostoAfterInsert", &T::Q_ImpostoAfterInsert),
+         ui::On("Q_ItemProdutosPautaAfterInsert", &T::Q_ItemProdutosPautaAfterInsert),
+         ui::On("Q_ItemProdutosPautaBeforePost", &T::Q_ItemProdutosPautaBeforePost),
+         ui::On("Qr_BeneficioFiscalBeforeOpen", &T::Qr_BeneficioFiscalBeforeOpen),
+         ui::On("Qr_BeneficioFiscalAfterOpen", &T::Qr_BeneficioFiscalAfterOpen),
+         ui::On("Qr_BeneficioFiscalAfterInsert", &T::Qr_BeneficioFiscalAfterInsert),
+         ui::On("Qr_BeneficioFiscalBeforePost", &T::Qr_BeneficioFiscalBeforePost)}};
+    return t;
+}
+
 TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(ui::Component* owner)
     : TF_DetailGrid2(owner),
-      RegraBeneficioFiscal(Qr_BeneficioFiscal, DS_BeneficioFiscal, Q_ContaContabil,
-                           [this]() -> db::Query& { return *grupo_->Q_Item_Grupo_Icms; },
+      RegraBeneficioFiscal([this]() -> db::Query& { return *grupo_->Q_Item_Grupo_Icms; },
                            [this] { return Grupo().plano_contas_unificado == 1; }) {
-    SetName("F_Grupo_Icms_Item");
-    SetCaption("Item Grupo Icms ");
     grupo_ = dynamic_cast<TF_Grupo_Icms_Detalhe*>(owner);
     if (!grupo_) grupo_ = F_Grupo_Icms_Detalhe;
-    db::DataSource* ds = grupo_->DS_Item_Grupo_Icms;
+    ui::LoadForm(*this, forms::GrupoIcmsItem, &Handlers());
+#define M(nome) ui::Member(*this, nome, #nome)
+    M(Q_Imposto); M(Upd_Imposto); M(DS_Imposto); M(Q_ItemProdutosPauta);
+    M(UPD_ItemProdutosPauta); M(DS_ItemProdutosPauta); M(Qr_BeneficioFiscal); M(Upd_BeneficioFiscal);
+    M(DS_BeneficioFiscal); M(Q_ContaContabil); M(Q_CalculaPresumido); M(Q_ConfigOrvex);
+    M(Q_SituacaoTributaria); M(Q_DiefCom); M(DS_DiefCom); M(Q_DiefSem);
+    M(DS_DiefSem); M(Panel3); M(DBEdit4); M(b_destino);
+    M(DBEdit1); M(b_categoria); M(DBEdit2); M(B_Pesquisa);
+    M(Label7); M(DBEdit3); M(b_tributaria); M(DBEdit5);
+    M(lblInciso); M(DBEditInciso); M(PnlDesconto); M(DBEdit11);
+    M(Panel6); M(DBMemo1); M(AdrockDBCheckBox1); M(AdrockDBCheckBox2);
+    M(AdrockDBCheckBox3); M(PageControl1); M(TabGeral); M(TabImpostoAgregado);
+    M(TabProdutoPauta); M(TabSheet1); M(TabSheet3); M(TabS_BeneficioFiscal);
+    M(TabSheet2); M(tbsDIFAL); M(tabSimplesNacional); M(tabConsumidorFinal);
+    M(TBS_Fundersul); M(tabBeneficioFiscal); M(tabDief); M(DBEdit6);
+    M(dbIcmsDiferidoGeral); M(dbeFundeinfra); M(GroupBox1); M(DBEdit7);
+    M(DBEdit8); M(DBEdit9); M(DBEdit10); M(cxCalculaICMSRetido);
+    M(AdrockDBCheckBox4); M(dbcheckDescontaIcmsIsento); M(DBEdit22); M(DBCheckBox3);
+    M(DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS); M(DBCB_DEDUZ_ICMS_BASE_PIS); M(DBCB_DEDUZ_ICMS_BASE_COFINS); M(DBCB_DEDUZ_FECP_BASE_PIS);
+    M(DBCB_DEDUZ_FECP_BASE_COFINS); M(DBGrid1); M(b_adiciona); M(b_modifica);
+    M(b_exclui); M(DBGrid2); M(b_AdicionaProduto); M(b_ExcluiProduto);
+    M(View_BeneficioFiscal); M(Spb_AdicionarBeneficioFiscal); M(Spb_AtualizaBeneficioFiscal); M(Spb_ExcluirBeneficioFiscal);
+    M(DBEdit16); M(B_Objeto_Custo); M(DBEdit23); M(DBEdit19);
+    M(DBEdit20); M(DBEdit21); M(DBEdtReducaoSTAntecipado); M(DBCheckBox2);
+    M(cxDBRG_TipoDocumentoIcmsstAntec); M(DBEdit_CODIGO_DAE); M(edtAliquotaInternaDestino); M(edtAliquotaInternaReducaoDestino);
+    M(rdgAliqFundoPobreza); M(edtAliquotaFundoPobreza); M(lblPercFundoPobreza); M(rdgFormaDifalConsumidorFinal);
+    M(rdgFormaDifalNaoContribuinte); M(ckbPossuiExcecaoSimplesNacional); M(edtCSTSimplesNacional); M(btnCSTSimplesNacional);
+    M(edtAliquotaSimplesNacional); M(edtReducaoSimplesNacional); M(memObsSimplesNacional); M(dbIcmsDiferidoSN);
+    M(pSubstituicaoTributaria); M(edtMargemSimples); M(edtReducaoSimples); M(edtAnulacaoSimples);
+    M(edtInternoSimples); M(cxICMSRetidoSimples); M(edtRetencaoSimplesNacional); M(edtPresumidoSimplesNacional);
+    M(edt_CST_CONSUMIDOR_FINAL); M(btn_CST_CONSUMIDOR_FINAL); M(edtAliquotaConsumidorFinal); M(edtReducaoConsumidorFinal);
+    M(edtObservacaoConsumidorFinal); M(dbIcmsDiferidoCF); M(pSubstituicaoTributariaC); M(edtMargemC);
+    M(edtReducaoC); M(edtAnulacaoC); M(edtICMSInternoC); M(cxICMSRetidoC);
+    M(DBE_Aliquota); M(DBCHK_GeraTituloPagar); M(DBE_EmpresaLocal); M(B_EmpresaLocalFundersul);
+    M(LBL_DescEmpresa); M(DBE_Especie); M(B_EspecieFundersul); M(LBL_DescEspecie);
+    M(DBE_Fornecedor); M(B_FornecedorFundersul); M(LBL_DescFornecedor); M(DBE_ContaContabil);
+    M(B_ContaContabilFundersul); M(LBL_DescContaContabil); M(DBE_ObjetoCusto); M(B_ObjetoCustoFundersul);
+    M(LBL_DescObjetoCusto); M(dbeAliquotaDesoneracao); M(cbOperacaoSTDief); M(cbOperacaoSTDiefSem);
+#undef M
+    LigaBeneficios(*Qr_BeneficioFiscal, *DS_BeneficioFiscal, *Q_ContaContabil);
+    montagem::LigaLinha(*this, grupo_->DS_Item_Grupo_Icms);
+}
 
-    auto painel = [this](const std::string& nome, ui::WinControl* pai) {
-        auto* p = ui::Create<ui::Panel>(this);
-        p->SetName(nome);
-        p->SetParent(pai);
-        return p;
-    };
-    auto rotulo = [this](const std::string& nome, ui::WinControl* pai, const std::string& caption) {
-        auto* l = ui::Create<ui::Label>(this);
-        l->SetName(nome);
-        l->SetParent(pai);
-        l->SetCaption(caption);
-        return l;
-    };
-    auto edit = [this, ds](const std::string& nome, ui::WinControl* pai, const std::string& campo,
-                           db::DataSource* fonte = nullptr) {
-        auto* e = ui::Create<ui::DBEdit>(this);
-        e->SetName(nome);
-        e->SetParent(pai);
-        e->SetDataSource(fonte ? fonte : ds);
-        e->SetDataField(campo);
-        return e;
-    };
-    auto check = [this, ds](const std::string& nome, ui::WinControl* pai, const std::string& campo,
-                            const std::string& caption) {
-        auto* c = ui::Create<ui::DBCheckBox>(this);
-        c->SetName(nome);
-        c->SetParent(pai);
-        c->SetCaption(caption);
-        c->SetDataSource(ds);
-        c->SetDataField(campo);
-        c->SetValueChecked("1");
-        c->SetValueUnchecked("0");
-        return c;
-    };
-    auto memo = [this, ds](const std::string& nome, ui::WinControl* pai, const std::string& campo) {
-        auto* m = ui::Create<ui::DBMemo>(this);
-        m->SetName(nome);
-        m->SetParent(pai);
-        m->SetDataSource(ds);
-        m->SetDataField(campo);
-        return m;
-    };
-    auto botao = [this](const std::string& nome, ui::WinControl* pai, const std::string& caption = "") {
-        auto* b = ui::Create<ui::SpeedButton>(this);
-        b->SetName(nome);
-        b->SetParent(pai);
-        b->SetCaption(caption);
-        return b;
-    };
-    auto radio = [this, ds](const std::string& nome, ui::WinControl* pai, const std::string& caption,
-                            std::initializer_list<std::pair<const char*, const char*>> itens) {
-        auto* r = ui::Create<ui::DBRadioGroup>(this);
-        r->SetName(nome);
-        r->SetParent(pai);
-        r->SetCaption(caption);
-        for (const auto& [texto, valor] : itens) {
-            r->Items().Add(texto);
-            r->Values().Add(valor);
-        }
-        r->SetDataSource(ds);
-        r->SetDataField(nome == "rdgAliqFundoPobreza"                    ? "TIPO_FUNDO_POBREZA_DIFAL"
-                        : nome == "cxDBRG_TipoDocumentoIcmsstAntec"      ? "TIPO_DOCUMENTO_ICMSST_ANTEC"
-                        : nome == "rdgFormaDifalConsumidorFinal"         ? "FORMA_DIFAL_CONSUMIDOR_FINAL"
-                                                                          : "FORMA_DIFAL_NAO_CONTRIBUINTE");
-        return r;
-    };
-    auto grade = [this](const std::string& nome, ui::WinControl* pai, db::DataSource* fonte) {
-        auto* g = ui::Create<ui::DBGrid>(this);
-        g->SetName(nome);
-        g->SetParent(pai);
-        g->SetDataSource(fonte);
-        g->SetReadOnly(true);
-        return g;
-    };
+void TF_Grupo_Icms_Item::PesquisaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    ui::SpeedButton* botao = montagem::BotaoAoLado(Sender);
+    if (Key == ui::VK_F3 && botao && botao->Enabled()) botao->Click();
+}
 
-    // ---- key fields
-    Panel3 = painel("Panel3", this);
-    Panel3->SetAlign(ui::Align::alTop);
-    rotulo("Label1", Panel3, "Destino");
-    DBEdit4 = edit("DBEdit4", Panel3, "DESTINO");
-    DBEdit4->SetCharCase(ui::EditCharCase::ecUpperCase);
-    b_destino = botao("b_destino", Panel3);
-    rotulo("Label2", Panel3, "Categoria Pedido");
-    DBEdit1 = edit("DBEdit1", Panel3, "SEQUENCIAL_CATEGORIA_PEDIDO");
-    b_categoria = botao("b_categoria", Panel3);
-    rotulo("Label3", Panel3, "Natureza Operação");
-    DBEdit2 = edit("DBEdit2", Panel3, "CODIGO_NATUREZA_OPERACAO");
-    B_Pesquisa = botao("B_Pesquisa", Panel3);
-    Label7 = rotulo("Label7", Panel3, "Situação Tributária");
-    DBEdit3 = edit("DBEdit3", Panel3, "CODIGO_SITUACAO_TRIBUTARIA");
-    b_tributaria = botao("b_tributaria", Panel3);
-    rotulo("Label5", Panel3, "Alíquota");
-    DBEdit5 = edit("DBEdit5", Panel3, "ALIQUOTA");
-    lblInciso = rotulo("lblInciso", Panel3, "Inciso");
-    DBEditInciso = edit("DBEditInciso", Panel3, "IVA_INCISO");
-
-    // ---- pages
-    PageControl1 = ui::Create<ui::PageControl>(this);
-    PageControl1->SetName("PageControl1");
-    PageControl1->SetParent(this);
-    PageControl1->SetAlign(ui::Align::alClient);
-    PageControl1->SetHeight(400);
-    auto pagina = [this](const std::string& nome, const std::string& caption) {
-        return montagem::NovaPagina(this, PageControl1, nome, caption);
-    };
-    TabGeral = pagina("TabGeral", "Geral");
-    TabImpostoAgregado = pagina("TabImpostoAgregado", "Impostos Agregados");
-    TabProdutoPauta = pagina("TabProdutoPauta", "Produtos que não incide sobre a Pauta");
-    TabSheet1 = pagina("TabSheet1", "Crédito Presumido (MS)");
-    TabSheet3 = pagina("TabSheet3", "Crédito Presumido (MT)");
-    TabS_BeneficioFiscal = pagina("TabS_BeneficioFiscal", "Benefício Fiscal");
-    TabSheet2 = pagina("TabSheet2", "Substituição Tributária Antecipada ");
-    tbsDIFAL = pagina("tbsDIFAL", "DIFAL");
-    tabSimplesNacional = pagina("tabSimplesNacional", "Simples Nacional");
-    tabConsumidorFinal = pagina("tabConsumidorFinal", "Consumidor Final");
-    TBS_Fundersul = pagina("TBS_Fundersul", "Fundersul");
-    tabBeneficioFiscal = pagina("tabBeneficioFiscal", "Beneficio Fiscal ICMS");
-    tabDief = pagina("tabDief", "DIEF");
-    TabSheet1->SetTabVisible(false);
-    TabSheet3->SetTabVisible(false);
-
-    // "Geral"
-    rotulo("Label6", TabGeral, "Redução");
-    DBEdit6 = edit("DBEdit6", TabGeral, "REDUCAO");
-    rotulo("Label8", TabGeral, "ICMS Diferido");
-    dbIcmsDiferidoGeral = edit("dbIcmsDiferidoGeral", TabGeral, "ICMS_DIFERIDO");
-    rotulo("Label9", TabGeral, "Fundeinfra");
-    dbeFundeinfra = edit("dbeFundeinfra", TabGeral, "ALIQUOTA_FUNDEINFRA");
-    GroupBox1 = ui::Create<ui::GroupBox>(this);
-    GroupBox1->SetName("GroupBox1");
-    GroupBox1->SetParent(TabGeral);
-    GroupBox1->SetCaption("Parâmetros Substituição Tributária");
-    rotulo("Label10", GroupBox1, "Margem Lucro");
-    DBEdit7 = edit("DBEdit7", GroupBox1, "MARGEM_LUCRO");
-    rotulo("Label11", GroupBox1, "Redução");
-    DBEdit8 = edit("DBEdit8", GroupBox1, "REDUCAO_SUBSTITUICAO");
-    rotulo("Label12", GroupBox1, "Anulação Proporcional");
-    DBEdit9 = edit("DBEdit9", GroupBox1, "ANULACAO_PROPORCIONAL");
-    rotulo("Label13", GroupBox1, "ICMS Interno do Destino");
-    DBEdit10 = edit("DBEdit10", GroupBox1, "ICMS_INTERNO");
-    cxCalculaICMSRetido =
-        check("cxCalculaICMSRetido", TabGeral, "CALCULA_ICMSST_RETIDO_ANT", "Calcula ICMS ST Retido Anteriormente");
-    AdrockDBCheckBox4 =
-        check("AdrockDBCheckBox4", TabGeral, "REGIME_RICMS_DECRETO_49113", "Regime RCMS - Decreto 49113");
-    dbcheckDescontaIcmsIsento =
-        check("dbcheckDescontaIcmsIsento", TabGeral, "DESCONTA_ICMS_ISENTO", "Descontar Valor ICMS Isento ");
-    rotulo("Label14", TabGeral, "Alíquota  de Desconto ");
-    DBEdit22 = edit("DBEdit22", TabGeral, "ALIQUOTA_DESCONTO_ICMS_ISENTO");
-    DBCheckBox3 = check("DBCheckBox3", TabGeral, "AGREGAR_IPI_ICMS", "Agregar IPI no ICMS Próprio");
-    DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS =
-        check("DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS", TabGeral, "POSSUI_EXCECAO_BASE_PIS_COFINS",
-              "Possui exceção para a Base de Cálculo PIS / COFINS");
-    DBCB_DEDUZ_ICMS_BASE_PIS =
-        check("DBCB_DEDUZ_ICMS_BASE_PIS", TabGeral, "DEDUZ_ICMS_BASE_PIS", "Deduz ICMS da Base de Cálculo do PIS");
-    DBCB_DEDUZ_ICMS_BASE_COFINS = check("DBCB_DEDUZ_ICMS_BASE_COFINS", TabGeral, "DEDUZ_ICMS_BASE_COFINS",
-                                        "Deduz ICMS da Base de Cálculo do Cofins");
-    DBCB_DEDUZ_FECP_BASE_PIS =
-        check("DBCB_DEDUZ_FECP_BASE_PIS", TabGeral, "DEDUZ_FECP_BASE_PIS", "Deduz FECP da Base de Cálculo do PIS");
-    DBCB_DEDUZ_FECP_BASE_COFINS = check("DBCB_DEDUZ_FECP_BASE_COFINS", TabGeral, "DEDUZ_FECP_BASE_COFINS",
-                                        "Deduz FECP da Base de Cálculo do Cofins");
-
-    // "Impostos Agregados"
-    DBGrid1 = grade("DBGrid1", TabImpostoAgregado, &DS_Imposto);
-    DBGrid1->AddColumn("ORDEM", "Ordem", 40);
-    DBGrid1->AddColumn("CODIGO_TIPO_IMPOSTO", "Tipo Imposto", 70);
-    DBGrid1->AddColumn("DESCRICAO_TIPO_IMPOSTO", "Nome", 200);
-    DBGrid1->AddColumn("ALIQUOTA", "Alíquota (%)", 70);
-    DBGrid1->SetPopupMenu(PopupMenu2);
-    b_adiciona = botao("b_adiciona", TabImpostoAgregado, "A&diciona");
-    b_modifica = botao("b_modifica", TabImpostoAgregado, "M&odifica");
-    b_exclui = botao("b_exclui", TabImpostoAgregado, "E&xclui");
-
-    // "Produtos que não incide sobre a Pauta"
-    DBGrid2 = grade("DBGrid2", TabProdutoPauta, &DS_ItemProdutosPauta);
-    DBGrid2->AddColumn("CODIGO_PRODUTO", "Produto", 80);
-    DBGrid2->AddColumn("DESCRICAO_PRODUTO", "Descrição", 250);
-    b_AdicionaProduto = botao("b_AdicionaProduto", TabProdutoPauta, "&Adiciona");
-    b_ExcluiProduto = botao("b_ExcluiProduto", TabProdutoPauta, "&Exclui");
-    auto* menuProdutos = ui::Create<ui::PopupMenu>(this);
-    menuProdutos->SetName("PopupMenu3");
-    menuProdutos->AddItem("Adiciona2", "&Adiciona", "Ins", [this](ui::Component* s) { b_AdicionaProdutoClick(s); });
-    menuProdutos->AddItem("Exclui2", "&Exclui", "Ctrl+Del", [this](ui::Component* s) { b_ExcluiProdutoClick(s); });
-    DBGrid2->SetPopupMenu(menuProdutos);
-
-    // hidden presumed-credit pages
-    DBEdit16 = edit("DBEdit16", TabSheet1, "OBJETO_CUSTO_RETENCAO");
-    B_Objeto_Custo = botao("B_Objeto_Custo", TabSheet1);
-    DBEdit23 = edit("DBEdit23", TabSheet3, "ALIQUOTA_CREDITO_PRESUMIDO_MT");
-
-    // "Benefício Fiscal"
-    View_BeneficioFiscal = grade("View_BeneficioFiscal", TabS_BeneficioFiscal, &DS_BeneficioFiscal);
-    View_BeneficioFiscal->AddColumn("CODIGO_EMPRESA", "Empresa", 60);
-    View_BeneficioFiscal->AddColumn("DESCRICAO_BENEFICIO_FISCAL", "Benefício", 120);
-    View_BeneficioFiscal->AddColumn("UF", "UF", 30);
-    View_BeneficioFiscal->AddColumn("ALIQUOTA_CREDITO_PRESUMIDO", "Alíquota", 60);
-    View_BeneficioFiscal->AddColumn("ALIQUOTA_RETENCAO", "Alíquota Retenção", 60);
-    View_BeneficioFiscal->AddColumn("ALIQUOTA_CUSTO_ICMS", "Alíquota Custo ICMS", 60);
-    View_BeneficioFiscal->AddColumn("CODIGO_AJUSTE", "Código Ajuste Doc. Fiscal", 80);
-    View_BeneficioFiscal->AddColumn("DECRETO", "Decreto", 100);
-    Spb_AdicionarBeneficioFiscal = botao("Spb_AdicionarBeneficioFiscal", TabS_BeneficioFiscal);
-    Spb_AdicionarBeneficioFiscal->SetHint("Inclui Benefício Fiscal");
-    Spb_AtualizaBeneficioFiscal = botao("Spb_AtualizaBeneficioFiscal", TabS_BeneficioFiscal);
-    Spb_AtualizaBeneficioFiscal->SetHint("Altera Item");
-    Spb_ExcluirBeneficioFiscal = botao("Spb_ExcluirBeneficioFiscal", TabS_BeneficioFiscal);
-    Spb_ExcluirBeneficioFiscal->SetHint("Exclui Benefício Fiscal");
-
-    // "Substituição Tributária Antecipada "
-    rotulo("Label19", TabSheet2, "IVA");
-    DBEdit19 = edit("DBEdit19", TabSheet2, "IVA");
-    rotulo("Label20", TabSheet2, "ICMS Interno do Destino");
-    DBEdit20 = edit("DBEdit20", TabSheet2, "ICMS_INTERNO_DESTINO");
-    rotulo("Label21", TabSheet2, "ICMS Sobre Operação");
-    DBEdit21 = edit("DBEdit21", TabSheet2, "ICMS_OPERACAO");
-    rotulo("Label22", TabSheet2, "Redução");
-    DBEdtReducaoSTAntecipado = edit("DBEdtReducaoSTAntecipado", TabSheet2, "REDUCAO_ST_ANTECIPADO");
-    DBCheckBox2 = check("DBCheckBox2", TabSheet2, "GERAR_TITULO_PAGAR_ICMSST_ANT", "Gerar Título Pagar");
-    cxDBRG_TipoDocumentoIcmsstAntec =
-        radio("cxDBRG_TipoDocumentoIcmsstAntec", TabSheet2, "Tipo Documento", {{"GNRE", "G"}, {"DAE", "D"}});
-    rotulo("Label23", TabSheet2, "Código DAE");
-    DBEdit_CODIGO_DAE = edit("DBEdit_CODIGO_DAE", TabSheet2, "CODIGO_DAE");
-
-    // "DIFAL"
-    rotulo("Label24", tbsDIFAL, "Alíquota Interna Destino");
-    edtAliquotaInternaDestino = edit("edtAliquotaInternaDestino", tbsDIFAL, "ALIQUOTA_INTERNA_DEST_DIFAL");
-    rotulo("Label25", tbsDIFAL, "Alíquota Interna Redução Destino");
-    edtAliquotaInternaReducaoDestino =
-        edit("edtAliquotaInternaReducaoDestino", tbsDIFAL, "ALIQ_INT_REDUCAO_DEST_DIFAL");
-    rdgAliqFundoPobreza = radio("rdgAliqFundoPobreza", tbsDIFAL, "", {{"Geral", "G"}, {"por NCM", "P"}});
-    rotulo("Label26", tbsDIFAL, "Alíquota Fundo Pobreza");
-    edtAliquotaFundoPobreza = edit("edtAliquotaFundoPobreza", tbsDIFAL, "ALIQUOTA_FUNDO_POBREZA_DIFAL");
-    lblPercFundoPobreza = rotulo("lblPercFundoPobreza", tbsDIFAL, "%");
-    auto* forma = ui::Create<ui::GroupBox>(this);
-    forma->SetName("GroupBox5");
-    forma->SetParent(tbsDIFAL);
-    forma->SetCaption(" Forma de Cálculo ");
-    rdgFormaDifalConsumidorFinal =
-        radio("rdgFormaDifalConsumidorFinal", forma, "Consumidor Final Contribuinte do ICMS",
-              {{"Não Calcular", "N"}, {"Base Única (Por Fora)", "U"}, {"Base Dupla (Por Dentro)", "D"}});
-    rdgFormaDifalNaoContribuinte =
-        radio("rdgFormaDifalNaoContribuinte", forma, "Não Contribuinte do ICMS", {{"Base Única (Por Fora)", "U"}});
-
-    // "Simples Nacional"
-    ckbPossuiExcecaoSimplesNacional =
-        check("ckbPossuiExcecaoSimplesNacional", tabSimplesNacional, "POSSUI_EXCEC_SIMPLES_NACIONAL",
-              "       Possui exceção de regra para Clientes Simples Nacional    ");
-    rotulo("Label27", tabSimplesNacional, "Situação Tributária");
-    edtCSTSimplesNacional = edit("edtCSTSimplesNacional", tabSimplesNacional, "CST_SIMPLES_NACIONAL");
-    btnCSTSimplesNacional = botao("btnCSTSimplesNacional", tabSimplesNacional);
-    rotulo("Label28", tabSimplesNacional, "Alíquota");
-    edtAliquotaSimplesNacional = edit("edtAliquotaSimplesNacional", tabSimplesNacional, "ALIQUOTA_SIMPLES_NACIONAL");
-    rotulo("Label29", tabSimplesNacional, "Redução");
-    edtReducaoSimplesNacional = edit("edtReducaoSimplesNacional", tabSimplesNacional, "REDUCAO_SIMPLES_NACIONAL");
-    rotulo("Label30", tabSimplesNacional, "Observação");
-    memObsSimplesNacional = memo("memObsSimplesNacional", tabSimplesNacional, "OBSERVACAO_SIMPLES_NACIONAL");
-    memObsSimplesNacional->SetMaxLength(350);
-    rotulo("Label31", tabSimplesNacional, "ICMS Diferido");
-    dbIcmsDiferidoSN = edit("dbIcmsDiferidoSN", tabSimplesNacional, "ICMS_DIFERIDO_SIMPLES_NACIONAL");
-    pSubstituicaoTributaria = painel("pSubstituicaoTributaria", tabSimplesNacional);
-    edtMargemSimples = edit("edtMargemSimples", pSubstituicaoTributaria, "MARGEM_LUCRO_SSN");
-    edtReducaoSimples = edit("edtReducaoSimples", pSubstituicaoTributaria, "REDUCAO_SUBSTITUICAO_SSN");
-    edtAnulacaoSimples = edit("edtAnulacaoSimples", pSubstituicaoTributaria, "ANULACAO_PROPORCIONAL_SSN");
-    edtInternoSimples = edit("edtInternoSimples", pSubstituicaoTributaria, "ICMS_INTERNO_SSN");
-    cxICMSRetidoSimples = check("cxICMSRetidoSimples", pSubstituicaoTributaria, "CALCULA_ICMSST_RETIDO_SSN",
-                                "Calcula ICMS ST Retido Anteriormente");
-    rotulo("Label32", tabSimplesNacional, "Retenção");
-    edtRetencaoSimplesNacional = edit("edtRetencaoSimplesNacional", tabSimplesNacional, "RETENCAO_SIMPLES_NACIONAL");
-    rotulo("Label33", tabSimplesNacional, "Presumido");
-    edtPresumidoSimplesNacional =
-        edit("edtPresumidoSimplesNacional", tabSimplesNacional, "PRESUMIDO_SIMPLES_NACIONAL");
-
-    // "Consumidor Final"
-    rotulo("Label34", tabConsumidorFinal, "Situação Tributária");
-    edt_CST_CONSUMIDOR_FINAL = edit("edt_CST_CONSUMIDOR_FINAL", tabConsumidorFinal, "CST_CONSUMIDOR_FINAL");
-    btn_CST_CONSUMIDOR_FINAL = botao("btn_CST_CONSUMIDOR_FINAL", tabConsumidorFinal);
-    rotulo("Label35", tabConsumidorFinal, "Alíquota");
-    edtAliquotaConsumidorFinal = edit("edtAliquotaConsumidorFinal", tabConsumidorFinal, "ALIQUOTA_CONSUMIDOR_FINAL");
-    rotulo("Label36", tabConsumidorFinal, "Redução");
-    edtReducaoConsumidorFinal = edit("edtReducaoConsumidorFinal", tabConsumidorFinal, "REDUCAO_CONSUMIDOR_FINAL");
-    rotulo("Label37", tabConsumidorFinal, "Observação");
-    edtObservacaoConsumidorFinal =
-        memo("edtObservacaoConsumidorFinal", tabConsumidorFinal, "OBSERVACAO_CONSUMIDOR_FINAL");
-    edtObservacaoConsumidorFinal->SetMaxLength(350);
-    rotulo("Label38", tabConsumidorFinal, "ICMS Diferido");
-    dbIcmsDiferidoCF = edit("dbIcmsDiferidoCF", tabConsumidorFinal, "ICMS_DIFERIDO_CONSUMIDOR_FINAL");
-    pSubstituicaoTributariaC = painel("pSubstituicaoTributariaC", tabConsumidorFinal);
-    edtMargemC = edit("edtMargemC", pSubstituicaoTributariaC, "MARGEM_LUCRO_SSC");
-    edtReducaoC = edit("edtReducaoC", pSubstituicaoTributariaC, "REDUCAO_SUBSTITUICAO_SSC");
-    edtAnulacaoC = edit("edtAnulacaoC", pSubstituicaoTributariaC, "ANULACAO_PROPORCIONAL_SSC");
-    edtICMSInternoC = edit("edtICMSInternoC", pSubstituicaoTributariaC, "ICMS_INTERNO_SSC");
-    cxICMSRetidoC = check("cxICMSRetidoC", pSubstituicaoTributariaC, "CALCULA_ICMSST_RETIDO_SSC",
-                          "Calcula ICMS ST Retido Anteriormente");
-
-    // "Fundersul"
-    rotulo("Label40", TBS_Fundersul, "Aliquota");
-    DBE_Aliquota = edit("DBE_Aliquota", TBS_Fundersul, "ALIQUOTA_FUNDERSUL");
-    DBCHK_GeraTituloPagar = check("DBCHK_GeraTituloPagar", TBS_Fundersul, "GERAR_TITULO_PAGAR_FUNDERSUL",
-                                  "Gerar Titulo Pagar");
-    rotulo("Label41", TBS_Fundersul, "Empresa Local");
-    DBE_EmpresaLocal = edit("DBE_EmpresaLocal", TBS_Fundersul, "EMPRESA_LOCAL_FUNDERSUL");
-    B_EmpresaLocalFundersul = botao("B_EmpresaLocalFundersul", TBS_Fundersul);
-    LBL_DescEmpresa = rotulo("LBL_DescEmpresa", TBS_Fundersul, "");
-    rotulo("Label42", TBS_Fundersul, "Espécie");
-    DBE_Especie = edit("DBE_Especie", TBS_Fundersul, "ESPECIE_FUNDERSUL");
-    B_EspecieFundersul = botao("B_EspecieFundersul", TBS_Fundersul);
-    LBL_DescEspecie = rotulo("LBL_DescEspecie", TBS_Fundersul, "");
-    rotulo("Label43", TBS_Fundersul, "Fornecedor");
-    DBE_Fornecedor = edit("DBE_Fornecedor", TBS_Fundersul, "FORNECEDOR_FUNDERSUL");
-    B_FornecedorFundersul = botao("B_FornecedorFundersul", TBS_Fundersul);
-    LBL_DescFornecedor = rotulo("LBL_DescFornecedor", TBS_Fundersul, "");
-    rotulo("Label44", TBS_Fundersul, "Conta Contábil");
-    DBE_ContaContabil = edit("DBE_ContaContabil", TBS_Fundersul, "CONTA_CONTABIL_FUNDERSUL");
-    B_ContaContabilFundersul = botao("B_ContaContabilFundersul", TBS_Fundersul);
-    LBL_DescContaContabil = rotulo("LBL_DescContaContabil", TBS_Fundersul, "");
-    rotulo("Label45", TBS_Fundersul, "Objeto Custo");
-    DBE_ObjetoCusto = edit("DBE_ObjetoCusto", TBS_Fundersul, "OBJETO_CUSTO_FUNDERSUL");
-    B_ObjetoCustoFundersul = botao("B_ObjetoCustoFundersul", TBS_Fundersul);
-    LBL_DescObjetoCusto = rotulo("LBL_DescObjetoCusto", TBS_Fundersul, "");
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             DBE_EmpresaLocal, DBE_Especie, DBE_Fornecedor, DBE_ContaContabil, DBE_ObjetoCusto,
-             B_EmpresaLocalFundersul, B_EspecieFundersul, B_FornecedorFundersul, B_ContaContabilFundersul,
-             B_ObjetoCustoFundersul})
-        c->SetEnabled(false);
-
-    // "Beneficio Fiscal ICMS", "DIEF"
-    rotulo("Label46", tabBeneficioFiscal, "Alíquota para  Desoneração");
-    dbeAliquotaDesoneracao = edit("dbeAliquotaDesoneracao", tabBeneficioFiscal, "ALIQUOTA_DESONERACAO_BENEFICIO");
-    dbeAliquotaDesoneracao->SetHint("Informar a Aliquota que será desonerado, o percentual de Beneficio");
-    auto* dief = ui::Create<ui::GroupBox>(this);
-    dief->SetName("GroupBox6");
-    dief->SetParent(tabDief);
-    dief->SetCaption("Operação ICMS ST - Anexo II DIEF");
-    auto lista = [this, ds, dief](const std::string& nome, const std::string& campo, db::DataSource* fonte) {
-        auto* c = ui::Create<ui::DBLookupComboBox>(this);
-        c->SetName(nome);
-        c->SetParent(dief);
-        c->SetDataSource(ds);
-        c->SetDataField(campo);
-        c->SetListSource(fonte);
-        c->SetKeyField("CODIGO");
-        c->SetListField("DESCRITIVO");
-        return c;
-    };
-    rotulo("Label47", dief, "Com ICMS ST Destacado na Nota Fiscal");
-    cbOperacaoSTDief = lista("cbOperacaoSTDief", "OPERACAO_ST_DIEF", &DS_DiefCom);
-    rotulo("Label48", dief, "Sem ICMS ST Destacado na Nota Fiscal");
-    cbOperacaoSTDiefSem = lista("cbOperacaoSTDiefSem", "OPERACAO_ST_DIEF_SEM", &DS_DiefSem);
-
-    // ---- Suframa, observation and generation flags
-    PnlDesconto = painel("PnlDesconto", this);
-    PnlDesconto->SetAlign(ui::Align::alBottom);
-    rotulo("Label15", PnlDesconto, "Desconto Suframa");
-    DBEdit11 = edit("DBEdit11", PnlDesconto, "DESCONTO_SUFRAMA");
-    Panel6 = painel("Panel6", this);
-    Panel6->SetAlign(ui::Align::alBottom);
-    rotulo("Label16", Panel6, "Observação");
-    DBMemo1 = memo("DBMemo1", Panel6, "OBSERVACAO");
-    AdrockDBCheckBox1 = check("AdrockDBCheckBox1", Panel6, "GERA_COMISSAO", "Gera Comissão");
-    AdrockDBCheckBox2 = check("AdrockDBCheckBox2", Panel6, "GERA_CONTAS_RECEBER", "Gera Contas a Receber");
-    AdrockDBCheckBox3 = check("AdrockDBCheckBox3", Panel6, "GERA_SAIDA_ESTOQUE", "Gera Saida do Estoque");
-
-    // ---- datasets
-    auto base = [](db::Query& q, const std::string& nome) {
-        q.SetName(nome);
-        q.SetDatabaseName("Data_Base");
-    };
-    base(Q_Imposto, "Q_Imposto");
-    Q_Imposto.SQL().Add("SELECT I.ID_ITEM_GRUPO_ICMS_IMPOSTO, I.SEQUENCIAL_ITEM_GRUPO_ICMS, I.CODIGO_TIPO_IMPOSTO,");
-    Q_Imposto.SQL().Add("       T.DESCRICAO DESCRICAO_TIPO_IMPOSTO, I.ALIQUOTA, I.ORDEM, I.FORMULA, I.FORMULA_DEVOLUCAO");
-    Q_Imposto.SQL().Add("  FROM ORVEX_VEN.ITEM_GRUPO_ICMS_IMPOSTO I, ORVEX_FIS.TIPO_IMPOSTO T");
-    Q_Imposto.SQL().Add(" WHERE I.SEQUENCIAL_ITEM_GRUPO_ICMS = :SEQUENCIAL_ITEM_GRUPO_ICMS");
-    Q_Imposto.SQL().Add("   AND T.CODIGO_TIPO_IMPOSTO = I.CODIGO_TIPO_IMPOSTO");
-    Q_Imposto.SQL().Add(" ORDER BY I.ORDEM");
-    Q_Imposto.SetCachedUpdates(true);
-    Upd_Imposto.InsertSQL().Add("INSERT INTO ORVEX_VEN.ITEM_GRUPO_ICMS_IMPOSTO (ID_ITEM_GRUPO_ICMS_IMPOSTO,");
-    Upd_Imposto.InsertSQL().Add("  SEQUENCIAL_ITEM_GRUPO_ICMS, CODIGO_TIPO_IMPOSTO, ALIQUOTA, ORDEM, FORMULA, FORMULA_DEVOLUCAO)");
-    Upd_Imposto.InsertSQL().Add("VALUES (:ID_ITEM_GRUPO_ICMS_IMPOSTO, :SEQUENCIAL_ITEM_GRUPO_ICMS, :CODIGO_TIPO_IMPOSTO,");
-    Upd_Imposto.InsertSQL().Add("  :ALIQUOTA, :ORDEM, :FORMULA, :FORMULA_DEVOLUCAO)");
-    Upd_Imposto.ModifySQL().Add("UPDATE ORVEX_VEN.ITEM_GRUPO_ICMS_IMPOSTO SET CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,");
-    Upd_Imposto.ModifySQL().Add("  ALIQUOTA = :ALIQUOTA, ORDEM = :ORDEM, FORMULA = :FORMULA, FORMULA_DEVOLUCAO = :FORMULA_DEVOLUCAO");
-    Upd_Imposto.ModifySQL().Add(" WHERE ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO");
-    Upd_Imposto.DeleteSQL().Add(
-        "DELETE FROM ORVEX_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO");
-    Q_Imposto.SetUpdateObject(&Upd_Imposto);
-    Q_Imposto.AfterOpen = [this](db::DataSet& d) { Q_ImpostoAfterOpen(d); };
-    Q_Imposto.AfterInsert = [this](db::DataSet& d) { Q_ImpostoAfterInsert(d); };
-
-    base(Q_ItemProdutosPauta, "Q_ItemProdutosPauta");
-    Q_ItemProdutosPauta.SQL().Add("SELECT P.ID_ITEM_GRUPO_ICMS_PROD_PAUTA, P.SEQUENCIAL_ITEM_GRUPO_ICMS, P.SEQUENCIAL_PRODUTO,");
-    Q_ItemProdutosPauta.SQL().Add("       R.CODIGO_PRODUTO, R.DESCRICAO DESCRICAO_PRODUTO");
-    Q_ItemProdutosPauta.SQL().Add("  FROM ORVEX_VEN.ITEM_GRUPO_ICMS_PRODUTO_PAUTA P, ORVEX_VEN.PRODUTO R");
-    Q_ItemProdutosPauta.SQL().Add(" WHERE P.SEQUENCIAL_ITEM_GRUPO_ICMS = :SEQUENCIAL_ITEM_GRUPO_ICMS");
-    Q_ItemProdutosPauta.SQL().Add("   AND R.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO");
-    Q_ItemProdutosPauta.SQL().Add(" ORDER BY R.CODIGO_PRODUTO");
-    Q_ItemProdutosPauta.SetCachedUpdates(true);
-    UPD_ItemProdutosPauta.InsertSQL().Add("INSERT INTO ORVEX_VEN.ITEM_GRUPO_ICMS_PRODUTO_PAUTA (ID_ITEM_GRUPO_ICMS_PROD_PAUTA,");
-    UPD_ItemProdutosPauta.InsertSQL().Add("  SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_PRODUTO)");
-    UPD_ItemProdutosPauta.InsertSQL().Add("VALUES (:ID_ITEM_GRUPO_ICMS_PROD_PAUTA, :SEQUENCIAL_ITEM_GRUPO_ICMS, :SEQUENCIAL_PRODUTO)");
-    UPD_ItemProdutosPauta.DeleteSQL().Add("DELETE FROM ORVEX_VEN.ITEM_GRUPO_ICMS_PRODUTO_PAUTA");
-    UPD_ItemProdutosPauta.DeleteSQL().Add(" WHERE ID_ITEM_GRUPO_ICMS_PROD_PAUTA = :OLD_ID_ITEM_GRUPO_ICMS_PROD_PAUTA");
-    Q_ItemProdutosPauta.SetUpdateObject(&UPD_ItemProdutosPauta);
-    Q_ItemProdutosPauta.AfterInsert = [this](db::DataSet& d) { Q_ItemProdutosPautaAfterInsert(d); };
-    Q_ItemProdutosPauta.BeforePost = [this](db::DataSet& d) { Q_ItemProdutosPautaBeforePost(d); };
-
-    base(Qr_BeneficioFiscal, "Qr_BeneficioFiscal");
-    Qr_BeneficioFiscal.SQL().Add("SELECT B.*, V.DESCRICAO_BENEFICIO_FISCAL, E.RAZAO_SOCIAL, L.RAZAO_SOCIAL NOME_EMPRESA,");
-    Qr_BeneficioFiscal.SQL().Add("       F.RAZAO_SOCIAL NOME_FORNECEDOR, C.DESCRICAO NOME_CONTA_CONTABIL, C.CONTA,");
-    Qr_BeneficioFiscal.SQL().Add("       O.DESCRICAO NOME_OBJ_CUSTO, S.CODIGO_ESPECIE, S.DESCRICAO NOME_ESPECIE,");
-    Qr_BeneficioFiscal.SQL().Add("       H.DESCRICAO HISTORICO_ICMS,");
-    Qr_BeneficioFiscal.SQL().Add("       NVL(ORVEX_VEN.PKG_GRUPO_ICMS_BENEFICIOFISCAL.FORMULA_BENEFICIO(B.BENEFICIO_FISCAL, B.UF, 'N'),");
-    Qr_BeneficioFiscal.SQL().Add("           'Fórmula para Cálculo ainda não definida! Realize a parametrização no Cadastro de Fórmulas Benefício Fiscal') FORMULA");
-    Qr_BeneficioFiscal.SQL().Add("  FROM ORVEX_VEN.GRUPO_ICMS_BENEFICIO_FISCAL B, ORVEX_VEN.V_BENEFICIO_FISCAL V, ORVEX_FIS.EMPRESA E,");
-    Qr_BeneficioFiscal.SQL().Add("       ORVEX_FIS.EMPRESA L, ORVEX_MAT.FORNECEDOR F, ORVEX_FIS.CONTA_CONTABIL C, ORVEX_GER.OBJETO_CUSTO O,");
-    Qr_BeneficioFiscal.SQL().Add("       ORVEX_FIN.ESPECIE_TITULO S, ORVEX_FIS.HISTORICO_ICMS H");
-    Qr_BeneficioFiscal.SQL().Add(" WHERE B.SEQUENCIAL_ITEM_GRUPO_ICMS = :SEQUENCIAL_ITEM_GRUPO_ICMS");
-    Qr_BeneficioFiscal.SQL().Add("   AND V.CODIGO_BENEFICIO_FISCAL = B.BENEFICIO_FISCAL");
-    Qr_BeneficioFiscal.SQL().Add("   AND E.CODIGO_EMPRESA (+) = B.CODIGO_EMPRESA");
-    Qr_BeneficioFiscal.SQL().Add("   AND L.CODIGO_EMPRESA (+) = B.EMPRESA_LOCAL_RETENCAO");
-    Qr_BeneficioFiscal.SQL().Add("   AND F.CODIGO_FORNECEDOR (+) = B.FORNECEDOR_RETENCAO");
-    Qr_BeneficioFiscal.SQL().Add("   AND C.CODIGO_CONTA_CONTABIL (+) = B.CONTA_CONTABIL_RETENCAO");
-    Qr_BeneficioFiscal.SQL().Add("   AND O.CODIGO_OBJETO_CUSTO (+) = B.OBJETO_CUSTO_RETENCAO");
-    Qr_BeneficioFiscal.SQL().Add("   AND S.SEQUENCIAL_ESPECIE_TITULO (+) = B.ESPECIE_RETENCAO");
-    Qr_BeneficioFiscal.SQL().Add("   AND H.ID_HISTORICO_ICMS (+) = B.ID_HISTORICO_ICMS");
-    Qr_BeneficioFiscal.SQL().Add(" ORDER BY B.CODIGO_EMPRESA, B.UF");
-    Qr_BeneficioFiscal.SetCachedUpdates(true);
-    {
-        const char* colunas[] = {"ID_GRUPO_ICMS_BENEFICIO_FISCAL", "SEQUENCIAL_ITEM_GRUPO_ICMS", "BENEFICIO_FISCAL",
-                                 "CODIGO_EMPRESA", "UF", "ALIQUOTA_CREDITO_PRESUMIDO", "DECRETO",
-                                 "ALIQUOTA_CUSTO_ICMS", "GERAR_TITULO_PAGAR_RETENCAO", "ALIQUOTA_RETENCAO",
-                                 "EMPRESA_LOCAL_RETENCAO", "ESPECIE_RETENCAO", "FORNECEDOR_RETENCAO",
-                                 "CONTA_CONTABIL_RETENCAO", "OBJETO_CUSTO_RETENCAO", "CODIGO_AJUSTE",
-                                 "CODIGO_AJUSTE_APURACAO", "ID_HISTORICO_ICMS", "OBSERVACAO"};
-        std::string nomes, valores, atribuicoes;
-        for (const char* c : colunas) {
-            nomes += (nomes.empty() ? "" : ", ") + std::string(c);
-            valores += (valores.empty() ? ":" : ", :") + std::string(c);
-            const std::string col(c);
-            if (col == "ID_GRUPO_ICMS_BENEFICIO_FISCAL" || col == "SEQUENCIAL_ITEM_GRUPO_ICMS") continue;
-            atribuicoes += (atribuicoes.empty() ? "" : ", ") + col + " = :" + col;
-        }
-        Upd_BeneficioFiscal.InsertSQL().Add("INSERT INTO ORVEX_VEN.GRUPO_ICMS_BENEFICIO_FISCAL (" + nomes + ")");
-        Upd_BeneficioFiscal.InsertSQL().Add("VALUES (" + valores + ")");
-        Upd_BeneficioFiscal.ModifySQL().Add("UPDATE ORVEX_VEN.GRUPO_ICMS_BENEFICIO_FISCAL SET " + atribuicoes);
-        Upd_BeneficioFiscal.ModifySQL().Add(
-            " WHERE ID_GRUPO_ICMS_BENEFICIO_FISCAL = :OLD_ID_GRUPO_ICMS_BENEFICIO_FISCAL");
-        Upd_BeneficioFiscal.DeleteSQL().Add("DELETE FROM ORVEX_VEN.GRUPO_ICMS_BENEFICIO_FISCAL");
-        Upd_BeneficioFiscal.DeleteSQL().Add(
-            " WHERE ID_GRUPO_ICMS_BENEFICIO_FISCAL = :OLD_ID_GRUPO_ICMS_BENEFICIO_FISCAL");
-    }
-    Qr_BeneficioFiscal.SetUpdateObject(&Upd_BeneficioFiscal);
-    Qr_BeneficioFiscal.BeforeOpen = [this](db::DataSet& d) { Qr_BeneficioFiscalBeforeOpen(d); };
-    Qr_BeneficioFiscal.AfterOpen = [this](db::DataSet& d) { Qr_BeneficioFiscalAfterOpen(d); };
-    Qr_BeneficioFiscal.AfterInsert = [this](db::DataSet& d) { Qr_BeneficioFiscalAfterInsert(d); };
-    Qr_BeneficioFiscal.BeforePost = [this](db::DataSet& d) { Qr_BeneficioFiscalBeforePost(d); };
-
-    base(Q_ContaContabil, "Q_ContaContabil");
-    Q_ContaContabil.SQL().Add("SELECT /*PRG# 5998*/ X.CONTA, X.POSSUI_CENTRO_CUSTO, X.CODIGO_CONTA_CONTABIL,");
-    Q_ContaContabil.SQL().Add("       X.POSSUI_OBJETO_CUSTO, X.CODIGO_OBJETO_CUSTO, O.DESCRICAO");
-    Q_ContaContabil.SQL().Add("  FROM (SELECT C.CONTA, C.POSSUI_CENTRO_CUSTO, C.CODIGO_CONTA_CONTABIL,");
-    Q_ContaContabil.SQL().Add("               (SELECT COUNT(*) FROM ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO L");
-    Q_ContaContabil.SQL().Add("                 WHERE L.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,");
-    Q_ContaContabil.SQL().Add("               (SELECT DECODE(COUNT(*), 1, MAX(L.CODIGO_OBJETO_CUSTO), NULL)");
-    Q_ContaContabil.SQL().Add("                  FROM ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO L");
-    Q_ContaContabil.SQL().Add("                 WHERE L.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) CODIGO_OBJETO_CUSTO");
-    Q_ContaContabil.SQL().Add("          FROM ORVEX_FIS.CONTA_CONTABIL C");
-    Q_ContaContabil.SQL().Add("         WHERE C.CONTA = :conta");
-    Q_ContaContabil.SQL().Add("           AND (C.CODIGO_EMPRESA = :codigo_empresa OR C.CODIGO_EMPRESA IN");
-    Q_ContaContabil.SQL().Add("                (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F");
-    Q_ContaContabil.SQL().Add("                  WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))) X,");
-    Q_ContaContabil.SQL().Add("       ORVEX_GER.OBJETO_CUSTO O");
-    Q_ContaContabil.SQL().Add(" WHERE O.CODIGO_OBJETO_CUSTO (+) = X.CODIGO_OBJETO_CUSTO");
-
-    base(Q_CalculaPresumido, "Q_CalculaPresumido");
-    Q_CalculaPresumido.SQL().Add("SELECT :ALIQUOTA - ROUND(:ALIQUOTA * NVL(:REDUCAO, 0) / 100, 2) - NVL(:RETENCAO, 0) PRESUMIDO");
-    Q_CalculaPresumido.SQL().Add("  FROM DUAL");
-    base(Q_ConfigOrvex, "Q_ConfigOrvex");
-    Q_ConfigOrvex.SQL().Add("SELECT CODIGO_PAIS_EMPRESA FROM ORVEX.CONFIG_ORVEX");
-    base(Q_SituacaoTributaria, "Q_SituacaoTributaria");
-    Q_SituacaoTributaria.SQL().Add("SELECT SUBSTITUICAO_TRIBUTARIA FROM ORVEX_FIS.SITUACAO_TRIBUTARIA");
-    Q_SituacaoTributaria.SQL().Add(" WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA");
-    Q_SituacaoTributaria.BeforeOpen = [this](db::DataSet& d) { Q_SituacaoTributariaBeforeOpen(d); };
-    auto dief_sql = [&base](db::Query& q, const std::string& nome, const std::string& codigos) {
-        base(q, nome);
-        q.SQL().Add("SELECT CODIGO, DESCRICAO, DESCRITIVO FROM (");
-        q.SQL().Add("SELECT 0 ORDEM, NULL CODIGO, NULL DESCRICAO, NULL DESCRITIVO FROM DUAL");
-        q.SQL().Add("UNION ALL");
-        q.SQL().Add("SELECT 1, CODIGO, DESCRICAO, CODIGO || ' - ' || DESCRICAO FROM ORVEX_FIS.V_OP_ST_DIEF_SAIDA");
-        q.SQL().Add(" WHERE CODIGO IN (" + codigos + ")) ORDER BY ORDEM, CODIGO");
-    };
-    dief_sql(Q_DiefCom, "Q_DiefCom", "1");
-    dief_sql(Q_DiefSem, "Q_DiefSem", "2, 3, 4");
-
-    // ---- events
-    b_destino->OnClick = [this](ui::Component* s) { b_destinoClick(s); };
-    b_categoria->OnClick = [this](ui::Component* s) { b_categoriaClick(s); };
-    B_Pesquisa->OnClick = [this](ui::Component* s) { B_PesquisaClick(s); };
-    b_tributaria->OnClick = [this](ui::Component* s) { b_tributariaClick(s); };
-    btnCSTSimplesNacional->OnClick = [this](ui::Component* s) { btnCSTSimplesNacionalClick(s); };
-    btn_CST_CONSUMIDOR_FINAL->OnClick = [this](ui::Component* s) { btn_CST_CONSUMIDOR_FINALClick(s); };
-    DBEdit1->OnExit = [this](ui::Component* s) { DBEdit1Exit(s); };
-    DBEdit2->OnExit = [this](ui::Component* s) { DBEdit2Exit(s); };
-    DBEdit3->OnExit = [this](ui::Component* s) { DBEdit3Exit(s); };
-    DBEdit4->OnExit = [this](ui::Component* s) { DBEdit4Exit(s); };
-    edtCSTSimplesNacional->OnExit = [this](ui::Component* s) { edtCSTSimplesNacionalExit(s); };
-    edt_CST_CONSUMIDOR_FINAL->OnExit = [this](ui::Component* s) { edt_CST_CONSUMIDOR_FINALExit(s); };
-    auto f3 = [](ui::SpeedButton* b) {
-        return [b](ui::Component*, ui::Word& k, ui::ShiftState) {
-            if (k == ui::VK_F3 && b->Enabled()) b->Click();
-        };
-    };
-    DBEdit1->OnKeyDown = f3(b_categoria);
-    DBEdit2->OnKeyDown = f3(B_Pesquisa);
-    DBEdit3->OnKeyDown = f3(b_tributaria);
-    DBEdit4->OnKeyDown = f3(b_destino);
-    edtCSTSimplesNacional->OnKeyDown = f3(btnCSTSimplesNacional);
-    edt_CST_CONSUMIDOR_FINAL->OnKeyDown = f3(btn_CST_CONSUMIDOR_FINAL);
-    DBEdit20->OnExit = [this](ui::Component* s) { DBEdit20Exit(s); };
-    edtRetencaoSimplesNacional->OnExit = [this](ui::Component* s) { edtRetencaoSimplesNacionalExit(s); };
-    dbcheckDescontaIcmsIsento->OnClick = [this](ui::Component* s) { dbcheckDescontaIcmsIsentoClick(s); };
-    rdgAliqFundoPobreza->OnClick = [this](ui::Component* s) { rdgAliqFundoPobrezaClick(s); };
-    cxDBRG_TipoDocumentoIcmsstAntec->OnClick = [this](ui::Component* s) { cxDBRG_TipoDocumentoIcmsstAntecClick(s); };
-    ckbPossuiExcecaoSimplesNacional->OnClick = [this](ui::Component* s) { ckbPossuiExcecaoSimplesNacionalClick(s); };
-    DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS->OnClick = [this](ui::Component* s) {
-        DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick(s);
-    };
-    PageControl1->OnChange = [this](ui::Component* s) { PageControl1Change(s); };
-    b_adiciona->OnClick = [this](ui::Component* s) { b_adicionaClick(s); };
-    b_modifica->OnClick = [this](ui::Component* s) { b_modificaClick(s); };
-    b_exclui->OnClick = [this](ui::Component* s) { b_excluiClick(s); };
-    Adiciona1->OnClick = [this](ui::Component* s) { Adiciona1Click(s); };
-    Modifica1->OnClick = [this](ui::Component* s) { Modifica1Click(s); };
-    Exclui1->OnClick = [this](ui::Component* s) { Exclui1Click(s); };
-    DBGrid1->OnDblClick = [this](ui::Component* s) { DBGrid1DblClick(s); };
-    b_AdicionaProduto->OnClick = [this](ui::Component* s) { b_AdicionaProdutoClick(s); };
-    b_ExcluiProduto->OnClick = [this](ui::Component* s) { b_ExcluiProdutoClick(s); };
-    Spb_AdicionarBeneficioFiscal->OnClick = [this](ui::Component* s) { Spb_AdicionarBeneficioFiscalClick(s); };
-    Spb_AtualizaBeneficioFiscal->OnClick = [this](ui::Component* s) { Spb_AtualizaBeneficioFiscalClick(s); };
-    Spb_ExcluirBeneficioFiscal->OnClick = [this](ui::Component* s) { Spb_ExcluirBeneficioFiscalClick(s); };
-    View_BeneficioFiscal->OnDblClick = [this](ui::Component* s) { View_BeneficioFiscalDblClick(s); };
-    TBS_Fundersul->OnShow = [this](ui::Component* s) { TBS_FundersulShow(s); };
-    DBCHK_GeraTituloPagar->OnClick = [this](ui::Component* s) { DBCHK_GeraTituloPagarClick(s); };
-    DBE_Aliquota->OnExit = [this](ui::Component* s) { DBE_AliquotaExit(s); };
-    DBE_EmpresaLocal->OnExit = [this](ui::Component* s) { DBE_EmpresaLocalExit(s); };
-    DBE_Especie->OnExit = [this](ui::Component* s) { DBE_EspecieExit(s); };
-    DBE_Fornecedor->OnExit = [this](ui::Component* s) { DBE_FornecedorExit(s); };
-    DBE_ContaContabil->OnExit = [this](ui::Component* s) { DBE_ContaContabilExit(s); };
-    DBE_ObjetoCusto->OnExit = [this](ui::Component* s) { DBE_ObjetoCustoExit(s); };
-    // Change handlers: an edit emptied empties its label.
+void TF_Grupo_Icms_Item::DescricaoFundersulChange(ui::Component* Sender) {
     const std::pair<ui::DBEdit*, ui::Label*> descricoes[] = {{DBE_EmpresaLocal, LBL_DescEmpresa},
                                                              {DBE_Especie, LBL_DescEspecie},
                                                              {DBE_Fornecedor, LBL_DescFornecedor},
                                                              {DBE_ContaContabil, LBL_DescContaContabil},
                                                              {DBE_ObjetoCusto, LBL_DescObjetoCusto}};
     for (const auto& [e, l] : descricoes)
-        e->OnChange = [e = e, l = l](ui::Component*) {
-            if (Aparado(e->Text()).empty()) l->SetCaption("");
-        };
-    B_EmpresaLocalFundersul->OnClick = [this](ui::Component* s) { B_EmpresaLocalFundersulClick(s); };
-    B_EspecieFundersul->OnClick = [this](ui::Component* s) { B_EspecieFundersulClick(s); };
-    B_FornecedorFundersul->OnClick = [this](ui::Component* s) { B_FornecedorFundersulClick(s); };
-    B_ContaContabilFundersul->OnClick = [this](ui::Component* s) { B_ContaContabilFundersulClick(s); };
-    B_ObjetoCustoFundersul->OnClick = [this](ui::Component* s) { B_ObjetoCustoFundersulClick(s); };
-    B_Novo->OnClick = [this](ui::Component* s) { B_NovoClick(s); };
-
-    OnCreate = [this](ui::Component* s) { FormCreate(s); };
-    OnDestroy = [this](ui::Component* s) { FormDestroy(s); };
-    OnShow = [this](ui::Component* s) { FormShow(s); };
+        if (e == Sender && Aparado(e->Text()).empty()) l->SetCaption("");
 }
 
 TF_Grupo_Icms_Item::~TF_Grupo_Icms_Item() {
@@ -710,9 +265,9 @@ void TF_Grupo_Icms_Item::FormShow(ui::Component* Sender) {
     for (ui::DBCheckBox* c : {AdrockDBCheckBox1, AdrockDBCheckBox2, AdrockDBCheckBox3, AdrockDBCheckBox4})
         c->SetEnabled(!editando);
     TabSheet2->SetTabVisible(Grupo().utiliza_ICMS_ST_antecipado == 1);
-    Q_ConfigOrvex.Close();
-    Q_ConfigOrvex.Open();
-    const bool layout5860 = !Q_ConfigOrvex.IsEmpty() && Q_ConfigOrvex.FieldByName("CODIGO_PAIS_EMPRESA").AsFloat() == 5860;
+    Q_ConfigOrvex->Close();
+    Q_ConfigOrvex->Open();
+    const bool layout5860 = !Q_ConfigOrvex->IsEmpty() && Q_ConfigOrvex->FieldByName("CODIGO_PAIS_EMPRESA").AsFloat() == 5860;
     if (!layout5860) {
         Label7->SetCaption("Situação Tributária");
         PnlDesconto->SetVisible(true);
@@ -761,13 +316,13 @@ void TF_Grupo_Icms_Item::FormShow(ui::Component* Sender) {
     tabDief->SetTabVisible(NaturezaPermiteDief(r.FieldByName("CODIGO_NATUREZA_OPERACAO").AsFloat()));
     PageControl1->SetActivePage(TabGeral);
     if (TabGeral->TabVisible() && DBEdit6->CanFocus()) DBEdit6->SetFocus();
-    Qr_BeneficioFiscal.Close();
-    Qr_BeneficioFiscal.Open();
+    Qr_BeneficioFiscal->Close();
+    Qr_BeneficioFiscal->Open();
 }
 
 void TF_Grupo_Icms_Item::ReabreCompanheiros() {
     const core::Variant regra = Regra().FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").Value();
-    for (db::Query* q : {&Q_Imposto, &Q_ItemProdutosPauta}) {
+    for (db::Query* q : {Q_Imposto, Q_ItemProdutosPauta}) {
         q->Close();
         q->ParamByName("SEQUENCIAL_ITEM_GRUPO_ICMS").SetValue(regra);
         q->Open();
@@ -802,10 +357,10 @@ bool TF_Grupo_Icms_Item::NaturezaPermiteDief(double natureza) {
     q.ParamByName("NATUREZA").SetAsFloat(natureza);
     q.Open();
     if (q.IsEmpty()) return false;
-    Q_DiefCom.Close();
-    Q_DiefCom.Open();
-    Q_DiefSem.Close();
-    Q_DiefSem.Open();
+    Q_DiefCom->Close();
+    Q_DiefCom->Open();
+    Q_DiefSem->Close();
+    Q_DiefSem->Open();
     return true;
 }
 
@@ -992,11 +547,11 @@ void TF_Grupo_Icms_Item::PageControl1Change(ui::Component*) {
             for (ui::DBEdit* e : {edtMargemC, edtReducaoC, edtAnulacaoC, edtICMSInternoC}) e->SetColor(ui::clBtnFace);
         } else {
             const std::string cst = r.FieldByName("CST_CONSUMIDOR_FINAL").AsString();
-            Q_SituacaoTributaria.Close();
-            Q_SituacaoTributaria.Open();
-            const int substituicao = Q_SituacaoTributaria.IsEmpty() || Q_SituacaoTributaria.Fields(0).IsNull()
+            Q_SituacaoTributaria->Close();
+            Q_SituacaoTributaria->Open();
+            const int substituicao = Q_SituacaoTributaria->IsEmpty() || Q_SituacaoTributaria->Fields(0).IsNull()
                                          ? 0
-                                         : static_cast<int>(Q_SituacaoTributaria.Fields(0).AsInteger());
+                                         : static_cast<int>(Q_SituacaoTributaria->Fields(0).AsInteger());
             pSubstituicaoTributariaC->SetEnabled(substituicao == 1 || cst == "060");
             for (ui::DBEdit* e : {edtMargemC, edtReducaoC, edtAnulacaoC, edtICMSInternoC}) {
                 LiberaEdicaoControle(e, substituicao == 1);
@@ -1015,7 +570,7 @@ void TF_Grupo_Icms_Item::PageControl1Change(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::Q_SituacaoTributariaBeforeOpen(db::DataSet&) {
-    Q_SituacaoTributaria.ParamByName("CODIGO_SITUACAO_TRIBUTARIA")
+    Q_SituacaoTributaria->ParamByName("CODIGO_SITUACAO_TRIBUTARIA")
         .SetAsString(Regra().FieldByName("CST_CONSUMIDOR_FINAL").AsString());
 }
 
@@ -1067,12 +622,12 @@ void TF_Grupo_Icms_Item::edtRetencaoSimplesNacionalExit(ui::Component*) {
     if (!EmEdicao(r)) return;
     // Recomputed at every exit with a rate: the presumed rate always follows the retention.
     if (r.FieldByName("ALIQUOTA").AsFloat() > 0) {
-        Q_CalculaPresumido.Close();
-        Q_CalculaPresumido.ParamByName("ALIQUOTA").SetAsFloat(r.FieldByName("ALIQUOTA").AsFloat());
-        Q_CalculaPresumido.ParamByName("REDUCAO").SetValue(r.FieldByName("REDUCAO").Value());
-        Q_CalculaPresumido.ParamByName("RETENCAO").SetValue(r.FieldByName("RETENCAO_SIMPLES_NACIONAL").Value());
-        Q_CalculaPresumido.Open();
-        r.FieldByName("PRESUMIDO_SIMPLES_NACIONAL").SetValue(Q_CalculaPresumido.Fields(0).Value());
+        Q_CalculaPresumido->Close();
+        Q_CalculaPresumido->ParamByName("ALIQUOTA").SetAsFloat(r.FieldByName("ALIQUOTA").AsFloat());
+        Q_CalculaPresumido->ParamByName("REDUCAO").SetValue(r.FieldByName("REDUCAO").Value());
+        Q_CalculaPresumido->ParamByName("RETENCAO").SetValue(r.FieldByName("RETENCAO_SIMPLES_NACIONAL").Value());
+        Q_CalculaPresumido->Open();
+        r.FieldByName("PRESUMIDO_SIMPLES_NACIONAL").SetValue(Q_CalculaPresumido->Fields(0).Value());
     }
     if (r.FieldByName("PRESUMIDO_SIMPLES_NACIONAL").AsFloat() < 0)
         r.FieldByName("PRESUMIDO_SIMPLES_NACIONAL").SetAsInteger(0);
@@ -1210,21 +765,21 @@ void TF_Grupo_Icms_Item::btn_CST_CONSUMIDOR_FINALClick(ui::Component*) {
 // ---- retention account and Fundersul
 
 void TF_Grupo_Icms_Item::verifica_conta_contabil(double conta) {
-    Q_ContaContabil.Close();
-    Q_ContaContabil.ParamByName("conta").SetAsFloat(conta);
-    Q_ContaContabil.ParamByName("codigo_empresa").SetAsFloat(RetornaEmpresa().AsFloat());
-    Q_ContaContabil.Open();
+    Q_ContaContabil->Close();
+    Q_ContaContabil->ParamByName("conta").SetAsFloat(conta);
+    Q_ContaContabil->ParamByName("codigo_empresa").SetAsFloat(RetornaEmpresa().AsFloat());
+    Q_ContaContabil->Open();
     db::Query& r = Regra();
     if (!EmEdicao(r)) r.Edit();
-    const bool achou = !Q_ContaContabil.IsEmpty();
+    const bool achou = !Q_ContaContabil->IsEmpty();
     if (conta > 0)
         r.FieldByName("CONTA_CONTABIL_RETENCAO")
-            .SetAsFloat(achou ? Q_ContaContabil.FieldByName("CODIGO_CONTA_CONTABIL").AsFloat() : 0);
-    const double centroCusto = achou ? Q_ContaContabil.FieldByName("POSSUI_CENTRO_CUSTO").AsFloat() : 0;
-    const double objetos = achou ? Q_ContaContabil.FieldByName("POSSUI_OBJETO_CUSTO").AsFloat() : 0;
+            .SetAsFloat(achou ? Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL").AsFloat() : 0);
+    const double centroCusto = achou ? Q_ContaContabil->FieldByName("POSSUI_CENTRO_CUSTO").AsFloat() : 0;
+    const double objetos = achou ? Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO").AsFloat() : 0;
     if (centroCusto == 1 && objetos == 1) {
-        r.FieldByName("OBJETO_CUSTO_RETENCAO").SetValue(Q_ContaContabil.FieldByName("CODIGO_OBJETO_CUSTO").Value());
-        r.FieldByName("NOME_OBJ_CUSTO").SetValue(Q_ContaContabil.FieldByName("DESCRICAO").Value());
+        r.FieldByName("OBJETO_CUSTO_RETENCAO").SetValue(Q_ContaContabil->FieldByName("CODIGO_OBJETO_CUSTO").Value());
+        r.FieldByName("NOME_OBJ_CUSTO").SetValue(Q_ContaContabil->FieldByName("DESCRICAO").Value());
         DBEdit16->SetEnabled(false);
         B_Objeto_Custo->SetEnabled(false);
         return;
@@ -1409,17 +964,17 @@ void TF_Grupo_Icms_Item::GravaRegraNova() {
 
 void TF_Grupo_Icms_Item::b_adicionaClick(ui::Component*) {
     GravaRegraNova();
-    db::Query* q = &Q_Imposto;
+    db::Query* q = Q_Imposto;
     F_Grupo_Icms_Item_Imposto->NovoRegistro(q);
 }
 
 void TF_Grupo_Icms_Item::b_modificaClick(ui::Component*) {
-    db::Query* q = &Q_Imposto;
+    db::Query* q = Q_Imposto;
     F_Grupo_Icms_Item_Imposto->AlteraRegistro(q);
 }
 
 void TF_Grupo_Icms_Item::b_excluiClick(ui::Component*) {
-    db::Query* q = &Q_Imposto;
+    db::Query* q = Q_Imposto;
     F_Grupo_Icms_Item_Imposto->ExcluiRegistro(q);
 }
 
@@ -1438,12 +993,12 @@ void TF_Grupo_Icms_Item::DBGrid1DblClick(ui::Component*) {
 
 void TF_Grupo_Icms_Item::b_AdicionaProdutoClick(ui::Component*) {
     GravaRegraNova();
-    db::Query* q = &Q_ItemProdutosPauta;
+    db::Query* q = Q_ItemProdutosPauta;
     F_GrupoIcmsItemProdutoPauta->NovoRegistro(q);
 }
 
 void TF_Grupo_Icms_Item::b_ExcluiProdutoClick(ui::Component*) {
-    db::Query* q = &Q_ItemProdutosPauta;
+    db::Query* q = Q_ItemProdutosPauta;
     int resposta = ui::mrYes;
     F_GrupoIcmsItemProdutoPauta->ExcluiRegistro(q, true, resposta);
 }
@@ -1459,12 +1014,12 @@ void PassoBeneficioFiscal(TF_Grupo_Icms_Item& f, Passo passo) {
         TF_Grupo_Icms_Item& f;
         TF_Grupo_Icms_Item_BeneficioFiscal* e;
         ~Fim() {
-            f.Qr_BeneficioFiscal.Close();
-            f.Qr_BeneficioFiscal.Open();
+            f.Qr_BeneficioFiscal->Close();
+            f.Qr_BeneficioFiscal->Open();
             e->Free();
         }
     } fim{f, editor};
-    db::Query* q = &f.Qr_BeneficioFiscal;
+    db::Query* q = f.Qr_BeneficioFiscal;
     passo(*editor, q);
 }
 
@@ -1478,7 +1033,7 @@ void TF_Grupo_Icms_Item::Spb_AdicionarBeneficioFiscalClick(ui::Component*) {
 void TF_Grupo_Icms_Item::Spb_AtualizaBeneficioFiscalClick(ui::Component*) {
     auto* editor = ui::Create<TF_Grupo_Icms_Item_BeneficioFiscal>(this);
     ui::Owned<TF_Grupo_Icms_Item_BeneficioFiscal> libera(editor);
-    db::Query* q = &Qr_BeneficioFiscal;
+    db::Query* q = Qr_BeneficioFiscal;
     editor->AlteraRegistro(q);
 }
 
@@ -1532,7 +1087,7 @@ void TF_Grupo_Icms_Item::Q_ItemProdutosPautaBeforePost(db::DataSet& d) {
 }
 
 void TF_Grupo_Icms_Item::Qr_BeneficioFiscalBeforeOpen(db::DataSet&) {
-    Qr_BeneficioFiscal.ParamByName("SEQUENCIAL_ITEM_GRUPO_ICMS")
+    Qr_BeneficioFiscal->ParamByName("SEQUENCIAL_ITEM_GRUPO_ICMS")
         .SetValue(Regra().FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").Value());
 }
 

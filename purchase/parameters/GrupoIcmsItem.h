@@ -6,13 +6,16 @@
 #include <string>
 
 #include "framework/DetailGrid2.h"
-#include "platform/db/DataSource.h"
-#include "platform/db/Query.h"
-#include "platform/db/UpdateSql.h"
 #include "purchase/parameters/RegraBeneficioFiscal.h"
 
+namespace db {
+class DataSource;
+class Query;
+class UpdateSql;
+}  // namespace db
 namespace ui {
 class CheckBox;
+class HandlerTable;
 class DBCheckBox;
 class DBEdit;
 class DBGrid;
@@ -34,25 +37,26 @@ public:
     explicit TF_Grupo_Icms_Item(ui::Component* owner);
     ~TF_Grupo_Icms_Item() override;
     ORVEX_CLASS("TF_Grupo_Icms_Item", TF_DetailGrid2)
+    static const ui::HandlerTable& Handlers();
 
     // ---- datasets of the window
-    db::Query Q_Imposto;
-    db::UpdateSql Upd_Imposto;
-    db::DataSource DS_Imposto{&Q_Imposto};
-    db::Query Q_ItemProdutosPauta;
-    db::UpdateSql UPD_ItemProdutosPauta;
-    db::DataSource DS_ItemProdutosPauta{&Q_ItemProdutosPauta};
-    db::Query Qr_BeneficioFiscal;
-    db::UpdateSql Upd_BeneficioFiscal;
-    db::DataSource DS_BeneficioFiscal{&Qr_BeneficioFiscal};
-    db::Query Q_ContaContabil;
-    db::Query Q_CalculaPresumido;
-    db::Query Q_ConfigOrvex;
-    db::Query Q_SituacaoTributaria;
-    db::Query Q_DiefCom;
-    db::DataSource DS_DiefCom{&Q_DiefCom};
-    db::Query Q_DiefSem;
-    db::DataSource DS_DiefSem{&Q_DiefSem};
+    db::Query* Q_Imposto = nullptr;
+    db::UpdateSql* Upd_Imposto = nullptr;
+    db::DataSource* DS_Imposto = nullptr;
+    db::Query* Q_ItemProdutosPauta = nullptr;
+    db::UpdateSql* UPD_ItemProdutosPauta = nullptr;
+    db::DataSource* DS_ItemProdutosPauta = nullptr;
+    db::Query* Qr_BeneficioFiscal = nullptr;
+    db::UpdateSql* Upd_BeneficioFiscal = nullptr;
+    db::DataSource* DS_BeneficioFiscal = nullptr;
+    db::Query* Q_ContaContabil = nullptr;
+    db::Query* Q_CalculaPresumido = nullptr;
+    db::Query* Q_ConfigOrvex = nullptr;
+    db::Query* Q_SituacaoTributaria = nullptr;
+    db::Query* Q_DiefCom = nullptr;
+    db::DataSource* DS_DiefCom = nullptr;
+    db::Query* Q_DiefSem = nullptr;
+    db::DataSource* DS_DiefSem = nullptr;
 
     TF_Grupo_Icms_Item_Imposto* F_Grupo_Icms_Item_Imposto = nullptr;
     TF_GrupoIcmsItemProdutoPauta* F_GrupoIcmsItemProdutoPauta = nullptr;
@@ -237,6 +241,10 @@ public:
     void DBEdit2Exit(ui::Component* Sender);
     void DBEdit3Exit(ui::Component* Sender);
     void DBEdit4Exit(ui::Component* Sender);
+    // F3 on a lookup field clicks the search button beside it while that button is enabled.
+    void PesquisaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    // A Fundersul code emptied empties the description beside it.
+    void DescricaoFundersulChange(ui::Component* Sender);
     void edtCSTSimplesNacionalExit(ui::Component* Sender);
     void edt_CST_CONSUMIDOR_FINALExit(ui::Component* Sender);
     void DBEdit20Exit(ui::Component* Sender);

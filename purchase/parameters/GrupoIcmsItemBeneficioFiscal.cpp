@@ -8,8 +8,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
 #include "purchase/parameters/RegraBeneficioFiscal.h"
+#include "purchase/parameters/GrupoIcmsItemBeneficioFiscal.form.h"
+#include "purchase/parameters/GrupoIcmsItemBeneficioFiscalDadosAdicionais.form.h"
 #include "purchase/parameters/Montagem.h"
 
 namespace {
@@ -39,171 +44,67 @@ core::Variant PesquisaPalavra(const std::string& sql) {
 
 db::Query& TF_Grupo_Icms_Item_BeneficioFiscal::Beneficio() const { return regra_->BeneficiosDaRegra(); }
 
+const ui::HandlerTable& TF_Grupo_Icms_Item_BeneficioFiscal::Handlers() {
+    using T = TF_Grupo_Icms_Item_BeneficioFiscal;
+    static const ui::HandlerTable t{
+        &TF_DetailGrid2::Handlers(),
+        {ui::On("FormShow", &T::FormShow),
+         ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp),
+         ui::On("Edit_CodigoEmpresaExit", &T::Edit_CodigoEmpresaExit),
+         ui::On("Edit_CodigoEmpresaKeyDown", &T::Edit_CodigoEmpresaKeyDown),
+         ui::On("SpB_EmpresaClick", &T::SpB_EmpresaClick),
+         ui::On("DBCheckBox1Click", &T::DBCheckBox1Click),
+         ui::On("DBEdit12Exit", &T::DBEdit12Exit),
+         ui::On("DBEdit13Exit", &T::DBEdit13Exit),
+         ui::On("DBEdit14Exit", &T::DBEdit14Exit),
+         ui::On("DBEdit15Exit", &T::DBEdit15Exit),
+         ui::On("DBEdit16Exit", &T::DBEdit16Exit),
+         ui::On("DBEdit17Exit", &T::DBEdit17Exit),
+         ui::On("DBEdit2Exit", &T::DBEdit2Exit),
+         ui::On("B_EmpresaLocalClick", &T::B_EmpresaLocalClick),
+         ui::On("B_EspecieClick", &T::B_EspecieClick),
+         ui::On("B_FornecedorClick", &T::B_FornecedorClick),
+         ui::On("B_ContaContabilClick", &T::B_ContaContabilClick),
+         ui::On("B_Objeto_CustoClick", &T::B_Objeto_CustoClick),
+         ui::On("B_HistoricoEFDClick", &T::B_HistoricoEFDClick),
+         ui::On("B_AdicionaVariavelDadosClick", &T::B_AdicionaVariavelDadosClick),
+         ui::On("B_SubstituirVariavelDadosClick", &T::B_SubstituirVariavelDadosClick),
+         ui::On("PesquisaKeyDown", &T::PesquisaKeyDown),
+         ui::On("DBM_ObservacaoKeyDown", &T::DBM_ObservacaoKeyDown)}};
+    return t;
+}
+
 TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(ui::Component* owner)
     : TF_DetailGrid2(owner) {
-    SetName("F_Grupo_Icms_Item_BeneficioFiscal");
-    SetCaption("Detalhes Benefício Fiscal");
     regra_ = dynamic_cast<RegraBeneficioFiscal*>(owner);
     if (!regra_) regra_ = RegraBeneficioFiscalAberta();
-    db::DataSource* ds = &regra_->FonteBeneficiosDaRegra();
+    ui::LoadForm(*this, forms::GrupoIcmsItemBeneficioFiscal, &Handlers());
+#define M(nome) ui::Member(*this, nome, #nome)
+    M(Qr_V_BeneficioFiscal); M(DS_V_BeneficioFiscal); M(DBLookupComboBox1); M(Edit_CodigoEmpresa);
+    M(SpB_Empresa); M(DBText1); M(DBText3); M(DBEdit3);
+    M(DBEdit4); M(DBEdit6); M(GroupBox1); M(DBCheckBox1);
+    M(DBEdit17); M(DBEdit12); M(B_EmpresaLocal); M(DBEdit13);
+    M(B_Especie); M(DBEdit14); M(B_Fornecedor); M(DBEdit15);
+    M(B_ContaContabil); M(DBEdit16); M(B_Objeto_Custo); M(GroupBox2);
+    M(DBEdit1); M(DBEdit5); M(DBEdit2); M(B_HistoricoEFD);
+    M(DBM_Observacao); M(B_AdicionaVariavelDados); M(B_SubstituirVariavelDados);
+#undef M
+    montagem::LigaLinha(*this, &regra_->FonteBeneficiosDaRegra());
+}
 
-    auto rotulo = [this](const std::string& nome, ui::WinControl* pai, const std::string& caption) {
-        auto* l = ui::Create<ui::Label>(this);
-        l->SetName(nome);
-        l->SetParent(pai);
-        l->SetCaption(caption);
-    };
-    auto edit = [this, ds](const std::string& nome, ui::WinControl* pai, const std::string& campo) {
-        auto* e = ui::Create<ui::DBEdit>(this);
-        e->SetName(nome);
-        e->SetParent(pai);
-        e->SetDataSource(ds);
-        e->SetDataField(campo);
-        return e;
-    };
-    auto texto = [this, ds](const std::string& nome, ui::WinControl* pai, const std::string& campo) {
-        auto* t = ui::Create<ui::DBText>(this);
-        t->SetName(nome);
-        t->SetParent(pai);
-        t->SetDataSource(ds);
-        t->SetDataField(campo);
-        return t;
-    };
-    auto botao = [this](const std::string& nome, ui::WinControl* pai) {
-        auto* b = ui::Create<ui::SpeedButton>(this);
-        b->SetName(nome);
-        b->SetParent(pai);
-        return b;
-    };
+void TF_Grupo_Icms_Item_BeneficioFiscal::PesquisaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    auto* edit = dynamic_cast<ui::Control*>(Sender);
+    ui::SpeedButton* botao = montagem::BotaoAoLado(Sender);
+    if (Key == ui::VK_F3 && edit && edit->Enabled() && botao) botao->Click();
+}
 
-    Qr_V_BeneficioFiscal.SetName("Qr_V_BeneficioFiscal");
-    Qr_V_BeneficioFiscal.SetDatabaseName("Data_Base");
-    Qr_V_BeneficioFiscal.SQL().Add("SELECT CODIGO_BENEFICIO_FISCAL, DESCRICAO_BENEFICIO_FISCAL");
-    Qr_V_BeneficioFiscal.SQL().Add("  FROM ORVEX_VEN.V_BENEFICIO_FISCAL ORDER BY CODIGO_BENEFICIO_FISCAL");
-
-    rotulo("Label1", this, "Benefício Fiscal");
-    DBLookupComboBox1 = ui::Create<ui::DBLookupComboBox>(this);
-    DBLookupComboBox1->SetName("DBLookupComboBox1");
-    DBLookupComboBox1->SetParent(this);
-    DBLookupComboBox1->SetDataSource(ds);
-    DBLookupComboBox1->SetDataField("BENEFICIO_FISCAL");
-    DBLookupComboBox1->SetListSource(&DS_V_BeneficioFiscal);
-    DBLookupComboBox1->SetKeyField("CODIGO_BENEFICIO_FISCAL");
-    DBLookupComboBox1->SetListField("DESCRICAO_BENEFICIO_FISCAL");
-    rotulo("Label2", this, "Empresa");
-    Edit_CodigoEmpresa = edit("Edit_CodigoEmpresa", this, "CODIGO_EMPRESA");
-    SpB_Empresa = botao("SpB_Empresa", this);
-    DBText1 = texto("DBText1", this, "RAZAO_SOCIAL");
-    rotulo("Label3", this, "UF");
-    DBText3 = texto("DBText3", this, "UF");
-    rotulo("Label4", this, "Alíquota");
-    DBEdit3 = edit("DBEdit3", this, "ALIQUOTA_CREDITO_PRESUMIDO");
-    rotulo("Label5", this, "Decreto");
-    DBEdit4 = edit("DBEdit4", this, "DECRETO");
-    rotulo("Label6", this, "Alíquota Custo ICMS");
-    DBEdit6 = edit("DBEdit6", this, "ALIQUOTA_CUSTO_ICMS");
-    rotulo("Label7", this, "%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)");
-
-    GroupBox1 = ui::Create<ui::GroupBox>(this);
-    GroupBox1->SetName("GroupBox1");
-    GroupBox1->SetParent(this);
-    DBCheckBox1 = ui::Create<ui::DBCheckBox>(this);
-    DBCheckBox1->SetName("DBCheckBox1");
-    DBCheckBox1->SetParent(GroupBox1);
-    DBCheckBox1->SetCaption("Gera Título Pagar Retenção");
-    DBCheckBox1->SetDataSource(ds);
-    DBCheckBox1->SetDataField("GERAR_TITULO_PAGAR_RETENCAO");
-    DBCheckBox1->SetValueChecked("1");
-    DBCheckBox1->SetValueUnchecked("0");
-    rotulo("Label8", GroupBox1, "Alíquota Retenção");
-    DBEdit17 = edit("DBEdit17", GroupBox1, "ALIQUOTA_RETENCAO");
-    rotulo("Label9", GroupBox1, "Empresa Local");
-    DBEdit12 = edit("DBEdit12", GroupBox1, "EMPRESA_LOCAL_RETENCAO");
-    B_EmpresaLocal = botao("B_EmpresaLocal", GroupBox1);
-    texto("DBText5", GroupBox1, "NOME_EMPRESA");
-    rotulo("Label10", GroupBox1, "Espécie");
-    DBEdit13 = edit("DBEdit13", GroupBox1, "CODIGO_ESPECIE");
-    DBEdit13->SetCharCase(ui::EditCharCase::ecUpperCase);
-    B_Especie = botao("B_Especie", GroupBox1);
-    texto("DBText6", GroupBox1, "NOME_ESPECIE");
-    rotulo("Label11", GroupBox1, "Fornecedor");
-    DBEdit14 = edit("DBEdit14", GroupBox1, "FORNECEDOR_RETENCAO");
-    B_Fornecedor = botao("B_Fornecedor", GroupBox1);
-    texto("DBText7", GroupBox1, "NOME_FORNECEDOR");
-    rotulo("Label12", GroupBox1, "Conta Contábil");
-    DBEdit15 = edit("DBEdit15", GroupBox1, "CONTA");
-    B_ContaContabil = botao("B_ContaContabil", GroupBox1);
-    texto("DBText8", GroupBox1, "NOME_CONTA_CONTABIL");
-    rotulo("Label13", GroupBox1, "Objeto Custo");
-    DBEdit16 = edit("DBEdit16", GroupBox1, "OBJETO_CUSTO_RETENCAO");
-    B_Objeto_Custo = botao("B_Objeto_Custo", GroupBox1);
-    texto("DBText9", GroupBox1, "NOME_OBJ_CUSTO");
-
-    GroupBox2 = ui::Create<ui::GroupBox>(this);
-    GroupBox2->SetName("GroupBox2");
-    GroupBox2->SetParent(this);
-    GroupBox2->SetCaption("Apuração e EFD");
-    rotulo("Label14", GroupBox2, "Código Ajuste Doc. Fiscal");
-    DBEdit1 = edit("DBEdit1", GroupBox2, "CODIGO_AJUSTE");
-    rotulo("Label15", GroupBox2, "Código Ajuste Apuração ICMS");
-    DBEdit5 = edit("DBEdit5", GroupBox2, "CODIGO_AJUSTE_APURACAO");
-    rotulo("Label16", GroupBox2, "Histórico");
-    DBEdit2 = edit("DBEdit2", GroupBox2, "ID_HISTORICO_ICMS");
-    B_HistoricoEFD = botao("B_HistoricoEFD", GroupBox2);
-    texto("DBText10", GroupBox2, "HISTORICO_ICMS");
-    rotulo("Label17", GroupBox2, "Observação");
-    DBM_Observacao = ui::Create<ui::DBMemo>(this);
-    DBM_Observacao->SetName("DBM_Observacao");
-    DBM_Observacao->SetParent(GroupBox2);
-    DBM_Observacao->SetDataSource(ds);
-    DBM_Observacao->SetDataField("OBSERVACAO");
-    B_AdicionaVariavelDados = botao("B_AdicionaVariavelDados", GroupBox2);
-    B_AdicionaVariavelDados->SetHint("Campos de Substituição (F3)");
-    B_SubstituirVariavelDados = botao("B_SubstituirVariavelDados", GroupBox2);
-    B_SubstituirVariavelDados->SetHint("Incluir Observações Anteriores");
-
-    DBLookupComboBox1->OnCloseUp = [this](ui::Component* s) { DBLookupComboBox1CloseUp(s); };
-    Edit_CodigoEmpresa->OnExit = [this](ui::Component* s) { Edit_CodigoEmpresaExit(s); };
-    Edit_CodigoEmpresa->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) {
-        Edit_CodigoEmpresaKeyDown(s, k, sh);
-    };
-    SpB_Empresa->OnClick = [this](ui::Component* s) { SpB_EmpresaClick(s); };
-    DBCheckBox1->OnClick = [this](ui::Component* s) { DBCheckBox1Click(s); };
-    DBEdit12->OnExit = [this](ui::Component* s) { DBEdit12Exit(s); };
-    DBEdit13->OnExit = [this](ui::Component* s) { DBEdit13Exit(s); };
-    DBEdit14->OnExit = [this](ui::Component* s) { DBEdit14Exit(s); };
-    DBEdit15->OnExit = [this](ui::Component* s) { DBEdit15Exit(s); };
-    DBEdit16->OnExit = [this](ui::Component* s) { DBEdit16Exit(s); };
-    DBEdit17->OnExit = [this](ui::Component* s) { DBEdit17Exit(s); };
-    DBEdit2->OnExit = [this](ui::Component* s) { DBEdit2Exit(s); };
-    auto f3 = [](ui::DBEdit* e, ui::SpeedButton* b) {
-        e->OnKeyDown = [e, b](ui::Component*, ui::Word& k, ui::ShiftState) {
-            if (k == ui::VK_F3 && e->Enabled()) b->Click();
-        };
-    };
-    f3(DBEdit12, B_EmpresaLocal);
-    f3(DBEdit13, B_Especie);
-    f3(DBEdit14, B_Fornecedor);
-    f3(DBEdit15, B_ContaContabil);
-    f3(DBEdit16, B_Objeto_Custo);
-    f3(DBEdit2, B_HistoricoEFD);
-    DBM_Observacao->OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F3) B_AdicionaVariavelDados->Click();
-    };
-    B_EmpresaLocal->OnClick = [this](ui::Component* s) { B_EmpresaLocalClick(s); };
-    B_Especie->OnClick = [this](ui::Component* s) { B_EspecieClick(s); };
-    B_Fornecedor->OnClick = [this](ui::Component* s) { B_FornecedorClick(s); };
-    B_ContaContabil->OnClick = [this](ui::Component* s) { B_ContaContabilClick(s); };
-    B_Objeto_Custo->OnClick = [this](ui::Component* s) { B_Objeto_CustoClick(s); };
-    B_HistoricoEFD->OnClick = [this](ui::Component* s) { B_HistoricoEFDClick(s); };
-    B_AdicionaVariavelDados->OnClick = [this](ui::Component* s) { B_AdicionaVariavelDadosClick(s); };
-    B_SubstituirVariavelDados->OnClick = [this](ui::Component* s) { B_SubstituirVariavelDadosClick(s); };
-    OnShow = [this](ui::Component* s) { FormShow(s); };
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBM_ObservacaoKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3) B_AdicionaVariavelDados->Click();
 }
 
 void TF_Grupo_Icms_Item_BeneficioFiscal::FormShow(ui::Component* Sender) {
-    Qr_V_BeneficioFiscal.Close();
-    Qr_V_BeneficioFiscal.Open();
+    Qr_V_BeneficioFiscal->Close();
+    Qr_V_BeneficioFiscal->Open();
     FirstTabField = DBLookupComboBox1;
     TF_DetailGrid2::FormShow(Sender);
     V_PossuiObjetoCusto = 0;
@@ -555,45 +456,38 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::B_SubstituirVariavelDadosClick(ui::Comp
     auto* janela = ui::Create<TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais>(this);
     ui::Owned<TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais> libera(janela);
     db::Query& b = Beneficio();
-    janela->Qr_Formulas.Close();
-    janela->Qr_Formulas.ParamByName("BENEFICIO_FISCAL").SetValue(b.FieldByName("BENEFICIO_FISCAL").Value());
-    janela->Qr_Formulas.ParamByName("ID_GRUPO_ICMS_BENEFICIO_FISCAL")
+    janela->Qr_Formulas->Close();
+    janela->Qr_Formulas->ParamByName("BENEFICIO_FISCAL").SetValue(b.FieldByName("BENEFICIO_FISCAL").Value());
+    janela->Qr_Formulas->ParamByName("ID_GRUPO_ICMS_BENEFICIO_FISCAL")
         .SetValue(b.FieldByName("ID_GRUPO_ICMS_BENEFICIO_FISCAL").Value());
-    janela->Qr_Formulas.Open();
+    janela->Qr_Formulas->Open();
     janela->ShowModal();
 }
 
 // ---- earlier observations
 
+const ui::HandlerTable& TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::Handlers() {
+    using T = TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais;
+    static const ui::HandlerTable t{&TF_Single_Form::Handlers(), {ui::On("B_GravaClick", &T::B_GravaClick)}};
+    return t;
+}
+
 TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais(
     ui::Component* owner)
     : TF_Single_Form(owner) {
-    SetName("F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais");
-    SetCaption("Detalhes Benefício Fiscal Observações Anteriores");
     editor_ = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal*>(owner);
-    Qr_Formulas.SetName("Qr_Formulas");
-    Qr_Formulas.SetDatabaseName("Data_Base");
-    Qr_Formulas.SQL().Add("SELECT DISTINCT OBSERVACAO FROM ORVEX_VEN.GRUPO_ICMS_BENEFICIO_FISCAL");
-    Qr_Formulas.SQL().Add(" WHERE BENEFICIO_FISCAL = :BENEFICIO_FISCAL AND OBSERVACAO IS NOT NULL");
-    Qr_Formulas.SQL().Add("   AND ID_GRUPO_ICMS_BENEFICIO_FISCAL <> :ID_GRUPO_ICMS_BENEFICIO_FISCAL");
-    Qr_Formulas.SQL().Add(" ORDER BY OBSERVACAO");
-    DBGrid1 = ui::Create<ui::DBGrid>(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(this);
-    DBGrid1->SetAlign(ui::Align::alClient);
-    DBGrid1->SetDataSource(&DS_Formulas);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->AddColumn("OBSERVACAO", "Observação EFD", 500);
-    B_Grava = CriaBotao(*this, ToolBar1, "B_Grava", "&Retornar Observação para o Valor Selecionado",
-                        "Gravar e fechar a tela");
-    B_Grava->OnClick = [this](ui::Component* s) { B_GravaClick(s); };
+    ui::LoadForm(*this, forms::GrupoIcmsItemBeneficioFiscalDadosAdicionais, &Handlers());
+    ui::Member(*this, Qr_Formulas, "Qr_Formulas");
+    ui::Member(*this, DS_Formulas, "DS_Formulas");
+    ui::Member(*this, DBGrid1, "DBGrid1");
+    ui::Member(*this, B_Grava, "B_Grava");
 }
 
 void TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::B_GravaClick(ui::Component*) {
-    if (editor_ && !Qr_Formulas.IsEmpty()) {
+    if (editor_ && !Qr_Formulas->IsEmpty()) {
         db::Query& b = editor_->Beneficio();
         if (!EmEdicao(b)) b.Edit();
-        b.FieldByName("OBSERVACAO").SetValue(Qr_Formulas.FieldByName("OBSERVACAO").Value());
+        b.FieldByName("OBSERVACAO").SetValue(Qr_Formulas->FieldByName("OBSERVACAO").Value());
     }
     Close();
 }

@@ -5,11 +5,14 @@
 
 #include "framework/DetailGrid2.h"
 #include "framework/Form.h"
-#include "platform/db/DataSource.h"
-#include "platform/db/Query.h"
 
+namespace db {
+class DataSource;
+class Query;
+}  // namespace db
 namespace ui {
 class DBCheckBox;
+class HandlerTable;
 class DBEdit;
 class DBGrid;
 class DBLookupComboBox;
@@ -24,9 +27,10 @@ public:
     // owner is the rule editor.
     explicit TF_Grupo_Icms_Item_BeneficioFiscal(ui::Component* owner);
     ORVEX_CLASS("TF_Grupo_Icms_Item_BeneficioFiscal", TF_DetailGrid2)
+    static const ui::HandlerTable& Handlers();
 
-    db::Query Qr_V_BeneficioFiscal;
-    db::DataSource DS_V_BeneficioFiscal{&Qr_V_BeneficioFiscal};
+    db::Query* Qr_V_BeneficioFiscal = nullptr;
+    db::DataSource* DS_V_BeneficioFiscal = nullptr;
 
     ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;  // "Benefício Fiscal"
     ui::DBEdit* Edit_CodigoEmpresa = nullptr;
@@ -79,6 +83,10 @@ public:
     void B_HistoricoEFDClick(ui::Component* Sender);
     void B_AdicionaVariavelDadosClick(ui::Component* Sender);
     void B_SubstituirVariavelDadosClick(ui::Component* Sender);
+    // F3 on a lookup field that is enabled clicks the search button beside it.
+    void PesquisaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    // F3 in the observation offers the substitution fields.
+    void DBM_ObservacaoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
 
     std::string FormulaBeneficio(const std::string& beneficio, const std::string& uf);
     void HabilitaRetencaoBeneficio(bool habilita);
@@ -99,9 +107,10 @@ public:
     // owner is the benefit editor, whose observation memo a chosen text replaces.
     explicit TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais(ui::Component* owner);
     ORVEX_CLASS("TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais", TF_Single_Form)
+    static const ui::HandlerTable& Handlers();
 
-    db::Query Qr_Formulas;
-    db::DataSource DS_Formulas{&Qr_Formulas};
+    db::Query* Qr_Formulas = nullptr;
+    db::DataSource* DS_Formulas = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;
     ui::SpeedButton* B_Grava = nullptr;
 

@@ -33,7 +33,7 @@ TF_Grupo_Icms_Item_Imposto::TF_Grupo_Icms_Item_Imposto(ui::Component* owner) : T
     // The fields edit the rule editor's tax-type row, whose data source lives in that window.
     regra_ = dynamic_cast<TF_Grupo_Icms_Item*>(owner);
     if (!regra_) regra_ = F_Grupo_Icms_Item;
-    db::DataSource* ds = regra_ ? &regra_->DS_Imposto : nullptr;
+    db::DataSource* ds = regra_ ? regra_->DS_Imposto : nullptr;
     for (ui::DBEdit* e : {DBEdit1, DBEdit2, DBEdit3}) e->SetDataSource(ds);
     for (ui::DBMemo* m : {DBFormula, DBFormulaDevolucao}) m->SetDataSource(ds);
     DBText4->SetDataSource(ds);
@@ -50,7 +50,7 @@ void TF_Grupo_Icms_Item_Imposto::FormShow(ui::Component* Sender) {
 }
 
 void TF_Grupo_Icms_Item_Imposto::DBEdit1Exit(ui::Component*) {
-    db::Query& q = regra_->Q_Imposto;
+    db::Query& q = *regra_->Q_Imposto;
     q.FieldByName("DESCRICAO_TIPO_IMPOSTO")
         .SetValue(RetornaCampo("ORVEX_FIS.TIPO_IMPOSTO", "DESCRICAO", "CODIGO_TIPO_IMPOSTO", "",
                                q.FieldByName("CODIGO_TIPO_IMPOSTO").Value()));
@@ -74,6 +74,6 @@ void TF_Grupo_Icms_Item_Imposto::b_tipo_impostoClick(ui::Component*) {
     F_PesquisaGlobal->WordSearch = false;
     const core::Variant v = F_PesquisaGlobal->Open();
     if (v.IsNull()) return;
-    regra_->Q_Imposto.FieldByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(v.AsFloat());
+    regra_->Q_Imposto->FieldByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(v.AsFloat());
     DBEdit1Exit(DBEdit1);
 }

@@ -28,7 +28,7 @@ TF_GrupoIcmsItemProdutoPauta::TF_GrupoIcmsItemProdutoPauta(ui::Component* owner)
     // The fields edit the rule editor's product row, whose data source lives in that window.
     regra_ = dynamic_cast<TF_Grupo_Icms_Item*>(owner);
     if (!regra_) regra_ = F_Grupo_Icms_Item;
-    db::DataSource* ds = regra_ ? &regra_->DS_ItemProdutosPauta : nullptr;
+    db::DataSource* ds = regra_ ? regra_->DS_ItemProdutosPauta : nullptr;
     edtProduto->SetDataSource(ds);
     txtProduto->SetDataSource(ds);
     FirstTabField = edtProduto;
@@ -42,12 +42,12 @@ void TF_GrupoIcmsItemProdutoPauta::btnProdutoClick(ui::Component*) {
         " WHERE SEQUENCIAL_GRUPO_ICMS = " + (grupo.empty() ? std::string("0") : grupo),
         2, 1, 3, pgWordSearch, "DESCRICAO");
     if (v.IsNull()) return;
-    regra_->Q_ItemProdutosPauta.FieldByName("CODIGO_PRODUTO").SetAsString(v.AsString());
+    regra_->Q_ItemProdutosPauta->FieldByName("CODIGO_PRODUTO").SetAsString(v.AsString());
     edtProdutoChange(edtProduto);
 }
 
 void TF_GrupoIcmsItemProdutoPauta::edtProdutoChange(ui::Component*) {
-    db::Query& q = regra_->Q_ItemProdutosPauta;
+    db::Query& q = *regra_->Q_ItemProdutosPauta;
     if (edtProduto->Text().empty()) return;
     if (q.State() != db::DataSetState::Edit && q.State() != db::DataSetState::Insert) return;
     q.FieldByName("DESCRICAO_PRODUTO")

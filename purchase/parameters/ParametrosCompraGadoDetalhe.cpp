@@ -1,6 +1,7 @@
 #include "purchase/parameters/ParametrosCompraGadoDetalhe.h"
 
 #include <utility>
+#include <vector>
 
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -14,24 +15,17 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/Translation.h"
 #include "purchase/parameters/Montagem.h"
 #include "purchase/parameters/ParametrosCompraGado.h"
+#include "purchase/parameters/ParametrosCompraGadoDetalhe.form.h"
 
 TF_ParametrosCompraGadoDetalhe* F_ParametrosCompraGadoDetalhe = nullptr;
 
 namespace {
 
 using montagem::EmEdicao;
-using montagem::NovaPagina;
-
-// The editor has a Novo of its own, which hides the shared builder inside its members.
-template <class T, class... A>
-T* Cria(A&&... a) {
-    return montagem::Novo<T>(std::forward<A>(a)...);
-}
-
-constexpr ui::Word VK_F3 = 114;
 
 // A configuration switch read when the editor shows: Null (or no row) is off.
 int Configuracao(const std::string& coluna) {
@@ -47,13 +41,53 @@ std::string EmpresaSql(db::DataSet& linha) {
 
 }  // namespace
 
+const ui::HandlerTable& TF_ParametrosCompraGadoDetalhe::Handlers() {
+    using T = TF_ParametrosCompraGadoDetalhe;
+    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(), [] {
+        std::vector<ui::HandlerTable::Entry> e{
+            ui::On("FormCreate", &T::FormCreate),
+            ui::On("FormShow", &T::FormShow),
+            ui::On("FormClose", &T::FormClose),
+            ui::On("B_GravaClick", &T::B_GravaClick),
+            ui::On("B_NovoClick", &T::B_NovoClick),
+            ui::On("PageControl1Change", &T::PageControl1Change),
+            ui::On("b_empresaClick", &T::b_empresaClick),
+            ui::On("DBEdit1Exit", &T::DBEdit1Exit),
+            ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown),
+            ui::On("b_EmpenhoTransferenciaClick", &T::b_EmpenhoTransferenciaClick),
+            ui::On("DBEdit12Exit", &T::DBEdit12Exit),
+            ui::On("b_EspecieTransferenciaClick", &T::b_EspecieTransferenciaClick),
+            ui::On("DBEdit13Exit", &T::DBEdit13Exit),
+            ui::On("b_NaturezaTransferenciaClick", &T::b_NaturezaTransferenciaClick),
+            ui::On("DBEdit15Exit", &T::DBEdit15Exit),
+            ui::On("b_PecuaristaClick", &T::b_PecuaristaClick),
+            ui::On("DBEdit39Exit", &T::DBEdit39Exit),
+            ui::On("b_PropriedadeClick", &T::b_PropriedadeClick),
+            ui::On("DBEdit40Exit", &T::DBEdit40Exit),
+            ui::On("b_EmpenhoAdiantamentoClick", &T::b_EmpenhoAdiantamentoClick),
+            ui::On("DBEdit10Exit", &T::DBEdit10Exit),
+            ui::On("b_ObjetoCustoAdiantamentoClick", &T::b_ObjetoCustoAdiantamentoClick),
+            ui::On("DBEdit18Exit", &T::DBEdit18Exit),
+            ui::On("b_EmpenhoAdiantamentoIcmsClick", &T::b_EmpenhoAdiantamentoIcmsClick),
+            ui::On("DBEdit24Exit", &T::DBEdit24Exit),
+            ui::On("b_HistoricoClick", &T::b_HistoricoClick),
+            ui::On("DBEdit35Exit", &T::DBEdit35Exit),
+            ui::On("Q_LinhaProducaoAfterPost", &T::Q_LinhaProducaoAfterPost),
+            ui::On("Q_Imprime_GTAAfterPost", &T::Q_Imprime_GTAAfterPost),
+            ui::On("PesquisaKeyDown", &T::PesquisaKeyDown),
+            ui::On("PesquisaHabilitadaKeyDown", &T::PesquisaHabilitadaKeyDown)};
+        for (auto&& aba : {AbaFaturamento::Manipuladores(), AbaAbate::Manipuladores()})
+            e.insert(e.end(), aba.begin(), aba.end());
+        return e;
+    }()};
+    return t;
+}
+
 TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(ui::Component* owner)
     : TF_DetailGrid5(owner),
       EditorDetalhe(static_cast<TF_DetailGrid5&>(*this)),
       AbaFaturamento(static_cast<EditorParametros&>(*this)),
       AbaAbate(static_cast<EditorParametros&>(*this)) {
-    SetName("F_ParametrosCompraGadoDetalhe");
-    SetCaption("Detalhe dos Parâmetros");
     Lista = dynamic_cast<TF_ParametrosCompraGado*>(owner);
     if (Lista) DS_MainTable = Lista->DS_MainTable;
     ListaHabilitaCheckLote = [this] {
@@ -63,245 +97,35 @@ TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(ui::Component* ow
         TF_ParametrosCompraGado* lista = Lista ? Lista : F_ParametrosCompraGado;
         if (lista) lista->AtualizaPermissaoUsuarioValorAdicionalFrete(usuario, permissao);
     };
-
-    auto edit = [this](ui::WinControl* pai, const std::string& nome, const std::string& coluna) {
-        auto* e = Cria<ui::DBEdit>(this, pai, nome);
-        e->SetDataSource(DS_MainTable);
-        e->SetDataField(coluna);
-        return e;
-    };
-    auto texto = [this](ui::WinControl* pai, const std::string& nome, const std::string& coluna) {
-        auto* t = Cria<ui::DBText>(this, pai, nome);
-        t->SetDataSource(DS_MainTable);
-        t->SetDataField(coluna);
-        return t;
-    };
-    auto caixa = [this](ui::WinControl* pai, const std::string& nome, const std::string& caption,
-                        const std::string& coluna) {
-        auto* c = Cria<ui::DBCheckBox>(this, pai, nome, caption);
-        c->SetDataSource(DS_MainTable);
-        c->SetDataField(coluna);
-        c->SetValueChecked("1");
-        c->SetValueUnchecked("0");
-        return c;
-    };
-    // A lookup field: edit box, search button and the description beside them.
-    auto pesquisa = [&](ui::WinControl* pai, ui::DBEdit*& e, const std::string& nomeEdit, const std::string& coluna,
-                        ui::SpeedButton*& b, const std::string& nomeBotao, ui::DBText*& t, const std::string& nomeTexto,
-                        const std::string& exibe, std::function<void()> clique, std::function<void()> saida,
-                        bool soHabilitado = false) {
-        e = edit(pai, nomeEdit, coluna);
-        b = Cria<ui::SpeedButton>(this, pai, nomeBotao);
-        t = texto(pai, nomeTexto, exibe);
-        b->OnClick = [clique](ui::Component*) { clique(); };
-        e->OnExit = [saida](ui::Component*) { saida(); };
-        ui::SpeedButton* botao = b;
-        e->OnKeyDown = [botao, soHabilitado](ui::Component*, ui::Word& k, ui::ShiftState) {
-            TeclaPesquisa(k, botao, soHabilitado);
-        };
-    };
-
-    Panel1 = Cria<ui::Panel>(this, this, "Panel1");
-    Panel1->SetAlign(ui::Align::alTop);
-    Label1 = Cria<ui::Label>(this, Panel1, "Label1", "Empresa");
-    DBEdit1 = edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
-    DBEdit1->OnExit = [this](ui::Component* s) { DBEdit1Exit(s); };
-    DBEdit1->OnKeyDown = [this](ui::Component* s, ui::Word& k, ui::ShiftState sh) { DBEdit1KeyDown(s, k, sh); };
-    b_empresa = Cria<ui::SpeedButton>(this, Panel1, "b_empresa");
-    b_empresa->OnClick = [this](ui::Component* s) { b_empresaClick(s); };
-    DBText1 = texto(Panel1, "DBText1", "RAZAO_SOCIAL");
-
-    PageControl1 = Cria<ui::PageControl>(this, this, "PageControl1");
-    PageControl1->SetAlign(ui::Align::alClient);
-    auto aba = [this](const std::string& nome, const std::string& caption) {
-        return NovaPagina(this, PageControl1, nome, caption);
-    };
-    tsGeral = aba("tsGeral", "Geral");
-    tsFaturamento = aba("tsFaturamento", "Faturamento");
-    tsAbate = aba("tsAbate", "Abate");
-    tsAdiantamento = aba("tsAdiantamento", "Adiantamento");
-    tsObservacoesNotaEntrada = aba("tsObservacoesNotaEntrada", "Observações Nota Entrada");
-    PageControl1->SetActivePage(tsGeral);
-    PageControl1->OnChange = [this](ui::Component* s) { PageControl1Change(s); };
-
-    // ---- "Geral"
-    gbTransferencia = Cria<ui::GroupBox>(this, tsGeral, "gbTransferencia", " Transferência ");
-    lblEmpenhoTransferencia = Cria<ui::Label>(this, gbTransferencia, "lblEmpenhoTransferencia", "Empenho");
-    pesquisa(
-        gbTransferencia, DBEdit12, "DBEdit12", "EMPENHO_TRANSFERENCIA", b_EmpenhoTransferencia,
-        "b_EmpenhoTransferencia", txtEmpenhoTransferencia, "txtEmpenhoTransferencia", "DESCRICAO_EMPENHO_TRANSF",
-        [this] { b_EmpenhoTransferenciaClick(b_EmpenhoTransferencia); }, [this] { DBEdit12Exit(DBEdit12); });
-    Cria<ui::Label>(this, gbTransferencia, "lblEspecieTransferencia", "Espécie");
-    pesquisa(
-        gbTransferencia, DBEdit13, "DBEdit13", "CODIGO_ESPECIE_TRANSF", b_EspecieTransferencia,
-        "b_EspecieTransferencia", txtEspecieTransferencia, "txtEspecieTransferencia", "DESCRICAO_ESPECIE_TRANSF",
-        [this] { b_EspecieTransferenciaClick(b_EspecieTransferencia); }, [this] { DBEdit13Exit(DBEdit13); });
-    Cria<ui::Label>(this, gbTransferencia, "lblNaturezaTransferencia", "Natureza Fora Estado");
-    pesquisa(
-        gbTransferencia, DBEdit15, "DBEdit15", "NATUREZA_TRANSF_FORA_UF", b_NaturezaTransferencia,
-        "b_NaturezaTransferencia", txtNaturezaTransferencia, "txtNaturezaTransferencia", "TRANSF_FORA_ESTADO",
-        [this] { b_NaturezaTransferenciaClick(b_NaturezaTransferencia); }, [this] { DBEdit15Exit(DBEdit15); });
-
-    pnlRecebimento = Cria<ui::Panel>(this, tsGeral, "pnlRecebimento", " Recebimento ");
-    Cria<ui::Label>(this, pnlRecebimento, "lblPecuarista", "Pecuarista");
-    pesquisa(
-        pnlRecebimento, DBEdit39, "DBEdit39", "PECUARISTA_ORDEM_RECEBIMENTO", b_Pecuarista, "b_Pecuarista",
-        txtPecuarista, "txtPecuarista", "NOME_PECUARISTA", [this] { b_PecuaristaClick(b_Pecuarista); },
-        [this] { DBEdit39Exit(DBEdit39); });
-    Cria<ui::Label>(this, pnlRecebimento, "lblPropriedade", "Propriedade Rural");
-    pesquisa(
-        pnlRecebimento, DBEdit40, "DBEdit40", "PROPRIEDADE_ORDEM_RECEBIMENTO", b_Propriedade, "b_Propriedade",
-        txtPropriedade, "txtPropriedade", "DESCRICAO_PROPRIEDADE", [this] { b_PropriedadeClick(b_Propriedade); },
-        [this] { DBEdit40Exit(DBEdit40); });
-
-    chkItensCompraAutomatico = caixa(tsGeral, "chkItensCompraAutomatico", "Inserir Automaticamente Ítens Comprados",
-                                     "ITENS_COMPRA_AUTOMATICO");
-    chkPesagemRecebimento =
-        caixa(tsGeral, "chkPesagemRecebimento", "Utiliza Folder Pesagem Gado no Recebimento", "PESAGEM_RECEBIMENTO");
-    chkObrigatorioFecharRecGado = caixa(tsGeral, "chkObrigatorioFecharRecGado",
-                                        "Obrigatório Fechamento Recebimento Gado", "OBRIGATORIO_FECHAR_REC_GADO");
-    chkValidaOcMesmoCurral = caixa(tsGeral, "chkValidaOcMesmoCurral",
-                                   "Ativar Controle de Currais (Não permitir mais de uma OC dentro do mesmo curral)",
-                                   "VALIDA_OC_MESMO_CURRAL");
-    Cria<ui::Label>(this, tsGeral, "lblDiasLimiteAbate", "Dias Limite de Abate");
-    edtDiasLimiteAbate = edit(tsGeral, "edtDiasLimiteAbate", "DIAS_LIMITE_ABATE");
-    Cria<ui::Label>(this, tsGeral, "lblFuncao", "Função");
-    edtFuncao = edit(tsGeral, "edtFuncao", "FUNCAO");
-    chkImprimeImpostoLivros =
-        caixa(tsGeral, "chkImprimeImpostoLivros", "Imprime valor do ICMS nos livros fiscais", "IMPRIME_IMPOSTO_LIVROS");
-    chkAprovacaoOrdemCompra =
-        caixa(tsGeral, "chkAprovacaoOrdemCompra", "Utiliza aprovação de Ordens de Compra", "APROVACAO_ORDEM_COMPRA");
-    gbAcerto = Cria<ui::GroupBox>(this, tsGeral, "gbAcerto", "Acerto");
-    chkImprFreteComissDespesaGta = caixa(gbAcerto, "chkImprFreteComissDespesaGta",
-                                         "Imprime frete, comissão e despesas com GTA", "IMPR_FRETE_COMISS_DESPESA_GTA");
-    Cria<ui::Label>(this, gbAcerto, "lblLayoutAcerto", "Layout Relatório Acerto");
-    cmbLayoutAcerto = Cria<ui::DBComboBox>(this, gbAcerto, "cmbLayoutAcerto");
-    cmbLayoutAcerto->SetDataSource(DS_MainTable);
-    cmbLayoutAcerto->SetDataField("LAYOUT_ACERTO");
-    cmbLayoutAcerto->Items().Add("A");
-    cmbLayoutAcerto->Items().Add("B");
-    rgModeloNpr = Cria<ui::DBRadioGroup>(this, tsGeral, "rgModeloNpr", " Impressão NPR ");
-    rgModeloNpr->SetDataSource(DS_MainTable);
-    rgModeloNpr->SetDataField("MODELO_NPR");
-    rgModeloNpr->Items().Add("Modelo sem Contrato");
-    rgModeloNpr->Items().Add("Modelo com Contrato");
-    rgModeloNpr->Values().Add("0");
-    rgModeloNpr->Values().Add("1");
-    Cria<ui::Label>(this, tsGeral, "lblObservacaoNpr", "Observações da NPR");
-    mmObservacaoNpr = Cria<ui::DBMemo>(this, tsGeral, "mmObservacaoNpr");
-    mmObservacaoNpr->SetDataSource(DS_MainTable);
-    mmObservacaoNpr->SetDataField("OBSERVACAO_NPR");
-    mmObservacaoNpr->SetMaxLength(500);
-    rgImpressaoSif = Cria<ui::DBRadioGroup>(this, tsGeral, "rgImpressaoSif", " Impressão SIF ");
-    rgImpressaoSif->SetDataSource(DS_MainTable);
-    rgImpressaoSif->SetDataField("TIPO_FORMULARIO_RELATORIO_SIF");
-    rgImpressaoSif->Items().Add("Formulário Pré-Impresso");
-    rgImpressaoSif->Items().Add("Formulário em Branco");
-    rgImpressaoSif->Values().Add("P");
-    rgImpressaoSif->Values().Add("B");
-    auto* gbPesagem = Cria<ui::GroupBox>(this, tsGeral, "gbPesagemBalancao", "Pesagem Balanção");
-    chkObrigatorioEntradaVeiculo =
-        caixa(gbPesagem, "chkObrigatorioEntradaVeiculo", "Obrigatório informar a Entrada do Veículo no Balanção",
-              "OBRIGATORIO_ENTRADA_VEICULO");
-
-    auto* gbLinhas = Cria<ui::GroupBox>(this, tsGeral, "gbLinhaProducao", "Efetuar Pesagem de Animais");
-    UPD_LinhaProducao = new db::UpdateSql();
-    UPD_LinhaProducao->SetName("UPD_LinhaProducao");
-    UPD_LinhaProducao->ModifySQL().Add(
-        "UPDATE ORVEX_PCP.LINHA_PRODUCAO SET PESAGEM_ITEM_RECEBIMENTO = :PESAGEM_ITEM_RECEBIMENTO "
-        "WHERE ID_LINHA_PRODUCAO = :OLD_ID_LINHA_PRODUCAO");
-    Q_LinhaProducao = new db::Query();
-    Q_LinhaProducao->SetDatabaseName("Data_Base");
-    Q_LinhaProducao->SQL().Add(
-        "SELECT ID_LINHA_PRODUCAO, DESCRICAO, PESAGEM_ITEM_RECEBIMENTO FROM ORVEX_PCP.LINHA_PRODUCAO "
-        "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY ID_LINHA_PRODUCAO");
-    Q_LinhaProducao->SetCachedUpdates(true);
-    Q_LinhaProducao->SetUpdateObject(UPD_LinhaProducao);
-    Q_LinhaProducao->AfterPost = [this](db::DataSet& d) { Q_LinhaProducaoAfterPost(d); };
-    DS_LinhaProducao = new db::DataSource(Q_LinhaProducao);
-    grdLinhaProducao = Cria<ui::DBGrid>(this, gbLinhas, "grdLinhaProducao");
-    grdLinhaProducao->SetDataSource(DS_LinhaProducao);
-    grdLinhaProducao->AddColumn("ID_LINHA_PRODUCAO", "Código")->SetReadOnly(true);
-    grdLinhaProducao->AddColumn("DESCRICAO", "Linha de Produção", 200)->SetReadOnly(true);
-    grdLinhaProducao->AddColumn("PESAGEM_ITEM_RECEBIMENTO", "Pesar Recebimento");
-
-    // ---- "Adiantamento"
-    lblEmpenhoAdiantamento = Cria<ui::Label>(this, tsAdiantamento, "lblEmpenhoAdiantamento", "Empenho Compra ");
-    pesquisa(
-        tsAdiantamento, DBEdit10, "DBEdit10", "EMPENHO_ADIANTAMENTO", b_EmpenhoAdiantamento, "b_EmpenhoAdiantamento",
-        txtEmpenhoAdiantamento, "txtEmpenhoAdiantamento", "DESCRICAO_EMPENHO_ADIANTAMENTO",
-        [this] { b_EmpenhoAdiantamentoClick(b_EmpenhoAdiantamento); }, [this] { DBEdit10Exit(DBEdit10); });
-    Cria<ui::Label>(this, tsAdiantamento, "lblObjetoCustoAdiantamento", "Objeto de Custo Adiantamento");
-    pesquisa(
-        tsAdiantamento, DBEdit18, "DBEdit18", "OBJETO_CUSTO_ADIANTAMENTO", b_ObjetoCustoAdiantamento,
-        "b_ObjetoCustoAdiantamento", txtObjetoCustoAdiantamento, "txtObjetoCustoAdiantamento",
-        "DESC_OBJETO_CUSTO_ADIANT", [this] { b_ObjetoCustoAdiantamentoClick(b_ObjetoCustoAdiantamento); },
-        [this] { DBEdit18Exit(DBEdit18); }, true);
-    lblEmpenhoAdiantamentoIcms =
-        Cria<ui::Label>(this, tsAdiantamento, "lblEmpenhoAdiantamentoIcms", "Empenho Adiantamento ICMS");
-    pesquisa(
-        tsAdiantamento, DBEdit24, "DBEdit24", "EMPENHO_ADIANTAMENTO_ICMS", b_EmpenhoAdiantamentoIcms,
-        "b_EmpenhoAdiantamentoIcms", txtEmpenhoAdiantamentoIcms, "txtEmpenhoAdiantamentoIcms",
-        "DESCRICAO_EMPENHO_ADIANT_ICMS", [this] { b_EmpenhoAdiantamentoIcmsClick(b_EmpenhoAdiantamentoIcms); },
-        [this] { DBEdit24Exit(DBEdit24); });
-    pnlHistorico = Cria<ui::Panel>(this, tsAdiantamento, "pnlHistorico", "Histórico Contábil");
-    pesquisa(
-        pnlHistorico, DBEdit35, "DBEdit35", "CODIGO_HISTORICO", b_Historico, "b_Historico", txtHistorico,
-        "txtHistorico", "DESCRICAO_HISTORICO", [this] { b_HistoricoClick(b_Historico); },
-        [this] { DBEdit35Exit(DBEdit35); });
-
-    // ---- "Observações Nota Entrada"
-    auto* gbDanfe =
-        Cria<ui::GroupBox>(this, tsObservacoesNotaEntrada, "gbDadosAdicionaisDanfe", "Dados Adicionais DANFE");
-    mmObservacaoAdicional = Cria<ui::DBMemo>(this, gbDanfe, "mmObservacaoAdicional");
-    mmObservacaoAdicional->SetDataSource(DS_MainTable);
-    mmObservacaoAdicional->SetDataField("OBSERVACAO_ADICIONAL");
-    chkImprimeTotTributoInfNota =
-        caixa(tsObservacoesNotaEntrada, "chkImprimeTotTributoInfNota",
-              "Imprime Total dos Tributos nas Informações Complementares da Nota", "IMPRIME_TOT_TRIBUTO_INF_NOTA");
-    Cria<ui::Label>(this, tsObservacoesNotaEntrada, "lblDescricaoValorPagarNfe", "Descrição Valor a Pagar ");
-    edtDescricaoValorPagarNfe =
-        edit(tsObservacoesNotaEntrada, "edtDescricaoValorPagarNfe", "DESCRICAO_VALOR_PAGAR_NFE");
-    chkImprimeValorNfpNfe = caixa(tsObservacoesNotaEntrada, "chkImprimeValorNfpNfe", "Imprime Valor das NFP´s no DANFE",
-                                  "IMPRIME_VALOR_NFP_NFE");
-    auto* gbGta = Cria<ui::GroupBox>(this, tsObservacoesNotaEntrada, "gbDadosGta", "Dados GTA");
-    UPD_Imprime_GTA = new db::UpdateSql();
-    UPD_Imprime_GTA->SetName("UPD_Imprime_GTA");
-    UPD_Imprime_GTA->ModifySQL().Add(
-        "UPDATE ORVEX_MAT.ESTADO SET IMPRIME_GTA_NOTA = :IMPRIME_GTA_NOTA WHERE UF = :OLD_UF");
-    Q_Imprime_GTA = new db::Query();
-    Q_Imprime_GTA->SetDatabaseName("Data_Base");
-    Q_Imprime_GTA->SQL().Add(
-        "SELECT UF, NOME, NVL(IMPRIME_GTA_NOTA, 0) IMPRIME_GTA_NOTA FROM ORVEX_MAT.ESTADO ORDER BY UF");
-    Q_Imprime_GTA->SetCachedUpdates(true);
-    Q_Imprime_GTA->SetUpdateObject(UPD_Imprime_GTA);
-    Q_Imprime_GTA->AfterPost = [this](db::DataSet& d) { Q_Imprime_GTAAfterPost(d); };
-    DS_Imprime_GTA = new db::DataSource(Q_Imprime_GTA);
-    grdImprimeGta = Cria<ui::DBGrid>(this, gbGta, "grdImprimeGta");
-    grdImprimeGta->SetDataSource(DS_Imprime_GTA);
-    grdImprimeGta->AddColumn("UF", "UF")->SetReadOnly(true);
-    grdImprimeGta->AddColumn("NOME", "Descrição", 200)->SetReadOnly(true);
-    grdImprimeGta->AddColumn("IMPRIME_GTA_NOTA", "Imprimir");
-
-    MontaAbaFaturamento(tsFaturamento);
-    MontaAbaAbate(tsAbate);
-
+    ui::LoadForm(*this, forms::ParametrosCompraGadoDetalhe, &Handlers());
+#define M(nome) ui::Member(*this, nome, #nome)
+    M(Panel1); M(Label1); M(DBEdit1); M(b_empresa);
+    M(DBText1); M(PageControl1); M(tsGeral); M(tsFaturamento);
+    M(tsAbate); M(tsAdiantamento); M(tsObservacoesNotaEntrada); M(gbTransferencia);
+    M(lblEmpenhoTransferencia); M(DBEdit12); M(b_EmpenhoTransferencia); M(txtEmpenhoTransferencia);
+    M(DBEdit13); M(b_EspecieTransferencia); M(txtEspecieTransferencia); M(DBEdit15);
+    M(b_NaturezaTransferencia); M(txtNaturezaTransferencia); M(pnlRecebimento); M(DBEdit39);
+    M(b_Pecuarista); M(txtPecuarista); M(DBEdit40); M(b_Propriedade);
+    M(txtPropriedade); M(chkItensCompraAutomatico); M(chkPesagemRecebimento); M(chkObrigatorioFecharRecGado);
+    M(chkValidaOcMesmoCurral); M(edtDiasLimiteAbate); M(edtFuncao); M(chkImprimeImpostoLivros);
+    M(chkAprovacaoOrdemCompra); M(gbAcerto); M(chkImprFreteComissDespesaGta); M(cmbLayoutAcerto);
+    M(rgModeloNpr); M(mmObservacaoNpr); M(rgImpressaoSif); M(chkObrigatorioEntradaVeiculo);
+    M(grdLinhaProducao); M(Q_LinhaProducao); M(UPD_LinhaProducao); M(DS_LinhaProducao);
+    M(lblEmpenhoAdiantamento); M(DBEdit10); M(b_EmpenhoAdiantamento); M(txtEmpenhoAdiantamento);
+    M(DBEdit18); M(b_ObjetoCustoAdiantamento); M(txtObjetoCustoAdiantamento); M(lblEmpenhoAdiantamentoIcms);
+    M(DBEdit24); M(b_EmpenhoAdiantamentoIcms); M(txtEmpenhoAdiantamentoIcms); M(pnlHistorico);
+    M(DBEdit35); M(b_Historico); M(txtHistorico); M(mmObservacaoAdicional);
+    M(chkImprimeTotTributoInfNota); M(edtDescricaoValorPagarNfe); M(chkImprimeValorNfpNfe); M(grdImprimeGta);
+    M(Q_Imprime_GTA); M(UPD_Imprime_GTA); M(DS_Imprime_GTA);
+#undef M
+    LigaAbaFaturamento(*this);
+    LigaAbaAbate(*this);
+    montagem::LigaLinha(*this, DS_MainTable);
     SetActiveControl(DBEdit1);
-    OnCreate = [this](ui::Component* s) { FormCreate(s); };
-    OnShow = [this](ui::Component* s) { FormShow(s); };
-    OnClose = [this](ui::Component* s, ui::CloseAction& a) { FormClose(s, a); };
-    B_Grava->OnClick = [this](ui::Component* s) { B_GravaClick(s); };
-    B_Novo->OnClick = [this](ui::Component* s) { B_NovoClick(s); };
 }
 
 TF_ParametrosCompraGadoDetalhe::~TF_ParametrosCompraGadoDetalhe() {
     if (F_ParametrosCompraGadoDetalhe == this) F_ParametrosCompraGadoDetalhe = nullptr;
-    delete DS_LinhaProducao;
-    delete Q_LinhaProducao;
-    delete UPD_LinhaProducao;
-    delete DS_Imprime_GTA;
-    delete Q_Imprime_GTA;
-    delete UPD_Imprime_GTA;
 }
 
 void TF_ParametrosCompraGadoDetalhe::FormCreate(ui::Component* Sender) { TF_DetailGrid5::FormCreate(Sender); }
@@ -414,6 +238,14 @@ void TF_ParametrosCompraGadoDetalhe::DBEdit1Exit(ui::Component*) {
 
 void TF_ParametrosCompraGadoDetalhe::DBEdit1KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
     TeclaPesquisa(Key, b_empresa);
+}
+
+void TF_ParametrosCompraGadoDetalhe::PesquisaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    TeclaPesquisa(Key, montagem::BotaoAoLado(Sender));
+}
+
+void TF_ParametrosCompraGadoDetalhe::PesquisaHabilitadaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    TeclaPesquisa(Key, montagem::BotaoAoLado(Sender), true);
 }
 
 // ---- "Geral" and "Adiantamento"

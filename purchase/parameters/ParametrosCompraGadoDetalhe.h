@@ -43,6 +43,7 @@ public:
     explicit TF_ParametrosCompraGadoDetalhe(ui::Component* owner);
     ~TF_ParametrosCompraGadoDetalhe() override;
     ORVEX_CLASS("TF_ParametrosCompraGadoDetalhe", TF_DetailGrid5)
+    static const ui::HandlerTable& Handlers();
 
     // The list that owns the editor (nullptr when created without one) and its data source,
     // to which every data-bound control of the tabs binds.
@@ -140,6 +141,10 @@ public:
     void b_empresaClick(ui::Component* Sender);
     void DBEdit1Exit(ui::Component* Sender);
     void DBEdit1KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    // F3 on a lookup field clicks the search button beside it; the second only while that
+    // button is enabled and visible.
+    void PesquisaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void PesquisaHabilitadaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
 
     // Lookup fields of "Geral", "Adiantamento" (button, exit, key-down each).
     void b_EmpenhoTransferenciaClick(ui::Component* Sender);

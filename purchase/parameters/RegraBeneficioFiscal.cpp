@@ -6,14 +6,15 @@ namespace {
 RegraBeneficioFiscal* aberta = nullptr;
 }  // namespace
 
-RegraBeneficioFiscal::RegraBeneficioFiscal(db::Query& beneficios, db::DataSource& fonte, db::Query& conta,
-                                           std::function<db::Query&()> regra, std::function<bool()> planoUnificado)
-    : beneficios_(beneficios),
-      fonte_(fonte),
-      conta_(conta),
-      regra_(std::move(regra)),
-      planoUnificado_(std::move(planoUnificado)) {
+RegraBeneficioFiscal::RegraBeneficioFiscal(std::function<db::Query&()> regra, std::function<bool()> planoUnificado)
+    : regra_(std::move(regra)), planoUnificado_(std::move(planoUnificado)) {
     aberta = this;
+}
+
+void RegraBeneficioFiscal::LigaBeneficios(db::Query& beneficios, db::DataSource& fonte, db::Query& conta) {
+    beneficios_ = &beneficios;
+    fonte_ = &fonte;
+    conta_ = &conta;
 }
 
 RegraBeneficioFiscal::~RegraBeneficioFiscal() {

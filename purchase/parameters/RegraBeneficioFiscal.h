@@ -11,14 +11,13 @@ class DataSource;
 
 class RegraBeneficioFiscal {
 public:
-    RegraBeneficioFiscal(db::Query& beneficios, db::DataSource& fonte, db::Query& conta,
-                         std::function<db::Query&()> regra, std::function<bool()> planoUnificado);
+    RegraBeneficioFiscal(std::function<db::Query&()> regra, std::function<bool()> planoUnificado);
     RegraBeneficioFiscal(const RegraBeneficioFiscal&) = delete;
     RegraBeneficioFiscal& operator=(const RegraBeneficioFiscal&) = delete;
 
-    db::Query& BeneficiosDaRegra() { return beneficios_; }
-    db::DataSource& FonteBeneficiosDaRegra() { return fonte_; }
-    db::Query& ContaContabilDaRegra() { return conta_; }
+    db::Query& BeneficiosDaRegra() { return *beneficios_; }
+    db::DataSource& FonteBeneficiosDaRegra() { return *fonte_; }
+    db::Query& ContaContabilDaRegra() { return *conta_; }
     // The rule's group uses the unified chart of accounts.
     bool PlanoContasUnificadoDaRegra() const { return planoUnificado_(); }
     db::Query& Regra() const { return regra_(); }
@@ -28,11 +27,13 @@ public:
 
 protected:
     ~RegraBeneficioFiscal();
+    // The rule window's datasets, once its description has made them.
+    void LigaBeneficios(db::Query& beneficios, db::DataSource& fonte, db::Query& conta);
 
 private:
-    db::Query& beneficios_;
-    db::DataSource& fonte_;
-    db::Query& conta_;
+    db::Query* beneficios_ = nullptr;
+    db::DataSource* fonte_ = nullptr;
+    db::Query* conta_ = nullptr;
     std::function<db::Query&()> regra_;
     std::function<bool()> planoUnificado_;
 };

@@ -33,6 +33,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/desktop/Convert.h"
+#include "platform/ui/desktop/Glyphs.h"
 #include "platform/ui/desktop/Window.h"
 
 namespace ui::desktop {
@@ -444,6 +445,7 @@ protected:
         }
         bool down = false, checkable = false, flat = false;
         if (auto* s = dynamic_cast<SpeedButton*>(control_)) {
+            PullGlyph(*q, s->Glyph(), force);
             down = s->Down();
             checkable = s->GroupIndex() != 0;
             flat = s->Flat();
@@ -461,7 +463,19 @@ protected:
     }
 
 private:
+    void PullGlyph(QToolButton& q, ButtonGlyph glyph, bool force) {
+        if (force || glyph != glyph_) {
+            glyph_ = glyph;
+            q.setIcon(GlyphIcon(glyph));
+        }
+        const Qt::ToolButtonStyle style = glyph == ButtonGlyph::glNone ? Qt::ToolButtonTextOnly
+                                          : caption_.empty()           ? Qt::ToolButtonIconOnly
+                                                                       : Qt::ToolButtonTextBesideIcon;
+        if (q.toolButtonStyle() != style) q.setToolButtonStyle(style);
+    }
+
     std::string caption_;
+    ButtonGlyph glyph_ = ButtonGlyph::glNone;
 };
 
 class EditBinding : public Binding {

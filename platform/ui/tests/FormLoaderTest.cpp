@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/BatchInteraction.h"
 #include "platform/ui/CheckDocumentos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -134,6 +135,30 @@ TEST_F(Loader, PropertiesReadBackThroughTheSameTable) {
     EXPECT_EQ(GetProperty(*f->FindComponent("Q_Lista"), "SQL"), "SELECT NOME\nFROM PESSOA");
     EXPECT_EQ(GetProperty(*f->B_Ok, "NoSuchProperty"), std::nullopt);
     EXPECT_EQ(GetProperty(*f->B_Ok, "OnClick"), std::nullopt) << "events are not read as text";
+}
+
+class TF_Botoes : public Form {
+public:
+    TF_Botoes(Component* owner, const FormSource& source) : Form(owner) { LoadForm(*this, source, nullptr); }
+    ORVEX_CLASS("TF_Botoes", Form)
+};
+
+// A lookup button has no caption; the picture named in its description is what a clerk sees,
+// so the outline names it where a caption would stand.
+TEST_F(Loader, SpeedButtonPictureIsNamedInTheDescriptionAndShownByTheOutline) {
+    const FormSource fonte{"test/Botoes.form",
+                           "object F_Botoes: TF_Botoes\n"
+                           "  object B_Lupa: TSpeedButton\n    Glyph = glSearch\n  end\n"
+                           "  object B_Mais: TSpeedButton\n    Caption = \"&Incluir\"\n    Glyph = glAdd\n  end\n"
+                           "  object B_Nada: TSpeedButton\n  end\nend\n"};
+    Owned<TF_Botoes> f(ui::Create<TF_Botoes>(&app, fonte));
+    EXPECT_EQ(f->Find<SpeedButton>("B_Lupa")->Glyph(), ButtonGlyph::glSearch);
+    EXPECT_EQ(f->Find<SpeedButton>("B_Nada")->Glyph(), ButtonGlyph::glNone);
+    EXPECT_EQ(GetProperty(*f->FindComponent("B_Mais"), "Glyph"), "glAdd");
+    const std::string o = Outline(*f);
+    EXPECT_NE(o.find("  TSpeedButton B_Lupa <glSearch>\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("  TSpeedButton B_Mais \"&Incluir\" <glAdd>\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("  TSpeedButton B_Nada\n"), std::string::npos) << o;
 }
 
 TEST_F(Loader, DialogsAndDocumentChecksAreDeclaredLikeTheControls) {
@@ -376,6 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
               "no inherited component B_Sumido"},
         Falha{"DuplicateName", "object F_Base: TF_Base\n  object A: TPanel\n  end\n  object A: TPanel\n  end\nend\n", 4,
               "duplicate component A"},
+        Falha{"UnknownGlyph", "object F_Base: TF_Base\n  object B_Novo: TSpeedButton\n    Glyph = glLupa\n  end\nend\n",
+              3, "unknown value glLupa"},
         Falha{"BadEnumValue", "object F_Base: TF_Base\n  Position = poNoMeio\nend\n", 2, "unknown value poNoMeio"},
         Falha{"TextWhereANumberGoes", "object F_Base: TF_Base\n  Width = \"largo\"\nend\n", 2, "expected a number"},
         Falha{"UnterminatedString", "object F_Base: TF_Base\n  Caption = \"sem fim\n  end\n", 2, "unterminated string"},

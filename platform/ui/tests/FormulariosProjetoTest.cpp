@@ -24,8 +24,25 @@ bool TemPropriedade(const ui::ClassDef* k, const std::string& nome) {
     return false;
 }
 
+const ui::FormProperty* Propriedade(const ui::FormObject& o, const std::string& nome) {
+    for (const ui::FormProperty& p : o.properties)
+        if (ui::detail::SameName(p.name, nome)) return &p;
+    return nullptr;
+}
+
+// A speed button a clerk sees without caption or picture is an empty square that says nothing.
+bool BotaoMudo(const ui::FormObject& o) {
+    if (o.inherited || !ui::detail::SameName(o.className, "TSpeedButton")) return false;
+    const ui::FormProperty* visivel = Propriedade(o, "Visible");
+    if (visivel && ui::detail::SameName(visivel->value.text, "False")) return false;
+    const ui::FormProperty* caption = Propriedade(o, "Caption");
+    return !Propriedade(o, "Glyph") && (!caption || caption->value.text.empty());
+}
+
 void Confere(const std::string& arquivo, const ui::FormObject& o, const ui::ClassDef* classe,
              std::vector<std::string>& faltas) {
+    if (BotaoMudo(o))
+        faltas.push_back(arquivo + ":" + std::to_string(o.line) + ": " + o.name + " has neither caption nor glyph");
     for (const ui::FormProperty& p : o.properties)
         if (!TemPropriedade(classe, p.name))
             faltas.push_back(arquivo + ":" + std::to_string(p.line) + ": " + o.className + " has no " + p.name);
@@ -52,15 +69,36 @@ std::vector<std::string> Faltas(const std::string& arquivo, const std::string& t
 }
 
 TEST(FormulariosProjeto, TheCheckFindsUnknownClassesAndProperties) {
-    EXPECT_EQ(Faltas("a.form", "object F: TF_X\n  Caption = \"x\"\n  object B: TSpeedButton\n    Flat = True\n"
+    EXPECT_EQ(Faltas("a.form", "object F: TF_X\n  Caption = \"x\"\n  object B: TSpeedButton\n    Flat = True\n    Caption = \"b\"\n"
                                "  end\nend\n"),
               std::vector<std::string>{});
     EXPECT_EQ(Faltas("a.form", "object F: TF_X\n  object B: TSpeedBotton\n  end\nend\n"),
               std::vector<std::string>{"a.form:2: unknown class TSpeedBotton"});
-    EXPECT_EQ(Faltas("a.form", "object F: TF_X\n  object B: TSpeedButton\n    ButtonWidth = 5\n  end\nend\n"),
+    EXPECT_EQ(Faltas("a.form", "object F: TF_X\n  object B: TSpeedButton\n    ButtonWidth = 5\n    Glyph = glAdd\n  end\nend\n"),
               std::vector<std::string>{"a.form:3: TSpeedButton has no ButtonWidth"});
     EXPECT_EQ(Faltas("a.form", "object F: TF_X\n  Flat = True\nend\n"),
               std::vector<std::string>{"a.form:2: TF_X has no Flat"});
+}
+
+TEST(FormulariosProjeto, TheCheckFindsSpeedButtonsThatShowNothing) {
+    struct Caso {
+        const char* botao;
+        std::vector<std::string> faltas;
+    };
+    const Caso casos[] = {
+        {"    OnClick = BClick\n", {"a.form:2: B has neither caption nor glyph"}},
+        {"    Caption = \"\"\n", {"a.form:2: B has neither caption nor glyph"}},
+        {"    Glyph = glSearch\n", {}},
+        {"    Caption = \"...\"\n", {}},
+        {"    Visible = False\n", {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Faltas("a.form", std::string("object F: TF_X\n  object B: TSpeedButton\n") + c.botao + "  end\nend\n"),
+                  c.faltas)
+            << c.botao;
+    EXPECT_EQ(Faltas("a.form", "inherited F: TF_X\n  inherited B: TSpeedButton\n    OnClick = BClick\n  end\nend\n"),
+              std::vector<std::string>{})
+        << "an inherited button shows what its base file gave it";
 }
 
 TEST(FormulariosProjeto, EveryDescriptionNamesOnlyKnownClassesAndProperties) {

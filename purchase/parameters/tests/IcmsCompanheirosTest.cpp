@@ -37,16 +37,16 @@ TEST_F(CompanheirosRegraTest, ANewTaxTypeTakesTheNextOrderAfterTheStoredOnes) {
             Pagina(item, item.TabImpostoAgregado);
             pessoa.OnModal("F_Grupo_Icms_Item_Imposto", [&](ui::Form& f) {
                 auto& e = dynamic_cast<TF_Grupo_Icms_Item_Imposto&>(f);
-                EXPECT_EQ(item.Q_Imposto.FieldByName("ORDEM").AsInteger(), c.ordem);
-                EXPECT_EQ(item.Q_Imposto.FieldByName("ALIQUOTA").AsFloat(), 0);
+                EXPECT_EQ(item.Q_Imposto->FieldByName("ORDEM").AsInteger(), c.ordem);
+                EXPECT_EQ(item.Q_Imposto->FieldByName("ALIQUOTA").AsFloat(), 0);
                 ui::Dispatch::Type(*e.DBEdit1, "4");
                 ui::Dispatch::Focus(*e.DBEdit2);
-                EXPECT_EQ(item.Q_Imposto.FieldByName("DESCRICAO_TIPO_IMPOSTO").AsString(), "FECP");
+                EXPECT_EQ(item.Q_Imposto->FieldByName("DESCRICAO_TIPO_IMPOSTO").AsString(), "FECP");
                 ui::Dispatch::Type(*e.DBEdit2, "2");
                 ui::Dispatch::Click(*e.B_Grava);
             });
             ui::Dispatch::Click(*item.b_adiciona);
-            EXPECT_TRUE(item.Q_Imposto.Locate("CODIGO_TIPO_IMPOSTO", core::Variant(int64_t{4})));
+            EXPECT_TRUE(item.Q_Imposto->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(int64_t{4})));
         });
         EXPECT_EQ(Valor("SELECT ORDEM FROM ORVEX_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = 4 AND "
                         "SEQUENCIAL_ITEM_GRUPO_ICMS = " +
@@ -101,7 +101,7 @@ TEST_F(CompanheirosRegraTest, AnExcludedProductMustBelongToTheRuleGroup) {
             EXPECT_EQ(e.GetModalResult(), ui::mrNone);
             e.edtProduto->SelectAll();
             ui::Dispatch::Type(*e.edtProduto, "PIC01");
-            EXPECT_EQ(item.Q_ItemProdutosPauta.FieldByName("DESCRICAO_PRODUTO").AsString(), "Picanha");
+            EXPECT_EQ(item.Q_ItemProdutosPauta->FieldByName("DESCRICAO_PRODUTO").AsString(), "Picanha");
             ui::Dispatch::Click(*e.B_Grava);
         });
         ui::Dispatch::Click(*item.b_AdicionaProduto);
@@ -184,6 +184,27 @@ TEST_F(BeneficioFiscalTest, PresumedCreditRateAndDuplicatesAreRefused) {
     Executa({"duplicate", 1, com(0, {{"ALIQUOTA_RETENCAO", core::Variant(4.0)}}), duplicado, duplicado});
     Executa({"another company", 2, com(0, {{"ALIQUOTA_RETENCAO", core::Variant(4.0)}}), nullptr});
     EXPECT_EQ(Beneficios(), 2);
+}
+
+TEST_F(BeneficioFiscalTest, AnEarlierObservationOfTheSameBenefitReplacesTheTypedOne) {
+    Executa({"earlier benefit", 1, Completo(3), nullptr});
+    NaRegraDemo(1, [&](TF_Grupo_Icms_Item& item) {
+        Pagina(item, item.TabS_BeneficioFiscal);
+        pessoa.OnModal("F_Grupo_Icms_Item_BeneficioFiscal", [&](ui::Form& f) {
+            auto& e = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(f);
+            db::Query& b = e.Beneficio();
+            b.FieldByName("OBSERVACAO").SetAsString("Texto digitado agora");
+            pessoa.OnModal("F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais", [&](ui::Form& d) {
+                auto& anteriores = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais&>(d);
+                EXPECT_EQ(anteriores.Qr_Formulas->RecordCount(), 1);
+                ui::Dispatch::Click(*anteriores.B_Grava);
+            });
+            ui::Dispatch::Click(*e.B_SubstituirVariavelDados);
+            EXPECT_EQ(b.FieldByName("OBSERVACAO").AsString(), "Crédito presumido [VALOR_BENEFICIO]");
+            Sai(e, b, e.B_Sair);
+        });
+        ui::Dispatch::Click(*item.Spb_AdicionarBeneficioFiscal);
+    });
 }
 
 TEST_F(BeneficioFiscalTest, RetentionTitleFieldsAreCheckedOnlyWithPresumedCredit) {

@@ -315,12 +315,12 @@ TEST_F(RegraIcmsTest, AnOutgoingNatureInsideTheStateShowsTheDiefListsWithAnEmpty
         EXPECT_FALSE(item.tabDief->TabVisible());
         Digita(item.DBEdit2, "5102", item.DBEdit1);
         EXPECT_TRUE(item.tabDief->TabVisible());
-        ASSERT_EQ(item.Q_DiefCom.RecordCount(), 2);
-        item.Q_DiefCom.First();
-        EXPECT_TRUE(item.Q_DiefCom.FieldByName("CODIGO").IsNull());
-        item.Q_DiefCom.Next();
-        EXPECT_EQ(item.Q_DiefCom.FieldByName("DESCRITIVO").AsString(), "1 - Saída com ICMS ST destacado");
-        EXPECT_EQ(item.Q_DiefSem.RecordCount(), 4);
+        ASSERT_EQ(item.Q_DiefCom->RecordCount(), 2);
+        item.Q_DiefCom->First();
+        EXPECT_TRUE(item.Q_DiefCom->FieldByName("CODIGO").IsNull());
+        item.Q_DiefCom->Next();
+        EXPECT_EQ(item.Q_DiefCom->FieldByName("DESCRITIVO").AsString(), "1 - Saída com ICMS ST destacado");
+        EXPECT_EQ(item.Q_DiefSem->RecordCount(), 4);
         Digita(item.DBEdit2, "1101", item.DBEdit1);
         EXPECT_FALSE(item.tabDief->TabVisible()) << "an incoming nature";
     });

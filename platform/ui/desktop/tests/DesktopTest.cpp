@@ -768,3 +768,79 @@ TEST_F(DesktopTest, ReportViewerShowsRenderedPagesAndFollowsNavigationAndZoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture a speed button shows, as the screen would.
+QImage ButtonPicture(desktoptest::DesktopFixture& d, ui::SpeedButton& b) {
+    d.desktop.Sync();
+    QApplication::processEvents();
+    auto* q = d.WidgetAs<QToolButton>(b);
+    return q ? q->grab().toImage() : QImage();
+}
+
+struct GlyphCase {
+    const char* nome;
+    ui::ButtonGlyph glyph;
+};
+
+class GlyphPicture : public ::testing::TestWithParam<GlyphCase>, public DesktopFixture {};
+
+// A lookup button beside a code field has no caption: without its picture it is an empty square.
+TEST_P(GlyphPicture, CaptionlessButtonShowsItsPictureAndNoOtherLooksTheSame) {
+    auto* semFigura = Add<ui::SpeedButton>("B_Vazio", nullptr, 10, 10, 22, 22);
+    auto* comFigura = Add<ui::SpeedButton>("B_Figura", nullptr, 40, 10, 22, 22);
+    comFigura->SetGlyph(GetParam().glyph);
+    ShowForm();
+    const QImage vazio = ButtonPicture(*this, *semFigura);
+    const QImage figura = ButtonPicture(*this, *comFigura);
+    ASSERT_FALSE(figura.isNull());
+    EXPECT_FALSE(WidgetAs<QToolButton>(*comFigura)->icon().isNull());
+    EXPECT_GT(DistinctColours(figura), DistinctColours(vazio) + 2) << "the picture is painted";
+    EXPECT_EQ(figura.size(), vazio.size()) << "the picture does not change the button's size";
+    // Every other picture of the set differs from this one.
+    const ui::ButtonGlyph todas[] = {ui::ButtonGlyph::glSearch,    ui::ButtonGlyph::glAdd,
+                                     ui::ButtonGlyph::glDelete,    ui::ButtonGlyph::glEdit,
+                                     ui::ButtonGlyph::glOpen,      ui::ButtonGlyph::glFirst,
+                                     ui::ButtonGlyph::glPrior,     ui::ButtonGlyph::glNext,
+                                     ui::ButtonGlyph::glLast,      ui::ButtonGlyph::glSelectAll,
+                                     ui::ButtonGlyph::glSelectNone, ui::ButtonGlyph::glInvert,
+                                     ui::ButtonGlyph::glRun};
+    for (ui::ButtonGlyph outra : todas) {
+        if (outra == GetParam().glyph) continue;
+        semFigura->SetGlyph(outra);
+        EXPECT_NE(ButtonPicture(*this, *semFigura), figura) << static_cast<int>(outra);
+    }
+    // Taking the picture away leaves the empty square again.
+    comFigura->SetGlyph(ui::ButtonGlyph::glNone);
+    desktop.Sync();
+    EXPECT_TRUE(WidgetAs<QToolButton>(*comFigura)->icon().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Glyphs, GlyphPicture,
+    ::testing::Values(GlyphCase{"Search", ui::ButtonGlyph::glSearch}, GlyphCase{"Add", ui::ButtonGlyph::glAdd},
+                      GlyphCase{"Delete", ui::ButtonGlyph::glDelete}, GlyphCase{"Edit", ui::ButtonGlyph::glEdit},
+                      GlyphCase{"Open", ui::ButtonGlyph::glOpen}, GlyphCase{"First", ui::ButtonGlyph::glFirst},
+                      GlyphCase{"Prior", ui::ButtonGlyph::glPrior}, GlyphCase{"Next", ui::ButtonGlyph::glNext},
+                      GlyphCase{"Last", ui::ButtonGlyph::glLast},
+                      GlyphCase{"SelectAll", ui::ButtonGlyph::glSelectAll},
+                      GlyphCase{"SelectNone", ui::ButtonGlyph::glSelectNone},
+                      GlyphCase{"Invert", ui::ButtonGlyph::glInvert}, GlyphCase{"Run", ui::ButtonGlyph::glRun}),
+    [](const ::testing::TestParamInfo<GlyphCase>& i) { return std::string(i.param.nome); });
+
+// A button with both shows its caption beside its picture.
+TEST_F(DesktopTest, ButtonWithCaptionAndGlyphShowsBoth) {
+    auto* b = Add<ui::SpeedButton>("B_Pesquisa", nullptr, 10, 10, 90, 22);
+    b->SetCaption("&Pesquisa");
+    b->SetGlyph(ui::ButtonGlyph::glSearch);
+    ShowForm();
+    desktop.Sync();
+    auto* q = WidgetAs<QToolButton>(*b);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(q->text(), "&Pesquisa");
+    EXPECT_FALSE(q->icon().isNull());
+}
+
+}  // namespace
