@@ -1,4 +1,5 @@
 #include "server/Routines.h"
+#include "server/RoutinesComuns.h"
 
 #include <cctype>
 #include <cmath>
@@ -277,6 +278,17 @@ void RegisterRoutines(db::engine::Catalog& catalog) {
     catalog.Register(Procedure("ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", {}, [](CallContext& ctx) {
         ctx.state.variables[kVarInconsistencias] = core::Variant();
     }));
+}
+
+core::Variant ValoresJuntos(CallContext& ctx, const std::string& sql, db::BindList binds) {
+    auto rs = ctx.session.Execute(sql, binds);
+    std::string texto;
+    for (const auto& linha : rs.rows) {
+        if (linha[0].IsNull()) continue;
+        if (!texto.empty()) texto += ", ";
+        texto += linha[0].AsString();
+    }
+    return texto.empty() ? core::Variant() : core::Variant(texto);
 }
 
 }  // namespace server

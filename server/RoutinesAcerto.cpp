@@ -11,6 +11,7 @@
 #include "platform/db/engine/Catalog.h"
 #include "platform/db/engine/Server.h"
 #include "server/Routines.h"
+#include "server/RoutinesComuns.h"
 
 namespace server {
 
@@ -36,18 +37,6 @@ core::Variant Primeiro(CallContext& ctx, const std::string& sql, db::BindList bi
 }
 
 void Executa(CallContext& ctx, const std::string& sql, db::BindList binds) { ctx.session.Execute(sql, binds); }
-
-// The values of the query's first column joined by ", "; Null without any.
-core::Variant Lista(CallContext& ctx, const std::string& sql, db::BindList binds) {
-    auto rs = ctx.session.Execute(sql, binds);
-    std::string texto;
-    for (const auto& linha : rs.rows) {
-        if (linha[0].IsNull()) continue;
-        if (!texto.empty()) texto += ", ";
-        texto += linha[0].AsString();
-    }
-    return texto.empty() ? core::Variant() : core::Variant(texto);
-}
 
 // A fund of the settlement: rate from the company parameters, value = gross value x rate / 100.
 void CalculaFundo(CallContext& ctx, const char* aliquota, const char* valor) {
@@ -138,7 +127,7 @@ void RegistraPkgAcerto(db::engine::Catalog& c) {
                         {{"A", ctx.args[0]}});
     }));
     c.Register(Rotina(pkg + "CONCATENA_NOTA_ENTRADA_ACERTO", {"P_ID_ACERTO"}, true, [](CallContext& ctx) {
-        return Lista(ctx,
+        return ValoresJuntos(ctx,
                      "SELECT DISTINCT N.NOTA_ENTRADA FROM ORVEX_MAT.NOTA_ENTRADA N, ORVEX_PEC.ACERTO A "
                      "WHERE A.ID_ACERTO = :A AND N.SEQUENCIAL_NOTA_ENTRADA IN (A.SEQUENCIAL_NOTA_ENTRADA, "
                      "A.SEQUENCIAL_NOTA_COMPLEMENTO) ORDER BY N.NOTA_ENTRADA",
@@ -216,14 +205,14 @@ void RegistraOutros(db::engine::Catalog& c) {
                           return core::Variant(std::string(u == "A" || u == "@" ? "@" : "KG"));
                       }));
     c.Register(Rotina("ORVEX_PEC.PKG_LOTE_ABATE.NOTAS_FISCAIS", {"P_ID_LOTE_ABATE"}, true, [](CallContext& ctx) {
-        return Lista(ctx,
+        return ValoresJuntos(ctx,
                      "SELECT DISTINCT N.NUMERO_NOTA FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR N, ORVEX_PEC.LOTE_ABATE L "
                      "WHERE L.ID_LOTE_ABATE = :L AND N.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO "
                      "ORDER BY N.NUMERO_NOTA",
                      {{"L", ctx.args[0]}});
     }));
     c.Register(Rotina("ORVEX_PEC.PKG_LOTE_ABATE.NOTAS_FISCAIS_ACERTO", {"P_ID_ACERTO"}, true, [](CallContext& ctx) {
-        return Lista(ctx,
+        return ValoresJuntos(ctx,
                      "SELECT DISTINCT NUMERO_NOTA FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ACERTO = :A "
                      "ORDER BY NUMERO_NOTA",
                      {{"A", ctx.args[0]}});

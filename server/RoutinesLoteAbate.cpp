@@ -8,6 +8,7 @@
 #include "platform/db/engine/Catalog.h"
 #include "platform/db/engine/Server.h"
 #include "server/Routines.h"
+#include "server/RoutinesComuns.h"
 
 namespace server {
 
@@ -26,18 +27,6 @@ Routine Funcao(std::string name, std::vector<const char*> params, std::function<
     return r;
 }
 
-// The first row's values joined by ", " down the rows; Null without any.
-core::Variant Juntos(CallContext& ctx, const std::string& sql, db::BindList binds) {
-    auto rs = ctx.session.Execute(sql, binds);
-    std::string texto;
-    for (const auto& linha : rs.rows) {
-        if (linha[0].IsNull()) continue;
-        if (!texto.empty()) texto += ", ";
-        texto += linha[0].AsString();
-    }
-    return texto.empty() ? core::Variant() : core::Variant(texto);
-}
-
 core::Variant ZeroSemValor(CallContext& ctx, const std::string& sql, db::BindList binds) {
     auto rs = ctx.session.Execute(sql, binds);
     if (rs.rows.empty() || rs.rows[0][0].IsNull()) return core::Variant(0.0);
@@ -49,7 +38,7 @@ core::Variant ZeroSemValor(CallContext& ctx, const std::string& sql, db::BindLis
 void RegisterRoutinesLoteAbate(db::engine::Catalog& c) {
     // The farm of the lot's order with its town, as the romaneio's "Município" shows it.
     c.Register(Funcao("ORVEX_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE", {"P_ID_LOTE_ABATE"}, [](CallContext& ctx) {
-        return Juntos(ctx,
+        return ValoresJuntos(ctx,
                       "SELECT P.DESCRICAO || NVL2(C.DESCRICAO, ' - ' || C.DESCRICAO || '/' || C.UF, '') "
                       "FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_PEC.PROPRIEDADE_RURAL P, "
                       "ORVEX_FIN.CEP E, ORVEX_FIN.CIDADE C WHERE L.ID_LOTE_ABATE = :L "
@@ -61,7 +50,7 @@ void RegisterRoutinesLoteAbate(db::engine::Catalog& c) {
     // The guides of the lot, or of every lot of the order when no lot is given.
     c.Register(Funcao("ORVEX_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE", {"P_ID_ORDEM_COMPRA_GADO", "P_ID_LOTE_ABATE", "P_TIPO"},
                       [](CallContext& ctx) {
-                          return Juntos(ctx,
+                          return ValoresJuntos(ctx,
                                         "SELECT G.NUMERO_GTA || NVL2(G.SERIE, '-' || G.SERIE, '') "
                                         "FROM ORVEX_PEC.LOTE_ABATE_GTA G, ORVEX_PEC.LOTE_ABATE L "
                                         "WHERE L.ID_LOTE_ABATE = G.ID_LOTE_ABATE AND L.ID_ORDEM_COMPRA_GADO = :O "

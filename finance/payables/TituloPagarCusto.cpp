@@ -7,6 +7,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaParametros.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -45,14 +46,7 @@ const char* const kSqlObjetos =
     "   AND C.CODIGO_EMPENHO = :EMPENHO";
 
 core::Variant Pesquisa(const std::string& sql, const std::vector<std::pair<std::string, core::Variant>>& params) {
-    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
-    d.Query->Close();
-    d.Query->SetDatabaseName("Data_Base");
-    d.Query->SQL().SetText(sql);
-    for (const auto& [n, v] : params) d.Query->ParamByName(n).SetValue(v);
-    d.ResultField = 1;
-    d.WordSearch = true;
-    return d.Open();
+    return PesquisaComParametros(sql, params);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaParametros.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
@@ -30,14 +31,7 @@ core::Variant PesquisaPorColuna(const std::string& sql, const Params& params, in
 }
 
 core::Variant PesquisaSimples(const std::string& sql, const Params& params, int resultado, bool palavra) {
-    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
-    d.Query->Close();
-    d.Query->SetDatabaseName("Data_Base");
-    d.Query->SQL().SetText(sql);
-    for (const auto& [nome, valor] : params) d.Query->ParamByName(nome).SetValue(valor);
-    d.ResultField = resultado;
-    d.WordSearch = palavra;
-    return d.Open();
+    return PesquisaComParametros(sql, params, resultado, palavra);
 }
 
 void Foca(ui::WinControl* c) {

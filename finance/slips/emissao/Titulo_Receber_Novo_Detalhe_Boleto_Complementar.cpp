@@ -13,6 +13,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaParametros.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
@@ -32,14 +33,7 @@ ui::ModalResult Mensagem(const std::string& texto, ui::MsgDlgType tipo, ui::MsgD
 // The lookup dialog over sql (values as bound parameters); the chosen row's column resultado,
 // Null when cancelled.
 core::Variant Pesquisa(const std::string& sql, std::vector<std::pair<std::string, core::Variant>> params, int resultado) {
-    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
-    d.Query->Close();
-    d.Query->SetDatabaseName("Data_Base");
-    d.Query->SQL().SetText(sql);
-    for (const auto& [nome, valor] : params) d.Query->ParamByName(nome).SetValue(valor);
-    d.ResultField = resultado;
-    d.WordSearch = true;
-    return d.Open();
+    return PesquisaComParametros(sql, params, resultado);
 }
 
 [[noreturn]] void Recusa(const std::string& texto, ui::WinControl* campo) {

@@ -642,8 +642,12 @@ TEST_F(AbaFaturamentoTest, FunruralAccountSearchOffersOnlyLeafAccountsUnderTheUn
         ui::Dispatch::Focus(*f.DBEdit9);
         ui::Dispatch::Key(f, ui::VK_F3);
         pessoa.Verify();
-        // The incoming invoices' demo commitments (4000 and up) are not this area's.
-        std::erase_if(oferecidos, [](const std::string& e) { return std::stoi(e) >= 4000; });
+        // Other areas' demo commitments (billing 2400s, payables 2900s, incoming invoices 4000 and up)
+        // are not this area's.
+        std::erase_if(oferecidos, [](const std::string& e) {
+            const int n = std::stoi(e);
+            return n >= 4000 || (n >= 2400 && n < 2500) || (n >= 2900 && n < 3000);
+        });
         std::sort(oferecidos.begin(), oferecidos.end());
         EXPECT_EQ(oferecidos, c.oferecidos);
         EXPECT_EQ(Campo("EMPENHO_FUNRURAL").AsInteger(), 2101);
