@@ -30,7 +30,8 @@ case "$mode" in
     ./build/host/orvex-host sql "$data" "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"
     ;;
   test)
-    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON >/dev/null
+    # Line tables only: sanitizer reports keep file and line, and the build stays a few gigabytes.
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DORVEX_SANITIZE=ON >/dev/null
     cmake --build build-test -j "$jobs"
     cd build-test
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
