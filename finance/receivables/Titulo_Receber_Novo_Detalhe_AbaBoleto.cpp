@@ -315,7 +315,10 @@ void TF_Titulo_Receber_Novo_Detalhe::BoletoDerivado(bool substituto) {
             FormShow(this);
         };
         try {
-            if (ServicosDeBoleto().boletoComplementar) ServicosDeBoleto().boletoComplementar(this, titulo, substituto ? "S" : "C");
+            if (ServicosDeBoleto().boletoComplementar)
+                ServicosDeBoleto().boletoComplementar(
+                    this, titulo, substituto ? "S" : "C",
+                    {plano_contas_unificado, [this](double codigo) { verifica_conta_contabil(codigo); }});
         } catch (...) {
             if (substituto) refresca();
             throw;

@@ -778,55 +778,47 @@ void AbaFaturamento::edtTipoImpostoFundeinfraKeyDown(ui::Component*, ui::Word& K
     Janela_t::TeclaPesquisa(Key, btnTipoImpostoFundeinfra, true);
 }
 
-void AbaFaturamento::btnInsertCategoriaEntradaClick(ui::Component*) {
+// The company's Fundeinfra exemptions: the lookup offers what the company has not exempted yet
+// and the pick becomes one row of the exemption list.
+void AbaFaturamento::IncluiIsencaoFundeinfra(db::Query& lista, const char* campo, const std::string& sql) {
     Janela_t& J = Janela();
-    const std::string empresa = EmpresaSql(*J.Tabela());
-    const core::Variant v = F_PesquisaGlobal5->Open(
-        "SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", C.DESCRICAO \"Descrição\"\n"
-        "  FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-        " WHERE NVL(C.ATIVA, 0) = 1 AND C.VISIBILIDADE = 'F' AND NVL(C.IMPRIME_NOTA_DEVOLUCAO, 0) = 1\n"
-        "   AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.PARAMETROS_FUNDEINFRA F WHERE F.CODIGO_EMPRESA = " +
-            empresa + " AND F.CATEGORIA_ENTRADA_ISENTA = C.SEQUENCIAL_CATEGORIA_ENTRADA)",
-        1, 2, 1, pgWordSearch, "");
+    const core::Variant v = F_PesquisaGlobal5->Open(sql + EmpresaSql(*J.Tabela()) + ")", 1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
     J.GravaParametrosAntesFilho();
-    SincronizaFilho(*Q_Fundeinfra_Categoria, *J.Tabela());
-    Q_Fundeinfra_Categoria->Insert();
-    Q_Fundeinfra_Categoria->FieldByName("CATEGORIA_ENTRADA_ISENTA").SetValue(v);
-    Q_Fundeinfra_Categoria->Post();
-    ReabreFilho(*Q_Fundeinfra_Categoria, *J.Tabela());
+    SincronizaFilho(lista, *J.Tabela());
+    lista.Insert();
+    lista.FieldByName(campo).SetValue(v);
+    lista.Post();
+    ReabreFilho(lista, *J.Tabela());
 }
 
-void AbaFaturamento::btnDeleteCategoriaEntradaClick(ui::Component*) {
-    if (Q_Fundeinfra_Categoria->IsEmpty()) return;
+void AbaFaturamento::ExcluiIsencaoFundeinfra(db::Query& lista) {
+    if (lista.IsEmpty()) return;
     if (!Confirma("Deseja excluir registro?")) return;
-    Q_Fundeinfra_Categoria->Delete();
+    lista.Delete();
 }
+
+void AbaFaturamento::btnInsertCategoriaEntradaClick(ui::Component*) {
+    IncluiIsencaoFundeinfra(*Q_Fundeinfra_Categoria, "CATEGORIA_ENTRADA_ISENTA",
+                            "SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", C.DESCRICAO \"Descrição\"\n"
+                            "  FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+                            " WHERE NVL(C.ATIVA, 0) = 1 AND C.VISIBILIDADE = 'F' AND NVL(C.IMPRIME_NOTA_DEVOLUCAO, 0) = 1\n"
+                            "   AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.PARAMETROS_FUNDEINFRA F"
+                            " WHERE F.CATEGORIA_ENTRADA_ISENTA = C.SEQUENCIAL_CATEGORIA_ENTRADA AND F.CODIGO_EMPRESA = ");
+}
+
+void AbaFaturamento::btnDeleteCategoriaEntradaClick(ui::Component*) { ExcluiIsencaoFundeinfra(*Q_Fundeinfra_Categoria); }
 
 void AbaFaturamento::btnInsertFornecedorClick(ui::Component*) {
-    Janela_t& J = Janela();
-    const std::string empresa = EmpresaSql(*J.Tabela());
-    const core::Variant v = F_PesquisaGlobal5->Open(
-        "SELECT R.CODIGO_FORNECEDOR \"Código\", R.RAZAO_SOCIAL \"Razão Social\"\n"
-        "  FROM ORVEX_MAT.FORNECEDOR R\n"
-        " WHERE R.SITUACAO = 'A'\n"
-        "   AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.PARAMETROS_FUNDEINFRA F WHERE F.CODIGO_EMPRESA = " +
-            empresa + " AND F.CODIGO_FORNECEDOR_ISENTO = R.CODIGO_FORNECEDOR)",
-        1, 2, 1, pgWordSearch, "");
-    if (v.IsNull()) return;
-    J.GravaParametrosAntesFilho();
-    SincronizaFilho(*Q_Fundeinfra_Fornecedor, *J.Tabela());
-    Q_Fundeinfra_Fornecedor->Insert();
-    Q_Fundeinfra_Fornecedor->FieldByName("CODIGO_FORNECEDOR_ISENTO").SetValue(v);
-    Q_Fundeinfra_Fornecedor->Post();
-    ReabreFilho(*Q_Fundeinfra_Fornecedor, *J.Tabela());
+    IncluiIsencaoFundeinfra(*Q_Fundeinfra_Fornecedor, "CODIGO_FORNECEDOR_ISENTO",
+                            "SELECT R.CODIGO_FORNECEDOR \"Código\", R.RAZAO_SOCIAL \"Razão Social\"\n"
+                            "  FROM ORVEX_MAT.FORNECEDOR R\n"
+                            " WHERE R.SITUACAO = 'A'\n"
+                            "   AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.PARAMETROS_FUNDEINFRA F"
+                            " WHERE F.CODIGO_FORNECEDOR_ISENTO = R.CODIGO_FORNECEDOR AND F.CODIGO_EMPRESA = ");
 }
 
-void AbaFaturamento::btnDeleteFornecedorClick(ui::Component*) {
-    if (Q_Fundeinfra_Fornecedor->IsEmpty()) return;
-    if (!Confirma("Deseja excluir registro?")) return;
-    Q_Fundeinfra_Fornecedor->Delete();
-}
+void AbaFaturamento::btnDeleteFornecedorClick(ui::Component*) { ExcluiIsencaoFundeinfra(*Q_Fundeinfra_Fornecedor); }
 
 void AbaFaturamento::Q_Fundeinfra_CategoriaAfterInsert(db::DataSet& DataSet) {
     DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().Tabela()->FieldByName("CODIGO_EMPRESA").AsVariant());

@@ -392,6 +392,8 @@ public:
     void edtTipoImpostoFundeinfraExit(ui::Component* Sender);
     void btnTipoImpostoFundeinfraClick(ui::Component* Sender);
     void edtTipoImpostoFundeinfraKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void IncluiIsencaoFundeinfra(db::Query& lista, const char* campo, const std::string& sql);
+    void ExcluiIsencaoFundeinfra(db::Query& lista);
     void btnInsertCategoriaEntradaClick(ui::Component* Sender);
     void btnDeleteCategoriaEntradaClick(ui::Component* Sender);
     void btnInsertFornecedorClick(ui::Component* Sender);

@@ -289,7 +289,8 @@ TEST_F(AbaBoleto, ComplementarESubstituir) {
         {"SubstituirAbre", 3301, true, true, false, true, nullptr},
     };
     std::vector<std::string> dialogos;
-    ServicosDeBoleto().boletoComplementar = [&dialogos](ui::Component*, double titulo, const std::string& origem) {
+    ServicosDeBoleto().boletoComplementar = [&dialogos](ui::Component*, double titulo, const std::string& origem,
+                                                          const ContaContabilDoTitulo&) {
         dialogos.push_back(origem + " " + std::to_string(static_cast<int>(titulo)));
     };
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET CODIGO_INSTRUCAO_CANCELAMENTO = 3399 WHERE CODIGO_EMPRESA = 1");

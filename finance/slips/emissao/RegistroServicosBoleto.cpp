@@ -23,12 +23,15 @@ void RegistraServicosBoleto() {
         dialogo->ShowModal();
         return dialogo->getNovoBoletoGerado() || dialogo->getHistoricoAlterado();
     };
-    s.boletoComplementar = [](ui::Component* dono, double titulo, const std::string& origem) {
+    s.boletoComplementar = [](ui::Component* dono, double titulo, const std::string& origem,
+                              const ContaContabilDoTitulo& conta) {
         ui::Owned<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar> dialogo(
             ui::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(dono));
         dialogo->v_origem_processo = origem;
         if (origem == "S") dialogo->SetCaption("Título a Receber Detalhe - Boleto Substituto");
         dialogo->TituloOrigem = titulo;
+        dialogo->plano_contas_unificado = conta.plano_contas_unificado;
+        dialogo->verifica_conta_contabil = conta.verifica_conta_contabil;
         dialogo->ShowModal();
     };
     s.boletoPefin = [](ui::Component* dono, double item, double empresa, core::DateTime dataBase) {

@@ -36,6 +36,12 @@ core::Variant Pesquisa(const std::string& sql, std::vector<std::pair<std::string
     return PesquisaComParametros(sql, params, resultado);
 }
 
+// An accounting account C of the company :EMPRESA, or of the company it is a branch of, with no
+// account below it.
+constexpr const char* kContaDaEmpresa =
+    "(C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F"
+    " WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)) AND ORVEX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0";
+
 [[noreturn]] void Recusa(const std::string& texto, ui::WinControl* campo) {
     Mensagem(texto, ui::MsgDlgType::mtWarning);
     if (campo && campo->CanFocus()) campo->SetFocus();
@@ -195,10 +201,24 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::cxRadioGroupValorClick(
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit(ui::Component*) {
     if (core::text::Trim(edtContaContabil->Text()).empty()) return;
+    const double codigo = Numero(*edtContaContabil);
     auto q = boleto::NovaConsulta("SELECT DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO FROM ORVEX_GER.EMPENHO WHERE CODIGO_EMPENHO = :C");
-    q->ParamByName("C").SetAsFloat(Numero(*edtContaContabil));
+    q->ParamByName("C").SetAsFloat(codigo);
     q->Open();
     txtDescricaoContaContabil->SetCaption(q->IsEmpty() ? std::string() : q->Fields(0).AsString());
+    if (plano_contas_unificado == 1 && verifica_conta_contabil) verifica_conta_contabil(codigo);
+    if (plano_contas_unificado != 0) {
+        // Only a last-level account of the title's company, or of the company it is a branch of.
+        q = boleto::NovaConsulta(std::string("SELECT E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO FROM ORVEX_GER.EMPENHO E, ORVEX_FIS.CONTA_CONTABIL C"
+                                             " WHERE E.CODIGO_EMPENHO = :C AND C.CONTA = E.CODIGO_EMPENHO AND ") +
+                                 kContaDaEmpresa);
+        q->ParamByName("C").SetAsFloat(codigo);
+        q->ParamByName("EMPRESA").SetValue(Q_TituloOrigem->FieldByName("CODIGO_EMPRESA").Value());
+        q->Open();
+        if (q->IsEmpty() || q->Fields(0).AsInteger() == 0) Recusa("Conta Contábil Desativada!!", edtContaContabil);
+        if (q->Fields(1).AsInteger() == 0) Recusa("Conta Contábil não ativada para Financeiro!!", edtContaContabil);
+        return;
+    }
     if (q->IsEmpty() || q->Fields(1).AsInteger() == 0) Recusa("Empenho Desativado!!", edtContaContabil);
     if (q->Fields(2).AsInteger() == 0) Recusa("Empenho não ativado para Financeiro!!", edtContaContabil);
 }
@@ -412,8 +432,15 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick(u
     const core::Variant codigo = Pesquisa(
         "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ORVEX_GER.EMPENHO E, ORVEX_GER.GRUPO_EMPENHO G"
         " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I') AND E.ATIVO = 1"
-        " AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND UPPER(E.DESCRICAO) LIKE :WordSearch ORDER BY 2",
-        {}, 2);
+        " AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND UPPER(E.DESCRICAO) LIKE :WordSearch" +
+            std::string(plano_contas_unificado == 1
+                            ? " AND EXISTS (SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL C WHERE C.CONTA = E.CODIGO_EMPENHO AND " +
+                                  std::string(kContaDaEmpresa) + ")"
+                            : "") +
+            " ORDER BY 2",
+        plano_contas_unificado == 1 ? ParametrosPesquisa{{"EMPRESA", Q_TituloOrigem->FieldByName("CODIGO_EMPRESA").Value()}}
+                                    : ParametrosPesquisa{},
+        2);
     if (codigo.IsNull()) return;
     edtContaContabil->SetText(codigo.AsString());
     edtContaContabilExit(edtContaContabil);

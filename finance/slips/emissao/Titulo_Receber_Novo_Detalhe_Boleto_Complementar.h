@@ -2,6 +2,7 @@
 // "Título a Receber Detalhe - Boleto Complementar" (or "- Boleto Substituto"): what is left of a
 // title becomes a new title with a slip of its own; Gravar makes it on the server and turns into
 // Desfazer, which drops it again while it has no slip.
+#include <functional>
 #include <string>
 
 #include "framework/Form5.h"
@@ -45,6 +46,9 @@ public:
     std::string v_origem_processo = "C";
     // The source title; set by the opener before showing.
     double TituloOrigem = 0;
+    // The opening title editor's chart-of-accounts mode and its account check; set by the opener.
+    int plano_contas_unificado = 0;
+    std::function<void(double codigo)> verifica_conta_contabil;
 
     // The lookup of the bank's accounts; the chosen row's column colunaRetorno (5 the key),
     // Null when cancelled.

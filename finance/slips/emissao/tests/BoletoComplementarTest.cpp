@@ -255,3 +255,70 @@ TEST_F(BoletoComplementar, NumeroRepetidoNoBancoEscolhidoNaPesquisa) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CasoConta {
+    const char* nome;
+    int unificado;
+    std::vector<std::string> preparo;
+    const char* mensagem;  // empty: accepted
+};
+
+const char* const kContaDaMatriz =
+    "INSERT INTO ORVEX_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) "
+    "VALUES (3491, 2, 3302, 'Sucata')";
+
+class ContaContabilComplementar : public BoletoComplementar, public ::testing::WithParamInterface<CasoConta> {};
+
+// The account typed follows the opening editor's chart of accounts: commitments alone, or a
+// last-level account of the title's company or of the company it is a branch of (the demo's
+// company 1 is a branch of company 2).
+TEST_P(ContaContabilComplementar, ContaDigitada) {
+    const CasoConta& c = GetParam();
+    for (const std::string& sql : c.preparo) Sql(sql);
+    auto& d = Abre(3401);
+    std::vector<double> verificadas;
+    d.plano_contas_unificado = c.unificado;
+    d.verifica_conta_contabil = [&verificadas](double codigo) { verificadas.push_back(codigo); };
+    d.edtContaContabil->SetText("3302");
+    if (*c.mensagem) {
+        pessoa.ExpectMessage(c.mensagem);
+        EXPECT_THROW(d.edtContaContabilExit(d.edtContaContabil), core::Abort);
+    } else {
+        EXPECT_NO_THROW(d.edtContaContabilExit(d.edtContaContabil));
+    }
+    pessoa.Verify();
+    EXPECT_EQ(d.txtDescricaoContaContabil->Caption(), "Venda de sucata e couro");
+    EXPECT_EQ(verificadas, c.unificado == 1 ? std::vector<double>{3302} : std::vector<double>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Complementar, ContaContabilComplementar,
+    ::testing::Values(
+        CasoConta{"EmpenhoAtivo", 0, {}, ""},
+        CasoConta{"EmpenhoDesativado", 0, {"UPDATE ORVEX_GER.EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = 3302"},
+                  "Empenho Desativado!!"},
+        CasoConta{"EmpenhoForaDoFinanceiro", 0,
+                  {"UPDATE ORVEX_GER.EMPENHO SET TIPO_EMPENHO_FINANCEIRO = 0 WHERE CODIGO_EMPENHO = 3302"},
+                  "Empenho não ativado para Financeiro!!"},
+        CasoConta{"SemContaDaEmpresa", 2, {}, "Conta Contábil Desativada!!"},
+        CasoConta{"ContaDaMatriz", 2, {kContaDaMatriz}, ""},
+        CasoConta{"ContaDaMatrizComVerificacaoDoEditor", 1, {kContaDaMatriz}, ""},
+        CasoConta{"ContaDeOutraEmpresa", 2,
+                  {"INSERT INTO ORVEX_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) "
+                   "VALUES (3491, 3, 3302, 'Sucata')"},
+                  "Conta Contábil Desativada!!"},
+        CasoConta{"ContaComFilhas", 2,
+                  {"INSERT INTO ORVEX_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, "
+                   "CODIGO_CONTA_PAI) SELECT 3491, 1, 3302, 'Sucata', NULL FROM DUAL UNION ALL "
+                   "SELECT 3492, 1, 33021, 'Sucata filha', 3491 FROM DUAL"},
+                  "Conta Contábil Desativada!!"},
+        CasoConta{"ContaForaDoFinanceiro", 2,
+                  {"INSERT INTO ORVEX_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) "
+                   "VALUES (3491, 1, 3302, 'Sucata')",
+                   "UPDATE ORVEX_GER.EMPENHO SET TIPO_EMPENHO_FINANCEIRO = 0 WHERE CODIGO_EMPENHO = 3302"},
+                  "Conta Contábil não ativada para Financeiro!!"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace

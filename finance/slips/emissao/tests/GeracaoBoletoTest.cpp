@@ -438,3 +438,30 @@ TEST_F(GeracaoBoleto, AbatimentoEComplementoDaImpressao) {
     }
     EXPECT_EQ(abatimento, (std::map<int64_t, double>{{3401, 7.0}, {3403, 20.0}}));
 }
+
+// The loose slip's text (printed from an invoice) sums every rebate of the title, even one its
+// bank is never sent, and a cancelling instruction still subtracts.
+TEST_F(GeracaoBoleto, AbatimentoDaImpressaoAvulsa) {
+    // The loose print reads collection slips only.
+    Sql("UPDATE ORVEX_FIN.ESPECIE_COBRANCA SET TIPO = 'CO' WHERE ID_ESPECIE_COBRANCA = 3601");
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, COMPLEMENTO,"
+        " TIPO_COMPLEMENTO, TIPO_MODIFICACAO) "
+        "SELECT 3481, 'Abater', 'A', 1, 'N', 'A' FROM DUAL "
+        "UNION ALL SELECT 3483, 'Cancelar abatimento', 'A', 1, 'N', 'S' FROM DUAL "
+        "UNION ALL SELECT 3484, 'Abater fora do banco', 'A', 1, 'N', 'A' FROM DUAL");
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_BANCO (CODIGO_BANCO, CODIGO_INSTRUCAO_COBRANCA, NAO_ENVIAR) VALUES (1, 3484, 1)");
+    Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER,"
+        " CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) "
+        "SELECT 34911, 3601, 3481, ' 1 0' FROM DUAL UNION ALL SELECT 34912, 3601, 3483, '3' FROM DUAL "
+        "UNION ALL SELECT 34913, 3601, 3484, '20' FROM DUAL UNION ALL SELECT 34914, 3602, 3481, NULL FROM DUAL");
+    db::Query& q = *Janela({3601, 3602})->Q_Impressao_Boleto_Avulsa_Laser;
+    q.ParamByName("DATA_BASE").SetAsDateTime(core::DateTime::FromDate(2027, 1, 10));
+    q.ParamByName("OPCAO_VALOR").SetAsInteger(0);
+    q.Open();
+    std::map<int64_t, double> abatimento;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int64_t titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsInteger();
+        if (titulo == 3601 || titulo == 3602) abatimento[titulo] = q.FieldByName("DESCONTO_ABATIMENTO").AsFloat();
+    }
+    EXPECT_EQ(abatimento, (std::map<int64_t, double>{{3601, 27.0}, {3602, 0.0}}));
+}
