@@ -160,6 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {"E05|Estrada MS-162 km 12|SN| |Sem bairro|5007901|Sidrolandia|MS|79170000|1058|BRASIL|6734221810|"}},
         CasoRegistro{"ItemBelowTheGuidelinePrice", COM_PAUTA "UPDATE ORVEX.CONFIG_ORVEX SET TABELA_PAUTA = 41", "F", "H",
                      {"H|1| |", "H|2| |", "H|3|Pauta Fiscal: Prod.: 10530 Valor Pauta: 13.50.|"}},
+        CasoRegistro{"ManualNoteIcmsGroupRuleBeforeTheNoteItComplements",
+                     "UPDATE ORVEX_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = '10520' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 4101;"
+                     "UPDATE ORVEX_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1 WHERE SEQUENCIAL_PRODUTO = 4101;"
+                     "UPDATE ORVEX_MAT.ESTADO SET CODIGO_REGIAO_UF = 'DE' WHERE UF = 'MS';"
+                     "INSERT INTO ORVEX_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, DESTINO,"
+                     " SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACAO) VALUES (4190, 1, 'DE', 4101, 'Complemento sujeito a ICMS')",
+                     "A", "Z",
+                     {"Z||Complemento de preco do romaneio 4101. Nat. Op.: 5102 Base Calc. Prod.: 2.000,00 Valor ICMS Prod.: 240,00"
+                      " Aliq.: 12,00 ;  Complemento sujeito a ICMS Nota Complementar referente a: Nota fiscal Nro. 7001 emitida em:"
+                      " 11/12/2026|"}},
         CasoRegistro{"NoGuidelineTableConfigured", COM_PAUTA, "F", "H", {"H|1| |", "H|2| |", "H|3| |"}},
         CasoRegistro{"GuidelineOfAnotherTableIsNotTheConfiguredOne", COM_PAUTA "UPDATE ORVEX.CONFIG_ORVEX SET TABELA_PAUTA = 42",
                      "F", "H", {"H|1|Pauta Fiscal: Prod.: 10520 Valor Pauta: 30.00.|", "H|2|Pauta Fiscal: Prod.: 10520 Valor Pauta: 30.00.|", "H|3| |"}},
