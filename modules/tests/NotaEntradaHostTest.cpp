@@ -40,17 +40,19 @@ TEST_F(NotaEntradaHost, ANewServiceInvoiceLandsWithItsItemsTaxationAndDueDate) {
     EXPECT_EQ(Sql("SELECT SUM(VALOR) S FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota), "S\n400\n");
 }
 
-// Company 1 writes its NF-e record files into nfe/ of the working folder; the message that
-// names the file breaks its line with a CR, which the transcript shows as a blank.
+// Company 1 writes its NF-e record files into its folder (here one of the test's own); the
+// message that names the file breaks its line with a CR, which the transcript shows as a blank.
 TEST_F(NotaEntradaHost, PrintingTheSettlementInvoiceWritesItsRecordFileAndKeepsOneCopy) {
-    fs::remove_all(raiz_ / "nfe");
-    fs::create_directories(raiz_ / "nfe");
+    const fs::path pasta = raiz_ / "nfe";
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '" + pasta.string() + "' WHERE CODIGO_EMPRESA = 1");
     auto r = Roda("ImprimeAutomatica.script");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("gerado com sucesso! Salvo em: nfe -> Ok"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("gerado com sucesso! Salvo em: " + pasta.string() + " -> Ok"), std::string::npos) << r.out;
     int arquivos = 0;
-    for (const auto& e : fs::directory_iterator(raiz_ / "nfe")) {
+    for (const auto& e : fs::directory_iterator(pasta)) {
         EXPECT_EQ(e.path().filename().string().rfind("NFe_2000000-2000000_FATURISTA_", 0), 0u) << e.path();
         ++arquivos;
     }
