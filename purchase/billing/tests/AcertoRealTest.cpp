@@ -90,6 +90,14 @@ TEST_F(AcertoReal, FirstPostWritesOneLinePerOrderFormOnce) {
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = 2450"), 2);
 }
 
+TEST_F(AcertoReal, DemoOrderSettlesItsRealLotInTwoLines) {
+    EXPECT_EQ(Conta("ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = 2490 AND SITUACAO_LOTE = 'R'"), 1);
+    Real(2450, 2000, 2490);
+    EXPECT_EQ(GravaFormasDaOrdemReal(2450, 1), 2);
+    EXPECT_EQ(Valor("SELECT SUM(VALOR) FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = 2450").AsFloat(), 2000);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = 2450 AND VALOR = 600"), 1);
+}
+
 TEST_F(AcertoReal, DeleteTakesExactlyItsRowsAndMakesPartialLotsWhole) {
     Completo(2450);
     Completo(2460);
