@@ -160,6 +160,13 @@ TF_NotaEntrada::TF_NotaEntrada(ui::Component* owner) : TF_EntryGrid5(owner) {
     ui::Member(*this, Q_TranspOC, "Q_TranspOC");
     ui::Member(*this, Q_Transportadora, "Q_Transportadora");
     ui::Member(*this, Q_NotaFiscalProdutor, "Q_NotaFiscalProdutor");
+    ui::Member(*this, Q_NotaFiscalProdutorEspecie, "Q_NotaFiscalProdutorEspecie");
+    ui::Member(*this, Q_NFPAcerto, "Q_NFPAcerto");
+    ui::Member(*this, Q_NFPEspecieAcerto, "Q_NFPEspecieAcerto");
+    ui::Member(*this, Q_PautaGadoAcerto, "Q_PautaGadoAcerto");
+    ui::Member(*this, Q_PautaGadoDevolucao, "Q_PautaGadoDevolucao");
+    ui::Member(*this, Q_LoteAbatePreco, "Q_LoteAbatePreco");
+    ui::Member(*this, Q_SomaPesoNotas, "Q_SomaPesoNotas");
     ui::Member(*this, Q_PautaGado, "Q_PautaGado");
     ui::Member(*this, Q_LoteAbate, "Q_LoteAbate");
     ui::Member(*this, Q_GrupoICMS, "Q_GrupoICMS");
@@ -261,6 +268,11 @@ void TF_NotaEntrada::FormShow(ui::Component* Sender) {
                        ui::MsgDlgType::mtWarning, ui::mbOK);
     B_LocalizaClick(Sender);
     SQL_Exportacao = Q_Exportacao_Frete_Fenwora->SQL().Text();
+    SQL_Somas = Q_SomaPesoNotas->SQL().Text();
+    SQL_AcertoFormaPagamento = Q_AcertoFormaPagamento->SQL().Text();
+    SQL_NFP_Acerto = Q_NFPAcerto->SQL().Text();
+    SQL_PautaGadoAcerto = Q_PautaGadoAcerto->SQL().Text();
+    SQL_NFPEspecieAcerto = Q_NFPEspecieAcerto->SQL().Text();
     SpeedButton2->SetEnabled(LinhaAtiva());
     tipo_nota = "NE";
 }
@@ -575,6 +587,7 @@ void TF_NotaEntrada::B_PrintClick(ui::Component* Sender) {
         Recusa(std::string(kMensagemGrupoIcms) + core::text::FloatToStr(Empresa()) +
                    ".\rPara continuar faça a parametrização necessária.",
                ui::MsgDlgType::mtWarning);
+    RDprint.Tag = 0;
     const std::vector<db::Bookmark> linhas = Selecionadas();
     if (linhas.empty()) Recusa("ATENÇÃO: É necessário selecionar a(s) nota(s) !", ui::MsgDlgType::mtWarning);
     const bool brasil = Numero(Consulta("SELECT COUNT(*) FROM ORVEX_FIS.EMPRESA E, ORVEX_FIS.PAIS P"

@@ -7,6 +7,7 @@
 
 #include "framework/EntryGrid5.h"
 #include "platform/db/DataSet.h"
+#include "platform/print/TextPrinter.h"
 
 namespace db {
 class DataSet;
@@ -64,12 +65,26 @@ public:
     db::Query* Q_TranspOC = nullptr;
     db::Query* Q_Transportadora = nullptr;
     db::Query* Q_NotaFiscalProdutor = nullptr;
+    db::Query* Q_NotaFiscalProdutorEspecie = nullptr;
+    db::Query* Q_NFPAcerto = nullptr;
+    db::Query* Q_NFPEspecieAcerto = nullptr;
+    db::Query* Q_PautaGadoAcerto = nullptr;
+    db::Query* Q_PautaGadoDevolucao = nullptr;
+    db::Query* Q_LoteAbatePreco = nullptr;
+    db::Query* Q_SomaPesoNotas = nullptr;
     db::Query* Q_PautaGado = nullptr;
     db::Query* Q_LoteAbate = nullptr;
     db::Query* Q_GrupoICMS = nullptr;
     db::Query* Q_UFEmpresa = nullptr;
     db::Query* Q_UpdateTitulo = nullptr;
-    std::string SQL_Exportacao;
+    // The designed texts of the queries a print procedure narrows with conditions of its own,
+    // kept on show so each use starts again from them.
+    std::string SQL_Exportacao, SQL_Somas, SQL_AcertoFormaPagamento, SQL_NFP_Acerto, SQL_PautaGadoAcerto,
+        SQL_NFPEspecieAcerto;
+    // The dot-matrix printer the print procedures write to; Tag is theirs, reset before printing.
+    struct ImpressoraMatricial : print::TextPrinter {
+        intptr_t Tag = 0;
+    } RDprint;
 
     int utiliza_nfe = 0;
     int tipo_ambiente = 0;

@@ -124,11 +124,12 @@ void CheckArguments(const ScriptStep& step) {
     }
 }
 
+// A message breaks its lines with CR, LF or both; each break becomes one blank.
 std::string OneLine(std::string text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') continue;
-        out += text[i] == '\n' ? ' ' : text[i];
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
     }
     return out;
 }
@@ -601,7 +602,7 @@ ModalResult ScriptInteraction::MessageBox(const MessageRequest& request) {
     if (Failed()) answer = offers(mrNo) ? mrNo : offers(mrCancel) ? mrCancel : answer;
     r.out << "message: " << request.caption << ": " << OneLine(request.text) << " -> " << ButtonText(answer) << "\n"
           << std::flush;
-    r.messages.push_back(request.text);
+    r.messages.push_back(OneLine(request.text));  // as the transcript shows it, so a script can name it
     return answer;
 }
 

@@ -55,3 +55,7 @@ ALTER TABLE ORVEX_FIS.EMPRESA ADD (
   INSCRICAO_MUNICIPAL  VARCHAR2(20),
   CNAE                 VARCHAR2(10)
 );
+-- The federal inspection number (SIF) of the company's plant.
+ALTER TABLE ORVEX_FIS.EMPRESA ADD (
+  SIF  VARCHAR2(10)
+);

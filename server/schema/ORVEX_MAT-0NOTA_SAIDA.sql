@@ -49,3 +49,9 @@ ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
   OBSERVACOES_CORPO            VARCHAR2(2000),
   OBSERVACOES_ADICIONAIS       VARCHAR2(2000)
 );
+-- The freight's ICMS rate, and the farm of an agribusiness customer the goods go to (its
+-- address then stands for the customer's on the NF-e).
+ALTER TABLE ORVEX_MAT.NOTA_SAIDA ADD (
+  ALIQUOTA_FRETE                NUMBER(7,4),
+  SEQUENCIAL_PROPRIEDADE_RURAL  NUMBER(10)
+);

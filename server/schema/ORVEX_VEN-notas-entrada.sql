@@ -57,3 +57,14 @@ ALTER TABLE ORVEX_VEN.CATEGORIA_PEDIDO ADD (
   CATEGORIA_SEROSA              NUMBER(1) DEFAULT 0,
   VALIDA_SUFRAMA                NUMBER(1) DEFAULT 0
 );
+-- 1 when the category sells to a public body: the NF-e text then states the ICMS discounted.
+ALTER TABLE ORVEX_VEN.CATEGORIA_PEDIDO ADD (
+  VENDA_ORGAO_PUBLICO  NUMBER(1) DEFAULT 0
+);
+-- Issuers whose billed notes state who produced the goods (with the company's inspection
+-- number); NOME_PRODUTOR, when given, names the producer instead of the company.
+CREATE TABLE ORVEX_VEN.EMISSOR_DECLARACAO_PRODUCAO (
+  CGC            NUMBER(14) NOT NULL,
+  NOME_PRODUTOR  VARCHAR2(100),
+  CONSTRAINT PK_EMISSOR_DECLARACAO_PRODUCAO PRIMARY KEY (CGC)
+);

@@ -485,6 +485,48 @@ TEST_F(DetalheNotaEntrada, OpenAdvancesAreOfferedThenADueDateForTheOpenAmount) {
               4101);
 }
 
+// The chosen advances are attached together: when the second cannot be, the first stays free.
+TEST_F(DetalheNotaEntrada, AdvancesThatFailToAttachAllStayFree) {
+    Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 400 WHERE SEQUENCIAL_VENCIMENTO = 4101");
+    Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR,"
+        " NUMERO_TITULO, CODIGO_INDICE, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, VALOR_PAGO, MULTA,"
+        " MORA_DIARIA, DESCONTO, ABATIMENTO, DESPESAS, ORIGEM, SITUACAO_APROVACAO, TIPO_DESCONTO, USUARIO_CRIACAO)"
+        " SELECT 4190, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR, 'ADT-4190', CODIGO_INDICE, DATA_EMISSAO,"
+        " DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, 200, 200, MULTA, MORA_DIARIA, DESCONTO, ABATIMENTO, DESPESAS, ORIGEM,"
+        " SITUACAO_APROVACAO, TIPO_DESCONTO, USUARIO_CRIACAO FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4102");
+    Sql("INSERT INTO ORVEX_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, DATA_CRIACAO, SEQUENCIAL_TITULO_PAGAR,"
+        " CODIGO_FORNECEDOR, VALOR_ADIANTAMENTO) VALUES (4190, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 4190, 4101, 200)");
+    // Two advances may not share an invoice here, so the second update fails after the first.
+    Dono("CREATE UNIQUE INDEX ORVEX_FIN.UX_TESTE_ADIANTAMENTO ON ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_NOTA_ENTRADA, ORIGEM)");
+    bool erro = false;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheTituloAdiantamento", [&](ui::Form& f) {
+            auto& a = static_cast<TF_NotaEntradaDetalheTituloAdiantamento&>(f);
+            db::Query& q = *a.Q_Titulo_Adiantamento;
+            for (const char* numero : {"ADT-4101", "ADT-4190"}) {
+                ASSERT_TRUE(q.Locate("NUMERO_TITULO", core::Variant(std::string(numero))));
+                a.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+            }
+            ui::Dispatch::Click(*a.SpeedButton1);
+            ui::Dispatch::CloseWindow(f);
+        });
+        pessoa.OnModal("F_Erro", [&](ui::Form& m) {
+            erro = true;
+            ui::Dispatch::CloseWindow(m);
+        });
+        pessoa.OnModal("TF_Titulo_Pagar_Detalhe", [&](ui::Form& f) {
+            static_cast<TF_Titulo_Pagar_Detalhe&>(f).MainTable->Cancel();
+            ui::Dispatch::CloseWindow(f);
+        });
+        ui::Dispatch::Click(*e.B_IncluiVencimento);
+        Sai(e);
+    });
+    EXPECT_TRUE(erro);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (4102, 4190)"
+                     " AND SEQUENCIAL_NOTA_ENTRADA IS NOT NULL"),
+              0);
+}
+
 TEST_F(DetalheNotaEntrada, TheRuralPromissoryNoteOfASettlementInvoiceCountsItsHeads) {
     Sql("UPDATE ORVEX_PEC.ITEM_ESPECIE_NOTA SET QUANTIDADE = 4 WHERE SEQUENCIAL_NOTA_ENTRADA = 4102");
     Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR,"

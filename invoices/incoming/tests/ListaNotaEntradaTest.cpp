@@ -414,6 +414,109 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// The settlement's producer invoices, list prices, lots and outgoing weights as a print
+// procedure reads them: the field of every row, in the dataset's order.
+struct CasoLinhas {
+    const char* nome;
+    const char* ajuste;
+    db::Query* TF_NotaEntrada::*dataset;
+    std::vector<std::pair<const char*, core::Variant>> parametros;
+    const char* campo;
+    std::vector<std::string> esperados;
+};
+class DatasetLinhas : public ListaNotaEntrada, public ::testing::WithParamInterface<CasoLinhas> {};
+
+TEST_P(DatasetLinhas, EachRowCarriesItsValue) {
+    Ajusta(GetParam().ajuste);
+    db::Query& q = *(Lista().*GetParam().dataset);
+    for (const auto& [nome, valor] : GetParam().parametros) q.ParamByName(nome).SetValue(valor);
+    q.Open();
+    std::vector<std::string> linhas;
+    for (q.First(); !q.Eof(); q.Next()) linhas.push_back(q.FieldByName(GetParam().campo).AsString());
+    EXPECT_EQ(linhas, GetParam().esperados);
+}
+
+const core::Variant kOrdem{int64_t{4101}}, kFazenda{int64_t{4101}}, kAcerto{int64_t{4101}};
+#define LOTE_COM_PRECOS                                                                                                   \
+    "INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, QUANTIDADE_PREVISTA) VALUES (4150, 4101, 32);"      \
+    "INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_ESPECIE_GADO_NOTA, QUANTIDADE, PESO,"    \
+    " PESO_LIQUIDO, VALOR_UNITARIO) VALUES (4151, 4150, 1, 20, 9800, 4900.5, 10.1);"                                          \
+    "INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_ESPECIE_GADO_NOTA, QUANTIDADE, PESO,"    \
+    " PESO_LIQUIDO, VALOR_UNITARIO) VALUES (4152, 4150, 2, 12, 5150.5, 2575.25, 9.99)"
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DatasetLinhas,
+    ::testing::Values(
+        // 48000 at 7 % and 32000 at 12 %; the state's list price of species 2 discounts half its ICMS.
+        CasoLinhas{"ProducerInvoiceIcmsBySpecies", "", &TF_NotaEntrada::Q_NotaFiscalProdutorEspecie,
+                   {{"ID_ORDEM_COMPRA_GADO", kOrdem}, {"ID_PROPRIEDADE_RURAL", kFazenda}, {"UF", core::Variant(std::string("MS"))}},
+                   "VALOR_ICMS", {"3360", "3840"}},
+        CasoLinhas{"ProducerInvoiceIcmsLessTheListPriceDiscount", "", &TF_NotaEntrada::Q_NotaFiscalProdutorEspecie,
+                   {{"ID_ORDEM_COMPRA_GADO", kOrdem}, {"ID_PROPRIEDADE_RURAL", kFazenda}, {"UF", core::Variant(std::string("MS"))}},
+                   "VALOR_COM_DESCONTO", {"3360", "1920"}},
+        CasoLinhas{"ProducerInvoiceIcmsTruncatedToCents",
+                   "UPDATE ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR SET VALOR = 1234.56 WHERE ID_ITEM_NOTA_FISCAL_PRODUTOR = 4101",
+                   &TF_NotaEntrada::Q_NotaFiscalProdutorEspecie,
+                   {{"ID_ORDEM_COMPRA_GADO", kOrdem}, {"ID_PROPRIEDADE_RURAL", kFazenda}, {"UF", core::Variant(std::string("MS"))}},
+                   "VALOR_ICMS", {"86,41", "3840"}},
+        CasoLinhas{"ProducerInvoicesOfAnotherFarmLeftOut", "", &TF_NotaEntrada::Q_NotaFiscalProdutorEspecie,
+                   {{"ID_ORDEM_COMPRA_GADO", kOrdem}, {"ID_PROPRIEDADE_RURAL", core::Variant(int64_t{4199})}, {"UF", core::Variant(std::string("MS"))}},
+                   "VALOR_ICMS", {}},
+        CasoLinhas{"SettlementsProducerInvoices", "", &TF_NotaEntrada::Q_NFPAcerto, {{"ID_ACERTO", kAcerto}}, "VALOR_ICMS",
+                   {"3360", "3840"}},
+        CasoLinhas{"SettlementsProducerInvoiceSpeciesInTheFarmsState", "", &TF_NotaEntrada::Q_NFPEspecieAcerto,
+                   {{"ID_ACERTO", kAcerto}, {"UF", core::Variant(std::string("MS"))}}, "VALOR_COM_DESCONTO", {"3360", "1920"}},
+        CasoLinhas{"SettlementsProducerInvoiceSpeciesWithoutListPrice", "", &TF_NotaEntrada::Q_NFPEspecieAcerto,
+                   {{"ID_ACERTO", kAcerto}, {"UF", core::Variant(std::string("TO"))}}, "VALOR_COM_DESCONTO", {"3360", "3840"}},
+        CasoLinhas{"ListPricesOfTheSettlementsSpeciesInTheFarmsState", "", &TF_NotaEntrada::Q_PautaGadoAcerto,
+                   {{"ID_ACERTO", kAcerto}}, "VALOR", {"3200", "2600"}},
+        CasoLinhas{"ListPricesOfAReturnInTheCompanysState", "", &TF_NotaEntrada::Q_PautaGadoDevolucao,
+                   {{"SEQUENCIAL_NOTA_ENTRADA", core::Variant(int64_t{4102})}}, "VALOR_TOTAL_PAUTA", {"64000", "31200"}},
+        CasoLinhas{"PricedRowsOfTheOrdersLots", LOTE_COM_PRECOS, &TF_NotaEntrada::Q_LoteAbatePreco, {{"ID_ORDEM_COMPRA_GADO", kOrdem}},
+                   "VALOR_TOTAL", {"49495,05", "25726,75"}},
+        CasoLinhas{"FunruralDescriptionUpperCasedAndPadded",
+                   "UPDATE ORVEX_PEC.PARAMETROS SET DESCRICAO_FUNRURAL = 'Senar' WHERE CODIGO_EMPRESA = 1", &TF_NotaEntrada::Q_Parametros,
+                   {{"CODIGO_EMPRESA", core::Variant(int64_t{1})}}, "DESCRICAO_FUNRURAL_NOTA", {"SENAR   "}},
+        CasoLinhas{"FunruralDescriptionCutAtEight",
+                   "UPDATE ORVEX_PEC.PARAMETROS SET DESCRICAO_FUNRURAL = 'Contribuição rural' WHERE CODIGO_EMPRESA = 1",
+                   &TF_NotaEntrada::Q_Parametros, {{"CODIGO_EMPRESA", core::Variant(int64_t{1})}}, "DESCRICAO_FUNRURAL_NOTA",
+                   {"CONTRIBU"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A print procedure narrows the weights of outgoing items to its notes, and starts again from
+// the text kept on show for the next invoice.
+TEST_F(ListaNotaEntrada, TheWeightsOfOutgoingItemsAreNarrowedFromTheKeptText) {
+    TF_NotaEntrada& l = Lista();
+    db::Query& q = *l.Q_SomaPesoNotas;
+    auto soma = [&](const char* nota) {
+        q.Close();
+        q.SQL().SetText(l.SQL_Somas);
+        q.SQL().Add(std::string(" AND NS.SEQUENCIAL_NOTA_SAIDA = ") + nota);
+        q.Open();
+        return q.FieldByName("PESO").AsString() + " " + q.FieldByName("QUANTIDADE").AsString();
+    };
+    EXPECT_EQ(soma("4101"), "1000 35");
+    EXPECT_EQ(soma("4102"), "0 0");
+    for (const auto& [texto, dataset] :
+         {std::pair{&l.SQL_NFP_Acerto, l.Q_NFPAcerto}, {&l.SQL_PautaGadoAcerto, l.Q_PautaGadoAcerto},
+          {&l.SQL_NFPEspecieAcerto, l.Q_NFPEspecieAcerto}, {&l.SQL_AcertoFormaPagamento, l.Q_AcertoFormaPagamento}})
+        EXPECT_EQ(*texto, dataset->SQL().Text());
+}
+
+// Printing resets the dot-matrix printer's counter before the first invoice.
+TEST_F(ListaNotaEntrada, PrintingResetsTheDotMatrixCounter) {
+    Lista().RDprint.Tag = 7;
+    Seleciona(4101);
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    pessoa.ExpectMessage("Não foi possível executar a impressão da(s) nota(s)!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Print));
+    EXPECT_EQ(Lista().RDprint.Tag, 0);
+}
+
+}  // namespace
+
+namespace {
+
 // Checks run before an invoice row is posted: a refusal keeps the row in edit and writes nothing.
 struct CasoChecagem {
     const char* nome;

@@ -103,6 +103,19 @@ TEST_P(RegistroSaida, TheRecordFollowsTheNotesData) {
 
 const char* const kE05 = "E05|Rua Joaquim Teixeira Alves|1850| |Centro|5002704|Campo Grande|MS|79114000|1058|BRASIL|";
 
+// A farm of the customer named on both demo notes; the company becomes an agribusiness only
+// where a case says so.
+#define FAZENDA_DO_CLIENTE                                                                                                \
+    "INSERT INTO ORVEX_AGR.PROPRIEDADE_RURAL (SEQUENCIAL_PROPRIEDADE_RURAL, ID_ENTIDADE, NOME, INSCRICAO_ESTADUAL, ENDERECO,"   \
+    " CIDADE, UF, CEP, FONE) VALUES (4101, 4120, 'Fazenda Boa Esperanca', '28.777.333-4', 'Estrada MS-162 km 12', 'SIDROLANDIA'," \
+    " 'MS', '79170-000', '(67) 3272-1144');"                                                                             \
+    "UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_PROPRIEDADE_RURAL = 4101 WHERE SEQUENCIAL_NOTA_SAIDA IN (4101, 4102);"
+#define COM_AGRONEGOCIO "UPDATE ORVEX_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI' WHERE CODIGO_EMPRESA = 1;"
+#define COM_PAUTA                                                                                                       \
+    "INSERT INTO ORVEX_VEN.ITEM_PRECO (CODIGO_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (41, 4101, 15);"      \
+    "INSERT INTO ORVEX_VEN.ITEM_PRECO (CODIGO_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (41, 4102, 13.5);"    \
+    "INSERT INTO ORVEX_VEN.ITEM_PRECO (CODIGO_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (42, 4101, 30);"
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, RegistroSaida,
     ::testing::Values(
@@ -138,9 +151,99 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegistro{"WeightsHidden", "UPDATE ORVEX_VEN.PARAMETROS SET EXIBE_PESO_NFE_SAIDA = 0 WHERE CODIGO_EMPRESA = 1", "F",
                      "X26", {"X26|40|CAIXAS|SERRA DOURADA| | | |"}},
         CasoRegistro{"NoTitles", "", "F", "Y02", {"Y02|||||"}},
+        CasoRegistro{"AgribusinessFarmStandsForTheCustomersAddress", FAZENDA_DO_CLIENTE COM_AGRONEGOCIO, "F", "E05",
+                     {"E05|Estrada MS-162 km 12|SN| |Sem bairro|5007901|Sidrolandia|MS|79170000|1058|BRASIL|6732721144|"}},
+        CasoRegistro{"AgribusinessFarmsStateRegistration", FAZENDA_DO_CLIENTE COM_AGRONEGOCIO, "F", "E",
+                     {"E|Casa de Carnes Dourados Ltda|287773334| |"}},
+        CasoRegistro{"FarmIgnoredOutsideAgribusiness", FAZENDA_DO_CLIENTE, "F", "E05", {std::string(kE05) + "6734221810|"}},
+        CasoRegistro{"AgribusinessFarmOnAManualNoteKeepsTheCustomersPhone", FAZENDA_DO_CLIENTE COM_AGRONEGOCIO, "A", "E05",
+                     {"E05|Estrada MS-162 km 12|SN| |Sem bairro|5007901|Sidrolandia|MS|79170000|1058|BRASIL|6734221810|"}},
+        CasoRegistro{"ItemBelowTheGuidelinePrice", COM_PAUTA "UPDATE ORVEX.CONFIG_ORVEX SET TABELA_PAUTA = 41", "F", "H",
+                     {"H|1| |", "H|2| |", "H|3|Pauta Fiscal: Prod.: 10530 Valor Pauta: 13.50.|"}},
+        CasoRegistro{"ManualNoteIcmsGroupRuleBeforeTheNoteItComplements",
+                     "UPDATE ORVEX_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = '10520' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 4101;"
+                     "UPDATE ORVEX_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1 WHERE SEQUENCIAL_PRODUTO = 4101;"
+                     "UPDATE ORVEX_MAT.ESTADO SET CODIGO_REGIAO_UF = 'DE' WHERE UF = 'MS';"
+                     "INSERT INTO ORVEX_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, DESTINO,"
+                     " SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACAO) VALUES (4190, 1, 'DE', 4101, 'Complemento sujeito a ICMS')",
+                     "A", "Z",
+                     {"Z||Complemento de preco do romaneio 4101. Nat. Op.: 5102 Base Calc. Prod.: 2.000,00 Valor ICMS Prod.: 240,00"
+                      " Aliq.: 12,00 ;  Complemento sujeito a ICMS Nota Complementar referente a: Nota fiscal Nro. 7001 emitida em:"
+                      " 11/12/2026|"}},
+        CasoRegistro{"NoGuidelineTableConfigured", COM_PAUTA, "F", "H", {"H|1| |", "H|2| |", "H|3| |"}},
+        CasoRegistro{"GuidelineOfAnotherTableIsNotTheConfiguredOne", COM_PAUTA "UPDATE ORVEX.CONFIG_ORVEX SET TABELA_PAUTA = 42",
+                     "F", "H", {"H|1|Pauta Fiscal: Prod.: 10520 Valor Pauta: 30.00.|", "H|2|Pauta Fiscal: Prod.: 10520 Valor Pauta: 30.00.|", "H|3| |"}},
         CasoRegistro{"ManualNoteDiscountOrNone", "", "A", "I",
                      {"I|CFOP5102| |Complemento de preco do traseiro bovino (1)| | | |5102|UN|1.0000|2000.0000|2000.00| |UN|1.0000|2000.0000| | | |",
                       "I|CFOP5102| |Frete de entrega (1)| | | |5102|UN|1.0000|300.0000|300.00| |UN|1.0000|300.0000| | |10.00|"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The complementary text of the demo's billed note (Z) under a change of its data: each
+// case gives the texts in the order they are written.
+const char* const kRomaneioPedido = "Romaneio: 4101. Nro pedido: 41200. ";
+const char* const kLacre = "Nro lacre: LAC88213. ";
+const char* const kValorFrete = "Valor frete: 1.250,40. ";  // company 1 shows its freight
+const char* const kObservacao = "Manter refrigerado entre 0 e 4 graus. ";
+const char* const kNaturezas =
+    "Nat. Op.: 5102 Base Calc. Prod.: 9.629,25 Valor COFINS Prod.: 731,82 Aliq.: 7,60 ;  Nat. Op.: 5102 Base Calc. Prod.: 9.629,25"
+    " Valor ICMS Prod.: 1.155,51 Aliq.: 12,00 ;  Nat. Op.: 5102 Base Calc. Prod.: 9.629,25 Valor PIS Prod.: 158,88 Aliq.: 1,65 ;  ";
+
+struct CasoTexto {
+    const char* nome;
+    const char* ajuste;
+    std::vector<std::string> partes;
+};
+class TextoFaturada : public AmbienteNFe, public ::testing::WithParamInterface<CasoTexto> {};
+
+TEST_P(TextoFaturada, TheAdditionalInformationCarriesTheTextsItsDataCallFor) {
+    Ajusta(GetParam().ajuste);
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4101}, "F");
+    std::string z = "Z||";
+    for (const auto& p : GetParam().partes) z += p;
+    EXPECT_EQ(Registros(Arquivo(), "Z"), std::vector<std::string>{z + "|"});
+}
+
+#define COM_SIF "UPDATE ORVEX_FIS.EMPRESA SET SIF = '1940' WHERE CODIGO_EMPRESA = 1;"
+#define COM_FRETE "UPDATE ORVEX_MAT.NOTA_SAIDA SET FRETE = 1250.4, ALIQUOTA_FRETE = 12 WHERE SEQUENCIAL_NOTA_SAIDA = 4101;"
+#define COM_SELO "UPDATE ORVEX_MAT.NOTA_SAIDA SET SELO_FISCAL = 'MS-0012345' WHERE SEQUENCIAL_NOTA_SAIDA = 4101;"
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextoFaturada,
+    ::testing::Values(
+        CasoTexto{"ProducedByTheListedIssuer",
+                  COM_SIF "INSERT INTO ORVEX_VEN.EMISSOR_DECLARACAO_PRODUCAO (CGC) VALUES (47231085000182)",
+                  {"MERCADORIA PRODUZIDA POR Frigorifico Serra Dourada Ltda SIF 1940. ", kRomaneioPedido, kLacre, kObservacao, kNaturezas}},
+        CasoTexto{"ProducedUnderTheListedProducersName",
+                  COM_SIF "INSERT INTO ORVEX_VEN.EMISSOR_DECLARACAO_PRODUCAO (CGC, NOME_PRODUTOR) VALUES (47231085000182, 'Dourada Alimentos SA')",
+                  {"MERCADORIA PRODUZIDA POR Dourada Alimentos SA SIF 1940. ", kRomaneioPedido, kLacre, kObservacao, kNaturezas}},
+        CasoTexto{"ListedIssuerWithoutInspectionNumber",
+                  "INSERT INTO ORVEX_VEN.EMISSOR_DECLARACAO_PRODUCAO (CGC) VALUES (47231085000182)",
+                  {kRomaneioPedido, kLacre, kObservacao, kNaturezas}},
+        CasoTexto{"IssuerNotListed", COM_SIF "INSERT INTO ORVEX_VEN.EMISSOR_DECLARACAO_PRODUCAO (CGC) VALUES (47231085000263)",
+                  {kRomaneioPedido, kLacre, kObservacao, kNaturezas}},
+        CasoTexto{"FreightIcms", COM_FRETE "UPDATE ORVEX_VEN.PARAMETROS SET IMPRIME_ICMS_FRETE_NOTA = 1 WHERE CODIGO_EMPRESA = 1",
+                  {kRomaneioPedido, kValorFrete, " Base Calculo Frete: 1.250,40 Valor ICMS frete: 150,05 Aliq.: 12,00. ", kLacre,
+                   kObservacao, kNaturezas}},
+        CasoTexto{"FreightIcmsNotAsked", COM_FRETE, {kRomaneioPedido, kValorFrete, kLacre, kObservacao, kNaturezas}},
+        CasoTexto{"FiscalSeal", COM_SELO "UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1 WHERE CODIGO_EMPRESA = 1",
+                  {kRomaneioPedido, kLacre, "Esta NF-e acompanha selo fiscal nro. MS-0012345. ", kObservacao, kNaturezas}},
+        CasoTexto{"FiscalSealNotUsed", COM_SELO, {kRomaneioPedido, kLacre, kObservacao, kNaturezas}},
+        CasoTexto{"SaleToAPublicBody", "UPDATE ORVEX_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1",
+                  {kRomaneioPedido, kLacre, kObservacao, "VALOR DO ICMS DESCONTADO R$    1.155,51 ", kNaturezas}},
+        CasoTexto{"SaleToAPublicBodyWithReducedBase",
+                  "UPDATE ORVEX_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1;"
+                  "UPDATE ORVEX_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_REDUCAO = 41.18 WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO = 4101;"
+                  "UPDATE ORVEX_VEN.ITEM_SAIDA_PRODUTO SET BASE_CALCULO_ICMS = 100000, ALIQUOTA_ICMS_NFE = 12 WHERE SEQUENCIAL_ITEM_SAIDA_PRODUTO = 4102",
+                  {kRomaneioPedido, kLacre, kObservacao, "VALOR DO ICMS DESCONTADO R$   12.679,67 ", kNaturezas}},
+        CasoTexto{"IcmsGroupRuleOfTheCategoryProductAndRegion",
+                  "UPDATE ORVEX_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1 WHERE SEQUENCIAL_PRODUTO IN (4101, 4102);"
+                  "UPDATE ORVEX_MAT.ESTADO SET CODIGO_REGIAO_UF = 'DE' WHERE UF = 'MS'",
+                  {kRomaneioPedido, kLacre, kObservacao, kNaturezas, "Reducao de base conforme RICMS "}},
+        CasoTexto{"IcmsGroupRuleOfAnotherRegion",
+                  "UPDATE ORVEX_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1 WHERE SEQUENCIAL_PRODUTO IN (4101, 4102);"
+                  "UPDATE ORVEX_MAT.ESTADO SET CODIGO_REGIAO_UF = 'SS' WHERE UF = 'MS'",
+                  {kRomaneioPedido, kLacre, kObservacao, kNaturezas}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // Notes their query does not select are listed as not generated, with no file.

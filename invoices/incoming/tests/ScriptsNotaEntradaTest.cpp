@@ -53,9 +53,11 @@ TEST_F(ScriptsNotaEntrada, ASpeciesItemAddedToASettlementInvoice) {
 }
 
 TEST_F(ScriptsNotaEntrada, PrintingTheAutomaticInvoiceWritesItsNFeRecordFile) {
-    EXPECT_EQ(Roda("ImprimeAutomatica.script"),
-              "message: Information: Arquivo NFe_2000000-2000000_FATURISTA_17122026140509.txt gerado com sucesso!Salvo em: " +
-                  pasta.string() + " -> Ok\nmessage: Error: Não foi possível executar a impressão da(s) nota(s)! -> Ok\n");
+    const std::string impressao =
+        "message: Information: Arquivo NFe_2000000-2000000_FATURISTA_17122026140509.txt gerado com sucesso! Salvo em: " +
+        pasta.string() + " -> Ok\nmessage: Error: Não foi possível executar a impressão da(s) nota(s)! -> Ok\n";
+    EXPECT_EQ(Roda("ImprimeAutomatica.script"), impressao + impressao);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102").AsInteger(), 1);
     std::string nome;
     EXPECT_NE(Arquivo(&nome).find("B|50|000004102|"), std::string::npos);
     EXPECT_EQ(nome, "NFe_2000000-2000000_FATURISTA_17122026140509.txt");

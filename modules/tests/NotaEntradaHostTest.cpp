@@ -1,0 +1,63 @@
+// orvex-host run over cattlebill's incoming-invoice list on the demo database: the acceptance
+// scripts, as a person runs them with --window TF_NotaEntrada.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "modules/tests/DadosHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(ORVEX_SOURCE_DIR) / "invoices" / "incoming" / "tests" / "scripts";
+
+class NotaEntradaHost : public DadosHost<NotaEntradaHost> {
+public:
+    static constexpr const char* kRascunho = "orvex_nota_entrada_host_";
+
+protected:
+    host::testing::HostRun Roda(const char* script) {
+        return Host({"run", dados_, "cattlebill", "--window", "TF_NotaEntrada", "--script", (kScripts / script).string()},
+                    raiz_);
+    }
+    std::string Sql(const std::string& sql) {
+        auto r = Host({"sql", dados_, sql}, raiz_);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    }
+};
+
+TEST_F(NotaEntradaHost, ANewServiceInvoiceLandsWithItsItemsTaxationAndDueDate) {
+    auto r = Roda("NovaNotaServico.script");
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_EQ(r.err, "");
+    const std::string nota = "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 88200)";
+    EXPECT_EQ(Sql("SELECT VALOR_TOTAL FROM ORVEX_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 88200"), "VALOR_TOTAL\n400\n");
+    EXPECT_EQ(Sql("SELECT COUNT(*) N FROM ORVEX_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota), "N\n2\n");
+    EXPECT_EQ(Sql("SELECT SUM(IMPOSTO_CREDITADO) S FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota),
+              "S\n48\n");
+    EXPECT_EQ(Sql("SELECT SUM(VALOR) S FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota), "S\n400\n");
+}
+
+// Company 1 writes its NF-e record files into its folder (here one of the test's own); the
+// message that names the file breaks its line with a CR, which the transcript shows as a blank.
+TEST_F(NotaEntradaHost, PrintingTheSettlementInvoiceWritesItsRecordFileAndKeepsOneCopy) {
+    const fs::path pasta = raiz_ / "nfe";
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '" + pasta.string() + "' WHERE CODIGO_EMPRESA = 1");
+    auto r = Roda("ImprimeAutomatica.script");
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("gerado com sucesso! Salvo em: " + pasta.string() + " -> Ok"), std::string::npos) << r.out;
+    int arquivos = 0;
+    for (const auto& e : fs::directory_iterator(pasta)) {
+        EXPECT_EQ(e.path().filename().string().rfind("NFe_2000000-2000000_FATURISTA_", 0), 0u) << e.path();
+        ++arquivos;
+    }
+    EXPECT_GE(arquivos, 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) N FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102"), "N\n1\n");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The real settlement list of the billing list's order: only its real settlements, delete
+// after the question with every row of the settlement, and reopening through the login.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+#include "purchase/billing/FaturamentoDetalheSituacao.h"
+#include "purchase/billing/tests/AmbienteAcerto.h"
+#include "purchase/orders/LoginOrdemCompra.h"
+
+namespace {
+
+class ListaAcertosReais : public AmbienteListaFaturamento {
+protected:
+    void SetUp() override {
+        AmbienteListaFaturamento::SetUp();
+        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
+            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
+        });
+        for (int id : {2450, 2460}) {
+            NovoAcerto(id, 2401, 2201);
+            Sql("UPDATE ORVEX_PEC.ACERTO SET SITUACAO_ACERTO = 'R' WHERE ID_ACERTO = " + std::to_string(id));
+            Sql("INSERT INTO ORVEX_PEC.OCORRENCIA_ACERTO (ID_OCORRENCIA_ACERTO, ID_ACERTO, VALOR) VALUES (" +
+                std::to_string(id) + ", " + std::to_string(id) + ", 5)");
+        }
+        Sql("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = 2450");
+        NovoAcerto(2470, 2401, 2201);  // fiscal: not listed
+        Lista().PesquisaPadrao();
+        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+        janela.reset(ui::Create<TF_FaturamentoDetalheSituacao>(&ModuleApplication()));
+        janela->Show();
+    }
+    void TearDown() override {
+        janela.reset();
+        db::RegisterDriver(nullptr);
+        AmbienteListaFaturamento::TearDown();
+    }
+    std::unique_ptr<TF_FaturamentoDetalheSituacao, ui::FreeDeleter> janela;
+};
+
+TEST_F(ListaAcertosReais, ListsTheOrdersRealSettlementsAndDeletesOneWhole) {
+    db::Query& q = *janela->Q_OutroAcerto;
+    EXPECT_EQ(q.RecordCount(), 2);
+    ASSERT_TRUE(q.Locate("ID_ACERTO", core::Variant(2460.0)));
+    EXPECT_FALSE(janela->SpeedButton3->Enabled());
+    pessoa.ExpectMessage("Deseja excluir registro?", ui::mrNo);
+    ui::Dispatch::Click(*janela->SpeedButton6);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2460"), 1);
+    pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+    ui::Dispatch::Click(*janela->SpeedButton6);
+    pessoa.Verify();
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2460") + Conta("ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = 2460"),
+              0);
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO IN (2450, 2470)"), 2);
+}
+
+TEST_F(ListaAcertosReais, ReopeningAsksTheSupervisorLogin) {
+    db::Query& q = *janela->Q_OutroAcerto;
+    ASSERT_TRUE(q.Locate("ID_ACERTO", core::Variant(2450.0)));
+    EXPECT_TRUE(janela->SpeedButton3->Enabled());
+    pessoa.OnModal("F_LoginOrdemCompra", [](ui::Form& f) {
+        auto& l = dynamic_cast<TF_LoginOrdemCompra&>(f);
+        ui::Dispatch::Focus(*l.Edit1);
+        l.Edit1->SetText("");
+        ui::Dispatch::Type(*l.Edit1, "FATURISTA");
+        ui::Dispatch::Focus(*l.Edit2);
+        ui::Dispatch::Type(*l.Edit2, "fatura");
+        ui::Dispatch::Click(*l.B_Ok);
+    });
+    pessoa.ExpectMessage("Deseja liberar o Acerto selecionado? ", ui::mrYes);
+    pessoa.ExpectMessage("Acerto Liberado! ");
+    ui::Dispatch::Click(*janela->SpeedButton3);
+    pessoa.Verify();
+    EXPECT_EQ(Coluna(2450, "ENCERRADO"), 0);
+    ASSERT_TRUE(q.Locate("ID_ACERTO", core::Variant(2450.0)));
+    EXPECT_FALSE(janela->SpeedButton3->Enabled());
+}
+
+}  // namespace
