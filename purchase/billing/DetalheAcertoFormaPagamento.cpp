@@ -94,13 +94,19 @@ void TF_DetalheAcertoFormaPagamento::FormShow(ui::Component* Sender) {
 }
 
 void TF_DetalheAcertoFormaPagamento::SpeedButton12Click(ui::Component*) {
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    const core::Variant v = F_PesquisaGlobal5->Open(
-        "SELECT /*PRG# 3312*/ CODIGO_FORMA_PAGAMENTO \"Código\",DESCRICAO \"Descrição\" FROM ORVEX_MAT.FORMA_PAGAMENTO",
-        1, 1, 1, pgSingle, "");
+    Pesquisa(*DBEdit1,
+             "SELECT /*PRG# 3312*/ CODIGO_FORMA_PAGAMENTO \"Código\",DESCRICAO \"Descrição\" FROM "
+             "ORVEX_MAT.FORMA_PAGAMENTO",
+             "CODIGO_FORMA_PAGAMENTO", &TF_DetalheAcertoFormaPagamento::DBEdit1Exit);
+}
+
+void TF_DetalheAcertoFormaPagamento::Pesquisa(ui::DBEdit& edit, const std::string& sql, const char* campo,
+                                              void (TF_DetalheAcertoFormaPagamento::*saida)(ui::Component*)) {
+    if (edit.CanFocus()) edit.SetFocus();
+    const core::Variant v = F_PesquisaGlobal5->Open(sql, 1, 1, 1, pgSingle, "");
     if (v.IsNull()) return;
-    MainTable->FieldByName("CODIGO_FORMA_PAGAMENTO").SetValue(v);
-    DBEdit1Exit(DBEdit1);
+    MainTable->FieldByName(campo).SetValue(v);
+    (this->*saida)(&edit);
 }
 
 void TF_DetalheAcertoFormaPagamento::DBEdit1KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
@@ -144,7 +150,6 @@ void TF_DetalheAcertoFormaPagamento::DBEdit1Exit(ui::Component*) {
 }
 
 void TF_DetalheAcertoFormaPagamento::SpeedButton1Click(ui::Component*) {
-    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
     std::string sql =
         "SELECT /*PRG# 3312*/ CODIGO_EMPENHO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_GER.EMPENHO "
         "WHERE CODIGO_GRUPO_EMPENHO = " +
@@ -156,10 +161,7 @@ void TF_DetalheAcertoFormaPagamento::SpeedButton1Click(ui::Component*) {
                "F.CODIGO_EMPRESA_FILIAL = " + empresa + ")) AND NOT EXISTS (SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL "
                "K WHERE K.CODIGO_CONTA_PAI = C.CODIGO_CONTA_CONTABIL))";
     }
-    const core::Variant v = F_PesquisaGlobal5->Open(sql, 1, 1, 1, pgSingle, "");
-    if (v.IsNull()) return;
-    MainTable->FieldByName("CODIGO_EMPENHO").SetValue(v);
-    DBEdit2Exit(DBEdit2);
+    Pesquisa(*DBEdit2, sql, "CODIGO_EMPENHO", &TF_DetalheAcertoFormaPagamento::DBEdit2Exit);
 }
 
 void TF_DetalheAcertoFormaPagamento::DBEdit2KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {

@@ -61,6 +61,9 @@ public:
 private:
     // The due date is typed only for payment form 99.
     void TravaVencimento(bool trava);
+    // A chosen code goes to the field and the edit's exit handler runs.
+    void Pesquisa(ui::DBEdit& edit, const std::string& sql, const char* campo,
+                  void (TF_DetalheAcertoFormaPagamento::*saida)(ui::Component*));
 };
 
 extern TF_DetalheAcertoFormaPagamento* F_DetalheAcertoFormaPagamento;

@@ -3,7 +3,9 @@
 // percentage, the commitment's checks and the label of a unified chart of accounts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "platform/core/Errors.h"
@@ -13,8 +15,10 @@
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Dispatch.h"
 #include "purchase/billing/DetalheAcertoFormaPagamento.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
+#include "purchase/orders/tests/EscolheNaPesquisa.h"
 
 namespace {
 
@@ -164,6 +168,27 @@ INSTANTIATE_TEST_SUITE_P(Casos, EmpenhoDaLinha,
                                            CasoEmpenho{"NotForFinance", 4103, "Empenho não ativado para Financeiro!!"},
                                            CasoEmpenho{"UnknownPasses", 987654, ""}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorLinhaPagamento, LookupsFillThePaymentFormAndTheCommitment) {
+    Sql("UPDATE ORVEX_GER.EMPENHO SET CODIGO_GRUPO_EMPENHO = 2450 WHERE CODIGO_EMPENHO IN (4101, 4102, 4103)");
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET GRUPO_EMPENHO = 2450");
+    std::vector<std::string> formas, empenhos;
+    NaLinhaNova([&](TF_DetalheAcertoFormaPagamento& w, db::Query& l) {
+        EscolheNaPesquisa(pessoa, core::Variant(2402.0), &formas);
+        ui::Dispatch::Click(*w.SpeedButton12);
+        EXPECT_EQ(l.FieldByName("Forma Pagamento").AsString(), "30 dias");
+        EXPECT_EQ(l.FieldByName("CODIGO_EMPENHO").AsFloat(), 2402);
+        // a cancelled lookup changes nothing
+        EscolheNaPesquisa(pessoa, core::Variant(), &empenhos);
+        ui::Dispatch::Click(*w.SpeedButton1);
+        EXPECT_EQ(l.FieldByName("CODIGO_EMPENHO").AsFloat(), 2402);
+        pessoa.Verify();
+    });
+    EXPECT_NE(std::find(formas.begin(), formas.end(), "2401"), formas.end());
+    EXPECT_NE(std::find(formas.begin(), formas.end(), "2402"), formas.end());
+    // the configured group's active financial commitments only
+    EXPECT_EQ(empenhos, std::vector<std::string>{"4101"});
+}
 
 TEST_F(EditorLinhaPagamento, UnifiedChartOfAccountsNamesTheCommitmentAnAccount) {
     std::string antes, depois;
