@@ -281,6 +281,20 @@ bool TF_FaturamentoDetalhe::VerificarAcertoPessoaJuridica() {
     return ok;
 }
 
+bool TF_FaturamentoDetalhe::ValidaValorTitulosPagar(double idAcerto, bool Alertar) {
+    const db::Query& a = *Q_Acerto;
+    if (faturamento::TitulosCobremLiquido(idAcerto, Empresa(), Categoria(), a.FieldByName("SITUACAO").AsString(),
+                                          a.FieldByName("VALOR_LIQUIDO").AsFloat()))
+        return true;
+    const std::string aviso = "O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!";
+    if (!Alertar) {
+        Avisa({aviso});
+        return false;
+    }
+    return ui::MessageDlg(aviso + "\rDeseja continuar?", ui::MsgDlgType::mtWarning, ui::mbYesNo,
+                          &ModuleApplication()) == ui::mrYes;
+}
+
 void TF_FaturamentoDetalhe::LegendaDocumentos() {
     const std::pair<const char*, ui::Label*> legendas[] = {{"D", Label4}, {"A", Label7}, {"C", Label8}, {"R", Label20}};
     for (const auto& [letra, rotulo] : legendas) {

@@ -77,6 +77,9 @@ public:
     bool ValidaCategoriaEntrada();
     bool ValidaCodFormaPgtoSefaz();
     bool VerificarAcertoPessoaJuridica();
+    // The payable titles reach the settlement's net value; short of it, a warning (false) or,
+    // with Alertar, the clerk's answer whether to go on.
+    bool ValidaValorTitulosPagar(double idAcerto, bool Alertar);
 
     void FormShow(ui::Component* Sender);
     void FormCloseQuery(ui::Component* Sender, bool& CanClose);

@@ -710,6 +710,7 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
             return;
         }
     }
+    CanClose = l.ValidaValorTitulosPagar(id, true);
     if (f("VALOR_LIQUIDO") <= 0 || f("ENCERRADO") != 0) return;
     const core::DateTime entrada =
         a.FieldByName("DATA_ENTRADA").IsNull() ? DataServidor().DateOf() : a.FieldByName("DATA_ENTRADA").AsDateTime();

@@ -122,6 +122,23 @@ bool FormaPagamentoDivergente(const std::vector<std::string>& tiposOrdem, const 
     return false;
 }
 
+bool TitulosCobremLiquido(double idAcerto, double empresa, double categoria, const std::string& situacao,
+                          double valorLiquido) {
+    const auto a = [&](const std::string& sql) { return Numero(sql, {{"A", V(idAcerto)}}); };
+    if (situacao == "C" || a("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A") == 0) return true;
+    const auto g = Le("SELECT NVL(GERA_FINANCEIRO, 0) FROM ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO WHERE "
+                      "CODIGO_EMPRESA = :E AND SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                      {{"E", V(empresa)}, {"C", V(categoria)}});
+    if (!g.empty() && g[0][0].AsFloat() != 1) return true;
+    const double p = Redonda(a("SELECT NVL(SUM(VALOR), 0) FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :A "
+                               "AND SITUACAO_PAGAMENTO = 'C'"));
+    const double o = Redonda(a("SELECT NVL(SUM(OA.VALOR), 0) FROM ORVEX_PEC.OCORRENCIA_ACERTO OA, "
+                               "ORVEX_PEC.OCORRENCIA O WHERE OA.ID_ACERTO = :A AND O.CODIGO_OCORRENCIA = "
+                               "OA.CODIGO_OCORRENCIA AND O.TIPO = 'D'"));
+    const double r = Redonda(a("SELECT NVL(SUM(VALOR_TOTAL), 0) FROM ORVEX_PEC.ACERTO_DEVOLUCAO WHERE ID_ACERTO = :A"));
+    return Redonda(o + r + p) >= Redonda(valorLiquido);
+}
+
 bool GravaJustificativa(double idAcerto, const std::string& texto) {
     size_t letras = 0;  // characters, not bytes: "ção" is three
     for (unsigned char c : texto) letras += (c & 0xC0) != 0x80;

@@ -34,6 +34,11 @@ double ValorSugeridoNFComplemento(double idAcerto);
 std::vector<double> AcertosPessoaJuridicaDivergentes(double ordem);
 // The order has more term ("PR") or cash ("VI") payment forms than the invoice's lines.
 bool FormaPagamentoDivergente(const std::vector<std::string>& tiposOrdem, const std::vector<std::string>& tiposLinhas);
+// The settlement's payment lines in cash ("C"), debit occurrences and returns reach its net
+// value; a settlement in situation "C", without lots, or whose category's operation makes no
+// finance (GERA_FINANCEIRO other than 1, none read as 1) is never short.
+bool TitulosCobremLiquido(double idAcerto, double empresa, double categoria, const std::string& situacao,
+                          double valorLiquido);
 // Keeps the justification; refuses one shorter than 3 characters (false).
 bool GravaJustificativa(double idAcerto, const std::string& texto);
 

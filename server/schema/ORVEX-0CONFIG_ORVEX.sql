@@ -74,3 +74,7 @@ ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
 ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
   TABELA_PAUTA  NUMBER(6)
 );
+-- The commitment group a settlement's payment line picks its commitment from.
+ALTER TABLE ORVEX.CONFIG_ORVEX ADD (
+  GRUPO_EMPENHO  NUMBER(6)
+);

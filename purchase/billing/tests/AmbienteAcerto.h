@@ -85,12 +85,19 @@ protected:
         ui::Dispatch::Click(*Lista().B_Altera);
         pessoa.Verify();
     }
-    // A settlement of order 2401 with its lot, as the calculation leaves it.
-    void AcertoComLote(double id = 2450) {
+    // A settlement of order 2401 with its lot, as the calculation leaves it; with its titles,
+    // one cash line of its whole net value, so leaving the editor does not ask about them.
+    void AcertoComLote(double id = 2450, bool comTitulos = true) {
         auto c = NovoAcerto(id, 2401, 2201);
         c.categoriaEntrada = 14;
         faturamento::AdicionaLote(c, 2401);
+        if (comTitulos)
+            Sql("INSERT INTO ORVEX_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, VALOR, "
+                "SITUACAO_PAGAMENTO) SELECT ID_ACERTO + 40, ID_ACERTO, VALOR_LIQUIDO, 'C' FROM ORVEX_PEC.ACERTO "
+                "WHERE ID_ACERTO = " + std::to_string(id));
     }
+    static constexpr const char* kTitulosMenores =
+        "O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!\rDeseja continuar?";
     // Order 2401's demo advance would stop every editor closing on the pending-advance
     // question; the cases of that question bring it back.
     void SemAdiantamento2401() {

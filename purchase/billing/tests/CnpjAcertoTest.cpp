@@ -61,6 +61,9 @@ TEST_P(CnpjAcerto, NewSettlementOfALegalEntitySeller) {
         else
             pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
                 editor = true;
+                // the new settlement of the seller's invoices has its lot but no payment line yet
+                pessoa.ExpectMessage("O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!\rDeseja continuar?",
+                                     ui::mrYes);
                 e.Close();
             });
         ui::Dispatch::Click(*d.SpeedButton4);

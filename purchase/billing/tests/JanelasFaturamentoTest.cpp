@@ -168,6 +168,8 @@ TEST_F(JanelasFaturamento, SettlementDatedBeforeIssuedInvoicesIsNotKept) {
         pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
             pessoa.ExpectMessage("Data de Faturamento não permitida!  Já existem notas emitidas com data superior a " +
                                  core::text::DateToStr(ontem) + "!");
+            // nothing was kept, so no title covers the settlement's net value
+            pessoa.ExpectMessage(kTitulosMenores, ui::mrYes);
             ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
             e.Close();
         });
@@ -227,9 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, AtalhosFaturamento,
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(JanelasFaturamento, RateButtonGoesOffWhenTheSettlementListCloses) {
-    auto c = NovoAcerto(2450, 2401, 2201);
-    c.categoriaEntrada = 14;
-    faturamento::AdicionaLote(c, 2401);
+    AcertoComLote();
     Lista().PesquisaPadrao();
     ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
     pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {

@@ -282,6 +282,8 @@ TEST_F(GravacaoNota, SellerIssuedInvoicesMakeNoInvoiceHere) {
     NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
         terceiros = F_FaturamentoDetalhe->CheckBox1->Checked();
         F_FaturamentoDetalhe->gerando_acerto = true;
+        // the seller's invoices bring no payment line of their own
+        pessoa.ExpectMessage(kTitulosMenores, ui::mrYes);
         ui::Dispatch::Click(*e.B_Grava);
     });
     EXPECT_TRUE(terceiros);
@@ -300,6 +302,8 @@ TEST_F(GravacaoNota, AFailingItemLeavesNoInvoiceAndTheSettlementAsItWas) {
             erro = dynamic_cast<TF_Erro&>(f).Memo1->Text();
             f.Close();
         });
+        // the failed save left no title behind
+        pessoa.ExpectMessage(kTitulosMenores, ui::mrYes);
     });
     EXPECT_NE(erro.find("Erro ao gerar o Item da Nota de Entrada: "), std::string::npos) << erro;
     EXPECT_EQ(Conta("ORVEX_MAT.NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 2401"), 0);

@@ -1,0 +1,27 @@
+#pragma once
+// The rules of one payment line of a settlement as the clerk edits it: its due date from the
+// payment form's days, the commitment it defaults to, its value from the percentage, and the
+// commitment's state.
+#include <optional>
+#include <string>
+
+#include "platform/core/DateTime.h"
+
+namespace faturamento {
+
+// The base date is the slaughter date when the company counts due dates from it (rule "A"),
+// the settlement's date otherwise.
+core::DateTime VencimentoLinha(const std::string& formaCalculo, const core::DateTime& dataAbate,
+                               const core::DateTime& dataAcerto, int dias);
+// A transfer purchase takes the transfer commitment; a form of more than 10 days the term
+// commitment; anything else (a form without days or without a row too) the cash one.
+double EmpenhoPadrao(bool transferencia, double empenhoTransferencia, std::optional<double> dias, double empenhoPrazo,
+                     double empenhoVista);
+// The line's value from its percentage of the base amount plus the net occurrences, rounded
+// to cents (halves to even); a typed value stays while the percentage was not changed.
+double ValorDaPorcentagem(double porcentagem, double base, double ocorrencias);
+bool MantemValorDigitado(double valor, const std::string& porcentagemNova, const std::string& porcentagemAntiga);
+// An inactive commitment, or one not enabled for finance, is refused; an unknown one passes.
+std::optional<std::string> RecusaEmpenho(bool existe, int ativo, int tipoFinanceiro);
+
+}  // namespace faturamento
