@@ -33,3 +33,8 @@ ALTER TABLE ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR ADD (
 CREATE INDEX ORVEX_PEC.IX_NOTA_FISCAL_PRODUTOR_ORDEM ON ORVEX_PEC.NOTA_FISCAL_PRODUTOR (ID_ORDEM_COMPRA_GADO);
 -- The value of a species on a producer invoice: the ICMS of origin is its rate times this.
 ALTER TABLE ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR ADD VALOR NUMBER(15,2);
+-- The species and series of the producer's document and the receiving it came with.
+ALTER TABLE ORVEX_PEC.NOTA_FISCAL_PRODUTOR ADD (
+  ESPECIE              VARCHAR2(4),
+  ID_RECEBIMENTO_GADO  NUMBER(10)
+);
