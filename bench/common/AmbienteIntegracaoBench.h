@@ -1,6 +1,9 @@
 #pragma once
 // The module handed the clerk's session, as the host does, with the sessions the module opens
 // itself (the integration connection) reaching the same demo server.
+#include <string>
+
+#include "fakes/WebhookFake.h"
 #include "framework/DataModuleLibrary.h"
 #include "framework/Instalacao.h"
 #include "framework/Modulo.h"
@@ -20,6 +23,13 @@ struct AmbienteIntegracaoBench {
         });
         DataModule_Library->Database1.Params().Add("USER NAME=FATURISTA");
         DataModule_Library->Database1.Params().Add("PASSWORD=fatura");
+    }
+    // The webhook service answered by the fake, from now on.
+    void WebhookNoFake(fakes::WebhookFake& fake) {
+        fake.Start();
+        host.session->Execute("UPDATE ORVEX_MAT.INTEGRACAO_API SET URL = '" + fake.BaseUrl() +
+                              "' WHERE ID_INTEGRACAO_API = 2101");
+        host.session->Execute("COMMIT");
     }
     ~AmbienteIntegracaoBench() {
         db::RegisterDriver(nullptr);

@@ -15,10 +15,7 @@ void BM_EncerraAcertoComWebhook(benchmark::State& state) {
     Ambiente a;
     EscopoModulo escopo;
     fakes::WebhookFake fake{"erp.webhooks", "Wh00k-Demo"};
-    fake.Start();
-    a.host.session->Execute("UPDATE ORVEX_MAT.INTEGRACAO_API SET URL = '" + fake.BaseUrl() +
-                            "' WHERE ID_INTEGRACAO_API = 2101");
-    a.host.session->Execute("COMMIT");
+    a.WebhookNoFake(fake);
     for (auto _ : state) {
         state.PauseTiming();
         a.host.session->Execute("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 0 WHERE ID_ACERTO = 2480");

@@ -36,9 +36,7 @@ void BM_PostWebhookComLog(benchmark::State& state) {
     Ambiente a;
     EscopoModulo escopo;
     fakes::WebhookFake fake{"erp.webhooks", "Wh00k-Demo"};
-    fake.Start();
-    a.host.session->Execute("UPDATE ORVEX_MAT.INTEGRACAO_API SET URL = '" + fake.BaseUrl() +
-                            "' WHERE ID_INTEGRACAO_API = 2101");
+    a.WebhookNoFake(fake);
     int chave = 0;
     for (auto _ : state) {
         Conexao = ui::Create<TConexao>(nullptr);
