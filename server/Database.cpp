@@ -65,6 +65,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesOrdemCompra(server.GetCatalog());
     RegisterRoutinesNotaEntrada(server.GetCatalog());
     RegisterRoutinesAcerto(server.GetCatalog());
+    RegisterRoutinesValidaAcerto(server.GetCatalog());
     RegisterRoutinesLoteAbate(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());

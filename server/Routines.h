@@ -50,6 +50,8 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog);
 // Settlements of cattle purchases (ORVEX_PEC.PKG_ACERTO funds, TFSA and incentive, the purchase
 // unit, a lot's producer invoices, the undoing of an invoice's IRRF and CSLL, the situation legends).
 void RegisterRoutinesAcerto(db::engine::Catalog& catalog);
+// The check of an order's settlements before their documents (ORVEX_PEC.PKG_ACERTO.VALIDA_ACERTO).
+void RegisterRoutinesValidaAcerto(db::engine::Catalog& catalog);
 // The slaughter lot's romaneio figures (ORVEX_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE, the lot's GTAs,
 // the order's Funrural rate and Fundesa per head).
 void RegisterRoutinesLoteAbate(db::engine::Catalog& catalog);

@@ -5,39 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/common/AmbienteIntegracaoBench.h"
 #include "fakes/WebhookFake.h"
-#include "framework/DataModuleLibrary.h"
-#include "framework/Instalacao.h"
 #include "framework/Modulo.h"
 #include "integrations/SEFAZ.h"
 #include "integrations/WebhooksAPIConn.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
-#include "server/testing/FreshServer.h"
 
 namespace {
 
-// The module handed the clerk's session, as the host does.
-struct Ambiente {
-    server::testing::TestServer host = server::testing::FreshServer();
-    Ambiente() {
-        IniciaModulo();
-        ModuloDBSync(host.session.get());
-        ConfiguracaoInstalacao c = Instalacao();
-        c.senhaPapel = host.settings.rolePassword;
-        DefineInstalacao(c);
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-        DataModule_Library->Database1.Params().Add("USER NAME=FATURISTA");
-        DataModule_Library->Database1.Params().Add("PASSWORD=fatura");
-    }
-    ~Ambiente() {
-        db::RegisterDriver(nullptr);
-        ModuloLibExit();
-        FinalizaModulo();
-    }
-};
+using Ambiente = AmbienteIntegracaoBench;
 
 void BM_ConsultaCnpjDoCache(benchmark::State& state) {
     Ambiente a;
@@ -59,9 +36,7 @@ void BM_PostWebhookComLog(benchmark::State& state) {
     Ambiente a;
     EscopoModulo escopo;
     fakes::WebhookFake fake{"erp.webhooks", "Wh00k-Demo"};
-    fake.Start();
-    a.host.session->Execute("UPDATE ORVEX_MAT.INTEGRACAO_API SET URL = '" + fake.BaseUrl() +
-                            "' WHERE ID_INTEGRACAO_API = 2101");
+    a.WebhookNoFake(fake);
     int chave = 0;
     for (auto _ : state) {
         Conexao = ui::Create<TConexao>(nullptr);

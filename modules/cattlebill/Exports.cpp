@@ -5,6 +5,7 @@
 #include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/slips/emissao/Banco.h"
 #include "finance/slips/emissao/RegistroServicosBoleto.h"
+#include "fiscal/edoc/eDoc.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -31,6 +32,26 @@ namespace {
 void AbreDetalheSemLista();
 void AbreRecebidaParaFaturamento();
 void AbreAcertosDaPrimeiraOrdem();
+
+// The e-document manager on the first order whose settlements have an electronic invoice.
+void AbreEDocPrimeiraOrdem() {
+    EscopoModulo escopo;
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("SELECT NVL(MIN(A.ID_ORDEM_COMPRA_GADO), 0) FROM ORVEX_PEC.ACERTO A, ORVEX_MAT.NOTA_ENTRADA N "
+                "WHERE N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND N.ID_NOTA_FISCAL IS NOT NULL");
+    q.Open();
+    F_eDoc = ui::Create<TF_eDoc>(&ModuleApplication());
+    try {
+        F_eDoc->gerenciarOrdemCompra(static_cast<int>(q.Fields(0).AsInteger()));
+    } catch (...) {
+        F_eDoc->Free();
+        F_eDoc = nullptr;
+        throw;
+    }
+    F_eDoc->Free();
+    F_eDoc = nullptr;
+}
 
 TF_SEFAZ* F_SEFAZ = nullptr;
 TF_CEP* F_CEP = nullptr;
@@ -75,6 +96,7 @@ const bool janelasRegistradas = [] {
     // The billing list; its settlement list and editor open from it on the current order.
     RegistraJanela("TF_FaturamentoEntrada", [](bool Modal) { CriaEExibe(F_FaturamentoEntrada, Modal); });
     RegistraJanela("TF_FaturamentoDetalhe", [](bool) { AbreAcertosDaPrimeiraOrdem(); });
+    RegistraJanela("TF_eDoc", [](bool) { AbreEDocPrimeiraOrdem(); });
     return true;
 }();
 

@@ -62,7 +62,9 @@ const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
                                      ui::On("DBLKPgtoSEFAZExit", &T::DBLKPgtoSEFAZExit),
                                      ui::On("Q_ExibeNFAfterOpen", &T::Q_ExibeNFAfterOpen),
                                      ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell),
-                                     ui::On("DBGridDevolucoesDrawColumnCell", &T::DBGridDevolucoesDrawColumnCell)}};
+                                     ui::On("DBGridDevolucoesDrawColumnCell", &T::DBGridDevolucoesDrawColumnCell),
+                                     ui::On("B_EncerrarClick", &T::B_EncerrarClick),
+                                     ui::On("SpeedButton15Click", &T::SpeedButton15Click)}};
     return t;
 }
 
@@ -84,6 +86,7 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, Q_Acerto, "Q_Acerto");
     ui::Member(*this, Q_ExibeNF, "Q_ExibeNF");
     ui::Member(*this, B_Encerrar, "B_Encerrar");
+    ui::Member(*this, SpeedButton15, "SpeedButton15");
     ui::Member(*this, DBGridDevolucoes, "DBGridDevolucoes");
     const std::pair<ui::Label**, const char*> legendas[] = {{&Label4, "Label4"},
                                                             {&Label7, "Label7"},
@@ -152,6 +155,8 @@ void TF_FaturamentoDetalhe::HabilitaBotoes() {
     const bool tem = !Q_Acerto->IsEmpty();
     SpeedButton5->SetEnabled(tem);
     SpeedButton6->SetEnabled(tem);
+    B_Encerrar->SetEnabled(tem);
+    SpeedButton15->SetEnabled(tem);
     B_Bonus->SetEnabled(!tem);
 }
 

@@ -38,7 +38,7 @@ public:
     ui::CheckBox* CheckBox1 = nullptr;
     ui::Edit* edtCategoriaEntrada = nullptr;
     ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *B_Encerrar = nullptr,
-                    *B_Bonus = nullptr;
+                    *B_Bonus = nullptr, *SpeedButton15 = nullptr;
     ui::DBLookupComboBox* DBLKPgtoSEFAZ = nullptr;
     ui::Edit* dbeDescricaoMeioPagamento = nullptr;
     ui::MenuItem* Atalhos1 = nullptr;
@@ -98,8 +98,17 @@ public:
     void DBGridDevolucoesDrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
                                         ui::GridDrawState State);
 
+    // Close or reopen the current settlement; close every open one and open the e-document
+    // manager on the order.
+    void B_EncerrarClick(ui::Component* Sender);
+    void SpeedButton15Click(ui::Component* Sender);
+    // False (after its message) when the settlement's documents may not be produced yet.
+    bool validaDocumentos();
+
 private:
     void LegendaDocumentos();
+    void FechaAcerto(double idAcerto, double notaEntrada);
+    void ReabreAcerto(double idAcerto);
     // Code and text of the payment method into the combo and its description.
     void MostraPgtoSefaz(const std::string& codigo, const std::string& descricao);
     bool PodeOperar(ui::SpeedButton* botao);

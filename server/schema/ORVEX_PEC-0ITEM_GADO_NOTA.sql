@@ -45,3 +45,5 @@ ALTER TABLE ORVEX_PEC.ITEM_ESPECIE_NOTA ADD (
 -- an item carries (such items are left alone when a settlement's items are computed again).
 ALTER TABLE ORVEX_PEC.ITEM_ESPECIE_NOTA ADD QUANTIDADE_CABECAS NUMBER(8);
 ALTER TABLE ORVEX_PEC.ITEM_ESPECIE_NOTA ADD INCENTIVO_PRECOCE NUMBER(15,2);
+-- A species item's ICMS rate, as the list-price recalculation writes it.
+ALTER TABLE ORVEX_PEC.ITEM_ESPECIE_NOTA ADD ALIQUOTA_ICMS NUMBER(7,4);

@@ -34,11 +34,12 @@ CREATE INDEX ORVEX_PEC.IX_NOTA_FISCAL_PRODUTOR_ORDEM ON ORVEX_PEC.NOTA_FISCAL_PR
 -- The value of a species on a producer invoice: the ICMS of origin is its rate times this.
 ALTER TABLE ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR ADD VALOR NUMBER(15,2);
 -- How the producer invoice was documented: species ("GTA" for an animal transit guide), model
--- (null read as 4), NF-e access key, entry date, and 1 for a complement.
+-- (null read as 4), NF-e access key, entry date, and 1 for a complement; the receiving it came with.
 ALTER TABLE ORVEX_PEC.NOTA_FISCAL_PRODUTOR ADD (
   ESPECIE                  VARCHAR2(5),
   MODELO_DOCUMENTO_FISCAL  NUMBER(2),
   CHAVE_ACESSO             VARCHAR2(44),
   DATA_ENTRADA             DATE,
-  COMPLEMENTO              NUMBER(1) DEFAULT 0
+  COMPLEMENTO              NUMBER(1) DEFAULT 0,
+  ID_RECEBIMENTO_GADO      NUMBER(10)
 );

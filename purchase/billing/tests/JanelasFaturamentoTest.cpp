@@ -32,13 +32,14 @@ protected:
         AmbienteListaFaturamento::SetUp();
         SemAdiantamento2401();
     }
-    // "order:SITUACAO_OC" of each listed order in the billing range.
+    // "order:SITUACAO_OC" of each listed order in the billing range (order 2480 of the
+    // closing demo has its own tests).
     std::string Listadas() {
         std::string r;
         db::Query& m = *Lista().MainTable;
         for (m.First(); !m.Eof(); m.Next()) {
             const double o = m.FieldByName("Número Ordem Compra").AsFloat();
-            if (o < 2400 || o > 2499) continue;
+            if (o < 2400 || o > 2479) continue;
             r += (r.empty() ? "" : " ") + m.FieldByName("Número Ordem Compra").AsString() + ":" +
                  m.FieldByName("SITUACAO_OC").AsString();
         }
