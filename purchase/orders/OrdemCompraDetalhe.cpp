@@ -325,6 +325,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     DBDateValidade->SetVisible(validade);
     pnlOrdemRecebimento->SetVisible(RetornaConfig("UTILIZA_ORDEM_RECEBIMENTO").AsFloat() == 1);
     AtivaVinculoRecebimento(false);
+    ReabreRecebimentos();
     gera_faturamento_ordem_compra = static_cast<int>(RetornaConfig("GERA_FATURAMENTO_ORDEM_COMPRA").AsFloat());
     DBCheckBox4->SetVisible(false);
 
