@@ -52,6 +52,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesIcms(server.GetCatalog());
     RegisterRoutinesIntegracoes(server.GetCatalog());
     RegisterRoutinesMonitoramento(server.GetCatalog());
+    RegisterRoutinesRecebimentoOrdem(server.GetCatalog());
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
     RegisterRoutinesDevolucaoPedido(server.GetCatalog());

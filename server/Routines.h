@@ -23,6 +23,7 @@ void RegisterRoutinesIntegracoes(db::engine::Catalog& catalog);
 // The monitoring client's call log (ORVEX_MAT.PKG_INTEGRACAO_LOG.INSERIR_LOG) and an order's
 // monitoring state (ORVEX_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO).
 void RegisterRoutinesMonitoramento(db::engine::Catalog& catalog);
+void RegisterRoutinesRecebimentoOrdem(db::engine::Catalog& catalog);
 // The amounts of a payable title (ORVEX_FIN.PKG_TITULO_PAGAR).
 void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog);
 // Whom a payable title pays (ORVEX_FIN.DESCRICAO_TITULO).

@@ -669,7 +669,14 @@ std::vector<ClassDef> BuildClasses() {
          E<cxGridDBColumn>("Properties.OnButtonClick", &cxGridDBColumn::OnButtonClick),
          {"Properties.ValueChecked", SetCheckedValue<&cxGridDBColumn::SetValueChecked>, nullptr},
          {"Properties.ValueUnchecked", SetCheckedValue<&cxGridDBColumn::SetValueUnchecked>, nullptr},
-         E<cxGridDBColumn>("Properties.OnValidate", &cxGridDBColumn::OnValidate)});
+         Ref<cxGridDBColumn, db::DataSource>("Properties.ListSource", &cxGridDBColumn::ListSource,
+                                             &cxGridDBColumn::SetListSource, FindSource, NameOf),
+         P<cxGridDBColumn>("Properties.KeyFieldNames", &cxGridDBColumn::KeyFieldNames,
+                           &cxGridDBColumn::SetKeyFieldNames),
+         P<cxGridDBColumn>("Properties.ListFieldNames", &cxGridDBColumn::ListFieldNames,
+                           &cxGridDBColumn::SetListFieldNames),
+         P<cxGridDBColumn>("Properties.ListFieldIndex", &cxGridDBColumn::ListFieldIndex,
+                           &cxGridDBColumn::SetListFieldIndex)});
     add("TppViewer", "TWinControl", Make<ReportViewer>, {});
     add("TDBNavigator", "TPanel", Make<DBNavigator>,
         {Ref<DBNavigator, db::DataSource>("DataSource", &DBNavigator::GetDataSource, &DBNavigator::SetDataSource,

@@ -46,6 +46,67 @@ db::Field* cxGridDBColumn::Field() const {
     return ds->FindField(fieldName_);
 }
 
+namespace {
+std::vector<std::string> FieldNames(const std::string& list) {
+    std::vector<std::string> names;
+    for (const std::string& n : core::text::Split(list, ';'))
+        if (std::string t = core::text::Trim(n); !t.empty()) names.push_back(t);
+    return names;
+}
+}  // namespace
+
+bool cxGridDBColumn::IsListColumn() const {
+    return editKind_ == ColumnEditKind::Lookup && ListSource() && !keyFieldNames_.empty() && !listFieldNames_.empty();
+}
+
+// The list's key field and shown field, or nulls while it is closed or misnamed.
+static std::pair<db::Field*, db::Field*> ListFields(const cxGridDBColumn& c, db::DataSet*& ds) {
+    ds = c.ListSource() ? c.ListSource()->GetDataSet() : nullptr;
+    if (!c.IsListColumn() || !ds || !ds->Active()) return {nullptr, nullptr};
+    const std::vector<std::string> keys = FieldNames(c.KeyFieldNames()), shown = FieldNames(c.ListFieldNames());
+    if (keys.empty() || shown.empty()) return {nullptr, nullptr};
+    const size_t at = static_cast<size_t>(std::clamp(c.ListFieldIndex(), 0, static_cast<int>(shown.size()) - 1));
+    return {ds->FindField(keys.front()), ds->FindField(shown[at])};
+}
+
+std::string cxGridDBColumn::ListText(const core::Variant& key) const {
+    if (key.IsNull()) return {};
+    db::DataSet* ds = nullptr;
+    auto [k, t] = ListFields(*this, ds);
+    if (k && t)
+        for (int r = 1; r <= ds->RecordCount(); ++r) {
+            core::Variant v = ds->RowValue(r, *k);
+            if (!v.IsNull() && v.AsString() == key.AsString()) {
+                core::Variant shown = ds->RowValue(r, *t);
+                return shown.IsNull() ? std::string() : shown.AsString();
+            }
+        }
+    return key.AsString();
+}
+
+core::Variant cxGridDBColumn::ListKey(const std::string& text) const {
+    db::DataSet* ds = nullptr;
+    auto [k, t] = ListFields(*this, ds);
+    if (k && t)
+        for (int r = 1; r <= ds->RecordCount(); ++r) {
+            core::Variant shown = ds->RowValue(r, *t);
+            if (!shown.IsNull() && shown.AsString() == text) return ds->RowValue(r, *k);
+        }
+    return {};
+}
+
+std::vector<std::string> cxGridDBColumn::ListItems() const {
+    std::vector<std::string> items;
+    db::DataSet* ds = nullptr;
+    auto [k, t] = ListFields(*this, ds);
+    if (k && t)
+        for (int r = 1; r <= ds->RecordCount(); ++r) {
+            core::Variant shown = ds->RowValue(r, *t);
+            items.push_back(shown.IsNull() ? std::string() : shown.AsString());
+        }
+    return items;
+}
+
 // ---- record
 
 core::Variant GridRecord::Values(int columnIndex) const {
@@ -115,7 +176,16 @@ core::Variant cxGridDBTableView::Value(int recNo, const cxGridDBColumn& column) 
     db::DataSet* ds = DataSet();
     db::Field* f = column.Field();
     if (!ds || !f || recNo < 1 || recNo > ds->RecordCount()) return {};
+    // The row under edit shows what was typed into it, as the grid does.
+    const bool editing = ds->State() == db::DataSetState::Edit || ds->State() == db::DataSetState::Insert;
+    if (editing && recNo == ds->RecNo()) return f->AsVariant();
     return ds->RowValue(recNo, *f);
+}
+
+std::string cxGridDBTableView::DisplayText(int recNo, const cxGridDBColumn& column) const {
+    core::Variant v = Value(recNo, column);
+    if (column.IsListColumn()) return column.ListText(v);
+    return v.IsNull() ? std::string() : v.AsString();
 }
 
 int cxGridDBTableView::BestFitWidth(const std::string& text) {
@@ -130,8 +200,7 @@ void cxGridDBTableView::ApplyBestFit() {
         if (!c->Visible()) continue;
         int width = BestFitWidth(c->Caption());
         for (int r = 1; r <= rows; ++r) {
-            core::Variant v = Value(r, *c);
-            if (!v.IsNull()) width = std::max(width, BestFitWidth(v.AsString()));
+            width = std::max(width, BestFitWidth(DisplayText(r, *c)));
         }
         c->SetWidth(width);
     }
@@ -238,6 +307,13 @@ bool cxGridDBTableView::EditValue(int recNo, cxGridDBColumn& column, const core:
     return true;
 }
 
+bool cxGridDBTableView::EditText(int recNo, cxGridDBColumn& column, const std::string& text) {
+    if (!column.IsListColumn() || text.empty()) return EditValue(recNo, column, text.empty() ? core::Variant() : core::Variant(text));
+    core::Variant key = column.ListKey(text);
+    if (key.IsNull()) throw core::Exception("\"" + text + "\" is not in the list of " + column.Caption());
+    return EditValue(recNo, column, key);
+}
+
 bool cxGridDBTableView::ClickButton(int recNo, cxGridDBColumn& column) {
     if (column.GridView() != this || !column.Visible() || !column.Focusable() || !FocusRecord(recNo)) return false;
     focusedColumn_ = &column;
@@ -287,8 +363,7 @@ void cxGridDBTableView::OutlineDetails(std::vector<std::string>& lines, int rows
         bool first = true;
         for (cxGridDBColumn* c : columns_) {
             if (!c->Visible()) continue;
-            core::Variant v = Value(r, *c);
-            line += (first ? "" : " | ") + (v.IsNull() ? std::string() : v.AsString());
+            line += (first ? "" : " | ") + DisplayText(r, *c);
             first = false;
         }
         lines.push_back(line);

@@ -68,6 +68,25 @@ public:
     // The new value before it reaches the field; setting Error refuses it with ErrorText.
     std::function<void(Component* Sender, core::Variant& DisplayValue, std::string& ErrorText, bool& Error)>
         OnValidate;
+    // A list column (the lookup combo editor): the field holds a key of the list's dataset,
+    // the cell shows that row's text (ListFieldNames, ';'-separated, the one at ListFieldIndex)
+    // and offers the list's texts for editing.
+    db::DataSource* ListSource() const { return listLink_.GetDataSource(); }
+    void SetListSource(db::DataSource* source) { listLink_.SetDataSource(source); }
+    const std::string& KeyFieldNames() const { return keyFieldNames_; }
+    void SetKeyFieldNames(const std::string& f) { keyFieldNames_ = f; }
+    const std::string& ListFieldNames() const { return listFieldNames_; }
+    void SetListFieldNames(const std::string& f) { listFieldNames_ = f; }
+    int ListFieldIndex() const { return listFieldIndex_; }
+    void SetListFieldIndex(int i) { listFieldIndex_ = i; }
+    bool IsListColumn() const;
+    // The text the list shows for a key; a key the list lacks shows as itself.
+    std::string ListText(const core::Variant& key) const;
+    // The key of the first list row showing text; Null when none does.
+    core::Variant ListKey(const std::string& text) const;
+    // The texts the list offers, in its order.
+    std::vector<std::string> ListItems() const;
+
     // A button-edit column's button (F3 presses it too); AButtonIndex counts from 0.
     std::function<void(Component* Sender, int AButtonIndex)> OnButtonClick;
 
@@ -83,6 +102,9 @@ private:
     std::string footerFormat_;
     ui::SortOrder sortOrder_ = ui::SortOrder::soNone;
     int bandIndex_ = 0;
+    db::DataLink listLink_;
+    std::string keyFieldNames_, listFieldNames_;
+    int listFieldIndex_ = 0;
 };
 
 // One row as a draw handler sees it: values by column, read without moving the dataset.
@@ -147,11 +169,16 @@ public:
 
     CellStyle CellStyleAt(int recNo, cxGridDBColumn& column);
     core::Variant Value(int recNo, const cxGridDBColumn& column) const;
+    // What the cell shows: a list column's text for its key, else the value as text.
+    std::string DisplayText(int recNo, const cxGridDBColumn& column) const;
 
     // What the person does. Each returns false when the view does not let it happen.
     bool FocusRecord(int recNo, ShiftState shift = 0);
     // Types a new value into a cell: editable and focusable column, OnValidate, then the field.
     bool EditValue(int recNo, cxGridDBColumn& column, const core::Variant& value);
+    // Types a text as a person does: a list column takes the key of the list row showing it
+    // (an empty text clears the cell) and throws on a text the list does not offer.
+    bool EditText(int recNo, cxGridDBColumn& column, const std::string& text);
     // Presses the button of a button-edit cell: false when the column cannot be focused.
     bool ClickButton(int recNo, cxGridDBColumn& column);
     // Clicks a check box cell.

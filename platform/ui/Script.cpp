@@ -13,6 +13,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ScriptControls.h"
@@ -406,6 +407,54 @@ struct ScriptInteraction::Runner {
         return *g;
     }
 
+    // The view a grid pack control shows (named by the grid or by its view), or nullptr.
+    static cxGridDBTableView* ViewOf(Component& c) {
+        if (auto* g = dynamic_cast<cxGrid*>(&c)) return g->ActiveView();
+        return dynamic_cast<cxGridDBTableView*>(&c);
+    }
+
+    static cxGridDBColumn& ViewColumn(cxGridDBTableView& view, const std::string& ref, const std::string& field) {
+        cxGridDBColumn* col = view.GetColumnByFieldName(field);
+        if (!col || !col->Visible()) throw StepError(ref + " has no column " + field);
+        return *col;
+    }
+
+    cxGrid& ViewGrid(cxGridDBTableView& view, const std::string& ref) {
+        if (!view.Grid()) throw StepError(ref + " is not shown by a grid");
+        CheckUsable(*view.Grid());
+        return *view.Grid();
+    }
+
+    void SelectInView(cxGridDBTableView& view, const std::string& ref, const std::string& where) {
+        cxGrid& g = ViewGrid(view, ref);
+        db::DataSet* ds = view.DataSet();
+        const int rows = ds && ds->Active() ? ds->RecordCount() : 0;
+        int row = 0;
+        if (auto eq = where.find('='); eq != std::string::npos) {
+            cxGridDBColumn& col = ViewColumn(view, ref, where.substr(0, eq));
+            for (int r = 1; r <= rows && row == 0; ++r)
+                if (view.DisplayText(r, col) == where.substr(eq + 1)) row = r;
+            if (row == 0) throw StepError("no row of " + ref + " shows " + where);
+        } else {
+            row = static_cast<int>(core::text::StrToInt(where));
+            if (row < 1 || row > rows) throw StepError(ref + " has " + std::to_string(rows) + " rows");
+        }
+        if (g.CanFocus()) Dispatch::Focus(g);
+        Dispatch::Act(g, [&] { view.FocusRecord(row); });
+        if (ds->RecNo() != row) throw StepError(ref + " did not move to row " + std::to_string(row));
+    }
+
+    void SetInView(cxGridDBTableView& view, const std::string& ref, const std::string& field, const std::string& text) {
+        cxGrid& g = ViewGrid(view, ref);
+        cxGridDBColumn& col = ViewColumn(view, ref, field);
+        const int row = view.FocusedRecordIndex() + 1;
+        if (row < 1) throw StepError(ref + " has no rows");
+        if (!Dispatch::Focus(g)) throw StepError(g.Name() + " cannot take the focus");
+        bool taken = false;
+        if (!Dispatch::Act(g, [&] { taken = view.EditText(row, col, text); }) || !taken)
+            throw StepError(ref + " refused \"" + text + "\"");
+    }
+
     // ---- steps
 
     void Click(const std::string& ref) {
@@ -439,6 +488,7 @@ struct ScriptInteraction::Runner {
     }
 
     void Select(const std::string& ref, const std::string& where) {
+        if (cxGridDBTableView* view = ViewOf(Find(ref))) return SelectInView(*view, ref, where);
         DBGrid& g = FindGrid(Find(ref));
         CheckUsable(g);
         db::DataSet* ds = g.DataSet();
@@ -471,6 +521,7 @@ struct ScriptInteraction::Runner {
             if (std::string why = EnterText(FindControl(ref), text); !why.empty()) throw StepError(why);
             return;
         }
+        if (cxGridDBTableView* view = ViewOf(c)) return SetInView(*view, ref, field, text);
         DBGrid& g = FindGrid(c);
         CheckUsable(g);
         int column = -1;
@@ -486,7 +537,10 @@ struct ScriptInteraction::Runner {
         std::string field;
         Component& c = Find(ref, &field);
         std::string shown;
-        if (!field.empty()) {
+        if (cxGridDBTableView* view = field.empty() ? nullptr : ViewOf(c)) {
+            const int row = view->FocusedRecordIndex() + 1;
+            shown = row < 1 ? std::string() : view->DisplayText(row, ViewColumn(*view, ref, field));
+        } else if (!field.empty()) {
             shown = ShownCell(FindGrid(c), field);
         } else if (auto* control = dynamic_cast<Control*>(&c)) {
             shown = ShownText(*control);

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
 #include "platform/ui/DBControls.h"
 #include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/LiberacaoPreco.h"
@@ -57,6 +58,14 @@ int Inteiro(db::Query& q, const char* campo) {
 }  // namespace
 
 void TF_OrdemCompraDetalhe::ReabreLotes() {
+    // The price grid's species lists are the order's, whichever lot is focused.
+    for (const char* lista : {"Q_EspeciePauta", "Q_EspecieGado"}) {
+        db::Query* q = nullptr;
+        ui::Member(*this, q, lista);
+        q->Close();
+        q->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(Ordem().FieldByName("Número Ordem Compra").Value());
+        q->Open();
+    }
     Q_LoteAbate->Close();
     Q_LoteAbate->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(Ordem().FieldByName("Número Ordem Compra").Value());
     Q_LoteAbate->Open();

@@ -209,7 +209,10 @@ void TF_OrdemCompraDetalhe::SpeedButton4Click(ui::Component*) {
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change(ui::Component*) {
+    if (PageControl2->ActivePage() == TabSheet2) AtivaQuery();
     if (PageControl2->ActivePage() == TabSheet12) EncerraModoPreco();
+    if (PageControl2->ActivePage() == TabSheet9) ReabreRecebimentos();
+    pnlTipoAbate->SetEnabled(!lista.existeAbate());
 }
 
 void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterPost(db::DataSet&) {

@@ -101,6 +101,18 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("PageControl2Change", &T::PageControl2Change),
          ui::On("bNegociacaoPesoVivoLoteClick", &T::bNegociacaoPesoVivoLoteClick),
+         ui::On("edtPesoOrigemExit", &T::edtPesoOrigemExit),
+         ui::On("b_vincularOrdemRecebimentoClick", &T::b_vincularOrdemRecebimentoClick),
+         ui::On("DBEditOrdemRecebimentoExit", &T::DBEditOrdemRecebimentoExit),
+         ui::On("bPesquisaOrdemRecebimentoClick", &T::bPesquisaOrdemRecebimentoClick),
+         ui::On("Q_RecebimentoAfterScroll", &T::Q_RecebimentoAfterScroll),
+         ui::On("btnModificarClick", &T::btnModificarClick),
+         ui::On("btnPecuaristaRecebClick", &T::btnPecuaristaRecebClick),
+         ui::On("btnPropriedadeRecebClick", &T::btnPropriedadeRecebClick),
+         ui::On("edtPecuaristaRecebExit", &T::edtPecuaristaRecebExit),
+         ui::On("edtPropriedadeRecebExit", &T::edtPropriedadeRecebExit),
+         ui::On("edtPecuaristaRecebKeyDown", &T::edtRecebKeyDown),
+         ui::On("edtPropriedadeRecebKeyDown", &T::edtRecebKeyDown),
          ui::On("Q_LoteAbateNegociacaoAfterOpen", &T::Q_LoteAbateNegociacaoAfterOpen),
          ui::On("Q_LoteAbateNegociacaoBeforePost", &T::Q_LoteAbateNegociacaoBeforePost),
          ui::On("Q_LoteAbateNegociacaoAfterPost", &T::Q_LoteAbateNegociacaoAfterPost),
@@ -312,6 +324,8 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     lblValidade->SetVisible(validade);
     DBDateValidade->SetVisible(validade);
     pnlOrdemRecebimento->SetVisible(RetornaConfig("UTILIZA_ORDEM_RECEBIMENTO").AsFloat() == 1);
+    AtivaVinculoRecebimento(false);
+    ReabreRecebimentos();
     gera_faturamento_ordem_compra = static_cast<int>(RetornaConfig("GERA_FATURAMENTO_ORDEM_COMPRA").AsFloat());
     DBCheckBox4->SetVisible(false);
 
@@ -561,6 +575,23 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(ui::Component*) {
     AtualizaComissaoItens();
 }
 
+void TF_OrdemCompraDetalhe::ConferePecuarista(ui::WinControl* caixa, const core::Variant& id,
+                                             const core::Variant& codigo, const char* campoNome) {
+    db::Query& o = Ordem();
+    if (EntidadeAtiva(id.AsFloat()) != 1) Para(kPecuaristaInativo, ui::MsgDlgType::mtError);
+    const core::Variant relacao =
+        PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
+                      {{"E", id}, {"T", Q_Tipo_Entidade->FieldByName("Proprietario").Value()}});
+    if (relacao.IsNull()) {
+        ui::MessageDlg("O Código selecionado não é um pecuarista válido! ", ui::MsgDlgType::mtInformation, ui::mbOK,
+                       &ModuleApplication());
+        if (caixa->CanFocus()) caixa->SetFocus();
+        o.FieldByName(campoNome).Clear();
+    } else {
+        o.FieldByName(campoNome).SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo));
+    }
+}
+
 void TF_OrdemCompraDetalhe::DBEdit2Exit(ui::Component*) {
     db::Query& o = Ordem();
     if (!Editando(o)) o.Edit();
@@ -574,19 +605,7 @@ void TF_OrdemCompraDetalhe::DBEdit2Exit(ui::Component*) {
     }
     if (!VazioOuZero(codigo)) {
         const core::Variant id = o.FieldByName("ID_ENTIDADE_PROPRIETARIO").Value();
-        if (EntidadeAtiva(id.AsFloat()) != 1) Para(kPecuaristaInativo, ui::MsgDlgType::mtError);
-        const core::Variant relacao =
-            PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
-               {{"E", id}, {"T", Q_Tipo_Entidade->FieldByName("Proprietario").Value()}});
-        if (relacao.IsNull()) {
-            ui::MessageDlg("O Código selecionado não é um pecuarista válido! ", ui::MsgDlgType::mtInformation,
-                           ui::mbOK, &ModuleApplication());
-            if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-            o.FieldByName("Pecuarista").Clear();
-        } else {
-            o.FieldByName("Pecuarista")
-                .SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo.Value()));
-        }
+        ConferePecuarista(DBEdit2, id, codigo.Value(), "Pecuarista");
         db::Query p;
         p.SetDatabaseName("Data_Base");
         p.SQL().SetText("SELECT PREVIDENCIA_CONTRIBUICAO, DESTACA_FUNRURAL, TIPO_PESSOA FROM ORVEX_PEC.PECUARISTA "
@@ -901,21 +920,95 @@ void TF_OrdemCompraDetalhe::SpeedButton9Click(ui::Component*) {
         DBEdit2Exit(DBEdit2);
 }
 
+namespace {
+
+// The farms of an owner. A farm whose newest history row blocks it is not offered, even when
+// that block was approved.
+std::string SqlPropriedadesLivres(const core::Variant& proprietario) {
+    return "select p.id_propriedade_rural \"Propriedade Rural\", p.descricao \"Descrição\", p.cep \"Cep\", "
+           "p.endereco || ' ' || p.numero \"Endereço\", p.telefone \"Telefone\" from orvex_pec.propriedade_rural p "
+           "where p.id_entidade = " +
+           Numero(proprietario) +
+           " and not exists (select 1 from orvex_pec.historico_bloqueio_propriedade h "
+           "where h.id_propriedade_rural = p.id_propriedade_rural and h.tipo = 'B' and h.data = "
+           "(select max(u.data) from orvex_pec.historico_bloqueio_propriedade u "
+           "where u.id_propriedade_rural = p.id_propriedade_rural))";
+}
+
+}  // namespace
+
 void TF_OrdemCompraDetalhe::SpeedButton10Click(ui::Component*) {
     GuardaEntradaUF.clear();
     GuardaSaidaUF.clear();
-    // A farm whose newest history row blocks it is not offered, even when that block was approved.
-    if (Escolhe(DBEdit3,
-                "select p.id_propriedade_rural \"Propriedade Rural\", p.descricao \"Descrição\", p.cep \"Cep\", "
-                "p.endereco || ' ' || p.numero \"Endereço\", p.telefone \"Telefone\" from orvex_pec.propriedade_rural p "
-                "where p.id_entidade = " +
-                    Numero(Ordem().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()) +
-                    " and not exists (select 1 from orvex_pec.historico_bloqueio_propriedade h "
-                    "where h.id_propriedade_rural = p.id_propriedade_rural and h.tipo = 'B' and h.data = "
-                    "(select max(u.data) from orvex_pec.historico_bloqueio_propriedade u "
-                    "where u.id_propriedade_rural = p.id_propriedade_rural))",
+    if (Escolhe(DBEdit3, SqlPropriedadesLivres(Ordem().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()),
                 "ID_PROPRIEDADE_RURAL"))
         DBEdit3Exit(DBEdit3);
+}
+
+void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(ui::Component*) {
+    if (Escolhe(edtPecuaristaReceb(),
+                SqlPapel(Q_Tipo_Entidade->FieldByName("Proprietario").Value(), ", orvex_pec.pecuarista p",
+                         " and p.id_entidade = e.id_entidade"),
+                "CODIGO_ENTIDADE_RECEB"))
+        edtPecuaristaRecebExit(edtPecuaristaReceb());
+}
+
+void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(ui::Component*) {
+    ui::WinControl* caixa = edtPropriedadeReceb();
+    if (caixa->CanFocus()) caixa->SetFocus();
+    if (VazioOuZero(Ordem().FieldByName("CODIGO_ENTIDADE_RECEB"))) {
+        ui::MessageDlg("Informe o pecuarista!!", ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+        return;
+    }
+    if (Escolhe(caixa, SqlPropriedadesLivres(Ordem().FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").Value()),
+                "ID_PROPRIEDADE_RURAL_RECEB"))
+        edtPropriedadeRecebExit(caixa);
+}
+
+void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(ui::Component*) {
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    const db::Field& codigo = o.FieldByName("CODIGO_ENTIDADE_RECEB");
+    if (!Vazio(codigo)) {
+        AtivaEntidade(codigo.AsFloat());
+        o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB")
+            .SetValue(Q_Entidade->IsEmpty() ? core::Variant() : Q_Entidade->FieldByName("ID_ENTIDADE").Value());
+    }
+    if (VazioOuZero(codigo)) {
+        o.FieldByName("NOME_ENTIDADE_RECEB").Clear();
+        o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").Clear();
+        return;
+    }
+    ConferePecuarista(edtPecuaristaReceb(), o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").Value(), codigo.Value(),
+                      "NOME_ENTIDADE_RECEB");
+}
+
+void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(ui::Component*) {
+    db::Query& o = Ordem();
+    if (!Editando(o)) o.Edit();
+    const db::Field& farm = o.FieldByName("ID_PROPRIEDADE_RURAL_RECEB");
+    if (VazioOuZero(farm)) {
+        o.FieldByName("DESC_PROPRIEDADE_RECEBIMENTO").Clear();
+        return;
+    }
+    if (!PropriedadeAceita(edtPropriedadeReceb(), o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").AsFloat(), farm.Value()))
+        return;
+    o.FieldByName("DESC_PROPRIEDADE_RECEBIMENTO")
+        .SetValue(RetornaCampo("ORVEX_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "", farm.Value()));
+}
+
+void TF_OrdemCompraDetalhe::edtRecebKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != 114) return;
+    const char* botao = Sender == edtPecuaristaReceb() ? "btnPecuaristaReceb" : "btnPropriedadeReceb";
+    if (auto* b = dynamic_cast<ui::SpeedButton*>(FindComponent(botao))) b->Click();
+}
+
+ui::WinControl* TF_OrdemCompraDetalhe::edtPecuaristaReceb() {
+    return dynamic_cast<ui::WinControl*>(FindComponent("edtPecuaristaReceb"));
+}
+
+ui::WinControl* TF_OrdemCompraDetalhe::edtPropriedadeReceb() {
+    return dynamic_cast<ui::WinControl*>(FindComponent("edtPropriedadeReceb"));
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton14Click(ui::Component*) {
@@ -986,6 +1079,22 @@ void TF_OrdemCompraDetalhe::DBEdit3Enter(ui::Component* Sender) {
     GuardaEntradaUF = dynamic_cast<ui::WinControl*>(Sender) ? dynamic_cast<ui::WinControl*>(Sender)->Text() : "";
 }
 
+bool TF_OrdemCompraDetalhe::PropriedadeAceita(ui::WinControl* caixa, double proprietario, const core::Variant& fazenda) {
+    bool aceita = lista.propriedadeValida(proprietario, fazenda.AsFloat());
+    if (aceita) {
+        db::Query& bloqueio = *lista.janela()->Q_VerificaSituacao;
+        ReabreCom(bloqueio, "ID_PROPRIEDADE_RURAL", fazenda);
+        aceita = bloqueio.IsEmpty() || bloqueio.FieldByName("TIPO").AsString() != "B" ||
+                 bloqueio.FieldByName("SITUACAO_APROVACAO").AsString() == "A";
+        if (!aceita)
+            ModuleApplication().MessageBox(
+                "Atenção! Propriedade Rural Bloqueada!\rMotivo: " + bloqueio.FieldByName("MOTIVO").AsString(), "Atenção",
+                ui::MB_OK | ui::MB_ICONWARNING);
+    }
+    if (!aceita && caixa->CanFocus()) caixa->SetFocus();
+    return aceita;
+}
+
 void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::Component*) {
     db::Query& o = Ordem();
     if (!Editando(o)) o.Edit();
@@ -995,20 +1104,7 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::Component*) {
             o.FieldByName(c).Clear();
     } else {
         const core::Variant fazenda = farm.Value();
-        if (!lista.propriedadeValida(o.FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat(), fazenda.AsFloat())) {
-            if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-            return;
-        }
-        db::Query& bloqueio = *lista.janela()->Q_VerificaSituacao;
-        ReabreCom(bloqueio, "ID_PROPRIEDADE_RURAL", fazenda);
-        if (!bloqueio.IsEmpty() && bloqueio.FieldByName("TIPO").AsString() == "B" &&
-            bloqueio.FieldByName("SITUACAO_APROVACAO").AsString() != "A") {
-            ModuleApplication().MessageBox(
-                "Atenção! Propriedade Rural Bloqueada!\rMotivo: " + bloqueio.FieldByName("MOTIVO").AsString(), "Atenção",
-                ui::MB_OK | ui::MB_ICONWARNING);
-            if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-            return;
-        }
+        if (!PropriedadeAceita(DBEdit3, o.FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat(), fazenda)) return;
         o.FieldByName("Propriedade Rural")
             .SetValue(RetornaCampo("ORVEX_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "", fazenda));
         GuardaSaidaUF = DBEdit3->Text();

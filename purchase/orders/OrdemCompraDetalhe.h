@@ -157,6 +157,27 @@ public:
     // The lots' live-weight page reopens its rows whenever it becomes active.
     void PageControl1Change(ui::Component* Sender);
     void bNegociacaoPesoVivoLoteClick(ui::Component* Sender);
+    // The order's live-weight figures from the weighings of its lots, after the buyer typed
+    // the farm weight, the negotiated yield, the lot's result or the cost change.
+    void CalculaNegociacaoPesoVivo();
+    void edtPesoOrigemExit(ui::Component* Sender);
+    // The receiving page: the order's receivings and their cattle, the link to a receiving
+    // order (refused once a lot is released for billing) and "&Modificar", which reopens an
+    // approved order without receivings in one transaction.
+    bool AtivaVinculoRecebimento(bool avisa);
+    void VinculaOrdemRecebimento(const core::Variant& ordem, const core::Variant& ordemRecebimento);
+    void ReabreRecebimentos();
+    void b_vincularOrdemRecebimentoClick(ui::Component* Sender);
+    void DBEditOrdemRecebimentoExit(ui::Component* Sender);
+    void bPesquisaOrdemRecebimentoClick(ui::Component* Sender);
+    void Q_RecebimentoAfterScroll(db::DataSet& DataSet);
+    void btnModificarClick(ui::Component* Sender);
+    // The seller and farm that receive the cattle when they are not the order's own.
+    void btnPecuaristaRecebClick(ui::Component* Sender);
+    void btnPropriedadeRecebClick(ui::Component* Sender);
+    void edtPecuaristaRecebExit(ui::Component* Sender);
+    void edtPropriedadeRecebExit(ui::Component* Sender);
+    void edtRecebKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void Q_LoteAbateNegociacaoAfterOpen(db::DataSet& DataSet);
     void Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet);
     void Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet);
@@ -192,6 +213,15 @@ public:
 
 private:
     std::string TipoPesoAba() const;
+    // The seller's name for a code into campoNome, after refusing an inactive entity and one
+    // without the owner relationship (its name cleared, the focus back on caixa).
+    void ConferePecuarista(ui::WinControl* caixa, const core::Variant& id, const core::Variant& codigo,
+                           const char* campoNome);
+    // False, after its box and with the focus back on caixa, for a farm the owner may not sell
+    // from or that is blocked.
+    bool PropriedadeAceita(ui::WinControl* caixa, double proprietario, const core::Variant& fazenda);
+    ui::WinControl* edtPecuaristaReceb();
+    ui::WinControl* edtPropriedadeReceb();
     // Posts the focused lot and price rows so a window over the lot reads them saved.
     void GravaPendentesLote();
     void AtualizaTotalFunrural();

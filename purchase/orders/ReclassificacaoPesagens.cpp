@@ -194,6 +194,16 @@ void TF_ReclassificacaoPesagens::AbrePesagens() {
     Q_Pesagens->Close();
     Q_Pesagens->ParamByName("ID_LOTE_ABATE").SetValue(idLoteAbate);
     Q_Pesagens->Open();
+    // The lists the species, typification, quality and class columns show their keys by.
+    for (const char* lista : {"Q_ListaEspecie", "Q_ListaTipificacao", "Q_ListaQualidade", "Q_ListaClassificacao"}) {
+        db::Query* q = nullptr;
+        ui::Member(*this, q, lista);
+        q->Close();
+        if (q->GetParams().FindParam("CODIGO_EMPRESA"))
+            q->ParamByName("CODIGO_EMPRESA").SetValue(Q_Pesagens->IsEmpty() ? RetornaEmpresa()
+                                                                           : Q_Pesagens->FieldByName("CODIGO_EMPRESA").Value());
+        q->Open();
+    }
     if (!Q_Pesagens->IsEmpty()) Q_Pesagens->Edit();
 }
 

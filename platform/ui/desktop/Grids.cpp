@@ -2,6 +2,7 @@
 // viewer.
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -389,6 +390,7 @@ public:
             }
             if (role == Qt::DisplayRole || role == Qt::EditRole) {
                 db::Field* f = c->Field();
+                if (c->IsListColumn()) return Q(c->ListText(f && recNo == ds->RecNo() ? f->AsVariant() : view->Value(recNo, *c)));
                 if (f && recNo == ds->RecNo()) return Q(f->DisplayText());
                 if (f && !f->DisplayFormat().empty() && view->Value(recNo, *c).IsNumeric())
                     return Q(core::text::FormatFloat(f->DisplayFormat(), view->Value(recNo, *c).AsFloat(), FormatsOf(*owner)));
@@ -418,10 +420,42 @@ bool CxModel::setData(const QModelIndex& index, const QVariant& value, int role)
     cxGridDBTableView* v = view;
     Control* grid = owner;
     const int recNo = index.row() + 1;
-    const core::Variant typed = S(value.toString());
-    fire([=] { Dispatch::Act(*grid, [=] { v->EditValue(recNo, *c, typed); }); });
+    const std::string typed = S(value.toString());
+    fire([=] { Dispatch::Act(*grid, [=] { v->EditText(recNo, *c, typed); }); });
     return true;
 }
+
+// A list column's editor offers the list's texts.
+class ListColumnDelegate : public QStyledItemDelegate {
+public:
+    ListColumnDelegate(CxModel& m, QObject* parent) : QStyledItemDelegate(parent), model_(m) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        cxGridDBColumn* c = Column(index);
+        if (!c || !c->IsListColumn()) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = new QComboBox(parent);
+        for (const std::string& item : c->ListItems()) box->addItem(Q(item));
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            model->setData(index, box->currentText(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    cxGridDBColumn* Column(const QModelIndex& index) const {
+        if (!index.isValid() || index.column() >= static_cast<int>(model_.cols.size())) return nullptr;
+        return model_.cols[static_cast<size_t>(index.column())];
+    }
+    CxModel& model_;
+};
 
 class CxGridBinding : public Binding {
 public:
@@ -439,6 +473,7 @@ public:
         model_.owner = &g;
         model_.fire = [this](const std::function<void()>& f) { Fire(f); };
         table_->setModel(&model_);
+        table_->setItemDelegate(new ListColumnDelegate(model_, table_));
         table_->setSelectionMode(QAbstractItemView::NoSelection);
         // Typing into an editable cell opens the in-place editor; what it gives goes to EditValue.
         table_->setEditTriggers(QAbstractItemView::EditKeyPressed);

@@ -188,6 +188,40 @@ TEST_F(Loader, DerivedDescriptionChangesAndAddsOverItsBase) {
     EXPECT_EQ(f->shows, 1) << "the base's handler stays bound";
 }
 
+TEST_F(Loader, ListColumnsOfTheGridPackComeFromTheDescription) {
+    const char* texto =
+        "object F_Lista: TForm\n"
+        "  object Q: TQuery\n  end\n"
+        "  object DS: TDataSource\n    DataSet = Q\n  end\n"
+        "  object QEspecie: TQuery\n  end\n"
+        "  object DSEspecie: TDataSource\n    DataSet = QEspecie\n  end\n"
+        "  object Grade: TcxGrid\n"
+        "    object Vista: TcxGridDBTableView\n"
+        "      DataController.DataSource = DS\n"
+        "      object VistaEspecie: TcxGridDBColumn\n"
+        "        DataBinding.FieldName = \"ID_ESPECIE\"\n"
+        "        PropertiesClassName = \"TcxLookupComboBoxProperties\"\n"
+        "        Properties.ListSource = DSEspecie\n"
+        "        Properties.KeyFieldNames = \"ID_ESPECIE_GADO\"\n"
+        "        Properties.ListFieldNames = \"ID_ESPECIE_GADO;DESCRICAO\"\n"
+        "        Properties.ListFieldIndex = 1\n"
+        "      end\n"
+        "    end\n"
+        "  end\n"
+        "end\n";
+    Owned<Form> f(ui::Create<Form>(&app));
+    LoadForm(*f, FormSource{"test/Lista.form", texto}, nullptr);
+    auto* coluna = dynamic_cast<cxGridDBColumn*>(f->FindComponent("VistaEspecie"));
+    ASSERT_NE(coluna, nullptr);
+    EXPECT_EQ(coluna->EditKind(), ColumnEditKind::Lookup);
+    EXPECT_NE(coluna->ListSource(), nullptr);
+    EXPECT_EQ(coluna->KeyFieldNames(), "ID_ESPECIE_GADO");
+    EXPECT_EQ(coluna->ListFieldNames(), "ID_ESPECIE_GADO;DESCRICAO");
+    EXPECT_EQ(coluna->ListFieldIndex(), 1);
+    EXPECT_TRUE(coluna->IsListColumn());
+    EXPECT_EQ(GetProperty(*coluna, "Properties.ListSource"), "DSEspecie");
+}
+
 TEST_F(Loader, GridPackViewsColumnsNavigatorAndControlGridComeFromTheDescription) {
     const char* texto =
         "object F_Pacote: TForm\n"

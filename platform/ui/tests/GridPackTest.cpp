@@ -246,6 +246,83 @@ TEST(GridPack, BestFitSizesEachVisibleColumnToItsWidestContent) {
     EXPECT_LT(cxGridDBTableView::BestFitWidth("BOI"), cxGridDBTableView::BestFitWidth("VACA"));
 }
 
+// The species list of the lots: its key is the code the lot rows hold.
+struct SpeciesList {
+    db::MemTable species;
+    db::DataSource ds{&species};
+    SpeciesList() {
+        species.GetFieldDefs().Add("ID", FieldType::String, 10);
+        species.GetFieldDefs().Add("DESCRICAO", FieldType::String, 30);
+        species.CreateDataSet();
+        species.AppendRecord({"BOI", "Boi gordo"});
+        species.AppendRecord({"VACA", "Vaca de corte"});
+        species.AppendRecord({"NOV", "Novilha"});
+        species.First();
+    }
+    void MakeList(cxGridDBColumn& c, const std::string& shown = "DESCRICAO") {
+        c.SetEditKind(ColumnEditKind::Lookup);
+        c.SetListSource(&ds);
+        c.SetKeyFieldNames("ID");
+        c.SetListFieldNames(shown);
+    }
+};
+
+TEST(GridPack, ListColumnShowsTheListTextOfItsKeyEverywhereACellIsShown) {
+    LotWindow w;
+    SpeciesList list;
+    list.MakeList(*w.especie);
+    EXPECT_EQ(w.view->DisplayText(1, *w.especie), "Boi gordo");
+    EXPECT_EQ(w.view->DisplayText(2, *w.especie), "Vaca de corte");
+    EXPECT_EQ(w.view->Value(2, *w.especie), Variant("VACA")) << "the value stays the key";
+    EXPECT_EQ(w.especie->ListItems(), (std::vector<std::string>{"Boi gordo", "Vaca de corte", "Novilha"}));
+    EXPECT_EQ(list.species.RecNo(), 1) << "reading the list does not move it";
+    std::vector<std::string> lines;
+    w.view->OutlineDetails(lines, 5);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "2 | Vaca de corte | 280,5 | 1");
+    w.view->ApplyBestFit();
+    EXPECT_EQ(w.especie->Width(), cxGridDBTableView::BestFitWidth("Vaca de corte"));
+    // A key the list lacks shows as itself; a null key shows nothing.
+    w.lots.First();
+    w.lots.Edit();
+    w.lots.FieldByName("ESPECIE").SetAsString("TOURO");
+    w.lots.Post();
+    EXPECT_EQ(w.view->DisplayText(1, *w.especie), "TOURO");
+    w.lots.Edit();
+    w.lots.FieldByName("ESPECIE").Clear();
+    w.lots.Post();
+    EXPECT_EQ(w.view->DisplayText(1, *w.especie), "");
+    // Without its list open, or without the list editor, the cell shows its value.
+    list.species.Close();
+    EXPECT_EQ(w.view->DisplayText(2, *w.especie), "VACA");
+    list.species.Open();
+    w.especie->SetEditKind(ColumnEditKind::Text);
+    EXPECT_EQ(w.view->DisplayText(2, *w.especie), "VACA");
+}
+
+TEST(GridPack, ListColumnTakesTheKeyOfTheTextTypedAndRefusesTextsItDoesNotOffer) {
+    LotWindow w;
+    SpeciesList list;
+    list.MakeList(*w.especie, "ID;DESCRICAO");
+    w.especie->SetListFieldIndex(1);
+    std::vector<std::string> validated;
+    w.especie->OnValidate = [&](Component*, Variant& v, std::string&, bool&) { validated.push_back(v.AsString()); };
+    w.form->Show();
+    EXPECT_EQ(w.especie->ListKey("Novilha"), Variant("NOV"));
+    EXPECT_TRUE(w.especie->ListKey("NOV").IsNull()) << "only the shown field is searched";
+    EXPECT_TRUE(w.view->EditText(2, *w.especie, "Novilha"));
+    EXPECT_EQ(w.lots.FieldByName("ESPECIE").AsString(), "NOV");
+    EXPECT_EQ(w.view->DisplayText(2, *w.especie), "Novilha");
+    EXPECT_THROW(w.view->EditText(2, *w.especie, "Touro"), core::Exception);
+    EXPECT_EQ(w.lots.FieldByName("ESPECIE").AsString(), "NOV") << "a refused text leaves the key";
+    EXPECT_TRUE(w.view->EditText(2, *w.especie, ""));
+    EXPECT_TRUE(w.lots.FieldByName("ESPECIE").IsNull());
+    EXPECT_EQ(validated, (std::vector<std::string>{"NOV", ""})) << "the handler sees the key, not the text";
+    // A plain column takes the text as typed.
+    EXPECT_TRUE(w.view->EditText(3, *w.preco, "12,5"));
+    EXPECT_DOUBLE_EQ(w.lots.FieldByName("PRECO").AsFloat(), 12.5);
+}
+
 TEST(Planner, ItemsComeFromTheRowsOfThePeriodByDay) {
     PlannerWindow w;
     auto items = w.planner->Items();

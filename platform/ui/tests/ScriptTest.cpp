@@ -1,12 +1,14 @@
 // Scripts that drive windows: the parser's refusals and the steps on a small window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <sstream>
 
 #include "platform/db/DataSource.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/tests/Fixture.h"
 
@@ -306,6 +308,31 @@ TEST(ScriptRun, StepsLeftAfterTheLastWindowClosedFail) {
     EXPECT_EQ(r.failure, "script line 3: no window is open");
 }
 
+// B_Ok posts the row being edited and closes the window with OK.
+void BotaoQuePosta(Form& janela, db::DataSet& linhas) {
+    auto* ok = new Button(&janela);
+    ok->SetName("B_Ok");
+    ok->SetParent(&janela);
+    ok->OnClick = [&janela, &linhas](Component*) {
+        if (linhas.State() == db::DataSetState::Edit) linhas.Post();
+        janela.SetModalResult(mrOk);
+    };
+}
+
+// Runs the script on a new window J shown modally; confere sees the window and the failure.
+template <class J>
+void RodaNaJanela(const char* texto, const std::function<void(J&, const std::string&)>& confere) {
+    Application app;
+    std::ostringstream out;
+    ScriptInteraction script(ParseScript(texto), out);
+    InteractionScope scope(&script);
+    auto* j = Create<J>(&app);
+    j->ShowModal();
+    script.Finish();
+    confere(*j, script.FailureMessage());
+    j->Free();
+}
+
 // An editable grid over one row: a person types into its cells.
 struct JanelaGrade : Form {
     db::MemTable tabela;
@@ -321,13 +348,7 @@ struct JanelaGrade : Form {
         grade->SetName("G");
         grade->SetParent(this);
         grade->SetDataSource(&fonte);
-        auto* ok = new Button(this);
-        ok->SetName("B_Ok");
-        ok->SetParent(this);
-        ok->OnClick = [this](Component*) {
-            if (tabela.State() == db::DataSetState::Edit) tabela.Post();
-            SetModalResult(mrOk);
-        };
+        BotaoQuePosta(*this, tabela);
     }
     ORVEX_CLASS("TF_Grade", Form)
 };
@@ -344,19 +365,73 @@ TEST(ScriptRun, GridCellsTakeTypedText) {
         {"set G.CODIGO 3\n", "script line 1: G.CODIGO has no column CODIGO", "Ana", 1},
         {"set G.VALOR abc\n", "script line 1: G.VALOR refused \"abc\"", "Ana", 1},
     };
-    for (const auto& c : cases) {
-        Application app;
-        std::ostringstream out;
-        ScriptInteraction script(ParseScript(c.script), out);
-        InteractionScope scope(&script);
-        auto* j = Create<JanelaGrade>(&app);
-        j->ShowModal();
-        script.Finish();
-        EXPECT_EQ(script.FailureMessage(), c.failure) << c.script;
-        EXPECT_EQ(j->tabela.FieldByName("NOME").AsString(), c.nome) << c.script;
-        EXPECT_DOUBLE_EQ(j->tabela.FieldByName("VALOR").AsFloat(), c.valor) << c.script;
-        j->Free();
+    for (const auto& c : cases)
+        RodaNaJanela<JanelaGrade>(c.script, [&](JanelaGrade& j, const std::string& failure) {
+            EXPECT_EQ(failure, c.failure) << c.script;
+            EXPECT_EQ(j.tabela.FieldByName("NOME").AsString(), c.nome) << c.script;
+            EXPECT_DOUBLE_EQ(j.tabela.FieldByName("VALOR").AsFloat(), c.valor) << c.script;
+        });
+}
+
+// A grid pack view whose species column is a list of descriptions over the species keys.
+struct JanelaLista : Form {
+    db::MemTable lotes, especies;
+    db::DataSource fonte{&lotes}, fonteEspecies{&especies};
+    cxGridDBTableView* vista;
+    explicit JanelaLista(Component* owner) : Form(owner) {
+        SetName("F_Lista");
+        especies.GetFieldDefs().Add("ID", db::FieldType::Integer, 0);
+        especies.GetFieldDefs().Add("DESCRICAO", db::FieldType::String, 20);
+        especies.CreateDataSet();
+        especies.AppendRecord({1, "Boi"});
+        especies.AppendRecord({2, "Vaca"});
+        lotes.GetFieldDefs().Add("LOTE", db::FieldType::Integer, 0);
+        lotes.GetFieldDefs().Add("ESPECIE", db::FieldType::Integer, 0);
+        lotes.CreateDataSet();
+        lotes.AppendRecord({10, 1});
+        lotes.AppendRecord({11, 1});
+        lotes.First();
+        auto* grade = new cxGrid(this);
+        grade->SetName("G");
+        grade->SetParent(this);
+        vista = new cxGridDBTableView(this);
+        vista->SetName("GV");
+        vista->SetDataSource(&fonte);
+        grade->SetActiveView(vista);
+        vista->CreateColumn("GVLote", "LOTE", "Lote")->SetEditable(false);
+        cxGridDBColumn* especie = vista->CreateColumn("GVEspecie", "ESPECIE", "Espécie");
+        especie->SetEditKind(ColumnEditKind::Lookup);
+        especie->SetListSource(&fonteEspecies);
+        especie->SetKeyFieldNames("ID");
+        especie->SetListFieldNames("DESCRICAO");
+        BotaoQuePosta(*this, lotes);
     }
+    ORVEX_CLASS("TF_Lista", Form)
+};
+
+TEST(ScriptRun, ListColumnsOfTheGridPackAreSetAndReadByTheirTexts) {
+    struct Case {
+        const char* nome;
+        const char* script;
+        const char* failure;
+        std::vector<long long> especies;
+    };
+    const Case cases[] = {
+        {"second row to a cow", "select G 2\nset G.ESPECIE Vaca\nvalue G.ESPECIE Vaca\nvalue GV.LOTE 11\nclick B_Ok\n", "", {1, 2}},
+        {"row found by the text it shows", "set G.ESPECIE Vaca\nselect G ESPECIE=Boi\nvalue G.LOTE 11\nclick B_Ok\n", "", {2, 1}},
+        {"text the list lacks", "set G.ESPECIE Touro\n", "script line 1: G.ESPECIE refused \"Touro\"", {1, 1}},
+        {"value the cell does not show", "value G.ESPECIE 1\n", "script line 1: G.ESPECIE shows \"Boi\", not \"1\"", {1, 1}},
+        {"column the view lacks", "set G.PRECO 3\n", "script line 1: G.PRECO has no column PRECO", {1, 1}},
+        {"read-only column", "set G.LOTE 3\n", "script line 1: G.LOTE refused \"3\"", {1, 1}},
+    };
+    for (const auto& c : cases)
+        RodaNaJanela<JanelaLista>(c.script, [&](JanelaLista& j, const std::string& failure) {
+            EXPECT_EQ(failure, c.failure) << c.nome;
+            std::vector<long long> especies;
+            for (int r = 1; r <= j.lotes.RecordCount(); ++r)
+                especies.push_back(j.lotes.RowValue(r, j.lotes.FieldByName("ESPECIE")).AsInteger());
+            EXPECT_EQ(especies, c.especies) << c.nome;
+        });
 }
 
 }  // namespace

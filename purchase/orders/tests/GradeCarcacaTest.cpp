@@ -159,6 +159,40 @@ TEST_F(GradeCarcaca, CarcassOrderTakesAtMostTheSettlementHeadOfItsClassWeighings
     });
 }
 
+// The two species columns show names: the list species of the order's price rows, the invoice
+// species of its producer invoices; the clerk picks a name and the row gets its key.
+TEST_F(GradeCarcaca, SpeciesColumnsShowAndTakeTheNamesOfTheOrdersLists) {
+    Sql("INSERT INTO ORVEX_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, NUMERO_NOTA) "
+        "VALUES (2291, 1003, 7701)");
+    Sql("INSERT INTO ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR (ID_ITEM_NOTA_FISCAL_PRODUTOR, ID_NOTA_FISCAL_PRODUTOR, "
+        "ID_ESPECIE_GADO, QUANTIDADE) VALUES (2291, 2291, 2, 6)");
+    Sql("INSERT INTO ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR (ID_ITEM_NOTA_FISCAL_PRODUTOR, ID_NOTA_FISCAL_PRODUTOR, "
+        "ID_ESPECIE_GADO, QUANTIDADE) VALUES (2292, 2291, 1, 12)");
+    // Another order's invoice offers nothing here.
+    Sql("INSERT INTO ORVEX_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, NUMERO_NOTA) "
+        "VALUES (2293, 1002, 7702)");
+    Sql("INSERT INTO ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR (ID_ITEM_NOTA_FISCAL_PRODUTOR, ID_NOTA_FISCAL_PRODUTOR, "
+        "ID_ESPECIE_GADO, QUANTIDADE) VALUES (2293, 2293, 3, 1)");
+    Sql("COMMIT");
+    NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_FALSE(d.Q_LoteAbatePreco->IsEmpty());
+        ui::cxGridDBBandedTableView& v = *d.cxGrid1DBBandedTableView1;
+        ui::cxGridDBColumn& pauta = Coluna(d, "ESPECIE_PAUTA");
+        ui::cxGridDBColumn& nota = Coluna(d, "ID_ESPECIE_GADO_NOTA");
+        EXPECT_EQ(v.DisplayText(1, pauta), "Boi");
+        EXPECT_EQ(v.DisplayText(1, nota), "Boi");
+        EXPECT_EQ(pauta.ListItems(), (std::vector<std::string>{"Boi"}));
+        EXPECT_EQ(nota.ListItems(), (std::vector<std::string>{"Boi", "Vaca"}));
+        nota.SetEditable(true);
+        nota.SetFocusable(true);
+        bool tomou = false;
+        ui::Dispatch::Run(&d, [&] { tomou = v.EditText(1, nota, "Vaca"); });
+        EXPECT_TRUE(tomou);
+        EXPECT_EQ(Campo(d, "ID_ESPECIE_GADO_NOTA"), 2);
+        EXPECT_EQ(v.DisplayText(1, nota), "Vaca");
+    });
+}
+
 TEST_F(GradeCarcaca, CarcassRowWithoutWeighingsOfItsClassWeighsItsKilosBelowZero) {
     NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
         ui::Dispatch::Run(&d, [&] {

@@ -12,6 +12,7 @@
 #include "framework/Modulo.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
 #include "purchase/orders/tests/EscolheNaPesquisa.h"
+#include "purchase/orders/tests/LoginSupervisorNaPessoa.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
@@ -751,14 +752,7 @@ protected:
             .AsString();
     }
     // The supervisor login answered with the clerk's own password.
-    void Supervisor() {
-        pessoa.OnModal("F_LoginOrdemCompra", [](ui::Form& f) {
-            auto& l = dynamic_cast<TLoginSupervisor&>(f);
-            ui::Dispatch::Focus(*l.Edit2);
-            ui::Dispatch::Type(*l.Edit2, "fatura");
-            ui::Dispatch::Click(*l.B_Ok);
-        });
-    }
+    void Supervisor() { LoginSupervisorNaPessoa(pessoa); }
 };
 
 struct CasoPagamento {

@@ -2,9 +2,11 @@
 // the dead-animal count, and the count's refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/Erro.h"
 #include "platform/core/DateTime.h"
@@ -140,6 +142,27 @@ TEST_F(Reclassificacao, NewSpeciesMovesTheWeighingToTheClassOfItsWeight) {
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2201 "
                      "AND ID_CLASSIFICACAO_PESAGEM = 2201 AND ID_ESPECIE_GADO = 1"),
               17);
+}
+
+TEST_F(Reclassificacao, WeighingsShowTheNamesOfTheirKeysAndTakeANamePicked) {
+    // A class of another company is not offered to this lot's weighings.
+    NaReclassificacao([&](TF_ReclassificacaoPesagens& r) {
+        ui::cxGridDBTableView& v = *r.CXG_PesagensDBTV;
+        auto coluna = [&](const char* campo) -> ui::cxGridDBColumn& { return *v.GetColumnByFieldName(campo); };
+        const std::pair<const char*, const char*> mostrados[] = {{"ESPECIE_A", "Boi"},
+                                                                 {"TIPIFICACAO_A", "Padrão frigorífico"},
+                                                                 {"QUALIDADE_A", "Padrão"},
+                                                                 {"CLASSIFICACAO", "Boi padrão"}};
+        for (const auto& [campo, texto] : mostrados) EXPECT_EQ(v.DisplayText(1, coluna(campo)), texto) << campo;
+        const std::vector<std::string> classes = coluna("CLASSIFICACAO").ListItems();
+        EXPECT_EQ(std::count(classes.begin(), classes.end(), "Boi padrão"), 1) << "only company 1's";
+        EXPECT_EQ(std::count(classes.begin(), classes.end(), "Vaca padrão"), 1);
+        ui::Dispatch::Run(&r, [&] { ASSERT_TRUE(v.EditText(1, coluna("QUALIDADE_A"), "Condenada")); });
+        EXPECT_EQ(r.Q_Pesagens->FieldByName("QUALIDADE_A").AsInteger(), 2);
+        ui::Dispatch::Click(*r.B_Confirma);
+    });
+    EXPECT_EQ(Pesagem("ID_QUALIDADE_CARCACA", 2204), 2);
+    EXPECT_EQ(Pesagem("ID_QUALIDADE_CARCACA", 2205), 1);
 }
 
 TEST_F(Reclassificacao, AWeighingWithoutAClassLeavesEveryWeighingAsItWas) {

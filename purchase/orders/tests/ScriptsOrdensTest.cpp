@@ -31,6 +31,18 @@ protected:
         return ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo,
                                           [&](ui::ScriptInteraction&) { janela.ShowModal(); });
     }
+    // Runs the script on the detail window the list of the company opens on the order.
+    std::string RodaNoDetalhe(double empresa, double ordem, const std::string& arquivo) {
+        F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
+        F_OrdemCompra->AbreSemMostrar("", empresa);
+        std::string saida = "order not in the list";
+        if (F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(ordem)))
+            saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, arquivo,
+                                               [](ui::ScriptInteraction&) { F_OrdemCompra->B_Altera->Click(); });
+        F_OrdemCompra->Free();
+        F_OrdemCompra = nullptr;
+        return saida;
+    }
 };
 
 TEST_F(ScriptsOrdens, SupervisorLoginAfterAWrongPassword) {
@@ -43,13 +55,7 @@ TEST_F(ScriptsOrdens, SupervisorLoginAfterAWrongPassword) {
 }
 
 TEST_F(ScriptsOrdens, Order2003IsClosedWithItsAttachmentAndApproved) {
-    F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
-    F_OrdemCompra->AbreSemMostrar("", 2);
-    ASSERT_TRUE(F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(2003)));
-    const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "FechaAprovaOrdem2003.script",
-                                                         [](ui::ScriptInteraction&) { F_OrdemCompra->B_Altera->Click(); });
-    F_OrdemCompra->Free();
-    F_OrdemCompra = nullptr;
+    const std::string saida = RodaNoDetalhe(2, 2003, "FechaAprovaOrdem2003.script");
     EXPECT_NE(saida.find("Deseja fechar a ordem selecionada? -> Yes"), std::string::npos) << saida;
     EXPECT_NE(saida.find("Deseja aprovar a ordem selecionada? -> Yes"), std::string::npos) << saida;
     EXPECT_EQ(Valor("SELECT SITUACAO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 2003").AsString(), "AP");
@@ -83,6 +89,27 @@ TEST_F(ScriptsOrdens, Order1003sWeighingsAreConfirmedInTheClassesOfTheirWeights)
                   .AsInteger(),
               18)
         << saida;
+    EXPECT_EQ(Valor("SELECT ID_QUALIDADE_CARCACA FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 2204")
+                  .AsInteger(),
+              2)
+        << "the quality picked by its name";
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2201 "
+                    "AND ID_QUALIDADE_CARCACA = 1")
+                  .AsInteger(),
+              17);
+}
+
+TEST_F(ScriptsOrdens, Order1001TakesTheReceivingsOfTheReceivingOrderItIsLinkedTo) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET UTILIZA_ORDEM_RECEBIMENTO = 1");
+    Sql("COMMIT");
+    const std::string saida = RodaNoDetalhe(1, 1001, "VinculaRecebimento1001.script");
+    EXPECT_EQ(Valor("SELECT ID_ORDEM_COMPRA_GADO FROM ORVEX_PEC.RECEBIMENTO_GADO WHERE ID_RECEBIMENTO_GADO = 2210")
+                  .AsInteger(),
+              1001)
+        << saida;
+    EXPECT_EQ(Valor("SELECT ID_ORDEM_RECEBIMENTO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001")
+                  .AsInteger(),
+              2210);
 }
 
 }  // namespace
