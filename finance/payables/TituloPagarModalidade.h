@@ -86,6 +86,8 @@ public:
     void DBEdit2Exit(ui::Component* Sender);
     void DBEdit2KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void B_PesquisaBancoClick(ui::Component* Sender);
+    // The bank register, modally; it is released when it closes.
+    void B_CadastraBancoClick(ui::Component* Sender);
     void PageControl1Change(ui::Component* Sender);
     void LayoutBoletoClick(ui::Component* Sender);
     void MostraCamposBoleto();
@@ -134,6 +136,32 @@ public:
     void ConfiguraModalidadeLista(int banco);
     void PreparaModalidadeLista(int banco);
 
+    // Tax pages: the INSS payment parameter of the code typed or chosen, the Unibanco GPS lists.
+    void InssExit(ui::Component* Sender);
+    void InssKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void PesquisaInssClick(ui::Component* Sender);
+    void PesquisaGpsUnbClick(ui::Component* Sender);
+    void PesquisaTipoDocUnbClick(ui::Component* Sender);
+    void GpsUnbKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    // PIX keys: typed and checked by their type, limited in length by it; the Banrisul account
+    // and clearing house beside them.
+    void ChavePixKeyPress(ui::Component* Sender, ui::Char& Key);
+    void ChavePixExit(ui::Component* Sender);
+    void TipoChavePixChange(ui::Component* Sender);
+    void TipoChaveBanrisulClick(ui::Component* Sender);
+    void CompensacaoBanrisulClick(ui::Component* Sender);
+    // The Bradesco PAGFOR DOC page, the account types' defaults and the Citibank branch.
+    void DocTedClick(ui::Component* Sender);
+    void PadraoSaidaExit(ui::Component* Sender);
+    void FilialCitiBankClick(ui::Component* Sender);
+    void FilialCitiBankKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void FilialCitiBankExit(ui::Component* Sender);
+    // The payee's bank on the account pages, its lookup, and the payee's person type.
+    void BancoFornecedorExit(ui::Component* Sender);
+    void BancoFornecedorKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void PesquisaBancoFornecedorClick(ui::Component* Sender);
+    void FavorecidoExit(ui::Component* Sender);
+
 private:
     // Each showing starts from the designed state: what a show locked stays with that showing.
     struct EstadoProjetado {
@@ -168,6 +196,7 @@ private:
     void ConfiguraSafra(const std::string& codigo);
     void LimpaCodBarLista(int banco);
     void PreparaPixBanrisul();
+    void PesquisaGpsUnb(const char* entrada, int coluna, const char* campo);
     template <typename T = ui::Control>
     T* Controle(const std::string& nome) const {
         return const_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(this)->Find<T>(nome);
