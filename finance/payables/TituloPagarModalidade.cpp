@@ -221,7 +221,9 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
          ui::On("BancoFornecedorExit", &T::BancoFornecedorExit),
          ui::On("BancoFornecedorKeyDown", &T::BancoFornecedorKeyDown),
          ui::On("PesquisaBancoFornecedorClick", &T::PesquisaBancoFornecedorClick),
-         ui::On("FavorecidoExit", &T::FavorecidoExit)}};
+         ui::On("FavorecidoExit", &T::FavorecidoExit), ui::On("BancoBoletoExit", &T::BancoBoletoExit),
+         ui::On("TipoCodBarExit", &T::TipoCodBarExit), ui::On("TipoCodBarKeyDown", &T::TipoCodBarKeyDown),
+         ui::On("PesquisaTipoCodBarClick", &T::PesquisaTipoCodBarClick)}};
     return t;
 }
 

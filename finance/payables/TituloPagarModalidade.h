@@ -161,6 +161,12 @@ public:
     void BancoFornecedorKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void PesquisaBancoFornecedorClick(ui::Component* Sender);
     void FavorecidoExit(ui::Component* Sender);
+    // The slip's bank on the slip pages: a new bank brings its default barcode type; the type
+    // shows its caption and the slip fields it reads.
+    void BancoBoletoExit(ui::Component* Sender);
+    void TipoCodBarExit(ui::Component* Sender);
+    void TipoCodBarKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void PesquisaTipoCodBarClick(ui::Component* Sender);
 
 private:
     // Each showing starts from the designed state: what a show locked stays with that showing.

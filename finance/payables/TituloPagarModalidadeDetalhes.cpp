@@ -5,6 +5,7 @@
 
 #include "finance/payables/DetalhesModalidade.h"
 #include "finance/payables/RegrasModalidade.h"
+#include "finance/payables/TiposCodBarra.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "finance/payables/TituloPagarModalidade.h"
@@ -280,6 +281,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankExit(ui::Component*) {
 namespace {
 constexpr std::string_view kCampoBanco = "edtBancoFornecedor";
 constexpr std::string_view kBotaoBanco = "B_PesquisaBancoFornecedor";
+constexpr std::string_view kCampoBoleto = "edtBancoBoleto";
+constexpr std::string_view kBotaoBoleto = "B_PesquisaBancoBoleto";
 std::string Sufixo(const ui::Component* c, std::string_view prefixo) {
     if (!c || c->Name().compare(0, prefixo.size(), prefixo) != 0) return {};
     return c->Name().substr(prefixo.size());
@@ -316,16 +319,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorExit(ui::Component* Send
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
-    if (Key != kF3) return;
-    const std::string s = Sufixo(Sender, kCampoBanco);
-    auto* botao = Controle(std::string(kBotaoBanco) + s);
-    if (!botao || (s == "Real" && !botao->Enabled())) return;
+    if (Key != kF3 || !Sender) return;
+    const bool boleto = !Sufixo(Sender, kCampoBoleto).empty();
+    const std::string s = boleto ? Sufixo(Sender, kCampoBoleto) : Sufixo(Sender, kCampoBanco);
+    auto* botao = Controle(std::string(boleto ? kBotaoBoleto : kBotaoBanco) + s);
+    if (!botao || (s == "Real" && !boleto && !botao->Enabled())) return;
     PesquisaBancoFornecedorClick(botao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedorClick(ui::Component* Sender) {
-    const std::string s = Sufixo(Sender, kBotaoBanco);
-    auto* campo = Controle<ui::WinControl>(std::string(kCampoBanco) + s);
+    const bool boleto = !Sufixo(Sender, kBotaoBoleto).empty();
+    const std::string s = boleto ? Sufixo(Sender, kBotaoBoleto) : Sufixo(Sender, kBotaoBanco);
+    auto* campo = Controle<ui::WinControl>(std::string(boleto ? kCampoBoleto : kCampoBanco) + s);
     if (!campo) return;
     if (campo->CanFocus()) campo->SetFocus();
     TF_PesquisaGlobal& d = *F_PesquisaGlobal;
@@ -338,7 +343,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedorClick(ui::Compon
     const core::Variant escolhido = d.Open();
     if (escolhido.IsNull() || escolhido.AsString().empty()) return;
     Linha().FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(escolhido.AsFloat());
-    BancoFornecedorExit(campo);
+    if (boleto) BancoBoletoExit(campo);
+    else BancoFornecedorExit(campo);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit(ui::Component* Sender) {
@@ -346,4 +352,79 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit(ui::Component* Sender) {
     db::Query& m = Linha();
     if (core::text::Trim(m.FieldByName("RAZAO_SOCIAL_FAVORECIDO").AsString()).empty()) return;
     m.FieldByName("TIPO_PESSOA_FAVORECIDO").SetAsString("F");
+}
+
+// ---- the slip's bank and its barcode type
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(ui::Component* Sender) {
+    const std::string s = Sufixo(Sender, kCampoBoleto);
+    if (s.empty() || !MainTable) return;
+    db::Query& m = Linha();
+    db::Field& banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR");
+    const core::Variant nome =
+        banco.IsNull() ? core::Variant() : RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco.Value());
+    Controle<ui::Label>("lblBancoBoleto" + s)->SetCaption(nome.IsNull() ? "" : nome.AsString());
+    auto* campo = dynamic_cast<ui::WinControl*>(Sender);
+    if (s == "Bradesco240" && nome.IsNull() && !banco.IsNull()) {
+        ui::MessageDlg("Banco não encontrado. Verifique!", ui::MsgDlgType::mtError, ui::mbOK);
+        if (campo && campo->CanFocus()) campo->SetFocus();
+    }
+    const double codigo = banco.IsNull() ? 0 : banco.AsFloat();
+    const bool mudou = !banco.IsNull() && codigo != NovoCodBanco;
+    if (mudou || m.FieldByName("ID_TIPO_CODBAR").IsNull()) {
+        const double padrao = pagar::TipoCodBarPadrao(codigo);
+        NovoCodBanco = codigo;
+        if (padrao > 0) m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(padrao);
+    }
+    TipoCodBarExit(Controle("edtTipoCodBar" + s));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(ui::Component* Sender) {
+    const std::string s = Sufixo(Sender, "edtTipoCodBar");
+    if (!MainTable) return;
+    db::Query& m = Linha();
+    db::Field& banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR");
+    if (banco.IsNull()) {
+        if (ui::Application* app = GetApplication())
+            app->MessageBox("Informe o banco do fornecedor/pagamento para continuar!", ".:: Advertência ::.",
+                            ui::MB_ICONWARNING);
+        if (auto* b = Controle<ui::WinControl>(std::string(kCampoBoleto) + s); b && b->CanFocus()) b->SetFocus();
+        core::SysAbort();
+    }
+    const db::Field& tipo = m.FieldByName("ID_TIPO_CODBAR");
+    if (auto* rotulo = Controle<ui::Label>("lblTipoCodBar" + s))
+        rotulo->SetCaption(tipo.IsNull() ? "" : pagar::DescricaoTipoCodBar(tipo.AsFloat(), banco.AsFloat()));
+    MostraCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != kF3) return;
+    auto* botao = Controle("B_PesquisaTipoCodBar" + Sufixo(Sender, "edtTipoCodBar"));
+    if (botao && botao->Enabled()) PesquisaTipoCodBarClick(botao);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBarClick(ui::Component* Sender) {
+    const std::string s = Sufixo(Sender, "B_PesquisaTipoCodBar");
+    auto* tipo = Controle<ui::WinControl>("edtTipoCodBar" + s);
+    if (!tipo || !MainTable) return;
+    if (tipo->CanFocus()) tipo->SetFocus();
+    const db::Field& banco = Linha().FieldByName("CODIGO_BANCO_FORNECEDOR");
+    if (banco.IsNull()) {
+        if (auto* b = Controle<ui::WinControl>(std::string(kCampoBoleto) + s); b && b->CanFocus()) b->SetFocus();
+        return;
+    }
+    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
+    d.Query->Close();
+    d.Query->SetDatabaseName("Data_Base");
+    d.Query->SQL().SetText("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\"\n"
+                           "  FROM Orvex_Fin.tipo_codbar\n"
+                           " WHERE Codigo_Banco = :codigo_banco\n"
+                           "   AND descricao    like :wordsearch ");
+    d.Query->ParamByName("codigo_banco").SetValue(banco.Value());
+    d.ResultField = 2;
+    d.WordSearch = true;
+    const core::Variant escolhido = d.Open();
+    if (escolhido.IsNull()) return;
+    Linha().FieldByName("ID_TIPO_CODBAR").SetAsFloat(escolhido.AsFloat());
+    TipoCodBarExit(tipo);
 }

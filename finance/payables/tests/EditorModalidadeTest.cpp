@@ -3,6 +3,7 @@
 #include "finance/payables/TituloPagarModalidade.h"
 
 #include <algorithm>
+#include <set>
 
 #include "finance/payables/tests/AmbientePagar.h"
 #include "framework/Modulo.h"
@@ -1249,6 +1250,72 @@ TEST_F(EditorModalidade, RegisterBanksOpensTheBankRegisterModally) {
     RegistraJanela("TF_Banco", [&](bool modal) { aberturas.push_back(modal); });
     NaJanela(2901, 2981, [&](Janela& j, db::Query&) { ASSERT_TRUE(ui::Dispatch::Click(*j.B_CadastraBanco)); });
     EXPECT_EQ(aberturas, std::vector<bool>{true});
+    pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the slip's bank and its barcode type (the demo types: 2903 Bradesco's default, 2904
+// Itaú's default, 2905 another Itaú type)
+
+TEST_F(EditorModalidade, NewSlipBankBringsItsDefaultTypeAndAnUnchangedBankKeepsTheChosenOne) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31', CODIGO_BANCO_FORNECEDOR = 237, "
+                           "ID_TIPO_CODBAR = 2903");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        auto* banco = j.FindComponent("edtBancoBoletoItau");
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(341);
+        j.BancoBoletoExit(banco);
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2904);
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Boleto padrão Itaú");
+        EXPECT_EQ(j.Find<ui::Label>("lblBancoBoletoItau")->Caption(),
+                  Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 341").AsString());
+        m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2905);
+        j.BancoBoletoExit(banco);
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2905) << "the bank did not change";
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Itaú sem campos");
+        // A bank without a default keeps the type, which is no type of that bank.
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(756);
+        j.BancoBoletoExit(banco);
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2905);
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, TypeWithoutSlipBankIsRefused) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+        m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2904);
+        j.Find<ui::Label>("lblTipoCodBarItau")->SetCaption("anterior");
+        pessoa.ExpectMessage("Informe o banco do fornecedor/pagamento para continuar!");
+        EXPECT_THROW(j.TipoCodBarExit(j.FindComponent("edtTipoCodBarItau")), core::Abort);
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "anterior") << "nothing changes";
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2904);
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, TypeLookupOffersOnlyTheSlipBanksTypes) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31', CODIGO_BANCO_FORNECEDOR = 341");
+    std::set<std::string> ofertados;
+    std::string sql;
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_PesquisaGlobal&>(f);
+            for (d.Query->First(); !d.Query->Eof(); d.Query->Next()) ofertados.insert(d.Query->Fields(1).AsString());
+            EscolheNaPesquisa(f, "Código", "2905", &sql);
+        });
+        j.PesquisaTipoCodBarClick(j.FindComponent("B_PesquisaTipoCodBarItau"));
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2905);
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Itaú sem campos");
+    });
+    EXPECT_TRUE(ofertados.count("2904"));
+    EXPECT_TRUE(ofertados.count("2905"));
+    EXPECT_FALSE(ofertados.count("2903"));
+    EXPECT_EQ(sql.find("341"), std::string::npos) << "the bank is a bound parameter: " << sql;
     pessoa.Verify();
 }
 
