@@ -12,6 +12,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaParametros.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -104,15 +105,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::InssKeyDown(ui::Component* Sender, ui::
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaInssClick(ui::Component* Sender) {
     auto* entrada = Sender ? Controle<ui::WinControl>("edt" + Sender->Name().substr(10)) : nullptr;
     if (entrada && entrada->CanFocus()) entrada->SetFocus();
-    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
-    d.Query->Close();
-    d.Query->SetDatabaseName("Data_Base");
-    d.Query->SQL().SetText("SELECT /*PRG #6018 */ codigo \"Código\", substr(descricao,1,250) \"Descrição\"  \n"
+    const core::Variant escolhido =
+        PesquisaComParametros("SELECT /*PRG #6018 */ codigo \"Código\", substr(descricao,1,250) \"Descrição\"  \n"
                            "FROM ORVEX_RH.PARAMETRO_PAGAMENTO_INSS WHERE \n"
-                           "descricao Like :WordSearch");
-    d.ResultField = 1;
-    d.WordSearch = true;
-    const core::Variant escolhido = d.Open();
+                           "descricao Like :WordSearch", {}, 1, true);
     if (escolhido.IsNull() || escolhido.AsString().empty()) return;
     Linha().FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsFloat(escolhido.AsFloat());
     InssExit(entrada);
@@ -120,13 +116,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaInssClick(ui::Component* Sender
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGpsUnb(const char* entrada, int coluna, const char* campo) {
     if (auto* e = Controle<ui::WinControl>(entrada); e && e->CanFocus()) e->SetFocus();
-    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
-    d.Query->Close();
-    d.Query->SetDatabaseName("Data_Base");
-    d.Query->SQL().SetText(SQL_TipoDocUnb);
-    d.ResultField = coluna;
-    d.WordSearch = false;
-    const core::Variant escolhido = d.Open();
+    const core::Variant escolhido = PesquisaComParametros(SQL_TipoDocUnb, {}, coluna, false);
     if (escolhido.IsNull() || escolhido.AsString().empty()) return;
     Linha().FieldByName(campo).SetAsString(escolhido.AsString());
 }
@@ -246,13 +236,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadraoSaidaExit(ui::Component* Sender) 
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankClick(ui::Component*) {
     if (auto* e = Controle<ui::WinControl>("edtFilialCtb"); e && e->CanFocus()) e->SetFocus();
-    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
-    d.Query->Close();
-    d.Query->SetDatabaseName("Data_Base");
-    d.Query->SQL().SetText(SQL_FilialCitiBank);
-    d.ResultField = 1;
-    d.WordSearch = false;
-    const core::Variant escolhido = d.Open();
+    const core::Variant escolhido = PesquisaComParametros(SQL_FilialCitiBank, {}, 1, false);
     if (escolhido.IsNull() || escolhido.AsString().empty()) return;
     Linha().FieldByName("CODIGO_FILIAL").SetAsString(escolhido.AsString());
     FilialCitiBankExit(Controle("edtFilialCtb"));
@@ -333,14 +317,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedorClick(ui::Compon
     auto* campo = Controle<ui::WinControl>(std::string(boleto ? kCampoBoleto : kCampoBanco) + s);
     if (!campo) return;
     if (campo->CanFocus()) campo->SetFocus();
-    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
-    d.Query->Close();
-    d.Query->SetDatabaseName("Data_Base");
-    d.Query->SQL().SetText("SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO "
-                           "WHERE NOME LIKE :WordSearch");
-    d.ResultField = 2;
-    d.WordSearch = true;
-    const core::Variant escolhido = d.Open();
+    const core::Variant escolhido =
+        PesquisaComParametros("SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO "
+                           "WHERE NOME LIKE :WordSearch", {}, 2, true);
     if (escolhido.IsNull() || escolhido.AsString().empty()) return;
     Linha().FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(escolhido.AsFloat());
     if (boleto) BancoBoletoExit(campo);
@@ -413,17 +392,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBarClick(ui::Component* 
         if (auto* b = Controle<ui::WinControl>(std::string(kCampoBoleto) + s); b && b->CanFocus()) b->SetFocus();
         return;
     }
-    TF_PesquisaGlobal& d = *F_PesquisaGlobal;
-    d.Query->Close();
-    d.Query->SetDatabaseName("Data_Base");
-    d.Query->SQL().SetText("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\"\n"
+    const core::Variant escolhido =
+        PesquisaComParametros("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\"\n"
                            "  FROM Orvex_Fin.tipo_codbar\n"
                            " WHERE Codigo_Banco = :codigo_banco\n"
-                           "   AND descricao    like :wordsearch ");
-    d.Query->ParamByName("codigo_banco").SetValue(banco.Value());
-    d.ResultField = 2;
-    d.WordSearch = true;
-    const core::Variant escolhido = d.Open();
+                           "   AND descricao    like :wordsearch ", {{"codigo_banco", banco.Value()}}, 2, true);
     if (escolhido.IsNull()) return;
     Linha().FieldByName("ID_TIPO_CODBAR").SetAsFloat(escolhido.AsFloat());
     TipoCodBarExit(tipo);
