@@ -234,7 +234,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
     MEMBRO(Q_Grid); MEMBRO(Upd_Grid); MEMBRO(DS_Grid); MEMBRO(Q_EmpresaLocal); MEMBRO(DBEdit2); MEMBRO(DBEdit3);
     MEMBRO(Q_ModalidadePagFor); MEMBRO(Q_FinalidadeDocPagto); MEMBRO(Q_CompTipoServicoPagto);
     MEMBRO(Q_FinalidadeTedPagto); MEMBRO(PageControl1); MEMBRO(rgpBanrisulCamaraCompensacao); MEMBRO(ckb_Banrisul_tipo_chave_pix);
-    MEMBRO(edt_Banrisul_chave_pix);
+    MEMBRO(edt_Banrisul_chave_pix); MEMBRO(Q_ParametroPerifericos); MEMBRO(lblLeitorCodBar);
 #undef MEMBRO
     // Every data-aware control but the slip-field grids edits the title editor's modality row.
     db::DataSource* linha = Detalhe().DS_Titulo_Modalidade;
@@ -259,6 +259,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
         for (const auto& [botao, habilitado] : botoesTravados_) botao->SetEnabled(habilitado);
         botoesTravados_.clear();
     };
+    ComPortLeitor.SetPort("COM2");
     ComDataPacketLeitor.OnPacket = [this](os::DataPacket& p, const std::string& t) { ComDataPacketLeitorPacket(p, t); };
     if (!F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade = this;
 }
@@ -357,6 +358,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     if (Detalhe().v_nota_entrada_fechado) TravaNotaFechada();
     if (Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) > 0) TravaFavorecido();
     NovoCodBanco = Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
+    ConfiguraLeitor();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheContaFornecedor() {

@@ -7,6 +7,7 @@
 #include "finance/payables/MetodosPagamento.h"
 #include "framework/DetailGrid2.h"
 #include "platform/os/DataPacket.h"
+#include "platform/os/SerialPort.h"
 
 namespace db {
 class DataSet;
@@ -63,6 +64,10 @@ public:
     double NovoCodBanco = 0;
     // Cuts the barcode reader's lines out of what its port sends.
     os::DataPacket ComDataPacketLeitor;
+    // The barcode reader's port, opened on every show from the workstation's peripheral row.
+    os::SerialPort ComPortLeitor;
+    db::Query* Q_ParametroPerifericos = nullptr;
+    ui::Label* lblLeitorCodBar = nullptr;
 
     // A bank's tab and the slip page on it.
     struct AbaBanco {
@@ -114,6 +119,9 @@ public:
     void LimpaLinhaContasClick(ui::Component* Sender);
     // A code the reader scanned goes, trimmed, into the barcode entry of the row's bank.
     void ComDataPacketLeitorPacket(os::DataPacket& Sender, const std::string& Packet);
+    // Closes the reader's port, reads its settings for the company and workstation and opens it;
+    // a workstation without a row has no reader.
+    void ConfiguraLeitor();
 
     // What the row's bank and method show: pages, payee panels, tax panels, account edits,
     // and the payee columns a new row takes from the title.

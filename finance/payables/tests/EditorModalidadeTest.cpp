@@ -2,11 +2,17 @@
 // entry, what the show clears and locks, the slip-field grid and the Banrisul PIX checks.
 #include "finance/payables/TituloPagarModalidade.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 
 #include "finance/payables/tests/AmbientePagar.h"
 #include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Text.h"
 #include "framework/PesquisaGlobal.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/Controls.h"
@@ -1316,6 +1322,67 @@ TEST_F(EditorModalidade, TypeLookupOffersOnlyTheSlipBanksTypes) {
     EXPECT_TRUE(ofertados.count("2905"));
     EXPECT_FALSE(ofertados.count("2903"));
     EXPECT_EQ(sql.find("341"), std::string::npos) << "the bank is a bound parameter: " << sql;
+    pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the barcode reader's port
+
+class LeitorDaJanela : public EditorModalidade {
+protected:
+    void Parametro(const std::string& porta, const std::string& extra = "") {
+        Sql("INSERT INTO ORVEX_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR) VALUES (" +
+            RetornaEmpresa().AsString() + ", '" + core::text::UpperCase(NomeEstacao()) + "', '" + porta + "')");
+        if (!extra.empty()) Sql("UPDATE ORVEX_PCP.PARAMETRO_BALANCA SET " + extra);
+    }
+};
+
+TEST_F(LeitorDaJanela, WorkstationWithoutARowHasNoReaderAndNoMessage) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        EXPECT_FALSE(j.ComPortLeitor.Connected());
+        EXPECT_EQ(j.lblLeitorCodBar->Caption(), "Leitor CodBar desativado");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(LeitorDaJanela, PortThatCannotBeOpenedIsReportedAndTheWindowGoesOn) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        Parametro("/sem/ttyLeitor");
+        pessoa.ExpectMessage("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
+                             "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!");
+        EXPECT_NO_THROW(j.ConfiguraLeitor());
+        EXPECT_FALSE(j.ComPortLeitor.Connected());
+        EXPECT_EQ(j.lblLeitorCodBar->Caption(), "Leitor CodBar desativado");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(LeitorDaJanela, RowSettingsOpenThePortAndTheLabelSaysSo) {
+    // A pseudo-terminal stands for the reader's serial line.
+    const int mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(::grantpt(mestre), 0);
+    ASSERT_EQ(::unlockpt(mestre), 0);
+    Parametro(::ptsname(mestre), "BITS_SEGUNDOS_LEITOR = 115200, BITS_DADOS_LEITOR = 7, BITS_PARADA_LEITOR = 0, "
+                                 "PARIDADE_LEITOR = 'par', CONTROLE_FLUXO_LEITOR = 'Nenhum'");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        EXPECT_TRUE(j.ComPortLeitor.Connected());
+        EXPECT_EQ(j.lblLeitorCodBar->Caption(), "Leitor CodBar ativado");
+        EXPECT_EQ(j.ComPortLeitor.BaudRate(), 9600) << "an unknown rate keeps the one set";
+        EXPECT_EQ(j.ComPortLeitor.DataBits(), 7);
+        EXPECT_EQ(j.ComPortLeitor.StopBits(), os::StopBits::Two);
+        EXPECT_EQ(j.ComPortLeitor.Parity(), os::Parity::Space) << "only \"Par\" is even parity";
+        EXPECT_EQ(j.ComPortLeitor.FlowControl(), os::FlowControl::None);
+        EXPECT_EQ(j.ComDataPacketLeitor.StopString(), "\r\n");
+        j.ComPortLeitor.Close();
+    });
+    ::close(mestre);
     pessoa.Verify();
 }
 
