@@ -184,6 +184,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
          ui::On("B_AtualizaCadFornClick", &T::B_AtualizaCadFornClick),
          ui::On("DBEdit2Exit", &T::DBEdit2Exit), ui::On("DBEdit2KeyDown", &T::DBEdit2KeyDown),
          ui::On("B_PesquisaBancoClick", &T::B_PesquisaBancoClick),
+         ui::On("B_CadastraBancoClick", &T::B_CadastraBancoClick),
          ui::On("PageControl1Change", &T::PageControl1Change), ui::On("LayoutBoletoClick", &T::LayoutBoletoClick),
          ui::On("Q_GridBeforeInsert", &T::Q_GridBeforeInsert), ui::On("Q_GridBeforeScroll", &T::Q_GridBeforeScroll),
          ui::On("Q_GridAfterScroll", &T::Q_GridAfterScroll),
@@ -206,7 +207,23 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
          ui::On("LimpaEntradaBoletoClick", &T::LimpaEntradaBoletoClick), ui::On("ModoContasClick", &T::ModoContasClick),
          ui::On("CodBarContasExit", &T::CodBarContasExit), ui::On("BlocoContasExit", &T::BlocoContasExit),
          ui::On("LimpaCodBarContasClick", &T::LimpaCodBarContasClick),
-         ui::On("LimpaLinhaContasClick", &T::LimpaLinhaContasClick)}};
+         ui::On("LimpaLinhaContasClick", &T::LimpaLinhaContasClick),
+         ui::On("InssExit", &T::InssExit), ui::On("InssKeyDown", &T::InssKeyDown),
+         ui::On("PesquisaInssClick", &T::PesquisaInssClick), ui::On("PesquisaGpsUnbClick", &T::PesquisaGpsUnbClick),
+         ui::On("PesquisaTipoDocUnbClick", &T::PesquisaTipoDocUnbClick), ui::On("GpsUnbKeyDown", &T::GpsUnbKeyDown),
+         ui::On("ChavePixKeyPress", &T::ChavePixKeyPress), ui::On("ChavePixExit", &T::ChavePixExit),
+         ui::On("TipoChavePixChange", &T::TipoChavePixChange),
+         ui::On("TipoChaveBanrisulClick", &T::TipoChaveBanrisulClick),
+         ui::On("CompensacaoBanrisulClick", &T::CompensacaoBanrisulClick), ui::On("DocTedClick", &T::DocTedClick),
+         ui::On("PadraoSaidaExit", &T::PadraoSaidaExit), ui::On("FilialCitiBankClick", &T::FilialCitiBankClick),
+         ui::On("FilialCitiBankKeyDown", &T::FilialCitiBankKeyDown),
+         ui::On("FilialCitiBankExit", &T::FilialCitiBankExit),
+         ui::On("BancoFornecedorExit", &T::BancoFornecedorExit),
+         ui::On("BancoFornecedorKeyDown", &T::BancoFornecedorKeyDown),
+         ui::On("PesquisaBancoFornecedorClick", &T::PesquisaBancoFornecedorClick),
+         ui::On("FavorecidoExit", &T::FavorecidoExit), ui::On("BancoBoletoExit", &T::BancoBoletoExit),
+         ui::On("TipoCodBarExit", &T::TipoCodBarExit), ui::On("TipoCodBarKeyDown", &T::TipoCodBarKeyDown),
+         ui::On("PesquisaTipoCodBarClick", &T::PesquisaTipoCodBarClick)}};
     return t;
 }
 
@@ -217,7 +234,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
     MEMBRO(Q_Grid); MEMBRO(Upd_Grid); MEMBRO(DS_Grid); MEMBRO(Q_EmpresaLocal); MEMBRO(DBEdit2); MEMBRO(DBEdit3);
     MEMBRO(Q_ModalidadePagFor); MEMBRO(Q_FinalidadeDocPagto); MEMBRO(Q_CompTipoServicoPagto);
     MEMBRO(Q_FinalidadeTedPagto); MEMBRO(PageControl1); MEMBRO(rgpBanrisulCamaraCompensacao); MEMBRO(ckb_Banrisul_tipo_chave_pix);
-    MEMBRO(edt_Banrisul_chave_pix);
+    MEMBRO(edt_Banrisul_chave_pix); MEMBRO(Q_ParametroPerifericos); MEMBRO(lblLeitorCodBar);
 #undef MEMBRO
     // Every data-aware control but the slip-field grids edits the title editor's modality row.
     db::DataSource* linha = Detalhe().DS_Titulo_Modalidade;
@@ -242,6 +259,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
         for (const auto& [botao, habilitado] : botoesTravados_) botao->SetEnabled(habilitado);
         botoesTravados_.clear();
     };
+    ComPortLeitor.SetPort("COM2");
     ComDataPacketLeitor.OnPacket = [this](os::DataPacket& p, const std::string& t) { ComDataPacketLeitorPacket(p, t); };
     if (!F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade = this;
 }
@@ -301,6 +319,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     RestauraEstadoProjetado();
     FirstTabField = DBEdit2;
     MainTable = Detalhe().Q_Titulo_Modalidade;
+    // A same-holder DOC carries the title's purpose, not the row's.
+    if (F_Titulo_Pagar) {
+        // Through no source, so the group lets go of the row's column before it takes the title's.
+        auto* finalidade = Find<ui::DBRadioGroup>("rgFinalidadeTituloBradesco");
+        finalidade->SetDataSource(nullptr);
+        finalidade->SetDataSource(F_Titulo_Pagar->DS_TituloPagar);
+    }
     const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao != 0;
     B_Novo->SetEnabled(!devolucao);
     db::Query& m = Linha();
@@ -333,6 +358,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     if (Detalhe().v_nota_entrada_fechado) TravaNotaFechada();
     if (Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) > 0) TravaFavorecido();
     NovoCodBanco = Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
+    ConfiguraLeitor();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheContaFornecedor() {
@@ -456,6 +482,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_PesquisaBancoClick(ui::Component*) {
     DBEdit2Exit(DBEdit2);
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_CadastraBancoClick(ui::Component*) {
+    AbreJanelaRegistrada("TF_Banco", true);
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(ui::Component*) { ConfiguraModalidadeBanco(); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutBoletoClick(ui::Component* Sender) {
@@ -551,6 +581,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(ui::Component* Sender) {
     db::Query& m = Linha();
+    if (m.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "45") ChavePixExit(Find<ui::Component>("edtChavePixBradesco240"));
     if (!F_Titulo_Pagar || F_Titulo_Pagar->utiliza_devolucao != 1) return TF_DetailGrid2::B_GravaClick(Sender);
     try {
         if (m.State() == Estado::Insert || m.State() == Estado::Edit) m.Post();

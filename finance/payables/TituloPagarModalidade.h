@@ -7,6 +7,7 @@
 #include "finance/payables/MetodosPagamento.h"
 #include "framework/DetailGrid2.h"
 #include "platform/os/DataPacket.h"
+#include "platform/os/SerialPort.h"
 
 namespace db {
 class DataSet;
@@ -63,6 +64,10 @@ public:
     double NovoCodBanco = 0;
     // Cuts the barcode reader's lines out of what its port sends.
     os::DataPacket ComDataPacketLeitor;
+    // The barcode reader's port, opened on every show from the workstation's peripheral row.
+    os::SerialPort ComPortLeitor;
+    db::Query* Q_ParametroPerifericos = nullptr;
+    ui::Label* lblLeitorCodBar = nullptr;
 
     // A bank's tab and the slip page on it.
     struct AbaBanco {
@@ -86,6 +91,8 @@ public:
     void DBEdit2Exit(ui::Component* Sender);
     void DBEdit2KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void B_PesquisaBancoClick(ui::Component* Sender);
+    // The bank register, modally; it is released when it closes.
+    void B_CadastraBancoClick(ui::Component* Sender);
     void PageControl1Change(ui::Component* Sender);
     void LayoutBoletoClick(ui::Component* Sender);
     void MostraCamposBoleto();
@@ -112,6 +119,9 @@ public:
     void LimpaLinhaContasClick(ui::Component* Sender);
     // A code the reader scanned goes, trimmed, into the barcode entry of the row's bank.
     void ComDataPacketLeitorPacket(os::DataPacket& Sender, const std::string& Packet);
+    // Closes the reader's port, reads its settings for the company and workstation and opens it;
+    // a workstation without a row has no reader.
+    void ConfiguraLeitor();
 
     // What the row's bank and method show: pages, payee panels, tax panels, account edits,
     // and the payee columns a new row takes from the title.
@@ -133,6 +143,38 @@ public:
     // Those tabs by the method's family; the preparation acts on a new row only.
     void ConfiguraModalidadeLista(int banco);
     void PreparaModalidadeLista(int banco);
+
+    // Tax pages: the INSS payment parameter of the code typed or chosen, the Unibanco GPS lists.
+    void InssExit(ui::Component* Sender);
+    void InssKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void PesquisaInssClick(ui::Component* Sender);
+    void PesquisaGpsUnbClick(ui::Component* Sender);
+    void PesquisaTipoDocUnbClick(ui::Component* Sender);
+    void GpsUnbKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    // PIX keys: typed and checked by their type, limited in length by it; the Banrisul account
+    // and clearing house beside them.
+    void ChavePixKeyPress(ui::Component* Sender, ui::Char& Key);
+    void ChavePixExit(ui::Component* Sender);
+    void TipoChavePixChange(ui::Component* Sender);
+    void TipoChaveBanrisulClick(ui::Component* Sender);
+    void CompensacaoBanrisulClick(ui::Component* Sender);
+    // The Bradesco PAGFOR DOC page, the account types' defaults and the Citibank branch.
+    void DocTedClick(ui::Component* Sender);
+    void PadraoSaidaExit(ui::Component* Sender);
+    void FilialCitiBankClick(ui::Component* Sender);
+    void FilialCitiBankKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void FilialCitiBankExit(ui::Component* Sender);
+    // The payee's bank on the account pages, its lookup, and the payee's person type.
+    void BancoFornecedorExit(ui::Component* Sender);
+    void BancoFornecedorKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void PesquisaBancoFornecedorClick(ui::Component* Sender);
+    void FavorecidoExit(ui::Component* Sender);
+    // The slip's bank on the slip pages: a new bank brings its default barcode type; the type
+    // shows its caption and the slip fields it reads.
+    void BancoBoletoExit(ui::Component* Sender);
+    void TipoCodBarExit(ui::Component* Sender);
+    void TipoCodBarKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void PesquisaTipoCodBarClick(ui::Component* Sender);
 
 private:
     // Each showing starts from the designed state: what a show locked stays with that showing.
@@ -168,6 +210,7 @@ private:
     void ConfiguraSafra(const std::string& codigo);
     void LimpaCodBarLista(int banco);
     void PreparaPixBanrisul();
+    void PesquisaGpsUnb(const char* entrada, int coluna, const char* campo);
     template <typename T = ui::Control>
     T* Controle(const std::string& nome) const {
         return const_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(this)->Find<T>(nome);

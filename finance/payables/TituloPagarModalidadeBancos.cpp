@@ -212,7 +212,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
     }
     if (auto* fgts = Controle("ckbFgts" + s)) fgts->SetVisible(codigo == "11");
     if (banco == 356) Controle("pnlIpvaParcelaReal")->SetVisible(codigo != "27");
-    if (banco == 745) Controle("pnlFilialCtb")->SetVisible(codigo == "073");
+    if (banco == 745) {
+        Controle("pnlFilialCtb")->SetVisible(codigo == "073");
+        if (Controle<ui::TabSheet>("tsCreditoCtb")->TabVisible()) FilialCitiBankExit(Controle("edtFilialCtb"));
+    }
     if (banco == 33) SantanderDoMetodo(codigo);
     HabilitaContaFornecedor(banco, codigo);
     for (const pagar::ItemServico& i : pagar::ItensDeServico(banco, cnab240, codigo))
@@ -346,7 +349,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(ui::Component* Se
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EngoleTecla(ui::Component*, ui::Word& Key, ui::ShiftState) { Key = 0; }
 void TF_Titulo_Pagar_Detalhe_Modalidade::EngoleCaractere(ui::Component*, ui::Char& Key) { Key = 0; }
-void TF_Titulo_Pagar_Detalhe_Modalidade::ckbFgtsClick(ui::Component*) { ConfiguraModalidadeBanco(); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ckbFgtsClick(ui::Component* Sender) {
+    if (!Editando()) return;
+    db::Query& m = Linha();
+    // The box posts at once: the set-up below reads the flag from the row.
+    if (auto* caixa = dynamic_cast<ui::CustomCheckBox*>(Sender))
+        m.FieldByName("PAGAMENTO_FGTS").SetAsString(caixa->Checked() ? "1" : "0");
+    if (m.State() == Estado::Insert && m.FieldByName("PAGAMENTO_FGTS").AsString() == "1")
+        m.FieldByName("TIPO_CONTRIBUINTE").SetAsString("2");
+    ConfiguraModalidadeBanco();
+}
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaPagfor(const std::string& codigo, bool daLista) {
     const auto a = std::find_if(std::begin(kPagfor), std::end(kPagfor), [&](const ArranjoPagfor& x) { return codigo == x.codigo; });

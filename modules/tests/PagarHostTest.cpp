@@ -57,3 +57,21 @@ TEST_F(PagarHost, CostSplitScriptStoresTheTitlesCostRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PagarHost, ModalityScriptStoresACreditAndAPixRow) {
+    auto r = Host({"run", dados_, "cattlebill", "--window", "TF_Titulo_Pagar", "--script",
+                   (kScripts / "ModalidadeTitulo.script").string()},
+                  raiz_);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    auto sql = Host({"sql", dados_,
+                     "SELECT MODALIDADE_PAGAMENTO, VALOR, TIPO_CHAVE, CHAVE_PIX FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE "
+                     "WHERE SEQUENCIAL_TITULO_PAGAR = 2901 ORDER BY ID_TITULO_PAGAR_MODALIDADE"},
+                    raiz_);
+    ASSERT_EQ(sql.exitCode, 0) << sql.err;
+    EXPECT_EQ(sql.out, "MODALIDADE_PAGAMENTO\tVALOR\tTIPO_CHAVE\tCHAVE_PIX\n01\t100\t\t\n45\t50\t02\tFULANO@EXEMPLO.COM.BR\n");
+}
+
+}  // namespace

@@ -118,3 +118,10 @@ SELECT B, L, C, D, T, O FROM (
   UNION ALL SELECT 637, 'T', '5', 'Pagamento a Fornecedores', NULL, 0 FROM DUAL
   UNION ALL SELECT 756, 'D', '20', 'Pagamento a Fornecedores', NULL, 0 FROM DUAL
   UNION ALL SELECT 756, 'T', '5', 'Pagamento a Fornecedores', NULL, 0 FROM DUAL) X;
+
+-- INSS payment parameters the tax pages look up by code.
+INSERT INTO ORVEX_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO)
+SELECT 2900 + K, C, D FROM (
+  SELECT 1 K, 2100 C, 'Empresas em Geral CNPJ' D FROM DUAL
+  UNION ALL SELECT 2, 2208, 'Empresas em Geral CEI' FROM DUAL
+  UNION ALL SELECT 3, 1007, 'Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP' FROM DUAL);

@@ -2,7 +2,13 @@
 // checks of a row, the warning after a delete, who may change the split, the invoice's lock,
 // the sum rule and the predefined split tables.
 #include "finance/payables/TituloPagarCusto.h"
+
+#include <set>
+#include <tuple>
+
 #include "finance/payables/tests/AmbientePagar.h"
+#include "framework/PesquisaGlobal.h"
+#include "platform/core/Errors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
@@ -191,6 +197,131 @@ TEST_F(CustoTitulo, SplitTableSharesTheTitlesValue) {
     });
     pessoa.Verify();
     EXPECT_EQ(Custos(2901), (std::vector<std::vector<double>>{{2901, 100, 900}, {2901, 300, 600}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Under the unified chart a commitment is a ledger account: 2901 has one cost object, 2902
+// several, 2991 no cost centre.
+class CustoUnificado : public CustoTitulo {
+protected:
+    void SetUp() override {
+        CustoTitulo::SetUp();
+        Sql("UPDATE ORVEX.CONFIG_ORVEX SET PLANO_CONTAS_UNIFICADO = 1");
+        const std::string empresa = "(SELECT CODIGO_EMPRESA FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2901)";
+        Sql("INSERT INTO ORVEX_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) "
+            "SELECT 2991, 'Despesas sem centro de custo', 1, 1, CODIGO_GRUPO_EMPENHO FROM ORVEX_GER.EMPENHO "
+            "WHERE CODIGO_EMPENHO = 2901");
+        for (auto [id, conta, centro] : {std::tuple{29981, 2901, 1}, std::tuple{29982, 2902, 1}, std::tuple{29983, 2991, 0}})
+            Sql("INSERT INTO ORVEX_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, ATIVA, "
+                "VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO) SELECT " + std::to_string(id) + ", " + empresa + ", " +
+                std::to_string(conta) + ", 'Conta " + std::to_string(conta) + "', 1, 1, " + std::to_string(centro) +
+                " FROM DUAL");
+        for (auto [id, objeto] : {std::pair{29981, 300}, std::pair{29982, 100}, std::pair{29982, 300}})
+            Sql("INSERT INTO ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (" +
+                std::to_string(id) + ", " + std::to_string(objeto) + ")");
+    }
+    void NaLinha(const std::function<void(Janela&, db::Query&)>& acao) {
+        Custo(2981, 2901, 2902, 100, 600);
+        NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+            pessoa.OnModal("F_Titulo_Pagar_Detalhe_Custo", [&](ui::Form& f) {
+                auto& j = dynamic_cast<Janela&>(f);
+                acao(j, *j.MainTable);
+                if (j.MainTable->State() != db::DataSetState::Browse) j.MainTable->Cancel();
+                if (f.Visible()) ui::Dispatch::CloseWindow(f);
+            });
+            e.b_adiciona->Click();
+        });
+    }
+};
+
+TEST_F(CustoUnificado, AccountWithOneCostObjectFillsItAndLocksIt) {
+    NaLinha([&](Janela& j, db::Query& c) {
+        EXPECT_EQ(j.lblEmpenho->Caption(), "Conta Contábil");
+        EXPECT_FALSE(j.L_Conta_Contabil->Visible());
+        c.FieldByName("CODIGO_EMPENHO").SetAsFloat(2901);
+        j.edtEmpenhoExit(j.edtEmpenho);
+        EXPECT_EQ(c.FieldByName("CODIGO_OBJETO_CUSTO").AsFloat(), 300);
+        EXPECT_EQ(c.FieldByName("DESCRICAO_OBJETO_CUSTO").AsString(), "Administrativo");
+        EXPECT_FALSE(j.b_objeto->Enabled());
+        EXPECT_TRUE(j.edtObjeto->ReadOnly());
+        EXPECT_EQ(j.Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO").AsFloat(), 1);
+    });
+    pessoa.Verify();
+}
+
+TEST_F(CustoUnificado, AccountWithoutCostCentreClearsTheCostObject) {
+    NaLinha([&](Janela& j, db::Query& c) {
+        c.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(100);
+        c.FieldByName("CODIGO_EMPENHO").SetAsFloat(2991);
+        j.edtEmpenhoExit(j.edtEmpenho);
+        EXPECT_TRUE(c.FieldByName("CODIGO_OBJETO_CUSTO").IsNull());
+        EXPECT_FALSE(j.b_objeto->Enabled());
+        EXPECT_TRUE(j.edtObjeto->ReadOnly());
+    });
+    pessoa.Verify();
+}
+
+TEST_F(CustoUnificado, AccountWithSeveralCostObjectsOffersOnlyThose) {
+    Sql("INSERT INTO ORVEX_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) "
+        "SELECT 200, CODIGO_FUNCIONARIO FROM ORVEX_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_OBJETO_CUSTO = 100");
+    std::set<std::string> ofertados;
+    NaLinha([&](Janela& j, db::Query& c) {
+        c.FieldByName("CODIGO_EMPENHO").SetAsFloat(2902);
+        j.edtEmpenhoExit(j.edtEmpenho);
+        EXPECT_TRUE(j.b_objeto->Enabled());
+        EXPECT_FALSE(j.edtObjeto->ReadOnly());
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_PesquisaGlobal&>(f);
+            for (d.Query->First(); !d.Query->Eof(); d.Query->Next()) ofertados.insert(d.Query->Fields(1).AsString());
+            d.Query->First();
+            while (!d.Query->Eof() && d.Query->Fields(1).AsString() != "300") d.Query->Next();
+            ui::Dispatch::Click(*d.B_OK);
+        });
+        j.b_objetoClick(j.b_objeto);
+        EXPECT_EQ(c.FieldByName("CODIGO_OBJETO_CUSTO").AsFloat(), 300) << "the lookup returns the code";
+        c.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(200);
+        pessoa.ExpectMessage("Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode "
+                             "não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta "
+                             "Contábil!");
+        EXPECT_THROW(j.edtObjetoExit(j.edtObjeto), core::Abort);
+    });
+    EXPECT_EQ(ofertados, (std::set<std::string>{"100", "300"}));
+    pessoa.Verify();
+}
+
+TEST_F(CustoUnificado, CommitmentThatIsNoAccountOfTheCompanyIsRefused) {
+    NaLinha([&](Janela& j, db::Query& c) {
+        c.FieldByName("CODIGO_EMPENHO").SetAsFloat(2904);
+        pessoa.ExpectMessage("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada "
+                             "como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!");
+        EXPECT_THROW(j.edtEmpenhoExit(j.edtEmpenho), core::Abort);
+    });
+    pessoa.Verify();
+}
+
+TEST_F(CustoTitulo, CommitmentLookupStoresTheCodeNotTheDescription) {
+    Custo(2981, 2901, 2901, 100, 600);
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        pessoa.OnModal("F_Titulo_Pagar_Detalhe_Custo", [&](ui::Form& f) {
+            auto& j = dynamic_cast<Janela&>(f);
+            pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& p) {
+                auto& d = dynamic_cast<TF_PesquisaGlobal&>(p);
+                for (d.Query->First(); !d.Query->Eof() && d.Query->Fields(1).AsString() != "2902";) d.Query->Next();
+                ASSERT_FALSE(d.Query->Eof());
+                ui::Dispatch::Click(*d.B_OK);
+            });
+            j.b_empenhoClick(j.b_empenho);
+            EXPECT_EQ(j.MainTable->FieldByName("CODIGO_EMPENHO").AsFloat(), 2902);
+            EXPECT_EQ(j.MainTable->FieldByName("DESCRICAO_EMPENHO").AsString(), "(2902) Fretes sobre compras");
+            j.MainTable->Cancel();
+            ui::Dispatch::CloseWindow(f);
+        });
+        e.b_adiciona->Click();
+    });
+    pessoa.Verify();
 }
 
 }  // namespace

@@ -2,9 +2,19 @@
 // entry, what the show clears and locks, the slip-field grid and the Banrisul PIX checks.
 #include "finance/payables/TituloPagarModalidade.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <set>
 
 #include "finance/payables/tests/AmbientePagar.h"
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Text.h"
+#include "framework/PesquisaGlobal.h"
+#include "platform/db/DataSource.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
@@ -789,6 +799,590 @@ TEST_F(EditorModalidade, SofisaTaxDateByCode) {
         EXPECT_TRUE(Visivel(j, "pnlTribReferenciaSofisa"));
         EXPECT_FALSE(Visivel(j, "pnlFavorecidoSofisa"));
     });
+    pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- tax pages: the INSS payment parameter and the Unibanco GPS lists
+
+struct CasoInss {
+    const char* nome;
+    int banco;
+    const char* modalidade;
+    const char* entrada;
+    double codigo;
+    double idDepois;           // -1: null
+    const char* descricao;     // DESCRICAO_PARAMETRO_PAG_INSS afterwards, "" for null
+    const char* mensagem;      // "" for none
+};
+class InssDoTributo : public EditorModalidade, public ::testing::WithParamInterface<CasoInss> {};
+
+TEST_P(InssDoTributo, ExitFillsOrClearsTheParameter) {
+    const CasoInss& c = GetParam();
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    Sql("INSERT INTO ORVEX_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) "
+        "VALUES (2987, 4321, 'Recolhimento de teste')");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = " + std::to_string(c.banco) + ", MODALIDADE_PAGAMENTO = '" +
+                               c.modalidade + "'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        // A parameter the row held before the new code was typed.
+        m.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").SetAsFloat(77);
+        m.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS").SetAsString("anterior");
+        m.FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsFloat(c.codigo);
+        if (*c.mensagem) pessoa.ExpectMessage(c.mensagem);
+        j.InssExit(j.FindComponent(c.entrada));
+        if (c.idDepois < 0) EXPECT_TRUE(m.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
+        else EXPECT_EQ(m.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").AsFloat(), c.idDepois);
+        EXPECT_EQ(m.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), c.descricao);
+        EXPECT_EQ(m.FieldByName("CODIGO_PARAMETRO_PAG_INSS").AsFloat(), c.codigo) << "the typed code stays";
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Abas, InssDoTributo,
+    ::testing::Values(
+        CasoInss{"ItauConhecido", 341, "16", "edtTribInssItau", 4321, 2987, "Recolhimento de teste", ""},
+        CasoInss{"ItauDesconhecido", 341, "16", "edtTribInssItau", 9876, -1, "",
+                 "Atenção! \rCódigo de Pagamento não localizado!"},
+        CasoInss{"ItauZeroNadaFaz", 341, "16", "edtTribInssItau", 0, 77, "anterior", ""},
+        CasoInss{"Bradesco240Desconhecido", 237, "16", "edtTribInssBradesco240", 9876, -1, "",
+                 "Atenção! \rCódigo de Pagamento não localizado!"},
+        CasoInss{"HsbcConhecido", 399, "34", "edtInssHSBC", 4321, 2987, "Recolhimento de teste", ""},
+        // The id goes with the description, silently.
+        CasoInss{"HsbcDesconhecidoLimpaId", 399, "34", "edtInssHSBC", 9876, -1, "", ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// Picks the row of the lookup whose column coluna holds valor, as the person would.
+void EscolheNaPesquisa(ui::Form& f, const std::string& coluna, const std::string& valor, std::string* sql = nullptr) {
+    auto& d = dynamic_cast<TF_PesquisaGlobal&>(f);
+    if (sql) *sql = d.Query->SQL().Text();
+    for (d.Query->First(); !d.Query->Eof(); d.Query->Next())
+        if (d.Query->FieldByName(coluna).AsString() == valor) break;
+    ASSERT_FALSE(d.Query->Eof()) << valor << " not offered";
+    ui::Dispatch::Click(*d.B_OK);
+}
+
+TEST_F(EditorModalidade, InssLookupTakesTheChosenCodeAndItsParameter) {
+    Sql("INSERT INTO ORVEX_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) "
+        "VALUES (2988, 5432, 'Outro recolhimento de teste')");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '16'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "5432"); });
+        j.PesquisaInssClick(j.FindComponent("B_PesquisaTribInssItau"));
+        EXPECT_EQ(m.FieldByName("CODIGO_PARAMETRO_PAG_INSS").AsFloat(), 5432);
+        EXPECT_EQ(m.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").AsFloat(), 2988);
+        EXPECT_EQ(m.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), "Outro recolhimento de teste");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, UnibancoGpsLookupsFillTheirOwnColumnOnly) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 1, LEIAUTE_PAGFOR = 'CNAB 240' "
+        "WHERE CODIGO_BANCO = 409");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 409, MODALIDADE_PAGAMENTO = '07'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        m.FieldByName("TIPO_DOCUMENTO").Clear();
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "2658"); });
+        j.PesquisaGpsUnbClick(j.FindComponent("B_PesquisaGpsUnb"));
+        EXPECT_EQ(m.FieldByName("CODIGO_RECEITA_TRIBUTO").AsString(), "2658");
+        EXPECT_TRUE(m.FieldByName("TIPO_DOCUMENTO").IsNull());
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "2100"); });
+        j.PesquisaTipoDocUnbClick(j.FindComponent("B_PesquisaTipoDocUnb"));
+        EXPECT_EQ(m.FieldByName("TIPO_DOCUMENTO").AsString(), "3");
+        EXPECT_EQ(m.FieldByName("CODIGO_RECEITA_TRIBUTO").AsString(), "2658");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, FgtsBoxOnANewBrasilBillSetsTheTaxpayerTypeAndShowsTheFgtsPanel) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 1, LEIAUTE_PAGFOR = 'CNAB 240' "
+        "WHERE CODIGO_BANCO = 1");
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(1);
+        j.DBEdit2Exit(j.DBEdit2);
+        m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("11");
+        j.ConfiguraModalidadeBanco();
+        auto* caixa = j.Find<ui::DBCheckBox>("ckbFgtsBB");
+        ASSERT_TRUE(caixa->Visible());
+        ASSERT_TRUE(ui::Dispatch::Click(*caixa));
+        EXPECT_EQ(m.FieldByName("PAGAMENTO_FGTS").AsString(), "1");
+        EXPECT_EQ(m.FieldByName("TIPO_CONTRIBUINTE").AsString(), "2");
+        EXPECT_TRUE(Visivel(j, "pnlTribFgtsBB"));
+        ASSERT_TRUE(ui::Dispatch::Click(*caixa));
+        EXPECT_EQ(m.FieldByName("PAGAMENTO_FGTS").AsString(), "0");
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "98");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, FgtsBoxOnAStoredRowKeepsTheTaxpayerType) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 1, LEIAUTE_PAGFOR = 'CNAB 240' "
+        "WHERE CODIGO_BANCO = 1");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '11', TIPO_CONTRIBUINTE = '1', "
+                           "PAGAMENTO_FGTS = '0'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        ASSERT_TRUE(ui::Dispatch::Click(*j.Find<ui::DBCheckBox>("ckbFgtsBB")));
+        EXPECT_EQ(m.FieldByName("PAGAMENTO_FGTS").AsString(), "1");
+        EXPECT_EQ(m.FieldByName("TIPO_CONTRIBUINTE").AsString(), "1");
+        EXPECT_TRUE(Visivel(j, "pnlTribFgtsBB"));
+    });
+    pessoa.Verify();
+}
+
+// ---- PIX keys
+
+struct CasoDigitacao {
+    const char* nome;
+    int banco;
+    const char* memo;
+    const char* grupo;
+    int tipo;
+    const char* digitado;
+    const char* texto;
+};
+class DigitacaoChave : public EditorModalidade, public ::testing::WithParamInterface<CasoDigitacao> {};
+
+TEST_P(DigitacaoChave, KeyTakesWhatItsTypeAllows) {
+    const CasoDigitacao& c = GetParam();
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = " + std::to_string(c.banco) +
+                               ", MODALIDADE_PAGAMENTO = '45', CHAVE_PIX = NULL, TIPO_CHAVE = NULL");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CHAVE_PIX").SetAsString("");
+        j.Find<ui::CustomRadioGroup>(c.grupo)->SetItemIndex(c.tipo);
+        auto* memo = j.Find<ui::CustomMemo>(c.memo);
+        ASSERT_TRUE(ui::Dispatch::Type(*memo, c.digitado));
+        EXPECT_EQ(memo->Text(), c.texto);
+    });
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, DigitacaoChave,
+    ::testing::Values(
+        CasoDigitacao{"TelefoneGanhaDdi", 341, "edtChavePixItau", "rgTipoChavePixItau", 0, "119", "+55119"},
+        CasoDigitacao{"TelefoneLargaLetra", 341, "edtChavePixItau", "rgTipoChavePixItau", 0, "1a19", "+55119"},
+        CasoDigitacao{"CpfSoDigitos", 237, "edtChavePixBradesco240", "rgTipoChavePixBradesco240", 2, "123.45",
+                      "12345"},
+        CasoDigitacao{"EmailLivre", 237, "edtChavePixBradesco240", "rgTipoChavePixBradesco240", 1, "a1@b",
+                      "a1@b"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoSaidaChave {
+    const char* nome;
+    const char* tipo;
+    const char* chave;
+    const char* mensagem;  // "" when the key passes
+    const char* gravada;
+};
+class SaidaChave : public EditorModalidade, public ::testing::WithParamInterface<CasoSaidaChave> {};
+
+TEST_P(SaidaChave, ChecksTheKeyAndStoresItInUpperCase) {
+    const CasoSaidaChave& c = GetParam();
+    Modalidade(2981, 2901, std::string("CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '45', TIPO_CHAVE = '") +
+                               c.tipo + "'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CHAVE_PIX").SetAsString(c.chave);
+        auto* memo = j.FindComponent("edtChavePixItau");
+        if (*c.mensagem) {
+            pessoa.ExpectMessage(c.mensagem);
+            EXPECT_THROW(j.ChavePixExit(memo), core::Abort);
+        } else {
+            j.ChavePixExit(memo);
+        }
+        EXPECT_EQ(m.FieldByName("CHAVE_PIX").AsString(), c.gravada);
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, SaidaChave,
+    ::testing::Values(
+        CasoSaidaChave{"Cpf12Recusado", "03", "123456789012",
+                       "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.", "123456789012"},
+        CasoSaidaChave{"Cpf11Passa", "03", "12345678901", "", "12345678901"},
+        CasoSaidaChave{"Cnpj14Passa", "03", "12345678000190", "", "12345678000190"},
+        CasoSaidaChave{"VaziaPassa", "03", "", "", ""},
+        CasoSaidaChave{"EmailSemArroba", "02", "fulano.mail.com",
+                       "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", "fulano.mail.com"},
+        CasoSaidaChave{"EmailMaiusculo", "02", "fulano@mail.com", "", "FULANO@MAIL.COM"},
+        CasoSaidaChave{"AleatoriaMaiuscula", "04", "1f0c2d3e-aaaa-bbbb-cccc-1234567890ab", "",
+                       "1F0C2D3E-AAAA-BBBB-CCCC-1234567890AB"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorModalidade, NewKeyTypeEmptiesOnlyTheItauKeyAndSetsTheLimit) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    for (int banco : {341, 237}) {
+        const bool itau = banco == 341;
+        Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = " + std::to_string(banco) +
+                                   ", MODALIDADE_PAGAMENTO = '45', TIPO_CHAVE = '04', CHAVE_PIX = 'ABC'");
+        NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+            auto* memo = j.Find<ui::CustomMemo>(itau ? "edtChavePixItau" : "edtChavePixBradesco240");
+            j.Find<ui::CustomRadioGroup>(itau ? "rgTipoChavePixItau" : "rgTipoChavePixBradesco240")->SetItemIndex(1);
+            EXPECT_EQ(memo->MaxLength(), 77);
+            EXPECT_EQ(memo->Text(), itau ? "" : "ABC") << banco;
+            j.Find<ui::CustomRadioGroup>(itau ? "rgTipoChavePixItau" : "rgTipoChavePixBradesco240")->SetItemIndex(0);
+            EXPECT_EQ(memo->MaxLength(), 14);
+        });
+        Sql("DELETE FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 2981");
+    }
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulKeyTypeLocksTheAccountButBankData) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 41, MODALIDADE_PAGAMENTO = '45', CODIGO_COMPENSACAO = '009'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        auto* grupo = j.ckb_Banrisul_tipo_chave_pix;
+        grupo->SetEnabled(true);
+        grupo->SetItemIndex(4);
+        EXPECT_FALSE(j.Find<ui::DBEdit>("edtContaBanrisul")->ReadOnly());
+        EXPECT_TRUE(j.Find<ui::Control>("B_PesquisaBancoFornecedorBanrisul")->Enabled());
+        grupo->SetItemIndex(2);
+        EXPECT_TRUE(j.Find<ui::DBEdit>("edtContaBanrisul")->ReadOnly());
+        EXPECT_TRUE(j.Find<ui::DBEdit>("edtAgenciaBanrisul")->ReadOnly());
+        EXPECT_FALSE(j.Find<ui::Control>("B_PesquisaBancoFornecedorBanrisul")->Enabled());
+        EXPECT_EQ(j.edt_Banrisul_chave_pix->MaxLength(), 14);
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulPixClearingHouseForAnotherMethodClearsTheKeyAndIsRefused) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 41, MODALIDADE_PAGAMENTO = '01', CODIGO_COMPENSACAO = '018', "
+                           "TIPO_CHAVE = '04', CHAVE_PIX = 'XYZ'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        j.rgpBanrisulCamaraCompensacao->SetEnabled(true);
+        pessoa.ExpectMessage("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+        EXPECT_THROW(j.rgpBanrisulCamaraCompensacao->SetItemIndex(2), core::Abort);
+        EXPECT_TRUE(m.FieldByName("CHAVE_PIX").IsNull());
+        EXPECT_TRUE(m.FieldByName("TIPO_CHAVE").IsNull());
+        EXPECT_TRUE(j.ckb_Banrisul_tipo_chave_pix->Enabled());
+        j.rgpBanrisulCamaraCompensacao->SetItemIndex(1);
+        EXPECT_FALSE(j.ckb_Banrisul_tipo_chave_pix->Enabled());
+        EXPECT_TRUE(j.edt_Banrisul_chave_pix->ReadOnly());
+    });
+    pessoa.Verify();
+}
+
+// ---- DOC and TED of the Bradesco PAGFOR tab, account-type defaults, the Citibank branch
+
+TEST_F(EditorModalidade, SameHolderDocShowsTheTitlesPurposeAndTheGroupsFillTheirDefaults) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '03', FINALIDADE_DOC = NULL, "
+                           "TIPO_CONTA = '2', CAMPO_LIVRE = NULL");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        auto* docTed = j.Find<ui::DBRadioGroup>("rgDocTedBradesco");
+        docTed->SetItemIndex(1);
+        EXPECT_FALSE(Visivel(j, "rgFinalidadeDocBradesco"));
+        EXPECT_TRUE(Visivel(j, "rgFinalidadeTituloBradesco"));
+        docTed->SetItemIndex(0);
+        EXPECT_TRUE(Visivel(j, "rgFinalidadeDocBradesco"));
+        EXPECT_FALSE(Visivel(j, "rgFinalidadeTituloBradesco"));
+        EXPECT_EQ(j.Find<ui::DBRadioGroup>("rgFinalidadeDocBradesco")->Items().Count(), 15);
+        m.FieldByName("FINALIDADE_DOC").Clear();
+        j.PadraoSaidaExit(docTed);
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "1");
+        j.PadraoSaidaExit(j.FindComponent("rgFinalidadeDocBradesco"));
+        EXPECT_EQ(m.FieldByName("TIPO_CONTA").AsString(), "01");
+        m.FieldByName("CAMPO_LIVRE").SetAsString("D");
+        j.PadraoSaidaExit(j.FindComponent("edtHoraDoc"));
+        EXPECT_EQ(m.FieldByName("CAMPO_LIVRE").AsString(), "D");
+        m.FieldByName("CAMPO_LIVRE").Clear();
+        j.PadraoSaidaExit(j.FindComponent("edtHoraDoc"));
+        EXPECT_EQ(m.FieldByName("CAMPO_LIVRE").AsString(), "C");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, SameHolderPurposeIsWrittenIntoTheTitle) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '03', FINALIDADE_DOC = '7'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        auto* titulo = j.Find<ui::DBRadioGroup>("rgFinalidadeTituloBradesco");
+        ASSERT_NE(titulo->DataSource(), nullptr);
+        db::DataSet* t = titulo->DataSource()->GetDataSet();
+        ASSERT_NE(t, nullptr);
+        ASSERT_NE(t, &m);
+        if (t->State() == db::DataSetState::Browse) t->Edit();
+        titulo->SetItemIndex(1);
+        t->UpdateRecord();
+        EXPECT_EQ(t->FieldByName("FINALIDADE_DOC").AsString(), "12");
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "7") << "the row's purpose stays";
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, HsbcAndTrackingAccountTypesFillTheirDefaults) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 399, MODALIDADE_PAGAMENTO = '01', FINALIDADE_DOC = NULL");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        m.FieldByName("FINALIDADE_DOC").Clear();
+        j.PadraoSaidaExit(j.FindComponent("rgTipoContaHSBC"));
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "20");
+        m.FieldByName("TIPO_DOCUMENTO").Clear();
+        j.Find<ui::Control>("rgTipoDocumentoDDABradesco")->SetVisible(false);
+        j.PadraoSaidaExit(j.FindComponent("rgTipoContaDDABradesco"));
+        EXPECT_TRUE(m.FieldByName("TIPO_DOCUMENTO").IsNull()) << "only while its document type shows";
+        j.Find<ui::Control>("rgTipoDocumentoDDABradesco")->SetVisible(true);
+        j.PadraoSaidaExit(j.FindComponent("rgTipoContaDDABradesco"));
+        EXPECT_EQ(m.FieldByName("TIPO_DOCUMENTO").AsString(), "01");
+    });
+    pessoa.Verify();
+}
+
+struct CasoFilial {
+    const char* nome;
+    const char* digitado;
+    const char* filial;
+};
+class FilialCitibank : public EditorModalidade, public ::testing::WithParamInterface<CasoFilial> {};
+
+TEST_P(FilialCitibank, BranchLabelShowsTheCodesBranchAndTheCodeStaysAsTyped) {
+    const CasoFilial& c = GetParam();
+    Sql("UPDATE ORVEX_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 1, LEIAUTE_PAGFOR = 'CNAB 240' "
+        "WHERE CODIGO_BANCO = 745");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 745, MODALIDADE_PAGAMENTO = '073'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_FILIAL").SetAsString(c.digitado);
+        j.FilialCitiBankExit(j.FindComponent("edtFilialCtb"));
+        EXPECT_EQ(j.Find<ui::Label>("lblNomeFilialCtb")->Caption(), c.filial);
+        EXPECT_EQ(m.FieldByName("CODIGO_FILIAL").AsString(), c.digitado);
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(Codigos, FilialCitibank,
+                         ::testing::Values(CasoFilial{"TresDigitos", "016", "RIBEIRÃO PRETO"},
+                                           CasoFilial{"SemZeros", "16", ""}, CasoFilial{"Vazio", "", ""},
+                                           CasoFilial{"Aspas", "0' OR '1'='1", ""}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorModalidade, CitibankBranchLookupFillsTheCodeAndTheLabel) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 1, LEIAUTE_PAGFOR = 'CNAB 240' "
+        "WHERE CODIGO_BANCO = 745");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 745, MODALIDADE_PAGAMENTO = '073'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "009"); });
+        j.FilialCitiBankClick(j.FindComponent("B_PesquisaFilialCtb"));
+        EXPECT_EQ(m.FieldByName("CODIGO_FILIAL").AsString(), "009");
+        EXPECT_EQ(j.Find<ui::Label>("lblNomeFilialCtb")->Caption(), "BELO HORIZONTE");
+    });
+    pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the payee's bank on the account pages and the payee's person type
+
+TEST_F(EditorModalidade, SicoobUnknownBankIsReportedAndKeepsTheFocus) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '01'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        j.Find<ui::DBEdit>("edtBancoFornecedorSicoob")->SetFocus();
+        m.FieldByName("BANCO_CREDITO").SetAsString("ANTES");
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(998);
+        pessoa.ExpectMessage("Banco do Fornecedor não Localizado! Por favor, verifique!");
+        EXPECT_THROW(j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorSicoob")), core::Abort);
+        EXPECT_TRUE(m.FieldByName("BANCO_CREDITO").IsNull());
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 998) << "the typed code stays";
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(237);
+        j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorSicoob"));
+        EXPECT_EQ(m.FieldByName("BANCO_CREDITO").AsString(), Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 237").AsString());
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BrasilAccountBankOneEmptiesTheClearingHouse) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 1, LEIAUTE_PAGFOR = 'CNAB 240' "
+        "WHERE CODIGO_BANCO = 1");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '03'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_COMPENSACAO").SetAsString("700");
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(237);
+        j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorBB"));
+        EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "700");
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(1);
+        j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorBB"));
+        EXPECT_TRUE(m.FieldByName("CODIGO_COMPENSACAO").IsNull());
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, TrackedSlipPanelOnlyForAnotherBanksSlip) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '30'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        for (auto [banco, painel] : {std::pair{237.0, false}, std::pair{341.0, true}}) {
+            m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(banco);
+            j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorDDABradesco"));
+            EXPECT_EQ(Visivel(j, "pnlDDABradesco"), painel) << banco;
+        }
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BankLookupOfAnAccountPageFillsTheBankAndItsName) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '01'");
+    const std::string nome = Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 1").AsString();
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "1"); });
+        j.PesquisaBancoFornecedorClick(j.FindComponent("B_PesquisaBancoFornecedorItau"));
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 1);
+        EXPECT_EQ(m.FieldByName("BANCO_CREDITO").AsString(), nome);
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, PayeeNameMakesAPersonOnlyOnItsTabs) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 422, MODALIDADE_PAGAMENTO = '01'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        m.FieldByName("RAZAO_SOCIAL_FAVORECIDO").SetAsString("FULANO");
+        m.FieldByName("TIPO_PESSOA_FAVORECIDO").SetAsString("J");
+        j.FavorecidoExit(j.FindComponent("edtFavorecidoBB"));
+        EXPECT_EQ(m.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString(), "J");
+        j.FavorecidoExit(j.FindComponent("edtFavorecidoSafra"));
+        EXPECT_EQ(m.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString(), "F");
+    });
+    pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorModalidade, RegisterBanksOpensTheBankRegisterModally) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '01'");
+    std::vector<bool> aberturas;
+    // The register belongs to the slips' area; the module's window table is what reaches it.
+    RegistraJanela("TF_Banco", [&](bool modal) { aberturas.push_back(modal); });
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) { ASSERT_TRUE(ui::Dispatch::Click(*j.B_CadastraBanco)); });
+    EXPECT_EQ(aberturas, std::vector<bool>{true});
+    pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the slip's bank and its barcode type (the demo types: 2903 Bradesco's default, 2904
+// Itaú's default, 2905 another Itaú type)
+
+TEST_F(EditorModalidade, NewSlipBankBringsItsDefaultTypeAndAnUnchangedBankKeepsTheChosenOne) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31', CODIGO_BANCO_FORNECEDOR = 237, "
+                           "ID_TIPO_CODBAR = 2903");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        auto* banco = j.FindComponent("edtBancoBoletoItau");
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(341);
+        j.BancoBoletoExit(banco);
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2904);
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Boleto padrão Itaú");
+        EXPECT_EQ(j.Find<ui::Label>("lblBancoBoletoItau")->Caption(),
+                  Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 341").AsString());
+        m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2905);
+        j.BancoBoletoExit(banco);
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2905) << "the bank did not change";
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Itaú sem campos");
+        // A bank without a default keeps the type, which is no type of that bank.
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(756);
+        j.BancoBoletoExit(banco);
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2905);
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, TypeWithoutSlipBankIsRefused) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+        m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2904);
+        j.Find<ui::Label>("lblTipoCodBarItau")->SetCaption("anterior");
+        pessoa.ExpectMessage("Informe o banco do fornecedor/pagamento para continuar!");
+        EXPECT_THROW(j.TipoCodBarExit(j.FindComponent("edtTipoCodBarItau")), core::Abort);
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "anterior") << "nothing changes";
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2904);
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, TypeLookupOffersOnlyTheSlipBanksTypes) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31', CODIGO_BANCO_FORNECEDOR = 341");
+    std::set<std::string> ofertados;
+    std::string sql;
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_PesquisaGlobal&>(f);
+            for (d.Query->First(); !d.Query->Eof(); d.Query->Next()) ofertados.insert(d.Query->Fields(1).AsString());
+            EscolheNaPesquisa(f, "Código", "2905", &sql);
+        });
+        j.PesquisaTipoCodBarClick(j.FindComponent("B_PesquisaTipoCodBarItau"));
+        EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2905);
+        EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Itaú sem campos");
+    });
+    EXPECT_TRUE(ofertados.count("2904"));
+    EXPECT_TRUE(ofertados.count("2905"));
+    EXPECT_FALSE(ofertados.count("2903"));
+    EXPECT_EQ(sql.find("341"), std::string::npos) << "the bank is a bound parameter: " << sql;
+    pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the barcode reader's port
+
+class LeitorDaJanela : public EditorModalidade {
+protected:
+    void Parametro(const std::string& porta, const std::string& extra = "") {
+        Sql("INSERT INTO ORVEX_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR) VALUES (" +
+            RetornaEmpresa().AsString() + ", '" + core::text::UpperCase(NomeEstacao()) + "', '" + porta + "')");
+        if (!extra.empty()) Sql("UPDATE ORVEX_PCP.PARAMETRO_BALANCA SET " + extra);
+    }
+};
+
+TEST_F(LeitorDaJanela, WorkstationWithoutARowHasNoReaderAndNoMessage) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        EXPECT_FALSE(j.ComPortLeitor.Connected());
+        EXPECT_EQ(j.lblLeitorCodBar->Caption(), "Leitor CodBar desativado");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(LeitorDaJanela, PortThatCannotBeOpenedIsReportedAndTheWindowGoesOn) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        Parametro("/sem/ttyLeitor");
+        pessoa.ExpectMessage("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
+                             "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!");
+        EXPECT_NO_THROW(j.ConfiguraLeitor());
+        EXPECT_FALSE(j.ComPortLeitor.Connected());
+        EXPECT_EQ(j.lblLeitorCodBar->Caption(), "Leitor CodBar desativado");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(LeitorDaJanela, RowSettingsOpenThePortAndTheLabelSaysSo) {
+    // A pseudo-terminal stands for the reader's serial line.
+    const int mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(::grantpt(mestre), 0);
+    ASSERT_EQ(::unlockpt(mestre), 0);
+    Parametro(::ptsname(mestre), "BITS_SEGUNDOS_LEITOR = 115200, BITS_DADOS_LEITOR = 7, BITS_PARADA_LEITOR = 0, "
+                                 "PARIDADE_LEITOR = 'par', CONTROLE_FLUXO_LEITOR = 'Nenhum'");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        EXPECT_TRUE(j.ComPortLeitor.Connected());
+        EXPECT_EQ(j.lblLeitorCodBar->Caption(), "Leitor CodBar ativado");
+        EXPECT_EQ(j.ComPortLeitor.BaudRate(), 9600) << "an unknown rate keeps the one set";
+        EXPECT_EQ(j.ComPortLeitor.DataBits(), 7);
+        EXPECT_EQ(j.ComPortLeitor.StopBits(), os::StopBits::Two);
+        EXPECT_EQ(j.ComPortLeitor.Parity(), os::Parity::Space) << "only \"Par\" is even parity";
+        EXPECT_EQ(j.ComPortLeitor.FlowControl(), os::FlowControl::None);
+        EXPECT_EQ(j.ComDataPacketLeitor.StopString(), "\r\n");
+        j.ComPortLeitor.Close();
+    });
+    ::close(mestre);
     pessoa.Verify();
 }
 

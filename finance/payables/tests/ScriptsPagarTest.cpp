@@ -59,13 +59,20 @@ namespace {
 TEST_F(ScriptsPagar, ModalityRowAddedThroughTheTitleEditor) {
     const double valor = Valor("SELECT VALOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2901").AsFloat();
     EXPECT_EQ(Roda("ModalidadeTitulo.script"), "");
-    const auto r = Sql("SELECT CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE "
-                       "WHERE SEQUENCIAL_TITULO_PAGAR = 2901");
-    ASSERT_EQ(r.rows.size(), 1u);
+    const auto r = Sql("SELECT CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, TIPO_CHAVE, CHAVE_PIX, "
+                       "ID_PARAMETRO_PAGAMENTO_INSS FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE "
+                       "WHERE SEQUENCIAL_TITULO_PAGAR = 2901 ORDER BY ID_TITULO_PAGAR_MODALIDADE");
+    ASSERT_EQ(r.rows.size(), 2u);
     EXPECT_EQ(r.rows[0][0].AsFloat(), 341);
     EXPECT_EQ(r.rows[0][1].AsString(), "01");
     EXPECT_EQ(r.rows[0][2].AsFloat(), 100);
-    EXPECT_NEAR(Coluna(2901, "VALOR_CARTEIRA").AsFloat(), valor - 100, 0.001);
+    EXPECT_EQ(r.rows[1][0].AsFloat(), 341);
+    EXPECT_EQ(r.rows[1][1].AsString(), "45");
+    EXPECT_EQ(r.rows[1][2].AsFloat(), 50);
+    EXPECT_EQ(r.rows[1][3].AsString(), "02");
+    EXPECT_EQ(r.rows[1][4].AsString(), "FULANO@EXEMPLO.COM.BR");
+    EXPECT_TRUE(r.rows[1][5].IsNull()) << "the DARF's INSS parameter goes with the method";
+    EXPECT_NEAR(Coluna(2901, "VALOR_CARTEIRA").AsFloat(), valor - 150, 0.001);
 }
 
 }  // namespace

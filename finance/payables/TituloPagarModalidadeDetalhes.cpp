@@ -1,0 +1,403 @@
+// The modality window's tax, PIX and transfer fields: the INSS payment parameter and the
+// Unibanco GPS lookups, how a PIX key is typed and checked, the Banrisul clearing house and
+// key type, the defaults the transfer groups fill in as they are left and the Citibank branch.
+#include <string_view>
+
+#include "finance/payables/DetalhesModalidade.h"
+#include "finance/payables/RegrasModalidade.h"
+#include "finance/payables/TiposCodBarra.h"
+#include "finance/payables/TituloPagar.h"
+#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/TituloPagarModalidade.h"
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaParametros.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
+
+namespace {
+
+using Estado = db::DataSetState;
+constexpr ui::Word kF3 = 114;
+
+std::optional<std::string> Texto(db::Field& f) {
+    if (f.IsNull()) return std::nullopt;
+    return f.AsString();
+}
+
+// Each key memo and the key-type group that rules it; only Itaú's empties its key on a new type.
+struct ChaveDaAba {
+    const char* memo;
+    const char* grupo;
+    bool limpaAoTrocar;
+};
+constexpr ChaveDaAba kChaves[] = {{"edtChavePixItau", "rgTipoChavePixItau", true},
+                                  {"edtChavePixBradesco240", "rgTipoChavePixBradesco240", false},
+                                  {"edtChavePixSofisa", "rgTipoChavePixSofisa", false},
+                                  {"edt_Banrisul_chave_pix", "ckb_Banrisul_tipo_chave_pix", false}};
+
+const ChaveDaAba* ChaveDoControle(const std::string& nome) {
+    for (const ChaveDaAba& c : kChaves)
+        if (nome == c.memo || nome == c.grupo) return &c;
+    return nullptr;
+}
+
+std::string TipoDoItem(int item) { return item < 0 ? std::string() : "0" + std::to_string(item + 1); }
+
+// A group shown from its column runs its click too; only a choice of the person differs from
+// what the column holds.
+bool EscolhaDaPessoa(const ui::Component* c) {
+    auto* g = dynamic_cast<const ui::DBRadioGroup*>(c);
+    const db::Field* f = g ? g->GetField() : nullptr;
+    return f && g->Value() != f->Text();
+}
+
+constexpr const char* kContaBanrisul[] = {"edtBancoFornecedorBanrisul", "edtAgenciaBanrisul",
+                                          "edtDigitoAgenciaBanrisul", "edtContaBanrisul", "edtDigitoContaBanrisul"};
+
+}  // namespace
+
+// ---- INSS payment parameter and the Unibanco GPS lists
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::InssExit(ui::Component* Sender) {
+    db::Query& m = Linha();
+    const auto codigo = pagar::CodigoInssDigitado(Texto(m.FieldByName("CODIGO_PARAMETRO_PAG_INSS")));
+    if (!codigo) return;
+    try {
+        db::Query q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(
+            "SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM ORVEX_RH.PARAMETRO_PAGAMENTO_INSS "
+            " WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS");
+        q.ParamByName("CODIGO_PARAMETRO_PAG_INSS").SetAsInteger(static_cast<int>(*codigo));
+        q.Open();
+        if (!q.IsEmpty()) {
+            m.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").SetValue(q.Fields(0).Value());
+            m.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS").SetValue(q.Fields(1).Value());
+            return;
+        }
+    } catch (const core::Exception&) {
+        return;  // the columns keep what they held
+    }
+    // HSBC's field shows no message; its id goes with the description all the same, so the row
+    // never pays a parameter the person no longer sees.
+    if (Sender && Sender->Name() != "edtInssHSBC")
+        ui::MessageDlg("Atenção! \rCódigo de Pagamento não localizado!", ui::MsgDlgType::mtError, ui::mbOK);
+    m.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").Clear();
+    m.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS").Clear();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::InssKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != kF3 || !Sender) return;
+    auto* botao = Controle("B_Pesquisa" + Sender->Name().substr(3));
+    if (!botao) return;
+    if (Sender->Name() == "edtInssHSBC" || (botao->Enabled() && botao->Visible())) PesquisaInssClick(botao);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaInssClick(ui::Component* Sender) {
+    auto* entrada = Sender ? Controle<ui::WinControl>("edt" + Sender->Name().substr(10)) : nullptr;
+    if (entrada && entrada->CanFocus()) entrada->SetFocus();
+    const core::Variant escolhido =
+        PesquisaComParametros("SELECT /*PRG #6018 */ codigo \"Código\", substr(descricao,1,250) \"Descrição\"  \n"
+                           "FROM ORVEX_RH.PARAMETRO_PAGAMENTO_INSS WHERE \n"
+                           "descricao Like :WordSearch", {}, 1, true);
+    if (escolhido.IsNull() || escolhido.AsString().empty()) return;
+    Linha().FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsFloat(escolhido.AsFloat());
+    InssExit(entrada);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGpsUnb(const char* entrada, int coluna, const char* campo) {
+    if (auto* e = Controle<ui::WinControl>(entrada); e && e->CanFocus()) e->SetFocus();
+    const core::Variant escolhido = PesquisaComParametros(SQL_TipoDocUnb, {}, coluna, false);
+    if (escolhido.IsNull() || escolhido.AsString().empty()) return;
+    Linha().FieldByName(campo).SetAsString(escolhido.AsString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGpsUnbClick(ui::Component*) {
+    PesquisaGpsUnb("edtReceitaUnb", 1, "CODIGO_RECEITA_TRIBUTO");
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoDocUnbClick(ui::Component*) {
+    PesquisaGpsUnb("edtTribTipoDocumentoUnb", 3, "TIPO_DOCUMENTO");
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::GpsUnbKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != kF3 || !Sender) return;
+    const bool codigo = Sender->Name() == "edtReceitaUnb";
+    auto* botao = Controle(codigo ? "B_PesquisaGpsUnb" : "B_PesquisaTipoDocUnb");
+    if (!botao || !botao->Visible()) return;
+    if (codigo) PesquisaGpsUnbClick(botao);
+    else PesquisaTipoDocUnbClick(botao);
+}
+
+// ---- PIX keys
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixKeyPress(ui::Component* Sender, ui::Char& Key) {
+    const ChaveDaAba* c = Sender ? ChaveDoControle(Sender->Name()) : nullptr;
+    auto* memo = dynamic_cast<ui::CustomMemo*>(Sender);
+    if (!c || !memo) return;
+    const std::string tipo = TipoDoItem(Controle<ui::CustomRadioGroup>(c->grupo)->ItemIndex());
+    if (tipo != "01" && tipo != "03") return;
+    const bool digito = Key >= U'0' && Key <= U'9';
+    if (!digito && Key != 8) {
+        Key = 0;
+        return;
+    }
+    const std::string texto = memo->Text();
+    if (tipo == "01" && texto.size() == 1 && texto[0] >= '0' && texto[0] <= '9') {
+        memo->SetText("+55" + texto);
+        memo->SetSelStart(static_cast<int>(memo->Text().size()));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(ui::Component* Sender) {
+    const ChaveDaAba* c = Sender ? ChaveDoControle(Sender->Name()) : nullptr;
+    auto* memo = dynamic_cast<ui::CustomMemo*>(Sender);
+    if (!c || !memo) return;
+    const std::string tipo = TipoDoItem(Controle<ui::CustomRadioGroup>(c->grupo)->ItemIndex());
+    if (auto erro = pagar::ConfereChavePix(tipo, core::text::Trim(memo->Text()))) {
+        ui::MessageDlg(*erro, ui::MsgDlgType::mtError, ui::mbOK);
+        if (memo->CanFocus()) memo->SetFocus();
+        core::SysAbort();
+    }
+    const std::string gravada = pagar::ChavePixGravada(memo->Text());
+    if (gravada == memo->Text()) return;
+    db::Field& chave = Linha().FieldByName("CHAVE_PIX");
+    if (Editando() && !chave.ReadOnly()) chave.SetAsString(gravada);
+    else memo->SetText(gravada);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChavePixChange(ui::Component* Sender) {
+    const ChaveDaAba* c = Sender ? ChaveDoControle(Sender->Name()) : nullptr;
+    if (!c) return;
+    const std::string tipo = TipoDoItem(Controle<ui::CustomRadioGroup>(c->grupo)->ItemIndex());
+    auto* memo = Controle<ui::CustomMemo>(c->memo);
+    memo->SetMaxLength(pagar::LimiteChavePix(tipo));
+    if (c->limpaAoTrocar && EscolhaDaPessoa(Sender)) memo->SetText("");
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChaveBanrisulClick(ui::Component*) {
+    TipoChavePixChange(ckb_Banrisul_tipo_chave_pix);
+    const bool editavel =
+        pagar::ContaBanrisulEditavel(ckb_Banrisul_tipo_chave_pix->Enabled(), ckb_Banrisul_tipo_chave_pix->ItemIndex());
+    for (const char* c : kContaBanrisul) LiberaEdicaoControle(Controle(c), editavel);
+    Controle("B_PesquisaBancoFornecedorBanrisul")->SetEnabled(editavel);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick(ui::Component* Sender) {
+    const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;
+    if (rgpBanrisulCamaraCompensacao->Enabled()) {
+        for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix"}) Controle(c)->SetEnabled(pix);
+        LiberaEdicaoControle(edt_Banrisul_chave_pix, pix);
+    }
+    // A stored row shown is refused by the save, not while it is shown.
+    if (!MainTable || !EscolhaDaPessoa(Sender)) return;
+    db::Query& m = Linha();
+    const bool metodoPix = m.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "45";
+    if (!metodoPix && Editando())
+        for (const char* c : {"CHAVE_PIX", "TIPO_CHAVE"}) m.FieldByName(c).Clear();
+    if (pix && !metodoPix) {
+        if (ui::Application* app = GetApplication())
+            app->MessageBox("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",
+                            ".:: Opção Não Disponível ::.", ui::MB_ICONINFORMATION);
+        core::SysAbort();
+    }
+}
+
+// ---- DOC and TED, account types and the Citibank branch
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DocTedClick(ui::Component*) {
+    const bool mesmaTitularidade = Controle<ui::CustomRadioGroup>("rgDocTedBradesco")->ItemIndex() == 1;
+    Controle("rgFinalidadeDocBradesco")->SetVisible(!mesmaTitularidade);
+    Controle("rgFinalidadeTituloBradesco")->SetVisible(mesmaTitularidade);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PadraoSaidaExit(ui::Component* Sender) {
+    const pagar::PadraoSaida* p = Sender ? pagar::PadraoDoGrupo(Sender->Name()) : nullptr;
+    if (!p || !MainTable) return;
+    std::string foco = p->foco;
+    if (Sender->Name() == "rgDocTedBradesco")
+        foco = Controle("rgFinalidadeDocBradesco")->Visible() ? "rgFinalidadeDocBradesco" : "rgFinalidadeTituloBradesco";
+    if (Sender->Name() == "rgTipoContaDDABradesco" && !Controle(foco)->Visible()) return;
+    db::Field& campo = Linha().FieldByName(p->coluna);
+    const bool troca = p->troca(Texto(campo));
+    if (troca) campo.SetAsString(p->valor);
+    if (troca || p->focaSempre)
+        if (auto* alvo = Controle<ui::WinControl>(foco); alvo && alvo->CanFocus()) alvo->SetFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankClick(ui::Component*) {
+    if (auto* e = Controle<ui::WinControl>("edtFilialCtb"); e && e->CanFocus()) e->SetFocus();
+    const core::Variant escolhido = PesquisaComParametros(SQL_FilialCitiBank, {}, 1, false);
+    if (escolhido.IsNull() || escolhido.AsString().empty()) return;
+    Linha().FieldByName("CODIGO_FILIAL").SetAsString(escolhido.AsString());
+    FilialCitiBankExit(Controle("edtFilialCtb"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == kF3) FilialCitiBankClick(Controle("B_PesquisaFilialCtb"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankExit(ui::Component*) {
+    auto* rotulo = Controle<ui::Label>("lblNomeFilialCtb");
+    rotulo->SetCaption("");
+    if (!MainTable || (MainTable->IsEmpty() && MainTable->State() != Estado::Insert)) return;
+    const std::string codigo = MainTable->FieldByName("CODIGO_FILIAL").AsString();
+    if (codigo.empty()) return;
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("select /*PRG #6018 */ * from (" + SQL_FilialCitiBank + ") where \"Código\" = :codigo_filial");
+    q.ParamByName("codigo_filial").SetAsString(codigo);
+    q.Open();
+    if (!q.IsEmpty()) rotulo->SetCaption(q.FieldByName("Filial").AsString());
+}
+
+// ---- the payee's bank and person type
+
+namespace {
+constexpr std::string_view kCampoBanco = "edtBancoFornecedor";
+constexpr std::string_view kBotaoBanco = "B_PesquisaBancoFornecedor";
+constexpr std::string_view kCampoBoleto = "edtBancoBoleto";
+constexpr std::string_view kBotaoBoleto = "B_PesquisaBancoBoleto";
+std::string Sufixo(const ui::Component* c, std::string_view prefixo) {
+    if (!c || c->Name().compare(0, prefixo.size(), prefixo) != 0) return {};
+    return c->Name().substr(prefixo.size());
+}
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorExit(ui::Component* Sender) {
+    const std::string s = Sufixo(Sender, kCampoBanco);
+    const auto regra = pagar::RegraBancoFornecedor(s);
+    if (!regra || !MainTable) return;
+    db::Query& m = Linha();
+    db::Field& banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR");
+    const std::optional<double> codigo = banco.IsNull() ? std::nullopt : std::optional<double>(banco.AsFloat());
+    std::string nome;
+    if (codigo) {
+        try {
+            const core::Variant v = RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco.Value());
+            nome = v.IsNull() ? "" : v.AsString();
+        } catch (const core::Exception&) {
+            if (*regra != pagar::RegraBanco::Nome) throw;
+            return;  // the older pages keep the name they showed
+        }
+    }
+    const pagar::SaidaBanco r = pagar::SaidaBancoFornecedor(*regra, codigo, nome);
+    using C = pagar::SaidaBanco::Credito;
+    if (r.credito == C::Nome) m.FieldByName("BANCO_CREDITO").SetAsString(nome);
+    if (r.credito == C::Limpa) m.FieldByName("BANCO_CREDITO").Clear();
+    if (r.limpaCompensacao) m.FieldByName("CODIGO_COMPENSACAO").Clear();
+    if (s == "DDABradesco") Controle("pnlDDABradesco")->SetVisible(codigo && *codigo != 237);
+    if (r.mensagem.empty()) return;
+    ui::MessageDlg(r.mensagem, ui::MsgDlgType::mtError, ui::mbOK);
+    if (auto* campo = dynamic_cast<ui::WinControl*>(Sender); campo && campo->CanFocus()) campo->SetFocus();
+    if (r.aborta) core::SysAbort();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != kF3 || !Sender) return;
+    const bool boleto = !Sufixo(Sender, kCampoBoleto).empty();
+    const std::string s = boleto ? Sufixo(Sender, kCampoBoleto) : Sufixo(Sender, kCampoBanco);
+    auto* botao = Controle(std::string(boleto ? kBotaoBoleto : kBotaoBanco) + s);
+    if (!botao || (s == "Real" && !boleto && !botao->Enabled())) return;
+    PesquisaBancoFornecedorClick(botao);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedorClick(ui::Component* Sender) {
+    const bool boleto = !Sufixo(Sender, kBotaoBoleto).empty();
+    const std::string s = boleto ? Sufixo(Sender, kBotaoBoleto) : Sufixo(Sender, kBotaoBanco);
+    auto* campo = Controle<ui::WinControl>(std::string(boleto ? kCampoBoleto : kCampoBanco) + s);
+    if (!campo) return;
+    if (campo->CanFocus()) campo->SetFocus();
+    const core::Variant escolhido =
+        PesquisaComParametros("SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO "
+                           "WHERE NOME LIKE :WordSearch", {}, 2, true);
+    if (escolhido.IsNull() || escolhido.AsString().empty()) return;
+    Linha().FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(escolhido.AsFloat());
+    if (boleto) BancoBoletoExit(campo);
+    else BancoFornecedorExit(campo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit(ui::Component* Sender) {
+    if (!MainTable || !pagar::FavorecidoPessoaFisica(Sufixo(Sender, "edtFavorecido"))) return;
+    db::Query& m = Linha();
+    if (core::text::Trim(m.FieldByName("RAZAO_SOCIAL_FAVORECIDO").AsString()).empty()) return;
+    m.FieldByName("TIPO_PESSOA_FAVORECIDO").SetAsString("F");
+}
+
+// ---- the slip's bank and its barcode type
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(ui::Component* Sender) {
+    const std::string s = Sufixo(Sender, kCampoBoleto);
+    if (s.empty() || !MainTable) return;
+    db::Query& m = Linha();
+    db::Field& banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR");
+    const core::Variant nome =
+        banco.IsNull() ? core::Variant() : RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco.Value());
+    Controle<ui::Label>("lblBancoBoleto" + s)->SetCaption(nome.IsNull() ? "" : nome.AsString());
+    auto* campo = dynamic_cast<ui::WinControl*>(Sender);
+    if (s == "Bradesco240" && nome.IsNull() && !banco.IsNull()) {
+        ui::MessageDlg("Banco não encontrado. Verifique!", ui::MsgDlgType::mtError, ui::mbOK);
+        if (campo && campo->CanFocus()) campo->SetFocus();
+    }
+    const double codigo = banco.IsNull() ? 0 : banco.AsFloat();
+    const bool mudou = !banco.IsNull() && codigo != NovoCodBanco;
+    if (mudou || m.FieldByName("ID_TIPO_CODBAR").IsNull()) {
+        const double padrao = pagar::TipoCodBarPadrao(codigo);
+        NovoCodBanco = codigo;
+        if (padrao > 0) m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(padrao);
+    }
+    TipoCodBarExit(Controle("edtTipoCodBar" + s));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(ui::Component* Sender) {
+    const std::string s = Sufixo(Sender, "edtTipoCodBar");
+    if (!MainTable) return;
+    db::Query& m = Linha();
+    db::Field& banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR");
+    if (banco.IsNull()) {
+        if (ui::Application* app = GetApplication())
+            app->MessageBox("Informe o banco do fornecedor/pagamento para continuar!", ".:: Advertência ::.",
+                            ui::MB_ICONWARNING);
+        if (auto* b = Controle<ui::WinControl>(std::string(kCampoBoleto) + s); b && b->CanFocus()) b->SetFocus();
+        core::SysAbort();
+    }
+    const db::Field& tipo = m.FieldByName("ID_TIPO_CODBAR");
+    if (auto* rotulo = Controle<ui::Label>("lblTipoCodBar" + s))
+        rotulo->SetCaption(tipo.IsNull() ? "" : pagar::DescricaoTipoCodBar(tipo.AsFloat(), banco.AsFloat()));
+    MostraCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
+    if (Key != kF3) return;
+    auto* botao = Controle("B_PesquisaTipoCodBar" + Sufixo(Sender, "edtTipoCodBar"));
+    if (botao && botao->Enabled()) PesquisaTipoCodBarClick(botao);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBarClick(ui::Component* Sender) {
+    const std::string s = Sufixo(Sender, "B_PesquisaTipoCodBar");
+    auto* tipo = Controle<ui::WinControl>("edtTipoCodBar" + s);
+    if (!tipo || !MainTable) return;
+    if (tipo->CanFocus()) tipo->SetFocus();
+    const db::Field& banco = Linha().FieldByName("CODIGO_BANCO_FORNECEDOR");
+    if (banco.IsNull()) {
+        if (auto* b = Controle<ui::WinControl>(std::string(kCampoBoleto) + s); b && b->CanFocus()) b->SetFocus();
+        return;
+    }
+    const core::Variant escolhido =
+        PesquisaComParametros("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\"\n"
+                           "  FROM Orvex_Fin.tipo_codbar\n"
+                           " WHERE Codigo_Banco = :codigo_banco\n"
+                           "   AND descricao    like :wordsearch ", {{"codigo_banco", banco.Value()}}, 2, true);
+    if (escolhido.IsNull()) return;
+    Linha().FieldByName("ID_TIPO_CODBAR").SetAsFloat(escolhido.AsFloat());
+    TipoCodBarExit(tipo);
+}

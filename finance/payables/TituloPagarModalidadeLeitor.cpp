@@ -1,0 +1,49 @@
+// The modality window's barcode reader: its port, set up from the workstation's peripheral
+// row on every show, and the label that tells whether it is connected.
+#include "finance/payables/LeitorCodBarras.h"
+#include "finance/payables/TituloPagarModalidade.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor() {
+    try {
+        if (ComPortLeitor.Connected()) ComPortLeitor.Close();
+        Q_ParametroPerifericos->Close();
+        Q_ParametroPerifericos->ParamByName("codigo_empresa").SetValue(RetornaEmpresa());
+        Q_ParametroPerifericos->ParamByName("estacao").SetAsString(core::text::UpperCase(NomeEstacao()));
+        Q_ParametroPerifericos->Open();
+        if (!Q_ParametroPerifericos->IsEmpty()) {
+            db::Query& q = *Q_ParametroPerifericos;
+            pagar::ConfiguracaoLeitor atual;
+            atual.porta = ComPortLeitor.Port();
+            atual.bitsPorSegundo = ComPortLeitor.BaudRate();
+            atual.bitsDados = ComPortLeitor.DataBits();
+            atual.paridade = ComPortLeitor.Parity();
+            atual.controleFluxo = ComPortLeitor.FlowControl();
+            const pagar::ConfiguracaoLeitor c = pagar::AplicaParametroLeitor(
+                atual, {q.FieldByName("PORTA_LEITOR").Value(), q.FieldByName("BITS_SEGUNDOS_LEITOR").Value(),
+                        q.FieldByName("BITS_DADOS_LEITOR").Value(), q.FieldByName("BITS_PARADA_LEITOR").Value(),
+                        q.FieldByName("PARIDADE_LEITOR").Value(), q.FieldByName("CONTROLE_FLUXO_LEITOR").Value()});
+            ComPortLeitor.SetPort(c.porta);
+            ComPortLeitor.SetBaudRate(c.bitsPorSegundo);
+            ComPortLeitor.SetDataBits(c.bitsDados);
+            // The line has no one and a half stop bits: such a reader is driven with two.
+            ComPortLeitor.SetStopBits(c.bitsParada == pagar::BitsParada::Um ? os::StopBits::One : os::StopBits::Two);
+            ComPortLeitor.SetParity(c.paridade);
+            ComPortLeitor.SetFlowControl(c.controleFluxo);
+            ComDataPacketLeitor.SetStartString("");
+            ComDataPacketLeitor.SetStopString("\r\n");
+            ComPortLeitor.Open();
+        }
+    } catch (const core::Exception&) {
+        ui::MessageDlg("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro "
+                       "de parâmetros ou no botão \"Leitor\" desta Tela!",
+                       ui::MsgDlgType::mtError, ui::mbOK);
+    }
+    lblLeitorCodBar->SetCaption(ComPortLeitor.Connected() ? "Leitor CodBar ativado" : "Leitor CodBar desativado");
+}
