@@ -51,6 +51,16 @@ void TF_Titulo_Pagar_Detalhe::ReabreHistorico() {
     for (const char* p : {"moeda_internacional1", "moeda_internacional2"})
         Q_Resumo->ParamByName(p).SetValue(Q_ConfigOrvex->IsEmpty() ? core::Variant() : Q_ConfigOrvex->FieldByName(p).Value());
     Q_Resumo->Open();
+    // Foreign "Liquidado" lines only where a foreign currency is configured or was paid in.
+    const bool estrangeira = !RetornaConfig("MOEDA_ESTRANGEIRA1").IsNull() ||
+                             (!Q_ConfigOrvex->IsEmpty() &&
+                              (Q_ConfigOrvex->FieldByName("CONTA_MOEDA_INTERNACIONAL").AsFloat() != 0 ||
+                               !Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL1").IsNull()));
+    const bool segunda = !Q_ConfigOrvex->IsEmpty() && !Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL2").IsNull();
+    for (const char* nome : {"LbEstrangeira1", "DBTextLiquidado1"})
+        if (auto* c = dynamic_cast<ui::Control*>(FindComponent(nome))) c->SetVisible(estrangeira);
+    for (const char* nome : {"LbEstrangeira2", "DBTextLiquidado2"})
+        if (auto* c = dynamic_cast<ui::Control*>(FindComponent(nome))) c->SetVisible(estrangeira && segunda);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(db::DataSet& d) {

@@ -54,6 +54,24 @@ TEST_F(HistoricoPagamento, DemoTitleListsPaymentsCompensationsAndTheReversalTwic
     EXPECT_TRUE(imprime);
 }
 
+// The demo configuration has a first foreign currency: its line shows; the second only once
+// payments were made in two currencies other than the national one.
+TEST_F(HistoricoPagamento, SecondForeignSettledLineShowsWithPaymentsInTwoCurrencies) {
+    bool primeira = false, segundaAntes = true, segundaDepois = false;
+    NoTitulo(2909, [&](TF_Titulo_Pagar_Detalhe& e) {
+        primeira = e.LbEstrangeira1->Visible();
+        segundaAntes = e.LbEstrangeira2->Visible();
+    });
+    Sql("UPDATE ORVEX_FIN.PAGAMENTO_TITULO SET MOEDA_PAGAMENTO = 2 WHERE SEQUENCIAL_PAGAMENTO_TITULO = 2901");
+    Sql("INSERT INTO ORVEX_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+        "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, VALOR_LIQUIDO, MOEDA_PAGAMENTO) "
+        "VALUES (2992, 2909, 2999, TRUNC(SYSDATE), 10, 10, 3)");
+    NoTitulo(2909, [&](TF_Titulo_Pagar_Detalhe& e) { segundaDepois = e.LbEstrangeira2->Visible(); });
+    EXPECT_TRUE(primeira);
+    EXPECT_FALSE(segundaAntes);
+    EXPECT_TRUE(segundaDepois);
+}
+
 TEST_F(HistoricoPagamento, GrossSettledNetsTheReversalAndLeavesModalityPaymentsOut) {
     double todos = -1, semModalidade = -1;
     NoTitulo(2909, [&](TF_Titulo_Pagar_Detalhe& e) { todos = e.ValorBrutoBaixado(); });
