@@ -33,6 +33,9 @@ void RegisterRoutinesTitulosPagosCheque(db::engine::Catalog& catalog);
 void RegisterRoutinesItemConversaoPagar(db::engine::Catalog& catalog);
 // A predefined cost split applied to a payable title (ORVEX_GER.PKG_TABELA_RATEIO_ITEM).
 void RegisterRoutinesTabelaRateio(db::engine::Catalog& catalog);
+// Occurrence kinds a user may use and the title changes of the updating kinds
+// (ORVEX_FIN.PKG_OCORRENCIA_PAGAR, a row hook on ORVEX_FIN.HISTORICO_OCORRENCIA).
+void RegisterRoutinesOcorrenciaPagar(db::engine::Catalog& catalog);
 // The supplier state the payables windows check (ORVEX_MAT.SITUACAO_FORNECEDOR).
 void RegisterRoutinesPagar(db::engine::Catalog& catalog);
 // The purchase orders of an incoming invoice (ORVEX_MAT.PKG_ORDEM_COMPRA_ENTREGUE).

@@ -1,16 +1,19 @@
 // Targets: the payables list opens over 20,000 titles of one company, with its computed
-// columns, in under 1 s; 120 instalments of a title with 5 cost rows are generated in under 1 s.
+// columns, in under 1 s; 120 instalments of a title with 5 cost rows are generated in under 1 s;
+// the payment history of a title with 1,000 payments is read and laid out for preview in under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 #include <string>
 
 #include "finance/payables/GerarParcelasContasPagar.h"
+#include "finance/payables/RelHistoricoPagamento.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "platform/ui/Controls.h"
 #include "framework/Modulo.h"
 #include "platform/db/Query.h"
+#include "platform/print/Document.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BatchInteraction.h"
 #include "platform/ui/Component.h"
@@ -67,6 +70,18 @@ void BM_ListaTitulosPagar(benchmark::State& state) {
 
 BENCHMARK(BM_ListaTitulosPagar)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// The unshown list opened on one title, as the editor's callers open it.
+db::Query& ListaNoTitulo(double chave) {
+    F_Titulo_Pagar = ui::Create<TF_Titulo_Pagar>(&ModuleApplication());
+    db::Query& q = *F_Titulo_Pagar->Q_TituloPagar;
+    q.ParamByName("empresa").SetAsFloat(0);
+    q.ParamByName("chave").SetAsFloat(chave);
+    q.ParamByName("Usuario").SetAsString("FATURISTA");
+    for (const char* p : {"aberto", "liquidado", "vencido"}) q.ParamByName(p).SetAsString("S");
+    q.Open();
+    return q;
+}
+
 // A title "P-1" of company 1 split over 5 cost rows; each run removes the instalments of the one before.
 void TituloComCustos(db::engine::Session& s) {
     s.Execute("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
@@ -90,13 +105,7 @@ void BM_GeraParcelas(benchmark::State& state) {
     ModuloDBSync(host.session.get());
     {
         EscopoModulo escopo;
-        F_Titulo_Pagar = ui::Create<TF_Titulo_Pagar>(&ModuleApplication());
-        db::Query& q = *F_Titulo_Pagar->Q_TituloPagar;
-        q.ParamByName("empresa").SetAsFloat(0);
-        q.ParamByName("chave").SetAsFloat(199999);
-        q.ParamByName("Usuario").SetAsString("FATURISTA");
-        for (const char* p : {"aberto", "liquidado", "vencido"}) q.ParamByName(p).SetAsString("S");
-        q.Open();
+        db::Query& q = ListaNoTitulo(199999);
         auto* editor = ui::Create<TF_Titulo_Pagar_Detalhe>(&ModuleApplication());
         editor->MainTable = &q;
         TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
@@ -126,5 +135,51 @@ void BM_GeraParcelas(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GeraParcelas)->Unit(benchmark::kMillisecond);
+
+// 1,000 bank payments of the demo title 2901, each with its bank movement.
+void MilPagamentos(db::engine::Session& s) {
+    for (int i = 0; i < 1000; ++i) {
+        const std::string k = std::to_string(300000 + i);
+        s.Execute("INSERT INTO ORVEX_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
+                  "CODIGO_EMPRESA, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, SITUACAO) VALUES (" + k +
+                  ", 101, 1, 'TED', '" + k + "', 1, TRUNC(SYSDATE) - " + std::to_string(i % 300) + ", 'C')");
+        s.Execute("INSERT INTO ORVEX_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+                  "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, VALOR_LIQUIDO, MOEDA_PAGAMENTO, USUARIO, "
+                  "DATA_CRIACAO) VALUES (" + k + ", 2901, " + k + ", TRUNC(SYSDATE) - " + std::to_string(i % 300) +
+                  ", 1, 1, 1, 'FATURISTA', SYSDATE)");
+    }
+}
+
+void BM_HistoricoPagamento(benchmark::State& state) {
+    std::ostringstream descarte;
+    ui::BatchInteraction batch(descarte);
+    ui::InteractionScope interacao(&batch);
+    auto host = server::testing::FreshServer();
+    MilPagamentos(*host.session);
+    IniciaModulo();
+    ModuloDBSync(host.session.get());
+    int paginas = 0;
+    VisualizaHistoricoPagamento = [&paginas](const print::Document& d) { paginas = d.PageCount(); };
+    {
+        EscopoModulo escopo;
+        db::Query& q = ListaNoTitulo(2901);
+        auto* editor = ui::Create<TF_Titulo_Pagar_Detalhe>(&ModuleApplication());
+        editor->MainTable = &q;
+        for (auto _ : state) {
+            editor->ReabreHistorico();
+            editor->b_imprimirClick(editor->b_imprimir);
+        }
+        state.counters["pagamentos"] = editor->Q_Baixa->RecordCount();
+        state.counters["paginas"] = paginas;
+        editor->Free();
+        F_Titulo_Pagar->Free();
+        F_Titulo_Pagar = nullptr;
+    }
+    VisualizaHistoricoPagamento = nullptr;
+    ModuloLibExit();
+    FinalizaModulo();
+}
+
+BENCHMARK(BM_HistoricoPagamento)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -101,6 +101,8 @@ public:
     void AtualizaTipoDesconto();
     // The session user may see only the titles he created.
     bool SomenteTitulosProprios();
+    // The audit text of a change of the current title.
+    std::string TextoAlteracao() { return TextoAuditoria(false); }
 
 private:
     void AbreTitulos(bool repoeSql);

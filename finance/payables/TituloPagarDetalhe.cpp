@@ -6,6 +6,7 @@
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/GerarParcelasContasPagar.h"
 #include "finance/payables/TituloPagarAnexos.h"
+#include "finance/payables/TituloPagarDetalheOcorrencia.h"
 #include "finance/payables/TituloPagarCusto.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "finance/payables/TituloPagarDetalhe.form.h"
@@ -113,6 +114,16 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe::Handlers() {
          ui::On("btnFavorecidoClick", &T::btnFavorecidoClick),
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("tabAnexosShow", &T::tabAnexosShow),
+         ui::On("b_add_ocorrenciaClick", &T::b_add_ocorrenciaClick),
+         ui::On("b_del_ocorrenciaClick", &T::b_del_ocorrenciaClick), ui::On("Adiciona2Click", &T::Adiciona2Click),
+         ui::On("Exclui2Click", &T::Exclui2Click),
+         ui::On("Q_HistoricoOcorrenciaAfterInsert", &T::Q_HistoricoOcorrenciaAfterInsert),
+         ui::On("Q_HistoricoOcorrenciaBeforePost", &T::Q_HistoricoOcorrenciaBeforePost),
+         ui::On("Q_HistoricoOcorrenciaAfterPost", &T::Q_HistoricoOcorrenciaAfterPost),
+         ui::On("Q_HistoricoOcorrenciaBeforeDelete", &T::Q_HistoricoOcorrenciaBeforeDelete),
+         ui::On("Q_HistoricoCancelamentoAfterOpen", &T::Q_HistoricoCancelamentoAfterOpen),
+         ui::On("Q_BaixaAfterOpen", &T::Q_BaixaAfterOpen), ui::On("Q_ResumoAfterOpen", &T::Q_ResumoAfterOpen),
+         ui::On("b_imprimirClick", &T::b_imprimirClick), ui::On("ImprimeHistoricoClick", &T::ImprimeHistoricoClick),
          ui::On("Q_Titulo_ModalidadeAfterInsert", &T::Q_Titulo_ModalidadeAfterInsert),
          ui::On("Q_Titulo_ModalidadeAfterOpen", &T::Q_Titulo_ModalidadeAfterOpen),
          ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
@@ -178,6 +189,15 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_Deta
     MEMBRO(Q_Total_Modalidade); MEMBRO(SpeedButton1); MEMBRO(SpeedButton2); MEMBRO(SpeedButton3); MEMBRO(DBGrid3); MEMBRO(Q_Custo_Titulo_Pagar);
     MEMBRO(DS_Custo_Titulo_Pagar); MEMBRO(Q_Total_Custo); MEMBRO(DS_Total_Custo);
     MEMBRO(DBGrid2); MEMBRO(Edit2); MEMBRO(Label44); MEMBRO(lblADistribuir);
+    MEMBRO(Q_HistoricoOcorrencia); MEMBRO(DS_HistoricoOcorrencia); MEMBRO(Q_HistoricoCancelamento); MEMBRO(DBGrid4);
+    MEMBRO(b_add_ocorrencia); MEMBRO(b_del_ocorrencia);
+    MEMBRO(Q_Baixa); MEMBRO(DSQ_Baixa); MEMBRO(Q_ConfigOrvex); MEMBRO(Q_Resumo); MEMBRO(DBGrid1); MEMBRO(b_imprimir);
+    MEMBRO(Panel3); MEMBRO(lbMoedaNacional); MEMBRO(LbNacional); MEMBRO(LbEstrangeira1); MEMBRO(LbEstrangeira2);
+    MEMBRO(DBTextEmAberto);
+    DBGrid1->OnDrawColumnCell = [this](ui::Component* s, const ui::Rect& r, int c, ui::Column* col, ui::GridDrawState e) {
+        DBGrid1DrawColumnCell(s, r, c, col, e);
+    };
+    DBGrid4->OnCellClick = [this](ui::Component* s, ui::Column* coluna) { DBGrid4CellClick(s, coluna); };
     cxGridAnexos->OnCellClick = [this](ui::Component*, ui::Column* coluna) {
         if (coluna && coluna->FieldName() == "NOME_ARQUIVO") cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(cxGridAnexos);
     };
@@ -214,6 +234,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::Component* Sender) {
     ui::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this);
     ui::Create<TF_Titulo_Pagar_Detalhe_Custo>(this);
     ui::Create<TF_GerarParcelasContasPagar>(this);
+    ui::Create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(this);
 }
 
 // ---- origins
@@ -630,16 +651,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
     habilita_origem_previsao();
     AbreAbasVinculos();
     ReabreCustos();
-    // The modality tab shows the title's rows; the wallet value follows them once they change.
-    mostrando_ = true;
-    try {
-        ReabreModalidades();
-        ReabreTotalModalidade();
-    } catch (...) {
-        mostrando_ = false;
-        throw;
-    }
-    mostrando_ = false;
+    ReabreOcorrencias();
+    // The modality rows set the stored title's wallet value as it opens.
+    ReabreModalidades();
+    ReabreTotalModalidade();
+    // After the rows: their wallet value reads the history through a filter.
+    ReabreHistorico();
     if (t.FieldByName("ORIGEM").AsString() == "T") {
         B_Novo->SetVisible(false);
         B_Novo->SetEnabled(false);

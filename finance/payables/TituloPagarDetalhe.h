@@ -310,11 +310,59 @@ public:
     void SpeedButton4Click(ui::Component* Sender);
     void SpeedButton5Click(ui::Component* Sender);
 
+    // Occurrences of the title and its cancelled settlements.
+    db::Query* Q_HistoricoOcorrencia = nullptr;
+    db::DataSource* DS_HistoricoOcorrencia = nullptr;
+    db::Query* Q_HistoricoCancelamento = nullptr;
+    ui::DBGrid* DBGrid4 = nullptr;
+    ui::SpeedButton* b_add_ocorrencia = nullptr;
+    ui::SpeedButton* b_del_ocorrencia = nullptr;
+    void ReabreOcorrencias();
+    void b_add_ocorrenciaClick(ui::Component* Sender);
+    void b_del_ocorrenciaClick(ui::Component* Sender);
+    void Adiciona2Click(ui::Component* Sender);
+    void Exclui2Click(ui::Component* Sender);
+    void DBGrid4CellClick(ui::Component* Sender, ui::Column* Column);
+    void Q_HistoricoOcorrenciaAfterInsert(db::DataSet& DataSet);
+    void Q_HistoricoOcorrenciaBeforePost(db::DataSet& DataSet);
+    void Q_HistoricoOcorrenciaAfterPost(db::DataSet& DataSet);
+    void Q_HistoricoOcorrenciaBeforeDelete(db::DataSet& DataSet);
+    void Q_HistoricoCancelamentoAfterOpen(db::DataSet& DataSet);
+    // Reads the stored title into the list's row without writing it back.
+    void RecarregaTitulo();
+
+    // The payment history and its print.
+    db::Query* Q_Baixa = nullptr;
+    db::DataSource* DSQ_Baixa = nullptr;
+    db::Query* Q_ConfigOrvex = nullptr;
+    db::Query* Q_Resumo = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    ui::SpeedButton* b_imprimir = nullptr;
+    ui::Panel* Panel3 = nullptr;
+    ui::Label* lbMoedaNacional = nullptr;
+    ui::Label* LbNacional = nullptr;
+    ui::Label* LbEstrangeira1 = nullptr;
+    ui::Label* LbEstrangeira2 = nullptr;
+    ui::DBText* DBTextEmAberto = nullptr;
+    void ReabreHistorico();
+    void Q_BaixaAfterOpen(db::DataSet& DataSet);
+    void Q_ResumoAfterOpen(db::DataSet& DataSet);
+    // Gross amount settled by bank payments outside the modality rows, plus compensations,
+    // less reversals. Leaves the history on its filtered text until the next showing.
+    double ValorBrutoBaixado();
+    std::string RetornaCifraMoeda(const core::Variant& Codigo);
+    void DBGrid1DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                               ui::GridDrawState State);
+    void b_imprimirClick(ui::Component* Sender);
+    void ImprimeHistoricoClick(ui::Component* Sender);
+
     // Editing rights.
     void AtivaDesativaControle();
 
 private:
-    bool mostrando_ = false;  // the show opens the modality rows; the wallet value waits for a change
+    void GravaAntesDaOcorrencia(bool tambemInserido);
+    void AbreBaixas(const std::string& filtro);
+    void DepoisDeRecarregar();
     void Escolhido(const char* coluna, const core::Variant& valor, ui::WinControl* campo,
                    void (TF_Titulo_Pagar_Detalhe::*saida)(ui::Component*));
     db::Query& Linha() const;

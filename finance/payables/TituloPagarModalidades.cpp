@@ -50,7 +50,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d) {
         if (db::Field* f = d.FindField(c)) f->SetDisplayFormat("##,###,##0.00");
     if (!MainTable || !MainTable->Active()) return;
     db::Query& t = Linha();
-    const double devido = CalculaValorDevidoHoje();
+    // What bank payments outside the rows and compensations already settled is not due here.
+    const double devido = CalculaValorDevidoHoje() - ValorBrutoBaixado();
     // A row the bank rejected no longer pays anything.
     const double lancado = d.IsEmpty() ? 0.0
                                        : Numero(d.FieldByName("VALOR_TOTAL_LANCADO").Value()) -
@@ -58,12 +59,23 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d) {
     const double livre = devido - lancado;
     SpeedButton1->SetEnabled(livre > 0 && !v_nota_entrada_fechado);
     const bool editando = t.State() == db::DataSetState::Edit || t.State() == db::DataSetState::Insert;
-    if (mostrando_ || !editando || !t.FieldByName("DATA_BAIXA").IsNull() || (!d.IsEmpty() && devido <= 0)) return;
+    if (!editando || !t.FieldByName("DATA_BAIXA").IsNull() || (!d.IsEmpty() && devido <= 0)) return;
     const double carteira = std::max(d.IsEmpty() ? devido : livre, 0.0);
     const db::Field& atual = t.FieldByName("VALOR_CARTEIRA");
     if (!atual.IsNull() && std::abs(atual.AsFloat() - carteira) < 0.005) return;
     t.FieldByName("VALOR_CARTEIRA").SetAsFloat(carteira);
     Calcula_Valor_Liquido();
+    // A stored title keeps its wallet value from the opening on; a new one is stored by its save.
+    // Not the clerk's change: the list writes no audit text for it.
+    if (t.State() != db::DataSetState::Edit) return;
+    const bool gravouAntes = gravou;
+    if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) {
+        Gravar(t);
+    } else {
+        TF_DetailGrid2::Grava();
+        if (t.State() == db::DataSetState::Browse) t.Edit();
+    }
+    gravou = gravouAntes;
 }
 
 void TF_Titulo_Pagar_Detalhe::SalvaAntesDaModalidade(bool soInserido) {

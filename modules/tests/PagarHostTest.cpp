@@ -74,4 +74,19 @@ TEST_F(PagarHost, ModalityScriptStoresACreditAndAPixRow) {
     EXPECT_EQ(sql.out, "MODALIDADE_PAGAMENTO\tVALOR\tTIPO_CHAVE\tCHAVE_PIX\n01\t100\t\t\n45\t50\t02\tFULANO@EXEMPLO.COM.BR\n");
 }
 
+TEST_F(PagarHost, OccurrenceScriptMovesTheDueDateThatSqlSees) {
+    auto r = Host({"run", dados_, "cattlebill", "--window", "TF_Titulo_Pagar", "--script",
+                   (kScripts / "OcorrenciasTitulo.script").string()},
+                  raiz_);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    auto sql = Host({"sql", dados_,
+                     "SELECT H.COMPLEMENTO, T.DATA_VENCIMENTO FROM ORVEX_FIN.HISTORICO_OCORRENCIA H, "
+                     "ORVEX_FIN.TITULO_PAGAR T WHERE H.SEQUENCIAL_TITULO_PAGAR = 2901 "
+                     "AND T.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR"},
+                    raiz_);
+    ASSERT_EQ(sql.exitCode, 0) << sql.err;
+    EXPECT_EQ(sql.out, "COMPLEMENTO\tDATA_VENCIMENTO\n15032031\t2031-03-15 00:00:00\n");
+}
+
 }  // namespace

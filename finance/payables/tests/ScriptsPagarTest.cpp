@@ -90,3 +90,16 @@ TEST_F(ScriptsPagar, CostSplitOfATitleThroughItsTab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptsPagar, OccurrenceMovesTheDueDateAndTheHistoryIsPrinted) {
+    EXPECT_EQ(Roda("OcorrenciasTitulo.script"), "");
+    EXPECT_EQ(Valor("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM ORVEX_FIN.TITULO_PAGAR "
+                    "WHERE SEQUENCIAL_TITULO_PAGAR = 2901").AsString(),
+              "15/03/2031");
+    EXPECT_EQ(Valor("SELECT OBSERVACAO FROM ORVEX_FIN.HISTORICO_OCORRENCIA WHERE SEQUENCIAL_TITULO_PAGAR = 2901").AsString(),
+              "Pedido do fornecedor");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+-- Occurrences of payable titles: who may use a kind, the logistics occurrences that own a
+-- history row, and what a title-updating occurrence replaced (so removing it puts it back).
+CREATE SEQUENCE ORVEX_FIN.SQ_HISTORICO_OCORRENCIA START WITH 10001;
+
+-- A kind with rows here is open only to the users listed (USUARIO upper case); one without
+-- rows is open to everybody.
+CREATE TABLE ORVEX_FIN.OCORRENCIA_PAGAR_USUARIO (
+  ID_OCORRENCIA_PAGAR  NUMBER(10) NOT NULL,
+  USUARIO              VARCHAR2(30) NOT NULL,
+  CONSTRAINT PK_OCORRENCIA_PAGAR_USUARIO PRIMARY KEY (ID_OCORRENCIA_PAGAR, USUARIO)
+);
+
+CREATE TABLE ORVEX_FIN.OCORRENCIA_LOGISTICA (
+  ID_OCORRENCIA_LOGISTICA  NUMBER(10) NOT NULL,
+  ID_HISTORICO_OCORRENCIA  NUMBER(10),
+  DESCRICAO                VARCHAR2(100),
+  CONSTRAINT PK_OCORRENCIA_LOGISTICA PRIMARY KEY (ID_OCORRENCIA_LOGISTICA)
+);
+
+-- Kept by the server: one row per history row whose kind changed its title, with the column
+-- changed, the value it had before and the value written.
+CREATE TABLE ORVEX_FIN.HISTORICO_OCORRENCIA_APLICADA (
+  ID_HISTORICO_OCORRENCIA  NUMBER(10) NOT NULL,
+  SEQUENCIAL_TITULO_PAGAR  NUMBER(10) NOT NULL,
+  CAMPO                    VARCHAR2(30) NOT NULL,
+  VALOR_ANTERIOR           VARCHAR2(100),
+  VALOR_APLICADO           VARCHAR2(100),
+  CONSTRAINT PK_HISTORICO_OCORRENCIA_APLIC PRIMARY KEY (ID_HISTORICO_OCORRENCIA)
+);
+CREATE INDEX ORVEX_FIN.IX_HISTORICO_OCORRENCIA_TITULO ON ORVEX_FIN.HISTORICO_OCORRENCIA (SEQUENCIAL_TITULO_PAGAR);
+
+-- Cancelled settlements of titles (TIPO 'P' payable, 'R' receivable).
+CREATE TABLE ORVEX_FIN.HISTORICO_CANCELAMENTO_LIQUIDA (
+  ID_HISTORICO_CANCELAMENTO  NUMBER(10) NOT NULL,
+  TIPO                       VARCHAR2(1) NOT NULL,
+  ID_DOCUMENTO               NUMBER(10) NOT NULL,
+  DATA                       DATE,
+  USUARIO                    VARCHAR2(30),
+  VALOR                      NUMBER(15,2),
+  DATA_CRIACAO               DATE,
+  CONSTRAINT PK_HISTORICO_CANCELAMENTO_LIQ PRIMARY KEY (ID_HISTORICO_CANCELAMENTO)
+);
+
+
+-- A bank movement's reconciliation ('C' reconciled), who made it and when.
+ALTER TABLE ORVEX_FIN.MOVIMENTO_BANCARIO ADD (
+  SITUACAO      VARCHAR2(1),
+  USUARIO       VARCHAR2(30),
+  DATA_CRIACAO  DATE
+);

@@ -1,0 +1,18 @@
+-- Compensations of payable titles in the approval workflow (SITUACAO 'P' pending).
+CREATE TABLE ORVEX_GER.PAGAMENTO_FATURA_WF (
+  ID_PAGAMENTO_FATURA_WF     NUMBER(10) NOT NULL,
+  SEQUENCIAL_TITULO_PAGAR    NUMBER(10) NOT NULL,
+  SEQUENCIAL_ESPECIE_TITULO  NUMBER(6),
+  NUMERO_TITULO              VARCHAR2(30),
+  DATA                       DATE,
+  CODIGO_TIPO_BAIXA          NUMBER(4),
+  VALOR_BRUTO                NUMBER(15,2),
+  ACRESCIMOS                 NUMBER(15,2),
+  DESCONTOS                  NUMBER(15,2),
+  VALOR_LIQUIDO              NUMBER(15,2),
+  OBSERVACAO                 VARCHAR2(250),
+  USUARIO                    VARCHAR2(30),
+  DATA_CRIACAO               DATE,
+  SITUACAO                   VARCHAR2(1),
+  CONSTRAINT PK_PAGAMENTO_FATURA_WF PRIMARY KEY (ID_PAGAMENTO_FATURA_WF)
+);
