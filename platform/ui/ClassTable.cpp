@@ -636,7 +636,8 @@ std::vector<ClassDef> BuildClasses() {
         {Ref<DBGrid, db::DataSource>("DataSource", &DBGrid::DataSource, &DBGrid::SetDataSource, FindSource, NameOf),
          P<DBGrid>("ReadOnly", &DBGrid::ReadOnly, &DBGrid::SetReadOnly),
          E<DBGrid>("OnDrawColumnCell", &DBGrid::OnDrawColumnCell), E<DBGrid>("OnMouseUp", &DBGrid::OnMouseUp),
-         E<DBGrid>("OnTitleClick", &DBGrid::OnTitleClick),
+         E<DBGrid>("OnTitleClick", &DBGrid::OnTitleClick), E<DBGrid>("OnColEnter", &DBGrid::OnColEnter),
+         E<DBGrid>("OnColExit", &DBGrid::OnColExit),
          {"Options", SetGridOptions, nullptr},
          {"Columns", SetColumns, nullptr}});
     add("TcxGrid", "TWinControl", Make<cxGrid>,

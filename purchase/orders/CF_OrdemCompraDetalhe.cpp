@@ -95,4 +95,12 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
     ui::Member(*this, Upd_Item_Ordem_Compra, "Upd_Item_Ordem_Compra");
     ui::Member(*this, Upd_LoteAbatePreco, "Upd_LoteAbatePreco");
     ui::Member(*this, DS_Item_Ordem_Compra_Gado, "DS_Item_Ordem_Compra_Gado");
+    Membros<ui::SpeedButton>(*this, {{&btn_NovoContaBancaria, "btn_NovoContaBancaria"},
+                                     {&btn_ExcluiContaBancaria, "btn_ExcluiContaBancaria"}});
+    ui::Member(*this, cxGrid3DBBandedTableView1, "cxGrid3DBBandedTableView1");
+    ui::Member(*this, Q_AcertoContasBancarias, "Q_AcertoContasBancarias");
+    ui::Member(*this, UpdAcertoContasBancarias, "UpdAcertoContasBancarias");
+    ui::Member(*this, DS_AcertoContasBancarias, "DS_AcertoContasBancarias");
+    ui::Member(*this, Q_TabelaDesconto, "Q_TabelaDesconto");
+    ui::Member(*this, DS_TabelaDesconto, "DS_TabelaDesconto");
 }

@@ -98,4 +98,13 @@ public:
     db::Query* Q_PropriedadeRural = nullptr;
     db::Query* Q_Atualiza_Pesos = nullptr;
     db::Query* Q_BuscaPeso = nullptr;  // the lot's weighings of a price row's class
+    // Payee bank accounts of the order.
+    ui::SpeedButton *btn_NovoContaBancaria = nullptr, *btn_ExcluiContaBancaria = nullptr;
+    ui::cxGridDBBandedTableView* cxGrid3DBBandedTableView1 = nullptr;
+    db::Query* Q_AcertoContasBancarias = nullptr;
+    db::UpdateSql* UpdAcertoContasBancarias = nullptr;
+    db::DataSource* DS_AcertoContasBancarias = nullptr;
+    // The order's discount rows.
+    db::Query* Q_TabelaDesconto = nullptr;
+    db::DataSource* DS_TabelaDesconto = nullptr;
 };

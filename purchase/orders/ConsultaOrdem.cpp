@@ -1,6 +1,7 @@
 #include "purchase/orders/ConsultaOrdem.h"
 
 #include "platform/core/Text.h"
+#include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
@@ -37,3 +38,18 @@ void ExecutaSql(const std::vector<std::string>& linhas, const ParametrosSql& par
 }
 
 std::string Numero(const core::Variant& v) { return v.IsNull() ? "0" : core::text::FormatFloat("0", v.AsFloat()); }
+
+void NaTransacao(db::Database& base, const std::function<void()>& passo) {
+    if (base.InTransaction()) {
+        passo();
+        return;
+    }
+    base.StartTransaction();
+    try {
+        passo();
+        base.Commit();
+    } catch (...) {
+        if (base.InTransaction()) base.Rollback();
+        throw;
+    }
+}

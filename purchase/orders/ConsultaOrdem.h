@@ -1,5 +1,6 @@
 #pragma once
 // One-off statements of the order windows over "Data_Base", parameters by name.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/core/Variant.h"
 
 namespace db {
+class Database;
 class Query;
 }
 
@@ -21,3 +23,6 @@ std::unique_ptr<db::Query> AbreConsulta(const std::string& sql, const Parametros
 void ExecutaSql(const std::vector<std::string>& linhas, const ParametrosSql& params);
 // A key as the text of a whole number for a lookup's statement ("0" when Null).
 std::string Numero(const core::Variant& v);
+// Runs passo inside the caller's open transaction, or inside one of its own that it
+// commits, or rolls back when passo fails.
+void NaTransacao(db::Database& base, const std::function<void()>& passo);

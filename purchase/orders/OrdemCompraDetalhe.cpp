@@ -136,7 +136,22 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("cxGrid1DBBandedTableView1DESCONTOEFETUADOPropertiesValidate",
                 &T::cxGrid1DBBandedTableView1DESCONTOEFETUADOPropertiesValidate),
          ui::On("cxGrid1DBBandedTableView1VALOR_UNITARIOPropertiesValidate",
-                &T::cxGrid1DBBandedTableView1VALOR_UNITARIOPropertiesValidate)}};
+                &T::cxGrid1DBBandedTableView1VALOR_UNITARIOPropertiesValidate),
+         // payment lines
+         ui::On("SpeedButton15Click", &T::SpeedButton15Click), ui::On("SpeedButton16Click", &T::SpeedButton16Click),
+         ui::On("DBGrid14Enter", &T::DBGrid14Enter), ui::On("DBGrid14ColEnter", &T::DBGrid14ColEnter),
+         ui::On("DBGrid14ColExit", &T::DBGrid14ColExit), ui::On("DBGrid14KeyDown", &T::DBGrid14KeyDown),
+         ui::On("DBGrid14KeyPress", &T::DBGrid14KeyPress),
+         ui::On("Q_Forma_PagamentoBeforeInsert", &T::Q_Forma_PagamentoBeforeInsert),
+         ui::On("Q_Forma_PagamentoAfterInsert", &T::Q_Forma_PagamentoAfterInsert),
+         ui::On("Q_Forma_PagamentoBeforePost", &T::Q_Forma_PagamentoBeforePost),
+         ui::On("Q_Forma_PagamentoAfterPost", &T::Q_Forma_PagamentoAfterPost),
+         // payee accounts
+         ui::On("btn_NovoContaBancariaClick", &T::btn_NovoContaBancariaClick),
+         ui::On("btn_ExcluiContaBancariaClick", &T::btn_ExcluiContaBancariaClick),
+         ui::On("Q_AcertoContasBancariasAfterInsert", &T::Q_AcertoContasBancariasAfterInsert),
+         ui::On("Q_AcertoContasBancariasBeforePost", &T::Q_AcertoContasBancariasBeforePost),
+         ui::On("Q_Item_Ordem_Compra_GadoBeforeDelete", &T::Q_Item_Ordem_Compra_GadoBeforeDelete)}};
     return t;
 }
 
@@ -410,6 +425,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
         if (!destaca.IsNull()) DBCheckBox4->SetVisible(destaca.AsInteger() == 1);
     }
     tabTabelaDesconto->SetTabVisible(compra.FieldByName("CONTROLE_DESCONTO").AsInteger() == 1);
+    ReabreTabelaDesconto();
     pageControlItens->SetActivePage(tabItens);
     HabilitaDespesaAcessoria(o.FieldByName("Número Ordem Compra").AsFloat());
     digita_comissao = PrimeiroValor("SELECT T.METODO_CALCULO FROM ORVEX_PEC.TIPO_COMISSAO T, ORVEX_PEC.ASSESSOR_PECUARIO A "
@@ -418,6 +434,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
                           .AsString() == "F";
     DigitaValorComissao();
     tabContaBancaria->SetTabVisible(compra.FieldByName("CONTA_BANCARIA_FAVORECIDO").AsInteger() == 1);
+    if (tabContaBancaria->TabVisible()) AtivaContasBancarias();
     ReabreCom(*Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", o.FieldByName("ID_PROPRIEDADE_RURAL").Value());
     VerificaCartaoAssinatura();
     if (AtivaMonitoramento) AtivaMonitoramento(*this);
@@ -739,6 +756,7 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& d) {
     ordem.cotaAbateDataDigitacao = static_cast<int>(compra.FieldByName("COTA_ABATE_DATA_DIGITACAO").AsInteger());
     const bool justifica = F_OrdemCompraItens && !vLiberandoFaturamento && F_OrdemCompraItens->mmJustificativa->Visible();
     VerificaItem(d, ordem, justifica);
+    TabelaDescontoDoItem(d);
 }
 
 void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterPost(db::DataSet&) { CalculaTotais(); }

@@ -3,11 +3,15 @@
 // query: header lookups, items with their totals and commission, the pages of the later
 // steps of an order, and the locks of the consultation and billing modes.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/Variant.h"
 #include "purchase/orders/CF_OrdemCompraDetalhe.h"
 
+namespace db {
+class Database;
+}
 namespace ui {
 class HandlerTable;
 class cxGridDBColumn;
@@ -211,6 +215,35 @@ public:
     void cxGrid1DBBandedTableView1CustomDrawCell(ui::Component* Sender, ui::cxGridDBColumn* Column,
                                                 const ui::GridRecord& Record, ui::CellStyle& Style, bool& Done);
 
+    // Payment lines (group "Forma de Pagamento"): each line is written when posted.
+    void SpeedButton15Click(ui::Component* Sender);
+    void SpeedButton16Click(ui::Component* Sender);
+    void DBGrid14Enter(ui::Component* Sender);
+    void DBGrid14ColEnter(ui::Component* Sender);
+    void DBGrid14ColExit(ui::Component* Sender);
+    void DBGrid14KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void DBGrid14KeyPress(ui::Component* Sender, ui::Char& Key);
+    void Q_Forma_PagamentoBeforeInsert(db::DataSet& DataSet);
+    void Q_Forma_PagamentoAfterInsert(db::DataSet& DataSet);
+    void Q_Forma_PagamentoBeforePost(db::DataSet& DataSet);
+    void Q_Forma_PagamentoAfterPost(db::DataSet& DataSet);
+
+    // Payee bank accounts (tab "Contas Bancárias").
+    void btn_NovoContaBancariaClick(ui::Component* Sender);
+    void btn_ExcluiContaBancariaClick(ui::Component* Sender);
+    void Q_AcertoContasBancariasAfterInsert(db::DataSet& DataSet);
+    void Q_AcertoContasBancariasBeforePost(db::DataSet& DataSet);
+    // False when the entity has that bank, agency and account registered as given up.
+    bool ValidaContaFavorecido(double CodEntidade, double Banco, const std::string& Agencia, const std::string& Conta);
+    void HabilitaContaBancaria();
+    void AtivaContasBancarias();
+
+    // The order's discount rows (tab "Tabela de Descontos"), kept in step with the species the
+    // items buy while the company controls discounts.
+    void InsereTabelaDescontoEspecie(double ordem, double especie, double empresa);
+    void ExcluiTabelaDescontoEspecie(double item, double ordem, double especie, double empresa);
+    void Q_Item_Ordem_Compra_GadoBeforeDelete(db::DataSet& DataSet);
+
 private:
     std::string TipoPesoAba() const;
     // The seller's name for a code into campoNome, after refusing an inactive entity and one
@@ -269,6 +302,30 @@ private:
     bool LoteEncerradoAbate(double lote);
     void VerificaLiberacao();
     void ValidaLiberacaoPreco();
+
+    // Payment lines.
+    double percentualAnterior = 0;  // the line's share when a grid column was last entered
+    bool selecionandoColuna = false;
+    void SelecionaColunaPagamento(int coluna);
+    std::string ColunaPagamento() const;
+    void ReabreFormaPagamento();
+    void GravaFormaPagamento();
+    void EspecieDaLinha(db::DataSet& linha);
+    void FormaDaLinha(db::DataSet& linha);
+    void ConfereFaixaPercentual(db::DataSet& linha);
+    void ConfereDiasMinimos(db::DataSet& linha);
+    // Discount rows.
+    bool ControleDesconto();
+    void ReabreTabelaDesconto();
+    void TabelaDescontoDoItem(db::DataSet& item);
 };
+
+// The company's discount rows of a species: "I" those the order lacks, "D" those it holds
+// while another item than `item` still buys the species.
+std::unique_ptr<db::Query> ConsultaTabelaDesconto(const std::string& tipo, double item, double ordem, double especie,
+                                                  double empresa);
+// One row copied into the order: in the caller's transaction, else committed on its own.
+void InsereLinhaTabelaDesconto(db::Database& base, const core::Variant& tabela, double ordem,
+                               const core::Variant& percentual);
 
 extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;
