@@ -1,6 +1,7 @@
 // "Imprimir Acerto" of the lot tab: the lots to print go under key 1 of the IN-list, each
 // lot as the lots of its settlements (or itself when it has none), then the statement window.
-// Also the display of the order's ICMS collection guides.
+// Also the display of the order's ICMS collection guides and "Visualizar Tudo".
+#include <memory>
 #include <vector>
 
 #include "framework/ORVEX.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "purchase/orders/ConsultaOrdem.h"
+#include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 
@@ -64,4 +66,11 @@ void TF_OrdemCompraDetalhe::SpeedButton5Click(ui::Component*) {
 void TF_OrdemCompraDetalhe::Qr_OrdemComprasGuiaAfterOpen(db::DataSet& d) {
     for (const char* campo : {"VALOR_ICMS", "VALOR_PAGAMENTO", "FRETE", "ICMS_PAUTA", "TAXA", "APROVEITAMENTO"})
         d.FieldByName(campo).SetDisplayFormat("##,###,##0.00");
+}
+
+void TF_OrdemCompraDetalhe::Visualizar1Click(ui::Component*) {
+    // the supervisor's login the rest of the window asks, with its message and retry
+    std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(this));
+    login->ShowModal();
+    if (login->conectou) SpeedButton2->SetVisible(!SpeedButton2->Visible());
 }

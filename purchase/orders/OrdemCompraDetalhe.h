@@ -11,6 +11,7 @@
 namespace ui {
 class HandlerTable;
 class cxGridDBColumn;
+class MenuItem;
 struct GridRecord;
 struct CellStyle;
 }
@@ -135,6 +136,10 @@ public:
     // "Imprimir Acerto": the statement of the focused lot's settlement, or of every lot.
     void SpeedButton5Click(ui::Component* Sender);
     void Qr_OrdemComprasGuiaAfterOpen(db::DataSet& DataSet);
+    // "Visualizar Tudo" (hidden, Ctrl+Shift+F12): after a supervisor's login, shows or hides
+    // the weighing generator button.
+    ui::MenuItem* Visualizar1 = nullptr;
+    void Visualizar1Click(ui::Component* Sender);
     // A price row of the focused lot: never inserted here; saved behind the release lock, its
     // weights and total, the species price and the lot's head count.
     void Q_LoteAbatePrecoBeforeInsert(db::DataSet& DataSet);

@@ -551,6 +551,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
 }
 
 void AbreAcertoPrimeiraOrdemAcertada() {
+    EscopoModulo escopo;
     const core::Variant ordem = PrimeiroValor(
         "SELECT MIN(O.ID_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ORDEM_COMPRA_GADO O WHERE O.CODIGO_EMPRESA = :E "
         "AND EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
