@@ -72,17 +72,40 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                                 return v.IsNull() ? core::Variant(int64_t{0}) : v;
                             }));
 
-    // 'F' when a lot of the line's orders on that slaughter day has its schedule closed,
-    // else 'P' (the forecast of the day is still open).
+    // 'F' when the line's forecast of that slaughter day was closed or a lot of its orders
+    // has its schedule closed, else 'P' (the forecast of the day is still open).
     catalog.Register(Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA", true,
                             {Entrada("P_LINHA"), Entrada("P_DATA")}, [](CallContext& ctx) {
                                 auto n = Primeiro(ctx,
-                                                  "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O "
+                                                  "SELECT (SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L, "
+                                                  "ORVEX_PEC.ORDEM_COMPRA_GADO O "
                                                   "WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
                                                   "AND O.ID_LINHA_PRODUCAO = :L AND O.DATA_ABATE = :D "
-                                                  "AND L.DATA_FECHAMENTO IS NOT NULL",
+                                                  "AND L.DATA_FECHAMENTO IS NOT NULL) + "
+                                                  "(SELECT COUNT(*) FROM ORVEX_PEC.PREVISAO_ESCALA_ABATE P "
+                                                  "WHERE P.ID_LINHA_PRODUCAO = :L AND P.DATA_ABATE = TRUNC(:D)) FROM DUAL",
                                                   {{"L", ctx.args[0]}, {"D", ctx.args[1]}});
                                 return core::Variant(std::string(n.AsInteger() > 0 ? "F" : "P"));
+                            }));
+    // Closes the line's forecast of the day (again: nothing changes); reopening removes it.
+    catalog.Register(Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.FECHAR_PREVISAO_ESCALA", false,
+                            {Entrada("P_ID_LINHA_PRODUCAO"), Entrada("P_DATA_ABATE")}, [](CallContext& ctx) {
+                                db::BindList dia{{"L", ctx.args[0]}, {"D", ctx.args[1]}};
+                                ctx.session.Execute(
+                                    "INSERT INTO ORVEX_PEC.PREVISAO_ESCALA_ABATE (ID_LINHA_PRODUCAO, DATA_ABATE, "
+                                    "DATA_FECHAMENTO, USUARIO) SELECT :L, TRUNC(:D), SYSDATE, USER FROM DUAL "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM ORVEX_PEC.PREVISAO_ESCALA_ABATE "
+                                    "WHERE ID_LINHA_PRODUCAO = :L AND DATA_ABATE = TRUNC(:D))",
+                                    dia);
+                                return core::Variant();
+                            }));
+    catalog.Register(Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.REABRIR_PREVISAO_ESCALA", false,
+                            {Entrada("P_ID_LINHA_PRODUCAO"), Entrada("P_DATA_ABATE")}, [](CallContext& ctx) {
+                                db::BindList dia{{"L", ctx.args[0]}, {"D", ctx.args[1]}};
+                                ctx.session.Execute("DELETE FROM ORVEX_PEC.PREVISAO_ESCALA_ABATE "
+                                                    "WHERE ID_LINHA_PRODUCAO = :L AND DATA_ABATE = TRUNC(:D)",
+                                                    dia);
+                                return core::Variant();
                             }));
 
     // A CNPJ's 14 digits as 99.999.999/9999-99 (left-padded with zeros); other lengths

@@ -3,6 +3,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 #include "slaughter/GeraPesagemCarcaca.h"
 #include "slaughter/Romaneio.h"
 
@@ -32,6 +33,10 @@ void GeraPesagem(TF_OrdemCompraDetalhe& d) {
 void RegistraServicosAbate() {
     TF_OrdemCompraDetalhe::abate.geraPesagem = GeraPesagem;
     TF_OrdemCompraDetalhe::abate.imprimeRomaneio = [](TF_OrdemCompraDetalhe& d) { ImprimeRomaneioLote(LoteFocado(d), &d); };
+    // The statement's e-mail attaches the lots' text romaneios, written in the working folder.
+    TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto = [](double ordem, double empresa) {
+        return GeraRomaneiosOrdem(ImpressoraRomaneio(), ordem, empresa, ".");
+    };
 }
 
 }  // namespace abate

@@ -24,6 +24,7 @@
 #include "purchase/orders/OrdemCompraJustificativaPreco.h"
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 #include "slaughter/GeraPesagemCarcaca.h"
 #include "slaughter/ServicosAbate.h"
 
@@ -78,6 +79,8 @@ const bool janelasRegistradas = [] {
     // The detail as the billing routine opens it, on the lot tab of the session company's
     // oldest received order whose lot waits for its release.
     RegistraJanela("TF_OrdemCompraDetalheFaturamento", [](bool) { AbreRecebidaParaFaturamento(); });
+    // The settlement statement of the session company's first settled order, as billing opens it.
+    RegistraJanela("TF_OrdemCompraDetalheRelAdiantamento", [](bool) { AbreAcertoPrimeiraOrdemAcertada(); });
     // No entry of the module shows the payables list: other windows create it unshown; the host
     // opens it for a person and for scripts.
     RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });

@@ -57,6 +57,21 @@ TEST_F(ScriptOrdensHost, ReceivedOrder1003IsReleasedForBillingFromItsLotTab) {
         << n.out << n.err;
 }
 
+TEST_F(ScriptOrdensHost, ReceivedOrder1003sStatementIsPreviewedAndQueuedForTheSeller) {
+    auto r = Cattlebill({"--window", "TF_OrdemCompraDetalheFaturamento", "--script",
+                         (kScripts / "AcertoLote1003.script").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Deseja enviar o acerto para o email do Pecuarista? -> Yes"), std::string::npos) << r.out;
+    auto n = Host({"sql", dados_,
+                   "SELECT N.REMETENTE, N.DESTINATARIO, A.NOME_ARQUIVO FROM ORVEX.NOTIFICACAO N, "
+                   "ORVEX.NOTIFICACAO_ANEXO A WHERE N.TABELA = 'ORVEX_PEC.LOTE_ABATE' "
+                   "AND A.ID_NOTIFICACAO = N.ID_NOTIFICACAO"},
+                  raiz_);
+    ASSERT_EQ(n.exitCode, 0) << n.err;
+    EXPECT_EQ(n.out, "REMETENTE\tDESTINATARIO\tNOME_ARQUIVO\ncompras@serradourada.com.br\t"
+                     "joao.ferreira@fazendasantaluzia.com.br;joaobatista.ferreira@gmail.com\tACERTO_OC1003.PDF\n");
+}
+
 TEST_F(ScriptOrdensHost, ListShowsTheLineOrdersOnThePlanner) {
     // The planner shows the weeks around today: the orders are moved to tomorrow first.
     auto u = Host({"sql", dados_,

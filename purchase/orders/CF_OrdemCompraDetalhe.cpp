@@ -55,7 +55,10 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                 {&btnCalcularAcerto_OLD, "btnCalcularAcerto_OLD"},
                 {&b_LiberaFaturamento, "b_LiberaFaturamento"}, {&bNegociacaoPesoVivoLote, "bNegociacaoPesoVivoLote"},
                 {&SpeedButton1, "SpeedButton1"}, {&SpeedButton4, "SpeedButton4"}, {&SpeedButton2, "SpeedButton2"},
-                {&SpeedButton3, "SpeedButton3"}});
+                {&SpeedButton3, "SpeedButton3"}, {&SpeedButton5, "SpeedButton5"}});
+    ui::Member(*this, cbxReciboUnico, "cbxReciboUnico");
+    ui::Member(*this, Qr_OrdemComprasGuia, "Qr_OrdemComprasGuia");
+    ui::Member(*this, View_OrdemCompras, "View_OrdemCompras");
     Membros<ui::DBText>(*this, {{&DBText3, "DBText3"}, {&DBText4, "DBText4"}, {&DBText8, "DBText8"},
                                 {&DBText26, "DBText26"},
                                 {&txtDescricaoSituacaoMercadoFuturo, "txtDescricaoSituacaoMercadoFuturo"}});

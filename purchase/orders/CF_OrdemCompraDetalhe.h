@@ -15,6 +15,7 @@ class DBEdit;
 class DBDateEdit;
 class DBText;
 class DBMemo;
+class CheckBox;
 class DBCheckBox;
 class DBRadioGroup;
 class DBGrid;
@@ -23,6 +24,7 @@ class TabSheet;
 class GroupBox;
 class Label;
 class cxGridDBBandedTableView;
+class cxGridDBTableView;
 }  // namespace ui
 
 class TCF_OrdemCompraDetalhe : public TF_DetailGrid5 {
@@ -77,6 +79,11 @@ public:
     ui::Panel* Panel40 = nullptr;
     ui::SpeedButton* SpeedButton2 = nullptr;  // carcass weighing of the focused lot
     ui::SpeedButton* SpeedButton3 = nullptr;  // slaughter romaneio of the focused lot
+    ui::SpeedButton* SpeedButton5 = nullptr;  // settlement statement of the chosen lots
+    ui::CheckBox* cbxReciboUnico = nullptr;   // the statement of every lot (or the selected ones) at once
+    // The ICMS collection guides of the order's incoming invoices, read only.
+    db::Query* Qr_OrdemComprasGuia = nullptr;
+    ui::cxGridDBTableView* View_OrdemCompras = nullptr;
     // The lot's value summary under the price grid; lblFunrural holds the seller's rate.
     ui::Label *lblTotalGeral = nullptr, *lblTotalCabecas = nullptr, *lblValorFunrural = nullptr, *lblFunrural = nullptr,
               *lblBonusFidelidade = nullptr, *lblBonusUe = nullptr, *lblBonusQualidade = nullptr,

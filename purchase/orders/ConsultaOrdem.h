@@ -21,6 +21,8 @@ core::Variant PrimeiroValor(const std::string& sql, const ParametrosSql& params)
 std::unique_ptr<db::Query> AbreConsulta(const std::string& sql, const ParametrosSql& params);
 // A statement or block given as its lines.
 void ExecutaSql(const std::vector<std::string>& linhas, const ParametrosSql& params);
+// Posts a row being edited and applies the query's pending updates.
+void GravaPendentes(db::Query& q);
 // A key as the text of a whole number for a lookup's statement ("0" when Null).
 std::string Numero(const core::Variant& v);
 // Runs passo inside the caller's open transaction, or inside one of its own that it

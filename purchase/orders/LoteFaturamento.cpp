@@ -340,14 +340,10 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(ui::Component*) {
     Q_LoteAbate->Locate("ID_LOTE_ABATE", lote);
 }
 
-namespace {
-
 void GravaPendentes(db::Query& q) {
     if (Editando(q)) q.Post();
     if (q.CachedUpdates() && q.UpdatesPending()) q.ApplyUpdates();
 }
-
-}  // namespace
 
 void TF_OrdemCompraDetalhe::SpeedButton2Click(ui::Component*) {
     GravaPendentes(*Q_LoteAbate);

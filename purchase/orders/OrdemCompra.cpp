@@ -222,6 +222,8 @@ const ui::HandlerTable& TF_OrdemCompra::Handlers() {
                                     {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
                                      ui::On("FormDestroy", &T::FormDestroy), ui::On("B_NovoClick", &T::B_NovoClick),
                                      ui::On("B_LocalizaClick", &T::B_LocalizaClick),
+                                     ui::On("btnFecharPrevisaoClick", &T::btnFecharPrevisaoClick),
+                                     ui::On("btnReprogramarClick", &T::btnReprogramarClick),
                                      ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
                                      ui::On("SpeedButton1Click", &T::SpeedButton1Click),
                                      ui::On("SpeedButton2Click", &T::SpeedButton2Click),

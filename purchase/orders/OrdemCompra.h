@@ -67,6 +67,9 @@ public:
     void B_NovoClick(ui::Component* Sender);
     void B_LocalizaClick(ui::Component* Sender);
     void B_Pesquisa_PrincipalClick(ui::Component* Sender);
+    // The current order's forecast closing or reopening, and its move to other dates.
+    void btnFecharPrevisaoClick(ui::Component* Sender);
+    void btnReprogramarClick(ui::Component* Sender);
     void MainTableAfterInsert(db::DataSet& DataSet);
     void MainTableBeforeDelete(db::DataSet& DataSet);
     void MainTableAfterScroll(db::DataSet& DataSet);

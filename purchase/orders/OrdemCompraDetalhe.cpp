@@ -93,6 +93,9 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("Q_LoteAbateAfterScroll", &T::Q_LoteAbateAfterScroll),
          ui::On("b_LiberaFaturamentoClick", &T::b_LiberaFaturamentoClick),
          ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+         ui::On("SpeedButton5Click", &T::SpeedButton5Click),
+         ui::On("Qr_OrdemComprasGuiaAfterOpen", &T::Qr_OrdemComprasGuiaAfterOpen),
+         ui::On("Visualizar1Click", &T::Visualizar1Click),
          ui::On("Q_LoteAbatePrecoBeforeInsert", &T::Q_LoteAbatePrecoBeforeInsert),
          ui::On("Q_LoteAbatePrecoBeforePost", &T::Q_LoteAbatePrecoBeforePost),
          ui::On("Q_LoteAbatePrecoAfterPost", &T::Q_LoteAbatePrecoAfterPost),
@@ -157,6 +160,7 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
 
 TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCompraDetalhe(owner) {
     ui::LoadForm(*this, forms::OrdemCompraDetalhe, &Handlers());
+    ui::Member(*this, Visualizar1, "Visualizar1");
     // The order's controls show the list's row, whose data source lives in the list.
     db::DataSource* ordem = lista.janela()->DS_MainTable;
     for (int i = 0; i < ComponentCount(); ++i) {
@@ -455,6 +459,8 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     if (modo != "F") PageControl2->SetActivePage(TabSheet2);
     PageControl1->SetActivePage(TabGeral);
     TbS_GuiaRecolhimentoICMS->SetTabVisible(compra.FieldByName("INFORMAR_GUIA_RECOLHIMENTO").AsInteger() == 1);
+    if (TbS_GuiaRecolhimentoICMS->TabVisible())
+        ReabreCom(*Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
     if (TabPesoVivoLote->TabVisible()) AbreNegociacaoLotes();
 }
 

@@ -15,6 +15,7 @@ class Database;
 namespace ui {
 class HandlerTable;
 class cxGridDBColumn;
+class MenuItem;
 struct GridRecord;
 struct CellStyle;
 }
@@ -136,6 +137,13 @@ public:
     // first; the generator's rows are then shown in the lot's prices again.
     void SpeedButton2Click(ui::Component* Sender);
     void SpeedButton3Click(ui::Component* Sender);
+    // "Imprimir Acerto": the statement of the focused lot's settlement, or of every lot.
+    void SpeedButton5Click(ui::Component* Sender);
+    void Qr_OrdemComprasGuiaAfterOpen(db::DataSet& DataSet);
+    // "Visualizar Tudo" (hidden, Ctrl+Shift+F12): after a supervisor's login, shows or hides
+    // the weighing generator button.
+    ui::MenuItem* Visualizar1 = nullptr;
+    void Visualizar1Click(ui::Component* Sender);
     // A price row of the focused lot: never inserted here; saved behind the release lock, its
     // weights and total, the species price and the lot's head count.
     void Q_LoteAbatePrecoBeforeInsert(db::DataSet& DataSet);

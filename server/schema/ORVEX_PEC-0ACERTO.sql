@@ -83,3 +83,5 @@ ALTER TABLE ORVEX_PEC.ACERTO ADD (
 );
 -- The producer invoice a seller's invoice row was picked from.
 ALTER TABLE ORVEX_PEC.ACERTO_NOTA_FISCAL ADD ID_NOTA_FISCAL_PRODUTOR NUMBER(10);
+-- The Fundesa per head the settlement charged, read back by the seller's statement.
+ALTER TABLE ORVEX_PEC.ACERTO ADD VALOR_FUNDESA_CABECA NUMBER(15,4);

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "framework/Modulo.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
@@ -76,6 +79,26 @@ TEST_F(ScriptsOrdens, Order1003IsReleasedForBillingFromItsLotTab) {
                     "AND DATA_LIBERACAO_FAT IS NOT NULL")
                   .AsInteger(),
               1);
+}
+
+TEST_F(ScriptsOrdens, Order1003sStatementIsPreviewedAndSentToTheSeller) {
+    const fs::path pasta = fs::temp_directory_path() / ("orvex_acerto_script_" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    const fs::path anterior = fs::current_path();
+    fs::current_path(pasta);
+    const std::string saida = ui::testing::RunScriptFile(ORVEX_SCRIPTS_DIR, "AcertoLote1003.script",
+                                                         [](ui::ScriptInteraction&) { AbreOrdemFaturamento(1003, true); });
+    fs::current_path(anterior);
+    fs::remove_all(pasta);
+    EXPECT_NE(saida.find("Deseja enviar o acerto para o email do Pecuarista? -> Yes"), std::string::npos) << saida;
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_PEC.LOTE_ABATE' "
+                    "AND DESTINATARIO = 'joao.ferreira@fazendasantaluzia.com.br;joaobatista.ferreira@gmail.com'")
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(Valor("SELECT A.NOME_ARQUIVO FROM ORVEX.NOTIFICACAO_ANEXO A, ORVEX.NOTIFICACAO N "
+                    "WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO AND N.TABELA = 'ORVEX_PEC.LOTE_ABATE'")
+                  .AsString(),
+              "ACERTO_OC1003.PDF");
 }
 
 TEST_F(ScriptsOrdens, Order1003sWeighingsAreConfirmedInTheClassesOfTheirWeights) {

@@ -1,0 +1,81 @@
+#pragma once
+// The seller's settlement statement of a cattle purchase order: its settings, the priced
+// lines of design "A" with the order's deductions, levies and bonuses, the seller's e-mail
+// list and the texts the statement prints. Reads the database over "Data_Base".
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+// What the statement window hands over (all as the window's fields hold them).
+struct FiltroAcerto {
+    double ordem = 0;
+    bool filtraLote = false;        // only the lots under key 1 of the IN-list
+    bool informaAdiantamento = false;
+    double valorAdiantamento = 0;
+    bool graxaria = false;          // rendering typifications printed too
+    bool reciboUnico = false;       // design "B" as one group
+};
+
+// The settings of the order's company the statement reads.
+struct ParametrosAcerto {
+    double empresa = 0;
+    char layout = 'A';              // the design; anything but "B" prints "A"
+    int digitaFunrural = 0;
+    std::string descricaoFunrural, descricaoFundepec;
+    int imprimeInss = 0;
+    int imprimeFreteComissao = 0;
+    int contaBancariaFavorecido = 0;
+    int programaBonus = 0;
+    int acertoPorIdade = 0;         // of the session's company
+    bool mostraMoeda = true;        // CODIGO_PAIS_EMPRESA other than 55, or none
+    bool unidadeArroba = true;      // purchase unit "@"
+};
+
+// One report line of design "A": price lines merged when they agree in what prints and in
+// what the statement carries per lot.
+struct LinhaAcertoA {
+    // printed per line
+    std::string especie, classificacao, tipificacao, qualidade, idade, sigla;
+    double quantidade = 0, desconto = 0, peso = 0, pesoLiquido = 0, unitario = 0, total = 0;
+    // carried per lot (part of the merge key)
+    double idLote = 0;
+    std::string observacoes;
+    double valorFunrural = 0, valorFundesa = 0;
+    double bonusFidelidadePerc = 0, bonusUePerc = 0, bonusQualidadePerc = 0;
+    double valorTotalGeral = 0;
+    // summed over the merged price lines
+    double despesas = 0, adiantamento = 0, irrf = 0, csll = 0, comissao = 0, frete = 0, gta = 0;
+};
+
+// The header and summary of design "A".
+struct AcertoA {
+    std::string assessor, pecuarista, propriedade, cidade, nomeUf, numeroLote, descricaoMoeda;
+    std::string emailPecuarista, emailComprador, nomeFantasia, cidadeEmpresa, ufEmpresa;
+    core::Variant dataInicio, dataAbate;
+    double idLoteAbate = 0, idPecuarista = 0;
+    std::vector<LinhaAcertoA> linhas;
+    double totalGeral = 0, quantidadeTotal = 0, pesoTotal = 0, pesoLiquidoTotal = 0, valorUnitarioMedio = 0;
+    double descontoTfsa = 0, valorFundepec = 0, valorFundeinfra = 0;
+    double bonusFidelidade = 0, bonusUe = 0, bonusQualidade = 0;
+    std::string vencimentos;
+    bool Vazio() const { return linhas.empty(); }
+    const LinhaAcertoA& Ultima() const { return linhas.back(); }
+};
+
+ParametrosAcerto LeParametrosAcerto(double ordem);
+// The seller's Funrural rate as the order detail sets it for the order's seller: the company's
+// rate of his kind of person, or his own, by his Funrural set-up; 0 when he has none.
+double AliquotaFunruralOrdem(double ordem);
+AcertoA CalculaAcertoA(const FiltroAcerto& filtro, const ParametrosAcerto& parametros);
+// The owner's entity e-mail followed by his personal ("PE") ones, joined by ";".
+std::string EmailPecuarista(double idEntidade);
+std::string JuntaEmails(const std::string& principal, const std::vector<std::string>& pessoais);
+// The grand total's display format by the order's currency.
+std::string FormatoTotalGeral(const std::string& descricaoMoeda);
+// The design a LAYOUT_ACERTO text prints: "B" when it begins with B, otherwise "A".
+char LayoutAcerto(const std::string& layout);
+// The sum of the advances of the order's settlements that are not cancelled.
+double AdiantamentoAcertos(double ordem);
+// Rounded to the places, an exact half away from zero (the database's ROUND).
+double ArredondaBanco(double valor, int casas);

@@ -1,0 +1,566 @@
+#include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "framework/Preview.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/print/Picture.h"
+#include "platform/print/Render.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/orders/ConsultaOrdem.h"
+#include "purchase/orders/NotificacaoAcerto.h"
+#include "purchase/orders/OrdemCompraDetalheRelAdiantamento.form.h"
+
+namespace {
+
+using print::Alignment;
+using print::BandType;
+
+const char* const kValor = "#,0.00;(#,0.00)";
+
+// Design "B": every priced line of the statement's lots with a typification and a quality,
+// of orders whose farm owner sells cattle.
+const char* const kRelatorioB =
+    "SELECT DECODE(:UNICO, 1, 0, L.SEQUENCIA) SEQUENCIA, "
+    "DECODE(:UNICO, 1, TO_CHAR(L.NUMERO_LOTE), L.NUMERO_LOTE || ' / ' || L.SEQUENCIA) LOTE, L.ID_LOTE_ABATE, "
+    "O.ID_ORDEM_COMPRA_GADO, EA.NOME ASSESSOR, EP.NOME PECUARISTA, PR.DESCRICAO PROPRIEDADE, CI.DESCRICAO CIDADE, "
+    "CI.UF, O.DATA_ABATE, TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA, E.DESCRICAO ESPECIE, C.DESCRICAO CLASSIFICACAO, "
+    "T.DESCRICAO TIPIFICACAO, Q.DESCRICAO QUALIDADE, I.DESCRICAO ID_IDADE, P.QUANTIDADE, P.PESO_LIQUIDO, "
+    "ROUND(P.PESO_LIQUIDO / 15, 2) ARROBA, "
+    "DECODE(NVL(P.QUANTIDADE, 0), 0, 0, ROUND(P.PESO_LIQUIDO / 15 / P.QUANTIDADE, 2)) ARROBA_MEDIA, "
+    "P.VALOR_UNITARIO, ROUND(P.PESO_LIQUIDO / 15 * P.VALOR_UNITARIO, 4) VALOR_TOTAL, "
+    "L.OBSERVACOES_ACERTO OBSERVACAO "
+    "FROM ORVEX_PEC.LOTE_ABATE_PRECO P, ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O, "
+    "ORVEX_VEN.ENTIDADE EA, ORVEX_VEN.ENTIDADE EP, ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP CE, "
+    "ORVEX_FIN.CIDADE CI, ORVEX_PEC.ESPECIE_GADO E, ORVEX_PEC.CLASSIFICACAO_PESAGEM C, ORVEX_PEC.TIPIFICACAO_GADO T, "
+    "ORVEX_PEC.QUALIDADE_CARCACA Q, ORVEX_PEC.IDADE I "
+    "WHERE L.ID_ORDEM_COMPRA_GADO = :O AND P.ID_LOTE_ABATE = L.ID_LOTE_ABATE "
+    "AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO "
+    "AND (:F = 0 OR L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1)) "
+    "AND P.ID_TIPIFICACAO_GADO IS NOT NULL AND P.ID_QUALIDADE_CARCACA IS NOT NULL "
+    "AND (:G = 1 OR NVL(T.GRAXARIA, 0) <> 1) "
+    "AND PR.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL "
+    "AND EXISTS (SELECT 1 FROM ORVEX_PEC.PECUARISTA S WHERE S.ID_ENTIDADE = PR.ID_ENTIDADE) "
+    "AND EA.ID_ENTIDADE (+) = O.ID_ENTIDADE_ACESSOR AND EP.ID_ENTIDADE (+) = O.ID_ENTIDADE_PROPRIETARIO "
+    "AND CE.CEP (+) = PR.CEP AND CI.CODIGO (+) = CE.CODIGO_CIDADE "
+    "AND E.ID_ESPECIE_GADO (+) = P.ESPECIE_PAUTA AND C.ID_CLASSIFICACAO_PESAGEM (+) = P.ID_CLASSIFICACAO_PESAGEM "
+    "AND T.ID_TIPIFICACAO_GADO = P.ID_TIPIFICACAO_GADO AND Q.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA "
+    "AND I.ID_IDADE (+) = P.ID_IDADE "
+    "ORDER BY 2, E.DESCRICAO, C.PESO_INICIAL DESC, Q.DESCRICAO";
+
+// The Funrural of each lot by its settlements that are not cancelled, on its lines of the
+// order's weight type, in arrobas.
+const char* const kFunruralLotesB =
+    "SELECT AL.ID_LOTE_ABATE, ROUND(SUM(P.PESO_LIQUIDO / 15 * P.VALOR_UNITARIO * A.ALIQUOTA_FUNRURAL) / 100, 2) "
+    "FUNRURAL FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_LOTE AL, ORVEX_PEC.LOTE_ABATE_PRECO P, "
+    "ORVEX_PEC.ORDEM_COMPRA_GADO O WHERE A.ID_ORDEM_COMPRA_GADO = :O AND A.CANCELADO = 0 AND A.VALOR_FUNRURAL > 0 "
+    "AND AL.ID_ACERTO = A.ID_ACERTO AND P.ID_LOTE_ABATE = AL.ID_LOTE_ABATE "
+    "AND O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO "
+    "AND P.TIPO_PESO = CASE WHEN O.PESO_MORTO = 1 THEN 'M' ELSE 'V' END GROUP BY AL.ID_LOTE_ABATE";
+
+struct Coluna {
+    const char* titulo;
+    const char* campo;
+    double x, w;
+    const char* formato;  // nullptr: text
+};
+
+// Design "A", 190 mm of printable width.
+const Coluna kColunasA[] = {
+    {"Espécie", "ESPECIE", 0, 20, nullptr},
+    {"Classificação", "CLASSIFICACAO", 20, 26, nullptr},
+    {"Tipificação", "TIPIFICACAO", 46, 24, nullptr},
+    {"Qualidade", "QUALIDADE", 70, 16, nullptr},
+    {"Idade", "IDADE", 86, 14, nullptr},
+    {"Qtde.", "QUANTIDADE", 100, 12, "#,0.0;-#,0.0"},
+    {"Desconto(%)", "DESCONTO", 112, 14, "##,###,###,##0.00"},
+    {"Bruto", "PESO", 126, 16, "##,###,##0.00"},
+    {"Líquido", "PESO_LIQUIDO", 142, 16, "##,###,###,##0.00"},
+    {"Unitário", "VALOR_UNITARIO", 158, 14, "#,0.00;(#,0.00)"},
+    {"Total", "TOTAL", 172, 18, ",#0.00##"},
+};
+
+const Coluna kColunasB[] = {
+    {"Espécie", "ESPECIE", 0, 20, nullptr},
+    {"Classificação", "CLASSIFICACAO", 20, 26, nullptr},
+    {"Tipificação", "TIPIFICACAO", 46, 22, nullptr},
+    {"Qualidade", "QUALIDADE", 68, 16, nullptr},
+    {"Idade", "ID_IDADE", 84, 14, nullptr},
+    {"Qtde.", "QUANTIDADE", 98, 12, "#,0.0;-#,0.0"},
+    {"Líquido", "PESO_LIQUIDO", 110, 16, "#,0.00;-#,0.00"},
+    {"@ Total", "ARROBA", 126, 14, "#,0.00;-#,0.00"},
+    {"@ Média", "ARROBA_MEDIA", 140, 12, "#,0.00;-#,0.00"},
+    {"Unitário", "VALOR_UNITARIO", 152, 18, "#,0.0000;-#,0.0000"},
+    {"Total", "VALOR_TOTAL", 170, 20, "#,0.00;-#,0.00"},
+};
+
+print::ReportLabel& Rotulo(print::ReportBand& banda, const std::string& nome, const std::string& texto, double x,
+                           double y, double w, bool negrito = false, Alignment a = Alignment::Left) {
+    auto& r = banda.Add<print::ReportLabel>(nome);
+    r.SetCaption(texto);
+    r.SetBounds(x, y, w, 4);
+    r.Font().size = 7;
+    r.Font().bold = negrito;
+    r.SetAlignment(a);
+    return r;
+}
+
+void Colunas(print::ReportBand& titulos, print::ReportBand& detalhe, db::DataSet& ds, const Coluna* colunas,
+             size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const Coluna& c = colunas[i];
+        const Alignment a = c.formato ? Alignment::Right : Alignment::Left;
+        Rotulo(titulos, std::string("lbl") + c.campo, c.titulo, c.x, 1, c.w, true, a);
+        auto& t = detalhe.Add<print::ReportDBText>(c.campo);
+        t.SetDataSet(&ds);
+        t.SetDataField(c.campo);
+        t.SetBounds(c.x, 0.5, c.w, 4);
+        t.Font().size = 7;
+        t.SetAlignment(a);
+    }
+    titulos.SetHeight(6);
+    detalhe.SetHeight(4.5);
+}
+
+void Rodape(print::Report& r) {
+    auto& b = r.Band(BandType::PageFooter);
+    b.SetHeight(6);
+    Rotulo(b, "lblTervalia", "TERVALIA Software", 0, 1, 40);
+    Rotulo(b, "lblUsuario", RetornaUsuario(), 45, 1, 40);
+    auto& e = b.Add<print::ReportSysData>("sdEmissao");
+    e.SetData(print::SysDataKind::DateTime);
+    e.SetText("Emissão: ");
+    e.SetBounds(95, 1, 55, 4);
+    e.Font().size = 7;
+    auto& p = b.Add<print::ReportSysData>("sdPagina");
+    p.SetData(print::SysDataKind::PageNumber);
+    p.SetText("Pag.: ");
+    p.SetBounds(160, 1, 30, 4);
+    p.Font().size = 7;
+    p.SetAlignment(Alignment::Right);
+}
+
+void Logotipo(print::ReportBand& banda, double x) {
+    std::unique_ptr<print::Picture> logo;
+    try {
+        logo = LogotipoEmpresa();
+    } catch (const std::exception&) {
+        // a logo that cannot be read leaves the header without it
+    }
+    if (!logo) return;
+    auto& img = banda.Add<print::ReportImage>("imgLogotipo");
+    img.SetPicture(logo->Data());
+    img.SetProportional(true);
+    img.SetBounds(x, 0, 30, 14);
+}
+
+std::string Valor(double v) { return core::text::FormatFloat(kValor, v); }
+
+std::vector<unsigned char> LeArquivo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::string NumeroCurto(double v) { return core::text::FormatFloat("0.##########", v); }
+
+}  // namespace
+
+struct TF_OrdemCompraDetalheRelAdiantamento::Estado {
+    // the group sums of design "B", kept while its lines print
+    double quantidade = 0, liquido = 0, arroba = 0, total = 0;
+    // of every line of the statement
+    double totalGeral = 0;
+    std::map<double, double> funruralLote;
+};
+
+const ui::HandlerTable& TF_OrdemCompraDetalheRelAdiantamento::Handlers() {
+    using T = TF_OrdemCompraDetalheRelAdiantamento;
+    static const ui::HandlerTable t{&TF_Print_FormBase::Handlers(),
+                                    {ui::On("FormShow", &T::FormShow),
+                                     ui::On("ckbInformaValorAdiantamentoClick", &T::ckbInformaValorAdiantamentoClick),
+                                     ui::On("edtValorAdiantamentoChange", &T::edtValorAdiantamentoChange),
+                                     ui::On("B_VisualizaClick", &T::B_VisualizaClick),
+                                     ui::On("B_EnviaClick", &T::B_EnviaClick)}};
+    return t;
+}
+
+TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(ui::Component* owner)
+    : TF_Print_Form5(owner), estado_(std::make_unique<Estado>()) {
+    ui::LoadForm(*this, forms::OrdemCompraDetalheRelAdiantamento, &Handlers());
+    ui::Member(*this, ckbInformaValorAdiantamento, "ckbInformaValorAdiantamento");
+    ui::Member(*this, edtValorAdiantamento, "edtValorAdiantamento");
+    ui::Member(*this, chkRomaneioDoAbate, "chkRomaneioDoAbate");
+    ui::Member(*this, ckbImprimirGraxaria, "ckbImprimirGraxaria");
+}
+
+TF_OrdemCompraDetalheRelAdiantamento::~TF_OrdemCompraDetalheRelAdiantamento() = default;
+
+void TF_OrdemCompraDetalheRelAdiantamento::FormShow(ui::Component* Sender) {
+    TF_Print_Form5::FormShow(Sender);
+    ckbInformaValorAdiantamento->SetChecked(true);
+    ckbInformaValorAdiantamentoClick(ckbInformaValorAdiantamento);
+    ckbImprimirGraxaria->SetChecked(false);
+    edtValorAdiantamento->SetValue(AdiantamentoAcertos(vORDEM_COMPRA));
+    edtValorAdiantamentoChange(edtValorAdiantamento);
+    nomeArquivoRomaneio.clear();
+    nomeArquivoRomaneioLotes.clear();
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::ckbInformaValorAdiantamentoClick(ui::Component*) {
+    const bool informa = ckbInformaValorAdiantamento->Checked();
+    if (!informa) edtValorAdiantamento->SetValue(0);
+    edtValorAdiantamento->SetReadOnly(!informa);
+    edtValorAdiantamento->SetColor(informa ? ui::clWindow : ui::clBtnFace);
+    vINFORMA_ADTO = informa ? 1 : 0;
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::edtValorAdiantamentoChange(ui::Component*) {
+    vVALOR_ADIANTAMENTO = edtValorAdiantamento->Value();
+}
+
+bool TF_OrdemCompraDetalheRelAdiantamento::AcertoPorIdadeAnimal() { return parametros_.acertoPorIdade == 1; }
+
+void TF_OrdemCompraDetalheRelAdiantamento::AbreDadosAcerto(double graxaria, double reciboUnico, double informaAdto,
+                                                           double filtraLote, double adiantamento, double ordem) {
+    parametros_ = LeParametrosAcerto(ordem);
+    FiltroAcerto f;
+    f.ordem = ordem;
+    f.filtraLote = filtraLote == 1;
+    f.informaAdiantamento = informaAdto == 1;
+    f.valorAdiantamento = adiantamento;
+    f.graxaria = graxaria == 1;
+    f.reciboUnico = reciboUnico == 1;
+    if (parametros_.layout == 'B') {
+        MontaRelatorioB();
+        auto q = AbreConsulta(kRelatorioB, {{"O", ordem}, {"F", f.filtraLote ? 1.0 : 0.0},
+                                            {"G", f.graxaria ? 1.0 : 0.0}, {"UNICO", f.reciboUnico ? 1.0 : 0.0}});
+        Q_RelatorioB.CopyFrom(*q);
+        for (const Coluna& c : kColunasB)
+            if (c.formato) Q_RelatorioB.FieldByName(c.campo).SetDisplayFormat(c.formato);
+        estado_->totalGeral = 0;
+        for (Q_RelatorioB.First(); !Q_RelatorioB.Eof(); Q_RelatorioB.Next())
+            estado_->totalGeral += Q_RelatorioB.FieldByName("VALOR_TOTAL").AsFloat();
+        Q_RelatorioB.First();
+        estado_->funruralLote.clear();
+        auto fr = AbreConsulta(kFunruralLotesB, {{"O", ordem}});
+        for (; !fr->Eof(); fr->Next())
+            estado_->funruralLote[fr->FieldByName("ID_LOTE_ABATE").AsFloat()] = fr->FieldByName("FUNRURAL").AsFloat();
+        // what the e-mail reads of the statement
+        dadosA_ = CalculaAcertoA(f, parametros_);
+        return;
+    }
+    dadosA_ = CalculaAcertoA(f, parametros_);
+    Q_RelatorioA.Close();
+    Q_RelatorioA.GetFieldDefs().Clear();
+    for (const Coluna& c : kColunasA)
+        Q_RelatorioA.GetFieldDefs().Add(c.campo, c.formato ? db::FieldType::Float : db::FieldType::String,
+                                        c.formato ? 0 : 100);
+    Q_RelatorioA.CreateDataSet();
+    for (const Coluna& c : kColunasA)
+        if (c.formato) Q_RelatorioA.FieldByName(c.campo).SetDisplayFormat(c.formato);
+    for (const LinhaAcertoA& l : dadosA_.linhas)
+        Q_RelatorioA.AppendRecord({core::Variant(l.especie), core::Variant(l.classificacao),
+                                   core::Variant(l.tipificacao), core::Variant(l.qualidade), core::Variant(l.idade),
+                                   core::Variant(l.quantidade), core::Variant(l.desconto), core::Variant(l.peso),
+                                   core::Variant(l.pesoLiquido), core::Variant(l.unitario), core::Variant(l.total)});
+    Q_RelatorioA.First();
+    MontaRelatorioA();
+}
+
+print::Report& TF_OrdemCompraDetalheRelAdiantamento::Relatorio() {
+    return parametros_.layout == 'B' ? *ppRelatorioB : *ppRelatorioA;
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
+    ppRelatorioA = std::make_unique<print::Report>("ppRelatorioA");
+    print::Report& r = *ppRelatorioA;
+    r.SetReportTitle("Acerto");
+    r.SetDataSet(&Q_RelatorioA);
+    const AcertoA& d = dadosA_;
+    const ParametrosAcerto& p = parametros_;
+
+    auto& titulo = r.Band(BandType::Title);
+    titulo.SetHeight(16);
+    Rotulo(titulo, "lblTitulo", "Acerto", 60, 2, 70, true, Alignment::Center).Font().size = 14;
+    Logotipo(titulo, 0);
+
+    auto& cab = r.Band(BandType::PageHeader);
+    const std::string inicio = d.dataInicio.IsNull()
+                                   ? std::string()
+                                   : core::text::FormatDateTime("dd/mm/yyyy hh:nn:ss", d.dataInicio.AsDateTime());
+    const std::pair<const char*, std::pair<const char*, std::string>> cabecalho[] = {
+        {"Ordem Compra:", {"ORDEM_COMPRA", NumeroCurto(vORDEM_COMPRA)}},
+        {"Assessor Pecuário:", {"ASSESSOR", d.assessor}},
+        {"Pecuarista:", {"PECUARISTA", d.pecuarista}},
+        {"Propriedade:", {"PROPRIEDADE_RURAL", d.propriedade}},
+        {"Cidade:", {"CIDADE", d.cidade}},
+        {"UF:", {"NOMEUF", d.nomeUf}},
+        {"Lote:", {"NUMERO_LOTE", d.numeroLote}},
+        {"Data:", {"DATA_INICIO", inicio.substr(0, 10)}},
+        {"Hora:", {"HORA_INICIO", inicio.size() > 11 ? inicio.substr(11) : std::string()}},
+    };
+    double y = 0;
+    for (const auto& [texto, valor] : cabecalho) {
+        Rotulo(cab, std::string("lbl") + valor.first, texto, 0, y, 30, true);
+        Rotulo(cab, valor.first, valor.second, 31, y, 120);
+        y += 4;
+    }
+    if (p.mostraMoeda) {
+        Rotulo(cab, "lblMoeda", "Moneda:", 0, y, 30, true);
+        Rotulo(cab, "DESCRICAO_MOEDA", d.descricaoMoeda, 31, y, 60);
+        y += 4;
+    }
+    cab.SetHeight(y + 1);
+
+    Colunas(r.Band(BandType::ColumnHeader), r.Band(BandType::Detail), Q_RelatorioA, kColunasA, std::size(kColunasA));
+    const bool idade = AcertoPorIdadeAnimal();
+    for (const char* nome : {"lblIDADE", "IDADE"})
+        if (auto* e = r.FindElement(nome)) e->SetEnabled(idade);
+
+    auto& s = r.Band(BandType::Summary);
+    y = 1;
+    const LinhaAcertoA ultima = d.Vazio() ? LinhaAcertoA{} : d.Ultima();
+    Rotulo(s, "lblTotais", "Totais", 0, y, 30, true);
+    Rotulo(s, "QUANTIDADE_TOTAL", core::text::FormatFloat("#,0.0;-#,0.0", d.quantidadeTotal), 100, y, 12, true,
+           Alignment::Right);
+    Rotulo(s, "PESO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoTotal), 126, y, 16, true, Alignment::Right);
+    Rotulo(s, "PESO_LIQUIDO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoLiquidoTotal), 142, y, 16, true,
+           Alignment::Right);
+    Rotulo(s, "VALOR_UNITARIO_MEDIO", core::text::FormatFloat(",#0.00##", d.valorUnitarioMedio), 158, y, 14, true,
+           Alignment::Right);
+    Rotulo(s, "TOTAL_GERAL", core::text::FormatFloat(FormatoTotalGeral(d.descricaoMoeda), d.totalGeral), 168, y, 22,
+           true, Alignment::Right);
+    y += 6;
+    // caption, name, value, shown
+    struct Item {
+        std::string texto;
+        const char* nome;
+        double valor;
+        bool mostra;
+    };
+    const bool bonus = p.programaBonus == 1;
+    const bool inss = p.imprimeInss == 1;
+    const bool frete = p.imprimeFreteComissao == 1;
+    const bool fundesa = ultima.valorFundesa > 0;
+    const std::vector<Item> itens = {
+        {"Bônus Fidelidade " + Valor(ultima.bonusFidelidadePerc) + " %", "BONUS_FIDELIDADE", d.bonusFidelidade, bonus},
+        {"Bônus U.E. " + Valor(ultima.bonusUePerc) + " %", "BONUS_UE", d.bonusUe, bonus},
+        {"Bônus Qualidade " + Valor(ultima.bonusQualidadePerc) + " %", "BONUS_QUALIDADE", d.bonusQualidade, bonus},
+        {"IRRF", "VALOR_IRRF", ultima.irrf, true},
+        {"CSLL", "VALOR_CSLL", ultima.csll, true},
+        {p.digitaFunrural == 1 ? "Descontos" : "Despesas", "DESPESAS", ultima.despesas, true},
+        {"Adiantamento", "VALOR_ADIANTAMENTO", ultima.adiantamento, true},
+        {p.descricaoFunrural, "VALOR_FUNRURAL", ultima.valorFunrural + d.descontoTfsa, inss},
+        {fundesa ? "Fundesa" : p.descricaoFundepec, "VALOR_FUNDEPEC", fundesa ? ultima.valorFundesa : d.valorFundepec,
+         true},
+        {"Fundeinfra", "VALOR_FUNDEINFRA", d.valorFundeinfra, true},
+        {"Valor Frete", "VALOR_FRETE", ultima.frete, frete},
+        {"Valor GTA", "VALOR_GTA", ultima.gta, frete},
+        {"Valor Comissão", "VALOR_COMISSAO", ultima.comissao, frete},
+    };
+    for (const Item& i : itens) {
+        if (!i.mostra) continue;
+        Rotulo(s, std::string("lbl") + i.nome, i.texto, 100, y, 50);
+        Rotulo(s, i.nome, Valor(i.valor), 150, y, 40, false, Alignment::Right);
+        y += 4;
+    }
+    if (bonus) {
+        auto& linha = s.Add<print::ReportShape>("shpTotalGeral");
+        linha.SetBounds(100, y + 0.5, 90, 0.3);
+        Rotulo(s, "lblVALOR_TOTAL_GERAL", "Total Geral", 100, y + 1, 50, true);
+    }
+    Rotulo(s, "VALOR_TOTAL_GERAL", Valor(ultima.valorTotalGeral), 150, y + 1, 40, true, Alignment::Right);
+    y += 7;
+    Rotulo(s, "lblVencimentos", "Vencimento(s):", 0, y, 30, true);
+    Rotulo(s, "VENCIMENTOS", d.vencimentos, 31, y, 159).SetWordWrap(true);
+    y += 5;
+    Rotulo(s, "lblObservacoes", "Observações:", 0, y, 30, true);
+    Rotulo(s, "OBSERVACOES_ACERTO", ultima.observacoes, 31, y, 159).SetWordWrap(true);
+    s.SetHeight(y + 6);
+    Rodape(r);
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
+    ppRelatorioB = std::make_unique<print::Report>("ppRelatorioB");
+    print::Report& r = *ppRelatorioB;
+    r.SetReportTitle("Acerto");
+    r.SetDataSet(&Q_RelatorioB);
+    auto& titulo = r.Band(BandType::Title);
+    titulo.SetHeight(16);
+    Rotulo(titulo, "lblTitulo", "Acerto", 60, 2, 70, true, Alignment::Center).Font().size = 14;
+    Logotipo(titulo, 0);
+
+    auto& g = r.AddGroup("ppGroupSequencia");
+    g.SetExpressionField("SEQUENCIA");
+    g.SetForceNewPage(true);
+    auto& cab = g.Header();
+    const std::pair<const char*, const char*> campos[] = {
+        {"Ordem Compra:", "ID_ORDEM_COMPRA_GADO"}, {"Assessor Pecuário:", "ASSESSOR"}, {"Pecuarista:", "PECUARISTA"},
+        {"Propriedade:", "PROPRIEDADE"},           {"Cidade:", "CIDADE"},              {"Data:", "DATA_ABATE"},
+        {"Lote / Sequencia:", "LOTE"},             {"UF:", "UF"},                      {"Hora:", "HORA"}};
+    double y = 0;
+    for (const auto& [texto, campo] : campos) {
+        Rotulo(cab, std::string("lbl") + campo, texto, 0, y, 30, true);
+        auto& t = cab.Add<print::ReportDBText>(campo);
+        t.SetDataSet(&Q_RelatorioB);
+        t.SetDataField(campo);
+        t.SetBounds(31, y, 120, 4);
+        t.Font().size = 7;
+        y += 4;
+    }
+    // the columns under the group's header
+    auto& detalhe = r.Band(BandType::Detail);
+    print::ReportBand titulos("ppTitulosB", BandType::ColumnHeader);
+    Colunas(titulos, detalhe, Q_RelatorioB, kColunasB, std::size(kColunasB));
+    for (const auto& e : titulos.Elements()) {
+        const auto& l = static_cast<const print::ReportLabel&>(*e);
+        Rotulo(cab, l.Name(), l.Caption(), l.Left(), y + 1, l.Width(), true, l.Alignment());
+    }
+    cab.SetHeight(y + 7);
+    const bool idade = AcertoPorIdadeAnimal();
+    for (const char* nome : {"lblID_IDADE", "ID_IDADE"})
+        if (auto* e = r.FindElement(nome)) e->SetEnabled(idade);
+
+    Estado& e = *estado_;
+    detalhe.BeforePrint = [&e, this](print::ReportBand&, bool&) {
+        e.quantidade += Q_RelatorioB.FieldByName("QUANTIDADE").AsFloat();
+        e.liquido += Q_RelatorioB.FieldByName("PESO_LIQUIDO").AsFloat();
+        e.arroba += Q_RelatorioB.FieldByName("ARROBA").AsFloat();
+        e.total += Q_RelatorioB.FieldByName("VALOR_TOTAL").AsFloat();
+    };
+    auto& rod = g.Footer();
+    rod.SetEnabled(true);
+    const char* const somas[] = {"SOMA_QUANTIDADE", "SOMA_PESO_LIQUIDO", "SOMA_ARROBA", "SOMA_VALOR_TOTAL"};
+    const double xs[] = {98, 110, 126, 170};
+    const double ws[] = {12, 16, 14, 20};
+    for (size_t i = 0; i < std::size(somas); ++i) Rotulo(rod, somas[i], "", xs[i], 1, ws[i], true, Alignment::Right);
+    const char* const regiao[] = {"Adiantamento", "Funrural:", "FundePec:", "FundeInfra", "Valor Líquido:"};
+    const char* const nomes[] = {"ADIANTAMENTO", "FUNRURAL", "VALOR_FUNDEPEC", "VALOR_FUNDEINFRA", "VALOR_LIQUIDO"};
+    for (size_t i = 0; i < std::size(regiao); ++i) {
+        Rotulo(rod, std::string("lbl") + nomes[i], regiao[i], 110, 7 + 4.0 * i, 40, i == 4);
+        Rotulo(rod, nomes[i], "", 150, 7 + 4.0 * i, 40, i == 4, Alignment::Right);
+    }
+    rod.SetHeight(30);
+    rod.BeforePrint = [&e, this, &rod](print::ReportBand&, bool&) {
+        auto define = [&rod](const char* nome, const std::string& texto) {
+            static_cast<print::ReportLabel*>(rod.FindElement(nome))->SetCaption(texto);
+        };
+        define("SOMA_QUANTIDADE", core::text::FormatFloat("#,0.0;-#,0.0", e.quantidade));
+        define("SOMA_PESO_LIQUIDO", core::text::FormatFloat("#,0.00;-#,0.00", e.liquido));
+        define("SOMA_ARROBA", core::text::FormatFloat("#,0.00;-#,0.00", e.arroba));
+        define("SOMA_VALOR_TOTAL", core::text::FormatFloat("#,0.00;-#,0.00", e.total));
+        // the region shows the values of the group's last line
+        const double lote = Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat();
+        const auto f = e.funruralLote.find(lote);
+        const double funrural = f == e.funruralLote.end() ? 0 : f->second;
+        const double totalGeral = e.totalGeral;
+        const double adiantamento = vINFORMA_ADTO == 1 ? vVALOR_ADIANTAMENTO : AdiantamentoAcertos(vORDEM_COMPRA);
+        define("ADIANTAMENTO", core::text::FormatFloat("#,0.00;-#,0.00", adiantamento));
+        define("FUNRURAL", core::text::FormatFloat("#,0.00;-#,0.00", funrural));
+        define("VALOR_FUNDEPEC", core::text::FormatFloat("#,0.00;-#,0.00", 0));
+        define("VALOR_FUNDEINFRA", core::text::FormatFloat("#,0.00;-#,0.00", 0));
+        define("VALOR_LIQUIDO", core::text::FormatFloat("#,0.00;-#,0.00", totalGeral - funrural - adiantamento));
+        e.quantidade = e.liquido = e.arroba = e.total = 0;
+    };
+    r.BeforePrint = [&e](print::Report&, bool&) { e.quantidade = e.liquido = e.arroba = e.total = 0; };
+    Rodape(r);
+}
+
+print::Document TF_OrdemCompraDetalheRelAdiantamento::DocumentoAcerto() {
+    AbreDadosAcerto(vIMPRIME_GRAXARIA, vIMPRIME_RECIBO_UNICO, vINFORMA_ADTO, vFILTRA_LOTE_ABATE, vVALOR_ADIANTAMENTO,
+                    vORDEM_COMPRA);
+    return Relatorio().Prepare();
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::B_VisualizaClick(ui::Component* Sender) {
+    vVALOR_ADIANTAMENTO = edtValorAdiantamento->Value();
+    vIMPRIME_GRAXARIA = ckbImprimirGraxaria->Checked() ? 1 : 0;
+    const print::Document documento = DocumentoAcerto();
+    if (Sender == B_Imprime) {
+        print::PrintDocument(documento);
+        return;
+    }
+    F_Preview = ui::Create<TF_Preview>(GetApplication());
+    ui::Owned<TF_Preview> viewer(F_Preview);
+    viewer->Execute(documento);
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::B_EnviaClick(ui::Component*) {
+    vVALOR_ADIANTAMENTO = edtValorAdiantamento->Value();
+    vIMPRIME_GRAXARIA = ckbImprimirGraxaria->Checked() ? 1 : 0;
+    EnviarEmail();
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::GeraArquivosRomaneio() {
+    const core::Variant primeiro =
+        PrimeiroValor("SELECT MIN(ID_LOTE_ABATE) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :O",
+                      {{"O", vORDEM_COMPRA}});
+    vLote_Abate = primeiro.IsNull() ? 0 : primeiro.AsFloat();
+    if (!romaneiosAcerto) return;
+    const std::vector<std::string> arquivos = romaneiosAcerto(vORDEM_COMPRA, parametros_.empresa);
+    if (!arquivos.empty()) nomeArquivoRomaneioLotes = arquivos.back();
+    arquivosRomaneio_ = arquivos;
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
+    if (GetApplication()->MessageBox("Deseja enviar o acerto para o email do Pecuarista?", "Atenção",
+                                     ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+        return;
+    AbreDadosAcerto(vIMPRIME_GRAXARIA, vIMPRIME_RECIBO_UNICO, vINFORMA_ADTO, vFILTRA_LOTE_ABATE, vVALOR_ADIANTAMENTO,
+                    vORDEM_COMPRA);
+    EmailAcerto email = PreparaEmailAcerto(dadosA_);
+    if (!email.erro.empty()) {
+        ui::MessageDlg(email.erro, ui::MsgDlgType::mtError, ui::mbOK, GetApplication());
+        return;
+    }
+    const std::string pdf = "ACERTO_OC" + NumeroCurto(vORDEM_COMPRA) + ".PDF";
+    print::RenderPdf(Relatorio().Prepare(), pdf);
+    email.anexos.push_back({pdf, LeArquivo(pdf)});
+    std::vector<std::string> apagar;
+    if (chkRomaneioDoAbate->Checked()) {
+        nomeArquivoRomaneio.clear();
+        arquivosRomaneio_.clear();
+        GeraArquivosRomaneio();
+        for (const std::string& a : arquivosRomaneio_) {
+            email.anexos.push_back({std::filesystem::path(a).filename().string(), LeArquivo(a)});
+            apagar.push_back(a);
+        }
+    }
+    email.empresa = parametros_.empresa;
+    try {
+        GravaNotificacaoAcerto(email);
+    } catch (const core::Exception& e) {
+        ui::MessageDlg("Erro ao gerar Notificação. Erro: " + std::string(e.what()), ui::MsgDlgType::mtError, ui::mbOK,
+                       GetApplication());
+    }
+    std::error_code ignora;
+    for (const std::string& a : apagar) std::filesystem::remove(a, ignora);
+}
+
+void AbreAcertoPrimeiraOrdemAcertada() {
+    EscopoModulo escopo;
+    const core::Variant ordem = PrimeiroValor(
+        "SELECT MIN(O.ID_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ORDEM_COMPRA_GADO O WHERE O.CODIGO_EMPRESA = :E "
+        "AND EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
+        "AND A.CANCELADO = 0)",
+        {{"E", RetornaEmpresa()}});
+    if (ordem.IsNull()) throw core::Exception("Nenhuma ordem de compra da empresa tem acerto.");
+    ui::Owned<TF_OrdemCompraDetalheRelAdiantamento> janela(
+        ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(&ModuleApplication()));
+    janela->vORDEM_COMPRA = ordem.AsFloat();
+    janela->vFILTRA_LOTE_ABATE = 0;
+    janela->ShowModal();
+}

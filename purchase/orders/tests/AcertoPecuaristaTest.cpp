@@ -1,0 +1,363 @@
+// The seller's settlement statement of an order: the figures of design "A" on the printed
+// document, design "B"'s groups, the seller's Funrural rate without the order window, the
+// window's advance box, and the e-mail queued with its attachment in one transaction.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "framework/ORVEX.h"
+#include "platform/print/Document.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+#include "purchase/orders/AcertoPecuarista.h"
+#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
+#include "purchase/orders/tests/AmbienteOrdens.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Texts of the named element on every page, in order.
+std::vector<std::string> Textos(const print::Document& d, const std::string& nome) {
+    std::vector<std::string> r;
+    for (const print::Page& p : d.Pages)
+        for (const print::Item& i : p.items)
+            if (const auto* t = std::get_if<print::TextItem>(&i); t && t->name == nome) r.push_back(t->text);
+    return r;
+}
+
+std::string Texto(const print::Document& d, const std::string& nome) {
+    const std::vector<std::string> t = Textos(d, nome);
+    return t.empty() ? "<nenhum>" : t.back();
+}
+
+class Acerto : public AmbienteOrdens {
+protected:
+    void SetUp() override {
+        AmbienteOrdens::SetUp();
+        // what the statement of company 1 depends on, whatever the demo says
+        Sql("UPDATE ORVEX_PEC.PARAMETROS SET IMPRIME_INSS = 1, DESCRICAO_FUNRURAL = 'Funrural', "
+            "DESCRICAO_CAMPO_FUNDEPEC = 'Fundepec', DIGITA_FUNRURAL_ORDEM_COMPRA = 0, IMPR_FRETE_COMISS_DESPESA_GTA = 0 "
+            "WHERE CODIGO_EMPRESA IN (1, 2)");
+        Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET PROGRAMA_BONUS = 0, UNIDADE_COMPRA = 'A' "
+            "WHERE CODIGO_EMPRESA IN (1, 2)");
+        pasta = fs::temp_directory_path() / ("orvex_acerto_" + std::to_string(::getpid()));
+        fs::create_directories(pasta);
+        anterior = fs::current_path();
+        fs::current_path(pasta);
+    }
+    void TearDown() override {
+        janela.reset();
+        fs::current_path(anterior);
+        fs::remove_all(pasta);
+        AmbienteOrdens::TearDown();
+    }
+    // The statement window on the order, every lot, as the billing caller leaves it after showing.
+    TF_OrdemCompraDetalheRelAdiantamento& Janela(double ordem) {
+        janela.reset();
+        janela.reset(ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(&ModuleApplication()));
+        janela->vORDEM_COMPRA = ordem;
+        janela->vFILTRA_LOTE_ABATE = 0;
+        janela->FormShow(janela.get());
+        return *janela;
+    }
+    // The actions on the window as billing leaves it after showing, run as its events are.
+    void Mostrada(double ordem, const std::function<void(TF_OrdemCompraDetalheRelAdiantamento&)>& acoes) {
+        auto& j = Janela(ordem);
+        ui::Dispatch::Run(&j, [&] { acoes(j); });
+        pessoa.Verify();
+    }
+    ui::Owned<TF_OrdemCompraDetalheRelAdiantamento> janela;
+    fs::path pasta, anterior;
+};
+
+TEST_F(Acerto, StatementAOfTheSettledOrderPrintsItsTotalsAndTheLastLinesDeductions) {
+    const print::Document d = Janela(1004).DocumentoAcerto();
+    EXPECT_EQ(Texto(d, "lblTitulo"), "Acerto");
+    EXPECT_EQ(Texto(d, "ORDEM_COMPRA"), "1004");
+    EXPECT_EQ(Texto(d, "PECUARISTA"), "João Batista Ferreira");
+    EXPECT_EQ(Texto(d, "NUMERO_LOTE"), "3,4");
+    // 3000 kg and 2400 kg at 300 the arroba, 510 kg at 285
+    EXPECT_EQ(Textos(d, "TOTAL"), (std::vector<std::string>{"60.000,00", "48.000,00", "9.690,00"}));
+    EXPECT_EQ(Texto(d, "TOTAL_GERAL"), "117.690,00");
+    EXPECT_EQ(Texto(d, "QUANTIDADE_TOTAL"), "20,0");
+    EXPECT_EQ(Texto(d, "VALOR_UNITARIO_MEDIO"), "298,7056");
+    // the settlement's 1.5 % shared by its lots: lot 4's part prints with its last line
+    EXPECT_EQ(Texto(d, "VALOR_FUNRURAL"), "865,35");
+    EXPECT_EQ(Texto(d, "DESPESAS"), "150,00");
+    EXPECT_EQ(Texto(d, "VALOR_ADIANTAMENTO"), "5.000,00");
+    EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), "111.674,65");
+    EXPECT_EQ(Texto(d, "OBSERVACOES_ACERTO"), "Pagamento em conta do pecuarista");
+    // without the bonus programme the total prints without its caption
+    EXPECT_EQ(Texto(d, "lblVALOR_TOTAL_GERAL"), "<nenhum>");
+    EXPECT_EQ(Texto(d, "BONUS_FIDELIDADE"), "<nenhum>");
+}
+
+TEST_F(Acerto, BonusesOfTheProgrammeAreTakenOnTheLineTotalLessItsFunrural) {
+    Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET PROGRAMA_BONUS = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET PARTICIPA_PROGRAMA_BONUS = 1 WHERE ID_ORDEM_COMPRA_GADO = 1004");
+    Sql("INSERT INTO ORVEX_PEC.BONUS_PECUARISTA (ID_BONUS_PECUARISTA, ID_ORDEM_COMPRA_GADO, BONUS_FIDELIDADE) "
+        "VALUES (2290, 1004, 1)");
+    Sql("INSERT INTO ORVEX_PEC.BONUS_PECUARISTA_LOTE (ID_BONUS_PECUARISTA, ID_LOTE_ABATE, BONUS_UE, BONUS_PESO, "
+        "BONUS_ACABAMENTO, BONUS_IDADE) VALUES (2290, 2231, 2, 0.5, 0.25, 0.25)");
+    const print::Document d = Janela(1004).DocumentoAcerto();
+    // lot 3 only: (60000 - 900) x 1 % and x 1 %; its farm is not enabled for the EU
+    EXPECT_EQ(Texto(d, "BONUS_FIDELIDADE"), "591,00");
+    EXPECT_EQ(Texto(d, "BONUS_QUALIDADE"), "591,00");
+    EXPECT_EQ(Texto(d, "BONUS_UE"), "0,00");
+    EXPECT_EQ(Texto(d, "lblVALOR_TOTAL_GERAL"), "Total Geral");
+    EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), "112.856,65");
+}
+
+TEST_F(Acerto, WithoutSettlementFunruralTheSellersRateIsUsedWithoutTheOrderWindow) {
+    Sql("UPDATE ORVEX_PEC.ACERTO SET VALOR_FUNRURAL = 0 WHERE ID_ACERTO = 2231");
+    Sql("UPDATE ORVEX_PEC.PECUARISTA SET DESTACA_FUNRURAL = 1, INCIDENCIA_FUNRURAL = 'F', ALIQUOTA_FUNRURAL = 2 "
+        "WHERE ID_ENTIDADE = 2201");
+    ASSERT_EQ(F_OrdemCompraDetalhe, nullptr);
+    const print::Document d = Janela(1004).DocumentoAcerto();
+    // 2 % of each line, summed over the order
+    EXPECT_EQ(Texto(d, "VALOR_FUNRURAL"), "2.353,80");
+    EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), "110.186,20");
+}
+
+struct CasoAliquota {
+    const char* nome;
+    int imprimeInss, destaca;
+    const char* incidencia;
+    const char* pessoa;
+    double esperada;
+};
+
+class AliquotaFunrural : public Acerto, public ::testing::WithParamInterface<CasoAliquota> {};
+
+TEST_P(AliquotaFunrural, FollowsTheSellersSetUp) {
+    const CasoAliquota& c = GetParam();
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET IMPRIME_INSS = " + std::to_string(c.imprimeInss) +
+        ", FUNRURAL_PESSOA_FISICA = 1.2, FUNRURAL_PESSOA_JURIDICA = 2.05 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_PEC.PECUARISTA SET DESTACA_FUNRURAL = " + std::to_string(c.destaca) + ", INCIDENCIA_FUNRURAL = " +
+        (c.incidencia ? "'" + std::string(c.incidencia) + "'" : std::string("NULL")) + ", TIPO_PESSOA = '" + c.pessoa +
+        "', ALIQUOTA_FUNRURAL = 0.8 WHERE ID_ENTIDADE = 2201");
+    EXPECT_DOUBLE_EQ(AliquotaFunruralOrdem(1004), c.esperada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AliquotaFunrural,
+    ::testing::Values(CasoAliquota{"NaturalPersonByCompanyRate", 1, 1, "R", "F", 1.2},
+                      CasoAliquota{"CompanyByCompanyRate", 1, 1, "R", "J", 2.05},
+                      CasoAliquota{"NoIncidenceMeansCompanyRate", 1, 1, nullptr, "F", 1.2},
+                      CasoAliquota{"OwnRate", 1, 1, "F", "F", 0.8},
+                      CasoAliquota{"NotDetached", 1, 0, "F", "F", 0},
+                      CasoAliquota{"FunruralNotPrinted", 0, 1, "F", "F", 0}),
+    [](const ::testing::TestParamInfo<CasoAliquota>& i) { return std::string(i.param.nome); });
+
+struct CasoMoeda {
+    const char* nome;
+    const char* descricao;
+    const char* total;
+};
+
+class MoedaTotalGeral : public Acerto, public ::testing::WithParamInterface<CasoMoeda> {};
+
+TEST_P(MoedaTotalGeral, FormatsTheGrandTotal) {
+    Sql("UPDATE ORVEX_FIN.INDICE SET DESCRICAO = '" + std::string(GetParam().descricao) + "' WHERE CODIGO_INDICE = 1");
+    EXPECT_EQ(Texto(Janela(1004).DocumentoAcerto(), "TOTAL_GERAL"), GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, MoedaTotalGeral,
+                         ::testing::Values(CasoMoeda{"Dolar", "DOLAR", "USD 117.690,00"},
+                                           CasoMoeda{"Guarani", "GUARANI", "GS 117.690"},
+                                           CasoMoeda{"Real", "Real", "117.690,00"}),
+                         [](const ::testing::TestParamInfo<CasoMoeda>& i) { return std::string(i.param.nome); });
+
+TEST_F(Acerto, TheCurrencyShowsUnlessTheCompanyIsBrazilian) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET CODIGO_PAIS_EMPRESA = 55");
+    EXPECT_EQ(Texto(Janela(1004).DocumentoAcerto(), "DESCRICAO_MOEDA"), "<nenhum>");
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET CODIGO_PAIS_EMPRESA = 595");
+    EXPECT_EQ(Texto(Janela(1004).DocumentoAcerto(), "DESCRICAO_MOEDA"), "Real");
+}
+
+TEST_F(Acerto, LotFilterWithoutLotsLeavesTheStatementEmpty) {
+    auto& j = Janela(1004);
+    LimpaClausulaIn(1);
+    j.vFILTRA_LOTE_ABATE = 1;
+    EXPECT_TRUE(Textos(j.DocumentoAcerto(), "TOTAL").empty());
+    InsereClausulaIn(1, core::Variant(2231.0));
+    EXPECT_EQ(Textos(j.DocumentoAcerto(), "TOTAL"), (std::vector<std::string>{"60.000,00"}));
+}
+
+TEST_F(Acerto, RenderingLinesPrintOnlyWhenAsked) {
+    Sql("INSERT INTO ORVEX_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, GRAXARIA, DESCONTO) "
+        "VALUES (2290, 'Graxaria', 1, 0)");
+    Sql("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET ID_TIPIFICACAO_GADO = 2290 WHERE ID_LOTE_ABATE_PRECO = 2233");
+    auto& j = Janela(1004);
+    EXPECT_EQ(Textos(j.DocumentoAcerto(), "TOTAL").size(), 2u);
+    j.vIMPRIME_GRAXARIA = 1;
+    EXPECT_EQ(Textos(j.DocumentoAcerto(), "TOTAL").size(), 3u);
+}
+
+TEST_F(Acerto, ShowingFillsTheSettlementsAdvanceAndUncheckingClearsIt) {
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) {
+        EXPECT_TRUE(j.ckbInformaValorAdiantamento->Checked());
+        EXPECT_EQ(j.vINFORMA_ADTO, 1);
+        EXPECT_DOUBLE_EQ(j.vVALOR_ADIANTAMENTO, 5000);
+        j.ckbInformaValorAdiantamento->SetChecked(false);
+        EXPECT_EQ(j.vINFORMA_ADTO, 0);
+        EXPECT_DOUBLE_EQ(j.edtValorAdiantamento->Value(), 0);
+        EXPECT_TRUE(j.edtValorAdiantamento->ReadOnly());
+        // the statement then deducts the settlements' own advances
+        EXPECT_EQ(Texto(j.DocumentoAcerto(), "VALOR_ADIANTAMENTO"), "5.000,00");
+        j.ckbInformaValorAdiantamento->SetChecked(true);
+        EXPECT_DOUBLE_EQ(j.edtValorAdiantamento->Value(), 0);
+        EXPECT_EQ(Texto(j.DocumentoAcerto(), "VALOR_ADIANTAMENTO"), "0,00");
+    });
+}
+
+struct CasoLayout {
+    const char* valor;
+    char esperado;
+};
+
+class Layout : public ::testing::TestWithParam<CasoLayout> {};
+
+TEST_P(Layout, OnlyAnInitialBPrintsDesignB) { EXPECT_EQ(LayoutAcerto(GetParam().valor), GetParam().esperado); }
+
+INSTANTIATE_TEST_SUITE_P(Casos, Layout,
+                         ::testing::Values(CasoLayout{"A", 'A'}, CasoLayout{"B", 'B'}, CasoLayout{"Bx", 'B'},
+                                           CasoLayout{"C", 'A'}, CasoLayout{"", 'A'}));
+
+TEST(EmailPecuarista, JoinsTheEntityEmailAndThePersonalOnesWithSemicolons) {
+    EXPECT_EQ(JuntaEmails("", {"a@x.com", "b@y.com"}), "a@x.com;b@y.com");
+    EXPECT_EQ(JuntaEmails("  p@z.com ", {}), "p@z.com;");
+    EXPECT_EQ(JuntaEmails("p@z.com", {"a@x.com"}), "p@z.com;a@x.com");
+    EXPECT_EQ(JuntaEmails("", {}), "");
+}
+
+TEST(ArredondaBanco, HalvesGoAwayFromZero) {
+    EXPECT_DOUBLE_EQ(ArredondaBanco(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(ArredondaBanco(-2.675, 2), -2.68);
+    EXPECT_DOUBLE_EQ(ArredondaBanco(865.345, 2), 865.35);
+    EXPECT_DOUBLE_EQ(ArredondaBanco(1.00004, 4), 1.0);
+}
+
+TEST_F(Acerto, StatementBPrintsAGroupPerSlaughterSequenceInArrobas) {
+    // a second lot of order 2230 in another sequence
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, NUMERO_LOTE, SEQUENCIA, DATA) "
+        "VALUES (2290, 2230, 8, 2, TRUNC(SYSDATE) - 10)");
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, QUANTIDADE, PESO, PESO_LIQUIDO, "
+        "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, TIPO_PESO, VALOR_UNITARIO, ESPECIE_PAUTA) "
+        "VALUES (2290, 2290, 4, 1200, 1200, 2205, 2201, 1, 'M', 250, 2)");
+    auto& j = Janela(2230);
+    print::Document d = j.DocumentoAcerto();
+    ASSERT_EQ(j.Parametros().layout, 'B');
+    EXPECT_EQ(Textos(d, "LOTE"), (std::vector<std::string>{"7 / 1", "8 / 2"}));
+    EXPECT_EQ(Textos(d, "SOMA_VALOR_TOTAL"), (std::vector<std::string>{"27.000,00", "20.000,00"}));
+    EXPECT_EQ(Textos(d, "ARROBA"), (std::vector<std::string>{"100,00", "80,00"}));
+    // lot 7's settlement charged 1.5 %; lot 8 has none
+    EXPECT_EQ(Textos(d, "FUNRURAL"), (std::vector<std::string>{"405,00", "0,00"}));
+    EXPECT_EQ(Textos(d, "VALOR_LIQUIDO"), (std::vector<std::string>{"46.595,00", "47.000,00"}));
+    EXPECT_GE(d.PageCount(), 2);
+    // the single receipt: one group with the bare lot numbers
+    j.vIMPRIME_RECIBO_UNICO = 1;
+    d = j.DocumentoAcerto();
+    EXPECT_EQ(Textos(d, "LOTE"), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(Textos(d, "SOMA_VALOR_TOTAL"), (std::vector<std::string>{"47.000,00"}));
+}
+
+class EmailAcerto : public Acerto {
+protected:
+    double Notificacoes() {
+        return Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_PEC.LOTE_ABATE'").AsFloat();
+    }
+};
+
+TEST_F(EmailAcerto, SendQueuesOneNotificationWithTheStatementAttached) {
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) { j.B_EnviaClick(j.B_Envia); });
+    auto n = Sql("SELECT ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, "
+                 "ENVIADO, CHAVE, CODIGO_EMPRESA, USUARIO_CRIACAO FROM ORVEX.NOTIFICACAO "
+                 "WHERE TABELA = 'ORVEX_PEC.LOTE_ABATE'");
+    ASSERT_EQ(n.rows.size(), 1u);
+    const auto& r = n.rows[0];
+    EXPECT_EQ(r[1].AsFloat(), 8);
+    EXPECT_EQ(r[2].AsString(), "E");
+    EXPECT_EQ(r[3].AsString(), "compras@serradourada.com.br");
+    EXPECT_EQ(r[4].AsString(), "joao.ferreira@fazendasantaluzia.com.br;joaobatista.ferreira@gmail.com");
+    EXPECT_EQ(r[5].AsString().find("<"), std::string::npos) << r[5].AsString();
+    EXPECT_NE(r[6].AsString().find("João Batista Ferreira"), std::string::npos) << r[6].AsString();
+    EXPECT_EQ(r[7].AsFloat(), 0);
+    EXPECT_EQ(r[8].AsString(), "0");
+    EXPECT_EQ(r[9].AsFloat(), 1);
+    EXPECT_EQ(r[10].AsString(), "FATURISTA");
+    auto a = Sql("SELECT NOME_ARQUIVO, ANEXO FROM ORVEX.NOTIFICACAO_ANEXO WHERE ID_NOTIFICACAO = " + r[0].AsString());
+    ASSERT_EQ(a.rows.size(), 1u);
+    EXPECT_EQ(a.rows[0][0].AsString(), "ACERTO_OC1004.PDF");
+    const core::Blob pdf = a.rows[0][1].AsBlob();
+    ASSERT_GT(pdf.size(), 4u);
+    EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 4), "%PDF");
+    // the statement's file stays in the working folder
+    EXPECT_TRUE(fs::exists(pasta / "ACERTO_OC1004.PDF"));
+}
+
+TEST_F(EmailAcerto, NoAnswersNoRows) {
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrNo);
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) { j.B_EnviaClick(j.B_Envia); });
+    EXPECT_EQ(Notificacoes(), 0);
+}
+
+struct CasoRecusa {
+    const char* nome;
+    std::vector<const char*> sql;
+    const char* mensagem;
+};
+
+class RecusaEmail : public EmailAcerto, public ::testing::WithParamInterface<CasoRecusa> {};
+
+TEST_P(RecusaEmail, ShowsWhyAndQueuesNothing) {
+    for (const char* sql : GetParam().sql) Sql(sql);
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    pessoa.ExpectMessageContaining(GetParam().mensagem);
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) { j.B_EnviaClick(j.B_Envia); });
+    EXPECT_EQ(Notificacoes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RecusaEmail,
+    ::testing::Values(CasoRecusa{"NoSender", {"UPDATE ORVEX_FIS.EMPRESA SET E_MAIL_COMPRADOR = NULL"},
+                                 "É necessário configurar o e-mail do Setor de Compras."},
+                      // his company e-mail is no personal one
+                      CasoRecusa{"NoRecipient",
+                                 {"UPDATE ORVEX_VEN.ENTIDADE SET E_MAIL = NULL WHERE ID_ENTIDADE = 2201",
+                                  "DELETE FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 2201 AND TIPO_MAIL = 'PE'"},
+                                 "Não existe e-mail cadastrado no cadastro do pecuarista!"}),
+    [](const ::testing::TestParamInfo<CasoRecusa>& i) { return std::string(i.param.nome); });
+
+TEST_F(EmailAcerto, TheProcessSenderWinsOverTheBuyers) {
+    Sql("UPDATE ORVEX.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = 'acertos@serradourada.com.br' "
+        "WHERE ID_PROCESSO_NOTIFICACAO = 8");
+    Sql("DELETE FROM ORVEX_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 2201");
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) { j.B_EnviaClick(j.B_Envia); });
+    EXPECT_EQ(Valor("SELECT REMETENTE || '|' || DESTINATARIO FROM ORVEX.NOTIFICACAO "
+                    "WHERE TABELA = 'ORVEX_PEC.LOTE_ABATE'")
+                  .AsString(),
+              "acertos@serradourada.com.br|joao.ferreira@fazendasantaluzia.com.br;");
+}
+
+TEST_F(EmailAcerto, AFailedAttachmentLeavesNoNotificationBehind) {
+    Dono("DROP SEQUENCE ORVEX.SQ_NOTIFICACAO_ANEXO");
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    pessoa.ExpectMessageContaining("Erro ao gerar Notificação. Erro: ");
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) { j.B_EnviaClick(j.B_Envia); });
+    EXPECT_EQ(Notificacoes(), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO_ANEXO").AsFloat(), 0);
+}
+
+}  // namespace
