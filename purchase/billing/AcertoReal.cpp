@@ -9,6 +9,7 @@
 #include "platform/ui/Component.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/CalculoAcerto.h"
+#include "purchase/billing/EncerramentoAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 
@@ -57,15 +58,6 @@ void LigaAdiantamentos(double idAcerto, double ordem) {
                     ") VALUES (ORVEX_PEC.SQ_ADIANTAMENTO_NOTA_ENTRADA.NEXTVAL, :A, :E, :V, :K)",
                 {{"A", V(idAcerto)}, {"E", p[1]}, {"V", p[2]}, {"K", p[0]}});
     LimpaAdiantamentosTemporarios(ordem);
-}
-
-template <typename F>
-void ExcluiEmTransacao(F&& passo) {
-    try {
-        EmTransacao(passo);
-    } catch (const std::exception& e) {
-        throw core::Exception(std::string("Erro ao excluir o acerto \r") + e.what());
-    }
 }
 
 // Gross value of the settlement's lots at their prices, by the order's weight kind and the
@@ -185,19 +177,11 @@ void TotaisAcertoReal::Soma(const Lote& l, bool deduzAdiantamento, bool semLotes
     }
 }
 
-bool PodemLiberarAcerto(const std::string& sessao, const std::string& login) {
-    const auto tem = [](const std::string& usuario) {
-        return Numero("SELECT COUNT(*) FROM ORVEX_RH.FUNCIONARIO WHERE UPPER(USERNAME) = UPPER(:U) AND LIBERAR_ACERTO = 1",
-                      {{"U", core::Variant(usuario)}}) > 0;
-    };
-    return tem(sessao) && tem(login);
-}
-
 bool LiberaAcertoRealComLogin(double idAcerto) {
     std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(&ModuleApplication()));
     login->ShowModal();
     if (!login->conectou) return false;
-    if (!PodemLiberarAcerto(RetornaUsuario(), login->current_user)) {
+    if (!PodeLiberarAcerto(RetornaUsuario(), login->current_user)) {
         ui::MessageDlg("Usuário sem permissão para esta operação!", ui::MsgDlgType::mtWarning, ui::mbOK,
                        &ModuleApplication());
         return false;

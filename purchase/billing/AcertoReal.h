@@ -48,8 +48,6 @@ struct TotaisAcertoReal {
     void Soma(const Lote& l, bool deduzAdiantamento, bool semLotes, double despesas);
 };
 
-// Whether the clerk at the screen and the supervisor who logged in both hold LIBERAR_ACERTO.
-bool PodemLiberarAcerto(const std::string& sessao, const std::string& login);
 // Reopening through the supervisor login; true when the settlement was reopened.
 bool LiberaAcertoRealComLogin(double idAcerto);
 

@@ -1,5 +1,6 @@
 #include "purchase/billing/ExclusaoAcerto.h"
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Text.h"
@@ -44,16 +45,15 @@ void ApagaLinhas(double idAcerto) {
     Executa("DELETE FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", acerto);
 }
 
-template <typename F>
-void ExcluiEmTransacao(F&& passo) {
+}  // namespace
+
+void ExcluiEmTransacao(const std::function<void()>& passo) {
     try {
         EmTransacao(passo);
     } catch (const std::exception& e) {
         throw core::Exception(std::string("Erro ao excluir o acerto \r") + e.what());
     }
 }
-
-}  // namespace
 
 bool TituloBaixadoAcerto(double idAcerto, std::string* texto) {
     auto titulos = Le("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.DATA_BAIXA FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, "

@@ -216,27 +216,6 @@ TEST(TotaisLotesReal, ExpensesComeOffOnceUntilTheTotalsStartOver) {
     EXPECT_DOUBLE_EQ(comLotes.adiantamento, 200);
 }
 
-struct CasoDireito {
-    const char* nome;
-    const char* sessao;
-    const char* login;
-    bool pode;
-};
-
-class DireitoLiberar : public AcertoReal, public ::testing::WithParamInterface<CasoDireito> {};
-
-TEST_P(DireitoLiberar, BothUsersMustHoldTheRight) {
-    EXPECT_EQ(PodemLiberarAcerto(GetParam().sessao, GetParam().login), GetParam().pode);
-}
-
-// FATURISTA holds the right in the demo, CONSULTA does not.
-INSTANTIATE_TEST_SUITE_P(Casos, DireitoLiberar,
-                         ::testing::Values(CasoDireito{"Both", "FATURISTA", "FATURISTA", true},
-                                           CasoDireito{"LoginLacksIt", "FATURISTA", "CONSULTA", false},
-                                           CasoDireito{"SessionLacksIt", "CONSULTA", "FATURISTA", false},
-                                           CasoDireito{"UnknownLogin", "FATURISTA", "NINGUEM", false}),
-                         [](const auto& i) { return std::string(i.param.nome); });
-
 class LiberaReal : public AcertoReal {
 protected:
     void SetUp() override {

@@ -1,3 +1,5 @@
+-- Schema ORVEX_AGR: agribusiness.
+
 -- Farms of agribusiness customers: where the goods of a note go, with the farm's own state
 -- registration, address and phone.
 CREATE TABLE ORVEX_AGR.PROPRIEDADE_RURAL (
