@@ -106,4 +106,14 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
     ui::Member(*this, DS_AcertoContasBancarias, "DS_AcertoContasBancarias");
     ui::Member(*this, Q_TabelaDesconto, "Q_TabelaDesconto");
     ui::Member(*this, DS_TabelaDesconto, "DS_TabelaDesconto");
+    ui::Member(*this, pnlNumeroMonitoramentoTac, "pnlNumeroMonitoramentoTac");
+    ui::Member(*this, edtMonitTacReceb, "edtMonitTacReceb");
+    Membros<ui::Button>(*this, {{&btnIntegracaoNicePlanet, "btnIntegracaoNicePlanet"},
+                                {&btnSolicitacaoReceb, "btnSolicitacaoReceb"}});
+    Membros<ui::SpeedButton>(*this, {{&bNovaSolicitacao, "bNovaSolicitacao"},
+                                     {&btnAtualizaSolicitacao, "btnAtualizaSolicitacao"}});
+    Membros<ui::cxGridDBTableView>(*this, {{&tbvSolicitacao, "tbvSolicitacao"}, {&tbvMonitoramento, "tbvMonitoramento"}});
+    Membros<db::Query>(*this, {{&Q_OrdemCompraMonitoramento, "Q_OrdemCompraMonitoramento"},
+                               {&Q_Monitoramento, "Q_Monitoramento"}});
+    ui::Member(*this, DS_OrdemCompraMonitoramento, "DS_OrdemCompraMonitoramento");
 }

@@ -25,6 +25,7 @@ class GroupBox;
 class Label;
 class cxGridDBBandedTableView;
 class cxGridDBTableView;
+class Button;
 }  // namespace ui
 
 class TCF_OrdemCompraDetalhe : public TF_DetailGrid5 {
@@ -114,4 +115,13 @@ public:
     // The order's discount rows.
     db::Query* Q_TabelaDesconto = nullptr;
     db::DataSource* DS_TabelaDesconto = nullptr;
+    // Monitoring of the order's farms: the TAC numbers, the request buttons and the request
+    // list with the monitorings of its current row.
+    ui::Panel* pnlNumeroMonitoramentoTac = nullptr;
+    ui::DBEdit* edtMonitTacReceb = nullptr;
+    ui::Button *btnIntegracaoNicePlanet = nullptr, *btnSolicitacaoReceb = nullptr;
+    ui::SpeedButton *bNovaSolicitacao = nullptr, *btnAtualizaSolicitacao = nullptr;
+    ui::cxGridDBTableView *tbvSolicitacao = nullptr, *tbvMonitoramento = nullptr;
+    db::Query *Q_OrdemCompraMonitoramento = nullptr, *Q_Monitoramento = nullptr;
+    db::DataSource* DS_OrdemCompraMonitoramento = nullptr;
 };

@@ -84,7 +84,7 @@ double GravaNotificacaoAcerto(const EmailAcerto& e) {
                 "INSERT INTO ORVEX.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, "
                 "TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES "
                 "(:ID, :PROCESSO, TRUNC(SYSDATE), :USUARIO, 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, "
-                "'ORVEX_PEC.LOTE_ABATE', 0, :EMPRESA)",
+                ":TABELA, :CHAVE, :EMPRESA)",
                 {{"ID", id},
                  {"PROCESSO", e.processo},
                  {"USUARIO", core::text::Trim(RetornaUsuario())},
@@ -92,6 +92,8 @@ double GravaNotificacaoAcerto(const EmailAcerto& e) {
                  {"DESTINATARIO", e.destinatario},
                  {"ASSUNTO", e.assunto},
                  {"MENSAGEM", e.mensagem},
+                 {"TABELA", e.tabela},
+                 {"CHAVE", e.chave},
                  {"EMPRESA", e.empresa}});
         for (const AnexoAcerto& a : e.anexos) {
             q.Close();

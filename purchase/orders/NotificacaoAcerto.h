@@ -18,6 +18,9 @@ struct EmailAcerto {
     double processo = 0;
     std::string remetente, destinatario, assunto, mensagem;
     double empresa = 0;
+    // the record the e-mail is about
+    std::string tabela = "ORVEX_PEC.LOTE_ABATE";
+    std::string chave = "0";
     std::vector<AnexoAcerto> anexos;
     // why nothing can be sent; empty when it can
     std::string erro;

@@ -227,7 +227,9 @@ const ui::HandlerTable& TF_OrdemCompra::Handlers() {
                                      ui::On("B_Pesquisa_PrincipalClick", &T::B_Pesquisa_PrincipalClick),
                                      ui::On("SpeedButton1Click", &T::SpeedButton1Click),
                                      ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click)}};
+                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click),
+                                     ui::On("B_PrintClick", &T::B_PrintClick),
+                                     ui::On("b_enviarClick", &T::b_enviarClick)}};
     return t;
 }
 
@@ -248,7 +250,7 @@ TF_OrdemCompra::TF_OrdemCompra(ui::Component* owner) : TCF_OrdemCompra(owner) {
     l.confereFormaPagamento = [](double o) { F_OrdemCompra->validaFormaPagamento(o); };
     l.registraLog = [](double o, const std::string& t) { F_OrdemCompra->InsereLog(o, t); };
     l.fechaOrdem = [] { F_OrdemCompra->fecharOrdemCompraGado(); };
-    l.anexaParaAprovacao = [] { F_OrdemCompra->gerarAnexoParaAprovacao(); };
+    l.anexaParaAprovacao = [] { F_OrdemCompra->AnexosDoFechamento(); };
     l.reabreNegociacao = [] { F_OrdemCompra->ReabreNegociacaoFutura(); };
     MainTable->SQL().SetText(std::string(kSqlLista) + kCondicoesLista + kFimLista);
     Q_TotalOrdemCompra->SQL().SetText(std::string(kSqlTotais) + kCondicoesLista);
@@ -666,74 +668,6 @@ void TF_OrdemCompra::fecharOrdemCompraGado() {
     }
 }
 
-void TF_OrdemCompra::gerarAnexoParaAprovacao() {
-    db::Query& o = *MainTable;
-    const core::Variant empresa = o.FieldByName("Empresa").Value();
-    if (PrimeiroValor("SELECT NVL(APROVACAO_ORDEM_COMPRA, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-                      {{"E", empresa}})
-            .AsInteger() != 1)
-        return;
-    const std::string numero = core::text::FormatFloat("0", o.FieldByName("Número Ordem Compra").AsFloat());
-    const std::string nome = "OC_MATERIA_PRIMA" + numero + ".pdf";
-    const std::string arquivo = os::TempFolder() + "/" + nome;
-    print::Document doc;
-    doc.Title = "Ordem de Compra " + numero;
-    print::Page& pagina = doc.AddPage();
-    double y = 15;
-    auto linha = [&](const std::string& texto, bool negrito = false) {
-        print::TextItem t;
-        t.x = 15;
-        t.y = y;
-        t.width = 180;
-        t.height = 6;
-        t.text = texto;
-        t.font.bold = negrito;
-        pagina.items.push_back(t);
-        y += 7;
-    };
-    linha("Ordem de Compra de Gado Nº " + numero, true);
-    linha("Pecuarista: " + o.FieldByName("Pecuarista").AsString());
-    linha("Propriedade Rural: " + o.FieldByName("Propriedade Rural").AsString());
-    linha("Assessor: " + o.FieldByName("Assessor Pecuário").AsString());
-    linha("Data Abate: " + o.FieldByName("Data Abate").AsString());
-    const auto consulta = AbreConsulta(
-        "SELECT E.DESCRICAO, I.QUANTIDADE, I.PESO_MEDIO, I.VALOR_ARROBA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I, "
-        "ORVEX_PEC.ESPECIE_GADO E WHERE E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO "
-        "AND I.ID_ORDEM_COMPRA_GADO = :O ORDER BY I.ID_ITEM_ORDEM_COMPRA_GADO",
-        {{"O", o.FieldByName("Número Ordem Compra").Value()}});
-    db::Query& itens = *consulta;
-    for (itens.First(); !itens.Eof(); itens.Next())
-        linha(itens.FieldByName("DESCRICAO").AsString() + " - Quantidade: " + itens.FieldByName("QUANTIDADE").AsString() +
-              " - Peso Médio: " + itens.FieldByName("PESO_MEDIO").AsString() +
-              " - Valor Arroba: " + itens.FieldByName("VALOR_ARROBA").AsString());
-    linha("Valor Total: " + o.FieldByName("Valor Total").AsString(), true);
-    print::RenderPdf(doc, arquivo);
-    std::ifstream in(arquivo, std::ios::binary);
-    core::Blob bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    std::remove(arquivo.c_str());
-    // Replaced as one: the workflow never sees the order without its attachment.
-    db::Database& base = o.GetDatabase();
-    const bool propria = !base.InTransaction();
-    if (propria) base.StartTransaction();
-    try {
-        ExecutaSql({"DELETE FROM ORVEX_GER.WORKFLOW_ANEXO WHERE ID_TABELA_BASE = 8 AND CHAVE = :CHAVE"},
-                   {{"CHAVE", core::Variant(numero)}});
-        ExecutaSql({"INSERT INTO ORVEX_GER.WORKFLOW_ANEXO (ID_WORKFLOW_ANEXO, ID_TABELA_BASE, CHAVE, DATA_CRIACAO, "
-                    "USUARIO_CRIACAO, NOME_ANEXO, ANEXO) VALUES (:ID, 8, :CHAVE, :DATA, :USUARIO, :NOME, :ANEXO)"},
-                   {{"ID", core::Variant(ProximaSequencia("ORVEX_GER.SQ_WORKFLOW_ANEXO"))},
-                    {"CHAVE", core::Variant(numero)},
-                    {"DATA", core::Variant(DataServidor())},
-                    {"USUARIO", core::Variant(RetornaUsuario())},
-                    {"NOME", core::Variant(nome)},
-                    {"ANEXO", core::Variant(std::move(bytes))}});
-        if (propria) base.Commit();
-    } catch (...) {
-        if (propria && base.InTransaction()) base.Rollback();
-        throw;
-    }
-}
-
 void TF_OrdemCompra::SpeedButton1Click(ui::Component*) {
     db::Query& o = *MainTable;
     const bool fechada = o.FieldByName("Situação").AsString() == "FE";
@@ -745,7 +679,7 @@ void TF_OrdemCompra::SpeedButton1Click(ui::Component*) {
     if (!d->Fechar(q)) return;
     if (!fechada) {
         fecharOrdemCompraGado();
-        gerarAnexoParaAprovacao();
+        AnexosDoFechamento();
     } else {
         EspelhaSituacao("PE", "Pendente", true);
         ReabreNegociacaoFutura();

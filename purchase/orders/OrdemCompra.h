@@ -37,6 +37,14 @@ public:
     void fecharOrdemCompraGado();
     // The order's PDF kept with it for the approval workflow, when the company approves.
     void gerarAnexoParaAprovacao();
+    // The seller's copy of the order kept with it for the acceptance of a futures negotiation.
+    void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
+    // What a closing stores: the approval attachment and, for a futures negotiation the
+    // company asks the seller to accept, the seller's copy.
+    void AnexosDoFechamento();
+    // The printed order: preview, and its PDF queued by e-mail to the seller.
+    void B_PrintClick(ui::Component* Sender);
+    void b_enviarClick(ui::Component* Sender);
     // The row mirrors a state the server already holds, kept in the query's cache.
     void EspelhaSituacao(const std::string& situacao, const std::string& descricao, bool limpaFechamento);
     // A reopened order's futures negotiation waits for the seller's answer again.

@@ -27,6 +27,7 @@
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/CF_OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.form.h"
+#include "purchase/orders/OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "purchase/orders/OrdemCompraItens.h"
 #include "purchase/orders/PostOrdemCompraAnimais.h"
 #include "purchase/orders/RegrasOrdemCompra.h"
@@ -154,13 +155,21 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("btn_ExcluiContaBancariaClick", &T::btn_ExcluiContaBancariaClick),
          ui::On("Q_AcertoContasBancariasAfterInsert", &T::Q_AcertoContasBancariasAfterInsert),
          ui::On("Q_AcertoContasBancariasBeforePost", &T::Q_AcertoContasBancariasBeforePost),
-         ui::On("Q_Item_Ordem_Compra_GadoBeforeDelete", &T::Q_Item_Ordem_Compra_GadoBeforeDelete)}};
+         ui::On("Q_Item_Ordem_Compra_GadoBeforeDelete", &T::Q_Item_Ordem_Compra_GadoBeforeDelete),
+         // monitoring
+         ui::On("btnIntegracaoNicePlanetClick", &T::btnIntegracaoNicePlanetClick),
+         ui::On("btnAtualizaSolicitacaoClick", &T::btnAtualizaSolicitacaoClick),
+         ui::On("Q_OrdemCompraMonitoramentoAfterInsert", &T::Q_OrdemCompraMonitoramentoAfterInsert),
+         ui::On("Q_OrdemCompraMonitoramentoAfterPost", &T::Q_OrdemCompraMonitoramentoAfterPost),
+         ui::On("Q_OrdemCompraMonitoramentoAfterScroll", &T::Q_OrdemCompraMonitoramentoAfterScroll),
+         ui::On("tbvMonitoramentoCellDblClick", &T::tbvMonitoramentoCellDblClick)}};
     return t;
 }
 
 TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCompraDetalhe(owner) {
     ui::LoadForm(*this, forms::OrdemCompraDetalhe, &Handlers());
     ui::Member(*this, Visualizar1, "Visualizar1");
+    F_OrdemCompraDetalhePrioridadeMonitoramento = ui::Create<TF_OrdemCompraDetalhePrioridadeMonitoramento>(this);
     // The order's controls show the list's row, whose data source lives in the list.
     db::DataSource* ordem = lista.janela()->DS_MainTable;
     for (int i = 0; i < ComponentCount(); ++i) {
@@ -189,6 +198,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCo
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
     if (F_OrdemCompraDetalhe == this) F_OrdemCompraDetalhe = nullptr;
+    F_OrdemCompraDetalhePrioridadeMonitoramento = nullptr;
 }
 
 db::Query& TF_OrdemCompraDetalhe::Ordem() { return *lista.janela()->MainTable; }
@@ -204,7 +214,7 @@ bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() {
 }
 
 void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query*& M_Table) {
-    if (AtivaMonitoramento) AtivaMonitoramento(*this);
+    AtivaMonitoramento();
     db::Query& o = *M_Table;
     const std::string situacao = o.FieldByName("Situação").AsString();
     const bool aprovacao = Q_Parametros->FieldByName("APROVACAO_ORDEM_COMPRA").AsInteger() == 1;
@@ -441,7 +451,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     if (tabContaBancaria->TabVisible()) AtivaContasBancarias();
     ReabreCom(*Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", o.FieldByName("ID_PROPRIEDADE_RURAL").Value());
     VerificaCartaoAssinatura();
-    if (AtivaMonitoramento) AtivaMonitoramento(*this);
+    AtivaMonitoramento();
     tabApiIntegracao->SetTabVisible(lista.janela()->Q_Empresa->Active() && !lista.janela()->Q_Empresa->IsEmpty() &&
                                     lista.janela()->Q_Empresa->FieldByName("UTILIZA_INTEG_API_TERVALIA").AsInteger() == 1);
     gbNegociacaoMercadoFuturo->SetVisible(compra.FieldByName("ACEITE_NEGOCIACAO_FUTURA").AsInteger() == 1);

@@ -45,9 +45,6 @@ public:
     std::string GuardaEntradaUF;
     std::string GuardaSaidaUF;
 
-    // Monitoring of the order (its page and request buttons): installed by the monitoring
-    // client; without it the page shows nothing.
-    std::function<void(TF_OrdemCompraDetalhe&)> AtivaMonitoramento;
 
     // The order list in use, filled by the list so the detail needs nothing of its header.
     struct Lista {
@@ -326,6 +323,18 @@ private:
     bool ControleDesconto();
     void ReabreTabelaDesconto();
     void TabelaDescontoDoItem(db::DataSet& item);
+
+    // Monitoring of the order's farm and receiving farm: the page, the request buttons and
+    // the TAC numbers an answered request leaves on the order.
+    void AtivaMonitoramento();
+    void AtualizaBotoesMonitoramento();
+    void ReabreSolicitacoes();
+    void btnIntegracaoNicePlanetClick(ui::Component* Sender);
+    void btnAtualizaSolicitacaoClick(ui::Component* Sender);
+    void Q_OrdemCompraMonitoramentoAfterInsert(db::DataSet& DataSet);
+    void Q_OrdemCompraMonitoramentoAfterPost(db::DataSet& DataSet);
+    void Q_OrdemCompraMonitoramentoAfterScroll(db::DataSet& DataSet);
+    void tbvMonitoramentoCellDblClick(ui::Component* Sender, ui::cxGridDBColumn* Column);
 };
 
 // The company's discount rows of a species: "I" those the order lacks, "D" those it holds

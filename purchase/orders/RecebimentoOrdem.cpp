@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
 #include "purchase/orders/CF_OrdemCompra.h"
 #include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
@@ -43,6 +44,9 @@ void TF_OrdemCompraDetalhe::ReabreRecebimentos() {
     recebimentos.Open();
     // An empty list scrolls nowhere: its cattle are cleared all the same.
     if (recebimentos.IsEmpty()) Q_RecebimentoAfterScroll(recebimentos);
+    // The cattle grid's menu works on listed cattle only.
+    const bool comGado = !Componente<db::Query>(*this, "Q_GadoRecebido").IsEmpty();
+    for (const char* item : {"Adiciona4", "Modifica4", "Exclui4"}) Componente<ui::MenuItem>(*this, item).SetEnabled(comGado);
 }
 
 void TF_OrdemCompraDetalhe::Q_RecebimentoAfterScroll(db::DataSet& d) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
@@ -265,6 +266,16 @@ TEST_F(RecebimentoOrdem, FarmLookupAsksForTheSellerFirst) {
         pessoa.ExpectMessage("Informe o pecuarista!!");
         ui::Dispatch::Run(&d, [&] { d.btnPropriedadeRecebClick(nullptr); });
     });
+}
+
+TEST_F(RecebimentoOrdem, CattleMenuWorksOnlyWhenTheReceivingListsCattle) {
+    for (const auto& [ordem, comGado] : {std::pair{1003.0, true}, std::pair{1001.0, false}}) {
+        NoDetalhe(ordem, [&](TF_OrdemCompraDetalhe& d) {
+            ui::Dispatch::Run(&d, [&] { d.PageControl2->SelectTab(d.TabSheet9); });
+            for (const char* item : {"Adiciona4", "Modifica4", "Exclui4"})
+                EXPECT_EQ(dynamic_cast<ui::MenuItem*>(d.FindComponent(item))->Enabled(), comGado) << ordem << item;
+        });
+    }
 }
 
 }  // namespace

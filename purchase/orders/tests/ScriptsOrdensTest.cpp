@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "fakes/MonitoramentoFake.h"
 #include "framework/Modulo.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
 #include "platform/db/Connection.h"
@@ -69,6 +70,33 @@ TEST_F(ScriptsOrdens, Order2003IsClosedWithItsAttachmentAndApproved) {
                     "AND TIPO = 'AP'")
                   .AsInteger(),
               1);
+}
+
+TEST_F(ScriptsOrdens, Order1001sFarmIsMonitoredAndTheAnswerBecomesItsTacNumber) {
+    fakes::MonitoramentoFake servico{"compras@frigorifico.demo", "Smgeo-Demo-1", "frigorifico-demo", "tok-demo-77"};
+    servico.Start();
+    Sql("UPDATE ORVEX_MAT.INTEGRACAO_API SET URL = '" + servico.BaseUrl() + "' WHERE ID_INTEGRACAO_API = 2210");
+    Sql("UPDATE ORVEX_MAT.INTEGRACAO_API SET URL = '" + servico.BaseUrl() + "/c' WHERE ID_INTEGRACAO_API = 2211");
+    Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET UTILIZA_INTEGRACAO_NICEPLANET = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("COMMIT");
+    // The service has answered by the time the buyer consults.
+    fakes::ScriptedReply estado, monitoramentos;
+    estado.body = R"([{"status":"Concluída","status_solicitacao":"2","data_conclusao":"2026-12-16 14:05:09"}])";
+    monitoramentos.body = R"([{"situacao":"1","id":"MON-88120","biomas":"Cerrado"}])";
+    servico.QueueReply("/solicitacao_consulta", estado);
+    servico.QueueReply("/monitoramento", monitoramentos);
+    const std::string saida = RodaNoDetalhe(1, 1001, "MonitoraOrdem1001.script");
+    EXPECT_EQ(Valor("SELECT NUMERO_MONITORAMENTO_TAC FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001")
+                  .AsString(),
+              "MON-88120")
+        << saida;
+    EXPECT_EQ(Valor("SELECT PRIORIDADE_SOLICITACAO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1001")
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(Valor("SELECT SITUACAO_SOLICITACAO || '/' || ID_MONITORAMENTO FROM ORVEX_PEC.ORDEM_COMPRA_MONITORAMENTO "
+                    "WHERE ID_ORDEM_COMPRA_GADO = 1001 AND ID_PROPRIEDADE_RURAL = 2201")
+                  .AsString(),
+              "2/MON-88120");
 }
 
 TEST_F(ScriptsOrdens, Order1003IsReleasedForBillingFromItsLotTab) {
