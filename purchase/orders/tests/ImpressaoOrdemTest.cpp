@@ -52,7 +52,7 @@ protected:
     void Envia(double ordem) {
         ListaNaOrdem(ordem);
         if (HasFatalFailure()) return;
-        ui::Dispatch::Click(*F_OrdemCompra->b_enviar);
+        F_OrdemCompra->b_enviar->Click();
         pessoa.Verify();
     }
 };
@@ -135,9 +135,9 @@ struct CasoEmail {
     const char* erro;  // the error shown, "" for none
 };
 
-class RecusaEmail : public ImpressaoOrdem, public ::testing::WithParamInterface<CasoEmail> {};
+class RecusaEmailOrdem : public ImpressaoOrdem, public ::testing::WithParamInterface<CasoEmail> {};
 
-TEST_P(RecusaEmail, NothingIsQueued) {
+TEST_P(RecusaEmailOrdem, NothingIsQueued) {
     const CasoEmail& c = GetParam();
     Sql(c.preparo);
     Sql("COMMIT");
@@ -148,7 +148,7 @@ TEST_P(RecusaEmail, NothingIsQueued) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ImpressaoOrdem, RecusaEmail,
+    ImpressaoOrdem, RecusaEmailOrdem,
     ::testing::Values(
         CasoEmail{"AnsweredNo", "SELECT 1 FROM DUAL", ui::mrNo, ""},
         CasoEmail{"BuyerWithoutMailbox", "UPDATE ORVEX_FIS.EMPRESA SET E_MAIL_COMPRADOR = NULL WHERE CODIGO_EMPRESA = 1",

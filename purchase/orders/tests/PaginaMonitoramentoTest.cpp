@@ -71,6 +71,12 @@ protected:
         if (HasFatalFailure()) return;
         NoDetalheDaLista(pessoa, acoes);
     }
+    // Leaving the window after a click posted the order row: its changes are not kept.
+    void SaiSemGravar() { pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo); }
+    // The page of the button shown first, as a person turns to it.
+    static void NaPagina(TF_OrdemCompraDetalhe& d, ui::PageControl& paginas, ui::TabSheet* pagina) {
+        ui::Dispatch::Run(&d, [&] { paginas.SelectTab(pagina); });
+    }
     // The priority dialog answered: the priority item, a note and Solicitar, or Cancelar.
     void Dialogo(int prioridade, const std::string& observacao, bool solicita = true) {
         pessoa.OnModal("F_OrdemCompraDetalhePrioridadeMonitoramento", [=](ui::Form& f) {
@@ -185,6 +191,7 @@ TEST_F(PaginaMonitoramento, CancellingTheDialogSendsNothing) {
     NoDetalhe([&](TF_OrdemCompraDetalhe& d) {
         Dialogo(0, "", false);
         ui::Dispatch::Click(*d.btnIntegracaoNicePlanet);
+        SaiSemGravar();
     });
     EXPECT_TRUE(Pedidos("/solicitacao").empty());
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_MONITORAMENTO WHERE ID_ORDEM_COMPRA_GADO = 1001"), 0);
@@ -195,6 +202,7 @@ TEST_F(PaginaMonitoramento, ReceivingFarmsAnswerIsItsOwnTacNumber) {
     Solicitacao(2240, 2202, "7002", "0");
     Respondida("7002", "MON-RECEB", "https://laudos.demo/r.pdf");
     NoDetalhe([&](TF_OrdemCompraDetalhe& d) {
+        NaPagina(d, *d.PageControl1, d.tbPropriedadeRecebimento);
         pessoa.ExpectMessage(kSucesso);
         ui::Dispatch::Click(*d.btnSolicitacaoReceb);
         EXPECT_EQ(d.edtMonitTacReceb->Text(), "MON-RECEB");
@@ -210,6 +218,7 @@ TEST_F(PaginaMonitoramento, TabConsultationKeepsTheRowAndFillsTheTacOfItsFarm) {
     Respondida("7002", "MON-RECEB", "");
     NoDetalhe([&](TF_OrdemCompraDetalhe& d) {
         db::Query& lista = *d.Q_OrdemCompraMonitoramento;
+        NaPagina(d, *d.PageControl2, d.tabMonitoramento);
         ui::Dispatch::Run(&d, [&] { ASSERT_TRUE(lista.Locate("ID_SOLICITACAO", core::Variant("7002"))); });
         pessoa.ExpectMessage(kSucesso);
         ui::Dispatch::Click(*d.btnAtualizaSolicitacao);
@@ -235,9 +244,11 @@ TEST_P(RecusaMonitoramento, NewRequestOnlyWhileNoPlacedRequestWaits) {
     const CasoRecusa& c = GetParam();
     Solicitacao(2240, 2201, c.solicitacao, c.situacao, c.monitoramento);
     NoDetalhe([&](TF_OrdemCompraDetalhe& d) {
+        NaPagina(d, *d.PageControl2, d.tabMonitoramento);
         Dialogo(0, "Rotina");
         pessoa.ExpectMessage(c.recusada ? "Operação não permitida! Já existe uma Solicitação Pendente" : kSucesso);
         ui::Dispatch::Click(*d.bNovaSolicitacao);
+        SaiSemGravar();
     });
     EXPECT_EQ(Pedidos("/solicitacao").size(), c.recusada ? 0u : 1u);
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_MONITORAMENTO WHERE ID_ORDEM_COMPRA_GADO = 1001"),
@@ -257,10 +268,12 @@ TEST_F(PaginaMonitoramento, RefusedRequestIsStoredWithCodeThreeAndTheServicesMes
     recusa.body = R"({"error":true,"message":"Propriedade com embargo ativo"})";
     fake.QueueReply("/solicitacao", recusa);
     NoDetalhe([&](TF_OrdemCompraDetalhe& d) {
+        NaPagina(d, *d.PageControl2, d.tabMonitoramento);
         Dialogo(0, "Rotina");
         pessoa.ExpectMessage("Propriedade com embargo ativo");
         ui::Dispatch::Click(*d.bNovaSolicitacao);
         EXPECT_EQ(d.btnIntegracaoNicePlanet->Caption(), "Consultar Monitoramento");
+        SaiSemGravar();
     });
     auto rs = Sql("SELECT ID_SOLICITACAO, SITUACAO_SOLICITACAO, MENSAGEM FROM ORVEX_PEC.ORDEM_COMPRA_MONITORAMENTO "
                   "WHERE ID_ORDEM_COMPRA_GADO = 1001");
@@ -277,6 +290,7 @@ TEST_F(PaginaMonitoramento, FarmWithoutCarIsRefusedBeforeAnythingIsSent) {
         Dialogo(0, "Rotina");
         pessoa.ExpectMessage("É Necessário informar o número do car, verifique o cadastro da propriedade rural!");
         ui::Dispatch::Click(*d.btnIntegracaoNicePlanet);
+        SaiSemGravar();
     });
     EXPECT_TRUE(fake.Aceitos().empty());
 }
@@ -297,7 +311,7 @@ TEST_F(PaginaMonitoramento, OnlyWebLinksOfAResultReachTheShell) {
         NoDetalhe([&](TF_OrdemCompraDetalhe& d) {
             ui::cxGridDBTableView& grade = *d.tbvMonitoramento;
             ui::Dispatch::Run(&d, [&] {
-                grade.DblClickCell(0, *grade.GetColumnByFieldName("LINK_PDF_RESULTADO"));
+                grade.DblClickCell(1, *grade.GetColumnByFieldName("LINK_PDF_RESULTADO"));
             });
         });
         ASSERT_EQ(shell.requests.size(), abre ? 1u : 0u) << link;
