@@ -91,7 +91,7 @@ void TF_OrdemCompra::gerarAnexoParaAprovacao() {
                                                .AsInteger() == 1;
     if (!aprova) return;
     const std::string numero = NumeroOrdem(ordem);
-    const std::string nome = "OC_MATERIA_PRIMA" + numero;
+    const std::string nome = "OC_MATERIA_PRIMA" + numero + ".pdf";
     core::Blob bytes = PdfTemporario(relatorio, nome);
     // Replaced as one: the workflow never sees the order without its attachment.
     NaTransacao(MainTable->GetDatabase(), [&] {

@@ -134,10 +134,10 @@ const ColunaItem kItensFornecedor[] = {
 };
 
 const ColunaItem kItensAnexo[] = {
-    {"Espécie do Gado", "DESCRICAO_ESPECIE", 0, 40}, {"Quantidade", "QUANTIDADE", 40, 20},
-    {"Média de Peso", "PESO_MEDIO", 60, 22},         {"Valor Unitário", "VALOR_ARROBA", 82, 24},
-    {"Valor Item", "VALORITEM", 106, 30},            {"Valor Tabela", "VALOR_TABELA_PRECO", 136, 27},
-    {"Tolerância", "VALOR_TABELA_TOLERANCIA", 163, 27},
+    {"Espécie do Gado", "DESCRICAO_ESPECIE", 0, 34}, {"Quantidade", "QUANTIDADE", 36, 20},
+    {"Média de Peso", "PESO_MEDIO", 60, 24},         {"Valor Unitário", "VALOR_ARROBA", 86, 24},
+    {"Valor Item", "VALORITEM", 112, 28},            {"Valor Tabela", "VALOR_TABELA_PRECO", 142, 24},
+    {"Tolerância", "VALOR_TABELA_TOLERANCIA", 168, 22},
 };
 
 // The order's parties, farm, carrier and notes: caption, field, x, y.
@@ -246,13 +246,13 @@ void RelatorioOrdemCompra::Monta(LayoutOrdem layout) {
                                           : Texto(d, "DESCRICAO_CIDADE") + " - " + Texto(d, "UF")},
         {"TRANSPORTADORA", ComCodigo(Texto(d, "SEQUENCIAL_TRANSPORTADORA"), Texto(d, "RAZAO_TRANSPORTADORA"))}};
     for (const CampoCabecalho& c : kCabecalhoGrupo) {
-        Rotulo(g, std::string("lbl") + c.campo, c.titulo, c.x, c.y, 24, true);
+        Rotulo(g, std::string("lbl") + c.campo, c.titulo, c.x, c.y, 26, true);
         const auto* junto = std::find_if(std::begin(composto), std::end(composto),
                                          [&](const auto& p) { return std::string(p.first) == c.campo; });
         if (junto != std::end(composto))
-            Rotulo(g, c.campo, junto->second, c.x + 25, c.y, c.w);
+            Rotulo(g, c.campo, junto->second, c.x + 27, c.y, c.w);
         else
-            Campo(g, d, c.campo, c.x + 25, c.y, c.w);
+            Campo(g, d, c.campo, c.x + 27, c.y, c.w);
     }
     double y = 46;
     y += Quadro(g, "OBSERVACAO", "Observações Gerais", Texto(d, "OBSERVACAO"), y);

@@ -175,7 +175,7 @@ TEST_F(ImpressaoOrdem, AttachmentIsStoredOnlyForApprovingCompaniesAndReplacedOnE
             << chave;
     }
     EXPECT_EQ(Valor("SELECT NOME_ANEXO FROM ORVEX_GER.WORKFLOW_ANEXO WHERE CHAVE = '2003'").AsString(),
-              "OC_MATERIA_PRIMA2003");
+              "OC_MATERIA_PRIMA2003.pdf");
     EXPECT_EQ(Valor("SELECT ANEXO FROM ORVEX_GER.WORKFLOW_ANEXO WHERE CHAVE = '2003'").AsString().substr(0, 5), "%PDF-");
 }
 
