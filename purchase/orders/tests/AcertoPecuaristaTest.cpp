@@ -20,24 +20,11 @@
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
+#include "purchase/orders/tests/TextosDocumento.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Texts of the named element on every page, in order.
-std::vector<std::string> Textos(const print::Document& d, const std::string& nome) {
-    std::vector<std::string> r;
-    for (const print::Page& p : d.Pages)
-        for (const print::Item& i : p.items)
-            if (const auto* t = std::get_if<print::TextItem>(&i); t && t->name == nome) r.push_back(t->text);
-    return r;
-}
-
-std::string Texto(const print::Document& d, const std::string& nome) {
-    const std::vector<std::string> t = Textos(d, nome);
-    return t.empty() ? "<nenhum>" : t.back();
-}
 
 class Acerto : public AmbienteOrdens {
 protected:
