@@ -157,6 +157,7 @@ void TF_OrdemCompraDetalhe::AtivaMonitoramento() {
     PropriedadesNaLista(kPropriedadesDaOrdem, Ordem());
     tabMonitoramento->SetTabVisible(true);
     ReabreSolicitacoes();
+    AtualizaBotoesMonitoramento();
 }
 
 void TF_OrdemCompraDetalhe::ReabreSolicitacoes() {

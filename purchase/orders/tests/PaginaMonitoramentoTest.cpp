@@ -124,6 +124,9 @@ TEST_F(PaginaMonitoramento, SwitchOnListsTheOrdersRequestsNewestFirstWithTheirFl
         EXPECT_TRUE(d.tbPropriedadeRecebimento->TabVisible());
         EXPECT_TRUE(d.DBEdtNumeroTAC->Enabled());
         EXPECT_TRUE(d.edtMonitTacReceb->Enabled());
+        // The newest request, the receiving farm's, waits for its answer.
+        EXPECT_EQ(d.btnSolicitacaoReceb->Caption(), "Consultar Monitoramento");
+        EXPECT_EQ(d.btnIntegracaoNicePlanet->Caption(), "Solicitar Monitoramento");
         db::Query& lista = *d.Q_OrdemCompraMonitoramento;
         ASSERT_EQ(lista.RecordCount(), 2);
         lista.First();
