@@ -59,6 +59,9 @@ void RegisterRoutinesValidaAcerto(db::engine::Catalog& catalog);
 // The slaughter lot's romaneio figures (ORVEX_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE, the lot's GTAs,
 // the order's Funrural rate and Fundesa per head).
 void RegisterRoutinesLoteAbate(db::engine::Catalog& catalog);
+// The incoming invoice of a settlement's invoice row and the Funrural spread over a settlement's
+// invoices (ORVEX_PEC.PKG_ACERTO.GERA_ACERTO_NOTA_FISCAL, RATEIO_FUNRURAL_TRIBUTACAO).
+void RegisterRoutinesAcertoNotaFiscal(db::engine::Catalog& catalog);
 // The NF-e number counter per company and kind (ORVEX_MAT.GERAR_NUMERO_NFE).
 void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog);
 // Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).

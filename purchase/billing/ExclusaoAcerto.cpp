@@ -55,12 +55,12 @@ void ExcluiEmTransacao(const std::function<void()>& passo) {
     }
 }
 
-bool TituloBaixadoAcerto(double idAcerto, std::string* texto) {
+bool TituloBaixadoAcerto(double idAcerto, std::string* texto, double notaEntrada) {
     auto titulos = Le("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.DATA_BAIXA FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, "
                       "ORVEX_FIN.TITULO_PAGAR T WHERE F.ID_ACERTO = :A AND F.ID_HISTORICO_OCORRENCIA_DEV IS NULL "
                       "AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR AND T.DATA_BAIXA IS NOT NULL "
-                      "ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
-                      {{"A", V(idAcerto)}});
+                      "AND (:N = 0 OR F.SEQUENCIAL_NOTA_ENTRADA = :N) ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
+                      {{"A", V(idAcerto)}, {"N", V(notaEntrada)}});
     if (titulos.empty()) return false;
     if (texto) {
         *texto = "Atenção!\r\rO Acerto não pode ser modificado. Existem títulos a pagar baixados.\rChave     Data Baixa\r";

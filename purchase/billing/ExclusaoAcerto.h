@@ -7,8 +7,9 @@
 
 namespace faturamento {
 
-// Whether a payment line of the settlement has a paid title; texto gets the warning listing them.
-bool TituloBaixadoAcerto(double idAcerto, std::string* texto);
+// Whether a payment line of the settlement (of one of its invoices, when notaEntrada is given)
+// has a paid title; texto gets the warning listing them.
+bool TituloBaixadoAcerto(double idAcerto, std::string* texto, double notaEntrada = 0);
 // Throws "Erro ao excluir o acerto \r<message>" after rolling back.
 void ExcluiAcertoUnico(double idAcerto);
 // The order's open settlements without paid titles, all or none.

@@ -10,6 +10,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Controls.h"
@@ -23,9 +24,14 @@
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.form.h"
+#include "purchase/billing/DetalheAcertoFormaPagamento.h"
 #include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.h"
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscais.h"
+#include "purchase/billing/LinhaNotaAcerto.h"
+#include "purchase/billing/LinhaPagamentoAcerto.h"
 #include "purchase/billing/LotesAcerto.h"
 #include "purchase/billing/NotaAcerto.h"
+#include "purchase/billing/OcorrenciasAcerto.h"
 #include "purchase/billing/SaidaAcerto.h"
 
 TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe = nullptr;
@@ -82,6 +88,25 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
                                      ui::On("DemonstrativoIcmsEnter", &T::DemonstrativoIcmsEnter),
                                      ui::On("CheckBox2Click", &T::CheckBox2Click),
                                      ui::On("btnFundepecClick", &T::btnFundepecClick),
+                                     ui::On("SpeedButton17Click", &T::SpeedButton17Click),
+                                     ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+                                     ui::On("SpeedButton7Click", &T::SpeedButton7Click),
+                                     ui::On("SpeedButton10Click", &T::SpeedButton10Click),
+                                     ui::On("Q_OcorrenciaAcertoAfterInsert", &T::Q_OcorrenciaAcertoAfterInsert),
+                                     ui::On("Q_OcorrenciaAcertoBeforePost", &T::Q_OcorrenciaAcertoBeforePost),
+                                     ui::On("Q_OcorrenciaAcertoAfterPost", &T::Q_OcorrenciaAcertoAfterPost),
+                                     ui::On("DBGrid4ColExit", &T::DBGrid4ColExit),
+                                     ui::On("DBGrid4KeyDown", &T::DBGrid4KeyDown),
+                                     ui::On("DBGrid4Exit", &T::DBGrid4Exit),
+                                     ui::On("DBGrid4DrawColumnCell", &T::DBGrid4DrawColumnCell),
+                                     ui::On("Q_FormaPagamentoAfterInsert", &T::Q_FormaPagamentoAfterInsert),
+                                     ui::On("Q_FormaPagamentoBeforePost", &T::Q_FormaPagamentoBeforePost),
+                                     ui::On("SpeedButton19Click", &T::SpeedButton19Click),
+                                     ui::On("SpeedButton18Click", &T::SpeedButton18Click),
+                                     ui::On("SpeedButton20Click", &T::SpeedButton20Click),
+                                     ui::On("Q_AcertoNotaFiscalAfterInsert", &T::Q_AcertoNotaFiscalAfterInsert),
+                                     ui::On("Q_AcertoNotaFiscalBeforePost", &T::Q_AcertoNotaFiscalBeforePost),
+                                     ui::On("Q_AcertoNotaFiscalAfterScroll", &T::Q_AcertoNotaFiscalAfterScroll),
                                      ui::On("B_GravaClick", &T::B_GravaClick)}};
     return t;
 }
@@ -107,6 +132,19 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
     ui::Member(*this, Q_LotesAbatidos, "Q_LotesAbatidos");
     ui::Member(*this, SpeedButton12, "SpeedButton12");
     ui::Member(*this, SpeedButton9, "SpeedButton9");
+    ui::Member(*this, SpeedButton17, "SpeedButton17");
+    ui::Member(*this, SpeedButton19, "SpeedButton19");
+    ui::Member(*this, SpeedButton18, "SpeedButton18");
+    ui::Member(*this, SpeedButton20, "SpeedButton20");
+    ui::Member(*this, UPD_AcertoNotaFiscal, "UPD_AcertoNotaFiscal");
+    ui::Member(*this, Upd_FormaPagamento, "Upd_FormaPagamento");
+    ui::Member(*this, SpeedButton1, "SpeedButton1");
+    ui::Member(*this, SpeedButton7, "SpeedButton7");
+    ui::Member(*this, SpeedButton10, "SpeedButton10");
+    ui::Member(*this, DBGrid4, "DBGrid4");
+    ui::Member(*this, UPD_OcorrenciaAcerto, "UPD_OcorrenciaAcerto");
+    ui::Member(*this, SpeedButton5, "SpeedButton5");
+    ui::Member(*this, SpeedButton2, "SpeedButton2");
     ui::Member(*this, B_CalcularTFSA, "B_CalcularTFSA");
     ui::Member(*this, btnFundepec, "btnFundepec");
     ui::Member(*this, PageControl1, "PageControl1");
@@ -259,15 +297,36 @@ void TF_ItemFaturamentoDetalhe::MudaPropriedade(double propriedade) {
 void TF_ItemFaturamentoDetalhe::AbrePaginas() {
     db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     const core::Variant id = a.FieldByName("ID_ACERTO").Value();
-    for (db::Query* q : {Q_NotaFiscalProdutor, Q_AcertoNotaFiscal, Q_OcorrenciaAcerto, Q_Devolucao}) {
+    for (db::Query* q : {Q_NotaFiscalProdutor, Q_Devolucao, Q_AcertoNotaFiscal}) {
         q->Close();
         q->ParamByName("ID_ACERTO").SetValue(id);
         q->Open();
     }
+    Q_Devolucao->FieldByName("VALOR_TOTAL").SetDisplayFormat("##,###,##0.00");
+    for (const char* c : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_TOTAL", "VALOR_ICMS"})
+        Q_NotaFiscalProdutor->FieldByName(c).SetDisplayFormat("#,##0.00");
+    Q_AcertoNotaFiscal->FieldByName("VALOR").SetDisplayFormat("##,###,##0.00");
+    for (const char* c : {"BASE_ICMS", "ALIQUOTA_ICMS"}) Q_AcertoNotaFiscal->FieldByName(c).SetDisplayFormat("0.00");
+    Q_AcertoNotaFiscal->FieldByName("CHAVE_ACESSO").SetEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+    AbrePaginasNota();
+}
+
+void TF_ItemFaturamentoDetalhe::AbrePaginasNota() {
+    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const core::Variant id = a.FieldByName("ID_ACERTO").Value();
+    const bool semNota = !Q_AcertoNotaFiscal->Active() || Q_AcertoNotaFiscal->IsEmpty();
+    Q_OcorrenciaAcerto->Close();
+    Q_OcorrenciaAcerto->ParamByName("ID_ACERTO").SetValue(id);
+    Q_OcorrenciaAcerto->ParamByName("ID_ACERTO_NOTA_FISCAL")
+        .SetValue(semNota || Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").IsNull()
+                      ? V(0)
+                      : Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").Value());
+    Q_OcorrenciaAcerto->Open();
+    Q_OcorrenciaAcerto->FieldByName("VALOR").SetDisplayFormat("##,###,##0.00");
+    Q_OcorrenciaAcerto->FieldByName("DATA").SetEditMask("!99/99/9999;1;_");
     // the lines and advances of the current invoice row, else of the settlement's own invoice
-    const core::Variant nota = Q_AcertoNotaFiscal->IsEmpty()
-                                   ? a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()
-                                   : Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+    const core::Variant nota = semNota ? a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()
+                                       : Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
     Q_FormaPagamento->Close();
     Q_FormaPagamento->ParamByName("ID_ACERTO").SetValue(id);
     Q_FormaPagamento->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
@@ -279,12 +338,8 @@ void TF_ItemFaturamentoDetalhe::AbrePaginas() {
     for (const char* c : {"PERCENTAGEM", "VALOR", "VALOR_ADIANTAMENTO", "VALOR_OCORRENCIA", "VALOR_BRUTO",
                           "VALOR_ABATIMENTO_DEV", "VALOR_LIQUIDO"})
         Q_FormaPagamento->FieldByName(c).SetDisplayFormat(dinheiro);
+    Q_FormaPagamento->FieldByName("DATA").SetDisplayFormat("dd/mm/yyyy");
     Q_AdiantamentosNotaEntrada->FieldByName("VALOR").SetDisplayFormat(dinheiro);
-    Q_OcorrenciaAcerto->FieldByName("VALOR").SetDisplayFormat(dinheiro);
-    Q_Devolucao->FieldByName("VALOR_TOTAL").SetDisplayFormat(dinheiro);
-    Q_AcertoNotaFiscal->FieldByName("VALOR").SetDisplayFormat(dinheiro);
-    for (const char* c : {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_TOTAL", "VALOR_ICMS"})
-        Q_NotaFiscalProdutor->FieldByName(c).SetDisplayFormat("#,##0.00");
 }
 
 void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool Value) {
@@ -741,4 +796,476 @@ void TF_ItemFaturamentoDetalhe::FormClose(ui::Component*, ui::CloseAction&) {
         return;
     faturamento::ExcluiAcertoUnico(a.FieldByName("ID_ACERTO").AsFloat());
     F_FaturamentoDetalhe->gerando_acerto = false;
+}
+
+// ---- invoice rows ----
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterInsert(db::DataSet& d) {
+    d.FieldByName("ID_ACERTO_NOTA_FISCAL").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_NOTA_FISCAL")));
+    d.FieldByName("ID_ACERTO").SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value());
+    // the row's incoming invoice takes its key now; the server writes it when the row is stored
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(V(ProximaSequencia("ORVEX_MAT.SQ_NOTA_ENTRADA")));
+    d.FieldByName("TIPO_NOTA").SetValue(core::Variant(std::string("J")));
+    for (const char* c : {"NUMERO_NOTA", "BASE_ICMS", "ALIQUOTA_ICMS", "VALOR"}) d.FieldByName(c).SetValue(V(0));
+    for (const char* c : {"SERIE", "ESPECIE"}) d.FieldByName(c).SetValue(core::Variant(std::string()));
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforePost(db::DataSet& d) {
+    auto texto = [&](const char* c) { return core::text::Trim(d.FieldByName(c).AsString()); };
+    faturamento::LinhaNota l;
+    l.tipo = texto("TIPO_NOTA");
+    l.idNotaProdutor = d.FieldByName("ID_NOTA_FISCAL_PRODUTOR").Value();
+    l.numero = d.FieldByName("NUMERO_NOTA").IsNull() ? 0 : d.FieldByName("NUMERO_NOTA").AsFloat();
+    l.valor = d.FieldByName("VALOR").IsNull() ? 0 : d.FieldByName("VALOR").AsFloat();
+    l.especie = texto("ESPECIE");
+    l.serie = texto("SERIE");
+    l.chave = texto("CHAVE_ACESSO");
+    l.aliquotaIcms = d.FieldByName("ALIQUOTA_ICMS").Value();
+    l.categoriaComplemento = d.FieldByName("CATEGORIA_COMPLEMENTO").Value();
+    const db::Field& emissao = d.FieldByName("DATA_EMISSAO");
+    const auto c = faturamento::LeContextoLinhaNota(
+        d.FieldByName("ID_ACERTO").AsFloat(),
+        d.FieldByName("ID_ACERTO_NOTA_FISCAL").IsNull() ? -1 : d.FieldByName("ID_ACERTO_NOTA_FISCAL").AsFloat(), l,
+        F_FaturamentoDetalhe->Empresa(), emissao.IsNull() ? core::DateTime() : emissao.AsDateTime());
+    if (const auto recusa = faturamento::RecusaLinhaNota(l, c)) {
+        if (recusa->gravidade == faturamento::Gravidade::Aviso)
+            ModuleApplication().MessageBox(recusa->mensagem, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+        else
+            ui::MessageDlg(recusa->mensagem,
+                           recusa->gravidade == faturamento::Gravidade::Erro ? ui::MsgDlgType::mtError
+                                                                             : ui::MsgDlgType::mtInformation,
+                           ui::mbOK, &ModuleApplication());
+        core::SysAbort();
+    }
+    d.FieldByName("ALIQUOTA_ICMS").SetValue(l.aliquotaIcms);
+    d.FieldByName("CATEGORIA_COMPLEMENTO").SetValue(l.categoriaComplemento);
+}
+
+void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterScroll(db::DataSet&) {
+    if (!Q_OcorrenciaAcerto->Active() || !Q_FormaPagamento->Active()) return;
+    if (Q_OcorrenciaAcerto->State() != db::DataSetState::Browse) Q_OcorrenciaAcerto->Post();
+    AbrePaginasNota();
+}
+
+void TF_ItemFaturamentoDetalhe::GravaLinhaNota() {
+    db::Query& q = *Q_AcertoNotaFiscal;
+    const double acerto = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    faturamento::EmTransacao([&] {
+        if (q.State() == db::DataSetState::Browse) q.Edit();
+        q.Post();
+        q.ApplyUpdates();
+        faturamento::ProcessaLinhaNota(acerto, q.FieldByName("ID_ACERTO_NOTA_FISCAL").AsFloat());
+    });
+    q.CommitUpdates();
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton17Click(ui::Component*) {
+    if (AcertoEncerrado()) core::SysAbort();
+    if (Q_LotesAbatidos->IsEmpty()) {
+        ModuleApplication().MessageBox("Atenção! Informe os Lotes Abatidos do Acerto!", "Atenção",
+                                       ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    const auto c = l.Contexto();
+    const core::Variant atual =
+        Q_AcertoNotaFiscal->IsEmpty() ? core::Variant() : Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+    faturamento::EmTransacao([&] { faturamento::DesfazFundos(c); });
+    F_ItemFaturamentoDetalheNotasFiscais = ui::Create<TF_ItemFaturamentoDetalheNotasFiscais>(this);
+    try {
+        // the row is stored and its invoice made in the save's one transaction
+        F_ItemFaturamentoDetalheNotasFiscais->OnCommit = [this, id = c.idAcerto](bool excluindo) {
+            if (!excluindo)
+                faturamento::ProcessaLinhaNota(id, Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").AsFloat());
+        };
+        F_ItemFaturamentoDetalheNotasFiscais->NovoRegistro(Q_AcertoNotaFiscal);
+    } catch (...) {
+        F_ItemFaturamentoDetalheNotasFiscais->Free();
+        F_ItemFaturamentoDetalheNotasFiscais = nullptr;
+        faturamento::EmTransacao([&] { faturamento::CalculaFundos(c); });
+        throw;
+    }
+    F_ItemFaturamentoDetalheNotasFiscais->Free();
+    F_ItemFaturamentoDetalheNotasFiscais = nullptr;
+    faturamento::EmTransacao([&] {
+        faturamento::CalculaFundos(c);
+        if (l.Q_Acerto->FieldByName("DEVOLUCAO_FINANCEIRA").IsNull()) {
+            db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
+            if (!m.IsEmpty())
+                faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET DEVOLUCAO_FINANCEIRA = :D WHERE ID_ACERTO = :A",
+                                     {{"D", m.FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value()},
+                                      {"A", V(c.idAcerto)}});
+        }
+    });
+    l.AtivaQueryAcerto();
+    AbrePaginas();
+    if (!atual.IsNull()) Q_AcertoNotaFiscal->Locate("SEQUENCIAL_NOTA_ENTRADA", atual);
+    AtualizaTotais();
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton19Click(ui::Component*) {
+    if (AcertoEncerrado()) core::SysAbort();
+    db::Query& q = *Q_AcertoNotaFiscal;
+    if (q.IsEmpty()) return;
+    if (q.State() != db::DataSetState::Browse) GravaLinhaNota();
+    const std::string situacao = q.FieldByName("SITUACAO").AsString();
+    const auto aviso = [](const std::string& m) {
+        ModuleApplication().MessageBox(m, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+        core::SysAbort();
+    };
+    if (situacao == "Autorizada") aviso("Atenção! Operação não permitida a Nota Fiscal está Autorizada!");
+    if (situacao == "Cancelada") aviso("Atenção! Operação não permitida a Nota Fiscal está Cancelada!");
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    const auto c = l.Contexto();
+    const double nota = q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    if (const auto recusa = faturamento::RecusaExclusaoLinha(
+            c.idAcerto, q.FieldByName("ID_ACERTO_NOTA_FISCAL").IsNull() ? -1 : q.FieldByName("ID_ACERTO_NOTA_FISCAL").AsFloat(),
+            q.FieldByName("TIPO_NOTA").AsString()))
+        aviso(*recusa);
+    // paid titles are never removed with their invoice row
+    std::string titulos;
+    if (faturamento::TituloBaixadoAcerto(c.idAcerto, &titulos, nota)) aviso(titulos);
+    try {
+        faturamento::EmTransacao([&] {
+            faturamento::DesfazFundos(c);
+            if (faturamento::NotaPossuiTitulos(nota)) faturamento::ExcluiTitulosNota(nota);
+            q.Delete();
+            q.ApplyUpdates();
+            faturamento::CalculaFundos(c);
+        });
+        q.CommitUpdates();
+    } catch (...) {
+        AbrePaginas();
+        throw;
+    }
+    l.AtivaQueryAcerto();
+    AbrePaginas();
+    AtualizaTotais();
+}
+
+// ---- payment lines ----
+
+void TF_ItemFaturamentoDetalhe::SpeedButton1Click(ui::Component* Sender) {
+    if (!SpeedButton1->Enabled()) return;
+    if (AcertoEncerrado()) core::SysAbort();
+    const double acerto = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    std::string aviso;
+    if (faturamento::TituloBaixadoAcerto(acerto, &aviso)) {
+        ModuleApplication().MessageBox(aviso, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+        core::SysAbort();
+    }
+    if (Q_AcertoNotaFiscal->IsEmpty()) {
+        ui::MessageDlg("Necessário informar a nota fiscal do produtor antes de informar a forma de pagamento !",
+                       ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        core::SysAbort();
+    }
+    F_DetalheAcertoFormaPagamento = ui::Create<TF_DetalheAcertoFormaPagamento>(this);
+    struct Libera {
+        TF_ItemFaturamentoDetalhe& e;
+        ~Libera() {
+            F_DetalheAcertoFormaPagamento->Free();
+            F_DetalheAcertoFormaPagamento = nullptr;
+            e.situacao_pagamento.clear();
+        }
+    } libera{*this};
+    if (Sender == SpeedButton1) {
+        situacao_pagamento = "N";
+        F_DetalheAcertoFormaPagamento->NovoRegistro(Q_FormaPagamento);
+    } else if (Sender == SpeedButton5) {
+        if (Q_FormaPagamento->IsEmpty()) return;
+        situacao_pagamento = "A";
+        F_DetalheAcertoFormaPagamento->AlteraRegistro(Q_FormaPagamento);
+    } else if (!Q_FormaPagamento->IsEmpty()) {
+        int retorno = ui::mrYes;
+        F_DetalheAcertoFormaPagamento->ExcluiRegistro(Q_FormaPagamento, true, retorno);
+    }
+    AbrePaginasNota();
+}
+
+void TF_ItemFaturamentoDetalhe::Q_FormaPagamentoAfterInsert(db::DataSet& d) {
+    d.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
+    d.FieldByName("ID_ACERTO").SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value());
+    d.FieldByName("SITUACAO_PAGAMENTO").SetValue(core::Variant(std::string("C")));
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+}
+
+void TF_ItemFaturamentoDetalhe::Q_FormaPagamentoBeforePost(db::DataSet& d) {
+    auto n = [](const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); };
+    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const TF_DetalheAcertoFormaPagamento* editor = F_DetalheAcertoFormaPagamento;
+    const faturamento::Binds chave = {{"A", a.FieldByName("ID_ACERTO").Value()},
+                                {"N", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}};
+    faturamento::ChecagemLinha c;
+    c.nova = situacao_pagamento != "A";
+    c.porcentagem = n(d.FieldByName("PERCENTAGEM").Value());
+    c.somaPorcentagens = faturamento::Numero("SELECT NVL(SUM(PERCENTAGEM), 0) FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO "
+                                             "WHERE ID_ACERTO = :A AND SEQUENCIAL_NOTA_ENTRADA = :N "
+                                             "AND SITUACAO_PAGAMENTO = 'C'",
+                                             chave);
+    c.totalLinhas = faturamento::Numero("SELECT NVL(SUM(VALOR), 0) FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE "
+                                        "ID_ACERTO = :A AND SEQUENCIAL_NOTA_ENTRADA = :N AND SITUACAO_PAGAMENTO = 'C'",
+                                        chave);
+    c.base = n(a.FieldByName("ACERTO_PESSOA_JURIDICA").Value()) != 1 ? n(a.FieldByName("VALOR_LIQUIDO").Value())
+                                                                     : n(Q_AcertoNotaFiscal->FieldByName("VALOR").Value());
+    c.valor = n(d.FieldByName("VALOR").Value());
+    c.valorOcorrenciaLinha = n(d.FieldByName("VALOR_OCORRENCIA").Value());
+    c.adiantamentoAcerto = n(a.FieldByName("VALOR_ADIANTAMENTO").Value());
+    if (editor) {
+        c.porcentagemAnterior = editor->porcentagem_anterior;
+        c.valorAnterior = editor->valor_anterior;
+        c.porcentagemDigitada = editor->New_Porcentagem != editor->Old_Porcentagem;
+        c.ocorrencias = editor->VvalorOcorrencia;
+    }
+    const faturamento::LinhaChecada r = faturamento::ChecaLinhaPagamento(c);
+    if (r.recusa) {
+        ui::MessageDlg(*r.recusa, r.erro ? ui::MsgDlgType::mtError : ui::MsgDlgType::mtInformation, ui::mbOK,
+                       &ModuleApplication());
+        core::SysAbort();
+    }
+    d.FieldByName("PERCENTAGEM").SetValue(V(r.porcentagem));
+    d.FieldByName("VALOR").SetValue(V(r.valor));
+    if (c.porcentagemDigitada || c.valor != c.valorAnterior) {
+        d.FieldByName("VALOR_ADIANTAMENTO").SetValue(V(r.valorAdiantamento));
+        d.FieldByName("VALOR_OCORRENCIA").SetValue(V(r.valorOcorrencia));
+    }
+    if (editor) {
+        d.FieldByName("SEQUENCIAL_ESPECIE_TITULO")
+            .SetValue(editor->Q_EspecieTitulo->Active() && !editor->Q_EspecieTitulo->IsEmpty()
+                          ? editor->Q_EspecieTitulo->FieldByName("SEQUENCIAL_ESPECIE_TITULO").Value()
+                          : d.FieldByName("SEQUENCIAL_ESPECIE_TITULO").Value());
+        if (editor->plano_contas_unificado == 1 && !d.FieldByName("CODIGO_EMPENHO").IsNull() &&
+            faturamento::Numero(
+                "SELECT COUNT(*) FROM ORVEX_GER.EMPENHO E, ORVEX_FIS.CONTA_CONTABIL C WHERE E.CODIGO_EMPENHO = :E "
+                "AND NVL(E.ATIVO, 0) = 1 AND NVL(E.TIPO_EMPENHO_FINANCEIRO, 0) = 1 AND C.CONTA = E.CODIGO_EMPENHO "
+                "AND NOT EXISTS (SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL K WHERE K.CODIGO_CONTA_PAI = "
+                "C.CODIGO_CONTA_CONTABIL) AND (C.CODIGO_EMPRESA = :C OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA "
+                "FROM ORVEX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :C))",
+                {{"E", d.FieldByName("CODIGO_EMPENHO").Value()}, {"C", V(F_FaturamentoDetalhe->Empresa())}}) == 0) {
+            ui::MessageDlg("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
+                           "cadastro de Plano de Contas! ",
+                           ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+            core::SysAbort();
+        }
+    }
+}
+
+// ---- occurrences ----
+
+namespace {
+
+void Avisa(const std::string& m) {
+    ModuleApplication().MessageBox(m, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+    core::SysAbort();
+}
+
+bool EmEdicaoOuInsercao(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+}  // namespace
+
+void TF_ItemFaturamentoDetalhe::SpeedButton7Click(ui::Component*) {
+    if (!SpeedButton7->Enabled()) return;
+    if (AcertoEncerrado()) core::SysAbort();
+    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const double acerto = a.FieldByName("ID_ACERTO").IsNull() ? 0 : a.FieldByName("ID_ACERTO").AsFloat();
+    std::string aviso;
+    if (faturamento::TituloBaixadoAcerto(acerto, &aviso)) Avisa(aviso);
+    AtivaQuery();
+    if (Q_LotesAbatidos->IsEmpty()) Avisa("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
+    const auto erro = [](const char* m) {
+        ui::MessageDlg(m, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        core::SysAbort();
+    };
+    if (acerto == 0 || a.State() == db::DataSetState::Insert)
+        erro("Necessário informar o acerto antes de informar a ocorrência da nota fiscal do produtor !");
+    if (Q_AcertoNotaFiscal->IsEmpty())
+        erro("Necessário informar a nota fiscal do produtor antes de informar a ocorrência !");
+    Q_OcorrenciaAcerto->Append();
+    if (DBGrid4->CanFocus()) DBGrid4->SetFocus();
+    DBGrid4->SetSelectedIndex(0);
+}
+
+void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoAfterInsert(db::DataSet& d) {
+    d.FieldByName("ID_OCORRENCIA_ACERTO").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_OCORRENCIA_ACERTO")));
+    d.FieldByName("ID_ACERTO").SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value());
+    d.FieldByName("ID_ACERTO_NOTA_FISCAL").SetValue(Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").Value());
+    d.FieldByName("ORIGEM").SetValue(core::Variant(std::string("M")));
+}
+
+bool TF_ItemFaturamentoDetalhe::TipoOcorrencia(db::DataSet& d) {
+    const auto o = faturamento::Le("SELECT DESCRICAO, TIPO, DECODE(TIPO, 'D', 'Débito', 'C', 'Crédito', 'M', "
+                                   "'Demonstrativo', '') FROM ORVEX_PEC.OCORRENCIA WHERE CODIGO_OCORRENCIA = :C",
+                                   {{"C", d.FieldByName("CODIGO_OCORRENCIA").Value()}});
+    if (o.empty()) return false;
+    d.FieldByName("DESCRICAO").SetValue(o[0][0]);
+    d.FieldByName("TIPO").SetValue(o[0][1]);
+    d.FieldByName("DESCRICAO_TIPO").SetValue(o[0][2]);
+    return true;
+}
+
+void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforePost(db::DataSet& d) {
+    auto vazio = [&](const char* c) { return core::text::Trim(d.FieldByName(c).AsString()).empty(); };
+    const bool semData = vazio("DATA"), semCodigo = vazio("CODIGO_OCORRENCIA"), semObservacao = vazio("OBSERVACAO");
+    // a row left blank goes away without a word
+    if (semData && semCodigo && semObservacao) {
+        d.Cancel();
+        core::SysAbort();
+    }
+    if (const auto m = faturamento::RecusaCamposOcorrencia(semData, semCodigo, semObservacao)) Avisa(*m);
+    if (!TipoOcorrencia(d)) Avisa("Código da Ocorrência não cadastrado!");
+    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const auto n = [](const db::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); };
+    const double outras = faturamento::SaldoOutrasOcorrencias(
+        n(a.FieldByName("ID_ACERTO")), d.FieldByName("ID_ACERTO_NOTA_FISCAL").Value(),
+        d.FieldByName("ID_OCORRENCIA_ACERTO").Value());
+    if (const auto m = faturamento::RecusaSaldoOcorrencia(outras, d.FieldByName("TIPO").AsString(),
+                                                          n(d.FieldByName("VALOR")),
+                                                          n(Q_AcertoNotaFiscal->FieldByName("VALOR")),
+                                                          n(a.FieldByName("ACERTO_PESSOA_JURIDICA")) != 0))
+        Avisa(*m);
+}
+
+// The occurrence is in the database once posted; a failure takes it off the grid again.
+void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoAfterPost(db::DataSet&) {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    const std::string situacao = l.situacao_acerto;
+    l.situacao_acerto.clear();
+    db::Query& q = *Q_OcorrenciaAcerto;
+    try {
+        faturamento::EmTransacao([&] { q.ApplyUpdates(); });
+        q.CommitUpdates();
+    } catch (...) {
+        q.CancelUpdates();
+        l.situacao_acerto = situacao;
+        throw;
+    }
+    Q_FormaPagamento->Close();
+    Q_FormaPagamento->Open();
+    l.AtivaQueryAcerto();
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton10Click(ui::Component*) {
+    if (!SpeedButton10->Enabled()) return;
+    if (AcertoEncerrado()) core::SysAbort();
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    const double acerto = l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    std::string aviso;
+    if (faturamento::TituloBaixadoAcerto(acerto, &aviso)) Avisa(aviso);
+    db::Query& q = *Q_OcorrenciaAcerto;
+    if (q.IsEmpty()) return;
+    const std::string origem = q.FieldByName("ORIGEM").AsString();
+    if (origem == "A") {
+        ModuleApplication().MessageBox(
+            "Ocorrência de cálculo de TFSA automático deve ser excluído através do \"Desfazer TFSA\"?", "Atenção",
+            ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+    if (origem != "M") return;
+    if (ModuleApplication().MessageBox("Confirma a exclusão desta Ocorrência?", "Atenção",
+                                       ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+        return;
+    if (core::text::Trim(RetornaConfig("CODIGO_PAIS_EMPRESA").AsString()) == "5860" &&
+        !q.FieldByName("ID_RETENCAO_IVA").IsNull())
+        Avisa("Esta Ocorrência não pode ser excluida pois foi gerada automaticamente pelo Cálculo de Retenção IVA!");
+    const double nota = Q_AcertoNotaFiscal->IsEmpty() ? 0 : Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    const bool unica = q.RecordCount() == 1;
+    const std::string situacao = l.situacao_acerto;
+    l.situacao_acerto.clear();
+    // the titles, the occurrence and its removal from the grid go together or not at all
+    try {
+        faturamento::EmTransacao([&] {
+            if (unica && nota > 0 && faturamento::NotaPossuiTitulos(nota)) faturamento::ExcluiTitulosNota(nota);
+            q.Delete();
+            q.ApplyUpdates();
+        });
+        q.CommitUpdates();
+    } catch (...) {
+        l.situacao_acerto = situacao;
+        AbrePaginasNota();
+        throw;
+    }
+    l.AtivaQueryAcerto();
+    AbrePaginasNota();
+}
+
+void TF_ItemFaturamentoDetalhe::PesquisaOcorrencia() {
+    db::Query& q = *Q_OcorrenciaAcerto;
+    if (!EmEdicaoOuInsercao(q)) return;
+    const core::Variant v = F_PesquisaGlobal5->Open(
+        "SELECT /*PRG #3331*/ CODIGO_OCORRENCIA \"Código\", DESCRICAO \"Ocorrência\" FROM ORVEX_PEC.OCORRENCIA", 1, 1, 1,
+        pgWordSearch, "");
+    if (v.IsNull() || core::text::Trim(v.AsString()).empty()) return;
+    q.FieldByName("CODIGO_OCORRENCIA").SetValue(v);
+    DBGrid4->SetSelectedIndex(4);
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid4KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3) PesquisaOcorrencia();
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid4ColExit(ui::Component*) {
+    db::Query& q = *Q_OcorrenciaAcerto;
+    if (!EmEdicaoOuInsercao(q) || core::text::Trim(q.FieldByName("CODIGO_OCORRENCIA").AsString()).empty()) return;
+    if (!TipoOcorrencia(q)) Avisa("Código da Ocorrência não cadastrado!");
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid4Exit(ui::Component*) {
+    if (EmEdicaoOuInsercao(*Q_OcorrenciaAcerto)) Q_OcorrenciaAcerto->Post();
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid4DrawColumnCell(ui::Component*, const ui::Rect&, int, ui::Column*,
+                                                      ui::GridDrawState State) {
+    if (Q_OcorrenciaAcerto->IsEmpty()) return;
+    const std::string tipo = Q_OcorrenciaAcerto->FieldByName("TIPO").AsString();
+    ui::Color& cor = DBGrid4->Canvas().Style.Font.FontColor;
+    if ((State & ui::gdSelected) && DBGrid4->Focused())
+        cor = ui::clWhite;
+    else if (tipo == "D")
+        cor = ui::clRed;
+    else if (tipo == "C")
+        cor = ui::clBlue;
+}
+
+// ---- producer invoices ----
+
+bool TF_ItemFaturamentoDetalhe::NotasProdutorPresas(const char* aviso) {
+    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    if (a.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() != 0 || Q_LotesAbatidos->IsEmpty()) return false;
+    ModuleApplication().MessageBox(aviso, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+    PageControl2->SetActivePage(TabSheet5);
+    return true;
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton18Click(ui::Component*) {
+    if (AcertoEncerrado() || NotasProdutorPresas("Operação não permitida! \rExistem Lotes Abatidos para este acerto!"))
+        core::SysAbort();
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    const db::Query& a = *l.Q_Acerto;
+    const auto inteiro = [](double v) { return core::text::FormatFloat("0", v); };
+    const double fazenda = a.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat();
+    const core::Variant v = F_PesquisaGlobal5->Open(
+        "SELECT N.NUMERO_NOTA \"Nota\", N.SERIE \"Série\", N.DATA_EMISSAO \"Data Emissão\", N.BASE_CALCULO_ICMS "
+        "\"Base ICMS\", N.ALIQUOTA_ICMS \"Aliquota ICMS\", N.VALOR_ICMS \"Valor ICMS\", N.VALOR_TOTAL \"valor Total\", "
+        "N.ID_NOTA_FISCAL_PRODUTOR \"Chave\" FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR N WHERE N.ID_ORDEM_COMPRA_GADO = " +
+            inteiro(l.Ordem()) + " AND N.ID_PROPRIEDADE_RURAL = " + inteiro(fazenda) +
+            " AND N.ID_ENTIDADE IN (SELECT E.ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE E WHERE E.CODIGO_ENTIDADE = " +
+            inteiro(a.FieldByName("CODIGO_ENTIDADE").AsFloat()) + ")",
+        8, 1, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    faturamento::EmTransacao([&] {
+        faturamento::VinculaNotasProdutor(fazenda, v.AsFloat(), a.FieldByName("ID_ACERTO").AsFloat(), l.Ordem());
+    });
+    AbrePaginas();
+}
+
+void TF_ItemFaturamentoDetalhe::SpeedButton20Click(ui::Component*) {
+    if (AcertoEncerrado() || NotasProdutorPresas("Operação não permitida! \rExistem Lotes abatidos para este acerto."))
+        core::SysAbort();
+    if (Q_NotaFiscalProdutor->IsEmpty()) return;
+    faturamento::EmTransacao([&] {
+        faturamento::Executa("UPDATE ORVEX_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = NULL WHERE ID_NOTA_FISCAL_PRODUTOR = :N",
+                             {{"N", Q_NotaFiscalProdutor->FieldByName("ID_NOTA_FISCAL_PRODUTOR").Value()}});
+    });
+    AbrePaginas();
 }

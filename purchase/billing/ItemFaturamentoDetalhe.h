@@ -8,10 +8,13 @@
 
 #include "framework/DetailGrid5.h"
 #include "platform/core/Variant.h"
+#include "platform/ui/DBGrid.h"
 
 namespace db {
+class DataSet;
 class Query;
 class DataSource;
+class UpdateSql;
 }  // namespace db
 namespace ui {
 class Button;
@@ -46,6 +49,15 @@ public:
               *lblAdiantamento = nullptr, *lblTotalPagar = nullptr;
     ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
     ui::SpeedButton *SpeedButton12 = nullptr, *SpeedButton9 = nullptr;
+    // Producer invoices: link and unlink.
+    ui::SpeedButton *SpeedButton18 = nullptr, *SpeedButton20 = nullptr;
+    // Invoice rows: add and remove.
+    ui::SpeedButton *SpeedButton17 = nullptr, *SpeedButton19 = nullptr;
+    // Occurrences: add and delete (SpeedButton11 stays hidden).
+    ui::SpeedButton *SpeedButton7 = nullptr, *SpeedButton10 = nullptr;
+    ui::DBGrid* DBGrid4 = nullptr;
+    // Payment lines: add, alter, delete.
+    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton5 = nullptr, *SpeedButton2 = nullptr;
     ui::Button *B_CalcularTFSA = nullptr, *btnFundepec = nullptr;
     ui::PageControl *PageControl1 = nullptr, *PageControl2 = nullptr;
     ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
@@ -68,10 +80,13 @@ public:
     db::Query *Q_LotesAbatidos = nullptr, *Q_NotaFiscalProdutor = nullptr, *Q_AcertoNotaFiscal = nullptr,
               *Q_FormaPagamento = nullptr, *Q_AdiantamentosNotaEntrada = nullptr, *Q_OcorrenciaAcerto = nullptr,
               *Q_Devolucao = nullptr, *Q_DevolucaoFinanceiraDefault = nullptr;
+    db::UpdateSql *UPD_AcertoNotaFiscal = nullptr, *Upd_FormaPagamento = nullptr, *UPD_OcorrenciaAcerto = nullptr;
 
     bool AcertoComLotes = false;
     bool gravouJustificativa = false;
     int GeraFinanceiro = 1;
+    // "N" while a payment line is added, "A" while one is altered.
+    std::string situacao_pagamento;
 
     // The lots of the order and farm this settlement may still take.
     std::vector<double> LotesDisponiveis() const;
@@ -88,6 +103,10 @@ public:
     void HabilitaComplemento(bool habilita);
     // The invoice's payment lines leave out a term or cash form of the order.
     bool FormaPagamentoDivergente();
+
+    // Posts the current invoice row (edited first when it is not) and has the server make its
+    // invoice, all in one transaction.
+    void GravaLinhaNota();
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
@@ -108,8 +127,35 @@ public:
     void B_NovoClick(ui::Component* Sender);
     void DemonstrativoIcmsEnter(ui::Component* Sender);
     void CheckBox2Click(ui::Component* Sender);
+    void SpeedButton17Click(ui::Component* Sender);
+    void SpeedButton19Click(ui::Component* Sender);
+    void SpeedButton18Click(ui::Component* Sender);
+    void SpeedButton20Click(ui::Component* Sender);
+    void Q_AcertoNotaFiscalAfterInsert(db::DataSet& DataSet);
+    void Q_AcertoNotaFiscalBeforePost(db::DataSet& DataSet);
+    void Q_AcertoNotaFiscalAfterScroll(db::DataSet& DataSet);
+    void SpeedButton1Click(ui::Component* Sender);
+    void Q_FormaPagamentoAfterInsert(db::DataSet& DataSet);
+    void Q_FormaPagamentoBeforePost(db::DataSet& DataSet);
+    void SpeedButton7Click(ui::Component* Sender);
+    void SpeedButton10Click(ui::Component* Sender);
+    void Q_OcorrenciaAcertoAfterInsert(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoBeforePost(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoAfterPost(db::DataSet& DataSet);
+    void DBGrid4ColExit(ui::Component* Sender);
+    void DBGrid4KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void DBGrid4Exit(ui::Component* Sender);
+    void DBGrid4DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                               ui::GridDrawState State);
+    void PesquisaOcorrencia();
 
 private:
+    // A settlement on producer invoices that has lots keeps its invoices (warning shown).
+    bool NotasProdutorPresas(const char* aviso);
+    // Copies the kind of the occurrence's code into the row; false when the code is unknown.
+    bool TipoOcorrencia(db::DataSet& d);
+    // The payment lines and advances of the current invoice row.
+    void AbrePaginasNota();
     void AdicionaLote(double lote);
     // The pages' queries for the current settlement and its invoice.
     void AbrePaginas();

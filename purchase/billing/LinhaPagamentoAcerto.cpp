@@ -31,4 +31,36 @@ std::optional<std::string> RecusaEmpenho(bool existe, int ativo, int tipoFinance
     return std::nullopt;
 }
 
+LinhaChecada ChecaLinhaPagamento(const ChecagemLinha& c) {
+    LinhaChecada r;
+    r.porcentagem = c.porcentagem;
+    r.valor = c.valor;
+    const double soma = c.nova ? c.porcentagem + c.somaPorcentagens
+                               : c.somaPorcentagens - c.porcentagemAnterior + c.porcentagem;
+    if (Redonda(soma) > 100) {
+        r.recusa = "Porcentagem não deve ultrapassar a 100% !";
+        return r;
+    }
+    auto partes = [&] {
+        r.valorAdiantamento = r.porcentagem * c.adiantamentoAcerto / 100;
+        r.valorOcorrencia = r.porcentagem * c.ocorrencias / 100;
+    };
+    if (c.porcentagemDigitada) {
+        partes();
+        r.valor = Redonda(c.porcentagem * (c.base + c.ocorrencias) / 100);
+        return r;
+    }
+    const double calculado = c.valorOcorrenciaLinha != 0 ? Redonda(c.porcentagem * c.base / 100) : c.valor;
+    if (Redonda(c.totalLinhas - c.valorAnterior + calculado) > c.base) {
+        r.recusa = "Valor ultrapassou o Valor Total da Nota Fiscal! ";
+        r.erro = true;
+        return r;
+    }
+    if (c.valor != c.valorAnterior && c.base != 0) {
+        r.porcentagem = Redonda(calculado * 100 / c.base);
+        partes();
+    }
+    return r;
+}
+
 }  // namespace faturamento

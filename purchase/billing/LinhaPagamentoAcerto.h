@@ -24,4 +24,27 @@ bool MantemValorDigitado(double valor, const std::string& porcentagemNova, const
 // An inactive commitment, or one not enabled for finance, is refused; an unknown one passes.
 std::optional<std::string> RecusaEmpenho(bool existe, int ativo, int tipoFinanceiro);
 
+// What the check before a payment line is stored reads.
+struct ChecagemLinha {
+    bool nova = true;                      // being added, not altered
+    double porcentagem = 0;                // of the line
+    double somaPorcentagens = 0;           // of the stored lines of the invoice
+    double porcentagemAnterior = 0;        // of the line before it was altered
+    double totalLinhas = 0;                // values of the stored lines of the invoice
+    double base = 0;                       // net value of the settlement, or the invoice row's value
+    double valor = 0, valorAnterior = 0;   // of the line, now and when the editor opened
+    double valorOcorrenciaLinha = 0;       // the line's stored share of the occurrences
+    bool porcentagemDigitada = false;      // the percentage was typed in the editor
+    double adiantamentoAcerto = 0;         // the settlement's advances
+    double ocorrencias = 0;                // net occurrences of the settlement
+};
+struct LinhaChecada {
+    std::optional<std::string> recusa;
+    bool erro = false;  // an error box, else an information box
+    double porcentagem = 0, valor = 0, valorAdiantamento = 0, valorOcorrencia = 0;
+};
+// Percentages stay within 100 % and values within the base; a typed percentage sets the value,
+// a typed value the percentage; the advance and occurrence shares follow the percentage.
+LinhaChecada ChecaLinhaPagamento(const ChecagemLinha& c);
+
 }  // namespace faturamento

@@ -75,4 +75,71 @@ TEST(RecusaEmpenho, InactiveOrNotForFinanceIsRefused) {
     EXPECT_FALSE(faturamento::RecusaEmpenho(false, 0, 0).has_value());
 }
 
+struct CasoChecagem {
+    const char* nome;
+    faturamento::ChecagemLinha c;
+    const char* recusa;  // empty: stored
+    double porcentagem, valor, adiantamento, ocorrencia;
+};
+
+faturamento::ChecagemLinha Checagem(bool nova, double porcentagem, double soma, double anterior = 0) {
+    faturamento::ChecagemLinha c;
+    c.nova = nova;
+    c.porcentagem = porcentagem;
+    c.somaPorcentagens = soma;
+    c.porcentagemAnterior = anterior;
+    c.base = 1000;
+    c.porcentagemDigitada = true;
+    return c;
+}
+
+faturamento::ChecagemLinha ValorDigitado(double valor, double totalLinhas) {
+    faturamento::ChecagemLinha c;
+    c.base = 1000;
+    c.valor = valor;
+    c.totalLinhas = totalLinhas;
+    c.adiantamentoAcerto = 200;
+    c.ocorrencias = 40;
+    return c;
+}
+
+class ChecagemLinhaPagamento : public ::testing::TestWithParam<CasoChecagem> {};
+
+TEST_P(ChecagemLinhaPagamento, ShareAndValueFollowWhatWasTyped) {
+    const auto& p = GetParam();
+    const auto r = faturamento::ChecaLinhaPagamento(p.c);
+    if (std::string(p.recusa).empty()) {
+        ASSERT_FALSE(r.recusa) << *r.recusa;
+        EXPECT_DOUBLE_EQ(r.porcentagem, p.porcentagem);
+        EXPECT_DOUBLE_EQ(r.valor, p.valor);
+        EXPECT_DOUBLE_EQ(r.valorAdiantamento, p.adiantamento);
+        EXPECT_DOUBLE_EQ(r.valorOcorrencia, p.ocorrencia);
+        return;
+    }
+    ASSERT_TRUE(r.recusa);
+    EXPECT_EQ(*r.recusa, p.recusa);
+}
+
+const char* const kCem = "Porcentagem não deve ultrapassar a 100% !";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ChecagemLinhaPagamento,
+    ::testing::Values(
+        CasoChecagem{"FortyAfterSixtyPasses", Checagem(true, 40, 60), "", 40, 400, 0, 0},
+        CasoChecagem{"AHundredthMoreIsRefused", Checagem(true, 0.01, 100), kCem, 0, 0, 0, 0},
+        CasoChecagem{"AlteringFortyToFortyFiveBesideSixtyIsRefused", Checagem(false, 45, 100, 40), kCem, 0, 0, 0, 0},
+        CasoChecagem{"AlteringFortyToFortyPasses", Checagem(false, 40, 100, 40), "", 40, 400, 0, 0},
+        CasoChecagem{"TypedPercentageTakesItsShareOfTheOccurrences",
+                     [] {
+                         auto c = Checagem(true, 25, 0);
+                         c.ocorrencias = 30;
+                         c.adiantamentoAcerto = 200;
+                         return c;
+                     }(),
+                     "", 25, 257.5, 50, 7.5},
+        CasoChecagem{"TypedValueSetsThePercentage", ValorDigitado(250, 0), "", 25, 250, 50, 10},
+        CasoChecagem{"ValueAboveTheBaseIsRefused", ValorDigitado(250.01, 750),
+                     "Valor ultrapassou o Valor Total da Nota Fiscal! ", 0, 0, 0, 0}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 }  // namespace

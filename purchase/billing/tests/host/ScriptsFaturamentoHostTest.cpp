@@ -26,4 +26,26 @@ TEST_F(ScriptsFaturamento, ClosesADemoSettlementAndReopensItWithASupervisorLogin
     EXPECT_EQ(estado.out, "ID_ACERTO\tENCERRADO\n2481\t1\n2482\t0\n") << estado.err;
 }
 
+TEST_F(ScriptsFaturamento, SettlementOnTheSellersInvoiceGetsItsRowPaymentLinesAndAnOccurrence) {
+    auto r = Host({"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
+                   (fs::path(ORVEX_SCRIPTS_DIR) / "NotasAcertoOrdem2510.script").string()},
+                  raiz_);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    // the invoice row, its incoming invoice with the NF-e's item, the lines with their titles and the occurrence
+    auto n = Host({"sql", dados_,
+                   "SELECT AN.TIPO_NOTA, N.NOTA_ENTRADA, N.CHAVE_ACESSO_NFE, I.QUANTIDADE, F.PERCENTAGEM, T.VALOR, "
+                   "O.CODIGO_OCORRENCIA, O.VALOR FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_NOTA_FISCAL AN, "
+                   "ORVEX_MAT.NOTA_ENTRADA N, ORVEX_PEC.ITEM_ESPECIE_NOTA I, ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, "
+                   "ORVEX_FIN.TITULO_PAGAR T, ORVEX_PEC.OCORRENCIA_ACERTO O WHERE A.ID_ORDEM_COMPRA_GADO = 2510 "
+                   "AND AN.ID_ACERTO = A.ID_ACERTO AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA "
+                   "AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND F.SEQUENCIAL_NOTA_ENTRADA = "
+                   "N.SEQUENCIAL_NOTA_ENTRADA AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR "
+                   "AND O.ID_ACERTO_NOTA_FISCAL = AN.ID_ACERTO_NOTA_FISCAL ORDER BY F.PERCENTAGEM"},
+                  raiz_);
+    ASSERT_EQ(n.exitCode, 0) << n.err;
+    EXPECT_EQ(n.out, "TIPO_NOTA\tNOTA_ENTRADA\tCHAVE_ACESSO_NFE\tQUANTIDADE\tPERCENTAGEM\tVALOR\tCODIGO_OCORRENCIA\tVALOR\n"
+                     "J\t8801\t50261200052998224725550010000088011000025108\t8\t30\t21276\t2510\t150\n"
+                     "J\t8801\t50261200052998224725550010000088011000025108\t8\t70\t49644\t2510\t150\n");
+}
+
 }  // namespace

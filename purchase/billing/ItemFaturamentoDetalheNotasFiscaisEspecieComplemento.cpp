@@ -1,0 +1,155 @@
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
+
+#include <vector>
+
+#include "framework/Modulo.h"
+#include "framework/PesquisaGlobal.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/FormLoader.h"
+#include "purchase/billing/BancoAcerto.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.form.h"
+#include "purchase/billing/NotasFiscaisAcerto.h"
+
+TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento* F_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento =
+    nullptr;
+
+namespace {
+
+double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+
+}  // namespace
+
+const ui::HandlerTable& TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::Handlers() {
+    using T = TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento;
+    static const ui::HandlerTable t{
+        &TF_DetailGrid5::Handlers(),
+        {ui::On("FormShow", &T::FormShow), ui::On("FormCloseQuery", &T::FormCloseQuery),
+         ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick),
+         ui::On("b_especieClick", &T::b_especieClick), ui::On("DBEditEspecieExit", &T::DBEditEspecieExit),
+         ui::On("DBEditEspecieKeyDown", &T::DBEditEspecieKeyDown), ui::On("CalculaTotal", &T::CalculaTotal)}};
+    return t;
+}
+
+TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento(
+    ui::Component* owner)
+    : TF_DetailGrid5(owner) {
+    ui::LoadForm(*this, forms::ItemFaturamentoDetalheNotasFiscaisEspecieComplemento, &Handlers());
+    ui::Member(*this, DBEditEspecie, "DBEditEspecie");
+    ui::Member(*this, DBEditQuantidade, "DBEditQuantidade");
+    ui::Member(*this, DBEditValorUnitario, "DBEditValorUnitario");
+    ui::Member(*this, DBEditValorTotal, "DBEditValorTotal");
+    ui::Member(*this, b_especie, "b_especie");
+    ui::Member(*this, lblValorUnitario, "lblValorUnitario");
+    ui::Member(*this, DS_Especie, "DS_Especie");
+    FirstTabField = DBEditEspecie;
+}
+
+TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::~TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento() {
+    if (F_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento == this)
+        F_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento = nullptr;
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::FormShow(ui::Component* Sender) {
+    DS_Especie->SetDataSet(MainTable);
+    TF_DetailGrid5::FormShow(Sender);
+    saindo_ = false;
+    db::Query& nota = *F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+    const double categoria = N(nota.FieldByName("CATEGORIA_NOTA_PROPRIA").Value());
+    const auto flag = categoria != 0 ? faturamento::Le(faturamento::TextoPesquisaCategoria(false, categoria))
+                                     : std::vector<faturamento::Linha>{};
+    categoriaComplemento = !flag.empty() && N(flag[0][2]) == 1;
+    db::Query& l = *MainTable;
+    if (categoriaComplemento) {
+        l.FieldByName("QUANTIDADE").SetValue(core::Variant(0.0));
+        l.FieldByName("VALOR_UNITARIO").SetValue(core::Variant(0.0));
+        DBEditValorTotal->SetReadOnly(false);
+        DBEditValorTotal->SetColor(ui::clWindow);
+        CalculaTotal(this);
+    } else {
+        if (l.State() == db::DataSetState::Insert) l.FieldByName("QUANTIDADE").SetValue(core::Variant(1.0));
+        DBEditQuantidade->SetEnabled(true);
+        DBEditValorTotal->SetReadOnly(true);
+        DBEditValorTotal->SetColor(ui::clBtnFace);
+    }
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::CalculaTotal(ui::Component*) {
+    db::Query& l = *MainTable;
+    if (l.State() != db::DataSetState::Insert && l.State() != db::DataSetState::Edit) return;
+    const bool mudou = l.State() == db::DataSetState::Insert ||
+                       [&] {
+                           for (const char* c : {"QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL"})
+                               if (l.FieldByName(c).Value() != l.FieldByName(c).OldValue()) return true;
+                           return false;
+                       }();
+    if (!mudou) return;
+    const long long quantidade = static_cast<long long>(N(l.FieldByName("QUANTIDADE").Value()));
+    l.FieldByName("VALOR_TOTAL")
+        .SetValue(core::Variant(faturamento::TotalLinhaEspecie(quantidade, N(l.FieldByName("VALOR_UNITARIO").Value()))));
+    lblValorUnitario->SetCaption(quantidade != 0 ? "Valor Unitário" : "Valor");
+}
+
+bool TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::QuantidadeConfere() {
+    const auto recusa = faturamento::RecusaQuantidade(
+        categoriaComplemento, static_cast<long long>(N(MainTable->FieldByName("QUANTIDADE").Value())),
+        F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->FieldByName("TIPO_NOTA").AsString());
+    if (!recusa) return true;
+    ModuleApplication().MessageBox(*recusa, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+    return false;
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::B_GravaClick(ui::Component* Sender) {
+    ExecutaOnExit();
+    if (!QuantidadeConfere()) return;
+    TF_DetailGrid5::B_GravaClick(Sender);
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::B_SairClick(ui::Component*) {
+    saindo_ = true;
+    if (MainTable->State() == db::DataSetState::Insert || MainTable->State() == db::DataSetState::Edit)
+        MainTable->Cancel();
+    Close();
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::FormCloseQuery(ui::Component*, bool& CanClose) {
+    if (saindo_) return;
+    if (MainTable->State() != db::DataSetState::Insert && MainTable->State() != db::DataSetState::Edit) return;
+    CanClose = QuantidadeConfere();
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::b_especieClick(ui::Component*) {
+    if (!b_especie->Enabled()) return;
+    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const core::Variant v = F_PesquisaGlobal5->Open(
+        faturamento::TextoPesquisaEspecieComplemento(a.FieldByName("ID_ACERTO").AsFloat(),
+                                                     F_FaturamentoDetalhe->Empresa(), 0),
+        1, 1, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    MainTable->FieldByName("ID_ESPECIE_GADO").SetValue(v);
+    DBEditEspecieExit(DBEditEspecie);
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::DBEditEspecieKeyDown(ui::Component*, ui::Word& Key,
+                                                                                   ui::ShiftState) {
+    if (Key == ui::VK_RETURN) b_especieClick(b_especie);
+}
+
+void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::DBEditEspecieExit(ui::Component*) {
+    db::Query& l = *MainTable;
+    const double especie = N(l.FieldByName("ID_ESPECIE_GADO").Value());
+    if (especie == 0) {
+        l.FieldByName("DESCRICAO_ESPECIE").SetValue(core::Variant(std::string()));
+        return;
+    }
+    const auto d = faturamento::Le(faturamento::TextoPesquisaEspecieComplemento(
+        F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(), F_FaturamentoDetalhe->Empresa(), especie));
+    l.FieldByName("DESCRICAO_ESPECIE").SetValue(d.empty() ? core::Variant(std::string()) : d[0][1]);
+}
