@@ -1,4 +1,6 @@
 // Job entries of the cattlebill module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
+#include <functional>
+
 #include "finance/payables/TituloPagar.h"
 #include "finance/receivables/Instrucao_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo.h"
@@ -145,7 +147,8 @@ void AbreRecebidaParaFaturamento() {
 }
 
 // The settlements of the billing list's first order, as its "&Detalhe" opens them.
-void AbreAcertosDaPrimeiraOrdem() {
+// The billing list shown while acao runs on it, then freed.
+void NaListaFaturamento(const std::function<void(TF_FaturamentoEntrada&)>& acao) {
     EscopoModulo escopo;
     F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
     struct Libera {
@@ -155,37 +158,35 @@ void AbreAcertosDaPrimeiraOrdem() {
         }
     } libera;
     F_FaturamentoEntrada->Show();
-    if (F_FaturamentoEntrada->MainTable->IsEmpty())
-        throw core::Exception("Nenhuma ordem de compra liberada para faturamento hoje.");
-    F_FaturamentoEntrada->B_AlteraClick(F_FaturamentoEntrada);
+    acao(*F_FaturamentoEntrada);
+}
+
+void AbreAcertosDaPrimeiraOrdem() {
+    NaListaFaturamento([](TF_FaturamentoEntrada& f) {
+        if (f.MainTable->IsEmpty()) throw core::Exception("Nenhuma ordem de compra liberada para faturamento hoje.");
+        f.B_AlteraClick(&f);
+    });
 }
 
 void AbreAcertosReais() {
-    EscopoModulo escopo;
-    F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
-    struct Libera {
-        ~Libera() {
-            if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
-            F_FaturamentoEntrada = nullptr;
+    NaListaFaturamento([](TF_FaturamentoEntrada& f) {
+        f.CheckBox1->SetChecked(true);
+        f.PesquisaPadrao();
+        // the first listed order without producer invoices whose cattle were received
+        db::Query& lista = *f.MainTable;
+        for (lista.First(); !lista.Eof(); lista.Next()) {
+            if (lista.FieldByName("QUANTIA_NOTAS").AsFloat() != 0) continue;
+            db::Query recebida;
+            recebida.SetDatabaseName("Data_Base");
+            recebida.SQL().SetText("SELECT COUNT(*) FROM ORVEX_PEC.RECEBIMENTO_GADO WHERE ID_ORDEM_COMPRA_GADO = :O");
+            recebida.ParamByName("O").SetValue(lista.FieldByName("Número Ordem Compra").Value());
+            recebida.Open();
+            if (recebida.Fields(0).AsFloat() == 0) continue;
+            F_FaturamentoEntradaAtalhos->SpeedButton5Click(F_FaturamentoEntradaAtalhos->SpeedButton5);
+            return;
         }
-    } libera;
-    F_FaturamentoEntrada->Show();
-    F_FaturamentoEntrada->CheckBox1->SetChecked(true);
-    F_FaturamentoEntrada->PesquisaPadrao();
-    // the first listed order without producer invoices whose cattle were received
-    db::Query& lista = *F_FaturamentoEntrada->MainTable;
-    for (lista.First(); !lista.Eof(); lista.Next()) {
-        if (lista.FieldByName("QUANTIA_NOTAS").AsFloat() != 0) continue;
-        db::Query recebida;
-        recebida.SetDatabaseName("Data_Base");
-        recebida.SQL().SetText("SELECT COUNT(*) FROM ORVEX_PEC.RECEBIMENTO_GADO WHERE ID_ORDEM_COMPRA_GADO = :O");
-        recebida.ParamByName("O").SetValue(lista.FieldByName("Número Ordem Compra").Value());
-        recebida.Open();
-        if (recebida.Fields(0).AsFloat() == 0) continue;
-        F_FaturamentoEntradaAtalhos->SpeedButton5Click(F_FaturamentoEntradaAtalhos->SpeedButton5);
-        return;
-    }
-    throw core::Exception("Nenhuma ordem de compra sem notas de produtor liberada para faturamento hoje.");
+        throw core::Exception("Nenhuma ordem de compra sem notas de produtor liberada para faturamento hoje.");
+    });
 }
 
 void AbreAcertosPrimeiraOrdemFiscal() {

@@ -35,7 +35,9 @@ double EmpresaDaLista() { return N(Lista().FieldByName("Empresa").Value()); }
 const ui::HandlerTable& TF_Acerto::Handlers() {
     using T = TF_Acerto;
     static const ui::HandlerTable t{&TF_EntryGrid5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_AlteraClick", &T::B_AlteraClick)}};
+                                    {ui::On("FormShow", &T::FormShow), ui::On("B_AlteraClick", &T::B_AlteraClick),
+                                     ui::On("MainTableBeforeOpen", &T::MainTableBeforeOpen),
+                                     ui::On("MainTableAfterOpen", &T::MainTableAfterOpen)}};
     return t;
 }
 
@@ -54,16 +56,21 @@ TF_Acerto::~TF_Acerto() {
 
 void TF_Acerto::FormShow(ui::Component* Sender) {
     TF_EntryGrid5::FormShow(Sender);
-    MainTable->Close();
-    MainTable->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(V(FIdOrdemCompraGado));
-    MainTable->Open();
-    for (const char* c : {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_DESPESAS",
-                          "VALOR_FUNRURAL", "VALOR_IRRF", "VALOR_CSLL"})
-        MainTable->FieldByName(c).SetDisplayFormat("##,###,##0.00");
-    MainTable->FieldByName("ALIQUOTA_FUNRURAL").SetDisplayFormat("##,###,##0.0000");
     Q_Parametros->Close();
     Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(MainTable->FieldByName("Empresa").Value());
     Q_Parametros->Open();
+}
+
+void TF_Acerto::MainTableBeforeOpen(db::DataSet&) {
+    MainTable->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(V(FIdOrdemCompraGado));
+}
+
+void TF_Acerto::MainTableAfterOpen(db::DataSet& DataSet) {
+    TF_EntryGrid5::MainTableAfterOpen(DataSet);
+    for (const char* c : {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_DESPESAS",
+                          "VALOR_FUNRURAL", "VALOR_IRRF", "VALOR_CSLL"})
+        DataSet.FieldByName(c).SetDisplayFormat("##,###,##0.00");
+    DataSet.FieldByName("ALIQUOTA_FUNRURAL").SetDisplayFormat("##,###,##0.0000");
 }
 
 void TF_Acerto::B_AlteraClick(ui::Component* Sender) {

@@ -28,6 +28,8 @@ public:
 
     void FormShow(ui::Component* Sender);
     void B_AlteraClick(ui::Component* Sender);
+    void MainTableBeforeOpen(db::DataSet& DataSet);
+    void MainTableAfterOpen(db::DataSet& DataSet);
 };
 
 class TF_AcertoDetalhe : public TF_DetailGrid5 {

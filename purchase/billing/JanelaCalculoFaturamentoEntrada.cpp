@@ -321,7 +321,7 @@ void TF_CalculoFaturamentoEntrada::SpeedButton2Click(ui::Component*) {
     NovaLinhaPagamento();
 }
 
-void TF_CalculoFaturamentoEntrada::NovaLinhaPagamento() {
+void TF_CalculoFaturamentoEntrada::EditaLinha(int operacao) {
     F_CalculoDetalheAcertoFormaPagamento = ui::Create<TF_CalculoDetalheAcertoFormaPagamento>(this);
     struct Libera {
         TF_CalculoFaturamentoEntrada* j;
@@ -331,8 +331,16 @@ void TF_CalculoFaturamentoEntrada::NovaLinhaPagamento() {
             j->AtivaQueryPagamento();
         }
     } libera{this};
-    F_CalculoDetalheAcertoFormaPagamento->NovoRegistro(Q_AcertoFormaPagamento);
+    int retorno = 0;
+    if (operacao == 0)
+        F_CalculoDetalheAcertoFormaPagamento->NovoRegistro(Q_AcertoFormaPagamento);
+    else if (operacao == 1)
+        F_CalculoDetalheAcertoFormaPagamento->AlteraRegistro(Q_AcertoFormaPagamento);
+    else
+        F_CalculoDetalheAcertoFormaPagamento->ExcluiRegistro(Q_AcertoFormaPagamento, true, retorno);
 }
+
+void TF_CalculoFaturamentoEntrada::NovaLinhaPagamento() { EditaLinha(0); }
 
 void TF_CalculoFaturamentoEntrada::AtivaQueryPagamento() {
     Q_AcertoFormaPagamento->Close();
@@ -345,32 +353,11 @@ void TF_CalculoFaturamentoEntrada::AtivaQueryPagamento() {
 }
 
 void TF_CalculoFaturamentoEntrada::SpeedButton5Click(ui::Component*) {
-    if (Q_AcertoFormaPagamento->IsEmpty()) return;
-    F_CalculoDetalheAcertoFormaPagamento = ui::Create<TF_CalculoDetalheAcertoFormaPagamento>(this);
-    struct Libera {
-        TF_CalculoFaturamentoEntrada* j;
-        ~Libera() {
-            if (F_CalculoDetalheAcertoFormaPagamento) F_CalculoDetalheAcertoFormaPagamento->Free();
-            F_CalculoDetalheAcertoFormaPagamento = nullptr;
-            j->AtivaQueryPagamento();
-        }
-    } libera{this};
-    F_CalculoDetalheAcertoFormaPagamento->AlteraRegistro(Q_AcertoFormaPagamento);
+    if (!Q_AcertoFormaPagamento->IsEmpty()) EditaLinha(1);
 }
 
 void TF_CalculoFaturamentoEntrada::SpeedButton3Click(ui::Component*) {
-    if (Q_AcertoFormaPagamento->IsEmpty()) return;
-    F_CalculoDetalheAcertoFormaPagamento = ui::Create<TF_CalculoDetalheAcertoFormaPagamento>(this);
-    struct Libera {
-        TF_CalculoFaturamentoEntrada* j;
-        ~Libera() {
-            if (F_CalculoDetalheAcertoFormaPagamento) F_CalculoDetalheAcertoFormaPagamento->Free();
-            F_CalculoDetalheAcertoFormaPagamento = nullptr;
-            j->AtivaQueryPagamento();
-        }
-    } libera{this};
-    int retorno = 0;
-    F_CalculoDetalheAcertoFormaPagamento->ExcluiRegistro(Q_AcertoFormaPagamento, true, retorno);
+    if (!Q_AcertoFormaPagamento->IsEmpty()) EditaLinha(2);
 }
 
 void TF_CalculoFaturamentoEntrada::RegistraImpressaoNP(std::function<void(ui::Component*)> imprime) {

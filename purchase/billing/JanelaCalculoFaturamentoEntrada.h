@@ -93,6 +93,8 @@ private:
     void MostraValoresPauta();
     void MostraCalculo();
     void NovaLinhaPagamento();
+    // The line editor on a new (0), the current (1) line, or deleting it (2).
+    void EditaLinha(int operacao);
     void HabilitaAcrescimo();
 };
 

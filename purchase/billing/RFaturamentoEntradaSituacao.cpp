@@ -58,6 +58,14 @@ void Caixa(print::ReportBand& b, const std::string& nome, print::ShapeKind tipo,
     s.SetBounds(x, y, w, h);
 }
 
+// The configured emitter; an installation whose settings lack the column has none.
+core::Variant EmitentePadrao() {
+    if (faturamento::Numero("SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE OWNER = 'ORVEX' AND TABLE_NAME = "
+                            "'CONFIG_ORVEX' AND COLUMN_NAME = 'EMITENTE_DEFAULT'") == 0)
+        return core::Variant();
+    return RetornaConfig("EMITENTE_DEFAULT");
+}
+
 }  // namespace
 
 const ui::HandlerTable& TF_RFaturamentoEntradaSituacao::Handlers() {
@@ -97,7 +105,7 @@ TF_RFaturamentoEntradaSituacao::TF_RFaturamentoEntradaSituacao(ui::Component* ow
         "AND E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO ORDER BY F.ID_ACERTO_FORMA_PAGAMENTO");
     Q_Empresa.SQL().SetText(
         "SELECT /*PRG# 3424*/ CODIGO_EMPRESA, RAZAO_SOCIAL, UF, ENDERECO || ' ' || NUMERO \"Filial\", CIDADE, "
-        "CIDADE || '-' || CEP \"Endereço\", FAX, CGC, INSCRICAO_ESTADUAL FROM ORVEX_FIS.EMPRESA "
+        "CIDADE || '-' || CEP \"Endereço\", CGC, INSCRICAO_ESTADUAL FROM ORVEX_FIS.EMPRESA "
         "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
     Q_Entidade.SQL().SetText(
         "SELECT /*PRG# 3424*/ ID_ENTIDADE, NOME, CPF_CNPJ, ENDERECO || ' ' || NUMERO ENDERECO FROM ORVEX_VEN.ENTIDADE "
@@ -122,7 +130,7 @@ void TF_RFaturamentoEntradaSituacao::HabilitaBotao() {
     const bool nota = RadioButton1->Checked();
     Panel1->SetVisible(nota);
     if (!nota) return;
-    const core::Variant padrao = RetornaConfig("EMITENTE_DEFAULT");
+    const core::Variant padrao = EmitentePadrao();
     if (padrao.IsNull() || padrao.AsFloat() == 0) return;
     NumEdit1->SetText(core::text::FormatFloat("0", padrao.AsFloat()));
     NumEdit1Exit(NumEdit1);

@@ -68,7 +68,8 @@ TEST_F(DocumentosAcertoReal, OnePagePerLineWithTheDayAndAmountInWords) {
     EXPECT_TRUE(Tem(p, "Cinco dia(s) do mes de MARÇO de 2024"));
     EXPECT_EQ(Linhas(p, "txtExtenso1"), "(MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA CENTAVOS)");
     EXPECT_TRUE(Tem(p, "Não Negociável"));
-    EXPECT_TRUE(Tem(p, "Agropecuária Rio Negro Ltda"));
+    EXPECT_EQ(Linhas(p, "txtEmitente1"), "Agropecuária Rio Negro Ltda");
+    EXPECT_EQ(Linhas(p, "txtEmitente2"), "Agropecuária Rio Negro Ltda");
     EXPECT_TRUE(Tem(d.Pages[1], "Trinta e Um dia(s) do mes de MARÇO de 2024"));
     EXPECT_TRUE(Tem(d.Pages[2], "Treze dia(s) do mes de ABRIL de 2024"));
 }
@@ -82,7 +83,7 @@ TEST_F(DocumentosAcertoReal, RefusedEmitterPrintsNoEmitter) {
     EXPECT_EQ(Janela().Label2->Caption(), "");
     const print::Document d = Janela().Documento();
     ASSERT_FALSE(d.Pages.empty());
-    EXPECT_FALSE(Tem(d.Pages[0], "João Batista Ferreira"));
+    EXPECT_EQ(Linhas(d.Pages[0], "txtEmitente1"), "");
     EXPECT_FALSE(Tem(d.Pages[0], "Agropecuária Rio Negro Ltda"));
 }
 

@@ -178,6 +178,7 @@ protected:
             q.FieldByName("PERCENTAGEM").SetAsFloat(10);
             q.FieldByName("VALOR").SetAsFloat(4320);
             ui::Dispatch::Focus(*l.DBEdit1);
+            pessoa.ExpectMessage("Porcentagem não deve ultrapassar a 100% !");
             ui::Dispatch::Click(*l.B_Grava);
             EXPECT_TRUE(l.Visible());
             l.Cancela();
@@ -189,7 +190,7 @@ protected:
 
 TEST_F(LinhaAcertoReal, ShareOverTheStoredLinesIsRefusedAndAFittingOneTakesItsValue) {
     NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
-        pessoa.ExpectMessage("Porcentagem não deve ultrapassar a 100% !");
+        ASSERT_TRUE(ui::Dispatch::Act(*e.PageControl1, [&] { e.PageControl1->SetActivePage(e.TabSheet1); }));
         LinhaRecusada(e);
         // the 70 % line goes: 30 % fits again
         ASSERT_TRUE(e.Q_FormaPagamento->Locate("PERCENTAGEM", core::Variant(70.0)));
