@@ -125,4 +125,16 @@ TEST_F(JanelaCalculo, ListPriceValuesOfTheLotAndCalculatedValuesOnlyAfterExecuti
     EXPECT_DOUBLE_EQ(liquido, 27680 + 3840);
 }
 
+TEST_F(JanelaCalculo, ListPriceUpdateWritesTheOrdersValuesIntoTheSettlement) {
+    NaJanela([&](TF_CalculoFaturamentoEntrada& c) {
+        ui::Dispatch::Click(*c.SpeedButton4);
+        EXPECT_EQ(c.pauta, 1);
+        ui::Dispatch::Click(*c.B_Sair);
+    });
+    EXPECT_DOUBLE_EQ(Coluna(2450, "VALOR_BRUTO"), 27680 + 3840);
+    EXPECT_DOUBLE_EQ(Coluna(2450, "ICMS_ORIGEM"), 3840);
+    EXPECT_DOUBLE_EQ(Coluna(2450, "VALOR_FUNRURAL"), 480);
+    EXPECT_DOUBLE_EQ(Coluna(2450, "ALIQUOTA_FUNRURAL"), 1.5);
+}
+
 }  // namespace
