@@ -1,4 +1,6 @@
 // Job entries of the cattlebill module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
+#include <functional>
+
 #include "finance/payables/TituloPagar.h"
 #include "finance/receivables/Instrucao_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo.h"
@@ -17,7 +19,10 @@
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
+#include "purchase/billing/Acerto.h"
 #include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/NotaEntradaAcerto.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/LoginFaturamento.h"
 #include "purchase/orders/LoginOrdemCompra.h"
@@ -33,6 +38,8 @@ namespace {
 void AbreDetalheSemLista();
 void AbreRecebidaParaFaturamento();
 void AbreAcertosDaPrimeiraOrdem();
+void AbreAcertosReais();
+void AbreAcertosPrimeiraOrdemFiscal();
 
 // The e-document manager on the first order whose settlements have an electronic invoice.
 void AbreEDocPrimeiraOrdem() {
@@ -100,6 +107,14 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_FaturamentoEntrada", [](bool Modal) { CriaEExibe(F_FaturamentoEntrada, Modal); });
     RegistraJanela("TF_FaturamentoDetalhe", [](bool) { AbreAcertosDaPrimeiraOrdem(); });
     RegistraJanela("TF_eDoc", [](bool) { AbreEDocPrimeiraOrdem(); });
+    // The real settlements of the first listed order without producer invoices, as the
+    // billing shortcuts open them.
+    RegistraJanela("TF_FaturamentoDetalheSituacao", [](bool) { AbreAcertosReais(); });
+    // The fiscal settlements of the session company's first settled order, as the order
+    // detail's "Acerto" shows them.
+    RegistraJanela("TF_Acerto", [](bool) { AbreAcertosPrimeiraOrdemFiscal(); });
+    // The incoming invoice's settlement tab edits its settlements in the billing's window.
+    TF_NotaEntradaAcerto::Registra();
     return true;
 }();
 
@@ -132,7 +147,8 @@ void AbreRecebidaParaFaturamento() {
 }
 
 // The settlements of the billing list's first order, as its "&Detalhe" opens them.
-void AbreAcertosDaPrimeiraOrdem() {
+// The billing list shown while acao runs on it, then freed.
+void NaListaFaturamento(const std::function<void(TF_FaturamentoEntrada&)>& acao) {
     EscopoModulo escopo;
     F_FaturamentoEntrada = ui::Create<TF_FaturamentoEntrada>(&ModuleApplication());
     struct Libera {
@@ -142,9 +158,48 @@ void AbreAcertosDaPrimeiraOrdem() {
         }
     } libera;
     F_FaturamentoEntrada->Show();
-    if (F_FaturamentoEntrada->MainTable->IsEmpty())
-        throw core::Exception("Nenhuma ordem de compra liberada para faturamento hoje.");
-    F_FaturamentoEntrada->B_AlteraClick(F_FaturamentoEntrada);
+    acao(*F_FaturamentoEntrada);
+}
+
+void AbreAcertosDaPrimeiraOrdem() {
+    NaListaFaturamento([](TF_FaturamentoEntrada& f) {
+        if (f.MainTable->IsEmpty()) throw core::Exception("Nenhuma ordem de compra liberada para faturamento hoje.");
+        f.B_AlteraClick(&f);
+    });
+}
+
+void AbreAcertosReais() {
+    NaListaFaturamento([](TF_FaturamentoEntrada& f) {
+        f.CheckBox1->SetChecked(true);
+        f.PesquisaPadrao();
+        // the first listed order without producer invoices whose cattle were received
+        db::Query& lista = *f.MainTable;
+        for (lista.First(); !lista.Eof(); lista.Next()) {
+            if (lista.FieldByName("QUANTIA_NOTAS").AsFloat() != 0) continue;
+            db::Query recebida;
+            recebida.SetDatabaseName("Data_Base");
+            recebida.SQL().SetText("SELECT COUNT(*) FROM ORVEX_PEC.RECEBIMENTO_GADO WHERE ID_ORDEM_COMPRA_GADO = :O");
+            recebida.ParamByName("O").SetValue(lista.FieldByName("Número Ordem Compra").Value());
+            recebida.Open();
+            if (recebida.Fields(0).AsFloat() == 0) continue;
+            F_FaturamentoEntradaAtalhos->SpeedButton5Click(F_FaturamentoEntradaAtalhos->SpeedButton5);
+            return;
+        }
+        throw core::Exception("Nenhuma ordem de compra sem notas de produtor liberada para faturamento hoje.");
+    });
+}
+
+void AbreAcertosPrimeiraOrdemFiscal() {
+    EscopoModulo escopo;
+    db::Query ordem;
+    ordem.SetDatabaseName("Data_Base");
+    ordem.SQL().SetText("SELECT MIN(A.ID_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ORDEM_COMPRA_GADO O "
+                        "WHERE A.SITUACAO_ACERTO = 'C' AND O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO "
+                        "AND O.CODIGO_EMPRESA = :E");
+    ordem.ParamByName("E").SetValue(RetornaEmpresa());
+    ordem.Open();
+    if (ordem.Fields(0).IsNull()) throw core::Exception("Nenhuma ordem de compra com acerto fiscal.");
+    AbreAcertosOrdemCompra(ordem.Fields(0).AsFloat());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "purchase/billing/CalculoFaturamentoEntrada.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -56,6 +57,114 @@ FonteAcerto FonteDe(const Valores& v, bool pauta, double aliquotaFunrural, doubl
 }
 
 }  // namespace
+
+LinhasPauta AgrupaPrecos(const std::vector<GrupoPreco>& grupos) {
+    LinhasPauta r;
+    for (const GrupoPreco& g : grupos) {
+        r.totalCabecas += g.quantidadeAcerto;
+        if (g.ufEmpresa == "SP") r.empresaSP = true;
+    }
+    struct Soma {
+        LinhaPauta l;
+        double precos = 0;
+        int grupos = 0;
+    };
+    std::vector<Soma> somas;
+    for (const GrupoPreco& g : grupos) {
+        if (g.quantidade == 0) continue;
+        auto it = std::find_if(somas.begin(), somas.end(), [&](const Soma& s) {
+            return s.l.especie == g.especie && s.l.aliquotaIcms == g.aliquotaIcms && s.l.acrescimo == g.acrescimo;
+        });
+        if (it == somas.end()) {
+            Soma s;
+            s.l.especie = g.especie;
+            s.l.descricao = g.descricao;
+            s.l.aliquotaIcms = g.aliquotaIcms;
+            s.l.acrescimo = g.acrescimo;
+            somas.push_back(s);
+            it = somas.end() - 1;
+        }
+        it->l.quantidade += g.quantidade;
+        it->precos += g.valor;
+        ++it->grupos;
+    }
+    for (Soma& s : somas) {
+        s.l.valor = s.precos / s.grupos;
+        r.linhas.push_back(s.l);
+    }
+    return r;
+}
+
+namespace {
+
+// The lots' price lines grouped as the calculation reads them; the ICMS rates are those of
+// the producer invoices with items, of the farm's state, matching the list price's state.
+std::string SqlGruposPreco(const ConsultaPauta& c) {
+    const std::string lotes = c.porLote ? "L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0)"
+                                        : "L.ID_ORDEM_COMPRA_GADO = :ORDEM";
+    const std::string notas = c.porLote ? "N.ID_ENTIDADE = :ENTIDADE" : "N.ID_ORDEM_COMPRA_GADO = :ORDEM";
+    return std::string("SELECT /*PRG# 3294*/ P.ID_ESPECIE_GADO_NOTA, EG.DESCRICAO, NVL(O.FUNRURAL_LIVRE, 0), PA.VALOR, "
+                       "I.ALIQUOTA_ICMS, EM.UF, ") +
+           (c.porLote ? "L.ID_LOTE_ABATE" : "0") +
+           ", SUM(DECODE(:SITUACAO, 1, NVL(P.QUANTIDADE_ACERTO, 0), NVL(P.QUANTIDADE, 0) - NVL(P.QUANTIDADE_ACERTO, 0))), "
+           "SUM(NVL(P.QUANTIDADE_ACERTO, 0)), " +
+           (c.comAcrescimo ? "NVL((SELECT MAX(X.VALOR_ACRESCIMO) FROM ORVEX_PEC.ACRESCIMO_PAUTA X WHERE "
+                             "X.ID_ESPECIE_GADO = P.ID_ESPECIE_GADO_NOTA AND TRUNC(X.DATA) = :DATA), 0)"
+                           : "0") +
+           " FROM ORVEX_PEC.LOTE_ABATE_PRECO P, ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ESPECIE_GADO EG, "
+           "ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_PEC.PAUTA_COMPRA_GADO PA, ORVEX_FIS.EMPRESA EM, "
+           "(SELECT DISTINCT N.ALIQUOTA_ICMS, CI.UF, N.ID_ORDEM_COMPRA_GADO FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR N, "
+           "ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI WHERE " + notas +
+           " AND EXISTS (SELECT 1 FROM ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR IT WHERE IT.ID_NOTA_FISCAL_PRODUTOR = "
+           "N.ID_NOTA_FISCAL_PRODUTOR) AND PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL AND CE.CEP = PR.CEP "
+           "AND CI.ID_CIDADE = CE.CODIGO_CIDADE) I "
+           "WHERE L.ID_LOTE_ABATE = P.ID_LOTE_ABATE AND " + lotes +
+           " AND EG.ID_ESPECIE_GADO = P.ID_ESPECIE_GADO_NOTA AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO "
+           "AND PA.ID_ESPECIE_GADO = NVL(P.ESPECIE_PAUTA, P.ID_ESPECIE_GADO_NOTA) AND PA.UF = :UF "
+           "AND EM.CODIGO_EMPRESA = O.CODIGO_EMPRESA AND I.UF = PA.UF AND I.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO "
+           "GROUP BY P.ID_ESPECIE_GADO_NOTA, EG.DESCRICAO, NVL(O.FUNRURAL_LIVRE, 0), PA.VALOR, I.ALIQUOTA_ICMS, EM.UF" +
+           (c.porLote ? ", L.ID_LOTE_ABATE" : "") + " ORDER BY 1, 5";
+}
+
+}  // namespace
+
+std::vector<GrupoPreco> LeGruposPreco(const ConsultaPauta& c) {
+    Binds b{{"UF", core::Variant(c.uf)}, {"SITUACAO", V(c.situacao)}};
+    if (c.porLote)
+        b.push_back({"ENTIDADE", V(c.entidade)});
+    else
+        b.push_back({"ORDEM", V(c.ordem)});
+    if (c.comAcrescimo) b.push_back({"DATA", core::Variant(c.data.DateOf())});
+    std::vector<GrupoPreco> grupos;
+    for (const auto& l : Le(SqlGruposPreco(c), b)) {
+        auto n = [&](size_t i) { return l[i].IsNull() ? 0.0 : l[i].AsFloat(); };
+        GrupoPreco g;
+        g.especie = static_cast<int>(n(0));
+        g.descricao = l[1].IsNull() ? "" : l[1].AsString();
+        g.funruralLivre = n(2) != 0;
+        g.valor = n(3);
+        g.aliquotaIcms = n(4);
+        g.ufEmpresa = l[5].IsNull() ? "" : l[5].AsString();
+        g.lote = n(6);
+        g.quantidade = n(7);
+        g.quantidadeAcerto = n(8);
+        g.acrescimo = n(9);
+        grupos.push_back(g);
+    }
+    return grupos;
+}
+
+double ValorRomaneio(bool porLote, double ordem, double adiantamentoCompra) {
+    const std::string lotes = porLote ? "L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 0)"
+                                      : "L.ID_ORDEM_COMPRA_GADO = :ORDEM";
+    Binds b;
+    if (!porLote) b.push_back({"ORDEM", V(ordem)});
+    return Numero("SELECT /*PRG# 3294*/ SUM(ROUND(P.PESO_LIQUIDO * P.VALOR_UNITARIO / 15, 2)) FROM "
+                  "ORVEX_PEC.LOTE_ABATE_PRECO P, ORVEX_PEC.LOTE_ABATE L WHERE P.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND " +
+                      lotes,
+                  b) -
+           adiantamentoCompra;
+}
 
 double Corta2(double v) { return std::trunc(v * 100 + (v >= 0 ? 1e-6 : -1e-6)) / 100; }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
+
 namespace faturamento {
 
 // Database TRUNC(v, 2): cut towards zero, a binary hair below a cent counted as the cent.
@@ -18,6 +20,43 @@ struct LinhaPauta {
     double quantidade = 0, valor = 0, aliquotaIcms = 0;
     double acrescimo = 0;  // the day's list-price addition of the species
 };
+
+// One group of the lots' price lines as the database sums them: per invoice species, list
+// price, ICMS rate and company state (and lot, in lot mode).
+struct GrupoPreco {
+    int especie = 0;
+    std::string descricao;
+    bool funruralLivre = false;
+    double valor = 0, aliquotaIcms = 0, acrescimo = 0;
+    std::string ufEmpresa;
+    double lote = 0;
+    double quantidade = 0;        // the heads the calculation takes (settled or still open)
+    double quantidadeAcerto = 0;  // settled heads
+};
+
+struct LinhasPauta {
+    std::vector<LinhaPauta> linhas;
+    double totalCabecas = 0;  // settled heads of every species together
+    bool empresaSP = false;
+};
+// Drops the groups without heads and joins the rest per species and ICMS rate; the list price
+// of a joined row is the average over the groups it took.
+LinhasPauta AgrupaPrecos(const std::vector<GrupoPreco>& grupos);
+
+// Which price lines a calculation reads: the order's lots, or the lots listed under key 0 of
+// the IN-list work table with the producer invoices of the seller.
+struct ConsultaPauta {
+    bool porLote = true;
+    double ordem = 0, entidade = 0;
+    std::string uf;      // the purchase state
+    int situacao = 1;    // 1 settled heads, 0 those not settled yet
+    bool comAcrescimo = false;
+    core::DateTime data;  // the day of the addition
+};
+std::vector<GrupoPreco> LeGruposPreco(const ConsultaPauta& c);
+// Romaneio value of the order's lots (or of the listed ones): every line at its price per
+// arroba, rounded, less the purchase advance.
+double ValorRomaneio(bool porLote, double ordem, double adiantamentoCompra);
 
 struct RegraFunrural {
     double aliquota = 0;         // percent withheld; 0 for a company seller

@@ -1,17 +1,24 @@
 #include "purchase/billing/FaturamentoDetalheSituacao.h"
 
 #include <exception>
+#include <memory>
 
 #include "framework/Modulo.h"
+#include "framework/ORVEX.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/AcertoReal.h"
+#include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/billing/FaturamentoDetalheSituacao.form.h"
 #include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
+#include "purchase/billing/RFaturamentoEntradaSituacao.h"
 
 TF_FaturamentoDetalheSituacao* F_FaturamentoDetalheSituacao = nullptr;
 
@@ -20,9 +27,11 @@ const ui::HandlerTable& TF_FaturamentoDetalheSituacao::Handlers() {
     static const ui::HandlerTable t{
         nullptr,
         {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
-         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("SpeedButton6Click", &T::SpeedButton6Click),
+         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
+         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("SpeedButton8Click", &T::SpeedButton8Click),
          ui::On("Q_OutroAcertoAfterOpen", &T::Q_OutroAcertoAfterOpen),
-         ui::On("Q_OutroAcertoAfterScroll", &T::Q_OutroAcertoAfterScroll)}};
+         ui::On("Q_OutroAcertoAfterScroll", &T::Q_OutroAcertoAfterScroll),
+         ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell)}};
     return t;
 }
 
@@ -30,13 +39,20 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(ui::Component* owne
     ui::LoadForm(*this, forms::FaturamentoDetalheSituacao, &Handlers());
     ui::Member(*this, Q_OutroAcerto, "Q_OutroAcerto");
     ui::Member(*this, SpeedButton3, "SpeedButton3");
+    ui::Member(*this, SpeedButton4, "SpeedButton4");
+    ui::Member(*this, SpeedButton5, "SpeedButton5");
     ui::Member(*this, SpeedButton6, "SpeedButton6");
+    ui::Member(*this, SpeedButton8, "SpeedButton8");
+    ui::Member(*this, DBGrid1, "DBGrid1");
 }
 
 namespace {
-double Ordem() { return F_FaturamentoEntrada->MainTable->FieldByName("Número Ordem Compra").AsFloat(); }
 double Acerto(db::Query& q) { return q.FieldByName("ID_ACERTO").AsFloat(); }
+db::Query& Lista() { return *F_FaturamentoEntrada->MainTable; }
 }  // namespace
+
+double TF_FaturamentoDetalheSituacao::Ordem() const { return Lista().FieldByName("Número Ordem Compra").AsFloat(); }
+double TF_FaturamentoDetalheSituacao::Empresa() const { return Lista().FieldByName("Empresa").AsFloat(); }
 
 void TF_FaturamentoDetalheSituacao::AtivaQueryAcerto() {
     Q_OutroAcerto->Close();
@@ -45,15 +61,24 @@ void TF_FaturamentoDetalheSituacao::AtivaQueryAcerto() {
     HabilitaBotoes();
 }
 
+void TF_FaturamentoDetalheSituacao::AtivaQueryAcerto(double idAcerto) {
+    AtivaQueryAcerto();
+    Q_OutroAcerto->Locate("ID_ACERTO", core::Variant(idAcerto));
+    HabilitaBotoes();
+}
+
 void TF_FaturamentoDetalheSituacao::HabilitaBotoes() {
     const bool linhas = Q_OutroAcerto->Active() && !Q_OutroAcerto->IsEmpty();
+    SpeedButton5->SetEnabled(linhas);
     SpeedButton6->SetEnabled(linhas);
+    SpeedButton8->SetEnabled(linhas);
     SpeedButton3->SetEnabled(linhas && Q_OutroAcerto->FieldByName("ENCERRADO").AsFloat() == 1);
 }
 
 void TF_FaturamentoDetalheSituacao::FormShow(ui::Component* Sender) {
     TF_Single_Form5::FormShow(Sender);
     AtivaQueryAcerto();
+    desconto_pf = 0;
 }
 
 void TF_FaturamentoDetalheSituacao::FormClose(ui::Component*, ui::CloseAction&) {
@@ -66,7 +91,70 @@ void TF_FaturamentoDetalheSituacao::SpeedButton3Click(ui::Component*) {
     if (faturamento::LiberaAcertoRealComLogin(Acerto(*Q_OutroAcerto))) AtivaQueryAcerto();
 }
 
-void TF_FaturamentoDetalheSituacao::SpeedButton6Click(ui::Component*) {
+void TF_FaturamentoDetalheSituacao::SpeedButton4Click(ui::Component* Sender) {
+    if (Sender == SpeedButton6) {
+        Exclui();
+        return;
+    }
+    double id = 0;
+    if (Sender == SpeedButton4) {
+        if (faturamento::Numero("SELECT COUNT(*) FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE R, ORVEX_VEN.TIPO_ENTIDADE T "
+                                "WHERE R.ID_ENTIDADE = :E AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE "
+                                "AND T.CODIGO_TIPO_ENTIDADE = 3",
+                                {{"E", Lista().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()}}) == 0) {
+            ui::MessageDlg("É necessário cadastrar o Pecuarista como Fornecedor! ", ui::MsgDlgType::mtInformation,
+                           ui::mbOK, &ModuleApplication());
+            return;
+        }
+        id = faturamento::NovoAcertoReal(Ordem(), Lista().FieldByName("Código Pecuarista").AsFloat(),
+                                         Lista().FieldByName("ID_PROPRIEDADE_RURAL").Value(), RetornaUsuario());
+        situacao_outroacerto = "N";
+    } else {
+        if (Q_OutroAcerto->IsEmpty()) return;
+        id = Acerto(*Q_OutroAcerto);
+        situacao_outroacerto = "A";
+    }
+    AtivaQueryAcerto(id);
+    F_ItemFaturamentoDetalheSituacao = ui::Create<TF_ItemFaturamentoDetalheSituacao>(this);
+    struct Libera {
+        TF_FaturamentoDetalheSituacao* lista;
+        double id;
+        ~Libera() {
+            if (F_ItemFaturamentoDetalheSituacao) F_ItemFaturamentoDetalheSituacao->Free();
+            F_ItemFaturamentoDetalheSituacao = nullptr;
+            // a new settlement never posted leaves nothing behind
+            if (lista->situacao_outroacerto == "N") {
+                try {
+                    faturamento::ExcluiAcertoReal(id);
+                } catch (const std::exception&) {
+                }
+                lista->situacao_outroacerto = "A";
+            }
+            lista->AtivaQueryAcerto(id);
+        }
+    } libera{this, id};
+    F_ItemFaturamentoDetalheSituacao->ShowModal();
+}
+
+void TF_FaturamentoDetalheSituacao::DBGrid1DblClick(ui::Component*) { SpeedButton4Click(SpeedButton5); }
+
+void TF_FaturamentoDetalheSituacao::SpeedButton8Click(ui::Component*) {
+    if (Q_OutroAcerto->IsEmpty()) return;
+    const double id = Acerto(*Q_OutroAcerto);
+    F_RFaturamentoEntradaSituacao = ui::Create<TF_RFaturamentoEntradaSituacao>(this);
+    struct Libera {
+        TF_FaturamentoDetalheSituacao* lista;
+        double id;
+        ~Libera() {
+            if (F_RFaturamentoEntradaSituacao) F_RFaturamentoEntradaSituacao->Free();
+            F_RFaturamentoEntradaSituacao = nullptr;
+            lista->AtivaQueryAcerto(id);
+        }
+    } libera{this, id};
+    F_RFaturamentoEntradaSituacao->ShowModal();
+}
+
+void TF_FaturamentoDetalheSituacao::Exclui() {
     if (Q_OutroAcerto->IsEmpty()) return;
     if (ui::MessageDlg("Deseja excluir registro?", ui::MsgDlgType::mtConfirmation, ui::mbYesNo, &ModuleApplication()) !=
         ui::mrYes)
@@ -88,3 +176,12 @@ void TF_FaturamentoDetalheSituacao::Q_OutroAcertoAfterOpen(db::DataSet&) {
 }
 
 void TF_FaturamentoDetalheSituacao::Q_OutroAcertoAfterScroll(db::DataSet&) { HabilitaBotoes(); }
+
+void TF_FaturamentoDetalheSituacao::DBGrid1DrawColumnCell(ui::Component*, const ui::Rect&, int, ui::Column*,
+                                                          ui::GridDrawState State) {
+    ui::GridCanvas& tela = DBGrid1->Canvas();
+    if ((State & ui::gdSelected) && DBGrid1->Focused())
+        tela.Style.Font.FontColor = ui::clWhite;
+    else if (Q_OutroAcerto->FieldByName("ENCERRADO").AsFloat() == 1)
+        tela.Style.Font.FontColor = ui::clRed;
+}

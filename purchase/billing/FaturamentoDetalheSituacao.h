@@ -1,7 +1,11 @@
 #pragma once
-// The real settlements of the billing list's current order: deleting one with all its rows
-// and reopening a closed one under a supervisor's login.
+// The real settlements of the billing list's current order: adding and altering them in the
+// real settlement editor, deleting one with all its rows, printing its promissory notes and
+// reopening a closed one under a supervisor's login.
+#include <string>
+
 #include "framework/Form5.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Types.h"
 
 namespace db {
@@ -11,8 +15,7 @@ class DataSet;
 namespace ui {
 class HandlerTable;
 class SpeedButton;
-class DBGrid;
-
+class MenuItem;
 }  // namespace ui
 
 class TF_FaturamentoDetalheSituacao : public TF_Single_Form5 {
@@ -22,17 +25,37 @@ public:
     static const ui::HandlerTable& Handlers();
 
     db::Query* Q_OutroAcerto = nullptr;
-    ui::SpeedButton *SpeedButton3 = nullptr, *SpeedButton6 = nullptr;
+    ui::SpeedButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr,
+                    *SpeedButton6 = nullptr, *SpeedButton8 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
 
+    // Working state shared with the editor: "N" until a new settlement's first post, then "A".
+    std::string situacao_outroacerto = "A";
+    double NumeroLote = 0, desconto_pf = 0, adiantamento = 0, adiantamento_compra = 0;
+    int exclusao = 0;
+
+    double Ordem() const;
+    double Empresa() const;
     void AtivaQueryAcerto();
+    // Reopens the list on the given settlement.
+    void AtivaQueryAcerto(double idAcerto);
     void HabilitaBotoes();
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
     void SpeedButton3Click(ui::Component* Sender);
-    void SpeedButton6Click(ui::Component* Sender);
+    // New, alter and delete share it, by the control used.
+    void SpeedButton4Click(ui::Component* Sender);
+    void DBGrid1DblClick(ui::Component* Sender);
+    // The promissory notes of the current settlement.
+    void SpeedButton8Click(ui::Component* Sender);
     void Q_OutroAcertoAfterOpen(db::DataSet& DataSet);
     void Q_OutroAcertoAfterScroll(db::DataSet& DataSet);
+    void DBGrid1DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                               ui::GridDrawState State);
+
+private:
+    void Exclui();
 };
 
 extern TF_FaturamentoDetalheSituacao* F_FaturamentoDetalheSituacao;

@@ -7,6 +7,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoDetalheSituacao.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/JanelaCalculoFaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.form.h"
 #include "purchase/orders/LoginFaturamento.h"
@@ -18,7 +21,9 @@ const ui::HandlerTable& TF_FaturamentoEntradaAtalhos::Handlers() {
     using T = TF_FaturamentoEntradaAtalhos;
     static const ui::HandlerTable t{nullptr,
                                     {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click)}};
+                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click),
+                                     ui::On("SpeedButton5Click", &T::SpeedButton5Click),
+                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click)}};
     return t;
 }
 
@@ -33,11 +38,12 @@ TF_FaturamentoEntradaAtalhos::TF_FaturamentoEntradaAtalhos(ui::Component* owner)
 }
 
 void TF_FaturamentoEntradaAtalhos::EstadoInicial() {
-    // the real settlement list and the billing calculation are not part of the module yet
+    // the rate and the recalculation read a settlement editor, which is not open here
     SpeedButton2->SetEnabled(false);
     SpeedButton4->SetEnabled(false);
     SpeedButton3->SetEnabled(true);
-    SpeedButton5->SetEnabled(false);
+    const db::Query& lista = *F_FaturamentoEntrada->MainTable;
+    SpeedButton5->SetEnabled(lista.Active() && !lista.IsEmpty() && lista.FieldByName("QUANTIA_NOTAS").AsFloat() == 0);
 }
 
 void TF_FaturamentoEntradaAtalhos::JanelaFechada() {
@@ -74,6 +80,39 @@ void TF_FaturamentoEntradaAtalhos::SpeedButton4Click(ui::Component*) {
     ui::MessageDlg("Alíquota " + Q_Parametros->FieldByName("DESCRICAO_FUNRURAL").AsString() + ": " +
                        F_FaturamentoDetalhe->Q_Acerto->FieldByName("ALIQUOTA_FUNRURAL").Text(),
                    ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+}
+
+void TF_FaturamentoEntradaAtalhos::SpeedButton5Click(ui::Component*) {
+    const db::Query& lista = *F_FaturamentoEntrada->MainTable;
+    if (!lista.Active() || lista.IsEmpty()) return;
+    F_FaturamentoDetalheSituacao = ui::Create<TF_FaturamentoDetalheSituacao>(this);
+    struct Libera {
+        ~Libera() {
+            if (F_FaturamentoDetalheSituacao) F_FaturamentoDetalheSituacao->Free();
+            F_FaturamentoDetalheSituacao = nullptr;
+        }
+    } libera;
+    F_FaturamentoDetalheSituacao->ShowModal();
+}
+
+void TF_FaturamentoEntradaAtalhos::SpeedButton2Click(ui::Component*) {
+    // the settlement editor this reads may have closed since the button was enabled
+    if (!F_FaturamentoDetalhe || !F_ItemFaturamentoDetalhe || !F_ItemFaturamentoDetalhe->Visible() ||
+        F_FaturamentoDetalhe->Q_Acerto->IsEmpty()) {
+        JanelaFechada();
+        return;
+    }
+    db::Query& lotes = *F_ItemFaturamentoDetalhe->Q_LotesAbatidos;
+    F_CalculoFaturamentoEntrada = ui::Create<TF_CalculoFaturamentoEntrada>(this);
+    struct Libera {
+        ~Libera() {
+            if (F_CalculoFaturamentoEntrada) F_CalculoFaturamentoEntrada->Free();
+            F_CalculoFaturamentoEntrada = nullptr;
+        }
+    } libera;
+    F_CalculoFaturamentoEntrada->lote =
+        lotes.Active() && !lotes.IsEmpty() ? lotes.FieldByName("ID_LOTE_ABATE").AsFloat() : 0;
+    F_CalculoFaturamentoEntrada->ShowModal();
 }
 
 void AtalhosAposLogin(ui::Component* dono, void (*prepara)(TF_FaturamentoEntradaAtalhos&)) {

@@ -1,6 +1,7 @@
 #pragma once
-// The supervisor's shortcuts of the billing: all records of the list, the Funrural rate of
-// the current settlement, and the 2.3 box the settlement calculation reads.
+// The supervisor's shortcuts of the billing: all records of the list, the real settlements of
+// an order without producer invoices, the Funrural rate of the current settlement, and the
+// 2.3 box the settlement calculation reads.
 #include "platform/ui/Form.h"
 
 namespace db {
@@ -31,6 +32,10 @@ public:
     void FormShow(ui::Component* Sender);
     void SpeedButton3Click(ui::Component* Sender);
     void SpeedButton4Click(ui::Component* Sender);
+    // The billing calculation of the settlement open in the editor, on its current lot.
+    void SpeedButton2Click(ui::Component* Sender);
+    // The real settlements of the billing list's current order.
+    void SpeedButton5Click(ui::Component* Sender);
 };
 
 extern TF_FaturamentoEntradaAtalhos* F_FaturamentoEntradaAtalhos;

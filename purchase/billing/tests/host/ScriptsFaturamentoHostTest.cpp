@@ -48,4 +48,20 @@ TEST_F(ScriptsFaturamento, SettlementOnTheSellersInvoiceGetsItsRowPaymentLinesAn
                      "J\t8801\t50261200052998224725550010000088011000025108\t8\t70\t49644\t2510\t150\n");
 }
 
+TEST_F(ScriptsFaturamento, InsertsARealSettlementOnADemoOrderWithItsLotAndPaymentForms) {
+    auto r = Host({"run", dados_, "cattlebill", "--window", "TF_FaturamentoDetalheSituacao", "--script",
+                   (fs::path(ORVEX_SCRIPTS_DIR) / "AcertoRealOrdem2550.script").string()},
+                  raiz_);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto acerto = Host({"sql", dados_, "SELECT A.SITUACAO_ACERTO, A.VALOR_LIQUIDO, L.ID_LOTE_ABATE FROM ORVEX_PEC.ACERTO A, "
+                                       "ORVEX_PEC.ACERTO_LOTE L WHERE A.ID_ORDEM_COMPRA_GADO = 2550 AND L.ID_ACERTO = A.ID_ACERTO"},
+                       raiz_);
+    EXPECT_EQ(acerto.out, "SITUACAO_ACERTO\tVALOR_LIQUIDO\tID_LOTE_ABATE\nR\t43200\t2550\n") << acerto.err;
+    auto linhas = Host({"sql", dados_, "SELECT F.PERCENTAGEM, F.VALOR, F.SITUACAO_PAGAMENTO FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, "
+                                       "ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2550 AND F.ID_ACERTO = A.ID_ACERTO "
+                                       "ORDER BY F.PERCENTAGEM"},
+                       raiz_);
+    EXPECT_EQ(linhas.out, "PERCENTAGEM\tVALOR\tSITUACAO_PAGAMENTO\n30\t12960\tR\n70\t30240\tR\n") << linhas.err;
+}
+
 }  // namespace

@@ -1,0 +1,416 @@
+#include "purchase/billing/JanelaCalculoFaturamentoEntrada.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "framework/Modulo.h"
+#include "framework/ORVEX.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
+#include "purchase/billing/AcertoReal.h"
+#include "purchase/billing/AcrescimoPauta.h"
+#include "purchase/billing/BancoAcerto.h"
+#include "purchase/billing/CalculoDetalheAcertoFormaPagamento.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/JanelaCalculoFaturamentoEntrada.form.h"
+
+TF_CalculoFaturamentoEntrada* F_CalculoFaturamentoEntrada = nullptr;
+
+namespace {
+
+core::Variant V(double d) { return core::Variant(d); }
+double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+std::string Dinheiro(double v) { return core::text::FormatFloat("##,###,##0.00", v); }
+db::Query& Acerto() { return *F_FaturamentoDetalhe->Q_Acerto; }
+double Ordem() { return F_FaturamentoEntrada->MainTable->FieldByName("Número Ordem Compra").AsFloat(); }
+double Empresa() { return F_FaturamentoEntrada->Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat(); }
+core::Variant Parametro(const std::string& coluna) {
+    return faturamento::Valor("SELECT " + coluna + " FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                              {{"E", V(Empresa())}});
+}
+
+// The promissory-note print of the calculation's payment lines, registered by the financial
+// documents of a settlement.
+std::function<void(ui::Component*)>& ImpressaoNP() {
+    static std::function<void(ui::Component*)> imprime;
+    return imprime;
+}
+
+void Colunas(db::MemTable& t, const std::vector<const char*>& numeros) {
+    db::FieldDefs& d = t.GetFieldDefs();
+    d.Clear();
+    d.Add("ID_ESPECIE_GADO_NOTA", db::FieldType::Float);
+    d.Add("DESCRICAO", db::FieldType::String, 60);
+    for (const char* c : numeros) d.Add(c, db::FieldType::Float);
+    t.CreateDataSet();
+    for (const char* c : numeros) t.FieldByName(c).SetDisplayFormat("##,###,##0.00");
+}
+
+}  // namespace
+
+const ui::HandlerTable& TF_CalculoFaturamentoEntrada::Handlers() {
+    using T = TF_CalculoFaturamentoEntrada;
+    static const ui::HandlerTable t{
+        &TF_DetailGrid5::Handlers(),
+        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_SairClick", &T::B_SairClick),
+         ui::On("CheckBox1Click", &T::CheckBox1Click), ui::On("RadioButton1Click", &T::RadioButton1Click),
+         ui::On("RadioButton2Click", &T::RadioButton2Click), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+         ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("SpeedButton5Click", &T::SpeedButton5Click),
+         ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("SpeedButton7Click", &T::SpeedButton7Click),
+         ui::On("SpeedButton8Click", &T::SpeedButton8Click),
+         ui::On("Q_AcertoFormaPagamentoAfterInsert", &T::Q_AcertoFormaPagamentoAfterInsert),
+         ui::On("Q_AcertoFormaPagamentoBeforePost", &T::Q_AcertoFormaPagamentoBeforePost)}};
+    return t;
+}
+
+TF_CalculoFaturamentoEntrada::TF_CalculoFaturamentoEntrada(ui::Component* owner) : TF_DetailGrid5(owner) {
+    ui::LoadForm(*this, forms::JanelaCalculoFaturamentoEntrada, &Handlers());
+    ui::Member(*this, RadioButton1, "RadioButton1");
+    ui::Member(*this, RadioButton2, "RadioButton2");
+    const std::pair<ui::SpeedButton**, const char*> botoes[] = {
+        {&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"}, {&SpeedButton3, "SpeedButton3"},
+        {&SpeedButton4, "SpeedButton4"}, {&SpeedButton5, "SpeedButton5"}, {&SpeedButton6, "SpeedButton6"},
+        {&SpeedButton7, "SpeedButton7"}, {&SpeedButton8, "SpeedButton8"}};
+    for (const auto& [m, n] : botoes) ui::Member(*this, *m, n);
+    ui::Member(*this, CheckBox1, "CheckBox1");
+    ui::Member(*this, NumEdit1, "NumEdit1");
+    ui::Member(*this, DBGrid1, "DBGrid1");
+    ui::Member(*this, DBGrid2, "DBGrid2");
+    ui::Member(*this, DBGrid3, "DBGrid3");
+    const std::pair<ui::Label**, const char*> rotulos[] = {
+        {&lblIcmsPauta, "lblIcmsPauta"},
+        {&lblAliquotaIcmsPauta, "lblAliquotaIcmsPauta"},
+        {&lblFunruralPauta, "lblFunruralPauta"},
+        {&lblAliquotaFunruralPauta, "lblAliquotaFunruralPauta"},
+        {&lblAdiantamentoPauta, "lblAdiantamentoPauta"},
+        {&lblTotalLiquidoPauta, "lblTotalLiquidoPauta"},
+        {&lblRomaneio, "lblRomaneio"},
+        {&lblProdutos, "lblProdutos"},
+        {&lblIcmsCalculo, "lblIcmsCalculo"},
+        {&lblAliquotaIcmsCalculo, "lblAliquotaIcmsCalculo"},
+        {&lblSubtotal, "lblSubtotal"},
+        {&lblFunruralCalculo, "lblFunruralCalculo"},
+        {&lblAliquotaFunruralCalculo, "lblAliquotaFunruralCalculo"},
+        {&lblValorFunruralTitulo, "lblValorFunruralTitulo"},
+        {&lblValorFunrural, "lblValorFunrural"},
+        {&lblAdiantamentoCalculo, "lblAdiantamentoCalculo"},
+        {&lblValorLiquido, "lblValorLiquido"},
+        {&lblNP, "lblNP"}};
+    for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
+    ui::Member(*this, DS_ValoresPauta, "DS_ValoresPauta");
+    ui::Member(*this, DS_Calculo, "DS_Calculo");
+    ui::Member(*this, Q_AcertoFormaPagamento, "Q_AcertoFormaPagamento");
+    Colunas(Q_ValoresPauta, {"QUANTIDADE", "VALOR", "ALIQUOTA_ICMS", "VALOR APURADO", "VALOR TOTAL"});
+    Colunas(Q_Calculo, {"QUANTIDADE", "VALOR UNITARIO PAUTA", "ALIQUOTA_ICMS", "VALOR UNITARIO EMBUTIDO",
+                        "VALOR TOTAL EMBUTIDO"});
+    DS_ValoresPauta->SetDataSet(&Q_ValoresPauta);
+    DS_Calculo->SetDataSet(&Q_Calculo);
+}
+
+TF_CalculoFaturamentoEntrada::~TF_CalculoFaturamentoEntrada() {
+    if (F_CalculoFaturamentoEntrada == this) F_CalculoFaturamentoEntrada = nullptr;
+}
+
+double TF_CalculoFaturamentoEntrada::IdAcerto() const { return Acerto().FieldByName("ID_ACERTO").AsFloat(); }
+bool TF_CalculoFaturamentoEntrada::Encerrado() const { return N(Acerto().FieldByName("ENCERRADO").Value()) == 1; }
+
+void TF_CalculoFaturamentoEntrada::FormShow(ui::Component* Sender) {
+    TF_DetailGrid5::FormShow(Sender);
+    F_FaturamentoDetalhe->adiantamento = N(Acerto().FieldByName("VALOR_ADIANTAMENTO").Value());
+    const std::string funrural = Parametro("DESCRICAO_FUNRURAL").AsString();
+    lblFunruralPauta->SetCaption("Alíquota " + funrural);
+    lblFunruralCalculo->SetCaption("Alíquota " + funrural);
+    lblValorFunruralTitulo->SetCaption("Valor " + funrural);
+    const auto vendedor = faturamento::Le("SELECT ID_ENTIDADE, TIPO_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
+                                          {{"C", core::Variant(F_ItemFaturamentoDetalhe->DBEdit1->Text())}});
+    const bool fisica = !vendedor.empty() && !vendedor[0][1].IsNull() && vendedor[0][1].AsString() == "F";
+    if (!vendedor.empty()) id_entidade = N(vendedor[0][0]);
+    const bool aberto = !Encerrado();
+    // the calculated values wait for an executed calculation
+    for (ui::SpeedButton* b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8})
+        b->SetEnabled(aberto);
+    SpeedButton2->SetEnabled(false);
+    CheckBox1->SetEnabled(aberto);
+    ValorCalc = faturamento::AliquotaFunrural(Empresa(), fisica ? 'F' : 'J');
+    regra.aliquota = fisica ? ValorCalc : 0;
+    const auto integral = faturamento::Le("SELECT NVL(INTEGRAL, 0) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L",
+                                          {{"L", V(lote)}});
+    situacao_atual = !integral.empty() && N(integral[0][0]) == 1 ? 1 : 0;
+    if (situacao_atual == 1) {
+        situacao = 1;
+    } else {
+        const auto t = faturamento::Le("SELECT SUM(QUANTIDADE), SUM(QUANTIDADE_ACERTO), COUNT(*) FROM "
+                                       "ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE = :L",
+                                       {{"L", V(lote)}});
+        situacao = !t.empty() && N(t[0][2]) > 0 && N(t[0][0]) != N(t[0][1]) ? 1 : 0;
+    }
+    AtivaQueryPagamento();
+    HabilitaAcrescimo();
+    RadioButton2Click(RadioButton2);
+}
+
+void TF_CalculoFaturamentoEntrada::HabilitaAcrescimo() {
+    const bool temAcrescimo = faturamento::Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACRESCIMO_PAUTA WHERE TRUNC(DATA) = :D",
+                                                  {{"D", core::Variant(core::Clock::Today())}}) > 0;
+    SpeedButton7->SetEnabled(temAcrescimo && !Encerrado());
+}
+
+void TF_CalculoFaturamentoEntrada::RadioButton1Click(ui::Component*) { AtivaQueryValoresPauta(); }
+
+void TF_CalculoFaturamentoEntrada::RadioButton2Click(ui::Component*) {
+    LimpaClausulaIn(0);
+    for (const auto& l : faturamento::Le("SELECT DISTINCT L.ID_LOTE_ABATE FROM ORVEX_PEC.ACERTO_LOTE AL, "
+                                         "ORVEX_PEC.LOTE_ABATE L WHERE AL.ID_ACERTO = :A AND L.ID_LOTE_ABATE = "
+                                         "AL.ID_LOTE_ABATE AND L.SITUACAO_LOTE = 'C'",
+                                         {{"A", V(IdAcerto())}}))
+        InsereClausulaIn(0, l[0]);
+    AtivaQueryValoresPauta();
+}
+
+faturamento::ConsultaPauta TF_CalculoFaturamentoEntrada::Consulta(bool porLote, bool acrescimo) const {
+    faturamento::ConsultaPauta c;
+    c.porLote = porLote;
+    c.ordem = Ordem();
+    c.entidade = id_entidade;
+    c.uf = faturamento::Valor("SELECT CI.UF FROM ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI "
+                              "WHERE PR.ID_PROPRIEDADE_RURAL = :P AND CE.CEP = PR.CEP AND CI.ID_CIDADE = CE.CODIGO_CIDADE",
+                              {{"P", Acerto().FieldByName("ID_PROPRIEDADE_RURAL").Value()}})
+               .AsString();
+    c.situacao = situacao;
+    c.comAcrescimo = acrescimo;
+    c.data = core::Clock::Today();
+    return c;
+}
+
+void TF_CalculoFaturamentoEntrada::AbreValoresPauta(bool ordem, bool acrescimo) {
+    const bool porLote = RadioButton2->Checked();
+    const faturamento::ConsultaPauta c = Consulta(porLote && !ordem, acrescimo);
+    const auto agrupadas = faturamento::AgrupaPrecos(faturamento::LeGruposPreco(c));
+    regra.destaca = N(Parametro("DESTACA_FUNRURAL_NOTA")) == 1;
+    regra.empresaSP =
+        faturamento::Valor("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", V(Empresa())}}).AsString() ==
+        "SP";
+    regra.regiaoDE = faturamento::Valor("SELECT CODIGO_REGIAO_UF FROM ORVEX_MAT.ESTADO WHERE UF = :U",
+                                        {{"U", core::Variant(c.uf)}})
+                         .AsString() == "DE";
+    regra.funruralLivre = faturamento::Numero("SELECT NVL(FUNRURAL_LIVRE, 0) FROM ORVEX_PEC.ORDEM_COMPRA_GADO "
+                                              "WHERE ID_ORDEM_COMPRA_GADO = :O",
+                                              {{"O", V(Ordem())}}) != 0;
+    regra.adiantamento = F_FaturamentoDetalhe->adiantamento;
+    regra.romaneio = faturamento::ValorRomaneio(porLote, Ordem(), N(Acerto().FieldByName("ADIANTAMENTO_COMPRA").Value())) -
+                     F_FaturamentoDetalhe->desconto_pf;
+    linhasPauta = agrupadas;
+    valoresPauta = faturamento::CalculaValoresPauta(agrupadas.linhas, regra);
+    MostraValoresPauta();
+}
+
+void TF_CalculoFaturamentoEntrada::AtivaQueryValoresPauta() { AbreValoresPauta(false, false); }
+
+void TF_CalculoFaturamentoEntrada::MostraValoresPauta() {
+    db::MemTable& t = Q_ValoresPauta;
+    t.EmptyDataSet();
+    for (const auto& l : valoresPauta.linhas)
+        t.AppendRecord({V(l.especie), core::Variant(l.descricao), V(l.quantidade), V(l.valorPauta), V(l.aliquotaIcms),
+                        V(l.valorUnitario), V(l.valorTotal)});
+    t.First();
+    const faturamento::ValoresPauta& v = valoresPauta;
+    lblIcmsPauta->SetCaption(Dinheiro(v.valorIcms));
+    lblAliquotaIcmsPauta->SetCaption(
+        (v.linhas.empty() ? std::string() : core::text::FormatFloat("##0.00", v.linhas[0].aliquotaIcms)) + " %");
+    lblAliquotaFunruralPauta->SetCaption(core::text::FormatFloat("##,###,##0.0000", regra.aliquota) + " %");
+    lblAdiantamentoPauta->SetCaption(Dinheiro(regra.adiantamento));
+    lblTotalLiquidoPauta->SetCaption(Dinheiro(v.totalLiquido));
+    lblRomaneio->SetCaption(Dinheiro(v.totalRomaneio));
+}
+
+void TF_CalculoFaturamentoEntrada::MostraCalculo() {
+    db::MemTable& t = Q_Calculo;
+    t.EmptyDataSet();
+    for (const auto& l : valoresCalculados.linhas)
+        t.AppendRecord({V(l.especie), core::Variant(l.descricao), V(l.quantidade), V(l.valorPauta), V(l.aliquotaIcms),
+                        V(l.valorUnitario), V(l.valorTotal)});
+    t.First();
+    const faturamento::ValoresCalculados& v = valoresCalculados;
+    lblProdutos->SetCaption(Dinheiro(v.valorProdutosNF));
+    lblIcmsCalculo->SetCaption(Dinheiro(v.valorIcms));
+    lblAliquotaIcmsCalculo->SetCaption(
+        (v.linhas.empty() ? std::string() : core::text::FormatFloat("##0.00", v.linhas[0].aliquotaIcms)) + " %");
+    lblSubtotal->SetCaption(Dinheiro(v.subtotal));
+    lblAliquotaFunruralCalculo->SetCaption(core::text::FormatFloat("##,###,##0.0000", regra.aliquota) + " %");
+    lblValorFunrural->SetCaption(Dinheiro(v.valorFunrural));
+    lblAdiantamentoCalculo->SetCaption(Dinheiro(regra.adiantamento));
+    lblValorLiquido->SetCaption(Dinheiro(v.totalLiquido));
+    lblNP->SetCaption(Dinheiro(v.np));
+}
+
+void TF_CalculoFaturamentoEntrada::CheckBox1Click(ui::Component*) {
+    const bool marcado = CheckBox1->Checked();
+    NumEdit1->SetEnabled(marcado);
+    SpeedButton1->SetEnabled(marcado);
+    if (marcado && NumEdit1->CanFocus()) NumEdit1->SetFocus();
+}
+
+void TF_CalculoFaturamentoEntrada::SpeedButton1Click(ui::Component*) {
+    if (!SpeedButton1->Enabled()) return;
+    const double percentual = NumEdit1->Value();
+    if (percentual == 0) {
+        ui::MessageDlg("Digite o Percentual!", ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        return;
+    }
+    valoresCalculados = faturamento::CalculaValoresCalculados(linhasPauta.linhas, regra, percentual,
+                                                              valoresPauta.diferenca, linhasPauta.totalCabecas);
+    MostraCalculo();
+    SpeedButton2->SetEnabled(!Encerrado() && !valoresCalculados.linhas.empty());
+}
+
+void TF_CalculoFaturamentoEntrada::AtualizaAcerto() {
+    faturamento::FonteAcerto fonte;
+    if (pauta == 1) {
+        const std::size_t atual = Q_ValoresPauta.IsEmpty() ? 0 : static_cast<std::size_t>(Q_ValoresPauta.RecNo() - 1);
+        fonte = faturamento::Fonte(valoresPauta, regra.aliquota, regra.adiantamento, atual);
+    } else {
+        const std::size_t atual = Q_Calculo.IsEmpty() ? 0 : static_cast<std::size_t>(Q_Calculo.RecNo() - 1);
+        fonte = faturamento::Fonte(valoresCalculados, regra.aliquota, regra.adiantamento, atual);
+    }
+    faturamento::AlvoAcerto alvo;
+    alvo.idAcerto = IdAcerto();
+    alvo.notaEntrada = F_FaturamentoDetalhe->nota_entrada != 0 ? F_FaturamentoDetalhe->nota_entrada
+                                                               : N(Acerto().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    alvo.empresa = Empresa();
+    alvo.lote = lote;
+    alvo.valorDespesas = N(Acerto().FieldByName("VALOR_DESPESAS").Value());
+    alvo.empenhoFunrural = N(Parametro("EMPENHO_FUNRURAL"));
+    alvo.situacaoAtual = situacao_atual;
+    situacao = faturamento::AtualizaAcerto(fonte, alvo, situacao);
+}
+
+void TF_CalculoFaturamentoEntrada::SpeedButton4Click(ui::Component*) {
+    if (!SpeedButton4->Enabled()) return;
+    AbreValoresPauta(true, false);
+    pauta = 1;
+    AtualizaAcerto();
+}
+
+void TF_CalculoFaturamentoEntrada::SpeedButton7Click(ui::Component*) {
+    if (!SpeedButton7->Enabled()) return;
+    calculo = 0;
+    AbreValoresPauta(false, true);
+    pauta = 1;
+    AtualizaAcerto();
+    NovaLinhaPagamento();
+}
+
+void TF_CalculoFaturamentoEntrada::SpeedButton2Click(ui::Component*) {
+    if (!SpeedButton2->Enabled()) return;
+    pauta = 0;
+    calculo = 1;
+    AtualizaAcerto();
+    NovaLinhaPagamento();
+}
+
+void TF_CalculoFaturamentoEntrada::EditaLinha(int operacao) {
+    F_CalculoDetalheAcertoFormaPagamento = ui::Create<TF_CalculoDetalheAcertoFormaPagamento>(this);
+    struct Libera {
+        TF_CalculoFaturamentoEntrada* j;
+        ~Libera() {
+            if (F_CalculoDetalheAcertoFormaPagamento) F_CalculoDetalheAcertoFormaPagamento->Free();
+            F_CalculoDetalheAcertoFormaPagamento = nullptr;
+            j->AtivaQueryPagamento();
+        }
+    } libera{this};
+    int retorno = 0;
+    if (operacao == 0)
+        F_CalculoDetalheAcertoFormaPagamento->NovoRegistro(Q_AcertoFormaPagamento);
+    else if (operacao == 1)
+        F_CalculoDetalheAcertoFormaPagamento->AlteraRegistro(Q_AcertoFormaPagamento);
+    else
+        F_CalculoDetalheAcertoFormaPagamento->ExcluiRegistro(Q_AcertoFormaPagamento, true, retorno);
+}
+
+void TF_CalculoFaturamentoEntrada::NovaLinhaPagamento() { EditaLinha(0); }
+
+void TF_CalculoFaturamentoEntrada::AtivaQueryPagamento() {
+    Q_AcertoFormaPagamento->Close();
+    Q_AcertoFormaPagamento->ParamByName("ID_ACERTO").SetValue(V(IdAcerto()));
+    Q_AcertoFormaPagamento->Open();
+    for (const char* c : {"PERCENTAGEM", "VALOR"}) Q_AcertoFormaPagamento->FieldByName(c).SetDisplayFormat("##,###,##0.00");
+    const bool linhas = !Q_AcertoFormaPagamento->IsEmpty();
+    for (ui::SpeedButton* b : {SpeedButton5, SpeedButton3}) b->SetEnabled(linhas);
+    SpeedButton8->SetEnabled(linhas && ImpressaoNP());
+}
+
+void TF_CalculoFaturamentoEntrada::SpeedButton5Click(ui::Component*) {
+    if (!Q_AcertoFormaPagamento->IsEmpty()) EditaLinha(1);
+}
+
+void TF_CalculoFaturamentoEntrada::SpeedButton3Click(ui::Component*) {
+    if (!Q_AcertoFormaPagamento->IsEmpty()) EditaLinha(2);
+}
+
+void TF_CalculoFaturamentoEntrada::RegistraImpressaoNP(std::function<void(ui::Component*)> imprime) {
+    ImpressaoNP() = std::move(imprime);
+}
+
+void TF_CalculoFaturamentoEntrada::SpeedButton8Click(ui::Component*) {
+    if (SpeedButton8->Enabled() && ImpressaoNP()) ImpressaoNP()(this);
+}
+
+void TF_CalculoFaturamentoEntrada::SpeedButton6Click(ui::Component*) {
+    if (!SpeedButton6->Enabled()) return;
+    struct Atualiza {
+        TF_CalculoFaturamentoEntrada* j;
+        ~Atualiza() {
+            if (F_AcrescimoPauta) F_AcrescimoPauta->Free();
+            F_AcrescimoPauta = nullptr;
+            j->HabilitaAcrescimo();
+        }
+    } atualiza{this};
+    F_AcrescimoPauta = ui::Create<TF_AcrescimoPauta>(this);
+    F_AcrescimoPauta->ShowModal();
+}
+
+void TF_CalculoFaturamentoEntrada::Q_AcertoFormaPagamentoAfterInsert(db::DataSet& DataSet) {
+    DataSet.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
+    DataSet.FieldByName("ID_ACERTO").SetValue(V(IdAcerto()));
+    DataSet.FieldByName("SEQUENCIAL_ESPECIE_TITULO")
+        .SetValue(faturamento::Valor("SELECT E.SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_TITULO E, "
+                                     "ORVEX_PEC.PARAMETROS P WHERE E.SEQUENCIAL_ESPECIE_TITULO = "
+                                     "P.ESPECIE_NAO_CONTABILIZAR ORDER BY P.CODIGO_EMPRESA"));
+    DataSet.FieldByName("VALOR").SetValue(
+        V(calculo == 1 ? valoresCalculados.np : valoresPauta.totalRomaneio - valoresPauta.totalLiquido));
+    DataSet.FieldByName("SITUACAO_PAGAMENTO").SetValue(core::Variant(std::string("R")));
+}
+
+void TF_CalculoFaturamentoEntrada::Q_AcertoFormaPagamentoBeforePost(db::DataSet& DataSet) {
+    TF_CalculoDetalheAcertoFormaPagamento* linha = F_CalculoDetalheAcertoFormaPagamento;
+    if (!linha) return;
+    if (!linha->DBLookupComboBox1->KeyValue().IsNull())
+        DataSet.FieldByName("SEQUENCIAL_ESPECIE_TITULO").SetValue(linha->DBLookupComboBox1->KeyValue());
+    const core::Variant empenho = DataSet.FieldByName("CODIGO_EMPENHO").Value();
+    if (linha->plano_contas_unificado == 1 && !empenho.IsNull() && !faturamento::ContaEmpenhoValida(empenho, Empresa())) {
+        ui::MessageDlg(faturamento::kContaInvalida, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        core::SysAbort();
+    }
+}
+
+void TF_CalculoFaturamentoEntrada::B_SairClick(ui::Component*) { Close(); }
+
+void TF_CalculoFaturamentoEntrada::FormClose(ui::Component*, ui::CloseAction&) {
+    // the settlement list and editor show what was written
+    const double id = IdAcerto();
+    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    Acerto().Locate("ID_ACERTO", V(id));
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The billing calculation of an existing settlement: its incoming invoice recomputed over the
+// state list price of its species (with or without the day's addition), or with part of the
+// romaneio difference embedded in the item prices, written back into the settlement, and the
+// payment line for what is paid outside the invoice.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/DetailGrid5.h"
+#include "platform/db/MemTable.h"
+#include "purchase/billing/CalculoFaturamentoEntrada.h"
+
+namespace db {
+class DataSource;
+class Query;
+}  // namespace db
+namespace ui {
+class CheckBox;
+class CurrencyEdit;
+class DBGrid;
+class HandlerTable;
+class Label;
+class RadioButton;
+class SpeedButton;
+}  // namespace ui
+
+class TF_CalculoFaturamentoEntrada : public TF_DetailGrid5 {
+public:
+    explicit TF_CalculoFaturamentoEntrada(ui::Component* owner);
+    ~TF_CalculoFaturamentoEntrada() override;
+    ORVEX_CLASS("TF_CalculoFaturamentoEntrada", TF_DetailGrid5)
+    static const ui::HandlerTable& Handlers();
+
+    ui::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
+                    *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
+                    *SpeedButton7 = nullptr, *SpeedButton8 = nullptr;
+    ui::CheckBox* CheckBox1 = nullptr;
+    ui::CurrencyEdit* NumEdit1 = nullptr;
+    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid3 = nullptr;
+    ui::Label *lblIcmsPauta = nullptr, *lblAliquotaIcmsPauta = nullptr, *lblFunruralPauta = nullptr,
+              *lblAliquotaFunruralPauta = nullptr, *lblAdiantamentoPauta = nullptr, *lblTotalLiquidoPauta = nullptr,
+              *lblRomaneio = nullptr, *lblProdutos = nullptr, *lblIcmsCalculo = nullptr,
+              *lblAliquotaIcmsCalculo = nullptr, *lblSubtotal = nullptr, *lblFunruralCalculo = nullptr,
+              *lblAliquotaFunruralCalculo = nullptr, *lblValorFunruralTitulo = nullptr, *lblValorFunrural = nullptr,
+              *lblAdiantamentoCalculo = nullptr, *lblValorLiquido = nullptr, *lblNP = nullptr;
+    db::DataSource *DS_ValoresPauta = nullptr, *DS_Calculo = nullptr;
+    db::Query* Q_AcertoFormaPagamento = nullptr;
+    // The rows of the two boxes, as the calculation made them.
+    db::MemTable Q_ValoresPauta, Q_Calculo;
+
+    double lote = 0;  // set by the creator: the lot whose settlement is recalculated
+    double id_entidade = 0;
+    double ValorCalc = 0;  // Funrural rate of an individual seller
+    int pauta = 0, calculo = 0;
+    int situacao = 0, situacao_atual = 0;
+    // The values behind the boxes.
+    faturamento::ValoresPauta valoresPauta;
+    faturamento::ValoresCalculados valoresCalculados;
+    faturamento::RegraFunrural regra;
+    faturamento::LinhasPauta linhasPauta;
+
+    // The print of the promissory notes of the payment lines; the button stays off without it.
+    static void RegistraImpressaoNP(std::function<void(ui::Component*)> imprime);
+    void AtualizaAcerto();
+    void AtivaQueryValoresPauta();
+    void AtivaQueryPagamento();
+
+    void FormShow(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void B_SairClick(ui::Component* Sender);
+    void CheckBox1Click(ui::Component* Sender);
+    void RadioButton1Click(ui::Component* Sender);
+    void RadioButton2Click(ui::Component* Sender);
+    void SpeedButton1Click(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+    void SpeedButton3Click(ui::Component* Sender);
+    void SpeedButton4Click(ui::Component* Sender);
+    void SpeedButton5Click(ui::Component* Sender);
+    void SpeedButton6Click(ui::Component* Sender);
+    void SpeedButton7Click(ui::Component* Sender);
+    void SpeedButton8Click(ui::Component* Sender);
+    void Q_AcertoFormaPagamentoAfterInsert(db::DataSet& DataSet);
+    void Q_AcertoFormaPagamentoBeforePost(db::DataSet& DataSet);
+
+private:
+    double IdAcerto() const;
+    bool Encerrado() const;
+    // The list-price values of the order (forced) or of the checked mode, with the day's addition.
+    void AbreValoresPauta(bool ordem, bool acrescimo);
+    faturamento::ConsultaPauta Consulta(bool porLote, bool acrescimo) const;
+    void MostraValoresPauta();
+    void MostraCalculo();
+    void NovaLinhaPagamento();
+    // The line editor on a new (0), the current (1) line, or deleting it (2).
+    void EditaLinha(int operacao);
+    void HabilitaAcrescimo();
+};
+
+extern TF_CalculoFaturamentoEntrada* F_CalculoFaturamentoEntrada;
