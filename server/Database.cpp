@@ -68,6 +68,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNotaEntrada(server.GetCatalog());
     RegisterRoutinesAcerto(server.GetCatalog());
     RegisterRoutinesValidaAcerto(server.GetCatalog());
+    RegisterRoutinesDevolucaoAcerto(server.GetCatalog());
     RegisterRoutinesLoteAbate(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());

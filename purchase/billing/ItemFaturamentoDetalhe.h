@@ -10,6 +10,7 @@
 #include "platform/core/Variant.h"
 
 namespace db {
+class DataSet;
 class Query;
 class DataSource;
 }  // namespace db
@@ -108,6 +109,16 @@ public:
     void B_NovoClick(ui::Component* Sender);
     void DemonstrativoIcmsEnter(ui::Component* Sender);
     void CheckBox2Click(ui::Component* Sender);
+    // The returns page: a return is checked before it is stored and processed at once with
+    // the settlement's values and devolution invoices.
+    void SpeedButton13Click(ui::Component* Sender);
+    void SpeedButton14Click(ui::Component* Sender);
+    void DBGrid5Exit(ui::Component* Sender);
+    void Q_DevolucaoAfterInsert(db::DataSet& DataSet);
+    void Q_DevolucaoBeforePost(db::DataSet& DataSet);
+    void Q_DevolucaoAfterPost(db::DataSet& DataSet);
+    ui::SpeedButton *SpeedButton13 = nullptr, *SpeedButton14 = nullptr;
+    ui::DBGrid* DBGrid5 = nullptr;
 
 private:
     void AdicionaLote(double lote);
@@ -126,6 +137,8 @@ private:
     void AbreDevolucaoFinanceira();
     void GeraNota();
     core::Variant DevolucaoFinanceira() const;
+    // The settlement row takes back what processing a return stored.
+    void RecarregaValoresDevolucao();
 };
 
 extern TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe;
