@@ -26,4 +26,11 @@ TEST_F(ScriptsFaturamento, ClosesADemoSettlementAndReopensItWithASupervisorLogin
     EXPECT_EQ(estado.out, "ID_ACERTO\tENCERRADO\n2481\t1\n2482\t0\n") << estado.err;
 }
 
+TEST_F(ScriptsFaturamento, ShowsTheReceiptsAndRuralNotesOfADemoSettlement) {
+    auto r = Host({"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
+                   (fs::path(ORVEX_SCRIPTS_DIR) / "DocumentosAcerto2531.script").string()},
+                  raiz_);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+}
+
 }  // namespace
