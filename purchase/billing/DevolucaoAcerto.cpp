@@ -535,47 +535,53 @@ void ExcluiNotaDevolucao(double idAcerto) {
     ExcluiNotaDevolucaoEntrada(idAcerto);
 }
 
-void ExcluiNotaDevolucaoEntrada(double idAcerto) {
-    const auto n = Le("SELECT N.SEQUENCIAL_NOTA_ENTRADA, DECODE(N.SITUACAO, 'C', 'C', 'R', 'R', N.USO_INTERNO) "
-                      "FROM ORVEX_PEC.ACERTO A, ORVEX_MAT.NOTA_ENTRADA N WHERE A.ID_ACERTO = :A "
-                      "AND N.SEQUENCIAL_NOTA_ENTRADA = A.SEQ_NOTA_ENTRADA_DEVOLUCAO",
+namespace {
+
+// One devolution invoice and the rows that hang from it; the warning when it is printed.
+struct NotaDevolucao {
+    const char* ligacao;    // the settlement's column naming it
+    const char* situacao;   // its state: "C" and "R" as stored, "I" printed
+    const char* tabela;     // with the key column
+    const char* chave;
+    const char* filhas[2];  // taxation and items
+    const char* aviso;
+};
+
+const NotaDevolucao kEntrada{"SEQ_NOTA_ENTRADA_DEVOLUCAO",
+                             "DECODE(N.SITUACAO, 'C', 'C', 'R', 'R', N.USO_INTERNO)",
+                             "ORVEX_MAT.NOTA_ENTRADA",
+                             "SEQUENCIAL_NOTA_ENTRADA",
+                             {"ORVEX_MAT.TRIBUTACAO_ENTRADA", "ORVEX_PEC.ITEM_DESCRICAO_NOTA"},
+                             "Atenção! A Nota de Devolução (Entrada) está impressa, portanto não pode ser excluída!.\r"
+                             "Para prosseguir, cancele e depois exclua a Nota de Devolução (Entrada) do Acerto."};
+const NotaDevolucao kSaida{"SEQ_NOTA_SAIDA_DEVOLUCAO",
+                           "N.SITUACAO",
+                           "ORVEX_MAT.NOTA_SAIDA",
+                           "SEQUENCIAL_NOTA_SAIDA",
+                           {"ORVEX_FIS.TRIBUTACAO_SAIDA", "ORVEX_MAT.ITEM_NOTA_SERVICO"},
+                           "Atenção! A Nota de Devolução (Saída) está impressa, portanto não poderá ser excluída!.\r"
+                           "Para prosseguir, cancele e depois exclua a Nota de Devolução (Saída) do Acerto."};
+
+// A printed invoice stays (warning); a cancelled or denied one is only unlinked; any other goes
+// with its taxation and items.
+void ExcluiNota(double idAcerto, const NotaDevolucao& d) {
+    const std::string t(d.tabela), k(d.chave), l(d.ligacao);
+    const auto n = Le("SELECT N." + k + ", " + d.situacao + " FROM ORVEX_PEC.ACERTO A, " + t +
+                          " N WHERE A.ID_ACERTO = :A AND N." + k + " = A." + l,
                       {{"A", V(idAcerto)}});
-    const Binds a{{"A", V(idAcerto)}};
-    if (n.empty()) {
-        Executa("UPDATE ORVEX_PEC.ACERTO SET SEQ_NOTA_ENTRADA_DEVOLUCAO = NULL WHERE ID_ACERTO = :A", a);
-        return;
-    }
-    const std::string s = T(n[0][1]);
-    if (s == "I")
-        throw AvisoDevolucao("Atenção! A Nota de Devolução (Entrada) está impressa, portanto não pode ser excluída!.\r"
-                             "Para prosseguir, cancele e depois exclua a Nota de Devolução (Entrada) do Acerto.");
-    Executa("UPDATE ORVEX_PEC.ACERTO SET SEQ_NOTA_ENTRADA_DEVOLUCAO = NULL WHERE ID_ACERTO = :A", a);
-    if (s == "C" || s == "R") return;
+    const std::string s = n.empty() ? "" : T(n[0][1]);
+    if (s == "I") throw AvisoDevolucao(d.aviso);
+    Executa("UPDATE ORVEX_PEC.ACERTO SET " + l + " = NULL WHERE ID_ACERTO = :A", {{"A", V(idAcerto)}});
+    if (n.empty() || s == "C" || s == "R") return;
     const Binds nota{{"N", n[0][0]}};
-    Executa("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", nota);
-    Executa("DELETE FROM ORVEX_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", nota);
-    Executa("DELETE FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", nota);
+    for (const char* filha : d.filhas) Executa(std::string("DELETE FROM ") + filha + " WHERE " + k + " = :N", nota);
+    Executa("DELETE FROM " + t + " WHERE " + k + " = :N", nota);
 }
 
-void ExcluiNotaDevolucaoSaida(double idAcerto) {
-    const auto n = Le("SELECT S.SEQUENCIAL_NOTA_SAIDA, S.SITUACAO FROM ORVEX_PEC.ACERTO A, ORVEX_MAT.NOTA_SAIDA S "
-                      "WHERE A.ID_ACERTO = :A AND S.SEQUENCIAL_NOTA_SAIDA = A.SEQ_NOTA_SAIDA_DEVOLUCAO",
-                      {{"A", V(idAcerto)}});
-    const Binds a{{"A", V(idAcerto)}};
-    if (n.empty()) {
-        Executa("UPDATE ORVEX_PEC.ACERTO SET SEQ_NOTA_SAIDA_DEVOLUCAO = NULL WHERE ID_ACERTO = :A", a);
-        return;
-    }
-    const std::string s = T(n[0][1]);
-    if (s == "I")
-        throw AvisoDevolucao("Atenção! A Nota de Devolução (Saída) está impressa, portanto não poderá ser excluída!.\r"
-                             "Para prosseguir, cancele e depois exclua a Nota de Devolução (Saída) do Acerto.");
-    Executa("UPDATE ORVEX_PEC.ACERTO SET SEQ_NOTA_SAIDA_DEVOLUCAO = NULL WHERE ID_ACERTO = :A", a);
-    if (s == "C" || s == "R") return;
-    const Binds nota{{"N", n[0][0]}};
-    Executa("DELETE FROM ORVEX_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", nota);
-    Executa("DELETE FROM ORVEX_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :N", nota);
-    Executa("DELETE FROM ORVEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", nota);
-}
+}  // namespace
+
+void ExcluiNotaDevolucaoEntrada(double idAcerto) { ExcluiNota(idAcerto, kEntrada); }
+
+void ExcluiNotaDevolucaoSaida(double idAcerto) { ExcluiNota(idAcerto, kSaida); }
 
 }  // namespace faturamento

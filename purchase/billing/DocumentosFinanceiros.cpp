@@ -80,6 +80,18 @@ private:
     double y_;
 };
 
+// Each title's due date as DD/MON/YYYY and its value, joined with " / "; and their sum.
+std::string ListaVencimentos(const std::vector<std::vector<core::Variant>>& titulos, double* soma) {
+    std::string r;
+    for (const auto& t : titulos) {
+        if (soma) *soma += N(t[1]);
+        r += (r.empty() ? "" : " / ") +
+             (t[0].IsNull() ? std::string() : core::text::FormatDateTime("dd/mmm/yyyy", t[0].AsDateTime())) + " - R$" +
+             core::text::FormatFloat("#,0.00", N(t[1]));
+    }
+    return r;
+}
+
 std::string Via(bool copia) { return copia ? "2ª Via" : "1ª Via"; }
 
 std::string Prefixo(bool copia) { return copia ? "Copia_" : ""; }
@@ -380,7 +392,7 @@ std::vector<LinhaDocumento> LinhasDocumento(double idAcerto, bool espanhol) {
         "      WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), "
         "    (SELECT SUM(I.QUANTIDADE) FROM ORVEX_PEC.ITEM_ESPECIE_NOTA I, ORVEX_PEC.ACERTO_NOTA_FISCAL Y "
         "      WHERE Y.ID_ACERTO = A.ID_ACERTO AND I.SEQUENCIAL_NOTA_ENTRADA = Y.SEQUENCIAL_NOTA_ENTRADA)), "
-        "A.VALOR_LIQUIDO, IX.CIFRA, ORVEX.EXTENSO_ESPANHOL(F.VALOR, N.CODIGO_INDICE), P.OBSERVACAO_NPR, "
+        "A.VALOR_LIQUIDO, IX.CIFRA, ORVEX.EXTENSO_ESPANHOL(F.VALOR, NVL(N.CODIGO_INDICE, 1)), P.OBSERVACAO_NPR, "
         "(SELECT NVL(SUM(I.QUANTIDADE), 0) FROM ORVEX_PEC.ITEM_ESPECIE_NOTA I, ORVEX_PEC.ACERTO_NOTA_FISCAL Y "
         "  WHERE Y.ID_ACERTO = A.ID_ACERTO AND I.SEQUENCIAL_NOTA_ENTRADA = Y.SEQUENCIAL_NOTA_ENTRADA) "
         "FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_NOTA_FISCAL X, "
@@ -404,14 +416,12 @@ std::vector<LinhaDocumento> LinhasDocumento(double idAcerto, bool espanhol) {
                             {{"A", V(idAcerto)}}))
         notas += (notas.empty() ? "" : ",") + T(n[0]) + " emitida em: " +
                  (n[1].IsNull() ? "" : core::text::FormatDateTime("dd/mm/yyyy", n[1].AsDateTime()));
-    std::string vencimentos;
-    for (const auto& t : Le("SELECT T.DATA_VENCIMENTO, T.VALOR FROM ORVEX_FIN.TITULO_PAGAR T, ORVEX_PEC.ACERTO A "
+    const std::string vencimentos =
+        ListaVencimentos(Le("SELECT T.DATA_VENCIMENTO, T.VALOR FROM ORVEX_FIN.TITULO_PAGAR T, ORVEX_PEC.ACERTO A "
                             "WHERE A.ID_ACERTO = :A AND T.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA "
                             "ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR",
-                            {{"A", V(idAcerto)}}))
-        vencimentos += (vencimentos.empty() ? "" : " / ") +
-                       (t[0].IsNull() ? std::string() : core::text::FormatDateTime("dd/mmm/yyyy", t[0].AsDateTime())) +
-                       " - R$" + core::text::FormatFloat("#,0.00", N(t[1]));
+                            {{"A", V(idAcerto)}}),
+                         nullptr);
     for (const auto& l : rs) {
         LinhaDocumento d;
         d.id = N(l[0]);
@@ -514,14 +524,11 @@ std::optional<TituloNota> LeTituloNota(double titulo) {
     t.agencia = T(l[18]);
     t.conta = T(l[19]);
     t.observacaoNpr = T(l[20]);
-    for (const auto& v : Le("SELECT DATA_VENCIMENTO, VALOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :N "
-                            "ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR",
-                            {{"N", l[21]}})) {
-        t.valorVencimentos += N(v[1]);
-        t.vencimentoContrato += (t.vencimentoContrato.empty() ? "" : " / ") +
-                                (v[0].IsNull() ? std::string() : core::text::FormatDateTime("dd/mmm/yyyy", v[0].AsDateTime())) +
-                                " - R$" + core::text::FormatFloat("#,0.00", N(v[1]));
-    }
+    t.vencimentoContrato = ListaVencimentos(Le("SELECT DATA_VENCIMENTO, VALOR FROM ORVEX_FIN.TITULO_PAGAR "
+                                               "WHERE SEQUENCIAL_NOTA_ENTRADA = :N "
+                                               "ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR",
+                                               {{"N", l[21]}}),
+                                            &t.valorVencimentos);
     t.valorContratoExtenso = T(Valor("SELECT ORVEX.EXTENSO(:V, 1) FROM DUAL", {{"V", V(t.valorVencimentos)}}));
     return t;
 }

@@ -167,8 +167,10 @@ TEST_F(DevolucoesAcerto, ChecksBeforeAReturnIsStored) {
 }
 
 TEST_F(DevolucoesAcerto, AFailedProcessingLeavesNeitherTheReturnNorItsValues) {
-    // an outgoing category that the invoice cannot take makes the processing fail half-way
-    Sql("UPDATE ORVEX_PEC.PARAMETROS SET CATEGORIA_DEVOLUCAO_SAIDA = 'X' WHERE CODIGO_EMPRESA = 1");
+    // the key the outgoing invoice will take is already used: the processing fails half-way
+    const double proxima = Valor("SELECT ORVEX_MAT.SQ_NOTA_SAIDA.NEXTVAL FROM DUAL").AsFloat() + 1;
+    Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA) VALUES (" +
+        core::text::FormatFloat("0", proxima) + ", 1)");
     NovaDevolucao d = Cabecas(3, 2500);
     EXPECT_THROW(GravaDevolucao(c, acerto, d, core::Variant("SD")), std::exception);
     EXPECT_DOUBLE_EQ(0, Conta("ORVEX_PEC.ACERTO_DEVOLUCAO WHERE ID_ACERTO = 2530"));

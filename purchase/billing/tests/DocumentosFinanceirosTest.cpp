@@ -81,12 +81,12 @@ TEST(DocumentosFinanceiros, DaysAndAmountsInWords) {
     EXPECT_EQ("Trinta e Um", DiaExtenso(31, false));
     EXPECT_EQ("Um", DiaExtenso(1, false));
     EXPECT_EQ("", DiaExtenso(0, false));
-    EXPECT_EQ("(UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA CENTAVOS)", ValorPorExtenso(1234.5));
+    EXPECT_EQ("(MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA CENTAVOS)", ValorPorExtenso(1234.5));
 
     LinhaDocumento l = Linha(1234.5, 1234.5);
     const print::Document d = NotasPromissorias({l}, EmpresaDocumento{}, Emitente{"Ana", "1", "Rua A 1"});
     EXPECT_EQ("R$ 1.234,50", Texto(d.Pages[0], "VALOR"));
-    EXPECT_EQ("ou à sua ordem, a quantia de (UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA CENTAVOS)",
+    EXPECT_EQ("ou à sua ordem, a quantia de (MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA CENTAVOS)",
               Texto(d.Pages[0], "Extenso"));
     EXPECT_EQ("Aos Treze dia(s) do mes de ABRIL de 2024 pagarei por esta única via de NOTA PROMISSÓRIA ",
               Texto(d.Pages[0], "DiaTexto"));
