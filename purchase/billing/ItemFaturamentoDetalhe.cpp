@@ -86,6 +86,8 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
                                      ui::On("SpeedButton13Click", &T::SpeedButton13Click),
                                      ui::On("SpeedButton14Click", &T::SpeedButton14Click),
                                      ui::On("DBGrid5Exit", &T::DBGrid5Exit),
+                                     ui::On("DBGrid5ColExit", &T::DBGrid5ColExit),
+                                     ui::On("DBGrid5KeyDown", &T::DBGrid5KeyDown),
                                      ui::On("Q_DevolucaoAfterInsert", &T::Q_DevolucaoAfterInsert),
                                      ui::On("Q_DevolucaoBeforePost", &T::Q_DevolucaoBeforePost),
                                      ui::On("Q_DevolucaoAfterPost", &T::Q_DevolucaoAfterPost)}};

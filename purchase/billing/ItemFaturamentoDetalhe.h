@@ -114,6 +114,8 @@ public:
     void SpeedButton13Click(ui::Component* Sender);
     void SpeedButton14Click(ui::Component* Sender);
     void DBGrid5Exit(ui::Component* Sender);
+    void DBGrid5ColExit(ui::Component* Sender);
+    void DBGrid5KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void Q_DevolucaoAfterInsert(db::DataSet& DataSet);
     void Q_DevolucaoBeforePost(db::DataSet& DataSet);
     void Q_DevolucaoAfterPost(db::DataSet& DataSet);

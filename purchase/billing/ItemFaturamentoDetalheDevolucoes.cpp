@@ -3,6 +3,7 @@
 
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -84,6 +85,52 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterInsert(db::DataSet& d) {
 
 void TF_ItemFaturamentoDetalhe::DBGrid5Exit(ui::Component*) {
     if (Editando(*Q_Devolucao)) Q_Devolucao->Post();
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(ui::Component*) {
+    db::DataSet& d = *Q_Devolucao;
+    if (!Editando(d)) return;
+    const int i = DBGrid5->SelectedIndex();
+    const std::string coluna = i >= 0 && i < DBGrid5->ColumnCount() ? DBGrid5->Columns(i)->FieldName() : "";
+    const bool valor = d.FieldByName("DESCRICAO_TIPO").AsString() == "Valor";
+    if (coluna == "DESCRICAO_TIPO" && valor) {
+        if (F_FaturamentoDetalhe->Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() != 1) {
+            Aviso("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
+            DBGrid5->SetSelectedIndex(0);
+            core::SysAbort();
+        }
+        d.FieldByName("VALOR_TOTAL")
+            .SetAsFloat(ValorDevolucaoSugerido(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(),
+                                               F_FaturamentoDetalhe->Empresa()));
+    }
+    if (!valor && (coluna == "QUANTIDADE" || coluna == "VALOR_UNITARIO"))
+        d.FieldByName("VALOR_TOTAL").SetAsFloat(Num(d, "QUANTIDADE") * Num(d, "VALOR_UNITARIO"));
+    if (coluna == "ID_ESPECIE_GADO" && Num(d, "ID_ESPECIE_GADO") != 0) {
+        const auto e = Le("SELECT DESCRICAO, NVL(ATIVO, 0) FROM ORVEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :E",
+                          {{"E", d.FieldByName("ID_ESPECIE_GADO").Value()}});
+        if (e.empty()) {
+            Aviso("Espécie não Cadastrada!");
+            core::SysAbort();
+        }
+        const std::string descricao = e[0][0].IsNull() ? "" : e[0][0].AsString();
+        if (e[0][1].AsFloat() == 0) {
+            ui::MessageDlg("Atenção! Esta espécie " + descricao + " está inativado no sistema!",
+                           ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+            d.FieldByName("DESCRICAO_ESPECIE").SetAsString("");
+            core::SysAbort();
+        }
+        d.FieldByName("DESCRICAO_ESPECIE").SetAsString(descricao);
+    }
+}
+
+void TF_ItemFaturamentoDetalhe::DBGrid5KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key != 114 || !Editando(*Q_Devolucao)) return;
+    const core::Variant v = F_PesquisaGlobal5->Open(
+        "SELECT /*PRG #3331*/ ID_ESPECIE_GADO \"Código\", DESCRICAO \"Espécie\" FROM ORVEX_PEC.ESPECIE_GADO "
+        "WHERE ATIVO = 1",
+        1, 1, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    Q_Devolucao->FieldByName("ID_ESPECIE_GADO").SetValue(v);
 }
 
 void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforePost(db::DataSet& d) {
