@@ -105,21 +105,21 @@ void TF_Bonus::FormDestroy(ui::Component* Sender) {
 }
 
 void TF_Bonus::FormShow(ui::Component* Sender) {
+    const double empresa = RetornaEmpresa().AsFloat();
+    MainTable->Close();
+    MainTable->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    MainTable->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(Ordem());
     TF_EntryGrid5::FormShow(Sender);
     Q_Empresa->Close();
     Q_Empresa->Open();
     cbEmpresa->Items().Clear();
-    const double empresa = RetornaEmpresa().AsFloat();
     int atual = -1;
     for (Q_Empresa->First(); !Q_Empresa->Eof(); Q_Empresa->Next()) {
         if (Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat() == empresa) atual = cbEmpresa->Items().Count();
         cbEmpresa->Items().Add(Q_Empresa->FieldByName("DESCRICAO").AsString());
     }
     cbEmpresa->SetItemIndex(atual);
-    MainTable->Close();
-    MainTable->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
-    MainTable->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(Ordem());
-    MainTable->Open();
+    if (!MainTable->Active()) MainTable->Open();
 }
 
 void TF_Bonus::B_NovoClick(ui::Component*) { F_BonusDetalhe->NovoRegistro(MainTable); }
