@@ -1,6 +1,4 @@
 // The returns page of the settlement editor.
-#include <iterator>
-
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
@@ -41,18 +39,8 @@ double Num(db::DataSet& d, const char* campo) {
 }  // namespace
 
 void TF_ItemFaturamentoDetalhe::RecarregaValoresDevolucao() {
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
-    const auto r = Le("SELECT VALOR_BRUTO, VALOR_LIQUIDO, DEVOLUCAO_FINANCEIRA, SEQ_NOTA_ENTRADA_DEVOLUCAO, "
-                      "SEQ_NOTA_SAIDA_DEVOLUCAO, VALOR_FUNDEPEC, VALOR_FUNDESA, VALOR_FUNDEINFRA "
-                      "FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
-                      {{"A", a.FieldByName("ID_ACERTO").Value()}});
-    if (r.empty()) return;
-    const char* const campos[] = {"VALOR_BRUTO",          "VALOR_LIQUIDO",          "DEVOLUCAO_FINANCEIRA",
-                                  "SEQ_NOTA_ENTRADA_DEVOLUCAO", "SEQ_NOTA_SAIDA_DEVOLUCAO", "VALOR_FUNDEPEC",
-                                  "VALOR_FUNDESA",        "VALOR_FUNDEINFRA"};
-    if (!Editando(a)) a.Edit();
-    for (size_t i = 0; i < std::size(campos); ++i)
-        if (db::Field* f = a.FindField(campos[i])) f->SetValue(r[0][i]);
+    // The settlement row is read again from what the processing stored.
+    F_FaturamentoDetalhe->AtivaQueryAcerto();
     F_FaturamentoDetalhe->gerando_acerto = true;
     AtualizaTotais();
 }
@@ -105,6 +93,12 @@ void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(ui::Component*) {
     }
     if (!valor && (coluna == "QUANTIDADE" || coluna == "VALOR_UNITARIO"))
         d.FieldByName("VALOR_TOTAL").SetAsFloat(Num(d, "QUANTIDADE") * Num(d, "VALOR_UNITARIO"));
+    // A complete row is stored as the clerk leaves its unit value.
+    if (!valor && coluna == "VALOR_UNITARIO" && Num(d, "ID_ESPECIE_GADO") != 0 && Num(d, "QUANTIDADE") != 0 &&
+        Num(d, "VALOR_UNITARIO") != 0) {
+        d.Post();
+        return;
+    }
     if (coluna == "ID_ESPECIE_GADO" && Num(d, "ID_ESPECIE_GADO") != 0) {
         const auto e = Le("SELECT DESCRICAO, NVL(ATIVO, 0) FROM ORVEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :E",
                           {{"E", d.FieldByName("ID_ESPECIE_GADO").Value()}});
