@@ -1,16 +1,15 @@
 -- Returns, payment documents and bonuses. Order 2530 (company 1, seller 2201, natural person)
 -- has settlement 2531, open, with its incoming invoice 2531, three paid payment lines of
 -- 100.00, 100.00 and 50.00 with their titles and one lot; settlement 2532 is closed. The order
--- carries a loyalty bonus with one lot bonus. The company's devolution parameters are set and
+-- carries a loyalty bonus with one lot bonus. The company's devolution natures are set and
 -- the seller is a customer, so the editor takes returns of species 1.
-UPDATE ORVEX_PEC.PARAMETROS SET CATEGORIA_DEVOLUCAO_ENTRADA = NVL(CATEGORIA_DEVOLUCAO_ENTRADA, 14),
-  CATEGORIA_DEVOLUCAO_SAIDA = NVL(CATEGORIA_DEVOLUCAO_SAIDA, 1),
-  NATUREZA_DEV_DENTRO_ESTADO = NVL(NATUREZA_DEV_DENTRO_ESTADO, 5201),
-  NATUREZA_DEV_FORA_ESTADO = NVL(NATUREZA_DEV_FORA_ESTADO, 6201),
-  SEQUENCIAL_GRUPO_ICMS = NVL(SEQUENCIAL_GRUPO_ICMS, 1)
+INSERT INTO ORVEX_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, TIPO_NATUREZA, OPERACAO)
+  VALUES (5201, 'Devolução de compra para industrialização', 'Devolução de compra para industrialização', 'SI', 'S');
+INSERT INTO ORVEX_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, TIPO_NATUREZA, OPERACAO)
+  VALUES (6201, 'Devolução de compra para industrialização', 'Devolução de compra para industrialização', 'SE', 'S');
+UPDATE ORVEX_PEC.PARAMETROS SET NATUREZA_DEV_DENTRO_ESTADO = NVL(NATUREZA_DEV_DENTRO_ESTADO, 5201),
+  NATUREZA_DEV_FORA_ESTADO = NVL(NATUREZA_DEV_FORA_ESTADO, 6201)
  WHERE CODIGO_EMPRESA = 1;
-UPDATE ORVEX_VEN.PARAMETROS SET ESPECIE_DEV_MATERIA_PRIMA = NVL(ESPECIE_DEV_MATERIA_PRIMA, 'NFE'),
-  SERIE_DEV_MATERIA_PRIMA = NVL(SERIE_DEV_MATERIA_PRIMA, '9') WHERE CODIGO_EMPRESA = 1;
 INSERT INTO ORVEX_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (2530, 'João Batista Ferreira', 2201);
 
 INSERT INTO ORVEX_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, TIPO_REGISTRO, DATA_COMPRA, USUARIO, SITUACAO, CODIGO_EMPRESA,
