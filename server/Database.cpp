@@ -69,6 +69,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesAcerto(server.GetCatalog());
     RegisterRoutinesValidaAcerto(server.GetCatalog());
     RegisterRoutinesAcertoNotaFiscal(server.GetCatalog());
+    RegisterRoutinesDevolucaoAcerto(server.GetCatalog());
     RegisterRoutinesLoteAbate(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());

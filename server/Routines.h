@@ -56,6 +56,10 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog);
 void RegisterRoutinesAcerto(db::engine::Catalog& catalog);
 // The check of an order's settlements before their documents (ORVEX_PEC.PKG_ACERTO.VALIDA_ACERTO).
 void RegisterRoutinesValidaAcerto(db::engine::Catalog& catalog);
+// A settlement's devolution invoices (ORVEX_MAT.PKG_NOTA_SAIDA.ATUALIZAR_ITEM_NOTA_SERVICO,
+// ORVEX_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_DEVOLUCAO_GADO) and the Funrural spread over
+// its invoice's taxation (ORVEX_PEC.PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO).
+void RegisterRoutinesDevolucaoAcerto(db::engine::Catalog& catalog);
 // The slaughter lot's romaneio figures (ORVEX_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE, the lot's GTAs,
 // the order's Funrural rate and Fundesa per head).
 void RegisterRoutinesLoteAbate(db::engine::Catalog& catalog);

@@ -19,7 +19,9 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "purchase/billing/Bonus.h"
 #include "purchase/billing/ChecagensAcerto.h"
+#include "purchase/billing/DevolucaoAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.form.h"
 #include "purchase/billing/FaturamentoEntrada.h"
@@ -64,7 +66,9 @@ const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
                                      ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell),
                                      ui::On("DBGridDevolucoesDrawColumnCell", &T::DBGridDevolucoesDrawColumnCell),
                                      ui::On("B_EncerrarClick", &T::B_EncerrarClick),
-                                     ui::On("SpeedButton15Click", &T::SpeedButton15Click)}};
+                                     ui::On("SpeedButton15Click", &T::SpeedButton15Click),
+                                     ui::On("SpeedButton8Click", &T::SpeedButton8Click),
+                                     ui::On("btnEnviaEmailPecuaristaClick", &T::btnEnviaEmailPecuaristaClick)}};
     return t;
 }
 
@@ -85,8 +89,11 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, DBGrid1, "DBGrid1");
     ui::Member(*this, Q_Acerto, "Q_Acerto");
     ui::Member(*this, Q_ExibeNF, "Q_ExibeNF");
+    Q_ExibeNF->SetSQLText(faturamento::TextoDocumentosAcerto());
     ui::Member(*this, B_Encerrar, "B_Encerrar");
     ui::Member(*this, SpeedButton15, "SpeedButton15");
+    ui::Member(*this, SpeedButton8, "SpeedButton8");
+    ui::Member(*this, btnEnviaEmailPecuarista, "btnEnviaEmailPecuarista");
     ui::Member(*this, DBGridDevolucoes, "DBGridDevolucoes");
     const std::pair<ui::Label**, const char*> legendas[] = {{&Label4, "Label4"},
                                                             {&Label7, "Label7"},
@@ -157,6 +164,8 @@ void TF_FaturamentoDetalhe::HabilitaBotoes() {
     SpeedButton6->SetEnabled(tem);
     B_Encerrar->SetEnabled(tem);
     SpeedButton15->SetEnabled(tem);
+    SpeedButton8->SetEnabled(tem);
+    btnEnviaEmailPecuarista->SetEnabled(tem);
     B_Bonus->SetEnabled(!tem);
 }
 
@@ -238,8 +247,8 @@ void TF_FaturamentoDetalhe::B_BonusClick(ui::Component*) {
                        &ModuleApplication());
         return;
     }
-    ui::MessageDlg("O Bônus do Pecuarista ainda não está disponível nesta instalação.",
-                   ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+    ui::Owned<TF_Bonus> bonus(ui::Create<TF_Bonus>(this));
+    bonus->ShowModal();
 }
 
 void TF_FaturamentoDetalhe::Atalhos1Click(ui::Component*) {

@@ -38,7 +38,8 @@ public:
     ui::CheckBox* CheckBox1 = nullptr;
     ui::Edit* edtCategoriaEntrada = nullptr;
     ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *B_Encerrar = nullptr,
-                    *B_Bonus = nullptr, *SpeedButton15 = nullptr;
+                    *B_Bonus = nullptr, *SpeedButton15 = nullptr, *SpeedButton8 = nullptr,
+                    *btnEnviaEmailPecuarista = nullptr;
     ui::DBLookupComboBox* DBLKPgtoSEFAZ = nullptr;
     ui::Edit* dbeDescricaoMeioPagamento = nullptr;
     ui::MenuItem* Atalhos1 = nullptr;
@@ -102,6 +103,13 @@ public:
     // manager on the order.
     void B_EncerrarClick(ui::Component* Sender);
     void SpeedButton15Click(ui::Component* Sender);
+    // The promissory notes and receipts of the current settlement; the seller's statement by
+    // e-mail.
+    void SpeedButton8Click(ui::Component* Sender);
+    void btnEnviaEmailPecuaristaClick(ui::Component* Sender);
+    // The devolution invoices of the current settlement follow its returns, in one
+    // transaction; a printed invoice that would have to go is refused with its warning.
+    void GeraDevolucao();
     // False (after its message) when the settlement's documents may not be produced yet.
     bool validaDocumentos();
 

@@ -8,6 +8,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "purchase/billing/DevolucaoAcerto.h"
+#include "purchase/billing/DevolucoesAcerto.h"
+#include "purchase/billing/RFaturamentoEntrada.h"
+#include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 #include "purchase/billing/EncerramentoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/orders/LoginOrdemCompra.h"
@@ -129,6 +133,12 @@ void TF_FaturamentoDetalhe::SpeedButton15Click(ui::Component*) {
                 Aviso("Atenção! Não existe Lote Abatido vinculado a este acerto. Por favor verifique!");
                 return;
             }
+            // Returns without any document yet get their devolution invoices first.
+            if (ExisteDevolucao(id) &&
+                Le(TextoDocumentosAcerto(), {{"ID_ACERTO", v}}).empty()) {
+                GeraDevolucao();
+                AbreExibeNF();
+            }
             const std::string devolucao = DevolucaoImpede(id);
             if (!devolucao.empty()) {
                 Aviso(devolucao);
@@ -163,4 +173,49 @@ void TF_FaturamentoDetalhe::SpeedButton15Click(ui::Component*) {
     AtivaQueryAcerto();
     AbreExibeNF();
     AtualizaBotaoEncerrar();
+}
+
+void TF_FaturamentoDetalhe::GeraDevolucao() {
+    if (Q_Acerto->IsEmpty()) return;
+    const ContextoDevolucao c = ContextoDevolucaoAcerto(Q_Acerto->FieldByName("ID_ACERTO").AsFloat(), Empresa(),
+                                                        cxDateEdit1->Date(), cxDateEdit2->Date());
+    EmTransacao([&] { faturamento::GeraDevolucao(c); });
+}
+
+void TF_FaturamentoDetalhe::SpeedButton8Click(ui::Component*) {
+    if (Q_Acerto->IsEmpty() || !validaDocumentos()) return;
+    F_RFaturamentoEntrada = ui::Create<TF_RFaturamentoEntrada>(this);
+    try {
+        F_RFaturamentoEntrada->ShowModal();
+    } catch (...) {
+        F_RFaturamentoEntrada->Free();
+        F_RFaturamentoEntrada = nullptr;
+        throw;
+    }
+    F_RFaturamentoEntrada->Free();
+    F_RFaturamentoEntrada = nullptr;
+    AbreExibeNF();
+}
+
+void TF_FaturamentoDetalhe::btnEnviaEmailPecuaristaClick(ui::Component*) {
+    if (!btnEnviaEmailPecuarista->Enabled()) return;
+    auto* r = ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(this);
+    try {
+        r->vFILTRA_LOTE_ABATE = 0;
+        r->vINFORMA_ADTO = 0;
+        r->vIMPRIME_RECIBO_UNICO = 0;
+        r->vORDEM_COMPRA = Ordem();
+        r->VCOD_EMPRESA = Empresa();
+        r->B_Imprime->SetVisible(false);
+        r->B_Visualiza->SetVisible(false);
+        r->ckbInformaValorAdiantamento->SetVisible(false);
+        r->edtValorAdiantamento->SetVisible(false);
+        r->chkRomaneioDoAbate->SetTop(100);
+        r->chkRomaneioDoAbate->SetLeft(94);
+        r->ShowModal();
+    } catch (...) {
+        r->Free();
+        throw;
+    }
+    r->Free();
 }

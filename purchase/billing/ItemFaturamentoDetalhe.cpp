@@ -107,7 +107,15 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
                                      ui::On("Q_AcertoNotaFiscalAfterInsert", &T::Q_AcertoNotaFiscalAfterInsert),
                                      ui::On("Q_AcertoNotaFiscalBeforePost", &T::Q_AcertoNotaFiscalBeforePost),
                                      ui::On("Q_AcertoNotaFiscalAfterScroll", &T::Q_AcertoNotaFiscalAfterScroll),
-                                     ui::On("B_GravaClick", &T::B_GravaClick)}};
+                                     ui::On("B_GravaClick", &T::B_GravaClick),
+                                     ui::On("SpeedButton13Click", &T::SpeedButton13Click),
+                                     ui::On("SpeedButton14Click", &T::SpeedButton14Click),
+                                     ui::On("DBGrid5Exit", &T::DBGrid5Exit),
+                                     ui::On("DBGrid5ColExit", &T::DBGrid5ColExit),
+                                     ui::On("DBGrid5KeyDown", &T::DBGrid5KeyDown),
+                                     ui::On("Q_DevolucaoAfterInsert", &T::Q_DevolucaoAfterInsert),
+                                     ui::On("Q_DevolucaoBeforePost", &T::Q_DevolucaoBeforePost),
+                                     ui::On("Q_DevolucaoAfterPost", &T::Q_DevolucaoAfterPost)}};
     return t;
 }
 
@@ -167,6 +175,9 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
     ui::Member(*this, pnlDevolucaoFinanceira, "pnlDevolucaoFinanceira");
     ui::Member(*this, cmbDevolucaoFinanceiraDefault, "cmbDevolucaoFinanceiraDefault");
     ui::Member(*this, CheckBox2, "CheckBox2");
+    ui::Member(*this, SpeedButton13, "SpeedButton13");
+    ui::Member(*this, SpeedButton14, "SpeedButton14");
+    ui::Member(*this, DBGrid5, "DBGrid5");
     ui::Member(*this, NumEdit1, "NumEdit1");
     ui::Member(*this, NumEdit2, "NumEdit2");
     const std::pair<ui::Edit**, const char*> edicoes[] = {{&DBEdit3, "DBEdit3"}, {&DBEdit4, "DBEdit4"},

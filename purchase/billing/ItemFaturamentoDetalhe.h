@@ -148,6 +148,18 @@ public:
     void DBGrid4DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
                                ui::GridDrawState State);
     void PesquisaOcorrencia();
+    // The returns page: a return is checked before it is stored and processed at once with
+    // the settlement's values and devolution invoices.
+    void SpeedButton13Click(ui::Component* Sender);
+    void SpeedButton14Click(ui::Component* Sender);
+    void DBGrid5Exit(ui::Component* Sender);
+    void DBGrid5ColExit(ui::Component* Sender);
+    void DBGrid5KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void Q_DevolucaoAfterInsert(db::DataSet& DataSet);
+    void Q_DevolucaoBeforePost(db::DataSet& DataSet);
+    void Q_DevolucaoAfterPost(db::DataSet& DataSet);
+    ui::SpeedButton *SpeedButton13 = nullptr, *SpeedButton14 = nullptr;
+    ui::DBGrid* DBGrid5 = nullptr;
 
 private:
     // A settlement on producer invoices that has lots keeps its invoices (warning shown).
@@ -172,6 +184,8 @@ private:
     void AbreDevolucaoFinanceira();
     void GeraNota();
     core::Variant DevolucaoFinanceira() const;
+    // The settlement row takes back what processing a return stored.
+    void RecarregaValoresDevolucao();
 };
 
 extern TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe;

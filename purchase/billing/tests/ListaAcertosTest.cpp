@@ -154,8 +154,19 @@ TEST_P(BonusDaLista, ShownForBonusOrdersAndNeedsThePermission) {
         EXPECT_EQ(d.B_Bonus->Visible(), c.visivel);
         EXPECT_TRUE(d.B_Bonus->Enabled());  // no settlement yet
         if (!c.mensagem) return;
-        pessoa.ExpectMessageContaining(c.mensagem);
+        std::string aberta;
+        if (std::string(c.mensagem) == "Bônus") {
+            pessoa.OnModal("F_Bonus", [&](ui::Form& f) {
+                aberta = f.Caption();
+                f.Close();
+            });
+        } else {
+            pessoa.ExpectMessageContaining(c.mensagem);
+        }
         ui::Dispatch::Click(*d.B_Bonus);
+        if (std::string(c.mensagem) == "Bônus") {
+            EXPECT_EQ("Bônus", aberta);
+        }
     });
 }
 
@@ -164,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoBonus{"OrderOutOfTheProgram", 0, 1, 1, false, nullptr},
                       CasoBonus{"CompanyWithoutTheProgram", 1, 0, 1, false, nullptr},
                       CasoBonus{"NoPermission", 1, 1, 0, true, "Funcionário sem permissão para esta Operação!"},
-                      CasoBonus{"Permitted", 1, 1, 1, true, "Bônus do Pecuarista"}),
+                      CasoBonus{"Permitted", 1, 1, 1, true, "Bônus"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ListaAcertos, BonusButtonGoesOffOnceTheOrderHasASettlement) {

@@ -64,4 +64,24 @@ TEST_F(ScriptsFaturamento, InsertsARealSettlementOnADemoOrderWithItsLotAndPaymen
     EXPECT_EQ(linhas.out, "PERCENTAGEM\tVALOR\tSITUACAO_PAGAMENTO\n30\t12960\tR\n70\t30240\tR\n") << linhas.err;
 }
 
+TEST_F(ScriptsFaturamento, ShowsTheReceiptsAndRuralNotesOfADemoSettlement) {
+    auto r = Host({"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
+                   (fs::path(ORVEX_SCRIPTS_DIR) / "DocumentosAcerto2531.script").string()},
+                  raiz_);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+}
+
+TEST_F(ScriptsFaturamento, AReturnOnTheEditorsPageRaisesTheSettlementAndMakesItsDevolutionInvoice) {
+    auto r = Host({"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
+                   (fs::path(ORVEX_SCRIPTS_DIR) / "DevolucaoAcerto2531.script").string()},
+                  raiz_);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+    auto estado = Host({"sql", dados_,
+                        "SELECT A.VALOR_BRUTO, S.VALOR_TOTAL, S.QUANTIDADE_VOLUMES FROM ORVEX_PEC.ACERTO A, "
+                        "ORVEX_MAT.NOTA_SAIDA S WHERE A.ID_ACERTO = 2531 "
+                        "AND S.SEQUENCIAL_NOTA_SAIDA = A.SEQ_NOTA_SAIDA_DEVOLUCAO"},
+                       raiz_);
+    EXPECT_EQ(estado.out, "VALOR_BRUTO\tVALOR_TOTAL\tQUANTIDADE_VOLUMES\n7750\t7500\t3\n") << estado.err;
+}
+
 }  // namespace

@@ -1,0 +1,83 @@
+// The server side of a settlement's devolution invoices: the outgoing invoice's item totals and
+// taxation, and the Funrural spread over the taxation of the settlement's invoice.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/engine/Catalog.h"
+#include "platform/db/engine/Server.h"
+#include "server/Routines.h"
+
+namespace server {
+namespace {
+
+using db::engine::CallContext;
+using db::engine::Routine;
+using db::engine::RoutineParam;
+
+Routine Procedimento(std::string nome, std::vector<std::string> parametros, std::function<void(CallContext&)> corpo) {
+    Routine r;
+    r.name = std::move(nome);
+    r.isFunction = false;
+    for (auto& p : parametros) r.params.push_back(RoutineParam{std::move(p), false, false, {}});
+    r.body = [corpo = std::move(corpo)](CallContext& ctx) {
+        corpo(ctx);
+        return core::Variant();
+    };
+    return r;
+}
+
+}  // namespace
+
+void RegisterRoutinesDevolucaoAcerto(db::engine::Catalog& catalog) {
+    // The items' ICMS figures from their rate, and the invoice's totals from its items.
+    catalog.Register(Procedimento("ORVEX_MAT.PKG_NOTA_SAIDA.ATUALIZAR_ITEM_NOTA_SERVICO", {"P_TIPO", "P_NOTA"},
+                                  [](CallContext& ctx) {
+                                      db::BindList b{{"N", ctx.args[1]}};
+                                      ctx.session.Execute(
+                                          "UPDATE ORVEX_MAT.ITEM_NOTA_SERVICO SET"
+                                          " BASE_CALCULO_ICMS = NVL(VALOR_TOTAL, 0),"
+                                          " ALIQUOTA_ICMS_NFE = NVL(ICMS, 0),"
+                                          " VALOR_ICMS_NFE = ROUND(NVL(VALOR_TOTAL, 0) * NVL(ICMS, 0) / 100, 2)"
+                                          " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                                          b);
+                                      ctx.session.Execute(
+                                          "UPDATE ORVEX_MAT.NOTA_SAIDA S SET TOTAL_PRODUTOS = (SELECT"
+                                          " NVL(SUM(I.VALOR_TOTAL), 0) FROM ORVEX_MAT.ITEM_NOTA_SERVICO I"
+                                          " WHERE I.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA)"
+                                          " WHERE S.SEQUENCIAL_NOTA_SAIDA = :N",
+                                          b);
+                                  }));
+    // One ICMS row of the devolution invoice per rate of its items.
+    catalog.Register(Procedimento(
+        "ORVEX_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_DEVOLUCAO_GADO", {"P_NOTA"}, [](CallContext& ctx) {
+            db::BindList b{{"N", ctx.args[0]}};
+            ctx.session.Execute("DELETE FROM ORVEX_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", b);
+            ctx.session.Execute(
+                "INSERT INTO ORVEX_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
+                " ALIQUOTA, BASE_CALCULO, IMPOSTO_DEBITADO)"
+                " SELECT ORVEX_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :N, A, B, ROUND(B * A / 100, 2) FROM ("
+                " SELECT NVL(ICMS, 0) A, SUM(NVL(VALOR_TOTAL, 0)) B FROM ORVEX_MAT.ITEM_NOTA_SERVICO"
+                "  WHERE SEQUENCIAL_NOTA_SAIDA = :N GROUP BY NVL(ICMS, 0))",
+                b);
+        }));
+    // The settlement's Funrural goes over its invoice's taxation rows in proportion to their bases.
+    catalog.Register(Procedimento("ORVEX_PEC.PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO", {"P_ID_ACERTO"},
+                                  [](CallContext& ctx) {
+                                      db::BindList b{{"A", ctx.args[0]}};
+                                      ctx.session.Execute(
+                                          "UPDATE ORVEX_MAT.TRIBUTACAO_ENTRADA T SET VALOR_FUNRURAL = ROUND("
+                                          " (SELECT NVL(A.VALOR_FUNRURAL, 0) FROM ORVEX_PEC.ACERTO A"
+                                          "   WHERE A.ID_ACERTO = :A) * NVL(T.BASE_CALCULO, 0) /"
+                                          " (SELECT NULLIF(SUM(NVL(X.BASE_CALCULO, 0)), 0)"
+                                          "   FROM ORVEX_MAT.TRIBUTACAO_ENTRADA X"
+                                          "  WHERE X.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA), 2)"
+                                          " WHERE T.SEQUENCIAL_NOTA_ENTRADA = (SELECT A.SEQUENCIAL_NOTA_ENTRADA"
+                                          " FROM ORVEX_PEC.ACERTO A WHERE A.ID_ACERTO = :A)",
+                                          b);
+                                  }));
+}
+
+}  // namespace server
