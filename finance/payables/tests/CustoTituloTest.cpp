@@ -442,12 +442,13 @@ TEST_F(CustoDaNotaEntrada, CopyInsideAnOpenTransactionLeavesTheCommitToIt) {
         db::Query q;
         q.SetDatabaseName("Data_Base");
         db::Database& base = q.GetDatabase();
+        Sql("DELETE FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2943");
         base.StartTransaction();
         e.GeraCustoTituloPagar();
         EXPECT_EQ(e.Q_Custo_Titulo_Pagar->RecordCount(), 2);
         base.Rollback();
+        EXPECT_TRUE(Custos(2943).empty());
     });
-    EXPECT_TRUE(Custos(2943).empty());
 }
 
 }  // namespace
