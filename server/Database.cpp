@@ -59,6 +59,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesTitulosPagosCheque(server.GetCatalog());
     RegisterRoutinesItemConversaoPagar(server.GetCatalog());
     RegisterRoutinesTabelaRateio(server.GetCatalog());
+    RegisterRoutinesNotaEntradaCusto(server.GetCatalog());
     RegisterRoutinesOcorrenciaPagar(server.GetCatalog());
     RegisterRoutinesPagar(server.GetCatalog());
     RegisterRoutinesOrdemCompraEntregue(server.GetCatalog());

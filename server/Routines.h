@@ -33,6 +33,8 @@ void RegisterRoutinesTitulosPagosCheque(db::engine::Catalog& catalog);
 void RegisterRoutinesItemConversaoPagar(db::engine::Catalog& catalog);
 // A predefined cost split applied to a payable title (ORVEX_GER.PKG_TABELA_RATEIO_ITEM).
 void RegisterRoutinesTabelaRateio(db::engine::Catalog& catalog);
+// An incoming invoice's cost split carried onto its payable titles (ORVEX_MAT.PKG_NOTA_ENTRADA_CUSTO).
+void RegisterRoutinesNotaEntradaCusto(db::engine::Catalog& catalog);
 // Occurrence kinds a user may use and the title changes of the updating kinds
 // (ORVEX_FIN.PKG_OCORRENCIA_PAGAR, a row hook on ORVEX_FIN.HISTORICO_OCORRENCIA).
 void RegisterRoutinesOcorrenciaPagar(db::engine::Catalog& catalog);

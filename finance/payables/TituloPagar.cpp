@@ -72,6 +72,9 @@ const ui::HandlerTable& TF_Titulo_Pagar::Handlers() {
          ui::On("B_ExcluiClick", &TF_Titulo_Pagar::B_ExcluiClick),
          ui::On("DBGrid1DrawColumnCell", &TF_Titulo_Pagar::DBGrid1DrawColumnCell),
          ui::On("DBGrid1MouseUp", &TF_Titulo_Pagar::DBGrid1MouseUp),
+         ui::On("B_ReciboClick", &TF_Titulo_Pagar::B_ReciboClick),
+         ui::On("b_solicitacaoClick", &TF_Titulo_Pagar::b_solicitacaoClick),
+         ui::On("B_PrintClick", &TF_Titulo_Pagar::B_PrintClick),
          ui::On("Q_TituloPagarBeforeOpen", &TF_Titulo_Pagar::Q_TituloPagarBeforeOpen),
          ui::On("Q_TituloPagarAfterOpen", &TF_Titulo_Pagar::Q_TituloPagarAfterOpen),
          ui::On("Q_TituloPagarAfterInsert", &TF_Titulo_Pagar::Q_TituloPagarAfterInsert),
@@ -564,6 +567,7 @@ void TF_Titulo_Pagar::RegraEscolhaOrigem() {
 void TF_Titulo_Pagar::Q_TituloPagarAfterPost(db::DataSet& d) {
     TF_Titulo_Pagar_Detalhe* e = F_Titulo_Pagar_Detalhe;
     if (!e) return;
+    e->GeraCustoTituloPagar();
     if (Numero(RetornaConfig("utiliza_replicacao_dados")) == 1 && !d.FieldByName("CODIGO_EMPRESA").IsNull()) {
         e->DBEdit20->SetReadOnly(true);
         e->DBEdit20->SetColor(ui::clBtnFace);

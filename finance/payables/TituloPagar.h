@@ -25,6 +25,7 @@ class Image;
 class Panel;
 class RadioButton;
 }  // namespace ui
+class TRelTitulosPagar;
 
 class TF_Titulo_Pagar : public TF_EntryGrid2 {
 public:
@@ -82,6 +83,11 @@ public:
     void B_ExcluiClick(ui::Component* Sender);
     void DBGrid1DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
                                ui::GridDrawState State);
+    // Printouts of the marked titles and of the grid.
+    void B_ReciboClick(ui::Component* Sender);
+    void b_solicitacaoClick(ui::Component* Sender);
+    void B_PrintClick(ui::Component* Sender);
+    void ppRelatorioBeforePrint(TRelTitulosPagar& relatorio);
     void DBGrid1MouseUp(ui::Component* Sender, ui::MouseButton Button, ui::ShiftState Shift, int X, int Y);
 
     void Q_TituloPagarBeforeOpen(db::DataSet& DataSet);

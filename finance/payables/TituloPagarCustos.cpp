@@ -21,6 +21,7 @@ namespace {
 using pagar::ExecutaComando;
 using pagar::ExisteConsulta;
 using pagar::ValorConsulta;
+using pagar::Parametros;
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
@@ -48,7 +49,70 @@ const char* const kEmpenhoDoObjeto =
     " WHERE E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1"
     "   AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA AND EC.CODIGO_OBJETO_CUSTO = :OBJETO";
 
+// Under the unified chart: an active cost object the user may charge whose account (by its
+// number, the commitment) is linked to it.
+const char* const kContaDoUsuario =
+    "SELECT 1 FROM ORVEX_GER.OBJETO_CUSTO O"
+    "  JOIN ORVEX_GER.OBJETO_CUSTO_FUNCIONARIO C ON C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+    "  JOIN ORVEX_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO"
+    "  LEFT JOIN ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO E ON E.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+    "  LEFT JOIN ORVEX_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL"
+    "  JOIN ORVEX_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = CC.CONTA"
+    " WHERE F.USERNAME = USER AND O.ATIVO = 1 AND NVL(EM.CODIGO_EMPENHO, :EMPENHO) = :EMPENHO";
+const char* const kDoObjeto = " AND O.CODIGO_OBJETO_CUSTO = :OBJETO";
+const char* const kContaDoObjeto =
+    "SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO X, ORVEX_FIS.CONTA_CONTABIL CC"
+    " WHERE CC.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL AND X.CODIGO_OBJETO_CUSTO = :OBJETO"
+    "   AND CC.CONTA = :EMPENHO";
+
 }  // namespace
+
+TF_Titulo_Pagar_Detalhe::ContaDoEmpenho TF_Titulo_Pagar_Detalhe::LeContaDoEmpenho(const core::Variant& empenho,
+                                                                                const core::Variant& empresa) {
+    ContaDoEmpenho c;
+    db::Query q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "SELECT /*PRG #4046*/ CC.CODIGO_CONTA_CONTABIL, CC.POSSUI_CENTRO_CUSTO,"
+        "       (SELECT COUNT(*) FROM ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO X"
+        "         WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO"
+        "  FROM ORVEX_FIS.CONTA_CONTABIL CC"
+        " WHERE CC.CONTA = :EMPENHO"
+        "   AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F"
+        "                                                               WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))");
+    q.ParamByName("EMPENHO").SetValue(empenho);
+    q.ParamByName("EMPRESA").SetValue(empresa);
+    q.Open();
+    if (q.IsEmpty()) return c;
+    c.conta = q.Fields(0).Value();
+    c.centroCusto = Numero(q.Fields(1).Value());
+    c.objetos = Numero(q.Fields(2).Value());
+    return c;
+}
+
+void TF_Titulo_Pagar_Detalhe::ConfereContaUnificada(db::DataSet& d, const ContaDoEmpenho& conta,
+                                                    const core::Variant& empresa) {
+    db::Field& objeto = d.FieldByName("CODIGO_OBJETO_CUSTO");
+    if (conta.objetos >= 1 &&
+        !ExisteConsulta("SELECT /*PRG #1754*/ 1 FROM ORVEX_GER.OBJETO_CUSTO O, ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO X"
+                        " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1"
+                        "   AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND X.CODIGO_CONTA_CONTABIL = :CONTA",
+                        {{"OBJETO", core::Variant(Numero(objeto.Value()))}, {"CONTA", conta.conta}}))
+        Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", ui::MsgDlgType::mtError);
+    if (conta.centroCusto == 0 && !objeto.IsNull()) objeto.Clear();
+    if (d.FieldByName("CODIGO_EMPENHO").IsNull()) return;
+    if (!ExisteConsulta("SELECT 1 FROM ORVEX_GER.EMPENHO P, ORVEX_GER.GRUPO_EMPENHO G, ORVEX_FIS.CONTA_CONTABIL CC"
+                        " WHERE P.CODIGO_EMPENHO = :EMPENHO AND P.ATIVO = 1 AND P.TIPO_EMPENHO_FINANCEIRO = 1"
+                        "   AND G.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')"
+                        "   AND CC.CONTA = P.CODIGO_EMPENHO"
+                        "   AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA"
+                        "        FROM ORVEX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))"
+                        "   AND ORVEX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
+                        {{"EMPENHO", d.FieldByName("CODIGO_EMPENHO").Value()}, {"EMPRESA", empresa}}))
+        Recusa("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+               "Plano de Contas! ",
+               ui::MsgDlgType::mtError);
+}
 
 void TF_Titulo_Pagar_Detalhe::ReabreTotalCusto() {
     Q_Total_Custo->Close();
@@ -183,16 +247,40 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::DataSet& d) {
     const core::Variant empenho(Numero(d.FieldByName("CODIGO_EMPENHO").Value()));
     const bool temObjeto = !d.FieldByName("CODIGO_OBJETO_CUSTO").IsNull();
     const core::Variant objeto(Numero(d.FieldByName("CODIGO_OBJETO_CUSTO").Value()));
+    const bool unificado = Numero(RetornaConfig("PLANO_CONTAS_UNIFICADO")) == 1;
+    // Under the unified chart the account of the commitment decides; its refusals speak only
+    // when the account has several cost objects to choose from.
+    const ContaDoEmpenho conta = unificado ? LeContaDoEmpenho(empenho, empresa) : ContaDoEmpenho{};
+    const bool variosObjetos = conta.objetos > 1;
+    const Parametros doObjeto{{"OBJETO", objeto}, {"EMPENHO", empenho}, {"EMPRESA", empresa}};
     if (RetornaConfig("CALCULO_FATURAMENTO").AsString() != "METODO_C") {
-        if (!ExisteConsulta(kEmpenhoDoUsuario, {{"EMPRESA", empresa}, {"EMPENHO", empenho}}))
-            Recusa("Empenho Inexistente ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
-        if (temObjeto && !ExisteConsulta(kObjetoDoUsuario, {{"OBJETO", objeto}, {"EMPENHO", empenho}, {"EMPRESA", empresa}}))
-            Recusa("Objeto Custo Inexistente ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
+        if (unificado) {
+            if (!ExisteConsulta(kContaDoUsuario, {{"EMPENHO", empenho}}) && variosObjetos)
+                Recusa("Conta Contábil Inexistente ou não permitida para o usuário!", ui::MsgDlgType::mtWarning);
+            if (temObjeto && !ExisteConsulta(std::string(kContaDoUsuario) + kDoObjeto, {{"EMPENHO", empenho}, {"OBJETO", objeto}}) &&
+                variosObjetos)
+                Recusa("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique "
+                       "no Plano de Contas Unificado, aba Objeto Custo!",
+                       ui::MsgDlgType::mtWarning);
+        } else {
+            if (!ExisteConsulta(kEmpenhoDoUsuario, {{"EMPRESA", empresa}, {"EMPENHO", empenho}}))
+                Recusa("Empenho Inexistente ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
+            if (temObjeto && !ExisteConsulta(kObjetoDoUsuario, doObjeto))
+                Recusa("Objeto Custo Inexistente ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
+        }
     }
-    if (!ExisteConsulta(kEmpenhoDoObjeto, {{"EMPENHO", empenho}, {"EMPRESA", empresa}, {"OBJETO", objeto}}))
-        Recusa("Empenho não cadastrado ou não permitido para o objeto de custo!", ui::MsgDlgType::mtWarning);
-    if (temObjeto && !ExisteConsulta(kObjetoDoUsuario, {{"OBJETO", objeto}, {"EMPENHO", empenho}, {"EMPRESA", empresa}}))
-        Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
+    if (unificado) {
+        if (!ExisteConsulta(kContaDoObjeto, {{"EMPENHO", empenho}, {"OBJETO", objeto}}) && variosObjetos)
+            Recusa("Conta Contábil não cadastrada ou não permitida para o objeto de custo!", ui::MsgDlgType::mtWarning);
+        if (temObjeto && !ExisteConsulta(std::string(kContaDoUsuario) + kDoObjeto, {{"EMPENHO", empenho}, {"OBJETO", objeto}}) &&
+            variosObjetos)
+            Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
+    } else {
+        if (!ExisteConsulta(kEmpenhoDoObjeto, doObjeto))
+            Recusa("Empenho não cadastrado ou não permitido para o objeto de custo!", ui::MsgDlgType::mtWarning);
+        if (temObjeto && !ExisteConsulta(kObjetoDoUsuario, doObjeto))
+            Recusa("Objeto Custo não cadastrado ou não permitido para o usuário!", ui::MsgDlgType::mtWarning);
+    }
     if (!ExisteConsulta("SELECT 1 FROM ORVEX_GER.EMPENHO E, ORVEX_GER.GRUPO_EMPENHO G WHERE E.CODIGO_EMPENHO = :EMPENHO"
                 "   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')",
                 {{"EMPENHO", empenho}}))
@@ -216,6 +304,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::DataSet& d) {
     if (minimo > 0 && dias < minimo)
         Recusa("O prazo de vencimento deve ser maior que " + core::text::FormatFloat("0", minimo) + " dias!",
                ui::MsgDlgType::mtInformation);
+    if (unificado) ConfereContaUnificada(d, conta, empresa);
     const bool mudouDestino =
         d.State() == db::DataSetState::Insert || d.FieldByName("CODIGO_EMPENHO").Value() != d.FieldByName("CODIGO_EMPENHO").OldValue() ||
         d.FieldByName("CODIGO_OBJETO_CUSTO").Value() != d.FieldByName("CODIGO_OBJETO_CUSTO").OldValue();
@@ -243,6 +332,42 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     if (!erro) return;
     if (!Editando()) t.Edit();
     Recusa(*erro, ui::MsgDlgType::mtError);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(db::DataSet&) { GeraCustoTituloPagar(); }
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty()) return;
+    if (DBEdit7->Focused() && dbMultaPerc->CanFocus()) dbMultaPerc->SetFocus();
+    db::Query& t = Linha();
+    if (t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull()) return;
+    const core::Variant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+    const core::Variant guardado =
+        ValorConsulta("SELECT VALOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", chave}});
+    const bool semCustos =
+        !ExisteConsulta("SELECT 1 FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", chave}});
+    const bool valorMudou = guardado.IsNull() || Numero(guardado) != Numero(t.FieldByName("VALOR").Value());
+    if (!semCustos && !valorMudou) return;
+    const core::Variant desde = RetornaConfig("DATA_SISTEMA_CUSTO_NE");
+    if (desde.IsNull() || t.FieldByName("DATA_EMISSAO").IsNull() ||
+        desde.AsFloat() > t.FieldByName("DATA_EMISSAO").AsFloat())
+        return;
+    if (t.State() == db::DataSetState::Edit) {
+        ExecutaComando("UPDATE ORVEX_FIN.TITULO_PAGAR SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                       {{"VALOR", t.FieldByName("VALOR").Value()}, {"K", chave}});
+        Gravar(t);
+    }
+    // Inside the title's own save (after its post) the save commits; on its own the block does.
+    db::Query bloco;
+    bloco.SetDatabaseName("Data_Base");
+    const bool emTransacao = bloco.GetDatabase().InTransaction();
+    ExecutaComando(std::string("BEGIN ORVEX_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"
+                               ":SEQUENCIAL_TITULO_PAGAR,:DATA_VENCIMENTO);") +
+                       (emTransacao ? "" : " COMMIT;") + " END;",
+                   {{"SEQUENCIAL_NOTA_ENTRADA", t.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                    {"SEQUENCIAL_TITULO_PAGAR", chave},
+                    {"DATA_VENCIMENTO", t.FieldByName("DATA_VENCIMENTO").Value()}});
+    ReabreCustos();
 }
 
 void TF_Titulo_Pagar_Detalhe::Edit2Exit(ui::Component*) {

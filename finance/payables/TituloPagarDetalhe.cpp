@@ -135,6 +135,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe::Handlers() {
          ui::On("Q_Custo_Titulo_PagarAfterInsert", &T::Q_Custo_Titulo_PagarAfterInsert),
          ui::On("Q_Custo_Titulo_PagarBeforePost", &T::Q_Custo_Titulo_PagarBeforePost),
          ui::On("Q_Custo_Titulo_PagarBeforeDelete", &T::Q_Custo_Titulo_PagarBeforeDelete),
+         ui::On("Q_Custo_Titulo_PagarAfterPost", &T::Q_Custo_Titulo_PagarAfterPost),
          ui::On("Q_Custo_Titulo_PagarAfterScroll", &T::Q_Custo_Titulo_PagarAfterScroll),
          ui::On("Q_Total_CustoAfterOpen", &T::Q_Total_CustoAfterOpen), ui::On("Edit2Exit", &T::Edit2Exit),
          ui::On("Edit2KeyDown", &T::Edit2KeyDown), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
@@ -189,11 +190,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_Deta
     MEMBRO(Q_Total_Modalidade); MEMBRO(SpeedButton1); MEMBRO(SpeedButton2); MEMBRO(SpeedButton3); MEMBRO(DBGrid3); MEMBRO(Q_Custo_Titulo_Pagar);
     MEMBRO(DS_Custo_Titulo_Pagar); MEMBRO(Q_Total_Custo); MEMBRO(DS_Total_Custo);
     MEMBRO(DBGrid2); MEMBRO(Edit2); MEMBRO(Label44); MEMBRO(lblADistribuir);
-    MEMBRO(Q_HistoricoOcorrencia); MEMBRO(DS_HistoricoOcorrencia); MEMBRO(Q_HistoricoCancelamento); MEMBRO(DBGrid4);
+    MEMBRO(Q_HistoricoOcorrencia); MEMBRO(DS_HistoricoOcorrencia); MEMBRO(Q_HistoricoCancelamento); MEMBRO(Q_HistoricoCancelamentoPagFor); MEMBRO(DBGrid4);
     MEMBRO(b_add_ocorrencia); MEMBRO(b_del_ocorrencia);
     MEMBRO(Q_Baixa); MEMBRO(DSQ_Baixa); MEMBRO(Q_ConfigOrvex); MEMBRO(Q_Resumo); MEMBRO(DBGrid1); MEMBRO(b_imprimir);
     MEMBRO(Panel3); MEMBRO(lbMoedaNacional); MEMBRO(LbNacional); MEMBRO(LbEstrangeira1); MEMBRO(LbEstrangeira2);
-    MEMBRO(DBTextEmAberto);
+    MEMBRO(DBTextEmAberto); MEMBRO(LbEmAberto); MEMBRO(lbMoedaEstrangeira);
     DBGrid1->OnDrawColumnCell = [this](ui::Component* s, const ui::Rect& r, int c, ui::Column* col, ui::GridDrawState e) {
         DBGrid1DrawColumnCell(s, r, c, col, e);
     };
@@ -714,6 +715,7 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::Component*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(ui::Component* Sender) {
+    GeraCustoTituloPagar();
     Verifica_Rateio();
     if (!Editando()) Linha().Edit();
     TF_DetailGrid2::B_NovoClick(Sender);
@@ -733,6 +735,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::Component*) {
         Foca(DBEdit7);
         return;
     }
+    GeraCustoTituloPagar();
     db::Query& t = Linha();
     if (AtivaOuDesativa && t.FieldByName("DATA_BAIXA").IsNull() && Editando()) {
         if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) Gravar(t);
@@ -853,6 +856,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::Component*, ui::CloseAction& Action)
     Novo1->SetEnabled(true);
     Novo1->SetShortCut(novoAtalho_);
     RG_Origem->SetReadOnly(false);
+    RestauraLegendasMoeda();
     if (Editando()) MainTable->Cancel();
 }
 
@@ -1062,7 +1066,14 @@ void TF_Titulo_Pagar_Detalhe::MascaraFavorecido(const std::string& TipoPessoa) {
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::Component*) {
+    if (PageControl1->ActivePage() == TabSheet2 && MainTable) GeraCustoTituloPagar();
     desabilita_origem_avulso();
+    if (PageControl1->ActivePage() == TabSheet3 && MainTable) {
+        db::Query& t = Linha();
+        const std::string indice = t.FieldByName("CODIGO_INDICE").AsString();
+        AjustaLegendaMoeda(!indice.empty() && indice != RetornaConfig("MOEDA_NACIONAL").AsString());
+        if (Editando() && Numero(t.FieldByName("VALOR_ABERTO").Value()) == 0) t.FieldByName("COTACAO_HOJE").SetAsFloat(0);
+    }
     if (PageControl1->ActivePage() == tbFavorecido && MainTable)
         MascaraFavorecido(Linha().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE").AsString());
 }
@@ -1249,6 +1260,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(ui::Component*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(ui::Component* Sender) {
     if (!MainTable) return;
+    GeraCustoTituloPagar();
     dbMultaPercExit(Sender);
     dbMoraPercExit(Sender);
     db::Query& t = Linha();

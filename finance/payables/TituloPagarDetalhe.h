@@ -250,6 +250,11 @@ public:
                                    ui::GridDrawState State);
     // The payment-history legend with or without the foreign-currency columns.
     void AjustaLegendaMoeda(bool Estrangeira);
+    // The currency symbols of the history's summary: which settled lines show, with their
+    // symbols, and "Em Aberto" after the last one shown.
+    void LegendasMoedaHistorico();
+    // The base captions, so that the next showing starts from them.
+    void RestauraLegendasMoeda();
     void LayoutAbaNotaEntrada();
     void ReabreNotaEntrada();
     void AbreAbasVinculos();
@@ -305,6 +310,10 @@ public:
     void Q_Total_CustoAfterOpen(db::DataSet& DataSet);
     // Stops with a message when the stored split does not add up to the title's value.
     void Verifica_Rateio();
+    // Copies the split of the title's incoming invoice onto it when it has none yet or its value
+    // changed.
+    void GeraCustoTituloPagar();
+    void Q_Custo_Titulo_PagarAfterPost(db::DataSet& DataSet);
     void Edit2Exit(ui::Component* Sender);
     void Edit2KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void SpeedButton4Click(ui::Component* Sender);
@@ -314,6 +323,7 @@ public:
     db::Query* Q_HistoricoOcorrencia = nullptr;
     db::DataSource* DS_HistoricoOcorrencia = nullptr;
     db::Query* Q_HistoricoCancelamento = nullptr;
+    db::Query* Q_HistoricoCancelamentoPagFor = nullptr;
     ui::DBGrid* DBGrid4 = nullptr;
     ui::SpeedButton* b_add_ocorrencia = nullptr;
     ui::SpeedButton* b_del_ocorrencia = nullptr;
@@ -344,6 +354,8 @@ public:
     ui::Label* LbEstrangeira1 = nullptr;
     ui::Label* LbEstrangeira2 = nullptr;
     ui::DBText* DBTextEmAberto = nullptr;
+    ui::Label* LbEmAberto = nullptr;
+    ui::Label* lbMoedaEstrangeira = nullptr;
     void ReabreHistorico();
     void Q_BaixaAfterOpen(db::DataSet& DataSet);
     void Q_ResumoAfterOpen(db::DataSet& DataSet);
@@ -367,6 +379,15 @@ private:
                    void (TF_Titulo_Pagar_Detalhe::*saida)(ui::Component*));
     db::Query& Linha() const;
     bool Editando() const;
+    // The ledger account of a commitment under the unified chart: its cost-centre flag and how
+    // many cost objects are linked to it (none: no account).
+    struct ContaDoEmpenho {
+        core::Variant conta;
+        double centroCusto = 0;
+        double objetos = 0;
+    };
+    ContaDoEmpenho LeContaDoEmpenho(const core::Variant& empenho, const core::Variant& empresa);
+    void ConfereContaUnificada(db::DataSet& d, const ContaDoEmpenho& conta, const core::Variant& empresa);
     bool ListaVisivel() const;
     void RegraGrupo1();
     void RegraGrupo3();

@@ -22,6 +22,8 @@
 
 namespace {
 
+double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
+
 void Formata(db::DataSet& d, std::initializer_list<const char*> campos, const char* formato) {
     for (const char* c : campos)
         if (db::Field* f = d.FindField(c)) f->SetDisplayFormat(formato);
@@ -51,16 +53,72 @@ void TF_Titulo_Pagar_Detalhe::ReabreHistorico() {
     for (const char* p : {"moeda_internacional1", "moeda_internacional2"})
         Q_Resumo->ParamByName(p).SetValue(Q_ConfigOrvex->IsEmpty() ? core::Variant() : Q_ConfigOrvex->FieldByName(p).Value());
     Q_Resumo->Open();
-    // Foreign "Liquidado" lines only where a foreign currency is configured or was paid in.
-    const bool estrangeira = !RetornaConfig("MOEDA_ESTRANGEIRA1").IsNull() ||
-                             (!Q_ConfigOrvex->IsEmpty() &&
-                              (Q_ConfigOrvex->FieldByName("CONTA_MOEDA_INTERNACIONAL").AsFloat() != 0 ||
-                               !Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL1").IsNull()));
-    const bool segunda = !Q_ConfigOrvex->IsEmpty() && !Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL2").IsNull();
-    for (const char* nome : {"LbEstrangeira1", "DBTextLiquidado1"})
-        if (auto* c = dynamic_cast<ui::Control*>(FindComponent(nome))) c->SetVisible(estrangeira);
-    for (const char* nome : {"LbEstrangeira2", "DBTextLiquidado2"})
-        if (auto* c = dynamic_cast<ui::Control*>(FindComponent(nome))) c->SetVisible(estrangeira && segunda);
+    LegendasMoedaHistorico();
+}
+
+void TF_Titulo_Pagar_Detalhe::LegendasMoedaHistorico() {
+    RestauraLegendasMoeda();
+    auto linha = [this](int n, bool visivel) {
+        const std::string s = std::to_string(n);
+        for (const std::string& nome : {"LbEstrangeira" + s, "DBTextLiquidado" + s})
+            if (auto* c = dynamic_cast<ui::Control*>(FindComponent(nome))) c->SetVisible(visivel);
+    };
+    auto simbolo = [](const std::string& cifra) { return " (" + cifra + ") "; };
+    db::Query& t = Linha();
+    db::Query cfg;
+    cfg.SetDatabaseName("Data_Base");
+    cfg.SQL().SetText(
+        "SELECT (SELECT I.CIFRA FROM ORVEX_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL) CIFRA_NACIONAL,\n"
+        "       (SELECT I.CIFRA FROM ORVEX_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1) CIFRA_ESTRANGEIRA1,\n"
+        "       C.MOEDA_NACIONAL, C.MOEDA_ESTRANGEIRA1\n"
+        "  FROM ORVEX.CONFIG_ORVEX C");
+    cfg.Open();
+    if (cfg.IsEmpty() || Q_ConfigOrvex->IsEmpty()) {
+        linha(1, false);
+    } else {
+        const bool temInternacional1 = !Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL1").IsNull();
+        const bool temInternacional2 = !Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL2").IsNull();
+        const double contaInternacional = Numero(Q_ConfigOrvex->FieldByName("CONTA_MOEDA_INTERNACIONAL").Value());
+        lbMoedaNacional->SetCaption(lbMoedaNacional->Caption() + simbolo(cfg.FieldByName("CIFRA_NACIONAL").AsString()));
+        const std::string indice = t.FieldByName("CODIGO_INDICE").AsString();
+        lbMoedaEstrangeira->SetCaption(t.FindField("CIFRA") ? t.FieldByName("CIFRA").AsString() : "");
+        const bool estrangeiro = !indice.empty() && indice != cfg.FieldByName("MOEDA_NACIONAL").AsString();
+        AjustaLegendaMoeda(estrangeiro);
+        if (estrangeiro) lbMoedaEstrangeira->SetCaption(RetornaCifraMoeda(t.FieldByName("CODIGO_INDICE").Value()));
+        if (cfg.FieldByName("MOEDA_ESTRANGEIRA1").IsNull() && contaInternacional == 0 && !temInternacional1) {
+            linha(1, false);
+            linha(2, false);
+        } else if (contaInternacional != 1 && !temInternacional1) {
+            LbEstrangeira1->SetCaption(LbEstrangeira1->Caption() + simbolo(cfg.FieldByName("CIFRA_ESTRANGEIRA1").AsString()));
+            linha(1, true);
+            linha(2, false);
+        } else {
+            const std::string cifra1 =
+                temInternacional1 ? RetornaCifraMoeda(Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL1").Value()) : "";
+            const std::string cifra2 =
+                temInternacional2 ? RetornaCifraMoeda(Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL2").Value()) : "";
+            lbMoedaEstrangeira->SetCaption(lbMoedaEstrangeira->Caption() + simbolo(cifra1));
+            LbEstrangeira1->SetCaption(LbEstrangeira1->Caption() + simbolo(cifra1));
+            LbEstrangeira2->SetCaption(LbEstrangeira2->Caption() + simbolo(cifra2));
+            linha(1, temInternacional1);
+            linha(2, temInternacional2);
+        }
+    }
+    // "Em Aberto" takes the place of the lines hidden before it.
+    int esquerda = LbNacional->Left();
+    const int passo = LbEstrangeira1->Left() - LbNacional->Left();
+    esquerda += passo;
+    for (ui::Label* l : {LbEstrangeira1, LbEstrangeira2})
+        if (l->Visible()) esquerda += passo;
+    const int deslocamento = DBTextEmAberto->Left() - LbEmAberto->Left();
+    LbEmAberto->SetLeft(esquerda);
+    DBTextEmAberto->SetLeft(esquerda + deslocamento);
+}
+
+void TF_Titulo_Pagar_Detalhe::RestauraLegendasMoeda() {
+    lbMoedaNacional->SetCaption("Moeda Nacional");
+    LbEstrangeira1->SetCaption("Liquidado");
+    LbEstrangeira2->SetCaption("Liquidado");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(db::DataSet& d) {

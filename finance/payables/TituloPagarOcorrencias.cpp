@@ -48,11 +48,12 @@ const char* const kReleTitulo =
 
 void TF_Titulo_Pagar_Detalhe::ReabreOcorrencias() {
     const core::Variant chave = Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
-    for (db::Query* q : {Q_HistoricoOcorrencia, Q_HistoricoCancelamento}) {
+    for (db::Query* q : {Q_HistoricoOcorrencia, Q_HistoricoCancelamento, Q_HistoricoCancelamentoPagFor}) {
         q->Close();
         q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(chave);
         q->Open();
     }
+    TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor->IsEmpty());
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoCancelamentoAfterOpen(db::DataSet& d) {

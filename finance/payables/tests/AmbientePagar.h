@@ -67,14 +67,15 @@ protected:
         ASSERT_TRUE(ui::Dispatch::Click(*l.B_Pesquisa));
     }
 
-    // The demo titles the list holds (keys of this area's demo range only).
+    // The demo titles the list holds (keys of the list's own demo range only; the titles of the
+    // printouts, from 2940 on, stay out).
     std::set<int> Chaves() {
         std::set<int> r;
         db::Query& q = Titulos();
         q.First();
         while (!q.Eof()) {
             const int k = static_cast<int>(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
-            if (k >= 2900 && k <= 2999) r.insert(k);
+            if (k >= 2900 && k < 2940) r.insert(k);
             q.Next();
         }
         return r;

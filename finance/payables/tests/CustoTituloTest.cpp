@@ -9,6 +9,7 @@
 #include "finance/payables/tests/AmbientePagar.h"
 #include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
@@ -322,6 +323,132 @@ TEST_F(CustoTitulo, CommitmentLookupStoresTheCodeNotTheDescription) {
         e.b_adiciona->Click();
     });
     pessoa.Verify();
+}
+
+}  // namespace
+
+namespace {
+
+// Under the unified chart the row's account decides its checks before it is stored.
+struct CasoContaUnificada {
+    const char* nome;
+    int empenho;
+    int objeto;
+    const char* mensagem;  // nullptr: stored
+};
+
+class ContaUnificadaAoGravar : public CustoUnificado, public ::testing::WithParamInterface<CasoContaUnificada> {};
+
+TEST_P(ContaUnificadaAoGravar, RowIsCheckedAgainstItsAccount) {
+    const CasoContaUnificada& c = GetParam();
+    // 2901 is now a parent account: its children take the postings.
+    Sql("UPDATE ORVEX_FIS.CONTA_CONTABIL SET CODIGO_CONTA_PAI = 29983 WHERE CODIGO_CONTA_CONTABIL = 13");
+    Sql("UPDATE ORVEX_FIS.CONTA_CONTABIL SET POSSUI_CENTRO_CUSTO = 1 WHERE CODIGO_CONTA_CONTABIL = 29983");
+    NaLinha([&](Janela&, db::Query& linha) {
+        linha.FieldByName("CODIGO_EMPENHO").SetAsFloat(c.empenho);
+        linha.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(c.objeto);
+        if (c.mensagem) {
+            pessoa.ExpectMessage(c.mensagem);
+            EXPECT_THROW(linha.Post(), core::Abort);
+        } else {
+            linha.Post();
+            linha.ApplyUpdates();
+            linha.CommitUpdates();
+        }
+    });
+    pessoa.Verify();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ContaUnificadaAoGravar,
+    ::testing::Values(
+        CasoContaUnificada{"ObjectTheUserMayNotChargeUnderAnAccountOfSeveral", 2902, 200,
+                           "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, "
+                           "verifique no Plano de Contas Unificado, aba Objeto Custo!"},
+        CasoContaUnificada{"ObjectNotLinkedToTheAccountsOnlyObject", 2901, 100,
+                           "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+        CasoContaUnificada{"AccountWithChildren", 2991, 100,
+                           "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
+                           "cadastro de Plano de Contas! "},
+        CasoContaUnificada{"LinkedObjectOfAnAccountOfSeveral", 2902, 300, nullptr}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(CustoUnificado, AccountWithoutCostCentreStoresTheRowWithoutItsCostObject) {
+    NaLinha([&](Janela&, db::Query& linha) {
+        linha.FieldByName("CODIGO_EMPENHO").SetAsFloat(2991);
+        linha.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(100);
+        linha.Post();
+        linha.ApplyUpdates();
+        linha.CommitUpdates();
+    });
+    pessoa.Verify();
+    EXPECT_EQ(Custos(2901), (std::vector<std::vector<double>>{{2991, 0, 900}, {2902, 100, 600}}));
+}
+
+// The invoice NF 2940 splits 600 + 400; its title NF-2940/1 of 500 has no split yet.
+class CustoDaNotaEntrada : public CustoTitulo {
+protected:
+    void AbreAba(TF_Titulo_Pagar_Detalhe& e) {
+        e.PageControl1->SetActivePage(e.TabSheet2);
+        e.PageControl1Change(e.PageControl1);
+    }
+};
+
+TEST_F(CustoDaNotaEntrada, OpeningTheSplitTabCopiesTheInvoicesSplitInProportion) {
+    int linhas = 0;
+    NoTitulo(2943, [&](TF_Titulo_Pagar_Detalhe& e) {
+        AbreAba(e);
+        linhas = e.Q_Custo_Titulo_Pagar->RecordCount();
+    });
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(Custos(2943), (std::vector<std::vector<double>>{{2901, 100, 300}, {2902, 100, 200}}));
+    EXPECT_EQ(Valor("SELECT OBSERVACAO FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2943 "
+                    "AND CODIGO_EMPENHO = 2902").AsString(),
+              "Frete da entrega");
+}
+
+TEST_F(CustoDaNotaEntrada, NewValueIsStoredAndTheSplitFollowsIt) {
+    NoTitulo(2943, [&](TF_Titulo_Pagar_Detalhe& e) {
+        AbreAba(e);
+        e.MainTable->FieldByName("VALOR").SetAsFloat(800);
+        e.DBEdit7Exit(e.DBEdit7);
+    });
+    EXPECT_DOUBLE_EQ(Coluna(2943, "VALOR").AsFloat(), 800);
+    EXPECT_EQ(Custos(2943), (std::vector<std::vector<double>>{{2901, 100, 480}, {2902, 100, 320}}));
+}
+
+TEST_F(CustoDaNotaEntrada, ThirdsLeaveTheRoundingToTheLastRow) {
+    Sql("UPDATE ORVEX_MAT.NOTA_ENTRADA_CUSTO SET VALOR = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 2940");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, "
+        "CODIGO_OBJETO_CUSTO, VALOR) VALUES (2942, 2940, 2901, 300, 1)");
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET VALOR = 100 WHERE SEQUENCIAL_TITULO_PAGAR = 2943");
+    Sql("BEGIN ORVEX_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(2940, 2943, SYSDATE); END;");
+    const auto r = Sql("SELECT VALOR FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2943 "
+                       "ORDER BY ID_CUSTO_TITULO_PAGAR");
+    std::vector<double> valores;
+    for (const auto& row : r.rows) valores.push_back(row[0].AsFloat());
+    EXPECT_EQ(valores, (std::vector<double>{33.33, 33.33, 33.34}));
+}
+
+TEST_F(CustoDaNotaEntrada, TitleIssuedBeforeInvoiceCostsBeganKeepsItsSplit) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE)");
+    NoTitulo(2943, [&](TF_Titulo_Pagar_Detalhe& e) { AbreAba(e); });
+    EXPECT_TRUE(Custos(2943).empty());
+}
+
+// Inside a save that is still open the copy does not commit: undoing the save undoes it.
+TEST_F(CustoDaNotaEntrada, CopyInsideAnOpenTransactionLeavesTheCommitToIt) {
+    NoTitulo(2943, [&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query q;
+        q.SetDatabaseName("Data_Base");
+        db::Database& base = q.GetDatabase();
+        Sql("DELETE FROM ORVEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2943");
+        base.StartTransaction();
+        e.GeraCustoTituloPagar();
+        EXPECT_EQ(e.Q_Custo_Titulo_Pagar->RecordCount(), 2);
+        base.Rollback();
+        EXPECT_TRUE(Custos(2943).empty());
+    });
 }
 
 }  // namespace

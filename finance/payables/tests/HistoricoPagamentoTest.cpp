@@ -147,4 +147,65 @@ TEST_F(HistoricoPagamento, NothingToPrintIsSaidAndTheMenuDoesNothing) {
     EXPECT_FALSE(imprimiu);
 }
 
+// The summary's captions carry the currency symbols; closing puts the base captions back.
+TEST_F(HistoricoPagamento, SettledLinesCarryTheirCurrencySymbols) {
+    std::string nacional, estrangeira1, coluna;
+    bool segunda = true;
+    NoTitulo(2909, [&](TF_Titulo_Pagar_Detalhe& e) {
+        nacional = e.lbMoedaNacional->Caption();
+        estrangeira1 = e.LbEstrangeira1->Caption();
+        segunda = e.LbEstrangeira2->Visible();
+    });
+    EXPECT_EQ(nacional, "Moeda Nacional (R$) ");
+    EXPECT_EQ(estrangeira1, "Liquidado (US$) ");
+    EXPECT_FALSE(segunda);
+    EXPECT_EQ(Editor().lbMoedaNacional->Caption(), "Moeda Nacional");
+    EXPECT_EQ(Editor().LbEstrangeira1->Caption(), "Liquidado");
+
+    Sql("UPDATE ORVEX_FIN.INDICE SET CIFRA = 'UPF' WHERE CODIGO_INDICE = 3");
+    Sql("UPDATE ORVEX_FIN.PAGAMENTO_TITULO SET MOEDA_PAGAMENTO = 3 WHERE SEQUENCIAL_PAGAMENTO_TITULO = 2901");
+    Sql("INSERT INTO ORVEX_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+        "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, VALOR_LIQUIDO, MOEDA_PAGAMENTO) "
+        "VALUES (2992, 2909, 2999, TRUNC(SYSDATE), 10, 10, 2)");
+    std::string estrangeira2;
+    NoTitulo(2909, [&](TF_Titulo_Pagar_Detalhe& e) {
+        estrangeira1 = e.LbEstrangeira1->Caption();
+        estrangeira2 = e.LbEstrangeira2->Caption();
+        segunda = e.LbEstrangeira2->Visible();
+        coluna = e.lbMoedaEstrangeira->Caption();
+    });
+    EXPECT_EQ(estrangeira1, "Liquidado (UPF) ");
+    EXPECT_EQ(estrangeira2, "Liquidado (US$) ");
+    EXPECT_TRUE(segunda);
+    EXPECT_EQ(coluna, "R$ (UPF) ");
+}
+
+TEST_F(HistoricoPagamento, OpenLineMovesIntoThePlaceOfHiddenLines) {
+    int semEstrangeira = 0, comEstrangeira = 0, primeira = 0;
+    NoTitulo(2909, [&](TF_Titulo_Pagar_Detalhe& e) {
+        comEstrangeira = e.LbEmAberto->Left();
+        primeira = e.LbEstrangeira1->Left();
+    });
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET MOEDA_ESTRANGEIRA1 = NULL");
+    NoTitulo(2909, [&](TF_Titulo_Pagar_Detalhe& e) { semEstrangeira = e.LbEmAberto->Left(); });
+    EXPECT_EQ(semEstrangeira, primeira);
+    EXPECT_GT(comEstrangeira, primeira);
+}
+
+TEST_F(HistoricoPagamento, CancelledElectronicPaymentsShowNewestFirst) {
+    std::vector<std::string> linhas;
+    bool aba = false, semHistorico = true;
+    NoTitulo(2905, [&](TF_Titulo_Pagar_Detalhe& e) {
+        aba = e.TabSheet7->TabVisible();
+        db::Query& q = *e.Q_HistoricoCancelamentoPagFor;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas.push_back(q.FieldByName("NUMERO_PAGAMENTO").AsString() + "|" + q.FieldByName("MODALIDADE_PAGAMENTO").AsString() +
+                             "|" + q.FieldByName("RETORNO").AsString() + "|" + q.FieldByName("USUARIO_CANCELAMENTO").AsString());
+    });
+    NoTitulo(2909, [&](TF_Titulo_Pagar_Detalhe& e) { semHistorico = e.TabSheet7->TabVisible(); });
+    EXPECT_TRUE(aba);
+    EXPECT_EQ(linhas, (std::vector<std::string>{"501|01|Enviado|ORVEX", "501|01|Rejeitado|FATURISTA"}));
+    EXPECT_FALSE(semHistorico);
+}
+
 }  // namespace

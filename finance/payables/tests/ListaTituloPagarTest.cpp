@@ -204,7 +204,7 @@ TEST_F(AmbientePagar, AmountsOfEveryTitleAreThePackagesAnswers) {
     int vistos = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         const std::string k = q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString();
-        if (std::stoi(k) < 2900 || std::stoi(k) > 2999) continue;
+        if (std::stoi(k) < 2900 || std::stoi(k) >= 2940) continue;  // the list's own demo titles
         ++vistos;
         const std::string hoje = "TRUNC(SYSDATE)";
         auto pacote = [&](const std::string& chamada) {

@@ -103,3 +103,12 @@ TEST_F(ScriptsPagar, OccurrenceMovesTheDueDateAndTheHistoryIsPrinted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptsPagar, ReceiptsChequeRequestAndListingOfMarkedTitles) {
+    EXPECT_EQ(Roda("ImpressoesTitulo.script"), "print dialog -> Cancel\n");
+    EXPECT_EQ(Coluna(2942, "NVL(PEDIDO_CHEQUE, 0)").AsFloat(), 0);
+}
+
+}  // namespace
