@@ -4,15 +4,15 @@
 #include "platform/db/engine/Catalog.h"
 #include "platform/db/engine/Server.h"
 #include "server/Routines.h"
+#include "server/RoutinesComuns.h"
 
 namespace server {
 
 void RegisterRoutinesContaEmpenho(db::engine::Catalog& catalog) {
-    db::engine::Routine r;
-    r.name = "ORVEX_FIN.PROCURA_CONTA_EMPENHO";
-    r.isFunction = true;
-    r.params = {{"P_EMPENHO", false, false, {}}, {"P_EMPRESA", false, false, {}}, {"P_OBJETO", false, true, {}}};
-    r.body = [](db::engine::CallContext& ctx) {
+    catalog.Register(FuncaoServidor(
+        "ORVEX_FIN.PROCURA_CONTA_EMPENHO",
+        {ParametroEntrada("P_EMPENHO"), ParametroEntrada("P_EMPRESA"), ParametroOpcional("P_OBJETO")},
+        [](db::engine::CallContext& ctx) {
         if (ctx.args[0].IsNull() || ctx.args[1].IsNull()) return core::Variant();
         db::BindList b{{"E", ctx.args[0]}, {"EMP", ctx.args[1]}, {"O", ctx.args[2]}};
         auto rs = ctx.session.Execute(
@@ -21,8 +21,7 @@ void RegisterRoutinesContaEmpenho(db::engine::Catalog& catalog) {
             "AND C.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL",
             b);
         return rs.rows.size() == 1 ? rs.rows[0][0] : core::Variant();
-    };
-    catalog.Register(r);
+    }));
 }
 
 }  // namespace server

@@ -16,20 +16,6 @@ namespace server {
 namespace {
 
 using db::engine::CallContext;
-using db::engine::Routine;
-using db::engine::RoutineParam;
-
-Routine Funcao(const std::string& nome, std::vector<RoutineParam> params, std::function<core::Variant(CallContext&)> corpo) {
-    Routine r;
-    r.name = nome;
-    r.isFunction = true;
-    r.params = std::move(params);
-    r.body = std::move(corpo);
-    return r;
-}
-
-RoutineParam Entrada(const char* nome) { return RoutineParam{nome, false, false, {}}; }
-RoutineParam Opcional(const char* nome) { return RoutineParam{nome, false, true, {}}; }
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 double Dia(const core::Variant& v) { return std::floor(v.AsDateTime().Value()); }
@@ -81,9 +67,9 @@ Ajustes LeAjustes(CallContext& ctx, const core::Variant& chave, const core::Vari
 // The joined values of one column over a payee's selected titles of a company and liquidation
 // state; with a date, only the titles paid on it.
 void RegistraConcatena(db::engine::Catalog& catalog, const std::string& nome, const std::string& coluna) {
-    catalog.Register(Funcao(
+    catalog.Register(FuncaoServidor(
         "ORVEX_FIN.PKG_TITULO_PAGAR." + nome,
-        {Entrada("P_TIPO_FAVORECIDO"), Entrada("P_CODIGO"), Entrada("P_EMPRESA"), Entrada("P_LIQUIDADA"), Opcional("P_DATA")},
+        {ParametroEntrada("P_TIPO_FAVORECIDO"), ParametroEntrada("P_CODIGO"), ParametroEntrada("P_EMPRESA"), ParametroEntrada("P_LIQUIDADA"), ParametroOpcional("P_DATA")},
         [coluna](CallContext& ctx) {
             db::BindList b{{"TIPO", ctx.args[0]}, {"COD", ctx.args[1]}, {"EMP", ctx.args[2]},
                            {"LIQ", ctx.args[3]}, {"DATA", ctx.args[4]}};
@@ -105,21 +91,21 @@ void RegistraConcatena(db::engine::Catalog& catalog, const std::string& nome, co
 }  // namespace
 
 void RegisterRoutinesReciboPagar(db::engine::Catalog& catalog) {
-    catalog.Register(Funcao("ORVEX.FORMATA_CPF", {Entrada("P_CPF")},
+    catalog.Register(FuncaoServidor("ORVEX.FORMATA_CPF", {ParametroEntrada("P_CPF")},
                             [](CallContext& ctx) { return Mascara(ctx.args[0], "999.999.999-99"); }));
     // The state registration as typed, without spaces; "ISENTO" and letters stay.
-    catalog.Register(Funcao("ORVEX.FORMATA_RG_INSCRICAO", {Entrada("P_INSCRICAO")}, [](CallContext& ctx) {
+    catalog.Register(FuncaoServidor("ORVEX.FORMATA_RG_INSCRICAO", {ParametroEntrada("P_INSCRICAO")}, [](CallContext& ctx) {
         if (ctx.args[0].IsNull()) return core::Variant();
         std::string s = ctx.args[0].AsString();
         s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
         return core::Variant(s);
     }));
-    catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.ACRESCIMOS_RECIBO", {Entrada("P_SEQUENCIAL"), Opcional("P_DATA")},
+    catalog.Register(FuncaoServidor("ORVEX_FIN.PKG_TITULO_PAGAR.ACRESCIMOS_RECIBO", {ParametroEntrada("P_SEQUENCIAL"), ParametroOpcional("P_DATA")},
                             [](CallContext& ctx) { return core::Variant(LeAjustes(ctx, ctx.args[0], ctx.args[1]).acrescimos); }));
-    catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTOS_RECIBO", {Entrada("P_SEQUENCIAL"), Opcional("P_DATA")},
+    catalog.Register(FuncaoServidor("ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTOS_RECIBO", {ParametroEntrada("P_SEQUENCIAL"), ParametroOpcional("P_DATA")},
                             [](CallContext& ctx) { return core::Variant(LeAjustes(ctx, ctx.args[0], ctx.args[1]).descontos); }));
     // The title's value with its additions, less its deductions.
-    catalog.Register(Funcao("ORVEX_FIN.VALOR_LIQUIDO_PAGAR", {Entrada("P_SEQUENCIAL"), Opcional("P_DATA")},
+    catalog.Register(FuncaoServidor("ORVEX_FIN.VALOR_LIQUIDO_PAGAR", {ParametroEntrada("P_SEQUENCIAL"), ParametroOpcional("P_DATA")},
                             [](CallContext& ctx) {
                                 const Ajustes a = LeAjustes(ctx, ctx.args[0], ctx.args[1]);
                                 return core::Variant(a.valor + a.acrescimos - a.descontos);
@@ -128,9 +114,9 @@ void RegisterRoutinesReciboPagar(db::engine::Catalog& catalog) {
     RegistraConcatena(catalog, "CONCATENA_DATA_EMISSAO", "TO_CHAR(T.DATA_EMISSAO, 'DD/MM/YYYY')");
     RegistraConcatena(catalog, "CONCATENA_DATA_VENCIMENTO", "TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY')");
     // The receipt observations: those of the payments of the day (all of them without a day).
-    catalog.Register(Funcao(
+    catalog.Register(FuncaoServidor(
         "ORVEX_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO",
-        {Entrada("P_TIPO_FAVORECIDO"), Entrada("P_CODIGO"), Entrada("P_EMPRESA"), Entrada("P_LIQUIDADA"), Opcional("P_DATA")},
+        {ParametroEntrada("P_TIPO_FAVORECIDO"), ParametroEntrada("P_CODIGO"), ParametroEntrada("P_EMPRESA"), ParametroEntrada("P_LIQUIDADA"), ParametroOpcional("P_DATA")},
         [](CallContext& ctx) {
             db::BindList b{{"TIPO", ctx.args[0]}, {"COD", ctx.args[1]}, {"EMP", ctx.args[2]},
                            {"LIQ", ctx.args[3]}, {"DATA", ctx.args[4]}};

@@ -57,7 +57,8 @@ std::string SqlRecibo() {
            "ORVEX_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO" + args + " NUMERO_TITULO, "
            "ORVEX_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO" + args + " EMISSAO, "
            "ORVEX_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO" + args + " VENCIMENTO, "
-           "ORVEX_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO" + args + " OBSERVACAO, R.VALOR_TOTAL, "
+           "ORVEX_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO" + args +
+           " OBSERVACAO, DECODE(:lista_valor_liquidado, 'S', R.VALOR_LIQUIDO, R.VALOR_TOTAL) VALOR_TOTAL, "
            "(SELECT SUM(X.VALOR) FROM ORVEX_FIN.TITULO_PAGAR X, ORVEX.CLAUSULA_IN Y WHERE Y.CHAVE = 0 "
            "AND X.SEQUENCIAL_TITULO_PAGAR = Y.NUMERO AND NVL(X.CODIGO_FORNECEDOR, X.CODIGO_CLIENTE) = R.CODIGO "
            "AND DECODE(X.CODIGO_FORNECEDOR, NULL, 'C', 'F') = R.TIPO_FAVORECIDO) VALOR_TITULO, R.BAIXA_LIQUIDADA "
@@ -66,8 +67,7 @@ std::string SqlRecibo() {
            "SUM(ORVEX_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR, :data)) VALOR_LIQUIDO, "
            "SUM(ORVEX_FIN.PKG_TITULO_PAGAR.ACRESCIMOS_RECIBO(T.SEQUENCIAL_TITULO_PAGAR, :data)) ACRESCIMOS, "
            "SUM(ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTOS_RECIBO(T.SEQUENCIAL_TITULO_PAGAR, :data)) DESCONTOS, "
-           "DECODE(:lista_valor_liquidado, 'S', SUM(ORVEX_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR, :data)), "
-           "SUM(T.VALOR)) VALOR_TOTAL "
+           "SUM(T.VALOR) VALOR_TOTAL "
            "FROM ORVEX_FIN.TITULO_PAGAR T, ORVEX.CLAUSULA_IN C "
            "WHERE C.CHAVE = 0 AND T.SEQUENCIAL_TITULO_PAGAR = C.NUMERO "
            "AND T.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ORVEX.EMPRESAS_PERMITIDAS P)" + kPagosNaData +
@@ -223,6 +223,43 @@ print::ReportLabel& Negrito(print::ReportLabel& l, double tamanho = 10) {
     return l;
 }
 
+
+// The company's header of layouts B to E: logo, name, branch address, and the registrations
+// and phone on one line.
+void Cabecalho(Desenho& d, db::DataSet* empresa) {
+    d.Logo(2, 2);
+    Negrito(d.Campo(empresa, "RAZAO_SOCIAL", 35, 2, 120, "Empresa"), 11);
+    d.Campo(empresa, "FILIAL", 35, 7, 120);
+    d.Campo(empresa, "ENDERECO", 35, 11.5, 120);
+    d.Rotulo("LabelInscr", "Inscr. Est.:", 35, 16, 20);
+    d.Campo(empresa, "INSCRICAO_ESTADUAL", 55, 16, 35);
+    d.Rotulo("LabelCnpj", "CNPJ:", 92, 16, 12);
+    d.Campo(empresa, "CGC", 104, 16, 40, "CnpjEmpresa");
+    d.Rotulo("LabelFone", "Fone/Fax:", 146, 16, 18);
+    d.Campo(empresa, "FAX", 164, 16, 30);
+    d.Linha("Linha", 0, 22, 194);
+}
+
+// The amount received, the declaration and the amount in words.
+void Importancia(Desenho& d, db::DataSet* recibo) {
+    Negrito(d.Rotulo("LabelValorRecebido", "Valor Recebido", 120, 25, 35));
+    d.Rotulo("LabelRS", "R$", 155, 25, 8);
+    Negrito(d.Rotulo("ValorRecebido", "", 163, 25, 31)).SetAlignment(print::Alignment::Right);
+    d.Rotulo("LabelDeclaro", "DECLARO, para os devidos fins de direito, ter recebido da firma", 2, 33, 110);
+    Negrito(d.Campo(recibo, "EMPRESA", 112, 33, 82));
+    d.Rotulo("LabelImportancia", "a importância líquida de R$", 2, 38, 48);
+    d.Rotulo("ValorLiquido", "", 50, 38, 28);
+    d.Memo("Extenso", 78, 38, 116, 9);
+}
+
+// The place and date, the signature line and the payee from y down.
+void Assinatura(Desenho& d, db::DataSet* recibo, double y) {
+    d.Rotulo("DataCidade", "", 100, y, 94).SetAlignment(print::Alignment::Right);
+    d.Linha("LinhaAssinatura", 100, y + 12, 94);
+    d.Rotulo("LabelAssinatura", "Assinatura", 100, y + 13, 94).SetAlignment(print::Alignment::Center);
+    d.Rotulo("LabelNome", "Nome:", 2, y + 19, 18);
+    d.Campo(recibo, "NOME", 20, y + 19, 174);
+}
 }  // namespace
 
 std::string FraseReferenciaRecibo(int qtdBaixas, const core::Variant& dataBaixa, const core::Variant& dataPagamento) {
@@ -300,18 +337,21 @@ void RecibosPagar::AbreConsultas(const std::string& layout, const core::Variant&
         q->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
         q->Open();
     }
+    // Each layout reads only its own receipt query.
     Q_Recibo.Close();
-    Q_Recibo.Open();
     Q_Recibo_layoutA.Close();
-    Q_Recibo_layoutA.Open();
+    (&Relatorio(layout) == &ppReport4 ? Q_Recibo_layoutA : Q_Recibo).Open();
     AbrePagamentos();
 }
 
 void RecibosPagar::AbrePagamentos() {
-    const bool semRecibo = Q_Recibo.Bof() && Q_Recibo.Eof();
+    const bool semRecibo = !Q_Recibo.Active() || (Q_Recibo.Bof() && Q_Recibo.Eof());
     const core::Variant data = ReciboPorData(layout_) ? DataFiltro() : core::Variant();
     for (db::Query* q : {&Q_Pagamento, &Q_FormaPagamento, &Q_HistoricoPagamento}) {
         q->Close();
+        // The history serves layouts C and D, the payment lines layout F.
+        if ((q == &Q_HistoricoPagamento && !ReciboPorData(layout_)) || (q == &Q_FormaPagamento && layout_ != "LAYOUT_F"))
+            continue;
         q->ParamByName("CODIGO_FORNECEDOR").SetValue(semRecibo ? core::Variant() : Q_Recibo.FieldByName("CODIGO").Value());
         q->ParamByName("TIPO_FAVORECIDO")
             .SetValue(semRecibo ? core::Variant() : Q_Recibo.FieldByName("TIPO_FAVORECIDO").Value());
@@ -356,26 +396,9 @@ void RecibosPagar::MontaLayoutB(print::Report& r, bool formas, bool vencimentos)
     b.SetHeight(280);
     for (int via = 1; via <= 2; ++via) {
         Desenho d{b, std::to_string(via), (via - 1) * 140.0};
-        d.Logo(2, 2);
-        Negrito(d.Campo(&Q_Empresa_Report, "RAZAO_SOCIAL", 35, 2, 120, "Empresa"), 11);
-        d.Campo(&Q_Empresa_Report, "FILIAL", 35, 7, 120);
-        d.Campo(&Q_Empresa_Report, "ENDERECO", 35, 11.5, 120);
-        d.Rotulo("LabelInscr", "Inscr. Est.:", 35, 16, 20);
-        d.Campo(&Q_Empresa_Report, "INSCRICAO_ESTADUAL", 55, 16, 35);
-        d.Rotulo("LabelCnpj", "CNPJ:", 92, 16, 12);
-        d.Campo(&Q_Empresa_Report, "CGC", 104, 16, 40, "CnpjEmpresa");
-        d.Rotulo("LabelFone", "Fone/Fax:", 146, 16, 18);
-        d.Campo(&Q_Empresa_Report, "FAX", 164, 16, 30);
+        Cabecalho(d, &Q_Empresa_Report);
         Negrito(d.Rotulo("Via", via == 1 ? "1ª Via" : "2ª Via", 170, 2, 24));
-        d.Linha("Linha", 0, 22, 194);
-        Negrito(d.Rotulo("LabelValorRecebido", "Valor Recebido", 120, 25, 35));
-        d.Rotulo("LabelRS", "R$", 155, 25, 8);
-        Negrito(d.Rotulo("ValorRecebido", "", 163, 25, 31)).SetAlignment(print::Alignment::Right);
-        d.Rotulo("LabelDeclaro", "DECLARO, para os devidos fins de direito, ter recebido da firma", 2, 33, 110);
-        Negrito(d.Campo(&Q_Recibo, "EMPRESA", 112, 33, 82));
-        d.Rotulo("LabelImportancia", "a importância líquida de R$", 2, 38, 48);
-        d.Rotulo("ValorLiquido", "", 50, 38, 28);
-        d.Memo("Extenso", 78, 38, 116, 9);
+        Importancia(d, &Q_Recibo);
         d.Rotulo("Referente", "referente ao pagamento do(s):", 2, 48, 100);
         d.Rotulo("LabelTitulos", "Título(s):", 2, 53, 22);
         d.Campo(&Q_Recibo, "NUMERO_TITULO", 24, 53, 170).SetWordWrap(true);
@@ -400,11 +423,7 @@ void RecibosPagar::MontaLayoutB(print::Report& r, bool formas, bool vencimentos)
                  "a receber.",
                  2, y + 2, 192, 9)
             .SetWordWrap(true);
-        d.Rotulo("DataCidade", "", 100, y + 12, 94).SetAlignment(print::Alignment::Right);
-        d.Linha("LinhaAssinatura", 100, y + 24, 94);
-        d.Rotulo("LabelAssinatura", "Assinatura", 100, y + 25, 94).SetAlignment(print::Alignment::Center);
-        d.Rotulo("LabelNome", "Nome:", 2, y + 31, 18);
-        d.Campo(&Q_Recibo, "NOME", 20, y + 31, 174);
+        Assinatura(d, &Q_Recibo, y + 12);
         d.Rotulo("LabelEndereco", "Endereço:", 2, y + 35.5, 18);
         d.Campo(&Q_Recibo, "ENDERECO", 20, y + 35.5, 174);
         d.Rotulo("LabelCidade", "Cidade:", 2, y + 40, 18);
@@ -480,31 +499,14 @@ void RecibosPagar::MontaLayoutD() {
     print::ReportBand& b = ppReport3.Band(print::BandType::Detail);
     b.SetHeight(140);
     Desenho d{b, "1", 0};
-    d.Logo(2, 2);
-    Negrito(d.Campo(&Q_Empresa_Report, "RAZAO_SOCIAL", 35, 2, 120, "Empresa"), 11);
-    d.Campo(&Q_Empresa_Report, "FILIAL", 35, 7, 120);
-    d.Campo(&Q_Empresa_Report, "ENDERECO", 35, 11.5, 120);
-    d.Rotulo("LabelCnpj", "CNPJ:", 35, 16, 12);
-    d.Campo(&Q_Empresa_Report, "CGC", 47, 16, 40, "CnpjEmpresa");
-    d.Linha("Linha", 0, 22, 194);
-    Negrito(d.Rotulo("LabelValorRecebido", "Valor Recebido", 120, 25, 35));
-    d.Rotulo("LabelRS", "R$", 155, 25, 8);
-    Negrito(d.Rotulo("ValorRecebido", "", 163, 25, 31)).SetAlignment(print::Alignment::Right);
-    d.Rotulo("LabelDeclaro", "DECLARO, para os devidos fins de direito, ter recebido da firma", 2, 33, 110);
-    Negrito(d.Campo(&Q_Recibo, "EMPRESA", 112, 33, 82));
-    d.Rotulo("LabelImportancia", "a importância líquida de R$", 2, 38, 48);
-    d.Rotulo("ValorLiquido", "", 50, 38, 28);
-    d.Memo("Extenso", 78, 38, 116, 9);
+    Cabecalho(d, &Q_Empresa_Report);
+    Importancia(d, &Q_Recibo);
     d.Rotulo("Referente", "", 2, 48, 100);
     d.Rotulo("LabelTitulos", "Título(s):", 2, 53, 22);
     d.Campo(&Q_Recibo, "NUMERO_TITULO", 24, 53, 170).SetWordWrap(true);
     d.Rotulo("LabelFormas", "Através das formas de pagamento:", 2, 60, 60).SetEnabled(false);
     d.Memo("MemoFormas", 2, 64.5, 192, 36).SetEnabled(false);
-    d.Rotulo("DataCidade", "", 100, 104, 94).SetAlignment(print::Alignment::Right);
-    d.Linha("LinhaAssinatura", 100, 116, 94);
-    d.Rotulo("LabelAssinatura", "Assinatura", 100, 117, 94).SetAlignment(print::Alignment::Center);
-    d.Rotulo("LabelNome", "Nome:", 2, 123, 18);
-    d.Campo(&Q_Recibo, "NOME", 20, 123, 174);
+    Assinatura(d, &Q_Recibo, 104);
     d.Rotulo("LabelCgc", "CPF/CNPJ:", 2, 127.5, 20);
     d.Campo(&Q_Recibo, "CGC", 22, 127.5, 52);
     b.BeforePrint = [this, &b](print::ReportBand&, bool&) {
@@ -548,11 +550,7 @@ void RecibosPagar::MontaLayoutF() {
         d.Rotulo("LabelFormas", "Através das formas de Pagamento:", 2, 52, 80);
         d.Memo("MemoFormas", 2, 56.5, 192, 30);
         d.Rotulo("LabelFecho", "", 2, 88, 192, 9).SetWordWrap(true);
-        d.Rotulo("DataCidade", "", 100, 98, 94).SetAlignment(print::Alignment::Right);
-        d.Linha("LinhaAssinatura", 100, 112, 94);
-        d.Rotulo("LabelAssinatura", "Assinatura", 100, 113, 94).SetAlignment(print::Alignment::Center);
-        d.Rotulo("LabelNome", "Nome:", 2, 119, 18);
-        d.Campo(&Q_Recibo, "NOME", 20, 119, 174);
+        Assinatura(d, &Q_Recibo, 100);
         d.Rotulo("LabelCgc", "CPF/CNPJ:", 2, 123.5, 20);
         d.Campo(&Q_Recibo, "CGC", 22, 123.5, 52);
     }

@@ -1291,7 +1291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoContribuinte{"rgTipoContribuinteUnb", "9", "REFERÊNCIA"}),
     [](const auto& i) { return std::string(i.param.grupo) + "_" + i.param.codigo; });
 
-TEST_F(EditorModalidade, BillsPagesFgtsBoxPostsTheFlagAndTheBanrisulPixTakesItsAccountType) {
+TEST_F(EditorModalidade, BillsPagesFgtsBoxesPostTheFlagAtOnce) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 637, PAGAMENTO_FGTS = '0'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         for (const char* nome : {"cxDBCheckBox1", "cxDBCheckBox2", "CkBPgtoFGTSSicoob"}) {
@@ -1302,6 +1302,13 @@ TEST_F(EditorModalidade, BillsPagesFgtsBoxPostsTheFlagAndTheBanrisulPixTakesItsA
             j.ckbFgtsClick(caixa);
             EXPECT_EQ(m.FieldByName("PAGAMENTO_FGTS").AsString(), caixa->Checked() ? "1" : "0") << nome;
         }
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulPixTakesTheAccountTypeOfItsKey) {
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
         auto* conta = j.Find<ui::DBRadioGroup>("ckb_Banrisul_tipo_conta_pix");
         ASSERT_NE(conta, nullptr);
         conta->SetItemIndex(2);

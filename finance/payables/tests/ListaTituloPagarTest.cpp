@@ -6,8 +6,8 @@ namespace {
 
 // The demo titles by state on the day the data was made.
 const std::set<int> kAbertosAVencer{2901, 2904, 2905, 2906, 2907, 2908, 2909, 2910, 2911, 2914};
-const std::set<int> kVencidosAbertos{2902, 2912};
-const std::set<int> kLiquidados{2903, 2913};
+const std::set<int> kVencidosAbertos{2902, 2912, 2923};
+const std::set<int> kLiquidados{2903, 2913, 2920, 2921, 2922};
 
 std::set<int> Une(std::initializer_list<std::set<int>> partes) {
     std::set<int> r;
@@ -219,7 +219,7 @@ TEST_F(AmbientePagar, AmountsOfEveryTitleAreThePackagesAnswers) {
                 .AsFloat();
         EXPECT_NEAR(q.FieldByName("COTACAO_HOJE").AsFloat(), cotacao, 1e-9) << k;
     }
-    EXPECT_EQ(vistos, 14);
+    EXPECT_EQ(vistos, 18);
 }
 
 }  // namespace
