@@ -1312,6 +1312,7 @@ TEST_F(EditorModalidade, BanrisulPixTakesTheAccountTypeOfItsKey) {
         auto* conta = j.Find<ui::DBRadioGroup>("ckb_Banrisul_tipo_conta_pix");
         ASSERT_NE(conta, nullptr);
         conta->SetItemIndex(2);
+        m.UpdateRecord();
         EXPECT_EQ(m.FieldByName("TIPO_CONTA").AsString(), "03");
     });
     pessoa.Verify();

@@ -84,14 +84,15 @@ TEST_P(BuscaPorPalavra, FindsTheTitles) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, BuscaPorPalavra,
     ::testing::Values(
-        CasoBusca{"ContainingUpperCaseMissesLowerCaseNumbers", 0, "Contendo", "M", "nf-", {2901, 2902, 2904, 2905, 2911, 2912, 2913}},
+        CasoBusca{"ContainingUpperCaseMissesLowerCaseNumbers", 0, "Contendo", "M", "nf-",
+                  {2901, 2902, 2904, 2905, 2911, 2912, 2913, 2920, 2921, 2922, 2923}},
         CasoBusca{"ContainingIdenticalFindsTheLowerCaseNumber", 0, "Contendo", "I", "nf-", {2914}},
         CasoBusca{"StartingWith", 0, "Iniciado", "M", "nf-10", {2901, 2902}},
         CasoBusca{"EndingWith", 0, "Finalizado", "M", "-3", {2907}},
         CasoBusca{"KeyEquals", 1, "=", "M", "2906", {2906}},
         CasoBusca{"ValueAtLeast", 9, ">=", "M", "5000", {2907, 2909}},
         CasoBusca{"SupplierNameContainsLowerCase", 4, "Contendo", "m", "RURAL", {}},
-        CasoBusca{"SupplierNameContainsIdentical", 4, "Contendo", "I", "Rural", {2911, 2912, 2914}}),
+        CasoBusca{"SupplierNameContainsIdentical", 4, "Contendo", "I", "Rural", {2911, 2912, 2914, 2920}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(AmbientePagar, SearchColumnChoosesItsOperators) {
