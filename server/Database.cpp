@@ -54,6 +54,8 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesMonitoramento(server.GetCatalog());
     RegisterRoutinesRecebimentoOrdem(server.GetCatalog());
     RegisterRoutinesPkgTituloPagar(server.GetCatalog());
+    RegisterRoutinesReciboPagar(server.GetCatalog());
+    RegisterRoutinesContaEmpenho(server.GetCatalog());
     RegisterRoutinesDescricaoTitulo(server.GetCatalog());
     RegisterRoutinesDevolucaoPedido(server.GetCatalog());
     RegisterRoutinesTitulosPagosCheque(server.GetCatalog());

@@ -280,6 +280,19 @@ void RegisterRoutines(db::engine::Catalog& catalog) {
     }));
 }
 
+db::engine::Routine FuncaoServidor(const std::string& nome, std::vector<db::engine::RoutineParam> params,
+                                   std::function<core::Variant(db::engine::CallContext&)> corpo) {
+    db::engine::Routine r;
+    r.name = nome;
+    r.isFunction = true;
+    r.params = std::move(params);
+    r.body = std::move(corpo);
+    return r;
+}
+
+db::engine::RoutineParam ParametroEntrada(const char* nome) { return {nome, false, false, {}}; }
+db::engine::RoutineParam ParametroOpcional(const char* nome) { return {nome, false, true, {}}; }
+
 core::Variant ValoresJuntos(CallContext& ctx, const std::string& sql, db::BindList binds) {
     auto rs = ctx.session.Execute(sql, binds);
     std::string texto;

@@ -26,6 +26,8 @@ void RegisterRoutinesMonitoramento(db::engine::Catalog& catalog);
 void RegisterRoutinesRecebimentoOrdem(db::engine::Catalog& catalog);
 // The amounts of a payable title (ORVEX_FIN.PKG_TITULO_PAGAR).
 void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog);
+void RegisterRoutinesReciboPagar(db::engine::Catalog& catalog);
+void RegisterRoutinesContaEmpenho(db::engine::Catalog& catalog);
 // Whom a payable title pays (ORVEX_FIN.DESCRICAO_TITULO).
 void RegisterRoutinesDescricaoTitulo(db::engine::Catalog& catalog);
 void RegisterRoutinesDevolucaoPedido(db::engine::Catalog& catalog);

@@ -7,6 +7,12 @@
 
 namespace server {
 
+// A function of the catalog, and its parameters: one the caller must give, one it may leave out.
+db::engine::Routine FuncaoServidor(const std::string& nome, std::vector<db::engine::RoutineParam> params,
+                                   std::function<core::Variant(db::engine::CallContext&)> corpo);
+db::engine::RoutineParam ParametroEntrada(const char* nome);
+db::engine::RoutineParam ParametroOpcional(const char* nome);
+
 // The values of the query's first column joined by ", " down the rows; Null without any.
 core::Variant ValoresJuntos(db::engine::CallContext& ctx, const std::string& sql, db::BindList binds);
 

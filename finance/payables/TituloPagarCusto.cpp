@@ -112,6 +112,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(ui::Component* Sender) {
     for (ui::Control* c : std::vector<ui::Control*>{edtEmpenho, b_empenho, edtObjeto, b_objeto}) c->SetEnabled(destinoLivre);
     LiberaEdicaoControle(edtObjeto, true);  // a previous line's account may have locked it
     L_Conta_Contabil->SetCaption("");
+    if (Linha().State() != db::DataSetState::Insert) MostraContaContabil();
     if (Unificado() && Linha().State() == db::DataSetState::Edit && !Linha().FieldByName("CODIGO_EMPENHO").IsNull())
         verifica_conta_contabil(Linha().FieldByName("CODIGO_EMPENHO").AsFloat());
     lblEmpenho->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
@@ -233,6 +234,18 @@ void TF_Titulo_Pagar_Detalhe_Custo::edtObjetoExit(ui::Component*) {
     c.FieldByName("DESCRICAO_OBJETO_CUSTO")
         .SetAsString("(" + core::text::Trim(c.FieldByName("CODIGO_OBJETO_CUSTO").AsString()) + ") " +
                      core::text::Trim(q.Fields(0).AsString()));
+    MostraContaContabil();
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::MostraContaContabil() {
+    db::Query& c = Linha();
+    const core::Variant conta = pagar::ValorConsulta(
+        "SELECT C.CONTA || ' - ' || C.DESCRICAO FROM ORVEX_FIS.CONTA_CONTABIL C "
+        "WHERE C.CONTA = ORVEX_FIN.PROCURA_CONTA_EMPENHO(:EMPENHO, :EMPRESA, :OBJETO) AND C.CODIGO_EMPRESA = :EMPRESA",
+        {{"EMPENHO", c.FieldByName("CODIGO_EMPENHO").Value()},
+         {"EMPRESA", EmpresaDoTitulo()},
+         {"OBJETO", c.FieldByName("CODIGO_OBJETO_CUSTO").Value()}});
+    L_Conta_Contabil->SetCaption(conta.IsNull() ? "" : conta.AsString());
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::edtObjetoKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {

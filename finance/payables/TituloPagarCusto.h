@@ -61,6 +61,8 @@ public:
     void edtEmpenhoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void b_empenhoClick(ui::Component* Sender);
     void edtObjetoExit(ui::Component* Sender);
+    // The ledger account of the line's commitment and cost object, or nothing without one.
+    void MostraContaContabil();
     void edtObjetoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void b_objetoClick(ui::Component* Sender);
     void edtHistoricoExit(ui::Component* Sender);

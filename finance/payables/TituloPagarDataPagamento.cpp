@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "finance/payables/RecibosPagar.h"
 #include "finance/payables/TituloPagarDataPagamento.form.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -29,6 +30,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_DataPagamento::Handlers() {
 TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(ui::Component* owner) : TFilter(owner) {
     ui::LoadForm(*this, forms::TituloPagarDataPagamento, &Handlers());
     ui::Member(*this, data_pagamento, "data_pagamento");
+    Recibos = std::make_unique<pagar::RecibosPagar>(*this);
     if (!F_Titulo_Pagar_DataPagamento) F_Titulo_Pagar_DataPagamento = this;
 }
 
@@ -46,4 +48,16 @@ void TF_Titulo_Pagar_DataPagamento::B_OKClick(ui::Component* Sender) {
     // The modal result ends the show; closing would answer Cancel.
     (void)Sender;
     SetModalResult(ui::mrOk);
+}
+
+print::Report* TF_Titulo_Pagar_DataPagamento::PreparaRecibo(const std::string& layout, const core::Variant& empresa,
+                                                            const core::Variant& titulo) {
+    if (pagar::ReciboPorData(layout)) {
+        const core::Variant ultimo = Recibos->UltimoPagamento(titulo);
+        if (ultimo.IsNull()) data_pagamento->SetText("");
+        else data_pagamento->SetDate(ultimo.AsDateTime());
+        if (ShowModal() != ui::mrOk) return nullptr;
+    }
+    Recibos->AbreConsultas(layout, empresa);
+    return &Recibos->Relatorio(layout);
 }

@@ -20,6 +20,7 @@
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Descriptors.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
@@ -181,7 +182,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
     static const ui::HandlerTable t{
         nullptr,
         {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_AtualizaCadFornClick", &T::B_AtualizaCadFornClick),
+         ui::On("B_AtualizaCadFornClick", &T::B_AtualizaCadFornClick), ui::On("B_LeitorClick", &T::B_LeitorClick),
          ui::On("DBEdit2Exit", &T::DBEdit2Exit), ui::On("DBEdit2KeyDown", &T::DBEdit2KeyDown),
          ui::On("B_PesquisaBancoClick", &T::B_PesquisaBancoClick),
          ui::On("B_CadastraBancoClick", &T::B_CadastraBancoClick),
@@ -203,6 +204,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
          ui::On("cmbSofisaModalidadeChange", &T::ModalidadeListaChange),
          ui::On("DBLkC_ModalidadeSicoobChange", &T::ModalidadeListaChange),
          ui::On("ckbFgtsBBClick", &T::ckbFgtsClick), ui::On("ckbFgtsRealClick", &T::ckbFgtsClick),
+         ui::On("ckbFgtsContasClick", &T::ckbFgtsClick),
          ui::On("EntradaBoletoExit", &T::EntradaBoletoExit), ui::On("EntradaBoletoKeyDown", &T::EntradaBoletoKeyDown),
          ui::On("LimpaEntradaBoletoClick", &T::LimpaEntradaBoletoClick), ui::On("ModoContasClick", &T::ModoContasClick),
          ui::On("CodBarContasExit", &T::CodBarContasExit), ui::On("BlocoContasExit", &T::BlocoContasExit),
@@ -261,10 +263,20 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
     };
     ComPortLeitor.SetPort("COM2");
     ComDataPacketLeitor.OnPacket = [this](os::DataPacket& p, const std::string& t) { ComDataPacketLeitorPacket(p, t); };
+    ComDataPacketLeitor.Attach(ComPortLeitor);
+    ComPortLeitor.OnConnectionChange = [this](os::SerialPort&, bool ligado) {
+        if (!ligado && vigiaLeitor_) ui::UnwatchDescriptor(vigiaLeitor_);
+        if (!ligado) vigiaLeitor_ = 0;
+        LuzesLeitor(ligado);
+    };
     if (!F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade = this;
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
+    ComPortLeitor.OnConnectionChange = nullptr;
+    ComPortLeitor.Close();
+    if (vigiaLeitor_) ui::UnwatchDescriptor(vigiaLeitor_);
+    vigiaLeitor_ = 0;
     if (F_Titulo_Pagar_Detalhe_Modalidade == this) F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 }
 

@@ -122,6 +122,10 @@ public:
     // Closes the reader's port, reads its settings for the company and workstation and opens it;
     // a workstation without a row has no reader.
     void ConfiguraLeitor();
+    // The reader's own set-up dialog; what is chosen lasts until the next show.
+    void B_LeitorClick(ui::Component* Sender);
+    // The reader's lights and labels follow its port.
+    void LuzesLeitor(bool ligado);
 
     // What the row's bank and method show: pages, payee panels, tax panels, account edits,
     // and the payee columns a new row takes from the title.
@@ -190,6 +194,9 @@ private:
     // undone when the window closes.
     void RestauraEstadoProjetado();
     std::vector<std::pair<ui::Control*, bool>> botoesTravados_;
+    // The watch of the reader's device by the front end while the port is open.
+    int vigiaLeitor_ = 0;
+    void AbreLeitor();
     TF_Titulo_Pagar_Detalhe& Detalhe() const;
     db::Query& Linha() const;
     bool Editando() const;

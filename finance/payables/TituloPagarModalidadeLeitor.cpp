@@ -1,6 +1,7 @@
 // The modality window's barcode reader: its port, set up from the workstation's peripheral
 // row on every show, and the label that tells whether it is connected.
 #include "finance/payables/LeitorCodBarras.h"
+#include "finance/receivables/ConfiguraPorta.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -9,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Descriptors.h"
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor() {
     try {
@@ -32,18 +34,54 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor() {
             ComPortLeitor.SetPort(c.porta);
             ComPortLeitor.SetBaudRate(c.bitsPorSegundo);
             ComPortLeitor.SetDataBits(c.bitsDados);
-            // The line has no one and a half stop bits: such a reader is driven with two.
-            ComPortLeitor.SetStopBits(c.bitsParada == pagar::BitsParada::Um ? os::StopBits::One : os::StopBits::Two);
+            ComPortLeitor.SetStopBits(c.bitsParada == pagar::BitsParada::Um        ? os::StopBits::One
+                                      : c.bitsParada == pagar::BitsParada::UmEMeio ? os::StopBits::OneAndHalf
+                                                                                    : os::StopBits::Two);
             ComPortLeitor.SetParity(c.paridade);
             ComPortLeitor.SetFlowControl(c.controleFluxo);
             ComDataPacketLeitor.SetStartString("");
             ComDataPacketLeitor.SetStopString("\r\n");
-            ComPortLeitor.Open();
+            AbreLeitor();
         }
     } catch (const core::Exception&) {
         ui::MessageDlg("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro "
                        "de parâmetros ou no botão \"Leitor\" desta Tela!",
                        ui::MsgDlgType::mtError, ui::mbOK);
     }
-    lblLeitorCodBar->SetCaption(ComPortLeitor.Connected() ? "Leitor CodBar ativado" : "Leitor CodBar desativado");
+    LuzesLeitor(ComPortLeitor.Connected());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitor() {
+    ComDataPacketLeitor.Reset();
+    ComPortLeitor.Open();
+    if (vigiaLeitor_) ui::UnwatchDescriptor(vigiaLeitor_);
+    vigiaLeitor_ = 0;
+    // The device's bytes reach this window from the front end's watch; a line in memory
+    // delivers them itself.
+    if (ComPortLeitor.Descriptor() >= 0)
+        vigiaLeitor_ = ui::WatchDescriptor(ComPortLeitor.Descriptor(), [this] { ComPortLeitor.Poll(0); });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(ui::Component*) {
+    try {
+        if (ComPortLeitor.Connected()) ComPortLeitor.Close();
+        auto* dialogo = ui::Create<TF_ConfiguraPorta>(this);
+        ui::Owned<TF_ConfiguraPorta> dono(dialogo);
+        dialogo->Configura(ComPortLeitor);
+        if (!ComPortLeitor.Connected()) AbreLeitor();
+    } catch (...) {
+        // Without a reader the clerk types or pastes the code.
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LuzesLeitor(bool ligado) {
+    const std::string texto = ligado ? "Leitor CodBar ativado" : "Leitor CodBar desativado";
+    lblLeitorCodBar->SetCaption(texto);
+    for (int i = 1;; ++i) {
+        auto* luz = Find<ui::Panel>("ComLedLeitor" + std::to_string(i));
+        auto* rotulo = Find<ui::Label>("lblLeitorCodBar" + std::to_string(i));
+        if (!luz || !rotulo) break;
+        luz->SetColor(ligado ? ui::clLime : ui::clGray);
+        rotulo->SetCaption(texto);
+    }
 }

@@ -4,6 +4,16 @@
 #include "finance/receivables/LeitorCheque.h"
 #include "framework/Filter.h"
 
+namespace os {
+class SerialPort;
+}
+
+namespace receber {
+// A port's settings as the dialog shows them, and back into the port.
+AjustesPorta AjustesDaPorta(const os::SerialPort& porta);
+void AplicaNaPorta(os::SerialPort& porta, const AjustesPorta& ajustes);
+}  // namespace receber
+
 namespace ui {
 class HandlerTable;
 class Edit;
@@ -26,6 +36,8 @@ public:
 
     // Shows ajustes and, on OK, leaves the chosen ones there; false when cancelled.
     bool Configura(receber::AjustesPorta& ajustes);
+    // The same over a port's own settings, which take the chosen ones on OK.
+    bool Configura(os::SerialPort& porta);
 };
 
 extern TF_ConfiguraPorta* F_ConfiguraPorta;

@@ -261,38 +261,11 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor() {
     }
 }
 
-namespace {
-
-constexpr os::Parity kParidades[] = {os::Parity::None, os::Parity::Even, os::Parity::Odd, os::Parity::Mark,
-                                     os::Parity::Space};
-
-}  // namespace
-
 receber::AjustesPorta TF_Recebimento_Titulo_Cheque_Detalhe::AjustesAtuais() const {
-    receber::AjustesPorta a;
-    a.porta = ComPort.Port();
-    a.velocidade = ComPort.BaudRate();
-    a.bitsDados = ComPort.DataBits();
-    a.bitsParada = ComPort.StopBits() == os::StopBits::One ? receber::BitsParada::Um : receber::BitsParada::Dois;
-    a.paridade = static_cast<receber::Paridade>(std::find(std::begin(kParidades), std::end(kParidades), ComPort.Parity()) -
-                                                std::begin(kParidades));
-    a.fluxo = ComPort.FlowControl() == os::FlowControl::Hardware   ? receber::ControleFluxo::Hardware
-              : ComPort.FlowControl() == os::FlowControl::Software ? receber::ControleFluxo::Software
-                                                                   : receber::ControleFluxo::Nenhum;
-    return a;
+    return receber::AjustesDaPorta(ComPort);
 }
 
-void TF_Recebimento_Titulo_Cheque_Detalhe::AplicaAjustes(const receber::AjustesPorta& a) {
-    ComPort.SetPort(a.porta);
-    ComPort.SetBaudRate(a.velocidade);
-    ComPort.SetDataBits(a.bitsDados);
-    // The line offers one or two stop bits; one and a half is sent as two.
-    ComPort.SetStopBits(a.bitsParada == receber::BitsParada::Um ? os::StopBits::One : os::StopBits::Two);
-    ComPort.SetParity(kParidades[static_cast<int>(a.paridade)]);
-    ComPort.SetFlowControl(a.fluxo == receber::ControleFluxo::Hardware   ? os::FlowControl::Hardware
-                           : a.fluxo == receber::ControleFluxo::Software ? os::FlowControl::Software
-                                                                          : os::FlowControl::None);
-}
+void TF_Recebimento_Titulo_Cheque_Detalhe::AplicaAjustes(const receber::AjustesPorta& a) { receber::AplicaNaPorta(ComPort, a); }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::AbrePorta() {
     ComDataPacket1.Reset();

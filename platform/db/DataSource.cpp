@@ -18,6 +18,8 @@ void DataLink::SetDataSource(DataSource* source) {
     if (dataSource_) dataSource_->RemoveLink(this);
     dataSource_ = source;
     if (dataSource_) dataSource_->AddLink(this);
+    // From one open dataset to another the link stays active, but its fields are the new ones.
+    if (active_ && Active()) ActiveChanged();
     SyncFlags();
 }
 

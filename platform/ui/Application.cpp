@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Errors.h"
+#include "platform/ui/Descriptors.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
@@ -84,6 +85,7 @@ void Application::ShowException(const std::exception& e) {
 }
 
 void Application::ProcessMessages() {
+    PollDescriptors();
     Timer::FireDue();
     Dispatch::ProcessPending();
 }

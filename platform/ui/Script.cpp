@@ -7,6 +7,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
+#include "platform/os/SerialPort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BatchInteraction.h"
 #include "platform/ui/Controls.h"
@@ -30,7 +31,7 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"window", 1, 1}, {"click", 1, 1}, {"dblclick", 1, 1}, {"set", 2, 2},   {"key", 1, 1},
     {"select", 2, 2}, {"answer", 1, 1}, {"input", 1, 1},   {"file", 1, 1},  {"folder", 1, 1},
-    {"cancel", 0, 0}, {"expect", 1, 1}, {"value", 2, 2},   {"outline", 0, 0},
+    {"cancel", 0, 0}, {"expect", 1, 1}, {"value", 2, 2},   {"outline", 0, 0}, {"serial", 1, 2},
 };
 
 struct ButtonName {
@@ -588,6 +589,10 @@ struct ScriptInteraction::Runner {
             Value(a, b);
         } else if (v == "expect") {
             Expect(a);
+        } else if (v == "serial") {
+            // A line in memory stands for the named port; a text comes as a reader sends a line.
+            auto linha = os::MemorySerialSource::Plug(a);
+            if (step.args.size() > 1) linha->Feed(b + "\r\n");
         } else if (v == "outline") {
             Form& form = RequireActive();
             if (geometry) LayOut(form);

@@ -67,6 +67,33 @@ TEST_F(CustoTitulo, NewRowStartsWithWhatIsLeftAndIsStoredThroughItsWindow) {
     EXPECT_EQ(Custos(2901), (std::vector<std::vector<double>>{{2901, 300, 900}, {2901, 100, 600}}));
 }
 
+TEST_F(CustoTitulo, AccountLabelShowsTheLedgerAccountOfTheCommitmentAndCostObject) {
+    NoTitulo(2901, [&](TF_Titulo_Pagar_Detalhe& e) {
+        pessoa.OnModal("F_Titulo_Pagar_Detalhe_Custo", [&](ui::Form& f) {
+            auto& j = dynamic_cast<Janela&>(f);
+            db::Query& c = *j.MainTable;
+            EXPECT_EQ(j.L_Conta_Contabil->Caption(), "") << "a new line shows none";
+            c.FieldByName("CODIGO_EMPENHO").SetAsFloat(2901);
+            j.edtEmpenhoExit(j.edtEmpenho);
+            const std::pair<int, const char*> casos[] = {{100, "3110201 - Material de expediente do abate"},
+                                                         {300, "3110202 - Material de expediente administrativo"}};
+            for (const auto& [objeto, conta] : casos) {
+                c.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(objeto);
+                j.edtObjetoExit(j.edtObjeto);
+                EXPECT_EQ(j.L_Conta_Contabil->Caption(), conta) << objeto;
+            }
+            c.FieldByName("CODIGO_EMPENHO").SetAsFloat(2902);
+            c.FieldByName("CODIGO_OBJETO_CUSTO").SetAsFloat(100);
+            j.edtObjetoExit(j.edtObjeto);
+            EXPECT_EQ(j.L_Conta_Contabil->Caption(), "") << "a commitment booked to no account";
+            c.Cancel();
+            ui::Dispatch::CloseWindow(f);
+        });
+        e.b_adiciona->Click();
+    });
+    pessoa.Verify();
+}
+
 struct CasoLinha {
     const char* nome;
     int empenho;

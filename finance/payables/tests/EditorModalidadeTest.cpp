@@ -10,11 +10,13 @@
 #include <set>
 
 #include "finance/payables/tests/AmbientePagar.h"
+#include "finance/receivables/ConfiguraPorta.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Text.h"
 #include "framework/PesquisaGlobal.h"
 #include "platform/db/DataSource.h"
+#include "platform/os/SerialPort.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
@@ -1254,8 +1256,65 @@ TEST_F(EditorModalidade, RegisterBanksOpensTheBankRegisterModally) {
     std::vector<bool> aberturas;
     // The register belongs to the slips' area; the module's window table is what reaches it.
     RegistraJanela("TF_Banco", [&](bool modal) { aberturas.push_back(modal); });
-    NaJanela(2901, 2981, [&](Janela& j, db::Query&) { ASSERT_TRUE(ui::Dispatch::Click(*j.B_CadastraBanco)); });
-    EXPECT_EQ(aberturas, std::vector<bool>{true});
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        ASSERT_TRUE(ui::Dispatch::Click(*j.B_CadastraBanco));
+        ASSERT_TRUE(ui::Dispatch::Click(*j.Find<ui::SpeedButton>("B_CadastraBancoTabItau"))) << "the tab's own button";
+    });
+    EXPECT_EQ(aberturas, (std::vector<bool>{true, true}));
+    pessoa.Verify();
+}
+
+// The taxpayer type is chosen by name; CNPJ and CPF swap their codes between the banks.
+struct CasoContribuinte {
+    const char* grupo;
+    const char* codigo;
+    const char* item;
+};
+class TipoContribuinte : public EditorModalidade, public ::testing::WithParamInterface<CasoContribuinte> {};
+
+TEST_P(TipoContribuinte, TheTaxPagesGroupShowsTheCodeByName) {
+    Modalidade(2981, 2901, std::string("CODIGO_BANCO_MODALIDADE = 341, TIPO_CONTRIBUINTE = '") + GetParam().codigo + "'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        auto* g = j.Find<ui::DBRadioGroup>(GetParam().grupo);
+        ASSERT_NE(g, nullptr);
+        ASSERT_GE(g->ItemIndex(), 0);
+        EXPECT_EQ(g->Items()[g->ItemIndex()], GetParam().item);
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, TipoContribuinte,
+    ::testing::Values(CasoContribuinte{"rgTipoContribuinteBB", "1", "CNPJ"},
+                      CasoContribuinte{"rgTipoContribuinteReal", "2", "CPF"},
+                      CasoContribuinte{"rgTipoContribuinteItau", "1", "CPF"},
+                      CasoContribuinte{"rgTipoContribuinteSicoob", "2", "CNPJ"},
+                      CasoContribuinte{"rgTipoContribuinteUnb", "9", "REFERÊNCIA"}),
+    [](const auto& i) { return std::string(i.param.grupo) + "_" + i.param.codigo; });
+
+TEST_F(EditorModalidade, BillsPagesFgtsBoxesPostTheFlagAtOnce) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 637, PAGAMENTO_FGTS = '0'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        for (const char* nome : {"cxDBCheckBox1", "cxDBCheckBox2", "CkBPgtoFGTSSicoob"}) {
+            auto* caixa = j.Find<ui::DBCheckBox>(nome);
+            ASSERT_NE(caixa, nullptr) << nome;
+            EXPECT_EQ(caixa->Caption(), "Pagamento de FGTS");
+            caixa->SetChecked(!caixa->Checked());
+            j.ckbFgtsClick(caixa);
+            EXPECT_EQ(m.FieldByName("PAGAMENTO_FGTS").AsString(), caixa->Checked() ? "1" : "0") << nome;
+        }
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BanrisulPixTakesTheAccountTypeOfItsKey) {
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(41);
+        auto* conta = j.Find<ui::DBRadioGroup>("ckb_Banrisul_tipo_conta_pix");
+        ASSERT_NE(conta, nullptr);
+        conta->SetItemIndex(2);
+        m.UpdateRecord();
+        EXPECT_EQ(m.FieldByName("TIPO_CONTA").AsString(), "03");
+    });
     pessoa.Verify();
 }
 
@@ -1376,13 +1435,99 @@ TEST_F(LeitorDaJanela, RowSettingsOpenThePortAndTheLabelSaysSo) {
         EXPECT_EQ(j.lblLeitorCodBar->Caption(), "Leitor CodBar ativado");
         EXPECT_EQ(j.ComPortLeitor.BaudRate(), 9600) << "an unknown rate keeps the one set";
         EXPECT_EQ(j.ComPortLeitor.DataBits(), 7);
-        EXPECT_EQ(j.ComPortLeitor.StopBits(), os::StopBits::Two);
+        EXPECT_EQ(j.ComPortLeitor.StopBits(), os::StopBits::Two) << "0 is two stop bits";
         EXPECT_EQ(j.ComPortLeitor.Parity(), os::Parity::Space) << "only \"Par\" is even parity";
         EXPECT_EQ(j.ComPortLeitor.FlowControl(), os::FlowControl::None);
         EXPECT_EQ(j.ComDataPacketLeitor.StopString(), "\r\n");
         j.ComPortLeitor.Close();
     });
     ::close(mestre);
+    pessoa.Verify();
+}
+
+// A line in memory stands for the reader: what it sends reaches the window as a person scans.
+class LeitorEmMemoria : public LeitorDaJanela {
+protected:
+    void TearDown() override {
+        os::MemorySerialSource::UnplugAll();
+        LeitorDaJanela::TearDown();
+    }
+};
+
+struct CasoLeitura {
+    const char* nome;
+    const char* linha;
+    const char* entrada;
+};
+class LeituraPorBanco : public LeitorEmMemoria, public ::testing::WithParamInterface<CasoLeitura> {};
+
+TEST_P(LeituraPorBanco, AScannedLineLandsTrimmedInTheBanksEntryForTheMethod) {
+    auto leitor = os::MemorySerialSource::Plug("LEITOR_MEMORIA");
+    Parametro("LEITOR_MEMORIA", "BITS_SEGUNDOS_LEITOR = 14400, BITS_PARADA_LEITOR = 1.5");
+    Modalidade(2981, 2901, GetParam().linha);
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        ASSERT_TRUE(j.ComPortLeitor.Connected());
+        EXPECT_EQ(leitor->BaudRate, 14400);
+        EXPECT_EQ(leitor->StopBits, os::StopBits::OneAndHalf);
+        leitor->Feed("  8262000000123450001202506");
+        leitor->Feed("3012345678901234567 \r\n");
+        EXPECT_EQ(j.Find<ui::CustomEdit>(GetParam().entrada)->Text(), "82620000001234500012025063012345678901234567");
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Bancos, LeituraPorBanco,
+    ::testing::Values(CasoLeitura{"ItauBoleto", "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31'", "edtCodBarItau"},
+                      CasoLeitura{"SantanderContas", "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '11'",
+                                  "edtCodBarraSantanderCtaTriComCodigoBarra"},
+                      CasoLeitura{"SantanderBoleto", "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '31'",
+                                  "edtCodBarSantander"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(LeitorEmMemoria, ALineWithoutTheRowsBankIsRefused) {
+    auto leitor = os::MemorySerialSource::Plug("LEITOR_MEMORIA");
+    Parametro("LEITOR_MEMORIA");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = NULL");
+    NaJanela(2901, 2981, [&](Janela&, db::Query&) {
+        pessoa.ExpectMessage("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!");
+        leitor->Feed("34196790600001000002220000005566385101214000\r\n");
+    });
+    pessoa.Verify();
+}
+
+TEST_F(LeitorEmMemoria, TheLightsFollowThePortAndTheReaderButtonSetsItUpUntilTheNextShow) {
+    auto leitor = os::MemorySerialSource::Plug("LEITOR_MEMORIA");
+    Parametro("LEITOR_MEMORIA");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341");
+    auto luzes = [](Janela& j, ui::Color cor, const char* texto) {
+        for (int i = 1; i <= 16; ++i) {
+            EXPECT_EQ(j.Find<ui::Panel>("ComLedLeitor" + std::to_string(i))->GetColor(), cor) << i;
+            EXPECT_EQ(j.Find<ui::Label>("lblLeitorCodBar" + std::to_string(i))->Caption(), texto) << i;
+        }
+        EXPECT_EQ(j.lblLeitorCodBar->Caption(), texto);
+    };
+    NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
+        luzes(j, ui::clLime, "Leitor CodBar ativado");
+        pessoa.OnModal("F_ConfiguraPorta", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_ConfiguraPorta&>(f);
+            EXPECT_EQ(d.Edit_Porta->Text(), "LEITOR_MEMORIA");
+            luzes(j, ui::clGray, "Leitor CodBar desativado");
+            d.ComboBox_Velocidade->SetItemIndex(d.ComboBox_Velocidade->Items().IndexOf("14400"));
+            d.ComboBox_BitsParada->SetItemIndex(d.ComboBox_BitsParada->Items().IndexOf("1,5"));
+            ui::Dispatch::Click(*d.B_OK);
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*j.B_Leitor));
+        EXPECT_TRUE(j.ComPortLeitor.Connected());
+        EXPECT_EQ(leitor->BaudRate, 14400);
+        EXPECT_EQ(leitor->StopBits, os::StopBits::OneAndHalf);
+        luzes(j, ui::clLime, "Leitor CodBar ativado");
+        leitor->OpenError = "porta ocupada";
+        j.ComPortLeitor.Close();
+        luzes(j, ui::clGray, "Leitor CodBar desativado");
+        pessoa.OnModal("F_ConfiguraPorta", [&](ui::Form& f) { ui::Dispatch::Click(*dynamic_cast<TF_ConfiguraPorta&>(f).B_OK); });
+        EXPECT_TRUE(ui::Dispatch::Click(*j.B_Leitor)) << "a port that will not open is no error here";
+        EXPECT_FALSE(j.ComPortLeitor.Connected());
+    });
     pessoa.Verify();
 }
 

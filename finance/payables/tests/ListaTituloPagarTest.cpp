@@ -6,8 +6,8 @@ namespace {
 
 // The demo titles by state on the day the data was made.
 const std::set<int> kAbertosAVencer{2901, 2904, 2905, 2906, 2907, 2908, 2909, 2910, 2911, 2914};
-const std::set<int> kVencidosAbertos{2902, 2912};
-const std::set<int> kLiquidados{2903, 2913};
+const std::set<int> kVencidosAbertos{2902, 2912, 2923};
+const std::set<int> kLiquidados{2903, 2913, 2920, 2921, 2922};
 
 std::set<int> Une(std::initializer_list<std::set<int>> partes) {
     std::set<int> r;
@@ -84,14 +84,15 @@ TEST_P(BuscaPorPalavra, FindsTheTitles) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, BuscaPorPalavra,
     ::testing::Values(
-        CasoBusca{"ContainingUpperCaseMissesLowerCaseNumbers", 0, "Contendo", "M", "nf-", {2901, 2902, 2904, 2905, 2911, 2912, 2913}},
+        CasoBusca{"ContainingUpperCaseMissesLowerCaseNumbers", 0, "Contendo", "M", "nf-",
+                  {2901, 2902, 2904, 2905, 2911, 2912, 2913, 2920, 2921, 2922, 2923}},
         CasoBusca{"ContainingIdenticalFindsTheLowerCaseNumber", 0, "Contendo", "I", "nf-", {2914}},
         CasoBusca{"StartingWith", 0, "Iniciado", "M", "nf-10", {2901, 2902}},
         CasoBusca{"EndingWith", 0, "Finalizado", "M", "-3", {2907}},
         CasoBusca{"KeyEquals", 1, "=", "M", "2906", {2906}},
         CasoBusca{"ValueAtLeast", 9, ">=", "M", "5000", {2907, 2909}},
         CasoBusca{"SupplierNameContainsLowerCase", 4, "Contendo", "m", "RURAL", {}},
-        CasoBusca{"SupplierNameContainsIdentical", 4, "Contendo", "I", "Rural", {2911, 2912, 2914}}),
+        CasoBusca{"SupplierNameContainsIdentical", 4, "Contendo", "I", "Rural", {2911, 2912, 2914, 2920}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(AmbientePagar, SearchColumnChoosesItsOperators) {
@@ -219,7 +220,7 @@ TEST_F(AmbientePagar, AmountsOfEveryTitleAreThePackagesAnswers) {
                 .AsFloat();
         EXPECT_NEAR(q.FieldByName("COTACAO_HOJE").AsFloat(), cotacao, 1e-9) << k;
     }
-    EXPECT_EQ(vistos, 14);
+    EXPECT_EQ(vistos, 18);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The acceptance script of the payables list, run in the test process on the list as the
 // host opens it: the same file orvex-host run --script reads.
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "finance/payables/tests/AmbientePagar.h"
+#include "platform/os/SerialPort.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/testing/ScriptFile.h"
 
@@ -109,6 +112,15 @@ namespace {
 TEST_F(ScriptsPagar, ReceiptsChequeRequestAndListingOfMarkedTitles) {
     EXPECT_EQ(Roda("ImpressoesTitulo.script"), "print dialog -> Cancel\n");
     EXPECT_EQ(Coluna(2942, "NVL(PEDIDO_CHEQUE, 0)").AsFloat(), 0);
+}
+
+TEST_F(ScriptsPagar, ReaderOfTheDemoWorkstationFillsTheSlipEntry) {
+    ::setenv("ClientName", "CAIXA2920", 1);
+    const std::string saida = Roda("LeitorModalidade.script");
+    ::unsetenv("ClientName");
+    os::MemorySerialSource::UnplugAll();
+    // The scanned row is dropped when the window closes.
+    EXPECT_EQ(saida, "message: Confirm: Dados alterados. Deseja gravar o registro? -> No\n");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Descriptors.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/desktop/Convert.h"
 #include "platform/ui/desktop/Window.h"
@@ -115,6 +116,7 @@ struct DesktopInteraction::Impl : public DesktopCore, public QObject {
         if (afterEvent) return;
         ++eventDepth;
         try {
+            ui::PollDescriptors();
             ui::Timer::FireDue();
         } catch (...) {
         }

@@ -403,3 +403,23 @@ TEST(DataAware, NavigatorDeletesOnlyAfterTheQuestionAndMovesTheRow) {
     EXPECT_EQ(w.sellers.RecordCount(), 2);
     EXPECT_EQ(w.sellers.Lookup("NOME", "Bento", "NOME"), core::Variant());
 }
+
+TEST(DataAware, ControlSwitchedToAnotherOpenSourceWritesTheNewDatasetsField) {
+    DataWindow w;
+    db::MemTable outros;
+    outros.GetFieldDefs().Add("NOME", FieldType::String, 30);
+    outros.CreateDataSet();
+    outros.AppendRecord({"Davi"});
+    outros.First();
+    db::DataSource dsOutros{&outros};
+    auto* nome = w.Bound<DBEdit>("DBEdit1", "NOME");
+    w.Bound<DBEdit>("DBEdit2", "VALOR");
+    w.form->Show();
+    nome->SetDataSource(&dsOutros);
+    EXPECT_EQ(nome->Text(), "Davi");
+    Dispatch::Type(*nome, "Eva");
+    Dispatch::Key(*w.form, VK_TAB);
+    EXPECT_EQ(outros.FieldByName("NOME").AsString(), "Eva");
+    EXPECT_EQ(w.sellers.FieldByName("NOME").AsString(), "Ana") << "the former source's row is left alone";
+    EXPECT_EQ(w.sellers.State(), DataSetState::Browse);
+}
