@@ -77,7 +77,6 @@ std::vector<ui::HandlerTable::Entry> AbaAbate::Manipuladores() {
         ui::On("GeralShow", &A::GeralShow),
         ui::On("btnLayoutAbateClick", &A::btnLayoutAbateClick),
         ui::On("dbLayoutAbateExit", &A::dbLayoutAbateExit),
-        ui::On("dbLayoutAbateKeyDown", &A::dbLayoutAbateKeyDown),
         ui::On("DBCheckBox27Click", &A::DBCheckBox27Click),
         ui::On("rb_razao_socialClick", &A::rb_razao_socialClick),
         ui::On("rb_outraClick", &A::rb_outraClick),
@@ -105,10 +104,8 @@ std::vector<ui::HandlerTable::Entry> AbaAbate::Manipuladores() {
         ui::On("cxDBRadioGroup5Click", &A::cxDBRadioGroup5Click),
         ui::On("btnEtqIdRastreabilidadeClick", &A::btnEtqIdRastreabilidadeClick),
         ui::On("dbEtqIdRastreabilidadeExit", &A::dbEtqIdRastreabilidadeExit),
-        ui::On("dbEtqIdRastreabilidadeKeyDown", &A::dbEtqIdRastreabilidadeKeyDown),
         ui::On("btnMotivoDesclassificacaoClick", &A::btnMotivoDesclassificacaoClick),
         ui::On("DBEdit34Exit", &A::DBEdit34Exit),
-        ui::On("DBEdit34KeyDown", &A::DBEdit34KeyDown),
         ui::On("b_LayoutClick", &A::b_LayoutClick),
         ui::On("DBEdit22Exit", &A::DBEdit22Exit),
         ui::On("DBEdit22KeyDown", &A::DBEdit22KeyDown),
@@ -303,10 +300,6 @@ void AbaAbate::dbLayoutAbateExit(ui::Component*) {
     }
     Janela().DescricaoCampo("ID_LAYOUT_ETQ_ABATE", "ORVEX_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP",
                             "DESCRICAO_LAYOUT_ABATE");
-}
-
-void AbaAbate::dbLayoutAbateKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    EditorParametros::TeclaPesquisa(Key, btnLayoutAbate);
 }
 
 void AbaAbate::DBCheckBox27Click(ui::Component*) {
@@ -534,10 +527,6 @@ void AbaAbate::dbEtqIdRastreabilidadeExit(ui::Component*) {
                             "DESCRICAO_LAYOUT_ID");
 }
 
-void AbaAbate::dbEtqIdRastreabilidadeKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    EditorParametros::TeclaPesquisa(Key, btnEtqIdRastreabilidade, true);
-}
-
 void AbaAbate::btnMotivoDesclassificacaoClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit34, "MOTIVO_DESCLASSIFICA_CANALETA",
                            "SELECT SIGLA \"Sigla\", DESCRICAO \"Descrição\" FROM ORVEX_PEC.MOTIVO_DESCLASSIFICACAO "
@@ -559,10 +548,6 @@ void AbaAbate::DBEdit34Exit(ui::Component*) {
     }
     if (!EmEdicao(linha)) linha.Edit();
     linha.FieldByName("DESCRICAO_MOTIVO_DESCLASSIFICA").SetValue(descricao);
-}
-
-void AbaAbate::DBEdit34KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    EditorParametros::TeclaPesquisa(Key, btnMotivoDesclassificacao);
 }
 
 void AbaAbate::b_LayoutClick(ui::Component*) {

@@ -266,7 +266,6 @@ public:
     void GeralShow(ui::Component* Sender);
     void btnLayoutAbateClick(ui::Component* Sender);
     void dbLayoutAbateExit(ui::Component* Sender);
-    void dbLayoutAbateKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void DBCheckBox27Click(ui::Component* Sender);
     void rb_razao_socialClick(ui::Component* Sender);
     void rb_outraClick(ui::Component* Sender);
@@ -298,10 +297,8 @@ public:
     void cxDBRadioGroup5Click(ui::Component* Sender);
     void btnEtqIdRastreabilidadeClick(ui::Component* Sender);
     void dbEtqIdRastreabilidadeExit(ui::Component* Sender);
-    void dbEtqIdRastreabilidadeKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void btnMotivoDesclassificacaoClick(ui::Component* Sender);
     void DBEdit34Exit(ui::Component* Sender);
-    void DBEdit34KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
     void b_LayoutClick(ui::Component* Sender);
     void DBEdit22Exit(ui::Component* Sender);
     void DBEdit22KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);

@@ -124,62 +124,46 @@ std::vector<ui::HandlerTable::Entry> AbaFaturamento::Manipuladores() {
         ui::On("PgCFunruralChange", &A::PgCFunruralChange),
         ui::On("b_ObjetoCustoClick", &A::b_ObjetoCustoClick),
         ui::On("DBEdit3Exit", &A::DBEdit3Exit),
-        ui::On("DBEdit3KeyDown", &A::DBEdit3KeyDown),
         ui::On("b_GrupoIcmsClick", &A::b_GrupoIcmsClick),
         ui::On("DBEdit28Exit", &A::DBEdit28Exit),
-        ui::On("DBEdit28KeyDown", &A::DBEdit28KeyDown),
         ui::On("b_cad_icmsClick", &A::b_cad_icmsClick),
         ui::On("b_UnidadeMedidaNotaEntradaClick", &A::b_UnidadeMedidaNotaEntradaClick),
         ui::On("DBEditUnidadeMedidaNotaEntradaExit", &A::DBEditUnidadeMedidaNotaEntradaExit),
-        ui::On("DBEditUnidadeMedidaNotaEntradaKeyDown", &A::DBEditUnidadeMedidaNotaEntradaKeyDown),
         ui::On("chkUtilizaDescontoPesoClick", &A::chkUtilizaDescontoPesoClick),
         ui::On("chkUtilizaValidadeOCClick", &A::chkUtilizaValidadeOCClick),
         ui::On("dbtTipoImpostoFunruralExit", &A::dbtTipoImpostoFunruralExit),
         ui::On("b_TipoFunruralClick", &A::b_TipoFunruralClick),
-        ui::On("dbtTipoImpostoFunruralKeyDown", &A::dbtTipoImpostoFunruralKeyDown),
         ui::On("DBEdit9Exit", &A::DBEdit9Exit),
         ui::On("SpeedButton8Click", &A::SpeedButton8Click),
-        ui::On("DBEdit9KeyDown", &A::DBEdit9KeyDown),
         ui::On("bAdicionaVariavelFolhaClick", &A::bAdicionaVariavelFolhaClick),
         ui::On("bAdicionaVariavelReceitaClick", &A::bAdicionaVariavelReceitaClick),
         ui::On("edtFUNRURAL_PF_CONTRIBUICAOExit", &A::edtFUNRURAL_PF_CONTRIBUICAOExit),
         ui::On("edtFUNRURAL_PJ_CONTRIBUICAOExit", &A::edtFUNRURAL_PJ_CONTRIBUICAOExit),
         ui::On("edtTipoImpostoPrevidenciaExit", &A::edtTipoImpostoPrevidenciaExit),
         ui::On("btnTipoImpostoPrevidenciaClick", &A::btnTipoImpostoPrevidenciaClick),
-        ui::On("edtTipoImpostoPrevidenciaKeyDown", &A::edtTipoImpostoPrevidenciaKeyDown),
         ui::On("edtTipoImpostoGilratExit", &A::edtTipoImpostoGilratExit),
         ui::On("btnTipoImpostoGilratClick", &A::btnTipoImpostoGilratClick),
-        ui::On("edtTipoImpostoGilratKeyDown", &A::edtTipoImpostoGilratKeyDown),
         ui::On("edtTipoImpostoSENARExit", &A::edtTipoImpostoSENARExit),
         ui::On("btnTipoImpostoSENARClick", &A::btnTipoImpostoSENARClick),
-        ui::On("edtTipoImpostoSENARKeyDown", &A::edtTipoImpostoSENARKeyDown),
         ui::On("chkDescontarFundepecClick", &A::chkDescontarFundepecClick),
         ui::On("edtTipoImpostoFundepecExit", &A::edtTipoImpostoFundepecExit),
         ui::On("btnTipoImpostoFundepecClick", &A::btnTipoImpostoFundepecClick),
-        ui::On("edtTipoImpostoFundepecKeyDown", &A::edtTipoImpostoFundepecKeyDown),
         ui::On("ckbDescontarFundeinfraClick", &A::ckbDescontarFundeinfraClick),
         ui::On("edtTipoImpostoFundeinfraExit", &A::edtTipoImpostoFundeinfraExit),
         ui::On("btnTipoImpostoFundeinfraClick", &A::btnTipoImpostoFundeinfraClick),
-        ui::On("edtTipoImpostoFundeinfraKeyDown", &A::edtTipoImpostoFundeinfraKeyDown),
         ui::On("btnInsertCategoriaEntradaClick", &A::btnInsertCategoriaEntradaClick),
         ui::On("btnDeleteCategoriaEntradaClick", &A::btnDeleteCategoriaEntradaClick),
         ui::On("btnInsertFornecedorClick", &A::btnInsertFornecedorClick),
         ui::On("btnDeleteFornecedorClick", &A::btnDeleteFornecedorClick),
-        ui::On("Q_Fundeinfra_CategoriaAfterInsert", &A::Q_Fundeinfra_CategoriaAfterInsert),
-        ui::On("Q_Fundeinfra_CategoriaAfterPost", &A::Q_Fundeinfra_CategoriaAfterPost),
-        ui::On("Q_Fundeinfra_CategoriaAfterDelete", &A::Q_Fundeinfra_CategoriaAfterDelete),
-        ui::On("Q_Fundeinfra_CategoriaAfterScroll", &A::Q_Fundeinfra_CategoriaAfterScroll),
-        ui::On("Q_Fundeinfra_FornecedorAfterInsert", &A::Q_Fundeinfra_FornecedorAfterInsert),
-        ui::On("Q_Fundeinfra_FornecedorAfterPost", &A::Q_Fundeinfra_FornecedorAfterPost),
-        ui::On("Q_Fundeinfra_FornecedorAfterDelete", &A::Q_Fundeinfra_FornecedorAfterDelete),
-        ui::On("Q_Fundeinfra_FornecedorAfterScroll", &A::Q_Fundeinfra_FornecedorAfterScroll),
+        ui::On("Q_Fundeinfra_AfterInsert", &A::Q_Fundeinfra_AfterInsert),
+        ui::On("Q_Fundeinfra_AfterPost", &A::Q_Fundeinfra_AfterPost),
+        ui::On("Q_Fundeinfra_AfterDelete", &A::Q_Fundeinfra_AfterDelete),
+        ui::On("Q_Fundeinfra_AfterScroll", &A::Q_Fundeinfra_AfterScroll),
         ui::On("DBCheckBoxFundesaCalcularClick", &A::DBCheckBoxFundesaCalcularClick),
         ui::On("bFundesaIndiceClick", &A::bFundesaIndiceClick),
         ui::On("DBEditFundesaIndiceExit", &A::DBEditFundesaIndiceExit),
-        ui::On("DBEditFundesaIndiceKeyDown", &A::DBEditFundesaIndiceKeyDown),
         ui::On("bFundesaTipoImpostoClick", &A::bFundesaTipoImpostoClick),
         ui::On("DBEditFundesaTipoImpostoExit", &A::DBEditFundesaTipoImpostoExit),
-        ui::On("DBEditFundesaTipoImpostoKeyDown", &A::DBEditFundesaTipoImpostoKeyDown),
         ui::On("bfundesaGrupoEspecieClick", &A::bfundesaGrupoEspecieClick),
         ui::On("SpeedButton24Click", &A::SpeedButton24Click),
         ui::On("SpeedButton25Click", &A::SpeedButton25Click),
@@ -191,10 +175,8 @@ std::vector<ui::HandlerTable::Entry> AbaFaturamento::Manipuladores() {
         ui::On("DBCheckBoxUtilizaTFSAClick", &A::DBCheckBoxUtilizaTFSAClick),
         ui::On("SpeedButtonOcorrenciaClick", &A::SpeedButtonOcorrenciaClick),
         ui::On("DBEditOcorrenciaExit", &A::DBEditOcorrenciaExit),
-        ui::On("DBEditOcorrenciaKeyDown", &A::DBEditOcorrenciaKeyDown),
         ui::On("SpeedButtonMoedaClick", &A::SpeedButtonMoedaClick),
         ui::On("DBEditMoedaExit", &A::DBEditMoedaExit),
-        ui::On("DBEditMoedaKeyDown", &A::DBEditMoedaKeyDown),
         ui::On("b_AdicionaClick", &A::b_AdicionaClick),
         ui::On("b_ExcluiClick", &A::b_ExcluiClick),
         ui::On("cxGridTFSADBTableView1Column1PropertiesButtonClick", &A::cxGridTFSADBTableView1Column1PropertiesButtonClick),
@@ -205,31 +187,22 @@ std::vector<ui::HandlerTable::Entry> AbaFaturamento::Manipuladores() {
         ui::On("Q_TFSAAfterDelete", &A::Q_TFSAAfterDelete),
         ui::On("b_CategoriaPrazoClick", &A::b_CategoriaPrazoClick),
         ui::On("DBEdit6Exit", &A::DBEdit6Exit),
-        ui::On("DBEdit6KeyDown", &A::DBEdit6KeyDown),
         ui::On("b_CategoriaVistaClick", &A::b_CategoriaVistaClick),
         ui::On("DBEdit7Exit", &A::DBEdit7Exit),
-        ui::On("DBEdit7KeyDown", &A::DBEdit7KeyDown),
         ui::On("b_NaturezaDentroEstadoClick", &A::b_NaturezaDentroEstadoClick),
         ui::On("DBEdit4Exit", &A::DBEdit4Exit),
-        ui::On("DBEdit4KeyDown", &A::DBEdit4KeyDown),
         ui::On("b_NaturezaForaEstadoClick", &A::b_NaturezaForaEstadoClick),
         ui::On("DBEdit5Exit", &A::DBEdit5Exit),
-        ui::On("DBEdit5KeyDown", &A::DBEdit5KeyDown),
         ui::On("b_CategoriaComplementoClick", &A::b_CategoriaComplementoClick),
         ui::On("DBEdit2Exit", &A::DBEdit2Exit),
-        ui::On("DBEdit2KeyDown", &A::DBEdit2KeyDown),
         ui::On("b_NaturezaDevDentroEstadoClick", &A::b_NaturezaDevDentroEstadoClick),
         ui::On("DBEdit31Exit", &A::DBEdit31Exit),
-        ui::On("DBEdit31KeyDown", &A::DBEdit31KeyDown),
         ui::On("b_NaturezaDevForaEstadoClick", &A::b_NaturezaDevForaEstadoClick),
         ui::On("DBEdit32Exit", &A::DBEdit32Exit),
-        ui::On("DBEdit32KeyDown", &A::DBEdit32KeyDown),
         ui::On("b_CategoriaDevEntradaClick", &A::b_CategoriaDevEntradaClick),
         ui::On("DBEdit29Exit", &A::DBEdit29Exit),
-        ui::On("DBEdit29KeyDown", &A::DBEdit29KeyDown),
         ui::On("b_CategoriaDevSaidaClick", &A::b_CategoriaDevSaidaClick),
         ui::On("DBEdit30Exit", &A::DBEdit30Exit),
-        ui::On("DBEdit30KeyDown", &A::DBEdit30KeyDown),
         ui::On("chkNomenclaturaPadraoClick", &A::chkNomenclaturaPadraoClick),
         ui::On("chkNomenclaturaPadraoExit", &A::chkNomenclaturaPadraoExit),
         ui::On("Q_Paramentros_Natureza_OperacaoAfterInsert", &A::Q_Paramentros_Natureza_OperacaoAfterInsert),
@@ -247,24 +220,18 @@ std::vector<ui::HandlerTable::Entry> AbaFaturamento::Manipuladores() {
         ui::On("chkSomaDevolucaoNotaEntradaClick", &A::chkSomaDevolucaoNotaEntradaClick),
         ui::On("b_OcorrenciaAcertoClick", &A::b_OcorrenciaAcertoClick),
         ui::On("DBEdit37Exit", &A::DBEdit37Exit),
-        ui::On("DBEdit37KeyDown", &A::DBEdit37KeyDown),
         ui::On("b_EmpresaCobrancaClick", &A::b_EmpresaCobrancaClick),
         ui::On("DBEdit16Exit", &A::DBEdit16Exit),
-        ui::On("DBEdit16KeyDown", &A::DBEdit16KeyDown),
         ui::On("chkImprimeDespesasAcessoriasClick", &A::chkImprimeDespesasAcessoriasClick),
         ui::On("DBChk_AnimaisMortosClick", &A::DBChk_AnimaisMortosClick),
         ui::On("b_DestinoClick", &A::b_DestinoClick),
         ui::On("DBEditDestinoExit", &A::DBEditDestinoExit),
-        ui::On("DBEditDestinoKeyDown", &A::DBEditDestinoKeyDown),
         ui::On("b_QualidadeClick", &A::b_QualidadeClick),
         ui::On("DBEditQualidadeExit", &A::DBEditQualidadeExit),
-        ui::On("DBEditQualidadeKeyDown", &A::DBEditQualidadeKeyDown),
         ui::On("b_DestinoSequestroClick", &A::b_DestinoSequestroClick),
         ui::On("edtDestinoSequestroExit", &A::edtDestinoSequestroExit),
-        ui::On("edtDestinoSequestroKeyDown", &A::edtDestinoSequestroKeyDown),
         ui::On("b_QualidadeSequestroClick", &A::b_QualidadeSequestroClick),
         ui::On("edtQualidadeSequestroExit", &A::edtQualidadeSequestroExit),
-        ui::On("edtQualidadeSequestroKeyDown", &A::edtQualidadeSequestroKeyDown),
         ui::On("chkUtilizaBonificacaoRCMClick", &A::chkUtilizaBonificacaoRCMClick),
         ui::On("chkUtilizaPermissaoValorAdicionalFreteClick", &A::chkUtilizaPermissaoValorAdicionalFreteClick),
         ui::On("btnIncluiUsuarioCCEClick", &A::btnIncluiUsuarioCCEClick),
@@ -561,10 +528,6 @@ void AbaFaturamento::DBEdit3Exit(ui::Component*) {
                             "DESCRICAO_OBJETO_CUSTO");
 }
 
-void AbaFaturamento::DBEdit3KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_ObjetoCusto, true);
-}
-
 void AbaFaturamento::b_GrupoIcmsClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit28, "CODIGO_GRUPO_ICMS",
                            "SELECT DESCRICAO \"Descrição\", CODIGO_GRUPO_ICMS \"Código\" FROM ORVEX_VEN.GRUPO_ICMS", 2,
@@ -574,10 +537,6 @@ void AbaFaturamento::b_GrupoIcmsClick(ui::Component*) {
 void AbaFaturamento::DBEdit28Exit(ui::Component*) {
     Janela().DescricaoCampo("CODIGO_GRUPO_ICMS", "ORVEX_VEN.GRUPO_ICMS", "DESCRICAO", "CODIGO_GRUPO_ICMS",
                             "DESCRICAO_GRUPO_ICMS");
-}
-
-void AbaFaturamento::DBEdit28KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_GrupoIcms, true);
 }
 
 void AbaFaturamento::b_cad_icmsClick(ui::Component*) {
@@ -609,10 +568,6 @@ void AbaFaturamento::DBEditUnidadeMedidaNotaEntradaExit(ui::Component*) {
     }
 }
 
-void AbaFaturamento::DBEditUnidadeMedidaNotaEntradaKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_UnidadeMedidaNotaEntrada, true);
-}
-
 void AbaFaturamento::chkUtilizaDescontoPesoClick(ui::Component*) {
     db::Query* row = Janela().Tabela();
     if (!row || !EmEdicao(*row)) return;
@@ -641,10 +596,6 @@ void AbaFaturamento::b_TipoFunruralClick(ui::Component*) {
     Janela().PesquisaCampo(dbtTipoImpostoFunrural, "TIPO_IMPOSTO_FUNRURAL", kSqlTiposImposto, 2, EstiloPesquisa::Lista);
 }
 
-void AbaFaturamento::dbtTipoImpostoFunruralKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_TipoFunrural, true);
-}
-
 void AbaFaturamento::DBEdit9Exit(ui::Component*) {
     Janela().DescricaoCampo("EMPENHO_FUNRURAL", "ORVEX_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
                             "DESCRICAO_EMPENHO_FUNRURAL");
@@ -671,10 +622,6 @@ void AbaFaturamento::SpeedButton8Click(ui::Component*) {
     J.PesquisaCampo(DBEdit9, "EMPENHO_FUNRURAL", sql, 1, EstiloPesquisa::InicioCodigo);
 }
 
-void AbaFaturamento::DBEdit9KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, SpeedButton8);
-}
-
 void AbaFaturamento::bAdicionaVariavelFolhaClick(ui::Component*) { AdicionaVariavel(mmDadosFolha); }
 
 void AbaFaturamento::bAdicionaVariavelReceitaClick(ui::Component*) { AdicionaVariavel(mmDadosReceita); }
@@ -697,10 +644,6 @@ void AbaFaturamento::btnTipoImpostoPrevidenciaClick(ui::Component*) {
                            EstiloPesquisa::Lista);
 }
 
-void AbaFaturamento::edtTipoImpostoPrevidenciaKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, btnTipoImpostoPrevidencia, true);
-}
-
 void AbaFaturamento::edtTipoImpostoGilratExit(ui::Component*) {
     ChecaTipoImposto(Janela(), edtTipoImpostoGilrat, "TIPO_IMPOSTO_GILRAT", "DESC_TIPO_IMPOSTO_GILRAT", kGilrat, false);
 }
@@ -709,20 +652,12 @@ void AbaFaturamento::btnTipoImpostoGilratClick(ui::Component*) {
     Janela().PesquisaCampo(edtTipoImpostoGilrat, "TIPO_IMPOSTO_GILRAT", kSqlTiposImposto, 2, EstiloPesquisa::Lista);
 }
 
-void AbaFaturamento::edtTipoImpostoGilratKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, btnTipoImpostoGilrat, true);
-}
-
 void AbaFaturamento::edtTipoImpostoSENARExit(ui::Component*) {
     ChecaTipoImposto(Janela(), edtTipoImpostoSENAR, "TIPO_IMPOSTO_SENAR", "DESC_TIPO_IMPOSTO_SENAR", kSenar, false);
 }
 
 void AbaFaturamento::btnTipoImpostoSENARClick(ui::Component*) {
     Janela().PesquisaCampo(edtTipoImpostoSENAR, "TIPO_IMPOSTO_SENAR", kSqlTiposImposto, 2, EstiloPesquisa::Lista);
-}
-
-void AbaFaturamento::edtTipoImpostoSENARKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, btnTipoImpostoSENAR, true);
 }
 
 // ---------------------------------------------------------------- Fundepec and Fundeinfra
@@ -743,10 +678,6 @@ void AbaFaturamento::edtTipoImpostoFundepecExit(ui::Component*) {
 
 void AbaFaturamento::btnTipoImpostoFundepecClick(ui::Component*) {
     Janela().PesquisaCampo(edtTipoImpostoFundepec, "TIPO_IMPOSTO_FUNDEPEC", kSqlTiposImposto, 2, EstiloPesquisa::Lista);
-}
-
-void AbaFaturamento::edtTipoImpostoFundepecKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, btnTipoImpostoFundepec, true);
 }
 
 void AbaFaturamento::ckbDescontarFundeinfraClick(ui::Component*) {
@@ -772,10 +703,6 @@ void AbaFaturamento::edtTipoImpostoFundeinfraExit(ui::Component*) {
 void AbaFaturamento::btnTipoImpostoFundeinfraClick(ui::Component*) {
     Janela().PesquisaCampo(edtTipoImpostoFundeinfra, "TIPO_IMPOSTO_FUNDEINFRA", kSqlTiposImposto, 2,
                            EstiloPesquisa::Lista);
-}
-
-void AbaFaturamento::edtTipoImpostoFundeinfraKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, btnTipoImpostoFundeinfra, true);
 }
 
 // The company's Fundeinfra exemptions: the lookup offers what the company has not exempted yet
@@ -820,42 +747,22 @@ void AbaFaturamento::btnInsertFornecedorClick(ui::Component*) {
 
 void AbaFaturamento::btnDeleteFornecedorClick(ui::Component*) { ExcluiIsencaoFundeinfra(*Q_Fundeinfra_Fornecedor); }
 
-void AbaFaturamento::Q_Fundeinfra_CategoriaAfterInsert(db::DataSet& DataSet) {
+// The two exemption lists (categories and suppliers) share their dataset events.
+void AbaFaturamento::Q_Fundeinfra_AfterInsert(db::DataSet& DataSet) {
     DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().Tabela()->FieldByName("CODIGO_EMPRESA").AsVariant());
     DataSet.FieldByName("ID_PARAMETROS_FUNDEINFRA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_PARAMETROS_FUNDEINFRA"));
 }
 
-void AbaFaturamento::Q_Fundeinfra_CategoriaAfterPost(db::DataSet& DataSet) {
+void AbaFaturamento::Q_Fundeinfra_AfterPost(db::DataSet& DataSet) {
     Janela_t::AplicaFilho(DataSet);
-    Q_Fundeinfra_CategoriaAfterScroll(DataSet);
+    Q_Fundeinfra_AfterScroll(DataSet);
 }
 
-void AbaFaturamento::Q_Fundeinfra_CategoriaAfterDelete(db::DataSet& DataSet) {
-    Janela_t::AplicaFilho(DataSet);
-    Q_Fundeinfra_CategoriaAfterScroll(DataSet);
-}
+void AbaFaturamento::Q_Fundeinfra_AfterDelete(db::DataSet& DataSet) { Q_Fundeinfra_AfterPost(DataSet); }
 
-void AbaFaturamento::Q_Fundeinfra_CategoriaAfterScroll(db::DataSet& DataSet) {
-    btnDeleteCategoriaEntrada->SetEnabled(DataSet.Active() && !DataSet.IsEmpty());
-}
-
-void AbaFaturamento::Q_Fundeinfra_FornecedorAfterInsert(db::DataSet& DataSet) {
-    DataSet.FieldByName("CODIGO_EMPRESA").SetValue(Janela().Tabela()->FieldByName("CODIGO_EMPRESA").AsVariant());
-    DataSet.FieldByName("ID_PARAMETROS_FUNDEINFRA").SetAsFloat(ProximaSequencia("ORVEX_PEC.SQ_PARAMETROS_FUNDEINFRA"));
-}
-
-void AbaFaturamento::Q_Fundeinfra_FornecedorAfterPost(db::DataSet& DataSet) {
-    Janela_t::AplicaFilho(DataSet);
-    Q_Fundeinfra_FornecedorAfterScroll(DataSet);
-}
-
-void AbaFaturamento::Q_Fundeinfra_FornecedorAfterDelete(db::DataSet& DataSet) {
-    Janela_t::AplicaFilho(DataSet);
-    Q_Fundeinfra_FornecedorAfterScroll(DataSet);
-}
-
-void AbaFaturamento::Q_Fundeinfra_FornecedorAfterScroll(db::DataSet& DataSet) {
-    btnDeleteFornecedor->SetEnabled(DataSet.Active() && !DataSet.IsEmpty());
+void AbaFaturamento::Q_Fundeinfra_AfterScroll(db::DataSet& DataSet) {
+    ui::SpeedButton* exclui = &DataSet == Q_Fundeinfra_Categoria ? btnDeleteCategoriaEntrada : btnDeleteFornecedor;
+    exclui->SetEnabled(DataSet.Active() && !DataSet.IsEmpty());
 }
 
 // ---------------------------------------------------------------- Fundesa
@@ -894,10 +801,6 @@ void AbaFaturamento::DBEditFundesaIndiceExit(ui::Component*) {
     }
 }
 
-void AbaFaturamento::DBEditFundesaIndiceKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, bFundesaIndice);
-}
-
 void AbaFaturamento::bFundesaTipoImpostoClick(ui::Component*) {
     Janela().PesquisaCampo(DBEditFundesaTipoImposto, "FUNDESA_CODIGO_TIPO_IMPOSTO", kSqlTiposImposto, 2,
                            EstiloPesquisa::Lista);
@@ -906,10 +809,6 @@ void AbaFaturamento::bFundesaTipoImpostoClick(ui::Component*) {
 void AbaFaturamento::DBEditFundesaTipoImpostoExit(ui::Component*) {
     ChecaTipoImposto(Janela(), DBEditFundesaTipoImposto, "FUNDESA_CODIGO_TIPO_IMPOSTO", "FUNDESA_DESCRICAO_TP_IMPOSTO",
                      kFundesa, true);
-}
-
-void AbaFaturamento::DBEditFundesaTipoImpostoKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, bFundesaTipoImposto);
 }
 
 void AbaFaturamento::bfundesaGrupoEspecieClick(ui::Component*) {
@@ -996,10 +895,6 @@ void AbaFaturamento::DBEditOcorrenciaExit(ui::Component*) {
     VoltaFoco(DBEditOcorrencia);
 }
 
-void AbaFaturamento::DBEditOcorrenciaKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, SpeedButtonOcorrencia);
-}
-
 void AbaFaturamento::SpeedButtonMoedaClick(ui::Component*) {
     Janela().PesquisaCampo(DBEditMoeda, "TFSA_CODIGO_INDICE", kSqlIndices, 1, EstiloPesquisa::InicioCodigo);
 }
@@ -1008,10 +903,6 @@ void AbaFaturamento::DBEditMoedaExit(ui::Component*) {
     Janela_t& J = Janela();
     if (!EmEdicao(*J.Tabela())) J.Tabela()->Edit();
     J.DescricaoCampo("TFSA_CODIGO_INDICE", "ORVEX_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "Descrição Índice");
-}
-
-void AbaFaturamento::DBEditMoedaKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, SpeedButtonMoeda);
 }
 
 void AbaFaturamento::b_AdicionaClick(ui::Component*) {
@@ -1079,10 +970,6 @@ void AbaFaturamento::DBEdit6Exit(ui::Component*) {
                             "SEQUENCIAL_CATEGORIA_ENTRADA", "DESCRICAO_CATEGORIA_PRAZO", "ATIVA = 1");
 }
 
-void AbaFaturamento::DBEdit6KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_CategoriaPrazo);
-}
-
 void AbaFaturamento::b_CategoriaVistaClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit7, "CATEGORIA_A_VISTA", kSqlCategoriasAtivas, 1, EstiloPesquisa::InicioCodigo);
 }
@@ -1090,10 +977,6 @@ void AbaFaturamento::b_CategoriaVistaClick(ui::Component*) {
 void AbaFaturamento::DBEdit7Exit(ui::Component*) {
     Janela().DescricaoCampo("CATEGORIA_A_VISTA", "ORVEX_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
                             "SEQUENCIAL_CATEGORIA_ENTRADA", "DESCRICAO_CATEGORIA_VISTA", "ATIVA = 1");
-}
-
-void AbaFaturamento::DBEdit7KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_CategoriaVista);
 }
 
 void AbaFaturamento::b_NaturezaDentroEstadoClick(ui::Component*) {
@@ -1105,10 +988,6 @@ void AbaFaturamento::DBEdit4Exit(ui::Component*) {
                             "DESC_NATUREZA_DENTRO_ESTADO");
 }
 
-void AbaFaturamento::DBEdit4KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_NaturezaDentroEstado);
-}
-
 void AbaFaturamento::b_NaturezaForaEstadoClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit5, "NATUREZA_FORA_ESTADO", kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
 }
@@ -1116,10 +995,6 @@ void AbaFaturamento::b_NaturezaForaEstadoClick(ui::Component*) {
 void AbaFaturamento::DBEdit5Exit(ui::Component*) {
     Janela().DescricaoCampo("NATUREZA_FORA_ESTADO", "ORVEX_MAT.NATUREZA_OPERACAO", "NOME", "CODIGO_NATUREZA_OPERACAO",
                             "DESC_NATUREZA_FORA_ESTADO");
-}
-
-void AbaFaturamento::DBEdit5KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_NaturezaForaEstado);
 }
 
 void AbaFaturamento::b_CategoriaComplementoClick(ui::Component*) {
@@ -1138,10 +1013,6 @@ void AbaFaturamento::DBEdit2Exit(ui::Component*) {
     VoltaFoco(DBEdit2);
 }
 
-void AbaFaturamento::DBEdit2KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_CategoriaComplemento);
-}
-
 void AbaFaturamento::b_NaturezaDevDentroEstadoClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit31, "NATUREZA_DEV_DENTRO_ESTADO", kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
 }
@@ -1151,10 +1022,6 @@ void AbaFaturamento::DBEdit31Exit(ui::Component*) {
                             "CODIGO_NATUREZA_OPERACAO", "DESC_NAT_DEV_DENTRO_ESTADO");
 }
 
-void AbaFaturamento::DBEdit31KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_NaturezaDevDentroEstado);
-}
-
 void AbaFaturamento::b_NaturezaDevForaEstadoClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit32, "NATUREZA_DEV_FORA_ESTADO", kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
 }
@@ -1162,10 +1029,6 @@ void AbaFaturamento::b_NaturezaDevForaEstadoClick(ui::Component*) {
 void AbaFaturamento::DBEdit32Exit(ui::Component*) {
     Janela().DescricaoCampo("NATUREZA_DEV_FORA_ESTADO", "ORVEX_MAT.NATUREZA_OPERACAO", "NOME",
                             "CODIGO_NATUREZA_OPERACAO", "DESC_NAT_DEV_FORA_ESTADO");
-}
-
-void AbaFaturamento::DBEdit32KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_NaturezaDevForaEstado);
 }
 
 void AbaFaturamento::b_CategoriaDevEntradaClick(ui::Component*) {
@@ -1179,10 +1042,6 @@ void AbaFaturamento::DBEdit29Exit(ui::Component*) {
                             "SEQUENCIAL_CATEGORIA_ENTRADA", "DESCR_CATEGORIA_DEV_ENTRADA", "ATIVA = 1");
 }
 
-void AbaFaturamento::DBEdit29KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_CategoriaDevEntrada);
-}
-
 void AbaFaturamento::b_CategoriaDevSaidaClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit30, "CATEGORIA_DEVOLUCAO_SAIDA",
                            "SELECT SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", DESCRICAO \"Descrição\" "
@@ -1193,10 +1052,6 @@ void AbaFaturamento::b_CategoriaDevSaidaClick(ui::Component*) {
 void AbaFaturamento::DBEdit30Exit(ui::Component*) {
     Janela().DescricaoCampo("CATEGORIA_DEVOLUCAO_SAIDA", "ORVEX_VEN.CATEGORIA_PEDIDO", "DESCRICAO",
                             "SEQUENCIAL_CATEGORIA_PEDIDO", "DESCR_CATEGORIA_DEV_SAIDA", "ATIVA = 1");
-}
-
-void AbaFaturamento::DBEdit30KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_CategoriaDevSaida);
 }
 
 void AbaFaturamento::chkNomenclaturaPadraoClick(ui::Component*) {
@@ -1386,10 +1241,6 @@ void AbaFaturamento::DBEdit37Exit(ui::Component*) {
                      "DESCRICAO_OCORRENCIA_ACERTO");
 }
 
-void AbaFaturamento::DBEdit37KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_OcorrenciaAcerto);
-}
-
 void AbaFaturamento::b_EmpresaCobrancaClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit16, "EMPRESA_COBRANCA", kSqlEmpresasPermitidas, 1, EstiloPesquisa::InicioCodigo,
                            false);
@@ -1400,10 +1251,6 @@ void AbaFaturamento::DBEdit16Exit(ui::Component*) {
     if (J.Tabela()->FieldByName("RAZAO_SOCIAL").IsNull()) return;
     J.DescricaoCampo("EMPRESA_COBRANCA", "ORVEX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
                      "RAZAO_SOCIAL_EMPRESA_COBRANCA");
-}
-
-void AbaFaturamento::DBEdit16KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_EmpresaCobranca);
 }
 
 // ---------------------------------------------------------------- accessory expenses, dead animals, bonus
@@ -1483,20 +1330,12 @@ void AbaFaturamento::DBEditDestinoExit(ui::Component*) {
     ChecaDestino(Janela(), DBEditDestino, "TIPIFICACAO_MORTOS", "DESCRICAO_DESTINO_MORTOS");
 }
 
-void AbaFaturamento::DBEditDestinoKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_Destino, true);
-}
-
 void AbaFaturamento::b_QualidadeClick(ui::Component*) {
     Janela().PesquisaCampo(DBEditQualidade, "QUALIDADE_MORTOS", kSqlQualidades, 1, EstiloPesquisa::ContendoTexto);
 }
 
 void AbaFaturamento::DBEditQualidadeExit(ui::Component*) {
     ChecaQualidade(Janela(), DBEditQualidade, "QUALIDADE_MORTOS", "DESCRICAO_QUALIDADE_MORTOS");
-}
-
-void AbaFaturamento::DBEditQualidadeKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_Qualidade, true);
 }
 
 void AbaFaturamento::b_DestinoSequestroClick(ui::Component*) {
@@ -1508,10 +1347,6 @@ void AbaFaturamento::edtDestinoSequestroExit(ui::Component*) {
     ChecaDestino(Janela(), edtDestinoSequestro, "TIPIFICACAO_SEQUESTRO", "DESCRICAO_DESTINO_SEQUEST");
 }
 
-void AbaFaturamento::edtDestinoSequestroKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_DestinoSequestro, true);
-}
-
 void AbaFaturamento::b_QualidadeSequestroClick(ui::Component*) {
     Janela().PesquisaCampo(edtQualidadeSequestro, "QUALIDADE_SEQUESTRO", kSqlQualidades, 1,
                            EstiloPesquisa::ContendoTexto);
@@ -1519,10 +1354,6 @@ void AbaFaturamento::b_QualidadeSequestroClick(ui::Component*) {
 
 void AbaFaturamento::edtQualidadeSequestroExit(ui::Component*) {
     ChecaQualidade(Janela(), edtQualidadeSequestro, "QUALIDADE_SEQUESTRO", "DESCRICAO_QUALIDADE_SEQUEST");
-}
-
-void AbaFaturamento::edtQualidadeSequestroKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    Janela_t::TeclaPesquisa(Key, b_QualidadeSequestro, true);
 }
 
 void AbaFaturamento::chkUtilizaBonificacaoRCMClick(ui::Component*) {

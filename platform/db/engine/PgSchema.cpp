@@ -160,9 +160,11 @@ void SyncPostgresTemporaryTables(StorageConnection& db) {
 
 std::string PostgresOwner(StorageConnection& db, PostgresObject kind, const std::string& schema,
                           const std::string& name, const std::vector<std::string>& search) {
-    auto st = db.Prepare(kind == PostgresObject::Index
-                             ? "SELECT schemaname FROM pg_indexes WHERE indexname = $1"
-                             : "SELECT schemaname FROM pg_sequences WHERE sequencename = $1");
+    // The catalog tables, not the pg_sequences and pg_indexes views: those open every
+    // relation of that name, and one another session drops meanwhile fails the lookup.
+    auto st = db.Prepare(std::string("SELECT n.nspname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                     "WHERE c.relname = $1 AND c.relkind ") +
+                         (kind == PostgresObject::Index ? "IN ('i', 'I')" : "= 'S'"));
     st->Bind(1, core::Variant(name));
     std::vector<std::string> owners;
     while (st->Step()) owners.push_back(Text(*st, 0));
