@@ -32,6 +32,7 @@ namespace {
 
 void AbreDetalheSemLista();
 void AbreRecebidaParaFaturamento();
+void AbreAdiantamentosDaOrdem();
 void AbreAcertosDaPrimeiraOrdem();
 
 // The e-document manager on the first order whose settlements have an electronic invoice.
@@ -79,6 +80,7 @@ const bool janelasRegistradas = [] {
     // The detail as the billing routine opens it, on the lot tab of the session company's
     // oldest received order whose lot waits for its release.
     RegistraJanela("TF_OrdemCompraDetalheFaturamento", [](bool) { AbreRecebidaParaFaturamento(); });
+    RegistraJanela("TF_OrdemCompraAdiantamento", [](bool) { AbreAdiantamentosDaOrdem(); });
     // The settlement statement of the session company's first settled order, as billing opens it.
     RegistraJanela("TF_OrdemCompraDetalheRelAdiantamento", [](bool) { AbreAcertoPrimeiraOrdemAcertada(); });
     // No entry of the module shows the payables list: other windows create it unshown; the host
@@ -113,6 +115,30 @@ void AbreDetalheSemLista() {
         }
     } libera;
     F_OrdemCompra->AbreSemMostrar("PE");
+    F_OrdemCompra->B_Altera->Click();
+}
+
+// The detail window of the first pending order whose advances carry a payment date, where
+// the advance editor and the advances' title and receipt are reached.
+void AbreAdiantamentosDaOrdem() {
+    EscopoModulo escopo;
+    F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
+    struct Libera {
+        ~Libera() {
+            if (F_OrdemCompra) F_OrdemCompra->Free();
+            F_OrdemCompra = nullptr;
+        }
+    } libera;
+    F_OrdemCompra->AbreSemMostrar("PE");
+    db::Query ordem;
+    ordem.SetDatabaseName("Data_Base");
+    ordem.SQL().SetText(
+        "SELECT MIN(A.ID_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO A, ORVEX_PEC.ORDEM_COMPRA_GADO O "
+        "WHERE O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO AND O.SITUACAO = 'PE' AND A.DATA_PAGAMENTO IS NOT NULL");
+    ordem.Open();
+    if (ordem.Fields(0).IsNull() ||
+        !F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(ordem.Fields(0).AsFloat())))
+        throw core::Exception("Nenhuma ordem de compra pendente tem adiantamentos.");
     F_OrdemCompra->B_Altera->Click();
 }
 

@@ -25,6 +25,7 @@ class GroupBox;
 class Label;
 class cxGridDBBandedTableView;
 class cxGridDBTableView;
+class MenuItem;
 }  // namespace ui
 
 class TCF_OrdemCompraDetalhe : public TF_DetailGrid5 {
@@ -114,4 +115,13 @@ public:
     // The order's discount rows.
     db::Query* Q_TabelaDesconto = nullptr;
     db::DataSource* DS_TabelaDesconto = nullptr;
+    // The order's advances (tab "Adiantamentos"), their totals and the company of the receipt.
+    ui::SpeedButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton18 = nullptr,
+                    *SpeedButton19 = nullptr, *SpeedButton20 = nullptr;
+    ui::DBGrid* DBGrid15 = nullptr;
+    ui::MenuItem *Adiciona2 = nullptr, *Modifica2 = nullptr, *Exclui2 = nullptr, *Adiciona5 = nullptr,
+                 *Exclui5 = nullptr;
+    db::Query *Q_Adiantamento = nullptr, *Q_Total_Adiantamento = nullptr, *Q_Empresa = nullptr;
+    db::UpdateSql* UpdAdiantamento = nullptr;
+    db::DataSource *DS_Adiantamento = nullptr, *DS_Total_Adiantamento = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "purchase/orders/JustificativaOrdemCompraGado.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/CF_OrdemCompra.h"
+#include "purchase/orders/OrdemCompraAdiantamento.h"
 #include "purchase/orders/OrdemCompraDetalhe.form.h"
 #include "purchase/orders/OrdemCompraItens.h"
 #include "purchase/orders/PostOrdemCompraAnimais.h"
@@ -154,7 +155,18 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("btn_ExcluiContaBancariaClick", &T::btn_ExcluiContaBancariaClick),
          ui::On("Q_AcertoContasBancariasAfterInsert", &T::Q_AcertoContasBancariasAfterInsert),
          ui::On("Q_AcertoContasBancariasBeforePost", &T::Q_AcertoContasBancariasBeforePost),
-         ui::On("Q_Item_Ordem_Compra_GadoBeforeDelete", &T::Q_Item_Ordem_Compra_GadoBeforeDelete)}};
+         ui::On("Q_Item_Ordem_Compra_GadoBeforeDelete", &T::Q_Item_Ordem_Compra_GadoBeforeDelete),
+         // advances
+         ui::On("SpeedButton18Click", &T::SpeedButton18Click), ui::On("SpeedButton7Click", &T::SpeedButton7Click),
+         ui::On("SpeedButton8Click", &T::SpeedButton8Click), ui::On("DBGrid15TitleClick", &T::DBGrid15TitleClick),
+         ui::On("Q_AdiantamentoAfterInsert", &T::Q_AdiantamentoAfterInsert),
+         ui::On("Q_AdiantamentoBeforePost", &T::Q_AdiantamentoBeforePost),
+         ui::On("Q_AdiantamentoAfterPost", &T::Q_AdiantamentoAfterPost),
+         ui::On("Q_AdiantamentoBeforeDelete", &T::Q_AdiantamentoBeforeDelete),
+         ui::On("Q_AdiantamentoAfterScroll", &T::Q_AdiantamentoAfterScroll),
+         ui::On("Q_AdiantamentoAfterOpen", &T::Q_AdiantamentoAfterOpen),
+         ui::On("Q_Total_AdiantamentoAfterOpen", &T::Q_Total_AdiantamentoAfterOpen),
+         ui::On("Q_Forma_PagamentoCalcFields", &T::Q_Forma_PagamentoCalcFields)}};
     return t;
 }
 
@@ -177,6 +189,9 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCo
             if (!r->DataSource()) r->SetDataSource(ordem);
         }
     }
+    F_OrdemCompraAdiantamento = ui::Create<TF_OrdemCompraAdiantamento>(this);
+    // Only a calculated column makes the list run its calculation while a line is typed.
+    Q_Forma_Pagamento->AddCalcField("AVISO_PERCENTUAL", db::FieldType::String, 5);
     if (Panel5->Visible() && lista.janela()->MainTable->State() == db::DataSetState::Insert) {
         db::Query& o = *lista.janela()->MainTable;
         const core::Variant codigo = PrimeiroValor(
@@ -878,6 +893,7 @@ void TF_OrdemCompraDetalhe::SpeedButton6Click(ui::Component*) {
     if (!lista.situacaoPermite(true)) return;
     if (!SpeedButton6->Enabled()) return;
     EditaItem(0);
+    Ativa_Adiantamento();
     CalculaTotais();
 }
 
@@ -886,6 +902,7 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::Component*) {
     const std::string texto = TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
     EditaItem(1);
     GravaAuditoriaItem(texto, "update");
+    Ativa_Adiantamento();
     CalculaTotais();
 }
 
@@ -895,6 +912,7 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::Component*) {
     const std::string texto = TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
     EditaItem(2);
     GravaAuditoriaItem(texto, "delete");
+    Ativa_Adiantamento();
     CalculaTotais();
 }
 
