@@ -1,4 +1,6 @@
 // Job entries of the cattlebill module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
+#include <functional>
+
 #include "finance/payables/TituloPagar.h"
 #include "finance/receivables/Instrucao_Titulo.h"
 #include "finance/receivables/Recebimento_Titulo.h"
@@ -105,7 +107,9 @@ const bool janelasRegistradas = [] {
     return true;
 }();
 
-void AbreDetalheSemLista() {
+// The detail window over the hidden list of pending orders, on the row `posiciona` leaves
+// current (the list's first when it moves nothing).
+void AbreDetalheDosPendentes(const std::function<void(TF_OrdemCompra&)>& posiciona) {
     EscopoModulo escopo;
     F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
     struct Libera {
@@ -115,31 +119,27 @@ void AbreDetalheSemLista() {
         }
     } libera;
     F_OrdemCompra->AbreSemMostrar("PE");
+    if (posiciona) posiciona(*F_OrdemCompra);
     F_OrdemCompra->B_Altera->Click();
 }
+
+void AbreDetalheSemLista() { AbreDetalheDosPendentes(nullptr); }
 
 // The detail window of the first pending order whose advances carry a payment date, where
 // the advance editor and the advances' title and receipt are reached.
 void AbreAdiantamentosDaOrdem() {
-    EscopoModulo escopo;
-    F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
-    struct Libera {
-        ~Libera() {
-            if (F_OrdemCompra) F_OrdemCompra->Free();
-            F_OrdemCompra = nullptr;
-        }
-    } libera;
-    F_OrdemCompra->AbreSemMostrar("PE");
-    db::Query ordem;
-    ordem.SetDatabaseName("Data_Base");
-    ordem.SQL().SetText(
-        "SELECT MIN(A.ID_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO A, ORVEX_PEC.ORDEM_COMPRA_GADO O "
-        "WHERE O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO AND O.SITUACAO = 'PE' AND A.DATA_PAGAMENTO IS NOT NULL");
-    ordem.Open();
-    if (ordem.Fields(0).IsNull() ||
-        !F_OrdemCompra->MainTable->Locate("Número Ordem Compra", core::Variant(ordem.Fields(0).AsFloat())))
-        throw core::Exception("Nenhuma ordem de compra pendente tem adiantamentos.");
-    F_OrdemCompra->B_Altera->Click();
+    AbreDetalheDosPendentes([](TF_OrdemCompra& lista) {
+        db::Query ordem;
+        ordem.SetDatabaseName("Data_Base");
+        ordem.SQL().SetText(
+            "SELECT MIN(A.ID_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO A, "
+            "ORVEX_PEC.ORDEM_COMPRA_GADO O WHERE O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO "
+            "AND O.SITUACAO = 'PE' AND A.DATA_PAGAMENTO IS NOT NULL");
+        ordem.Open();
+        if (ordem.Fields(0).IsNull() ||
+            !lista.MainTable->Locate("Número Ordem Compra", core::Variant(ordem.Fields(0).AsFloat())))
+            throw core::Exception("Nenhuma ordem de compra pendente tem adiantamentos.");
+    });
 }
 
 void AbreRecebidaParaFaturamento() {
