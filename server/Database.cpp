@@ -77,6 +77,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
     RegisterRoutinesExtenso(server.GetCatalog());
+    RegisterRoutinesAdiantamento(server.GetCatalog());
     InstallAuthenticator(server);
     InstallAccountHooks(server, settings.hashIterations);
     server.SetAdministrator(kOwnerUser.name);

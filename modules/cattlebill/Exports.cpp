@@ -37,6 +37,7 @@ namespace {
 
 void AbreDetalheSemLista();
 void AbreRecebidaParaFaturamento();
+void AbreAdiantamentosDaOrdem();
 void AbreAcertosDaPrimeiraOrdem();
 void AbreAcertosReais();
 void AbreAcertosPrimeiraOrdemFiscal();
@@ -86,6 +87,7 @@ const bool janelasRegistradas = [] {
     // The detail as the billing routine opens it, on the lot tab of the session company's
     // oldest received order whose lot waits for its release.
     RegistraJanela("TF_OrdemCompraDetalheFaturamento", [](bool) { AbreRecebidaParaFaturamento(); });
+    RegistraJanela("TF_OrdemCompraAdiantamento", [](bool) { AbreAdiantamentosDaOrdem(); });
     // The settlement statement of the session company's first settled order, as billing opens it.
     RegistraJanela("TF_OrdemCompraDetalheRelAdiantamento", [](bool) { AbreAcertoPrimeiraOrdemAcertada(); });
     // No entry of the module shows the payables list: other windows create it unshown; the host
@@ -118,7 +120,9 @@ const bool janelasRegistradas = [] {
     return true;
 }();
 
-void AbreDetalheSemLista() {
+// The detail window over the hidden list of pending orders, on the row `posiciona` leaves
+// current (the list's first when it moves nothing).
+void AbreDetalheDosPendentes(const std::function<void(TF_OrdemCompra&)>& posiciona) {
     EscopoModulo escopo;
     F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
     struct Libera {
@@ -128,7 +132,27 @@ void AbreDetalheSemLista() {
         }
     } libera;
     F_OrdemCompra->AbreSemMostrar("PE");
+    if (posiciona) posiciona(*F_OrdemCompra);
     F_OrdemCompra->B_Altera->Click();
+}
+
+void AbreDetalheSemLista() { AbreDetalheDosPendentes(nullptr); }
+
+// The detail window of the first pending order whose advances carry a payment date, where
+// the advance editor and the advances' title and receipt are reached.
+void AbreAdiantamentosDaOrdem() {
+    AbreDetalheDosPendentes([](TF_OrdemCompra& lista) {
+        db::Query ordem;
+        ordem.SetDatabaseName("Data_Base");
+        ordem.SQL().SetText(
+            "SELECT MIN(A.ID_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO A, "
+            "ORVEX_PEC.ORDEM_COMPRA_GADO O WHERE O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO "
+            "AND O.SITUACAO = 'PE' AND A.DATA_PAGAMENTO IS NOT NULL");
+        ordem.Open();
+        if (ordem.Fields(0).IsNull() ||
+            !lista.MainTable->Locate("Número Ordem Compra", core::Variant(ordem.Fields(0).AsFloat())))
+            throw core::Exception("Nenhuma ordem de compra pendente tem adiantamentos.");
+    });
 }
 
 void AbreRecebidaParaFaturamento() {

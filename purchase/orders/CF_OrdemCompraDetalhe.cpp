@@ -8,6 +8,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/Menus.h"
 #include "purchase/orders/CF_OrdemCompraDetalhe.form.h"
 
 namespace {
@@ -116,4 +117,15 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
     Membros<db::Query>(*this, {{&Q_OrdemCompraMonitoramento, "Q_OrdemCompraMonitoramento"},
                                {&Q_Monitoramento, "Q_Monitoramento"}});
     ui::Member(*this, DS_OrdemCompraMonitoramento, "DS_OrdemCompraMonitoramento");
+    Membros<ui::SpeedButton>(*this, {{&SpeedButton7, "SpeedButton7"}, {&SpeedButton8, "SpeedButton8"},
+                                     {&SpeedButton18, "SpeedButton18"}, {&SpeedButton19, "SpeedButton19"},
+                                     {&SpeedButton20, "SpeedButton20"}});
+    ui::Member(*this, DBGrid15, "DBGrid15");
+    Membros<ui::MenuItem>(*this, {{&Adiciona2, "Adiciona2"}, {&Modifica2, "Modifica2"}, {&Exclui2, "Exclui2"},
+                                  {&Adiciona5, "Adiciona5"}, {&Exclui5, "Exclui5"}});
+    Membros<db::Query>(*this, {{&Q_Adiantamento, "Q_Adiantamento"}, {&Q_Total_Adiantamento, "Q_Total_Adiantamento"},
+                               {&Q_Empresa, "Q_Empresa"}});
+    ui::Member(*this, UpdAdiantamento, "UpdAdiantamento");
+    Membros<db::DataSource>(*this, {{&DS_Adiantamento, "DS_Adiantamento"},
+                                    {&DS_Total_Adiantamento, "DS_Total_Adiantamento"}});
 }

@@ -26,6 +26,7 @@ class Label;
 class cxGridDBBandedTableView;
 class cxGridDBTableView;
 class Button;
+class MenuItem;
 }  // namespace ui
 
 class TCF_OrdemCompraDetalhe : public TF_DetailGrid5 {
@@ -124,4 +125,13 @@ public:
     ui::cxGridDBTableView *tbvSolicitacao = nullptr, *tbvMonitoramento = nullptr;
     db::Query *Q_OrdemCompraMonitoramento = nullptr, *Q_Monitoramento = nullptr;
     db::DataSource* DS_OrdemCompraMonitoramento = nullptr;
+    // The order's advances (tab "Adiantamentos"), their totals and the company of the receipt.
+    ui::SpeedButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton18 = nullptr,
+                    *SpeedButton19 = nullptr, *SpeedButton20 = nullptr;
+    ui::DBGrid* DBGrid15 = nullptr;
+    ui::MenuItem *Adiciona2 = nullptr, *Modifica2 = nullptr, *Exclui2 = nullptr, *Adiciona5 = nullptr,
+                 *Exclui5 = nullptr;
+    db::Query *Q_Adiantamento = nullptr, *Q_Total_Adiantamento = nullptr, *Q_Empresa = nullptr;
+    db::UpdateSql* UpdAdiantamento = nullptr;
+    db::DataSource *DS_Adiantamento = nullptr, *DS_Total_Adiantamento = nullptr;
 };

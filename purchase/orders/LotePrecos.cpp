@@ -212,6 +212,7 @@ void TF_OrdemCompraDetalhe::PageControl2Change(ui::Component*) {
     if (PageControl2->ActivePage() == TabSheet2) AtivaQuery();
     if (PageControl2->ActivePage() == TabSheet12) EncerraModoPreco();
     if (PageControl2->ActivePage() == TabSheet9) ReabreRecebimentos();
+    if (PageControl2->ActivePage() == TabSheet5) Ativa_Adiantamento();
     pnlTipoAbate->SetEnabled(!lista.existeAbate());
 }
 

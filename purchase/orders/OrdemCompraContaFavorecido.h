@@ -55,7 +55,7 @@ public:
     void Q_FornecedorAfterPost(db::DataSet& DataSet);
 
     // The CNPJ (legal person "J") or CPF mask of the configuration.
-    std::string RetornaMascaraCnpjCpf(const std::string& tipoPessoa);
+    static std::string RetornaMascaraCnpjCpf(const std::string& tipoPessoa);
     void AtualizaMascaraCnpjCpf();
 
 private:

@@ -26,6 +26,7 @@
 #include "purchase/orders/JustificativaOrdemCompraGado.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/orders/CF_OrdemCompra.h"
+#include "purchase/orders/OrdemCompraAdiantamento.h"
 #include "purchase/orders/OrdemCompraDetalhe.form.h"
 #include "purchase/orders/OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "purchase/orders/OrdemCompraItens.h"
@@ -162,7 +163,18 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("Q_OrdemCompraMonitoramentoAfterInsert", &T::Q_OrdemCompraMonitoramentoAfterInsert),
          ui::On("Q_OrdemCompraMonitoramentoAfterPost", &T::Q_OrdemCompraMonitoramentoAfterPost),
          ui::On("Q_OrdemCompraMonitoramentoAfterScroll", &T::Q_OrdemCompraMonitoramentoAfterScroll),
-         ui::On("tbvMonitoramentoCellDblClick", &T::tbvMonitoramentoCellDblClick)}};
+         ui::On("tbvMonitoramentoCellDblClick", &T::tbvMonitoramentoCellDblClick),
+         // advances
+         ui::On("SpeedButton18Click", &T::SpeedButton18Click), ui::On("SpeedButton7Click", &T::SpeedButton7Click),
+         ui::On("SpeedButton8Click", &T::SpeedButton8Click), ui::On("DBGrid15TitleClick", &T::DBGrid15TitleClick),
+         ui::On("Q_AdiantamentoAfterInsert", &T::Q_AdiantamentoAfterInsert),
+         ui::On("Q_AdiantamentoBeforePost", &T::Q_AdiantamentoBeforePost),
+         ui::On("Q_AdiantamentoAfterPost", &T::Q_AdiantamentoAfterPost),
+         ui::On("Q_AdiantamentoBeforeDelete", &T::Q_AdiantamentoBeforeDelete),
+         ui::On("Q_AdiantamentoAfterScroll", &T::Q_AdiantamentoAfterScroll),
+         ui::On("Q_AdiantamentoAfterOpen", &T::Q_AdiantamentoAfterOpen),
+         ui::On("Q_Total_AdiantamentoAfterOpen", &T::Q_Total_AdiantamentoAfterOpen),
+         ui::On("Q_Forma_PagamentoCalcFields", &T::Q_Forma_PagamentoCalcFields)}};
     return t;
 }
 
@@ -186,6 +198,9 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCo
             if (!r->DataSource()) r->SetDataSource(ordem);
         }
     }
+    F_OrdemCompraAdiantamento = ui::Create<TF_OrdemCompraAdiantamento>(this);
+    // Only a calculated column makes the list run its calculation while a line is typed.
+    Q_Forma_Pagamento->AddCalcField("AVISO_PERCENTUAL", db::FieldType::String, 5);
     if (Panel5->Visible() && lista.janela()->MainTable->State() == db::DataSetState::Insert) {
         db::Query& o = *lista.janela()->MainTable;
         const core::Variant codigo = PrimeiroValor(
@@ -888,6 +903,7 @@ void TF_OrdemCompraDetalhe::SpeedButton6Click(ui::Component*) {
     if (!lista.situacaoPermite(true)) return;
     if (!SpeedButton6->Enabled()) return;
     EditaItem(0);
+    Ativa_Adiantamento();
     CalculaTotais();
 }
 
@@ -896,6 +912,7 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::Component*) {
     const std::string texto = TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
     EditaItem(1);
     GravaAuditoriaItem(texto, "update");
+    Ativa_Adiantamento();
     CalculaTotais();
 }
 
@@ -905,6 +922,7 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::Component*) {
     const std::string texto = TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
     EditaItem(2);
     GravaAuditoriaItem(texto, "delete");
+    Ativa_Adiantamento();
     CalculaTotais();
 }
 

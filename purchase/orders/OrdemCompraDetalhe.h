@@ -15,6 +15,7 @@ class Database;
 namespace ui {
 class HandlerTable;
 class cxGridDBColumn;
+class Column;
 class MenuItem;
 struct GridRecord;
 struct CellStyle;
@@ -243,6 +244,24 @@ public:
     void HabilitaContaBancaria();
     void AtivaContasBancarias();
 
+    // Advances (tab "Adiantamentos"): the list with its totals and buttons. An advance is
+    // edited in F_OrdemCompraAdiantamento; its payable title in the payables windows, linked
+    // back to the advance in the title's own save; its receipt printed from here.
+    void Ativa_Adiantamento();
+    void SpeedButton18Click(ui::Component* Sender);
+    void SpeedButton7Click(ui::Component* Sender);
+    void SpeedButton8Click(ui::Component* Sender);
+    void DBGrid15TitleClick(ui::Component* Sender, ui::Column* Column);
+    void Q_AdiantamentoAfterInsert(db::DataSet& DataSet);
+    void Q_AdiantamentoBeforePost(db::DataSet& DataSet);
+    void Q_AdiantamentoAfterPost(db::DataSet& DataSet);
+    void Q_AdiantamentoBeforeDelete(db::DataSet& DataSet);
+    void Q_AdiantamentoAfterScroll(db::DataSet& DataSet);
+    void Q_AdiantamentoAfterOpen(db::DataSet& DataSet);
+    void Q_Total_AdiantamentoAfterOpen(db::DataSet& DataSet);
+    // A payment line above 100 % is pointed out while it is typed.
+    void Q_Forma_PagamentoCalcFields(db::DataSet& DataSet);
+
     // The order's discount rows (tab "Tabela de Descontos"), kept in step with the species the
     // items buy while the company controls discounts.
     void InsereTabelaDescontoEspecie(double ordem, double especie, double empresa);
@@ -319,6 +338,9 @@ private:
     void FormaDaLinha(db::DataSet& linha);
     void ConfereFaixaPercentual(db::DataSet& linha);
     void ConfereDiasMinimos(db::DataSet& linha);
+    // Advances.
+    void GeraTituloAdiantamento();
+    void ModificaTituloAdiantamento();
     // Discount rows.
     bool ControleDesconto();
     void ReabreTabelaDesconto();

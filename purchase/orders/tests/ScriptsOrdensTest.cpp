@@ -163,4 +163,14 @@ TEST_F(ScriptsOrdens, Order1001TakesTheReceivingsOfTheReceivingOrderItIsLinkedTo
               2210);
 }
 
+TEST_F(ScriptsOrdens, Order2250GetsAnAdvanceLinkedToItsNewPayableTitle) {
+    const std::string saida = RodaNoDetalhe(1, 2250, "Adiantamento2250.script");
+    EXPECT_EQ(Valor("SELECT T.ORIGEM || '/' || T.VALOR || '/' || T.NUMERO_TITULO FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO A, "
+                    "ORVEX_FIN.TITULO_PAGAR T WHERE A.ID_ORDEM_COMPRA_GADO = 2250 AND A.TIPO = 'GTA' "
+                    "AND T.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR")
+                  .AsString(),
+              "A/350/2250")
+        << saida;
+}
+
 }  // namespace
