@@ -59,6 +59,7 @@ void RegisterRoutinesValidaAcerto(db::engine::Catalog& catalog);
 // The slaughter lot's romaneio figures (ORVEX_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE, the lot's GTAs,
 // the order's Funrural rate and Fundesa per head).
 void RegisterRoutinesLoteAbate(db::engine::Catalog& catalog);
+void RegisterRoutinesEscalaAbate(db::engine::Catalog& catalog);
 // The NF-e number counter per company and kind (ORVEX_MAT.GERAR_NUMERO_NFE).
 void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog);
 // Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).

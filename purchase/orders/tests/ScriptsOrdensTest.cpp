@@ -135,4 +135,12 @@ TEST_F(ScriptsOrdens, Order1001TakesTheReceivingsOfTheReceivingOrderItIsLinkedTo
               2210);
 }
 
+TEST_F(ScriptsOrdens, TheScheduleOfOrder2260KeepsItsPennedLotAndDropsTheOtherAfterMovingIt) {
+    const std::string saida = RodaNoDetalhe(1, 2260, "EscalaAbate2260.script");
+    EXPECT_NE(saida.find("O Lote não pode ser excluído."), std::string::npos) << saida;
+    // the moved lot went; the penned one kept the place it was moved to
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = 2260").AsInteger(), 1) << saida;
+    EXPECT_EQ(Valor("SELECT SEQUENCIA FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 2260").AsInteger(), 2);
+}
+
 }  // namespace
