@@ -162,10 +162,7 @@ bool RomaneioLayoutH::Abre(const std::vector<double>& lotes, double loteResumo) 
 
 void RomaneioLayoutH::Monta(const std::string& titulo) {
     print::Report& r = rbRelatorioRomaneioAbate;
-    print::PageSetup& pagina = r.Page();
-    pagina.paperSize = print::PaperSize::A4;
-    pagina.leftMargin = pagina.topMargin = pagina.rightMargin = pagina.bottomMargin = 6.35;
-    r.SetReportTitle(titulo);
+    PaginaRomaneio(r, titulo);
     r.BeforePrint = [this](print::Report& rel, bool&) {
         if (auto* usuario = dynamic_cast<print::ReportLabel*>(rel.FindElement("lblUsuario")))
             usuario->SetCaption("Usuário: " + RetornaUsuario());
@@ -175,16 +172,11 @@ void RomaneioLayoutH::Monta(const std::string& titulo) {
     };
 
     // the header with the company's logo, the lot and the column titles
-    print::ReportBand& cab = r.Band(print::BandType::Title);
-    cab.SetHeight(52);
-    auto& logo = cab.Add<print::ReportImage>("imgLogo");
-    logo.SetBounds(0, 0, 40, 14);
-    logo.SetProportional(true);
-    cab.BeforePrint = [&logo](print::ReportBand&, bool&) {
-        if (auto figura = LogotipoEmpresa()) logo.SetPicture(figura->Data());
+    print::ReportBand& cab = CabecalhoRomaneio(r, titulo, 52);
+    cab.BeforePrint = [](print::ReportBand& banda, bool&) {
+        if (auto figura = LogotipoEmpresa())
+            static_cast<print::ReportImage*>(banda.FindElement("imgLogo"))->SetPicture(figura->Data());
     };
-    Rotulo(cab, "lblTitulo", titulo, 97.3, 3, 100, {16, true, print::Alignment::Right});
-    Regua(cab, "linTitulo", 15);
     struct Cabecalho {
         const char* rotulo;
         const char* campo;
@@ -254,17 +246,7 @@ void RomaneioLayoutH::Monta(const std::string& titulo) {
                                std::tuple{"MEDIA_TOTAL", 150.0, 30.0}})
         Campo(g2, Q_ResumoRomaneioAbate2, campo, x, 1, w, {8, true, print::Alignment::Right}, std::string("ger2") + campo);
 
-    print::ReportBand& rodape = r.Band(print::BandType::PageFooter);
-    rodape.SetHeight(6);
-    Regua(rodape, "linRodape", 0.5);
-    Rotulo(rodape, "lblEmissao", "Emissão:", 0, 1.5, 60, {8});
-    Rotulo(rodape, "lblUsuario", "Usuário: ", 65, 1.5, 70, {8});
-    auto& paginaNo = rodape.Add<print::ReportSysData>("sysPagina");
-    paginaNo.SetData(print::SysDataKind::PageNumber);
-    paginaNo.SetText("Pag.: ");
-    paginaNo.SetBounds(160, 1.5, 37.3, 4);
-    paginaNo.Font().size = 8;
-    paginaNo.SetAlignment(print::Alignment::Right);
+    RodapeRomaneio(r, "Usuário: ");
 }
 
 void VisualizaRomaneioLayoutH(double idLote, ui::Component* dono) {

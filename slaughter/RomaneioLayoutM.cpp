@@ -179,10 +179,7 @@ bool RomaneioLayoutM::Abre(double idLote) {
 
 void RomaneioLayoutM::Monta() {
     print::Report& r = ppLayout_M;
-    print::PageSetup& pagina = r.Page();
-    pagina.paperSize = print::PaperSize::A4;
-    pagina.leftMargin = pagina.topMargin = pagina.rightMargin = pagina.bottomMargin = 6.35;
-    r.SetReportTitle("Romaneio de Abate");
+    PaginaRomaneio(r, "Romaneio de Abate");
     r.BeforePrint = [this](print::Report& rel, bool&) {
         // the logo is read once per run; a failure to read it leaves the header without it
         auto* logo = dynamic_cast<print::ReportImage*>(rel.FindElement("imgLogo"));
@@ -200,13 +197,7 @@ void RomaneioLayoutM::Monta() {
         if (Q_LayoutM.Active()) Q_LayoutM.First();
     };
 
-    print::ReportBand& cab = r.Band(print::BandType::Title);
-    cab.SetHeight(52);
-    auto& logo = cab.Add<print::ReportImage>("imgLogo");
-    logo.SetBounds(0, 0, 40, 14);
-    logo.SetProportional(true);
-    Rotulo(cab, "lblTitulo", "Romaneio de Abate", 97.3, 3, 100, {16, true, print::Alignment::Right});
-    Regua(cab, "linTitulo", 15);
+    print::ReportBand& cab = CabecalhoRomaneio(r, "Romaneio de Abate", 52);
     struct Cabecalho {
         const char* rotulo;
         const char* campo;
@@ -268,17 +259,7 @@ void RomaneioLayoutM::Monta() {
     Rotulo(sc, "lblCondenadosPeso", "0,0", 148, 1, 24, {8, true, print::Alignment::Right});
     sc.BeforePrint = [this](print::ReportBand&, bool& imprime) { imprime = Q_Condenados.IsEmpty(); };
 
-    print::ReportBand& rodape = r.Band(print::BandType::PageFooter);
-    rodape.SetHeight(6);
-    Regua(rodape, "linRodape", 0.5);
-    Rotulo(rodape, "lblEmissao", "Emissão:", 0, 1.5, 60, {8});
-    Rotulo(rodape, "lblUsuario", "Nome Usuário: ", 65, 1.5, 70, {8});
-    auto& paginaNo = rodape.Add<print::ReportSysData>("sysPagina");
-    paginaNo.SetData(print::SysDataKind::PageNumber);
-    paginaNo.SetText("Pag.: ");
-    paginaNo.SetBounds(160, 1.5, 37.3, 4);
-    paginaNo.Font().size = 8;
-    paginaNo.SetAlignment(print::Alignment::Right);
+    RodapeRomaneio(r, "Nome Usuário: ");
 }
 
 void VisualizaRomaneioLayoutM(double idLote, ui::Component* dono) {

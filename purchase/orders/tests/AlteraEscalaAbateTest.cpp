@@ -21,6 +21,14 @@ namespace {
 
 class AlteraEscalaAbateJanela : public AmbienteOrdens {
 protected:
+    // Order 2260's day brought into the beef line's list, two days ahead.
+    void SetUp() override {
+        AmbienteOrdens::SetUp();
+        Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET ID_LINHA_PRODUCAO = 1, DATA_ABATE = TRUNC(SYSDATE) + 2 "
+            "WHERE ID_ORDEM_COMPRA_GADO = 2260");
+        Sql("UPDATE ORVEX_PEC.LOTE_ABATE SET DATA = TRUNC(SYSDATE) + 2 WHERE ID_ORDEM_COMPRA_GADO = 2260");
+        Sql("COMMIT");
+    }
     void Fechamento(int valor) {
         Sql("UPDATE ORVEX_PEC.PARAMETROS SET FECHAMENTO_ESCALA_ABATE = " + std::to_string(valor) +
             " WHERE CODIGO_EMPRESA = 1");
@@ -144,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, SetasDaEscala,
                          [](const ::testing::TestParamInfo<CasoSetas>& i) { return std::string(i.param.nome); });
 
 TEST_F(AlteraEscalaAbateJanela, AnOrderWithoutLotAddsOneAtTheDaysNextSequence) {
-    // a lot of another order already holds sequence 4 on order 1001's slaughter day
+    // a lot of another order of the line already holds sequence 4 on order 1001's slaughter day
     Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, SEQUENCIA, DATA) "
-        "VALUES (2262, 2260, 4, TRUNC(SYSDATE) + 1)");
+        "VALUES (2262, 1002, 4, TRUNC(SYSDATE) + 1)");
     Sql("COMMIT");
     NaEscala(1001, [&](TF_OrdemCompraAlteraEscalaAbate& w) {
         // no lot of its own: the order's slaughter date
