@@ -42,7 +42,7 @@ db::engine::Server::Options ServerOptions(const std::string& dataDir, const Sett
 const std::vector<std::string>& Schemas() {
     static const std::vector<std::string> schemas = {"ORVEX",     "ORVEX_PEC", "ORVEX_FIN", "ORVEX_FIS", "ORVEX_MAT",
                                                      "ORVEX_VEN", "ORVEX_NFE", "ORVEX_GER", "ORVEX_RH",  "ORVEX_PCP",
-                                                     "ORVEX_PDV", "ORVEX_AGR", "ORVEX_FRO", "ORVEX_COOP"};
+                                                     "ORVEX_PDV", "ORVEX_AGR", "ORVEX_FRO", "ORVEX_COOP", "INAC"};
     return schemas;
 }
 
@@ -74,6 +74,7 @@ void Install(db::engine::Server& server, const Settings& settings) {
     RegisterRoutinesAcertoNotaFiscal(server.GetCatalog());
     RegisterRoutinesDevolucaoAcerto(server.GetCatalog());
     RegisterRoutinesLoteAbate(server.GetCatalog());
+    RegisterRoutinesEscalaAbate(server.GetCatalog());
     RegisterRoutinesNumeroNfe(server.GetCatalog());
     RegisterRoutinesComplementoTitulo(server.GetCatalog());
     RegisterRoutinesExtenso(server.GetCatalog());

@@ -70,6 +70,7 @@ void RegisterRoutinesLoteAbate(db::engine::Catalog& catalog);
 // The incoming invoice of a settlement's invoice row and the Funrural spread over a settlement's
 // invoices (ORVEX_PEC.PKG_ACERTO.GERA_ACERTO_NOTA_FISCAL, RATEIO_FUNRURAL_TRIBUTACAO).
 void RegisterRoutinesAcertoNotaFiscal(db::engine::Catalog& catalog);
+void RegisterRoutinesEscalaAbate(db::engine::Catalog& catalog);
 // The NF-e number counter per company and kind (ORVEX_MAT.GERAR_NUMERO_NFE).
 void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog);
 // Title numbering of incoming invoices (ORVEX_FIN.COMPLEMENTO_TITULO).

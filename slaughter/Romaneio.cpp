@@ -1,4 +1,6 @@
 #include "slaughter/Romaneio.h"
+#include "slaughter/RomaneioLayoutH.h"
+#include "slaughter/RomaneioLayoutM.h"
 
 #include <algorithm>
 #include <cctype>
@@ -218,26 +220,25 @@ print::TextPrinter& ImpressoraRomaneio() {
 
 namespace {
 
-// Layouts that are report designs of the order window or not built here.
-bool LayoutSemTexto(const std::string& layout) {
-    static const char* const outros[] = {"LAYOUT_H", "LAYOUT_M"};
-    return std::find(std::begin(outros), std::end(outros), layout) != std::end(outros);
-}
-
 std::string LayoutConfigurado() {
     std::string layout = RetornaConfig("LAYOUT_ROMANEIO_ORDEM_COMPRA").AsString();
     std::transform(layout.begin(), layout.end(), layout.begin(), [](unsigned char c) { return std::toupper(c); });
     return layout;
 }
 
-std::string SemLayout(const std::string& layout) {
-    return "O layout de romaneio " + layout + " não está disponível nesta versão.";
-}
-
 }  // namespace
 
 void ImprimeRomaneioLote(double idLote, ui::Component* dono) {
     const std::string layout = LayoutConfigurado();
+    // the report designs read their own data
+    if (layout == "LAYOUT_H") {
+        VisualizaRomaneioLayoutH(idLote, dono);
+        return;
+    }
+    if (layout == "LAYOUT_M") {
+        VisualizaRomaneioLayoutM(idLote, dono);
+        return;
+    }
     DadosRomaneio d(idLote);
     if (d.Q_Principal.IsEmpty()) {
         ui::MessageDlg(kSemDadosRomaneio, ui::MsgDlgType::mtInformation, ui::mbOK);
@@ -246,10 +247,6 @@ void ImprimeRomaneioLote(double idLote, ui::Component* dono) {
     if (layout == "LAYOUT_N") {
         ui::Owned<TF_OrdemCompraDetalheRomaneioAbate> romaneio(ui::Create<TF_OrdemCompraDetalheRomaneioAbate>(dono));
         romaneio->visualizarRomaneio(idLote);
-        return;
-    }
-    if (LayoutSemTexto(layout)) {
-        ui::MessageDlg(SemLayout(layout), ui::MsgDlgType::mtWarning, ui::mbOK);
         return;
     }
     d.Q_Principal.Last();
@@ -309,10 +306,29 @@ std::string NomeArquivoRomaneio(double ordem, double lote) {
 }
 
 std::vector<std::string> GeraRomaneiosOrdem(print::TextPrinter& RDprint1, double ordem, double codigoEmpresa,
-                                            const std::string& pasta) {
+                                            const std::string& pasta, bool filtraLote) {
     const std::string layout = LayoutConfigurado();
     std::vector<std::string> arquivos;
-    if (layout == "LAYOUT_H") return arquivos;
+    if (layout == "LAYOUT_H") {
+        // one PDF of the statement's lots; its summaries are those of the order's first lot
+        const auto lotes = faturamento::Le(
+            "SELECT ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :ORDEM AND (:F = 0 OR "
+            "ID_LOTE_ABATE IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1)) ORDER BY ID_LOTE_ABATE",
+            {{"ORDEM", core::Variant(ordem)}, {"F", core::Variant(filtraLote ? 1.0 : 0.0)}});
+        const auto primeiro = faturamento::Le(
+            "SELECT MIN(ID_LOTE_ABATE) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :ORDEM",
+            {{"ORDEM", core::Variant(ordem)}});
+        std::vector<double> ids;
+        for (const auto& l : lotes) ids.push_back(l[0].AsFloat());
+        RomaneioLayoutH h("Romaneo de Faena");
+        if (ids.empty() || !h.Abre(ids, primeiro.at(0).at(0).AsFloat())) return arquivos;
+        const std::string arquivo =
+            (std::filesystem::path(pasta) / ("ROMANEIO_DE_ABATE_ACERTO_OC" + core::Variant(ordem).AsString() + ".PDF"))
+                .string();
+        h.rbRelatorioRomaneioAbate.ExportToPdf(arquivo);
+        arquivos.push_back(arquivo);
+        return arquivos;
+    }
     const auto lotes = faturamento::Le(
         "SELECT ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :ORDEM ORDER BY ID_LOTE_ABATE",
         {{"ORDEM", core::Variant(ordem)}});

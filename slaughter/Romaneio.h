@@ -111,9 +111,10 @@ void AbreDoLote(db::Query& q, const std::string& sql, double lote);
 // "ROMANEIO_DE_ABATE_ACERTO_OC<order>LOTE_<lot>.txt", the statement's file of a lot.
 std::string NomeArquivoRomaneio(double ordem, double lote);
 // The statement's romaneio files of every lot of the order, in the configured layout, into
-// the folder; none for LAYOUT_H (the statement attaches its report). Returns the files.
+// the folder: for LAYOUT_H one PDF of the lots (only those under key 1 of the IN-list when
+// filtraLote), else a text file per lot. Returns the files.
 std::vector<std::string> GeraRomaneiosOrdem(print::TextPrinter& RDprint1, double ordem, double codigoEmpresa,
-                                            const std::string& pasta);
+                                            const std::string& pasta, bool filtraLote = false);
 
 // Opens the printer, runs imprime and closes it; when imprime fails the printer is closed
 // without printing and the error goes on.

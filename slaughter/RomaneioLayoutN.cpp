@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/print/Picture.h"
+#include "slaughter/ElementosRelatorio.h"
 #include "slaughter/Romaneio.h"
 
 namespace {
@@ -126,39 +127,10 @@ const char* const kPesosEValores[] = {
     "PESO_BRUTO", "DESCONTO_PESO", "VALOR_UNITARIO", "VALOR_BRUTO", "VALOR_FUNRURAL", "VALOR_FUNDESA",
     "VALOR_LIQUIDO"};
 
-struct Estilo {
-    double tamanho = 6;
-    bool negrito = false;
-    print::Alignment alinhamento = print::Alignment::Left;
-};
-
-print::ReportLabel& Rotulo(print::ReportBand& banda, const std::string& nome, const std::string& texto, double x,
-                           double y, double w, Estilo e = {7}) {
-    auto& r = banda.Add<print::ReportLabel>(nome);
-    r.SetCaption(texto);
-    r.SetBounds(x, y, w, e.tamanho * 0.5);
-    r.Font().size = e.tamanho;
-    r.Font().bold = e.negrito;
-    r.SetAlignment(e.alinhamento);
-    return r;
-}
-
-print::ReportDBText& Campo(print::ReportBand& banda, db::DataSet& ds, const std::string& campo, double x, double y,
-                           double w, Estilo e = {}, const std::string& nome = "") {
-    auto& r = banda.Add<print::ReportDBText>(nome.empty() ? campo : nome);
-    r.SetDataSet(&ds);
-    r.SetDataField(campo);
-    r.SetBounds(x, y, w, e.tamanho * 0.5);
-    r.Font().size = e.tamanho;
-    r.Font().bold = e.negrito;
-    r.SetAlignment(e.alinhamento);
-    return r;
-}
-
-void Regua(print::ReportBand& banda, const std::string& nome, double y) {
-    auto& s = banda.Add<print::ReportShape>(nome);
-    s.SetBounds(0, y, 197.3, 0.3);
-}
+using abate::Campo;
+using abate::Estilo;
+using abate::Regua;
+using abate::Rotulo;
 
 // A column of a section: its title, its field and, when summed, its total in the footer.
 struct Coluna {

@@ -33,9 +33,9 @@ void GeraPesagem(TF_OrdemCompraDetalhe& d) {
 void RegistraServicosAbate() {
     TF_OrdemCompraDetalhe::abate.geraPesagem = GeraPesagem;
     TF_OrdemCompraDetalhe::abate.imprimeRomaneio = [](TF_OrdemCompraDetalhe& d) { ImprimeRomaneioLote(LoteFocado(d), &d); };
-    // The statement's e-mail attaches the lots' text romaneios, written in the working folder.
-    TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto = [](double ordem, double empresa) {
-        return GeraRomaneiosOrdem(ImpressoraRomaneio(), ordem, empresa, ".");
+    // The statement's e-mail attaches the lots' romaneios, written in the working folder.
+    TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto = [](double ordem, double empresa, bool filtraLote) {
+        return GeraRomaneiosOrdem(ImpressoraRomaneio(), ordem, empresa, ".", filtraLote);
     };
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "framework/ORVEX.h"
@@ -81,7 +82,7 @@ const char* const kFunruralAcertos =
 
 const char* const kCabecalho =
     "SELECT EA.NOME ASSESSOR, EP.NOME PECUARISTA, PR.DESCRICAO PROPRIEDADE, CI.DESCRICAO CIDADE, "
-    "CI.UF NOMEUF, O.ID_ENTIDADE_PROPRIETARIO, IX.DESCRICAO MOEDA, O.DATA_ABATE, O.PARTICIPA_PROGRAMA_BONUS, "
+    "CI.UF NOMEUF, O.ID_ENTIDADE_PROPRIETARIO, O.ID_PROPRIEDADE_RURAL, IX.DESCRICAO MOEDA, O.DATA_ABATE, O.PARTICIPA_PROGRAMA_BONUS, "
     "EM.E_MAIL_COMPRADOR, EM.NOME_FANTASIA, EM.CIDADE CIDADE_EMPRESA, EM.UF UF_EMPRESA "
     "FROM ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_VEN.ENTIDADE EA, ORVEX_VEN.ENTIDADE EP, "
     "ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI, ORVEX_FIN.INDICE IX, "
@@ -92,23 +93,91 @@ const char* const kCabecalho =
     "AND CI.CODIGO (+) = CE.CODIGO_CIDADE AND IX.CODIGO_INDICE (+) = O.CODIGO_INDICE "
     "AND EM.CODIGO_EMPRESA (+) = O.CODIGO_EMPRESA";
 
+// The seller as the lot list names him (the lot's, the order's receivings', then the agent
+// when the order has no owner, else the owner) and the farm of the receivings penned in the
+// lot, else the order's, with its city and state.
+const char* const kCabecalhoLote =
+    "SELECT SUBSTR(NVL(ORVEX_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(:L), "
+    "NVL(ORVEX_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA(O.ID_ORDEM_COMPRA_GADO), "
+    "DECODE(O.ID_ENTIDADE_PROPRIETARIO, NULL, EA.NOME, EP.NOME))), 1, 200) PECUARISTA, "
+    "PR.DESCRICAO PROPRIEDADE, CI.DESCRICAO CIDADE, CI.UF "
+    "FROM ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_VEN.ENTIDADE EA, ORVEX_VEN.ENTIDADE EP, "
+    "ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI "
+    "WHERE O.ID_ORDEM_COMPRA_GADO = :O AND EA.ID_ENTIDADE (+) = O.ID_ENTIDADE_ACESSOR "
+    "AND EP.ID_ENTIDADE (+) = O.ID_ENTIDADE_PROPRIETARIO AND PR.ID_PROPRIEDADE_RURAL (+) = :PR "
+    "AND CE.CEP (+) = PR.CEP AND CI.CODIGO (+) = CE.CODIGO_CIDADE";
+
+const char* const kPropriedadeCurrais =
+    "SELECT MIN(R.ID_PROPRIEDADE_RURAL) FROM ORVEX_PEC.LOTE_ABATE_CURRAL LC, ORVEX_PEC.ITEM_RECEBIMENTO_GADO I, "
+    "ORVEX_PEC.RECEBIMENTO_GADO R WHERE LC.ID_LOTE_ABATE = :L "
+    "AND I.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO AND R.ID_RECEBIMENTO_GADO = I.ID_RECEBIMENTO_GADO";
+
+// Freight, commission and transit-guide fees the company prints with the statement: credits
+// less debits of the order's settlements' entries, and the fees of its receivings' guides.
+const char* const kComissao =
+    "SELECT NVL(SUM(DECODE(EC.OPERACAO, 'C', CC.VALOR, 'D', -CC.VALOR, 0)), 0) "
+    "FROM ORVEX_VEN.CONTA_CORRENTE_ENTIDADE CC, ORVEX_FIN.ESPECIE_COMISSAO EC, ORVEX_PEC.ACERTO A "
+    "WHERE A.ID_ORDEM_COMPRA_GADO = :O AND CC.ID_ACERTO = A.ID_ACERTO AND CC.TIPO = 'CG' "
+    "AND CC.ID_TIPO_ENTIDADE = 10 AND CC.SEQUENCIAL_NOTA_SAIDA IS NULL "
+    "AND EC.CODIGO_ESPECIE_COMISSAO = CC.CODIGO_ESPECIE_COMISSAO";
+const char* const kFrete =
+    "SELECT NVL(SUM(DECODE(EC.OPERACAO, 'C', CC.VALOR, 'D', -CC.VALOR, 0)), 0) "
+    "FROM ORVEX_PEC.RECEBIMENTO_GADO R, ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_NOTA_FISCAL AN, "
+    "ORVEX_MAT.NOTA_ENTRADA N, ORVEX_VEN.CONTA_CORRENTE_ENTIDADE CC, ORVEX_FIN.ESPECIE_COMISSAO EC "
+    "WHERE R.ID_ORDEM_COMPRA_GADO = :O AND A.ID_ORDEM_COMPRA_GADO = :O AND A.CANCELADO = 0 "
+    "AND AN.ID_ACERTO = A.ID_ACERTO AND NVL(AN.TIPO_NOTA, 'N') <> 'C' "
+    "AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA AND CC.TIPO = 'FG' AND CC.ID_TIPO_ENTIDADE = 7 "
+    "AND CC.SEQUENCIAL_NOTA_SAIDA IS NULL AND EC.CODIGO_ESPECIE_COMISSAO = CC.CODIGO_ESPECIE_COMISSAO "
+    "AND ((CC.ID_RECEBIMENTO_GADO IS NOT NULL AND CC.DOCUMENTO = TO_CHAR(R.ID_RECEBIMENTO_GADO)) "
+    "  OR (CC.ID_RECEBIMENTO_GADO IS NULL AND CC.DOCUMENTO = TO_CHAR(N.NOTA_ENTRADA)))";
+const char* const kGta =
+    "SELECT NVL(SUM(G.VALOR_GTA), 0) FROM ORVEX_PEC.GTA G, ORVEX_PEC.RECEBIMENTO_GADO R "
+    "WHERE R.ID_ORDEM_COMPRA_GADO = :O AND G.ID_RECEBIMENTO_GADO = R.ID_RECEBIMENTO_GADO";
+
 const char* const kDescontoTfsa =
     "SELECT MAX(N.DESCONTO_TFSA) FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_NOTA_FISCAL AN, ORVEX_MAT.NOTA_ENTRADA N "
     "WHERE A.ID_ORDEM_COMPRA_GADO = :O AND AN.ID_ACERTO = A.ID_ACERTO "
     "AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA";
 
-// Without a settlement: the list price of each priced head at the company's rate.
-const char* const kFundepecPauta =
-    "SELECT SUM(ROUND(NVL(PA.VALOR, 0) * P.QUANTIDADE * NVL(PM.ALIQUOTA_FUNDEPEC, 0) / 100, 2)) "
-    "FROM ORVEX_PEC.LOTE_ABATE_PRECO P, ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O, "
-    "ORVEX_PEC.PARAMETROS PM, ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI, "
-    "ORVEX_PEC.PAUTA_COMPRA_GADO PA "
-    "WHERE L.ID_ORDEM_COMPRA_GADO = :O AND P.ID_LOTE_ABATE = L.ID_LOTE_ABATE "
-    "AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO AND PM.CODIGO_EMPRESA = O.CODIGO_EMPRESA "
-    "AND PR.ID_PROPRIEDADE_RURAL (+) = O.ID_PROPRIEDADE_RURAL AND CE.CEP (+) = PR.CEP "
-    "AND CI.CODIGO (+) = CE.CODIGO_CIDADE AND PA.ID_ESPECIE_GADO (+) = P.ESPECIE_PAUTA AND PA.UF (+) = CI.UF "
-    "AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
-    "AND A.CANCELADO = 0)";
+// The farm's state and the company's rate of a fund (:ALIQ names the column) for the order.
+std::string FundoSql(const std::string& aliquota, const std::string& tabelas, const std::string& condicao) {
+    return "SELECT SUM(ROUND(NVL(PA.VALOR, 0) * X.QUANTIDADE * NVL(PM." + aliquota + ", 0) / 100, 2)) "
+           "FROM ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_PEC.PARAMETROS PM, ORVEX_PEC.PROPRIEDADE_RURAL PR, "
+           "ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI, ORVEX_PEC.PAUTA_COMPRA_GADO PA, " + tabelas +
+           " WHERE O.ID_ORDEM_COMPRA_GADO = :O AND PM.CODIGO_EMPRESA = O.CODIGO_EMPRESA "
+           "AND PR.ID_PROPRIEDADE_RURAL (+) = O.ID_PROPRIEDADE_RURAL AND CE.CEP (+) = PR.CEP "
+           "AND CI.CODIGO (+) = CE.CODIGO_CIDADE AND PA.ID_ESPECIE_GADO (+) = X.ID_ESPECIE AND PA.UF (+) = CI.UF AND " +
+           condicao;
+}
+
+// A fund of the order (Fundepec or Fundeinfra by its rate column): without a settlement, the
+// list price of each priced head; else the heads of the entry invoices of its natural-person
+// settlements, then of the invoices its legal-person settlements hold; the first above 0.
+double FundoOrdem(double ordem, const std::string& aliquota) {
+    static const char* const kAcertos =
+        "EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
+        "AND A.CANCELADO = 0)";
+    const std::string semAcerto = FundoSql(
+        aliquota,
+        "(SELECT L.ID_ORDEM_COMPRA_GADO, P.ESPECIE_PAUTA ID_ESPECIE, P.QUANTIDADE FROM ORVEX_PEC.LOTE_ABATE_PRECO P, "
+        "ORVEX_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = P.ID_LOTE_ABATE) X",
+        "X.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND NOT " + std::string(kAcertos));
+    auto notas = [&](int juridica, const char* notasDoAcerto) {
+        return FundoSql(aliquota,
+                        std::string("(SELECT A.ID_ORDEM_COMPRA_GADO, IT.ID_ESPECIE_GADO ID_ESPECIE, IT.QUANTIDADE "
+                                    "FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ITEM_ESPECIE_NOTA IT WHERE A.CANCELADO = 0 "
+                                    "AND NVL(A.ACERTO_PESSOA_JURIDICA, 0) = ") +
+                            std::to_string(juridica) + " AND IT.SEQUENCIAL_NOTA_ENTRADA IN (" + notasDoAcerto + ")) X",
+                        "X.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO");
+    };
+    for (const std::string& sql :
+         {semAcerto, notas(0, "A.SEQUENCIAL_NOTA_ENTRADA"),
+          notas(1, "SELECT AN.SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO_NOTA_FISCAL AN WHERE AN.ID_ACERTO = A.ID_ACERTO")}) {
+        const double v = PrimeiroValor(sql, {{"O", ordem}}).AsFloat();
+        if (v > 0) return v;
+    }
+    return 0;
+}
 
 const char* const kVencimentos =
     "SELECT DISTINCT SUBSTR(ORVEX_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO(L.ID_LOTE_ABATE), 1, 1000) "
@@ -234,6 +303,64 @@ std::string EmailPecuarista(double idEntidade) {
     return JuntaEmails(principal.AsString(), pessoais);
 }
 
+std::string NomeEstado(const std::string& uf) {
+    static const std::map<std::string, std::string> estados = {
+        {"AC", "Acre"},           {"AL", "Alagoas"},          {"AP", "Amapá"},
+        {"AM", "Amazonas"},       {"BA", "Bahia"},            {"CE", "Ceará"},
+        {"DF", "Distrito Federal"}, {"ES", "Espírito Santo"}, {"GO", "Goiás"},
+        {"MA", "Maranhão"},       {"MT", "Mato Grosso"},      {"MS", "Mato Grosso do Sul"},
+        {"MG", "Minas Gerais"},   {"PA", "Pará"},             {"PB", "Paraíba"},
+        {"PR", "Paraná"},         {"PE", "Pernambuco"},       {"PI", "Piauí"},
+        {"RJ", "Rio de Janeiro"}, {"RN", "Rio Grande do Norte"}, {"RS", "Rio Grande do Sul"},
+        {"RO", "Rondônia"},       {"RR", "Roraima"},          {"SC", "Santa Catarina"},
+        {"SP", "São Paulo"},      {"SE", "Sergipe"},          {"TO", "Tocantins"}};
+    const auto it = estados.find(core::text::Trim(uf));
+    return it == estados.end() ? uf : it->second;
+}
+
+std::vector<PesagemFetoAcerto> PesagensFeto(double idLote) {
+    std::vector<PesagemFetoAcerto> fetos;
+    auto q = AbreConsulta("SELECT RA.SEQUENCIA_ABATE, NVL(F.PESO, 0) PESO, NVL(F.TARA, 0) TARA "
+                          "FROM ORVEX_PEC.PESAGEM_FETO F, ORVEX_PEC.REGISTRO_ABATE RA "
+                          "WHERE RA.ID_LOTE_ABATE = :L AND F.ID_REGISTRO_ABATE = RA.ID_REGISTRO_ABATE "
+                          "AND F.DATA_ESTORNO IS NULL ORDER BY RA.SEQUENCIA_ABATE, F.ID_PESAGEM_FETO",
+                          {{"L", idLote}});
+    for (; !q->Eof(); q->Next()) {
+        PesagemFetoAcerto f;
+        f.sequencia = Num(*q, "SEQUENCIA_ABATE");
+        f.liquido = Num(*q, "PESO");
+        f.tara = Num(*q, "TARA");
+        f.bruto = f.liquido + f.tara;
+        fetos.push_back(f);
+    }
+    return fetos;
+}
+
+std::vector<ContaAcerto> ContasAcerto(double ordem, double idProprietario) {
+    static const char* const kColunas =
+        "SELECT C.CODIGO_BANCO || ' - ' || B.NOME BANCO, C.AGENCIA, C.DIGITO_AGENCIA, C.CONTA, C.DIGITO_CONTA, "
+        "DECODE(C.TIPO_CONTA, 1, 'Corrente', 'Poupança') TIPO, C.CNPJ_CPF_FAVORECIDO, ";
+    auto q = AbreConsulta(std::string(kColunas) +
+                              "E.NOME FAVORECIDO FROM ORVEX_PEC.ACERTO_CONTA_BANCARIA A, "
+                              "ORVEX_FIN.CONTA_CORRENTE_ENTIDADE C, ORVEX_FIN.BANCO B, ORVEX_VEN.ENTIDADE E "
+                              "WHERE A.ID_ORDEM_COMPRA_GADO = :O "
+                              "AND C.ID_CONTA_CORRENTE_ENTIDADE = A.ID_CONTA_CORRENTE_ENTIDADE "
+                              "AND B.CODIGO_BANCO (+) = C.CODIGO_BANCO AND E.ID_ENTIDADE (+) = C.ID_ENTIDADE "
+                              "ORDER BY A.ID_ACERTO_CONTA_BANCARIA",
+                          {{"O", ordem}});
+    if (q->IsEmpty())
+        q = AbreConsulta(std::string(kColunas) +
+                             "C.NOME FAVORECIDO FROM ORVEX_FIN.CONTA_CORRENTE_ENTIDADE C, ORVEX_FIN.BANCO B "
+                             "WHERE C.ID_ENTIDADE = :E AND B.CODIGO_BANCO (+) = C.CODIGO_BANCO "
+                             "ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE",
+                         {{"E", idProprietario}});
+    std::vector<ContaAcerto> contas;
+    for (; !q->Eof(); q->Next())
+        contas.push_back({Txt(*q, "BANCO"), Txt(*q, "AGENCIA"), Txt(*q, "DIGITO_AGENCIA"), Txt(*q, "CONTA"),
+                          Txt(*q, "DIGITO_CONTA"), Txt(*q, "TIPO"), Txt(*q, "FAVORECIDO"), Txt(*q, "CNPJ_CPF_FAVORECIDO")});
+    return contas;
+}
+
 double AdiantamentoAcertos(double ordem) {
     return PrimeiroValor("SELECT NVL(SUM(VALOR_ADIANTAMENTO), 0) FROM ORVEX_PEC.ACERTO "
                          "WHERE ID_ORDEM_COMPRA_GADO = :O AND CANCELADO = 0",
@@ -334,9 +461,19 @@ AcertoA CalculaAcertoA(const FiltroAcerto& f, const ParametrosAcerto& p) {
     r.valorUnitarioMedio =
         somaLiquido == 0 ? 0 : ArredondaBanco(r.totalGeral / somaLiquido * (p.unidadeArroba ? 15 : 1), 4);
     r.descontoTfsa = PrimeiroValor(kDescontoTfsa, {{"O", f.ordem}}).AsFloat();
-    r.valorFundepec = std::max(0.0, PrimeiroValor(kFundepecPauta, {{"O", f.ordem}}).AsFloat());
+    r.valorFundepec = FundoOrdem(f.ordem, "ALIQUOTA_FUNDEPEC");
+    r.valorFundeinfra = FundoOrdem(f.ordem, "ALIQUOTA_FUNDEINFRA");
 
+    double comissao = 0, frete = 0, gta = 0;
+    if (p.imprimeFreteComissao == 1) {
+        comissao = PrimeiroValor(kComissao, {{"O", f.ordem}}).AsFloat();
+        frete = PrimeiroValor(kFrete, {{"O", f.ordem}}).AsFloat();
+        gta = PrimeiroValor(kGta, {{"O", f.ordem}}).AsFloat();
+    }
     for (LinhaAcertoA& l : precos) {
+        l.comissao = comissao;
+        l.frete = frete;
+        l.gta = gta;
         const auto it = lotes.find(l.idLote);
         const ValoresLote v = it == lotes.end() ? ValoresLote{} : it->second;
         l.despesas = v.despesas;
@@ -380,7 +517,21 @@ AcertoA CalculaAcertoA(const FiltroAcerto& f, const ParametrosAcerto& p) {
         r.cidadeEmpresa = Txt(*c, "CIDADE_EMPRESA");
         r.ufEmpresa = Txt(*c, "UF_EMPRESA");
         r.emailPecuarista = EmailPecuarista(r.idPecuarista);
+        // the seller, farm, city and state as the statement's first lot reaches them through its pens
+        const core::Variant penned = PrimeiroValor(kPropriedadeCurrais, {{"L", r.idLoteAbate}});
+        auto h = AbreConsulta(kCabecalhoLote,
+                              {{"O", f.ordem},
+                               {"L", r.idLoteAbate},
+                               {"PR", penned.IsNull() ? c->FieldByName("ID_PROPRIEDADE_RURAL").Value() : penned}});
+        if (!h->IsEmpty()) {
+            r.pecuarista = Txt(*h, "PECUARISTA");
+            r.propriedade = Txt(*h, "PROPRIEDADE");
+            r.cidade = Txt(*h, "CIDADE");
+            r.nomeUf = NomeEstado(Txt(*h, "UF"));
+        }
+        if (p.contaBancariaFavorecido == 1) r.contas = ContasAcerto(f.ordem, r.idPecuarista);
     }
+    if (r.idLoteAbate != 0) r.fetos = PesagensFeto(r.idLoteAbate);
     auto v = AbreConsulta(kVencimentos, {{"O", f.ordem}, {"F", f.filtraLote ? 1.0 : 0.0}});
     for (; !v->Eof(); v->Next()) {
         const std::string t = v->Fields(0).AsString();

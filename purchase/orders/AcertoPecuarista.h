@@ -48,6 +48,16 @@ struct LinhaAcertoA {
     double despesas = 0, adiantamento = 0, irrf = 0, csll = 0, comissao = 0, frete = 0, gta = 0;
 };
 
+// A fetus weighing of a slaughtered cow, by the carcass's slaughter sequence.
+struct PesagemFetoAcerto {
+    double sequencia = 0, liquido = 0, tara = 0, bruto = 0;
+};
+
+// A bank account the statement names for the payment.
+struct ContaAcerto {
+    std::string banco, agencia, digitoAgencia, conta, digitoConta, tipo, favorecido, cnpjCpf;
+};
+
 // The header and summary of design "A".
 struct AcertoA {
     std::string assessor, pecuarista, propriedade, cidade, nomeUf, numeroLote, descricaoMoeda;
@@ -59,11 +69,20 @@ struct AcertoA {
     double descontoTfsa = 0, valorFundepec = 0, valorFundeinfra = 0;
     double bonusFidelidade = 0, bonusUe = 0, bonusQualidade = 0;
     std::string vencimentos;
+    std::vector<PesagemFetoAcerto> fetos;  // of the statement's lowest lot
+    std::vector<ContaAcerto> contas;       // the order's payee accounts, else the owner's
     bool Vazio() const { return linhas.empty(); }
     const LinhaAcertoA& Ultima() const { return linhas.back(); }
 };
 
 ParametrosAcerto LeParametrosAcerto(double ordem);
+// The name of a Brazilian state by its code; the code itself when it is not one.
+std::string NomeEstado(const std::string& uf);
+// The fetus weighings not reversed of the lot's slaughter registrations, in slaughter order.
+std::vector<PesagemFetoAcerto> PesagensFeto(double idLote);
+// The order's payee accounts (their entity's name as payee) or, without any, every account of
+// the order's owner (the account's name as payee).
+std::vector<ContaAcerto> ContasAcerto(double ordem, double idProprietario);
 // The seller's Funrural rate as the order detail sets it for the order's seller: the company's
 // rate of his kind of person, or his own, by his Funrural set-up; 0 when he has none.
 double AliquotaFunruralOrdem(double ordem);

@@ -357,3 +357,9 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(ui::Component*) {
     GravaPendentes(*Q_LoteAbatePreco);
     if (abate.imprimeRomaneio) abate.imprimeRomaneio(*this);
 }
+
+void TF_OrdemCompraDetalhe::btnAcertoClick(ui::Component*) {
+    GravaPendentes(*Q_LoteAbate);
+    GravaPendentes(*Q_LoteAbatePreco);
+    if (abreAcerto) abreAcerto(Ordem().FieldByName("Número Ordem Compra").AsFloat());
+}

@@ -97,7 +97,12 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
          ui::On("SpeedButton5Click", &T::SpeedButton5Click),
          ui::On("Qr_OrdemComprasGuiaAfterOpen", &T::Qr_OrdemComprasGuiaAfterOpen),
-         ui::On("Visualizar1Click", &T::Visualizar1Click),
+         ui::On("Visualizar1Click", &T::Visualizar1Click), ui::On("SpeedButton39Click", &T::SpeedButton39Click),
+         ui::On("btnAcertoClick", &T::btnAcertoClick),
+         ui::On("btnIncluirTabelaDescontoClick", &T::btnIncluirTabelaDescontoClick),
+         ui::On("btnAlterarTabelaDescontoClick", &T::btnAlterarTabelaDescontoClick),
+         ui::On("tbvTabelaDescontoDblClick", &T::tbvTabelaDescontoDblClick),
+         ui::On("Q_TabelaDescontoAfterOpen", &T::Q_TabelaDescontoAfterOpen),
          ui::On("Q_LoteAbatePrecoBeforeInsert", &T::Q_LoteAbatePrecoBeforeInsert),
          ui::On("Q_LoteAbatePrecoBeforePost", &T::Q_LoteAbatePrecoBeforePost),
          ui::On("Q_LoteAbatePrecoAfterPost", &T::Q_LoteAbatePrecoAfterPost),
@@ -182,6 +187,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCo
     ui::LoadForm(*this, forms::OrdemCompraDetalhe, &Handlers());
     ui::Member(*this, Visualizar1, "Visualizar1");
     F_OrdemCompraDetalhePrioridadeMonitoramento = ui::Create<TF_OrdemCompraDetalhePrioridadeMonitoramento>(this);
+    ui::Member(*this, SpeedButton39, "SpeedButton39");
     // The order's controls show the list's row, whose data source lives in the list.
     db::DataSource* ordem = lista.janela()->DS_MainTable;
     for (int i = 0; i < ComponentCount(); ++i) {

@@ -142,6 +142,14 @@ public:
     // the weighing generator button.
     ui::MenuItem* Visualizar1 = nullptr;
     void Visualizar1Click(ui::Component* Sender);
+    // The day's slaughter schedule of the order's line ("Cadastrar Escala de Abate", or a
+    // double click on a lot): a pending order edit is saved first; the lots are read again after.
+    ui::SpeedButton* SpeedButton39 = nullptr;
+    void SpeedButton39Click(ui::Component* Sender);
+    // "Acerto": the order's fiscal settlements and their payment lines, after the pending lot
+    // and price edits are stored; the settlement window installs abreAcerto (order number).
+    static inline std::function<void(double)> abreAcerto;
+    void btnAcertoClick(ui::Component* Sender);
     // A price row of the focused lot: never inserted here; saved behind the release lock, its
     // weights and total, the species price and the lot's head count.
     void Q_LoteAbatePrecoBeforeInsert(db::DataSet& DataSet);
@@ -267,6 +275,12 @@ public:
     void InsereTabelaDescontoEspecie(double ordem, double especie, double empresa);
     void ExcluiTabelaDescontoEspecie(double item, double ordem, double especie, double empresa);
     void Q_Item_Ordem_Compra_GadoBeforeDelete(db::DataSet& DataSet);
+    void ReabreTabelaDesconto();
+    // The insertion window and the row editor; the list is read again after either.
+    void btnIncluirTabelaDescontoClick(ui::Component* Sender);
+    void btnAlterarTabelaDescontoClick(ui::Component* Sender);
+    void tbvTabelaDescontoDblClick(ui::Component* Sender, ui::cxGridDBColumn* Column);
+    void Q_TabelaDescontoAfterOpen(db::DataSet& DataSet);
 
 private:
     std::string TipoPesoAba() const;
@@ -343,7 +357,6 @@ private:
     void ModificaTituloAdiantamento();
     // Discount rows.
     bool ControleDesconto();
-    void ReabreTabelaDesconto();
     void TabelaDescontoDoItem(db::DataSet& item);
 
     // Monitoring of the order's farm and receiving farm: the page, the request buttons and

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -70,6 +71,23 @@ const char* const kFunruralLotesB =
     "AND AL.ID_ACERTO = A.ID_ACERTO AND P.ID_LOTE_ABATE = AL.ID_LOTE_ABATE "
     "AND O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO "
     "AND P.TIPO_PESO = CASE WHEN O.PESO_MORTO = 1 THEN 'M' ELSE 'V' END GROUP BY AL.ID_LOTE_ABATE";
+
+// Design "B"'s summaries of a group (:S its sequence, 0 for every lot): the priced head by
+// carcass quality without rendering, and the slaughtered head by age band.
+const char* const kResumoQualidadeB =
+    "SELECT Q.DESCRICAO, SUM(P.QUANTIDADE) QUANTIDADE, SUM(P.PESO_LIQUIDO) LIQUIDO "
+    "FROM ORVEX_PEC.LOTE_ABATE_PRECO P, ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.QUALIDADE_CARCACA Q, "
+    "ORVEX_PEC.TIPIFICACAO_GADO T WHERE L.ID_ORDEM_COMPRA_GADO = :O AND P.ID_LOTE_ABATE = L.ID_LOTE_ABATE "
+    "AND (:S = 0 OR L.SEQUENCIA = :S) AND Q.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA "
+    "AND T.ID_TIPIFICACAO_GADO (+) = P.ID_TIPIFICACAO_GADO AND NVL(T.GRAXARIA, 0) <> 1 "
+    "GROUP BY Q.DESCRICAO ORDER BY Q.DESCRICAO";
+const char* const kResumoIdadeB =
+    "SELECT I.DESCRICAO, COUNT(*) QUANTIDADE, SUM(NVL(C.PESO1, 0)) + SUM(NVL(C.PESO2, 0)) LIQUIDO "
+    "FROM ORVEX_PEC.REGISTRO_ABATE R, ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.IDADE I, ORVEX_PEC.CARCACA_PESAGEM C "
+    "WHERE L.ID_ORDEM_COMPRA_GADO = :O AND R.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND (:S = 0 OR L.SEQUENCIA = :S) "
+    "AND I.ID_IDADE = R.ID_IDADE AND C.ID_CARCACA_PESAGEM (+) = R.ID_CARCACA_PESAGEM "
+    "GROUP BY I.CODIGO_IDADE, I.DESCRICAO ORDER BY I.CODIGO_IDADE";
+constexpr int kLinhasResumoB = 10;
 
 struct Coluna {
     const char* titulo;
@@ -169,12 +187,65 @@ void Logotipo(print::ReportBand& banda, double x) {
 
 std::string Valor(double v) { return core::text::FormatFloat(kValor, v); }
 
+std::string NumeroCurto(double v) { return core::text::FormatFloat("0.##########", v); }
+
+// A small table of the summary: its title, column titles and one line per row; y after it.
+// A table without rows prints nothing.
+double Tabela(print::ReportBand& b, const std::string& nome, const std::string& titulo,
+              const std::vector<Coluna>& colunas, const std::vector<std::vector<std::string>>& linhas, double y) {
+    if (linhas.empty()) return y;
+    Rotulo(b, "lbl" + nome, titulo, 0, y, 60, true);
+    y += 4;
+    for (const Coluna& c : colunas)
+        Rotulo(b, "lbl" + nome + c.campo, c.titulo, c.x, y, c.w, true, c.formato ? Alignment::Right : Alignment::Left);
+    y += 4;
+    for (size_t i = 0; i < linhas.size(); ++i, y += 4)
+        for (size_t j = 0; j < colunas.size(); ++j)
+            Rotulo(b, nome + colunas[j].campo + std::to_string(i), linhas[i][j], colunas[j].x, y, colunas[j].w, false,
+                   colunas[j].formato ? Alignment::Right : Alignment::Left);
+    return y + 2;
+}
+
+double ListaPesagemFeto(print::ReportBand& b, const std::vector<PesagemFetoAcerto>& fetos, double y) {
+    const char* const kPeso = "#,0.000;-#,0.000";
+    std::vector<std::vector<std::string>> linhas;
+    double liquido = 0, bruto = 0;
+    for (const PesagemFetoAcerto& f : fetos) {
+        linhas.push_back({NumeroCurto(f.sequencia), core::text::FormatFloat(kPeso, f.liquido),
+                          core::text::FormatFloat(kPeso, f.tara), core::text::FormatFloat(kPeso, f.bruto)});
+        liquido += f.liquido;
+        bruto += f.bruto;
+    }
+    if (!linhas.empty()) linhas.push_back({"", core::text::FormatFloat(kPeso, liquido), "", core::text::FormatFloat(kPeso, bruto)});
+    return Tabela(b, "PesagemFeto", "Pesagem Feto",
+                  {{"Sequência Carcaça", "SEQUENCIA", 0, 30, nullptr},
+                   {"Peso Líquido", "PESO_LIQUIDO", 32, 26, kPeso},
+                   {"Tara", "TARA", 60, 26, kPeso},
+                   {"Peso Bruto", "PESO_BRUTO", 88, 26, kPeso}},
+                  linhas, y);
+}
+
+double ListaContas(print::ReportBand& b, const std::vector<ContaAcerto>& contas, double y) {
+    std::vector<std::vector<std::string>> linhas;
+    for (const ContaAcerto& c : contas)
+        linhas.push_back({c.banco, c.agencia, c.digitoAgencia, c.conta, c.digitoConta, c.tipo, c.favorecido, c.cnpjCpf});
+    return Tabela(b, "Contas", "Contas Bancárias:",
+                  {{"Banco", "BANCO", 0, 40, nullptr},
+                   {"Agência", "AGENCIA", 41, 14, nullptr},
+                   {"DV", "DIGITO_AGENCIA", 56, 6, nullptr},
+                   {"Conta", "CONTA", 63, 20, nullptr},
+                   {"DV", "DIGITO_CONTA", 84, 6, nullptr},
+                   {"Tipo", "TIPO", 91, 16, nullptr},
+                   {"Favorecido", "FAVORECIDO", 108, 50, nullptr},
+                   {"CNPJ/CPF", "CNPJ_CPF", 159, 31, nullptr}},
+                  linhas, y);
+}
+
 std::vector<unsigned char> LeArquivo(const std::string& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-std::string NumeroCurto(double v) { return core::text::FormatFloat("0.##########", v); }
 
 }  // namespace
 
@@ -389,7 +460,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     y += 5;
     Rotulo(s, "lblObservacoes", "Observações:", 0, y, 30, true);
     Rotulo(s, "OBSERVACOES_ACERTO", ultima.observacoes, 31, y, 159).SetWordWrap(true);
-    s.SetHeight(y + 6);
+    y += 6;
+    y = ListaPesagemFeto(s, d.fetos, y);
+    y = ListaContas(s, d.contas, y);
+    s.SetHeight(y + 1);
     Rodape(r);
 }
 
@@ -453,8 +527,26 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         Rotulo(rod, std::string("lbl") + nomes[i], regiao[i], 110, 7 + 4.0 * i, 40, i == 4);
         Rotulo(rod, nomes[i], "", 150, 7 + 4.0 * i, 40, i == 4, Alignment::Right);
     }
+    // the quality and age summaries under the region, as many lines as the group has
+    const char* const resumos[] = {"ResumoQualidade", "ResumoIdade"};
+    const char* const titulosResumo[] = {"Resumo por Acabamento de Carcaça", "Resumo por Idade do Animal"};
+    const char* const colunasResumo[][6] = {{"Qualidade", "Qtde.", "%", "Líquido", "Média kg", "Média @"},
+                                             {"Idade", "Qtde.", "", "Líquido", "Média kg", "Média @"}};
+    const double xResumo[] = {0, 40, 55, 65, 90, 110};
+    const double wResumo[] = {38, 14, 9, 24, 19, 19};
+    for (int r2 = 0; r2 < 2; ++r2) {
+        Rotulo(rod, std::string("lbl") + resumos[r2], titulosResumo[r2], 0, 0, 100, true);
+        for (int c = 0; c < 6; ++c) {
+            Rotulo(rod, std::string("lbl") + resumos[r2] + std::to_string(c), colunasResumo[r2][c], xResumo[c], 0,
+                   wResumo[c], true, c ? Alignment::Right : Alignment::Left);
+            for (int l = 0; l < kLinhasResumoB; ++l)
+                Rotulo(rod, std::string(resumos[r2]) + std::to_string(l) + "_" + std::to_string(c), "", xResumo[c], 0,
+                       wResumo[c], false, c ? Alignment::Right : Alignment::Left);
+        }
+    }
     rod.SetHeight(30);
     rod.BeforePrint = [&e, this, &rod](print::ReportBand&, bool&) {
+        ResumosGrupoB(rod, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat());
         auto define = [&rod](const char* nome, const std::string& texto) {
             static_cast<print::ReportLabel*>(rod.FindElement(nome))->SetCaption(texto);
         };
@@ -470,13 +562,66 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         const double adiantamento = vINFORMA_ADTO == 1 ? vVALOR_ADIANTAMENTO : AdiantamentoAcertos(vORDEM_COMPRA);
         define("ADIANTAMENTO", core::text::FormatFloat("#,0.00;-#,0.00", adiantamento));
         define("FUNRURAL", core::text::FormatFloat("#,0.00;-#,0.00", funrural));
-        define("VALOR_FUNDEPEC", core::text::FormatFloat("#,0.00;-#,0.00", 0));
-        define("VALOR_FUNDEINFRA", core::text::FormatFloat("#,0.00;-#,0.00", 0));
-        define("VALOR_LIQUIDO", core::text::FormatFloat("#,0.00;-#,0.00", totalGeral - funrural - adiantamento));
+        // the lot's Fundesa when it has one, else the order's Fundepec; and its Fundeinfra
+        double fundesa = 0;
+        for (const LinhaAcertoA& l : dadosA_.linhas)
+            if (l.idLote == lote && l.valorFundesa > 0) fundesa = l.valorFundesa;
+        const double fundepec = fundesa > 0 ? fundesa : dadosA_.valorFundepec;
+        define("lblVALOR_FUNDEPEC", fundesa > 0 ? "Fundesa" : "FundePec:");
+        define("VALOR_FUNDEPEC", core::text::FormatFloat("#,0.00;-#,0.00", fundepec));
+        define("VALOR_FUNDEINFRA", core::text::FormatFloat("#,0.00;-#,0.00", dadosA_.valorFundeinfra));
+        define("VALOR_LIQUIDO",
+               core::text::FormatFloat("#,0.00;-#,0.00", totalGeral - funrural - adiantamento - dadosA_.valorFundepec -
+                                                             fundesa - dadosA_.valorFundeinfra));
         e.quantidade = e.liquido = e.arroba = e.total = 0;
     };
     r.BeforePrint = [&e](print::Report&, bool&) { e.quantidade = e.liquido = e.arroba = e.total = 0; };
     Rodape(r);
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::ResumosGrupoB(print::ReportBand& rod, double sequencia) {
+    double y = 29;
+    const std::pair<const char*, const char*> resumos[] = {{"ResumoQualidade", kResumoQualidadeB},
+                                                           {"ResumoIdade", kResumoIdadeB}};
+    for (const auto& [nome, sql] : resumos) {
+        auto q = AbreConsulta(sql, {{"O", vORDEM_COMPRA}, {"S", sequencia}});
+        double total = 0;
+        for (q->First(); !q->Eof(); q->Next()) total += q->FieldByName("QUANTIDADE").AsFloat();
+        const bool mostra = !q->IsEmpty();
+        auto posiciona = [&rod](const std::string& elemento, double topo, bool ativo) {
+            if (auto* el = rod.FindElement(elemento)) {
+                el->SetTop(topo);
+                el->SetEnabled(ativo);
+            }
+        };
+        posiciona(std::string("lbl") + nome, y, mostra);
+        for (int c = 0; c < 6; ++c) posiciona(std::string("lbl") + nome + std::to_string(c), y + 4, mostra);
+        q->First();
+        for (int l = 0; l < kLinhasResumoB; ++l) {
+            const bool linha = !q->Eof();
+            std::string textos[6];
+            if (linha) {
+                const double qtde = q->FieldByName("QUANTIDADE").AsFloat();
+                const double liquido = q->FieldByName("LIQUIDO").AsFloat();
+                textos[0] = q->FieldByName("DESCRICAO").AsString();
+                textos[1] = core::text::FormatFloat("#,0.0;-#,0.0", qtde);
+                if (std::string(nome) == "ResumoQualidade")
+                    textos[2] = core::text::FormatFloat("0", total == 0 ? 0 : ArredondaBanco(qtde / total * 100, 0));
+                textos[3] = core::text::FormatFloat("#,0.00;-#,0.00", liquido);
+                textos[4] = core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / qtde, 2));
+                textos[5] =
+                    core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / 15 / qtde, 2));
+                q->Next();
+            }
+            for (int c = 0; c < 6; ++c) {
+                const std::string elemento = std::string(nome) + std::to_string(l) + "_" + std::to_string(c);
+                posiciona(elemento, y + 8 + 4.0 * l, linha);
+                if (auto* r = dynamic_cast<print::ReportLabel*>(rod.FindElement(elemento))) r->SetCaption(textos[c]);
+            }
+        }
+        if (mostra) y += 10 + 4.0 * std::min<int>(kLinhasResumoB, static_cast<int>(q->RecordCount()));
+    }
+    rod.SetHeight(y + 1);
 }
 
 print::Document TF_OrdemCompraDetalheRelAdiantamento::DocumentoAcerto() {
@@ -510,7 +655,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::GeraArquivosRomaneio() {
                       {{"O", vORDEM_COMPRA}});
     vLote_Abate = primeiro.IsNull() ? 0 : primeiro.AsFloat();
     if (!romaneiosAcerto) return;
-    const std::vector<std::string> arquivos = romaneiosAcerto(vORDEM_COMPRA, parametros_.empresa);
+    const std::vector<std::string> arquivos = romaneiosAcerto(vORDEM_COMPRA, parametros_.empresa, vFILTRA_LOTE_ABATE == 1);
     if (!arquivos.empty()) nomeArquivoRomaneioLotes = arquivos.back();
     arquivosRomaneio_ = arquivos;
 }

@@ -19,6 +19,7 @@ class CurrencyEdit;
 class HandlerTable;
 }  // namespace ui
 namespace print {
+class ReportBand;
 class Document;
 }
 
@@ -49,9 +50,10 @@ public:
     // Made again for each run, with the bands the settings ask for.
     std::unique_ptr<print::Report> ppRelatorioA, ppRelatorioB;
 
-    // The slaughter romaneio text files of the order's lots (order, company), written in the
-    // working folder by the slaughter services; none when they are not installed.
-    static inline std::function<std::vector<std::string>(double, double)> romaneiosAcerto;
+    // The slaughter romaneio files of the order's lots (order, company, only the IN-list's
+    // lots), written in the working folder by the slaughter services; none when they are not
+    // installed.
+    static inline std::function<std::vector<std::string>(double, double, bool)> romaneiosAcerto;
 
     void FormShow(ui::Component* Sender);
     void ckbInformaValorAdiantamentoClick(ui::Component* Sender);
@@ -73,6 +75,8 @@ private:
     print::Report& Relatorio();
     void MontaRelatorioA();
     void MontaRelatorioB();
+    // Fills and places design "B"'s quality and age summaries of the group of the sequence.
+    void ResumosGrupoB(print::ReportBand& rodape, double sequencia);
     void GeraArquivosRomaneio();
 
     std::string nomeArquivoRomaneio;

@@ -12,6 +12,10 @@
 #include "purchase/orders/CF_OrdemCompra.h"
 #include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/OrdemCompraDetalheInsereTabelaDesconto.h"
+#include "purchase/orders/TabelaDescontoDetalhe.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Menus.h"
 
 namespace {
 
@@ -113,4 +117,50 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforeDelete(db::DataSet& it
     ExcluiTabelaDescontoEspecie(item.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsFloat(),
                                 o.FieldByName("Número Ordem Compra").AsFloat(), item.FieldByName("Código").OldValue().AsFloat(),
                                 o.FieldByName("Empresa").AsFloat());
+}
+
+namespace {
+
+// The window runs and is released, then the list is read again, also when the run failed.
+template <class Passo>
+void ReabreDepois(TF_OrdemCompraDetalhe& d, Passo&& passo) {
+    try {
+        passo();
+    } catch (...) {
+        d.ReabreTabelaDesconto();
+        throw;
+    }
+    d.ReabreTabelaDesconto();
+}
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::btnIncluirTabelaDescontoClick(ui::Component*) {
+    if (!btnIncluirTabelaDesconto->Enabled()) return;
+    ReabreDepois(*this, [&] {
+        ui::Owned<TF_OrdemCompraDetalheInsereTabelaDesconto> janela(
+            ui::Create<TF_OrdemCompraDetalheInsereTabelaDesconto>(this));
+        F_OrdemCompraDetalheInsereTabelaDesconto = janela.get();
+        janela->ShowModal();
+    });
+}
+
+void TF_OrdemCompraDetalhe::btnAlterarTabelaDescontoClick(ui::Component*) {
+    if (!btnAlterarTabelaDesconto->Enabled()) return;
+    ReabreDepois(*this, [&] {
+        ui::Owned<TF_TabelaDescontoDetalhe> editor(ui::Create<TF_TabelaDescontoDetalhe>(this));
+        F_TabelaDescontoDetalhe = editor.get();
+        editor->Grava1->SetVisible(false);
+        editor->B_Novo->SetVisible(false);
+        editor->AlteraRegistro(Q_TabelaDesconto);
+    });
+}
+
+void TF_OrdemCompraDetalhe::tbvTabelaDescontoDblClick(ui::Component* Sender, ui::cxGridDBColumn*) {
+    btnAlterarTabelaDescontoClick(Sender);
+}
+
+void TF_OrdemCompraDetalhe::Q_TabelaDescontoAfterOpen(db::DataSet& d) {
+    d.FieldByName("PERCENTUAL_DESCONTO").SetDisplayFormat("##,###,##0.00");
+    for (const char* campo : {"PESO_INICIAL", "PESO_FINAL"}) d.FieldByName(campo).SetDisplayFormat("##,###,##0.000");
 }

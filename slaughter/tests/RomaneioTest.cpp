@@ -373,10 +373,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoArquivo{"LayoutIWithoutWeighings", "Layout_I", "LAYOUT_A", 2001, 3790, 2, "ExtratoI_semPesagens.txt"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-TEST_F(ArquivosRomaneio, LayoutHWritesNoFile) {
+TEST_F(ArquivosRomaneio, LayoutHWritesOnePdfOfTheOrdersLots) {
     Sql("UPDATE ORVEX.CONFIG_ORVEX SET LAYOUT_ROMANEIO_ORDEM_COMPRA = 'LAYOUT_H'");
-    EXPECT_TRUE(abate::GeraRomaneiosOrdem(impressora, 1002, 1, pasta.string()).empty());
-    EXPECT_TRUE(std::filesystem::is_empty(pasta));
+    const auto arquivos = abate::GeraRomaneiosOrdem(impressora, 1002, 1, pasta.string());
+    ASSERT_EQ(arquivos, std::vector<std::string>{(pasta / "ROMANEIO_DE_ABATE_ACERTO_OC1002.PDF").string()});
+    std::ifstream pdf(arquivos[0], std::ios::binary);
+    std::string inicio(5, ' ');
+    pdf.read(inicio.data(), 5);
+    EXPECT_EQ(inicio, "%PDF-");
+    EXPECT_FALSE(impressora.Aberto());
 }
 
 // Layouts I and J: their own header of the lot, the weighings in slaughter order and the
@@ -484,14 +489,6 @@ TEST_F(BotaoRomaneio, TheDefaultLayoutGoesToThePrinterAfterItsSetUp) {
     const auto linhas = p.PageText(0);
     EXPECT_EQ(linhas[1].substr(0, 11), "PECUARISTA:");
     EXPECT_NE(linhas[9].find("= 225,50"), std::string::npos) << linhas[9];
-}
-
-TEST_F(BotaoRomaneio, ALayoutNotBuiltIsSaidSoInWhateverCase) {
-    Layout("layout_m");
-    pessoa.ExpectMessageContaining("LAYOUT_M");
-    abate::ImprimeRomaneioLote(3702);
-    pessoa.Verify();
-    EXPECT_FALSE(abate::ImpressoraRomaneio().Aberto());
 }
 
 TEST_F(BotaoRomaneio, ALayoutThatFailsStillClosesThePrinter) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -345,6 +346,119 @@ TEST_F(EmailAcerto, AFailedAttachmentLeavesNoNotificationBehind) {
     Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) { j.B_EnviaClick(j.B_Envia); });
     EXPECT_EQ(Notificacoes(), 0);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO_ANEXO").AsFloat(), 0);
+}
+
+TEST_F(Acerto, StatementAHeaderNamesTheSellerAndFarmOfTheLotsPens) {
+    // the cattle penned in lot 3 came in on another seller's and farm's receiving
+    Sql("UPDATE ORVEX_PEC.RECEBIMENTO_GADO SET ID_PROPRIEDADE_RURAL = 2202, ID_ENTIDADE_PROPRIETARIO = 2202 "
+        "WHERE ID_RECEBIMENTO_GADO = 2231");
+    const print::Document d = Janela(1004).DocumentoAcerto();
+    EXPECT_EQ(Texto(d, "PECUARISTA"), Valor("SELECT NOME FROM ORVEX_VEN.ENTIDADE WHERE ID_ENTIDADE = 2202").AsString());
+    EXPECT_EQ(Texto(d, "PROPRIEDADE_RURAL"),
+              Valor("SELECT DESCRICAO FROM ORVEX_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 2202").AsString());
+}
+
+TEST(NomeEstadoAcerto, NamesTheStatesByTheirCodes) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"GO", "Goiás"}, {"MS", "Mato Grosso do Sul"}, {"SP", "São Paulo"}, {"XX", "XX"}, {"", ""}};
+    for (const auto& [uf, nome] : casos) EXPECT_EQ(NomeEstado(uf), nome) << uf;
+}
+
+TEST_F(Acerto, StatementAListsTheFetusWeighingsOfItsFirstLotWithoutTheReversedOnes) {
+    Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE) VALUES (2260, 2231, 7)");
+    Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE) VALUES (2261, 2231, 3)");
+    Sql("INSERT INTO ORVEX_PEC.PESAGEM_FETO (ID_PESAGEM_FETO, ID_REGISTRO_ABATE, PESO, TARA) VALUES (2260, 2260, 12.5, 0.5)");
+    Sql("INSERT INTO ORVEX_PEC.PESAGEM_FETO (ID_PESAGEM_FETO, ID_REGISTRO_ABATE, PESO, TARA) VALUES (2261, 2261, 8, 0.25)");
+    Sql("INSERT INTO ORVEX_PEC.PESAGEM_FETO (ID_PESAGEM_FETO, ID_REGISTRO_ABATE, PESO, TARA, DATA_ESTORNO) "
+        "VALUES (2262, 2261, 9, 0.25, SYSDATE)");
+    const print::Document d = Janela(1004).DocumentoAcerto();
+    EXPECT_EQ(Texto(d, "lblPesagemFeto"), "Pesagem Feto");
+    // in slaughter order, then the totals of net and gross
+    EXPECT_EQ(Texto(d, "PesagemFetoSEQUENCIA0"), "3");
+    EXPECT_EQ(Texto(d, "PesagemFetoPESO_BRUTO0"), "8,250");
+    EXPECT_EQ(Texto(d, "PesagemFetoSEQUENCIA1"), "7");
+    EXPECT_EQ(Texto(d, "PesagemFetoPESO_LIQUIDO2"), "20,500");
+    EXPECT_EQ(Texto(d, "PesagemFetoPESO_BRUTO2"), "21,250");
+    EXPECT_EQ(Texto(d, "PesagemFetoSEQUENCIA3"), "<nenhum>");
+}
+
+TEST_F(Acerto, StatementAListsThePayeeAccountsOrElseEveryAccountOfTheOwner) {
+    Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET CONTA_BANCARIA_FAVORECIDO = 1 WHERE CODIGO_EMPRESA = 1");
+    print::Document d = Janela(1004).DocumentoAcerto();
+    // no payee account on the order: the owner's two accounts under their own names
+    EXPECT_EQ(Textos(d, "lblContas"), std::vector<std::string>{"Contas Bancárias:"});
+    EXPECT_EQ(Texto(d, "ContasTIPO0"), "Corrente");
+    EXPECT_EQ(Texto(d, "ContasTIPO1"), "Poupança");
+    EXPECT_EQ(Texto(d, "ContasFAVORECIDO0"), "JOÃO BATISTA FERREIRA");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_CONTA_BANCARIA (ID_ACERTO_CONTA_BANCARIA, ID_ORDEM_COMPRA_GADO, "
+        "ID_CONTA_CORRENTE_ENTIDADE) VALUES (2260, 1004, 2201)");
+    d = Janela(1004).DocumentoAcerto();
+    EXPECT_EQ(Texto(d, "ContasCONTA0"), "56789");
+    EXPECT_EQ(Texto(d, "ContasFAVORECIDO0"), "João Batista Ferreira");
+    EXPECT_EQ(Texto(d, "ContasCONTA1"), "<nenhum>");
+    Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET CONTA_BANCARIA_FAVORECIDO = 0 WHERE CODIGO_EMPRESA = 1");
+    EXPECT_EQ(Texto(Janela(1004).DocumentoAcerto(), "lblContas"), "<nenhum>");
+}
+
+TEST_F(Acerto, FreightCommissionAndGuideFeesAddToTheTotalWhenTheCompanyPrintsThem) {
+    Sql("INSERT INTO ORVEX_FIN.ESPECIE_COMISSAO (CODIGO_ESPECIE_COMISSAO, DESCRICAO, OPERACAO) VALUES (2260, 'Crédito', 'C')");
+    Sql("INSERT INTO ORVEX_FIN.ESPECIE_COMISSAO (CODIGO_ESPECIE_COMISSAO, DESCRICAO, OPERACAO) VALUES (2261, 'Débito', 'D')");
+    const char* const entradas[] = {
+        // the agent's commission: 100 credited, 30 debited; one already invoiced stays out
+        "2260, 10, 'CG', 2260, 2231, NULL, NULL, NULL, 100", "2261, 10, 'CG', 2261, 2231, NULL, NULL, NULL, 30",
+        "2262, 10, 'CG', 2260, 2231, NULL, NULL, 1, 999",
+        // freight naming the receiving, and freight naming the settlement's invoice
+        "2263, 7, 'FG', 2260, NULL, 2231, '2231', NULL, 200", "2264, 7, 'FG', 2260, NULL, NULL, '9001', NULL, 50"};
+    for (const char* e : entradas)
+        Sql(std::string("INSERT INTO ORVEX_VEN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_TIPO_ENTIDADE, TIPO, "
+                        "CODIGO_ESPECIE_COMISSAO, ID_ACERTO, ID_RECEBIMENTO_GADO, DOCUMENTO, SEQUENCIAL_NOTA_SAIDA, VALOR) "
+                        "VALUES (") + e + ")");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (2260, 9001)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2231, 2260, 'N')");
+    Sql("INSERT INTO ORVEX_PEC.GTA (ID_GTA, ID_RECEBIMENTO_GADO, NUMERO_GTA, VALOR_GTA) VALUES (2260, 2231, '5501', 80)");
+    EXPECT_EQ(Texto(Janela(1004).DocumentoAcerto(), "VALOR_FRETE"), "<nenhum>");  // not printed by default
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET IMPR_FRETE_COMISS_DESPESA_GTA = 1 WHERE CODIGO_EMPRESA = 1");
+    const print::Document d = Janela(1004).DocumentoAcerto();
+    EXPECT_EQ(Texto(d, "VALOR_COMISSAO"), "70,00");
+    EXPECT_EQ(Texto(d, "VALOR_FRETE"), "250,00");
+    EXPECT_EQ(Texto(d, "VALOR_GTA"), "80,00");
+    EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), "112.074,65");
+}
+
+TEST_F(Acerto, ASettledOrdersFundsComeFromItsInvoicesHeads) {
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET ALIQUOTA_FUNDEPEC = 0.1, ALIQUOTA_FUNDEINFRA = 0.05 WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (2260, 9001)");
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2260 WHERE ID_ACERTO = 2231");
+    Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE) "
+        "VALUES (2260, 2260, 1, 20)");
+    const print::Document d = Janela(1004).DocumentoAcerto();
+    // 20 head at the list price of 3200 in the farm's state
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEPEC"), "64,00");
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEINFRA"), "32,00");
+    EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), "111.578,65");
+}
+
+TEST_F(Acerto, StatementBSumsEachGroupByQualityAndByAge) {
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, NUMERO_LOTE, SEQUENCIA, DATA) "
+        "VALUES (2290, 2230, 8, 2, TRUNC(SYSDATE) - 10)");
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, QUANTIDADE, PESO, PESO_LIQUIDO, "
+        "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, TIPO_PESO, VALOR_UNITARIO, ESPECIE_PAUTA) "
+        "VALUES (2290, 2290, 4, 1200, 1200, 2205, 2201, 1, 'M', 250, 2)");
+    Sql("INSERT INTO ORVEX_PEC.IDADE (ID_IDADE, CODIGO_IDADE, DESCRICAO) VALUES (2260, 'B', '24 a 36 meses')");
+    Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, PESO1, PESO2) VALUES (2260, 2290, 150, 145)");
+    Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE, ID_CARCACA_PESAGEM, ID_IDADE) "
+        "VALUES (2262, 2290, 1, 2260, 2260)");
+    const print::Document d = Janela(2230).DocumentoAcerto();
+    // the second group, lot 8: four head of 1200 kg, all of one quality
+    const std::vector<std::string> qualidade = {Texto(d, "ResumoQualidade0_1"), Texto(d, "ResumoQualidade0_2"),
+                                                Texto(d, "ResumoQualidade0_3"), Texto(d, "ResumoQualidade0_4"),
+                                                Texto(d, "ResumoQualidade0_5")};
+    EXPECT_EQ(qualidade, (std::vector<std::string>{"4,0", "100", "1.200,00", "300,00", "20,00"}));
+    // one registration of 150 + 145 kg in its age band
+    EXPECT_EQ(Texto(d, "ResumoIdade0_0"), "24 a 36 meses");
+    EXPECT_EQ(Texto(d, "ResumoIdade0_3"), "295,00");
+    EXPECT_EQ(Texto(d, "ResumoIdade0_5"), "19,67");
+    EXPECT_EQ(Textos(d, "lblResumoIdade"), std::vector<std::string>{"Resumo por Idade do Animal"});
 }
 
 }  // namespace

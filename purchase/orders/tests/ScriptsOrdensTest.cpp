@@ -173,4 +173,17 @@ TEST_F(ScriptsOrdens, Order2250GetsAnAdvanceLinkedToItsNewPayableTitle) {
         << saida;
 }
 
+TEST_F(ScriptsOrdens, TheScheduleOfOrder2260KeepsItsPennedLotAndDropsTheOtherAfterMovingIt) {
+    // the order's day brought into the beef line's list
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET ID_LINHA_PRODUCAO = 1, DATA_ABATE = TRUNC(SYSDATE) + 2 "
+        "WHERE ID_ORDEM_COMPRA_GADO = 2260");
+    Sql("UPDATE ORVEX_PEC.LOTE_ABATE SET DATA = TRUNC(SYSDATE) + 2 WHERE ID_ORDEM_COMPRA_GADO = 2260");
+    Sql("COMMIT");
+    const std::string saida = RodaNoDetalhe(1, 2260, "EscalaAbate2260.script");
+    EXPECT_NE(saida.find("O Lote não pode ser excluído."), std::string::npos) << saida;
+    // the moved lot went; the penned one kept the place it was moved to
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = 2260").AsInteger(), 1) << saida;
+    EXPECT_EQ(Valor("SELECT SEQUENCIA FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 2260").AsInteger(), 2);
+}
+
 }  // namespace
