@@ -115,6 +115,7 @@ const bool janelasRegistradas = [] {
     // The fiscal settlements of the session company's first settled order, as the order
     // detail's "Acerto" shows them.
     RegistraJanela("TF_Acerto", [](bool) { AbreAcertosPrimeiraOrdemFiscal(); });
+    TF_OrdemCompraDetalhe::abreAcerto = AbreAcertosOrdemCompra;
     // The incoming invoice's settlement tab edits its settlements in the billing's window.
     TF_NotaEntradaAcerto::Registra();
     return true;
