@@ -58,7 +58,7 @@ TEST_F(HostInitPg, EmptyDatabaseGetsTheInstallationAndEveryCommandFindsIt) {
     EXPECT_EQ(r.out, "created the demo database in " + data_ + "\n");
     EXPECT_EQ((r.out + r.err).find("Segr3do_77"), std::string::npos);
     EXPECT_EQ(Schemas(),
-              "ORVEX,ORVEX_AGR,ORVEX_COOP,ORVEX_FIN,ORVEX_FIS,ORVEX_FRO,ORVEX_GER,ORVEX_MAT,ORVEX_NFE,ORVEX_PCP,"
+              "INAC,ORVEX,ORVEX_AGR,ORVEX_COOP,ORVEX_FIN,ORVEX_FIS,ORVEX_FRO,ORVEX_GER,ORVEX_MAT,ORVEX_NFE,ORVEX_PCP,"
               "ORVEX_PDV,ORVEX_PEC,ORVEX_RH,ORVEX_VEN,SYS,ora");
 
     // the password apart from the connection, in the owner's file only
@@ -109,7 +109,7 @@ TEST_F(HostInitPg, EmptyDatabaseGetsTheInstallationAndEveryCommandFindsIt) {
     // a second installation into the same database is refused
     const auto again = host::testing::RunHost(ORVEX_HOST_BIN, {"init", data_ + "2", "--postgresql", Conninfo()}, root_);
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_EQ(again.err.rfind("orvex-host: the PostgreSQL database already holds the schemas ORVEX, ", 0), 0u)
+    EXPECT_EQ(again.err.rfind("orvex-host: the PostgreSQL database already holds the schemas INAC, ORVEX, ", 0), 0u)
         << again.err;
 }
 
