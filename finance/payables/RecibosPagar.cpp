@@ -360,6 +360,13 @@ void RecibosPagar::AbrePagamentos() {
     }
 }
 
+double RecibosPagar::ValorPagoPrimeiro() {
+    if (!Q_Recibo.Active() || (Q_Recibo.Bof() && Q_Recibo.Eof())) return 0;
+    Q_Recibo.First();
+    AbrePagamentos();
+    return Q_Pagamento.FieldByName("VALOR_PAGO").AsFloat();
+}
+
 core::Variant RecibosPagar::UltimoPagamento(const core::Variant& titulo) {
     db::Query q;
     q.SetDatabaseName("Data_Base");
@@ -374,7 +381,6 @@ core::Variant RecibosPagar::UltimoPagamento(const core::Variant& titulo) {
     return q.FieldByName("ULTIMA").Value();
 }
 
-// The logo is read once per dialog; a logo that cannot be read leaves the image empty.
 // The logo is read once per dialog; a logo that cannot be read leaves the image empty.
 void RecibosPagar::CarregaLogotipos(print::Report& r) {
     print::ReportBand* banda = r.FindBand(print::BandType::Detail);

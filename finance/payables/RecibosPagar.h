@@ -41,6 +41,10 @@ public:
     core::Variant UltimoPagamento(const core::Variant& titulo);
     // Reopens the payee's payment queries for the current receipt row.
     void AbrePagamentos();
+    // What the payee of the first receipt row was paid; 0 with no receipt row.
+    double ValorPagoPrimeiro();
+    // The per-title layout, which needs no payment to print.
+    bool PorTitulo(const std::string& layout) { return &Relatorio(layout) == &ppReport4; }
 
     int LeiturasLogotipo() const { return leiturasLogo_; }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "finance/payables/ReciboTituloPagar.h"
+#include "finance/payables/RecibosPagar.h"
 #include "finance/payables/RelTitulosPagar.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDataPagamento.h"
@@ -36,22 +36,6 @@ void Visualiza(print::Report& relatorio, ui::Component* dono) {
     viewer->Execute(relatorio);
 }
 
-// The latest day the title was paid by a paying settlement type, Null when never.
-core::Variant UltimoPagamento(const core::Variant& chave) {
-    db::Query q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(
-        "SELECT /*PRG #4043*/ MAX(D.DATA) FROM (\n"
-        "  SELECT P.DATA, P.CODIGO_TIPO_BAIXA FROM ORVEX_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :K\n"
-        "  UNION ALL\n"
-        "  SELECT F.DATA, F.CODIGO_TIPO_BAIXA FROM ORVEX_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = :K) D,\n"
-        "  ORVEX_FIN.TIPO_BAIXA B\n"
-        " WHERE B.CODIGO_TIPO_BAIXA = D.CODIGO_TIPO_BAIXA AND B.PAGAR = 1 AND B.TIPO IN ('B', 'C', 'D')");
-    q.ParamByName("K").SetValue(chave);
-    q.Open();
-    return q.Fields(0).Value();
-}
-
 void Aviso(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtWarning, ui::mbOK); }
 
 }  // namespace
@@ -80,34 +64,24 @@ void TF_Titulo_Pagar::B_ReciboClick(ui::Component* Sender) {
     }
     q.EnableControls();
 
-    TReciboTituloPagar recibo;
-    recibo.AbreEmpresa(q.FieldByName("CODIGO_EMPRESA").Value());
-    const pagar::EscolhaRecibo escolha = pagar::EscolheLayoutRecibo(RetornaConfig("IMPRIME_RECIBO_PAGAR").AsString());
+    const std::string layout = RetornaConfig("IMPRIME_RECIBO_PAGAR").AsString();
     TF_Titulo_Pagar_DataPagamento& datas = *F_Titulo_Pagar_DataPagamento;
-    core::Variant data;
-    if (escolha.pedeData) {
-        const core::Variant ultimo = UltimoPagamento(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
-        if (ultimo.IsNull()) {
-            Aviso("Não existe Pagamento nesta data!");
-            throw core::Abort();
-        }
-        datas.data_pagamento->SetDate(ultimo.AsDateTime());
-        if (datas.ShowModal() != ui::mrOk) return;
-        data = core::Variant(datas.data_pagamento->Date());
+    pagar::RecibosPagar& recibos = *datas.Recibos;
+    const core::Variant titulo = q.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+    // A date is asked only when the current title has a payment to propose.
+    if (pagar::ReciboPorData(layout) && recibos.UltimoPagamento(titulo).IsNull()) {
+        Aviso("Não existe Pagamento nesta data!");
+        throw core::Abort();
     }
-    if (escolha.layout == pagar::LayoutRecibo::Padrao) {
-        recibo.AbreLayoutA();
-    } else {
-        recibo.AbreRecibo(data);
-        if (!(recibo.ValorPago(datas.v_lista_valor_liquidado) > 0)) {
-            Aviso("Não existe pagamento para o título " + q.FieldByName("NUMERO_TITULO").AsString() + "!");
-            throw core::Abort();
-        }
+    print::Report* relatorio = datas.PreparaRecibo(layout, q.FieldByName("CODIGO_EMPRESA").Value(), titulo);
+    if (!relatorio) return;
+    if (!recibos.PorTitulo(layout) && !(recibos.ValorPagoPrimeiro() > 0)) {
+        Aviso("Não existe pagamento para o título " + q.FieldByName("NUMERO_TITULO").AsString() + "!");
+        throw core::Abort();
     }
-    print::Report& relatorio = recibo.Relatorio(escolha);
     // From the receipt button on screen; any other caller sends it to the printer.
-    if (Sender == B_Recibo) Visualiza(relatorio, this);
-    else print::PrintDocument(relatorio.Prepare());
+    if (Sender == B_Recibo) Visualiza(*relatorio, this);
+    else print::PrintDocument(relatorio->Prepare());
 }
 
 void TF_Titulo_Pagar::b_solicitacaoClick(ui::Component*) {

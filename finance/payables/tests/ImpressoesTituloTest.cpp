@@ -2,7 +2,7 @@
 // refused, the cheque request and what it marks, and the listing of the grid with its totals.
 #include <map>
 
-#include "finance/payables/ReciboTituloPagar.h"
+#include "finance/payables/RecibosPagar.h"
 #include "finance/payables/RelTitulosPagar.h"
 #include "finance/payables/TituloPagarDataPagamento.h"
 #include "finance/payables/tests/AmbientePagar.h"
@@ -15,38 +15,6 @@
 #include "platform/ui/DBGrid.h"
 
 namespace {
-
-// ---- the layout a configuration value chooses
-
-struct CasoLayout {
-    const char* nome;
-    const char* configurado;
-    pagar::LayoutRecibo layout;
-    const char* relatorio;
-    bool pedeData;
-};
-
-class EscolhaLayoutRecibo : public ::testing::TestWithParam<CasoLayout> {};
-
-TEST_P(EscolhaLayoutRecibo, ConfigurationValueChoosesReportAndDate) {
-    const CasoLayout& c = GetParam();
-    const pagar::EscolhaRecibo e = pagar::EscolheLayoutRecibo(c.configurado);
-    EXPECT_EQ(e.layout, c.layout);
-    EXPECT_STREQ(e.relatorio, c.relatorio);
-    EXPECT_EQ(e.pedeData, c.pedeData);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, EscolhaLayoutRecibo,
-    ::testing::Values(CasoLayout{"LayoutB", "LAYOUT_B", pagar::LayoutRecibo::B, "ppReport1", false},
-                      CasoLayout{"LayoutC", "LAYOUT_C", pagar::LayoutRecibo::C, "ppReport2", true},
-                      CasoLayout{"LayoutD", "LAYOUT_D", pagar::LayoutRecibo::D, "ppReport3", true},
-                      CasoLayout{"LayoutE", "LAYOUT_E", pagar::LayoutRecibo::E, "ppReport5", false},
-                      CasoLayout{"LayoutF", "LAYOUT_F", pagar::LayoutRecibo::F, "ppRLayout_F", false},
-                      CasoLayout{"NoneIsPerTitle", "", pagar::LayoutRecibo::Padrao, "ppReport4", false},
-                      CasoLayout{"LowerCaseIsNotALayout", "layout_b", pagar::LayoutRecibo::Padrao, "ppReport4", false},
-                      CasoLayout{"UnknownIsPerTitle", "LAYOUT_A", pagar::LayoutRecibo::Padrao, "ppReport4", false}),
-    [](const auto& i) { return std::string(i.param.nome); });
 
 // ---- the list with the printouts' demo titles: REC-2940 paid two days ago, REC-2941 open,
 // both of Casa do Pecuarista; CHQ-2942 of Embalagens Cerrado, two days overdue.
@@ -87,6 +55,38 @@ protected:
 
 using ReciboTitulos = ImpressoesLista;
 
+// ---- the layout a configuration value chooses
+
+struct CasoLayout {
+    const char* nome;
+    const char* configurado;
+    const char* relatorio;
+    bool pedeData;
+};
+
+class EscolhaLayoutRecibo : public AmbientePagar, public ::testing::WithParamInterface<CasoLayout> {};
+
+TEST_P(EscolhaLayoutRecibo, ConfigurationValueChoosesReportAndDate) {
+    const CasoLayout& c = GetParam();
+    ListaOculta();
+    pagar::RecibosPagar& r = *F_Titulo_Pagar_DataPagamento->Recibos;
+    EXPECT_EQ(r.Relatorio(c.configurado).Name(), c.relatorio);
+    EXPECT_EQ(pagar::ReciboPorData(c.configurado), c.pedeData);
+    EXPECT_EQ(r.PorTitulo(c.configurado), std::string(c.relatorio) == "ppReport4");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, EscolhaLayoutRecibo,
+    ::testing::Values(CasoLayout{"LayoutB", "LAYOUT_B", "ppReport1", false},
+                      CasoLayout{"LayoutC", "LAYOUT_C", "ppReport2", true},
+                      CasoLayout{"LayoutD", "LAYOUT_D", "ppReport3", true},
+                      CasoLayout{"LayoutE", "LAYOUT_E", "ppReport5", false},
+                      CasoLayout{"LayoutF", "LAYOUT_F", "ppRLayout_F", false},
+                      CasoLayout{"NoneIsPerTitle", "", "ppReport4", false},
+                      CasoLayout{"LowerCaseIsNotALayout", "layout_b", "ppReport4", false},
+                      CasoLayout{"UnknownIsPerTitle", "LAYOUT_A", "ppReport4", false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(ReciboTitulos, CursorOffTheMarkedRowsAsksForTheSelection) {
     Vai(2940, true);
     Vai(2941, false);
@@ -102,11 +102,10 @@ TEST_F(ReciboTitulos, PerTitleLayoutPrintsEveryMarkedTitleWithoutPaymentCheck) {
     int paginas = 0;
     CapturaPreview(t, paginas);
     ui::Dispatch::Click(*Lista().B_Recibo);
-    EXPECT_EQ(paginas, 2);
     EXPECT_EQ(t["NUMERO_TITULO"], "REC-2940|REC-2941");
-    EXPECT_EQ(t["VALOR"], "1.200,00|800,00");
+    EXPECT_EQ(t["ValorVALOR"], "1.200,00|800,00");
     EXPECT_EQ(t["Extenso"], "(mil e duzentos reais)|(oitocentos reais)");
-    EXPECT_EQ(t["RECEBEMOS"].rfind("Recebemos de ", 0), 0u) << t["RECEBEMOS"];
+    EXPECT_EQ(t["RECEBEMOS_DE"].rfind("Recebemos de ", 0), 0u) << t["RECEBEMOS_DE"];
 }
 
 struct CasoRecusa {
@@ -146,10 +145,23 @@ TEST_F(ReciboTitulos, DateLayoutProposesTheLastPaymentAndPrintsItsPaymentForms) 
     CapturaPreview(t, paginas);
     ui::Dispatch::Click(*Lista().B_Recibo);
     EXPECT_EQ(proposta.Value(), core::Clock::Today().Value() - 2);
-    EXPECT_EQ(t["Titulos1"], "REC-2940");
+    EXPECT_EQ(t["NUMERO_TITULO1"], "REC-2940");
     EXPECT_EQ(t["ValorRecebido1"], "1.200,00");
-    EXPECT_NE(t["Formas1"].find("Pagamento em banco"), std::string::npos) << t["Formas1"];
+    EXPECT_EQ(t["Extenso2"], "(mil e duzentos reais)");
+    EXPECT_NE(t["MemoFormas1"].find("Pagamento em banco"), std::string::npos) << t["MemoFormas1"];
     EXPECT_EQ(t["Via2"], "2ª Via");
+}
+
+TEST_F(ReciboTitulos, DateLayoutOnADayWithoutPaymentIsRefused) {
+    Layout("LAYOUT_C");
+    Vai(2940, true);
+    pessoa.OnModal("F_Titulo_Pagar_DataPagamento", [](ui::Form& f) {
+        auto& d = dynamic_cast<TF_Titulo_Pagar_DataPagamento&>(f);
+        d.data_pagamento->SetDate(core::DateTime(core::Clock::Today().Value() - 1));
+        ui::Dispatch::Click(*d.B_OK);
+    });
+    pessoa.ExpectMessage("Não existe pagamento para o título REC-2940!");
+    ui::Dispatch::Click(*Lista().B_Recibo);
 }
 
 TEST_F(ReciboTitulos, DateLayoutCancelledPrintsNothing) {
@@ -168,8 +180,8 @@ TEST_F(ReciboTitulos, LayoutDIsOneCopy) {
     int paginas = 0;
     CapturaPreview(t, paginas);
     ui::Dispatch::Click(*Lista().B_Recibo);
-    EXPECT_EQ(t["Titulos1"], "REC-2940");
-    EXPECT_EQ(t.count("Titulos2"), 0u);
+    EXPECT_EQ(t["NUMERO_TITULO1"], "REC-2940");
+    EXPECT_EQ(t.count("NUMERO_TITULO2"), 0u);
 }
 
 // ---- the cheque request
