@@ -1,9 +1,14 @@
 // The order list's printed order: its preview, its e-mail to the seller, the approval
 // attachment and the copy kept for the seller's acceptance of a futures negotiation.
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "framework/AutenticaSenha.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/Preview.h"
@@ -12,11 +17,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/net/Smtp.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/orders/ConsultaOrdem.h"
-#include "purchase/orders/NotificacaoAcerto.h"
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/RelatorioOrdemCompra.h"
 
@@ -36,6 +42,33 @@ void Erro(const std::string& texto) {
     ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
 }
 
+// The plain form of the company's remembered mail password; one this installation's key cannot
+// read (another key, an old form) counts as none, so the window asks for it again.
+std::string SenhaGuardada(const db::Field& campo) {
+    if (campo.IsNull() || campo.AsString().empty()) return {};
+    try {
+        return net::sendmail::Decrypt(campo.AsString());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// A folder of its own for the e-mailed PDF: two sends never overwrite each other's file.
+struct PastaTemporaria {
+    std::string caminho;
+    PastaTemporaria() {
+        static std::atomic<int> seguinte{0};
+        caminho = os::TempFolder() + "/orvex-ordem-" + std::to_string(::getpid()) + "-" + std::to_string(++seguinte);
+        std::filesystem::create_directories(caminho);
+    }
+    ~PastaTemporaria() {
+        std::error_code ignora;
+        std::filesystem::remove_all(caminho, ignora);
+    }
+    PastaTemporaria(const PastaTemporaria&) = delete;
+    PastaTemporaria& operator=(const PastaTemporaria&) = delete;
+};
+
 }  // namespace
 
 void TF_OrdemCompra::B_PrintClick(ui::Component*) {
@@ -46,38 +79,80 @@ void TF_OrdemCompra::B_PrintClick(ui::Component*) {
 
 void TF_OrdemCompra::b_enviarClick(ui::Component*) {
     const core::Variant ordem = MainTable->FieldByName("Número Ordem Compra").Value();
+    const core::Variant empresa = MainTable->FieldByName("Empresa").Value();
     const std::string numero = NumeroOrdem(ordem);
     if (ModuleApplication().MessageBox("Deseja enviar a Ordem de Compra " + numero + " por e-mail ao Fornecedor?",
                                        "Atenção", ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
         return;
     RelatorioOrdemCompra relatorio(ordem, LayoutOrdem::Fornecedor);
     db::Query& d = relatorio.Dados();
+    const std::string assunto = "Referente à Ordem de Compra " + numero;
+    const std::string corpo =
+        "Prezado Fornecedor \r\n\r\nSegue e-mail com o arquivo ORDEM_COMPRA.PDF anexado referente a Ordem de Compra " +
+        numero;
     if (d.IsEmpty() || d.FieldByName("E_MAIL_COMPRADOR").IsNull()) {
         Erro("É necessário configurar o mail do comprador.");
         return;
+    }
+    const std::string comprador = d.FieldByName("E_MAIL_COMPRADOR").AsString();
+    const bool autentica = d.FieldByName("UTILIZA_AUTENTICACAO_SERVIDOR").AsInteger() == 1;
+    bool grava = d.FieldByName("GRAVAR_SENHA_AUTENTICACAO").AsInteger() == 1;
+    std::string senha = SenhaGuardada(d.FieldByName("SENHA_AUTENTICACAO"));
+    if (autentica) {
+        ui::Owned<TF_AutenticaSenha> janela(ui::Create<TF_AutenticaSenha>(&ModuleApplication()));
+        janela->edtEmail->SetText(comprador);
+        janela->cbGravaSenha->SetChecked(grava);
+        janela->edtSenha->SetText(grava ? senha : std::string());
+        janela->Autenticou = false;
+        janela->ShowModal();
+        if (!janela->Autenticou) return;
+        grava = janela->cbGravaSenha->Checked();
+        senha = janela->edtSenha->Text();
+    } else {
+        grava = false;
     }
     if (d.FieldByName("E_MAIL_PECUARISTA").IsNull()) {
         Erro("É necessário configurar o mail do fornecedor " + d.FieldByName("NOME_PECUARISTA").AsString() + ".");
         return;
     }
-    // The queue's sender delivers it with the company's mailbox: the window only queues it.
-    EmailAcerto email;
-    email.remetente = d.FieldByName("E_MAIL_COMPRADOR").AsString();
-    email.destinatario = d.FieldByName("E_MAIL_PECUARISTA").AsString();
-    email.assunto = "Referente à Ordem de Compra " + numero;
-    email.mensagem = "Prezado Fornecedor \r\n\r\nSegue e-mail com o arquivo ORDEM_COMPRA.PDF anexado referente a "
-                     "Ordem de Compra " +
-                     numero;
-    email.empresa = MainTable->FieldByName("Empresa").AsFloat();
-    email.tabela = "ORVEX_PEC.ORDEM_COMPRA_GADO";
-    email.chave = numero;
-    email.anexos.push_back({"ORDEM_COMPRA.PDF", PdfTemporario(relatorio, "ORDEM_COMPRA_" + numero + ".PDF")});
+    net::SmtpSettings servidor;
+    servidor.host = d.FieldByName("HOST_SMTP").AsString();
+    if (!d.FieldByName("PORTA_SMTP").IsNull()) servidor.port = d.FieldByName("PORTA_SMTP").AsInteger();
+    // Without a login the server gets none: an unasked AUTH would fail on servers that offer none.
+    if (autentica) servidor.user = comprador;
+    if (d.FieldByName("POSSUI_CONEXAO_SEGURA_SSL").AsInteger() != 1)
+        servidor.security = net::SmtpSecurity::None;
+    else if (servidor.port == 465)
+        servidor.security = net::SmtpSecurity::Tls;
+    else
+        servidor.security = net::SmtpSecurity::StartTls;
+    net::MailMessage mensagem;
+    mensagem.from = comprador;
+    mensagem.to = {d.FieldByName("E_MAIL_PECUARISTA").AsString()};
+    mensagem.subject = assunto;
+    mensagem.body = corpo;
+    mensagem.attachmentName = "ORDEM_COMPRA.PDF";
+    PastaTemporaria pasta;
+    mensagem.attachmentPath = pasta.caminho + "/ORDEM_COMPRA.PDF";
+    relatorio.Pdf(mensagem.attachmentPath);
+    std::string guardada;
     try {
-        GravaNotificacaoAcerto(email);
+        // The library takes the stored form only: the plain password stays in this call.
+        const std::string cifrada = senha.empty() ? std::string() : net::sendmail::Encrypt(senha);
+        net::sendmail::Enviar(servidor, cifrada, mensagem);
+        if (grava) guardada = cifrada;
     } catch (const std::exception&) {
         Erro("Problemas no envio do e-mail...");
         Erro("Problemas no envio do e-mail do fornecedor ...");
+        return;
     }
+    NaTransacao(MainTable->GetDatabase(), [&] {
+        ExecutaSql({"UPDATE ORVEX_FIS.EMPRESA SET GRAVAR_SENHA_AUTENTICACAO = :GRAVA, SENHA_AUTENTICACAO = :SENHA "
+                    "WHERE CODIGO_EMPRESA = :E"},
+                   {{"GRAVA", core::Variant(grava ? 1 : 0)},
+                    {"SENHA", guardada.empty() ? core::Variant() : core::Variant(guardada)},
+                    {"E", empresa}});
+    });
 }
 
 void TF_OrdemCompra::gerarAnexoParaAprovacao() {

@@ -1,13 +1,21 @@
 // The printed purchase order: the seller's copy and the approval attachment as laid out, the
-// e-mail queued to the seller, the attachment stored at closing and the futures copy.
+// e-mail sent to the seller, the attachment stored at closing and the futures copy.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "fakes/SmtpFake.h"
+#include "framework/AutenticaSenha.h"
+#include "platform/core/Digest.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/net/Smtp.h"
 #include "platform/print/Document.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Controls.h"
@@ -32,9 +40,6 @@ protected:
     print::Document Documento(double ordem, LayoutOrdem layout) {
         RelatorioOrdemCompra r{core::Variant(ordem), layout};
         return r.Relatorio().Prepare();
-    }
-    double Notificacoes() {
-        return Numero("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_PEC.ORDEM_COMPRA_GADO'");
     }
     // The list of the order's company standing on it, its e-mail button clicked.
     void Envia(double ordem) {
@@ -94,55 +99,175 @@ TEST_F(ImpressaoOrdem, AttachmentShowsThePriceTableAndTheJustificationOnlyWhenGi
     }
 }
 
-TEST_F(ImpressaoOrdem, EmailIsQueuedToTheSellerWithTheOrdersPdf) {
-    pessoa.ExpectMessage("Deseja enviar a Ordem de Compra 1001 por e-mail ao Fornecedor?", ui::mrYes);
+// The decoded value of a header or of the first (text) part of a message as the fake got it.
+std::string Assunto(const std::string& dados) {
+    const std::string marca = "Subject: =?UTF-8?B?";
+    const size_t i = dados.find(marca);
+    if (i == std::string::npos) return "";
+    const size_t fim = dados.find("?=", i + marca.size());
+    return core::digest::Base64Decode(dados.substr(i + marca.size(), fim - i - marca.size()));
+}
+std::string Corpo(const std::string& dados) {
+    const std::string marca = "Content-Transfer-Encoding: base64\r\n\r\n";
+    const size_t i = dados.find(marca);
+    if (i == std::string::npos) return "";
+    std::string b64 = dados.substr(i + marca.size(), dados.find("--", i + marca.size()) - i - marca.size());
+    std::erase(b64, '\r');
+    std::erase(b64, '\n');
+    return core::digest::Base64Decode(b64);
+}
+
+// The company's buyer mailbox on the loopback SMTP fake, under an installation mail key.
+class EmailOrdem : public ImpressaoOrdem {
+protected:
+    void SetUp() override {
+        ImpressaoOrdem::SetUp();
+        if (const char* k = std::getenv("ORVEX_MAIL_KEY")) chaveAnterior_ = k;
+        setenv("ORVEX_MAIL_KEY", "chave-da-instalacao-de-teste", 1);
+        smtp.Start();
+        Caixa(smtp.Port(), 0, 0, "NULL");
+    }
+    void TearDown() override {
+        smtp.Stop();
+        if (chaveAnterior_)
+            setenv("ORVEX_MAIL_KEY", chaveAnterior_->c_str(), 1);
+        else
+            unsetenv("ORVEX_MAIL_KEY");
+        ImpressaoOrdem::TearDown();
+    }
+    void Caixa(int porta, int autentica, int grava, const std::string& senha) {
+        Sql("UPDATE ORVEX_FIS.EMPRESA SET SMTP = '127.0.0.1', PORTA = " + std::to_string(porta) +
+            ", POSSUI_CONEXAO_SEGURA_SSL = 0, UTILIZA_AUTENTICACAO_SERVIDOR = " + std::to_string(autentica) +
+            ", GRAVAR_SENHA_AUTENTICACAO = " + std::to_string(grava) + ", SENHA_AUTENTICACAO = " + senha +
+            " WHERE CODIGO_EMPRESA = 1");
+        Sql("COMMIT");
+    }
+    // The remember flag and the plain form of the stored password ("" for none).
+    std::pair<int, std::string> Guardado() {
+        auto rs = Sql("SELECT GRAVAR_SENHA_AUTENTICACAO, SENHA_AUTENTICACAO FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+        const core::Variant senha = rs.rows.at(0)[1];
+        return {rs.rows[0][0].AsInteger(), senha.IsNull() ? "" : net::sendmail::Decrypt(senha.AsString())};
+    }
+    void Confirma() { pessoa.ExpectMessage("Deseja enviar a Ordem de Compra 1001 por e-mail ao Fornecedor?", ui::mrYes); }
+    fakes::SmtpFake smtp;
+
+private:
+    std::optional<std::string> chaveAnterior_;
+};
+
+TEST_F(EmailOrdem, SentToTheSellerWithTheOrdersPdfFromTheBuyersMailbox) {
+    Caixa(smtp.Port(), 0, 1, "'" + net::sendmail::Encrypt("antiga") + "'");
+    Confirma();
     Envia(1001);
-    auto rs = Sql("SELECT REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, CHAVE, ENVIADO, CODIGO_EMPRESA, ID_NOTIFICACAO "
-                  "FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_PEC.ORDEM_COMPRA_GADO'");
-    ASSERT_EQ(rs.rows.size(), 1u);
-    const auto& n = rs.rows[0];
-    EXPECT_EQ(n[0].AsString(), "compras@serradourada.com.br");
-    EXPECT_EQ(n[1].AsString(), "joao.ferreira@fazendasantaluzia.com.br");
-    EXPECT_EQ(n[2].AsString(), "Referente à Ordem de Compra 1001");
-    EXPECT_EQ(n[3].AsString(), "Prezado Fornecedor \r\n\r\nSegue e-mail com o arquivo ORDEM_COMPRA.PDF anexado "
-                               "referente a Ordem de Compra 1001");
-    EXPECT_EQ(n[4].AsString(), "1001");
-    EXPECT_EQ(n[5].AsInteger(), 0);
-    EXPECT_EQ(n[6].AsInteger(), 1);
-    auto anexos = Sql("SELECT NOME_ARQUIVO, ANEXO FROM ORVEX.NOTIFICACAO_ANEXO WHERE ID_NOTIFICACAO = " +
-                      n[7].AsString());
-    ASSERT_EQ(anexos.rows.size(), 1u);
-    EXPECT_EQ(anexos.rows[0][0].AsString(), "ORDEM_COMPRA.PDF");
-    EXPECT_EQ(anexos.rows[0][1].AsString().substr(0, 5), "%PDF-");
+    const auto msgs = smtp.Messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].from, "compras@serradourada.com.br");
+    EXPECT_EQ(msgs[0].recipients, (std::vector<std::string>{"joao.ferreira@fazendasantaluzia.com.br"}));
+    EXPECT_EQ(msgs[0].authUser, "");  // the server asks for no login
+    EXPECT_EQ(Assunto(msgs[0].data), "Referente à Ordem de Compra 1001");
+    EXPECT_EQ(Corpo(msgs[0].data),
+              "Prezado Fornecedor \r\n\r\nSegue e-mail com o arquivo ORDEM_COMPRA.PDF anexado referente a Ordem de "
+              "Compra 1001");
+    EXPECT_NE(msgs[0].data.find("Content-Disposition: attachment; filename=\"ORDEM_COMPRA.PDF\""), std::string::npos);
+    // "%PDF-" in base64 as the attachment's first bytes.
+    EXPECT_NE(msgs[0].data.find("filename=\"ORDEM_COMPRA.PDF\"\r\n\r\nJVBERi0"), std::string::npos);
+    // Without a login nothing is remembered, even what was.
+    EXPECT_EQ(Guardado(), (std::pair<int, std::string>{0, ""}));
+}
+
+struct CasoSenha {
+    const char* nome;
+    int grava;            // remembered before the click
+    const char* guardada;  // its stored password, plain ("" for none)
+    bool marca;           // remember box as left by the person
+    const char* digitada;  // typed over what the window showed, nullptr to keep it
+    const char* enviada;   // the password the server got
+    std::pair<int, std::string> depois;
+};
+
+void PrintTo(const CasoSenha& c, std::ostream* os) { *os << c.nome; }
+
+class SenhaEmailOrdem : public EmailOrdem, public ::testing::WithParamInterface<CasoSenha> {};
+
+TEST_P(SenhaEmailOrdem, WindowAsksAndTheSentPasswordIsRememberedOnlyWhenAsked) {
+    const CasoSenha& c = GetParam();
+    Caixa(smtp.Port(), 1, c.grava, *c.guardada ? "'" + net::sendmail::Encrypt(c.guardada) + "'" : "NULL");
+    Confirma();
+    std::string mostrada;
+    pessoa.OnModal("F_AutenticaSenha", [&](ui::Form& f) {
+        auto& j = dynamic_cast<TF_AutenticaSenha&>(f);
+        EXPECT_EQ(j.edtEmail->Text(), "compras@serradourada.com.br");
+        EXPECT_EQ(j.cbGravaSenha->Checked(), c.grava == 1);
+        mostrada = j.edtSenha->Text();
+        if (c.digitada) j.edtSenha->SetText(c.digitada);
+        j.cbGravaSenha->SetChecked(c.marca);
+        ui::Dispatch::Click(*j.B_Confirma);
+    });
+    Envia(1001);
+    EXPECT_EQ(mostrada, c.grava == 1 ? c.guardada : "");
+    const auto msgs = smtp.Messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].authUser, "compras@serradourada.com.br");
+    EXPECT_EQ(msgs[0].authPassword, c.enviada);
+    EXPECT_EQ(Guardado(), c.depois);
+    const std::string bruta =
+        Valor("SELECT NVL(SENHA_AUTENTICACAO, '-') FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    EXPECT_EQ(bruta.find(c.enviada), std::string::npos) << "stored in the clear";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImpressaoOrdem, SenhaEmailOrdem,
+    ::testing::Values(CasoSenha{"TypedAndRemembered", 0, "", true, "n0va#", "n0va#", {1, "n0va#"}},
+                      CasoSenha{"TypedNotRemembered", 0, "", false, "n0va#", "n0va#", {0, ""}},
+                      CasoSenha{"RememberedShownAndKept", 1, "antiga1", true, nullptr, "antiga1", {1, "antiga1"}},
+                      CasoSenha{"RememberedThenForgotten", 1, "antiga1", false, nullptr, "antiga1", {0, ""}},
+                      CasoSenha{"StoredButNotRememberedIsNotShown", 0, "antiga1", true, "outra2", "outra2",
+                                {1, "outra2"}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EmailOrdem, CancelledPasswordWindowSendsAndStoresNothing) {
+    Caixa(smtp.Port(), 1, 1, "'" + net::sendmail::Encrypt("antiga1") + "'");
+    Confirma();
+    pessoa.OnModal("F_AutenticaSenha", [](ui::Form& f) { ui::Dispatch::Click(*dynamic_cast<TF_AutenticaSenha&>(f).B_Sair); });
+    Envia(1001);
+    EXPECT_TRUE(smtp.Messages().empty());
+    EXPECT_EQ(Guardado(), (std::pair<int, std::string>{1, "antiga1"}));
 }
 
 struct CasoEmail {
     const char* nome;
     const char* preparo;  // SQL run before the click
     ui::ModalResult resposta;
-    const char* erro;  // the error shown, "" for none
+    std::vector<std::string> erros;  // the errors shown, in order
 };
 
-class RecusaEmailOrdem : public ImpressaoOrdem, public ::testing::WithParamInterface<CasoEmail> {};
+void PrintTo(const CasoEmail& c, std::ostream* os) { *os << c.nome; }
 
-TEST_P(RecusaEmailOrdem, NothingIsQueued) {
+class RecusaEmailOrdem : public EmailOrdem, public ::testing::WithParamInterface<CasoEmail> {};
+
+TEST_P(RecusaEmailOrdem, NothingIsSentOrStored) {
     const CasoEmail& c = GetParam();
+    Caixa(smtp.Port(), 0, 1, "'" + net::sendmail::Encrypt("antiga1") + "'");
     Sql(c.preparo);
     Sql("COMMIT");
     pessoa.ExpectMessage("Deseja enviar a Ordem de Compra 1001 por e-mail ao Fornecedor?", c.resposta);
-    if (*c.erro) pessoa.ExpectMessage(c.erro);
+    for (const std::string& e : c.erros) pessoa.ExpectMessage(e);
     Envia(1001);
-    EXPECT_EQ(Notificacoes(), 0);
+    EXPECT_TRUE(smtp.Messages().empty());
+    EXPECT_EQ(Guardado(), (std::pair<int, std::string>{1, "antiga1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ImpressaoOrdem, RecusaEmailOrdem,
     ::testing::Values(
-        CasoEmail{"AnsweredNo", "SELECT 1 FROM DUAL", ui::mrNo, ""},
+        CasoEmail{"AnsweredNo", "SELECT 1 FROM DUAL", ui::mrNo, {}},
         CasoEmail{"BuyerWithoutMailbox", "UPDATE ORVEX_FIS.EMPRESA SET E_MAIL_COMPRADOR = NULL WHERE CODIGO_EMPRESA = 1",
-                  ui::mrYes, "É necessário configurar o mail do comprador."},
+                  ui::mrYes, {"É necessário configurar o mail do comprador."}},
         CasoEmail{"SellerWithoutMailbox", "UPDATE ORVEX_VEN.ENTIDADE SET E_MAIL = NULL WHERE ID_ENTIDADE = 2201",
-                  ui::mrYes, "É necessário configurar o mail do fornecedor João Batista Ferreira."}),
+                  ui::mrYes, {"É necessário configurar o mail do fornecedor João Batista Ferreira."}},
+        // Nothing listens on port 1.
+        CasoEmail{"ServerUnreachable", "UPDATE ORVEX_FIS.EMPRESA SET PORTA = 1 WHERE CODIGO_EMPRESA = 1", ui::mrYes,
+                  {"Problemas no envio do e-mail...", "Problemas no envio do e-mail do fornecedor ..."}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ImpressaoOrdem, AttachmentIsStoredOnlyForApprovingCompaniesAndReplacedOnEachClosing) {
