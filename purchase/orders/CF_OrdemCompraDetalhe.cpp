@@ -95,7 +95,8 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                {&Q_Entidade, "Q_Entidade"}, {&Q_LoteAbate, "Q_LoteAbate"},
                                {&Q_PropriedadeRural, "Q_PropriedadeRural"}, {&Q_Atualiza_Pesos, "Q_Atualiza_Pesos"},
                                {&Q_LoteAbatePreco, "Q_LoteAbatePreco"},
-                               {&Q_LoteAbateNegociacao, "Q_LoteAbateNegociacao"}, {&Q_BuscaPeso, "Q_BuscaPeso"}});
+                               {&Q_LoteAbateNegociacao, "Q_LoteAbateNegociacao"}, {&Q_BuscaPeso, "Q_BuscaPeso"},
+                               {&Q_AdiantamentoAcerto, "Q_AdiantamentoAcerto"}});
     ui::Member(*this, Upd_Item_Ordem_Compra, "Upd_Item_Ordem_Compra");
     ui::Member(*this, Upd_LoteAbatePreco, "Upd_LoteAbatePreco");
     ui::Member(*this, DS_Item_Ordem_Compra_Gado, "DS_Item_Ordem_Compra_Gado");

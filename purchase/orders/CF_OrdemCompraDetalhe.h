@@ -107,6 +107,7 @@ public:
     db::Query* Q_PropriedadeRural = nullptr;
     db::Query* Q_Atualiza_Pesos = nullptr;
     db::Query* Q_BuscaPeso = nullptr;  // the lot's weighings of a price row's class
+    db::Query* Q_AdiantamentoAcerto = nullptr;  // advances of the focused lot's settlements
     // Payee bank accounts of the order.
     ui::SpeedButton *btn_NovoContaBancaria = nullptr, *btn_ExcluiContaBancaria = nullptr;
     ui::cxGridDBBandedTableView* cxGrid3DBBandedTableView1 = nullptr;

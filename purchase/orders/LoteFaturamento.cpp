@@ -93,8 +93,14 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
         AbreResumoLote();
         return;
     }
+    Q_AdiantamentoAcerto->Close();
+    Q_AdiantamentoAcerto->ParamByName("ID_LOTE_ABATE").SetValue(lote.FieldByName("ID_LOTE_ABATE").Value());
+    Q_AdiantamentoAcerto->Open();
     Q_LoteAbatePreco->ParamByName("ID_LOTE_ABATE").SetValue(lote.FieldByName("ID_LOTE_ABATE").Value());
     Q_LoteAbatePreco->ParamByName("TIPO_PESO").SetAsString(TipoPesoAba());
+    Q_LoteAbatePreco->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(o.FieldByName("Número Ordem Compra").Value());
+    Q_LoteAbatePreco->ParamByName("CODIGO_EMPRESA").SetValue(o.FieldByName("Empresa").Value());
+    Q_LoteAbatePreco->ParamByName("ADIANTAMENTO").SetValue(Q_AdiantamentoAcerto->FieldByName("ADIANTAMENTO").Value());
     Q_LoteAbatePreco->Open();
     // The head of every row shown is the lot's limit when its settlement heads change.
     const core::Variant cabecas = PrimeiroValor(

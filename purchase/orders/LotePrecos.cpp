@@ -2,6 +2,7 @@
 // lot's head-count limit and price-change mode.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/Modulo.h"
 #include "platform/core/Errors.h"
@@ -73,6 +74,28 @@ TF_OrdemCompraDetalhe::TotaisLote TF_OrdemCompraDetalhe::LeTotaisLote() {
 }
 
 void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforeInsert(db::DataSet&) { throw core::Abort(); }
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterOpen(db::DataSet& d) {
+    static const std::pair<const char*, const char*> formatos[] = {
+        {"QUANTIDADE", "##,###,##0.0"},
+        {"VALOR_UNITARIO", "##,########,##0.00######"},
+        {"TOTAL", "##,###,##0.0000"},
+        {"PESO", "##,###,##0.00"},
+        {"TOTAL_GERAL", "##,###,##0.00"},
+        {"DESPESAS", "##,###,##0.00"},
+        {"VALOR_TOTAL_GERAL", "##,###,##0.00"},
+        {"Desconto", "##,###,##0.00"},
+        {"DESCONTO_CLASSIFICACAO", "##,###,##0.00"},
+        {"PERCENTUAL_APROVEITAMENTO", "##,###,##0.00"},
+        {"PESO_LIQUIDO", "##,###,##0.00"},
+        {"DESCONTO EFETUADO", "##,###,##0.00"},
+        {"VALOR_DESCONTO_FUNRURAL", "##,###,##0.00"},
+        {"VALOR_BONUS", "##,###,##0.00"},
+        {"VALOR_UNITARIO_ORIGINAL", "##,###,##0.00"},
+        {"UNITARIO_CALCULADO", "##,###,##0.00"},
+        {"DESCONTO_PESO", "##,###,##0.00"}};
+    for (const auto& [campo, formato] : formatos) d.FieldByName(campo).SetDisplayFormat(formato);
+}
 
 bool TF_OrdemCompraDetalhe::LancarLoteAbatePreco(double v_idOrdemCompraGado) {
     const ParametrosSql ordem{{"O", core::Variant(v_idOrdemCompraGado)}};

@@ -104,6 +104,7 @@ const ui::HandlerTable& TF_OrdemCompraDetalhe::Handlers() {
          ui::On("tbvTabelaDescontoDblClick", &T::tbvTabelaDescontoDblClick),
          ui::On("Q_TabelaDescontoAfterOpen", &T::Q_TabelaDescontoAfterOpen),
          ui::On("Q_LoteAbatePrecoBeforeInsert", &T::Q_LoteAbatePrecoBeforeInsert),
+         ui::On("Q_LoteAbatePrecoAfterOpen", &T::Q_LoteAbatePrecoAfterOpen),
          ui::On("Q_LoteAbatePrecoBeforePost", &T::Q_LoteAbatePrecoBeforePost),
          ui::On("Q_LoteAbatePrecoAfterPost", &T::Q_LoteAbatePrecoAfterPost),
          ui::On("Q_LoteAbatePrecoAfterScroll", &T::Q_LoteAbatePrecoAfterScroll),

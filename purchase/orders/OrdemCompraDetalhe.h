@@ -153,6 +153,7 @@ public:
     // A price row of the focused lot: never inserted here; saved behind the release lock, its
     // weights and total, the species price and the lot's head count.
     void Q_LoteAbatePrecoBeforeInsert(db::DataSet& DataSet);
+    void Q_LoteAbatePrecoAfterOpen(db::DataSet& DataSet);
     void Q_LoteAbatePrecoBeforePost(db::DataSet& DataSet);
     void Q_LoteAbatePrecoAfterPost(db::DataSet& DataSet);
     void Q_LoteAbatePrecoAfterScroll(db::DataSet& DataSet);

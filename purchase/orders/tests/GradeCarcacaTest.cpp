@@ -321,6 +321,7 @@ struct CasoDescontoClasse {
     const char* tipo;        // the class's discount kind
     double desconto;
     const char* unidade;
+    const char* mostrado;    // the discount as the window shows it
 };
 
 class DescontoClasse : public GradeCarcaca, public ::testing::WithParamInterface<CasoDescontoClasse> {};
@@ -345,13 +346,116 @@ TEST_P(DescontoClasse, ClassDiscountWithItsUnitAgeAndShares) {
         // The lot's only row holds all of its species' value and of the lot's.
         EXPECT_DOUBLE_EQ(q.FieldByName("PERCENTUAL_ESPECIE").AsFloat(), 100);
         EXPECT_DOUBLE_EQ(q.FieldByName("PERCENTUAL_TOTAL").AsFloat(), 100);
+        ui::cxGridDBBandedTableView& v = *d.cxGrid1DBBandedTableView1;
+        EXPECT_EQ(q.FieldByName("DESCONTO_CLASSIFICACAO").DisplayText(), c.mostrado);
+        EXPECT_EQ(v.DisplayText(1, Coluna(d, "UNIDADE_DESCONTO")), c.unidade);
+        EXPECT_EQ(v.DisplayText(1, Coluna(d, "DESC_IDADE")), "24 a 36 meses");
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(Grade, DescontoClasse,
-                         ::testing::Values(CasoDescontoClasse{"Percentage", "P", 2.5, "%"},
-                                           CasoDescontoClasse{"AmountInTheOrdersCurrency", "V", 1.75, "US$"}),
+                         ::testing::Values(CasoDescontoClasse{"Percentage", "P", 2.5, "%", "2,50"},
+                                           CasoDescontoClasse{"AmountInTheOrdersCurrency", "V", 1.75, "US$", "1,75"}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoDescontoTipificacao {
+    const char* nome;
+    double ordem;
+    double linha;  // the price row shown
+    double desconto;
+};
+
+class DescontoTipificacao : public GradeCarcaca, public ::testing::WithParamInterface<CasoDescontoTipificacao> {};
+
+// The typification discounts 4.5% of a carcass; a live row has no carcass to discount.
+TEST_P(DescontoTipificacao, ShownOnCarcassRowsOnly) {
+    const CasoDescontoTipificacao& c = GetParam();
+    LinhaViva1002();
+    Sql("UPDATE ORVEX_PEC.TIPIFICACAO_GADO SET DESCONTO = 4.5 WHERE ID_TIPIFICACAO_GADO = 2201");
+    Sql("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET ID_TIPIFICACAO_GADO = 2201 WHERE ID_LOTE_ABATE_PRECO = 2296");
+    Sql("COMMIT");
+    NoDetalhe(c.ordem, [&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_EQ(d.Q_LoteAbatePreco->FieldByName("ID_LOTE_ABATE_PRECO").AsFloat(), c.linha);
+        EXPECT_DOUBLE_EQ(Campo(d, "Desconto"), c.desconto);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Grade, DescontoTipificacao,
+                         ::testing::Values(CasoDescontoTipificacao{"CarcassRow", 1003, 2201, 4.5},
+                                           CasoDescontoTipificacao{"LiveRow", 1002, 2296, 0}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// A lot whose rows are worth nothing has no shares to give: 0, never a division by zero.
+TEST_F(GradeCarcaca, SharesAreZeroWhileTheLotIsWorthNothing) {
+    for (const char* unitario : {"0", "NULL"}) {
+        Sql(std::string("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET VALOR_UNITARIO = ") + unitario +
+            " WHERE ID_LOTE_ABATE_PRECO = 2201");
+        Sql("COMMIT");
+        NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+            ASSERT_FALSE(d.Q_LoteAbatePreco->IsEmpty()) << unitario;
+            EXPECT_DOUBLE_EQ(Campo(d, "PERCENTUAL_ESPECIE"), 0) << unitario;
+            EXPECT_DOUBLE_EQ(Campo(d, "PERCENTUAL_TOTAL"), 0) << unitario;
+            EXPECT_DOUBLE_EQ(Campo(d, "TOTAL_GERAL"), 0) << unitario;
+        });
+    }
+}
+
+struct CasoValorLote {
+    const char* nome;
+    int funruralLivre;  // the order's FUNRURAL_LIVRE
+    double funrural, liquido;
+    const char* liquidoMostrado;
+};
+
+class ValorLote : public GradeCarcaca, public ::testing::WithParamInterface<CasoValorLote> {};
+
+// Order 1003's lot is worth 5400 kg at 300.00 per arroba, 108000.00; its open settlement
+// deducts expenses, advances, Funrural and the invoice's IRRF and CSLL.
+TEST_P(ValorLote, LotsValueLessTheSettlementsDeductions) {
+    const CasoValorLote& c = GetParam();
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET FUNRURAL_LIVRE = " + std::to_string(c.funruralLivre) +
+        " WHERE ID_ORDEM_COMPRA_GADO = 1003");
+    Sql("UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET VALOR_DESCONTO_FUNRURAL = 1500 WHERE ID_LOTE_ABATE_PRECO = 2201");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, ENCERRADO, VALOR_DESPESAS, "
+        "VALOR_ADIANTAMENTO, VALOR_FUNRURAL) VALUES (2291, 1003, 0, 0, 500, 1000, 1620)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (2291, 2201)");
+    // A cancelled settlement of the lot deducts nothing.
+    Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, ENCERRADO, VALOR_DESPESAS, "
+        "VALOR_ADIANTAMENTO, VALOR_FUNRURAL) VALUES (2292, 1003, 1, 0, 777, 777, 777)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (2292, 2201)");
+    // The invoice's taxed IRRF and CSLL count; the complementary invoice's and an exempt row do not.
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2291, 2291, 'N')");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2291, 2292, 'C')");
+    for (const char* tributo : {"(2291, 2291, 5, 1, 200)", "(2292, 2291, 11, 1, 100)", "(2293, 2291, 5, 2, 40)",
+                                "(2294, 2292, 5, 1, 999)", "(2295, 2292, 11, 1, 999)"})
+        Sql(std::string("INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+                        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, IMPOSTO_CREDITADO) VALUES ") +
+            tributo);
+    Sql("COMMIT");
+    NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+        db::Query& q = *d.Q_LoteAbatePreco;
+        ASSERT_FALSE(q.IsEmpty());
+        EXPECT_DOUBLE_EQ(Campo(d, "TOTAL_GERAL"), 108000);
+        EXPECT_DOUBLE_EQ(Campo(d, "QUANTIDADE_TOTAL"), 18);
+        EXPECT_DOUBLE_EQ(Campo(d, "DESPESAS"), 500);
+        EXPECT_DOUBLE_EQ(Campo(d, "VALOR_ADIANTAMENTO"), 1000);
+        EXPECT_DOUBLE_EQ(Campo(d, "VALOR_FUNRURAL"), c.funrural);
+        EXPECT_DOUBLE_EQ(Campo(d, "VALOR_IRRF"), 200);
+        EXPECT_DOUBLE_EQ(Campo(d, "VALOR_CSLL"), 100);
+        EXPECT_DOUBLE_EQ(Campo(d, "VALOR_TOTAL_GERAL"), c.liquido);
+        EXPECT_EQ(q.FieldByName("TOTAL").DisplayText(), "108.000,0000");
+        EXPECT_EQ(q.FieldByName("QUANTIDADE").DisplayText(), "18,0");
+        EXPECT_EQ(q.FieldByName("VALOR_UNITARIO").DisplayText(), "300,00");
+        EXPECT_EQ(q.FieldByName("VALOR_TOTAL_GERAL").DisplayText(), c.liquidoMostrado);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grade, ValorLote,
+    ::testing::Values(CasoValorLote{"SettlementsFunrural", 0, 1620, 104580, "104.580,00"},
+                      // A Funrural-free order takes the rows' own Funrural.
+                      CasoValorLote{"FunruralFreeOrderTakesTheRows", 1, 1500, 104700, "104.700,00"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(GradeCarcaca, SharesOfTheSpeciesAndOfTheLotsValue) {
     // A second live row of another species on order 1002's lot beside the first.
