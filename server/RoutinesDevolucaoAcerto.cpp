@@ -63,21 +63,6 @@ void RegisterRoutinesDevolucaoAcerto(db::engine::Catalog& catalog) {
                 "  WHERE SEQUENCIAL_NOTA_SAIDA = :N GROUP BY NVL(ICMS, 0))",
                 b);
         }));
-    // The settlement's Funrural goes over its invoice's taxation rows in proportion to their bases.
-    catalog.Register(Procedimento("ORVEX_PEC.PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO", {"P_ID_ACERTO"},
-                                  [](CallContext& ctx) {
-                                      db::BindList b{{"A", ctx.args[0]}};
-                                      ctx.session.Execute(
-                                          "UPDATE ORVEX_MAT.TRIBUTACAO_ENTRADA T SET VALOR_FUNRURAL = ROUND("
-                                          " (SELECT NVL(A.VALOR_FUNRURAL, 0) FROM ORVEX_PEC.ACERTO A"
-                                          "   WHERE A.ID_ACERTO = :A) * NVL(T.BASE_CALCULO, 0) /"
-                                          " (SELECT NULLIF(SUM(NVL(X.BASE_CALCULO, 0)), 0)"
-                                          "   FROM ORVEX_MAT.TRIBUTACAO_ENTRADA X"
-                                          "  WHERE X.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA), 2)"
-                                          " WHERE T.SEQUENCIAL_NOTA_ENTRADA = (SELECT A.SEQUENCIAL_NOTA_ENTRADA"
-                                          " FROM ORVEX_PEC.ACERTO A WHERE A.ID_ACERTO = :A)",
-                                          b);
-                                  }));
 }
 
 }  // namespace server

@@ -29,6 +29,12 @@ constexpr const char* kSoCarcaca[] = {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO",
 
 }  // namespace
 
+bool TF_OrdemCompraDetalhe::AgruparPorIdade() {
+    return PrimeiroValor("SELECT ACERTO_POR_IDADE_ANIMAL FROM ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :E",
+                         {{"E", RetornaEmpresa()}})
+               .AsInteger() == 1;
+}
+
 std::string TF_OrdemCompraDetalhe::TipoPesoAba() const {
     return PageControlPrecosLote->ActivePage() == TabSheetPesoMorto ? "M" : "V";
 }
@@ -39,6 +45,7 @@ void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(ui::Component*) {
     ui::cxGridDBBandedTableView& v = *cxGrid1DBBandedTableView1;
     for (const char* campo : kSoCarcaca)
         if (ui::cxGridDBColumn* c = v.GetColumnByFieldName(campo)) c->SetVisible(!vivo);
+    if (ui::cxGridDBColumn* c = v.GetColumnByFieldName("DESC_IDADE")) c->SetVisible(!vivo && AgruparPorIdade());
     if (ui::cxGridDBColumn* c = v.GetColumnByFieldName("DESCONTO_PESO")) c->SetVisible(vivo);
     v.Bands(0).Width = vivo ? 397 : 696;
 }

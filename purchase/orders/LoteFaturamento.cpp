@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Modulo.h"
+#include "platform/ui/GridView.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
@@ -66,6 +67,8 @@ void TF_OrdemCompraDetalhe::ReabreLotes() {
         q->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(Ordem().FieldByName("Número Ordem Compra").Value());
         q->Open();
     }
+    if (ui::cxGridDBColumn* idade = cxGrid1DBBandedTableView1->GetColumnByFieldName("DESC_IDADE"))
+        idade->SetVisible(TipoPesoAba() == "M" && AgruparPorIdade());
     Q_LoteAbate->Close();
     Q_LoteAbate->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(Ordem().FieldByName("Número Ordem Compra").Value());
     Q_LoteAbate->Open();

@@ -285,6 +285,8 @@ public:
 
 private:
     std::string TipoPesoAba() const;
+    // The lot prices are grouped by age band: the session company's ACERTO_POR_IDADE_ANIMAL is 1.
+    bool AgruparPorIdade();
     // The seller's name for a code into campoNome, after refusing an inactive entity and one
     // without the owner relationship (its name cleared, the focus back on caixa).
     void ConferePecuarista(ui::WinControl* caixa, const core::Variant& id, const core::Variant& codigo,

@@ -295,6 +295,20 @@ TEST_F(GradeCarcaca, WeightTabsSwitchRowsColumnsAndBandWidth) {
     });
 }
 
+// The age column follows the session company's grouping by age band, on the carcass tab only.
+TEST_F(GradeCarcaca, AgeColumnShowsOnlyWhenTheCompanyGroupsPricesByAge) {
+    for (const int agrupa : {0, 1}) {
+        Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET ACERTO_POR_IDADE_ANIMAL = " + std::to_string(agrupa) +
+            " WHERE CODIGO_EMPRESA = 1");
+        Sql("COMMIT");
+        NoDetalhe(1003, [&](TF_OrdemCompraDetalhe& d) {
+            ui::Dispatch::Run(&d, [&] { d.PageControlPrecosLote->SelectTab(d.TabSheetPesoMorto); });
+            EXPECT_TRUE(Coluna(d, "CLASSIFICACAO").Visible());
+            EXPECT_EQ(Coluna(d, "DESC_IDADE").Visible(), agrupa == 1) << agrupa;
+        });
+    }
+}
+
 TEST_F(GradeCarcaca, LiveTabFollowsTheWeightBasisChosen) {
     NoDetalhe(1002, [&](TF_OrdemCompraDetalhe& d) {
         ui::DBRadioGroup& base = *d.cxDBRadioGroupNegociacao;
