@@ -48,6 +48,23 @@ TCF_DetalheAcertoFormaPagamento::TCF_DetalheAcertoFormaPagamento(ui::Component* 
     ui::Member(*this, Q_EspecieTitulo, "Q_EspecieTitulo");
 }
 
+void TCF_DetalheAcertoFormaPagamento::ChecaEmpenho() {
+    db::Query& l = *MainTable;
+    const core::Variant codigo = l.FieldByName("CODIGO_EMPENHO").Value();
+    if (N(codigo) == 0) return;
+    const auto e = faturamento::Le("SELECT DESCRICAO, NVL(ATIVO, 0), NVL(TIPO_EMPENHO_FINANCEIRO, 0) FROM "
+                                   "ORVEX_GER.EMPENHO WHERE CODIGO_EMPENHO = :C",
+                                   {{"C", codigo}});
+    l.FieldByName("Empenho").SetValue(e.empty() ? core::Variant() : e[0][0]);
+    const auto recusa = e.empty() ? std::nullopt
+                                  : faturamento::RecusaEmpenho(true, static_cast<int>(N(e[0][1])),
+                                                               static_cast<int>(N(e[0][2])));
+    if (!recusa) return;
+    ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    core::SysAbort();
+}
+
 const ui::HandlerTable& TF_DetalheAcertoFormaPagamento::Handlers() {
     using T = TF_DetalheAcertoFormaPagamento;
     static const ui::HandlerTable t{
@@ -168,22 +185,7 @@ void TF_DetalheAcertoFormaPagamento::DBEdit2KeyDown(ui::Component*, ui::Word& Ke
     if (Key == ui::VK_F3) SpeedButton1Click(SpeedButton1);
 }
 
-void TF_DetalheAcertoFormaPagamento::DBEdit2Exit(ui::Component*) {
-    db::Query& l = *MainTable;
-    const core::Variant codigo = l.FieldByName("CODIGO_EMPENHO").Value();
-    if (N(codigo) == 0) return;
-    const auto e = faturamento::Le("SELECT DESCRICAO, NVL(ATIVO, 0), NVL(TIPO_EMPENHO_FINANCEIRO, 0) FROM "
-                                   "ORVEX_GER.EMPENHO WHERE CODIGO_EMPENHO = :C",
-                                   {{"C", codigo}});
-    l.FieldByName("Empenho").SetValue(e.empty() ? core::Variant() : e[0][0]);
-    const auto recusa = e.empty() ? std::nullopt
-                                  : faturamento::RecusaEmpenho(true, static_cast<int>(N(e[0][1])),
-                                                               static_cast<int>(N(e[0][2])));
-    if (!recusa) return;
-    ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
-    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-    core::SysAbort();
-}
+void TF_DetalheAcertoFormaPagamento::DBEdit2Exit(ui::Component*) { ChecaEmpenho(); }
 
 void TF_DetalheAcertoFormaPagamento::DBEdit3Enter(ui::Component*) {
     Old_Porcentagem = MainTable->FieldByName("PERCENTAGEM").AsString();

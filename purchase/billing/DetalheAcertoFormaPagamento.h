@@ -32,6 +32,11 @@ public:
     ui::Label* lblEmpenho = nullptr;
     db::DataSource *DS_Linha = nullptr, *DS_EspecieTitulo = nullptr;
     db::Query* Q_EspecieTitulo = nullptr;
+
+protected:
+    // The commitment typed on the line: its description, and an inactive or non-financial one
+    // refused with the focus back on the field.
+    void ChecaEmpenho();
 };
 
 class TF_DetalheAcertoFormaPagamento : public TCF_DetalheAcertoFormaPagamento {

@@ -132,22 +132,7 @@ void TLinhaPagamentoServidor::DBEdit2KeyDown(ui::Component*, ui::Word& Key, ui::
     if (Key == ui::VK_F3) SpeedButton1Click(SpeedButton1);
 }
 
-void TLinhaPagamentoServidor::DBEdit2Exit(ui::Component*) {
-    db::Query& l = *MainTable;
-    const core::Variant codigo = l.FieldByName("CODIGO_EMPENHO").Value();
-    if (N(codigo) == 0) return;
-    const auto e = faturamento::Le("SELECT DESCRICAO, NVL(ATIVO, 0), NVL(TIPO_EMPENHO_FINANCEIRO, 0) FROM "
-                                   "ORVEX_GER.EMPENHO WHERE CODIGO_EMPENHO = :C",
-                                   {{"C", codigo}});
-    l.FieldByName("Empenho").SetValue(e.empty() ? core::Variant() : e[0][0]);
-    if (e.empty()) return;
-    const auto recusa =
-        faturamento::RecusaEmpenho(true, static_cast<int>(N(e[0][1])), static_cast<int>(N(e[0][2])));
-    if (!recusa) return;
-    ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
-    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-    core::SysAbort();
-}
+void TLinhaPagamentoServidor::DBEdit2Exit(ui::Component*) { ChecaEmpenho(); }
 
 void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit3Enter(ui::Component*) {
     valor_anterior = N(MainTable->FieldByName("PERCENTAGEM").Value());
