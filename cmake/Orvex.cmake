@@ -4,11 +4,15 @@ include(GoogleTest)
 # OrvexDemoData (host/CMakeLists.txt) and removed after it; tests copy it.
 set(ORVEX_DEMO_TEMPLATE "${CMAKE_BINARY_DIR}/demo-template/data")
 
-# orvex_add_tests(NAME [DEMO_DATA] SOURCES a.cpp b.cpp LIBS x y)
+# orvex_add_tests(NAME [DEMO_DATA] [ISOLATED] SOURCES a.cpp b.cpp LIBS x y)
 # One test executable per folder's tests/, registered with CTest. DEMO_DATA: its tests copy
-# the demo data folder (ORVEX_DEMO_TEMPLATE, host/testing/DadosDemo.h).
+# the demo data folder (ORVEX_DEMO_TEMPLATE, host/testing/DadosDemo.h). The tests run in shards
+# of about ORVEX_TESTS_PER_SHARD tests a process, since starting a sanitized executable costs
+# more than most tests do; ISOLATED runs each test in a process of its own, for executables
+# whose tests are few and long (the shards would serialise them).
+set(ORVEX_TESTS_PER_SHARD 25 CACHE STRING "Tests per CTest shard of a test executable")
 function(orvex_add_tests name)
-  cmake_parse_arguments(T "DEMO_DATA" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DEMO_DATA;ISOLATED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   orvex_sanitizer_defaults(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -17,11 +21,33 @@ function(orvex_add_tests name)
     target_compile_definitions(${name} PRIVATE ORVEX_DEMO_TEMPLATE="${ORVEX_DEMO_TEMPLATE}")
     set(fixture FIXTURES_REQUIRED OrvexDemoData)
   endif()
-  # A failed SetUpTestSuite prints SKIPPED for every test of the suite: judge by the exit
-  # code instead, so such a failure is never counted as a skip.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               SKIP_REGULAR_EXPRESSION "ORVEX-NO-SKIP-MATCH" ${fixture})
+  if(T_ISOLATED)
+    # A failed SetUpTestSuite prints SKIPPED for every test of the suite: judge by the exit
+    # code instead, so such a failure is never counted as a skip.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                 SKIP_REGULAR_EXPRESSION "ORVEX-NO-SKIP-MATCH" ${fixture})
+    return()
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR})
+  set(props "")
+  if(T_DEMO_DATA)
+    set(props "FIXTURES_REQUIRED OrvexDemoData")
+  endif()
+  file(WRITE ${dir}/${name}_shard_props.txt "${props}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DNAME=${name} -DOUT=${dir}/${name}_shards.cmake
+            -DPER_SHARD=${ORVEX_TESTS_PER_SHARD} -DPROPS=${dir}/${name}_shard_props.txt -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/ShardTests.cmake
+    VERBATIM)
+  # Until the executable is built there is nothing to list: CTest then reports it as missing.
+  file(WRITE ${dir}/${name}_include.cmake
+    "if(EXISTS [=[${dir}/${name}_shards.cmake]=])\n"
+    "  include([=[${dir}/${name}_shards.cmake]=])\n"
+    "else()\n"
+    "  add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${dir}/${name}_include.cmake)
 endfunction()
 
 # orvex_add_platform_lib(NAME SOURCES ... LIBS ...): one shared library of the platform layer.

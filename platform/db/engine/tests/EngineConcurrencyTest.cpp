@@ -324,6 +324,9 @@ TEST_F(DataFolder, AKilledWriterLeavesNoPartialTransaction) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // the writer must run whatever shard of the suite this process is
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
         char filter[] = "--gtest_filter=EngineChild.DISABLED_WriteUntilKilled";
         char disabled[] = "--gtest_also_run_disabled_tests";
         char* argv[] = {const_cast<char*>("/proc/self/exe"), filter, disabled, nullptr};

@@ -1,0 +1,30 @@
+# Run after a test executable is built: lists its tests and writes the CTest file that runs them
+# in shards of about PER_SHARD tests, each shard one process (GoogleTest's own sharding).
+# Inputs: EXE, NAME, OUT, PER_SHARD, SOURCE_DIR, PROPS (a file holding the shards' set_tests_properties tail).
+execute_process(COMMAND "${EXE}" --gtest_list_tests
+  OUTPUT_VARIABLE listing RESULT_VARIABLE result ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${result}): ${errors}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(count 0)
+foreach(line IN LISTS lines)
+  # test names are the indented lines; disabled ones are not run
+  if(line MATCHES "^  [^ ]" AND NOT line MATCHES "^  DISABLED_")
+    math(EXPR count "${count} + 1")
+  endif()
+endforeach()
+math(EXPR shards "(${count} + ${PER_SHARD} - 1) / ${PER_SHARD}")
+if(shards LESS 1)
+  set(shards 1)
+endif()
+file(READ "${PROPS}" props)
+set(text "")
+math(EXPR last "${shards} - 1")
+foreach(i RANGE ${last})
+  math(EXPR n "${i} + 1")
+  set(test "${NAME}:${n}/${shards}")
+  string(APPEND text "add_test([=[${test}]=] [=[${EXE}]=])\n")
+  string(APPEND text "set_tests_properties([=[${test}]=] PROPERTIES ENVIRONMENT [=[GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i};ORVEX_SOURCE_DIR=${SOURCE_DIR}]=] ${props})\n")
+endforeach()
+file(WRITE "${OUT}" "${text}")
