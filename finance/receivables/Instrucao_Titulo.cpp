@@ -388,10 +388,13 @@ bool TF_Instrucao_Titulo::SelecionaContaCorrente(bool pesquisa) {
         return falha("Conta Corrente não Informada!\rPreenchimento obrigatório para Instruções de alteração de Espécie de "
                      "Cobrança.",
                      ui::MB_ICONWARNING, EdtContaCorrente);
-    const std::string numero = pesquisa ? "" : tx::Trim(EdtContaCorrente->Text());
+    // The typed number, as a number: "033050" is account 33050; text that is no number is refused.
+    const int64_t numero = pesquisa ? 0 : tx::StrToInt(tx::Trim(EdtContaCorrente->Text()));
     std::vector<double> achadas;
     for (auto contas = Consulta(lista); !contas->Eof(); contas->Next()) {
-        const bool numeroConfere = numero.empty() || contas->FieldByName("Número").AsString() == numero;
+        int64_t daConta = 0;
+        const bool numeroConfere = numero == 0 || (tx::TryStrToInt(tx::Trim(contas->FieldByName("Número").AsString()), daConta) &&
+                                                   daConta == numero);
         const bool chaveConfere = chave == 0 || contas->FieldByName("Chave").AsFloat() == chave;
         if (numeroConfere && chaveConfere) achadas.push_back(contas->FieldByName("Chave").AsFloat());
     }
