@@ -994,6 +994,22 @@ TEST_F(LeitorNoEditor, SerialPacketFillsTheCheque) {
     close(mestre);
 }
 
+// A line read fills the cheque and sends the clerk to the first due date; a line arriving while
+// another window is active is dropped.
+TEST_F(LeitorNoEditor, PacketReachesOnlyTheActiveEditor) {
+    Estacao("L");
+    NoEditor([&](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query& c) {
+        F_Recebimento_Titulo->Activate();
+        ASSERT_TRUE(ui::Dispatch::Run(&e, [&] { e.ComDataPacket1Packet(nullptr, kLinhaItau); }));
+        EXPECT_TRUE(c.FieldByName("CODIGO_BARRA").IsNull()) << "another window is active";
+        e.Activate();
+        ASSERT_TRUE(ui::Dispatch::Run(&e, [&] { e.ComDataPacket1Packet(nullptr, kLinhaItau); }));
+        EXPECT_EQ(Campos(c), "341/0431/000123/077120");
+        EXPECT_EQ(c.FieldByName("CODIGO_BARRA").AsString(), "341043110180001235500000771204");
+        EXPECT_EQ(e.ActiveControl(), e.DBDateEdit1);
+    });
+}
+
 // "Configurar": the clerk's line settings hold for this editor, which reads on; a cancelled
 // dialog keeps the port as it was, open.
 TEST_F(LeitorNoEditor, ConfigurarChangesTheLineSettings) {
