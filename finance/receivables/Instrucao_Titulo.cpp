@@ -495,9 +495,11 @@ std::vector<int64_t> TF_Instrucao_Titulo::ChavesPendentes() const {
     return chaves;
 }
 
+// The returns flow's statement has parameters of its own and none of the window's.
 void TF_Instrucao_Titulo::ParametrosTitulos(db::Query& q) {
     const core::Variant empresa = DBLookupComboBox1->KeyValue();
-    q.ParamByName("EMPRESA").SetValue(empresa.IsNull() ? core::Variant(int64_t{0}) : empresa);
+    if (db::Param* p = q.GetParams().FindParam("EMPRESA"))
+        p->SetValue(empresa.IsNull() ? core::Variant(int64_t{0}) : empresa);
     const std::string texto = tx::UpperCase(q.SQL().Text());
     if (CheckBox1->Checked() && texto.find(":DATA_INICIAL") != std::string::npos) {
         q.ParamByName("DATA_INICIAL").SetAsDateTime(AdrockDateTimeEdit1->Date());
@@ -777,8 +779,10 @@ void TF_Instrucao_Titulo::b_confirmarClick(ui::Component*) {
     Atualiza_Dados();
     if (devolucao) {
         Q_Titulo->Close();
-        Q_Titulo->SQL().Add(
-            "AND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 5)");
+        // Inside the order of a clicked column title, where the returns flow's conditions are.
+        Q_Titulo->SQL().SetText(receber::AcrescentaCondicao(
+            Q_Titulo->SQL().Text(),
+            "AND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 5)"));
         Q_Titulo->Open();
     }
     ui::MessageDlg("Operação confirmada !", ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());

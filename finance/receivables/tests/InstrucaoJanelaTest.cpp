@@ -498,6 +498,27 @@ TEST_F(InstrucaoDevolucao, RemovingAndConfirmingTwiceKeepTheReturnsTitles) {
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 5"), 3);
 }
 
+// A clerk who sorts the return's titles by a column still sees the instructed ones leave the
+// grid, in that order.
+TEST_F(InstrucaoDevolucao, ConfirmingAfterSortingKeepsTheOrder) {
+    Titulo(3372, 1, "1", "F", 300);
+    Sql("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+        "VALUES (3372, 3390)");
+    TF_Instrucao_Titulo& j = Abre();
+    ui::Column* valor = j.DBGrid1->ColumnByFieldName("Valor");
+    ASSERT_TRUE(ui::Dispatch::Run(j.DBGrid1, [&] { j.DBGrid1TitleClick(j.DBGrid1, valor); }));
+    ASSERT_TRUE(j.Q_Titulo->Locate("Chave", core::Variant(3371.0)));
+    Detalhe("", ".");
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
+    pessoa.ExpectMessage("Operação confirmada !");
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_confirmar));
+    pessoa.Verify();
+    std::vector<int64_t> ordem;
+    db::Query& q = *j.Q_Titulo;
+    for (q.First(); !q.Eof(); q.Next()) ordem.push_back(q.FieldByName("Chave").AsInteger());
+    EXPECT_EQ(ordem, (std::vector<int64_t>{3372, 3370}));
+}
+
 TEST_F(InstrucaoDevolucao, NoAtClosingDeletesOnlyThisWindowsInstructions) {
     Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
         "CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) VALUES (3390, 3371, 3301, '100')");
