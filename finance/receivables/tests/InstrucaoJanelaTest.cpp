@@ -368,6 +368,8 @@ TEST_F(InstrucaoJanela, ClosedFoldersListTitlesOnClosedSlipsNotYetSentToTheBank)
     EXPECT_EQ(pastas(), (std::set<int64_t>{3301})) << "the slip of 3370 is still open";
     Sql("UPDATE ORVEX_VEN.ROMANEIO SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_ROMANEIO = 3390");
     EXPECT_EQ(pastas(), (std::set<int64_t>{3301, 3370}));
+    ASSERT_TRUE(j.Q_Titulo->Locate("Chave", core::Variant(3370.0)));
+    EXPECT_EQ(j.Q_Titulo->FieldByName("Favorecido").AsString(), "Açougue Bom Corte ME");
     Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
         "CODIGO_INSTRUCAO_COBRANCA) VALUES (3390, 3301, 3305)");
     Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "

@@ -485,6 +485,7 @@ protected:
 TEST_F(Liquidados, AMovementOfThreeTitlesLosesOneThenAll) {
     TF_Recebimento_Titulo& j = NoLote();
     ASSERT_EQ(j.Q_Recebimento->RecordCount(), 3);
+    EXPECT_EQ(j.Q_Recebimento->FieldByName("DESCRICAO").AsString(), "Açougue Bom Corte ME");
     EXPECT_TRUE(j.SpeedButton2->Enabled());
     TiraPrimeiro(j, "4388-2");
     EXPECT_EQ(Valor("SELECT VALOR FROM ORVEX_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3395").AsFloat(), 2000);
