@@ -151,6 +151,17 @@ std::vector<core::Variant> Origens(db::engine::Session& sessao, db::BindList& bi
 }  // namespace
 
 void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
+    // Who owes the title, as the lists of titles show it: the client's name, else the title's
+    // number; Null for an unknown title.
+    catalog.Register(Funcao("ORVEX_FIN.DESCRICAO_TITULO_RECEBER", {Entrada("P_SEQUENCIAL")}, [](CallContext& ctx) {
+        if (ctx.args[0].IsNull()) return core::Variant();
+        db::BindList binds{{"K", ctx.args[0]}};
+        auto rs = ctx.session.Execute(
+            "SELECT NVL(C.RAZAO_SOCIAL, T.NUMERO_TITULO) FROM ORVEX_FIN.TITULO_RECEBER T LEFT JOIN ORVEX_FIN.CLIENTE C "
+            "ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE WHERE T.SEQUENCIAL_TITULO_RECEBER = :K",
+            binds);
+        return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+    }));
     // Value less what was received and the rebate; Null for an unknown title.
     catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", {Entrada("P_SEQUENCIAL")}, [](CallContext& ctx) {
         const Titulo t = LeTitulo(ctx);

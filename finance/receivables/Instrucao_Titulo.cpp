@@ -388,10 +388,13 @@ bool TF_Instrucao_Titulo::SelecionaContaCorrente(bool pesquisa) {
         return falha("Conta Corrente não Informada!\rPreenchimento obrigatório para Instruções de alteração de Espécie de "
                      "Cobrança.",
                      ui::MB_ICONWARNING, EdtContaCorrente);
-    const std::string numero = pesquisa ? "" : tx::Trim(EdtContaCorrente->Text());
+    // The typed number, as a number: "033050" is account 33050; text that is no number is refused.
+    const int64_t numero = pesquisa ? 0 : tx::StrToInt(tx::Trim(EdtContaCorrente->Text()));
     std::vector<double> achadas;
     for (auto contas = Consulta(lista); !contas->Eof(); contas->Next()) {
-        const bool numeroConfere = numero.empty() || contas->FieldByName("Número").AsString() == numero;
+        int64_t daConta = 0;
+        const bool numeroConfere = numero == 0 || (tx::TryStrToInt(tx::Trim(contas->FieldByName("Número").AsString()), daConta) &&
+                                                   daConta == numero);
         const bool chaveConfere = chave == 0 || contas->FieldByName("Chave").AsFloat() == chave;
         if (numeroConfere && chaveConfere) achadas.push_back(contas->FieldByName("Chave").AsFloat());
     }
@@ -492,9 +495,11 @@ std::vector<int64_t> TF_Instrucao_Titulo::ChavesPendentes() const {
     return chaves;
 }
 
+// The returns flow's statement has parameters of its own and none of the window's.
 void TF_Instrucao_Titulo::ParametrosTitulos(db::Query& q) {
     const core::Variant empresa = DBLookupComboBox1->KeyValue();
-    q.ParamByName("EMPRESA").SetValue(empresa.IsNull() ? core::Variant(int64_t{0}) : empresa);
+    if (db::Param* p = q.GetParams().FindParam("EMPRESA"))
+        p->SetValue(empresa.IsNull() ? core::Variant(int64_t{0}) : empresa);
     const std::string texto = tx::UpperCase(q.SQL().Text());
     if (CheckBox1->Checked() && texto.find(":DATA_INICIAL") != std::string::npos) {
         q.ParamByName("DATA_INICIAL").SetAsDateTime(AdrockDateTimeEdit1->Date());
@@ -774,8 +779,10 @@ void TF_Instrucao_Titulo::b_confirmarClick(ui::Component*) {
     Atualiza_Dados();
     if (devolucao) {
         Q_Titulo->Close();
-        Q_Titulo->SQL().Add(
-            "AND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 5)");
+        // Inside the order of a clicked column title, where the returns flow's conditions are.
+        Q_Titulo->SQL().SetText(receber::AcrescentaCondicao(
+            Q_Titulo->SQL().Text(),
+            "AND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 5)"));
         Q_Titulo->Open();
     }
     ui::MessageDlg("Operação confirmada !", ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());

@@ -333,9 +333,8 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::B_PortaClick(ui::Component*) {
         // Chosen for this editor only: its next show configures the port from the parameters.
         receber::AjustesPorta ajustes = AjustesAtuais();
         auto* dialogo = ui::Create<TF_ConfiguraPorta>(this);
-        const bool escolheu = dialogo->Configura(ajustes);
-        dialogo->Free();
-        if (escolheu) AplicaAjustes(ajustes);
+        ui::Owned<TF_ConfiguraPorta> dono(dialogo);
+        if (dialogo->Configura(ajustes)) AplicaAjustes(ajustes);
         if (!ComPort.Connected()) AbrePorta();
     } catch (...) {
         // The clerk can still type the line through the barcode button.

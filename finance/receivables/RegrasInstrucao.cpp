@@ -49,11 +49,26 @@ std::string ClausulaPendentes(const std::vector<int64_t>& chaves) {
     return "WHERE \"Chave\" not In (" + lista + ")";
 }
 
+namespace {
+
+const std::string kMarcaOrdem = "/* Clausula ORDER BY T */";
+const std::string kEnvolve = "SELECT * FROM (";
+const std::string kFechaEnvolve = ") X\n";
+
+}  // namespace
+
 std::string OrdenaPor(const std::string& sql, const std::string& campo) {
-    static const std::string marca = "/* Clausula ORDER BY T */";
-    const size_t p = sql.find(marca);
-    const std::string base = p != std::string::npos ? sql.substr(0, p) : "SELECT * FROM (" + sql + ") X\n";
-    return base + marca + "\nORDER BY " + Aspas(campo);
+    const size_t p = sql.find(kMarcaOrdem);
+    const std::string base = p != std::string::npos ? sql.substr(0, p) : kEnvolve + sql + kFechaEnvolve;
+    return base + kMarcaOrdem + "\nORDER BY " + Aspas(campo);
+}
+
+std::string AcrescentaCondicao(const std::string& sql, const std::string& linha) {
+    const size_t marca = sql.find(kMarcaOrdem);
+    // The statement may come back from the query's lines, each ended by CR LF.
+    const size_t fecha = marca == std::string::npos ? marca : sql.rfind(") X", marca);
+    if (fecha == std::string::npos || sql.rfind(kEnvolve, 0) != 0) return sql + "\n" + linha;
+    return sql.substr(0, fecha) + "\n" + linha + sql.substr(fecha);
 }
 
 std::string ColunaInstrucaoDevolucao(int tipo, int abrangencia, bool quebraPeso, bool cobrancaEletronica) {

@@ -29,6 +29,9 @@ std::string ClausulaPendentes(const std::vector<int64_t>& chaves);
 // The statement ordered by a field: a previous order is replaced, never nested.
 std::string OrdenaPor(const std::string& sql, const std::string& campo);
 
+// The statement with one more condition line, which goes inside an order OrdenaPor put around it.
+std::string AcrescentaCondicao(const std::string& sql, const std::string& linha);
+
 // The column of the financial parameters holding the instruction a return books when its
 // charge species is entered; empty when the return keeps the caller's instruction.
 std::string ColunaInstrucaoDevolucao(int tipo, int abrangencia, bool quebraPeso, bool cobrancaEletronica);

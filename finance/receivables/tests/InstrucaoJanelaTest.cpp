@@ -109,6 +109,10 @@ TEST_F(InstrucaoJanela, AllCompaniesMeansThePermittedOnesAndTitlesWithoutLocalCo
     EXPECT_EQ(chaves.count(3372), 1u);
     EXPECT_EQ(chaves.count(3303), 0u) << "a settled demo title";
     EXPECT_EQ(Janela().ComboBox1->Text(), "Favorecido");
+    db::Query& empresas = *Janela().Q_Empresa;
+    EXPECT_FALSE(empresas.Locate("CODIGO_EMPRESA", core::Variant(39.0))) << "a company the user may not see";
+    EXPECT_TRUE(empresas.Locate("CODIGO_EMPRESA", core::Variant(2.0)));
+    EXPECT_EQ(Janela().DBLookupComboBox1->Text(), "<Todas>");
 }
 
 TEST_F(InstrucaoJanela, FilterValueNeverBecomesStatementText) {
@@ -202,6 +206,8 @@ TEST_F(InstrucaoJanela, ReservedInstructionIsRefused) {
 TEST_F(InstrucaoJanela, SpeciesChangeToAnotherBankTakesTheAccountAndNewFineAndInterest) {
     Titulo(3370, 1, "1", "D", 2000);
     Titulo(3371, 1, "1", "F", 3000);
+    Titulo(3372, 1, "1", "D", 4000);
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_BANCO = 237 WHERE SEQUENCIAL_TITULO_RECEBER = 3372");
     Sql("UPDATE ORVEX.CONFIG_ORVEX SET CALCULO_MORA = 'METODO_C', CALCULO_MULTA = NULL");
     TF_Instrucao_Titulo& j = Janela();
     ASSERT_TRUE(Digita(j.Edit_Instrucao, "3304", &TF_Instrucao_Titulo::Edit_InstrucaoExit));
@@ -219,16 +225,18 @@ TEST_F(InstrucaoJanela, SpeciesChangeToAnotherBankTakesTheAccountAndNewFineAndIn
     ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona)) << "no dialog for a species change";
     ProcuraNumero("IT-3371");
     ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
-    EXPECT_EQ(j.Q_Instrucao->RecordCount(), 2);
+    ProcuraNumero("IT-3372");
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
+    EXPECT_EQ(j.Q_Instrucao->RecordCount(), 3);
     pessoa.ExpectMessage("Operação confirmada !");
     ASSERT_TRUE(ui::Dispatch::Click(*j.b_confirmar));
     pessoa.Verify();
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER IN (3370, 3371) "
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER IN (3370, 3371, 3372) "
                     "AND COMPLEMENTO = '3303' AND OBSERVACAO = '.' AND SEQ_CONTA_CORRENTE = 3305")
                   .AsInteger(),
-              2);
+              3);
     // Only the typed title of another bank changes: daily interest as the species has it, the
-    // fine as stored.
+    // fine as stored. A title of another origin or already at the species' bank keeps both.
     const auto titulo = [&](const char* coluna, int chave) {
         return Valor(std::string("SELECT ") + coluna + " FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = " +
                      std::to_string(chave))
@@ -238,6 +246,28 @@ TEST_F(InstrucaoJanela, SpeciesChangeToAnotherBankTakesTheAccountAndNewFineAndIn
     EXPECT_DOUBLE_EQ(titulo("MULTA", 3370), 2);
     EXPECT_DOUBLE_EQ(titulo("MORA_DIARIA", 3371), 0.1);
     EXPECT_DOUBLE_EQ(titulo("MULTA", 3371), 1);
+    EXPECT_DOUBLE_EQ(titulo("MORA_DIARIA", 3372), 0.1);
+    EXPECT_DOUBLE_EQ(titulo("MULTA", 3372), 1);
+}
+
+// The account is the number typed, leading zeros or not; the window shows it as a number and
+// finds it again when the title is added.
+TEST_F(InstrucaoJanela, AccountNumberWithLeadingZerosIsFoundAgainWhenAdding) {
+    Titulo(3370, 1, "1", "D", 2000);
+    Sql("INSERT INTO ORVEX_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, NUMERO_CONTA, CODIGO_EMPRESA, "
+        "CODIGO_AGENCIA, NOME_CONTA, ATIVA) VALUES (3375, 237, '033750', 1, 3391, 'COBRANCA BRADESCO 2', 'S')");
+    TF_Instrucao_Titulo& j = Janela();
+    ASSERT_TRUE(Digita(j.Edit_Instrucao, "3304", &TF_Instrucao_Titulo::Edit_InstrucaoExit));
+    ASSERT_TRUE(Digita(j.Edit_Especie, "3303", &TF_Instrucao_Titulo::Edit_EspecieExit));
+    ASSERT_TRUE(Digita(j.EdtEmpresaLocal, "1", &TF_Instrucao_Titulo::EdtEmpresaLocalExit));
+    ASSERT_TRUE(Digita(j.EdtContaCorrente, "033750", &TF_Instrucao_Titulo::EdtContaCorrenteExit));
+    EXPECT_EQ(j.EdtContaCorrente->Text(), "33750");
+    EXPECT_EQ(j.lblDescricaoContaCorrente->Caption(), "COBRANCA BRADESCO 2");
+    ProcuraNumero("IT-3370");
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
+    pessoa.Verify();
+    ASSERT_EQ(j.Q_Instrucao->RecordCount(), 1);
+    EXPECT_EQ(j.Q_Instrucao->FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsInteger(), 3375);
 }
 
 TEST_F(InstrucaoJanela, FailedConfirmationWritesNothingAndKeepsTheLines) {
@@ -338,6 +368,8 @@ TEST_F(InstrucaoJanela, ClosedFoldersListTitlesOnClosedSlipsNotYetSentToTheBank)
     EXPECT_EQ(pastas(), (std::set<int64_t>{3301})) << "the slip of 3370 is still open";
     Sql("UPDATE ORVEX_VEN.ROMANEIO SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_ROMANEIO = 3390");
     EXPECT_EQ(pastas(), (std::set<int64_t>{3301, 3370}));
+    ASSERT_TRUE(j.Q_Titulo->Locate("Chave", core::Variant(3370.0)));
+    EXPECT_EQ(j.Q_Titulo->FieldByName("Favorecido").AsString(), "Açougue Bom Corte ME");
     Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
         "CODIGO_INSTRUCAO_COBRANCA) VALUES (3390, 3301, 3305)");
     Sql("INSERT INTO ORVEX_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
@@ -428,6 +460,65 @@ TEST_F(InstrucaoDevolucao, ComplementFromTheReturnAndEachInstructionLinkedToIt) 
               1);
     EXPECT_EQ(ChavesNaGrade(), (std::set<int64_t>{3371}));
     EXPECT_EQ(j.Edit_Instrucao->Text(), "3301") << "returns mode keeps the instruction";
+}
+
+// Returns mode keeps the grid as the return opened it: a removed line's title stays, the grid
+// follows the line that becomes current, and each confirmation takes what it wrote out.
+TEST_F(InstrucaoDevolucao, RemovingAndConfirmingTwiceKeepTheReturnsTitles) {
+    Titulo(3372, 1, "1", "F", 300);
+    Sql("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+        "VALUES (3372, 3390)");
+    TF_Instrucao_Titulo& j = Abre();
+    const auto adiciona = [&](double chave) {
+        ASSERT_TRUE(j.Q_Titulo->Locate("Chave", core::Variant(chave)));
+        Detalhe("", ".");
+        ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
+        pessoa.Verify();
+    };
+    for (double chave : {3370.0, 3371.0, 3372.0}) adiciona(chave);
+    ASSERT_EQ(j.Q_Instrucao->RecordCount(), 3);
+    EXPECT_EQ(j.Label6->Caption(), "6100,00");
+    ASSERT_TRUE(j.Q_Instrucao->Locate("SEQUENCIAL_TITULO_RECEBER", core::Variant(3371.0)));
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_remove));
+    EXPECT_EQ(j.Q_Instrucao->RecordCount(), 2);
+    EXPECT_EQ(j.Label6->Caption(), "5300,00");
+    EXPECT_EQ(ChavesNaGrade(), (std::set<int64_t>{3370, 3371, 3372})) << "the grid is not rebuilt";
+    EXPECT_EQ(j.Q_Titulo->FieldByName("Chave").AsInteger(),
+              j.Q_Instrucao->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsInteger());
+    pessoa.ExpectMessage("Operação confirmada !");
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_confirmar));
+    pessoa.Verify();
+    EXPECT_EQ(ChavesNaGrade(), (std::set<int64_t>{3371}));
+    adiciona(3371);
+    pessoa.ExpectMessage("Operação confirmada !");
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_confirmar));
+    pessoa.Verify();
+    EXPECT_TRUE(ChavesNaGrade().empty());
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ORVEX_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO D, ORVEX_FIN.INSTRUCAO_TITULO I "
+                    "WHERE D.ID_DEVOLUCAO_PEDIDO = 77 AND I.SEQUENCIAL_INSTRUCAO_RECEBER = D.SEQUENCIAL_INSTRUCAO_RECEBER"),
+              3);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 5"), 3);
+}
+
+// A clerk who sorts the return's titles by a column still sees the instructed ones leave the
+// grid, in that order.
+TEST_F(InstrucaoDevolucao, ConfirmingAfterSortingKeepsTheOrder) {
+    Titulo(3372, 1, "1", "F", 300);
+    Sql("INSERT INTO ORVEX_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+        "VALUES (3372, 3390)");
+    TF_Instrucao_Titulo& j = Abre();
+    ui::Column* valor = j.DBGrid1->ColumnByFieldName("Valor");
+    ASSERT_TRUE(ui::Dispatch::Run(j.DBGrid1, [&] { j.DBGrid1TitleClick(j.DBGrid1, valor); }));
+    ASSERT_TRUE(j.Q_Titulo->Locate("Chave", core::Variant(3371.0)));
+    Detalhe("", ".");
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_adiciona));
+    pessoa.ExpectMessage("Operação confirmada !");
+    ASSERT_TRUE(ui::Dispatch::Click(*j.b_confirmar));
+    pessoa.Verify();
+    std::vector<int64_t> ordem;
+    db::Query& q = *j.Q_Titulo;
+    for (q.First(); !q.Eof(); q.Next()) ordem.push_back(q.FieldByName("Chave").AsInteger());
+    EXPECT_EQ(ordem, (std::vector<int64_t>{3372, 3370}));
 }
 
 TEST_F(InstrucaoDevolucao, NoAtClosingDeletesOnlyThisWindowsInstructions) {

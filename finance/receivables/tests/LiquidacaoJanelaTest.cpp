@@ -485,6 +485,7 @@ protected:
 TEST_F(Liquidados, AMovementOfThreeTitlesLosesOneThenAll) {
     TF_Recebimento_Titulo& j = NoLote();
     ASSERT_EQ(j.Q_Recebimento->RecordCount(), 3);
+    EXPECT_EQ(j.Q_Recebimento->FieldByName("DESCRICAO").AsString(), "Açougue Bom Corte ME");
     EXPECT_TRUE(j.SpeedButton2->Enabled());
     TiraPrimeiro(j, "4388-2");
     EXPECT_EQ(Valor("SELECT VALOR FROM ORVEX_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3395").AsFloat(), 2000);
@@ -992,6 +993,22 @@ TEST_F(LeitorNoEditor, SerialPacketFillsTheCheque) {
         EXPECT_EQ(c.FieldByName("BANCO").IsNull(), false);
     });
     close(mestre);
+}
+
+// A line read fills the cheque and sends the clerk to the first due date; a line arriving while
+// another window is active is dropped.
+TEST_F(LeitorNoEditor, PacketReachesOnlyTheActiveEditor) {
+    Estacao("L");
+    NoEditor([&](TF_Recebimento_Titulo_Cheque_Detalhe& e, db::Query& c) {
+        F_Recebimento_Titulo->Activate();
+        ASSERT_TRUE(ui::Dispatch::Run(&e, [&] { e.ComDataPacket1Packet(nullptr, kLinhaItau); }));
+        EXPECT_TRUE(c.FieldByName("CODIGO_BARRA").IsNull()) << "another window is active";
+        e.Activate();
+        ASSERT_TRUE(ui::Dispatch::Run(&e, [&] { e.ComDataPacket1Packet(nullptr, kLinhaItau); }));
+        EXPECT_EQ(Campos(c), "341/0431/000123/077120");
+        EXPECT_EQ(c.FieldByName("CODIGO_BARRA").AsString(), "341043110180001235500000771204");
+        EXPECT_EQ(e.ActiveControl(), e.DBDateEdit1);
+    });
 }
 
 // "Configurar": the clerk's line settings hold for this editor, which reads on; a cancelled

@@ -59,6 +59,15 @@ TEST_F(LiquidacaoServidor, OpenTitlesLeaveOutSettledAndUnapprovedOnes) {
     EXPECT_EQ(chaves, (std::vector<int>{3301, 3302, 3304, 3305, 3311, 3312, 3350, 3351}));
 }
 
+// The payer as the lists of titles show it: the client's name, the number of a title without
+// client, nothing for a title that does not exist.
+TEST_F(LiquidacaoServidor, TitleDescriptionNamesItsPayer) {
+    Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3351");
+    EXPECT_EQ(Valor("SELECT ORVEX_FIN.DESCRICAO_TITULO_RECEBER(3350) FROM DUAL").AsString(), "Açougue Bom Corte ME");
+    EXPECT_EQ(Valor("SELECT ORVEX_FIN.DESCRICAO_TITULO_RECEBER(3351) FROM DUAL").AsString(), "4601-2");
+    EXPECT_TRUE(Valor("SELECT ORVEX_FIN.DESCRICAO_TITULO_RECEBER(99999) FROM DUAL").IsNull());
+}
+
 struct CasoPermissao {
     const char* nome;
     const char* preparo;

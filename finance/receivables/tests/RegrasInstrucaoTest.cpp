@@ -71,6 +71,24 @@ TEST(OrdemDaGrade, SecondClickReplacesTheOrder) {
     EXPECT_EQ(duas, "SELECT * FROM (SELECT 1 \"Chave\" FROM DUAL) X\n/* Clausula ORDER BY T */\nORDER BY \"Valor \"\"Aberto\"\"\"");
 }
 
+TEST(CondicaoDaGrade, GoesInsideTheOrderOfAColumn) {
+    const std::string base = "SELECT T.X FROM T\nWHERE T.A = 1";
+    EXPECT_EQ(AcrescentaCondicao(base, "AND T.B = 2"), base + "\nAND T.B = 2");
+    const std::string ordenada = OrdenaPor(base, "X");
+    EXPECT_EQ(AcrescentaCondicao(ordenada, "AND T.B = 2"),
+              "SELECT * FROM (SELECT T.X FROM T\nWHERE T.A = 1\nAND T.B = 2) X\n/* Clausula ORDER BY T */\n"
+              "ORDER BY \"X\"");
+    const std::string duas = AcrescentaCondicao(AcrescentaCondicao(ordenada, "AND T.B = 2"), "AND T.B = 2");
+    EXPECT_EQ(OrdenaPor(duas, "Y"),
+              "SELECT * FROM (SELECT T.X FROM T\nWHERE T.A = 1\nAND T.B = 2\nAND T.B = 2) X\n/* Clausula ORDER BY T */\n"
+              "ORDER BY \"Y\"");
+    const std::string linhas =
+        "SELECT * FROM (SELECT 1 FROM T\r\n) X\r\n/* Clausula ORDER BY T */\r\nORDER BY \"X\"\r\n";
+    EXPECT_EQ(AcrescentaCondicao(linhas, "AND 1 = 1"),
+              "SELECT * FROM (SELECT 1 FROM T\r\n\nAND 1 = 1) X\r\n/* Clausula ORDER BY T */\r\nORDER BY \"X\"\r\n")
+        << "as the query gives its lines back";
+}
+
 struct CasoEscolha {
     const char* nome;
     int tipo, abrangencia;
