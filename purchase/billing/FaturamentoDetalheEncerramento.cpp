@@ -113,6 +113,7 @@ bool TF_FaturamentoDetalhe::validaDocumentos() {
         Erro(adiantamentos);
         return false;
     }
+    if (!ValidaValorTitulosPagar(Q_Acerto->FieldByName("ID_ACERTO").AsFloat(), false)) return false;
     if (!VerificarAcertoPessoaJuridica()) return false;
     try {
         Executa("BEGIN ORVEX_PEC.PKG_ACERTO.VALIDA_ACERTO(:O); END;", {{"O", core::Variant(Ordem())}});
