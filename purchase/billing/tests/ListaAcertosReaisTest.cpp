@@ -9,8 +9,10 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/FaturamentoDetalheSituacao.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
+#include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 
 namespace {
@@ -80,6 +82,34 @@ TEST_F(ListaAcertosReais, ReopeningAsksTheSupervisorLogin) {
     EXPECT_EQ(Coluna(2450, "ENCERRADO"), 0);
     ASSERT_TRUE(q.Locate("ID_ACERTO", core::Variant(2450.0)));
     EXPECT_FALSE(janela->SpeedButton3->Enabled());
+}
+
+TEST_F(ListaAcertosReais, HeaderShowsTheOrderAndDetailsOpenItForAlteration) {
+    auto* numero = dynamic_cast<ui::Label*>(janela->FindComponent("dbtCabecalho1"));
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->Caption(), "2401");
+    auto* detalhes = dynamic_cast<ui::SpeedButton*>(janela->FindComponent("B_Grava"));
+    ASSERT_NE(detalhes, nullptr);
+    EXPECT_EQ(detalhes->Caption(), "&Detalhes");
+    std::string ordem;
+    pessoa.OnModal("F_OrdemCompraDetalhe", [&](ui::Form& o) {
+        ordem = F_OrdemCompra->MainTable->FieldByName("ID_ORDEM_COMPRA_GADO").AsString();
+        o.Close();
+    });
+    ui::Dispatch::Click(*detalhes);
+    pessoa.Verify();
+    EXPECT_EQ(ordem, "2401");
+    EXPECT_EQ(F_OrdemCompra, nullptr) << "the order list is released";
+}
+
+TEST_F(ListaAcertosReais, MenuItemsDoWhatTheirButtonsDo) {
+    db::Query& q = *janela->Q_OutroAcerto;
+    ASSERT_TRUE(q.Locate("ID_ACERTO", core::Variant(2460.0)));
+    pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+    janela->Exclui1->Click();
+    pessoa.Verify();
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2460"), 0);
+    EXPECT_EQ(janela->Exclui1->GetShortCut(), ui::TextToShortCut("Ctrl+Del"));
 }
 
 }  // namespace
