@@ -62,6 +62,44 @@ TEST_F(ListaAcertosReais, ListsTheOrdersRealSettlementsAndDeletesOneWhole) {
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO IN (2450, 2470)"), 2);
 }
 
+struct CasoReaberturaReal {
+    const char* nome;
+    const char* preparo;  // "" for the demo rights
+    const char* usuario;
+    const char* senha;
+    const char* mensagem;
+};
+class ReaberturaReal : public ListaAcertosReais, public ::testing::WithParamInterface<CasoReaberturaReal> {};
+
+TEST_P(ReaberturaReal, RefusedWithoutTheRightOnEitherSideOrAValidLogin) {
+    const CasoReaberturaReal& c = GetParam();
+    if (*c.preparo) Sql(c.preparo);
+    ASSERT_TRUE(janela->Q_OutroAcerto->Locate("ID_ACERTO", core::Variant(2450.0)));
+    pessoa.OnModal("F_LoginOrdemCompra", [&](ui::Form& f) {
+        auto& l = dynamic_cast<TF_LoginOrdemCompra&>(f);
+        l.Edit1->SetText(c.usuario);
+        ui::Dispatch::Focus(*l.Edit2);
+        ui::Dispatch::Type(*l.Edit2, c.senha);
+        ui::Dispatch::Click(*l.B_Ok);
+        if (l.Visible()) ui::Dispatch::Click(*l.B_Cancel);
+    });
+    pessoa.ExpectMessage(c.mensagem);
+    ui::Dispatch::Click(*janela->SpeedButton3);
+    pessoa.Verify();
+    EXPECT_EQ(Coluna(2450, "ENCERRADO"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReaberturaReal,
+    ::testing::Values(
+        CasoReaberturaReal{"SenhaErrada", "", "FATURISTA", "errada", "Senha e usuário não combinam !"},
+        CasoReaberturaReal{"SupervisorSemDireito", "", "CONSULTA", "consulta", "Usuário sem permissão para esta operação!"},
+        CasoReaberturaReal{"BalconistaSemDireito",
+                           "BEGIN UPDATE ORVEX_RH.FUNCIONARIO SET LIBERAR_ACERTO = 0 WHERE USERNAME = 'FATURISTA'; "
+                           "UPDATE ORVEX_RH.FUNCIONARIO SET LIBERAR_ACERTO = 1 WHERE USERNAME = 'CONSULTA'; END;",
+                           "CONSULTA", "consulta", "Usuário sem permissão para esta operação!"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(ListaAcertosReais, ReopeningAsksTheSupervisorLogin) {
     db::Query& q = *janela->Q_OutroAcerto;
     ASSERT_TRUE(q.Locate("ID_ACERTO", core::Variant(2450.0)));
