@@ -105,6 +105,11 @@ std::string TCF_RFaturamentoEntrada::DataPorExtensoSql(const std::string& data) 
     return "TO_CHAR(" + data + ", 'DD') || ' de ' || " + MesSql(data) + " || ' de ' || TO_CHAR(" + data + ", 'YYYY')";
 }
 
+std::string TCF_RFaturamentoEntrada::ColunasVencimentoSql(const std::string& data) {
+    return "TO_CHAR(" + data + ", 'DD/MM/YYYY') DATA, " + DataPorExtensoSql(data) + " \"Vencimento\", " + MesSql(data) +
+           " || ' de ' || TO_CHAR(" + data + ", 'YYYY') \"Mes Ano Vencimento\", TO_CHAR(" + data + ", 'DD') \"Dia\"";
+}
+
 void TCF_RFaturamentoEntrada::EmitentePadrao() {
     const core::Variant padrao = EmitenteConfigurado();
     if (padrao.IsNull() || padrao.AsFloat() == 0) return;

@@ -50,6 +50,8 @@ protected:
     // "DD de MONTH de YYYY" of a date expression, the month in Portuguese upper case.
     static std::string DataPorExtensoSql(const std::string& data);
     static std::string MesSql(const std::string& data);
+    // DATA, "Vencimento", "Mes Ano Vencimento" and "Dia" of a due date.
+    static std::string ColunasVencimentoSql(const std::string& data);
     // Opens Q_Empresa and Q_AcertoFormaPagamento for the settlement.
     virtual void AbreDados() = 0;
     // The text before the emission date in the signature box.

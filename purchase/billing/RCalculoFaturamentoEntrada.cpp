@@ -21,9 +21,8 @@ TF_RCalculoFaturamentoEntrada::TF_RCalculoFaturamentoEntrada(ui::Component* owne
     // The calculation's lines (situation "R") once for each of the settlement's invoices other
     // than complements; no payable title is needed yet.
     Q_AcertoFormaPagamento.SQL().SetText(
-        std::string("SELECT F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, TO_CHAR(F.DATA, 'DD/MM/YYYY') DATA, ") +
-        DataPorExtensoSql("F.DATA") + " \"Vencimento\", " + MesSql("F.DATA") +
-        " || ' de ' || TO_CHAR(F.DATA, 'YYYY') \"Mes Ano Vencimento\", TO_CHAR(F.DATA, 'DD') \"Dia\", F.VALOR, "
+        std::string("SELECT F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, ") + ColunasVencimentoSql("F.DATA") +
+        ", F.VALOR, "
         "F.SEQUENCIAL_TITULO_PAGAR, E.NOME, PR.INSCRICAO_PRODUTOR RG_INSCRICAO, CI.UF, E.CIDADE, "
         "E.ENDERECO || ' ' || E.NUMERO ENDERECO, NVL(PR.CNPJ_PROPRIEDADE, E.CPF_CNPJ) CPF_CNPJ, "
         "N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, " +

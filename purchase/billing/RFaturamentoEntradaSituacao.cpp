@@ -20,10 +20,8 @@ TF_RFaturamentoEntradaSituacao::TF_RFaturamentoEntradaSituacao(ui::Component* ow
     : TCF_RFaturamentoEntrada(owner, "ppReportNPRelatorioSituacao") {
     ui::LoadForm(*this, forms::RFaturamentoEntradaSituacao, &Handlers());
     Q_AcertoFormaPagamento.SQL().SetText(
-        std::string("SELECT /*PRG# 3424*/ O.ID_ORDEM_COMPRA_GADO, F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, "
-                    "TO_CHAR(F.DATA, 'DD/MM/YYYY') DATA, ") +
-        DataPorExtensoSql("F.DATA") + " \"Vencimento\", " + MesSql("F.DATA") +
-        " || ' de ' || TO_CHAR(F.DATA, 'YYYY') \"Mes Ano Vencimento\", TO_CHAR(F.DATA, 'DD') \"Dia\", F.VALOR, "
+        std::string("SELECT /*PRG# 3424*/ O.ID_ORDEM_COMPRA_GADO, F.ID_ACERTO_FORMA_PAGAMENTO, F.ID_ACERTO, ") +
+        ColunasVencimentoSql("F.DATA") + ", F.VALOR, "
         "F.SEQUENCIAL_TITULO_PAGAR, E.NOME, E.RG_INSCRICAO, E.UF, E.CIDADE, E.ENDERECO || ' ' || E.NUMERO ENDERECO, "
         "E.CPF_CNPJ, A.SEQUENCIAL_NOTA_ENTRADA, A.VALOR_LIQUIDO, " + DataPorExtensoSql("SYSDATE") +
         " \"Emissão\", (SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM C, "
