@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
 #include "purchase/billing/DocumentosFinanceiros.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/RFaturamentoEntrada.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 
 namespace {
@@ -168,6 +173,45 @@ TEST_F(LinhasDocumentoAcerto, ThreePaidLinesGiveThreePagesHighestFirstWithTheSel
     EXPECT_EQ(3, d.PageCount());
     EXPECT_EQ("referente ao pagamento de saldo do total líquido da NFF 881 de 05/03/2024",
               Texto(d.Pages[2], "Descricao"));
+}
+
+class JanelaDocumentosFinanceiros : public AmbienteListaFaturamento {};
+
+// The promissory notes of demo settlement 2531 name the emitter last accepted, and none after
+// a code that is not an emitter.
+TEST_F(JanelaDocumentosFinanceiros, NotesNameTheAcceptedEmitterOnly) {
+    Sql("INSERT INTO ORVEX_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (2202, 4107)");
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2530.0)));
+    std::string aceito, recusado;
+    int paginas = 0;
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        ASSERT_TRUE(d.Q_Acerto->Locate("ID_ACERTO", core::Variant(2531.0)));
+        pessoa.OnModal("F_RFaturamentoEntrada", [&](ui::Form& j) {
+            auto& r = dynamic_cast<TF_RFaturamentoEntrada&>(j);
+            ASSERT_TRUE(r.RadioButton1->Checked());
+            r.NumEdit1->SetText("2202");
+            r.NumEdit1Exit(r.NumEdit1);
+            print::Document doc = r.Documento();
+            paginas = doc.PageCount();
+            ASSERT_GT(paginas, 0);
+            aceito = Texto(doc.Pages[0], "Emitente");
+            pessoa.ExpectMessage("O Código selecionado não é um funcionário válido! ");
+            r.NumEdit1->SetText("2201");
+            r.NumEdit1Exit(r.NumEdit1);
+            doc = r.Documento();
+            recusado = Texto(doc.Pages[0], "Emitente");
+            r.Close();
+        });
+        ui::Dispatch::Click(*d.SpeedButton8);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_EQ(paginas, 3) << "one note for each paid line";
+    EXPECT_EQ(aceito, "Emitente Agropecuária Rio Negro Ltda");
+    EXPECT_EQ(recusado, "Emitente ");
 }
 
 }  // namespace
