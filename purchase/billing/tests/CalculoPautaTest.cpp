@@ -9,6 +9,7 @@
 #include "framework/ORVEX.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/CalculoFaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/JanelaCalculoFaturamentoEntrada.h"
@@ -176,6 +177,16 @@ TEST_F(JanelaCalculo, PaymentBoxPrintsANoteForEachCalculatedLineAndOwnInvoice) {
             r.Close();
         });
         ui::Dispatch::Click(*c.SpeedButton8);
+        // the payment grid's pop-up item prints the same notes
+        auto* item = dynamic_cast<ui::MenuItem*>(c.FindComponent("ImprimeFormaPagamento1"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetShortCut(), ui::TextToShortCut("Ctrl+I"));
+        abriu = false;
+        pessoa.OnModal("F_RCalculoFaturamentoEntrada", [&](ui::Form& f) {
+            abriu = true;
+            f.Close();
+        });
+        item->Click();
         ui::Dispatch::Click(*c.B_Sair);
     });
     EXPECT_TRUE(abriu);
