@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "modules/tests/DadosHost.h"
 
@@ -17,13 +18,19 @@ const fs::path kScripts = fs::path(ORVEX_SOURCE_DIR) / "slaughter" / "tests" / "
 class ScriptAbateHost : public DadosHost<ScriptAbateHost> {
 public:
     static constexpr const char* kRascunho = "orvex_script_abate_";
+
+protected:
+    // cattlebill run from the entry or window given, driven by one of the area's scripts.
+    host::testing::HostRun Roda(std::vector<std::string> entrada, const char* script) {
+        std::vector<std::string> args{"run", dados_, "cattlebill"};
+        args.insert(args.end(), entrada.begin(), entrada.end());
+        args.insert(args.end(), {"--script", (kScripts / script).string()});
+        return host::testing::RunHost(ORVEX_HOST_BIN, args, raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    }
 };
 
 TEST_F(ScriptAbateHost, TenHeadsOfLot3701AreGeneratedThroughTheWindow) {
-    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
-                                    {"run", dados_, "cattlebill", "--window", "TF_GeraPesagemCarcaca", "--modal",
-                                     "--script", (kScripts / "GeraPesagemLote3701.script").string()},
-                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    auto r = Roda({"--window", "TF_GeraPesagemCarcaca", "--modal"}, "GeraPesagemLote3701.script");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("message: Confirm: Já existem Pesagens para o Lote selecionado, deseja substituí-las? -> Yes"),
               std::string::npos)
@@ -40,10 +47,7 @@ TEST_F(ScriptAbateHost, TheLotTabOfOrder1003GeneratesItsWeighingsAndReachesTheRo
     // the script expects the lot without weighings, whatever the demo weighed there
     auto limpa = Host({"sql", dados_, "DELETE FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2201"}, raiz_);
     ASSERT_EQ(limpa.exitCode, 0) << limpa.err;
-    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
-                                    {"run", dados_, "cattlebill", "--window", "TF_OrdemCompraDetalheFaturamento", "--script",
-                                     (kScripts / "PesagemERomaneioLote1003.script").string()},
-                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    auto r = Roda({"--window", "TF_OrdemCompraDetalheFaturamento"}, "PesagemERomaneioLote1003.script");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("print dialog -> Cancel"), std::string::npos) << "the romaneio reached its set-up\n" << r.out;
     auto a = Host({"sql", dados_,
@@ -69,10 +73,7 @@ TEST_P(RomaneioPeloFaturamento, WeighsTheLotAndPrintsItsRomaneio) {
                                            c.layout + "'"},
                        raiz_);
     ASSERT_EQ(config.exitCode, 0) << config.err;
-    auto r = host::testing::RunHost(ORVEX_HOST_BIN,
-                                    {"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
-                                     (kScripts / "PesagemERomaneioOrdem2530.script").string()},
-                                    raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    auto r = Roda({"Ex_F_Faturamento", "--modal"}, "PesagemERomaneioOrdem2530.script");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     const std::string marca = "printed: ";
     const auto p = r.out.find(marca);
