@@ -8,6 +8,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/tests/Fixture.h"
@@ -96,6 +97,7 @@ struct Janela : Form {
     ComboBox* uf;
     PageControl* paginas;
     std::string saidas;
+    std::string impressoes;
     bool gravado = false;
     explicit Janela(Component* owner) : Form(owner) {
         // Closing with a typed name and without OK asks whether to keep it.
@@ -140,6 +142,12 @@ struct Janela : Form {
         paginas->Pages(1)->SetCaption("Endereço");
         paginas->Pages(1)->SetTabVisible(false);
         paginas->Pages(2)->SetCaption("Endereço");
+        auto* imprime = Add<Button>("B_Imprime");
+        imprime->OnClick = [this](Component*) {
+            PrintDialog dialogo(this);
+            dialogo.SetCopies(2);
+            impressoes += dialogo.Execute() ? std::to_string(dialogo.Copies()) + " copies;" : "none;";
+        };
         ok = Add<Button>("B_Ok");
         ok->SetCaption("&OK");
         ok->OnClick = [this](Component*) {
@@ -167,6 +175,7 @@ struct Resultado {
     std::string uf;
     std::string pagina;
     std::string saidas;
+    std::string impressoes;
     bool gravado = false;
 };
 
@@ -188,6 +197,7 @@ Resultado RunScript(const std::string& text, bool geometry = false) {
     r.uf = j->uf->Text();
     r.pagina = j->paginas->ActivePage() ? j->paginas->ActivePage()->Name() : "";
     r.saidas = j->saidas;
+    r.impressoes = j->impressoes;
     r.gravado = j->gravado;
     j->Free();
     return r;
@@ -262,6 +272,19 @@ TEST(ScriptRun, AfterAFailureBoxesAnswerNoOrCancelOnTheWayOut) {
     EXPECT_EQ(r.nome, "Ana");
     EXPECT_FALSE(r.gravado);
     EXPECT_EQ(r.out, "message: Confirm: Gravar alterações? -> No\n");
+}
+
+TEST(ScriptRun, PrintDialogsAreCancelledUnlessAPrintStepConfirmsTheNextOne) {
+    Resultado r = RunScript("click B_Imprime\nprint\nclick B_Imprime\nclick B_Imprime\n");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.impressoes, "none;2 copies;none;");
+    EXPECT_EQ(r.out, "print dialog -> Cancel\nprint dialog -> Ok\nprint dialog -> Cancel\n");
+}
+
+TEST(ScriptRun, APrintStepThatNoDialogTakesFails) {
+    Resultado r = RunScript("print\nset E_Nome z\n");
+    EXPECT_EQ(r.failure, "script line 1: nothing asked what this step answers");
+    EXPECT_EQ(r.impressoes, "");
 }
 
 TEST(ScriptRun, AtTheEndTheWindowClosesAsEscWouldAndOutlineIsPrinted) {
