@@ -1288,8 +1288,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoContribuinte{"rgTipoContribuinteReal", "2", "CPF"},
                       CasoContribuinte{"rgTipoContribuinteItau", "1", "CPF"},
                       CasoContribuinte{"rgTipoContribuinteSicoob", "2", "CNPJ"},
-                      CasoContribuinte{"rgTipoContribuinteUnb", "9", "REFERÊNCIA"}),
+                      CasoContribuinte{"rgTipoContribuinteUnb", "9", "REFERÊNCIA"},
+                      // the vehicle-tax pages have groups of their own, CNPJ first at every bank
+                      CasoContribuinte{"rgTipoContribuinteIpvaItau", "1", "CNPJ"},
+                      CasoContribuinte{"rgTipoContribuinteIpvaSantander", "1", "CNPJ"},
+                      CasoContribuinte{"rgTipoContribuinteIpvaReal", "2", "CPF"},
+                      CasoContribuinte{"rgTipoContribuinteIpvaBradesco240", "2", "CPF"}),
     [](const auto& i) { return std::string(i.param.grupo) + "_" + i.param.codigo; });
+
+TEST_F(EditorModalidade, SantandersVehicleTaxPageStoresCnpjAsOneAndItsTaxPageAsTwo) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '25', TIPO_CONTRIBUINTE = NULL");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_EQ(j.Find<ui::PageControl>("pgcBoletoSantander")->ActivePage()->Name(), "tsIpvaSantander");
+        if (m.State() == db::DataSetState::Browse) m.Edit();
+        // a group writes its choice as focus leaves it
+        const auto escolheCnpj = [&](const char* nome) {
+            auto* g = j.Find<ui::DBRadioGroup>(nome);
+            g->SetItemIndex(0);
+            g->DoExit();
+            return m.FieldByName("TIPO_CONTRIBUINTE").AsString();
+        };
+        EXPECT_EQ(escolheCnpj("rgTipoContribuinteIpvaSantander"), "1");
+        EXPECT_EQ(escolheCnpj("rgTipoContribuinteSantander"), "2");
+    });
+    pessoa.Verify();
+}
 
 TEST_F(EditorModalidade, BillsPagesFgtsBoxesPostTheFlagAtOnce) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 637, PAGAMENTO_FGTS = '0'");
