@@ -70,7 +70,7 @@ Ajustes LeAjustes(CallContext& ctx, const core::Variant& chave) {
     a.multa = atrasoOriginal > 0 ? Numero(r[1]) : 0;
     a.abatimento = Numero(r[4]);
     a.descontoDiario = std::max(-atrasoOriginal, 0.0) * Numero(r[5]);
-    if (a.Liquido() != a.valor) a.desconto = std::max(antecipacao, 0.0) * Numero(r[8]);
+    if (std::abs(a.Liquido() - a.valor) >= 0.005) a.desconto = std::max(antecipacao, 0.0) * Numero(r[8]);
     return a;
 }
 
