@@ -84,9 +84,9 @@ void Espera(int ms) {
 
 void Mensagem(const std::string& texto, ui::MsgDlgType tipo) { ui::MessageDlg(texto, tipo, ui::mbOK, &ModuleApplication()); }
 
-void AdicionaLogPlugBoleto(ui::RichEdit* log, const std::string& texto) {
+void AdicionaLogPlugBoleto(ui::RichEdit* log, const std::string& texto, ui::Color cor) {
     if (!log) return;
-    log->AddLine(texto);
+    log->AddLine(texto, ui::TextAttributes{cor, true});
     if (log->CanFocus()) log->SetFocus();
 }
 
@@ -397,11 +397,11 @@ void IncluiBoletoPlugBoleto(db::DataSet& Titulos, db::DataSet& ObservacaoBanco, 
             Titulos.Next();
         }
     if (!erros.empty()) {
-        if (Log) AdicionaLogPlugBoleto(Log, erros);
+        if (Log) AdicionaLogPlugBoleto(Log, erros, ui::clRed);
         // without a log the person would never hear of a refused slip
         else Mensagem(erros, ui::MsgDlgType::mtError);
     }
-    if (!sucessos.empty()) AdicionaLogPlugBoleto(Log, sucessos);
+    if (!sucessos.empty()) AdicionaLogPlugBoleto(Log, sucessos, ui::clGreen);
 }
 
 namespace {
@@ -471,7 +471,7 @@ void ImprimeLotePlugBoleto(db::DataSet& Titulos, const std::string& Operacao, ui
         lista += (lista.empty() ? "" : ",") + core::text::StringReplaceAll(f->AsString(), "\"", "");
     }
     const net::Json dados = Situacoes(*http, "IdIntegracao", lista);
-    if (Log && (!dados.is_array() || dados.empty())) AdicionaLogPlugBoleto(Log, "Não foi possível solicitar os Boletos");
+    if (Log && (!dados.is_array() || dados.empty())) AdicionaLogPlugBoleto(Log, "Não foi possível solicitar os Boletos", ui::clRed);
     std::vector<std::string> ids;
     if (dados.is_array())
         for (const auto& d : dados) ids.push_back(Texto(d, "idintegracao"));
