@@ -1,12 +1,10 @@
 #include "finance/slips/emissao/PlugBoleto.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
 
 #include "finance/slips/emissao/Consulta.h"
 #include "finance/slips/emissao/InstrucoesBoleto.h"
@@ -75,12 +73,6 @@ ConfiguracaoPlugBoleto Carrega() {
 }
 
 const ConfiguracaoPlugBoleto& Config() { return ConfiguracaoServicoPlugBoleto(); }
-
-// The service is given time to render; a test's fixed clock just moves on.
-void Espera(int ms) {
-    if (core::Clock::IsFixed()) core::Clock::Advance(ms / 86400000.0);
-    else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 void Mensagem(const std::string& texto, ui::MsgDlgType tipo) { ui::MessageDlg(texto, tipo, ui::mbOK, &ModuleApplication()); }
 
@@ -441,7 +433,8 @@ void BaixaPDFBoletoPlugBoleto(db::DataSet& Titulos, const std::string& Origem, c
         if (status < 200 || status >= 300)
             throw core::Exception("Serviço de registro de boletos: a impressão respondeu " + std::to_string(status));
         const std::string protocolo = Texto(Membro(LeJson(resposta), "_dados"), "protocolo");
-        Espera(Config().esperaDownloadMs);
+        // the service is given time to render
+        core::Clock::Sleep(Config().esperaDownloadMs);
         TDadosBoleto dadosBoleto;
         dadosBoleto.sequencialTitulo = Titulos.FindField("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
         const db::Field* valor = Titulos.FindField("VALOR");
@@ -482,7 +475,7 @@ void ImprimeLotePlugBoleto(db::DataSet& Titulos, const std::string& Operacao, ui
         throw core::Abort();
     }
     const std::string protocolo = Texto(Membro(LeJson(resposta), "_dados"), "protocolo");
-    Espera(Config().esperaLoteMs);
+    core::Clock::Sleep(Config().esperaLoteMs);
     const std::string pdf = BaixaLote(*http, protocolo);
     std::filesystem::remove(arquivo);
     {
