@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/core/Errors.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBGrid.h"
@@ -253,6 +254,62 @@ TEST(ScriptRun, StepsThatCannotBeTakenStopTheScriptAndTheWindowClosesAsEscWould)
         EXPECT_EQ(r.failure, c.failure);
         EXPECT_NE(r.result, mrOk);
         EXPECT_NE(r.nome, "z");  // nothing after the failed step ran
+    }
+}
+
+// A justification memo, optionally with a code edit whose exit refuses "x", and a tool button.
+struct Justificativa : Form {
+    Memo* texto;
+    Edit* codigo = nullptr;
+    Justificativa(Component* owner, bool comCodigo) : Form(owner) {
+        SetName("F_Justificativa");
+        texto = new Memo(this);
+        texto->SetName("M_Texto");
+        texto->SetParent(this);
+        if (comCodigo) {
+            codigo = new Edit(this);
+            codigo->SetName("E_Codigo");
+            codigo->SetParent(this);
+            codigo->OnExit = [this](Component*) {
+                if (codigo->Text() == "x") throw core::Abort();
+            };
+        }
+        auto* ok = new SpeedButton(this);
+        ok->SetName("B_Ok");
+        ok->SetParent(this);
+        ok->OnClick = [this](Component*) { SetModalResult(mrOk); };
+    }
+    ORVEX_CLASS("TF_Justificativa", Form)
+};
+
+TEST(ScriptRun, TheOnlyFieldOfAWindowKeepsTheFocusAndItsTextButAnExitThatRefusesFails) {
+    struct Case {
+        const char* name;
+        bool comCodigo;
+        std::string script;
+        std::string failure;
+        ModalResult result;
+    };
+    const Case cases[] = {
+        {"OnlyField", false, "set M_Texto \"Cliente pediu\"\nclick B_Ok\n", "", mrOk},
+        {"ExitRefused", true, "set E_Codigo x\nclick B_Ok\n", "script line 1: E_Codigo refused \"x\" (the focus stayed on it)",
+         mrCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application app;
+        std::ostringstream out;
+        ScriptInteraction script(ParseScript(c.script), out);
+        InteractionScope scope(&script);
+        auto* j = new Justificativa(&app, c.comCodigo);
+        const ModalResult r = j->ShowModal();
+        script.Finish();
+        EXPECT_EQ(script.FailureMessage(), c.failure);
+        EXPECT_EQ(r == mrOk, c.result == mrOk);
+        if (!c.comCodigo) {
+            EXPECT_EQ(j->texto->Text(), "Cliente pediu");
+        }
+        j->Free();
     }
 }
 
