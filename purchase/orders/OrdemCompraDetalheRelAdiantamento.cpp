@@ -87,7 +87,24 @@ const char* const kResumoIdadeB =
     "WHERE L.ID_ORDEM_COMPRA_GADO = :O AND R.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND (:S = 0 OR L.SEQUENCIA = :S) "
     "AND I.ID_IDADE = R.ID_IDADE AND C.ID_CARCACA_PESAGEM (+) = R.ID_CARCACA_PESAGEM "
     "GROUP BY I.CODIGO_IDADE, I.DESCRICAO ORDER BY I.CODIGO_IDADE";
-constexpr int kLinhasResumoB = 10;
+
+// The tables of design "B"'s group footer: their title, columns and the most lines they print.
+struct TabelaB {
+    const char* nome;
+    const char* titulo;
+    std::vector<const char*> colunas;
+    std::vector<double> x, w;
+    int linhas;
+};
+const char* const kPesoFeto = "#,0.000;-#,0.000";
+const TabelaB kTabelasB[] = {
+    {"PesagemFeto", "Pesagem Feto", {"Sequência Carcaça", "Peso Líquido", "Tara", "Peso Bruto"},
+     {0, 32, 60, 88}, {30, 26, 26, 26}, 41},
+    {"ResumoQualidade", "Resumo por Acabamento de Carcaça", {"Qualidade", "Qtde.", "%", "Líquido", "Média kg", "Média @"},
+     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}, 10},
+    {"ResumoIdade", "Resumo por Idade do Animal", {"Idade", "Qtde.", "", "Líquido", "Média kg", "Média @"},
+     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}, 10},
+};
 
 struct Coluna {
     const char* titulo;
@@ -206,23 +223,28 @@ double Tabela(print::ReportBand& b, const std::string& nome, const std::string& 
     return y + 2;
 }
 
-double ListaPesagemFeto(print::ReportBand& b, const std::vector<PesagemFetoAcerto>& fetos, double y) {
-    const char* const kPeso = "#,0.000;-#,0.000";
+// The fetus weighings one by one, then the totals of net and gross.
+std::vector<std::vector<std::string>> LinhasPesagemFeto(const std::vector<PesagemFetoAcerto>& fetos) {
     std::vector<std::vector<std::string>> linhas;
     double liquido = 0, bruto = 0;
     for (const PesagemFetoAcerto& f : fetos) {
-        linhas.push_back({NumeroCurto(f.sequencia), core::text::FormatFloat(kPeso, f.liquido),
-                          core::text::FormatFloat(kPeso, f.tara), core::text::FormatFloat(kPeso, f.bruto)});
+        linhas.push_back({NumeroCurto(f.sequencia), core::text::FormatFloat(kPesoFeto, f.liquido),
+                          core::text::FormatFloat(kPesoFeto, f.tara), core::text::FormatFloat(kPesoFeto, f.bruto)});
         liquido += f.liquido;
         bruto += f.bruto;
     }
-    if (!linhas.empty()) linhas.push_back({"", core::text::FormatFloat(kPeso, liquido), "", core::text::FormatFloat(kPeso, bruto)});
+    if (!linhas.empty())
+        linhas.push_back({"", core::text::FormatFloat(kPesoFeto, liquido), "", core::text::FormatFloat(kPesoFeto, bruto)});
+    return linhas;
+}
+
+double ListaPesagemFeto(print::ReportBand& b, const std::vector<PesagemFetoAcerto>& fetos, double y) {
     return Tabela(b, "PesagemFeto", "Pesagem Feto",
                   {{"Sequência Carcaça", "SEQUENCIA", 0, 30, nullptr},
-                   {"Peso Líquido", "PESO_LIQUIDO", 32, 26, kPeso},
-                   {"Tara", "TARA", 60, 26, kPeso},
-                   {"Peso Bruto", "PESO_BRUTO", 88, 26, kPeso}},
-                  linhas, y);
+                   {"Peso Líquido", "PESO_LIQUIDO", 32, 26, kPesoFeto},
+                   {"Tara", "TARA", 60, 26, kPesoFeto},
+                   {"Peso Bruto", "PESO_BRUTO", 88, 26, kPesoFeto}},
+                  LinhasPesagemFeto(fetos), y);
 }
 
 double ListaContas(print::ReportBand& b, const std::vector<ContaAcerto>& contas, double y) {
@@ -253,8 +275,9 @@ struct TF_OrdemCompraDetalheRelAdiantamento::Estado {
     // the group sums of design "B", kept while its lines print
     double quantidade = 0, liquido = 0, arroba = 0, total = 0;
     // of every line of the statement
-    double totalGeral = 0;
+    double totalGeral = 0, totalArroba = 0, mediaValorUnitario = 0;
     std::map<double, double> funruralLote;
+    FundosAcertoB fundos;
 };
 
 const ui::HandlerTable& TF_OrdemCompraDetalheRelAdiantamento::Handlers() {
@@ -321,10 +344,17 @@ void TF_OrdemCompraDetalheRelAdiantamento::AbreDadosAcerto(double graxaria, doub
         Q_RelatorioB.CopyFrom(*q);
         for (const Coluna& c : kColunasB)
             if (c.formato) Q_RelatorioB.FieldByName(c.campo).SetDisplayFormat(c.formato);
-        estado_->totalGeral = 0;
-        for (Q_RelatorioB.First(); !Q_RelatorioB.Eof(); Q_RelatorioB.Next())
-            estado_->totalGeral += Q_RelatorioB.FieldByName("VALOR_TOTAL").AsFloat();
+        double total = 0, liquido = 0, quantidade = 0;
+        for (Q_RelatorioB.First(); !Q_RelatorioB.Eof(); Q_RelatorioB.Next()) {
+            total += Q_RelatorioB.FieldByName("VALOR_TOTAL").AsFloat();
+            liquido += Q_RelatorioB.FieldByName("PESO_LIQUIDO").AsFloat();
+            quantidade += Q_RelatorioB.FieldByName("QUANTIDADE").AsFloat();
+        }
         Q_RelatorioB.First();
+        estado_->totalGeral = total;
+        estado_->totalArroba = quantidade == 0 ? 0 : ArredondaBanco(liquido / quantidade / 15, 2);
+        estado_->mediaValorUnitario = liquido == 0 ? 0 : ArredondaBanco(total / (liquido / 15), 4);
+        estado_->fundos = FundosNotasAcertos(ordem);
         estado_->funruralLote.clear();
         auto fr = AbreConsulta(kFunruralLotesB, {{"O", ordem}});
         for (; !fr->Eof(); fr->Next())
@@ -527,26 +557,23 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         Rotulo(rod, std::string("lbl") + nomes[i], regiao[i], 110, 7 + 4.0 * i, 40, i == 4);
         Rotulo(rod, nomes[i], "", 150, 7 + 4.0 * i, 40, i == 4, Alignment::Right);
     }
-    // the quality and age summaries under the region, as many lines as the group has
-    const char* const resumos[] = {"ResumoQualidade", "ResumoIdade"};
-    const char* const titulosResumo[] = {"Resumo por Acabamento de Carcaça", "Resumo por Idade do Animal"};
-    const char* const colunasResumo[][6] = {{"Qualidade", "Qtde.", "%", "Líquido", "Média kg", "Média @"},
-                                             {"Idade", "Qtde.", "", "Líquido", "Média kg", "Média @"}};
-    const double xResumo[] = {0, 40, 55, 65, 90, 110};
-    const double wResumo[] = {38, 14, 9, 24, 19, 19};
-    for (int r2 = 0; r2 < 2; ++r2) {
-        Rotulo(rod, std::string("lbl") + resumos[r2], titulosResumo[r2], 0, 0, 100, true);
-        for (int c = 0; c < 6; ++c) {
-            Rotulo(rod, std::string("lbl") + resumos[r2] + std::to_string(c), colunasResumo[r2][c], xResumo[c], 0,
-                   wResumo[c], true, c ? Alignment::Right : Alignment::Left);
-            for (int l = 0; l < kLinhasResumoB; ++l)
-                Rotulo(rod, std::string(resumos[r2]) + std::to_string(l) + "_" + std::to_string(c), "", xResumo[c], 0,
-                       wResumo[c], false, c ? Alignment::Right : Alignment::Left);
+    Rotulo(rod, "TOTAL_ARROBA", "", 140, 1, 12, true, Alignment::Right);
+    Rotulo(rod, "MEDIA_VALOR_UNITARIO", "", 152, 1, 18, true, Alignment::Right);
+    // the fetus weighings and the quality and age summaries under the region, as many lines as the group has
+    for (const TabelaB& t : kTabelasB) {
+        Rotulo(rod, std::string("lbl") + t.nome, t.titulo, 0, 0, 100, true);
+        for (size_t c = 0; c < t.colunas.size(); ++c) {
+            const Alignment a = c ? Alignment::Right : Alignment::Left;
+            Rotulo(rod, std::string("lbl") + t.nome + std::to_string(c), t.colunas[c], t.x[c], 0, t.w[c], true, a);
+            for (int l = 0; l < t.linhas; ++l)
+                Rotulo(rod, std::string(t.nome) + std::to_string(l) + "_" + std::to_string(c), "", t.x[c], 0, t.w[c],
+                       false, a);
         }
     }
     rod.SetHeight(30);
     rod.BeforePrint = [&e, this, &rod](print::ReportBand&, bool&) {
-        ResumosGrupoB(rod, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat());
+        ResumosGrupoB(rod, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat(),
+                      Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat());
         auto define = [&rod](const char* nome, const std::string& texto) {
             static_cast<print::ReportLabel*>(rod.FindElement(nome))->SetCaption(texto);
         };
@@ -554,6 +581,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         define("SOMA_PESO_LIQUIDO", core::text::FormatFloat("#,0.00;-#,0.00", e.liquido));
         define("SOMA_ARROBA", core::text::FormatFloat("#,0.00;-#,0.00", e.arroba));
         define("SOMA_VALOR_TOTAL", core::text::FormatFloat("#,0.00;-#,0.00", e.total));
+        define("TOTAL_ARROBA", core::text::FormatFloat("#,0.00;-#,0.00", e.totalArroba));
+        define("MEDIA_VALOR_UNITARIO", core::text::FormatFloat("#,0.0000;-#,0.0000", e.mediaValorUnitario));
         // the region shows the values of the group's last line
         const double lote = Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat();
         const auto f = e.funruralLote.find(lote);
@@ -566,60 +595,68 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         double fundesa = 0;
         for (const LinhaAcertoA& l : dadosA_.linhas)
             if (l.idLote == lote && l.valorFundesa > 0) fundesa = l.valorFundesa;
-        const double fundepec = fundesa > 0 ? fundesa : dadosA_.valorFundepec;
+        const double fundepec = fundesa > 0 ? fundesa : e.fundos.fundepec;
         define("lblVALOR_FUNDEPEC", fundesa > 0 ? "Fundesa" : "FundePec:");
         define("VALOR_FUNDEPEC", core::text::FormatFloat("#,0.00;-#,0.00", fundepec));
-        define("VALOR_FUNDEINFRA", core::text::FormatFloat("#,0.00;-#,0.00", dadosA_.valorFundeinfra));
+        define("VALOR_FUNDEINFRA", core::text::FormatFloat("#,0.00;-#,0.00", e.fundos.fundeinfra));
         define("VALOR_LIQUIDO",
-               core::text::FormatFloat("#,0.00;-#,0.00", totalGeral - funrural - adiantamento - dadosA_.valorFundepec -
-                                                             fundesa - dadosA_.valorFundeinfra));
+               core::text::FormatFloat("#,0.00;-#,0.00", totalGeral - funrural - adiantamento - e.fundos.fundepec -
+                                                             fundesa - e.fundos.fundeinfra));
         e.quantidade = e.liquido = e.arroba = e.total = 0;
     };
     r.BeforePrint = [&e](print::Report&, bool&) { e.quantidade = e.liquido = e.arroba = e.total = 0; };
     Rodape(r);
 }
 
-void TF_OrdemCompraDetalheRelAdiantamento::ResumosGrupoB(print::ReportBand& rod, double sequencia) {
+// The lines of a summary of design "B" (:S the group's sequence, 0 for every lot).
+std::vector<std::vector<std::string>> TF_OrdemCompraDetalheRelAdiantamento::LinhasResumoB(const char* sql,
+                                                                                        double sequencia,
+                                                                                        bool percentual) {
+    auto q = AbreConsulta(sql, {{"O", vORDEM_COMPRA}, {"S", sequencia}});
+    double total = 0;
+    for (q->First(); !q->Eof(); q->Next()) total += q->FieldByName("QUANTIDADE").AsFloat();
+    std::vector<std::vector<std::string>> linhas;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const double qtde = q->FieldByName("QUANTIDADE").AsFloat();
+        const double liquido = q->FieldByName("LIQUIDO").AsFloat();
+        linhas.push_back(
+            {q->FieldByName("DESCRICAO").AsString(), core::text::FormatFloat("#,0.0;-#,0.0", qtde),
+             percentual ? core::text::FormatFloat("0", total == 0 ? 0 : ArredondaBanco(qtde / total * 100, 0)) : "",
+             core::text::FormatFloat("#,0.00;-#,0.00", liquido),
+             core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / qtde, 2)),
+             core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / 15 / qtde, 2))});
+    }
+    return linhas;
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::ResumosGrupoB(print::ReportBand& rod, double sequencia, double lote) {
+    const std::vector<std::vector<std::string>> tabelas[] = {LinhasPesagemFeto(PesagensFeto(lote)),
+                                                             LinhasResumoB(kResumoQualidadeB, sequencia, true),
+                                                             LinhasResumoB(kResumoIdadeB, sequencia, false)};
+    auto posiciona = [&rod](const std::string& elemento, double topo, bool ativo, const std::string* texto = nullptr) {
+        if (auto* el = rod.FindElement(elemento)) {
+            el->SetTop(topo);
+            el->SetEnabled(ativo);
+            if (auto* r = dynamic_cast<print::ReportLabel*>(el); r && texto) r->SetCaption(*texto);
+        }
+    };
     double y = 29;
-    const std::pair<const char*, const char*> resumos[] = {{"ResumoQualidade", kResumoQualidadeB},
-                                                           {"ResumoIdade", kResumoIdadeB}};
-    for (const auto& [nome, sql] : resumos) {
-        auto q = AbreConsulta(sql, {{"O", vORDEM_COMPRA}, {"S", sequencia}});
-        double total = 0;
-        for (q->First(); !q->Eof(); q->Next()) total += q->FieldByName("QUANTIDADE").AsFloat();
-        const bool mostra = !q->IsEmpty();
-        auto posiciona = [&rod](const std::string& elemento, double topo, bool ativo) {
-            if (auto* el = rod.FindElement(elemento)) {
-                el->SetTop(topo);
-                el->SetEnabled(ativo);
-            }
-        };
-        posiciona(std::string("lbl") + nome, y, mostra);
-        for (int c = 0; c < 6; ++c) posiciona(std::string("lbl") + nome + std::to_string(c), y + 4, mostra);
-        q->First();
-        for (int l = 0; l < kLinhasResumoB; ++l) {
-            const bool linha = !q->Eof();
-            std::string textos[6];
-            if (linha) {
-                const double qtde = q->FieldByName("QUANTIDADE").AsFloat();
-                const double liquido = q->FieldByName("LIQUIDO").AsFloat();
-                textos[0] = q->FieldByName("DESCRICAO").AsString();
-                textos[1] = core::text::FormatFloat("#,0.0;-#,0.0", qtde);
-                if (std::string(nome) == "ResumoQualidade")
-                    textos[2] = core::text::FormatFloat("0", total == 0 ? 0 : ArredondaBanco(qtde / total * 100, 0));
-                textos[3] = core::text::FormatFloat("#,0.00;-#,0.00", liquido);
-                textos[4] = core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / qtde, 2));
-                textos[5] =
-                    core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / 15 / qtde, 2));
-                q->Next();
-            }
-            for (int c = 0; c < 6; ++c) {
-                const std::string elemento = std::string(nome) + std::to_string(l) + "_" + std::to_string(c);
-                posiciona(elemento, y + 8 + 4.0 * l, linha);
-                if (auto* r = dynamic_cast<print::ReportLabel*>(rod.FindElement(elemento))) r->SetCaption(textos[c]);
+    for (size_t t = 0; t < std::size(kTabelasB); ++t) {
+        const TabelaB& def = kTabelasB[t];
+        const auto& linhas = tabelas[t];
+        const bool mostra = !linhas.empty();
+        posiciona(std::string("lbl") + def.nome, y, mostra);
+        for (size_t c = 0; c < def.colunas.size(); ++c)
+            posiciona(std::string("lbl") + def.nome + std::to_string(c), y + 4, mostra);
+        for (int l = 0; l < def.linhas; ++l) {
+            const bool linha = l < static_cast<int>(linhas.size());
+            for (size_t c = 0; c < def.colunas.size(); ++c) {
+                const std::string texto = linha ? linhas[l][c] : std::string();
+                posiciona(std::string(def.nome) + std::to_string(l) + "_" + std::to_string(c), y + 8 + 4.0 * l, linha,
+                          &texto);
             }
         }
-        if (mostra) y += 10 + 4.0 * std::min<int>(kLinhasResumoB, static_cast<int>(q->RecordCount()));
+        if (mostra) y += 10 + 4.0 * std::min<int>(def.linhas, static_cast<int>(linhas.size()));
     }
     rod.SetHeight(y + 1);
 }

@@ -251,6 +251,9 @@ TEST_F(Acerto, StatementBPrintsAGroupPerSlaughterSequenceInArrobas) {
     // lot 7's settlement charged 1.5 %; lot 8 has none
     EXPECT_EQ(Textos(d, "FUNRURAL"), (std::vector<std::string>{"405,00", "0,00"}));
     EXPECT_EQ(Textos(d, "VALOR_LIQUIDO"), (std::vector<std::string>{"46.595,00", "47.000,00"}));
+    // over the whole statement: 2700 kg of 10 head in arrobas, and 47000 over 180 arrobas
+    EXPECT_EQ(Textos(d, "TOTAL_ARROBA"), (std::vector<std::string>{"18,00", "18,00"}));
+    EXPECT_EQ(Textos(d, "MEDIA_VALOR_UNITARIO"), (std::vector<std::string>{"261,1111", "261,1111"}));
     EXPECT_GE(d.PageCount(), 2);
     // the single receipt: one group with the bare lot numbers
     j.vIMPRIME_RECIBO_UNICO = 1;
@@ -425,18 +428,64 @@ TEST_F(Acerto, FreightCommissionAndGuideFeesAddToTheTotalWhenTheCompanyPrintsThe
     EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), "112.074,65");
 }
 
-TEST_F(Acerto, ASettledOrdersFundsComeFromItsInvoicesHeads) {
+// Order 1004's settlement 2231 (a natural person's) with its own invoice of 20 head, and what
+// each case adds; the company charges 0.1 % Fundepec and 0.05 % Fundeinfra of the list price
+// of 3200 in the farm's state.
+struct CasoFundos {
+    const char* nome;
+    std::vector<std::string> sql;
+    const char *fundepec, *fundeinfra, *totalGeral;
+};
+
+class FundosAcerto : public Acerto, public ::testing::WithParamInterface<CasoFundos> {};
+
+TEST_P(FundosAcerto, ComeFromTheSettlementsInvoiceItems) {
     Sql("UPDATE ORVEX_PEC.PARAMETROS SET ALIQUOTA_FUNDEPEC = 0.1, ALIQUOTA_FUNDEINFRA = 0.05 WHERE CODIGO_EMPRESA = 1");
     Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (2260, 9001)");
     Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2260 WHERE ID_ACERTO = 2231");
     Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE) "
         "VALUES (2260, 2260, 1, 20)");
+    for (const std::string& sql : GetParam().sql) Sql(sql);
     const print::Document d = Janela(1004).DocumentoAcerto();
-    // 20 head at the list price of 3200 in the farm's state
-    EXPECT_EQ(Texto(d, "VALOR_FUNDEPEC"), "64,00");
-    EXPECT_EQ(Texto(d, "VALOR_FUNDEINFRA"), "32,00");
-    EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), "111.578,65");
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEPEC"), GetParam().fundepec);
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEINFRA"), GetParam().fundeinfra);
+    EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), GetParam().totalGeral);
 }
+
+const char* const kValoresProprios =
+    "UPDATE ORVEX_PEC.ITEM_ESPECIE_NOTA SET VALOR_UNIT_PAUTA_FUNDEPEC = 3000, VALOR_UNIT_PAUTA_FUNDEINFRA = 1000 "
+    "WHERE ID_ITEM_ESPECIE_NOTA = 2260";
+const char* const kAliquotasAcerto =
+    "UPDATE ORVEX_PEC.ACERTO SET ALIQUOTA_FUNDEPEC = 0.2, ALIQUOTA_FUNDEINFRA = 0.5 WHERE ID_ACERTO = 2231";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FundosAcerto,
+    ::testing::Values(
+        // the items carry no list value of their own: 20 head at 3200 at the company's rates
+        CasoFundos{"TheSpeciesListPriceAtTheCompanysRate", {}, "64,00", "32,00", "111.578,65"},
+        // 20 x 3000 x 0.2 % and 20 x 1000 x 0.5 %
+        CasoFundos{"TheItemsOwnValueAtTheSettlementsRate", {kValoresProprios, kAliquotasAcerto}, "120,00", "100,00",
+                   "111.454,65"},
+        // a settlement without rates of its own falls back on the list price and the company
+        CasoFundos{"WithoutTheSettlementsRateTheListPrice", {kValoresProprios}, "64,00", "32,00", "111.578,65"},
+        // a legal person's settlement of the same order adds its invoices' 10 head: 3200 x 10 x 0.1 %
+        CasoFundos{"BothKindsOfPersonAddUp",
+                   {"INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, ACERTO_PESSOA_JURIDICA) "
+                    "VALUES (2262, 1004, 0, 1)",
+                    "INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (2262, 9002)",
+                    "INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (2262, 2262)",
+                    "INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, "
+                    "ID_ESPECIE_GADO, QUANTIDADE) VALUES (2262, 2262, 1, 10)"},
+                   "96,00", "48,00", "111.530,65"},
+        // a cancelled settlement's invoice counts for nothing
+        CasoFundos{"ACancelledSettlementCountsNot",
+                   {"UPDATE ORVEX_PEC.ITEM_ESPECIE_NOTA SET QUANTIDADE = 0 WHERE ID_ITEM_ESPECIE_NOTA = 2260",
+                    "INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, SEQUENCIAL_NOTA_ENTRADA) "
+                    "VALUES (2262, 1004, 1, 2262)",
+                    "INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, "
+                    "ID_ESPECIE_GADO, QUANTIDADE) VALUES (2262, 2262, 1, 10)"},
+                   "0,00", "0,00", "111.674,65"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Acerto, StatementBSumsEachGroupByQualityAndByAge) {
     Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, NUMERO_LOTE, SEQUENCIA, DATA) "
@@ -448,7 +497,13 @@ TEST_F(Acerto, StatementBSumsEachGroupByQualityAndByAge) {
     Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, PESO1, PESO2) VALUES (2260, 2290, 150, 145)");
     Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE, ID_CARCACA_PESAGEM, ID_IDADE) "
         "VALUES (2262, 2290, 1, 2260, 2260)");
+    Sql("INSERT INTO ORVEX_PEC.PESAGEM_FETO (ID_PESAGEM_FETO, ID_REGISTRO_ABATE, PESO, TARA) VALUES (2263, 2262, 10, 1.5)");
     const print::Document d = Janela(2230).DocumentoAcerto();
+    // lot 8's fetus weighing under its group alone, with the totals line
+    EXPECT_EQ(Textos(d, "lblPesagemFeto"), std::vector<std::string>{"Pesagem Feto"});
+    EXPECT_EQ(Textos(d, "PesagemFeto0_0"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Textos(d, "PesagemFeto0_3"), std::vector<std::string>{"11,500"});
+    EXPECT_EQ(Textos(d, "PesagemFeto1_1"), std::vector<std::string>{"10,000"});
     // the second group, lot 8: four head of 1200 kg, all of one quality
     const std::vector<std::string> qualidade = {Texto(d, "ResumoQualidade0_1"), Texto(d, "ResumoQualidade0_2"),
                                                 Texto(d, "ResumoQualidade0_3"), Texto(d, "ResumoQualidade0_4"),
