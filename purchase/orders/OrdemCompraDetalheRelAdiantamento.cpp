@@ -692,9 +692,32 @@ void TF_OrdemCompraDetalheRelAdiantamento::GeraArquivosRomaneio() {
                       {{"O", vORDEM_COMPRA}});
     vLote_Abate = primeiro.IsNull() ? 0 : primeiro.AsFloat();
     if (!romaneiosAcerto) return;
-    const std::vector<std::string> arquivos = romaneiosAcerto(vORDEM_COMPRA, parametros_.empresa, vFILTRA_LOTE_ABATE == 1);
-    if (!arquivos.empty()) nomeArquivoRomaneioLotes = arquivos.back();
-    arquivosRomaneio_ = arquivos;
+    arquivosRomaneio_ = romaneiosAcerto(vORDEM_COMPRA, parametros_.empresa, vFILTRA_LOTE_ABATE == 1);
+    // the report design writes one PDF of the lots; the text layouts a file per lot
+    for (const std::string& a : arquivosRomaneio_) {
+        if (std::filesystem::path(a).extension() == ".PDF")
+            nomeArquivoRomaneio = a;
+        else
+            nomeArquivoRomaneioLotes = a;
+    }
+}
+
+// The attachments the romaneio box adds: the report's PDF, else the text file of each lot
+// under key 1 of the IN-list, in ascending order.
+std::vector<std::string> TF_OrdemCompraDetalheRelAdiantamento::AnexosRomaneio() {
+    nomeArquivoRomaneio.clear();
+    arquivosRomaneio_.clear();
+    GeraArquivosRomaneio();
+    if (!nomeArquivoRomaneio.empty()) return {nomeArquivoRomaneio};
+    std::vector<std::string> anexos;
+    if (nomeArquivoRomaneioLotes.empty()) return anexos;
+    auto lotes = AbreConsulta("SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO", {});
+    for (; !lotes->Eof(); lotes->Next()) {
+        const std::string nome = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroCurto(vORDEM_COMPRA) + "LOTE_" +
+                                 NumeroCurto(lotes->Fields(0).AsFloat()) + ".txt";
+        if (std::filesystem::exists(nome)) anexos.push_back(nome);
+    }
+    return anexos;
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
@@ -711,16 +734,17 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
     const std::string pdf = "ACERTO_OC" + NumeroCurto(vORDEM_COMPRA) + ".PDF";
     print::RenderPdf(Relatorio().Prepare(), pdf);
     email.anexos.push_back({pdf, LeArquivo(pdf)});
-    std::vector<std::string> apagar;
-    if (chkRomaneioDoAbate->Checked()) {
-        nomeArquivoRomaneio.clear();
-        arquivosRomaneio_.clear();
-        GeraArquivosRomaneio();
-        for (const std::string& a : arquivosRomaneio_) {
-            email.anexos.push_back({std::filesystem::path(a).filename().string(), LeArquivo(a)});
-            apagar.push_back(a);
+    // every romaneio file written goes once stored, those of lots not sent too
+    struct Apaga {
+        const std::vector<std::string>& arquivos;
+        ~Apaga() {
+            std::error_code ignora;
+            for (const std::string& a : arquivos) std::filesystem::remove(a, ignora);
         }
-    }
+    } apaga{arquivosRomaneio_};
+    if (chkRomaneioDoAbate->Checked())
+        for (const std::string& a : AnexosRomaneio())
+            email.anexos.push_back({std::filesystem::path(a).filename().string(), LeArquivo(a)});
     email.empresa = parametros_.empresa;
     try {
         GravaNotificacaoAcerto(email);
@@ -728,8 +752,6 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
         ui::MessageDlg("Erro ao gerar Notificação. Erro: " + std::string(e.what()), ui::MsgDlgType::mtError, ui::mbOK,
                        GetApplication());
     }
-    std::error_code ignora;
-    for (const std::string& a : apagar) std::filesystem::remove(a, ignora);
 }
 
 void AbreAcertoPrimeiraOrdemAcertada() {

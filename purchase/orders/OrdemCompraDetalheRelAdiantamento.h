@@ -83,6 +83,7 @@ private:
     std::string nomeArquivoRomaneio;
     std::string nomeArquivoRomaneioLotes;
     std::vector<std::string> arquivosRomaneio_;
+    std::vector<std::string> AnexosRomaneio();
     ParametrosAcerto parametros_;
     AcertoA dadosA_;
     struct Estado;

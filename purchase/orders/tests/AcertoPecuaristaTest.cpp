@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -350,6 +351,70 @@ TEST_F(EmailAcerto, AFailedAttachmentLeavesNoNotificationBehind) {
     EXPECT_EQ(Notificacoes(), 0);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO_ANEXO").AsFloat(), 0);
 }
+
+// The romaneio box of the e-mail, with the slaughter side's writer replaced: the report
+// design writes one PDF of the order, the text layouts one file for each lot of the order.
+struct CasoRomaneioEmail {
+    const char* nome;
+    bool marcado, pdf;
+    std::vector<double> chave1;  // the lots under key 1 of the IN-list
+    std::vector<std::string> anexos;
+};
+
+class RomaneioEmail : public EmailAcerto, public ::testing::WithParamInterface<CasoRomaneioEmail> {
+protected:
+    void TearDown() override {
+        TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto = anterior;
+        EmailAcerto::TearDown();
+    }
+    decltype(TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto) anterior =
+        TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto;
+};
+
+TEST_P(RomaneioEmail, AttachesTheReportOrTheTextFilesOfTheListedLots) {
+    const CasoRomaneioEmail& c = GetParam();
+    std::vector<std::string> escritos;
+    TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto = [&](double ordem, double, bool) {
+        std::vector<std::string> arquivos;
+        if (c.pdf) arquivos.push_back("./ROMANEIO_DE_ABATE_ACERTO_OC" + std::to_string(int(ordem)) + ".PDF");
+        else
+            for (int lote : {2231, 2232})
+                arquivos.push_back("./ROMANEIO_DE_ABATE_ACERTO_OC" + std::to_string(int(ordem)) + "LOTE_" +
+                                   std::to_string(lote) + ".txt");
+        for (const std::string& a : arquivos) std::ofstream(a) << "romaneio";
+        escritos.insert(escritos.end(), arquivos.begin(), arquivos.end());
+        return arquivos;
+    };
+    LimpaClausulaIn(1);
+    for (double lote : c.chave1) InsereClausulaIn(1, core::Variant(lote));
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    Mostrada(1004, [&](TF_OrdemCompraDetalheRelAdiantamento& j) {
+        j.chkRomaneioDoAbate->SetChecked(c.marcado);
+        j.B_EnviaClick(j.B_Envia);
+    });
+    auto a = Sql("SELECT A.NOME_ARQUIVO FROM ORVEX.NOTIFICACAO_ANEXO A, ORVEX.NOTIFICACAO N "
+                 "WHERE N.ID_NOTIFICACAO = A.ID_NOTIFICACAO ORDER BY A.ID_NOTIFICACAO_ANEXO");
+    std::vector<std::string> anexos;
+    for (const auto& r : a.rows) anexos.push_back(r[0].AsString());
+    EXPECT_EQ(anexos, c.anexos);
+    EXPECT_EQ(Notificacoes(), 1);
+    // the romaneio files are gone once stored, the statement's stays
+    for (const std::string& e : escritos) EXPECT_FALSE(fs::exists(pasta / e)) << e;
+    EXPECT_TRUE(fs::exists(pasta / "ACERTO_OC1004.PDF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RomaneioEmail,
+    ::testing::Values(
+        CasoRomaneioEmail{"TheReportDesignAttachesItsPdf", true, true, {}, {"ACERTO_OC1004.PDF", "ROMANEIO_DE_ABATE_ACERTO_OC1004.PDF"}},
+        CasoRomaneioEmail{"ATextLayoutAttachesTheListedLotsInOrder", true, false, {2232, 2231},
+                          {"ACERTO_OC1004.PDF", "ROMANEIO_DE_ABATE_ACERTO_OC1004LOTE_2231.txt",
+                           "ROMANEIO_DE_ABATE_ACERTO_OC1004LOTE_2232.txt"}},
+        CasoRomaneioEmail{"ATextLayoutAttachesOnlyTheLotsOfTheList", true, false, {2232},
+                          {"ACERTO_OC1004.PDF", "ROMANEIO_DE_ABATE_ACERTO_OC1004LOTE_2232.txt"}},
+        CasoRomaneioEmail{"ATextLayoutWithAnEmptyListAttachesNoRomaneio", true, false, {}, {"ACERTO_OC1004.PDF"}},
+        CasoRomaneioEmail{"TheBoxUncheckedSendsTheStatementAlone", false, true, {2231}, {"ACERTO_OC1004.PDF"}}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Acerto, StatementAHeaderNamesTheSellerAndFarmOfTheLotsPens) {
     // the cattle penned in lot 3 came in on another seller's and farm's receiving
