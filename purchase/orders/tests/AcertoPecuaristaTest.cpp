@@ -352,6 +352,31 @@ TEST_F(EmailAcerto, AFailedAttachmentLeavesNoNotificationBehind) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO_ANEXO").AsFloat(), 0);
 }
 
+TEST_F(EmailAcerto, AProcessWithoutSubjectStillQueuesAndEveryNameTagIsFilled) {
+    Sql("UPDATE ORVEX.AUTO_TEXTO SET ASSUNTO = NULL, MENSAGEM = 'Prezado <NOME_PECUARISTA>, segue o acerto de "
+        "<NOME_PECUARISTA>.' WHERE ID_PROCESSO_NOTIFICACAO = 8");
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) { j.B_EnviaClick(j.B_Envia); });
+    EXPECT_EQ(Valor("SELECT ASSUNTO FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_PEC.LOTE_ABATE'").AsString(),
+              "Falha envio/estrutura Integração Safe Trace");
+    EXPECT_EQ(Valor("SELECT MENSAGEM FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_PEC.LOTE_ABATE'").AsString(),
+              "Prezado João Batista Ferreira, segue o acerto de João Batista Ferreira.");
+}
+
+TEST_F(EmailAcerto, ASecondSendQueuesASecondEmailOverTheSameStatementFile) {
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) {
+        j.B_EnviaClick(j.B_Envia);
+        fs::resize_file("ACERTO_OC1004.PDF", 3);
+        j.B_EnviaClick(j.B_Envia);
+    });
+    EXPECT_EQ(Notificacoes(), 2);
+    EXPECT_GT(fs::file_size(pasta / "ACERTO_OC1004.PDF"), 3u);
+    EXPECT_EQ(Valor("SELECT COUNT(DISTINCT ID_NOTIFICACAO) FROM ORVEX.NOTIFICACAO_ANEXO "
+                    "WHERE NOME_ARQUIVO = 'ACERTO_OC1004.PDF'").AsFloat(), 2);
+}
+
 // The romaneio box of the e-mail, with the slaughter side's writer replaced: the report
 // design writes one PDF of the order, the text layouts one file for each lot of the order.
 struct CasoRomaneioEmail {
