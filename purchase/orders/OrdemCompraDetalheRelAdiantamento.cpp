@@ -170,16 +170,13 @@ void Colunas(print::ReportBand& titulos, print::ReportBand& detalhe, db::DataSet
     detalhe.SetHeight(4.5);
 }
 
-void Rodape(print::Report& r) {
+// The footer; the emission's date and time in the design's own format.
+void Rodape(print::Report& r, const char* formatoEmissao) {
     auto& b = r.Band(BandType::PageFooter);
     b.SetHeight(6);
     Rotulo(b, "lblTervalia", "TERVALIA Software", 0, 1, 40);
     Rotulo(b, "lblUsuario", RetornaUsuario(), 45, 1, 40);
-    auto& e = b.Add<print::ReportSysData>("sdEmissao");
-    e.SetData(print::SysDataKind::DateTime);
-    e.SetText("Emissão: ");
-    e.SetBounds(95, 1, 55, 4);
-    e.Font().size = 7;
+    Rotulo(b, "sdEmissao", "Emissão: " + core::text::FormatDateTime(formatoEmissao, core::Clock::Now()), 95, 1, 55);
     auto& p = b.Add<print::ReportSysData>("sdPagina");
     p.SetData(print::SysDataKind::PageNumber);
     p.SetText("Pag.: ");
@@ -494,7 +491,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     y = ListaPesagemFeto(s, d.fetos, y);
     y = ListaContas(s, d.contas, y);
     s.SetHeight(y + 1);
-    Rodape(r);
+    Rodape(r, "dd/mm/yyyy hh:nn:ss");
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
@@ -605,7 +602,23 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         e.quantidade = e.liquido = e.arroba = e.total = 0;
     };
     r.BeforePrint = [&e](print::Report&, bool&) { e.quantidade = e.liquido = e.arroba = e.total = 0; };
-    Rodape(r);
+    // the latest due date of the order's payment lines and the last line's note
+    auto& s = r.Band(BandType::Summary);
+    s.SetHeight(10);
+    const core::Variant vencimento = PrimeiroValor(
+        "SELECT MAX(DATA) FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = :O",
+        {{"O", vORDEM_COMPRA}});
+    Rotulo(s, "lblVENCIMENTO", "Vencimento:", 0, 1, 30, true);
+    Rotulo(s, "VENCIMENTO",
+           vencimento.IsNull() ? std::string() : core::text::FormatDateTime("dd/mm/yyyy", vencimento.AsDateTime()), 31,
+           1, 60);
+    Rotulo(s, "lblOBSERVACAO", "Observações:", 0, 5, 30, true);
+    Rotulo(s, "OBSERVACAO", "", 31, 5, 159).SetWordWrap(true);
+    s.BeforePrint = [this](print::ReportBand& b, bool&) {
+        static_cast<print::ReportLabel*>(b.FindElement("OBSERVACAO"))
+            ->SetCaption(Q_RelatorioB.FieldByName("OBSERVACAO").AsString());
+    };
+    Rodape(r, "dd/mm/yyyy hh:nn");
 }
 
 // The lines of a summary of design "B" (:S the group's sequence, 0 for every lot).

@@ -256,6 +256,15 @@ TEST_F(Acerto, StatementBPrintsAGroupPerSlaughterSequenceInArrobas) {
     EXPECT_EQ(Textos(d, "TOTAL_ARROBA"), (std::vector<std::string>{"18,00", "18,00"}));
     EXPECT_EQ(Textos(d, "MEDIA_VALOR_UNITARIO"), (std::vector<std::string>{"261,1111", "261,1111"}));
     EXPECT_GE(d.PageCount(), 2);
+    // the summary: the order's latest due date and the note of the statement's last lot
+    Sql("INSERT INTO ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMENTO_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO, DATA, "
+        "PORCENTAGEM) VALUES (2290, 2230, TO_DATE('20/01/2027', 'DD/MM/YYYY'), 60)");
+    Sql("INSERT INTO ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMENTO_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO, DATA, "
+        "PORCENTAGEM) VALUES (2291, 2230, TO_DATE('05/01/2027', 'DD/MM/YYYY'), 40)");
+    Sql("UPDATE ORVEX_PEC.LOTE_ABATE SET OBSERVACOES_ACERTO = 'Segundo lote da escala' WHERE ID_LOTE_ABATE = 2290");
+    d = j.DocumentoAcerto();
+    EXPECT_EQ(Texto(d, "VENCIMENTO"), "20/01/2027");
+    EXPECT_EQ(Texto(d, "OBSERVACAO"), "Segundo lote da escala");
     // the single receipt: one group with the bare lot numbers
     j.vIMPRIME_RECIBO_UNICO = 1;
     d = j.DocumentoAcerto();
