@@ -612,6 +612,16 @@ TEST_F(Acerto, StatementBSumsEachGroupByQualityAndByAge) {
     EXPECT_EQ(Texto(d, "ResumoIdade0_0"), "24 a 36 meses");
     EXPECT_EQ(Texto(d, "ResumoIdade0_3"), "295,00");
     EXPECT_EQ(Texto(d, "ResumoIdade0_5"), "19,67");
+    // the bands follow their starting month, whatever their codes
+    Sql("UPDATE ORVEX_PEC.IDADE SET MESES_INICIO = 24 WHERE ID_IDADE = 2260");
+    Sql("INSERT INTO ORVEX_PEC.IDADE (ID_IDADE, CODIGO_IDADE, DESCRICAO, MESES_INICIO) VALUES (2261, 'C', '12 a 24 meses', 12)");
+    Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, PESO1, PESO2) VALUES (2261, 2290, 120, 118)");
+    Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE, ID_CARCACA_PESAGEM, ID_IDADE) "
+        "VALUES (2263, 2290, 2, 2261, 2261)");
+    const print::Document e = Janela(2230).DocumentoAcerto();
+    EXPECT_EQ(Texto(e, "ResumoIdade0_0"), "12 a 24 meses");
+    EXPECT_EQ(Texto(e, "ResumoIdade0_3"), "238,00");
+    EXPECT_EQ(Texto(e, "ResumoIdade1_0"), "24 a 36 meses");
     EXPECT_EQ(Textos(d, "lblResumoIdade"), std::vector<std::string>{"Resumo por Idade do Animal"});
 }
 
