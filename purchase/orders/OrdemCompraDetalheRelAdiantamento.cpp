@@ -115,17 +115,17 @@ struct Coluna {
 
 // Design "A", 190 mm of printable width.
 const Coluna kColunasA[] = {
-    {"Espécie", "ESPECIE", 0, 20, nullptr},
-    {"Classificação", "CLASSIFICACAO", 20, 26, nullptr},
-    {"Tipificação", "TIPIFICACAO", 46, 24, nullptr},
-    {"Qualidade", "QUALIDADE", 70, 16, nullptr},
-    {"Idade", "IDADE", 86, 14, nullptr},
-    {"Qtde.", "QUANTIDADE", 100, 12, "#,0.0;-#,0.0"},
-    {"Desconto(%)", "DESCONTO", 112, 14, "##,###,###,##0.00"},
-    {"Bruto", "PESO", 126, 16, "##,###,##0.00"},
-    {"Líquido", "PESO_LIQUIDO", 142, 16, "##,###,###,##0.00"},
-    {"Unitário", "VALOR_UNITARIO", 158, 14, "#,0.00;(#,0.00)"},
-    {"Total", "TOTAL", 172, 18, ",#0.00##"},
+    {"Espécie", "ESPECIE", 0, 18, nullptr},
+    {"Classificação", "CLASSIFICACAO", 18, 24, nullptr},
+    {"Tipificação", "TIPIFICACAO", 42, 22, nullptr},
+    {"Qualidade", "QUALIDADE", 64, 16, nullptr},
+    {"Idade", "IDADE", 80, 12, nullptr},
+    {"Qtde.", "QUANTIDADE", 92, 12, "#,0.0;-#,0.0"},
+    {"Desconto(%)", "DESCONTO", 104, 18, "##,###,###,##0.00"},
+    {"Bruto", "PESO", 122, 17, "##,###,##0.00"},
+    {"Líquido", "PESO_LIQUIDO", 139, 17, "##,###,###,##0.00"},
+    {"Unitário", "VALOR_UNITARIO", 156, 15, "#,0.00;(#,0.00)"},
+    {"Total", "TOTAL", 171, 19, ",#0.00##"},
 };
 
 const Coluna kColunasB[] = {
@@ -390,12 +390,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     const AcertoA& d = dadosA_;
     const ParametrosAcerto& p = parametros_;
 
-    auto& titulo = r.Band(BandType::Title);
-    titulo.SetHeight(16);
-    Rotulo(titulo, "lblTitulo", "Acerto", 60, 2, 70, true, Alignment::Center).Font().size = 14;
-    Logotipo(titulo, 0);
-
+    // the title and logo head every page, above the order's data
     auto& cab = r.Band(BandType::PageHeader);
+    Rotulo(cab, "lblTitulo", "Acerto", 60, 2, 70, true, Alignment::Center).Font().size = 14;
+    Logotipo(cab, 0);
     const std::string inicio = d.dataInicio.IsNull()
                                    ? std::string()
                                    : core::text::FormatDateTime("dd/mm/yyyy hh:nn:ss", d.dataInicio.AsDateTime());
@@ -410,7 +408,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
         {"Data:", {"DATA_INICIO", inicio.substr(0, 10)}},
         {"Hora:", {"HORA_INICIO", inicio.size() > 11 ? inicio.substr(11) : std::string()}},
     };
-    double y = 0;
+    double y = 16;
     for (const auto& [texto, valor] : cabecalho) {
         Rotulo(cab, std::string("lbl") + valor.first, texto, 0, y, 30, true);
         Rotulo(cab, valor.first, valor.second, 31, y, 120);
@@ -432,14 +430,14 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     y = 1;
     const LinhaAcertoA ultima = d.Vazio() ? LinhaAcertoA{} : d.Ultima();
     Rotulo(s, "lblTotais", "Totais", 0, y, 30, true);
-    Rotulo(s, "QUANTIDADE_TOTAL", core::text::FormatFloat("#,0.0;-#,0.0", d.quantidadeTotal), 100, y, 12, true,
+    Rotulo(s, "QUANTIDADE_TOTAL", core::text::FormatFloat("#,0.0;-#,0.0", d.quantidadeTotal), 92, y, 12, true,
            Alignment::Right);
-    Rotulo(s, "PESO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoTotal), 126, y, 16, true, Alignment::Right);
-    Rotulo(s, "PESO_LIQUIDO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoLiquidoTotal), 142, y, 16, true,
+    Rotulo(s, "PESO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoTotal), 122, y, 17, true, Alignment::Right);
+    Rotulo(s, "PESO_LIQUIDO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoLiquidoTotal), 139, y, 17, true,
            Alignment::Right);
-    Rotulo(s, "VALOR_UNITARIO_MEDIO", core::text::FormatFloat(",#0.00##", d.valorUnitarioMedio), 158, y, 14, true,
+    Rotulo(s, "VALOR_UNITARIO_MEDIO", core::text::FormatFloat(",#0.00##", d.valorUnitarioMedio), 156, y, 15, true,
            Alignment::Right);
-    Rotulo(s, "TOTAL_GERAL", core::text::FormatFloat(FormatoTotalGeral(d.descricaoMoeda), d.totalGeral), 168, y, 22,
+    Rotulo(s, "TOTAL_GERAL", core::text::FormatFloat(FormatoTotalGeral(d.descricaoMoeda), d.totalGeral), 171, y, 19,
            true, Alignment::Right);
     y += 6;
     // caption, name, value, shown
