@@ -722,7 +722,7 @@ std::vector<std::string> TF_OrdemCompraDetalheRelAdiantamento::AnexosRomaneio() 
     if (!nomeArquivoRomaneio.empty()) return {nomeArquivoRomaneio};
     std::vector<std::string> anexos;
     if (nomeArquivoRomaneioLotes.empty()) return anexos;
-    auto lotes = AbreConsulta("SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO", {});
+    auto lotes = AbreConsulta("SELECT DISTINCT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO", {});
     for (; !lotes->Eof(); lotes->Next()) {
         const std::string nome = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroCurto(vORDEM_COMPRA) + "LOTE_" +
                                  NumeroCurto(lotes->Fields(0).AsFloat()) + ".txt";
