@@ -130,15 +130,15 @@ const Coluna kColunasA[] = {
 
 const Coluna kColunasB[] = {
     {"Espécie", "ESPECIE", 0, 20, nullptr},
-    {"Classificação", "CLASSIFICACAO", 20, 26, nullptr},
-    {"Tipificação", "TIPIFICACAO", 46, 22, nullptr},
-    {"Qualidade", "QUALIDADE", 68, 16, nullptr},
-    {"Idade", "ID_IDADE", 84, 14, nullptr},
-    {"Qtde.", "QUANTIDADE", 98, 12, "#,0.0;-#,0.0"},
-    {"Líquido", "PESO_LIQUIDO", 110, 16, "#,0.00;-#,0.00"},
-    {"@ Total", "ARROBA", 126, 14, "#,0.00;-#,0.00"},
-    {"@ Média", "ARROBA_MEDIA", 140, 12, "#,0.00;-#,0.00"},
-    {"Unitário", "VALOR_UNITARIO", 152, 18, "#,0.0000;-#,0.0000"},
+    {"Classificação", "CLASSIFICACAO", 20, 24, nullptr},
+    {"Tipificação", "TIPIFICACAO", 44, 22, nullptr},
+    {"Qualidade", "QUALIDADE", 66, 16, nullptr},
+    {"Idade", "ID_IDADE", 82, 14, nullptr},
+    {"Qtde.", "QUANTIDADE", 96, 12, "#,0.0;-#,0.0"},
+    {"Líquido", "PESO_LIQUIDO", 108, 16, "#,0.00;-#,0.00"},
+    {"@ Total", "ARROBA", 124, 15, "#,0.00;-#,0.00"},
+    {"@ Média", "ARROBA_MEDIA", 139, 15, "#,0.00;-#,0.00"},
+    {"Unitário", "VALOR_UNITARIO", 154, 16, "#,0.0000;-#,0.0000"},
     {"Total", "VALOR_TOTAL", 170, 20, "#,0.00;-#,0.00"},
 };
 
@@ -543,8 +543,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     auto& rod = g.Footer();
     rod.SetEnabled(true);
     const char* const somas[] = {"SOMA_QUANTIDADE", "SOMA_PESO_LIQUIDO", "SOMA_ARROBA", "SOMA_VALOR_TOTAL"};
-    const double xs[] = {98, 110, 126, 170};
-    const double ws[] = {12, 16, 14, 20};
+    const double xs[] = {96, 108, 124, 170};
+    const double ws[] = {12, 16, 15, 20};
     for (size_t i = 0; i < std::size(somas); ++i) Rotulo(rod, somas[i], "", xs[i], 1, ws[i], true, Alignment::Right);
     const char* const regiao[] = {"Adiantamento", "Funrural:", "FundePec:", "FundeInfra", "Valor Líquido:"};
     const char* const nomes[] = {"ADIANTAMENTO", "FUNRURAL", "VALOR_FUNDEPEC", "VALOR_FUNDEINFRA", "VALOR_LIQUIDO"};
@@ -552,8 +552,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         Rotulo(rod, std::string("lbl") + nomes[i], regiao[i], 110, 7 + 4.0 * i, 40, i == 4);
         Rotulo(rod, nomes[i], "", 150, 7 + 4.0 * i, 40, i == 4, Alignment::Right);
     }
-    Rotulo(rod, "TOTAL_ARROBA", "", 140, 1, 12, true, Alignment::Right);
-    Rotulo(rod, "MEDIA_VALOR_UNITARIO", "", 152, 1, 18, true, Alignment::Right);
+    Rotulo(rod, "TOTAL_ARROBA", "", 139, 1, 15, true, Alignment::Right);
+    Rotulo(rod, "MEDIA_VALOR_UNITARIO", "", 154, 1, 16, true, Alignment::Right);
     // the fetus weighings and the quality and age summaries under the region, as many lines as the group has
     for (const TabelaB& t : kTabelasB) {
         Rotulo(rod, std::string("lbl") + t.nome, t.titulo, 0, 0, 100, true);
