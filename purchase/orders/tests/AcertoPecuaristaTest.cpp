@@ -272,6 +272,35 @@ TEST_F(Acerto, StatementBPrintsAGroupPerSlaughterSequenceInArrobas) {
     EXPECT_EQ(Textos(d, "SOMA_VALOR_TOTAL"), (std::vector<std::string>{"47.000,00"}));
 }
 
+TEST_F(Acerto, StatementBsFundsComeFromTheInvoicesTheSettlementsHoldCancelledSettlementsToo) {
+    // settlement 2232 of order 2230 (lot 7) at 0.2 % Fundepec and 0.5 % Fundeinfra, and a
+    // cancelled settlement of the same order at the same rates
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ALIQUOTA_FUNDEPEC = 0.2, ALIQUOTA_FUNDEINFRA = 0.5 WHERE ID_ACERTO = 2232");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, ALIQUOTA_FUNDEPEC, ALIQUOTA_FUNDEINFRA) "
+        "VALUES (2293, 2230, 1, 0.2, 0.5)");
+    struct Nota {
+        const char *nota, *acerto, *situacao, *cabecas;
+    };
+    // a standing invoice, a cancelled one and the cancelled settlement's
+    for (const Nota& n : {Nota{"2291", "2232", "'F'", "6"}, Nota{"2292", "2232", "'C'", "100"},
+                          Nota{"2293", "2293", "NULL", "4"}}) {
+        const std::string nota = n.nota;
+        Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SITUACAO) VALUES (" + nota +
+            ", " + nota + ", " + n.situacao + ")");
+        Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (" +
+            std::string(n.acerto) + ", " + nota + ")");
+        Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, "
+            "QUANTIDADE, VALOR_UNIT_PAUTA_FUNDEPEC, VALOR_UNIT_PAUTA_FUNDEINFRA) VALUES (" + nota + ", " + nota +
+            ", 2, " + n.cabecas + ", 2500, 1000)");
+    }
+    const print::Document d = Janela(2230).DocumentoAcerto();
+    // 10 head of the standing invoices: 10 x 2500 x 0.2 % and 10 x 1000 x 0.5 %
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEPEC"), "50,00");
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEINFRA"), "50,00");
+    // 27000 less lot 7's Funrural of 405 and both funds
+    EXPECT_EQ(Texto(d, "VALOR_LIQUIDO"), "26.495,00");
+}
+
 class EmailAcerto : public Acerto {
 protected:
     double Notificacoes() {
