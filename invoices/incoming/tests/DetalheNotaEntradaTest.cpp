@@ -485,6 +485,66 @@ TEST_F(DetalheNotaEntrada, OpenAdvancesAreOfferedThenADueDateForTheOpenAmount) {
               4101);
 }
 
+// The supplier's advances the dialog offers, with what is still open of each: payments made with
+// an advance and its reimbursement titles take their part off; advances of the supplier's
+// branches come too.
+struct CasoAberto {
+    const char* nome;
+    const char* ajuste;
+    std::vector<std::pair<std::string, double>> oferecidos;
+};
+class AdiantamentoAberto : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoAberto> {};
+
+TEST_P(AdiantamentoAberto, TheDialogOffersWhatIsStillOpenOfTheSuppliersAdvances) {
+    Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 400 WHERE SEQUENCIAL_VENCIMENTO = 4101");
+    Ajusta(GetParam().ajuste);
+    std::vector<std::pair<std::string, double>> vistos;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        // The supplier has a contract title of the demo too, which is offered in every case.
+        pessoa.OnModal("TF_NotaEntradaDetalheTituloAdiantamento", [&](ui::Form& f) {
+            db::Query& q = *static_cast<TF_NotaEntradaDetalheTituloAdiantamento&>(f).Q_Titulo_Adiantamento;
+            for (q.First(); !q.Eof(); q.Next())
+                if (q.FieldByName("NUMERO_TITULO").AsString().rfind("ADT-", 0) == 0)
+                    vistos.emplace_back(q.FieldByName("NUMERO_TITULO").AsString(), q.FieldByName("VALOR_ABERTO").AsFloat());
+            ui::Dispatch::CloseWindow(f);
+        });
+        pessoa.OnModal("TF_Titulo_Pagar_Detalhe", [&](ui::Form& f) {
+            static_cast<TF_Titulo_Pagar_Detalhe&>(f).MainTable->Cancel();
+            ui::Dispatch::CloseWindow(f);
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_IncluiVencimento));
+        Sai(e);
+    });
+    EXPECT_EQ(vistos, GetParam().oferecidos);
+}
+
+// A payment of 4101's own title made with the advance.
+#define PAGO_COM_ADIANTAMENTO(valor)                                                                               \
+    "INSERT INTO ORVEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR,"                 \
+    " SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, DATA) VALUES (4101, 4101, 4102, " valor ", TO_DATE('03/12/2026', 'DD/MM/YYYY'))"
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AdiantamentoAberto,
+    ::testing::Values(
+        CasoAberto{"Open", "", {{"ADT-4101", 300}}},
+        CasoAberto{"PartlyCompensated", PAGO_COM_ADIANTAMENTO("120"), {{"ADT-4101", 180}}},
+        CasoAberto{"FullyCompensated", PAGO_COM_ADIANTAMENTO("300"), {}},
+        CasoAberto{"FullyReimbursed",
+                   "INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, VALOR)"
+                   " VALUES (4109, 'RES-4101', 1, 300);"
+                   "INSERT INTO ORVEX_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_RECEBER)"
+                   " VALUES (4101, 4109)",
+                   {}},
+        CasoAberto{"AnAdvanceOfABranch",
+                   "INSERT INTO ORVEX_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, CGC_MATRIZ, SITUACAO)"
+                   " VALUES (4109, 'Oficina Mecânica Pantanal Filial', 'J', '11.222.333/0002-62', '11.222.333/0001-81', 'A');"
+                   "INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                   " CODIGO_FORNECEDOR, NUMERO_TITULO, CODIGO_INDICE, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, VALOR_PAGO, ORIGEM)"
+                   " VALUES (4109, 1, 1, 4109, 'ADT-4109', 1, TO_DATE('02/12/2026', 'DD/MM/YYYY'), TO_DATE('06/12/2026', 'DD/MM/YYYY'),"
+                   " 150, 150, 'A')",
+                   {{"ADT-4101", 300}, {"ADT-4109", 150}}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // The chosen advances are attached together: when the second cannot be, the first stays free.
 TEST_F(DetalheNotaEntrada, AdvancesThatFailToAttachAllStayFree) {
     Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 400 WHERE SEQUENCIAL_VENCIMENTO = 4101");
