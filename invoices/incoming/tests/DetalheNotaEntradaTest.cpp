@@ -373,6 +373,51 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOutroImposto{"TypeTheCountryDoesNotAdmit", 12, 1, 0, "Tipo imposto inválido !", 0, 0}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The tax lookup of the other-tax dialog offers the entry taxes of the company's country; an
+// NF-e company does not get the taxes it generates by parameters. A picked tax is taken as typed.
+struct CasoPesquisaImposto {
+    const char* nome;
+    int utilizaNfe;
+    std::vector<double> oferecidos;
+};
+class PesquisaImposto : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoPesquisaImposto> {};
+
+TEST_P(PesquisaImposto, TheTaxLookupOffersTheCountrysEntryTaxes) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = " + std::to_string(GetParam().utilizaNfe) + " WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO ORVEX_FIS.PAIS_TIPO_IMPOSTO (ID_PAIS, CODIGO_TIPO_IMPOSTO) VALUES (1, 11)");
+    std::vector<double> vistos;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheOutraTributacao", [&](ui::Form& f) {
+            auto& o = static_cast<TF_NotaEntradaDetalheOutraTributacao&>(f);
+            pessoa.OnModal("TF_PesquisaGlobal5", [&](ui::Form& janela) {
+                auto& p = static_cast<TF_PesquisaGlobal5&>(janela);
+                db::Query& q = *p.Query;
+                for (q.First(); !q.Eof(); q.Next()) vistos.push_back(q.FieldByName("Código").AsFloat());
+                ASSERT_TRUE(q.Locate("Código", core::Variant(static_cast<int64_t>(7))));
+                ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+            });
+            ui::Word f3 = ui::VK_F3;
+            ui::Dispatch::Run(&o, [&] { o.E_ImpostoKeyDown(o.E_Imposto, f3, {}); });
+            db::DataSet& d = *o.MainTable;
+            EXPECT_EQ(d.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat(), 7);
+            EXPECT_EQ(d.FieldByName("NOME_IMPOSTO").AsString(), "Funrural retido");
+            EXPECT_EQ(d.FieldByName("BASE_CALCULO").AsFloat(), 1000);  // Funrural: the invoice total
+            d.Cancel();
+            ui::Dispatch::Click(*o.B_Sair);
+        });
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_OutrasTributacoes));
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaOutra));
+        Sai(e);
+    });
+    std::sort(vistos.begin(), vistos.end());
+    EXPECT_EQ(vistos, GetParam().oferecidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PesquisaImposto,
+                         ::testing::Values(CasoPesquisaImposto{"CompanyWithoutNfe", 0, {5, 6, 7, 11}},
+                                           CasoPesquisaImposto{"NfeCompanyLeavesOutGeneratedTaxes", 1, {5, 6, 7}}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(DetalheNotaEntrada, ANatureOfAnotherStateIsRefusedForASupplierOfTheCompanysState) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
