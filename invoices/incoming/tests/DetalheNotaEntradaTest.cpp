@@ -418,6 +418,47 @@ INSTANTIATE_TEST_SUITE_P(Casos, PesquisaImposto,
                                            CasoPesquisaImposto{"NfeCompanyLeavesOutGeneratedTaxes", 1, {5, 6, 7}}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// A new invoice may not repeat the number of another of the same supplier, whatever its species
+// and series; an invoice being altered is not checked.
+struct CasoNumeroRepetido {
+    const char* nome;
+    bool nova;
+    int fornecedor;
+    bool recusada;
+};
+class NumeroRepetido : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoNumeroRepetido> {};
+
+TEST_P(NumeroRepetido, TheNumberOfTheSameSupplierIsRefusedForANewInvoiceOnly) {
+    const auto& c = GetParam();
+    bool abriu = false;
+    auto acoes = [&](TF_NotaEntradaDetalhe& e) {
+        abriu = true;
+        db::Query& m = Nota(e);
+        m.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(c.fornecedor);
+        m.FieldByName("ESPECIE").SetAsString("NFS");
+        m.FieldByName("SERIE").SetAsString("9");
+        m.FieldByName("NOTA_ENTRADA").SetAsInteger(88123);
+        if (c.recusada) pessoa.ExpectMessage("ATENÇÃO: Esta nota já esta cadastrada no sistema, verifique !!");
+        ui::Dispatch::Run(&e, [&] { e.E_NotaExit(e.E_Nota); });
+        m.Cancel();
+        Sai(e);
+    };
+    if (c.nova) {
+        pessoa.OnModal("TF_NotaEntradaDetalhe", [&](ui::Form& f) { acoes(static_cast<TF_NotaEntradaDetalhe&>(f)); });
+        ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Novo));
+        EXPECT_TRUE(abriu);
+    } else {
+        Abre(4101, acoes);
+    }
+    EXPECT_EQ(pessoa.Messages().size(), c.recusada ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NumeroRepetido,
+                         ::testing::Values(CasoNumeroRepetido{"NewOfTheSameSupplier", true, 4101, true},
+                                           CasoNumeroRepetido{"NewOfAnotherSupplier", true, 4102, false},
+                                           CasoNumeroRepetido{"AlteredInvoice", false, 4101, false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(DetalheNotaEntrada, ANatureOfAnotherStateIsRefusedForASupplierOfTheCompanysState) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
