@@ -991,12 +991,7 @@ void TF_NotaEntradaDetalhe::b_naturezaClick(ui::Component*) {
     std::string sql = "SELECT NOME \"Nome\", CODIGO_NATUREZA_OPERACAO \"Código Natureza\""
                       "  FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'";
     if (!ufFornecedor.empty()) sql += ufFornecedor != UfEmpresa() ? " AND TIPO_NATUREZA = 'FE'" : " AND TIPO_NATUREZA = 'DE'";
-    TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
-    core::Variant escolha;
-    {
-        Temporaria<TF_PesquisaGlobal5> libera{janela};
-        escolha = janela->Open(sql, 2, 1, 1, pgWordSearch, "");
-    }
+    const core::Variant escolha = notas::Pesquisa(this, sql, 2, 1, 1, true);
     if (escolha.IsNull()) return;
     CB_Natureza->SetText(escolha.AsString());
     CB_NaturezaExit(CB_Natureza);
@@ -1370,16 +1365,11 @@ void TF_NotaEntradaDetalhe::B_NotaPromissoriaClick(ui::Component*) {
     if (Q_Titulo_Pagar->IsEmpty()) return;
     const core::Variant tipo =
         Consulta("SELECT ID_TIPO_ENTIDADE FROM ORVEX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = 7");
-    TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
-    core::Variant escolha;
-    {
-        Temporaria<TF_PesquisaGlobal5> libera{janela};
-        escolha = janela->Open("SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ"
-                               "  FROM ORVEX_VEN.ENTIDADE E, ORVEX_VEN.RELACIONAMENTO_ENTIDADE R"
-                               " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = " +
-                                   core::text::FloatToStr(Numero(tipo)),
-                               1, 2, 3, pgWordSearch, "");
-    }
+    const std::string sql = "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ"
+                            "  FROM ORVEX_VEN.ENTIDADE E, ORVEX_VEN.RELACIONAMENTO_ENTIDADE R"
+                            " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = " +
+                            core::text::FloatToStr(Numero(tipo));
+    const core::Variant escolha = notas::Pesquisa(this, sql, 1, 2, 3, true);
     if (escolha.IsNull()) return;
     MostraPromissoria("ppReport", TextosPromissoria(escolha));
 }
@@ -1511,9 +1501,8 @@ void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
             InsereClausulaIn(kEntidadePesquisa, core::Variant(Campo(m, "ID_ENTIDADE")));
         InsereClausulaIn(kFornecedorPesquisa,
                          core::Variant(core::text::FloatToStr(Campo(m, "CODIGO_FORNECEDOR"))));
-        TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
-        Temporaria<TF_PesquisaGlobal5> libera{janela};
-        const core::Variant escolha = janela->Open(p.sql, p.resultado, p.campoInicial, p.operador, p.estilo, "");
+        const core::Variant escolha =
+            notas::Pesquisa(this, p.sql, p.resultado, p.campoInicial, p.operador, p.estilo == pgWordSearch);
         if (escolha.IsNull()) return;
         if (!EmEdicao(m)) m.Edit();
         m.FieldByName(p.coluna).SetValue(escolha);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/PesquisaGlobal.h"
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/NotaEntrada.h"
@@ -103,15 +102,7 @@ void TF_NotaEntradaDetalheOutraTributacao::b_impostoClick(ui::Component*) {
         " WHERE T.ENTRADA = 1 AND PT.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO AND P.ID_PAIS = PT.ID_PAIS"
         "   AND P.CODIGO_PAIS = " + std::to_string(pais);
     if (F_NotaEntradaDetalhe->utiliza_nfe != 0) sql += " AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)";
-    TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
-    core::Variant escolha;
-    try {
-        escolha = janela->Open(sql, 1, 2, 3, pgSingle, "");
-    } catch (...) {
-        janela->Free();
-        throw;
-    }
-    janela->Free();
+    const core::Variant escolha = notas::Pesquisa(this, sql, 1, 2, 3, false);
     if (escolha.IsNull()) return;
     db::DataSet& d = *MainTable;
     if (d.State() != db::DataSetState::Edit && d.State() != db::DataSetState::Insert) d.Edit();
