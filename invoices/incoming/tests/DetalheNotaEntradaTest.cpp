@@ -631,6 +631,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"ADT-4101", 300}, {"ADT-4109", 150}}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A due date is stored through the payable-title window, whose checks refuse a company the user
+// may no longer work for: no title is written with an empty company.
+TEST_F(DetalheNotaEntrada, ADueDateOfACompanyTheUserMayNoLongerUseIsRefused) {
+    Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 400 WHERE SEQUENCIAL_VENCIMENTO = 4101");
+    const double antes = Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR");
+    bool recusado = false;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        Sql("DELETE FROM ORVEX.USUARIO_EMPRESA WHERE USERNAME = 'FATURISTA' AND CODIGO_EMPRESA = 1");
+        pessoa.OnModal("TF_NotaEntradaDetalheTituloAdiantamento", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        pessoa.OnModal("TF_Titulo_Pagar_Detalhe", [&](ui::Form& f) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(f);
+            db::DataSet& t = *d.MainTable;
+            t.FieldByName("DATA_VENCIMENTO").SetAsDateTime(core::DateTime::FromDate(2027, 1, 20));
+            t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(core::DateTime::FromDate(2027, 1, 20));
+            pessoa.ExpectMessage("Empresa não permitida para este usuário! ");
+            ui::Dispatch::Click(*d.B_Grava);
+            recusado = t.State() == db::DataSetState::Insert;
+            t.Cancel();
+            ui::Dispatch::CloseWindow(f);
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_IncluiVencimento));
+        Sai(e);
+    });
+    EXPECT_TRUE(recusado);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR"), antes);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE CODIGO_EMPRESA IS NULL"), 0);
+}
+
 // The chosen advances are attached together: when the second cannot be, the first stays free.
 TEST_F(DetalheNotaEntrada, AdvancesThatFailToAttachAllStayFree) {
     Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 400 WHERE SEQUENCIAL_VENCIMENTO = 4101");
