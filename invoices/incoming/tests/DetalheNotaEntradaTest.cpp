@@ -801,6 +801,21 @@ TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_VENCIMENTO = 4102"), 0);
 }
 
+// The entry date of an invoice that has due dates is frozen; unlinking the last one frees it.
+TEST_F(DetalheNotaEntrada, TheEntryDateIsFrozenWhileTheInvoiceHasDueDates) {
+    AdiantamentoNaNota();
+    Sql("DELETE FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_VENCIMENTO = 4101");
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_EQ(e.Q_Titulo_Pagar->RecordCount(), 1);
+        EXPECT_FALSE(e.E_DataEntrada->Enabled());
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_ExcluiVencimento));
+        EXPECT_TRUE(e.Q_Titulo_Pagar->IsEmpty());
+        EXPECT_TRUE(e.E_DataEntrada->Enabled());
+        Sai(e);
+    });
+}
+
 }  // namespace
 
 namespace {
