@@ -459,6 +459,41 @@ INSTANTIATE_TEST_SUITE_P(Casos, NumeroRepetido,
                                            CasoNumeroRepetido{"AlteredInvoice", false, 4101, false}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// Leaving the nature field sets the ICMS/IPI buttons: without rows (and without NF-e) a row may be
+// added; once rows exist the add button keeps its state and a row may be modified; an NF-e company
+// gets neither.
+struct CasoBotoesTributacao {
+    const char* nome;
+    int utilizaNfe;
+    bool semLinhas;
+    bool adiciona, modifica;
+};
+class BotoesTributacao : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoBotoesTributacao> {};
+
+TEST_P(BotoesTributacao, TheNaturesExitSetsTheTaxButtons) {
+    const auto& c = GetParam();
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = " + std::to_string(c.utilizaNfe) + " WHERE CODIGO_EMPRESA = 1");
+    if (c.semLinhas) Sql("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_Tributacao));
+        // The add button as another action left it: disabled.
+        e.B_AdicionaTrib->SetEnabled(false);
+        e.CB_Natureza->SetText("1101");
+        ui::Dispatch::Run(&e, [&] { e.CB_NaturezaExit(e.CB_Natureza); });
+        EXPECT_EQ(e.B_AdicionaTrib->Enabled(), c.adiciona);
+        EXPECT_EQ(e.B_ModificaTrib->Enabled(), c.modifica);
+        Nota(e).Cancel();
+        Sai(e);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BotoesTributacao,
+                         ::testing::Values(CasoBotoesTributacao{"NoRowsWithoutNfe", 0, true, true, false},
+                                           CasoBotoesTributacao{"RowsWithoutNfe", 0, false, false, true},
+                                           CasoBotoesTributacao{"NfeCompanyWithoutRows", 1, true, false, false},
+                                           CasoBotoesTributacao{"NfeCompanyWithRows", 1, false, false, false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(DetalheNotaEntrada, ANatureOfAnotherStateIsRefusedForASupplierOfTheCompanysState) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
