@@ -494,6 +494,52 @@ INSTANTIATE_TEST_SUITE_P(Casos, BotoesTributacao,
                                            CasoBotoesTributacao{"NfeCompanyWithRows", 1, false, false, false}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// A company of another country has no ICMS/IPI tab; its other taxes list the ICMS rows too.
+TEST_F(DetalheNotaEntrada, ACompanyAbroadSeesItsIcmsAmongTheOtherTaxes) {
+    Sql("INSERT INTO ORVEX_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (4132, '598', 'Uruguai')");
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET ID_PAIS = 4132 WHERE CODIGO_EMPRESA = 1");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        EXPECT_FALSE(e.TS_Tributacao->TabVisible());
+        EXPECT_TRUE(e.Q_Outra_Tributacao->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(static_cast<int64_t>(1))));
+        Sai(e);
+    });
+}
+
+TEST_F(DetalheNotaEntrada, ABrazilianCompanyKeepsItsIcmsOnItsOwnTab) {
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        EXPECT_TRUE(e.TS_Tributacao->TabVisible());
+        EXPECT_FALSE(e.Q_Outra_Tributacao->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(static_cast<int64_t>(1))));
+        EXPECT_TRUE(e.Q_Tributacao->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(static_cast<int64_t>(1))));
+        Sai(e);
+    });
+}
+
+// Under the Uruguay integration, closing an invoice without other taxes generates them; one that
+// has some keeps them as they are.
+struct CasoInac {
+    const char* nome;
+    bool comOutroImposto;
+    double valoresTipo1;  // the computed rows of type 1 after closing
+};
+class FechamentoInac : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoInac> {};
+
+TEST_P(FechamentoInac, ClosingGeneratesTheOtherTaxesOnlyWhenThereAreNone) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET INTEGRACAO_INAC = 1");
+    Sql("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    if (GetParam().comOutroImposto)
+        Sql("INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+            " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, IMPOSTO_CALCULADO)"
+            " VALUES (4131, 4101, 5, 1, 1000, 0, 15, 0)");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) { Sai(e); });
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101"
+                     " AND CODIGO_TIPO_IMPOSTO = 1"),
+              GetParam().valoresTipo1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FechamentoInac,
+                         ::testing::Values(CasoInac{"WithoutOtherTaxes", false, 1}, CasoInac{"WithOtherTaxes", true, 0}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(DetalheNotaEntrada, ANatureOfAnotherStateIsRefusedForASupplierOfTheCompanysState) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
