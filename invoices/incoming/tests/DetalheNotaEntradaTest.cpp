@@ -494,6 +494,50 @@ INSTANTIATE_TEST_SUITE_P(Casos, BotoesTributacao,
                                            CasoBotoesTributacao{"NfeCompanyWithRows", 1, false, false, false}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// The configuration decides which optional header fields the editor shows; the Uruguay
+// integration shows its button, and its group on service invoices only.
+struct CasoOpcionais {
+    const char* nome;
+    const char* ajuste;
+    int chave;
+    ui::RadioButton* TF_NotaEntrada::*tipo;
+    bool documento, complemento, empenho, uruguai, grupoInac;
+};
+class OpcionaisNota : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoOpcionais> {};
+
+TEST_P(OpcionaisNota, TheConfigurationShowsTheOptionalFields) {
+    const auto& c = GetParam();
+    Ajusta(c.ajuste);
+    Abre(
+        c.chave,
+        [&](TF_NotaEntradaDetalhe& e) {
+            EXPECT_EQ(e.E_Documento->Visible(), c.documento);
+            EXPECT_EQ(e.E_Complemento->Visible(), c.complemento);
+            EXPECT_EQ(e.Label_a->Visible(), c.complemento);
+            EXPECT_EQ(e.E_Empenho->Visible(), c.empenho);
+            EXPECT_EQ(e.b_objetoCusto->Visible(), c.empenho);
+            EXPECT_EQ(e.B_TributacaoUruguai->Visible(), c.uruguai);
+            EXPECT_EQ(e.GB_Inac->Visible(), c.grupoInac);
+            EXPECT_EQ(static_cast<ui::DBEdit*>(e.FindComponent("E_Placa"))->EditMask(), "LLL 0A00");
+            Sai(e);
+        },
+        c.tipo);
+}
+
+#define SEM_OPCIONAIS \
+    "UPDATE ORVEX.CONFIG_ORVEX SET DOCUMENTO_NOTA_ENTRADA = 0, VISUALIZA_NUMERO_COMPLEMENTO = 0, UTILIZA_OBJETO_CUSTO_ENTRADA = 0"
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OpcionaisNota,
+    ::testing::Values(
+        CasoOpcionais{"DemoShowsTheHeaderFields", "", 4101, &TF_NotaEntrada::RadioButton1, true, true, true, false, false},
+        CasoOpcionais{"SwitchesOff", SEM_OPCIONAIS, 4101, &TF_NotaEntrada::RadioButton1, false, false, false, false, false},
+        CasoOpcionais{"UruguayServiceInvoice", "UPDATE ORVEX.CONFIG_ORVEX SET INTEGRACAO_INAC = 1", 4101,
+                      &TF_NotaEntrada::RadioButton1, true, true, true, true, true},
+        CasoOpcionais{"UruguaySettlementInvoice", "UPDATE ORVEX.CONFIG_ORVEX SET INTEGRACAO_INAC = 1", 4102,
+                      &TF_NotaEntrada::RadioButton2, true, true, true, true, false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 // A company of another country has no ICMS/IPI tab; its other taxes list the ICMS rows too.
 TEST_F(DetalheNotaEntrada, ACompanyAbroadSeesItsIcmsAmongTheOtherTaxes) {
     Sql("INSERT INTO ORVEX_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (4132, '598', 'Uruguai')");
@@ -514,30 +558,46 @@ TEST_F(DetalheNotaEntrada, ABrazilianCompanyKeepsItsIcmsOnItsOwnTab) {
     });
 }
 
-// Under the Uruguay integration, closing an invoice without other taxes generates them; one that
-// has some keeps them as they are.
+// Under the Uruguay integration, opening the other-taxes tab or closing an invoice without other
+// taxes generates them; one that has some keeps them as they are.
 struct CasoInac {
     const char* nome;
     bool comOutroImposto;
-    double valoresTipo1;  // the computed rows of type 1 after closing
+    bool abreAba;         // the other-taxes tab opened before closing
+    double valoresTipo1;  // the computed rows of type 1 afterwards
 };
 class FechamentoInac : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoInac> {};
 
 TEST_P(FechamentoInac, ClosingGeneratesTheOtherTaxesOnlyWhenThereAreNone) {
     Sql("UPDATE ORVEX.CONFIG_ORVEX SET INTEGRACAO_INAC = 1");
+    // A plant in Uruguay: its other taxes list shows the VAT it is given.
+    Sql("INSERT INTO ORVEX_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (4132, '598', 'Uruguai')");
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET ID_PAIS = 4132 WHERE CODIGO_EMPRESA = 1");
     Sql("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
     if (GetParam().comOutroImposto)
         Sql("INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
             " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, IMPOSTO_CALCULADO)"
             " VALUES (4131, 4101, 5, 1, 1000, 0, 15, 0)");
-    Abre(4101, [&](TF_NotaEntradaDetalhe& e) { Sai(e); });
-    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101"
-                     " AND CODIGO_TIPO_IMPOSTO = 1"),
-              GetParam().valoresTipo1);
+    const std::string calculados = "SELECT COUNT(*) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101"
+                                   " AND CODIGO_TIPO_IMPOSTO = 1";
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        if (GetParam().abreAba) {
+            // Opening the other-taxes tab generates them at once, as closing would.
+            ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_OutrasTributacoes));
+            EXPECT_EQ(Numero(calculados), GetParam().valoresTipo1);
+            EXPECT_EQ(e.Q_Outra_Tributacao->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(static_cast<int64_t>(1))),
+                      GetParam().valoresTipo1 > 0);
+        }
+        Sai(e);
+    });
+    EXPECT_EQ(Numero(calculados), GetParam().valoresTipo1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FechamentoInac,
-                         ::testing::Values(CasoInac{"WithoutOtherTaxes", false, 1}, CasoInac{"WithOtherTaxes", true, 0}),
+                         ::testing::Values(CasoInac{"WithoutOtherTaxes", false, false, 1},
+                                           CasoInac{"WithOtherTaxes", true, false, 0},
+                                           CasoInac{"TabOpenedWithoutOtherTaxes", false, true, 1},
+                                           CasoInac{"TabOpenedWithOtherTaxes", true, true, 0}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(DetalheNotaEntrada, ANatureOfAnotherStateIsRefusedForASupplierOfTheCompanysState) {
