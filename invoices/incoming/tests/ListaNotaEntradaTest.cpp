@@ -163,6 +163,21 @@ TEST_F(ListaNotaEntrada, PrintingAnAutomaticInvoiceWritesItsNFeFileThenReportsTh
     EXPECT_EQ(nome, "NFe_2000000-2000000_FATURISTA_17122026140509.txt");
 }
 
+// Without an ICMS group in the cattle parameters the list warns and opens; printing is refused
+// with the same words before anything is written.
+TEST_F(ListaNotaEntrada, WithoutAnIcmsGroupTheListWarnsAndPrintingIsRefused) {
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET SEQUENCIAL_GRUPO_ICMS = NULL WHERE CODIGO_EMPRESA = 1");
+    const std::string aviso = "Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
+                              "Empresa1.\rPara continuar faça a parametrização necessária.";
+    pessoa.ExpectMessage(aviso);
+    EXPECT_TRUE(Chaves().count(4101));
+    Seleciona(4101);
+    pessoa.ExpectMessage(aviso);
+    EXPECT_FALSE(ui::Dispatch::Click(*Lista().B_Print));
+    EXPECT_TRUE(PastaVazia());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA").AsInteger(), 0);
+}
+
 TEST_F(ListaNotaEntrada, PrintingWithoutASelectionOrTaxationIsRefused) {
     Lista();
     pessoa.ExpectMessage("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
