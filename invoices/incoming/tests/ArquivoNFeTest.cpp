@@ -199,13 +199,24 @@ TEST_F(ArquivoNFe, AFolderThatIsNotThereFailsTheRunAndKeepsNoCopy) {
     EXPECT_TRUE(PastaVazia());
 }
 
-TEST_F(ArquivoNFe, ServerSideEmitterWritesNothingButMarksTheNotes) {
-    Sql("UPDATE ORVEX_VEN.PARAMETROS SET TIPO_EMISSOR = 1 WHERE CODIGO_EMPRESA = 1");
+// The server-side emitter (1), an unknown emitter type or none: the notes are only walked, with
+// no file, no stored copy and no not-generated window.
+class EmissorSemArquivo : public AmbienteNFe, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EmissorSemArquivo, WritesNothing) {
+    Sql(std::string("UPDATE ORVEX_VEN.PARAMETROS SET TIPO_EMISSOR = ") + GetParam() + " WHERE CODIGO_EMPRESA = 1");
+    // 4101 is found but left out by its note query (a supplier without entity).
+    Sql("UPDATE ORVEX_MAT.FORNECEDOR SET ID_ENTIDADE = NULL WHERE CODIGO_FORNECEDOR = 4101");
     Gera({4101, 4102});
     EXPECT_TRUE(PastaVazia());
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA").AsInteger(), 0);
-    EXPECT_TRUE(pessoa.Messages().empty());
+    EXPECT_TRUE(pessoa.Messages().empty());  // and no window, which the run would have asked for
 }
+
+INSTANTIATE_TEST_SUITE_P(Tipos, EmissorSemArquivo, ::testing::Values("1", "3", "NULL"),
+                         [](const auto& info) { return std::string(info.param) == "1" ? std::string("ServerSide")
+                                                       : std::string(info.param) == "3" ? std::string("Unknown")
+                                                                                        : std::string("None"); });
 
 TEST_F(ArquivoNFe, AnUnknownDocumentTypeIsRefusedBeforeAnythingIsWritten) {
     for (const char* tipo : {"S", "fe", ""}) {
