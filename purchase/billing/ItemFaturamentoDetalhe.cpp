@@ -17,6 +17,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/ChecagensAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
@@ -108,6 +109,7 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
                                      ui::On("Q_AcertoNotaFiscalBeforePost", &T::Q_AcertoNotaFiscalBeforePost),
                                      ui::On("Q_AcertoNotaFiscalAfterScroll", &T::Q_AcertoNotaFiscalAfterScroll),
                                      ui::On("B_GravaClick", &T::B_GravaClick),
+                                     ui::On("Atalhos1Click", &T::Atalhos1Click),
                                      ui::On("SpeedButton13Click", &T::SpeedButton13Click),
                                      ui::On("SpeedButton14Click", &T::SpeedButton14Click),
                                      ui::On("DBGrid5Exit", &T::DBGrid5Exit),
@@ -133,6 +135,7 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
         {&lblTotalPagar, "lblTotalPagar"}};
     for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
     ui::Member(*this, SpeedButton4, "SpeedButton4");
+    ui::Member(*this, Atalhos1, "Atalhos1");
     ui::Member(*this, SpeedButton6, "SpeedButton6");
     ui::Member(*this, DBGrid1, "DBGrid1");
     ui::Member(*this, DS_Acerto, "DS_Acerto");
@@ -246,6 +249,9 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     const bool pj = a.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1;
     TabSheet6->SetTabVisible(!pj);
     Panel5->SetVisible(pj);
+    Atalhos1->SetShortCut(F_FaturamentoEntrada->Q_Parametros->IsEmpty()
+                              ? std::string()
+                              : F_FaturamentoEntrada->Q_Parametros->FieldByName("FUNCAO").AsString());
     if (F_FaturamentoEntradaAtalhos) {
         F_FaturamentoEntradaAtalhos->SpeedButton2->SetEnabled(true);
         F_FaturamentoEntradaAtalhos->SpeedButton4->SetEnabled(true);
@@ -354,10 +360,32 @@ void TF_ItemFaturamentoDetalhe::AbrePaginasNota() {
 }
 
 void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool Value) {
-    for (ui::SpeedButton* b : {SpeedButton12, SpeedButton9, SpeedButton4, SpeedButton6}) b->SetEnabled(Value);
-    B_CalcularTFSA->SetEnabled(Value);
-    B_Grava->SetEnabled(Value);
+    // every editing command of the header and the pages, by name: a page's command that its
+    // form does not declare is skipped
+    static const char* const kEdicao[] = {
+        "SpeedButton12", "SpeedButton9",  "SpeedButton4",  "SpeedButton6",  "SpeedButton1",  "SpeedButton5",
+        "SpeedButton2",  "SpeedButton18", "SpeedButton20", "SpeedButton3",  "SpeedButton8",  "SpeedButton17",
+        "SpeedButton19", "SpeedButton7",  "SpeedButton10", "SpeedButton11", "SpeedButton13", "SpeedButton15",
+        "SpeedButton14", "Novo1",         "Grava1",        "Adiciona1",     "Modifica1",     "Exclui1",
+        "Adiciona2",     "Exclui2",       "B_CalcularTFSA", "B_Grava"};
+    for (const char* nome : kEdicao) {
+        ui::Component* c = FindComponent(nome);
+        if (auto* controle = dynamic_cast<ui::Control*>(c))
+            controle->SetEnabled(Value);
+        else if (auto* item = dynamic_cast<ui::MenuItem*>(c))
+            item->SetEnabled(Value);
+    }
     if (Value) AjustaBotoesCabecalho();
+}
+
+void TF_ItemFaturamentoDetalhe::Atalhos1Click(ui::Component*) {
+    AtalhosAposLogin(this, [](TF_FaturamentoEntradaAtalhos& a) {
+        a.SpeedButton2->SetEnabled(true);
+        a.SpeedButton4->SetEnabled(true);
+        a.SpeedButton3->SetEnabled(false);
+        a.SpeedButton5->SetEnabled(false);
+    });
+    F_FaturamentoDetalhe->AtivaQueryAcerto();
 }
 
 // The seller and farm change only before the settlement has lots or an invoice.

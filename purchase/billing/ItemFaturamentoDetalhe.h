@@ -26,6 +26,7 @@ class DBLookupComboBox;
 class Edit;
 class GroupBox;
 class Memo;
+class MenuItem;
 class DBGrid;
 class HandlerTable;
 class Label;
@@ -48,6 +49,7 @@ public:
               *lblFundeinfra = nullptr, *lblFundesa = nullptr, *lblTotalLiquido = nullptr,
               *lblAdiantamento = nullptr, *lblTotalPagar = nullptr;
     ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
+    ui::MenuItem* Atalhos1 = nullptr;
     ui::SpeedButton *SpeedButton12 = nullptr, *SpeedButton9 = nullptr;
     // Producer invoices: link and unlink.
     ui::SpeedButton *SpeedButton18 = nullptr, *SpeedButton20 = nullptr;
@@ -123,6 +125,8 @@ public:
     void B_CalcularTFSAClick(ui::Component* Sender);
     void btnFundepecClick(ui::Component* Sender);
     void B_GravaClick(ui::Component* Sender);
+    // The supervisor's shortcuts while a settlement is edited: the rate and recalculation on.
+    void Atalhos1Click(ui::Component* Sender);
     void B_SairClick(ui::Component* Sender);
     void B_NovoClick(ui::Component* Sender);
     void DemonstrativoIcmsEnter(ui::Component* Sender);

@@ -1,0 +1,126 @@
+// Which editing commands of the settlement editor a settlement leaves on, and the
+// supervisor's shortcuts reached from the editor.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/Menus.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/tests/AmbienteAcerto.h"
+#include "purchase/orders/LoginFaturamento.h"
+
+namespace {
+
+class EdicaoEditor : public AmbienteListaFaturamento {
+protected:
+    void SetUp() override {
+        AmbienteListaFaturamento::SetUp();
+        SemAdiantamento2401();
+        AcertoComLote();
+        Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    }
+};
+
+// The page commands of payment lines, invoice rows, producer invoices, occurrences and
+// returns, the lot grid's menu and the record menu.
+const char* const kComandos[] = {"SpeedButton1", "SpeedButton5", "SpeedButton2",  "SpeedButton17", "SpeedButton19",
+                                 "SpeedButton18", "SpeedButton20", "SpeedButton7", "SpeedButton10", "SpeedButton13",
+                                 "SpeedButton14", "Adiciona2",    "Exclui2",       "Novo1",         "Grava1"};
+
+bool Ligado(const ui::Component& c) {
+    if (auto* m = dynamic_cast<const ui::MenuItem*>(&c)) return m->Enabled();
+    return dynamic_cast<const ui::Control&>(c).Enabled();
+}
+
+struct CasoEdicao {
+    const char* nome;
+    int encerrado;
+    bool ligados;
+};
+
+class EdicaoPorSituacao : public EdicaoEditor, public ::testing::WithParamInterface<CasoEdicao> {};
+
+TEST_P(EdicaoPorSituacao, EveryPageCommandFollowsWhetherTheSettlementIsOpen) {
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = " + std::to_string(GetParam().encerrado) + " WHERE ID_ACERTO = 2450");
+    std::vector<std::string> diferentes;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        for (const char* nome : kComandos) {
+            const ui::Component* c = e.FindComponent(nome);
+            if (!c)
+                diferentes.push_back(std::string(nome) + " missing");
+            else if (Ligado(*c) != GetParam().ligados)
+                diferentes.push_back(nome);
+        }
+        e.Close();
+    });
+    EXPECT_EQ(diferentes, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EdicaoPorSituacao,
+                         ::testing::Values(CasoEdicao{"Open", 0, true}, CasoEdicao{"Closed", 1, false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EdicaoEditor, LotMenuRemovesTheLotAsItsButtonDoes) {
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        ui::Dispatch::Click(*e.Find<ui::MenuItem>("Exclui2"));
+        EXPECT_TRUE(e.Q_LotesAbatidos->IsEmpty());
+        ui::Dispatch::Click(*e.Find<ui::MenuItem>("Adiciona2"));
+        EXPECT_FALSE(e.Q_LotesAbatidos->IsEmpty());
+        e.Close();
+    });
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450"), 1);
+}
+
+class AtalhosDoEditor : public EdicaoEditor {
+protected:
+    void SetUp() override {
+        EdicaoEditor::SetUp();
+        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
+            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
+        });
+    }
+    void TearDown() override {
+        db::RegisterDriver(nullptr);
+        EdicaoEditor::TearDown();
+    }
+};
+
+TEST_F(AtalhosDoEditor, SupervisorGetsTheRateAndRecalculationOnly) {
+    Lista();
+    for (const char* senha : {"FATURA", "fatura"}) {
+        const bool certa = std::string(senha) == "fatura";
+        if (F_FaturamentoEntradaAtalhos->Visible()) F_FaturamentoEntradaAtalhos->Close();
+        std::string atalho;
+        bool mostrada = false;
+        std::vector<bool> botoes;
+        NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+            atalho = ui::ShortCutToText(e.Atalhos1->GetShortCut());
+            pessoa.OnModal("F_LoginFaturamento", [&](ui::Form& f) {
+                auto& l = dynamic_cast<TF_LoginFaturamento&>(f);
+                ui::Dispatch::Focus(*l.Edit2);
+                ui::Dispatch::Type(*l.Edit2, senha);
+                ui::Dispatch::Key(l, ui::VK_RETURN);
+            });
+            // demo company 1 keys its shortcuts on Ctrl+Shift+F12
+            ui::Dispatch::Key(e, ui::VK_F12, ui::ssCtrl | ui::ssShift);
+            auto& a = *F_FaturamentoEntradaAtalhos;
+            mostrada = a.Visible();
+            botoes = {a.SpeedButton2->Enabled(), a.SpeedButton4->Enabled(), a.SpeedButton3->Enabled(),
+                      a.SpeedButton5->Enabled()};
+            e.Close();
+        });
+        EXPECT_EQ(atalho, "Shift+Ctrl+F12");
+        EXPECT_EQ(mostrada, certa) << senha;
+        if (certa) {
+            EXPECT_EQ(botoes, (std::vector<bool>{true, true, false, false}));
+        }
+    }
+}
+
+}  // namespace
