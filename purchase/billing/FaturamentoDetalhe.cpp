@@ -259,6 +259,16 @@ void TF_FaturamentoDetalhe::DBLKPgtoSEFAZExit(ui::Component*) {
 }
 
 void TF_FaturamentoDetalhe::Q_AcertoAfterOpen(db::DataSet&) {
+    static const std::pair<const char*, std::vector<const char*>> formatos[] = {
+        {"R$ ##,###,##0.00",
+         {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_LIQUIDO_TELA", "VALOR_FUNRURAL",
+          "VALOR_FUNDEPEC", "VALOR_BONUS_FIDELIDADE", "VALOR_BONUS_QUALIDADE", "Valor Total", "VALOR_INCENTIVO",
+          "VALOR_FUNDEINFRA", "VALOR_FUNDESA", "TOTAL_PRECO_OC"}},
+        {"##,###,##0.00 %", {"ALIQUOTA_FUNRURAL", "ALIQUOTA_FUNDEINFRA"}},
+        {"##,###,##0.0000", {"ALIQUOTA_FUNDEPEC"}},
+        {"##,###,##0.00", {"VALOR_DESPESAS", "VALOR_IRRF", "VALOR_CSLL", "BONUS_FIDELIDADE", "BONUS_QUALIDADE"}}};
+    for (const auto& [formato, campos] : formatos)
+        for (const char* c : campos) Q_Acerto->FieldByName(c).SetDisplayFormat(formato);
     CheckBox1->SetChecked(!Q_Acerto->IsEmpty() && Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1);
     // the method is chosen for a new order's first settlement; later ones follow its invoice
     DBLKPgtoSEFAZ->SetEnabled(Q_Acerto->IsEmpty());

@@ -131,6 +131,7 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
         {&lblBonusQualidade, "lblBonusQualidade"}, {&lblBonusFidelidade, "lblBonusFidelidade"},
         {&lblIncentivo, "lblIncentivo"},           {&lblFunrural, "lblFunrural"},
         {&lblFundeinfra, "lblFundeinfra"},         {&lblFundesa, "lblFundesa"},
+        {&lblAliquotaFunrural, "lblAliquotaFunrural"}, {&lblAliquotaFundeinfra, "lblAliquotaFundeinfra"},
         {&lblTotalLiquido, "lblTotalLiquido"},     {&lblAdiantamento, "lblAdiantamento"},
         {&lblTotalPagar, "lblTotalPagar"}};
     for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
@@ -209,8 +210,8 @@ void TF_ItemFaturamentoDetalhe::AtivaQuery() {
 void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
     db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
-    const double negociado = f("VALOR_BRUTO") + f("VALOR_FUNRURAL") - f("ICMS_ORIGEM") - f("VALOR_INCENTIVO") -
-                             f("VALOR_BONUS_FIDELIDADE") - f("VALOR_BONUS_QUALIDADE");
+    // the negotiated value is the price rows' of the settlement's lots
+    const double negociado = f("TOTAL_PRECO_OC");
     const double custo = negociado + f("ICMS_ORIGEM") + f("VALOR_BONUS_QUALIDADE") + f("VALOR_BONUS_FIDELIDADE") +
                          f("VALOR_INCENTIVO");
     const double liquido = custo - f("VALOR_FUNDESA") - f("VALOR_FUNDEINFRA") - f("VALOR_FUNRURAL");
@@ -222,6 +223,8 @@ void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
         {lblTotalLiquido, liquido},             {lblAdiantamento, f("VALOR_ADIANTAMENTO")},
         {lblTotalPagar, f("VALOR_LIQUIDO_TELA")}};
     for (const auto& [rotulo, valor] : valores) rotulo->SetCaption(Dinheiro(valor));
+    lblAliquotaFunrural->SetCaption(a.FieldByName("ALIQUOTA_FUNRURAL").DisplayText());
+    lblAliquotaFundeinfra->SetCaption(a.FieldByName("ALIQUOTA_FUNDEINFRA").DisplayText());
     lblPecuarista->SetCaption(a.FieldByName("PROPRIETARIO").AsString());
     lblPropriedade->SetCaption(a.FieldByName("DESCRICAO").AsString());
 }
@@ -276,6 +279,7 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     pnlDesabilitaFinanceiro->SetVisible(GeraFinanceiro != 1);
     for (ui::TabSheet* t : {TabSheet1, TabSheet2, TabSheet3, TabSheet4}) t->SetEnabled(GeraFinanceiro == 1);
     if (!B_CalcularTFSA->Visible()) btnFundepec->SetTop(B_CalcularTFSA->Top());
+    AtualizaTotais();
     habilitaTxtTotais();
 }
 
@@ -399,7 +403,8 @@ void TF_ItemFaturamentoDetalhe::AjustaBotoesCabecalho() {
 void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() {
     const bool ha = !Q_LotesAbatidos->IsEmpty();
     for (ui::Label* l : {lblValorNegociado, lblIcmsOrigem, lblBonusQualidade, lblBonusFidelidade, lblIncentivo,
-                         lblFunrural, lblFundeinfra, lblFundesa, lblTotalLiquido, lblAdiantamento, lblTotalPagar})
+                         lblFunrural, lblAliquotaFunrural, lblFundeinfra, lblAliquotaFundeinfra, lblFundesa,
+                         lblTotalLiquido, lblAdiantamento, lblTotalPagar})
         l->SetVisible(ha);
 }
 

@@ -47,7 +47,8 @@ public:
     ui::Label *lblValorNegociado = nullptr, *lblIcmsOrigem = nullptr, *lblBonusQualidade = nullptr,
               *lblBonusFidelidade = nullptr, *lblIncentivo = nullptr, *lblFunrural = nullptr,
               *lblFundeinfra = nullptr, *lblFundesa = nullptr, *lblTotalLiquido = nullptr,
-              *lblAdiantamento = nullptr, *lblTotalPagar = nullptr;
+              *lblAdiantamento = nullptr, *lblTotalPagar = nullptr, *lblAliquotaFunrural = nullptr,
+              *lblAliquotaFundeinfra = nullptr;
     ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
     ui::MenuItem* Atalhos1 = nullptr;
     ui::SpeedButton *SpeedButton12 = nullptr, *SpeedButton9 = nullptr;

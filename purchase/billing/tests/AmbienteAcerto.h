@@ -77,6 +77,7 @@ protected:
             auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
             d.edtCategoriaEntrada->SetText(categoria);
             d.edtCategoriaEntradaExit(d.edtCategoriaEntrada);
+            if (antesDoEditor) antesDoEditor();
             pessoa.OnModal("F_ItemFaturamentoDetalhe",
                            [&](ui::Form& e) { acao(dynamic_cast<TF_ItemFaturamentoDetalhe&>(e)); });
             ui::Dispatch::Click(novo ? *d.SpeedButton4 : *d.SpeedButton5);
@@ -85,6 +86,8 @@ protected:
         ui::Dispatch::Click(*Lista().B_Altera);
         pessoa.Verify();
     }
+    // Prompts the list shows before it opens the editor (a transfer order's question).
+    std::function<void()> antesDoEditor;
     // A settlement of order 2401 with its lot, as the calculation leaves it; with its titles,
     // one cash line of its whole net value, so leaving the editor does not ask about them.
     void AcertoComLote(double id = 2450, bool comTitulos = true) {

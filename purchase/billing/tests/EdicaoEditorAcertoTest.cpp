@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Menus.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
@@ -121,6 +124,26 @@ TEST_F(AtalhosDoEditor, SupervisorGetsTheRateAndRecalculationOnly) {
             EXPECT_EQ(botoes, (std::vector<bool>{true, true, false, false}));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// 10 heads, 4,500 kg at 300.00/@, a natural person at 1.5 %: 90,000.00 negotiated.
+TEST_F(EdicaoEditor, TotalsPanelShowsTheNegotiatedValueItsRetentionsAndRates) {
+    std::vector<std::string> painel, lista;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        for (ui::Label* l : {e.lblValorNegociado, e.lblFunrural, e.lblAliquotaFunrural, e.lblAliquotaFundeinfra,
+                             e.lblTotalLiquido, e.lblTotalPagar})
+            painel.push_back(l->Caption());
+        db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+        for (const char* c : {"Valor Total", "TOTAL_PRECO_OC", "ALIQUOTA_FUNRURAL", "VALOR_DESPESAS"})
+            lista.push_back(a.FieldByName(c).DisplayText());
+        e.Close();
+    });
+    EXPECT_EQ(painel, (std::vector<std::string>{"90.000,00", "1.350,00", "1,50 %", "0,00 %", "88.650,00", "88.650,00"}));
+    EXPECT_EQ(lista, (std::vector<std::string>{"R$ 88.650,00", "R$ 90.000,00", "1,50 %", "0,00"}));
 }
 
 }  // namespace
