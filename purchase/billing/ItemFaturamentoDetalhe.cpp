@@ -265,7 +265,14 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     GroupBox4->SetVisible(false);
     MostraDemonstrativoIcms();
     // a new settlement takes the only seller, farm and lot it can have by itself
-    if (l.situacao_acerto == "N") PreencheNovo();
+    if (l.situacao_acerto == "N") {
+        PreencheNovo();
+    } else {
+        // a lot added or removed computes again with the settlement's own expenses and advance
+        l.desconto_pf = a.FieldByName("VALOR_DESPESAS").IsNull() ? 0 : a.FieldByName("VALOR_DESPESAS").AsFloat();
+        l.adiantamento =
+            a.FieldByName("VALOR_ADIANTAMENTO").IsNull() ? 0 : a.FieldByName("VALOR_ADIANTAMENTO").AsFloat();
+    }
     const bool aberto = a.FieldByName("ENCERRADO").AsFloat() != 1 && a.FieldByName("SITUACAO").AsString() != "C";
     HabilitaEdicao(aberto);
     B_CalcularTFSA->SetEnabled(aberto && !Q_LotesAbatidos->IsEmpty());
@@ -833,6 +840,8 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
 }
 
 void TF_ItemFaturamentoDetalhe::FormClose(ui::Component*, ui::CloseAction&) {
+    F_FaturamentoDetalhe->adiantamento = 0;
+    F_FaturamentoDetalhe->adiantamento_compra = 0;
     // a settlement left without lots goes away with the editor
     db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     if (a.IsEmpty() || !Q_LotesAbatidos->IsEmpty()) return;

@@ -147,3 +147,24 @@ TEST_F(EdicaoEditor, TotalsPanelShowsTheNegotiatedValueItsRetentionsAndRates) {
 }
 
 }  // namespace
+
+namespace {
+
+// Expenses the settlement already carries (the parameters dialog's discounts) stay when a lot
+// is removed and added again in a later run of the editor.
+TEST_F(EdicaoEditor, LotChangedLaterKeepsTheSettlementsExpenses) {
+    const double brutoSemDespesas = Coluna(2450, "VALOR_BRUTO");
+    Sql("UPDATE ORVEX_PEC.ACERTO SET VALOR_DESPESAS = 100 WHERE ID_ACERTO = 2450");
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        ui::Dispatch::Click(*e.SpeedButton6);
+        ui::Dispatch::Click(*e.SpeedButton4);
+        e.Close();
+    });
+    EXPECT_EQ(Coluna(2450, "VALOR_DESPESAS"), 100);
+    // 90,000.00 less the 100.00 of expenses, less 1.5 % Funrural
+    EXPECT_DOUBLE_EQ(brutoSemDespesas, 88650);
+    EXPECT_DOUBLE_EQ(Coluna(2450, "VALOR_BRUTO"), 88551.5);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450"), 1);
+}
+
+}  // namespace
