@@ -132,6 +132,7 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
         {&lblIncentivo, "lblIncentivo"},           {&lblFunrural, "lblFunrural"},
         {&lblFundeinfra, "lblFundeinfra"},         {&lblFundesa, "lblFundesa"},
         {&lblAliquotaFunrural, "lblAliquotaFunrural"}, {&lblAliquotaFundeinfra, "lblAliquotaFundeinfra"},
+        {&lblCustoTotal, "lblCustoTotal"},
         {&lblTotalLiquido, "lblTotalLiquido"},     {&lblAdiantamento, "lblAdiantamento"},
         {&lblTotalPagar, "lblTotalPagar"}};
     for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
@@ -218,7 +219,8 @@ void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
     const std::pair<ui::Label*, double> valores[] = {
         {lblValorNegociado, negociado},         {lblIcmsOrigem, f("ICMS_ORIGEM")},
         {lblBonusQualidade, f("VALOR_BONUS_QUALIDADE")}, {lblBonusFidelidade, f("VALOR_BONUS_FIDELIDADE")},
-        {lblIncentivo, f("VALOR_INCENTIVO")},   {lblFunrural, f("VALOR_FUNRURAL")},
+        {lblIncentivo, f("VALOR_INCENTIVO")},   {lblCustoTotal, custo},
+        {lblFunrural, f("VALOR_FUNRURAL")},
         {lblFundeinfra, f("VALOR_FUNDEINFRA")}, {lblFundesa, f("VALOR_FUNDESA")},
         {lblTotalLiquido, liquido},             {lblAdiantamento, f("VALOR_ADIANTAMENTO")},
         {lblTotalPagar, f("VALOR_LIQUIDO_TELA")}};
@@ -410,7 +412,7 @@ void TF_ItemFaturamentoDetalhe::AjustaBotoesCabecalho() {
 void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() {
     const bool ha = !Q_LotesAbatidos->IsEmpty();
     for (ui::Label* l : {lblValorNegociado, lblIcmsOrigem, lblBonusQualidade, lblBonusFidelidade, lblIncentivo,
-                         lblFunrural, lblAliquotaFunrural, lblFundeinfra, lblAliquotaFundeinfra, lblFundesa,
+                         lblCustoTotal, lblFunrural, lblAliquotaFunrural, lblFundeinfra, lblAliquotaFundeinfra, lblFundesa,
                          lblTotalLiquido, lblAdiantamento, lblTotalPagar})
         l->SetVisible(ha);
 }

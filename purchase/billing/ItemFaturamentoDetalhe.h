@@ -48,7 +48,7 @@ public:
               *lblBonusFidelidade = nullptr, *lblIncentivo = nullptr, *lblFunrural = nullptr,
               *lblFundeinfra = nullptr, *lblFundesa = nullptr, *lblTotalLiquido = nullptr,
               *lblAdiantamento = nullptr, *lblTotalPagar = nullptr, *lblAliquotaFunrural = nullptr,
-              *lblAliquotaFundeinfra = nullptr;
+              *lblAliquotaFundeinfra = nullptr, *lblCustoTotal = nullptr;
     ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
     ui::MenuItem* Atalhos1 = nullptr;
     ui::SpeedButton *SpeedButton12 = nullptr, *SpeedButton9 = nullptr;

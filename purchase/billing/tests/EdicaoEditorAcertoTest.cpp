@@ -134,7 +134,7 @@ namespace {
 TEST_F(EdicaoEditor, TotalsPanelShowsTheNegotiatedValueItsRetentionsAndRates) {
     std::vector<std::string> painel, lista;
     NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
-        for (ui::Label* l : {e.lblValorNegociado, e.lblFunrural, e.lblAliquotaFunrural, e.lblAliquotaFundeinfra,
+        for (ui::Label* l : {e.lblValorNegociado, e.lblCustoTotal, e.lblFunrural, e.lblAliquotaFunrural, e.lblAliquotaFundeinfra,
                              e.lblTotalLiquido, e.lblTotalPagar})
             painel.push_back(l->Caption());
         db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
@@ -142,7 +142,7 @@ TEST_F(EdicaoEditor, TotalsPanelShowsTheNegotiatedValueItsRetentionsAndRates) {
             lista.push_back(a.FieldByName(c).DisplayText());
         e.Close();
     });
-    EXPECT_EQ(painel, (std::vector<std::string>{"90.000,00", "1.350,00", "1,50 %", "0,00 %", "88.650,00", "88.650,00"}));
+    EXPECT_EQ(painel, (std::vector<std::string>{"90.000,00", "90.000,00", "1.350,00", "1,50 %", "0,00 %", "88.650,00", "88.650,00"}));
     EXPECT_EQ(lista, (std::vector<std::string>{"R$ 88.650,00", "R$ 90.000,00", "1,50 %", "0,00"}));
 }
 
