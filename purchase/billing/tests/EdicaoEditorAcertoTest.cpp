@@ -84,13 +84,7 @@ class AtalhosDoEditor : public EdicaoEditor {
 protected:
     void SetUp() override {
         EdicaoEditor::SetUp();
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-    }
-    void TearDown() override {
-        db::RegisterDriver(nullptr);
-        EdicaoEditor::TearDown();
+        PermiteLoginSupervisor();
     }
 };
 
@@ -104,12 +98,7 @@ TEST_F(AtalhosDoEditor, SupervisorGetsTheRateAndRecalculationOnly) {
         std::vector<bool> botoes;
         NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
             atalho = ui::ShortCutToText(e.Atalhos1->GetShortCut());
-            pessoa.OnModal("F_LoginFaturamento", [&](ui::Form& f) {
-                auto& l = dynamic_cast<TF_LoginFaturamento&>(f);
-                ui::Dispatch::Focus(*l.Edit2);
-                ui::Dispatch::Type(*l.Edit2, senha);
-                ui::Dispatch::Key(l, ui::VK_RETURN);
-            });
+            RespondeLogin(senha);
             // demo company 1 keys its shortcuts on Ctrl+Shift+F12
             ui::Dispatch::Key(e, ui::VK_F12, ui::ssCtrl | ui::ssShift);
             auto& a = *F_FaturamentoEntradaAtalhos;

@@ -25,17 +25,6 @@ protected:
         AmbienteListaFaturamento::SetUp();
         SemAdiantamento2401();
     }
-    void NaLista(double ordem, const std::function<void(TF_FaturamentoDetalhe&)>& acao) {
-        Lista().PesquisaPadrao();
-        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
-        pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
-            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
-            acao(d);
-            if (d.Visible()) d.Close();
-        });
-        ui::Dispatch::Click(*Lista().B_Altera);
-        pessoa.Verify();
-    }
     static std::string Rotulo(TF_FaturamentoDetalhe& d, const char* nome) {
         return d.Find<ui::Label>(nome)->Caption();
     }
