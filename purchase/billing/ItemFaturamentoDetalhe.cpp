@@ -607,9 +607,28 @@ std::vector<std::string> TF_ItemFaturamentoDetalhe::RecusasGravacao() const {
                                            f("VALOR_BRUTO"), semAcerto);
 }
 
+// The invoice's payment lines take the installation's cash and term commitments, and a paid
+// title keeps the settlement as it is (its warning shown).
+bool TF_ItemFaturamentoDetalhe::GravacaoBloqueada() {
+    for (const char* campo : {"EMPENHO_A_VISTA", "EMPENHO_A_PRAZO"})
+        if (RetornaConfig(campo).IsNull()) {
+            ui::MessageDlg(std::string("Por favor parametrize no orvex.config_orvex o campo ") + campo +
+                               "! Processo interrompido.",
+                           ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+            return true;
+        }
+    std::string titulos;
+    if (!faturamento::TituloBaixadoAcerto(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(),
+                                          &titulos))
+        return false;
+    ui::MessageDlg(titulos, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+    return true;
+}
+
 void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
     if (PagamentoDivergenteRecusado()) return;
     ExecutaOnExit();
+    if (GravacaoBloqueada()) return;
     for (const auto& m : RecusasGravacao()) {
         ui::MessageDlg(m, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
         return;

@@ -184,6 +184,7 @@ private:
     void AjustaBotoesCabecalho();
     // Divergent payment forms stop the clerk leaving (error shown).
     bool PagamentoDivergenteRecusado();
+    bool GravacaoBloqueada();
     void MostraDemonstrativoIcms();
     void GravaDemonstrativoIcms();
     void AbreDevolucaoFinanceira();

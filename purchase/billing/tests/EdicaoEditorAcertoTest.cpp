@@ -157,3 +157,45 @@ TEST_F(EdicaoEditor, LotChangedLaterKeepsTheSettlementsExpenses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saving makes the settlement's invoice unless the installation lacks a commitment or a
+// title of the settlement is already paid.
+struct CasoGravacao {
+    const char* nome;
+    std::vector<const char*> preparo;
+    const char* mensagem;
+};
+
+class GravacaoRecusada : public EdicaoEditor, public ::testing::WithParamInterface<CasoGravacao> {};
+
+TEST_P(GravacaoRecusada, NothingIsSavedAndTheEditorStaysOpen) {
+    for (const char* sql : GetParam().preparo) Sql(sql);
+    bool aberto = false;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        pessoa.ExpectMessageContaining(GetParam().mensagem);
+        ui::Dispatch::Key(e, 'S', ui::ssCtrl);
+        aberto = e.Visible();
+        e.Close();
+    });
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(Coluna(2450, "SEQUENCIAL_NOTA_ENTRADA"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GravacaoRecusada,
+    ::testing::Values(
+        CasoGravacao{"NoCashCommitment", {"UPDATE ORVEX.CONFIG_ORVEX SET EMPENHO_A_VISTA = NULL"},
+                     "Por favor parametrize no orvex.config_orvex o campo EMPENHO_A_VISTA! Processo interrompido."},
+        CasoGravacao{"NoTermCommitment", {"UPDATE ORVEX.CONFIG_ORVEX SET EMPENHO_A_PRAZO = NULL"},
+                     "Por favor parametrize no orvex.config_orvex o campo EMPENHO_A_PRAZO! Processo interrompido."},
+        CasoGravacao{"PaidTitle",
+                     {"INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, DATA_BAIXA) "
+                      "VALUES (2490, TRUNC(SYSDATE))",
+                      "UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET SEQUENCIAL_TITULO_PAGAR = 2490 "
+                      "WHERE ID_ACERTO = 2450"},
+                     "O Acerto não pode ser modificado. Existem títulos a pagar baixados."}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace
