@@ -535,13 +535,14 @@ bool TF_FaturamentoDetalhe::TransferenciaPermitida() {
         t.empenhoExiste = !g.empty();
         t.tipoGrupo = g.empty() || g[0][0].IsNull() ? "" : g[0][0].AsString();
     }
-    for (const auto& m : faturamento::RecusaTransferencia(t)) {
+    const auto recusas = faturamento::RecusaTransferencia(t);
+    for (const auto& m : recusas) {
         if (m.empty()) continue;
         // a missing parameter is an error; a commitment of the wrong kind a warning
         const bool falta = m.find("Informar") != std::string::npos;
         ui::MessageDlg(m, falta ? ui::MsgDlgType::mtError : ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
     }
-    return faturamento::RecusaTransferencia(t).empty();
+    return recusas.empty();
 }
 
 void TF_FaturamentoDetalhe::SpeedButtonAcertoClick(ui::Component* Sender) {
