@@ -5,6 +5,7 @@
 
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "framework/PesquisaGlobal.h"
 #include "integrations/SEFAZ.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -55,6 +56,9 @@ const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
                                     {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
                                      ui::On("SpeedButtonAcertoClick", &T::SpeedButtonAcertoClick),
                                      ui::On("edtCategoriaEntradaExit", &T::edtCategoriaEntradaExit),
+                                     ui::On("edtCategoriaEntradaKeyDown", &T::edtCategoriaEntradaKeyDown),
+                                     ui::On("spbCategoriaEntradaClick", &T::spbCategoriaEntradaClick),
+                                     ui::On("cxDateEdit1Exit", &T::cxDateEdit1Exit),
                                      ui::On("Q_AcertoAfterScroll", &T::Q_AcertoAfterScroll),
                                      ui::On("Q_AcertoAfterOpen", &T::Q_AcertoAfterOpen),
                                      ui::On("FormCloseQuery", &T::FormCloseQuery),
@@ -83,6 +87,7 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, cxDateEdit2, "cxDateEdit2");
     ui::Member(*this, CheckBox1, "CheckBox1");
     ui::Member(*this, edtCategoriaEntrada, "edtCategoriaEntrada");
+    ui::Member(*this, spbCategoriaEntrada, "spbCategoriaEntrada");
     ui::Member(*this, SpeedButton4, "SpeedButton4");
     ui::Member(*this, SpeedButton5, "SpeedButton5");
     ui::Member(*this, SpeedButton6, "SpeedButton6");
@@ -172,9 +177,7 @@ void TF_FaturamentoDetalhe::HabilitaBotoes() {
 void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     LegendaDocumentos();
-    lblOrdem->SetCaption(Lista().FieldByName("Número Ordem Compra").AsString());
-    lblPecuarista->SetCaption(Lista().FieldByName("Pecuarista").AsString());
-    lblPropriedade->SetCaption(Lista().FieldByName("Propriedade Rural").AsString());
+    MostraCabecalho();
     gerando_acerto = false;
     adiantamento = adiantamento_compra = desconto_pf = 0;
     Q_PgtoSEFAZ->Close();
@@ -188,12 +191,8 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
     edtCategoriaEntradaExit(edtCategoriaEntrada);
     CheckBox1->SetChecked(!Q_Acerto->IsEmpty() && Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1);
     HabilitaBotoes();
-    const core::DateTime hoje = DataServidor().DateOf();
-    cxDateEdit1->SetDate(hoje);
-    const bool anterior = Numero("SELECT NVL(DATA_ENTRADA_INFERIOR_SAIDA, 0) FROM ORVEX_PEC.PARAMETROS "
-                                 "WHERE CODIGO_EMPRESA = :E",
-                                 {{"E", V(Empresa())}}) == 1;
-    cxDateEdit2->SetDate(anterior ? hoje - 1 : hoje);
+    cxDateEdit1->SetDate(DataServidor().DateOf());
+    cxDateEdit1Exit(cxDateEdit1);
     AbreExibeNF();
     Atalhos1->SetShortCut(F_FaturamentoEntrada->Q_Parametros->IsEmpty()
                               ? std::string()
@@ -211,6 +210,35 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
                         nota.empty() ? "" : nota[0][1].AsString());
     }
     DBLKPgtoSEFAZExit(DBLKPgtoSEFAZ);
+}
+
+// The order's header, read from the billing list's current row.
+void TF_FaturamentoDetalhe::MostraCabecalho() {
+    static const std::pair<const char*, const char*> campos[] = {
+        {"lblOrdem", "Número Ordem Compra"},
+        {"lblCodigoAssessor", "Código Assessor"},
+        {"lblAssessor", "Assessor Pecuário"},
+        {"lblCodigoPecuarista", "Código Pecuarista"},
+        {"lblPecuarista", "Pecuarista"},
+        {"lblCodigoPropriedade", "ID_PROPRIEDADE_RURAL"},
+        {"lblPropriedade", "Propriedade Rural"},
+        {"lblCidade", "Cidade"},
+        {"lblUF", "UF"},
+        {"lblKmAsfalto", "Distância Asfalto"},
+        {"lblKmTerra", "Distância Terra"},
+        {"lblKmTotal", "Distância Total"},
+        {"lblAbertura", "Data"},
+        {"lblFechamento", "DATA_FECHAMENTO"},
+        {"lblSituacao", "Descrição Situação"},
+        {"lblComprador", "Comprador"},
+        {"lblDataAprovacao", "DATA_APROVACAO"},
+        {"lblUsuarioFechamento", "USUARIO_FECHAMENTO"},
+        {"lblUsuarioAprovacao", "USUARIO_APROVACAO"},
+        {"lblPrevidencia", "PREVIDENCIA"}};
+    for (const auto& [rotulo, coluna] : campos) {
+        const db::Field& f = Lista().FieldByName(coluna);
+        dynamic_cast<ui::Label&>(*FindComponent(rotulo)).SetCaption(f.IsNull() ? std::string() : f.DisplayText());
+    }
 }
 
 void TF_FaturamentoDetalhe::MostraPgtoSefaz(const std::string& codigo, const std::string& descricao) {
@@ -231,6 +259,16 @@ void TF_FaturamentoDetalhe::DBLKPgtoSEFAZExit(ui::Component*) {
 }
 
 void TF_FaturamentoDetalhe::Q_AcertoAfterOpen(db::DataSet&) {
+    static const std::pair<const char*, std::vector<const char*>> formatos[] = {
+        {"R$ ##,###,##0.00",
+         {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_LIQUIDO_TELA", "VALOR_FUNRURAL",
+          "VALOR_FUNDEPEC", "VALOR_BONUS_FIDELIDADE", "VALOR_BONUS_QUALIDADE", "Valor Total", "VALOR_INCENTIVO",
+          "VALOR_FUNDEINFRA", "VALOR_FUNDESA", "TOTAL_PRECO_OC"}},
+        {"##,###,##0.00 %", {"ALIQUOTA_FUNRURAL", "ALIQUOTA_FUNDEINFRA"}},
+        {"##,###,##0.0000", {"ALIQUOTA_FUNDEPEC"}},
+        {"##,###,##0.00", {"VALOR_DESPESAS", "VALOR_IRRF", "VALOR_CSLL", "BONUS_FIDELIDADE", "BONUS_QUALIDADE"}}};
+    for (const auto& [formato, campos] : formatos)
+        for (const char* c : campos) Q_Acerto->FieldByName(c).SetDisplayFormat(formato);
     CheckBox1->SetChecked(!Q_Acerto->IsEmpty() && Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1);
     // the method is chosen for a new order's first settlement; later ones follow its invoice
     DBLKPgtoSEFAZ->SetEnabled(Q_Acerto->IsEmpty());
@@ -389,6 +427,28 @@ void TF_FaturamentoDetalhe::edtCategoriaEntradaExit(ui::Component*) {
         MostraPgtoSefaz(c[0][0].IsNull() ? "" : c[0][0].AsString(), c[0][1].IsNull() ? "" : c[0][1].AsString());
 }
 
+void TF_FaturamentoDetalhe::edtCategoriaEntradaKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3) spbCategoriaEntradaClick(spbCategoriaEntrada);
+}
+
+void TF_FaturamentoDetalhe::spbCategoriaEntradaClick(ui::Component*) {
+    if (edtCategoriaEntrada->CanFocus()) edtCategoriaEntrada->SetFocus();
+    const core::Variant v = F_PesquisaGlobal5->Open(
+        "SELECT SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
+        "WHERE VISIBILIDADE = 'F' AND NVL(IMPRIME_NOTA_DEVOLUCAO, 0) = 1",
+        1, 1, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    edtCategoriaEntrada->SetText(core::text::FormatFloat("0", v.AsFloat()));
+    edtCategoriaEntradaExit(edtCategoriaEntrada);
+}
+
+void TF_FaturamentoDetalhe::cxDateEdit1Exit(ui::Component*) {
+    const bool anterior = Numero("SELECT NVL(DATA_ENTRADA_INFERIOR_SAIDA, 0) FROM ORVEX_PEC.PARAMETROS "
+                                 "WHERE CODIGO_EMPRESA = :E",
+                                 {{"E", V(Empresa())}}) == 1;
+    cxDateEdit2->SetDate(anterior ? cxDateEdit1->Date() - 1 : cxDateEdit1->Date());
+}
+
 std::vector<std::string> TF_FaturamentoDetalhe::RecusasCategoria() const {
     faturamento::Categoria cat;
     cat.digitada = Categoria();
@@ -449,9 +509,47 @@ bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
     return m.empty();
 }
 
+// Another clerk may have closed or reopened the settlement since the list was read.
+void TF_FaturamentoDetalhe::ReleEncerrado() {
+    if (Q_Acerto->IsEmpty()) return;
+    const auto r = faturamento::Le("SELECT NVL(ENCERRADO, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+                                   {{"A", Q_Acerto->FieldByName("ID_ACERTO").Value()}});
+    if (!r.empty() && r[0][0].AsFloat() != Q_Acerto->FieldByName("ENCERRADO").AsFloat()) AtivaQueryAcerto();
+}
+
+bool TF_FaturamentoDetalhe::TransferenciaPermitida() {
+    if (Lista().FieldByName("COMPRA_TRANSFERENCIA").AsFloat() != 1) return true;
+    faturamento::Transferencia t;
+    t.confirmada = ui::MessageDlg("Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?",
+                                  ui::MsgDlgType::mtWarning, ui::mbYesNo, &ModuleApplication(),
+                                  ui::mrNo) == ui::mrYes;
+    if (t.confirmada) {
+        const auto p = faturamento::Le("SELECT NVL(ESPECIE_TRANSFERENCIA, 0), NVL(EMPENHO_TRANSFERENCIA, 0) "
+                                       "FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                                       {{"E", V(Empresa())}});
+        t.especie = p.empty() ? 0 : p[0][0].AsFloat();
+        t.empenho = p.empty() ? 0 : p[0][1].AsFloat();
+        const auto g = faturamento::Le("SELECT G.TIPO FROM ORVEX_GER.EMPENHO E, ORVEX_GER.GRUPO_EMPENHO G "
+                                       "WHERE E.CODIGO_EMPENHO = :C AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO",
+                                       {{"C", V(t.empenho)}});
+        t.empenhoExiste = !g.empty();
+        t.tipoGrupo = g.empty() || g[0][0].IsNull() ? "" : g[0][0].AsString();
+    }
+    const auto recusas = faturamento::RecusaTransferencia(t);
+    for (const auto& m : recusas) {
+        if (m.empty()) continue;
+        // a missing parameter is an error; a commitment of the wrong kind a warning
+        const bool falta = m.find("Informar") != std::string::npos;
+        ui::MessageDlg(m, falta ? ui::MsgDlgType::mtError : ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+    }
+    return recusas.empty();
+}
+
 void TF_FaturamentoDetalhe::SpeedButtonAcertoClick(ui::Component* Sender) {
     auto* botao = dynamic_cast<ui::SpeedButton*>(Sender);
+    ReleEncerrado();
     if (!PodeOperar(botao)) return;
+    if (botao != SpeedButton6 && !TransferenciaPermitida()) return;
     if (botao == SpeedButton4) {
         NovoAcerto();
     } else if (botao == SpeedButton5) {
@@ -515,6 +613,7 @@ void TF_FaturamentoDetalhe::ExcluiAcerto() {
         AbreEditor();
         if (!Q_Acerto->Locate("ID_ACERTO", V(id)) || Numero(lotes, {{"A", V(id)}}) > 0) return;
     }
+    if (!TransferenciaPermitida()) return;
     try {
         faturamento::ExcluiAcertoUnico(id);
         gerando_acerto = false;

@@ -37,6 +37,7 @@ public:
     ui::DateEdit *cxDateEdit1 = nullptr, *cxDateEdit2 = nullptr;
     ui::CheckBox* CheckBox1 = nullptr;
     ui::Edit* edtCategoriaEntrada = nullptr;
+    ui::SpeedButton* spbCategoriaEntrada = nullptr;
     ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *B_Encerrar = nullptr,
                     *B_Bonus = nullptr, *SpeedButton15 = nullptr, *SpeedButton8 = nullptr,
                     *btnEnviaEmailPecuarista = nullptr;
@@ -92,6 +93,11 @@ public:
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
     void SpeedButtonAcertoClick(ui::Component* Sender);
     void edtCategoriaEntradaExit(ui::Component* Sender);
+    void edtCategoriaEntradaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    // The categories that print their invoice, to pick the entry category from.
+    void spbCategoriaEntradaClick(ui::Component* Sender);
+    // The entry date follows the emission date (the day before when the company enters first).
+    void cxDateEdit1Exit(ui::Component* Sender);
     void Q_AcertoAfterScroll(db::DataSet& DataSet);
     void Q_ExibeNFAfterOpen(db::DataSet& DataSet);
     void DBGrid1DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
@@ -115,11 +121,16 @@ public:
 
 private:
     void LegendaDocumentos();
+    void MostraCabecalho();
     void FechaAcerto(double idAcerto, double notaEntrada);
     void ReabreAcerto(double idAcerto);
     // Code and text of the payment method into the combo and its description.
     void MostraPgtoSefaz(const std::string& codigo, const std::string& descricao);
     bool PodeOperar(ui::SpeedButton* botao);
+    void ReleEncerrado();
+    // A transfer order is confirmed by the clerk and needs its species and an expense
+    // commitment in the parameters (messages shown).
+    bool TransferenciaPermitida();
     std::vector<std::string> RecusasCategoria() const;
     void NovoAcerto();
     void ExcluiAcerto();

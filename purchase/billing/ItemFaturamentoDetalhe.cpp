@@ -17,6 +17,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/ChecagensAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
@@ -108,6 +109,7 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
                                      ui::On("Q_AcertoNotaFiscalBeforePost", &T::Q_AcertoNotaFiscalBeforePost),
                                      ui::On("Q_AcertoNotaFiscalAfterScroll", &T::Q_AcertoNotaFiscalAfterScroll),
                                      ui::On("B_GravaClick", &T::B_GravaClick),
+                                     ui::On("Atalhos1Click", &T::Atalhos1Click),
                                      ui::On("SpeedButton13Click", &T::SpeedButton13Click),
                                      ui::On("SpeedButton14Click", &T::SpeedButton14Click),
                                      ui::On("DBGrid5Exit", &T::DBGrid5Exit),
@@ -129,10 +131,13 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
         {&lblBonusQualidade, "lblBonusQualidade"}, {&lblBonusFidelidade, "lblBonusFidelidade"},
         {&lblIncentivo, "lblIncentivo"},           {&lblFunrural, "lblFunrural"},
         {&lblFundeinfra, "lblFundeinfra"},         {&lblFundesa, "lblFundesa"},
+        {&lblAliquotaFunrural, "lblAliquotaFunrural"}, {&lblAliquotaFundeinfra, "lblAliquotaFundeinfra"},
+        {&lblCustoTotal, "lblCustoTotal"},
         {&lblTotalLiquido, "lblTotalLiquido"},     {&lblAdiantamento, "lblAdiantamento"},
         {&lblTotalPagar, "lblTotalPagar"}};
     for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
     ui::Member(*this, SpeedButton4, "SpeedButton4");
+    ui::Member(*this, Atalhos1, "Atalhos1");
     ui::Member(*this, SpeedButton6, "SpeedButton6");
     ui::Member(*this, DBGrid1, "DBGrid1");
     ui::Member(*this, DS_Acerto, "DS_Acerto");
@@ -206,19 +211,22 @@ void TF_ItemFaturamentoDetalhe::AtivaQuery() {
 void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
     db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
-    const double negociado = f("VALOR_BRUTO") + f("VALOR_FUNRURAL") - f("ICMS_ORIGEM") - f("VALOR_INCENTIVO") -
-                             f("VALOR_BONUS_FIDELIDADE") - f("VALOR_BONUS_QUALIDADE");
+    // the negotiated value is the price rows' of the settlement's lots
+    const double negociado = f("TOTAL_PRECO_OC");
     const double custo = negociado + f("ICMS_ORIGEM") + f("VALOR_BONUS_QUALIDADE") + f("VALOR_BONUS_FIDELIDADE") +
                          f("VALOR_INCENTIVO");
     const double liquido = custo - f("VALOR_FUNDESA") - f("VALOR_FUNDEINFRA") - f("VALOR_FUNRURAL");
     const std::pair<ui::Label*, double> valores[] = {
         {lblValorNegociado, negociado},         {lblIcmsOrigem, f("ICMS_ORIGEM")},
         {lblBonusQualidade, f("VALOR_BONUS_QUALIDADE")}, {lblBonusFidelidade, f("VALOR_BONUS_FIDELIDADE")},
-        {lblIncentivo, f("VALOR_INCENTIVO")},   {lblFunrural, f("VALOR_FUNRURAL")},
+        {lblIncentivo, f("VALOR_INCENTIVO")},   {lblCustoTotal, custo},
+        {lblFunrural, f("VALOR_FUNRURAL")},
         {lblFundeinfra, f("VALOR_FUNDEINFRA")}, {lblFundesa, f("VALOR_FUNDESA")},
         {lblTotalLiquido, liquido},             {lblAdiantamento, f("VALOR_ADIANTAMENTO")},
         {lblTotalPagar, f("VALOR_LIQUIDO_TELA")}};
     for (const auto& [rotulo, valor] : valores) rotulo->SetCaption(Dinheiro(valor));
+    lblAliquotaFunrural->SetCaption(a.FieldByName("ALIQUOTA_FUNRURAL").DisplayText());
+    lblAliquotaFundeinfra->SetCaption(a.FieldByName("ALIQUOTA_FUNDEINFRA").DisplayText());
     lblPecuarista->SetCaption(a.FieldByName("PROPRIETARIO").AsString());
     lblPropriedade->SetCaption(a.FieldByName("DESCRICAO").AsString());
 }
@@ -246,6 +254,9 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     const bool pj = a.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1;
     TabSheet6->SetTabVisible(!pj);
     Panel5->SetVisible(pj);
+    Atalhos1->SetShortCut(F_FaturamentoEntrada->Q_Parametros->IsEmpty()
+                              ? std::string()
+                              : F_FaturamentoEntrada->Q_Parametros->FieldByName("FUNCAO").AsString());
     if (F_FaturamentoEntradaAtalhos) {
         F_FaturamentoEntradaAtalhos->SpeedButton2->SetEnabled(true);
         F_FaturamentoEntradaAtalhos->SpeedButton4->SetEnabled(true);
@@ -256,7 +267,14 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     GroupBox4->SetVisible(false);
     MostraDemonstrativoIcms();
     // a new settlement takes the only seller, farm and lot it can have by itself
-    if (l.situacao_acerto == "N") PreencheNovo();
+    if (l.situacao_acerto == "N") {
+        PreencheNovo();
+    } else {
+        // a lot added or removed computes again with the settlement's own expenses and advance
+        l.desconto_pf = a.FieldByName("VALOR_DESPESAS").IsNull() ? 0 : a.FieldByName("VALOR_DESPESAS").AsFloat();
+        l.adiantamento =
+            a.FieldByName("VALOR_ADIANTAMENTO").IsNull() ? 0 : a.FieldByName("VALOR_ADIANTAMENTO").AsFloat();
+    }
     const bool aberto = a.FieldByName("ENCERRADO").AsFloat() != 1 && a.FieldByName("SITUACAO").AsString() != "C";
     HabilitaEdicao(aberto);
     B_CalcularTFSA->SetEnabled(aberto && !Q_LotesAbatidos->IsEmpty());
@@ -270,6 +288,7 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     pnlDesabilitaFinanceiro->SetVisible(GeraFinanceiro != 1);
     for (ui::TabSheet* t : {TabSheet1, TabSheet2, TabSheet3, TabSheet4}) t->SetEnabled(GeraFinanceiro == 1);
     if (!B_CalcularTFSA->Visible()) btnFundepec->SetTop(B_CalcularTFSA->Top());
+    AtualizaTotais();
     habilitaTxtTotais();
 }
 
@@ -354,10 +373,32 @@ void TF_ItemFaturamentoDetalhe::AbrePaginasNota() {
 }
 
 void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool Value) {
-    for (ui::SpeedButton* b : {SpeedButton12, SpeedButton9, SpeedButton4, SpeedButton6}) b->SetEnabled(Value);
-    B_CalcularTFSA->SetEnabled(Value);
-    B_Grava->SetEnabled(Value);
+    // every editing command of the header and the pages, by name: a page's command that its
+    // form does not declare is skipped
+    static const char* const kEdicao[] = {
+        "SpeedButton12", "SpeedButton9",  "SpeedButton4",  "SpeedButton6",  "SpeedButton1",  "SpeedButton5",
+        "SpeedButton2",  "SpeedButton18", "SpeedButton20", "SpeedButton3",  "SpeedButton8",  "SpeedButton17",
+        "SpeedButton19", "SpeedButton7",  "SpeedButton10", "SpeedButton11", "SpeedButton13", "SpeedButton15",
+        "SpeedButton14", "Novo1",         "Grava1",        "Adiciona1",     "Modifica1",     "Exclui1",
+        "Adiciona2",     "Exclui2",       "B_CalcularTFSA", "B_Grava"};
+    for (const char* nome : kEdicao) {
+        ui::Component* c = FindComponent(nome);
+        if (auto* controle = dynamic_cast<ui::Control*>(c))
+            controle->SetEnabled(Value);
+        else if (auto* item = dynamic_cast<ui::MenuItem*>(c))
+            item->SetEnabled(Value);
+    }
     if (Value) AjustaBotoesCabecalho();
+}
+
+void TF_ItemFaturamentoDetalhe::Atalhos1Click(ui::Component*) {
+    AtalhosAposLogin(this, [](TF_FaturamentoEntradaAtalhos& a) {
+        a.SpeedButton2->SetEnabled(true);
+        a.SpeedButton4->SetEnabled(true);
+        a.SpeedButton3->SetEnabled(false);
+        a.SpeedButton5->SetEnabled(false);
+    });
+    F_FaturamentoDetalhe->AtivaQueryAcerto();
 }
 
 // The seller and farm change only before the settlement has lots or an invoice.
@@ -371,7 +412,8 @@ void TF_ItemFaturamentoDetalhe::AjustaBotoesCabecalho() {
 void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() {
     const bool ha = !Q_LotesAbatidos->IsEmpty();
     for (ui::Label* l : {lblValorNegociado, lblIcmsOrigem, lblBonusQualidade, lblBonusFidelidade, lblIncentivo,
-                         lblFunrural, lblFundeinfra, lblFundesa, lblTotalLiquido, lblAdiantamento, lblTotalPagar})
+                         lblCustoTotal, lblFunrural, lblAliquotaFunrural, lblFundeinfra, lblAliquotaFundeinfra, lblFundesa,
+                         lblTotalLiquido, lblAdiantamento, lblTotalPagar})
         l->SetVisible(ha);
 }
 
@@ -565,9 +607,28 @@ std::vector<std::string> TF_ItemFaturamentoDetalhe::RecusasGravacao() const {
                                            f("VALOR_BRUTO"), semAcerto);
 }
 
+// The invoice's payment lines take the installation's cash and term commitments, and a paid
+// title keeps the settlement as it is (its warning shown).
+bool TF_ItemFaturamentoDetalhe::GravacaoBloqueada() {
+    for (const char* campo : {"EMPENHO_A_VISTA", "EMPENHO_A_PRAZO"})
+        if (RetornaConfig(campo).IsNull()) {
+            ui::MessageDlg(std::string("Por favor parametrize no orvex.config_orvex o campo ") + campo +
+                               "! Processo interrompido.",
+                           ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+            return true;
+        }
+    std::string titulos;
+    if (!faturamento::TituloBaixadoAcerto(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(),
+                                          &titulos))
+        return false;
+    ui::MessageDlg(titulos, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+    return true;
+}
+
 void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
     if (PagamentoDivergenteRecusado()) return;
     ExecutaOnExit();
+    if (GravacaoBloqueada()) return;
     for (const auto& m : RecusasGravacao()) {
         ui::MessageDlg(m, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
         return;
@@ -800,6 +861,8 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
 }
 
 void TF_ItemFaturamentoDetalhe::FormClose(ui::Component*, ui::CloseAction&) {
+    F_FaturamentoDetalhe->adiantamento = 0;
+    F_FaturamentoDetalhe->adiantamento_compra = 0;
     // a settlement left without lots goes away with the editor
     db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     if (a.IsEmpty() || !Q_LotesAbatidos->IsEmpty()) return;

@@ -26,6 +26,7 @@ class DBLookupComboBox;
 class Edit;
 class GroupBox;
 class Memo;
+class MenuItem;
 class DBGrid;
 class HandlerTable;
 class Label;
@@ -46,8 +47,10 @@ public:
     ui::Label *lblValorNegociado = nullptr, *lblIcmsOrigem = nullptr, *lblBonusQualidade = nullptr,
               *lblBonusFidelidade = nullptr, *lblIncentivo = nullptr, *lblFunrural = nullptr,
               *lblFundeinfra = nullptr, *lblFundesa = nullptr, *lblTotalLiquido = nullptr,
-              *lblAdiantamento = nullptr, *lblTotalPagar = nullptr;
+              *lblAdiantamento = nullptr, *lblTotalPagar = nullptr, *lblAliquotaFunrural = nullptr,
+              *lblAliquotaFundeinfra = nullptr, *lblCustoTotal = nullptr;
     ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
+    ui::MenuItem* Atalhos1 = nullptr;
     ui::SpeedButton *SpeedButton12 = nullptr, *SpeedButton9 = nullptr;
     // Producer invoices: link and unlink.
     ui::SpeedButton *SpeedButton18 = nullptr, *SpeedButton20 = nullptr;
@@ -123,6 +126,8 @@ public:
     void B_CalcularTFSAClick(ui::Component* Sender);
     void btnFundepecClick(ui::Component* Sender);
     void B_GravaClick(ui::Component* Sender);
+    // The supervisor's shortcuts while a settlement is edited: the rate and recalculation on.
+    void Atalhos1Click(ui::Component* Sender);
     void B_SairClick(ui::Component* Sender);
     void B_NovoClick(ui::Component* Sender);
     void DemonstrativoIcmsEnter(ui::Component* Sender);
@@ -179,6 +184,7 @@ private:
     void AjustaBotoesCabecalho();
     // Divergent payment forms stop the clerk leaving (error shown).
     bool PagamentoDivergenteRecusado();
+    bool GravacaoBloqueada();
     void MostraDemonstrativoIcms();
     void GravaDemonstrativoIcms();
     void AbreDevolucaoFinanceira();

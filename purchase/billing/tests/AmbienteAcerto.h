@@ -7,12 +7,14 @@
 #include <string>
 
 #include "framework/tests/AmbienteModulo.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dispatch.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
 #include "purchase/billing/LotesAcerto.h"
+#include "purchase/orders/LoginFaturamento.h"
 #include "platform/ui/Application.h"
 
 class AmbienteAcerto : public ModuloCarregadoTest {
@@ -58,7 +60,37 @@ protected:
     void TearDown() override {
         if (F_FaturamentoEntrada) F_FaturamentoEntrada->Free();
         F_FaturamentoEntrada = nullptr;
+        if (comLogin_) db::RegisterDriver(nullptr);
         AmbienteAcerto::TearDown();
+    }
+    // The supervisor login connects to this test's server.
+    void PermiteLoginSupervisor() {
+        comLogin_ = true;
+        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
+            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
+        });
+    }
+    // The next supervisor login is answered with the clerk's password.
+    void RespondeLogin(const std::string& senha) {
+        pessoa.OnModal("F_LoginFaturamento", [senha](ui::Form& f) {
+            auto& l = dynamic_cast<TF_LoginFaturamento&>(f);
+            ui::Dispatch::Focus(*l.Edit2);
+            ui::Dispatch::Type(*l.Edit2, senha);
+            ui::Dispatch::Key(l, ui::VK_RETURN);
+        });
+    }
+    // Runs acao on the settlement list of the order; acao leaves it open or closed as it needs,
+    // and the list is closed afterwards when still shown.
+    void NaLista(double ordem, const std::function<void(TF_FaturamentoDetalhe&)>& acao) {
+        Lista().PesquisaPadrao();
+        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
+        pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+            acao(d);
+            if (d.Visible()) d.Close();
+        });
+        ui::Dispatch::Click(*Lista().B_Altera);
+        pessoa.Verify();
     }
     TF_FaturamentoEntrada& Lista() {
         if (!F_FaturamentoEntrada) {
@@ -77,6 +109,7 @@ protected:
             auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
             d.edtCategoriaEntrada->SetText(categoria);
             d.edtCategoriaEntradaExit(d.edtCategoriaEntrada);
+            if (antesDoEditor) antesDoEditor();
             pessoa.OnModal("F_ItemFaturamentoDetalhe",
                            [&](ui::Form& e) { acao(dynamic_cast<TF_ItemFaturamentoDetalhe&>(e)); });
             ui::Dispatch::Click(novo ? *d.SpeedButton4 : *d.SpeedButton5);
@@ -85,6 +118,8 @@ protected:
         ui::Dispatch::Click(*Lista().B_Altera);
         pessoa.Verify();
     }
+    // Prompts the list shows before it opens the editor (a transfer order's question).
+    std::function<void()> antesDoEditor;
     // A settlement of order 2401 with its lot, as the calculation leaves it; with its titles,
     // one cash line of its whole net value, so leaving the editor does not ask about them.
     void AcertoComLote(double id = 2450, bool comTitulos = true) {
@@ -103,4 +138,7 @@ protected:
     void SemAdiantamento2401() {
         Sql("DELETE FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2401");
     }
+
+private:
+    bool comLogin_ = false;
 };

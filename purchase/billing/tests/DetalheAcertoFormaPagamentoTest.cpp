@@ -114,7 +114,12 @@ TEST_F(EditorLinhaPagamento, Form99LeavesTheDueDateToTheClerk) {
 
 TEST_F(EditorLinhaPagamento, TransferPurchaseTakesTheTransferCommitment) {
     Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET COMPRA_TRANSFERENCIA = 1 WHERE ID_ORDEM_COMPRA_GADO = 2401");
-    Sql("UPDATE ORVEX_PEC.PARAMETROS SET EMPENHO_TRANSFERENCIA = 4101 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET EMPENHO_TRANSFERENCIA = 4101, ESPECIE_TRANSFERENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+    // an expense commitment, as the list asks of a transfer order
+    Sql("UPDATE ORVEX_GER.EMPENHO SET CODIGO_GRUPO_EMPENHO = 3303 WHERE CODIGO_EMPENHO = 4101");
+    antesDoEditor = [&] {
+        pessoa.ExpectMessage("Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?", ui::mrYes);
+    };
     NaLinhaNova([&](TF_DetalheAcertoFormaPagamento& w, db::Query& l) {
         Forma(w, l, 2402);
         EXPECT_EQ(l.FieldByName("CODIGO_EMPENHO").AsFloat(), 4101);

@@ -192,25 +192,14 @@ class AtalhosFaturamento : public JanelasFaturamento, public ::testing::WithPara
 protected:
     void SetUp() override {
         JanelasFaturamento::SetUp();
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-    }
-    void TearDown() override {
-        db::RegisterDriver(nullptr);
-        JanelasFaturamento::TearDown();
+        PermiteLoginSupervisor();
     }
 };
 
 TEST_P(AtalhosFaturamento, ShownOnlyAfterASupervisorsLogin) {
     const CasoAtalhos& c = GetParam();
     Lista();
-    pessoa.OnModal("F_LoginFaturamento", [&](ui::Form& f) {
-        auto& l = dynamic_cast<TF_LoginFaturamento&>(f);
-        ui::Dispatch::Focus(*l.Edit2);
-        ui::Dispatch::Type(*l.Edit2, c.senha);
-        ui::Dispatch::Key(l, ui::VK_RETURN);
-    });
+    RespondeLogin(c.senha);
     // the list's key is its company's FUNCAO (demo company 1: Ctrl+Shift+F12)
     if (c.pelaPesquisa) {
         ui::Dispatch::Click(*Lista().B_Pesquisa_Principal);

@@ -27,22 +27,7 @@
 
 namespace {
 
-class ListaAcertos : public AmbienteListaFaturamento {
-protected:
-    // Runs acao on the settlement list of the order; acao leaves it open or closed as it needs,
-    // and the list is closed afterwards when still shown.
-    void NaLista(double ordem, const std::function<void(TF_FaturamentoDetalhe&)>& acao) {
-        Lista().PesquisaPadrao();
-        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(ordem)));
-        pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
-            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
-            acao(d);
-            if (d.Visible()) d.Close();
-        });
-        ui::Dispatch::Click(*Lista().B_Altera);
-        pessoa.Verify();
-    }
-};
+class ListaAcertos : public AmbienteListaFaturamento {};
 
 TEST_F(ListaAcertos, CategoryProposesItsPaymentMethodAndOnlyOthersTakesADescription) {
     Sql("UPDATE ORVEX_MAT.CATEGORIA_NOTA_ENTRADA SET FORMA_PGTO_SEFAZ = '99', DESC_MEIO_PAGAMENTO_SEFAZ = 'PERMUTA' "
@@ -189,13 +174,7 @@ protected:
     void SetUp() override {
         ListaAcertos::SetUp();
         SemAdiantamento2401();
-        db::RegisterDriver([this](const core::StringList& p) -> std::unique_ptr<db::Connection> {
-            return host.server->Connect(p.Values("USER NAME"), p.Values("PASSWORD"));
-        });
-    }
-    void TearDown() override {
-        db::RegisterDriver(nullptr);
-        ListaAcertos::TearDown();
+        PermiteLoginSupervisor();
     }
 };
 
@@ -205,12 +184,7 @@ TEST_F(AtalhosDaLista, SupervisorGetsTheShortcutsWithEveryButtonOff) {
         const bool certa = std::string(senha) == "fatura";
         if (F_FaturamentoEntradaAtalhos->Visible()) F_FaturamentoEntradaAtalhos->Close();
         NaLista(2401, [&](TF_FaturamentoDetalhe& d) {
-            pessoa.OnModal("F_LoginFaturamento", [&](ui::Form& f) {
-                auto& l = dynamic_cast<TF_LoginFaturamento&>(f);
-                ui::Dispatch::Focus(*l.Edit2);
-                ui::Dispatch::Type(*l.Edit2, senha);
-                ui::Dispatch::Key(l, ui::VK_RETURN);
-            });
+            RespondeLogin(senha);
             ui::Dispatch::Click(*d.Atalhos1);
         });
         EXPECT_EQ(F_FaturamentoEntradaAtalhos->Visible(), certa) << senha;
