@@ -90,6 +90,8 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
                                      ui::On("btnFundepecClick", &T::btnFundepecClick),
                                      ui::On("SpeedButton17Click", &T::SpeedButton17Click),
                                      ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+                                     ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+                                     ui::On("SpeedButton8Click", &T::SpeedButton8Click),
                                      ui::On("SpeedButton7Click", &T::SpeedButton7Click),
                                      ui::On("SpeedButton10Click", &T::SpeedButton10Click),
                                      ui::On("Q_OcorrenciaAcertoAfterInsert", &T::Q_OcorrenciaAcertoAfterInsert),
@@ -147,6 +149,8 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
     ui::Member(*this, UPD_AcertoNotaFiscal, "UPD_AcertoNotaFiscal");
     ui::Member(*this, Upd_FormaPagamento, "Upd_FormaPagamento");
     ui::Member(*this, SpeedButton1, "SpeedButton1");
+    ui::Member(*this, SpeedButton3, "SpeedButton3");
+    ui::Member(*this, SpeedButton8, "SpeedButton8");
     ui::Member(*this, SpeedButton7, "SpeedButton7");
     ui::Member(*this, SpeedButton10, "SpeedButton10");
     ui::Member(*this, DBGrid4, "DBGrid4");
@@ -1104,16 +1108,7 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoAfterInsert(db::DataSet& d) {
     d.FieldByName("ORIGEM").SetValue(core::Variant(std::string("M")));
 }
 
-bool TF_ItemFaturamentoDetalhe::TipoOcorrencia(db::DataSet& d) {
-    const auto o = faturamento::Le("SELECT DESCRICAO, TIPO, DECODE(TIPO, 'D', 'Débito', 'C', 'Crédito', 'M', "
-                                   "'Demonstrativo', '') FROM ORVEX_PEC.OCORRENCIA WHERE CODIGO_OCORRENCIA = :C",
-                                   {{"C", d.FieldByName("CODIGO_OCORRENCIA").Value()}});
-    if (o.empty()) return false;
-    d.FieldByName("DESCRICAO").SetValue(o[0][0]);
-    d.FieldByName("TIPO").SetValue(o[0][1]);
-    d.FieldByName("DESCRICAO_TIPO").SetValue(o[0][2]);
-    return true;
-}
+bool TF_ItemFaturamentoDetalhe::TipoOcorrencia(db::DataSet& d) { return faturamento::CopiaTipoOcorrencia(d, true); }
 
 void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforePost(db::DataSet& d) {
     auto vazio = [&](const char* c) { return core::text::Trim(d.FieldByName(c).AsString()).empty(); };
@@ -1203,9 +1198,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton10Click(ui::Component*) {
 void TF_ItemFaturamentoDetalhe::PesquisaOcorrencia() {
     db::Query& q = *Q_OcorrenciaAcerto;
     if (!EmEdicaoOuInsercao(q)) return;
-    const core::Variant v = F_PesquisaGlobal5->Open(
-        "SELECT /*PRG #3331*/ CODIGO_OCORRENCIA \"Código\", DESCRICAO \"Ocorrência\" FROM ORVEX_PEC.OCORRENCIA", 1, 1, 1,
-        pgWordSearch, "");
+    const core::Variant v = F_PesquisaGlobal5->Open(faturamento::kPesquisaOcorrencia, 1, 1, 1, pgWordSearch, "");
     if (v.IsNull() || core::text::Trim(v.AsString()).empty()) return;
     q.FieldByName("CODIGO_OCORRENCIA").SetValue(v);
     DBGrid4->SetSelectedIndex(4);
@@ -1228,14 +1221,7 @@ void TF_ItemFaturamentoDetalhe::DBGrid4Exit(ui::Component*) {
 void TF_ItemFaturamentoDetalhe::DBGrid4DrawColumnCell(ui::Component*, const ui::Rect&, int, ui::Column*,
                                                       ui::GridDrawState State) {
     if (Q_OcorrenciaAcerto->IsEmpty()) return;
-    const std::string tipo = Q_OcorrenciaAcerto->FieldByName("TIPO").AsString();
-    ui::Color& cor = DBGrid4->Canvas().Style.Font.FontColor;
-    if ((State & ui::gdSelected) && DBGrid4->Focused())
-        cor = ui::clWhite;
-    else if (tipo == "D")
-        cor = ui::clRed;
-    else if (tipo == "C")
-        cor = ui::clBlue;
+    faturamento::PintaOcorrencia(*DBGrid4, Q_OcorrenciaAcerto->FieldByName("TIPO").AsString(), State);
 }
 
 // ---- producer invoices ----

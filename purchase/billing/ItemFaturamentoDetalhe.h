@@ -58,6 +58,8 @@ public:
     ui::DBGrid* DBGrid4 = nullptr;
     // Payment lines: add, alter, delete.
     ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton5 = nullptr, *SpeedButton2 = nullptr;
+    // Advances: picked in the settlement parameters, and all dropped again.
+    ui::SpeedButton *SpeedButton3 = nullptr, *SpeedButton8 = nullptr;
     ui::Button *B_CalcularTFSA = nullptr, *btnFundepec = nullptr;
     ui::PageControl *PageControl1 = nullptr, *PageControl2 = nullptr;
     ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
@@ -137,6 +139,8 @@ public:
     void SpeedButton1Click(ui::Component* Sender);
     void Q_FormaPagamentoAfterInsert(db::DataSet& DataSet);
     void Q_FormaPagamentoBeforePost(db::DataSet& DataSet);
+    void SpeedButton3Click(ui::Component* Sender);
+    void SpeedButton8Click(ui::Component* Sender);
     void SpeedButton7Click(ui::Component* Sender);
     void SpeedButton10Click(ui::Component* Sender);
     void Q_OcorrenciaAcertoAfterInsert(db::DataSet& DataSet);

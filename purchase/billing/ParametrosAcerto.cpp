@@ -4,6 +4,7 @@
 
 #include "platform/core/Text.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "purchase/billing/LotesAcerto.h"
 
 namespace faturamento {
 
@@ -283,6 +284,53 @@ double AdiantamentosLancados(double ordem, double notaEntrada) {
                   "(AN.ID_ADIANTAMENTO_COMPRA_GADO = "
                   "AC.ID_ADIANTAMENTO_COMPRA_GADO OR AN.SEQUENCIAL_TITULO_PAGAR = AC.SEQUENCIAL_TITULO_PAGAR)",
                   {{"N", V(notaEntrada)}, {"O", V(ordem)}});
+}
+
+SemAdiantamentos FigurasSemAdiantamentos(const ContextoAcerto& c, double lote) {
+    const DadosCalculo d = CarregaDados(c, 0);
+    const auto a = Le("SELECT NVL(ALIQUOTA_FUNRURAL, 0), NVL(VALOR_INCENTIVO, 0), NVL(VALOR_BONUS_FIDELIDADE, 0), "
+                      "NVL(VALOR_BONUS_QUALIDADE, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+                      {{"A", V(c.idAcerto)}});
+    if (a.empty()) return {};
+    const auto par = Le("SELECT NVL(AGRUPAR_ITENS_VALOR_UNITARIO, 0), NVL(GERA_ICMS_NFP, 0) FROM ORVEX_PEC.PARAMETROS "
+                        "WHERE CODIGO_EMPRESA = :E",
+                        {{"E", V(c.empresa)}});
+    ParametrosSubTotal p;
+    p.situacao = 1;
+    p.aliquotaFunrural = N(a[0][0]);
+    p.quantidadeItem = QuantidadeItens(d);
+    p.valorIncentivo = N(a[0][1]);
+    p.ratearValorUnitario = !par.empty() && N(par[0][0]) == 1;
+    const SubTotal st = CalculaSubTotal(d, p);
+    const bool fora = UfPropriedade(c) != Valor("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                                                {{"E", V(c.empresa)}})
+                                              .AsString();
+    EntradaFinal e;
+    e.lote = lote;
+    e.aliquotaFunrural = AliquotaFunrural(c);
+    e.subtotalNota = st.subtotalNota;
+    e.funrural = st.funrural;
+    e.adiantamento = c.adiantamento + c.adiantamentoCompra;
+    e.bonusFidelidade = N(a[0][2]);
+    e.bonusQualidade = N(a[0][3]);
+    e.foraEstado = fora;
+    e.idAcerto = fora && !par.empty() && N(par[0][1]) == 1 && !d.pessoaJuridica ? c.idAcerto : 0;
+    const auto f = fora ? FigurasForaEstado(d, e) : FigurasDentroEstado(d, e);
+    return {f ? f->valorBruto : 0, st.funrural};
+}
+
+double GravaSemAdiantamentos(double idAcerto, double nota, double adiantamento, const SemAdiantamentos& f) {
+    for (const auto& l : Le("SELECT ID_ADIANTAMENTO_NOTA_ENTRADA, NVL(VALOR, 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA "
+                            "WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY ID_ADIANTAMENTO_NOTA_ENTRADA",
+                            {{"N", V(nota)}})) {
+        Executa("DELETE FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ADIANTAMENTO_NOTA_ENTRADA = :I", {{"I", l[0]}});
+        adiantamento -= N(l[1]);
+    }
+    Executa("UPDATE ORVEX_PEC.ACERTO SET ICMS_ORIGEM_FRETE = 0, VALOR_BRUTO = NVL(ICMS_ORIGEM, 0) + :G, "
+            "VALOR_ADIANTAMENTO = :AD, VALOR_LIQUIDO = NVL(ICMS_ORIGEM, 0) + :G - :AD, VALOR_DESPESAS = 0, "
+            "VALOR_FUNRURAL = :F, ADIANTAMENTO_COMPRA = 0 WHERE ID_ACERTO = :A",
+            {{"G", V(f.bruto)}, {"AD", V(adiantamento)}, {"F", V(f.funrural)}, {"A", V(idAcerto)}});
+    return adiantamento;
 }
 
 }  // namespace faturamento

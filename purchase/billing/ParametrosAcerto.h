@@ -87,4 +87,15 @@ void GravaParametros(double idAcerto, const EntradaParametros& e, const Resultad
 // What the order's picks already deduct on the settlement's incoming invoice.
 double AdiantamentosLancados(double ordem, double notaEntrada);
 
+struct ContextoAcerto;
+// The settlement's gross value and Funrural over its lots, with neither expenses nor ICMS
+// advance, as the current lot's final figures give them once its advances are dropped.
+struct SemAdiantamentos {
+    double bruto = 0, funrural = 0;
+};
+SemAdiantamentos FigurasSemAdiantamentos(const ContextoAcerto& c, double lote);
+// Drops every advance link of the invoice and stores the settlement without advances or
+// expenses, in the caller's transaction; gives what is left of the advances.
+double GravaSemAdiantamentos(double idAcerto, double nota, double adiantamento, const SemAdiantamentos& f);
+
 }  // namespace faturamento
