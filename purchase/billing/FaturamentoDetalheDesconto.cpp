@@ -330,3 +330,15 @@ void TF_FaturamentoDetalheDesconto::FormClose(ui::Component*, ui::CloseAction&) 
     // closed without the OK: this session's picks of the order are dropped
     if (!confirmado) faturamento::LimpaAdiantamentosTemporarios(Ordem());
 }
+
+void MostraParametrosAcerto(ui::Component* dono, const std::string& modo) {
+    F_FaturamentoDetalheDesconto = ui::Create<TF_FaturamentoDetalheDesconto>(dono);
+    struct Libera {
+        ~Libera() {
+            F_FaturamentoDetalheDesconto->Free();
+            F_FaturamentoDetalheDesconto = nullptr;
+        }
+    } libera;
+    F_FaturamentoDetalheDesconto->situacao_lote = modo;
+    F_FaturamentoDetalheDesconto->ShowModal();
+}

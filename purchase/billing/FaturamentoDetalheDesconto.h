@@ -62,3 +62,6 @@ private:
 };
 
 extern TF_FaturamentoDetalheDesconto* F_FaturamentoDetalheDesconto;
+
+// Runs the window modally in the mode given, owned by dono, and releases it.
+void MostraParametrosAcerto(ui::Component* dono, const std::string& modo);

@@ -47,11 +47,11 @@ std::string Ressarcimento(const std::string& titulo, bool aberto) {
            "TR.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER)";
 }
 
-// This session's picks of the key, of the order unless daOrdem is false.
+// This session's picks of the key (of the order only with daOrdem).
 std::string Escolhido(const std::string& chave, const char* empenho, bool daOrdem) {
-    return "(SELECT NVL(SUM(T.VALOR), 0) FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T WHERE "
-           "T.ID_ADIANTAMENTO_COMPRA_GADO = " + chave + " AND NVL(T.CODIGO_EMPENHO, '0') = NVL(" + empenho +
-           ", '0')" + (daOrdem ? " AND T.ID_ORDEM_COMPRA_GADO = :O" : "") + ")";
+    return "(SELECT NVL(SUM(TMP.VALOR), 0) FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA TMP WHERE "
+           "TMP.ID_ADIANTAMENTO_COMPRA_GADO = " + chave + " AND NVL(TMP.CODIGO_EMPENHO, '0') = NVL(" + empenho +
+           ", '0')" + (daOrdem ? " AND TMP.ID_ORDEM_COMPRA_GADO = :O" : "") + ")";
 }
 
 // An order advance with what is left of it.
