@@ -287,7 +287,7 @@ double AdiantamentosLancados(double ordem, double notaEntrada) {
 }
 
 SemAdiantamentos FigurasSemAdiantamentos(const ContextoAcerto& c, double lote) {
-    const DadosCalculo d = CarregaDados(c, 0);
+    const DadosCalculo d = CarregaDados(c, lote);
     const auto a = Le("SELECT NVL(ALIQUOTA_FUNRURAL, 0), NVL(VALOR_INCENTIVO, 0), NVL(VALOR_BONUS_FIDELIDADE, 0), "
                       "NVL(VALOR_BONUS_QUALIDADE, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
                       {{"A", V(c.idAcerto)}});

@@ -16,6 +16,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 #include "purchase/billing/DetalheAcertoFormaPagamentoSituacao.h"
+#include "purchase/billing/FaturamentoDetalheDesconto.h"
 #include "purchase/billing/FaturamentoDetalheSituacao.h"
 #include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
@@ -201,6 +202,117 @@ TEST_F(LinhaAcertoReal, ShareOverTheStoredLinesIsRefusedAndAFittingOneTakesItsVa
     });
     EXPECT_EQ(Linhas("1 = 1"), 2);
     EXPECT_EQ(Linhas("PERCENTAGEM = 30 AND VALOR = 12960 AND CODIGO_EMPENHO = 2401"), 2);
+}
+
+// A real settlement of order 2550 with its lot, then the editor on it again.
+class PaginasAcertoReal : public EditorAcertoReal {
+protected:
+    void SetUp() override {
+        EditorAcertoReal::SetUp();
+        NoEditor(Real().SpeedButton4, [&](TF_ItemFaturamentoDetalheSituacao& e) { ui::Dispatch::Click(*e.Grava1); });
+        ASSERT_TRUE(Real().Q_OutroAcerto->Locate("ID_ACERTO", core::Variant(Acerto())));
+    }
+    std::string Id() { return std::to_string(static_cast<long long>(Acerto())); }
+    // An occurrence typed into the grid and posted by leaving it.
+    void Pagina(TF_ItemFaturamentoDetalheSituacao& e, ui::TabSheet* pagina) {
+        ASSERT_TRUE(ui::Dispatch::Act(*e.PageControl1, [&] { e.PageControl1->SetActivePage(pagina); }));
+    }
+    void Ocorrencia(TF_ItemFaturamentoDetalheSituacao& e, double codigo, double valor) {
+        Pagina(e, e.TabSheet3);
+        ui::Dispatch::Click(*e.SpeedButton7);
+        db::Query& q = *e.Q_OcorrenciaAcerto;
+        q.FieldByName("DATA").SetValue(core::Variant(core::Clock::Today()));
+        q.FieldByName("CODIGO_OCORRENCIA").SetAsFloat(codigo);
+        q.FieldByName("OBSERVACAO").SetAsString("Conferido na balança");
+        q.FieldByName("VALOR").SetAsFloat(valor);
+        ui::Dispatch::Act(*e.DBGrid4, [&] { e.DBGrid4Exit(e.DBGrid4); });
+        if (q.State() != db::DataSetState::Browse) q.Cancel();
+    }
+};
+
+TEST_F(PaginasAcertoReal, AdvancePickedInTheParametersIsLinkedToTheSettlement) {
+    // a paid purchase advance of the order
+    Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_EMISSAO, DATA_BAIXA) "
+        "VALUES (2555, 1, 1000, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE))");
+    Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, TIPO, "
+        "SEQUENCIAL_TITULO_PAGAR) VALUES (2555, 2550, 1000, 'COMPRA', 2555)");
+    const double bruto = Coluna(Acerto(), "VALOR_BRUTO");
+    double compra = -1;
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+            EXPECT_EQ(d.situacao_lote, "R");
+            ASSERT_TRUE(d.Q_Adiantamento->Locate("CHAVE", core::Variant(2555.0)));
+            ui::Dispatch::Click(*d.SpeedButton2);
+            compra = d.NumEdit3->Value();
+            ui::Dispatch::Click(*d.SpeedButton1);
+        });
+        Pagina(e, e.TabSheet2);
+        ui::Dispatch::Click(*e.SpeedButton3);
+        EXPECT_EQ(e.Q_AdiantamentosNotaEntrada->RecordCount(), 1);
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(compra, 1000);
+    // the link, straight to the settlement, and the settlement without the advance
+    EXPECT_EQ(Conta("ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ACERTO = " + Id() +
+                    " AND SEQUENCIAL_TITULO_PAGAR = 2555 AND VALOR = 1000 AND SEQUENCIAL_NOTA_ENTRADA IS NULL"),
+              1);
+    EXPECT_EQ(Coluna(Acerto(), "ADIANTAMENTO_COMPRA"), 1000);
+    EXPECT_EQ(Coluna(Acerto(), "VALOR_ADIANTAMENTO"), 1000);
+    EXPECT_DOUBLE_EQ(Coluna(Acerto(), "VALOR_LIQUIDO"), Coluna(Acerto(), "VALOR_BRUTO") - 1000);
+    EXPECT_GT(bruto, 0);
+    EXPECT_EQ(Conta("ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+}
+
+TEST_F(PaginasAcertoReal, ParametersClosedWithoutOkDropThePicks) {
+    Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_EMISSAO, DATA_BAIXA) "
+        "VALUES (2555, 1, 1000, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE))");
+    Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, TIPO, "
+        "SEQUENCIAL_TITULO_PAGAR) VALUES (2555, 2550, 1000, 'COMPRA', 2555)");
+    const double liquido = Coluna(Acerto(), "VALOR_LIQUIDO");
+    double escolhidos = -1;
+    pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+        ASSERT_TRUE(d.Q_Adiantamento->Locate("CHAVE", core::Variant(2555.0)));
+        ui::Dispatch::Click(*d.SpeedButton2);
+        escolhidos = d.Q_TempAdiantamentoNotaEntrada->RecordCount();
+        d.Close();
+    });
+    // the list's own item
+    ui::Dispatch::Act(*Real().DBGrid1, [&] { Real().SpeedButton1Click(nullptr); });
+    pessoa.Verify();
+    EXPECT_EQ(escolhidos, 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+    EXPECT_EQ(Coluna(Acerto(), "VALOR_LIQUIDO"), liquido);
+}
+
+TEST_F(PaginasAcertoReal, DebitsMayNotTakeTheNetValueBelowZero) {
+    const double liquido = Coluna(Acerto(), "VALOR_LIQUIDO");
+    ASSERT_GT(liquido, 0);
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        pessoa.ExpectMessage("O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode "
+                             "ser menor que zero!");
+        Ocorrencia(e, 2510, liquido + 0.01);
+        EXPECT_EQ(e.Q_OcorrenciaAcerto->RecordCount(), 0);
+        // a credit first makes room for it
+        Ocorrencia(e, 2511, 200);
+        Ocorrencia(e, 2510, liquido + 200);
+        EXPECT_EQ(e.Q_OcorrenciaAcerto->RecordCount(), 2);
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(Conta("ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = " + Id()), 2);
+}
+
+TEST_F(PaginasAcertoReal, DeletedOccurrenceLeavesTheDatabase) {
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        Ocorrencia(e, 2510, 100);
+        EXPECT_EQ(e.Q_OcorrenciaAcerto->FieldByName("DESCRICAO_TIPO").AsString(), "Débito");
+        pessoa.ExpectMessage("Confirma a exclusão desta Ocorrência?", ui::mrYes);
+        ui::Dispatch::Click(*e.SpeedButton10);
+        EXPECT_TRUE(e.Q_OcorrenciaAcerto->IsEmpty());
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(Conta("ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = " + Id()), 0);
 }
 
 }  // namespace
