@@ -85,8 +85,9 @@ TEST_F(AdiantamentosAcerto, ASellersInvoiceTakesTheAdvanceAtOnceAndDroppingItRes
     EXPECT_EQ(Coluna(acerto, "VALOR_ADIANTAMENTO"), 0);
     EXPECT_EQ(Coluna(acerto, "ADIANTAMENTO_COMPRA"), 0);
     EXPECT_EQ(Coluna(acerto, "VALOR_LIQUIDO"), Coluna(acerto, "VALOR_BRUTO"));
-    // the lot's 72,000.00 less the 1.5 % Funrural
-    EXPECT_EQ(Coluna(acerto, "VALOR_BRUTO"), 70920);
+    // the lot's gross value, its 1.5 % Funrural apart
+    EXPECT_EQ(Coluna(acerto, "VALOR_BRUTO"), 72000);
+    EXPECT_EQ(Coluna(acerto, "VALOR_FUNRURAL"), 1080);
 }
 
 }  // namespace
