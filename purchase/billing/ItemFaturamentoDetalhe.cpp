@@ -1108,18 +1108,12 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoAfterInsert(db::DataSet& d) {
     d.FieldByName("ORIGEM").SetValue(core::Variant(std::string("M")));
 }
 
-bool TF_ItemFaturamentoDetalhe::TipoOcorrencia(db::DataSet& d) { return faturamento::CopiaTipoOcorrencia(d, true); }
-
 void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforePost(db::DataSet& d) {
-    auto vazio = [&](const char* c) { return core::text::Trim(d.FieldByName(c).AsString()).empty(); };
-    const bool semData = vazio("DATA"), semCodigo = vazio("CODIGO_OCORRENCIA"), semObservacao = vazio("OBSERVACAO");
     // a row left blank goes away without a word
-    if (semData && semCodigo && semObservacao) {
-        d.Cancel();
-        core::SysAbort();
+    if (const auto m = faturamento::ConfereOcorrencia(d, true)) {
+        if (m->empty()) core::SysAbort();
+        Avisa(*m);
     }
-    if (const auto m = faturamento::RecusaCamposOcorrencia(semData, semCodigo, semObservacao)) Avisa(*m);
-    if (!TipoOcorrencia(d)) Avisa("Código da Ocorrência não cadastrado!");
     const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     const auto n = [](const db::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); };
     const double outras = faturamento::SaldoOutrasOcorrencias(
@@ -1195,23 +1189,14 @@ void TF_ItemFaturamentoDetalhe::SpeedButton10Click(ui::Component*) {
     AbrePaginasNota();
 }
 
-void TF_ItemFaturamentoDetalhe::PesquisaOcorrencia() {
-    db::Query& q = *Q_OcorrenciaAcerto;
-    if (!EmEdicaoOuInsercao(q)) return;
-    const core::Variant v = F_PesquisaGlobal5->Open(faturamento::kPesquisaOcorrencia, 1, 1, 1, pgWordSearch, "");
-    if (v.IsNull() || core::text::Trim(v.AsString()).empty()) return;
-    q.FieldByName("CODIGO_OCORRENCIA").SetValue(v);
-    DBGrid4->SetSelectedIndex(4);
-}
+void TF_ItemFaturamentoDetalhe::PesquisaOcorrencia() { faturamento::PesquisaOcorrencia(*Q_OcorrenciaAcerto, *DBGrid4); }
 
 void TF_ItemFaturamentoDetalhe::DBGrid4KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
     if (Key == ui::VK_F3) PesquisaOcorrencia();
 }
 
 void TF_ItemFaturamentoDetalhe::DBGrid4ColExit(ui::Component*) {
-    db::Query& q = *Q_OcorrenciaAcerto;
-    if (!EmEdicaoOuInsercao(q) || core::text::Trim(q.FieldByName("CODIGO_OCORRENCIA").AsString()).empty()) return;
-    if (!TipoOcorrencia(q)) Avisa("Código da Ocorrência não cadastrado!");
+    if (!faturamento::CodigoOcorrenciaConhecido(*Q_OcorrenciaAcerto, true)) Avisa("Código da Ocorrência não cadastrado!");
 }
 
 void TF_ItemFaturamentoDetalhe::DBGrid4Exit(ui::Component*) {

@@ -168,8 +168,6 @@ public:
 private:
     // A settlement on producer invoices that has lots keeps its invoices (warning shown).
     bool NotasProdutorPresas(const char* aviso);
-    // Copies the kind of the occurrence's code into the row; false when the code is unknown.
-    bool TipoOcorrencia(db::DataSet& d);
     // The payment lines and advances of the current invoice row.
     void AbrePaginasNota();
     void AdicionaLote(double lote);

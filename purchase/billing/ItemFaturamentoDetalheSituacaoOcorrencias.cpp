@@ -79,14 +79,10 @@ void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoAfterInsert(db::DataSe
 }
 
 void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoBeforePost(db::DataSet& d) {
-    auto vazio = [&](const char* c) { return core::text::Trim(d.FieldByName(c).AsString()).empty(); };
-    const bool semData = vazio("DATA"), semCodigo = vazio("CODIGO_OCORRENCIA"), semObservacao = vazio("OBSERVACAO");
-    if (semData && semCodigo && semObservacao) {
-        d.Cancel();
-        core::SysAbort();
+    if (const auto m = faturamento::ConfereOcorrencia(d, false)) {
+        if (m->empty()) core::SysAbort();
+        Avisa(*m);
     }
-    if (const auto m = faturamento::RecusaCamposOcorrencia(semData, semCodigo, semObservacao)) Avisa(*m);
-    if (!faturamento::CopiaTipoOcorrencia(d, false)) Avisa("Código da Ocorrência não cadastrado!");
     const double outras = faturamento::SaldoOutrasOcorrenciasAcerto(Num(Linha().FieldByName("ID_ACERTO")),
                                                                      d.FieldByName("ID_OCORRENCIA_ACERTO").Value());
     if (const auto m = faturamento::RecusaSaldoOcorrencia(outras, d.FieldByName("TIPO").AsString(),
@@ -120,14 +116,10 @@ void TF_ItemFaturamentoDetalheSituacao::GravaOcorrencia(const std::function<void
     MostraCabecalho();
 }
 
+// Only from the code's column.
 void TF_ItemFaturamentoDetalheSituacao::PesquisaOcorrencia() {
-    db::Query& q = *Q_OcorrenciaAcerto;
-    if (!EmEdicao(q) || !DBGrid4->SelectedField() || DBGrid4->SelectedField()->FieldName() != "CODIGO_OCORRENCIA")
-        return;
-    const core::Variant v = F_PesquisaGlobal5->Open(faturamento::kPesquisaOcorrencia, 1, 1, 1, pgWordSearch, "");
-    if (v.IsNull() || core::text::Trim(v.AsString()).empty()) return;
-    q.FieldByName("CODIGO_OCORRENCIA").SetValue(v);
-    DBGrid4->SetSelectedIndex(4);
+    if (DBGrid4->SelectedField() && DBGrid4->SelectedField()->FieldName() == "CODIGO_OCORRENCIA")
+        faturamento::PesquisaOcorrencia(*Q_OcorrenciaAcerto, *DBGrid4);
 }
 
 void TF_ItemFaturamentoDetalheSituacao::DBGrid4KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
@@ -135,9 +127,7 @@ void TF_ItemFaturamentoDetalheSituacao::DBGrid4KeyDown(ui::Component*, ui::Word&
 }
 
 void TF_ItemFaturamentoDetalheSituacao::DBGrid4ColExit(ui::Component*) {
-    db::Query& q = *Q_OcorrenciaAcerto;
-    if (!EmEdicao(q) || core::text::Trim(q.FieldByName("CODIGO_OCORRENCIA").AsString()).empty()) return;
-    if (!faturamento::CopiaTipoOcorrencia(q, false)) Avisa("Código da Ocorrência não cadastrado!");
+    if (!faturamento::CodigoOcorrenciaConhecido(*Q_OcorrenciaAcerto, false)) Avisa("Código da Ocorrência não cadastrado!");
 }
 
 void TF_ItemFaturamentoDetalheSituacao::DBGrid4Exit(ui::Component*) {

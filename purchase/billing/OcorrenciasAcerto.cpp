@@ -1,5 +1,8 @@
 #include "purchase/billing/OcorrenciasAcerto.h"
 
+#include "framework/Modulo.h"
+#include "framework/PesquisaGlobal.h"
+#include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Colors.h"
@@ -21,6 +24,41 @@ bool CopiaTipoOcorrencia(db::DataSet& d, bool comDemonstrativo) {
     d.FieldByName("TIPO").SetValue(o[0][1]);
     d.FieldByName("DESCRICAO_TIPO").SetValue(o[0][2]);
     return true;
+}
+
+namespace {
+
+bool EmEdicao(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+bool Vazio(const db::DataSet& d, const char* campo) { return core::text::Trim(d.FieldByName(campo).AsString()).empty(); }
+
+}  // namespace
+
+std::optional<std::string> ConfereOcorrencia(db::DataSet& d, bool comDemonstrativo) {
+    const bool semData = Vazio(d, "DATA"), semCodigo = Vazio(d, "CODIGO_OCORRENCIA"),
+               semObservacao = Vazio(d, "OBSERVACAO");
+    if (semData && semCodigo && semObservacao) {
+        d.Cancel();
+        return std::string();
+    }
+    if (auto m = RecusaCamposOcorrencia(semData, semCodigo, semObservacao)) return m;
+    if (!CopiaTipoOcorrencia(d, comDemonstrativo)) return std::string("Código da Ocorrência não cadastrado!");
+    return std::nullopt;
+}
+
+void PesquisaOcorrencia(db::DataSet& d, ui::DBGrid& grid) {
+    if (!EmEdicao(d)) return;
+    const core::Variant v = F_PesquisaGlobal5->Open(kPesquisaOcorrencia, 1, 1, 1, pgWordSearch, "");
+    if (v.IsNull() || core::text::Trim(v.AsString()).empty()) return;
+    d.FieldByName("CODIGO_OCORRENCIA").SetValue(v);
+    grid.SetSelectedIndex(4);
+}
+
+bool CodigoOcorrenciaConhecido(db::DataSet& d, bool comDemonstrativo) {
+    if (!EmEdicao(d) || Vazio(d, "CODIGO_OCORRENCIA")) return true;
+    return CopiaTipoOcorrencia(d, comDemonstrativo);
 }
 
 void PintaOcorrencia(ui::DBGrid& grid, const std::string& tipo, ui::GridDrawState state) {

@@ -204,14 +204,9 @@ TEST_F(LinhaAcertoReal, ShareOverTheStoredLinesIsRefusedAndAFittingOneTakesItsVa
     EXPECT_EQ(Linhas("PERCENTAGEM = 30 AND VALOR = 12960 AND CODIGO_EMPENHO = 2401"), 2);
 }
 
-// A real settlement of order 2550 with its lot, then the editor on it again.
-class PaginasAcertoReal : public EditorAcertoReal {
+// The pages of a stored real settlement of order 2550 with its lot.
+class PaginasAcertoReal : public LinhaAcertoReal {
 protected:
-    void SetUp() override {
-        EditorAcertoReal::SetUp();
-        NoEditor(Real().SpeedButton4, [&](TF_ItemFaturamentoDetalheSituacao& e) { ui::Dispatch::Click(*e.Grava1); });
-        ASSERT_TRUE(Real().Q_OutroAcerto->Locate("ID_ACERTO", core::Variant(Acerto())));
-    }
     std::string Id() { return std::to_string(static_cast<long long>(Acerto())); }
     // An occurrence typed into the grid and posted by leaving it.
     void Pagina(TF_ItemFaturamentoDetalheSituacao& e, ui::TabSheet* pagina) {
