@@ -208,6 +208,13 @@ TEST_F(LinhaAcertoReal, ShareOverTheStoredLinesIsRefusedAndAFittingOneTakesItsVa
 class PaginasAcertoReal : public LinhaAcertoReal {
 protected:
     std::string Id() { return std::to_string(static_cast<long long>(Acerto())); }
+    // A paid purchase advance of 1,000.00 on the order.
+    void AdiantamentoPago() {
+        Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_EMISSAO, "
+            "DATA_BAIXA) VALUES (2555, 1, 1000, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE))");
+        Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
+            "TIPO, SEQUENCIAL_TITULO_PAGAR) VALUES (2555, 2550, 1000, 'COMPRA', 2555)");
+    }
     // An occurrence typed into the grid and posted by leaving it.
     void Pagina(TF_ItemFaturamentoDetalheSituacao& e, ui::TabSheet* pagina) {
         ASSERT_TRUE(ui::Dispatch::Act(*e.PageControl1, [&] { e.PageControl1->SetActivePage(pagina); }));
@@ -226,11 +233,7 @@ protected:
 };
 
 TEST_F(PaginasAcertoReal, AdvancePickedInTheParametersIsLinkedToTheSettlement) {
-    // a paid purchase advance of the order
-    Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_EMISSAO, DATA_BAIXA) "
-        "VALUES (2555, 1, 1000, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE))");
-    Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, TIPO, "
-        "SEQUENCIAL_TITULO_PAGAR) VALUES (2555, 2550, 1000, 'COMPRA', 2555)");
+    AdiantamentoPago();
     const double bruto = Coluna(Acerto(), "VALOR_BRUTO");
     double compra = -1;
     NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
@@ -260,10 +263,7 @@ TEST_F(PaginasAcertoReal, AdvancePickedInTheParametersIsLinkedToTheSettlement) {
 }
 
 TEST_F(PaginasAcertoReal, ParametersClosedWithoutOkDropThePicks) {
-    Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_EMISSAO, DATA_BAIXA) "
-        "VALUES (2555, 1, 1000, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE))");
-    Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, TIPO, "
-        "SEQUENCIAL_TITULO_PAGAR) VALUES (2555, 2550, 1000, 'COMPRA', 2555)");
+    AdiantamentoPago();
     const double liquido = Coluna(Acerto(), "VALOR_LIQUIDO");
     double escolhidos = -1;
     pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
@@ -308,6 +308,65 @@ TEST_F(PaginasAcertoReal, DeletedOccurrenceLeavesTheDatabase) {
         ui::Dispatch::Click(*e.B_Sair);
     });
     EXPECT_EQ(Conta("ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = " + Id()), 0);
+}
+
+TEST_F(PaginasAcertoReal, APickedValueAboveWhatTheAdvanceHasIsNotStored) {
+    double guardado = -1;
+    AdiantamentoPago();
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+            ASSERT_TRUE(d.Q_Adiantamento->Locate("CHAVE", core::Variant(2555.0)));
+            ui::Dispatch::Click(*d.SpeedButton2);
+            db::Query& t = *d.Q_TempAdiantamentoNotaEntrada;
+            const auto digita = [&](double v) {
+                ui::Dispatch::Act(*d.DBGrid2, [&] {
+                    t.Edit();
+                    t.FieldByName("VALOR").SetAsFloat(v);
+                    d.DBGrid2Exit(d.DBGrid2);
+                });
+            };
+            pessoa.ExpectMessage("Operação não permitida! O Valor informado 1.000,01 é maior que o valor máximo "
+                                 "1.000,00 (Valor - Ressarcimento em Aberto).");
+            digita(1000.01);
+            EXPECT_EQ(t.State(), db::DataSetState::Edit);
+            t.Cancel();
+            digita(800);
+            guardado = Valor("SELECT VALOR FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA").AsFloat();
+            EXPECT_EQ(d.NumEdit3->Value(), 800);
+            d.Close();
+        });
+        Pagina(e, e.TabSheet2);
+        ui::Dispatch::Click(*e.SpeedButton3);
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(guardado, 800);
+    // closed without the OK: the pick is gone
+    EXPECT_EQ(Conta("ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+}
+
+TEST_F(PaginasAcertoReal, ConfirmingWithoutPickingAnAvailableAdvanceAsksBeforeClosing) {
+    int perguntas = 0;
+    AdiantamentoPago();
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+            // nothing asked: the settlement stays as it is and the window open
+            ui::Dispatch::Click(*d.SpeedButton1);
+            EXPECT_TRUE(d.confirmado);
+            const char* pergunta = "Não foi selecionado adiantamentos para a Nota Fiscal. Deseja continuar?";
+            pessoa.ExpectMessage(pergunta, ui::mrNo);
+            ui::Dispatch::CloseWindow(d);
+            EXPECT_TRUE(d.Visible());
+            pessoa.ExpectMessage(pergunta, ui::mrYes);
+            ui::Dispatch::CloseWindow(d);
+            perguntas = 2;
+        });
+        Pagina(e, e.TabSheet2);
+        ui::Dispatch::Click(*e.SpeedButton3);
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(perguntas, 2);
 }
 
 }  // namespace
