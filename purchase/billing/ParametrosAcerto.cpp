@@ -54,6 +54,19 @@ std::string Escolhido(const std::string& chave, const char* empenho, bool daOrde
            ", '0')" + (daOrdem ? " AND TMP.ID_ORDEM_COMPRA_GADO = :O" : "") + ")";
 }
 
+// The column names the seller (alvo: ID_ENTIDADE or CODIGO_FORNECEDOR) or a supplier of his
+// head office: one sharing his head office's registration, or the head office itself.
+std::string DoVendedor(const std::string& coluna, const std::string& alvo) {
+    const std::string matriz = "SELECT F1.CGC_MATRIZ FROM ORVEX_MAT.FORNECEDOR F1, ORVEX_VEN.ENTIDADE V1 WHERE "
+                               "V1.CODIGO_ENTIDADE = :P AND F1.ID_ENTIDADE = V1.ID_ENTIDADE AND F1.CGC_MATRIZ IS NOT NULL";
+    const std::string proprio =
+        alvo == "ID_ENTIDADE" ? "SELECT VV.ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE VV WHERE VV.CODIGO_ENTIDADE = :P"
+                              : "SELECT FV.CODIGO_FORNECEDOR FROM ORVEX_MAT.FORNECEDOR FV, ORVEX_VEN.ENTIDADE VV WHERE "
+                                "VV.CODIGO_ENTIDADE = :P AND FV.ID_ENTIDADE = VV.ID_ENTIDADE";
+    return "(" + coluna + " IN (" + proprio + ") OR " + coluna + " IN (SELECT FM." + alvo +
+           " FROM ORVEX_MAT.FORNECEDOR FM WHERE FM.CGC_MATRIZ IN (" + matriz + ") OR FM.CGC IN (" + matriz + ")))";
+}
+
 // An order advance with what is left of it.
 std::string AdiantamentoDeOrdem(bool daOrdem) {
     const std::string chave = daOrdem ? "NVL(AC.SEQUENCIAL_TITULO_PAGAR, AC.ID_ADIANTAMENTO_COMPRA_GADO)"
@@ -69,9 +82,9 @@ std::string AdiantamentoDeOrdem(bool daOrdem) {
            "TO_NUMBER(AC.CODIGO_EMPENHO) AND " +
            (daOrdem ? std::string("AC.ID_ORDEM_COMPRA_GADO = :O")
                     : std::string("AC.ID_ORDEM_COMPRA_GADO <> :O AND O.CODIGO_EMPRESA = :E AND "
-                                  "AC.SEQUENCIAL_TITULO_PAGAR IS NOT NULL AND NVL(AC.TIPO, ' ') <> 'ICMS COMPRA' AND "
-                                  "O.ID_ENTIDADE_PROPRIETARIO IN (SELECT V.ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE V "
-                                  "WHERE V.CODIGO_ENTIDADE = :P) AND EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO S WHERE "
+                                  "AC.SEQUENCIAL_TITULO_PAGAR IS NOT NULL AND NVL(AC.TIPO, ' ') <> 'ICMS COMPRA' AND " +
+                                  DoVendedor("O.ID_ENTIDADE_PROPRIETARIO", "ID_ENTIDADE") +
+                                  " AND EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO S WHERE "
                                   "S.ID_ORDEM_COMPRA_GADO = AC.ID_ORDEM_COMPRA_GADO)"));
 }
 
@@ -87,9 +100,9 @@ std::string SqlAdiantamentosDisponiveis() {
         " RESSARCIMENTO_ABERTO, 'FINANCEIRO' TIPO, 'FINANCEIRO' DESC_TIPO, 1 TITULO_PAGAR "
         "FROM ORVEX_FIN.TITULO_PAGAR T WHERE T.ORIGEM = 'A' AND T.CODIGO_EMPRESA = :E AND "
         "EXISTS (SELECT 1 FROM ORVEX_FIN.ADIANTAMENTO_FORNECEDOR F WHERE F.SEQUENCIAL_TITULO_PAGAR = "
-        "T.SEQUENCIAL_TITULO_PAGAR) AND T.CODIGO_FORNECEDOR IN (SELECT FO.CODIGO_FORNECEDOR FROM "
-        "ORVEX_MAT.FORNECEDOR FO, ORVEX_VEN.ENTIDADE V WHERE V.CODIGO_ENTIDADE = :P AND FO.ID_ENTIDADE = "
-        "V.ID_ENTIDADE) AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO X WHERE "
+        "T.SEQUENCIAL_TITULO_PAGAR) AND " +
+        DoVendedor("T.CODIGO_FORNECEDOR", "CODIGO_FORNECEDOR") +
+        " AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO X WHERE "
         "X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)";
     return "SELECT D.CHAVE, D.CODIGO_EMPENHO, D.DESCRICAO_EMPENHO, D.VALOR, D.RESSARCIMENTO_ABERTO, D.TIPO, "
            "D.DESC_TIPO, D.TITULO_PAGAR FROM (" +

@@ -2,6 +2,7 @@
 // dropping them, and the settlement figured again with expenses and advances.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,28 @@ TEST_F(AdiantamentosOrdem, TheOrdersAdvancesAreListedWithWhatIsLeftOfThem) {
     Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, ID_ACERTO, VALOR, "
         "SEQUENCIAL_TITULO_PAGAR) VALUES (2591, 2591, 500, 2520)");
     EXPECT_EQ(Disponiveis().front(), "2520=2500,00 ORDEM COMPRA - COMPRA");
+}
+
+TEST_F(AdiantamentosOrdem, AdvancesOfTheSellersHeadOfficeOnSettledOrdersAreListed) {
+    // order 2250 of another owner, settled, with an advance paid through a title
+    Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_BAIXA) "
+        "VALUES (2529, 1, 1500, TRUNC(SYSDATE))");
+    Sql("UPDATE ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO SET SEQUENCIAL_TITULO_PAGAR = 2529 WHERE "
+        "ID_ADIANTAMENTO_COMPRA_GADO = 2250");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, SITUACAO_ACERTO) VALUES (2592, 2250, 'C')");
+    const std::string outraOrdem = "2529=1500,00 ORDEM COMPRA - 2250";
+    auto lista = Disponiveis();
+    EXPECT_EQ(std::count(lista.begin(), lista.end(), outraOrdem), 0);
+    // the seller's supplier belongs to the head office that owner's supplier is
+    Sql("UPDATE ORVEX_MAT.FORNECEDOR SET CGC_MATRIZ = '11.222.333/0001-81' WHERE CODIGO_FORNECEDOR = 2401");
+    Sql("INSERT INTO ORVEX_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, ID_ENTIDADE) "
+        "VALUES (2529, 'Agropecuária Rio Negro Ltda', 'J', '11.222.333/0001-81', 2202)");
+    lista = Disponiveis();
+    EXPECT_EQ(std::count(lista.begin(), lista.end(), outraOrdem), 1);
+    // an unsettled order's advances stay out
+    Sql("DELETE FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2592");
+    lista = Disponiveis();
+    EXPECT_EQ(std::count(lista.begin(), lista.end(), outraOrdem), 0);
 }
 
 TEST_F(AdiantamentosOrdem, APaidAdvanceIsPickedWhole) {
