@@ -17,6 +17,7 @@
 #include "purchase/billing/AcertoReal.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
+#include "purchase/billing/FaturamentoDetalheDesconto.h"
 #include "purchase/billing/FaturamentoDetalheSituacao.form.h"
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
@@ -32,6 +33,7 @@ const ui::HandlerTable& TF_FaturamentoDetalheSituacao::Handlers() {
         {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
          ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("B_GravaClick", &T::B_GravaClick), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
          ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("SpeedButton8Click", &T::SpeedButton8Click),
+         ui::On("SpeedButton1Click", &T::SpeedButton1Click),
          ui::On("Q_OutroAcertoAfterOpen", &T::Q_OutroAcertoAfterOpen),
          ui::On("Q_OutroAcertoAfterScroll", &T::Q_OutroAcertoAfterScroll),
          ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell)}};
@@ -93,6 +95,12 @@ void TF_FaturamentoDetalheSituacao::FormShow(ui::Component* Sender) {
 void TF_FaturamentoDetalheSituacao::FormClose(ui::Component*, ui::CloseAction&) {
     // only this session's picks of this order
     faturamento::LimpaAdiantamentosTemporarios(Ordem());
+}
+
+// From the list the window works on the list's current real settlement, as the editor opens it.
+void TF_FaturamentoDetalheSituacao::SpeedButton1Click(ui::Component*) {
+    if (Q_OutroAcerto->IsEmpty()) return;
+    MostraParametrosAcerto(this, "R");
 }
 
 void TF_FaturamentoDetalheSituacao::SpeedButton3Click(ui::Component*) {

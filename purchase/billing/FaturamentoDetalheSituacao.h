@@ -52,6 +52,8 @@ public:
     void DBGrid1DblClick(ui::Component* Sender);
     // The promissory notes of the current settlement.
     void SpeedButton8Click(ui::Component* Sender);
+    // The settlement parameters of the current real settlement.
+    void SpeedButton1Click(ui::Component* Sender);
     void Q_OutroAcertoAfterOpen(db::DataSet& DataSet);
     void Q_OutroAcertoAfterScroll(db::DataSet& DataSet);
     void DBGrid1DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,

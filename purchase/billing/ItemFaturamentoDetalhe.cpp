@@ -91,6 +91,8 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalhe::Handlers() {
                                      ui::On("btnFundepecClick", &T::btnFundepecClick),
                                      ui::On("SpeedButton17Click", &T::SpeedButton17Click),
                                      ui::On("SpeedButton1Click", &T::SpeedButton1Click),
+                                     ui::On("SpeedButton3Click", &T::SpeedButton3Click),
+                                     ui::On("SpeedButton8Click", &T::SpeedButton8Click),
                                      ui::On("SpeedButton7Click", &T::SpeedButton7Click),
                                      ui::On("SpeedButton10Click", &T::SpeedButton10Click),
                                      ui::On("Q_OcorrenciaAcertoAfterInsert", &T::Q_OcorrenciaAcertoAfterInsert),
@@ -152,6 +154,8 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
     ui::Member(*this, UPD_AcertoNotaFiscal, "UPD_AcertoNotaFiscal");
     ui::Member(*this, Upd_FormaPagamento, "Upd_FormaPagamento");
     ui::Member(*this, SpeedButton1, "SpeedButton1");
+    ui::Member(*this, SpeedButton3, "SpeedButton3");
+    ui::Member(*this, SpeedButton8, "SpeedButton8");
     ui::Member(*this, SpeedButton7, "SpeedButton7");
     ui::Member(*this, SpeedButton10, "SpeedButton10");
     ui::Member(*this, DBGrid4, "DBGrid4");
@@ -1167,27 +1171,12 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoAfterInsert(db::DataSet& d) {
     d.FieldByName("ORIGEM").SetValue(core::Variant(std::string("M")));
 }
 
-bool TF_ItemFaturamentoDetalhe::TipoOcorrencia(db::DataSet& d) {
-    const auto o = faturamento::Le("SELECT DESCRICAO, TIPO, DECODE(TIPO, 'D', 'Débito', 'C', 'Crédito', 'M', "
-                                   "'Demonstrativo', '') FROM ORVEX_PEC.OCORRENCIA WHERE CODIGO_OCORRENCIA = :C",
-                                   {{"C", d.FieldByName("CODIGO_OCORRENCIA").Value()}});
-    if (o.empty()) return false;
-    d.FieldByName("DESCRICAO").SetValue(o[0][0]);
-    d.FieldByName("TIPO").SetValue(o[0][1]);
-    d.FieldByName("DESCRICAO_TIPO").SetValue(o[0][2]);
-    return true;
-}
-
 void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforePost(db::DataSet& d) {
-    auto vazio = [&](const char* c) { return core::text::Trim(d.FieldByName(c).AsString()).empty(); };
-    const bool semData = vazio("DATA"), semCodigo = vazio("CODIGO_OCORRENCIA"), semObservacao = vazio("OBSERVACAO");
     // a row left blank goes away without a word
-    if (semData && semCodigo && semObservacao) {
-        d.Cancel();
-        core::SysAbort();
+    if (const auto m = faturamento::ConfereOcorrencia(d, true)) {
+        if (m->empty()) core::SysAbort();
+        Avisa(*m);
     }
-    if (const auto m = faturamento::RecusaCamposOcorrencia(semData, semCodigo, semObservacao)) Avisa(*m);
-    if (!TipoOcorrencia(d)) Avisa("Código da Ocorrência não cadastrado!");
     const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     const auto n = [](const db::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); };
     const double outras = faturamento::SaldoOutrasOcorrencias(
@@ -1263,25 +1252,14 @@ void TF_ItemFaturamentoDetalhe::SpeedButton10Click(ui::Component*) {
     AbrePaginasNota();
 }
 
-void TF_ItemFaturamentoDetalhe::PesquisaOcorrencia() {
-    db::Query& q = *Q_OcorrenciaAcerto;
-    if (!EmEdicaoOuInsercao(q)) return;
-    const core::Variant v = F_PesquisaGlobal5->Open(
-        "SELECT /*PRG #3331*/ CODIGO_OCORRENCIA \"Código\", DESCRICAO \"Ocorrência\" FROM ORVEX_PEC.OCORRENCIA", 1, 1, 1,
-        pgWordSearch, "");
-    if (v.IsNull() || core::text::Trim(v.AsString()).empty()) return;
-    q.FieldByName("CODIGO_OCORRENCIA").SetValue(v);
-    DBGrid4->SetSelectedIndex(4);
-}
+void TF_ItemFaturamentoDetalhe::PesquisaOcorrencia() { faturamento::PesquisaOcorrencia(*Q_OcorrenciaAcerto, *DBGrid4); }
 
 void TF_ItemFaturamentoDetalhe::DBGrid4KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
     if (Key == ui::VK_F3) PesquisaOcorrencia();
 }
 
 void TF_ItemFaturamentoDetalhe::DBGrid4ColExit(ui::Component*) {
-    db::Query& q = *Q_OcorrenciaAcerto;
-    if (!EmEdicaoOuInsercao(q) || core::text::Trim(q.FieldByName("CODIGO_OCORRENCIA").AsString()).empty()) return;
-    if (!TipoOcorrencia(q)) Avisa("Código da Ocorrência não cadastrado!");
+    if (!faturamento::CodigoOcorrenciaConhecido(*Q_OcorrenciaAcerto, true)) Avisa("Código da Ocorrência não cadastrado!");
 }
 
 void TF_ItemFaturamentoDetalhe::DBGrid4Exit(ui::Component*) {
@@ -1291,14 +1269,7 @@ void TF_ItemFaturamentoDetalhe::DBGrid4Exit(ui::Component*) {
 void TF_ItemFaturamentoDetalhe::DBGrid4DrawColumnCell(ui::Component*, const ui::Rect&, int, ui::Column*,
                                                       ui::GridDrawState State) {
     if (Q_OcorrenciaAcerto->IsEmpty()) return;
-    const std::string tipo = Q_OcorrenciaAcerto->FieldByName("TIPO").AsString();
-    ui::Color& cor = DBGrid4->Canvas().Style.Font.FontColor;
-    if ((State & ui::gdSelected) && DBGrid4->Focused())
-        cor = ui::clWhite;
-    else if (tipo == "D")
-        cor = ui::clRed;
-    else if (tipo == "C")
-        cor = ui::clBlue;
+    faturamento::PintaOcorrencia(*DBGrid4, Q_OcorrenciaAcerto->FieldByName("TIPO").AsString(), State);
 }
 
 // ---- producer invoices ----

@@ -61,6 +61,8 @@ public:
     ui::DBGrid* DBGrid4 = nullptr;
     // Payment lines: add, alter, delete.
     ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton5 = nullptr, *SpeedButton2 = nullptr;
+    // Advances: picked in the settlement parameters, and all dropped again.
+    ui::SpeedButton *SpeedButton3 = nullptr, *SpeedButton8 = nullptr;
     ui::Button *B_CalcularTFSA = nullptr, *btnFundepec = nullptr;
     ui::PageControl *PageControl1 = nullptr, *PageControl2 = nullptr;
     ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
@@ -142,6 +144,8 @@ public:
     void SpeedButton1Click(ui::Component* Sender);
     void Q_FormaPagamentoAfterInsert(db::DataSet& DataSet);
     void Q_FormaPagamentoBeforePost(db::DataSet& DataSet);
+    void SpeedButton3Click(ui::Component* Sender);
+    void SpeedButton8Click(ui::Component* Sender);
     void SpeedButton7Click(ui::Component* Sender);
     void SpeedButton10Click(ui::Component* Sender);
     void Q_OcorrenciaAcertoAfterInsert(db::DataSet& DataSet);
@@ -169,8 +173,6 @@ public:
 private:
     // A settlement on producer invoices that has lots keeps its invoices (warning shown).
     bool NotasProdutorPresas(const char* aviso);
-    // Copies the kind of the occurrence's code into the row; false when the code is unknown.
-    bool TipoOcorrencia(db::DataSet& d);
     // The payment lines and advances of the current invoice row.
     void AbrePaginasNota();
     void AdicionaLote(double lote);

@@ -45,6 +45,13 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalheSituacao::Handlers() {
          ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
          ui::On("SpeedButton8Click", &T::SpeedButton8Click), ui::On("DBGrid2DblClick", &T::DBGrid2DblClick),
          ui::On("AliquotaFunrural1Click", &T::AliquotaFunrural1Click),
+         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("SpeedButton7Click", &T::SpeedButton7Click),
+         ui::On("SpeedButton11Click", &T::SpeedButton11Click), ui::On("SpeedButton10Click", &T::SpeedButton10Click),
+         ui::On("DBGrid4ColExit", &T::DBGrid4ColExit), ui::On("DBGrid4KeyDown", &T::DBGrid4KeyDown),
+         ui::On("DBGrid4Exit", &T::DBGrid4Exit), ui::On("DBGrid4DrawColumnCell", &T::DBGrid4DrawColumnCell),
+         ui::On("Q_OcorrenciaAcertoAfterInsert", &T::Q_OcorrenciaAcertoAfterInsert),
+         ui::On("Q_OcorrenciaAcertoBeforePost", &T::Q_OcorrenciaAcertoBeforePost),
+         ui::On("Q_OcorrenciaAcertoAfterPost", &T::Q_OcorrenciaAcertoAfterPost),
          ui::On("Q_FormaPagamentoAfterInsert", &T::Q_FormaPagamentoAfterInsert),
          ui::On("Q_FormaPagamentoBeforePost", &T::Q_FormaPagamentoBeforePost),
          ui::On("Q_FormaPagamentoAfterScroll", &T::Q_FormaPagamentoAfterScroll)}};
@@ -68,12 +75,16 @@ TF_ItemFaturamentoDetalheSituacao::TF_ItemFaturamentoDetalheSituacao(ui::Compone
     const std::pair<ui::SpeedButton**, const char*> botoes[] = {
         {&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"}, {&SpeedButton3, "SpeedButton3"},
         {&SpeedButton4, "SpeedButton4"}, {&SpeedButton5, "SpeedButton5"}, {&SpeedButton6, "SpeedButton6"},
-        {&SpeedButton8, "SpeedButton8"}, {&SpeedButton9, "SpeedButton9"}, {&SpeedButton12, "SpeedButton12"}};
+        {&SpeedButton8, "SpeedButton8"}, {&SpeedButton9, "SpeedButton9"}, {&SpeedButton12, "SpeedButton12"},
+        {&SpeedButton7, "SpeedButton7"}, {&SpeedButton10, "SpeedButton10"}, {&SpeedButton11, "SpeedButton11"}};
     for (const auto& [m, n] : botoes) ui::Member(*this, *m, n);
     ui::Member(*this, AliquotaFunrural1, "AliquotaFunrural1");
     ui::Member(*this, PageControl1, "PageControl1");
     ui::Member(*this, TabSheet1, "TabSheet1");
     ui::Member(*this, TabSheet2, "TabSheet2");
+    ui::Member(*this, TabSheet3, "TabSheet3");
+    ui::Member(*this, DBGrid4, "DBGrid4");
+    ui::Member(*this, Q_OcorrenciaAcerto, "Q_OcorrenciaAcerto");
     ui::Member(*this, TabSheet5, "TabSheet5");
     ui::Member(*this, DBGrid1, "DBGrid1");
     ui::Member(*this, DBGrid2, "DBGrid2");
@@ -138,6 +149,7 @@ void TF_ItemFaturamentoDetalheSituacao::FormShow(ui::Component* Sender) {
     DBMemo1->SetText(a.FieldByName("DOCUMENTO_ICMS").AsString());
     AtivaQuery();
     AtivaPagamentos();
+    AtivaOcorrencias();
     PageControl1->SetActivePage(TabSheet5);
     MostraCabecalho();
     HabilitaEdicao();
@@ -204,7 +216,11 @@ void TF_ItemFaturamentoDetalheSituacao::B_GravaClick(ui::Component*) {
     Close();
 }
 
-void TF_ItemFaturamentoDetalheSituacao::B_SairClick(ui::Component*) { Close(); }
+void TF_ItemFaturamentoDetalheSituacao::B_SairClick(ui::Component*) {
+    if (Q_OcorrenciaAcerto->State() == db::DataSetState::Edit || Q_OcorrenciaAcerto->State() == db::DataSetState::Insert)
+        Q_OcorrenciaAcerto->Post();
+    Close();
+}
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton12Click(ui::Component*) {
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();

@@ -2,12 +2,15 @@
 // The real settlement editor: the seller and farm of a settlement without producer invoices,
 // its slaughter lots at their prices (each added or removed recomputes the settlement), its
 // payment lines, its advances and its ICMS statement.
+#include <functional>
 #include <string>
 
 #include "framework/DetailGrid5.h"
+#include "platform/ui/DBGrid.h"
 #include "purchase/billing/AcertoReal.h"
 
 namespace db {
+class DataSet;
 class Query;
 class DataSource;
 }  // namespace db
@@ -41,12 +44,15 @@ public:
     ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
                     *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
                     *SpeedButton8 = nullptr, *SpeedButton9 = nullptr, *SpeedButton12 = nullptr;
+    // Occurrences: add, alter, delete.
+    ui::SpeedButton *SpeedButton7 = nullptr, *SpeedButton11 = nullptr, *SpeedButton10 = nullptr;
     ui::MenuItem* AliquotaFunrural1 = nullptr;
     ui::PageControl* PageControl1 = nullptr;
-    ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet5 = nullptr;
-    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet5 = nullptr;
+    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid4 = nullptr;
     db::DataSource* DS_OutroAcerto = nullptr;
-    db::Query *Q_LotesAbatidos = nullptr, *Q_FormaPagamento = nullptr, *Q_AdiantamentosNotaEntrada = nullptr;
+    db::Query *Q_LotesAbatidos = nullptr, *Q_FormaPagamento = nullptr, *Q_AdiantamentosNotaEntrada = nullptr,
+              *Q_OcorrenciaAcerto = nullptr;
 
     // "N" while a payment line is added, "A" while one is altered.
     std::string situacao_pagamento;
@@ -74,6 +80,21 @@ public:
     void SpeedButton8Click(ui::Component* Sender);
     void DBGrid2DblClick(ui::Component* Sender);
     void AliquotaFunrural1Click(ui::Component* Sender);
+    // Advances picked through the settlement parameters (mode "R").
+    void SpeedButton3Click(ui::Component* Sender);
+    void SpeedButton7Click(ui::Component* Sender);
+    void SpeedButton11Click(ui::Component* Sender);
+    void SpeedButton10Click(ui::Component* Sender);
+    void DBGrid4ColExit(ui::Component* Sender);
+    void DBGrid4KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void DBGrid4Exit(ui::Component* Sender);
+    void DBGrid4DrawColumnCell(ui::Component* Sender, const ui::Rect& Rect, int DataCol, ui::Column* Column,
+                               ui::GridDrawState State);
+    void Q_OcorrenciaAcertoAfterInsert(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoBeforePost(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoAfterPost(db::DataSet& DataSet);
+    // The occurrences of the settlement.
+    void AtivaOcorrencias();
     void Q_FormaPagamentoAfterInsert(db::DataSet& DataSet);
     void Q_FormaPagamentoBeforePost(db::DataSet& DataSet);
     void Q_FormaPagamentoAfterScroll(db::DataSet& DataSet);
@@ -90,6 +111,10 @@ private:
     void MostraCabecalho();
     void HabilitaEdicao();
     void AjustaColunasPagamento();
+    void PesquisaOcorrencia();
+    // The occurrence change is stored with what a post of the settlement runs, in one
+    // transaction; a failure leaves the grid as the database is.
+    void GravaOcorrencia(const std::function<void()>& mudanca);
 };
 
 extern TF_ItemFaturamentoDetalheSituacao* F_ItemFaturamentoDetalheSituacao;

@@ -451,33 +451,6 @@ int GeraFinanceiro(const ContextoAcerto& c) {
     return g.empty() ? 1 : static_cast<int>(N(g[0][0]));
 }
 
-// The advances picked for the settlement become the invoice's; this session's picks of the
-// order are then done with.
-void GravaAdiantamentos(const ContextoAcerto& c, double nota, bool gera) {
-    const auto picks = faturamento::Le(
-        "SELECT T.ID_ADIANTAMENTO_COMPRA_GADO, T.CODIGO_EMPENHO, T.VALOR, CASE WHEN NVL(T.TIPO, ' ') = 'FINANCEIRO' "
-        "OR (NVL(T.TITULO_PAGAR, 0) = 1 AND EXISTS (SELECT 1 FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO A WHERE "
-        "A.SEQUENCIAL_TITULO_PAGAR = T.ID_ADIANTAMENTO_COMPRA_GADO)) THEN 1 ELSE 0 END "
-        "FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T WHERE T.ID_ORDEM_COMPRA_GADO = :O",
-        {{"O", V(c.ordem)}});
-    Passo("Erro ao incluir Adiantamento Nota Entrada: ", [&] {
-        for (const auto& p : gera ? picks : decltype(picks){}) {
-            const bool titulo = N(p[3]) == 1;
-            Executa(std::string("INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, "
-                                "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR, ") +
-                        (titulo ? "SEQUENCIAL_TITULO_PAGAR" : "ID_ADIANTAMENTO_COMPRA_GADO") +
-                        ") VALUES (ORVEX_PEC.SQ_ADIANTAMENTO_NOTA_ENTRADA.NEXTVAL, :N, :E, :V, :K)",
-                    {{"N", V(nota)}, {"E", p[1]}, {"V", p[2]}, {"K", p[0]}});
-            if (titulo)
-                Executa("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :N WHERE SEQUENCIAL_TITULO_PAGAR = :K",
-                        {{"N", V(nota)}, {"K", p[0]}});
-        }
-    });
-    Passo("Erro ao excluir ao Excluir o registro temporário Adiantamento Nota Entrada: ", [&] {
-        Executa("DELETE FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O", {{"O", V(c.ordem)}});
-    });
-}
-
 void GravaLinhas(const EntradaNota& e, double nota, bool gera) {
     const ContextoAcerto& c = e.contexto;
     const auto ordem = faturamento::Le("SELECT DATA_ABATE, DATA_EMBARQUE, NVL(COMPRA_TRANSFERENCIA, 0) "
@@ -612,11 +585,36 @@ void GravaIcmsOrigem(const ContextoAcerto& c, double nota) {
 
 }  // namespace
 
+void LigaAdiantamentosEscolhidos(double ordem, double nota, bool gera, const char* erro) {
+    const auto picks = faturamento::Le(
+        "SELECT T.ID_ADIANTAMENTO_COMPRA_GADO, T.CODIGO_EMPENHO, T.VALOR, CASE WHEN NVL(T.TIPO, ' ') = 'FINANCEIRO' "
+        "OR (NVL(T.TITULO_PAGAR, 0) = 1 AND EXISTS (SELECT 1 FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO A WHERE "
+        "A.SEQUENCIAL_TITULO_PAGAR = T.ID_ADIANTAMENTO_COMPRA_GADO)) THEN 1 ELSE 0 END "
+        "FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T WHERE T.ID_ORDEM_COMPRA_GADO = :O",
+        {{"O", V(ordem)}});
+    Passo(erro, [&] {
+        for (const auto& p : gera ? picks : decltype(picks){}) {
+            const bool titulo = N(p[3]) == 1;
+            Executa(std::string("INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, "
+                                "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR, ") +
+                        (titulo ? "SEQUENCIAL_TITULO_PAGAR" : "ID_ADIANTAMENTO_COMPRA_GADO") +
+                        ") VALUES (ORVEX_PEC.SQ_ADIANTAMENTO_NOTA_ENTRADA.NEXTVAL, :N, :E, :V, :K)",
+                    {{"N", V(nota)}, {"E", p[1]}, {"V", p[2]}, {"K", p[0]}});
+            if (titulo)
+                Executa("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :N WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                        {{"N", V(nota)}, {"K", p[0]}});
+        }
+    });
+    Passo("Erro ao excluir ao Excluir o registro temporário Adiantamento Nota Entrada: ", [&] {
+        Executa("DELETE FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O", {{"O", V(ordem)}});
+    });
+}
+
 void GeraFinanceiroNota(const EntradaNota& e, double nota, bool gerando) {
     const ContextoAcerto& c = e.contexto;
     const bool gera = GeraFinanceiro(c) == 1;
     if (gerando && nota > 0) {
-        GravaAdiantamentos(c, nota, gera);
+        LigaAdiantamentosEscolhidos(c.ordem, nota, gera, "Erro ao incluir Adiantamento Nota Entrada: ");
         GravaLinhas(e, nota, gera);
     }
     IgualaTitulos(c, gera);

@@ -128,6 +128,9 @@ struct EntradaNota {
 // has the server tax it; gives the invoice key. Runs in the caller's transaction, which a
 // failure must roll back: the message says which step failed.
 double GeraNotaAcerto(const EntradaNota& e, bool nova);
+// The advances this session picked for the order become links of the invoice (none when
+// gera is false) and the picks are done with; erro heads a failed link's message.
+void LigaAdiantamentosEscolhidos(double ordem, double nota, bool gera, const char* erro);
 // The invoice's advances and payment lines (when its figures changed), then the titles the
 // server keeps with the lines, evened out to the net value. In the caller's transaction.
 void GeraFinanceiroNota(const EntradaNota& e, double nota, bool gerando);

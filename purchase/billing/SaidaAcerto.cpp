@@ -55,11 +55,13 @@ std::optional<std::string> RecusaDevolucaoDivergente(double totalNotas, double v
 
 int AdiantamentosPendentes(double ordem, double fornecedor, double empresa, const core::DateTime& dataEntrada) {
     // An advance is deducted by the advance links of the invoices of any settlement, whether
-    // the invoice is named by an invoice row or by the settlement itself.
+    // the invoice is named by an invoice row or by the settlement itself; a link of an advance
+    // with a payable title names the title.
     const std::string deduzido =
         "(SELECT NVL(SUM(AN.VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN WHERE "
         "(AN.ID_ADIANTAMENTO_COMPRA_GADO = AC.ID_ADIANTAMENTO_COMPRA_GADO OR AN.ID_ADIANTAMENTO_COMPRA_GADO = "
-        "AC.SEQUENCIAL_TITULO_PAGAR) AND (AN.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NF.SEQUENCIAL_NOTA_ENTRADA FROM "
+        "AC.SEQUENCIAL_TITULO_PAGAR OR (AN.ID_ADIANTAMENTO_COMPRA_GADO IS NULL AND AN.SEQUENCIAL_TITULO_PAGAR = "
+        "AC.SEQUENCIAL_TITULO_PAGAR)) AND (AN.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NF.SEQUENCIAL_NOTA_ENTRADA FROM "
         "ORVEX_PEC.ACERTO_NOTA_FISCAL NF) OR AN.SEQUENCIAL_NOTA_ENTRADA IN (SELECT A.SEQUENCIAL_NOTA_ENTRADA FROM "
         "ORVEX_PEC.ACERTO A)))";
     const double ordens = Numero(

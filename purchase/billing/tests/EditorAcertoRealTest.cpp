@@ -16,6 +16,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 #include "purchase/billing/DetalheAcertoFormaPagamentoSituacao.h"
+#include "purchase/billing/FaturamentoDetalheDesconto.h"
 #include "purchase/billing/FaturamentoDetalheSituacao.h"
 #include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
@@ -201,6 +202,171 @@ TEST_F(LinhaAcertoReal, ShareOverTheStoredLinesIsRefusedAndAFittingOneTakesItsVa
     });
     EXPECT_EQ(Linhas("1 = 1"), 2);
     EXPECT_EQ(Linhas("PERCENTAGEM = 30 AND VALOR = 12960 AND CODIGO_EMPENHO = 2401"), 2);
+}
+
+// The pages of a stored real settlement of order 2550 with its lot.
+class PaginasAcertoReal : public LinhaAcertoReal {
+protected:
+    std::string Id() { return std::to_string(static_cast<long long>(Acerto())); }
+    // A paid purchase advance of 1,000.00 on the order.
+    void AdiantamentoPago() {
+        Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_EMISSAO, "
+            "DATA_BAIXA) VALUES (2555, 1, 1000, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE))");
+        Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
+            "TIPO, SEQUENCIAL_TITULO_PAGAR) VALUES (2555, 2550, 1000, 'COMPRA', 2555)");
+    }
+    // An occurrence typed into the grid and posted by leaving it.
+    void Pagina(TF_ItemFaturamentoDetalheSituacao& e, ui::TabSheet* pagina) {
+        ASSERT_TRUE(ui::Dispatch::Act(*e.PageControl1, [&] { e.PageControl1->SetActivePage(pagina); }));
+    }
+    void Ocorrencia(TF_ItemFaturamentoDetalheSituacao& e, double codigo, double valor) {
+        Pagina(e, e.TabSheet3);
+        ui::Dispatch::Click(*e.SpeedButton7);
+        db::Query& q = *e.Q_OcorrenciaAcerto;
+        q.FieldByName("DATA").SetValue(core::Variant(core::Clock::Today()));
+        q.FieldByName("CODIGO_OCORRENCIA").SetAsFloat(codigo);
+        q.FieldByName("OBSERVACAO").SetAsString("Conferido na balança");
+        q.FieldByName("VALOR").SetAsFloat(valor);
+        ui::Dispatch::Act(*e.DBGrid4, [&] { e.DBGrid4Exit(e.DBGrid4); });
+        if (q.State() != db::DataSetState::Browse) q.Cancel();
+    }
+};
+
+TEST_F(PaginasAcertoReal, AdvancePickedInTheParametersIsLinkedToTheSettlement) {
+    AdiantamentoPago();
+    const double bruto = Coluna(Acerto(), "VALOR_BRUTO");
+    double compra = -1;
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+            EXPECT_EQ(d.situacao_lote, "R");
+            ASSERT_TRUE(d.Q_Adiantamento->Locate("CHAVE", core::Variant(2555.0)));
+            ui::Dispatch::Click(*d.SpeedButton2);
+            compra = d.NumEdit3->Value();
+            ui::Dispatch::Click(*d.SpeedButton1);
+        });
+        Pagina(e, e.TabSheet2);
+        ui::Dispatch::Click(*e.SpeedButton3);
+        EXPECT_EQ(e.Q_AdiantamentosNotaEntrada->RecordCount(), 1);
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(compra, 1000);
+    // the link, straight to the settlement, and the settlement without the advance
+    EXPECT_EQ(Conta("ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ACERTO = " + Id() +
+                    " AND SEQUENCIAL_TITULO_PAGAR = 2555 AND VALOR = 1000 AND SEQUENCIAL_NOTA_ENTRADA IS NULL"),
+              1);
+    EXPECT_EQ(Coluna(Acerto(), "ADIANTAMENTO_COMPRA"), 1000);
+    EXPECT_EQ(Coluna(Acerto(), "VALOR_ADIANTAMENTO"), 1000);
+    EXPECT_DOUBLE_EQ(Coluna(Acerto(), "VALOR_LIQUIDO"), Coluna(Acerto(), "VALOR_BRUTO") - 1000);
+    EXPECT_GT(bruto, 0);
+    EXPECT_EQ(Conta("ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+}
+
+TEST_F(PaginasAcertoReal, ParametersClosedWithoutOkDropThePicks) {
+    AdiantamentoPago();
+    const double liquido = Coluna(Acerto(), "VALOR_LIQUIDO");
+    double escolhidos = -1;
+    pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+        ASSERT_TRUE(d.Q_Adiantamento->Locate("CHAVE", core::Variant(2555.0)));
+        ui::Dispatch::Click(*d.SpeedButton2);
+        escolhidos = d.Q_TempAdiantamentoNotaEntrada->RecordCount();
+        d.Close();
+    });
+    // the list's own item
+    ui::Dispatch::Act(*Real().DBGrid1, [&] { Real().SpeedButton1Click(nullptr); });
+    pessoa.Verify();
+    EXPECT_EQ(escolhidos, 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+    EXPECT_EQ(Coluna(Acerto(), "VALOR_LIQUIDO"), liquido);
+}
+
+TEST_F(PaginasAcertoReal, DebitsMayNotTakeTheNetValueBelowZero) {
+    const double liquido = Coluna(Acerto(), "VALOR_LIQUIDO");
+    ASSERT_GT(liquido, 0);
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        pessoa.ExpectMessage("O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode "
+                             "ser menor que zero!");
+        Ocorrencia(e, 2510, liquido + 0.01);
+        EXPECT_EQ(e.Q_OcorrenciaAcerto->RecordCount(), 0);
+        // a credit first makes room for it
+        Ocorrencia(e, 2511, 200);
+        Ocorrencia(e, 2510, liquido + 200);
+        EXPECT_EQ(e.Q_OcorrenciaAcerto->RecordCount(), 2);
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(Conta("ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = " + Id()), 2);
+}
+
+TEST_F(PaginasAcertoReal, DeletedOccurrenceLeavesTheDatabase) {
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        Ocorrencia(e, 2510, 100);
+        EXPECT_EQ(e.Q_OcorrenciaAcerto->FieldByName("DESCRICAO_TIPO").AsString(), "Débito");
+        pessoa.ExpectMessage("Confirma a exclusão desta Ocorrência?", ui::mrYes);
+        ui::Dispatch::Click(*e.SpeedButton10);
+        EXPECT_TRUE(e.Q_OcorrenciaAcerto->IsEmpty());
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(Conta("ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = " + Id()), 0);
+}
+
+TEST_F(PaginasAcertoReal, APickedValueAboveWhatTheAdvanceHasIsNotStored) {
+    double guardado = -1;
+    AdiantamentoPago();
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+            ASSERT_TRUE(d.Q_Adiantamento->Locate("CHAVE", core::Variant(2555.0)));
+            ui::Dispatch::Click(*d.SpeedButton2);
+            db::Query& t = *d.Q_TempAdiantamentoNotaEntrada;
+            const auto digita = [&](double v) {
+                ui::Dispatch::Act(*d.DBGrid2, [&] {
+                    t.Edit();
+                    t.FieldByName("VALOR").SetAsFloat(v);
+                    d.DBGrid2Exit(d.DBGrid2);
+                });
+            };
+            pessoa.ExpectMessage("Operação não permitida! O Valor informado 1.000,01 é maior que o valor máximo "
+                                 "1.000,00 (Valor - Ressarcimento em Aberto).");
+            digita(1000.01);
+            EXPECT_EQ(t.State(), db::DataSetState::Edit);
+            t.Cancel();
+            digita(800);
+            guardado = Valor("SELECT VALOR FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA").AsFloat();
+            EXPECT_EQ(d.NumEdit3->Value(), 800);
+            d.Close();
+        });
+        Pagina(e, e.TabSheet2);
+        ui::Dispatch::Click(*e.SpeedButton3);
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(guardado, 800);
+    // closed without the OK: the pick is gone
+    EXPECT_EQ(Conta("ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+}
+
+TEST_F(PaginasAcertoReal, ConfirmingWithoutPickingAnAvailableAdvanceAsksBeforeClosing) {
+    int perguntas = 0;
+    AdiantamentoPago();
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+            // nothing asked: the settlement stays as it is and the window open
+            ui::Dispatch::Click(*d.SpeedButton1);
+            EXPECT_TRUE(d.confirmado);
+            const char* pergunta = "Não foi selecionado adiantamentos para a Nota Fiscal. Deseja continuar?";
+            pessoa.ExpectMessage(pergunta, ui::mrNo);
+            ui::Dispatch::CloseWindow(d);
+            EXPECT_TRUE(d.Visible());
+            pessoa.ExpectMessage(pergunta, ui::mrYes);
+            ui::Dispatch::CloseWindow(d);
+            perguntas = 2;
+        });
+        Pagina(e, e.TabSheet2);
+        ui::Dispatch::Click(*e.SpeedButton3);
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(perguntas, 2);
 }
 
 }  // namespace

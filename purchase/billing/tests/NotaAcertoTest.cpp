@@ -291,11 +291,20 @@ TEST_F(GravacaoNota, SellerIssuedInvoicesMakeNoInvoiceHere) {
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450"), 1);
 }
 
-TEST_F(GravacaoNota, AFailingItemLeavesNoInvoiceAndTheSettlementAsItWas) {
-    // the next item key is taken already, so the item insert fails after the invoice's
-    const double proximo = Valor("SELECT ORVEX_PEC.SQ_ITEM_ESPECIE_NOTA.NEXTVAL FROM DUAL").AsFloat() + 1;
-    Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO) "
-        "VALUES (" + std::to_string(static_cast<long long>(proximo)) + ", 2499, 1)");
+// A step of the save that fails: its row's next key is taken already.
+struct CasoFalha {
+    const char* nome;
+    const char* sequencia;
+    const char* ocupa;  // inserts a row under the key, given at the end
+    const char* mensagem;
+};
+
+class FalhaGravacaoNota : public GravacaoNota, public ::testing::WithParamInterface<CasoFalha> {};
+
+TEST_P(FalhaGravacaoNota, LeavesNoInvoiceNorItsRowsAndTheSettlementAsItWas) {
+    const double proximo =
+        Valor(std::string("SELECT ") + GetParam().sequencia + ".NEXTVAL FROM DUAL").AsFloat() + 1;
+    Sql(std::string(GetParam().ocupa) + std::to_string(static_cast<long long>(proximo)) + ")");
     std::string erro;
     NovoAcertoGravado([&](TF_ItemFaturamentoDetalhe&) {
         pessoa.OnModal("F_Erro", [&](ui::Form& f) {
@@ -305,13 +314,31 @@ TEST_F(GravacaoNota, AFailingItemLeavesNoInvoiceAndTheSettlementAsItWas) {
         // the failed save left no title behind
         pessoa.ExpectMessage(kTitulosMenores, ui::mrYes);
     });
-    EXPECT_NE(erro.find("Erro ao gerar o Item da Nota de Entrada: "), std::string::npos) << erro;
+    EXPECT_NE(erro.find(GetParam().mensagem), std::string::npos) << erro;
     EXPECT_EQ(Conta("ORVEX_MAT.NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 2401"), 0);
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401 AND SEQUENCIAL_NOTA_ENTRADA IS NOT NULL"), 0);
     EXPECT_EQ(Conta("ORVEX_MAT.TRIBUTACAO_ENTRADA T WHERE NOT EXISTS (SELECT 1 FROM ORVEX_MAT.NOTA_ENTRADA N "
                     "WHERE N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA)"),
               0);
+    EXPECT_EQ(Conta("ORVEX_PEC.ITEM_ESPECIE_NOTA I WHERE I.SEQUENCIAL_NOTA_ENTRADA <> 2499 AND NOT EXISTS (SELECT 1 "
+                    "FROM ORVEX_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA)"),
+              0);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND F.ID_ACERTO = A.ID_ACERTO"),
+              0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Passos, FalhaGravacaoNota,
+    ::testing::Values(CasoFalha{"Item", "ORVEX_PEC.SQ_ITEM_ESPECIE_NOTA",
+                                "INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, "
+                                "ID_ITEM_ESPECIE_NOTA) VALUES (2499, 1, ",
+                                "Erro ao gerar o Item da Nota de Entrada: "},
+                      CasoFalha{"Tributacao", "ORVEX_MAT.SQ_TRIBUTACAO_ENTRADA",
+                                "INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+                                "SEQUENCIAL_TRIBUTACAO_ENTRADA) VALUES (2531, 5, ",
+                                "Erro ao gerar a Tributação Nota de Entrada: "}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 struct CasoLinhas {
     const char* nome;

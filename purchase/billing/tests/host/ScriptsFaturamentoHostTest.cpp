@@ -48,6 +48,39 @@ TEST_F(ScriptsFaturamento, SettlementOnTheSellersInvoiceGetsItsRowPaymentLinesAn
                      "J\t8801\t50261200052998224725550010000088011000025108\t8\t70\t49644\t2510\t150\n");
 }
 
+TEST_F(ScriptsFaturamento, AdvancePickedInTheSettlementParametersIsLinkedToTheInvoiceOfTheSettlement) {
+    auto r = Host({"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
+                   (fs::path(ORVEX_SCRIPTS_DIR) / "ParametrosAcertoOrdem2520.script").string()},
+                  raiz_);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    // the NF-e's incoming invoice with its item and the link of the purchase advance's title
+    auto nota = Host({"sql", dados_,
+                      "SELECT N.NOTA_ENTRADA, I.QUANTIDADE, I.VALOR_TOTAL, L.SEQUENCIAL_TITULO_PAGAR, L.VALOR, "
+                      "T.SEQUENCIAL_NOTA_ENTRADA - N.SEQUENCIAL_NOTA_ENTRADA OUTRA_NOTA, A.VALOR_ADIANTAMENTO FROM ORVEX_PEC.ACERTO A, "
+                      "ORVEX_PEC.ACERTO_NOTA_FISCAL AN, ORVEX_MAT.NOTA_ENTRADA N, ORVEX_PEC.ITEM_ESPECIE_NOTA I, "
+                      "ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA L, ORVEX_FIN.TITULO_PAGAR T WHERE A.ID_ORDEM_COMPRA_GADO = 2520 "
+                      "AND AN.ID_ACERTO = A.ID_ACERTO AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA "
+                      "AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND L.SEQUENCIAL_NOTA_ENTRADA = "
+                      "N.SEQUENCIAL_NOTA_ENTRADA AND T.SEQUENCIAL_TITULO_PAGAR = L.SEQUENCIAL_TITULO_PAGAR"},
+                     raiz_);
+    ASSERT_EQ(nota.exitCode, 0) << nota.err;
+    EXPECT_EQ(nota.out, "NOTA_ENTRADA\tQUANTIDADE\tVALOR_TOTAL\tSEQUENCIAL_TITULO_PAGAR\tVALOR\t"
+                        "OUTRA_NOTA\tVALOR_ADIANTAMENTO\n"
+                        "8802\t8\t70920\t2520\t5000\t0\t5000\n");
+    // the two lines, each with its share of the advance, their titles and the occurrence
+    auto linhas = Host({"sql", dados_,
+                        "SELECT F.PERCENTAGEM, F.VALOR_ADIANTAMENTO, T.VALOR, O.CODIGO_OCORRENCIA, O.VALOR "
+                        "FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_FIN.TITULO_PAGAR T, "
+                        "ORVEX_PEC.OCORRENCIA_ACERTO O WHERE A.ID_ORDEM_COMPRA_GADO = 2520 AND F.ID_ACERTO = A.ID_ACERTO "
+                        "AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR AND T.SEQUENCIAL_NOTA_ENTRADA = "
+                        "F.SEQUENCIAL_NOTA_ENTRADA AND O.ID_ACERTO = A.ID_ACERTO ORDER BY F.PERCENTAGEM"},
+                       raiz_);
+    ASSERT_EQ(linhas.exitCode, 0) << linhas.err;
+    EXPECT_EQ(linhas.out, "PERCENTAGEM\tVALOR_ADIANTAMENTO\tVALOR\tCODIGO_OCORRENCIA\tVALOR\n"
+                          "30\t1500\t21276\t2510\t150\n"
+                          "70\t3500\t49644\t2510\t150\n");
+}
+
 TEST_F(ScriptsFaturamento, InsertsARealSettlementOnADemoOrderWithItsLotAndPaymentForms) {
     auto r = Host({"run", dados_, "cattlebill", "--window", "TF_FaturamentoDetalheSituacao", "--script",
                    (fs::path(ORVEX_SCRIPTS_DIR) / "AcertoRealOrdem2550.script").string()},
