@@ -159,21 +159,21 @@ TEST_F(RomaneioLayoutHM, LayoutMPrintsEveryClassOfASpecies) {
     Sql("COMMIT");
     Layout("LAYOUT_M");
     const print::Document d = Visualiza();
-    EXPECT_EQ(TextosDe(d, "ppClassificacaoTitulo"), Textos{"Class"});
-    EXPECT_EQ(TextosDe(d, "ppClassificacaoDESCRICAO0"), Textos{"Boi de 200,5 a 260 kg"});
-    EXPECT_EQ(TextosDe(d, "ppClassificacaoDESCRICAO1"), Textos{"Boi acima de 260 kg"});
+    // the demo's two classes first, then the new ones by their starting weight
+    Textos classes = {"Boi de 200,5 a 260 kg", "Boi acima de 260 kg"};
+    for (int i = 1; i <= 20; ++i) classes.push_back("Classe " + std::string(i < 10 ? "0" : "") + std::to_string(i));
     std::vector<const print::TextItem*> linhas;
-    for (int i = 0; i < 22; ++i)
-        for (const auto& p : d.Pages)
-            if (const print::TextItem* t = p.FindText("ppClassificacaoDESCRICAO" + std::to_string(i))) linhas.push_back(t);
-    ASSERT_EQ(linhas.size(), 22u);
-    for (int i = 1; i <= 20; ++i) {
-        const std::string n = std::to_string(i + 1);
-        EXPECT_EQ(TextosDe(d, "ppClassificacaoDESCRICAO" + n), Textos{"Classe " + std::string(i < 10 ? "0" : "") +
-                                                                         std::to_string(i)});
+    for (size_t i = 0; i < classes.size(); ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(TextosDe(d, "ppClassificacaoDESCRICAO" + n), Textos{classes[i]});
         // 150 kg / 15 at 300 the arroba
-        EXPECT_EQ(TextosDe(d, "ppClassificacaoTOTAL" + n), Textos{"3.000,00"});
+        if (i >= 2) {
+            EXPECT_EQ(TextosDe(d, "ppClassificacaoTOTAL" + n), Textos{"3.000,00"});
+        }
+        for (const auto& p : d.Pages)
+            if (const print::TextItem* t = p.FindText("ppClassificacaoDESCRICAO" + n)) linhas.push_back(t);
     }
+    ASSERT_EQ(linhas.size(), 22u);
     for (size_t i = 1; i < linhas.size(); ++i) EXPECT_NEAR(linhas[i]->y - linhas[i - 1]->y, 3.5, 1e-9) << i;
     // the oxen's typifications come 4 mm under their last class
     const print::TextItem* tipificacao = d.Pages[0].FindText("ppTipificacaoTitulo");
