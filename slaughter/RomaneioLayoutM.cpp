@@ -138,22 +138,20 @@ const char* const kArroba = "#,##0.000";
 const char* const kCabecas = "#,##0.0";
 
 // The tables each species of the summary prints under its totals: its name, the title of its
-// first column, the columns (field and display format) and the most lines it prints.
+// first column and the columns (field and display format).
 struct TabelaEspecie {
     const char* nome;
     const char* titulo;
     std::vector<std::pair<const char*, const char*>> colunas;
-    int linhas;
 };
 const std::vector<std::pair<const char*, const char*>> kColunasMetades = {
     {"CABECAS", kCabecas}, {"PESO", kPeso}, {"ARROBA", kArroba}, {"MEDIA", kPeso}, {"MEDIA_ARROBA", kArroba}};
 const TabelaEspecie kTabelasEspecie[] = {
     {"Classificacao", "Class",
      {{"CABECAS", kCabecas}, {"PESO", kPeso}, {"ARROBA", kArroba}, {"MEDIA", kPeso}, {"MEDIA_ARROBA", kArroba},
-      {"VALOR", kPeso}, {"TOTAL", kPeso}},
-     15},
-    {"Tipificacao", "Tipif", kColunasMetades, 15},
-    {"Qualidade", "Qualidade", kColunasMetades, 15},
+      {"VALOR", kPeso}, {"TOTAL", kPeso}}},
+    {"Tipificacao", "Tipif", kColunasMetades},
+    {"Qualidade", "Qualidade", kColunasMetades},
 };
 const char* const kTitulosColunas[] = {"Qtd", "Peso", "Peso @", "Média", "Média @", "Valor", "Total"};
 const double kXTabela[] = {0, 46, 66, 90, 114, 134, 154, 174};
@@ -330,66 +328,57 @@ void RomaneioLayoutM::Monta() {
     RodapeRomaneio(r, "Nome Usuário: ");
 }
 
-// Under each species' line: the title and columns of each of its tables and as many lines as
-// the tables may have, laid out when the species prints.
+// Under each species' line, each of its tables: the title and columns (again on each page the
+// table continues on) and a line per row, its elements named by their row from 0.
 void RomaneioLayoutM::TabelasEspecie(print::SubReport& especies) {
-    print::ReportBand& banda = especies.Detail();
-    for (const TabelaEspecie& t : kTabelasEspecie) {
-        const std::string nome = std::string("pp") + t.nome;
-        Rotulo(banda, nome + "Titulo", t.titulo, kXTabela[0], 0, kWTabela[0], {7, true});
-        for (size_t c = 0; c < t.colunas.size(); ++c)
-            Rotulo(banda, nome + "Lbl" + t.colunas[c].first, kTitulosColunas[c], kXTabela[c + 1], 0, kWTabela[c + 1],
-                   {7, true, print::Alignment::Right});
-        for (int l = 0; l < t.linhas; ++l) {
-            Rotulo(banda, nome + "DESCRICAO" + std::to_string(l), "", kXTabela[0], 0, kWTabela[0], {7});
-            for (size_t c = 0; c < t.colunas.size(); ++c)
-                Rotulo(banda, nome + t.colunas[c].first + std::to_string(l), "", kXTabela[c + 1], 0, kWTabela[c + 1],
-                       {7, false, print::Alignment::Right});
-        }
-    }
-    banda.BeforePrint = [this](print::ReportBand& b, bool&) { PreencheTabelasEspecie(b); };
-}
-
-void RomaneioLayoutM::PreencheTabelasEspecie(print::ReportBand& banda) {
-    auto posiciona = [&banda](const std::string& elemento, double y, bool ativo, const std::string* texto = nullptr) {
-        if (auto* e = dynamic_cast<print::ReportLabel*>(banda.FindElement(elemento))) {
-            e->SetTop(y);
-            e->SetEnabled(ativo);
-            if (texto) e->SetCaption(*texto);
-        }
-    };
     db::Query* consultas[] = {&Q_Classificacao, &Q_Tipificacao, &Q_Qualidade};
-    double y = 4.3;
     for (size_t i = 0; i < std::size(kTabelasEspecie); ++i) {
         const TabelaEspecie& t = kTabelasEspecie[i];
         db::Query& q = *consultas[i];
-        q.Close();
-        q.ParamByName("LOTE").SetValue(core::Variant(idLote_));
-        q.ParamByName("ESPECIE").SetValue(Q_TotalGeral.FieldByName("ID_ESPECIE_GADO").Value());
-        if (&q != &Q_Classificacao) {
-            q.ParamByName("PRIMEIRA").SetValue(Q_LayoutM.FieldByName("PRIMEIRA_CABECA").Value());
-            q.ParamByName("ULTIMA").SetValue(Q_LayoutM.FieldByName("ULTIMA_CABECA").Value());
-        }
-        q.Open();
         const std::string nome = std::string("pp") + t.nome;
-        const bool mostra = !q.IsEmpty();
-        posiciona(nome + "Titulo", y, mostra);
-        for (const auto& coluna : t.colunas) posiciona(nome + "Lbl" + coluna.first, y, mostra);
-        double linhaY = y + 3.8;
-        for (int l = 0; l < t.linhas; ++l, linhaY += 3.5) {
-            const bool linha = !q.Eof();
-            const std::string descricao = linha ? q.FieldByName("DESCRICAO").AsString() : std::string();
-            posiciona(nome + "DESCRICAO" + std::to_string(l), linhaY, linha, &descricao);
-            for (const auto& [campo, formato] : t.colunas) {
-                const std::string texto =
-                    linha ? core::text::FormatFloat(formato, q.FieldByName(campo).AsFloat()) : std::string();
-                posiciona(nome + campo + std::to_string(l), linhaY, linha, &texto);
-            }
-            if (linha) q.Next();
+        print::SubReport& s = especies.AddSubReport(nome);
+        s.SetDataSet(&q);
+        s.SetReprintHeader(true);
+        print::ReportBand& cab = s.Header();
+        cab.SetEnabled(true);
+        cab.SetHeight(4.3);
+        Rotulo(cab, nome + "Titulo", t.titulo, kXTabela[0], 0.5, kWTabela[0], {7, true});
+        print::ReportBand& linha = s.Detail();
+        linha.SetHeight(3.5);
+        Rotulo(linha, nome + "DESCRICAO", "", kXTabela[0], 0, kWTabela[0], {7});
+        for (size_t c = 0; c < t.colunas.size(); ++c) {
+            Rotulo(cab, nome + "Lbl" + t.colunas[c].first, kTitulosColunas[c], kXTabela[c + 1], 0.5, kWTabela[c + 1],
+                   {7, true, print::Alignment::Right});
+            Rotulo(linha, nome + t.colunas[c].first, "", kXTabela[c + 1], 0, kWTabela[c + 1],
+                   {7, false, print::Alignment::Right});
         }
-        if (mostra) y += 4.3 + 3.5 * std::min<int>(t.linhas, static_cast<int>(q.RecordCount()));
+        s.BeforePrint = [this, &q](print::SubReport&, bool&) { AbreTabelaEspecie(q); };
+        linha.BeforePrint = [&q, &t, nome](print::ReportBand& b, bool&) {
+            const std::string n = std::to_string(q.RecNo() - 1);
+            auto& descricao = static_cast<print::ReportLabel&>(*b.Elements()[0]);
+            descricao.SetName(nome + "DESCRICAO" + n);
+            descricao.SetCaption(q.FieldByName("DESCRICAO").AsString());
+            for (size_t c = 0; c < t.colunas.size(); ++c) {
+                auto& valor = static_cast<print::ReportLabel&>(*b.Elements()[c + 1]);
+                const auto& [campo, formato] = t.colunas[c];
+                valor.SetName(nome + campo + n);
+                valor.SetCaption(core::text::FormatFloat(formato, q.FieldByName(campo).AsFloat()));
+            }
+        };
     }
-    banda.SetHeight(y + 0.5);
+    // the species' block ends 1 mm under its last table
+    especies.AddSubReport("ppFimEspecie").Detail().SetHeight(1);
+}
+
+void RomaneioLayoutM::AbreTabelaEspecie(db::Query& q) {
+    q.Close();
+    q.ParamByName("LOTE").SetValue(core::Variant(idLote_));
+    q.ParamByName("ESPECIE").SetValue(Q_TotalGeral.FieldByName("ID_ESPECIE_GADO").Value());
+    if (&q != &Q_Classificacao) {
+        q.ParamByName("PRIMEIRA").SetValue(Q_LayoutM.FieldByName("PRIMEIRA_CABECA").Value());
+        q.ParamByName("ULTIMA").SetValue(Q_LayoutM.FieldByName("ULTIMA_CABECA").Value());
+    }
+    q.Open();
 }
 
 void VisualizaRomaneioLayoutM(double idLote, ui::Component* dono) {

@@ -31,9 +31,10 @@ public:
 
 private:
     void Monta();
+    // Each species' tables, printed under its line with every row they have.
     void TabelasEspecie(print::SubReport& especies);
-    // Reopens the current species' tables and lays their lines out under its totals.
-    void PreencheTabelasEspecie(print::ReportBand& banda);
+    // Reopens the table's query for the current species.
+    void AbreTabelaEspecie(db::Query& q);
     bool logoCarregado_ = false;
     double idLote_ = 0;
 };

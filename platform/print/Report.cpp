@@ -156,33 +156,49 @@ SubReport& Report::AddSubReport(const std::string& name) {
     return *subReports_.back();
 }
 
-ReportElement* Report::FindElement(const std::string& name) const {
+SubReport& SubReport::AddSubReport(const std::string& name) {
+    children_.push_back(std::make_unique<SubReport>(name));
+    return *children_.back();
+}
+
+SubReport& ReportGroup::AddSubReport(const std::string& name) {
+    subReports_.push_back(std::make_unique<SubReport>(name));
+    return *subReports_.back();
+}
+
+namespace {
+void AddSubReportBands(const std::vector<std::unique_ptr<SubReport>>& subs, std::vector<const ReportBand*>& all) {
+    for (const auto& s : subs) {
+        all.push_back(&s->Header());
+        all.push_back(&s->Detail());
+        all.push_back(&s->Footer());
+        AddSubReportBands(s->SubReports(), all);
+    }
+}
+}  // namespace
+
+std::vector<const ReportBand*> Report::AllBands() const {
     std::vector<const ReportBand*> all;
     for (const auto& b : bands_) all.push_back(b.get());
     for (const auto& g : groups_) {
         all.push_back(&g->Header());
         all.push_back(&g->Footer());
+        AddSubReportBands(g->SubReports(), all);
     }
-    for (const auto& s : subReports_) {
-        all.push_back(&s->Header());
-        all.push_back(&s->Detail());
-        all.push_back(&s->Footer());
-    }
-    for (const ReportBand* b : all)
+    AddSubReportBands(subReports_, all);
+    return all;
+}
+
+ReportElement* Report::FindElement(const std::string& name) const {
+    for (const ReportBand* b : AllBands())
         if (ReportElement* e = b->FindElement(name)) return e;
     return nullptr;
 }
 
 bool Report::UsesPageCount() const {
-    auto scan = [](const ReportBand& b) {
-        return std::any_of(b.Elements().begin(), b.Elements().end(), [](const auto& e) { return e->UsesPageCount(); });
-    };
-    for (const auto& b : bands_)
-        if (scan(*b)) return true;
-    for (const auto& g : groups_)
-        if (scan(g->Header()) || scan(g->Footer())) return true;
-    for (const auto& s : subReports_)
-        if (scan(s->Header()) || scan(s->Detail()) || scan(s->Footer())) return true;
+    for (const ReportBand* b : AllBands())
+        if (std::any_of(b->Elements().begin(), b->Elements().end(), [](const auto& e) { return e->UsesPageCount(); }))
+            return true;
     return false;
 }
 
@@ -237,8 +253,9 @@ struct Report::Run {
         StartPage();
     }
 
-    // Prints a band at the current position; body bands move to a new page when they do not fit.
-    void Print(ReportBand& band, bool body) {
+    // Prints a band at the current position; body bands move to a new page when they do not fit,
+    // under the repeated header when one is given.
+    void Print(ReportBand& band, bool body, ReportBand* repeatHeader = nullptr) {
         if (!band.Enabled()) return;
         bool printBand = true;
         if (band.BeforePrint) band.BeforePrint(band, printBand);
@@ -248,8 +265,10 @@ struct Report::Run {
         }
         if (body) {
             if (!pageOpen) StartPage();
-            if (band.ForceNewPage() && bodyOnPage) NewPage();
-            if (y + band.Height() > Bottom() && bodyOnPage) NewPage();
+            bool broke = false;
+            if (band.ForceNewPage() && bodyOnPage) NewPage(), broke = true;
+            if (y + band.Height() > Bottom() && bodyOnPage) NewPage(), broke = true;
+            if (broke && repeatHeader) Print(*repeatHeader, false);
         }
         double x0 = r.page_.leftMargin;
         if (band.Color()) {
@@ -276,6 +295,9 @@ struct Report::Run {
     }
 
     void PrintSubReport(SubReport& s) {
+        bool printIt = true;
+        if (s.BeforePrint) s.BeforePrint(s, printIt);
+        if (!printIt) return;
         db::DataSet* ds = s.DataSet();
         struct BandData {
             Report& r;
@@ -283,9 +305,14 @@ struct Report::Run {
             BandData(Report& rep, db::DataSet* d) : r(rep), saved(rep.bandDataSet_) { r.bandDataSet_ = d; }
             ~BandData() { r.bandDataSet_ = saved; }
         } scope(r, ds);
+        ReportBand* repeat = s.ReprintHeader() && s.Header().Enabled() ? &s.Header() : nullptr;
+        auto row = [&] {
+            Print(s.Detail(), true, repeat);
+            for (auto& child : s.SubReports()) PrintSubReport(*child);
+        };
         if (!ds) {
             Print(s.Header(), true);
-            Print(s.Detail(), true);
+            row();
             Print(s.Footer(), true);
             return;
         }
@@ -293,8 +320,13 @@ struct Report::Run {
         ds->First();
         if (ds->IsEmpty() && !s.PrintIfEmpty()) return;
         Print(s.Header(), true);
-        for (; !ds->Eof(); ds->Next()) Print(s.Detail(), true);
+        for (; !ds->Eof(); ds->Next()) row();
         Print(s.Footer(), true);
+    }
+
+    void CloseGroup(ReportGroup& g) {
+        Print(g.Footer(), true);
+        for (auto& s : g.SubReports()) PrintSubReport(*s);
     }
 
     core::Variant GroupValue(ReportGroup& g) {
@@ -375,7 +407,7 @@ struct Report::Run {
                         bool atEnd = ds->Eof();
                         db::Bookmark next = atEnd ? 0 : ds->GetBookmark();
                         ds->GotoBookmark(here);
-                        for (size_t i = n; i-- > closing;) Print(r.groups_[i]->Footer(), true);
+                        for (size_t i = n; i-- > closing;) CloseGroup(*r.groups_[i]);
                         if (atEnd) {
                             ds->Last();
                             ds->Next();  // back at the end

@@ -25,6 +25,8 @@ public:
     ReportElement& operator=(const ReportElement&) = delete;
 
     const std::string& Name() const { return name_; }
+    // A handler may rename the element, e.g. to tell the rows of a sub-report apart.
+    void SetName(const std::string& name) { name_ = name; }
     double Left() const { return left_; }
     void SetLeft(double v) { left_ = v; }
     double Top() const { return top_; }
@@ -221,6 +223,54 @@ private:
     std::vector<std::unique_ptr<ReportElement>> elements_;
 };
 
+// Records of another dataset printed after each record of the report (or once, in a report
+// without dataset), after each record of its parent sub-report, or at the close of its group
+// (after the group's footer). Without rows it prints nothing, its header and footer included,
+// unless PrintIfEmpty is set.
+class SubReport {
+public:
+    explicit SubReport(const std::string& name)
+        : name_(name), header_(name + "Header", BandType::GroupHeader), detail_(name, BandType::SubDetail),
+          footer_(name + "Footer", BandType::GroupFooter) {
+        header_.SetEnabled(false);
+        footer_.SetEnabled(false);
+    }
+    SubReport(const SubReport&) = delete;
+    SubReport& operator=(const SubReport&) = delete;
+
+    const std::string& Name() const { return name_; }
+    db::DataSet* DataSet() const { return dataSet_; }
+    void SetDataSet(db::DataSet* ds) { dataSet_ = ds; }
+    bool PrintIfEmpty() const { return printIfEmpty_; }
+    void SetPrintIfEmpty(bool v) { printIfEmpty_ = v; }
+    // The header prints again on each new page its rows continue on.
+    bool ReprintHeader() const { return reprintHeader_; }
+    void SetReprintHeader(bool v) { reprintHeader_ = v; }
+    ReportBand& Header() { return header_; }
+    ReportBand& Detail() { return detail_; }
+    ReportBand& Footer() { return footer_; }
+    const ReportBand& Header() const { return header_; }
+    const ReportBand& Detail() const { return detail_; }
+    const ReportBand& Footer() const { return footer_; }
+
+    // Sub-reports printed after each row of this one, in the order added.
+    SubReport& AddSubReport(const std::string& name);
+    const std::vector<std::unique_ptr<SubReport>>& SubReports() const { return children_; }
+
+    // Runs each time the sub-report is about to print, before its dataset is opened and moved to
+    // its first row, so the handler can reopen or refilter it for the current record or group;
+    // clear printIt to leave the sub-report out this time.
+    std::function<void(SubReport& sender, bool& printIt)> BeforePrint;
+
+private:
+    std::string name_;
+    db::DataSet* dataSet_ = nullptr;
+    bool printIfEmpty_ = false;
+    bool reprintHeader_ = false;
+    ReportBand header_, detail_, footer_;
+    std::vector<std::unique_ptr<SubReport>> children_;
+};
+
 // A group of consecutive records with the same expression value: a header before them and an
 // optional footer after them.
 class ReportGroup {
@@ -242,39 +292,17 @@ public:
     // The page number starts again at 1 on the page where a new group starts.
     bool ResetPageNumber() const { return resetPageNumber_; }
     void SetResetPageNumber(bool v) { resetPageNumber_ = v; }
+    // Sub-reports printed at the close of each group, after its footer, while the group's last
+    // record is current.
+    SubReport& AddSubReport(const std::string& name);
+    const std::vector<std::unique_ptr<SubReport>>& SubReports() const { return subReports_; }
 
 private:
     std::string name_;
     std::string expressionField_;
     ReportBand header_, footer_;
     bool resetPageNumber_ = false;
-};
-
-// Records of another dataset printed after each record of the report (or once, in a report
-// without dataset). Without rows it prints nothing, its header and footer included, unless
-// PrintIfEmpty is set.
-class SubReport {
-public:
-    explicit SubReport(const std::string& name)
-        : name_(name), header_(name + "Header", BandType::GroupHeader), detail_(name, BandType::SubDetail),
-          footer_(name + "Footer", BandType::GroupFooter) {
-        header_.SetEnabled(false);
-        footer_.SetEnabled(false);
-    }
-    const std::string& Name() const { return name_; }
-    db::DataSet* DataSet() const { return dataSet_; }
-    void SetDataSet(db::DataSet* ds) { dataSet_ = ds; }
-    bool PrintIfEmpty() const { return printIfEmpty_; }
-    void SetPrintIfEmpty(bool v) { printIfEmpty_ = v; }
-    ReportBand& Header() { return header_; }
-    ReportBand& Detail() { return detail_; }
-    ReportBand& Footer() { return footer_; }
-
-private:
-    std::string name_;
-    db::DataSet* dataSet_ = nullptr;
-    bool printIfEmpty_ = false;
-    ReportBand header_, detail_, footer_;
+    std::vector<std::unique_ptr<SubReport>> subReports_;
 };
 
 enum class PaperSize { A4, Letter, Legal, Custom };
@@ -290,7 +318,7 @@ struct PageSetup {
 };
 
 // The banded report: title, page header, column header, group headers, detail, sub-reports,
-// group footers, page footer and summary over a dataset, laid out into pages of positioned
+// group footers with their sub-reports, page footer and summary over a dataset, laid out into pages of positioned
 // items. With a page-count element the layout runs twice, and the report's BeforePrint runs
 // at the start of each run so handlers can reset their totals.
 class Report {
@@ -341,6 +369,8 @@ public:
 private:
     struct Run;
     void Layout(PageSink& sink, bool counting);
+    // Every band of the report, those of its groups and of its sub-reports at any depth.
+    std::vector<const ReportBand*> AllBands() const;
     bool UsesPageCount() const;
 
     std::string name_;

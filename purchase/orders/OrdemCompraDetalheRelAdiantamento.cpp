@@ -88,22 +88,21 @@ const char* const kResumoIdadeB =
     "AND I.ID_IDADE = R.ID_IDADE AND C.ID_CARCACA_PESAGEM (+) = R.ID_CARCACA_PESAGEM "
     "GROUP BY I.MESES_INICIO, I.CODIGO_IDADE, I.DESCRICAO ORDER BY I.MESES_INICIO, I.CODIGO_IDADE";
 
-// The tables of design "B"'s group footer: their title, columns and the most lines they print.
+// The tables under design "B"'s group footer: their title and columns.
 struct TabelaB {
     const char* nome;
     const char* titulo;
     std::vector<const char*> colunas;
     std::vector<double> x, w;
-    int linhas;
 };
 const char* const kPesoFeto = "#,0.000;-#,0.000";
 const TabelaB kTabelasB[] = {
     {"PesagemFeto", "Pesagem Feto", {"Sequência Carcaça", "Peso Líquido", "Tara", "Peso Bruto"},
-     {0, 32, 60, 88}, {30, 26, 26, 26}, 41},
+     {0, 32, 60, 88}, {30, 26, 26, 26}},
     {"ResumoQualidade", "Resumo por Acabamento de Carcaça", {"Qualidade", "Qtde.", "%", "Líquido", "Média kg", "Média @"},
-     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}, 10},
+     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}},
     {"ResumoIdade", "Resumo por Idade do Animal", {"Idade", "Qtde.", "", "Líquido", "Média kg", "Média @"},
-     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}, 10},
+     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}},
 };
 
 struct Coluna {
@@ -275,6 +274,8 @@ struct TF_OrdemCompraDetalheRelAdiantamento::Estado {
     double totalGeral = 0, totalArroba = 0, mediaValorUnitario = 0;
     std::map<double, double> funruralLote;
     FundosAcertoB fundos;
+    // the lines of design "B"'s tables of the group printing
+    db::MemTable tabelasB[std::size(kTabelasB)];
 };
 
 const ui::HandlerTable& TF_OrdemCompraDetalheRelAdiantamento::Handlers() {
@@ -554,21 +555,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     }
     Rotulo(rod, "TOTAL_ARROBA", "", 139, 1, 15, true, Alignment::Right);
     Rotulo(rod, "MEDIA_VALOR_UNITARIO", "", 154, 1, 16, true, Alignment::Right);
-    // the fetus weighings and the quality and age summaries under the region, as many lines as the group has
-    for (const TabelaB& t : kTabelasB) {
-        Rotulo(rod, std::string("lbl") + t.nome, t.titulo, 0, 0, 100, true);
-        for (size_t c = 0; c < t.colunas.size(); ++c) {
-            const Alignment a = c ? Alignment::Right : Alignment::Left;
-            Rotulo(rod, std::string("lbl") + t.nome + std::to_string(c), t.colunas[c], t.x[c], 0, t.w[c], true, a);
-            for (int l = 0; l < t.linhas; ++l)
-                Rotulo(rod, std::string(t.nome) + std::to_string(l) + "_" + std::to_string(c), "", t.x[c], 0, t.w[c],
-                       false, a);
-        }
-    }
-    rod.SetHeight(30);
+    // the region ends 29 mm down; the tables follow it
+    rod.SetHeight(29);
+    TabelasGrupoB(g);
     rod.BeforePrint = [&e, this, &rod](print::ReportBand&, bool&) {
-        ResumosGrupoB(rod, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat(),
-                      Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat());
         auto define = [&rod](const char* nome, const std::string& texto) {
             static_cast<print::ReportLabel*>(rod.FindElement(nome))->SetCaption(texto);
         };
@@ -640,36 +630,57 @@ std::vector<std::vector<std::string>> TF_OrdemCompraDetalheRelAdiantamento::Linh
     return linhas;
 }
 
-void TF_OrdemCompraDetalheRelAdiantamento::ResumosGrupoB(print::ReportBand& rod, double sequencia, double lote) {
-    const std::vector<std::vector<std::string>> tabelas[] = {LinhasPesagemFeto(PesagensFeto(lote)),
-                                                             LinhasResumoB(kResumoQualidadeB, sequencia, true),
-                                                             LinhasResumoB(kResumoIdadeB, sequencia, false)};
-    auto posiciona = [&rod](const std::string& elemento, double topo, bool ativo, const std::string* texto = nullptr) {
-        if (auto* el = rod.FindElement(elemento)) {
-            el->SetTop(topo);
-            el->SetEnabled(ativo);
-            if (auto* r = dynamic_cast<print::ReportLabel*>(el); r && texto) r->SetCaption(*texto);
-        }
-    };
-    double y = 29;
+std::vector<std::vector<std::string>> TF_OrdemCompraDetalheRelAdiantamento::LinhasTabelaB(size_t t, double sequencia,
+                                                                                        double lote) {
+    if (t == 0) return LinhasPesagemFeto(PesagensFeto(lote));
+    return LinhasResumoB(t == 1 ? kResumoQualidadeB : kResumoIdadeB, sequencia, t == 1);
+}
+
+// Each table's title and columns head its lines (again on each page they continue on), a line
+// per row named by its row and column; a table without lines prints nothing.
+void TF_OrdemCompraDetalheRelAdiantamento::TabelasGrupoB(print::ReportGroup& grupo) {
     for (size_t t = 0; t < std::size(kTabelasB); ++t) {
         const TabelaB& def = kTabelasB[t];
-        const auto& linhas = tabelas[t];
-        const bool mostra = !linhas.empty();
-        posiciona(std::string("lbl") + def.nome, y, mostra);
+        db::MemTable& linhas = estado_->tabelasB[t];
+        linhas.GetFieldDefs().Clear();
         for (size_t c = 0; c < def.colunas.size(); ++c)
-            posiciona(std::string("lbl") + def.nome + std::to_string(c), y + 4, mostra);
-        for (int l = 0; l < def.linhas; ++l) {
-            const bool linha = l < static_cast<int>(linhas.size());
-            for (size_t c = 0; c < def.colunas.size(); ++c) {
-                const std::string texto = linha ? linhas[l][c] : std::string();
-                posiciona(std::string(def.nome) + std::to_string(l) + "_" + std::to_string(c), y + 8 + 4.0 * l, linha,
-                          &texto);
-            }
+            linhas.GetFieldDefs().Add("C" + std::to_string(c), db::FieldType::String, 200);
+        linhas.CreateDataSet();
+        print::SubReport& s = grupo.AddSubReport(std::string("pp") + def.nome);
+        s.SetDataSet(&linhas);
+        s.SetReprintHeader(true);
+        print::ReportBand& cab = s.Header();
+        cab.SetEnabled(true);
+        cab.SetHeight(8);
+        Rotulo(cab, std::string("lbl") + def.nome, def.titulo, 0, 0, 100, true);
+        print::ReportBand& detalhe = s.Detail();
+        detalhe.SetHeight(4);
+        for (size_t c = 0; c < def.colunas.size(); ++c) {
+            const Alignment a = c ? Alignment::Right : Alignment::Left;
+            Rotulo(cab, std::string("lbl") + def.nome + std::to_string(c), def.colunas[c], def.x[c], 4, def.w[c], true, a);
+            auto& campo = detalhe.Add<print::ReportDBText>(def.nome);
+            campo.SetDataSet(&linhas);
+            campo.SetDataField("C" + std::to_string(c));
+            campo.SetBounds(def.x[c], 0, def.w[c], 4);
+            campo.Font().size = 7;
+            campo.SetAlignment(a);
         }
-        if (mostra) y += 10 + 4.0 * std::min<int>(def.linhas, static_cast<int>(linhas.size()));
+        detalhe.BeforePrint = [&linhas, nome = std::string(def.nome)](print::ReportBand& b, bool&) {
+            const std::string linha = std::to_string(linhas.RecNo() - 1);
+            for (size_t c = 0; c < b.Elements().size(); ++c)
+                b.Elements()[c]->SetName(nome + linha + "_" + std::to_string(c));
+        };
+        s.Footer().SetEnabled(true);
+        s.Footer().SetHeight(2);
+        s.BeforePrint = [this, t, &linhas](print::SubReport&, bool&) {
+            linhas.EmptyDataSet();
+            for (const auto& l : LinhasTabelaB(t, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat(),
+                                               Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat()))
+                linhas.AppendRecord(std::vector<core::Variant>(l.begin(), l.end()));
+        };
     }
-    rod.SetHeight(y + 1);
+    // the group's close ends 1 mm under its last table
+    grupo.AddSubReport("ppFimGrupo").Detail().SetHeight(1);
 }
 
 print::Document TF_OrdemCompraDetalheRelAdiantamento::DocumentoAcerto() {

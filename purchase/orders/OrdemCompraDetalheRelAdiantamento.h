@@ -20,6 +20,7 @@ class HandlerTable;
 }  // namespace ui
 namespace print {
 class ReportBand;
+class ReportGroup;
 class Document;
 }
 
@@ -75,8 +76,11 @@ private:
     print::Report& Relatorio();
     void MontaRelatorioA();
     void MontaRelatorioB();
-    // Fills and places design "B"'s quality and age summaries of the group of the sequence.
-    void ResumosGrupoB(print::ReportBand& rodape, double sequencia, double lote);
+    // Design "B"'s fetus weighings and quality and age summaries, each a table printed after the
+    // group's footer with every line of the group.
+    void TabelasGrupoB(print::ReportGroup& grupo);
+    // The lines of table t of design "B" for the group of the sequence and its last lot.
+    std::vector<std::vector<std::string>> LinhasTabelaB(size_t t, double sequencia, double lote);
     std::vector<std::vector<std::string>> LinhasResumoB(const char* sql, double sequencia, bool percentual);
     void GeraArquivosRomaneio();
 

@@ -143,6 +143,44 @@ TEST_F(RomaneioLayoutHM, LayoutMBreaksEachSpeciesDownByClassTypificationAndQuali
     EXPECT_EQ(TextosDe(d, "ppQualidadeMEDIA2"), Textos{"244,00"});
 }
 
+// Twenty more priced classes of the oxen: every class prints, one line under the other, and
+// the typifications follow the last of them.
+TEST_F(RomaneioLayoutHM, LayoutMPrintsEveryClassOfASpecies) {
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET PESO_MORTO = 1 WHERE ID_ORDEM_COMPRA_GADO = 1002");
+    for (int i = 1; i <= 20; ++i) {
+        const std::string id = std::to_string(27700 + i), n = (i < 10 ? "0" : "") + std::to_string(i);
+        Sql("INSERT INTO ORVEX_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, DESCRICAO, ID_ESPECIE_GADO, "
+            "CODIGO_EMPRESA, PESO_INICIAL, PESO_FINAL, RENEGOCIAR, ATIVO) VALUES (" + id + ", 'Classe " + n + "', 1, 1, " +
+            std::to_string(1000 + i) + ", 9999, 0, 1)");
+        Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_TIPIFICACAO_GADO, "
+            "ID_ESPECIE_GADO, QUANTIDADE, PESO, PESO_LIQUIDO, VALOR_UNITARIO, ID_CLASSIFICACAO_PESAGEM, TIPO_PESO) "
+            "VALUES (" + id + ", 3702, 54, 1, 1, 150, 150, 300, " + id + ", 'M')");
+    }
+    Sql("COMMIT");
+    Layout("LAYOUT_M");
+    const print::Document d = Visualiza();
+    // the demo's two classes first, then the new ones by their starting weight
+    Textos classes = {"Boi de 200,5 a 260 kg", "Boi acima de 260 kg"};
+    for (int i = 1; i <= 20; ++i) classes.push_back("Classe " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    std::vector<const print::TextItem*> linhas;
+    for (size_t i = 0; i < classes.size(); ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(TextosDe(d, "ppClassificacaoDESCRICAO" + n), Textos{classes[i]});
+        // 150 kg / 15 at 300 the arroba
+        if (i >= 2) {
+            EXPECT_EQ(TextosDe(d, "ppClassificacaoTOTAL" + n), Textos{"3.000,00"});
+        }
+        for (const auto& p : d.Pages)
+            if (const print::TextItem* t = p.FindText("ppClassificacaoDESCRICAO" + n)) linhas.push_back(t);
+    }
+    ASSERT_EQ(linhas.size(), 22u);
+    for (size_t i = 1; i < linhas.size(); ++i) EXPECT_NEAR(linhas[i]->y - linhas[i - 1]->y, 3.5, 1e-9) << i;
+    // the oxen's typifications come 4 mm under their last class
+    const print::TextItem* tipificacao = d.Pages[0].FindText("ppTipificacaoTitulo");
+    ASSERT_NE(tipificacao, nullptr);
+    EXPECT_NEAR(tipificacao->y - linhas.back()->y, 4, 1e-9);
+}
+
 TEST_F(RomaneioLayoutHM, LayoutMListsTheRenderedCarcassesApart) {
     Sql("INSERT INTO ORVEX_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, GRAXARIA) VALUES (3791, 'Graxaria', 1)");
     Sql("UPDATE ORVEX_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_GADO = 3791 WHERE ID_CARCACA_PESAGEM = 3702");

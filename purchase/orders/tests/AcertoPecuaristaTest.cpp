@@ -654,4 +654,55 @@ TEST_F(Acerto, StatementBSumsEachGroupByQualityAndByAge) {
     EXPECT_EQ(Textos(d, "lblResumoIdade"), std::vector<std::string>{"Resumo por Idade do Animal"});
 }
 
+// A group with more lines than a page holds: 45 fetus weighings, 12 qualities and 12 age bands
+// all print, the weighings' totals line last, each table's heading again on its continued page.
+TEST_F(Acerto, StatementBPrintsEveryLineOfItsGroupsTables) {
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, NUMERO_LOTE, SEQUENCIA, DATA) "
+        "VALUES (2790, 2230, 8, 2, TRUNC(SYSDATE) - 10)");
+    for (int i = 0; i < 12; ++i) {
+        const std::string n = std::to_string(2770 + i), d = (i < 9 ? "0" : "") + std::to_string(i + 1);
+        Sql("INSERT INTO ORVEX_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO) VALUES (" + n + ", 'Q" + d + "')");
+        Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, QUANTIDADE, PESO, PESO_LIQUIDO, "
+            "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, TIPO_PESO, VALOR_UNITARIO, ESPECIE_PAUTA) "
+            "VALUES (" + n + ", 2790, 1, 300, 300, 2205, 2201, " + n + ", 'M', 250, 2)");
+        Sql("INSERT INTO ORVEX_PEC.IDADE (ID_IDADE, CODIGO_IDADE, DESCRICAO, MESES_INICIO) VALUES (" + n + ", 'I" + d +
+            "', 'Idade " + d + "', " + std::to_string(i) + ")");
+    }
+    for (int i = 0; i < 45; ++i) {
+        const std::string r = std::to_string(2700 + i);
+        Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE, ID_IDADE) VALUES (" +
+            r + ", 2790, " + std::to_string(i + 1) + ", " + std::to_string(2770 + i % 12) + ")");
+        Sql("INSERT INTO ORVEX_PEC.PESAGEM_FETO (ID_PESAGEM_FETO, ID_REGISTRO_ABATE, PESO, TARA) VALUES (" + r + ", " + r +
+            ", 10, 1)");
+    }
+    const print::Document d = Janela(2230).DocumentoAcerto();
+    for (int i = 0; i < 45; ++i) {
+        const std::string linha = "PesagemFeto" + std::to_string(i) + "_";
+        EXPECT_EQ(Textos(d, linha + "0"), std::vector<std::string>{std::to_string(i + 1)}) << i;
+        EXPECT_EQ(Textos(d, linha + "3"), std::vector<std::string>{"11,000"}) << i;
+    }
+    EXPECT_EQ(Textos(d, "PesagemFeto45_0"), std::vector<std::string>{""});
+    EXPECT_EQ(Textos(d, "PesagemFeto45_1"), std::vector<std::string>{"450,000"});
+    EXPECT_EQ(Textos(d, "PesagemFeto45_3"), std::vector<std::string>{"495,000"});
+    for (int i = 0; i < 12; ++i) {
+        const std::string d2 = (i < 9 ? "0" : "") + std::to_string(i + 1);
+        EXPECT_EQ(Texto(d, "ResumoQualidade" + std::to_string(i) + "_0"), "Q" + d2);
+        EXPECT_EQ(Texto(d, "ResumoQualidade" + std::to_string(i) + "_2"), "8");  // 1 of 12 head
+        EXPECT_EQ(Texto(d, "ResumoIdade" + std::to_string(i) + "_0"), "Idade " + d2);
+        EXPECT_EQ(Texto(d, "ResumoIdade" + std::to_string(i) + "_1"), i < 9 ? "4,0" : "3,0");  // 45 over 12 bands
+    }
+    // the 46 lines of 4 mm do not fit under the group's header and region: they go on overleaf,
+    // under the table's heading again, and every line stays above the page footer
+    int titulos = 0;
+    for (const print::Page& p : d.Pages)
+        for (const print::Item& i : p.items)
+            if (const auto* t = std::get_if<print::TextItem>(&i)) {
+                if (t->name == "lblPesagemFeto") ++titulos;
+                if (t->name.rfind("PesagemFeto", 0) == 0 || t->name.rfind("Resumo", 0) == 0) {
+                    EXPECT_LE(t->y + t->height, p.height - 10 - 6 + 1e-9) << t->name;
+                }
+            }
+    EXPECT_EQ(titulos, 2);
+}
+
 }  // namespace
