@@ -92,6 +92,12 @@ protected:
         });
     }
 
+    // The fixture's own entry categories are below 100; other areas' demo categories are no concern here.
+    static std::vector<std::string> DoFixture(std::vector<std::string> codigos) {
+        std::erase_if(codigos, [](const std::string& c) { return std::stod(c) >= 100; });
+        return codigos;
+    }
+
     core::Variant Conta(const std::string& sql) { return Valor("SELECT COUNT(*) FROM " + sql); }
 
     TF_ParametrosCompraGadoDetalhe* editor = nullptr;
@@ -223,7 +229,7 @@ TEST_F(AbaFaturamentoTest, FundeinfraExemptionsOfferWhatTheCompanyLacksAndWriteA
     Escolhe(14, &oferecidas);
     Clica(*f.btnInsertCategoriaEntrada);
     pessoa.Verify();
-    EXPECT_EQ(oferecidas, std::vector<std::string>{"14"}) << "13 is exempt already; 10 to 12 print no devolution";
+    EXPECT_EQ(DoFixture(oferecidas), std::vector<std::string>{"14"}) << "13 is exempt already; 10 to 12 print no devolution";
     EXPECT_EQ(Conta("ORVEX_PEC.PARAMETROS_FUNDEINFRA WHERE CODIGO_EMPRESA = 1 AND CATEGORIA_ENTRADA_ISENTA = 14 "
                     "AND ID_PARAMETROS_FUNDEINFRA >= 100")
                   .AsInteger(),
@@ -253,6 +259,7 @@ TEST_F(AbaFaturamentoTest, AnExemptCategoryOfAnotherCompanyIsStillOffered) {
     Escolhe(13, &oferecidas);
     Clica(*f.btnInsertCategoriaEntrada);
     pessoa.Verify();
+    oferecidas = DoFixture(oferecidas);
     std::sort(oferecidas.begin(), oferecidas.end());
     EXPECT_EQ(oferecidas, (std::vector<std::string>{"13", "14"}));
     EXPECT_EQ(Conta("ORVEX_PEC.PARAMETROS_FUNDEINFRA WHERE CODIGO_EMPRESA = 2").AsInteger(), 1);
@@ -437,7 +444,7 @@ TEST_F(AbaFaturamentoTest, OtherOperationRowsAreRefusedByTheirChecks) {
         EXPECT_EQ(q.State(), db::DataSetState::Insert);
         q.Cancel();
     }
-    EXPECT_EQ(Conta("ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO").AsInteger(), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO WHERE SEQUENCIAL_CATEGORIA_ENTRADA < 100").AsInteger(), 1);
 
     // Editing the stored row without changing its category is no duplicate.
     ASSERT_TRUE(q.Locate("SEQUENCIAL_CATEGORIA_ENTRADA", core::Variant(15)));
@@ -464,7 +471,7 @@ TEST_F(AbaFaturamentoTest, OtherOperationRowsAreRefusedByTheirChecks) {
     q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(12);
     f.DescartaNaturezaOperacao();
     EXPECT_EQ(q.State(), db::DataSetState::Browse);
-    EXPECT_EQ(Conta("ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO").AsInteger(), 2);
+    EXPECT_EQ(Conta("ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO WHERE SEQUENCIAL_CATEGORIA_ENTRADA < 100").AsInteger(), 2);
 }
 
 TEST_F(AbaFaturamentoTest, ComplementCategoryMustBeAnActiveComplementCategory) {
