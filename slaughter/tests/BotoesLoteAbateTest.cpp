@@ -81,6 +81,11 @@ TEST_F(BotoesLoteAbate, TheWeighingButtonGeneratesTheFocusedLotThenTheRomaneioPr
         EXPECT_EQ(F_GeraPesagemCarcaca, nullptr) << "the window is released on return";
         pessoa.ExpectPrintDialog(true);
         ui::Dispatch::Click(*d.SpeedButton3);
+        // the layout read the window's own romaneio queries
+        ASSERT_TRUE(d.Q_Principal->Active());
+        EXPECT_EQ(d.Q_Principal->RecordCount(), 10);
+        EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Lote").AsInteger(), 3701);
+        EXPECT_TRUE(d.Q_Totalizacao->Active());
     });
     ASSERT_EQ(porta.jobs.size(), 1u);
     const print::TextPrinter& p = abate::ImpressoraRomaneio();
