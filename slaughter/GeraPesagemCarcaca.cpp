@@ -1,27 +1,63 @@
 #include "slaughter/GeraPesagemCarcaca.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
+#include "platform/core/Random.h"
 #include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "slaughter/GeraPesagemCarcaca.form.h"
-#include "slaughter/GeracaoPesagem.h"
 
 TF_GeraPesagemCarcaca* F_GeraPesagemCarcaca = nullptr;
 
 namespace {
 
+const char* const kFaltamParametros = "É necessário informar os parâmetros!";
+const char* const kUltrapassaLote = "Valor ultrapassa a Quantidade de Cabeças existente no Lote!";
+const char* const kPerguntaGerar = "Deseja Gerar Pesagens para o Lote selecionado?";
+const char* const kPerguntaSubstituir = "Já existem Pesagens para o Lote selecionado, deseja substituí-las?";
+const char* const kConcluido = "Processamento Concluído com Sucesso! ";
+const char* const kPerguntaDesfazer = "Deseja Desfazer o Processo? ";
+
+constexpr double kQualidadePadrao = 24;
+constexpr double kTipificacao = 54;
+
+core::Variant V(double d) { return core::Variant(d); }
+
 ui::ModalResult Pergunta(const char* texto) { return ui::MessageDlg(texto, ui::MsgDlgType::mtConfirmation, ui::mbYesNo); }
 void Erro(const char* texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtError, ui::mbOK); }
 
+// A uniform draw in 0..n-1 of the truncated range; a range below 1 yields 0.
+double Sorteio(double faixa) {
+    const double n = std::trunc(faixa);
+    return n >= 1 ? core::Random(static_cast<uint32_t>(n)) : 0;
+}
+
+void Reabre(db::Query& q, const faturamento::Binds& parametros) {
+    q.Close();
+    for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetValue(valor);
+    q.Open();
+}
+
 }  // namespace
+
+double abate::MeioQuilo(double v) {
+    const double inteiro = std::trunc(v);
+    const double fracao = v - inteiro;
+    if (fracao == 0) return v;
+    if (fracao > 0.5) return std::round(v);
+    return inteiro + 0.5;
+}
 
 const ui::HandlerTable& TF_GeraPesagemCarcaca::Handlers() {
     using T = TF_GeraPesagemCarcaca;
@@ -37,49 +73,40 @@ const ui::HandlerTable& TF_GeraPesagemCarcaca::Handlers() {
     return t;
 }
 
-TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(ui::Component* owner) : TF_Single_Form5(owner) {
+TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(ui::Component* owner) : TCF_GeraPesagemCarcaca(owner) {
     ui::LoadForm(*this, forms::GeraPesagemCarcaca, &Handlers());
-    ui::Member(*this, edtEmpresa, "edtEmpresa");
-    ui::Member(*this, edtOrdem, "edtOrdem");
-    ui::Member(*this, edtDataAbate, "edtDataAbate");
-    ui::Member(*this, edtLote, "edtLote");
-    ui::Member(*this, NumEdit1, "NumEdit1");
-    ui::Member(*this, NumEdit2, "NumEdit2");
-    ui::Member(*this, NumEdit3, "NumEdit3");
-    ui::Member(*this, lblEspecie, "lblEspecie");
-    ui::Member(*this, AdrockDateTimeEdit1, "AdrockDateTimeEdit1");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, SpeedButton12, "SpeedButton12");
     // shown in the display formats the form gives them
     for (ui::CurrencyEdit* e : {NumEdit1, NumEdit2, NumEdit3}) e->SetValue(0);
 }
 
+void TF_GeraPesagemCarcaca::AbreLote() { Reabre(*Q_LoteAbate, {{"ID_LOTE_ABATE", V(idLote_)}}); }
+
 void TF_GeraPesagemCarcaca::MostraLote(double idLote, bool fixo) {
-    idLote_ = 0;
+    idLote_ = idLote;
     edtEmpresa->SetText("");
     edtOrdem->SetText("");
     edtDataAbate->SetText("");
-    // the company line names the company of the lot's order
-    const auto lote = faturamento::Le(
-        "SELECT L.ID_LOTE_ABATE, L.ID_ORDEM_COMPRA_GADO, L.DATA_ABATE, L.DATA_INICIO, E.RAZAO_SOCIAL "
-        "FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_FIS.EMPRESA E "
-        "WHERE L.ID_LOTE_ABATE = :LOTE AND O.ID_ORDEM_COMPRA_GADO (+) = L.ID_ORDEM_COMPRA_GADO "
-        "AND E.CODIGO_EMPRESA (+) = O.CODIGO_EMPRESA",
-        {{"LOTE", core::Variant(idLote)}});
-    if (lote.empty()) return;
-    idLote_ = idLote;
-    edtLote->SetText(lote[0][0].AsString());
+    AbreLote();
+    if (Q_LoteAbate->IsEmpty()) {
+        idLote_ = 0;
+        return;
+    }
+    db::Query& l = *Q_LoteAbate;
+    edtLote->SetText(l.FieldByName("ID_LOTE_ABATE").AsString());
     edtLote->SetReadOnly(fixo);
-    edtOrdem->SetText(lote[0][1].AsString());
-    edtEmpresa->SetText(lote[0][4].AsString());
+    edtOrdem->SetText(l.FieldByName("ID_ORDEM_COMPRA_GADO").AsString());
+    // the company line names the company of the lot's order
+    edtEmpresa->SetText(l.FieldByName("RAZAO_SOCIAL").AsString());
     // the start of slaughter as stored, else the lot's slaughter day from midnight
-    const core::Variant inicio = lote[0][3].IsNull() ? lote[0][2] : lote[0][3];
-    if (!lote[0][2].IsNull()) edtDataAbate->SetText(core::text::FormatDateTime("dd/mm/yyyy", lote[0][2].AsDateTime()));
+    const core::Variant abate = l.FieldByName("DATA_ABATE").Value();
+    const core::Variant inicio = l.FieldByName("DATA_INICIO").IsNull() ? abate : l.FieldByName("DATA_INICIO").Value();
+    if (!abate.IsNull()) edtDataAbate->SetText(core::text::FormatDateTime("dd/mm/yyyy", abate.AsDateTime()));
     if (!inicio.IsNull()) AdrockDateTimeEdit1->SetText(core::text::FormatDateTime("dd/mm/yyyy hh:nn", inicio.AsDateTime()));
 }
 
-int TF_GeraPesagemCarcaca::Prevista() const { return abate::LeSituacaoLote(idLote_).prevista; }
+int TF_GeraPesagemCarcaca::Prevista() const {
+    return idLote_ == 0 || Q_LoteAbate->IsEmpty() ? 0 : static_cast<int>(Q_LoteAbate->FieldByName("QUANTIDADE_PREVISTA").AsInteger());
+}
 
 void TF_GeraPesagemCarcaca::FormShow(ui::Component* Sender) {
     TF_Single_Form5::FormShow(Sender);
@@ -87,29 +114,145 @@ void TF_GeraPesagemCarcaca::FormShow(ui::Component* Sender) {
     SpeedButton2->SetEnabled(true);
 }
 
+void TF_GeraPesagemCarcaca::IniciaValores() {
+    quantidade_cabecas = static_cast<int>(std::trunc(NumEdit1->Value()));
+    especie_ = NumEdit3->Value();
+    media_ = NumEdit2->Value();
+    ValorPercentual = media_ * 20 / 100;
+    peso_minimo = media_ - ValorPercentual;
+    peso_maximo = media_ + ValorPercentual;
+    ValorRandomico = 0;
+    ValorCalculado = 0;
+}
+
+void TF_GeraPesagemCarcaca::SorteiaPesos(double& peso1, double& peso2) {
+    ValorRandomico = Sorteio(peso_maximo * 3);
+    ValorCalculado = ValorRandomico / 10 + peso_minimo;
+    peso1 = abate::MeioQuilo(ValorCalculado);
+    ValorRandomico = Sorteio(ValorCalculado);
+    ValorCalculado = ValorRandomico / 100 + ValorCalculado;
+    peso2 = abate::MeioQuilo(ValorCalculado);
+}
+
+double TF_GeraPesagemCarcaca::Classificacao(double pesoTotal) {
+    Reabre(*Q_ClassificacaoPesagem, {{"PESO_TOTAL", V(pesoTotal)}, {"ID_ESPECIE_GADO", V(especie_)}});
+    return Q_ClassificacaoPesagem->IsEmpty() ? 0 : Q_ClassificacaoPesagem->FieldByName("ID_CLASSIFICACAO_PESAGEM").AsFloat();
+}
+
+faturamento::Binds TF_GeraPesagemCarcaca::ProximaCarcaca(bool unica) {
+    const double carcaca1 = ++numero_carcaca;
+    const double carcaca2 = ++numero_carcaca;
+    double peso1 = media_;
+    double peso2 = media_;
+    if (!unica) SorteiaPesos(peso1, peso2);
+    return {{"CLASSE", V(Classificacao(peso1 + peso2))}, {"C1", V(carcaca1)}, {"C2", V(carcaca2)},
+            {"P1", V(peso1)}, {"P2", V(peso2)}, {"QUALIDADE", V(kQualidadePadrao)},
+            {"TIPIFICACAO", V(kTipificacao)}, {"ESPECIE", V(especie_)}};
+}
+
+void TF_GeraPesagemCarcaca::InsereCarcaca(bool unica) {
+    const double id = ProximaSequencia("ORVEX_PEC.SQ_CARCACA_PESAGEM");
+    faturamento::Binds b = ProximaCarcaca(unica);
+    b.emplace_back("ID", V(id));
+    b.emplace_back("LOTE", V(idLote_));
+    faturamento::Executa(
+        "INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_CLASSIFICACAO_PESAGEM, CARCACA1, CARCACA2, "
+        "PESO1, PESO2, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_LOTE_ABATE, ID_ESPECIE_GADO, ORIGEM, MODIFICADO) "
+        "VALUES (:ID, :CLASSE, :C1, :C2, :P1, :P2, :QUALIDADE, :TIPIFICACAO, :LOTE, :ESPECIE, 'M', 0)",
+        b);
+}
+
+// One head alone takes the average on both sides.
+void TF_GeraPesagemCarcaca::GeraPesagens() {
+    const bool unica = quantidade_cabecas == 1;
+    for (int i = 0; i < quantidade_cabecas; ++i) InsereCarcaca(unica);
+}
+
+void TF_GeraPesagemCarcaca::SobrepoeCarcacas() {
+    db::Query& q = *Q_SelecionaPesagens;
+    q.First();
+    for (int i = 0; i < quantidade_cabecas; ++i) {
+        if (q.Eof()) {
+            InsereCarcaca(false);
+            continue;
+        }
+        faturamento::Binds b = ProximaCarcaca(false);
+        b.emplace_back("ID", q.FieldByName("ID_CARCACA_PESAGEM").Value());
+        faturamento::Executa(
+            "UPDATE ORVEX_PEC.CARCACA_PESAGEM SET ID_CLASSIFICACAO_PESAGEM = :CLASSE, CARCACA1 = :C1, CARCACA2 = :C2, "
+            "PESO1 = :P1, PESO2 = :P2, ID_QUALIDADE_CARCACA = :QUALIDADE, ID_TIPIFICACAO_GADO = :TIPIFICACAO, "
+            "ID_ESPECIE_GADO = :ESPECIE, MODIFICADO = 0 WHERE ID_CARCACA_PESAGEM = :ID",
+            b);
+        q.Next();
+    }
+}
+
+void TF_GeraPesagemCarcaca::UpdateCarcacas() {
+    const int quantos = quantidade_cabecas * 30 / 100;
+    if (quantos <= 0) return;
+    Reabre(*Q_CarcacaPesagem, {{"ID_LOTE_ABATE", V(idLote_)}});
+    Reabre(*Q_QualidadeCarcaca, {});
+    if (Q_CarcacaPesagem->IsEmpty() || Q_QualidadeCarcaca->IsEmpty()) return;
+    // past their last rows both stay there: the last quality goes on
+    for (int i = 0; i < quantos; ++i) {
+        faturamento::Executa(
+            "UPDATE ORVEX_PEC.CARCACA_PESAGEM SET ID_QUALIDADE_CARCACA = :QUALIDADE, ID_TIPIFICACAO_GADO = :TIPIFICACAO "
+            "WHERE ID_CARCACA_PESAGEM = :ID_CARCACA_PESAGEM",
+            {{"QUALIDADE", Q_QualidadeCarcaca->FieldByName("ID_QUALIDADE_CARCACA").Value()},
+             {"TIPIFICACAO", V(kTipificacao)},
+             {"ID_CARCACA_PESAGEM", Q_CarcacaPesagem->FieldByName("ID_CARCACA_PESAGEM").Value()}});
+        Q_CarcacaPesagem->Next();
+        Q_QualidadeCarcaca->Next();
+    }
+}
+
 void TF_GeraPesagemCarcaca::B_SairClick(ui::Component*) {
-    const int cabecas = static_cast<int>(std::trunc(NumEdit1->Value()));
-    const abate::ParametrosPesagem p{cabecas, NumEdit3->Value(), NumEdit2->Value()};
-    if (cabecas == 0 || p.media == 0 || p.especie == 0 || idLote_ == 0) {
-        Erro(abate::kFaltamParametros);
+    if (std::trunc(NumEdit1->Value()) == 0 || NumEdit2->Value() == 0 || NumEdit3->Value() == 0 || idLote_ == 0) {
+        Erro(kFaltamParametros);
         return;
     }
-    const abate::SituacaoLote lote = abate::LeSituacaoLote(idLote_);
-    if (lote.semInicio) {
+    IniciaValores();
+    AbreLote();
+    if (Q_LoteAbate->FieldByName("DATA_INICIO").IsNull()) {
         core::DateTime inicio;
-        if (core::text::TryStrToDate(AdrockDateTimeEdit1->Text(), inicio)) abate::GravaInicioAbate(idLote_, inicio.Value());
+        if (core::text::TryStrToDate(AdrockDateTimeEdit1->Text(), inicio))
+            faturamento::Executa(
+                "UPDATE ORVEX_PEC.LOTE_ABATE SET DATA_INICIO = :DATA_INICIO WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE",
+                {{"DATA_INICIO", core::Variant(inicio)}, {"ID_LOTE_ABATE", V(idLote_)}});
     }
+    const auto existentes = faturamento::Le(
+        "SELECT COUNT(*) QUANTIDADE, MIN(ID_CARCACA_PESAGEM) PRIMEIRA, MAX(ID_CARCACA_PESAGEM) ULTIMA, "
+        "MAX(CARCACA1) ULTIMA_CARCACA1, MAX(CARCACA2) ULTIMA_CARCACA2 FROM ORVEX_PEC.CARCACA_PESAGEM "
+        "WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE",
+        {{"ID_LOTE_ABATE", V(idLote_)}})[0];
+    const int quantidade = static_cast<int>(existentes[0].AsInteger());
     SpeedButton2->SetEnabled(true);
-    if (Pergunta(abate::kPerguntaGerar) != ui::mrYes) return;
-    abate::ModoPesagem modo = abate::ModoPesagem::Acrescenta;
-    if (lote.existentes > 0 && Pergunta(abate::kPerguntaSubstituir) == ui::mrYes) modo = abate::ModoPesagem::Sobrepoe;
-    if (!abate::CabeNoLote(modo, cabecas, lote)) {
-        Erro(abate::kUltrapassaLote);
+    if (Pergunta(kPerguntaGerar) != ui::mrYes) return;
+    const bool sobrepoe = quantidade > 0 && Pergunta(kPerguntaSubstituir) == ui::mrYes;
+    // an overwrite leaves the larger of the heads and the rows, an append their sum
+    const int depois = sobrepoe ? std::max(quantidade_cabecas, quantidade) : quantidade_cabecas + quantidade;
+    if (depois > Prevista()) {
+        Erro(kUltrapassaLote);
         NumEdit1->SetFocus();
         return;
     }
-    abate::GeraPesagensLote(idLote_, p, modo);
-    ui::MessageDlg(abate::kConcluido, ui::MsgDlgType::mtInformation, ui::mbOK);
+    faturamento::EmTransacao([&] {
+        if (sobrepoe) {
+            Reabre(*Q_SelecionaPesagens,
+                   {{"ID_LOTE_ABATE", V(idLote_)}, {"PRIMEIRA", existentes[1]}, {"ULTIMA", existentes[2]}});
+            // the rewritten rows restart at the oldest row's own numbers
+            numero_carcaca = static_cast<int>(std::max(Q_SelecionaPesagens->FieldByName("CARCACA1").AsFloat(),
+                                                       Q_SelecionaPesagens->FieldByName("CARCACA2").AsFloat())) -
+                             2;
+            SobrepoeCarcacas();
+        } else {
+            numero_carcaca = quantidade == 0 ? 0
+                                             : static_cast<int>(std::max(existentes[3].AsFloat(), existentes[4].AsFloat()));
+            GeraPesagens();
+        }
+        UpdateCarcacas();
+    });
+    ui::MessageDlg(kConcluido, ui::MsgDlgType::mtInformation, ui::mbOK);
 }
 
 // Esc closes: the exit button here is Execute.
@@ -117,17 +260,24 @@ void TF_GeraPesagemCarcaca::Sair1Click(ui::Component*) { Close(); }
 
 void TF_GeraPesagemCarcaca::SpeedButton1Click(ui::Component*) { Close(); }
 
+// Takes back only rows left as generated (Q_ExcluiPesagem), newest first.
 void TF_GeraPesagemCarcaca::SpeedButton2Click(ui::Component*) {
     const int cabecas = static_cast<int>(std::lround(NumEdit1->Value()));
-    if (Pergunta(abate::kPerguntaDesfazer) != ui::mrYes) return;
-    abate::DesfazPesagens(idLote_, NumEdit3->Value(), cabecas);
-    ui::MessageDlg(abate::kConcluido, ui::MsgDlgType::mtInformation, ui::mbOK);
+    if (Pergunta(kPerguntaDesfazer) != ui::mrYes) return;
+    faturamento::EmTransacao([&] {
+        db::Query& q = *Q_ExcluiPesagem;
+        Reabre(q, {{"ID_LOTE_ABATE", V(idLote_)}, {"ID_ESPECIE_GADO", V(NumEdit3->Value())}});
+        for (int i = 0; i < cabecas && !q.Eof(); ++i, q.Next())
+            faturamento::Executa("DELETE FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = :ID",
+                                 {{"ID", q.FieldByName("ID_CARCACA_PESAGEM").Value()}});
+    });
+    ui::MessageDlg(kConcluido, ui::MsgDlgType::mtInformation, ui::mbOK);
     SpeedButton2->SetEnabled(false);
 }
 
 void TF_GeraPesagemCarcaca::NumEdit1Exit(ui::Component*) {
     if (idLote_ == 0 || NumEdit1->Value() <= Prevista()) return;
-    Erro(abate::kUltrapassaLote);
+    Erro(kUltrapassaLote);
     NumEdit1->SetFocus();
 }
 

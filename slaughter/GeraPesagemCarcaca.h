@@ -1,39 +1,53 @@
 #pragma once
 // Carcass weighings of one slaughter lot without a scale: head count, species and average side
 // weight in, one generated row per head out; Desfazer takes the generated rows back.
-#include "framework/Form5.h"
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "slaughter/CF_GeraPesagemCarcaca.h"
 
 namespace ui {
 class HandlerTable;
-class Edit;
-class MaskEdit;
-class CurrencyEdit;
-class Label;
-class ToolButton;
-}  // namespace ui
+}
 
-class TF_GeraPesagemCarcaca : public TF_Single_Form5 {
+namespace abate {
+// Whole or half kilogram, never below v.
+double MeioQuilo(double v);
+}  // namespace abate
+
+class TF_GeraPesagemCarcaca : public TCF_GeraPesagemCarcaca {
 public:
     explicit TF_GeraPesagemCarcaca(ui::Component* owner);
-    ORVEX_CLASS("TF_GeraPesagemCarcaca", TF_Single_Form5)
+    ORVEX_CLASS("TF_GeraPesagemCarcaca", TCF_GeraPesagemCarcaca)
     static const ui::HandlerTable& Handlers();
 
-    // The lot worked on, as the order detail window hands it; opened alone, the clerk types it.
+    // The lot worked on (Q_LoteAbate), as the order detail window hands it; opened alone, the
+    // clerk types it.
     void MostraLote(double idLote, bool fixo = true);
     double Lote() const { return idLote_; }
 
-    ui::Edit* edtEmpresa = nullptr;
-    ui::Edit* edtOrdem = nullptr;
-    ui::Edit* edtDataAbate = nullptr;
-    ui::Edit* edtLote = nullptr;
-    ui::CurrencyEdit* NumEdit1 = nullptr;
-    ui::CurrencyEdit* NumEdit2 = nullptr;
-    ui::CurrencyEdit* NumEdit3 = nullptr;
-    ui::Label* lblEspecie = nullptr;
-    ui::MaskEdit* AdrockDateTimeEdit1 = nullptr;
-    ui::SpeedButton* SpeedButton1 = nullptr;
-    ui::SpeedButton* SpeedButton2 = nullptr;
-    ui::SpeedButton* SpeedButton12 = nullptr;
+    // State of a run, set by Execute.
+    int quantidade_cabecas = 0;
+    int numero_carcaca = 0;  // last side number handed out
+    double ValorPercentual = 0;
+    double peso_minimo = 0;
+    double peso_maximo = 0;
+    double ValorRandomico = 0;
+    double ValorCalculado = 0;
+
+    // The run's state from the typed head count, species and average.
+    void IniciaValores();
+    // Inserts quantidade_cabecas rows numbered after numero_carcaca.
+    void GeraPesagens();
+    // Rewrites the rows of Q_SelecionaPesagens from the oldest, one head each; heads beyond
+    // its rows are inserted with the next numbers.
+    void SobrepoeCarcacas();
+    // The lightest 30 % of the heads take the qualities other than the default, in turn.
+    void UpdateCarcacas();
+    // The sides of one head drawn around the average (ValorRandomico, ValorCalculado).
+    void SorteiaPesos(double& peso1, double& peso2);
 
     void FormShow(ui::Component* Sender);
     void B_SairClick(ui::Component* Sender);
@@ -48,8 +62,15 @@ public:
     void edtLoteExit(ui::Component* Sender);
 
 private:
+    void AbreLote();
     int Prevista() const;
+    // Numbers, weights and class of the next head, as a generated row holds them.
+    std::vector<std::pair<std::string, core::Variant>> ProximaCarcaca(bool unica);
+    void InsereCarcaca(bool unica);
+    double Classificacao(double pesoTotal);
     double idLote_ = 0;
+    double especie_ = 0;
+    double media_ = 0;
 };
 
 extern TF_GeraPesagemCarcaca* F_GeraPesagemCarcaca;

@@ -7,6 +7,8 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "framework/EstadoModulo.h"
 #include "framework/ORVEX.h"
@@ -17,7 +19,9 @@
 #include "platform/print/TextPrinter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormLoader.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "purchase/orders/CF_OrdemCompraDetalhe.form.h"
 #include "slaughter/RomaneioLayoutN.h"
 
 namespace abate {
@@ -44,16 +48,8 @@ constexpr const char* kSanitarios =
     " WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE"
     "   AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)";
 
-// Side A and side B of every weighing (0.5 head each, side B under its own typification and
-// quality when set), or each weighing as one head with its whole weight, typified by side A.
-const std::string kLados = std::string(
-                               "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
-                               "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 PESO, 0.5 QTD") +
-                           kPesagens +
-                           " UNION ALL "
-                           "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM, NVL(C.ID_TIPIFICACAO_GADO_B, "
-                           "C.ID_TIPIFICACAO_GADO), NVL(C.ID_QUALIDADE_CARCACA_B, C.ID_QUALIDADE_CARCACA), C.PESO2, 0.5" +
-                           kPesagens + kSanitarios;
+// Each weighing as one head with its whole weight, typified by side A: the advance
+// statement's count.
 const std::string kCarcacas = std::string(
                                   "SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM CLASSE, C.ID_TIPIFICACAO_GADO TIPIFICACAO,"
                                   "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 + C.PESO2 PESO, 1 QTD") +
@@ -69,107 +65,78 @@ std::string Sobre(const std::string& fonte, const std::string& antes, const std:
     return antes + " FROM (" + fonte + ") X" + depois;
 }
 
+// The order detail window's romaneio queries, made from its description.
+std::unique_ptr<ui::Component> Declaracoes(DadosRomaneio::Contagem contagem) {
+    std::vector<std::string> nomes{"Q_PesagemCarcaca", "Q_Principal", "Q_TotalEspecie", "Q_Totalizacao",
+                                   "Q_CalcTotalClassif"};
+    if (contagem == DadosRomaneio::Contagem::PorLado)
+        nomes.insert(nomes.end(), {"Q_TotalTipificacao", "Q_TotalQualidade", "Q_TotalLayout_D"});
+    auto c = std::make_unique<ui::Component>();
+    ui::LoadFormObjects(*c, forms::CF_OrdemCompraDetalhe, nomes);
+    return c;
+}
+
+db::Query& Consulta(ui::Component& origem, const char* nome) {
+    db::Query* q = nullptr;
+    ui::Member(origem, q, nome);
+    return *q;
+}
+
 }  // namespace
 
-DadosRomaneio::DadosRomaneio(double lote, Contagem contagem) : idLote(lote) {
-    const std::string& fonte = contagem == Contagem::PorLado ? kLados : kCarcacas;
-    Prepara(Q_PesagemCarcaca,
-            "SELECT L.ID_LOTE_ABATE \"Lote\", L.NUMERO_LOTE, L.SEQUENCIA, O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\","
-            "       L.OBSERVACOES, D.SIGLA || ' - ' || D.DESCRICAO DESCRICAO_DESTINO, E.NOME \"Pecuarista\","
-            "       P.DESCRICAO \"Propriedade Rural\", CI.DESCRICAO \"Cidade\", CI.UF,"
-            "       TO_CHAR(L.DATA_INICIO, 'HH24:MI') HORA_INICIO, TO_CHAR(L.DATA_FIM, 'HH24:MI') HORA_FIM,"
-            "       TO_CHAR(L.DATA_INICIO, 'DD/MM/YYYY') DATA_INICIO, TO_CHAR(L.DATA_FIM, 'DD/MM/YYYY') DATA_FIM,"
-            "       SUBSTR(NVL(ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(O.ID_ORDEM_COMPRA_GADO, NULL, L.ID_LOTE_ABATE),"
-            "                  ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(O.ID_ORDEM_COMPRA_GADO, NULL, NULL)), 1, 200) \"Espécie\","
-            "       (SELECT NVL(SUM(LC.QUANTIDADE), 0) FROM ORVEX_PEC.LOTE_ABATE_CURRAL LC"
-            "         WHERE LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE) \"Cabeças\","
-            "       O.DATA_ABATE, O.CODIGO_EMPRESA,"
-            "       (SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM CP WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE) \"Pesadas\""
-            "  FROM ORVEX_PEC.LOTE_ABATE L"
-            "  JOIN ORVEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
-            "  LEFT JOIN ORVEX_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = O.ID_DESTINO_ABATE"
-            "  LEFT JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"
-            "  LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL"
-            "  LEFT JOIN ORVEX_FIN.CEP CE ON CE.CEP = P.CEP"
-            "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE"
-            " WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE");
-    Prepara(Q_Principal,
-            "SELECT ROWNUM \"Item\", X.* FROM ("
-            "SELECT E.DESCRICAO \"Espécie\", C.CARCACA1 \"Número Carcaça1\", C.PESO1 \"Peso\","
-            "       C.CARCACA2 \"Número Carcaça2\", C.PESO2 \"Peso2\", C.PESO1 + C.PESO2 \"Total\","
-            "       ROUND((C.PESO1 + C.PESO2) / 15, 2) \"Peso@\", T.SIGLA, T.DESCRICAO \"Tipificação\","
-            "       Q.DESCRICAO \"Qualidade\", CL.DESCRICAO \"Classificação\", C.ID_CARCACA_PESAGEM,"
-            "       C.ID_CLASSIFICACAO_PESAGEM, C.ID_QUALIDADE_CARCACA, C.ID_TIPIFICACAO_GADO, C.ID_LOTE_ABATE,"
-            "       C.ID_ESPECIE_GADO, E.PESAGEM PESAGEM_UNICA, 0 \"Sequência Abate\","
-            "       R.SEQUENCIA_ABATE SEQUENCIA_ABATE_REGISTRO"
-            "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
-            "  LEFT JOIN ORVEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"
-            "  LEFT JOIN ORVEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO"
-            "  LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = C.ID_QUALIDADE_CARCACA"
-            "  LEFT JOIN ORVEX_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"
-            "  LEFT JOIN ORVEX_PEC.REGISTRO_ABATE R ON R.ID_CARCACA_PESAGEM = C.ID_CARCACA_PESAGEM"
-            " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE /*REGISTRADAS*/ ORDER BY C.ID_CARCACA_PESAGEM) X");
+DadosRomaneio::DadosRomaneio(double lote, Contagem contagem, ui::Component* janela)
+    : declaradas_(janela ? nullptr : Declaracoes(contagem)),
+      idLote(lote),
+      Q_PesagemCarcaca(Consulta(Origem(janela), "Q_PesagemCarcaca")),
+      Q_Principal(Consulta(Origem(janela), "Q_Principal")),
+      Q_TotalEspecie(Consulta(Origem(janela), "Q_TotalEspecie")),
+      Q_Totalizacao(Consulta(Origem(janela), "Q_Totalizacao")),
+      Q_TotalTipificacao(contagem == Contagem::PorCarcaca ? tipificacaoCarcaca_
+                                                          : Consulta(Origem(janela), "Q_TotalTipificacao")),
+      Q_TotalQualidade(contagem == Contagem::PorCarcaca ? qualidadeCarcaca_ : Consulta(Origem(janela), "Q_TotalQualidade")),
+      Q_CalcTotalClassif(Consulta(Origem(janela), "Q_CalcTotalClassif")),
+      Q_TotalLayout_D(contagem == Contagem::PorCarcaca ? detalhadoCarcaca_ : Consulta(Origem(janela), "Q_TotalLayout_D")) {
+    if (contagem == Contagem::PorCarcaca) {
+        Prepara(tipificacaoCarcaca_, Sobre(kCarcacas,
+            "SELECT T.ID_TIPIFICACAO_GADO, T.DESCRICAO, SUM(X.PESO) \"Peso\", SUM(X.QTD) \"Quantidade\"",
+            ", ORVEX_PEC.TIPIFICACAO_GADO T WHERE T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
+            " GROUP BY T.ID_TIPIFICACAO_GADO, T.DESCRICAO ORDER BY T.DESCRICAO").c_str());
+        Prepara(qualidadeCarcaca_, Sobre(kCarcacas,
+            "SELECT Q.DESCRICAO, SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
+            "       ROUND(SUM(X.PESO) / SUM(X.QTD), 2) \"Média\"",
+            ", ORVEX_PEC.QUALIDADE_CARCACA Q WHERE Q.ID_QUALIDADE_CARCACA = X.QUALIDADE"
+            " GROUP BY Q.DESCRICAO ORDER BY Q.DESCRICAO").c_str());
+        Prepara(detalhadoCarcaca_, Sobre(kCarcacas,
+            "SELECT E.DESCRICAO \"Espécie\", CL.DESCRICAO \"Classificação\", T.DESCRICAO \"Tipificação\","
+            "       Q.DESCRICAO \"Qualidade\", SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
+            "       ROUND(SUM(X.PESO) / SUM(X.QTD), 2) \"Média\"",
+            " LEFT JOIN ORVEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = X.ID_ESPECIE_GADO"
+            " LEFT JOIN ORVEX_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = X.CLASSE"
+            " LEFT JOIN ORVEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
+            " LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = X.QUALIDADE"
+            " GROUP BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, Q.DESCRICAO"
+            " ORDER BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, Q.DESCRICAO").c_str());
+    }
     // layout I lists only what the slaughter line registered
-    if (LayoutConfigurado() == "LAYOUT_I")
-        Q_Principal.SQL().SetText(core::text::StringReplaceAll(Q_Principal.SQL().Text(), "/*REGISTRADAS*/",
-                                                            "AND R.ID_REGISTRO_ABATE IS NOT NULL"));
-    Prepara(Q_TotalEspecie,
-            "SELECT E.ID_ESPECIE_GADO, E.DESCRICAO FROM ORVEX_PEC.ESPECIE_GADO E"
-            " WHERE E.ID_ESPECIE_GADO IN (SELECT C.ID_ESPECIE_GADO FROM ORVEX_PEC.CARCACA_PESAGEM C"
-            "  WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
-            "  UNION SELECT S.ID_ESPECIE_GADO FROM ORVEX_PEC.ABATE_SANITARIO S WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE)"
-            " ORDER BY E.ID_ESPECIE_GADO");
-    Prepara(Q_Totalizacao,
-            "SELECT SUM(X.PESO) \"Total Final\", COUNT(*) \"Qtde Cabeças\","
-            "       ROUND(SUM(X.PESO) / NULLIF(COUNT(*), 0), 2) \"Média\","
-            "       ROUND((SUM(X.PESO) / NULLIF(COUNT(*), 0)) / 15, 2) \"Média Arroba\","
-            "       SUM(X.ITEM) QTDE_CABECAS_ITENS,"
-            "       ROUND(SUM(X.PESO * X.ITEM) / DECODE(SUM(X.ITEM), 0, 1, SUM(X.ITEM)), 2) MEDIA_ITENS,"
-            "       ROUND((SUM(X.PESO * X.ITEM) / DECODE(SUM(X.ITEM), 0, 1, SUM(X.ITEM))) / 15, 2) MEDIA_ARROBA_ITEM,"
-            "       SUM(X.PESO * X.ITEM) TOTAL_FINAL_ITENS, TRUNC(SUM(X.PESO) / 15, 2) \"TOTAL@\""
-            "  FROM (SELECT C.PESO1 + C.PESO2 PESO, 1 ITEM FROM ORVEX_PEC.CARCACA_PESAGEM C"
-            "         WHERE C.ID_LOTE_ABATE = :LOTE_ABATE"
-            "           AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
-            "           AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
-            "        UNION ALL SELECT S.PESO_MEDIO, 0 FROM ORVEX_PEC.ABATE_SANITARIO S WHERE S.ID_LOTE_ABATE = :LOTE_ABATE"
-            "           AND S.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, S.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)) X");
-    const std::string tipificacao = Sobre(fonte, 
-        "SELECT T.ID_TIPIFICACAO_GADO, T.DESCRICAO, SUM(X.PESO) \"Peso\", SUM(X.QTD) \"Quantidade\"",
-        ", ORVEX_PEC.TIPIFICACAO_GADO T WHERE T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
-        " GROUP BY T.ID_TIPIFICACAO_GADO, T.DESCRICAO ORDER BY T.DESCRICAO");
-    const std::string qualidade = Sobre(fonte, 
-        "SELECT Q.DESCRICAO, SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
-        "       ROUND(SUM(X.PESO) / SUM(X.QTD), 2) \"Média\"",
-        ", ORVEX_PEC.QUALIDADE_CARCACA Q WHERE Q.ID_QUALIDADE_CARCACA = X.QUALIDADE"
-        " GROUP BY Q.DESCRICAO ORDER BY Q.DESCRICAO");
-    const std::string detalhado = Sobre(fonte, 
-        "SELECT E.DESCRICAO \"Espécie\", CL.DESCRICAO \"Classificação\", T.DESCRICAO \"Tipificação\","
-        "       Q.DESCRICAO \"Qualidade\", SUM(X.QTD) \"Quantidade\", SUM(X.PESO) \"Peso\","
-        "       ROUND(SUM(X.PESO) / DECODE(SUM(X.QTD), 0.5, 1, SUM(X.QTD)), 2) \"Média\"",
-        " LEFT JOIN ORVEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = X.ID_ESPECIE_GADO"
-        " LEFT JOIN ORVEX_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = X.CLASSE"
-        " LEFT JOIN ORVEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
-        " LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = X.QUALIDADE"
-        " GROUP BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, Q.DESCRICAO"
-        " ORDER BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, Q.DESCRICAO");
-    Prepara(Q_TotalTipificacao, tipificacao.c_str());
-    Prepara(Q_TotalQualidade, qualidade.c_str());
-    Prepara(Q_TotalLayout_D, detalhado.c_str());
-    Prepara(Q_CalcTotalClassif,
-            "SELECT CL.DESCRICAO, COUNT(*) \"Quantidade\", SUM(C.PESO1 + C.PESO2) \"Peso\","
-            "       ROUND(SUM(C.PESO1 + C.PESO2) / COUNT(*), 2) \"Média\""
-            "  FROM ORVEX_PEC.CARCACA_PESAGEM C, ORVEX_PEC.CLASSIFICACAO_PESAGEM CL"
-            " WHERE CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"
-            "   AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA"
-            "   AND C.ID_ESPECIE_GADO = DECODE(NVL(:ID_ESPECIE_GADO, 0), 0, C.ID_ESPECIE_GADO, :ID_ESPECIE_GADO)"
-            " GROUP BY CL.DESCRICAO ORDER BY CL.DESCRICAO DESC");
-
+    const bool registradas = LayoutConfigurado() == "LAYOUT_I";
+    const std::string sql = Q_Principal.SQL().Text();
+    const std::string filtro = "AND R.ID_REGISTRO_ABATE IS NOT NULL /*REGISTRADAS*/";
+    const bool filtrado = sql.find(filtro) != std::string::npos;
+    if (registradas != filtrado) {
+        Q_Principal.Close();
+        Q_Principal.SQL().SetText(registradas ? core::text::StringReplaceAll(sql, "/*REGISTRADAS*/", filtro)
+                                              : core::text::StringReplaceAll(sql, filtro, "/*REGISTRADAS*/"));
+    }
+    Q_PesagemCarcaca.Close();
+    Q_Principal.Close();
     Q_PesagemCarcaca.ParamByName("ID_LOTE_ABATE").SetValue(core::Variant(idLote));
     Q_PesagemCarcaca.Open();
     codigoEmpresa = Q_PesagemCarcaca.FieldByName("CODIGO_EMPRESA").AsFloat();
     Q_Principal.ParamByName("ID_LOTE_ABATE").SetValue(core::Variant(idLote));
     Q_Principal.Open();
 }
+
+DadosRomaneio::~DadosRomaneio() = default;
 
 void DadosRomaneio::DefineFaixa() {
     if (!Q_Principal.Active()) Q_Principal.Open();
@@ -239,7 +206,8 @@ void ImprimeRomaneioLote(double idLote, ui::Component* dono) {
         VisualizaRomaneioLayoutM(idLote, dono);
         return;
     }
-    DadosRomaneio d(idLote);
+    // the order detail window's own queries, when it is the one asking
+    DadosRomaneio d(idLote, DadosRomaneio::Contagem::PorLado, dono && dono->FindComponent("Q_Principal") ? dono : nullptr);
     if (d.Q_Principal.IsEmpty()) {
         ui::MessageDlg(kSemDadosRomaneio, ui::MsgDlgType::mtInformation, ui::mbOK);
         return;

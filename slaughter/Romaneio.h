@@ -3,6 +3,7 @@
 // totals read once per print, a page writer with the layouts' line counter, and the print
 // button's choice of layout.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,27 +18,37 @@ class Component;
 
 namespace abate {
 
-// The queries a layout reads, for one lot; the weighing range limits the weighings of the
-// totals, never the lot's condemned animals.
+// The queries a layout reads, for one lot, as the order detail window declares them: the
+// window's own when it is given, else the same declarations made for this print; the weighing
+// range limits the weighings of the totals, never the lot's condemned animals.
 struct DadosRomaneio {
     // Typification, quality and breakdown totals count half a head per carcass side (the
-    // order window's), or one head per weighing (the advance statement's).
+    // order window's), or one head per weighing (the advance statement's own queries).
     enum class Contagem { PorLado, PorCarcaca };
-    explicit DadosRomaneio(double idLote, Contagem contagem = Contagem::PorLado);
+    explicit DadosRomaneio(double idLote, Contagem contagem = Contagem::PorLado, ui::Component* janela = nullptr);
+    ~DadosRomaneio();
+    DadosRomaneio(const DadosRomaneio&) = delete;
+    DadosRomaneio& operator=(const DadosRomaneio&) = delete;
 
+private:
+    std::unique_ptr<ui::Component> declaradas_;
+    db::Query tipificacaoCarcaca_, qualidadeCarcaca_, detalhadoCarcaca_;
+    ui::Component& Origem(ui::Component* janela) { return declaradas_ ? *declaradas_ : *janela; }
+
+public:
     double idLote = 0;
     double codigoEmpresa = 0;  // of the lot's order: the company line of the headers
     double primeira_cabeca = 0;
     double ultima_cabeca = 0;
 
-    db::Query Q_PesagemCarcaca;  // header: one row
-    db::Query Q_Principal;       // weighings, oldest first
-    db::Query Q_TotalEspecie;
-    db::Query Q_Totalizacao;
-    db::Query Q_TotalTipificacao;
-    db::Query Q_TotalQualidade;
-    db::Query Q_CalcTotalClassif;
-    db::Query Q_TotalLayout_D;
+    db::Query& Q_PesagemCarcaca;  // header: one row
+    db::Query& Q_Principal;       // weighings, oldest first
+    db::Query& Q_TotalEspecie;
+    db::Query& Q_Totalizacao;
+    db::Query& Q_TotalTipificacao;
+    db::Query& Q_TotalQualidade;
+    db::Query& Q_CalcTotalClassif;
+    db::Query& Q_TotalLayout_D;
 
     // The range from Q_Principal: its first row always, its last row while ultima_cabeca is 0.
     void DefineFaixa();
@@ -124,7 +135,7 @@ void Conclui(print::TextPrinter& RDprint1, bool imprime, const std::string& arqu
 
 // The order detail's romaneio button on a lot: the configured layout on the module's
 // romaneio printer, set up by the person, or layout N's report in the viewer; a lot without
-// weighings prints nothing.
+// weighings prints nothing. The order detail window (dono) lends its romaneio queries.
 void ImprimeRomaneioLote(double idLote, ui::Component* dono = nullptr);
 // The printer the button prints on; its pages stay readable after the print.
 print::TextPrinter& ImpressoraRomaneio();

@@ -8,7 +8,11 @@
 #include "bench/common/AmbienteBench.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "platform/print/TextPrinter.h"
-#include "slaughter/GeracaoPesagem.h"
+#include "framework/EstadoModulo.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "slaughter/GeraPesagemCarcaca.h"
 #include "slaughter/Romaneio.h"
 
 namespace {
@@ -24,8 +28,19 @@ void BM_GeraPesagens(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     AmbienteBench<LoteVazio> ambiente(n);
     EscopoModulo escopo;
+    ui::Owned<TF_GeraPesagemCarcaca> janela(ui::Create<TF_GeraPesagemCarcaca>(&ModuleApplication()));
+    janela->MostraLote(3799);
+    janela->NumEdit1->SetValue(n);
+    janela->NumEdit3->SetValue(1);
+    janela->NumEdit2->SetValue(120);
     for (auto _ : state) {
-        abate::GeraPesagensLote(3799, {n, 1, 120}, abate::ModoPesagem::Acrescenta);
+        // what Execute runs once the clerk said Yes
+        janela->IniciaValores();
+        faturamento::EmTransacao([&] {
+            janela->numero_carcaca = 0;
+            janela->GeraPesagens();
+            janela->UpdateCarcacas();
+        });
         state.PauseTiming();
         if (faturamento::Numero("SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 3799") != n)
             state.SkipWithError("not every head was weighed");

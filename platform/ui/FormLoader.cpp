@@ -1,5 +1,6 @@
 #include "platform/ui/FormLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -142,6 +143,21 @@ void LoadForm(Component& root, const FormSource& source, const HandlerTable* han
     // Every component exists before any property is set, so references may point forward.
     std::vector<std::pair<const FormObject*, Component*>> made{{&tree, &root}};
     for (const FormObject& child : tree.children) Make(child, root, root, ctx, made);
+    for (auto& [object, component] : made)
+        for (const FormProperty& p : object->properties) SetProperty(*component, p, ctx);
+}
+
+void LoadFormObjects(Component& root, const FormSource& source, const std::vector<std::string>& names) {
+    const FormObject tree = ParseForm(source);
+    LoadContext ctx(source, root, nullptr);
+    std::vector<std::pair<const FormObject*, Component*>> made;
+    for (const std::string& name : names) {
+        const auto o = std::find_if(tree.children.begin(), tree.children.end(),
+                                    [&](const FormObject& c) { return detail::SameName(c.name, name); });
+        ctx.Line() = tree.line;
+        if (o == tree.children.end() || o->inherited) ctx.Fail("no object " + name + " declared in " + tree.name);
+        Make(*o, root, root, ctx, made);
+    }
     for (auto& [object, component] : made)
         for (const FormProperty& p : object->properties) SetProperty(*component, p, ctx);
 }

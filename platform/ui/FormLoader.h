@@ -116,6 +116,10 @@ bool IsRegisteredClass(std::string_view className);
 // Loads the description into root: the root object's properties go to root, each object
 // is made (or, marked inherited, found) and set. Throws FormError.
 void LoadForm(Component& root, const FormSource& source, const HandlerTable* handlers);
+// Makes only the named top-level objects of a description in root, with their properties
+// and no handlers: the same declarations serving where their window is not open. Throws
+// FormError when a name is not declared there.
+void LoadFormObjects(Component& root, const FormSource& source, const std::vector<std::string>& names);
 
 // The component member of a window, found by name after the load; fails when missing or
 // of another class.

@@ -97,6 +97,10 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(ui::Component* owner) : TF_Detail
                                {&Q_LoteAbatePreco, "Q_LoteAbatePreco"},
                                {&Q_LoteAbateNegociacao, "Q_LoteAbateNegociacao"}, {&Q_BuscaPeso, "Q_BuscaPeso"},
                                {&Q_AdiantamentoAcerto, "Q_AdiantamentoAcerto"}});
+    Membros<db::Query>(*this, {{&Q_PesagemCarcaca, "Q_PesagemCarcaca"}, {&Q_Principal, "Q_Principal"},
+                               {&Q_TotalEspecie, "Q_TotalEspecie"}, {&Q_Totalizacao, "Q_Totalizacao"},
+                               {&Q_TotalTipificacao, "Q_TotalTipificacao"}, {&Q_TotalQualidade, "Q_TotalQualidade"},
+                               {&Q_CalcTotalClassif, "Q_CalcTotalClassif"}, {&Q_TotalLayout_D, "Q_TotalLayout_D"}});
     ui::Member(*this, Upd_Item_Ordem_Compra, "Upd_Item_Ordem_Compra");
     ui::Member(*this, Upd_LoteAbatePreco, "Upd_LoteAbatePreco");
     ui::Member(*this, DS_Item_Ordem_Compra_Gado, "DS_Item_Ordem_Compra_Gado");

@@ -103,6 +103,10 @@ public:
     db::Query* Q_Entidade = nullptr;
     db::Query* Q_LoteAbate = nullptr;
     db::Query* Q_LoteAbatePreco = nullptr;  // price rows of the focused lot
+    // The romaneio of a lot: its header, its weighings and the totals of a weighing range.
+    db::Query *Q_PesagemCarcaca = nullptr, *Q_Principal = nullptr, *Q_TotalEspecie = nullptr, *Q_Totalizacao = nullptr,
+              *Q_TotalTipificacao = nullptr, *Q_TotalQualidade = nullptr, *Q_CalcTotalClassif = nullptr,
+              *Q_TotalLayout_D = nullptr;
     db::UpdateSql* Upd_LoteAbatePreco = nullptr;
     db::Query* Q_PropriedadeRural = nullptr;
     db::Query* Q_Atualiza_Pesos = nullptr;

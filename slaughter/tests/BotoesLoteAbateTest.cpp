@@ -15,7 +15,6 @@
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
 #include "slaughter/GeraPesagemCarcaca.h"
-#include "slaughter/GeracaoPesagem.h"
 #include "slaughter/Romaneio.h"
 #include "slaughter/ServicosAbate.h"
 
@@ -72,8 +71,8 @@ TEST_F(BotoesLoteAbate, TheWeighingButtonGeneratesTheFocusedLotThenTheRomaneioPr
             j.NumEdit1->SetValue(10);
             j.NumEdit3->SetValue(1);
             j.NumEdit2->SetValue(120);
-            pessoa.ExpectMessage(abate::kPerguntaGerar, ui::mrYes);
-            pessoa.ExpectMessage(abate::kConcluido);
+            pessoa.ExpectMessage("Deseja Gerar Pesagens para o Lote selecionado?", ui::mrYes);
+            pessoa.ExpectMessage("Processamento Concluído com Sucesso! ");
             ui::Dispatch::Click(*j.B_Sair);
             ui::Dispatch::Click(*j.SpeedButton1);
         });
@@ -82,6 +81,11 @@ TEST_F(BotoesLoteAbate, TheWeighingButtonGeneratesTheFocusedLotThenTheRomaneioPr
         EXPECT_EQ(F_GeraPesagemCarcaca, nullptr) << "the window is released on return";
         pessoa.ExpectPrintDialog(true);
         ui::Dispatch::Click(*d.SpeedButton3);
+        // the layout read the window's own romaneio queries
+        ASSERT_TRUE(d.Q_Principal->Active());
+        EXPECT_EQ(d.Q_Principal->RecordCount(), 10);
+        EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Lote").AsInteger(), 3701);
+        EXPECT_TRUE(d.Q_Totalizacao->Active());
     });
     ASSERT_EQ(porta.jobs.size(), 1u);
     const print::TextPrinter& p = abate::ImpressoraRomaneio();

@@ -1,4 +1,5 @@
-// Carcass weighings generated for a lot on the demo server, with a scripted random source.
+// Carcass weighings generated for a lot on the demo server through the weighing window, with a
+// scripted random source.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -7,13 +8,15 @@
 #include <vector>
 
 #include "framework/tests/AmbienteModulo.h"
-#include "platform/core/Errors.h"
 #include "platform/core/Random.h"
-#include "slaughter/GeracaoPesagem.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
+#include "slaughter/GeraPesagemCarcaca.h"
 
 namespace {
 
-using abate::ModoPesagem;
+enum class ModoPesagem { Acrescenta, Sobrepoe };
 
 struct SorteioCase {
     const char* name;
@@ -24,14 +27,23 @@ struct SorteioCase {
 };
 void PrintTo(const SorteioCase& c, std::ostream* os) { *os << c.name; }
 
-class SorteioLados : public ::testing::TestWithParam<SorteioCase> {};
+class SorteioLados : public ModuloCarregadoTest, public ::testing::WithParamInterface<SorteioCase> {};
 
 TEST_P(SorteioLados, GivesBothSidesOnWholeOrHalfKilos) {
     core::ScriptedRandom fonte(GetParam().sorteios);
     core::ScopedRandom escopo(fonte);
-    const abate::PesosCarcaca p = abate::SorteiaLados(GetParam().media);
-    EXPECT_DOUBLE_EQ(p.peso1, GetParam().peso1);
-    EXPECT_DOUBLE_EQ(p.peso2, GetParam().peso2);
+    auto* j = ui::Create<TF_GeraPesagemCarcaca>(&ModuleApplication());
+    j->NumEdit1->SetValue(5);
+    j->NumEdit3->SetValue(1);
+    j->NumEdit2->SetValue(GetParam().media);
+    j->IniciaValores();
+    double peso1 = 0;
+    double peso2 = 0;
+    j->SorteiaPesos(peso1, peso2);
+    EXPECT_DOUBLE_EQ(peso1, GetParam().peso1);
+    EXPECT_DOUBLE_EQ(peso2, GetParam().peso2);
+    EXPECT_DOUBLE_EQ(j->ValorRandomico, static_cast<double>(GetParam().sorteios.back())) << "the last draw is kept";
+    j->Free();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,9 +74,20 @@ INSTANTIATE_TEST_SUITE_P(Pesos, MeioQuilo,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Lots of a test hang on demo order 1002, keys 3790 and up; their rows take ids below the
-// sequence's, so the older rows come first.
+// sequence's, so the older rows come first. Runs go through the window as a clerk answers it.
 class GeracaoPesagem : public ModuloCarregadoTest {
 protected:
+    void TearDown() override {
+        if (janela_) janela_->Free();
+        janela_ = nullptr;
+        ModuloCarregadoTest::TearDown();
+    }
+    TF_GeraPesagemCarcaca& Janela(double lote) {
+        if (!janela_) janela_ = ui::Create<TF_GeraPesagemCarcaca>(&ModuleApplication());
+        janela_->MostraLote(lote);
+        janela_->Show();
+        return *janela_;
+    }
     void NovoLote(double id, int prevista) {
         Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, QUANTIDADE_PREVISTA) VALUES (" +
             std::to_string(static_cast<int>(id)) + ", 1002, " + std::to_string(prevista) + ")");
@@ -92,15 +115,52 @@ protected:
         }
         return n;
     }
-    void Gera(double lote, abate::ParametrosPesagem p, ModoPesagem modo) { abate::GeraPesagensLote(lote, p, modo); }
+    std::vector<int64_t> Ids(double lote) {
+        std::vector<int64_t> ids;
+        for (const auto& l : Linhas(lote)) ids.push_back(l[0].AsInteger());
+        return ids;
+    }
+    void Digita(TF_GeraPesagemCarcaca& j, int cabecas, double especie, double media) {
+        j.NumEdit1->SetValue(cabecas);
+        j.NumEdit3->SetValue(especie);
+        j.NumEdit2->SetValue(media);
+    }
+    // Execute on the lot, answering Yes to generating and the mode to the overwrite question
+    // (asked only of a lot with weighings); the run ends in success or in the limit's refusal.
+    void Gera(double lote, int cabecas, double especie, double media, ModoPesagem modo, bool cabe = true) {
+        const bool temPesagens = !Linhas(lote).empty();
+        auto& j = Janela(lote);
+        Digita(j, cabecas, especie, media);
+        pessoa.ExpectMessage("Deseja Gerar Pesagens para o Lote selecionado?", ui::mrYes);
+        if (temPesagens)
+            pessoa.ExpectMessage("Já existem Pesagens para o Lote selecionado, deseja substituí-las?",
+                                 modo == ModoPesagem::Sobrepoe ? ui::mrYes : ui::mrNo);
+        pessoa.ExpectMessage(cabe ? "Processamento Concluído com Sucesso! "
+                                  : "Valor ultrapassa a Quantidade de Cabeças existente no Lote!");
+        ui::Dispatch::Click(*j.B_Sair);
+        pessoa.Verify();
+    }
+    // Desfazer for the species with the head count given, in a window opened anew.
+    void Desfaz(double lote, double especie, int cabecas) {
+        if (janela_) janela_->Free();
+        janela_ = nullptr;
+        auto& j = Janela(lote);
+        Digita(j, cabecas, especie, 100);
+        pessoa.ExpectMessage("Deseja Desfazer o Processo? ", ui::mrYes);
+        pessoa.ExpectMessage("Processamento Concluído com Sucesso! ");
+        ui::Dispatch::Click(*j.SpeedButton2);
+        pessoa.Verify();
+        EXPECT_FALSE(j.SpeedButton2->Enabled());
+    }
 
     core::ScriptedRandom fonte{{155, 37}};
     core::ScopedRandom escopoSorteio{fonte};
+    TF_GeraPesagemCarcaca* janela_ = nullptr;
 };
 
 TEST_F(GeracaoPesagem, OneHeadTakesTheAverageOnBothSidesAndTheClassOfTwice) {
     NovoLote(3790, 5);
-    Gera(3790, {1, 1, 100}, ModoPesagem::Acrescenta);
+    Gera(3790, 1, 1, 100, ModoPesagem::Acrescenta);
     const auto l = Linhas(3790);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0][1].AsInteger(), 1);
@@ -115,7 +175,7 @@ TEST_F(GeracaoPesagem, OneHeadTakesTheAverageOnBothSidesAndTheClassOfTwice) {
 TEST_F(GeracaoPesagem, OneHeadOverwrittenIsDrawnLikeAnyOther) {
     NovoLote(3790, 5);
     Pesagem(3790, 1);
-    Gera(3790, {1, 1, 100}, ModoPesagem::Sobrepoe);
+    Gera(3790, 1, 1, 100, ModoPesagem::Sobrepoe);
     const auto l = Linhas(3790);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_DOUBLE_EQ(l[0][3].AsFloat(), 95.5);
@@ -123,6 +183,7 @@ TEST_F(GeracaoPesagem, OneHeadOverwrittenIsDrawnLikeAnyOther) {
     EXPECT_EQ(l[0][6].AsInteger(), 3701) << "class of 191.5 kg";
 }
 
+// One head takes the average on both sides, so its class is the one of twice the average.
 struct ClasseCase {
     const char* name;
     double total;
@@ -131,10 +192,14 @@ struct ClasseCase {
 };
 void PrintTo(const ClasseCase& c, std::ostream* os) { *os << c.name; }
 
-class ClassePesagem : public ModuloCarregadoTest, public ::testing::WithParamInterface<ClasseCase> {};
+class ClassePesagem : public GeracaoPesagem, public ::testing::WithParamInterface<ClasseCase> {};
 
 TEST_P(ClassePesagem, IsTheActiveClassHoldingTheTotal) {
-    EXPECT_EQ(abate::ClassePesagem(GetParam().total, GetParam().especie), GetParam().classe);
+    NovoLote(3790, 5);
+    Gera(3790, 1, GetParam().especie, GetParam().total / 2, ModoPesagem::Acrescenta);
+    const auto l = Linhas(3790);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0][6].AsFloat(), GetParam().classe);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,17 +223,23 @@ struct NumeracaoCase {
 };
 void PrintTo(const NumeracaoCase& c, std::ostream* os) { *os << c.name; }
 
+std::vector<int> Ate(int ultimo, int primeiro = 1) {
+    std::vector<int> v;
+    for (int n = primeiro; n <= ultimo; ++n) v.push_back(n);
+    return v;
+}
+
 class NumeracaoPesagem : public GeracaoPesagem, public ::testing::WithParamInterface<NumeracaoCase> {};
 
 TEST_P(NumeracaoPesagem, NumbersTheSidesAndKeepsTheLotWithinItsHeads) {
     const NumeracaoCase& c = GetParam();
     NovoLote(3791, c.prevista);
     for (int n = 1; n <= c.existentes; ++n) Pesagem(3791, n);
-    const abate::SituacaoLote lote = abate::LeSituacaoLote(3791);
-    EXPECT_EQ(lote.existentes, c.existentes);
-    ASSERT_EQ(abate::CabeNoLote(c.modo, c.cabecas, lote), c.cabe);
-    if (!c.cabe) return;
-    Gera(3791, {c.cabecas, 1, 100}, c.modo);
+    Gera(3791, c.cabecas, 1, 100, c.modo, c.cabe);
+    if (!c.cabe) {
+        EXPECT_EQ(Numeros(3791), Ate(c.existentes * 2)) << "a refused run writes nothing";
+        return;
+    }
     EXPECT_EQ(Numeros(3791), c.numeros);
     const auto l = Linhas(3791);
     for (int i = 0; i < c.existentes; ++i) {
@@ -177,12 +248,6 @@ TEST_P(NumeracaoPesagem, NumbersTheSidesAndKeepsTheLotWithinItsHeads) {
         EXPECT_EQ(linha[7].AsString(), "B") << "an overwrite keeps the row's origin";
         EXPECT_DOUBLE_EQ(linha[3].AsFloat(), i < c.reescritas ? 95.5 : 150) << "row " << i;
     }
-}
-
-std::vector<int> Ate(int ultimo, int primeiro = 1) {
-    std::vector<int> v;
-    for (int n = primeiro; n <= ultimo; ++n) v.push_back(n);
-    return v;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,8 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GeracaoPesagem, TenHeadsOfTheEmptyDemoLotGiveThreeOtherQualitiesToTheLightest) {
     core::ScriptedRandom varios({3, 0, 200, 7, 90, 1, 310, 5, 40, 2, 150, 3, 20, 0, 260, 9, 330, 4, 100, 6});
     core::ScopedRandom escopo(varios);
-    ASSERT_TRUE(abate::CabeNoLote(ModoPesagem::Acrescenta, 10, abate::LeSituacaoLote(3701)));
-    Gera(3701, {10, 1, 120}, ModoPesagem::Acrescenta);
+    Gera(3701, 10, 1, 120, ModoPesagem::Acrescenta);
     EXPECT_EQ(Numeros(3701), Ate(20));
     const auto porPeso = Sql("SELECT ID_QUALIDADE_CARCACA FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 3701 "
                              "ORDER BY PESO2, ID_CARCACA_PESAGEM")
@@ -214,7 +278,7 @@ TEST_F(GeracaoPesagem, TenHeadsOfTheEmptyDemoLotGiveThreeOtherQualitiesToTheLigh
 
 TEST_F(GeracaoPesagem, ThreeHeadsChangeNoQuality) {
     NovoLote(3790, 5);
-    Gera(3790, {3, 1, 100}, ModoPesagem::Acrescenta);
+    Gera(3790, 3, 1, 100, ModoPesagem::Acrescenta);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 3790 AND "
                     "ID_QUALIDADE_CARCACA = 24")
                   .AsInteger(),
@@ -227,7 +291,17 @@ TEST_F(GeracaoPesagem, AFailedRunLeavesNoRowOfIt) {
     const int64_t proximo = Valor("SELECT ORVEX_PEC.SQ_CARCACA_PESAGEM.NEXTVAL FROM DUAL").AsInteger() + 2;
     Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE) VALUES (" + std::to_string(proximo) +
         ", 3702)");
-    EXPECT_THROW(Gera(3790, {3, 1, 100}, ModoPesagem::Acrescenta), core::DatabaseError);
+    auto& j = Janela(3790);
+    Digita(j, 3, 1, 100);
+    pessoa.ExpectMessage("Deseja Gerar Pesagens para o Lote selecionado?", ui::mrYes);
+    bool erro = false;
+    pessoa.OnModal("F_Erro", [&](ui::Form& f) {
+        erro = true;
+        ui::Dispatch::CloseWindow(f);
+    });
+    ui::Dispatch::Click(*j.B_Sair);
+    pessoa.Verify();
+    EXPECT_TRUE(erro) << "the failure is reported, not success";
     EXPECT_TRUE(Linhas(3790).empty());
 }
 
@@ -239,21 +313,25 @@ TEST_F(GeracaoPesagem, UndoDeletesOnlyGeneratedRowsLeftAsGeneratedNewestFirst) {
     Pesagem(3790, 4, "M");
     Pesagem(3790, 5, "M", 2);
     Pesagem(3790, 6, "M");
-    EXPECT_EQ(abate::DesfazPesagens(3790, 1, 2), 2);
-    std::vector<int64_t> ficaram;
-    for (const auto& l : Linhas(3790)) ficaram.push_back(l[0].AsInteger());
-    EXPECT_EQ(ficaram, (std::vector<int64_t>{9001, 9002, 9003, 9005})) << "the two newest generated ones went";
-    EXPECT_EQ(abate::DesfazPesagens(3790, 1, 5), 1) << "five asked, one generated row of the species left";
-    ficaram.clear();
-    for (const auto& l : Linhas(3790)) ficaram.push_back(l[0].AsInteger());
-    EXPECT_EQ(ficaram, (std::vector<int64_t>{9001, 9003, 9005})) << "the scale weighing and the changed row stay";
+    Desfaz(3790, 1, 2);
+    EXPECT_EQ(Ids(3790), (std::vector<int64_t>{9001, 9002, 9003, 9005})) << "the two newest generated ones went";
+    Desfaz(3790, 1, 5);
+    EXPECT_EQ(Ids(3790), (std::vector<int64_t>{9001, 9003, 9005}))
+        << "five asked, the one generated row of the species left went; the scale weighing and the changed row stay";
 }
 
 TEST_F(GeracaoPesagem, StartOfSlaughterIsStoredOnlyWhenMissing) {
-    abate::GravaInicioAbate(3701, 46000.25);
-    abate::GravaInicioAbate(3701, 47000.5);
-    EXPECT_DOUBLE_EQ(Valor("SELECT DATA_INICIO FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 3701").AsFloat(), 46000.25);
-    EXPECT_FALSE(abate::LeSituacaoLote(3701).semInicio);
+    auto& j = Janela(3701);
+    Digita(j, 10, 1, 120);
+    for (const char* inicio : {"14/12/2026 06:30", "15/12/2026 07:45"}) {
+        j.AdrockDateTimeEdit1->SetText(inicio);
+        pessoa.ExpectMessage("Deseja Gerar Pesagens para o Lote selecionado?", ui::mrNo);
+        ui::Dispatch::Click(*j.B_Sair);
+        pessoa.Verify();
+    }
+    EXPECT_EQ(Valor("SELECT TO_CHAR(DATA_INICIO, 'DD/MM/YYYY HH24:MI') FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 3701")
+                  .AsString(),
+              "14/12/2026 06:30");
 }
 
 }  // namespace

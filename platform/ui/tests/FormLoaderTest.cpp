@@ -188,6 +188,34 @@ TEST_F(Loader, DerivedDescriptionChangesAndAddsOverItsBase) {
     EXPECT_EQ(f->shows, 1) << "the base's handler stays bound";
 }
 
+// A window's data declarations made without the window: only the objects named, with their
+// properties and the data links among them; a name the description lacks fails the load.
+TEST_F(Loader, NamedObjectsOfADescriptionServeWithoutTheirWindow) {
+    const char* texto =
+        "inherited F_Janela: TF_Janela\n"
+        "  object B_Grava: TSpeedButton\n    Caption = \"&Grava\"\n    OnClick = B_GravaClick\n  end\n"
+        "  object Q_Lote: TQuery\n    DatabaseName = \"Base\"\n    SQL = (\n"
+        "      \"SELECT ID FROM LOTE\"\n      \" WHERE ID = :ID\")\n  end\n"
+        "  object DS_Lote: TDataSource\n    DataSet = Q_Lote\n  end\n"
+        "  object Q_Outra: TQuery\n    SQL = (\n      \"SELECT 1 FROM DUAL\")\n  end\n"
+        "end\n";
+    const FormSource fonte{"test/Janela.form", texto};
+    Component dados;
+    LoadFormObjects(dados, fonte, {"Q_Lote", "DS_Lote"});
+    db::Query* lote = nullptr;
+    Member(dados, lote, "Q_Lote");
+    EXPECT_EQ(lote->DatabaseName(), "Base");
+    EXPECT_NE(lote->SQL().Text().find("WHERE ID = :ID"), std::string::npos);
+    EXPECT_NE(lote->GetParams().FindParam("ID"), nullptr);
+    db::DataSource* fonteLote = nullptr;
+    Member(dados, fonteLote, "DS_Lote");
+    EXPECT_EQ(fonteLote->GetDataSet(), lote);
+    EXPECT_EQ(dados.FindComponent("Q_Outra"), nullptr);
+    EXPECT_EQ(dados.FindComponent("B_Grava"), nullptr) << "neither controls nor handlers come along";
+    Component outros;
+    EXPECT_THROW(LoadFormObjects(outros, fonte, {"Q_Falta"}), FormError);
+}
+
 TEST_F(Loader, ListColumnsOfTheGridPackComeFromTheDescription) {
     const char* texto =
         "object F_Lista: TForm\n"
