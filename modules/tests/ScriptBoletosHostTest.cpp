@@ -1,11 +1,14 @@
 // orvex-host runs of the slip walks on the demo database: the clerk copies a bank's slip cuts
-// in the bank register, and makes and views the slip of a demo Itaú title; what they wrote is
-// read back with sql.
+// in the bank register, makes and views the slip of a demo Itaú title, and registers one with
+// the slip-registration service (a fake in this process); what they wrote is read back with sql.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "fakes/PlugBoletoFake.h"
 #include "modules/tests/DadosHost.h"
 
 namespace {
@@ -17,9 +20,14 @@ public:
     static constexpr const char* kRascunho = "orvex_script_banco_";
 
 protected:
-    static host::testing::HostRun Roteiro(const char* janela, const char* arquivo) {
+    // env: settings of the run besides the module folder.
+    static host::testing::HostRun Roteiro(const char* janela, const char* arquivo,
+                                          std::vector<std::pair<std::string, std::string>> env = {}) {
         const fs::path script = fs::path(ORVEX_SOURCE_DIR) / "finance" / "slips" / "emissao" / "tests" / "scripts" / arquivo;
-        return Host({"run", dados_, "cattlebill", "--window", janela, "--script", script.string()}, raiz_);
+        env.emplace_back("ORVEX_MODULE_DIR", ORVEX_MODULE_DIR);
+        return host::testing::RunHost(ORVEX_HOST_BIN,
+                                      {"run", dados_, "cattlebill", "--window", janela, "--script", script.string()},
+                                      raiz_, env);
     }
 };
 
@@ -56,6 +64,36 @@ TEST_F(ScriptBancoHost, DemoTitleSlipIsStoredWithItsLineAndMailed) {
                       raiz_);
     ASSERT_EQ(anexo.exitCode, 0) << anexo.err;
     EXPECT_NE(anexo.out.find("\n1\n"), std::string::npos) << "the e-mail carries the slip: " << anexo.out;
+}
+
+TEST_F(ScriptBancoHost, DemoTitleOfTheServiceAccountIsRegisteredAndItsSlipKept) {
+    const std::string cnpj = "11222333000181", token = "5a4b3c2d1e0f";
+    fakes::PlugBoletoFake servico(cnpj, token, cnpj);
+    servico.Start();
+    auto r = Roteiro("TF_Titulo_Receber_Novo", "BoletoRegistradoDoTitulo.script",
+                     {{"ORVEX_PLUGBOLETO_URL", servico.BaseUrl()}, {"ORVEX_PLUGBOLETO_DOWNLOAD_URL", servico.BaseUrl()},
+                      {"ORVEX_PLUGBOLETO_CNPJ_SH", cnpj}, {"ORVEX_PLUGBOLETO_CNPJ_CEDENTE", cnpj},
+                      {"ORVEX_PLUGBOLETO_TOKEN", token}, {"ORVEX_PLUGBOLETO_TIMEOUT_MS", "3000"},
+                      {"ORVEX_PLUGBOLETO_ESPERA_DOWNLOAD_MS", "0"}, {"ORVEX_PLUGBOLETO_ESPERA_LOTE_MS", "0"}});
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("opened: "), std::string::npos) << "the service's batch is shown: " << r.out;
+    EXPECT_EQ(r.out.find(token), std::string::npos) << "the token is never shown";
+    const auto registrados = servico.Registrados();
+    ASSERT_EQ(registrados.size(), 1u);
+    const std::vector<std::string> slip = {registrados.begin()->first};
+    EXPECT_EQ(servico.Lotes(), (std::vector<std::vector<std::string>>{slip, slip}))
+        << "one batch for the PDF the history keeps, one for the batch shown";
+    auto titulo = Host({"sql", dados_,
+                        "SELECT T.ID_INTEGRACAO_PLUGBOLETO, T.TIPO_REMESSA, CASE WHEN T.NUMERO_TITULO_BANCO IS NULL OR"
+                        " T.NUMERO_TITULO_BANCO = '.' THEN 'sem número' ELSE 'numerado' END, B.JUSTIFICATIVA,"
+                        " CASE WHEN B.BOLETO_IMPRESSO IS NULL THEN 'sem PDF' ELSE 'PDF' END"
+                        " FROM ORVEX_FIN.TITULO_RECEBER T, ORVEX_FIN.TITULO_RECEBER_BOLETO B WHERE T.NUMERO_TITULO = '3404-1'"
+                        " AND B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"},
+                       raiz_);
+    ASSERT_EQ(titulo.exitCode, 0) << titulo.err;
+    EXPECT_NE(titulo.out.find(registrados.begin()->first + "\tPA\tnumerado\tCliente pediu o boleto registrado\tPDF\n"),
+              std::string::npos)
+        << titulo.out;
 }
 
 }  // namespace

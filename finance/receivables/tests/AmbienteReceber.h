@@ -53,9 +53,13 @@ protected:
         Q().Open();
     }
 
+    // The listed titles among the receivables' own keys (33xx): other areas' demo titles are left out.
     std::set<int> Chaves() {
         std::set<int> chaves;
-        for (Q().First(); !Q().Eof(); Q().Next()) chaves.insert(static_cast<int>(Q().FieldByName("CHAVE").AsInteger()));
+        for (Q().First(); !Q().Eof(); Q().Next()) {
+            const int chave = static_cast<int>(Q().FieldByName("CHAVE").AsInteger());
+            if (chave >= 3300 && chave <= 3399) chaves.insert(chave);
+        }
         return chaves;
     }
 
