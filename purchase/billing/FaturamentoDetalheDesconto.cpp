@@ -50,6 +50,7 @@ faturamento::AdiantamentoDisponivel DaLinha(const db::DataSet& d, const char* ch
     a.valor = N(d.FieldByName("VALOR"));
     a.tipo = d.FieldByName("TIPO").AsString();
     a.tituloPagar = static_cast<int>(N(d.FieldByName("TITULO_PAGAR")));
+    a.titulo = d.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
     return a;
 }
 

@@ -213,7 +213,7 @@ protected:
         Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_EMISSAO, "
             "DATA_BAIXA) VALUES (2555, 1, 1000, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE))");
         Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
-            "TIPO, SEQUENCIAL_TITULO_PAGAR) VALUES (2555, 2550, 1000, 'COMPRA', 2555)");
+            "TIPO, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO) VALUES (2555, 2550, 1000, 'COMPRA', 2555, 1)");
     }
     // An occurrence typed into the grid and posted by leaving it.
     void Pagina(TF_ItemFaturamentoDetalheSituacao& e, ui::TabSheet* pagina) {
