@@ -21,6 +21,7 @@
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
 #include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
 #include "purchase/billing/LotesAcerto.h"
+#include "purchase/billing/NotaAcerto.h"
 
 TF_FaturamentoDetalheDesconto* F_FaturamentoDetalheDesconto = nullptr;
 
@@ -50,6 +51,7 @@ faturamento::AdiantamentoDisponivel DaLinha(const db::DataSet& d, const char* ch
     a.valor = N(d.FieldByName("VALOR"));
     a.tipo = d.FieldByName("TIPO").AsString();
     a.tituloPagar = static_cast<int>(N(d.FieldByName("TITULO_PAGAR")));
+    a.titulo = d.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
     return a;
 }
 
@@ -264,29 +266,63 @@ void TF_FaturamentoDetalheDesconto::Confirma() {
         return;
     }
     if (r.recusa) throw core::Exception(*r.recusa);
-    faturamento::EmTransacao([&] {
-        faturamento::GravaParametros(id, e, r, livre ? std::optional<double>(0) : std::nullopt);
-        // what a post of the real settlement runs: the picks become its links
-        if (Real()) faturamento::AposGravarReal(id, c.empresa, false);
-    });
+    const auto grava = [&] { faturamento::GravaParametros(id, e, r, livre ? std::optional<double>(0) : std::nullopt); };
     if (Real()) {
+        faturamento::EmTransacao([&] {
+            grava();
+            // what a post of the real settlement runs: the picks become its links
+            faturamento::AposGravarReal(id, c.empresa, false);
+        });
         F_FaturamentoDetalheSituacao->situacao_outroacerto = "A";
         F_FaturamentoDetalheSituacao->AtivaQueryAcerto(id);
         if (F_ItemFaturamentoDetalheSituacao) F_ItemFaturamentoDetalheSituacao->AtivaPagamentos();
     } else {
         TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-        // the editor's save writes the invoice with the new figures and the picks
+        const std::string situacao = l.situacao_acerto;
         l.gerando_acerto = true;
         l.situacao_acerto = "A";
-        l.AtivaQueryAcerto();
-        if (F_ItemFaturamentoDetalhe) {
-            db::Query& q = *F_ItemFaturamentoDetalhe->Q_AdiantamentosNotaEntrada;
-            q.Close();
-            q.Open();
+        try {
+            faturamento::EmTransacao([&] {
+                grava();
+                RegravaNota(c);
+            });
+        } catch (...) {
+            l.gerando_acerto = false;
+            l.situacao_acerto = situacao;
+            throw;
         }
+        l.gerando_acerto = false;
+        l.AtivaQueryAcerto();
+        if (F_ItemFaturamentoDetalhe)
+            for (db::Query* q : {F_ItemFaturamentoDetalhe->Q_AdiantamentosNotaEntrada, F_ItemFaturamentoDetalhe->Q_FormaPagamento})
+                if (q->Active()) {
+                    q->Close();
+                    q->Open();
+                }
     }
     confirmado = true;
     Close();
+}
+
+// What the settlement's post does to an invoice it already has: its totals, items and
+// taxation again, the picks as its links and its payment lines and titles anew. An invoice
+// the seller issues, or none yet, is left to the editor.
+void TF_FaturamentoDetalheDesconto::RegravaNota(const faturamento::ContextoAcerto& c) const {
+    const TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    if (l.CheckBox1->Checked()) return;
+    const double nota = faturamento::Numero(
+        "SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(c.idAcerto)}});
+    if (nota <= 0) return;
+    faturamento::EntradaNota n;
+    n.contexto = c;
+    n.contexto.situacaoAcerto = "A";
+    n.contexto.notaEntrada = nota;
+    n.emissao = l.cxDateEdit1->Date();
+    n.entrada = l.cxDateEdit2->Date();
+    n.pgtoSefaz = l.CodigoPgtoSefaz();
+    n.descricaoPgtoSefaz = l.DescricaoPgtoSefaz();
+    faturamento::GeraNotaAcerto(n, false);
+    faturamento::GeraFinanceiroNota(n, nota, true);
 }
 
 void TF_FaturamentoDetalheDesconto::B_SairClick(ui::Component*) {

@@ -39,7 +39,8 @@ const ui::HandlerTable& TF_ItemFaturamentoDetalheSituacao::Handlers() {
     static const ui::HandlerTable t{
         &TF_DetailGrid5::Handlers(),
         {ui::On("FormShow", &T::FormShow), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_SairClick", &T::B_SairClick), ui::On("SpeedButton12Click", &T::SpeedButton12Click),
+         ui::On("B_SairClick", &T::B_SairClick), ui::On("FormClose", &T::FormClose),
+         ui::On("SpeedButton12Click", &T::SpeedButton12Click),
          ui::On("SpeedButton9Click", &T::SpeedButton9Click), ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown),
          ui::On("DBEdit2KeyDown", &T::DBEdit2KeyDown), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
          ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
@@ -216,10 +217,11 @@ void TF_ItemFaturamentoDetalheSituacao::B_GravaClick(ui::Component*) {
     Close();
 }
 
-void TF_ItemFaturamentoDetalheSituacao::B_SairClick(ui::Component*) {
+void TF_ItemFaturamentoDetalheSituacao::B_SairClick(ui::Component*) { Close(); }
+
+void TF_ItemFaturamentoDetalheSituacao::FormClose(ui::Component*, ui::CloseAction&) {
     if (Q_OcorrenciaAcerto->State() == db::DataSetState::Edit || Q_OcorrenciaAcerto->State() == db::DataSetState::Insert)
         Q_OcorrenciaAcerto->Post();
-    Close();
 }
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton12Click(ui::Component*) {

@@ -70,6 +70,9 @@ public:
     void FormShow(ui::Component* Sender);
     void B_GravaClick(ui::Component* Sender);
     void B_SairClick(ui::Component* Sender);
+    // However the window closes, a typed occurrence is posted; the unsaved settlement row is
+    // not asked about.
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
     void SpeedButton12Click(ui::Component* Sender);
     void SpeedButton9Click(ui::Component* Sender);
     void DBEdit1KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);

@@ -35,16 +35,26 @@ const char kLigadoAoAdiantamento[] =
     "AN.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NF.SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO_NOTA_FISCAL NF) OR "
     "AN.ID_ACERTO IN (SELECT S.ID_ACERTO FROM ORVEX_PEC.ACERTO S WHERE S.SITUACAO_ACERTO = 'R')))";
 
+// The supplier advance paid through the title AF names counts only as a payables advance:
+// origin "A", not rejected, its cost allocated to a commitment, and no travel advance.
+constexpr const char kAdiantamentoFornecedor[] =
+    " AND EXISTS (SELECT 1 FROM ORVEX_FIN.TITULO_PAGAR TA WHERE TA.SEQUENCIAL_TITULO_PAGAR = AF.SEQUENCIAL_TITULO_PAGAR "
+    "AND TA.ORIGEM = 'A' AND NVL(TA.SITUACAO_APROVACAO, 'N') <> 'R' AND EXISTS (SELECT 1 FROM "
+    "ORVEX_FIN.CUSTO_TITULO_PAGAR CU, ORVEX_GER.EMPENHO EC WHERE CU.SEQUENCIAL_TITULO_PAGAR = TA.SEQUENCIAL_TITULO_PAGAR "
+    "AND EC.CODIGO_EMPENHO = CU.CODIGO_EMPENHO) AND NOT EXISTS (SELECT 1 FROM ORVEX_VEN.ADIANTAMENTO_VIAGEM AV WHERE "
+    "AV.SEQUENCIAL_TITULO_PAGAR = TA.SEQUENCIAL_TITULO_PAGAR))";
+
 // Received (RECEBIDO) or still open (ABERTO) on the reimbursement receivables of the supplier
-// advances paid through the title column given.
-std::string Ressarcimento(const std::string& titulo, bool aberto) {
+// advances paid through the title column given (only payables advances with soAdiantamento).
+std::string Ressarcimento(const std::string& titulo, bool aberto, bool soAdiantamento) {
     const std::string valor = aberto ? "ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER)"
                                      : "NVL(TR.VALOR, 0) - ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO("
                                        "TR.SEQUENCIAL_TITULO_RECEBER)";
     return "(SELECT NVL(SUM(" + valor + "), 0) FROM ORVEX_FIN.ADIANTAMENTO_FORNECEDOR AF, "
            "ORVEX_FIN.ADIANTAMENTO_RESARCIMENTO AR, ORVEX_FIN.TITULO_RECEBER TR WHERE AF.SEQUENCIAL_TITULO_PAGAR = " +
            titulo + " AND AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR AND "
-           "TR.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER)";
+           "TR.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER" +
+           (soAdiantamento ? kAdiantamentoFornecedor : "") + ")";
 }
 
 // This session's picks of the key (of the order only with daOrdem).
@@ -74,13 +84,14 @@ std::string AdiantamentoDeOrdem(bool daOrdem) {
     return "SELECT " + chave + " CHAVE, AC.CODIGO_EMPENHO, DECODE(AC.CODIGO_EMPENHO, NULL, NULL, "
            "LPAD(AC.CODIGO_EMPENHO, 8, '0') || ' ' || EM.DESCRICAO) DESCRICAO_EMPENHO, NVL(AC.VALOR, 0) - " +
            Escolhido(chave, "AC.CODIGO_EMPENHO", daOrdem) + " - " + kLigadoAoAdiantamento + " - " +
-           Ressarcimento("AC.SEQUENCIAL_TITULO_PAGAR", false) + " VALOR, 0 RESSARCIMENTO_ABERTO, AC.TIPO, " +
+           Ressarcimento("AC.SEQUENCIAL_TITULO_PAGAR", false, true) + " VALOR, 0 RESSARCIMENTO_ABERTO, AC.TIPO, " +
            (daOrdem ? "'ORDEM COMPRA - ' || AC.TIPO" : "'ORDEM COMPRA - ' || TO_CHAR(AC.ID_ORDEM_COMPRA_GADO)") +
-           " DESC_TIPO, DECODE(AC.SEQUENCIAL_TITULO_PAGAR, NULL, 0, 1) TITULO_PAGAR "
-           "FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO AC, ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_GER.EMPENHO EM "
-           "WHERE O.ID_ORDEM_COMPRA_GADO = AC.ID_ORDEM_COMPRA_GADO AND EM.CODIGO_EMPENHO (+) = "
+           " DESC_TIPO, DECODE(AC.SEQUENCIAL_TITULO_PAGAR, NULL, 0, 1) TITULO_PAGAR, AC.SEQUENCIAL_TITULO_PAGAR "
+           "FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO AC, ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_GER.EMPENHO EM" +
+           (daOrdem ? ", ORVEX_FIN.BANCO B" : "") +
+           " WHERE O.ID_ORDEM_COMPRA_GADO = AC.ID_ORDEM_COMPRA_GADO AND EM.CODIGO_EMPENHO (+) = "
            "TO_NUMBER(AC.CODIGO_EMPENHO) AND " +
-           (daOrdem ? std::string("AC.ID_ORDEM_COMPRA_GADO = :O")
+           (daOrdem ? std::string("B.CODIGO_BANCO = AC.CODIGO_BANCO AND AC.ID_ORDEM_COMPRA_GADO = :O")
                     : std::string("AC.ID_ORDEM_COMPRA_GADO <> :O AND O.CODIGO_EMPRESA = :E AND "
                                   "AC.SEQUENCIAL_TITULO_PAGAR IS NOT NULL AND NVL(AC.TIPO, ' ') <> 'ICMS COMPRA' AND " +
                                   DoVendedor("O.ID_ENTIDADE_PROPRIETARIO", "ID_ENTIDADE") +
@@ -91,21 +102,30 @@ std::string AdiantamentoDeOrdem(bool daOrdem) {
 }  // namespace
 
 std::string SqlAdiantamentosDisponiveis() {
+    const std::string escolhido = Escolhido("T.SEQUENCIAL_TITULO_PAGAR", "NULL", false);
+    const std::string ligado = "(SELECT NVL(SUM(AN.VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN WHERE "
+                               "AN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)";
+    const std::string recebido = Ressarcimento("T.SEQUENCIAL_TITULO_PAGAR", false, false);
+    const std::string vencimentos = "FROM ORVEX_MAT.VENCIMENTOS_NOTA VN WHERE VN.SEQUENCIAL_TITULO_PAGAR = "
+                                    "T.SEQUENCIAL_TITULO_PAGAR";
     const std::string financeiro =
-        "SELECT T.SEQUENCIAL_TITULO_PAGAR CHAVE, NULL CODIGO_EMPENHO, NULL DESCRICAO_EMPENHO, NVL(T.VALOR, 0) - " +
-        Escolhido("T.SEQUENCIAL_TITULO_PAGAR", "NULL", false) +
-        " - (SELECT NVL(SUM(AN.VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN WHERE "
-        "AN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) - " +
-        Ressarcimento("T.SEQUENCIAL_TITULO_PAGAR", false) + " VALOR, " + Ressarcimento("T.SEQUENCIAL_TITULO_PAGAR", true) +
-        " RESSARCIMENTO_ABERTO, 'FINANCEIRO' TIPO, 'FINANCEIRO' DESC_TIPO, 1 TITULO_PAGAR "
+        "SELECT T.SEQUENCIAL_TITULO_PAGAR CHAVE, NULL CODIGO_EMPENHO, NULL DESCRICAO_EMPENHO, NVL(T.VALOR, 0) - "
+        "NVL(ORVEX_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(T.SEQUENCIAL_TITULO_PAGAR), 0) - " +
+        escolhido + " - " + ligado + " - " + recebido + " VALOR, " +
+        Ressarcimento("T.SEQUENCIAL_TITULO_PAGAR", true, false) +
+        " RESSARCIMENTO_ABERTO, 'FINANCEIRO' TIPO, 'FINANCEIRO' DESC_TIPO, 1 TITULO_PAGAR, T.SEQUENCIAL_TITULO_PAGAR "
         "FROM ORVEX_FIN.TITULO_PAGAR T WHERE T.ORIGEM = 'A' AND T.CODIGO_EMPRESA = :E AND "
         "EXISTS (SELECT 1 FROM ORVEX_FIN.ADIANTAMENTO_FORNECEDOR F WHERE F.SEQUENCIAL_TITULO_PAGAR = "
         "T.SEQUENCIAL_TITULO_PAGAR) AND " +
         DoVendedor("T.CODIGO_FORNECEDOR", "CODIGO_FORNECEDOR") +
         " AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO X WHERE "
-        "X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)";
+        "X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+        // untouched by any invoice, or not yet used up by the due dates it paid and what came back
+        " AND ((NOT EXISTS (SELECT 1 " + vencimentos + ") AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL) OR NVL(T.VALOR, 0) > "
+        "(SELECT NVL(SUM(VN.VALOR_PAGO), 0) " + vencimentos + ") + " + recebido + ") AND NVL(T.VALOR, 0) > " + ligado +
+        " AND NVL(T.VALOR, 0) > " + escolhido;
     return "SELECT D.CHAVE, D.CODIGO_EMPENHO, D.DESCRICAO_EMPENHO, D.VALOR, D.RESSARCIMENTO_ABERTO, D.TIPO, "
-           "D.DESC_TIPO, D.TITULO_PAGAR FROM (" +
+           "D.DESC_TIPO, D.TITULO_PAGAR, D.SEQUENCIAL_TITULO_PAGAR FROM (" +
            AdiantamentoDeOrdem(true) + " UNION ALL " + AdiantamentoDeOrdem(false) + " UNION ALL " + financeiro +
            ") D WHERE D.VALOR - D.RESSARCIMENTO_ABERTO > 0 ORDER BY D.CHAVE";
 }
@@ -184,11 +204,17 @@ void RemoveAdiantamento(double ordem, double notaEditor, const AdiantamentoDispo
                  {"V", V(a.valor)},
                  {"T", core::Variant(a.tipo)},
                  {"E", TextoEmpenho(a.empenho)}});
+        // a financial advance's key is its title; an order advance without one touches none
+        const core::Variant titulo = a.tipo == "FINANCEIRO" ? a.chave : a.titulo;
+        if (a.tituloPagar != 1 || titulo.IsNull() || notaEditor <= 0) return;
+        const Binds b{{"K", titulo}, {"N", V(notaEditor)}};
+        Executa("DELETE FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :K AND "
+                "SEQUENCIAL_NOTA_ENTRADA = :N",
+                b);
         // only a title the editor's invoice still holds is let go
-        if (a.tituloPagar == 1 && notaEditor > 0)
-            Executa("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :K "
-                    "AND SEQUENCIAL_NOTA_ENTRADA = :N",
-                    {{"K", a.chave}, {"N", V(notaEditor)}});
+        Executa("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :K "
+                "AND SEQUENCIAL_NOTA_ENTRADA = :N",
+                b);
     });
 }
 

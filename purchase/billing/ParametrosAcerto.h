@@ -20,6 +20,7 @@ struct AdiantamentoDisponivel {
     double valor = 0, ressarcimentoAberto = 0;
     std::string tipo;
     int tituloPagar = 0;  // 1 when the advance has a payable title
+    core::Variant titulo;  // the order advance's payable title (null for a financial one)
 };
 
 // The advances the seller may still have deducted (binds :O the order, :P the seller's code,
@@ -27,7 +28,7 @@ struct AdiantamentoDisponivel {
 // orders, and the seller's financial advances; each with what is left of it after what other
 // settlements and this session's picks deduct and what its reimbursements brought back.
 // Columns CHAVE, CODIGO_EMPENHO, DESCRICAO_EMPENHO, VALOR, RESSARCIMENTO_ABERTO, TIPO,
-// DESC_TIPO, TITULO_PAGAR.
+// DESC_TIPO, TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR.
 std::string SqlAdiantamentosDisponiveis();
 
 struct RecusaAdiantamento {
@@ -40,8 +41,8 @@ struct RecusaAdiantamento {
 // date.
 std::optional<RecusaAdiantamento> AdicionaAdiantamento(double ordem, double notaEditor, const AdiantamentoDisponivel& a,
                                                         const core::DateTime& hoje);
-// Drops a picked advance; one with a payable title takes the title's due-date rows with it
-// and frees the title from the invoice it names.
+// Drops a picked advance; one with a payable title takes the title's due-date rows of the
+// editor's invoice with it and frees the title from that invoice.
 void RemoveAdiantamento(double ordem, double notaEditor, const AdiantamentoDisponivel& a);
 // A picked value above what the advance still has.
 std::optional<std::string> RecusaValorEscolhido(double valor, double maximo);

@@ -3,8 +3,10 @@
 // own invoice they are linked at once; dropped, the settlement goes back to its lots' value.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "framework/Erro.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
@@ -27,7 +29,7 @@ protected:
         Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, "
             "DATA_EMISSAO, DATA_BAIXA) VALUES (2460, 1, 2401, 1000, TRUNC(SYSDATE) - 2, TRUNC(SYSDATE) - 1)");
         Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
-            "TIPO, SEQUENCIAL_TITULO_PAGAR, DEDUZ_ACERTO_FINAL) VALUES (2460, 2401, 1000, 'COMPRA', 2460, 0)");
+            "TIPO, SEQUENCIAL_TITULO_PAGAR, DEDUZ_ACERTO_FINAL, CODIGO_BANCO) VALUES (2460, 2401, 1000, 'COMPRA', 2460, 0, 1)");
     }
     // Picks the advance in the parameters window and confirms.
     void EscolheEConfirma(ui::Component* dono) {
@@ -40,6 +42,35 @@ protected:
         });
         MostraParametrosAcerto(dono, "C");
     }
+    // Saves the settlement of order 2401 with the advance, then gives the order a second paid
+    // advance of 500.00 to pick on the saved settlement.
+    void AcertoSalvoComSegundoAdiantamento() {
+        NoEditor(2401, true, [&](TF_ItemFaturamentoDetalhe& e) {
+            ui::Dispatch::Act(e, [&] { EscolheEConfirma(&e); });
+            ui::Dispatch::Click(*e.B_Grava);
+        });
+        Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, "
+            "DATA_EMISSAO, DATA_BAIXA) VALUES (2461, 1, 2401, 500, TRUNC(SYSDATE) - 2, TRUNC(SYSDATE) - 1)");
+        Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
+            "TIPO, SEQUENCIAL_TITULO_PAGAR, DEDUZ_ACERTO_FINAL, CODIGO_BANCO) VALUES (2461, 2401, 500, 'COMPRA', 2461, 0, "
+            "1)");
+    }
+    // antesDoOk registers what the OK shows.
+    void EscolheSegundo(ui::Component* dono, const std::function<void()>& antesDoOk = {}) {
+        pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+            ASSERT_TRUE(d.Q_Adiantamento->Locate("CHAVE", core::Variant(2461.0)));
+            ui::Dispatch::Click(*d.SpeedButton2);
+            if (antesDoOk) antesDoOk();
+            ui::Dispatch::Click(*d.SpeedButton1);
+            if (d.Visible()) d.Close();
+        });
+        MostraParametrosAcerto(dono, "C");
+    }
+    std::string Acerto(const char* colunas) {
+        return Valor(std::string("SELECT ") + colunas + " FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401")
+            .AsString();
+    }
     std::string DaNota() {
         return " WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO "
                "WHERE ID_ORDEM_COMPRA_GADO = 2401)";
@@ -49,7 +80,8 @@ protected:
 TEST_F(AdiantamentosAcerto, PickedBeforeTheInvoiceTheAdvanceIsLinkedWhenTheSettlementIsSaved) {
     NoEditor(2401, true, [&](TF_ItemFaturamentoDetalhe& e) {
         ui::Dispatch::Act(e, [&] { EscolheEConfirma(&e); });
-        EXPECT_TRUE(F_FaturamentoDetalhe->gerando_acerto);
+        // nothing left for the save to redo: the settlement has no invoice yet
+        EXPECT_FALSE(F_FaturamentoDetalhe->gerando_acerto);
         ui::Dispatch::Click(*e.B_Grava);
     });
     EXPECT_EQ(Valor("SELECT VALOR_ADIANTAMENTO || '|' || ADIANTAMENTO_COMPRA || '|' || VALOR_LIQUIDO FROM "
@@ -62,6 +94,52 @@ TEST_F(AdiantamentosAcerto, PickedBeforeTheInvoiceTheAdvanceIsLinkedWhenTheSettl
     // the order's two terms share the net value less the advance
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO" + DaNota() + " AND VALOR IN (26295, 61355)"), 2);
     EXPECT_EQ(Conta("ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+}
+
+TEST_F(AdiantamentosAcerto, OnASavedSettlementTheOkRewritesItsInvoiceAtOnce) {
+    AcertoSalvoComSegundoAdiantamento();
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        ui::Dispatch::Act(e, [&] { EscolheSegundo(&e); });
+        // before any save of the editor the invoice holds both advances and lines of the new net value
+        EXPECT_FALSE(F_FaturamentoDetalhe->gerando_acerto);
+        EXPECT_EQ(Acerto("VALOR_ADIANTAMENTO || '|' || ADIANTAMENTO_COMPRA || '|' || VALOR_LIQUIDO"), "1500|1500|87150");
+        EXPECT_EQ(Conta("ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA" + DaNota() + " AND SEQUENCIAL_TITULO_PAGAR = 2461 AND "
+                        "VALOR = 500"),
+                  1);
+        EXPECT_EQ(Conta("ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA" + DaNota()), 2);
+        EXPECT_EQ(Valor("SELECT SUM(VALOR) FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO" + DaNota()).AsFloat(), 87150);
+        EXPECT_EQ(Conta("ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA"), 0);
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+}
+
+TEST_F(AdiantamentosAcerto, AFailedInvoiceRewriteLeavesTheSettlementAsItWas) {
+    AcertoSalvoComSegundoAdiantamento();
+    const std::string antes = Acerto("VALOR_ADIANTAMENTO || '|' || ADIANTAMENTO_COMPRA || '|' || VALOR_LIQUIDO");
+    // the next species item's key is taken: rewriting the items fails
+    const double proximo = Valor("SELECT ORVEX_PEC.SQ_ITEM_ESPECIE_NOTA.NEXTVAL FROM DUAL").AsFloat() + 1;
+    Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, ID_ITEM_ESPECIE_NOTA) "
+        "VALUES (2499, 1, " + std::to_string(static_cast<long long>(proximo)) + ")");
+    std::string erro;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        ui::Dispatch::Act(e, [&] {
+            EscolheSegundo(&e, [&] {
+                pessoa.OnModal("F_Erro", [&](ui::Form& f) {
+                    erro = dynamic_cast<TF_Erro&>(f).Memo1->Text();
+                    f.Close();
+                });
+            });
+        });
+        EXPECT_FALSE(F_FaturamentoDetalhe->gerando_acerto);
+        EXPECT_EQ(F_FaturamentoDetalhe->situacao_acerto, "A");
+        EXPECT_EQ(Acerto("VALOR_ADIANTAMENTO || '|' || ADIANTAMENTO_COMPRA || '|' || VALOR_LIQUIDO"), antes);
+        EXPECT_EQ(Conta("ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA" + DaNota()), 1);
+        EXPECT_EQ(Valor("SELECT SUM(VALOR) FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO" + DaNota()).AsFloat(), 87650);
+        // the advance left unpicked would hold the editor on the pending-advance question
+        Sql("DELETE FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2461");
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_NE(erro.find("Erro ao gerar o Item da Nota de Entrada: "), std::string::npos) << erro;
 }
 
 TEST_F(AdiantamentosAcerto, ASellersInvoiceTakesTheAdvanceAtOnceAndDroppingItRestoresTheLotsValue) {

@@ -213,7 +213,7 @@ protected:
         Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_EMISSAO, "
             "DATA_BAIXA) VALUES (2555, 1, 1000, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE))");
         Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
-            "TIPO, SEQUENCIAL_TITULO_PAGAR) VALUES (2555, 2550, 1000, 'COMPRA', 2555)");
+            "TIPO, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO) VALUES (2555, 2550, 1000, 'COMPRA', 2555, 1)");
     }
     // An occurrence typed into the grid and posted by leaving it.
     void Pagina(TF_ItemFaturamentoDetalheSituacao& e, ui::TabSheet* pagina) {
@@ -297,6 +297,32 @@ TEST_F(PaginasAcertoReal, DebitsMayNotTakeTheNetValueBelowZero) {
     });
     EXPECT_EQ(Conta("ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = " + Id()), 2);
 }
+
+struct CasoFechamento {
+    const char* nome;
+    bool pelaCaixa;  // the close box, else "Sair"
+};
+class FechamentoAcertoReal : public PaginasAcertoReal, public ::testing::WithParamInterface<CasoFechamento> {};
+TEST_P(FechamentoAcertoReal, ATypedOccurrenceIsPostedWhenTheEditorCloses) {
+    NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {
+        Pagina(e, e.TabSheet3);
+        ui::Dispatch::Click(*e.SpeedButton7);
+        db::Query& q = *e.Q_OcorrenciaAcerto;
+        q.FieldByName("DATA").SetValue(core::Variant(core::Clock::Today()));
+        q.FieldByName("CODIGO_OCORRENCIA").SetAsFloat(2511);
+        q.FieldByName("OBSERVACAO").SetAsString("Bonificação por rendimento");
+        q.FieldByName("VALOR").SetAsFloat(75);
+        if (GetParam().pelaCaixa)
+            ui::Dispatch::Act(e, [&] { e.Close(); });
+        else
+            ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(Conta("ORVEX_PEC.OCORRENCIA_ACERTO WHERE VALOR = 75 AND CODIGO_OCORRENCIA = 2511 AND ID_ACERTO = " + Id()),
+              1);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, FechamentoAcertoReal,
+                         ::testing::Values(CasoFechamento{"TheCloseBox", true}, CasoFechamento{"Sair", false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(PaginasAcertoReal, DeletedOccurrenceLeavesTheDatabase) {
     NoEditor(Real().SpeedButton5, [&](TF_ItemFaturamentoDetalheSituacao& e) {

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/Modulo.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Component.h"
+#include "purchase/billing/FaturamentoDetalheDesconto.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/ParametrosAcerto.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
@@ -180,6 +185,15 @@ protected:
         return a;
     }
     core::DateTime Hoje() { return Valor("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime(); }
+    // Statements separated by ';'.
+    void Varios(const std::string& sql) {
+        std::string::size_type i = 0;
+        while (i < sql.size()) {
+            const auto j = std::min(sql.find(';', i), sql.size());
+            if (j > i) Sql(sql.substr(i, j - i));
+            i = j + 1;
+        }
+    }
     double Escolhido(const std::string& coluna, double chave) {
         return Valor("SELECT NVL(SUM(" + coluna + "), -1) FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE "
                      "ID_ADIANTAMENTO_COMPRA_GADO = " + std::to_string(static_cast<int>(chave)))
@@ -225,6 +239,117 @@ TEST_F(AdiantamentosOrdem, AdvancesOfTheSellersHeadOfficeOnSettledOrdersAreListe
     EXPECT_EQ(std::count(lista.begin(), lista.end(), outraOrdem), 0);
 }
 
+// A financial advance of the seller: a supplier advance paid through a payable title.
+class AdiantamentoFinanceiro : public AdiantamentosOrdem {
+protected:
+    void SetUp() override {
+        AdiantamentosOrdem::SetUp();
+        Sql("INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, "
+            "DATA_EMISSAO, DATA_BAIXA, ORIGEM) VALUES (2530, 1, 2401, 1000, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) - 5, 'A')");
+        Sql("INSERT INTO ORVEX_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR, "
+            "CODIGO_FORNECEDOR, VALOR_ADIANTAMENTO) VALUES (2530, 2530, 2401, 1000)");
+    }
+    // The financial advance as the list gives it, empty when it is not there.
+    std::string Financeiro() {
+        for (const auto& l : Disponiveis())
+            if (l.rfind("2530=", 0) == 0) return l;
+        return "";
+    }
+};
+
+TEST_F(AdiantamentoFinanceiro, WhatTheAdvancePaidOfOtherTitlesIsNoLongerAvailable) {
+    EXPECT_EQ(Financeiro(), "2530=1000,00 FINANCEIRO");
+    Sql("INSERT INTO ORVEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, "
+        "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, DATA) VALUES (2530, 2520, 2530, 200, TRUNC(SYSDATE))");
+    EXPECT_EQ(Financeiro(), "2530=800,00 FINANCEIRO");
+}
+
+struct CasoVencimentosNota {
+    const char* nome;
+    const char* sql;  // what happened to the advance
+    bool listado;
+};
+class VencimentosAdiantamento : public AdiantamentoFinanceiro,
+                                public ::testing::WithParamInterface<CasoVencimentosNota> {};
+TEST_P(VencimentosAdiantamento, AnAdvanceTheDueDatesOfInvoicesUsedUpIsNotListed) {
+    Varios(GetParam().sql);
+    EXPECT_EQ(!Financeiro().empty(), GetParam().listado) << Financeiro();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, VencimentosAdiantamento,
+    ::testing::Values(
+        CasoVencimentosNota{"Untouched", "", true},
+        CasoVencimentosNota{"NamedByAnInvoiceOnly",
+                            "UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 2590 WHERE "
+                            "SEQUENCIAL_TITULO_PAGAR = 2530",
+                            true},
+        CasoVencimentosNota{"PartlyPaidDueDates",
+                            "INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, "
+                            "SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (2530, 2590, 2530, 600)",
+                            true},
+        CasoVencimentosNota{"WhollyPaidDueDates",
+                            "INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, "
+                            "SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (2530, 2590, 2530, 1000)",
+                            false},
+        CasoVencimentosNota{"LinkedWhole",
+                            "INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, "
+                            "SEQUENCIAL_NOTA_ENTRADA, VALOR, SEQUENCIAL_TITULO_PAGAR) VALUES (2530, 2590, 1000, 2530)",
+                            false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// What came back on the reimbursements of a supplier advance paid through the order advance's
+// title counts only when that advance is a payables advance.
+struct CasoRessarcimento {
+    const char* nome;
+    const char* sql;
+    const char* compra;  // the purchase advance as listed
+};
+class RessarcimentoOrdem : public AdiantamentosOrdem, public ::testing::WithParamInterface<CasoRessarcimento> {
+protected:
+    void SetUp() override {
+        AdiantamentosOrdem::SetUp();
+        Sql("INSERT INTO ORVEX_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR, "
+            "CODIGO_FORNECEDOR, VALOR_ADIANTAMENTO) VALUES (2531, 2520, 2401, 5000)");
+        Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, VALOR, "
+            "VALOR_RECEBIDO) VALUES (2531, 'RES-2531', 1, 800, 500)");
+        Sql("INSERT INTO ORVEX_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_RECEBER) "
+            "VALUES (2531, 2531)");
+    }
+};
+TEST_P(RessarcimentoOrdem, ReceivedBackOnlyOnAPayablesAdvance) {
+    Varios(GetParam().sql);
+    EXPECT_EQ(Disponiveis().front(), GetParam().compra);
+}
+#define ADIANTAMENTO_PAGAR                                                                                         \
+    "UPDATE ORVEX_FIN.TITULO_PAGAR SET ORIGEM = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 2520;"                         \
+    "INSERT INTO ORVEX_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (2531, 'Adiantamentos a pecuaristas');"     \
+    "INSERT INTO ORVEX_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, VALOR) VALUES (2520, 2531, " \
+    "5000)"
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RessarcimentoOrdem,
+    ::testing::Values(
+        CasoRessarcimento{"AnOrderTitle", "", "2520=5000,00 ORDEM COMPRA - COMPRA"},
+        CasoRessarcimento{"APayablesAdvance", ADIANTAMENTO_PAGAR, "2520=4500,00 ORDEM COMPRA - COMPRA"},
+        CasoRessarcimento{"Rejected",
+                          ADIANTAMENTO_PAGAR ";UPDATE ORVEX_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'R' WHERE "
+                                             "SEQUENCIAL_TITULO_PAGAR = 2520",
+                          "2520=5000,00 ORDEM COMPRA - COMPRA"},
+        CasoRessarcimento{"CostWithoutACommitment",
+                          "UPDATE ORVEX_FIN.TITULO_PAGAR SET ORIGEM = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 2520;"
+                          "INSERT INTO ORVEX_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (2520, 5000)",
+                          "2520=5000,00 ORDEM COMPRA - COMPRA"},
+        CasoRessarcimento{"ATravelAdvance",
+                          ADIANTAMENTO_PAGAR ";INSERT INTO ORVEX_VEN.ADIANTAMENTO_VIAGEM (ID_ADIANTAMENTO_VIAGEM, "
+                                             "SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (2531, 2520, 5000)",
+                          "2520=5000,00 ORDEM COMPRA - COMPRA"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+#undef ADIANTAMENTO_PAGAR
+
+TEST_F(AdiantamentosOrdem, AnAdvanceOfTheOrderWithoutItsBankIsNotListed) {
+    Sql("UPDATE ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO SET CODIGO_BANCO = NULL WHERE ID_ADIANTAMENTO_COMPRA_GADO = 2520");
+    EXPECT_EQ(Disponiveis(), (std::vector<std::string>{"2521=300,00 ORDEM COMPRA - ICMS COMPRA"}));
+}
+
 TEST_F(AdiantamentosOrdem, APaidAdvanceIsPickedWhole) {
     EXPECT_FALSE(AdicionaAdiantamento(2520, 0, Compra(), Hoje()).has_value());
     EXPECT_EQ(Escolhido("VALOR", 2520), 5000);
@@ -237,8 +362,69 @@ TEST_F(AdiantamentosOrdem, APaidAdvanceIsPickedWhole) {
     EXPECT_EQ(segunda->mensagem, "Este adiantamento já foi adicionado parcialmente neste Acerto! Exclua e efetue um "
                                  "único lançamento com o valor total.");
     EXPECT_EQ(TotaisAdiantamentosEscolhidos(2520).compra, 5000);
-    RemoveAdiantamento(2520, 0, {core::Variant(2520.0), {}, 5000, 0, "COMPRA", 1});
+    RemoveAdiantamento(2520, 0, Compra());
     EXPECT_EQ(Escolhido("VALOR", 2520), -1);
+}
+
+// The picked list of the parameters window for order 2520: key -> title, title flag, total.
+std::vector<std::string> ListaEscolhidos(std::vector<AdiantamentoDisponivel>* linhas = nullptr) {
+    ui::Owned<TF_FaturamentoDetalheDesconto> janela(ui::Create<TF_FaturamentoDetalheDesconto>(&ModuleApplication()));
+    db::Query& t = *janela->Q_TempAdiantamentoNotaEntrada;
+    t.ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(core::Variant(2520.0));
+    t.Open();
+    std::vector<std::string> r;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const auto texto = [&](const char* c) { return t.FieldByName(c).IsNull() ? "-" : t.FieldByName(c).AsString(); };
+        r.push_back(texto("ID_ADIANTAMENTO_COMPRA_GADO") + "=" + texto("SEQUENCIAL_TITULO_PAGAR") + " " +
+                    texto("TITULO_PAGAR") + " " + texto("VALOR_TOTAL"));
+        if (linhas) {
+            AdiantamentoDisponivel a;
+            a.chave = t.FieldByName("ID_ADIANTAMENTO_COMPRA_GADO").Value();
+            a.valor = t.FieldByName("VALOR").AsFloat();
+            a.tipo = t.FieldByName("TIPO").AsString();
+            a.tituloPagar = t.FieldByName("TITULO_PAGAR").AsInteger();
+            a.titulo = t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+            linhas->push_back(a);
+        }
+    }
+    return r;
+}
+
+TEST_F(AdiantamentosOrdem, ThePickedListNamesTheTitleAndTakesTheTitleFlagFromTheType) {
+    ASSERT_FALSE(AdicionaAdiantamento(2520, 0, Compra(), Hoje()).has_value());
+    ASSERT_FALSE(AdicionaAdiantamento(2520, 0, Icms(), Hoje()).has_value());
+    // a financial pick has no order advance behind it
+    Sql("INSERT INTO ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA (ID_ORDEM_COMPRA_GADO, ID_ADIANTAMENTO_COMPRA_GADO, VALOR, "
+        "VALOR_MAXIMO, TIPO, TITULO_PAGAR) VALUES (2520, 2599, 700, 700, 'FINANCEIRO', 0)");
+    // the purchase pick was stored with a title, yet a purchase advance counts as none
+    EXPECT_EQ(Escolhido("TITULO_PAGAR", 2520), 1);
+    EXPECT_EQ(ListaEscolhidos(), (std::vector<std::string>{"2520=2520 0 6000", "2521=2521 1 6000", "2599=- 1 6000"}));
+}
+
+TEST_F(AdiantamentosOrdem, DroppingAnIcmsPickTakesTheDueDatesOfTheEditorsInvoice) {
+    // the ICMS advance's title paid due dates of the editor's invoice 2590 and of invoice 2591
+    for (const char* v : {"(2590, 2590, 2521, 100)", "(2591, 2591, 2521, 50)", "(2592, 2590, 2520, 70)"})
+        Sql(std::string("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, "
+                        "SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES ") + v);
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 2590 WHERE SEQUENCIAL_TITULO_PAGAR IN (2520, 2521)");
+    ASSERT_FALSE(AdicionaAdiantamento(2520, 0, Compra(), Hoje()).has_value());
+    ASSERT_FALSE(AdicionaAdiantamento(2520, 0, Icms(), Hoje()).has_value());
+    std::vector<AdiantamentoDisponivel> linhas;
+    ListaEscolhidos(&linhas);
+    ASSERT_EQ(linhas.size(), 2u);
+    for (const auto& a : linhas) RemoveAdiantamento(2520, 2590, a);
+    EXPECT_EQ(Escolhido("VALOR", 2520), -1);
+    EXPECT_EQ(Escolhido("VALOR", 2521), -1);
+    // the ICMS one let its title go; the purchase one, no title pick, left its own
+    EXPECT_EQ(Valor("SELECT LISTAGG(SEQUENCIAL_VENCIMENTO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_VENCIMENTO) FROM "
+                    "ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_VENCIMENTO IN (2590, 2591, 2592)")
+                  .AsString(),
+              "2591,2592");
+    EXPECT_TRUE(Valor("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2521")
+                    .IsNull());
+    EXPECT_EQ(Valor("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2520")
+                  .AsFloat(),
+              2590);
 }
 
 TEST_F(AdiantamentosOrdem, AnUnpaidPurchaseAdvanceIsRefused) {
