@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -275,11 +276,66 @@ TEST(DataAwareGrid, MultiSelectKeepsBookmarksNotRows) {
     Dispatch::Act(*grid, [&] { grid->ClickCell(1, 0, ssCtrl); });
     EXPECT_EQ(grid->SelectedRows().Count(), 1);
     Dispatch::Act(*grid, [&] { grid->ClickCell(2, 0); });
-    EXPECT_EQ(grid->SelectedRows().Count(), 0);
-    grid->SelectedRows().SetCurrentRowSelected(true);
+    EXPECT_EQ(grid->SelectedRows().Count(), 1);
     w.sellers.Close();
     w.sellers.Open();
     EXPECT_EQ(grid->SelectedRows().Count(), 0);  // a reopen forgets them
+}
+
+TEST(DataAwareGrid, PlainClickLeavesOnlyTheClickedRowMarked) {
+    DataWindow w;
+    auto* grid = w.Add<DBGrid>("DBGrid1");
+    grid->SetDataSource(&w.ds);
+    grid->SetOptions(grid->Options() | dgMultiSelect);
+    w.form->Show();
+    auto marked = [&] {
+        Log names;
+        for (int i = 0; i < grid->SelectedRows().Count(); ++i) {
+            w.sellers.GotoBookmark(grid->SelectedRows().Items(i));
+            names.push_back(w.sellers.FieldByName("NOME").AsString());
+        }
+        return names;
+    };
+    struct Click {
+        const char* what;
+        int row;
+        ShiftState shift;
+        Log marked;
+    };
+    const Click clicks[] = {
+        {"a plain click marks the row", 2, 0, {"Bento"}},
+        {"Ctrl adds a row", 3, ssCtrl, {"Bento", "Carla"}},
+        {"a plain click keeps only its row", 1, 0, {"Ana"}},
+        {"a plain click on the marked row keeps it", 1, 0, {"Ana"}},
+        {"Shift extends to the row", 3, ssShift, {"Ana", "Carla"}},
+        {"Ctrl takes a marked row out", 1, ssCtrl, {"Carla"}},
+    };
+    for (const Click& c : clicks) {
+        Dispatch::Act(*grid, [&] { grid->ClickCell(c.row, 0, c.shift); });
+        EXPECT_EQ(marked(), c.marked) << c.what;
+    }
+    grid->SetOptions(grid->Options() & ~dgMultiSelect);
+    grid->SelectedRows().Clear();
+    Dispatch::Act(*grid, [&] { grid->ClickCell(2, 0); });
+    EXPECT_EQ(grid->SelectedRows().Count(), 0) << "a grid without multi-select marks nothing";
+}
+
+TEST(DataAwareGrid, OtherRowsShowTheFieldsTextThroughItsHandlerAsTheCurrentRowDoes) {
+    DataWindow w;
+    auto* grid = w.Add<DBGrid>("DBGrid1");
+    grid->SetDataSource(&w.ds);
+    grid->AddColumn("NOME", "Nome");
+    grid->AddColumn("VALOR", "Valor");
+    w.sellers.FieldByName("NOME").OnGetText = [](db::Field& f, std::string& text, bool display) {
+        text = display ? core::text::UpperCase(f.AsString()) : f.AsString();
+    };
+    w.sellers.FieldByName("VALOR").SetDisplayFormat("0.00");
+    w.sellers.Next();
+    std::vector<std::string> lines;
+    grid->OutlineDetails(lines);
+    EXPECT_EQ(lines, (Log{"Nome | Valor", "ANA | 10,50", "BENTO | 20,00", "CARLA | 30,25"}));
+    EXPECT_EQ(w.sellers.RecNo(), 2) << "painting other rows does not move the cursor";
+    EXPECT_EQ(w.sellers.FieldByName("NOME").AsString(), "Bento");
 }
 
 TEST(DataAwareGrid, CellColoursComeFromTheDrawHandlerForEachRow) {
@@ -358,6 +414,49 @@ TEST(DataAwareGrid, OutlineShowsTitlesAndFirstRows) {
     std::vector<std::string> lines;
     grid->OutlineDetails(lines);
     EXPECT_EQ(lines, (Log{"Nome | Valor", "Ana | 10,5", "Bento | 20", "(3 rows)"}));
+}
+
+namespace {
+// A dataset that reads the same two rows at every open, as a query does.
+class TwoRows : public db::DataSet {
+protected:
+    void InternalOpen(std::vector<db::ColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) override {
+        columns = {{"NOME", FieldType::String, 30}, {"VALOR", FieldType::Float}};
+        rows = {{Variant("Ana"), Variant(10.5)}, {Variant("Bento"), Variant(20.0)}};
+    }
+};
+}  // namespace
+
+TEST(DataAware, FormatSetWhenTheDatasetOpensShowsInControlsAlreadyBound) {
+    WindowFixture w;
+    TwoRows rows;
+    db::DataSource source(&rows);
+    auto bound = [&](auto* c, const char* field) {
+        c->SetDataSource(&source);
+        c->SetDataField(field);
+        return c;
+    };
+    auto* valor = bound(w.Add<DBEdit>("DBEdit1"), "VALOR");
+    auto* texto = bound(w.Add<DBText>("DBText1"), "VALOR");
+    auto* nome = bound(w.Add<DBEdit>("DBEdit2"), "NOME");
+    int changes = 0;
+    source.OnDataChange = [&](db::DataSource&, db::Field*) { ++changes; };
+    rows.AfterOpen = [](db::DataSet& d) { d.FieldByName("VALOR").SetDisplayFormat("#,##0.00"); };
+    rows.Open();
+    EXPECT_EQ(texto->Caption(), "10,50");
+    EXPECT_EQ(valor->Text(), "10,50");
+    EXPECT_EQ(nome->Text(), "Ana");
+    // Typed and not yet handed over: a new format does not overwrite it.
+    w.form->Show();
+    valor->SetFocus();
+    valor->SetText("99");
+    changes = 0;
+    rows.FieldByName("VALOR").SetDisplayFormat("0.000");
+    EXPECT_EQ(valor->Text(), "99");
+    EXPECT_EQ(texto->Caption(), "10,500");
+    EXPECT_EQ(changes, 0) << "a format is no change of the data";
+    rows.FieldByName("VALOR").SetDisplayFormat("");
+    EXPECT_EQ(texto->Caption(), "10,5");
 }
 
 TEST(DataAware, SpeedButtonsTakeNoFocusSoTheEditKeepsItsInput) {
