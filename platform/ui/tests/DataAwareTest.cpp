@@ -43,6 +43,34 @@ struct DataWindow : WindowFixture {
         cities.First();
     }
 
+    // A multi-select grid over the sellers, on a shown window.
+    DBGrid* MultiSelectGrid() {
+        auto* grid = Add<DBGrid>("DBGrid1");
+        grid->SetDataSource(&ds);
+        grid->SetOptions(grid->Options() | dgMultiSelect);
+        form->Show();
+        return grid;
+    }
+
+    // A grid of the sellers' names and values.
+    DBGrid* NameValueGrid() {
+        auto* grid = Add<DBGrid>("DBGrid1");
+        grid->SetDataSource(&ds);
+        grid->AddColumn("NOME", "Nome");
+        grid->AddColumn("VALOR", "Valor");
+        return grid;
+    }
+
+    // The names of the rows a multi-select grid has marked, in row order.
+    Log Marked(DBGrid& grid) {
+        Log names;
+        for (int i = 0; i < grid.SelectedRows().Count(); ++i) {
+            sellers.GotoBookmark(grid.SelectedRows().Items(i));
+            names.push_back(sellers.FieldByName("NOME").AsString());
+        }
+        return names;
+    }
+
     template <class T>
     T* Bound(const std::string& name, const std::string& field) {
         auto* c = Add<T>(name);
@@ -238,20 +266,12 @@ TEST(DataAwareGrid, ColumnsTitlesSelectionAndTyping) {
 
 TEST(DataAwareGrid, ShiftArrowsExtendTheSelectionPlainArrowsDoNot) {
     DataWindow w;
-    auto* grid = w.Add<DBGrid>("DBGrid1");
-    grid->SetDataSource(&w.ds);
-    grid->SetOptions(grid->Options() | dgMultiSelect);
-    w.form->Show();
+    auto* grid = w.MultiSelectGrid();
     grid->SetFocus();
     Dispatch::Key(*w.form, VK_DOWN);
     EXPECT_EQ(grid->SelectedRows().Count(), 0);
     Dispatch::Key(*w.form, VK_DOWN, ssShift);
-    Log picked;
-    for (int i = 0; i < grid->SelectedRows().Count(); ++i) {
-        w.sellers.GotoBookmark(grid->SelectedRows().Items(i));
-        picked.push_back(w.sellers.FieldByName("NOME").AsString());
-    }
-    EXPECT_EQ(picked, (Log{"Bento", "Carla"}));
+    EXPECT_EQ(w.Marked(*grid), (Log{"Bento", "Carla"}));
     grid->SetOptions(grid->Options() & ~dgMultiSelect);
     grid->SelectedRows().Clear();
     Dispatch::Key(*w.form, VK_UP, ssShift);
@@ -260,23 +280,15 @@ TEST(DataAwareGrid, ShiftArrowsExtendTheSelectionPlainArrowsDoNot) {
 
 TEST(DataAwareGrid, MultiSelectKeepsBookmarksNotRows) {
     DataWindow w;
-    auto* grid = w.Add<DBGrid>("DBGrid1");
-    grid->SetDataSource(&w.ds);
-    grid->SetOptions(grid->Options() | dgMultiSelect);
-    w.form->Show();
+    auto* grid = w.MultiSelectGrid();
     Dispatch::Act(*grid, [&] { grid->ClickCell(3, 0, ssCtrl); });
     Dispatch::Act(*grid, [&] { grid->ClickCell(1, 0, ssCtrl); });
     ASSERT_EQ(grid->SelectedRows().Count(), 2);
-    Log picked;
-    for (int i = 0; i < grid->SelectedRows().Count(); ++i) {
-        w.sellers.GotoBookmark(grid->SelectedRows().Items(i));
-        picked.push_back(w.sellers.FieldByName("NOME").AsString());
-    }
-    EXPECT_EQ(picked, (Log{"Ana", "Carla"}));  // in row order
+    EXPECT_EQ(w.Marked(*grid), (Log{"Ana", "Carla"}));  // in row order
     Dispatch::Act(*grid, [&] { grid->ClickCell(1, 0, ssCtrl); });
     EXPECT_EQ(grid->SelectedRows().Count(), 1);
     Dispatch::Act(*grid, [&] { grid->ClickCell(2, 0); });
-    EXPECT_EQ(grid->SelectedRows().Count(), 1);
+    EXPECT_EQ(w.Marked(*grid), (Log{"Bento"}));
     w.sellers.Close();
     w.sellers.Open();
     EXPECT_EQ(grid->SelectedRows().Count(), 0);  // a reopen forgets them
@@ -284,18 +296,7 @@ TEST(DataAwareGrid, MultiSelectKeepsBookmarksNotRows) {
 
 TEST(DataAwareGrid, PlainClickLeavesOnlyTheClickedRowMarked) {
     DataWindow w;
-    auto* grid = w.Add<DBGrid>("DBGrid1");
-    grid->SetDataSource(&w.ds);
-    grid->SetOptions(grid->Options() | dgMultiSelect);
-    w.form->Show();
-    auto marked = [&] {
-        Log names;
-        for (int i = 0; i < grid->SelectedRows().Count(); ++i) {
-            w.sellers.GotoBookmark(grid->SelectedRows().Items(i));
-            names.push_back(w.sellers.FieldByName("NOME").AsString());
-        }
-        return names;
-    };
+    auto* grid = w.MultiSelectGrid();
     struct Click {
         const char* what;
         int row;
@@ -312,7 +313,7 @@ TEST(DataAwareGrid, PlainClickLeavesOnlyTheClickedRowMarked) {
     };
     for (const Click& c : clicks) {
         Dispatch::Act(*grid, [&] { grid->ClickCell(c.row, 0, c.shift); });
-        EXPECT_EQ(marked(), c.marked) << c.what;
+        EXPECT_EQ(w.Marked(*grid), c.marked) << c.what;
     }
     grid->SetOptions(grid->Options() & ~dgMultiSelect);
     grid->SelectedRows().Clear();
@@ -322,10 +323,7 @@ TEST(DataAwareGrid, PlainClickLeavesOnlyTheClickedRowMarked) {
 
 TEST(DataAwareGrid, OtherRowsShowTheFieldsTextThroughItsHandlerAsTheCurrentRowDoes) {
     DataWindow w;
-    auto* grid = w.Add<DBGrid>("DBGrid1");
-    grid->SetDataSource(&w.ds);
-    grid->AddColumn("NOME", "Nome");
-    grid->AddColumn("VALOR", "Valor");
+    auto* grid = w.NameValueGrid();
     w.sellers.FieldByName("NOME").OnGetText = [](db::Field& f, std::string& text, bool display) {
         text = display ? core::text::UpperCase(f.AsString()) : f.AsString();
     };
@@ -406,10 +404,7 @@ TEST(DataAwareGrid, ReadOnlyWalkTouchesExactlyTheToolkitGrids) {
 
 TEST(DataAwareGrid, OutlineShowsTitlesAndFirstRows) {
     DataWindow w;
-    auto* grid = w.Add<DBGrid>("DBGrid1");
-    grid->SetDataSource(&w.ds);
-    grid->AddColumn("NOME", "Nome");
-    grid->AddColumn("VALOR", "Valor");
+    auto* grid = w.NameValueGrid();
     grid->SetOutlineRows(2);
     std::vector<std::string> lines;
     grid->OutlineDetails(lines);
