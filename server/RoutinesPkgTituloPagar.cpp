@@ -126,6 +126,18 @@ void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog) {
                                 }
                                 return core::Variant(v);
                             }));
+    // What an advance title paid of other titles (its compensations at settlement), Null when
+    // it paid none; the advance lists take it off the advance's open value.
+    catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO", {Entrada("P_SEQUENCIAL")},
+                            [](CallContext& ctx) {
+                                if (ctx.args[0].IsNull()) return core::Variant();
+                                db::BindList binds{{"K", ctx.args[0]}};
+                                auto rs = ctx.session.Execute(
+                                    "SELECT SUM(VALOR_PAGO) FROM ORVEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO"
+                                    " WHERE SEQUENCIAL_TITULO_ADIANTAMENTO = :K",
+                                    binds);
+                                return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+                            }));
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/DateTime.h"
 #include "platform/db/engine/Catalog.h"
@@ -40,29 +41,50 @@ core::Variant Mascara(const core::Variant& valor, const std::string& mascara) {
 }
 
 struct Ajustes {
-    double acrescimos = 0, descontos = 0, valor = 0;
+    double valor = 0, juros = 0, multa = 0, desconto = 0, abatimento = 0, descontoDiario = 0;
+    double Acrescimos() const { return juros + multa; }
+    double Descontos() const { return desconto + abatimento + descontoDiario; }
+    double Liquido() const { return valor + Acrescimos() - Descontos(); }
 };
 
-// The fine once the original due date has passed, the daily mora of the days past it and the
-// interest; the rebate and the daily discount of the days left to the original due date.
-// Days count up to the write-off, or the day asked (today) while the title is open.
-Ajustes LeAjustes(CallContext& ctx, const core::Variant& chave, const core::Variant& data) {
+// A title's additions and deductions, counted up to its write-off, or today while it is open.
+// Additions: the fine once the original due date has passed, the daily interest of the days past
+// it, and the interest. Deductions: the rebate, the daily discount of the days left to the
+// original due date and, when those leave the net value apart from the value, the discount rate
+// of the days the write-off (today) comes before the due date.
+Ajustes LeAjustes(CallContext& ctx, const core::Variant& chave) {
     Ajustes a;
     db::BindList b{{"K", chave}};
     auto rs = ctx.session.Execute(
         "SELECT VALOR, NVL(MULTA, 0), NVL(MORA_DIARIA, 0), NVL(VALOR_JUROS, 0), NVL(ABATIMENTO, 0), "
-        "NVL(DESCONTO_DIARIO, 0), NVL(DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO), DATA_BAIXA "
-        "FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+        "NVL(DESCONTO_DIARIO, 0), NVL(DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO), DATA_BAIXA, NVL(DESCONTO, 0), "
+        "DATA_VENCIMENTO FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
         b);
     if (rs.rows.empty()) return a;
     const auto& r = rs.rows[0];
     a.valor = Numero(r[0]);
-    const double ate = !r[7].IsNull() ? Dia(r[7]) : data.IsNull() ? std::floor(core::Clock::Now().Value()) : Dia(data);
-    const double dias = r[6].IsNull() ? 0 : ate - Dia(r[6]);
-    a.acrescimos = Numero(r[3]) + (dias > 0 ? Numero(r[1]) + dias * Numero(r[2]) : 0);
-    a.descontos = Numero(r[4]) + (dias < 0 ? -dias * Numero(r[5]) : 0);
+    const double ate = !r[7].IsNull() ? Dia(r[7]) : std::floor(core::Clock::Now().Value());
+    const double atrasoOriginal = r[6].IsNull() ? 0 : ate - Dia(r[6]);
+    const double antecipacao = r[9].IsNull() ? 0 : Dia(r[9]) - ate;
+    a.juros = Numero(r[3]) + std::max(atrasoOriginal, 0.0) * Numero(r[2]);
+    a.multa = atrasoOriginal > 0 ? Numero(r[1]) : 0;
+    a.abatimento = Numero(r[4]);
+    a.descontoDiario = std::max(-atrasoOriginal, 0.0) * Numero(r[5]);
+    if (std::abs(a.Liquido() - a.valor) >= 0.005) a.desconto = std::max(antecipacao, 0.0) * Numero(r[8]);
     return a;
 }
+
+// The receipts' figures of a title, one server function each.
+const std::pair<const char*, double (*)(const Ajustes&)> kFigurasRecibo[] = {
+    {"ORVEX_FIN.PKG_TITULO_PAGAR.ACRESCIMOS_RECIBO", [](const Ajustes& a) { return a.Acrescimos(); }},
+    {"ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTOS_RECIBO", [](const Ajustes& a) { return a.Descontos(); }},
+    {"ORVEX_FIN.PKG_TITULO_PAGAR.JUROS_RECIBO", [](const Ajustes& a) { return a.juros; }},
+    {"ORVEX_FIN.PKG_TITULO_PAGAR.MULTA_RECIBO", [](const Ajustes& a) { return a.multa; }},
+    {"ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTO_RECIBO", [](const Ajustes& a) { return a.desconto; }},
+    {"ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTO_DIARIO_RECIBO", [](const Ajustes& a) { return a.descontoDiario; }},
+    // the title's value with its additions, less its deductions
+    {"ORVEX_FIN.VALOR_LIQUIDO_PAGAR", [](const Ajustes& a) { return a.Liquido(); }},
+};
 
 // The joined values of one column over a payee's selected titles of a company and liquidation
 // state; with a date, only the titles paid on it.
@@ -100,16 +122,10 @@ void RegisterRoutinesReciboPagar(db::engine::Catalog& catalog) {
         s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
         return core::Variant(s);
     }));
-    catalog.Register(FuncaoServidor("ORVEX_FIN.PKG_TITULO_PAGAR.ACRESCIMOS_RECIBO", {ParametroEntrada("P_SEQUENCIAL"), ParametroOpcional("P_DATA")},
-                            [](CallContext& ctx) { return core::Variant(LeAjustes(ctx, ctx.args[0], ctx.args[1]).acrescimos); }));
-    catalog.Register(FuncaoServidor("ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTOS_RECIBO", {ParametroEntrada("P_SEQUENCIAL"), ParametroOpcional("P_DATA")},
-                            [](CallContext& ctx) { return core::Variant(LeAjustes(ctx, ctx.args[0], ctx.args[1]).descontos); }));
-    // The title's value with its additions, less its deductions.
-    catalog.Register(FuncaoServidor("ORVEX_FIN.VALOR_LIQUIDO_PAGAR", {ParametroEntrada("P_SEQUENCIAL"), ParametroOpcional("P_DATA")},
-                            [](CallContext& ctx) {
-                                const Ajustes a = LeAjustes(ctx, ctx.args[0], ctx.args[1]);
-                                return core::Variant(a.valor + a.acrescimos - a.descontos);
-                            }));
+    for (const auto& [nome, figura] : kFigurasRecibo)
+        catalog.Register(FuncaoServidor(nome, {ParametroEntrada("P_SEQUENCIAL")}, [figura = figura](CallContext& ctx) {
+            return core::Variant(figura(LeAjustes(ctx, ctx.args[0])));
+        }));
     RegistraConcatena(catalog, "CONCATENA_NUMERO_TITULO", "T.NUMERO_TITULO");
     RegistraConcatena(catalog, "CONCATENA_DATA_EMISSAO", "TO_CHAR(T.DATA_EMISSAO, 'DD/MM/YYYY')");
     RegistraConcatena(catalog, "CONCATENA_DATA_VENCIMENTO", "TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY')");

@@ -85,9 +85,25 @@ double UltimoNumero(double idLote) {
                   {{"LOTE", V(idLote)}});
 }
 
+// Inserts the heads as new rows, numbered after numero_carcaca; a run of one head alone
+// (unica) takes the average on both sides.
+void GeraPesagens(double idLote, const ParametrosPesagem& p, int cabecas, double& numero_carcaca, bool unica) {
+    for (int i = 0; i < cabecas; ++i) Insere(idLote, p, ProximaCarcaca(numero_carcaca, p, unica));
+}
+
+// Rewrites the rows given, oldest first, one head each up to the head count; returns how
+// many it rewrote.
+int SobrepoeCarcacas(const std::vector<faturamento::Linha>& antigas, const ParametrosPesagem& p,
+                     double& numero_carcaca) {
+    const int quantas = std::min(p.cabecas, static_cast<int>(antigas.size()));
+    for (int i = 0; i < quantas; ++i)
+        Reescreve(antigas[static_cast<size_t>(i)][0].AsFloat(), p, ProximaCarcaca(numero_carcaca, p, false));
+    return quantas;
+}
+
 // The lightest 30 % of the heads take the qualities other than the default, one each in
 // turn; the last quality goes on once they run out.
-void MarcaQualidades(double idLote, int cabecas) {
+void UpdateCarcacas(double idLote, int cabecas) {
     const int quantos = cabecas * 30 / 100;
     if (quantos <= 0) return;
     const auto pesagens = Le("SELECT ID_CARCACA_PESAGEM FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = :LOTE "
@@ -159,24 +175,21 @@ void GravaInicioAbate(double idLote, double dataHora) {
 
 void GeraPesagensLote(double idLote, const ParametrosPesagem& p, ModoPesagem modo) {
     faturamento::EmTransacao([&] {
-        // an overwrite starts again at the oldest row's own numbers
-        std::vector<faturamento::Linha> antigas;
-        double numero = 0;
+        double numero_carcaca = 0;
+        int reescritas = 0;
         if (modo == ModoPesagem::Sobrepoe) {
-            antigas = Le("SELECT ID_CARCACA_PESAGEM, CARCACA1, CARCACA2 FROM ORVEX_PEC.CARCACA_PESAGEM "
-                         "WHERE ID_LOTE_ABATE = :LOTE ORDER BY ID_CARCACA_PESAGEM",
-                         {{"LOTE", V(idLote)}});
-            if (!antigas.empty()) numero = std::max(antigas[0][1].AsFloat(), antigas[0][2].AsFloat()) - 2;
+            // an overwrite starts again at the oldest row's own numbers; heads beyond the rows are added
+            const auto antigas = Le("SELECT ID_CARCACA_PESAGEM, CARCACA1, CARCACA2 FROM ORVEX_PEC.CARCACA_PESAGEM "
+                                    "WHERE ID_LOTE_ABATE = :LOTE ORDER BY ID_CARCACA_PESAGEM",
+                                    {{"LOTE", V(idLote)}});
+            if (!antigas.empty()) numero_carcaca = std::max(antigas[0][1].AsFloat(), antigas[0][2].AsFloat()) - 2;
+            reescritas = SobrepoeCarcacas(antigas, p, numero_carcaca);
         } else {
-            numero = UltimoNumero(idLote);
+            numero_carcaca = UltimoNumero(idLote);
         }
-        const bool unica = modo == ModoPesagem::Acrescenta && p.cabecas == 1;
-        for (int i = 0; i < p.cabecas; ++i) {
-            const Carcaca c = ProximaCarcaca(numero, p, unica);
-            if (static_cast<size_t>(i) < antigas.size()) Reescreve(antigas[static_cast<size_t>(i)][0].AsFloat(), p, c);
-            else Insere(idLote, p, c);
-        }
-        MarcaQualidades(idLote, p.cabecas);
+        GeraPesagens(idLote, p, p.cabecas - reescritas, numero_carcaca,
+                     modo == ModoPesagem::Acrescenta && p.cabecas == 1);
+        UpdateCarcacas(idLote, p.cabecas);
     });
 }
 

@@ -59,6 +59,12 @@ const std::string kCarcacas = std::string(
                                   "       C.ID_QUALIDADE_CARCACA QUALIDADE, C.PESO1 + C.PESO2 PESO, 1 QTD") +
                               kPesagens + kSanitarios;
 
+std::string LayoutConfigurado() {
+    std::string layout = RetornaConfig("LAYOUT_ROMANEIO_ORDEM_COMPRA").AsString();
+    std::transform(layout.begin(), layout.end(), layout.begin(), [](unsigned char c) { return std::toupper(c); });
+    return layout;
+}
+
 std::string Sobre(const std::string& fonte, const std::string& antes, const std::string& depois) {
     return antes + " FROM (" + fonte + ") X" + depois;
 }
@@ -102,7 +108,11 @@ DadosRomaneio::DadosRomaneio(double lote, Contagem contagem) : idLote(lote) {
             "  LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = C.ID_QUALIDADE_CARCACA"
             "  LEFT JOIN ORVEX_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"
             "  LEFT JOIN ORVEX_PEC.REGISTRO_ABATE R ON R.ID_CARCACA_PESAGEM = C.ID_CARCACA_PESAGEM"
-            " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE ORDER BY C.ID_CARCACA_PESAGEM) X");
+            " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE /*REGISTRADAS*/ ORDER BY C.ID_CARCACA_PESAGEM) X");
+    // layout I lists only what the slaughter line registered
+    if (LayoutConfigurado() == "LAYOUT_I")
+        Q_Principal.SQL().SetText(core::text::StringReplaceAll(Q_Principal.SQL().Text(), "/*REGISTRADAS*/",
+                                                            "AND R.ID_REGISTRO_ABATE IS NOT NULL"));
     Prepara(Q_TotalEspecie,
             "SELECT E.ID_ESPECIE_GADO, E.DESCRICAO FROM ORVEX_PEC.ESPECIE_GADO E"
             " WHERE E.ID_ESPECIE_GADO IN (SELECT C.ID_ESPECIE_GADO FROM ORVEX_PEC.CARCACA_PESAGEM C"
@@ -217,16 +227,6 @@ print::TextPrinter& ImpressoraRomaneio() {
         };
     return RDprint1;
 }
-
-namespace {
-
-std::string LayoutConfigurado() {
-    std::string layout = RetornaConfig("LAYOUT_ROMANEIO_ORDEM_COMPRA").AsString();
-    std::transform(layout.begin(), layout.end(), layout.begin(), [](unsigned char c) { return std::toupper(c); });
-    return layout;
-}
-
-}  // namespace
 
 void ImprimeRomaneioLote(double idLote, ui::Component* dono) {
     const std::string layout = LayoutConfigurado();

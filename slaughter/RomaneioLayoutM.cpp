@@ -84,11 +84,11 @@ const char* const kCondenados =
     " ORDER BY Y.CLASSIFICACAO, Y.ESPECIE, Y.TIPIFICACAO";
 
 const char* const kTotalGeral =
-    "SELECT Y.ESPECIE, Y.PESO, TO_CHAR(Y.CABECAS, 'FM0000.0') CABECAS, ROUND(Y.PESO / Y.CABECAS, 2) MEDIA, "
+    "SELECT Y.ID_ESPECIE_GADO, Y.ESPECIE, Y.PESO, TO_CHAR(Y.CABECAS, 'FM0000.0') CABECAS, ROUND(Y.PESO / Y.CABECAS, 2) MEDIA, "
     "       ROUND(Y.PESO / 15 / Y.CABECAS, 3) MEDIA_ARROBA, ROUND(Y.PESO / 15, 3) ARROBA, "
     "       SUM(Y.PESO) OVER () PESO_TOTAL, TO_CHAR(SUM(Y.CABECAS) OVER (), 'FM0000.0') CABECAS_TOTAL, "
     "       ROUND(SUM(Y.PESO) OVER () / 15, 3) ARROBA_TOTAL "
-    "  FROM (SELECT E.DESCRICAO ESPECIE, SUM(H.PESO) PESO, SUM(H.CABECAS) CABECAS "
+    "  FROM (SELECT H.ID_ESPECIE_GADO, E.DESCRICAO ESPECIE, SUM(H.PESO) PESO, SUM(H.CABECAS) CABECAS "
     "          FROM (SELECT C.ID_ESPECIE_GADO, NVL(C.PESO1, 0) + NVL(C.PESO2, 0) PESO, 1 CABECAS "
     "                  FROM ORVEX_PEC.CARCACA_PESAGEM C "
     "                 WHERE C.ID_LOTE_ABATE = :LOTE AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA AND :ULTIMA "
@@ -96,11 +96,68 @@ const char* const kTotalGeral =
     "                SELECT S.ID_ESPECIE_GADO, NVL(S.PESO_MEDIO, 0), 1 FROM ORVEX_PEC.ABATE_SANITARIO S "
     "                 WHERE S.ID_LOTE_ABATE = :LOTE) H, ORVEX_PEC.ESPECIE_GADO E "
     "         WHERE E.ID_ESPECIE_GADO (+) = H.ID_ESPECIE_GADO "
-    "         GROUP BY E.DESCRICAO) Y "
+    "         GROUP BY H.ID_ESPECIE_GADO, E.DESCRICAO) Y "
     " ORDER BY Y.ESPECIE";
+
+// A species' price rows of the order's weight type without rendering, by classification and price.
+const char* const kClassificacao =
+    "SELECT CL.DESCRICAO, SUM(P.QUANTIDADE) CABECAS, SUM(NVL(P.PESO, 0)) PESO, ROUND(SUM(NVL(P.PESO, 0)) / 15, 3) ARROBA, "
+    "       DECODE(SUM(P.QUANTIDADE), 0, 0, ROUND(SUM(NVL(P.PESO, 0)) / SUM(P.QUANTIDADE), 2)) MEDIA, "
+    "       DECODE(SUM(P.QUANTIDADE), 0, 0, ROUND(SUM(NVL(P.PESO, 0)) / 15 / SUM(P.QUANTIDADE), 3)) MEDIA_ARROBA, "
+    "       NVL(P.VALOR_UNITARIO, 0) VALOR, ROUND(SUM(NVL(P.PESO, 0) / 15 * NVL(P.VALOR_UNITARIO, 0)), 3) TOTAL "
+    "  FROM ORVEX_PEC.LOTE_ABATE_PRECO P, ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O, "
+    "       ORVEX_PEC.CLASSIFICACAO_PESAGEM CL, ORVEX_PEC.TIPIFICACAO_GADO T "
+    " WHERE P.ID_LOTE_ABATE = :LOTE AND L.ID_LOTE_ABATE = P.ID_LOTE_ABATE AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO "
+    "   AND P.TIPO_PESO = CASE WHEN O.PESO_MORTO = 1 THEN 'M' ELSE 'V' END "
+    "   AND CL.ID_CLASSIFICACAO_PESAGEM = P.ID_CLASSIFICACAO_PESAGEM AND CL.ID_ESPECIE_GADO = :ESPECIE "
+    "   AND T.ID_TIPIFICACAO_GADO (+) = P.ID_TIPIFICACAO_GADO AND NVL(T.GRAXARIA, 0) <> 1 "
+    " GROUP BY CL.DESCRICAO, CL.PESO_INICIAL, NVL(P.VALOR_UNITARIO, 0) "
+    " ORDER BY CL.PESO_INICIAL, CL.DESCRICAO";
+
+// A species' half carcasses of the weighing range by typification or quality (:COLUNA), the
+// B half under its own when set, and the lot's sanitary slaughters as one head each.
+std::string MetadesSql(const std::string& coluna, const std::string& tabela) {
+    return "SELECT D.DESCRICAO, SUM(H.CABECAS) CABECAS, SUM(H.PESO) PESO, ROUND(SUM(H.PESO) / 15, 3) ARROBA, "
+           "       ROUND(SUM(H.PESO) / SUM(H.CABECAS), 2) MEDIA, ROUND(SUM(H.PESO) / 15 / SUM(H.CABECAS), 3) MEDIA_ARROBA "
+           "  FROM (SELECT C." + coluna + " ID, 0.5 CABECAS, NVL(C.PESO1, 0) PESO FROM ORVEX_PEC.CARCACA_PESAGEM C "
+           "         WHERE C.ID_LOTE_ABATE = :LOTE AND C.ID_ESPECIE_GADO = :ESPECIE "
+           "           AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA AND :ULTIMA "
+           "        UNION ALL "
+           "        SELECT NVL(C." + coluna + "_B, C." + coluna + "), 0.5, NVL(C.PESO2, 0) FROM ORVEX_PEC.CARCACA_PESAGEM C "
+           "         WHERE C.ID_LOTE_ABATE = :LOTE AND C.ID_ESPECIE_GADO = :ESPECIE "
+           "           AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA AND :ULTIMA "
+           "        UNION ALL "
+           "        SELECT S." + coluna + ", 1, NVL(S.PESO_MEDIO, 0) FROM ORVEX_PEC.ABATE_SANITARIO S "
+           "         WHERE S.ID_LOTE_ABATE = :LOTE AND S.ID_ESPECIE_GADO = :ESPECIE) H, ORVEX_PEC." + tabela + " D "
+           " WHERE D." + coluna + " (+) = H.ID "
+           " GROUP BY D.DESCRICAO ORDER BY D.DESCRICAO";
+}
 
 const char* const kPeso = "#,##0.00";
 const char* const kArroba = "#,##0.000";
+const char* const kCabecas = "#,##0.0";
+
+// The tables each species of the summary prints under its totals: its name, the title of its
+// first column, the columns (field and display format) and the most lines it prints.
+struct TabelaEspecie {
+    const char* nome;
+    const char* titulo;
+    std::vector<std::pair<const char*, const char*>> colunas;
+    int linhas;
+};
+const std::vector<std::pair<const char*, const char*>> kColunasMetades = {
+    {"CABECAS", kCabecas}, {"PESO", kPeso}, {"ARROBA", kArroba}, {"MEDIA", kPeso}, {"MEDIA_ARROBA", kArroba}};
+const TabelaEspecie kTabelasEspecie[] = {
+    {"Classificacao", "Class",
+     {{"CABECAS", kCabecas}, {"PESO", kPeso}, {"ARROBA", kArroba}, {"MEDIA", kPeso}, {"MEDIA_ARROBA", kArroba},
+      {"VALOR", kPeso}, {"TOTAL", kPeso}},
+     15},
+    {"Tipificacao", "Tipif", kColunasMetades, 15},
+    {"Qualidade", "Qualidade", kColunasMetades, 15},
+};
+const char* const kTitulosColunas[] = {"Qtd", "Peso", "Peso @", "Média", "Média @", "Valor", "Total"};
+const double kXTabela[] = {0, 46, 66, 90, 114, 134, 154, 174};
+const double kWTabela[] = {45, 18, 22, 22, 18, 18, 18, 23.3};
 
 struct ColunaM {
     const char* titulo;
@@ -142,10 +199,19 @@ RomaneioLayoutM::RomaneioLayoutM() {
         q->SetDatabaseName("Data_Base");
         q->SQL().SetText(sql);
     }
+    const std::pair<db::Query*, std::string> tabelas[] = {
+        {&Q_Classificacao, kClassificacao},
+        {&Q_Tipificacao, MetadesSql("ID_TIPIFICACAO_GADO", "TIPIFICACAO_GADO")},
+        {&Q_Qualidade, MetadesSql("ID_QUALIDADE_CARCACA", "QUALIDADE_CARCACA")}};
+    for (const auto& [q, sql] : tabelas) {
+        q->SetDatabaseName("Data_Base");
+        q->SQL().SetText(sql);
+    }
     Monta();
 }
 
 bool RomaneioLayoutM::Abre(double idLote) {
+    idLote_ = idLote;
     Q_LayoutM.Close();
     Q_LayoutM.ParamByName("LOTE").SetValue(core::Variant(idLote));
     Q_LayoutM.Open();
@@ -230,7 +296,8 @@ void RomaneioLayoutM::Monta() {
     Regua(cab, "linColunas", 51);
     detalhe.Detail().SetHeight(3.8);
 
-    TabelaM(r.AddSubReport("ppEspecies"), Q_TotalGeral, "Total por Espécie",
+    print::SubReport& especies = r.AddSubReport("ppEspecies");
+    TabelaM(especies, Q_TotalGeral, "Total por Espécie",
             {{"Espécie", "ESPECIE", 0, 50, false},
              {"Qtd", "CABECAS", 52, 22, true},
              {"Peso", "PESO", 76, 28, true},
@@ -239,6 +306,7 @@ void RomaneioLayoutM::Monta() {
              {"Peso @", "ARROBA", 162, 35.3, true}},
             "Total Geral:",
             {{"", "CABECAS_TOTAL", 52, 22, true}, {"", "PESO_TOTAL", 76, 28, true}, {"", "ARROBA_TOTAL", 162, 35.3, true}});
+    TabelasEspecie(especies);
     TabelaM(r.AddSubReport("ppValores"), Q_Animais_Detalhe, "Valores",
             {{"Animal", "ANIMAL", 0, 60, false}, {"Valor T.", "VALOR", 62, 40, true}}, "Total Romaneio",
             {{"", "TOTAL_ROMANEIO", 62, 40, true}});
@@ -260,6 +328,68 @@ void RomaneioLayoutM::Monta() {
     sc.BeforePrint = [this](print::ReportBand&, bool& imprime) { imprime = Q_Condenados.IsEmpty(); };
 
     RodapeRomaneio(r, "Nome Usuário: ");
+}
+
+// Under each species' line: the title and columns of each of its tables and as many lines as
+// the tables may have, laid out when the species prints.
+void RomaneioLayoutM::TabelasEspecie(print::SubReport& especies) {
+    print::ReportBand& banda = especies.Detail();
+    for (const TabelaEspecie& t : kTabelasEspecie) {
+        const std::string nome = std::string("pp") + t.nome;
+        Rotulo(banda, nome + "Titulo", t.titulo, kXTabela[0], 0, kWTabela[0], {7, true});
+        for (size_t c = 0; c < t.colunas.size(); ++c)
+            Rotulo(banda, nome + "Lbl" + t.colunas[c].first, kTitulosColunas[c], kXTabela[c + 1], 0, kWTabela[c + 1],
+                   {7, true, print::Alignment::Right});
+        for (int l = 0; l < t.linhas; ++l) {
+            Rotulo(banda, nome + "DESCRICAO" + std::to_string(l), "", kXTabela[0], 0, kWTabela[0], {7});
+            for (size_t c = 0; c < t.colunas.size(); ++c)
+                Rotulo(banda, nome + t.colunas[c].first + std::to_string(l), "", kXTabela[c + 1], 0, kWTabela[c + 1],
+                       {7, false, print::Alignment::Right});
+        }
+    }
+    banda.BeforePrint = [this](print::ReportBand& b, bool&) { PreencheTabelasEspecie(b); };
+}
+
+void RomaneioLayoutM::PreencheTabelasEspecie(print::ReportBand& banda) {
+    auto posiciona = [&banda](const std::string& elemento, double y, bool ativo, const std::string* texto = nullptr) {
+        if (auto* e = dynamic_cast<print::ReportLabel*>(banda.FindElement(elemento))) {
+            e->SetTop(y);
+            e->SetEnabled(ativo);
+            if (texto) e->SetCaption(*texto);
+        }
+    };
+    db::Query* consultas[] = {&Q_Classificacao, &Q_Tipificacao, &Q_Qualidade};
+    double y = 4.3;
+    for (size_t i = 0; i < std::size(kTabelasEspecie); ++i) {
+        const TabelaEspecie& t = kTabelasEspecie[i];
+        db::Query& q = *consultas[i];
+        q.Close();
+        q.ParamByName("LOTE").SetValue(core::Variant(idLote_));
+        q.ParamByName("ESPECIE").SetValue(Q_TotalGeral.FieldByName("ID_ESPECIE_GADO").Value());
+        if (&q != &Q_Classificacao) {
+            q.ParamByName("PRIMEIRA").SetValue(Q_LayoutM.FieldByName("PRIMEIRA_CABECA").Value());
+            q.ParamByName("ULTIMA").SetValue(Q_LayoutM.FieldByName("ULTIMA_CABECA").Value());
+        }
+        q.Open();
+        const std::string nome = std::string("pp") + t.nome;
+        const bool mostra = !q.IsEmpty();
+        posiciona(nome + "Titulo", y, mostra);
+        for (const auto& coluna : t.colunas) posiciona(nome + "Lbl" + coluna.first, y, mostra);
+        double linhaY = y + 3.8;
+        for (int l = 0; l < t.linhas; ++l, linhaY += 3.5) {
+            const bool linha = !q.Eof();
+            const std::string descricao = linha ? q.FieldByName("DESCRICAO").AsString() : std::string();
+            posiciona(nome + "DESCRICAO" + std::to_string(l), linhaY, linha, &descricao);
+            for (const auto& [campo, formato] : t.colunas) {
+                const std::string texto =
+                    linha ? core::text::FormatFloat(formato, q.FieldByName(campo).AsFloat()) : std::string();
+                posiciona(nome + campo + std::to_string(l), linhaY, linha, &texto);
+            }
+            if (linha) q.Next();
+        }
+        if (mostra) y += 4.3 + 3.5 * std::min<int>(t.linhas, static_cast<int>(q.RecordCount()));
+    }
+    banda.SetHeight(y + 0.5);
 }
 
 void VisualizaRomaneioLayoutM(double idLote, ui::Component* dono) {

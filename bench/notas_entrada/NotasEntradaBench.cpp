@@ -2,8 +2,11 @@
 // run of 200 billed invoices ("F") of 10 items each in under 2 s, and the same for incoming notes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "bench/common/AmbienteBench.h"
@@ -81,6 +84,17 @@ void RodaNFe(benchmark::State& state, const char* tipo) {
         F_NFe->Free();
         F_NFe = nullptr;
     }
+    // The fewest notes a file of the runs holds, so a run that leaves notes out does not pass
+    // for a fast one.
+    int escritas = -1;
+    for (const auto& e : std::filesystem::directory_iterator(pasta)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int notas = 0;
+        for (size_t p = texto.find("\rB|"); p != std::string::npos; p = texto.find("\rB|", p + 1)) ++notas;
+        escritas = escritas < 0 ? notas : std::min(escritas, notas);
+    }
+    state.counters["notas"] = escritas;
     std::filesystem::remove_all(pasta);
 }
 

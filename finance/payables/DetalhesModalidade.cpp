@@ -25,12 +25,12 @@ bool NemCNemD(const std::optional<std::string>& v) { return Nulo(v) || (*v != "C
 
 // The credit page's two-item account type ("1", "2") is no type of the DOC page.
 const PadraoSaida kPadroes[] = {
-    {"rgDocTedBradesco", "FINALIDADE_DOC", "1", "", false, Nulo},
-    {"rgFinalidadeDocBradesco", "TIPO_CONTA", "01", "rgTipoContaDocBradesco", false, ContaDoCredito},
-    {"edtHoraDoc", "CAMPO_LIVRE", "C", "rgDocTedBradesco", true, NemCNemD},
-    {"rgTipoContaHSBC", "FINALIDADE_DOC", "20", "", false, Nulo},
+    {"AdrockRadioGroup2", "FINALIDADE_DOC", "1", "", false, Nulo},
+    {"AdrockRadioGroup3", "TIPO_CONTA", "01", "AdrockDBRadioGroup1", false, ContaDoCredito},
+    {"AdrockDBDateTimeEdit4", "CAMPO_LIVRE", "C", "AdrockRadioGroup2", true, NemCNemD},
+    {"AdrockDBRadioGroup6", "FINALIDADE_DOC", "20", "", false, Nulo},
     {"edtCnpjFavorecidoHSBC", "FINALIDADE_DOC", "20", "", false, Nulo},
-    {"rgTipoContaDDABradesco", "TIPO_DOCUMENTO", "01", "rgTipoDocumentoDDABradesco", true, Nulo}};
+    {"cxDBRadioGroup10", "TIPO_DOCUMENTO", "01", "cxDBRadioGroup18", true, Nulo}};
 
 }  // namespace
 

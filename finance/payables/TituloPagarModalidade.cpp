@@ -334,7 +334,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     // A same-holder DOC carries the title's purpose, not the row's.
     if (F_Titulo_Pagar) {
         // Through no source, so the group lets go of the row's column before it takes the title's.
-        auto* finalidade = Find<ui::DBRadioGroup>("rgFinalidadeTituloBradesco");
+        auto* finalidade = Find<ui::DBRadioGroup>("AdrockRadioGroup4");
         finalidade->SetDataSource(nullptr);
         finalidade->SetDataSource(F_Titulo_Pagar->DS_TituloPagar);
     }

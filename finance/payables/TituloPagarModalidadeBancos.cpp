@@ -210,11 +210,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
             if (auto* g = Controle<ui::DBRadioGroup>("rgTipoServicoPix" + s); g && Editando()) g->SetItemIndex(2);
         }
     }
-    if (auto* fgts = Controle("ckbFgts" + s)) fgts->SetVisible(codigo == "11");
+    if (auto* fgts = Controle(s == "BB" ? "ckPagFGTSBB" : "ckPagFGTSReal"); fgts && (s == "BB" || s == "Real"))
+        fgts->SetVisible(codigo == "11");
     if (banco == 356) Controle("pnlIpvaParcelaReal")->SetVisible(codigo != "27");
     if (banco == 745) {
         Controle("pnlFilialCtb")->SetVisible(codigo == "073");
-        if (Controle<ui::TabSheet>("tsCreditoCtb")->TabVisible()) FilialCitiBankExit(Controle("edtFilialCtb"));
+        if (Controle<ui::TabSheet>("tsCreditoCtb")->TabVisible()) FilialCitiBankExit(Controle("dbeFilialCitiBank"));
     }
     if (banco == 33) SantanderDoMetodo(codigo);
     HabilitaContaFornecedor(banco, codigo);
@@ -378,7 +379,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaPagfor(const std::string& codigo,
     if (a->hora >= 0)
         for (const char* c : {"pnlHoraCc", "pnlHoraDoc"}) Controle(c)->SetVisible(a->hora == 1);
     if (a->docTed)
-        for (const char* c : {"rgDocTedBradesco", "rgFinalidadeDocBradesco", "rgFinalidadeTedBradesco"}) Controle(c)->SetEnabled(true);
+        for (const char* c : {"AdrockRadioGroup2", "AdrockRadioGroup3", "rgFinalidadeTedBradesco"}) Controle(c)->SetEnabled(true);
     const bool editando = Editando();
     if (codigo == "01" && !daLista && editando) {
         m.FieldByName("INSTRUCAO").SetAsString("");
@@ -430,7 +431,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaHsbc(const std::string& codigo, b
     Controle<ui::DBRadioGroup>("rgTipoServicoHSBC")->SetReadOnly(!a->servico);
     if (a->valor) Controle<ui::DBEdit>("edtValorHSBC")->SetReadOnly(false);
     if (codigo == "03") Controle("rgFinalidadeDocHSBC")->SetEnabled(true);
-    for (const char* c : {"lblInssHSBC", "edtInssHSBC", "edtDescricaoInssHSBC", "B_PesquisaInssHSBC"})
+    for (const char* c : {"lblInssHSBC", "DBEdit11", "DBText4", "SpeedButton9"})
         Controle(c)->SetVisible(codigo == "34");
     if (daLista && a->bancoPadrao) BancoPadraoHsbc(true);
 }

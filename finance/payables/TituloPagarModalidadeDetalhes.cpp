@@ -63,6 +63,26 @@ bool EscolhaDaPessoa(const ui::Component* c) {
 constexpr const char* kContaBanrisul[] = {"edtBancoFornecedorBanrisul", "edtAgenciaBanrisul",
                                           "edtDigitoAgenciaBanrisul", "edtContaBanrisul", "edtDigitoContaBanrisul"};
 
+// The INSS payment-code entry and its lookup button on each tab that has both.
+struct CamposInss {
+    const char* entrada;
+    const char* botao;
+};
+constexpr const char* kEntradaInssHSBC = "DBEdit11";
+constexpr CamposInss kCamposInss[] = {{kEntradaInssHSBC, "SpeedButton9"},
+                                      {"dbtCodigoPagamentoItau", "psqCodigoPagamentoItau"},
+                                      {"dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco"},
+                                      {"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento"},
+                                      {"edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento"},
+                                      {"Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob"}};
+
+// The tab's pair that the entry or the button belongs to.
+const CamposInss* CamposInssDe(const std::string& nome) {
+    for (const CamposInss& c : kCamposInss)
+        if (nome == c.entrada || nome == c.botao) return &c;
+    return nullptr;
+}
+
 }  // namespace
 
 // ---- INSS payment parameter and the Unibanco GPS lists
@@ -89,7 +109,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::InssExit(ui::Component* Sender) {
     }
     // HSBC's field shows no message; its id goes with the description all the same, so the row
     // never pays a parameter the person no longer sees.
-    if (Sender && Sender->Name() != "edtInssHSBC")
+    if (Sender && Sender->Name() != kEntradaInssHSBC)
         ui::MessageDlg("Atenção! \rCódigo de Pagamento não localizado!", ui::MsgDlgType::mtError, ui::mbOK);
     m.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").Clear();
     m.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS").Clear();
@@ -97,13 +117,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::InssExit(ui::Component* Sender) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::InssKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
     if (Key != kF3 || !Sender) return;
-    auto* botao = Controle("B_Pesquisa" + Sender->Name().substr(3));
+    const CamposInss* campos = CamposInssDe(Sender->Name());
+    auto* botao = campos ? Controle(campos->botao) : nullptr;
     if (!botao) return;
-    if (Sender->Name() == "edtInssHSBC" || (botao->Enabled() && botao->Visible())) PesquisaInssClick(botao);
+    if (Sender->Name() == kEntradaInssHSBC || (botao->Enabled() && botao->Visible())) PesquisaInssClick(botao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaInssClick(ui::Component* Sender) {
-    auto* entrada = Sender ? Controle<ui::WinControl>("edt" + Sender->Name().substr(10)) : nullptr;
+    const CamposInss* campos = Sender ? CamposInssDe(Sender->Name()) : nullptr;
+    auto* entrada = campos ? Controle<ui::WinControl>(campos->entrada) : nullptr;
     if (entrada && entrada->CanFocus()) entrada->SetFocus();
     const core::Variant escolhido =
         PesquisaComParametros("SELECT /*PRG #6018 */ codigo \"Código\", substr(descricao,1,250) \"Descrição\"  \n"
@@ -215,18 +237,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick(ui::Component*
 // ---- DOC and TED, account types and the Citibank branch
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DocTedClick(ui::Component*) {
-    const bool mesmaTitularidade = Controle<ui::CustomRadioGroup>("rgDocTedBradesco")->ItemIndex() == 1;
-    Controle("rgFinalidadeDocBradesco")->SetVisible(!mesmaTitularidade);
-    Controle("rgFinalidadeTituloBradesco")->SetVisible(mesmaTitularidade);
+    const bool mesmaTitularidade = Controle<ui::CustomRadioGroup>("AdrockRadioGroup2")->ItemIndex() == 1;
+    Controle("AdrockRadioGroup3")->SetVisible(!mesmaTitularidade);
+    Controle("AdrockRadioGroup4")->SetVisible(mesmaTitularidade);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PadraoSaidaExit(ui::Component* Sender) {
     const pagar::PadraoSaida* p = Sender ? pagar::PadraoDoGrupo(Sender->Name()) : nullptr;
     if (!p || !MainTable) return;
     std::string foco = p->foco;
-    if (Sender->Name() == "rgDocTedBradesco")
-        foco = Controle("rgFinalidadeDocBradesco")->Visible() ? "rgFinalidadeDocBradesco" : "rgFinalidadeTituloBradesco";
-    if (Sender->Name() == "rgTipoContaDDABradesco" && !Controle(foco)->Visible()) return;
+    if (Sender->Name() == "AdrockRadioGroup2")
+        foco = Controle("AdrockRadioGroup3")->Visible() ? "AdrockRadioGroup3" : "AdrockRadioGroup4";
+    if (Sender->Name() == "cxDBRadioGroup10" && !Controle(foco)->Visible()) return;
     db::Field& campo = Linha().FieldByName(p->coluna);
     const bool troca = p->troca(Texto(campo));
     if (troca) campo.SetAsString(p->valor);
@@ -235,19 +257,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadraoSaidaExit(ui::Component* Sender) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankClick(ui::Component*) {
-    if (auto* e = Controle<ui::WinControl>("edtFilialCtb"); e && e->CanFocus()) e->SetFocus();
+    if (auto* e = Controle<ui::WinControl>("dbeFilialCitiBank"); e && e->CanFocus()) e->SetFocus();
     const core::Variant escolhido = PesquisaComParametros(SQL_FilialCitiBank, {}, 1, false);
     if (escolhido.IsNull() || escolhido.AsString().empty()) return;
     Linha().FieldByName("CODIGO_FILIAL").SetAsString(escolhido.AsString());
-    FilialCitiBankExit(Controle("edtFilialCtb"));
+    FilialCitiBankExit(Controle("dbeFilialCitiBank"));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    if (Key == kF3) FilialCitiBankClick(Controle("B_PesquisaFilialCtb"));
+    if (Key == kF3) FilialCitiBankClick(Controle("psqFilialCitiBank"));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankExit(ui::Component*) {
-    auto* rotulo = Controle<ui::Label>("lblNomeFilialCtb");
+    auto* rotulo = Controle<ui::Label>("lblFilialCitiBank");
     rotulo->SetCaption("");
     if (!MainTable || (MainTable->IsEmpty() && MainTable->State() != Estado::Insert)) return;
     const std::string codigo = MainTable->FieldByName("CODIGO_FILIAL").AsString();

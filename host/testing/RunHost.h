@@ -29,11 +29,12 @@ inline std::string ReadFile(const std::filesystem::path& p) {
 
 // The arguments go to the program as given (no shell in between); stdout and stderr are kept
 // in files of the scratch folder. The desktop is switched off, so windows go to the batch
-// interaction; env adds variables of the child's own; input, when given, is its standard input.
+// interaction; env adds variables of the child's own; input, when given, is its standard input;
+// workDir, when given, is the child's working folder (where relative paths of the data lead).
 inline HostRun RunHost(const char* hostBin, const std::vector<std::string>& args,
                        const std::filesystem::path& scratch,
                        const std::vector<std::pair<std::string, std::string>>& env = {},
-                       const std::filesystem::path& input = {}) {
+                       const std::filesystem::path& input = {}, const std::filesystem::path& workDir = {}) {
     const auto outPath = scratch / "stdout.txt";
     const auto errPath = scratch / "stderr.txt";
     pid_t pid = ::fork();
@@ -43,6 +44,7 @@ inline HostRun RunHost(const char* hostBin, const std::vector<std::string>& args
         ::dup2(out, 1);
         ::dup2(err, 2);
         if (!input.empty()) ::dup2(::open(input.c_str(), O_RDONLY), 0);
+        if (!workDir.empty() && ::chdir(workDir.c_str()) != 0) ::_exit(126);
         for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(var);
         for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv;

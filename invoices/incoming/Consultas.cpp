@@ -1,5 +1,6 @@
 #include "invoices/incoming/Consultas.h"
 
+#include "framework/PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -31,6 +32,20 @@ void Executa(const std::string& sql, const Valores& params) {
 }
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
+
+core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, int campoInicial, int operador,
+                       bool porPalavra) {
+    TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(dono);
+    try {
+        const core::Variant escolha =
+            janela->Open(sql, resultado, campoInicial, operador, porPalavra ? pgWordSearch : pgSingle, "");
+        janela->Free();
+        return escolha;
+    } catch (...) {
+        janela->Free();
+        throw;
+    }
+}
 
 void Recusa(const std::string& texto, ui::MsgDlgType tipo) {
     ui::MessageDlg(texto, tipo, ui::mbOK);

@@ -1,12 +1,16 @@
 #pragma once
-// Single questions and statements on the module's database, with bound values, and the
-// refusal that shows its message and ends the action silently.
+// Single questions and statements on the module's database, with bound values, the lookup of
+// one value, and the refusal that shows its message and ends the action silently.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/ui/Types.h"
+
+namespace ui {
+class Component;
+}  // namespace ui
 
 namespace notas {
 
@@ -16,6 +20,11 @@ using Valores = std::vector<std::pair<std::string, core::Variant>>;
 core::Variant Consulta(const std::string& sql, const Valores& params = {});
 void Executa(const std::string& sql, const Valores& params = {});
 double Numero(const core::Variant& v);
+// The framework's lookup over sql for one choice, owned by dono and released after it; the
+// value of the result column, Null when the person gives up. porPalavra: word search, else a
+// single choice.
+core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, int campoInicial, int operador,
+                       bool porPalavra);
 [[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo = ui::MsgDlgType::mtError);
 
 }  // namespace notas

@@ -112,6 +112,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("CB_TipoClick", &T::CB_TipoClick), ui::On("ItemClick", &T::ItemClick),
          ui::On("DBG_ItensDblClick", &T::DBG_ItensDblClick), ui::On("TributacaoClick", &T::TributacaoClick),
          ui::On("B_ExecutaClick", &T::B_ExecutaClick), ui::On("OutraTributacaoClick", &T::OutraTributacaoClick),
+         ui::On("B_TributacaoUruguaiClick", &T::B_TributacaoUruguaiClick),
          ui::On("DBG_OutrasDblClick", &T::DBG_OutrasDblClick), ui::On("CB_NaturezaExit", &T::CB_NaturezaExit),
          ui::On("B_IncluiVencimentoClick", &T::B_IncluiVencimentoClick),
          ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
@@ -178,6 +179,7 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, CB_BaseIcms, "CB_BaseIcms");
     ui::Member(*this, GB_Observacao, "GB_Observacao");
     ui::Member(*this, GB_Adicional, "GB_Adicional");
+    ui::Member(*this, GB_Inac, "GB_Inac");
     ui::Member(*this, CB_Devolucao, "CB_Devolucao");
     ui::Member(*this, CB_Condenacao, "CB_Condenacao");
     ui::Member(*this, PageControl1, "PageControl1");
@@ -203,6 +205,7 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, B_AdicionaOutra, "B_AdicionaOutra");
     ui::Member(*this, B_ModificaOutra, "B_ModificaOutra");
     ui::Member(*this, B_ExcluiOutra, "B_ExcluiOutra");
+    ui::Member(*this, B_TributacaoUruguai, "B_TributacaoUruguai");
     ui::Member(*this, B_IncluiVencimento, "B_IncluiVencimento");
     ui::Member(*this, B_ExcluiVencimento, "B_ExcluiVencimento");
     ui::Member(*this, B_NotaPromissoriaRural, "B_NotaPromissoriaRural");
@@ -352,6 +355,7 @@ void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
     TS_Acerto->SetTabVisible(!servico);
     CB_BaseIcms->SetVisible(servico);
     CB_BaseIcms->SetEnabled(servico);
+    MostraOpcionais(servico);
     const std::string tipo = m.FieldByName("TIPO").AsString();
     CB_Devolucao->SetChecked(tipo == "D");
     CB_Condenacao->SetChecked(tipo == "C");
@@ -475,10 +479,34 @@ void TF_NotaEntradaDetalhe::B_NovoClick(ui::Component* Sender) {
 }
 
 void TF_NotaEntradaDetalhe::FormClose(ui::Component*, ui::CloseAction&) {
-    if (Numero(RetornaConfig("integracao_INAC")) != 1 || !Q_Outra_Tributacao->IsEmpty()) return;
+    if (Q_Outra_Tributacao->IsEmpty()) TributacaoUruguai(false);
+}
+
+void TF_NotaEntradaDetalhe::TributacaoUruguai(bool reabre) {
+    if (Numero(RetornaConfig("integracao_INAC")) != 1) return;
     Executa("BEGIN orvex_mat.pkg_tributacao_entrada.gera_tributacao_uruguai(:p_sequencial_nota_entrada); COMMIT; END;",
             {{"p_sequencial_nota_entrada", core::Variant(Chave())}});
+    if (reabre) Reabre(*Q_Outra_Tributacao);
     CalculaValores();
+}
+
+void TF_NotaEntradaDetalhe::B_TributacaoUruguaiClick(ui::Component*) { TributacaoUruguai(true); }
+
+void TF_NotaEntradaDetalhe::MostraOpcionais(bool servico) {
+    const bool documento = Numero(RetornaConfig("Documento_Nota_Entrada")) == 1;
+    // A hidden edit leaves its place in the tab order to the next one.
+    E_Documento->SetVisible(documento);
+    const bool complemento = Numero(RetornaConfig("VISUALIZA_NUMERO_COMPLEMENTO")) == 1;
+    E_Complemento->SetVisible(complemento);
+    Label_a->SetVisible(complemento);
+    const bool objetoCusto = Numero(RetornaConfig("Utiliza_Objeto_Custo_Entrada")) == 1;
+    for (const char* nome : {"Label_Empenho", "E_Empenho", "b_empenho", "T_Empenho", "Label_ObjetoCusto", "E_ObjetoCusto",
+                             "b_objetoCusto", "T_ObjetoCusto"})
+        if (auto* c = dynamic_cast<ui::Control*>(FindComponent(nome))) c->SetVisible(objetoCusto);
+    if (auto* placa = dynamic_cast<ui::DBEdit*>(FindComponent("E_Placa"))) placa->SetEditMask("LLL 0A00");
+    const bool inac = Numero(RetornaConfig("integracao_INAC")) == 1;
+    B_TributacaoUruguai->SetVisible(inac);
+    GB_Inac->SetVisible(inac && servico);
 }
 
 void TF_NotaEntradaDetalhe::CalculaValores() {
@@ -991,12 +1019,7 @@ void TF_NotaEntradaDetalhe::b_naturezaClick(ui::Component*) {
     std::string sql = "SELECT NOME \"Nome\", CODIGO_NATUREZA_OPERACAO \"Código Natureza\""
                       "  FROM ORVEX_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'";
     if (!ufFornecedor.empty()) sql += ufFornecedor != UfEmpresa() ? " AND TIPO_NATUREZA = 'FE'" : " AND TIPO_NATUREZA = 'DE'";
-    TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
-    core::Variant escolha;
-    {
-        Temporaria<TF_PesquisaGlobal5> libera{janela};
-        escolha = janela->Open(sql, 2, 1, 1, pgWordSearch, "");
-    }
+    const core::Variant escolha = notas::Pesquisa(this, sql, 2, 1, 1, true);
     if (escolha.IsNull()) return;
     CB_Natureza->SetText(escolha.AsString());
     CB_NaturezaExit(CB_Natureza);
@@ -1146,6 +1169,7 @@ void TF_NotaEntradaDetalhe::PageControl1Change(ui::Component*) {
     if (ativa == TS_Itens) Reabre(*Q_ItemNota);
     if (ativa == TS_ItensEspecie) Reabre(*Q_ItemEspecieNota);
     if (ativa == TS_Acerto) Reabre(*Q_Acerto);
+    if (ativa == TS_OutrasTributacoes && Q_Outra_Tributacao->IsEmpty()) TributacaoUruguai(true);
     CB_Natureza->Items().Clear();
     db::Query n;
     n.SetDatabaseName("Data_Base");
@@ -1370,16 +1394,11 @@ void TF_NotaEntradaDetalhe::B_NotaPromissoriaClick(ui::Component*) {
     if (Q_Titulo_Pagar->IsEmpty()) return;
     const core::Variant tipo =
         Consulta("SELECT ID_TIPO_ENTIDADE FROM ORVEX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = 7");
-    TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
-    core::Variant escolha;
-    {
-        Temporaria<TF_PesquisaGlobal5> libera{janela};
-        escolha = janela->Open("SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ"
-                               "  FROM ORVEX_VEN.ENTIDADE E, ORVEX_VEN.RELACIONAMENTO_ENTIDADE R"
-                               " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = " +
-                                   core::text::FloatToStr(Numero(tipo)),
-                               1, 2, 3, pgWordSearch, "");
-    }
+    const std::string sql = "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ"
+                            "  FROM ORVEX_VEN.ENTIDADE E, ORVEX_VEN.RELACIONAMENTO_ENTIDADE R"
+                            " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = " +
+                            core::text::FloatToStr(Numero(tipo));
+    const core::Variant escolha = notas::Pesquisa(this, sql, 1, 2, 3, true);
     if (escolha.IsNull()) return;
     MostraPromissoria("ppReport", TextosPromissoria(escolha));
 }
@@ -1511,9 +1530,8 @@ void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
             InsereClausulaIn(kEntidadePesquisa, core::Variant(Campo(m, "ID_ENTIDADE")));
         InsereClausulaIn(kFornecedorPesquisa,
                          core::Variant(core::text::FloatToStr(Campo(m, "CODIGO_FORNECEDOR"))));
-        TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
-        Temporaria<TF_PesquisaGlobal5> libera{janela};
-        const core::Variant escolha = janela->Open(p.sql, p.resultado, p.campoInicial, p.operador, p.estilo, "");
+        const core::Variant escolha =
+            notas::Pesquisa(this, p.sql, p.resultado, p.campoInicial, p.operador, p.estilo == pgWordSearch);
         if (escolha.IsNull()) return;
         if (!EmEdicao(m)) m.Edit();
         m.FieldByName(p.coluna).SetValue(escolha);

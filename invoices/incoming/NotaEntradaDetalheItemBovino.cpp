@@ -213,15 +213,7 @@ void TF_NotaEntradaDetalheItemEspecie::PesquisaClick(ui::Component* Sender) {
         if (this->*p.botao != botao) continue;
         ui::DBEdit* campo = this->*p.campo;
         if (campo->CanFocus()) campo->SetFocus();
-        TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(this);
-        core::Variant escolha;
-        try {
-            escolha = janela->Open(p.sql, 1, 2, 3, p.estilo, "");
-        } catch (...) {
-            janela->Free();
-            throw;
-        }
-        janela->Free();
+        const core::Variant escolha = notas::Pesquisa(this, p.sql, 1, 2, 3, p.estilo == pgWordSearch);
         if (escolha.IsNull()) return;
         if (!EmEdicao(d)) d.Edit();
         d.FieldByName(p.coluna).SetValue(escolha);

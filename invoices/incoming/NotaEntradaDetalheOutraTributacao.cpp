@@ -1,10 +1,13 @@
 #include "invoices/incoming/NotaEntradaDetalheOutraTributacao.h"
 
+#include <string>
+
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.h"
 #include "invoices/incoming/NotaEntradaDetalheOutraTributacao.form.h"
+#include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -28,7 +31,8 @@ const ui::HandlerTable& TF_NotaEntradaDetalheOutraTributacao::Handlers() {
     using T = TF_NotaEntradaDetalheOutraTributacao;
     static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
                                     {ui::On("FormShow", &T::FormShow), ui::On("E_ImpostoExit", &T::E_ImpostoExit),
-                                     ui::On("ValorExit", &T::ValorExit)}};
+                                     ui::On("ValorExit", &T::ValorExit), ui::On("E_ImpostoKeyDown", &T::E_ImpostoKeyDown),
+                                     ui::On("b_impostoClick", &T::b_impostoClick)}};
     return t;
 }
 
@@ -39,6 +43,7 @@ TF_NotaEntradaDetalheOutraTributacao::TF_NotaEntradaDetalheOutraTributacao(ui::C
     ui::Member(*this, E_Base, "E_Base");
     ui::Member(*this, E_Aliquota, "E_Aliquota");
     ui::Member(*this, E_Valor, "E_Valor");
+    ui::Member(*this, b_imposto, "b_imposto");
     db::DataSource* ds = static_cast<TF_NotaEntradaDetalhe*>(owner)->DS_Outra_Tributacao;
     for (ui::Component* c : OwnedComponents()) {
         if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(ds);
@@ -80,4 +85,27 @@ void TF_NotaEntradaDetalheOutraTributacao::ValorExit(ui::Component*) {
     d.FieldByName("IMPOSTO_CREDITADO")
         .SetAsFloat(notas::ValorImposto(notas::Numero(d.FieldByName("BASE_CALCULO").Value()),
                                         notas::Numero(d.FieldByName("ALIQUOTA").Value())));
+}
+
+void TF_NotaEntradaDetalheOutraTributacao::E_ImpostoKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
+    if (Key == ui::VK_F3 && b_imposto->Enabled()) b_imposto->Click();
+}
+
+void TF_NotaEntradaDetalheOutraTributacao::b_impostoClick(ui::Component*) {
+    if (!b_imposto->Enabled()) return;
+    // The country code comes from the company's register; only a number goes into the text.
+    int64_t pais = 0;
+    core::text::TryStrToInt(core::text::Trim(F_NotaEntradaDetalhe->codigo_pais), pais);
+    std::string sql =
+        "SELECT T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\""
+        "  FROM ORVEX_FIS.TIPO_IMPOSTO T, ORVEX_FIS.PAIS_TIPO_IMPOSTO PT, ORVEX_FIS.PAIS P"
+        " WHERE T.ENTRADA = 1 AND PT.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO AND P.ID_PAIS = PT.ID_PAIS"
+        "   AND P.CODIGO_PAIS = " + std::to_string(pais);
+    if (F_NotaEntradaDetalhe->utiliza_nfe != 0) sql += " AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)";
+    const core::Variant escolha = notas::Pesquisa(this, sql, 1, 2, 3, false);
+    if (escolha.IsNull()) return;
+    db::DataSet& d = *MainTable;
+    if (d.State() != db::DataSetState::Edit && d.State() != db::DataSetState::Insert) d.Edit();
+    d.FieldByName("CODIGO_TIPO_IMPOSTO").SetValue(escolha);
+    E_ImpostoExit(E_Imposto);
 }

@@ -6,6 +6,7 @@
 namespace ui {
 class DBEdit;
 class HandlerTable;
+class SpeedButton;
 }  // namespace ui
 
 class TF_NotaEntradaDetalheOutraTributacao : public TF_DetailGrid5 {
@@ -19,9 +20,14 @@ public:
     ui::DBEdit* E_Base = nullptr;
     ui::DBEdit* E_Aliquota = nullptr;
     ui::DBEdit* E_Valor = nullptr;
+    ui::SpeedButton* b_imposto = nullptr;
 
     void FormShow(ui::Component* Sender);
     void E_ImpostoExit(ui::Component* Sender);
+    void E_ImpostoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    // The tax types the invoice company's country admits on entries, without those an NF-e
+    // company generates by parameters.
+    void b_impostoClick(ui::Component* Sender);
     void ValorExit(ui::Component* Sender);
 };
 

@@ -2,6 +2,7 @@
 // scripts, as a person runs them with --window TF_NotaEntrada.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "modules/tests/DadosHost.h"
@@ -17,9 +18,12 @@ public:
     static constexpr const char* kRascunho = "orvex_nota_entrada_host_";
 
 protected:
+    // Run from the scratch folder, where the demo's relative NF-e folder leads.
     host::testing::HostRun Roda(const char* script) {
-        return Host({"run", dados_, "cattlebill", "--window", "TF_NotaEntrada", "--script", (kScripts / script).string()},
-                    raiz_);
+        return host::testing::RunHost(
+            ORVEX_HOST_BIN,
+            {"run", dados_, "cattlebill", "--window", "TF_NotaEntrada", "--script", (kScripts / script).string()}, raiz_,
+            {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}}, {}, raiz_);
     }
     std::string Sql(const std::string& sql) {
         auto r = Host({"sql", dados_, sql}, raiz_);
@@ -40,20 +44,23 @@ TEST_F(NotaEntradaHost, ANewServiceInvoiceLandsWithItsItemsTaxationAndDueDate) {
     EXPECT_EQ(Sql("SELECT SUM(VALOR) S FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota), "S\n400\n");
 }
 
-// Company 1 writes its NF-e record files into its folder (here one of the test's own); the
-// message that names the file breaks its line with a CR, which the transcript shows as a blank.
+// Company 1 writes its NF-e record files into nfe/ of the program's working folder, as the demo
+// sets it; the message that names the file breaks its line with a CR, which the transcript shows
+// as a blank.
 TEST_F(NotaEntradaHost, PrintingTheSettlementInvoiceWritesItsRecordFileAndKeepsOneCopy) {
     const fs::path pasta = raiz_ / "nfe";
     fs::remove_all(pasta);
     fs::create_directories(pasta);
-    Sql("UPDATE ORVEX_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '" + pasta.string() + "' WHERE CODIGO_EMPRESA = 1");
+    EXPECT_EQ(Sql("SELECT PASTA_DESTINO_NFE FROM ORVEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), "PASTA_DESTINO_NFE\nnfe\n");
     auto r = Roda("ImprimeAutomatica.script");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("gerado com sucesso! Salvo em: " + pasta.string() + " -> Ok"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("gerado com sucesso! Salvo em: nfe -> Ok"), std::string::npos) << r.out;
+    const std::regex nome("NFe_2000000-2000000_FATURISTA_[0-3][0-9][01][0-9]20[0-9]{2}[0-2][0-9][0-5][0-9][0-5][0-9]\\.txt");
     int arquivos = 0;
     for (const auto& e : fs::directory_iterator(pasta)) {
-        EXPECT_EQ(e.path().filename().string().rfind("NFe_2000000-2000000_FATURISTA_", 0), 0u) << e.path();
+        EXPECT_TRUE(std::regex_match(e.path().filename().string(), nome)) << e.path();
+        EXPECT_NE(host::testing::ReadFile(e.path()).find("B|50|000004102|"), std::string::npos) << e.path();
         ++arquivos;
     }
     EXPECT_GE(arquivos, 1);

@@ -72,6 +72,29 @@ TEST_F(ScriptOrdensHost, ReceivedOrder1003sStatementIsPreviewedAndQueuedForTheSe
                      "joao.ferreira@fazendasantaluzia.com.br;joaobatista.ferreira@gmail.com\tACERTO_OC1003.PDF\n");
 }
 
+TEST_F(ScriptOrdensHost, Order1003FromTheBillingListNamesAPayeeAccountAndSendsItsStatement) {
+    auto r = Cattlebill({"Ex_F_Faturamento", "--modal", "--script", (kScripts / "AcertoFaturamento1003.script").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("Deseja enviar o acerto para o email do Pecuarista? -> Yes"), std::string::npos) << r.out;
+    // the account, registered with the seller and named on the order
+    auto c = Host({"sql", dados_,
+                   "SELECT C.ID_ENTIDADE, C.CODIGO_BANCO, C.AGENCIA, C.CONTA, C.ATIVA, C.TIPO_PESSOA_FAVORECIDO "
+                   "FROM ORVEX_PEC.ACERTO_CONTA_BANCARIA A, ORVEX_FIN.CONTA_CORRENTE_ENTIDADE C "
+                   "WHERE A.ID_ORDEM_COMPRA_GADO = 1003 AND C.ID_CONTA_CORRENTE_ENTIDADE = A.ID_CONTA_CORRENTE_ENTIDADE"},
+                  raiz_);
+    ASSERT_EQ(c.exitCode, 0) << c.err;
+    EXPECT_EQ(c.out, "ID_ENTIDADE\tCODIGO_BANCO\tAGENCIA\tCONTA\tATIVA\tTIPO_PESSOA_FAVORECIDO\n2201\t341\t4321\t99999\t1\tF\n");
+    // one e-mail queued for the seller with the statement attached
+    auto n = Host({"sql", dados_,
+                   "SELECT N.TIPO, N.ENVIADO, N.CODIGO_EMPRESA, N.DESTINATARIO, A.NOME_ARQUIVO, "
+                   "CASE WHEN LENGTH(A.ANEXO) > 0 THEN 1 ELSE 0 END COM_PDF FROM ORVEX.NOTIFICACAO N, "
+                   "ORVEX.NOTIFICACAO_ANEXO A WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO"},
+                  raiz_);
+    ASSERT_EQ(n.exitCode, 0) << n.err;
+    EXPECT_EQ(n.out, "TIPO\tENVIADO\tCODIGO_EMPRESA\tDESTINATARIO\tNOME_ARQUIVO\tCOM_PDF\n"
+                     "E\t0\t1\tjoao.ferreira@fazendasantaluzia.com.br;joaobatista.ferreira@gmail.com\tACERTO_OC1003.PDF\t1\n");
+}
+
 TEST_F(ScriptOrdensHost, ListShowsTheLineOrdersOnThePlanner) {
     // The planner shows the weeks around today: the orders are moved to tomorrow first.
     auto u = Host({"sql", dados_,

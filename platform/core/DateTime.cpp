@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <mutex>
+#include <thread>
 
 namespace core {
 
@@ -155,5 +156,11 @@ void Clock::Advance(double days) {
 void Clock::Reset() { clockFixed.store(false); }
 
 bool Clock::IsFixed() { return clockFixed.load(); }
+
+void Clock::Sleep(int milliseconds) {
+    if (milliseconds <= 0) return;
+    if (IsFixed()) Advance(milliseconds / 86400000.0);
+    else std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 }  // namespace core

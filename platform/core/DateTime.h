@@ -47,6 +47,8 @@ public:
     static void Advance(double days);
     static void Reset();  // back to the system clock
     static bool IsFixed();
+    // Blocks for the time; a fixed clock moves on by it instead, so tests never wait.
+    static void Sleep(int milliseconds);
 };
 
 // Sets a fixed clock for a scope and restores the system clock after it.

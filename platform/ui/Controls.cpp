@@ -148,6 +148,30 @@ void CustomMemo::AddLine(const std::string& line) {
     SetLines(l);
 }
 
+void RichEdit::AddLine(const std::string& line, TextAttributes attributes) {
+    const size_t before = static_cast<size_t>(Lines().Count());
+    adding_ = true;
+    try {
+        CustomMemo::AddLine(line);
+    } catch (...) {
+        adding_ = false;
+        throw;
+    }
+    adding_ = false;
+    const size_t after = static_cast<size_t>(Lines().Count());
+    attributes_.resize(before);
+    attributes_.resize(after, attributes);
+}
+
+TextAttributes RichEdit::LineAttributes(size_t index) const {
+    return index < attributes_.size() ? attributes_[index] : TextAttributes{};
+}
+
+void RichEdit::SetText(const std::string& s) {
+    if (!adding_) attributes_.clear();
+    CustomMemo::SetText(s);
+}
+
 bool CustomMemo::WantsKey(Word key, ShiftState shift) const {
     if (key == VK_RETURN) return wantReturns_ && shift == 0;
     if (key == VK_TAB) return wantTabs_;

@@ -327,10 +327,29 @@ public:
     ORVEX_CLASS("TMemo", CustomMemo)
 };
 
+// Colour and weight of lines added at the end of a rich text box (the toolkit's SelAttributes
+// set before the text is added).
+struct TextAttributes {
+    Color color = clWindowText;
+    bool bold = false;
+    bool operator==(const TextAttributes&) const = default;
+};
+
 class RichEdit : public CustomMemo {
 public:
     explicit RichEdit(Component* owner) : CustomMemo(owner) {}
     ORVEX_CLASS("TRichEdit", CustomMemo)
+    // Appends the text's lines, each drawn with the attributes.
+    void AddLine(const std::string& line, TextAttributes attributes);
+    using CustomMemo::AddLine;
+    // The attributes of line index; plain text for lines added without any.
+    TextAttributes LineAttributes(size_t index) const;
+    // Text replaced from outside loses the attributes of its lines.
+    void SetText(const std::string& s) override;
+
+private:
+    std::vector<TextAttributes> attributes_;
+    bool adding_ = false;
 };
 
 // RX library's edit with a button (date and currency edits derive from it).

@@ -31,7 +31,7 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"window", 1, 1}, {"click", 1, 1}, {"dblclick", 1, 1}, {"set", 2, 2},   {"key", 1, 1},
     {"select", 2, 2}, {"answer", 1, 1}, {"input", 1, 1},   {"file", 1, 1},  {"folder", 1, 1},
-    {"cancel", 0, 0}, {"expect", 1, 1}, {"value", 2, 2},   {"outline", 0, 0}, {"serial", 1, 2},
+    {"cancel", 0, 0}, {"print", 0, 0}, {"expect", 1, 1}, {"value", 2, 2},   {"outline", 0, 0}, {"serial", 1, 2},
 };
 
 struct ButtonName {
@@ -213,7 +213,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text) {
 // ---- running
 
 struct ScriptInteraction::Runner {
-    enum class AnswerKind { Button, Input, File, Folder, Cancel };
+    enum class AnswerKind { Button, Input, File, Folder, Print, Cancel };
     struct Answer {
         AnswerKind kind;
         ModalResult button = mrNone;
@@ -602,6 +602,7 @@ struct ScriptInteraction::Runner {
                                                                 {"input", AnswerKind::Input},
                                                                 {"file", AnswerKind::File},
                                                                 {"folder", AnswerKind::Folder},
+                                                                {"print", AnswerKind::Print},
                                                                 {"cancel", AnswerKind::Cancel}};
             for (const auto& [name, kind] : kinds)
                 if (v == name) Queue(kind, step);
@@ -692,9 +693,13 @@ std::optional<std::string> ScriptInteraction::SelectFolder(const FolderRequest& 
 }
 
 std::optional<PrintRequest> ScriptInteraction::PrintDialog(const PrintRequest& request) {
-    runner_->Take(Runner::AnswerKind::Cancel);
-    runner_->out << (request.setupOnly ? "printer set-up" : "print") << " dialog -> Cancel\n";
-    return std::nullopt;
+    // confirmed as offered only when a step said so; after a failure nothing more is printed
+    const auto a = runner_->Take(Runner::AnswerKind::Print);
+    const bool confirmed = a && a->kind == Runner::AnswerKind::Print && !Failed();
+    runner_->out << (request.setupOnly ? "printer set-up" : "print") << " dialog -> " << (confirmed ? "Ok" : "Cancel")
+                 << "\n";
+    if (!confirmed) return std::nullopt;
+    return request;
 }
 
 }  // namespace ui

@@ -27,6 +27,8 @@ std::string Leave(Control& control, const std::string& text) {
     auto* w = dynamic_cast<WinControl*>(&control);
     Form* form = GetParentForm(&control);
     if (!w || !form || form->ActiveControl() != w) return "";
+    // the window's only field: Tab leaves the focus where it is, and the text stays typed
+    if (!form->FindNextControl(w, true, true, false)) return "";
     Dispatch::Run(form, [&] { form->SelectNext(w, true, true); });
     if (form->ActiveControl() == w && w->Showing())
         return control.Name() + " refused \"" + text + "\" (the focus stayed on it)";

@@ -1,6 +1,5 @@
 #include "purchase/billing/AcertoReal.h"
 
-#include <memory>
 
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -13,7 +12,6 @@
 #include "purchase/billing/CalculoFaturamentoEntrada.h"
 #include "purchase/billing/EncerramentoAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
-#include "purchase/orders/LoginOrdemCompra.h"
 
 namespace faturamento {
 
@@ -298,23 +296,12 @@ std::string SqlPesquisaEmpenho(bool planoUnificado, double grupo, double empresa
 }
 
 bool LiberaAcertoRealComLogin(double idAcerto) {
-    std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(&ModuleApplication()));
-    login->ShowModal();
-    if (!login->conectou) return false;
-    if (!PodeLiberarAcerto(RetornaUsuario(), login->current_user)) {
-        ui::MessageDlg("Usuário sem permissão para esta operação!", ui::MsgDlgType::mtWarning, ui::mbOK,
-                       &ModuleApplication());
-        return false;
-    }
-    if (ui::MessageDlg("Deseja liberar o Acerto selecionado? ", ui::MsgDlgType::mtConfirmation, ui::mbYesNo,
-                       &ModuleApplication()) != ui::mrYes)
-        return false;
-    EmTransacao([&] {
-        Executa("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 0 WHERE ID_ACERTO = :A AND SITUACAO_ACERTO = 'R'",
-                {{"A", V(idAcerto)}});
+    return LiberaComLogin([&] {
+        EmTransacao([&] {
+            Executa("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 0 WHERE ID_ACERTO = :A AND SITUACAO_ACERTO = 'R'",
+                    {{"A", V(idAcerto)}});
+        });
     });
-    ui::MessageDlg("Acerto Liberado! ", ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
-    return true;
 }
 
 }  // namespace faturamento

@@ -92,6 +92,32 @@ std::string ListaVencimentos(const std::vector<std::vector<core::Variant>>& titu
     return r;
 }
 
+// The fixed texts of the reports in the host's language (1 Portuguese, 2 Spanish, 3 English):
+// Spanish has its own, English only the address label; the rest keeps the Portuguese.
+struct Idioma {
+    int n = 1;
+    std::string operator()(const char* pt, const char* es, const char* en = nullptr) const {
+        if (n == 2) return es;
+        if (n == 3 && en) return en;
+        return pt;
+    }
+    // The amount-in-words component, its currency words blank and guarani in Spanish.
+    std::string ValorPorExtenso(double valor) const {
+        if (n != 2) return faturamento::ValorPorExtenso(valor);
+        core::Extenso e;
+        e.Moeda = e.MoedaPlural = " ";
+        e.Centavo = "guarani";
+        e.CentavoPlural = "guaranies";
+        e.SetValor(valor);
+        return "(" + core::text::UpperCase(e.Texto()) + ")";
+    }
+};
+
+// Two labels of the layout printed on one line: a blank between them unless the first ends in one.
+std::string Separado(const std::string& rotulo) {
+    return rotulo.empty() || rotulo.back() == ' ' ? rotulo : rotulo + " ";
+}
+
 std::string Via(bool copia) { return copia ? "2ª Via" : "1ª Via"; }
 
 std::string Prefixo(bool copia) { return copia ? "Copia_" : ""; }
@@ -151,7 +177,8 @@ std::optional<std::string> DescricaoRecibo(const LinhaDocumento& l, double soma,
 }
 
 print::Document NotasPromissorias(const std::vector<LinhaDocumento>& linhas, const EmpresaDocumento& empresa,
-                                  const Emitente& emitente) {
+                                  const Emitente& emitente, int idioma) {
+    const Idioma tr{idioma};
     print::Document doc;
     doc.Title = "Nota Promissória";
     for (const auto& l : linhas) {
@@ -159,22 +186,26 @@ print::Document NotasPromissorias(const std::vector<LinhaDocumento>& linhas, con
         for (bool copia : {false, true}) {
             const std::string k = Prefixo(copia);
             Copia c(p, copia ? 150 : 10);
-            c.Texto(k + "Titulo", "Nota Promissória ", true)
+            c.Texto(k + "Titulo", tr("Nota Promissória ", "Pagaré "), true)
                 .Texto(k + "Numero", "Número Não Negociável")
-                .Texto(k + "Vencimento", "Vencimento " + DataPorExtenso(l.vencimento, false))
+                .Texto(k + "Vencimento", tr("Vencimento", "Vencimiento") + " " + DataPorExtenso(l.vencimento, false))
                 .Texto(k + "VALOR", "R$ " + Dinheiro(l.valor), true)
-                .Texto(k + "DiaTexto", "Aos " + DiaExtenso(Dia(l.vencimento), false) + " dia(s) do mes de " +
-                                           MesAnoPorExtenso(l.vencimento, false) +
-                                           " pagarei por esta única via de NOTA PROMISSÓRIA ")
-                .Texto(k + "NOME", "a " + l.nome + " CNPJ/CPF Nº " + l.cpfCnpj)
-                .Texto(k + "Extenso", "ou à sua ordem, a quantia de " + ValorPorExtenso(l.valor), true, 12)
-                .Texto(k + "Moeda", "em moeda corrente deste País.")
-                .Texto(k + "Pagavel", "Pagável em " + empresa.cidade)
+                .Texto(k + "DiaTexto", tr("Aos", "Para") + " " + DiaExtenso(Dia(l.vencimento), false) +
+                                           " dia(s) do mes de " + MesAnoPorExtenso(l.vencimento, false) + " " +
+                                           tr("pagarei ", "pagar ") +
+                                           Separado(tr("por esta única via de ", "or esta única via de")) +
+                                           tr("NOTA PROMISSÓRIA ", "PAGARÉ"))
+                .Texto(k + "NOME", tr("a", "la") + " " + l.nome + " " + tr("CNPJ/CPF Nº ", "RUC/CI") + l.cpfCnpj)
+                .Texto(k + "Extenso", tr("ou à sua ordem, a quantia de ", "o en el orden, la cantidad de ") +
+                                          tr.ValorPorExtenso(l.valor),
+                       true, 12)
+                .Texto(k + "Moeda", tr("em moeda corrente deste País.", "moneda en este país."))
+                .Texto(k + "Pagavel", tr("Pagável em", "A pagar en") + " " + empresa.cidade)
                 .Texto(k + "Cidade", empresa.cidade + ", " + l.emissao)
-                .Texto(k + "Emitente", "Emitente " + emitente.nome)
-                .Texto(k + "EmitenteCpf", "CPF/CNPJ " + emitente.cpfCnpj)
-                .Texto(k + "EmitenteEndereco", "Endereço " + emitente.endereco);
-            if (copia) c.Texto("Copia", "Cópia", true, 10);
+                .Texto(k + "Emitente", tr("Emitente", "Emisor") + " " + emitente.nome)
+                .Texto(k + "EmitenteCpf", tr("CPF/CNPJ", "RUC/CI") + " " + emitente.cpfCnpj)
+                .Texto(k + "EmitenteEndereco", tr("Endereço", "Dirección", "Direction") + " " + emitente.endereco);
+            if (copia) c.Texto("Copia", tr("Cópia", "Copia"), true, 10);
             c.Texto(k + "Via", Via(copia));
             if (!copia) c.Corte();
         }
@@ -184,6 +215,7 @@ print::Document NotasPromissorias(const std::vector<LinhaDocumento>& linhas, con
 
 print::Document NotasPromissoriasRurais(const std::vector<LinhaDocumento>& linhas, const EmpresaDocumento& empresa,
                                         const OpcoesDocumento& o) {
+    const Idioma tr{o.idioma};
     print::Document doc;
     doc.Title = "Nota Promissória Rural";
     const std::string mes = o.espanhol ? " dia(s) del mes de " : " dia(s) do mes de ";
@@ -192,33 +224,41 @@ print::Document NotasPromissoriasRurais(const std::vector<LinhaDocumento>& linha
         for (bool copia : {false, true}) {
             const std::string k = Prefixo(copia);
             Copia c(p, copia ? 150 : 10);
-            c.Texto(k + "Titulo", "   Nota Promissória Rural ", true)
-                .Texto(k + "FAX", "Fone/Fax " + empresa.fax)
+            c.Texto(k + "Titulo", tr("   Nota Promissória Rural ", "Pagaré Rural"), true)
+                .Texto(k + "FAX", tr("Fone/Fax", "Tel/Fax") + " " + empresa.fax)
                 .Texto(k + "RAZAO_SOCIAL", "Empresa " + empresa.razaoSocial)
-                .Texto(k + "Vencimento", "Vencimento " + DataPorExtenso(l.vencimento, o.espanhol))
-                .Texto(k + "Filial", "Filial " + empresa.filial)
+                .Texto(k + "Vencimento",
+                       tr("Vencimento", "Vencimiento") + " " + DataPorExtenso(l.vencimento, o.espanhol))
+                .Texto(k + "Filial", tr("Filial", "Sucursal") + " " + empresa.filial)
                 .Texto(k + "Endereco", empresa.endereco)
                 .Texto(k + "VALOR", l.sifrao + " " + Dinheiro(l.valor), true)
-                .Texto(k + "Inscricao", "Inscr. Est. " + empresa.inscricao + "  CNPJ " + empresa.cgc)
-                .Texto(k + "DiaTexto", "Aos " + DiaExtenso(Dia(l.vencimento), o.espanhol) + mes +
+                .Texto(k + "Inscricao", "Inscr. Est. " + empresa.inscricao + "  " + tr("CNPJ", "RUC") + " " + empresa.cgc)
+                .Texto(k + "DiaTexto", tr("Aos", "A los") + " " + DiaExtenso(Dia(l.vencimento), o.espanhol) + mes +
                                            MesAnoPorExtenso(l.vencimento, o.espanhol) +
-                                           " por esta NOTA PROMISSÓRIA RURAL")
-                .Texto(k + "NOME", "pagaremos à " + l.nome + " CNPJ/CPF Nº " + l.cpfCnpj)
-                .Texto(k + "Praca", "ou à sua ordem na praça de " + empresa.cidadeUf +
-                                        (copia ? " a quantia de" : " - a quantia de"))
+                                           tr(" por esta ", " \u00a0para esto ") +
+                                           tr("NOTA PROMISSÓRIA RURAL", "PAGARÉ RURAL"))
+                .Texto(k + "NOME",
+                       tr("pagaremos à ", "pagaremos a ") + l.nome + " " + tr("CNPJ/CPF Nº ", "RUC/CI") + l.cpfCnpj)
+                .Texto(k + "Praca", tr("ou à sua ordem na praça de ", "o en el orden de la plaza ") + empresa.cidadeUf +
+                                        (copia ? " " + tr("a quantia de", "la cantidad de")
+                                               : " " + tr("- a quantia de", "- la cantidad de")))
                 .Texto(k + "Extenso",
-                       o.espanhol ? "(" + core::text::UpperCase(l.valorExtensoEspanhol) + ")" : ValorPorExtenso(l.valor),
+                       o.espanhol ? "(" + core::text::UpperCase(l.valorExtensoEspanhol) + ")" : tr.ValorPorExtenso(l.valor),
                        true, 12)
-                .Texto(k + "Compra", "pelo valor da compra que lhe fizemos de " + core::text::FormatFloat("0", l.cabecas) +
-                                         " " + o.grupoEspecie + " para abate conforme Nota(s) Fiscal(is)")
-                .Texto(k + "Fatura", "Fatura Nº(s) " + l.notaEntrada)
+                .Texto(k + "Compra",
+                       (copia ? tr("pelo valor da compra que lhe fizemos de", "el importe de la compra que usted hizo de")
+                              : tr("pelo valor da compra que lhe fizemos de", "el importe de la venta que usted hizo de")) +
+                           " " + core::text::FormatFloat("0", l.cabecas) + " " + o.grupoEspecie +
+                           " para abate conforme Nota(s) Fiscal(is)")
+                .Texto(k + "Fatura", tr("Fatura Nº(s)", "Factura Nº(s)") + " " + l.notaEntrada)
                 .Texto(k + "Cidade", empresa.cidade + ", " + l.emissao)
                 .Texto(k + "Liquidacao", "Não tendo sido descontada ou colocada em cobrança em Banco, esta N.P.R. será "
                                          "liquidada em escritório na praça de sua emissão.",
                        false, 10)
                 .Texto(k + "Assinatura", empresa.razaoSocial);
             if (copia)
-                c.Texto("Chave", "Chave: " + core::text::FormatFloat("0", l.titulo)).Texto("Copia", "Cópia", true, 10);
+                c.Texto("Chave", tr("Chave:", "Clave:") + " " + core::text::FormatFloat("0", l.titulo))
+                    .Texto("Copia", tr("Cópia", "Copia"), true, 10);
             c.Texto(k + "Via", Via(copia));
             if (!copia) c.Corte();
         }
@@ -228,6 +268,7 @@ print::Document NotasPromissoriasRurais(const std::vector<LinhaDocumento>& linha
 
 print::Document Recibos(const std::vector<LinhaDocumento>& linhas, const EmpresaDocumento& empresa,
                         const OpcoesDocumento& o) {
+    const Idioma tr{o.idioma};
     print::Document doc;
     doc.Title = "Recibo";
     double valor = 0;  // the receipts of this run only
@@ -240,33 +281,43 @@ print::Document Recibos(const std::vector<LinhaDocumento>& linhas, const Empresa
             // no case applies: the text of the previous receipt stays
             if (auto d = DescricaoRecibo(l, valor, o.quantidade, o.prefixo, o.espanhol, copia)) descricao[copia] = *d;
             Copia c(p, copia ? 150 : 10);
-            c.Texto(k + "Titulo", "  Recibo", true)
-                .Texto(k + "FAX", "Fone/Fax " + empresa.fax)
+            c.Texto(k + "Titulo", tr("  Recibo", " Recibo"), true)
+                .Texto(k + "FAX", tr("Fone/Fax", "Tel/Fax") + " " + empresa.fax)
                 .Texto(k + "RAZAO_SOCIAL", "Empresa " + empresa.razaoSocial)
-                .Texto(k + "VALOR", "Valor Recebido " + l.sifrao + " " + Dinheiro(l.valor), true)
-                .Texto(k + "Filial", "Filial " + empresa.filial + "  " + empresa.endereco)
-                .Texto(k + "Inscricao", "Inscr. Est. " + empresa.inscricao + "  CNPJ " + empresa.cgc)
-                .Texto(k + "Declaro", "DECLARO, para os devidos fins de direito, ter recebido da firma " +
-                                          empresa.razaoSocial + " a importância líquida de " + l.sifrao + " " +
-                                          Dinheiro(l.valor),
+                .Texto(k + "VALOR", tr("Valor Recebido", "Valor Recibida") + " " + l.sifrao + " " + Dinheiro(l.valor), true)
+                .Texto(k + "Filial", tr("Filial", "Sucursal") + " " + empresa.filial + "  " + empresa.endereco)
+                .Texto(k + "Inscricao", "Inscr. Est. " + empresa.inscricao + "  " + tr("CNPJ", "RUC") + " " + empresa.cgc)
+                .Texto(k + "Declaro",
+                       tr("DECLARO, para os devidos fins de direito, ter recebido da firma",
+                          "DECLARAR, para fines apropiados, que recibió la empresa") +
+                           " " + empresa.razaoSocial + " " + tr("a importância líquida de", "el importe neto de") + " " +
+                           l.sifrao + " " + Dinheiro(l.valor),
                        false, 10)
                 .Texto(k + "Extenso",
-                       o.espanhol ? "(" + core::text::UpperCase(l.valorExtensoEspanhol) + ")" : ValorPorExtenso(l.valor),
+                       o.espanhol ? "(" + core::text::UpperCase(l.valorExtensoEspanhol) + ")" : tr.ValorPorExtenso(l.valor),
                        true, 12)
-                .Texto(k + "Descricao", "referente ao pagamento de " + descricao[copia])
-                .Texto(k + "NOME", "relativo ao negócio de compra de gado de " + l.nome)
-                .Texto(k + "RG_INSCRICAO", ".E.Nº " + l.rgInscricao + " UF " + l.uf)
-                .Texto(k + "Verdade", "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável "
-                                      "quitação, nada mais tendo a receber. ",
+                .Texto(k + "Descricao", tr("referente ao pagamento de", "en relación con el pago del") + " " +
+                                            descricao[copia])
+                .Texto(k + "NOME",
+                       (copia ? tr("relativo ao negócio de compra de gado de", "en el negocio de la compra de ganado")
+                              : tr("relativo ao negócio de compra de gado de", "en el negocio de la venta de ganado")) +
+                           " " + l.nome)
+                .Texto(k + "RG_INSCRICAO", tr(".E.Nº ", "RUC/CI") + l.rgInscricao + " UF " + l.uf)
+                .Texto(k + "Verdade",
+                       tr("Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais "
+                          "tendo a receber. ",
+                          "Para ser verdad, firmo el presente recibo, dando libertad amplia y general e irrevocable, no "
+                          "tengo nada más para recibir."),
                        false, 10)
                 .Texto(k + "Cidade", empresa.cidade + " ," + l.emissao)
-                .Texto(k + "Assinatura", "Assinatura")
-                .Texto(k + "Nome", "Nome " + l.nome)
-                .Texto(k + "Endereco", "Endereço " + l.endereco)
-                .Texto(k + "CidadeVendedor", "Cidade " + l.cidade)
-                .Texto(k + "CPF_CNPJ", "CPF/CNPJ: " + l.cpfCnpj);
+                .Texto(k + "Assinatura", tr("Assinatura", "Firma"))
+                .Texto(k + "Nome", tr("Nome", "Nombre") + " " + l.nome)
+                .Texto(k + "Endereco", tr("Endereço", "Dirección", "Direction") + " " + l.endereco)
+                .Texto(k + "CidadeVendedor", tr("Cidade", "Ciudad") + " " + l.cidade)
+                .Texto(k + "CPF_CNPJ", tr("CPF/CNPJ:", "RUC/CI:") + " " + l.cpfCnpj);
             if (copia)
-                c.Texto("Chave", "Chave: " + core::text::FormatFloat("0", l.titulo)).Texto("Copia", "Cópia", true, 10);
+                c.Texto("Chave", tr("Chave:", "Clave:") + " " + core::text::FormatFloat("0", l.titulo))
+                    .Texto("Copia", tr("Cópia", "Copia"), true, 10);
             c.Texto(k + "Via", Via(copia));
             if (!copia) c.Corte();
         }

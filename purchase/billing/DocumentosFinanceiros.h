@@ -44,6 +44,7 @@ struct OpcoesDocumento {
     std::string prefixo = "NFF";
     int quantidade = 0;         // every payment line of the settlement
     std::string grupoEspecie;   // the order's species group
+    int idioma = 1;             // the host's language of the fixed texts: 1, 2 Spanish, 3 English
 };
 
 // The receipt's description once the running sum is soma; nothing when no case applies.
@@ -51,7 +52,7 @@ std::optional<std::string> DescricaoRecibo(const LinhaDocumento& l, double soma,
                                            const std::string& prefixo, bool espanhol, bool copia);
 
 print::Document NotasPromissorias(const std::vector<LinhaDocumento>& linhas, const EmpresaDocumento& empresa,
-                                  const Emitente& emitente);
+                                  const Emitente& emitente, int idioma = 1);
 print::Document NotasPromissoriasRurais(const std::vector<LinhaDocumento>& linhas, const EmpresaDocumento& empresa,
                                         const OpcoesDocumento& o);
 // Each run sums its own receipts from 0, so a preview does not change the print after it.

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
+#include "purchase/orders/LoginOrdemCompra.h"
 #include "purchase/billing/AcertoPecuarista.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/CalculoAcerto.h"
@@ -127,6 +130,23 @@ bool PodeLiberarAcerto(const std::string& usuarioSessao, const std::string& usua
                       {{"U", core::Variant(usuario)}}) == 1;
     };
     return temDireito(usuarioSessao) && temDireito(usuarioLogin);
+}
+
+bool LiberaComLogin(const std::function<void()>& libera) {
+    ui::Owned<TF_LoginOrdemCompra> login(ui::Create<TF_LoginOrdemCompra>(&ModuleApplication()));
+    login->ShowModal();
+    if (!login->conectou) return false;
+    if (!PodeLiberarAcerto(RetornaUsuario(), login->current_user)) {
+        ui::MessageDlg("Usuário sem permissão para esta operação!", ui::MsgDlgType::mtWarning, ui::mbOK,
+                       &ModuleApplication());
+        return false;
+    }
+    if (ui::MessageDlg("Deseja liberar o Acerto selecionado? ", ui::MsgDlgType::mtConfirmation, ui::mbYesNo,
+                       &ModuleApplication()) != ui::mrYes)
+        return false;
+    libera();
+    ui::MessageDlg("Acerto Liberado! ", ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
+    return true;
 }
 
 std::string ValidaAdiantamentosDocumentos(double ordem, double empresa, double valorLiquido) {

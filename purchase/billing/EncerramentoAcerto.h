@@ -1,6 +1,7 @@
 #pragma once
 // Closing and reopening a settlement: the state change and its webhook post in one
 // transaction, the checks that keep a closed settlement closed, and who may reopen it.
+#include <functional>
 #include <string>
 
 namespace faturamento {
@@ -22,6 +23,9 @@ bool VerificarNotasAutorizadas(double idAcerto, bool mensagem, std::string* avis
 // Reopening needs LIBERAR_ACERTO for the clerk at the screen and for the supervisor who
 // logged in.
 bool PodeLiberarAcerto(const std::string& usuarioSessao, const std::string& usuarioLogin);
+// The supervisor's login, both users' right and the clerk's confirmation; then libera runs
+// and the clerk is told. False when any of them stops the reopening.
+bool LiberaComLogin(const std::function<void()>& libera);
 // The documents of the order may be printed: "" or the reason they may not.
 std::string ValidaAdiantamentosDocumentos(double ordem, double empresa, double valorLiquido);
 

@@ -14,7 +14,6 @@
 #include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 #include "purchase/billing/EncerramentoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
-#include "purchase/orders/LoginOrdemCompra.h"
 
 namespace {
 
@@ -68,25 +67,7 @@ void TF_FaturamentoDetalhe::ReabreAcerto(double idAcerto) {
         Aviso(aviso);
         return;
     }
-    auto* login = ui::Create<TF_LoginOrdemCompra>(&ModuleApplication());
-    try {
-        login->ShowModal();
-        if (login->conectou) {
-            if (!PodeLiberarAcerto(RetornaUsuario(), login->current_user)) {
-                ui::MessageDlg("Usuário sem permissão para esta operação!", ui::MsgDlgType::mtWarning, ui::mbOK,
-                               &ModuleApplication());
-            } else if (ui::MessageDlg("Deseja liberar o Acerto selecionado? ", ui::MsgDlgType::mtConfirmation,
-                                      ui::mbYesNo, &ModuleApplication()) == ui::mrYes) {
-                LiberaAcerto(idAcerto);
-                ui::MessageDlg("Acerto Liberado! ", ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
-                AtivaQueryAcerto();
-            }
-        }
-    } catch (...) {
-        login->Free();
-        throw;
-    }
-    login->Free();
+    if (LiberaComLogin([&] { LiberaAcerto(idAcerto); })) AtivaQueryAcerto();
     AtualizaBotaoEncerrar();
 }
 
@@ -113,6 +94,7 @@ bool TF_FaturamentoDetalhe::validaDocumentos() {
         Erro(adiantamentos);
         return false;
     }
+    if (!ValidaValorTitulosPagar(Q_Acerto->FieldByName("ID_ACERTO").AsFloat(), false)) return false;
     if (!VerificarAcertoPessoaJuridica()) return false;
     try {
         Executa("BEGIN ORVEX_PEC.PKG_ACERTO.VALIDA_ACERTO(:O); END;", {{"O", core::Variant(Ordem())}});

@@ -5,6 +5,7 @@
 
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/AcertoReal.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
@@ -19,6 +21,7 @@
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
 #include "purchase/billing/RFaturamentoEntradaSituacao.h"
+#include "purchase/orders/FaturamentoOrdem.h"
 
 TF_FaturamentoDetalheSituacao* F_FaturamentoDetalheSituacao = nullptr;
 
@@ -27,7 +30,7 @@ const ui::HandlerTable& TF_FaturamentoDetalheSituacao::Handlers() {
     static const ui::HandlerTable t{
         nullptr,
         {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
-         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
+         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("B_GravaClick", &T::B_GravaClick), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
          ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("SpeedButton8Click", &T::SpeedButton8Click),
          ui::On("Q_OutroAcertoAfterOpen", &T::Q_OutroAcertoAfterOpen),
          ui::On("Q_OutroAcertoAfterScroll", &T::Q_OutroAcertoAfterScroll),
@@ -44,6 +47,12 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(ui::Component* owne
     ui::Member(*this, SpeedButton6, "SpeedButton6");
     ui::Member(*this, SpeedButton8, "SpeedButton8");
     ui::Member(*this, DBGrid1, "DBGrid1");
+    ui::Member(*this, Adiciona1, "Adiciona1");
+    ui::Member(*this, Exclui1, "Exclui1");
+    // the header shows the billing list's current order
+    db::DataSource* ordem = nullptr;
+    ui::Member(*this, ordem, "DS_OrdemCompra");
+    ordem->SetDataSet(F_FaturamentoEntrada->MainTable);
 }
 
 namespace {
@@ -91,13 +100,15 @@ void TF_FaturamentoDetalheSituacao::SpeedButton3Click(ui::Component*) {
     if (faturamento::LiberaAcertoRealComLogin(Acerto(*Q_OutroAcerto))) AtivaQueryAcerto();
 }
 
+void TF_FaturamentoDetalheSituacao::B_GravaClick(ui::Component*) { AbreOrdemFaturamento(Ordem(), false); }
+
 void TF_FaturamentoDetalheSituacao::SpeedButton4Click(ui::Component* Sender) {
-    if (Sender == SpeedButton6) {
+    if (Sender == SpeedButton6 || Sender == Exclui1) {
         Exclui();
         return;
     }
     double id = 0;
-    if (Sender == SpeedButton4) {
+    if (Sender == SpeedButton4 || Sender == Adiciona1) {
         if (faturamento::Numero("SELECT COUNT(*) FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE R, ORVEX_VEN.TIPO_ENTIDADE T "
                                 "WHERE R.ID_ENTIDADE = :E AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE "
                                 "AND T.CODIGO_TIPO_ENTIDADE = 3",

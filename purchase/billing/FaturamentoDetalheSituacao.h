@@ -28,6 +28,7 @@ public:
     ui::SpeedButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr,
                     *SpeedButton6 = nullptr, *SpeedButton8 = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;
+    ui::MenuItem *Adiciona1 = nullptr, *Exclui1 = nullptr;
 
     // Working state shared with the editor: "N" until a new settlement's first post, then "A".
     std::string situacao_outroacerto = "A";
@@ -44,6 +45,8 @@ public:
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
     void SpeedButton3Click(ui::Component* Sender);
+    // The purchase order's detail window, as billing opens it.
+    void B_GravaClick(ui::Component* Sender);
     // New, alter and delete share it, by the control used.
     void SpeedButton4Click(ui::Component* Sender);
     void DBGrid1DblClick(ui::Component* Sender);

@@ -1,6 +1,5 @@
 #include "purchase/billing/JanelaCalculoFaturamentoEntrada.h"
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/RCalculoFaturamentoEntrada.h"
 #include "purchase/billing/JanelaCalculoFaturamentoEntrada.form.h"
 
 TF_CalculoFaturamentoEntrada* F_CalculoFaturamentoEntrada = nullptr;
@@ -39,13 +39,6 @@ double Empresa() { return F_FaturamentoEntrada->Q_Empresa->FieldByName("CODIGO_E
 core::Variant Parametro(const std::string& coluna) {
     return faturamento::Valor("SELECT " + coluna + " FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
                               {{"E", V(Empresa())}});
-}
-
-// The promissory-note print of the calculation's payment lines, registered by the financial
-// documents of a settlement.
-std::function<void(ui::Component*)>& ImpressaoNP() {
-    static std::function<void(ui::Component*)> imprime;
-    return imprime;
 }
 
 void Colunas(db::MemTable& t, const std::vector<const char*>& numeros) {
@@ -349,7 +342,7 @@ void TF_CalculoFaturamentoEntrada::AtivaQueryPagamento() {
     for (const char* c : {"PERCENTAGEM", "VALOR"}) Q_AcertoFormaPagamento->FieldByName(c).SetDisplayFormat("##,###,##0.00");
     const bool linhas = !Q_AcertoFormaPagamento->IsEmpty();
     for (ui::SpeedButton* b : {SpeedButton5, SpeedButton3}) b->SetEnabled(linhas);
-    SpeedButton8->SetEnabled(linhas && ImpressaoNP());
+    SpeedButton8->SetEnabled(linhas);
 }
 
 void TF_CalculoFaturamentoEntrada::SpeedButton5Click(ui::Component*) {
@@ -360,12 +353,11 @@ void TF_CalculoFaturamentoEntrada::SpeedButton3Click(ui::Component*) {
     if (!Q_AcertoFormaPagamento->IsEmpty()) EditaLinha(2);
 }
 
-void TF_CalculoFaturamentoEntrada::RegistraImpressaoNP(std::function<void(ui::Component*)> imprime) {
-    ImpressaoNP() = std::move(imprime);
-}
-
 void TF_CalculoFaturamentoEntrada::SpeedButton8Click(ui::Component*) {
-    if (SpeedButton8->Enabled() && ImpressaoNP()) ImpressaoNP()(this);
+    if (!SpeedButton8->Enabled()) return;
+    F_RCalculoFaturamentoEntrada = ui::Create<TF_RCalculoFaturamentoEntrada>(this);
+    ui::Owned<TF_RCalculoFaturamentoEntrada> janela(F_RCalculoFaturamentoEntrada);
+    janela->ShowModal();
 }
 
 void TF_CalculoFaturamentoEntrada::SpeedButton6Click(ui::Component*) {

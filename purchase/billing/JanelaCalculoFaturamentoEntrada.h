@@ -3,7 +3,6 @@
 // state list price of its species (with or without the day's addition), or with part of the
 // romaneio difference embedded in the item prices, written back into the settlement, and the
 // payment line for what is paid outside the invoice.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,9 +59,6 @@ public:
     faturamento::ValoresCalculados valoresCalculados;
     faturamento::RegraFunrural regra;
     faturamento::LinhasPauta linhasPauta;
-
-    // The print of the promissory notes of the payment lines; the button stays off without it.
-    static void RegistraImpressaoNP(std::function<void(ui::Component*)> imprime);
     void AtualizaAcerto();
     void AtivaQueryValoresPauta();
     void AtivaQueryPagamento();

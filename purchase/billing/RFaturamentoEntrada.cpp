@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormLoader.h"
+#include "platform/ui/Translation.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoEntrada.h"
@@ -50,6 +51,27 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(ui::Component* owner) : TF_Print_
     ui::Member(*this, NumEdit1, "NumEdit1");
     ui::Member(*this, SpeedButton2, "SpeedButton2");
     ui::Member(*this, cbContrato, "cbContrato");
+    Traducoes();
+}
+
+void TF_RFaturamentoEntrada::Traducoes() {
+    // Portuguese, Spanish, English; an empty text keeps the design text.
+    auto* siLang = ui::Create<ui::Lang>(this);
+    siLang->SetName("siLang_RFaturamentoEntrada");
+    siLang->AddCaption(Name(), {"Imprime Documentos Financeiros", "Imprime Documentos Financiero",
+                                "Print Financial Documents"});
+    siLang->AddCaption("Label1", {"Emitente", "Emisor", ""});
+    siLang->AddCaption("RadioButton1", {"Nota Promissória", "Pagaré", ""});
+    siLang->AddCaption("RadioButton2", {"Nota Promissória Rural", "Pagaré Rural", ""});
+    siLang->AddCaption("B_Visualiza", {"&Visualiza", "&Ver", "&View"});
+    siLang->AddCaption("B_Imprime", {"&Imprime", "&Imprime", "&Print"});
+    siLang->AddCaption("B_Sair", {"&Sair", "&Salir", "E&xit"});
+    siLang->AddProperty("B_Visualiza", "Hint",
+                        {"Exibir o relatório em vídeo", "Vea el informe en video", "View the report on video"});
+    siLang->AddProperty("B_Imprime", "Hint", {"Imprimir o relatório", "Imprimir el informe", "Print the report"});
+    siLang->AddProperty("B_Sair", "Hint", {"Fechar a janela", "Cierre la ventana", "Close the window"});
+    if (ui::Application* app = GetApplication())
+        if (app->GetLangDispatcher()) siLang->SetLangDispatcher(app->GetLangDispatcher());
 }
 
 double TF_RFaturamentoEntrada::IdAcerto() const {
@@ -178,6 +200,7 @@ print::Document TF_RFaturamentoEntrada::Documento() {
     o.prefixo = PrefixoNota(utiliza_nfe, tipo_ambiente);
     o.quantidade = QuantidadeFormasPagamento(IdAcerto());
     o.grupoEspecie = GrupoEspecieOrdem(F_FaturamentoDetalhe->Ordem());
+    o.idioma = GetApplication() ? GetApplication()->Language() : 1;
     if (RadioButton2->Checked()) {
         const double modelo = Numero("SELECT NVL(MODELO_NPR, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
                                      {{"E", V(Empresa())}});
@@ -189,7 +212,7 @@ print::Document TF_RFaturamentoEntrada::Documento() {
                                            cbContrato->Visible() && cbContrato->Checked());
     }
     if (RadioButton3->Checked()) return Recibos(linhas, empresa, o);
-    return NotasPromissorias(linhas, empresa, emitente_.value_or(Emitente{}));
+    return NotasPromissorias(linhas, empresa, emitente_.value_or(Emitente{}), o.idioma);
 }
 
 void TF_RFaturamentoEntrada::B_ImprimeClick(ui::Component* Sender) {

@@ -45,6 +45,8 @@ public:
     void NumEdit1Exit(ui::Component* Sender);
 
 private:
+    // The window's texts in the host's three languages.
+    void Traducoes();
     double IdAcerto() const;
     double Empresa() const;
     bool Espanhol() const;

@@ -139,44 +139,67 @@ const char* const kDescontoTfsa =
     "WHERE A.ID_ORDEM_COMPRA_GADO = :O AND AN.ID_ACERTO = A.ID_ACERTO "
     "AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA";
 
-// The farm's state and the company's rate of a fund (:ALIQ names the column) for the order.
-std::string FundoSql(const std::string& aliquota, const std::string& tabelas, const std::string& condicao) {
-    return "SELECT SUM(ROUND(NVL(PA.VALOR, 0) * X.QUANTIDADE * NVL(PM." + aliquota + ", 0) / 100, 2)) "
-           "FROM ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_PEC.PARAMETROS PM, ORVEX_PEC.PROPRIEDADE_RURAL PR, "
-           "ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI, ORVEX_PEC.PAUTA_COMPRA_GADO PA, " + tabelas +
-           " WHERE O.ID_ORDEM_COMPRA_GADO = :O AND PM.CODIGO_EMPRESA = O.CODIGO_EMPRESA "
-           "AND PR.ID_PROPRIEDADE_RURAL (+) = O.ID_PROPRIEDADE_RURAL AND CE.CEP (+) = PR.CEP "
-           "AND CI.CODIGO (+) = CE.CODIGO_CIDADE AND PA.ID_ESPECIE_GADO (+) = X.ID_ESPECIE AND PA.UF (+) = CI.UF AND " +
-           condicao;
+// A fund of the statement: its rate column (of the company and of a settlement) and the list
+// value per head an invoice item carries for it.
+struct Fundo {
+    const char* aliquota;
+    const char* pauta;
+};
+const Fundo kFundepec{"ALIQUOTA_FUNDEPEC", "VALOR_UNIT_PAUTA_FUNDEPEC"};
+const Fundo kFundeinfra{"ALIQUOTA_FUNDEINFRA", "VALOR_UNIT_PAUTA_FUNDEINFRA"};
+
+// The heads X (ID_ORDEM_COMPRA_GADO, ID_ESPECIE, QUANTIDADE, VALOR_ITEM, ALIQUOTA_ACERTO) of the
+// order at a list value and a rate, each rounded to 2; the species' list value is that of the
+// state of the order's farm, the company's rate that of its purchase parameters (PM).
+double SomaFundo(double ordem, const std::string& valor, const std::string& aliquota, const std::string& cabecas,
+                 const std::string& condicao = "1 = 1") {
+    const std::string sql =
+        "SELECT SUM(ROUND(NVL(" + valor + ", 0) * X.QUANTIDADE * NVL(" + aliquota + ", 0) / 100, 2)) "
+        "FROM ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_PEC.PARAMETROS PM, ORVEX_PEC.PROPRIEDADE_RURAL PR, "
+        "ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI, ORVEX_PEC.PAUTA_COMPRA_GADO PA, (" + cabecas + ") X "
+        "WHERE O.ID_ORDEM_COMPRA_GADO = :O AND PM.CODIGO_EMPRESA = O.CODIGO_EMPRESA "
+        "AND PR.ID_PROPRIEDADE_RURAL (+) = O.ID_PROPRIEDADE_RURAL AND CE.CEP (+) = PR.CEP "
+        "AND CI.CODIGO (+) = CE.CODIGO_CIDADE AND PA.ID_ESPECIE_GADO (+) = X.ID_ESPECIE AND PA.UF (+) = CI.UF "
+        "AND X.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND " + condicao;
+    return PrimeiroValor(sql, {{"O", ordem}}).AsFloat();
 }
 
-// A fund of the order (Fundepec or Fundeinfra by its rate column): without a settlement, the
-// list price of each priced head; else the heads of the entry invoices of its natural-person
-// settlements, then of the invoices its legal-person settlements hold; the first above 0.
-double FundoOrdem(double ordem, const std::string& aliquota) {
-    static const char* const kAcertos =
-        "EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
-        "AND A.CANCELADO = 0)";
-    const std::string semAcerto = FundoSql(
-        aliquota,
-        "(SELECT L.ID_ORDEM_COMPRA_GADO, P.ESPECIE_PAUTA ID_ESPECIE, P.QUANTIDADE FROM ORVEX_PEC.LOTE_ABATE_PRECO P, "
-        "ORVEX_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = P.ID_LOTE_ABATE) X",
-        "X.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND NOT " + std::string(kAcertos));
-    auto notas = [&](int juridica, const char* notasDoAcerto) {
-        return FundoSql(aliquota,
-                        std::string("(SELECT A.ID_ORDEM_COMPRA_GADO, IT.ID_ESPECIE_GADO ID_ESPECIE, IT.QUANTIDADE "
-                                    "FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ITEM_ESPECIE_NOTA IT WHERE A.CANCELADO = 0 "
-                                    "AND NVL(A.ACERTO_PESSOA_JURIDICA, 0) = ") +
-                            std::to_string(juridica) + " AND IT.SEQUENCIAL_NOTA_ENTRADA IN (" + notasDoAcerto + ")) X",
-                        "X.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO");
-    };
-    for (const std::string& sql :
-         {semAcerto, notas(0, "A.SEQUENCIAL_NOTA_ENTRADA"),
-          notas(1, "SELECT AN.SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO_NOTA_FISCAL AN WHERE AN.ID_ACERTO = A.ID_ACERTO")}) {
-        const double v = PrimeiroValor(sql, {{"O", ordem}}).AsFloat();
-        if (v > 0) return v;
+// The species items of settlement invoices, with the item's own list value and the settlement's rate.
+std::string ItensAcertos(const Fundo& f, const std::string& condicao) {
+    return std::string("SELECT A.ID_ORDEM_COMPRA_GADO, IT.ID_ESPECIE_GADO ID_ESPECIE, IT.QUANTIDADE, IT.") + f.pauta +
+           " VALOR_ITEM, A." + f.aliquota + " ALIQUOTA_ACERTO FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ITEM_ESPECIE_NOTA IT "
+           "WHERE " + condicao;
+}
+
+// The items at their own list value and their settlement's rate or, when that gives nothing,
+// at the species' list value and the rate named.
+double FundoItens(double ordem, const std::string& itens, const std::string& aliquotaPauta) {
+    const double proprio = SomaFundo(ordem, "X.VALOR_ITEM", "X.ALIQUOTA_ACERTO", itens);
+    return proprio != 0 ? proprio : SomaFundo(ordem, "PA.VALOR", aliquotaPauta, itens);
+}
+
+// A fund of the order on design "A": without a settlement, the list price of each priced
+// head at the company's rate; else the items of the invoices of its natural-person
+// settlements, plus those of the invoices its legal-person settlements hold.
+double FundoOrdem(double ordem, const Fundo& f) {
+    const double semAcerto = SomaFundo(
+        ordem, "PA.VALOR", std::string("PM.") + f.aliquota,
+        "SELECT L.ID_ORDEM_COMPRA_GADO, P.ESPECIE_PAUTA ID_ESPECIE, P.QUANTIDADE FROM ORVEX_PEC.LOTE_ABATE_PRECO P, "
+        "ORVEX_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = P.ID_LOTE_ABATE",
+        "NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
+        "AND A.CANCELADO = 0)");
+    if (semAcerto > 0) return semAcerto;
+    // an order settled with both kinds of person pays the fund on both
+    double soma = 0;
+    for (const char* notas :
+         {"NVL(A.ACERTO_PESSOA_JURIDICA, 0) = 0 AND IT.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA",
+          "A.ACERTO_PESSOA_JURIDICA = 1 AND IT.SEQUENCIAL_NOTA_ENTRADA IN (SELECT AN.SEQUENCIAL_NOTA_ENTRADA "
+          "FROM ORVEX_PEC.ACERTO_NOTA_FISCAL AN WHERE AN.ID_ACERTO = A.ID_ACERTO)"}) {
+        const double v = FundoItens(ordem, ItensAcertos(f, std::string("A.CANCELADO = 0 AND ") + notas),
+                                    std::string("PM.") + f.aliquota);
+        if (v > 0) soma += v;
     }
-    return 0;
+    return soma;
 }
 
 const char* const kVencimentos =
@@ -361,6 +384,20 @@ std::vector<ContaAcerto> ContasAcerto(double ordem, double idProprietario) {
     return contas;
 }
 
+FundosAcertoB FundosNotasAcertos(double ordem) {
+    // the invoices the order's settlements hold, cancelled settlements too, that stand
+    auto fundo = [ordem](const Fundo& f) {
+        return FundoItens(ordem,
+                          ItensAcertos(f, "IT.SEQUENCIAL_NOTA_ENTRADA IN (SELECT AN.SEQUENCIAL_NOTA_ENTRADA "
+                                          "FROM ORVEX_PEC.ACERTO_NOTA_FISCAL AN, ORVEX_MAT.NOTA_ENTRADA N "
+                                          "WHERE AN.ID_ACERTO = A.ID_ACERTO "
+                                          "AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA "
+                                          "AND NVL(N.SITUACAO, 'F') NOT IN ('C', 'R'))"),
+                          "X.ALIQUOTA_ACERTO");
+    };
+    return {fundo(kFundepec), fundo(kFundeinfra)};
+}
+
 double AdiantamentoAcertos(double ordem) {
     return PrimeiroValor("SELECT NVL(SUM(VALOR_ADIANTAMENTO), 0) FROM ORVEX_PEC.ACERTO "
                          "WHERE ID_ORDEM_COMPRA_GADO = :O AND CANCELADO = 0",
@@ -461,8 +498,8 @@ AcertoA CalculaAcertoA(const FiltroAcerto& f, const ParametrosAcerto& p) {
     r.valorUnitarioMedio =
         somaLiquido == 0 ? 0 : ArredondaBanco(r.totalGeral / somaLiquido * (p.unidadeArroba ? 15 : 1), 4);
     r.descontoTfsa = PrimeiroValor(kDescontoTfsa, {{"O", f.ordem}}).AsFloat();
-    r.valorFundepec = FundoOrdem(f.ordem, "ALIQUOTA_FUNDEPEC");
-    r.valorFundeinfra = FundoOrdem(f.ordem, "ALIQUOTA_FUNDEINFRA");
+    r.valorFundepec = FundoOrdem(f.ordem, kFundepec);
+    r.valorFundeinfra = FundoOrdem(f.ordem, kFundeinfra);
 
     double comissao = 0, frete = 0, gta = 0;
     if (p.imprimeFreteComissao == 1) {

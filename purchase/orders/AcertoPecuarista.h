@@ -94,6 +94,13 @@ std::string JuntaEmails(const std::string& principal, const std::vector<std::str
 std::string FormatoTotalGeral(const std::string& descricaoMoeda);
 // The design a LAYOUT_ACERTO text prints: "B" when it begins with B, otherwise "A".
 char LayoutAcerto(const std::string& layout);
+// Design "B"'s funds: the species items of the invoices the order's settlements hold (those
+// of cancelled settlements too, without cancelled or denied invoices), at the item's own list
+// value and its settlement's rate, else at the species' list value in the farm's state.
+struct FundosAcertoB {
+    double fundepec = 0, fundeinfra = 0;
+};
+FundosAcertoB FundosNotasAcertos(double ordem);
 // The sum of the advances of the order's settlements that are not cancelled.
 double AdiantamentoAcertos(double ordem);
 // Rounded to the places, an exact half away from zero (the database's ROUND).

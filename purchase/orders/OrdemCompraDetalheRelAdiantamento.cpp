@@ -86,8 +86,25 @@ const char* const kResumoIdadeB =
     "FROM ORVEX_PEC.REGISTRO_ABATE R, ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.IDADE I, ORVEX_PEC.CARCACA_PESAGEM C "
     "WHERE L.ID_ORDEM_COMPRA_GADO = :O AND R.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND (:S = 0 OR L.SEQUENCIA = :S) "
     "AND I.ID_IDADE = R.ID_IDADE AND C.ID_CARCACA_PESAGEM (+) = R.ID_CARCACA_PESAGEM "
-    "GROUP BY I.CODIGO_IDADE, I.DESCRICAO ORDER BY I.CODIGO_IDADE";
-constexpr int kLinhasResumoB = 10;
+    "GROUP BY I.MESES_INICIO, I.CODIGO_IDADE, I.DESCRICAO ORDER BY I.MESES_INICIO, I.CODIGO_IDADE";
+
+// The tables of design "B"'s group footer: their title, columns and the most lines they print.
+struct TabelaB {
+    const char* nome;
+    const char* titulo;
+    std::vector<const char*> colunas;
+    std::vector<double> x, w;
+    int linhas;
+};
+const char* const kPesoFeto = "#,0.000;-#,0.000";
+const TabelaB kTabelasB[] = {
+    {"PesagemFeto", "Pesagem Feto", {"Sequência Carcaça", "Peso Líquido", "Tara", "Peso Bruto"},
+     {0, 32, 60, 88}, {30, 26, 26, 26}, 41},
+    {"ResumoQualidade", "Resumo por Acabamento de Carcaça", {"Qualidade", "Qtde.", "%", "Líquido", "Média kg", "Média @"},
+     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}, 10},
+    {"ResumoIdade", "Resumo por Idade do Animal", {"Idade", "Qtde.", "", "Líquido", "Média kg", "Média @"},
+     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}, 10},
+};
 
 struct Coluna {
     const char* titulo;
@@ -98,30 +115,30 @@ struct Coluna {
 
 // Design "A", 190 mm of printable width.
 const Coluna kColunasA[] = {
-    {"Espécie", "ESPECIE", 0, 20, nullptr},
-    {"Classificação", "CLASSIFICACAO", 20, 26, nullptr},
-    {"Tipificação", "TIPIFICACAO", 46, 24, nullptr},
-    {"Qualidade", "QUALIDADE", 70, 16, nullptr},
-    {"Idade", "IDADE", 86, 14, nullptr},
-    {"Qtde.", "QUANTIDADE", 100, 12, "#,0.0;-#,0.0"},
-    {"Desconto(%)", "DESCONTO", 112, 14, "##,###,###,##0.00"},
-    {"Bruto", "PESO", 126, 16, "##,###,##0.00"},
-    {"Líquido", "PESO_LIQUIDO", 142, 16, "##,###,###,##0.00"},
-    {"Unitário", "VALOR_UNITARIO", 158, 14, "#,0.00;(#,0.00)"},
-    {"Total", "TOTAL", 172, 18, ",#0.00##"},
+    {"Espécie", "ESPECIE", 0, 18, nullptr},
+    {"Classificação", "CLASSIFICACAO", 18, 24, nullptr},
+    {"Tipificação", "TIPIFICACAO", 42, 22, nullptr},
+    {"Qualidade", "QUALIDADE", 64, 16, nullptr},
+    {"Idade", "IDADE", 80, 12, nullptr},
+    {"Qtde.", "QUANTIDADE", 92, 12, "#,0.0;-#,0.0"},
+    {"Desconto(%)", "DESCONTO", 104, 18, "##,###,###,##0.00"},
+    {"Bruto", "PESO", 122, 17, "##,###,##0.00"},
+    {"Líquido", "PESO_LIQUIDO", 139, 17, "##,###,###,##0.00"},
+    {"Unitário", "VALOR_UNITARIO", 156, 15, "#,0.00;(#,0.00)"},
+    {"Total", "TOTAL", 171, 19, ",#0.00##"},
 };
 
 const Coluna kColunasB[] = {
     {"Espécie", "ESPECIE", 0, 20, nullptr},
-    {"Classificação", "CLASSIFICACAO", 20, 26, nullptr},
-    {"Tipificação", "TIPIFICACAO", 46, 22, nullptr},
-    {"Qualidade", "QUALIDADE", 68, 16, nullptr},
-    {"Idade", "ID_IDADE", 84, 14, nullptr},
-    {"Qtde.", "QUANTIDADE", 98, 12, "#,0.0;-#,0.0"},
-    {"Líquido", "PESO_LIQUIDO", 110, 16, "#,0.00;-#,0.00"},
-    {"@ Total", "ARROBA", 126, 14, "#,0.00;-#,0.00"},
-    {"@ Média", "ARROBA_MEDIA", 140, 12, "#,0.00;-#,0.00"},
-    {"Unitário", "VALOR_UNITARIO", 152, 18, "#,0.0000;-#,0.0000"},
+    {"Classificação", "CLASSIFICACAO", 20, 24, nullptr},
+    {"Tipificação", "TIPIFICACAO", 44, 22, nullptr},
+    {"Qualidade", "QUALIDADE", 66, 16, nullptr},
+    {"Idade", "ID_IDADE", 82, 14, nullptr},
+    {"Qtde.", "QUANTIDADE", 96, 12, "#,0.0;-#,0.0"},
+    {"Líquido", "PESO_LIQUIDO", 108, 16, "#,0.00;-#,0.00"},
+    {"@ Total", "ARROBA", 124, 15, "#,0.00;-#,0.00"},
+    {"@ Média", "ARROBA_MEDIA", 139, 15, "#,0.00;-#,0.00"},
+    {"Unitário", "VALOR_UNITARIO", 154, 16, "#,0.0000;-#,0.0000"},
     {"Total", "VALOR_TOTAL", 170, 20, "#,0.00;-#,0.00"},
 };
 
@@ -153,16 +170,13 @@ void Colunas(print::ReportBand& titulos, print::ReportBand& detalhe, db::DataSet
     detalhe.SetHeight(4.5);
 }
 
-void Rodape(print::Report& r) {
+// The footer; the emission's date and time in the design's own format.
+void Rodape(print::Report& r, const char* formatoEmissao) {
     auto& b = r.Band(BandType::PageFooter);
     b.SetHeight(6);
     Rotulo(b, "lblTervalia", "TERVALIA Software", 0, 1, 40);
     Rotulo(b, "lblUsuario", RetornaUsuario(), 45, 1, 40);
-    auto& e = b.Add<print::ReportSysData>("sdEmissao");
-    e.SetData(print::SysDataKind::DateTime);
-    e.SetText("Emissão: ");
-    e.SetBounds(95, 1, 55, 4);
-    e.Font().size = 7;
+    Rotulo(b, "sdEmissao", "Emissão: " + core::text::FormatDateTime(formatoEmissao, core::Clock::Now()), 95, 1, 55);
     auto& p = b.Add<print::ReportSysData>("sdPagina");
     p.SetData(print::SysDataKind::PageNumber);
     p.SetText("Pag.: ");
@@ -206,23 +220,28 @@ double Tabela(print::ReportBand& b, const std::string& nome, const std::string& 
     return y + 2;
 }
 
-double ListaPesagemFeto(print::ReportBand& b, const std::vector<PesagemFetoAcerto>& fetos, double y) {
-    const char* const kPeso = "#,0.000;-#,0.000";
+// The fetus weighings one by one, then the totals of net and gross.
+std::vector<std::vector<std::string>> LinhasPesagemFeto(const std::vector<PesagemFetoAcerto>& fetos) {
     std::vector<std::vector<std::string>> linhas;
     double liquido = 0, bruto = 0;
     for (const PesagemFetoAcerto& f : fetos) {
-        linhas.push_back({NumeroCurto(f.sequencia), core::text::FormatFloat(kPeso, f.liquido),
-                          core::text::FormatFloat(kPeso, f.tara), core::text::FormatFloat(kPeso, f.bruto)});
+        linhas.push_back({NumeroCurto(f.sequencia), core::text::FormatFloat(kPesoFeto, f.liquido),
+                          core::text::FormatFloat(kPesoFeto, f.tara), core::text::FormatFloat(kPesoFeto, f.bruto)});
         liquido += f.liquido;
         bruto += f.bruto;
     }
-    if (!linhas.empty()) linhas.push_back({"", core::text::FormatFloat(kPeso, liquido), "", core::text::FormatFloat(kPeso, bruto)});
+    if (!linhas.empty())
+        linhas.push_back({"", core::text::FormatFloat(kPesoFeto, liquido), "", core::text::FormatFloat(kPesoFeto, bruto)});
+    return linhas;
+}
+
+double ListaPesagemFeto(print::ReportBand& b, const std::vector<PesagemFetoAcerto>& fetos, double y) {
     return Tabela(b, "PesagemFeto", "Pesagem Feto",
                   {{"Sequência Carcaça", "SEQUENCIA", 0, 30, nullptr},
-                   {"Peso Líquido", "PESO_LIQUIDO", 32, 26, kPeso},
-                   {"Tara", "TARA", 60, 26, kPeso},
-                   {"Peso Bruto", "PESO_BRUTO", 88, 26, kPeso}},
-                  linhas, y);
+                   {"Peso Líquido", "PESO_LIQUIDO", 32, 26, kPesoFeto},
+                   {"Tara", "TARA", 60, 26, kPesoFeto},
+                   {"Peso Bruto", "PESO_BRUTO", 88, 26, kPesoFeto}},
+                  LinhasPesagemFeto(fetos), y);
 }
 
 double ListaContas(print::ReportBand& b, const std::vector<ContaAcerto>& contas, double y) {
@@ -253,8 +272,9 @@ struct TF_OrdemCompraDetalheRelAdiantamento::Estado {
     // the group sums of design "B", kept while its lines print
     double quantidade = 0, liquido = 0, arroba = 0, total = 0;
     // of every line of the statement
-    double totalGeral = 0;
+    double totalGeral = 0, totalArroba = 0, mediaValorUnitario = 0;
     std::map<double, double> funruralLote;
+    FundosAcertoB fundos;
 };
 
 const ui::HandlerTable& TF_OrdemCompraDetalheRelAdiantamento::Handlers() {
@@ -321,10 +341,17 @@ void TF_OrdemCompraDetalheRelAdiantamento::AbreDadosAcerto(double graxaria, doub
         Q_RelatorioB.CopyFrom(*q);
         for (const Coluna& c : kColunasB)
             if (c.formato) Q_RelatorioB.FieldByName(c.campo).SetDisplayFormat(c.formato);
-        estado_->totalGeral = 0;
-        for (Q_RelatorioB.First(); !Q_RelatorioB.Eof(); Q_RelatorioB.Next())
-            estado_->totalGeral += Q_RelatorioB.FieldByName("VALOR_TOTAL").AsFloat();
+        double total = 0, liquido = 0, quantidade = 0;
+        for (Q_RelatorioB.First(); !Q_RelatorioB.Eof(); Q_RelatorioB.Next()) {
+            total += Q_RelatorioB.FieldByName("VALOR_TOTAL").AsFloat();
+            liquido += Q_RelatorioB.FieldByName("PESO_LIQUIDO").AsFloat();
+            quantidade += Q_RelatorioB.FieldByName("QUANTIDADE").AsFloat();
+        }
         Q_RelatorioB.First();
+        estado_->totalGeral = total;
+        estado_->totalArroba = quantidade == 0 ? 0 : ArredondaBanco(liquido / quantidade / 15, 2);
+        estado_->mediaValorUnitario = liquido == 0 ? 0 : ArredondaBanco(total / (liquido / 15), 4);
+        estado_->fundos = FundosNotasAcertos(ordem);
         estado_->funruralLote.clear();
         auto fr = AbreConsulta(kFunruralLotesB, {{"O", ordem}});
         for (; !fr->Eof(); fr->Next())
@@ -363,12 +390,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     const AcertoA& d = dadosA_;
     const ParametrosAcerto& p = parametros_;
 
-    auto& titulo = r.Band(BandType::Title);
-    titulo.SetHeight(16);
-    Rotulo(titulo, "lblTitulo", "Acerto", 60, 2, 70, true, Alignment::Center).Font().size = 14;
-    Logotipo(titulo, 0);
-
+    // the title and logo head every page, above the order's data
     auto& cab = r.Band(BandType::PageHeader);
+    Rotulo(cab, "lblTitulo", "Acerto", 60, 2, 70, true, Alignment::Center).Font().size = 14;
+    Logotipo(cab, 0);
     const std::string inicio = d.dataInicio.IsNull()
                                    ? std::string()
                                    : core::text::FormatDateTime("dd/mm/yyyy hh:nn:ss", d.dataInicio.AsDateTime());
@@ -383,7 +408,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
         {"Data:", {"DATA_INICIO", inicio.substr(0, 10)}},
         {"Hora:", {"HORA_INICIO", inicio.size() > 11 ? inicio.substr(11) : std::string()}},
     };
-    double y = 0;
+    double y = 16;
     for (const auto& [texto, valor] : cabecalho) {
         Rotulo(cab, std::string("lbl") + valor.first, texto, 0, y, 30, true);
         Rotulo(cab, valor.first, valor.second, 31, y, 120);
@@ -405,14 +430,14 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     y = 1;
     const LinhaAcertoA ultima = d.Vazio() ? LinhaAcertoA{} : d.Ultima();
     Rotulo(s, "lblTotais", "Totais", 0, y, 30, true);
-    Rotulo(s, "QUANTIDADE_TOTAL", core::text::FormatFloat("#,0.0;-#,0.0", d.quantidadeTotal), 100, y, 12, true,
+    Rotulo(s, "QUANTIDADE_TOTAL", core::text::FormatFloat("#,0.0;-#,0.0", d.quantidadeTotal), 92, y, 12, true,
            Alignment::Right);
-    Rotulo(s, "PESO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoTotal), 126, y, 16, true, Alignment::Right);
-    Rotulo(s, "PESO_LIQUIDO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoLiquidoTotal), 142, y, 16, true,
+    Rotulo(s, "PESO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoTotal), 122, y, 17, true, Alignment::Right);
+    Rotulo(s, "PESO_LIQUIDO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoLiquidoTotal), 139, y, 17, true,
            Alignment::Right);
-    Rotulo(s, "VALOR_UNITARIO_MEDIO", core::text::FormatFloat(",#0.00##", d.valorUnitarioMedio), 158, y, 14, true,
+    Rotulo(s, "VALOR_UNITARIO_MEDIO", core::text::FormatFloat(",#0.00##", d.valorUnitarioMedio), 156, y, 15, true,
            Alignment::Right);
-    Rotulo(s, "TOTAL_GERAL", core::text::FormatFloat(FormatoTotalGeral(d.descricaoMoeda), d.totalGeral), 168, y, 22,
+    Rotulo(s, "TOTAL_GERAL", core::text::FormatFloat(FormatoTotalGeral(d.descricaoMoeda), d.totalGeral), 171, y, 19,
            true, Alignment::Right);
     y += 6;
     // caption, name, value, shown
@@ -464,7 +489,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     y = ListaPesagemFeto(s, d.fetos, y);
     y = ListaContas(s, d.contas, y);
     s.SetHeight(y + 1);
-    Rodape(r);
+    Rodape(r, "dd/mm/yyyy hh:nn:ss");
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
@@ -518,8 +543,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     auto& rod = g.Footer();
     rod.SetEnabled(true);
     const char* const somas[] = {"SOMA_QUANTIDADE", "SOMA_PESO_LIQUIDO", "SOMA_ARROBA", "SOMA_VALOR_TOTAL"};
-    const double xs[] = {98, 110, 126, 170};
-    const double ws[] = {12, 16, 14, 20};
+    const double xs[] = {96, 108, 124, 170};
+    const double ws[] = {12, 16, 15, 20};
     for (size_t i = 0; i < std::size(somas); ++i) Rotulo(rod, somas[i], "", xs[i], 1, ws[i], true, Alignment::Right);
     const char* const regiao[] = {"Adiantamento", "Funrural:", "FundePec:", "FundeInfra", "Valor Líquido:"};
     const char* const nomes[] = {"ADIANTAMENTO", "FUNRURAL", "VALOR_FUNDEPEC", "VALOR_FUNDEINFRA", "VALOR_LIQUIDO"};
@@ -527,26 +552,23 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         Rotulo(rod, std::string("lbl") + nomes[i], regiao[i], 110, 7 + 4.0 * i, 40, i == 4);
         Rotulo(rod, nomes[i], "", 150, 7 + 4.0 * i, 40, i == 4, Alignment::Right);
     }
-    // the quality and age summaries under the region, as many lines as the group has
-    const char* const resumos[] = {"ResumoQualidade", "ResumoIdade"};
-    const char* const titulosResumo[] = {"Resumo por Acabamento de Carcaça", "Resumo por Idade do Animal"};
-    const char* const colunasResumo[][6] = {{"Qualidade", "Qtde.", "%", "Líquido", "Média kg", "Média @"},
-                                             {"Idade", "Qtde.", "", "Líquido", "Média kg", "Média @"}};
-    const double xResumo[] = {0, 40, 55, 65, 90, 110};
-    const double wResumo[] = {38, 14, 9, 24, 19, 19};
-    for (int r2 = 0; r2 < 2; ++r2) {
-        Rotulo(rod, std::string("lbl") + resumos[r2], titulosResumo[r2], 0, 0, 100, true);
-        for (int c = 0; c < 6; ++c) {
-            Rotulo(rod, std::string("lbl") + resumos[r2] + std::to_string(c), colunasResumo[r2][c], xResumo[c], 0,
-                   wResumo[c], true, c ? Alignment::Right : Alignment::Left);
-            for (int l = 0; l < kLinhasResumoB; ++l)
-                Rotulo(rod, std::string(resumos[r2]) + std::to_string(l) + "_" + std::to_string(c), "", xResumo[c], 0,
-                       wResumo[c], false, c ? Alignment::Right : Alignment::Left);
+    Rotulo(rod, "TOTAL_ARROBA", "", 139, 1, 15, true, Alignment::Right);
+    Rotulo(rod, "MEDIA_VALOR_UNITARIO", "", 154, 1, 16, true, Alignment::Right);
+    // the fetus weighings and the quality and age summaries under the region, as many lines as the group has
+    for (const TabelaB& t : kTabelasB) {
+        Rotulo(rod, std::string("lbl") + t.nome, t.titulo, 0, 0, 100, true);
+        for (size_t c = 0; c < t.colunas.size(); ++c) {
+            const Alignment a = c ? Alignment::Right : Alignment::Left;
+            Rotulo(rod, std::string("lbl") + t.nome + std::to_string(c), t.colunas[c], t.x[c], 0, t.w[c], true, a);
+            for (int l = 0; l < t.linhas; ++l)
+                Rotulo(rod, std::string(t.nome) + std::to_string(l) + "_" + std::to_string(c), "", t.x[c], 0, t.w[c],
+                       false, a);
         }
     }
     rod.SetHeight(30);
     rod.BeforePrint = [&e, this, &rod](print::ReportBand&, bool&) {
-        ResumosGrupoB(rod, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat());
+        ResumosGrupoB(rod, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat(),
+                      Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat());
         auto define = [&rod](const char* nome, const std::string& texto) {
             static_cast<print::ReportLabel*>(rod.FindElement(nome))->SetCaption(texto);
         };
@@ -554,6 +576,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         define("SOMA_PESO_LIQUIDO", core::text::FormatFloat("#,0.00;-#,0.00", e.liquido));
         define("SOMA_ARROBA", core::text::FormatFloat("#,0.00;-#,0.00", e.arroba));
         define("SOMA_VALOR_TOTAL", core::text::FormatFloat("#,0.00;-#,0.00", e.total));
+        define("TOTAL_ARROBA", core::text::FormatFloat("#,0.00;-#,0.00", e.totalArroba));
+        define("MEDIA_VALOR_UNITARIO", core::text::FormatFloat("#,0.0000;-#,0.0000", e.mediaValorUnitario));
         // the region shows the values of the group's last line
         const double lote = Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat();
         const auto f = e.funruralLote.find(lote);
@@ -566,60 +590,84 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         double fundesa = 0;
         for (const LinhaAcertoA& l : dadosA_.linhas)
             if (l.idLote == lote && l.valorFundesa > 0) fundesa = l.valorFundesa;
-        const double fundepec = fundesa > 0 ? fundesa : dadosA_.valorFundepec;
+        const double fundepec = fundesa > 0 ? fundesa : e.fundos.fundepec;
         define("lblVALOR_FUNDEPEC", fundesa > 0 ? "Fundesa" : "FundePec:");
         define("VALOR_FUNDEPEC", core::text::FormatFloat("#,0.00;-#,0.00", fundepec));
-        define("VALOR_FUNDEINFRA", core::text::FormatFloat("#,0.00;-#,0.00", dadosA_.valorFundeinfra));
+        define("VALOR_FUNDEINFRA", core::text::FormatFloat("#,0.00;-#,0.00", e.fundos.fundeinfra));
         define("VALOR_LIQUIDO",
-               core::text::FormatFloat("#,0.00;-#,0.00", totalGeral - funrural - adiantamento - dadosA_.valorFundepec -
-                                                             fundesa - dadosA_.valorFundeinfra));
+               core::text::FormatFloat("#,0.00;-#,0.00", totalGeral - funrural - adiantamento - e.fundos.fundepec -
+                                                             fundesa - e.fundos.fundeinfra));
         e.quantidade = e.liquido = e.arroba = e.total = 0;
     };
     r.BeforePrint = [&e](print::Report&, bool&) { e.quantidade = e.liquido = e.arroba = e.total = 0; };
-    Rodape(r);
+    // the latest due date of the order's payment lines and the last line's note
+    auto& s = r.Band(BandType::Summary);
+    s.SetHeight(10);
+    const core::Variant vencimento = PrimeiroValor(
+        "SELECT MAX(DATA) FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = :O",
+        {{"O", vORDEM_COMPRA}});
+    Rotulo(s, "lblVENCIMENTO", "Vencimento:", 0, 1, 30, true);
+    Rotulo(s, "VENCIMENTO",
+           vencimento.IsNull() ? std::string() : core::text::FormatDateTime("dd/mm/yyyy", vencimento.AsDateTime()), 31,
+           1, 60);
+    Rotulo(s, "lblOBSERVACAO", "Observações:", 0, 5, 30, true);
+    Rotulo(s, "OBSERVACAO", "", 31, 5, 159).SetWordWrap(true);
+    s.BeforePrint = [this](print::ReportBand& b, bool&) {
+        static_cast<print::ReportLabel*>(b.FindElement("OBSERVACAO"))
+            ->SetCaption(Q_RelatorioB.FieldByName("OBSERVACAO").AsString());
+    };
+    Rodape(r, "dd/mm/yyyy hh:nn");
 }
 
-void TF_OrdemCompraDetalheRelAdiantamento::ResumosGrupoB(print::ReportBand& rod, double sequencia) {
+// The lines of a summary of design "B" (:S the group's sequence, 0 for every lot).
+std::vector<std::vector<std::string>> TF_OrdemCompraDetalheRelAdiantamento::LinhasResumoB(const char* sql,
+                                                                                        double sequencia,
+                                                                                        bool percentual) {
+    auto q = AbreConsulta(sql, {{"O", vORDEM_COMPRA}, {"S", sequencia}});
+    double total = 0;
+    for (q->First(); !q->Eof(); q->Next()) total += q->FieldByName("QUANTIDADE").AsFloat();
+    std::vector<std::vector<std::string>> linhas;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const double qtde = q->FieldByName("QUANTIDADE").AsFloat();
+        const double liquido = q->FieldByName("LIQUIDO").AsFloat();
+        linhas.push_back(
+            {q->FieldByName("DESCRICAO").AsString(), core::text::FormatFloat("#,0.0;-#,0.0", qtde),
+             percentual ? core::text::FormatFloat("0", total == 0 ? 0 : ArredondaBanco(qtde / total * 100, 0)) : "",
+             core::text::FormatFloat("#,0.00;-#,0.00", liquido),
+             core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / qtde, 2)),
+             core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / 15 / qtde, 2))});
+    }
+    return linhas;
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::ResumosGrupoB(print::ReportBand& rod, double sequencia, double lote) {
+    const std::vector<std::vector<std::string>> tabelas[] = {LinhasPesagemFeto(PesagensFeto(lote)),
+                                                             LinhasResumoB(kResumoQualidadeB, sequencia, true),
+                                                             LinhasResumoB(kResumoIdadeB, sequencia, false)};
+    auto posiciona = [&rod](const std::string& elemento, double topo, bool ativo, const std::string* texto = nullptr) {
+        if (auto* el = rod.FindElement(elemento)) {
+            el->SetTop(topo);
+            el->SetEnabled(ativo);
+            if (auto* r = dynamic_cast<print::ReportLabel*>(el); r && texto) r->SetCaption(*texto);
+        }
+    };
     double y = 29;
-    const std::pair<const char*, const char*> resumos[] = {{"ResumoQualidade", kResumoQualidadeB},
-                                                           {"ResumoIdade", kResumoIdadeB}};
-    for (const auto& [nome, sql] : resumos) {
-        auto q = AbreConsulta(sql, {{"O", vORDEM_COMPRA}, {"S", sequencia}});
-        double total = 0;
-        for (q->First(); !q->Eof(); q->Next()) total += q->FieldByName("QUANTIDADE").AsFloat();
-        const bool mostra = !q->IsEmpty();
-        auto posiciona = [&rod](const std::string& elemento, double topo, bool ativo) {
-            if (auto* el = rod.FindElement(elemento)) {
-                el->SetTop(topo);
-                el->SetEnabled(ativo);
-            }
-        };
-        posiciona(std::string("lbl") + nome, y, mostra);
-        for (int c = 0; c < 6; ++c) posiciona(std::string("lbl") + nome + std::to_string(c), y + 4, mostra);
-        q->First();
-        for (int l = 0; l < kLinhasResumoB; ++l) {
-            const bool linha = !q->Eof();
-            std::string textos[6];
-            if (linha) {
-                const double qtde = q->FieldByName("QUANTIDADE").AsFloat();
-                const double liquido = q->FieldByName("LIQUIDO").AsFloat();
-                textos[0] = q->FieldByName("DESCRICAO").AsString();
-                textos[1] = core::text::FormatFloat("#,0.0;-#,0.0", qtde);
-                if (std::string(nome) == "ResumoQualidade")
-                    textos[2] = core::text::FormatFloat("0", total == 0 ? 0 : ArredondaBanco(qtde / total * 100, 0));
-                textos[3] = core::text::FormatFloat("#,0.00;-#,0.00", liquido);
-                textos[4] = core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / qtde, 2));
-                textos[5] =
-                    core::text::FormatFloat("#,0.00;-#,0.00", qtde == 0 ? 0 : ArredondaBanco(liquido / 15 / qtde, 2));
-                q->Next();
-            }
-            for (int c = 0; c < 6; ++c) {
-                const std::string elemento = std::string(nome) + std::to_string(l) + "_" + std::to_string(c);
-                posiciona(elemento, y + 8 + 4.0 * l, linha);
-                if (auto* r = dynamic_cast<print::ReportLabel*>(rod.FindElement(elemento))) r->SetCaption(textos[c]);
+    for (size_t t = 0; t < std::size(kTabelasB); ++t) {
+        const TabelaB& def = kTabelasB[t];
+        const auto& linhas = tabelas[t];
+        const bool mostra = !linhas.empty();
+        posiciona(std::string("lbl") + def.nome, y, mostra);
+        for (size_t c = 0; c < def.colunas.size(); ++c)
+            posiciona(std::string("lbl") + def.nome + std::to_string(c), y + 4, mostra);
+        for (int l = 0; l < def.linhas; ++l) {
+            const bool linha = l < static_cast<int>(linhas.size());
+            for (size_t c = 0; c < def.colunas.size(); ++c) {
+                const std::string texto = linha ? linhas[l][c] : std::string();
+                posiciona(std::string(def.nome) + std::to_string(l) + "_" + std::to_string(c), y + 8 + 4.0 * l, linha,
+                          &texto);
             }
         }
-        if (mostra) y += 10 + 4.0 * std::min<int>(kLinhasResumoB, static_cast<int>(q->RecordCount()));
+        if (mostra) y += 10 + 4.0 * std::min<int>(def.linhas, static_cast<int>(linhas.size()));
     }
     rod.SetHeight(y + 1);
 }
@@ -655,9 +703,32 @@ void TF_OrdemCompraDetalheRelAdiantamento::GeraArquivosRomaneio() {
                       {{"O", vORDEM_COMPRA}});
     vLote_Abate = primeiro.IsNull() ? 0 : primeiro.AsFloat();
     if (!romaneiosAcerto) return;
-    const std::vector<std::string> arquivos = romaneiosAcerto(vORDEM_COMPRA, parametros_.empresa, vFILTRA_LOTE_ABATE == 1);
-    if (!arquivos.empty()) nomeArquivoRomaneioLotes = arquivos.back();
-    arquivosRomaneio_ = arquivos;
+    arquivosRomaneio_ = romaneiosAcerto(vORDEM_COMPRA, parametros_.empresa, vFILTRA_LOTE_ABATE == 1);
+    // the report design writes one PDF of the lots; the text layouts a file per lot
+    for (const std::string& a : arquivosRomaneio_) {
+        if (std::filesystem::path(a).extension() == ".PDF")
+            nomeArquivoRomaneio = a;
+        else
+            nomeArquivoRomaneioLotes = a;
+    }
+}
+
+// The attachments the romaneio box adds: the report's PDF, else the text file of each lot
+// under key 1 of the IN-list, in ascending order.
+std::vector<std::string> TF_OrdemCompraDetalheRelAdiantamento::AnexosRomaneio() {
+    nomeArquivoRomaneio.clear();
+    arquivosRomaneio_.clear();
+    GeraArquivosRomaneio();
+    if (!nomeArquivoRomaneio.empty()) return {nomeArquivoRomaneio};
+    std::vector<std::string> anexos;
+    if (nomeArquivoRomaneioLotes.empty()) return anexos;
+    auto lotes = AbreConsulta("SELECT DISTINCT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO", {});
+    for (; !lotes->Eof(); lotes->Next()) {
+        const std::string nome = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroCurto(vORDEM_COMPRA) + "LOTE_" +
+                                 NumeroCurto(lotes->Fields(0).AsFloat()) + ".txt";
+        if (std::filesystem::exists(nome)) anexos.push_back(nome);
+    }
+    return anexos;
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
@@ -674,16 +745,17 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
     const std::string pdf = "ACERTO_OC" + NumeroCurto(vORDEM_COMPRA) + ".PDF";
     print::RenderPdf(Relatorio().Prepare(), pdf);
     email.anexos.push_back({pdf, LeArquivo(pdf)});
-    std::vector<std::string> apagar;
-    if (chkRomaneioDoAbate->Checked()) {
-        nomeArquivoRomaneio.clear();
-        arquivosRomaneio_.clear();
-        GeraArquivosRomaneio();
-        for (const std::string& a : arquivosRomaneio_) {
-            email.anexos.push_back({std::filesystem::path(a).filename().string(), LeArquivo(a)});
-            apagar.push_back(a);
+    // every romaneio file written goes once stored, those of lots not sent too
+    struct Apaga {
+        const std::vector<std::string>& arquivos;
+        ~Apaga() {
+            std::error_code ignora;
+            for (const std::string& a : arquivos) std::filesystem::remove(a, ignora);
         }
-    }
+    } apaga{arquivosRomaneio_};
+    if (chkRomaneioDoAbate->Checked())
+        for (const std::string& a : AnexosRomaneio())
+            email.anexos.push_back({std::filesystem::path(a).filename().string(), LeArquivo(a)});
     email.empresa = parametros_.empresa;
     try {
         GravaNotificacaoAcerto(email);
@@ -691,8 +763,6 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
         ui::MessageDlg("Erro ao gerar Notificação. Erro: " + std::string(e.what()), ui::MsgDlgType::mtError, ui::mbOK,
                        GetApplication());
     }
-    std::error_code ignora;
-    for (const std::string& a : apagar) std::filesystem::remove(a, ignora);
 }
 
 void AbreAcertoPrimeiraOrdemAcertada() {

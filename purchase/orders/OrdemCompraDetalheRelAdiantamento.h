@@ -76,12 +76,14 @@ private:
     void MontaRelatorioA();
     void MontaRelatorioB();
     // Fills and places design "B"'s quality and age summaries of the group of the sequence.
-    void ResumosGrupoB(print::ReportBand& rodape, double sequencia);
+    void ResumosGrupoB(print::ReportBand& rodape, double sequencia, double lote);
+    std::vector<std::vector<std::string>> LinhasResumoB(const char* sql, double sequencia, bool percentual);
     void GeraArquivosRomaneio();
 
     std::string nomeArquivoRomaneio;
     std::string nomeArquivoRomaneioLotes;
     std::vector<std::string> arquivosRomaneio_;
+    std::vector<std::string> AnexosRomaneio();
     ParametrosAcerto parametros_;
     AcertoA dadosA_;
     struct Estado;

@@ -117,6 +117,32 @@ TEST_F(RomaneioLayoutHM, LayoutMWeighsInArrobasAndAddsTheSanitarySlaughters) {
     EXPECT_TRUE(TextosDe(d, "ppCondenadosTotalTOTAL_QUANTIDADE").empty());
 }
 
+TEST_F(RomaneioLayoutHM, LayoutMBreaksEachSpeciesDownByClassTypificationAndQuality) {
+    Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET PESO_MORTO = 1 WHERE ID_ORDEM_COMPRA_GADO = 1002");
+    Sql("COMMIT");
+    Layout("LAYOUT_M");
+    const print::Document d = Visualiza();
+    // the oxen's two priced classes, lightest first, each valued in arrobas; the cow has no price row
+    EXPECT_EQ(TextosDe(d, "ppClassificacaoTitulo"), Textos{"Class"});
+    EXPECT_EQ(TextosDe(d, "ppClassificacaoDESCRICAO0"), Textos{"Boi de 200,5 a 260 kg"});
+    EXPECT_EQ(TextosDe(d, "ppClassificacaoDESCRICAO1"), Textos{"Boi acima de 260 kg"});
+    EXPECT_EQ(TextosDe(d, "ppClassificacaoVALOR0"), Textos{"310,00"});
+    EXPECT_EQ(TextosDe(d, "ppClassificacaoTOTAL0"), Textos{"4.660,33"});
+    EXPECT_EQ(TextosDe(d, "ppClassificacaoTOTAL1"), Textos{"5.425,00"});
+    // half carcasses of 0.5 head each, the second ox's B half under its bruise, and the
+    // sanitary slaughter (bruised, lean, 210 kg) as a whole head; then the cow's
+    EXPECT_EQ(TextosDe(d, "ppTipificacaoDESCRICAO0"), (Textos{"Abate normal", "Abate normal"}));
+    EXPECT_EQ(TextosDe(d, "ppTipificacaoCABECAS0"), (Textos{"2,5", "1,0"}));
+    EXPECT_EQ(TextosDe(d, "ppTipificacaoPESO0"), (Textos{"550,00", "176,50"}));
+    EXPECT_EQ(TextosDe(d, "ppTipificacaoDESCRICAO1"), Textos{"Contusão"});
+    EXPECT_EQ(TextosDe(d, "ppTipificacaoCABECAS1"), Textos{"1,5"});
+    EXPECT_EQ(TextosDe(d, "ppTipificacaoPESO1"), Textos{"341,50"});
+    EXPECT_EQ(TextosDe(d, "ppQualidadeDESCRICAO0"), (Textos{"Acabamento escasso", "Normal"}));
+    EXPECT_EQ(TextosDe(d, "ppQualidadeDESCRICAO1"), Textos{"Magra"});
+    EXPECT_EQ(TextosDe(d, "ppQualidadePESO2"), Textos{"488,00"});
+    EXPECT_EQ(TextosDe(d, "ppQualidadeMEDIA2"), Textos{"244,00"});
+}
+
 TEST_F(RomaneioLayoutHM, LayoutMListsTheRenderedCarcassesApart) {
     Sql("INSERT INTO ORVEX_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, GRAXARIA) VALUES (3791, 'Graxaria', 1)");
     Sql("UPDATE ORVEX_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_GADO = 3791 WHERE ID_CARCACA_PESAGEM = 3702");

@@ -475,6 +475,27 @@ TEST_F(BotaoRomaneio, ALotWithoutWeighingsPrintsNothing) {
     EXPECT_EQ(abate::ImpressoraRomaneio().PageCount(), antes);
 }
 
+TEST_F(BotaoRomaneio, LayoutIHasNothingToPrintWhenNoWeighingWasRegistered) {
+    Layout("layout_i");
+    Sql("DELETE FROM ORVEX_PEC.REGISTRO_ABATE_OCORRENCIA WHERE ID_REGISTRO_ABATE IN "
+        "(SELECT ID_REGISTRO_ABATE FROM ORVEX_PEC.REGISTRO_ABATE WHERE ID_LOTE_ABATE = 3702)");
+    Sql("DELETE FROM ORVEX_PEC.REGISTRO_ABATE WHERE ID_LOTE_ABATE = 3702");
+    const int antes = abate::ImpressoraRomaneio().PageCount();
+    pessoa.ExpectMessage("Não há dados para impressão do relatório!");
+    abate::ImprimeRomaneioLote(3702);
+    pessoa.Verify();
+    EXPECT_EQ(abate::ImpressoraRomaneio().PageCount(), antes);
+    EXPECT_TRUE(porta.jobs.empty());
+}
+
+TEST_F(BotaoRomaneio, LayoutIPrintsALotWithRegisteredWeighings) {
+    Layout("LAYOUT_I");
+    pessoa.ExpectPrintDialog(true);
+    abate::ImprimeRomaneioLote(3702);
+    pessoa.Verify();
+    EXPECT_EQ(porta.jobs.size(), 1u);
+}
+
 TEST_F(BotaoRomaneio, TheDefaultLayoutGoesToThePrinterAfterItsSetUp) {
     Layout("qualquer");
     pessoa.ExpectPrintDialog(true);

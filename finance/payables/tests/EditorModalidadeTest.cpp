@@ -509,7 +509,7 @@ TEST_F(EditorModalidade, RealFgtsBillShowsOnlyTheFgtsTaxPanel) {
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         EXPECT_TRUE(Visivel(j, "pnlTribFgtsReal"));
         EXPECT_FALSE(Visivel(j, "pnlTribDataReal"));
-        EXPECT_TRUE(Visivel(j, "ckbFgtsReal"));
+        EXPECT_TRUE(Visivel(j, "ckPagFGTSReal"));
         EXPECT_NE(m.FieldByName("FINALIDADE_DOC").AsString(), "98");
     });
     NaJanela(2901, 2982, [&](Janela& j, db::Query& m) {
@@ -635,11 +635,11 @@ TEST_F(EditorModalidade, HsbcOtherBanksSlipDropsAnHsbcSupplierBank) {
 TEST_F(EditorModalidade, HsbcFederalTaxesShowTheInssCodeAndLockTheAccount) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 399, MODALIDADE_PAGAMENTO = '01'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
-        EXPECT_FALSE(Visivel(j, "edtInssHSBC"));
+        EXPECT_FALSE(Visivel(j, "DBEdit11"));
         EXPECT_FALSE(j.Find<ui::DBEdit>("edtContaHSBC")->ReadOnly());
         j.Find<ui::DBComboBox>("DBComboBox2")->SelectItem(5);
         EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "95");
-        EXPECT_TRUE(Visivel(j, "edtInssHSBC"));
+        EXPECT_TRUE(Visivel(j, "DBEdit11"));
         EXPECT_TRUE(j.Find<ui::DBEdit>("edtContaHSBC")->ReadOnly());
         // The supplier's own bank is kept; the default is for an empty one.
         EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 1);
@@ -846,15 +846,15 @@ TEST_P(InssDoTributo, ExitFillsOrClearsTheParameter) {
 INSTANTIATE_TEST_SUITE_P(
     Abas, InssDoTributo,
     ::testing::Values(
-        CasoInss{"ItauConhecido", 341, "16", "edtTribInssItau", 4321, 2987, "Recolhimento de teste", ""},
-        CasoInss{"ItauDesconhecido", 341, "16", "edtTribInssItau", 9876, -1, "",
+        CasoInss{"ItauConhecido", 341, "16", "dbtCodigoPagamentoItau", 4321, 2987, "Recolhimento de teste", ""},
+        CasoInss{"ItauDesconhecido", 341, "16", "dbtCodigoPagamentoItau", 9876, -1, "",
                  "Atenção! \rCódigo de Pagamento não localizado!"},
-        CasoInss{"ItauZeroNadaFaz", 341, "16", "edtTribInssItau", 0, 77, "anterior", ""},
-        CasoInss{"Bradesco240Desconhecido", 237, "16", "edtTribInssBradesco240", 9876, -1, "",
+        CasoInss{"ItauZeroNadaFaz", 341, "16", "dbtCodigoPagamentoItau", 0, 77, "anterior", ""},
+        CasoInss{"Bradesco240Desconhecido", 237, "16", "dbtCodigoPagamentoBradesco", 9876, -1, "",
                  "Atenção! \rCódigo de Pagamento não localizado!"},
-        CasoInss{"HsbcConhecido", 399, "34", "edtInssHSBC", 4321, 2987, "Recolhimento de teste", ""},
+        CasoInss{"HsbcConhecido", 399, "34", "DBEdit11", 4321, 2987, "Recolhimento de teste", ""},
         // The id goes with the description, silently.
-        CasoInss{"HsbcDesconhecidoLimpaId", 399, "34", "edtInssHSBC", 9876, -1, "", ""}),
+        CasoInss{"HsbcDesconhecidoLimpaId", 399, "34", "DBEdit11", 9876, -1, "", ""}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // Picks the row of the lookup whose column coluna holds valor, as the person would.
@@ -873,7 +873,7 @@ TEST_F(EditorModalidade, InssLookupTakesTheChosenCodeAndItsParameter) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '16'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "5432"); });
-        j.PesquisaInssClick(j.FindComponent("B_PesquisaTribInssItau"));
+        j.PesquisaInssClick(j.FindComponent("psqCodigoPagamentoItau"));
         EXPECT_EQ(m.FieldByName("CODIGO_PARAMETRO_PAG_INSS").AsFloat(), 5432);
         EXPECT_EQ(m.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").AsFloat(), 2988);
         EXPECT_EQ(m.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), "Outro recolhimento de teste");
@@ -907,7 +907,7 @@ TEST_F(EditorModalidade, FgtsBoxOnANewBrasilBillSetsTheTaxpayerTypeAndShowsTheFg
         j.DBEdit2Exit(j.DBEdit2);
         m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("11");
         j.ConfiguraModalidadeBanco();
-        auto* caixa = j.Find<ui::DBCheckBox>("ckbFgtsBB");
+        auto* caixa = j.Find<ui::DBCheckBox>("ckPagFGTSBB");
         ASSERT_TRUE(caixa->Visible());
         ASSERT_TRUE(ui::Dispatch::Click(*caixa));
         EXPECT_EQ(m.FieldByName("PAGAMENTO_FGTS").AsString(), "1");
@@ -926,7 +926,7 @@ TEST_F(EditorModalidade, FgtsBoxOnAStoredRowKeepsTheTaxpayerType) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '11', TIPO_CONTRIBUINTE = '1', "
                            "PAGAMENTO_FGTS = '0'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
-        ASSERT_TRUE(ui::Dispatch::Click(*j.Find<ui::DBCheckBox>("ckbFgtsBB")));
+        ASSERT_TRUE(ui::Dispatch::Click(*j.Find<ui::DBCheckBox>("ckPagFGTSBB")));
         EXPECT_EQ(m.FieldByName("PAGAMENTO_FGTS").AsString(), "1");
         EXPECT_EQ(m.FieldByName("TIPO_CONTRIBUINTE").AsString(), "1");
         EXPECT_TRUE(Visivel(j, "pnlTribFgtsBB"));
@@ -1072,24 +1072,24 @@ TEST_F(EditorModalidade, SameHolderDocShowsTheTitlesPurposeAndTheGroupsFillTheir
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '03', FINALIDADE_DOC = NULL, "
                            "TIPO_CONTA = '2', CAMPO_LIVRE = NULL");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
-        auto* docTed = j.Find<ui::DBRadioGroup>("rgDocTedBradesco");
+        auto* docTed = j.Find<ui::DBRadioGroup>("AdrockRadioGroup2");
         docTed->SetItemIndex(1);
-        EXPECT_FALSE(Visivel(j, "rgFinalidadeDocBradesco"));
-        EXPECT_TRUE(Visivel(j, "rgFinalidadeTituloBradesco"));
+        EXPECT_FALSE(Visivel(j, "AdrockRadioGroup3"));
+        EXPECT_TRUE(Visivel(j, "AdrockRadioGroup4"));
         docTed->SetItemIndex(0);
-        EXPECT_TRUE(Visivel(j, "rgFinalidadeDocBradesco"));
-        EXPECT_FALSE(Visivel(j, "rgFinalidadeTituloBradesco"));
-        EXPECT_EQ(j.Find<ui::DBRadioGroup>("rgFinalidadeDocBradesco")->Items().Count(), 15);
+        EXPECT_TRUE(Visivel(j, "AdrockRadioGroup3"));
+        EXPECT_FALSE(Visivel(j, "AdrockRadioGroup4"));
+        EXPECT_EQ(j.Find<ui::DBRadioGroup>("AdrockRadioGroup3")->Items().Count(), 15);
         m.FieldByName("FINALIDADE_DOC").Clear();
         j.PadraoSaidaExit(docTed);
         EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "1");
-        j.PadraoSaidaExit(j.FindComponent("rgFinalidadeDocBradesco"));
+        j.PadraoSaidaExit(j.FindComponent("AdrockRadioGroup3"));
         EXPECT_EQ(m.FieldByName("TIPO_CONTA").AsString(), "01");
         m.FieldByName("CAMPO_LIVRE").SetAsString("D");
-        j.PadraoSaidaExit(j.FindComponent("edtHoraDoc"));
+        j.PadraoSaidaExit(j.FindComponent("AdrockDBDateTimeEdit4"));
         EXPECT_EQ(m.FieldByName("CAMPO_LIVRE").AsString(), "D");
         m.FieldByName("CAMPO_LIVRE").Clear();
-        j.PadraoSaidaExit(j.FindComponent("edtHoraDoc"));
+        j.PadraoSaidaExit(j.FindComponent("AdrockDBDateTimeEdit4"));
         EXPECT_EQ(m.FieldByName("CAMPO_LIVRE").AsString(), "C");
     });
     pessoa.Verify();
@@ -1099,7 +1099,7 @@ TEST_F(EditorModalidade, SameHolderPurposeIsWrittenIntoTheTitle) {
     Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '03', FINALIDADE_DOC = '7'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
-        auto* titulo = j.Find<ui::DBRadioGroup>("rgFinalidadeTituloBradesco");
+        auto* titulo = j.Find<ui::DBRadioGroup>("AdrockRadioGroup4");
         ASSERT_NE(titulo->DataSource(), nullptr);
         db::DataSet* t = titulo->DataSource()->GetDataSet();
         ASSERT_NE(t, nullptr);
@@ -1118,14 +1118,14 @@ TEST_F(EditorModalidade, HsbcAndTrackingAccountTypesFillTheirDefaults) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 399, MODALIDADE_PAGAMENTO = '01', FINALIDADE_DOC = NULL");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         m.FieldByName("FINALIDADE_DOC").Clear();
-        j.PadraoSaidaExit(j.FindComponent("rgTipoContaHSBC"));
+        j.PadraoSaidaExit(j.FindComponent("AdrockDBRadioGroup6"));
         EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), "20");
         m.FieldByName("TIPO_DOCUMENTO").Clear();
-        j.Find<ui::Control>("rgTipoDocumentoDDABradesco")->SetVisible(false);
-        j.PadraoSaidaExit(j.FindComponent("rgTipoContaDDABradesco"));
+        j.Find<ui::Control>("cxDBRadioGroup18")->SetVisible(false);
+        j.PadraoSaidaExit(j.FindComponent("cxDBRadioGroup10"));
         EXPECT_TRUE(m.FieldByName("TIPO_DOCUMENTO").IsNull()) << "only while its document type shows";
-        j.Find<ui::Control>("rgTipoDocumentoDDABradesco")->SetVisible(true);
-        j.PadraoSaidaExit(j.FindComponent("rgTipoContaDDABradesco"));
+        j.Find<ui::Control>("cxDBRadioGroup18")->SetVisible(true);
+        j.PadraoSaidaExit(j.FindComponent("cxDBRadioGroup10"));
         EXPECT_EQ(m.FieldByName("TIPO_DOCUMENTO").AsString(), "01");
     });
     pessoa.Verify();
@@ -1145,8 +1145,8 @@ TEST_P(FilialCitibank, BranchLabelShowsTheCodesBranchAndTheCodeStaysAsTyped) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 745, MODALIDADE_PAGAMENTO = '073'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         m.FieldByName("CODIGO_FILIAL").SetAsString(c.digitado);
-        j.FilialCitiBankExit(j.FindComponent("edtFilialCtb"));
-        EXPECT_EQ(j.Find<ui::Label>("lblNomeFilialCtb")->Caption(), c.filial);
+        j.FilialCitiBankExit(j.FindComponent("dbeFilialCitiBank"));
+        EXPECT_EQ(j.Find<ui::Label>("lblFilialCitiBank")->Caption(), c.filial);
         EXPECT_EQ(m.FieldByName("CODIGO_FILIAL").AsString(), c.digitado);
     });
     pessoa.Verify();
@@ -1163,9 +1163,9 @@ TEST_F(EditorModalidade, CitibankBranchLookupFillsTheCodeAndTheLabel) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 745, MODALIDADE_PAGAMENTO = '073'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "009"); });
-        j.FilialCitiBankClick(j.FindComponent("B_PesquisaFilialCtb"));
+        j.FilialCitiBankClick(j.FindComponent("psqFilialCitiBank"));
         EXPECT_EQ(m.FieldByName("CODIGO_FILIAL").AsString(), "009");
-        EXPECT_EQ(j.Find<ui::Label>("lblNomeFilialCtb")->Caption(), "BELO HORIZONTE");
+        EXPECT_EQ(j.Find<ui::Label>("lblFilialCitiBank")->Caption(), "BELO HORIZONTE");
     });
     pessoa.Verify();
 }
@@ -1288,8 +1288,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoContribuinte{"rgTipoContribuinteReal", "2", "CPF"},
                       CasoContribuinte{"rgTipoContribuinteItau", "1", "CPF"},
                       CasoContribuinte{"rgTipoContribuinteSicoob", "2", "CNPJ"},
-                      CasoContribuinte{"rgTipoContribuinteUnb", "9", "REFERÊNCIA"}),
+                      CasoContribuinte{"rgTipoContribuinteUnb", "9", "REFERÊNCIA"},
+                      // the vehicle-tax pages have groups of their own, CNPJ first at every bank
+                      CasoContribuinte{"rgTipoContribuinteIpvaItau", "1", "CNPJ"},
+                      CasoContribuinte{"rgTipoContribuinteIpvaSantander", "1", "CNPJ"},
+                      CasoContribuinte{"rgTipoContribuinteIpvaReal", "2", "CPF"},
+                      CasoContribuinte{"rgTipoContribuinteIpvaBradesco240", "2", "CPF"}),
     [](const auto& i) { return std::string(i.param.grupo) + "_" + i.param.codigo; });
+
+TEST_F(EditorModalidade, SantandersVehicleTaxPageStoresCnpjAsOneAndItsTaxPageAsTwo) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '25', TIPO_CONTRIBUINTE = NULL");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_EQ(j.Find<ui::PageControl>("pgcBoletoSantander")->ActivePage()->Name(), "tsIpvaSantander");
+        if (m.State() == db::DataSetState::Browse) m.Edit();
+        // a group writes its choice as focus leaves it
+        const auto escolheCnpj = [&](const char* nome) {
+            auto* g = j.Find<ui::DBRadioGroup>(nome);
+            g->SetItemIndex(0);
+            g->DoExit();
+            return m.FieldByName("TIPO_CONTRIBUINTE").AsString();
+        };
+        EXPECT_EQ(escolheCnpj("rgTipoContribuinteIpvaSantander"), "1");
+        EXPECT_EQ(escolheCnpj("rgTipoContribuinteSantander"), "2");
+    });
+    pessoa.Verify();
+}
 
 TEST_F(EditorModalidade, BillsPagesFgtsBoxesPostTheFlagAtOnce) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 637, PAGAMENTO_FGTS = '0'");

@@ -171,6 +171,70 @@ TEST_F(RecibosPagarTest, OtherLayoutsPrintOneReceiptPerTitle) {
     EXPECT_TRUE(p.HasText("NF-2921"));
 }
 
+// Additions and deductions of the open demo title 2923 (value 800), counted to today or to the
+// write-off given: D days after today's date is written D.
+struct CasoAjuste {
+    const char* nome;
+    const char* colunas;
+    double juros, multa, desconto, descontoDiario, acrescimos, descontos, liquido;
+};
+class AjustesRecibo : public RecibosPagarTest, public ::testing::WithParamInterface<CasoAjuste> {};
+
+TEST_P(AjustesRecibo, FollowTheDueDatesAndTheWriteOff) {
+    const CasoAjuste& c = GetParam();
+    Sql(std::string("UPDATE ORVEX_FIN.TITULO_PAGAR SET ") + c.colunas + " WHERE SEQUENCIAL_TITULO_PAGAR = 2923");
+    const std::pair<const char*, double> figuras[] = {
+        {"ORVEX_FIN.PKG_TITULO_PAGAR.JUROS_RECIBO", c.juros},
+        {"ORVEX_FIN.PKG_TITULO_PAGAR.MULTA_RECIBO", c.multa},
+        {"ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTO_RECIBO", c.desconto},
+        {"ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTO_DIARIO_RECIBO", c.descontoDiario},
+        {"ORVEX_FIN.PKG_TITULO_PAGAR.ACRESCIMOS_RECIBO", c.acrescimos},
+        {"ORVEX_FIN.PKG_TITULO_PAGAR.DESCONTOS_RECIBO", c.descontos},
+        {"ORVEX_FIN.VALOR_LIQUIDO_PAGAR", c.liquido}};
+    for (const auto& [funcao, esperado] : figuras)
+        EXPECT_NEAR(Valor(std::string("SELECT ") + funcao + "(2923) FROM DUAL").AsFloat(), esperado, 1e-9) << funcao;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AjustesRecibo,
+    ::testing::Values(
+        CasoAjuste{"LateOpenTitleTakesFineDailyInterestAndInterest",
+                   "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) - 10, DATA_VENCIMENTO = TRUNC(SYSDATE) - 10, MULTA = 20, "
+                   "MORA_DIARIA = 1.5, VALOR_JUROS = 5, DESCONTO = 3",
+                   20, 20, 0, 0, 40, 0, 840},
+        CasoAjuste{"NoFineOnTheOriginalDueDay",
+                   "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE), DATA_VENCIMENTO = TRUNC(SYSDATE), MULTA = 20, MORA_DIARIA = 1.5",
+                   0, 0, 0, 0, 0, 0, 800},
+        CasoAjuste{"PaidEarlyTakesRebateDailyDiscountAndTheRate",
+                   "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE), DATA_VENCIMENTO = TRUNC(SYSDATE), "
+                   "DATA_BAIXA = TRUNC(SYSDATE) - 5, DESCONTO_DIARIO = 2, DESCONTO = 3, ABATIMENTO = 10, MULTA = 20",
+                   0, 0, 15, 10, 0, 35, 765},
+        CasoAjuste{"TheRateWaitsForAnotherAdjustment",
+                   "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE), DATA_VENCIMENTO = TRUNC(SYSDATE), "
+                   "DATA_BAIXA = TRUNC(SYSDATE) - 5, DESCONTO = 3",
+                   0, 0, 0, 0, 0, 0, 800},
+        CasoAjuste{"AnExtendedDueDateCountsLatenessFromTheOriginal",
+                   "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) - 1, DATA_VENCIMENTO = TRUNC(SYSDATE) + 5, MULTA = 20, "
+                   "MORA_DIARIA = 1, DESCONTO = 2, DESCONTO_DIARIO = 4",
+                   1, 20, 10, 0, 21, 10, 811},
+        CasoAjuste{"AWriteOffAfterTheDueDateStopsTheCount",
+                   "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) - 10, DATA_VENCIMENTO = TRUNC(SYSDATE) - 10, "
+                   "DATA_BAIXA = TRUNC(SYSDATE) - 6, MULTA = 20, MORA_DIARIA = 1.5",
+                   6, 20, 0, 0, 26, 0, 826}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(RecibosPagarTest, LayoutAPrintsTheTitlesAdditionsAndDeductions) {
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) - 10, "
+        "DATA_VENCIMENTO = TRUNC(SYSDATE) - 10, MULTA = 20, MORA_DIARIA = 1.5, VALOR_JUROS = 5, ABATIMENTO = 12.5 "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = 2923");
+    const print::Document doc = Recibo("", {2923});
+    ASSERT_EQ(doc.PageCount(), 1);
+    const print::Page& p = doc.Pages[0];
+    EXPECT_EQ(Texto(p, "ValorVALOR"), "800,00");
+    EXPECT_EQ(Texto(p, "ValorACRESCIMOS"), "40,00");
+    EXPECT_EQ(Texto(p, "ValorDESCONTOS"), "12,50");
+    EXPECT_EQ(Texto(p, "ValorVALOR_LIQUIDO"), "827,50");
+}
+
 TEST_F(RecibosPagarTest, ADateOutOfRangePrintsTodayAndAllThePayeesPayments) {
     LimpaClausulaIn(0);
     InsereClausulaIn(0, core::Variant(2920.0));

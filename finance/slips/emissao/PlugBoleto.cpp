@@ -1,12 +1,10 @@
 #include "finance/slips/emissao/PlugBoleto.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
 
 #include "finance/slips/emissao/Consulta.h"
 #include "finance/slips/emissao/InstrucoesBoleto.h"
@@ -76,17 +74,11 @@ ConfiguracaoPlugBoleto Carrega() {
 
 const ConfiguracaoPlugBoleto& Config() { return ConfiguracaoServicoPlugBoleto(); }
 
-// The service is given time to render; a test's fixed clock just moves on.
-void Espera(int ms) {
-    if (core::Clock::IsFixed()) core::Clock::Advance(ms / 86400000.0);
-    else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 void Mensagem(const std::string& texto, ui::MsgDlgType tipo) { ui::MessageDlg(texto, tipo, ui::mbOK, &ModuleApplication()); }
 
-void AdicionaLogPlugBoleto(ui::RichEdit* log, const std::string& texto) {
+void AdicionaLogPlugBoleto(ui::RichEdit* log, const std::string& texto, ui::Color cor) {
     if (!log) return;
-    log->AddLine(texto);
+    log->AddLine(texto, ui::TextAttributes{cor, true});
     if (log->CanFocus()) log->SetFocus();
 }
 
@@ -397,11 +389,11 @@ void IncluiBoletoPlugBoleto(db::DataSet& Titulos, db::DataSet& ObservacaoBanco, 
             Titulos.Next();
         }
     if (!erros.empty()) {
-        if (Log) AdicionaLogPlugBoleto(Log, erros);
+        if (Log) AdicionaLogPlugBoleto(Log, erros, ui::clRed);
         // without a log the person would never hear of a refused slip
         else Mensagem(erros, ui::MsgDlgType::mtError);
     }
-    if (!sucessos.empty()) AdicionaLogPlugBoleto(Log, sucessos);
+    if (!sucessos.empty()) AdicionaLogPlugBoleto(Log, sucessos, ui::clGreen);
 }
 
 namespace {
@@ -441,7 +433,8 @@ void BaixaPDFBoletoPlugBoleto(db::DataSet& Titulos, const std::string& Origem, c
         if (status < 200 || status >= 300)
             throw core::Exception("Serviço de registro de boletos: a impressão respondeu " + std::to_string(status));
         const std::string protocolo = Texto(Membro(LeJson(resposta), "_dados"), "protocolo");
-        Espera(Config().esperaDownloadMs);
+        // the service is given time to render
+        core::Clock::Sleep(Config().esperaDownloadMs);
         TDadosBoleto dadosBoleto;
         dadosBoleto.sequencialTitulo = Titulos.FindField("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
         const db::Field* valor = Titulos.FindField("VALOR");
@@ -471,7 +464,7 @@ void ImprimeLotePlugBoleto(db::DataSet& Titulos, const std::string& Operacao, ui
         lista += (lista.empty() ? "" : ",") + core::text::StringReplaceAll(f->AsString(), "\"", "");
     }
     const net::Json dados = Situacoes(*http, "IdIntegracao", lista);
-    if (Log && (!dados.is_array() || dados.empty())) AdicionaLogPlugBoleto(Log, "Não foi possível solicitar os Boletos");
+    if (Log && (!dados.is_array() || dados.empty())) AdicionaLogPlugBoleto(Log, "Não foi possível solicitar os Boletos", ui::clRed);
     std::vector<std::string> ids;
     if (dados.is_array())
         for (const auto& d : dados) ids.push_back(Texto(d, "idintegracao"));
@@ -482,7 +475,7 @@ void ImprimeLotePlugBoleto(db::DataSet& Titulos, const std::string& Operacao, ui
         throw core::Abort();
     }
     const std::string protocolo = Texto(Membro(LeJson(resposta), "_dados"), "protocolo");
-    Espera(Config().esperaLoteMs);
+    core::Clock::Sleep(Config().esperaLoteMs);
     const std::string pdf = BaixaLote(*http, protocolo);
     std::filesystem::remove(arquivo);
     {

@@ -26,6 +26,26 @@ TEST_F(ArquivoNFe, AutomaticInvoiceMatchesTheGoldenFileInWindows1252WithCarriage
     EXPECT_EQ(arquivo, Golden("fe-automatica.txt", arquivo));
 }
 
+// Cattle that came with two carriers name none of them: a blank document, blank carrier fields
+// and no plate.
+TEST_F(ArquivoNFe, ASettlementInvoiceWhoseCattleCameWithTwoCarriersNamesNone) {
+    Sql("INSERT INTO ORVEX_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ENDERECO, NUMERO, CIDADE, UF)"
+        " VALUES (4109, 'Rodoboi Cargas Ltda', '11.222.333/0001-81', 'Rua Quinze', '15', 'Sidrolandia', 'MS')");
+    Sql("INSERT INTO ORVEX_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, DATA_RECEBIMENTO,"
+        " SEQUENCIAL_TRANSPORTADORA) VALUES (4109, 4101, 4101, TO_DATE('08/12/2026', 'DD/MM/YYYY'), 4109)");
+    pessoa.ExpectMessageContaining("gerado com sucesso!");
+    Gera({4102});
+    const std::string arquivo = Arquivo();
+    EXPECT_EQ(Registros(arquivo, "X03"), std::vector<std::string>{"X03| | | | | |"});
+    EXPECT_EQ(Registros(arquivo, "X05"), std::vector<std::string>{"X05| |"});
+    EXPECT_TRUE(Registros(arquivo, "X04").empty());
+    EXPECT_EQ(Registros(arquivo, "X18"), std::vector<std::string>{"X18| | | |"});
+    // Both receipts share the settlement's payment lines (30 days): paid in instalments.
+    const auto b = Registros(arquivo, "B");
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(core::text::Split(b[0], '|').at(4), "1");
+}
+
 // Species items first, free-text items after them, the added cost of the ICMS of origin last.
 TEST_F(ArquivoNFe, ASettlementInvoiceNumbersSpeciesThenFreeTextThenTheAddedCost) {
     for (int k : {4151, 4152})
@@ -179,13 +199,24 @@ TEST_F(ArquivoNFe, AFolderThatIsNotThereFailsTheRunAndKeepsNoCopy) {
     EXPECT_TRUE(PastaVazia());
 }
 
-TEST_F(ArquivoNFe, ServerSideEmitterWritesNothingButMarksTheNotes) {
-    Sql("UPDATE ORVEX_VEN.PARAMETROS SET TIPO_EMISSOR = 1 WHERE CODIGO_EMPRESA = 1");
+// The server-side emitter (1), an unknown emitter type or none: the notes are only walked, with
+// no file, no stored copy and no not-generated window.
+class EmissorSemArquivo : public AmbienteNFe, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EmissorSemArquivo, WritesNothing) {
+    Sql(std::string("UPDATE ORVEX_VEN.PARAMETROS SET TIPO_EMISSOR = ") + GetParam() + " WHERE CODIGO_EMPRESA = 1");
+    // 4101 is found but left out by its note query (a supplier without entity).
+    Sql("UPDATE ORVEX_MAT.FORNECEDOR SET ID_ENTIDADE = NULL WHERE CODIGO_FORNECEDOR = 4101");
     Gera({4101, 4102});
     EXPECT_TRUE(PastaVazia());
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA").AsInteger(), 0);
-    EXPECT_TRUE(pessoa.Messages().empty());
+    EXPECT_TRUE(pessoa.Messages().empty());  // and no window, which the run would have asked for
 }
+
+INSTANTIATE_TEST_SUITE_P(Tipos, EmissorSemArquivo, ::testing::Values("1", "3", "NULL"),
+                         [](const auto& info) { return std::string(info.param) == "1" ? std::string("ServerSide")
+                                                       : std::string(info.param) == "3" ? std::string("Unknown")
+                                                                                        : std::string("None"); });
 
 TEST_F(ArquivoNFe, AnUnknownDocumentTypeIsRefusedBeforeAnythingIsWritten) {
     for (const char* tipo : {"S", "fe", ""}) {

@@ -373,6 +373,233 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOutroImposto{"TypeTheCountryDoesNotAdmit", 12, 1, 0, "Tipo imposto inválido !", 0, 0}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The tax lookup of the other-tax dialog offers the entry taxes of the company's country; an
+// NF-e company does not get the taxes it generates by parameters. A picked tax is taken as typed.
+struct CasoPesquisaImposto {
+    const char* nome;
+    int utilizaNfe;
+    std::vector<double> oferecidos;
+};
+class PesquisaImposto : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoPesquisaImposto> {};
+
+TEST_P(PesquisaImposto, TheTaxLookupOffersTheCountrysEntryTaxes) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = " + std::to_string(GetParam().utilizaNfe) + " WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO ORVEX_FIS.PAIS_TIPO_IMPOSTO (ID_PAIS, CODIGO_TIPO_IMPOSTO) VALUES (1, 11)");
+    std::vector<double> vistos;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        pessoa.OnModal("TF_NotaEntradaDetalheOutraTributacao", [&](ui::Form& f) {
+            auto& o = static_cast<TF_NotaEntradaDetalheOutraTributacao&>(f);
+            pessoa.OnModal("TF_PesquisaGlobal5", [&](ui::Form& janela) {
+                auto& p = static_cast<TF_PesquisaGlobal5&>(janela);
+                db::Query& q = *p.Query;
+                for (q.First(); !q.Eof(); q.Next()) vistos.push_back(q.FieldByName("Código").AsFloat());
+                ASSERT_TRUE(q.Locate("Código", core::Variant(static_cast<int64_t>(7))));
+                ASSERT_TRUE(ui::Dispatch::Click(*p.B_OK));
+            });
+            ui::Word f3 = ui::VK_F3;
+            ui::Dispatch::Run(&o, [&] { o.E_ImpostoKeyDown(o.E_Imposto, f3, {}); });
+            db::DataSet& d = *o.MainTable;
+            EXPECT_EQ(d.FieldByName("CODIGO_TIPO_IMPOSTO").AsFloat(), 7);
+            EXPECT_EQ(d.FieldByName("NOME_IMPOSTO").AsString(), "Funrural retido");
+            EXPECT_EQ(d.FieldByName("BASE_CALCULO").AsFloat(), 1000);  // Funrural: the invoice total
+            d.Cancel();
+            ui::Dispatch::Click(*o.B_Sair);
+        });
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_OutrasTributacoes));
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_AdicionaOutra));
+        Sai(e);
+    });
+    std::sort(vistos.begin(), vistos.end());
+    EXPECT_EQ(vistos, GetParam().oferecidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PesquisaImposto,
+                         ::testing::Values(CasoPesquisaImposto{"CompanyWithoutNfe", 0, {5, 6, 7, 11}},
+                                           CasoPesquisaImposto{"NfeCompanyLeavesOutGeneratedTaxes", 1, {5, 6, 7}}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// A new invoice may not repeat the number of another of the same supplier, whatever its species
+// and series; an invoice being altered is not checked.
+struct CasoNumeroRepetido {
+    const char* nome;
+    bool nova;
+    int fornecedor;
+    bool recusada;
+};
+class NumeroRepetido : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoNumeroRepetido> {};
+
+TEST_P(NumeroRepetido, TheNumberOfTheSameSupplierIsRefusedForANewInvoiceOnly) {
+    const auto& c = GetParam();
+    bool abriu = false;
+    auto acoes = [&](TF_NotaEntradaDetalhe& e) {
+        abriu = true;
+        db::Query& m = Nota(e);
+        m.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(c.fornecedor);
+        m.FieldByName("ESPECIE").SetAsString("NFS");
+        m.FieldByName("SERIE").SetAsString("9");
+        m.FieldByName("NOTA_ENTRADA").SetAsInteger(88123);
+        if (c.recusada) pessoa.ExpectMessage("ATENÇÃO: Esta nota já esta cadastrada no sistema, verifique !!");
+        ui::Dispatch::Run(&e, [&] { e.E_NotaExit(e.E_Nota); });
+        m.Cancel();
+        Sai(e);
+    };
+    if (c.nova) {
+        pessoa.OnModal("TF_NotaEntradaDetalhe", [&](ui::Form& f) { acoes(static_cast<TF_NotaEntradaDetalhe&>(f)); });
+        ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Novo));
+        EXPECT_TRUE(abriu);
+    } else {
+        Abre(4101, acoes);
+    }
+    EXPECT_EQ(pessoa.Messages().size(), c.recusada ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NumeroRepetido,
+                         ::testing::Values(CasoNumeroRepetido{"NewOfTheSameSupplier", true, 4101, true},
+                                           CasoNumeroRepetido{"NewOfAnotherSupplier", true, 4102, false},
+                                           CasoNumeroRepetido{"AlteredInvoice", false, 4101, false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// Leaving the nature field sets the ICMS/IPI buttons: without rows (and without NF-e) a row may be
+// added; once rows exist the add button keeps its state and a row may be modified; an NF-e company
+// gets neither.
+struct CasoBotoesTributacao {
+    const char* nome;
+    int utilizaNfe;
+    bool semLinhas;
+    bool adiciona, modifica;
+};
+class BotoesTributacao : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoBotoesTributacao> {};
+
+TEST_P(BotoesTributacao, TheNaturesExitSetsTheTaxButtons) {
+    const auto& c = GetParam();
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = " + std::to_string(c.utilizaNfe) + " WHERE CODIGO_EMPRESA = 1");
+    if (c.semLinhas) Sql("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_Tributacao));
+        // The add button as another action left it: disabled.
+        e.B_AdicionaTrib->SetEnabled(false);
+        e.CB_Natureza->SetText("1101");
+        ui::Dispatch::Run(&e, [&] { e.CB_NaturezaExit(e.CB_Natureza); });
+        EXPECT_EQ(e.B_AdicionaTrib->Enabled(), c.adiciona);
+        EXPECT_EQ(e.B_ModificaTrib->Enabled(), c.modifica);
+        Nota(e).Cancel();
+        Sai(e);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BotoesTributacao,
+                         ::testing::Values(CasoBotoesTributacao{"NoRowsWithoutNfe", 0, true, true, false},
+                                           CasoBotoesTributacao{"RowsWithoutNfe", 0, false, false, true},
+                                           CasoBotoesTributacao{"NfeCompanyWithoutRows", 1, true, false, false},
+                                           CasoBotoesTributacao{"NfeCompanyWithRows", 1, false, false, false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// The configuration decides which optional header fields the editor shows; the Uruguay
+// integration shows its button, and its group on service invoices only.
+struct CasoOpcionais {
+    const char* nome;
+    const char* ajuste;
+    int chave;
+    ui::RadioButton* TF_NotaEntrada::*tipo;
+    bool documento, complemento, empenho, uruguai, grupoInac;
+};
+class OpcionaisNota : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoOpcionais> {};
+
+TEST_P(OpcionaisNota, TheConfigurationShowsTheOptionalFields) {
+    const auto& c = GetParam();
+    Ajusta(c.ajuste);
+    Abre(
+        c.chave,
+        [&](TF_NotaEntradaDetalhe& e) {
+            EXPECT_EQ(e.E_Documento->Visible(), c.documento);
+            EXPECT_EQ(e.E_Complemento->Visible(), c.complemento);
+            EXPECT_EQ(e.Label_a->Visible(), c.complemento);
+            EXPECT_EQ(e.E_Empenho->Visible(), c.empenho);
+            EXPECT_EQ(e.b_objetoCusto->Visible(), c.empenho);
+            EXPECT_EQ(e.B_TributacaoUruguai->Visible(), c.uruguai);
+            EXPECT_EQ(e.GB_Inac->Visible(), c.grupoInac);
+            EXPECT_EQ(static_cast<ui::DBEdit*>(e.FindComponent("E_Placa"))->EditMask(), "LLL 0A00");
+            Sai(e);
+        },
+        c.tipo);
+}
+
+#define SEM_OPCIONAIS \
+    "UPDATE ORVEX.CONFIG_ORVEX SET DOCUMENTO_NOTA_ENTRADA = 0, VISUALIZA_NUMERO_COMPLEMENTO = 0, UTILIZA_OBJETO_CUSTO_ENTRADA = 0"
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OpcionaisNota,
+    ::testing::Values(
+        CasoOpcionais{"DemoShowsTheHeaderFields", "", 4101, &TF_NotaEntrada::RadioButton1, true, true, true, false, false},
+        CasoOpcionais{"SwitchesOff", SEM_OPCIONAIS, 4101, &TF_NotaEntrada::RadioButton1, false, false, false, false, false},
+        CasoOpcionais{"UruguayServiceInvoice", "UPDATE ORVEX.CONFIG_ORVEX SET INTEGRACAO_INAC = 1", 4101,
+                      &TF_NotaEntrada::RadioButton1, true, true, true, true, true},
+        CasoOpcionais{"UruguaySettlementInvoice", "UPDATE ORVEX.CONFIG_ORVEX SET INTEGRACAO_INAC = 1", 4102,
+                      &TF_NotaEntrada::RadioButton2, true, true, true, true, false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// A company of another country has no ICMS/IPI tab; its other taxes list the ICMS rows too.
+TEST_F(DetalheNotaEntrada, ACompanyAbroadSeesItsIcmsAmongTheOtherTaxes) {
+    Sql("INSERT INTO ORVEX_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (4132, '598', 'Uruguai')");
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET ID_PAIS = 4132 WHERE CODIGO_EMPRESA = 1");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        EXPECT_FALSE(e.TS_Tributacao->TabVisible());
+        EXPECT_TRUE(e.Q_Outra_Tributacao->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(static_cast<int64_t>(1))));
+        Sai(e);
+    });
+}
+
+TEST_F(DetalheNotaEntrada, ABrazilianCompanyKeepsItsIcmsOnItsOwnTab) {
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        EXPECT_TRUE(e.TS_Tributacao->TabVisible());
+        EXPECT_FALSE(e.Q_Outra_Tributacao->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(static_cast<int64_t>(1))));
+        EXPECT_TRUE(e.Q_Tributacao->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(static_cast<int64_t>(1))));
+        Sai(e);
+    });
+}
+
+// Under the Uruguay integration, opening the other-taxes tab or closing an invoice without other
+// taxes generates them; one that has some keeps them as they are.
+struct CasoInac {
+    const char* nome;
+    bool comOutroImposto;
+    bool abreAba;         // the other-taxes tab opened before closing
+    double valoresTipo1;  // the computed rows of type 1 afterwards
+};
+class FechamentoInac : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoInac> {};
+
+TEST_P(FechamentoInac, ClosingGeneratesTheOtherTaxesOnlyWhenThereAreNone) {
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET INTEGRACAO_INAC = 1");
+    // A plant in Uruguay: its other taxes list shows the VAT it is given.
+    Sql("INSERT INTO ORVEX_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (4132, '598', 'Uruguai')");
+    Sql("UPDATE ORVEX_FIS.EMPRESA SET ID_PAIS = 4132 WHERE CODIGO_EMPRESA = 1");
+    Sql("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+    if (GetParam().comOutroImposto)
+        Sql("INSERT INTO ORVEX_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+            " CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, IMPOSTO_CALCULADO)"
+            " VALUES (4131, 4101, 5, 1, 1000, 0, 15, 0)");
+    const std::string calculados = "SELECT COUNT(*) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101"
+                                   " AND CODIGO_TIPO_IMPOSTO = 1";
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        if (GetParam().abreAba) {
+            // Opening the other-taxes tab generates them at once, as closing would.
+            ASSERT_TRUE(e.PageControl1->SelectTab(e.TS_OutrasTributacoes));
+            EXPECT_EQ(Numero(calculados), GetParam().valoresTipo1);
+            EXPECT_EQ(e.Q_Outra_Tributacao->Locate("CODIGO_TIPO_IMPOSTO", core::Variant(static_cast<int64_t>(1))),
+                      GetParam().valoresTipo1 > 0);
+        }
+        Sai(e);
+    });
+    EXPECT_EQ(Numero(calculados), GetParam().valoresTipo1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FechamentoInac,
+                         ::testing::Values(CasoInac{"WithoutOtherTaxes", false, false, 1},
+                                           CasoInac{"WithOtherTaxes", true, false, 0},
+                                           CasoInac{"TabOpenedWithoutOtherTaxes", false, true, 1},
+                                           CasoInac{"TabOpenedWithOtherTaxes", true, true, 0}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(DetalheNotaEntrada, ANatureOfAnotherStateIsRefusedForASupplierOfTheCompanysState) {
     Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
     Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
@@ -483,6 +710,94 @@ TEST_F(DetalheNotaEntrada, OpenAdvancesAreOfferedThenADueDateForTheOpenAmount) {
     EXPECT_TRUE(ofereceu);
     EXPECT_EQ(Numero("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4102"),
               4101);
+}
+
+// The supplier's advances the dialog offers, with what is still open of each: payments made with
+// an advance and its reimbursement titles take their part off; advances of the supplier's
+// branches come too.
+struct CasoAberto {
+    const char* nome;
+    const char* ajuste;
+    std::vector<std::pair<std::string, double>> oferecidos;
+};
+class AdiantamentoAberto : public DetalheNotaEntrada, public ::testing::WithParamInterface<CasoAberto> {};
+
+TEST_P(AdiantamentoAberto, TheDialogOffersWhatIsStillOpenOfTheSuppliersAdvances) {
+    Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 400 WHERE SEQUENCIAL_VENCIMENTO = 4101");
+    Ajusta(GetParam().ajuste);
+    std::vector<std::pair<std::string, double>> vistos;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        // The supplier has a contract title of the demo too, which is offered in every case.
+        pessoa.OnModal("TF_NotaEntradaDetalheTituloAdiantamento", [&](ui::Form& f) {
+            db::Query& q = *static_cast<TF_NotaEntradaDetalheTituloAdiantamento&>(f).Q_Titulo_Adiantamento;
+            for (q.First(); !q.Eof(); q.Next())
+                if (q.FieldByName("NUMERO_TITULO").AsString().rfind("ADT-", 0) == 0)
+                    vistos.emplace_back(q.FieldByName("NUMERO_TITULO").AsString(), q.FieldByName("VALOR_ABERTO").AsFloat());
+            ui::Dispatch::CloseWindow(f);
+        });
+        pessoa.OnModal("TF_Titulo_Pagar_Detalhe", [&](ui::Form& f) {
+            static_cast<TF_Titulo_Pagar_Detalhe&>(f).MainTable->Cancel();
+            ui::Dispatch::CloseWindow(f);
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_IncluiVencimento));
+        Sai(e);
+    });
+    EXPECT_EQ(vistos, GetParam().oferecidos);
+}
+
+// A payment of 4101's own title made with the advance.
+#define PAGO_COM_ADIANTAMENTO(valor)                                                                               \
+    "INSERT INTO ORVEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR,"                 \
+    " SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, DATA) VALUES (4101, 4101, 4102, " valor ", TO_DATE('03/12/2026', 'DD/MM/YYYY'))"
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AdiantamentoAberto,
+    ::testing::Values(
+        CasoAberto{"Open", "", {{"ADT-4101", 300}}},
+        CasoAberto{"PartlyCompensated", PAGO_COM_ADIANTAMENTO("120"), {{"ADT-4101", 180}}},
+        CasoAberto{"FullyCompensated", PAGO_COM_ADIANTAMENTO("300"), {}},
+        CasoAberto{"FullyReimbursed",
+                   "INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, VALOR)"
+                   " VALUES (4109, 'RES-4101', 1, 300);"
+                   "INSERT INTO ORVEX_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_RECEBER)"
+                   " VALUES (4101, 4109)",
+                   {}},
+        CasoAberto{"AnAdvanceOfABranch",
+                   "INSERT INTO ORVEX_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, CGC_MATRIZ, SITUACAO)"
+                   " VALUES (4109, 'Oficina Mecânica Pantanal Filial', 'J', '11.222.333/0002-62', '11.222.333/0001-81', 'A');"
+                   "INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                   " CODIGO_FORNECEDOR, NUMERO_TITULO, CODIGO_INDICE, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, VALOR_PAGO, ORIGEM)"
+                   " VALUES (4109, 1, 1, 4109, 'ADT-4109', 1, TO_DATE('02/12/2026', 'DD/MM/YYYY'), TO_DATE('06/12/2026', 'DD/MM/YYYY'),"
+                   " 150, 150, 'A')",
+                   {{"ADT-4101", 300}, {"ADT-4109", 150}}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A due date is stored through the payable-title window, whose checks refuse a company the user
+// may no longer work for: no title is written with an empty company.
+TEST_F(DetalheNotaEntrada, ADueDateOfACompanyTheUserMayNoLongerUseIsRefused) {
+    Sql("UPDATE ORVEX_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 400 WHERE SEQUENCIAL_VENCIMENTO = 4101");
+    const double antes = Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR");
+    bool recusado = false;
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        Sql("DELETE FROM ORVEX.USUARIO_EMPRESA WHERE USERNAME = 'FATURISTA' AND CODIGO_EMPRESA = 1");
+        pessoa.OnModal("TF_NotaEntradaDetalheTituloAdiantamento", [](ui::Form& f) { ui::Dispatch::CloseWindow(f); });
+        pessoa.OnModal("TF_Titulo_Pagar_Detalhe", [&](ui::Form& f) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(f);
+            db::DataSet& t = *d.MainTable;
+            t.FieldByName("DATA_VENCIMENTO").SetAsDateTime(core::DateTime::FromDate(2027, 1, 20));
+            t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(core::DateTime::FromDate(2027, 1, 20));
+            pessoa.ExpectMessage("Empresa não permitida para este usuário! ");
+            ui::Dispatch::Click(*d.B_Grava);
+            recusado = t.State() == db::DataSetState::Insert;
+            t.Cancel();
+            ui::Dispatch::CloseWindow(f);
+        });
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_IncluiVencimento));
+        Sai(e);
+    });
+    EXPECT_TRUE(recusado);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR"), antes);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE CODIGO_EMPRESA IS NULL"), 0);
 }
 
 // The chosen advances are attached together: when the second cannot be, the first stays free.
@@ -625,6 +940,21 @@ TEST_F(DetalheNotaEntrada, AnAdvanceLeavesTheInvoiceAndStaysPayable) {
               0);
     EXPECT_EQ(Numero("SELECT VALOR FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4102"), 300);
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_VENCIMENTO = 4102"), 0);
+}
+
+// The entry date of an invoice that has due dates is frozen; unlinking the last one frees it.
+TEST_F(DetalheNotaEntrada, TheEntryDateIsFrozenWhileTheInvoiceHasDueDates) {
+    AdiantamentoNaNota();
+    Sql("DELETE FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_VENCIMENTO = 4101");
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+    Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+        ASSERT_EQ(e.Q_Titulo_Pagar->RecordCount(), 1);
+        EXPECT_FALSE(e.E_DataEntrada->Enabled());
+        ASSERT_TRUE(ui::Dispatch::Click(*e.B_ExcluiVencimento));
+        EXPECT_TRUE(e.Q_Titulo_Pagar->IsEmpty());
+        EXPECT_TRUE(e.E_DataEntrada->Enabled());
+        Sai(e);
+    });
 }
 
 }  // namespace

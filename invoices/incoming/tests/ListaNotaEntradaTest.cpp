@@ -163,6 +163,54 @@ TEST_F(ListaNotaEntrada, PrintingAnAutomaticInvoiceWritesItsNFeFileThenReportsTh
     EXPECT_EQ(nome, "NFe_2000000-2000000_FATURISTA_17122026140509.txt");
 }
 
+// Who prints a settlement invoice: the NF-e record file where the company emits NF-e and the
+// seller is a physical person, the print procedure outside production or for a legal person.
+struct CasoImpressao {
+    const char* nome;
+    const char* ajuste;
+    bool arquivo, procedimento;
+};
+class ImpressaoAutomatica : public ListaNotaEntrada, public ::testing::WithParamInterface<CasoImpressao> {};
+
+TEST_P(ImpressaoAutomatica, TheRecordFileAndThePrintProcedureFollowTheEnvironmentAndTheSeller) {
+    const auto& c = GetParam();
+    Ajusta(c.ajuste);
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().RadioButton2));
+    Seleciona(4102);
+    if (c.arquivo) pessoa.ExpectMessageContaining("gerado com sucesso!");
+    if (c.procedimento) pessoa.ExpectMessage("Não foi possível executar a impressão da(s) nota(s)!");
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Print));
+    EXPECT_EQ(!PastaVazia(), c.arquivo);
+}
+
+#define PRODUCAO "UPDATE ORVEX_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1;"
+#define PESSOA_JURIDICA "UPDATE ORVEX_MAT.NOTA_ENTRADA SET ACERTO_PESSOA_JURIDICA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 4102;"
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ImpressaoAutomatica,
+    ::testing::Values(CasoImpressao{"TestEnvironment", "", true, true},
+                      CasoImpressao{"ProductionPhysicalPerson", PRODUCAO, true, false},
+                      CasoImpressao{"ProductionLegalPerson", PRODUCAO PESSOA_JURIDICA, false, true},
+                      CasoImpressao{"TestEnvironmentLegalPerson", PESSOA_JURIDICA, false, true},
+                      CasoImpressao{"CompanyWithoutNfe",
+                                    "UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1", false, true}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// Without an ICMS group in the cattle parameters the list warns and opens; printing is refused
+// with the same words before anything is written.
+TEST_F(ListaNotaEntrada, WithoutAnIcmsGroupTheListWarnsAndPrintingIsRefused) {
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET SEQUENCIAL_GRUPO_ICMS = NULL WHERE CODIGO_EMPRESA = 1");
+    const std::string aviso = "Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
+                              "Empresa1.\rPara continuar faça a parametrização necessária.";
+    pessoa.ExpectMessage(aviso);
+    EXPECT_TRUE(Chaves().count(4101));
+    Seleciona(4101);
+    pessoa.ExpectMessage(aviso);
+    EXPECT_FALSE(ui::Dispatch::Click(*Lista().B_Print));
+    EXPECT_TRUE(PastaVazia());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA").AsInteger(), 0);
+}
+
 TEST_F(ListaNotaEntrada, PrintingWithoutASelectionOrTaxationIsRefused) {
     Lista();
     pessoa.ExpectMessage("ATENÇÃO: É necessário selecionar a(s) nota(s) !");

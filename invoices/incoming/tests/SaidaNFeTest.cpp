@@ -73,13 +73,21 @@ TEST_F(SaidaNFe, InProductionBilledInvoicesKeepTheirOwnNumbers) {
     EXPECT_EQ(nome, "NFe_7001-7004_FATURISTA_17122026140509(Romaneio_4101).txt");
 }
 
-TEST_F(SaidaNFe, AComplementaryManualNoteRefersToTheNoteItComplements) {
+TEST_F(SaidaNFe, AComplementaryManualNoteRefersToTheNoteItComplementsAndToAReturnedNoteWithoutKey) {
+    // The settlement's incoming invoice, returned to its natural-person seller by this note, was
+    // never given an access key: it is referred to by its own data (B14, model 01).
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQ_NOTA_SAIDA_DEVOLUCAO = 4102, SEQ_NOTA_ENTRADA_DEVOLUCAO = 4102 WHERE ID_ACERTO = 4101");
     pessoa.ExpectMessageContaining("gerado com sucesso!");
     Gera({4102}, "A");
     std::string nome;
     const std::string arquivo = Arquivo(&nome);
     EXPECT_EQ(nome, "NFe_7002-7002_FATURISTA_17122026140509.txt");
     EXPECT_EQ(arquivo, Golden("a-avulsa.txt", arquivo));
+    const auto b = Registros(arquivo, "B");
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(core::text::Split(b[0], '|').at(16), "2");  // a complementary note's purpose
+    EXPECT_EQ(Registros(arquivo, "B13"), std::vector<std::string>{"B13|50261247231085000182550020000070011000041016|"});
+    EXPECT_EQ(Registros(arquivo, "B14"), std::vector<std::string>{"B14|50|2612|47231085000182|01|6|2000000|"});
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE WHERE SEQUENCIAL_NOTA_SAIDA = 4102").AsInteger(), 1);
 }
 
@@ -121,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRegistro{"DeliveryPlace", "", "F", "G",
                      {"G|03112554000120|Avenida Marcelino Pires|3200| |Jardim Central|5007901|Sidrolandia|MS|"}},
+        CasoRegistro{"CompanyWithoutLegalName", "UPDATE ORVEX_FIS.EMPRESA SET RAZAO_SOCIAL = ' ' WHERE CODIGO_EMPRESA = 1", "F", "C",
+                     {"C||Serra Dourada Carnes|283917440| | | |"}},
         CasoRegistro{"NoDeliveryPlace", "UPDATE ORVEX_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = NULL WHERE SEQUENCIAL_PEDIDO = 4120",
                      "F", "G", {}},
         CasoRegistro{"ManualNoteNeverHasADeliveryPlace", "UPDATE ORVEX_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 4120 WHERE SEQUENCIAL_NOTA_SAIDA = 4102",

@@ -41,3 +41,11 @@ TEST(Clock, FixedClockAdvancesAndResets) {
     }
     EXPECT_FALSE(core::Clock::IsFixed());
 }
+
+TEST(Clock, SleepOnAFixedClockMovesItOn) {
+    core::ScopedClock fixed(DateTime::FromDateTime(2026, 1, 1, 12, 0, 0));
+    core::Clock::Sleep(90000);
+    EXPECT_EQ(core::Clock::Now(), DateTime::FromDateTime(2026, 1, 1, 12, 1, 30));
+    core::Clock::Sleep(-5);
+    EXPECT_EQ(core::Clock::Now(), DateTime::FromDateTime(2026, 1, 1, 12, 1, 30)) << "no time goes back";
+}

@@ -223,3 +223,19 @@ TEST(Edits, SelTextReplacesTheSelectionAtTheCaretInCharacters) {
     memo->SetSelText("nada");
     EXPECT_EQ(memo->Text(), "Ação  feita!");
 }
+
+TEST(Edits, RichEditLinesKeepTheColourTheyWereAddedWith) {
+    WindowFixture w;
+    auto* log = w.Add<RichEdit>("Log");
+    log->AddLine("simples");
+    log->AddLine("erro um\r\nerro dois", TextAttributes{clRed, true});
+    log->AddLine("feito", TextAttributes{clGreen, false});
+    ASSERT_EQ(log->Lines().Count(), 4);
+    EXPECT_EQ(log->LineAttributes(0), TextAttributes{});
+    EXPECT_EQ(log->LineAttributes(1), (TextAttributes{clRed, true}));
+    EXPECT_EQ(log->LineAttributes(2), (TextAttributes{clRed, true})) << "every line of the added text";
+    EXPECT_EQ(log->LineAttributes(3), (TextAttributes{clGreen, false}));
+    EXPECT_EQ(log->LineAttributes(9), TextAttributes{});
+    log->SetText("outro texto");
+    EXPECT_EQ(log->LineAttributes(0), TextAttributes{}) << "replaced text drops the colours";
+}

@@ -5,9 +5,11 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/core/Errors.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/tests/Fixture.h"
@@ -96,6 +98,7 @@ struct Janela : Form {
     ComboBox* uf;
     PageControl* paginas;
     std::string saidas;
+    std::string impressoes;
     bool gravado = false;
     explicit Janela(Component* owner) : Form(owner) {
         // Closing with a typed name and without OK asks whether to keep it.
@@ -140,6 +143,12 @@ struct Janela : Form {
         paginas->Pages(1)->SetCaption("Endereço");
         paginas->Pages(1)->SetTabVisible(false);
         paginas->Pages(2)->SetCaption("Endereço");
+        auto* imprime = Add<Button>("B_Imprime");
+        imprime->OnClick = [this](Component*) {
+            PrintDialog dialogo(this);
+            dialogo.SetCopies(2);
+            impressoes += dialogo.Execute() ? std::to_string(dialogo.Copies()) + " copies;" : "none;";
+        };
         ok = Add<Button>("B_Ok");
         ok->SetCaption("&OK");
         ok->OnClick = [this](Component*) {
@@ -167,6 +176,7 @@ struct Resultado {
     std::string uf;
     std::string pagina;
     std::string saidas;
+    std::string impressoes;
     bool gravado = false;
 };
 
@@ -188,6 +198,7 @@ Resultado RunScript(const std::string& text, bool geometry = false) {
     r.uf = j->uf->Text();
     r.pagina = j->paginas->ActivePage() ? j->paginas->ActivePage()->Name() : "";
     r.saidas = j->saidas;
+    r.impressoes = j->impressoes;
     r.gravado = j->gravado;
     j->Free();
     return r;
@@ -246,6 +257,62 @@ TEST(ScriptRun, StepsThatCannotBeTakenStopTheScriptAndTheWindowClosesAsEscWould)
     }
 }
 
+// A justification memo, optionally with a code edit whose exit refuses "x", and a tool button.
+struct Justificativa : Form {
+    Memo* texto;
+    Edit* codigo = nullptr;
+    Justificativa(Component* owner, bool comCodigo) : Form(owner) {
+        SetName("F_Justificativa");
+        texto = new Memo(this);
+        texto->SetName("M_Texto");
+        texto->SetParent(this);
+        if (comCodigo) {
+            codigo = new Edit(this);
+            codigo->SetName("E_Codigo");
+            codigo->SetParent(this);
+            codigo->OnExit = [this](Component*) {
+                if (codigo->Text() == "x") throw core::Abort();
+            };
+        }
+        auto* ok = new SpeedButton(this);
+        ok->SetName("B_Ok");
+        ok->SetParent(this);
+        ok->OnClick = [this](Component*) { SetModalResult(mrOk); };
+    }
+    ORVEX_CLASS("TF_Justificativa", Form)
+};
+
+TEST(ScriptRun, TheOnlyFieldOfAWindowKeepsTheFocusAndItsTextButAnExitThatRefusesFails) {
+    struct Case {
+        const char* name;
+        bool comCodigo;
+        std::string script;
+        std::string failure;
+        ModalResult result;
+    };
+    const Case cases[] = {
+        {"OnlyField", false, "set M_Texto \"Cliente pediu\"\nclick B_Ok\n", "", mrOk},
+        {"ExitRefused", true, "set E_Codigo x\nclick B_Ok\n", "script line 1: E_Codigo refused \"x\" (the focus stayed on it)",
+         mrCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application app;
+        std::ostringstream out;
+        ScriptInteraction script(ParseScript(c.script), out);
+        InteractionScope scope(&script);
+        auto* j = new Justificativa(&app, c.comCodigo);
+        const ModalResult r = j->ShowModal();
+        script.Finish();
+        EXPECT_EQ(script.FailureMessage(), c.failure);
+        EXPECT_EQ(r == mrOk, c.result == mrOk);
+        if (!c.comCodigo) {
+            EXPECT_EQ(j->texto->Text(), "Cliente pediu");
+        }
+        j->Free();
+    }
+}
+
 TEST(ScriptRun, AnAnswerTheBoxDoesNotOfferFailsAndNothingIsConfirmed) {
     Resultado r = RunScript("answer Ok\nclick B_Ok\nset E_Nome z\n");
     EXPECT_EQ(r.failure, "script line 1: the message box \"Gravar ?\" has no button Ok");
@@ -262,6 +329,19 @@ TEST(ScriptRun, AfterAFailureBoxesAnswerNoOrCancelOnTheWayOut) {
     EXPECT_EQ(r.nome, "Ana");
     EXPECT_FALSE(r.gravado);
     EXPECT_EQ(r.out, "message: Confirm: Gravar alterações? -> No\n");
+}
+
+TEST(ScriptRun, PrintDialogsAreCancelledUnlessAPrintStepConfirmsTheNextOne) {
+    Resultado r = RunScript("click B_Imprime\nprint\nclick B_Imprime\nclick B_Imprime\n");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.impressoes, "none;2 copies;none;");
+    EXPECT_EQ(r.out, "print dialog -> Cancel\nprint dialog -> Ok\nprint dialog -> Cancel\n");
+}
+
+TEST(ScriptRun, APrintStepThatNoDialogTakesFails) {
+    Resultado r = RunScript("print\nset E_Nome z\n");
+    EXPECT_EQ(r.failure, "script line 1: nothing asked what this step answers");
+    EXPECT_EQ(r.impressoes, "");
 }
 
 TEST(ScriptRun, AtTheEndTheWindowClosesAsEscWouldAndOutlineIsPrinted) {

@@ -9,9 +9,12 @@
 #include "framework/ORVEX.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/CalculoFaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/JanelaCalculoFaturamentoEntrada.h"
+#include "purchase/billing/RCalculoFaturamentoEntrada.h"
+#include "platform/print/Document.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 
 namespace {
@@ -135,6 +138,59 @@ TEST_F(JanelaCalculo, ListPriceUpdateWritesTheOrdersValuesIntoTheSettlement) {
     EXPECT_DOUBLE_EQ(Coluna(2450, "ICMS_ORIGEM"), 3840);
     EXPECT_DOUBLE_EQ(Coluna(2450, "VALOR_FUNRURAL"), 480);
     EXPECT_DOUBLE_EQ(Coluna(2450, "ALIQUOTA_FUNRURAL"), 1.5);
+}
+
+TEST_F(JanelaCalculo, PaymentBoxPrintsANoteForEachCalculatedLineAndOwnInvoice) {
+    // the settlement's invoice and a complement of it; two calculated lines and one of the settlement's own
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA, "
+        "VALOR_TOTAL) VALUES (2455, 1, 2401, 2455, 900)");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA, "
+        "VALOR_TOTAL) VALUES (2456, 1, 2401, 2456, 50)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2450, 2455, 'F')");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2450, 2456, 'C')");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, DATA, VALOR, "
+        "SITUACAO_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO) VALUES (2461, 2450, TO_DATE('13/05/2024', 'DD/MM/YYYY'), 1234.5, 'R', 2401, 1, 2401)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, DATA, VALOR, "
+        "SITUACAO_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO) VALUES (2462, 2450, TO_DATE('31/05/2024', 'DD/MM/YYYY'), 700, 'R', 2401, 1, 2401)");
+    bool abriu = false;
+    NaJanela([&](TF_CalculoFaturamentoEntrada& c) {
+        ASSERT_TRUE(c.SpeedButton8->Enabled());
+        pessoa.OnModal("F_RCalculoFaturamentoEntrada", [&](ui::Form& f) {
+            abriu = true;
+            auto& r = dynamic_cast<TF_RCalculoFaturamentoEntrada&>(f);
+            EXPECT_TRUE(r.RadioButton1->Checked());
+            EXPECT_TRUE(r.RadioButton1->Enabled());
+            EXPECT_FALSE(r.RadioButton2->Enabled());
+            EXPECT_FALSE(r.RadioButton3->Enabled());
+            EXPECT_TRUE(r.NumEdit1->Visible());
+            const print::Document d = r.Documento();
+            ASSERT_EQ(d.Pages.size(), 2u) << "the complement and the settlement's own line print nothing";
+            // highest line first
+            EXPECT_TRUE(d.Pages[0].HasText("Trinta e Um dia(s) do mes de MAIO de 2024"));
+            EXPECT_TRUE(d.Pages[0].HasText("700,00"));
+            EXPECT_TRUE(d.Pages[1].HasText("Treze dia(s) do mes de MAIO de 2024"));
+            EXPECT_TRUE(d.Pages[1].HasText("1.234,50"));
+            EXPECT_TRUE(d.Pages[1].HasText("João Batista Ferreira"));
+            EXPECT_TRUE(d.Pages[1].HasText("Campo Grande, "));
+            EXPECT_TRUE(d.Pages[1].HasText("Não Negociável"));
+            EXPECT_FALSE(d.Pages[1].HasText("Tavernela, "));
+            r.Close();
+        });
+        ui::Dispatch::Click(*c.SpeedButton8);
+        // the payment grid's pop-up item prints the same notes
+        auto* item = dynamic_cast<ui::MenuItem*>(c.FindComponent("ImprimeFormaPagamento1"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetShortCut(), ui::TextToShortCut("Ctrl+I"));
+        abriu = false;
+        pessoa.OnModal("F_RCalculoFaturamentoEntrada", [&](ui::Form& f) {
+            abriu = true;
+            f.Close();
+        });
+        item->Click();
+        ui::Dispatch::Click(*c.B_Sair);
+    });
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(F_RCalculoFaturamentoEntrada, nullptr) << "released after its modal run";
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dispatch.h"
 #include "purchase/billing/DocumentosFinanceiros.h"
+#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/RFaturamentoEntrada.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 
 namespace {
@@ -134,6 +139,34 @@ TEST(DocumentosFinanceiros, SecondRuralModelPrintsTheContractOnlyWhenAsked) {
     EXPECT_NE(std::string::npos, Texto(com.Pages[1], "Clausula6").find("o Foro de Campo Grande/MS, para"));
 }
 
+TEST(DocumentosFinanceiros, SpanishAndEnglishFixedTexts) {
+    LinhaDocumento l = Linha(1234.5, 1234.5, 1234.5);
+    l.endereco = "Ruta 2";
+    OpcoesDocumento es;
+    es.idioma = 2;
+    es.quantidade = 1;
+    const print::Document r = Recibos({l}, EmpresaDocumento{}, es);
+    ASSERT_EQ(1, r.PageCount());
+    EXPECT_EQ("Firma", Texto(r.Pages[0], "Assinatura"));
+    EXPECT_EQ("en el negocio de la venta de ganado João Batista Ferreira", Texto(r.Pages[0], "NOME"));
+    EXPECT_EQ("en el negocio de la compra de ganado João Batista Ferreira", Texto(r.Pages[0], "Copia_NOME"));
+    EXPECT_EQ("Dirección Ruta 2", Texto(r.Pages[0], "Endereco"));
+    EXPECT_EQ("Clave: 77", Texto(r.Pages[0], "Chave"));
+    // the amount words keep the component, with the guarani as its only currency word
+    const std::string palavras = Texto(r.Pages[0], "Extenso");
+    EXPECT_NE(std::string::npos, palavras.find("GUARANIES")) << palavras;
+    EXPECT_EQ(std::string::npos, palavras.find("REAIS")) << palavras;
+
+    const print::Document n = NotasPromissorias({l}, EmpresaDocumento{}, Emitente{"Ana", "1", "Rua A 1"}, 2);
+    EXPECT_EQ("Pagaré ", Texto(n.Pages[0], "Titulo"));
+    EXPECT_EQ("Emisor Ana", Texto(n.Pages[0], "Emitente"));
+    EXPECT_EQ(0u, Texto(n.Pages[0], "DiaTexto").find("Para Treze dia(s) do mes de ABRIL de 2024 pagar or esta única via "
+                                                     "de PAGARÉ"));
+    const print::Document en = NotasPromissorias({l}, EmpresaDocumento{}, Emitente{"Ana", "1", "Rua A 1"}, 3);
+    EXPECT_EQ("Direction Rua A 1", Texto(en.Pages[0], "EmitenteEndereco"));
+    EXPECT_EQ("Nota Promissória ", Texto(en.Pages[0], "Titulo"));
+}
+
 class LinhasDocumentoAcerto : public AmbienteAcerto {};
 
 TEST_F(LinhasDocumentoAcerto, ThreePaidLinesGiveThreePagesHighestFirstWithTheSellersCpf) {
@@ -168,6 +201,71 @@ TEST_F(LinhasDocumentoAcerto, ThreePaidLinesGiveThreePagesHighestFirstWithTheSel
     EXPECT_EQ(3, d.PageCount());
     EXPECT_EQ("referente ao pagamento de saldo do total líquido da NFF 881 de 05/03/2024",
               Texto(d.Pages[2], "Descricao"));
+}
+
+class JanelaDocumentosFinanceiros : public AmbienteListaFaturamento {};
+
+// The promissory notes of demo settlement 2531 name the emitter last accepted, and none after
+// a code that is not an emitter.
+TEST_F(JanelaDocumentosFinanceiros, NotesNameTheAcceptedEmitterOnly) {
+    Sql("INSERT INTO ORVEX_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (2202, 4107)");
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2530.0)));
+    std::string aceito, recusado;
+    int paginas = 0;
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        ASSERT_TRUE(d.Q_Acerto->Locate("ID_ACERTO", core::Variant(2531.0)));
+        pessoa.OnModal("F_RFaturamentoEntrada", [&](ui::Form& j) {
+            auto& r = dynamic_cast<TF_RFaturamentoEntrada&>(j);
+            ASSERT_TRUE(r.RadioButton1->Checked());
+            r.NumEdit1->SetText("2202");
+            r.NumEdit1Exit(r.NumEdit1);
+            print::Document doc = r.Documento();
+            paginas = doc.PageCount();
+            ASSERT_GT(paginas, 0);
+            aceito = Texto(doc.Pages[0], "Emitente");
+            pessoa.ExpectMessage("O Código selecionado não é um funcionário válido! ");
+            r.NumEdit1->SetText("2201");
+            r.NumEdit1Exit(r.NumEdit1);
+            doc = r.Documento();
+            recusado = Texto(doc.Pages[0], "Emitente");
+            r.Close();
+        });
+        ui::Dispatch::Click(*d.SpeedButton8);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_EQ(paginas, 3) << "one note for each paid line";
+    EXPECT_EQ(aceito, "Emitente Agropecuária Rio Negro Ltda");
+    EXPECT_EQ(recusado, "Emitente ");
+}
+
+TEST_F(JanelaDocumentosFinanceiros, SpanishHostShowsTheWindowAndNotesInSpanish) {
+    ModuleApplication().SetLanguage(2);
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2530.0)));
+    std::string caption, radio, titulo;
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        pessoa.OnModal("F_RFaturamentoEntrada", [&](ui::Form& j) {
+            auto& r = dynamic_cast<TF_RFaturamentoEntrada&>(j);
+            caption = r.Caption();
+            radio = r.RadioButton2->Caption();
+            const print::Document doc = r.Documento();
+            if (doc.PageCount() > 0) titulo = Texto(doc.Pages[0], "Titulo");
+            r.Close();
+        });
+        ui::Dispatch::Click(*d.SpeedButton8);
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    ModuleApplication().SetLanguage(1);
+    pessoa.Verify();
+    EXPECT_EQ(caption, "Imprime Documentos Financiero");
+    EXPECT_EQ(radio, "Pagaré Rural");
+    EXPECT_EQ(titulo, "Pagaré ");
 }
 
 }  // namespace

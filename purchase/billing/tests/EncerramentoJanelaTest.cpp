@@ -197,4 +197,25 @@ TEST_F(EncerramentoJanela, EDocStopsWhenTheOrdersServerCheckFails) {
     EXPECT_EQ(Encerrado(2480), 0);
 }
 
+// The payment lines of the settlement's own invoice fall short of its net value.
+struct CasoTitulos {
+    const char* nome;
+    bool edoc;  // else the financial documents
+};
+class TitulosMenores : public EncerramentoJanela, public ::testing::WithParamInterface<CasoTitulos> {};
+
+TEST_P(TitulosMenores, StopTheCommandWithTheWarning) {
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 0 WHERE ID_ACERTO = 2480");
+    Sql("UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET VALOR = 31913.99 WHERE ID_ACERTO_FORMA_PAGAMENTO = 2480");
+    NoAcerto(2480, [&](TF_FaturamentoDetalhe& d) {
+        pessoa.ExpectMessage("O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!");
+        ui::Dispatch::Click(GetParam().edoc ? *d.SpeedButton15 : *d.SpeedButton8);
+    });
+    EXPECT_EQ(Encerrado(2480), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandos, TitulosMenores,
+                         ::testing::Values(CasoTitulos{"EDoc", true}, CasoTitulos{"DocumentosFinanceiros", false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace

@@ -9,8 +9,10 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
+#include "platform/ui/Menus.h"
 #include "purchase/billing/FaturamentoDetalheSituacao.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
+#include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/LoginOrdemCompra.h"
 
 namespace {
@@ -60,6 +62,44 @@ TEST_F(ListaAcertosReais, ListsTheOrdersRealSettlementsAndDeletesOneWhole) {
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO IN (2450, 2470)"), 2);
 }
 
+struct CasoReaberturaReal {
+    const char* nome;
+    const char* preparo;  // "" for the demo rights
+    const char* usuario;
+    const char* senha;
+    const char* mensagem;
+};
+class ReaberturaReal : public ListaAcertosReais, public ::testing::WithParamInterface<CasoReaberturaReal> {};
+
+TEST_P(ReaberturaReal, RefusedWithoutTheRightOnEitherSideOrAValidLogin) {
+    const CasoReaberturaReal& c = GetParam();
+    if (*c.preparo) Sql(c.preparo);
+    ASSERT_TRUE(janela->Q_OutroAcerto->Locate("ID_ACERTO", core::Variant(2450.0)));
+    pessoa.OnModal("F_LoginOrdemCompra", [&](ui::Form& f) {
+        auto& l = dynamic_cast<TF_LoginOrdemCompra&>(f);
+        l.Edit1->SetText(c.usuario);
+        ui::Dispatch::Focus(*l.Edit2);
+        ui::Dispatch::Type(*l.Edit2, c.senha);
+        ui::Dispatch::Click(*l.B_Ok);
+        if (l.Visible()) ui::Dispatch::Click(*l.B_Cancel);
+    });
+    pessoa.ExpectMessage(c.mensagem);
+    ui::Dispatch::Click(*janela->SpeedButton3);
+    pessoa.Verify();
+    EXPECT_EQ(Coluna(2450, "ENCERRADO"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReaberturaReal,
+    ::testing::Values(
+        CasoReaberturaReal{"SenhaErrada", "", "FATURISTA", "errada", "Senha e usuário não combinam !"},
+        CasoReaberturaReal{"SupervisorSemDireito", "", "CONSULTA", "consulta", "Usuário sem permissão para esta operação!"},
+        CasoReaberturaReal{"BalconistaSemDireito",
+                           "BEGIN UPDATE ORVEX_RH.FUNCIONARIO SET LIBERAR_ACERTO = 0 WHERE USERNAME = 'FATURISTA'; "
+                           "UPDATE ORVEX_RH.FUNCIONARIO SET LIBERAR_ACERTO = 1 WHERE USERNAME = 'CONSULTA'; END;",
+                           "CONSULTA", "consulta", "Usuário sem permissão para esta operação!"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(ListaAcertosReais, ReopeningAsksTheSupervisorLogin) {
     db::Query& q = *janela->Q_OutroAcerto;
     ASSERT_TRUE(q.Locate("ID_ACERTO", core::Variant(2450.0)));
@@ -80,6 +120,34 @@ TEST_F(ListaAcertosReais, ReopeningAsksTheSupervisorLogin) {
     EXPECT_EQ(Coluna(2450, "ENCERRADO"), 0);
     ASSERT_TRUE(q.Locate("ID_ACERTO", core::Variant(2450.0)));
     EXPECT_FALSE(janela->SpeedButton3->Enabled());
+}
+
+TEST_F(ListaAcertosReais, HeaderShowsTheOrderAndDetailsOpenItForAlteration) {
+    auto* numero = dynamic_cast<ui::Label*>(janela->FindComponent("dbtCabecalho1"));
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->Caption(), "2401");
+    auto* detalhes = dynamic_cast<ui::SpeedButton*>(janela->FindComponent("B_Grava"));
+    ASSERT_NE(detalhes, nullptr);
+    EXPECT_EQ(detalhes->Caption(), "&Detalhes");
+    std::string ordem;
+    pessoa.OnModal("F_OrdemCompraDetalhe", [&](ui::Form& o) {
+        ordem = F_OrdemCompra->MainTable->FieldByName("ID_ORDEM_COMPRA_GADO").AsString();
+        o.Close();
+    });
+    ui::Dispatch::Click(*detalhes);
+    pessoa.Verify();
+    EXPECT_EQ(ordem, "2401");
+    EXPECT_EQ(F_OrdemCompra, nullptr) << "the order list is released";
+}
+
+TEST_F(ListaAcertosReais, MenuItemsDoWhatTheirButtonsDo) {
+    db::Query& q = *janela->Q_OutroAcerto;
+    ASSERT_TRUE(q.Locate("ID_ACERTO", core::Variant(2460.0)));
+    pessoa.ExpectMessage("Deseja excluir registro?", ui::mrYes);
+    janela->Exclui1->Click();
+    pessoa.Verify();
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2460"), 0);
+    EXPECT_EQ(janela->Exclui1->GetShortCut(), ui::TextToShortCut("Ctrl+Del"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -251,12 +252,53 @@ TEST_F(Acerto, StatementBPrintsAGroupPerSlaughterSequenceInArrobas) {
     // lot 7's settlement charged 1.5 %; lot 8 has none
     EXPECT_EQ(Textos(d, "FUNRURAL"), (std::vector<std::string>{"405,00", "0,00"}));
     EXPECT_EQ(Textos(d, "VALOR_LIQUIDO"), (std::vector<std::string>{"46.595,00", "47.000,00"}));
+    // over the whole statement: 2700 kg of 10 head in arrobas, and 47000 over 180 arrobas
+    EXPECT_EQ(Textos(d, "TOTAL_ARROBA"), (std::vector<std::string>{"18,00", "18,00"}));
+    EXPECT_EQ(Textos(d, "MEDIA_VALOR_UNITARIO"), (std::vector<std::string>{"261,1111", "261,1111"}));
     EXPECT_GE(d.PageCount(), 2);
+    // the summary: the order's latest due date and the note of the statement's last lot
+    Sql("INSERT INTO ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMENTO_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO, DATA, "
+        "PORCENTAGEM) VALUES (2290, 2230, TO_DATE('20/01/2027', 'DD/MM/YYYY'), 60)");
+    Sql("INSERT INTO ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA (ID_FORMA_PAGAMENTO_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO, DATA, "
+        "PORCENTAGEM) VALUES (2291, 2230, TO_DATE('05/01/2027', 'DD/MM/YYYY'), 40)");
+    Sql("UPDATE ORVEX_PEC.LOTE_ABATE SET OBSERVACOES_ACERTO = 'Segundo lote da escala' WHERE ID_LOTE_ABATE = 2290");
+    d = j.DocumentoAcerto();
+    EXPECT_EQ(Texto(d, "VENCIMENTO"), "20/01/2027");
+    EXPECT_EQ(Texto(d, "OBSERVACAO"), "Segundo lote da escala");
     // the single receipt: one group with the bare lot numbers
     j.vIMPRIME_RECIBO_UNICO = 1;
     d = j.DocumentoAcerto();
     EXPECT_EQ(Textos(d, "LOTE"), (std::vector<std::string>{"7"}));
     EXPECT_EQ(Textos(d, "SOMA_VALOR_TOTAL"), (std::vector<std::string>{"47.000,00"}));
+}
+
+TEST_F(Acerto, StatementBsFundsComeFromTheInvoicesTheSettlementsHoldCancelledSettlementsToo) {
+    // settlement 2232 of order 2230 (lot 7) at 0.2 % Fundepec and 0.5 % Fundeinfra, and a
+    // cancelled settlement of the same order at the same rates
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ALIQUOTA_FUNDEPEC = 0.2, ALIQUOTA_FUNDEINFRA = 0.5 WHERE ID_ACERTO = 2232");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, ALIQUOTA_FUNDEPEC, ALIQUOTA_FUNDEINFRA) "
+        "VALUES (2293, 2230, 1, 0.2, 0.5)");
+    struct Nota {
+        const char *nota, *acerto, *situacao, *cabecas;
+    };
+    // a standing invoice, a cancelled one and the cancelled settlement's
+    for (const Nota& n : {Nota{"2291", "2232", "'F'", "6"}, Nota{"2292", "2232", "'C'", "100"},
+                          Nota{"2293", "2293", "NULL", "4"}}) {
+        const std::string nota = n.nota;
+        Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SITUACAO) VALUES (" + nota +
+            ", " + nota + ", " + n.situacao + ")");
+        Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (" +
+            std::string(n.acerto) + ", " + nota + ")");
+        Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, "
+            "QUANTIDADE, VALOR_UNIT_PAUTA_FUNDEPEC, VALOR_UNIT_PAUTA_FUNDEINFRA) VALUES (" + nota + ", " + nota +
+            ", 2, " + n.cabecas + ", 2500, 1000)");
+    }
+    const print::Document d = Janela(2230).DocumentoAcerto();
+    // 10 head of the standing invoices: 10 x 2500 x 0.2 % and 10 x 1000 x 0.5 %
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEPEC"), "50,00");
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEINFRA"), "50,00");
+    // 27000 less lot 7's Funrural of 405 and both funds
+    EXPECT_EQ(Texto(d, "VALOR_LIQUIDO"), "26.495,00");
 }
 
 class EmailAcerto : public Acerto {
@@ -348,6 +390,95 @@ TEST_F(EmailAcerto, AFailedAttachmentLeavesNoNotificationBehind) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO_ANEXO").AsFloat(), 0);
 }
 
+TEST_F(EmailAcerto, AProcessWithoutSubjectStillQueuesAndEveryNameTagIsFilled) {
+    Sql("UPDATE ORVEX.AUTO_TEXTO SET ASSUNTO = NULL, MENSAGEM = 'Prezado <NOME_PECUARISTA>, segue o acerto de "
+        "<NOME_PECUARISTA>.' WHERE ID_PROCESSO_NOTIFICACAO = 8");
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) { j.B_EnviaClick(j.B_Envia); });
+    EXPECT_EQ(Valor("SELECT ASSUNTO FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_PEC.LOTE_ABATE'").AsString(),
+              "Falha envio/estrutura Integração Safe Trace");
+    EXPECT_EQ(Valor("SELECT MENSAGEM FROM ORVEX.NOTIFICACAO WHERE TABELA = 'ORVEX_PEC.LOTE_ABATE'").AsString(),
+              "Prezado João Batista Ferreira, segue o acerto de João Batista Ferreira.");
+}
+
+TEST_F(EmailAcerto, ASecondSendQueuesASecondEmailOverTheSameStatementFile) {
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    Mostrada(1004, [](TF_OrdemCompraDetalheRelAdiantamento& j) {
+        j.B_EnviaClick(j.B_Envia);
+        fs::resize_file("ACERTO_OC1004.PDF", 3);
+        j.B_EnviaClick(j.B_Envia);
+    });
+    EXPECT_EQ(Notificacoes(), 2);
+    EXPECT_GT(fs::file_size(pasta / "ACERTO_OC1004.PDF"), 3u);
+    EXPECT_EQ(Valor("SELECT COUNT(DISTINCT ID_NOTIFICACAO) FROM ORVEX.NOTIFICACAO_ANEXO "
+                    "WHERE NOME_ARQUIVO = 'ACERTO_OC1004.PDF'").AsFloat(), 2);
+}
+
+// The romaneio box of the e-mail, with the slaughter side's writer replaced: the report
+// design writes one PDF of the order, the text layouts one file for each lot of the order.
+struct CasoRomaneioEmail {
+    const char* nome;
+    bool marcado, pdf;
+    std::vector<double> chave1;  // the lots under key 1 of the IN-list
+    std::vector<std::string> anexos;
+};
+
+class RomaneioEmail : public EmailAcerto, public ::testing::WithParamInterface<CasoRomaneioEmail> {
+protected:
+    void TearDown() override {
+        TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto = anterior;
+        EmailAcerto::TearDown();
+    }
+    decltype(TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto) anterior =
+        TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto;
+};
+
+TEST_P(RomaneioEmail, AttachesTheReportOrTheTextFilesOfTheListedLots) {
+    const CasoRomaneioEmail& c = GetParam();
+    std::vector<std::string> escritos;
+    TF_OrdemCompraDetalheRelAdiantamento::romaneiosAcerto = [&](double ordem, double, bool) {
+        std::vector<std::string> arquivos;
+        if (c.pdf) arquivos.push_back("./ROMANEIO_DE_ABATE_ACERTO_OC" + std::to_string(int(ordem)) + ".PDF");
+        else
+            for (int lote : {2231, 2232})
+                arquivos.push_back("./ROMANEIO_DE_ABATE_ACERTO_OC" + std::to_string(int(ordem)) + "LOTE_" +
+                                   std::to_string(lote) + ".txt");
+        for (const std::string& a : arquivos) std::ofstream(a) << "romaneio";
+        escritos.insert(escritos.end(), arquivos.begin(), arquivos.end());
+        return arquivos;
+    };
+    LimpaClausulaIn(1);
+    for (double lote : c.chave1) InsereClausulaIn(1, core::Variant(lote));
+    pessoa.ExpectMessage("Deseja enviar o acerto para o email do Pecuarista?", ui::mrYes);
+    Mostrada(1004, [&](TF_OrdemCompraDetalheRelAdiantamento& j) {
+        j.chkRomaneioDoAbate->SetChecked(c.marcado);
+        j.B_EnviaClick(j.B_Envia);
+    });
+    auto a = Sql("SELECT A.NOME_ARQUIVO FROM ORVEX.NOTIFICACAO_ANEXO A, ORVEX.NOTIFICACAO N "
+                 "WHERE N.ID_NOTIFICACAO = A.ID_NOTIFICACAO ORDER BY A.ID_NOTIFICACAO_ANEXO");
+    std::vector<std::string> anexos;
+    for (const auto& r : a.rows) anexos.push_back(r[0].AsString());
+    EXPECT_EQ(anexos, c.anexos);
+    EXPECT_EQ(Notificacoes(), 1);
+    // the romaneio files are gone once stored, the statement's stays
+    for (const std::string& e : escritos) EXPECT_FALSE(fs::exists(pasta / e)) << e;
+    EXPECT_TRUE(fs::exists(pasta / "ACERTO_OC1004.PDF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RomaneioEmail,
+    ::testing::Values(
+        CasoRomaneioEmail{"TheReportDesignAttachesItsPdf", true, true, {}, {"ACERTO_OC1004.PDF", "ROMANEIO_DE_ABATE_ACERTO_OC1004.PDF"}},
+        CasoRomaneioEmail{"ATextLayoutAttachesTheListedLotsInOrder", true, false, {2232, 2231},
+                          {"ACERTO_OC1004.PDF", "ROMANEIO_DE_ABATE_ACERTO_OC1004LOTE_2231.txt",
+                           "ROMANEIO_DE_ABATE_ACERTO_OC1004LOTE_2232.txt"}},
+        CasoRomaneioEmail{"ATextLayoutAttachesOnlyTheLotsOfTheList", true, false, {2232},
+                          {"ACERTO_OC1004.PDF", "ROMANEIO_DE_ABATE_ACERTO_OC1004LOTE_2232.txt"}},
+        CasoRomaneioEmail{"ATextLayoutWithAnEmptyListAttachesNoRomaneio", true, false, {}, {"ACERTO_OC1004.PDF"}},
+        CasoRomaneioEmail{"TheBoxUncheckedSendsTheStatementAlone", false, true, {2231}, {"ACERTO_OC1004.PDF"}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(Acerto, StatementAHeaderNamesTheSellerAndFarmOfTheLotsPens) {
     // the cattle penned in lot 3 came in on another seller's and farm's receiving
     Sql("UPDATE ORVEX_PEC.RECEBIMENTO_GADO SET ID_PROPRIEDADE_RURAL = 2202, ID_ENTIDADE_PROPRIETARIO = 2202 "
@@ -425,18 +556,64 @@ TEST_F(Acerto, FreightCommissionAndGuideFeesAddToTheTotalWhenTheCompanyPrintsThe
     EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), "112.074,65");
 }
 
-TEST_F(Acerto, ASettledOrdersFundsComeFromItsInvoicesHeads) {
+// Order 1004's settlement 2231 (a natural person's) with its own invoice of 20 head, and what
+// each case adds; the company charges 0.1 % Fundepec and 0.05 % Fundeinfra of the list price
+// of 3200 in the farm's state.
+struct CasoFundos {
+    const char* nome;
+    std::vector<std::string> sql;
+    const char *fundepec, *fundeinfra, *totalGeral;
+};
+
+class FundosAcerto : public Acerto, public ::testing::WithParamInterface<CasoFundos> {};
+
+TEST_P(FundosAcerto, ComeFromTheSettlementsInvoiceItems) {
     Sql("UPDATE ORVEX_PEC.PARAMETROS SET ALIQUOTA_FUNDEPEC = 0.1, ALIQUOTA_FUNDEINFRA = 0.05 WHERE CODIGO_EMPRESA = 1");
     Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (2260, 9001)");
     Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2260 WHERE ID_ACERTO = 2231");
     Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE) "
         "VALUES (2260, 2260, 1, 20)");
+    for (const std::string& sql : GetParam().sql) Sql(sql);
     const print::Document d = Janela(1004).DocumentoAcerto();
-    // 20 head at the list price of 3200 in the farm's state
-    EXPECT_EQ(Texto(d, "VALOR_FUNDEPEC"), "64,00");
-    EXPECT_EQ(Texto(d, "VALOR_FUNDEINFRA"), "32,00");
-    EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), "111.578,65");
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEPEC"), GetParam().fundepec);
+    EXPECT_EQ(Texto(d, "VALOR_FUNDEINFRA"), GetParam().fundeinfra);
+    EXPECT_EQ(Texto(d, "VALOR_TOTAL_GERAL"), GetParam().totalGeral);
 }
+
+const char* const kValoresProprios =
+    "UPDATE ORVEX_PEC.ITEM_ESPECIE_NOTA SET VALOR_UNIT_PAUTA_FUNDEPEC = 3000, VALOR_UNIT_PAUTA_FUNDEINFRA = 1000 "
+    "WHERE ID_ITEM_ESPECIE_NOTA = 2260";
+const char* const kAliquotasAcerto =
+    "UPDATE ORVEX_PEC.ACERTO SET ALIQUOTA_FUNDEPEC = 0.2, ALIQUOTA_FUNDEINFRA = 0.5 WHERE ID_ACERTO = 2231";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FundosAcerto,
+    ::testing::Values(
+        // the items carry no list value of their own: 20 head at 3200 at the company's rates
+        CasoFundos{"TheSpeciesListPriceAtTheCompanysRate", {}, "64,00", "32,00", "111.578,65"},
+        // 20 x 3000 x 0.2 % and 20 x 1000 x 0.5 %
+        CasoFundos{"TheItemsOwnValueAtTheSettlementsRate", {kValoresProprios, kAliquotasAcerto}, "120,00", "100,00",
+                   "111.454,65"},
+        // a settlement without rates of its own falls back on the list price and the company
+        CasoFundos{"WithoutTheSettlementsRateTheListPrice", {kValoresProprios}, "64,00", "32,00", "111.578,65"},
+        // a legal person's settlement of the same order adds its invoices' 10 head: 3200 x 10 x 0.1 %
+        CasoFundos{"BothKindsOfPersonAddUp",
+                   {"INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, ACERTO_PESSOA_JURIDICA) "
+                    "VALUES (2262, 1004, 0, 1)",
+                    "INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (2262, 9002)",
+                    "INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (2262, 2262)",
+                    "INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, "
+                    "ID_ESPECIE_GADO, QUANTIDADE) VALUES (2262, 2262, 1, 10)"},
+                   "96,00", "48,00", "111.530,65"},
+        // a cancelled settlement's invoice counts for nothing
+        CasoFundos{"ACancelledSettlementCountsNot",
+                   {"UPDATE ORVEX_PEC.ITEM_ESPECIE_NOTA SET QUANTIDADE = 0 WHERE ID_ITEM_ESPECIE_NOTA = 2260",
+                    "INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO, SEQUENCIAL_NOTA_ENTRADA) "
+                    "VALUES (2262, 1004, 1, 2262)",
+                    "INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, "
+                    "ID_ESPECIE_GADO, QUANTIDADE) VALUES (2262, 2262, 1, 10)"},
+                   "0,00", "0,00", "111.674,65"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Acerto, StatementBSumsEachGroupByQualityAndByAge) {
     Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, NUMERO_LOTE, SEQUENCIA, DATA) "
@@ -448,7 +625,13 @@ TEST_F(Acerto, StatementBSumsEachGroupByQualityAndByAge) {
     Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, PESO1, PESO2) VALUES (2260, 2290, 150, 145)");
     Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE, ID_CARCACA_PESAGEM, ID_IDADE) "
         "VALUES (2262, 2290, 1, 2260, 2260)");
+    Sql("INSERT INTO ORVEX_PEC.PESAGEM_FETO (ID_PESAGEM_FETO, ID_REGISTRO_ABATE, PESO, TARA) VALUES (2263, 2262, 10, 1.5)");
     const print::Document d = Janela(2230).DocumentoAcerto();
+    // lot 8's fetus weighing under its group alone, with the totals line
+    EXPECT_EQ(Textos(d, "lblPesagemFeto"), std::vector<std::string>{"Pesagem Feto"});
+    EXPECT_EQ(Textos(d, "PesagemFeto0_0"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Textos(d, "PesagemFeto0_3"), std::vector<std::string>{"11,500"});
+    EXPECT_EQ(Textos(d, "PesagemFeto1_1"), std::vector<std::string>{"10,000"});
     // the second group, lot 8: four head of 1200 kg, all of one quality
     const std::vector<std::string> qualidade = {Texto(d, "ResumoQualidade0_1"), Texto(d, "ResumoQualidade0_2"),
                                                 Texto(d, "ResumoQualidade0_3"), Texto(d, "ResumoQualidade0_4"),
@@ -458,6 +641,16 @@ TEST_F(Acerto, StatementBSumsEachGroupByQualityAndByAge) {
     EXPECT_EQ(Texto(d, "ResumoIdade0_0"), "24 a 36 meses");
     EXPECT_EQ(Texto(d, "ResumoIdade0_3"), "295,00");
     EXPECT_EQ(Texto(d, "ResumoIdade0_5"), "19,67");
+    // the bands follow their starting month, whatever their codes
+    Sql("UPDATE ORVEX_PEC.IDADE SET MESES_INICIO = 24 WHERE ID_IDADE = 2260");
+    Sql("INSERT INTO ORVEX_PEC.IDADE (ID_IDADE, CODIGO_IDADE, DESCRICAO, MESES_INICIO) VALUES (2261, 'C', '12 a 24 meses', 12)");
+    Sql("INSERT INTO ORVEX_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, PESO1, PESO2) VALUES (2261, 2290, 120, 118)");
+    Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE, ID_CARCACA_PESAGEM, ID_IDADE) "
+        "VALUES (2263, 2290, 2, 2261, 2261)");
+    const print::Document e = Janela(2230).DocumentoAcerto();
+    EXPECT_EQ(Texto(e, "ResumoIdade0_0"), "12 a 24 meses");
+    EXPECT_EQ(Texto(e, "ResumoIdade0_3"), "238,00");
+    EXPECT_EQ(Texto(e, "ResumoIdade1_0"), "24 a 36 meses");
     EXPECT_EQ(Textos(d, "lblResumoIdade"), std::vector<std::string>{"Resumo por Idade do Animal"});
 }
 

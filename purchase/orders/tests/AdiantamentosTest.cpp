@@ -22,6 +22,7 @@
 #include "purchase/orders/RAdiantamentoRecibo.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
 #include "purchase/orders/tests/DetalheNaLista.h"
+#include "purchase/orders/tests/EscolheNaPesquisa.h"
 
 namespace {
 
@@ -155,6 +156,28 @@ TEST_F(AdiantamentosOrdem, ANewAdvanceTakesItsDefaultsAndIsSavedWithItsAccountRe
     EXPECT_EQ(Valor("SELECT TIPO || '/' || ATIVA FROM ORVEX_FIN.CONTA_CORRENTE_ENTIDADE WHERE CONTA = '31313'")
                   .AsString(),
               "GTA/1");
+}
+
+TEST_F(AdiantamentosOrdem, ThePayeeLookupOffersTheSellersActiveAccountsAndCopiesTheChosenOne) {
+    ListaNaOrdem(2250);
+    std::vector<std::string> oferecidos;
+    NoDetalheDaLista(pessoa, [&](TF_OrdemCompraDetalhe& d) {
+        NoEditor(d, *d.SpeedButton18, {{"Valor", core::Variant(500.0)}, {"Tipo", core::Variant("FRETE")}},
+                 [&](TF_OrdemCompraAdiantamento& e) {
+                     EscolheNaPesquisa(pessoa, core::Variant(341.0), &oferecidos);
+                     EXPECT_TRUE(ui::Dispatch::Click(*e.SpeedButton3));
+                     db::Query& a = *d.Q_Adiantamento;
+                     EXPECT_EQ(a.FieldByName("Agência").AsString(), "2020");
+                     EXPECT_EQ(a.FieldByName("Conta Corrente").AsString(), "70707");
+                     EXPECT_EQ(a.FieldByName("Favorecido").AsString(), "AGROPECUÁRIA RIO NEGRO LTDA");
+                 });
+    });
+    // the inactive account is not offered, and the chosen one is registered already
+    EXPECT_EQ(oferecidos, std::vector<std::string>{"341"});
+    EXPECT_EQ(Valor("SELECT CONTA_CORRENTE || '/' || AGENCIA FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO "
+                    "WHERE ID_ORDEM_COMPRA_GADO = 2250 AND TIPO = 'FRETE' AND VALOR = 500")
+                  .AsString(),
+              "70707/2020");
 }
 
 TEST_F(AdiantamentosOrdem, DecliningTheAccountRegistrationStillSavesTheAdvance) {

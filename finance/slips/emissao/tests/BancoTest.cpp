@@ -198,4 +198,17 @@ TEST_F(CadastroBanco, PosicoesDoChequeFicamNoBanco) {
     }
 }
 
+TEST_F(CadastroBanco, ListagemNoPrimeiroClique) {
+    std::vector<ListagemAutomaticaPedido> pedidos;
+    ListagemAutomatica = [&](const ListagemAutomaticaPedido& p) { pedidos.push_back(p); };
+    std::unique_ptr<TF_Banco, Libera> lista(ui::Create<TF_Banco>(nullptr));
+    lista->Show();
+    EXPECT_FALSE(lista->B_Filtro->Visible()) << "the register has no filter";
+    ui::Dispatch::Click(*lista->B_Print);
+    ListagemAutomatica = nullptr;
+    ASSERT_EQ(pedidos.size(), 1u) << "the first click already lists";
+    EXPECT_EQ(pedidos[0].Grid, lista->DBGrid1);
+    EXPECT_NE(pedidos[0].Titulo.find("Banco"), std::string::npos) << pedidos[0].Titulo;
+}
+
 }  // namespace

@@ -172,6 +172,38 @@ TEST_F(BoletoComplementar, ContaPadraoSoDoProprioBanco) {
     EXPECT_THROW(d.edtBancoExit(d.edtBanco), core::Abort);
 }
 
+TEST_F(BoletoComplementar, EspecieDeCobrancaFixaOBanco) {
+    struct Caso {
+        const char* nome;
+        const char* especie;
+        const char* correspondente;  // the source's correspondent bank, or nullptr
+        bool fixa;
+        const char* banco;  // the bank field afterwards
+    };
+    const Caso casos[] = {
+        {"CobrancaFixaOBancoDaEspecie", "3301", nullptr, true, "341"},
+        {"CarteiraLibera", "3302", nullptr, false, "237"},
+        {"ComBancoCorrespondenteNaoFixa", "3301", "237", false, "237"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(std::string("UPDATE ORVEX_FIN.TITULO_RECEBER SET BANCO_CORRESPONDENTE = ") + (c.correspondente ? c.correspondente : "NULL") +
+            " WHERE SEQUENCIAL_TITULO_RECEBER = 3403");
+        auto& d = Abre(3403);
+        // a fixed bank first, so that a species that frees it shows
+        d.edtEspecieCobranca->SetText("3301");
+        d.edtEspecieCobrancaExit(d.edtEspecieCobranca);
+        d.edtBanco->SetText("237");
+        d.edtEspecieCobranca->SetText(c.especie);
+        d.edtEspecieCobrancaExit(d.edtEspecieCobranca);
+        EXPECT_EQ(d.edtBanco->Text(), c.banco);
+        EXPECT_EQ(d.edtBanco->Enabled(), !c.fixa);
+        EXPECT_EQ(d.btnBanco->Enabled(), !c.fixa);
+        EXPECT_EQ(d.edtBanco->GetColor(), c.fixa ? ui::clBtnFace : ui::clWindow);
+        EXPECT_TRUE(d.edtContaCorrente->Text().empty() || c.fixa) << "a new species clears the account";
+    }
+}
+
 TEST_F(BoletoComplementar, DetalheEImpressaoDoTituloGerado) {
     auto& d = Abre(3402);
     pessoa.ExpectMessageContaining("Conversão realizada com sucesso!");

@@ -278,6 +278,27 @@ TEST_F(GeracaoBoleto, DivergenciaPulaSoAqueleTitulo) {
     EXPECT_EQ(PaginasImpressas(), 1) << "the refused title adds nothing to the print";
 }
 
+TEST_F(GeracaoBoleto, BancosComAsRegrasDoBradesco) {
+    // Bradesco's title and account moved to a bank whose slips follow Bradesco's rules
+    for (const char* banco : {"107", "741"}) {
+        SCOPED_TRACE(banco);
+        const std::string b = banco;
+        Sql("INSERT INTO ORVEX_FIN.BANCO (CODIGO_BANCO, NOME, TIPO_NUMERACAO_BOLETO, NUMERO_BOLETO, NUMERO_DOCUMENTO_BOLETO,"
+            " CODIGO_EMPRESA_BANCO, DIGITO_EMPRESA_BANCO) SELECT " + b + ", 'BANCO " + b + "', TIPO_NUMERACAO_BOLETO, NUMERO_BOLETO,"
+            " NUMERO_DOCUMENTO_BOLETO, CODIGO_EMPRESA_BANCO, DIGITO_EMPRESA_BANCO FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 237");
+        Sql("INSERT INTO ORVEX_FIN.CARTEIRA (CODIGO_BANCO, CODIGO_CARTEIRA, DESCRICAO, CARTEIRA_IMPRESSAO, ESPECIE_BOLETO,"
+            " DIAS_PROTESTO, TIPO_COBRANCA) SELECT " + b + ", CODIGO_CARTEIRA, DESCRICAO, CARTEIRA_IMPRESSAO, ESPECIE_BOLETO,"
+            " DIAS_PROTESTO, TIPO_COBRANCA FROM ORVEX_FIN.CARTEIRA WHERE CODIGO_BANCO = 237");
+        Sql("UPDATE ORVEX_FIN.CONTA_CORRENTE SET CODIGO_BANCO = " + b + " WHERE SEQUENCIAL_CONTA_CORRENTE = 3402");
+        Sql("UPDATE ORVEX_FIN.TITULO_RECEBER SET CODIGO_BANCO = " + b + ", NUMERO_TITULO_BANCO = NULL,"
+            " LINHA_DIGITAVEL_BOLETO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3403");
+        ASSERT_TRUE(Gera({3403}));
+        const std::string linha =
+            Valor("SELECT LINHA_DIGITAVEL_BOLETO FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3403").AsString();
+        EXPECT_EQ(linha.substr(0, 4), "2379") << linha;
+    }
+}
+
 TEST_F(GeracaoBoleto, ParametrosDaEmpresaDeCadaTitulo) {
     for (const char* conta : {"3401", "3402"})
         Sql(std::string("INSERT INTO ORVEX_FIN.HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, HOMOLOGADO,"

@@ -226,6 +226,8 @@ TEST_F(PlugBoleto, InclusaoComLogListaCadaBoleto) {
     EXPECT_EQ(log.Text(),
               "Boleto com título nosso número 00000777 não foi incluído. Número do Banco, Conta e/ou Dígito Verificador "
               "Inválidos. \r\nBoleto com título nosso número 00000900 foi incluído.\r\n");
+    EXPECT_EQ(log.LineAttributes(0), (ui::TextAttributes{ui::clRed, true})) << "the refused slip in red";
+    EXPECT_EQ(log.LineAttributes(1), (ui::TextAttributes{ui::clGreen, true})) << "the included one in green";
     EXPECT_TRUE(Identificador("3402").empty());
     EXPECT_FALSE(Identificador("3404").empty());
     EXPECT_EQ(Valor("SELECT TIPO_REMESSA FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3404").AsString(),

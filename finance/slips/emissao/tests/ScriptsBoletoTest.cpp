@@ -40,9 +40,6 @@ protected:
 };
 
 TEST_F(ScriptsBoleto, ClerkMakesAndViewsTheSlipOfADemoTitle) {
-    // Company 1 takes the rebate off its slips, so the dialog's memo is its only field and the
-    // script could not leave it: the clerk of this walk types the Data Base as well.
-    Sql("UPDATE ORVEX_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 0 WHERE CODIGO_EMPRESA = 1");
     os::RecordingShellSink shell;
     os::ScopedShellSink escopo(shell);
     EXPECT_EQ(Roda("BoletoDoTitulo.script"), "");
