@@ -332,6 +332,22 @@ core::Variant DataSet::RowValue(int recNo, const Field& field) {
     return v[static_cast<size_t>(i)];
 }
 
+std::string DataSet::RowDisplayText(int recNo, const Field& field) {
+    CheckActive();
+    if (recNo == RecNo()) return field.DisplayText();
+    if (recNo < 1 || recNo > static_cast<int>(view_.size())) Error("Record not found");
+    Row& row = *view_[static_cast<size_t>(recNo - 1)];
+    Restore<std::vector<core::Variant>*> a(activeBuf_);
+    Restore<const std::vector<core::Variant>*> o(oldBuf_);
+    activeBuf_ = &row.v;
+    oldBuf_ = row.status == UpdateStatus::Inserted ? nullptr : (row.orig ? row.orig.get() : &row.v);
+    return field.DisplayText();
+}
+
+void DataSet::FieldDisplayChanged(Field& field) {
+    if (Active()) DataEventToSources(DataEvent::FieldDisplayChange, &field);
+}
+
 // ---- open / close ----
 
 void DataSet::SetActive(bool v) {

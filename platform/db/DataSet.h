@@ -172,6 +172,11 @@ public:
     // The values of every visible row, in order (for grids and reports that read rows
     // without moving the cursor). Calculated fields are computed.
     core::Variant RowValue(int recNo, const Field& field);
+    // The field's display text (DisplayFormat, OnGetText) in a visible row, as a grid paints
+    // it: the row is made active for the field without moving the cursor or telling anyone.
+    std::string RowDisplayText(int recNo, const Field& field);
+    // A field's display or edit format changed: bound controls show it again.
+    void FieldDisplayChanged(Field& field);
 
 protected:
     // Fetches the columns and rows; called by Open after BeforeOpen.

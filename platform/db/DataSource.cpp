@@ -143,6 +143,7 @@ void DataSource::NotifyDataEvent(DataEvent event, Field* field, int info) {
             each([](DataLink* l) { l->UpdateData(); });
             return;
         case DataEvent::FocusControl: each([&](DataLink* l) { l->FocusControl(field); }); return;
+        case DataEvent::FieldDisplayChange: each([&](DataLink* l) { l->DisplayChanged(field); }); return;
         default: return;
     }
     if (OnDataChange) OnDataChange(*this, event == DataEvent::FieldChange || event == DataEvent::RecordChange ? field : nullptr);

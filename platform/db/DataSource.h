@@ -44,6 +44,8 @@ public:
     virtual void EditingChanged() {}
     virtual void UpdateData() {}
     virtual void FocusControl(Field* /*field*/) {}
+    // The field's display or edit format changed; its value did not.
+    virtual void DisplayChanged(Field* /*field*/) {}
 
 private:
     friend class DataSource;
@@ -55,7 +57,8 @@ private:
 };
 
 // What a dataset tells its data sources.
-enum class DataEvent { ActiveChange, DataSetChange, DataSetScroll, RecordChange, FieldChange, UpdateState, UpdateRecord, FocusControl };
+enum class DataEvent { ActiveChange, DataSetChange, DataSetScroll, RecordChange, FieldChange, UpdateState, UpdateRecord, FocusControl,
+                       FieldDisplayChange };
 
 // The toolkit's TDataSource: joins data-aware controls (and detail queries) to a dataset.
 class DataSource {

@@ -248,6 +248,18 @@ std::string Field::FormatValue(bool display) const {
     return AsString();
 }
 
+void Field::SetDisplayFormat(const std::string& v) {
+    if (v == displayFormat_) return;
+    displayFormat_ = v;
+    dataSet_.FieldDisplayChanged(*this);
+}
+
+void Field::SetEditFormat(const std::string& v) {
+    if (v == editFormat_) return;
+    editFormat_ = v;
+    dataSet_.FieldDisplayChanged(*this);
+}
+
 std::string Field::DisplayText() const {
     if (OnGetText) {
         std::string text;

@@ -47,9 +47,10 @@ public:
     std::string DisplayLabel() const { return displayLabel_.empty() ? fieldName_ : displayLabel_; }
     void SetDisplayLabel(const std::string& v) { displayLabel_ = v; }
     const std::string& DisplayFormat() const { return displayFormat_; }
-    void SetDisplayFormat(const std::string& v) { displayFormat_ = v; }
+    // Controls already showing the field show it again in the new format.
+    void SetDisplayFormat(const std::string& v);
     const std::string& EditFormat() const { return editFormat_; }
-    void SetEditFormat(const std::string& v) { editFormat_ = v; }
+    void SetEditFormat(const std::string& v);
     const std::string& EditMask() const { return editMask_; }
     void SetEditMask(const std::string& v) { editMask_ = v; }
     int DisplayWidth() const { return displayWidth_ > 0 ? displayWidth_ : (size_ > 0 ? size_ : 10); }

@@ -60,6 +60,11 @@ void FieldDataLink::UpdateData() {
     modified_ = false;
 }
 
+void FieldDataLink::DisplayChanged(db::Field* field) {
+    // What the person typed and has not handed over stays.
+    if (field == field_ && !modified_ && OnDataChange) OnDataChange();
+}
+
 void FieldDataLink::FocusControl(db::Field* field) {
     if (field && field == field_ && OnFocusControl) OnFocusControl();
 }

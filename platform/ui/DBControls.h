@@ -43,6 +43,7 @@ public:
     void EditingChanged() override;
     void UpdateData() override;
     void FocusControl(db::Field* field) override;
+    void DisplayChanged(db::Field* field) override;
 
     std::function<void()> OnFocusControl;
 

@@ -310,7 +310,10 @@ void DBGrid::ClickCell(int recNo, int column, ShiftState shift) {
     if (options_ & dgMultiSelect) {
         if (shift & ssCtrl) selectedRows_.SetCurrentRowSelected(!selectedRows_.CurrentRowSelected());
         else if (shift & ssShift) selectedRows_.SetCurrentRowSelected(true);
-        else selectedRows_.Clear();
+        else {
+            selectedRows_.Clear();
+            selectedRows_.SetCurrentRowSelected(true);
+        }
     }
     if (OnCellClick) OnCellClick(this, column >= 0 && column < ColumnCount() ? Columns(column) : nullptr);
     Click();
@@ -380,32 +383,12 @@ CellStyle DBGrid::CellStyleAt(int recNo, int column) {
     return canvas_.Style;
 }
 
-namespace {
-std::string ShownValue(const core::Variant& v, const core::FormatSettings& fs) {
-    switch (v.Type()) {
-        case core::VarType::Null: return {};
-        case core::VarType::Double: return core::text::FloatToStr(v.DoubleRef(), fs);
-        case core::VarType::DateTime:
-            return v.DateRef().TimeOf() == 0.0 ? core::text::DateToStr(v.DateRef(), fs)
-                                               : core::text::DateTimeToStr(v.DateRef(), fs);
-        case core::VarType::Blob: return "(BLOB)";
-        default: return v.AsString(fs);
-    }
-}
-}  // namespace
-
 std::string DBGrid::CellText(int recNo, int column) {
     db::DataSet* ds = DataSet();
     if (!ds || !ds->Active() || column < 0 || column >= ColumnCount() || recNo < 1 || recNo > ds->RecordCount())
         return {};
     db::Field* f = Columns(column)->Field();
-    if (!f) return {};
-    if (ds->RecNo() == recNo) return f->DisplayText();
-    const core::FormatSettings& fs =
-        GetApplication() ? GetApplication()->GetFormatSettings() : core::FormatSettings::PtBR();
-    if (!f->DisplayFormat().empty() && ds->RowValue(recNo, *f).IsNumeric())
-        return core::text::FormatFloat(f->DisplayFormat(), ds->RowValue(recNo, *f).AsFloat(), fs);
-    return ShownValue(ds->RowValue(recNo, *f), fs);
+    return f ? ds->RowDisplayText(recNo, *f) : std::string();
 }
 
 namespace {

@@ -162,8 +162,8 @@ public:
 
     // What the person does.
     void ClickTitle(int column);
-    // Moves to the row (1-based record number) and column; Ctrl toggles the row in a
-    // multi-select grid, a plain click clears the selection.
+    // Moves to the row (1-based record number) and column. In a multi-select grid Ctrl
+    // toggles the row, Shift adds it, a plain click leaves only the clicked row marked.
     void ClickCell(int recNo, int column, ShiftState shift = 0);
     void DblClickCell(int recNo, int column);
     // A mouse button let go over the grid: after a click, a drag or a column resize.

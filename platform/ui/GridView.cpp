@@ -183,9 +183,11 @@ core::Variant cxGridDBTableView::Value(int recNo, const cxGridDBColumn& column) 
 }
 
 std::string cxGridDBTableView::DisplayText(int recNo, const cxGridDBColumn& column) const {
-    core::Variant v = Value(recNo, column);
-    if (column.IsListColumn()) return column.ListText(v);
-    return v.IsNull() ? std::string() : v.AsString();
+    if (column.IsListColumn()) return column.ListText(Value(recNo, column));
+    db::DataSet* ds = DataSet();
+    db::Field* f = column.Field();
+    if (!ds || !f || recNo < 1 || recNo > ds->RecordCount()) return {};
+    return ds->RowDisplayText(recNo, *f);
 }
 
 int cxGridDBTableView::BestFitWidth(const std::string& text) {

@@ -169,7 +169,8 @@ public:
 
     CellStyle CellStyleAt(int recNo, cxGridDBColumn& column);
     core::Variant Value(int recNo, const cxGridDBColumn& column) const;
-    // What the cell shows: a list column's text for its key, else the value as text.
+    // What the cell shows: a list column's text for its key, else the field's display text
+    // (DisplayFormat, OnGetText) for that row, as the classic grid shows it.
     std::string DisplayText(int recNo, const cxGridDBColumn& column) const;
 
     // What the person does. Each returns false when the view does not let it happen.

@@ -63,6 +63,7 @@ public:
     void RecordChanged(db::Field*) override { Mark(false); }
     void DataSetScrolled(int) override { Mark(false); }
     void EditingChanged() override { Mark(false); }
+    void DisplayChanged(db::Field*) override { Mark(false); }
 
 private:
     void Mark(bool rows) {
@@ -391,9 +392,9 @@ public:
             if (role == Qt::DisplayRole || role == Qt::EditRole) {
                 db::Field* f = c->Field();
                 if (c->IsListColumn()) return Q(c->ListText(f && recNo == ds->RecNo() ? f->AsVariant() : view->Value(recNo, *c)));
-                if (f && recNo == ds->RecNo()) return Q(f->DisplayText());
-                if (f && !f->DisplayFormat().empty() && view->Value(recNo, *c).IsNumeric())
-                    return Q(core::text::FormatFloat(f->DisplayFormat(), view->Value(recNo, *c).AsFloat(), FormatsOf(*owner)));
+                if (role == Qt::DisplayRole) return Q(view->DisplayText(recNo, *c));
+                // The editor starts from the edit text, which the field reads back.
+                if (f && recNo == ds->RecNo()) return Q(f->Text());
                 return Q(ShownText(view->Value(recNo, *c), FormatsOf(*owner)));
             }
             if (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole) {

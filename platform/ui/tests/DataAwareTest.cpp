@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -40,6 +41,34 @@ struct DataWindow : WindowFixture {
         cities.AppendRecord({1, "Goiânia"});
         cities.AppendRecord({2, "Anápolis"});
         cities.First();
+    }
+
+    // A multi-select grid over the sellers, on a shown window.
+    DBGrid* MultiSelectGrid() {
+        auto* grid = Add<DBGrid>("DBGrid1");
+        grid->SetDataSource(&ds);
+        grid->SetOptions(grid->Options() | dgMultiSelect);
+        form->Show();
+        return grid;
+    }
+
+    // A grid of the sellers' names and values.
+    DBGrid* NameValueGrid() {
+        auto* grid = Add<DBGrid>("DBGrid1");
+        grid->SetDataSource(&ds);
+        grid->AddColumn("NOME", "Nome");
+        grid->AddColumn("VALOR", "Valor");
+        return grid;
+    }
+
+    // The names of the rows a multi-select grid has marked, in row order.
+    Log Marked(DBGrid& grid) {
+        Log names;
+        for (int i = 0; i < grid.SelectedRows().Count(); ++i) {
+            sellers.GotoBookmark(grid.SelectedRows().Items(i));
+            names.push_back(sellers.FieldByName("NOME").AsString());
+        }
+        return names;
     }
 
     template <class T>
@@ -237,20 +266,12 @@ TEST(DataAwareGrid, ColumnsTitlesSelectionAndTyping) {
 
 TEST(DataAwareGrid, ShiftArrowsExtendTheSelectionPlainArrowsDoNot) {
     DataWindow w;
-    auto* grid = w.Add<DBGrid>("DBGrid1");
-    grid->SetDataSource(&w.ds);
-    grid->SetOptions(grid->Options() | dgMultiSelect);
-    w.form->Show();
+    auto* grid = w.MultiSelectGrid();
     grid->SetFocus();
     Dispatch::Key(*w.form, VK_DOWN);
     EXPECT_EQ(grid->SelectedRows().Count(), 0);
     Dispatch::Key(*w.form, VK_DOWN, ssShift);
-    Log picked;
-    for (int i = 0; i < grid->SelectedRows().Count(); ++i) {
-        w.sellers.GotoBookmark(grid->SelectedRows().Items(i));
-        picked.push_back(w.sellers.FieldByName("NOME").AsString());
-    }
-    EXPECT_EQ(picked, (Log{"Bento", "Carla"}));
+    EXPECT_EQ(w.Marked(*grid), (Log{"Bento", "Carla"}));
     grid->SetOptions(grid->Options() & ~dgMultiSelect);
     grid->SelectedRows().Clear();
     Dispatch::Key(*w.form, VK_UP, ssShift);
@@ -259,27 +280,60 @@ TEST(DataAwareGrid, ShiftArrowsExtendTheSelectionPlainArrowsDoNot) {
 
 TEST(DataAwareGrid, MultiSelectKeepsBookmarksNotRows) {
     DataWindow w;
-    auto* grid = w.Add<DBGrid>("DBGrid1");
-    grid->SetDataSource(&w.ds);
-    grid->SetOptions(grid->Options() | dgMultiSelect);
-    w.form->Show();
+    auto* grid = w.MultiSelectGrid();
     Dispatch::Act(*grid, [&] { grid->ClickCell(3, 0, ssCtrl); });
     Dispatch::Act(*grid, [&] { grid->ClickCell(1, 0, ssCtrl); });
     ASSERT_EQ(grid->SelectedRows().Count(), 2);
-    Log picked;
-    for (int i = 0; i < grid->SelectedRows().Count(); ++i) {
-        w.sellers.GotoBookmark(grid->SelectedRows().Items(i));
-        picked.push_back(w.sellers.FieldByName("NOME").AsString());
-    }
-    EXPECT_EQ(picked, (Log{"Ana", "Carla"}));  // in row order
+    EXPECT_EQ(w.Marked(*grid), (Log{"Ana", "Carla"}));  // in row order
     Dispatch::Act(*grid, [&] { grid->ClickCell(1, 0, ssCtrl); });
     EXPECT_EQ(grid->SelectedRows().Count(), 1);
     Dispatch::Act(*grid, [&] { grid->ClickCell(2, 0); });
-    EXPECT_EQ(grid->SelectedRows().Count(), 0);
-    grid->SelectedRows().SetCurrentRowSelected(true);
+    EXPECT_EQ(w.Marked(*grid), (Log{"Bento"}));
     w.sellers.Close();
     w.sellers.Open();
     EXPECT_EQ(grid->SelectedRows().Count(), 0);  // a reopen forgets them
+}
+
+TEST(DataAwareGrid, PlainClickLeavesOnlyTheClickedRowMarked) {
+    DataWindow w;
+    auto* grid = w.MultiSelectGrid();
+    struct Click {
+        const char* what;
+        int row;
+        ShiftState shift;
+        Log marked;
+    };
+    const Click clicks[] = {
+        {"a plain click marks the row", 2, 0, {"Bento"}},
+        {"Ctrl adds a row", 3, ssCtrl, {"Bento", "Carla"}},
+        {"a plain click keeps only its row", 1, 0, {"Ana"}},
+        {"a plain click on the marked row keeps it", 1, 0, {"Ana"}},
+        {"Shift extends to the row", 3, ssShift, {"Ana", "Carla"}},
+        {"Ctrl takes a marked row out", 1, ssCtrl, {"Carla"}},
+    };
+    for (const Click& c : clicks) {
+        Dispatch::Act(*grid, [&] { grid->ClickCell(c.row, 0, c.shift); });
+        EXPECT_EQ(w.Marked(*grid), c.marked) << c.what;
+    }
+    grid->SetOptions(grid->Options() & ~dgMultiSelect);
+    grid->SelectedRows().Clear();
+    Dispatch::Act(*grid, [&] { grid->ClickCell(2, 0); });
+    EXPECT_EQ(grid->SelectedRows().Count(), 0) << "a grid without multi-select marks nothing";
+}
+
+TEST(DataAwareGrid, OtherRowsShowTheFieldsTextThroughItsHandlerAsTheCurrentRowDoes) {
+    DataWindow w;
+    auto* grid = w.NameValueGrid();
+    w.sellers.FieldByName("NOME").OnGetText = [](db::Field& f, std::string& text, bool display) {
+        text = display ? core::text::UpperCase(f.AsString()) : f.AsString();
+    };
+    w.sellers.FieldByName("VALOR").SetDisplayFormat("0.00");
+    w.sellers.Next();
+    std::vector<std::string> lines;
+    grid->OutlineDetails(lines);
+    EXPECT_EQ(lines, (Log{"Nome | Valor", "ANA | 10,50", "BENTO | 20,00", "CARLA | 30,25"}));
+    EXPECT_EQ(w.sellers.RecNo(), 2) << "painting other rows does not move the cursor";
+    EXPECT_EQ(w.sellers.FieldByName("NOME").AsString(), "Bento");
 }
 
 TEST(DataAwareGrid, CellColoursComeFromTheDrawHandlerForEachRow) {
@@ -350,14 +404,54 @@ TEST(DataAwareGrid, ReadOnlyWalkTouchesExactlyTheToolkitGrids) {
 
 TEST(DataAwareGrid, OutlineShowsTitlesAndFirstRows) {
     DataWindow w;
-    auto* grid = w.Add<DBGrid>("DBGrid1");
-    grid->SetDataSource(&w.ds);
-    grid->AddColumn("NOME", "Nome");
-    grid->AddColumn("VALOR", "Valor");
+    auto* grid = w.NameValueGrid();
     grid->SetOutlineRows(2);
     std::vector<std::string> lines;
     grid->OutlineDetails(lines);
     EXPECT_EQ(lines, (Log{"Nome | Valor", "Ana | 10,5", "Bento | 20", "(3 rows)"}));
+}
+
+namespace {
+// A dataset that reads the same two rows at every open, as a query does.
+class TwoRows : public db::DataSet {
+protected:
+    void InternalOpen(std::vector<db::ColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) override {
+        columns = {{"NOME", FieldType::String, 30}, {"VALOR", FieldType::Float}};
+        rows = {{Variant("Ana"), Variant(10.5)}, {Variant("Bento"), Variant(20.0)}};
+    }
+};
+}  // namespace
+
+TEST(DataAware, FormatSetWhenTheDatasetOpensShowsInControlsAlreadyBound) {
+    WindowFixture w;
+    TwoRows rows;
+    db::DataSource source(&rows);
+    auto bound = [&](auto* c, const char* field) {
+        c->SetDataSource(&source);
+        c->SetDataField(field);
+        return c;
+    };
+    auto* valor = bound(w.Add<DBEdit>("DBEdit1"), "VALOR");
+    auto* texto = bound(w.Add<DBText>("DBText1"), "VALOR");
+    auto* nome = bound(w.Add<DBEdit>("DBEdit2"), "NOME");
+    int changes = 0;
+    source.OnDataChange = [&](db::DataSource&, db::Field*) { ++changes; };
+    rows.AfterOpen = [](db::DataSet& d) { d.FieldByName("VALOR").SetDisplayFormat("#,##0.00"); };
+    rows.Open();
+    EXPECT_EQ(texto->Caption(), "10,50");
+    EXPECT_EQ(valor->Text(), "10,50");
+    EXPECT_EQ(nome->Text(), "Ana");
+    // Typed and not yet handed over: a new format does not overwrite it.
+    w.form->Show();
+    valor->SetFocus();
+    valor->SetText("99");
+    changes = 0;
+    rows.FieldByName("VALOR").SetDisplayFormat("0.000");
+    EXPECT_EQ(valor->Text(), "99");
+    EXPECT_EQ(texto->Caption(), "10,500");
+    EXPECT_EQ(changes, 0) << "a format is no change of the data";
+    rows.FieldByName("VALOR").SetDisplayFormat("");
+    EXPECT_EQ(texto->Caption(), "10,5");
 }
 
 TEST(DataAware, SpeedButtonsTakeNoFocusSoTheEditKeepsItsInput) {

@@ -246,6 +246,41 @@ TEST(GridPack, BestFitSizesEachVisibleColumnToItsWidestContent) {
     EXPECT_LT(cxGridDBTableView::BestFitWidth("BOI"), cxGridDBTableView::BestFitWidth("VACA"));
 }
 
+TEST(GridPack, CellsShowTheFieldsDisplayTextInEveryRowAsTheClassicGridDoes) {
+    LotWindow w;
+    w.lots.FieldByName("PRECO").SetDisplayFormat("#,##0.00");
+    w.lots.FieldByName("ESPECIE").OnGetText = [](db::Field& f, std::string& text, bool display) {
+        text = display ? "<" + f.AsString() + ">" : f.AsString();
+    };
+    w.lots.Edit();
+    w.lots.FieldByName("PRECO").SetAsFloat(1234.5);
+    w.lots.Post();
+    w.lots.Next();
+    struct Caso {
+        int row;
+        cxGridDBColumn* coluna;
+        std::string shown;
+    };
+    const Caso casos[] = {
+        {1, w.preco, "1.234,50"}, {2, w.preco, "280,50"}, {3, w.preco, "310,00"},
+        {1, w.especie, "<BOI>"},  {2, w.especie, "<VACA>"}, {3, w.lote, "3"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(w.view->DisplayText(c.row, *c.coluna), c.shown) << c.row << " " << c.coluna->Caption();
+    EXPECT_EQ(w.lots.RecNo(), 2) << "reading other rows does not move the dataset";
+    EXPECT_EQ(w.view->Value(1, *w.preco), Variant(1234.5)) << "the value stays the number";
+    std::vector<std::string> lines;
+    w.view->OutlineDetails(lines, 5);
+    EXPECT_EQ(lines, (Log{"Lote | Espécie | Preço | Habilitado União Européia", "1 | <BOI> | 1.234,50 | 0",
+                          "2 | <VACA> | 280,50 | 1", "3 | <BOI> | 310,00 | 0", "footer:  |  | 1.825,00 | "}));
+    // The row under edit shows what was typed, formatted.
+    w.lots.Edit();
+    w.lots.FieldByName("PRECO").SetAsFloat(2000);
+    EXPECT_EQ(w.view->DisplayText(2, *w.preco), "2.000,00");
+    EXPECT_EQ(w.view->DisplayText(1, *w.preco), "1.234,50");
+    w.view->ApplyBestFit();
+    EXPECT_EQ(w.preco->Width(), cxGridDBTableView::BestFitWidth("2.000,00")) << "best fit measures the shown text";
+}
+
 // The species list of the lots: its key is the code the lot rows hold.
 struct SpeciesList {
     db::MemTable species;

@@ -688,6 +688,17 @@ TEST_F(DesktopTest, GridPackViewMovesEditsAndChecksThroughTheView) {
     };
     EXPECT_EQ(footer(), "60,00");
     EXPECT_EQ(model->index(0, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // Cells show their fields' display text in every row, the handler's too.
+    table.FieldByName("ID").OnGetText = [](db::Field& f, std::string& text, bool display) {
+        text = display ? "#" + f.AsString() : f.AsString();
+    };
+    table.FieldByName("VALOR").SetDisplayFormat("#,##0.00");
+    desktop.Sync();
+    EXPECT_EQ(model->index(2, 0).data().toString(), "#3");
+    EXPECT_EQ(model->index(2, 1).data().toString(), "30,00");
+    EXPECT_EQ(model->index(0, 0).data().toString(), "#1");
+    table.FieldByName("ID").OnGetText = nullptr;
+    table.FieldByName("VALOR").SetDisplayFormat("");
 
     QTest::mouseClick(table_->viewport(), Qt::LeftButton, {}, table_->visualRect(model->index(0, 1)).center());
     EXPECT_EQ(table.RecNo(), 1);
