@@ -28,6 +28,7 @@
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/LotesAcerto.h"
 #include "purchase/billing/SaidaAcerto.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "platform/ui/DBControls.h"
@@ -124,6 +125,13 @@ TF_FaturamentoDetalhe::~TF_FaturamentoDetalhe() {
 
 double TF_FaturamentoDetalhe::Ordem() const { return Lista().FieldByName("Número Ordem Compra").AsFloat(); }
 double TF_FaturamentoDetalhe::Empresa() const { return Lista().FieldByName("Empresa").AsFloat(); }
+double TF_FaturamentoDetalhe::BuscaAliquotaFunrural() const {
+    if (!Q_Acerto->Active() || Q_Acerto->IsEmpty() || Q_Acerto->FieldByName("CODIGO_ENTIDADE").IsNull()) return 0;
+    const auto vendedor = faturamento::Le("SELECT ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
+                                          {{"C", Q_Acerto->FieldByName("CODIGO_ENTIDADE").Value()}});
+    return vendedor.empty() ? 0 : faturamento::BuscaAliquotaFunrural(Empresa(), vendedor[0][0].AsFloat());
+}
+
 double TF_FaturamentoDetalhe::Propriedade() const { return Lista().FieldByName("ID_PROPRIEDADE_RURAL").AsFloat(); }
 
 double TF_FaturamentoDetalhe::Categoria() const {

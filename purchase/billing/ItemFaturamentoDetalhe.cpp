@@ -136,7 +136,7 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
         {&lblAliquotaFunrural, "lblAliquotaFunrural"}, {&lblAliquotaFundeinfra, "lblAliquotaFundeinfra"},
         {&lblCustoTotal, "lblCustoTotal"},
         {&lblTotalLiquido, "lblTotalLiquido"},     {&lblAdiantamento, "lblAdiantamento"},
-        {&lblTotalPagar, "lblTotalPagar"}};
+        {&lblTotalPagar, "lblTotalPagar"},         {&Label4, "Label4"}};
     for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
     ui::Member(*this, SpeedButton4, "SpeedButton4");
     ui::Member(*this, Atalhos1, "Atalhos1");
@@ -279,6 +279,8 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
         l.adiantamento =
             a.FieldByName("VALOR_ADIANTAMENTO").IsNull() ? 0 : a.FieldByName("VALOR_ADIANTAMENTO").AsFloat();
     }
+    // the seller is known only now for a new settlement
+    Label4->SetCaption(core::text::FloatToStr(l.BuscaAliquotaFunrural()));
     const bool aberto = a.FieldByName("ENCERRADO").AsFloat() != 1 && a.FieldByName("SITUACAO").AsString() != "C";
     HabilitaEdicao(aberto);
     B_CalcularTFSA->SetEnabled(aberto && !Q_LotesAbatidos->IsEmpty());
@@ -419,6 +421,14 @@ void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() {
                          lblCustoTotal, lblFunrural, lblAliquotaFunrural, lblFundeinfra, lblAliquotaFundeinfra, lblFundesa,
                          lblTotalLiquido, lblAdiantamento, lblTotalPagar})
         l->SetVisible(ha);
+}
+
+int TF_ItemFaturamentoDetalhe::limpaAcerto() {
+    return faturamento::Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A AND VALOR_BRUTO = 0 "
+                               "AND ENCERRADO = 0",
+                               {{"A", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value()}}) > 0
+               ? 1
+               : 0;
 }
 
 bool TF_ItemFaturamentoDetalhe::AcertoEncerrado() {
