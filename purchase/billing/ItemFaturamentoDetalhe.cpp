@@ -215,18 +215,13 @@ void TF_ItemFaturamentoDetalhe::AtivaQuery() {
 void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
     db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
-    // the negotiated value is the price rows' of the settlement's lots
-    const double negociado = f("TOTAL_PRECO_OC");
-    const double custo = negociado + f("ICMS_ORIGEM") + f("VALOR_BONUS_QUALIDADE") + f("VALOR_BONUS_FIDELIDADE") +
-                         f("VALOR_INCENTIVO");
-    const double liquido = custo - f("VALOR_FUNDESA") - f("VALOR_FUNDEINFRA") - f("VALOR_FUNRURAL");
     const std::pair<ui::Label*, double> valores[] = {
-        {lblValorNegociado, negociado},         {lblIcmsOrigem, f("ICMS_ORIGEM")},
+        {lblValorNegociado, f("TOTAL_PRECO_OC")}, {lblIcmsOrigem, f("ICMS_ORIGEM")},
         {lblBonusQualidade, f("VALOR_BONUS_QUALIDADE")}, {lblBonusFidelidade, f("VALOR_BONUS_FIDELIDADE")},
-        {lblIncentivo, f("VALOR_INCENTIVO")},   {lblCustoTotal, custo},
+        {lblIncentivo, f("VALOR_INCENTIVO")},   {lblCustoTotal, f("CUSTO_TOTAL")},
         {lblFunrural, f("VALOR_FUNRURAL")},
         {lblFundeinfra, f("VALOR_FUNDEINFRA")}, {lblFundesa, f("VALOR_FUNDESA")},
-        {lblTotalLiquido, liquido},             {lblAdiantamento, f("VALOR_ADIANTAMENTO")},
+        {lblTotalLiquido, f("CUSTO_LIQUIDO")},  {lblAdiantamento, f("VALOR_ADIANTAMENTO")},
         {lblTotalPagar, f("VALOR_LIQUIDO_TELA")}};
     for (const auto& [rotulo, valor] : valores) rotulo->SetCaption(Dinheiro(valor));
     lblAliquotaFunrural->SetCaption(a.FieldByName("ALIQUOTA_FUNRURAL").DisplayText());
