@@ -489,6 +489,19 @@ TEST_F(ColunasAcerto, ProducerInvoicesOfTheSettlementElseOfTheOrdersLots) {
                                     {"DESCRICAO_NFP", "Série: 4 Emissão: 03/01/2026 Valor Total:  Total: 1250,5"}}));
 }
 
+TEST_F(ColunasAcerto, OrderColumnsInBothParts) {
+    const std::vector<std::string> c = {"CODIGO_FORNECEDOR", "CODIGO_INDICE", "DEVOLUCAO", "PROPRIETARIO"};
+    const std::map<std::string, std::string> esperado = {
+        {"CODIGO_FORNECEDOR", "2401"}, {"CODIGO_INDICE", "1"}, {"DEVOLUCAO", "0"},
+        {"PROPRIETARIO", "João Batista Ferreira"}};
+    EXPECT_EQ(Linha(c), esperado);
+    LigaNota();
+    EXPECT_EQ(Linha(c), esperado);
+    // a settlement of returns only
+    Sql("DELETE FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450");
+    EXPECT_EQ(Linha({"DEVOLUCAO"})["DEVOLUCAO"], "1");
+}
+
 TEST_F(ColunasAcerto, CostColumnsFeedTheEditorsPanel) {
     Sql("UPDATE ORVEX_PEC.ACERTO SET ICMS_ORIGEM = 100, VALOR_BONUS_QUALIDADE = 0, VALOR_BONUS_FIDELIDADE = 0, "
         "VALOR_INCENTIVO = 0, VALOR_FUNDESA = 0, VALOR_FUNDEINFRA = 0, VALOR_FUNRURAL = 1350 WHERE ID_ACERTO = 2450");
