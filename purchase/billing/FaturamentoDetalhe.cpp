@@ -28,6 +28,7 @@
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/LotesAcerto.h"
 #include "purchase/billing/SaidaAcerto.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "platform/ui/DBControls.h"
@@ -124,6 +125,13 @@ TF_FaturamentoDetalhe::~TF_FaturamentoDetalhe() {
 
 double TF_FaturamentoDetalhe::Ordem() const { return Lista().FieldByName("Número Ordem Compra").AsFloat(); }
 double TF_FaturamentoDetalhe::Empresa() const { return Lista().FieldByName("Empresa").AsFloat(); }
+double TF_FaturamentoDetalhe::BuscaAliquotaFunrural() const {
+    if (!Q_Acerto->Active() || Q_Acerto->IsEmpty() || Q_Acerto->FieldByName("CODIGO_ENTIDADE").IsNull()) return 0;
+    const auto vendedor = faturamento::Le("SELECT ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
+                                          {{"C", Q_Acerto->FieldByName("CODIGO_ENTIDADE").Value()}});
+    return vendedor.empty() ? 0 : faturamento::BuscaAliquotaFunrural(Empresa(), vendedor[0][0].AsFloat());
+}
+
 double TF_FaturamentoDetalhe::Propriedade() const { return Lista().FieldByName("ID_PROPRIEDADE_RURAL").AsFloat(); }
 
 double TF_FaturamentoDetalhe::Categoria() const {
@@ -263,7 +271,7 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterOpen(db::DataSet&) {
         {"R$ ##,###,##0.00",
          {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_LIQUIDO_TELA", "VALOR_FUNRURAL",
           "VALOR_FUNDEPEC", "VALOR_BONUS_FIDELIDADE", "VALOR_BONUS_QUALIDADE", "Valor Total", "VALOR_INCENTIVO",
-          "VALOR_FUNDEINFRA", "VALOR_FUNDESA", "TOTAL_PRECO_OC"}},
+          "CUSTO_LIQUIDO", "CUSTO_TOTAL", "VALOR_FUNDEINFRA", "VALOR_FUNDESA", "TOTAL_PRECO_OC"}},
         {"##,###,##0.00 %", {"ALIQUOTA_FUNRURAL", "ALIQUOTA_FUNDEINFRA"}},
         {"##,###,##0.0000", {"ALIQUOTA_FUNDEPEC"}},
         {"##,###,##0.00", {"VALOR_DESPESAS", "VALOR_IRRF", "VALOR_CSLL", "BONUS_FIDELIDADE", "BONUS_QUALIDADE"}}};

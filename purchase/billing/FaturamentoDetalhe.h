@@ -57,6 +57,8 @@ public:
 
     double Ordem() const;
     double Empresa() const;
+    // The configured Funrural rate of the current settlement's seller (0 without one).
+    double BuscaAliquotaFunrural() const;
     double Propriedade() const;
     double Categoria() const;
     // The state the lot calculation reads for the current settlement.

@@ -136,7 +136,7 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
         {&lblAliquotaFunrural, "lblAliquotaFunrural"}, {&lblAliquotaFundeinfra, "lblAliquotaFundeinfra"},
         {&lblCustoTotal, "lblCustoTotal"},
         {&lblTotalLiquido, "lblTotalLiquido"},     {&lblAdiantamento, "lblAdiantamento"},
-        {&lblTotalPagar, "lblTotalPagar"}};
+        {&lblTotalPagar, "lblTotalPagar"},         {&Label4, "Label4"}};
     for (const auto& [m, n] : rotulos) ui::Member(*this, *m, n);
     ui::Member(*this, SpeedButton4, "SpeedButton4");
     ui::Member(*this, Atalhos1, "Atalhos1");
@@ -215,18 +215,13 @@ void TF_ItemFaturamentoDetalhe::AtivaQuery() {
 void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
     db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
     auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
-    // the negotiated value is the price rows' of the settlement's lots
-    const double negociado = f("TOTAL_PRECO_OC");
-    const double custo = negociado + f("ICMS_ORIGEM") + f("VALOR_BONUS_QUALIDADE") + f("VALOR_BONUS_FIDELIDADE") +
-                         f("VALOR_INCENTIVO");
-    const double liquido = custo - f("VALOR_FUNDESA") - f("VALOR_FUNDEINFRA") - f("VALOR_FUNRURAL");
     const std::pair<ui::Label*, double> valores[] = {
-        {lblValorNegociado, negociado},         {lblIcmsOrigem, f("ICMS_ORIGEM")},
+        {lblValorNegociado, f("TOTAL_PRECO_OC")}, {lblIcmsOrigem, f("ICMS_ORIGEM")},
         {lblBonusQualidade, f("VALOR_BONUS_QUALIDADE")}, {lblBonusFidelidade, f("VALOR_BONUS_FIDELIDADE")},
-        {lblIncentivo, f("VALOR_INCENTIVO")},   {lblCustoTotal, custo},
+        {lblIncentivo, f("VALOR_INCENTIVO")},   {lblCustoTotal, f("CUSTO_TOTAL")},
         {lblFunrural, f("VALOR_FUNRURAL")},
         {lblFundeinfra, f("VALOR_FUNDEINFRA")}, {lblFundesa, f("VALOR_FUNDESA")},
-        {lblTotalLiquido, liquido},             {lblAdiantamento, f("VALOR_ADIANTAMENTO")},
+        {lblTotalLiquido, f("CUSTO_LIQUIDO")},  {lblAdiantamento, f("VALOR_ADIANTAMENTO")},
         {lblTotalPagar, f("VALOR_LIQUIDO_TELA")}};
     for (const auto& [rotulo, valor] : valores) rotulo->SetCaption(Dinheiro(valor));
     lblAliquotaFunrural->SetCaption(a.FieldByName("ALIQUOTA_FUNRURAL").DisplayText());
@@ -279,6 +274,8 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
         l.adiantamento =
             a.FieldByName("VALOR_ADIANTAMENTO").IsNull() ? 0 : a.FieldByName("VALOR_ADIANTAMENTO").AsFloat();
     }
+    // the seller is known only now for a new settlement
+    Label4->SetCaption(core::text::FloatToStr(l.BuscaAliquotaFunrural()));
     const bool aberto = a.FieldByName("ENCERRADO").AsFloat() != 1 && a.FieldByName("SITUACAO").AsString() != "C";
     HabilitaEdicao(aberto);
     B_CalcularTFSA->SetEnabled(aberto && !Q_LotesAbatidos->IsEmpty());
@@ -419,6 +416,14 @@ void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() {
                          lblCustoTotal, lblFunrural, lblAliquotaFunrural, lblFundeinfra, lblAliquotaFundeinfra, lblFundesa,
                          lblTotalLiquido, lblAdiantamento, lblTotalPagar})
         l->SetVisible(ha);
+}
+
+int TF_ItemFaturamentoDetalhe::limpaAcerto() {
+    return faturamento::Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A AND VALOR_BRUTO = 0 "
+                               "AND ENCERRADO = 0",
+                               {{"A", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value()}}) > 0
+               ? 1
+               : 0;
 }
 
 bool TF_ItemFaturamentoDetalhe::AcertoEncerrado() {

@@ -49,6 +49,8 @@ public:
               *lblFundeinfra = nullptr, *lblFundesa = nullptr, *lblTotalLiquido = nullptr,
               *lblAdiantamento = nullptr, *lblTotalPagar = nullptr, *lblAliquotaFunrural = nullptr,
               *lblAliquotaFundeinfra = nullptr, *lblCustoTotal = nullptr;
+    // Hidden: the seller's configured Funrural rate.
+    ui::Label* Label4 = nullptr;
     ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
     ui::MenuItem* Atalhos1 = nullptr;
     ui::SpeedButton *SpeedButton12 = nullptr, *SpeedButton9 = nullptr;
@@ -102,6 +104,8 @@ public:
     void HabilitaEdicao(bool Value);
     // The totals panel's values only while the settlement has lots.
     void habilitaTxtTotais();
+    // 1 when the stored settlement is still empty (no gross value) and open, else 0.
+    int limpaAcerto();
     // The row was closed by someone else since it was read: warns and answers true.
     bool AcertoEncerrado();
     void ExibeNotaPessoaJuridica(bool pessoaJuridica);

@@ -590,8 +590,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditorAcerto, SellerIssuedInvoiceControlsShowTheSettlementsInvoiceHidden) {
     AcertoComLote();
-    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE) "
-        "VALUES (2460, 1, 777, '1', 'NFE')");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+        "SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (2460, 1, 777, '1', 'NFE', 10)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2450, 2460, 'F')");
     Sql("UPDATE ORVEX_PEC.ACERTO SET ACERTO_PESSOA_JURIDICA = 1, SEQUENCIAL_NOTA_ENTRADA = 2460 WHERE ID_ACERTO = 2450");
     std::string pj, pf;
     bool visivel = true, complementoLivre = true;
@@ -610,6 +611,91 @@ TEST_F(EditorAcerto, SellerIssuedInvoiceControlsShowTheSettlementsInvoiceHidden)
     EXPECT_FALSE(visivel);
     EXPECT_FALSE(complementoLivre);
     EXPECT_EQ(pf, "/off");
+}
+
+}  // namespace
+
+namespace {
+
+struct CasoLimpa {
+    const char* nome;
+    const char* bruto;
+    int encerrado;
+    int esperado;
+};
+
+class LimpaAcerto : public EditorAcerto, public ::testing::WithParamInterface<CasoLimpa> {};
+
+TEST_P(LimpaAcerto, AnswersOneOnlyForAStoredOpenSettlementWithoutGrossValue) {
+    AcertoComLote();
+    int resposta = -1;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        Sql(std::string("UPDATE ORVEX_PEC.ACERTO SET VALOR_BRUTO = ") + GetParam().bruto +
+            ", ENCERRADO = " + std::to_string(GetParam().encerrado) + " WHERE ID_ACERTO = 2450");
+        resposta = e.limpaAcerto();
+        e.Close();
+    });
+    EXPECT_EQ(resposta, GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LimpaAcerto,
+                         ::testing::Values(CasoLimpa{"EmptyAndOpen", "0", 0, 1},
+                                           CasoLimpa{"WithGrossValue", "88650", 0, 0},
+                                           CasoLimpa{"EmptyButClosed", "0", 1, 0},
+                                           CasoLimpa{"GrossValueUnknown", "NULL", 0, 0}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorAcerto, LimpaAcertoAnswersZeroWhenTheRowIsGone) {
+    AcertoComLote();
+    int resposta = -1;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        Sql("UPDATE ORVEX_PEC.ACERTO SET VALOR_BRUTO = 0 WHERE ID_ACERTO = 2450");
+        Sql("UPDATE ORVEX_PEC.ACERTO SET ID_ACERTO = 2459 WHERE ID_ACERTO = 2450");
+        resposta = e.limpaAcerto();
+        Sql("UPDATE ORVEX_PEC.ACERTO SET ID_ACERTO = 2450 WHERE ID_ACERTO = 2459");
+        e.Close();
+    });
+    EXPECT_EQ(resposta, 0);
+}
+
+struct CasoAliquotaOculta {
+    const char* nome;
+    const char* incidencia;
+    const char* aliquotaPropria;
+    std::string esperado;
+};
+
+class AliquotaOculta : public EditorAcerto, public ::testing::WithParamInterface<CasoAliquotaOculta> {};
+
+TEST_P(AliquotaOculta, HiddenLabelHoldsTheSellersConfiguredRate) {
+    AcertoComLote();
+    Sql(std::string("UPDATE ORVEX_PEC.PECUARISTA SET INCIDENCIA_FUNRURAL = ") + GetParam().incidencia +
+        ", ALIQUOTA_FUNRURAL = " + GetParam().aliquotaPropria + " WHERE ID_ENTIDADE = 2201");
+    std::string texto;
+    bool visivel = true;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        texto = e.Label4->Caption();
+        visivel = e.Label4->Visible();
+        e.Close();
+    });
+    EXPECT_EQ(texto, GetParam().esperado);
+    EXPECT_FALSE(visivel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AliquotaOculta,
+                         ::testing::Values(CasoAliquotaOculta{"CompanyRateOfANaturalPerson", "'R'", "0.7", "1,5"},
+                                           CasoAliquotaOculta{"NoIncidenceReadAsCompanyRate", "NULL", "0.7", "1,5"},
+                                           CasoAliquotaOculta{"SellersOwnRate", "'I'", "0.7", "0,7"},
+                                           CasoAliquotaOculta{"SellersOwnRateUnset", "'I'", "NULL", "0"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorAcerto, HiddenRateOfANewSettlementIsItsFilledInSeller) {
+    std::string texto;
+    NoEditor(2401, true, [&](TF_ItemFaturamentoDetalhe& e) {
+        texto = e.Label4->Caption();
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    EXPECT_EQ(texto, "1,5");
 }
 
 }  // namespace

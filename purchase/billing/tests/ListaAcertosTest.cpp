@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -347,5 +348,226 @@ TEST_F(AcertoPessoaJuridica, ClosingTheListReopensTheDivergentSettlement) {
     EXPECT_TRUE(editorAberto);
     EXPECT_FALSE(fecha);
 }
+
+}  // namespace
+
+namespace {
+
+// What the list reads of a settlement: its invoice's columns only through the invoice link of
+// the settlement's own invoice, constants otherwise; the order's producer invoices and price rows.
+class ColunasAcerto : public ListaAcertos {
+protected:
+    void SetUp() override {
+        ListaAcertos::SetUp();
+        SemAdiantamento2401();
+        AcertoComLote();
+        Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+            "VALOR_TOTAL, SITUACAO, DATA_ENTRADA, FORMA_PGTO_SEFAZ, ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_ENTRADA) "
+            "VALUES (2460, 1, 777, '2', 'NFE', 500, 'F', TO_DATE('02/01/2026', 'DD/MM/YYYY'), '15', 2461, 10)");
+        Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460, DATA = TO_DATE('05/01/2026', 'DD/MM/YYYY') "
+            "WHERE ID_ACERTO = 2450");
+    }
+    void LigaNota() {
+        Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (2450, 2460, 'F')");
+    }
+    // The named columns of each settlement the list shows, as their fields give them as text.
+    std::vector<std::map<std::string, std::string>> Linhas(const std::vector<std::string>& colunas) {
+        std::vector<std::map<std::string, std::string>> r;
+        NaLista(2401, [&](TF_FaturamentoDetalhe& d) {
+            db::Query& a = *d.Q_Acerto;
+            for (a.First(); !a.Eof(); a.Next()) {
+                std::map<std::string, std::string> linha;
+                for (const auto& c : colunas) linha[c] = a.FieldByName(c).AsString();
+                r.push_back(linha);
+            }
+        });
+        return r;
+    }
+    std::map<std::string, std::string> Linha(const std::vector<std::string>& colunas) {
+        auto r = Linhas(colunas);
+        EXPECT_EQ(r.size(), 1u);
+        return r.empty() ? std::map<std::string, std::string>{} : r[0];
+    }
+};
+
+const std::vector<std::string> kColunasNota = {
+    "NOTA_ENTRADA", "ID_NOTA_FISCAL", "SERIE_NOTA_ENTRADA", "ESPECIE_NOTA_ENTRADA", "VALOR_TOTAL_NOTA_ENTRADA",
+    "SEQUENCIAL_CATEGORIA_ENTRADA", "DESCRICAO_CATEGORIA", "SITUACAO", "FORMA_PGTO_SEFAZ", "DATA_ENTRADA"};
+
+TEST_F(ColunasAcerto, LinkedInvoiceGivesItsOwnColumns) {
+    LigaNota();
+    const auto l = Linha(kColunasNota);
+    const std::map<std::string, std::string> esperado = {
+        {"NOTA_ENTRADA", "777"}, {"ID_NOTA_FISCAL", "2461"}, {"SERIE_NOTA_ENTRADA", "2"},
+        {"ESPECIE_NOTA_ENTRADA", "NFE"}, {"VALOR_TOTAL_NOTA_ENTRADA", "500"}, {"SEQUENCIAL_CATEGORIA_ENTRADA", "10"},
+        {"DESCRICAO_CATEGORIA", "Compra de gado a prazo"}, {"SITUACAO", "F"}, {"FORMA_PGTO_SEFAZ", "15"},
+        {"DATA_ENTRADA", "02/01/2026"}};
+    EXPECT_EQ(l, esperado);
+}
+
+TEST_F(ColunasAcerto, UnlinkedInvoiceGivesConstantsAndTheSettlementsDate) {
+    const auto l = Linha(kColunasNota);
+    const std::map<std::string, std::string> esperado = {
+        {"NOTA_ENTRADA", "777"}, {"ID_NOTA_FISCAL", "0"}, {"SERIE_NOTA_ENTRADA", ""}, {"ESPECIE_NOTA_ENTRADA", ""},
+        {"VALOR_TOTAL_NOTA_ENTRADA", "0"}, {"SEQUENCIAL_CATEGORIA_ENTRADA", "0"}, {"DESCRICAO_CATEGORIA", ""},
+        {"SITUACAO", " "}, {"FORMA_PGTO_SEFAZ", "0"}, {"DATA_ENTRADA", "05/01/2026"}};
+    EXPECT_EQ(l, esperado);
+}
+
+TEST_F(ColunasAcerto, ClosedSettlementReadsClosedEitherWay) {
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = 2450");
+    const std::string semLigacao = Linha({"SITUACAO"})["SITUACAO"];
+    LigaNota();
+    EXPECT_EQ(semLigacao, "C");
+    EXPECT_EQ(Linha({"SITUACAO"})["SITUACAO"], "C");
+}
+
+TEST_F(ColunasAcerto, ComplementInvoiceColumnsOnlyThroughTheLink) {
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+        "VALOR_TOTAL) VALUES (2462, 1, 778, '3', 'NFC', 40)");
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_COMPLEMENTO = 2462 WHERE ID_ACERTO = 2450");
+    const std::vector<std::string> c = {"NOTA_ENTRADA", "NOTA_ENTRADA_COMPLEMENTO", "SERIE_NOTA_COMPLEMENTO",
+                                        "ESPECIE_NOTA_COMPLEMENTO", "VALOR_TOTAL_NOTA_COMPLEMENTO"};
+    const auto sem = Linha(c);
+    LigaNota();
+    const auto com = Linha(c);
+    EXPECT_EQ(sem, (std::map<std::string, std::string>{{"NOTA_ENTRADA", "777, 778"},
+                                                        {"NOTA_ENTRADA_COMPLEMENTO", "0"},
+                                                        {"SERIE_NOTA_COMPLEMENTO", ""},
+                                                        {"ESPECIE_NOTA_COMPLEMENTO", ""},
+                                                        {"VALOR_TOTAL_NOTA_COMPLEMENTO", "0"}}));
+    EXPECT_EQ(com, (std::map<std::string, std::string>{{"NOTA_ENTRADA", "777, 778"},
+                                                        {"NOTA_ENTRADA_COMPLEMENTO", "778"},
+                                                        {"SERIE_NOTA_COMPLEMENTO", "3"},
+                                                        {"ESPECIE_NOTA_COMPLEMENTO", "NFC"},
+                                                        {"VALOR_TOTAL_NOTA_COMPLEMENTO", "40"}}));
+}
+
+// A second released lot of the order, not in the settlement, with 150 kg at 300.00/@.
+TEST_F(ColunasAcerto, NegotiatedValueOfTheLinkedLotsOrOfTheWholeOrder) {
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_LIBERACAO_FAT, NUMERO_LOTE, "
+        "SITUACAO_LOTE, INTEGRAL) VALUES (2459, 2401, TRUNC(SYSDATE), 9, 'A', 1)");
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_ESPECIE_GADO, TIPO_PESO, "
+        "PESO_LIQUIDO, VALOR_UNITARIO) VALUES (2459, 2459, 1, 'V', 150, 300)");
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_ESPECIE_GADO, TIPO_PESO, "
+        "PESO_LIQUIDO, VALOR_UNITARIO) VALUES (2458, 2459, 1, 'M', 1500, 300)");
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ICMS_ORIGEM = 100, VALOR_BONUS_QUALIDADE = 10, VALOR_BONUS_FIDELIDADE = 20, "
+        "VALOR_INCENTIVO = NULL, VALOR_FUNDESA = 7, VALOR_FUNDEINFRA = NULL, VALOR_FUNRURAL = 50 WHERE ID_ACERTO = 2450");
+    const std::vector<std::string> c = {"TOTAL_PRECO_OC", "CUSTO_TOTAL", "CUSTO_LIQUIDO"};
+    const auto ordem = Linha(c);
+    LigaNota();
+    const auto lotes = Linha(c);
+    EXPECT_EQ(ordem, (std::map<std::string, std::string>{
+                         {"TOTAL_PRECO_OC", "93000"}, {"CUSTO_TOTAL", "93130"}, {"CUSTO_LIQUIDO", "93073"}}));
+    EXPECT_EQ(lotes, (std::map<std::string, std::string>{
+                         {"TOTAL_PRECO_OC", "90000"}, {"CUSTO_TOTAL", "90130"}, {"CUSTO_LIQUIDO", "90073"}}));
+}
+
+TEST_F(ColunasAcerto, ProducerInvoicesOfTheSettlementElseOfTheOrdersLots) {
+    Sql("INSERT INTO ORVEX_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, "
+        "ID_ENTIDADE, NUMERO_NOTA, SERIE, DATA_EMISSAO, VALOR_TOTAL) VALUES (2459, 2401, 2201, 2201, 5599, '4', "
+        "TO_DATE('03/01/2026', 'DD/MM/YYYY'), 1250.5)");
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_LIBERACAO_FAT, NUMERO_LOTE, "
+        "SITUACAO_LOTE, INTEGRAL) VALUES (2459, 2401, TRUNC(SYSDATE), 9, 'A', 1)");
+    const std::vector<std::string> c = {"NFP", "NUMERO_NOTA_FISCAL_PRODUTOR", "DESCRICAO_NFP"};
+    // two producer invoices and two released lots still give the settlement once
+    const auto daOrdem = Linha(c);
+    Sql("UPDATE ORVEX_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = 2450 WHERE ID_NOTA_FISCAL_PRODUTOR = 2459");
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ID_NOTA_FISCAL_PRODUTOR = 2459 WHERE ID_ACERTO = 2450");
+    const auto doAcertoSemLigacao = Linha(c);
+    LigaNota();
+    const auto doAcertoComLigacao = Linha(c);
+    EXPECT_EQ(daOrdem, (std::map<std::string, std::string>{
+                           {"NFP", "5501, 5599"},
+                           {"NUMERO_NOTA_FISCAL_PRODUTOR", ""},
+                           {"DESCRICAO_NFP", "Série:  Emissão:  Valor Total:  Total: "}}));
+    // without the invoice link the list keeps the lots' producer invoices
+    EXPECT_EQ(doAcertoSemLigacao.at("NFP"), "5501, 5599");
+    EXPECT_EQ(doAcertoComLigacao, (std::map<std::string, std::string>{
+                                    {"NFP", "5599"},
+                                    {"NUMERO_NOTA_FISCAL_PRODUTOR", "5599"},
+                                    {"DESCRICAO_NFP", "Série: 4 Emissão: 03/01/2026 Valor Total:  Total: 1250,5"}}));
+}
+
+TEST_F(ColunasAcerto, OrderColumnsInBothParts) {
+    const std::vector<std::string> c = {"CODIGO_FORNECEDOR", "CODIGO_INDICE", "DEVOLUCAO", "PROPRIETARIO"};
+    const std::map<std::string, std::string> esperado = {
+        {"CODIGO_FORNECEDOR", "2401"}, {"CODIGO_INDICE", "1"}, {"DEVOLUCAO", "0"},
+        {"PROPRIETARIO", "João Batista Ferreira"}};
+    EXPECT_EQ(Linha(c), esperado);
+    LigaNota();
+    EXPECT_EQ(Linha(c), esperado);
+    // a settlement of returns only
+    Sql("DELETE FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450");
+    EXPECT_EQ(Linha({"DEVOLUCAO"})["DEVOLUCAO"], "1");
+}
+
+TEST_F(ColunasAcerto, CostColumnsFeedTheEditorsPanel) {
+    Sql("UPDATE ORVEX_PEC.ACERTO SET ICMS_ORIGEM = 100, VALOR_BONUS_QUALIDADE = 0, VALOR_BONUS_FIDELIDADE = 0, "
+        "VALOR_INCENTIVO = 0, VALOR_FUNDESA = 0, VALOR_FUNDEINFRA = 0, VALOR_FUNRURAL = 1350 WHERE ID_ACERTO = 2450");
+    std::string custo, liquido, painelCusto, painelLiquido;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        custo = F_FaturamentoDetalhe->Q_Acerto->FieldByName("CUSTO_TOTAL").DisplayText();
+        liquido = F_FaturamentoDetalhe->Q_Acerto->FieldByName("CUSTO_LIQUIDO").DisplayText();
+        painelCusto = e.lblCustoTotal->Caption();
+        painelLiquido = e.lblTotalLiquido->Caption();
+        e.Close();
+    });
+    EXPECT_EQ(custo, "R$ 90.100,00");
+    EXPECT_EQ(liquido, "R$ 88.750,00");
+    EXPECT_EQ(painelCusto, "90.100,00");
+    EXPECT_EQ(painelLiquido, "88.750,00");
+}
+
+struct CasoFundo {
+    const char* nome;
+    const char* fundesa;
+    const char* fundeinfra;
+    std::string esperado;
+};
+
+class FundoDoAcerto : public ColunasAcerto, public ::testing::WithParamInterface<CasoFundo> {};
+
+TEST_P(FundoDoAcerto, FundesaBeforeFundeinfraBeforeFundepec) {
+    Sql(std::string("UPDATE ORVEX_PEC.ACERTO SET VALOR_FUNDESA = ") + GetParam().fundesa +
+        ", VALOR_FUNDEINFRA = " + GetParam().fundeinfra + ", VALOR_FUNDEPEC = 11 WHERE ID_ACERTO = 2450");
+    EXPECT_EQ(Linha({"VALOR_FUNDEPEC"})["VALOR_FUNDEPEC"], GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FundoDoAcerto,
+                         ::testing::Values(CasoFundo{"Fundesa", "7", "9", "7"}, CasoFundo{"Fundeinfra", "0", "9", "9"},
+                                           CasoFundo{"Fundepec", "0", "0", "11"},
+                                           CasoFundo{"FundsUnset", "NULL", "NULL", "11"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoOrdem {
+    const char* nome;
+    const char* mudanca;
+};
+
+class OrdemDoAcerto : public ColunasAcerto, public ::testing::WithParamInterface<CasoOrdem> {};
+
+// The order leaves the billing list too, so the change comes after the list has shown it.
+TEST_P(OrdemDoAcerto, ListedOnlyWithAProducerInvoiceAndAReleasedLot) {
+    Lista().PesquisaPadrao();
+    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+    Sql(GetParam().mudanca);
+    bool vazia = false;
+    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+        vazia = d.Q_Acerto->IsEmpty();
+        d.Close();
+    });
+    ui::Dispatch::Click(*Lista().B_Altera);
+    pessoa.Verify();
+    EXPECT_TRUE(vazia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OrdemDoAcerto,
+    ::testing::Values(
+        CasoOrdem{"NoProducerInvoice", "DELETE FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = 2401"},
+        CasoOrdem{"NoReleasedLot", "UPDATE ORVEX_PEC.LOTE_ABATE SET DATA_LIBERACAO_FAT = NULL WHERE ID_ORDEM_COMPRA_GADO = 2401"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace
