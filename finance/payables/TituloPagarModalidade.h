@@ -213,6 +213,9 @@ private:
     void AplicaEfeitos(const std::vector<pagar::Efeito>& efeitos);
     void BancoPadraoHsbc(bool daLista);
     void MostraPaginaLista(const std::string& sufixo, const std::string& pagina);
+    // The page of the family (as "tsBoleto") on the tab.
+    ui::TabSheet* PaginaDaAba(const std::string& pagina, const std::string& sufixo) const;
+    void HabilitaPix(const std::string& sufixo, bool chave, bool qrCode);
     void ContaEditavel(const std::string& sufixo);
     void ConfiguraSafra(const std::string& codigo);
     void LimpaCodBarLista(int banco);

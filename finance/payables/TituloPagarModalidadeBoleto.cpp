@@ -25,19 +25,19 @@ struct EntradaBoleto {
     const char* banco;
 };
 constexpr EntradaBoleto kEntradas[] = {
-    {"edtCodBarBB", "30 31", false, "btnApagaCodBarBB", "edtBancoFornecedorBB"},
-    {"edtCodBarSantander", "11 30 31", false, "SpeedButton23", "edtBancoFornecedorSantander"},
-    {"edtBanrisulCodBarraTT", "30 31", true, "btnBanrisulCodBarraLimpa", "edtBancoFornecedorBanrisul"},
-    {"ed_Codigo_Barra", "31", false, "SpeedButton1", "edtBancoFornecedorBradesco"},
-    {"edtCodBarBradesco", "19 30 31", false, "SpeedButton26", "edtBancoFornecedorBradesco240"},
-    {"edtCodBarItau", "13 19 28 30 31", false, "SpeedButton22", "edtBancoFornecedorItau"},
-    {"edtCodBarReal", "30 31", false, "SpeedButton16", "edtBancoFornecedorReal"},
-    {"edtCodBarHSBC", "31", false, "SpeedButton12", "edtBancoFornecedorHSBC"},
-    {"edtCodBarUnb", "30 31", false, "SpeedButton18", "edtBancoFornecedorUnb"},
-    {"edtSafraCodBarraTT", "CAB COB", true, "btnSafraCodBarraLimpa", "edtBancoFornecedorSafra"},
-    {"edtSofisaCodBarraTT", "30 31", true, "btnSofisaCodBarraLimpa", "edtBancoFornecedorSofisa"},
-    {"edtCodBarCtb", "081", false, "SpeedButton20", "edtBancoFornecedorCtb"},
-    {"EdtCodBarraSicoob", "30 31", true, "SpBCodigoBarraSicoob", "edtBancoFornecedorSicoob"}};
+    {"edtCodBarBB", "30 31", false, "btnApagaCodBarBB", "dbeCodBancoForn"},
+    {"edtCodBarSantander", "11 30 31", false, "SpeedButton23", "dbeCodBancoFornSantander"},
+    {"edtBanrisulCodBarraTT", "30 31", true, "btnBanrisulCodBarraLimpa", "edtBanrisulBancoFornecedor"},
+    {"ed_Codigo_Barra", "31", false, "SpeedButton1", "DBEdit19"},
+    {"edtCodBarBradesco", "19 30 31", false, "SpeedButton26", "dbeCodBancoFornBradesco"},
+    {"edtCodBarItau", "13 19 28 30 31", false, "SpeedButton22", "dbeCodBancoFornItau"},
+    {"edtCodBarReal", "30 31", false, "SpeedButton16", "dbeCodBancoFornReal"},
+    {"edtCodBarHSBC", "31", false, "SpeedButton12", "DBEdit6"},
+    {"edtCodBarUnb", "30 31", false, "SpeedButton18", "dbeCodBancoFornUnb"},
+    {"edtSafraCodBarraTT", "CAB COB", true, "btnSafraCodBarraLimpa", "edtSafraBancoFornecedor"},
+    {"edtSofisaCodBarraTT", "30 31", true, "btnSofisaCodBarraLimpa", "edtSofisaBancoFornecedor"},
+    {"edtCodBarCtb", "081", false, "SpeedButton20", "dbeCodBancoFornCtb"},
+    {"EdtCodBarraSicoob", "30 31", true, "SpBCodigoBarraSicoob", "DBEdit156"}};
 
 const EntradaBoleto* DaEntrada(const std::string& nome) {
     const auto e = std::find_if(std::begin(kEntradas), std::end(kEntradas),

@@ -494,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "CODIGO_BANCO_MODALIDADE = 356, MODALIDADE_PAGAMENTO = '11', PAGAMENTO_FGTS = '1'",
                         "pgcBoletoReal", {"tsBoletoReal", "tsTributoReal"}, "tsBoletoReal"},
         CasoPaginaBanco{"ItauPixKey", "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '45'", "pgcBoletoItau",
-                        {"tsPixItau"}, "tsPixItau"},
+                        {"tbPIX"}, "tbPIX"},
         CasoPaginaBanco{"CitibankCheque", "CODIGO_BANCO_MODALIDADE = 745, MODALIDADE_PAGAMENTO = '073'", "pgcBoletoCtb",
                         {"tsCreditoCtb"}, "tsCreditoCtb"},
         CasoPaginaBanco{"PagforTedCip", "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '07'", "PageControl2",
@@ -753,7 +753,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bancos, PaginaDaLista,
     ::testing::Values(
         CasoLista{"SofisaQrCode", "CODIGO_BANCO_MODALIDADE = 637, MODALIDADE_PAGAMENTO = '47'", "pgcBoletoSofisa",
-                  {"tsPixSofisa"}},
+                  {"tabSofisaPIX"}},
         CasoLista{"SicoobBills", "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '11'", "pgcBoletoSicoob",
                   {"tsContasSicoob"}},
         CasoLista{"SafraSlip", "CODIGO_BANCO_MODALIDADE = 422, MODALIDADE_PAGAMENTO = 'COB'", "pgcBoletoSafra",
@@ -888,11 +888,11 @@ TEST_F(EditorModalidade, UnibancoGpsLookupsFillTheirOwnColumnOnly) {
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         m.FieldByName("TIPO_DOCUMENTO").Clear();
         pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "2658"); });
-        j.PesquisaGpsUnbClick(j.FindComponent("B_PesquisaGpsUnb"));
+        j.PesquisaGpsUnbClick(j.FindComponent("psqCodPagGPSUnb"));
         EXPECT_EQ(m.FieldByName("CODIGO_RECEITA_TRIBUTO").AsString(), "2658");
         EXPECT_TRUE(m.FieldByName("TIPO_DOCUMENTO").IsNull());
         pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "2100"); });
-        j.PesquisaTipoDocUnbClick(j.FindComponent("B_PesquisaTipoDocUnb"));
+        j.PesquisaTipoDocUnbClick(j.FindComponent("psqTipoDocUnb"));
         EXPECT_EQ(m.FieldByName("TIPO_DOCUMENTO").AsString(), "3");
         EXPECT_EQ(m.FieldByName("CODIGO_RECEITA_TRIBUTO").AsString(), "2658");
     });
@@ -963,11 +963,11 @@ TEST_P(DigitacaoChave, KeyTakesWhatItsTypeAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Tipos, DigitacaoChave,
     ::testing::Values(
-        CasoDigitacao{"TelefoneGanhaDdi", 341, "edtChavePixItau", "rgTipoChavePixItau", 0, "119", "+55119"},
-        CasoDigitacao{"TelefoneLargaLetra", 341, "edtChavePixItau", "rgTipoChavePixItau", 0, "1a19", "+55119"},
-        CasoDigitacao{"CpfSoDigitos", 237, "edtChavePixBradesco240", "rgTipoChavePixBradesco240", 2, "123.45",
+        CasoDigitacao{"TelefoneGanhaDdi", 341, "memoChave", "cxTipoChave", 0, "119", "+55119"},
+        CasoDigitacao{"TelefoneLargaLetra", 341, "memoChave", "cxTipoChave", 0, "1a19", "+55119"},
+        CasoDigitacao{"CpfSoDigitos", 237, "DBM_chave_pix", "cxDBRG_tipo_chave_pix", 2, "123.45",
                       "12345"},
-        CasoDigitacao{"EmailLivre", 237, "edtChavePixBradesco240", "rgTipoChavePixBradesco240", 1, "a1@b",
+        CasoDigitacao{"EmailLivre", 237, "DBM_chave_pix", "cxDBRG_tipo_chave_pix", 1, "a1@b",
                       "a1@b"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
@@ -986,7 +986,7 @@ TEST_P(SaidaChave, ChecksTheKeyAndStoresItInUpperCase) {
                                c.tipo + "'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         m.FieldByName("CHAVE_PIX").SetAsString(c.chave);
-        auto* memo = j.FindComponent("edtChavePixItau");
+        auto* memo = j.FindComponent("memoChave");
         if (*c.mensagem) {
             pessoa.ExpectMessage(c.mensagem);
             EXPECT_THROW(j.ChavePixExit(memo), core::Abort);
@@ -1019,11 +1019,11 @@ TEST_F(EditorModalidade, NewKeyTypeEmptiesOnlyTheItauKeyAndSetsTheLimit) {
         Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = " + std::to_string(banco) +
                                    ", MODALIDADE_PAGAMENTO = '45', TIPO_CHAVE = '04', CHAVE_PIX = 'ABC'");
         NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
-            auto* memo = j.Find<ui::CustomMemo>(itau ? "edtChavePixItau" : "edtChavePixBradesco240");
-            j.Find<ui::CustomRadioGroup>(itau ? "rgTipoChavePixItau" : "rgTipoChavePixBradesco240")->SetItemIndex(1);
+            auto* memo = j.Find<ui::CustomMemo>(itau ? "memoChave" : "DBM_chave_pix");
+            j.Find<ui::CustomRadioGroup>(itau ? "cxTipoChave" : "cxDBRG_tipo_chave_pix")->SetItemIndex(1);
             EXPECT_EQ(memo->MaxLength(), 77);
             EXPECT_EQ(memo->Text(), itau ? "" : "ABC") << banco;
-            j.Find<ui::CustomRadioGroup>(itau ? "rgTipoChavePixItau" : "rgTipoChavePixBradesco240")->SetItemIndex(0);
+            j.Find<ui::CustomRadioGroup>(itau ? "cxTipoChave" : "cxDBRG_tipo_chave_pix")->SetItemIndex(0);
             EXPECT_EQ(memo->MaxLength(), 14);
         });
         Sql("DELETE FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 2981");
@@ -1038,11 +1038,11 @@ TEST_F(EditorModalidade, BanrisulKeyTypeLocksTheAccountButBankData) {
         grupo->SetEnabled(true);
         grupo->SetItemIndex(4);
         EXPECT_FALSE(j.Find<ui::DBEdit>("edtContaBanrisul")->ReadOnly());
-        EXPECT_TRUE(j.Find<ui::Control>("B_PesquisaBancoFornecedorBanrisul")->Enabled());
+        EXPECT_TRUE(j.Find<ui::Control>("btnBanrisulBancoFornecedor")->Enabled());
         grupo->SetItemIndex(2);
         EXPECT_TRUE(j.Find<ui::DBEdit>("edtContaBanrisul")->ReadOnly());
         EXPECT_TRUE(j.Find<ui::DBEdit>("edtAgenciaBanrisul")->ReadOnly());
-        EXPECT_FALSE(j.Find<ui::Control>("B_PesquisaBancoFornecedorBanrisul")->Enabled());
+        EXPECT_FALSE(j.Find<ui::Control>("btnBanrisulBancoFornecedor")->Enabled());
         EXPECT_EQ(j.edt_Banrisul_chave_pix->MaxLength(), 14);
     });
     pessoa.Verify();
@@ -1179,15 +1179,15 @@ namespace {
 TEST_F(EditorModalidade, SicoobUnknownBankIsReportedAndKeepsTheFocus) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '01'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
-        j.Find<ui::DBEdit>("edtBancoFornecedorSicoob")->SetFocus();
+        j.Find<ui::DBEdit>("DBEdit156")->SetFocus();
         m.FieldByName("BANCO_CREDITO").SetAsString("ANTES");
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(998);
         pessoa.ExpectMessage("Banco do Fornecedor não Localizado! Por favor, verifique!");
-        EXPECT_THROW(j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorSicoob")), core::Abort);
+        EXPECT_THROW(j.BancoFornecedorExit(j.FindComponent("DBEdit156")), core::Abort);
         EXPECT_TRUE(m.FieldByName("BANCO_CREDITO").IsNull());
         EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 998) << "the typed code stays";
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(237);
-        j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorSicoob"));
+        j.BancoFornecedorExit(j.FindComponent("DBEdit156"));
         EXPECT_EQ(m.FieldByName("BANCO_CREDITO").AsString(), Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 237").AsString());
     });
     pessoa.Verify();
@@ -1200,10 +1200,10 @@ TEST_F(EditorModalidade, BrasilAccountBankOneEmptiesTheClearingHouse) {
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         m.FieldByName("CODIGO_COMPENSACAO").SetAsString("700");
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(237);
-        j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorBB"));
+        j.BancoFornecedorExit(j.FindComponent("dbeCodBancoForn"));
         EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "700");
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(1);
-        j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorBB"));
+        j.BancoFornecedorExit(j.FindComponent("dbeCodBancoForn"));
         EXPECT_TRUE(m.FieldByName("CODIGO_COMPENSACAO").IsNull());
     });
     pessoa.Verify();
@@ -1215,7 +1215,7 @@ TEST_F(EditorModalidade, TrackedSlipPanelOnlyForAnotherBanksSlip) {
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         for (auto [banco, painel] : {std::pair{237.0, false}, std::pair{341.0, true}}) {
             m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(banco);
-            j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorDDABradesco"));
+            j.BancoFornecedorExit(j.FindComponent("DBEdit115"));
             EXPECT_EQ(Visivel(j, "pnlDDABradesco"), painel) << banco;
         }
     });
@@ -1227,7 +1227,7 @@ TEST_F(EditorModalidade, BankLookupOfAnAccountPageFillsTheBankAndItsName) {
     const std::string nome = Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 1").AsString();
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "1"); });
-        j.PesquisaBancoFornecedorClick(j.FindComponent("B_PesquisaBancoFornecedorItau"));
+        j.PesquisaBancoFornecedorClick(j.FindComponent("psqBancoItau1"));
         EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 1);
         EXPECT_EQ(m.FieldByName("BANCO_CREDITO").AsString(), nome);
     });
@@ -1345,6 +1345,64 @@ TEST_F(EditorModalidade, BanrisulPixTakesTheAccountTypeOfItsKey) {
 
 namespace {
 
+// ---- the members every slip page repeats, by the names each tab gives them
+
+struct MembrosBoleto {
+    const char* aba;
+    const char* banco;
+    const char* rotuloBanco;
+    const char* tipo;
+    const char* rotuloTipo;
+    const char* pesquisaTipo;
+    const char* pesquisaBanco;
+};
+const MembrosBoleto kMembrosBoleto[] = {
+    {"BB", "dbtCodBancoFornBB", "lblBancoForn", "dbtTipoCodBarBB", "lblTipoCodBarBB", "psqTipoCodBarBB", "psqBancoBB"},
+    {"Santander", "dbtCodBancoFornSantander", "lblBancoFornSantander", "dbtTipoCodBarSantander",
+     "lblTipoCodBarSantander", "psqTipoCodBarSantander", "psqBancoSantander"},
+    {"Banrisul", "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul", "edtBanrisulTipoCodBarraTT",
+     "LblTipoCodigoBarraBanrisul", "btnBanrisulTipoCodigoBarra", "btnBanrisulBancoTT"},
+    {"Bradesco", "edBanco", "lbbanco", "dbtTipoCodBar", "lblTipoCodBar", "psqTipoCodBar", "B_Banco_Pagfor"},
+    {"Bradesco240", "dbtCodBancoFornBradesco", "lblBancoFornBradesco", "dbtTipoCodBarBradesco",
+     "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "psqBancoBradesco1"},
+    {"Itau", "dbtCodBancoFornItau", "lblBancoFornItau", "dbtTipoCodBarItau", "lblTipoCodBarItau", "psqTipoCodBarItau",
+     "psqBancoItau"},
+    {"Real", "dbtCodBancoFornReal", "lblBancoFornReal", "dbtTipoCodBarReal", "lblTipoCodBarReal", "psqTipoCodBarReal",
+     "psqBancoReal"},
+    {"HSBC", "DBEdit13", "Label21", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC", "psqTipoCodBarHSBC", "SpeedButton10"},
+    {"Unb", "dbtCodBancoFornUnb", "lblBancoFornUnb", "dbtTipoCodBarUnb", "lblTipoCodBarUnb", "psqTipoCodBarUnb",
+     "psqBancoUnb"},
+    {"Safra", "edtSafraBancoFornecedorTT", "LblBancoFornSafra", "edtSafraTipoCodBarraTT", "LblTipoCodigoBarraSafra",
+     "btnSafraTipoCodigoBarra", "btnSafraBancoTT"},
+    {"Sofisa", "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa", "edtSofisaTipoCodBarraTT",
+     "LblTipoCodigoBarraSofisa", "btnSofisaTipoCodigoBarra", "btnSofisaBancoTT"},
+    {"Ctb", "dbtCodBancoFornCtb", "lblBancoFornCtb", "dbtTipoCodBarCtb", "lblTipoCodBarCtb", "psqTipoCodBarCtb",
+     "psqBancoCtb"},
+    {"Sicoob", "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "DBEdTipoCodBarSicoob", "LblTipoCodigoBarraSicoob",
+     "SpBTipoCodigoBarraSicoob", "SpBBancoFornSicoob"},
+};
+
+TEST_F(EditorModalidade, EverySlipPageFillsItsOwnBankAndTypeLabels) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31', ID_TIPO_CODBAR = 2904");
+    const std::string nome = Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 341").AsString();
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        for (const MembrosBoleto& p : kMembrosBoleto) {
+            for (const char* n : {p.banco, p.rotuloBanco, p.tipo, p.rotuloTipo, p.pesquisaTipo, p.pesquisaBanco})
+                EXPECT_NE(j.FindComponent(n), nullptr) << p.aba << ": " << n;
+            auto* rotuloBanco = j.Find<ui::Label>(p.rotuloBanco);
+            auto* rotuloTipo = j.Find<ui::Label>(p.rotuloTipo);
+            if (!rotuloBanco || !rotuloTipo) continue;
+            rotuloBanco->SetCaption("");
+            rotuloTipo->SetCaption("");
+            m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(341);
+            j.BancoBoletoExit(j.FindComponent(p.banco));
+            EXPECT_EQ(rotuloBanco->Caption(), nome) << p.aba;
+            EXPECT_EQ(rotuloTipo->Caption(), "Boleto padrão Itaú") << p.aba;
+        }
+    });
+    pessoa.Verify();
+}
+
 // ---- the slip's bank and its barcode type (the demo types: 2903 Bradesco's default, 2904
 // Itaú's default, 2905 another Itaú type)
 
@@ -1352,12 +1410,12 @@ TEST_F(EditorModalidade, NewSlipBankBringsItsDefaultTypeAndAnUnchangedBankKeepsT
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31', CODIGO_BANCO_FORNECEDOR = 237, "
                            "ID_TIPO_CODBAR = 2903");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
-        auto* banco = j.FindComponent("edtBancoBoletoItau");
+        auto* banco = j.FindComponent("dbtCodBancoFornItau");
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(341);
         j.BancoBoletoExit(banco);
         EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2904);
         EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Boleto padrão Itaú");
-        EXPECT_EQ(j.Find<ui::Label>("lblBancoBoletoItau")->Caption(),
+        EXPECT_EQ(j.Find<ui::Label>("lblBancoFornItau")->Caption(),
                   Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 341").AsString());
         m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2905);
         j.BancoBoletoExit(banco);
@@ -1379,7 +1437,7 @@ TEST_F(EditorModalidade, TypeWithoutSlipBankIsRefused) {
         m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2904);
         j.Find<ui::Label>("lblTipoCodBarItau")->SetCaption("anterior");
         pessoa.ExpectMessage("Informe o banco do fornecedor/pagamento para continuar!");
-        EXPECT_THROW(j.TipoCodBarExit(j.FindComponent("edtTipoCodBarItau")), core::Abort);
+        EXPECT_THROW(j.TipoCodBarExit(j.FindComponent("dbtTipoCodBarItau")), core::Abort);
         EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "anterior") << "nothing changes";
         EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2904);
     });
@@ -1396,7 +1454,7 @@ TEST_F(EditorModalidade, TypeLookupOffersOnlyTheSlipBanksTypes) {
             for (d.Query->First(); !d.Query->Eof(); d.Query->Next()) ofertados.insert(d.Query->Fields(1).AsString());
             EscolheNaPesquisa(f, "Código", "2905", &sql);
         });
-        j.PesquisaTipoCodBarClick(j.FindComponent("B_PesquisaTipoCodBarItau"));
+        j.PesquisaTipoCodBarClick(j.FindComponent("psqTipoCodBarItau"));
         EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2905);
         EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Itaú sem campos");
     });
