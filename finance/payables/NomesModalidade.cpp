@@ -29,6 +29,7 @@ constexpr NomesAba<kPrimeiroPix> kBoletoConta[] = {
     {"Bradesco",    {"edBanco", "lbbanco", "dbtTipoCodBar", "lblTipoCodBar", "psqTipoCodBar", "B_Banco_Pagfor",
                      "DBEdit19", "SpeedButton2"}},
     {"DDABradesco", {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "DBEdit115", "SpeedButton4"}},
+    {"DOCBradesco", {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "DBEdit26", "SpeedButton3"}},
     {"Bradesco240", {"dbtCodBancoFornBradesco", "lblBancoFornBradesco", "dbtTipoCodBarBradesco",
                      "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "psqBancoBradesco1",
                      "dbeCodBancoFornBradesco", "psqBancoBradesco"}},

@@ -224,6 +224,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
          ui::On("BancoFornecedorKeyDown", &T::BancoFornecedorKeyDown),
          ui::On("PesquisaBancoFornecedorClick", &T::PesquisaBancoFornecedorClick),
          ui::On("FavorecidoExit", &T::FavorecidoExit), ui::On("BancoBoletoExit", &T::BancoBoletoExit),
+         ui::On("CampoBoletoExit", &T::CampoBoletoExit),
          ui::On("TipoCodBarExit", &T::TipoCodBarExit), ui::On("TipoCodBarKeyDown", &T::TipoCodBarKeyDown),
          ui::On("PesquisaTipoCodBarClick", &T::PesquisaTipoCodBarClick)}};
     return t;
@@ -567,6 +568,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
     Q_Grid->EnableControls();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::CampoBoletoExit(ui::Component*) { SetaValorCampoBoleto(false); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeInsert(db::DataSet&) { core::SysAbort(); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeScroll(db::DataSet&) { SetaValorCampoBoleto(false); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridAfterScroll(db::DataSet&) { SetaValorCampoBoleto(false); }

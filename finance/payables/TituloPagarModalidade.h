@@ -98,6 +98,8 @@ public:
     void MostraCamposBoleto();
     // The grid's values back into the row: every row, or the grid's current one.
     void SetaValorCampoBoleto(bool todosCampos);
+    // The exit of a slip page's grid value editor.
+    void CampoBoletoExit(ui::Component* Sender);
     void Q_GridBeforeInsert(db::DataSet& DataSet);
     void Q_GridBeforeScroll(db::DataSet& DataSet);
     void Q_GridAfterScroll(db::DataSet& DataSet);

@@ -342,9 +342,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedorClick(ui::Compon
         PesquisaComParametros("SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO "
                            "WHERE NOME LIKE :WordSearch", {}, 2, true);
     if (escolhido.IsNull() || escolhido.AsString().empty()) return;
-    Linha().FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(escolhido.AsFloat());
+    db::Field& banco = Linha().FieldByName("CODIGO_BANCO_FORNECEDOR");
+    banco.SetAsFloat(escolhido.AsFloat());
     if (boleto) BancoBoletoExit(campo);
-    else BancoFornecedorExit(campo);
+    else if (s != "DOCBradesco") BancoFornecedorExit(campo);
+    // The DOC page's field has no exit of its own: the account-credit page's runs for it.
+    else if (!banco.IsNull()) BancoFornecedorExit(Controle(pagar::NomeMembro(Membro::BancoFornecedor, "Bradesco")));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit(ui::Component* Sender) {

@@ -220,6 +220,24 @@ TEST_F(EditorModalidade, SlipFieldGridShowsTheRowsPiecesAsBoundValuesAndTakesNoN
     pessoa.Verify();
 }
 
+TEST_F(EditorModalidade, GridValueEditorPutsItsFieldIntoTheRowAsItIsLeft) {
+    Modalidade(2983, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '31', ID_TIPO_CODBAR = 2901, "
+                           "CODIGO_BANCO = '001'");
+    NaJanela(2901, 2983, [&](Janela& j, db::Query& m) {
+        auto* editor = j.Find<ui::DBEdit>("dbeCampoBoletoBB");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(ui::Dispatch::Focus(*editor));
+        j.MostraCamposBoleto();
+        ASSERT_TRUE(j.Q_Grid->Locate("NOME_CAMPO", core::Variant("MOEDA")));
+        j.Q_Grid->Edit();
+        j.Q_Grid->FieldByName("VALOR_CAMPO").SetAsString("7");
+        EXPECT_NE(m.FieldByName("MOEDA").AsString(), "7") << "nothing reaches the row before the editor is left";
+        ASSERT_TRUE(ui::Dispatch::Focus(*j.Find<ui::WinControl>("edtCodBarBB")));
+        EXPECT_EQ(m.FieldByName("MOEDA").AsString(), "7");
+    });
+    pessoa.Verify();
+}
+
 TEST_F(EditorModalidade, RowWithoutBarcodeTypeShowsNoSlipFields) {
     Modalidade(2984, 2901, "CODIGO_BANCO_MODALIDADE = 1");
     NaJanela(2901, 2984, [&](Janela& j, db::Query&) {
@@ -1234,6 +1252,20 @@ TEST_F(EditorModalidade, BankLookupOfAnAccountPageFillsTheBankAndItsName) {
     pessoa.Verify();
 }
 
+TEST_F(EditorModalidade, BradescoDocBankLookupRunsTheCreditPagesExit) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '03'");
+    const std::string nome = Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 1").AsString();
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        ASSERT_NE(j.FindComponent("DBEdit26"), nullptr);
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "1"); });
+        j.PesquisaBancoFornecedorClick(j.FindComponent("SpeedButton3"));
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 1);
+        EXPECT_EQ(m.FieldByName("BANCO_CREDITO").AsString(), nome);
+    });
+    pessoa.Verify();
+}
+
 TEST_F(EditorModalidade, PayeeNameMakesAPersonOnlyOnItsTabs) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 422, MODALIDADE_PAGAMENTO = '01'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
@@ -1355,31 +1387,35 @@ struct MembrosBoleto {
     const char* rotuloTipo;
     const char* pesquisaTipo;
     const char* pesquisaBanco;
+    const char* editorGrade;
 };
 const MembrosBoleto kMembrosBoleto[] = {
-    {"BB", "dbtCodBancoFornBB", "lblBancoForn", "dbtTipoCodBarBB", "lblTipoCodBarBB", "psqTipoCodBarBB", "psqBancoBB"},
+    {"BB", "dbtCodBancoFornBB", "lblBancoForn", "dbtTipoCodBarBB", "lblTipoCodBarBB", "psqTipoCodBarBB", "psqBancoBB",
+     "dbeCampoBoletoBB"},
     {"Santander", "dbtCodBancoFornSantander", "lblBancoFornSantander", "dbtTipoCodBarSantander",
-     "lblTipoCodBarSantander", "psqTipoCodBarSantander", "psqBancoSantander"},
+     "lblTipoCodBarSantander", "psqTipoCodBarSantander", "psqBancoSantander", "dbeCampoBoletoSantander"},
     {"Banrisul", "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul", "edtBanrisulTipoCodBarraTT",
-     "LblTipoCodigoBarraBanrisul", "btnBanrisulTipoCodigoBarra", "btnBanrisulBancoTT"},
-    {"Bradesco", "edBanco", "lbbanco", "dbtTipoCodBar", "lblTipoCodBar", "psqTipoCodBar", "B_Banco_Pagfor"},
+     "LblTipoCodigoBarraBanrisul", "btnBanrisulTipoCodigoBarra", "btnBanrisulBancoTT", "edtBanrisulCampoCodBarraTT"},
+    {"Bradesco", "edBanco", "lbbanco", "dbtTipoCodBar", "lblTipoCodBar", "psqTipoCodBar", "B_Banco_Pagfor",
+     "dbeCampoBoletoBrd"},
     {"Bradesco240", "dbtCodBancoFornBradesco", "lblBancoFornBradesco", "dbtTipoCodBarBradesco",
-     "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "psqBancoBradesco1"},
+     "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "psqBancoBradesco1", "DBEdit157"},
     {"Itau", "dbtCodBancoFornItau", "lblBancoFornItau", "dbtTipoCodBarItau", "lblTipoCodBarItau", "psqTipoCodBarItau",
-     "psqBancoItau"},
+     "psqBancoItau", "dbeCampoBoletoItau"},
     {"Real", "dbtCodBancoFornReal", "lblBancoFornReal", "dbtTipoCodBarReal", "lblTipoCodBarReal", "psqTipoCodBarReal",
-     "psqBancoReal"},
-    {"HSBC", "DBEdit13", "Label21", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC", "psqTipoCodBarHSBC", "SpeedButton10"},
+     "psqBancoReal", "dbeCampoBoletoReal"},
+    {"HSBC", "DBEdit13", "Label21", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC", "psqTipoCodBarHSBC", "SpeedButton10",
+     "dbeCampoBoletoHSBC"},
     {"Unb", "dbtCodBancoFornUnb", "lblBancoFornUnb", "dbtTipoCodBarUnb", "lblTipoCodBarUnb", "psqTipoCodBarUnb",
-     "psqBancoUnb"},
+     "psqBancoUnb", "dbeCampoBoletoUnb"},
     {"Safra", "edtSafraBancoFornecedorTT", "LblBancoFornSafra", "edtSafraTipoCodBarraTT", "LblTipoCodigoBarraSafra",
-     "btnSafraTipoCodigoBarra", "btnSafraBancoTT"},
+     "btnSafraTipoCodigoBarra", "btnSafraBancoTT", "edtSafraCampoCodBarraTT"},
     {"Sofisa", "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa", "edtSofisaTipoCodBarraTT",
-     "LblTipoCodigoBarraSofisa", "btnSofisaTipoCodigoBarra", "btnSofisaBancoTT"},
+     "LblTipoCodigoBarraSofisa", "btnSofisaTipoCodigoBarra", "btnSofisaBancoTT", "edtSofisaCampoCodBarraTT"},
     {"Ctb", "dbtCodBancoFornCtb", "lblBancoFornCtb", "dbtTipoCodBarCtb", "lblTipoCodBarCtb", "psqTipoCodBarCtb",
-     "psqBancoCtb"},
+     "psqBancoCtb", "dbeCampoBoletouCtb"},
     {"Sicoob", "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "DBEdTipoCodBarSicoob", "LblTipoCodigoBarraSicoob",
-     "SpBTipoCodigoBarraSicoob", "SpBBancoFornSicoob"},
+     "SpBTipoCodigoBarraSicoob", "SpBBancoFornSicoob", "DBEdit184"},
 };
 
 TEST_F(EditorModalidade, EverySlipPageFillsItsOwnBankAndTypeLabels) {
@@ -1387,7 +1423,8 @@ TEST_F(EditorModalidade, EverySlipPageFillsItsOwnBankAndTypeLabels) {
     const std::string nome = Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 341").AsString();
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         for (const MembrosBoleto& p : kMembrosBoleto) {
-            for (const char* n : {p.banco, p.rotuloBanco, p.tipo, p.rotuloTipo, p.pesquisaTipo, p.pesquisaBanco})
+            for (const char* n :
+                 {p.banco, p.rotuloBanco, p.tipo, p.rotuloTipo, p.pesquisaTipo, p.pesquisaBanco, p.editorGrade})
                 EXPECT_NE(j.FindComponent(n), nullptr) << p.aba << ": " << n;
             auto* rotuloBanco = j.Find<ui::Label>(p.rotuloBanco);
             auto* rotuloTipo = j.Find<ui::Label>(p.rotuloTipo);
