@@ -521,6 +521,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "PageControl3", {"TabSheet2"}, "TabSheet2"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(EditorModalidade, ItauPixPageShowsTheAccountType) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '45', TIPO_CONTA = '02'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        auto* tipo = j.Find<ui::DBRadioGroup>("rgTipoConta");
+        ASSERT_NE(tipo, nullptr);
+        EXPECT_EQ(tipo->Parent(), j.FindComponent("tbPIX"));
+        EXPECT_EQ(tipo->ItemIndex(), 1) << "Conta Pagamento";
+        m.Edit();
+        m.FieldByName("TIPO_CONTA").SetAsString("03");
+        EXPECT_EQ(tipo->ItemIndex(), 2) << "Conta Poupança";
+        m.FieldByName("TIPO_CONTA").SetAsString("01");
+        EXPECT_EQ(tipo->ItemIndex(), 0) << "Conta Corrente";
+    });
+    pessoa.Verify();
+}
+
 TEST_F(EditorModalidade, RealFgtsBillShowsOnlyTheFgtsTaxPanel) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 356, MODALIDADE_PAGAMENTO = '11', PAGAMENTO_FGTS = '1'");
     Modalidade(2982, 2901, "CODIGO_BANCO_MODALIDADE = 356, MODALIDADE_PAGAMENTO = '11', PAGAMENTO_FGTS = '0'");
