@@ -387,6 +387,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(EditorModalidade, SlipWithoutTheSupplierBankSendsTheFocusToTheSlipPagesBankField) {
+    Modalidade(2986, 2901, "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '31'");
+    NaJanela(2901, 2986, [&](Janela& j, db::Query& m) {
+        auto* entrada = j.Find<ui::Edit>("EdtCodBarraSicoob");
+        ASSERT_TRUE(ui::Dispatch::Focus(*entrada));
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+        entrada->SetText(kBarra);
+        pessoa.ExpectMessage("Informe o banco do fornecedor/pagamento para continuar!");
+        ui::Dispatch::Focus(*j.Find<ui::WinControl>("RdGTipoLayoutSicoob"));
+        ASSERT_NE(j.ActiveControl(), nullptr);
+        EXPECT_EQ(j.ActiveControl()->Name(), "DBEdtCodBancoFornSicoob");
+    });
+    pessoa.Verify();
+}
+
 TEST_F(EditorModalidade, EnterDistributesTheBarcodeAndSantanderKeepsItFromTheLine) {
     Modalidade(2986, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '30', ID_TIPO_CODBAR = 2901");
     Modalidade(2987, 2901, "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '11', ID_TIPO_CODBAR = 2902");
