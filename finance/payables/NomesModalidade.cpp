@@ -54,12 +54,13 @@ constexpr NomesAba<kPrimeiroPix> kBoletoConta[] = {
                      "DBEdit156", "SpeedButton29"}},
 };
 
-// The PIX pages.
+// The PIX pages, and the PIX panel of the Banrisul credit page.
 constexpr NomesAba<5> kPix[] = {
     {"Itau",        {"cxTipoChave", "memoChave", "memoQRCode", nullptr, "cxDBRG_itau_pix"}},
     {"Bradesco240", {"cxDBRG_tipo_chave_pix", "DBM_chave_pix", "DBM_pix_qrcode", "cxDBRG_tipo_do_pagamento", nullptr}},
     {"Sofisa",      {"ckb_Sofisa_tipo_chave_pix", "edt_Sofisa_chave_pix", "edt_sofisa_pix_qrcode",
                      "ckb_sofisa_tipo_do_pagamento", nullptr}},
+    {"Banrisul",    {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", nullptr, nullptr, nullptr}},
 };
 
 // The pages with names of their own.

@@ -121,8 +121,9 @@ ui::TabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::PaginaDaAba(const std::string&
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaPix(const std::string& sufixo, bool chave, bool qrCode) {
     using pagar::Membro;
-    for (Membro c : {Membro::TipoChavePix, Membro::ChavePix}) Controle(pagar::NomeMembro(c, sufixo))->SetEnabled(chave);
-    Controle(pagar::NomeMembro(Membro::PixQrCode, sufixo))->SetEnabled(qrCode);
+    for (Membro c : {Membro::TipoChavePix, Membro::ChavePix})
+        if (auto* x = Controle(pagar::NomeMembro(c, sufixo))) x->SetEnabled(chave);
+    if (auto* x = Controle(pagar::NomeMembro(Membro::PixQrCode, sufixo))) x->SetEnabled(qrCode);
     if (auto* g = Controle<ui::RadioGroup>(pagar::NomeMembro(Membro::TipoPagamentoPix, sufixo))) g->SetItemIndex(0);
 }
 

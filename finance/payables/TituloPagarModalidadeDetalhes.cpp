@@ -1,6 +1,8 @@
 // The modality window's tax, PIX and transfer fields: the INSS payment parameter and the
 // Unibanco GPS lookups, how a PIX key is typed and checked, the Banrisul clearing house and
 // key type, the defaults the transfer groups fill in as they are left and the Citibank branch.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "finance/payables/DetalhesModalidade.h"
@@ -34,21 +36,21 @@ std::optional<std::string> Texto(db::Field& f) {
     return f.AsString();
 }
 
-// Each key memo and the key-type group that rules it; only Itaú's empties its key on a new type.
+// A key memo and the key-type group that rules it, on the tab of either; only Itaú's key is
+// emptied on a new type.
 struct ChaveDaAba {
-    const char* memo;
-    const char* grupo;
+    std::string memo;
+    std::string grupo;
     bool limpaAoTrocar;
 };
-constexpr ChaveDaAba kChaves[] = {{"memoChave", "cxTipoChave", true},
-                                  {"DBM_chave_pix", "cxDBRG_tipo_chave_pix", false},
-                                  {"edt_Sofisa_chave_pix", "ckb_Sofisa_tipo_chave_pix", false},
-                                  {"edt_Banrisul_chave_pix", "ckb_Banrisul_tipo_chave_pix", false}};
 
-const ChaveDaAba* ChaveDoControle(const std::string& nome) {
-    for (const ChaveDaAba& c : kChaves)
-        if (nome == c.memo || nome == c.grupo) return &c;
-    return nullptr;
+std::optional<ChaveDaAba> ChaveDoControle(const std::string& nome) {
+    using pagar::Membro;
+    std::string aba = pagar::AbaDoMembro(Membro::ChavePix, nome);
+    if (aba.empty()) aba = pagar::AbaDoMembro(Membro::TipoChavePix, nome);
+    if (aba.empty()) return std::nullopt;
+    return ChaveDaAba{pagar::NomeMembro(Membro::ChavePix, aba), pagar::NomeMembro(Membro::TipoChavePix, aba),
+                      aba == "Itau"};
 }
 
 std::string TipoDoItem(int item) { return item < 0 ? std::string() : "0" + std::to_string(item + 1); }
@@ -164,7 +166,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::GpsUnbKeyDown(ui::Component* Sender, ui
 // ---- PIX keys
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixKeyPress(ui::Component* Sender, ui::Char& Key) {
-    const ChaveDaAba* c = Sender ? ChaveDoControle(Sender->Name()) : nullptr;
+    const auto c = Sender ? ChaveDoControle(Sender->Name()) : std::nullopt;
     auto* memo = dynamic_cast<ui::CustomMemo*>(Sender);
     if (!c || !memo) return;
     const std::string tipo = TipoDoItem(Controle<ui::CustomRadioGroup>(c->grupo)->ItemIndex());
@@ -182,7 +184,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixKeyPress(ui::Component* Sender,
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(ui::Component* Sender) {
-    const ChaveDaAba* c = Sender ? ChaveDoControle(Sender->Name()) : nullptr;
+    const auto c = Sender ? ChaveDoControle(Sender->Name()) : std::nullopt;
     auto* memo = dynamic_cast<ui::CustomMemo*>(Sender);
     if (!c || !memo) return;
     const std::string tipo = TipoDoItem(Controle<ui::CustomRadioGroup>(c->grupo)->ItemIndex());
@@ -199,7 +201,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(ui::Component* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChavePixChange(ui::Component* Sender) {
-    const ChaveDaAba* c = Sender ? ChaveDoControle(Sender->Name()) : nullptr;
+    const auto c = Sender ? ChaveDoControle(Sender->Name()) : std::nullopt;
     if (!c) return;
     const std::string tipo = TipoDoItem(Controle<ui::CustomRadioGroup>(c->grupo)->ItemIndex());
     auto* memo = Controle<ui::CustomMemo>(c->memo);
