@@ -224,6 +224,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
          ui::On("BancoFornecedorKeyDown", &T::BancoFornecedorKeyDown),
          ui::On("PesquisaBancoFornecedorClick", &T::PesquisaBancoFornecedorClick),
          ui::On("FavorecidoExit", &T::FavorecidoExit), ui::On("BancoBoletoExit", &T::BancoBoletoExit),
+         ui::On("CampoBoletoExit", &T::CampoBoletoExit),
          ui::On("TipoCodBarExit", &T::TipoCodBarExit), ui::On("TipoCodBarKeyDown", &T::TipoCodBarKeyDown),
          ui::On("PesquisaTipoCodBarClick", &T::PesquisaTipoCodBarClick)}};
     return t;
@@ -361,7 +362,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     const std::string metodo = m.FieldByName("MODALIDADE_PAGAMENTO").AsString();
     if (Find<ui::TabSheet>("TabBradesco")->TabVisible()) ArrumaPagfor(metodo, false);
     if (Find<ui::TabSheet>("TabHSBC")->TabVisible()) ArrumaHsbc(metodo, false);
-    Find<ui::TabSheet>("tsPixBradesco240")->SetTabVisible(false);
+    Find<ui::TabSheet>("TabPix")->SetTabVisible(false);
     SetaFormaLancamentoBB();
     ConfiguraModalidadeBanco();
     if (m.State() == Estado::Insert) PreencheContaFornecedor();
@@ -567,6 +568,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
     Q_Grid->EnableControls();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::CampoBoletoExit(ui::Component*) { SetaValorCampoBoleto(false); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeInsert(db::DataSet&) { core::SysAbort(); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeScroll(db::DataSet&) { SetaValorCampoBoleto(false); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridAfterScroll(db::DataSet&) { SetaValorCampoBoleto(false); }
@@ -593,7 +595,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(ui::Component* Sender) {
     db::Query& m = Linha();
-    if (m.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "45") ChavePixExit(Find<ui::Component>("edtChavePixBradesco240"));
+    if (m.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "45") ChavePixExit(Find<ui::Component>("DBM_chave_pix"));
     if (!F_Titulo_Pagar || F_Titulo_Pagar->utiliza_devolucao != 1) return TF_DetailGrid2::B_GravaClick(Sender);
     try {
         if (m.State() == Estado::Insert || m.State() == Estado::Edit) m.Post();

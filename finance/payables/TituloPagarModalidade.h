@@ -98,6 +98,8 @@ public:
     void MostraCamposBoleto();
     // The grid's values back into the row: every row, or the grid's current one.
     void SetaValorCampoBoleto(bool todosCampos);
+    // The exit of a slip page's grid value editor.
+    void CampoBoletoExit(ui::Component* Sender);
     void Q_GridBeforeInsert(db::DataSet& DataSet);
     void Q_GridBeforeScroll(db::DataSet& DataSet);
     void Q_GridAfterScroll(db::DataSet& DataSet);
@@ -213,6 +215,9 @@ private:
     void AplicaEfeitos(const std::vector<pagar::Efeito>& efeitos);
     void BancoPadraoHsbc(bool daLista);
     void MostraPaginaLista(const std::string& sufixo, const std::string& pagina);
+    // The page of the family (as "tsBoleto") on the tab.
+    ui::TabSheet* PaginaDaAba(const std::string& pagina, const std::string& sufixo) const;
+    void HabilitaPix(const std::string& sufixo, bool chave, bool qrCode);
     void ContaEditavel(const std::string& sufixo);
     void ConfiguraSafra(const std::string& codigo);
     void LimpaCodBarLista(int banco);

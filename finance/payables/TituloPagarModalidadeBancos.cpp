@@ -2,6 +2,7 @@
 // method lists of the bank tabs.
 #include <algorithm>
 
+#include "finance/payables/NomesModalidade.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "finance/payables/TituloPagarModalidade.h"
@@ -114,9 +115,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEfeitos(const std::vector<pagar::
     }
 }
 
+ui::TabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::PaginaDaAba(const std::string& pagina, const std::string& sufixo) const {
+    return Controle<ui::TabSheet>(pagar::NomePaginaDaAba(pagina, sufixo));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaPix(const std::string& sufixo, bool chave, bool qrCode) {
+    using pagar::Membro;
+    for (Membro c : {Membro::TipoChavePix, Membro::ChavePix})
+        if (auto* x = Controle(pagar::NomeMembro(c, sufixo))) x->SetEnabled(chave);
+    if (auto* x = Controle(pagar::NomeMembro(Membro::PixQrCode, sufixo))) x->SetEnabled(qrCode);
+    if (auto* g = Controle<ui::RadioGroup>(pagar::NomeMembro(Membro::TipoPagamentoPix, sufixo))) g->SetItemIndex(0);
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPagina(const std::string& sufixo, const std::string& pagina, bool soEla) {
     auto* controle = Controle<ui::PageControl>("pgcBoleto" + sufixo);
-    auto* escolhida = Controle<ui::TabSheet>(pagina + sufixo);
+    auto* escolhida = PaginaDaAba(pagina, sufixo);
     if (!controle || !escolhida) return;
     for (int i = 0; soEla && i < controle->PageCount(); ++i) controle->Pages(i)->SetTabVisible(controle->Pages(i) == escolhida);
     escolhida->SetTabVisible(true);
@@ -134,26 +147,31 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaineisTributo(const std::string&
     if (auto* c = Controle("pnlContribuinte" + sufixo)) c->SetVisible(true);
     if (auto* r = Controle<ui::Label>("lblExercicio" + sufixo); r && t->rotulo) r->SetCaption(*t->rotulo);
     if (auto* ref = Controle("edtTribReferencia" + sufixo); ref && t->referencia) ref->SetEnabled(*t->referencia);
-    if (auto* gps = Controle("B_PesquisaGps" + sufixo)) gps->SetVisible(t->pesquisaGps);
+    if (auto* gps = sufixo == "Unb" ? Controle("psqCodPagGPSUnb") : nullptr) gps->SetVisible(t->pesquisaGps);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaContaFornecedor(int banco, const std::string& codigo) {
     const std::string s = Sufixo(banco, leiaute_pagfor == "CNAB 240");
-    auto habilita = [this, &s](std::initializer_list<const char*> nomes, bool v) {
-        for (const char* n : nomes)
-            if (auto* c = Controle(n + s)) c->SetEnabled(v);
+    auto habilita = [this, &s](std::initializer_list<const char*> familias, bool v) {
+        for (const char* f : familias)
+            if (auto* c = Controle(f + s)) c->SetEnabled(v);
+    };
+    auto habilitaBanco = [this, &s](bool comPesquisa, bool v) {
+        if (auto* c = Controle(pagar::NomeMembro(pagar::Membro::BancoFornecedor, s))) c->SetEnabled(v);
+        if (auto* c = Controle(pagar::NomeMembro(pagar::Membro::PesquisaBancoFornecedor, s)); c && comPesquisa)
+            c->SetEnabled(v);
     };
     const bool semConta = Entre(codigo, {"02", "10"});
     if (s == "Bradesco240" || s == "Itau" || s == "BB") {
         habilita({"edtAgencia", "edtDigitoAgencia", "edtConta", "edtDigitoConta"}, !semConta);
         if (s != "BB") habilita({"lblAgencia", "lblDigitoAgencia", "lblConta", "lblDigitoConta"}, !semConta);
-        if (s == "BB") habilita({"edtBancoFornecedor"}, codigo != "10");
+        if (s == "BB") habilitaBanco(false, codigo != "10");
     } else if (s == "Real") {
-        habilita({"edtBancoFornecedor", "B_PesquisaBancoFornecedor"}, codigo != "01");
+        habilitaBanco(true, codigo != "01");
         habilita({"edtConta", "edtDigitoConta"}, !semConta);
     } else if (s == "Santander") {
         const bool semFavorecido = Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) == 0;
-        habilita({"edtBancoFornecedor", "B_PesquisaBancoFornecedor"}, codigo != "01" && semFavorecido);
+        habilitaBanco(true, codigo != "01" && semFavorecido);
     }
 }
 
@@ -173,7 +191,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SantanderDoMetodo(const std::string& co
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
     if (!MainTable || !MainTable->Active()) return;
     db::Query& m = Linha();
-    Controle<ui::TabSheet>("tsPixBradesco240")->SetTabVisible(false);
+    Controle<ui::TabSheet>("TabPix")->SetTabVisible(false);
     Controle("pnlObservacaoSantander")->SetVisible(false);
     const int banco = static_cast<int>(Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
     const bool cnab240 = leiaute_pagfor == "CNAB 240";
@@ -204,10 +222,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
         if (p->pagina == Pagina::Contas) ConfiguraEntradaCodBarra("B");
         if (p->pagina == Pagina::Pix) {
             const bool chave = codigo == "45";
-            for (const char* c : {"rgTipoChavePix", "edtChavePix"}) Controle(c + s)->SetEnabled(chave);
-            Controle("edtPixQrCode" + s)->SetEnabled(!chave);
-            if (auto* g = Controle<ui::RadioGroup>("rgTipoPagamentoPix" + s)) g->SetItemIndex(0);
-            if (auto* g = Controle<ui::DBRadioGroup>("rgTipoServicoPix" + s); g && Editando()) g->SetItemIndex(2);
+            HabilitaPix(s, chave, !chave);
+            if (auto* g = Controle<ui::DBRadioGroup>(pagar::NomeMembro(pagar::Membro::TipoServicoPix, s)); g && Editando())
+                g->SetItemIndex(2);
         }
     }
     if (auto* fgts = Controle(s == "BB" ? "ckPagFGTSBB" : "ckPagFGTSReal"); fgts && (s == "BB" || s == "Real"))

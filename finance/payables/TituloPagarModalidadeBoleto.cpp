@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "finance/payables/CodigoBarras.h"
+#include "finance/payables/NomesModalidade.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -16,28 +17,28 @@
 namespace {
 
 // Per slip entry: the methods whose entries are checked, whether the supplier bank must come
-// first, the page's clear button and its supplier-bank field.
+// first, the page's clear button and its tab (whose slip page has the bank field).
 struct EntradaBoleto {
     const char* entrada;
     const char* metodos;
     bool bancoPrimeiro;
     const char* limpa;
-    const char* banco;
+    const char* aba;
 };
 constexpr EntradaBoleto kEntradas[] = {
-    {"edtCodBarBB", "30 31", false, "btnApagaCodBarBB", "edtBancoFornecedorBB"},
-    {"edtCodBarSantander", "11 30 31", false, "SpeedButton23", "edtBancoFornecedorSantander"},
-    {"edtBanrisulCodBarraTT", "30 31", true, "btnBanrisulCodBarraLimpa", "edtBancoFornecedorBanrisul"},
-    {"ed_Codigo_Barra", "31", false, "SpeedButton1", "edtBancoFornecedorBradesco"},
-    {"edtCodBarBradesco", "19 30 31", false, "SpeedButton26", "edtBancoFornecedorBradesco240"},
-    {"edtCodBarItau", "13 19 28 30 31", false, "SpeedButton22", "edtBancoFornecedorItau"},
-    {"edtCodBarReal", "30 31", false, "SpeedButton16", "edtBancoFornecedorReal"},
-    {"edtCodBarHSBC", "31", false, "SpeedButton12", "edtBancoFornecedorHSBC"},
-    {"edtCodBarUnb", "30 31", false, "SpeedButton18", "edtBancoFornecedorUnb"},
-    {"edtSafraCodBarraTT", "CAB COB", true, "btnSafraCodBarraLimpa", "edtBancoFornecedorSafra"},
-    {"edtSofisaCodBarraTT", "30 31", true, "btnSofisaCodBarraLimpa", "edtBancoFornecedorSofisa"},
-    {"edtCodBarCtb", "081", false, "SpeedButton20", "edtBancoFornecedorCtb"},
-    {"EdtCodBarraSicoob", "30 31", true, "SpBCodigoBarraSicoob", "edtBancoFornecedorSicoob"}};
+    {"edtCodBarBB", "30 31", false, "btnApagaCodBarBB", "BB"},
+    {"edtCodBarSantander", "11 30 31", false, "SpeedButton23", "Santander"},
+    {"edtBanrisulCodBarraTT", "30 31", true, "btnBanrisulCodBarraLimpa", "Banrisul"},
+    {"ed_Codigo_Barra", "31", false, "SpeedButton1", "Bradesco"},
+    {"edtCodBarBradesco", "19 30 31", false, "SpeedButton26", "Bradesco240"},
+    {"edtCodBarItau", "13 19 28 30 31", false, "SpeedButton22", "Itau"},
+    {"edtCodBarReal", "30 31", false, "SpeedButton16", "Real"},
+    {"edtCodBarHSBC", "31", false, "SpeedButton12", "HSBC"},
+    {"edtCodBarUnb", "30 31", false, "SpeedButton18", "Unb"},
+    {"edtSafraCodBarraTT", "CAB COB", true, "btnSafraCodBarraLimpa", "Safra"},
+    {"edtSofisaCodBarraTT", "30 31", true, "btnSofisaCodBarraLimpa", "Sofisa"},
+    {"edtCodBarCtb", "081", false, "SpeedButton20", "Ctb"},
+    {"EdtCodBarraSicoob", "30 31", true, "SpBCodigoBarraSicoob", "Sicoob"}};
 
 const EntradaBoleto* DaEntrada(const std::string& nome) {
     const auto e = std::find_if(std::begin(kEntradas), std::end(kEntradas),
@@ -73,7 +74,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit(ui::Component* Sender
         if (auto* app = GetApplication())
             app->MessageBox("Informe o banco do fornecedor/pagamento para continuar!", ".:: Advertência ::.",
                             ui::MB_ICONWARNING);
-        Foca(Find<ui::Control>(e->banco));
+        Foca(Find<ui::Control>(pagar::NomeMembro(pagar::Membro::BancoBoleto, e->aba)));
         core::SysAbort();
     }
     const auto aba = std::find_if(AbasBanco().begin(), AbasBanco().end(),

@@ -1,9 +1,12 @@
 // The modality window's tax, PIX and transfer fields: the INSS payment parameter and the
 // Unibanco GPS lookups, how a PIX key is typed and checked, the Banrisul clearing house and
 // key type, the defaults the transfer groups fill in as they are left and the Citibank branch.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "finance/payables/DetalhesModalidade.h"
+#include "finance/payables/NomesModalidade.h"
 #include "finance/payables/RegrasModalidade.h"
 #include "finance/payables/TiposCodBarra.h"
 #include "finance/payables/TituloPagar.h"
@@ -33,21 +36,21 @@ std::optional<std::string> Texto(db::Field& f) {
     return f.AsString();
 }
 
-// Each key memo and the key-type group that rules it; only Itaú's empties its key on a new type.
+// A key memo and the key-type group that rules it, on the tab of either; only Itaú's key is
+// emptied on a new type.
 struct ChaveDaAba {
-    const char* memo;
-    const char* grupo;
+    std::string memo;
+    std::string grupo;
     bool limpaAoTrocar;
 };
-constexpr ChaveDaAba kChaves[] = {{"edtChavePixItau", "rgTipoChavePixItau", true},
-                                  {"edtChavePixBradesco240", "rgTipoChavePixBradesco240", false},
-                                  {"edtChavePixSofisa", "rgTipoChavePixSofisa", false},
-                                  {"edt_Banrisul_chave_pix", "ckb_Banrisul_tipo_chave_pix", false}};
 
-const ChaveDaAba* ChaveDoControle(const std::string& nome) {
-    for (const ChaveDaAba& c : kChaves)
-        if (nome == c.memo || nome == c.grupo) return &c;
-    return nullptr;
+std::optional<ChaveDaAba> ChaveDoControle(const std::string& nome) {
+    using pagar::Membro;
+    std::string aba = pagar::AbaDoMembro(Membro::ChavePix, nome);
+    if (aba.empty()) aba = pagar::AbaDoMembro(Membro::TipoChavePix, nome);
+    if (aba.empty()) return std::nullopt;
+    return ChaveDaAba{pagar::NomeMembro(Membro::ChavePix, aba), pagar::NomeMembro(Membro::TipoChavePix, aba),
+                      aba == "Itau"};
 }
 
 std::string TipoDoItem(int item) { return item < 0 ? std::string() : "0" + std::to_string(item + 1); }
@@ -60,7 +63,7 @@ bool EscolhaDaPessoa(const ui::Component* c) {
     return f && g->Value() != f->Text();
 }
 
-constexpr const char* kContaBanrisul[] = {"edtBancoFornecedorBanrisul", "edtAgenciaBanrisul",
+constexpr const char* kContaBanrisul[] = {"edtBanrisulBancoFornecedor", "edtAgenciaBanrisul",
                                           "edtDigitoAgenciaBanrisul", "edtContaBanrisul", "edtDigitoContaBanrisul"};
 
 // The INSS payment-code entry and its lookup button on each tab that has both.
@@ -144,17 +147,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGpsUnb(const char* entrada, int
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGpsUnbClick(ui::Component*) {
-    PesquisaGpsUnb("edtReceitaUnb", 1, "CODIGO_RECEITA_TRIBUTO");
+    PesquisaGpsUnb("dbeCodReceitaUnb", 1, "CODIGO_RECEITA_TRIBUTO");
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoDocUnbClick(ui::Component*) {
-    PesquisaGpsUnb("edtTribTipoDocumentoUnb", 3, "TIPO_DOCUMENTO");
+    PesquisaGpsUnb("dbeTipoDocUnb", 3, "TIPO_DOCUMENTO");
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::GpsUnbKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
     if (Key != kF3 || !Sender) return;
-    const bool codigo = Sender->Name() == "edtReceitaUnb";
-    auto* botao = Controle(codigo ? "B_PesquisaGpsUnb" : "B_PesquisaTipoDocUnb");
+    const bool codigo = Sender->Name() == "dbeCodReceitaUnb";
+    auto* botao = Controle(codigo ? "psqCodPagGPSUnb" : "psqTipoDocUnb");
     if (!botao || !botao->Visible()) return;
     if (codigo) PesquisaGpsUnbClick(botao);
     else PesquisaTipoDocUnbClick(botao);
@@ -163,7 +166,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::GpsUnbKeyDown(ui::Component* Sender, ui
 // ---- PIX keys
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixKeyPress(ui::Component* Sender, ui::Char& Key) {
-    const ChaveDaAba* c = Sender ? ChaveDoControle(Sender->Name()) : nullptr;
+    const auto c = Sender ? ChaveDoControle(Sender->Name()) : std::nullopt;
     auto* memo = dynamic_cast<ui::CustomMemo*>(Sender);
     if (!c || !memo) return;
     const std::string tipo = TipoDoItem(Controle<ui::CustomRadioGroup>(c->grupo)->ItemIndex());
@@ -181,7 +184,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixKeyPress(ui::Component* Sender,
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(ui::Component* Sender) {
-    const ChaveDaAba* c = Sender ? ChaveDoControle(Sender->Name()) : nullptr;
+    const auto c = Sender ? ChaveDoControle(Sender->Name()) : std::nullopt;
     auto* memo = dynamic_cast<ui::CustomMemo*>(Sender);
     if (!c || !memo) return;
     const std::string tipo = TipoDoItem(Controle<ui::CustomRadioGroup>(c->grupo)->ItemIndex());
@@ -198,7 +201,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(ui::Component* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChavePixChange(ui::Component* Sender) {
-    const ChaveDaAba* c = Sender ? ChaveDoControle(Sender->Name()) : nullptr;
+    const auto c = Sender ? ChaveDoControle(Sender->Name()) : std::nullopt;
     if (!c) return;
     const std::string tipo = TipoDoItem(Controle<ui::CustomRadioGroup>(c->grupo)->ItemIndex());
     auto* memo = Controle<ui::CustomMemo>(c->memo);
@@ -211,7 +214,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChaveBanrisulClick(ui::Component*) 
     const bool editavel =
         pagar::ContaBanrisulEditavel(ckb_Banrisul_tipo_chave_pix->Enabled(), ckb_Banrisul_tipo_chave_pix->ItemIndex());
     for (const char* c : kContaBanrisul) LiberaEdicaoControle(Controle(c), editavel);
-    Controle("B_PesquisaBancoFornecedorBanrisul")->SetEnabled(editavel);
+    Controle("btnBanrisulBancoFornecedor")->SetEnabled(editavel);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick(ui::Component* Sender) {
@@ -285,18 +288,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankExit(ui::Component*) {
 // ---- the payee's bank and person type
 
 namespace {
-constexpr std::string_view kCampoBanco = "edtBancoFornecedor";
-constexpr std::string_view kBotaoBanco = "B_PesquisaBancoFornecedor";
-constexpr std::string_view kCampoBoleto = "edtBancoBoleto";
-constexpr std::string_view kBotaoBoleto = "B_PesquisaBancoBoleto";
+using pagar::Membro;
 std::string Sufixo(const ui::Component* c, std::string_view prefixo) {
     if (!c || c->Name().compare(0, prefixo.size(), prefixo) != 0) return {};
     return c->Name().substr(prefixo.size());
 }
+std::string AbaDe(const ui::Component* c, Membro m) { return c ? pagar::AbaDoMembro(m, c->Name()) : std::string(); }
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorExit(ui::Component* Sender) {
-    const std::string s = Sufixo(Sender, kCampoBanco);
+    const std::string s = AbaDe(Sender, Membro::BancoFornecedor);
     const auto regra = pagar::RegraBancoFornecedor(s);
     if (!regra || !MainTable) return;
     db::Query& m = Linha();
@@ -326,26 +327,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorExit(ui::Component* Send
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
     if (Key != kF3 || !Sender) return;
-    const bool boleto = !Sufixo(Sender, kCampoBoleto).empty();
-    const std::string s = boleto ? Sufixo(Sender, kCampoBoleto) : Sufixo(Sender, kCampoBanco);
-    auto* botao = Controle(std::string(boleto ? kBotaoBoleto : kBotaoBanco) + s);
+    const bool boleto = !AbaDe(Sender, Membro::BancoBoleto).empty();
+    const std::string s = boleto ? AbaDe(Sender, Membro::BancoBoleto) : AbaDe(Sender, Membro::BancoFornecedor);
+    auto* botao = Controle(pagar::NomeMembro(boleto ? Membro::PesquisaBancoBoleto : Membro::PesquisaBancoFornecedor, s));
     if (!botao || (s == "Real" && !boleto && !botao->Enabled())) return;
     PesquisaBancoFornecedorClick(botao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedorClick(ui::Component* Sender) {
-    const bool boleto = !Sufixo(Sender, kBotaoBoleto).empty();
-    const std::string s = boleto ? Sufixo(Sender, kBotaoBoleto) : Sufixo(Sender, kBotaoBanco);
-    auto* campo = Controle<ui::WinControl>(std::string(boleto ? kCampoBoleto : kCampoBanco) + s);
+    const bool boleto = !AbaDe(Sender, Membro::PesquisaBancoBoleto).empty();
+    const std::string s = boleto ? AbaDe(Sender, Membro::PesquisaBancoBoleto) : AbaDe(Sender, Membro::PesquisaBancoFornecedor);
+    auto* campo = Controle<ui::WinControl>(pagar::NomeMembro(boleto ? Membro::BancoBoleto : Membro::BancoFornecedor, s));
     if (!campo) return;
     if (campo->CanFocus()) campo->SetFocus();
     const core::Variant escolhido =
         PesquisaComParametros("SELECT /*PRG #6018 */ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO "
                            "WHERE NOME LIKE :WordSearch", {}, 2, true);
     if (escolhido.IsNull() || escolhido.AsString().empty()) return;
-    Linha().FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(escolhido.AsFloat());
+    db::Field& banco = Linha().FieldByName("CODIGO_BANCO_FORNECEDOR");
+    banco.SetAsFloat(escolhido.AsFloat());
     if (boleto) BancoBoletoExit(campo);
-    else BancoFornecedorExit(campo);
+    else if (s != "DOCBradesco") BancoFornecedorExit(campo);
+    // The DOC page's field has no exit of its own: the account-credit page's runs for it.
+    else if (!banco.IsNull()) BancoFornecedorExit(Controle(pagar::NomeMembro(Membro::BancoFornecedor, "Bradesco")));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit(ui::Component* Sender) {
@@ -358,13 +362,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit(ui::Component* Sender) {
 // ---- the slip's bank and its barcode type
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(ui::Component* Sender) {
-    const std::string s = Sufixo(Sender, kCampoBoleto);
+    const std::string s = AbaDe(Sender, Membro::BancoBoleto);
     if (s.empty() || !MainTable) return;
     db::Query& m = Linha();
     db::Field& banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR");
     const core::Variant nome =
         banco.IsNull() ? core::Variant() : RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco.Value());
-    Controle<ui::Label>("lblBancoBoleto" + s)->SetCaption(nome.IsNull() ? "" : nome.AsString());
+    Controle<ui::Label>(pagar::NomeMembro(Membro::RotuloBancoBoleto, s))->SetCaption(nome.IsNull() ? "" : nome.AsString());
     auto* campo = dynamic_cast<ui::WinControl*>(Sender);
     if (s == "Bradesco240" && nome.IsNull() && !banco.IsNull()) {
         ui::MessageDlg("Banco não encontrado. Verifique!", ui::MsgDlgType::mtError, ui::mbOK);
@@ -377,11 +381,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(ui::Component* Sender) 
         NovoCodBanco = codigo;
         if (padrao > 0) m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(padrao);
     }
-    TipoCodBarExit(Controle("edtTipoCodBar" + s));
+    TipoCodBarExit(Controle(pagar::NomeMembro(Membro::TipoCodBar, s)));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(ui::Component* Sender) {
-    const std::string s = Sufixo(Sender, "edtTipoCodBar");
+    const std::string s = AbaDe(Sender, Membro::TipoCodBar);
     if (!MainTable) return;
     db::Query& m = Linha();
     db::Field& banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR");
@@ -389,29 +393,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(ui::Component* Sender) {
         if (ui::Application* app = GetApplication())
             app->MessageBox("Informe o banco do fornecedor/pagamento para continuar!", ".:: Advertência ::.",
                             ui::MB_ICONWARNING);
-        if (auto* b = Controle<ui::WinControl>(std::string(kCampoBoleto) + s); b && b->CanFocus()) b->SetFocus();
+        if (auto* b = Controle<ui::WinControl>(pagar::NomeMembro(Membro::BancoBoleto, s)); b && b->CanFocus()) b->SetFocus();
         core::SysAbort();
     }
     const db::Field& tipo = m.FieldByName("ID_TIPO_CODBAR");
-    if (auto* rotulo = Controle<ui::Label>("lblTipoCodBar" + s))
+    if (auto* rotulo = Controle<ui::Label>(pagar::NomeMembro(Membro::RotuloTipoCodBar, s)))
         rotulo->SetCaption(tipo.IsNull() ? "" : pagar::DescricaoTipoCodBar(tipo.AsFloat(), banco.AsFloat()));
     MostraCamposBoleto();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
     if (Key != kF3) return;
-    auto* botao = Controle("B_PesquisaTipoCodBar" + Sufixo(Sender, "edtTipoCodBar"));
+    auto* botao = Controle(pagar::NomeMembro(Membro::PesquisaTipoCodBar, AbaDe(Sender, Membro::TipoCodBar)));
     if (botao && botao->Enabled()) PesquisaTipoCodBarClick(botao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBarClick(ui::Component* Sender) {
-    const std::string s = Sufixo(Sender, "B_PesquisaTipoCodBar");
-    auto* tipo = Controle<ui::WinControl>("edtTipoCodBar" + s);
+    const std::string s = AbaDe(Sender, Membro::PesquisaTipoCodBar);
+    auto* tipo = Controle<ui::WinControl>(pagar::NomeMembro(Membro::TipoCodBar, s));
     if (!tipo || !MainTable) return;
     if (tipo->CanFocus()) tipo->SetFocus();
     const db::Field& banco = Linha().FieldByName("CODIGO_BANCO_FORNECEDOR");
     if (banco.IsNull()) {
-        if (auto* b = Controle<ui::WinControl>(std::string(kCampoBoleto) + s); b && b->CanFocus()) b->SetFocus();
+        if (auto* b = Controle<ui::WinControl>(pagar::NomeMembro(Membro::BancoBoleto, s)); b && b->CanFocus()) b->SetFocus();
         return;
     }
     const core::Variant escolhido =

@@ -1,5 +1,6 @@
 // The modality window's Banrisul, Safra, Sofisa and Sicoob tabs, whose methods are rows of the
 // database: the set-up of a tab by the method's family and the preparation of a new row.
+#include "finance/payables/NomesModalidade.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "finance/payables/TituloPagarModalidade.h"
@@ -66,16 +67,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ModalidadeListaChange(ui::Component* Se
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaLista(const std::string& sufixo, const std::string& pagina) {
     auto* controle = Controle<ui::PageControl>("pgcBoleto" + sufixo);
-    auto* p = Controle<ui::TabSheet>(pagina + sufixo);
+    auto* p = PaginaDaAba(pagina, sufixo);
     controle->SetVisible(true);
     p->SetTabVisible(true);
     controle->SetActivePage(p);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ContaEditavel(const std::string& s) {
-    for (const char* e : {"edtBancoFornecedor", "edtAgencia", "edtDigitoAgencia", "edtConta", "edtDigitoConta"})
+    Controle<ui::DBEdit>(pagar::NomeMembro(pagar::Membro::BancoFornecedor, s))->SetReadOnly(false);
+    for (const char* e : {"edtAgencia", "edtDigitoAgencia", "edtConta", "edtDigitoConta"})
         Controle<ui::DBEdit>(e + s)->SetReadOnly(false);
-    Controle("B_PesquisaBancoFornecedor" + s)->SetEnabled(true);
+    Controle(pagar::NomeMembro(pagar::Membro::PesquisaBancoFornecedor, s))->SetEnabled(true);
     db::Query& m = Linha();
     const core::Variant banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value();
     if (Numero(banco) > 0 && Editando())
@@ -133,9 +135,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeLista(int banco) {
     }
     if (NaLista(f->pix, codigo)) {
         MostraPaginaLista(s, "tsPix");
-        for (const char* c : {"rgTipoChavePix", "edtChavePix"}) Controle(c + s)->SetEnabled(codigo == "45");
-        Controle("edtPixQrCode" + s)->SetEnabled(codigo == "47");
-        Controle<ui::RadioGroup>("rgTipoPagamentoPix" + s)->SetItemIndex(0);
+        HabilitaPix(s, codigo == "45", codigo == "47");
     }
 }
 

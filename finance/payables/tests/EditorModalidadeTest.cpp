@@ -220,6 +220,24 @@ TEST_F(EditorModalidade, SlipFieldGridShowsTheRowsPiecesAsBoundValuesAndTakesNoN
     pessoa.Verify();
 }
 
+TEST_F(EditorModalidade, GridValueEditorPutsItsFieldIntoTheRowAsItIsLeft) {
+    Modalidade(2983, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '31', ID_TIPO_CODBAR = 2901, "
+                           "CODIGO_BANCO = '001'");
+    NaJanela(2901, 2983, [&](Janela& j, db::Query& m) {
+        auto* editor = j.Find<ui::DBEdit>("dbeCampoBoletoBB");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(ui::Dispatch::Focus(*editor));
+        j.MostraCamposBoleto();
+        ASSERT_TRUE(j.Q_Grid->Locate("NOME_CAMPO", core::Variant("MOEDA")));
+        j.Q_Grid->Edit();
+        j.Q_Grid->FieldByName("VALOR_CAMPO").SetAsString("7");
+        EXPECT_NE(m.FieldByName("MOEDA").AsString(), "7") << "nothing reaches the row before the editor is left";
+        ASSERT_TRUE(ui::Dispatch::Focus(*j.Find<ui::WinControl>("edtCodBarBB")));
+        EXPECT_EQ(m.FieldByName("MOEDA").AsString(), "7");
+    });
+    pessoa.Verify();
+}
+
 TEST_F(EditorModalidade, RowWithoutBarcodeTypeShowsNoSlipFields) {
     Modalidade(2984, 2901, "CODIGO_BANCO_MODALIDADE = 1");
     NaJanela(2901, 2984, [&](Janela& j, db::Query&) {
@@ -369,6 +387,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(EditorModalidade, SlipWithoutTheSupplierBankSendsTheFocusToTheSlipPagesBankField) {
+    Modalidade(2986, 2901, "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '31'");
+    NaJanela(2901, 2986, [&](Janela& j, db::Query& m) {
+        auto* entrada = j.Find<ui::Edit>("EdtCodBarraSicoob");
+        ASSERT_TRUE(ui::Dispatch::Focus(*entrada));
+        m.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+        entrada->SetText(kBarra);
+        pessoa.ExpectMessage("Informe o banco do fornecedor/pagamento para continuar!");
+        ui::Dispatch::Focus(*j.Find<ui::WinControl>("RdGTipoLayoutSicoob"));
+        ASSERT_NE(j.ActiveControl(), nullptr);
+        EXPECT_EQ(j.ActiveControl()->Name(), "DBEdtCodBancoFornSicoob");
+    });
+    pessoa.Verify();
+}
+
 TEST_F(EditorModalidade, EnterDistributesTheBarcodeAndSantanderKeepsItFromTheLine) {
     Modalidade(2986, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '30', ID_TIPO_CODBAR = 2901");
     Modalidade(2987, 2901, "CODIGO_BANCO_MODALIDADE = 33, MODALIDADE_PAGAMENTO = '11', ID_TIPO_CODBAR = 2902");
@@ -494,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "CODIGO_BANCO_MODALIDADE = 356, MODALIDADE_PAGAMENTO = '11', PAGAMENTO_FGTS = '1'",
                         "pgcBoletoReal", {"tsBoletoReal", "tsTributoReal"}, "tsBoletoReal"},
         CasoPaginaBanco{"ItauPixKey", "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '45'", "pgcBoletoItau",
-                        {"tsPixItau"}, "tsPixItau"},
+                        {"tbPIX"}, "tbPIX"},
         CasoPaginaBanco{"CitibankCheque", "CODIGO_BANCO_MODALIDADE = 745, MODALIDADE_PAGAMENTO = '073'", "pgcBoletoCtb",
                         {"tsCreditoCtb"}, "tsCreditoCtb"},
         CasoPaginaBanco{"PagforTedCip", "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '07'", "PageControl2",
@@ -502,6 +535,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPaginaBanco{"HsbcOtherBanksSlip", "CODIGO_BANCO_MODALIDADE = 399, MODALIDADE_PAGAMENTO = '31'",
                         "PageControl3", {"TabSheet2"}, "TabSheet2"}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(EditorModalidade, ItauPixPageShowsTheAccountType) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '45', TIPO_CONTA = '02'");
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        auto* tipo = j.Find<ui::DBRadioGroup>("rgTipoConta");
+        ASSERT_NE(tipo, nullptr);
+        EXPECT_EQ(tipo->Parent(), j.FindComponent("tbPIX"));
+        EXPECT_EQ(tipo->ItemIndex(), 1) << "Conta Pagamento";
+        m.Edit();
+        m.FieldByName("TIPO_CONTA").SetAsString("03");
+        EXPECT_EQ(tipo->ItemIndex(), 2) << "Conta Poupança";
+        m.FieldByName("TIPO_CONTA").SetAsString("01");
+        EXPECT_EQ(tipo->ItemIndex(), 0) << "Conta Corrente";
+    });
+    pessoa.Verify();
+}
 
 TEST_F(EditorModalidade, RealFgtsBillShowsOnlyTheFgtsTaxPanel) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 356, MODALIDADE_PAGAMENTO = '11', PAGAMENTO_FGTS = '1'");
@@ -753,7 +802,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bancos, PaginaDaLista,
     ::testing::Values(
         CasoLista{"SofisaQrCode", "CODIGO_BANCO_MODALIDADE = 637, MODALIDADE_PAGAMENTO = '47'", "pgcBoletoSofisa",
-                  {"tsPixSofisa"}},
+                  {"tabSofisaPIX"}},
         CasoLista{"SicoobBills", "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '11'", "pgcBoletoSicoob",
                   {"tsContasSicoob"}},
         CasoLista{"SafraSlip", "CODIGO_BANCO_MODALIDADE = 422, MODALIDADE_PAGAMENTO = 'COB'", "pgcBoletoSafra",
@@ -888,11 +937,11 @@ TEST_F(EditorModalidade, UnibancoGpsLookupsFillTheirOwnColumnOnly) {
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         m.FieldByName("TIPO_DOCUMENTO").Clear();
         pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "2658"); });
-        j.PesquisaGpsUnbClick(j.FindComponent("B_PesquisaGpsUnb"));
+        j.PesquisaGpsUnbClick(j.FindComponent("psqCodPagGPSUnb"));
         EXPECT_EQ(m.FieldByName("CODIGO_RECEITA_TRIBUTO").AsString(), "2658");
         EXPECT_TRUE(m.FieldByName("TIPO_DOCUMENTO").IsNull());
         pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "2100"); });
-        j.PesquisaTipoDocUnbClick(j.FindComponent("B_PesquisaTipoDocUnb"));
+        j.PesquisaTipoDocUnbClick(j.FindComponent("psqTipoDocUnb"));
         EXPECT_EQ(m.FieldByName("TIPO_DOCUMENTO").AsString(), "3");
         EXPECT_EQ(m.FieldByName("CODIGO_RECEITA_TRIBUTO").AsString(), "2658");
     });
@@ -963,11 +1012,11 @@ TEST_P(DigitacaoChave, KeyTakesWhatItsTypeAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Tipos, DigitacaoChave,
     ::testing::Values(
-        CasoDigitacao{"TelefoneGanhaDdi", 341, "edtChavePixItau", "rgTipoChavePixItau", 0, "119", "+55119"},
-        CasoDigitacao{"TelefoneLargaLetra", 341, "edtChavePixItau", "rgTipoChavePixItau", 0, "1a19", "+55119"},
-        CasoDigitacao{"CpfSoDigitos", 237, "edtChavePixBradesco240", "rgTipoChavePixBradesco240", 2, "123.45",
+        CasoDigitacao{"TelefoneGanhaDdi", 341, "memoChave", "cxTipoChave", 0, "119", "+55119"},
+        CasoDigitacao{"TelefoneLargaLetra", 341, "memoChave", "cxTipoChave", 0, "1a19", "+55119"},
+        CasoDigitacao{"CpfSoDigitos", 237, "DBM_chave_pix", "cxDBRG_tipo_chave_pix", 2, "123.45",
                       "12345"},
-        CasoDigitacao{"EmailLivre", 237, "edtChavePixBradesco240", "rgTipoChavePixBradesco240", 1, "a1@b",
+        CasoDigitacao{"EmailLivre", 237, "DBM_chave_pix", "cxDBRG_tipo_chave_pix", 1, "a1@b",
                       "a1@b"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
@@ -986,7 +1035,7 @@ TEST_P(SaidaChave, ChecksTheKeyAndStoresItInUpperCase) {
                                c.tipo + "'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         m.FieldByName("CHAVE_PIX").SetAsString(c.chave);
-        auto* memo = j.FindComponent("edtChavePixItau");
+        auto* memo = j.FindComponent("memoChave");
         if (*c.mensagem) {
             pessoa.ExpectMessage(c.mensagem);
             EXPECT_THROW(j.ChavePixExit(memo), core::Abort);
@@ -1019,11 +1068,11 @@ TEST_F(EditorModalidade, NewKeyTypeEmptiesOnlyTheItauKeyAndSetsTheLimit) {
         Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = " + std::to_string(banco) +
                                    ", MODALIDADE_PAGAMENTO = '45', TIPO_CHAVE = '04', CHAVE_PIX = 'ABC'");
         NaJanela(2901, 2981, [&](Janela& j, db::Query&) {
-            auto* memo = j.Find<ui::CustomMemo>(itau ? "edtChavePixItau" : "edtChavePixBradesco240");
-            j.Find<ui::CustomRadioGroup>(itau ? "rgTipoChavePixItau" : "rgTipoChavePixBradesco240")->SetItemIndex(1);
+            auto* memo = j.Find<ui::CustomMemo>(itau ? "memoChave" : "DBM_chave_pix");
+            j.Find<ui::CustomRadioGroup>(itau ? "cxTipoChave" : "cxDBRG_tipo_chave_pix")->SetItemIndex(1);
             EXPECT_EQ(memo->MaxLength(), 77);
             EXPECT_EQ(memo->Text(), itau ? "" : "ABC") << banco;
-            j.Find<ui::CustomRadioGroup>(itau ? "rgTipoChavePixItau" : "rgTipoChavePixBradesco240")->SetItemIndex(0);
+            j.Find<ui::CustomRadioGroup>(itau ? "cxTipoChave" : "cxDBRG_tipo_chave_pix")->SetItemIndex(0);
             EXPECT_EQ(memo->MaxLength(), 14);
         });
         Sql("DELETE FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 2981");
@@ -1038,11 +1087,11 @@ TEST_F(EditorModalidade, BanrisulKeyTypeLocksTheAccountButBankData) {
         grupo->SetEnabled(true);
         grupo->SetItemIndex(4);
         EXPECT_FALSE(j.Find<ui::DBEdit>("edtContaBanrisul")->ReadOnly());
-        EXPECT_TRUE(j.Find<ui::Control>("B_PesquisaBancoFornecedorBanrisul")->Enabled());
+        EXPECT_TRUE(j.Find<ui::Control>("btnBanrisulBancoFornecedor")->Enabled());
         grupo->SetItemIndex(2);
         EXPECT_TRUE(j.Find<ui::DBEdit>("edtContaBanrisul")->ReadOnly());
         EXPECT_TRUE(j.Find<ui::DBEdit>("edtAgenciaBanrisul")->ReadOnly());
-        EXPECT_FALSE(j.Find<ui::Control>("B_PesquisaBancoFornecedorBanrisul")->Enabled());
+        EXPECT_FALSE(j.Find<ui::Control>("btnBanrisulBancoFornecedor")->Enabled());
         EXPECT_EQ(j.edt_Banrisul_chave_pix->MaxLength(), 14);
     });
     pessoa.Verify();
@@ -1179,15 +1228,15 @@ namespace {
 TEST_F(EditorModalidade, SicoobUnknownBankIsReportedAndKeepsTheFocus) {
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 756, MODALIDADE_PAGAMENTO = '01'");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
-        j.Find<ui::DBEdit>("edtBancoFornecedorSicoob")->SetFocus();
+        j.Find<ui::DBEdit>("DBEdit156")->SetFocus();
         m.FieldByName("BANCO_CREDITO").SetAsString("ANTES");
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(998);
         pessoa.ExpectMessage("Banco do Fornecedor não Localizado! Por favor, verifique!");
-        EXPECT_THROW(j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorSicoob")), core::Abort);
+        EXPECT_THROW(j.BancoFornecedorExit(j.FindComponent("DBEdit156")), core::Abort);
         EXPECT_TRUE(m.FieldByName("BANCO_CREDITO").IsNull());
         EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 998) << "the typed code stays";
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(237);
-        j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorSicoob"));
+        j.BancoFornecedorExit(j.FindComponent("DBEdit156"));
         EXPECT_EQ(m.FieldByName("BANCO_CREDITO").AsString(), Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 237").AsString());
     });
     pessoa.Verify();
@@ -1200,10 +1249,10 @@ TEST_F(EditorModalidade, BrasilAccountBankOneEmptiesTheClearingHouse) {
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         m.FieldByName("CODIGO_COMPENSACAO").SetAsString("700");
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(237);
-        j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorBB"));
+        j.BancoFornecedorExit(j.FindComponent("dbeCodBancoForn"));
         EXPECT_EQ(m.FieldByName("CODIGO_COMPENSACAO").AsString(), "700");
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(1);
-        j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorBB"));
+        j.BancoFornecedorExit(j.FindComponent("dbeCodBancoForn"));
         EXPECT_TRUE(m.FieldByName("CODIGO_COMPENSACAO").IsNull());
     });
     pessoa.Verify();
@@ -1215,7 +1264,7 @@ TEST_F(EditorModalidade, TrackedSlipPanelOnlyForAnotherBanksSlip) {
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         for (auto [banco, painel] : {std::pair{237.0, false}, std::pair{341.0, true}}) {
             m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(banco);
-            j.BancoFornecedorExit(j.FindComponent("edtBancoFornecedorDDABradesco"));
+            j.BancoFornecedorExit(j.FindComponent("DBEdit115"));
             EXPECT_EQ(Visivel(j, "pnlDDABradesco"), painel) << banco;
         }
     });
@@ -1227,7 +1276,21 @@ TEST_F(EditorModalidade, BankLookupOfAnAccountPageFillsTheBankAndItsName) {
     const std::string nome = Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 1").AsString();
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
         pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "1"); });
-        j.PesquisaBancoFornecedorClick(j.FindComponent("B_PesquisaBancoFornecedorItau"));
+        j.PesquisaBancoFornecedorClick(j.FindComponent("psqBancoItau1"));
+        EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 1);
+        EXPECT_EQ(m.FieldByName("BANCO_CREDITO").AsString(), nome);
+    });
+    pessoa.Verify();
+}
+
+TEST_F(EditorModalidade, BradescoDocBankLookupRunsTheCreditPagesExit) {
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 237, MODALIDADE_PAGAMENTO = '03'");
+    const std::string nome = Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 1").AsString();
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        ASSERT_NE(j.FindComponent("DBEdit26"), nullptr);
+        pessoa.OnModal("F_PesquisaGlobal", [&](ui::Form& f) { EscolheNaPesquisa(f, "Código", "1"); });
+        j.PesquisaBancoFornecedorClick(j.FindComponent("SpeedButton3"));
         EXPECT_EQ(m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat(), 1);
         EXPECT_EQ(m.FieldByName("BANCO_CREDITO").AsString(), nome);
     });
@@ -1345,6 +1408,69 @@ TEST_F(EditorModalidade, BanrisulPixTakesTheAccountTypeOfItsKey) {
 
 namespace {
 
+// ---- the members every slip page repeats, by the names each tab gives them
+
+struct MembrosBoleto {
+    const char* aba;
+    const char* banco;
+    const char* rotuloBanco;
+    const char* tipo;
+    const char* rotuloTipo;
+    const char* pesquisaTipo;
+    const char* pesquisaBanco;
+    const char* editorGrade;
+};
+const MembrosBoleto kMembrosBoleto[] = {
+    {"BB", "dbtCodBancoFornBB", "lblBancoForn", "dbtTipoCodBarBB", "lblTipoCodBarBB", "psqTipoCodBarBB", "psqBancoBB",
+     "dbeCampoBoletoBB"},
+    {"Santander", "dbtCodBancoFornSantander", "lblBancoFornSantander", "dbtTipoCodBarSantander",
+     "lblTipoCodBarSantander", "psqTipoCodBarSantander", "psqBancoSantander", "dbeCampoBoletoSantander"},
+    {"Banrisul", "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul", "edtBanrisulTipoCodBarraTT",
+     "LblTipoCodigoBarraBanrisul", "btnBanrisulTipoCodigoBarra", "btnBanrisulBancoTT", "edtBanrisulCampoCodBarraTT"},
+    {"Bradesco", "edBanco", "lbbanco", "dbtTipoCodBar", "lblTipoCodBar", "psqTipoCodBar", "B_Banco_Pagfor",
+     "dbeCampoBoletoBrd"},
+    {"Bradesco240", "dbtCodBancoFornBradesco", "lblBancoFornBradesco", "dbtTipoCodBarBradesco",
+     "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "psqBancoBradesco1", "DBEdit157"},
+    {"Itau", "dbtCodBancoFornItau", "lblBancoFornItau", "dbtTipoCodBarItau", "lblTipoCodBarItau", "psqTipoCodBarItau",
+     "psqBancoItau", "dbeCampoBoletoItau"},
+    {"Real", "dbtCodBancoFornReal", "lblBancoFornReal", "dbtTipoCodBarReal", "lblTipoCodBarReal", "psqTipoCodBarReal",
+     "psqBancoReal", "dbeCampoBoletoReal"},
+    {"HSBC", "DBEdit13", "Label21", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC", "psqTipoCodBarHSBC", "SpeedButton10",
+     "dbeCampoBoletoHSBC"},
+    {"Unb", "dbtCodBancoFornUnb", "lblBancoFornUnb", "dbtTipoCodBarUnb", "lblTipoCodBarUnb", "psqTipoCodBarUnb",
+     "psqBancoUnb", "dbeCampoBoletoUnb"},
+    {"Safra", "edtSafraBancoFornecedorTT", "LblBancoFornSafra", "edtSafraTipoCodBarraTT", "LblTipoCodigoBarraSafra",
+     "btnSafraTipoCodigoBarra", "btnSafraBancoTT", "edtSafraCampoCodBarraTT"},
+    {"Sofisa", "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa", "edtSofisaTipoCodBarraTT",
+     "LblTipoCodigoBarraSofisa", "btnSofisaTipoCodigoBarra", "btnSofisaBancoTT", "edtSofisaCampoCodBarraTT"},
+    {"Ctb", "dbtCodBancoFornCtb", "lblBancoFornCtb", "dbtTipoCodBarCtb", "lblTipoCodBarCtb", "psqTipoCodBarCtb",
+     "psqBancoCtb", "dbeCampoBoletouCtb"},
+    {"Sicoob", "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "DBEdTipoCodBarSicoob", "LblTipoCodigoBarraSicoob",
+     "SpBTipoCodigoBarraSicoob", "SpBBancoFornSicoob", "DBEdit184"},
+};
+
+TEST_F(EditorModalidade, EverySlipPageFillsItsOwnBankAndTypeLabels) {
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31', ID_TIPO_CODBAR = 2904");
+    const std::string nome = Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 341").AsString();
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        for (const MembrosBoleto& p : kMembrosBoleto) {
+            for (const char* n :
+                 {p.banco, p.rotuloBanco, p.tipo, p.rotuloTipo, p.pesquisaTipo, p.pesquisaBanco, p.editorGrade})
+                EXPECT_NE(j.FindComponent(n), nullptr) << p.aba << ": " << n;
+            auto* rotuloBanco = j.Find<ui::Label>(p.rotuloBanco);
+            auto* rotuloTipo = j.Find<ui::Label>(p.rotuloTipo);
+            if (!rotuloBanco || !rotuloTipo) continue;
+            rotuloBanco->SetCaption("");
+            rotuloTipo->SetCaption("");
+            m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(341);
+            j.BancoBoletoExit(j.FindComponent(p.banco));
+            EXPECT_EQ(rotuloBanco->Caption(), nome) << p.aba;
+            EXPECT_EQ(rotuloTipo->Caption(), "Boleto padrão Itaú") << p.aba;
+        }
+    });
+    pessoa.Verify();
+}
+
 // ---- the slip's bank and its barcode type (the demo types: 2903 Bradesco's default, 2904
 // Itaú's default, 2905 another Itaú type)
 
@@ -1352,12 +1478,12 @@ TEST_F(EditorModalidade, NewSlipBankBringsItsDefaultTypeAndAnUnchangedBankKeepsT
     Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = 341, MODALIDADE_PAGAMENTO = '31', CODIGO_BANCO_FORNECEDOR = 237, "
                            "ID_TIPO_CODBAR = 2903");
     NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
-        auto* banco = j.FindComponent("edtBancoBoletoItau");
+        auto* banco = j.FindComponent("dbtCodBancoFornItau");
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsFloat(341);
         j.BancoBoletoExit(banco);
         EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2904);
         EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Boleto padrão Itaú");
-        EXPECT_EQ(j.Find<ui::Label>("lblBancoBoletoItau")->Caption(),
+        EXPECT_EQ(j.Find<ui::Label>("lblBancoFornItau")->Caption(),
                   Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = 341").AsString());
         m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2905);
         j.BancoBoletoExit(banco);
@@ -1379,7 +1505,7 @@ TEST_F(EditorModalidade, TypeWithoutSlipBankIsRefused) {
         m.FieldByName("ID_TIPO_CODBAR").SetAsFloat(2904);
         j.Find<ui::Label>("lblTipoCodBarItau")->SetCaption("anterior");
         pessoa.ExpectMessage("Informe o banco do fornecedor/pagamento para continuar!");
-        EXPECT_THROW(j.TipoCodBarExit(j.FindComponent("edtTipoCodBarItau")), core::Abort);
+        EXPECT_THROW(j.TipoCodBarExit(j.FindComponent("dbtTipoCodBarItau")), core::Abort);
         EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "anterior") << "nothing changes";
         EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2904);
     });
@@ -1396,7 +1522,7 @@ TEST_F(EditorModalidade, TypeLookupOffersOnlyTheSlipBanksTypes) {
             for (d.Query->First(); !d.Query->Eof(); d.Query->Next()) ofertados.insert(d.Query->Fields(1).AsString());
             EscolheNaPesquisa(f, "Código", "2905", &sql);
         });
-        j.PesquisaTipoCodBarClick(j.FindComponent("B_PesquisaTipoCodBarItau"));
+        j.PesquisaTipoCodBarClick(j.FindComponent("psqTipoCodBarItau"));
         EXPECT_EQ(m.FieldByName("ID_TIPO_CODBAR").AsFloat(), 2905);
         EXPECT_EQ(j.Find<ui::Label>("lblTipoCodBarItau")->Caption(), "Itaú sem campos");
     });
