@@ -51,6 +51,9 @@ public:
     db::DataSource* DS_Outra_Tributacao = nullptr;
     db::Query* Q_TipoImpostoPais = nullptr;
     db::Query* Q_Titulo_Pagar = nullptr;
+    db::UpdateSql* UpdateSQL1 = nullptr;
+    db::DataSource* DS_Titulo_Pagar = nullptr;
+    db::Query* Q_Empenho = nullptr;
     db::Query* Q_Acerto = nullptr;
     db::UpdateSql* Upd_Acerto = nullptr;
     db::Query* Q_Parametros = nullptr;
@@ -118,6 +121,7 @@ public:
     ui::SpeedButton* B_ExcluiOutra = nullptr;
     ui::SpeedButton* B_TributacaoUruguai = nullptr;
     ui::SpeedButton* B_IncluiVencimento = nullptr;
+    ui::SpeedButton* B_ModificaVencimento = nullptr;
     ui::SpeedButton* B_ExcluiVencimento = nullptr;
     ui::SpeedButton* B_NotaPromissoria = nullptr;
     ui::SpeedButton* B_NotaPromissoriaRural = nullptr;
@@ -162,6 +166,8 @@ public:
     bool ValidaNaturezaOperacao();
     // Reopens the invoice's due dates; the entry date stays editable only without them.
     void AbreTitulos();
+    // While the body tab shows the due dates, the entry date is editable only without them.
+    void verifica_qryTituloPagar();
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
@@ -191,6 +197,7 @@ public:
     void CB_NaturezaExit(ui::Component* Sender);
     void b_naturezaClick(ui::Component* Sender);
     void B_IncluiVencimentoClick(ui::Component* Sender);
+    void B_ModificaVencimentoClick(ui::Component* Sender);
     void B_ExcluiVencimentoClick(ui::Component* Sender);
     void PageControl1Change(ui::Component* Sender);
     void B_NotaPromissoriaRuralClick(ui::Component* Sender);
@@ -215,6 +222,9 @@ private:
     void Q_AcertoAfterInsert(db::DataSet& DataSet);
     void Q_AcertoAfterPost(db::DataSet& DataSet);
     void Q_AcertoBeforeDelete(db::DataSet& DataSet);
+    void Q_Titulo_PagarAfterInsert(db::DataSet& DataSet);
+    void Q_Titulo_PagarBeforePost(db::DataSet& DataSet);
+    void Q_Titulo_PagarAfterPost(db::DataSet& DataSet);
     void Q_TributacaoAfterInsert(db::DataSet& DataSet);
     void Q_TributacaoBeforePost(db::DataSet& DataSet);
     void Q_Outra_TributacaoAfterInsert(db::DataSet& DataSet);
