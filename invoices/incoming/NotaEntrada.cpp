@@ -125,17 +125,10 @@ const ui::HandlerTable& TF_NotaEntrada::Handlers() {
     return t;
 }
 
-TF_NotaEntrada::TF_NotaEntrada(ui::Component* owner) : TF_EntryGrid5(owner) {
+TF_NotaEntrada::TF_NotaEntrada(ui::Component* owner) : TCF_NotaEntrada(owner) {
     ui::LoadForm(*this, forms::NotaEntrada, &Handlers());
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, Panel1, "Panel1");
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
-    ui::Member(*this, RadioButton1, "RadioButton1");
-    ui::Member(*this, RadioButton2, "RadioButton2");
     ui::Member(*this, RadioButton3, "RadioButton3");
     ui::Member(*this, RbDenegadas, "RbDenegadas");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
     ui::Member(*this, CheckBox1, "CheckBox1");
     ui::Member(*this, Q_Empresa, "Q_Empresa");
     ui::Member(*this, Q_BacMainTable, "Q_BacMainTable");

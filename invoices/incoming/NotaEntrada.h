@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/EntryGrid5.h"
+#include "invoices/incoming/CF_NotaEntrada.h"
 #include "platform/db/DataSet.h"
 #include "platform/print/TextPrinter.h"
 
@@ -15,29 +15,19 @@ class Query;
 }  // namespace db
 namespace ui {
 class CheckBox;
-class DBGrid;
-class DBLookupComboBox;
 class HandlerTable;
-class Label;
 class RadioButton;
 }  // namespace ui
 
-class TF_NotaEntrada : public TF_EntryGrid5 {
+class TF_NotaEntrada : public TCF_NotaEntrada {
 public:
     explicit TF_NotaEntrada(ui::Component* owner);
     ~TF_NotaEntrada() override;
-    ORVEX_CLASS("TF_NotaEntrada", TF_EntryGrid5)
+    ORVEX_CLASS("TF_NotaEntrada", TCF_NotaEntrada)
     static const ui::HandlerTable& Handlers();
 
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::Panel* Panel1 = nullptr;
-    ui::Label* Label1 = nullptr;
-    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
-    ui::RadioButton* RadioButton1 = nullptr;  // "Serviço"
-    ui::RadioButton* RadioButton2 = nullptr;  // "Automática"
     ui::RadioButton* RadioButton3 = nullptr;  // "Canceladas"
     ui::RadioButton* RbDenegadas = nullptr;
-    ui::SpeedButton* SpeedButton2 = nullptr;  // "&Cancela Nota"
     ui::CheckBox* CheckBox1 = nullptr;        // "Imprimir Somente Espelho"
     db::Query* Q_Empresa = nullptr;
     db::Query* Q_BacMainTable = nullptr;

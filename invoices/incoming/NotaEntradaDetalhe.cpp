@@ -115,6 +115,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
          ui::On("B_TributacaoUruguaiClick", &T::B_TributacaoUruguaiClick),
          ui::On("DBG_OutrasDblClick", &T::DBG_OutrasDblClick), ui::On("CB_NaturezaExit", &T::CB_NaturezaExit),
          ui::On("B_IncluiVencimentoClick", &T::B_IncluiVencimentoClick),
+         ui::On("B_ModificaVencimentoClick", &T::B_ModificaVencimentoClick),
          ui::On("B_ExcluiVencimentoClick", &T::B_ExcluiVencimentoClick),
          ui::On("PageControl1Change", &T::PageControl1Change),
          ui::On("B_NotaPromissoriaRuralClick", &T::B_NotaPromissoriaRuralClick),
@@ -126,7 +127,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalhe::Handlers() {
     return t;
 }
 
-TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
+TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TCF_NotaEntradaDetalhe(owner) {
     ui::LoadForm(*this, forms::NotaEntradaDetalhe, &Handlers());
     ui::Member(*this, DS_Nota, "DS_Nota");
     ui::Member(*this, Q_ItemNota, "Q_ItemNota");
@@ -141,78 +142,14 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, DS_Outra_Tributacao, "DS_Outra_Tributacao");
     ui::Member(*this, Q_TipoImpostoPais, "Q_TipoImpostoPais");
     ui::Member(*this, Q_Titulo_Pagar, "Q_Titulo_Pagar");
+    ui::Member(*this, UpdateSQL1, "UpdateSQL1");
+    ui::Member(*this, DS_Titulo_Pagar, "DS_Titulo_Pagar");
+    ui::Member(*this, Q_Empenho, "Q_Empenho");
     ui::Member(*this, Q_Acerto, "Q_Acerto");
     ui::Member(*this, Upd_Acerto, "Upd_Acerto");
     ui::Member(*this, Q_Parametros, "Q_Parametros");
     ui::Member(*this, Q_Consulta_Acerto, "Q_Consulta_Acerto");
     ui::Member(*this, Q_OutrosImpostos, "Q_OutrosImpostos");
-    ui::Member(*this, L_Empresa, "L_Empresa");
-    ui::Member(*this, E_Especie, "E_Especie");
-    ui::Member(*this, E_Serie, "E_Serie");
-    ui::Member(*this, E_Nota, "E_Nota");
-    ui::Member(*this, E_Documento, "E_Documento");
-    ui::Member(*this, Label_a, "Label_a");
-    ui::Member(*this, E_Complemento, "E_Complemento");
-    ui::Member(*this, E_Fornecedor, "E_Fornecedor");
-    ui::Member(*this, E_Categoria, "E_Categoria");
-    ui::Member(*this, E_Propriedade, "E_Propriedade");
-    ui::Member(*this, E_Transportadora, "E_Transportadora");
-    ui::Member(*this, E_Ordem, "E_Ordem");
-    ui::Member(*this, b_fornecedor, "b_fornecedor");
-    ui::Member(*this, b_propriedade, "b_propriedade");
-    ui::Member(*this, b_categoria, "b_categoria");
-    ui::Member(*this, b_transportadora, "b_transportadora");
-    ui::Member(*this, b_ordem, "b_ordem");
-    ui::Member(*this, E_Empenho, "E_Empenho");
-    ui::Member(*this, Label_Empenho, "Label_Empenho");
-    ui::Member(*this, b_empenho, "b_empenho");
-    ui::Member(*this, E_ObjetoCusto, "E_ObjetoCusto");
-    ui::Member(*this, b_objetoCusto, "b_objetoCusto");
-    ui::Member(*this, E_Moeda, "E_Moeda");
-    ui::Member(*this, b_moeda, "b_moeda");
-    ui::Member(*this, E_CondicaoPagamento, "E_CondicaoPagamento");
-    ui::Member(*this, b_condicaoPagamento, "b_condicaoPagamento");
-    ui::Member(*this, E_DataEntrada, "E_DataEntrada");
-    ui::Member(*this, E_DataEmissao, "E_DataEmissao");
-    ui::Member(*this, Panel_PessoaJuridica, "Panel_PessoaJuridica");
-    ui::Member(*this, CB_PessoaJuridica, "CB_PessoaJuridica");
-    ui::Member(*this, CB_BaseIcms, "CB_BaseIcms");
-    ui::Member(*this, GB_Observacao, "GB_Observacao");
-    ui::Member(*this, GB_Adicional, "GB_Adicional");
-    ui::Member(*this, GB_Inac, "GB_Inac");
-    ui::Member(*this, CB_Devolucao, "CB_Devolucao");
-    ui::Member(*this, CB_Condenacao, "CB_Condenacao");
-    ui::Member(*this, PageControl1, "PageControl1");
-    ui::Member(*this, TS_Corpo, "TS_Corpo");
-    ui::Member(*this, TS_Itens, "TS_Itens");
-    ui::Member(*this, TS_ItensEspecie, "TS_ItensEspecie");
-    ui::Member(*this, TS_Tributacao, "TS_Tributacao");
-    ui::Member(*this, TS_OutrasTributacoes, "TS_OutrasTributacoes");
-    ui::Member(*this, TS_Acerto, "TS_Acerto");
-    ui::Member(*this, B_AdicionaItem, "B_AdicionaItem");
-    ui::Member(*this, B_ModificaItem, "B_ModificaItem");
-    ui::Member(*this, B_ExcluiItem, "B_ExcluiItem");
-    ui::Member(*this, B_AdicionaTrib, "B_AdicionaTrib");
-    ui::Member(*this, B_ModificaTrib, "B_ModificaTrib");
-    ui::Member(*this, B_ExcluiTrib, "B_ExcluiTrib");
-    ui::Member(*this, B_Executa, "B_Executa");
-    ui::Member(*this, B_AdicionaItemEspecie, "B_AdicionaItemEspecie");
-    ui::Member(*this, B_ModificaItemEspecie, "B_ModificaItemEspecie");
-    ui::Member(*this, B_AdicionaAcerto, "B_AdicionaAcerto");
-    ui::Member(*this, B_ModificaAcerto, "B_ModificaAcerto");
-    ui::Member(*this, B_ExcluiAcerto, "B_ExcluiAcerto");
-    ui::Member(*this, B_ExcluiItemEspecie, "B_ExcluiItemEspecie");
-    ui::Member(*this, B_AdicionaOutra, "B_AdicionaOutra");
-    ui::Member(*this, B_ModificaOutra, "B_ModificaOutra");
-    ui::Member(*this, B_ExcluiOutra, "B_ExcluiOutra");
-    ui::Member(*this, B_TributacaoUruguai, "B_TributacaoUruguai");
-    ui::Member(*this, B_IncluiVencimento, "B_IncluiVencimento");
-    ui::Member(*this, B_ExcluiVencimento, "B_ExcluiVencimento");
-    ui::Member(*this, B_NotaPromissoriaRural, "B_NotaPromissoriaRural");
-    ui::Member(*this, B_NotaPromissoria, "B_NotaPromissoria");
-    ui::Member(*this, CB_Natureza, "CB_Natureza");
-    ui::Member(*this, b_natureza, "b_natureza");
-    ui::Member(*this, L_Natureza, "L_Natureza");
     Q_ItemNota->AfterInsert = [this](db::DataSet& d) { Q_ItemNotaAfterInsert(d); };
     Q_ItemNota->BeforePost = [this](db::DataSet& d) { Q_ItemNotaBeforePost(d); };
     Q_ItemNota->AfterPost = [this](db::DataSet& d) { Q_ItemNotaAfterPost(d); };
@@ -224,6 +161,10 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
     Q_Acerto->AfterInsert = [this](db::DataSet& d) { Q_AcertoAfterInsert(d); };
     Q_Acerto->AfterPost = [this](db::DataSet& d) { Q_AcertoAfterPost(d); };
     Q_Acerto->BeforeDelete = [this](db::DataSet& d) { Q_AcertoBeforeDelete(d); };
+    Q_Titulo_Pagar->AfterInsert = [this](db::DataSet& d) { Q_Titulo_PagarAfterInsert(d); };
+    Q_Titulo_Pagar->BeforePost = [this](db::DataSet& d) { Q_Titulo_PagarBeforePost(d); };
+    Q_Titulo_Pagar->AfterPost = [this](db::DataSet& d) { Q_Titulo_PagarAfterPost(d); };
+    DS_Titulo_Pagar->OnStateChange = [this](db::DataSource&) { verifica_qryTituloPagar(); };
     Q_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_TributacaoAfterInsert(d); };
     Q_Tributacao->BeforePost = [this](db::DataSet& d) { Q_TributacaoBeforePost(d); };
     Q_Outra_Tributacao->AfterInsert = [this](db::DataSet& d) { Q_Outra_TributacaoAfterInsert(d); };
@@ -271,7 +212,20 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
                         {"VALOR_FUNRURAL", valorAcerto},
                         {"VALOR_ADIANTAMENTO", valorAcerto},
                         {"VALOR_LIQUIDO", valorAcerto}});
-    formatos(Q_Titulo_Pagar, {{"VALOR", "##,###,##0.00"}, {"VALOR_TITULO", "##,###,##0.00"}});
+    const char* const titulo = "##,###,##0.00";
+    formatos(Q_Titulo_Pagar, {{"VALOR", titulo},
+                              {"VALOR_PAGO", titulo},
+                              {"VALOR_LIQUIDO", titulo},
+                              {"DESPESAS", titulo},
+                              {"ABATIMENTO", titulo},
+                              {"DESCONTO", titulo},
+                              {"MULTA", titulo},
+                              {"MORA_DIARIA", titulo},
+                              {"JUROS_MULTA", titulo},
+                              {"JUROS_MORA", titulo},
+                              {"DESCONTO_DIARIO", titulo},
+                              {"VALOR_JUROS", titulo},
+                              {"VALOR_TITULO", titulo}});
     FirstTabField = E_Fornecedor;
     // The taxation dialog lives as long as the editor.
     tributacao_ = ui::Create<TF_NotaEntradaDetalheTributacao>(this);
@@ -280,6 +234,7 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(ui::Component* owner) : TF_DetailGr
 }
 
 TF_NotaEntradaDetalhe::~TF_NotaEntradaDetalhe() {
+    if (DS_Titulo_Pagar) DS_Titulo_Pagar->OnStateChange = nullptr;
     if (F_NotaEntradaDetalheTributacao == tributacao_) F_NotaEntradaDetalheTributacao = nullptr;
     if (F_NotaEntradaDetalhe == this) F_NotaEntradaDetalhe = nullptr;
 }
@@ -1192,6 +1147,9 @@ void TF_NotaEntradaDetalhe::B_IncluiVencimentoClick(ui::Component*) {
     if (Campo(m, "VALOR_TOTAL") == 0) Recusa("É necessário informar o Valor da Nota!", ui::MsgDlgType::mtWarning);
     if (m.FieldByName("DATA_ENTRADA").IsNull())
         Recusa("A Data Entrada a Nota não pode ser Nulo!", ui::MsgDlgType::mtWarning);
+    Q_Empenho->Close();
+    Q_Empenho->ParamByName("CGC_FORNECEDOR").SetValue(m.FieldByName("CGC_FORNECEDOR").Value());
+    Q_Empenho->Open();
     const double total = Campo(m, "VALOR_TOTAL");
     const core::Variant chave(Chave());
     if (total > Numero(Consulta("SELECT NVL(SUM(VALOR_PAGO), 0) FROM ORVEX_MAT.VENCIMENTOS_NOTA"
@@ -1204,7 +1162,8 @@ void TF_NotaEntradaDetalhe::B_IncluiVencimentoClick(ui::Component*) {
     }
     const double coberto = Numero(Consulta(
         "SELECT NVL(SUM(VN.VALOR_PAGO), 0) FROM ORVEX_MAT.VENCIMENTOS_NOTA VN, ORVEX_FIN.TITULO_PAGAR TP"
-        " WHERE TP.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR AND VN.SEQUENCIAL_NOTA_ENTRADA = :N",
+        " WHERE TP.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR AND TP.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL"
+        "   AND VN.SEQUENCIAL_NOTA_ENTRADA = :N",
         {{"N", core::Variant(Chave())}}));
     if (total <= coberto) return;
     NovoVencimento(total - coberto);
@@ -1268,6 +1227,29 @@ void TF_NotaEntradaDetalhe::NovoVencimento(double valor) {
     F_Titulo_Pagar_Detalhe->AlteraRegistro(titulos);
 }
 
+void TF_NotaEntradaDetalhe::B_ModificaVencimentoClick(ui::Component*) {
+    if (Q_Titulo_Pagar->IsEmpty()) return;
+    TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
+    Temporaria<TF_Titulo_Pagar> libera{janela};
+    janela->SQL_INICIAL_Filtro = janela->Q_TituloPagar->SQL().Text();
+    AbreTituloPagar(*janela, Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+    if (janela->Q_TituloPagar->IsEmpty()) {
+        ui::MessageDlg("Usuário não possui direitos para alterar este vencimento !", ui::MsgDlgType::mtInformation,
+                       ui::mbOK);
+    } else {
+        TF_Titulo_Pagar_Detalhe& detalhe = *F_Titulo_Pagar_Detalhe;
+        detalhe.B_Novo->SetEnabled(false);
+        detalhe.Novo1->SetVisible(false);
+        detalhe.Novo1->SetEnabled(false);
+        detalhe.RG_Origem->SetReadOnly(true);
+        detalhe.RG_Origem->SetEnabled(false);
+        const std::string situacao = MainTable->FieldByName("SITUACAO").AsString();
+        detalhe.v_nota_entrada_fechado = !situacao.empty() && std::string("CFR").find(situacao[0]) != std::string::npos;
+        janela->B_Altera->Click();
+    }
+    AbreTitulos();
+}
+
 void TF_NotaEntradaDetalhe::B_ExcluiVencimentoClick(ui::Component*) {
     if (Q_Titulo_Pagar->IsEmpty()) return;
     const core::Variant titulo = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
@@ -1290,7 +1272,8 @@ void TF_NotaEntradaDetalhe::B_ExcluiVencimentoClick(ui::Component*) {
             throw;
         }
     } else {
-        // Deleted through the payable-title window, so its rights and rules apply.
+        // The payable-title list decides whether the user may touch the title; the row goes
+        // through this editor's own due-date query.
         TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
         Temporaria<TF_Titulo_Pagar> libera{janela};
         AbreTituloPagar(*janela, titulo);
@@ -1298,11 +1281,113 @@ void TF_NotaEntradaDetalhe::B_ExcluiVencimentoClick(ui::Component*) {
             ui::MessageDlg("Usuário não possui direitos para excluir este vencimento !", ui::MsgDlgType::mtInformation,
                            ui::mbOK);
         } else {
-            db::Query* titulos = janela->Q_TituloPagar;
-            F_Titulo_Pagar_Detalhe->ExcluiRegistro(titulos);
+            F_Titulo_Pagar_Detalhe->ExcluiRegistro(Q_Titulo_Pagar);
         }
     }
     AbreTitulos();
+}
+
+void TF_NotaEntradaDetalhe::verifica_qryTituloPagar() {
+    if (!Q_Titulo_Pagar->Active() || PageControl1->ActivePage() != TS_Corpo) return;
+    E_DataEntrada->SetEnabled(Q_Titulo_Pagar->IsEmpty() && !bloqueada_);
+}
+
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterInsert(db::DataSet& d) {
+    const db::Query& m = *MainTable;
+    auto campo = [&d](const char* nome) -> db::Field& { return d.FieldByName(nome); };
+    campo("SEQUENCIAL_TITULO_PAGAR").SetValue(Consulta("SELECT ORVEX_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL"));
+    if (Chave() > 0) campo("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
+    const core::Variant empresa(Empresa());
+    const core::Variant razao =
+        Consulta("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", empresa}});
+    for (const char* c : {"CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL"}) campo(c).SetValue(empresa);
+    for (const char* c : {"RAZAO_SOCIAL_EMPRESA", "RAZAO_SOCIAL_LOCAL"}) campo(c).SetValue(razao);
+    campo("CODIGO_FORNECEDOR").SetValue(m.FieldByName("CODIGO_FORNECEDOR").Value());
+    campo("RAZAO_SOCIAL_FORNECEDOR").SetValue(m.FieldByName("RAZAO_SOCIAL_FORNECEDOR").Value());
+    campo("DATA_EMISSAO").SetValue(m.FieldByName("DATA_ENTRADA").Value());
+    campo("CODIGO_USUARIO").SetValue(core::Variant(RetornaCodigoUsuario()));
+    campo("USUARIO_CRIACAO").SetAsString(RetornaUsuario());
+    campo("MODALIDADE_PAGAMENTO").SetAsString("00");
+    campo("CODIGO_INDICE").SetValue(m.FieldByName("CODIGO_INDICE").Value());
+    campo("DESCRICAO_INDICE").SetValue(m.FieldByName("DESCRICAO_INDICE").Value());
+    campo("ORIGEM").SetAsString("D");
+    const std::string nota = core::text::FloatToStr(Campo(m, "NOTA_ENTRADA"));
+    const db::Field& complemento = m.FieldByName("NUMERO_COMPLEMENTO");
+    campo("NUMERO_TITULO").SetAsString(complemento.IsNull() ? nota : nota + " a " + complemento.AsString());
+    campo("NUMERO_TITULO_BANCO").SetAsString(nota);
+    if (!Q_Empenho->Active()) {
+        Q_Empenho->ParamByName("CGC_FORNECEDOR").SetValue(m.FieldByName("CGC_FORNECEDOR").Value());
+        Q_Empenho->Open();
+    }
+    campo("CODIGO_EMPENHO").SetValue(Q_Empenho->IsEmpty() ? core::Variant() : Q_Empenho->Fields(0).Value());
+    campo("NOTA_ENTRADA").SetValue(m.FieldByName("NOTA_ENTRADA").Value());
+    db::Query especie;
+    especie.SetDatabaseName("Data_Base");
+    especie.SQL().SetText("SELECT SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE FROM ORVEX_FIN.ESPECIE_TITULO"
+                          " ORDER BY DECODE(CODIGO_ESPECIE, :ESPECIE, 0, 1), SEQUENCIAL_ESPECIE_TITULO");
+    especie.ParamByName("ESPECIE").SetAsString(m.FieldByName("ESPECIE").AsString());
+    especie.Open();
+    if (especie.IsEmpty()) return;
+    campo("SEQUENCIAL_ESPECIE_TITULO").SetValue(especie.Fields(0).Value());
+    campo("CODIGO_ESPECIE").SetValue(especie.Fields(1).Value());
+}
+
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarBeforePost(db::DataSet& d) {
+    auto campo = [&d](const char* nome) -> db::Field& { return d.FieldByName(nome); };
+    const core::Variant empresa =
+        Consulta("SELECT CODIGO_EMPRESA FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E"
+                 " AND ORVEX.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1",
+                 {{"E", campo("CODIGO_EMPRESA").Value()}});
+    campo("CODIGO_EMPRESA").SetValue(empresa);
+    // A title without its company would be lost to every list.
+    if (empresa.IsNull()) Recusa("Empresa não permitida para este usuário! ");
+    campo("SEQUENCIAL_ESPECIE_TITULO")
+        .SetValue(Consulta("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = :C",
+                           {{"C", campo("CODIGO_ESPECIE").Value()}}));
+    if (Campo(d, "CODIGO_BANCO_FORNECEDOR") == 237 && campo("MODALIDADE_PAGAMENTO").AsString() == "31") {
+        campo("DIGITO_AGENCIA_FORNECEDOR").SetAsString(DigitoModulo11Sete(campo("CODIGO_AGENCIA_FORNECEDOR").AsString()));
+        campo("DIGITO_CONTA_FORNECEDOR").SetAsString(DigitoModulo11Sete(campo("CONTA_CORRENTE_FORNECEDOR").AsString()));
+    }
+}
+
+namespace {
+
+// The title's column, the supplier's, and the check digits that travel with them.
+struct ContaDoFornecedor {
+    const char* titulo;
+    const char* fornecedor;
+    const char* digitoTitulo;
+    const char* digitoFornecedor;
+};
+constexpr ContaDoFornecedor kContasDoFornecedor[] = {
+    {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO", nullptr, nullptr},
+    {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA", "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"},
+    {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
+};
+
+std::string Texto(const core::Variant& v) { return v.IsNull() ? std::string() : core::text::Trim(v.AsString()); }
+
+}  // namespace
+
+// The supplier's register follows the bank account of its latest title.
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterPost(db::DataSet& d) {
+    const core::Variant fornecedor = d.FieldByName("CODIGO_FORNECEDOR").Value();
+    for (const ContaDoFornecedor& c : kContasDoFornecedor) {
+        const std::string novo = Texto(d.FieldByName(c.titulo).Value());
+        if (novo.empty()) continue;
+        const std::string atual = Texto(Consulta(std::string("SELECT ") + c.fornecedor +
+                                                     " FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+                                                 {{"F", fornecedor}}));
+        if (atual == novo) continue;
+        std::string sql = std::string("UPDATE ORVEX_MAT.FORNECEDOR SET ") + c.fornecedor + " = :V";
+        notas::Valores valores{{"V", d.FieldByName(c.titulo).Value()}, {"F", fornecedor}};
+        if (c.digitoTitulo) {
+            sql += std::string(", ") + c.digitoFornecedor + " = :D";
+            valores.push_back({"D", d.FieldByName(c.digitoTitulo).Value()});
+        }
+        Executa(sql + " WHERE CODIGO_FORNECEDOR = :F", valores);
+    }
+    verifica_qryTituloPagar();
 }
 
 // ---- promissory note

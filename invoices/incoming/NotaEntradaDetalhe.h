@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/DetailGrid5.h"
+#include "invoices/incoming/CF_NotaEntradaDetalhe.h"
 #include "invoices/incoming/AcertoNota.h"
 
 namespace db {
@@ -31,11 +31,11 @@ class TabSheet;
 class TF_NotaEntrada;
 class TF_NotaEntradaDetalheTributacao;
 
-class TF_NotaEntradaDetalhe : public TF_DetailGrid5 {
+class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
 public:
     explicit TF_NotaEntradaDetalhe(ui::Component* owner);
     ~TF_NotaEntradaDetalhe() override;
-    ORVEX_CLASS("TF_NotaEntradaDetalhe", TF_DetailGrid5)
+    ORVEX_CLASS("TF_NotaEntradaDetalhe", TCF_NotaEntradaDetalhe)
     static const ui::HandlerTable& Handlers();
 
     db::DataSource* DS_Nota = nullptr;
@@ -51,79 +51,15 @@ public:
     db::DataSource* DS_Outra_Tributacao = nullptr;
     db::Query* Q_TipoImpostoPais = nullptr;
     db::Query* Q_Titulo_Pagar = nullptr;
+    db::UpdateSql* UpdateSQL1 = nullptr;
+    db::DataSource* DS_Titulo_Pagar = nullptr;
+    db::Query* Q_Empenho = nullptr;
     db::Query* Q_Acerto = nullptr;
     db::UpdateSql* Upd_Acerto = nullptr;
     db::Query* Q_Parametros = nullptr;
     db::Query* Q_Consulta_Acerto = nullptr;
     db::Query* Q_OutrosImpostos = nullptr;
 
-    ui::Label* L_Empresa = nullptr;
-    ui::DBEdit* E_Especie = nullptr;
-    ui::DBEdit* E_Serie = nullptr;
-    ui::DBEdit* E_Nota = nullptr;
-    ui::DBEdit* E_Documento = nullptr;
-    ui::Label* Label_a = nullptr;
-    ui::DBEdit* E_Complemento = nullptr;
-    ui::DBEdit* E_Fornecedor = nullptr;
-    ui::DBEdit* E_Categoria = nullptr;
-    ui::DBEdit* E_Propriedade = nullptr;
-    ui::DBEdit* E_Transportadora = nullptr;
-    ui::DBEdit* E_Ordem = nullptr;
-    ui::SpeedButton* b_fornecedor = nullptr;
-    ui::SpeedButton* b_propriedade = nullptr;
-    ui::SpeedButton* b_categoria = nullptr;
-    ui::SpeedButton* b_transportadora = nullptr;
-    ui::SpeedButton* b_ordem = nullptr;
-    ui::Label* Label_Empenho = nullptr;
-    ui::DBEdit* E_Empenho = nullptr;
-    ui::SpeedButton* b_empenho = nullptr;
-    ui::DBEdit* E_ObjetoCusto = nullptr;
-    ui::SpeedButton* b_objetoCusto = nullptr;
-    ui::DBEdit* E_Moeda = nullptr;
-    ui::SpeedButton* b_moeda = nullptr;
-    ui::DBEdit* E_CondicaoPagamento = nullptr;
-    ui::SpeedButton* b_condicaoPagamento = nullptr;
-    ui::DBEdit* E_DataEntrada = nullptr;
-    ui::DBEdit* E_DataEmissao = nullptr;
-    ui::Panel* Panel_PessoaJuridica = nullptr;
-    ui::DBCheckBox* CB_PessoaJuridica = nullptr;
-    ui::DBCheckBox* CB_BaseIcms = nullptr;
-    ui::GroupBox* GB_Observacao = nullptr;
-    ui::GroupBox* GB_Adicional = nullptr;
-    ui::GroupBox* GB_Inac = nullptr;
-    ui::CheckBox* CB_Devolucao = nullptr;
-    ui::CheckBox* CB_Condenacao = nullptr;
-    ui::PageControl* PageControl1 = nullptr;
-    ui::TabSheet* TS_Corpo = nullptr;
-    ui::TabSheet* TS_Itens = nullptr;
-    ui::TabSheet* TS_ItensEspecie = nullptr;
-    ui::TabSheet* TS_Tributacao = nullptr;
-    ui::TabSheet* TS_OutrasTributacoes = nullptr;
-    ui::TabSheet* TS_Acerto = nullptr;
-    ui::SpeedButton* B_AdicionaItem = nullptr;
-    ui::SpeedButton* B_ModificaItem = nullptr;
-    ui::SpeedButton* B_ExcluiItem = nullptr;
-    ui::SpeedButton* B_AdicionaItemEspecie = nullptr;
-    ui::SpeedButton* B_ModificaItemEspecie = nullptr;
-    ui::SpeedButton* B_AdicionaAcerto = nullptr;
-    ui::SpeedButton* B_ModificaAcerto = nullptr;
-    ui::SpeedButton* B_ExcluiAcerto = nullptr;
-    ui::SpeedButton* B_ExcluiItemEspecie = nullptr;
-    ui::SpeedButton* B_AdicionaTrib = nullptr;
-    ui::SpeedButton* B_ModificaTrib = nullptr;
-    ui::SpeedButton* B_ExcluiTrib = nullptr;
-    ui::SpeedButton* B_Executa = nullptr;
-    ui::SpeedButton* B_AdicionaOutra = nullptr;
-    ui::SpeedButton* B_ModificaOutra = nullptr;
-    ui::SpeedButton* B_ExcluiOutra = nullptr;
-    ui::SpeedButton* B_TributacaoUruguai = nullptr;
-    ui::SpeedButton* B_IncluiVencimento = nullptr;
-    ui::SpeedButton* B_ExcluiVencimento = nullptr;
-    ui::SpeedButton* B_NotaPromissoria = nullptr;
-    ui::SpeedButton* B_NotaPromissoriaRural = nullptr;
-    ui::ComboBox* CB_Natureza = nullptr;
-    ui::SpeedButton* b_natureza = nullptr;
-    ui::Label* L_Natureza = nullptr;
 
     std::string compra_ref;
     // Set by the settlement window: true while it adds a settlement, whose commitments are booked.
@@ -162,6 +98,8 @@ public:
     bool ValidaNaturezaOperacao();
     // Reopens the invoice's due dates; the entry date stays editable only without them.
     void AbreTitulos();
+    // While the body tab shows the due dates, the entry date is editable only without them.
+    void verifica_qryTituloPagar();
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
@@ -191,6 +129,7 @@ public:
     void CB_NaturezaExit(ui::Component* Sender);
     void b_naturezaClick(ui::Component* Sender);
     void B_IncluiVencimentoClick(ui::Component* Sender);
+    void B_ModificaVencimentoClick(ui::Component* Sender);
     void B_ExcluiVencimentoClick(ui::Component* Sender);
     void PageControl1Change(ui::Component* Sender);
     void B_NotaPromissoriaRuralClick(ui::Component* Sender);
@@ -215,6 +154,9 @@ private:
     void Q_AcertoAfterInsert(db::DataSet& DataSet);
     void Q_AcertoAfterPost(db::DataSet& DataSet);
     void Q_AcertoBeforeDelete(db::DataSet& DataSet);
+    void Q_Titulo_PagarAfterInsert(db::DataSet& DataSet);
+    void Q_Titulo_PagarBeforePost(db::DataSet& DataSet);
+    void Q_Titulo_PagarAfterPost(db::DataSet& DataSet);
     void Q_TributacaoAfterInsert(db::DataSet& DataSet);
     void Q_TributacaoBeforePost(db::DataSet& DataSet);
     void Q_Outra_TributacaoAfterInsert(db::DataSet& DataSet);

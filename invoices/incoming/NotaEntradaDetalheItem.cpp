@@ -61,7 +61,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalheItem::Handlers() {
     return t;
 }
 
-TF_NotaEntradaDetalheItem::TF_NotaEntradaDetalheItem(ui::Component* owner) : TF_DetailGrid5(owner) {
+TF_NotaEntradaDetalheItem::TF_NotaEntradaDetalheItem(ui::Component* owner) : TCF_NotaEntradaDetalheItem(owner) {
     ui::LoadForm(*this, forms::NotaEntradaDetalheItem, &Handlers());
     ui::Member(*this, M_Produto, "M_Produto");
     ui::Member(*this, E_Unidade, "E_Unidade");
@@ -69,18 +69,6 @@ TF_NotaEntradaDetalheItem::TF_NotaEntradaDetalheItem(ui::Component* owner) : TF_
     ui::Member(*this, E_Peso, "E_Peso");
     ui::Member(*this, E_ValorUnitario, "E_ValorUnitario");
     ui::Member(*this, E_Classificacao, "E_Classificacao");
-    ui::Member(*this, E_SituacaoIcms, "E_SituacaoIcms");
-    ui::Member(*this, E_AliquotaIcms, "E_AliquotaIcms");
-    ui::Member(*this, E_ReducaoIcms, "E_ReducaoIcms");
-    ui::Member(*this, E_SituacaoIpi, "E_SituacaoIpi");
-    ui::Member(*this, E_AliquotaIpi, "E_AliquotaIpi");
-    ui::Member(*this, E_SituacaoPis, "E_SituacaoPis");
-    ui::Member(*this, E_AliquotaPis, "E_AliquotaPis");
-    ui::Member(*this, E_AliquotaCofins, "E_AliquotaCofins");
-    ui::Member(*this, E_ValorPis, "E_ValorPis");
-    ui::Member(*this, E_ValorCofins, "E_ValorCofins");
-    ui::Member(*this, PageControl1, "PageControl1");
-    ui::Member(*this, TS_Icms, "TS_Icms");
     // Every data control shows the editor's item row.
     db::DataSource* itens = F_NotaEntradaDetalhe->DS_ItemNota;
     notas::LigaAoItem(*this, itens);

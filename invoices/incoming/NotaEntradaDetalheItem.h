@@ -1,7 +1,7 @@
 #pragma once
 // One free-text item of an incoming invoice: what it is, how much, and its ICMS, IPI and
 // PIS/COFINS; it edits the current row of the invoice editor's item query.
-#include "framework/DetailGrid5.h"
+#include "invoices/incoming/CF_NotaEntradaDetalheItem.h"
 
 namespace ui {
 class DBEdit;
@@ -11,11 +11,11 @@ class PageControl;
 class TabSheet;
 }  // namespace ui
 
-class TF_NotaEntradaDetalheItem : public TF_DetailGrid5 {
+class TF_NotaEntradaDetalheItem : public TCF_NotaEntradaDetalheItem {
 public:
     explicit TF_NotaEntradaDetalheItem(ui::Component* owner);
     ~TF_NotaEntradaDetalheItem() override;
-    ORVEX_CLASS("TF_NotaEntradaDetalheItem", TF_DetailGrid5)
+    ORVEX_CLASS("TF_NotaEntradaDetalheItem", TCF_NotaEntradaDetalheItem)
     static const ui::HandlerTable& Handlers();
 
     ui::DBMemo* M_Produto = nullptr;
@@ -24,18 +24,6 @@ public:
     ui::DBEdit* E_Peso = nullptr;
     ui::DBEdit* E_ValorUnitario = nullptr;
     ui::DBEdit* E_Classificacao = nullptr;
-    ui::DBEdit* E_SituacaoIcms = nullptr;
-    ui::DBEdit* E_AliquotaIcms = nullptr;
-    ui::DBEdit* E_ReducaoIcms = nullptr;
-    ui::DBEdit* E_SituacaoIpi = nullptr;
-    ui::DBEdit* E_AliquotaIpi = nullptr;
-    ui::DBEdit* E_SituacaoPis = nullptr;
-    ui::DBEdit* E_AliquotaPis = nullptr;
-    ui::DBEdit* E_AliquotaCofins = nullptr;
-    ui::DBEdit* E_ValorPis = nullptr;
-    ui::DBEdit* E_ValorCofins = nullptr;
-    ui::PageControl* PageControl1 = nullptr;
-    ui::TabSheet* TS_Icms = nullptr;
 
     void FormShow(ui::Component* Sender);
     void E_UnidadeExit(ui::Component* Sender);

@@ -79,30 +79,13 @@ const ui::HandlerTable& TF_NotaEntradaDetalheItemEspecie::Handlers() {
     return t;
 }
 
-TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(ui::Component* owner) : TF_DetailGrid5(owner) {
+TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(ui::Component* owner) : TCF_NotaEntradaDetalheItem(owner) {
     ui::LoadForm(*this, forms::NotaEntradaDetalheItemBovino, &Handlers());
     ui::Member(*this, E_Especie, "E_Especie");
     ui::Member(*this, b_especie, "b_especie");
     ui::Member(*this, E_Quantidade, "E_Quantidade");
     ui::Member(*this, E_ValorUnitario, "E_ValorUnitario");
     ui::Member(*this, E_Unidade, "E_Unidade");
-    ui::Member(*this, E_SituacaoIcms, "E_SituacaoIcms");
-    ui::Member(*this, b_situacaoIcms, "b_situacaoIcms");
-    ui::Member(*this, E_AliquotaIcms, "E_AliquotaIcms");
-    ui::Member(*this, E_SituacaoIpi, "E_SituacaoIpi");
-    ui::Member(*this, E_AliquotaIpi, "E_AliquotaIpi");
-    ui::Member(*this, E_BaseCredito, "E_BaseCredito");
-    ui::Member(*this, b_baseCredito, "b_baseCredito");
-    ui::Member(*this, E_TipoCredito, "E_TipoCredito");
-    ui::Member(*this, b_tipoCredito, "b_tipoCredito");
-    ui::Member(*this, E_SituacaoPis, "E_SituacaoPis");
-    ui::Member(*this, b_situacaoPis, "b_situacaoPis");
-    ui::Member(*this, E_AliquotaPis, "E_AliquotaPis");
-    ui::Member(*this, E_AliquotaCofins, "E_AliquotaCofins");
-    ui::Member(*this, E_ValorPis, "E_ValorPis");
-    ui::Member(*this, E_ValorCofins, "E_ValorCofins");
-    ui::Member(*this, PageControl1, "PageControl1");
-    ui::Member(*this, TS_Icms, "TS_Icms");
     // Every data control shows the editor's species row.
     db::DataSource* itens = F_NotaEntradaDetalhe->DS_ItemEspecieNota;
     notas::LigaAoItem(*this, itens);

@@ -1,7 +1,7 @@
 #pragma once
 // One cattle-species item of an incoming invoice: species, head count, price per head and its
 // ICMS, IPI and PIS/COFINS; it edits the current row of the invoice editor's species query.
-#include "framework/DetailGrid5.h"
+#include "invoices/incoming/CF_NotaEntradaDetalheItem.h"
 
 namespace ui {
 class DBEdit;
@@ -10,11 +10,11 @@ class PageControl;
 class TabSheet;
 }  // namespace ui
 
-class TF_NotaEntradaDetalheItemEspecie : public TF_DetailGrid5 {
+class TF_NotaEntradaDetalheItemEspecie : public TCF_NotaEntradaDetalheItem {
 public:
     explicit TF_NotaEntradaDetalheItemEspecie(ui::Component* owner);
     ~TF_NotaEntradaDetalheItemEspecie() override;
-    ORVEX_CLASS("TF_NotaEntradaDetalheItemEspecie", TF_DetailGrid5)
+    ORVEX_CLASS("TF_NotaEntradaDetalheItemEspecie", TCF_NotaEntradaDetalheItem)
     static const ui::HandlerTable& Handlers();
 
     ui::DBEdit* E_Especie = nullptr;
@@ -22,23 +22,6 @@ public:
     ui::DBEdit* E_Quantidade = nullptr;
     ui::DBEdit* E_ValorUnitario = nullptr;
     ui::DBEdit* E_Unidade = nullptr;
-    ui::DBEdit* E_SituacaoIcms = nullptr;
-    ui::SpeedButton* b_situacaoIcms = nullptr;
-    ui::DBEdit* E_AliquotaIcms = nullptr;
-    ui::DBEdit* E_SituacaoIpi = nullptr;
-    ui::DBEdit* E_AliquotaIpi = nullptr;
-    ui::DBEdit* E_BaseCredito = nullptr;
-    ui::SpeedButton* b_baseCredito = nullptr;
-    ui::DBEdit* E_TipoCredito = nullptr;
-    ui::SpeedButton* b_tipoCredito = nullptr;
-    ui::DBEdit* E_SituacaoPis = nullptr;
-    ui::SpeedButton* b_situacaoPis = nullptr;
-    ui::DBEdit* E_AliquotaPis = nullptr;
-    ui::DBEdit* E_AliquotaCofins = nullptr;
-    ui::DBEdit* E_ValorPis = nullptr;
-    ui::DBEdit* E_ValorCofins = nullptr;
-    ui::PageControl* PageControl1 = nullptr;
-    ui::TabSheet* TS_Icms = nullptr;
 
     void FormShow(ui::Component* Sender);
     void E_EspecieExit(ui::Component* Sender);

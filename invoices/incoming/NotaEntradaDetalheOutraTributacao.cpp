@@ -37,13 +37,8 @@ const ui::HandlerTable& TF_NotaEntradaDetalheOutraTributacao::Handlers() {
 }
 
 TF_NotaEntradaDetalheOutraTributacao::TF_NotaEntradaDetalheOutraTributacao(ui::Component* owner)
-    : TF_DetailGrid5(owner) {
+    : TCF_NotaEntradaDetalheOutraTributacao(owner) {
     ui::LoadForm(*this, forms::NotaEntradaDetalheOutraTributacao, &Handlers());
-    ui::Member(*this, E_Imposto, "E_Imposto");
-    ui::Member(*this, E_Base, "E_Base");
-    ui::Member(*this, E_Aliquota, "E_Aliquota");
-    ui::Member(*this, E_Valor, "E_Valor");
-    ui::Member(*this, b_imposto, "b_imposto");
     db::DataSource* ds = static_cast<TF_NotaEntradaDetalhe*>(owner)->DS_Outra_Tributacao;
     for (ui::Component* c : OwnedComponents()) {
         if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(ds);

@@ -1,26 +1,18 @@
 #pragma once
 // A retained or other tax of an incoming invoice (IRRF, INSS, Funrural, CSLL...): its base,
 // rate and value; the taxes an NF-e company generates by parameters are not typed by hand.
-#include "framework/DetailGrid5.h"
+#include "invoices/incoming/CF_NotaEntradaDetalheOutraTributacao.h"
 
 namespace ui {
-class DBEdit;
 class HandlerTable;
-class SpeedButton;
 }  // namespace ui
 
-class TF_NotaEntradaDetalheOutraTributacao : public TF_DetailGrid5 {
+class TF_NotaEntradaDetalheOutraTributacao : public TCF_NotaEntradaDetalheOutraTributacao {
 public:
     explicit TF_NotaEntradaDetalheOutraTributacao(ui::Component* owner);
     ~TF_NotaEntradaDetalheOutraTributacao() override;
-    ORVEX_CLASS("TF_NotaEntradaDetalheOutraTributacao", TF_DetailGrid5)
+    ORVEX_CLASS("TF_NotaEntradaDetalheOutraTributacao", TCF_NotaEntradaDetalheOutraTributacao)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit* E_Imposto = nullptr;
-    ui::DBEdit* E_Base = nullptr;
-    ui::DBEdit* E_Aliquota = nullptr;
-    ui::DBEdit* E_Valor = nullptr;
-    ui::SpeedButton* b_imposto = nullptr;
 
     void FormShow(ui::Component* Sender);
     void E_ImpostoExit(ui::Component* Sender);

@@ -21,12 +21,9 @@ const ui::HandlerTable& TF_NotaEntradaDetalheTituloAdiantamento::Handlers() {
 }
 
 TF_NotaEntradaDetalheTituloAdiantamento::TF_NotaEntradaDetalheTituloAdiantamento(ui::Component* owner)
-    : TF_Single_Form5(owner) {
+    : TCF_OrdemCompraTituloAdiantamento(owner) {
     ui::LoadForm(*this, forms::NotaEntradaDetalheTituloAdiantamento, &Handlers());
     ui::Member(*this, Q_Titulo_Adiantamento, "Q_Titulo_Adiantamento");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    DBGrid1->SetOptions(DBGrid1->Options() | ui::dgRowSelect | ui::dgMultiSelect);
     Q_Titulo_Adiantamento->AfterOpen = [](db::DataSet& d) {
         for (const char* c : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"}) d.FieldByName(c).SetDisplayFormat(",0.00");
     };
