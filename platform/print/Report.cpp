@@ -156,6 +156,11 @@ SubReport& Report::AddSubReport(const std::string& name) {
     return *subReports_.back();
 }
 
+SubReport& Report::AddSummarySubReport(const std::string& name) {
+    summarySubReports_.push_back(std::make_unique<SubReport>(name));
+    return *summarySubReports_.back();
+}
+
 SubReport& SubReport::AddSubReport(const std::string& name) {
     children_.push_back(std::make_unique<SubReport>(name));
     return *children_.back();
@@ -186,6 +191,7 @@ std::vector<const ReportBand*> Report::AllBands() const {
         AddSubReportBands(g->SubReports(), all);
     }
     AddSubReportBands(subReports_, all);
+    AddSubReportBands(summarySubReports_, all);
     return all;
 }
 
@@ -423,6 +429,7 @@ struct Report::Run {
             ds->EnableControls();
         }
         if (ReportBand* s = r.FindBand(BandType::Summary)) Print(*s, true);
+        for (auto& s : r.summarySubReports_) PrintSubReport(*s);
         EndPage(true);
     }
 };

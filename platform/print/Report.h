@@ -318,9 +318,10 @@ struct PageSetup {
 };
 
 // The banded report: title, page header, column header, group headers, detail, sub-reports,
-// group footers with their sub-reports, page footer and summary over a dataset, laid out into pages of positioned
-// items. With a page-count element the layout runs twice, and the report's BeforePrint runs
-// at the start of each run so handlers can reset their totals.
+// group footers with their sub-reports, page footer, and summary with its sub-reports over a
+// dataset, laid out into pages of positioned items. With a page-count element the layout runs
+// twice, and the report's BeforePrint runs at the start of each run so handlers can reset their
+// totals.
 class Report {
 public:
     explicit Report(std::string name = "QuickRep1");
@@ -348,6 +349,9 @@ public:
     ReportBand* FindBand(BandType type) const;
     ReportGroup& AddGroup(const std::string& name);  // outermost first
     SubReport& AddSubReport(const std::string& name);
+    // Sub-reports printed once after the summary (where it would print when there is none), so
+    // lists too long for one band flow across pages under the report's closing figures.
+    SubReport& AddSummarySubReport(const std::string& name);
     ReportElement* FindElement(const std::string& name) const;
 
     std::function<void(Report& sender, bool& printReport)> BeforePrint;
@@ -383,6 +387,7 @@ private:
     std::vector<std::unique_ptr<ReportBand>> bands_;
     std::vector<std::unique_ptr<ReportGroup>> groups_;
     std::vector<std::unique_ptr<SubReport>> subReports_;
+    std::vector<std::unique_ptr<SubReport>> summarySubReports_;
     int pageNumber_ = 0;
     int pageCount_ = 0;
     int detailNo_ = 0;

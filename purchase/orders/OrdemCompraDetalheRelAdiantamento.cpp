@@ -88,28 +88,47 @@ const char* const kResumoIdadeB =
     "AND I.ID_IDADE = R.ID_IDADE AND C.ID_CARCACA_PESAGEM (+) = R.ID_CARCACA_PESAGEM "
     "GROUP BY I.MESES_INICIO, I.CODIGO_IDADE, I.DESCRICAO ORDER BY I.MESES_INICIO, I.CODIGO_IDADE";
 
-// The tables under design "B"'s group footer: their title and columns.
-struct TabelaB {
-    const char* nome;
-    const char* titulo;
-    std::vector<const char*> colunas;
-    std::vector<double> x, w;
-};
-const char* const kPesoFeto = "#,0.000;-#,0.000";
-const TabelaB kTabelasB[] = {
-    {"PesagemFeto", "Pesagem Feto", {"Sequência Carcaça", "Peso Líquido", "Tara", "Peso Bruto"},
-     {0, 32, 60, 88}, {30, 26, 26, 26}},
-    {"ResumoQualidade", "Resumo por Acabamento de Carcaça", {"Qualidade", "Qtde.", "%", "Líquido", "Média kg", "Média @"},
-     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}},
-    {"ResumoIdade", "Resumo por Idade do Animal", {"Idade", "Qtde.", "", "Líquido", "Média kg", "Média @"},
-     {0, 40, 55, 65, 90, 110}, {38, 14, 9, 24, 19, 19}},
-};
-
 struct Coluna {
     const char* titulo;
     const char* campo;
     double x, w;
     const char* formato;  // nullptr: text
+};
+
+// The small tables of both designs: fetus weighings, payee accounts, design "B"'s summaries.
+struct Tabela {
+    const char* nome;
+    const char* titulo;
+    std::vector<Coluna> colunas;
+};
+const char* const kPesoFeto = "#,0.000;-#,0.000";
+const char* const kQtde = "#,0.0;-#,0.0";
+const char* const kDecimal = "#,0.00;-#,0.00";
+const Tabela kPesagemFeto = {"PesagemFeto", "Pesagem Feto",
+                             {{"Sequência Carcaça", "SEQUENCIA", 0, 30, nullptr},
+                              {"Peso Líquido", "PESO_LIQUIDO", 32, 26, kPesoFeto},
+                              {"Tara", "TARA", 60, 26, kPesoFeto},
+                              {"Peso Bruto", "PESO_BRUTO", 88, 26, kPesoFeto}}};
+const Tabela kContas = {"Contas", "Contas Bancárias:",
+                        {{"Banco", "BANCO", 0, 40, nullptr},
+                         {"Agência", "AGENCIA", 41, 14, nullptr},
+                         {"DV", "DIGITO_AGENCIA", 56, 6, nullptr},
+                         {"Conta", "CONTA", 63, 20, nullptr},
+                         {"DV", "DIGITO_CONTA", 84, 6, nullptr},
+                         {"Tipo", "TIPO", 91, 16, nullptr},
+                         {"Favorecido", "FAVORECIDO", 108, 50, nullptr},
+                         {"CNPJ/CPF", "CNPJ_CPF", 159, 31, nullptr}}};
+// design "B"'s tables under each group's footer
+const Tabela kTabelasB[] = {
+    kPesagemFeto,
+    {"ResumoQualidade", "Resumo por Acabamento de Carcaça",
+     {{"Qualidade", "QUALIDADE", 0, 38, nullptr}, {"Qtde.", "QUANTIDADE", 40, 14, kQtde},
+      {"%", "PERCENTUAL", 55, 9, "0"}, {"Líquido", "LIQUIDO", 65, 24, kDecimal},
+      {"Média kg", "MEDIA_KG", 90, 19, kDecimal}, {"Média @", "MEDIA_ARROBA", 110, 19, kDecimal}}},
+    {"ResumoIdade", "Resumo por Idade do Animal",
+     {{"Idade", "IDADE", 0, 38, nullptr}, {"Qtde.", "QUANTIDADE", 40, 14, kQtde},
+      {"", "PERCENTUAL", 55, 9, "0"}, {"Líquido", "LIQUIDO", 65, 24, kDecimal},
+      {"Média kg", "MEDIA_KG", 90, 19, kDecimal}, {"Média @", "MEDIA_ARROBA", 110, 19, kDecimal}}},
 };
 
 // Design "A", 190 mm of printable width.
@@ -202,21 +221,55 @@ std::string Valor(double v) { return core::text::FormatFloat(kValor, v); }
 
 std::string NumeroCurto(double v) { return core::text::FormatFloat("0.##########", v); }
 
-// A small table of the summary: its title, column titles and one line per row; y after it.
-// A table without rows prints nothing.
-double Tabela(print::ReportBand& b, const std::string& nome, const std::string& titulo,
-              const std::vector<Coluna>& colunas, const std::vector<std::vector<std::string>>& linhas, double y) {
-    if (linhas.empty()) return y;
-    Rotulo(b, "lbl" + nome, titulo, 0, y, 60, true);
-    y += 4;
-    for (const Coluna& c : colunas)
-        Rotulo(b, "lbl" + nome + c.campo, c.titulo, c.x, y, c.w, true, c.formato ? Alignment::Right : Alignment::Left);
-    y += 4;
-    for (size_t i = 0; i < linhas.size(); ++i, y += 4)
-        for (size_t j = 0; j < colunas.size(); ++j)
-            Rotulo(b, nome + colunas[j].campo + std::to_string(i), linhas[i][j], colunas[j].x, y, colunas[j].w, false,
-                   colunas[j].formato ? Alignment::Right : Alignment::Left);
-    return y + 2;
+// How a table's line names its fields: design "A" by table, column and line (PesagemFetoTARA0),
+// design "B" by table, line and column number (PesagemFeto0_2).
+std::string CampoLinhaA(const Tabela& t, size_t coluna, int linha) {
+    return t.nome + std::string(t.colunas[coluna].campo) + std::to_string(linha);
+}
+std::string CampoLinhaB(const Tabela& t, size_t coluna, int linha) {
+    return t.nome + std::to_string(linha) + "_" + std::to_string(coluna);
+}
+
+// A table printed by a sub-report over its lines (text columns C0, C1, ...): its title and
+// column titles head the lines, again on each page they continue on, and 2 mm follow them; a
+// table without lines prints nothing.
+void MontaTabela(print::SubReport& s, db::MemTable& linhas, const Tabela& t,
+                 std::string (*nomeCampo)(const Tabela&, size_t, int)) {
+    linhas.Close();
+    linhas.GetFieldDefs().Clear();
+    for (size_t c = 0; c < t.colunas.size(); ++c)
+        linhas.GetFieldDefs().Add("C" + std::to_string(c), db::FieldType::String, 200);
+    linhas.CreateDataSet();
+    s.SetDataSet(&linhas);
+    s.SetReprintHeader(true);
+    print::ReportBand& cab = s.Header();
+    cab.SetEnabled(true);
+    cab.SetHeight(8);
+    Rotulo(cab, std::string("lbl") + t.nome, t.titulo, 0, 0, 100, true);
+    print::ReportBand& detalhe = s.Detail();
+    detalhe.SetHeight(4);
+    for (size_t c = 0; c < t.colunas.size(); ++c) {
+        const Coluna& col = t.colunas[c];
+        const Alignment a = col.formato ? Alignment::Right : Alignment::Left;
+        Rotulo(cab, std::string("lbl") + t.nome + col.campo, col.titulo, col.x, 4, col.w, true, a);
+        auto& campo = detalhe.Add<print::ReportDBText>(t.nome);
+        campo.SetDataSet(&linhas);
+        campo.SetDataField("C" + std::to_string(c));
+        campo.SetBounds(col.x, 0, col.w, 4);
+        campo.Font().size = 7;
+        campo.SetAlignment(a);
+    }
+    detalhe.BeforePrint = [&linhas, &t, nomeCampo](print::ReportBand& b, bool&) {
+        const int linha = linhas.RecNo() - 1;
+        for (size_t c = 0; c < b.Elements().size(); ++c) b.Elements()[c]->SetName(nomeCampo(t, c, linha));
+    };
+    s.Footer().SetEnabled(true);
+    s.Footer().SetHeight(2);
+}
+
+void PreencheTabela(db::MemTable& tabela, const std::vector<std::vector<std::string>>& linhas) {
+    tabela.EmptyDataSet();
+    for (const auto& l : linhas) tabela.AppendRecord(std::vector<core::Variant>(l.begin(), l.end()));
 }
 
 // The fetus weighings one by one, then the totals of net and gross.
@@ -234,29 +287,11 @@ std::vector<std::vector<std::string>> LinhasPesagemFeto(const std::vector<Pesage
     return linhas;
 }
 
-double ListaPesagemFeto(print::ReportBand& b, const std::vector<PesagemFetoAcerto>& fetos, double y) {
-    return Tabela(b, "PesagemFeto", "Pesagem Feto",
-                  {{"Sequência Carcaça", "SEQUENCIA", 0, 30, nullptr},
-                   {"Peso Líquido", "PESO_LIQUIDO", 32, 26, kPesoFeto},
-                   {"Tara", "TARA", 60, 26, kPesoFeto},
-                   {"Peso Bruto", "PESO_BRUTO", 88, 26, kPesoFeto}},
-                  LinhasPesagemFeto(fetos), y);
-}
-
-double ListaContas(print::ReportBand& b, const std::vector<ContaAcerto>& contas, double y) {
+std::vector<std::vector<std::string>> LinhasContas(const std::vector<ContaAcerto>& contas) {
     std::vector<std::vector<std::string>> linhas;
     for (const ContaAcerto& c : contas)
         linhas.push_back({c.banco, c.agencia, c.digitoAgencia, c.conta, c.digitoConta, c.tipo, c.favorecido, c.cnpjCpf});
-    return Tabela(b, "Contas", "Contas Bancárias:",
-                  {{"Banco", "BANCO", 0, 40, nullptr},
-                   {"Agência", "AGENCIA", 41, 14, nullptr},
-                   {"DV", "DIGITO_AGENCIA", 56, 6, nullptr},
-                   {"Conta", "CONTA", 63, 20, nullptr},
-                   {"DV", "DIGITO_CONTA", 84, 6, nullptr},
-                   {"Tipo", "TIPO", 91, 16, nullptr},
-                   {"Favorecido", "FAVORECIDO", 108, 50, nullptr},
-                   {"CNPJ/CPF", "CNPJ_CPF", 159, 31, nullptr}},
-                  linhas, y);
+    return linhas;
 }
 
 std::vector<unsigned char> LeArquivo(const std::string& caminho) {
@@ -276,6 +311,8 @@ struct TF_OrdemCompraDetalheRelAdiantamento::Estado {
     FundosAcertoB fundos;
     // the lines of design "B"'s tables of the group printing
     db::MemTable tabelasB[std::size(kTabelasB)];
+    // design "A"'s fetus weighings and payee accounts
+    db::MemTable fetosA, contasA;
 };
 
 const ui::HandlerTable& TF_OrdemCompraDetalheRelAdiantamento::Handlers() {
@@ -487,9 +524,12 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     Rotulo(s, "lblObservacoes", "Observações:", 0, y, 30, true);
     Rotulo(s, "OBSERVACOES_ACERTO", ultima.observacoes, 31, y, 159).SetWordWrap(true);
     y += 6;
-    y = ListaPesagemFeto(s, d.fetos, y);
-    y = ListaContas(s, d.contas, y);
-    s.SetHeight(y + 1);
+    s.SetHeight(y);
+    // lists of any length, after the summary and across pages
+    MontaTabela(r.AddSummarySubReport("ppPesagemFeto"), estado_->fetosA, kPesagemFeto, CampoLinhaA);
+    PreencheTabela(estado_->fetosA, LinhasPesagemFeto(d.fetos));
+    MontaTabela(r.AddSummarySubReport("ppContas"), estado_->contasA, kContas, CampoLinhaA);
+    PreencheTabela(estado_->contasA, LinhasContas(d.contas));
     Rodape(r, "dd/mm/yyyy hh:nn:ss");
 }
 
@@ -636,47 +676,15 @@ std::vector<std::vector<std::string>> TF_OrdemCompraDetalheRelAdiantamento::Linh
     return LinhasResumoB(t == 1 ? kResumoQualidadeB : kResumoIdadeB, sequencia, t == 1);
 }
 
-// Each table's title and columns head its lines (again on each page they continue on), a line
-// per row named by its row and column; a table without lines prints nothing.
+// Each group's tables, filled for the group closing.
 void TF_OrdemCompraDetalheRelAdiantamento::TabelasGrupoB(print::ReportGroup& grupo) {
     for (size_t t = 0; t < std::size(kTabelasB); ++t) {
-        const TabelaB& def = kTabelasB[t];
         db::MemTable& linhas = estado_->tabelasB[t];
-        linhas.GetFieldDefs().Clear();
-        for (size_t c = 0; c < def.colunas.size(); ++c)
-            linhas.GetFieldDefs().Add("C" + std::to_string(c), db::FieldType::String, 200);
-        linhas.CreateDataSet();
-        print::SubReport& s = grupo.AddSubReport(std::string("pp") + def.nome);
-        s.SetDataSet(&linhas);
-        s.SetReprintHeader(true);
-        print::ReportBand& cab = s.Header();
-        cab.SetEnabled(true);
-        cab.SetHeight(8);
-        Rotulo(cab, std::string("lbl") + def.nome, def.titulo, 0, 0, 100, true);
-        print::ReportBand& detalhe = s.Detail();
-        detalhe.SetHeight(4);
-        for (size_t c = 0; c < def.colunas.size(); ++c) {
-            const Alignment a = c ? Alignment::Right : Alignment::Left;
-            Rotulo(cab, std::string("lbl") + def.nome + std::to_string(c), def.colunas[c], def.x[c], 4, def.w[c], true, a);
-            auto& campo = detalhe.Add<print::ReportDBText>(def.nome);
-            campo.SetDataSet(&linhas);
-            campo.SetDataField("C" + std::to_string(c));
-            campo.SetBounds(def.x[c], 0, def.w[c], 4);
-            campo.Font().size = 7;
-            campo.SetAlignment(a);
-        }
-        detalhe.BeforePrint = [&linhas, nome = std::string(def.nome)](print::ReportBand& b, bool&) {
-            const std::string linha = std::to_string(linhas.RecNo() - 1);
-            for (size_t c = 0; c < b.Elements().size(); ++c)
-                b.Elements()[c]->SetName(nome + linha + "_" + std::to_string(c));
-        };
-        s.Footer().SetEnabled(true);
-        s.Footer().SetHeight(2);
+        print::SubReport& s = grupo.AddSubReport(std::string("pp") + kTabelasB[t].nome);
+        MontaTabela(s, linhas, kTabelasB[t], CampoLinhaB);
         s.BeforePrint = [this, t, &linhas](print::SubReport&, bool&) {
-            linhas.EmptyDataSet();
-            for (const auto& l : LinhasTabelaB(t, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat(),
-                                               Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat()))
-                linhas.AppendRecord(std::vector<core::Variant>(l.begin(), l.end()));
+            PreencheTabela(linhas, LinhasTabelaB(t, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat(),
+                                                 Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat()));
         };
     }
     // the group's close ends 1 mm under its last table

@@ -216,4 +216,65 @@ TEST_F(LotWeighings, GroupSubReportElementsAreFound) {
     EXPECT_EQ(report.FindElement("FimPesagens"), &*sub->Footer().Elements()[0]);
 }
 
+// The summary's sub-reports print once after it, below the last group's, and flow across pages
+// above the footer, their heading again on each page.
+TEST_F(LotWeighings, SummarySubReportsFollowTheSummaryAcrossPages) {
+    db::MemTable accounts;
+    accounts.GetFieldDefs().Add("CONTA", db::FieldType::String, 10);
+    accounts.CreateDataSet();
+    for (int i = 0; i < 70; ++i) accounts.AppendRecord({"c" + std::to_string(i)});
+    report.Band(BandType::Summary).Add<ReportLabel>("Totais").SetCaption("totais");
+    SubReport& list = report.AddSummarySubReport("Contas");
+    list.SetDataSet(&accounts);
+    list.SetReprintHeader(true);
+    list.Header().SetEnabled(true);
+    list.Header().Add<ReportLabel>("TituloContas").SetCaption("Contas");
+    list.Detail().SetHeight(5);
+    list.Detail().Add<ReportDBText>("Conta").SetDataField("CONTA");
+    EXPECT_EQ(report.FindElement("Conta"), &*list.Detail().Elements()[0]);
+
+    const Document doc = report.Prepare();
+    ASSERT_GE(doc.PageCount(), 2);
+    std::vector<std::string> order, contas;
+    for (const Printed& p : InOrder(doc)) {
+        if (p.name == "FimPesagens" || p.name == "Totais" || p.name == "TituloContas") order.push_back(p.name);
+        if (p.name == "Conta") {
+            contas.push_back(p.text);
+            EXPECT_LE(p.y + 5, 297 - 10 - 10 + 1e-9) << p.text;
+        }
+    }
+    std::vector<std::string> expected = {"FimPesagens", "Totais", "TituloContas"};
+    for (int p = 1; p < doc.PageCount(); ++p) expected.push_back("TituloContas");
+    EXPECT_EQ(order, expected);
+    ASSERT_EQ(contas.size(), 70u);
+    for (int i = 0; i < 70; ++i) EXPECT_EQ(contas[static_cast<size_t>(i)], "c" + std::to_string(i));
+}
+
+// Over an empty dataset the summary's sub-reports print under it, unless the report prints
+// nothing when empty.
+TEST(SummarySubReports, PrintUnderTheSummaryOfAnEmptyReport) {
+    db::MemTable none, lines;
+    none.GetFieldDefs().Add("X", db::FieldType::String, 10);
+    none.CreateDataSet();
+    lines.GetFieldDefs().Add("L", db::FieldType::String, 10);
+    lines.CreateDataSet();
+    lines.AppendRecord({"a"});
+    lines.AppendRecord({"b"});
+    Report r;
+    r.SetDataSet(&none);
+    r.Band(BandType::Detail).Add<ReportDBText>("X").SetDataField("X");
+    r.Band(BandType::Summary).Add<ReportLabel>("Fim").SetCaption("fim");
+    SubReport& s = r.AddSummarySubReport("Linhas");
+    s.SetDataSet(&lines);
+    s.Detail().Add<ReportDBText>("L").SetDataField("L");
+    const Document doc = r.Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    std::vector<std::string> printed;
+    for (const auto& item : doc.Pages[0].items)
+        if (const auto* t = std::get_if<TextItem>(&item)) printed.push_back(t->name + ":" + t->text);
+    EXPECT_EQ(printed, (std::vector<std::string>{"Fim:fim", "L:a", "L:b"}));
+    r.SetPrintIfEmpty(false);
+    EXPECT_EQ(r.Prepare().PageCount(), 0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // window's advance box, and the e-mail queued with its attachment in one transaction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -529,6 +530,72 @@ TEST_F(Acerto, StatementAListsThePayeeAccountsOrElseEveryAccountOfTheOwner) {
     EXPECT_EQ(Texto(d, "ContasCONTA1"), "<nenhum>");
     Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET CONTA_BANCARIA_FAVORECIDO = 0 WHERE CODIGO_EMPRESA = 1");
     EXPECT_EQ(Texto(Janela(1004).DocumentoAcerto(), "lblContas"), "<nenhum>");
+}
+
+// 50 fetus weighings and 30 payee accounts do not fit under the statement's totals: they go on
+// across pages after them, each list's heading again on its continued page, every line above
+// the page footer and none left out.
+TEST_F(Acerto, StatementAPrintsEveryFetusWeighingAndAccountAcrossPages) {
+    Sql("UPDATE ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET CONTA_BANCARIA_FAVORECIDO = 1 WHERE CODIGO_EMPRESA = 1");
+    for (int i = 0; i < 50; ++i) {
+        const std::string r = std::to_string(27100 + i);
+        Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE) VALUES (" + r +
+            ", 2231, " + std::to_string(i + 1) + ")");
+        Sql("INSERT INTO ORVEX_PEC.PESAGEM_FETO (ID_PESAGEM_FETO, ID_REGISTRO_ABATE, PESO, TARA) VALUES (" + r + ", " +
+            r + ", 10, 0.5)");
+    }
+    for (int i = 0; i < 30; ++i) {
+        const std::string c = std::to_string(27200 + i);
+        Sql("INSERT INTO ORVEX_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, CODIGO_BANCO, "
+            "AGENCIA, CONTA, TIPO_CONTA, NOME) VALUES (" + c + ", 2201, 341, '1234', 'C" + c + "', 1, 'Favorecido " +
+            std::to_string(i) + "')");
+        Sql("INSERT INTO ORVEX_PEC.ACERTO_CONTA_BANCARIA (ID_ACERTO_CONTA_BANCARIA, ID_ORDEM_COMPRA_GADO, "
+            "ID_CONTA_CORRENTE_ENTIDADE) VALUES (" + c + ", 1004, " + c + ")");
+    }
+    const print::Document d = Janela(1004).DocumentoAcerto();
+    ASSERT_GE(d.PageCount(), 2);
+    // the closing figures print as before, once
+    EXPECT_EQ(Textos(d, "VALOR_TOTAL_GERAL"), std::vector<std::string>{"111.674,65"});
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(Textos(d, "PesagemFetoSEQUENCIA" + std::to_string(i)), std::vector<std::string>{std::to_string(i + 1)});
+        EXPECT_EQ(Textos(d, "PesagemFetoPESO_BRUTO" + std::to_string(i)), std::vector<std::string>{"10,500"});
+    }
+    EXPECT_EQ(Textos(d, "PesagemFetoPESO_LIQUIDO50"), std::vector<std::string>{"500,000"});
+    EXPECT_EQ(Textos(d, "PesagemFetoPESO_BRUTO50"), std::vector<std::string>{"525,000"});
+    EXPECT_EQ(Texto(d, "PesagemFetoSEQUENCIA51"), "<nenhum>");
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(Textos(d, "ContasCONTA" + std::to_string(i)), std::vector<std::string>{"C" + std::to_string(27200 + i)});
+        EXPECT_EQ(Textos(d, "ContasFAVORECIDO" + std::to_string(i)),
+                  std::vector<std::string>{Valor("SELECT NOME FROM ORVEX_VEN.ENTIDADE WHERE ID_ENTIDADE = 2201").AsString()});
+    }
+    EXPECT_EQ(Texto(d, "ContasCONTA30"), "<nenhum>");
+    // every body text above the footer's 6 mm over the 10 mm margin; each list's heading once per
+    // page it prints on, the weighings before the accounts
+    const double rodape = 297 - 10 - 6;
+    int ultimaPaginaFeto = -1, primeiraPaginaContas = -1;
+    std::vector<int> titulosFeto(d.Pages.size()), titulosContas(d.Pages.size());
+    std::vector<int> linhasFeto(d.Pages.size()), linhasContas(d.Pages.size());
+    for (size_t p = 0; p < d.Pages.size(); ++p)
+        for (const print::Item& i : d.Pages[p].items)
+            if (const auto* t = std::get_if<print::TextItem>(&i)) {
+                if (t->y < rodape) {
+                    EXPECT_LE(t->y + t->height, rodape + 1e-9) << t->name << " on page " << p + 1;
+                }
+                const int pagina = static_cast<int>(p);
+                if (t->name == "lblPesagemFeto") ++titulosFeto[p];
+                if (t->name == "lblContas") ++titulosContas[p];
+                if (t->name.rfind("PesagemFetoSEQUENCIA", 0) == 0) ++linhasFeto[p], ultimaPaginaFeto = pagina;
+                if (t->name.rfind("ContasCONTA", 0) == 0) {
+                    ++linhasContas[p];
+                    if (primeiraPaginaContas < 0) primeiraPaginaContas = pagina;
+                }
+            }
+    EXPECT_LE(ultimaPaginaFeto, primeiraPaginaContas);
+    for (size_t p = 0; p < d.Pages.size(); ++p) {
+        EXPECT_EQ(titulosFeto[p], linhasFeto[p] > 0 ? 1 : 0) << "page " << p + 1;
+        EXPECT_EQ(titulosContas[p], linhasContas[p] > 0 ? 1 : 0) << "page " << p + 1;
+    }
+    EXPECT_GT(std::count_if(linhasFeto.begin(), linhasFeto.end(), [](int n) { return n > 0; }), 1);
 }
 
 TEST_F(Acerto, FreightCommissionAndGuideFeesAddToTheTotalWhenTheCompanyPrintsThem) {
