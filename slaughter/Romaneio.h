@@ -32,14 +32,17 @@ struct DadosRomaneio {
 
 private:
     std::unique_ptr<ui::Component> declaradas_;
-    db::Query tipificacaoCarcaca_, qualidadeCarcaca_, detalhadoCarcaca_;
+    // the advance statement's own lot, weighing and per-carcass totals queries
+    db::Query loteCarcaca_, pesagensCarcaca_, tipificacaoCarcaca_, qualidadeCarcaca_, detalhadoCarcaca_;
+    double faixa_[2] = {0, 0};  // the range of a print without the order detail window
     ui::Component& Origem(ui::Component* janela) { return declaradas_ ? *declaradas_ : *janela; }
 
 public:
     double idLote = 0;
     double codigoEmpresa = 0;  // of the lot's order: the company line of the headers
-    double primeira_cabeca = 0;
-    double ultima_cabeca = 0;
+    // The order detail window's, when it lends its queries.
+    double& primeira_cabeca;
+    double& ultima_cabeca;
 
     db::Query& Q_PesagemCarcaca;  // header: one row
     db::Query& Q_Principal;       // weighings, oldest first
@@ -137,7 +140,8 @@ void Conclui(print::TextPrinter& RDprint1, bool imprime, const std::string& arqu
 // romaneio printer, set up by the person, or layout N's report in the viewer; a lot without
 // weighings prints nothing. The order detail window (dono) lends its romaneio queries.
 void ImprimeRomaneioLote(double idLote, ui::Component* dono = nullptr);
-// The printer the button prints on; its pages stay readable after the print.
+// The printer of prints made without the order detail window (the window prints on its own);
+// its pages stay readable after the print.
 print::TextPrinter& ImpressoraRomaneio();
 
 extern const char* const kSemDadosRomaneio;
