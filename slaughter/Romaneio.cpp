@@ -276,7 +276,10 @@ void ImprimeRomaneioLote(double idLote, ui::Component* dono) {
     }
     // the order detail window, while it is open, lends its queries, range and printer
     TF_OrdemCompraDetalhe* janela = Detalhe(dono) ? Detalhe(dono) : F_OrdemCompraDetalhe;
-    if (janela) janela->data_abate = janela->Ordem().FieldByName("Data Abate").AsDateTime();
+    if (janela) {
+        const db::Field& dia = janela->Ordem().FieldByName("Data Abate");
+        janela->data_abate = dia.IsNull() ? core::DateTime() : dia.AsDateTime();
+    }
     DadosRomaneio d(idLote, DadosRomaneio::Contagem::PorLado, janela);
     if (d.Q_Principal.IsEmpty()) {
         ui::MessageDlg(kSemDadosRomaneio, ui::MsgDlgType::mtInformation, ui::mbOK);

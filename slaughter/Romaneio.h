@@ -19,7 +19,8 @@ class Component;
 namespace abate {
 
 // The queries a layout reads, for one lot, as the order detail window declares them: the
-// window's own when it is given, else the same declarations made for this print; the weighing
+// window's own when it is given, else the same declarations made for this print; the advance
+// statement's count reads the lot and its weighings through queries of its own. The weighing
 // range limits the weighings of the totals, never the lot's condemned animals.
 struct DadosRomaneio {
     // Typification, quality and breakdown totals count half a head per carcass side (the
