@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "purchase/orders/OrdemCompraDetalhe.h"
 #include "slaughter/GeraPesagemCarcaca.form.h"
 
 TF_GeraPesagemCarcaca* F_GeraPesagemCarcaca = nullptr;
@@ -79,6 +80,12 @@ TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(ui::Component* owner) : TCF_GeraPes
     for (ui::CurrencyEdit* e : {NumEdit1, NumEdit2, NumEdit3}) e->SetValue(0);
 }
 
+bool TF_GeraPesagemCarcaca::DoDetalhe() const { return F_OrdemCompraDetalhe && Owner() == F_OrdemCompraDetalhe; }
+
+db::Query& TF_GeraPesagemCarcaca::LoteAtual() const {
+    return DoDetalhe() ? *F_OrdemCompraDetalhe->Q_LoteAbate : *Q_LoteAbate;
+}
+
 void TF_GeraPesagemCarcaca::AbreLote() { Reabre(*Q_LoteAbate, {{"ID_LOTE_ABATE", V(idLote_)}}); }
 
 void TF_GeraPesagemCarcaca::MostraLote(double idLote, bool fixo) {
@@ -86,30 +93,36 @@ void TF_GeraPesagemCarcaca::MostraLote(double idLote, bool fixo) {
     edtEmpresa->SetText("");
     edtOrdem->SetText("");
     edtDataAbate->SetText("");
+    // the company line names the company of the lot's order
     AbreLote();
-    if (Q_LoteAbate->IsEmpty()) {
+    db::Query& l = LoteAtual();
+    if (Q_LoteAbate->IsEmpty() || l.IsEmpty()) {
         idLote_ = 0;
         return;
     }
-    db::Query& l = *Q_LoteAbate;
     edtLote->SetText(l.FieldByName("ID_LOTE_ABATE").AsString());
-    edtLote->SetReadOnly(fixo);
-    edtOrdem->SetText(l.FieldByName("ID_ORDEM_COMPRA_GADO").AsString());
-    // the company line names the company of the lot's order
-    edtEmpresa->SetText(l.FieldByName("RAZAO_SOCIAL").AsString());
+    edtLote->SetReadOnly(fixo || DoDetalhe());
+    edtEmpresa->SetText(Q_LoteAbate->FieldByName("RAZAO_SOCIAL").AsString());
+    // the order and its slaughter day as the order list shows them, when it does
+    db::Query& o = DoDetalhe() ? F_OrdemCompraDetalhe->Ordem() : *Q_LoteAbate;
+    edtOrdem->SetText(o.FieldByName(DoDetalhe() ? "Número Ordem Compra" : "ID_ORDEM_COMPRA_GADO").AsString());
     // the start of slaughter as stored, else the lot's slaughter day from midnight
-    const core::Variant abate = l.FieldByName("DATA_ABATE").Value();
+    const core::Variant abate = o.FieldByName(DoDetalhe() ? "Data Abate" : "DATA_ABATE").Value();
     const core::Variant inicio = l.FieldByName("DATA_INICIO").IsNull() ? abate : l.FieldByName("DATA_INICIO").Value();
     if (!abate.IsNull()) edtDataAbate->SetText(core::text::FormatDateTime("dd/mm/yyyy", abate.AsDateTime()));
     if (!inicio.IsNull()) AdrockDateTimeEdit1->SetText(core::text::FormatDateTime("dd/mm/yyyy hh:nn", inicio.AsDateTime()));
 }
 
 int TF_GeraPesagemCarcaca::Prevista() const {
-    return idLote_ == 0 || Q_LoteAbate->IsEmpty() ? 0 : static_cast<int>(Q_LoteAbate->FieldByName("QUANTIDADE_PREVISTA").AsInteger());
+    return idLote_ == 0 || LoteAtual().IsEmpty() ? 0 : static_cast<int>(LoteAtual().FieldByName("QUANTIDADE_PREVISTA").AsInteger());
 }
 
 void TF_GeraPesagemCarcaca::FormShow(ui::Component* Sender) {
     TF_Single_Form5::FormShow(Sender);
+    if (DoDetalhe()) {
+        db::Query& l = LoteAtual();
+        MostraLote(l.Active() && !l.IsEmpty() ? l.FieldByName("ID_LOTE_ABATE").AsFloat() : 0);
+    }
     NumEdit1->SetValue(Prevista());
     SpeedButton2->SetEnabled(true);
 }
@@ -212,13 +225,15 @@ void TF_GeraPesagemCarcaca::B_SairClick(ui::Component*) {
         return;
     }
     IniciaValores();
-    AbreLote();
-    if (Q_LoteAbate->FieldByName("DATA_INICIO").IsNull()) {
+    if (LoteAtual().FieldByName("DATA_INICIO").IsNull()) {
         core::DateTime inicio;
-        if (core::text::TryStrToDate(AdrockDateTimeEdit1->Text(), inicio))
+        if (core::text::TryStrToDate(AdrockDateTimeEdit1->Text(), inicio)) {
             faturamento::Executa(
                 "UPDATE ORVEX_PEC.LOTE_ABATE SET DATA_INICIO = :DATA_INICIO WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE",
                 {{"DATA_INICIO", core::Variant(inicio)}, {"ID_LOTE_ABATE", V(idLote_)}});
+            // a second run finds the start stored
+            LoteAtual().Refresh();
+        }
     }
     const auto existentes = faturamento::Le(
         "SELECT COUNT(*) QUANTIDADE, MIN(ID_CARCACA_PESAGEM) PRIMEIRA, MAX(ID_CARCACA_PESAGEM) ULTIMA, "

@@ -23,10 +23,12 @@ public:
     ORVEX_CLASS("TF_GeraPesagemCarcaca", TCF_GeraPesagemCarcaca)
     static const ui::HandlerTable& Handlers();
 
-    // The lot worked on (Q_LoteAbate), as the order detail window hands it; opened alone, the
-    // clerk types it.
+    // Opened alone, the lot the clerk types (Q_LoteAbate); opened by the order detail window,
+    // its focused lot, read there.
     void MostraLote(double idLote, bool fixo = true);
     double Lote() const { return idLote_; }
+    // The lot's row: the detail window's current lot, else Q_LoteAbate.
+    db::Query& LoteAtual() const;
 
     // State of a run, set by Execute.
     int quantidade_cabecas = 0;
@@ -63,6 +65,7 @@ public:
 
 private:
     void AbreLote();
+    bool DoDetalhe() const;
     int Prevista() const;
     // Numbers, weights and class of the next head, as a generated row holds them.
     std::vector<std::pair<std::string, core::Variant>> ProximaCarcaca(bool unica);

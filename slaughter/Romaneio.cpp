@@ -22,6 +22,7 @@
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/orders/CF_OrdemCompraDetalhe.form.h"
+#include "purchase/orders/OrdemCompraDetalhe.h"
 #include "slaughter/RomaneioLayoutN.h"
 
 namespace abate {
@@ -65,16 +66,71 @@ std::string Sobre(const std::string& fonte, const std::string& antes, const std:
     return antes + " FROM (" + fonte + ") X" + depois;
 }
 
-// The order detail window's romaneio queries, made from its description.
+// The advance statement's lot: the rancher of the settlement's invoice, else of the receiving,
+// and the settlement's farm, else the receiving's; heads as received into the lot's pens.
+constexpr const char* kLoteExtrato =
+    "SELECT DISTINCT L.ID_LOTE_ABATE \"Lote\", LC.NUMERO_CURRAL \"Curral\", E.ID_ENTIDADE \"Código Pecuarista\","
+    "       E.NOME \"Pecuarista\", L.NUMERO_LOTE, P.DESCRICAO \"Propriedade Rural\","
+    "       O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\", CI.DESCRICAO \"Cidade\", CI.UF,"
+    "       (SELECT NVL(SUM(I.QUANTIDADE), 0) FROM ORVEX_PEC.ITEM_RECEBIMENTO_GADO I, ORVEX_PEC.RECEBIMENTO_GADO RR"
+    "         WHERE RR.ID_RECEBIMENTO_GADO = I.ID_RECEBIMENTO_GADO AND RR.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO"
+    "           AND RR.ID_PROPRIEDADE_RURAL = R.ID_PROPRIEDADE_RURAL AND I.ID_ITEM_RECEBIMENTO_GADO IN"
+    "               (SELECT C.ID_ITEM_RECEBIMENTO_GADO FROM ORVEX_PEC.LOTE_ABATE_CURRAL C"
+    "                 WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE)) \"Cabeças\","
+    "       TO_CHAR(L.DATA_INICIO, 'DD/MM/YYYY') DATA_INICIO, TO_CHAR(L.DATA_INICIO, 'HH24:MI') HORA_INICIO,"
+    "       TO_CHAR(L.DATA_FIM, 'DD/MM/YYYY') DATA_FIM, TO_CHAR(L.DATA_FIM, 'HH24:MI') HORA_FIM, O.DATA_ABATE,"
+    "       SUBSTR(ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(O.ID_ORDEM_COMPRA_GADO, R.ID_PROPRIEDADE_RURAL,"
+    "              L.ID_LOTE_ABATE), 1, 200) \"Espécie\", D.SIGLA ||' - ' || D.DESCRICAO DESCRICAO_DESTINO,"
+    "       L.OBSERVACOES, (SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM CP"
+    "         WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE) \"Pesadas\""
+    "  FROM ORVEX_PEC.LOTE_ABATE L"
+    "  JOIN ORVEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+    "  LEFT JOIN ORVEX_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = O.ID_DESTINO_ABATE"
+    "  LEFT JOIN ORVEX_PEC.LOTE_ABATE_CURRAL LC ON LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE"
+    "  LEFT JOIN ORVEX_PEC.ITEM_RECEBIMENTO_GADO IR ON IR.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO"
+    "  LEFT JOIN ORVEX_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = IR.ID_RECEBIMENTO_GADO"
+    "  LEFT JOIN ORVEX_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = IR.ID_ESPECIE_GADO"
+    "  LEFT JOIN ORVEX_PEC.ACERTO_LOTE AL ON AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE"
+    "  LEFT JOIN ORVEX_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO"
+    "  LEFT JOIN ORVEX_PEC.ACERTO_NOTA_FISCAL AN ON AN.ID_ACERTO = A.ID_ACERTO AND NVL(AN.TIPO_NOTA, ' ') <> 'C'"
+    "  LEFT JOIN ORVEX_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA"
+    "        AND NVL(N.SITUACAO, ' ') <> 'C'"
+    "  LEFT JOIN ORVEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
+    "  LEFT JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = NVL(F.ID_ENTIDADE, R.ID_ENTIDADE_PROPRIETARIO)"
+    "  LEFT JOIN ORVEX_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = NVL(A.ID_PROPRIEDADE_RURAL, R.ID_PROPRIEDADE_RURAL)"
+    "  LEFT JOIN ORVEX_FIN.CEP CE ON CE.CEP = P.CEP"
+    "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE"
+    " WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE"
+    " ORDER BY \"Ordem Compra\"";
+
+// The statement's weighings, one row each, oldest first.
+constexpr const char* kPesagensExtrato =
+    "SELECT DISTINCT E.DESCRICAO \"Espécie\", C.CARCACA1 \"Número Carcaça1\", C.PESO1 \"Peso\","
+    "       C.CARCACA2 \"Número Carcaça2\", C.PESO2 \"Peso2\", C.PESO1 + C.PESO2 \"Total\", T.SIGLA,"
+    "       T.DESCRICAO \"Tipificação\", Q.DESCRICAO \"Qualidade\", CL.DESCRICAO \"Classificação\","
+    "       C.ID_CARCACA_PESAGEM, C.ID_CLASSIFICACAO_PESAGEM, C.ID_QUALIDADE_CARCACA, C.ID_TIPIFICACAO_GADO,"
+    "       C.ID_LOTE_ABATE, C.ID_ESPECIE_GADO, E.PESAGEM PESAGEM_UNICA"
+    "  FROM ORVEX_PEC.CARCACA_PESAGEM C"
+    "  LEFT JOIN ORVEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"
+    "  LEFT JOIN ORVEX_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM"
+    "  LEFT JOIN ORVEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = C.ID_QUALIDADE_CARCACA"
+    "  LEFT JOIN ORVEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO"
+    " WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE"
+    " ORDER BY C.ID_CARCACA_PESAGEM";
+
+// The order detail window's romaneio queries, made from its description; the advance
+// statement makes its own lot, weighing and per-carcass totals.
 std::unique_ptr<ui::Component> Declaracoes(DadosRomaneio::Contagem contagem) {
-    std::vector<std::string> nomes{"Q_PesagemCarcaca", "Q_Principal", "Q_TotalEspecie", "Q_Totalizacao",
-                                   "Q_CalcTotalClassif"};
+    std::vector<std::string> nomes{"Q_TotalEspecie", "Q_Totalizacao", "Q_CalcTotalClassif"};
     if (contagem == DadosRomaneio::Contagem::PorLado)
-        nomes.insert(nomes.end(), {"Q_TotalTipificacao", "Q_TotalQualidade", "Q_TotalLayout_D"});
+        nomes.insert(nomes.end(), {"Q_PesagemCarcaca", "Q_Principal", "Q_TotalTipificacao", "Q_TotalQualidade",
+                                   "Q_TotalLayout_D"});
     auto c = std::make_unique<ui::Component>();
     ui::LoadFormObjects(*c, forms::CF_OrdemCompraDetalhe, nomes);
     return c;
 }
+
+TF_OrdemCompraDetalhe* Detalhe(ui::Component* janela) { return dynamic_cast<TF_OrdemCompraDetalhe*>(janela); }
 
 db::Query& Consulta(ui::Component& origem, const char* nome) {
     db::Query* q = nullptr;
@@ -87,8 +143,10 @@ db::Query& Consulta(ui::Component& origem, const char* nome) {
 DadosRomaneio::DadosRomaneio(double lote, Contagem contagem, ui::Component* janela)
     : declaradas_(janela ? nullptr : Declaracoes(contagem)),
       idLote(lote),
-      Q_PesagemCarcaca(Consulta(Origem(janela), "Q_PesagemCarcaca")),
-      Q_Principal(Consulta(Origem(janela), "Q_Principal")),
+      primeira_cabeca(Detalhe(janela) ? Detalhe(janela)->primeira_cabeca : faixa_[0]),
+      ultima_cabeca(Detalhe(janela) ? Detalhe(janela)->ultima_cabeca : faixa_[1]),
+      Q_PesagemCarcaca(contagem == Contagem::PorCarcaca ? loteCarcaca_ : Consulta(Origem(janela), "Q_PesagemCarcaca")),
+      Q_Principal(contagem == Contagem::PorCarcaca ? pesagensCarcaca_ : Consulta(Origem(janela), "Q_Principal")),
       Q_TotalEspecie(Consulta(Origem(janela), "Q_TotalEspecie")),
       Q_Totalizacao(Consulta(Origem(janela), "Q_Totalizacao")),
       Q_TotalTipificacao(contagem == Contagem::PorCarcaca ? tipificacaoCarcaca_
@@ -97,6 +155,8 @@ DadosRomaneio::DadosRomaneio(double lote, Contagem contagem, ui::Component* jane
       Q_CalcTotalClassif(Consulta(Origem(janela), "Q_CalcTotalClassif")),
       Q_TotalLayout_D(contagem == Contagem::PorCarcaca ? detalhadoCarcaca_ : Consulta(Origem(janela), "Q_TotalLayout_D")) {
     if (contagem == Contagem::PorCarcaca) {
+        Prepara(loteCarcaca_, kLoteExtrato);
+        Prepara(pesagensCarcaca_, kPesagensExtrato);
         Prepara(tipificacaoCarcaca_, Sobre(kCarcacas,
             "SELECT T.ID_TIPIFICACAO_GADO, T.DESCRICAO, SUM(X.PESO) \"Peso\", SUM(X.QTD) \"Quantidade\"",
             ", ORVEX_PEC.TIPIFICACAO_GADO T WHERE T.ID_TIPIFICACAO_GADO = X.TIPIFICACAO"
@@ -122,16 +182,19 @@ DadosRomaneio::DadosRomaneio(double lote, Contagem contagem, ui::Component* jane
     const std::string sql = Q_Principal.SQL().Text();
     const std::string filtro = "AND R.ID_REGISTRO_ABATE IS NOT NULL /*REGISTRADAS*/";
     const bool filtrado = sql.find(filtro) != std::string::npos;
-    if (registradas != filtrado) {
+    if (contagem == Contagem::PorLado && registradas != filtrado) {
         Q_Principal.Close();
         Q_Principal.SQL().SetText(registradas ? core::text::StringReplaceAll(sql, "/*REGISTRADAS*/", filtro)
                                               : core::text::StringReplaceAll(sql, filtro, "/*REGISTRADAS*/"));
     }
-    Q_PesagemCarcaca.Close();
+    // the window keeps its header on the focused lot
+    if (!Q_PesagemCarcaca.Active() || Q_PesagemCarcaca.ParamByName("ID_LOTE_ABATE").Value().AsFloat() != idLote) {
+        Q_PesagemCarcaca.Close();
+        Q_PesagemCarcaca.ParamByName("ID_LOTE_ABATE").SetValue(core::Variant(idLote));
+        Q_PesagemCarcaca.Open();
+    }
     Q_Principal.Close();
-    Q_PesagemCarcaca.ParamByName("ID_LOTE_ABATE").SetValue(core::Variant(idLote));
-    Q_PesagemCarcaca.Open();
-    codigoEmpresa = Q_PesagemCarcaca.FieldByName("CODIGO_EMPRESA").AsFloat();
+    if (db::Field* empresa = Q_PesagemCarcaca.FindField("CODIGO_EMPRESA")) codigoEmpresa = empresa->AsFloat();
     Q_Principal.ParamByName("ID_LOTE_ABATE").SetValue(core::Variant(idLote));
     Q_Principal.Open();
 }
@@ -180,18 +243,23 @@ std::string Formata(const char* mascara, double valor) {
     return core::text::FormatFloat(mascara, valor, ModuleApplication().GetFormatSettings());
 }
 
+namespace {
+
+// The romaneio's set-up is the person's print dialog, from which it is printed.
+bool DialogoImpressao(print::PrinterSetupRequest& r) {
+    ui::PrintDialog dialogo(nullptr);
+    dialogo.SetCopies(r.copies);
+    if (!dialogo.Execute()) return false;
+    r.copies = dialogo.Copies();
+    if (!dialogo.PrinterName().empty()) r.printer = dialogo.PrinterName();
+    return true;
+}
+
+}  // namespace
+
 print::TextPrinter& ImpressoraRomaneio() {
     static print::TextPrinter RDprint1;
-    // its set-up is the person's print dialog, from which the romaneio is printed
-    if (!RDprint1.OnSetup)
-        RDprint1.OnSetup = [](print::PrinterSetupRequest& r) {
-            ui::PrintDialog dialogo(nullptr);
-            dialogo.SetCopies(r.copies);
-            if (!dialogo.Execute()) return false;
-            r.copies = dialogo.Copies();
-            if (!dialogo.PrinterName().empty()) r.printer = dialogo.PrinterName();
-            return true;
-        };
+    if (!RDprint1.OnSetup) RDprint1.OnSetup = DialogoImpressao;
     return RDprint1;
 }
 
@@ -206,8 +274,13 @@ void ImprimeRomaneioLote(double idLote, ui::Component* dono) {
         VisualizaRomaneioLayoutM(idLote, dono);
         return;
     }
-    // the order detail window's own queries, when it is the one asking
-    DadosRomaneio d(idLote, DadosRomaneio::Contagem::PorLado, dono && dono->FindComponent("Q_Principal") ? dono : nullptr);
+    // the order detail window, while it is open, lends its queries, range and printer
+    TF_OrdemCompraDetalhe* janela = Detalhe(dono) ? Detalhe(dono) : F_OrdemCompraDetalhe;
+    if (janela) {
+        const db::Field& dia = janela->Ordem().FieldByName("Data Abate");
+        janela->data_abate = dia.IsNull() ? core::DateTime() : dia.AsDateTime();
+    }
+    DadosRomaneio d(idLote, DadosRomaneio::Contagem::PorLado, janela);
     if (d.Q_Principal.IsEmpty()) {
         ui::MessageDlg(kSemDadosRomaneio, ui::MsgDlgType::mtInformation, ui::mbOK);
         return;
@@ -219,7 +292,8 @@ void ImprimeRomaneioLote(double idLote, ui::Component* dono) {
     }
     d.Q_Principal.Last();
     d.ultima_cabeca = d.Q_Principal.FieldByName("ID_CARCACA_PESAGEM").AsFloat();
-    print::TextPrinter& RDprint1 = ImpressoraRomaneio();
+    print::TextPrinter& RDprint1 = janela ? janela->RDprint1 : ImpressoraRomaneio();
+    if (!RDprint1.OnSetup) RDprint1.OnSetup = DialogoImpressao;
     if (layout == "LAYOUT_I" || layout == "LAYOUT_J") {
         (layout == "LAYOUT_J" ? ImprimeRomaneioLayoutJ : ImprimeRomaneioLayoutI)(RDprint1, true, "", idLote);
         return;

@@ -19,7 +19,8 @@ class Component;
 namespace abate {
 
 // The queries a layout reads, for one lot, as the order detail window declares them: the
-// window's own when it is given, else the same declarations made for this print; the weighing
+// window's own when it is given, else the same declarations made for this print; the advance
+// statement's count reads the lot and its weighings through queries of its own. The weighing
 // range limits the weighings of the totals, never the lot's condemned animals.
 struct DadosRomaneio {
     // Typification, quality and breakdown totals count half a head per carcass side (the
@@ -32,14 +33,17 @@ struct DadosRomaneio {
 
 private:
     std::unique_ptr<ui::Component> declaradas_;
-    db::Query tipificacaoCarcaca_, qualidadeCarcaca_, detalhadoCarcaca_;
+    // the advance statement's own lot, weighing and per-carcass totals queries
+    db::Query loteCarcaca_, pesagensCarcaca_, tipificacaoCarcaca_, qualidadeCarcaca_, detalhadoCarcaca_;
+    double faixa_[2] = {0, 0};  // the range of a print without the order detail window
     ui::Component& Origem(ui::Component* janela) { return declaradas_ ? *declaradas_ : *janela; }
 
 public:
     double idLote = 0;
     double codigoEmpresa = 0;  // of the lot's order: the company line of the headers
-    double primeira_cabeca = 0;
-    double ultima_cabeca = 0;
+    // The order detail window's, when it lends its queries.
+    double& primeira_cabeca;
+    double& ultima_cabeca;
 
     db::Query& Q_PesagemCarcaca;  // header: one row
     db::Query& Q_Principal;       // weighings, oldest first
@@ -137,7 +141,8 @@ void Conclui(print::TextPrinter& RDprint1, bool imprime, const std::string& arqu
 // romaneio printer, set up by the person, or layout N's report in the viewer; a lot without
 // weighings prints nothing. The order detail window (dono) lends its romaneio queries.
 void ImprimeRomaneioLote(double idLote, ui::Component* dono = nullptr);
-// The printer the button prints on; its pages stay readable after the print.
+// The printer of prints made without the order detail window (the window prints on its own);
+// its pages stay readable after the print.
 print::TextPrinter& ImpressoraRomaneio();
 
 extern const char* const kSemDadosRomaneio;

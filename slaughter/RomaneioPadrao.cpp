@@ -131,7 +131,6 @@ struct Carcaca {
     bool unica;
     std::string numero1, peso1, numero2, peso2, total, especie;
     core::Variant tipificacao;
-    double sequencia;
 };
 
 Carcaca LeCarcaca(db::Query& q, int& unicas) {
@@ -144,7 +143,6 @@ Carcaca LeCarcaca(db::Query& q, int& unicas) {
     c.total = Formata("000.00", Num(q, "Total"));
     c.especie = Texto(q, "Espécie");
     c.tipificacao = q.FieldByName("ID_TIPIFICACAO_GADO").Value();
-    c.sequencia = Num(q, "SEQUENCIA_ABATE_REGISTRO");
     return c;
 }
 
@@ -167,7 +165,7 @@ void ListaUmaPorLinha(FolhaRomaneio& f, DadosRomaneio& d, const Variante& v) {
             f.Imp(69, sigla);
         } else {
             f.Imp(68, sigla);
-            f.Imp(71, Formata("0000", c.sequencia));
+            f.Imp(71, Formata("0000", Num(d.Q_Principal, "SEQUENCIA_ABATE_REGISTRO")));
         }
         f.Avanca();
     }

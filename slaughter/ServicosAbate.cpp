@@ -24,7 +24,6 @@ void GeraPesagem(TF_OrdemCompraDetalhe& d) {
             F_GeraPesagemCarcaca = nullptr;
         }
     } libera;
-    F_GeraPesagemCarcaca->MostraLote(LoteFocado(d));
     F_GeraPesagemCarcaca->ShowModal();
 }
 

@@ -91,6 +91,13 @@ void TF_OrdemCompraDetalhe::LoteFocado() {
     SpeedButton1->SetEnabled(false);
     // A lot with a closed settlement keeps its weighings' classes.
     SpeedButton4->SetEnabled(!lote.IsEmpty() && lote.FieldByName("EXISTE_ACERTO").AsInteger() != 1);
+    // the romaneio's header and weighings follow the focused lot
+    for (db::Query* q : {Q_PesagemCarcaca, Q_Principal}) {
+        q->Close();
+        if (lote.IsEmpty()) continue;
+        q->ParamByName("ID_LOTE_ABATE").SetValue(lote.FieldByName("ID_LOTE_ABATE").Value());
+        q->Open();
+    }
     if (lote.IsEmpty()) {
         b_LiberaFaturamento->SetEnabled(false);
         AbreResumoLote();

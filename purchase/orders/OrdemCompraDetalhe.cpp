@@ -206,6 +206,11 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(ui::Component* owner) : TCF_OrdemCo
         }
     }
     F_OrdemCompraAdiantamento = ui::Create<TF_OrdemCompraAdiantamento>(this);
+    RDprint1.SetPortaComunicacao("LPT1");
+    RDprint1.SetAcentuacao(print::Acentuacao::Transliterate);
+    RDprint1.SetTamanhoQteLinhas(66);
+    RDprint1.SetTamanhoQteColunas(90);
+    RDprint1.SetFonteTamanhoPadrao(print::TamanhoFonte::S10cpp);
     // Only a calculated column makes the list run its calculation while a line is typed.
     Q_Forma_Pagamento->AddCalcField("AVISO_PERCENTUAL", db::FieldType::String, 5);
     if (Panel5->Visible() && lista.janela()->MainTable->State() == db::DataSetState::Insert) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/core/Variant.h"
+#include "platform/core/DateTime.h"
+#include "platform/print/TextPrinter.h"
 #include "purchase/orders/CF_OrdemCompraDetalhe.h"
 
 namespace db {
@@ -67,6 +69,15 @@ public:
         std::function<void(TF_OrdemCompraDetalhe&)> geraPesagem, imprimeRomaneio;
     };
     static inline Abate abate;
+
+    // The romaneio's dot-matrix component, and the slaughter day and weighing range of the lot
+    // it prints: the print button sets the day and the last head, the layouts the first.
+    print::TextPrinter RDprint1;
+    double primeira_cabeca = 0;
+    double ultima_cabeca = 0;
+    core::DateTime data_abate;
+    // The order list's row the window shows.
+    db::Query& Ordem();
 
     bool habilitaBotaoInclui();
     void AtivaBotoes(db::Query*& M_Table);
@@ -310,7 +321,6 @@ private:
     void AbreResumoLote();
     void EncerraModoPreco();
     void FocaGradePrecos(const char* campo);
-    db::Query& Ordem();
     void ModoConsulta();
     void ModoFaturamento();
     void TravaAprovacaoAbertura();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Random.h"
 #include "platform/db/Field.h"
@@ -50,6 +51,12 @@ protected:
             .AsInteger();
     }
 
+    static std::vector<std::vector<std::string>> Paginas(const print::TextPrinter& p) {
+        std::vector<std::vector<std::string>> paginas;
+        for (int i = 0; i < p.PageCount(); ++i) paginas.push_back(p.PageText(i));
+        return paginas;
+    }
+
     core::ScriptedRandom fonte{{155, 37, 30, 2, 300, 9}};
     core::ScopedRandom escopoSorteio{fonte};
     os::RecordingPrinterPortSink porta;
@@ -79,19 +86,44 @@ TEST_F(BotoesLoteAbate, TheWeighingButtonGeneratesTheFocusedLotThenTheRomaneioPr
         ui::Dispatch::Click(*d.SpeedButton2);
         EXPECT_EQ(Pesagens(3701), 10);
         EXPECT_EQ(F_GeraPesagemCarcaca, nullptr) << "the window is released on return";
+        EXPECT_FALSE(d.Q_LoteAbate->FieldByName("DATA_INICIO").IsNull())
+            << "the start the weighing window stored is read back in the lot list";
+        const auto antes = Paginas(abate::ImpressoraRomaneio());
         pessoa.ExpectPrintDialog(true);
         ui::Dispatch::Click(*d.SpeedButton3);
-        // the layout read the window's own romaneio queries
+        // the layout read the window's own romaneio queries, range and print component
         ASSERT_TRUE(d.Q_Principal->Active());
         EXPECT_EQ(d.Q_Principal->RecordCount(), 10);
         EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Lote").AsInteger(), 3701);
         EXPECT_TRUE(d.Q_Totalizacao->Active());
+        EXPECT_DOUBLE_EQ(d.primeira_cabeca,
+                         Valor("SELECT MIN(ID_CARCACA_PESAGEM) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 3701")
+                             .AsFloat());
+        EXPECT_DOUBLE_EQ(d.ultima_cabeca,
+                         Valor("SELECT MAX(ID_CARCACA_PESAGEM) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 3701")
+                             .AsFloat());
+        EXPECT_EQ(d.data_abate, Valor("SELECT DATA_ABATE FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1002")
+                                    .AsDateTime());
+        EXPECT_EQ(Paginas(abate::ImpressoraRomaneio()), antes) << "the module's printer is not the window's";
+        ASSERT_GE(d.RDprint1.PageCount(), 1);
+        const auto linhas = d.RDprint1.PageText(0);
+        EXPECT_EQ(linhas[9].substr(0, 4), "0001");
+        EXPECT_EQ(linhas[18].substr(0, 4), "0019") << "the tenth head of the lot";
     });
     ASSERT_EQ(porta.jobs.size(), 1u);
-    const print::TextPrinter& p = abate::ImpressoraRomaneio();
-    const auto linhas = p.PageText(0);
-    EXPECT_EQ(linhas[9].substr(0, 4), "0001");
-    EXPECT_EQ(linhas[18].substr(0, 4), "0019") << "the tenth head of the lot";
+}
+
+TEST_F(BotoesLoteAbate, TheRomaneioHeaderAndWeighingsFollowTheFocusedLot) {
+    NoLote(3702, [&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_TRUE(d.Q_PesagemCarcaca->Active());
+        EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Lote").AsInteger(), 3702);
+        ASSERT_TRUE(d.Q_Principal->Active());
+        EXPECT_EQ(d.Q_Principal->RecordCount(), Pesagens(3702));
+        ASSERT_TRUE(d.Q_LoteAbate->Locate("ID_LOTE_ABATE", core::Variant(3701.0)));
+        EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Lote").AsInteger(), 3701);
+        EXPECT_TRUE(d.Q_Principal->Active());
+        EXPECT_TRUE(d.Q_Principal->IsEmpty()) << "the empty lot's weighings, not the last lot's";
+    });
 }
 
 }  // namespace

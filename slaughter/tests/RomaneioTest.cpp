@@ -328,6 +328,23 @@ protected:
             "ID_QUALIDADE_CARCACA, PESO_MEDIO) VALUES (3790, 3790, 2, 3701, 3702, 180.5)");
         Sql("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_ABATE = TO_DATE('11/12/2026', 'DD/MM/YYYY') "
             "WHERE ID_ORDEM_COMPRA_GADO = 2001");
+        // the statement reaches rancher, farm and heads through the receivings in the lots' pens
+        Recebimento(3750, 1002, 2202, 2202, 1, 6);
+        Sql("UPDATE ORVEX_PEC.LOTE_ABATE_CURRAL SET ID_ITEM_RECEBIMENTO_GADO = 3750 WHERE ID_LOTE_ABATE_CURRAL = 3750");
+        Recebimento(3790, 2001, 2204, 2202, 2, 1);
+        Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, ID_ITEM_RECEBIMENTO_GADO, "
+            "NUMERO_CURRAL, QUANTIDADE) VALUES (3790, 3790, 3790, '9', 1)");
+    }
+    void Recebimento(int id, int ordem, int fazenda, int dono, int especie, int cabecas) {
+        Sql("INSERT INTO ORVEX_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, "
+            "ID_ENTIDADE_PROPRIETARIO) VALUES (" + std::to_string(id) + ", " + std::to_string(ordem) + ", " +
+            std::to_string(fazenda) + ", " + std::to_string(dono) + ")");
+        Sql("INSERT INTO ORVEX_PEC.ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO, "
+            "QUANTIDADE) VALUES (" + std::to_string(id) + ", " + std::to_string(id) + ", " + std::to_string(especie) +
+            ", " + std::to_string(cabecas) + ")");
+        // the lot's species are those it is priced in
+        Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_ESPECIE_GADO) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(id) + ", " + std::to_string(especie) + ")");
     }
     void TearDown() override {
         std::filesystem::remove_all(pasta);
@@ -371,6 +388,53 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoArquivo{"LayoutG", "layout_g", "LAYOUT_C", 1002, 3750, 1, "ExtratoG.txt"},
                       CasoArquivo{"LayoutJ", "LAYOUT_J", "LAYOUT_A", 1002, 3750, 1, "ExtratoJ.txt"},
                       CasoArquivo{"LayoutIWithoutWeighings", "Layout_I", "LAYOUT_A", 2001, 3790, 2, "ExtratoI_semPesagens.txt"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct CasoRecebedor {
+    const char* nome;
+    const char* situacaoNota;
+    const char* tipoNota;
+    const char* pecuarista;  // the start of the line
+};
+
+class PecuaristaExtrato : public ArquivosRomaneio, public ::testing::WithParamInterface<CasoRecebedor> {};
+
+// The statement reads its lot itself: the rancher of the settlement's invoice, else of the
+// receiving, the settlement's farm, and each weighing once.
+TEST_P(PecuaristaExtrato, NamesTheRancherAndFarmOfTheLotsSettlement) {
+    const CasoRecebedor& c = GetParam();
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET LAYOUT_ROMANEIO_ORDEM_COMPRA = 'PADRAO', LAYOUT_PESAGEM_CARCACA = 'LAYOUT_C'");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL) VALUES (3750, 1002, 2204)");
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (3750, 3750)");
+    Sql("INSERT INTO ORVEX_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (3750, 'Osvaldo', 2203)");
+    Sql(std::string("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, SITUACAO) "
+                    "VALUES (3750, 3750, '") + c.situacaoNota + "')");
+    Sql(std::string("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) "
+                    "VALUES (3750, 3750, '") + c.tipoNota + "')");
+    // a second pen of the same receiving and a second registry entry of one carcass
+    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, ID_ITEM_RECEBIMENTO_GADO, "
+        "NUMERO_CURRAL, QUANTIDADE) VALUES (3751, 3750, 3750, '10', 0)");
+    Sql("INSERT INTO ORVEX_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA, SEQUENCIA_ABATE, "
+        "ID_CARCACA_PESAGEM) VALUES (3751, 3750, 2, 38, 3752)");
+    abate::GeraRomaneiosOrdem(impressora, 1002, 1, pasta.string());
+    std::istringstream arquivo(Le((pasta / "ROMANEIO_DE_ABATE_ACERTO_OC1002LOTE_3750.txt").string()));
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(arquivo, l);) linhas.push_back(l);
+    ASSERT_GT(linhas.size(), 10u);
+    EXPECT_EQ(linhas[1].rfind(c.pecuarista, 0), 0u) << linhas[1];
+    EXPECT_EQ(linhas[2].rfind("PROPRIEDADE: Fazenda Boa Esperan", 0), 0u) << linhas[2];
+    EXPECT_EQ(linhas[3].rfind("CIDADE:      Aragua", 0), 0u) << linhas[3];
+    EXPECT_EQ(linhas[4].rfind("QUANTIDADE:  6 ", 0), 0u) << "the heads received, once: " << linhas[4];
+    EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(),
+                            [](const std::string& l) { return l.rfind("0003    131,00", 0) == 0; }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extrato, PecuaristaExtrato,
+    ::testing::Values(CasoRecebedor{"OfTheInvoiceSupplier", "A", "P", "PECUARISTA:  Osvaldo Prado Lima "},
+                      CasoRecebedor{"CancelledInvoiceLeavesTheReceivings", "C", "P", "PECUARISTA:  Agropecu"},
+                      CasoRecebedor{"ComplementLinkLeavesTheReceivings", "A", "C", "PECUARISTA:  Agropecu"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ArquivosRomaneio, LayoutHWritesOnePdfOfTheOrdersLots) {
