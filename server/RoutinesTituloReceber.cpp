@@ -167,6 +167,15 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
         const Titulo t = LeTitulo(ctx);
         return t.existe ? core::Variant(Aberto(t)) : core::Variant();
     }));
+    // What the receipts paid of the title's face value: what was received, without the fine and
+    // interest paid over it, so never more than the value; the rebate is not received. Null for
+    // an unknown title.
+    catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_NOMINAL", {Entrada("P_SEQUENCIAL")},
+                            [](CallContext& ctx) {
+                                const Titulo t = LeTitulo(ctx);
+                                return t.existe ? core::Variant(Centavos(std::min(t.recebido, t.valor)))
+                                                : core::Variant();
+                            }));
     // What the client owes at the date (today without one): open value, fine and interest
     // when overdue; and the fine, the interest and the days late on their own.
     catalog.Register(FuncaoTituloData("ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO",

@@ -346,6 +346,19 @@ void Tributa(const char* texto, double nota, double empresa) {
     });
 }
 
+// The settlement's own invoice among its invoice rows (type F; number, value and dates are the
+// invoice's), with its electronic invoice record in typing: the payment lines, advances and
+// occurrences of the settlement hang on that row.
+void ArquivaNotaPropria(double acerto, double nota) {
+    const double nfe = ProximaSequencia("ORVEX_NFE.SQ_NOTA_FISCAL_ACERTO");
+    Executa("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO) VALUES (:NF, 'D')", {{"NF", V(nfe)}});
+    Executa("UPDATE ORVEX_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = :NF WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+            {{"NF", V(nfe)}, {"K", V(nota)}});
+    Executa("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, "
+            "TIPO_NOTA) VALUES (:I, :A, :K, 'F')",
+            {{"I", V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_NOTA_FISCAL"))}, {"A", V(acerto)}, {"K", V(nota)}});
+}
+
 double NotaNova(const EntradaNota& e, const Leitura& l) {
     const ContextoAcerto& c = e.contexto;
     const double chave = ProximaSequencia("ORVEX_MAT.SQ_NOTA_ENTRADA");
@@ -410,6 +423,7 @@ double NotaNova(const EntradaNota& e, const Leitura& l) {
                  {"O", V(c.ordem)}});
         Executa("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = :K WHERE ID_ACERTO = :A",
                 {{"K", V(chave)}, {"A", V(c.idAcerto)}});
+        ArquivaNotaPropria(c.idAcerto, chave);
     });
     const auto itens = Itens(e, l, 0);
     Passo("Erro ao gerar o Item da Nota de Entrada: ", [&] {

@@ -47,9 +47,8 @@ constexpr const char kAdiantamentoFornecedor[] =
 // Received (RECEBIDO) or still open (ABERTO) on the reimbursement receivables of the supplier
 // advances paid through the title column given (only payables advances with soAdiantamento).
 std::string Ressarcimento(const std::string& titulo, bool aberto, bool soAdiantamento) {
-    const std::string valor = aberto ? "ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER)"
-                                     : "NVL(TR.VALOR, 0) - ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO("
-                                       "TR.SEQUENCIAL_TITULO_RECEBER)";
+    const std::string valor = std::string("ORVEX_FIN.PKG_TITULO_RECEBER.") +
+                              (aberto ? "VALOR_ABERTO" : "VALOR_RECEBIDO_NOMINAL") + "(TR.SEQUENCIAL_TITULO_RECEBER)";
     return "(SELECT NVL(SUM(" + valor + "), 0) FROM ORVEX_FIN.ADIANTAMENTO_FORNECEDOR AF, "
            "ORVEX_FIN.ADIANTAMENTO_RESARCIMENTO AR, ORVEX_FIN.TITULO_RECEBER TR WHERE AF.SEQUENCIAL_TITULO_PAGAR = " +
            titulo + " AND AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR AND "

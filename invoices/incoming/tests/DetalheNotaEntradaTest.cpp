@@ -36,7 +36,9 @@ class BloqueioNota : public DetalheNotaEntrada, public ::testing::WithParamInter
 
 TEST_P(BloqueioNota, PrintedCancelledAndDeniedInvoicesOpenForViewingOnly) {
     const auto& c = GetParam();
-    Sql(c.ajuste);
+    std::string ajuste = c.ajuste;
+    for (size_t fim; (fim = ajuste.find(';')) != std::string::npos; ajuste.erase(0, fim + 1)) Sql(ajuste.substr(0, fim));
+    Sql(ajuste);
     Abre(
         c.chave,
         [&](TF_NotaEntradaDetalhe& e) {
@@ -62,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoBloqueio{"Denied", 4104, &TF_NotaEntrada::RbDenegadas, "SELECT 1 FROM DUAL", true},
                       CasoBloqueio{"ClosedSettlement", 4102, &TF_NotaEntrada::RadioButton2,
                                    "UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = 4101", true},
+                      // the settlement of the invoice, however the invoice is tied to it
+                      CasoBloqueio{"ClosedSettlementPointingAtTheInvoiceWithoutARow", 4102, &TF_NotaEntrada::RadioButton2,
+                                   "UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = 4101;"
+                                   "DELETE FROM ORVEX_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = 4101",
+                                   true},
+                      CasoBloqueio{"ClosedSettlementHoldingTheInvoiceInARowOnly", 4102, &TF_NotaEntrada::RadioButton2,
+                                   "UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1, SEQUENCIAL_NOTA_ENTRADA = NULL "
+                                   "WHERE ID_ACERTO = 4101",
+                                   true},
                       CasoBloqueio{"OpenSettlement", 4102, &TF_NotaEntrada::RadioButton2, "SELECT 1 FROM DUAL", false}),
     [](const auto& i) { return std::string(i.param.nome); });
 

@@ -262,14 +262,32 @@ TEST_F(GravacaoNota, SavingANewSettlementMakesItsInvoiceItemsAndTaxation) {
               1);
     // the server's taxation sums the items into the products total
     EXPECT_EQ(Nota("N.TOTAL_PRODUTOS"), "88650");
+    // the invoice is the settlement's invoice row, with its electronic invoice in typing
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_NOTA_FISCAL AN, ORVEX_PEC.ACERTO A, ORVEX_MAT.NOTA_ENTRADA N, "
+                    "ORVEX_NFE.NOTA_FISCAL NF WHERE A.ID_ORDEM_COMPRA_GADO = 2401 AND AN.ID_ACERTO = A.ID_ACERTO "
+                    "AND AN.TIPO_NOTA = 'F' AND AN.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA "
+                    "AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA AND NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
+                    "AND NF.SITUACAO = 'D' AND AN.ID_ACERTO_NOTA_FISCAL IS NOT NULL"),
+              1);
 }
 
 TEST_F(GravacaoNota, SavingAgainWithoutChangesKeepsTheInvoice) {
     NovoAcertoGravado();
     const std::string antes = Nota("N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.VALOR_TOTAL");
-    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) { ui::Dispatch::Click(*e.B_Grava); });
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        // the editor lists the settlement's own invoice as its one invoice row
+        ASSERT_EQ(e.Q_AcertoNotaFiscal->RecordCount(), 1);
+        EXPECT_EQ(e.Q_AcertoNotaFiscal->FieldByName("TIPO_NOTA").AsString(), "F");
+        EXPECT_EQ(e.Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString() + "|" +
+                      e.Q_AcertoNotaFiscal->FieldByName("VALOR").AsString(),
+                  Nota("N.SEQUENCIAL_NOTA_ENTRADA, N.VALOR_TOTAL"));
+        ui::Dispatch::Click(*e.B_Grava);
+    });
     EXPECT_EQ(Nota("N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.VALOR_TOTAL"), antes);
     EXPECT_EQ(Conta("ORVEX_MAT.NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 2401"), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_NOTA_FISCAL AN, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND AN.ID_ACERTO = A.ID_ACERTO"),
+              1);
 }
 
 TEST_F(GravacaoNota, SellerIssuedInvoicesMakeNoInvoiceHere) {
@@ -289,6 +307,7 @@ TEST_F(GravacaoNota, SellerIssuedInvoicesMakeNoInvoiceHere) {
     EXPECT_TRUE(terceiros);
     EXPECT_EQ(Conta("ORVEX_MAT.NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 2401"), 0);
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450"), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = 2450"), 0);
 }
 
 // A step of the save that fails: its row's next key is taken already.
@@ -325,6 +344,9 @@ TEST_P(FalhaGravacaoNota, LeavesNoInvoiceNorItsRowsAndTheSettlementAsItWas) {
               0);
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
                     "AND F.ID_ACERTO = A.ID_ACERTO"),
+              0);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_NOTA_FISCAL AN, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND AN.ID_ACERTO = A.ID_ACERTO"),
               0);
 }
 

@@ -330,6 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRessarcimento{"AnOrderTitle", "", "2520=5000,00 ORDEM COMPRA - COMPRA"},
         CasoRessarcimento{"APayablesAdvance", ADIANTAMENTO_PAGAR, "2520=4500,00 ORDEM COMPRA - COMPRA"},
+        CasoRessarcimento{"ARebateIsNotReceivedBack",
+                          ADIANTAMENTO_PAGAR ";UPDATE ORVEX_FIN.TITULO_RECEBER SET ABATIMENTO = 100 WHERE "
+                                             "SEQUENCIAL_TITULO_RECEBER = 2531",
+                          "2520=4500,00 ORDEM COMPRA - COMPRA"},
+        CasoRessarcimento{"InterestPaidOverTheValueIsNotReceivedBack",
+                          ADIANTAMENTO_PAGAR ";UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 900 WHERE "
+                                             "SEQUENCIAL_TITULO_RECEBER = 2531",
+                          "2520=4200,00 ORDEM COMPRA - COMPRA"},
         CasoRessarcimento{"Rejected",
                           ADIANTAMENTO_PAGAR ";UPDATE ORVEX_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'R' WHERE "
                                              "SEQUENCIAL_TITULO_PAGAR = 2520",

@@ -48,6 +48,30 @@ TEST_F(ScriptsFaturamento, SettlementOnTheSellersInvoiceGetsItsRowPaymentLinesAn
                      "J\t8801\t50261200052998224725550010000088011000025108\t8\t70\t49644\t2510\t150\n");
 }
 
+TEST_F(ScriptsFaturamento, ProducerInvoiceSettlementTakesAPaymentLineAndAnOccurrenceOnItsOwnInvoice) {
+    auto r = Host({"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
+                   (fs::path(ORVEX_SCRIPTS_DIR) / "PagamentoAcertoProdutor2401.script").string()},
+                  raiz_);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    // the settlement's own invoice is its invoice row; the lines and the occurrence hang on it,
+    // and the lowest title gives up the 150.00 debit
+    auto n = Host({"sql", dados_,
+                   "SELECT AN.TIPO_NOTA, NF.SITUACAO, F.CODIGO_FORMA_PAGAMENTO, F.PERCENTAGEM, T.VALOR, "
+                   "O.CODIGO_OCORRENCIA, O.VALOR FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_NOTA_FISCAL AN, "
+                   "ORVEX_MAT.NOTA_ENTRADA N, ORVEX_NFE.NOTA_FISCAL NF, ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, "
+                   "ORVEX_FIN.TITULO_PAGAR T, ORVEX_PEC.OCORRENCIA_ACERTO O WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                   "AND AN.ID_ACERTO = A.ID_ACERTO AND AN.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA "
+                   "AND N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA AND NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL "
+                   "AND F.ID_ACERTO = A.ID_ACERTO AND F.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA "
+                   "AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR "
+                   "AND O.ID_ACERTO_NOTA_FISCAL = AN.ID_ACERTO_NOTA_FISCAL ORDER BY F.PERCENTAGEM"},
+                  raiz_);
+    ASSERT_EQ(n.exitCode, 0) << n.err;
+    EXPECT_EQ(n.out, "TIPO_NOTA\tSITUACAO\tCODIGO_FORMA_PAGAMENTO\tPERCENTAGEM\tVALOR\tCODIGO_OCORRENCIA\tVALOR\n"
+                     "F\tD\t2401\t30\t26445\t2510\t150\n"
+                     "F\tD\t2402\t70\t62055\t2510\t150\n");
+}
+
 TEST_F(ScriptsFaturamento, AdvancePickedInTheSettlementParametersIsLinkedToTheInvoiceOfTheSettlement) {
     auto r = Host({"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
                    (fs::path(ORVEX_SCRIPTS_DIR) / "ParametrosAcertoOrdem2520.script").string()},
