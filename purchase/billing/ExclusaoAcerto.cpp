@@ -40,6 +40,10 @@ void ApagaLinhas(double idAcerto) {
         Executa("DELETE FROM ORVEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", n);
         Executa("BEGIN ORVEX_MAT.PKG_TRIBUTACAO_ENTRADA.DESFAZ_CALCULO_IRRF_CSLL(:N); END;", n);
         Executa("DELETE FROM ORVEX_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", n);
+        // the electronic record the save gave the invoice, while it is still being typed
+        Executa("DELETE FROM ORVEX_NFE.NOTA_FISCAL WHERE SITUACAO = 'D' AND ID_NOTA_FISCAL = "
+                "(SELECT ID_NOTA_FISCAL FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N)",
+                n);
         Executa("DELETE FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", n);
     }
     Executa("DELETE FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", acerto);

@@ -23,7 +23,11 @@ protected:
         Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = " + n + ", SEQUENCIAL_NOTA_COMPLEMENTO = " + c +
             " WHERE ID_ACERTO = " + a);
         for (const std::string& nota : {n, c}) {
-            Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (" + nota + ", 1)");
+            // the own invoice's electronic record is still being typed; the complement's was sent
+            Sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO) VALUES (" + nota + ", '" +
+                (nota == n ? "D" : "A") + "')");
+            Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (" +
+                nota + ", 1, " + nota + ")");
             Sql("INSERT INTO ORVEX_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (" +
                 nota + ", " + nota + ")");
             Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA (ID_ADIANTAMENTO_NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
@@ -85,6 +89,10 @@ TEST_F(ExclusaoAcerto, ExactlyTheSettlementsRowsGo) {
     ExcluiAcertoUnico(2450);
     EXPECT_EQ(Restos(2450), kNada);
     EXPECT_EQ(Restos(2460), kTudo);
+    // the record in typing goes with its invoice; one already sent stays on the server's books
+    EXPECT_EQ(Conta("ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (2450, 2451)"), 1);
+    EXPECT_EQ(Conta("ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 2451 AND SITUACAO = 'A'"), 1);
+    EXPECT_EQ(Conta("ORVEX_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (2460, 2461)"), 2);
     // the advance's title stays, no longer on the deleted invoice
     EXPECT_EQ(Conta("ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2470 AND SEQUENCIAL_NOTA_ENTRADA IS NULL"), 1);
 }
