@@ -112,7 +112,10 @@ std::shared_ptr<const TableDef> LoadPostgresTable(StorageConnection& db, const s
     auto temporary = db.Prepare("SELECT 1 FROM \"SYS\".\"ORA$TEMPORARY\" WHERE owner = $1 AND name = $2");
     temporary->Bind(1, core::Variant(schema));
     temporary->Bind(2, core::Variant(name));
-    if (temporary->Step()) def->sqlRef = PostgresTemporaryName(schema, name);
+    if (temporary->Step()) {
+        def->sqlRef = PostgresTemporaryName(schema, name);
+        def->temporary = true;
+    }
     while (st->Step()) {
         ColumnDef col;
         col.name = Text(*st, 0);
@@ -155,7 +158,26 @@ void SyncPostgresTemporaryTables(StorageConnection& db) {
                           QuoteIdent(name) + " INCLUDING DEFAULTS INCLUDING CONSTRAINTS) ON COMMIT " +
                           (Text(*st, 2) == "DELETE" ? "DELETE ROWS" : "PRESERVE ROWS"));
     }
+    auto added = db.Prepare(
+        "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
+        "a.attnotnull FROM \"SYS\".\"ORA$TEMPORARY\" t JOIN pg_class c ON c.relnamespace = pg_my_temp_schema() "
+        "AND c.relname = t.owner || '$' || t.name JOIN pg_attribute a ON a.attrelid = to_regclass(quote_ident(t.owner) "
+        "|| '.' || quote_ident(t.name)) AND a.attnum > 0 AND NOT a.attisdropped LEFT JOIN pg_attrdef d ON "
+        "d.adrelid = a.attrelid AND d.adnum = a.attnum WHERE t.owner = ANY (current_schemas(false)) AND NOT EXISTS "
+        "(SELECT 1 FROM pg_attribute x WHERE x.attrelid = c.oid AND x.attname = a.attname AND NOT x.attisdropped) "
+        "ORDER BY c.relname, a.attnum");
+    while (added->Step())
+        creates.push_back(CopyColumnSql("pg_temp." + QuoteIdent(Text(*added, 0)), Text(*added, 1), Text(*added, 2),
+                                        Text(*added, 3), added->Column(4).AsBoolean()));
     for (const auto& sql : creates) db.Exec(sql);
+}
+
+std::string CopyColumnSql(const std::string& copy, const std::string& column, const std::string& type,
+                          const std::string& defaultSql, bool notNull) {
+    // without a default the copy's rows could not take a NOT NULL column
+    const bool filled = !defaultSql.empty();
+    return "ALTER TABLE " + copy + " ADD COLUMN " + QuoteIdent(column) + (type.empty() ? "" : " " + type) +
+           (filled ? " DEFAULT " + defaultSql : "") + (filled && notNull ? " NOT NULL" : "");
 }
 
 std::string PostgresOwner(StorageConnection& db, PostgresObject kind, const std::string& schema,

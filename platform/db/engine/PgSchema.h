@@ -29,8 +29,12 @@ std::string PostgresOwner(StorageConnection& db, PostgresObject kind, const std:
 // A global temporary table: the table in its schema only describes it, each session keeps its rows
 // in a temporary table of its own, which PostgreSQL empties at commit when the table says so.
 std::string PostgresTemporaryName(const std::string& schema, const std::string& name);
-// Makes the session's temporary tables of those defined since the last call.
+// Makes the session's temporary tables of those defined since the last call, and gives those it
+// has the columns added to their tables since.
 void SyncPostgresTemporaryTables(StorageConnection& db);
+// Adds a column of a global temporary table to a session's copy (either engine's SQL).
+std::string CopyColumnSql(const std::string& copy, const std::string& column, const std::string& type,
+                          const std::string& defaultSql, bool notNull);
 
 // The search path that finds unqualified names in the order Oracle's resolve.
 std::string PostgresSearchPath(const std::vector<std::string>& schemas);

@@ -484,6 +484,23 @@ void Session::Impl::SyncTemporaryTables() {
         if (create.rfind("CREATE TABLE ", 0) != 0) continue;
         storage->Exec("CREATE TEMP TABLE " + create.substr(13));
     }
+    // columns added to a table since its copy was made join the copy, its rows keeping their values
+    std::vector<std::string> adds;
+    sqlite3_prepare_v2(db, "SELECT m.name, m.type, m.dflt_value, m.\"notnull\" FROM pragma_table_info(?1, 'main') m "
+                           "WHERE m.name NOT IN (SELECT c.name FROM pragma_table_info(?1, 'temp') c)", -1, &st, nullptr);
+    for (const auto& name : present) {
+        if (!wanted.count(name)) continue;
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        auto text = [&](int i) {
+            const unsigned char* p = sqlite3_column_text(st, i);
+            return p ? std::string(reinterpret_cast<const char*>(p)) : std::string();
+        };
+        while (sqlite3_step(st) == SQLITE_ROW)
+            adds.push_back(CopyColumnSql("temp." + QuoteIdent(name), text(0), text(1), text(2), sqlite3_column_int(st, 3) != 0));
+    }
+    sqlite3_finalize(st);
+    for (const auto& sql : adds) storage->Exec(sql);
 }
 
 void Session::Impl::BeginStatement(bool writes, bool nowait) {
@@ -633,6 +650,13 @@ std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, c
     def->name = name;
     def->isView = type == "view";
     def->sqlRef = QuoteIdent(phys);
+    if (!def->isView) {
+        sqlite3_prepare_v2(db, "SELECT 1 FROM \"ORA$TEMPORARY\" WHERE OWNER = ?1 AND NAME = ?2", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, schema.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        def->temporary = sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+    }
     std::string columnsText;
     bool registered = false;
     if (def->isView) {
@@ -661,7 +685,8 @@ std::shared_ptr<const TableDef> Session::Impl::Load(const std::string& schema, c
         }
         return def;
     }
-    std::string pragma = "PRAGMA table_info(" + QuoteIdent(phys) + ")";
+    // the definition, not this session's copy of a global temporary table, which may lag behind it
+    std::string pragma = "PRAGMA main.table_info(" + QuoteIdent(phys) + ")";
     sqlite3_prepare_v2(db, pragma.c_str(), -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
         ColumnDef c;

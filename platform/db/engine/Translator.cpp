@@ -158,6 +158,12 @@ private:
     // The column as the engine declares it: SQLite keeps the Oracle declaration itself, PostgreSQL
     // stores its own type and keeps the declaration as the column's comment.
     std::string StoredType(const std::string& decl) const { return pg_ ? PostgresType(TypeFromDecl(decl)) : decl; }
+    // The table that holds the definition: a global temporary table's, not the session's copy,
+    // which catches up with it before the session's next statement.
+    std::string Defining(const TableDef& t) const {
+        if (!t.temporary) return t.sqlRef;
+        return pg_ ? Phys(t.schema, t.name) : "main." + PhysName(t.schema, t.name);
+    }
     void KeepDeclaration(const std::string& target, const std::string& column, const std::string& decl) {
         if (pg_ && !decl.empty())
             tr_.statements.push_back("COMMENT ON COLUMN " + target + "." + QuoteIdent(column) + " IS " + QuoteString(decl));
@@ -963,6 +969,9 @@ void StatementTranslator::Alter() {
     if (!t || t->isView || t->schema != s) OraFail(942, "table or view does not exist");
     if (P.AcceptWord("ADD")) {
         AlterEach([&] { AddToTable(*t); });
+    } else if (t->temporary && (P.Word("DROP") || P.Word("RENAME") || P.Word("MODIFY"))) {
+        // the sessions' copies only catch up with added columns
+        OraFail(14451, "unsupported feature with temporary table");
     } else if (P.AcceptWord("DROP")) {
         DropFromTable(*t);
     } else if (P.AcceptWord("RENAME")) {
@@ -1008,6 +1017,7 @@ void StatementTranslator::AddToTable(const TableDef& t) {
     ColumnDef col;
     std::vector<std::string> reg;
     std::string def = ColumnDefinition(col, reg);
+    if (t.temporary && !reg.empty()) OraFail(14451, "unsupported feature with temporary table");
     // SQLite cannot add these inline: a key becomes a unique index
     for (const char* cut : {" PRIMARY KEY", " UNIQUE"}) {
         size_t p = def.find(cut);
@@ -1020,8 +1030,8 @@ void StatementTranslator::AddToTable(const TableDef& t) {
         size_t p = def.find(" NOT NULL");
         if (p != std::string::npos) def.erase(p, 9);
     }
-    tr_.statements.push_back("ALTER TABLE " + t.sqlRef + " ADD COLUMN " + def);
-    KeepDeclaration(t.sqlRef, col.name, col.decl);
+    tr_.statements.push_back("ALTER TABLE " + Defining(t) + " ADD COLUMN " + def);
+    KeepDeclaration(Defining(t), col.name, col.decl);
     for (const auto& r : reg) {
         tr_.statements.push_back("CREATE UNIQUE INDEX " + NewIndexName(t.schema, r) + " ON " + t.sqlRef + " (" + QuoteIdent(col.name) + ")");
         Registry(t.schema, t.name, r, {col.name});
@@ -1043,6 +1053,7 @@ void StatementTranslator::AddConstraint(const TableDef& t) {
             list += (list.size() ? ", " : "") + QuoteIdent(cs.back());
         } while (P.AcceptOp(","));
         P.ExpectOp(")");
+        if (t.temporary) OraFail(14451, "unsupported feature with temporary table");
         if (cname.empty()) cname = NewConstraintName();
         tr_.statements.push_back("CREATE UNIQUE INDEX " + NewIndexName(t.schema, cname) + " ON " + t.sqlRef + " (" + list + ")");
         Registry(t.schema, t.name, cname, cs);

@@ -49,6 +49,7 @@ struct TableDef {
     std::string name;
     bool isView = false;
     std::string sqlRef;  // how SQLite names it: "S$T"
+    bool temporary = false;  // global temporary: sqlRef names the session's private copy
     bool frontCalls = false;  // a view whose rows call routines the front computes (PostgreSQL)
     std::vector<ColumnDef> columns;
     int Find(const std::string& column) const;

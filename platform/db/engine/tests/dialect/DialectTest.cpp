@@ -403,6 +403,76 @@ TEST_P(EngineTransactions, TemporaryTableRowsBelongToTheSession) {
     EXPECT_EQ(RenderRows(b->Execute("SELECT K FROM TMP_SESSION").rows), "2");
 }
 
+// A change to a global temporary table's columns, made while two sessions hold rows in it.
+struct TemporaryAlterCase {
+    const char* name;
+    const char* alter;   // {t}: the table
+    const char* insert;  // run by each session after the change, :K its key
+    const char* select;
+    const char* rowsA;   // the session that changed it (key 1 before, 3 after)
+    const char* rowsB;   // one that held rows before (2, then 4)
+    const char* rowsC;   // one opened after the change (5)
+    int error = 0;       // the ORA code the change is refused with instead
+};
+
+const TemporaryAlterCase kTemporaryAlters[] = {
+    {"AddColumnList", "ALTER TABLE {t} ADD (NOTA VARCHAR2(10))", "INSERT INTO {t} (K, NOTA) VALUES (:K, 'n' || :K)",
+     "SELECT K, NOTA FROM {t} ORDER BY K", "1|NULL; 3|n3", "2|NULL; 4|n4", "5|n5"},
+    {"AddTwoColumns", "ALTER TABLE {t} ADD (A NUMBER, B VARCHAR2(5))", "INSERT INTO {t} (K, A, B) VALUES (:K, :K * 10, 'b')",
+     "SELECT K, A, B FROM {t} ORDER BY K", "1|NULL|NULL; 3|30|b", "2|NULL|NULL; 4|40|b", "5|50|b"},
+    {"AddOneColumnBare", "ALTER TABLE {t} ADD NOTA VARCHAR2(10)", "INSERT INTO {t} (K, NOTA) VALUES (:K, 'x')",
+     "SELECT K, NOTA FROM {t} ORDER BY K", "1|NULL; 3|x", "2|NULL; 4|x", "5|x"},
+    {"AddedColumnKeepsItsScale", "ALTER TABLE {t} ADD (PRECO NUMBER(8,2))",
+     "INSERT INTO {t} (K, PRECO) VALUES (:K, :K + 0.1234)", "SELECT K, PRECO FROM {t} ORDER BY K", "1|NULL; 3|3.12",
+     "2|NULL; 4|4.12", "5|5.12"},
+    {"AddedDefaultFillsRowsThere", "ALTER TABLE {t} ADD (QTD NUMBER DEFAULT 7)", "INSERT INTO {t} (K) VALUES (:K)",
+     "SELECT K, QTD FROM {t} ORDER BY K", "1|7; 3|7", "2|7; 4|7", "5|7"},
+    {"DropColumnRefused", "ALTER TABLE {t} DROP COLUMN V", "", "", "", "", "", 14451},
+    {"ModifyRefused", "ALTER TABLE {t} MODIFY (V NUMBER(3))", "", "", "", "", "", 14451},
+    {"RenameColumnRefused", "ALTER TABLE {t} RENAME COLUMN V TO W", "", "", "", "", "", 14451},
+    {"RenameTableRefused", "ALTER TABLE {t} RENAME TO {t}_NOVA", "", "", "", "", "", 14451},
+    {"AddKeyRefused", "ALTER TABLE {t} ADD CONSTRAINT PK_{t} PRIMARY KEY (K)", "", "", "", "", "", 14451},
+    {"AddUniqueColumnRefused", "ALTER TABLE {t} ADD (CODIGO NUMBER UNIQUE)", "", "", "", "", "", 14451},
+};
+
+TEST_P(EngineTransactions, TemporaryTableChangeReachesEverySession) {
+    Session& a = engine->Main();
+    for (size_t i = 0; i < std::size(kTemporaryAlters); ++i) {
+        const TemporaryAlterCase& c = kTemporaryAlters[i];
+        SCOPED_TRACE(c.name);
+        const std::string table = fmt::format("TMP_ALT{}", i);
+        auto sql = [&](const char* text) { return fmt::format(fmt::runtime(text), fmt::arg("t", table)); };
+        auto rows = [&](Session& s, const char* text) { return RenderRows(s.Execute(sql(text)).rows); };
+        auto insert = [&](Session& s, int64_t k) {
+            BindList binds{{"K", core::Variant(k)}};
+            s.Execute(sql(c.insert), binds);
+        };
+        try {
+            a.Execute(sql("CREATE GLOBAL TEMPORARY TABLE {t} (K NUMBER, V NUMBER) ON COMMIT PRESERVE ROWS"));
+            auto b = engine->Another();
+            a.Execute(sql("INSERT INTO {t} (K, V) VALUES (1, 1)"));
+            b->Execute(sql("INSERT INTO {t} (K, V) VALUES (2, 2)"));
+            const int code = Code(a, sql(c.alter));
+            EXPECT_EQ(code, c.error);
+            if (code != 0) {
+                // refused: the table and the rows of both sessions stay as they were
+                EXPECT_EQ(rows(a, "SELECT K, V FROM {t}"), "1|1");
+                EXPECT_EQ(rows(*b, "SELECT K, V FROM {t}"), "2|2");
+                continue;
+            }
+            insert(a, 3);
+            insert(*b, 4);
+            auto fresh = engine->Another();
+            insert(*fresh, 5);
+            EXPECT_EQ(rows(a, c.select), c.rowsA);
+            EXPECT_EQ(rows(*b, c.select), c.rowsB);
+            EXPECT_EQ(rows(*fresh, c.select), c.rowsC);
+        } catch (const core::DatabaseError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EngineTransactions, ::testing::ValuesIn(std::vector<StorageEngine>{
                                                           StorageEngine::Sqlite,
 #ifdef ORVEX_PG_CONNINFO
