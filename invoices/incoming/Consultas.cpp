@@ -34,17 +34,25 @@ void Executa(const std::string& sql, const Valores& params) {
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
 core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, int campoInicial, int operador,
-                       bool porPalavra) {
-    TF_PesquisaGlobal5* janela = ui::Create<TF_PesquisaGlobal5>(dono);
-    try {
-        const core::Variant escolha =
-            janela->Open(sql, resultado, campoInicial, operador, porPalavra ? pgWordSearch : pgSingle, "");
-        janela->Free();
-        return escolha;
-    } catch (...) {
-        janela->Free();
-        throw;
-    }
+                       bool porPalavra, JanelaPesquisa janela) {
+    const pgStyle estilo = porPalavra ? pgWordSearch : pgSingle;
+    auto abre = [&](auto* dialogo, auto&& open) {
+        try {
+            const core::Variant escolha = open(*dialogo);
+            dialogo->Free();
+            return escolha;
+        } catch (...) {
+            dialogo->Free();
+            throw;
+        }
+    };
+    if (janela == JanelaPesquisa::Global2)
+        return abre(ui::Create<TF_PesquisaGlobal2>(dono), [&](TF_PesquisaGlobal2& j) {
+            return j.Open(sql, resultado, campoInicial, operador, estilo);
+        });
+    return abre(ui::Create<TF_PesquisaGlobal5>(dono), [&](TF_PesquisaGlobal5& j) {
+        return j.Open(sql, resultado, campoInicial, operador, estilo, "");
+    });
 }
 
 void Recusa(const std::string& texto, ui::MsgDlgType tipo) {

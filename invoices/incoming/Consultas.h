@@ -15,6 +15,8 @@ class Component;
 namespace notas {
 
 using Valores = std::vector<std::pair<std::string, core::Variant>>;
+// Which of the framework's column-search lookups offers the rows.
+enum class JanelaPesquisa { Global2, Global5 };
 
 // The first column of the first row; Null without a row.
 core::Variant Consulta(const std::string& sql, const Valores& params = {});
@@ -24,7 +26,7 @@ double Numero(const core::Variant& v);
 // value of the result column, Null when the person gives up. porPalavra: word search, else a
 // single choice.
 core::Variant Pesquisa(ui::Component* dono, const std::string& sql, int resultado, int campoInicial, int operador,
-                       bool porPalavra);
+                       bool porPalavra, JanelaPesquisa janela = JanelaPesquisa::Global5);
 [[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo = ui::MsgDlgType::mtError);
 
 }  // namespace notas

@@ -57,7 +57,9 @@ const ui::HandlerTable& TF_NotaEntradaDetalheItem::Handlers() {
          ui::On("E_ClassificacaoExit", &T::E_ClassificacaoExit), ui::On("E_SituacaoIcmsExit", &T::E_SituacaoIcmsExit),
          ui::On("SituacaoIpiExit", &T::SituacaoIpiExit), ui::On("E_AliquotaIpiExit", &T::E_AliquotaIpiExit),
          ui::On("E_SituacaoPisExit", &T::E_SituacaoPisExit),
-         ui::On("E_AliquotaPisCofinsExit", &T::E_AliquotaPisCofinsExit)}};
+         ui::On("E_AliquotaPisCofinsExit", &T::E_AliquotaPisCofinsExit),
+         ui::On("E_BaseCreditoExit", &T::E_BaseCreditoExit), ui::On("E_TipoCreditoExit", &T::E_TipoCreditoExit),
+         ui::On("PesquisaClick", &T::PesquisaClick), ui::On("CampoKeyDown", &T::CampoKeyDown)}};
     return t;
 }
 
@@ -65,14 +67,32 @@ TF_NotaEntradaDetalheItem::TF_NotaEntradaDetalheItem(ui::Component* owner) : TCF
     ui::LoadForm(*this, forms::NotaEntradaDetalheItem, &Handlers());
     ui::Member(*this, M_Produto, "M_Produto");
     ui::Member(*this, E_Unidade, "E_Unidade");
+    ui::Member(*this, b_unidade, "b_unidade");
     ui::Member(*this, E_Quantidade, "E_Quantidade");
     ui::Member(*this, E_Peso, "E_Peso");
     ui::Member(*this, E_ValorUnitario, "E_ValorUnitario");
     ui::Member(*this, E_Classificacao, "E_Classificacao");
+    ui::Member(*this, b_classificacao, "b_classificacao");
     // Every data control shows the editor's item row.
     db::DataSource* itens = F_NotaEntradaDetalhe->DS_ItemNota;
     notas::LigaAoItem(*this, itens);
     FirstTabField = M_Produto;
+    using T = TF_NotaEntradaDetalheItem;
+    auto saida = [this](void (T::*h)(ui::Component*)) { return [this, h](ui::Component* c) { (this->*h)(c); }; };
+    Janela = notas::JanelaPesquisa::Global2;
+    Pesquisas.push_back({b_unidade, E_Unidade, {"CODIGO_UNIDADE_MEDIDA"},
+                         "SELECT CODIGO_UNIDADE_MEDIDA \"Código\", DESCRICAO \"Unidade de Medida\""
+                         " FROM ORVEX_MAT.UNIDADE_MEDIDA",
+                         true, saida(&T::E_UnidadeExit)});
+    Pesquisas.push_back({b_classificacao, E_Classificacao, {"CODIGO_CLASSIFICACAO_FISCAL"},
+                         "SELECT CODIGO_CLASSIFICACAO_FISCAL \"Código\", SUBSTR(DESCRICAO, 1, 254) \"Descrição\""
+                         " FROM ORVEX_FIS.CLASSIFICACAO_FISCAL",
+                         true, saida(&T::E_ClassificacaoExit)});
+    Pesquisas.push_back({b_situacaoIpi, E_SituacaoIpi, {"SITUACAO_TRIBUTARIA_IPI"},
+                         "SELECT CODIGO_SITUACAO_IPI \"Código\", DESCRICAO \"Descrição\""
+                         " FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_IPI",
+                         true, saida(&T::SituacaoIpiExit)});
+    PesquisasTributacao(saida(&T::E_SituacaoIcmsExit), saida(&T::E_SituacaoPisExit));
 }
 
 TF_NotaEntradaDetalheItem::~TF_NotaEntradaDetalheItem() {

@@ -20,10 +20,12 @@ public:
 
     ui::DBMemo* M_Produto = nullptr;
     ui::DBEdit* E_Unidade = nullptr;
+    ui::SpeedButton* b_unidade = nullptr;
     ui::DBEdit* E_Quantidade = nullptr;
     ui::DBEdit* E_Peso = nullptr;
     ui::DBEdit* E_ValorUnitario = nullptr;
     ui::DBEdit* E_Classificacao = nullptr;
+    ui::SpeedButton* b_classificacao = nullptr;
 
     void FormShow(ui::Component* Sender);
     void E_UnidadeExit(ui::Component* Sender);

@@ -36,34 +36,7 @@ void Descreve(db::DataSet& d, const char* coluna, const std::string& sql, const 
     d.FieldByName(coluna).SetValue(Consulta(sql, {{"C", codigo}}));
 }
 
-// The lookups of the dialog's code fields.
-struct Pesquisa {
-    ui::SpeedButton* TF_NotaEntradaDetalheItemEspecie::*botao;
-    ui::DBEdit* TF_NotaEntradaDetalheItemEspecie::*campo;
-    const char* coluna;
-    const char* sql;
-    pgStyle estilo;
-    void (TF_NotaEntradaDetalheItemEspecie::*saida)(ui::Component*);
-};
-
 using T = TF_NotaEntradaDetalheItemEspecie;
-const Pesquisa kPesquisas[] = {
-    {&T::b_especie, &T::E_Especie, "ID_ESPECIE_GADO",
-     "SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Espécie Gado\", SEXO \"Sexo\" FROM ORVEX_PEC.ESPECIE_GADO", pgSingle,
-     &T::E_EspecieExit},
-    {&T::b_situacaoIcms, &T::E_SituacaoIcms, "CODIGO_SITUACAO_TRIBUTARIA",
-     "SELECT CODIGO_SITUACAO_TRIBUTARIA \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIS.SITUACAO_TRIBUTARIA",
-     pgWordSearch, &T::E_SituacaoIcmsExit},
-    {&T::b_baseCredito, &T::E_BaseCredito, "CODIGO_BASE_CREDITO_PISCOFINS",
-     "SELECT CODIGO_CREDITO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIS.BASE_CREDITO_PIS_COFINS ORDER BY 1",
-     pgWordSearch, &T::E_BaseCreditoExit},
-    {&T::b_tipoCredito, &T::E_TipoCredito, "CODIGO_TIPO_CREDITO_PISCOFINS",
-     "SELECT CODIGO_CREDITO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIS.TIPO_CREDITO_PIS_COFINS ORDER BY 1",
-     pgWordSearch, &T::E_TipoCreditoExit},
-    {&T::b_situacaoPis, &T::E_SituacaoPis, "SITUACAO_TRIBUTARIA_PIS",
-     "SELECT CODIGO_SITUACAO_PIS_COFINS \"Código\", SUBSTR(DESCRICAO, 1, 254) \"Descrição\""
-     "  FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'E' ORDER BY 1",
-     pgWordSearch, &T::E_SituacaoPisExit}};
 
 }  // namespace
 
@@ -90,6 +63,12 @@ TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(ui::Component
     db::DataSource* itens = F_NotaEntradaDetalhe->DS_ItemEspecieNota;
     notas::LigaAoItem(*this, itens);
     FirstTabField = E_Especie;
+    auto saida = [this](void (T::*h)(ui::Component*)) { return [this, h](ui::Component* c) { (this->*h)(c); }; };
+    Pesquisas.push_back({b_especie, E_Especie, {"ID_ESPECIE_GADO"},
+                         "SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Espécie Gado\", SEXO \"Sexo\""
+                         " FROM ORVEX_PEC.ESPECIE_GADO",
+                         false, saida(&T::E_EspecieExit)});
+    PesquisasTributacao(saida(&T::E_SituacaoIcmsExit), saida(&T::E_SituacaoPisExit));
 }
 
 TF_NotaEntradaDetalheItemEspecie::~TF_NotaEntradaDetalheItemEspecie() {
@@ -152,19 +131,6 @@ void TF_NotaEntradaDetalheItemEspecie::E_SituacaoIcmsExit(ui::Component*) {
              core::Variant(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString()));
 }
 
-void TF_NotaEntradaDetalheItemEspecie::E_BaseCreditoExit(ui::Component*) {
-    db::DataSet& d = *MainTable;
-    Descreve(d, "DESCRICAO_BASE_CREDITO", "SELECT DESCRICAO FROM ORVEX_FIS.BASE_CREDITO_PIS_COFINS WHERE CODIGO_CREDITO = :C",
-             d.FieldByName("CODIGO_BASE_CREDITO_PISCOFINS").Value());
-}
-
-void TF_NotaEntradaDetalheItemEspecie::E_TipoCreditoExit(ui::Component*) {
-    db::DataSet& d = *MainTable;
-    if (d.FieldByName("CODIGO_TIPO_CREDITO_PISCOFINS").AsString().empty()) return;
-    Descreve(d, "DESCRICAO_TIPO_CREDITO", "SELECT DESCRICAO FROM ORVEX_FIS.TIPO_CREDITO_PIS_COFINS WHERE CODIGO_CREDITO = :C",
-             d.FieldByName("CODIGO_TIPO_CREDITO_PISCOFINS").Value());
-}
-
 void TF_NotaEntradaDetalheItemEspecie::E_SituacaoPisExit(ui::Component*) {
     db::DataSet& d = *MainTable;
     const std::string texto = core::text::Trim(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString());
@@ -186,29 +152,4 @@ void TF_NotaEntradaDetalheItemEspecie::E_SituacaoPisExit(ui::Component*) {
 
 void TF_NotaEntradaDetalheItemEspecie::E_AliquotaPisCofinsExit(ui::Component*) {
     notas::ValoresPisCofins(*MainTable, "VALOR_TOTAL");
-}
-
-void TF_NotaEntradaDetalheItemEspecie::PesquisaClick(ui::Component* Sender) {
-    auto* botao = static_cast<ui::SpeedButton*>(Sender);
-    if (!botao->Enabled()) return;
-    db::DataSet& d = *MainTable;
-    for (const Pesquisa& p : kPesquisas) {
-        if (this->*p.botao != botao) continue;
-        ui::DBEdit* campo = this->*p.campo;
-        if (campo->CanFocus()) campo->SetFocus();
-        const core::Variant escolha = notas::Pesquisa(this, p.sql, 1, 2, 3, p.estilo == pgWordSearch);
-        if (escolha.IsNull()) return;
-        if (!EmEdicao(d)) d.Edit();
-        d.FieldByName(p.coluna).SetValue(escolha);
-        // One situation serves both taxes.
-        if (std::string(p.coluna) == "SITUACAO_TRIBUTARIA_PIS") d.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(escolha);
-        (this->*p.saida)(campo);
-        return;
-    }
-}
-
-void TF_NotaEntradaDetalheItemEspecie::CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
-    if (Key != ui::VK_F3) return;
-    for (const Pesquisa& p : kPesquisas)
-        if (this->*p.campo == Sender && (this->*p.botao)->Enabled()) (this->*p.botao)->Click();
 }

@@ -27,13 +27,8 @@ public:
     void E_EspecieExit(ui::Component* Sender);
     void TotalExit(ui::Component* Sender);
     void E_SituacaoIcmsExit(ui::Component* Sender);
-    void E_BaseCreditoExit(ui::Component* Sender);
-    void E_TipoCreditoExit(ui::Component* Sender);
     void E_SituacaoPisExit(ui::Component* Sender);
     void E_AliquotaPisCofinsExit(ui::Component* Sender);
-    // The lookup of the code field beside the button; F3 in the field clicks it.
-    void PesquisaClick(ui::Component* Sender);
-    void CampoKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
 
 private:
     void SituacaoIpi();

@@ -36,6 +36,11 @@ TEST_F(ScriptsNotaEntrada, ANewServiceInvoiceWithTwoItemsAndADueDate) {
                   .AsFloat(),
               48);
     EXPECT_EQ(Valor("SELECT SUM(VALOR) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota).AsFloat(), 400);
+    // The codes picked in the first item's lookups.
+    EXPECT_EQ(Valor("SELECT CODIGO_CLASSIFICACAO_FISCAL || '/' || SITUACAO_TRIBUTARIA_IPI FROM ORVEX_PEC.ITEM_DESCRICAO_NOTA"
+                    " WHERE DESCRICAO = 'Troca de óleo do motor' AND SEQUENCIAL_NOTA_ENTRADA = " + nota)
+                  .AsString(),
+              "4102/3");
 }
 
 TEST_F(ScriptsNotaEntrada, ASpeciesItemAddedToASettlementInvoice) {
