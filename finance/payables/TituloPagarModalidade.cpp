@@ -239,15 +239,19 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
     MEMBRO(Q_FinalidadeTedPagto); MEMBRO(PageControl1); MEMBRO(rgpBanrisulCamaraCompensacao); MEMBRO(ckb_Banrisul_tipo_chave_pix);
     MEMBRO(edt_Banrisul_chave_pix); MEMBRO(Q_ParametroPerifericos); MEMBRO(lblLeitorCodBar);
 #undef MEMBRO
-    // Every data-aware control but the slip-field grids edits the title editor's modality row.
+    // Every data-aware control but the slip-field grids and their value editors edits the title
+    // editor's modality row.
     db::DataSource* linha = Detalhe().DS_Titulo_Modalidade;
-    ParaCadaComponente(*this, [linha](ui::Component& c) {
-        if (auto* e = dynamic_cast<ui::DBEdit*>(&c)) e->SetDataSource(linha);
-        if (auto* r = dynamic_cast<ui::DBRadioGroup*>(&c)) r->SetDataSource(linha);
-        if (auto* m = dynamic_cast<ui::DBMemo*>(&c)) m->SetDataSource(linha);
-        if (auto* b = dynamic_cast<ui::DBComboBox*>(&c)) b->SetDataSource(linha);
-        if (auto* k = dynamic_cast<ui::DBCheckBox*>(&c)) k->SetDataSource(linha);
-        if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(&c)) l->SetDataSource(linha);
+    ParaCadaComponente(*this, [linha, grade = DS_Grid](ui::Component& c) {
+        auto religa = [&](auto* x) {
+            if (x && x->DataSource() != grade) x->SetDataSource(linha);
+        };
+        religa(dynamic_cast<ui::DBEdit*>(&c));
+        religa(dynamic_cast<ui::DBRadioGroup*>(&c));
+        religa(dynamic_cast<ui::DBMemo*>(&c));
+        religa(dynamic_cast<ui::DBComboBox*>(&c));
+        religa(dynamic_cast<ui::DBCheckBox*>(&c));
+        religa(dynamic_cast<ui::DBLookupComboBox*>(&c));
     });
     // The fixed method lists come from one table, so the list and the codes cannot drift apart.
     for (const pagar::ListaMetodos& l : pagar::ListasMetodos())
@@ -540,7 +544,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBoleto() {
         if (valor.empty()) valor = " ";
         const std::string k = std::to_string(n);
         sql += (sql.empty() ? " SELECT /*PRG #6018 */ " : " UNION ALL SELECT ");
-        sql += ":D" + k + " DESCRICAO_CAMPO, :V" + k + " VALOR_CAMPO, :N" + k + " NOME_CAMPO FROM DUAL";
+        // A value sized by its own text (one blank on an empty row) would refuse what the clerk
+        // types: the column is as wide as the longest slip text, a typeable line.
+        sql += ":D" + k + " DESCRICAO_CAMPO, CAST(:V" + k + " AS VARCHAR2(47)) VALOR_CAMPO, :N" + k +
+               " NOME_CAMPO FROM DUAL";
         valores.push_back({"D" + k, config.FieldByName("DESCRICAO").Value()});
         valores.push_back({"V" + k, core::Variant(valor)});
         valores.push_back({"N" + k, core::Variant(nome)});

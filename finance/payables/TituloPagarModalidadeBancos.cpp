@@ -124,7 +124,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaPix(const std::string& sufixo, 
     for (Membro c : {Membro::TipoChavePix, Membro::ChavePix})
         if (auto* x = Controle(pagar::NomeMembro(c, sufixo))) x->SetEnabled(chave);
     if (auto* x = Controle(pagar::NomeMembro(Membro::PixQrCode, sufixo))) x->SetEnabled(qrCode);
-    if (auto* g = Controle<ui::RadioGroup>(pagar::NomeMembro(Membro::TipoPagamentoPix, sufixo))) g->SetItemIndex(0);
+    if (auto* g = Controle<ui::DBRadioGroup>(pagar::NomeMembro(Membro::TipoPagamentoPix, sufixo))) g->SetItemIndex(0);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPagina(const std::string& sufixo, const std::string& pagina, bool soEla) {

@@ -238,6 +238,23 @@ TEST_F(EditorModalidade, GridValueEditorPutsItsFieldIntoTheRowAsItIsLeft) {
     pessoa.Verify();
 }
 
+TEST_F(EditorModalidade, ClerkTypesAWholeFreeFieldIntoTheValueEditorOfARowWithoutPieces) {
+    Modalidade(2985, 2901, "CODIGO_BANCO_MODALIDADE = 1, MODALIDADE_PAGAMENTO = '31', ID_TIPO_CODBAR = 2901");
+    NaJanela(2901, 2985, [&](Janela& j, db::Query& m) {
+        auto* editor = j.Find<ui::DBEdit>("dbeCampoBoletoBB");
+        ASSERT_TRUE(ui::Dispatch::Focus(*editor));
+        j.MostraCamposBoleto();
+        ASSERT_TRUE(j.Q_Grid->Locate("NOME_CAMPO", core::Variant("CAMPO_LIVRE")));
+        EXPECT_EQ(editor->Text(), " ");
+        editor->SelectAll();
+        ASSERT_TRUE(ui::Dispatch::Type(*editor, "1234567890123456789012345"));
+        EXPECT_EQ(editor->Text(), "1234567890123456789012345");
+        ASSERT_TRUE(ui::Dispatch::Focus(*j.Find<ui::WinControl>("edtCodBarBB")));
+        EXPECT_EQ(m.FieldByName("CAMPO_LIVRE").AsString(), "1234567890123456789012345");
+    });
+    pessoa.Verify();
+}
+
 TEST_F(EditorModalidade, RowWithoutBarcodeTypeShowsNoSlipFields) {
     Modalidade(2984, 2901, "CODIGO_BANCO_MODALIDADE = 1");
     NaJanela(2901, 2984, [&](Janela& j, db::Query&) {
@@ -783,6 +800,62 @@ TEST_F(EditorModalidade, BanrisulNewPixRowTakesTheSuppliersKey) {
     });
     pessoa.Verify();
 }
+
+// The service or payment type of the PIX pages edits the row's FINALIDADE_DOC.
+struct CasoGrupoPix {
+    const char* nome;
+    int banco;
+    const char* combo;    // the bank's fixed method list, or none for a database list
+    const char* metodo;   // the caption of "45" in that list
+    const char* grupo;
+    std::vector<std::string> itens, valores;
+    const char* finalidade;  // what choosing "45" leaves in FINALIDADE_DOC
+};
+class GrupoPix : public EditorModalidade, public ::testing::WithParamInterface<CasoGrupoPix> {};
+
+TEST_P(GrupoPix, IsBoundToThePurposeAndTakesItsDefaultWithTheTransfer) {
+    const CasoGrupoPix& c = GetParam();
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    NaJanela(2901, 0, [&](Janela& j, db::Query& m) {
+        m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsFloat(c.banco);
+        j.DBEdit2Exit(j.DBEdit2);
+        auto* grupo = j.Find<ui::DBRadioGroup>(c.grupo);
+        ASSERT_NE(grupo, nullptr) << "a data-aware group";
+        EXPECT_EQ(grupo->DataField(), "FINALIDADE_DOC");
+        EXPECT_EQ(grupo->GetField(), &m.FieldByName("FINALIDADE_DOC"));
+        EXPECT_EQ(grupo->Items().Lines(), c.itens);
+        EXPECT_EQ(grupo->Values().Lines(), c.valores);
+        if (*c.combo) {
+            auto* lista = j.Find<ui::DBComboBox>(c.combo);
+            int item = -1;
+            for (int i = 0; i < lista->Items().Count(); ++i)
+                if (lista->Items()[i].rfind(c.metodo, 0) == 0) item = i;
+            ASSERT_GE(item, 0) << c.metodo;
+            lista->SelectItem(item);
+        } else {
+            EscolheNaLista(j, m, "45");
+        }
+        ASSERT_EQ(m.FieldByName("MODALIDADE_PAGAMENTO").AsString(), "45");
+        m.UpdateRecord();
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsFloat(), std::stod(c.finalidade));
+        // A stored purpose shows as its item.
+        m.FieldByName("FINALIDADE_DOC").SetAsString("98");
+        EXPECT_EQ(grupo->Value(), c.itens.size() > 1 ? "98" : "");
+    });
+    pessoa.Verify();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Abas, GrupoPix,
+    ::testing::Values(
+        CasoGrupoPix{"ItauServiceType", 341, "dbFormaLancamentoItau", "PIX TRANSFERÊNCIA", "cxDBRG_itau_pix",
+                     {"Dividendos", "Debêntures", "Fornecedores", "Tributos", "Salários", "Fundos De Investimentos",
+                      "Sinistros De Seguros", "Despesas Viajante Em Trânsito", "Diversos"},
+                     {"10", "15", "20", "22", "30", "40", "50", "60", "98"}, "20"},
+        CasoGrupoPix{"Bradesco240PaymentType", 237, "DBCBFormaLancamentoBradesco", "Pix Transferência",
+                     "cxDBRG_tipo_do_pagamento", {" Crédito em Conta"}, {"01"}, "01"},
+        CasoGrupoPix{"SofisaPaymentType", 637, "", "", "ckb_sofisa_tipo_do_pagamento", {" Crédito em Conta"}, {"01"},
+                     "01"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 struct CasoLista {
     const char* nome;
