@@ -158,6 +158,8 @@ void TEditorRegistro::GravaTransacao() {
         if (base.InTransaction()) base.Commit();
     } catch (...) {
         if (base.InTransaction()) base.Rollback();
+        // a post handler may have written and cleared the cache inside the rolled-back work
+        MainTable->RestoreCommittedUpdates();
         Altera();
         throw;
     }

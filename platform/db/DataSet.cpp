@@ -418,6 +418,7 @@ void DataSet::Close() {
     insertRow_.reset();
     editBuf_.clear();
     InternalClose();
+    lastCommitted_.clear();
     closedIds_.clear();
     closedIds_.reserve(rows_.size());
     for (auto& r : rows_) closedIds_.push_back(r->id);
@@ -799,6 +800,7 @@ void DataSet::WriteRow(UpdateKind kind) {
 
 void DataSet::Post() {
     CheckActive();
+    lastCommitted_.clear();
     UpdateRecord();
     if (BeforePost) BeforePost(*this);
     for (Field* f : fieldList_) {
@@ -1026,6 +1028,7 @@ void DataSet::ApplyUpdates() {
     CheckActive();
     if (!cachedUpdates_) Error("Not in cached update mode");
     if (IsEditState(state_)) Post();
+    lastCommitted_.clear();
     std::vector<Row*> pending;
     for (auto& r : rows_) {
         if (r->status != UpdateStatus::Unmodified) pending.push_back(r.get());
@@ -1044,17 +1047,30 @@ void DataSet::CommitUpdates() {
     CheckActive();
     std::vector<std::unique_ptr<Row>> keep;
     keep.reserve(rows_.size());
+    lastCommitted_.clear();
     for (auto& r : rows_) {
         if (r->applied) {
             r->applied = false;
             if (r->status == UpdateStatus::Deleted) continue;
+            lastCommitted_.push_back({r->id, r->status, std::move(r->orig)});
             r->status = UpdateStatus::Unmodified;
-            r->orig.reset();
         }
         keep.push_back(std::move(r));
     }
     rows_ = std::move(keep);
     SyncActiveBuffer();
+}
+
+void DataSet::RestoreCommittedUpdates() {
+    CheckActive();
+    for (Committed& c : lastCommitted_) {
+        auto it = std::find_if(rows_.begin(), rows_.end(), [&](auto& r) { return r->id == c.id; });
+        if (it == rows_.end() || (*it)->status != UpdateStatus::Unmodified) continue;
+        (*it)->status = c.status;
+        (*it)->orig = std::move(c.orig);
+        (*it)->applied = false;
+    }
+    lastCommitted_.clear();
 }
 
 void DataSet::CancelUpdates() {

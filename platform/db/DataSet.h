@@ -138,6 +138,10 @@ public:
     void ApplyUpdates();
     // Clears the rows written by the last ApplyUpdates; rows never applied stay pending.
     void CommitUpdates();
+    // The transaction that held the last ApplyUpdates and CommitUpdates was rolled back: the
+    // rows they cleared (deleted ones excepted) are pending again, as they were before, so a
+    // new row is inserted again by the next apply. A later post or apply forgets them.
+    void RestoreCommittedUpdates();
     void CancelUpdates();
     void RevertRecord();
     UpdateStatus GetUpdateStatus() const;
@@ -239,6 +243,12 @@ private:
     int current_ = -1;                                // index in view_
     uint64_t nextRowId_ = 1;
     std::vector<uint64_t> closedIds_;  // row ids of the last open, reused by position
+    struct Committed {
+        uint64_t id;
+        UpdateStatus status;
+        std::unique_ptr<std::vector<core::Variant>> orig;
+    };
+    std::vector<Committed> lastCommitted_;  // what the last CommitUpdates cleared
 
     std::vector<core::Variant>* activeBuf_ = nullptr;
     const std::vector<core::Variant>* oldBuf_ = nullptr;

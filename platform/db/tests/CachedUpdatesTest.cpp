@@ -129,6 +129,36 @@ TEST_F(CachedUpdatesTest, FailedApplyLeavesTheCacheForARetry) {
     EXPECT_FALSE(q.UpdatesPending());
 }
 
+// A handler applied and committed the cache inside a transaction that was then rolled back:
+// the new row must be inserted again and the changed one written with its old key.
+TEST_F(CachedUpdatesTest, RolledBackCommitLeavesTheRowsPendingAgain) {
+    ASSERT_TRUE(q.Locate("ID", 2));
+    q.Edit();
+    q.FieldByName("ID").SetAsInteger(20);
+    q.Post();
+    AppendRow(4, "quatro");
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    q.RestoreCommittedUpdates();
+    ASSERT_TRUE(q.Locate("ID", 4));
+    EXPECT_EQ(q.GetUpdateStatus(), UpdateStatus::Inserted);
+    ASSERT_TRUE(q.Locate("ID", 20));
+    EXPECT_EQ(q.GetUpdateStatus(), UpdateStatus::Modified);
+    fx.connection.log.clear();
+    q.ApplyUpdates();
+    std::vector<Executed> w = Writes();
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0].values, (std::vector<Variant>{20, "dois", 2}));
+    EXPECT_EQ(w[1].values, (std::vector<Variant>{4, "quatro"}));
+    q.CommitUpdates();
+    // once something else was posted, an earlier commit is no longer undone
+    EditRow(1, "UM");
+    q.RestoreCommittedUpdates();
+    ASSERT_TRUE(q.Locate("ID", 4));
+    EXPECT_EQ(q.GetUpdateStatus(), UpdateStatus::Unmodified);
+}
+
 TEST_F(CachedUpdatesTest, WriteTouchingNoRowFails) {
     EditRow(1, "UM");
     affected = 0;
