@@ -15,6 +15,12 @@ namespace faturamento {
 using Binds = std::vector<std::pair<std::string, core::Variant>>;
 using Linha = std::vector<core::Variant>;
 
+// The seller's code of the settlement A: the one a real settlement stores, else the owner of
+// the settlement's farm.
+inline constexpr const char* kVendedorAcerto =
+    "NVL(TO_CHAR(A.CODIGO_ENTIDADE), (SELECT VE.CODIGO_ENTIDADE FROM ORVEX_PEC.PROPRIEDADE_RURAL VP, "
+    "ORVEX_VEN.ENTIDADE VE WHERE VP.ID_PROPRIEDADE_RURAL = A.ID_PROPRIEDADE_RURAL AND VE.ID_ENTIDADE = VP.ID_ENTIDADE))";
+
 std::vector<Linha> Le(const std::string& sql, const Binds& binds = {});
 // The first column of the first row; Null without rows.
 core::Variant Valor(const std::string& sql, const Binds& binds = {});

@@ -60,11 +60,9 @@ struct Acerto {
 };
 
 Acerto LeAcerto(double idAcerto) {
-    const auto a = Le("SELECT NVL(A.ACERTO_PESSOA_JURIDICA, 0), A.ID_PROPRIEDADE_RURAL, "
-                      "NVL(A.CODIGO_ENTIDADE, (SELECT E.CODIGO_ENTIDADE FROM ORVEX_PEC.ORDEM_COMPRA_GADO O, "
-                      "ORVEX_VEN.ENTIDADE E WHERE O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO "
-                      "AND E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO)), "
-                      "A.SEQ_NOTA_ENTRADA_DEVOLUCAO, A.SEQ_NOTA_SAIDA_DEVOLUCAO, A.ID_ORDEM_COMPRA_GADO "
+    const auto a = Le("SELECT NVL(A.ACERTO_PESSOA_JURIDICA, 0), A.ID_PROPRIEDADE_RURAL, " +
+                          std::string(kVendedorAcerto) +
+                          ", A.SEQ_NOTA_ENTRADA_DEVOLUCAO, A.SEQ_NOTA_SAIDA_DEVOLUCAO, A.ID_ORDEM_COMPRA_GADO "
                       "FROM ORVEX_PEC.ACERTO A WHERE A.ID_ACERTO = :A",
                       {{"A", V(idAcerto)}});
     if (a.empty()) throw core::Exception("Acerto não encontrado!");

@@ -13,6 +13,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "platform/db/UpdateSql.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -62,6 +63,10 @@ const ui::HandlerTable& TF_FaturamentoDetalhe::Handlers() {
                                      ui::On("cxDateEdit1Exit", &T::cxDateEdit1Exit),
                                      ui::On("Q_AcertoAfterScroll", &T::Q_AcertoAfterScroll),
                                      ui::On("Q_AcertoAfterOpen", &T::Q_AcertoAfterOpen),
+                                     ui::On("Q_AcertoAfterInsert", &T::Q_AcertoAfterInsert),
+                                     ui::On("Q_AcertoNewRecord", &T::Q_AcertoNewRecord),
+                                     ui::On("Q_AcertoBeforePost", &T::Q_AcertoBeforePost),
+                                     ui::On("Q_AcertoAfterPost", &T::Q_AcertoAfterPost),
                                      ui::On("FormCloseQuery", &T::FormCloseQuery),
                                      ui::On("B_DetalhesClick", &T::B_DetalhesClick),
                                      ui::On("B_BonusClick", &T::B_BonusClick),
@@ -109,6 +114,7 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGr
                                                             {&LbCanceladosAcerto, "LbCanceladosAcerto"}};
     for (const auto& [m, n] : legendas) ui::Member(*this, *m, n);
     ui::Member(*this, DS_Acerto, "DS_Acerto");
+    ui::Member(*this, Upd_Acerto, "Upd_Acerto");
     ui::Member(*this, B_Bonus, "B_Bonus");
     ui::Member(*this, DBLKPgtoSEFAZ, "DBLKPgtoSEFAZ");
     ui::Member(*this, dbeDescricaoMeioPagamento, "dbeDescricaoMeioPagamento");
@@ -163,12 +169,15 @@ faturamento::ContextoAcerto TF_FaturamentoDetalhe::Contexto() const {
 }
 
 void TF_FaturamentoDetalhe::AtivaQueryAcerto() {
+    // a row not written yet would be lost
+    if (Q_Acerto->Active() && (Q_Acerto->State() == db::DataSetState::Insert || Q_Acerto->UpdatesPending())) return;
+    const bool editando = Q_Acerto->Active() && Q_Acerto->State() == db::DataSetState::Edit;
     const core::Variant atual = Q_Acerto->Active() && !Q_Acerto->IsEmpty() ? Q_Acerto->FieldByName("ID_ACERTO").Value()
                                                                           : core::Variant();
     Q_Acerto->Close();
     Q_Acerto->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(Ordem());
     Q_Acerto->Open();
-    if (!atual.IsNull()) Q_Acerto->Locate("ID_ACERTO", atual);
+    if (!atual.IsNull() && Q_Acerto->Locate("ID_ACERTO", atual) && editando) Q_Acerto->Edit();
 }
 
 void TF_FaturamentoDetalhe::HabilitaBotoes() {
@@ -564,7 +573,7 @@ void TF_FaturamentoDetalhe::SpeedButtonAcertoClick(ui::Component* Sender) {
         if (Q_Acerto->IsEmpty()) return;
         CheckBox1->SetChecked(Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1);
         situacao_acerto = "A";
-        AbreEditor();
+        AbreEditor(false);
     } else if (botao == SpeedButton6) {
         ExcluiAcerto();
     }
@@ -580,29 +589,122 @@ void TF_FaturamentoDetalhe::NovoAcerto() {
         return;
     }
     situacao_acerto = "N";
-    const double id = ProximaSequencia("ORVEX_PEC.SQ_ACERTO");
-    faturamento::Executa(
-        "INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, DATA, DATA_ENTRADA, "
-        "USUARIO, SITUACAO_ACERTO, VALOR_BRUTO, ICMS_ORIGEM, ALIQUOTA_FUNRURAL, ALIQUOTA_FUNDEPEC, VALOR_ADIANTAMENTO, "
-        "VALOR_LIQUIDO, VALOR_DESPESAS, ADIANTAMENTO_COMPRA, SUBTOTALIZA, VALOR_INCENTIVO, ACERTO_PESSOA_JURIDICA, "
-        "DEVOLUCAO_FINANCEIRA, SEQUENCIAL_CATEGORIA_ENTRADA, CANCELADO, ENCERRADO) VALUES (:A, :O, :P, :D, :DE, :U, "
-        "'C', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :PJ, :DF, :C, 0, 0)",
-        {{"A", V(id)},
-         {"O", V(Ordem())},
-         {"P", V(Propriedade())},
-         {"D", core::Variant(cxDateEdit1->Date())},
-         {"DE", core::Variant(cxDateEdit2->Date())},
-         {"U", core::Variant(RetornaUsuario())},
-         {"PJ", V(CheckBox1->Checked() ? 1 : 0)},
-         {"DF", F_FaturamentoEntrada->Q_ParametrosMateriais->IsEmpty()
-                    ? core::Variant(std::string("OC"))
-                    : F_FaturamentoEntrada->Q_ParametrosMateriais->FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value()},
-         {"C", V(Categoria())}});
-    faturamento::Confirma();
-    Q_Acerto->Close();
-    Q_Acerto->Open();
-    Q_Acerto->Locate("ID_ACERTO", V(id));
-    AbreEditor();
+    AbreEditor(true);
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterInsert(db::DataSet& d) {
+    const auto fazenda = faturamento::Le("SELECT P.DESCRICAO, P.INSCRICAO_PRODUTOR, E.CODIGO_ENTIDADE, E.NOME "
+                                         "FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_VEN.ENTIDADE E "
+                                         "WHERE P.ID_PROPRIEDADE_RURAL = :P AND E.ID_ENTIDADE (+) = P.ID_ENTIDADE",
+                                         {{"P", V(Propriedade())}});
+    db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
+    const std::pair<const char*, core::Variant> valores[] = {
+        {"ID_ACERTO", V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO"))},
+        {"ID_ORDEM_COMPRA_GADO", V(Ordem())},
+        {"DATA", core::Variant(cxDateEdit1->Date().DateOf())},
+        {"USUARIO", core::Variant(RetornaUsuario())},
+        {"ID_PROPRIEDADE_RURAL", V(Propriedade())},
+        {"DESCRICAO", fazenda.empty() ? core::Variant() : fazenda[0][0]},
+        {"INSCRICAO_PRODUTOR", fazenda.empty() ? core::Variant() : fazenda[0][1]},
+        {"SITUACAO_ACERTO", core::Variant(std::string("C"))},
+        {"ACERTO_PESSOA_JURIDICA", V(CheckBox1->Checked() ? 1 : 0)},
+        {"DEVOLUCAO_FINANCEIRA",
+         m.IsEmpty() ? core::Variant(std::string("OC")) : m.FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value()},
+        {"SEQ_CATEGORIA_ENTRADA_ACERTO", V(Categoria())},
+        {"DATA_ENTRADA", core::Variant(cxDateEdit2->Date().DateOf())},
+        {"ENCERRADO", V(0)},
+        {"CANCELADO", V(0)},
+        {"SUBTOTALIZA", V(0)},
+        {"DEVOLUCAO", V(1)}};
+    for (const auto& [campo, valor] : valores) d.FieldByName(campo).SetValue(valor);
+    for (const char* c : {"VALOR_BRUTO", "ICMS_ORIGEM", "ICMS_ORIGEM_FRETE", "ALIQUOTA_FUNRURAL", "VALOR_FUNRURAL",
+                          "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_DESPESAS", "ADIANTAMENTO_COMPRA",
+                          "VALOR_BONUS_FIDELIDADE", "VALOR_BONUS_QUALIDADE", "BONUS_FIDELIDADE", "BONUS_QUALIDADE",
+                          "ALIQUOTA_FUNDEPEC", "VALOR_FUNDEPEC", "VALOR_FUNDESA", "VALOR_FUNDEINFRA",
+                          "ALIQUOTA_FUNDEINFRA", "Valor Total", "VALOR_LIQUIDO_TELA", "TOTAL_PRECO_OC", "CUSTO_TOTAL",
+                          "CUSTO_LIQUIDO", "VALOR_IRRF", "VALOR_CSLL"})
+        d.FieldByName(c).SetValue(V(0));
+    // the seller is the farm's owner until the editor picks one
+    if (!fazenda.empty()) {
+        d.FieldByName("CODIGO_ENTIDADE").SetValue(fazenda[0][2]);
+        d.FieldByName("PROPRIETARIO").SetValue(fazenda[0][3]);
+    }
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoNewRecord(db::DataSet& d) { d.FieldByName("VALOR_INCENTIVO").SetValue(V(0)); }
+
+void TF_FaturamentoDetalhe::Q_AcertoBeforePost(db::DataSet& d) {
+    if (d.State() == db::DataSetState::Insert)
+        d.FieldByName("CODIGO_FORNECEDOR")
+            .SetValue(V(Numero("SELECT NVL(MAX(F.CODIGO_FORNECEDOR), 0) FROM ORVEX_MAT.FORNECEDOR F, ORVEX_VEN.ENTIDADE E "
+                               "WHERE E.CODIGO_ENTIDADE = :C AND F.ID_ENTIDADE = E.ID_ENTIDADE",
+                               {{"C", d.FieldByName("CODIGO_ENTIDADE").Value()}})));
+    TF_ItemFaturamentoDetalhe* editor = F_ItemFaturamentoDetalhe;
+    if (editor && editor->GravacaoBloqueada()) core::SysAbort();
+    const bool devolveNaNota = d.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() != 0 ||
+                               Numero("SELECT NVL(SOMA_DEVOLUCAO_NOTA_ENTRADA, 0) FROM ORVEX_PEC.PARAMETROS "
+                                      "WHERE CODIGO_EMPRESA = :E",
+                                      {{"E", V(Empresa())}}) != 0;
+    db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
+    if (!devolveNaNota)
+        d.FieldByName("DEVOLUCAO_FINANCEIRA").SetValue(core::Variant(std::string("SD")));
+    else if (d.FieldByName("DEVOLUCAO_FINANCEIRA").IsNull() && !m.IsEmpty())
+        d.FieldByName("DEVOLUCAO_FINANCEIRA").SetValue(m.FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value());
+    if (situacao_acerto == "A" && nota_entrada == 0)
+        nota_entrada = d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull() ? 0
+                                                                          : d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+    if (!editor) return;
+    for (const auto& r : editor->RecusasGravacao()) {
+        ui::MessageDlg(r, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+        core::SysAbort();
+    }
+}
+
+faturamento::EntradaNota TF_FaturamentoDetalhe::EntradaNota() const {
+    faturamento::EntradaNota e;
+    e.contexto = Contexto();
+    e.emissao = cxDateEdit1->Date();
+    e.entrada = cxDateEdit2->Date();
+    e.pgtoSefaz = CodigoPgtoSefaz();
+    e.descricaoPgtoSefaz = DescricaoPgtoSefaz();
+    e.numeroLote = NumeroLote;
+    return e;
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterPost(db::DataSet&) {
+    db::Query& a = *Q_Acerto;
+    // a settlement saved while still new only to hold its producer invoices
+    if (a.UpdatesPending() && situacao_acerto == "NFP") {
+        a.ApplyUpdates();
+        a.CommitUpdates();
+        return;
+    }
+    B_Bonus->SetEnabled(false);
+    if (F_ItemFaturamentoDetalhe) F_ItemFaturamentoDetalhe->GravaOcorrenciaPendente();
+    // the invoice reads the settlement as stored
+    if (a.UpdatesPending()) {
+        a.ApplyUpdates();
+        a.CommitUpdates();
+    }
+    const double id = a.FieldByName("ID_ACERTO").AsFloat();
+    if (CheckBox1->Checked()) return;
+    if (NumeroLote == 0 && Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A", {{"A", V(id)}}) == 0)
+        return;
+    const faturamento::EntradaNota e = EntradaNota();
+    const double atual = Numero("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+                                {{"A", V(id)}});
+    bool gerando = gerando_acerto;
+    if (atual > 0) {
+        nota_entrada = gerando ? faturamento::GeraNotaAcerto(e, false) : atual;
+    } else {
+        if (!ValidaCategoriaEntrada() || !ValidaCodFormaPgtoSefaz()) return;
+        nota_entrada = faturamento::GeraNotaAcerto(e, true);
+        situacao_acerto = "A";
+        gerando = true;
+    }
+    NumeroLote = 0;
+    faturamento::GeraFinanceiroNota(e, nota_entrada, gerando);
+    gerando_acerto = false;
 }
 
 void TF_FaturamentoDetalhe::ExcluiAcerto() {
@@ -618,7 +720,7 @@ void TF_FaturamentoDetalhe::ExcluiAcerto() {
         Avisa({"Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este "
                "Acerto."});
         situacao_acerto = "A";
-        AbreEditor();
+        AbreEditor(false);
         if (!Q_Acerto->Locate("ID_ACERTO", V(id)) || Numero(lotes, {{"A", V(id)}}) > 0) return;
     }
     if (!TransferenciaPermitida()) return;
@@ -633,9 +735,12 @@ void TF_FaturamentoDetalhe::ExcluiAcerto() {
     AtivaQueryAcerto();
 }
 
-void TF_FaturamentoDetalhe::AbreEditor() {
+void TF_FaturamentoDetalhe::AbreEditor(bool novo) {
     try {
-        F_ItemFaturamentoDetalhe->ShowModal();
+        if (novo)
+            F_ItemFaturamentoDetalhe->NovoRegistro(Q_Acerto);
+        else
+            F_ItemFaturamentoDetalhe->AlteraRegistro(Q_Acerto);
     } catch (...) {
         AtivaQueryAcerto();
         throw;

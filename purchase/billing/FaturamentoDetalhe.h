@@ -7,11 +7,13 @@
 #include "framework/DetailGrid5.h"
 #include "platform/ui/DBGrid.h"
 #include "purchase/billing/LotesAcerto.h"
+#include "purchase/billing/NotaAcerto.h"
 
 namespace db {
 class Query;
 class DataSet;
 class DataSource;
+class UpdateSql;
 }  // namespace db
 namespace ui {
 class CheckBox;
@@ -50,9 +52,12 @@ public:
     ui::Label *LbEnceradosAcerto = nullptr, *LbCanceladosAcerto = nullptr;
     db::Query *Q_Acerto = nullptr, *Q_ExibeNF = nullptr, *Q_PgtoSEFAZ = nullptr;
     db::DataSource* DS_Acerto = nullptr;
+    db::UpdateSql* Upd_Acerto = nullptr;
 
     std::string situacao_acerto;
     double desconto_pf = 0, adiantamento = 0, adiantamento_compra = 0, nota_entrada = 0;
+    // The lot being added, not linked yet: the invoice the post writes includes it.
+    double NumeroLote = 0;
     bool gerando_acerto = false;
 
     double Ordem() const;
@@ -63,7 +68,10 @@ public:
     double Categoria() const;
     // The state the lot calculation reads for the current settlement.
     faturamento::ContextoAcerto Contexto() const;
-    // Reopens the settlements and goes back to the one that was current.
+    // What the invoice of the current settlement is written with.
+    faturamento::EntradaNota EntradaNota() const;
+    // Reopens the settlements and goes back to the one that was current, still in edit when it
+    // was; a new settlement not stored yet has nothing to read again.
     void AtivaQueryAcerto();
     void HabilitaBotoes();
     // The close button's caption and hint follow the current settlement's state.
@@ -92,6 +100,14 @@ public:
     void Atalhos1Click(ui::Component* Sender);
     void DBLKPgtoSEFAZExit(ui::Component* Sender);
     void Q_AcertoAfterOpen(db::DataSet& DataSet);
+    // The defaults of a new settlement of the order.
+    void Q_AcertoAfterInsert(db::DataSet& DataSet);
+    void Q_AcertoNewRecord(db::DataSet& DataSet);
+    // The checks every post of the settlement passes (messages shown, the post abandoned).
+    void Q_AcertoBeforePost(db::DataSet& DataSet);
+    // Every post writes the row and makes or rewrites its incoming invoice with its financial
+    // side, in the poster's transaction.
+    void Q_AcertoAfterPost(db::DataSet& DataSet);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
     void SpeedButtonAcertoClick(ui::Component* Sender);
     void edtCategoriaEntradaExit(ui::Component* Sender);
@@ -136,7 +152,7 @@ private:
     std::vector<std::string> RecusasCategoria() const;
     void NovoAcerto();
     void ExcluiAcerto();
-    void AbreEditor();
+    void AbreEditor(bool novo);
 };
 
 extern TF_FaturamentoDetalhe* F_FaturamentoDetalhe;

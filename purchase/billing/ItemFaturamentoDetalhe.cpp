@@ -298,13 +298,7 @@ void TF_ItemFaturamentoDetalhe::PreencheNovo() {
     const double id = l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
     const auto vendedores = faturamento::Le(std::string("SELECT DISTINCT E.CODIGO_ENTIDADE ") + kVendedoresDaOrdem,
                                             {{"O", V(l.Ordem())}});
-    if (vendedores.size() == 1) {
-        faturamento::EmTransacao([&] {
-            faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET CODIGO_ENTIDADE = :C WHERE ID_ACERTO = :A",
-                                 {{"C", vendedores[0][0]}, {"A", V(id)}});
-        });
-        l.AtivaQueryAcerto();
-    }
+    if (vendedores.size() == 1) MudaVendedor(vendedores[0][0]);
     const auto fazendas = faturamento::Le(std::string("SELECT DISTINCT P.ID_PROPRIEDADE_RURAL ") + kFazendasDoVendedor,
                                           {{"O", V(l.Ordem())}, {"C", l.Q_Acerto->FieldByName("CODIGO_ENTIDADE").Value()}});
     if (fazendas.size() == 1) {
@@ -317,12 +311,25 @@ void TF_ItemFaturamentoDetalhe::PreencheNovo() {
     SaiPropriedade();
 }
 
+void TF_ItemFaturamentoDetalhe::MudaVendedor(const core::Variant& codigo) {
+    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    if (a.State() == db::DataSetState::Browse) a.Edit();
+    a.FieldByName("CODIGO_ENTIDADE").SetValue(codigo);
+    const core::Variant nome =
+        faturamento::Valor("SELECT NOME FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C", {{"C", codigo}});
+    if (!nome.IsNull()) a.FieldByName("PROPRIETARIO").SetValue(nome);
+}
+
 void TF_ItemFaturamentoDetalhe::MudaPropriedade(double propriedade) {
-    faturamento::EmTransacao([&] {
-        faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET ID_PROPRIEDADE_RURAL = :P WHERE ID_ACERTO = :A",
-                             {{"P", V(propriedade)}, {"A", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value()}});
-    });
-    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    if (a.State() == db::DataSetState::Browse) a.Edit();
+    a.FieldByName("ID_PROPRIEDADE_RURAL").SetValue(V(propriedade));
+    const auto p = faturamento::Le("SELECT DESCRICAO, INSCRICAO_PRODUTOR FROM ORVEX_PEC.PROPRIEDADE_RURAL "
+                                   "WHERE ID_PROPRIEDADE_RURAL = :P",
+                                   {{"P", V(propriedade)}});
+    if (p.empty()) return;
+    a.FieldByName("DESCRICAO").SetValue(p[0][0]);
+    a.FieldByName("INSCRICAO_PRODUTOR").SetValue(p[0][1]);
 }
 
 void TF_ItemFaturamentoDetalhe::AbrePaginas() {
@@ -444,11 +451,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton12Click(ui::Component*) {
             core::text::StringReplaceAll(kVendedoresDaOrdem, ":O", core::text::FormatFloat("0", l.Ordem())),
         1, 2, 3, pgWordSearch, "");
     if (v.IsNull()) return;
-    faturamento::EmTransacao([&] {
-        faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET CODIGO_ENTIDADE = :C WHERE ID_ACERTO = :A",
-                             {{"C", v}, {"A", l.Q_Acerto->FieldByName("ID_ACERTO").Value()}});
-    });
-    l.AtivaQueryAcerto();
+    MudaVendedor(v);
     AtualizaTotais();
 }
 
@@ -489,7 +492,13 @@ void TF_ItemFaturamentoDetalhe::SaiPropriedade() {
                             {{"O", V(l.Ordem())}, {"P", l.Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL").Value()}}) == 0)
         return;
     const auto lotes = LotesDisponiveis();
-    if (lotes.size() == 1 && Q_LotesAbatidos->IsEmpty()) AdicionaLote(lotes.front());
+    if (lotes.size() != 1 || !Q_LotesAbatidos->IsEmpty()) return;
+    try {
+        AdicionaLote(lotes.front());
+    } catch (...) {
+        // the clerk is told why and goes on without the lot
+        ModuleApplication().HandleException(this, std::current_exception());
+    }
 }
 
 void TF_ItemFaturamentoDetalhe::DBEdit1KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
@@ -540,15 +549,31 @@ void TF_ItemFaturamentoDetalhe::B_CalcularTFSAClick(ui::Component*) {
 }
 
 void TF_ItemFaturamentoDetalhe::AdicionaLote(double lote) {
-    auto c = F_FaturamentoDetalhe->Contexto();
-    if (const auto recusa = faturamento::RecusaLote(c, false)) {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    db::Query& a = *l.Q_Acerto;
+    faturamento::LinhaDoConjunto linha(a);
+    auto c = l.Contexto();
+    if (const auto recusa = faturamento::RecusaLote(c, linha, false)) {
         if (!recusa->empty()) ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
         return;
     }
-    F_FaturamentoDetalhe->gerando_acerto = true;
-    faturamento::AdicionaLote(c, lote);
-    F_FaturamentoDetalhe->situacao_acerto = c.situacaoAcerto;
-    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    // a settlement without its invoice gets one with this lot
+    if (a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull() &&
+        faturamento::Valor("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+                           {{"A", V(c.idAcerto)}})
+            .IsNull())
+        c.situacaoAcerto = l.situacao_acerto = "N";
+    l.gerando_acerto = true;
+    l.NumeroLote = lote;
+    try {
+        faturamento::AdicionaLote(c, linha, lote);
+    } catch (...) {
+        l.NumeroLote = 0;
+        throw;
+    }
+    l.NumeroLote = 0;
+    l.situacao_acerto = c.situacaoAcerto;
+    l.AtivaQueryAcerto();
     AtivaQuery();
     AbrePaginas();
     AtualizaTotais();
@@ -578,13 +603,27 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::Component*) {
 
 void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::Component*) {
     if (Q_LotesAbatidos->IsEmpty() || AcertoEncerrado()) return;
-    auto c = F_FaturamentoDetalhe->Contexto();
-    if (const auto recusa = faturamento::RecusaLote(c, true)) {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    faturamento::LinhaDoConjunto linha(*l.Q_Acerto);
+    auto c = l.Contexto();
+    if (const auto recusa = faturamento::RecusaLote(c, linha, true)) {
         if (!recusa->empty()) ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
         return;
     }
-    faturamento::RetiraLote(c, Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat());
-    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    l.gerando_acerto = true;
+    const double lote = Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat();
+    const auto restante = faturamento::Le("SELECT MIN(ID_LOTE_ABATE) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A "
+                                          "AND ID_LOTE_ABATE <> :L",
+                                          {{"A", V(c.idAcerto)}, {"L", V(lote)}});
+    l.NumeroLote = restante.empty() || restante[0][0].IsNull() ? 0 : restante[0][0].AsFloat();
+    try {
+        faturamento::RetiraLote(c, linha, lote);
+    } catch (...) {
+        l.NumeroLote = 0;
+        throw;
+    }
+    l.NumeroLote = 0;
+    l.AtivaQueryAcerto();
     AtivaQuery();
     AbrePaginas();
     AtualizaTotais();
@@ -637,54 +676,20 @@ bool TF_ItemFaturamentoDetalhe::GravacaoBloqueada() {
 void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
     if (PagamentoDivergenteRecusado()) return;
     ExecutaOnExit();
-    if (GravacaoBloqueada()) return;
-    for (const auto& m : RecusasGravacao()) {
-        ui::MessageDlg(m, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
-        return;
-    }
     TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
     const std::string situacao = l.situacao_acerto;
     const double nota = l.nota_entrada;
+    GravaDemonstrativoIcms();
     try {
-        faturamento::EmTransacao([&] {
-            GravaDemonstrativoIcms();
-            GeraNota();
-        });
+        Grava();
     } catch (...) {
-        // the save left nothing behind: the list shows the settlement as it was
+        // the save left nothing behind: the settlement is as it was, still being edited
         l.situacao_acerto = situacao;
         l.nota_entrada = nota;
-        l.AtivaQueryAcerto();
         throw;
     }
-    l.gerando_acerto = false;
     l.AtivaQueryAcerto();
     Close();
-}
-
-// The settlement's first save with lots makes its invoice; a later one after its lots changed
-// rewrites it. Invoices the seller issued are not made here.
-void TF_ItemFaturamentoDetalhe::GeraNota() {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    if (l.CheckBox1->Checked() || Q_LotesAbatidos->IsEmpty()) return;
-    faturamento::EntradaNota e;
-    e.contexto = l.Contexto();
-    e.emissao = l.cxDateEdit1->Date();
-    e.entrada = l.cxDateEdit2->Date();
-    e.pgtoSefaz = l.CodigoPgtoSefaz();
-    e.descricaoPgtoSefaz = l.DescricaoPgtoSefaz();
-    const double atual = faturamento::Numero(
-        "SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(e.contexto.idAcerto)}});
-    bool gerando = l.gerando_acerto;
-    if (atual > 0) {
-        l.nota_entrada = gerando ? faturamento::GeraNotaAcerto(e, false) : atual;
-    } else {
-        if (!l.ValidaCategoriaEntrada() || !l.ValidaCodFormaPgtoSefaz()) return;
-        l.nota_entrada = faturamento::GeraNotaAcerto(e, true);
-        l.situacao_acerto = "A";
-        gerando = true;
-    }
-    faturamento::GeraFinanceiroNota(e, l.nota_entrada, gerando);
 }
 
 void TF_ItemFaturamentoDetalhe::B_SairClick(ui::Component*) {
@@ -735,18 +740,16 @@ void TF_ItemFaturamentoDetalhe::GravaDemonstrativoIcms() {
         return core::text::Trim(t).empty() ? core::Variant() : core::Variant(t);
     };
     const std::string dataTexto = core::text::Trim(AdrockDBDateTimeEdit2->Text());
-    {
-        faturamento::Executa(
-            "UPDATE ORVEX_PEC.ACERTO SET DATA_ICMS = :D, CIDADE_ICMS = :C, ESPECIE_ICMS = :E, SERIE_ICMS = :S, "
-            "DOCUMENTO_ICMS = :T, DEVOLUCAO_FINANCEIRA = :DF WHERE ID_ACERTO = :A",
-            {{"D", dataTexto.empty() ? core::Variant() : core::Variant(AdrockDBDateTimeEdit2->Date())},
-             {"C", texto(DBEdit3->Text())},
-             {"E", texto(DBEdit4->Text())},
-             {"S", texto(DBEdit5->Text())},
-             {"T", texto(DBMemo1->Text())},
-             {"DF", DevolucaoFinanceira()},
-             {"A", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value()}});
-    }
+    const std::pair<const char*, core::Variant> campos[] = {
+        {"DATA_ICMS", dataTexto.empty() ? core::Variant() : core::Variant(AdrockDBDateTimeEdit2->Date())},
+        {"CIDADE_ICMS", texto(DBEdit3->Text())},
+        {"ESPECIE_ICMS", texto(DBEdit4->Text())},
+        {"SERIE_ICMS", texto(DBEdit5->Text())},
+        {"DOCUMENTO_ICMS", texto(DBMemo1->Text())},
+        {"DEVOLUCAO_FINANCEIRA", DevolucaoFinanceira()}};
+    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    if (a.State() == db::DataSetState::Browse) a.Edit();
+    for (const auto& [campo, valor] : campos) a.FieldByName(campo).SetValue(valor);
 }
 
 void TF_ItemFaturamentoDetalhe::AbreDevolucaoFinanceira() {
@@ -1255,6 +1258,10 @@ void TF_ItemFaturamentoDetalhe::SpeedButton10Click(ui::Component*) {
     }
     l.AtivaQueryAcerto();
     AbrePaginasNota();
+}
+
+void TF_ItemFaturamentoDetalhe::GravaOcorrenciaPendente() {
+    if (Q_OcorrenciaAcerto->Active() && EmEdicaoOuInsercao(*Q_OcorrenciaAcerto)) Q_OcorrenciaAcerto->Post();
 }
 
 void TF_ItemFaturamentoDetalhe::PesquisaOcorrencia() { faturamento::PesquisaOcorrencia(*Q_OcorrenciaAcerto, *DBGrid4); }

@@ -100,6 +100,8 @@ public:
     void AtivaQuery();
     void AtualizaTotais();
     std::vector<std::string> RecusasGravacao() const;
+    // No commitments configured, or a paid title (message shown).
+    bool GravacaoBloqueada();
     // Every editing control of the editor on or off.
     void HabilitaEdicao(bool Value);
     // The totals panel's values only while the settlement has lots.
@@ -116,6 +118,8 @@ public:
     // Posts the current invoice row (edited first when it is not) and has the server make its
     // invoice, all in one transaction.
     void GravaLinhaNota();
+    // An occurrence still being typed is stored before the settlement's invoice reads them.
+    void GravaOcorrenciaPendente();
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
@@ -190,11 +194,12 @@ private:
     void AjustaBotoesCabecalho();
     // Divergent payment forms stop the clerk leaving (error shown).
     bool PagamentoDivergenteRecusado();
-    bool GravacaoBloqueada();
     void MostraDemonstrativoIcms();
+    // The ICMS statement and the returns' treatment typed go into the row.
     void GravaDemonstrativoIcms();
     void AbreDevolucaoFinanceira();
-    void GeraNota();
+    // A seller picked for the settlement: its code and name in the row.
+    void MudaVendedor(const core::Variant& codigo);
     core::Variant DevolucaoFinanceira() const;
     // The settlement row takes back what processing a return stored.
     void RecarregaValoresDevolucao();

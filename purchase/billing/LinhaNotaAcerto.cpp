@@ -121,8 +121,8 @@ ContextoLinhaNota LeContextoLinhaNota(double idAcerto, double idLinha, const Lin
                            {{"A", V(idAcerto)}, {"L", V(idLinha)}});
     c.haOutras = !outras.empty() && N(outras[0][0]) > 0;
     c.somaOutras = outras.empty() ? 0 : N(outras[0][1]);
-    const auto a = Le("SELECT NVL(VALOR_BRUTO, 0), NVL(VALOR_FUNRURAL, 0), ID_PROPRIEDADE_RURAL, CODIGO_ENTIDADE "
-                      "FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+    const auto a = Le("SELECT NVL(VALOR_BRUTO, 0), NVL(VALOR_FUNRURAL, 0), ID_PROPRIEDADE_RURAL, " +
+                          std::string(kVendedorAcerto) + " FROM ORVEX_PEC.ACERTO A WHERE ID_ACERTO = :A",
                       {{"A", V(idAcerto)}});
     if (a.empty()) return c;
     c.bruto = N(a[0][0]);

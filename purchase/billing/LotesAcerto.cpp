@@ -1,7 +1,10 @@
 #include "purchase/billing/LotesAcerto.h"
 
 #include <cmath>
+#include <functional>
 
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "purchase/billing/BancoAcerto.h"
 
 namespace faturamento {
@@ -30,6 +33,47 @@ double Vendedor(const ContextoAcerto& c) {
 }
 
 }  // namespace
+
+double LinhaAcerto::Numero(const std::string& coluna) const {
+    const core::Variant v = Valor(coluna);
+    return v.IsNull() ? 0 : v.AsFloat();
+}
+
+core::Variant LinhaGravada::Valor(const std::string& coluna) const {
+    return faturamento::Valor("SELECT " + coluna + " FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(id_)}});
+}
+
+void LinhaGravada::Escreve(const std::string& coluna, const core::Variant& valor) {
+    Executa("UPDATE ORVEX_PEC.ACERTO SET " + coluna + " = :V WHERE ID_ACERTO = :A", {{"V", valor}, {"A", V(id_)}});
+}
+
+double LinhaDoConjunto::Id() const { return d_.FieldByName("ID_ACERTO").AsFloat(); }
+
+core::Variant LinhaDoConjunto::Valor(const std::string& coluna) const { return d_.FieldByName(coluna).Value(); }
+
+void LinhaDoConjunto::Escreve(const std::string& coluna, const core::Variant& valor) {
+    if (d_.State() == db::DataSetState::Browse) d_.Edit();
+    d_.FieldByName(coluna).SetValue(valor);
+}
+
+void LinhaDoConjunto::Grava() {
+    if (d_.State() == db::DataSetState::Browse) d_.Edit();
+    d_.Post();
+    if (d_.UpdatesPending()) {
+        d_.ApplyUpdates();
+        d_.CommitUpdates();
+    }
+}
+
+void LinhaDoConjunto::Confirmada() {
+    if (d_.Active() && d_.State() == db::DataSetState::Browse) d_.Edit();
+}
+
+void LinhaDoConjunto::Desfeita() {
+    if (!d_.Active()) return;
+    d_.RestoreCommittedUpdates();
+    if (d_.State() == db::DataSetState::Browse) d_.Edit();
+}
 
 std::string UfPropriedade(const ContextoAcerto& c) {
     auto v = Valor("SELECT CI.UF FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI "
@@ -62,7 +106,9 @@ double BuscaAliquotaFunrural(double empresa, double idEntidade) {
     return N(!l[1].IsNull() && l[1].AsString() == "F" ? l[2] : l[3]);
 }
 
-double AliquotaFunrural(const ContextoAcerto& c) {
+double AliquotaFunrural(const ContextoAcerto& c) { return AliquotaFunrural(c, LinhaGravada(c.idAcerto)); }
+
+double AliquotaFunrural(const ContextoAcerto& c, const LinhaAcerto& linha) {
     double r = 0;
     const double vendedor = Vendedor(c);
     if (Param(c, "UTILIZA_ALIQUOTA_DESCONTO") != 0) {
@@ -73,7 +119,7 @@ double AliquotaFunrural(const ContextoAcerto& c) {
             if (c.situacaoAcerto == "N")
                 r = c.usa23 ? 2.3 : BuscaAliquotaFunrural(c.empresa, vendedor);
             else
-                r = Acerto(c, "ALIQUOTA_FUNRURAL");
+                r = linha.Numero("ALIQUOTA_FUNRURAL");
         }
     }
     return Ordem(c, "FUNRURAL_LIVRE") == 1 ? 0 : r;
@@ -165,11 +211,14 @@ bool OutroLoteLigado(const DadosCalculo& d, double lote) {
 
 }  // namespace
 
-ValoresAcerto CalculaLote(const ContextoAcerto& c, double lote) {
+ValoresAcerto CalculaLote(const ContextoAcerto& c, double lote) { return CalculaLote(c, LinhaGravada(c.idAcerto), lote); }
+
+ValoresAcerto CalculaLote(const ContextoAcerto& c, const LinhaAcerto& linha, double lote) {
     ValoresAcerto v;
-    const DadosCalculo d = CarregaDados(c, lote);
-    const double r = AliquotaFunrural(c);
-    const double incentivoGravado = Acerto(c, "VALOR_INCENTIVO");
+    DadosCalculo d = CarregaDados(c, lote);
+    d.pessoaJuridica = linha.Numero("ACERTO_PESSOA_JURIDICA") == 1;
+    const double r = AliquotaFunrural(c, linha);
+    const double incentivoGravado = linha.Numero("VALOR_INCENTIVO");
     long long incentivo = incentivoGravado > 0 ? std::llround(incentivoGravado * 10000) : 0;
     incentivo += BuscaValorIncentivoPrecoce(c.empresa, c.idAcerto, lote);
     v.aliquotaFunrural = r;
@@ -232,28 +281,45 @@ ValoresAcerto CalculaLote(const ContextoAcerto& c, double lote) {
 
 namespace {
 
-void GravaValores(const ContextoAcerto& c, const ValoresAcerto& v) {
-    Executa("UPDATE ORVEX_PEC.ACERTO SET VALOR_BRUTO = :VB, VALOR_LIQUIDO = :VL, ICMS_ORIGEM = :IO, "
-            "ICMS_ORIGEM_FRETE = :IF, ALIQUOTA_FUNRURAL = :AF, VALOR_FUNRURAL = :VF, VALOR_ADIANTAMENTO = :VA, "
-            "ADIANTAMENTO_COMPRA = :AC, VALOR_DESPESAS = :VD, VALOR_BONUS_FIDELIDADE = :BF, "
-            "VALOR_BONUS_QUALIDADE = :BQ, BONUS_FIDELIDADE = :PF, BONUS_QUALIDADE = :PQ, VALOR_INCENTIVO = :VI, "
-            "ALIQUOTA_FUNDEPEC = NVL(:FP, ALIQUOTA_FUNDEPEC) WHERE ID_ACERTO = :A",
-            {{"VB", V(v.valorBruto)},
-             {"VL", V(v.valorLiquido)},
-             {"IO", V(v.icmsOrigem)},
-             {"IF", V(v.icmsOrigemFrete)},
-             {"AF", V(v.aliquotaFunrural)},
-             {"VF", V(v.valorFunrural)},
-             {"VA", V(v.valorAdiantamento)},
-             {"AC", V(c.adiantamentoCompra)},
-             {"VD", V(c.despesas)},
-             {"BF", V(v.bonusFidelidade)},
-             {"BQ", V(v.bonusQualidade)},
-             {"PF", V(v.percFidelidade)},
-             {"PQ", V(v.percQualidade)},
-             {"VI", V(v.valorIncentivo)},
-             {"FP", v.aliquotaFundepec ? V(*v.aliquotaFundepec) : core::Variant()},
-             {"A", V(c.idAcerto)}});
+void EscreveValores(LinhaAcerto& linha, const ContextoAcerto& c, const ValoresAcerto& v) {
+    const std::pair<const char*, double> valores[] = {{"VALOR_BRUTO", v.valorBruto},
+                                                      {"VALOR_LIQUIDO", v.valorLiquido},
+                                                      {"ICMS_ORIGEM", v.icmsOrigem},
+                                                      {"ICMS_ORIGEM_FRETE", v.icmsOrigemFrete},
+                                                      {"ALIQUOTA_FUNRURAL", v.aliquotaFunrural},
+                                                      {"VALOR_FUNRURAL", v.valorFunrural},
+                                                      {"VALOR_ADIANTAMENTO", v.valorAdiantamento},
+                                                      {"ADIANTAMENTO_COMPRA", c.adiantamentoCompra},
+                                                      {"VALOR_DESPESAS", c.despesas},
+                                                      {"VALOR_BONUS_FIDELIDADE", v.bonusFidelidade},
+                                                      {"VALOR_BONUS_QUALIDADE", v.bonusQualidade},
+                                                      {"BONUS_FIDELIDADE", v.percFidelidade},
+                                                      {"BONUS_QUALIDADE", v.percQualidade},
+                                                      {"VALOR_INCENTIVO", v.valorIncentivo}};
+    for (const auto& [coluna, valor] : valores) linha.Escreve(coluna, V(valor));
+    if (v.aliquotaFundepec) linha.Escreve("ALIQUOTA_FUNDEPEC", V(*v.aliquotaFundepec));
+}
+
+// Returns are treated as the company's materials default says unless the settlement says.
+void DevolucaoFinanceiraPadrao(LinhaAcerto& linha, const ContextoAcerto& c) {
+    if (!linha.Nulo("DEVOLUCAO_FINANCEIRA")) return;
+    const core::Variant padrao =
+        Valor("SELECT DECODE(NVL(DEVOLUCAO_MT_PRIMA_DEFAULT, 'SD'), 'SD', 'OC', DEVOLUCAO_MT_PRIMA_DEFAULT) "
+              "FROM ORVEX_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E",
+              {{"E", V(c.empresa)}});
+    if (!padrao.IsNull()) linha.Escreve("DEVOLUCAO_FINANCEIRA", padrao);
+}
+
+// One transaction around the row's post and the statements after it; the row follows the
+// transaction's end.
+void NaTransacaoDaLinha(LinhaAcerto& linha, const std::function<void()>& passos) {
+    try {
+        EmTransacao(passos);
+    } catch (...) {
+        linha.Desfeita();
+        throw;
+    }
+    linha.Confirmada();
 }
 
 // Whole when its first price row settles every head (also without price rows).
@@ -281,8 +347,12 @@ void VinculaNotasProdutor(double propriedade, double nota, double idAcerto, doub
 }
 
 std::optional<std::string> RecusaLote(ContextoAcerto& c, bool remocao) {
+    return RecusaLote(c, LinhaGravada(c.idAcerto), remocao);
+}
+
+std::optional<std::string> RecusaLote(ContextoAcerto& c, const LinhaAcerto& linha, bool remocao) {
     if (Acerto(c, "ENCERRADO") == 1) return std::string();
-    const bool pj = Acerto(c, "ACERTO_PESSOA_JURIDICA") == 1;
+    const bool pj = linha.Numero("ACERTO_PESSOA_JURIDICA") == 1;
     const Binds acerto{{"A", V(c.idAcerto)}};
     if (!remocao && !pj) {
         const Binds ordemFazenda{{"O", V(c.ordem)}, {"P", V(c.propriedade)}, {"A", V(c.idAcerto)}};
@@ -306,37 +376,54 @@ std::optional<std::string> RecusaLote(ContextoAcerto& c, bool remocao) {
 }
 
 void AdicionaLote(ContextoAcerto& c, double lote) {
-    EmTransacao([&] {
-        GravaValores(c, CalculaLote(c, lote));
+    LinhaGravada linha(c.idAcerto);
+    AdicionaLote(c, linha, lote);
+}
+
+void AdicionaLote(ContextoAcerto& c, LinhaAcerto& linha, double lote) {
+    NaTransacaoDaLinha(linha, [&] {
+        EscreveValores(linha, c, CalculaLote(c, linha, lote));
+        DevolucaoFinanceiraPadrao(linha, c);
+        linha.Grava();
         c.situacaoAcerto = "A";
-        Executa("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = :C WHERE ID_ACERTO = :A",
-                {{"C", V(c.categoriaEntrada)}, {"A", V(c.idAcerto)}});
+        // the category, and what the first storing of a new row leaves out
+        Executa("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = :C, VALOR_INCENTIVO = :VI, "
+                "ALIQUOTA_FUNDEPEC = :FP, DEVOLUCAO_FINANCEIRA = :DF WHERE ID_ACERTO = :A",
+                {{"C", V(c.categoriaEntrada)},
+                 {"VI", V(linha.Numero("VALOR_INCENTIVO"))},
+                 {"FP", linha.Valor("ALIQUOTA_FUNDEPEC")},
+                 {"DF", linha.Valor("DEVOLUCAO_FINANCEIRA")},
+                 {"A", V(c.idAcerto)}});
         MarcaIntegral(lote);
         Executa("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) "
                 "VALUES (ORVEX_PEC.SQ_ACERTO_LOTE.NEXTVAL, :A, :L)",
                 {{"A", V(c.idAcerto)}, {"L", V(lote)}});
+        // the invoice the post made or rewrote
+        if (const double nota = Acerto(c, "SEQUENCIAL_NOTA_ENTRADA"); nota > 0) c.notaEntrada = nota;
         if (!c.nfTerceiros) GeraItemPrecoce(c.empresa, c.idAcerto, lote, c.notaEntrada, 0);
     });
     if (!c.nfTerceiros && TemLotes(c)) CalculaFundos(c);
-    Executa("UPDATE ORVEX_PEC.ACERTO SET DEVOLUCAO_FINANCEIRA = (SELECT DECODE(NVL(DEVOLUCAO_MT_PRIMA_DEFAULT, 'SD'), "
-            "'SD', 'OC', DEVOLUCAO_MT_PRIMA_DEFAULT) FROM ORVEX_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E) "
-            "WHERE ID_ACERTO = :A AND DEVOLUCAO_FINANCEIRA IS NULL",
-            {{"E", V(c.empresa)}, {"A", V(c.idAcerto)}});
 }
 
 void RetiraLote(ContextoAcerto& c, double lote) {
-    EmTransacao([&] {
+    LinhaGravada linha(c.idAcerto);
+    RetiraLote(c, linha, lote);
+}
+
+void RetiraLote(ContextoAcerto& c, LinhaAcerto& linha, double lote) {
+    NaTransacaoDaLinha(linha, [&] {
         Executa("UPDATE ORVEX_PEC.LOTE_ABATE SET INTEGRAL = 1 WHERE ID_LOTE_ABATE = :L AND NVL(INTEGRAL, 0) = 0",
                 {{"L", V(lote)}});
-        RetiraIncentivoPrecoce(c.idAcerto, lote);
+        RetiraIncentivoPrecoce(linha, lote);
         Executa("DELETE FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A AND ID_LOTE_ABATE = :L",
                 {{"A", V(c.idAcerto)}, {"L", V(lote)}});
         auto restante = Le("SELECT MIN(ID_LOTE_ABATE) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A",
                            {{"A", V(c.idAcerto)}});
         if (!restante[0][0].IsNull())
-            GravaValores(c, CalculaLote(c, N(restante[0][0])));
+            EscreveValores(linha, c, CalculaLote(c, linha, N(restante[0][0])));
         else
             Executa("DELETE FROM ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :A", {{"A", V(c.idAcerto)}});
+        linha.Grava();
     });
     DesfazFundos(c);
 }
@@ -364,14 +451,11 @@ double IncentivoAposRetirada(double incentivoAcerto, double incentivoLote) {
     return lote > acerto ? 0 : static_cast<double>(acerto - lote) / 10000;
 }
 
-void RetiraIncentivoPrecoce(double idAcerto, double lote) {
+void RetiraIncentivoPrecoce(LinhaAcerto& linha, double lote) {
     const double v = std::max(0.0, Numero("SELECT VALOR_INCENTIVO FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L",
                                           {{"L", V(lote)}}));
     Executa("UPDATE ORVEX_PEC.LOTE_ABATE SET INCENTIVO_UTILIZADO = 0 WHERE ID_LOTE_ABATE = :L", {{"L", V(lote)}});
-    const double atual =
-        Numero("SELECT NVL(VALOR_INCENTIVO, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(idAcerto)}});
-    Executa("UPDATE ORVEX_PEC.ACERTO SET VALOR_INCENTIVO = :V WHERE ID_ACERTO = :A",
-            {{"V", V(IncentivoAposRetirada(atual, v))}, {"A", V(idAcerto)}});
+    linha.Escreve("VALOR_INCENTIVO", V(IncentivoAposRetirada(linha.Numero("VALOR_INCENTIVO"), v)));
 }
 
 void GeraItemPrecoce(double empresa, double idAcerto, double lote, double notaEntrada, int complemento) {

@@ -6,7 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Variant.h"
 #include "purchase/billing/CalculoAcerto.h"
+
+namespace db {
+class DataSet;
+}
 
 namespace faturamento {
 
@@ -20,6 +25,53 @@ struct ContextoAcerto {
     double notaEntrada = 0;
     double categoriaEntrada = 0;
     bool deduzAdiantamento = false;
+};
+
+// The settlement row the lot operations read and write: the row the editor holds (which may
+// not be stored yet) or the stored one.
+class LinhaAcerto {
+public:
+    virtual ~LinhaAcerto() = default;
+    virtual double Id() const = 0;
+    virtual core::Variant Valor(const std::string& coluna) const = 0;
+    // A column of the row, null read as 0.
+    double Numero(const std::string& coluna) const;
+    bool Nulo(const std::string& coluna) const { return Valor(coluna).IsNull(); }
+    virtual void Escreve(const std::string& coluna, const core::Variant& valor) = 0;
+    // Stores the row in the caller's transaction; the row's post handlers run.
+    virtual void Grava() = 0;
+    // The caller's transaction was committed, or rolled back.
+    virtual void Confirmada() {}
+    virtual void Desfeita() {}
+};
+
+// The stored row of the settlement: each column written at once.
+class LinhaGravada : public LinhaAcerto {
+public:
+    explicit LinhaGravada(double idAcerto) : id_(idAcerto) {}
+    double Id() const override { return id_; }
+    core::Variant Valor(const std::string& coluna) const override;
+    void Escreve(const std::string& coluna, const core::Variant& valor) override;
+    void Grava() override {}
+
+private:
+    double id_;
+};
+
+// The current row of a dataset with cached updates: columns are field changes, the row is
+// posted and its updates applied; after a rollback it is pending again, and it stays in edit.
+class LinhaDoConjunto : public LinhaAcerto {
+public:
+    explicit LinhaDoConjunto(db::DataSet& d) : d_(d) {}
+    double Id() const override;
+    core::Variant Valor(const std::string& coluna) const override;
+    void Escreve(const std::string& coluna, const core::Variant& valor) override;
+    void Grava() override;
+    void Confirmada() override;
+    void Desfeita() override;
+
+private:
+    db::DataSet& d_;
 };
 
 // Figures the calculation writes into the settlement row.
@@ -36,29 +88,37 @@ double BuscaAliquotaFunrural(double empresa, double idEntidade);
 // The rate of the calculation: the configured one, or for a natural-person seller of a new
 // settlement the configured one (2.3 with the box), else the stored one; 0 for an order free
 // of the Funrural.
+double AliquotaFunrural(const ContextoAcerto& c, const LinhaAcerto& linha);
 double AliquotaFunrural(const ContextoAcerto& c);
 
 // What the queries of the calculation read for the settlement and the lot being added.
 // The state of the settlement's farm ("" when its town is unknown).
 std::string UfPropriedade(const ContextoAcerto& c);
 DadosCalculo CarregaDados(const ContextoAcerto& c, double lote);
+ValoresAcerto CalculaLote(const ContextoAcerto& c, const LinhaAcerto& linha, double lote);
 ValoresAcerto CalculaLote(const ContextoAcerto& c, double lote);
 
 // Links the order's producer invoices of the farm (only nota unless it is 0) to the
 // settlement; those of another settlement are left alone.
 void VinculaNotasProdutor(double propriedade, double nota, double idAcerto, double ordem);
 // Why the lot operation may not run: nothing when it may, "" when it stops without a word.
+std::optional<std::string> RecusaLote(ContextoAcerto& c, const LinhaAcerto& linha, bool remocao);
 std::optional<std::string> RecusaLote(ContextoAcerto& c, bool remocao);
-// Links the lot and stores the recomputed settlement; then the funds under their parameters.
+// Stores the recomputed settlement row, then links the lot with its integral flag and
+// incentive items, in one transaction; then the funds under their parameters.
+void AdicionaLote(ContextoAcerto& c, LinhaAcerto& linha, double lote);
 void AdicionaLote(ContextoAcerto& c, double lote);
-// Unlinks the lot, recomputes over the remaining ones; then the funds are undone.
+// Unlinks the lot and stores the settlement recomputed over the remaining ones, in one
+// transaction; then the funds are undone.
+void RetiraLote(ContextoAcerto& c, LinhaAcerto& linha, double lote);
 void RetiraLote(ContextoAcerto& c, double lote);
 
 // Incentive of a lot, or of the settlement's lots when lote is 0, in ten-thousandths.
 long long BuscaValorIncentivoPrecoce(double empresa, double idAcerto, double lote);
 // The settlement's incentive once a lot's incentive leaves it (never below 0).
 double IncentivoAposRetirada(double incentivoAcerto, double incentivoLote);
-void RetiraIncentivoPrecoce(double idAcerto, double lote);
+// The lot's incentive is free again and leaves the settlement row.
+void RetiraIncentivoPrecoce(LinhaAcerto& linha, double lote);
 void GeraItemPrecoce(double empresa, double idAcerto, double lote, double notaEntrada, int complemento);
 
 // The fund procedures of the settlement, in the callers' orders.

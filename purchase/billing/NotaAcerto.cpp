@@ -249,9 +249,10 @@ Leitura Le(const EntradaNota& e) {
     Leitura l;
     const auto a = faturamento::Le(
         "SELECT NVL(VALOR_BRUTO, 0), NVL(VALOR_LIQUIDO, 0), NVL(VALOR_FUNRURAL, 0), NVL(VALOR_BONUS_FIDELIDADE, 0), "
-        "NVL(VALOR_BONUS_QUALIDADE, 0), NVL(ICMS_ORIGEM, 0), NVL(ICMS_ORIGEM_FRETE, 0), CODIGO_ENTIDADE, "
-        "ID_PROPRIEDADE_RURAL, NVL(SEQUENCIAL_NOTA_ENTRADA, 0), NVL(ALIQUOTA_FUNRURAL, 0), NVL(VALOR_DESPESAS, 0) "
-        "FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+        "NVL(VALOR_BONUS_QUALIDADE, 0), NVL(ICMS_ORIGEM, 0), NVL(ICMS_ORIGEM_FRETE, 0), " +
+            std::string(kVendedorAcerto) +
+            ", ID_PROPRIEDADE_RURAL, NVL(SEQUENCIAL_NOTA_ENTRADA, 0), NVL(ALIQUOTA_FUNRURAL, 0), NVL(VALOR_DESPESAS, 0) "
+        "FROM ORVEX_PEC.ACERTO A WHERE ID_ACERTO = :A",
         {{"A", V(c.idAcerto)}});
     if (a.empty()) throw core::Exception("Acerto não encontrado!");
     const auto& r = a[0];
@@ -285,7 +286,7 @@ std::vector<ItemNota> Itens(const EntradaNota& e, const Leitura& l, double debit
     const ContextoAcerto& c = e.contexto;
     const std::string unidade = l.unidade.empty() ? "CB" : l.unidade;
     const bool porQuilo = core::text::UpperCase(unidade) == "KG";
-    const DadosCalculo d = CarregaDados(c, 0);
+    const DadosCalculo d = CarregaDados(c, e.numeroLote);
     if (l.agrupar && porQuilo) {
         std::vector<PrecoItem> precos;
         for (const LinhaPreco& p : d.precos)

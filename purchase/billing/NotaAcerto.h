@@ -123,6 +123,7 @@ struct EntradaNota {
     core::DateTime emissao, entrada;
     std::string pgtoSefaz, descricaoPgtoSefaz;
     double aliquotaCalculada = 0;  // the rate the calculation found for a new settlement
+    double numeroLote = 0;         // a lot being added, not linked yet
 };
 // Writes the new invoice of the settlement (or rewrites an altered one's totals and items) and
 // has the server tax it; gives the invoice key. Runs in the caller's transaction, which a

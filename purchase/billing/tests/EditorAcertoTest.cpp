@@ -263,6 +263,7 @@ TEST_F(EditorAcerto, LookupsOfferTheSellersAndFarmsOfTheOrdersProducerInvoices) 
     Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
     std::vector<std::string> vendedores, fazendas;
     std::string vendedor, fazenda, nome;
+    double farmBeforeSave = 0;
     NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
         EscolheNaPesquisa(pessoa, "2202", vendedores);
         ui::Dispatch::Click(*e.SpeedButton12);
@@ -272,13 +273,16 @@ TEST_F(EditorAcerto, LookupsOfferTheSellersAndFarmsOfTheOrdersProducerInvoices) 
         vendedor = e.DBEdit1->Text();
         fazenda = e.DBEdit2->Text();
         nome = e.lblPecuarista->Caption();
-        e.Close();
+        // nothing is stored until the settlement is saved
+        farmBeforeSave = Coluna(2450, "ID_PROPRIEDADE_RURAL");
+        ui::Dispatch::Click(*e.B_Grava);
     });
     EXPECT_EQ(vendedores, (std::vector<std::string>{"2201", "2202"}));
     EXPECT_EQ(fazendas, std::vector<std::string>{"2204"});
     EXPECT_EQ(vendedor, "2202");
     EXPECT_EQ(fazenda, "2204");
     EXPECT_EQ(nome, "Agropecuária Rio Negro Ltda");
+    EXPECT_EQ(farmBeforeSave, 2201);
     EXPECT_EQ(Coluna(2450, "ID_PROPRIEDADE_RURAL"), 2204);
 }
 

@@ -321,18 +321,22 @@ struct CasoFalha {
 class FalhaGravacaoNota : public GravacaoNota, public ::testing::WithParamInterface<CasoFalha> {};
 
 TEST_P(FalhaGravacaoNota, LeavesNoInvoiceNorItsRowsAndTheSettlementAsItWas) {
+    int lotesNoEditor = -1;
     const double proximo =
         Valor(std::string("SELECT ") + GetParam().sequencia + ".NEXTVAL FROM DUAL").AsFloat() + 1;
     Sql(std::string(GetParam().ocupa) + std::to_string(static_cast<long long>(proximo)) + ")");
     std::string erro;
-    NovoAcertoGravado([&](TF_ItemFaturamentoDetalhe&) {
-        pessoa.OnModal("F_Erro", [&](ui::Form& f) {
-            erro = dynamic_cast<TF_Erro&>(f).Memo1->Text();
-            f.Close();
-        });
-        // the failed save left no title behind
-        pessoa.ExpectMessage(kTitulosMenores, ui::mrYes);
+    // the invoice is written with the lot the new settlement takes by itself
+    pessoa.OnModal("F_Erro", [&](ui::Form& f) {
+        erro = dynamic_cast<TF_Erro&>(f).Memo1->Text();
+        f.Close();
     });
+    NoEditor(2401, true, [&](TF_ItemFaturamentoDetalhe& e) {
+        lotesNoEditor = e.Q_LotesAbatidos->RecordCount();
+        e.Close();
+    });
+    EXPECT_EQ(lotesNoEditor, 0);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401"), 0);
     EXPECT_NE(erro.find(GetParam().mensagem), std::string::npos) << erro;
     EXPECT_EQ(Conta("ORVEX_MAT.NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = 2401"), 0);
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401 AND SEQUENCIAL_NOTA_ENTRADA IS NOT NULL"), 0);
@@ -469,12 +473,12 @@ TEST_F(GravacaoNota, OperationWithoutFinanceWritesNoLineNorLink) {
 }
 
 TEST_F(GravacaoNota, PickedAdvanceIsLinkedToTheInvoice) {
-    NovoAcertoGravado([&](TF_ItemFaturamentoDetalhe&) {
-        Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
-            "TIPO) VALUES (2455, 2401, 100, 'FRETE')");
-        Sql("INSERT INTO ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA (ID_ORDEM_COMPRA_GADO, ID_ADIANTAMENTO_COMPRA_GADO, "
-            "CODIGO_EMPENHO, VALOR, TIPO, TITULO_PAGAR) VALUES (2401, 2455, '2401', 100, 'FRETE', 0)");
-    });
+    // picked before the new settlement takes its lot, whose post writes the invoice
+    Sql("INSERT INTO ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, VALOR, "
+        "TIPO) VALUES (2455, 2401, 100, 'FRETE')");
+    Sql("INSERT INTO ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA (ID_ORDEM_COMPRA_GADO, ID_ADIANTAMENTO_COMPRA_GADO, "
+        "CODIGO_EMPENHO, VALOR, TIPO, TITULO_PAGAR) VALUES (2401, 2455, '2401', 100, 'FRETE', 0)");
+    NovoAcertoGravado();
     EXPECT_EQ(Conta("ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA N, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
                     "AND N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND N.ID_ADIANTAMENTO_COMPRA_GADO = 2455 "
                     "AND N.VALOR = 100 AND N.CODIGO_EMPENHO = '2401' AND N.SEQUENCIAL_TITULO_PAGAR IS NULL"),
