@@ -61,9 +61,7 @@ TEST_P(CnpjAcerto, NewSettlementOfALegalEntitySeller) {
         else
             pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
                 editor = true;
-                // the new settlement of the seller's invoices has its lot but no payment line yet
-                pessoa.ExpectMessage("O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!\rDeseja continuar?",
-                                     ui::mrYes);
+                // the lot the new settlement takes by itself brought its invoice and titles
                 e.Close();
             });
         ui::Dispatch::Click(*d.SpeedButton4);

@@ -162,15 +162,18 @@ TEST_F(JanelasFaturamento, SettlementDatedBeforeIssuedInvoicesIsNotKept) {
     Lista().PesquisaPadrao();
     ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
     const core::DateTime ontem = DataServidor().DateOf() - 1;
+    int lotes = -1;
     pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
         auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
         d.edtCategoriaEntrada->SetText("14");
         d.cxDateEdit1->SetDate(ontem);
+        const std::string recusa = "Data de Faturamento não permitida!  Já existem notas emitidas com data superior a " +
+                                   core::text::DateToStr(ontem) + "!";
+        // the post of the lot the new settlement takes by itself is refused, and so is the save
+        pessoa.ExpectMessage(recusa);
         pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
-            pessoa.ExpectMessage("Data de Faturamento não permitida!  Já existem notas emitidas com data superior a " +
-                                 core::text::DateToStr(ontem) + "!");
-            // nothing was kept, so no title covers the settlement's net value
-            pessoa.ExpectMessage(kTitulosMenores, ui::mrYes);
+            lotes = dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).Q_LotesAbatidos->RecordCount();
+            pessoa.ExpectMessage(recusa);
             ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
             e.Close();
         });
@@ -179,6 +182,8 @@ TEST_F(JanelasFaturamento, SettlementDatedBeforeIssuedInvoicesIsNotKept) {
     });
     ui::Dispatch::Click(*Lista().B_Altera);
     pessoa.Verify();
+    EXPECT_EQ(lotes, 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401").AsFloat(), 0);
 }
 
 struct CasoAtalhos {

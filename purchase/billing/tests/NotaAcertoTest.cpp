@@ -327,10 +327,12 @@ TEST_P(FalhaGravacaoNota, LeavesNoInvoiceNorItsRowsAndTheSettlementAsItWas) {
     Sql(std::string(GetParam().ocupa) + std::to_string(static_cast<long long>(proximo)) + ")");
     std::string erro;
     // the invoice is written with the lot the new settlement takes by itself
-    pessoa.OnModal("F_Erro", [&](ui::Form& f) {
-        erro = dynamic_cast<TF_Erro&>(f).Memo1->Text();
-        f.Close();
-    });
+    antesDoEditor = [&] {
+        pessoa.OnModal("F_Erro", [&](ui::Form& f) {
+            erro = dynamic_cast<TF_Erro&>(f).Memo1->Text();
+            f.Close();
+        });
+    };
     NoEditor(2401, true, [&](TF_ItemFaturamentoDetalhe& e) {
         lotesNoEditor = e.Q_LotesAbatidos->RecordCount();
         e.Close();
