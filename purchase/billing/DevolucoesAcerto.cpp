@@ -33,11 +33,9 @@ constexpr const char* kSoPessoaJuridica =
 constexpr const char* kSemValor = "Atenção! Não existe valor para ser devolvido!";
 
 // The gross and net values follow the returns when they go into the settlement's own invoice.
-void AjustaValores(double idAcerto, const FlagsAcerto& f, double delta) {
+void AjustaValores(LinhaAcerto& linha, const FlagsAcerto& f, double delta) {
     if (f.pessoaJuridica || !f.somaDevolucao) return;
-    Executa("UPDATE ORVEX_PEC.ACERTO SET VALOR_BRUTO = NVL(VALOR_BRUTO, 0) + :D, "
-            "VALOR_LIQUIDO = NVL(VALOR_LIQUIDO, 0) + :D WHERE ID_ACERTO = :A",
-            {{"D", V(delta)}, {"A", V(idAcerto)}});
+    for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO"}) linha.Escreve(c, V(linha.Numero(c) + delta));
 }
 
 }  // namespace
@@ -112,11 +110,11 @@ std::optional<std::string> RecusaDevolucao(const ContextoDevolucao& c, double or
     return RecusaDocumentoDevolucao(c.idAcerto, "alterada");
 }
 
-double GravaDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, const NovaDevolucao& d,
-                      const core::Variant& financeira) {
+double GravaDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, LinhaAcerto& linha,
+                      const NovaDevolucao& d, const core::Variant& financeira) {
     const FlagsAcerto f = Flags(c.idAcerto, c.empresa);
     double id = d.id;
-    EmTransacao([&] {
+    NaTransacaoDaLinha(linha, [&] {
         DesfazFundos(acerto);
         double anterior = 0;
         if (id == 0) {
@@ -133,9 +131,9 @@ double GravaDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, 
                     {{"ID", V(id)}, {"E", V(d.especie)}, {"Q", V(d.quantidade)}, {"VU", V(d.valorUnitario)},
                      {"T", core::Variant(d.tipo)}, {"VT", V(d.valorTotal)}});
         }
-        AjustaValores(c.idAcerto, f, d.valorTotal - anterior);
-        Executa("UPDATE ORVEX_PEC.ACERTO SET DEVOLUCAO_FINANCEIRA = :K WHERE ID_ACERTO = :A",
-                {{"K", financeira}, {"A", V(c.idAcerto)}});
+        AjustaValores(linha, f, d.valorTotal - anterior);
+        linha.Escreve("DEVOLUCAO_FINANCEIRA", financeira);
+        linha.Grava();
         GeraDevolucao(c);
         CalculaFundos(acerto);
         Executa("BEGIN ORVEX_PEC.PKG_ACERTO.RATEIO_FUNRURAL_TRIBUTACAO(:A); END;", {{"A", V(c.idAcerto)}});
@@ -143,9 +141,10 @@ double GravaDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, 
     return id;
 }
 
-void ExcluiDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, double idDevolucao) {
+void ExcluiDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, LinhaAcerto& linha,
+                     double idDevolucao) {
     const FlagsAcerto f = Flags(c.idAcerto, c.empresa);
-    EmTransacao([&] {
+    NaTransacaoDaLinha(linha, [&] {
         const double valor =
             Numero("SELECT NVL(VALOR_TOTAL, 0) FROM ORVEX_PEC.ACERTO_DEVOLUCAO WHERE ID_ACERTO_DEVOLUCAO = :ID "
                    "AND ID_ACERTO = :A",
@@ -157,12 +156,13 @@ void ExcluiDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, d
             GeraDevolucao(c);
         else
             ExcluiNotaDevolucao(c.idAcerto);
-        AjustaValores(c.idAcerto, f, -valor);
+        AjustaValores(linha, f, -valor);
         if (!f.pessoaJuridica)
             Executa("BEGIN ORVEX.PKG_RPL.ENABLE_REPLICATION_MODE; "
                     "UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET VALOR_ABATIMENTO_DEV = NULL WHERE ID_ACERTO = :A; "
                     "ORVEX.PKG_RPL.DISABLE_REPLICATION_MODE; END;",
                     {{"A", V(c.idAcerto)}});
+        linha.Grava();
         CalculaFundos(acerto);
     });
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Variant.h"
 #include "purchase/billing/DevolucaoAcerto.h"
+#include "purchase/billing/LotesAcerto.h"
 
 namespace faturamento {
 
@@ -34,10 +35,11 @@ std::optional<std::string> RecusaDocumentoDevolucao(double idAcerto, const std::
 
 // Stores the return and everything that follows it in one transaction; on failure nothing
 // stays and the error goes on. Returns the id of the return.
-double GravaDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, const NovaDevolucao& d,
-                      const core::Variant& financeira);
+double GravaDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, LinhaAcerto& linha,
+                      const NovaDevolucao& d, const core::Variant& financeira);
 // Removes the return and what follows it in one transaction; failures go on to the caller.
-void ExcluiDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, double idDevolucao);
+void ExcluiDevolucao(const ContextoDevolucao& c, const ContextoAcerto& acerto, LinhaAcerto& linha,
+                     double idDevolucao);
 // Whether the settlement has returns; with them its payment lines, advances and occurrence
 // deletions are refused with the warning below.
 bool ExisteDevolucao(double idAcerto);

@@ -266,10 +266,11 @@ void TF_FaturamentoDetalheDesconto::Confirma() {
         return;
     }
     if (r.recusa) throw core::Exception(*r.recusa);
-    const auto grava = [&] { faturamento::GravaParametros(id, e, r, livre ? std::optional<double>(0) : std::nullopt); };
+    const std::optional<double> aliquota = livre ? std::optional<double>(0) : std::nullopt;
     if (Real()) {
         faturamento::EmTransacao([&] {
-            grava();
+            faturamento::LinhaGravada linha(id);
+            faturamento::GravaParametros(linha, e, r, aliquota);
             // what a post of the real settlement runs: the picks become its links
             faturamento::AposGravarReal(id, c.empresa, false);
         });
@@ -281,10 +282,12 @@ void TF_FaturamentoDetalheDesconto::Confirma() {
         const std::string situacao = l.situacao_acerto;
         l.gerando_acerto = true;
         l.situacao_acerto = "A";
+        // the settlement's post writes its invoice again, with the picks as its links
+        faturamento::LinhaDoConjunto linha(*l.Q_Acerto);
         try {
-            faturamento::EmTransacao([&] {
-                grava();
-                RegravaNota(c);
+            faturamento::NaTransacaoDaLinha(linha, [&] {
+                faturamento::GravaParametros(linha, e, r, aliquota);
+                linha.Grava();
             });
         } catch (...) {
             l.gerando_acerto = false;
@@ -302,27 +305,6 @@ void TF_FaturamentoDetalheDesconto::Confirma() {
     }
     confirmado = true;
     Close();
-}
-
-// What the settlement's post does to an invoice it already has: its totals, items and
-// taxation again, the picks as its links and its payment lines and titles anew. An invoice
-// the seller issues, or none yet, is left to the editor.
-void TF_FaturamentoDetalheDesconto::RegravaNota(const faturamento::ContextoAcerto& c) const {
-    const TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    if (l.CheckBox1->Checked()) return;
-    const double nota = faturamento::Numero(
-        "SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(c.idAcerto)}});
-    if (nota <= 0) return;
-    faturamento::EntradaNota n;
-    n.contexto = c;
-    n.contexto.situacaoAcerto = "A";
-    n.contexto.notaEntrada = nota;
-    n.emissao = l.cxDateEdit1->Date();
-    n.entrada = l.cxDateEdit2->Date();
-    n.pgtoSefaz = l.CodigoPgtoSefaz();
-    n.descricaoPgtoSefaz = l.DescricaoPgtoSefaz();
-    faturamento::GeraNotaAcerto(n, false);
-    faturamento::GeraFinanceiroNota(n, nota, true);
 }
 
 void TF_FaturamentoDetalheDesconto::B_SairClick(ui::Component*) {

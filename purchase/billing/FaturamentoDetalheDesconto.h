@@ -59,7 +59,6 @@ private:
     void PostaEscolhido();
     faturamento::EntradaParametros Entrada() const;
     void Confirma();
-    void RegravaNota(const faturamento::ContextoAcerto& c) const;
 };
 
 extern TF_FaturamentoDetalheDesconto* F_FaturamentoDetalheDesconto;

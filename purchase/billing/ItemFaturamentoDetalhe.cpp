@@ -973,15 +973,14 @@ void TF_ItemFaturamentoDetalhe::SpeedButton17Click(ui::Component*) {
     }
     F_ItemFaturamentoDetalheNotasFiscais->Free();
     F_ItemFaturamentoDetalheNotasFiscais = nullptr;
-    faturamento::EmTransacao([&] {
-        faturamento::CalculaFundos(c);
-        if (l.Q_Acerto->FieldByName("DEVOLUCAO_FINANCEIRA").IsNull()) {
-            db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
-            if (!m.IsEmpty())
-                faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET DEVOLUCAO_FINANCEIRA = :D WHERE ID_ACERTO = :A",
-                                     {{"D", m.FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value()},
-                                      {"A", V(c.idAcerto)}});
+    faturamento::LinhaDoConjunto linha(*l.Q_Acerto);
+    faturamento::NaTransacaoDaLinha(linha, [&] {
+        db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
+        if (linha.Nulo("DEVOLUCAO_FINANCEIRA") && !m.IsEmpty()) {
+            linha.Escreve("DEVOLUCAO_FINANCEIRA", m.FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value());
+            linha.Grava();
         }
+        faturamento::CalculaFundos(c);
     });
     l.AtivaQueryAcerto();
     AbrePaginas();

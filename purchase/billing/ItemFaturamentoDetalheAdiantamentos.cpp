@@ -83,11 +83,13 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::Component*) {
     AbrePaginasNota();
     // the settlement deducts what its invoice's titled links hold
     const double nota = Q_AcertoNotaFiscal->IsEmpty() ? 0 : Num(Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA"));
-    EmTransacao([&] {
-        Executa("UPDATE ORVEX_PEC.ACERTO SET VALOR_ADIANTAMENTO = (SELECT NVL(SUM(VALOR), 0) FROM "
-                "ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR IS "
-                "NOT NULL) WHERE ID_ACERTO = :A",
-                {{"N", V(nota)}, {"A", V(acerto)}});
+    LinhaDoConjunto linha(*l.Q_Acerto);
+    NaTransacaoDaLinha(linha, [&] {
+        linha.Escreve("VALOR_ADIANTAMENTO",
+                      V(Numero("SELECT NVL(SUM(VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA "
+                               "WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR IS NOT NULL",
+                               {{"N", V(nota)}})));
+        linha.Grava();
     });
     l.AtivaQueryAcerto();
 }
@@ -109,8 +111,13 @@ void TF_ItemFaturamentoDetalhe::SpeedButton8Click(ui::Component*) {
                             ? 0
                             : Q_AdiantamentosNotaEntrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA").Value().AsFloat();
     const double lote = Q_LotesAbatidos->IsEmpty() ? 0 : Num(Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE"));
+    LinhaDoConjunto linha(*l.Q_Acerto);
     try {
-        EmTransacao([&] { GravaSemAdiantamentos(c.idAcerto, nota, adiantamento, FigurasSemAdiantamentos(c, lote)); });
+        // the post writes the invoice again without them
+        NaTransacaoDaLinha(linha, [&] {
+            GravaSemAdiantamentos(linha, nota, adiantamento, FigurasSemAdiantamentos(c, lote));
+            linha.Grava();
+        });
     } catch (...) {
         l.gerando_acerto = false;
         l.desconto_pf = Num(a.FieldByName("VALOR_DESPESAS"));
@@ -119,7 +126,6 @@ void TF_ItemFaturamentoDetalhe::SpeedButton8Click(ui::Component*) {
         AbrePaginasNota();
         throw;
     }
-    // the editor's save writes the invoice again without them
     l.desconto_pf = 0;
     l.adiantamento = 0;
     CalculaFundos(c);

@@ -159,14 +159,20 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterPost(db::DataSet& d) {
     v.quantidade = Num(d, "QUANTIDADE");
     v.valorUnitario = Num(d, "VALOR_UNITARIO");
     v.valorTotal = Num(d, "VALOR_TOTAL");
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    LinhaDoConjunto linha(*l.Q_Acerto);
+    const std::string situacao = l.situacao_acerto;
+    l.situacao_acerto = "A";
+    l.gerando_acerto = true;
     try {
-        GravaDevolucao(Contexto(), F_FaturamentoDetalhe->Contexto(), v, DevolucaoFinanceira());
+        GravaDevolucao(Contexto(), l.Contexto(), linha, v, DevolucaoFinanceira());
     } catch (const AvisoDevolucao& e) {
         Aviso(e.what());
     } catch (const std::exception& e) {
         // nothing of the return stayed: the grid shows what is stored
         ui::MessageDlg(e.what(), ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
     }
+    l.situacao_acerto = situacao;
     d.CancelUpdates();
     AbrePaginas();
     RecarregaValoresDevolucao();
@@ -184,13 +190,19 @@ void TF_ItemFaturamentoDetalhe::SpeedButton14Click(ui::Component*) {
         Aviso(*m);
         return;
     }
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    LinhaDoConjunto linha(*l.Q_Acerto);
+    const std::string situacao = l.situacao_acerto;
+    l.situacao_acerto = "A";
+    l.gerando_acerto = true;
     try {
-        ExcluiDevolucao(Contexto(), F_FaturamentoDetalhe->Contexto(), Num(*Q_Devolucao, "ID_ACERTO_DEVOLUCAO"));
+        ExcluiDevolucao(Contexto(), l.Contexto(), linha, Num(*Q_Devolucao, "ID_ACERTO_DEVOLUCAO"));
     } catch (const AvisoDevolucao& e) {
         Aviso(e.what());
     } catch (const std::exception& e) {
         ui::MessageDlg(e.what(), ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
     }
+    l.situacao_acerto = situacao;
     AbrePaginas();
     RecarregaValoresDevolucao();
 }

@@ -310,18 +310,6 @@ void DevolucaoFinanceiraPadrao(LinhaAcerto& linha, const ContextoAcerto& c) {
     if (!padrao.IsNull()) linha.Escreve("DEVOLUCAO_FINANCEIRA", padrao);
 }
 
-// One transaction around the row's post and the statements after it; the row follows the
-// transaction's end.
-void NaTransacaoDaLinha(LinhaAcerto& linha, const std::function<void()>& passos) {
-    try {
-        EmTransacao(passos);
-    } catch (...) {
-        linha.Desfeita();
-        throw;
-    }
-    linha.Confirmada();
-}
-
 // Whole when its first price row settles every head (also without price rows).
 void MarcaIntegral(double lote) {
     auto l = Le("SELECT QUANTIDADE, QUANTIDADE_ACERTO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE = :L "
@@ -337,6 +325,16 @@ bool TemLotes(const ContextoAcerto& c) {
 }
 
 }  // namespace
+
+void NaTransacaoDaLinha(LinhaAcerto& linha, const std::function<void()>& passos) {
+    try {
+        EmTransacao(passos);
+    } catch (...) {
+        linha.Desfeita();
+        throw;
+    }
+    linha.Confirmada();
+}
 
 void VinculaNotasProdutor(double propriedade, double nota, double idAcerto, double ordem) {
     // an invoice another settlement holds stays with it

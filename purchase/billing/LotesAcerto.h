@@ -3,6 +3,7 @@
 // lots and stores the figures, the link, the lot's integral flag and its incentive items in
 // one transaction; removing one unlinks it and recomputes the rest the same way. Also the
 // Funrural rate of the calculation, the precocious incentive and the funds.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -73,6 +74,10 @@ public:
 private:
     db::DataSet& d_;
 };
+
+// One transaction around the row's post and the statements that go with it; after it the row
+// is confirmed, or pending again when it rolled back (the error goes on).
+void NaTransacaoDaLinha(LinhaAcerto& linha, const std::function<void()>& passos);
 
 // Figures the calculation writes into the settlement row.
 struct ValoresAcerto {

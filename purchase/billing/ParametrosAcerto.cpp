@@ -296,23 +296,18 @@ double AdiantamentosDoAcerto(double idAcerto) {
                   {{"A", V(idAcerto)}});
 }
 
-void GravaParametros(double idAcerto, const EntradaParametros& e, const ResultadoParametros& r,
+void GravaParametros(LinhaAcerto& linha, const EntradaParametros& e, const ResultadoParametros& r,
                      const std::optional<double>& aliquotaFunrural) {
-    Binds b{{"A", V(idAcerto)},        {"B", V(r.bruto)},    {"AD", V(r.adiantamento)},
-            {"L", V(r.liquido)},       {"D", V(r.despesas)}, {"F", V(r.funrural)},
-            {"C", V(r.adiantamentoCompra)}};
-    std::string extra;
-    if (e.modo != 'R') {
-        extra = ", ICMS_ORIGEM_FRETE = :FR";
-        b.push_back({"FR", V(r.icmsOrigemFrete)});
-        if (aliquotaFunrural) {
-            extra += ", ALIQUOTA_FUNRURAL = :AF";
-            b.push_back({"AF", V(*aliquotaFunrural)});
-        }
-    }
-    Executa("UPDATE ORVEX_PEC.ACERTO SET VALOR_BRUTO = :B, VALOR_ADIANTAMENTO = :AD, VALOR_LIQUIDO = :L, "
-            "VALOR_DESPESAS = :D, VALOR_FUNRURAL = :F, ADIANTAMENTO_COMPRA = :C" + extra + " WHERE ID_ACERTO = :A",
-            b);
+    const std::pair<const char*, double> valores[] = {{"VALOR_BRUTO", r.bruto},
+                                                      {"VALOR_ADIANTAMENTO", r.adiantamento},
+                                                      {"VALOR_LIQUIDO", r.liquido},
+                                                      {"VALOR_DESPESAS", r.despesas},
+                                                      {"VALOR_FUNRURAL", r.funrural},
+                                                      {"ADIANTAMENTO_COMPRA", r.adiantamentoCompra}};
+    for (const auto& [coluna, valor] : valores) linha.Escreve(coluna, V(valor));
+    if (e.modo == 'R') return;
+    linha.Escreve("ICMS_ORIGEM_FRETE", V(r.icmsOrigemFrete));
+    if (aliquotaFunrural) linha.Escreve("ALIQUOTA_FUNRURAL", V(*aliquotaFunrural));
 }
 
 double AdiantamentosLancados(double ordem, double notaEntrada) {
@@ -357,17 +352,22 @@ SemAdiantamentos FigurasSemAdiantamentos(const ContextoAcerto& c, double lote) {
     return {f ? f->valorBruto : 0, st.funrural};
 }
 
-double GravaSemAdiantamentos(double idAcerto, double nota, double adiantamento, const SemAdiantamentos& f) {
+double GravaSemAdiantamentos(LinhaAcerto& linha, double nota, double adiantamento, const SemAdiantamentos& f) {
     for (const auto& l : Le("SELECT ID_ADIANTAMENTO_NOTA_ENTRADA, NVL(VALOR, 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA "
                             "WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY ID_ADIANTAMENTO_NOTA_ENTRADA",
                             {{"N", V(nota)}})) {
         Executa("DELETE FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ADIANTAMENTO_NOTA_ENTRADA = :I", {{"I", l[0]}});
         adiantamento -= N(l[1]);
     }
-    Executa("UPDATE ORVEX_PEC.ACERTO SET ICMS_ORIGEM_FRETE = 0, VALOR_BRUTO = NVL(ICMS_ORIGEM, 0) + :G, "
-            "VALOR_ADIANTAMENTO = :AD, VALOR_LIQUIDO = NVL(ICMS_ORIGEM, 0) + :G - :AD, VALOR_DESPESAS = 0, "
-            "VALOR_FUNRURAL = :F, ADIANTAMENTO_COMPRA = 0 WHERE ID_ACERTO = :A",
-            {{"G", V(f.bruto)}, {"AD", V(adiantamento)}, {"F", V(f.funrural)}, {"A", V(idAcerto)}});
+    const double icms = linha.Numero("ICMS_ORIGEM");
+    const std::pair<const char*, double> valores[] = {{"ICMS_ORIGEM_FRETE", 0},
+                                                      {"VALOR_BRUTO", icms + f.bruto},
+                                                      {"VALOR_ADIANTAMENTO", adiantamento},
+                                                      {"VALOR_LIQUIDO", icms + f.bruto - adiantamento},
+                                                      {"VALOR_DESPESAS", 0},
+                                                      {"VALOR_FUNRURAL", f.funrural},
+                                                      {"ADIANTAMENTO_COMPRA", 0}};
+    for (const auto& [coluna, valor] : valores) linha.Escreve(coluna, V(valor));
     return adiantamento;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 #include "purchase/billing/CalculoAcerto.h"
+#include "purchase/billing/LotesAcerto.h"
 
 namespace faturamento {
 
@@ -83,12 +84,11 @@ ResultadoParametros CalculaParametros(const EntradaParametros& e,
 double AdiantamentosDoAcerto(double idAcerto);
 // Writes the OK's figures into the settlement row (the ICMS freight difference and the rate
 // only for a fiscal settlement).
-void GravaParametros(double idAcerto, const EntradaParametros& e, const ResultadoParametros& r,
+void GravaParametros(LinhaAcerto& linha, const EntradaParametros& e, const ResultadoParametros& r,
                      const std::optional<double>& aliquotaFunrural);
 // What the order's picks already deduct on the settlement's incoming invoice.
 double AdiantamentosLancados(double ordem, double notaEntrada);
 
-struct ContextoAcerto;
 // The settlement's gross value and Funrural over its lots, with neither expenses nor ICMS
 // advance, as the current lot's final figures give them once its advances are dropped.
 struct SemAdiantamentos {
@@ -97,6 +97,6 @@ struct SemAdiantamentos {
 SemAdiantamentos FigurasSemAdiantamentos(const ContextoAcerto& c, double lote);
 // Drops every advance link of the invoice and stores the settlement without advances or
 // expenses, in the caller's transaction; gives what is left of the advances.
-double GravaSemAdiantamentos(double idAcerto, double nota, double adiantamento, const SemAdiantamentos& f);
+double GravaSemAdiantamentos(LinhaAcerto& linha, double nota, double adiantamento, const SemAdiantamentos& f);
 
 }  // namespace faturamento

@@ -156,7 +156,8 @@ TEST_F(AdiantamentosAcerto, ASellersInvoiceTakesTheAdvanceAtOnceAndDroppingItRes
                               std::to_string(acerto))
                             .AsFloat();
     faturamento::EmTransacao([&] {
-        faturamento::GravaSemAdiantamentos(acerto, nota, Coluna(acerto, "VALOR_ADIANTAMENTO"),
+        faturamento::LinhaGravada linha(acerto);
+        faturamento::GravaSemAdiantamentos(linha, nota, Coluna(acerto, "VALOR_ADIANTAMENTO"),
                                            faturamento::FigurasSemAdiantamentos(c, 2520));
     });
     EXPECT_EQ(Conta("ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE SEQUENCIAL_TITULO_PAGAR = 2520"), 0);

@@ -48,7 +48,8 @@ protected:
     double Grava(NovaDevolucao d, const char* financeira = "SD") {
         const auto recusa = RecusaDevolucao(c, 2401, d, core::Variant(financeira));
         EXPECT_FALSE(recusa.has_value()) << *recusa;
-        return GravaDevolucao(c, acerto, d, core::Variant(financeira));
+        LinhaGravada linha(c.idAcerto);
+        return GravaDevolucao(c, acerto, linha, d, core::Variant(financeira));
     }
     double NotaSaida(const std::string& coluna) {
         return Valor("SELECT NVL(S." + coluna + ", -1) FROM ORVEX_PEC.ACERTO A, ORVEX_MAT.NOTA_SAIDA S "
@@ -78,7 +79,8 @@ TEST_F(DevolucoesAcerto, ThreeHeadsRaiseTheValuesAndMakeTheOutgoingInvoiceUntilD
     // the returns go into the settlement's own invoice: no incoming devolution invoice
     EXPECT_FALSE(TemNotaEntrada());
 
-    ExcluiDevolucao(c, acerto, id);
+    LinhaGravada linha(c.idAcerto);
+    ExcluiDevolucao(c, acerto, linha, id);
     EXPECT_DOUBLE_EQ(45000, Coluna(kAcerto, "VALOR_BRUTO"));
     EXPECT_DOUBLE_EQ(44000, Coluna(kAcerto, "VALOR_LIQUIDO"));
     EXPECT_DOUBLE_EQ(0, Coluna(kAcerto, "SEQ_NOTA_SAIDA_DEVOLUCAO"));
@@ -172,7 +174,8 @@ TEST_F(DevolucoesAcerto, AFailedProcessingLeavesNeitherTheReturnNorItsValues) {
     Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA) VALUES (" +
         core::text::FormatFloat("0", proxima) + ", 1)");
     NovaDevolucao d = Cabecas(3, 2500);
-    EXPECT_THROW(GravaDevolucao(c, acerto, d, core::Variant("SD")), std::exception);
+    LinhaGravada linha(c.idAcerto);
+    EXPECT_THROW(GravaDevolucao(c, acerto, linha, d, core::Variant("SD")), std::exception);
     EXPECT_DOUBLE_EQ(0, Conta("ORVEX_PEC.ACERTO_DEVOLUCAO WHERE ID_ACERTO = 2530"));
     EXPECT_DOUBLE_EQ(45000, Coluna(kAcerto, "VALOR_BRUTO"));
     EXPECT_DOUBLE_EQ(0, Coluna(kAcerto, "SEQ_NOTA_SAIDA_DEVOLUCAO"));
@@ -187,7 +190,8 @@ TEST_F(DevolucoesAcerto, APrintedDevolutionInvoiceCannotBeRemovedNorChanged) {
     EXPECT_EQ("A NF de Devolução (" + numero + ") já foi impressa, portanto não pode ser excluída.",
               RecusaDocumentoDevolucao(kAcerto, "excluída").value_or(""));
     try {
-        ExcluiDevolucao(c, acerto, id);
+        LinhaGravada linha(c.idAcerto);
+    ExcluiDevolucao(c, acerto, linha, id);
         ADD_FAILURE() << "removed a printed devolution invoice";
     } catch (const AvisoDevolucao& e) {
         EXPECT_EQ("A NF de Devolução (" + numero +
