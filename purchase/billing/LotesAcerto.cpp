@@ -65,6 +65,14 @@ void LinhaDoConjunto::Grava() {
     }
 }
 
+void LinhaDoConjunto::Inicia() {
+    antes_.clear();
+    for (int i = 0; i < d_.FieldCount(); ++i) {
+        const db::Field& f = d_.Fields(i);
+        if (f.GetFieldKind() == db::FieldKind::Data) antes_.emplace_back(f.FieldName(), f.Value());
+    }
+}
+
 void LinhaDoConjunto::Confirmada() {
     if (d_.Active() && d_.State() == db::DataSetState::Browse) d_.Edit();
 }
@@ -73,6 +81,7 @@ void LinhaDoConjunto::Desfeita() {
     if (!d_.Active()) return;
     d_.RestoreCommittedUpdates();
     if (d_.State() == db::DataSetState::Browse) d_.Edit();
+    for (const auto& [campo, valor] : antes_) d_.FieldByName(campo).SetValue(valor);
 }
 
 std::string UfPropriedade(const ContextoAcerto& c) {
@@ -327,6 +336,7 @@ bool TemLotes(const ContextoAcerto& c) {
 }  // namespace
 
 void NaTransacaoDaLinha(LinhaAcerto& linha, const std::function<void()>& passos) {
+    linha.Inicia();
     try {
         EmTransacao(passos);
     } catch (...) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "purchase/billing/CalculoAcerto.h"
@@ -41,7 +43,8 @@ public:
     virtual void Escreve(const std::string& coluna, const core::Variant& valor) = 0;
     // Stores the row in the caller's transaction; the row's post handlers run.
     virtual void Grava() = 0;
-    // The caller's transaction was committed, or rolled back.
+    // The caller's transaction starts, was committed, or was rolled back.
+    virtual void Inicia() {}
     virtual void Confirmada() {}
     virtual void Desfeita() {}
 };
@@ -68,11 +71,14 @@ public:
     core::Variant Valor(const std::string& coluna) const override;
     void Escreve(const std::string& coluna, const core::Variant& valor) override;
     void Grava() override;
+    void Inicia() override;
     void Confirmada() override;
+    // The row's values and pending state as they were when the transaction started.
     void Desfeita() override;
 
 private:
     db::DataSet& d_;
+    std::vector<std::pair<std::string, core::Variant>> antes_;
 };
 
 // One transaction around the row's post and the statements that go with it; after it the row

@@ -368,6 +368,53 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Erro ao gerar a Tributação Nota de Entrada: "}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The lot's post inserts the new settlement through its update object; rolled back, the row
+// is new again and the next lot add inserts it once, without a save in between.
+TEST_F(GravacaoNota, ANewSettlementRolledBackByItsLotIsInsertedByTheNextLotAdd) {
+    Sql("UPDATE ORVEX_PEC.LOTE_ABATE SET VALOR_INCENTIVO = 60, EH_NOVILHO_PRECOCE = 1 WHERE ID_LOTE_ABATE = 2401");
+    Sql("UPDATE ORVEX_PEC.PARAMETROS SET UTILIZA_NOVILHO_PRECOCE = 1 WHERE CODIGO_EMPRESA = 1");
+    const std::string proximo =
+        std::to_string(static_cast<long long>(Valor("SELECT ORVEX_PEC.SQ_ITEM_ESPECIE_NOTA.NEXTVAL FROM DUAL").AsFloat() + 1));
+    Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, ID_ITEM_ESPECIE_NOTA) "
+        "VALUES (2499, 1, " + proximo + ")");
+    antesDoEditor = [&] { pessoa.OnModal("F_Erro", [](ui::Form& f) { f.Close(); }); };
+    double antesDaGravacao = -1, incentivo = -1;
+    NoEditor(2401, true, [&](TF_ItemFaturamentoDetalhe& e) {
+        Sql("DELETE FROM ORVEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = 2499");
+        ui::Dispatch::Click(*e.SpeedButton4);
+        antesDaGravacao = Conta("ORVEX_PEC.ACERTO A, ORVEX_MAT.NOTA_ENTRADA N WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                                "AND N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND A.SITUACAO_ACERTO = 'C' "
+                                "AND A.VALOR_BRUTO = 88710 AND A.SEQUENCIAL_CATEGORIA_ENTRADA = 14");
+        incentivo = Valor("SELECT VALOR_INCENTIVO FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401").AsFloat();
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    EXPECT_EQ(antesDaGravacao, 1);
+    // the first storing of a new row leaves the incentive out; it is written with the lot
+    EXPECT_EQ(incentivo, 60);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401"), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_LOTE L, ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 2401 "
+                    "AND L.ID_ACERTO = A.ID_ACERTO"),
+              1);
+}
+
+// A settlement changed in the editor and left without its save keeps what is stored.
+TEST_F(GravacaoNota, LeavingWithoutSavingWritesNothingOfTheRow) {
+    NovoAcertoGravado();
+    const std::string antes = Nota("A.DATA_ICMS, A.CIDADE_ICMS, A.ID_PROPRIEDADE_RURAL");
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        ui::Dispatch::Focus(*e.DBEdit3);
+        ui::Dispatch::Type(*e.DBEdit3, "Corumbá");
+        e.Close();
+    });
+    EXPECT_EQ(Nota("A.DATA_ICMS, A.CIDADE_ICMS, A.ID_PROPRIEDADE_RURAL"), antes);
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        ui::Dispatch::Focus(*e.DBEdit3);
+        ui::Dispatch::Type(*e.DBEdit3, "Corumbá");
+        ui::Dispatch::Click(*e.B_Grava);
+    });
+    EXPECT_EQ(Valor("SELECT CIDADE_ICMS FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401").AsString(), "Corumbá");
+}
+
 struct CasoLinhas {
     const char* nome;
     double liquido, adiantamento, ocorrencia;
