@@ -563,17 +563,24 @@ void TF_ItemFaturamentoDetalhe::AdicionaLote(double lote) {
                            {{"A", V(c.idAcerto)}})
             .IsNull())
         c.situacaoAcerto = l.situacao_acerto = "N";
+    ComLote(lote, [&] { faturamento::AdicionaLote(c, linha, lote); });
+    l.situacao_acerto = c.situacaoAcerto;
+    MostraLotes();
+}
+
+void TF_ItemFaturamentoDetalhe::ComLote(double lote, const std::function<void()>& operacao) {
+    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
     l.gerando_acerto = true;
     l.NumeroLote = lote;
-    try {
-        faturamento::AdicionaLote(c, linha, lote);
-    } catch (...) {
-        l.NumeroLote = 0;
-        throw;
-    }
-    l.NumeroLote = 0;
-    l.situacao_acerto = c.situacaoAcerto;
-    l.AtivaQueryAcerto();
+    struct Zera {
+        double& lote;
+        ~Zera() { lote = 0; }
+    } zera{l.NumeroLote};
+    operacao();
+}
+
+void TF_ItemFaturamentoDetalhe::MostraLotes() {
+    F_FaturamentoDetalhe->AtivaQueryAcerto();
     AtivaQuery();
     AbrePaginas();
     AtualizaTotais();
@@ -610,24 +617,14 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::Component*) {
         if (!recusa->empty()) ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
         return;
     }
-    l.gerando_acerto = true;
     const double lote = Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat();
+    // the settlement is figured again from the lot that stays
     const auto restante = faturamento::Le("SELECT MIN(ID_LOTE_ABATE) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A "
                                           "AND ID_LOTE_ABATE <> :L",
                                           {{"A", V(c.idAcerto)}, {"L", V(lote)}});
-    l.NumeroLote = restante.empty() || restante[0][0].IsNull() ? 0 : restante[0][0].AsFloat();
-    try {
-        faturamento::RetiraLote(c, linha, lote);
-    } catch (...) {
-        l.NumeroLote = 0;
-        throw;
-    }
-    l.NumeroLote = 0;
-    l.AtivaQueryAcerto();
-    AtivaQuery();
-    AbrePaginas();
-    AtualizaTotais();
-    habilitaTxtTotais();
+    ComLote(restante.empty() || restante[0][0].IsNull() ? 0 : restante[0][0].AsFloat(),
+            [&] { faturamento::RetiraLote(c, linha, lote); });
+    MostraLotes();
     AjustaBotoesCabecalho();
 }
 

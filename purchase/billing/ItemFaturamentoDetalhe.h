@@ -3,6 +3,7 @@
 // added or removed recomputes the settlement), its totals and funds, and the pages of what
 // hangs from it: producer invoices, invoice rows, payment lines, advances, occurrences and
 // returns.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,10 @@ private:
     // The payment lines and advances of the current invoice row.
     void AbrePaginasNota();
     void AdicionaLote(double lote);
+    // A lot operation that posts the settlement with that lot's invoice items; the list then
+    // has no lot under way again.
+    void ComLote(double lote, const std::function<void()>& operacao);
+    void MostraLotes();
     // The pages' queries for the current settlement and its invoice.
     void AbrePaginas();
     // A new settlement's only seller and farm, then its only lot.

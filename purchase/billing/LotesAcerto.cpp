@@ -291,21 +291,20 @@ ValoresAcerto CalculaLote(const ContextoAcerto& c, const LinhaAcerto& linha, dou
 namespace {
 
 void EscreveValores(LinhaAcerto& linha, const ContextoAcerto& c, const ValoresAcerto& v) {
-    const std::pair<const char*, double> valores[] = {{"VALOR_BRUTO", v.valorBruto},
-                                                      {"VALOR_LIQUIDO", v.valorLiquido},
-                                                      {"ICMS_ORIGEM", v.icmsOrigem},
-                                                      {"ICMS_ORIGEM_FRETE", v.icmsOrigemFrete},
-                                                      {"ALIQUOTA_FUNRURAL", v.aliquotaFunrural},
-                                                      {"VALOR_FUNRURAL", v.valorFunrural},
-                                                      {"VALOR_ADIANTAMENTO", v.valorAdiantamento},
-                                                      {"ADIANTAMENTO_COMPRA", c.adiantamentoCompra},
-                                                      {"VALOR_DESPESAS", c.despesas},
-                                                      {"VALOR_BONUS_FIDELIDADE", v.bonusFidelidade},
-                                                      {"VALOR_BONUS_QUALIDADE", v.bonusQualidade},
-                                                      {"BONUS_FIDELIDADE", v.percFidelidade},
-                                                      {"BONUS_QUALIDADE", v.percQualidade},
-                                                      {"VALOR_INCENTIVO", v.valorIncentivo}};
-    for (const auto& [coluna, valor] : valores) linha.Escreve(coluna, V(valor));
+    EscreveColunas(linha, {{"VALOR_BRUTO", v.valorBruto},
+                           {"VALOR_LIQUIDO", v.valorLiquido},
+                           {"ICMS_ORIGEM", v.icmsOrigem},
+                           {"ICMS_ORIGEM_FRETE", v.icmsOrigemFrete},
+                           {"ALIQUOTA_FUNRURAL", v.aliquotaFunrural},
+                           {"VALOR_FUNRURAL", v.valorFunrural},
+                           {"VALOR_ADIANTAMENTO", v.valorAdiantamento},
+                           {"ADIANTAMENTO_COMPRA", c.adiantamentoCompra},
+                           {"VALOR_DESPESAS", c.despesas},
+                           {"VALOR_BONUS_FIDELIDADE", v.bonusFidelidade},
+                           {"VALOR_BONUS_QUALIDADE", v.bonusQualidade},
+                           {"BONUS_FIDELIDADE", v.percFidelidade},
+                           {"BONUS_QUALIDADE", v.percQualidade},
+                           {"VALOR_INCENTIVO", v.valorIncentivo}});
     if (v.aliquotaFundepec) linha.Escreve("ALIQUOTA_FUNDEPEC", V(*v.aliquotaFundepec));
 }
 
@@ -334,6 +333,10 @@ bool TemLotes(const ContextoAcerto& c) {
 }
 
 }  // namespace
+
+void EscreveColunas(LinhaAcerto& linha, std::initializer_list<std::pair<const char*, double>> valores) {
+    for (const auto& [coluna, valor] : valores) linha.Escreve(coluna, V(valor));
+}
 
 void NaTransacaoDaLinha(LinhaAcerto& linha, const std::function<void()>& passos) {
     linha.Inicia();

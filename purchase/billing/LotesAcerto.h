@@ -4,6 +4,7 @@
 // one transaction; removing one unlinks it and recomputes the rest the same way. Also the
 // Funrural rate of the calculation, the precocious incentive and the funds.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +81,9 @@ private:
     db::DataSet& d_;
     std::vector<std::pair<std::string, core::Variant>> antes_;
 };
+
+// Numeric columns of the row, each with its value.
+void EscreveColunas(LinhaAcerto& linha, std::initializer_list<std::pair<const char*, double>> valores);
 
 // One transaction around the row's post and the statements that go with it; after it the row
 // is confirmed, or pending again when it rolled back (the error goes on).

@@ -298,13 +298,12 @@ double AdiantamentosDoAcerto(double idAcerto) {
 
 void GravaParametros(LinhaAcerto& linha, const EntradaParametros& e, const ResultadoParametros& r,
                      const std::optional<double>& aliquotaFunrural) {
-    const std::pair<const char*, double> valores[] = {{"VALOR_BRUTO", r.bruto},
-                                                      {"VALOR_ADIANTAMENTO", r.adiantamento},
-                                                      {"VALOR_LIQUIDO", r.liquido},
-                                                      {"VALOR_DESPESAS", r.despesas},
-                                                      {"VALOR_FUNRURAL", r.funrural},
-                                                      {"ADIANTAMENTO_COMPRA", r.adiantamentoCompra}};
-    for (const auto& [coluna, valor] : valores) linha.Escreve(coluna, V(valor));
+    EscreveColunas(linha, {{"VALOR_BRUTO", r.bruto},
+                           {"VALOR_ADIANTAMENTO", r.adiantamento},
+                           {"VALOR_LIQUIDO", r.liquido},
+                           {"VALOR_DESPESAS", r.despesas},
+                           {"VALOR_FUNRURAL", r.funrural},
+                           {"ADIANTAMENTO_COMPRA", r.adiantamentoCompra}});
     if (e.modo == 'R') return;
     linha.Escreve("ICMS_ORIGEM_FRETE", V(r.icmsOrigemFrete));
     if (aliquotaFunrural) linha.Escreve("ALIQUOTA_FUNRURAL", V(*aliquotaFunrural));
@@ -360,14 +359,13 @@ double GravaSemAdiantamentos(LinhaAcerto& linha, double nota, double adiantament
         adiantamento -= N(l[1]);
     }
     const double icms = linha.Numero("ICMS_ORIGEM");
-    const std::pair<const char*, double> valores[] = {{"ICMS_ORIGEM_FRETE", 0},
-                                                      {"VALOR_BRUTO", icms + f.bruto},
-                                                      {"VALOR_ADIANTAMENTO", adiantamento},
-                                                      {"VALOR_LIQUIDO", icms + f.bruto - adiantamento},
-                                                      {"VALOR_DESPESAS", 0},
-                                                      {"VALOR_FUNRURAL", f.funrural},
-                                                      {"ADIANTAMENTO_COMPRA", 0}};
-    for (const auto& [coluna, valor] : valores) linha.Escreve(coluna, V(valor));
+    EscreveColunas(linha, {{"ICMS_ORIGEM_FRETE", 0},
+                           {"VALOR_BRUTO", icms + f.bruto},
+                           {"VALOR_ADIANTAMENTO", adiantamento},
+                           {"VALOR_LIQUIDO", icms + f.bruto - adiantamento},
+                           {"VALOR_DESPESAS", 0},
+                           {"VALOR_FUNRURAL", f.funrural},
+                           {"ADIANTAMENTO_COMPRA", 0}});
     return adiantamento;
 }
 
