@@ -633,14 +633,54 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterInsert(db::DataSet& d) {
 
 void TF_FaturamentoDetalhe::Q_AcertoNewRecord(db::DataSet& d) { d.FieldByName("VALOR_INCENTIVO").SetValue(V(0)); }
 
+// The checks before the settlement row is kept: emission date and advances against its value.
+std::vector<std::string> TF_FaturamentoDetalhe::RecusasGravacao() const {
+    db::Query& a = *Q_Acerto;
+    auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
+    const bool pj = f("ACERTO_PESSOA_JURIDICA") == 1;
+    const core::DateTime emissao = cxDateEdit1->Date();
+    const bool hoje = emissao == DataServidor().DateOf();
+    int posteriores = 0;
+    if (!pj && !hoje)
+        posteriores = static_cast<int>(Numero(
+            "SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :E AND ORIGEM = 'F' "
+            "AND NVL(SITUACAO, 'F') NOT IN ('C', 'R') AND DATA_EMISSAO > :D",
+            {{"E", V(Empresa())}, {"D", core::Variant(emissao)}}));
+    auto m = faturamento::RecusaDataEmissao(pj, hoje, posteriores, core::text::DateToStr(emissao));
+    if (!m.empty()) return m;
+    const int semAcerto = static_cast<int>(Numero(
+        "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L WHERE L.ID_ORDEM_COMPRA_GADO = :O AND L.SITUACAO_LOTE = 'C' "
+        "AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO_LOTE AL WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE)",
+        {{"O", V(Ordem())}}));
+    return faturamento::RecusaAdiantamento(f("VALOR_LIQUIDO"), f("VALOR_ADIANTAMENTO"), f("VALOR_DESPESAS"),
+                                           f("VALOR_BRUTO"), semAcerto);
+}
+
+// The invoice's payment lines take the installation's cash and term commitments, and a paid
+// title keeps the settlement as it is (its warning shown).
+bool TF_FaturamentoDetalhe::GravacaoBloqueada() {
+    for (const char* campo : {"EMPENHO_A_VISTA", "EMPENHO_A_PRAZO"})
+        if (RetornaConfig(campo).IsNull()) {
+            ui::MessageDlg(std::string("Por favor parametrize no orvex.config_orvex o campo ") + campo +
+                               "! Processo interrompido.",
+                           ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
+            return true;
+        }
+    std::string titulos;
+    if (!faturamento::TituloBaixadoAcerto(Q_Acerto->FieldByName("ID_ACERTO").AsFloat(),
+                                          &titulos))
+        return false;
+    ui::MessageDlg(titulos, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+    return true;
+}
+
 void TF_FaturamentoDetalhe::Q_AcertoBeforePost(db::DataSet& d) {
     if (d.State() == db::DataSetState::Insert)
         d.FieldByName("CODIGO_FORNECEDOR")
             .SetValue(V(Numero("SELECT NVL(MAX(F.CODIGO_FORNECEDOR), 0) FROM ORVEX_MAT.FORNECEDOR F, ORVEX_VEN.ENTIDADE E "
                                "WHERE E.CODIGO_ENTIDADE = :C AND F.ID_ENTIDADE = E.ID_ENTIDADE",
                                {{"C", d.FieldByName("CODIGO_ENTIDADE").Value()}})));
-    TF_ItemFaturamentoDetalhe* editor = F_ItemFaturamentoDetalhe;
-    if (editor && editor->GravacaoBloqueada()) core::SysAbort();
+    if (GravacaoBloqueada()) core::SysAbort();
     const bool devolveNaNota = d.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() != 0 ||
                                Numero("SELECT NVL(SOMA_DEVOLUCAO_NOTA_ENTRADA, 0) FROM ORVEX_PEC.PARAMETROS "
                                       "WHERE CODIGO_EMPRESA = :E",
@@ -653,8 +693,7 @@ void TF_FaturamentoDetalhe::Q_AcertoBeforePost(db::DataSet& d) {
     if (situacao_acerto == "A" && nota_entrada == 0)
         nota_entrada = d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull() ? 0
                                                                           : d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
-    if (!editor) return;
-    for (const auto& r : editor->RecusasGravacao()) {
+    for (const auto& r : RecusasGravacao()) {
         ui::MessageDlg(r, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
         core::SysAbort();
     }
@@ -673,19 +712,16 @@ faturamento::EntradaNota TF_FaturamentoDetalhe::EntradaNota() const {
 
 void TF_FaturamentoDetalhe::Q_AcertoAfterPost(db::DataSet&) {
     db::Query& a = *Q_Acerto;
-    // a settlement saved while still new only to hold its producer invoices
-    if (a.UpdatesPending() && situacao_acerto == "NFP") {
+    // the invoice reads the settlement as stored
+    const bool pendente = a.UpdatesPending();
+    if (pendente) {
         a.ApplyUpdates();
         a.CommitUpdates();
-        return;
     }
+    // a settlement saved while still new only to hold its producer invoices
+    if (pendente && situacao_acerto == "NFP") return;
     B_Bonus->SetEnabled(false);
     if (F_ItemFaturamentoDetalhe) F_ItemFaturamentoDetalhe->GravaOcorrenciaPendente();
-    // the invoice reads the settlement as stored
-    if (a.UpdatesPending()) {
-        a.ApplyUpdates();
-        a.CommitUpdates();
-    }
     const double id = a.FieldByName("ID_ACERTO").AsFloat();
     if (CheckBox1->Checked()) return;
     if (NumeroLote == 0 && Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A", {{"A", V(id)}}) == 0)

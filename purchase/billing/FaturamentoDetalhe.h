@@ -150,6 +150,10 @@ private:
     // commitment in the parameters (messages shown).
     bool TransferenciaPermitida();
     std::vector<std::string> RecusasCategoria() const;
+    // The checks before the settlement row is stored: emission date and advances against its value.
+    std::vector<std::string> RecusasGravacao() const;
+    // No commitments configured, or a paid title (message shown).
+    bool GravacaoBloqueada();
     void NovoAcerto();
     void ExcluiAcerto();
     void AbreEditor(bool novo);

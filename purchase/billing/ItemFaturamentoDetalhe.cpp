@@ -628,48 +628,6 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::Component*) {
     AjustaBotoesCabecalho();
 }
 
-// The checks before the settlement row is kept: emission date and advances against its value.
-std::vector<std::string> TF_ItemFaturamentoDetalhe::RecusasGravacao() const {
-    const TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    db::Query& a = *l.Q_Acerto;
-    auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
-    const bool pj = f("ACERTO_PESSOA_JURIDICA") == 1;
-    const core::DateTime emissao = l.cxDateEdit1->Date();
-    const bool hoje = emissao == DataServidor().DateOf();
-    int posteriores = 0;
-    if (!pj && !hoje)
-        posteriores = static_cast<int>(faturamento::Numero(
-            "SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :E AND ORIGEM = 'F' "
-            "AND NVL(SITUACAO, 'F') NOT IN ('C', 'R') AND DATA_EMISSAO > :D",
-            {{"E", V(l.Empresa())}, {"D", core::Variant(emissao)}}));
-    auto m = faturamento::RecusaDataEmissao(pj, hoje, posteriores, core::text::DateToStr(emissao));
-    if (!m.empty()) return m;
-    const int semAcerto = static_cast<int>(faturamento::Numero(
-        "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L WHERE L.ID_ORDEM_COMPRA_GADO = :O AND L.SITUACAO_LOTE = 'C' "
-        "AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO_LOTE AL WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE)",
-        {{"O", V(l.Ordem())}}));
-    return faturamento::RecusaAdiantamento(f("VALOR_LIQUIDO"), f("VALOR_ADIANTAMENTO"), f("VALOR_DESPESAS"),
-                                           f("VALOR_BRUTO"), semAcerto);
-}
-
-// The invoice's payment lines take the installation's cash and term commitments, and a paid
-// title keeps the settlement as it is (its warning shown).
-bool TF_ItemFaturamentoDetalhe::GravacaoBloqueada() {
-    for (const char* campo : {"EMPENHO_A_VISTA", "EMPENHO_A_PRAZO"})
-        if (RetornaConfig(campo).IsNull()) {
-            ui::MessageDlg(std::string("Por favor parametrize no orvex.config_orvex o campo ") + campo +
-                               "! Processo interrompido.",
-                           ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
-            return true;
-        }
-    std::string titulos;
-    if (!faturamento::TituloBaixadoAcerto(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(),
-                                          &titulos))
-        return false;
-    ui::MessageDlg(titulos, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
-    return true;
-}
-
 void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
     if (PagamentoDivergenteRecusado()) return;
     ExecutaOnExit();

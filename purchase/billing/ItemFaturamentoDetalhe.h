@@ -37,6 +37,11 @@ class SpeedButton;
 class TabSheet;
 }  // namespace ui
 
+namespace faturamento {
+struct ContextoAcerto;
+class LinhaAcerto;
+}  // namespace faturamento
+
 class TF_ItemFaturamentoDetalhe : public TF_DetailGrid5 {
 public:
     explicit TF_ItemFaturamentoDetalhe(ui::Component* owner);
@@ -100,9 +105,6 @@ public:
     std::vector<double> LotesDisponiveis() const;
     void AtivaQuery();
     void AtualizaTotais();
-    std::vector<std::string> RecusasGravacao() const;
-    // No commitments configured, or a paid title (message shown).
-    bool GravacaoBloqueada();
     // Every editing control of the editor on or off.
     void HabilitaEdicao(bool Value);
     // The totals panel's values only while the settlement has lots.
@@ -208,6 +210,8 @@ private:
     core::Variant DevolucaoFinanceira() const;
     // The settlement row takes back what processing a return stored.
     void RecarregaValoresDevolucao();
+    void ProcessaDevolucao(
+        const std::function<void(const faturamento::ContextoAcerto&, faturamento::LinhaAcerto&)>& processa);
 };
 
 extern TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe;

@@ -159,23 +159,31 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterPost(db::DataSet& d) {
     v.quantidade = Num(d, "QUANTIDADE");
     v.valorUnitario = Num(d, "VALOR_UNITARIO");
     v.valorTotal = Num(d, "VALOR_TOTAL");
+    ProcessaDevolucao([&](const ContextoAcerto& acerto, LinhaAcerto& linha) {
+        GravaDevolucao(Contexto(), acerto, linha, v, DevolucaoFinanceira());
+    });
+    d.CancelUpdates();
+    AbrePaginas();
+    RecarregaValoresDevolucao();
+}
+
+// A return stored or removed posts the settlement as altered; nothing of a failed one stays,
+// and the grid shows what is stored (message shown).
+void TF_ItemFaturamentoDetalhe::ProcessaDevolucao(
+    const std::function<void(const ContextoAcerto&, LinhaAcerto&)>& processa) {
     TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
     LinhaDoConjunto linha(*l.Q_Acerto);
     const std::string situacao = l.situacao_acerto;
     l.situacao_acerto = "A";
     l.gerando_acerto = true;
     try {
-        GravaDevolucao(Contexto(), l.Contexto(), linha, v, DevolucaoFinanceira());
+        processa(l.Contexto(), linha);
     } catch (const AvisoDevolucao& e) {
         Aviso(e.what());
     } catch (const std::exception& e) {
-        // nothing of the return stayed: the grid shows what is stored
         ui::MessageDlg(e.what(), ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
     }
     l.situacao_acerto = situacao;
-    d.CancelUpdates();
-    AbrePaginas();
-    RecarregaValoresDevolucao();
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton14Click(ui::Component*) {
@@ -190,19 +198,9 @@ void TF_ItemFaturamentoDetalhe::SpeedButton14Click(ui::Component*) {
         Aviso(*m);
         return;
     }
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    LinhaDoConjunto linha(*l.Q_Acerto);
-    const std::string situacao = l.situacao_acerto;
-    l.situacao_acerto = "A";
-    l.gerando_acerto = true;
-    try {
-        ExcluiDevolucao(Contexto(), l.Contexto(), linha, Num(*Q_Devolucao, "ID_ACERTO_DEVOLUCAO"));
-    } catch (const AvisoDevolucao& e) {
-        Aviso(e.what());
-    } catch (const std::exception& e) {
-        ui::MessageDlg(e.what(), ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
-    }
-    l.situacao_acerto = situacao;
+    ProcessaDevolucao([&](const ContextoAcerto& acerto, LinhaAcerto& linha) {
+        ExcluiDevolucao(Contexto(), acerto, linha, Num(*Q_Devolucao, "ID_ACERTO_DEVOLUCAO"));
+    });
     AbrePaginas();
     RecarregaValoresDevolucao();
 }

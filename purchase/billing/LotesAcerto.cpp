@@ -47,8 +47,6 @@ void LinhaGravada::Escreve(const std::string& coluna, const core::Variant& valor
     Executa("UPDATE ORVEX_PEC.ACERTO SET " + coluna + " = :V WHERE ID_ACERTO = :A", {{"V", valor}, {"A", V(id_)}});
 }
 
-double LinhaDoConjunto::Id() const { return d_.FieldByName("ID_ACERTO").AsFloat(); }
-
 core::Variant LinhaDoConjunto::Valor(const std::string& coluna) const { return d_.FieldByName(coluna).Value(); }
 
 void LinhaDoConjunto::Escreve(const std::string& coluna, const core::Variant& valor) {

@@ -36,7 +36,6 @@ struct ContextoAcerto {
 class LinhaAcerto {
 public:
     virtual ~LinhaAcerto() = default;
-    virtual double Id() const = 0;
     virtual core::Variant Valor(const std::string& coluna) const = 0;
     // A column of the row, null read as 0.
     double Numero(const std::string& coluna) const;
@@ -54,7 +53,6 @@ public:
 class LinhaGravada : public LinhaAcerto {
 public:
     explicit LinhaGravada(double idAcerto) : id_(idAcerto) {}
-    double Id() const override { return id_; }
     core::Variant Valor(const std::string& coluna) const override;
     void Escreve(const std::string& coluna, const core::Variant& valor) override;
     void Grava() override {}
@@ -68,7 +66,6 @@ private:
 class LinhaDoConjunto : public LinhaAcerto {
 public:
     explicit LinhaDoConjunto(db::DataSet& d) : d_(d) {}
-    double Id() const override;
     core::Variant Valor(const std::string& coluna) const override;
     void Escreve(const std::string& coluna, const core::Variant& valor) override;
     void Grava() override;
