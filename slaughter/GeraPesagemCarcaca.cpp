@@ -244,8 +244,8 @@ void TF_GeraPesagemCarcaca::B_SairClick(ui::Component*) {
     SpeedButton2->SetEnabled(true);
     if (Pergunta(kPerguntaGerar) != ui::mrYes) return;
     const bool sobrepoe = quantidade > 0 && Pergunta(kPerguntaSubstituir) == ui::mrYes;
-    // an overwrite leaves the larger of the heads and the rows, an append their sum
-    const int depois = sobrepoe ? std::max(quantidade_cabecas, quantidade) : quantidade_cabecas + quantidade;
+    // an overwrite counts the heads once more for each head beyond the rows it rewrites
+    const int depois = sobrepoe ? quantidade_cabecas + (quantidade_cabecas - quantidade) : quantidade_cabecas + quantidade;
     if (depois > Prevista()) {
         Erro(kUltrapassaLote);
         NumEdit1->SetFocus();

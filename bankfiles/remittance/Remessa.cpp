@@ -18,6 +18,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/os/Os.h"
 #include "platform/ui/Application.h"
 
 namespace fs = std::filesystem;
@@ -404,8 +405,8 @@ std::string NomePuro(const std::string& caminho) {
 }
 
 // The send of one run: its row locked (FOR UPDATE NOWAIT) in a transaction of the session,
-// the file written under a temporary name beside its own. Conclui commits and gives the file
-// its name; any other end rolls back and removes the temporary file.
+// the file written under a temporary name beside its own. DaNome gives the file its name, never
+// over another file; Conclui commits; any other end rolls back and removes the file.
 class TEnvioRemessa {
 public:
     TEnvioRemessa(double sequencial, const std::string& prg) : sequencial_(sequencial) {
@@ -453,15 +454,20 @@ public:
         throw core::Abort();
     }
 
+    // Gives the written file its name before the commit, unless another run took that name
+    // meanwhile: false then, and the file stays under its temporary name.
+    bool DaNome(const std::string& caminho) {
+        if (!os::RenameNoReplace(temporario_, caminho)) return false;
+        final_ = caminho;
+        temporario_.clear();
+        nomeado_ = true;
+        return true;
+    }
+
     void Conclui() {
         base_->Commit();
         transacao_ = false;
-        std::error_code erro;
-        fs::rename(temporario_, final_, erro);
-        if (erro)
-            throw core::Exception("I/O error " + std::to_string(erro.value()) + ": o arquivo ficou em " + temporario_ +
-                                  " e não pôde ser renomeado para " + final_);
-        temporario_.clear();
+        nomeado_ = false;
     }
 
     void Desfaz() {
@@ -475,6 +481,12 @@ public:
             std::error_code erro;
             fs::remove(temporario_, erro);
             temporario_.clear();
+        }
+        // a file named by a send that was not committed is no sent file
+        if (nomeado_) {
+            std::error_code erro;
+            fs::remove(final_, erro);
+            nomeado_ = false;
         }
         if (transacao_) {
             transacao_ = false;
@@ -490,6 +502,7 @@ private:
     std::unique_ptr<db::Query> trava_;
     db::Database* base_ = nullptr;
     bool transacao_ = false;
+    bool nomeado_ = false;
     std::string final_, temporario_;
 };
 
@@ -614,13 +627,14 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     std::string caminho = pasta + ctx.NomeArquivoPuro + opcoes.Extensao;
 
     // 9. never overwrite a file without asking for another name
-    while (fs::exists(caminho)) {
+    const auto outroNome = [&] {
         Aviso("O arquivo " + caminho + " já existe no diretório! Por favor, digite outro nome!");
         senha.OpenDialog1->SetFileName(caminho);
         if (!senha.OpenDialog1->Execute()) throw core::Abort();
         caminho = senha.OpenDialog1->FileName();
         ctx.NomeArquivoPuro = NomePuro(caminho);
-    }
+    };
+    while (fs::exists(caminho)) outroNome();
 
     // 10. the records, under a temporary name beside the file
     if (opcoes.SemItens == TTesteSemItens::AntesDoArquivo && itens.IsEmpty()) return;
@@ -668,6 +682,11 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     }
     Valida_Arquivo_Remessa(senha, qPag);
     if (ErroRemessa != 0) return;
+    // a run of the same date may have taken the name while this one was written
+    while (!envio.DaNome(ctx.Caminho)) {
+        outroNome();
+        ctx.Caminho = CaminhoMaiusculo(caminho);
+    }
 
     // 12. closing updates, committed together, then the file takes its name
     auto param = NovaQuery({"UPDATE " + prg + " ORVEX_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",

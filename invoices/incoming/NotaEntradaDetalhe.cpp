@@ -1281,6 +1281,8 @@ void TF_NotaEntradaDetalhe::B_ExcluiVencimentoClick(ui::Component*) {
             ui::MessageDlg("Usuário não possui direitos para excluir este vencimento !", ui::MsgDlgType::mtInformation,
                            ui::mbOK);
         } else {
+            // the list's own checks of a delete (approvals) hold for the row deleted here too
+            janela->Q_TituloPagarBeforeDelete(*janela->Q_TituloPagar);
             F_Titulo_Pagar_Detalhe->ExcluiRegistro(Q_Titulo_Pagar);
         }
     }

@@ -1,6 +1,8 @@
 #include "platform/os/Os.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,21 @@ extern char** environ;
 namespace os {
 
 namespace fs = std::filesystem;
+
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    int erro = errno;
+    if (erro == EINVAL || erro == ENOSYS || erro == ENOTSUP) {
+        // a file system without the flag: a second link fails as well when the name is taken
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return true;
+        }
+        erro = errno;
+    }
+    if (erro == EEXIST) return false;
+    throw core::Exception("I/O error " + std::to_string(erro) + ": não foi possível renomear " + from + " para " + to);
+}
 
 std::string TempFolder() {
     std::string dir = GetEnv("TMPDIR");

@@ -14,6 +14,10 @@ void SetCurrentFolder(const std::string& folder);
 // Full path of a file name in the current folder.
 std::string ExpandFileName(const std::string& fileName);
 
+// Renames a file unless its new name is taken, in one step, so that no file written
+// meanwhile under that name is replaced. False when the name is taken; other failures raise.
+bool RenameNoReplace(const std::string& from, const std::string& to);
+
 // Environment variable, "" when unset.
 std::string GetEnv(const std::string& name);
 void SetEnv(const std::string& name, const std::string& value);  // empty value unsets

@@ -205,7 +205,7 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
             ? Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").Value()
             : Valor("SELECT CATEGORIA_A_PRAZO FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E", {{"E", V(Empresa())}});
     edtCategoriaEntrada->SetText(categoria.IsNull() ? "" : core::text::FormatFloat("0", categoria.AsFloat()));
-    edtCategoriaEntradaExit(edtCategoriaEntrada);
+    MostraCategoria();
     CheckBox1->SetChecked(!Q_Acerto->IsEmpty() && Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1);
     HabilitaBotoes();
     cxDateEdit1->SetDate(DataServidor().DateOf());
@@ -418,7 +418,8 @@ void TF_FaturamentoDetalhe::DBGrid1DrawColumnCell(ui::Component*, const ui::Rect
 void TF_FaturamentoDetalhe::DBGridDevolucoesDrawColumnCell(ui::Component*, const ui::Rect&, int, ui::Column*,
                                                            ui::GridDrawState State) {
     const std::string s = Q_ExibeNF->FieldByName("SITUACAO").AsString();
-    const ui::Label* rotulo = s == "A" ? Label7 : s == "C" ? Label8 : s == "R" ? Label20 : Label4;
+    // the list gives a denied document "G", as its situation caption "Denegada" does
+    const ui::Label* rotulo = s == "A" ? Label7 : s == "C" ? Label8 : s == "G" ? Label20 : Label4;
     DBGridDevolucoes->Canvas().Style.Font.FontColor =
         (State & ui::gdSelected) && DBGridDevolucoes->Focused() ? ui::clWhite : rotulo->GetFont().FontColor;
 }
@@ -428,7 +429,17 @@ void TF_FaturamentoDetalhe::FormClose(ui::Component*, ui::CloseAction&) {
     faturamento::LimpaAdiantamentosTemporarios(Ordem());
 }
 
+// A typed code must be one the lookup offers: the clerk is told at once and stays in the field.
 void TF_FaturamentoDetalhe::edtCategoriaEntradaExit(ui::Component*) {
+    MostraCategoria();
+    if (!(Categoria() > 0)) return;
+    const auto m = RecusasCategoria(true);
+    if (m.empty()) return;
+    Avisa(m);
+    if (edtCategoriaEntrada->CanFocus()) edtCategoriaEntrada->SetFocus();
+}
+
+void TF_FaturamentoDetalhe::MostraCategoria() {
     lblDescricaoCategoria->SetCaption("");
     const core::Variant d = Valor("SELECT DESCRICAO FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
                                   "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND VISIBILIDADE = 'F'",
@@ -456,7 +467,7 @@ void TF_FaturamentoDetalhe::spbCategoriaEntradaClick(ui::Component*) {
         1, 1, 1, pgWordSearch, "");
     if (v.IsNull()) return;
     edtCategoriaEntrada->SetText(core::text::FormatFloat("0", v.AsFloat()));
-    edtCategoriaEntradaExit(edtCategoriaEntrada);
+    MostraCategoria();
 }
 
 void TF_FaturamentoDetalhe::cxDateEdit1Exit(ui::Component*) {
@@ -466,12 +477,13 @@ void TF_FaturamentoDetalhe::cxDateEdit1Exit(ui::Component*) {
     cxDateEdit2->SetDate(anterior ? cxDateEdit1->Date() - 1 : cxDateEdit1->Date());
 }
 
-std::vector<std::string> TF_FaturamentoDetalhe::RecusasCategoria() const {
+std::vector<std::string> TF_FaturamentoDetalhe::RecusasCategoria(bool soDaPesquisa) const {
     faturamento::Categoria cat;
     cat.digitada = Categoria();
     cat.doAcerto = Q_Acerto->IsEmpty() ? 0 : Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").AsFloat();
-    auto linha = faturamento::Le("SELECT NVL(IMPRIME_NOTA_DEVOLUCAO, 0) FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
-                                 "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+    auto linha = faturamento::Le(std::string("SELECT NVL(IMPRIME_NOTA_DEVOLUCAO, 0) FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
+                                             "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C") +
+                                     (soDaPesquisa ? " AND VISIBILIDADE = 'F'" : ""),
                                  {{"C", V(cat.digitada)}});
     cat.existe = !linha.empty();
     cat.imprimeNotaDevolucao = cat.existe ? static_cast<int>(linha[0][0].AsFloat()) : 0;

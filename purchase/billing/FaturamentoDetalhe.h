@@ -149,7 +149,10 @@ private:
     // A transfer order is confirmed by the clerk and needs its species and an expense
     // commitment in the parameters (messages shown).
     bool TransferenciaPermitida();
-    std::vector<std::string> RecusasCategoria() const;
+    // soDaPesquisa: only the categories the lookup offers exist
+    std::vector<std::string> RecusasCategoria(bool soDaPesquisa = false) const;
+    // The typed category's description and payment method, without judging the code.
+    void MostraCategoria();
     // The checks before the settlement row is stored: emission date and advances against its value.
     std::vector<std::string> RecusasGravacao() const;
     // No commitments configured, or a paid title (message shown).

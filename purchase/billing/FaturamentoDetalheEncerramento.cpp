@@ -39,7 +39,8 @@ std::string DevolucaoImpede(double idAcerto) {
         const std::string s = d[1].IsNull() ? "" : d[1].AsString();
         if (s == "C")
             return "A NF de Devolução (" + d[0].AsString() + ") está cancelada, portanto o Acerto não pode ser encerrado";
-        if (s == "R")
+        // an electronic invoice is denied with "G"
+        if (s == "G" || s == "R")
             return "A NF de Devolução (" + d[0].AsString() + ") está denegada, portanto o Acerto não pode ser encerrado";
     }
     return "";

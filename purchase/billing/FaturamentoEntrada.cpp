@@ -73,7 +73,8 @@ void TF_FaturamentoEntrada::Pesquisa(const CriteriosFaturamento& c) {
     for (const auto& [q, texto] : consultas) {
         db::Query& m = *q;
         m.Close();
-        m.SQL().SetText(texto->SQL().Text());
+        // the totals run over the list's own rows, so that they sum what the grid shows
+        m.SQL().SetText(SubstituiTexto(texto->SQL().Text(), "/*LISTA*/", MainTableOld->SQL().Text()));
         if (!CheckBox1->Checked()) {
             SubstituiNoSQL(m, "/*FILTRO*/",
                            "AND EXISTS(SELECT * FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE "

@@ -13,6 +13,7 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/FaturamentoPesquisa.form.h"
 
 TF_FaturamentoPesquisa* F_FaturamentoPesquisa = nullptr;
@@ -152,4 +153,8 @@ void TF_FaturamentoPesquisa::CheckBox7Click(ui::Component*) {
     AdrockDateTimeEdit2->SetDate(d);
 }
 
-void TF_FaturamentoPesquisa::TrazerTudo1Click(ui::Component*) { F_FaturamentoEntrada->Atalhos1Click(this); }
+// The shortcuts hold nothing a supervisor must guard: no login here.
+void TF_FaturamentoPesquisa::TrazerTudo1Click(ui::Component*) {
+    F_FaturamentoEntradaAtalhos->EstadoInicial();
+    F_FaturamentoEntradaAtalhos->Show();
+}

@@ -505,7 +505,9 @@ void TfsaDaNota(double notaEntrada, double empresa, bool calcula, double idAcert
         Executa(std::string("BEGIN ORVEX_PEC.PKG_ACERTO.") + (calcula ? "CALCULAR_TFSA" : "DESFAZER_TFSA") +
                     "(:N, :E); END;",
                 {{"N", V(notaEntrada)}, {"E", V(empresa)}});
-        if (calcula) Executa("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = :A", {{"A", V(idAcerto)}});
+        // the discount closes the settlement; undone, the settlement is open again
+        Executa("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = :E WHERE ID_ACERTO = :A",
+                {{"E", V(calcula ? 1 : 0)}, {"A", V(idAcerto)}});
     });
 }
 

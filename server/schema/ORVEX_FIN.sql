@@ -108,6 +108,7 @@ CREATE TABLE ORVEX_FIN.MODALIDADE_PAGAMENTO (
 
 -- How a payable title is paid: the modality, the favoured party's account or the slip or tax
 -- document, and the amount (VALOR). CODIGO_BANCO is the favoured party's bank.
+-- FINALIDADE_DOC is the service type code as chosen ("01" and "1" differ), as on the title.
 CREATE TABLE ORVEX_FIN.TITULO_PAGAR_MODALIDADE (
   SEQUENCIAL_MODALIDADE          NUMBER(10) NOT NULL,
   SEQUENCIAL_TITULO_PAGAR        NUMBER(10) NOT NULL,
@@ -119,7 +120,7 @@ CREATE TABLE ORVEX_FIN.TITULO_PAGAR_MODALIDADE (
   CONTA_CORRENTE                 VARCHAR2(20),
   DIGITO_CONTA_CORRENTE          VARCHAR2(2),
   TIPO_CONTA                     VARCHAR2(2),
-  FINALIDADE_DOC                 NUMBER(5),
+  FINALIDADE_DOC                 VARCHAR2(5),
   RAZAO_SOCIAL_FAVORECIDO        VARCHAR2(100),
   TIPO_PESSOA_FAVORECIDO         VARCHAR2(1),
   CNPJ_FAVORECIDO                VARCHAR2(20),

@@ -256,7 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumeracaoCase{"OverwriteThreeOfTenRewritesTheOldest", 20, 10, 3, ModoPesagem::Sobrepoe, true, Ate(20), 3},
         NumeracaoCase{"AppendThreeToTenGoesOnAfterTheLast", 20, 10, 3, ModoPesagem::Acrescenta, true, Ate(26), 0},
         NumeracaoCase{"AppendBeyondTheExpectedHeadsIsRefused", 12, 4, 10, ModoPesagem::Acrescenta, false, {}, 0},
-        NumeracaoCase{"OverwriteOfMoreHeadsThanRowsInsertsTheRest", 12, 4, 10, ModoPesagem::Sobrepoe, true, Ate(20), 4},
+        NumeracaoCase{"OverwriteOfMoreHeadsThanRowsInsertsTheRest", 16, 4, 10, ModoPesagem::Sobrepoe, true, Ate(20), 4},
+        // ten heads over four rows count 10 + 6 against the lot's twelve
+        NumeracaoCase{"OverwriteOfTenHeadsOnFourRowsOfTwelveIsRefused", 12, 4, 10, ModoPesagem::Sobrepoe, false, {}, 0},
         NumeracaoCase{"OverwriteBeyondTheExpectedHeadsIsRefused", 8, 4, 10, ModoPesagem::Sobrepoe, false, {}, 0},
         NumeracaoCase{"AppendUpToTheExpectedHeads", 12, 4, 8, ModoPesagem::Acrescenta, true, Ate(24), 0}),
     [](const auto& info) { return std::string(info.param.name); });

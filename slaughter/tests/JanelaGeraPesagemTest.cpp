@@ -150,21 +150,26 @@ TEST_F(JanelaGeraPesagem, MissingParametersAreRefused) {
     EXPECT_TRUE(Valor("SELECT DATA_INICIO FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 3701").IsNull());
 }
 
-TEST_F(JanelaGeraPesagem, AppendBeyondTheLotIsRefusedWhileTheOverwriteFits) {
+// An overwrite counts each head beyond the rows it rewrites twice: 17 heads over 4 rows make
+// 30 of the 20 expected, 12 heads make 20.
+TEST_F(JanelaGeraPesagem, AppendAndOverwriteBeyondTheLotAreRefusedUntilTheHeadsFit) {
     auto& j = Janela(3702);  // 20 heads expected, 4 weighed
     Digita(j, 17, 1, 100);
-    pessoa.ExpectMessage("Deseja Gerar Pesagens para o Lote selecionado?", ui::mrYes);
-    pessoa.ExpectMessage("Já existem Pesagens para o Lote selecionado, deseja substituí-las?", ui::mrNo);
-    pessoa.ExpectMessage("Valor ultrapassa a Quantidade de Cabeças existente no Lote!");
-    ui::Dispatch::Click(*j.B_Sair);
-    pessoa.Verify();
-    EXPECT_EQ(Conta("ID_LOTE_ABATE = 3702"), 4);
+    for (const ui::ModalResult substitui : {ui::mrNo, ui::mrYes}) {
+        pessoa.ExpectMessage("Deseja Gerar Pesagens para o Lote selecionado?", ui::mrYes);
+        pessoa.ExpectMessage("Já existem Pesagens para o Lote selecionado, deseja substituí-las?", substitui);
+        pessoa.ExpectMessage("Valor ultrapassa a Quantidade de Cabeças existente no Lote!");
+        ui::Dispatch::Click(*j.B_Sair);
+        pessoa.Verify();
+        EXPECT_EQ(Conta("ID_LOTE_ABATE = 3702"), 4);
+    }
+    Digita(j, 12, 1, 100);
     pessoa.ExpectMessage("Deseja Gerar Pesagens para o Lote selecionado?", ui::mrYes);
     pessoa.ExpectMessage("Já existem Pesagens para o Lote selecionado, deseja substituí-las?", ui::mrYes);
     pessoa.ExpectMessage("Processamento Concluído com Sucesso! ");
     ui::Dispatch::Click(*j.B_Sair);
     pessoa.Verify();
-    EXPECT_EQ(Conta("ID_LOTE_ABATE = 3702"), 17);
+    EXPECT_EQ(Conta("ID_LOTE_ABATE = 3702"), 12);
     EXPECT_EQ(Conta("ID_LOTE_ABATE = 3702 AND ORIGEM = 'B'"), 4) << "the scale rows were rewritten in place";
 }
 

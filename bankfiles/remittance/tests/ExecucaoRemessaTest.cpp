@@ -119,6 +119,38 @@ TEST_F(ExecucaoRemessa, CancelarOutroNomeTerminaSemNada) {
     EXPECT_EQ(Contador(103), 30);
 }
 
+// Another run of the same date writes its file while this one is being written: the sent
+// file stays as it is, and this run asks for another name or ends without a trace.
+TEST_F(ExecucaoRemessa, ArquivoGravadoPorOutraExecucaoNaoESubstituido) {
+    ASSERT_TRUE(Abre(kRunItau));
+    const auto nome = pasta / "PG171200.REM";
+    depoisDeEscrever = [&] { std::ofstream(nome) << "enviado"; };
+    const auto outro = pasta / "PG1712XX.REM";
+    pessoa.ExpectMessage("O arquivo " + Pasta() + "PG171200.REM já existe no diretório! Por favor, digite outro nome!");
+    pessoa.ExpectFileDialog(outro.string());
+    pessoa.ExpectMessage("Arquivo " + outro.string() + " gerado !");
+    Executa(Opcoes());
+    pessoa.Verify();
+    EXPECT_EQ(Bytes(nome), "enviado");
+    EXPECT_EQ(Linhas(outro).size(), 8u);
+    EXPECT_EQ(NomeArquivo(kRunItau), "PG1712XX");
+    EXPECT_EQ(Situacao(kRunItau), "E");
+}
+
+TEST_F(ExecucaoRemessa, ArquivoGravadoPorOutraExecucaoSemOutroNomeTerminaSemNada) {
+    ASSERT_TRUE(Abre(kRunItau));
+    const auto nome = pasta / "PG171200.REM";
+    depoisDeEscrever = [&] { std::ofstream(nome) << "enviado"; };
+    pessoa.ExpectMessageContaining("já existe no diretório!");
+    pessoa.ExpectFileDialog(std::nullopt);
+    EXPECT_THROW(Executa(Opcoes()), core::Abort);
+    pessoa.Verify();
+    EXPECT_EQ(Bytes(nome), "enviado");
+    EXPECT_EQ(Arquivos(), std::vector<std::filesystem::path>{nome}) << "the temporary file is gone";
+    EXPECT_EQ(Situacao(kRunItau), "A");
+    EXPECT_EQ(Contador(103), 30);
+}
+
 TEST_F(ExecucaoRemessa, SemDiretorioNaoGrava) {
     for (const std::string pastaGravada : {"NULL", "'   '"}) {
         Sql("UPDATE ORVEX_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = " + pastaGravada);

@@ -857,6 +857,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "01"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// A reopened row shows the payment type it was stored with: the code is kept as typed ("01").
+TEST_P(GrupoPix, AStoredTypeShowsAgainWhenTheRowIsReopened) {
+    const CasoGrupoPix& c = GetParam();
+    Sql("UPDATE ORVEX_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    Modalidade(2981, 2901, "CODIGO_BANCO_MODALIDADE = " + std::to_string(c.banco) + ", MODALIDADE_PAGAMENTO = '45'");
+    Sql(std::string("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = '") + c.finalidade +
+        "' WHERE ID_TITULO_PAGAR_MODALIDADE = 2981");
+    EXPECT_EQ(Valor("SELECT FINALIDADE_DOC FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 2981")
+                  .AsString(),
+              c.finalidade);
+    NaJanela(2901, 2981, [&](Janela& j, db::Query& m) {
+        EXPECT_EQ(m.FieldByName("FINALIDADE_DOC").AsString(), c.finalidade);
+        EXPECT_EQ(j.Find<ui::DBRadioGroup>(c.grupo)->Value(), c.finalidade);
+    });
+    pessoa.Verify();
+}
+
 struct CasoLista {
     const char* nome;
     const char* linha;

@@ -172,8 +172,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(ui::Component*) {
     }
     VerificaDataBase();
     VerificaJustificativa("ATENÇÃO: Ajustificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+    // the run makes the slip without e-mailing it: the notification below is the one e-mail
     NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto("M", "N", rdgValorDocumento->ItemIndex(), edtDataBase->Date(),
-                                                           mmJustificativa->Text(), true, true, false);
+                                                           mmJustificativa->Text(), true, false, false);
     if (!NovoBoletoGerado) return;
     if (boleto::GerarNotificacaoEnvioBoleto(SequencialTitulo, true)) Aviso(sucesso, ui::MsgDlgType::mtInformation);
     else Aviso("Falha ao gerar Notificação de Envio de E-mail.", ui::MsgDlgType::mtError);

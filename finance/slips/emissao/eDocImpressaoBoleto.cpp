@@ -188,7 +188,8 @@ void TF_eDocImpressaoBoleto::DefineFlags(Execucao& e) {
     } else if (FEnviaBoletoApenasSeNaoExistir == 1) {
         const bool novo = !boleto::BoletoExiste(Numero(q, "SEQUENCIAL_TITULO_RECEBER"));
         e.adicionar = novo;
-        e.imprimirFim = novo;
+        // the final print is of the run: a title left out of it keeps the earlier ones in
+        e.imprimirFim = e.imprimirFim || novo;
         e.envia = e.enviar && novo;
     } else if (FEnviaBoletoApenasSeNaoExistir == 0) {
         e.adicionar = true;

@@ -923,6 +923,33 @@ TEST_F(DetalheNotaEntrada, TheInvoicesOwnDueDateIsDeletedOnlyWhereThePayableTitl
     }
 }
 
+// Deleted from its invoice, a title still passes the payable-title list's delete checks: an
+// approved, vouched or refused title stays.
+TEST_F(DetalheNotaEntrada, AnApprovedDueDateIsNotDeletedFromTheInvoice) {
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO = 2901 WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+    Sql("UPDATE ORVEX.CONFIG_ORVEX SET APROVACAO_PAGAMENTO = 1");
+    struct {
+        const char* tipo;
+        const char* recusa;
+    } const casos[] = {{"A", "Atenção! Não é permitido excluir um título já aprovado!"},
+                       {"V", "Atenção! Não é permitido excluir um título já vistado!"},
+                       {"R", "Atenção! Não é permitido excluir um título reprovado!"}};
+    for (const auto& c : casos) {
+        Sql("DELETE FROM ORVEX_FIN.TITULO_PAGAR_APROVACAO WHERE SEQUENCIAL_TITULO_PAGAR = 4101");
+        Sql(std::string("INSERT INTO ORVEX_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO, SEQUENCIAL_TITULO_PAGAR, "
+                        "TIPO) VALUES (4101, 4101, '") + c.tipo + "')");
+        Abre(4101, [&](TF_NotaEntradaDetalhe& e) {
+            ASSERT_TRUE(e.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", core::Variant(static_cast<int64_t>(4101))));
+            pessoa.ExpectMessage(c.recusa);
+            ui::Dispatch::Click(*e.B_ExcluiVencimento);
+            pessoa.Verify();
+            EXPECT_FALSE(e.Q_Titulo_Pagar->IsEmpty());
+            Sai(e);
+        });
+        EXPECT_EQ(Numero("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4101"), 1) << c.tipo;
+    }
+}
+
 // The title and the due-date row leave the invoice together: a failure after the first
 // statement leaves the advance attached.
 TEST_F(DetalheNotaEntrada, AnAdvanceThatFailsToLeaveStaysAttached) {

@@ -189,20 +189,33 @@ struct CasoTfsa {
     const char* legenda;
 };
 
-class TfsaDoAcerto : public EditorAcerto, public ::testing::WithParamInterface<CasoTfsa> {};
+// Settlement 2450 of order 2401 with its invoice 2460 of 10 oxen, TFSA 3.00 a head.
+class AcertoComTfsa : public EditorAcerto {
+protected:
+    void PreparaTfsa() {
+        Sql("UPDATE ORVEX_PEC.PARAMETROS SET TFSA_UTILIZA = 1 WHERE CODIGO_EMPRESA = 1");
+        Sql("DELETE FROM ORVEX_PEC.PARAMETROS_TFSA WHERE CODIGO_EMPRESA = 1");
+        Sql("INSERT INTO ORVEX_PEC.PARAMETROS_TFSA (ID_PARAMETROS_TFSA, CODIGO_EMPRESA, ID_ESPECIE_GADO, TIPO, ALIQUOTA) "
+            "VALUES (2450, 1, 1, 'A', 3)");
+        Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, DATA_EMISSAO) "
+            "VALUES (2460, 1, 'F', TRUNC(SYSDATE))");
+        Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, "
+            "QUANTIDADE, VALOR_TOTAL) VALUES (2460, 2460, 1, 10, 90000)");
+        AcertoComLote();
+        Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460, SEQUENCIAL_CATEGORIA_ENTRADA = 14 "
+            "WHERE ID_ACERTO = 2450");
+    }
+    double Tfsa() {
+        return Valor("SELECT NVL(DESCONTO_TFSA, 0) FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 2460")
+            .AsFloat();
+    }
+};
+
+class TfsaDoAcerto : public AcertoComTfsa, public ::testing::WithParamInterface<CasoTfsa> {};
 
 TEST_P(TfsaDoAcerto, ComputingTfsaClosesTheSettlement) {
     const CasoTfsa& c = GetParam();
-    Sql("UPDATE ORVEX_PEC.PARAMETROS SET TFSA_UTILIZA = 1 WHERE CODIGO_EMPRESA = 1");
-    Sql("DELETE FROM ORVEX_PEC.PARAMETROS_TFSA WHERE CODIGO_EMPRESA = 1");
-    Sql("INSERT INTO ORVEX_PEC.PARAMETROS_TFSA (ID_PARAMETROS_TFSA, CODIGO_EMPRESA, ID_ESPECIE_GADO, TIPO, ALIQUOTA) "
-        "VALUES (2450, 1, 1, 'A', 3)");
-    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, DATA_EMISSAO) "
-        "VALUES (2460, 1, 'F', TRUNC(SYSDATE))");
-    Sql("INSERT INTO ORVEX_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, "
-        "QUANTIDADE, VALOR_TOTAL) VALUES (2460, 2460, 1, 10, 90000)");
-    AcertoComLote();
-    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460, SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");
+    PreparaTfsa();
     std::string legenda;
     bool lotes = true, visivel = false;
     NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
@@ -217,9 +230,29 @@ TEST_P(TfsaDoAcerto, ComputingTfsaClosesTheSettlement) {
     EXPECT_EQ(Coluna(2450, "ENCERRADO"), c.encerrado);
     EXPECT_EQ(legenda, c.legenda);
     EXPECT_EQ(lotes, c.encerrado == 0);
-    EXPECT_EQ(Valor("SELECT NVL(DESCONTO_TFSA, 0) FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 2460")
-                  .AsFloat(),
-              c.encerrado == 1 ? 30 : 0);
+    EXPECT_EQ(Tfsa(), c.encerrado == 1 ? 30 : 0);
+}
+
+// Undone, the discount goes and the settlement it closed is open again, as its editing is.
+TEST_F(AcertoComTfsa, UndoingTfsaReopensTheSettlement) {
+    PreparaTfsa();
+    std::string legenda;
+    bool lotes = false;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        pessoa.ExpectMessage("Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? ", ui::mrYes);
+        ui::Dispatch::Click(*e.B_CalcularTFSA);
+        pessoa.ExpectMessage("Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? ",
+                             ui::mrYes);
+        ui::Dispatch::Click(*e.B_CalcularTFSA);
+        legenda = e.B_CalcularTFSA->Caption();
+        lotes = e.SpeedButton4->Enabled();
+        e.Close();
+    });
+    pessoa.Verify();
+    EXPECT_EQ(Coluna(2450, "ENCERRADO"), 0);
+    EXPECT_EQ(Tfsa(), 0);
+    EXPECT_EQ(legenda, "Calcular &TFSA");
+    EXPECT_TRUE(lotes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TfsaDoAcerto,

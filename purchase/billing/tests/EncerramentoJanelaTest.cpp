@@ -185,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, DevolucaoEDoc,
     ::testing::Values(
         CasoDevolucao{"Cancelada", "C", "A NF de Devolução (S) está cancelada, portanto o Acerto não pode ser encerrado"},
-        CasoDevolucao{"Denegada", "R", "A NF de Devolução (S) está denegada, portanto o Acerto não pode ser encerrado"}),
+        CasoDevolucao{"Denegada", "R", "A NF de Devolução (S) está denegada, portanto o Acerto não pode ser encerrado"},
+        CasoDevolucao{"DeniedElectronicInvoice", "G",
+                      "A NF de Devolução (S) está denegada, portanto o Acerto não pode ser encerrado"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(EncerramentoJanela, EDocStopsWhenTheOrdersServerCheckFails) {

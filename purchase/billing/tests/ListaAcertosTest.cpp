@@ -46,10 +46,12 @@ TEST_F(ListaAcertos, CategoryProposesItsPaymentMethodAndOnlyOthersTakesADescript
         categoria("14");
         codigo14 = d.CodigoPgtoSefaz();
         edita14 = !d.dbeDescricaoMeioPagamento->ReadOnly();
+        pessoa.ExpectMessageContaining("A opção Imprime Nota deve estar Marcada.");
         categoria("10");
         codigo10 = d.CodigoPgtoSefaz();
         descricao10 = d.DescricaoPgtoSefaz();
         edita10 = !d.dbeDescricaoMeioPagamento->ReadOnly();
+        pessoa.ExpectMessageContaining("Por Favor Informe uma Categoria de Entrada Válida! (Detalhes");
         categoria("2499");
         codigoInexistente = d.CodigoPgtoSefaz();
     });
@@ -60,6 +62,45 @@ TEST_F(ListaAcertos, CategoryProposesItsPaymentMethodAndOnlyOthersTakesADescript
     EXPECT_TRUE(edita10);
     EXPECT_EQ(codigoInexistente, "99");
 }
+
+struct CasoCategoriaDigitada {
+    const char* nome;
+    const char* preparo;  // "" none
+    const char* codigo;
+    const char* recusa;   // "" taken
+};
+
+class CategoriaDigitada : public ListaAcertos, public ::testing::WithParamInterface<CasoCategoriaDigitada> {};
+
+// Leaving the field with a code the lookup would not offer is refused at once, as the lookup does.
+TEST_P(CategoriaDigitada, IsRefusedWhenTheLookupWouldNotOfferIt) {
+    const CasoCategoriaDigitada& c = GetParam();
+    if (*c.preparo) Sql(c.preparo);
+    SemAdiantamento2401();
+    bool focada = false;
+    NaLista(2401, [&](TF_FaturamentoDetalhe& d) {
+        ui::Dispatch::Focus(*d.edtCategoriaEntrada);
+        d.edtCategoriaEntrada->SetText("");
+        ui::Dispatch::Type(*d.edtCategoriaEntrada, c.codigo);
+        if (*c.recusa) pessoa.ExpectMessage(std::string("Atenção!\rPor Favor Informe uma Categoria de Entrada Válida! ") + c.recusa);
+        ui::Dispatch::Focus(*d.cxDateEdit1);
+        pessoa.Verify();
+        focada = d.ActiveControl() == d.edtCategoriaEntrada;
+    });
+    EXPECT_EQ(focada, *c.recusa != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CategoriaDigitada,
+    ::testing::Values(
+        CasoCategoriaDigitada{"Offered", "", "14", ""},
+        CasoCategoriaDigitada{"MistypedCode", "", "1014", "(Detalhes do Faturamento de Entrada)"},
+        CasoCategoriaDigitada{"WithoutPrintingTheInvoice", "", "15", "A opção Imprime Nota deve estar Marcada. "},
+        CasoCategoriaDigitada{"NotVisibleHere",
+                              "UPDATE ORVEX_MAT.CATEGORIA_NOTA_ENTRADA SET VISIBILIDADE = 'M' "
+                              "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 14",
+                              "14", "(Detalhes do Faturamento de Entrada)"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 struct CasoOutros {
     const char* nome;

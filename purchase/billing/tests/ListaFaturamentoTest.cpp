@@ -59,6 +59,12 @@ TEST_P(TotaisFaturamento, PanelSumsTheListedOrders) {
     EXPECT_EQ(t.FieldByName("TOTAL VACA").AsFloat(), c.vacas);
     EXPECT_DOUBLE_EQ(g.FieldByName("VALOR_TOTAL_COMPRA").AsFloat(), c.compra);
     EXPECT_DOUBLE_EQ(g.FieldByName("VALOR_TOTAL_ACERTO").AsFloat(), c.acerto);
+    // the panel sums the rows the grid lists
+    db::Query& m = *Lista().MainTable;
+    double compraListada = 0;
+    for (m.First(); !m.Eof(); m.Next()) compraListada += m.FieldByName("Valor Total Compra").AsFloat();
+    EXPECT_EQ(t.FieldByName("QUANTIDADE").AsFloat(), m.RecordCount());
+    EXPECT_DOUBLE_EQ(g.FieldByName("VALOR_TOTAL_COMPRA").AsFloat(), compraListada);
     // the panel shows the money formatted
     EXPECT_EQ(Lista().Find<ui::DBText>("DBText4")->Caption(), c.compraNoPainel);
 }
@@ -70,9 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTotais{"SettledOrder", "", 2401, 1, 10, 0, 60000, 90000, "60.000,00"},
         // 8 oxen (19 @ at 300.00) and 4 cows (14 @ at 280.00), each item once per price row (two)
         CasoTotais{"ItemsCountOncePerPriceRow", "", 2402, 1, 16, 8, 61280, 0, "61.280,00"},
-        CasoTotais{"NotReleasedForBillingStillCounts",
+        // not listed, so not in the panel
+        CasoTotais{"NotReleasedForBillingNotCounted",
                    "UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET DATA_LIBERACAO_FAT = NULL WHERE ID_ORDEM_COMPRA_GADO = 2402",
-                   2402, 1, 16, 8, 61280, 0, "61.280,00"},
+                   2402, 0, 0, 0, 0, 0, "0,00"},
+        // listed with its price rows still to be filled: the order and its purchase count, its heads not
+        CasoTotais{"ListedWithoutAFilledPriceRowCounts",
+                   "UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET VALOR_UNITARIO = NULL WHERE ID_LOTE_ABATE IN "
+                   "(SELECT ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = 2402)",
+                   2402, 1, 0, 0, 61280, 0, "61.280,00"},
         CasoTotais{"PriceRowWithoutUnitValueLeftOut",
                    "UPDATE ORVEX_PEC.LOTE_ABATE_PRECO SET VALOR_UNITARIO = NULL WHERE ID_LOTE_ABATE_PRECO = 2403", 2402,
                    1, 8, 4, 61280, 0, "61.280,00"},
@@ -201,12 +213,15 @@ TEST_F(ListaFaturamentoJanela, SettlementListShowsTheDocumentsAndTheCloseButtonF
     auto a = NovoAcerto(2450, 2401, 2201);
     faturamento::AdicionaLote(a, 2401);
     Sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, EMITENTE) VALUES (2451, 'C', 0)");
+    Sql("INSERT INTO ORVEX_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, EMITENTE) VALUES (2452, 'G', 0)");
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, NOTA_ENTRADA, "
+        "ID_NOTA_FISCAL, VALOR_TOTAL) VALUES (2462, 1, 'F', 773, 2452, 500)");
     Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, NOTA_ENTRADA, SITUACAO, "
         "VALOR_TOTAL) VALUES (2460, 1, 'F', 771, 'F', 88650)");
     Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ORIGEM, NOTA_ENTRADA, "
         "ID_NOTA_FISCAL, VALOR_TOTAL) VALUES (2461, 1, 'F', 772, 2451, 1350)");
-    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460, SEQUENCIAL_NOTA_COMPLEMENTO = 2461 "
-        "WHERE ID_ACERTO = 2450");
+    Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460, SEQUENCIAL_NOTA_COMPLEMENTO = 2461, "
+        "SEQ_NOTA_ENTRADA_DEVOLUCAO = 2462 WHERE ID_ACERTO = 2450");
     Pesquisa(2401);
     std::vector<std::string> legendas, notas, valores, botao;
     std::vector<ui::Color> cores, coresLegenda;
@@ -236,10 +251,10 @@ TEST_F(ListaFaturamentoJanela, SettlementListShowsTheDocumentsAndTheCloseButtonF
     pessoa.Verify();
     EXPECT_EQ(legendas, (std::vector<std::string>{"* Não Emitidas", "* Emitidas", "* Canceladas", "* Denegadas"}));
     EXPECT_EQ(coresLegenda, (std::vector<ui::Color>{ui::clBlack, ui::clGreen, ui::clRed, ui::clPurple}));
-    // the settlement's own invoice issued, its complement's NF-e cancelled
-    EXPECT_EQ(notas, (std::vector<std::string>{"771:A", "772:C"}));
-    EXPECT_EQ(valores, (std::vector<std::string>{"88.650,00", "1.350,00"}));
-    EXPECT_EQ(cores, (std::vector<ui::Color>{ui::clGreen, ui::clRed}));
+    // the settlement's own invoice issued, its return's NF-e denied, its complement's cancelled
+    EXPECT_EQ(notas, (std::vector<std::string>{"771:A", "773:G", "772:C"}));
+    EXPECT_EQ(valores, (std::vector<std::string>{"88.650,00", "500,00", "1.350,00"}));
+    EXPECT_EQ(cores, (std::vector<ui::Color>{ui::clGreen, ui::clPurple, ui::clRed}));
     EXPECT_EQ(botao, (std::vector<std::string>{"&Encerrar|Encerra Acerto", "&Liberar|Libera Acerto"}));
     EXPECT_EQ(acertoAberto, ui::clWindowText);
     EXPECT_EQ(acertoFechado, ui::clGreen);

@@ -177,8 +177,13 @@ TEST_F(DialogoBoleto, EnviaSoComEmailDeBoletos) {
     pessoa.ExpectMessage("Notificação de Envio de E-mail gerado com sucesso!");
     ui::Dispatch::Click(*d.B_Envia);
     EXPECT_EQ(Historicos("3401"), 1);
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE CHAVE = '3401'").AsInteger(), 2)
-        << "the run's own e-mail and the one asked for";
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE CHAVE = '3401'").AsInteger(), 1)
+        << "one click, one e-mail to the customer";
+    // sent again: the slip already made goes once more
+    pessoa.ExpectMessage("Notificação de Envio de E-mail gerado com sucesso!");
+    ui::Dispatch::Click(*d.B_Envia);
+    EXPECT_EQ(Historicos("3401"), 1);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ORVEX.NOTIFICACAO WHERE CHAVE = '3401'").AsInteger(), 2);
 }
 
 TEST_F(DialogoBoleto, ContaDeRegistroPeloServicoNaoPassaPeloMotor) {

@@ -183,6 +183,17 @@ TEST_F(GeracaoBoleto, SomenteSeNaoExistir) {
     }
 }
 
+// A later title that already had its slip stays out of the final print, the earlier new one not.
+TEST_F(GeracaoBoleto, SomenteSeNaoExistirImprimeOsNovosAntesDeUmQueJaTinha) {
+    GuardaBoleto(3402);
+    temporaria->shell.requests.clear();
+    Janela({3401, 3402})->SetEnviaBoletoApenasSeNaoExistir(1);
+    EXPECT_TRUE(janela->GerarBoleto("M", "N", 0, core::DateTime::FromDate(2027, 1, 10), "", true, true, false));
+    EXPECT_EQ(Notificacoes(3401), 1);
+    EXPECT_EQ(Notificacoes(3402), 0);
+    EXPECT_EQ(PaginasImpressas(), 1) << "the slip of 3401 alone";
+}
+
 TEST_F(GeracaoBoleto, FaturamentoOrdenaPorNotaETitulo) {
     Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA) VALUES (3491, 1, 900)");
     Sql("INSERT INTO ORVEX_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA) VALUES (3492, 1, 800)");
