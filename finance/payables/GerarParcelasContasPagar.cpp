@@ -263,7 +263,6 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::Component*) {
         throw;
     }
     v_new_sequencial = ultima;
-    if (!parcelas.empty()) e.gerou_parcela = 1;
     ui::MessageDlg("Parcelas geradas com sucesso !", ui::MsgDlgType::mtInformation, ui::mbOK);
     Foca(Edit1);
 }

@@ -747,6 +747,22 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::Component*) {
     g.cxDateEdit1->SetDate(t.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime());
     g.AdrockRadioGroup1->SetItemIndex(2);
     g.ShowModal();
+    // the editor goes on with the last instalment stored, or with its own title
+    const core::Variant chave = g.v_new_sequencial != 0 ? core::Variant(g.v_new_sequencial)
+                                                        : t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
+    t.Close();
+    if (F_Titulo_Pagar && !F_Titulo_Pagar->GetSQLPrincipal().empty())
+        t.SQL().SetText(F_Titulo_Pagar->GetSQLPrincipal());
+    t.ParamByName("empresa").SetValue(core::Variant(0));
+    t.ParamByName("Usuario").SetAsString(RetornaUsuario());
+    t.ParamByName("chave").SetValue(chave);
+    for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(p).SetAsString("S");
+    t.Open();
+    t.Edit();
+    ReabreCustos();
+    PageControl1->SetActivePage(TabSheet1);
+    if (DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
+    gerou_parcela = 1;
 }
 
 void TF_Titulo_Pagar_Detalhe::RestauraSomenteLeitura() {

@@ -109,6 +109,10 @@ protected:
                          ui::Dispatch::CloseWindow(f);
                      });
                      e.b_parcelaClick(e.b_parcela);
+                     depois.titulo = e.MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+                     depois.editando = e.MainTable->State() == db::DataSetState::Edit;
+                     depois.gerou = e.gerou_parcela;
+                     depois.documento = e.PageControl1->ActivePage() == e.TabSheet1;
                      if (e.MainTable->State() != db::DataSetState::Browse) e.MainTable->Cancel();
                      ui::Dispatch::CloseWindow(e);
                  });
@@ -122,6 +126,12 @@ protected:
         for (const auto& row : r.rows) out.emplace_back(row[0].AsString(), row[1].AsFloat(), row[2].AsFloat());
         return out;
     }
+    // The editor after the instalment window.
+    struct {
+        double titulo = 0;
+        bool editando = false, documento = false;
+        int gerou = 0;
+    } depois;
     double sequencial = -1;
     bool abortou = false;
     std::string falha;
@@ -134,6 +144,11 @@ TEST_F(GeracaoParcelas, ThreeInstalmentsThirtyDaysApart) {
     EXPECT_EQ(Parcelas("NF-100_"), (std::vector<P>{{"NF-1001", 20, 1500}, {"NF-1002", 35, 1500}, {"NF-1003", 65, 1500},
                                                    {"NF-1004", 95, 1500}}));
     EXPECT_GT(sequencial, 0);
+    // the editor goes on with the last instalment, in edit on its document page
+    EXPECT_EQ(depois.titulo, sequencial);
+    EXPECT_TRUE(depois.editando);
+    EXPECT_TRUE(depois.documento);
+    EXPECT_EQ(depois.gerou, 1);
 }
 
 TEST_F(GeracaoParcelas, InvoicesLastInstalmentTakesWhatTheInvoiceLeavesAndTheCostRowsFollow) {
@@ -170,6 +185,10 @@ TEST_F(GeracaoParcelas, ANumberAlreadyUsedStoresNoInstalment) {
          {"Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"});
     EXPECT_EQ(Parcelas("NF-1002").size(), 0u);
     EXPECT_EQ(sequencial, 0);
+    // none stored: the editor goes on with its own title, and closing refreshes the list all the same
+    EXPECT_EQ(depois.titulo, 2901);
+    EXPECT_TRUE(depois.editando);
+    EXPECT_EQ(depois.gerou, 1);
 }
 
 TEST_F(GeracaoParcelas, AnErrorHalfWayLeavesNoInstalment) {

@@ -470,6 +470,28 @@ INSTANTIATE_TEST_SUITE_P(Casos, NumeroRepetido,
                                            CasoNumeroRepetido{"AlteredInvoice", false, 4101, false}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// With NF-e in production the editor's new invoice has no number until it is stored: one given
+// up, also after the seller's-invoice box is switched back to the company's, burns none.
+TEST_F(DetalheNotaEntrada, InProductionANewInvoiceGivenUpBurnsNoNumber) {
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE ORVEX_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1 WHERE CODIGO_EMPRESA = 1");
+    std::vector<bool> semNumero;
+    pessoa.OnModal("TF_NotaEntradaDetalhe", [&](ui::Form& f) {
+        auto& e = static_cast<TF_NotaEntradaDetalhe&>(f);
+        semNumero.push_back(Nota(e).FieldByName("NOTA_ENTRADA").IsNull());
+        for (int i = 0; i < 2; ++i) {
+            e.CB_PessoaJuridica->SetChecked(!e.CB_PessoaJuridica->Checked());
+            ui::Dispatch::Run(&e, [&] { e.CB_PessoaJuridicaClick(e.CB_PessoaJuridica); });
+            semNumero.push_back(Nota(e).FieldByName("NOTA_ENTRADA").IsNull());
+        }
+        Nota(e).Cancel();
+        Sai(e);
+    });
+    ASSERT_TRUE(ui::Dispatch::Click(*Lista().B_Novo));
+    EXPECT_EQ(semNumero, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Valor("SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'NE') FROM DUAL").AsFloat(), 2000002) << "none was taken";
+}
+
 // Leaving the nature field sets the ICMS/IPI buttons: without rows (and without NF-e) a row may be
 // added; once rows exist the add button keeps its state and a row may be modified; an NF-e company
 // gets neither.

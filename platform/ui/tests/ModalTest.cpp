@@ -234,3 +234,37 @@ TEST(Dispatching, ReleasedWindowLivesUntilItsEventEnds) {
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(w.app.GetScreen().FormCount(), 0);
 }
+
+// A close refused by OnCloseQuery leaves the next one free to close: modal, from a handler or
+// called directly between messages, and modeless.
+TEST(Modal, ASecondCloseAfterARefusedOneCloses) {
+    WindowFixture w;
+    auto* dlg = Create<Dialog>(&w.app);
+    int queries = 0;
+    dlg->OnCloseQuery = [&](Component*, bool& canClose) { canClose = ++queries > 1; };
+    w.script.OnModal("TF_Dialogo", [&](Form& f) {
+        Dispatch::Run(&f, [&] { f.Close(); });
+        EXPECT_FALSE(f.ModalEnded());
+        Dispatch::Run(&f, [&] { f.Close(); });
+        EXPECT_TRUE(f.ModalEnded());
+    });
+    EXPECT_EQ(dlg->ShowModal(), mrCancel);
+    EXPECT_EQ(queries, 2);
+    queries = 0;
+    dlg->Show();
+    Dispatch::Run(dlg, [&] { dlg->Close(); });
+    EXPECT_TRUE(dlg->Visible());
+    Dispatch::Run(dlg, [&] { dlg->Close(); });
+    EXPECT_FALSE(dlg->Visible());
+    queries = 0;
+    w.script.OnModal("TF_Dialogo", [&](Form& f) {
+        f.Close();
+        Dispatch::Run(&f, [] {});
+        EXPECT_FALSE(f.ModalEnded());
+        f.Close();
+        Dispatch::Run(&f, [] {});
+        EXPECT_TRUE(f.ModalEnded());
+    });
+    EXPECT_EQ(dlg->ShowModal(), mrCancel);
+    dlg->Free();
+}
