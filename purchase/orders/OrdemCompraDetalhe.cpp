@@ -1,5 +1,6 @@
 #include "purchase/orders/OrdemCompraDetalhe.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "purchase/orders/OrdemCompraDetalhe.form.h"
 #include "purchase/orders/OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "purchase/orders/OrdemCompraItens.h"
+#include "purchase/orders/PrecoLote.h"
 #include "purchase/orders/PostOrdemCompraAnimais.h"
 #include "purchase/orders/RegrasOrdemCompra.h"
 
@@ -533,19 +535,32 @@ void TF_OrdemCompraDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Ac
     TF_DetailGrid5::FormClose(Sender, Action);
     if (Action == ui::CloseAction::caNone) return;
     ExecutaSql({"Begin", "ORVEX_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros ::= 0;", "End;"}, {});
-    const core::Variant lote =
-        PrimeiroValor("SELECT DISTINCT L.ID_LOTE_ABATE FROM ORVEX_PEC.LOTE_ABATE_PRECO L, ORVEX_PEC.LOTE_ABATE A, "
-           "ORVEX_PEC.TIPIFICACAO_GADO T, ORVEX_PEC.ORDEM_COMPRA_GADO O "
-           "WHERE L.ID_TIPIFICACAO_GADO = T.ID_TIPIFICACAO_GADO (+) AND L.ID_LOTE_ABATE = A.ID_LOTE_ABATE "
-           "AND A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND O.ID_ORDEM_COMPRA_GADO = :ORDEM_COMPRA "
-           "AND (L.PESO - L.DESCONTO_PESO - L.PESO * NVL(L.DESCONTO, 0) / 100) * L.PERCENTUAL_APROVEITAMENTO / 100 "
-           "<> L.PESO_LIQUIDO ORDER BY 1",
-           {{"ORDEM_COMPRA", o.FieldByName("Número Ordem Compra").Value()}});
+    // The net weight a price row should hold is the one its save stores (PesoLiquidoVivo):
+    // the first lot with a row that differs is offered to be set right.
+    auto linhas = AbreConsulta(
+        "SELECT L.ID_LOTE_ABATE_PRECO, L.ID_LOTE_ABATE, L.PESO, NVL(L.DESCONTO, 0) DESCONTO, L.PERCENTUAL_APROVEITAMENTO, "
+        "L.DESCONTO_PESO, L.PESO_LIQUIDO FROM ORVEX_PEC.LOTE_ABATE_PRECO L, ORVEX_PEC.LOTE_ABATE A "
+        "WHERE L.ID_LOTE_ABATE = A.ID_LOTE_ABATE AND A.ID_ORDEM_COMPRA_GADO = :ORDEM_COMPRA "
+        "AND L.PESO IS NOT NULL AND L.PERCENTUAL_APROVEITAMENTO IS NOT NULL AND L.DESCONTO_PESO IS NOT NULL "
+        "AND L.PESO_LIQUIDO IS NOT NULL ORDER BY L.ID_LOTE_ABATE, L.ID_LOTE_ABATE_PRECO",
+        {{"ORDEM_COMPRA", o.FieldByName("Número Ordem Compra").Value()}});
+    const auto devido = [](const db::Query& l) {
+        return PesoLiquidoVivo(l.FieldByName("PESO").AsFloat(), l.FieldByName("DESCONTO").AsFloat(),
+                               l.FieldByName("PERCENTUAL_APROVEITAMENTO").AsFloat(), l.FieldByName("DESCONTO_PESO").AsFloat());
+    };
+    core::Variant lote;
+    for (linhas->First(); !linhas->Eof() && lote.IsNull(); linhas->Next())
+        if (std::fabs(devido(*linhas) - linhas->FieldByName("PESO_LIQUIDO").AsFloat()) > 1e-9)
+            lote = linhas->FieldByName("ID_LOTE_ABATE").Value();
     if (!lote.IsNull() &&
         ui::MessageDlg("Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?",
                        ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo, &ModuleApplication()) == ui::mrYes) {
-        Q_Atualiza_Pesos->ParamByName("lote_abate").SetValue(lote);
-        Q_Atualiza_Pesos->ExecSQL();
+        for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+            if (linhas->FieldByName("ID_LOTE_ABATE").Value() != lote) continue;
+            Q_Atualiza_Pesos->ParamByName("PESO_LIQUIDO").SetAsFloat(devido(*linhas));
+            Q_Atualiza_Pesos->ParamByName("ID_LOTE_ABATE_PRECO").SetValue(linhas->FieldByName("ID_LOTE_ABATE_PRECO").Value());
+            Q_Atualiza_Pesos->ExecSQL();
+        }
     }
     if (!Vazio(Q_Forma_Pagamento->FieldByName("Código")) && Q_Forma_Pagamento->State() == db::DataSetState::Edit)
         Q_Forma_Pagamento->Post();

@@ -170,6 +170,38 @@ TEST_F(AcertoNotaEntrada, TheSettlementTabListsTheInvoicesClosedSettlements) {
     });
 }
 
+// A closed settlement of the invoice, linked by its own invoice or by an invoice row only, is
+// listed in the tab and locks the invoice: both read the one link.
+TEST_F(AcertoNotaEntrada, ASettlementLinkedEitherWayIsListedAndLocksTheInvoice) {
+    struct {
+        const char* nome;
+        const char* notaDoAcerto;  // ACERTO.SEQUENCIAL_NOTA_ENTRADA
+        bool linhaDaNota;          // an ACERTO_NOTA_FISCAL row for the invoice
+    } const casos[] = {{"OwnInvoice", "4102", false}, {"InvoiceRowOnly", "NULL", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM ORVEX_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = 4160");
+        Sql("DELETE FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = 4160");
+        Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 4102");
+        Sql("DELETE FROM ORVEX_PEC.ACERTO_NOTA_FISCAL WHERE SEQUENCIAL_NOTA_ENTRADA = 4102");
+        Sql(std::string("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, SEQUENCIAL_NOTA_ENTRADA, "
+                        "SITUACAO_ACERTO, ENCERRADO, VALOR_LIQUIDO) VALUES (4160, 4101, ") +
+            c.notaDoAcerto + ", 'C', 1, 10)");
+        if (c.linhaDaNota)
+            Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) VALUES (4160, 4102, 'F')");
+        std::vector<double> listados;
+        bool bloqueada = false;
+        AbreAutomatica([&](TF_NotaEntradaDetalhe& e) {
+            db::Query& a = *e.Q_Acerto;
+            for (a.First(); !a.Eof(); a.Next()) listados.push_back(a.FieldByName("ID_ACERTO").AsFloat());
+            bloqueada = e.Bloqueada();
+            Sai(e);
+        });
+        EXPECT_EQ(listados, std::vector<double>{4160});
+        EXPECT_TRUE(bloqueada);
+    }
+}
+
 // The tab's buttons run the settlement window its owners register; a plain record editor stands in
 // for it here, saved as a clerk saves it.
 TEST_F(AcertoNotaEntrada, TheTabsButtonsAddAndRemoveASettlementThroughTheRegisteredWindow) {

@@ -140,6 +140,27 @@ TEST_F(JanelaCalculo, ListPriceUpdateWritesTheOrdersValuesIntoTheSettlement) {
     EXPECT_DOUBLE_EQ(Coluna(2450, "ALIQUOTA_FUNRURAL"), 1.5);
 }
 
+// A calculated line shows whether or not it has a commitment, a payment form or a title species.
+TEST_F(JanelaCalculo, PaymentBoxListsLinesWithoutCommitmentFormOrSpecies) {
+    const char* linhas[] = {"2461, 2401, 1, 2401", "2462, 2401, 1, NULL", "2463, NULL, 1, 2401", "2464, 2401, NULL, 2401"};
+    for (const char* l : linhas)
+        Sql(std::string("INSERT INTO ORVEX_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, CODIGO_FORMA_PAGAMENTO, "
+                        "SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO, ID_ACERTO, DATA, VALOR, SITUACAO_PAGAMENTO) VALUES (") +
+            l + ", 2450, TRUNC(SYSDATE), 100, 'R')");
+    std::vector<int64_t> listadas;
+    std::string empenho;
+    NaJanela([&](TF_CalculoFaturamentoEntrada& c) {
+        db::Query& q = *c.Q_AcertoFormaPagamento;
+        for (q.First(); !q.Eof(); q.Next()) listadas.push_back(q.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").AsInteger());
+        ASSERT_TRUE(q.Locate("ID_ACERTO_FORMA_PAGAMENTO", core::Variant(2462.0)));
+        empenho = q.FieldByName("Empenho").AsString();
+        EXPECT_TRUE(c.SpeedButton5->Enabled());
+        c.Close();
+    });
+    EXPECT_EQ(listadas, (std::vector<int64_t>{2461, 2462, 2463, 2464}));
+    EXPECT_EQ(empenho, "");
+}
+
 TEST_F(JanelaCalculo, PaymentBoxPrintsANoteForEachCalculatedLineAndOwnInvoice) {
     // the settlement's invoice and a complement of it; two calculated lines and one of the settlement's own
     Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA, "
