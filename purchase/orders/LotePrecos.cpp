@@ -232,8 +232,20 @@ void TF_OrdemCompraDetalhe::SpeedButton4Click(ui::Component*) {
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change(ui::Component*) {
+    // prices typed on the page left are kept before anything is reopened
+    if (Editando(*Q_LoteAbatePreco)) Q_LoteAbatePreco->Post();
     if (PageControl2->ActivePage() == TabSheet2) AtivaQuery();
-    if (PageControl2->ActivePage() == TabSheet12) EncerraModoPreco();
+    if (PageControl2->ActivePage() == TabSheet12) {
+        // the lots read the order as stored
+        db::Query& o = Ordem();
+        if (Editando(o)) {
+            Grava();
+            o.Edit();
+        }
+        ReabreLotes();
+        DigitaValorComissao();
+        EncerraModoPreco();
+    }
     if (PageControl2->ActivePage() == TabSheet9) ReabreRecebimentos();
     if (PageControl2->ActivePage() == TabSheet5) Ativa_Adiantamento();
     pnlTipoAbate->SetEnabled(!lista.existeAbate());

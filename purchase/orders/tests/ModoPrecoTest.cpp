@@ -165,6 +165,32 @@ TEST_F(ModoPreco, SupervisorLoginOpensTheRowsColumnsAndTheLotPageClosesThem) {
     });
 }
 
+// Leaving the lot page posts a price typed there; entering it again reads the lots and prices
+// as stored.
+TEST_F(ModoPreco, SwitchingPagesKeepsAPendingPriceEdit) {
+    double linha = 0;
+    Lote1003([&](TF_OrdemCompraDetalhe& d) {
+        Supervisor("fatura");
+        ui::Dispatch::Click(*d.SpeedButton1);
+        ASSERT_EQ(d.Q_LoteAbatePreco->State(), db::DataSetState::Edit);
+        linha = d.Q_LoteAbatePreco->FieldByName("ID_LOTE_ABATE_PRECO").AsFloat();
+        d.Q_LoteAbatePreco->FieldByName("DESCONTO EFETUADO").SetAsFloat(3);
+        ui::Dispatch::Run(&d, [&] { d.PageControl2->SelectTab(d.TabSheet2); });
+        EXPECT_EQ(d.Q_LoteAbatePreco->State(), db::DataSetState::Browse);
+        ui::Dispatch::Run(&d, [&] { d.PageControl2->SelectTab(d.TabSheet12); });
+        ASSERT_TRUE(d.Q_LoteAbatePreco->Active());
+        EXPECT_TRUE(d.Q_LoteAbatePreco->Locate("ID_LOTE_ABATE_PRECO", core::Variant(linha)));
+        EXPECT_EQ(d.Q_LoteAbatePreco->FieldByName("DESCONTO EFETUADO").AsFloat(), 3);
+        // the carcass row's discount now differs from its weighing: closing offers to set it right
+        pessoa.ExpectMessage("Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?",
+                             ui::mrNo);
+    });
+    EXPECT_EQ(Valor("SELECT DESCONTO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = " +
+                    std::to_string(static_cast<int64_t>(linha)))
+                  .AsFloat(),
+              3);
+}
+
 TEST_F(ModoPreco, DemoBuyerWithThePriceRightMayChangeTheAdjustedPrice) {
     Lote1003([&](TF_OrdemCompraDetalhe& d) {
         Supervisor("fatura");
