@@ -54,6 +54,19 @@ protected:
                      "WHERE CODIGO_EMPRESA = 1 AND SEQUENCIAL_CONTA_CORRENTE = " + std::to_string(conta))
             .AsInteger();
     }
+    // PG171200.REM is taken (holding texto): the run asks for another name, writes PG1712XX and
+    // leaves the taken file as it was.
+    void OutroNomeGera(const std::string& texto) {
+        const auto outro = pasta / "PG1712XX.REM";
+        pessoa.ExpectMessage("O arquivo " + Pasta() + "PG171200.REM já existe no diretório! Por favor, digite outro nome!");
+        pessoa.ExpectFileDialog(outro.string());
+        pessoa.ExpectMessage("Arquivo " + outro.string() + " gerado !");
+        Executa(Opcoes());
+        pessoa.Verify();
+        EXPECT_EQ(Bytes(pasta / "PG171200.REM"), texto);
+        EXPECT_EQ(Linhas(outro).size(), 8u);
+        EXPECT_EQ(NomeArquivo(kRunItau), "PG1712XX");
+    }
     std::function<void()> depoisDeEscrever;
 };
 
@@ -96,15 +109,7 @@ TEST_F(ExecucaoRemessa, GravaNomeiaValidaEMarcaEnviado) {
 TEST_F(ExecucaoRemessa, ArquivoExistentePedeOutroNome) {
     ASSERT_TRUE(Abre(kRunItau));
     std::ofstream(pasta / "PG171200.REM") << "antigo";
-    const auto outro = pasta / "PG1712XX.REM";
-    pessoa.ExpectMessage("O arquivo " + Pasta() + "PG171200.REM já existe no diretório! Por favor, digite outro nome!");
-    pessoa.ExpectFileDialog(outro.string());
-    pessoa.ExpectMessage("Arquivo " + outro.string() + " gerado !");
-    Executa(Opcoes());
-    pessoa.Verify();
-    EXPECT_EQ(Bytes(pasta / "PG171200.REM"), "antigo");
-    EXPECT_EQ(Linhas(outro).size(), 8u);
-    EXPECT_EQ(NomeArquivo(kRunItau), "PG1712XX");
+    OutroNomeGera("antigo");
     EXPECT_EQ(senha->OpenDialog1->DefaultExt(), "REM");
 }
 
@@ -123,17 +128,8 @@ TEST_F(ExecucaoRemessa, CancelarOutroNomeTerminaSemNada) {
 // file stays as it is, and this run asks for another name or ends without a trace.
 TEST_F(ExecucaoRemessa, ArquivoGravadoPorOutraExecucaoNaoESubstituido) {
     ASSERT_TRUE(Abre(kRunItau));
-    const auto nome = pasta / "PG171200.REM";
-    depoisDeEscrever = [&] { std::ofstream(nome) << "enviado"; };
-    const auto outro = pasta / "PG1712XX.REM";
-    pessoa.ExpectMessage("O arquivo " + Pasta() + "PG171200.REM já existe no diretório! Por favor, digite outro nome!");
-    pessoa.ExpectFileDialog(outro.string());
-    pessoa.ExpectMessage("Arquivo " + outro.string() + " gerado !");
-    Executa(Opcoes());
-    pessoa.Verify();
-    EXPECT_EQ(Bytes(nome), "enviado");
-    EXPECT_EQ(Linhas(outro).size(), 8u);
-    EXPECT_EQ(NomeArquivo(kRunItau), "PG1712XX");
+    depoisDeEscrever = [&] { std::ofstream(pasta / "PG171200.REM") << "enviado"; };
+    OutroNomeGera("enviado");
     EXPECT_EQ(Situacao(kRunItau), "E");
 }
 
