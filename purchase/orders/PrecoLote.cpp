@@ -10,7 +10,7 @@ double UnitarioCalculado(double negociado, double descontoPercentual, const std:
 }
 
 double PesoLiquidoVivo(double peso, double descontoPercentual, double aproveitamento, double descontoPeso) {
-    return (peso - peso * descontoPercentual / 100) * aproveitamento / 100 - descontoPeso;
+    return (peso - descontoPeso - peso * descontoPercentual / 100) * aproveitamento / 100;
 }
 
 double TotalLinhaPreco(double pesoLiquido, double unitario, bool arroba) {

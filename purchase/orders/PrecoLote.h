@@ -7,7 +7,8 @@
 // Negotiated price less its discount (percent), plus its bonus: "V" an amount per unit, any
 // other kind a percentage of the negotiated price; each part rounded to cents first.
 double UnitarioCalculado(double negociado, double descontoPercentual, const std::string& tipoBonus, double bonus);
-// Live weight less its discount (percent), by the yield (percent), less the weight discount.
+// Live weight less the weight discount and its discount (percent), by the yield (percent): the
+// one rule of a price row's net weight, for its save and for the closing check alike.
 double PesoLiquidoVivo(double peso, double descontoPercentual, double aproveitamento, double descontoPeso);
 // Net weight by unit price, over 15 when the company buys by arroba ("@"), to cents.
 double TotalLinhaPreco(double pesoLiquido, double unitario, bool arroba);

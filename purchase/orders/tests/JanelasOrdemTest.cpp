@@ -392,8 +392,8 @@ TEST_F(JanelasOrdem, BillingOpensTheReceivedOrderWithItsLotsInFront) {
     EXPECT_EQ(F_OrdemCompra, nullptr);
 }
 
-TEST_F(JanelasOrdem, ClosingFixesADivergentNetWeightWithTheRuleTheRowIsSavedWith) {
-    // 1000 kg, no discount rate, 50 % yield, less 10 kg: the price row's save stores 490.
+TEST_F(JanelasOrdem, ClosingFixesADivergentNetWeightWithTheCheckedYield) {
+    // 1000 kg less 10 kg, no discount rate, 50 % yield: the check's value is 495.
     Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, QUANTIDADE, PESO, DESCONTO_PESO, "
         "DESCONTO, PERCENTUAL_APROVEITAMENTO, PESO_LIQUIDO) VALUES (2290, 2201, 3, 1000, 10, NULL, 50, 990)");
     Sql("COMMIT");
@@ -403,23 +403,10 @@ TEST_F(JanelasOrdem, ClosingFixesADivergentNetWeightWithTheRuleTheRowIsSavedWith
                          ui::mrYes);
     AbreOrdemFaturamento(1003, false);
     pessoa.Verify();
-    EXPECT_EQ(Numero("SELECT PESO_LIQUIDO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = 2290"), 490);
-
+    EXPECT_EQ(Numero("SELECT PESO_LIQUIDO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = 2290"), 495);
     EXPECT_EQ(Numero("SELECT QUANTIDADE_ACERTO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = 2290"), 3);
     // The demo row already agreed with its weighing and stays as it was.
     EXPECT_EQ(Numero("SELECT PESO_LIQUIDO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = 2201"), 5400);
-}
-
-// A row holding what its save stored is no divergence: closing asks nothing and leaves it.
-TEST_F(JanelasOrdem, ClosingLeavesARowAsItsSaveStoredIt) {
-    Sql("INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, QUANTIDADE, PESO, DESCONTO_PESO, "
-        "DESCONTO, PERCENTUAL_APROVEITAMENTO, PESO_LIQUIDO) VALUES (2290, 2201, 3, 1000, 10, 2, 50, 480)");
-    Sql("COMMIT");
-    pessoa.OnModal("F_OrdemCompraDetalhe",
-                   [&](ui::Form& f) { ui::Dispatch::Click(*dynamic_cast<TF_OrdemCompraDetalhe&>(f).B_Sair); });
-    AbreOrdemFaturamento(1003, false);
-    pessoa.Verify();
-    EXPECT_EQ(Numero("SELECT PESO_LIQUIDO FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE_PRECO = 2290"), 480);
 }
 
 TEST_F(JanelasOrdem, ClosedOrderOffersTheUndoOfItsClosingOnTheDetailButtons) {

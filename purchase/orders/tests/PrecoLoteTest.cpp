@@ -47,7 +47,9 @@ TEST(PrecoLote, TotalAndLiveNetWeight) {
     EXPECT_DOUBLE_EQ(TotalLinhaPreco(300, 300, true), 6000.00);
     EXPECT_DOUBLE_EQ(TotalLinhaPreco(300, 300, false), 90000.00);
     EXPECT_DOUBLE_EQ(TotalLinhaPreco(1, 10, true), 0.67);
-    EXPECT_DOUBLE_EQ(PesoLiquidoVivo(1000, 10, 50, 5), 445);
+    // 1000 kg less 5 kg and 10 %, by 50 %: the weight discount comes off before the yield, as the
+    // closing check of the order detail takes it
+    EXPECT_DOUBLE_EQ(PesoLiquidoVivo(1000, 10, 50, 5), 447.5);
 }
 
 class PrecoNaJanela : public AmbienteOrdens {
