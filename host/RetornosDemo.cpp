@@ -190,8 +190,9 @@ std::vector<std::string> RespostaUnibanco(HostSession& sessao, int64_t run, cons
                                           core::DateTime data, TAlternancia& bancoDecide) {
     using namespace retorno::monta;
     auto rs = sessao.Session().Execute(
-        "SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, M.CODIGO_BANCO, M.CODIGO_AGENCIA, M.DIGITO_AGENCIA, M.CONTA_CORRENTE,\n"
-        "       M.DIGITO_CONTA_CORRENTE, M.VALOR, NVL(M.RAZAO_SOCIAL_FAVORECIDO, F.RAZAO_SOCIAL), T.DATA_VENCIMENTO\n"
+        "SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, M.CODIGO_BANCO_FORNECEDOR, M.CODIGO_AGENCIA_FORNECEDOR, M.DIGITO_AGENCIA_FORNECEDOR,\n"
+        "       M.CONTA_CORRENTE_FORNECEDOR, M.DIGITO_CONTA_FORNECEDOR, M.VALOR, NVL(M.RAZAO_SOCIAL_FAVORECIDO, F.RAZAO_SOCIAL),\n"
+        "       T.DATA_VENCIMENTO\n"
         "  FROM ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO I, ORVEX_FIN.TITULO_PAGAR_MODALIDADE M,\n"
         "       ORVEX_FIN.TITULO_PAGAR T, ORVEX_MAT.FORNECEDOR F\n"
         " WHERE I.SEQUENCIAL_PAGAMENTO = " + std::to_string(run) + "\n"
