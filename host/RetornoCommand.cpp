@@ -12,6 +12,7 @@
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
+#include "host/RetornosDemo.h"
 #include "bankfiles/returns/ProcessarRetorno.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
@@ -28,8 +29,6 @@ namespace fs = std::filesystem;
 
 const std::string kUsage = "usage: orvex-host retorno DATA_DIR BANK FILE [--module-dir DIR]";
 const std::string kPrefixo = "ex_processar_retorno_";
-const std::set<std::string> kBancos = {"brasil", "bradesco", "bradescocnab240", "cnab240", "hsbc",
-                                       "itau",   "real",     "safra",           "santander", "unibanco"};
 
 using RetornoFn = void (*)(TF_Processar_Retorno*&);
 
@@ -61,7 +60,7 @@ int Retorno(const std::vector<std::string>& args) {
     }
     if (pos.size() != 3) return Fail(kUsage, 2);
     const std::string banco = pos[1];
-    if (!kBancos.count(banco)) return Fail("unknown bank '" + banco + "'", 2);
+    if (!BancoComRetorno(banco)) return Fail("unknown bank '" + banco + "'", 2);
     const std::string arquivo = fs::absolute(pos[2]).lexically_normal().string();
 
     ui::BatchInteraction interacao(std::cout);
