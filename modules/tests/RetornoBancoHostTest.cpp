@@ -79,6 +79,8 @@ TEST_F(RetornoBanco, AnIncompletePayeeIsNotSent) {
     auto r = Host({"remessa", dados_, "itau", "3"}, raiz_);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find("Envio do arquivo cancelado !"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("log: 1008\tTítulo 1008: Conta Corrente do favorecido não informado!"), std::string::npos)
+        << r.out;
     EXPECT_EQ(Sql("SELECT OBSERVACAO FROM ORVEX_FIN.LOG_REMESSA_PAGFOR"),
               "OBSERVACAO\nTítulo 1008: Conta Corrente do favorecido não informado!\n");
     EXPECT_EQ(Sql("SELECT SITUACAO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 3"), "SITUACAO\nA\n");
@@ -117,6 +119,54 @@ TEST_F(RetornoBanco, AFailingProcessingLeavesNothingDone) {
     EXPECT_NE(p.err.find("nothing was changed"), std::string::npos) << p.err;
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(Sql("SELECT COUNT(1) FROM ORVEX_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = 1008"), "COUNT(1)\n0\n");
+}
+
+// Title 2905 has a credit (modality 2970, 2000 to bank 237) and a slip (2971, 1000) paid through
+// Banco do Brasil, in no run yet.
+TEST_F(RetornoBanco, APaymentRunTakesTheOpenTitlesOfTheBankOnceAndARejectedOneAgain) {
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = DECODE(SEQUENCIAL_MODALIDADE, 2970, 20, 98)"
+        " WHERE SEQUENCIAL_MODALIDADE IN (2970, 2971)");
+    const std::string dia =
+        Linhas(Sql("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') D FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2905"))
+            .at(1);
+    auto run = Host({"pagamento", dados_, "brasil", dia}, raiz_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto linhas = Linhas(run.out);
+    ASSERT_EQ(linhas.size(), 4u) << run.out;
+    const std::string numero = linhas[0].substr(linhas[0].find('\t') + 1);
+    EXPECT_NE(linhas[2].find("\t2905\tNF-2041\t2970\t2000"), std::string::npos) << run.out;
+    EXPECT_NE(linhas[3].find("\t2905\tNF-2041\t2971\t1000"), std::string::npos) << run.out;
+    EXPECT_EQ(Sql("SELECT SITUACAO, TIPO, TO_CHAR(DATA_PAGAMENTO, 'DD/MM/YYYY') D FROM ORVEX_FIN.PAGAMENTO_ELETRONICO"
+                  " WHERE SEQUENCIAL_PAGAMENTO = " + numero),
+              "SITUACAO\tTIPO\tD\nA\tE\t" + dia + "\n");
+    // the titles are held by that run now
+    auto denovo = Host({"pagamento", dados_, "brasil", dia}, raiz_);
+    EXPECT_EQ(denovo.exitCode, 1) << denovo.out;
+
+    auto envio = Host({"remessa", dados_, "brasil", numero}, raiz_);
+    ASSERT_EQ(envio.exitCode, 0) << envio.out << envio.err;
+    const std::string remessa = Linhas(envio.out).back();
+    const std::string credito = linhas[2].substr(0, linhas[2].find('\t'));
+    std::string a;
+    for (const auto& l : Linhas(host::testing::ReadFile(remessa)))
+        if (l.size() > 93 && l[13] == 'A' && l.substr(73, 20).find(credito) != std::string::npos) a = l;
+    // bank, agency and digit, account and digit of the modality row
+    EXPECT_EQ(a.substr(20, 22), "237005557000000123456" "8") << a;
+
+    auto resposta = Host({"banco", dados_, "brasil", remessa}, raiz_);
+    ASSERT_EQ(resposta.exitCode, 0) << resposta.err;
+    auto p = Host({"retorno", dados_, "brasil", Linhas(resposta.out).back(), "--processa"}, raiz_);
+    ASSERT_EQ(p.exitCode, 0) << p.out << p.err;
+    // the credit confirmed, the slip rejected: 2000 paid of 3100, the title still open
+    EXPECT_EQ(Sql("SELECT VALOR_PAGO, DATA_BAIXA, (SELECT SUM(VALOR_LIQUIDO) FROM ORVEX_FIN.PAGAMENTO_TITULO P"
+                  " WHERE P.SEQUENCIAL_TITULO_PAGAR = 2905) LIQUIDO FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2905"),
+              "VALOR_PAGO\tDATA_BAIXA\tLIQUIDO\n2000\t\t2000\n");
+    // the rejected slip may go in a new run, the paid credit may not
+    auto outra = Host({"pagamento", dados_, "brasil", dia}, raiz_);
+    ASSERT_EQ(outra.exitCode, 0) << outra.err;
+    const auto itens = Linhas(outra.out);
+    ASSERT_EQ(itens.size(), 3u) << outra.out;
+    EXPECT_NE(itens[2].find("\t2971\t1000"), std::string::npos) << outra.out;
 }
 
 TEST_F(RetornoBanco, TheBankAnswersOnlyAFileOfASentRun) {
