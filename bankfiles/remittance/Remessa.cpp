@@ -423,6 +423,17 @@ std::vector<std::string> FaltasDoFavorecido(db::DataSet& item) {
     return mensagens;
 }
 
+// A run with inconsistencies ends after their report, with nothing sent.
+[[noreturn]] void CancelaEnvio(TF_Enviar_Pagamento_Banco& pagamento) {
+    ErroRemessa = 1;
+    try {
+        MostraRelatorioLogRemessa(pagamento);
+    } catch (...) {
+    }
+    Informa("Envio do arquivo cancelado !");
+    throw core::Abort();
+}
+
 std::string NomePuro(const std::string& caminho) {
     auto barra = caminho.find_last_of("/\\");
     std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
@@ -610,14 +621,7 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     auto log = NovaQuery({"Select " + prg + " * from orvex_fin.log_remessa_pagfor"});
     log->Open();
     if (!log->IsEmpty()) ErroRemessa = 1;
-    if (ErroRemessa > 0) {
-        try {
-            MostraRelatorioLogRemessa(pagamento);
-        } catch (...) {
-        }
-        Informa("Envio do arquivo cancelado !");
-        throw core::Abort();
-    }
+    if (ErroRemessa > 0) CancelaEnvio(pagamento);
 
     if (opcoes.SemItens == TTesteSemItens::AntesDoNumero && itens.IsEmpty()) return;
 
@@ -688,13 +692,7 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     if (!excessos.empty()) {
         envio.Desfaz();
         for (const auto& e : excessos) Grava_Log_Remessa(e.Mensagem, e.Titulo, e.Fornecedor);
-        ErroRemessa = 1;
-        try {
-            MostraRelatorioLogRemessa(pagamento);
-        } catch (...) {
-        }
-        Informa("Envio do arquivo cancelado !");
-        throw core::Abort();
+        CancelaEnvio(pagamento);
     }
     // a credit or slip without its payee is not sent, whatever the bank's own checks let by;
     // the lot writers leave the items filtered on their last lot
@@ -707,15 +705,7 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
         Grava_Log_Item(m, itens);
         faltas.insert(faltas.end(), m.begin(), m.end());
     }
-    if (!faltas.empty()) {
-        ErroRemessa = 1;
-        try {
-            MostraRelatorioLogRemessa(pagamento);
-        } catch (...) {
-        }
-        Informa("Envio do arquivo cancelado !");
-        throw core::Abort();
-    }
+    if (!faltas.empty()) CancelaEnvio(pagamento);
     Valida_Arquivo_Remessa(senha, qPag);
     if (ErroRemessa != 0) return;
 
