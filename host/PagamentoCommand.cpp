@@ -1,7 +1,8 @@
-// orvex-host pagamento DATA_DIR BANK DATE [--account ACCOUNT]: the host's payment run. The open
-// payable titles of the session's company, due by DATE (DD/MM/YYYY), whose modality is paid
-// through BANK (as `remessa` names banks) and that no other run holds, become the items of a
-// new run of the company's account at that bank, paid on DATE; `remessa` then sends it.
+// orvex-host pagamento DATA_DIR BANK DATE [--account ACCOUNT] [--title TITLE]...: the host's
+// payment run. The open payable titles of the session's company, due by DATE (DD/MM/YYYY), whose
+// modality is paid through BANK (as `remessa` names banks) and that no other run holds (only the
+// titles named, when --title is given), become the items of a new run of the company's account
+// at that bank, paid on DATE; `remessa` then sends it.
 #include <iostream>
 #include <regex>
 
@@ -14,13 +15,18 @@
 namespace host {
 namespace {
 
-const std::string kUsage = "usage: orvex-host pagamento DATA_DIR BANK DATE [--account ACCOUNT]";
+const std::string kUsage = "usage: orvex-host pagamento DATA_DIR BANK DATE [--account ACCOUNT] [--title TITLE]...";
 
 int Pagamento(const std::vector<std::string>& args) {
     std::vector<std::string> pos;
     int64_t conta = 0;
+    std::string titulosEscolhidos;  // keys of the titles named, comma-separated
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--account" && i + 1 < args.size()) {
+        int64_t t = 0;
+        if (args[i] == "--title" && i + 1 < args.size()) {
+            if (!core::text::TryStrToInt(args[++i], t) || t <= 0) return Fail("TITLE must be a number", 2);
+            titulosEscolhidos += (titulosEscolhidos.empty() ? "" : ", ") + std::to_string(t);
+        } else if (args[i] == "--account" && i + 1 < args.size()) {
             if (!core::text::TryStrToInt(args[++i], conta) || conta <= 0) return Fail("ACCOUNT must be a number", 2);
         } else if (args[i].rfind("--", 0) == 0) {
             return Fail("unknown option " + args[i], 2);
@@ -60,7 +66,9 @@ int Pagamento(const std::vector<std::string>& args) {
                 "   AND M.CODIGO_BANCO_MODALIDADE = :B AND T.DATA_BAIXA IS NULL"
                 "   AND TRUNC(T.DATA_VENCIMENTO) <= TO_DATE(:D, 'DD/MM/YYYY')"
                 "   AND NOT EXISTS (SELECT 1 FROM ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO I"
-                "                    WHERE I.SEQUENCIAL_MODALIDADE = M.SEQUENCIAL_MODALIDADE AND NVL(I.RETORNO, ' ') <> 'R')"
+                "                    WHERE I.SEQUENCIAL_MODALIDADE = M.SEQUENCIAL_MODALIDADE AND NVL(I.RETORNO, ' ') <> 'R')" +
+                (titulosEscolhidos.empty() ? std::string()
+                                             : " AND T.SEQUENCIAL_TITULO_PAGAR IN (" + titulosEscolhidos + ")") +
                 " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR, M.SEQUENCIAL_MODALIDADE",
                 t);
             if (titulos.rows.empty()) {

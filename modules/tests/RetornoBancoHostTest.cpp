@@ -169,6 +169,51 @@ TEST_F(RetornoBanco, APaymentRunTakesTheOpenTitlesOfTheBankOnceAndARejectedOneAg
     EXPECT_NE(itens[2].find("\t2971\t1000"), std::string::npos) << outra.out;
 }
 
+// The clerk's road from a payable title to its payment: the payee typed in the modality window,
+// a run of the title, the file, the bank's answer and its processing.
+TEST_F(RetornoBanco, ATitleGivenItsPayeeInTheModalityWindowIsSentAnsweredAndPaid) {
+    const fs::path script = fs::path(ORVEX_SOURCE_DIR) / "modules" / "tests" / "scripts" / "CreditoFavorecidoBB.script";
+    auto janela = Host({"run", dados_, "cattlebill", "--window", "TF_Titulo_Pagar", "--script", script.string()}, raiz_);
+    ASSERT_EQ(janela.exitCode, 0) << janela.out << janela.err;
+    EXPECT_EQ(Sql("SELECT CODIGO_BANCO_MODALIDADE B, MODALIDADE_PAGAMENTO M, CODIGO_BANCO_FORNECEDOR BF,"
+                  " CODIGO_AGENCIA_FORNECEDOR A, CONTA_CORRENTE_FORNECEDOR C, CNPJ_CPF_FAVORECIDO D, VALOR"
+                  " FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 2901"),
+              "B\tM\tBF\tA\tC\tD\tVALOR\n1\t03\t237\t4321\t7654321\t11.222.333/0001-81\t1500\n");
+
+    const std::string dia =
+        Linhas(Sql("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') D FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2901"))
+            .at(1);
+    auto run = Host({"pagamento", dados_, "brasil", dia, "--title", "2901"}, raiz_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto itens = Linhas(run.out);
+    ASSERT_EQ(itens.size(), 3u) << run.out;
+    const std::string numero = itens[0].substr(itens[0].find('\t') + 1);
+    const std::string item = itens[2].substr(0, itens[2].find('\t'));
+
+    auto envio = Host({"remessa", dados_, "brasil", numero}, raiz_);
+    ASSERT_EQ(envio.exitCode, 0) << envio.out << envio.err;
+    const std::string remessa = Linhas(envio.out).back();
+    const auto linhas = Linhas(host::testing::ReadFile(remessa));
+    size_t a = linhas.size();
+    for (size_t i = 0; i < linhas.size(); ++i)
+        if (linhas[i].size() > 93 && linhas[i][13] == 'A' && linhas[i].substr(73, 20).find(item) != std::string::npos) a = i;
+    ASSERT_LT(a + 1, linhas.size()) << host::testing::ReadFile(remessa);
+    // the payee's bank, agency (a DOC leaves its digit blank, as Banco do Brasil's layout asks),
+    // account and digit; then its kind and document
+    EXPECT_EQ(linhas[a].substr(20, 22), "23704321 000007654321" "3") << linhas[a];
+    EXPECT_EQ(linhas[a + 1].substr(17, 15), "211222333000181") << linhas[a + 1];
+
+    auto resposta = Host({"banco", dados_, "brasil", remessa}, raiz_);
+    ASSERT_EQ(resposta.exitCode, 0) << resposta.err;
+    auto p = Host({"retorno", dados_, "brasil", Linhas(resposta.out).back(), "--processa"}, raiz_);
+    ASSERT_EQ(p.exitCode, 0) << p.out << p.err;
+    EXPECT_EQ(Sql("SELECT T.VALOR_PAGO, TO_CHAR(T.DATA_BAIXA, 'DD/MM/YYYY') BAIXA, I.RETORNO,"
+                  " ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(2901, T.DATA_BAIXA) ABERTO"
+                  " FROM ORVEX_FIN.TITULO_PAGAR T, ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO I"
+                  " WHERE T.SEQUENCIAL_TITULO_PAGAR = 2901 AND I.SEQUENCIAL_ITEM_PAGAMENTO = " + item),
+              "VALOR_PAGO\tBAIXA\tRETORNO\tABERTO\n1500\t" + dia + "\tO\t0\n");
+}
+
 TEST_F(RetornoBanco, TheBankAnswersOnlyAFileOfASentRun) {
     const std::string remessa = EnviaItau();
     // another bank's file name, a file no run was sent as
