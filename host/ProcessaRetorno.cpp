@@ -77,15 +77,8 @@ TProcessamento ProcessaRetorno(TF_Processar_Retorno& janela, HostSession& sessao
             const std::string tipo = core::text::Trim(q.FieldByName("TIPO").AsString());
             const bool agendado = !q.FieldByName("AGENDAMENTO").IsNull() && q.FieldByName("AGENDAMENTO").AsInteger() == 1;
             if (agendado || (situacao != "OK" && situacao != "REJEITADO")) continue;
-            if (tipo == "T") {
-                db::BindList b{{"I", Digitos(q.FieldByName("NUMERO_PAGAMENTO").AsString())},
-                               {"R", core::Variant(situacao == "OK" ? "O" : "R")}};
-                c.Execute(
-                    "UPDATE ORVEX_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET RETORNO = :R"
-                    " WHERE ID_ITEM_PAGAMENTO_TRANSF = :I AND NVL(RETORNO, ' ') <> 'O'",
-                    b);
-                continue;
-            }
+            // transfers between the company's own accounts settle no title
+            if (tipo == "T") continue;
             const auto item = ItemDaLinha(c, q);
             if (!item) continue;
             if (situacao == "OK") {
