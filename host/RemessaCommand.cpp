@@ -179,6 +179,10 @@ int EnviaRemessa(const std::string& dataDir, const std::string& banco, int64_t r
                 codigo = Fail("remittance not written", 1);
             }
         } catch (const core::Abort&) {
+            // the inconsistency report is a preview nobody sees here: its lines go to the output
+            auto log = sessao->Session().Execute(
+                "SELECT SEQUENCIAL_TITULO_PAGAR, OBSERVACAO FROM ORVEX_FIN.LOG_REMESSA_PAGFOR ORDER BY 1, 2");
+            for (const auto& r : log.rows) saida << "log: " << r[0].AsString() << '\t' << r[1].AsString() << '\n';
             codigo = Fail("remittance cancelled", 1);
         } catch (const std::exception& e) {
             codigo = Fail(kPrefixo + banco + ": " + e.what(), 1);

@@ -1,9 +1,10 @@
-// orvex-host retorno DATA_DIR BANK FILE [--module-dir DIR]
+// orvex-host retorno DATA_DIR BANK FILE [--processa] [--module-dir DIR]
 // Reads a bank's payment return file as the host's return window does: builds the window
 // with FILE in Edit2, loads bankdesk, hands over the connection and calls the bank's return
 // entry. Prints the grid's rows tab-separated under a header line of the column names,
 // then the caption of Label8, TipoConfirmacao and the state of b_processa. A file the
-// reader refuses gets its warning printed and exit code 1.
+// reader refuses gets its warning printed and exit code 1. With --processa the window's
+// "&Processa Retorno" is clicked next: the confirmed titles are settled, the rejected marked.
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -12,6 +13,8 @@
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
+#include "host/ProcessaRetorno.h"
+#include "host/RetornosDemo.h"
 #include "bankfiles/returns/ProcessarRetorno.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
@@ -19,6 +22,7 @@
 #include "platform/db/engine/Server.h"
 #include "platform/ui/BatchInteraction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dispatch.h"
 
 namespace host {
@@ -26,10 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kUsage = "usage: orvex-host retorno DATA_DIR BANK FILE [--module-dir DIR]";
+const std::string kUsage = "usage: orvex-host retorno DATA_DIR BANK FILE [--processa] [--module-dir DIR]";
 const std::string kPrefixo = "ex_processar_retorno_";
-const std::set<std::string> kBancos = {"brasil", "bradesco", "bradescocnab240", "cnab240", "hsbc",
-                                       "itau",   "real",     "safra",           "santander", "unibanco"};
 
 using RetornoFn = void (*)(TF_Processar_Retorno*&);
 
@@ -48,11 +50,33 @@ void ImprimeGrade(TF_Processar_Retorno& janela) {
     std::cout << "b_processa\t" << (janela.b_processa->Enabled() ? "enabled" : "disabled") << '\n';
 }
 
+// Clicks "&Processa Retorno" with the host's handler on it; a disabled button processes nothing.
+int Processa(TF_Processar_Retorno& janela, HostSession& sessao) {
+    int codigo = 0;
+    janela.b_processa->OnClick = [&](ui::Component*) {
+        try {
+            const TProcessamento r = ProcessaRetorno(janela, sessao);
+            ui::MessageDlg("Retorno processado! Títulos liquidados: " + std::to_string(r.Liquidados) +
+                               ", pagamentos rejeitados: " + std::to_string(r.Rejeitados) + ".",
+                           ui::MsgDlgType::mtInformation, ui::mbOK);
+        } catch (const std::exception& e) {
+            codigo = Fail(std::string("processing the return failed, nothing was changed: ") + e.what(), 1);
+        }
+    };
+    if (!janela.b_processa->Enabled()) return Fail("b_processa is disabled: nothing to process", 1);
+    // the window is not shown in a batch run: the click goes to the button as one message
+    ui::Dispatch::Run(janela.b_processa, [&] { janela.b_processa->Click(); });
+    return codigo;
+}
+
 int Retorno(const std::vector<std::string>& args) {
     std::vector<std::string> pos;
     std::string moduleDir;
+    bool processa = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--module-dir" && i + 1 < args.size())
+        if (args[i] == "--processa")
+            processa = true;
+        else if (args[i] == "--module-dir" && i + 1 < args.size())
             moduleDir = args[++i];
         else if (args[i].rfind("--", 0) == 0)
             return Fail("unknown option " + args[i], 2);
@@ -61,7 +85,7 @@ int Retorno(const std::vector<std::string>& args) {
     }
     if (pos.size() != 3) return Fail(kUsage, 2);
     const std::string banco = pos[1];
-    if (!kBancos.count(banco)) return Fail("unknown bank '" + banco + "'", 2);
+    if (!BancoComRetorno(banco)) return Fail("unknown bank '" + banco + "'", 2);
     const std::string arquivo = fs::absolute(pos[2]).lexically_normal().string();
 
     ui::BatchInteraction interacao(std::cout);
@@ -96,6 +120,7 @@ int Retorno(const std::vector<std::string>& args) {
             TF_Processar_Retorno* variavel = &janela;
             entrada(variavel);
             ImprimeGrade(janela);
+            if (processa) codigo = Processa(janela, *sessao);
         } catch (const core::Abort&) {
             codigo = Fail("return file refused", 1);
         } catch (const std::exception& e) {

@@ -1,7 +1,9 @@
 #include "host/RetornosDemo.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -190,8 +192,9 @@ std::vector<std::string> RespostaUnibanco(HostSession& sessao, int64_t run, cons
                                           core::DateTime data, TAlternancia& bancoDecide) {
     using namespace retorno::monta;
     auto rs = sessao.Session().Execute(
-        "SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, M.CODIGO_BANCO, M.CODIGO_AGENCIA, M.DIGITO_AGENCIA, M.CONTA_CORRENTE,\n"
-        "       M.DIGITO_CONTA_CORRENTE, M.VALOR, NVL(M.RAZAO_SOCIAL_FAVORECIDO, F.RAZAO_SOCIAL), T.DATA_VENCIMENTO\n"
+        "SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, M.CODIGO_BANCO_FORNECEDOR, M.CODIGO_AGENCIA_FORNECEDOR, M.DIGITO_AGENCIA_FORNECEDOR,\n"
+        "       M.CONTA_CORRENTE_FORNECEDOR, M.DIGITO_CONTA_FORNECEDOR, M.VALOR, NVL(M.RAZAO_SOCIAL_FAVORECIDO, F.RAZAO_SOCIAL),\n"
+        "       T.DATA_VENCIMENTO\n"
         "  FROM ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO I, ORVEX_FIN.TITULO_PAGAR_MODALIDADE M,\n"
         "       ORVEX_FIN.TITULO_PAGAR T, ORVEX_MAT.FORNECEDOR F\n"
         " WHERE I.SEQUENCIAL_PAGAMENTO = " + std::to_string(run) + "\n"
@@ -268,6 +271,48 @@ struct TCopia {
 
 }  // namespace
 
+namespace {
+
+// The bank's answer to the lines of a remittance of run `run`, paid on `data`.
+std::vector<std::string> Resposta(HostSession& sessao, const std::string& banco, int64_t run, core::DateTime data,
+                                  std::vector<std::string> linhas) {
+    const std::set<std::string> itens = ItensDoRun(sessao, run);
+    TAlternancia bancoDecide(itens);
+    if (banco == "bradesco")
+        RespondeBradesco(linhas, data, bancoDecide);
+    else if (banco == "safra")
+        RespondeSafra(linhas, data, bancoDecide);
+    else if (banco == "unibanco")
+        linhas = RespostaUnibanco(sessao, run, ChavesUnibanco(linhas), data, bancoDecide);
+    else
+        RespondeCnab240(banco, linhas, data, bancoDecide);
+    return linhas;
+}
+
+// Written beside under a temporary name and renamed at the end: a reader never meets half a
+// file, and a killed bank leaves an earlier answer as it was.
+void Grava(const fs::path& destino, const std::vector<std::string>& linhas) {
+    fs::create_directories(destino.parent_path());
+    const fs::path temporario = destino.parent_path() / ("." + destino.filename().string() + "." + std::to_string(::getpid()));
+    {
+        std::ofstream out(temporario, std::ios::binary | std::ios::trunc);
+        for (const auto& l : linhas) out << l << "\r\n";
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(temporario, ec);
+            throw core::Exception("cannot write " + destino.string());
+        }
+    }
+    fs::rename(temporario, destino);
+}
+
+}  // namespace
+
+bool BancoComRetorno(const std::string& banco) {
+    return std::find(std::begin(kBancos), std::end(kBancos), banco) != std::end(kBancos);
+}
+
 void EscreveRetornosDemo(const std::string& dataDir) {
     const fs::path pasta = fs::path(dataDir) / "retornos";
     fs::create_directories(pasta);
@@ -280,22 +325,36 @@ void EscreveRetornosDemo(const std::string& dataDir) {
         std::string remessa;
         if (EnviaRemessa(copia.Dados(), banco, run->Sequencial, "", mensagens, remessa) != 0)
             throw core::Exception("the demo run of " + banco + " could not be sent: " + mensagens.str());
-        std::vector<std::string> linhas = Linhas(remessa);
-        const std::set<std::string> itens = ItensDoRun(sessao, run->Sequencial);
-        TAlternancia bancoDecide(itens);
-        if (banco == "bradesco")
-            RespondeBradesco(linhas, run->Data, bancoDecide);
-        else if (banco == "safra")
-            RespondeSafra(linhas, run->Data, bancoDecide);
-        else if (banco == "unibanco")
-            linhas = RespostaUnibanco(sessao, run->Sequencial, ChavesUnibanco(linhas), run->Data, bancoDecide);
-        else
-            RespondeCnab240(banco, linhas, run->Data, bancoDecide);
-        const fs::path destino = pasta / (banco + ".RET");
-        std::ofstream out(destino, std::ios::binary);
-        for (const auto& l : linhas) out << l << "\r\n";
-        if (!out) throw core::Exception("cannot write " + destino.string());
+        Grava(pasta / (banco + ".RET"), Resposta(sessao, banco, run->Sequencial, run->Data, Linhas(remessa)));
     }
+}
+
+std::string RespondeRemessa(const std::string& dataDir, const std::string& banco, const std::string& arquivo,
+                            int64_t run) {
+    if (!fs::is_regular_file(arquivo)) throw core::Exception("no remittance file " + arquivo);
+    const std::string nome = core::text::UpperCase(fs::path(arquivo).stem().string());
+    HostSession sessao(dataDir);
+    db::BindList binds{{"NOME", core::Variant(nome)},
+                       {"ENTRADA", core::Variant("ex_gera_pagamento_eletronico_" + banco)}};
+    auto rs = sessao.Session().Execute(
+        "SELECT SEQUENCIAL_PAGAMENTO, DATA_PAGAMENTO FROM ORVEX_FIN.V_PAGAMENTO_ELETRONICO"
+        " WHERE UPPER(TRIM(NOME_ARQUIVO)) = :NOME AND SITUACAO = 'E'"
+        "   AND TRIM(REMESSA_PAGAMENTO_ELETRONICO) = :ENTRADA ORDER BY SEQUENCIAL_PAGAMENTO",
+        binds);
+    std::vector<TRun> runs;
+    for (const auto& r : rs.rows)
+        if (run == 0 || r[0].AsInteger() == run) runs.push_back(TRun{r[0].AsInteger(), r[1].AsDateTime()});
+    if (runs.empty())
+        throw core::Exception("no payment run of " + banco + " was sent as " + nome +
+                              (run ? " with number " + std::to_string(run) : std::string()));
+    if (runs.size() > 1) {
+        std::string lista;
+        for (const auto& r : runs) lista += (lista.empty() ? "" : ", ") + std::to_string(r.Sequencial);
+        throw core::Exception("payment runs " + lista + " were all sent as " + nome + ": give --run");
+    }
+    const fs::path destino = fs::path(dataDir) / "retornos" / (nome + ".RET");
+    Grava(destino, Resposta(sessao, banco, runs[0].Sequencial, runs[0].Data, Linhas(arquivo)));
+    return fs::absolute(destino).lexically_normal().string();
 }
 
 }  // namespace host

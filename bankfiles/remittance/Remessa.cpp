@@ -397,6 +397,44 @@ std::string CaminhoMaiusculo(const std::string& caminho) {
     return caminho.substr(0, inicio) + text::UpperCase(caminho.substr(inicio));
 }
 
+// What a credit or a slip item lacks of its payee, one message per field, naming the title:
+// the bank would take a credit to bank 000, agency and account zeros, or a slip of no bank.
+std::vector<std::string> FaltasDoFavorecido(db::DataSet& item) {
+    static const std::vector<std::string> kCreditos = {"01", "03", "05", "41", "43"};
+    static const std::vector<std::string> kBoletos = {"30", "31"};
+    const std::string modalidade = text::Trim(item.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+    const bool credito = std::find(kCreditos.begin(), kCreditos.end(), modalidade) != kCreditos.end();
+    const bool boleto = std::find(kBoletos.begin(), kBoletos.end(), modalidade) != kBoletos.end();
+    if (item.FieldByName("TIPO").AsString() != "D" || (!credito && !boleto)) return {};
+    auto vazio = [&](const char* coluna) {
+        const std::string v = text::Trim(item.FieldByName(coluna).AsString());
+        return v.find_first_not_of('0') == std::string::npos;
+    };
+    std::vector<std::string> campos;
+    if (vazio("CODIGO_BANCO_FORNECEDOR")) campos.push_back("Banco");
+    if (credito) {
+        if (vazio("CODIGO_AGENCIA_FORNECEDOR")) campos.push_back("Agência");
+        if (vazio("CONTA_CORRENTE")) campos.push_back("Conta Corrente");
+        if (vazio("CNPJ_FAVORECIDO") && vazio("CGC_FORNECEDOR")) campos.push_back("CNPJ/CPF");
+    }
+    std::vector<std::string> mensagens;
+    for (const auto& c : campos)
+        mensagens.push_back("Título " + text::Trim(item.FieldByName("NUMERO_TITULO").AsString()) + ": " + c +
+                            " do favorecido não informado!");
+    return mensagens;
+}
+
+// A run with inconsistencies ends after their report, with nothing sent.
+[[noreturn]] void CancelaEnvio(TF_Enviar_Pagamento_Banco& pagamento) {
+    ErroRemessa = 1;
+    try {
+        MostraRelatorioLogRemessa(pagamento);
+    } catch (...) {
+    }
+    Informa("Envio do arquivo cancelado !");
+    throw core::Abort();
+}
+
 std::string NomePuro(const std::string& caminho) {
     auto barra = caminho.find_last_of("/\\");
     std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
@@ -532,12 +570,15 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
 
     // 2. the items
     auto& itens = pagamento.Q_Arquivo;
-    itens.Close();
-    itens.SQL().Clear();
-    itens.SetSQLText(pagamento.SQLArquivoOriginal);
-    itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(sequencialPagamento);
-    itens.ParamByName("DATA_PAGAMENTO").SetAsDate(ctx.DataPagamento);
-    itens.Open();
+    auto abreItens = [&] {
+        itens.Close();
+        itens.SQL().Clear();
+        itens.SetSQLText(pagamento.SQLArquivoOriginal);
+        itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(sequencialPagamento);
+        itens.ParamByName("DATA_PAGAMENTO").SetAsDate(ctx.DataPagamento);
+        itens.Open();
+    };
+    abreItens();
     ErroRemessa = 0;
 
     // 3. the tax-id switch
@@ -593,14 +634,7 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     auto log = NovaQuery({"Select " + prg + " * from orvex_fin.log_remessa_pagfor"});
     log->Open();
     if (!log->IsEmpty()) ErroRemessa = 1;
-    if (ErroRemessa > 0) {
-        try {
-            MostraRelatorioLogRemessa(pagamento);
-        } catch (...) {
-        }
-        Informa("Envio do arquivo cancelado !");
-        throw core::Abort();
-    }
+    if (ErroRemessa > 0) CancelaEnvio(pagamento);
 
     if (opcoes.SemItens == TTesteSemItens::AntesDoNumero && itens.IsEmpty()) return;
 
@@ -672,14 +706,20 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     if (!excessos.empty()) {
         envio.Desfaz();
         for (const auto& e : excessos) Grava_Log_Remessa(e.Mensagem, e.Titulo, e.Fornecedor);
-        ErroRemessa = 1;
-        try {
-            MostraRelatorioLogRemessa(pagamento);
-        } catch (...) {
-        }
-        Informa("Envio do arquivo cancelado !");
-        throw core::Abort();
+        CancelaEnvio(pagamento);
     }
+    // a credit or slip without its payee is not sent, whatever the bank's own checks let by;
+    // the lot writers leave the items filtered on their last lot
+    abreItens();
+    std::vector<std::string> faltas;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const auto m = FaltasDoFavorecido(itens);
+        if (m.empty()) continue;
+        if (faltas.empty()) envio.Desfaz();
+        Grava_Log_Item(m, itens);
+        faltas.insert(faltas.end(), m.begin(), m.end());
+    }
+    if (!faltas.empty()) CancelaEnvio(pagamento);
     Valida_Arquivo_Remessa(senha, qPag);
     if (ErroRemessa != 0) return;
     // a run of the same date may have taken the name while this one was written

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -194,6 +196,49 @@ TEST_F(HostCommands, InitRefusesAnExistingFolder) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(ReadFile(fs::path(data_) / "server.conf"), before);
     EXPECT_EQ(Sql({"SELECT COUNT(*) N FROM ORVEX_FIS.EMPRESA"}).out, "N\n2\n");
+}
+
+// The approver's part: demo title 3306 is a manual title still being edited ("P") until it is
+// sent for approval ("N"); 3313 stays pending.
+TEST_F(HostCommands, AReceivableTitleAwaitingApprovalIsApprovedOrRefusedOnce) {
+    Sql({"UPDATE ORVEX_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_RECEBER IN (3306, 3304)"});
+    auto lista = RunHost({"aprova", data_, "--list"}, root_);
+    ASSERT_EQ(lista.exitCode, 0) << lista.err;
+    EXPECT_EQ(lista.out, "TITLE\tNUMBER\tCOMPANY\tVALUE\tCREATED_BY\n3304\t4522-1\t1\t3150\tFATURISTA\n"
+                         "3306\tAV-0031\t1\t840\tFATURISTA\n");
+
+    auto aprovado = RunHost({"aprova", data_, "3306"}, root_);
+    ASSERT_EQ(aprovado.exitCode, 0) << aprovado.err;
+    EXPECT_EQ(aprovado.out, "title 3306 approved\n");
+    auto recusado = RunHost({"aprova", data_, "3304", "--recusa"}, root_);
+    ASSERT_EQ(recusado.exitCode, 0) << recusado.err;
+    EXPECT_EQ(Sql({"SELECT SEQUENCIAL_TITULO_RECEBER T, SITUACAO_APROVACAO S, DECODE(USUARIO_APROVACAO, USER, 1, 0) U,"
+                   " DECODE(TRUNC(DATA_APROVACAO), TRUNC(SYSDATE), 1, 0) D FROM ORVEX_FIN.TITULO_RECEBER"
+                   " WHERE SEQUENCIAL_TITULO_RECEBER IN (3304, 3306, 3313) ORDER BY 1"})
+                  .out,
+              "T\tS\tU\tD\n3304\tR\t1\t1\n3306\tA\t1\t1\n3313\tP\t0\t0\n");
+
+    struct Caso {
+        std::vector<std::string> args;
+        int codigo;
+        std::string erro;
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {{"3306"}, 1, "receivable title 3306 is not awaiting approval (state A)"},
+             {{"3304"}, 1, "receivable title 3304 is not awaiting approval (state R)"},
+             {{"3313"}, 1, "receivable title 3313 is not awaiting approval (state P)"},
+             {{"999999"}, 1, "no receivable title 999999"},
+             {{"AV-0031"}, 2, "TITLE must be a number"},
+             {{"--list", "--recusa"}, 2, "usage: orvex-host aprova"},
+         }) {
+        std::vector<std::string> args{"aprova", data_};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = RunHost(args, root_);
+        EXPECT_EQ(r.exitCode, c.codigo) << c.args[0];
+        EXPECT_NE(r.err.find(c.erro), std::string::npos) << r.err;
+    }
+    // nothing the refusals touched changed
+    EXPECT_EQ(Sql({"SELECT COUNT(1) N FROM ORVEX_FIN.TITULO_RECEBER WHERE SITUACAO_APROVACAO = 'N'"}).out, "N\n0\n");
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cnab240, Cnab240Checagem,
     ::testing::Values(
         CasoChecagem{"GenericCreditWithoutAccountDigit", kRunCnab240, GeraPagamentoEletronicoCNAB240,
-                     {kModalidade + "DIGITO_CONTA_CORRENTE = ' ' WHERE SEQUENCIAL_MODALIDADE = 1038"},
+                     {kModalidade + "DIGITO_CONTA_FORNECEDOR = ' ' WHERE SEQUENCIAL_MODALIDADE = 1038"},
                      {kContaCompleta}},
         CasoChecagem{"GenericSlipWithShortFreeFieldAndNoFactor", kRunCnab240, GeraPagamentoEletronicoCNAB240,
                      {kModalidade + "CAMPO_LIVRE = '1234', FATOR_VENCIMENTO = NULL WHERE SEQUENCIAL_MODALIDADE = 1040"},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
         // a Bradesco slip is read by its own number, which is long enough here
         CasoChecagem{"GenericBradescoSlipWithoutWallet", kRunCnab240, GeraPagamentoEletronicoCNAB240,
-                     {kModalidade + "CODIGO_BANCO = 237, CARTEIRA = NULL, CAMPO_LIVRE = NULL WHERE SEQUENCIAL_MODALIDADE = 1040"},
+                     {kModalidade + "CODIGO_BANCO_FORNECEDOR = 237, CARTEIRA = NULL, CAMPO_LIVRE = NULL WHERE SEQUENCIAL_MODALIDADE = 1040"},
                      {"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
         CasoChecagem{"GenericTitleNumberNotANumber", kRunCnab240, GeraPagamentoEletronicoCNAB240,
                      {"UPDATE ORVEX_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'NF-12/A' WHERE SEQUENCIAL_TITULO_PAGAR = 1038"},
@@ -169,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
                      std::vector<std::string>(8, "Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não "
                                                  "estão preenchidos corretamente no Cadastro do Banco 756")},
         CasoChecagem{"BradescoDocWithoutAccountDigit", kRunBradescoCnab240, GeraPagamentoEletronicoBradescoCNAB240,
-                     {kModalidade + "DIGITO_CONTA_CORRENTE = NULL WHERE SEQUENCIAL_MODALIDADE = 1202"},
+                     {kModalidade + "DIGITO_CONTA_FORNECEDOR = NULL WHERE SEQUENCIAL_MODALIDADE = 1202"},
                      {"Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"}},
         CasoChecagem{"BradescoOwnSlipWithoutAccountAndNumber", kRunBradescoCnab240,
                      GeraPagamentoEletronicoBradescoCNAB240,
-                     {kModalidade + "CODIGO_BANCO = 237, NOSSO_NUMERO = NULL WHERE SEQUENCIAL_MODALIDADE = 1035"},
+                     {kModalidade + "CODIGO_BANCO_FORNECEDOR = 237, NOSSO_NUMERO = NULL WHERE SEQUENCIAL_MODALIDADE = 1035"},
                      {kCodigoBarras,
                       "O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!",
                       kContaCompleta}},

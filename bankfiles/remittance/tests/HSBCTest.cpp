@@ -255,8 +255,8 @@ TEST_F(HSBCRun, WritesTheGoldenFileAndMarksTheRunSent) {
 }
 
 TEST_F(HSBCRun, ItemsOfOneLotShareNothingButTheLot) {
-    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '01', FINALIDADE_DOC = 20, CODIGO_BANCO = 399, "
-        "DIGITO_CONTA_CORRENTE = '6' WHERE SEQUENCIAL_MODALIDADE = 1027");
+    Sql("UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '01', FINALIDADE_DOC = 20, CODIGO_BANCO_FORNECEDOR = 399, "
+        "DIGITO_CONTA_FORNECEDOR = '6' WHERE SEQUENCIAL_MODALIDADE = 1027");
     pessoa.ExpectMessageContaining(" gerado !");
     const auto linhas = Roda();
     ASSERT_GE(linhas.size(), 7u);
@@ -360,26 +360,26 @@ const char* const kConta = "Verifique a Agencia, dígito da Agência, Conta corr
 INSTANTIATE_TEST_SUITE_P(
     HSBC, HSBCChecagem,
     ::testing::Values(
-        CasoChecagem{"SlipWithoutSupplierBank", MOD("CODIGO_BANCO = NULL", "1028"), {"Código banco fornecedor incorreto!"}},
-        CasoChecagem{"InssWithoutSupplierBank", MOD("CODIGO_BANCO = NULL", "1029"), {"Código banco fornecedor incorreto!"}},
-        CasoChecagem{"CreditAtHsbcWithoutAccountDigit", MOD("DIGITO_CONTA_CORRENTE = NULL", "1026"), {kConta}},
-        CasoChecagem{"CreditAtHsbcWithBlankAccount", MOD("CONTA_CORRENTE = '  '", "1026"), {kConta}},
-        CasoChecagem{"CreditElsewhereIsNotChecked", MOD("CODIGO_BANCO = 341, DIGITO_CONTA_CORRENTE = NULL", "1026"), {}},
-        CasoChecagem{"OwnTransferWithoutAgency", MOD("MODALIDADE_PAGAMENTO = '02', CODIGO_AGENCIA = ' '", "1026"),
+        CasoChecagem{"SlipWithoutSupplierBank", MOD("CODIGO_BANCO_FORNECEDOR = NULL", "1028"), {"Código banco fornecedor incorreto!"}},
+        CasoChecagem{"InssWithoutSupplierBank", MOD("CODIGO_BANCO_FORNECEDOR = NULL", "1029"), {"Código banco fornecedor incorreto!"}},
+        CasoChecagem{"CreditAtHsbcWithoutAccountDigit", MOD("DIGITO_CONTA_FORNECEDOR = NULL", "1026"), {kConta}},
+        CasoChecagem{"CreditAtHsbcWithBlankAccount", MOD("CONTA_CORRENTE_FORNECEDOR = '  '", "1026"), {kConta}},
+        CasoChecagem{"CreditElsewhereIsNotChecked", MOD("CODIGO_BANCO_FORNECEDOR = 341, DIGITO_CONTA_FORNECEDOR = NULL", "1026"), {}},
+        CasoChecagem{"OwnTransferWithoutAgency", MOD("MODALIDADE_PAGAMENTO = '02', CODIGO_AGENCIA_FORNECEDOR = ' '", "1026"),
                      {"Verifique a Agencia e dígito da Agência!"}},
-        CasoChecagem{"DocWithoutAgency", MOD("CODIGO_AGENCIA = ' '", "1027"), {kConta}},
-        CasoChecagem{"SlipAtHsbcWithoutPortfolio", MOD("CODIGO_BANCO = 399, CARTEIRA = ' ', CODIGO_AGENCIA = '1', CONTA_CORRENTE = '2', "
-                                                                 "DIGITO_CONTA_CORRENTE = '3'", "1028"),
+        CasoChecagem{"DocWithoutAgency", MOD("CODIGO_AGENCIA_FORNECEDOR = ' '", "1027"), {kConta}},
+        CasoChecagem{"SlipAtHsbcWithoutPortfolio", MOD("CODIGO_BANCO_FORNECEDOR = 399, CARTEIRA = ' ', CODIGO_AGENCIA_FORNECEDOR = '1', CONTA_CORRENTE_FORNECEDOR = '2', "
+                                                                 "DIGITO_CONTA_FORNECEDOR = '3'", "1028"),
                      {"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!"}},
         // a slip at HSBC also needs the payee's account
-        CasoChecagem{"SlipAtHsbcWithoutAccount", MOD("CODIGO_BANCO = 399", "1028"), {kConta}},
-        CasoChecagem{"DocAtHsbcWithoutOurNumber", MOD("CODIGO_BANCO = 399, NOSSO_NUMERO = NULL", "1027"),
+        CasoChecagem{"SlipAtHsbcWithoutAccount", MOD("CODIGO_BANCO_FORNECEDOR = 399", "1028"), {kConta}},
+        CasoChecagem{"DocAtHsbcWithoutOurNumber", MOD("CODIGO_BANCO_FORNECEDOR = 399, NOSSO_NUMERO = NULL", "1027"),
                      {"O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
         CasoChecagem{"DocAtHsbcForTaxesNeedsNoOurNumber",
-                     MOD("CODIGO_BANCO = 399, NOSSO_NUMERO = NULL, FINALIDADE_DOC = 50", "1027"), {}},
+                     MOD("CODIGO_BANCO_FORNECEDOR = 399, NOSSO_NUMERO = NULL, FINALIDADE_DOC = 50", "1027"), {}},
         CasoChecagem{"BlankModalityThenBankCheck", MOD("MODALIDADE_PAGAMENTO = ' '", "1026"),
                      {"Modalidade de pagamento inválida ou não preenchida!"}},
-        CasoChecagem{"SeveralFindingsOfOneItem", MOD("CODIGO_BANCO = NULL, CODIGO_AGENCIA = NULL", "1027"),
+        CasoChecagem{"SeveralFindingsOfOneItem", MOD("CODIGO_BANCO_FORNECEDOR = NULL, CODIGO_AGENCIA_FORNECEDOR = NULL", "1027"),
                      {"Código banco fornecedor incorreto!", kConta}}),
     [](const ::testing::TestParamInfo<CasoChecagem>& info) { return std::string(info.param.nome); });
 #undef MOD

@@ -36,7 +36,7 @@ void ResponderCnab240(std::string& l, const lt::cnab240::TSegmento* a, const lt:
 const std::vector<const char*> kLotesItau = {
     "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 20 WHERE SEQUENCIAL_MODALIDADE IN (1008, 1009, 1010)",
     "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = 22 WHERE SEQUENCIAL_MODALIDADE = 1011",
-    "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE = '12345' WHERE SEQUENCIAL_MODALIDADE = 1008"};
+    "UPDATE ORVEX_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE_FORNECEDOR = '12345' WHERE SEQUENCIAL_MODALIDADE = 1008"};
 // The Itaú run with its tax item 1011 paid as another tax (modality).
 std::vector<const char*> ItauTributo(const char* modalidade) {
     static std::map<std::string, std::string> sql;
