@@ -617,6 +617,10 @@ struct ScriptInteraction::Runner {
     }
 };
 
+std::string MessageLine(const MessageRequest& request, ModalResult answer) {
+    return "message: " + request.caption + ": " + OneLine(request.text) + " -> " + ButtonText(answer);
+}
+
 ScriptInteraction::ScriptInteraction(std::vector<ScriptStep> steps, std::ostream& out)
     : runner_(std::make_unique<Runner>(*this, std::move(steps), out)) {}
 
@@ -669,8 +673,7 @@ ModalResult ScriptInteraction::MessageBox(const MessageRequest& request) {
     }
     // After a failure nothing is confirmed: a half-done change is not saved on the way out.
     if (Failed()) answer = offers(mrNo) ? mrNo : offers(mrCancel) ? mrCancel : answer;
-    r.out << "message: " << request.caption << ": " << OneLine(request.text) << " -> " << ButtonText(answer) << "\n"
-          << std::flush;
+    r.out << MessageLine(request, answer) << "\n" << std::flush;
     r.messages.push_back(OneLine(request.text));  // as the transcript shows it, so a script can name it
     return answer;
 }
