@@ -99,12 +99,16 @@ public:
             Executa("BEGIN ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.VINCULAR_ORDEM_RECEBIMENTO(:O, :R); END;",
                     {{"O", Ordem()}, {"R", dono}});
         if (o_.nota) NotaProdutor(ordem, recebimento, especies.rows, cabecas);
-        const core::Variant lote = Lote(ordem, cabecas);
+        const core::Variant lote = Lote(ordem);
         for (size_t i = 0; i < itens.size(); ++i)
             Executa("INSERT INTO ORVEX_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, ID_ITEM_RECEBIMENTO_GADO, "
                     "NUMERO_CURRAL, QUANTIDADE) VALUES (ORVEX_PEC.SQ_LOTE_ABATE_CURRAL.NEXTVAL, :L, :I, :C, :Q)",
                     {{"L", lote}, {"I", core::Variant(itens[i])}, {"C", core::Variant(o_.curral)},
                      {"Q", core::Variant(especies.rows[i][1])}});
+        // It expects every head penned for it, those of earlier trucks too.
+        Executa("UPDATE ORVEX_PEC.LOTE_ABATE SET QUANTIDADE_PREVISTA = (SELECT SUM(C.QUANTIDADE) FROM "
+                "ORVEX_PEC.LOTE_ABATE_CURRAL C WHERE C.ID_LOTE_ABATE = :L) WHERE ID_LOTE_ABATE = :L",
+                {{"L", lote}});
         Executa("UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'RE' WHERE ID_ORDEM_COMPRA_GADO = :O", {{"O", Ordem()}});
         return "received: order " + Texto(o_.ordem) + ", receiving " + Texto(recebimento.AsFloat()) + ", " +
                Texto(cabecas) + " head, lot " + Texto(lote.AsFloat()) + ", pen " + o_.curral;
@@ -162,8 +166,8 @@ private:
         }
     }
 
-    // The order's open lot expects the heads received; without one the receiving makes it.
-    core::Variant Lote(const std::vector<core::Variant>& ordem, double cabecas) {
+    // The order's open lot the cattle wait for; without one the receiving makes it.
+    core::Variant Lote(const std::vector<core::Variant>& ordem) {
         core::Variant lote = Valor("SELECT MIN(ID_LOTE_ABATE) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :O "
                                    "AND DATA_LIBERACAO_FAT IS NULL AND DATA_FECHAMENTO IS NULL",
                                    {{"O", Ordem()}});
@@ -174,9 +178,6 @@ private:
                     "NVL(MAX(L.SEQUENCIA), 0) + 1 FROM ORVEX_PEC.LOTE_ABATE L WHERE L.DATA = NVL(:A, TRUNC(SYSDATE))",
                     {{"L", lote}, {"O", Ordem()}, {"A", ordem[4]}});
         }
-        Executa("UPDATE ORVEX_PEC.LOTE_ABATE SET QUANTIDADE_PREVISTA = NVL(QUANTIDADE_PREVISTA, 0) + :Q "
-                "WHERE ID_LOTE_ABATE = :L",
-                {{"Q", core::Variant(cabecas)}, {"L", lote}});
         return lote;
     }
 

@@ -238,6 +238,15 @@ TEST_F(RecebimentoGado, AClosedOrderReceivesItsCattleAndItsLotExpectsThem) {
               "QUANTIDADE_PREVISTA\tNUMERO_CURRAL\tQUANTIDADE\n30\t12\t30\n");
 }
 
+// The lot expects what was penned for it, not what the schedule guessed.
+TEST_F(RecebimentoGado, TheLotExpectsTheHeadsPennedForIt) {
+    ASSERT_EQ(Sql({"UPDATE ORVEX_PEC.LOTE_ABATE SET QUANTIDADE_PREVISTA = 35 WHERE ID_LOTE_ABATE = 2202"}).exitCode, 0);
+    auto r = Recebe({"1002"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Linhas("SELECT QUANTIDADE_PREVISTA FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 2202"),
+              "QUANTIDADE_PREVISTA\n30\n");
+}
+
 TEST_F(RecebimentoGado, WhereReceivingOrdersAreUsedTheReceivingComesUnderOneLinkedToTheOrder) {
     ASSERT_EQ(Sql({"UPDATE ORVEX.CONFIG_ORVEX SET UTILIZA_ORDEM_RECEBIMENTO = 1"}).exitCode, 0);
     auto r = Recebe({"1002", "--placa", "QRS5T67"});
