@@ -12,6 +12,7 @@
 #include "framework/PesquisaGlobal.h"
 #include "framework/PesquisaGlobal5Report.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -152,29 +153,52 @@ void ParametrosSessaoBDE(std::string& parametros) {
 }
 
 namespace {
-std::vector<std::pair<std::string, std::function<void(bool)>>>& Janelas() {
-    static std::vector<std::pair<std::string, std::function<void(bool)>>> janelas;
+struct JanelaRegistrada {
+    std::string classe;
+    std::function<void(bool)> abre;
+    std::function<void(bool, const std::string&)> abreNoArgumento;
+};
+std::vector<JanelaRegistrada>& Janelas() {
+    static std::vector<JanelaRegistrada> janelas;
     return janelas;
+}
+const JanelaRegistrada* Janela(const std::string& classe) {
+    for (const auto& j : Janelas())
+        if (j.classe == classe) return &j;
+    return nullptr;
 }
 }  // namespace
 
 void RegistraJanela(const std::string& classe, std::function<void(bool Modal)> abre) {
-    Janelas().emplace_back(classe, std::move(abre));
+    Janelas().push_back({classe, std::move(abre), nullptr});
+}
+
+void RegistraJanela(const std::string& classe, std::function<void(bool Modal)> semArgumento,
+                    std::function<void(bool Modal, const std::string& argumento)> comArgumento) {
+    Janelas().push_back({classe, std::move(semArgumento), std::move(comArgumento)});
 }
 
 std::vector<std::string> JanelasRegistradas() {
     std::vector<std::string> nomes;
-    for (const auto& j : Janelas()) nomes.push_back(j.first);
+    for (const auto& j : Janelas()) nomes.push_back(j.classe);
     return nomes;
 }
 
-bool AbreJanelaRegistrada(const std::string& classe, bool Modal) {
-    for (const auto& j : Janelas())
-        if (j.first == classe) {
-            j.second(Modal);
-            return true;
-        }
-    return false;
+bool JanelaTomaArgumento(const std::string& classe) {
+    const JanelaRegistrada* j = Janela(classe);
+    return j && j->abreNoArgumento;
+}
+
+bool AbreJanelaRegistrada(const std::string& classe, bool Modal, const std::string& argumento) {
+    const JanelaRegistrada* j = Janela(classe);
+    if (!j) return false;
+    if (argumento.empty()) {
+        j->abre(Modal);
+    } else {
+        if (!j->abreNoArgumento) throw core::Exception(classe + " não recebe argumento.");
+        j->abreNoArgumento(Modal, argumento);
+    }
+    return true;
 }
 
 void RegistraProcedimentoImpressao(const std::string& nome, ProcedimentoImpressao procedimento) {

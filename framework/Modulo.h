@@ -62,9 +62,16 @@ void ParametrosSessaoBDE(std::string& parametros);
 // The module's table of top windows that the host opens by class name, each as its form
 // entry would (through ExibeFormulario). A window joins it where its module registers it.
 void RegistraJanela(const std::string& classe, std::function<void(bool Modal)> abre);
+// A window opened on the row its argument names (an order, a settlement, a title, an
+// invoice number); without one it opens as `semArgumento` does.
+void RegistraJanela(const std::string& classe, std::function<void(bool Modal)> semArgumento,
+                    std::function<void(bool Modal, const std::string& argumento)> comArgumento);
 std::vector<std::string> JanelasRegistradas();
-// False when no window of that class is registered.
-bool AbreJanelaRegistrada(const std::string& classe, bool Modal);
+// True when the window of that class takes an argument.
+bool JanelaTomaArgumento(const std::string& classe);
+// False when no window of that class is registered. An argument given to a window that takes
+// none raises core::Exception.
+bool AbreJanelaRegistrada(const std::string& classe, bool Modal, const std::string& argumento = {});
 
 // Print procedures the module exports by name, as the configuration names them: each prints one
 // document from the print datasets of the window it is given.

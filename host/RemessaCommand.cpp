@@ -124,6 +124,7 @@ int Remessa(const std::vector<std::string>& args) {
 int EnviaRemessa(const std::string& dataDir, const std::string& banco, int64_t run, const std::string& moduleDir,
                  std::ostream& saida, std::string& arquivo) {
     InteracaoRemessa interacao(saida);
+    interacao.SetMessageLines(true);
     ui::InteractionScope escopoInteracao(&interacao);
     std::unique_ptr<HostSession> sessao;
     try {

@@ -89,6 +89,7 @@ int Retorno(const std::vector<std::string>& args) {
     const std::string arquivo = fs::absolute(pos[2]).lexically_normal().string();
 
     ui::BatchInteraction interacao(std::cout);
+    interacao.SetMessageLines(true);
     ui::InteractionScope escopoInteracao(&interacao);
     std::unique_ptr<HostSession> sessao;
     try {

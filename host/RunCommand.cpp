@@ -1,4 +1,4 @@
-// orvex-host run DATA_DIR MODULE (ENTRY | --window NAME) [--modal] [--user U --password P]
+// orvex-host run DATA_DIR MODULE (ENTRY | --window NAME [--window-arg TEXT]) [--modal] [--user U --password P]
 //                [--language N] [--batch | --script FILE] [--geometry] [--screenshot DIR] [--module-dir DIR]
 // Drives one module as the host ERP does: open the session, write the session rows, load
 // the module, DBSync with the connection, one entry, LibExit, unload.
@@ -20,7 +20,7 @@
 // --script FILE (- for standard input) drives the windows step by step instead (see
 // ui::ParseScript); a script that cannot be read exits 2 before the entry runs, a step that
 // cannot be taken exits 3. --window NAME opens a top window of the module's window table
-// instead of an entry.
+// instead of an entry, with --window-arg on the row TEXT names when the window takes one.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -58,13 +58,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kUsage =
-    "usage: orvex-host run DATA_DIR MODULE (ENTRY | --window NAME) [--modal] [--user U --password P] "
+    "usage: orvex-host run DATA_DIR MODULE (ENTRY | --window NAME [--window-arg TEXT]) [--modal] [--user U --password P] "
     "[--language N] [--batch | --script FILE] [--geometry] [--screenshot DIR] [--module-dir DIR]";
 
 using FormEntryFn = void (*)(void*, bool);
 
 struct Options {
     std::string dataDir, module, entry, window, script;
+    std::optional<std::string> windowArg;
     bool modal = false;
     bool userGiven = false, passwordGiven = false;
     bool batch = false;
@@ -112,6 +113,14 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
             auto v = value(a.c_str());
             if (!v) return std::nullopt;
             (a == "--script" ? o.script : o.window) = *v;
+        } else if (a == "--window-arg") {
+            auto v = value("--window-arg");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--window-arg takes the text of the row the window opens on";
+                return std::nullopt;
+            }
+            o.windowArg = *v;
         } else if (a == "--language") {
             auto v = value("--language");
             if (!v) return std::nullopt;
@@ -134,6 +143,10 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
     }
     if (positional.size() != (o.window.empty() ? 3u : 2u)) {
         error = kUsage;
+        return std::nullopt;
+    }
+    if (o.windowArg && o.window.empty()) {
+        error = "--window-arg goes with --window; " + kUsage;
         return std::nullopt;
     }
     if (o.userGiven != o.passwordGiven) {
@@ -193,6 +206,13 @@ std::function<void()> Job(const Options& o, const ModuleLibrary& lib, std::strin
             error = "module '" + o.module + "' has no window '" + o.window + "' (its windows: " +
                     Listed(table ? table->names : std::vector<std::string>{}) + ")";
             return nullptr;
+        }
+        if (o.windowArg) {
+            if (!table->takesArgument || !table->openOn || !table->takesArgument(o.window.c_str())) {
+                error = "window '" + o.window + "' takes no --window-arg";
+                return nullptr;
+            }
+            return [table, o] { table->openOn(o.window.c_str(), o.modal, o.windowArg->c_str()); };
         }
         return [table, o] { table->open(o.window.c_str(), o.modal); };
     }

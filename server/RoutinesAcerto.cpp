@@ -62,7 +62,10 @@ void RegistraPkgAcerto(db::engine::Catalog& c) {
     // Stand-in of the trigger that keeps the payable titles of settlement invoices with their
     // payment lines: a line of an invoice without a title gets one (numbered after the invoice),
     // a line's new value or due date goes to its unpaid title, and the unpaid title of a line
-    // that is gone goes too. Hooked to every write of the lines.
+    // that is gone goes too. Hooked to every write of the lines. A new title carries the index,
+    // local company and creator the payables list joins and filters on, as the invoice's own
+    // titles do: the invoice's index (else its company's, else the national currency), the
+    // invoice's company as the local one, the session user now.
     c.Register(Rotina(pkg + "TITULOS_FORMA_PAGAMENTO", {}, false, [](CallContext& ctx) {
         Executa(ctx,
                 "DELETE FROM ORVEX_FIN.TITULO_PAGAR T WHERE T.ID_ACERTO_FORMA_PAGAMENTO IS NOT NULL "
@@ -91,11 +94,15 @@ void RegistraPkgAcerto(db::engine::Catalog& c) {
             Executa(ctx,
                     "INSERT INTO ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
                     "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, "
-                    "SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO, SEQUENCIAL_NOTA_ENTRADA, ID_ACERTO_FORMA_PAGAMENTO) "
+                    "SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO, SEQUENCIAL_NOTA_ENTRADA, ID_ACERTO_FORMA_PAGAMENTO, "
+                    "CODIGO_INDICE, CODIGO_EMPRESA_LOCAL, USUARIO_CRIACAO, DATA_CRIACAO) "
                     "SELECT :T, N.CODIGO_EMPRESA, N.CODIGO_FORNECEDOR, N.NOTA_ENTRADA || '/' || "
                     "(SELECT COUNT(*) + 1 FROM ORVEX_FIN.TITULO_PAGAR X WHERE X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), "
                     "N.DATA_EMISSAO, F.DATA, F.DATA, ROUND(F.VALOR, 2), F.SEQUENCIAL_ESPECIE_TITULO, F.CODIGO_EMPENHO, "
-                    "N.SEQUENCIAL_NOTA_ENTRADA, F.ID_ACERTO_FORMA_PAGAMENTO FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, "
+                    "N.SEQUENCIAL_NOTA_ENTRADA, F.ID_ACERTO_FORMA_PAGAMENTO, "
+                    "NVL(N.CODIGO_INDICE, NVL((SELECT E.CODIGO_INDICE FROM ORVEX_FIS.EMPRESA E "
+                    "WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA), (SELECT MAX(C.MOEDA_NACIONAL) FROM ORVEX.CONFIG_ORVEX C))), "
+                    "N.CODIGO_EMPRESA, USER, SYSDATE FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, "
                     "ORVEX_MAT.NOTA_ENTRADA N WHERE F.ID_ACERTO_FORMA_PAGAMENTO = :F "
                     "AND N.SEQUENCIAL_NOTA_ENTRADA = F.SEQUENCIAL_NOTA_ENTRADA",
                     {{"T", titulo}, {"F", l[0]}});

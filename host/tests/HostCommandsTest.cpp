@@ -242,3 +242,91 @@ TEST_F(HostCommands, AReceivableTitleAwaitingApprovalIsApprovedOrRefusedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Order 1002 of the demo is closed; its lot stands for one the schedule made, with no heads
+// expected yet.
+class RecebimentoGado : public HostCommands {
+protected:
+    void SetUp() override {
+        HostCommands::SetUp();
+        ASSERT_EQ(Sql({"UPDATE ORVEX_PEC.LOTE_ABATE SET QUANTIDADE_PREVISTA = NULL WHERE ID_LOTE_ABATE = 2202"}).exitCode, 0);
+    }
+    HostRun Recebe(std::vector<std::string> args) {
+        args.insert(args.begin(), {"recebe", data_});
+        return RunHost(args, root_);
+    }
+    std::string Linhas(const std::string& select) { return Sql({select}).out; }
+};
+
+TEST_F(RecebimentoGado, AClosedOrderReceivesItsCattleAndItsLotExpectsThem) {
+    auto r = Recebe({"1002", "--placa", "QRS5T67", "--conferente", "Ana Paula", "--curral", "12", "--nota", "8801",
+                     "--valor", "90000", "--icms", "12"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("received: order 1002"), std::string::npos) << r.out;
+    EXPECT_EQ(Linhas("SELECT SITUACAO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1002"), "SITUACAO\nRE\n");
+    EXPECT_EQ(Linhas("SELECT R.PLACA_CAMINHAO, R.CONFERENTE, R.PECUARISTA_PRINCIPAL, I.ID_ESPECIE_GADO, I.QUANTIDADE "
+                     "FROM ORVEX_PEC.RECEBIMENTO_GADO R, ORVEX_PEC.ITEM_RECEBIMENTO_GADO I "
+                     "WHERE R.ID_ORDEM_COMPRA_GADO = 1002 AND I.ID_RECEBIMENTO_GADO = R.ID_RECEBIMENTO_GADO "
+                     "AND R.ID_ENTIDADE_PROPRIETARIO = 2202 AND R.ID_PROPRIEDADE_RURAL = 2202"),
+              "PLACA_CAMINHAO\tCONFERENTE\tPECUARISTA_PRINCIPAL\tID_ESPECIE_GADO\tQUANTIDADE\nQRS5T67\tAna Paula\t0\t1\t30\n");
+    // 12% of 90000
+    EXPECT_EQ(Linhas("SELECT N.NUMERO_NOTA, N.VALOR_TOTAL, N.VALOR_ICMS, I.QUANTIDADE, I.VALOR, I.VALOR_ICMS "
+                     "FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR N, ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I "
+                     "WHERE N.ID_ORDEM_COMPRA_GADO = 1002 AND I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR "
+                     "AND N.ID_RECEBIMENTO_GADO = (SELECT ID_RECEBIMENTO_GADO FROM ORVEX_PEC.RECEBIMENTO_GADO "
+                     "WHERE ID_ORDEM_COMPRA_GADO = 1002)"),
+              "NUMERO_NOTA\tVALOR_TOTAL\tVALOR_ICMS\tQUANTIDADE\tVALOR\tVALOR_ICMS\n8801\t90000\t10800\t30\t90000\t10800\n");
+    EXPECT_EQ(Linhas("SELECT L.QUANTIDADE_PREVISTA, C.NUMERO_CURRAL, C.QUANTIDADE FROM ORVEX_PEC.LOTE_ABATE L, "
+                     "ORVEX_PEC.LOTE_ABATE_CURRAL C WHERE L.ID_LOTE_ABATE = 2202 AND C.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+              "QUANTIDADE_PREVISTA\tNUMERO_CURRAL\tQUANTIDADE\n30\t12\t30\n");
+}
+
+// The lot expects what was penned for it, not what the schedule guessed.
+TEST_F(RecebimentoGado, TheLotExpectsTheHeadsPennedForIt) {
+    ASSERT_EQ(Sql({"UPDATE ORVEX_PEC.LOTE_ABATE SET QUANTIDADE_PREVISTA = 35 WHERE ID_LOTE_ABATE = 2202"}).exitCode, 0);
+    auto r = Recebe({"1002"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Linhas("SELECT QUANTIDADE_PREVISTA FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 2202"),
+              "QUANTIDADE_PREVISTA\n30\n");
+}
+
+TEST_F(RecebimentoGado, WhereReceivingOrdersAreUsedTheReceivingComesUnderOneLinkedToTheOrder) {
+    ASSERT_EQ(Sql({"UPDATE ORVEX.CONFIG_ORVEX SET UTILIZA_ORDEM_RECEBIMENTO = 1"}).exitCode, 0);
+    auto r = Recebe({"1002", "--placa", "QRS5T67"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Linhas("SELECT COUNT(*) N FROM ORVEX_PEC.ORDEM_COMPRA_GADO O, ORVEX_PEC.ORDEM_COMPRA_GADO R, "
+                     "ORVEX_PEC.RECEBIMENTO_GADO G WHERE O.ID_ORDEM_COMPRA_GADO = 1002 AND O.SITUACAO = 'RE' "
+                     "AND R.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_RECEBIMENTO AND R.TIPO_REGISTRO = 'R' "
+                     "AND G.ID_ORDEM_COMPRA_GADO = 1002 AND G.ID_ORDEM_COMPRA_ORIGEM = R.ID_ORDEM_COMPRA_GADO"),
+              "N\n1\n");
+    EXPECT_EQ(Linhas("SELECT COUNT(*) N FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = 1002"), "N\n0\n");
+}
+
+TEST_F(RecebimentoGado, WhatCannotBeReceivedIsRefusedAndNothingIsWritten) {
+    struct Caso {
+        std::vector<std::string> args;
+        int codigo;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {{"1001"}, 1, "purchase order 1001 is not closed (situation PE)"},
+        {{"1003"}, 1, "purchase order 1003 is not closed (situation RE)"},
+        {{"2210"}, 1, "purchase order 2210 not found"},
+        {{"9999"}, 1, "purchase order 9999 not found"},
+        {{"1002", "--nota", "8801"}, 2, "--nota and --valor go together"},
+        {{"1002", "--nota", "8801", "--valor", "100", "--icms", "101"}, 2, "bad value '101' for --icms"},
+        {{"1002", "--placa", "ABCDEFGHIJK"}, 2, "--placa takes up to 10 characters"},
+        {{"x1002"}, 2, "bad order 'x1002'"},
+    };
+    for (const auto& c : casos) {
+        auto r = Recebe(c.args);
+        EXPECT_EQ(r.exitCode, c.codigo) << c.erro;
+        EXPECT_NE(r.err.find(c.erro), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Linhas("SELECT COUNT(*) N FROM ORVEX_PEC.RECEBIMENTO_GADO WHERE ID_RECEBIMENTO_GADO >= 10001"), "N\n0\n");
+    EXPECT_EQ(Linhas("SELECT SITUACAO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1002"), "SITUACAO\nFE\n");
+}
+
+}  // namespace

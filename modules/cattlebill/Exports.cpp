@@ -11,6 +11,7 @@
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "integrations/CEP.h"
@@ -23,6 +24,7 @@
 #include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.h"
 #include "purchase/billing/NotaEntradaAcerto.h"
+#include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/LoginFaturamento.h"
 #include "purchase/orders/LoginOrdemCompra.h"
@@ -36,6 +38,8 @@
 namespace {
 
 void AbreDetalheSemLista();
+void AbreDetalheDaOrdem(double ordem);
+double NumeroDaOrdem(const std::string& argumento);
 void AbreRecebidaParaFaturamento();
 void AbreAdiantamentosDaOrdem();
 void AbreAcertosDaPrimeiraOrdem();
@@ -83,13 +87,22 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_OrdemCompra", [](bool Modal) { CriaEExibe(F_OrdemCompra, Modal); });
     // The detail window edits the list's current row: the list opens unseen on the session
     // company's pending orders and its "Altera" shows the first one.
-    RegistraJanela("TF_OrdemCompraDetalhe", [](bool) { AbreDetalheSemLista(); });
+    RegistraJanela(
+        "TF_OrdemCompraDetalhe", [](bool) { AbreDetalheSemLista(); },
+        [](bool, const std::string& ordem) { AbreDetalheDaOrdem(NumeroDaOrdem(ordem)); });
     // The detail as the billing routine opens it, on the lot tab of the session company's
     // oldest received order whose lot waits for its release.
-    RegistraJanela("TF_OrdemCompraDetalheFaturamento", [](bool) { AbreRecebidaParaFaturamento(); });
+    RegistraJanela(
+        "TF_OrdemCompraDetalheFaturamento", [](bool) { AbreRecebidaParaFaturamento(); },
+        [](bool, const std::string& ordem) {
+            EscopoModulo escopo;
+            AbreOrdemFaturamento(NumeroDaOrdem(ordem), true);
+        });
     RegistraJanela("TF_OrdemCompraAdiantamento", [](bool) { AbreAdiantamentosDaOrdem(); });
     // The settlement statement of the session company's first settled order, as billing opens it.
-    RegistraJanela("TF_OrdemCompraDetalheRelAdiantamento", [](bool) { AbreAcertoPrimeiraOrdemAcertada(); });
+    RegistraJanela(
+        "TF_OrdemCompraDetalheRelAdiantamento", [](bool) { AbreAcertoPrimeiraOrdemAcertada(); },
+        [](bool, const std::string& ordem) { AbreAcertoDaOrdem(NumeroDaOrdem(ordem)); });
     // No entry of the module shows the payables list: other windows create it unshown; the host
     // opens it for a person and for scripts.
     RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });
@@ -114,16 +127,22 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_FaturamentoDetalheSituacao", [](bool) { AbreAcertosReais(); });
     // The fiscal settlements of the session company's first settled order, as the order
     // detail's "Acerto" shows them.
-    RegistraJanela("TF_Acerto", [](bool) { AbreAcertosPrimeiraOrdemFiscal(); });
+    RegistraJanela(
+        "TF_Acerto", [](bool) { AbreAcertosPrimeiraOrdemFiscal(); },
+        [](bool, const std::string& ordem) {
+            EscopoModulo escopo;
+            AbreAcertosOrdemCompra(NumeroDaOrdem(ordem));
+        });
     TF_OrdemCompraDetalhe::abreAcerto = AbreAcertosOrdemCompra;
     // The incoming invoice's settlement tab edits its settlements in the billing's window.
     TF_NotaEntradaAcerto::Registra();
     return true;
 }();
 
-// The detail window over the hidden list of pending orders, on the row `posiciona` leaves
-// current (the list's first when it moves nothing).
-void AbreDetalheDosPendentes(const std::function<void(TF_OrdemCompra&)>& posiciona) {
+// The detail window over the hidden list of the company's orders in one situation, on the
+// row `posiciona` leaves current (the list's first when it moves nothing).
+void AbreDetalheDaLista(const std::string& situacao, double empresa,
+                        const std::function<void(TF_OrdemCompra&)>& posiciona) {
     EscopoModulo escopo;
     F_OrdemCompra = ui::Create<TF_OrdemCompra>(&ModuleApplication());
     struct Libera {
@@ -132,12 +151,39 @@ void AbreDetalheDosPendentes(const std::function<void(TF_OrdemCompra&)>& posicio
             F_OrdemCompra = nullptr;
         }
     } libera;
-    F_OrdemCompra->AbreSemMostrar("PE");
+    F_OrdemCompra->AbreSemMostrar(situacao, empresa);
     if (posiciona) posiciona(*F_OrdemCompra);
     F_OrdemCompra->B_Altera->Click();
 }
 
+void AbreDetalheDosPendentes(const std::function<void(TF_OrdemCompra&)>& posiciona) {
+    AbreDetalheDaLista("PE", 0, posiciona);
+}
+
 void AbreDetalheSemLista() { AbreDetalheDosPendentes(nullptr); }
+
+// A purchase order's number as a person types it.
+double NumeroDaOrdem(const std::string& argumento) {
+    int64_t n = 0;
+    if (!core::text::TryStrToInt(core::text::Trim(argumento), n) || n < 1)
+        throw core::Exception("\"" + argumento + "\" não é um número de ordem de compra.");
+    return static_cast<double>(n);
+}
+
+// The detail window on the given order, over the list of its company's orders in its situation.
+void AbreDetalheDaOrdem(double ordem) {
+    EscopoModulo escopo;
+    const auto q = AbreConsulta("SELECT SITUACAO, CODIGO_EMPRESA FROM ORVEX_PEC.ORDEM_COMPRA_GADO "
+                                "WHERE ID_ORDEM_COMPRA_GADO = :O AND NVL(TIPO_REGISTRO, 'C') <> 'R'",
+                                {{"O", core::Variant(ordem)}});
+    if (q->IsEmpty()) throw core::Exception("Ordem de compra não encontrada!");
+    AbreDetalheDaLista(q->FieldByName("SITUACAO").AsString(), q->FieldByName("CODIGO_EMPRESA").AsFloat(),
+                       [ordem](TF_OrdemCompra& lista) {
+                           if (!lista.MainTable->Locate("Número Ordem Compra", core::Variant(ordem)))
+                               throw core::Exception("A ordem de compra " + core::text::FloatToStr(ordem) +
+                                                     " não está na lista de ordens da sua linha de produção.");
+                       });
+}
 
 // The detail window of the first pending order whose advances carry a payment date, where
 // the advance editor and the advances' title and receipt are reached.

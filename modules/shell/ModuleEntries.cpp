@@ -59,5 +59,9 @@ ORVEX_MODULE_EXPORT const modules::shell::ModuleState* OrvexModuleState() { retu
 ORVEX_MODULE_EXPORT const modules::shell::ModuleWindows* OrvexModuleWindows() {
     janelas.names = JanelasRegistradas();
     janelas.open = [](const char* nome, bool Modal) { AbreJanelaRegistrada(nome, Modal); };
+    janelas.takesArgument = [](const char* nome) { return JanelaTomaArgumento(nome); };
+    janelas.openOn = [](const char* nome, bool Modal, const char* argumento) {
+        AbreJanelaRegistrada(nome, Modal, argumento);
+    };
     return &janelas;
 }

@@ -31,6 +31,9 @@ struct ModuleState {
 struct ModuleWindows {
     std::vector<std::string> names;
     void (*open)(const char* name, bool modal) = nullptr;
+    // The windows opened on the row an argument names; null in a module without them.
+    bool (*takesArgument)(const char* name) = nullptr;
+    void (*openOn)(const char* name, bool modal, const char* argument) = nullptr;
 };
 
 // The module's main block: runs once when the library is loaded.

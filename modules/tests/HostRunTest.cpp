@@ -127,3 +127,32 @@ TEST_F(HostRunModule, ScreenshotSavesEachWindowAsPngAndClosesIt) {
     EXPECT_EQ(both.exitCode, 2);
     EXPECT_EQ(both.err, "orvex-host: --screenshot shows the windows on the desktop front end; it cannot go with --batch\n");
 }
+
+// A window of the table opened on the row its argument names; a window that takes none, or an
+// argument without a window, is a bad command line.
+TEST_F(HostRunModule, WindowArgumentOpensTheWindowOnThatRow) {
+    struct Caso {
+        const char* janela;
+        const char* argumento;
+        int codigo;
+        const char* saida;  // in the outline, or on standard error for a refusal
+    };
+    const Caso casos[] = {
+        {"TF_OrdemCompraDetalhe", "1002", 0, "TDBText DBText1 \"1002\""},
+        {"TF_OrdemCompraDetalhe", " 1003 ", 0, "TDBText DBText1 \"1003\""},
+        {"TF_OrdemCompraDetalheFaturamento", "1003", 0, "TDBText DBText1 \"1003\""},
+        {"TF_OrdemCompraDetalhe", "9999", 1, "Ordem de compra não encontrada!"},
+        {"TF_OrdemCompraDetalhe", "2210", 1, "Ordem de compra não encontrada!"},
+        {"TF_OrdemCompraDetalhe", "10O2", 1, "\"10O2\" não é um número de ordem de compra."},
+        {"TF_Titulo_Pagar", "2901", 2, "window 'TF_Titulo_Pagar' takes no --window-arg"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.janela) + " " + c.argumento);
+        auto r = Run({"cattlebill", "--window", c.janela, "--window-arg", c.argumento, "--batch"});
+        EXPECT_EQ(r.exitCode, c.codigo) << r.err;
+        EXPECT_NE((c.codigo == 0 ? r.out : r.err).find(c.saida), std::string::npos) << r.out << r.err;
+    }
+    auto r = Run({"cattlebill", "LibExit", "--window-arg", "1002"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--window-arg goes with --window"), std::string::npos) << r.err;
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <set>
 #include <string>
@@ -82,7 +83,9 @@ TEST_F(RemessaDemo, EveryDemoRunWritesAValidFile) {
         // Sent once: the run is no longer pending and a second send is refused.
         auto denovo = Host({"remessa", dados_, c[1], c[0]}, raiz_);
         EXPECT_EQ(denovo.exitCode, 1) << denovo.out;
-        EXPECT_NE(denovo.out.find("já foi enviado"), std::string::npos) << denovo.out << denovo.err;
+        EXPECT_TRUE(std::regex_search(denovo.out, std::regex("(^|\n)message: [^\n]*: O pagamento " + c[0] +
+                                                             " já foi enviado ao banco[^\n]* -> Ok\n")))
+            << denovo.out << denovo.err;
     }
 }
 

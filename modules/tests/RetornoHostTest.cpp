@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,7 +104,10 @@ TEST_F(RetornoHost, RefusesARemittanceGivenAsAReturn) {
     const std::string arquivo = Linhas(remessa.out).back();
     auto r = Host({"retorno", dados_, "santander", arquivo}, raiz_);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.out.find("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"), std::string::npos) << r.out;
+    // the refusal's box printed on one line, as a script run prints it
+    EXPECT_TRUE(std::regex_search(
+        r.out, std::regex("(^|\n)message: [^\n]*: Atenção! Não pode ser processado no Retorno um arquivo de Remessa! -> Ok\n")))
+        << r.out;
     EXPECT_EQ(r.out.find("ID\tSITUACAO"), std::string::npos);
 }
 

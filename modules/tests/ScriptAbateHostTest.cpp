@@ -57,6 +57,25 @@ TEST_F(ScriptAbateHost, TheLotTabOfOrder1003GeneratesItsWeighingsAndReachesTheRo
     EXPECT_EQ(a.out, "N\tULTIMA\n6\t12\n");
 }
 
+// A lot the schedule made expects no heads, so nothing could be weighed on it; the host's
+// receiving gives it the order's heads, and the weighing window takes all of them.
+TEST_F(ScriptAbateHost, TheLotOfAnOrderTheHostReceivedWeighsAllItsHeads) {
+    for (const char* sql : {"UPDATE ORVEX_PEC.LOTE_ABATE SET QUANTIDADE_PREVISTA = NULL WHERE ID_LOTE_ABATE = 2202",
+                            "DELETE FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2202"}) {
+        auto r = Host({"sql", dados_, sql}, raiz_);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    auto recebe = Host({"recebe", dados_, "1002", "--placa", "QRS5T67", "--conferente", "Ana Paula"}, raiz_);
+    ASSERT_EQ(recebe.exitCode, 0) << recebe.err;
+    auto r = Roda({"--window", "TF_OrdemCompraDetalheFaturamento", "--window-arg", "1002"},
+                  "PesagemLoteRecebido1002.script");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.find("Valor ultrapassa a Quantidade de Cabeças existente no Lote!"), std::string::npos) << r.out;
+    auto a = Host({"sql", dados_, "SELECT COUNT(*) N FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 2202"}, raiz_);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.out, "N\n30\n");
+}
+
 // The billing path to the lot tab: weighings generated, then the romaneio printed in the
 // layout the configuration names, to the host's printer sink.
 struct LayoutHost {

@@ -6,6 +6,7 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Script.h"
 #include "platform/ui/ScriptControls.h"
 
 namespace ui {
@@ -100,13 +101,17 @@ void BatchInteraction::RunModal(Form& form) {
 void BatchInteraction::Shown(Form& form) { Print(form); }
 
 ModalResult BatchInteraction::MessageBox(const MessageRequest& request) {
+    const ModalResult answer = request.defaultButton != mrNone ? request.defaultButton
+                               : request.buttons.empty()        ? mrOk
+                                                                : request.buttons.front();
+    if (messageLines_) {
+        out_ << MessageLine(request, answer) << "\n" << std::flush;
+        return answer;
+    }
     out_ << "-- message";
     if (!request.caption.empty()) out_ << " \"" << request.caption << "\"";
     if (request.icon != MessageIcon::None) out_ << " (" << IconName(request.icon) << ")";
     out_ << ":\n" << request.text << "\n";
-    ModalResult answer = request.defaultButton != mrNone ? request.defaultButton
-                         : request.buttons.empty()        ? mrOk
-                                                          : request.buttons.front();
     out_ << "-- answered " << ModalResultName(answer) << "\n" << std::flush;
     return answer;
 }

@@ -23,6 +23,8 @@ public:
     explicit BatchInteraction(std::ostream& out);
     // Outlines show where each control is (the window is laid out first).
     void SetGeometry(bool on) { geometry_ = on; }
+    // Message boxes print one line each, as a script run prints them.
+    void SetMessageLines(bool on) { messageLines_ = on; }
 
     void RunModal(Form& form) override;
     void Shown(Form& form) override;
@@ -36,6 +38,7 @@ private:
     void Print(Form& form);
     std::ostream& out_;
     bool geometry_ = false;
+    bool messageLines_ = false;
 };
 
 }  // namespace ui

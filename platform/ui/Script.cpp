@@ -194,8 +194,11 @@ std::vector<ScriptStep> ParseScript(std::string_view text) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++number;
+        // A comment is not split: its quotes need not pair.
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') continue;
         std::vector<std::string> words = SplitLine(line, number);
-        if (words.empty() || words[0][0] == '#') continue;
+        if (words.empty()) continue;
         ScriptStep step{number, words[0], {words.begin() + 1, words.end()}};
         const Verb* verb = nullptr;
         for (const auto& v : kVerbs)
@@ -226,6 +229,9 @@ struct ScriptInteraction::Runner {
     size_t next = 0;
     std::ostream& out;
     bool geometry = false;
+    // Set once the steps ran out and the windows are being closed: what nothing answers then is
+    // declined, as after a failure, so leaving saves nothing by default.
+    bool ending = false;
     std::vector<Application*> applications;
     std::vector<Form*> windows;  // in the order they were shown
     std::deque<Answer> answers;
@@ -278,6 +284,7 @@ struct ScriptInteraction::Runner {
     // Esc first; a window that Esc does not close gets its close button.
     void Close(Form& f) {
         if (!Open(&f)) return;
+        ending = true;
         Dispatch::Key(f, VK_ESCAPE);
         if (Open(&f)) Dispatch::CloseWindow(f);
         if (Open(&f) && f.Modal()) out << "(window " << f.Name() << " did not close; cancelled)\n";
@@ -610,6 +617,10 @@ struct ScriptInteraction::Runner {
     }
 };
 
+std::string MessageLine(const MessageRequest& request, ModalResult answer) {
+    return "message: " + request.caption + ": " + OneLine(request.text) + " -> " + ButtonText(answer);
+}
+
 ScriptInteraction::ScriptInteraction(std::vector<ScriptStep> steps, std::ostream& out)
     : runner_(std::make_unique<Runner>(*this, std::move(steps), out)) {}
 
@@ -657,11 +668,12 @@ ModalResult ScriptInteraction::MessageBox(const MessageRequest& request) {
             answer = wanted;
         else
             r.Fail(a->line, "the message box \"" + OneLine(request.text) + "\" has no button " + ButtonText(wanted));
+    } else if (r.ending) {
+        answer = offers(mrNo) ? mrNo : offers(mrCancel) ? mrCancel : answer;
     }
     // After a failure nothing is confirmed: a half-done change is not saved on the way out.
     if (Failed()) answer = offers(mrNo) ? mrNo : offers(mrCancel) ? mrCancel : answer;
-    r.out << "message: " << request.caption << ": " << OneLine(request.text) << " -> " << ButtonText(answer) << "\n"
-          << std::flush;
+    r.out << MessageLine(request, answer) << "\n" << std::flush;
     r.messages.push_back(OneLine(request.text));  // as the transcript shows it, so a script can name it
     return answer;
 }

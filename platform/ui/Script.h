@@ -38,6 +38,10 @@ private:
 // before anything runs: unknown verbs, wrong argument counts, unknown keys and buttons.
 std::vector<ScriptStep> ParseScript(std::string_view text);
 
+// The line a script run prints for a message box and its answer:
+// "message: CAPTION: TEXT -> ANSWER", the text on one line (each line break a blank).
+std::string MessageLine(const MessageRequest& request, ModalResult answer);
+
 // The key a `key` step names ("Ctrl+F3", "Enter", "a"); false when it names none.
 bool ParseKeyName(const std::string& name, Word& key, ShiftState& shift);
 

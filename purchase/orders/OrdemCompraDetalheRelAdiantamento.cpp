@@ -792,9 +792,14 @@ void AbreAcertoPrimeiraOrdemAcertada() {
         "AND A.CANCELADO = 0)",
         {{"E", RetornaEmpresa()}});
     if (ordem.IsNull()) throw core::Exception("Nenhuma ordem de compra da empresa tem acerto.");
+    AbreAcertoDaOrdem(ordem.AsFloat());
+}
+
+void AbreAcertoDaOrdem(double ordem) {
+    EscopoModulo escopo;
     ui::Owned<TF_OrdemCompraDetalheRelAdiantamento> janela(
         ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(&ModuleApplication()));
-    janela->vORDEM_COMPRA = ordem.AsFloat();
+    janela->vORDEM_COMPRA = ordem;
     janela->vFILTRA_LOTE_ABATE = 0;
     janela->ShowModal();
 }

@@ -97,3 +97,5 @@ private:
 // Shows the statement of the session company's first order with a settlement that is not
 // cancelled, every lot of it; says so when there is none.
 void AbreAcertoPrimeiraOrdemAcertada();
+// The same statement of the given order.
+void AbreAcertoDaOrdem(double ordem);

@@ -1,9 +1,10 @@
--- Cattle-purchase parameters of the two demo companies and the rows they point at.
+-- Cattle-purchase parameters of the two demo companies and the rows they point at. The purchase
+-- categories print their invoice, so the billing's proposal is one a new settlement accepts.
 
 INSERT INTO ORVEX_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, VISIBILIDADE,
-  NOTA_COMPLEMENTO, IMPRIME_NOTA_DEVOLUCAO) VALUES (10, 'Compra de gado a prazo', 1, 'F', 0, 0);
+  NOTA_COMPLEMENTO, IMPRIME_NOTA_DEVOLUCAO) VALUES (10, 'Compra de gado a prazo', 1, 'F', 0, 1);
 INSERT INTO ORVEX_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, VISIBILIDADE,
-  NOTA_COMPLEMENTO, IMPRIME_NOTA_DEVOLUCAO) VALUES (11, 'Compra de gado à vista', 1, 'F', 0, 0);
+  NOTA_COMPLEMENTO, IMPRIME_NOTA_DEVOLUCAO) VALUES (11, 'Compra de gado à vista', 1, 'F', 0, 1);
 INSERT INTO ORVEX_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, VISIBILIDADE,
   NOTA_COMPLEMENTO, IMPRIME_NOTA_DEVOLUCAO) VALUES (12, 'Complemento de compra de gado', 1, 'F', 1, 0);
 INSERT INTO ORVEX_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, VISIBILIDADE,

@@ -83,8 +83,9 @@ TEST_P(EspeciePadrao, DupThenTitThenAnyOther) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, EspeciePadrao,
                          ::testing::Values(CasoEspecie{"AllGranted", {}, "DUP"}, CasoEspecie{"NoDup", {2901}, "TIT"},
-                                           CasoEspecie{"NeitherDupNorTit", {2901, 2902}, "FOL"},
-                                           CasoEspecie{"NoneGranted", {2901, 2902, 2903}, ""}),
+                                           CasoEspecie{"NeitherDupNorTit", {2901, 2902, 1}, "FOL"},
+                                           CasoEspecie{"NeitherDupNorTitButDp", {2901, 2902}, "DP"},
+                                           CasoEspecie{"NoneGranted", {2901, 2902, 2903, 1}, ""}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(NovoTitulo, WithoutGrantedSpeciesTheKeyIsZeroAndTheSaveIsRefused) {

@@ -118,6 +118,26 @@ TEST_F(AmbientePagar, SpeciesWithoutTheUsersGrantNeverShows) {
     EXPECT_EQ(Chaves().count(2901), 1u);
 }
 
+// The title the server makes for a settlement's payment line must meet every join and filter
+// of the list: index, local company, creator and the clerk's species.
+TEST_F(AmbientePagar, TitleOfASettlementsPaymentLineIsListed) {
+    Sql("UPDATE ORVEX_PEC.ACERTO_FORMA_PAGAMENTO SET SITUACAO_PAGAMENTO = 'C', SEQUENCIAL_NOTA_ENTRADA = 4102, "
+        "SEQUENCIAL_ESPECIE_TITULO = 1 WHERE ID_ACERTO_FORMA_PAGAMENTO = 4101");
+    const core::Variant chave =
+        Valor("SELECT SEQUENCIAL_TITULO_PAGAR FROM ORVEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO_FORMA_PAGAMENTO = 4101");
+    ASSERT_FALSE(chave.IsNull());
+    Pesquisa(true, true, true);
+    db::Query& q = Titulos();
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", chave));
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR").AsFloat(), 74359.5);
+    EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE").AsString(), "DP");
+    EXPECT_EQ(q.FieldByName("CODIGO_INDICE").AsFloat(), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA_LOCAL").AsFloat(),
+              Valor("SELECT CODIGO_EMPRESA FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102").AsFloat());
+    EXPECT_EQ(Coluna(static_cast<int>(chave.AsFloat()), "USUARIO_CRIACAO").AsString(), "FATURISTA");
+    EXPECT_FALSE(Coluna(static_cast<int>(chave.AsFloat()), "DATA_CRIACAO").IsNull());
+}
+
 TEST_F(AmbientePagar, KeyOfATitleTheUserMayNotSeeGivesNoRow) {
     Sql("UPDATE ORVEX_RH.FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = 0 WHERE USERNAME = 'FATURISTA'");
     AbreComoChamador(2914, "S");

@@ -69,6 +69,13 @@ TEST(ScriptParser, ReadsQuotedArgumentsAndSkipsCommentsAndBlankLines) {
     EXPECT_TRUE(steps[3].args.empty());
 }
 
+TEST(ScriptParser, CommentsAreNotSplitIntoWords) {
+    auto steps = ParseScript("# the seller's \"farm\n  #\tan odd \" quote\nclick B_Ok\n");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[0].verb, "click");
+}
+
 TEST(ScriptParser, KeyNames) {
     struct Case {
         const char* name;
@@ -348,12 +355,19 @@ TEST(ScriptRun, AtTheEndTheWindowClosesAsEscWouldAndOutlineIsPrinted) {
     Resultado r = RunScript("set E_Nome Ana\noutline\n");
     EXPECT_EQ(r.failure, "");
     EXPECT_EQ(r.result, mrCancel);
-    // A script that ran to its end leaves the boxes of the closing at their defaults.
-    EXPECT_TRUE(r.gravado);
-    EXPECT_NE(r.out.find("message: Confirm: Gravar alterações? -> Yes\n"), std::string::npos) << r.out;
+    // A script that ran to its end declines what the closing asks: nothing is saved by default.
+    EXPECT_FALSE(r.gravado);
+    EXPECT_NE(r.out.find("message: Confirm: Gravar alterações? -> No\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("== Janela [F_Janela: TF_Janela] ==\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("TEdit E_Nome = \"Ana\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("TEdit E_Bloqueado = \"\" (disabled)"), std::string::npos) << r.out;
+}
+
+TEST(ScriptRun, AnAnswerLeftForTheClosingIsTaken) {
+    Resultado r = RunScript("set E_Nome Ana\nanswer Yes\n");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_TRUE(r.gravado);
+    EXPECT_EQ(r.out, "message: Confirm: Gravar alterações? -> Yes\n");
 }
 
 TEST(ScriptRun, OutlineShowsWhereEachControlIsOnlyWithGeometry) {

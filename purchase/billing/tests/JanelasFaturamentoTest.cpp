@@ -2,6 +2,7 @@
 // settlement list's refusals and the acceptance script run in the test process.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,22 @@ protected:
                  m.FieldByName("SITUACAO_OC").AsString();
         }
         return r;
+    }
+    // "Novo Acerto" on order 2401's settlements, its item editor saved as it opens; prepara runs
+    // on the settlements' window first.
+    void NovoAcerto2401(const std::function<void(TF_FaturamentoDetalhe&)>& prepara) {
+        ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
+        pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
+            prepara(d);
+            pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
+                ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
+            });
+            ui::Dispatch::Click(*d.SpeedButton4);
+            d.Close();
+        });
+        ui::Dispatch::Click(*Lista().B_Altera);
+        pessoa.Verify();
     }
 };
 
@@ -243,21 +260,20 @@ TEST_F(JanelasFaturamento, RateButtonGoesOffWhenTheSettlementListCloses) {
     EXPECT_FALSE(F_FaturamentoEntradaAtalhos->SpeedButton2->Enabled());
 }
 
+// The window proposes the company's term-purchase category; a new settlement takes it as it is.
+TEST_F(JanelasFaturamento, TheProposedCategoryIsAcceptedByANewSettlement) {
+    Lista().PesquisaPadrao();
+    NovoAcerto2401([](TF_FaturamentoDetalhe& d) {
+        EXPECT_EQ(d.edtCategoriaEntrada->Text(), "10");
+        EXPECT_EQ(d.lblDescricaoCategoria->Caption(), "Compra de gado a prazo");
+    });
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401 AND SEQUENCIAL_CATEGORIA_ENTRADA = 10"), 1);
+}
+
 TEST_F(JanelasFaturamento, TwoPointThreeBoxGivesANewSettlementItsRate) {
     Lista().PesquisaPadrao();
     F_FaturamentoEntradaAtalhos->CheckBox1->SetChecked(true);
-    ASSERT_TRUE(Lista().MainTable->Locate("Número Ordem Compra", core::Variant(2401.0)));
-    pessoa.OnModal("F_FaturamentoDetalhe", [&](ui::Form& f) {
-        auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(f);
-        d.edtCategoriaEntrada->SetText("14");
-        pessoa.OnModal("F_ItemFaturamentoDetalhe", [&](ui::Form& e) {
-            ui::Dispatch::Click(*dynamic_cast<TF_ItemFaturamentoDetalhe&>(e).B_Grava);
-        });
-        ui::Dispatch::Click(*d.SpeedButton4);
-        d.Close();
-    });
-    ui::Dispatch::Click(*Lista().B_Altera);
-    pessoa.Verify();
+    NovoAcerto2401([](TF_FaturamentoDetalhe& d) { d.edtCategoriaEntrada->SetText("14"); });
     EXPECT_EQ(Valor("SELECT VALOR_FUNRURAL FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401").AsFloat(), 2070);
 }
 

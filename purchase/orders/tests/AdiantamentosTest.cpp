@@ -152,7 +152,7 @@ TEST_F(AdiantamentosOrdem, ANewAdvanceTakesItsDefaultsAndIsSavedWithItsAccountRe
     EXPECT_EQ(Valor("SELECT TIPO || '/' || VALOR || '/' || DEDUZ_ACERTO_FINAL || '/' || SEQUENCIAL_ESPECIE_TITULO "
                     "FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 2250 AND TIPO = 'GTA'")
                   .AsString(),
-              "GTA/900/1/2901");
+              "GTA/900/1/1");  // the first species granted by its description: "Duplicata"
     EXPECT_EQ(Valor("SELECT TIPO || '/' || ATIVA FROM ORVEX_FIN.CONTA_CORRENTE_ENTIDADE WHERE CONTA = '31313'")
                   .AsString(),
               "GTA/1");
@@ -428,7 +428,7 @@ TEST_F(TituloAdiantamentoOrdem, AnOrderCompanyThatApprovesOrdersGetsAnUnapproved
 }
 
 TEST_F(TituloAdiantamentoOrdem, ASpeciesTheUserMayNotUseIsRefusedBeforeAnyWindow) {
-    Sql("UPDATE ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO SET SEQUENCIAL_ESPECIE_TITULO = 1 WHERE ID_ORDEM_COMPRA_GADO = 2250");
+    Sql("UPDATE ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO SET SEQUENCIAL_ESPECIE_TITULO = 3 WHERE ID_ORDEM_COMPRA_GADO = 2250");
     Sql("COMMIT");
     ListaNaOrdem(2250);
     NoDetalheDaLista(pessoa, [&](TF_OrdemCompraDetalhe& d) {

@@ -229,7 +229,8 @@ TEST_F(AbaFaturamentoTest, FundeinfraExemptionsOfferWhatTheCompanyLacksAndWriteA
     Escolhe(14, &oferecidas);
     Clica(*f.btnInsertCategoriaEntrada);
     pessoa.Verify();
-    EXPECT_EQ(DoFixture(oferecidas), std::vector<std::string>{"14"}) << "13 is exempt already; 10 to 12 print no devolution";
+    EXPECT_EQ(DoFixture(oferecidas), (std::vector<std::string>{"10", "11", "14"}))
+        << "13 is exempt already; 12 prints no devolution";
     EXPECT_EQ(Conta("ORVEX_PEC.PARAMETROS_FUNDEINFRA WHERE CODIGO_EMPRESA = 1 AND CATEGORIA_ENTRADA_ISENTA = 14 "
                     "AND ID_PARAMETROS_FUNDEINFRA >= 100")
                   .AsInteger(),
@@ -261,7 +262,7 @@ TEST_F(AbaFaturamentoTest, AnExemptCategoryOfAnotherCompanyIsStillOffered) {
     pessoa.Verify();
     oferecidas = DoFixture(oferecidas);
     std::sort(oferecidas.begin(), oferecidas.end());
-    EXPECT_EQ(oferecidas, (std::vector<std::string>{"13", "14"}));
+    EXPECT_EQ(oferecidas, (std::vector<std::string>{"10", "11", "13", "14"}));
     EXPECT_EQ(Conta("ORVEX_PEC.PARAMETROS_FUNDEINFRA WHERE CODIGO_EMPRESA = 2").AsInteger(), 1);
 }
 
