@@ -244,7 +244,7 @@ Session::Impl::~Impl() {
             storage->SetLockWait(srv->options.lockWaitMs);
             std::lock_guard<std::mutex> lock(srv->mutex);
             if (srv->idleConnections.size() < kIdleConnections) srv->idleConnections.push_back(std::move(storage));
-        } catch (const core::DatabaseError&) {
+        } catch (...) {
             // a lost connection is let go
         }
     }

@@ -459,6 +459,28 @@ TEST_P(EngineTransactions, TemporaryTableRowsBelongToTheSession) {
     EXPECT_EQ(RenderRows(b->Execute("SELECT K FROM TMP_SESSION").rows), "2");
 }
 
+// A session closed in the middle of its work leaves nothing to the sessions opened after it: its
+// transaction is gone, its temporary rows and its locks with it.
+TEST_P(EngineTransactions, ClosedSessionLeavesNothingToTheNextOne) {
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_SESSION (K NUMBER) ON COMMIT PRESERVE ROWS", {});
+    {
+        auto closing = engine->Another();
+        closing->Execute("INSERT INTO TMP_SESSION (K) VALUES (1)");
+        closing->StartTransaction();
+        closing->Execute("UPDATE PEDIDO SET VALOR = 9 WHERE NUM = 10");
+        closing->Execute("SELECT VALOR FROM PEDIDO WHERE NUM = 11 FOR UPDATE");
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto next = engine->Another();
+        EXPECT_EQ(RenderRows(next->Execute("SELECT COUNT(*) FROM TMP_SESSION").rows), "0");
+        EXPECT_EQ(RenderRows(next->Execute("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM").rows), "10|1; 11|1");
+        next->StartTransaction();
+        EXPECT_EQ(Code(*next, "SELECT VALOR FROM PEDIDO WHERE NUM = 11 FOR UPDATE NOWAIT"), 0) << "no lock left";
+        next->Execute("INSERT INTO TMP_SESSION (K) VALUES (2)");
+        next->Commit();
+    }
+}
+
 // A change to a global temporary table's columns, made while two sessions hold rows in it.
 struct TemporaryAlterCase {
     const char* name;
