@@ -3,23 +3,35 @@ include(GoogleTest)
 # The demo data folder that `orvex-host init` makes, made once per CTest run by the fixture
 # OrvexDemoData (host/CMakeLists.txt) and removed after it; tests copy it.
 set(ORVEX_DEMO_TEMPLATE "${CMAKE_BINARY_DIR}/demo-template/data")
+# The same made by `init --postgresql` on the private cluster (fixture OrvexPgDemoData): the
+# folder whose database each copy is made from.
+set(ORVEX_PG_DEMO_TEMPLATE "${CMAKE_BINARY_DIR}/demo-template/pg")
 
-# orvex_add_tests(NAME [DEMO_DATA] [ISOLATED] SOURCES a.cpp b.cpp LIBS x y)
+# orvex_add_tests(NAME [DEMO_DATA] [ISOLATED] [POSTGRESQL FILTER] SOURCES a.cpp b.cpp LIBS x y)
 # One test executable per folder's tests/, registered with CTest. DEMO_DATA: its tests copy
-# the demo data folder (ORVEX_DEMO_TEMPLATE, host/testing/DadosDemo.h). The tests run in shards
+# the demo data folder (ORVEX_DEMO_TEMPLATE, host/testing/DadosDemo.h). POSTGRESQL: the tests
+# that FILTER (a GoogleTest filter) picks run once more, labelled postgresql, on copies of the
+# demo database on the private PostgreSQL cluster, when there is one (server::testing::FreshServer
+# and host/testing/DadosDemo.h read where from the environment). The tests run in shards
 # of about ORVEX_TESTS_PER_SHARD tests a process, since starting a sanitized executable costs
 # more than most tests do; ISOLATED runs each test in a process of its own, for executables
 # whose tests are few and long (the shards would serialise them).
 set(ORVEX_TESTS_PER_SHARD 25 CACHE STRING "Tests per CTest shard of a test executable")
 function(orvex_add_tests name)
-  cmake_parse_arguments(T "DEMO_DATA;ISOLATED" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DEMO_DATA;ISOLATED" "POSTGRESQL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   orvex_sanitizer_defaults(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set(fixture "")
   if(T_DEMO_DATA)
     target_compile_definitions(${name} PRIVATE ORVEX_DEMO_TEMPLATE="${ORVEX_DEMO_TEMPLATE}")
+    # copies on PostgreSQL are databases made through the engine's storage
+    target_link_libraries(${name} PRIVATE orvex_dbengine)
     set(fixture FIXTURES_REQUIRED OrvexDemoData)
+  endif()
+  set(pg_filter "")
+  if(T_POSTGRESQL AND ORVEX_PG_CONNINFO)
+    set(pg_filter "${T_POSTGRESQL}")
   endif()
   if(T_ISOLATED)
     # A failed SetUpTestSuite prints SKIPPED for every test of the suite: judge by the exit
@@ -27,6 +39,12 @@ function(orvex_add_tests name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                  SKIP_REGULAR_EXPRESSION "ORVEX-NO-SKIP-MATCH" ${fixture})
+    if(pg_filter)
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "pg:" TEST_FILTER "${pg_filter}"
+        PROPERTIES ENVIRONMENT "ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                   ENVIRONMENT_MODIFICATION "ORVEX_PG_DEMO_TEMPLATE=set:${ORVEX_PG_DEMO_TEMPLATE}"
+                   LABELS postgresql SKIP_REGULAR_EXPRESSION "ORVEX-NO-SKIP-MATCH" FIXTURES_REQUIRED OrvexPgDemoData)
+    endif()
     return()
   endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR})
@@ -35,9 +53,12 @@ function(orvex_add_tests name)
     set(props "FIXTURES_REQUIRED OrvexDemoData")
   endif()
   file(WRITE ${dir}/${name}_shard_props.txt "${props}")
+  file(WRITE ${dir}/${name}_pg_shard_props.txt "LABELS postgresql FIXTURES_REQUIRED OrvexPgDemoData")
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DNAME=${name} -DOUT=${dir}/${name}_shards.cmake
             -DPER_SHARD=${ORVEX_TESTS_PER_SHARD} -DPROPS=${dir}/${name}_shard_props.txt -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            "-DPG_FILTER=${pg_filter}" -DPG_TEMPLATE=${ORVEX_PG_DEMO_TEMPLATE} "-DPG_CLUSTER=${ORVEX_PG_CONNINFO}"
+            -DPG_PROPS=${dir}/${name}_pg_shard_props.txt
             -P ${PROJECT_SOURCE_DIR}/cmake/ShardTests.cmake
     VERBATIM)
   # Until the executable is built there is nothing to list: CTest then reports it as missing.

@@ -24,7 +24,10 @@ protected:
         dados_ = (raiz_ / "data").string();
     }
     void SetUp() override { host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, dados_); }
-    static void TearDownTestSuite() { std::filesystem::remove_all(raiz_); }
+    static void TearDownTestSuite() {
+        host::testing::RemoveBancoCopia(dados_);
+        std::filesystem::remove_all(raiz_);
+    }
     static inline std::filesystem::path raiz_;
     static inline std::string dados_;
 };

@@ -166,6 +166,8 @@ db::engine::Server& DemoImage() {
 }  // namespace
 
 TestServer FreshServer(const DemoUser& user, double empresa) {
+    if (const char* cluster = std::getenv("ORVEX_TEST_PG_CLUSTER"); cluster && *cluster)
+        return FreshPostgresServer(cluster, user, empresa);
     static std::mutex building;
     TestServer t;
     t.settings = TestSettings();

@@ -20,7 +20,8 @@ struct TestServer {
     std::unique_ptr<db::engine::Session> Connect(const DemoUser& user, double empresa = 1) const;
 };
 
-// The demo clerk (all rights) with company 1 unless told otherwise.
+// The demo clerk (all rights) with company 1 unless told otherwise. On PostgreSQL when
+// ORVEX_TEST_PG_CLUSTER names a cluster (the runs of a test on both engines): FreshPostgresServer.
 TestServer FreshServer(const DemoUser& user = kClerkUser, double empresa = 1);
 
 // FreshServer on PostgreSQL, in the cluster `conninfo` reaches: a database of its own copied from

@@ -166,7 +166,7 @@ Em Decode(BuiltinCall& c) {
         std::string cond;
         if (search.t.vt == VT::Null) cond = x.sql + " IS NULL";
         else if (x.t.vt == search.t.vt && x.t.vt == firstSearch.t.vt && x.t.vt != VT::Unknown) cond = c.em.NullSafeEqual(x.sql, search.sql);
-        else cond = "ora_deq(" + x.sql + ", " + search.sql + ", " + firstSearch.sql + ")";
+        else cond = c.em.DecodeEqual(x, search, firstSearch);
         std::string r = results.Convert(res);
         results.Add(res);
         s += " WHEN " + cond + " THEN " + r;

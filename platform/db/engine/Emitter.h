@@ -33,6 +33,11 @@ public:
     virtual std::string Over(Expr& e, Scope& sc) = 0;
     // a = b where two Nulls count as equal too, as DECODE compares.
     virtual std::string NullSafeEqual(const std::string& a, const std::string& b) const { return a + " IS " + b; }
+    // DECODE's test of expr against one search value of another type than expr's: both are
+    // compared as the type of the first search value, as Oracle does.
+    virtual std::string DecodeEqual(const Em& x, const Em& search, const Em& first) {
+        return "ora_deq(" + x.sql + ", " + search.sql + ", " + first.sql + ")";
+    }
 
     bool noBinds = false;  // a bind variable is an error (DDL)
     bool lift = false;     // deep subqueries that read nothing around them move to the WITH

@@ -62,6 +62,19 @@ std::string PostgresEmitter::NullSafeEqual(const std::string& a, const std::stri
     return a + " IS NOT DISTINCT FROM " + b;
 }
 
+// Each side converted to the first search value's type before PostgreSQL sees them: it would
+// read a text literal as the other side's type, a number ("@"::numeric fails outright).
+std::string PostgresEmitter::DecodeEqual(const Em& x, const Em& search, const Em& first) {
+    const VT as = first.t.vt == VT::Null ? x.t.vt : first.t.vt;
+    const auto side = [as](const Em& v) -> std::string {
+        if (v.t.vt == VT::Null) return "NULL";
+        if (TextLike(as)) return v.t.vt == VT::Number ? "ora_txt(" + v.sql + ")" : "(" + AsText(v) + ")::text";
+        return TextLike(v.t.vt) || v.t.vt == VT::Unknown ? "ora_num((" + v.sql + ")::text)" : "(" + v.sql + ")::numeric";
+    };
+    if (!TextLike(as) && as != VT::Number) return SqliteEmitter::DecodeEqual(x, search, first);
+    return NullSafeEqual(side(x), side(search));
+}
+
 const sql::Builtin* PostgresEmitter::FindBuiltin(const std::string& name) const {
     for (const Named& n : kPostgresBuiltins)
         if (n.name == name) return &n.builtin;
@@ -76,6 +89,9 @@ std::string PostgresEmitter::BindSql(int index, const ColType& type) const {
         case VT::Number: return fmt::format("${}::numeric", index);
         case VT::Text: return fmt::format("${}::text", index);
         case VT::Date: return fmt::format("${}::double precision", index);
+        // a Null of no type is a Null of every type: PostgreSQL could not type a parameter whose
+        // first use is ":X IS NULL"
+        case VT::Null: return "NULL";
         default: return fmt::format("${}", index);
     }
 }

@@ -12,6 +12,7 @@ public:
     using SqliteEmitter::SqliteEmitter;
 
     std::string NullSafeEqual(const std::string& a, const std::string& b) const override;
+    std::string DecodeEqual(const Em& x, const Em& search, const Em& first) override;
     Em WriteConvert(Em v, const ColumnDef& col, const TableDef& table) override;
 
 protected:
@@ -33,6 +34,8 @@ protected:
     Em DaysBetween(Em difference) override { return Em{difference.sql + "::numeric", difference.t}; }
     // A Null of the type: the branches of a UNION must agree on theirs.
     Em CastSql(const Em& v, const ColType& t) override;
+    // PostgreSQL types a NULL of the first branches as text, which a later branch's number or date then fails
+    bool TypedCompoundNulls() const override { return true; }
 };
 
 // The PostgreSQL type a column of this Oracle declaration is stored as.

@@ -152,9 +152,14 @@ std::string SqliteEmitter::EmitQuery(Query& q, Scope* parent, std::vector<OutCol
     if (q.cores.size() == 1) {
         sql += EmitCore(q.cores[0], parent, &first, targets, &q.orderBy, false);
     } else {
+        const SelectCore* outerCore = compoundCore_;
+        std::vector<CompoundNull> outerNulls;
+        outerNulls.swap(compoundNulls_);
         for (size_t i = 0; i < q.cores.size(); ++i) {
             std::vector<OutColumn> cols;
+            compoundCore_ = TypedCompoundNulls() ? &q.cores[i] : nullptr;
             std::string core = EmitCore(q.cores[i], parent, &cols, targets, nullptr, true);
+            compoundCore_ = nullptr;
             if (i == 0) first = cols;
             else if (cols.size() != first.size()) OraFail(1789, "query block has incorrect number of result columns");
             else
@@ -163,6 +168,14 @@ std::string SqliteEmitter::EmitQuery(Query& q, Scope* parent, std::vector<OutCol
             if (i > 0) sql += " " + q.ops[i - 1] + " ";
             sql += core;
         }
+        for (const CompoundNull& n : compoundNulls_) {
+            const ColType& t = first[n.column].type;
+            const std::string typed =
+                t.vt == VT::Null || t.vt == VT::Unknown ? "NULL" : CastSql(Em{"NULL", TNull()}, t).sql;
+            sql.replace(sql.find(n.marker), n.marker.size(), typed);
+        }
+        compoundNulls_.swap(outerNulls);
+        compoundCore_ = outerCore;
         if (!q.orderBy.empty()) sql += " ORDER BY " + OrderSql(q.orderBy, nullptr, first);
     }
     ctes_.pop_back();
@@ -440,6 +453,7 @@ void SqliteEmitter::FromClause(SelectCore& c, Scope& sc, Scope* parent, Core& k)
 
 void SqliteEmitter::SelectList(SelectCore& c, Scope& sc, bool single, const std::vector<ColType>* targets, Core& k) {
     sc.allowRownum = true;
+    const bool compoundBranch = compoundCore_ == &c;
     for (auto& it : c.items) {
         if (it.star) {
             StarItems(it, sc, k);
@@ -472,6 +486,10 @@ void SqliteEmitter::SelectList(SelectCore& c, Scope& sc, bool single, const std:
         else name = P.ExprName(it.t0, it.t1);
         if (it.e->k == EK::String) v.t = TText(static_cast<int>(Utf8Chars(it.e->s)));
         if (targets && k.cols.size() < targets->size()) v.sql = ConvertForTarget(v, (*targets)[k.cols.size()]);
+        if (compoundBranch && it.e->k == EK::Null) {
+            v.sql = fmt::format("NULL/*orvex-compound-null-{}*/", compoundNulls_.size() + 1);
+            compoundNulls_.push_back(CompoundNull{v.sql, k.cols.size()});
+        }
         k.itemSql.push_back(v.sql + " AS " + QuoteIdent(name));
         k.cols.push_back(OutColumn{name, v.t});
     }

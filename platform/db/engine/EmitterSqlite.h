@@ -111,6 +111,15 @@ protected:
     int recording_ = 0;         // scope levels of the columns read are logged while above 0
     std::vector<int> hits_;
     std::vector<std::string> lifted_;
+    // A bare NULL in a branch of a compound, while its branches are emitted: it takes the type the
+    // other branches give its column, where the engine needs one (TypedCompoundNulls).
+    struct CompoundNull {
+        std::string marker;
+        size_t column;
+    };
+    const SelectCore* compoundCore_ = nullptr;
+    std::vector<CompoundNull> compoundNulls_;
+    virtual bool TypedCompoundNulls() const { return false; }
 };
 
 // SQLite keeps dates as day numbers and compares what it is given as stored: these convert.

@@ -136,9 +136,12 @@ bool Compute(Session::Impl& s, StorageStatement& keep, const std::string& call) 
 
 // A statement PostgreSQL refused for the types of its routine calls before any ran: routines
 // whose type was only guessed are taken for text from now on (their first result corrects it).
+// A text beside a guessed number (CASE ... ELSE ' ', DECODE's search) is cast to it: 22P02, or
+// ORA-01722 where the conversion is Oracle's.
 bool Mistyped(Session::Impl& s, const Translation& tr, const std::string& why) {
-    if (tr.guessedRoutines.empty() || (why.find("[42883]") == std::string::npos && why.find("[42804]") == std::string::npos))
-        return false;
+    const bool types = why.find("[42883]") != std::string::npos || why.find("[42804]") != std::string::npos ||
+                       why.find("[22P02]") != std::string::npos || why.rfind("ORA-01722", 0) == 0;
+    if (tr.guessedRoutines.empty() || !types) return false;
     std::lock_guard<std::mutex> lock(s.srv->mutex);
     for (const auto& name : tr.guessedRoutines) s.srv->routineTypes[name] = VT::Text;
     ++s.srv->routineTypesVersion;

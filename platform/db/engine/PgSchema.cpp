@@ -1,6 +1,9 @@
 #include "platform/db/engine/PgSchema.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/db/engine/Storage.h"
 
@@ -73,9 +76,30 @@ std::string Text(StorageStatement& st, int column) {
     return v.IsNull() ? "" : v.AsString();
 }
 
+// Marks SYS as holding this bookkeeping, so that a start finds it there with one look.
+std::string BookkeepingVersion() {
+    uint64_t h = 1469598103934665603ull;
+    for (const char* p = kBookkeepingSql; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
+    return fmt::format("orvex bookkeeping {:016x}", h);
+}
+
+bool Complete(StorageConnection& db, const std::vector<std::string>& schemas) {
+    std::string names;
+    for (const auto& s : schemas) names += (names.empty() ? "" : ",") + s;
+    auto st = db.Prepare(
+        "SELECT obj_description(oid, 'pg_namespace') = $1 AND (SELECT count(*) FROM pg_namespace "
+        "WHERE nspname = ANY (string_to_array($2, ','))) = $3::integer FROM pg_namespace WHERE nspname = 'SYS'");
+    st->Bind(1, core::Variant(BookkeepingVersion()));
+    st->Bind(2, core::Variant(names));
+    st->Bind(3, core::Variant(std::to_string(schemas.size())));
+    return st->Step() && st->Column(0).AsBoolean();
+}
+
 }  // namespace
 
 void InitPostgresSchemas(StorageConnection& db, const std::vector<std::string>& schemas) {
+    // every start but an installation's first finds them all there
+    if (Complete(db, schemas)) return;
     const bool own = !db.InTransaction();
     if (own) db.Begin();
     try {
@@ -83,6 +107,7 @@ void InitPostgresSchemas(StorageConnection& db, const std::vector<std::string>& 
         db.Exec("SELECT pg_advisory_xact_lock(7175)");
         db.Exec(kBookkeepingSql);
         for (const auto& s : schemas) db.Exec("CREATE SCHEMA IF NOT EXISTS " + QuoteIdent(s));
+        db.Exec("COMMENT ON SCHEMA \"SYS\" IS '" + BookkeepingVersion() + "'");
         if (own) db.Commit();
     } catch (...) {
         if (own && db.InTransaction()) db.Rollback();

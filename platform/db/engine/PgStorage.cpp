@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cerrno>
 #include <cstdlib>
@@ -56,6 +57,33 @@ core::Variant Numeric(const char* text, size_t length) {
 
 class PgConnection;
 
+// The parameter types to prepare sql with: none when it reads every parameter up to its last;
+// else text for those it skips (bound, never read: an INTO target), which PostgreSQL could not
+// type otherwise, and the server's choice for the others.
+std::vector<Oid> ParameterTypes(const std::string& sql) {
+    constexpr Oid kText = 25;
+    std::vector<bool> read;
+    for (size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const size_t end = sql.find(c, i + 1);
+            if (end == std::string::npos) break;
+            i = end;  // a doubled quote is two quoted runs side by side
+        } else if (c == '$' && i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
+            size_t n = 0;
+            while (i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1])))
+                n = n * 10 + static_cast<size_t>(sql[++i] - '0');
+            if (n > read.size()) read.resize(n, false);
+            if (n > 0) read[n - 1] = true;
+        }
+    }
+    if (std::find(read.begin(), read.end(), false) == read.end()) return {};
+    std::vector<Oid> types(read.size(), 0);
+    for (size_t i = 0; i < read.size(); ++i)
+        if (!read[i]) types[i] = kText;
+    return types;
+}
+
 class PgStatement : public StorageStatement {
 public:
     PgStatement(PgConnection& owner, std::string name, PGresult* description);
@@ -90,7 +118,9 @@ public:
     StorageEngine Engine() const override { return StorageEngine::Postgres; }
     std::unique_ptr<StorageStatement> Prepare(const std::string& sql) override {
         const std::string name = fmt::format("orvex_{}", ++statements_);
-        PQclear(Check(PQprepare(Live(), name.c_str(), sql.c_str(), 0, nullptr)));
+        const std::vector<Oid> types = ParameterTypes(sql);
+        PQclear(Check(PQprepare(Live(), name.c_str(), sql.c_str(), static_cast<int>(types.size()),
+                                types.empty() ? nullptr : types.data())));
         return std::make_unique<PgStatement>(*this, name, Check(PQdescribePrepared(conn_, name.c_str())));
     }
     void Exec(const std::string& sql) override { PQclear(Check(PQexec(Live(), sql.c_str()))); }

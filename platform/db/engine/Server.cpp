@@ -26,6 +26,10 @@ namespace db::engine {
 
 namespace {
 
+// Closed sessions' PostgreSQL connections kept for the next ones; a server rarely has more
+// sessions closing and opening at once.
+constexpr size_t kIdleConnections = 4;
+
 [[noreturn]] void Ora(int code, const std::string& text) {
     throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));
 }
@@ -231,6 +235,19 @@ std::string ModifyColumnSql(const std::string& createSql, const ColumnChange& ch
 
 Session::Impl::~Impl() {
     if (srv && srv->writer == this) srv->writer = nullptr;
+    if (!db && storage && srv) {
+        // the connection goes back as a new one would be: nothing open, no setting, no temporary table
+        pgStatements.clear();
+        try {
+            if (storage->InTransaction()) storage->Rollback();
+            storage->Exec("DISCARD ALL");
+            storage->SetLockWait(srv->options.lockWaitMs);
+            std::lock_guard<std::mutex> lock(srv->mutex);
+            if (srv->idleConnections.size() < kIdleConnections) srv->idleConnections.push_back(std::move(storage));
+        } catch (...) {
+            // a lost connection is let go
+        }
+    }
     for (auto& [sql, c] : statements)
         if (c.stmt) sqlite3_finalize(c.stmt);
     if (seqDef) sqlite3_finalize(seqDef);
@@ -914,9 +931,22 @@ struct ValueConversion {
     }
 };
 
+// SYSDATE is the front's fixed clock, as on SQLite, once one was fixed: sent with each statement,
+// since a rollback takes a setting back. The database's own clock otherwise.
+void SyncPostgresClock(Session::Impl& I) {
+    const bool fixed = core::Clock::IsFixed();
+    if (!fixed && !I.pgFollowsClock) return;
+    I.pgFollowsClock = true;
+    auto st = I.storage->Prepare("SELECT set_config('orvex.sysdate', $1, false)");
+    st->Bind(1, core::Variant(fixed ? fmt::format("{}", std::round(core::Clock::Now().Value() * 86400.0) / 86400.0)
+                                    : std::string()));
+    st->Step();
+}
+
 // The statements of a translation on PostgreSQL; the rows and column names of the last one.
 void RunPostgres(Session::Impl& I, const Translation& tr, const std::vector<const core::Variant*>& values,
                  std::vector<std::vector<core::Variant>>& raw, std::vector<std::string>& names, int64_t& affected) {
+    SyncPostgresClock(I);
     const uint64_t version = I.srv->schemaVersion.load();
     // texts built with literals would grow the cache without end
     if (I.pgStatementsVersion != version || I.pgStatements.size() > 2000) {
@@ -1336,6 +1366,8 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
         // the dictionary views call the functions
         InstallPostgresFunctions(*S.keeper);
         InitPostgresSchemas(*S.keeper, S.schemas);
+        // the first session works on it
+        S.idleConnections.push_back(std::move(S.keeper));
         return;
     }
     if (S.options.dataDir.empty()) {
@@ -1405,7 +1437,15 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     for (const auto& [name, value] : impl_->catalog.Variables()) impl->state.variables[name] = value;
     if (impl_->options.engine == StorageEngine::Postgres) {
         // one connection per session: its transaction is the session's
-        impl->storage = OpenPostgresStorage(impl_->options.conninfo, impl_->options.password, impl_->options.lockWaitMs);
+        {
+            std::lock_guard<std::mutex> lock(impl_->mutex);
+            if (!impl_->idleConnections.empty()) {
+                impl->storage = std::move(impl_->idleConnections.back());
+                impl_->idleConnections.pop_back();
+            }
+        }
+        if (!impl->storage)
+            impl->storage = OpenPostgresStorage(impl_->options.conninfo, impl_->options.password, impl_->options.lockWaitMs);
         impl->storage->Exec("SET search_path = " + PostgresSearchPath(impl_->schemas) + "; " + kPostgresCallsTableSql);
         PostgresSessionValues values;
         values.user = impl->state.user;

@@ -29,6 +29,9 @@ struct Server::Impl {
     std::function<bool(const std::string& role, const std::string& password)> roleCheck;
     std::string uri;  // the database every session opens
     std::unique_ptr<StorageConnection> keeper;  // keeps an in-memory database alive between sessions
+    // PostgreSQL connections of closed sessions, reset, for the next sessions: a command opens and
+    // closes a few (the check of the installation, the login's) before the one it works in
+    std::vector<std::unique_ptr<StorageConnection>> idleConnections;
     std::vector<std::string> schemas;  // search order of unqualified names; SYS last
     std::atomic<uint64_t> schemaVersion{1};
     bool memory = false;                  // shared in-memory database: no snapshot reads
@@ -107,6 +110,8 @@ struct Session::Impl : public SchemaSource {
     // PostgreSQL's prepared statements by text; taken out while they run
     std::unordered_map<std::string, std::unique_ptr<StorageStatement>> pgStatements;
     uint64_t pgStatementsVersion = 0;
+    // SYSDATE follows the front's clock on PostgreSQL since the clock was first fixed (tests)
+    bool pgFollowsClock = false;
     sqlite3_stmt* seqDef = nullptr;
     std::map<std::string, SequenceDef> seqDefs;  // read once per schema version
     uint64_t seqDefsVersion = 0;

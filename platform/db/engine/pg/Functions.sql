@@ -76,10 +76,11 @@ CREATE OR REPLACE FUNCTION ora.ora__days_in(y integer, m integer) RETURNS intege
   SELECT CASE WHEN m = 2 AND ora.ora__leap(y) THEN 29 ELSE (ARRAY[31,28,31,30,31,30,31,31,30,31,30,31])[m] END
 $$;
 
--- Day numbers of 1 January -4712 and of 1 January 10000.
+-- Day numbers of 1 January -4712 and of 1 January 10000. Null is no date, and no error: an empty
+-- date field is written and read as Null.
 CREATE OR REPLACE FUNCTION ora.ora__check_range(v double precision) RETURNS void LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  IF v IS NULL OR NOT (v >= -2414981 AND v < 2958466) THEN
+  IF v IS NOT NULL AND NOT (v >= -2414981 AND v < 2958466) THEN
     PERFORM ora.ora__fail(1841, '(full) year must be between -4713 and +9999, and not be 0');
   END IF;
 END $$;
@@ -681,9 +682,12 @@ $$;
 
 -- ---------------------------------------------------------------- session values
 
+-- The clock's time when the statement began, as Oracle's: a transaction's start time would stand
+-- still for as long as the transaction lasts.
 CREATE OR REPLACE FUNCTION ora.ora_sysdate() RETURNS double precision LANGUAGE sql STABLE AS $$
   SELECT coalesce(nullif(current_setting('orvex.sysdate', true), '')::double precision,
-                  round(((extract(epoch FROM localtimestamp(0)) / 86400.0) + 25569)::numeric * 86400) / 86400)::double precision
+                  round(((extract(epoch FROM statement_timestamp()::timestamp) / 86400.0) + 25569)::numeric * 86400)
+                    / 86400)::double precision
 $$;
 CREATE OR REPLACE FUNCTION ora.ora_user() RETURNS text LANGUAGE sql STABLE AS $$
   SELECT nullif(current_setting('orvex.user', true), '')
@@ -981,6 +985,8 @@ $$;
 CREATE OR REPLACE FUNCTION ora.ora_length(s text) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT length(nullif(s, ''))::numeric $$;
 CREATE OR REPLACE FUNCTION ora.ora_length(v numeric) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT ora.ora_length(ora.ora_txt(v)) $$;
 CREATE OR REPLACE FUNCTION ora.ora_length(v double precision) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT ora.ora_length(ora.ora_txt(v)) $$;
+-- a BLOB's length is its bytes
+CREATE OR REPLACE FUNCTION ora.ora_length(v bytea) RETURNS numeric LANGUAGE sql STABLE AS $$ SELECT nullif(octet_length(v), 0)::numeric $$;
 CREATE OR REPLACE FUNCTION ora.ora_upper(s text) RETURNS text LANGUAGE sql STABLE AS $$ SELECT ora.ora__upper(nullif(s, '')) $$;
 CREATE OR REPLACE FUNCTION ora.ora_upper(v numeric) RETURNS text LANGUAGE sql STABLE AS $$ SELECT ora.ora_txt(v) $$;
 CREATE OR REPLACE FUNCTION ora.ora_lower(s text) RETURNS text LANGUAGE sql STABLE AS $$ SELECT ora.ora__lower(nullif(s, '')) $$;

@@ -53,6 +53,8 @@ std::string SettingText(const core::Variant& v) {
 
 void InstallPostgresFunctions(StorageConnection& c) {
     const std::string version = ScriptVersion();
+    // the usual start: the functions are there, seen without waiting for the installer's lock
+    if (Installed(c, version)) return AddToSearchPath(c);
     const bool own = !c.InTransaction();
     if (own) c.Begin();
     try {

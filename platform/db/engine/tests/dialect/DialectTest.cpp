@@ -60,6 +60,7 @@ void RegisterRoutines(Catalog& catalog) {
         return c.args[0].IsNull() ? core::Variant() : core::Variant(c.args[0].AsFloat() * 2);
     });
     function("SAUDACAO", {in("P_NOME")}, [](CallContext& c) { return core::Variant("Olá " + c.args[0].AsString()); });
+    function("OUTRA", {in("P_NOME")}, [](CallContext& c) { return core::Variant("Oi " + c.args[0].AsString()); });
     RoutineParam dias{"P_DIAS", false, true, core::Variant(int64_t{30})};
     function("VENCE", {in("P_DATA"), dias}, [](CallContext& c) {
         if (c.args[0].Type() != core::VarType::DateTime) return core::Variant("not a date");
@@ -174,6 +175,13 @@ const std::vector<DialectCase>& Cases() {
         {"DecodeMatchesNull",
          {"SELECT ID, DECODE(CIDADE, 'Lins', 1, NULL, 0, 2) FROM CLIENTE ORDER BY ID"},
          "1|1; 2|1; 3|0; 4|0; 5|2"},
+        // a Null bind as the search value is read as IS NULL: the statement no longer reads it
+        {"DecodeAgainstANullBind",
+         {"SELECT ID, DECODE(CIDADE, :C, 1, 0) FROM CLIENTE WHERE ID <= 3 AND ID >= :LO ORDER BY ID"},
+         "1|0; 2|0; 3|1", 0, {{"C", core::Variant()}, {"LO", core::Variant(int64_t{1})}}},
+        {"OptionalFilterOfANullBind",
+         {"SELECT ID FROM CLIENTE WHERE (:D IS NULL OR TRUNC(DESDE) = TRUNC(:D)) AND ID < :N ORDER BY ID"},
+         "1; 2", 0, {{"D", core::Variant()}, {"N", core::Variant(int64_t{3})}}},
         {"TopNOfOrderedSubquery",
          {"SELECT NOME FROM (SELECT NOME FROM CLIENTE ORDER BY NOME DESC) WHERE ROWNUM <= 2"},
          "bruno; Eva"},
@@ -189,9 +197,32 @@ const std::vector<DialectCase>& Cases() {
         {"DateArithmetic",
          {"SELECT NUM, EMISSAO - DATE '2024-01-01' FROM PEDIDO WHERE EMISSAO + 30 > DATE '2024-02-15' ORDER BY NUM"},
          "12|31; 13|59.5"},
+        // an empty date through the date functions and into a date column stays Null
+        {"DateFunctionsOfAnEmptyDate",
+         {"SELECT ID, ADD_MONTHS(DESDE, 1) - DATE '2024-01-01', LAST_DAY(DESDE) - DATE '2024-01-01', "
+          "TRUNC(DESDE, 'MM') - DATE '2024-01-01', TRUNC(DESDE) - DATE '2024-01-01' FROM CLIENTE WHERE ID <= 2 ORDER BY ID"},
+         "1|31|30|0|0; 2|NULL|NULL|NULL|NULL"},
+        {"EmptyDateWrittenIntoADateColumn",
+         {"UPDATE PEDIDO SET EMISSAO = (SELECT MAX(DESDE) FROM CLIENTE WHERE ID = 2) WHERE NUM = 10",
+          "INSERT INTO PEDIDO (NUM, CLIENTE, EMISSAO) VALUES (60, 1, LAST_DAY((SELECT DESDE FROM CLIENTE WHERE ID = 3)))",
+          "SELECT NUM FROM PEDIDO WHERE EMISSAO IS NULL ORDER BY NUM"},
+         "10; 60"},
+        {"ToDateWithEachMask",
+         {"SELECT TO_DATE('05/03/2024', 'DD/MM/YYYY') - DATE '2024-01-01', TO_DATE('2024-03-05', 'YYYY-MM-DD') - DATE '2024-01-01', "
+          "TO_DATE('05/03/2024 12:00', 'DD/MM/YYYY HH24:MI') - DATE '2024-01-01', "
+          "TO_DATE('05/03/2024 06:00:00', 'DD/MM/YYYY HH24:MI:SS') - DATE '2024-01-01', "
+          "TO_DATE('31-12-2023', 'DD-MM-YYYY') - DATE '2024-01-01', "
+          "TO_DATE('2024-01-02 18:00', 'YYYY-MM-DD HH24:MI') - DATE '2024-01-01', "
+          "TO_DATE('05/03/2024') - DATE '2024-01-01', TO_DATE(NULL) FROM DUAL"},
+         "64|64|64.5|64.25|-1|1.75|64|NULL"},
         {"NullsFirstDescending", {"SELECT ID FROM CLIENTE ORDER BY CIDADE DESC, ID"}, "3; 4; 1; 2; 5"},
         {"NullsLastAscending", {"SELECT ID FROM CLIENTE ORDER BY LIMITE, ID"}, "2; 1; 5; 3; 4"},
         {"Union", {"SELECT CLIENTE FROM PEDIDO UNION SELECT ID FROM CLIENTE WHERE ID > 3 ORDER BY 1"}, "1; 2; 4; 5"},
+        // a NULL of the first branches takes the type of the branch that gives the column one
+        {"UnionNullsBeforeADate",
+         {"SELECT ID, NULL, NULL D FROM CLIENTE WHERE ID = 2 UNION ALL SELECT ID, NULL, NULL FROM CLIENTE WHERE ID = 3 "
+          "UNION ALL SELECT NUM, VALOR, EMISSAO - 1 FROM PEDIDO WHERE NUM = 10 ORDER BY 1"},
+         "2|NULL|NULL; 3|NULL|NULL; 10|50|45291"},
         {"Minus", {"SELECT ID FROM CLIENTE MINUS SELECT CLIENTE FROM PEDIDO ORDER BY 1"}, "3; 4"},
         {"Exists",
          {"SELECT NOME FROM CLIENTE C WHERE EXISTS (SELECT 1 FROM PEDIDO P WHERE P.CLIENTE = C.ID AND P.VALOR > 100) "
@@ -282,6 +313,16 @@ const std::vector<DialectCase>& Cases() {
          {"BEGIN INSERT INTO PEDIDO (NUM, CLIENTE, VALOR) VALUES (50, 1, NVL(PKG_T.DOBRO(:N), 0) + 1); END;",
           "SELECT VALOR FROM PEDIDO WHERE NUM = 50"},
          "43", 0, {{"N", core::Variant(int64_t{21})}}},
+        {"RoutineGivingTextComparedInDecode",
+         {"SELECT ID, DECODE(PKG_T.SAUDACAO(NOME), 'Olá Ana', 15, 1) FROM CLIENTE WHERE ID <= 2 ORDER BY ID"}, "1|15; 2|1"},
+        {"RoutineGivingTextBesideATextLiteral",
+         {"SELECT ID, CASE WHEN ID = 1 THEN NVL(PKG_T.SAUDACAO(NOME), ' ') ELSE ' ' END FROM CLIENTE WHERE ID <= 2 ORDER BY ID"},
+         "1|Olá Ana; 2| "},
+        // the first result a routine not called yet, the others one known to give text
+        {"DecodeOfRoutinesGivingText",
+         {"SELECT PKG_T.SAUDACAO('Eva') FROM DUAL",
+          "SELECT ID, DECODE(ID, 9, PKG_T.OUTRA(NOME), PKG_T.SAUDACAO(NOME)) FROM CLIENTE WHERE ID <= 2 ORDER BY ID"},
+         "1|Olá Ana; 2|Olá bruno"},
         {"RoutineOfABind", {"SELECT PKG_T.SAUDACAO(:NOME) FROM DUAL"}, "Olá Zé", 0, {{"NOME", core::Variant("Zé")}}},
         {"RoutineWithTooManyArguments", {"SELECT PKG_T.UM(1) FROM DUAL"}, "", 6553},
         {"RoutineUnknown", {"SELECT PKG_T.NENHUMA(ID) FROM CLIENTE"}, "", 904},
@@ -365,6 +406,21 @@ TEST_P(EngineTransactions, FailedStatementKeepsTheWorkBeforeIt) {
     EXPECT_EQ(Rows("SELECT NUM FROM PEDIDO WHERE VALOR = 2 ORDER BY NUM"), "20; 21");
 }
 
+// SYSDATE is the clock's when each statement runs, also inside a transaction that wrote, and a
+// rollback does not take the clock back.
+TEST_P(EngineTransactions, SysdateFollowsTheClockInsideATransaction) {
+    core::ScopedClock clock(core::DateTime(kJan2024 + 0.25));
+    Session& s = engine->Main();
+    s.StartTransaction();
+    s.Execute("UPDATE PEDIDO SET VALOR = 5 WHERE NUM = 10");
+    EXPECT_EQ(RenderRows(s.Execute("SELECT SYSDATE - DATE '2024-01-01' FROM DUAL").rows), "0.25");
+    core::Clock::Advance(0.25);
+    EXPECT_EQ(RenderRows(s.Execute("SELECT SYSDATE - DATE '2024-01-01' FROM DUAL").rows), "0.5");
+    s.Rollback();
+    core::Clock::Advance(0.25);
+    EXPECT_EQ(Rows("SELECT SYSDATE - DATE '2024-01-01', VALOR FROM PEDIDO WHERE NUM = 10"), "0.75|1");
+}
+
 TEST_P(EngineTransactions, RollbackTakesBackTheTransaction) {
     Session& s = engine->Main();
     s.StartTransaction();
@@ -401,6 +457,28 @@ TEST_P(EngineTransactions, TemporaryTableRowsBelongToTheSession) {
     EXPECT_EQ(count(a, "TMP_TX"), "0");
     EXPECT_EQ(RenderRows(a.Execute("SELECT K FROM TMP_SESSION").rows), "1");
     EXPECT_EQ(RenderRows(b->Execute("SELECT K FROM TMP_SESSION").rows), "2");
+}
+
+// A session closed in the middle of its work leaves nothing to the sessions opened after it: its
+// transaction is gone, its temporary rows and its locks with it.
+TEST_P(EngineTransactions, ClosedSessionLeavesNothingToTheNextOne) {
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_SESSION (K NUMBER) ON COMMIT PRESERVE ROWS", {});
+    {
+        auto closing = engine->Another();
+        closing->Execute("INSERT INTO TMP_SESSION (K) VALUES (1)");
+        closing->StartTransaction();
+        closing->Execute("UPDATE PEDIDO SET VALOR = 9 WHERE NUM = 10");
+        closing->Execute("SELECT VALOR FROM PEDIDO WHERE NUM = 11 FOR UPDATE");
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto next = engine->Another();
+        EXPECT_EQ(RenderRows(next->Execute("SELECT COUNT(*) FROM TMP_SESSION").rows), "0");
+        EXPECT_EQ(RenderRows(next->Execute("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM").rows), "10|1; 11|1");
+        next->StartTransaction();
+        EXPECT_EQ(Code(*next, "SELECT VALOR FROM PEDIDO WHERE NUM = 11 FOR UPDATE NOWAIT"), 0) << "no lock left";
+        next->Execute("INSERT INTO TMP_SESSION (K) VALUES (2)");
+        next->Commit();
+    }
 }
 
 // A change to a global temporary table's columns, made while two sessions hold rows in it.
