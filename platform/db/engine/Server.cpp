@@ -799,6 +799,8 @@ void Session::Impl::Fail(int rc, const Translation* tr) {
         }
         Ora(904, quoted + ": invalid identifier");
     }
+    if (msg.find("ORDER BY term out of range") != std::string::npos)
+        Ora(1785, "ORDER BY item must be the number of a SELECT-list expression");
     if (msg.rfind("ambiguous column name", 0) == 0) Ora(918, "column ambiguously defined");
     if (msg.find("misuse of aggregate") != std::string::npos || msg.find("misuse of window") != std::string::npos)
         Ora(934, "group function is not allowed here");

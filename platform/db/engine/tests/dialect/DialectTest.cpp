@@ -286,6 +286,41 @@ const std::vector<DialectCase>& Cases() {
         {"RoutineWithTooManyArguments", {"SELECT PKG_T.UM(1) FROM DUAL"}, "", 6553},
         {"RoutineUnknown", {"SELECT PKG_T.NENHUMA(ID) FROM CLIENTE"}, "", 904},
         {"RoutineFailing", {"SELECT PKG_T.FALHA(ID) FROM CLIENTE ORDER BY ID"}, "", 20001},
+        // dates formatted inside a derived table, as the modules' grids wrap their queries
+        {"DateFormattedInADerivedTable",
+         {"SELECT D FROM (SELECT NUM, TO_CHAR(EMISSAO, 'DD/MM/YYYY HH24:MI:SS') D FROM PEDIDO) WHERE NUM = 13"},
+         "29/02/2024 12:00:00"},
+        {"DateFormattedInADerivedTableOrdered",
+         {"SELECT X.D FROM (SELECT NUM, TO_CHAR(EMISSAO, 'DD/MM/YYYY') D FROM PEDIDO ORDER BY NUM) X WHERE ROWNUM <= 2"},
+         "01/01/2024; 11/01/2024"},
+        {"AddedNotNullColumnOfAnEmptyTableStaysNotNull",
+         {"CREATE TABLE VAZIA (K NUMBER)", "ALTER TABLE VAZIA ADD (C NUMBER NOT NULL)",
+          "INSERT INTO VAZIA (K) VALUES (1)"},
+         "", 1400},
+        {"AddedNotNullColumnOfAnEmptyTableTakesValues",
+         {"CREATE TABLE VAZIA (K NUMBER)", "ALTER TABLE VAZIA ADD (C NUMBER NOT NULL)",
+          "INSERT INTO VAZIA (K, C) VALUES (1, 2)", "SELECT K, C FROM VAZIA"},
+         "1|2"},
+        {"AddedNotNullColumnWithoutDefaultRefusedOnRows", {"ALTER TABLE PEDIDO ADD (OBS NUMBER NOT NULL)"}, "", 1758},
+        {"AddedNotNullColumnWithDefaultFillsRows",
+         {"ALTER TABLE PEDIDO ADD (OBS NUMBER DEFAULT 0 NOT NULL)", "SELECT COUNT(*) FROM PEDIDO WHERE OBS = 0"}, "4"},
+        // regular expressions see characters, not bytes
+        {"RegexpReplaceEachCharacter", {"SELECT REGEXP_REPLACE('ação', '.', 'x') FROM DUAL"}, "xxxx"},
+        {"RegexpSubstrOfCharacters", {"SELECT REGEXP_SUBSTR('coração', '.ç.') FROM DUAL"}, "açã"},
+        {"RegexpLikeCountsCharacters",
+         {"SELECT COUNT(*) FROM DUAL WHERE REGEXP_LIKE('ação', '^.{4}$')"}, "1"},
+        {"RegexpClassOfAccentedLetters",
+         {"SELECT REGEXP_REPLACE('Conceição', '[ãç]', '_') FROM DUAL"}, "Concei__o"},
+        // MOD keeps every digit of integers and decimals
+        {"ModOfALargeInteger", {"SELECT MOD(12345678901234567, 10) FROM DUAL"}, "7"},
+        {"ModSigns", {"SELECT MOD(-7, 3), MOD(7, -3), MOD(5, 0), MOD(-9223372036854775807, -1) FROM DUAL"},
+         "-1|1|5|0"},
+        {"ModOfDecimals", {"SELECT MOD(0.3, 0.1), MOD(7.5, 2), MOD(-1.25, 0.5) FROM DUAL"}, "0|1.5|-0.25"},
+        {"ModOfAColumn", {"SELECT NUM, MOD(NUM, 4) FROM PEDIDO WHERE MOD(NUM, 2) = 1 ORDER BY NUM"}, "11|3; 13|1"},
+        {"OrderByPositionBeyondTheList", {"SELECT ID, NOME FROM CLIENTE ORDER BY 3"}, "", 1785},
+        {"OrderByPositionBeyondAStar", {"SELECT * FROM CLIENTE ORDER BY 6"}, "", 1785},
+        {"OrderByPositionZero", {"SELECT ID, NOME FROM CLIENTE ORDER BY 0"}, "", 1785},
+        {"OrderByPositionOfAUnion", {"SELECT ID FROM CLIENTE UNION SELECT NUM FROM PEDIDO ORDER BY 2"}, "", 1785},
     };
     return cases;
 }
@@ -401,6 +436,13 @@ TEST_P(EngineTransactions, TemporaryTableRowsBelongToTheSession) {
     EXPECT_EQ(count(a, "TMP_TX"), "0");
     EXPECT_EQ(RenderRows(a.Execute("SELECT K FROM TMP_SESSION").rows), "1");
     EXPECT_EQ(RenderRows(b->Execute("SELECT K FROM TMP_SESSION").rows), "2");
+}
+
+TEST_P(EngineTransactions, RefusedMandatoryColumnIsNotAdded) {
+    Session& s = engine->Main();
+    EXPECT_EQ(Code(s, "ALTER TABLE PEDIDO ADD OBS NUMBER NOT NULL"), 1758);
+    EXPECT_EQ(Code(s, "SELECT OBS FROM PEDIDO"), 904);
+    EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|1; 11|1");
 }
 
 // A change to a global temporary table's columns, made while two sessions hold rows in it.
