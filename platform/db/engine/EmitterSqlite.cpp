@@ -587,6 +587,10 @@ Em SqliteEmitter::Name(Expr& e, Scope& sc) {
     if (parts.size() >= 2 && (parts.back() == "NEXTVAL" || parts.back() == "CURRVAL")) {
         std::string schemaName = parts.size() == 3 ? parts[0] : "";
         const std::string& seq = parts[parts.size() - 2];
+        if (const std::string owner = schema_.SequenceSchema(schemaName, seq); !owner.empty()) {
+            tr_.uses.push_back(ObjectUse{owner, seq, Privilege::Select, true});
+            schema_.Using(tr_.uses.back());
+        }
         return Em{SequenceSql(parts.back() == "NEXTVAL", schemaName, seq), TNumber()};
     }
     std::string full;

@@ -272,6 +272,7 @@ void CheckUse(Session::Impl& s, const ObjectUse& u) {
     if (g.grants.count(Key(u.schema, u.name, p)) || g.grants.count(Key(u.schema, "*", p))) return;
     if (g.objects.count(u.schema + '\x01' + u.name) || g.objects.count(u.schema + "\x01*")) Insufficient();
     if (u.privilege == Privilege::Execute) Ora(904, "\"" + u.schema + "\".\"" + u.name + "\": invalid identifier");
+    if (u.sequence) Ora(2289, "sequence does not exist");
     Ora(942, "table or view does not exist");
 }
 
@@ -291,6 +292,13 @@ bool RoleExists(Session::Impl& s, const std::string& name, int64_t* id = nullptr
     return true;
 }
 
+bool SequenceExists(Session::Impl& s, const std::string& schema, const std::string& name) {
+    if (!s.db) return !s.SequenceSchema(schema, name).empty();
+    Stmt st(s, "SELECT 1 FROM \"ORA$SEQ\" WHERE OWNER = ?1 AND NAME = ?2");
+    st.Bind(schema).Bind(name);
+    return st.Step();
+}
+
 void Write(Session::Impl& s, const std::string& sql, const std::vector<std::string>& binds) {
     Stmt st(s, sql);
     for (const auto& b : binds) st.Bind(b);
@@ -303,7 +311,7 @@ void GrantObject(Session::Impl& s, const AccountStatement& st, bool grant) {
     if (!IsAdministrator(s) && s.state.user != schema) Insufficient();
     // packages have no entry of their own: a routine of the package makes it known
     if (st.object != "*" && !s.FindTable(schema, st.object) && !s.srv->catalog.Find(schema + "." + st.object) &&
-        !s.srv->catalog.HasPrefix(schema + "." + st.object + "."))
+        !s.srv->catalog.HasPrefix(schema + "." + st.object + ".") && !SequenceExists(s, schema, st.object))
         Ora(942, "table or view does not exist");
     std::vector<std::string> privileges;
     for (const auto& p : st.privileges) {

@@ -14,6 +14,7 @@ struct ObjectUse {
     std::string schema;
     std::string name;
     Privilege privilege = Privilege::Select;
+    bool sequence = false;
 };
 
 // GRANT, REVOKE, CREATE/ALTER/DROP USER and CREATE/DROP ROLE.

@@ -572,6 +572,8 @@ double Session::Impl::NextVal(const std::string& schema, const std::string& name
             if (owner.empty() && std::find(owners.begin(), owners.end(), s) != owners.end()) owner = s;
         if (owner.empty()) Ora(2289, "sequence does not exist");
     }
+    // the statement named no schema: its owner is known only now
+    if (schema.empty()) Using(ObjectUse{owner, name, Privilege::Select, true});
     if (seqDefsVersion != srv->schemaVersion.load()) {
         seqDefs.clear();
         seqDefsVersion = srv->schemaVersion.load();

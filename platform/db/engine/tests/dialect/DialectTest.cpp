@@ -126,6 +126,7 @@ public:
     }
 
     Session& Main() { return *session_; }
+    Server& GetServer() { return *server_; }
     std::unique_ptr<Session> Another() { return server_->OpenSession(schema_, 1); }
 
 private:
@@ -513,6 +514,62 @@ TEST_P(EngineTransactions, TemporaryTableChangeReachesEverySession) {
             ADD_FAILURE() << e.what();
         }
     }
+}
+
+// What a session of another user may reach of the schema: only what was granted, and nothing
+// about what it may not see.
+TEST_P(EngineTransactions, AnotherUserReachesOnlyWhatWasGranted) {
+    engine->Run("CREATE SEQUENCE SQ_PEDIDO START WITH 100", {});
+    engine->Run("CREATE TABLE SEGREDO (K NUMBER)", {});
+    engine->Run("GRANT SELECT ON PEDIDO TO PUBLIC", {});
+    engine->GetServer().SetAdministrator("ADMIN_DIALETO");
+    auto other = engine->GetServer().OpenSession("OUTRO", 77);
+    const std::string owner = engine->Main().UserName();
+    struct Probe {
+        std::string sql;
+        int code;
+    };
+    auto probe = [&](const std::vector<Probe>& probes) {
+        for (const auto& p : probes) EXPECT_EQ(Code(*other, p.sql), p.code) << p.sql;
+    };
+    probe({
+        {"SELECT COUNT(*) FROM PEDIDO", 0},
+        {"SELECT NADA FROM PEDIDO", 904},
+        {"SELECT SQ_PEDIDO.NEXTVAL FROM DUAL", 2289},
+        {"SELECT " + owner + ".SQ_PEDIDO.NEXTVAL FROM DUAL", 2289},
+        {"INSERT INTO PEDIDO (NUM, VALOR) VALUES (" + owner + ".SQ_PEDIDO.NEXTVAL, 1)", 1031},
+        // a table it may not see tells nothing of its columns
+        {"SELECT NADA FROM SEGREDO", 942},
+        {"SELECT K FROM SEGREDO", 942},
+        {"UPDATE SEGREDO SET NADA = 1", 942},
+        {"DELETE FROM SEGREDO WHERE NADA = 1", 942},
+        {"INSERT INTO SEGREDO (NADA) VALUES (1)", 942},
+        {"SELECT P.NUM FROM PEDIDO P, SEGREDO S WHERE S.NADA = P.NUM", 942},
+        {"BEGIN UPDATE SEGREDO SET NADA = 1; END;", 942},
+        {"DECLARE X NUMBER; BEGIN SELECT NADA INTO X FROM SEGREDO; END;", 942},
+        {"SELECT (SELECT NADA FROM SEGREDO) FROM DUAL", 942},
+        {"SELECT NUM FROM PEDIDO WHERE NUM IN (SELECT NADA FROM SEGREDO)", 942},
+        {"SELECT NADA FROM (SELECT * FROM SEGREDO)", 942},
+        {"UPDATE SEGREDO SET K = NADA", 942},
+        {"SELECT S.NADA FROM SEGREDO S", 942},
+        {"SELECT NADA, COUNT(*) FROM SEGREDO GROUP BY NADA", 942},
+        {"SELECT K FROM SEGREDO ORDER BY NADA", 942},
+        {"SELECT NADA FROM PEDIDO, SEGREDO", 942},
+        {"SELECT NUM FROM PEDIDO JOIN SEGREDO ON NADA = NUM", 942},
+        {"SELECT NUM FROM PEDIDO UNION SELECT NADA FROM SEGREDO", 942},
+        {"SELECT NADA FROM SEGREDO FOR UPDATE", 942},
+        {"WITH W AS (SELECT NADA FROM SEGREDO) SELECT * FROM W", 942},
+        {"SELECT COUNT(*) FROM SEGREDO WHERE NADA = 1", 942},
+        {"SELECT SEGREDO.NADA FROM SEGREDO", 942},
+        {"SELECT NADA FROM " + owner + ".SEGREDO", 942},
+        {"SELECT ROWID, NADA FROM SEGREDO", 942},
+        {"SELECT NUM FROM PEDIDO WHERE EXISTS (SELECT 1 FROM SEGREDO WHERE NADA = NUM)", 942},
+        {"SELECT NUM FROM PEDIDO P WHERE (SELECT MAX(NADA) FROM SEGREDO) > P.NUM", 942},
+    });
+    engine->Run("GRANT SELECT ON SQ_PEDIDO TO PUBLIC", {});
+    probe({{"SELECT SQ_PEDIDO.NEXTVAL FROM DUAL", 0}, {"SELECT " + owner + ".SQ_PEDIDO.CURRVAL FROM DUAL", 0}});
+    // the owner's work goes on
+    EXPECT_EQ(Rows("SELECT SQ_PEDIDO.NEXTVAL FROM DUAL"), "101");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EngineTransactions, ::testing::ValuesIn(std::vector<StorageEngine>{
