@@ -135,6 +135,8 @@ private:
             admin_->Exec("DROP SCHEMA IF EXISTS " + QuoteIdent(schema_) + " CASCADE");
             for (const char* book : {"ORA$TEMPORARY", "ORA$VIEWS", "ORA$CONSTRAINTS"})
                 admin_->Exec("DELETE FROM \"SYS\"." + QuoteIdent(book) + " WHERE owner = " + QuoteString(schema_));
+            // grants of an earlier run would outlive the schema
+            admin_->Exec("DELETE FROM \"SYS\".\"OBJAUTH\" WHERE \"OWNER\" = " + QuoteString(schema_));
         } catch (const core::DatabaseError&) {
         }
     }
