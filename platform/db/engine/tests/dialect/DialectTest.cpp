@@ -448,6 +448,73 @@ TEST_P(EngineTransactions, RefusedMandatoryColumnIsNotAdded) {
     EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|1; 11|1");
 }
 
+std::string Joined(int n, const std::function<std::string(int)>& piece, const std::string& sep) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? sep : "") + piece(i);
+    return out;
+}
+
+// Conditions as long and deep as generated filters make them: Oracle takes them.
+TEST_P(EngineTransactions, LongAndDeepConditionsRun) {
+    auto nested = [](int n, const std::string& open, const std::string& inner, const std::string& close) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += open;
+        out += inner;
+        for (int i = 0; i < n; ++i) out += close;
+        return out;
+    };
+    auto repeat = [](int n, const std::string& piece) { return Joined(n, [&](int) { return piece; }, ""); };
+    const std::string count = "SELECT COUNT(*) FROM PEDIDO WHERE ";
+    const struct {
+        const char* name;
+        std::string sql;
+        const char* rows;
+    } cases[] = {
+        {"ThousandOrs", count + Joined(1000, [](int i) { return fmt::format("NUM = {}", i); }, " OR "), "2"},
+        {"ThousandOrsOfBinds", count + Joined(1000, [](int i) { return fmt::format("NUM = :B{}", i % 3); }, " OR "), "1"},
+        {"ThousandAnds", count + Joined(1000, [](int i) { return fmt::format("NUM <> {}", i + 12); }, " AND "), "2"},
+        {"ThousandOrsOfAnds",
+         count + Joined(1000, [](int i) { return fmt::format("(NUM = {} AND VALOR = 1)", i); }, " OR "), "2"},
+        {"ThousandOrsInParentheses",
+         count + "(" + Joined(1000, [](int i) { return fmt::format("NUM = {}", 2 * i + 1); }, " OR ") + ")", "1"},
+        {"ThousandValuesInAList",
+         count + "NUM IN (" + Joined(1000, [](int i) { return std::to_string(i); }, ", ") + ")", "2"},
+        {"HundredNestedCases",
+         "SELECT " + nested(100, "CASE WHEN NUM > 0 THEN ", "NUM", " END") + " FROM PEDIDO WHERE NUM = 10", "10"},
+        {"HundredNestedCasesInElse",
+         "SELECT " + nested(100, "CASE WHEN NUM < 0 THEN 0 ELSE ", "NUM", " END") + " FROM PEDIDO WHERE NUM = 11",
+         "11"},
+        {"HundredNestedCasesInConditions",
+         "SELECT " + nested(100, "CASE WHEN NUM > 0 THEN CASE WHEN VALOR = 1 THEN ", "NUM", " END ELSE 0 END") +
+             " FROM PEDIDO WHERE NUM = 10",
+         "10"},
+        {"NestedCaseWithoutElseGivesNull",
+         "SELECT NVL(CASE WHEN NUM > 0 THEN CASE WHEN NUM > 10 THEN 1 END WHEN NUM = 10 THEN 2 ELSE 3 END, -1) "
+         "FROM PEDIDO WHERE NUM = 10",
+         "-1"},
+        {"NestedCaseElseOfThen",
+         "SELECT CASE WHEN NUM > 0 THEN CASE WHEN NUM > 10 THEN 1 ELSE 4 END WHEN NUM = 10 THEN 2 ELSE 3 END "
+         "FROM PEDIDO WHERE NUM = 10",
+         "4"},
+        {"NestedCaseInElse",
+         "SELECT NUM, CASE WHEN NUM > 10 THEN 1 ELSE CASE WHEN NUM = 10 THEN 2 END END FROM PEDIDO ORDER BY NUM",
+         "10|2; 11|1"},
+        {"HundredNots", count + repeat(100, "NOT ") + "NUM = 10", "1"},
+        {"HundredAndOneNots", count + repeat(101, "NOT ") + "NUM = 10", "1"},
+        {"HundredNotsInParentheses", count + nested(100, "NOT (", "NUM = 11", ")"), "1"},
+        {"HundredNestedOrs", count + nested(100, "(NUM = 0 OR ", "NUM = 11", ")"), "1"},
+    };
+    BindList binds{{"B0", core::Variant(int64_t{10})}, {"B1", core::Variant(int64_t{0})}, {"B2", core::Variant(int64_t{2})}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(RenderRows(engine->Main().Execute(c.sql, binds).rows), c.rows);
+        } catch (const core::DatabaseError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
 // A change to a global temporary table's columns, made while two sessions hold rows in it.
 struct TemporaryAlterCase {
     const char* name;
