@@ -91,6 +91,8 @@ void ParseGrantOrRevoke(Words& w, AccountStatement& st, bool grant) {
             if (w.AcceptOp(".")) {
                 st.schema = a;
                 st.object = w.Name(903, "invalid table name");
+                // a routine of a package
+                if (w.AcceptOp(".")) st.object += "." + w.Name(903, "invalid table name");
             } else {
                 st.object = a;
             }
@@ -224,6 +226,12 @@ private:
 
 bool Enforced(const Session::Impl& s) { return !s.srv->administrator.empty() && s.definerDepth == 0; }
 
+// A write inside a routine that does not declare one answers to the caller's rights.
+bool CheckedWrite(const Session::Impl& s, const ObjectUse& u) {
+    return !s.srv->administrator.empty() && s.readingDepth > 0 && u.privilege != Privilege::Select &&
+           u.privilege != Privilege::Execute;
+}
+
 bool IsAdministrator(const Session::Impl& s) {
     return s.state.user == "SYS" || s.state.user == s.srv->administrator;
 }
@@ -270,6 +278,8 @@ void CheckUse(Session::Impl& s, const ObjectUse& u) {
     const GrantCache& g = Grants(s);
     const char* p = PrivilegeName(u.privilege);
     if (g.grants.count(Key(u.schema, u.name, p)) || g.grants.count(Key(u.schema, "*", p))) return;
+    // a routine may be granted alone, apart from its package
+    if (!u.routine.empty() && g.grants.count(Key(u.schema, u.routine, p))) return;
     if (g.objects.count(u.schema + '\x01' + u.name) || g.objects.count(u.schema + "\x01*")) Insufficient();
     if (u.privilege == Privilege::Execute) Ora(904, "\"" + u.schema + "\".\"" + u.name + "\": invalid identifier");
     if (u.sequence) Ora(2289, "sequence does not exist");
@@ -389,7 +399,7 @@ void UserStatement(Session::Impl& s, const AccountStatement& st) {
 }  // namespace
 
 void Session::Impl::Using(const ObjectUse& use) {
-    if (Enforced(*this)) CheckUse(*this, use);
+    if (Enforced(*this) || CheckedWrite(*this, use)) CheckUse(*this, use);
 }
 
 void InitPrivilegeTables(sqlite3* db) {
@@ -402,7 +412,11 @@ void InitPrivilegeTables(sqlite3* db) {
 }
 
 void CheckStatement(Session::Impl& s, const Translation& tr) {
-    if (!Enforced(s)) return;
+    if (!Enforced(s)) {
+        for (const auto& u : tr.uses)
+            if (CheckedWrite(s, u)) CheckUse(s, u);
+        return;
+    }
     if (tr.kind == StmtKind::Ddl) {
         for (const auto& schema : tr.ddlSchemas)
             if (!IsAdministrator(s) && s.state.user != schema) Insufficient();
@@ -440,11 +454,19 @@ core::Variant CallRoutine(Session::Impl& s, const Routine& routine, std::vector<
         size_t dot = n.find('.');
         if (dot != std::string::npos) {
             size_t end = n.find('.', dot + 1);
-            CheckUse(s, ObjectUse{n.substr(0, dot), n.substr(dot + 1, end == std::string::npos ? end : end - dot - 1),
-                                  Privilege::Execute});
+            ObjectUse use{n.substr(0, dot), n.substr(dot + 1, end == std::string::npos ? end : end - dot - 1),
+                          Privilege::Execute};
+            use.routine = n.substr(dot + 1);
+            CheckUse(s, use);
         }
     }
     DefinerRights rights(s);
+    struct Reading {
+        Session::Impl& s;
+        bool on;
+        ~Reading() { s.readingDepth -= on; }
+    } reading{s, !routine.Writes()};
+    s.readingDepth += reading.on;
     CallContext ctx{*s.self, s.state, args};
     return routine.body(ctx);
 }
