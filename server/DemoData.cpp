@@ -40,6 +40,8 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
             session.Execute("GRANT EXECUTE ON " + name + " TO ORVEX_USER");
     }
     session.Execute("GRANT INSERT, DELETE ON ORVEX.ORVEX_SESSION TO ORVEX_USER");
+    // the framework's statement that writes nothing, for a cached update of what has no table
+    session.Execute(std::string("GRANT UPDATE ON SYS.DUAL TO ") + kClerkUser.name);
     // What a client reads before it enables the role: the user's default company and the
     // session package.
     session.Execute("GRANT SELECT ON ORVEX.USUARIO TO PUBLIC");
