@@ -24,4 +24,9 @@ const std::vector<Command>& Commands();
 // A one-line error on stderr; returns the exit code to use.
 int Fail(const std::string& message, int code = 1);
 
+// The password of --user, kept out of the process's arguments (which every local user reads):
+// "--password -" takes it from the first line of standard input, and without --password it
+// comes from ORVEX_PASSWORD. False, with the error, when there is none.
+bool LoginPassword(bool passwordGiven, std::string& password, std::string& error);
+
 }  // namespace host

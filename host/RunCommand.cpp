@@ -149,8 +149,12 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
         error = "--window-arg goes with --window; " + kUsage;
         return std::nullopt;
     }
-    if (o.userGiven != o.passwordGiven) {
-        error = "--user and --password go together; " + kUsage;
+    if (o.passwordGiven && !o.userGiven) {
+        error = "--password goes with --user; " + kUsage;
+        return std::nullopt;
+    }
+    if (o.userGiven && !LoginPassword(o.passwordGiven, o.password, error)) {
+        error += "; " + kUsage;
         return std::nullopt;
     }
     if (!o.screenshotDir.empty() && (o.batch || !o.script.empty())) {

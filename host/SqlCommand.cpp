@@ -84,7 +84,9 @@ int RunSql(const std::vector<std::string>& args) {
         }
     }
     if (!dataDir || !statement) return Fail(kUsage, 2);
-    if (userGiven != passwordGiven) return Fail("--user and --password go together; " + kUsage, 2);
+    if (passwordGiven && !userGiven) return Fail("--password goes with --user; " + kUsage, 2);
+    if (std::string error; userGiven && !LoginPassword(passwordGiven, password, error))
+        return Fail(error + "; " + kUsage, 2);
     if (core::text::Trim(*statement).empty()) return Fail("empty statement", 2);
 
     try {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "host/Commands.h"
@@ -20,6 +21,26 @@ const std::vector<Command>& Commands() { return Registry(); }
 int Fail(const std::string& message, int code) {
     std::cerr << "orvex-host: " << message << "\n";
     return code;
+}
+
+bool LoginPassword(bool passwordGiven, std::string& password, std::string& error) {
+    if (!passwordGiven) {
+        const char* env = std::getenv("ORVEX_PASSWORD");
+        if (!env || !*env) {
+            error = "--user needs its password (--password P, --password - for standard input, or ORVEX_PASSWORD)";
+            return false;
+        }
+        password = env;
+        return true;
+    }
+    if (password != "-") return true;
+    if (!std::getline(std::cin, password)) password.clear();
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    if (password.empty()) {
+        error = "--password -: no password on standard input";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace host

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/db/engine/Server.h"
 #include "server/Accounts.h"
 #include "server/Database.h"
@@ -22,15 +24,24 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
         auto sys = session.GetServer().OpenSession("SYS", 0);
         for (const auto& user : DemoUsers()) CreateUser(*sys, user.name, user.password, user.uid, hashIterations);
     }
-    // The role every client enables reads the ERP schemas and calls their routines; writing is the
-    // clerk's own grant, so CONSULTA only looks. Each client writes and deletes its session rows.
+    // The role every client enables reads the ERP schemas and calls the routines that only read;
+    // writing, and the routines that write, are the clerk's own grants, so CONSULTA only looks.
+    // Each client writes and deletes its session rows.
     for (const auto& schema : Schemas()) {
         session.Execute("GRANT SELECT ANY TABLE ON SCHEMA " + schema + " TO ORVEX_USER");
-        session.Execute("GRANT EXECUTE ANY PROCEDURE ON SCHEMA " + schema + " TO ORVEX_USER");
+        session.Execute("GRANT EXECUTE ANY PROCEDURE ON SCHEMA " + schema + " TO " + kClerkUser.name);
         session.Execute("GRANT INSERT ANY TABLE, UPDATE ANY TABLE, DELETE ANY TABLE ON SCHEMA " + schema + " TO " +
                         kClerkUser.name);
     }
+    const auto& schemas = Schemas();
+    for (const auto& [name, routine] : session.GetServer().GetCatalog().Routines()) {
+        const std::string schema = name.substr(0, name.find('.'));
+        if (!routine.Writes() && std::find(schemas.begin(), schemas.end(), schema) != schemas.end())
+            session.Execute("GRANT EXECUTE ON " + name + " TO ORVEX_USER");
+    }
     session.Execute("GRANT INSERT, DELETE ON ORVEX.ORVEX_SESSION TO ORVEX_USER");
+    // the framework's statement that writes nothing, for a cached update of what has no table
+    session.Execute(std::string("GRANT UPDATE ON SYS.DUAL TO ") + kClerkUser.name);
     // What a client reads before it enables the role: the user's default company and the
     // session package.
     session.Execute("GRANT SELECT ON ORVEX.USUARIO TO PUBLIC");

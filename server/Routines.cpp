@@ -278,6 +278,15 @@ void RegisterRoutines(db::engine::Catalog& catalog) {
     catalog.Register(Procedure("ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", {}, [](CallContext& ctx) {
         ctx.state.variables[kVarInconsistencias] = core::Variant();
     }));
+    // These change the session's own state, no stored row: read-only logins call them too.
+    for (const char* name : {"ORVEX.PKG_ORVEX.SET_EMPRESA", "ORVEX.PKG_ORVEX.SET_USUARIO", "ORVEX.SET_NLS_PARAMETERS",
+                             "ORVEX.PKG_RPL.ENABLE_REPLICATION_MODE", "ORVEX.PKG_RPL.DISABLE_REPLICATION_MODE",
+                             "ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.REGISTRA_INCONSISTENCIA",
+                             "ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"}) {
+        Routine r = *catalog.Find(name);
+        r.effect = Routine::Effect::ReadsOnly;
+        catalog.Register(std::move(r));
+    }
 }
 
 db::engine::Routine FuncaoServidor(const std::string& nome, std::vector<db::engine::RoutineParam> params,

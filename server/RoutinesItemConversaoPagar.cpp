@@ -13,6 +13,7 @@ void RegisterRoutinesItemConversaoPagar(db::engine::Catalog& catalog) {
     // paid is money out of the door: the call then fails and removes nothing.
     db::engine::Routine r;
     r.name = "ORVEX_FIN.PKG_ITEM_CONVERSAO_PAGAR.VERIFICA_DESTINO";
+    r.effect = db::engine::Routine::Effect::Writes;
     r.params = {db::engine::RoutineParam{"P_SEQUENCIAL_CONVERSAO", false, false, {}}};
     r.body = [](db::engine::CallContext& ctx) {
         db::BindList binds{{"K", ctx.args[0]}};

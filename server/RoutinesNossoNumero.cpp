@@ -109,6 +109,7 @@ void RegisterRoutinesNossoNumero(db::engine::Catalog& catalog) {
     db::engine::Routine pefin;
     pefin.name = "ORVEX_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN";
     pefin.isFunction = true;
+    pefin.effect = db::engine::Routine::Effect::Writes;  // stores the title
     pefin.params = {db::engine::RoutineParam{"P_ID_SERASA_PEFIN_ITEM", false, false, {}}};
     pefin.body = [](db::engine::CallContext& ctx) {
         db::BindList item{{"I", ctx.args[0]}};

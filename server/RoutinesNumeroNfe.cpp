@@ -48,6 +48,7 @@ void RegisterRoutinesNumeroNfe(db::engine::Catalog& catalog) {
     db::engine::Routine r;
     r.name = "ORVEX_MAT.GERAR_NUMERO_NFE";
     r.isFunction = true;
+    r.effect = db::engine::Routine::Effect::Writes;  // the counter moves on
     r.params = {db::engine::RoutineParam{"P_EMPRESA", false, false, {}},
                 db::engine::RoutineParam{"P_TIPO", false, false, {}}};
     r.body = GerarNumeroNfe;

@@ -14,6 +14,7 @@ void RegisterRoutinesTabelaRateio(db::engine::Catalog& catalog) {
     // the rows add up to the title.
     db::engine::Routine r;
     r.name = "ORVEX_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR";
+    r.effect = db::engine::Routine::Effect::Writes;
     r.params = {db::engine::RoutineParam{"P_ID_TABELA_RATEIO", false, false, {}},
                 db::engine::RoutineParam{"P_SEQUENCIAL_TITULO_PAGAR", false, false, {}}};
     r.body = [](db::engine::CallContext& ctx) {

@@ -100,6 +100,42 @@ TEST_F(HostCommands, SessionIsPreparedAsTheHostDoes) {
     EXPECT_EQ(r.out, "U\tE\tR\nCONSULTA\t2\t1\n");
 }
 
+// The password need not stand among the arguments, which every local user can read.
+TEST_F(HostCommands, PasswordFromStandardInputOrTheEnvironment) {
+    const fs::path input = root_ / "senha.txt";
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* stdinText;  // nullptr: nothing
+        const char* envPassword;
+        int exitCode;
+        const char* out;
+    } cases[] = {
+        {"StandardInput", {"--user", "consulta", "--password", "-"}, "consulta\n", "", 0, "U\nCONSULTA\n"},
+        {"StandardInputWithoutNewLine", {"--user", "consulta", "--password", "-"}, "consulta", "", 0, "U\nCONSULTA\n"},
+        {"Environment", {"--user", "consulta"}, nullptr, "consulta", 0, "U\nCONSULTA\n"},
+        {"OptionOverTheEnvironment", {"--user", "consulta", "--password", "consulta"}, nullptr, "errada", 0,
+         "U\nCONSULTA\n"},
+        {"WrongOnStandardInput", {"--user", "consulta", "--password", "-"}, "errada\n", "", 1, ""},
+        {"NothingOnStandardInput", {"--user", "consulta", "--password", "-"}, "", "", 2, ""},
+        {"NoPasswordAnywhere", {"--user", "consulta"}, nullptr, "", 2, ""},
+        {"PasswordWithoutUser", {"--password", "consulta"}, nullptr, "", 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"sql", data_};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back("SELECT USER U FROM DUAL");
+        {
+            std::ofstream f(input, std::ios::binary | std::ios::trunc);
+            if (c.stdinText) f << c.stdinText;
+        }
+        const HostRun r = host::testing::RunHost(ORVEX_HOST_BIN, args, root_, {{"ORVEX_PASSWORD", c.envPassword}}, input);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
 TEST_F(HostCommands, DmlDdlAndBlocksPersist) {
     // Tables are the schema owner's to create; the clerk writes their rows.
     auto r = Sql({"CREATE TABLE ORVEX.TESTE_HOST (ID NUMBER(4), NOME VARCHAR2(20))"});
@@ -148,7 +184,8 @@ TEST_F(HostCommands, ErrorsAreOneLineWithExitCodes) {
         {{"sql", data_}, 2, "orvex-host: usage: orvex-host sql DATA_DIR [--user U --password P] \"STATEMENT\"\n"},
         {{"sql", data_, "--user", "consulta", "SELECT 1 FROM DUAL"},
          2,
-         "orvex-host: --user and --password go together; usage: orvex-host sql DATA_DIR [--user U --password P] "
+         "orvex-host: --user needs its password (--password P, --password - for standard input, or ORVEX_PASSWORD); "
+         "usage: orvex-host sql DATA_DIR [--user U --password P] "
          "\"STATEMENT\"\n"},
         {{"sql", data_, "SELECT 1 FROM DUAL", "SELECT 2 FROM DUAL"},
          2,

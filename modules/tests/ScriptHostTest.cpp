@@ -150,7 +150,8 @@ TEST_F(ScriptHost, OnlyTheModulesOwnEntriesAreCalled) {
 TEST_F(ScriptHost, UserWithoutPasswordIsRefused) {
     auto r = Buyparams({"Ex_F_ParametrosCompraGado", "--batch", "--user", "CONSULTA"});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err.rfind("orvex-host: --user and --password go together; usage: orvex-host run ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("orvex-host: --user needs its password (--password P, --password - for standard input, or "
+                              "ORVEX_PASSWORD); usage: orvex-host run ", 0), 0u) << r.err;
     EXPECT_EQ(r.out, "");
 }
 

@@ -1,12 +1,13 @@
 -- Schema ORVEX: the installation's global tables.
 
 -- Session hand-over: the host writes its connection parameters here, one row each,
--- and the module reads and deletes them when it takes over the connection.
-CREATE TABLE ORVEX.ORVEX_SESSION (
+-- and the module reads and deletes them when it takes over the connection. The rows are the
+-- session's own: no other session sees, changes or waits on them.
+CREATE GLOBAL TEMPORARY TABLE ORVEX.ORVEX_SESSION (
   NAME     VARCHAR2(100) NOT NULL,
   C_VALUE  VARCHAR2(4000),
   N_VALUE  NUMBER
-);
+) ON COMMIT PRESERVE ROWS;
 
 -- The one configuration row of the installation; each global switch is a column.
 CREATE TABLE ORVEX.CONFIG_ORVEX (

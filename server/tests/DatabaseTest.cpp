@@ -45,6 +45,25 @@ TEST(DemoData, CompaniesUsersAndConfiguration) {
         EXPECT_EQ(s.Execute(std::string("SELECT COUNT(*) FROM ") + table).rows[0][0].AsInteger(), 0) << table;
 }
 
+// The host's hand-over rows: a login's rows are its own, even committed, and another session's
+// clearing of its own leaves them be.
+TEST(DemoData, SessionRowsBelongToTheirSession) {
+    auto t = FreshServer(server::kReadOnlyUser, 2);
+    auto clerk = t.Connect(server::kClerkUser);
+    t.session->Execute("INSERT INTO ORVEX.ORVEX_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*USER NAME', 'CONSULTA', 1)");
+    t.session->Commit();
+    clerk->Execute("INSERT INTO ORVEX.ORVEX_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*USER NAME', 'FATURISTA', 1)");
+    auto count = [](db::Connection& s, const char* sql) { return s.Execute(sql).rows[0][0].AsInteger(); };
+    EXPECT_EQ(count(*clerk, "SELECT COUNT(*) FROM ORVEX.ORVEX_SESSION WHERE C_VALUE = 'CONSULTA'"), 0);
+    EXPECT_EQ(clerk->Execute("UPDATE ORVEX.ORVEX_SESSION SET C_VALUE = 'x' WHERE C_VALUE = 'CONSULTA'").rowsAffected, 0);
+    clerk->Execute("DELETE ORVEX.ORVEX_SESSION WHERE NAME LIKE '*BDE*%'");
+    clerk->Commit();
+    EXPECT_EQ(count(*t.session, "SELECT COUNT(*) FROM ORVEX.ORVEX_SESSION WHERE C_VALUE = 'CONSULTA'"), 1);
+    EXPECT_EQ(count(*t.session, "SELECT COUNT(*) FROM ORVEX.ORVEX_SESSION WHERE C_VALUE = 'FATURISTA'"), 0);
+    // and a new session starts with none
+    EXPECT_EQ(count(*t.Connect(server::kReadOnlyUser, 2), "SELECT COUNT(*) FROM ORVEX.ORVEX_SESSION"), 0);
+}
+
 TEST(DemoData, InListRowsArePrivateToTheirSession) {
     auto t = FreshServer(server::kClerkUser, 1);
     auto other = t.Connect(server::kClerkUser);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Errors.h"
+#include "platform/db/engine/Server.h"
 #include "server/testing/FreshServer.h"
 
 namespace {
@@ -71,6 +72,10 @@ const Case kCases[] = {
      "INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION) VALUES (USER, SYSDATE, 'F', 'insert')", 1031},
     {"ConsultaUpdates", kConsulta, "UPDATE ORVEX_FIS.EMPRESA SET NOME_FANTASIA = 'x'", 1031},
     {"ConsultaDeletes", kConsulta, "DELETE FROM ORVEX.USUARIO_EMPRESA", 1031},
+    {"ConsultaChangesDual", kConsulta, "UPDATE SYS.DUAL SET DUMMY = 'Y'", 1031},
+    {"ConsultaHoldsDual", kConsulta, "UPDATE DUAL SET DUMMY = DUMMY", 1031},
+    {"ConsultaWritesSessionRows", kConsulta,
+     "INSERT INTO ORVEX.ORVEX_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*X', 'x', 1)", 0},
     {"ConsultaWritesThroughABlock", kConsulta, "BEGIN DELETE FROM ORVEX.USUARIO_EMPRESA; END;", 1031},
     {"ConsultaDropsThroughExecuteImmediate", kConsulta,
      "BEGIN EXECUTE IMMEDIATE 'DROP TABLE ORVEX.ORVEX_SESSION'; END;", 1031},
@@ -88,6 +93,7 @@ const Case kCases[] = {
     {"FaturistaInserts", kFaturista,
      "INSERT INTO ORVEX.LOG_ORVEX (USUARIO, DATA, FORM, ACTION) VALUES (USER, SYSDATE, 'F', 'insert')", 0},
     {"FaturistaUpdates", kFaturista, "UPDATE ORVEX_FIS.EMPRESA SET NOME_FANTASIA = 'x' WHERE 1 = 0", 0},
+    {"FaturistaWritesNothingThroughDual", kFaturista, "UPDATE DUAL SET DUMMY = DUMMY", 0},
     {"FaturistaDropsTheSessionTable", kFaturista, "DROP TABLE ORVEX.ORVEX_SESSION", 1031},
     {"FaturistaCreatesATable", kFaturista, "CREATE TABLE ORVEX.NOVA (A NUMBER)", 1031},
     {"FaturistaCreatesASequence", kFaturista, "CREATE SEQUENCE ORVEX.SQ_NOVA", 1031},
@@ -102,6 +108,66 @@ const Case kCases[] = {
     {"OrvexGrantsToNobody", kOrvex, "GRANT SELECT ON ORVEX_FIS.EMPRESA TO NINGUEM", 1917},
     {"OrvexGrantsOnNothing", kOrvex, "GRANT SELECT ON ORVEX_FIS.NADA TO CONSULTA", 942},
 };
+
+// Who may call which server routine: the read-only login calls those that only read; a routine
+// runs with its owner's rights, so what it may call is all the caller needs.
+const Case kRoutineCases[] = {
+    {"ConsultaCancelsAnInvoice", kConsulta, "BEGIN ORVEX_PEC.PKG_ACERTO.CANCELAR_NOTA(4101, 0); END;", 1031},
+    {"ConsultaCancelsAnInvoiceInAnyCase", kConsulta, "begin orvex_pec.pkg_acerto.cancelar_nota(4101, 0); end;", 1031},
+    {"ConsultaTakesAnInvoiceNumber", kConsulta, "SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'E') FROM DUAL", 1031},
+    {"ConsultaSettlesAReceivable", kConsulta, "BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(1); END;", 1031},
+    {"ConsultaSplitsACost", kConsulta, "BEGIN ORVEX_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(1, 1); END;",
+     1031},
+    {"ConsultaReadsAnOrdersState", kConsulta,
+     "SELECT ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO('A') FROM DUAL", 0},
+    {"ConsultaReadsAReceivablesBalance", kConsulta, "SELECT ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL", 0},
+    {"ConsultaSetsItsCompany", kConsulta, "BEGIN ORVEX.PKG_ORVEX.SET_EMPRESA(2); END;", 0},
+    {"FaturistaCancelsAnInvoice", kFaturista, "BEGIN ORVEX_PEC.PKG_ACERTO.CANCELAR_NOTA(4101, 0); END;", 0},
+    {"FaturistaTakesAnInvoiceNumber", kFaturista, "SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'E') FROM DUAL", 0},
+    {"FaturistaReadsAnOrdersState", kFaturista,
+     "SELECT ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO('A') FROM DUAL", 0},
+    {"OrvexCancelsAnInvoice", kOrvex, "BEGIN ORVEX_PEC.PKG_ACERTO.CANCELAR_NOTA(4101, 0); END;", 0},
+};
+
+class RoutineRights : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RoutineRights, CalledOnlyWithExecuteOnIt) {
+    const Case& c = GetParam();
+    auto t = FreshServer(c.user, c.user.uid == kConsulta.uid ? 2 : 1);
+    auto situacao = [&] {
+        auto rs = t.server->OpenSession("ORVEX", 1)->Execute(
+            "SELECT SITUACAO FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4101");
+        return rs.rows.empty() ? std::string("none") : rs.rows[0][0].AsString();
+    };
+    const std::string before = situacao();
+    EXPECT_EQ(ErrorOf(*t.session, c.sql), c.code) << c.sql;
+    t.session->Commit();
+    // a refused call changed nothing
+    if (c.code != 0) {
+        EXPECT_EQ(situacao(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoUsers, RoutineRights, ::testing::ValuesIn(kRoutineCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// What a routine granted to the read-only login writes anyway is checked against that login.
+TEST(RoutineOwnerRights, WritesOfAReadingRoutineAnswerToTheCaller) {
+    auto t = FreshServer(kConsulta, 2);
+    db::engine::Routine r;
+    r.name = "ORVEX.PKG_TESTE.CONTA_LEITURA";
+    r.body = [](db::engine::CallContext& ctx) {
+        ctx.session.Execute("UPDATE ORVEX_FIS.EMPRESA SET NOME_FANTASIA = NOME_FANTASIA");
+        return core::Variant(int64_t{1});
+    };
+    t.server->GetCatalog().Register(r);
+    t.server->OpenSession("ORVEX", 1)->Execute("GRANT EXECUTE ON ORVEX.PKG_TESTE TO CONSULTA");
+    EXPECT_EQ(ErrorOf(*t.session, "SELECT ORVEX.PKG_TESTE.CONTA_LEITURA FROM DUAL"), 1031);
+    // one that says it writes runs with its owner's rights, for whom it was granted to
+    r.effect = db::engine::Routine::Effect::Writes;
+    t.server->GetCatalog().Register(r);
+    EXPECT_EQ(ErrorOf(*t.session, "SELECT ORVEX.PKG_TESTE.CONTA_LEITURA FROM DUAL"), 0);
+}
 
 class PrivilegeTable : public ::testing::TestWithParam<Case> {};
 

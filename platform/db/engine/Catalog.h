@@ -38,6 +38,12 @@ struct Routine {
     // Type of the result as SQL reports it (DateTime makes the result a date in SQL expressions);
     // Unknown: taken from the value.
     db::FieldType resultType = db::FieldType::Unknown;
+    // Whether it changes stored rows: procedures are taken to, functions not, unless they say
+    // otherwise. Read-only logins are granted only routines that do not, and what such a routine
+    // writes anyway is checked against the caller's own rights.
+    enum class Effect { ByKind, ReadsOnly, Writes };
+    Effect effect = Effect::ByKind;
+    bool Writes() const { return effect == Effect::Writes || (effect == Effect::ByKind && !isFunction); }
 };
 
 // The server catalog: routines and package variables by dotted name.
@@ -48,6 +54,8 @@ public:
     const Routine* Find(std::string_view dottedName) const;
     // Whether a routine's full name starts with the prefix ("ORVEX.PKG_ORVEX.").
     bool HasPrefix(std::string_view prefix) const;
+    // Every routine, by full name.
+    const std::map<std::string, Routine>& Routines() const { return routines_; }
     // Package variables with their initial value; each session has its own copy.
     void RegisterVariable(std::string_view dottedName, core::Variant initial);
     const std::map<std::string, core::Variant>& Variables() const { return variables_; }

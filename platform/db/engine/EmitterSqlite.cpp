@@ -48,6 +48,28 @@ std::string SqliteEmitter::ColumnRefSql(Scope&, const std::string& emitAlias, co
     return emitAlias.empty() ? QuoteIdent(col) : emitAlias + "." + QuoteIdent(col);
 }
 
+namespace {
+
+Expr* Unparenthesised(Expr* e) {
+    while (e->k == EK::Paren && e->a.size() == 1) e = e->a[0].get();
+    return e;
+}
+
+bool IsSearchedCase(const Expr& e) { return e.k == EK::Case && !e.simpleCase; }
+
+void MergeResultType(ColType& t, const ColType& r) {
+    if (t.vt == VT::Unknown || t.vt == VT::Null) t = r;
+    else if (t.vt == VT::Text && r.vt == VT::Text) t.size = std::max(t.size, r.size);
+}
+
+std::string Balanced(const std::vector<std::string>& parts, size_t from, size_t to, const char* op) {
+    if (to - from == 1) return parts[from];
+    const size_t mid = from + (to - from) / 2;
+    return "(" + Balanced(parts, from, mid, op) + op + Balanced(parts, mid, to, op) + ")";
+}
+
+}  // namespace
+
 Source SqliteEmitter::TableSource(const std::vector<std::string>& name, const std::string& alias, Privilege use) {
     Source s;
     if (name.size() == 1) {
@@ -276,7 +298,12 @@ std::string SqliteEmitter::EmitCore(SelectCore& c, Scope* parent, std::vector<Ou
     SplitWhere(c, sc, k);
     FromClause(c, sc, parent, k);
     SelectList(c, sc, single, targets, k);
-    for (ExprP* cp : k.rest) k.where += (k.where.empty() ? "" : " AND ") + E(**cp, sc).sql;
+    if (!k.rest.empty()) {
+        std::vector<std::string> conjuncts;
+        if (!k.where.empty()) conjuncts.push_back(k.where);
+        for (ExprP* cp : k.rest) conjuncts.push_back(E(**cp, sc).sql);
+        k.where = Balanced(conjuncts, 0, conjuncts.size(), " AND ");
+    }
     for (size_t i = 0; i < c.groupBy.size(); ++i) k.group += (i ? ", " : "") + E(*c.groupBy[i], sc).sql;
     k.having = c.having ? E(*c.having, sc).sql : "";
     if (k.dualOnly && sc.usedDummy) k.dualOnly = false;
@@ -605,6 +632,10 @@ Em SqliteEmitter::Name(Expr& e, Scope& sc) {
     if (parts.size() >= 2 && (parts.back() == "NEXTVAL" || parts.back() == "CURRVAL")) {
         std::string schemaName = parts.size() == 3 ? parts[0] : "";
         const std::string& seq = parts[parts.size() - 2];
+        if (const std::string owner = schema_.SequenceSchema(schemaName, seq); !owner.empty()) {
+            tr_.uses.push_back(ObjectUse{owner, seq, Privilege::Select, true});
+            schema_.Using(tr_.uses.back());
+        }
         return Em{SequenceSql(parts.back() == "NEXTVAL", schemaName, seq), TNumber()};
     }
     std::string full;
@@ -700,9 +731,9 @@ Em SqliteEmitter::E(Expr& e, Scope& sc) {
             return Em{"(-" + AsNumber(v) + ")", TNumber()};
         }
         case EK::Binary: return BinaryOp(e, sc);
-        case EK::And: return Em{"(" + E(*e.a[0], sc).sql + " AND " + E(*e.a[1], sc).sql + ")", TNumber()};
-        case EK::Or: return Em{"(" + E(*e.a[0], sc).sql + " OR " + E(*e.a[1], sc).sql + ")", TNumber()};
-        case EK::Not: return Em{"(NOT " + E(*e.a[0], sc).sql + ")", TNumber()};
+        case EK::And:
+        case EK::Or: return Chain(e, sc);
+        case EK::Not: return Negation(e, sc);
         case EK::Compare: return Comparison(e, sc);
         case EK::Like: {
             Em l = E(*e.a[0], sc), r = E(*e.a[1], sc);
@@ -877,7 +908,67 @@ Em SqliteEmitter::InList(Expr& e, Scope& sc) {
     return Em{s + "))", TNumber()};
 }
 
+
+// A chain of ORs (or ANDs) is written as a balanced tree: SQLite's parser stack and expression
+// depth would not take a generated filter of a thousand terms nested one in the other.
+Em SqliteEmitter::Chain(Expr& e, Scope& sc) {
+    const EK kind = e.k;
+    std::vector<Expr*> pending{&e}, terms;
+    while (!pending.empty()) {
+        Expr* x = pending.back();
+        pending.pop_back();
+        if (Expr* inner = Unparenthesised(x); inner->k == kind) {
+            pending.push_back(inner->a[1].get());
+            pending.push_back(inner->a[0].get());
+        } else {
+            terms.push_back(x);
+        }
+    }
+    std::vector<std::string> parts;
+    parts.reserve(terms.size());
+    for (Expr* t : terms) parts.push_back(E(*t, sc).sql);
+    const std::string joined = Balanced(parts, 0, parts.size(), kind == EK::Or ? " OR " : " AND ");
+    return Em{parts.size() == 1 ? "(" + joined + ")" : joined, TNumber()};
+}
+
+// NOT NOT c is c, also when c is NULL: a run of NOTs nests one level at most.
+Em SqliteEmitter::Negation(Expr& e, Scope& sc) {
+    Expr* x = &e;
+    bool negated = false;
+    for (Expr* inner = x; inner->k == EK::Not; inner = Unparenthesised(x)) {
+        negated = !negated;
+        x = inner->a[0].get();
+    }
+    const std::string c = E(*x, sc).sql;
+    return Em{negated ? "(NOT " + c + ")" : "(" + c + ")", TNumber()};
+}
+
+// The branches giving r when guard holds (guard empty: the ELSE). A searched CASE in a result is
+// written as branches of the outer one, so that a hundred nested levels stay one CASE deep.
+void SqliteEmitter::CaseBranches(Expr& r, const std::string& guard, Scope& sc, std::string& s, ColType& t) {
+    Expr* x = Unparenthesised(&r);
+    if (IsSearchedCase(*x)) {
+        const size_t pairsEnd = x->hasElse ? x->a.size() - 1 : x->a.size();
+        for (size_t i = 0; i + 1 < pairsEnd + 1 && i < pairsEnd; i += 2) {
+            const std::string c = "(" + E(*x->a[i], sc).sql + ")";
+            CaseBranches(*x->a[i + 1], guard.empty() ? c : guard + " AND " + c, sc, s, t);
+        }
+        if (x->hasElse) CaseBranches(*x->a.back(), guard, sc, s, t);
+        else if (!guard.empty()) s += " WHEN " + guard + " THEN NULL";
+        return;
+    }
+    Em v = E(r, sc);
+    MergeResultType(t, v.t);
+    s += guard.empty() ? " ELSE " + v.sql : " WHEN " + guard + " THEN " + v.sql;
+}
+
 Em SqliteEmitter::CaseWhen(Expr& e, Scope& sc) {
+    if (!e.simpleCase && std::any_of(e.a.begin(), e.a.end(), [](const ExprP& a) { return IsSearchedCase(*Unparenthesised(a.get())); })) {
+        std::string s = "(CASE";
+        ColType t;
+        CaseBranches(e, "", sc, s, t);
+        return Em{s + " END)", t};
+    }
     std::string s = "(CASE";
     size_t i = 0;
     if (e.simpleCase) s += " " + E(*e.a[i++], sc).sql;

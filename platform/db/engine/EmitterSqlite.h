@@ -90,6 +90,9 @@ protected:
     Em Quantified(Expr& e, const Em& l, Scope& sc);
     Em InList(Expr& e, Scope& sc);
     Em CaseWhen(Expr& e, Scope& sc);
+    void CaseBranches(Expr& r, const std::string& guard, Scope& sc, std::string& s, ColType& t);
+    Em Chain(Expr& e, Scope& sc);
+    Em Negation(Expr& e, Scope& sc);
     Em Func(Expr& e, Scope& sc);
     Em Builtin(Expr& e, Scope& sc, bool& handled);
     std::string OrderSql(std::vector<OrderItem>& items, Scope* sc, const std::vector<OutColumn>& outCols);

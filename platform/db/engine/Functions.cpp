@@ -627,12 +627,64 @@ double Abs(double v) { return std::fabs(v); }
 double Ceil(double v) { return std::ceil(v); }
 double Floor(double v) { return std::floor(v); }
 double Exp(double v) { return std::exp(v); }
+// A number as digits over a power of ten, from its shortest decimal text (what the user wrote).
+struct Decimal {
+    __int128 digits = 0;
+    int scale = 0;  // value = digits / 10^scale
+};
+bool ToDecimal(double v, Decimal& out) {
+    if (!std::isfinite(v)) return false;
+    const std::string text = fmt::format("{}", v);
+    size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative) ++i;
+    int digits = 0, fraction = 0, exponent = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            out.digits = out.digits * 10 + (c - '0');
+            if (++digits > 18) return false;
+            if (point) ++fraction;
+        } else if (c == 'e') {
+            exponent = std::atoi(text.c_str() + i + 1);
+            break;
+        } else {
+            return false;
+        }
+    }
+    out.scale = fraction - exponent;
+    for (; out.scale < 0; ++out.scale) out.digits *= 10;
+    if (out.scale > 18 || out.digits > static_cast<__int128>(1) * 1000000000000000000LL) return false;
+    if (negative) out.digits = -out.digits;
+    return true;
+}
+// MOD as Oracle's NUMBER gives it: exact, with the sign of the dividend.
 FN(fMod) {
     UNUSED_ARGS;
     if (Null(argv[0]) || Null(argv[1])) return sqlite3_result_null(c);
     Guard(c, [&] {
+        if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+            const sqlite3_int64 a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
+            return sqlite3_result_int64(c, b == 0 ? a : b == -1 ? 0 : a % b);
+        }
         double a = Num(S(c), argv[0]), b = Num(S(c), argv[1]);
-        ResultNum(c, b == 0 ? a : a - b * std::trunc(a / b));
+        if (b == 0) return ResultNum(c, a);
+        Decimal da, db;
+        if (ToDecimal(a, da) && ToDecimal(b, db)) {
+            // both to one scale: at most 18 + 18 digits, inside 128 bits
+            while (da.scale < db.scale) da.digits *= 10, ++da.scale;
+            while (db.scale < da.scale) db.digits *= 10, ++db.scale;
+            const __int128 r = da.digits % db.digits;
+            const long long whole = static_cast<long long>(r / 1000000000000000000LL);
+            const long long rest = static_cast<long long>(r % 1000000000000000000LL);
+            const std::string text = fmt::format("{}{}{:018d}e-{}", r < 0 ? "-" : "", whole ? std::to_string(std::llabs(whole)) : "",
+                                                 std::llabs(rest), da.scale);
+            return ResultNum(c, std::strtod(text.c_str(), nullptr));
+        }
+        ResultNum(c, a - b * std::trunc(a / b));
     });
 }
 FN(fRemainder) {
@@ -721,11 +773,17 @@ FN(fExtract) {
 }
 
 // ---- patterns
-std::regex MakeRegex(const std::string& p, const std::string& flags) {
+// Patterns run over code points, so that '.' and bracket lists take whole characters.
+std::wstring Wide(std::string_view s) {
+    auto cps = Decode(s);
+    return std::wstring(cps.begin(), cps.end());
+}
+std::string Narrow(const std::wstring& w) { return Encode(std::vector<uint32_t>(w.begin(), w.end())); }
+std::wregex MakeRegex(const std::string& p, const std::string& flags) {
     auto f = std::regex::ECMAScript;
     if (flags.find('i') != std::string::npos) f |= std::regex::icase;
     try {
-        return std::regex(p, f);
+        return std::wregex(Wide(p), f);
     } catch (const std::regex_error&) {
         Fail(12726, "unmatched bracket in regular expression");
     }
@@ -733,15 +791,15 @@ std::regex MakeRegex(const std::string& p, const std::string& flags) {
 FN(fRegexpLike) {
     if (Null(argv[0]) || Null(argv[1])) return sqlite3_result_null(c);
     Guard(c, [&] {
-        std::regex re = MakeRegex(RawText(argv[1]), argc > 2 ? RawText(argv[2]) : "");
-        sqlite3_result_int(c, std::regex_search(Text(S(c), argv[0]), re));
+        std::wregex re = MakeRegex(RawText(argv[1]), argc > 2 ? RawText(argv[2]) : "");
+        sqlite3_result_int(c, std::regex_search(Wide(Text(S(c), argv[0])), re));
     });
 }
 FN(fRegexpReplace) {
     if (Null(argv[0])) return sqlite3_result_null(c);
     Guard(c, [&] {
         if (Null(argv[1])) return ResultText(c, Text(S(c), argv[0]));
-        std::regex re = MakeRegex(RawText(argv[1]), "");
+        std::wregex re = MakeRegex(RawText(argv[1]), "");
         std::string with = argc > 2 ? Text(S(c), argv[2]) : "";
         // Oracle back references are \1; ECMAScript's are $1
         std::string fmtText;
@@ -750,17 +808,17 @@ FN(fRegexpReplace) {
             else if (with[i] == '$') fmtText += "$$";
             else fmtText += with[i];
         }
-        ResultText(c, std::regex_replace(Text(S(c), argv[0]), re, fmtText));
+        ResultText(c, Narrow(std::regex_replace(Wide(Text(S(c), argv[0])), re, Wide(fmtText))));
     });
 }
 FN(fRegexpSubstr) {
     UNUSED_ARGS;
     if (Null(argv[0]) || Null(argv[1])) return sqlite3_result_null(c);
     Guard(c, [&] {
-        std::regex re = MakeRegex(RawText(argv[1]), "");
-        std::smatch m;
-        std::string t = Text(S(c), argv[0]);
-        if (std::regex_search(t, m, re)) ResultText(c, m.str(0));
+        std::wregex re = MakeRegex(RawText(argv[1]), "");
+        std::wsmatch m;
+        const std::wstring t = Wide(Text(S(c), argv[0]));
+        if (std::regex_search(t, m, re)) ResultText(c, Narrow(m.str(0)));
         else sqlite3_result_null(c);
     });
 }

@@ -331,6 +331,8 @@ void RaisePostgresError(const PostgresError& e) {
     if (s == "22001") Ora(12899, "value too large for column");
     if (s == "22003") Ora(1438, "value larger than specified precision allowed for this column");
     if (s == "2200H") Ora(8004, "sequence NEXTVAL exceeds MAXVALUE and cannot be instantiated");
+    if (s == "42P10" && e.message.find("ORDER BY position") != std::string::npos)
+        Ora(1785, "ORDER BY item must be the number of a SELECT-list expression");
     if (s == "42601") Ora(933, "SQL command not properly ended");
     Ora(600, "internal error code, arguments: [postgresql], [" + s + "], [" + e.message + "]");
 }

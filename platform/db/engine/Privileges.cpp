@@ -91,6 +91,8 @@ void ParseGrantOrRevoke(Words& w, AccountStatement& st, bool grant) {
             if (w.AcceptOp(".")) {
                 st.schema = a;
                 st.object = w.Name(903, "invalid table name");
+                // a routine of a package
+                if (w.AcceptOp(".")) st.object += "." + w.Name(903, "invalid table name");
             } else {
                 st.object = a;
             }
@@ -173,8 +175,9 @@ const char* kPrivilegeSql = R"SQL(
 CREATE TABLE IF NOT EXISTS "SYS$OBJAUTH" ("GRANTEE" TEXT NOT NULL, "OWNER" TEXT NOT NULL, "NAME" TEXT NOT NULL,
   "PRIVILEGE" TEXT NOT NULL, PRIMARY KEY ("GRANTEE", "OWNER", "NAME", "PRIVILEGE"));
 INSERT OR IGNORE INTO "SYS$OBJAUTH" VALUES ('PUBLIC', 'SYS', 'DUAL', 'SELECT');
--- "UPDATE DUAL SET DUMMY = DUMMY" is how the framework makes a cached update write nothing
-INSERT OR IGNORE INTO "SYS$OBJAUTH" VALUES ('PUBLIC', 'SYS', 'DUAL', 'UPDATE');
+-- "UPDATE DUAL SET DUMMY = DUMMY" is how the framework makes a cached update write nothing: the
+-- logins that write are granted it, not everyone (an update left open would hold every writer)
+DELETE FROM "SYS$OBJAUTH" WHERE "GRANTEE" = 'PUBLIC' AND "OWNER" = 'SYS' AND "NAME" = 'DUAL' AND "PRIVILEGE" = 'UPDATE';
 INSERT OR IGNORE INTO "SYS$OBJAUTH" VALUES ('PUBLIC', 'SYS', 'ALL_USERS', 'SELECT');
 INSERT OR IGNORE INTO "SYS$OBJAUTH" VALUES ('PUBLIC', 'SYS', 'ALL_TAB_COLUMNS', 'SELECT');
 INSERT OR IGNORE INTO "SYS$OBJAUTH" VALUES ('PUBLIC', 'SYS', 'USER$', 'SELECT');
@@ -224,6 +227,12 @@ private:
 
 bool Enforced(const Session::Impl& s) { return !s.srv->administrator.empty() && s.definerDepth == 0; }
 
+// A write inside a routine that does not declare one answers to the caller's rights.
+bool CheckedWrite(const Session::Impl& s, const ObjectUse& u) {
+    return !s.srv->administrator.empty() && s.readingDepth > 0 && u.privilege != Privilege::Select &&
+           u.privilege != Privilege::Execute;
+}
+
 bool IsAdministrator(const Session::Impl& s) {
     return s.state.user == "SYS" || s.state.user == s.srv->administrator;
 }
@@ -270,8 +279,11 @@ void CheckUse(Session::Impl& s, const ObjectUse& u) {
     const GrantCache& g = Grants(s);
     const char* p = PrivilegeName(u.privilege);
     if (g.grants.count(Key(u.schema, u.name, p)) || g.grants.count(Key(u.schema, "*", p))) return;
+    // a routine may be granted alone, apart from its package
+    if (!u.routine.empty() && g.grants.count(Key(u.schema, u.routine, p))) return;
     if (g.objects.count(u.schema + '\x01' + u.name) || g.objects.count(u.schema + "\x01*")) Insufficient();
     if (u.privilege == Privilege::Execute) Ora(904, "\"" + u.schema + "\".\"" + u.name + "\": invalid identifier");
+    if (u.sequence) Ora(2289, "sequence does not exist");
     Ora(942, "table or view does not exist");
 }
 
@@ -291,6 +303,13 @@ bool RoleExists(Session::Impl& s, const std::string& name, int64_t* id = nullptr
     return true;
 }
 
+bool SequenceExists(Session::Impl& s, const std::string& schema, const std::string& name) {
+    if (!s.db) return !s.SequenceSchema(schema, name).empty();
+    Stmt st(s, "SELECT 1 FROM \"ORA$SEQ\" WHERE OWNER = ?1 AND NAME = ?2");
+    st.Bind(schema).Bind(name);
+    return st.Step();
+}
+
 void Write(Session::Impl& s, const std::string& sql, const std::vector<std::string>& binds) {
     Stmt st(s, sql);
     for (const auto& b : binds) st.Bind(b);
@@ -303,7 +322,7 @@ void GrantObject(Session::Impl& s, const AccountStatement& st, bool grant) {
     if (!IsAdministrator(s) && s.state.user != schema) Insufficient();
     // packages have no entry of their own: a routine of the package makes it known
     if (st.object != "*" && !s.FindTable(schema, st.object) && !s.srv->catalog.Find(schema + "." + st.object) &&
-        !s.srv->catalog.HasPrefix(schema + "." + st.object + "."))
+        !s.srv->catalog.HasPrefix(schema + "." + st.object + ".") && !SequenceExists(s, schema, st.object))
         Ora(942, "table or view does not exist");
     std::vector<std::string> privileges;
     for (const auto& p : st.privileges) {
@@ -381,7 +400,7 @@ void UserStatement(Session::Impl& s, const AccountStatement& st) {
 }  // namespace
 
 void Session::Impl::Using(const ObjectUse& use) {
-    if (Enforced(*this)) CheckUse(*this, use);
+    if (Enforced(*this) || CheckedWrite(*this, use)) CheckUse(*this, use);
 }
 
 void InitPrivilegeTables(sqlite3* db) {
@@ -394,7 +413,11 @@ void InitPrivilegeTables(sqlite3* db) {
 }
 
 void CheckStatement(Session::Impl& s, const Translation& tr) {
-    if (!Enforced(s)) return;
+    if (!Enforced(s)) {
+        for (const auto& u : tr.uses)
+            if (CheckedWrite(s, u)) CheckUse(s, u);
+        return;
+    }
     if (tr.kind == StmtKind::Ddl) {
         for (const auto& schema : tr.ddlSchemas)
             if (!IsAdministrator(s) && s.state.user != schema) Insufficient();
@@ -432,11 +455,19 @@ core::Variant CallRoutine(Session::Impl& s, const Routine& routine, std::vector<
         size_t dot = n.find('.');
         if (dot != std::string::npos) {
             size_t end = n.find('.', dot + 1);
-            CheckUse(s, ObjectUse{n.substr(0, dot), n.substr(dot + 1, end == std::string::npos ? end : end - dot - 1),
-                                  Privilege::Execute});
+            ObjectUse use{n.substr(0, dot), n.substr(dot + 1, end == std::string::npos ? end : end - dot - 1),
+                          Privilege::Execute};
+            use.routine = n.substr(dot + 1);
+            CheckUse(s, use);
         }
     }
     DefinerRights rights(s);
+    struct Reading {
+        Session::Impl& s;
+        bool on;
+        ~Reading() { s.readingDepth -= on; }
+    } reading{s, !routine.Writes()};
+    s.readingDepth += reading.on;
     CallContext ctx{*s.self, s.state, args};
     return routine.body(ctx);
 }

@@ -2,6 +2,7 @@
 // Internal to the engine: what a statement needs of the session's privileges.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace db::engine {
@@ -11,9 +12,14 @@ const char* PrivilegeName(Privilege p);
 
 // A table, view or routine package a statement reads, writes or calls.
 struct ObjectUse {
+    ObjectUse() = default;
+    ObjectUse(std::string s, std::string n, Privilege p = Privilege::Select, bool seq = false)
+        : schema(std::move(s)), name(std::move(n)), privilege(p), sequence(seq) {}
     std::string schema;
     std::string name;
     Privilege privilege = Privilege::Select;
+    bool sequence = false;
+    std::string routine;  // EXECUTE of a package routine: "PACKAGE.ROUTINE"
 };
 
 // GRANT, REVOKE, CREATE/ALTER/DROP USER and CREATE/DROP ROLE.

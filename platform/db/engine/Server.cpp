@@ -589,6 +589,8 @@ double Session::Impl::NextVal(const std::string& schema, const std::string& name
             if (owner.empty() && std::find(owners.begin(), owners.end(), s) != owners.end()) owner = s;
         if (owner.empty()) Ora(2289, "sequence does not exist");
     }
+    // the statement named no schema: its owner is known only now
+    if (schema.empty()) Using(ObjectUse{owner, name, Privilege::Select, true});
     if (seqDefsVersion != srv->schemaVersion.load()) {
         seqDefs.clear();
         seqDefsVersion = srv->schemaVersion.load();
@@ -816,6 +818,8 @@ void Session::Impl::Fail(int rc, const Translation* tr) {
         }
         Ora(904, quoted + ": invalid identifier");
     }
+    if (msg.find("ORDER BY term out of range") != std::string::npos)
+        Ora(1785, "ORDER BY item must be the number of a SELECT-list expression");
     if (msg.rfind("ambiguous column name", 0) == 0) Ora(918, "column ambiguously defined");
     if (msg.find("misuse of aggregate") != std::string::npos || msg.find("misuse of window") != std::string::npos)
         Ora(934, "group function is not allowed here");

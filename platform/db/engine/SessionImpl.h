@@ -117,6 +117,7 @@ struct Session::Impl : public SchemaSource {
     uint64_t seqDefsVersion = 0;
     sqlite3_stmt* seqOwner = nullptr;
     int definerDepth = 0;  // inside a server routine or account statement: not checked
+    int readingDepth = 0;  // inside a routine that does not write: its writes are checked
     bool inRowHook = false;  // a row hook is running: its statements fire none
     int blockDepth = 0;    // blocks run inside blocks (EXECUTE IMMEDIATE)
     int frontCallDepth = 0;  // statements whose routine calls the front computes, nested

@@ -17,6 +17,24 @@ bool IsReserved(const Token& t) { return t.kind == TokenKind::Identifier && IsRe
 
 std::string NameOf(const Token& t) { return t.kind == TokenKind::QuotedIdentifier ? t.text : UpperAscii(t.text); }
 
+namespace {
+
+// A position past the select list is Oracle's own error, not the storage engine's; with a star
+// the count is not known here and the storage engine's refusal is mapped instead.
+void CheckOrderPositions(const Query& q) {
+    const SelectCore* core = &q.cores[0];
+    while (core->paren && !core->paren->cores.empty()) core = &core->paren->cores[0];
+    for (const auto& item : core->items)
+        if (item.star) return;
+    for (const auto& o : q.orderBy) {
+        if (!o.e || o.e->k != EK::Number || o.e->s.find_first_not_of("0123456789") != std::string::npos) continue;
+        const size_t n = o.e->s.size() > 9 ? 0 : std::stoul(o.e->s);
+        if (n < 1 || n > core->items.size()) OraFail(1785, "ORDER BY item must be the number of a SELECT-list expression");
+    }
+}
+
+}  // namespace
+
 QueryP Parser::ParseQuery() {
     Deeper deeper(*this, kLevel);
     auto q = std::make_unique<Query>();
@@ -53,7 +71,10 @@ QueryP Parser::ParseQuery() {
         q->ops.push_back(op);
         q->cores.push_back(member());
     }
-    if (Word("ORDER") && Peek().IsWord("BY")) q->orderBy = ParseOrderBy();
+    if (Word("ORDER") && Peek().IsWord("BY")) {
+        q->orderBy = ParseOrderBy();
+        CheckOrderPositions(*q);
+    }
     if (Word("FOR") && Peek().IsWord("UPDATE")) {
         p_ += 2;
         forUpdate = true;

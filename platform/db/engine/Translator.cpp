@@ -1026,9 +1026,25 @@ void StatementTranslator::AddToTable(const TableDef& t) {
             def.erase(c, p + std::strlen(cut) - c);
         }
     }
-    if (col.notNull && def.find(" DEFAULT ") == std::string::npos) {
+    const bool mandatory = col.notNull && def.find(" DEFAULT ") == std::string::npos;
+    if (mandatory && !t.temporary) {
+        // rows there would have no value for it
+        tr_.statements.push_back(std::string("SELECT ") + (pg_ ? "ora." : "") +
+                                 "ora_raise(1758, 'table must be empty to add mandatory (NOT NULL) column') FROM " +
+                                 t.sqlRef + " LIMIT 1");
+    }
+    if (mandatory && (t.temporary || !pg_)) {
+        // SQLite adds no NOT NULL column without a default: it is added plain and made NOT NULL
+        // in the stored definition
         size_t p = def.find(" NOT NULL");
         if (p != std::string::npos) def.erase(p, 9);
+        if (!t.temporary) {
+            ColumnChange ch;
+            ch.table = t.sqlRef.substr(1, t.sqlRef.size() - 2);
+            ch.column = col.name;
+            ch.notNull = 1;
+            tr_.columnChanges.push_back(ch);
+        }
     }
     tr_.statements.push_back("ALTER TABLE " + Defining(t) + " ADD COLUMN " + def);
     KeepDeclaration(Defining(t), col.name, col.decl);

@@ -127,6 +127,7 @@ public:
     }
 
     Session& Main() { return *session_; }
+    Server& GetServer() { return *server_; }
     std::unique_ptr<Session> Another() { return server_->OpenSession(schema_, 1); }
 
 private:
@@ -135,6 +136,8 @@ private:
             admin_->Exec("DROP SCHEMA IF EXISTS " + QuoteIdent(schema_) + " CASCADE");
             for (const char* book : {"ORA$TEMPORARY", "ORA$VIEWS", "ORA$CONSTRAINTS"})
                 admin_->Exec("DELETE FROM \"SYS\"." + QuoteIdent(book) + " WHERE owner = " + QuoteString(schema_));
+            // grants of an earlier run would outlive the schema
+            admin_->Exec("DELETE FROM \"SYS\".\"OBJAUTH\" WHERE \"OWNER\" = " + QuoteString(schema_));
         } catch (const core::DatabaseError&) {
         }
     }
@@ -327,6 +330,41 @@ const std::vector<DialectCase>& Cases() {
         {"RoutineWithTooManyArguments", {"SELECT PKG_T.UM(1) FROM DUAL"}, "", 6553},
         {"RoutineUnknown", {"SELECT PKG_T.NENHUMA(ID) FROM CLIENTE"}, "", 904},
         {"RoutineFailing", {"SELECT PKG_T.FALHA(ID) FROM CLIENTE ORDER BY ID"}, "", 20001},
+        // dates formatted inside a derived table, as the modules' grids wrap their queries
+        {"DateFormattedInADerivedTable",
+         {"SELECT D FROM (SELECT NUM, TO_CHAR(EMISSAO, 'DD/MM/YYYY HH24:MI:SS') D FROM PEDIDO) WHERE NUM = 13"},
+         "29/02/2024 12:00:00"},
+        {"DateFormattedInADerivedTableOrdered",
+         {"SELECT X.D FROM (SELECT NUM, TO_CHAR(EMISSAO, 'DD/MM/YYYY') D FROM PEDIDO ORDER BY NUM) X WHERE ROWNUM <= 2"},
+         "01/01/2024; 11/01/2024"},
+        {"AddedNotNullColumnOfAnEmptyTableStaysNotNull",
+         {"CREATE TABLE VAZIA (K NUMBER)", "ALTER TABLE VAZIA ADD (C NUMBER NOT NULL)",
+          "INSERT INTO VAZIA (K) VALUES (1)"},
+         "", 1400},
+        {"AddedNotNullColumnOfAnEmptyTableTakesValues",
+         {"CREATE TABLE VAZIA (K NUMBER)", "ALTER TABLE VAZIA ADD (C NUMBER NOT NULL)",
+          "INSERT INTO VAZIA (K, C) VALUES (1, 2)", "SELECT K, C FROM VAZIA"},
+         "1|2"},
+        {"AddedNotNullColumnWithoutDefaultRefusedOnRows", {"ALTER TABLE PEDIDO ADD (OBS NUMBER NOT NULL)"}, "", 1758},
+        {"AddedNotNullColumnWithDefaultFillsRows",
+         {"ALTER TABLE PEDIDO ADD (OBS NUMBER DEFAULT 0 NOT NULL)", "SELECT COUNT(*) FROM PEDIDO WHERE OBS = 0"}, "4"},
+        // regular expressions see characters, not bytes
+        {"RegexpReplaceEachCharacter", {"SELECT REGEXP_REPLACE('ação', '.', 'x') FROM DUAL"}, "xxxx"},
+        {"RegexpSubstrOfCharacters", {"SELECT REGEXP_SUBSTR('coração', '.ç.') FROM DUAL"}, "açã"},
+        {"RegexpLikeCountsCharacters",
+         {"SELECT COUNT(*) FROM DUAL WHERE REGEXP_LIKE('ação', '^.{4}$')"}, "1"},
+        {"RegexpClassOfAccentedLetters",
+         {"SELECT REGEXP_REPLACE('Conceição', '[ãç]', '_') FROM DUAL"}, "Concei__o"},
+        // MOD keeps every digit of integers and decimals
+        {"ModOfALargeInteger", {"SELECT MOD(12345678901234567, 10) FROM DUAL"}, "7"},
+        {"ModSigns", {"SELECT MOD(-7, 3), MOD(7, -3), MOD(5, 0), MOD(-9223372036854775807, -1) FROM DUAL"},
+         "-1|1|5|0"},
+        {"ModOfDecimals", {"SELECT MOD(0.3, 0.1), MOD(7.5, 2), MOD(-1.25, 0.5) FROM DUAL"}, "0|1.5|-0.25"},
+        {"ModOfAColumn", {"SELECT NUM, MOD(NUM, 4) FROM PEDIDO WHERE MOD(NUM, 2) = 1 ORDER BY NUM"}, "11|3; 13|1"},
+        {"OrderByPositionBeyondTheList", {"SELECT ID, NOME FROM CLIENTE ORDER BY 3"}, "", 1785},
+        {"OrderByPositionBeyondAStar", {"SELECT * FROM CLIENTE ORDER BY 6"}, "", 1785},
+        {"OrderByPositionZero", {"SELECT ID, NOME FROM CLIENTE ORDER BY 0"}, "", 1785},
+        {"OrderByPositionOfAUnion", {"SELECT ID FROM CLIENTE UNION SELECT NUM FROM PEDIDO ORDER BY 2"}, "", 1785},
     };
     return cases;
 }
@@ -481,6 +519,80 @@ TEST_P(EngineTransactions, ClosedSessionLeavesNothingToTheNextOne) {
     }
 }
 
+TEST_P(EngineTransactions, RefusedMandatoryColumnIsNotAdded) {
+    Session& s = engine->Main();
+    EXPECT_EQ(Code(s, "ALTER TABLE PEDIDO ADD OBS NUMBER NOT NULL"), 1758);
+    EXPECT_EQ(Code(s, "SELECT OBS FROM PEDIDO"), 904);
+    EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|1; 11|1");
+}
+
+std::string Joined(int n, const std::function<std::string(int)>& piece, const std::string& sep) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? sep : "") + piece(i);
+    return out;
+}
+
+// Conditions as long and deep as generated filters make them: Oracle takes them.
+TEST_P(EngineTransactions, LongAndDeepConditionsRun) {
+    auto nested = [](int n, const std::string& open, const std::string& inner, const std::string& close) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += open;
+        out += inner;
+        for (int i = 0; i < n; ++i) out += close;
+        return out;
+    };
+    auto repeat = [](int n, const std::string& piece) { return Joined(n, [&](int) { return piece; }, ""); };
+    const std::string count = "SELECT COUNT(*) FROM PEDIDO WHERE ";
+    const struct {
+        const char* name;
+        std::string sql;
+        const char* rows;
+    } cases[] = {
+        {"ThousandOrs", count + Joined(1000, [](int i) { return fmt::format("NUM = {}", i); }, " OR "), "2"},
+        {"ThousandOrsOfBinds", count + Joined(1000, [](int i) { return fmt::format("NUM = :B{}", i % 3); }, " OR "), "1"},
+        {"ThousandAnds", count + Joined(1000, [](int i) { return fmt::format("NUM <> {}", i + 12); }, " AND "), "2"},
+        {"ThousandOrsOfAnds",
+         count + Joined(1000, [](int i) { return fmt::format("(NUM = {} AND VALOR = 1)", i); }, " OR "), "2"},
+        {"ThousandOrsInParentheses",
+         count + "(" + Joined(1000, [](int i) { return fmt::format("NUM = {}", 2 * i + 1); }, " OR ") + ")", "1"},
+        {"ThousandValuesInAList",
+         count + "NUM IN (" + Joined(1000, [](int i) { return std::to_string(i); }, ", ") + ")", "2"},
+        {"HundredNestedCases",
+         "SELECT " + nested(100, "CASE WHEN NUM > 0 THEN ", "NUM", " END") + " FROM PEDIDO WHERE NUM = 10", "10"},
+        {"HundredNestedCasesInElse",
+         "SELECT " + nested(100, "CASE WHEN NUM < 0 THEN 0 ELSE ", "NUM", " END") + " FROM PEDIDO WHERE NUM = 11",
+         "11"},
+        {"HundredNestedCasesInConditions",
+         "SELECT " + nested(100, "CASE WHEN NUM > 0 THEN CASE WHEN VALOR = 1 THEN ", "NUM", " END ELSE 0 END") +
+             " FROM PEDIDO WHERE NUM = 10",
+         "10"},
+        {"NestedCaseWithoutElseGivesNull",
+         "SELECT NVL(CASE WHEN NUM > 0 THEN CASE WHEN NUM > 10 THEN 1 END WHEN NUM = 10 THEN 2 ELSE 3 END, -1) "
+         "FROM PEDIDO WHERE NUM = 10",
+         "-1"},
+        {"NestedCaseElseOfThen",
+         "SELECT CASE WHEN NUM > 0 THEN CASE WHEN NUM > 10 THEN 1 ELSE 4 END WHEN NUM = 10 THEN 2 ELSE 3 END "
+         "FROM PEDIDO WHERE NUM = 10",
+         "4"},
+        {"NestedCaseInElse",
+         "SELECT NUM, CASE WHEN NUM > 10 THEN 1 ELSE CASE WHEN NUM = 10 THEN 2 END END FROM PEDIDO ORDER BY NUM",
+         "10|2; 11|1"},
+        {"HundredNots", count + repeat(100, "NOT ") + "NUM = 10", "1"},
+        {"HundredAndOneNots", count + repeat(101, "NOT ") + "NUM = 10", "1"},
+        {"HundredNotsInParentheses", count + nested(100, "NOT (", "NUM = 11", ")"), "1"},
+        {"HundredNestedOrs", count + nested(100, "(NUM = 0 OR ", "NUM = 11", ")"), "1"},
+    };
+    BindList binds{{"B0", core::Variant(int64_t{10})}, {"B1", core::Variant(int64_t{0})}, {"B2", core::Variant(int64_t{2})}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(RenderRows(engine->Main().Execute(c.sql, binds).rows), c.rows);
+        } catch (const core::DatabaseError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
 // A change to a global temporary table's columns, made while two sessions hold rows in it.
 struct TemporaryAlterCase {
     const char* name;
@@ -549,6 +661,62 @@ TEST_P(EngineTransactions, TemporaryTableChangeReachesEverySession) {
             ADD_FAILURE() << e.what();
         }
     }
+}
+
+// What a session of another user may reach of the schema: only what was granted, and nothing
+// about what it may not see.
+TEST_P(EngineTransactions, AnotherUserReachesOnlyWhatWasGranted) {
+    engine->Run("CREATE SEQUENCE SQ_PEDIDO START WITH 100", {});
+    engine->Run("CREATE TABLE SEGREDO (K NUMBER)", {});
+    engine->Run("GRANT SELECT ON PEDIDO TO PUBLIC", {});
+    engine->GetServer().SetAdministrator("ADMIN_DIALETO");
+    auto other = engine->GetServer().OpenSession("OUTRO", 77);
+    const std::string owner = engine->Main().UserName();
+    struct Probe {
+        std::string sql;
+        int code;
+    };
+    auto probe = [&](const std::vector<Probe>& probes) {
+        for (const auto& p : probes) EXPECT_EQ(Code(*other, p.sql), p.code) << p.sql;
+    };
+    probe({
+        {"SELECT COUNT(*) FROM PEDIDO", 0},
+        {"SELECT NADA FROM PEDIDO", 904},
+        {"SELECT SQ_PEDIDO.NEXTVAL FROM DUAL", 2289},
+        {"SELECT " + owner + ".SQ_PEDIDO.NEXTVAL FROM DUAL", 2289},
+        {"INSERT INTO PEDIDO (NUM, VALOR) VALUES (" + owner + ".SQ_PEDIDO.NEXTVAL, 1)", 1031},
+        // a table it may not see tells nothing of its columns
+        {"SELECT NADA FROM SEGREDO", 942},
+        {"SELECT K FROM SEGREDO", 942},
+        {"UPDATE SEGREDO SET NADA = 1", 942},
+        {"DELETE FROM SEGREDO WHERE NADA = 1", 942},
+        {"INSERT INTO SEGREDO (NADA) VALUES (1)", 942},
+        {"SELECT P.NUM FROM PEDIDO P, SEGREDO S WHERE S.NADA = P.NUM", 942},
+        {"BEGIN UPDATE SEGREDO SET NADA = 1; END;", 942},
+        {"DECLARE X NUMBER; BEGIN SELECT NADA INTO X FROM SEGREDO; END;", 942},
+        {"SELECT (SELECT NADA FROM SEGREDO) FROM DUAL", 942},
+        {"SELECT NUM FROM PEDIDO WHERE NUM IN (SELECT NADA FROM SEGREDO)", 942},
+        {"SELECT NADA FROM (SELECT * FROM SEGREDO)", 942},
+        {"UPDATE SEGREDO SET K = NADA", 942},
+        {"SELECT S.NADA FROM SEGREDO S", 942},
+        {"SELECT NADA, COUNT(*) FROM SEGREDO GROUP BY NADA", 942},
+        {"SELECT K FROM SEGREDO ORDER BY NADA", 942},
+        {"SELECT NADA FROM PEDIDO, SEGREDO", 942},
+        {"SELECT NUM FROM PEDIDO JOIN SEGREDO ON NADA = NUM", 942},
+        {"SELECT NUM FROM PEDIDO UNION SELECT NADA FROM SEGREDO", 942},
+        {"SELECT NADA FROM SEGREDO FOR UPDATE", 942},
+        {"WITH W AS (SELECT NADA FROM SEGREDO) SELECT * FROM W", 942},
+        {"SELECT COUNT(*) FROM SEGREDO WHERE NADA = 1", 942},
+        {"SELECT SEGREDO.NADA FROM SEGREDO", 942},
+        {"SELECT NADA FROM " + owner + ".SEGREDO", 942},
+        {"SELECT ROWID, NADA FROM SEGREDO", 942},
+        {"SELECT NUM FROM PEDIDO WHERE EXISTS (SELECT 1 FROM SEGREDO WHERE NADA = NUM)", 942},
+        {"SELECT NUM FROM PEDIDO P WHERE (SELECT MAX(NADA) FROM SEGREDO) > P.NUM", 942},
+    });
+    engine->Run("GRANT SELECT ON SQ_PEDIDO TO PUBLIC", {});
+    probe({{"SELECT SQ_PEDIDO.NEXTVAL FROM DUAL", 0}, {"SELECT " + owner + ".SQ_PEDIDO.CURRVAL FROM DUAL", 0}});
+    // the owner's work goes on
+    EXPECT_EQ(Rows("SELECT SQ_PEDIDO.NEXTVAL FROM DUAL"), "101");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EngineTransactions, ::testing::ValuesIn(std::vector<StorageEngine>{
