@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Interaction.h"
 
@@ -14,6 +15,10 @@ class Form;
 // parent.
 std::string Outline(const Form& form, bool geometry = false);
 
+// Lays the window out on the screen LintLayout assumes and prints each of its faults as
+// "lint: <window>: <fault>", adding them to faults.
+void LintWindow(Form& form, std::ostream& out, std::vector<std::string>& faults);
+
 // The interaction of the command-line host: every question gets its default button,
 // every message is printed, every window is printed as an outline and a modal one is then
 // closed as Esc would (or its close button, when Esc does not close it). File, folder and
@@ -23,6 +28,10 @@ public:
     explicit BatchInteraction(std::ostream& out);
     // Outlines show where each control is (the window is laid out first).
     void SetGeometry(bool on) { geometry_ = on; }
+    // Every window shown is laid out and checked as LintLayout does; each fault is printed as
+    // "lint: <window>: <fault>" and kept.
+    void SetLint(bool on) { lint_ = on; }
+    const std::vector<std::string>& LintFaults() const { return lintFaults_; }
 
     void RunModal(Form& form) override;
     void Shown(Form& form) override;
@@ -36,6 +45,8 @@ private:
     void Print(Form& form);
     std::ostream& out_;
     bool geometry_ = false;
+    bool lint_ = false;
+    std::vector<std::string> lintFaults_;
 };
 
 }  // namespace ui
