@@ -199,7 +199,8 @@ void BM_LayoutJanelaModalidade(benchmark::State& state) {
         db::Query& q = ListaNoTitulo(2901);
         auto* editor = ui::Create<TF_Titulo_Pagar_Detalhe>(&ModuleApplication());
         editor->MainTable = &q;
-        auto* janela = ui::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(&ModuleApplication());
+        // The editor makes its modality window, as it does for the person.
+        TF_Titulo_Pagar_Detalhe_Modalidade* janela = F_Titulo_Pagar_Detalhe_Modalidade;
         bool largo = false;
         for (auto _ : state) {
             largo = !largo;
@@ -207,7 +208,6 @@ void BM_LayoutJanelaModalidade(benchmark::State& state) {
             benchmark::DoNotOptimize(janela->Height());
         }
         state.counters["controles"] = janela->ComponentCount();
-        janela->Free();
         editor->Free();
         F_Titulo_Pagar->Free();
         F_Titulo_Pagar = nullptr;

@@ -104,16 +104,6 @@ std::vector<std::string> Faltas(const std::string& outline) {
     return faltas;
 }
 
-// The lines the host's lint printed ("lint: <window>: <fault>"), without the mark.
-std::vector<std::string> FaltasDoLint(const std::string& saida) {
-    std::vector<std::string> faltas;
-    std::istringstream in(saida);
-    std::string linha;
-    while (std::getline(in, linha))
-        if (linha.rfind("lint: ", 0) == 0) faltas.push_back(linha.substr(6));
-    return faltas;
-}
-
 // "module 'm' has no window 'x' (its windows: A, B)": the module's window table.
 std::vector<std::string> Janelas(const std::string& erro) {
     std::vector<std::string> nomes;

@@ -2,7 +2,6 @@
 // modality window), each checked by the host's layout lint when it first shows.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,11 +27,7 @@ TEST_P(LintCaminhos, EveryWindowTheWalkReachesPassesTheLint) {
     args.insert(args.end(), GetParam().abertura.begin(), GetParam().abertura.end());
     args.insert(args.end(), {"--script", (fs::path(ORVEX_SOURCE_DIR) / GetParam().roteiro).string(), "--lint"});
     const auto r = Host(args, raiz_);
-    std::vector<std::string> faltas;
-    std::istringstream in(r.out);
-    for (std::string linha; std::getline(in, linha);)
-        if (linha.rfind("lint: ", 0) == 0) faltas.push_back(linha.substr(6));
-    EXPECT_EQ(faltas, std::vector<std::string>{});
+    EXPECT_EQ(FaltasDoLint(r.out), std::vector<std::string>{});
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 

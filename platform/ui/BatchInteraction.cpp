@@ -29,9 +29,15 @@ bool ShowsText(const Control& c) {
            c.InheritsFrom("TDBLookupComboBox");
 }
 
+bool IsActivePage(const TabSheet& t) {
+    const auto* pc = dynamic_cast<const PageControl*>(t.Parent());
+    return pc && pc->ActivePage() == &t;
+}
+
 void OutlineControl(const Control& c, int depth, bool geometry, std::string& out) {
     if (!c.Visible()) return;
-    if (const auto* t = dynamic_cast<const TabSheet*>(&c); t && !t->TabVisible()) return;
+    // A page whose tab is hidden is still on screen while it is the active one.
+    if (const auto* t = dynamic_cast<const TabSheet*>(&c); t && !t->TabVisible() && !IsActivePage(*t)) return;
     std::string line(static_cast<size_t>(depth) * 2, ' ');
     line += c.ClassName();
     if (!c.Name().empty()) line += " " + c.Name();

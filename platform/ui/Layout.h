@@ -3,8 +3,9 @@
 
 // Places the controls of a window for a person when the window does not give their
 // positions: Align, natural sizes from content and font, label-and-field rows, button rows,
-// a grid or memo taking the remaining space, scrolling containers. Left, Top, Width and
-// Height set by the window win.
+// a grid or memo taking the remaining space, scrolling pages. Left and Top set by the window
+// win; a Width or Height it sets for what shows text or holds controls is a least size, so
+// that nothing a person must read or reach is cut.
 namespace ui {
 
 class Control;

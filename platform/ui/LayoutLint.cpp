@@ -158,7 +158,8 @@ struct Linter {
         if (const auto* pc = dynamic_cast<const PageControl*>(&parent))
             for (int i = 0; i < pc->PageCount(); ++i) {
                 const TabSheet* p = pc->Pages(i);
-                if (!p->TabVisible()) continue;
+                // A page with its tab hidden shows while it is the active one.
+                if (!p->TabVisible() && p != pc->ActivePage()) continue;
                 if (p->Width() <= 0 || p->Height() <= 0) Fault(*p, "zero size " + Box(*p));
                 Check(*p);
             }

@@ -134,6 +134,27 @@ TEST(LayoutLint, APageTallerThanTheScreenMayScroll) {
     EXPECT_EQ(LintLayout(*w.form, big).size(), 1u) << "a taller screen has the room";
 }
 
+// A page control whose tabs are all hidden still shows its active page, as windows that turn
+// their pages from code do; the pages not shown are not checked.
+TEST(LayoutLint, ThePageShownWithItsTabHiddenIsChecked) {
+    uitest::WindowFixture w;
+    w.form->SetBounds(0, 0, 400, 300);
+    auto* pc = At<PageControl>(w, "PC", 0, 0, 400, 300);
+    TabSheet* pages[2];
+    for (int i = 0; i < 2; ++i) {
+        pages[i] = w.Add<TabSheet>("P" + std::to_string(i), pc);
+        pages[i]->SetPageControl(pc);
+        pages[i]->SetBounds(2, 24, 396, 274);
+        pages[i]->SetTabVisible(false);
+        At<Edit>(w, "A" + std::to_string(i), 8, 8, 100, 21, "", pages[i]);
+        At<Edit>(w, "B" + std::to_string(i), 50, 10, 100, 21, "", pages[i]);
+    }
+    pc->SetActivePage(pages[1]);
+    const auto faults = LintLayout(*w.form);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_EQ(faults[0].rfind("A1 @8,8 100x21 overlaps B1", 0), 0u) << faults[0];
+}
+
 TEST(LayoutLint, GeometryOnlyLeavesTextAndRowsAlone) {
     uitest::WindowFixture w;
     w.form->SetBounds(0, 0, 400, 300);

@@ -207,6 +207,21 @@ TEST(Layout, OutlineShowsWhatIsTickedAndChosen) {
     EXPECT_NE(o.find("  TRadioButton R \"Sim\" ( )\n"), std::string::npos) << o;
 }
 
+TEST(Layout, OutlineShowsThePageShownWithItsTabHidden) {
+    uitest::WindowFixture w;
+    auto* pc = w.Add<PageControl>("PC");
+    for (const char* name : {"P0", "P1"}) {
+        auto* p = w.Add<TabSheet>(name, pc);
+        p->SetPageControl(pc);
+        p->SetTabVisible(false);
+        w.Add<Edit>(std::string("E_") + name, p);
+    }
+    pc->SetActivePageIndex(1);
+    const std::string o = Outline(*w.form);
+    EXPECT_NE(o.find("TEdit E_P1"), std::string::npos) << "the page on screen\n" << o;
+    EXPECT_EQ(o.find("TEdit E_P0"), std::string::npos) << "a page not shown\n" << o;
+}
+
 TEST(GeometryCheck, FindsZeroSizesControlsOutsideAndOverlaps) {
     uitest::WindowFixture w;
     w.form->SetBounds(0, 0, 200, 100);
