@@ -1,5 +1,6 @@
 // orvex-host run DATA_DIR MODULE (ENTRY | --window NAME [--window-arg TEXT]) [--modal] [--user U --password P]
-//                [--language N] [--batch | --script FILE] [--geometry] [--screenshot DIR] [--module-dir DIR]
+//                [--language N] [--batch | --script FILE] [--geometry] [--lint] [--screenshot DIR]
+//                [--module-dir DIR]
 // Drives one module as the host ERP does: open the session, write the session rows, load
 // the module, DBSync with the connection, one entry, LibExit, unload.
 //
@@ -16,6 +17,8 @@
 // and closes it as Esc would (without a display it uses Qt's offscreen platform); a control
 // the model shows that is not on screen, has no size, reaches out of its parent or lies on
 // a sibling is told on standard error as "orvex-host: shown: ...". --geometry ends each outline line with the control's computed place.
+// --lint lays out every window shown (without the desktop) and checks it as ui::LintLayout
+// does, printing "lint: <window>: <fault>" for each fault; the run then exits 1.
 //
 // --script FILE (- for standard input) drives the windows step by step instead (see
 // ui::ParseScript); a script that cannot be read exits 2 before the entry runs, a step that
@@ -59,7 +62,7 @@ namespace fs = std::filesystem;
 
 const std::string kUsage =
     "usage: orvex-host run DATA_DIR MODULE (ENTRY | --window NAME [--window-arg TEXT]) [--modal] [--user U --password P] "
-    "[--language N] [--batch | --script FILE] [--geometry] [--screenshot DIR] [--module-dir DIR]";
+    "[--language N] [--batch | --script FILE] [--geometry] [--lint] [--screenshot DIR] [--module-dir DIR]";
 
 using FormEntryFn = void (*)(void*, bool);
 
@@ -70,6 +73,7 @@ struct Options {
     bool userGiven = false, passwordGiven = false;
     bool batch = false;
     bool geometry = false;
+    bool lint = false;
     std::string screenshotDir;
     std::string user = HostSession::kDefaultUser;
     std::string password = HostSession::kDefaultPassword;
@@ -95,6 +99,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
             o.batch = true;
         } else if (a == "--geometry") {
             o.geometry = true;
+        } else if (a == "--lint") {
+            o.lint = true;
         } else if (a == "--screenshot") {
             auto v = value("--screenshot");
             if (!v) return std::nullopt;
@@ -160,6 +166,10 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
     if (!o.screenshotDir.empty() && (o.batch || !o.script.empty())) {
         error = std::string("--screenshot shows the windows on the desktop front end; it cannot go with ") +
                 (o.batch ? "--batch" : "--script");
+        return std::nullopt;
+    }
+    if (o.lint && !o.screenshotDir.empty()) {
+        error = "--lint checks the windows without the desktop front end; it cannot go with --screenshot";
         return std::nullopt;
     }
     if (o.batch && !o.script.empty()) {
@@ -247,16 +257,30 @@ int Run(const std::vector<std::string>& args) {
 
     ui::BatchInteraction batch(std::cout);
     batch.SetGeometry(o.geometry);
+    batch.SetLint(o.lint);
     if (script) script->SetGeometry(o.geometry);
+    if (script) script->SetLint(o.lint);
     ui::Interaction* interaction = script ? static_cast<ui::Interaction*>(&*script) : &batch;
 #ifdef ORVEX_DESKTOP
     std::unique_ptr<ui::desktop::DesktopInteraction> desktop;
     if (!o.screenshotDir.empty() && !ui::desktop::DesktopInteraction::DisplayAvailable())
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!o.batch && !script && ui::desktop::DesktopInteraction::DisplayAvailable()) {
+    if (!o.batch && !o.lint && !script && ui::desktop::DesktopInteraction::DisplayAvailable()) {
         desktop = std::make_unique<ui::desktop::DesktopInteraction>(ui::desktop::DesktopOptions{o.screenshotDir});
         interaction = desktop.get();
     }
+    // The script's screenshot step shows the window on the desktop front end (off screen
+    // without a display) only for its pictures; the script goes on answering the windows.
+    std::unique_ptr<ui::desktop::DesktopInteraction> camera;
+    if (script)
+        script->SetPhotographer([&camera](ui::Form& form, const std::string& dir) {
+            if (!camera) {
+                if (!ui::desktop::DesktopInteraction::DisplayAvailable()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+                camera = std::make_unique<ui::desktop::DesktopInteraction>();
+            }
+            for (const std::string& falta : camera->Photograph(form, dir))
+                std::cerr << "orvex-host: shown: " << falta << "\n";
+        });
 #else
     if (!o.screenshotDir.empty()) return Fail("this host was built without the desktop front end (Qt 6)", 1);
 #endif
@@ -307,6 +331,9 @@ int Run(const std::vector<std::string>& args) {
     }
     ui::Dispatch::ProcessPending();
     if (script && script->Failed() && code == 0) code = Fail(script->FailureMessage(), 3);
+    // Faults of the layout make the run fail after everything else was said.
+    const size_t faults = (script ? script->LintFaults() : batch.LintFaults()).size();
+    if (faults > 0 && code == 0) code = Fail(std::to_string(faults) + " layout fault(s)", 1);
     return code;
 }
 

@@ -1,6 +1,7 @@
 // Targets: the payables list opens over 20,000 titles of one company, with its computed
 // columns, in under 1 s; 120 instalments of a title with 5 cost rows are generated in under 1 s;
-// the payment history of a title with 1,000 payments is read and laid out for preview in under 1 s.
+// the payment history of a title with 1,000 payments is read and laid out for preview in under 1 s;
+// the payment modality window (the largest form) is laid out in under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "finance/payables/RelHistoricoPagamento.h"
 #include "finance/payables/TituloPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/TituloPagarModalidade.h"
 #include "platform/ui/Controls.h"
 #include "framework/Modulo.h"
 #include "platform/db/Query.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/BatchInteraction.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Layout.h"
 #include "server/testing/FreshServer.h"
 
 namespace {
@@ -181,5 +184,38 @@ void BM_HistoricoPagamento(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HistoricoPagamento)->Unit(benchmark::kMillisecond);
+
+// The modality window of the demo title 2901 as its editor opens it, laid out for a screen of
+// one size and then of the other, so that no pass finds the places of the one before.
+void BM_LayoutJanelaModalidade(benchmark::State& state) {
+    std::ostringstream descarte;
+    ui::BatchInteraction batch(descarte);
+    ui::InteractionScope interacao(&batch);
+    auto host = server::testing::FreshServer();
+    IniciaModulo();
+    ModuloDBSync(host.session.get());
+    {
+        EscopoModulo escopo;
+        db::Query& q = ListaNoTitulo(2901);
+        auto* editor = ui::Create<TF_Titulo_Pagar_Detalhe>(&ModuleApplication());
+        editor->MainTable = &q;
+        // The editor makes its modality window, as it does for the person.
+        TF_Titulo_Pagar_Detalhe_Modalidade* janela = F_Titulo_Pagar_Detalhe_Modalidade;
+        bool largo = false;
+        for (auto _ : state) {
+            largo = !largo;
+            ui::LayOut(*janela, largo ? 1366 : 1280, largo ? 768 : 720);
+            benchmark::DoNotOptimize(janela->Height());
+        }
+        state.counters["controles"] = janela->ComponentCount();
+        editor->Free();
+        F_Titulo_Pagar->Free();
+        F_Titulo_Pagar = nullptr;
+    }
+    ModuloLibExit();
+    FinalizaModulo();
+}
+
+BENCHMARK(BM_LayoutJanelaModalidade)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,18 @@
 #include "host/testing/DadosDemo.h"
 #include "host/testing/RunHost.h"
 
+// The faults the host's layout lint printed ("lint: <window>: <fault>"), without the mark.
+inline std::vector<std::string> FaltasDoLint(const std::string& saida) {
+    std::vector<std::string> faltas;
+    for (size_t inicio = 0; inicio < saida.size();) {
+        size_t fim = saida.find('\n', inicio);
+        if (fim == std::string::npos) fim = saida.size();
+        if (saida.compare(inicio, 6, "lint: ") == 0) faltas.push_back(saida.substr(inicio + 6, fim - inicio - 6));
+        inicio = fim + 1;
+    }
+    return faltas;
+}
+
 template <class Suite>
 class DadosHost : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 // Every top window of every module's window table, opened by orvex-host on the demo database
 // and outlined with its geometry, page by page as a person turning its tabs sees it: no
 // visible control of zero size, none outside its parent, no two visible siblings on top of
-// each other.
+// each other, and nothing the host's layout lint finds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -251,7 +251,7 @@ std::vector<std::string> Abre(const Caminho& caminho, const std::vector<std::vec
         s << caminho.passos;
         for (const auto& cliques : visitas) {
             for (const auto& c : cliques) s << "click \"" << c << "\"\n";
-            s << "outline\n";
+            s << "outline\nlint\n";
         }
     }
     const auto r = host::testing::RunHost(ORVEX_HOST_BIN,
@@ -266,7 +266,9 @@ std::vector<std::string> Abre(const Caminho& caminho, const std::vector<std::vec
         if (linha.rfind("== ", 0) == 0) outlines.emplace_back();
         if (!outlines.empty()) outlines.back() += linha + "\n";
     }
-    if (!r.err.empty() || outlines.size() != visitas.size()) return {};
+    // The faults the lint found are in the outlines ("lint: ..."); they alone are no failure.
+    if (r.err.find(" layout fault(s)\n") != std::string::npos && r.exitCode == 1) erro.clear();
+    if (!erro.empty() || outlines.size() != visitas.size()) return {};
     return outlines;
 }
 
@@ -297,6 +299,7 @@ std::vector<std::string> FaltasPorPagina(const Caminho& caminho, const std::stri
             std::string onde;
             for (const auto& c : visitas[v].caminho) onde += " > " + c;
             for (const auto& f : Faltas(outlines[v])) faltas.push_back(janela + onde + ": " + f);
+            for (const auto& f : FaltasDoLint(outlines[v])) faltas.push_back(janela + onde + ": " + f);
             const Paginas paginas = LePaginas(outlines[v]);
             for (const auto& [controle, legendas] : paginas.fechadas)
                 for (const auto& legenda : legendas) {
@@ -325,7 +328,8 @@ TEST_F(GeometriaHost, EveryWindowOfEveryModuleIsLaidOutForAPerson) {
         const auto tabela = Host({"run", dados_, modulo, "--window", "NoSuchWindow", "--batch"}, raiz_);
         ASSERT_EQ(tabela.exitCode, 2) << modulo << ": " << tabela.err;
         for (const std::string& janela : Janelas(tabela.err)) {
-            const auto r = Host({"run", dados_, modulo, "--window", janela, "--batch", "--geometry"}, raiz_);
+            const auto r = Host({"run", dados_, modulo, "--window", janela, "--batch", "--geometry", "--lint"}, raiz_);
+            EXPECT_EQ(FaltasDoLint(r.out), std::vector<std::string>{}) << janela;
             ASSERT_EQ(r.exitCode, 0) << janela << ": " << r.err;
             ASSERT_NE(r.out.find("== "), std::string::npos) << janela << " showed no window";
             EXPECT_EQ(Faltas(r.out), std::vector<std::string>{}) << janela << "\n" << r.out;

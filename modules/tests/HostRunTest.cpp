@@ -126,6 +126,32 @@ TEST_F(HostRunModule, ScreenshotSavesEachWindowAsPngAndClosesIt) {
     auto both = Run({"orvex_probe", "Ex_F_Probe", "--batch", "--screenshot", dir.string()});
     EXPECT_EQ(both.exitCode, 2);
     EXPECT_EQ(both.err, "orvex-host: --screenshot shows the windows on the desktop front end; it cannot go with --batch\n");
+    auto lint = Run({"orvex_probe", "Ex_F_Probe", "--lint", "--screenshot", dir.string()});
+    EXPECT_EQ(lint.exitCode, 2);
+    EXPECT_EQ(lint.err,
+              "orvex-host: --lint checks the windows without the desktop front end; it cannot go with --screenshot\n");
+}
+
+TEST_F(HostRunModule, ScriptScreenshotStepSavesTheWindowWhereTheWalkIs) {
+    const fs::path dir = root_ / "walk-shots";
+    const fs::path script = root_ / "shots.script";
+    {
+        std::ofstream s(script);
+        s << "outline\nscreenshot " << dir.string() << "\n";
+    }
+    auto r = Run({"orvex_probe", "Ex_F_Probe", "--modal", "--script", script.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("== Probe modal"), std::string::npos) << "the script still answers the window\n" << r.out;
+    const std::string png = ReadFile(dir / "01-F_Probe.png");
+    ASSERT_GT(png.size(), 24u) << r.err;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST_F(HostRunModule, LintChecksTheWindowWithoutTheDesktop) {
+    auto r = Run({"orvex_probe", "Ex_F_Probe", "--modal", "--lint"});
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("== Probe modal"), std::string::npos) << "the window is outlined as in --batch\n" << r.out;
+    EXPECT_EQ(r.out.find("lint: "), std::string::npos) << r.out;
 }
 
 // A window of the table opened on the row its argument names; a window that takes none, or an

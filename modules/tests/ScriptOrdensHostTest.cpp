@@ -104,9 +104,12 @@ TEST_F(ScriptOrdensHost, ListShowsTheLineOrdersOnThePlanner) {
     ASSERT_EQ(u.exitCode, 0) << u.err;
     auto r = Cattlebill({"--window", "TF_OrdemCompra", "--batch"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    // One day, three orders: each in its own column of the day, by number.
-    for (const char* item : {"[0] <P", "O.C: Nº 1001", "[1] <P", "O.C: Nº 1002", "[2] <P", "O.C: Nº 1003"})
+    // One day, three orders: each in its own column of the day, by number, read as text (the
+    // monitoring line without its mark-up).
+    for (const char* item : {"[0] Não Solicitado / O.C: Nº 1001", "[1] Não Solicitado / O.C: Nº 1002",
+                             "[2] Não Solicitado / O.C: Nº 1003"})
         EXPECT_NE(r.out.find(item), std::string::npos) << item << "\n" << r.out;
+    EXPECT_EQ(r.out.find("<P"), std::string::npos) << r.out;
     // Company 2's orders belong to another line.
     EXPECT_EQ(r.out.find("O.C: Nº 2001"), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/LayoutLint.h"
 #include "platform/ui/ScriptControls.h"
 
 namespace ui {
@@ -29,9 +30,15 @@ bool ShowsText(const Control& c) {
            c.InheritsFrom("TDBLookupComboBox");
 }
 
+bool IsActivePage(const TabSheet& t) {
+    const auto* pc = dynamic_cast<const PageControl*>(t.Parent());
+    return pc && pc->ActivePage() == &t;
+}
+
 void OutlineControl(const Control& c, int depth, bool geometry, std::string& out) {
     if (!c.Visible()) return;
-    if (const auto* t = dynamic_cast<const TabSheet*>(&c); t && !t->TabVisible()) return;
+    // A page whose tab is hidden is still on screen while it is the active one.
+    if (const auto* t = dynamic_cast<const TabSheet*>(&c); t && !t->TabVisible() && !IsActivePage(*t)) return;
     std::string line(static_cast<size_t>(depth) * 2, ' ');
     line += c.ClassName();
     if (!c.Name().empty()) line += " " + c.Name();
@@ -42,6 +49,19 @@ void OutlineControl(const Control& c, int depth, bool geometry, std::string& out
     }
     if (const auto* s = dynamic_cast<const SpeedButton*>(&c); s && s->Glyph() != ButtonGlyph::glNone)
         line += " <" + std::string(ButtonGlyphName(s->Glyph())) + ">";
+    // What a person sees ticked: a box's state, a group's items with the chosen one in brackets.
+    if (const auto* b = dynamic_cast<const CustomCheckBox*>(&c))
+        line += b->State() == CheckBoxState::cbChecked   ? " [x]"
+                : b->State() == CheckBoxState::cbGrayed ? " [-]"
+                                                        : " [ ]";
+    if (const auto* r = dynamic_cast<const RadioButton*>(&c)) line += r->Checked() ? " (o)" : " ( )";
+    if (const auto* g = dynamic_cast<const CustomRadioGroup*>(&c)) {
+        line += " items:";
+        for (int i = 0; i < g->Items().Count(); ++i) {
+            const std::string item = "\"" + g->Items()[i] + "\"";
+            line += i == g->ItemIndex() ? " [" + item + "]" : " " + item;
+        }
+    }
     if (geometry) {
         line += " @" + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " + std::to_string(c.Width()) +
                 "x" + std::to_string(c.Height());
@@ -76,6 +96,15 @@ void OutlineControl(const Control& c, int depth, bool geometry, std::string& out
 
 }  // namespace
 
+void LintWindow(Form& form, std::ostream& out, std::vector<std::string>& faults) {
+    LayOut(form);
+    for (const std::string& f : LintLayout(form)) {
+        faults.push_back(form.Name() + ": " + f);
+        out << "lint: " << faults.back() << "\n";
+    }
+    out << std::flush;
+}
+
 std::string Outline(const Form& form, bool geometry) {
     std::string out = "== " + form.Caption() + " [" + form.Name() + ": " + form.ClassName() + "]";
     if (geometry) out += " " + std::to_string(form.Width()) + "x" + std::to_string(form.Height());
@@ -87,8 +116,9 @@ std::string Outline(const Form& form, bool geometry) {
 BatchInteraction::BatchInteraction(std::ostream& out) : out_(out) {}
 
 void BatchInteraction::Print(Form& form) {
-    if (geometry_) LayOut(form);
+    if (geometry_ || lint_) LayOut(form);
     out_ << Outline(form, geometry_) << std::flush;
+    if (lint_) LintWindow(form, out_, lintFaults_);
 }
 
 void BatchInteraction::RunModal(Form& form) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Interaction.h"
 
@@ -14,6 +15,10 @@ class Form;
 // parent.
 std::string Outline(const Form& form, bool geometry = false);
 
+// Lays the window out on the screen LintLayout assumes and prints each of its faults as
+// "lint: <window>: <fault>", adding them to faults.
+void LintWindow(Form& form, std::ostream& out, std::vector<std::string>& faults);
+
 // The interaction of the command-line host: every question gets its default button,
 // every message is printed, every window is printed as an outline and a modal one is then
 // closed as Esc would (or its close button, when Esc does not close it). File, folder and
@@ -25,6 +30,10 @@ public:
     void SetGeometry(bool on) { geometry_ = on; }
     // Message boxes print one line each, as a script run prints them.
     void SetMessageLines(bool on) { messageLines_ = on; }
+    // Every window shown is laid out and checked as LintLayout does; each fault is printed as
+    // "lint: <window>: <fault>" and kept.
+    void SetLint(bool on) { lint_ = on; }
+    const std::vector<std::string>& LintFaults() const { return lintFaults_; }
 
     void RunModal(Form& form) override;
     void Shown(Form& form) override;
@@ -39,6 +48,8 @@ private:
     std::ostream& out_;
     bool geometry_ = false;
     bool messageLines_ = false;
+    bool lint_ = false;
+    std::vector<std::string> lintFaults_;
 };
 
 }  // namespace ui

@@ -34,6 +34,18 @@ db::Field* Column::Field() const {
     return ds->FindField(fieldName_);
 }
 
+ui::Alignment Column::ShownAlignment() const {
+    if (alignmentSet_) return alignment_;
+    const db::Field* f = Field();
+    if (!f) return alignment_;
+    switch (f->DataType()) {
+        case db::FieldType::Smallint:
+        case db::FieldType::Integer:
+        case db::FieldType::Float: return ui::Alignment::taRightJustify;
+        default: return alignment_;
+    }
+}
+
 // ---- BookmarkList
 
 bool BookmarkList::Find(db::Bookmark bm) const { return std::find(items_.begin(), items_.end(), bm) != items_.end(); }

@@ -67,7 +67,13 @@ public:
     ui::Font& GetFont() { return font_; }
     const ui::Font& GetFont() const { return font_; }
     ui::Alignment GetAlignment() const { return alignment_; }
-    void SetAlignment(ui::Alignment a) { alignment_ = a; }
+    void SetAlignment(ui::Alignment a) {
+        alignment_ = a;
+        alignmentSet_ = true;
+    }
+    // Where the cells' text stands: as set, else as its field's kind asks (numbers to the right,
+    // so that money and quantities line up by their last digit).
+    ui::Alignment ShownAlignment() const;
     core::StringList& PickList() { return pickList_; }
 
 private:
@@ -80,6 +86,7 @@ private:
     Color color_ = clWindow;
     ui::Font font_;
     ui::Alignment alignment_ = ui::Alignment::taLeftJustify;
+    bool alignmentSet_ = false;
     core::StringList pickList_;
 };
 

@@ -10,6 +10,8 @@
 #include "platform/db/Field.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -25,6 +27,8 @@ constexpr int kButtonHeight = 25;
 constexpr int kTabHeader = 24;
 constexpr int kGroupCaption = 16;
 constexpr int kFillerMinHeight = 80;
+constexpr int kTitlePad = 6;        // a grid title's margins
+constexpr int kButtonTextPad = 12;  // a push button's frame and margins beside its caption
 
 bool Is(const Control& c, const char* cls) { return c.InheritsFrom(cls); }
 
@@ -118,6 +122,12 @@ bool IsOwnRow(const Control& c) { return KindOf(c).ownRow; }
 bool IsFiller(const Control& c) { return KindOf(c).filler; }
 bool IsBox(const Control& c) { return KindOf(c).box; }
 
+// Room a speed button's picture takes beside its caption.
+int GlyphWidth(const Control& c) {
+    const auto* s = dynamic_cast<const SpeedButton*>(&c);
+    return s && s->Glyph() != ButtonGlyph::glNone ? 20 : 0;
+}
+
 // Natural sizes of one layout pass: a container's is asked by each of its ancestors.
 std::unordered_map<const Control*, Extent>* passSizes = nullptr;
 struct Pass {
@@ -167,7 +177,9 @@ Extent LeafSize(const Control& c) {
         return {8, kButtonHeight};
     if (IsButton(c)) {
         if (c.Caption().empty()) return {kButtonHeight, kButtonHeight};
-        return {std::max(75, TextWidth(c, c.Caption()) + 2 * kMargin), kButtonHeight};
+        // A search button beside its field is as high as the field.
+        if (c.Caption() == "...") return {std::max(kButtonHeight, TextWidth(c, c.Caption()) + 12), kEditHeight};
+        return {std::max(75, TextWidth(c, c.Caption()) + 2 * kMargin + GlyphWidth(c)), kButtonHeight};
     }
     if (Is(c, "TCustomCheckBox") || Is(c, "TRadioButton")) return {TextWidth(c, c.Caption()) + 24, 17};
     if (Is(c, "TCustomRadioGroup")) {
@@ -229,6 +241,29 @@ bool HasLaidChildren(const WinControl& w) {
 
 Extent Measure(const Control& c);
 
+// Which of the sizes the window set are kept as they are. A size set for what shows text or
+// holds controls is a least size: the content a person must read or reach is not cut. A size
+// of 0 hides the control on purpose and is kept.
+unsigned Kept(const Control& c) {
+    const unsigned x = c.ExplicitBounds();
+    bool least = false;
+    if (IsLabel(c)) {
+        const auto* l = dynamic_cast<const Label*>(&c);
+        least = !(l && l->WordWrap());
+    } else if (Is(c, "TCustomRadioGroup") || Is(c, "TDBGrid") || Is(c, "TcxGrid") || IsButton(c) ||
+               Is(c, "TCustomCheckBox") || Is(c, "TRadioButton")) {
+        least = true;
+    } else if (const auto* w = dynamic_cast<const WinControl*>(&c);
+               w && !IsFiller(c) && !Is(c, "TScrollBox") && HasLaidChildren(*w)) {
+        least = true;
+    }
+    if (!least) return x;
+    unsigned kept = x & (Control::kLeft | Control::kTop);
+    if ((x & Control::kWidth) && c.Width() == 0) kept |= Control::kWidth;
+    if ((x & Control::kHeight) && c.Height() == 0) kept |= Control::kHeight;
+    return kept;
+}
+
 Extent Natural(const Control& c) {
     if (!passSizes) return Measure(c);
     auto it = passSizes->find(&c);
@@ -244,9 +279,14 @@ Extent Measure(const Control& c) {
     if (w && !IsFiller(c) && !Is(c, "TCustomRadioGroup") && HasLaidChildren(*w)) e = ContainerSize(*w);
     else if (w && Is(c, "TPageControl")) e = ContainerSize(*w);
     else e = LeafSize(c);
-    const unsigned x = c.ExplicitBounds();
+    const unsigned x = Kept(c);
+    // A button set narrower than its default keeps the width, so far as its caption fits.
+    if (IsButton(c) && (c.ExplicitBounds() & Control::kWidth) && !(x & Control::kWidth))
+        e.width = c.Caption().empty() ? 0 : TextWidth(c, c.Caption()) + kButtonTextPad + GlyphWidth(c);
     if (x & Control::kWidth) e.width = c.Width();
+    else if (c.ExplicitBounds() & Control::kWidth) e.width = std::max(e.width, c.Width());
     if (x & Control::kHeight) e.height = c.Height();
+    else if (c.ExplicitBounds() & Control::kHeight) e.height = std::max(e.height, c.Height());
     return e;
 }
 
@@ -268,7 +308,9 @@ struct Row {
 
 // What sits beside a field on its row: the search button without caption and the
 // description shown after it.
-bool Companion(const Control& c) { return (IsButton(c) && c.Caption().empty()) || Is(c, "TDBText"); }
+bool Companion(const Control& c) {
+    return (IsButton(c) && (c.Caption().empty() || c.Caption() == "...")) || Is(c, "TDBText");
+}
 
 void Companions(const std::vector<Control*>& free, const Control* field, Row& row, std::vector<const Control*>& used) {
     auto at = std::find(free.begin(), free.end(), field);
@@ -408,22 +450,29 @@ Flow Arrange(const WinControl& box, int width, int height) {
     const bool measure = width <= 0;
     int x = 0, y = TopInset(box), w = width, h = height > 0 ? height - TopInset(box) : 0;
     int extraW = 0, extraH = TopInset(box), sideH = 0, clientW = 0, clientH = 0;
-    std::vector<Control*> free, client;
+    std::vector<Control*> free, client, placed;
     for (Control* c : box.ChildControls()) {
         if (!Laid(*c)) continue;
         if (!Aligned(*c)) {
-            free.push_back(c);
+            // A control the window places itself takes no row of the flow.
+            if ((c->ExplicitBounds() & (Control::kLeft | Control::kTop)) == (Control::kLeft | Control::kTop)) {
+                const Extent e = Natural(*c);
+                f.places.push_back({c, c->Left(), c->Top(), e.width, e.height});
+                placed.push_back(c);
+            } else {
+                free.push_back(c);
+            }
             continue;
         }
         Extent e = Natural(*c);
         switch (c->GetAlign()) {
             case Align::alTop:
                 f.places.push_back({c, x, y, w, e.height});
-                y += e.height, h -= e.height, extraH += e.height, clientW = std::max(clientW, e.width);
+                y += e.height, h -= e.height, extraH += e.height, clientW = std::max(clientW, e.width + extraW);
                 break;
             case Align::alBottom:
                 f.places.push_back({c, x, y + h - e.height, w, e.height});
-                h -= e.height, extraH += e.height, clientW = std::max(clientW, e.width);
+                h -= e.height, extraH += e.height, clientW = std::max(clientW, e.width + extraW);
                 break;
             case Align::alLeft:
                 f.places.push_back({c, x, y, e.width, h});
@@ -453,11 +502,37 @@ Flow Arrange(const WinControl& box, int width, int height) {
     }
     clientW = std::max({clientW, fr.width + extraW});
     clientH = std::max({clientH, fr.height, sideH});
+    // A control the window places itself needs the room up to its far edge.
+    for (const auto* group : {&free, &placed})
+      for (Control* c : *group) {
+        const unsigned k = c->ExplicitBounds();
+        if (k & Control::kLeft) clientW = std::max(clientW, c->Left() + Natural(*c).width);
+        if (k & Control::kTop) clientH = std::max(clientH, c->Top() - TopInset(box) + Natural(*c).height);
+    }
     f.content = {std::max(clientW, 1), extraH + clientH};
     return f;
 }
 
+// A column is at least as wide as its title, so that no title is cut.
+void FitColumnTitles(DBGrid& grid) {
+    for (int i = 0; i < grid.ColumnCount(); ++i) {
+        Column* col = grid.Columns(i);
+        if (!col->Title().Caption.empty())
+            col->SetWidth(std::max(col->Width(), TextWidth(grid, col->Title().Caption) + kTitlePad));
+    }
+}
+
+void FitColumnTitles(cxGrid& grid) {
+    cxGridDBTableView* v = grid.ActiveView();
+    for (int i = 0; v && i < v->ColumnCount(); ++i) {
+        cxGridDBColumn* col = v->Columns(i);
+        if (!col->Caption().empty()) col->SetWidth(std::max(col->Width(), TextWidth(grid, col->Caption()) + kTitlePad));
+    }
+}
+
 void Apply(WinControl& box) {
+    if (auto* g = dynamic_cast<DBGrid*>(&box)) FitColumnTitles(*g);
+    if (auto* g = dynamic_cast<cxGrid*>(&box)) FitColumnTitles(*g);
     if (auto* pc = dynamic_cast<PageControl*>(&box)) {
         for (int i = 0; i < pc->PageCount(); ++i) {
             TabSheet* s = pc->Pages(i);
@@ -466,10 +541,13 @@ void Apply(WinControl& box) {
         }
         return;
     }
-    const Flow f = Arrange(box, box.Width(), box.Height());
+    // A page scrolls over what does not fit in it; its aligned controls then stretch over the
+    // whole height it scrolls over, none squeezed under another.
+    const int height = dynamic_cast<TabSheet*>(&box) ? std::max(box.Height(), Natural(box).height) : box.Height();
+    const Flow f = Arrange(box, box.Width(), height);
     for (const Placement& p : f.places) {
         // Align decides the sides it stretches, whatever the window set.
-        unsigned x = p.c->ExplicitBounds();
+        unsigned x = Kept(*p.c);
         switch (p.c->GetAlign()) {
             case Align::alTop:
             case Align::alBottom: x &= Control::kHeight; break;
@@ -501,6 +579,8 @@ bool HasFiller(const WinControl& box) {
 
 }  // namespace
 
+int CaptionWidth(const Control& c, const std::string& text) { return TextWidth(c, text); }
+
 Extent NaturalSize(const Control& c) {
     Pass pass;
     return Natural(c);
@@ -512,10 +592,12 @@ void LayOut(Form& form, int screenWidth, int screenHeight) {
     const unsigned x = form.ExplicitBounds();
     // A grid or memo asks for room rather than a size: such a window opens at least at the
     // toolkit's default size.
+    // A size the window sets is its least: it grows to hold its content, as far as the screen
+    // allows (then its pages scroll).
     const bool stretches = HasFiller(form);
-    const int w = x & Control::kWidth ? form.Width() : std::min(std::max(e.width, stretches ? 640 : 240), screenWidth);
+    const int w = std::min(std::max(e.width, x & Control::kWidth ? form.Width() : stretches ? 640 : 240), screenWidth);
     const int h =
-        x & Control::kHeight ? form.Height() : std::min(std::max(e.height, stretches ? 480 : 120), screenHeight);
+        std::min(std::max(e.height, x & Control::kHeight ? form.Height() : stretches ? 480 : 120), screenHeight);
     form.PlaceAt(form.Left(), form.Top(), w, h);
     Apply(form);
 }

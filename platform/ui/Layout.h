@@ -1,8 +1,11 @@
 #pragma once
+#include <string>
+
 // Places the controls of a window for a person when the window does not give their
 // positions: Align, natural sizes from content and font, label-and-field rows, button rows,
-// a grid or memo taking the remaining space, scrolling containers. Left, Top, Width and
-// Height set by the window win.
+// a grid or memo taking the remaining space, scrolling pages. Left and Top set by the window
+// win; a Width or Height it sets for what shows text or holds controls is a least size, so
+// that nothing a person must read or reach is cut.
 namespace ui {
 
 class Control;
@@ -14,12 +17,15 @@ struct Extent {
     int height = 0;
 };
 
+// How wide the desktop draws text in the control's font, without the accelerator's '&'.
+int CaptionWidth(const Control& c, const std::string& text);
+
 // The size a control asks for from its content and font.
 Extent NaturalSize(const Control& c);
 
-// Sizes the window to what its content asks (within the screen) unless it has its own
-// size, then lays out every container in it.
-void LayOut(Form& form, int screenWidth = 1280, int screenHeight = 800);
+// Sizes the window to what its content asks, at least the size it sets and at most the
+// screen, then lays out every container in it.
+void LayOut(Form& form, int screenWidth = 1366, int screenHeight = 768);
 
 // Lays out the children of a container in its current size, and theirs (after a resize).
 void LayOutChildren(WinControl& container);

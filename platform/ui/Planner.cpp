@@ -1,6 +1,8 @@
 #include "platform/ui/Planner.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
@@ -97,10 +99,53 @@ bool DBPlanner::DragItem(const core::Variant& key, core::DateTime toDay, int toP
     return true;
 }
 
+std::string PlannerText(const std::string& text) {
+    static const std::pair<const char*, const char*> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", " "}, {"&amp;", "&"}};
+    std::string out;
+    bool tagBreak = false;  // the line just ended at a paragraph's end or <br>
+    for (size_t i = 0; i < text.size();) {
+        // The line break written after a paragraph's end is that same end.
+        if (tagBreak && text.compare(i, 2, "\r\n") == 0) {
+            i += 2;
+            tagBreak = false;
+            continue;
+        }
+        if (text[i] == '<') {
+            const size_t end = text.find('>', i);
+            if (end == std::string::npos) break;  // a tag cut short shows nothing of itself
+            std::string tag = core::text::UpperCase(text.substr(i + 1, end - i - 1));
+            const std::string name = tag.substr(0, tag.find_first_of(" /"));
+            const bool breaks = name == "BR" || tag == "/P" || tag == "/DIV";
+            if (breaks && !out.empty() && !out.ends_with("\r\n")) {
+                out += "\r\n";
+                tagBreak = true;
+            }
+            i = end + 1;
+            continue;
+        }
+        if (text[i] == '&') {
+            bool known = false;
+            for (const auto& [entity, character] : kEntities)
+                if (text.compare(i, std::char_traits<char>::length(entity), entity) == 0) {
+                    out += character;
+                    i += std::char_traits<char>::length(entity);
+                    known = true;
+                    break;
+                }
+            if (known) continue;
+        }
+        out += text[i++];
+        tagBreak = false;
+    }
+    while (out.ends_with("\r\n")) out.resize(out.size() - 2);
+    return out;
+}
+
 void DBPlanner::OutlineDetails(std::vector<std::string>& lines) const {
     lines.push_back("period " + core::text::DateToStr(periodStart_) + " - " + core::text::DateToStr(periodEnd_));
     for (const auto& i : Items()) {
-        std::string text = core::text::StringReplaceAll(i.Text, "\r\n", " / ");
+        std::string text = core::text::StringReplaceAll(PlannerText(i.Text), "\r\n", " / ");
         lines.push_back(core::text::DateToStr(i.ItemBegin) + " [" + std::to_string(i.ItemPos) + "] " + text);
     }
 }

@@ -20,6 +20,10 @@ struct PlannerItem {
     int RecNo = 0;
 };
 
+// What a person reads of an item's text, which may be marked up as the planner's HTML: the
+// tags dropped, a <br> or paragraph end a line break ("\r\n"), the entities as characters.
+std::string PlannerText(const std::string& text);
+
 using PlannerItemEvent = std::function<void(Component* Sender, PlannerItem& Item)>;
 // Begin/end are day indexes from the period start; positions are the item's columns.
 using PlannerItemMoveEvent = std::function<void(Component* Sender, PlannerItem& Item, int FromBegin, int FromEnd,

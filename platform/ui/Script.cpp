@@ -32,6 +32,7 @@ constexpr Verb kVerbs[] = {
     {"window", 1, 1}, {"click", 1, 1}, {"dblclick", 1, 1}, {"set", 2, 2},   {"key", 1, 1},
     {"select", 2, 2}, {"answer", 1, 1}, {"input", 1, 1},   {"file", 1, 1},  {"folder", 1, 1},
     {"cancel", 0, 0}, {"print", 0, 0}, {"expect", 1, 1}, {"value", 2, 2},   {"outline", 0, 0}, {"serial", 1, 2},
+    {"lint", 0, 0}, {"screenshot", 1, 1},
 };
 
 struct ButtonName {
@@ -232,6 +233,9 @@ struct ScriptInteraction::Runner {
     // Set once the steps ran out and the windows are being closed: what nothing answers then is
     // declined, as after a failure, so leaving saves nothing by default.
     bool ending = false;
+    bool lintShown = false;
+    std::function<void(Form&, const std::string&)> photographer;
+    std::vector<std::string> lintFaults;
     std::vector<Application*> applications;
     std::vector<Form*> windows;  // in the order they were shown
     std::deque<Answer> answers;
@@ -604,6 +608,12 @@ struct ScriptInteraction::Runner {
             Form& form = RequireActive();
             if (geometry) LayOut(form);
             out << Outline(form, geometry) << std::flush;
+        } else if (v == "lint") {
+            LintWindow(RequireActive(), out, lintFaults);
+        } else if (v == "screenshot") {
+            Form& form = RequireActive();
+            if (!photographer) throw StepError("this host was built without the desktop front end (Qt 6)");
+            photographer(form, a);
         } else {
             const std::pair<const char*, AnswerKind> kinds[] = {{"answer", AnswerKind::Button},
                                                                 {"input", AnswerKind::Input},
@@ -634,14 +644,26 @@ Form* ScriptInteraction::ActiveWindow() const { return runner_->Active(); }
 
 void ScriptInteraction::SetGeometry(bool on) { runner_->geometry = on; }
 
+void ScriptInteraction::SetLint(bool on) { runner_->lintShown = on; }
+
+void ScriptInteraction::SetPhotographer(std::function<void(Form&, const std::string&)> photographer) {
+    runner_->photographer = std::move(photographer);
+}
+
+const std::vector<std::string>& ScriptInteraction::LintFaults() const { return runner_->lintFaults; }
+
 void ScriptInteraction::RunModal(Form& form) {
     Runner& r = *runner_;
     r.Track(form);
+    if (r.lintShown) LintWindow(form, r.out, r.lintFaults);
     r.RunSteps([&] { return !r.Open(&form); });
     r.Close(form);
 }
 
-void ScriptInteraction::Shown(Form& form) { runner_->Track(form); }
+void ScriptInteraction::Shown(Form& form) {
+    runner_->Track(form);
+    if (runner_->lintShown) LintWindow(form, runner_->out, runner_->lintFaults);
+}
 
 void ScriptInteraction::Finish() {
     Runner& r = *runner_;

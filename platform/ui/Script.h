@@ -1,6 +1,7 @@
 #pragma once
 // Scripts that drive windows from outside, one step a line, as a person would: the host's
 // run --script and the module tests run the same files.
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -78,6 +79,13 @@ public:
 
     // The `outline` step lays the window out and shows where each control is.
     void SetGeometry(bool on);
+    // Every window is checked as LintLayout does when it first shows, as a `lint` step checks
+    // the active one; the faults of both are printed ("lint: <window>: <fault>") and kept.
+    void SetLint(bool on);
+    // What the `screenshot DIR` step calls on the active window; without it the step cannot
+    // be taken (a host without the desktop front end).
+    void SetPhotographer(std::function<void(Form& form, const std::string& dir)> photographer);
+    const std::vector<std::string>& LintFaults() const;
 
 private:
     struct Runner;

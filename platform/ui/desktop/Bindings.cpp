@@ -638,7 +638,10 @@ class RadioGroupBinding : public Binding {
 public:
     RadioGroupBinding(Window& w, CustomRadioGroup& g) : Binding(w, &g) {
         auto* box = new QGroupBox();
-        new QGridLayout(box);
+        // Items as close as the layout measured them: a line each under the title.
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(6, 2, 6, 2);
+        grid->setVerticalSpacing(0);
         widget_ = box;
     }
 

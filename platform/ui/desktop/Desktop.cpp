@@ -306,14 +306,21 @@ struct DesktopInteraction::Impl : public DesktopCore, public QObject {
         }
     }
 
-    // The screenshot run: the window's picture, then Esc (or its close button).
-    void ShootAndClose(Window& w) {
+    // The window's picture and its pages', with what is wrong on them.
+    void Shoot(Window& w) {
         Form* f = w.GetForm();
         if (!f) return;
         const std::string name = f->Name().empty() ? f->ClassName() : f->Name();
         Grab(w.Top(), NextShotPath(name));
         CheckShown(w, *f, name + ": ", faults);
         ShootPages(w, *f, name);
+    }
+
+    // The screenshot run: the window's picture, then Esc (or its close button).
+    void ShootAndClose(Window& w) {
+        Form* f = w.GetForm();
+        if (!f) return;
+        Shoot(w);
         w.Fire(nullptr, [f] { Dispatch::Key(*f, VK_ESCAPE); });
         if (w.GetForm() && (f->Modal() ? !f->ModalEnded() : f->Visible())) w.Fire(nullptr, [f] { Dispatch::CloseWindow(*f); });
     }
@@ -324,6 +331,20 @@ DesktopInteraction::DesktopInteraction(DesktopOptions options) : impl_(std::make
 }
 
 DesktopInteraction::~DesktopInteraction() = default;
+
+std::vector<std::string> DesktopInteraction::Photograph(Form& form, const std::string& dir) {
+    Impl& m = *impl_;
+    const std::string before = m.options.screenshotDir;
+    const size_t seen = m.faults.size();
+    m.options.screenshotDir = dir;
+    Window& w = m.Open(form, false);
+    m.Shoot(w);
+    w.Close();
+    m.options.screenshotDir = before;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m.AfterEvent();
+    return {m.faults.begin() + static_cast<std::ptrdiff_t>(seen), m.faults.end()};
+}
 
 bool DesktopInteraction::DisplayAvailable() {
     for (const char* var : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})

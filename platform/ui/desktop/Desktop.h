@@ -51,6 +51,11 @@ public:
     void Sync();
     // Saves a picture of the shown window as PNG; false when the window is not shown.
     bool SaveScreenshot(const Form& form, const std::string& path);
+    // Shows the window as it is now, saves it as DIR/NN-<window>.png and each page of its page
+    // controls as NN-<window>-<page>.png (NN counting on over the run), and takes it off the
+    // screen again, the window model left open; the faults found as ScreenshotFaults tells them.
+    // For a walk driven by another interaction (the script's screenshot step).
+    std::vector<std::string> Photograph(Form& form, const std::string& dir);
     // Files written by the screenshot option, in order. Each window is shot as it opens and
     // then once per page of each of its page controls (NN-<window>-<page>.png).
     const std::vector<std::string>& Screenshots() const;

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -145,7 +146,7 @@ public:
                 return Q(grid->CellText(recNo, col));
             }
             if (role == Qt::TextAlignmentRole)
-                return static_cast<int>(ToQAlign(grid->Columns(col)->GetAlignment()));
+                return static_cast<int>(ToQAlign(grid->Columns(col)->ShownAlignment()));
             if (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole) {
                 Painting painting;
                 CellStyle style = grid->CellStyleAt(recNo, col);
@@ -724,19 +725,21 @@ protected:
             const auto& names = p->DayNames();
             if (!names.empty()) head = names[static_cast<size_t>(d) % names.size()] + " " + head;
             heads << Q(head);
-            table_->setColumnWidth(d, p->PositionWidth() * std::max(1, p->Positions()));
+            // A day shows its items one under the other, each as wide as one position.
+            table_->setColumnWidth(d, std::max(p->PositionWidth(), QFontMetrics(table_->font()).horizontalAdvance(heads.back()) + 12));
         }
         table_->setHorizontalHeaderLabels(heads);
         const QColor color = ToQColor(p->DefaultItemColor());
         for (int d = 0; d < days; ++d) {
             const auto& list = byDay[static_cast<size_t>(d)];
             for (size_t r = 0; r < list.size(); ++r) {
-                auto* cell = new QTableWidgetItem(Q(list[r]->Text));
+                auto* cell = new QTableWidgetItem(Q(core::text::StringReplaceAll(PlannerText(list[r]->Text), "\r\n", "\n")));
                 cell->setBackground(color);
                 table_->setItem(static_cast<int>(r), d, cell);
                 keys_[{static_cast<int>(r), d}] = list[r]->Key;
             }
         }
+        table_->resizeRowsToContents();
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -150,7 +151,13 @@ void Binding::LayoutChildren() {
         place(k, QRect(r.right() + 1 - w, r.top(), w, r.height()));
         r.setRight(r.right() - w);
     }
-    for (Binding* k : aligned(Align::alClient)) place(k, r);
+    // The controls without Align take their rows above a client-aligned one (the model put it
+    // below them); it keeps what is left under them.
+    for (Binding* k : aligned(Align::alClient)) {
+        QRect g = r;
+        g.setTop(std::max(r.top(), std::min(k->control_->Top(), r.bottom())));
+        place(k, g);
+    }
     for (Binding* k : kids) {
         const Align a = k->control_->GetAlign();
         if (a == Align::alNone || a == Align::alCustom)
@@ -391,7 +398,10 @@ Binding* Window::BindingAt(QWidget* w) const {
 
 void Window::Show() {
     Form& f = *form_;
-    if (QScreen* s = QApplication::primaryScreen()) {
+    // Off screen there is no screen a person sees: the windows are laid out for the one the
+    // outlines assume, so that the pictures show what the outlines and the lint tell.
+    QScreen* s = QApplication::primaryScreen();
+    if (s && QGuiApplication::platformName() != "offscreen") {
         const QRect g = s->availableGeometry();
         LayOut(f, g.width(), g.height());
     } else {
@@ -412,8 +422,13 @@ void Window::Show() {
     }
     root->LayoutChildren();
     shown_ = true;
+    // Without a window manager the first expose may come before the widgets are in place and
+    // none after it: the window fills its own background and paints again once the loop runs.
+    top_->setAutoFillBackground(true);
+    client_->setAutoFillBackground(true);
     if (f.GetWindowState() == ui::WindowState::wsMaximized) top_->showMaximized();
     else top_->show();
+    QTimer::singleShot(0, top_, [t = top_] { t->update(); });
     Pull(false);
 }
 

@@ -517,3 +517,14 @@ TEST(DataAware, ControlSwitchedToAnotherOpenSourceWritesTheNewDatasetsField) {
     EXPECT_EQ(w.sellers.FieldByName("NOME").AsString(), "Ana") << "the former source's row is left alone";
     EXPECT_EQ(w.sellers.State(), DataSetState::Browse);
 }
+
+TEST(DataAwareGrid, NumbersStandRightUnlessTheColumnSaysOtherwise) {
+    DataWindow w;
+    DBGrid* grid = w.NameValueGrid();
+    EXPECT_EQ(grid->Columns(0)->ShownAlignment(), Alignment::taLeftJustify) << "a name reads from the left";
+    EXPECT_EQ(grid->Columns(1)->ShownAlignment(), Alignment::taRightJustify) << "a value lines up by its last digit";
+    grid->Columns(1)->SetAlignment(Alignment::taCenter);
+    EXPECT_EQ(grid->Columns(1)->ShownAlignment(), Alignment::taCenter);
+    grid->Columns(0)->SetAlignment(Alignment::taRightJustify);
+    EXPECT_EQ(grid->Columns(0)->ShownAlignment(), Alignment::taRightJustify);
+}

@@ -393,3 +393,22 @@ TEST(Planner, DraggingToAnotherDayHandsTheTargetToTheHandler) {
     EXPECT_EQ(dbl, (Log{"12"}));
     EXPECT_EQ(w.orders.FieldByName("ID").AsInteger(), 12);
 }
+
+TEST(Planner, ItemTextIsReadWithoutItsMarkUp) {
+    struct Caso {
+        const char* html;
+        const char* text;
+    };
+    const Caso casos[] = {
+        {"O.C: Nº 1001\r\nCabeças: 40", "O.C: Nº 1001\r\nCabeças: 40"},
+        {"<P align=\"center\" bgcolor=\"#FFF493\"><B><FONT color=\"clBlack\">Mercado Futuro</FONT></B></P>",
+         "Mercado Futuro"},
+        {"<b>Liberado</b><br>O.C: Nº 7", "Liberado\r\nO.C: Nº 7"},
+        {"<P>Um</P><P>Dois</P>", "Um\r\nDois"},
+        {"<P><FONT color=\"clGreen\">Liberado</FONT></P>\r\nO.C: Nº 1", "Liberado\r\nO.C: Nº 1"},
+        {"Pec: Silva &amp; Filhos &lt;MT&gt;", "Pec: Silva & Filhos <MT>"},
+        {"Ass: A & B", "Ass: A & B"},
+        {"Cabeças: 40<FONT", "Cabeças: 40"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(PlannerText(c.html), c.text) << c.html;
+}

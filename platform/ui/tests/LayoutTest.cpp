@@ -7,6 +7,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLint.h"
 #include "platform/ui/testing/GeometryCheck.h"
 #include "platform/ui/tests/Fixture.h"
 
@@ -152,7 +153,9 @@ TEST(Layout, WindowTakesTheSizeItsContentAsksWithinTheScreen) {
     EXPECT_GT(g->ScrollHeight(), 200) << "what does not fit scrolls";
 }
 
-TEST(Layout, GroupBoxTooSmallScrollsInsteadOfCuttingItsFields) {
+// A height the window sets for a box is its least: the desktop scrolls only pages, so a box
+// that kept it would cut its own fields.
+TEST(Layout, GroupBoxTooSmallGrowsToHoldItsFields) {
     std::string text = "object F: TF_Layout\n  object G: TGroupBox\n    Caption = \"Dados\"\n    Height = 80\n";
     for (int i = 0; i < 8; ++i)
         text += "    object L" + std::to_string(i) + ": TLabel\n      Caption = \"Campo\"\n    end\n    object E" +
@@ -162,13 +165,13 @@ TEST(Layout, GroupBoxTooSmallScrollsInsteadOfCuttingItsFields) {
     Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, text));
     LayOut(*f);
     auto& g = dynamic_cast<WinControl&>(Named(*f, "G"));
-    EXPECT_EQ(g.Height(), 80);
-    EXPECT_GT(g.ScrollHeight(), 80);
+    const Control& last = Named(*f, "E7");
+    EXPECT_GE(g.Height(), last.Top() + last.Height()) << "the last field is inside the box";
+    EXPECT_EQ(g.ScrollHeight(), 0);
     EXPECT_TRUE(ui::testing::GeometryFaults(*f).empty());
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
     const std::string o = Outline(*f, true);
-    const std::string rolagem = "x80 scrolls " + std::to_string(g.Width()) + "x" + std::to_string(g.ScrollHeight());
-    EXPECT_NE(o.find("TGroupBox G \"Dados\" @"), std::string::npos) << o;
-    EXPECT_NE(o.find(rolagem + "\n"), std::string::npos) << "the outline tells what the box scrolls over\n" << o;
+    EXPECT_EQ(o.find(" scrolls "), std::string::npos) << o;
 }
 
 TEST(Layout, OutlineShowsEachControlsPlace) {
@@ -178,6 +181,45 @@ TEST(Layout, OutlineShowsEachControlsPlace) {
     const std::string o = Outline(*f, true);
     EXPECT_NE(o.find("    TSpeedButton B_Novo \"&Novo\" @89,4 75x25\n"), std::string::npos) << o;
     EXPECT_EQ(Outline(*f).find('@'), std::string::npos) << "no geometry unless asked";
+}
+
+TEST(Layout, OutlineShowsWhatIsTickedAndChosen) {
+    uitest::WindowFixture w;
+    auto* on = w.Add<CheckBox>("C1");
+    on->SetCaption("Ativo");
+    on->SetChecked(true);
+    w.Add<CheckBox>("C2")->SetCaption("Inativo");
+    auto* grey = w.Add<CheckBox>("C3");
+    grey->SetAllowGrayed(true);
+    grey->SetState(CheckBoxState::cbGrayed);
+    auto* g = w.Add<RadioGroup>("G");
+    g->SetCaption("Pessoa");
+    g->Items().Add("Física");
+    g->Items().Add("Jurídica");
+    g->SetItemIndex(1);
+    auto* r = w.Add<RadioButton>("R");
+    r->SetCaption("Sim");
+    const std::string o = Outline(*w.form);
+    EXPECT_NE(o.find("  TCheckBox C1 \"Ativo\" [x]\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("  TCheckBox C2 \"Inativo\" [ ]\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("  TCheckBox C3 [-]\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("  TRadioGroup G \"Pessoa\" items: \"Física\" [\"Jurídica\"]\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("  TRadioButton R \"Sim\" ( )\n"), std::string::npos) << o;
+}
+
+TEST(Layout, OutlineShowsThePageShownWithItsTabHidden) {
+    uitest::WindowFixture w;
+    auto* pc = w.Add<PageControl>("PC");
+    for (const char* name : {"P0", "P1"}) {
+        auto* p = w.Add<TabSheet>(name, pc);
+        p->SetPageControl(pc);
+        p->SetTabVisible(false);
+        w.Add<Edit>(std::string("E_") + name, p);
+    }
+    pc->SetActivePageIndex(1);
+    const std::string o = Outline(*w.form);
+    EXPECT_NE(o.find("TEdit E_P1"), std::string::npos) << "the page on screen\n" << o;
+    EXPECT_EQ(o.find("TEdit E_P0"), std::string::npos) << "a page not shown\n" << o;
 }
 
 TEST(GeometryCheck, FindsZeroSizesControlsOutsideAndOverlaps) {

@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TooFewArguments", "# comment\n\nset E_Nome\n", 3, "set takes 2 arguments"},
         Refusal{"TooManyArguments", "click B_Ok B_Sair", 1, "click takes 1 argument"},
         Refusal{"ArgumentsToOutline", "outline now", 1, "outline takes 0 arguments"},
+        Refusal{"ArgumentsToLint", "lint now", 1, "lint takes 0 arguments"},
+        Refusal{"ScreenshotWithoutFolder", "screenshot", 1, "screenshot takes 1 argument"},
         Refusal{"UnclosedQuote", "set E_Nome \"Maria", 1, "a double quote is not closed"},
         Refusal{"BadEscape", "set E_Nome \"a\\nb\"", 1, "only \\\" and \\\\ may follow a backslash"},
         Refusal{"UnclosedQuoteInsideWord", "select G NOME=\"Maria", 1, "a double quote is not closed"},
@@ -374,6 +376,60 @@ TEST(ScriptRun, OutlineShowsWhereEachControlIsOnlyWithGeometry) {
     const std::regex placed(R"(TEdit E_Nome = "Ana" @\d+,\d+ [1-9]\d*x[1-9]\d*\n)");
     EXPECT_TRUE(std::regex_search(RunScript("set E_Nome Ana\noutline\n", true).out, placed));
     EXPECT_FALSE(std::regex_search(RunScript("set E_Nome Ana\noutline\n").out, placed));
+}
+
+TEST(ScriptRun, LintStepChecksTheActiveWindowWhereTheWalkIs) {
+    Application app;
+    std::ostringstream out;
+    ScriptInteraction script(ParseScript("lint\n"), out);
+    InteractionScope scope(&script);
+    Form* f = Create<Form>(&app);
+    f->SetName("F_Lint");
+    // Two fields the window places itself on top of each other.
+    for (const char* name : {"E_A", "E_B"}) {
+        auto* e = new Edit(f);
+        e->SetName(name);
+        e->SetParent(f);
+        e->SetLeft(8);
+        e->SetTop(8);
+    }
+    f->Show();
+    script.Finish();
+    EXPECT_EQ(script.FailureMessage(), "");
+    ASSERT_EQ(script.LintFaults().size(), 1u) << out.str();
+    EXPECT_EQ(script.LintFaults()[0].rfind("F_Lint: E_A @8,8 ", 0), 0u) << script.LintFaults()[0];
+    EXPECT_NE(out.str().find("lint: " + script.LintFaults()[0] + "\n"), std::string::npos) << out.str();
+    f->Free();
+}
+
+TEST(ScriptRun, ASoundWindowPassesTheLintStep) {
+    Resultado r = RunScript("lint\n");
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.out.find("lint: "), std::string::npos) << r.out;
+}
+
+TEST(ScriptRun, ScreenshotStepHandsTheActiveWindowToThePhotographer) {
+    Application app;
+    std::ostringstream out;
+    std::vector<std::string> shots;
+    ScriptInteraction script(ParseScript("screenshot fotos\n"), out);
+    script.SetPhotographer([&](Form& form, const std::string& dir) { shots.push_back(form.Name() + " " + dir); });
+    InteractionScope scope(&script);
+    Form* f = Create<Form>(&app);
+    f->SetName("F_Foto");
+    f->Show();
+    script.Finish();
+    EXPECT_EQ(script.FailureMessage(), "");
+    EXPECT_EQ(shots, std::vector<std::string>{"F_Foto fotos"});
+    f->Free();
+
+    ScriptInteraction semCamera(ParseScript("screenshot fotos\n"), out);
+    InteractionScope outro(&semCamera);
+    Form* g = Create<Form>(&app);
+    g->Show();
+    semCamera.Finish();
+    EXPECT_EQ(semCamera.FailureMessage(), "script line 1: this host was built without the desktop front end (Qt 6)");
+    g->Free();
 }
 
 TEST(ScriptRun, MenuItemsByNameOrByTheirPathOfCaptions) {
