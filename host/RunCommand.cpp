@@ -22,9 +22,11 @@
 // cannot be taken exits 3. --window NAME opens a top window of the module's window table
 // instead of an entry.
 #include <dlfcn.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -39,6 +41,7 @@
 #include "host/ModuleLibrary.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/BatchInteraction.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Interaction.h"
@@ -48,14 +51,46 @@
 #include "platform/ui/desktop/Desktop.h"
 #endif
 
-namespace db {
-class Connection;
-}
-
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The host's session as the module sees it, killed (as by kill -9) just before its Nth
+// write (a DML statement, a block, or a commit), so that tests can check what a crash at
+// any point leaves in the database. ORVEX_KILL_AT_WRITE=N switches it on.
+class MorreNaEscrita final : public db::Connection {
+public:
+    MorreNaEscrita(db::Connection& base, long n) : base_(base), restam_(n) {}
+    db::ResultSet Execute(std::string_view sql, db::BindList& binds) override {
+        if (Escreve(sql)) Conta();
+        return base_.Execute(sql, binds);
+    }
+    bool InTransaction() const override { return base_.InTransaction(); }
+    void StartTransaction() override { base_.StartTransaction(); }
+    void Commit() override {
+        Conta();
+        base_.Commit();
+    }
+    void Rollback() override { base_.Rollback(); }
+    std::string UserName() const override { return base_.UserName(); }
+
+private:
+    static bool Escreve(std::string_view sql) {
+        const auto inicio = sql.find_first_not_of(" \t\r\n(");
+        if (inicio == std::string_view::npos) return false;
+        std::string palavra;
+        for (size_t i = inicio; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
+            palavra += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+        return palavra == "INSERT" || palavra == "UPDATE" || palavra == "DELETE" || palavra == "MERGE" ||
+               palavra == "BEGIN" || palavra == "DECLARE" || palavra == "COMMIT";
+    }
+    void Conta() {
+        if (--restam_ == 0) ::raise(SIGKILL);
+    }
+    db::Connection& base_;
+    long restam_;
+};
 
 const std::string kUsage =
     "usage: orvex-host run DATA_DIR MODULE (ENTRY | --window NAME) [--modal] [--user U --password P] "
@@ -209,6 +244,9 @@ int Run(const std::vector<std::string>& args) {
     std::string error;
     auto parsed = Parse(args, error);
     if (!parsed) return Fail(error, 2);
+    // the run works inside the data folder (below), so the folders given stay where they were
+    for (std::string* pasta : {&parsed->dataDir, &parsed->screenshotDir, &parsed->moduleDir})
+        if (!pasta->empty()) *pasta = fs::absolute(*pasta).string();
     const Options& o = *parsed;
     if (o.entry == "DBSync") return Fail("DBSync is the hand-over the host makes itself; name a job entry", 2);
     std::optional<ui::ScriptInteraction> script;
@@ -249,6 +287,15 @@ int Run(const std::vector<std::string>& args) {
     Impressoes impressoes(o.dataDir);
     ModuleLibrary lib;
     if (std::string why; !lib.Open(*path, why)) return Fail("cannot load module '" + o.module + "': " + why, 1);
+    // What the entries write to their working folder (statements mailed, printer files) holds
+    // sellers' and payers' data: it lands in the data folder, beside the printed jobs.
+    try {
+        const fs::path trabalho = fs::path(o.dataDir) / "impressoes";
+        fs::create_directories(trabalho);
+        fs::current_path(trabalho);
+    } catch (const std::exception& e) {
+        return Fail(e.what(), 1);
+    }
     // Every entry is looked up before the first call, so a bad name changes nothing.
     auto dbsync = reinterpret_cast<DBSyncFn>(lib.Symbol("DBSync"));
     auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));
@@ -259,9 +306,13 @@ int Run(const std::vector<std::string>& args) {
 
     int code = 0;
     const std::string what = o.window.empty() ? o.entry : o.window;
+    // lives as long as the module may use the connection, LibExit included
+    std::optional<MorreNaEscrita> morre;
+    if (const char* n = std::getenv("ORVEX_KILL_AT_WRITE"); n && std::atol(n) > 0)
+        morre.emplace(session->Connection(), std::atol(n));
     try {
         HandInstallation(lib, session->Settings());
-        dbsync(nullptr, &session->Connection(), nullptr);
+        dbsync(nullptr, morre ? &*morre : &session->Connection(), nullptr);
         session->EndHandOver();
         job();
 #ifdef ORVEX_DESKTOP
