@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 
 std::string Le(const fs::path& p) { return host::testing::ReadFile(p); }
 
-std::string UltimaLinha(const std::string& texto) {
-    auto fim = texto.find_last_not_of('\n');
-    auto inicio = texto.rfind('\n', fim);
-    return texto.substr(inicio == std::string::npos ? 0 : inicio + 1, fim - (inicio == std::string::npos ? 0 : inicio + 1) + 1);
-}
-
 class RemessaHost : public DadosHost<RemessaHost> {
 public:
     static constexpr const char* kRascunho = "orvex_remessa_host_";
