@@ -22,7 +22,6 @@
 // cannot be taken exits 3. --window NAME opens a top window of the module's window table
 // instead of an entry.
 #include <dlfcn.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +38,7 @@
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
 #include "host/ModuleLibrary.h"
+#include "host/MorreNaEscrita.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
@@ -56,41 +56,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The host's session as the module sees it, killed (as by kill -9) just before its Nth
-// write (a DML statement, a block, or a commit), so that tests can check what a crash at
-// any point leaves in the database. ORVEX_KILL_AT_WRITE=N switches it on.
-class MorreNaEscrita final : public db::Connection {
-public:
-    MorreNaEscrita(db::Connection& base, long n) : base_(base), restam_(n) {}
-    db::ResultSet Execute(std::string_view sql, db::BindList& binds) override {
-        if (Escreve(sql)) Conta();
-        return base_.Execute(sql, binds);
-    }
-    bool InTransaction() const override { return base_.InTransaction(); }
-    void StartTransaction() override { base_.StartTransaction(); }
-    void Commit() override {
-        Conta();
-        base_.Commit();
-    }
-    void Rollback() override { base_.Rollback(); }
-    std::string UserName() const override { return base_.UserName(); }
-
-private:
-    static bool Escreve(std::string_view sql) {
-        const auto inicio = sql.find_first_not_of(" \t\r\n(");
-        if (inicio == std::string_view::npos) return false;
-        std::string palavra;
-        for (size_t i = inicio; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
-            palavra += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
-        return palavra == "INSERT" || palavra == "UPDATE" || palavra == "DELETE" || palavra == "MERGE" ||
-               palavra == "BEGIN" || palavra == "DECLARE" || palavra == "COMMIT";
-    }
-    void Conta() {
-        if (--restam_ == 0) ::raise(SIGKILL);
-    }
-    db::Connection& base_;
-    long restam_;
-};
 
 const std::string kUsage =
     "usage: orvex-host run DATA_DIR MODULE (ENTRY | --window NAME) [--modal] [--user U --password P] "
@@ -307,12 +272,10 @@ int Run(const std::vector<std::string>& args) {
     int code = 0;
     const std::string what = o.window.empty() ? o.entry : o.window;
     // lives as long as the module may use the connection, LibExit included
-    std::optional<MorreNaEscrita> morre;
-    if (const char* n = std::getenv("ORVEX_KILL_AT_WRITE"); n && std::atol(n) > 0)
-        morre.emplace(session->Connection(), std::atol(n));
+    const auto morre = ConexaoQueMorre(session->Connection());
     try {
         HandInstallation(lib, session->Settings());
-        dbsync(nullptr, morre ? &*morre : &session->Connection(), nullptr);
+        dbsync(nullptr, morre ? morre.get() : &session->Connection(), nullptr);
         session->EndHandOver();
         job();
 #ifdef ORVEX_DESKTOP
