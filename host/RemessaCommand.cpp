@@ -17,6 +17,7 @@
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
+#include "host/MorreNaEscrita.h"
 #include "host/windows/EnviarPagamentoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -154,6 +155,7 @@ int EnviaRemessa(const std::string& dataDir, const std::string& banco, int64_t r
         }
     } volta{pastaAnterior};
     int codigo = 0;
+    const auto morre = ConexaoQueMorre(sessao->Connection());
     try {
         db::AliasScope escopo(aliases.Aliases);
         fs::current_path(dataDir);
@@ -166,7 +168,7 @@ int EnviaRemessa(const std::string& dataDir, const std::string& banco, int64_t r
                                       : pagamento.Q_Parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
         if (!core::text::Trim(pasta).empty() && fs::path(pasta).is_relative()) fs::create_directories(pasta);
         HandInstallation(modulo.Lib, sessao->Settings());
-        modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
+        modulo.DBSync(nullptr, morre ? morre.get() : &sessao->Connection(), nullptr);
         sessao->EndHandOver(false);
         try {
             entrada(pagamento, senha);

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -40,8 +41,10 @@
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
 #include "host/ModuleLibrary.h"
+#include "host/MorreNaEscrita.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/BatchInteraction.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Interaction.h"
@@ -51,14 +54,11 @@
 #include "platform/ui/desktop/Desktop.h"
 #endif
 
-namespace db {
-class Connection;
-}
-
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+
 
 const std::string kUsage =
     "usage: orvex-host run DATA_DIR MODULE (ENTRY | --window NAME [--window-arg TEXT]) [--modal] [--user U --password P] "
@@ -243,6 +243,9 @@ int Run(const std::vector<std::string>& args) {
     std::string error;
     auto parsed = Parse(args, error);
     if (!parsed) return Fail(error, 2);
+    // the run works inside the data folder (below), so the folders given stay where they were
+    for (std::string* pasta : {&parsed->dataDir, &parsed->screenshotDir, &parsed->moduleDir})
+        if (!pasta->empty()) *pasta = fs::absolute(*pasta).string();
     const Options& o = *parsed;
     if (o.entry == "DBSync") return Fail("DBSync is the hand-over the host makes itself; name a job entry", 2);
     std::optional<ui::ScriptInteraction> script;
@@ -297,6 +300,15 @@ int Run(const std::vector<std::string>& args) {
     Impressoes impressoes(o.dataDir);
     ModuleLibrary lib;
     if (std::string why; !lib.Open(*path, why)) return Fail("cannot load module '" + o.module + "': " + why, 1);
+    // What the entries write to their working folder (statements mailed, printer files) holds
+    // sellers' and payers' data: it lands in the data folder, beside the printed jobs.
+    try {
+        const fs::path trabalho = fs::path(o.dataDir) / "impressoes";
+        fs::create_directories(trabalho);
+        fs::current_path(trabalho);
+    } catch (const std::exception& e) {
+        return Fail(e.what(), 1);
+    }
     // Every entry is looked up before the first call, so a bad name changes nothing.
     auto dbsync = reinterpret_cast<DBSyncFn>(lib.Symbol("DBSync"));
     auto libExit = reinterpret_cast<LibExitFn>(lib.Symbol("LibExit"));
@@ -307,9 +319,11 @@ int Run(const std::vector<std::string>& args) {
 
     int code = 0;
     const std::string what = o.window.empty() ? o.entry : o.window;
+    // lives as long as the module may use the connection, LibExit included
+    const auto morre = ConexaoQueMorre(session->Connection());
     try {
         HandInstallation(lib, session->Settings());
-        dbsync(nullptr, &session->Connection(), nullptr);
+        dbsync(nullptr, morre ? morre.get() : &session->Connection(), nullptr);
         session->EndHandOver();
         job();
 #ifdef ORVEX_DESKTOP

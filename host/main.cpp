@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <sys/stat.h>
+
 #include <iostream>
 
 #include "host/Commands.h"
@@ -53,6 +55,9 @@ void Usage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Bank files, returns and printed slips hold payers' data: whatever a command writes is
+    // its owner's only, as the rest of DATA_DIR.
+    ::umask(077);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         Usage(std::cerr);

@@ -1,11 +1,13 @@
 #include "bankfiles/remittance/Remessa.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "bankfiles/remittance/Layout.h"
@@ -443,8 +445,10 @@ std::string NomePuro(const std::string& caminho) {
 }
 
 // The send of one run: its row locked (FOR UPDATE NOWAIT) in a transaction of the session,
-// the file written under a temporary name beside its own. DaNome gives the file its name, never
-// over another file; Conclui commits; any other end rolls back and removes the file.
+// the file written under a temporary name beside its own (".NAME.PID.XXXXXX"). DaNome gives the
+// file its name before the commit, never over another file, so a run marked sent always has its
+// file; Conclui commits; any other end rolls back and removes the file. A send also removes the
+// temporaries that sends of processes no longer running left beside its file.
 class TEnvioRemessa {
 public:
     TEnvioRemessa(double sequencial, const std::string& prg) : sequencial_(sequencial) {
@@ -472,7 +476,9 @@ public:
     void CriaTemporario(const std::string& caminho) {
         final_ = caminho;
         const fs::path p(caminho);
-        std::string modelo = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
+        RemoveTemporariosMortos(p.parent_path().empty() ? fs::path(".") : p.parent_path());
+        std::string modelo =
+            (p.parent_path() / ("." + p.filename().string() + "." + std::to_string(::getpid()) + ".XXXXXX")).string();
         const int fd = ::mkstemp(modelo.data());
         if (fd < 0) throw core::Exception("I/O error 5: não foi possível criar o arquivo " + caminho);
         ::close(fd);
@@ -536,6 +542,24 @@ public:
     }
 
 private:
+    // ".NAME.PID.XXXXXX" of a process that no longer runs.
+    static void RemoveTemporariosMortos(const fs::path& pasta) {
+        std::error_code erro;
+        for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
+            const std::string nome = it->path().filename().string();
+            if (nome.size() < 10 || nome[0] != '.') continue;
+            const auto ponto = nome.rfind('.');
+            const auto antes = ponto == std::string::npos || ponto == 0 ? std::string::npos : nome.rfind('.', ponto - 1);
+            if (antes == std::string::npos || nome.size() - ponto != 7 || ponto - antes < 2) continue;
+            const std::string pid = nome.substr(antes + 1, ponto - antes - 1);
+            if (pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) continue;
+            const pid_t dono = static_cast<pid_t>(std::stol(pid));
+            if (dono == ::getpid() || ::kill(dono, 0) == 0 || errno != ESRCH) continue;
+            std::error_code ignora;
+            fs::remove(it->path(), ignora);
+        }
+    }
+
     double sequencial_;
     std::unique_ptr<db::Query> trava_;
     db::Database* base_ = nullptr;

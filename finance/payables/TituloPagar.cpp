@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/TituloPagar.form.h"
@@ -422,6 +423,15 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::DataSet& d) {
     const char* kEspecieNegada = "Espécie de título não permitida para o usuário! Por favor, verifique!";
     if (campo("MODALIDADE_PAGAMENTO").IsNull()) campo("MODALIDADE_PAGAMENTO").SetAsString("00");
     if (campo("RAZAO_SOCIAL_FORNECEDOR").IsNull()) Recusa("Fornecedor inexistente ou inativo!", ui::MsgDlgType::mtError);
+    // a title without its value, or with a negative amount, would be paid wrong
+    if (campo("VALOR").IsNull()) {
+        if (editor) FocaSePuder(editor->DBEdit7);
+        Recusa("Valor deve ser digitado !", ui::MsgDlgType::mtError);
+    }
+    for (const auto& [coluna, nome] : {std::pair{"VALOR", "Valor"}, std::pair{"MULTA", "Multa"},
+                                       std::pair{"MORA_DIARIA", "Mora Diária"}})
+        if (!campo(coluna).IsNull() && campo(coluna).AsFloat() < 0)
+            Recusa(std::string("O campo ") + nome + " não pode ser negativo!", ui::MsgDlgType::mtError);
     // An unknown species code is refused as a species the user may not give.
     const core::Variant especie = Consulta(
         "SELECT SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = :C",

@@ -484,6 +484,13 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(db::DataSet& DataSet) {
                                DataSet.FieldByName("CODIGO_ESPECIE").Value()));
     if (inserindo && !receber::JanelasNotaSaida().faturamentoAberto && origem == "F")
         Para("Não é possível incluir títulos com a Origem Faturamento!", ui::MsgDlgType::mtInformation);
+    // a title the bank and the client cannot tell apart, or collect, is not stored
+    if (tx::Trim(DataSet.FieldByName("NUMERO_TITULO").AsString()).empty())
+        Para("O campo Número do Título deve ser informado!", ui::MsgDlgType::mtError);
+    if (DataSet.FieldByName("DATA_VENCIMENTO").IsNull())
+        Para("O campo Vencimento deve ser informado!", ui::MsgDlgType::mtError);
+    if (!DataSet.FieldByName("VALOR").IsNull() && DataSet.FieldByName("VALOR").AsFloat() < 0)
+        Para("O campo Valor não pode ser negativo!", ui::MsgDlgType::mtError);
     db::Field& cliente = DataSet.FieldByName("CODIGO_CLIENTE");
     DataSet.FieldByName("DESCRICAO_TITULO")
         .SetValue(!cliente.IsNull()

@@ -23,6 +23,13 @@ inline std::vector<std::string> FaltasDoLint(const std::string& saida) {
     return faltas;
 }
 
+// The last line of a command's output (the remittance file a send names).
+inline std::string UltimaLinha(const std::string& texto) {
+    auto fim = texto.find_last_not_of('\n');
+    auto inicio = texto.rfind('\n', fim);
+    return texto.substr(inicio == std::string::npos ? 0 : inicio + 1, fim - (inicio == std::string::npos ? 0 : inicio + 1) + 1);
+}
+
 template <class Suite>
 class DadosHost : public ::testing::Test {
 protected:

@@ -18,7 +18,8 @@ public:
     static constexpr const char* kRascunho = "orvex_nota_entrada_host_";
 
 protected:
-    // Run from the scratch folder, where the demo's relative NF-e folder leads.
+    // Run from the scratch folder; the run works in the data folder's print folder, where the
+    // demo's relative NF-e folder leads.
     host::testing::HostRun Roda(const char* script) {
         return host::testing::RunHost(
             ORVEX_HOST_BIN,
@@ -45,11 +46,11 @@ TEST_F(NotaEntradaHost, ANewServiceInvoiceLandsWithItsItemsTaxationAndDueDate) {
 }
 
 // Company 1 writes its NF-e record files into nfe/ of the program's working folder, as the demo
-// sets it; the message that names the file breaks its line with a CR, which the transcript shows
-// as a blank.
+// sets it: with the host, DATA_DIR/impressoes/nfe, never the folder the host was started in; the
+// message that names the file breaks its line with a CR, which the transcript shows as a blank.
 TEST_F(NotaEntradaHost, PrintingTheSettlementInvoiceWritesItsRecordFileAndKeepsOneCopy) {
-    const fs::path pasta = raiz_ / "nfe";
-    fs::remove_all(pasta);
+    const fs::path pasta = fs::path(dados_) / "impressoes" / "nfe";
+    fs::create_directories(raiz_ / "nfe");
     fs::create_directories(pasta);
     EXPECT_EQ(Sql("SELECT PASTA_DESTINO_NFE FROM ORVEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), "PASTA_DESTINO_NFE\nnfe\n");
     auto r = Roda("ImprimeAutomatica.script");
@@ -64,6 +65,7 @@ TEST_F(NotaEntradaHost, PrintingTheSettlementInvoiceWritesItsRecordFileAndKeepsO
         ++arquivos;
     }
     EXPECT_GE(arquivos, 1);
+    EXPECT_TRUE(fs::is_empty(raiz_ / "nfe"));
     EXPECT_EQ(Sql("SELECT COUNT(*) N FROM ORVEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 4102"), "N\n1\n");
 }
 

@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 
 std::string Le(const fs::path& p) { return host::testing::ReadFile(p); }
 
-std::string UltimaLinha(const std::string& texto) {
-    auto fim = texto.find_last_not_of('\n');
-    auto inicio = texto.rfind('\n', fim);
-    return texto.substr(inicio == std::string::npos ? 0 : inicio + 1, fim - (inicio == std::string::npos ? 0 : inicio + 1) + 1);
-}
-
 class RemessaHost : public DadosHost<RemessaHost> {
 public:
     static constexpr const char* kRascunho = "orvex_remessa_host_";
@@ -104,6 +98,53 @@ TEST_F(RemessaHost, ArgumentosRuins) {
     auto r = Host({"remessa", dados_, "safra", "999"}, raiz_);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("payment run 999 not found"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The hidden entries of a folder (temporaries of sends).
+std::vector<std::string> Ocultos(const fs::path& pasta) {
+    std::vector<std::string> ocultos;
+    for (const auto& e : fs::directory_iterator(pasta))
+        if (e.path().filename().string().starts_with(".")) ocultos.push_back(e.path().filename().string());
+    return ocultos;
+}
+
+// A send killed (as by kill -9) before one write after another: the run is either still to
+// send or sent with its file in place; a run left to send is sent by the next send, which
+// leaves no temporary file of the killed one behind.
+TEST_F(RemessaHost, AKilledSendLeavesTheRunToSendOrSentWithItsFile) {
+    bool terminou = false;
+    for (int escrita = 1; !terminou && escrita < 80; ++escrita) {
+        SCOPED_TRACE("killed before write " + std::to_string(escrita));
+        host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, dados_);
+        auto r = host::testing::RunHost(ORVEX_HOST_BIN, {"remessa", dados_, "safra", "2"}, raiz_,
+                                        {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR},
+                                         {"ORVEX_KILL_AT_WRITE", std::to_string(escrita)}});
+        terminou = r.exitCode != -1;
+        if (terminou) {
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            break;
+        }
+        auto estado = Host({"sql", dados_,
+                            "SELECT SITUACAO || '|' || NOME_ARQUIVO S FROM ORVEX_FIN.PAGAMENTO_ELETRONICO "
+                            "WHERE SEQUENCIAL_PAGAMENTO = 2"},
+                           raiz_);
+        ASSERT_EQ(estado.exitCode, 0) << estado.err;
+        const std::string s = UltimaLinha(estado.out);
+        const fs::path pasta = fs::path(dados_) / "remessa";
+        if (s.starts_with("E|")) {
+            EXPECT_TRUE(fs::exists(pasta / (s.substr(2) + ".REM"))) << s;
+            continue;
+        }
+        auto proximo = Host({"remessa", dados_, "safra", "2"}, raiz_);
+        ASSERT_EQ(proximo.exitCode, 0) << proximo.out << proximo.err;
+        EXPECT_TRUE(fs::exists(UltimaLinha(proximo.out))) << proximo.out;
+        EXPECT_EQ(Ocultos(pasta), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(terminou);
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ void UpdateSql::ExecSQL(UpdateKind kind) {
     q.ExecSQL();
     std::string word = FirstWord(StripComments(q.SQL().Text()));
     bool dml = word == "UPDATE" || word == "INSERT" || word == "DELETE" || word == "MERGE";
+    // A delete that found no row: another session deleted it first, and the clerk is told so.
+    if (word == "DELETE" && q.RowsAffected() == 0)
+        throw EDatabaseError("O registro não existe mais: foi excluído em outra sessão.");
     // A write that touched no row (or several) means the row was not where the cache thought.
     if (dml && q.RowsAffected() != 1) throw EDatabaseError("Update failed");
 }

@@ -19,13 +19,14 @@ void ApagaLinhas(double idAcerto) {
     auto a = Le("SELECT ID_ORDEM_COMPRA_GADO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_NOTA_COMPLEMENTO "
                 "FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
                 {{"A", V(idAcerto)}});
+    const Binds acerto{{"A", V(idAcerto)}};
+    // a new settlement holds the producer invoices it picked before it was ever stored
+    Executa("UPDATE ORVEX_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = NULL WHERE ID_ACERTO = :A", acerto);
     if (a.empty()) return;
     const core::Variant ordem = a[0][0];
-    const Binds acerto{{"A", V(idAcerto)}};
     for (const char* tabela : {"ACERTO_FORMA_PAGAMENTO", "ACERTO_LOTE", "OCORRENCIA_ACERTO", "ACERTO_DEVOLUCAO",
                                "ACERTO_NOTA_FISCAL"})
         Executa(std::string("DELETE FROM ORVEX_PEC.") + tabela + " WHERE ID_ACERTO = :A", acerto);
-    Executa("UPDATE ORVEX_PEC.NOTA_FISCAL_PRODUTOR SET ID_ACERTO = NULL WHERE ID_ACERTO = :A", acerto);
     for (size_t i = 1; i <= 2; ++i) {
         const core::Variant nota = a[0][i];
         if (nota.IsNull()) continue;

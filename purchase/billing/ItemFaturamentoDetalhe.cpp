@@ -301,14 +301,20 @@ void TF_ItemFaturamentoDetalhe::PreencheNovo() {
     if (vendedores.size() == 1) MudaVendedor(vendedores[0][0]);
     const auto fazendas = faturamento::Le(std::string("SELECT DISTINCT P.ID_PROPRIEDADE_RURAL ") + kFazendasDoVendedor,
                                           {{"O", V(l.Ordem())}, {"C", l.Q_Acerto->FieldByName("CODIGO_ENTIDADE").Value()}});
-    if (fazendas.size() == 1) {
-        MudaPropriedade(fazendas[0][0].AsFloat());
-        if (!l.CheckBox1->Checked())
-            faturamento::EmTransacao(
-                [&] { faturamento::VinculaNotasProdutor(fazendas[0][0].AsFloat(), 0, id, l.Ordem()); });
-        PageControl2->SetActivePage(TabSheet5);
+    // the farm's producer invoices are stored together with the lot the editor takes by itself
+    faturamento::IniciaTransacao();
+    try {
+        if (fazendas.size() == 1) {
+            MudaPropriedade(fazendas[0][0].AsFloat());
+            if (!l.CheckBox1->Checked()) faturamento::VinculaNotasProdutor(fazendas[0][0].AsFloat(), 0, id, l.Ordem());
+            PageControl2->SetActivePage(TabSheet5);
+        }
+        SaiPropriedade();
+    } catch (...) {
+        faturamento::Desfaz();
+        throw;
     }
-    SaiPropriedade();
+    faturamento::Confirma();
 }
 
 void TF_ItemFaturamentoDetalhe::MudaVendedor(const core::Variant& codigo) {
@@ -553,17 +559,25 @@ void TF_ItemFaturamentoDetalhe::AdicionaLote(double lote) {
     db::Query& a = *l.Q_Acerto;
     faturamento::LinhaDoConjunto linha(a);
     auto c = l.Contexto();
-    if (const auto recusa = faturamento::RecusaLote(c, linha, false)) {
-        if (!recusa->empty()) ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
-        return;
+    // the producer invoices the check links go with the lot, or go back with a failed add
+    faturamento::IniciaTransacao();
+    try {
+        if (const auto recusa = faturamento::RecusaLote(c, linha, false)) {
+            faturamento::Confirma();
+            if (!recusa->empty()) ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+            return;
+        }
+        // a settlement without its invoice gets one with this lot
+        if (a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull() &&
+            faturamento::Valor("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
+                               {{"A", V(c.idAcerto)}})
+                .IsNull())
+            c.situacaoAcerto = l.situacao_acerto = "N";
+        ComLote(lote, [&] { faturamento::AdicionaLote(c, linha, lote); });
+    } catch (...) {
+        faturamento::Desfaz();
+        throw;
     }
-    // a settlement without its invoice gets one with this lot
-    if (a.FieldByName("SEQUENCIAL_NOTA_ENTRADA").IsNull() &&
-        faturamento::Valor("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
-                           {{"A", V(c.idAcerto)}})
-            .IsNull())
-        c.situacaoAcerto = l.situacao_acerto = "N";
-    ComLote(lote, [&] { faturamento::AdicionaLote(c, linha, lote); });
     l.situacao_acerto = c.situacaoAcerto;
     MostraLotes();
 }

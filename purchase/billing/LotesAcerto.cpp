@@ -410,8 +410,8 @@ void AdicionaLote(ContextoAcerto& c, LinhaAcerto& linha, double lote) {
         // the invoice the post made or rewrote
         if (const double nota = Acerto(c, "SEQUENCIAL_NOTA_ENTRADA"); nota > 0) c.notaEntrada = nota;
         if (!c.nfTerceiros) GeraItemPrecoce(c.empresa, c.idAcerto, lote, c.notaEntrada, 0);
+        if (!c.nfTerceiros && TemLotes(c)) CalculaFundos(c);
     });
-    if (!c.nfTerceiros && TemLotes(c)) CalculaFundos(c);
 }
 
 void RetiraLote(ContextoAcerto& c, double lote) {
@@ -433,8 +433,8 @@ void RetiraLote(ContextoAcerto& c, LinhaAcerto& linha, double lote) {
         else
             Executa("DELETE FROM ORVEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :A", {{"A", V(c.idAcerto)}});
         linha.Grava();
+        DesfazFundos(c);
     });
-    DesfazFundos(c);
 }
 
 long long BuscaValorIncentivoPrecoce(double empresa, double idAcerto, double lote) {

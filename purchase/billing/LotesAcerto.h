@@ -117,11 +117,11 @@ void VinculaNotasProdutor(double propriedade, double nota, double idAcerto, doub
 std::optional<std::string> RecusaLote(ContextoAcerto& c, const LinhaAcerto& linha, bool remocao);
 std::optional<std::string> RecusaLote(ContextoAcerto& c, bool remocao);
 // Stores the recomputed settlement row, then links the lot with its integral flag and
-// incentive items, in one transaction; then the funds under their parameters.
+// incentive items and figures the funds under their parameters, in one transaction.
 void AdicionaLote(ContextoAcerto& c, LinhaAcerto& linha, double lote);
 void AdicionaLote(ContextoAcerto& c, double lote);
-// Unlinks the lot and stores the settlement recomputed over the remaining ones, in one
-// transaction; then the funds are undone.
+// Unlinks the lot, stores the settlement recomputed over the remaining ones and undoes the
+// funds, in one transaction.
 void RetiraLote(ContextoAcerto& c, LinhaAcerto& linha, double lote);
 void RetiraLote(ContextoAcerto& c, double lote);
 

@@ -1,5 +1,6 @@
 #include "purchase/orders/ItensOrdemCompra.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -81,6 +82,10 @@ void VerificaItem(db::DataSet& item, const OrdemDoItem& ordem, bool exigeJustifi
          item.FieldByName("Quantidade").AsString(), item.FieldByName("Média de Peso").AsString(),
          item.FieldByName("Valor Arroba").AsString()});
     if (!faltando.empty()) Recusa(faltando);
+    const std::string negativo =
+        CampoNegativo(item.FieldByName("Quantidade").AsFloat(), item.FieldByName("Média de Peso").AsFloat(),
+                      item.FieldByName("Valor Arroba").AsFloat());
+    if (!negativo.empty()) Recusa(negativo);
     const core::Variant raca = item.FieldByName("CODIGO_RACA").AsVariant();
     const core::Variant idRaca =
         Busca("SELECT ID_RACA FROM ORVEX_PEC.RACA WHERE CODIGO_RACA = :RACA", "RACA", raca);
@@ -133,6 +138,13 @@ std::string CampoObrigatorioFaltando(const ItemDigitado& item) {
     };
     for (const auto& [valor, mensagem] : campos)
         if (Vazio(*valor)) return mensagem;
+    return "";
+}
+
+std::string CampoNegativo(double quantidade, double mediaPeso, double valorArroba) {
+    if (quantidade <= 0) return "ATENÇÃO: Quantidade deve ser maior que zero! ";
+    if (std::signbit(mediaPeso)) return "ATENÇÃO: Média de peso não pode ser negativa! ";
+    if (std::signbit(valorArroba)) return "ATENÇÃO: Valor unitário não pode ser negativo! ";
     return "";
 }
 

@@ -12,6 +12,9 @@ struct ItemDigitado {
 
 // The warning of the first missing field, or "" when all are filled.
 std::string CampoObrigatorioFaltando(const ItemDigitado& item);
+// The warning of the first of heads (none, or "-0", is no item), average weight and unit price
+// (below zero) the order cannot hold, or "".
+std::string CampoNegativo(double quantidade, double mediaPeso, double valorArroba);
 
 // Quota prices of the reference date (missing values count as 0).
 struct CotaDia {

@@ -116,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRecusa{"SupplierNotFound", [](db::Query& q) { q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").Clear(); },
                    "Fornecedor inexistente ou inativo!"},
+        CasoRecusa{"NoValue", [](db::Query& q) { q.FieldByName("VALOR").Clear(); }, "Valor deve ser digitado !"},
+        CasoRecusa{"NegativeValue", [](db::Query& q) { Campo(q, "VALOR", -321.5); },
+                   "O campo Valor não pode ser negativo!"},
+        CasoRecusa{"NegativeFine", [](db::Query& q) { Campo(q, "MULTA", -6.43); }, "O campo Multa não pode ser negativo!"},
+        CasoRecusa{"NegativeDailyInterest", [](db::Query& q) { Campo(q, "MORA_DIARIA", -0.11); },
+                   "O campo Mora Diária não pode ser negativo!"},
         CasoRecusa{"UnknownSpeciesCode", [](db::Query& q) { Campo(q, "CODIGO_ESPECIE", "XYZ"); },
                    "Espécie de título não permitida para o usuário! Por favor, verifique!"},
         CasoRecusa{"SpeciesNotGrantedToTheUser", [](db::Query& q) { Campo(q, "CODIGO_ESPECIE", "NP"); },

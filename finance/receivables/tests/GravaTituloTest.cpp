@@ -48,6 +48,12 @@ TEST_F(GravaTitulo, EachRefusalShowsItsTextAndLeavesTheRowInEditing) {
     const CasoRecusa casos[] = {
         {"BillingOrigin", [](db::Query& q) { q.FieldByName("ORIGEM").SetAsString("F"); },
          "Não é possível incluir títulos com a Origem Faturamento!"},
+        {"NoNumber", [](db::Query& q) { q.FieldByName("NUMERO_TITULO").SetAsString("  "); },
+         "O campo Número do Título deve ser informado!"},
+        {"NoDueDate", [](db::Query& q) { q.FieldByName("DATA_VENCIMENTO").Clear(); },
+         "O campo Vencimento deve ser informado!"},
+        {"NegativeValue", [](db::Query& q) { q.FieldByName("VALOR").SetAsFloat(-1500); },
+         "O campo Valor não pode ser negativo!"},
         {"ExpenseCommitment", [](db::Query& q) { q.FieldByName("CODIGO_EMPENHO").SetAsInteger(3303); },
          "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"},
         {"NoCommitment", [](db::Query& q) { q.FieldByName("CODIGO_EMPENHO").Clear(); },

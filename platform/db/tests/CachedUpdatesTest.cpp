@@ -171,6 +171,19 @@ TEST_F(CachedUpdatesTest, WriteTouchingNoRowFails) {
     EXPECT_TRUE(q.UpdatesPending());
 }
 
+TEST_F(CachedUpdatesTest, DeletingARowAnotherSessionDeletedSaysItIsGone) {
+    ASSERT_TRUE(q.Locate("ID", 2));
+    q.Delete();
+    affected = 0;
+    try {
+        q.ApplyUpdates();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_STREQ(e.what(), "O registro não existe mais: foi excluído em outra sessão.");
+    }
+    EXPECT_TRUE(q.UpdatesPending());
+}
+
 TEST_F(CachedUpdatesTest, CommitWithoutApplyKeepsRowsPending) {
     EditRow(1, "UM");
     q.CommitUpdates();

@@ -39,6 +39,32 @@ INSTANTIATE_TEST_SUITE_P(
                                        "ATENÇÃO: Raça não informada! "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+struct LinhaNegativo {
+    const char* nome;
+    double quantidade, mediaPeso, valorArroba;
+    std::string mensagem;
+};
+class Negativo : public ::testing::TestWithParam<LinhaNegativo> {};
+TEST_P(Negativo, FirstAmountTheOrderCannotHoldIsRefused) {
+    const auto& l = GetParam();
+    EXPECT_EQ(CampoNegativo(l.quantidade, l.mediaPeso, l.valorArroba), l.mensagem);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Campos, Negativo,
+    ::testing::Values(LinhaNegativo{"AllPositive", 10, 18, 300, ""},
+                      LinhaNegativo{"NoWeightNorPriceYet", 1, 0, 0, ""},
+                      LinhaNegativo{"MinusZeroHeads", -0.0, 18, 300, "ATENÇÃO: Quantidade deve ser maior que zero! "},
+                      LinhaNegativo{"NoHeads", 0, 18, 300, "ATENÇÃO: Quantidade deve ser maior que zero! "},
+                      LinhaNegativo{"NegativeHeads", -10, 18, 300, "ATENÇÃO: Quantidade deve ser maior que zero! "},
+                      LinhaNegativo{"MinusZeroWeight", 10, -0.0, 300,
+                                    "ATENÇÃO: Média de peso não pode ser negativa! "},
+                      LinhaNegativo{"NegativeWeight", 10, -18.5, 300,
+                                    "ATENÇÃO: Média de peso não pode ser negativa! "},
+                      LinhaNegativo{"NegativePrice", 10, 18, -300, "ATENÇÃO: Valor unitário não pode ser negativo! "},
+                      LinhaNegativo{"HeadsReportedBeforePrice", -1, 18, -300,
+                                    "ATENÇÃO: Quantidade deve ser maior que zero! "}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 struct LinhaCota {
     const char* nome;
     const char* metodo;
