@@ -112,3 +112,34 @@ function(orvex_embed_forms target)
   target_sources(${target} PRIVATE ${headers})
   target_include_directories(${target} PUBLIC ${PROJECT_BINARY_DIR}/forms)
 endfunction()
+
+# Unity builds: each target compiles its sources in batches of ORVEX_UNITY_BATCH files, one
+# compiler run a batch, which spares parsing the same headers and emitting the same inline code
+# again for every file. Sources whose file-local names or macros clash with a neighbour's are
+# listed in cmake/UnityAlone.cmake and compile alone.
+option(ORVEX_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(ORVEX_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+macro(orvex_unity_defaults)
+  if(ORVEX_UNITY)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVEX_UNITY_BATCH})
+  endif()
+endmacro()
+
+# Marks the sources of cmake/UnityAlone.cmake in every folder of the build, once all targets exist.
+function(orvex_unity_alone)
+  if(NOT ORVEX_UNITY)
+    return()
+  endif()
+  include(${PROJECT_SOURCE_DIR}/cmake/UnityAlone.cmake)
+  set(dirs ${PROJECT_SOURCE_DIR})
+  set(pending ${PROJECT_SOURCE_DIR})
+  while(pending)
+    list(POP_FRONT pending dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    list(APPEND pending ${subdirs})
+  endwhile()
+  list(TRANSFORM ORVEX_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
+  set_source_files_properties(${ORVEX_UNITY_ALONE} DIRECTORY ${dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
