@@ -54,10 +54,16 @@ set(ORVEX_UNITY_ALONE
   framework/FiltroGlobal2.cpp
   framework/ORVEXSistema.cpp
   framework/tests/EntryGrid5Test.cpp
+  host/BancoCommand.cpp
+  host/ImprimeCommand.cpp
   host/InitCommand.cpp
+  host/PagamentoCommand.cpp
+  host/RecebeCommand.cpp
   host/RemessaCommand.cpp
   host/RetornoCommand.cpp
+  host/RetornosDemo.cpp
   host/RunCommand.cpp
+  host/ServicesCommand.cpp
   host/SqlCommand.cpp
   integrations/CieloAPICheckout.cpp
   integrations/WebhooksAPIConn.cpp
@@ -75,6 +81,7 @@ set(ORVEX_UNITY_ALONE
   modules/tests/HostRunTest.cpp
   modules/tests/PagarHostTest.cpp
   modules/tests/RemessaDemoHostTest.cpp
+  modules/tests/RetornoBancoHostTest.cpp
   modules/tests/RetornoHostTest.cpp
   modules/tests/ScriptAbateHostTest.cpp
   modules/tests/ScriptFaturamentoHostTest.cpp
@@ -91,6 +98,7 @@ set(ORVEX_UNITY_ALONE
   platform/print/tests/GroupSubReportTest.cpp
   platform/print/tests/PreviewTest.cpp
   platform/ui/GridView.cpp
+  platform/ui/LayoutLint.cpp
   platform/ui/desktop/Grids.cpp
   purchase/billing/CF_RFaturamentoEntrada.cpp
   purchase/billing/DetalheAcertoFormaPagamentoSituacao.cpp
