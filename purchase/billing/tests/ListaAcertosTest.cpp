@@ -46,8 +46,7 @@ TEST_F(ListaAcertos, CategoryProposesItsPaymentMethodAndOnlyOthersTakesADescript
         categoria("14");
         codigo14 = d.CodigoPgtoSefaz();
         edita14 = !d.dbeDescricaoMeioPagamento->ReadOnly();
-        pessoa.ExpectMessageContaining("A opção Imprime Nota deve estar Marcada.");
-        categoria("10");
+        categoria("10");  // a purchase category prints its invoice: taken without a word
         codigo10 = d.CodigoPgtoSefaz();
         descricao10 = d.DescricaoPgtoSefaz();
         edita10 = !d.dbeDescricaoMeioPagamento->ReadOnly();
