@@ -7,21 +7,16 @@
 
 #include "bankfiles/returns/leitura/LeituraRetorno.h"
 #include "bankfiles/returns/leitura/MontaRetorno.h"
+#include "bankfiles/returns/tests/PagamentoPago.h"
 
 namespace {
 
 using namespace retorno;
 using namespace retorno::monta;
+using retorno::teste::Junta;
+using retorno::teste::Pago;
 namespace lt = retorno::leiaute;
 
-TPagamento Pago(const std::string& chave) {
-    TPagamento p;
-    p.Chave = chave;
-    p.Valor = 10;
-    p.Pagamento = core::DateTime::FromDate(2026, 12, 18);
-    p.Codigos = {"00"};
-    return p;
-}
 
 // Every key matches; counts the look-ups.
 struct Consultas {
@@ -35,11 +30,6 @@ struct Consultas {
     }
 };
 
-std::string Junta(const std::vector<std::string>& linhas) {
-    std::string s;
-    for (const auto& l : linhas) s += l + "\r\n";
-    return s;
-}
 
 std::vector<std::string> Cnab(int banco, const lt::cnab240::TSegmento& a) {
     return {Cnab240Cabecalho(banco), Cnab240Lote(banco, "03"), Cnab240Detalhe(banco, 'A', a, Pago("1")),
