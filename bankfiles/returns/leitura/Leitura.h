@@ -34,7 +34,7 @@ struct TLeitura {
     TResultadoRetorno Resultado;
     // The lines named so far, with what was wrong with them, one message a line.
     std::vector<std::pair<size_t, std::string>> Nomeadas;
-    std::vector<bool> JaNomeada;
+    std::vector<bool> JaNomeada;  // by line number
 
     // Names a line that cannot be read; false when it was named already.
     bool Aviso(size_t linha, std::string texto);

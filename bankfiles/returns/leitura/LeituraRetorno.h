@@ -59,8 +59,8 @@ struct TResultadoRetorno {
     std::optional<std::string> Legenda;         // caption of Label8, when changed
     std::optional<bool> Processa;               // enabled state of b_processa, when decided
     bool Remessa = false;                       // a remittance file, refused
-    std::optional<std::string> Recusa;          // an empty file or another bank's, refused
-    std::vector<std::string> Avisos;            // lines left unread, with their numbers
+    std::optional<std::string> Recusa;          // an empty file, another bank's or one of no records, refused
+    std::vector<std::string> Avisos;            // lines left unread, a missing trailer, with their numbers
     std::optional<std::string> Erro;            // the conversion error that ended the run
 };
 
