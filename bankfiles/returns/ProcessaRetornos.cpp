@@ -81,7 +81,7 @@ void Processa(TF_Processar_Retorno*& janela, TLeitor leitor) {
     int64_t banco = 0;
     core::text::TryStrToInt(core::text::Trim(w.edtBanco->Text()), banco);
     retorno::TResultadoRetorno r =
-        retorno::LeRetorno(leitor, arquivo, consultas, w.TipoConfirmacao, static_cast<int>(banco));
+        retorno::LeRetorno(leitor, arquivo, consultas, w.TipoConfirmacao, static_cast<int>(banco), w.Edit2->Text());
     if (r.Recusa) {
         ui::MessageDlg(*r.Recusa, ui::MsgDlgType::mtWarning, ui::mbOK);
         throw core::Abort();
@@ -105,7 +105,7 @@ void Processa(TF_Processar_Retorno*& janela, TLeitor leitor) {
     if (r.Erro) throw core::ConvertError(*r.Erro);
     w.Q_Retorno.First();
     if (r.Processa) w.b_processa->SetEnabled(*r.Processa);
-    if (!r.Avisos.empty()) ui::MessageDlg(retorno::AvisoLinhasNaoLidas(r.Avisos), ui::MsgDlgType::mtWarning, ui::mbOK);
+    if (!r.Avisos.empty()) ui::MessageDlg(retorno::AvisoLinhasNaoLidas(r.Avisos, w.Edit2->Text()), ui::MsgDlgType::mtWarning, ui::mbOK);
 }
 
 }  // namespace

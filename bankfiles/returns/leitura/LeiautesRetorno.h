@@ -2,6 +2,7 @@
 // Positions of the return records, declared once: the readers cut their fields from them
 // and the files of the tests and of the demo data are written through them.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,21 @@ inline void GravaNumero(std::string& linha, TCampo campo, std::string_view valor
 
 using TOcorrencias = std::array<TCampo, 5>;
 
+// What every reader checks of the whole file before it reads it: the record kinds of the
+// layout with their least length (0: only the kind is read), the kind of the file's last
+// record, and the header field whose value marks the bank's remittance.
+struct TTipoRegistro {
+    char Tipo;
+    int Comprimento;
+};
+struct TArquivo {
+    TCampo Tipo;
+    std::span<const TTipoRegistro> Registros;
+    char Trailer;
+    TCampo Remessa;
+    char MarcaRemessa;
+};
+
 // How CAMPO_TOTAL shows the destination of a row.
 enum class TDestino { Conta, Nome, ContaSeBancoProprio };
 
@@ -30,6 +46,11 @@ inline constexpr int kComprimento = 240;
 inline constexpr TCampo Banco{1, 3}, TipoRegistro{8, 1}, ServicoLote{10, 2}, FormaLote{12, 2}, Segmento{14, 1},
     MarcaJ52{15, 1}, CodigoJ52{18, 2}, ArquivoSantander{143, 1}, ConfirmacaoHSBC{181, 1};
 inline constexpr TOcorrencias Ocorrencias{{{231, 2}, {233, 2}, {235, 2}, {237, 2}, {239, 2}}};
+inline constexpr TTipoRegistro kRegistros[] = {{'0', kComprimento}, {'1', kComprimento}, {'2', kComprimento},
+                                               {'3', kComprimento}, {'4', kComprimento}, {'5', kComprimento},
+                                               {'9', kComprimento}};
+// 143(1) of the file header is the file code of every bank's file: "1" remittance, "2" return.
+inline constexpr TArquivo Arquivo{TipoRegistro, kRegistros, '9', ArquivoSantander, '1'};
 
 struct TSegmento {
     TCampo Chave, NumeroPagamento, Fornecedor, Banco, Agencia, DigitoAgencia, Conta, DigitoConta;
@@ -109,6 +130,8 @@ inline constexpr TCampo Cgc{3, 15}, Fornecedor{18, 30}, BancoFavorecido{96, 3}, 
     DocumentoInteiro{195, 8}, DocumentoCentavos{203, 2}, PagamentoInteiro{205, 13}, PagamentoCentavos{218, 2},
     TipoDocumento{250, 2}, Forma{264, 2}, DataPagamento{266, 8}, Titulo{416, 35};
 inline constexpr TOcorrencias Ocorrencias{{{279, 2}, {281, 2}, {283, 2}, {285, 2}, {287, 2}}};
+inline constexpr TTipoRegistro kRegistros[] = {{'0', kComprimento}, {'1', kComprimento}, {'9', kComprimento}};
+inline constexpr TArquivo Arquivo{TipoCabecalho, kRegistros, '9', Remessa, '0'};
 }  // namespace bradesco
 
 namespace safra {
@@ -126,6 +149,8 @@ inline constexpr TRegistro L{{247, 3}, {250, 7}, {260, 10}, {153, 13}, {218, 13}
 inline constexpr TRegistro K{{}, {}, {}, {358, 13}, {358, 13}, {371, 6}, true};
 // The occurrences that carry further codes.
 inline constexpr const char* kOcorrenciasComCodigos = "11,12,13,14,15,16,19,20,21";
+inline constexpr TTipoRegistro kRegistros[] = {{'0', kComprimento}, {'1', kComprimento}, {'9', kComprimento}};
+inline constexpr TArquivo Arquivo{{1, 1}, kRegistros, '9', Remessa, '1'};
 }  // namespace safra
 
 namespace unibanco {
@@ -156,6 +181,10 @@ inline constexpr TRegistro Tipo2Tributo{403, {357, 11}, {13, 30}, {}, {2, 4}, {}
                                         {351, 6}, {351, 6}, true, TDestinoUnibanco::Tributo, "52", nullptr};
 inline constexpr TCampo TipoTributo{334, 1};
 inline constexpr int kBanco = 409;
+// Type 2 has a length for each sub-type: the reader measures it.
+inline constexpr TTipoRegistro kRegistros[] = {{'0', 0}, {'1', Tipo1.Comprimento}, {'2', 0}, {'9', 0}};
+// The header reads "01REMESSA" in the remittance, "02RETORNO" in the return.
+inline constexpr TArquivo Arquivo{Tipo, kRegistros, '9', {2, 1}, '1'};
 }  // namespace unibanco
 
 }  // namespace retorno::leiaute

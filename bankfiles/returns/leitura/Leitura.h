@@ -2,6 +2,7 @@
 // What the readers share: the lines of the file, the cut and conversion of fields, the
 // report of lines that cannot be read and the look-up statements.
 #include <optional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,7 +30,14 @@ struct TLeitura {
     const TConsultasRetorno& Consultas;
     int TipoConfirmacao;
     size_t NumeroLinha = 0;  // 1-based, of the line being read
+    size_t Parada = 0;       // 0-based, the first line the reader's run did not reach
     TResultadoRetorno Resultado;
+    // The lines named so far, with what was wrong with them, one message a line.
+    std::vector<std::pair<size_t, std::string>> Nomeadas;
+    std::vector<bool> JaNomeada;  // by line number
+
+    // Names a line that cannot be read; false when it was named already.
+    bool Aviso(size_t linha, std::string texto);
 
     void PoeTipoConfirmacao(int tipo) {
         TipoConfirmacao = tipo;

@@ -105,10 +105,23 @@ std::string TLeitura::Texto(std::string_view linha, leiaute::TCampo c) {
     return core::text::FromAnsi(b.substr(i, f - i));
 }
 
+bool TLeitura::Aviso(size_t linha, std::string texto) {
+    if (JaNomeada.size() <= linha) JaNomeada.resize(std::max(linha + 1, Arquivo.size() + 2));
+    if (JaNomeada[linha]) return false;
+    JaNomeada[linha] = true;
+    Nomeadas.emplace_back(linha, std::move(texto));
+    return true;
+}
+
+namespace {
+std::string MensagemCurta(size_t linha, size_t tamanho, int comprimento) {
+    return fmt::format("Linha {}: registro de {} posições, esperadas {}.", linha, tamanho, comprimento);
+}
+}  // namespace
+
 bool TLeitura::Curta(std::string_view linha, int comprimento) {
     if (linha.size() >= static_cast<size_t>(comprimento)) return false;
-    Resultado.Avisos.push_back(
-        fmt::format("Linha {}: registro de {} posições, esperadas {}.", NumeroLinha, linha.size(), comprimento));
+    Aviso(NumeroLinha, MensagemCurta(NumeroLinha, linha.size(), comprimento));
     return true;
 }
 
@@ -243,12 +256,29 @@ std::vector<std::string> SqlTransferencia() {
 
 }  // namespace leitura
 
-std::string AvisoLinhasNaoLidas(const std::vector<std::string>& avisos) {
+namespace {
+
+// The first 20 of the lines, one a line, then how many more.
+std::string ListaLinhas(const std::vector<std::string>& avisos) {
     constexpr size_t kMostradas = 20;
-    std::string texto = "Linhas do arquivo de retorno que não puderam ser lidas:";
+    std::string texto;
     for (size_t i = 0; i < avisos.size() && i < kMostradas; ++i) texto += "\n" + avisos[i];
     if (avisos.size() > kMostradas) texto += fmt::format("\n... e mais {} linhas", avisos.size() - kMostradas);
     return texto;
+}
+
+std::string Citado(std::string_view nome) { return nome.empty() ? std::string() : fmt::format(" \"{}\"", nome); }
+
+}  // namespace
+
+std::string AvisoLinhasNaoLidas(const std::vector<std::string>& avisos, std::string_view nome) {
+    return "Linhas do arquivo de retorno" + Citado(nome) + " que não puderam ser lidas:" + ListaLinhas(avisos);
+}
+
+std::string MensagemNenhumaLinhaLida(int banco, const std::vector<std::string>& avisos, std::string_view nome) {
+    const std::string de = banco ? fmt::format(" do banco {:03d}", banco) : std::string();
+    return fmt::format("Atenção! Nenhuma linha do arquivo{} pôde ser lida como retorno{}!", Citado(nome), de) +
+           ListaLinhas(avisos);
 }
 
 std::string MensagemOutroBanco(int banco) {
@@ -302,12 +332,124 @@ std::optional<std::string> RecusaCabecalho(TLeitor leitor, std::string_view prim
     return MensagemOutroBanco(banco);
 }
 
+namespace {
+
+const leiaute::TArquivo& ArquivoDoLeitor(TLeitor leitor) {
+    switch (leitor) {
+        case TLeitor::Bradesco: return leiaute::bradesco::Arquivo;
+        case TLeitor::Unibanco: return leiaute::unibanco::Arquivo;
+        case TLeitor::Safra: return leiaute::safra::Arquivo;
+        default: return leiaute::cnab240::Arquivo;
+    }
+}
+
+// An empty line, or the end-of-file mark some systems leave, is no record at all.
+bool SemRegistro(std::string_view linha) { return linha.find_first_not_of('\x1a') == std::string_view::npos; }
+
+// A record kind as a message can show it: control bytes by their code.
+std::string Mostravel(std::string_view bruto) {
+    std::string t;
+    for (unsigned char c : bruto) {
+        if (c < ' ' || c == 0x7f)
+            t += fmt::format("\\x{:02X}", c);
+        else
+            t += core::text::FromAnsi(std::string_view(reinterpret_cast<const char*>(&c), 1));
+    }
+    return t;
+}
+
+const leiaute::TTipoRegistro* TipoDaLinha(const leiaute::TArquivo& a, std::string_view linha) {
+    const std::string_view tipo = leitura::TLeitura::Bruto(linha, a.Tipo);
+    if (tipo.size() != 1) return nullptr;
+    for (const auto& r : a.Registros)
+        if (r.Tipo == tipo[0]) return &r;
+    return nullptr;
+}
+
+struct TExame {
+    size_t Legiveis = 0;  // records of the layout past the header
+    bool Trailer = false;
+};
+
+// Names every line that is no record of the layout: a kind it does not have, or shorter
+// than its kind's records.
+TExame ExaminaLinhas(leitura::TLeitura& l, const leiaute::TArquivo& a) {
+    int maior = 0;
+    for (const auto& r : a.Registros) maior = std::max(maior, r.Comprimento);
+    TExame exame;
+    for (size_t i = 0; i < l.Arquivo.size(); ++i) {
+        const std::string_view linha = l.Arquivo[i];
+        if (SemRegistro(linha)) continue;
+        if (linha.size() < static_cast<size_t>(a.Tipo.Fim())) {
+            l.Aviso(i + 1, leitura::MensagemCurta(i + 1, linha.size(), maior));
+            continue;
+        }
+        const leiaute::TTipoRegistro* r = TipoDaLinha(a, linha);
+        if (!r) {
+            l.Aviso(i + 1, fmt::format("Linha {}, posição {}: '{}' não é um tipo de registro deste arquivo.", i + 1,
+                                       a.Tipo.Inicio, Mostravel(leitura::TLeitura::Bruto(linha, a.Tipo))));
+            continue;
+        }
+        if (linha.size() < static_cast<size_t>(r->Comprimento)) {
+            l.Aviso(i + 1, leitura::MensagemCurta(i + 1, linha.size(), r->Comprimento));
+            continue;
+        }
+        if (i == 0) continue;
+        ++exame.Legiveis;
+        exame.Trailer = exame.Trailer || r->Tipo == a.Trailer;
+    }
+    return exame;
+}
+
+// After the run: the lines the reader stopped short of (but a last trailer), and a file
+// that ends without its trailer, as a file cut short does.
+void NomeiaFim(leitura::TLeitura& l, const leiaute::TArquivo& a, const TExame& exame) {
+    size_t ultima = l.Arquivo.size();
+    while (ultima > 0 && SemRegistro(l.Arquivo[ultima - 1])) --ultima;
+    if (ultima == 0) return;
+    if (!l.Resultado.Erro) {
+        const leiaute::TTipoRegistro* r = TipoDaLinha(a, l.Arquivo[ultima - 1]);
+        const size_t fim = ultima > 1 && r && r->Tipo == a.Trailer ? ultima - 1 : ultima;
+        for (size_t i = std::max<size_t>(l.Parada, 1); i < fim; ++i)
+            if (!SemRegistro(l.Arquivo[i]))
+                l.Aviso(i + 1, fmt::format("Linha {}: não foi lida, o leitor a toma pelo fim do arquivo.", i + 1));
+    }
+    if (!exame.Trailer)
+        l.Aviso(ultima + 1, fmt::format("Linha {}: falta o registro final do arquivo (tipo '{}'); o arquivo pode estar "
+                                        "incompleto.",
+                                        ultima + 1, a.Trailer));
+}
+
+void PassaAvisos(leitura::TLeitura& l) {
+    std::stable_sort(l.Nomeadas.begin(), l.Nomeadas.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& n : l.Nomeadas) l.Resultado.Avisos.push_back(std::move(n.second));
+    l.Nomeadas.clear();
+}
+
+}  // namespace
+
 TResultadoRetorno LeRetorno(TLeitor leitor, std::string_view arquivo, const TConsultasRetorno& consultas,
-                            int tipoConfirmacao, int bancoJanela) {
+                            int tipoConfirmacao, int bancoJanela, std::string_view nome) {
     leitura::TLeitura l(arquivo, consultas, tipoConfirmacao);
     const bool vazio = std::all_of(l.Arquivo.begin(), l.Arquivo.end(), [](std::string_view x) { return x.empty(); });
-    if (auto recusa = RecusaCabecalho(leitor, l.Arquivo.empty() ? std::string_view() : l.Arquivo[0], vazio, bancoJanela)) {
+    const std::string_view cabecalho = l.Arquivo.empty() ? std::string_view() : l.Arquivo[0];
+    if (auto recusa = RecusaCabecalho(leitor, cabecalho, vazio, bancoJanela)) {
         l.Resultado.Recusa = std::move(recusa);
+        return std::move(l.Resultado);
+    }
+    const leiaute::TArquivo& layout = ArquivoDoLeitor(leitor);
+    const std::string_view marca = leitura::TLeitura::Bruto(cabecalho, layout.Remessa);
+    if (marca.size() == 1 && marca[0] == layout.MarcaRemessa) {
+        // Santander has set its confirmation kind before it reads the header.
+        if (leitor == TLeitor::Santander) l.PoeTipoConfirmacao(1);
+        l.Resultado.Remessa = true;
+        return std::move(l.Resultado);
+    }
+    const TExame exame = ExaminaLinhas(l, layout);
+    if (exame.Legiveis == 0 && !l.Nomeadas.empty()) {
+        PassaAvisos(l);
+        l.Resultado.Recusa = MensagemNenhumaLinhaLida(BancoDoLeitor(leitor, bancoJanela), l.Resultado.Avisos, nome);
         return std::move(l.Resultado);
     }
     try {
@@ -326,6 +468,8 @@ TResultadoRetorno LeRetorno(TLeitor leitor, std::string_view arquivo, const TCon
     } catch (const leitura::TErroLinha& e) {
         l.Resultado.Erro = e.what();
     }
+    NomeiaFim(l, layout, exame);
+    PassaAvisos(l);
     return std::move(l.Resultado);
 }
 

@@ -59,16 +59,20 @@ struct TResultadoRetorno {
     std::optional<std::string> Legenda;         // caption of Label8, when changed
     std::optional<bool> Processa;               // enabled state of b_processa, when decided
     bool Remessa = false;                       // a remittance file, refused
-    std::optional<std::string> Recusa;          // an empty file or another bank's, refused
-    std::vector<std::string> Avisos;            // lines left unread, with their numbers
+    std::optional<std::string> Recusa;          // an empty file, another bank's or one of no records, refused
+    std::vector<std::string> Avisos;            // lines left unread, a missing trailer, with their numbers
     std::optional<std::string> Erro;            // the conversion error that ended the run
 };
 
 // One run of a reader over a file. tipoConfirmacao is the window's value before the run
 // (some readers read it back). bancoJanela is the bank chosen in the window, the bank of the
 // generic reader (0: any); the other readers know their own.
+// nome is the file's path, for the messages. Before any reader runs, the file is refused when
+// it is empty, another bank's, the bank's remittance (Remessa) or holds no line that is a
+// record of the layout; the lines that are none, those the reader stopped short of and a
+// missing trailer are named in Avisos.
 TResultadoRetorno LeRetorno(TLeitor leitor, std::string_view arquivo, const TConsultasRetorno& consultas,
-                            int tipoConfirmacao, int bancoJanela = 0);
+                            int tipoConfirmacao, int bancoJanela = 0, std::string_view nome = {});
 
 // The refusal of a file that is not a return of the reader's bank, or of an empty file;
 // nullopt when the header is the bank's.
@@ -84,7 +88,9 @@ inline constexpr const char* kMensagemVazio = "Atenção! O arquivo de retorno e
 std::string MensagemOutroBanco(int banco);
 
 // The warning of the lines left unread: the first 20, then how many more.
-std::string AvisoLinhasNaoLidas(const std::vector<std::string>& avisos);
+std::string AvisoLinhasNaoLidas(const std::vector<std::string>& avisos, std::string_view nome = {});
+// The refusal of a file none of whose lines is a record of the reader's layout.
+std::string MensagemNenhumaLinhaLida(int banco, const std::vector<std::string>& avisos, std::string_view nome = {});
 
 // The refusal of a remittance file.
 inline constexpr const char* kMensagemRemessa = "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!";

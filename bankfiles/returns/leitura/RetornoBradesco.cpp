@@ -7,18 +7,16 @@ void LeBradesco(TLeitura& l) {
     using namespace leiaute::bradesco;
     l.NumeroLinha = 1;
     const std::string_view cabecalho = l.Arquivo.empty() ? std::string_view() : l.Arquivo[0];
-    if (TLeitura::Bruto(cabecalho, Remessa) == "0") {
-        l.Resultado.Remessa = true;
-        return;
-    }
     l.PoeTipoConfirmacao(static_cast<int>(l.Numero(cabecalho, Confirmacao)));
     l.PoeLegenda(l.TipoConfirmacao == 1 ? "Confirmação de Agendamento" : "Confirmação de Pagamentos");
     bool rejeicao = false;
 
     const long long limite = static_cast<long long>(l.Arquivo.size()) - 2;
     long long tomadas = 0;
+    l.Parada = 1;
     for (size_t i = 1; i < l.Arquivo.size() && tomadas < limite; ++i, ++tomadas) {
         l.NumeroLinha = i + 1;
+        l.Parada = i + 1;
         const std::string_view linha = l.Arquivo[i];
         if (l.Curta(linha, kComprimento)) continue;
         const std::string letra(TLeitura::Bruto(linha, Letra));

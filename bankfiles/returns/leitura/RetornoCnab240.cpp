@@ -68,8 +68,10 @@ void Percorre(TLeitura& l, const TRegras& r, size_t primeira, Antes antes, Situa
     const long long limite = static_cast<long long>(l.Arquivo.size()) - 2;
     long long tomadas = 0;
     TLote lote;
+    l.Parada = primeira;
     for (size_t i = primeira; i < l.Arquivo.size() && tomadas < limite; ++i) {
         l.NumeroLinha = i + 1;
+        l.Parada = i + 1;
         const std::string_view linha = l.Arquivo[i];
         const std::string_view tipo = TLeitura::Bruto(linha, TipoRegistro);
         if (tipo == "1") {
@@ -253,14 +255,6 @@ void Itau(TLeitura& l, const TRegras& r) {
 
 void Santander(TLeitura& l, const TRegras& r) {
     l.PoeTipoConfirmacao(1);
-    if (!l.Arquivo.empty()) {
-        l.NumeroLinha = 1;
-        if (TLeitura::Bruto(l.Arquivo[0], ArquivoSantander) == "1") {
-            l.Resultado.Remessa = true;
-            return;
-        }
-        l.Curta(l.Arquivo[0], kComprimento);
-    }
     bool pago = false;
     Percorre(
         l, r, 1,

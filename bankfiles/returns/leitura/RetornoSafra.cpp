@@ -24,14 +24,12 @@ bool OcorrenciaComCodigos(std::string_view ocorrencia) {
 void LeSafra(TLeitura& l) {
     using namespace leiaute::safra;
     l.NumeroLinha = 1;
-    if (!l.Arquivo.empty() && TLeitura::Bruto(l.Arquivo[0], Remessa) == "1") {
-        l.Resultado.Remessa = true;
-        return;
-    }
     const long long limite = static_cast<long long>(l.Arquivo.size()) - 2;
     long long tomadas = 0;
+    l.Parada = 1;
     for (size_t i = 1; i < l.Arquivo.size() && tomadas < limite; ++i, ++tomadas) {
         l.NumeroLinha = i + 1;
+        l.Parada = i + 1;
         const std::string_view linha = l.Arquivo[i];
         if (l.Curta(linha, kComprimento)) continue;
         const std::string letra(TLeitura::Bruto(linha, Letra));

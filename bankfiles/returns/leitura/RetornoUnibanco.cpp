@@ -7,6 +7,7 @@ namespace retorno::leitura {
 void LeUnibanco(TLeitura& l) {
     using namespace leiaute::unibanco;
     long long contadas = 0;
+    l.Parada = l.Arquivo.size();
     for (size_t i = 1; i < l.Arquivo.size(); ++i) {
         l.NumeroLinha = i + 1;
         const std::string_view linha = l.Arquivo[i];

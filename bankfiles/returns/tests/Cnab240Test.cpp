@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Leitores, Cnab240J52,
 class Cnab240 : public AmbienteRetorno {};
 
 TEST_F(Cnab240, ReadsNoMoreDetailsThanTheLinesLessTwo) {
-    // Three lines and no trailer: N - 2 = 1 detail is taken.
+    // Three lines and no trailer: N - 2 = 1 detail is taken, and the one left is named.
+    pessoa.ExpectMessageContaining("Linha 3: não foi lida, o leitor a toma pelo fim do arquivo.\nLinha 4: falta o registro final");
     Le(ProcessarRetornoCNAB240, {Cnab240Cabecalho(756), Cnab240Detalhe(756, 'A', GenericoA, Pagamento("5038", {"00"})),
                                  Cnab240Detalhe(756, 'A', GenericoA, Pagamento("5039", {"00"}))});
     const auto g = Grade();

@@ -7,11 +7,14 @@
 
 #include "bankfiles/returns/leitura/LeituraRetorno.h"
 #include "bankfiles/returns/leitura/MontaRetorno.h"
+#include "bankfiles/returns/tests/PagamentoPago.h"
 
 namespace {
 
 using namespace retorno;
 using namespace retorno::monta;
+using retorno::teste::Junta;
+using retorno::teste::Pago;
 namespace lt = retorno::leiaute;
 
 TEST(LinhasDoArquivo, EndAtCrLfLfOrCrAndCountALastLineWithoutEnding) {
@@ -44,20 +47,7 @@ struct Gravador {
     }
 };
 
-TPagamento Pago(const std::string& chave) {
-    TPagamento p;
-    p.Chave = chave;
-    p.Valor = 10;
-    p.Pagamento = core::DateTime::FromDate(2026, 12, 18);
-    p.Codigos = {"00"};
-    return p;
-}
 
-std::string Junta(const std::vector<std::string>& linhas) {
-    std::string s;
-    for (const auto& l : linhas) s += l + "\r\n";
-    return s;
-}
 
 TEST(ConsultasDosLeitores, EachReaderSendsItsOwnStatementWithTheKeyAsANumber) {
     const struct {

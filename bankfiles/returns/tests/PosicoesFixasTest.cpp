@@ -97,10 +97,13 @@ TEST_F(PosicoesFixas, BradescoAndSafraRefuseARemittanceAndReadNoMoreThanTheLines
     EXPECT_THROW(Le(ProcessarRetornoSafra, {SafraCabecalho('1'), SafraTrailer()}), core::Abort);
     EXPECT_TRUE(Grade().empty());
 
-    // No trailer: the last detail is taken for one.
+    // No trailer: the last detail is taken for one, and named as not read.
+    const char* naoLida = "Linha 3: não foi lida, o leitor a toma pelo fim do arquivo.\nLinha 4: falta o registro final";
+    pessoa.ExpectMessageContaining(naoLida);
     Le(ProcessarRetornoBradesco, {BradescoCabecalho('1', '2'), BradescoDetalhe(Pagamento("5019", {"BW"}), "D", "01"),
                                   BradescoDetalhe(Pagamento("5020", {"BW"}), "D", "01")});
     EXPECT_EQ(Grade().size(), 1u);
+    pessoa.ExpectMessageContaining(naoLida);
     Le(ProcessarRetornoSafra, {SafraCabecalho('2'), SafraDetalhe(Pagamento("5005", {}), "D", "L", "00"),
                                SafraDetalhe(Pagamento("5006", {}), "D", "L", "00")});
     EXPECT_EQ(Grade().size(), 1u);

@@ -26,6 +26,7 @@ using Escritor = void (*)(TF_Enviar_Pagamento_Banco&, TF_Enviar_Pagamento_Banco_
 void ResponderCnab240(std::string& l, const lt::cnab240::TSegmento* a, const lt::cnab240::TSegmento* j,
                       const lt::cnab240::TSegmento* o, const lt::cnab240::TSegmento* n) {
     using namespace lt::cnab240;
+    if (std::string_view(l).substr(7, 1) == "0") lt::Grava(l, ArquivoSantander, "2");  // the file code of a return
     if (lt::Grava(l, Ocorrencias[0], "00"); std::string_view(l).substr(7, 1) != "3") return;
     const char seg = l[13];
     const TSegmento* s = seg == 'A' ? a : seg == 'J' ? j : seg == 'O' ? o : seg == 'N' ? n : nullptr;
@@ -120,7 +121,7 @@ TEST_P(RemessaComoRetorno, IsRefusedOrConfirmsNothingAndItsAnswerFindsEveryItem)
 INSTANTIATE_TEST_SUITE_P(
     Bancos, RemessaComoRetorno,
     ::testing::Values(
-        CasoRemessa{"Itau", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, kLotesItau, false,
+        CasoRemessa{"Itau", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, kLotesItau, true,
                     [](std::string& l, size_t) {
                         using namespace lt::cnab240;
                         ResponderCnab240(l, &ItauA, &ItauJ, &ItauO, &ItauN);
@@ -128,28 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {"5008", "5009", "5010", "5011"},
                     {{"5011", "420"}}},  // the GPS of segment N: its amount where the writer put it
         // The same tax item as DARF, GARE and IPVA: each amount read where its record has it.
-        CasoRemessa{"ItauDarf", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, ItauTributo("16"), false,
+        CasoRemessa{"ItauDarf", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, ItauTributo("16"), true,
                     ResponderItauTributo, {"5008", "5009", "5010", "5011"}, {{"5011", "420"}}},
-        CasoRemessa{"ItauGare", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, ItauTributo("22"), false,
+        CasoRemessa{"ItauGare", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, ItauTributo("22"), true,
                     ResponderItauTributo, {"5008", "5009", "5010", "5011"}, {{"5011", "420"}}},
-        CasoRemessa{"ItauIpva", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, ItauTributo("25"), false,
+        CasoRemessa{"ItauIpva", kRunItau, GeraPagamentoEletronicoItau, ProcessarRetornoItau, ItauTributo("25"), true,
                     ResponderItauTributo, {"5008", "5009", "5010", "5011"}, {{"5011", "420"}}},
         // The PIX payment 5037 goes as segments A, B, J and J-52: one payment, one row.
         CasoRemessa{"BradescoCnab240", kRunBradescoCnab240, GeraPagamentoEletronicoBradescoCNAB240,
-                    ProcessarRetornoBradescoCNAB240, {}, false,
+                    ProcessarRetornoBradescoCNAB240, {}, true,
                     [](std::string& l, size_t) {
                         using namespace lt::cnab240;
                         ResponderCnab240(l, &GenericoA, &GenericoJ, &GenericoO, &GenericoN);
                     },
                     {"5033", "5034", "5035", "5036", "5037", "5201", "5202", "5203"}},
         CasoRemessa{"Santander", kRunSantander, GeraPagamentoEletronicoSantander, ProcessarRetornoSantander, kLotesSantander, true,
-                    [](std::string& l, size_t i) {
+                    [](std::string& l, size_t) {
                         using namespace lt::cnab240;
-                        if (i == 0) lt::Grava(l, ArquivoSantander, "2");
                         ResponderCnab240(l, &SantanderA, &SantanderJ, &SantanderO, &SantanderN);
                     },
                     {"5015", "5016", "5017", "5018"}},
-        CasoRemessa{"Real", kRunReal, GeraPagamentoEletronicoReal, ProcessarRetornoREAL, {}, false,
+        CasoRemessa{"Real", kRunReal, GeraPagamentoEletronicoReal, ProcessarRetornoREAL, {}, true,
                     [](std::string& l, size_t) {
                         using namespace lt::cnab240;
                         ResponderCnab240(l, &RealA, &GenericoJ, &GenericoO, &GenericoN);
