@@ -278,15 +278,10 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
         return core::Variant();
     };
     catalog.Register(std::move(exclui));
-    // The settled state of a title kept from what settlement rows it has, in the caller's
-    // transaction.
+    // Callers write and delete settlement rows and then have the titles' settled state kept
+    // from what rows remain, in the same transaction.
     catalog.Register(Procedimento("ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA", {Entrada("P_SEQUENCIAL")},
                                   [](CallContext& ctx) { AtualizaBaixa(ctx.session, ctx.args[0]); }));
-    // Whoever writes or deletes a settlement row, the titles it belongs to follow; a title
-    // settled without rows is left as it is.
-    for (const char* tabela :
-         {"ORVEX_FIN.RECEBIMENTO_TITULO", "ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE", "ORVEX_FIN.RECEBIMENTO_FATURA"})
-        catalog.RegisterRowHook(tabela, "ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA", "SEQUENCIAL_TITULO_RECEBER");
     // A recorded conversion settles its origin titles: each gets a settlement of the conversion's
     // type for what its item carried, and its settled state from its settlements.
     catalog.Register(Procedimento(
