@@ -81,14 +81,15 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::Component*) {
     }
     CalculaFundos(c);
     AbrePaginasNota();
-    // the settlement deducts what its invoice's titled links hold
-    const double nota = Q_AcertoNotaFiscal->IsEmpty() ? 0 : Num(Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA"));
+    // the settlement deducts what the titled links of all its incoming invoices hold, whichever
+    // invoice row the grid stands on
     LinhaDoConjunto linha(*l.Q_Acerto);
     NaTransacaoDaLinha(linha, [&] {
         linha.Escreve("VALOR_ADIANTAMENTO",
                       V(Numero("SELECT NVL(SUM(VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA "
-                               "WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR IS NOT NULL",
-                               {{"N", V(nota)}})));
+                               "WHERE SEQUENCIAL_TITULO_PAGAR IS NOT NULL AND SEQUENCIAL_NOTA_ENTRADA IN "
+                               "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.V_ACERTO_NOTA_ENTRADA WHERE ID_ACERTO = :A)",
+                               {{"A", V(acerto)}})));
         linha.Grava();
     });
     l.AtivaQueryAcerto();

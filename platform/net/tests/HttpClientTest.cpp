@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "fakes/LoopbackServer.h"
+#include "fakes/TempDir.h"
 #include "fakes/WebhookFake.h"
 #include "platform/net/HttpClient.h"
 
@@ -186,9 +187,8 @@ TEST_F(HttpAgainstFake, OAuth2ClientCredentials) {
 }
 
 TEST(HttpTls, SelfSignedCertificateIsRefusedUnlessTrusted) {
-    std::string dir = std::filesystem::temp_directory_path() / "orvex-tls-test";
-    std::filesystem::create_directories(dir);
-    fakes::CertificateFiles cert = fakes::MakeSelfSignedCertificate(dir);
+    fakes::TempDir dir("orvex-tls");
+    fakes::CertificateFiles cert = fakes::MakeSelfSignedCertificate(dir.Path());
     fakes::LoopbackServer server(cert.certFile, cert.keyFile);
     server.Script("GET", "/", ScriptedReply{200, "secure", "text/plain", {}, 0});
     server.Start();
@@ -204,7 +204,6 @@ TEST(HttpTls, SelfSignedCertificateIsRefusedUnlessTrusted) {
     http.SetCaFile(cert.certFile);
     EXPECT_EQ(http.Get(server.BaseUrl() + "/").Body, "secure");
     server.Stop();
-    std::filesystem::remove_all(dir);
 }
 
 TEST(HttpWebhookFake, AnswersStatusAndMessageBehindBasicAuth) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "fakes/SmtpFake.h"
+#include "fakes/TempDir.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Smtp.h"
 
@@ -128,7 +129,8 @@ TEST(Sendmail, StoredPasswordNeedsTheInstallationKey) {
         MailKeyEnv env(nullptr);  // no key configured: no built-in fallback
         EXPECT_THROW(net::sendmail::Encrypt("x"), core::Exception);
         EXPECT_THROW(net::sendmail::Decrypt(stored), core::Exception);
-        std::string settings = std::filesystem::temp_directory_path() / "orvex-settings.ini";
+        fakes::TempDir dir("orvex-settings");
+        std::string settings = dir.File("orvex-settings.ini");
         std::ofstream(settings) << "outra=1\nmail_key=chave-da-instalacao\n";
         setenv("ORVEX_SETTINGS", settings.c_str(), 1);
         EXPECT_EQ(net::sendmail::Decrypt(stored), "s3nh@");

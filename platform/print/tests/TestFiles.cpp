@@ -13,17 +13,6 @@
 
 namespace testfiles {
 
-TempDir::TempDir() {
-    std::string tmpl = std::filesystem::temp_directory_path().string() + "/orvex-print-XXXXXX";
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-    path_ = tmpl;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::stringstream ss;

@@ -113,6 +113,33 @@ TEST_F(AdiantamentosAcerto, OnASavedSettlementTheOkRewritesItsInvoiceAtOnce) {
     });
 }
 
+// The invoice row the grid stands on may be another note of the settlement: what the
+// settlement deducts is what all its incoming invoices' titled links hold.
+TEST_F(AdiantamentosAcerto, AddingAdvancesOnTheAdvancesPageKeepsTheSettlementsInvoiceAdvances) {
+    AcertoSalvoComSegundoAdiantamento();
+    // a complement note of the seller, an incoming invoice of its own without advances
+    Sql("INSERT INTO ORVEX_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NUMERO_NOTA, SERIE, "
+        "CODIGO_FORNECEDOR, ID_NOTA_FISCAL) SELECT 2462, 1, 8803, '1', 2401, ID_NOTA_FISCAL FROM ORVEX_MAT.NOTA_ENTRADA" +
+        DaNota());
+    Sql("INSERT INTO ORVEX_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, TIPO_NOTA) "
+        "SELECT ID_ACERTO, 2462, 'C' FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401");
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        ASSERT_TRUE(e.Q_AcertoNotaFiscal->Locate("SEQUENCIAL_NOTA_ENTRADA", core::Variant(2462.0)));
+        ASSERT_TRUE(ui::Dispatch::Act(*e.PageControl1, [&] { e.PageControl1->SetActivePage(e.TabSheet2); }));
+        pessoa.OnModal("F_FaturamentoDetalheDesconto", [&](ui::Form& f) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(f);
+            ASSERT_TRUE(d.Q_Adiantamento->Locate("CHAVE", core::Variant(2461.0)));
+            ui::Dispatch::Click(*d.SpeedButton2);
+            ui::Dispatch::Click(*d.SpeedButton1);
+            if (d.Visible()) d.Close();
+        });
+        ui::Dispatch::Click(*e.SpeedButton3);
+        EXPECT_EQ(Acerto("VALOR_ADIANTAMENTO || '|' || ADIANTAMENTO_COMPRA"), "1500|1500");
+        ui::Dispatch::Click(*e.B_Sair);
+    });
+    EXPECT_EQ(Acerto("VALOR_ADIANTAMENTO"), "1500");
+}
+
 TEST_F(AdiantamentosAcerto, AFailedInvoiceRewriteLeavesTheSettlementAsItWas) {
     AcertoSalvoComSegundoAdiantamento();
     const std::string antes = Acerto("VALOR_ADIANTAMENTO || '|' || ADIANTAMENTO_COMPRA || '|' || VALOR_LIQUIDO");
