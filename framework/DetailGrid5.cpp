@@ -96,6 +96,28 @@ void TEditorRegistro::LeDireitos() {
     NO_Insert = q.FieldByName("NO_INSERT").AsFloat() == 1;
     NO_Update = q.FieldByName("NO_UPDATE").AsFloat() == 1;
     NO_Delete = q.FieldByName("NO_DELETE").AsFloat() == 1;
+    DireitosLidos = true;
+}
+
+bool TEditorRegistro::PermiteEscrita(Escrita tipo, bool noInsert, bool noUpdate, bool noDelete) {
+    switch (tipo) {
+        case Escrita::Inclusao:
+            return !noInsert;
+        case Escrita::Alteracao:
+            return !noUpdate;
+        case Escrita::Exclusao:
+            return !noDelete;
+    }
+    return false;
+}
+
+void TEditorRegistro::BotaoDeEscrita(ui::Control* botao, Escrita tipo) { BotoesEscrita.emplace_back(botao, tipo); }
+
+void TEditorRegistro::AplicaDireitos() {
+    if (BotoesEscrita.empty()) return;
+    if (!DireitosLidos) LeDireitos();
+    for (const auto& [botao, tipo] : BotoesEscrita)
+        if (!PermiteEscrita(tipo, NO_Insert, NO_Update, NO_Delete)) botao->SetEnabled(false);
 }
 
 void TEditorRegistro::DesfazSomenteLeitura() {

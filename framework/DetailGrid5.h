@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/JanelaBase.h"
@@ -71,6 +72,16 @@ public:
     bool NO_Update = false;
     bool NO_Delete = false;
 
+    // What a button of the window writes, for the rights that allow it.
+    enum class Escrita { Inclusao, Alteracao, Exclusao };
+    // Whether rights that forbid what the flags say leave that kind of write allowed.
+    static bool PermiteEscrita(Escrita tipo, bool noInsert, bool noUpdate, bool noDelete);
+    // A button that writes: AplicaDireitos keeps it disabled when the rights forbid its kind.
+    void BotaoDeEscrita(ui::Control* botao, Escrita tipo);
+    // Disables the registered buttons the rights forbid; reads the rights first if the window
+    // was not opened through the framework's own open of a record.
+    void AplicaDireitos();
+
     void Altera();
     void Cancela();
     // The focused control hands its typed text to its field and runs its exit handler once.
@@ -114,6 +125,8 @@ protected:
     }
 
     std::string LogOrvex;
+    bool DireitosLidos = false;
+    std::vector<std::pair<ui::Control*, Escrita>> BotoesEscrita;
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;

@@ -237,6 +237,8 @@ void RegistraOutros(db::engine::Catalog& c) {
     Routine s;
     s.name = "ORVEX_NFE.DESCRICAO_SITUACAO_TELAS";
     s.isFunction = false;
+    // only translates its arguments, so every login may call it
+    s.effect = Routine::Effect::ReadsOnly;
     s.params = {RoutineParam{"SITUACAO", true, false, {}}, RoutineParam{"COR_LABEL", true, false, {}}};
     s.body = [](CallContext& ctx) {
         static const std::vector<std::tuple<const char*, const char*, const char*>> tabela = {

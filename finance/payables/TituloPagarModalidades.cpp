@@ -60,6 +60,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d) {
     SpeedButton1->SetEnabled(livre > 0 && !v_nota_entrada_fechado);
     const bool editando = t.State() == db::DataSetState::Edit || t.State() == db::DataSetState::Insert;
     if (!editando || !t.FieldByName("DATA_BAIXA").IsNull() || (!d.IsEmpty() && devido <= 0)) return;
+    // A login without update rights only looks: the title is shown as it is stored.
+    if (NO_Update) return;
     const double carteira = std::max(d.IsEmpty() ? devido : livre, 0.0);
     const db::Field& atual = t.FieldByName("VALOR_CARTEIRA");
     if (!atual.IsNull() && std::abs(atual.AsFloat() - carteira) < 0.005) return;

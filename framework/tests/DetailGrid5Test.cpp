@@ -318,3 +318,40 @@ TEST_F(DetailGrid5Test, QuestionsFollowTheInterfaceLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Buttons a window registers as writes follow the server's rights of the user, each by its kind,
+// even after the window enables them again.
+TEST_F(DetailGrid5Test, WriteButtonsFollowTheServersRightsByKind) {
+    struct Caso {
+        int noInsert, noUpdate, noDelete;
+        bool novo, altera, exclui;
+    };
+    const Caso casos[] = {{0, 0, 0, true, true, true},    {1, 1, 1, false, false, false},
+                          {1, 0, 0, false, true, true},   {0, 1, 0, true, false, true},
+                          {0, 0, 1, true, true, false},   {0, 1, 1, true, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.noInsert << c.noUpdate << c.noDelete);
+        Direitos(c.noInsert, c.noUpdate, c.noDelete);
+        auto* janela = ui::Create<TF_DetailGrid5>(&ModuleApplication());
+        auto* novo = ui::Create<ui::SpeedButton>(janela);
+        auto* altera = ui::Create<ui::SpeedButton>(janela);
+        auto* exclui = ui::Create<ui::SpeedButton>(janela);
+        auto* livre = ui::Create<ui::SpeedButton>(janela);
+        janela->BotaoDeEscrita(novo, TEditorRegistro::Escrita::Inclusao);
+        janela->BotaoDeEscrita(altera, TEditorRegistro::Escrita::Alteracao);
+        janela->BotaoDeEscrita(exclui, TEditorRegistro::Escrita::Exclusao);
+        for (int vez = 0; vez < 2; ++vez) {
+            for (ui::SpeedButton* b : {novo, altera, exclui, livre}) b->SetEnabled(true);
+            janela->AplicaDireitos();
+            EXPECT_EQ(novo->Enabled(), c.novo);
+            EXPECT_EQ(altera->Enabled(), c.altera);
+            EXPECT_EQ(exclui->Enabled(), c.exclui);
+            EXPECT_TRUE(livre->Enabled()) << "a button not registered is the window's own";
+        }
+        janela->Free();
+    }
+}
+
+}  // namespace

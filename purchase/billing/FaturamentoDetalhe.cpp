@@ -120,6 +120,10 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGr
     ui::Member(*this, dbeDescricaoMeioPagamento, "dbeDescricaoMeioPagamento");
     ui::Member(*this, Atalhos1, "Atalhos1");
     ui::Member(*this, Q_PgtoSEFAZ, "Q_PgtoSEFAZ");
+    BotaoDeEscrita(SpeedButton4, Escrita::Inclusao);
+    BotaoDeEscrita(SpeedButton5, Escrita::Alteracao);
+    BotaoDeEscrita(SpeedButton6, Escrita::Exclusao);
+    BotaoDeEscrita(B_Encerrar, Escrita::Alteracao);
     F_ItemFaturamentoDetalhe = ui::Create<TF_ItemFaturamentoDetalhe>(this);
     DetalheFaturamentoCriado = true;
 }
@@ -189,6 +193,7 @@ void TF_FaturamentoDetalhe::HabilitaBotoes() {
     SpeedButton8->SetEnabled(tem);
     btnEnviaEmailPecuarista->SetEnabled(tem);
     B_Bonus->SetEnabled(!tem);
+    AplicaDireitos();
 }
 
 void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {

@@ -122,6 +122,8 @@ const Case kRoutineCases[] = {
      "SELECT ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO('A') FROM DUAL", 0},
     {"ConsultaReadsAReceivablesBalance", kConsulta, "SELECT ORVEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL", 0},
     {"ConsultaSetsItsCompany", kConsulta, "BEGIN ORVEX.PKG_ORVEX.SET_EMPRESA(2); END;", 0},
+    {"ConsultaReadsADocumentLegend", kConsulta,
+     "DECLARE s VARCHAR2(40) := 'A'; c VARCHAR2(40); BEGIN ORVEX_NFE.DESCRICAO_SITUACAO_TELAS(s, c); END;", 0},
     {"FaturistaCancelsAnInvoice", kFaturista, "BEGIN ORVEX_PEC.PKG_ACERTO.CANCELAR_NOTA(4101, 0); END;", 0},
     {"FaturistaTakesAnInvoiceNumber", kFaturista, "SELECT ORVEX_MAT.GERAR_NUMERO_NFE(1, 'E') FROM DUAL", 0},
     {"FaturistaReadsAnOrdersState", kFaturista,
