@@ -16,6 +16,8 @@ set(ORVEX_UNITY_ALONE
   bankfiles/returns/ReciboCheque.cpp
   bankfiles/returns/leitura/RetornoSafra.cpp
   bankfiles/returns/tests/ImpressaoDuplicatasTest.cpp
+  bankfiles/returns/tests/PosicoesFixasTest.cpp
+  bankfiles/returns/tests/RemessaComoRetornoTest.cpp
   bench/ordens/AcertoBench.cpp
   bench/ordens/LiberacaoBench.cpp
   finance/payables/TituloPagarDetalhe.cpp
