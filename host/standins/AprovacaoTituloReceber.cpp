@@ -35,8 +35,13 @@ TF_AprovacaoTituloReceber::TF_AprovacaoTituloReceber(ui::Component* owner) : TF_
 
 void TF_AprovacaoTituloReceber::FormShow(ui::Component* Sender) {
     TF_Single_Form5::FormShow(Sender);
+    AbreTitulos();
+}
+
+void TF_AprovacaoTituloReceber::AbreTitulos() {
     Q_Titulos->Close();
     Q_Titulos->Open();
+    Q_Titulos->FieldByName("VALOR").SetDisplayFormat(",0.00");
 }
 
 void TF_AprovacaoTituloReceber::B_AprovaClick(ui::Component*) { Decide(false); }
@@ -56,6 +61,5 @@ void TF_AprovacaoTituloReceber::Decide(bool recusa) {
     } catch (const core::Exception& e) {
         ui::MessageDlg(e.what(), ui::MsgDlgType::mtError, ui::mbOK);
     }
-    Q_Titulos->Close();
-    Q_Titulos->Open();
+    AbreTitulos();
 }

@@ -30,6 +30,7 @@ public:
     void B_RecusaClick(ui::Component* Sender);
 
 private:
+    void AbreTitulos();
     void Decide(bool recusa);
 };
 

@@ -68,6 +68,7 @@ void TF_LotePagamentoEletronico::B_PesquisaClick(ui::Component*) {
     Q_Titulos->ParamByName("B").SetValue(conta->CodigoBanco);
     Q_Titulos->ParamByName("D").SetAsString(Data());
     Q_Titulos->Open();
+    Q_Titulos->FieldByName("VALOR").SetDisplayFormat(",0.00");
 }
 
 void TF_LotePagamentoEletronico::B_GeraLoteClick(ui::Component*) {
