@@ -8,6 +8,7 @@
 // name is looked for as lib<name>.so in --module-dir, then in $ORVEX_MODULE_DIR, then in
 // ../modules/<name>/ beside this program (the build tree's layout); in each folder both
 // DIR/lib<name>.so and DIR/<name>/lib<name>.so are tried.
+// MODULE "host" opens the host's own windows (host/standins/JanelasHost.h) without a library.
 //
 // ENTRY is a form entry (an ignored first argument, then Modal) or LibExit alone, to check
 // the hand-over. With a display and without --batch the windows show on the desktop and
