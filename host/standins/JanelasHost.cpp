@@ -5,7 +5,7 @@
 #include "host/standins/AprovacaoTituloReceber.h"
 #include "host/standins/LotePagamentoEletronico.h"
 #include "host/standins/RecebimentoGado.h"
-#include "modules/shell/ModuleShell.h"
+#include "modules/shell/TabelaJanelas.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 
@@ -17,15 +17,7 @@ modules::shell::ModuleWindows janelas;
 void DBSync(void*, db::Connection* handle, void*) { ModuloDBSync(handle); }
 void LibExit() { ModuloLibExit(); }
 
-const modules::shell::ModuleWindows* Janelas() {
-    janelas.names = JanelasRegistradas();
-    janelas.open = [](const char* nome, bool Modal) { AbreJanelaRegistrada(nome, Modal); };
-    janelas.takesArgument = [](const char* nome) { return JanelaTomaArgumento(nome); };
-    janelas.openOn = [](const char* nome, bool Modal, const char* argumento) {
-        AbreJanelaRegistrada(nome, Modal, argumento);
-    };
-    return &janelas;
-}
+const modules::shell::ModuleWindows* Janelas() { return modules::shell::TabelaJanelas(janelas); }
 
 }  // namespace
 
