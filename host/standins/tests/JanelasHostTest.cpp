@@ -85,14 +85,15 @@ TEST_F(JanelasHost, TheReceivingWindowShowsTheRefusalAndWritesNothing) {
         const char* antes;   // sql before the window opens, or empty
         const char* passos;  // the fields typed
         const char* mensagem;
+        bool doComando;  // `recebe` refuses the order with the same words
     };
     const std::vector<Caso> casos = {
-        {"no pen", "", "set edtCurral \"\"\n", "the pen takes 1 to 10 characters"},
-        {"value without its invoice", "", "set edtValor 5000\n", "the invoice number and value go together"},
+        {"no pen", "", "set edtCurral \"\"\n", "the pen takes 1 to 10 characters", false},
+        {"value without its invoice", "", "set edtValor 5000\n", "the invoice number and value go together", false},
         {"invoice number not a number", "", "set edtNota 88A1\nset edtValor 5000\n",
-         "Número da nota do produtor inválido: 88A1"},
+         "Número da nota do produtor inválido: 88A1", false},
         {"no heads on the order", "DELETE FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = 1002", "",
-         "purchase order 1002 has no heads to receive"},
+         "purchase order 1002 has no heads to receive", true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -106,6 +107,11 @@ TEST_F(JanelasHost, TheReceivingWindowShowsTheRefusalAndWritesNothing) {
                       "WHERE R.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO) N "
                       "FROM ORVEX_PEC.ORDEM_COMPRA_GADO O WHERE O.ID_ORDEM_COMPRA_GADO = 1002"),
                   "SITUACAO\tN\nFE\t0\n");
+        if (c.doComando) {
+            auto comando = Host({"recebe", dados_, "1002"}, raiz_);
+            EXPECT_EQ(comando.exitCode, 1);
+            EXPECT_NE(comando.err.find(c.mensagem), std::string::npos) << comando.err;
+        }
     }
 }
 
