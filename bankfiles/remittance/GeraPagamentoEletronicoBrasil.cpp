@@ -203,15 +203,12 @@ const layout::Registro<TRegistro>& SegmentoA() {
                      N(30, 41, SalvoForma(12, [](R& r) { return Texto(r.Item, "CONTA_CORRENTE"); })),
                      X(42, 42, SalvoForma(1, [](R& r) { return Caractere(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE"), 1); })),
                      X(43, 43, SalvoForma(1, [](R& r) { return Caractere(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE"), 2); })),
-                     X(44, 73, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
+                     padrao::NomeFavorecido<R>(44),
                      X(74, 93, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
                      N(94, 101, DataPagamento),
-                     XC<R>(102, 104, "BRL"),
-                     NC<R>(105, 119, "0"),
-                     N(120, 134, ValorItem),
-                     XC<R>(135, 154),
-                     NC<R>(155, 162, "0"),
-                     NC<R>(163, 177, "0"),
+                 });
+        Junta(c, padrao::ValoresA<R>(ValorItem));
+        Junta(c, {
                      XC<R>(178, 229),
                      XC<R>(230, 230, "0"),
                      XC<R>(231, 240),
@@ -255,14 +252,12 @@ const layout::Registro<TRegistro>& SegmentoJ() {
                      XC<R>(15, 15, "0"),
                      XC<R>(16, 17, "00"),
                      N(18, 61, CodigoBarras),
-                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
-                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     N(100, 114, [](R& r) { return Cents(Valor(r) - r.Adicoes + r.Deducoes, 15); }),
-                     N(115, 129, [](R& r) { return Cents(r.Deducoes, 15); }),
-                     N(130, 144, [](R& r) { return Cents(r.Adicoes, 15); }),
-                     N(145, 152, DataPagamento),
-                     N(153, 167, ValorItem),
-                     NC<R>(168, 182, "0"),
+                 });
+        Junta(c, padrao::ValoresJ<R>({[](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); },
+                                      [](R& r) { return Cents(Valor(r) - r.Adicoes + r.Deducoes, 15); },
+                                      [](R& r) { return Cents(r.Deducoes, 15); }, [](R& r) { return Cents(r.Adicoes, 15); },
+                                      DataPagamento, ValorItem}));
+        Junta(c, {
                      X(183, 202, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
                      X(203, 222, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
                      N(223, 224, [](R& r) { return Texto(r.Item, "CODIGO_INDICE"); }),
@@ -299,18 +294,8 @@ const layout::Registro<TRegistro>& SegmentoJ52() {
 const layout::Registro<TRegistro>& SegmentoO() {
     static const Campos registro = [] {
         Campos c = Inicio("O");
-        Junta(c, {
-                     XC<R>(15, 15, "0"),
-                     XC<R>(16, 17, "00"),
-                     X(18, 61, [](R& r) { return SemAcento(r, "CODIGO_BARRA_BOLETO", 44); }),
-                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
-                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     N(100, 107, DataPagamento),
-                     N(108, 122, ValorItem),
-                     X(123, 142, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                     X(143, 162, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
-                     XC<R>(163, 240),
-                 });
+        Junta(c, padrao::SegmentoO15a240<R>(X(18, 61, [](R& r) { return SemAcento(r, "CODIGO_BARRA_BOLETO", 44); }),
+                                            ValorItem));
         return c;
     }();
     return registro;

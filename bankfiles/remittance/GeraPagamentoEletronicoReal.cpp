@@ -166,15 +166,12 @@ const layout::Registro<TRegistro>& SegmentoA() {
                      N(30, 41, [](R& r) { return Texto(r.Item, "CONTA_CORRENTE"); }),
                      X(42, 42, [](R& r) { return Caractere(Texto(r.Item, "DIGITO_CONTA_CORRENTE"), 1); }),
                      X(43, 43, [](R& r) { return Caractere(Texto(r.Item, "DIGITO_CONTA_CORRENTE"), 2); }),
-                     X(44, 73, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
+                     padrao::NomeFavorecido<R>(44),
                      X(74, 93, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
                      N(94, 101, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     XC<R>(102, 104, "BRL"),
-                     NC<R>(105, 119, "0"),
-                     N(120, 134, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }),
-                     XC<R>(135, 154),
-                     NC<R>(155, 162, "0"),
-                     NC<R>(163, 177, "0"),
+                 });
+        Junta(c, padrao::ValoresA<R>([](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
+        Junta(c, {
                      XC<R>(178, 229),
                      XC<R>(230, 230, "0"),
                      XC<R>(231, 240),
@@ -220,14 +217,12 @@ const layout::Registro<TRegistro>& SegmentoJ() {
                      XC<R>(15, 15, "0"),
                      XC<R>(16, 17, "00"),
                      N(18, 61, CodigoBarras),
-                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
-                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     N(100, 114, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }),
-                     N(115, 129, [](R& r) { return Cents(Deducoes(r), 15); }),
-                     N(130, 144, [](R& r) { return Cents(Adicoes(r), 15); }),
-                     N(145, 152, DataPagamento),
-                     N(153, 167, [](R& r) { return Cents(Numero(r.Item, "VALOR_DOCUMENTO"), 15); }),
-                     NC<R>(168, 182, "0"),
+                 });
+        Junta(c, padrao::ValoresJ<R>({[](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); },
+                                      [](R& r) { return Cents(r.Valores.ValorPagamento, 15); },
+                                      [](R& r) { return Cents(Deducoes(r), 15); }, [](R& r) { return Cents(Adicoes(r), 15); },
+                                      DataPagamento, [](R& r) { return Cents(Numero(r.Item, "VALOR_DOCUMENTO"), 15); }}));
+        Junta(c, {
                      X(183, 202, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
                      X(203, 222, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
                      XC<R>(223, 240),
@@ -240,18 +235,8 @@ const layout::Registro<TRegistro>& SegmentoJ() {
 const layout::Registro<TRegistro>& SegmentoO() {
     static const Campos registro = [] {
         Campos c = Inicio("O");
-        Junta(c, {
-                     XC<R>(15, 15, "0"),
-                     XC<R>(16, 17, "00"),
-                     X(18, 61, [](R& r) { return P(r, "CODIGO_BARRA_BOLETO", 44); }, true),
-                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
-                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     N(100, 107, DataPagamento),
-                     N(108, 122, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }),
-                     X(123, 142, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                     X(143, 162, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
-                     XC<R>(163, 240),
-                 });
+        Junta(c, padrao::SegmentoO15a240<R>(X(18, 61, [](R& r) { return P(r, "CODIGO_BARRA_BOLETO", 44); }, true),
+                                            [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
         return c;
     }();
     return registro;

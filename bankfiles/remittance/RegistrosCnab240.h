@@ -43,6 +43,33 @@ std::string ModalidadeLote(R& r) {
 }
 inline std::string Inteiro(double v) { return core::text::IntToStr(static_cast<int64_t>(v)); }
 
+// Item columns as the records read them.
+template <class R>
+std::string ItemCentavos(R& r, const char* coluna, int n) {
+    auto& f = Ds(r.Item).FieldByName(coluna);
+    return ValorCentavos(f.IsNull() ? 0.0 : f.AsFloat(), n);
+}
+template <class R>
+std::string ItemDigitos(R& r, const char* coluna, int n) {
+    return PrimeirosCaracteres(SomenteNumeros(Ds(r.Item).FieldByName(coluna).AsString()), n);
+}
+template <class R>
+std::string ItemPrimeiros(R& r, const char* coluna, int n) {
+    return PrimeirosCaracteres(Ds(r.Item).FieldByName(coluna).AsString(), n);
+}
+template <class R>
+std::string ItemVencimento(R& r) {
+    return FormataDataRemessa(Ds(r.Item).FieldByName("DATA_VENCIMENTO_SEM_FORMATO").AsDateTime(), "DDMMYYYY");
+}
+template <class R>
+std::string MoraMaisOutras(R& r, int n) {
+    auto num = [&r](const char* coluna) {
+        auto& f = Ds(r.Item).FieldByName(coluna);
+        return f.IsNull() ? 0.0 : f.AsFloat();
+    };
+    return ValorCentavos(num("VALOR_MORA") + num("VALOR_OUTRAS_ENTIDADES"), n);
+}
+
 // ---- control columns 1-17
 
 // Columns 1-17 of the file header and trailer: the bank, lot "0000" or "9999", the record type.
@@ -181,6 +208,63 @@ layout::Registro<R> InicioTrailerArquivo(Fonte<R> banco, double R::*registros) {
     return r;
 }
 
+// ---- segments A, J and O
+
+// The favoured party's name, 30 characters upper case (A 44-73, J and O 62-91).
+template <class R>
+layout::Campo<R> NomeFavorecido(int inicio) {
+    return layout::X<R>(inicio, inicio + 29,
+                        [](R& r) { return PrimeirosCaracteres(Ds(r.Item).FieldByName("RAZAO_SOCIAL_FAVORECIDO").AsString(), 30); },
+                        true);
+}
+
+// Columns 102-177 of segment A: currency, no quantity of it, the value the bank gives, then
+// the bank's own number and the effective date and value, which a remittance leaves empty.
+template <class R>
+layout::Registro<R> ValoresA(Fonte<R> valor) {
+    return {layout::XC<R>(102, 104, "BRL"), layout::NC<R>(105, 119, "0"), layout::N<R>(120, 134, std::move(valor)),
+            layout::XC<R>(135, 154), layout::NC<R>(155, 162, "0"), layout::NC<R>(163, 177, "0")};
+}
+
+// Columns 62-182 of segment J: the payee, and the due date, nominal value, discount,
+// surcharge, payment date and paid value as the bank reckons them; no quantity of currency.
+template <class R>
+struct TValoresJ {
+    Fonte<R> Vencimento;
+    Fonte<R> Nominal;
+    Fonte<R> Desconto;
+    Fonte<R> Acrescimo;
+    Fonte<R> DataPagamento;
+    Fonte<R> Pago;
+};
+template <class R>
+layout::Registro<R> ValoresJ(TValoresJ<R> v) {
+    return {NomeFavorecido<R>(62),
+            layout::N<R>(92, 99, std::move(v.Vencimento)),
+            layout::N<R>(100, 114, std::move(v.Nominal)),
+            layout::N<R>(115, 129, std::move(v.Desconto)),
+            layout::N<R>(130, 144, std::move(v.Acrescimo)),
+            layout::N<R>(145, 152, std::move(v.DataPagamento)),
+            layout::N<R>(153, 167, std::move(v.Pago)),
+            layout::NC<R>(168, 182, "0")};
+}
+
+// Columns 15-240 of segment O (a utility bill or tax with barcode) for the banks that date it
+// by the item's due date and the run's payment date; the barcode and the value are the bank's.
+template <class R>
+layout::Registro<R> SegmentoO15a240(layout::Campo<R> codigoBarras, Fonte<R> valor) {
+    return {layout::XC<R>(15, 15, "0"),
+            layout::XC<R>(16, 17, "00"),
+            std::move(codigoBarras),
+            NomeFavorecido<R>(62),
+            layout::N<R>(92, 99, ItemVencimento<R>),
+            layout::N<R>(100, 107, [](R& r) { return FormataDataRemessa(Ds(r.Pagamento).FieldByName("DATA_PAGAMENTO").AsDateTime(), "DDMMYYYY"); }),
+            layout::N<R>(108, 122, std::move(valor)),
+            layout::X<R>(123, 142, [](R& r) { return ItemPrimeiros(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+            layout::X<R>(143, 162, [](R& r) { return ItemPrimeiros(r, "NOSSO_NUMERO", 20); }),
+            layout::XC<R>(163, 240)};
+}
+
 // ---- segment N
 
 // Columns 15-110 of segment N: movement, the item's reference (18-37), the taxpayer's name,
@@ -206,33 +290,7 @@ layout::Registro<R> Contribuinte(layout::Picture receita) {
             layout::N<R>(119, 132, [item](R& r) { return PrimeirosCaracteres(SomenteNumeros(item(r, "ID_CONTRIBUINTE")), 14); })};
 }
 
-// Columns 133-230 of the tax blocks alike in the banks that write them; valor is the
-// item's amount in cents (15 digits).
-template <class R>
-std::string ItemCentavos(R& r, const char* coluna, int n) {
-    auto& f = Ds(r.Item).FieldByName(coluna);
-    return ValorCentavos(f.IsNull() ? 0.0 : f.AsFloat(), n);
-}
-template <class R>
-std::string ItemDigitos(R& r, const char* coluna, int n) {
-    return PrimeirosCaracteres(SomenteNumeros(Ds(r.Item).FieldByName(coluna).AsString()), n);
-}
-template <class R>
-std::string ItemPrimeiros(R& r, const char* coluna, int n) {
-    return PrimeirosCaracteres(Ds(r.Item).FieldByName(coluna).AsString(), n);
-}
-template <class R>
-std::string ItemVencimento(R& r) {
-    return FormataDataRemessa(Ds(r.Item).FieldByName("DATA_VENCIMENTO_SEM_FORMATO").AsDateTime(), "DDMMYYYY");
-}
-template <class R>
-std::string MoraMaisOutras(R& r, int n) {
-    auto num = [&r](const char* coluna) {
-        auto& f = Ds(r.Item).FieldByName(coluna);
-        return f.IsNull() ? 0.0 : f.AsFloat();
-    };
-    return ValorCentavos(num("VALOR_MORA") + num("VALOR_OUTRAS_ENTIDADES"), n);
-}
+// Columns 133-230 of the tax blocks alike in the banks that write them.
 
 // GPS: modality, period, value, other entities, no monetary update.
 template <class R>

@@ -158,10 +158,9 @@ const Reg& RegSegmentoA() {
           X<Ctx>(30, 41, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CONTA_CORRENTE"), 12); })),
           X<Ctx>(42, 42, SemPix([](Ctx& c) { return DigitoConta(c, 1); })),
           X<Ctx>(43, 43, SemPix([](Ctx& c) { return DigitoConta(c, 2); })),
-          X<Ctx>(44, 73, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true), X<Ctx>(74, 93, Referencia),
-          N<Ctx>(94, 101, DataPagamentoRun()), XC<Ctx>(102, 104, "BRL"), NC<Ctx>(105, 119, "0"),
-          N<Ctx>(120, 134, ItemCentavos("VALOR_BRUTO", 15)), XC<Ctx>(135, 154), NC<Ctx>(155, 162, "0"),
-          NC<Ctx>(163, 177, "0"),
+          padrao::NomeFavorecido<Ctx>(44), X<Ctx>(74, 93, Referencia), N<Ctx>(94, 101, DataPagamentoRun())},
+         padrao::ValoresA<Ctx>(ItemCentavos("VALOR_BRUTO", 15)),
+         {
           X<Ctx>(178, 217, [](Ctx& c) { return Bradesco(c) && Pix(c) ? Item(c, "INFORMACAO_PIX") : std::string(); }),
           X<Ctx>(218, 219,
                  [](Ctx& c) {
@@ -236,12 +235,11 @@ const Reg& RegSegmentoB() {
 const Reg& RegSegmentoJ() {
     static const Reg r = Junta(
         {InicioDetalhe("J"),
-         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, CodigoBarras),
-          X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
-          N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_ORIGINAL")), N<Ctx>(100, 114, Centavos(&TValoresCnab240::Nominal, 15)),
-          N<Ctx>(115, 129, Centavos(&TValoresCnab240::Deducao, 15)),
-          N<Ctx>(130, 144, Centavos(&TValoresCnab240::Acrescimo, 15)), N<Ctx>(145, 152, DataPagamentoRun()),
-          N<Ctx>(153, 167, ItemCentavos("VALOR_BRUTO", 15)), NC<Ctx>(168, 182, "0"), X<Ctx>(183, 202, Referencia),
+         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, CodigoBarras)},
+         padrao::ValoresJ<Ctx>({ItemDataF("DATA_VENCIMENTO_ORIGINAL"), Centavos(&TValoresCnab240::Nominal, 15),
+                                Centavos(&TValoresCnab240::Deducao, 15), Centavos(&TValoresCnab240::Acrescimo, 15),
+                                DataPagamentoRun(), ItemCentavos("VALOR_BRUTO", 15)}),
+         {X<Ctx>(183, 202, Referencia),
           XC<Ctx>(203, 222), N<Ctx>(223, 224, [](Ctx& c) { return Item(c, "CODIGO_INDICE"); }), XC<Ctx>(225, 230),
           XC<Ctx>(231, 240)}});
     return r;
@@ -276,7 +274,7 @@ const Reg& RegSegmentoO() {
     static const Reg r = Junta(
         {InicioDetalhe("O"),
          {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, ItemPlano("CODIGO_BARRA_BOLETO", 44)),
-          X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
+          padrao::NomeFavorecido<Ctx>(62),
           N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_BOLETO")),
           N<Ctx>(100, 107, ItemDataF("DATA_PAGAMENTO_BOLETO")), N<Ctx>(108, 122, ItemCentavos("VALOR_BRUTO", 15)),
           X<Ctx>(123, 142, Referencia), X<Ctx>(143, 162, ItemPrim("NOSSO_NUMERO", 20)), XC<Ctx>(163, 230),
