@@ -418,11 +418,7 @@ std::string ChecaRegistros() {
         {"segmento B de tributo", &RegSegmentoBTributo()}, {"trailer de lote de tributo", &RegTrailerLoteTributo()},
         {"trailer de lote O", &RegTrailerLoteO()},  {"trailer de lote", &RegTrailerLote()},
         {"trailer do arquivo", &RegTrailerArquivo()}};
-    for (const auto& [nome, reg] : todos) {
-        std::string erro = layout::Checa(*reg, 240);
-        if (!erro.empty()) return std::string(nome) + ": " + erro;
-    }
-    return {};
+    return layout::ChecaTodos(todos, 240);
 }
 
 }  // namespace itau

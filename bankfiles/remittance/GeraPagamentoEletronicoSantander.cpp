@@ -303,11 +303,7 @@ std::string ChecaRegistros() {
         {"segmento N DARF Simples", &RegDarfSimples()}, {"segmento N GARE", &RegGare()},
         {"segmento N veículos", &RegVeiculo()},     {"trailer do lote", &RegTrailerLote()},
         {"trailer do arquivo", &RegTrailerArquivo()}};
-    for (const auto& [nome, reg] : todos) {
-        std::string erro = layout::Checa(*reg, 240);
-        if (!erro.empty()) return std::string(nome) + ": " + erro;
-    }
-    return {};
+    return layout::ChecaTodos(todos, 240);
 }
 
 }  // namespace santander

@@ -514,10 +514,7 @@ std::string ChecaRegistros() {
         {"segmento N GARE", &RegGare()},
         {"trailer do lote", &RegTrailerLote()},
         {"trailer do arquivo", &RegTrailerArquivo()}};
-    for (const auto& [nome, reg] : todos) {
-        std::string erro = layout::Checa(*reg, 240);
-        if (!erro.empty()) return std::string(nome) + ": " + erro;
-    }
+    if (std::string erro = layout::ChecaTodos(todos, 240); !erro.empty()) return erro;
     // The parts the Bradesco PIX records replace as a whole.
     const std::vector<std::pair<const char*, std::pair<const Reg*, std::pair<int, int>>>> partes = {
         {"endereço do segmento B", {&RegEnderecoB(), {63, 127}}},
