@@ -29,6 +29,8 @@ constexpr int kGroupCaption = 16;
 constexpr int kFillerMinHeight = 80;
 constexpr int kTitlePad = 6;        // a grid title's margins
 constexpr int kButtonTextPad = 12;  // a push button's frame and margins beside its caption
+constexpr int kColumnGap = 24;      // between two columns of fields
+constexpr size_t kSplitRows = 6;    // the fewest rows of fields worth a second column
 
 bool Is(const Control& c, const char* cls) { return c.InheritsFrom(cls); }
 
@@ -129,12 +131,21 @@ int GlyphWidth(const Control& c) {
 }
 
 // Natural sizes of one layout pass: a container's is asked by each of its ancestors.
+// How many columns the pass lays long runs of fields in.
 std::unordered_map<const Control*, Extent>* passSizes = nullptr;
+int passColumns = 1;
 struct Pass {
     std::unordered_map<const Control*, Extent> sizes;
     std::unordered_map<const Control*, Extent>* outer = passSizes;
-    Pass() { passSizes = &sizes; }
-    ~Pass() { passSizes = outer; }
+    int outerColumns = passColumns;
+    explicit Pass(int columns = 1) {
+        passSizes = &sizes;
+        passColumns = columns;
+    }
+    ~Pass() {
+        passSizes = outer;
+        passColumns = outerColumns;
+    }
 };
 
 bool Laid(const Control& c) {
@@ -306,10 +317,17 @@ struct Row {
     std::vector<Control*> items;
 };
 
+// A field that only shows what the field before it names (a bank's name after its code): it
+// is read-only and the clerk's Tab passes it by.
+bool IsDescription(const Control& c) {
+    const auto* e = dynamic_cast<const CustomEdit*>(&c);
+    return e && e->ReadOnly() && !e->TabStop() && !IsFiller(c);
+}
+
 // What sits beside a field on its row: the search button without caption and the
 // description shown after it.
 bool Companion(const Control& c) {
-    return (IsButton(c) && (c.Caption().empty() || c.Caption() == "...")) || Is(c, "TDBText");
+    return (IsButton(c) && (c.Caption().empty() || c.Caption() == "...")) || Is(c, "TDBText") || IsDescription(c);
 }
 
 void Companions(const std::vector<Control*>& free, const Control* field, Row& row, std::vector<const Control*>& used) {
@@ -368,6 +386,67 @@ int ButtonRow(const std::vector<Control*>& buttons, int x, int y, std::vector<Pl
     return h;
 }
 
+// Width of the label column of rows [from, to): the widest label beside a field.
+int LabelColumn(const std::vector<Row>& rows, size_t from, size_t to) {
+    int w = 0;
+    for (size_t i = from; i < to; ++i)
+        if (rows[i].kind == Row::Field && rows[i].label && !rows[i].items.empty())
+            w = std::max(w, Natural(*rows[i].label).width);
+    return w;
+}
+
+// The width a label-and-field row asks for, from its column's left edge.
+int RowWidth(const Row& r, int labelCol) {
+    if (r.label && r.items.empty()) return Natural(*r.label).width;
+    int w = labelCol ? labelCol + kColGap : 0;
+    for (size_t i = 0; i < r.items.size(); ++i) w += Natural(*r.items[i]).width + (i ? kColGap : 0);
+    return w;
+}
+
+// Places a label-and-field row (or a row of its own) in the column starting at colX, its
+// fields right of the label column; limit, when not 0, is the column's right edge. Returns
+// the row's height; right grows to the row's far edge (from x0's margin).
+int FieldRow(const Row& r, int colX, int labelCol, int y, int limit, int x0, int& right, std::vector<Placement>& out) {
+    const int fieldX = colX + (labelCol ? labelCol + kColGap : 0);
+    int x = r.label && r.items.empty() ? colX : fieldX;
+    int h = 0;
+    for (Control* c : r.items) h = std::max(h, Natural(*c).height);
+    if (r.label) h = std::max(h, Natural(*r.label).height);
+    if (r.label && !r.items.empty()) {
+        const Extent l = Natural(*r.label);
+        out.push_back({r.label, fieldX - kColGap - l.width, y + (h - l.height) / 2, l.width, l.height});
+    } else if (r.label) {
+        const Extent l = Natural(*r.label);
+        out.push_back({r.label, x, y, l.width, l.height});
+        right = std::max(right, x - x0 - kMargin + l.width);
+    }
+    for (Control* c : r.items) {
+        Extent e = Natural(*c);
+        if (limit > 0 && !(c->ExplicitBounds() & Control::kWidth)) e.width = std::max(16, std::min(e.width, limit - x));
+        out.push_back({c, x, y + (h - e.height) / 2, e.width, e.height});
+        right = std::max(right, x - x0 - kMargin + e.width);
+        x += e.width + kColGap;
+    }
+    return h;
+}
+
+// Runs of label-and-field rows that go into two columns: when the window would not fit the
+// screen in one, every run of at least kSplitRows such rows.
+std::vector<std::pair<size_t, size_t>> ColumnRuns(const std::vector<Row>& rows) {
+    std::vector<std::pair<size_t, size_t>> runs;
+    if (passColumns < 2) return runs;
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i;
+        // A radio group is a box of its own items: it ends a run and keeps the whole width.
+        while (j < rows.size() && (rows[j].kind == Row::Field ||
+                                   (rows[j].kind == Row::Own && !Is(*rows[j].items[0], "TCustomRadioGroup"))))
+            ++j;
+        if (j - i >= kSplitRows) runs.emplace_back(i, j);
+        i = j == i ? i + 1 : j;
+    }
+    return runs;
+}
+
 // The controls without Align, in the rectangle (x, y, width, height); width or height 0
 // measures instead.
 Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, int height, bool buttonBar,
@@ -382,13 +461,37 @@ Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, in
     std::vector<Row> rows;
     std::vector<Control*> fillers;
     BuildRows(free, rows, fillers);
+    const auto runs = ColumnRuns(rows);
+    auto inRun = [&](size_t i) {
+        return std::any_of(runs.begin(), runs.end(), [i](const auto& r) { return i >= r.first && i < r.second; });
+    };
     int labelCol = 0;
-    for (const Row& r : rows)
-        if (r.kind == Row::Field && r.label && !r.items.empty()) labelCol = std::max(labelCol, Natural(*r.label).width);
-    const int fieldX = x0 + kMargin + (labelCol ? labelCol + kColGap : 0);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!inRun(i)) labelCol = std::max(labelCol, LabelColumn(rows, i, i + 1));
     const int inner = width > 0 ? width - 2 * kMargin : 0;
+    const int limit = x0 + kMargin + inner;
     int y = y0 + kMargin, right = 0;
-    for (const Row& r : rows) {
+    for (size_t i = 0; i < rows.size();) {
+        const Row& r = rows[i];
+        const auto run = std::find_if(runs.begin(), runs.end(), [i](const auto& k) { return k.first == i; });
+        if (run != runs.end()) {
+            // Two columns side by side, the first half of the rows on the left, each with its
+            // own label column; the right one starts halfway when the container is wide.
+            const size_t mid = run->first + (run->second - run->first + 1) / 2;
+            const int labelsA = LabelColumn(rows, run->first, mid), labelsB = LabelColumn(rows, mid, run->second);
+            int widthA = 0;
+            for (size_t k = run->first; k < mid; ++k) widthA = std::max(widthA, RowWidth(rows[k], labelsA));
+            const int xB = x0 + kMargin + std::max(widthA + kColumnGap, inner > 0 ? inner / 2 : 0);
+            int yA = y, yB = y;
+            for (size_t k = run->first; k < mid; ++k)
+                yA += FieldRow(rows[k], x0 + kMargin, labelsA, yA, inner > 0 ? xB - kColumnGap : 0, x0, right, out) +
+                      kRowGap;
+            for (size_t k = mid; k < run->second; ++k)
+                yB += FieldRow(rows[k], xB, labelsB, yB, inner > 0 ? limit : 0, x0, right, out) + kRowGap;
+            y = std::max(yA, yB);
+            i = run->second;
+            continue;
+        }
         int h = 0;
         if (r.kind == Row::Buttons) {
             h = ButtonRow(r.items, x0 + kMargin, y, out);
@@ -401,28 +504,10 @@ Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, in
             h = e.height;
             right = std::max(right, e.width);
         } else {
-            int x = r.kind == Row::Own || !r.label ? fieldX : fieldX;
-            if (r.label && r.items.empty()) x = x0 + kMargin;
-            for (Control* c : r.items) h = std::max(h, Natural(*c).height);
-            if (r.label) h = std::max(h, Natural(*r.label).height);
-            if (r.label && !r.items.empty()) {
-                const Extent l = Natural(*r.label);
-                out.push_back({r.label, fieldX - kColGap - l.width, y + (h - l.height) / 2, l.width, l.height});
-            } else if (r.label) {
-                const Extent l = Natural(*r.label);
-                out.push_back({r.label, x, y, l.width, l.height});
-                right = std::max(right, l.width);
-            }
-            for (Control* c : r.items) {
-                Extent e = Natural(*c);
-                if (inner > 0 && !(c->ExplicitBounds() & Control::kWidth))
-                    e.width = std::max(16, std::min(e.width, x0 + kMargin + inner - x));
-                out.push_back({c, x, y + (h - e.height) / 2, e.width, e.height});
-                right = std::max(right, x - x0 - kMargin + e.width);
-                x += e.width + kColGap;
-            }
+            h = FieldRow(r, x0 + kMargin, labelCol, y, inner > 0 ? limit : 0, x0, right, out);
         }
         y += h + kRowGap;
+        ++i;
     }
     // Fillers share the height that is left, each at least its natural height.
     const int left = height > 0 ? y0 + height - kMargin - y : 0;
@@ -586,9 +671,28 @@ Extent NaturalSize(const Control& c) {
     return Natural(c);
 }
 
-void LayOut(Form& form, int screenWidth, int screenHeight) {
-    Pass pass;
+namespace {
+
+// One column of fields unless the window, so laid out, is taller than its room; then two
+// where that makes it lower and no wider than the room.
+int ColumnsFor(const Form& form, int roomWidth, int roomHeight, Extent& natural) {
+    {
+        Pass one(1);
+        natural = ContainerSize(form);
+    }
+    if (natural.height <= roomHeight) return 1;
+    Pass two(2);
     const Extent e = ContainerSize(form);
+    if (e.height >= natural.height || e.width > roomWidth) return 1;
+    natural = e;
+    return 2;
+}
+
+}  // namespace
+
+void LayOut(Form& form, int screenWidth, int screenHeight) {
+    Extent e;
+    Pass pass(ColumnsFor(form, screenWidth, screenHeight, e));
     const unsigned x = form.ExplicitBounds();
     // A grid or memo asks for room rather than a size: such a window opens at least at the
     // toolkit's default size.
@@ -603,7 +707,16 @@ void LayOut(Form& form, int screenWidth, int screenHeight) {
 }
 
 void LayOutChildren(WinControl& container) {
-    Pass pass;
+    // The window's size now is its room: the columns come out as they did when it opened
+    // at that size.
+    const Control* top = &container;
+    while (top->Parent()) top = top->Parent();
+    int columns = 1;
+    if (const auto* form = dynamic_cast<const Form*>(top)) {
+        Extent e;
+        columns = ColumnsFor(*form, form->Width(), form->Height(), e);
+    }
+    Pass pass(columns);
     Apply(container);
 }
 

@@ -47,6 +47,14 @@ bool IsLookupButton(const Control& c) {
     return c.Caption() == "..." || c.Caption().empty();
 }
 
+// What only shows the name of the value in the field before it: a data text, or an edit the
+// clerk cannot type in nor Tab into.
+bool IsDescription(const Control& c) {
+    if (c.InheritsFrom("TDBText")) return true;
+    const auto* e = dynamic_cast<const CustomEdit*>(&c);
+    return e && !c.InheritsFrom("TCustomMemo") && e->ReadOnly() && !e->TabStop();
+}
+
 // A width or height of 0 the window set itself folds a panel away.
 bool Collapsed(const Control& c) {
     if (!c.InheritsFrom("TPanel")) return false;
@@ -146,6 +154,10 @@ struct Linter {
                 if (IsLookupButton(*c) && previous && IsField(*previous) &&
                     (!SameRow(*c, *previous) || c->Left() < previous->Left() + previous->Width()))
                     Fault(*c, "not on the row of its field " + Name(*previous) + " " + Box(*c) + " beside " +
+                                  Box(*previous));
+                if (IsDescription(*c) && previous && (IsField(*previous) || IsLookupButton(*previous)) &&
+                    (!SameRow(*c, *previous) || c->Left() < previous->Left() + previous->Width()))
+                    Fault(*c, "description not on the row of " + Name(*previous) + " " + Box(*c) + " beside " +
                                   Box(*previous));
             }
             previous = c;

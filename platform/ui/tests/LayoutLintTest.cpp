@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutLint.h"
@@ -92,6 +93,36 @@ INSTANTIATE_TEST_SUITE_P(
                      At<SpeedButton>(w, "B", 8, 8, 25, 21);
                  },
                  {"B: not on the row of its field E"}},
+        LintCase{"BankNameUnderItsCode",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Codigo", 8, 8, 50, 21);
+                     At<SpeedButton>(w, "B", 64, 8, 25, 21, "...");
+                     auto* nome = At<Edit>(w, "Nome", 8, 35, 260, 21);
+                     nome->SetReadOnly(true);
+                     nome->SetTabStop(false);
+                 },
+                 {"Nome: description not on the row of B"}},
+        LintCase{"BankNameBesideItsCode",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Codigo", 8, 8, 50, 21);
+                     auto* nome = At<Edit>(w, "Nome", 64, 8, 260, 21);
+                     nome->SetReadOnly(true);
+                     nome->SetTabStop(false);
+                 },
+                 {}},
+        LintCase{"TypedFieldUnderAnotherIsNoDescription",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Agencia", 8, 8, 50, 21);
+                     At<Edit>(w, "Conta", 8, 35, 120, 21)->SetReadOnly(true);
+                 },
+                 {}},
+        LintCase{"DataTextLeftOfItsLookup",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "E", 40, 8, 50, 21);
+                     At<SpeedButton>(w, "B", 96, 8, 25, 21, "...");
+                     At<DBText>(w, "D", 8, 40, 120, 13);
+                 },
+                 {"D: description not on the row of B"}},
         LintCase{"GridOfTwoRows",
                  [](uitest::WindowFixture& w) { At<DBGrid>(w, "G", 0, 0, 400, 60); },
                  {"G: shows 2 rows"}},
