@@ -628,8 +628,10 @@ void Apply(WinControl& box) {
     }
     // A page scrolls over what does not fit in it; its aligned controls then stretch over the
     // whole height it scrolls over, none squeezed under another.
-    const int height = dynamic_cast<TabSheet*>(&box) ? std::max(box.Height(), Natural(box).height) : box.Height();
-    const Flow f = Arrange(box, box.Width(), height);
+    const bool page = dynamic_cast<TabSheet*>(&box) != nullptr;
+    const int height = page ? std::max(box.Height(), Natural(box).height) : box.Height();
+    const bool scrolls = page && height > box.Height();
+    const Flow f = Arrange(box, scrolls ? std::max(1, box.Width() - kScrollBarWidth) : box.Width(), height);
     for (const Placement& p : f.places) {
         // Align decides the sides it stretches, whatever the window set.
         unsigned x = Kept(*p.c);
@@ -651,6 +653,16 @@ void Apply(WinControl& box) {
     box.SetScrollHeight(bottom > box.Height() ? bottom : 0);
     for (Control* c : box.ChildControls())
         if (auto* w = dynamic_cast<WinControl*>(c); w && Laid(*c)) Apply(*w);
+}
+
+bool PageScrolls(const WinControl& box) {
+    for (const Control* c : box.ChildControls()) {
+        const auto* w = dynamic_cast<const WinControl*>(c);
+        if (!w || !c->Visible()) continue;
+        if (dynamic_cast<const TabSheet*>(c) && w->ScrollHeight() > w->Height()) return true;
+        if (PageScrolls(*w)) return true;
+    }
+    return false;
 }
 
 bool HasFiller(const WinControl& box) {
@@ -704,6 +716,12 @@ void LayOut(Form& form, int screenWidth, int screenHeight) {
         std::min(std::max(e.height, x & Control::kHeight ? form.Height() : stretches ? 480 : 120), screenHeight);
     form.PlaceAt(form.Left(), form.Top(), w, h);
     Apply(form);
+    // A page that scrolls gives up the scroll bar's width: the window grows by it if the
+    // screen lets it, so that nothing on the page is narrowed.
+    if (w < screenWidth && PageScrolls(form)) {
+        form.PlaceAt(form.Left(), form.Top(), std::min(w + kScrollBarWidth, screenWidth), h);
+        Apply(form);
+    }
 }
 
 void LayOutChildren(WinControl& container) {

@@ -12,6 +12,10 @@ class Control;
 class WinControl;
 class Form;
 
+// Room a page that scrolls keeps at its right for the vertical scroll bar: what it holds is
+// laid out beside the bar, never under it, so that no horizontal bar is needed.
+constexpr int kScrollBarWidth = 17;
+
 struct Extent {
     int width = 0;
     int height = 0;

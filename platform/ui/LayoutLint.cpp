@@ -148,6 +148,10 @@ struct Linter {
                 c->Top() + c->Height() > height)
                 Fault(*c, "outside " + Name(parent) + " " + Box(*c) + " in " + std::to_string(parent.Width()) + "x" +
                               std::to_string(height));
+            else if (dynamic_cast<const TabSheet*>(&parent) && parent.ScrollHeight() > parent.Height() &&
+                     c->Left() + c->Width() > parent.Width() - kScrollBarWidth)
+                Fault(*c, "under the scroll bar of " + Name(parent) + " " + Box(*c) + " in " +
+                              std::to_string(parent.Width() - kScrollBarWidth) + " px beside it");
             if (!o.geometryOnly) {
                 Text(*c);
                 Grid(*c);

@@ -145,6 +145,18 @@ INSTANTIATE_TEST_SUITE_P(
                      At<Edit>(w, "E", 8, 8, 100, 21, "", p);
                  },
                  {}},
+        LintCase{"UnderTheScrollBarOfATallPage",
+                 [](uitest::WindowFixture& w) {
+                     w.form->SetBounds(0, 0, 400, 700);
+                     auto* pc = At<PageControl>(w, "PC", 0, 0, 400, 700);
+                     auto* p = w.Add<TabSheet>("P", pc);
+                     p->SetPageControl(pc);
+                     p->SetBounds(2, 24, 396, 674);
+                     p->SetScrollHeight(900);
+                     At<Edit>(w, "Beside", 8, 8, 370, 21, "", p);
+                     At<Edit>(w, "Under", 8, 40, 376, 21, "", p);
+                 },
+                 {"Under: under the scroll bar of P"}},
         LintCase{"PageScrollsThoughTheScreenHasRoom",
                  [](uitest::WindowFixture& w) {
                      auto* p = At<Panel>(w, "P", 0, 0, 400, 300);

@@ -531,6 +531,42 @@ TEST_F(DesktopTest, PageTallerThanItsTabScrollsToItsLastControl) {
     EXPECT_TRUE(area->viewport()->rect().contains(edit->mapTo(area->viewport(), QPoint(0, 0))));
 }
 
+// A page that scrolls up and down holds its controls beside the vertical bar: a box as wide
+// as the page is not cut by it, and no horizontal bar shows.
+TEST_F(DesktopTest, PageScrollingDownShowsNoHorizontalBar) {
+    auto* pages = new ui::PageControl(form);
+    pages->SetName("PageControl1");
+    pages->SetParent(form);
+    pages->SetAlign(ui::Align::alClient);
+    auto* sheet = new ui::TabSheet(form);
+    sheet->SetName("tsLonga");
+    sheet->SetPageControl(pages);
+    auto* box = new ui::GroupBox(form);
+    box->SetName("gbDados");
+    box->SetCaption("Dados");
+    box->SetParent(sheet);
+    // More than two columns of them hold on a 1366x768 screen.
+    for (int i = 0; i < 80; ++i) {
+        auto* l = new ui::Label(form);
+        l->SetName("L" + std::to_string(i));
+        l->SetCaption("Campo " + std::to_string(i));
+        l->SetParent(sheet);
+        auto* e = new ui::Edit(form);
+        e->SetName("E" + std::to_string(i));
+        e->SetParent(sheet);
+    }
+    ShowForm();
+    desktop.Sync();
+    auto* area = qobject_cast<QScrollArea*>(desktop.WidgetOf(*sheet));
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(sheet->ScrollHeight(), sheet->Height()) << "the page is taller than the screen";
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    QWidget* gb = desktop.WidgetOf(*box);
+    ASSERT_NE(gb, nullptr);
+    EXPECT_LE(gb->geometry().right(), area->viewport()->width()) << "the box's right edge beside the bar";
+}
+
 TEST(DesktopScreenshotOption, ShowsSavesAndClosesEachWindowAsEscWould) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
