@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTest>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
@@ -55,31 +59,24 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
     return posix_spawn(&pid, argv[0], io, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
 }
 
-// The child: shows a window with a coloured panel and a caption, then reads back what the
-// X server holds where the window is.
-TEST(FirstPaint, ChildShowsTheWindowAndReadsTheScreen) {
-    if (!std::getenv(kChild)) GTEST_SKIP() << "run by FirstPaint.WindowUnderXvfbIsNotBlack";
-    desktoptest::DesktopFixture d;
-    auto* panel = d.Add<ui::Panel>("Panel1", nullptr, 0, 0, 640, 60);
-    panel->SetAlign(ui::Align::alTop);
-    panel->SetCaption("Faturamento de Entrada");
-    panel->SetColor(ui::Color(0x00C0FFC0));
-    auto* label = d.Add<ui::Label>("Label1", nullptr, 20, 100, 200, 20);
-    label->SetCaption("Fornecedor");
-    d.ShowForm();
-    QWidget* top = d.desktop.WidgetOf(*d.form);
-    ASSERT_NE(top, nullptr);
-    QWindow* window = top->windowHandle();
-    ASSERT_NE(window, nullptr);
+// What the X server holds where the widget stands, read once the server has shown it.
+QImage OnScreen(QWidget* w) {
+    QWindow* window = w->windowHandle();
     // Events until the server has shown the window, without a clock: a bounded number of rounds.
-    for (int i = 0; i < 2000 && !window->isExposed(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_TRUE(window->isExposed());
+    for (int i = 0; i < 2000 && !(window && window->isExposed()); ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        window = w->windowHandle();
+    }
+    if (!window || !window->isExposed()) return {};
     for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
     QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    const QPoint at = top->mapToGlobal(QPoint(0, 0));
-    const QImage shot = screen->grabWindow(0, at.x(), at.y(), top->width(), top->height()).toImage();
-    ASSERT_FALSE(shot.isNull());
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return screen ? screen->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage() : QImage();
+}
+
+// Faults of a picture a person would call black or blank.
+std::string Blank(const QImage& shot) {
+    if (shot.isNull()) return "never shown";
     long black = 0, all = 0;
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 2)
@@ -88,9 +85,85 @@ TEST(FirstPaint, ChildShowsTheWindowAndReadsTheScreen) {
             colours.insert(p);
             if (p == 0) ++black;
         }
-    EXPECT_LT(black * 2, all) << "most of the window is black";
-    EXPECT_GT(colours.size(), 2) << "a blank picture";
-    EXPECT_EQ(shot.pixelColor(top->width() / 2, 50) , QColor(0xC0, 0xFF, 0xC0)) << "the panel's colour";
+    if (black * 2 >= all) return "mostly black";
+    if (colours.size() <= 2) return "blank";
+    return "";
+}
+
+ui::Panel* ColouredPanel(desktoptest::DesktopFixture& d, ui::Form* form, const std::string& name) {
+    auto* panel = new ui::Panel(form);
+    panel->SetName(name);
+    panel->SetParent(form);
+    panel->SetAlign(ui::Align::alTop);
+    panel->SetBounds(0, 0, 400, 60);
+    panel->SetCaption("Faturamento de Entrada");
+    panel->SetColor(ui::Color(0x00C0FFC0));
+    auto* label = d.Add<ui::Label>(name + "_Label", nullptr, 20, 100, 200, 20);
+    label->SetParent(form);
+    label->SetCaption("Fornecedor");
+    return panel;
+}
+
+// The child: shows a window, then from its event loop a modal window and a message box, as a
+// clerk's click opens them, and reads back what the X server holds where each one is.
+TEST(FirstPaint, ChildShowsTheWindowAndReadsTheScreen) {
+    if (!std::getenv(kChild)) GTEST_SKIP() << "run by FirstPaint.WindowUnderXvfbIsNotBlack";
+    desktoptest::DesktopFixture d;
+    ColouredPanel(d, d.form, "Panel1");
+    d.ShowForm();
+    QWidget* top = d.desktop.WidgetOf(*d.form);
+    ASSERT_NE(top, nullptr);
+    const QImage shot = OnScreen(top);
+    EXPECT_EQ(Blank(shot), "") << "the window";
+    if (!shot.isNull()) {
+        EXPECT_EQ(shot.pixelColor(top->width() / 2, 30), QColor(0xC0, 0xFF, 0xC0)) << "the panel's colour";
+    }
+
+    auto* open = d.Add<ui::Button>("B_Abre", nullptr, 8, 200, 75, 25);
+    open->SetCaption("Abre");
+    auto* modal = ui::Create<ui::Form>(&d.app);
+    modal->SetName("F_Modal");
+    modal->SetCaption("Ocorrência");
+    modal->SetBounds(0, 0, 500, 300);
+    ColouredPanel(d, modal, "PanelModal");
+    auto* message = new ui::Button(modal);
+    message->SetName("B_Mensagem");
+    message->SetParent(modal);
+    message->SetCaption("Grava");
+    message->SetBounds(8, 200, 75, 25);
+    auto* ok = new ui::Button(modal);
+    ok->SetName("B_OK");
+    ok->SetParent(modal);
+    ok->SetCaption("OK");
+    ok->SetBounds(100, 200, 75, 25);
+    ok->SetModalResult(ui::mrOk);
+    std::string modalFault = "not run", boxFault = "not run";
+    auto click = [&d](ui::Control& c) {
+        if (QWidget* w = d.desktop.WidgetOf(c)) QTest::mouseClick(w, Qt::LeftButton);
+    };
+    message->OnClick = [&](ui::Component*) {
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            boxFault = box ? Blank(OnScreen(box)) : "no message box";
+            if (box) box->button(QMessageBox::Ok)->click();
+        });
+        ui::MessageDlg("Título gravado.", ui::MsgDlgType::mtInformation, ui::mbOK, &d.app);
+        QTimer::singleShot(0, qApp, [&] { click(*ok); });
+    };
+    open->OnClick = [&](ui::Component*) {
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* w = d.desktop.WidgetOf(*modal);
+            modalFault = w ? Blank(OnScreen(w)) : "no widget";
+            click(*message);
+        });
+        modal->ShowModal();
+    };
+    d.desktop.Sync();
+    ASSERT_NE(d.desktop.WidgetOf(*open), nullptr);
+    click(*open);
+    EXPECT_EQ(modalFault, "") << "the modal window opened from the window";
+    EXPECT_EQ(boxFault, "") << "the message box opened from the modal window";
+    modal->Free();
 }
 
 TEST(FirstPaint, WindowUnderXvfbIsNotBlack) {
