@@ -121,7 +121,12 @@ struct Linter {
         const auto* grid = dynamic_cast<const DBGrid*>(&c);
         if (!grid && !c.InheritsFrom("TcxGrid")) return;
         const bool titles = !grid || (grid->Options() & dgTitles);
-        const int rows = (c.Height() - kGridFrame - (titles ? kGridRow : 0)) / kGridRow;
+        // A banded view's captions take a line above the titles.
+        int bands = 0;
+        if (const auto* cx = dynamic_cast<const cxGrid*>(&c))
+            if (const auto* bv = dynamic_cast<const cxGridDBBandedTableView*>(cx->ActiveView()))
+                for (int b = 0; b < bv->BandCount() && !bands; ++b) bands = bv->Bands(b).Visible ? 1 : 0;
+        const int rows = (c.Height() - kGridFrame - (titles ? kGridRow : 0) - bands * kGridRow) / kGridRow;
         if (rows < 3) Fault(c, "shows " + std::to_string(std::max(rows, 0)) + " rows " + Box(c));
     }
 

@@ -16,8 +16,10 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
@@ -466,9 +468,14 @@ public:
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
+        // A banded view's captions stand in a row above the column titles, each over its columns.
+        bands_ = new QWidget(box);
+        bands_->setFixedHeight(kRowHeight + 2);
+        bands_->setVisible(false);
         table_ = new QTableView(box);
         footer_ = new QWidget(box);
         footer_->setFixedHeight(kRowHeight + 2);
+        layout->addWidget(bands_);
         layout->addWidget(table_, 1);
         layout->addWidget(footer_);
         widget_ = box;
@@ -529,7 +536,10 @@ public:
                                  });
                              });
                          });
-        auto place = [this] { PlaceFooter(); };
+        auto place = [this] {
+            PlaceFooter();
+            PlaceBands();
+        };
         QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, place);
         QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, table_, place);
     }
@@ -597,6 +607,7 @@ private:
             model_.Reload();
             for (size_t i = 0; i < model_.cols.size(); ++i) table_->setColumnWidth(static_cast<int>(i), model_.cols[i]->Width());
             footers = true;
+            PullBands();
         }
         if (!v) return;
         std::vector<db::Bookmark> marks;
@@ -652,6 +663,38 @@ private:
         PlaceFooter();
         for (QLabel* l : sums_) l->show();
     }
+    void PullBands() {
+        for (auto& [l, b] : bandLabels_) delete l;
+        bandLabels_.clear();
+        const auto* bv = dynamic_cast<const cxGridDBBandedTableView*>(model_.view);
+        for (int b = 0; bv && b < bv->BandCount(); ++b) {
+            if (!bv->Bands(b).Visible) continue;
+            auto* l = new QLabel(Q(bv->Bands(b).Caption), bands_);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            bandLabels_.emplace_back(l, b);
+        }
+        bands_->setVisible(!bandLabels_.empty());
+        PlaceBands();
+    }
+    // Each band over the sections of its columns, as far as they are scrolled.
+    void PlaceBands() {
+        QHeaderView* h = table_->horizontalHeader();
+        for (auto& [l, b] : bandLabels_) {
+            int left = 0, right = 0;
+            bool any = false;
+            for (size_t i = 0; i < model_.cols.size(); ++i) {
+                if (model_.cols[i]->BandIndex() != b) continue;
+                const int section = static_cast<int>(i);
+                const int x = h->sectionViewportPosition(section);
+                left = any ? std::min(left, x) : x;
+                right = any ? std::max(right, x + h->sectionSize(section)) : x + h->sectionSize(section);
+                any = true;
+            }
+            l->setVisible(any);
+            if (any) l->setGeometry(left + table_->frameWidth(), 1, right - left, kRowHeight);
+        }
+    }
     void PlaceFooter() {
         QHeaderView* h = table_->horizontalHeader();
         for (size_t i = 0; i < sums_.size(); ++i) {
@@ -666,7 +709,9 @@ private:
     bool pulling_ = false;
     QTableView* table_;
     QWidget* footer_;
+    QWidget* bands_;
     std::vector<QLabel*> sums_;
+    std::vector<std::pair<QLabel*, int>> bandLabels_;
     std::string sig_;
     std::vector<db::Bookmark> marks_;
 };

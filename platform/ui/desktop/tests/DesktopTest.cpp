@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
+#include <map>
 
 #include "platform/core/Errors.h"
 #include "platform/db/MemTable.h"
@@ -763,6 +764,45 @@ TEST_F(DesktopTest, GridPackViewMovesEditsAndChecksThroughTheView) {
     EXPECT_EQ(table.FieldByName("ATIVO").AsString(), "S");
     desktop.Sync();
     EXPECT_EQ(model->index(2, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+// A banded view shows each band's caption over its own columns, so that two columns of the
+// same title ("Qtde" under "Pesagem" and under "Nota Fiscal de Entrada") are told apart.
+TEST_F(DesktopTest, BandedGridShowsEachBandOverItsColumns) {
+    db::MemTable table;
+    table.GetFieldDefs().Add("QUANTIDADE", db::FieldType::Integer);
+    table.GetFieldDefs().Add("PESO", db::FieldType::Float);
+    table.GetFieldDefs().Add("QUANTIDADE_ACERTO", db::FieldType::Integer);
+    table.CreateDataSet();
+    table.AppendRecord({10, 4500.0, 9});
+    table.First();
+    db::DataSource source(&table);
+    auto* grid = Add<ui::cxGrid>("cxGrid1", nullptr, 0, 0, 500, 200);
+    auto* view = new ui::cxGridDBBandedTableView(form);
+    view->SetDataSource(&source);
+    view->AddBand("Pesagem");
+    view->AddBand("Nota Fiscal de Entrada");
+    view->CreateColumn("cxQtde", "QUANTIDADE", "Qtde")->SetWidth(60);
+    view->CreateColumn("cxPeso", "PESO", "Peso Bruto")->SetWidth(90);
+    auto* nota = view->CreateColumn("cxQtdeNota", "QUANTIDADE_ACERTO", "Qtde");
+    nota->SetWidth(70);
+    nota->SetBandIndex(1);
+    grid->SetActiveView(view);
+    ShowForm();
+    desktop.Sync();
+    auto* tableView = desktop.WidgetOf(*grid)->findChild<QTableView*>();
+    ASSERT_NE(tableView, nullptr);
+    QHeaderView* h = tableView->horizontalHeader();
+    std::map<QString, QRect> bands;
+    for (QLabel* l : desktop.WidgetOf(*grid)->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) bands[l->text()] = l->geometry();
+    ASSERT_EQ(bands.size(), 2u);
+    ASSERT_TRUE(bands.count("Pesagem") && bands.count("Nota Fiscal de Entrada"));
+    const QRect pesagem = bands["Pesagem"], nota_ = bands["Nota Fiscal de Entrada"];
+    EXPECT_EQ(pesagem.width(), h->sectionSize(0) + h->sectionSize(1)) << "over Qtde and Peso Bruto";
+    EXPECT_EQ(nota_.width(), h->sectionSize(2));
+    EXPECT_EQ(nota_.left(), pesagem.left() + pesagem.width()) << "the second band starts where its column does";
+    EXPECT_LT(pesagem.bottom(), tableView->geometry().top() + 1) << "above the column titles";
 }
 
 TEST_F(DesktopTest, TimersFireAndTheHourglassFollowsTheScreenCursor) {
