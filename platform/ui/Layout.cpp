@@ -31,6 +31,7 @@ constexpr int kTitlePad = 6;        // a grid title's margins
 constexpr int kButtonTextPad = 12;  // a push button's frame and margins beside its caption
 constexpr int kColumnGap = 24;      // between two columns of fields
 constexpr size_t kSplitRows = 6;    // the fewest rows of fields worth a second column
+constexpr size_t kSplitSearchRows = 4;  // the same in a list window's search panel
 
 bool Is(const Control& c, const char* cls) { return c.InheritsFrom(cls); }
 
@@ -317,17 +318,10 @@ struct Row {
     std::vector<Control*> items;
 };
 
-// A field that only shows what the field before it names (a bank's name after its code): it
-// is read-only and the clerk's Tab passes it by.
-bool IsDescription(const Control& c) {
-    const auto* e = dynamic_cast<const CustomEdit*>(&c);
-    return e && e->ReadOnly() && !e->TabStop() && !IsFiller(c);
-}
-
 // What sits beside a field on its row: the search button without caption and the
 // description shown after it.
 bool Companion(const Control& c) {
-    return (IsButton(c) && (c.Caption().empty() || c.Caption() == "...")) || Is(c, "TDBText") || IsDescription(c);
+    return (IsButton(c) && (c.Caption().empty() || c.Caption() == "...")) || Is(c, "TDBText") || IsDescriptionField(c);
 }
 
 void Companions(const std::vector<Control*>& free, const Control* field, Row& row, std::vector<const Control*>& used) {
@@ -341,7 +335,11 @@ void Companions(const std::vector<Control*>& free, const Control* field, Row& ro
 
 // Rows of the controls that have no Align: label and field, own rows, button rows, boxes;
 // the fillers go last and share what is left.
-void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::vector<Control*>& fillers) {
+// A search panel keeps to few rows: the check boxes and radio buttons that follow one another
+// share a row, and a field without a label of its own goes on the row of the field before it
+// ("Pesquisar por" [campo] [como] [texto]).
+void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::vector<Control*>& fillers,
+               bool compact) {
     std::vector<const Control*> used;
     auto isUsed = [&](const Control* c) { return std::find(used.begin(), used.end(), c) != used.end(); };
     auto fieldLike = [](const Control& c) { return !IsLabel(c) && !IsButton(c) && !IsOwnRow(c) && !IsFiller(c) && !IsBox(c); };
@@ -364,9 +362,22 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
             if (rows.empty() || rows.back().kind != Row::Buttons) rows.push_back({Row::Buttons, nullptr, {}});
             rows.back().items.push_back(c);
         } else if (IsOwnRow(*c)) {
-            rows.push_back({Row::Own, nullptr, {c}});
+            // Radio buttons with radio buttons, check boxes with check boxes.
+            auto sameKind = [c](const Control& o) {
+                return Is(*c, "TRadioButton") ? Is(o, "TRadioButton") : Is(*c, "TCustomCheckBox") && Is(o, "TCustomCheckBox");
+            };
+            if (compact && i > 0 && !rows.empty() && rows.back().kind == Row::Own &&
+                rows.back().items.back() == free[i - 1] && sameKind(*free[i - 1]))
+                rows.back().items.push_back(c);
+            else
+                rows.push_back({Row::Own, nullptr, {c}});
         } else if (IsBox(*c)) {
             rows.push_back({Row::Box, nullptr, {c}});
+        } else if (compact && i > 0 && !rows.empty() && rows.back().kind == Row::Field && !rows.back().items.empty() &&
+                   rows.back().items.back() == free[i - 1]) {
+            rows.back().items.push_back(c);
+            used.push_back(c);
+            Companions(free, c, rows.back(), used);
         } else {
             rows.push_back({Row::Field, nullptr, {c}});
             Companions(free, c, rows.back(), used);
@@ -431,17 +442,19 @@ int FieldRow(const Row& r, int colX, int labelCol, int y, int limit, int x0, int
 }
 
 // Runs of label-and-field rows that go into two columns: when the window would not fit the
-// screen in one, every run of at least kSplitRows such rows.
-std::vector<std::pair<size_t, size_t>> ColumnRuns(const std::vector<Row>& rows) {
+// screen in one, every run of at least kSplitRows such rows; in a search panel, of at least
+// kSplitSearchRows.
+std::vector<std::pair<size_t, size_t>> ColumnRuns(const std::vector<Row>& rows, bool searchPanel) {
     std::vector<std::pair<size_t, size_t>> runs;
-    if (passColumns < 2) return runs;
+    const size_t least = searchPanel ? kSplitSearchRows : kSplitRows;
+    if (passColumns < 2 && !searchPanel) return runs;
     for (size_t i = 0; i < rows.size();) {
         size_t j = i;
         // A radio group is a box of its own items: it ends a run and keeps the whole width.
         while (j < rows.size() && (rows[j].kind == Row::Field ||
                                    (rows[j].kind == Row::Own && !Is(*rows[j].items[0], "TCustomRadioGroup"))))
             ++j;
-        if (j - i >= kSplitRows) runs.emplace_back(i, j);
+        if (j - i >= least) runs.emplace_back(i, j);
         i = j == i ? i + 1 : j;
     }
     return runs;
@@ -450,7 +463,7 @@ std::vector<std::pair<size_t, size_t>> ColumnRuns(const std::vector<Row>& rows) 
 // The controls without Align, in the rectangle (x, y, width, height); width or height 0
 // measures instead.
 Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, int height, bool buttonBar,
-                bool toolBar, std::vector<Placement>& out) {
+                bool toolBar, bool compact, std::vector<Placement>& out) {
     if (free.empty()) return {};
     if (buttonBar) {
         const int h = ButtonRow(free, x0 + kMargin, y0 + kButtonPadY, out);
@@ -460,8 +473,8 @@ Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, in
     }
     std::vector<Row> rows;
     std::vector<Control*> fillers;
-    BuildRows(free, rows, fillers);
-    const auto runs = ColumnRuns(rows);
+    BuildRows(free, rows, fillers, compact);
+    const auto runs = ColumnRuns(rows, compact);
     auto inRun = [&](size_t i) {
         return std::any_of(runs.begin(), runs.end(), [i](const auto& r) { return i >= r.first && i < r.second; });
     };
@@ -576,7 +589,7 @@ Flow Arrange(const WinControl& box, int width, int height) {
     std::vector<Placement> freePlaces;
     const bool bar = IsButtonBar(box, free);
     const Extent fr = FlowFree(free, x, y, measure ? 0 : w, measure || !client.empty() ? 0 : h, bar,
-                               Is(box, "TToolBar"), freePlaces);
+                               Is(box, "TToolBar"), IsSearchPanel(box), freePlaces);
     f.places.insert(f.places.end(), freePlaces.begin(), freePlaces.end());
     const int used = client.empty() ? 0 : fr.height;
     for (Control* c : client) {
@@ -677,6 +690,21 @@ bool HasFiller(const WinControl& box) {
 }  // namespace
 
 int CaptionWidth(const Control& c, const std::string& text) { return TextWidth(c, text); }
+
+bool IsDescriptionField(const Control& c) {
+    const auto* e = dynamic_cast<const CustomEdit*>(&c);
+    return e && e->ReadOnly() && !e->TabStop() && !IsFiller(c);
+}
+
+bool IsSearchPanel(const Control& box) {
+    if (box.GetAlign() != Align::alTop && box.GetAlign() != Align::alBottom) return false;
+    if (!dynamic_cast<const WinControl*>(&box) || IsFiller(box) || Is(box, "TToolBar") || !box.Parent()) return false;
+    for (const Control* c : box.Parent()->ChildControls())
+        if (c->Visible() && c->GetAlign() == Align::alClient &&
+            (Is(*c, "TDBGrid") || Is(*c, "TcxGrid") || Is(*c, "TDBPlanner")))
+            return true;
+    return false;
+}
 
 Extent NaturalSize(const Control& c) {
     Pass pass;

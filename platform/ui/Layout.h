@@ -24,6 +24,13 @@ struct Extent {
 // How wide the desktop draws text in the control's font, without the accelerator's '&'.
 int CaptionWidth(const Control& c, const std::string& text);
 
+// A field that only shows what the field before it names (a bank's name after its code):
+// read-only, and the clerk's Tab passes it by. It stands on that field's row.
+bool IsDescriptionField(const Control& c);
+
+// A box above or below the grid of a list window: its search panel.
+bool IsSearchPanel(const Control& box);
+
 // The size a control asks for from its content and font.
 Extent NaturalSize(const Control& c);
 

@@ -49,11 +49,7 @@ bool IsLookupButton(const Control& c) {
 
 // What only shows the name of the value in the field before it: a data text, or an edit the
 // clerk cannot type in nor Tab into.
-bool IsDescription(const Control& c) {
-    if (c.InheritsFrom("TDBText")) return true;
-    const auto* e = dynamic_cast<const CustomEdit*>(&c);
-    return e && !c.InheritsFrom("TCustomMemo") && e->ReadOnly() && !e->TabStop();
-}
+bool IsDescription(const Control& c) { return c.InheritsFrom("TDBText") || IsDescriptionField(c); }
 
 // A width or height of 0 the window set itself folds a panel away.
 bool Collapsed(const Control& c) {
@@ -138,6 +134,14 @@ struct Linter {
                          " px though the window could be " + std::to_string(grown) + " px high");
     }
 
+    // A box above or below a list window's grid takes no more than a third of the window:
+    // the clerk searches to read the rows.
+    void SearchPanel(const Control& c) {
+        if (IsSearchPanel(c) && 3 * c.Height() > form.Height())
+            Fault(c, "takes " + std::to_string(c.Height()) + " of the window's " + std::to_string(form.Height()) +
+                         " px above its grid " + Box(c));
+    }
+
     void Check(const WinControl& parent) {
         std::vector<const Control*> shown;
         const Control* previous = nullptr;
@@ -160,6 +164,7 @@ struct Linter {
             if (!o.geometryOnly) {
                 Text(*c);
                 Grid(*c);
+                SearchPanel(*c);
                 if (IsLookupButton(*c) && previous && IsField(*previous) &&
                     (!SameRow(*c, *previous) || c->Left() < previous->Left() + previous->Width()))
                     Fault(*c, "not on the row of its field " + Name(*previous) + " " + Box(*c) + " beside " +

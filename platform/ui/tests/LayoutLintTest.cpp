@@ -123,6 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
                      At<DBText>(w, "D", 8, 40, 120, 13);
                  },
                  {"D: description not on the row of B"}},
+        LintCase{"SearchPanelOverAThirdOfTheWindow",
+                 [](uitest::WindowFixture& w) {
+                     At<Panel>(w, "Pesquisa", 0, 0, 400, 120)->SetAlign(Align::alTop);
+                     At<DBGrid>(w, "Grade", 0, 120, 400, 180)->SetAlign(Align::alClient);
+                 },
+                 {"Pesquisa: takes 120 of the window's 300 px"}},
+        LintCase{"SearchPanelWithinAThird",
+                 [](uitest::WindowFixture& w) {
+                     At<Panel>(w, "Pesquisa", 0, 0, 400, 100)->SetAlign(Align::alTop);
+                     At<DBGrid>(w, "Grade", 0, 100, 400, 200)->SetAlign(Align::alClient);
+                 },
+                 {}},
         LintCase{"GridOfTwoRows",
                  [](uitest::WindowFixture& w) { At<DBGrid>(w, "G", 0, 0, 400, 60); },
                  {"G: shows 2 rows"}},

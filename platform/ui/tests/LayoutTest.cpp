@@ -270,6 +270,82 @@ end
     EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
 }
 
+// A list window: its search panel above the grid, or the same panel above pages.
+std::string ListWindow(const char* below) {
+    std::string t = R"(object F: TF_Layout
+  Width = 900
+  Height = 560
+  object PanelPesquisa: TPanel
+    Align = alTop
+    object L_Empresa: TLabel
+      Caption = "Empresa"
+    end
+    object E_Empresa: TEdit
+      MaxLength = 30
+    end
+    object L_Pesquisa: TLabel
+      Caption = "Pesquisar por"
+    end
+    object C_Campo: TComboBox
+    end
+    object C_Como: TComboBox
+    end
+    object E_Texto: TEdit
+    end
+    object R_Maiuscula: TRadioButton
+      Caption = "Maiúsculas"
+    end
+    object R_Minuscula: TRadioButton
+      Caption = "Minúsculas"
+    end
+    object B_Pesquisa: TButton
+      Caption = "&Pesquisar"
+    end
+    object C_Abertos: TCheckBox
+      Caption = "Abertos"
+    end
+    object C_Liquidados: TCheckBox
+      Caption = "Liquidados"
+    end
+    object C_Vencidos: TCheckBox
+      Caption = "Vencidos"
+    end
+  end
+)";
+    return t + below + "end\n";
+}
+
+constexpr const char* kGridBelow = "  object Grade: TDBGrid\n    Align = alClient\n  end\n";
+constexpr const char* kPagesBelow = R"(  object Paginas: TPageControl
+    Align = alClient
+    object Aba: TTabSheet
+      Caption = "Geral"
+    end
+  end
+)";
+
+// Above a list's grid the search panel keeps to a third of the window: ticks in a row, a
+// field without label on the row of the one before it.
+TEST(Layout, SearchPanelAboveAGridTakesAThirdAtMost) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, ListWindow(kGridBelow)));
+    LayOut(*f);
+    const Control& panel = Named(*f, "PanelPesquisa");
+    EXPECT_LE(3 * panel.Height(), f->Height()) << Outline(*f, true);
+    for (const char* c : {"C_Como", "E_Texto"}) EXPECT_EQ(Named(*f, c).Top(), Named(*f, "C_Campo").Top()) << c;
+    EXPECT_EQ(Named(*f, "R_Minuscula").Top(), Named(*f, "R_Maiuscula").Top());
+    EXPECT_GE(Named(*f, "R_Minuscula").Left(), Named(*f, "R_Maiuscula").Left() + Named(*f, "R_Maiuscula").Width());
+    for (const char* c : {"C_Liquidados", "C_Vencidos"}) EXPECT_EQ(Named(*f, c).Top(), Named(*f, "C_Abertos").Top()) << c;
+    EXPECT_GT(Named(*f, "C_Abertos").Top(), Named(*f, "B_Pesquisa").Top()) << "the button keeps its place between them";
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+    // Above pages the same panel is an editor's header: one control a row.
+    Application app2;
+    Owned<TF_Layout> g(ui::Create<TF_Layout>(&app2, ListWindow(kPagesBelow)));
+    LayOut(*g);
+    EXPECT_GT(Named(*g, "C_Como").Top(), Named(*g, "C_Campo").Top());
+    EXPECT_GT(Named(*g, "C_Liquidados").Top(), Named(*g, "C_Abertos").Top());
+}
+
 TEST(Layout, OutlineShowsEachControlsPlace) {
     Application app;
     Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, kCadastro));
