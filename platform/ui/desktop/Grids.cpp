@@ -724,6 +724,7 @@ public:
         table_ = new QTableWidget();
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->setSelectionMode(QAbstractItemView::SingleSelection);
+        table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         widget_ = table_;
         link_.SetDataSource(p.DataSource());
         QObject::connect(table_, &QTableWidget::cellDoubleClicked, table_, [this](int row, int col) {
@@ -742,10 +743,14 @@ protected:
         auto* p = static_cast<DBPlanner*>(control_);
         if (link_.GetDataSource() != p->DataSource()) link_.SetDataSource(p->DataSource());
         const double start = p->PeriodStart().Value(), end = p->PeriodEnd().Value();
-        if (!force && !link_.values && start == start_ && end == end_) return;
+        if (!force && !link_.values && start == start_ && end == end_ && p->LeftColumn() == left_) return;
+        // A new period, or a new first day asked, shows that day at the left edge; a refresh of
+        // the items leaves where the clerk scrolled to.
+        const bool turn = start != start_ || end != end_ || p->LeftColumn() != left_;
         link_.values = false;
         start_ = start;
         end_ = end;
+        left_ = p->LeftColumn();
         const int days = std::max(1, static_cast<int>(end - start) + 1);
         std::vector<PlannerItem> items;
         try {
@@ -766,9 +771,11 @@ protected:
         const auto& fs = FormatsOf(*p);
         QStringList heads;
         for (int d = 0; d < days; ++d) {
-            std::string head = core::text::DateToStr(core::DateTime(start + d), fs);
+            const core::DateTime day(start + d);
+            std::string head = core::text::DateToStr(day, fs);
+            // The names are the week's, from Sunday: each day is named by its weekday.
             const auto& names = p->DayNames();
-            if (!names.empty()) head = names[static_cast<size_t>(d) % names.size()] + " " + head;
+            if (!names.empty()) head = names[static_cast<size_t>(day.DayOfWeek() - 1) % names.size()] + " " + head;
             heads << Q(head);
             // A day shows its items one under the other, each as wide as one position.
             table_->setColumnWidth(d, std::max(p->PositionWidth(), QFontMetrics(table_->font()).horizontalAdvance(heads.back()) + 12));
@@ -785,12 +792,15 @@ protected:
             }
         }
         table_->resizeRowsToContents();
+        if (turn && left_ >= 0 && left_ < days)
+            table_->horizontalScrollBar()->setValue(table_->horizontalHeader()->sectionPosition(left_));
     }
 
 private:
     QTableWidget* table_;
     DirtyLink link_;
     double start_ = -1, end_ = -1;
+    int left_ = -1;
     std::map<std::pair<int, int>, core::Variant> keys_;
 };
 

@@ -766,6 +766,31 @@ TEST_F(DesktopTest, GridPackViewMovesEditsAndChecksThroughTheView) {
     EXPECT_EQ(model->index(2, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 }
 
+// The order list's planner spans two weeks each side of its base day and opens on that day:
+// the column it asks to be the first one shown stands at the left edge, with a period starting
+// before it; a refresh of its items leaves the clerk's scrolling alone.
+TEST_F(DesktopTest, PlannerOpensOnTheDayItAsksForAtTheLeft) {
+    auto* planner = Add<ui::DBPlanner>("DBPlanner2", nullptr, 0, 0, 600, 300);
+    planner->SetPeriod(core::DateTime::FromDate(2026, 12, 5), core::DateTime::FromDate(2027, 1, 2));
+    planner->SetLeftColumn(14);
+    planner->SetPositionWidth(90);
+    planner->DayNames() = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};
+    ShowForm();
+    desktop.Sync();
+    auto* table = qobject_cast<QTableWidget*>(desktop.WidgetOf(*planner));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columnCount(), 29);
+    EXPECT_EQ(table->columnAt(0), 14) << "19/12 at the left edge";
+    // Each day is named by its weekday, whatever day the period starts on (5/12/2026 is a Saturday).
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Sábado 05/12/2026");
+    EXPECT_EQ(table->horizontalHeaderItem(14)->text(), "Sábado 19/12/2026");
+    EXPECT_EQ(table->horizontalHeaderItem(15)->text(), "Domingo 20/12/2026");
+    table->horizontalScrollBar()->setValue(0);
+    planner->SetPositionWidth(100);
+    desktop.Sync();
+    EXPECT_EQ(table->columnAt(0), 0) << "the same period and first day: where the clerk scrolled";
+}
+
 // A banded view shows each band's caption over its own columns, so that two columns of the
 // same title ("Qtde" under "Pesagem" and under "Nota Fiscal de Entrada") are told apart.
 TEST_F(DesktopTest, BandedGridShowsEachBandOverItsColumns) {
