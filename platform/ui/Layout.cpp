@@ -29,6 +29,9 @@ constexpr int kGroupCaption = 16;
 constexpr int kFillerMinHeight = 80;
 constexpr int kTitlePad = 6;        // a grid title's margins
 constexpr int kButtonTextPad = 12;  // a push button's frame and margins beside its caption
+constexpr int kColumnGap = 24;      // between two columns of fields
+constexpr size_t kSplitRows = 6;    // the fewest rows of fields worth a second column
+constexpr size_t kSplitSearchRows = 4;  // the same in a list window's search panel
 
 bool Is(const Control& c, const char* cls) { return c.InheritsFrom(cls); }
 
@@ -129,12 +132,21 @@ int GlyphWidth(const Control& c) {
 }
 
 // Natural sizes of one layout pass: a container's is asked by each of its ancestors.
+// How many columns the pass lays long runs of fields in.
 std::unordered_map<const Control*, Extent>* passSizes = nullptr;
+int passColumns = 1;
 struct Pass {
     std::unordered_map<const Control*, Extent> sizes;
     std::unordered_map<const Control*, Extent>* outer = passSizes;
-    Pass() { passSizes = &sizes; }
-    ~Pass() { passSizes = outer; }
+    int outerColumns = passColumns;
+    explicit Pass(int columns = 1) {
+        passSizes = &sizes;
+        passColumns = columns;
+    }
+    ~Pass() {
+        passSizes = outer;
+        passColumns = outerColumns;
+    }
 };
 
 bool Laid(const Control& c) {
@@ -309,7 +321,7 @@ struct Row {
 // What sits beside a field on its row: the search button without caption and the
 // description shown after it.
 bool Companion(const Control& c) {
-    return (IsButton(c) && (c.Caption().empty() || c.Caption() == "...")) || Is(c, "TDBText");
+    return (IsButton(c) && (c.Caption().empty() || c.Caption() == "...")) || Is(c, "TDBText") || IsDescriptionField(c);
 }
 
 void Companions(const std::vector<Control*>& free, const Control* field, Row& row, std::vector<const Control*>& used) {
@@ -323,7 +335,11 @@ void Companions(const std::vector<Control*>& free, const Control* field, Row& ro
 
 // Rows of the controls that have no Align: label and field, own rows, button rows, boxes;
 // the fillers go last and share what is left.
-void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::vector<Control*>& fillers) {
+// A search panel keeps to few rows: the check boxes and radio buttons that follow one another
+// share a row, and a field without a label of its own goes on the row of the field before it
+// ("Pesquisar por" [campo] [como] [texto]).
+void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::vector<Control*>& fillers,
+               bool compact) {
     std::vector<const Control*> used;
     auto isUsed = [&](const Control* c) { return std::find(used.begin(), used.end(), c) != used.end(); };
     auto fieldLike = [](const Control& c) { return !IsLabel(c) && !IsButton(c) && !IsOwnRow(c) && !IsFiller(c) && !IsBox(c); };
@@ -346,9 +362,22 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
             if (rows.empty() || rows.back().kind != Row::Buttons) rows.push_back({Row::Buttons, nullptr, {}});
             rows.back().items.push_back(c);
         } else if (IsOwnRow(*c)) {
-            rows.push_back({Row::Own, nullptr, {c}});
+            // Radio buttons with radio buttons, check boxes with check boxes.
+            auto sameKind = [c](const Control& o) {
+                return Is(*c, "TRadioButton") ? Is(o, "TRadioButton") : Is(*c, "TCustomCheckBox") && Is(o, "TCustomCheckBox");
+            };
+            if (compact && i > 0 && !rows.empty() && rows.back().kind == Row::Own &&
+                rows.back().items.back() == free[i - 1] && sameKind(*free[i - 1]))
+                rows.back().items.push_back(c);
+            else
+                rows.push_back({Row::Own, nullptr, {c}});
         } else if (IsBox(*c)) {
             rows.push_back({Row::Box, nullptr, {c}});
+        } else if (compact && i > 0 && !rows.empty() && rows.back().kind == Row::Field && !rows.back().items.empty() &&
+                   rows.back().items.back() == free[i - 1]) {
+            rows.back().items.push_back(c);
+            used.push_back(c);
+            Companions(free, c, rows.back(), used);
         } else {
             rows.push_back({Row::Field, nullptr, {c}});
             Companions(free, c, rows.back(), used);
@@ -368,10 +397,73 @@ int ButtonRow(const std::vector<Control*>& buttons, int x, int y, std::vector<Pl
     return h;
 }
 
+// Width of the label column of rows [from, to): the widest label beside a field.
+int LabelColumn(const std::vector<Row>& rows, size_t from, size_t to) {
+    int w = 0;
+    for (size_t i = from; i < to; ++i)
+        if (rows[i].kind == Row::Field && rows[i].label && !rows[i].items.empty())
+            w = std::max(w, Natural(*rows[i].label).width);
+    return w;
+}
+
+// The width a label-and-field row asks for, from its column's left edge.
+int RowWidth(const Row& r, int labelCol) {
+    if (r.label && r.items.empty()) return Natural(*r.label).width;
+    int w = labelCol ? labelCol + kColGap : 0;
+    for (size_t i = 0; i < r.items.size(); ++i) w += Natural(*r.items[i]).width + (i ? kColGap : 0);
+    return w;
+}
+
+// Places a label-and-field row (or a row of its own) in the column starting at colX, its
+// fields right of the label column; limit, when not 0, is the column's right edge. Returns
+// the row's height; right grows to the row's far edge (from x0's margin).
+int FieldRow(const Row& r, int colX, int labelCol, int y, int limit, int x0, int& right, std::vector<Placement>& out) {
+    const int fieldX = colX + (labelCol ? labelCol + kColGap : 0);
+    int x = r.label && r.items.empty() ? colX : fieldX;
+    int h = 0;
+    for (Control* c : r.items) h = std::max(h, Natural(*c).height);
+    if (r.label) h = std::max(h, Natural(*r.label).height);
+    if (r.label && !r.items.empty()) {
+        const Extent l = Natural(*r.label);
+        out.push_back({r.label, fieldX - kColGap - l.width, y + (h - l.height) / 2, l.width, l.height});
+    } else if (r.label) {
+        const Extent l = Natural(*r.label);
+        out.push_back({r.label, x, y, l.width, l.height});
+        right = std::max(right, x - x0 - kMargin + l.width);
+    }
+    for (Control* c : r.items) {
+        Extent e = Natural(*c);
+        if (limit > 0 && !(c->ExplicitBounds() & Control::kWidth)) e.width = std::max(16, std::min(e.width, limit - x));
+        out.push_back({c, x, y + (h - e.height) / 2, e.width, e.height});
+        right = std::max(right, x - x0 - kMargin + e.width);
+        x += e.width + kColGap;
+    }
+    return h;
+}
+
+// Runs of label-and-field rows that go into two columns: when the window would not fit the
+// screen in one, every run of at least kSplitRows such rows; in a search panel, of at least
+// kSplitSearchRows.
+std::vector<std::pair<size_t, size_t>> ColumnRuns(const std::vector<Row>& rows, bool searchPanel) {
+    std::vector<std::pair<size_t, size_t>> runs;
+    const size_t least = searchPanel ? kSplitSearchRows : kSplitRows;
+    if (passColumns < 2 && !searchPanel) return runs;
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i;
+        // A radio group is a box of its own items: it ends a run and keeps the whole width.
+        while (j < rows.size() && (rows[j].kind == Row::Field ||
+                                   (rows[j].kind == Row::Own && !Is(*rows[j].items[0], "TCustomRadioGroup"))))
+            ++j;
+        if (j - i >= least) runs.emplace_back(i, j);
+        i = j == i ? i + 1 : j;
+    }
+    return runs;
+}
+
 // The controls without Align, in the rectangle (x, y, width, height); width or height 0
 // measures instead.
 Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, int height, bool buttonBar,
-                bool toolBar, std::vector<Placement>& out) {
+                bool toolBar, bool compact, std::vector<Placement>& out) {
     if (free.empty()) return {};
     if (buttonBar) {
         const int h = ButtonRow(free, x0 + kMargin, y0 + kButtonPadY, out);
@@ -381,14 +473,38 @@ Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, in
     }
     std::vector<Row> rows;
     std::vector<Control*> fillers;
-    BuildRows(free, rows, fillers);
+    BuildRows(free, rows, fillers, compact);
+    const auto runs = ColumnRuns(rows, compact);
+    auto inRun = [&](size_t i) {
+        return std::any_of(runs.begin(), runs.end(), [i](const auto& r) { return i >= r.first && i < r.second; });
+    };
     int labelCol = 0;
-    for (const Row& r : rows)
-        if (r.kind == Row::Field && r.label && !r.items.empty()) labelCol = std::max(labelCol, Natural(*r.label).width);
-    const int fieldX = x0 + kMargin + (labelCol ? labelCol + kColGap : 0);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!inRun(i)) labelCol = std::max(labelCol, LabelColumn(rows, i, i + 1));
     const int inner = width > 0 ? width - 2 * kMargin : 0;
+    const int limit = x0 + kMargin + inner;
     int y = y0 + kMargin, right = 0;
-    for (const Row& r : rows) {
+    for (size_t i = 0; i < rows.size();) {
+        const Row& r = rows[i];
+        const auto run = std::find_if(runs.begin(), runs.end(), [i](const auto& k) { return k.first == i; });
+        if (run != runs.end()) {
+            // Two columns side by side, the first half of the rows on the left, each with its
+            // own label column; the right one starts halfway when the container is wide.
+            const size_t mid = run->first + (run->second - run->first + 1) / 2;
+            const int labelsA = LabelColumn(rows, run->first, mid), labelsB = LabelColumn(rows, mid, run->second);
+            int widthA = 0;
+            for (size_t k = run->first; k < mid; ++k) widthA = std::max(widthA, RowWidth(rows[k], labelsA));
+            const int xB = x0 + kMargin + std::max(widthA + kColumnGap, inner > 0 ? inner / 2 : 0);
+            int yA = y, yB = y;
+            for (size_t k = run->first; k < mid; ++k)
+                yA += FieldRow(rows[k], x0 + kMargin, labelsA, yA, inner > 0 ? xB - kColumnGap : 0, x0, right, out) +
+                      kRowGap;
+            for (size_t k = mid; k < run->second; ++k)
+                yB += FieldRow(rows[k], xB, labelsB, yB, inner > 0 ? limit : 0, x0, right, out) + kRowGap;
+            y = std::max(yA, yB);
+            i = run->second;
+            continue;
+        }
         int h = 0;
         if (r.kind == Row::Buttons) {
             h = ButtonRow(r.items, x0 + kMargin, y, out);
@@ -401,28 +517,10 @@ Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, in
             h = e.height;
             right = std::max(right, e.width);
         } else {
-            int x = r.kind == Row::Own || !r.label ? fieldX : fieldX;
-            if (r.label && r.items.empty()) x = x0 + kMargin;
-            for (Control* c : r.items) h = std::max(h, Natural(*c).height);
-            if (r.label) h = std::max(h, Natural(*r.label).height);
-            if (r.label && !r.items.empty()) {
-                const Extent l = Natural(*r.label);
-                out.push_back({r.label, fieldX - kColGap - l.width, y + (h - l.height) / 2, l.width, l.height});
-            } else if (r.label) {
-                const Extent l = Natural(*r.label);
-                out.push_back({r.label, x, y, l.width, l.height});
-                right = std::max(right, l.width);
-            }
-            for (Control* c : r.items) {
-                Extent e = Natural(*c);
-                if (inner > 0 && !(c->ExplicitBounds() & Control::kWidth))
-                    e.width = std::max(16, std::min(e.width, x0 + kMargin + inner - x));
-                out.push_back({c, x, y + (h - e.height) / 2, e.width, e.height});
-                right = std::max(right, x - x0 - kMargin + e.width);
-                x += e.width + kColGap;
-            }
+            h = FieldRow(r, x0 + kMargin, labelCol, y, inner > 0 ? limit : 0, x0, right, out);
         }
         y += h + kRowGap;
+        ++i;
     }
     // Fillers share the height that is left, each at least its natural height.
     const int left = height > 0 ? y0 + height - kMargin - y : 0;
@@ -491,7 +589,7 @@ Flow Arrange(const WinControl& box, int width, int height) {
     std::vector<Placement> freePlaces;
     const bool bar = IsButtonBar(box, free);
     const Extent fr = FlowFree(free, x, y, measure ? 0 : w, measure || !client.empty() ? 0 : h, bar,
-                               Is(box, "TToolBar"), freePlaces);
+                               Is(box, "TToolBar"), IsSearchPanel(box), freePlaces);
     f.places.insert(f.places.end(), freePlaces.begin(), freePlaces.end());
     const int used = client.empty() ? 0 : fr.height;
     for (Control* c : client) {
@@ -543,8 +641,10 @@ void Apply(WinControl& box) {
     }
     // A page scrolls over what does not fit in it; its aligned controls then stretch over the
     // whole height it scrolls over, none squeezed under another.
-    const int height = dynamic_cast<TabSheet*>(&box) ? std::max(box.Height(), Natural(box).height) : box.Height();
-    const Flow f = Arrange(box, box.Width(), height);
+    const bool page = dynamic_cast<TabSheet*>(&box) != nullptr;
+    const int height = page ? std::max(box.Height(), Natural(box).height) : box.Height();
+    const bool scrolls = page && height > box.Height();
+    const Flow f = Arrange(box, scrolls ? std::max(1, box.Width() - kScrollBarWidth) : box.Width(), height);
     for (const Placement& p : f.places) {
         // Align decides the sides it stretches, whatever the window set.
         unsigned x = Kept(*p.c);
@@ -568,6 +668,16 @@ void Apply(WinControl& box) {
         if (auto* w = dynamic_cast<WinControl*>(c); w && Laid(*c)) Apply(*w);
 }
 
+bool PageScrolls(const WinControl& box) {
+    for (const Control* c : box.ChildControls()) {
+        const auto* w = dynamic_cast<const WinControl*>(c);
+        if (!w || !c->Visible()) continue;
+        if (dynamic_cast<const TabSheet*>(c) && w->ScrollHeight() > w->Height()) return true;
+        if (PageScrolls(*w)) return true;
+    }
+    return false;
+}
+
 bool HasFiller(const WinControl& box) {
     for (const Control* c : box.ChildControls()) {
         if (!c->Visible()) continue;
@@ -581,14 +691,48 @@ bool HasFiller(const WinControl& box) {
 
 int CaptionWidth(const Control& c, const std::string& text) { return TextWidth(c, text); }
 
+bool IsDescriptionField(const Control& c) {
+    const auto* e = dynamic_cast<const CustomEdit*>(&c);
+    return e && e->ReadOnly() && !e->TabStop() && !IsFiller(c);
+}
+
+bool IsSearchPanel(const Control& box) {
+    if (box.GetAlign() != Align::alTop && box.GetAlign() != Align::alBottom) return false;
+    if (!dynamic_cast<const WinControl*>(&box) || IsFiller(box) || Is(box, "TToolBar") || !box.Parent()) return false;
+    for (const Control* c : box.Parent()->ChildControls())
+        if (c->Visible() && c->GetAlign() == Align::alClient &&
+            (Is(*c, "TDBGrid") || Is(*c, "TcxGrid") || Is(*c, "TDBPlanner")))
+            return true;
+    return false;
+}
+
 Extent NaturalSize(const Control& c) {
     Pass pass;
     return Natural(c);
 }
 
-void LayOut(Form& form, int screenWidth, int screenHeight) {
-    Pass pass;
+namespace {
+
+// One column of fields unless the window, so laid out, is taller than its room; then two
+// where that makes it lower and no wider than the room.
+int ColumnsFor(const Form& form, int roomWidth, int roomHeight, Extent& natural) {
+    {
+        Pass one(1);
+        natural = ContainerSize(form);
+    }
+    if (natural.height <= roomHeight) return 1;
+    Pass two(2);
     const Extent e = ContainerSize(form);
+    if (e.height >= natural.height || e.width > roomWidth) return 1;
+    natural = e;
+    return 2;
+}
+
+}  // namespace
+
+void LayOut(Form& form, int screenWidth, int screenHeight) {
+    Extent e;
+    Pass pass(ColumnsFor(form, screenWidth, screenHeight, e));
     const unsigned x = form.ExplicitBounds();
     // A grid or memo asks for room rather than a size: such a window opens at least at the
     // toolkit's default size.
@@ -600,10 +744,25 @@ void LayOut(Form& form, int screenWidth, int screenHeight) {
         std::min(std::max(e.height, x & Control::kHeight ? form.Height() : stretches ? 480 : 120), screenHeight);
     form.PlaceAt(form.Left(), form.Top(), w, h);
     Apply(form);
+    // A page that scrolls gives up the scroll bar's width: the window grows by it if the
+    // screen lets it, so that nothing on the page is narrowed.
+    if (w < screenWidth && PageScrolls(form)) {
+        form.PlaceAt(form.Left(), form.Top(), std::min(w + kScrollBarWidth, screenWidth), h);
+        Apply(form);
+    }
 }
 
 void LayOutChildren(WinControl& container) {
-    Pass pass;
+    // The window's size now is its room: the columns come out as they did when it opened
+    // at that size.
+    const Control* top = &container;
+    while (top->Parent()) top = top->Parent();
+    int columns = 1;
+    if (const auto* form = dynamic_cast<const Form*>(top)) {
+        Extent e;
+        columns = ColumnsFor(*form, form->Width(), form->Height(), e);
+    }
+    Pass pass(columns);
     Apply(container);
 }
 

@@ -12,6 +12,10 @@ class Control;
 class WinControl;
 class Form;
 
+// Room a page that scrolls keeps at its right for the vertical scroll bar: what it holds is
+// laid out beside the bar, never under it, so that no horizontal bar is needed.
+constexpr int kScrollBarWidth = 17;
+
 struct Extent {
     int width = 0;
     int height = 0;
@@ -19,6 +23,13 @@ struct Extent {
 
 // How wide the desktop draws text in the control's font, without the accelerator's '&'.
 int CaptionWidth(const Control& c, const std::string& text);
+
+// A field that only shows what the field before it names (a bank's name after its code):
+// read-only, and the clerk's Tab passes it by. It stands on that field's row.
+bool IsDescriptionField(const Control& c);
+
+// A box above or below the grid of a list window: its search panel.
+bool IsSearchPanel(const Control& box);
 
 // The size a control asks for from its content and font.
 Extent NaturalSize(const Control& c);

@@ -47,6 +47,10 @@ bool IsLookupButton(const Control& c) {
     return c.Caption() == "..." || c.Caption().empty();
 }
 
+// What only shows the name of the value in the field before it: a data text, or an edit the
+// clerk cannot type in nor Tab into.
+bool IsDescription(const Control& c) { return c.InheritsFrom("TDBText") || IsDescriptionField(c); }
+
 // A width or height of 0 the window set itself folds a panel away.
 bool Collapsed(const Control& c) {
     if (!c.InheritsFrom("TPanel")) return false;
@@ -113,7 +117,12 @@ struct Linter {
         const auto* grid = dynamic_cast<const DBGrid*>(&c);
         if (!grid && !c.InheritsFrom("TcxGrid")) return;
         const bool titles = !grid || (grid->Options() & dgTitles);
-        const int rows = (c.Height() - kGridFrame - (titles ? kGridRow : 0)) / kGridRow;
+        // A banded view's captions take a line above the titles.
+        int bands = 0;
+        if (const auto* cx = dynamic_cast<const cxGrid*>(&c))
+            if (const auto* bv = dynamic_cast<const cxGridDBBandedTableView*>(cx->ActiveView()))
+                for (int b = 0; b < bv->BandCount() && !bands; ++b) bands = bv->Bands(b).Visible ? 1 : 0;
+        const int rows = (c.Height() - kGridFrame - (titles ? kGridRow : 0) - bands * kGridRow) / kGridRow;
         if (rows < 3) Fault(c, "shows " + std::to_string(std::max(rows, 0)) + " rows " + Box(c));
     }
 
@@ -123,6 +132,14 @@ struct Linter {
         if (grown <= o.screenHeight)
             Fault(w, "scrolls " + std::to_string(w.ScrollHeight()) + " in " + std::to_string(w.Height()) +
                          " px though the window could be " + std::to_string(grown) + " px high");
+    }
+
+    // A box above or below a list window's grid takes no more than a third of the window:
+    // the clerk searches to read the rows.
+    void SearchPanel(const Control& c) {
+        if (IsSearchPanel(c) && 3 * c.Height() > form.Height())
+            Fault(c, "takes " + std::to_string(c.Height()) + " of the window's " + std::to_string(form.Height()) +
+                         " px above its grid " + Box(c));
     }
 
     void Check(const WinControl& parent) {
@@ -140,12 +157,21 @@ struct Linter {
                 c->Top() + c->Height() > height)
                 Fault(*c, "outside " + Name(parent) + " " + Box(*c) + " in " + std::to_string(parent.Width()) + "x" +
                               std::to_string(height));
+            else if (dynamic_cast<const TabSheet*>(&parent) && parent.ScrollHeight() > parent.Height() &&
+                     c->Left() + c->Width() > parent.Width() - kScrollBarWidth)
+                Fault(*c, "under the scroll bar of " + Name(parent) + " " + Box(*c) + " in " +
+                              std::to_string(parent.Width() - kScrollBarWidth) + " px beside it");
             if (!o.geometryOnly) {
                 Text(*c);
                 Grid(*c);
+                SearchPanel(*c);
                 if (IsLookupButton(*c) && previous && IsField(*previous) &&
                     (!SameRow(*c, *previous) || c->Left() < previous->Left() + previous->Width()))
                     Fault(*c, "not on the row of its field " + Name(*previous) + " " + Box(*c) + " beside " +
+                                  Box(*previous));
+                if (IsDescription(*c) && previous && (IsField(*previous) || IsLookupButton(*previous)) &&
+                    (!SameRow(*c, *previous) || c->Left() < previous->Left() + previous->Width()))
+                    Fault(*c, "description not on the row of " + Name(*previous) + " " + Box(*c) + " beside " +
                                   Box(*previous));
             }
             previous = c;

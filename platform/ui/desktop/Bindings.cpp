@@ -183,11 +183,13 @@ public:
     QWidget* Container() const override { return content_; }
     void LayoutChildren() override {
         auto* area = static_cast<QScrollArea*>(widget_);
-        const QSize visto = area->viewport()->size();
         const int rolada = control_ ? dynamic_cast<WinControl&>(*control_).ScrollHeight() : 0;
-        // Scrolling, the page keeps the width the layout gave it beside the scroll bar.
-        const QSize conteudo(rolada > 0 ? std::max(visto.width(), control_->Width()) : visto.width(),
-                             std::max(visto.height(), rolada));
+        // The layout put what a scrolling page holds beside its vertical bar: it scrolls up
+        // and down only.
+        const auto barra = rolada > 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        if (area->horizontalScrollBarPolicy() != barra) area->setHorizontalScrollBarPolicy(barra);
+        const QSize visto = area->viewport()->size();
+        const QSize conteudo(visto.width(), std::max(visto.height(), rolada));
         if (content_->size() != conteudo) content_->resize(conteudo);
         Binding::LayoutChildren();
         if (rolada <= 0) return;

@@ -16,8 +16,10 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
@@ -466,9 +468,14 @@ public:
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
+        // A banded view's captions stand in a row above the column titles, each over its columns.
+        bands_ = new QWidget(box);
+        bands_->setFixedHeight(kRowHeight + 2);
+        bands_->setVisible(false);
         table_ = new QTableView(box);
         footer_ = new QWidget(box);
         footer_->setFixedHeight(kRowHeight + 2);
+        layout->addWidget(bands_);
         layout->addWidget(table_, 1);
         layout->addWidget(footer_);
         widget_ = box;
@@ -529,7 +536,10 @@ public:
                                  });
                              });
                          });
-        auto place = [this] { PlaceFooter(); };
+        auto place = [this] {
+            PlaceFooter();
+            PlaceBands();
+        };
         QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, place);
         QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, table_, place);
     }
@@ -597,6 +607,7 @@ private:
             model_.Reload();
             for (size_t i = 0; i < model_.cols.size(); ++i) table_->setColumnWidth(static_cast<int>(i), model_.cols[i]->Width());
             footers = true;
+            PullBands();
         }
         if (!v) return;
         std::vector<db::Bookmark> marks;
@@ -652,6 +663,38 @@ private:
         PlaceFooter();
         for (QLabel* l : sums_) l->show();
     }
+    void PullBands() {
+        for (auto& [l, b] : bandLabels_) delete l;
+        bandLabels_.clear();
+        const auto* bv = dynamic_cast<const cxGridDBBandedTableView*>(model_.view);
+        for (int b = 0; bv && b < bv->BandCount(); ++b) {
+            if (!bv->Bands(b).Visible) continue;
+            auto* l = new QLabel(Q(bv->Bands(b).Caption), bands_);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            bandLabels_.emplace_back(l, b);
+        }
+        bands_->setVisible(!bandLabels_.empty());
+        PlaceBands();
+    }
+    // Each band over the sections of its columns, as far as they are scrolled.
+    void PlaceBands() {
+        QHeaderView* h = table_->horizontalHeader();
+        for (auto& [l, b] : bandLabels_) {
+            int left = 0, right = 0;
+            bool any = false;
+            for (size_t i = 0; i < model_.cols.size(); ++i) {
+                if (model_.cols[i]->BandIndex() != b) continue;
+                const int section = static_cast<int>(i);
+                const int x = h->sectionViewportPosition(section);
+                left = any ? std::min(left, x) : x;
+                right = any ? std::max(right, x + h->sectionSize(section)) : x + h->sectionSize(section);
+                any = true;
+            }
+            l->setVisible(any);
+            if (any) l->setGeometry(left + table_->frameWidth(), 1, right - left, kRowHeight);
+        }
+    }
     void PlaceFooter() {
         QHeaderView* h = table_->horizontalHeader();
         for (size_t i = 0; i < sums_.size(); ++i) {
@@ -666,7 +709,9 @@ private:
     bool pulling_ = false;
     QTableView* table_;
     QWidget* footer_;
+    QWidget* bands_;
     std::vector<QLabel*> sums_;
+    std::vector<std::pair<QLabel*, int>> bandLabels_;
     std::string sig_;
     std::vector<db::Bookmark> marks_;
 };
@@ -679,6 +724,7 @@ public:
         table_ = new QTableWidget();
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->setSelectionMode(QAbstractItemView::SingleSelection);
+        table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         widget_ = table_;
         link_.SetDataSource(p.DataSource());
         QObject::connect(table_, &QTableWidget::cellDoubleClicked, table_, [this](int row, int col) {
@@ -697,10 +743,14 @@ protected:
         auto* p = static_cast<DBPlanner*>(control_);
         if (link_.GetDataSource() != p->DataSource()) link_.SetDataSource(p->DataSource());
         const double start = p->PeriodStart().Value(), end = p->PeriodEnd().Value();
-        if (!force && !link_.values && start == start_ && end == end_) return;
+        if (!force && !link_.values && start == start_ && end == end_ && p->LeftColumn() == left_) return;
+        // A new period, or a new first day asked, shows that day at the left edge; a refresh of
+        // the items leaves where the clerk scrolled to.
+        const bool turn = start != start_ || end != end_ || p->LeftColumn() != left_;
         link_.values = false;
         start_ = start;
         end_ = end;
+        left_ = p->LeftColumn();
         const int days = std::max(1, static_cast<int>(end - start) + 1);
         std::vector<PlannerItem> items;
         try {
@@ -721,9 +771,11 @@ protected:
         const auto& fs = FormatsOf(*p);
         QStringList heads;
         for (int d = 0; d < days; ++d) {
-            std::string head = core::text::DateToStr(core::DateTime(start + d), fs);
+            const core::DateTime day(start + d);
+            std::string head = core::text::DateToStr(day, fs);
+            // The names are the week's, from Sunday: each day is named by its weekday.
             const auto& names = p->DayNames();
-            if (!names.empty()) head = names[static_cast<size_t>(d) % names.size()] + " " + head;
+            if (!names.empty()) head = names[static_cast<size_t>(day.DayOfWeek() - 1) % names.size()] + " " + head;
             heads << Q(head);
             // A day shows its items one under the other, each as wide as one position.
             table_->setColumnWidth(d, std::max(p->PositionWidth(), QFontMetrics(table_->font()).horizontalAdvance(heads.back()) + 12));
@@ -740,12 +792,15 @@ protected:
             }
         }
         table_->resizeRowsToContents();
+        if (turn && left_ >= 0 && left_ < days)
+            table_->horizontalScrollBar()->setValue(table_->horizontalHeader()->sectionPosition(left_));
     }
 
 private:
     QTableWidget* table_;
     DirtyLink link_;
     double start_ = -1, end_ = -1;
+    int left_ = -1;
     std::map<std::pair<int, int>, core::Variant> keys_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutLint.h"
@@ -92,6 +93,48 @@ INSTANTIATE_TEST_SUITE_P(
                      At<SpeedButton>(w, "B", 8, 8, 25, 21);
                  },
                  {"B: not on the row of its field E"}},
+        LintCase{"BankNameUnderItsCode",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Codigo", 8, 8, 50, 21);
+                     At<SpeedButton>(w, "B", 64, 8, 25, 21, "...");
+                     auto* nome = At<Edit>(w, "Nome", 8, 35, 260, 21);
+                     nome->SetReadOnly(true);
+                     nome->SetTabStop(false);
+                 },
+                 {"Nome: description not on the row of B"}},
+        LintCase{"BankNameBesideItsCode",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Codigo", 8, 8, 50, 21);
+                     auto* nome = At<Edit>(w, "Nome", 64, 8, 260, 21);
+                     nome->SetReadOnly(true);
+                     nome->SetTabStop(false);
+                 },
+                 {}},
+        LintCase{"TypedFieldUnderAnotherIsNoDescription",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Agencia", 8, 8, 50, 21);
+                     At<Edit>(w, "Conta", 8, 35, 120, 21)->SetReadOnly(true);
+                 },
+                 {}},
+        LintCase{"DataTextLeftOfItsLookup",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "E", 40, 8, 50, 21);
+                     At<SpeedButton>(w, "B", 96, 8, 25, 21, "...");
+                     At<DBText>(w, "D", 8, 40, 120, 13);
+                 },
+                 {"D: description not on the row of B"}},
+        LintCase{"SearchPanelOverAThirdOfTheWindow",
+                 [](uitest::WindowFixture& w) {
+                     At<Panel>(w, "Pesquisa", 0, 0, 400, 120)->SetAlign(Align::alTop);
+                     At<DBGrid>(w, "Grade", 0, 120, 400, 180)->SetAlign(Align::alClient);
+                 },
+                 {"Pesquisa: takes 120 of the window's 300 px"}},
+        LintCase{"SearchPanelWithinAThird",
+                 [](uitest::WindowFixture& w) {
+                     At<Panel>(w, "Pesquisa", 0, 0, 400, 100)->SetAlign(Align::alTop);
+                     At<DBGrid>(w, "Grade", 0, 100, 400, 200)->SetAlign(Align::alClient);
+                 },
+                 {}},
         LintCase{"GridOfTwoRows",
                  [](uitest::WindowFixture& w) { At<DBGrid>(w, "G", 0, 0, 400, 60); },
                  {"G: shows 2 rows"}},
@@ -114,6 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
                      At<Edit>(w, "E", 8, 8, 100, 21, "", p);
                  },
                  {}},
+        LintCase{"UnderTheScrollBarOfATallPage",
+                 [](uitest::WindowFixture& w) {
+                     w.form->SetBounds(0, 0, 400, 700);
+                     auto* pc = At<PageControl>(w, "PC", 0, 0, 400, 700);
+                     auto* p = w.Add<TabSheet>("P", pc);
+                     p->SetPageControl(pc);
+                     p->SetBounds(2, 24, 396, 674);
+                     p->SetScrollHeight(900);
+                     At<Edit>(w, "Beside", 8, 8, 370, 21, "", p);
+                     At<Edit>(w, "Under", 8, 40, 376, 21, "", p);
+                 },
+                 {"Under: under the scroll bar of P"}},
         LintCase{"PageScrollsThoughTheScreenHasRoom",
                  [](uitest::WindowFixture& w) {
                      auto* p = At<Panel>(w, "P", 0, 0, 400, 300);

@@ -174,6 +174,178 @@ TEST(Layout, GroupBoxTooSmallGrowsToHoldItsFields) {
     EXPECT_EQ(o.find(" scrolls "), std::string::npos) << o;
 }
 
+// A form of `rows` label-and-field rows, a check box and a radio group below them.
+std::string Fields(int rows) {
+    std::string text = "object F: TF_Layout\n";
+    for (int i = 0; i < rows; ++i)
+        text += "  object L" + std::to_string(i) + ": TLabel\n    Caption = \"Campo número " + std::to_string(i) +
+                "\"\n  end\n  object E" + std::to_string(i) + ": TEdit\n    MaxLength = 10\n  end\n";
+    text += "  object G: TRadioGroup\n    Caption = \"Pessoa\"\n    Items = (\n      \"Física\"\n"
+            "      \"Jurídica\")\n  end\nend\n";
+    return text;
+}
+
+struct Colunas {
+    const char* nome;
+    int rows;
+    int screenHeight;
+    bool twoColumns;
+};
+
+class ColunasCampos : public ::testing::TestWithParam<Colunas> {};
+
+// Fields go into two columns only when one column would not fit the screen; the radio group
+// keeps the whole width below them, and nothing scrolls that two columns let fit.
+TEST_P(ColunasCampos, SecondColumnOnlyWhenOneDoesNotFit) {
+    const Colunas& c = GetParam();
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, Fields(c.rows)));
+    LayOut(*f, 1366, c.screenHeight);
+    const int mid = (c.rows + 1) / 2;
+    const Control& first = Named(*f, "E0");
+    const Control& second = Named(*f, ("E" + std::to_string(mid)).c_str());
+    const Control& label = Named(*f, ("L" + std::to_string(mid)).c_str());
+    const Control& last = Named(*f, ("E" + std::to_string(c.rows - 1)).c_str());
+    const Control& g = Named(*f, "G");
+    if (c.twoColumns) {
+        EXPECT_EQ(second.Top(), first.Top()) << "the second half starts at the top";
+        EXPECT_GT(label.Left(), first.Left() + first.Width()) << "right of the first column";
+        EXPECT_LT(label.Top(), second.Top() + second.Height()) << "the label on its field's row";
+        EXPECT_GT(second.Left(), label.Left() + label.Width());
+    } else {
+        EXPECT_GT(second.Top(), first.Top());
+        EXPECT_EQ(second.Left(), first.Left());
+    }
+    EXPECT_GE(g.Top(), last.Top() + last.Height()) << "the radio group below the fields";
+    EXPECT_LE(f->Height(), c.screenHeight);
+    EXPECT_EQ(f->ScrollHeight(), 0) << Outline(*f, true);
+    EXPECT_EQ(LintLayout(*f, {1366, c.screenHeight}), std::vector<std::string>{});
+    // The desktop lays the window out again after a resize to the same size: same places.
+    const int top = second.Top(), left = second.Left();
+    LayOutChildren(*f);
+    EXPECT_EQ(second.Top(), top);
+    EXPECT_EQ(second.Left(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ColunasCampos,
+                         ::testing::Values(Colunas{"FitsInOne", 12, 768, false}, Colunas{"TallerThanTheScreen", 12, 300, true},
+                                           Colunas{"OddRowsTallerThanTheScreen", 13, 320, true}),
+                         [](const ::testing::TestParamInfo<Colunas>& i) { return std::string(i.param.nome); });
+
+// A field that only names what the field before it holds (read-only, skipped by Tab) sits
+// on that field's row, after its lookup button; a field the clerk types in has its own row.
+TEST(Layout, DescriptionSitsOnItsCodesRow) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+  object L_Banco: TLabel
+    Caption = "Banco"
+  end
+  object E_Banco: TEdit
+    MaxLength = 3
+  end
+  object B_Banco: TSpeedButton
+    Caption = "..."
+  end
+  object E_NomeBanco: TEdit
+    ReadOnly = True
+    TabStop = False
+    Width = 260
+  end
+  object E_Agencia: TEdit
+    MaxLength = 5
+  end
+  object E_Conta: TEdit
+    ReadOnly = True
+  end
+end
+)"));
+    LayOut(*f);
+    const Control& code = Named(*f, "E_Banco");
+    const Control& button = Named(*f, "B_Banco");
+    const Control& name = Named(*f, "E_NomeBanco");
+    EXPECT_EQ(name.Top(), code.Top());
+    EXPECT_GE(name.Left(), button.Left() + button.Width());
+    EXPECT_GT(Named(*f, "E_Agencia").Top(), code.Top() + code.Height()) << "a field typed in: its own row";
+    EXPECT_GT(Named(*f, "E_Conta").Top(), Named(*f, "E_Agencia").Top()) << "read-only but reached by Tab";
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}
+
+// A list window: its search panel above the grid, or the same panel above pages.
+std::string ListWindow(const char* below) {
+    std::string t = R"(object F: TF_Layout
+  Width = 900
+  Height = 560
+  object PanelPesquisa: TPanel
+    Align = alTop
+    object L_Empresa: TLabel
+      Caption = "Empresa"
+    end
+    object E_Empresa: TEdit
+      MaxLength = 30
+    end
+    object L_Pesquisa: TLabel
+      Caption = "Pesquisar por"
+    end
+    object C_Campo: TComboBox
+    end
+    object C_Como: TComboBox
+    end
+    object E_Texto: TEdit
+    end
+    object R_Maiuscula: TRadioButton
+      Caption = "Maiúsculas"
+    end
+    object R_Minuscula: TRadioButton
+      Caption = "Minúsculas"
+    end
+    object B_Pesquisa: TButton
+      Caption = "&Pesquisar"
+    end
+    object C_Abertos: TCheckBox
+      Caption = "Abertos"
+    end
+    object C_Liquidados: TCheckBox
+      Caption = "Liquidados"
+    end
+    object C_Vencidos: TCheckBox
+      Caption = "Vencidos"
+    end
+  end
+)";
+    return t + below + "end\n";
+}
+
+constexpr const char* kGridBelow = "  object Grade: TDBGrid\n    Align = alClient\n  end\n";
+constexpr const char* kPagesBelow = R"(  object Paginas: TPageControl
+    Align = alClient
+    object Aba: TTabSheet
+      Caption = "Geral"
+    end
+  end
+)";
+
+// Above a list's grid the search panel keeps to a third of the window: ticks in a row, a
+// field without label on the row of the one before it.
+TEST(Layout, SearchPanelAboveAGridTakesAThirdAtMost) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, ListWindow(kGridBelow)));
+    LayOut(*f);
+    const Control& panel = Named(*f, "PanelPesquisa");
+    EXPECT_LE(3 * panel.Height(), f->Height()) << Outline(*f, true);
+    for (const char* c : {"C_Como", "E_Texto"}) EXPECT_EQ(Named(*f, c).Top(), Named(*f, "C_Campo").Top()) << c;
+    EXPECT_EQ(Named(*f, "R_Minuscula").Top(), Named(*f, "R_Maiuscula").Top());
+    EXPECT_GE(Named(*f, "R_Minuscula").Left(), Named(*f, "R_Maiuscula").Left() + Named(*f, "R_Maiuscula").Width());
+    for (const char* c : {"C_Liquidados", "C_Vencidos"}) EXPECT_EQ(Named(*f, c).Top(), Named(*f, "C_Abertos").Top()) << c;
+    EXPECT_GT(Named(*f, "C_Abertos").Top(), Named(*f, "B_Pesquisa").Top()) << "the button keeps its place between them";
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+    // Above pages the same panel is an editor's header: one control a row.
+    Application app2;
+    Owned<TF_Layout> g(ui::Create<TF_Layout>(&app2, ListWindow(kPagesBelow)));
+    LayOut(*g);
+    EXPECT_GT(Named(*g, "C_Como").Top(), Named(*g, "C_Campo").Top());
+    EXPECT_GT(Named(*g, "C_Liquidados").Top(), Named(*g, "C_Abertos").Top());
+}
+
 TEST(Layout, OutlineShowsEachControlsPlace) {
     Application app;
     Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, kCadastro));

@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
+#include <map>
 
 #include "platform/core/Errors.h"
 #include "platform/db/MemTable.h"
@@ -531,6 +532,42 @@ TEST_F(DesktopTest, PageTallerThanItsTabScrollsToItsLastControl) {
     EXPECT_TRUE(area->viewport()->rect().contains(edit->mapTo(area->viewport(), QPoint(0, 0))));
 }
 
+// A page that scrolls up and down holds its controls beside the vertical bar: a box as wide
+// as the page is not cut by it, and no horizontal bar shows.
+TEST_F(DesktopTest, PageScrollingDownShowsNoHorizontalBar) {
+    auto* pages = new ui::PageControl(form);
+    pages->SetName("PageControl1");
+    pages->SetParent(form);
+    pages->SetAlign(ui::Align::alClient);
+    auto* sheet = new ui::TabSheet(form);
+    sheet->SetName("tsLonga");
+    sheet->SetPageControl(pages);
+    auto* box = new ui::GroupBox(form);
+    box->SetName("gbDados");
+    box->SetCaption("Dados");
+    box->SetParent(sheet);
+    // More than two columns of them hold on a 1366x768 screen.
+    for (int i = 0; i < 80; ++i) {
+        auto* l = new ui::Label(form);
+        l->SetName("L" + std::to_string(i));
+        l->SetCaption("Campo " + std::to_string(i));
+        l->SetParent(sheet);
+        auto* e = new ui::Edit(form);
+        e->SetName("E" + std::to_string(i));
+        e->SetParent(sheet);
+    }
+    ShowForm();
+    desktop.Sync();
+    auto* area = qobject_cast<QScrollArea*>(desktop.WidgetOf(*sheet));
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(sheet->ScrollHeight(), sheet->Height()) << "the page is taller than the screen";
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    QWidget* gb = desktop.WidgetOf(*box);
+    ASSERT_NE(gb, nullptr);
+    EXPECT_LE(gb->geometry().right(), area->viewport()->width()) << "the box's right edge beside the bar";
+}
+
 TEST(DesktopScreenshotOption, ShowsSavesAndClosesEachWindowAsEscWould) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -727,6 +764,70 @@ TEST_F(DesktopTest, GridPackViewMovesEditsAndChecksThroughTheView) {
     EXPECT_EQ(table.FieldByName("ATIVO").AsString(), "S");
     desktop.Sync();
     EXPECT_EQ(model->index(2, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+// The order list's planner spans two weeks each side of its base day and opens on that day:
+// the column it asks to be the first one shown stands at the left edge, with a period starting
+// before it; a refresh of its items leaves the clerk's scrolling alone.
+TEST_F(DesktopTest, PlannerOpensOnTheDayItAsksForAtTheLeft) {
+    auto* planner = Add<ui::DBPlanner>("DBPlanner2", nullptr, 0, 0, 600, 300);
+    planner->SetPeriod(core::DateTime::FromDate(2026, 12, 5), core::DateTime::FromDate(2027, 1, 2));
+    planner->SetLeftColumn(14);
+    planner->SetPositionWidth(90);
+    planner->DayNames() = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};
+    ShowForm();
+    desktop.Sync();
+    auto* table = qobject_cast<QTableWidget*>(desktop.WidgetOf(*planner));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columnCount(), 29);
+    EXPECT_EQ(table->columnAt(0), 14) << "19/12 at the left edge";
+    // Each day is named by its weekday, whatever day the period starts on (5/12/2026 is a Saturday).
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Sábado 05/12/2026");
+    EXPECT_EQ(table->horizontalHeaderItem(14)->text(), "Sábado 19/12/2026");
+    EXPECT_EQ(table->horizontalHeaderItem(15)->text(), "Domingo 20/12/2026");
+    table->horizontalScrollBar()->setValue(0);
+    planner->SetPositionWidth(100);
+    desktop.Sync();
+    EXPECT_EQ(table->columnAt(0), 0) << "the same period and first day: where the clerk scrolled";
+}
+
+// A banded view shows each band's caption over its own columns, so that two columns of the
+// same title ("Qtde" under "Pesagem" and under "Nota Fiscal de Entrada") are told apart.
+TEST_F(DesktopTest, BandedGridShowsEachBandOverItsColumns) {
+    db::MemTable table;
+    table.GetFieldDefs().Add("QUANTIDADE", db::FieldType::Integer);
+    table.GetFieldDefs().Add("PESO", db::FieldType::Float);
+    table.GetFieldDefs().Add("QUANTIDADE_ACERTO", db::FieldType::Integer);
+    table.CreateDataSet();
+    table.AppendRecord({10, 4500.0, 9});
+    table.First();
+    db::DataSource source(&table);
+    auto* grid = Add<ui::cxGrid>("cxGrid1", nullptr, 0, 0, 500, 200);
+    auto* view = new ui::cxGridDBBandedTableView(form);
+    view->SetDataSource(&source);
+    view->AddBand("Pesagem");
+    view->AddBand("Nota Fiscal de Entrada");
+    view->CreateColumn("cxQtde", "QUANTIDADE", "Qtde")->SetWidth(60);
+    view->CreateColumn("cxPeso", "PESO", "Peso Bruto")->SetWidth(90);
+    auto* nota = view->CreateColumn("cxQtdeNota", "QUANTIDADE_ACERTO", "Qtde");
+    nota->SetWidth(70);
+    nota->SetBandIndex(1);
+    grid->SetActiveView(view);
+    ShowForm();
+    desktop.Sync();
+    auto* tableView = desktop.WidgetOf(*grid)->findChild<QTableView*>();
+    ASSERT_NE(tableView, nullptr);
+    QHeaderView* h = tableView->horizontalHeader();
+    std::map<QString, QRect> bands;
+    for (QLabel* l : desktop.WidgetOf(*grid)->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) bands[l->text()] = l->geometry();
+    ASSERT_EQ(bands.size(), 2u);
+    ASSERT_TRUE(bands.count("Pesagem") && bands.count("Nota Fiscal de Entrada"));
+    const QRect pesagem = bands["Pesagem"], nota_ = bands["Nota Fiscal de Entrada"];
+    EXPECT_EQ(pesagem.width(), h->sectionSize(0) + h->sectionSize(1)) << "over Qtde and Peso Bruto";
+    EXPECT_EQ(nota_.width(), h->sectionSize(2));
+    EXPECT_EQ(nota_.left(), pesagem.left() + pesagem.width()) << "the second band starts where its column does";
+    EXPECT_LT(pesagem.bottom(), tableView->geometry().top() + 1) << "above the column titles";
 }
 
 TEST_F(DesktopTest, TimersFireAndTheHourglassFollowsTheScreenCursor) {

@@ -1,0 +1,208 @@
+// A window shown on a real X display without a window manager paints itself at once: what
+// the screen holds where it stands is its own picture, not black. Runs under Xvfb, in a child
+// process of this test program (Qt's platform is chosen once per process).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTest>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QWidget>
+#include <QWindow>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/ui/desktop/tests/DesktopFixture.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kChild = "ORVEX_FIRST_PAINT_CHILD";
+
+// Where Xvfb is on the PATH; empty when it is not installed.
+std::string FindXvfb() {
+    const char* path = std::getenv("PATH");
+    std::string p = path ? path : "/usr/bin:/bin";
+    for (size_t start = 0; start <= p.size();) {
+        const size_t end = p.find(':', start);
+        const std::string dir = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string candidate = (dir.empty() ? "." : dir) + "/Xvfb";
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return {};
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, posix_spawn_file_actions_t* io) {
+    std::vector<std::string> a = args, e = env;
+    std::vector<char*> argv, envp;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    for (char** v = environ; *v; ++v) envp.push_back(*v);
+    for (auto& s : e) envp.insert(envp.begin(), s.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawn(&pid, argv[0], io, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+}
+
+// What the X server holds where the widget stands, read once the server has shown it.
+QImage OnScreen(QWidget* w) {
+    QWindow* window = w->windowHandle();
+    // Events until the server has shown the window, without a clock: a bounded number of rounds.
+    for (int i = 0; i < 2000 && !(window && window->isExposed()); ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        window = w->windowHandle();
+    }
+    if (!window || !window->isExposed()) return {};
+    for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return screen ? screen->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage() : QImage();
+}
+
+// Faults of a picture a person would call black or blank.
+std::string Blank(const QImage& shot) {
+    if (shot.isNull()) return "never shown";
+    long black = 0, all = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2, ++all) {
+            const QRgb p = shot.pixel(x, y) & 0xFFFFFF;
+            colours.insert(p);
+            if (p == 0) ++black;
+        }
+    if (black * 2 >= all) return "mostly black";
+    if (colours.size() <= 2) return "blank";
+    return "";
+}
+
+ui::Panel* ColouredPanel(desktoptest::DesktopFixture& d, ui::Form* form, const std::string& name) {
+    auto* panel = new ui::Panel(form);
+    panel->SetName(name);
+    panel->SetParent(form);
+    panel->SetAlign(ui::Align::alTop);
+    panel->SetBounds(0, 0, 400, 60);
+    panel->SetCaption("Faturamento de Entrada");
+    panel->SetColor(ui::Color(0x00C0FFC0));
+    auto* label = d.Add<ui::Label>(name + "_Label", nullptr, 20, 100, 200, 20);
+    label->SetParent(form);
+    label->SetCaption("Fornecedor");
+    return panel;
+}
+
+// The child: shows a window, then from its event loop a modal window and a message box, as a
+// clerk's click opens them, and reads back what the X server holds where each one is.
+TEST(FirstPaint, ChildShowsTheWindowAndReadsTheScreen) {
+    if (!std::getenv(kChild)) GTEST_SKIP() << "run by FirstPaint.WindowUnderXvfbIsNotBlack";
+    desktoptest::DesktopFixture d;
+    ColouredPanel(d, d.form, "Panel1");
+    d.ShowForm();
+    QWidget* top = d.desktop.WidgetOf(*d.form);
+    ASSERT_NE(top, nullptr);
+    const QImage shot = OnScreen(top);
+    EXPECT_EQ(Blank(shot), "") << "the window";
+    if (!shot.isNull()) {
+        EXPECT_EQ(shot.pixelColor(top->width() / 2, 30), QColor(0xC0, 0xFF, 0xC0)) << "the panel's colour";
+    }
+
+    auto* open = d.Add<ui::Button>("B_Abre", nullptr, 8, 200, 75, 25);
+    open->SetCaption("Abre");
+    auto* modal = ui::Create<ui::Form>(&d.app);
+    modal->SetName("F_Modal");
+    modal->SetCaption("Ocorrência");
+    modal->SetBounds(0, 0, 500, 300);
+    ColouredPanel(d, modal, "PanelModal");
+    auto* message = new ui::Button(modal);
+    message->SetName("B_Mensagem");
+    message->SetParent(modal);
+    message->SetCaption("Grava");
+    message->SetBounds(8, 200, 75, 25);
+    auto* ok = new ui::Button(modal);
+    ok->SetName("B_OK");
+    ok->SetParent(modal);
+    ok->SetCaption("OK");
+    ok->SetBounds(100, 200, 75, 25);
+    ok->SetModalResult(ui::mrOk);
+    std::string modalFault = "not run", boxFault = "not run";
+    auto click = [&d](ui::Control& c) {
+        if (QWidget* w = d.desktop.WidgetOf(c)) QTest::mouseClick(w, Qt::LeftButton);
+    };
+    message->OnClick = [&](ui::Component*) {
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            boxFault = box ? Blank(OnScreen(box)) : "no message box";
+            if (box) box->button(QMessageBox::Ok)->click();
+        });
+        ui::MessageDlg("Título gravado.", ui::MsgDlgType::mtInformation, ui::mbOK, &d.app);
+        QTimer::singleShot(0, qApp, [&] { click(*ok); });
+    };
+    open->OnClick = [&](ui::Component*) {
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* w = d.desktop.WidgetOf(*modal);
+            modalFault = w ? Blank(OnScreen(w)) : "no widget";
+            click(*message);
+        });
+        modal->ShowModal();
+    };
+    d.desktop.Sync();
+    ASSERT_NE(d.desktop.WidgetOf(*open), nullptr);
+    click(*open);
+    EXPECT_EQ(modalFault, "") << "the modal window opened from the window";
+    EXPECT_EQ(boxFault, "") << "the message box opened from the modal window";
+    modal->Free();
+}
+
+TEST(FirstPaint, WindowUnderXvfbIsNotBlack) {
+    if (std::getenv(kChild)) GTEST_SKIP() << "the child's own run";
+    const std::string xvfb = FindXvfb();
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addclose(&io, fds[0]);
+    posix_spawn_file_actions_adddup2(&io, fds[1], 3);
+    posix_spawn_file_actions_addopen(&io, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // The server picks a free display and writes its number on descriptor 3.
+    const pid_t server =
+        Spawn({xvfb, "-displayfd", "3", "-screen", "0", "1366x768x24", "-nolisten", "tcp"}, {}, &io);
+    posix_spawn_file_actions_destroy(&io);
+    close(fds[1]);
+    ASSERT_GT(server, 0);
+    std::string display;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') display += c;
+    close(fds[0]);
+    if (display.empty()) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+        GTEST_SKIP() << "Xvfb did not start here";
+    }
+    const pid_t child = Spawn({"/proc/self/exe", "--gtest_filter=FirstPaint.ChildShowsTheWindowAndReadsTheScreen"},
+                              {std::string(kChild) + "=1", "DISPLAY=:" + display, "QT_QPA_PLATFORM=xcb",
+                               // the X platform's D-Bus connection is left to the process's exit
+                               "LSAN_OPTIONS=suppressions=/dev/null:detect_leaks=0"},
+                              nullptr);
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window's picture under Xvfb (child output above)";
+}
+
+}  // namespace
