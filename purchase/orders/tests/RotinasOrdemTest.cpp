@@ -222,4 +222,14 @@ TEST_F(RotinasOrdem, ReleasingALotReleasesItsOrderUntilNoLotIsReleased) {
               "sim");
 }
 
+// The demo orders' payment terms are terms the materials register knows, and a closed order
+// has all of its value in terms.
+TEST_F(RotinasOrdem, DemoOrdersNameKnownTermsAndTheClosedOneIsWhollyCovered) {
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA F WHERE NOT EXISTS (SELECT 1 FROM "
+                    "ORVEX_MAT.FORMA_PAGAMENTO P WHERE P.CODIGO_FORMA_PAGAMENTO = F.CODIGO_FORMA_PAGAMENTO)"),
+              "0");
+    EXPECT_EQ(Texto("SELECT SUM(PORCENTAGEM) FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = 1002"),
+              "100");
+}
+
 }  // namespace
