@@ -182,34 +182,31 @@ double ChaveDe(const std::string& argumento, const char* oQue) {
 
 double NumeroDaOrdem(const std::string& argumento) { return ChaveDe(argumento, "ordem de compra"); }
 
-// Whether the session company has the row the query (one :K parameter) counts.
-bool ExisteNaEmpresa(const char* sql, double chave) {
-    const auto q = AbreConsulta(sql, {{"K", core::Variant(chave)}, {"E", RetornaEmpresa()}});
-    return q->Fields(0).AsInteger() > 0;
+// The list window of that class on the row of the session company that the query (parameters
+// :K the key, :E the company) counts, the key set in the window's field before it shows.
+template <class Janela>
+void AbreNaChave(Janela*& variavel, double Janela::*inicial, double chave, bool Modal, const char* existe,
+                 const char* naoEncontrado) {
+    EscopoModulo escopo;
+    const auto q = AbreConsulta(existe, {{"K", core::Variant(chave)}, {"E", RetornaEmpresa()}});
+    if (q->Fields(0).AsInteger() == 0) throw core::Exception(naoEncontrado);
+    variavel = ui::Create<Janela>(&ModuleApplication());
+    variavel->*inicial = chave;
+    ExibeFormulario(variavel, Modal);
 }
 
 // The payables list showing that title alone.
 void AbreTituloPagar(double titulo, bool Modal) {
-    EscopoModulo escopo;
-    if (!ExisteNaEmpresa("SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K "
-                         "AND CODIGO_EMPRESA = :E",
-                         titulo))
-        throw core::Exception("Título a pagar não encontrado!");
-    F_Titulo_Pagar = ui::Create<TF_Titulo_Pagar>(&ModuleApplication());
-    F_Titulo_Pagar->tituloInicial = titulo;
-    ExibeFormulario(F_Titulo_Pagar, Modal);
+    AbreNaChave(F_Titulo_Pagar, &TF_Titulo_Pagar::tituloInicial, titulo, Modal,
+                "SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K AND CODIGO_EMPRESA = :E",
+                "Título a pagar não encontrado!");
 }
 
 // The incoming invoices on that invoice, under the filter that lists it.
 void AbreNotaEntrada(double nota, bool Modal) {
-    EscopoModulo escopo;
-    if (!ExisteNaEmpresa("SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :K "
-                         "AND CODIGO_EMPRESA = :E",
-                         nota))
-        throw core::Exception("Nota de entrada não encontrada!");
-    F_NotaEntrada = ui::Create<TF_NotaEntrada>(&ModuleApplication());
-    F_NotaEntrada->notaInicial = nota;
-    ExibeFormulario(F_NotaEntrada, Modal);
+    AbreNaChave(F_NotaEntrada, &TF_NotaEntrada::notaInicial, nota, Modal,
+                "SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :K AND CODIGO_EMPRESA = :E",
+                "Nota de entrada não encontrada!");
 }
 
 // The detail window on the given order, over the list of its company's orders in its situation.
