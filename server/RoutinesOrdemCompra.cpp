@@ -3,8 +3,9 @@
 // order, the CNPJ mask, the approval of a modification, the lot-price package flag, the
 // order's state moves, a lot's release for billing, the rebuild of a lot's live-weight
 // prices from its negotiated yield, the species of a lot, the closing of a lot's weighing
-// and its carcass prices after a reclassification.
+// (with the lot's first price rows) and its carcass prices after a reclassification.
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Errors.h"
@@ -36,6 +37,70 @@ RoutineParam Entrada(const char* name) { return RoutineParam{name, false, false,
 core::Variant Primeiro(CallContext& ctx, const char* sql, db::BindList binds) {
     auto rs = ctx.session.Execute(sql, binds);
     return rs.rows.empty() ? core::Variant() : rs.rows[0][0];
+}
+
+// The price rows of a lot from its weighings: one carcass row per class, typification,
+// species and quality, and for a live-weight order one live row per species and
+// typification as well, weighed at full yield. Each row starts at the negotiated price of
+// the order's first item of its species, with no discount made; the buyer adjusts them.
+void GeraPrecosDasPesagens(CallContext& ctx, const core::Variant& lote) {
+    const bool vivo = Primeiro(ctx,
+                               "SELECT NVL(O.PESO_MORTO, 0) FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O "
+                               "WHERE L.ID_LOTE_ABATE = :L AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO",
+                               {{"L", lote}})
+                          .AsInteger() == 0;
+    static const char* const kPreco =
+        "(SELECT I.VALOR_ARROBA FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I WHERE I.ID_ITEM_ORDEM_COMPRA_GADO = "
+        "(SELECT MIN(I2.ID_ITEM_ORDEM_COMPRA_GADO) FROM ORVEX_PEC.ITEM_ORDEM_COMPRA_GADO I2, ORVEX_PEC.LOTE_ABATE L2 "
+        "WHERE L2.ID_LOTE_ABATE = :L AND I2.ID_ORDEM_COMPRA_GADO = L2.ID_ORDEM_COMPRA_GADO "
+        "AND I2.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO))";
+    struct Tipo {
+        const char* tipo;
+        const char* classe;   // the class of the row, or of the group's weighings
+        const char* grupo;    // what the rows are grouped by
+        const char* desconto; // discount made
+    };
+    const Tipo tipos[] = {
+        {"M", "C.ID_CLASSIFICACAO_PESAGEM", "C.ID_CLASSIFICACAO_PESAGEM, C.ID_TIPIFICACAO_GADO, C.ID_ESPECIE_GADO, "
+                                            "C.ID_QUALIDADE_CARCACA",
+         "NVL(MAX(T.DESCONTO), 0)"},
+        {"V", "MIN(C.ID_CLASSIFICACAO_PESAGEM)", "C.ID_TIPIFICACAO_GADO, C.ID_ESPECIE_GADO", "0"}};
+    for (const Tipo& t : tipos) {
+        if (std::string(t.tipo) == "V" && !vivo) continue;
+        const bool carcaca = std::string(t.tipo) == "M";
+        db::BindList doLote{{"L", lote}};
+        auto rs = ctx.session.Execute(
+            std::string("SELECT ") + t.classe + ", C.ID_TIPIFICACAO_GADO, C.ID_ESPECIE_GADO, " +
+                (carcaca ? "C.ID_QUALIDADE_CARCACA" : "NULL") + ", COUNT(*), SUM(NVL(C.PESO1, 0) + NVL(C.PESO2, 0)), " +
+                t.desconto + ", " + kPreco +
+                " FROM ORVEX_PEC.CARCACA_PESAGEM C, ORVEX_PEC.TIPIFICACAO_GADO T WHERE C.ID_LOTE_ABATE = :L "
+                "AND T.ID_TIPIFICACAO_GADO (+) = C.ID_TIPIFICACAO_GADO GROUP BY " + t.grupo + " ORDER BY 3, 2, 1",
+            doLote);
+        for (const auto& g : rs.rows) {
+            const double peso = g[5].AsFloat();
+            const double desconto = g[6].IsNull() ? 0 : g[6].AsFloat();
+            const double liquido = std::round((peso - peso * desconto / 100) * 1000) / 1000;
+            db::BindList linha{{"L", lote},
+                               {"CL", g[0]},
+                               {"TI", g[1]},
+                               {"ES", g[2]},
+                               {"QU", g[3]},
+                               {"TP", core::Variant(std::string(t.tipo))},
+                               {"Q", g[4]},
+                               {"P", core::Variant(peso)},
+                               {"D", core::Variant(desconto)},
+                               {"PL", core::Variant(liquido)},
+                               {"V", g[7]}};
+            ctx.session.Execute(
+                "INSERT INTO ORVEX_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, ID_CLASSIFICACAO_PESAGEM, "
+                "ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO, ID_QUALIDADE_CARCACA, TIPO_PESO, QUANTIDADE, QUANTIDADE_ACERTO, "
+                "PESO, DESCONTO_PESO, DESCONTO, PERCENTUAL_APROVEITAMENTO, PESO_LIQUIDO, VALOR_UNITARIO_ORIGINAL, "
+                "VALOR_UNITARIO, ID_ESPECIE_GADO_NOTA, ESPECIE_PAUTA, RASTREADO) VALUES "
+                "(ORVEX_PEC.SQ_LOTE_ABATE_PRECO.NEXTVAL, :L, :CL, :TI, :ES, :QU, :TP, :Q, :Q, :P, 0, :D, 100, :PL, :V, :V, "
+                ":ES, :ES, 0)",
+                linha);
+        }
+    }
 }
 
 }  // namespace
@@ -243,7 +308,8 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                             }));
 
     // Closes the weighing of a lot: its day and the user; a lot without weighings, or one
-    // already closed, is refused and stays as it was.
+    // already closed, is refused and stays as it was. A lot closed without price rows gets
+    // them from its weighings, for the buyer to price and release.
     catalog.Register(Rotina("ORVEX_PEC.PKG_LOTE_ABATE.ENCERRAR_PESAGEM", false,
                             {Entrada("P_ID_LOTE_ABATE"), Entrada("P_CODIGO_EMPRESA")}, [](CallContext& ctx) {
                                 db::BindList b{{"L", ctx.args[0]}};
@@ -255,9 +321,14 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                                               b)
                                          .IsNull())
                                     throw core::DatabaseError(20003, "ORA-20003: Lote já encerrado.");
+                                // closed for the fiscal settlement, unless marked for the real one
                                 ctx.session.Execute("UPDATE ORVEX_PEC.LOTE_ABATE SET DATA_ENCERRAMENTO = SYSDATE, "
-                                                    "USUARIO_ENCERRAMENTO = USER WHERE ID_LOTE_ABATE = :L",
+                                                    "USUARIO_ENCERRAMENTO = USER, SITUACAO_LOTE = NVL(SITUACAO_LOTE, 'C') "
+                                                    "WHERE ID_LOTE_ABATE = :L",
                                                     b);
+                                if (Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE = :L", b)
+                                        .AsInteger() == 0)
+                                    GeraPrecosDasPesagens(ctx, ctx.args[0]);
                                 return core::Variant();
                             }));
 
@@ -282,6 +353,8 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
             return core::Variant();
         }));
 
+    // The order is released while one of its lots is: the billing list reads the order's
+    // day, the settlement the lot's.
     for (const Liberacao& l : liberacoes)
         catalog.Register(Rotina((std::string("ORVEX_PEC.PKG_LOTE_ABATE.") + l.nome).c_str(), false,
                                 {Entrada("P_ID_LOTE_ABATE")}, [l](CallContext& ctx) {
@@ -289,6 +362,13 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                                     ctx.session.Execute(std::string("UPDATE ORVEX_PEC.LOTE_ABATE SET ") + l.atribuicao +
                                                             " WHERE ID_LOTE_ABATE = :L",
                                                         b);
+                                    ctx.session.Execute(
+                                        "UPDATE ORVEX_PEC.ORDEM_COMPRA_GADO O SET DATA_LIBERACAO_FAT = "
+                                        "(SELECT MAX(NVL(L.DATA_LIBERACAO_FAT, L.DATA_LIBERACAO_FAT_WF)) "
+                                        "FROM ORVEX_PEC.LOTE_ABATE L WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO) "
+                                        "WHERE O.ID_ORDEM_COMPRA_GADO = (SELECT ID_ORDEM_COMPRA_GADO "
+                                        "FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L)",
+                                        b);
                                     return core::Variant();
                                 }));
 }

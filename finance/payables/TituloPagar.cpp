@@ -195,7 +195,8 @@ void TF_Titulo_Pagar::AbreTitulos(bool repoeSql) {
     const core::Variant empresa = Combo_Empresa->KeyValue().IsNull() ? core::Variant(0) : Combo_Empresa->KeyValue();
     Q_TituloPagar->ParamByName("EMPRESA").SetValue(empresa);
     Q_TituloPagar->ParamByName("USUARIO").SetAsString(RetornaUsuario());
-    Q_TituloPagar->ParamByName("CHAVE").SetValue(core::Variant(0));
+    Q_TituloPagar->ParamByName("CHAVE").SetValue(core::Variant(tituloInicial));
+    tituloInicial = 0;
     Q_TituloPagar->ParamByName("ABERTO").SetAsString(CheckBox1->Checked() ? "S" : "N");
     Q_TituloPagar->ParamByName("LIQUIDADO").SetAsString(CheckBox2->Checked() ? "S" : "N");
     Q_TituloPagar->ParamByName("VENCIDO").SetAsString(CheckBox3->Checked() ? "S" : "N");

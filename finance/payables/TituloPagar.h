@@ -109,6 +109,8 @@ public:
     bool SomenteTitulosProprios();
     // The audit text of a change of the current title.
     std::string TextoAlteracao() { return TextoAuditoria(false); }
+    // The title (its key) the list shows alone when it first opens; 0 for the ordinary search.
+    double tituloInicial = 0;
 
 private:
     void AbreTitulos(bool repoeSql);

@@ -268,6 +268,22 @@ void TF_NotaEntrada::FormShow(ui::Component* Sender) {
     SQL_NFPEspecieAcerto = Q_NFPEspecieAcerto->SQL().Text();
     SpeedButton2->SetEnabled(LinhaAtiva());
     tipo_nota = "NE";
+    if (notaInicial != 0) PosicionaNaNota();
+}
+
+void TF_NotaEntrada::PosicionaNaNota() {
+    const core::Variant nota(notaInicial);
+    notaInicial = 0;
+    ui::RadioButton* botoes[] = {RadioButton1, RadioButton2, RadioButton3, RbDenegadas};
+    for (ui::RadioButton* b : botoes) {
+        if (!b->Checked()) {
+            b->SetChecked(true);
+            B_LocalizaClick(b);
+        }
+        if (MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", nota)) return;
+    }
+    throw core::Exception("Nota de entrada " + core::text::FloatToStr(nota.AsFloat()) + " não encontrada na empresa " +
+                          core::text::FloatToStr(Empresa()) + ".");
 }
 
 void TF_NotaEntrada::B_LocalizaClick(ui::Component* Sender) {

@@ -26,6 +26,9 @@ public:
     ORVEX_CLASS("TF_NotaEntrada", TCF_NotaEntrada)
     static const ui::HandlerTable& Handlers();
 
+    // The invoice (its key) the list is on when it first opens, under the filter that shows it;
+    // 0 for the first row.
+    double notaInicial = 0;
     ui::RadioButton* RadioButton3 = nullptr;  // "Canceladas"
     ui::RadioButton* RbDenegadas = nullptr;
     ui::CheckBox* CheckBox1 = nullptr;        // "Imprimir Somente Espelho"
@@ -86,6 +89,8 @@ public:
 
     void FormShow(ui::Component* Sender);
     void B_LocalizaClick(ui::Component* Sender);
+    // The list on notaInicial: the first filter that shows it; raises core::Exception when none.
+    void PosicionaNaNota();
     void RadioButtonClick(ui::Component* Sender);
     void SpeedButton2Click(ui::Component* Sender);
     void B_PrintClick(ui::Component* Sender);

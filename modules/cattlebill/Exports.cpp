@@ -43,6 +43,10 @@ double NumeroDaOrdem(const std::string& argumento);
 void AbreRecebidaParaFaturamento();
 void AbreAdiantamentosDaOrdem();
 void AbreAcertosDaPrimeiraOrdem();
+void AbreAcertosDaOrdem(double ordem);
+double ChaveDe(const std::string& argumento, const char* oQue);
+void AbreTituloPagar(double titulo, bool Modal);
+void AbreNotaEntrada(double nota, bool Modal);
 void AbreAcertosReais();
 void AbreAcertosPrimeiraOrdemFiscal();
 
@@ -105,7 +109,9 @@ const bool janelasRegistradas = [] {
         [](bool, const std::string& ordem) { AbreAcertoDaOrdem(NumeroDaOrdem(ordem)); });
     // No entry of the module shows the payables list: other windows create it unshown; the host
     // opens it for a person and for scripts.
-    RegistraJanela("TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); });
+    RegistraJanela(
+        "TF_Titulo_Pagar", [](bool Modal) { CriaEExibe(F_Titulo_Pagar, Modal); },
+        [](bool Modal, const std::string& titulo) { AbreTituloPagar(ChaveDe(titulo, "título a pagar"), Modal); });
     // The receivables list; its openers (the outgoing-invoice windows) are not part of the module yet.
     RegistraJanela("TF_Titulo_Receber_Novo", [](bool Modal) { CriaEExibe(F_Titulo_Receber_Novo, Modal); });
     RegistraJanela("TF_Banco", [](bool Modal) { CriaEExibe(F_Banco, Modal); });
@@ -117,10 +123,14 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Instrucao_Titulo", [](bool Modal) { CriaEExibe(F_Instrucao_Titulo, Modal); });
     // No entry or window of the module shows the incoming invoices; the host opens them for a
     // person and for scripts.
-    RegistraJanela("TF_NotaEntrada", [](bool Modal) { CriaEExibe(F_NotaEntrada, Modal); });
+    RegistraJanela(
+        "TF_NotaEntrada", [](bool Modal) { CriaEExibe(F_NotaEntrada, Modal); },
+        [](bool Modal, const std::string& nota) { AbreNotaEntrada(ChaveDe(nota, "nota de entrada"), Modal); });
     // The billing list; its settlement list and editor open from it on the current order.
     RegistraJanela("TF_FaturamentoEntrada", [](bool Modal) { CriaEExibe(F_FaturamentoEntrada, Modal); });
-    RegistraJanela("TF_FaturamentoDetalhe", [](bool) { AbreAcertosDaPrimeiraOrdem(); });
+    RegistraJanela(
+        "TF_FaturamentoDetalhe", [](bool) { AbreAcertosDaPrimeiraOrdem(); },
+        [](bool, const std::string& ordem) { AbreAcertosDaOrdem(NumeroDaOrdem(ordem)); });
     RegistraJanela("TF_eDoc", [](bool) { AbreEDocPrimeiraOrdem(); });
     // The real settlements of the first listed order without producer invoices, as the
     // billing shortcuts open them.
@@ -162,12 +172,41 @@ void AbreDetalheDosPendentes(const std::function<void(TF_OrdemCompra&)>& posicio
 
 void AbreDetalheSemLista() { AbreDetalheDosPendentes(nullptr); }
 
-// A purchase order's number as a person types it.
-double NumeroDaOrdem(const std::string& argumento) {
+// A row's key as a person types it: a whole number above 0.
+double ChaveDe(const std::string& argumento, const char* oQue) {
     int64_t n = 0;
     if (!core::text::TryStrToInt(core::text::Trim(argumento), n) || n < 1)
-        throw core::Exception("\"" + argumento + "\" não é um número de ordem de compra.");
+        throw core::Exception("\"" + argumento + "\" não é um número de " + oQue + ".");
     return static_cast<double>(n);
+}
+
+double NumeroDaOrdem(const std::string& argumento) { return ChaveDe(argumento, "ordem de compra"); }
+
+// The list window of that class on the row of the session company that the query (parameters
+// :K the key, :E the company) counts, the key set in the window's field before it shows.
+template <class Janela>
+void AbreNaChave(Janela*& variavel, double Janela::*inicial, double chave, bool Modal, const char* existe,
+                 const char* naoEncontrado) {
+    EscopoModulo escopo;
+    const auto q = AbreConsulta(existe, {{"K", core::Variant(chave)}, {"E", RetornaEmpresa()}});
+    if (q->Fields(0).AsInteger() == 0) throw core::Exception(naoEncontrado);
+    variavel = ui::Create<Janela>(&ModuleApplication());
+    variavel->*inicial = chave;
+    ExibeFormulario(variavel, Modal);
+}
+
+// The payables list showing that title alone.
+void AbreTituloPagar(double titulo, bool Modal) {
+    AbreNaChave(F_Titulo_Pagar, &TF_Titulo_Pagar::tituloInicial, titulo, Modal,
+                "SELECT COUNT(*) FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K AND CODIGO_EMPRESA = :E",
+                "Título a pagar não encontrado!");
+}
+
+// The incoming invoices on that invoice, under the filter that lists it.
+void AbreNotaEntrada(double nota, bool Modal) {
+    AbreNaChave(F_NotaEntrada, &TF_NotaEntrada::notaInicial, nota, Modal,
+                "SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :K AND CODIGO_EMPRESA = :E",
+                "Nota de entrada não encontrada!");
 }
 
 // The detail window on the given order, over the list of its company's orders in its situation.
@@ -230,6 +269,21 @@ void NaListaFaturamento(const std::function<void(TF_FaturamentoEntrada&)>& acao)
     } libera;
     F_FaturamentoEntrada->Show();
     acao(*F_FaturamentoEntrada);
+}
+
+// The settlements of that order, found in the billing list whatever its days.
+void AbreAcertosDaOrdem(double ordem) {
+    NaListaFaturamento([ordem](TF_FaturamentoEntrada& f) {
+        CriteriosFaturamento c;
+        c.empresa = RetornaEmpresa().AsFloat();
+        c.ordem = ordem;
+        c.data = -1;
+        f.Pesquisa(c);
+        if (!f.MainTable->Locate("Número Ordem Compra", core::Variant(ordem)))
+            throw core::Exception("A ordem de compra " + core::text::FloatToStr(ordem) +
+                                  " não está liberada para o faturamento.");
+        f.B_AlteraClick(&f);
+    });
 }
 
 void AbreAcertosDaPrimeiraOrdem() {

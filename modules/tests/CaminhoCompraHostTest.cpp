@@ -1,7 +1,8 @@
 // The road of one purchase through orvex-host on one fresh data folder, each step a script
 // over the windows or a host command, each checked by sql: the order typed and closed,
-// received, weighed and released; a settlement billed, closed, its titles listed, one given
-// its payee, put in a run, sent, answered by the bank and settled by the return.
+// received, weighed, closed at the slaughter and released; that order billed, its settlement
+// closed, its title listed, given its payee, put in a run, sent, answered by the bank and
+// settled by the return.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,36 +107,46 @@ TEST_F(CaminhoCompra, OnePurchaseFromTheOrderToThePaidTitle) {
     EXPECT_EQ(Sql("SELECT COUNT(*) N, MAX(CARCACA2) ULTIMA FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = " + lote),
               "N\tULTIMA\n45\t90\n");
 
-    // No window closes a lot's weighing (the slaughter floor does): the server's routine of it.
+    // No window closes a lot's weighing (the slaughter floor does): the server's routine of it,
+    // which gives the closed lot its price rows from the weighings at the order's price.
     Comando({"sql", dados_, "BEGIN ORVEX_PEC.PKG_LOTE_ABATE.ENCERRAR_PESAGEM(" + lote + ", 1); END;"});
+    EXPECT_EQ(Sql("SELECT SUM(P.QUANTIDADE) CABECAS, SUM(P.PESO_LIQUIDO) - (SELECT SUM(C.PESO1 + C.PESO2) FROM "
+                  "ORVEX_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE = " + lote + ") DIFERENCA, MIN(P.VALOR_UNITARIO) "
+                  "MENOR, MAX(P.VALOR_UNITARIO) MAIOR FROM ORVEX_PEC.LOTE_ABATE_PRECO P WHERE P.TIPO_PESO = 'V' "
+                  "AND P.ID_LOTE_ABATE = " + lote),
+              "CABECAS\tDIFERENCA\tMENOR\tMAIOR\n45\t0\t310\t310\n");
     Janela({"--window", "TF_OrdemCompraDetalheFaturamento", "--window-arg", "1001"}, aqui / "LiberaLote1001.script");
-    EXPECT_EQ(Sql("SELECT COUNT(*) N FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = " + lote +
-                  " AND DATA_ENCERRAMENTO IS NOT NULL AND DATA_LIBERACAO_FAT IS NOT NULL"),
+    EXPECT_EQ(Sql("SELECT COUNT(*) N FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O WHERE L.ID_LOTE_ABATE = " +
+                  lote + " AND L.DATA_ENCERRAMENTO IS NOT NULL AND L.DATA_LIBERACAO_FAT IS NOT NULL"
+                  " AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO AND O.DATA_LIBERACAO_FAT IS NOT NULL"),
               "N\n1\n");
 
-    // Billing goes on with received order 2401, whose lot carries its price rows: no window
-    // makes a lot's price rows, so the lot just released has none to bill.
-    Janela({"Ex_F_Faturamento", "--modal"}, kFonte / "purchase" / "billing" / "tests" / "scripts" /
-                                                 "NovoAcertoOrdem2401.script");
-    EXPECT_EQ(Sql("SELECT A.VALOR_LIQUIDO, N.VALOR_TOTAL NOTA, COUNT(*) LINHAS, SUM(T.VALOR) TITULOS"
-                  " FROM ORVEX_PEC.ACERTO A, ORVEX_MAT.NOTA_ENTRADA N, ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F,"
-                  " ORVEX_FIN.TITULO_PAGAR T WHERE A.ID_ORDEM_COMPRA_GADO = 2401"
-                  " AND N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND F.ID_ACERTO = A.ID_ACERTO"
-                  " AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR GROUP BY A.VALOR_LIQUIDO, N.VALOR_TOTAL"),
-              "VALOR_LIQUIDO\tNOTA\tLINHAS\tTITULOS\n88650\t88650\t2\t88650\n");
-    Janela({"Ex_F_Faturamento", "--modal"}, aqui / "EncerraAcerto2401.script");
-    EXPECT_EQ(Sql("SELECT ENCERRADO FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401"), "ENCERRADO\n1\n");
+    // billed: the settlement of that lot, its invoice, its one payment line (the cash term) and
+    // its title, all of the net value
+    Janela({"Ex_F_Faturamento", "--modal"}, aqui / "NovoAcertoOrdem1001.script");
+    EXPECT_EQ(Sql("SELECT COUNT(*) LINHAS, SUM(DECODE(A.VALOR_LIQUIDO, N.VALOR_TOTAL, 1, 0)) NOTA,"
+                  " SUM(DECODE(A.VALOR_LIQUIDO, T.VALOR, 1, 0)) TITULO, MAX(L.ID_LOTE_ABATE) LOTE"
+                  " FROM ORVEX_PEC.ACERTO A, ORVEX_PEC.ACERTO_LOTE L, ORVEX_MAT.NOTA_ENTRADA N,"
+                  " ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F, ORVEX_FIN.TITULO_PAGAR T WHERE A.ID_ORDEM_COMPRA_GADO = 1001"
+                  " AND L.ID_ACERTO = A.ID_ACERTO AND N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA"
+                  " AND F.ID_ACERTO = A.ID_ACERTO AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR"),
+              "LINHAS\tNOTA\tTITULO\tLOTE\n1\t1\t1\t" + lote + "\n");
+    Janela({"Ex_F_Faturamento", "--modal"}, aqui / "EncerraAcerto1001.script");
+    EXPECT_EQ(Sql("SELECT ENCERRADO FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 1001"), "ENCERRADO\n1\n");
 
-    // the payables list finds both titles; the term one gets its payee in the modality window
-    Janela({"--window", "TF_Titulo_Pagar"}, aqui / "TitulosAcerto2401.script");
-    Janela({"--window", "TF_Titulo_Pagar"}, aqui / "ModalidadeAcerto2401.script");
-    const std::string titulo =
-        Valor("SELECT SEQUENCIAL_TITULO_PAGAR FROM ORVEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = '10001/2'");
+    // the payables list finds the title; it gets its payee in the modality window
+    Janela({"--window", "TF_Titulo_Pagar"}, aqui / "TitulosAcerto1001.script");
+    Janela({"--window", "TF_Titulo_Pagar"}, aqui / "ModalidadeAcerto1001.script");
+    const std::string titulo = Valor(
+        "SELECT T.SEQUENCIAL_TITULO_PAGAR FROM ORVEX_FIN.TITULO_PAGAR T, ORVEX_PEC.ACERTO_FORMA_PAGAMENTO F,"
+        " ORVEX_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = 1001 AND F.ID_ACERTO = A.ID_ACERTO"
+        " AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR");
     ASSERT_FALSE(titulo.empty());
-    EXPECT_EQ(Sql("SELECT CODIGO_BANCO_MODALIDADE B, CODIGO_BANCO_FORNECEDOR BF, CODIGO_AGENCIA_FORNECEDOR A,"
-                  " CONTA_CORRENTE_FORNECEDOR C, VALOR FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE"
-                  " WHERE SEQUENCIAL_TITULO_PAGAR = " + titulo),
-              "B\tBF\tA\tC\tVALOR\n1\t237\t4321\t7654321\t62055\n");
+    EXPECT_EQ(Sql("SELECT M.CODIGO_BANCO_MODALIDADE B, M.CODIGO_BANCO_FORNECEDOR BF, M.CODIGO_AGENCIA_FORNECEDOR A,"
+                  " M.CONTA_CORRENTE_FORNECEDOR C, M.CNPJ_CPF_FAVORECIDO D, DECODE(M.VALOR, T.VALOR, 'title', M.VALOR) VALOR"
+                  " FROM ORVEX_FIN.TITULO_PAGAR_MODALIDADE M, ORVEX_FIN.TITULO_PAGAR T"
+                  " WHERE T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR AND T.SEQUENCIAL_TITULO_PAGAR = " + titulo),
+              "B\tBF\tA\tC\tD\tVALOR\n1\t237\t4321\t7654321\t529.982.247-25\ttitle\n");
     const std::string vencimento = Valor("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM ORVEX_FIN.TITULO_PAGAR"
                                          " WHERE SEQUENCIAL_TITULO_PAGAR = " + titulo);
 
@@ -155,10 +166,10 @@ TEST_F(CaminhoCompra, OnePurchaseFromTheOrderToThePaidTitle) {
     const std::string retorno = UltimaLinha(Comando({"banco", dados_, "brasil", remessa}));
     const std::string processado = Comando({"retorno", dados_, "brasil", retorno, "--processa"});
     EXPECT_NE(processado.find("Títulos liquidados: 1, pagamentos rejeitados: 0"), std::string::npos) << processado;
-    EXPECT_EQ(Sql("SELECT T.VALOR_PAGO, I.RETORNO, ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR,"
+    EXPECT_EQ(Sql("SELECT DECODE(T.VALOR_PAGO, T.VALOR, 'all', T.VALOR_PAGO) VALOR_PAGO, I.RETORNO, ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR,"
                   " T.DATA_BAIXA) ABERTO FROM ORVEX_FIN.TITULO_PAGAR T, ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO I"
                   " WHERE T.SEQUENCIAL_TITULO_PAGAR = " + titulo + " AND I.SEQUENCIAL_ITEM_PAGAMENTO = " + item),
-              "VALOR_PAGO\tRETORNO\tABERTO\n62055\tO\t0\n");
+              "VALOR_PAGO\tRETORNO\tABERTO\nall\tO\t0\n");
 }
 
 }  // namespace

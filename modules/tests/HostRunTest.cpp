@@ -170,7 +170,15 @@ TEST_F(HostRunModule, WindowArgumentOpensTheWindowOnThatRow) {
         {"TF_OrdemCompraDetalhe", "9999", 1, "Ordem de compra não encontrada!"},
         {"TF_OrdemCompraDetalhe", "2210", 1, "Ordem de compra não encontrada!"},
         {"TF_OrdemCompraDetalhe", "10O2", 1, "\"10O2\" não é um número de ordem de compra."},
-        {"TF_Titulo_Pagar", "2901", 2, "window 'TF_Titulo_Pagar' takes no --window-arg"},
+        {"TF_Titulo_Pagar", "2901", 0, "| 2901 | DUP | NF-1001 |"},
+        {"TF_Titulo_Pagar", "9999", 1, "Título a pagar não encontrado!"},
+        {"TF_Titulo_Pagar", "-3", 1, "\"-3\" não é um número de título a pagar."},
+        {"TF_NotaEntrada", "4103", 0, "TRadioButton RadioButton3 \"Canceladas\" (o)"},
+        {"TF_NotaEntrada", "4103", 0, "| 88120 | Oficina Mecânica Pantanal Ltda |"},
+        {"TF_NotaEntrada", "9999", 1, "Nota de entrada não encontrada!"},
+        {"TF_FaturamentoDetalhe", "2401", 0, "TLabel lblOrdem \"2401\""},
+        {"TF_FaturamentoDetalhe", "1002", 1, "A ordem de compra 1002 não está liberada para o faturamento."},
+        {"TF_Banco", "341", 2, "window 'TF_Banco' takes no --window-arg"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.janela) + " " + c.argumento);

@@ -1,6 +1,7 @@
 // orvex-host runs of the slip walks on the demo database: the clerk copies a bank's slip cuts
 // in the bank register, makes and views the slip of a demo Itaú title, and registers one with
-// the slip-registration service (a fake in this process); what they wrote is read back with sql.
+// the slip-registration service (a fake in this process); a manual title sent for approval,
+// approved and given its slip. What they wrote is read back with sql.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,7 +57,7 @@ TEST_F(ScriptBancoHost, DemoTitleSlipIsStoredWithItsLineAndMailed) {
                         " AND B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"},
                        raiz_);
     ASSERT_EQ(boleto.exitCode, 0) << boleto.err;
-    EXPECT_NE(boleto.out.find("Cliente pediu a segunda via\tPDF\t34190"), std::string::npos) << boleto.out;
+    EXPECT_NE(boleto.out.find("Cliente pediu a segunda via\tPDF\t34191"), std::string::npos) << boleto.out;
     auto anexo = Host({"sql", dados_,
                        "SELECT COUNT(*) FROM ORVEX.NOTIFICACAO N, ORVEX.NOTIFICACAO_ANEXO A, ORVEX_FIN.TITULO_RECEBER T"
                        " WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO AND T.NUMERO_TITULO = '4501-1'"
@@ -94,6 +95,67 @@ TEST_F(ScriptBancoHost, DemoTitleOfTheServiceAccountIsRegisteredAndItsSlipKept) 
     EXPECT_NE(titulo.out.find(registrados.begin()->first + "\tPA\tnumerado\tCliente pediu o boleto registrado\tPDF\n"),
               std::string::npos)
         << titulo.out;
+}
+
+// Modulo 10 of a slip line's field (weights 2, 1 from the right, digits of products summed).
+int Modulo10(const std::string& d) {
+    int soma = 0, peso = 2;
+    for (auto i = d.rbegin(); i != d.rend(); ++i, peso = 3 - peso) {
+        const int p = (*i - '0') * peso;
+        soma += p / 10 + p % 10;
+    }
+    return (10 - soma % 10) % 10;
+}
+
+// The general check digit of a barcode without it (weights 2 to 9 from the right; 0, 10 and
+// 11 give 1).
+int Modulo11(const std::string& d) {
+    int soma = 0, peso = 2;
+    for (auto i = d.rbegin(); i != d.rend(); ++i, peso = peso == 9 ? 2 : peso + 1) soma += (*i - '0') * peso;
+    const int r = 11 - soma % 11;
+    return r == 0 || r == 10 || r == 11 ? 1 : r;
+}
+
+std::string SoDigitos(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c >= '0' && c <= '9') r += c;
+    return r;
+}
+
+TEST_F(ScriptBancoHost, ManualTitleApprovedGetsItsSlip) {
+    const fs::path receber = fs::path(ORVEX_SOURCE_DIR) / "finance" / "receivables" / "tests" / "scripts";
+    auto envio = host::testing::RunHost(ORVEX_HOST_BIN,
+                                        {"run", dados_, "cattlebill", "--window", "TF_Titulo_Receber_Novo", "--script",
+                                         (receber / "EnviaAprovacaoAV0031.script").string()},
+                                        raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
+    ASSERT_EQ(envio.exitCode, 0) << envio.err;
+    auto aprova = Host({"aprova", dados_, "3306"}, raiz_);
+    ASSERT_EQ(aprova.exitCode, 0) << aprova.err;
+    auto r = Roteiro("TF_Titulo_Receber_Novo", "BoletoTituloManual.script");
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("opened: "), std::string::npos) << "the slip is shown: " << r.out;
+    auto linha = Host({"sql", dados_,
+                       "SELECT T.LINHA_DIGITAVEL_BOLETO FROM ORVEX_FIN.TITULO_RECEBER T, ORVEX_FIN.TITULO_RECEBER_BOLETO B"
+                       " WHERE T.SEQUENCIAL_TITULO_RECEBER = 3306 AND B.SEQUENCIAL_TITULO_RECEBER = 3306"
+                       " AND B.BOLETO_IMPRESSO IS NOT NULL"},
+                      raiz_);
+    ASSERT_EQ(linha.exitCode, 0) << linha.err;
+    const std::string d = SoDigitos(linha.out.substr(linha.out.find('\n') + 1));
+    ASSERT_EQ(d.size(), 47u) << linha.out;
+    const std::string campo1 = d.substr(0, 9), campo2 = d.substr(10, 10), campo3 = d.substr(21, 10);
+    EXPECT_EQ(d[9] - '0', Modulo10(campo1)) << d;
+    EXPECT_EQ(d[20] - '0', Modulo10(campo2)) << d;
+    EXPECT_EQ(d[31] - '0', Modulo10(campo3)) << d;
+    const std::string livre = campo1.substr(4) + campo2 + campo3;
+    const std::string fatorValor = d.substr(33, 14);
+    EXPECT_EQ(d[32] - '0', Modulo11(d.substr(0, 4) + fatorValor + livre)) << d;
+    // Itaú: bank 341, real 9, value 840,00; the free field holds wallet 109, the own number,
+    // agency 1203 and account 45333 of collection account 103.
+    EXPECT_EQ(d.substr(0, 4), "3419");
+    EXPECT_EQ(fatorValor.substr(4), "0000084000");
+    EXPECT_EQ(livre.substr(0, 3), "109") << livre;
+    EXPECT_EQ(livre.substr(12, 9), "120345333") << livre;
 }
 
 }  // namespace

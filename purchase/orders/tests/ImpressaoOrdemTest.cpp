@@ -76,6 +76,28 @@ TEST_F(ImpressaoOrdem, OrderWithoutAdvancesPrintsNoAdvanceSection) {
     EXPECT_TRUE(Textos(d, "TOTAL_ADIANTAMENTO").empty());
 }
 
+// Order 2250's two advances name their payee and his account at Itaú on the advance itself.
+TEST_F(ImpressaoOrdem, AdvancesShowThePayeeAndTheAccountTheAdvanceNames) {
+    const print::Document d = Documento(2250, LayoutOrdem::Fornecedor);
+    const std::string banco = "BANCO ITAU S.A.";
+    struct Coluna {
+        const char* campo;
+        std::vector<std::string> textos;
+    };
+    const Coluna colunas[] = {
+        {"TIPO", {"COMPRA", "FRETE"}},
+        {"FAVORECIDO", {"AGROPECUÁRIA RIO NEGRO LTDA", "AGROPECUÁRIA RIO NEGRO LTDA"}},
+        {"NOME_BANCO", {banco, banco}},
+        {"AGENCIA", {"2020", "2020"}},
+        {"CONTA_CORRENTE", {"70707", "70707"}},
+        {"VALOR", {"1.500,00", "800,00"}},
+    };
+    for (const Coluna& c : colunas)
+        for (size_t i = 0; i < c.textos.size(); ++i)
+            EXPECT_EQ(Texto(d, c.campo + std::to_string(i)), c.textos[i]) << c.campo << " " << i;
+    EXPECT_EQ(Texto(d, "TOTAL_ADIANTAMENTO"), "2.300,00");
+}
+
 TEST_F(ImpressaoOrdem, AttachmentShowsThePriceTableAndTheJustificationOnlyWhenGiven) {
     struct Caso {
         const char* justificativa;

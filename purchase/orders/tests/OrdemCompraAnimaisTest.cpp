@@ -47,6 +47,8 @@ TEST_F(Documento, UndoSendsTheSameDocumentAsDelete) {
 }
 
 TEST_F(Documento, OrderWithoutPaymentsOrMonitoringSendsEmptyArraysAndEmptyId) {
+    // order 1002 without its payment term
+    Sql("DELETE FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = 1002");
     const net::Json d = Monta("1002", "I");
     EXPECT_TRUE(d["dados"]["forma_pagamento"].is_array());
     EXPECT_TRUE(d["dados"]["forma_pagamento"].empty());
