@@ -10,7 +10,7 @@ namespace host {
 
 namespace {
 
-struct Entries {
+struct DesktopEntries {
     ui::Interaction* (*New)(const std::string*) = nullptr;
     void (*Delete)(ui::Interaction*) = nullptr;
     void (*RunUntilClosed)(ui::Interaction*) = nullptr;
@@ -25,11 +25,11 @@ void Resolve(void* lib, const char* name, F& entry) {
 }
 
 // Loaded once and kept: Qt is not made to be unloaded.
-const Entries& Load() {
+const DesktopEntries& LoadDesktop() {
 #ifndef ORVEX_DESKTOP_LIBRARY
     throw core::Exception("this build has no desktop front end");
 #else
-    static Entries entries;
+    static DesktopEntries entries;
     static std::once_flag once;
     static std::string failure;
     std::call_once(once, [] {
@@ -65,21 +65,21 @@ bool Desktop::Built() {
 #endif
 }
 
-Desktop::Desktop(const std::string& screenshotDir) : desktop_(Load().New(&screenshotDir)) {}
+Desktop::Desktop(const std::string& screenshotDir) : desktop_(LoadDesktop().New(&screenshotDir)) {}
 
-Desktop::~Desktop() { Load().Delete(desktop_); }
+Desktop::~Desktop() { LoadDesktop().Delete(desktop_); }
 
-void Desktop::RunUntilClosed() { Load().RunUntilClosed(desktop_); }
+void Desktop::RunUntilClosed() { LoadDesktop().RunUntilClosed(desktop_); }
 
 std::vector<std::string> Desktop::ScreenshotFaults() {
     std::vector<std::string> faults;
-    Load().Faults(desktop_, &faults);
+    LoadDesktop().Faults(desktop_, &faults);
     return faults;
 }
 
 std::vector<std::string> Desktop::Photograph(ui::Form& form, const std::string& dir) {
     std::vector<std::string> faults;
-    Load().Photograph(desktop_, &form, &dir, &faults);
+    LoadDesktop().Photograph(desktop_, &form, &dir, &faults);
     return faults;
 }
 
