@@ -124,12 +124,33 @@ int Remessa(const std::vector<std::string>& args) {
 
 int EnviaRemessa(const std::string& dataDir, const std::string& banco, int64_t run, const std::string& moduleDir,
                  std::ostream& saida, std::string& arquivo) {
-    InteracaoRemessa interacao(saida);
-    interacao.SetMessageLines(true);
-    ui::InteractionScope escopoInteracao(&interacao);
     std::unique_ptr<HostSession> sessao;
     try {
         sessao = std::make_unique<HostSession>(dataDir);
+    } catch (const std::exception& e) {
+        return Fail(e.what(), 1);
+    }
+    return EnviaRemessa(*sessao, banco, run, moduleDir, saida, arquivo);
+}
+
+int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run, const std::string& moduleDir,
+                 std::ostream& saida, std::string& arquivo) {
+    InteracaoRemessa interacao(saida);
+    interacao.SetMessageLines(true);
+    ui::InteractionScope escopoInteracao(&interacao);
+    const std::string& dataDir = sessaoHost.DataDir();
+    HostSession* const sessao = &sessaoHost;
+    // a send that stops early leaves nothing open on the session, its session rows least of all
+    struct Desfaz {
+        HostSession& sessao;
+        ~Desfaz() {
+            try {
+                if (sessao.Connection().InTransaction()) sessao.Connection().Rollback();
+            } catch (const std::exception&) {
+            }
+        }
+    } desfaz{sessaoHost};
+    try {
         if (!TravaRun(*sessao, run)) return Fail("payment run " + std::to_string(run) + " is being sent", 1);
         sessao->WriteSessionRows(sessao->ConnectionParameters());
     } catch (const std::exception& e) {

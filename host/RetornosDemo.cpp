@@ -318,12 +318,15 @@ void EscreveRetornosDemo(const std::string& dataDir) {
     fs::create_directories(pasta);
     TCopia copia(dataDir);
     HostSession sessao(dataDir);
+    // one login on the copy for all the sends
+    std::unique_ptr<HostSession> envio;
     for (const std::string banco : kBancos) {
         const auto run = RunDoBanco(sessao, banco);
         if (!run) continue;
         std::ostringstream mensagens;
         std::string remessa;
-        if (EnviaRemessa(copia.Dados(), banco, run->Sequencial, "", mensagens, remessa) != 0)
+        if (!envio) envio = std::make_unique<HostSession>(copia.Dados());
+        if (EnviaRemessa(*envio, banco, run->Sequencial, "", mensagens, remessa) != 0)
             throw core::Exception("the demo run of " + banco + " could not be sent: " + mensagens.str());
         Grava(pasta / (banco + ".RET"), Resposta(sessao, banco, run->Sequencial, run->Data, Linhas(remessa)));
     }

@@ -48,13 +48,11 @@
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/BatchInteraction.h"
+#include "host/Desktop.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Script.h"
 #include "modules/shell/ModuleShell.h"
-#ifdef ORVEX_DESKTOP
-#include "platform/ui/desktop/Desktop.h"
-#endif
 
 namespace host {
 namespace {
@@ -268,29 +266,32 @@ int Run(const std::vector<std::string>& args) {
     if (script) script->SetGeometry(o.geometry);
     if (script) script->SetLint(o.lint);
     ui::Interaction* interaction = script ? static_cast<ui::Interaction*>(&*script) : &batch;
-#ifdef ORVEX_DESKTOP
-    std::unique_ptr<ui::desktop::DesktopInteraction> desktop;
-    if (!o.screenshotDir.empty() && !ui::desktop::DesktopInteraction::DisplayAvailable())
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!o.batch && !o.lint && !script && ui::desktop::DesktopInteraction::DisplayAvailable()) {
-        desktop = std::make_unique<ui::desktop::DesktopInteraction>(ui::desktop::DesktopOptions{o.screenshotDir});
-        interaction = desktop.get();
-    }
-    // The script's screenshot step shows the window on the desktop front end (off screen
-    // without a display) only for its pictures; the script goes on answering the windows.
-    std::unique_ptr<ui::desktop::DesktopInteraction> camera;
-    if (script)
-        script->SetPhotographer([&camera](ui::Form& form, const std::string& dir) {
-            if (!camera) {
-                if (!ui::desktop::DesktopInteraction::DisplayAvailable()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-                camera = std::make_unique<ui::desktop::DesktopInteraction>();
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<Desktop> camera;
+    if (Desktop::Built()) {
+        if (!o.screenshotDir.empty() && !ui::DisplayAvailable()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!o.batch && !o.lint && !script && ui::DisplayAvailable()) {
+            try {
+                desktop = std::make_unique<Desktop>(o.screenshotDir);
+            } catch (const std::exception& e) {
+                return Fail(e.what(), 1);
             }
-            for (const std::string& falta : camera->Photograph(form, dir))
-                std::cerr << "orvex-host: shown: " << falta << "\n";
-        });
-#else
-    if (!o.screenshotDir.empty()) return Fail("this host was built without the desktop front end (Qt 6)", 1);
-#endif
+            interaction = desktop->Interaction();
+        }
+        // The script's screenshot step shows the window on the desktop front end (off screen
+        // without a display) only for its pictures; the script goes on answering the windows.
+        if (script)
+            script->SetPhotographer([&camera](ui::Form& form, const std::string& dir) {
+                if (!camera) {
+                    if (!ui::DisplayAvailable()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+                    camera = std::make_unique<Desktop>();
+                }
+                for (const std::string& falta : camera->Photograph(form, dir))
+                    std::cerr << "orvex-host: shown: " << falta << "\n";
+            });
+    } else if (!o.screenshotDir.empty()) {
+        return Fail("this host was built without the desktop front end (Qt 6)", 1);
+    }
     ui::InteractionScope scope(interaction);
 
     std::unique_ptr<HostSession> session;
@@ -333,12 +334,10 @@ int Run(const std::vector<std::string>& args) {
         dbsync(nullptr, morre ? morre.get() : &session->Connection(), nullptr);
         session->EndHandOver();
         job();
-#ifdef ORVEX_DESKTOP
         // A modeless window stays until the person closes it.
         if (desktop) desktop->RunUntilClosed();
         if (desktop)
             for (const std::string& falta : desktop->ScreenshotFaults()) std::cerr << "orvex-host: shown: " << falta << "\n";
-#endif
         if (script) script->Finish();
     } catch (const core::Abort&) {
         // The silent abort ends the entry without a message.

@@ -93,6 +93,19 @@ void Install(db::engine::Server& server, const Settings& settings) {
 
 namespace {
 
+// The files of a folder and the folder itself on the disk.
+void SyncFolder(const fs::path& dir) {
+    auto sync = [](const fs::path& path, int flags) {
+        int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok) throw core::Exception("cannot write '" + path.string() + "' to the disk: " + std::strerror(errno));
+    };
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file()) sync(entry.path(), O_RDONLY);
+    sync(dir, O_RDONLY | O_DIRECTORY);
+}
+
 // Builds the installation in a fresh owner-only folder beside DATA_DIR, so an interrupted run
 // leaves DATA_DIR as it was and the folder is renamed into place only when complete.
 fs::path BuildBeside(const fs::path& dir, Settings settings) {
@@ -114,10 +127,16 @@ fs::path BuildBeside(const fs::path& dir, Settings settings) {
                 ::close(fd);
             }
         }
-        db::engine::Server server(ServerOptions(work.string(), settings));
-        Install(server, settings);
-        auto session = server.OpenSession(kOwnerUser.name, kOwnerUser.uid);
-        CreateSchemaAndDemoData(*session, settings.hashIterations);
+        {
+            // nothing of it is in use before it is whole: synced once, at the end
+            db::engine::Server::Options options = ServerOptions(work.string(), settings);
+            options.unsynced = true;
+            db::engine::Server server(options);
+            Install(server, settings);
+            auto session = server.OpenSession(kOwnerUser.name, kOwnerUser.uid);
+            CreateSchemaAndDemoData(*session, settings.hashIterations);
+        }
+        SyncFolder(work);
     } catch (...) {
         std::error_code ec;
         fs::remove_all(work, ec);

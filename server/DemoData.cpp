@@ -13,8 +13,11 @@ const std::vector<DemoUser>& DemoUsers() {
 }
 
 void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
+    std::vector<std::string> schemaStatements;
     for (const auto& schema : Schemas())
-        for (const auto* script : ScriptsOf("schema", schema)) RunScript(session, script->text);
+        for (const auto* script : ScriptsOf("schema", schema))
+            for (auto& statement : SplitStatements(script->text)) schemaStatements.push_back(std::move(statement));
+    RunStatements(session, FoldAddedColumns(schemaStatements));
     // demo.sql holds the companies and users every other data script refers to.
     if (const auto* demo = FindScript("data", "demo")) RunScript(session, demo->text);
     for (const auto* script : ScriptsOf("data", ""))

@@ -31,5 +31,16 @@ std::vector<std::string> SplitStatements(std::string_view script);
 // Runs every statement of a script, in order; the first failure propagates with the
 // statement's first line appended so that a broken script names its culprit.
 void RunScript(db::Connection& connection, std::string_view script);
+// RunScript over statements already split.
+void RunStatements(db::Connection& connection, const std::vector<std::string>& statements);
+
+// The same statements with the plain columns that `ALTER TABLE S.T ADD ...` gives a table made
+// by an earlier `CREATE TABLE S.T (...)` of the list written into that CREATE TABLE instead, in
+// their order and before its table constraints, and those ALTER statements dropped: the database
+// they make has the same tables, while SQLite re-reads its whole schema after each added column.
+// A table takes columns only until a statement other than such an ALTER names it (a view, a row,
+// an index, another change); keys, checks, references and NOT NULL without DEFAULT stay ALTERs,
+// and so does an ALTER any of whose items cannot move.
+std::vector<std::string> FoldAddedColumns(const std::vector<std::string>& statements);
 
 }  // namespace server

@@ -62,6 +62,24 @@ TEST_F(HostCommands, InitCreatesTheDemoDatabase) {
     EXPECT_EQ(RunHost({"sql", novo, "SELECT COUNT(*) N FROM ORVEX_FIS.EMPRESA"}, root_).out, "N\n2\n");
 }
 
+// What the dynamic loader maps for the commands that show no window and print nothing: neither the
+// desktop front end (Qt) nor the print layer (pango, cairo) nor PostgreSQL's client library.
+TEST_F(HostCommands, CommandsWithoutWindowsLoadNoDesktopPrintOrPostgresLibraries) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"},
+        {"sql", data_, "SELECT 1 FROM DUAL"},
+        {"remessa", data_, "--list"},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0] + (args.size() > 2 ? " " + args.back() : std::string()));
+        const HostRun r = host::testing::RunHost(ORVEX_HOST_BIN, args, root_, {{"LD_DEBUG", "files"}});
+        // the loader's trace is there: the host's own core layer is in it
+        ASSERT_NE(r.err.find("liborvex_core.so"), std::string::npos) << r.err.substr(0, 300);
+        for (const char* library : {"libQt6", "liborvex_ui_desktop", "liborvex_print", "libpango", "libcairo", "libpq"})
+            EXPECT_EQ(r.err.find(library), std::string::npos) << library;
+    }
+}
+
 TEST_F(HostCommands, QueryPrintsHeaderAndTabSeparatedRows) {
     auto r = Sql({"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

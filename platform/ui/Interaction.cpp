@@ -1,5 +1,7 @@
 #include "platform/ui/Interaction.h"
 
+#include <cstdlib>
+
 namespace ui {
 
 namespace {
@@ -54,6 +56,12 @@ const char* ModalResultName(ModalResult r) {
         case mrClose: return "Close";
         default: return "None";
     }
+}
+
+bool DisplayAvailable() {
+    for (const char* var : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(var); v && *v) return true;
+    return false;
 }
 
 }  // namespace ui

@@ -101,5 +101,8 @@ private:
 MessageRequest MessageRequestFromFlags(const std::string& text, const std::string& caption, unsigned flags);
 // Captions of the buttons for printing: "OK", "Yes", ...
 const char* ModalResultName(ModalResult r);
+// A display to show windows on: an X or Wayland session, or a Qt platform chosen through
+// QT_QPA_PLATFORM (offscreen included).
+bool DisplayAvailable();
 
 }  // namespace ui

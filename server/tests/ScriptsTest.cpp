@@ -1,9 +1,124 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "platform/db/engine/Server.h"
+#include "platform/db/engine/Storage.h"
 #include "server/Database.h"
 #include "server/Scripts.h"
+#include "server/testing/FreshServer.h"
 
 namespace {
+
+struct FoldCase {
+    const char* what;
+    std::vector<std::string> in;
+    std::vector<std::string> out;
+};
+
+TEST(Scripts, AddedColumnsFoldIntoTheirCreateTable) {
+    const FoldCase cases[] = {
+        {"a list and a single column, in order",
+         {"CREATE TABLE A.T (X NUMBER(3))", "ALTER TABLE A.T ADD (Y VARCHAR2(5), Z DATE)", "ALTER TABLE A.T ADD W NUMBER(1) DEFAULT 0"},
+         {"CREATE TABLE A.T (X NUMBER(3), Y VARCHAR2(5), Z DATE, W NUMBER(1) DEFAULT 0)"}},
+        {"before the table's constraints",
+         {"CREATE TABLE A.T (X NUMBER(3), CONSTRAINT PK_T PRIMARY KEY (X))", "ALTER TABLE A.T ADD (Y NUMBER(15,2))"},
+         {"CREATE TABLE A.T (X NUMBER(3), Y NUMBER(15,2), CONSTRAINT PK_T PRIMARY KEY (X))"}},
+        {"lower-case names and other tables between",
+         {"create table a.t (x number)", "CREATE TABLE A.U (X NUMBER)", "alter table A.T add y number"},
+         {"create table a.t (x number, y number)", "CREATE TABLE A.U (X NUMBER)"}},
+        {"a row written before the column stops the folding",
+         {"CREATE TABLE A.T (X NUMBER)", "INSERT INTO A.T VALUES (1)", "ALTER TABLE A.T ADD (Y NUMBER DEFAULT 2)"},
+         {"CREATE TABLE A.T (X NUMBER)", "INSERT INTO A.T VALUES (1)", "ALTER TABLE A.T ADD (Y NUMBER DEFAULT 2)"}},
+        {"a view of the table stops it, whatever schema names it",
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T ADD (Y NUMBER)", "CREATE VIEW B.V AS SELECT * FROM T",
+          "ALTER TABLE A.T ADD (Z NUMBER)"},
+         {"CREATE TABLE A.T (X NUMBER, Y NUMBER)", "CREATE VIEW B.V AS SELECT * FROM T", "ALTER TABLE A.T ADD (Z NUMBER)"}},
+        {"an index, a reference, a view and rows that name their columns leave the table open",
+         {"CREATE TABLE A.T (X NUMBER)", "CREATE INDEX A.IX ON A.T (X)", "CREATE TABLE A.U (X NUMBER REFERENCES A.T (X))",
+          "CREATE VIEW A.V AS SELECT X FROM A.T", "INSERT INTO A.T (X) VALUES (1)", "ALTER TABLE A.T ADD (Y NUMBER DEFAULT 2)"},
+         {"CREATE TABLE A.T (X NUMBER, Y NUMBER DEFAULT 2)", "CREATE INDEX A.IX ON A.T (X)",
+          "CREATE TABLE A.U (X NUMBER REFERENCES A.T (X))", "CREATE VIEW A.V AS SELECT X FROM A.T",
+          "INSERT INTO A.T (X) VALUES (1)"}},
+        {"rows copied with a '*' stop it",
+         {"CREATE TABLE A.T (X NUMBER)", "INSERT INTO A.U (X) SELECT * FROM A.T", "ALTER TABLE A.T ADD (Y NUMBER)"},
+         {"CREATE TABLE A.T (X NUMBER)", "INSERT INTO A.U (X) SELECT * FROM A.T", "ALTER TABLE A.T ADD (Y NUMBER)"}},
+        {"keys, checks, references and mandatory columns stay, and the table takes nothing after them",
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T ADD (K NUMBER, C NUMBER CONSTRAINT CK CHECK (C > 0))",
+          "ALTER TABLE A.T ADD Y NUMBER"},
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T ADD (K NUMBER, C NUMBER CONSTRAINT CK CHECK (C > 0))",
+          "ALTER TABLE A.T ADD Y NUMBER"}},
+        {"a mandatory column without a default stays",
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T ADD (N NUMBER NOT NULL)"},
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T ADD (N NUMBER NOT NULL)"}},
+        {"DEFAULT NULL is no default for a mandatory column",
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T ADD (N NUMBER DEFAULT NULL NOT NULL)"},
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T ADD (N NUMBER DEFAULT NULL NOT NULL)"}},
+        {"a mandatory column with a default moves",
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T ADD (N NUMBER DEFAULT 1 NOT NULL)"},
+         {"CREATE TABLE A.T (X NUMBER, N NUMBER DEFAULT 1 NOT NULL)"}},
+        {"another schema's table of the same name keeps its ALTER",
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE B.T ADD (Y NUMBER)"},
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE B.T ADD (Y NUMBER)"}},
+        {"temporary tables and copies by query take nothing",
+         {"CREATE GLOBAL TEMPORARY TABLE A.G (X NUMBER) ON COMMIT PRESERVE ROWS", "ALTER TABLE A.G ADD (Y NUMBER)",
+          "CREATE TABLE A.C (X) AS SELECT 1 FROM DUAL", "ALTER TABLE A.C ADD (Y NUMBER)"},
+         {"CREATE GLOBAL TEMPORARY TABLE A.G (X NUMBER) ON COMMIT PRESERVE ROWS", "ALTER TABLE A.G ADD (Y NUMBER)",
+          "CREATE TABLE A.C (X) AS SELECT 1 FROM DUAL", "ALTER TABLE A.C ADD (Y NUMBER)"}},
+        {"other changes of the table stay where they are",
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T MODIFY (X NUMBER(5))", "ALTER TABLE A.T ADD (Y NUMBER)"},
+         {"CREATE TABLE A.T (X NUMBER)", "ALTER TABLE A.T MODIFY (X NUMBER(5))", "ALTER TABLE A.T ADD (Y NUMBER)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(server::FoldAddedColumns(c.in), c.out);
+    }
+}
+
+// The schema scripts folded make the database they make as written: the same tables, views and
+// indexes with the same definitions, SQLite's own text of them byte for byte.
+TEST(Scripts, FoldedSchemaMakesTheSameDatabase) {
+    std::vector<std::string> statements;
+    for (const auto& schema : server::Schemas())
+        for (const auto* script : server::ScriptsOf("schema", schema))
+            for (auto& st : server::SplitStatements(script->text)) statements.push_back(std::move(st));
+    const auto folded = server::FoldAddedColumns(statements);
+    EXPECT_LT(folded.size(), statements.size());
+    auto definitions = [](const std::vector<std::string>& script) {
+        db::engine::Server::Options options;
+        options.memoryName = server::testing::UniqueMemoryName();
+        options.schemas = server::Schemas();
+        db::engine::Server srv(options);
+        server::RunStatements(*srv.OpenSession(), script);
+        auto raw = db::engine::OpenSqliteStorage("file:" + options.memoryName + "?mode=memory&cache=shared", 1000);
+        auto st = raw->Prepare("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+        std::vector<std::string> rows, tables;
+        while (st->Step()) {
+            rows.push_back(st->Column(0).AsString() + "|" + st->Column(1).AsString() + "|" + st->Column(2).AsString() +
+                           "|" + st->Column(3).AsString());
+            if (st->Column(0).AsString() == "table") tables.push_back(st->Column(1).AsString());
+        }
+        // and the rows the schema scripts write, with the values their added columns take
+        for (const auto& table : tables) {
+            auto all = raw->Prepare("SELECT * FROM \"" + table + "\"");
+            while (all->Step()) {
+                std::string row = table;
+                for (int c = 0; c < all->ColumnCount(); ++c) {
+                    // a sequence's serial is drawn at random when it is made
+                    if (all->ColumnName(c) == "SERIAL") continue;
+                    row += "|" + (all->Column(c).IsNull() ? std::string("<null>") : all->Column(c).AsString());
+                }
+                rows.push_back(row);
+            }
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    const auto expected = definitions(statements);
+    EXPECT_GT(expected.size(), 500u);
+    const auto got = definitions(folded);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]);
+}
 
 TEST(Scripts, SplitAtSemicolonsOutsideQuotesAndComments) {
     auto statements = server::SplitStatements(

@@ -4,6 +4,7 @@
 // its invoice, items, payment lines and titles takes under 0.5 s.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/common/AmbienteBench.h"
@@ -80,13 +81,26 @@ void BM_PesquisaFaturamento(benchmark::State& state) {
 
 BENCHMARK(BM_PesquisaFaturamento)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Order 2401 gets one more lot of n price rows.
+// A key above every one of the column's rows, so that a benchmark's rows never meet the demo's.
+long long NovaChave(db::engine::Session& s, const std::string& tabela, const std::string& coluna) {
+    return s.Execute("SELECT NVL(MAX(" + coluna + "), 0) + 1 FROM " + tabela).rows[0][0].AsInteger();
+}
+
+// The lot and the settlement LoteGrande made.
+long long g_loteGrande = 0;
+long long g_acertoGrande = 0;
+
+// Order 2401 gets one more lot of n price rows, and a settlement without lots.
 void LoteGrande(db::engine::Session& s, int n) {
+    g_loteGrande = NovaChave(s, "ORVEX_PEC.LOTE_ABATE", "ID_LOTE_ABATE");
+    g_acertoGrande = NovaChave(s, "ORVEX_PEC.ACERTO", "ID_ACERTO");
+    const long long preco = NovaChave(s, "ORVEX_PEC.LOTE_ABATE_PRECO", "ID_LOTE_ABATE_PRECO");
     s.Execute("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_ABATE, DATA_LIBERACAO_FAT, "
-              "SITUACAO_LOTE, INTEGRAL) VALUES (2490, 2401, TRUNC(SYSDATE), TRUNC(SYSDATE), 'C', 1)");
-    for (int p = 0; p < n; ++p) Preco(s, 900000 + p, 2490);
+              "SITUACAO_LOTE, INTEGRAL) VALUES (" + std::to_string(g_loteGrande) + ", 2401, TRUNC(SYSDATE), TRUNC(SYSDATE), 'C', 1)");
+    for (int p = 0; p < n; ++p) Preco(s, preco + p, g_loteGrande);
     s.Execute("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, SITUACAO_ACERTO, "
-              "ACERTO_PESSOA_JURIDICA, CANCELADO, ENCERRADO) VALUES (2490, 2401, 2201, 'C', 0, 0, 0)");
+              "ACERTO_PESSOA_JURIDICA, CANCELADO, ENCERRADO) VALUES (" + std::to_string(g_acertoGrande) +
+              ", 2401, 2201, 'C', 0, 0, 0)");
     s.Execute("COMMIT");
 }
 
@@ -94,19 +108,20 @@ void BM_AdicionaLote(benchmark::State& state) {
     AmbienteBench<LoteGrande> ambiente(static_cast<int>(state.range(0)));
     EscopoModulo escopo;
     faturamento::ContextoAcerto c;
-    c.idAcerto = 2490;
+    c.idAcerto = static_cast<double>(g_acertoGrande);
     c.empresa = 1;
     c.ordem = 2401;
     c.propriedade = 2201;
     c.situacaoAcerto = "N";
+    const double lote = static_cast<double>(g_loteGrande);
     for (auto _ : state) {
-        faturamento::AdicionaLote(c, 2490);
+        faturamento::AdicionaLote(c, lote);
         state.PauseTiming();
         // 200 rows of 3000 kg at 300.00 per arroba, 1.5 % withheld
-        if (faturamento::Numero("SELECT VALOR_BRUTO + VALOR_FUNRURAL FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2490") !=
-            state.range(0) * 60000.0)
+        if (faturamento::Numero("SELECT VALOR_BRUTO + VALOR_FUNRURAL FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = " +
+                                std::to_string(g_acertoGrande)) != state.range(0) * 60000.0)
             state.SkipWithError("the settlement was not computed over the lot");
-        faturamento::RetiraLote(c, 2490);
+        faturamento::RetiraLote(c, lote);
         state.ResumeTiming();
     }
 }
@@ -114,20 +129,29 @@ void BM_AdicionaLote(benchmark::State& state) {
 BENCHMARK(BM_AdicionaLote)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A settlement of order 2401 over n lots of 20 price rows, already computed, without invoice.
+long long g_acertoVinte = 0;
+
 void VinteLotes(db::engine::Session& s, int n) {
+    g_acertoVinte = NovaChave(s, "ORVEX_PEC.ACERTO", "ID_ACERTO");
+    const std::string acerto = std::to_string(g_acertoVinte);
+    const long long primeiro = std::max(NovaChave(s, "ORVEX_PEC.LOTE_ABATE", "ID_LOTE_ABATE"),
+                                        NovaChave(s, "ORVEX_PEC.ACERTO_LOTE", "ID_ACERTO_LOTE"));
+    // price rows are numbered lot * 100 + row
+    const long long primeiroPreco = NovaChave(s, "ORVEX_PEC.LOTE_ABATE_PRECO", "ID_LOTE_ABATE_PRECO");
+    const long long base = std::max(primeiro, primeiroPreco / 100 + 1);
     for (int l = 0; l < n; ++l) {
-        const long long lote = 920000 + l;
+        const long long lote = base + l;
         s.Execute("INSERT INTO ORVEX_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA_ABATE, DATA_LIBERACAO_FAT, "
                   "SITUACAO_LOTE, INTEGRAL) VALUES (" + std::to_string(lote) + ", 2401, TRUNC(SYSDATE), TRUNC(SYSDATE), "
                   "'C', 1)");
         for (int p = 0; p < 20; ++p) Preco(s, lote * 100 + p, lote);
         s.Execute("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) VALUES (" +
-                  std::to_string(lote) + ", 2491, " + std::to_string(lote) + ")");
+                  std::to_string(lote) + ", " + acerto + ", " + std::to_string(lote) + ")");
     }
     const std::string bruto = std::to_string(n * 20 * 60000.0 * 0.985);
     s.Execute("INSERT INTO ORVEX_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, SITUACAO_ACERTO, "
               "ACERTO_PESSOA_JURIDICA, CANCELADO, ENCERRADO, CODIGO_ENTIDADE, VALOR_BRUTO, VALOR_LIQUIDO, "
-              "ALIQUOTA_FUNRURAL, VALOR_FUNRURAL, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (2491, 2401, 2201, 'C', 0, 0, 0, "
+              "ALIQUOTA_FUNRURAL, VALOR_FUNRURAL, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (" + acerto + ", 2401, 2201, 'C', 0, 0, 0, "
               "2201, " + bruto + ", " + bruto + ", 1.5, 0, 14)");
     s.Execute("COMMIT");
 }
@@ -136,7 +160,7 @@ void BM_GravaNotaAcerto(benchmark::State& state) {
     AmbienteBench<VinteLotes> ambiente(static_cast<int>(state.range(0)));
     EscopoModulo escopo;
     faturamento::EntradaNota e;
-    e.contexto.idAcerto = 2491;
+    e.contexto.idAcerto = static_cast<double>(g_acertoVinte);
     e.contexto.empresa = 1;
     e.contexto.ordem = 2401;
     e.contexto.propriedade = 2201;

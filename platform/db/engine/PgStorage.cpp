@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <dlfcn.h>
 #include <libpq-fe.h>
 #include <malloc.h>
 
@@ -24,6 +25,38 @@ namespace {
     throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));
 }
 
+// libpq is loaded the first time a PostgreSQL storage is asked for, so that a program on SQLite
+// never maps it (nor the Kerberos and LDAP libraries it brings).
+#define ORVEX_PQ_FUNCTIONS(X) X(PQclear) X(PQcmdStatus) X(PQcmdTuples) X(PQconnectdbParams) X(PQconninfoFree) X(PQconninfoParse) X(PQdescribePrepared) X(PQerrorMessage) X(PQexec) X(PQexecPrepared) X(PQfinish) X(PQfname) X(PQfreemem) X(PQftype) X(PQgetisnull) X(PQgetlength) X(PQgetvalue) X(PQnfields) X(PQnparams) X(PQntuples) X(PQprepare) X(PQresultErrorField) X(PQresultErrorMessage) X(PQresultStatus) X(PQsetNoticeReceiver) X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea)
+
+struct PqApi {
+#define ORVEX_PQ_MEMBER(f) decltype(&::f) f = nullptr;
+    ORVEX_PQ_FUNCTIONS(ORVEX_PQ_MEMBER)
+#undef ORVEX_PQ_MEMBER
+};
+
+const PqApi& Pq() {
+    static PqApi api;
+    static std::string failure;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* lib = ::dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* why = ::dlerror();
+            failure = why ? why : "libpq.so.5 not found";
+            return;
+        }
+#define ORVEX_PQ_RESOLVE(f)                                                        \
+    api.f = reinterpret_cast<decltype(&::f)>(::dlsym(lib, #f));                    \
+    if (!api.f && failure.empty()) failure = "libpq.so.5 has no " #f;
+        ORVEX_PQ_FUNCTIONS(ORVEX_PQ_RESOLVE)
+#undef ORVEX_PQ_RESOLVE
+    });
+    if (!failure.empty()) Ora(12154, "TNS:could not resolve the connect identifier specified (" + failure + ")");
+    return api;
+}
+
+
 std::string FirstLine(const char* text) {
     std::string s = text ? text : "";
     if (size_t nl = s.find('\n'); nl != std::string::npos) s.erase(nl);
@@ -31,7 +64,7 @@ std::string FirstLine(const char* text) {
 }
 
 std::string Field(const PGresult* res, int code) {
-    const char* v = res ? PQresultErrorField(res, code) : nullptr;
+    const char* v = res ? Pq().PQresultErrorField(res, code) : nullptr;
     return v ? v : "";
 }
 
@@ -91,11 +124,11 @@ public:
     int ParameterCount() override { return static_cast<int>(values_.size()); }
     void Bind(int index, const core::Variant& value) override;
     bool Step() override;
-    int ColumnCount() override { return PQnfields(description_); }
-    std::string ColumnName(int column) override { return PQfname(description_, column); }
+    int ColumnCount() override { return Pq().PQnfields(description_); }
+    std::string ColumnName(int column) override { return Pq().PQfname(description_, column); }
     core::Variant Column(int column) override;
-    int64_t RowsAffected() override { return result_ ? std::atoll(PQcmdTuples(result_)) : affected_; }
-    int64_t RowsFetched() override { return result_ ? PQntuples(result_) : -1; }
+    int64_t RowsAffected() override { return result_ ? std::atoll(Pq().PQcmdTuples(result_)) : affected_; }
+    int64_t RowsFetched() override { return result_ ? Pq().PQntuples(result_) : -1; }
     void Reset() override;
 
 private:
@@ -114,23 +147,23 @@ private:
 class PgConnection : public StorageConnection {
 public:
     explicit PgConnection(PGconn* conn) : conn_(conn) {}
-    ~PgConnection() override { PQfinish(conn_); }
+    ~PgConnection() override { Pq().PQfinish(conn_); }
     StorageEngine Engine() const override { return StorageEngine::Postgres; }
     std::unique_ptr<StorageStatement> Prepare(const std::string& sql) override {
         const std::string name = fmt::format("orvex_{}", ++statements_);
         const std::vector<Oid> types = ParameterTypes(sql);
-        PQclear(Check(PQprepare(Live(), name.c_str(), sql.c_str(), static_cast<int>(types.size()),
+        Pq().PQclear(Check(Pq().PQprepare(Live(), name.c_str(), sql.c_str(), static_cast<int>(types.size()),
                                 types.empty() ? nullptr : types.data())));
-        return std::make_unique<PgStatement>(*this, name, Check(PQdescribePrepared(conn_, name.c_str())));
+        return std::make_unique<PgStatement>(*this, name, Check(Pq().PQdescribePrepared(conn_, name.c_str())));
     }
-    void Exec(const std::string& sql) override { PQclear(Check(PQexec(Live(), sql.c_str()))); }
-    bool InTransaction() override { return !lost_ && PQtransactionStatus(conn_) != PQTRANS_IDLE; }
+    void Exec(const std::string& sql) override { Pq().PQclear(Check(Pq().PQexec(Live(), sql.c_str()))); }
+    bool InTransaction() override { return !lost_ && Pq().PQtransactionStatus(conn_) != PQTRANS_IDLE; }
     void Begin() override { Exec("BEGIN"); }
     // A transaction a failed statement aborted answers COMMIT with a rollback, not an error.
     void Commit() override {
-        PGresult* res = Check(PQexec(Live(), "COMMIT"));
-        const bool rolledBack = std::strcmp(PQcmdStatus(res), "ROLLBACK") == 0;
-        PQclear(res);
+        PGresult* res = Check(Pq().PQexec(Live(), "COMMIT"));
+        const bool rolledBack = std::strcmp(Pq().PQcmdStatus(res), "ROLLBACK") == 0;
+        Pq().PQclear(res);
         if (rolledBack) Ora(2091, "transaction rolled back");
     }
     // lock_timeout 0 would mean waiting for ever: NOWAIT waits the smallest step instead.
@@ -141,20 +174,20 @@ public:
         if (lost_) Ora(3114, "not connected to ORACLE");
         return conn_;
     }
-    bool Usable() const { return !lost_ && PQtransactionStatus(conn_) != PQTRANS_INERROR; }
+    bool Usable() const { return !lost_ && Pq().PQtransactionStatus(conn_) != PQTRANS_INERROR; }
 
     // Takes over res; raises the ORA error of a failed one.
     PGresult* Check(PGresult* res) {
-        const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+        const ExecStatusType status = res ? Pq().PQresultStatus(res) : PGRES_FATAL_ERROR;
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return res;
         PostgresError e{Field(res, PG_DIAG_SQLSTATE),
-                        res ? FirstLine(PQresultErrorMessage(res)) : FirstLine(PQerrorMessage(conn_)),
+                        res ? FirstLine(Pq().PQresultErrorMessage(res)) : FirstLine(Pq().PQerrorMessage(conn_)),
                         Field(res, PG_DIAG_SCHEMA_NAME),
                         Field(res, PG_DIAG_TABLE_NAME),
                         Field(res, PG_DIAG_COLUMN_NAME),
                         Field(res, PG_DIAG_CONSTRAINT_NAME)};
-        PQclear(res);
-        e.connectionLost = PQstatus(conn_) == CONNECTION_BAD || e.sqlstate.rfind("08", 0) == 0 ||
+        Pq().PQclear(res);
+        e.connectionLost = Pq().PQstatus(conn_) == CONNECTION_BAD || e.sqlstate.rfind("08", 0) == 0 ||
                            e.sqlstate.rfind("57P0", 0) == 0;
         lost_ = lost_ || e.connectionLost;
         RaisePostgresError(e);
@@ -170,11 +203,11 @@ private:
 
 PgStatement::PgStatement(PgConnection& owner, std::string name, PGresult* description)
     : owner_(owner), name_(std::move(name)), description_(description),
-      values_(static_cast<size_t>(PQnparams(description))), formats_(values_.size(), 0) {}
+      values_(static_cast<size_t>(Pq().PQnparams(description))), formats_(values_.size(), 0) {}
 
 PgStatement::~PgStatement() {
-    PQclear(result_);
-    PQclear(description_);
+    Pq().PQclear(result_);
+    Pq().PQclear(description_);
     // a failed transaction refuses everything but its end; the name dies with the connection then
     if (owner_.Usable()) {
         try {
@@ -215,43 +248,43 @@ bool PgStatement::Step() {
             values.push_back(v ? v->data() : nullptr);
             lengths.push_back(v ? static_cast<int>(v->size()) : 0);
         }
-        result_ = owner_.Check(PQexecPrepared(owner_.Live(), name_.c_str(), static_cast<int>(values.size()), values.data(),
+        result_ = owner_.Check(Pq().PQexecPrepared(owner_.Live(), name_.c_str(), static_cast<int>(values.size()), values.data(),
                                               lengths.data(), formats_.data(), 0));
         row_ = -1;
     }
-    if (++row_ < PQntuples(result_)) return true;
+    if (++row_ < Pq().PQntuples(result_)) return true;
     // a statement kept for its next run must not hold its last rows
-    affected_ = std::atoll(PQcmdTuples(result_));
-    PQclear(result_);
+    affected_ = std::atoll(Pq().PQcmdTuples(result_));
+    Pq().PQclear(result_);
     result_ = nullptr;
     done_ = true;
     return false;
 }
 
 core::Variant PgStatement::Column(int column) {
-    if (!result_ || row_ < 0 || row_ >= PQntuples(result_) || PQgetisnull(result_, row_, column)) return core::Variant();
-    const char* text = PQgetvalue(result_, row_, column);
-    switch (PQftype(result_, column)) {
+    if (!result_ || row_ < 0 || row_ >= Pq().PQntuples(result_) || Pq().PQgetisnull(result_, row_, column)) return core::Variant();
+    const char* text = Pq().PQgetvalue(result_, row_, column);
+    switch (Pq().PQftype(result_, column)) {
         case kBool: return core::Variant(text[0] == 't');
         case kInt2:
         case kInt4:
         case kInt8: return core::Variant(static_cast<int64_t>(std::atoll(text)));
         case kFloat4:
-        case kFloat8: return Double(text, static_cast<size_t>(PQgetlength(result_, row_, column)));
-        case kNumeric: return Numeric(text, static_cast<size_t>(PQgetlength(result_, row_, column)));
+        case kFloat8: return Double(text, static_cast<size_t>(Pq().PQgetlength(result_, row_, column)));
+        case kNumeric: return Numeric(text, static_cast<size_t>(Pq().PQgetlength(result_, row_, column)));
         case kBytea: {
             size_t n = 0;
-            unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
+            unsigned char* raw = Pq().PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
             core::Blob blob(raw, raw + n);
-            PQfreemem(raw);
+            Pq().PQfreemem(raw);
             return core::Variant(std::move(blob));
         }
-        default: return core::Variant(std::string(text, static_cast<size_t>(PQgetlength(result_, row_, column))));
+        default: return core::Variant(std::string(text, static_cast<size_t>(Pq().PQgetlength(result_, row_, column))));
     }
 }
 
 void PgStatement::Reset() {
-    PQclear(result_);
+    Pq().PQclear(result_);
     result_ = nullptr;
     row_ = -1;
     done_ = false;
@@ -271,11 +304,11 @@ bool MentionsPassword(const std::string& conninfo) {
 std::string CheckPostgresConninfo(const std::string& conninfo) {
     if (conninfo.find_first_not_of(" \t") == std::string::npos) return "empty connection string";
     char* err = nullptr;
-    PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &err);
-    PQconninfoFree(options);
+    PQconninfoOption* options = Pq().PQconninfoParse(conninfo.c_str(), &err);
+    Pq().PQconninfoFree(options);
     if (!options) {
         std::string why = err ? FirstLine(err) : "out of memory";
-        PQfreemem(err);
+        Pq().PQfreemem(err);
         // libpq quotes pieces of the string, which may be the password
         return MentionsPassword(conninfo) ? "invalid connection string" : "invalid connection string: " + why;
     }
@@ -292,7 +325,7 @@ std::vector<std::string> TakePostgresCalls(StorageConnection& connection) {
 
 PostgresConninfoParts SplitPostgresPassword(const std::string& conninfo) {
     PostgresConninfoParts parts;
-    PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), nullptr);
+    PQconninfoOption* options = Pq().PQconninfoParse(conninfo.c_str(), nullptr);
     if (!options) return parts;
     for (PQconninfoOption* o = options; o->keyword; ++o) {
         if (!o->val) continue;
@@ -305,7 +338,7 @@ PostgresConninfoParts SplitPostgresPassword(const std::string& conninfo) {
         for (char c : value) quoted += c == '\\' || c == '\'' ? std::string("\\") + c : std::string(1, c);
         parts.conninfo += (parts.conninfo.empty() ? "" : " ") + std::string(o->keyword) + "='" + quoted + "'";
     }
-    PQconninfoFree(options);
+    Pq().PQconninfoFree(options);
     return parts;
 }
 
@@ -359,11 +392,11 @@ std::unique_ptr<StorageConnection> OpenPostgresStorage(const std::string& connin
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    PGconn* conn = Pq().PQconnectdbParams(keys.data(), values.data(), 1);
     if (!conn) Ora(12541, "TNS:no listener (out of memory)");
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const std::string why = FirstLine(PQerrorMessage(conn));
-        PQfinish(conn);
+    if (Pq().PQstatus(conn) != CONNECTION_OK) {
+        const std::string why = FirstLine(Pq().PQerrorMessage(conn));
+        Pq().PQfinish(conn);
         if (why.find("password") != std::string::npos || why.find("authentication") != std::string::npos)
             Ora(1017, "invalid username/password; logon denied");
         Ora(12541, "TNS:no listener (" + why + ")");
@@ -371,10 +404,10 @@ std::unique_ptr<StorageConnection> OpenPostgresStorage(const std::string& connin
     auto connection = std::make_unique<PgConnection>(conn);
     // notices ("skipping", "drop cascades") are no business of a client's output; those of the
     // routine calls the front must compute are kept for it
-    PQsetNoticeReceiver(
+    Pq().PQsetNoticeReceiver(
         conn,
         [](void* self, const PGresult* res) {
-            const char* text = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+            const char* text = Pq().PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
             constexpr std::string_view kCall = "orvex-call ";
             if (text && std::string_view(text).rfind(kCall, 0) == 0)
                 static_cast<PgConnection*>(self)->calls.emplace_back(text + kCall.size());

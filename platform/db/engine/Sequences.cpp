@@ -25,14 +25,14 @@ std::unique_ptr<StorageStatement> Bound(StorageConnection& db, const char* sql, 
 
 }  // namespace
 
-SequenceStore::SequenceStore(const std::string& uri, int waitMs) {
+SequenceStore::SequenceStore(const std::string& uri, int waitMs, bool synced) {
     try {
         db_ = OpenSqliteStorage(uri, waitMs);
     } catch (const core::DatabaseError&) {
         Fail(1034, "ORACLE not available (sequences)");
     }
     // a reservation is a few microseconds of writing: a process that dies keeps what it wrote
-    db_->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    db_->Exec(synced ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL" : "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF");
     db_->Exec("CREATE TABLE IF NOT EXISTS SEQ (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, SERIAL INTEGER, NEXT_VALUE NUMERIC, "
               "PRIMARY KEY (OWNER, NAME))");
 }

@@ -23,7 +23,8 @@ struct SequenceDef {
 class SequenceStore {
 public:
     // uri: a file or a shared in-memory database beside the server's.
-    explicit SequenceStore(const std::string& uri, int waitMs);
+    // synced false: reservations are not synced to the disk one by one (Server::Options::unsynced)
+    explicit SequenceStore(const std::string& uri, int waitMs, bool synced = true);
     ~SequenceStore();
     SequenceStore(const SequenceStore&) = delete;
     SequenceStore& operator=(const SequenceStore&) = delete;

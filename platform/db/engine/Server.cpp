@@ -1467,7 +1467,7 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
     S.sequences = std::make_unique<SequenceStore>(
         S.memory ? "file:" + S.options.memoryName + "-seq?mode=memory&cache=shared"
                  : (std::filesystem::path(S.options.dataDir) / "orvex-seq.db").string(),
-        S.options.lockWaitMs);
+        S.options.lockWaitMs, !S.options.unsynced);
 }
 
 Server::~Server() = default;
@@ -1541,8 +1541,8 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     RegisterFunctions(impl->db, impl.get());
     // With the write-ahead log a commit is whole once written: a program that dies keeps it, only
     // a power cut may take the last ones back.
-    impl->storage->Exec("PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; "
-                      "PRAGMA synchronous = NORMAL;");
+    impl->storage->Exec(std::string("PRAGMA case_sensitive_like = ON; PRAGMA trusted_schema = ON; PRAGMA read_uncommitted = 1; ") +
+                        (impl_->options.unsynced ? "PRAGMA synchronous = OFF;" : "PRAGMA synchronous = NORMAL;"));
     return std::make_unique<Session>(std::move(impl));
 }
 

@@ -80,6 +80,9 @@ public:
         StorageEngine engine = StorageEngine::Sqlite;
         std::string conninfo{};  // libpq connection string, without the password
         std::string password{};  // empty: the libpq password file
+        // SQLite: commits are not synced to the disk one by one. For a database made in a scratch
+        // folder whose maker syncs its files once, whole, before putting it in place.
+        bool unsynced = false;
     };
     explicit Server(Options options);
     ~Server();

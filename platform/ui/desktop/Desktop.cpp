@@ -346,11 +346,7 @@ std::vector<std::string> DesktopInteraction::Photograph(Form& form, const std::s
     return {m.faults.begin() + static_cast<std::ptrdiff_t>(seen), m.faults.end()};
 }
 
-bool DesktopInteraction::DisplayAvailable() {
-    for (const char* var : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* v = std::getenv(var); v && *v) return true;
-    return false;
-}
+bool DesktopInteraction::DisplayAvailable() { return ui::DisplayAvailable(); }
 
 void DesktopInteraction::RunModal(Form& form) {
     Impl& d = *impl_;

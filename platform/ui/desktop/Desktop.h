@@ -31,8 +31,7 @@ public:
     DesktopInteraction(const DesktopInteraction&) = delete;
     DesktopInteraction& operator=(const DesktopInteraction&) = delete;
 
-    // A display to show windows on: an X or Wayland session, or a Qt platform chosen
-    // through QT_QPA_PLATFORM (offscreen included).
+    // ui::DisplayAvailable.
     static bool DisplayAvailable();
 
     void RunModal(Form& form) override;

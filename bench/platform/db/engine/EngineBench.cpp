@@ -1,6 +1,7 @@
 // Cost of the Oracle layer over SQLite: a point lookup through Session::Execute next to the
-// same lookup on a prepared raw SQLite statement (target: at most 5x), and the translation of a
-// 200-line statement without the cache (target: under 1 ms).
+// same lookup on a prepared raw SQLite statement (target: at most 1.3x), a walk of 100,000 rows
+// both ways (target: at most 1.5x), and the translation of a 200-line statement without the
+// cache (target: under 1 ms).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -88,6 +89,65 @@ void BM_PointLookupSession(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PointLookupSession);
+
+// 100,000 rows of four columns (number, text, NUMBER(15,2), date) for the walks.
+constexpr int kWalkRows = 100000;
+
+struct WalkFixture {
+    WalkFixture() {
+        Session& s = *F().session;
+        s.Execute("CREATE TABLE ORVEX_FIN.MOVIMENTO (ID NUMBER(10) PRIMARY KEY, HISTORICO VARCHAR2(60), "
+                  "VALOR NUMBER(15,2), DATA DATE)");
+        s.StartTransaction();
+        for (int i = 1; i <= kWalkRows; ++i) {
+            db::BindList b{{"ID", i}, {"H", "Movimento " + std::to_string(i)}, {"V", i * 0.25}};
+            s.Execute("INSERT INTO ORVEX_FIN.MOVIMENTO (ID, HISTORICO, VALOR, DATA) VALUES (:ID, :H, :V, SYSDATE)", b);
+        }
+        s.Commit();
+        sqlite3_prepare_v2(F().raw, "SELECT ID, HISTORICO, VALOR, DATA FROM \"ORVEX_FIN$MOVIMENTO\"", -1, &rawWalk, nullptr);
+    }
+    ~WalkFixture() { sqlite3_finalize(rawWalk); }
+    sqlite3_stmt* rawWalk = nullptr;
+};
+
+WalkFixture& W() {
+    static WalkFixture w;
+    return w;
+}
+
+void BM_Walk100kRawSqlite(benchmark::State& state) {
+    WalkFixture& w = W();
+    for (auto _ : state) {
+        sqlite3_reset(w.rawWalk);
+        double sum = 0;
+        int rows = 0;
+        while (sqlite3_step(w.rawWalk) == SQLITE_ROW) {
+            sum += static_cast<double>(sqlite3_column_int64(w.rawWalk, 0)) + sqlite3_column_double(w.rawWalk, 2) +
+                   sqlite3_column_double(w.rawWalk, 3);
+            benchmark::DoNotOptimize(sqlite3_column_text(w.rawWalk, 1));
+            ++rows;
+        }
+        benchmark::DoNotOptimize(sum);
+        if (rows != kWalkRows) state.SkipWithError("the walk did not meet every row");
+    }
+}
+BENCHMARK(BM_Walk100kRawSqlite)->Unit(benchmark::kMillisecond);
+
+void BM_Walk100kSession(benchmark::State& state) {
+    WalkFixture& w = W();
+    (void)w;
+    for (auto _ : state) {
+        db::ResultSet rs = F().session->Execute("SELECT ID, HISTORICO, VALOR, DATA FROM ORVEX_FIN.MOVIMENTO");
+        double sum = 0;
+        for (const auto& r : rs.rows) {
+            sum += r[0].AsFloat() + r[2].AsFloat() + r[3].AsFloat();
+            benchmark::DoNotOptimize(r[1].StringRef().data());
+        }
+        benchmark::DoNotOptimize(sum);
+        if (rs.rows.size() != static_cast<size_t>(kWalkRows)) state.SkipWithError("the walk did not meet every row");
+    }
+}
+BENCHMARK(BM_Walk100kSession)->Unit(benchmark::kMillisecond);
 
 // About 200 lines in the style of the modules' list queries.
 std::string LongStatement() {
