@@ -21,13 +21,15 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 
 # shot NAME MODULE ARGS...: opens the window and keeps its first picture (the page it opens on)
-# as docs/img/NAME.png.
+# as docs/img/NAME.png; the steps in $before are taken first.
+before=""
 shot() {
   local name=$1 module=$2
   shift 2
   rm -rf "$work/shots"
-  printf 'screenshot %s\n' "$work/shots" | "$host" run "$data" "$module" "$@" --script - >/dev/null 2>&1
+  printf '%s\nscreenshot %s\n' "$before" "$work/shots" | "$host" run "$data" "$module" "$@" --script - >/dev/null 2>&1
   cp "$(ls "$work"/shots/01-*.png | head -1)" "$out/$name.png"
+  before=""
 }
 walk() { "$host" run "$data" cattlebill "$@" >/dev/null; }
 roads=modules/tests/scripts
@@ -48,6 +50,10 @@ walk Ex_F_Faturamento --modal --script $roads/EncerraAcerto2401.script
 shot 05-titulos-pagar cattlebill --window TF_Titulo_Pagar
 walk --window TF_Titulo_Pagar --script $roads/TitulosAcerto2401.script
 walk --window TF_Titulo_Pagar --script $roads/ModalidadeAcerto2401.script
+# the road's term title, due in 30 days, listed for a run
+due=$("$host" sql "$data" "SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM ORVEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = '10001/2'" | sed -n 2p)
+before="set edtData $due
+click B_Pesquisa"
 shot 06-lote-pagamento host --window TF_LotePagamentoEletronico
 shot 07-aprovacao host --window TF_AprovacaoTituloReceber
 ls "$out"
