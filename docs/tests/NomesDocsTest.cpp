@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -22,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kFonte = fs::path(ORVEX_SOURCE_DIR);
+// The modules and the host's own windows, as `run DATA_DIR MODULE` names them.
+const std::vector<std::string> kModulos{"cattlebill", "bankdesk", "buyparams", "host"};
 
 // What the system has, as its own programs and tree tell it.
 struct Sistema {
@@ -68,19 +70,25 @@ std::vector<std::string> Palavras(const std::string& linha) {
     return r;
 }
 
-// The code of a guide: inline spans, indented and fenced block lines.
-std::vector<std::string> Codigo(const std::string& md) {
-    std::vector<std::string> r;
+// Each line of a guide but the fences, told whether it lies inside a fenced block.
+void PorLinha(const std::string& md, const std::function<void(const std::string&, bool)>& f) {
     std::istringstream in(md);
     bool cerca = false;
     for (std::string l; std::getline(in, l);) {
-        if (l.rfind("```", 0) == 0) {
+        if (l.rfind("```", 0) == 0)
             cerca = !cerca;
-            continue;
-        }
+        else
+            f(l, cerca);
+    }
+}
+
+// The code of a guide: inline spans, indented and fenced block lines.
+std::vector<std::string> Codigo(const std::string& md) {
+    std::vector<std::string> r;
+    PorLinha(md, [&](const std::string& l, bool cerca) {
         if (cerca || l.rfind("    ", 0) == 0) {
             r.push_back(l);
-            continue;
+            return;
         }
         for (size_t i = l.find('`'); i != std::string::npos;) {
             const size_t fim = l.find('`', i + 1);
@@ -88,21 +96,17 @@ std::vector<std::string> Codigo(const std::string& md) {
             r.push_back(l.substr(i + 1, fim - i - 1));
             i = l.find('`', fim + 1);
         }
-    }
+    });
     return r;
 }
 
 // GitHub's anchors of a guide's headings.
 std::set<std::string> Ancoras(const std::string& md) {
     std::set<std::string> r;
-    std::istringstream in(md);
-    bool cerca = false;
-    for (std::string l; std::getline(in, l);) {
-        if (l.rfind("```", 0) == 0) cerca = !cerca;
-        if (cerca || l.empty() || l[0] != '#') continue;
-        std::string titulo = l.substr(l.find_first_not_of('#'));
+    PorLinha(md, [&](const std::string& l, bool cerca) {
+        if (cerca || l.empty() || l[0] != '#') return;
         std::string a;
-        for (unsigned char c : titulo) {
+        for (unsigned char c : l.substr(l.find_first_not_of('#'))) {
             if (c >= 0x80 || std::isalnum(c) || c == '-' || c == '_')
                 a += static_cast<char>(std::tolower(c));
             else if (c == ' ')
@@ -110,19 +114,13 @@ std::set<std::string> Ancoras(const std::string& md) {
         }
         while (!a.empty() && a.front() == '-') a.erase(0, 1);
         r.insert(a);
-    }
+    });
     return r;
-}
-
-std::string Le(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The faults of one guide (at PASTA, for its links): each name it gives that does not exist.
 std::vector<std::string> Faltas(const std::string& md, const fs::path& pasta, const Sistema& s) {
     std::vector<std::string> f;
-    const std::set<std::string> modulos{"cattlebill", "bankdesk", "buyparams", "host"};
     auto opcao = [&](const std::string& comando, const std::string& t) {
         const std::string o = t.substr(0, t.find('='));
         const auto uso = s.opcoes.find(comando);
@@ -156,7 +154,7 @@ std::vector<std::string> Faltas(const std::string& md, const fs::path& pasta, co
             if (comando != "run" || args.size() < 3) break;
             const std::string modulo = args[2];
             if (Placeholder(modulo) || modulo.rfind("--", 0) == 0) break;
-            if (!modulos.count(modulo)) {
+            if (std::find(kModulos.begin(), kModulos.end(), modulo) == kModulos.end()) {
                 f.push_back("module " + modulo);
                 break;
             }
@@ -212,7 +210,7 @@ std::vector<std::string> Faltas(const std::string& md, const fs::path& pasta, co
             continue;
         }
         if (cerquilha == std::string::npos) continue;
-        const std::string texto = arquivo.empty() ? md : Le(arquivo);
+        const std::string texto = arquivo.empty() ? md : ::host::testing::ReadFile(arquivo);
         if (!Ancoras(texto).count(alvo.substr(cerquilha + 1))) f.push_back("link " + alvo);
     }
     return f;
@@ -246,12 +244,12 @@ protected:
                 if (Limpo(w).rfind("--", 0) == 0) o.insert(Limpo(w)), s.todasOpcoes.insert(Limpo(w));
         }
         s.todasOpcoes.insert("--help");
-        for (const char* m : {"cattlebill", "bankdesk", "buyparams", "host"}) {
+        for (const std::string& m : kModulos) {
             auto j = Host({"run", dados_, m, "--window", "NoSuchWindow"}, raiz_);
             EXPECT_EQ(j.exitCode, 2) << m << j.err;
             s.janelas[m] = Lista(j.err, "its windows: ");
             EXPECT_FALSE(s.janelas[m].empty()) << m << ": " << j.err;
-            if (std::string(m) == "host") continue;
+            if (m == "host") continue;
             auto e = Host({"run", dados_, m, "NoSuchEntry"}, raiz_);
             EXPECT_EQ(e.exitCode, 2) << m << e.err;
             s.entradas[m] = Lista(e.err, "its entries: ");
