@@ -1058,8 +1058,10 @@ void DataSet::NoteChangedElsewhere() {
         activeBuf_ = &r->v;
         oldBuf_ = r->orig ? r->orig.get() : &r->v;
         try {
+            if (!updateObject_->ReadsStored()) continue;
             auto now = updateObject_->ReadStored(false);
-            if (!now || *now != *r->stored) r->changedElsewhere = true;
+            // the first value names the statement: values read for another one tell nothing
+            if (!now || (now->front() == r->stored->front() && *now != *r->stored)) r->changedElsewhere = true;
         } catch (const core::Exception&) {
             // not read: the save's own check still runs
         }

@@ -165,8 +165,9 @@ std::optional<std::vector<core::Variant>> UpdateSql::ReadStored(bool keysAsWritt
     }
     q.Open();
     if (q.RecordCount() != 1) return std::nullopt;
-    std::vector<core::Variant> values;
-    values.reserve(static_cast<size_t>(q.FieldCount()));
+    // the statement first: values read for another modify text are not compared with these
+    std::vector<core::Variant> values{core::Variant(guard_->select)};
+    values.reserve(static_cast<size_t>(q.FieldCount()) + 1);
     for (int i = 0; i < q.FieldCount(); ++i) values.push_back(q.Fields(i).Value());
     return values;
 }
@@ -240,7 +241,8 @@ void UpdateSql::ExecSQL(UpdateKind kind) {
     if (kind == UpdateKind::Modify && dataSet_) {
         if (dataSet_->WritingRowChangedElsewhere())
             RefuseChanged("foi alterado por outro usuário depois de aberto. Feche e abra-o novamente.");
-        if (const std::vector<core::Variant>* read = dataSet_->StoredOfWritingRow()) {
+        const std::vector<core::Variant>* read = dataSet_->StoredOfWritingRow();
+        if (read && ReadsStored() && read->front() == core::Variant(guard_->select)) {
             std::optional<std::vector<core::Variant>> now = ReadStored(false, true);
             if (!now) RefuseChanged("não existe mais: foi excluído em outra sessão.");
             if (*now != *read) RefuseChanged("foi alterado por outro usuário depois de aberto. Feche e abra-o novamente.");
