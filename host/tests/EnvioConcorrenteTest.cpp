@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -92,6 +93,34 @@ TEST_F(EnvioConcorrente, ASecondSendOfARunBeingSentIsRefusedAndTheRunIsMarkedOnc
         EXPECT_EQ(Arquivos().size(), 1u);
         fs::remove_all(dados_ / "remessa");
     }
+}
+
+// Another program holds a write transaction: this one reads at once; a write waits what
+// lock_wait_seconds says and then fails with one line that says what held it.
+TEST_F(EnvioConcorrente, AnotherProgramsOpenTransactionHoldsWritersForTheLockWaitOnly) {
+    std::ofstream(dados_ / "server.conf", std::ios::app) << "lock_wait_seconds=1\n";
+    host::HostSession primeira(dados_.string());
+    primeira.Connection().StartTransaction();
+    primeira.Connection().Execute("LOCK TABLE ORVEX.LOG_ORVEX IN EXCLUSIVE MODE");
+    auto sql = [&](const std::string& statement) {
+        return host::testing::RunHost(ORVEX_HOST_BIN, {"sql", dados_.string(), statement}, raiz_);
+    };
+    const auto leitura = sql("SELECT COUNT(*) N FROM ORVEX_FIN.PAGAMENTO_ELETRONICO");
+    EXPECT_EQ(leitura.exitCode, 0) << leitura.err;
+    EXPECT_EQ(leitura.out.substr(0, 2), "N\n") << leitura.out;
+
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto escrita = sql("UPDATE ORVEX_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = SITUACAO");
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(escrita.exitCode, 1) << escrita.err;
+    EXPECT_EQ(escrita.err,
+              "orvex-host: ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired: another "
+              "program kept a transaction open on this database for over 1 s (lock_wait_seconds)\n");
+    EXPECT_GE(ms, 1000);
+    primeira.Connection().Rollback();
+    const auto livre = sql("UPDATE ORVEX_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = SITUACAO");
+    EXPECT_EQ(livre.exitCode, 0) << livre.err;
 }
 
 }  // namespace

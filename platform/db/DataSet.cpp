@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/core/Text.h"
+#include "platform/db/Database.h"
 #include "platform/db/FilterExpr.h"
+#include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 
 namespace db {
@@ -13,6 +15,9 @@ namespace detail {
 struct Row {
     std::vector<core::Variant> v;
     std::unique_ptr<std::vector<core::Variant>> orig;  // values as fetched, once changed in the cache
+    std::unique_ptr<std::vector<core::Variant>> stored;  // the update object's columns as stored when read
+    uint64_t storedAt = 0;          // own writes of the program when they were read
+    bool changedElsewhere = false;  // another session changed them while this one went on writing
     UpdateStatus status = UpdateStatus::Unmodified;
     bool applied = false;
     uint64_t id = 0;
@@ -24,6 +29,20 @@ using detail::Row;
 namespace {
 
 bool IsEditState(DataSetState s) { return s == DataSetState::Edit || s == DataSetState::Insert; }
+
+// Rows read back one statement each when a dataset opens; a larger set reads a row as it is edited.
+constexpr size_t kStoredReadAtOpen = 100;
+
+// Writes of this program's session on the database the dataset reads from.
+uint64_t OwnWritesOf(const DataSet& ds) {
+    auto* q = dynamic_cast<const Query*>(&ds);
+    if (!q) return 0;
+    try {
+        return q->GetDatabase().OwnWrites();
+    } catch (const core::Exception&) {
+        return 0;
+    }
+}
 
 // Restores a value on scope exit.
 template <typename T>
@@ -394,6 +413,7 @@ void DataSet::Open() {
             for (auto& r : rows_) CalculateFields(*r);
         }
         RebuildView();
+        TakeStoredOfAll();
     } catch (...) {
         state_ = DataSetState::Inactive;
         rows_.clear();
@@ -447,6 +467,7 @@ void DataSet::ReplaceRows(std::vector<std::vector<core::Variant>> rows) {
         if (hasCalcFields_) CalculateFields(*row);
         rows_.push_back(std::move(row));
     }
+    TakeStoredOfAll();
     int keep = current_;
     RebuildView();
     if (view_.empty()) {
@@ -771,6 +792,8 @@ void DataSet::Edit() {
     if (!CanModify()) ReadOnlyError();
     if (BeforeEdit) BeforeEdit(*this);
     Row* row = view_[static_cast<size_t>(current_)];
+    if ((!row->stored || row->storedAt != OwnWritesOf(*this)) && row->status != UpdateStatus::Inserted && !row->changedElsewhere)
+        TakeStored(*row, false);
     editBuf_ = row->v;
     activeBuf_ = &editBuf_;
     oldBuf_ = row->status == UpdateStatus::Inserted ? nullptr : (row->orig ? row->orig.get() : &row->v);
@@ -785,7 +808,9 @@ void DataSet::UpdateRecord() {
     DataEventToSources(DataEvent::UpdateRecord);
 }
 
-void DataSet::WriteRow(UpdateKind kind) {
+void DataSet::WriteRow(UpdateKind kind, Row* row) {
+    Restore<Row*> w(writing_);
+    writing_ = row;
     UpdateAction action = UpdateAction::Fail;
     if (OnUpdateRecord) {
         OnUpdateRecord(*this, kind, action);
@@ -811,7 +836,7 @@ void DataSet::Post() {
     bool direct = WritesThrough() && !cachedUpdates_;
     Row* target = nullptr;
     if (state_ == DataSetState::Insert) {
-        if (direct) WriteRow(UpdateKind::Insert);
+        if (direct) WriteRow(UpdateKind::Insert, insertRow_.get());
         if (!cachedUpdates_) insertRow_->status = UpdateStatus::Unmodified;
         target = insertRow_.get();
         Row* before = (!insertAppend_ && current_ >= 0 && current_ < static_cast<int>(view_.size()))
@@ -824,8 +849,8 @@ void DataSet::Post() {
         view_.insert(view_.begin() + at, target);
         current_ = at;
     } else {
-        if (direct) WriteRow(UpdateKind::Modify);
         target = view_[static_cast<size_t>(current_)];
+        if (direct) WriteRow(UpdateKind::Modify, target);
         if (cachedUpdates_ && target->status == UpdateStatus::Unmodified) {
             target->orig = std::make_unique<std::vector<core::Variant>>(target->v);
             target->status = UpdateStatus::Modified;
@@ -838,6 +863,7 @@ void DataSet::Post() {
     eof_ = bof_ = false;
     state_ = DataSetState::Browse;
     SyncActiveBuffer();
+    if (direct) TakeStored(*target, true);
     CalculateFields(*target);
     DataEventToSources(DataEvent::UpdateState);
     RowPosted();
@@ -885,7 +911,7 @@ void DataSet::Delete() {
     }
     Row* row = view_[static_cast<size_t>(current_)];
     bool wasLast = current_ == static_cast<int>(view_.size()) - 1;
-    if (WritesThrough() && !cachedUpdates_) WriteRow(UpdateKind::Delete);
+    if (WritesThrough() && !cachedUpdates_) WriteRow(UpdateKind::Delete, row);
     if (cachedUpdates_ && row->status != UpdateStatus::Inserted) {
         row->status = UpdateStatus::Deleted;
         row->applied = false;
@@ -989,12 +1015,95 @@ UpdateStatus DataSet::GetUpdateStatus() const {
 
 void DataSet::InternalApplyRow(UpdateKind) { ReadOnlyError(); }
 
+const std::vector<core::Variant>* DataSet::StoredOfWritingRow() const {
+    if (!writing_ || !writing_->stored) return nullptr;
+    // read before a write of this session's own that it was not being edited for: no telling
+    return writing_->storedAt == OwnWritesOf(*this) ? writing_->stored.get() : nullptr;
+}
+
+void DataSet::TakeStored(Row& row, bool keysAsWritten) {
+    row.stored.reset();
+    row.storedAt = OwnWritesOf(*this);
+    if (!updateObject_ || !updateObject_->ReadsStored()) return;
+    Restore<std::vector<core::Variant>*> a(activeBuf_);
+    Restore<const std::vector<core::Variant>*> o(oldBuf_);
+    activeBuf_ = &row.v;
+    oldBuf_ = row.orig ? row.orig.get() : &row.v;
+    try {
+        if (auto values = updateObject_->ReadStored(keysAsWritten))
+            row.stored = std::make_unique<std::vector<core::Variant>>(std::move(*values));
+    } catch (const core::Exception&) {
+        // a row that cannot be read back is written as before, without the check
+    }
+}
+
+bool DataSet::WritingRowChangedElsewhere() const { return writing_ && writing_->changedElsewhere; }
+
+std::vector<Row*> DataSet::RowsBeingEdited() {
+    std::vector<Row*> out;
+    if (!Active() || !updateObject_) return out;
+    Row* current = state_ == DataSetState::Edit && current_ >= 0 && current_ < static_cast<int>(view_.size())
+                       ? view_[static_cast<size_t>(current_)]
+                       : nullptr;
+    for (auto& r : rows_)
+        if (r->stored && (r->status == UpdateStatus::Modified || r.get() == current)) out.push_back(r.get());
+    return out;
+}
+
+void DataSet::NoteChangedElsewhere() {
+    for (Row* r : RowsBeingEdited()) {
+        if (r->changedElsewhere || r->storedAt != OwnWritesOf(*this)) continue;
+        Restore<std::vector<core::Variant>*> a(activeBuf_);
+        Restore<const std::vector<core::Variant>*> o(oldBuf_);
+        activeBuf_ = &r->v;
+        oldBuf_ = r->orig ? r->orig.get() : &r->v;
+        try {
+            if (!updateObject_->ReadsStored()) continue;
+            auto now = updateObject_->ReadStored(false);
+            // the first value names the statement: values read for another one tell nothing
+            if (!now || (now->front() == r->stored->front() && *now != *r->stored)) r->changedElsewhere = true;
+        } catch (const core::Exception&) {
+            // not read: the save's own check still runs
+        }
+    }
+}
+
+void DataSet::ReadEditedAgain() {
+    for (Row* r : RowsBeingEdited()) {
+        if (r->changedElsewhere) continue;
+        auto before = std::move(r->stored);
+        TakeStored(*r, false);
+        if (!r->stored) r->stored = std::move(before);
+    }
+}
+
+void OwnWrite(Database& database, const std::function<void()>& write) {
+    std::vector<DataSet*> sets = database.DataSets();
+    auto open = [&](DataSet* ds) {
+        const auto& now = database.DataSets();
+        return std::find(now.begin(), now.end(), ds) != now.end();
+    };
+    for (DataSet* ds : sets)
+        if (open(ds)) ds->NoteChangedElsewhere();
+    write();
+    ++database.ownWrites_;
+    for (DataSet* ds : sets)
+        if (open(ds)) ds->ReadEditedAgain();
+}
+
+void DataSet::TakeStoredOfAll() {
+    if (!updateObject_ || rows_.size() > kStoredReadAtOpen || !updateObject_->ReadsStored()) return;
+    for (auto& r : rows_) TakeStored(*r, false);
+}
+
 void DataSet::ApplyRow(Row& row) {
     UpdateKind kind = row.status == UpdateStatus::Inserted  ? UpdateKind::Insert
                       : row.status == UpdateStatus::Deleted ? UpdateKind::Delete
                                                             : UpdateKind::Modify;
     activeBuf_ = &row.v;
     oldBuf_ = row.status == UpdateStatus::Inserted ? nullptr : (row.orig ? row.orig.get() : &row.v);
+    Restore<Row*> w(writing_);
+    writing_ = &row;
     for (;;) {
         UpdateAction action = UpdateAction::Fail;
         try {
@@ -1052,8 +1161,9 @@ void DataSet::CommitUpdates() {
         if (r->applied) {
             r->applied = false;
             if (r->status == UpdateStatus::Deleted) continue;
-            lastCommitted_.push_back({r->id, r->status, std::move(r->orig)});
+            lastCommitted_.push_back({r->id, r->status, std::move(r->orig), std::move(r->stored)});
             r->status = UpdateStatus::Unmodified;
+            TakeStored(*r, true);
         }
         keep.push_back(std::move(r));
     }
@@ -1068,6 +1178,7 @@ void DataSet::RestoreCommittedUpdates() {
         if (it == rows_.end() || (*it)->status != UpdateStatus::Unmodified) continue;
         (*it)->status = c.status;
         (*it)->orig = std::move(c.orig);
+        (*it)->stored = std::move(c.stored);
         (*it)->applied = false;
     }
     lastCommitted_.clear();

@@ -13,7 +13,14 @@
 
 namespace db {
 
+class Database;
 class UpdateSql;
+
+// Runs a write of this program's session (a statement, a routine, a rollback) on the database:
+// the rows its open datasets are editing note first whether another session changed them since
+// they were read, and are read again after it, so the session's own writes are not taken for
+// another's; the other rows are read again when next edited.
+void OwnWrite(Database& database, const std::function<void()>& write);
 
 // What an OnUpdateRecord / OnUpdateError handler tells the apply loop.
 enum class UpdateAction { Fail, Abort, Skip, Retry, Applied };
@@ -147,6 +154,11 @@ public:
     UpdateStatus GetUpdateStatus() const;
     UpdateSql* UpdateObject() const { return updateObject_; }
     void SetUpdateObject(UpdateSql* updateObject);
+    // What the update object read of the stored row being written, when this dataset read it or
+    // last wrote it; null when it read nothing.
+    const std::vector<core::Variant>* StoredOfWritingRow() const;
+    // Another session changed that row while this one went on writing other things.
+    bool WritingRowChangedElsewhere() const;
 
     bool AutoCalcFields() const { return autoCalcFields_; }
     void SetAutoCalcFields(bool v) { autoCalcFields_ = v; }
@@ -220,7 +232,14 @@ private:
     void SetCurrent(int index);
     void SyncActiveBuffer();
     void ApplyRow(detail::Row& row);
-    void WriteRow(UpdateKind kind);
+    void WriteRow(UpdateKind kind, detail::Row* row);
+    // Reads what the update object's modify would overwrite in the row, as stored now.
+    void TakeStored(detail::Row& row, bool keysAsWritten);
+    void TakeStoredOfAll();
+    friend void OwnWrite(Database& database, const std::function<void()>& write);
+    std::vector<detail::Row*> RowsBeingEdited();
+    void NoteChangedElsewhere();
+    void ReadEditedAgain();
     void RemoveRow(detail::Row* row);
     int FindRow(const std::vector<Field*>& fields, const std::vector<core::Variant>& values, LocateOptions options);
     void DoScrollEventAfter();
@@ -239,6 +258,7 @@ private:
     int columnCount_ = 0;
 
     std::vector<std::unique_ptr<detail::Row>> rows_;  // all rows, cached deletes included
+    detail::Row* writing_ = nullptr;                  // the row being written back
     std::vector<detail::Row*> view_;                  // visible rows
     int current_ = -1;                                // index in view_
     uint64_t nextRowId_ = 1;
@@ -247,6 +267,7 @@ private:
         uint64_t id;
         UpdateStatus status;
         std::unique_ptr<std::vector<core::Variant>> orig;
+        std::unique_ptr<std::vector<core::Variant>> stored;
     };
     std::vector<Committed> lastCommitted_;  // what the last CommitUpdates cleared
 

@@ -147,7 +147,10 @@ void Database::StartTransaction() { GetConnection().StartTransaction(); }
 
 void Database::Commit() { GetConnection().Commit(); }
 
-void Database::Rollback() { GetConnection().Rollback(); }
+void Database::Rollback() {
+    // what the open datasets read inside the transaction goes with it
+    OwnWrite(*this, [this] { GetConnection().Rollback(); });
+}
 
 void Database::CloseDataSets() {
     std::vector<DataSet*> sets = dataSets_;

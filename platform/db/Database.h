@@ -99,7 +99,12 @@ public:
 
     std::function<void(Database& sender)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
 
+    // Writes of this program's session through it so far (statements, routines, rollbacks).
+    uint64_t OwnWrites() const { return ownWrites_; }
+
 private:
+    friend void OwnWrite(Database& database, const std::function<void()>& write);
+    uint64_t ownWrites_ = 0;
     std::string name_, databaseName_, driverName_;
     core::StringList params_;
     bool loginPrompt_ = true;

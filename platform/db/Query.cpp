@@ -137,7 +137,11 @@ ResultSet Query::Run(bool wantRows) {
         if (input && !p.Bound() && !filled[static_cast<size_t>(i)]) Error("No value for parameter '" + p.Name() + "'");
     }
     BindList binds = MakeBinds(parsed_, params_, false);
-    ResultSet rs = connection.Execute(parsed_.text, binds);
+    ResultSet rs;
+    if (wantRows)
+        rs = connection.Execute(parsed_.text, binds);
+    else
+        OwnWrite(database, [&] { rs = connection.Execute(parsed_.text, binds); });
     ReadBackBinds(parsed_, binds, params_);
     rowsAffected_ = rs.rowsAffected;
     if (wantRows) {

@@ -1,5 +1,7 @@
 #include "platform/db/StoredProc.h"
 
+#include "platform/db/DataSet.h"
+
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -45,7 +47,7 @@ void StoredProc::ExecProc() {
     Database& database = AliasTable::Current().Resolve(databaseName_);
     ParsedSql parsed = ParseSql(CallText());
     BindList binds = MakeBinds(parsed, params_);
-    database.GetConnection().Execute(parsed.text, binds);
+    OwnWrite(database, [&] { database.GetConnection().Execute(parsed.text, binds); });
     ReadBackBinds(parsed, binds, params_);
 }
 

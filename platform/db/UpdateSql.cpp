@@ -1,6 +1,7 @@
 #include "platform/db/UpdateSql.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "platform/core/Text.h"
 #include "platform/db/DataSet.h"
@@ -45,7 +46,147 @@ std::string FirstWord(const std::string& stripped) {
 
 size_t Slot(UpdateKind kind) { return static_cast<size_t>(kind); }
 
+bool WordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#'; }
+
+// Where `word` stands as a whole word outside quotes (and, with `topLevel`, outside parentheses),
+// from `from` on; npos when absent. A parameter (:WORD) is not the word.
+size_t FindWord(const std::string& s, std::string_view word, size_t from, bool topLevel) {
+    int depth = 0;
+    for (size_t i = from; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '\'' || c == '"') {
+            size_t close = s.find(c, i + 1);
+            if (close == std::string::npos) return std::string::npos;
+            i = close;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if ((!topLevel || depth == 0) && (i == 0 || (!WordChar(s[i - 1]) && s[i - 1] != ':')) &&
+                   i + word.size() <= s.size() &&
+                   core::text::SameText(std::string_view(s).substr(i, word.size()), word) &&
+                   (i + word.size() == s.size() || !WordChar(s[i + word.size()]))) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+std::vector<std::string> SplitTopLevelCommas(const std::string& s) {
+    std::vector<std::string> out;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '\'' || c == '"') {
+            size_t close = s.find(c, i + 1);
+            if (close == std::string::npos) break;
+            i = close;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            out.push_back(core::text::Trim(s.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    out.push_back(core::text::Trim(s.substr(start)));
+    return out;
+}
+
+bool IsColumnName(const std::string& s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    for (char c : s)
+        if (!WordChar(c) && c != '.' && c != '"') return false;
+    return true;
+}
+
 }  // namespace
+
+// The row a modify writes and the columns it overwrites, read from its own text: a save must not
+// overwrite what another session stored in those columns since this one read the row.
+struct UpdateSql::Guard {
+    std::string parsedFrom;
+    std::string table;   // as the statement names it, alias included
+    std::string where;
+    std::string select;  // the columns it writes, from the row it names
+    bool ok = false;
+};
+
+const UpdateSql::Guard& UpdateSql::ModifyGuard() {
+    std::string text = SQL(UpdateKind::Modify).Text();
+    if (guard_ && guard_->parsedFrom == text) return *guard_;
+    guard_ = std::make_unique<Guard>();
+    Guard& g = *guard_;
+    g.parsedFrom = text;
+    std::string sql = StripComments(text);
+    if (FirstWord(sql) != "UPDATE") return g;
+    size_t setPos = FindWord(sql, "SET", 0, true);
+    size_t wherePos = setPos == std::string::npos ? setPos : FindWord(sql, "WHERE", setPos, true);
+    if (wherePos == std::string::npos) return g;
+    g.table = core::text::Trim(sql.substr(6, setPos - 6));
+    g.where = core::text::Trim(sql.substr(wherePos + 5));
+    if (g.table.empty() || g.where.find(':') == std::string::npos || FindWord(g.where, "CURRENT", 0, true) != std::string::npos)
+        return g;
+    std::string columns;
+    for (const std::string& item : SplitTopLevelCommas(sql.substr(setPos + 3, wherePos - setPos - 3))) {
+        size_t eq = item.find('=');
+        if (eq == std::string::npos) continue;
+        std::string column = core::text::Trim(item.substr(0, eq));
+        std::string bare = column.substr(column.find_last_of('.') == std::string::npos ? 0 : column.find_last_of('.') + 1);
+        // a column written from itself (a counter) keeps what others added
+        if (!IsColumnName(column) || FindWord(item.substr(eq + 1), bare, 0, false) != std::string::npos) continue;
+        columns += (columns.empty() ? "" : ", ") + column;
+    }
+    if (columns.empty()) return g;
+    g.select = "SELECT " + columns + " FROM " + g.table + " WHERE " + g.where;
+    g.ok = true;
+    return g;
+}
+
+bool UpdateSql::ReadsStored() { return dynamic_cast<Query*>(dataSet_) != nullptr && ModifyGuard().ok; }
+
+std::optional<std::vector<core::Variant>> UpdateSql::ReadStored(bool keysAsWritten, bool lock) {
+    auto* owner = dynamic_cast<Query*>(dataSet_);
+    if (!owner || !ModifyGuard().ok) return std::nullopt;
+    Query q;
+    q.SetDatabaseName(owner->DatabaseName());
+    q.SetSQLText(guard_->select + (lock ? " FOR UPDATE" : ""));
+    Params& params = q.GetParams();
+    for (int i = 0; i < params.Count(); ++i) {
+        Param& p = params[i];
+        std::string name = p.Name();
+        bool old = name.size() > 4 && core::text::SameText(name.substr(0, 4), "OLD_");
+        Field* field = dataSet_->FindField(old ? name.substr(4) : name);
+        if (!field || field->GetFieldKind() != FieldKind::Data) return std::nullopt;
+        p.SetDataType(field->DataType());
+        p.SetValue(old && !keysAsWritten ? field->OldValue() : field->Value());
+    }
+    q.Open();
+    if (q.RecordCount() != 1) return std::nullopt;
+    // the statement first: values read for another modify text are not compared with these
+    std::vector<core::Variant> values{core::Variant(guard_->select)};
+    values.reserve(static_cast<size_t>(q.FieldCount()) + 1);
+    for (int i = 0; i < q.FieldCount(); ++i) values.push_back(q.Fields(i).Value());
+    return values;
+}
+
+void UpdateSql::RefuseChanged(const char* what) {
+    std::string key;
+    std::string where = ModifyGuard().where;
+    for (size_t at = where.find(":OLD_"); at != std::string::npos; at = where.find(":OLD_", at + 1)) {
+        size_t end = at + 5;
+        while (end < where.size() && WordChar(where[end])) ++end;
+        std::string name = where.substr(at + 5, end - at - 5);
+        Field* field = dataSet_->FindField(name);
+        if (!field || key.find(name + " = ") != std::string::npos) continue;
+        core::Variant v = field->OldValue();
+        key += (key.empty() ? "" : ", ") + name + " = " + (v.IsNull() ? std::string("NULL") : v.AsString());
+    }
+    std::string table = guard_->table.substr(0, guard_->table.find_first_of(" \t\r\n"));
+    throw EDatabaseError("O registro de " + table + (key.empty() ? "" : " (" + key + ")") + " " + what);
+}
 
 UpdateSql::UpdateSql() {
     for (auto& q : queries_) q = std::make_unique<Query>();
@@ -95,6 +236,18 @@ void UpdateSql::SetParams(UpdateKind kind) {
 
 void UpdateSql::ExecSQL(UpdateKind kind) {
     Query& q = GetQuery(kind);
+    // The row must still hold, in the columns this save writes, what it held when read; the
+    // check locks it until the transaction ends, so nobody changes it between check and write.
+    if (kind == UpdateKind::Modify && dataSet_) {
+        if (dataSet_->WritingRowChangedElsewhere())
+            RefuseChanged("foi alterado por outro usuário depois de aberto. Feche e abra-o novamente.");
+        const std::vector<core::Variant>* read = dataSet_->StoredOfWritingRow();
+        if (read && ReadsStored() && read->front() == core::Variant(guard_->select)) {
+            std::optional<std::vector<core::Variant>> now = ReadStored(false, true);
+            if (!now) RefuseChanged("não existe mais: foi excluído em outra sessão.");
+            if (*now != *read) RefuseChanged("foi alterado por outro usuário depois de aberto. Feche e abra-o novamente.");
+        }
+    }
     q.ExecSQL();
     std::string word = FirstWord(StripComments(q.SQL().Text()));
     bool dml = word == "UPDATE" || word == "INSERT" || word == "DELETE" || word == "MERGE";

@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/StringList.h"
+#include "platform/core/Variant.h"
 #include "platform/db/Types.h"
 
 namespace db {
@@ -45,10 +48,22 @@ public:
     // The statement of that kind holds something to run.
     bool HasStatement(UpdateKind kind);
 
+    // The columns the modify statement writes, as stored now in the row its WHERE names for the
+    // dataset's current row (by the values read, or with `keysAsWritten` by those written).
+    // Nothing when the modify is not a plain UPDATE ... SET ... WHERE or finds no single row.
+    std::optional<std::vector<core::Variant>> ReadStored(bool keysAsWritten, bool lock = false);
+    // The modify names columns and a row that ReadStored can read.
+    bool ReadsStored();
+
 private:
+    struct Guard;
+    const Guard& ModifyGuard();
+    [[noreturn]] void RefuseChanged(const char* what);
+
     std::string name_;
     DataSet* dataSet_ = nullptr;
     std::unique_ptr<Query> queries_[3];
+    std::unique_ptr<Guard> guard_;
 };
 
 }  // namespace db

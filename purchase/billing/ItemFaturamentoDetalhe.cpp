@@ -54,6 +54,16 @@ const char* const kLotesDisponiveis =
     "          WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND A.ID_ACERTO = AL.ID_ACERTO AND NVL(A.CANCELADO, 0) = 0)))"
     " ORDER BY L.ID_LOTE_ABATE";
 
+// The order's whole lots of the farm that a settlement other than this one (not cancelled) holds.
+const char* const kLotesEmOutroAcerto =
+    "SELECT L.NUMERO_LOTE, A.ID_ACERTO FROM ORVEX_PEC.LOTE_ABATE L, ORVEX_PEC.ORDEM_COMPRA_GADO O,"
+    "       ORVEX_PEC.ACERTO_LOTE AL, ORVEX_PEC.ACERTO A"
+    " WHERE L.ID_ORDEM_COMPRA_GADO = :O AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+    "   AND O.ID_PROPRIEDADE_RURAL = :P AND L.SITUACAO_LOTE = 'C' AND NVL(L.INTEGRAL, 1) = 1"
+    "   AND AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND A.ID_ACERTO = AL.ID_ACERTO AND NVL(A.CANCELADO, 0) = 0"
+    "   AND A.ID_ACERTO <> :A"
+    " ORDER BY L.NUMERO_LOTE, A.ID_ACERTO";
+
 // The sellers of the order's producer invoices that hold the owner relationship.
 const char* const kVendedoresDaOrdem =
     "FROM ORVEX_VEN.ENTIDADE E, ORVEX_VEN.RELACIONAMENTO_ENTIDADE R, ORVEX_VEN.TIPO_ENTIDADE T, "
@@ -492,6 +502,17 @@ void TF_ItemFaturamentoDetalhe::SaiPropriedade() {
     SpeedButton4->SetEnabled(true);
     SpeedButton6->SetEnabled(true);
     if (l.situacao_acerto != "N" || l.CheckBox1->Checked()) return;
+    if (Q_LotesAbatidos->IsEmpty() && LotesDisponiveis().empty()) {
+        // another clerk's settlement took the order's lot first: the empty grid says why
+        const auto tomados = faturamento::Le(kLotesEmOutroAcerto, {{"O", V(l.Ordem())},
+                                                                  {"P", l.Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL").Value()},
+                                                                  {"A", l.Q_Acerto->FieldByName("ID_ACERTO").Value()}});
+        if (!tomados.empty())
+            ui::MessageDlg("Não há lote para este acerto: o lote " + tomados.front()[0].AsString() + " desta ordem já está no acerto " +
+                               tomados.front()[1].AsString() + ".",
+                           ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
+        return;
+    }
     if (TabSheet6->TabVisible() && Q_NotaFiscalProdutor->IsEmpty() &&
         faturamento::Numero("SELECT COUNT(*) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = :O "
                             "AND ID_PROPRIEDADE_RURAL = :P AND ID_ACERTO IS NULL",

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "finance/payables/tests/AmbientePagar.h"
+#include "framework/Erro.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 
@@ -313,6 +314,38 @@ TEST_F(AmbientePagar, WithoutPaymentApprovalApprovedTitlesCanBeDeleted) {
     ListaOculta().B_Exclui->Click();
     pessoa.Verify();
     EXPECT_EQ(Coluna(2904, "COUNT(*)").AsFloat(), 0);
+}
+
+// ---- two clerks on one title
+
+// One clerk types the fine on NF-1002 while another saves its expenses: the later save of the
+// copy read before the other's is refused, so neither change is silently lost.
+class DoisFuncionarios : public AmbientePagar {};
+
+TEST_F(DoisFuncionarios, SaveOfATitleAnotherClerkChangedSinceOpenedIsRefused) {
+    auto outro = host.Connect(server::kClerkUser);
+    Pesquisa(true, true, true);
+    ASSERT_TRUE(Titulos().Locate("NUMERO_TITULO", core::Variant("NF-1002")));
+    const int chave = static_cast<int>(Titulos().FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+    const double multa = Coluna(chave, "MULTA").AsFloat();
+    NoEditor([&] { ui::Dispatch::Click(*Lista().B_Altera); },
+             [&](TF_Titulo_Pagar_Detalhe& e) {
+                 pessoa.OnModal("F_Erro", [&](ui::Form& f) {
+                     EXPECT_EQ(F_Erro->Memo1->Text(),
+                               "O registro de ORVEX_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR = " +
+                                   std::to_string(chave) +
+                                   ") foi alterado por outro usuário depois de aberto. Feche e abra-o novamente.");
+                     ui::Dispatch::Key(f, ui::VK_RETURN);
+                 });
+                 pessoa.ExpectMessage("Dados alterados. Deseja gravar o registro?", ui::mrNo);
+                 outro->Execute("UPDATE ORVEX_FIN.TITULO_PAGAR SET DESPESAS = 12 WHERE SEQUENCIAL_TITULO_PAGAR = " +
+                                std::to_string(chave));
+                 e.MainTable->FieldByName("MULTA").SetAsFloat(multa + 35);
+                 ui::Dispatch::Click(*e.B_Grava);
+                 ui::Dispatch::CloseWindow(e);
+             });
+    EXPECT_EQ(Coluna(chave, "DESPESAS").AsFloat(), 12);
+    EXPECT_EQ(Coluna(chave, "MULTA").AsFloat(), multa);
 }
 
 }  // namespace

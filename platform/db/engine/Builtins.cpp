@@ -152,32 +152,53 @@ struct DecodeResults {
     }
 };
 
+bool IsDecodeCall(const Expr& e) {
+    return e.k == EK::Func && e.parts.size() == 1 && e.s == "DECODE" && !e.hasOver && e.a.size() >= 3;
+}
+
+// A result of one level carried out through the levels it is nested in, each converting it to
+// its own type as the nested calls would.
+std::string OutThroughLevels(std::vector<DecodeResults>& levels, Em r) {
+    for (size_t j = levels.size(); j-- > 0;) {
+        DecodeResults& level = levels[j];
+        std::string sql = level.Convert(r);
+        level.Add(r);
+        r = Em{sql, level.t};
+    }
+    return r.sql;
+}
+
+// A DECODE in the default of another is written as further branches of the outer CASE: each
+// level of nesting would otherwise cost SQLite a level of its parser stack, that a few dozen fill.
 Em Decode(BuiltinCall& c) {
     if (c.e.a.size() < 3) OraFail(938, "not enough arguments for function");
-    Em x = c.Arg(0);
     std::string s = "(CASE";
-    DecodeResults results;
-    size_t i = 1;
-    // expr and every search value are compared as the type of the first search value
-    Em firstSearch = c.Arg(1);
-    for (; i + 1 < c.e.a.size(); i += 2) {
-        Em search = i == 1 ? firstSearch : c.Arg(i);
-        Em res = c.Arg(i + 1);
-        std::string cond;
-        if (search.t.vt == VT::Null) cond = x.sql + " IS NULL";
-        else if (x.t.vt == search.t.vt && x.t.vt == firstSearch.t.vt && x.t.vt != VT::Unknown) cond = c.em.NullSafeEqual(x.sql, search.sql);
-        else cond = c.em.DecodeEqual(x, search, firstSearch);
-        std::string r = results.Convert(res);
-        results.Add(res);
-        s += " WHEN " + cond + " THEN " + r;
+    std::vector<DecodeResults> levels;
+    for (Expr* call = &c.e;;) {
+        BuiltinCall level{*call, c.sc, c.em};
+        levels.emplace_back();
+        Em x = level.Arg(0);
+        size_t i = 1;
+        // expr and every search value are compared as the type of the first search value
+        Em firstSearch = level.Arg(1);
+        for (; i + 1 < call->a.size(); i += 2) {
+            Em search = i == 1 ? firstSearch : level.Arg(i);
+            Em res = level.Arg(i + 1);
+            std::string cond;
+            if (search.t.vt == VT::Null) cond = x.sql + " IS NULL";
+            else if (x.t.vt == search.t.vt && x.t.vt == firstSearch.t.vt && x.t.vt != VT::Unknown) cond = c.em.NullSafeEqual(x.sql, search.sql);
+            else cond = c.em.DecodeEqual(x, search, firstSearch);
+            s += " WHEN " + cond + " THEN " + OutThroughLevels(levels, res);
+        }
+        if (i >= call->a.size()) break;
+        if (Expr* inner = Unparenthesised(call->a[i].get()); IsDecodeCall(*inner)) {
+            call = inner;
+            continue;
+        }
+        s += " ELSE " + OutThroughLevels(levels, level.Arg(i));
+        break;
     }
-    ColType t = results.t;
-    if (i < c.e.a.size()) {
-        Em def = c.Arg(i);
-        s += " ELSE " + results.Convert(def);
-        if (t.vt == VT::Text && def.t.vt == VT::Text) t.size = std::max(t.size, def.t.size);
-    }
-    return Em{s + " END)", t};
+    return Em{s + " END)", levels.front().t};
 }
 
 // ---- conversions

@@ -50,11 +50,6 @@ std::string SqliteEmitter::ColumnRefSql(Scope&, const std::string& emitAlias, co
 
 namespace {
 
-Expr* Unparenthesised(Expr* e) {
-    while (e->k == EK::Paren && e->a.size() == 1) e = e->a[0].get();
-    return e;
-}
-
 bool IsSearchedCase(const Expr& e) { return e.k == EK::Case && !e.simpleCase; }
 
 void MergeResultType(ColType& t, const ColType& r) {

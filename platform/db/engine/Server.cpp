@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <unistd.h>
 
@@ -362,9 +364,13 @@ int WaitForLock(void* ctx, int count) {
     auto* I = static_cast<Session::Impl*>(ctx);
     // short steps: a waiting writer should start soon after the other commits
     constexpr int kStepUs = 500;
-    if (static_cast<int64_t>(count) * kStepUs >= static_cast<int64_t>(I->waitMs) * 1000) return 0;
-    sqlite3_sleep(0);
-    ::usleep(kStepUs);
+    // the wait is measured by the clock: every step also costs SQLite's own retry
+    const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    if (count == 0) I->waitUntilUs = now + static_cast<int64_t>(I->waitMs) * 1000;
+    if (now >= I->waitUntilUs) return 0;
+    ::usleep(static_cast<useconds_t>(std::min<int64_t>(kStepUs, I->waitUntilUs - now)));
     return 1;
 }
 
@@ -421,8 +427,13 @@ void Session::Impl::AcquireWrite(bool nowait) {
     // inside a running statement of this session the transaction is open: the first write upgrades it
     try {
         if (!storage->InTransaction()) storage->Begin();
-    } catch (const core::DatabaseError&) {
+    } catch (const core::DatabaseError& e) {
         waitMs = srv->options.lockWaitMs;
+        // sessions of this program never wait on each other: what held the wait is another program
+        if (db && !nowait && e.Code() == 54)
+            Ora(54, fmt::format("resource busy and acquire with NOWAIT specified or timeout expired: another "
+                                "program kept a transaction open on this database for over {:g} s (lock_wait_seconds)",
+                                srv->options.lockWaitMs / 1000.0));
         throw;
     }
     waitMs = srv->options.lockWaitMs;

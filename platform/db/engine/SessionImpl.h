@@ -96,6 +96,7 @@ struct Session::Impl : public SchemaSource {
     bool parked = false;    // its open transaction was taken off for another session of the process
     int active = 0;         // statements of this session being stepped (routines run SQL inside them)
     int waitMs = 0;         // how long the current lock request may wait
+    int64_t waitUntilUs = 0;  // when the lock request being waited for gives up (steady clock)
     std::vector<RowChange> changes;  // the open transaction's changes, in order
     std::vector<std::string> deleteOnCommit;  // temporary tables emptied at commit
     uint64_t temporaryVersion = 0;            // schema version the private copies were made for

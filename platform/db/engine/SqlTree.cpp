@@ -66,4 +66,9 @@ void CoalesceOperands(Expr& e, std::vector<Expr*>& out) {
     }
 }
 
+Expr* Unparenthesised(Expr* e) {
+    while (e->k == EK::Paren && e->a.size() == 1) e = e->a[0].get();
+    return e;
+}
+
 }  // namespace db::engine::sql

@@ -113,5 +113,7 @@ bool HasAggregate(const SelectCore& c);
 // NVL of two or COALESCE of two or more, without OVER.
 bool IsCoalescing(const Expr& e);
 void CoalesceOperands(Expr& e, std::vector<Expr*>& out);
+// The expression inside any parentheses around it.
+Expr* Unparenthesised(Expr* e);
 
 }  // namespace db::engine::sql

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -135,6 +136,208 @@ TEST_F(EngineTest, FailedApplyRollsBackAndRetries) {
     database.Commit();
     q.CommitUpdates();
     EXPECT_EQ(Table().size(), 4u);
+}
+
+// Two clerks on one row: each session's window reads, edits and saves its own copy.
+class TwoClerksTest : public EngineTest {
+protected:
+    static constexpr const char* kModify =
+        "UPDATE ORVEX_PEC.LOTE SET DESCRICAO = :DESCRICAO, PESO = NVL(:PESO, 0), DATA = TRUNC(:DATA), "
+        "ID_LOTE = :ID_LOTE WHERE ID_LOTE = :OLD_ID_LOTE";
+    // the window reads through expressions of its own: a rounded weight, a null weight as zero
+    static constexpr const char* kSelect =
+        "SELECT ID_LOTE, DESCRICAO, ROUND(NVL(PESO, 0), 2) PESO, DATA, OBS FROM ORVEX_PEC.LOTE WHERE ID_LOTE = :ID";
+    struct Clerk {
+        explicit Clerk(const std::string& alias) {
+            upd.ModifySQL().Add(kModify);
+            q.SetDatabaseName(alias);
+            q.SQL().Add(kSelect);
+            q.SetCachedUpdates(true);
+            q.SetUpdateObject(&upd);
+        }
+        void Open(int id) {
+            q.Close();
+            q.ParamByName("ID").SetAsInteger(id);
+            q.Open();
+        }
+        void Type(const char* field, const Variant& v) {
+            q.Edit();
+            q.FieldByName(field).SetValue(v);
+            q.Post();
+        }
+        void Save(Database& db) {
+            db.StartTransaction();
+            try {
+                q.ApplyUpdates();
+            } catch (...) {
+                db.Rollback();
+                throw;
+            }
+            db.Commit();
+            q.CommitUpdates();
+        }
+        UpdateSql upd;
+        Query q;
+    };
+    void SetUp() override {
+        EngineTest::SetUp();
+        session->Execute("INSERT INTO ORVEX_PEC.LOTE VALUES (3, 'tres', 7.123456789, NULL, NULL)");
+        session->Execute("INSERT INTO ORVEX_PEC.LOTE VALUES (4, 'quatro', NULL, NULL, NULL)");
+        other = server->OpenSession();
+        otherDatabase.SetDatabaseName("Outra_Base");
+        otherDatabase.SetHandle(other.get());
+    }
+    Variant Stored(int id, const char* column) {
+        auto rs = session->Execute("SELECT " + std::string(column) + " FROM ORVEX_PEC.LOTE WHERE ID_LOTE = " +
+                                   std::to_string(id));
+        return rs.rows.empty() ? Variant() : rs.rows[0][0];
+    }
+    std::unique_ptr<engine::Session> other;
+    Database otherDatabase;
+    Clerk first{"Data_Base"}, second{"Outra_Base"};
+};
+
+// The second clerk read the row before the first one's change reached it: its save is refused,
+// whatever column the first one changed, and it writes nothing; reopened, it saves.
+TEST_F(TwoClerksTest, SaveOfARowAnotherSessionChangedSinceReadIsRefused) {
+    struct Case {
+        int id;
+        const char* field;  // what the first clerk types
+        Variant value;
+    };
+    const Case cases[] = {
+        {1, "DESCRICAO", Variant("outra")},
+        {1, "PESO", Variant(11.25)},
+        {3, "PESO", Variant(7.5)},
+        {4, "PESO", Variant(3.0)},  // stored null, read as zero
+        {2, "DATA", Variant(core::DateTime::FromDate(2024, 3, 1))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " of " + std::to_string(c.id));
+        first.Open(c.id);
+        second.Open(c.id);
+        first.Type(c.field, c.value);
+        first.Save(database);
+        const Variant kept = Stored(c.id, c.field);
+        const Variant typed("segunda " + std::string(c.field));
+        second.Type("DESCRICAO", typed);
+        try {
+            second.Save(otherDatabase);
+            ADD_FAILURE() << "the second save overwrote the first";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "O registro de ORVEX_PEC.LOTE (ID_LOTE = " + std::to_string(c.id) +
+                          ") foi alterado por outro usuário depois de aberto. Feche e abra-o novamente.");
+        }
+        EXPECT_TRUE(second.q.UpdatesPending());
+        EXPECT_NE(Stored(c.id, "DESCRICAO"), typed);
+        EXPECT_EQ(Stored(c.id, c.field), kept);
+        second.q.CancelUpdates();
+        second.Open(c.id);
+        second.Type("DESCRICAO", typed);
+        EXPECT_NO_THROW(second.Save(otherDatabase));
+        EXPECT_EQ(Stored(c.id, "DESCRICAO"), typed);
+        if (c.field != std::string("DESCRICAO")) {
+            EXPECT_EQ(Stored(c.id, c.field), kept);
+        }
+    }
+}
+
+// Saves that are no conflict: values read through expressions (rounded, null as zero), a column
+// the save does not write changed elsewhere, the same copy saved again, the key changed, a save
+// rolled back and applied again.
+TEST_F(TwoClerksTest, SavesWithoutAnotherSessionsChangeGoThrough) {
+    struct Case {
+        int id;
+        const char* what;
+        const char* before;  // what another session writes first; null: nothing
+        bool rollBackFirst;
+        const char* own = nullptr;  // what this clerk's own session writes before typing
+        bool ownWhileEditing = false;
+    };
+    const Case cases[] = {
+        {1, "date and fraction read back", nullptr, false},
+        {3, "fraction rounded by the read", nullptr, false},
+        {4, "null read as zero", nullptr, false},
+        {2, "column the save does not write", "UPDATE ORVEX_PEC.LOTE SET OBS = 'mudou' WHERE ID_LOTE = 2", false},
+        {3, "save rolled back and applied again", nullptr, true},
+        {1, "own statement before editing", nullptr, false, "UPDATE ORVEX_PEC.LOTE SET PESO = 99 WHERE ID_LOTE = 1"},
+        {3, "own statement while editing", nullptr, false, "UPDATE ORVEX_PEC.LOTE SET PESO = 98, DESCRICAO = 'p' WHERE ID_LOTE = 3",
+         true},
+        {4, "own statement rolled back", nullptr, false, "UPDATE ORVEX_PEC.LOTE SET PESO = 97 WHERE ID_LOTE = 4", true},
+    };
+    auto own = [&](const char* sql, bool rollBack) {
+        Query w;
+        w.SetDatabaseName("Data_Base");
+        w.SQL().Add(sql);
+        if (rollBack) database.StartTransaction();
+        w.ExecSQL();
+        if (rollBack) database.Rollback();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first.Open(c.id);
+        ASSERT_FALSE(first.q.Eof());
+        if (c.before) {
+            other->Execute(c.before);
+            other->Execute("COMMIT");
+        }
+        if (c.own && !c.ownWhileEditing) own(c.own, false);
+        first.q.Edit();
+        if (c.own && c.ownWhileEditing) own(c.own, c.id == 4);
+        first.Type("DESCRICAO", Variant("x"));
+        if (c.rollBackFirst) {
+            database.StartTransaction();
+            first.q.ApplyUpdates();
+            first.q.CommitUpdates();
+            database.Rollback();
+            first.q.RestoreCommittedUpdates();
+        }
+        EXPECT_NO_THROW(first.Save(database));
+        EXPECT_EQ(Stored(c.id, "DESCRICAO"), Variant("x"));
+        // the same copy once more, now holding what this session wrote
+        first.Type("DESCRICAO", Variant("y"));
+        EXPECT_NO_THROW(first.Save(database));
+        EXPECT_EQ(Stored(c.id, "DESCRICAO"), Variant("y"));
+    }
+    first.Open(1);
+    first.Type("ID_LOTE", Variant(7));
+    EXPECT_NO_THROW(first.Save(database));
+    first.Type("DESCRICAO", Variant("sete"));
+    EXPECT_NO_THROW(first.Save(database));
+    EXPECT_EQ(Stored(7, "DESCRICAO"), Variant("sete"));
+}
+
+// Another session saves while this one, editing the row, writes elsewhere before its save:
+// its own write does not make the other's change its own.
+TEST_F(TwoClerksTest, ChangeOfAnotherSessionIsSeenAcrossThisOnesOwnWrites) {
+    first.Open(1);
+    first.q.Edit();
+    first.q.FieldByName("DESCRICAO").SetAsString("deste");
+    other->Execute("UPDATE ORVEX_PEC.LOTE SET PESO = 5 WHERE ID_LOTE = 1");
+    Query w;
+    w.SetDatabaseName("Data_Base");
+    w.SQL().Add("UPDATE ORVEX_PEC.LOTE SET OBS = 'nota' WHERE ID_LOTE = 2");
+    w.ExecSQL();
+    first.q.Post();
+    EXPECT_THROW(first.Save(database), EDatabaseError);
+    EXPECT_EQ(Stored(1, "PESO"), Variant(5));
+    EXPECT_EQ(Stored(1, "DESCRICAO"), Variant("um"));
+}
+
+TEST_F(TwoClerksTest, SaveOfARowAnotherSessionDeletedSaysItIsGone) {
+    first.Open(2);
+    other->Execute("DELETE FROM ORVEX_PEC.LOTE WHERE ID_LOTE = 2");
+    other->Execute("COMMIT");
+    first.Type("DESCRICAO", Variant("sumiu"));
+    try {
+        first.Save(database);
+        ADD_FAILURE() << "a save of a deleted row went through";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "O registro de ORVEX_PEC.LOTE (ID_LOTE = 2) não existe mais: foi excluído em outra sessão.");
+    }
+    EXPECT_TRUE(first.q.UpdatesPending());
 }
 
 TEST_F(EngineTest, ParametersWithQuotedNamesAndDoubleColons) {

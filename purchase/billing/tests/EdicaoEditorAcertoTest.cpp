@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Erro.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -154,6 +155,32 @@ TEST_F(EdicaoEditor, LotChangedLaterKeepsTheSettlementsExpenses) {
     EXPECT_DOUBLE_EQ(brutoSemDespesas, 88650);
     EXPECT_DOUBLE_EQ(Coluna(2450, "VALOR_BRUTO"), 88551.5);
     EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450"), 1);
+}
+
+// Two clerks on one settlement: while this one edits it, another saves the settlement's ICMS
+// statement; this one's save is refused, naming the settlement, and writes nothing of its own.
+TEST_F(EdicaoEditor, SaveOfASettlementAnotherClerkSavedSinceItWasOpenedIsRefused) {
+    auto outra = host.Connect(server::kClerkUser);
+    std::string erro;
+    bool aberto = false;
+    NoEditor(2401, false, [&](TF_ItemFaturamentoDetalhe& e) {
+        outra->Execute("UPDATE ORVEX_PEC.ACERTO SET DOCUMENTO_ICMS = 'do outro' WHERE ID_ACERTO = 2450");
+        outra->Execute("COMMIT");
+        e.DBMemo1->SetText("deste");
+        pessoa.OnModal("F_Erro", [&](ui::Form& f) {
+            erro = dynamic_cast<TF_Erro&>(f).Memo1->Text();
+            f.Close();
+        });
+        ui::Dispatch::Key(e, 'S', ui::ssCtrl);
+        aberto = e.Visible();
+        e.Close();
+    });
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(erro,
+              "O registro de ORVEX_PEC.ACERTO (ID_ACERTO = 2450) foi alterado por outro usuário depois de aberto. "
+              "Feche e abra-o novamente.");
+    EXPECT_EQ(Valor("SELECT DOCUMENTO_ICMS FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2450").AsString(), "do outro");
+    EXPECT_EQ(Coluna(2450, "SEQUENCIAL_NOTA_ENTRADA"), 0);
 }
 
 }  // namespace

@@ -61,6 +61,23 @@ TEST_F(EditorAcerto, NewSettlementTakesTheOnlySellerFarmAndLotWithItsProducerInv
     EXPECT_FALSE(painelPJ);
 }
 
+// Two clerks start a settlement of one order: the first one's took the order's only lot, and
+// the second one's editor says so instead of showing an empty lot grid without a word.
+TEST_F(EditorAcerto, ASecondNewSettlementOfAnOrderWhoseLotIsTakenSaysWhere) {
+    AcertoComLote();
+    std::vector<std::string> lotes{"?"};
+    antesDoEditor = [&] {
+        pessoa.ExpectMessage("Não há lote para este acerto: o lote 1 desta ordem já está no acerto 2450.");
+    };
+    NoEditor(2401, true, [&](TF_ItemFaturamentoDetalhe& e) {
+        lotes = Textos(*e.Q_LotesAbatidos, "NUMERO_LOTE");
+        e.Close();
+    });
+    EXPECT_EQ(lotes, std::vector<std::string>{});
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401"), 1);
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = 2450"), 1);
+}
+
 TEST_F(EditorAcerto, PagesListWhatHangsFromTheSettlement) {
     AcertoComLote();
     Sql("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = 2460, SEQUENCIAL_CATEGORIA_ENTRADA = 14 WHERE ID_ACERTO = 2450");

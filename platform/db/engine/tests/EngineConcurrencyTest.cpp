@@ -105,7 +105,9 @@ TEST_F(DataFolder, WaitEndsWithOra54AfterTheLockWait) {
         s->Execute("UPDATE ORVEX.ITEM SET ORIGEM = 'x'");
         ADD_FAILURE() << "the update did not wait";
     } catch (const core::DatabaseError& e) {
-        EXPECT_EQ(e.Message(), "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+        EXPECT_EQ(e.Message(),
+                  "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired: another program kept "
+                  "a transaction open on this database for over 0.2 s (lock_wait_seconds)");
     }
     EXPECT_GE(MsSince(t0), 180);
     EXPECT_LT(MsSince(t0), 2000);
