@@ -126,12 +126,8 @@ macro(orvex_unity_defaults)
   endif()
 endmacro()
 
-# Marks the sources of cmake/UnityAlone.cmake in every folder of the build, once all targets exist.
-function(orvex_unity_alone)
-  if(NOT ORVEX_UNITY)
-    return()
-  endif()
-  include(${PROJECT_SOURCE_DIR}/cmake/UnityAlone.cmake)
+# orvex_build_dirs(OUT): every folder of the build, the top one first.
+function(orvex_build_dirs out)
   set(dirs ${PROJECT_SOURCE_DIR})
   set(pending ${PROJECT_SOURCE_DIR})
   while(pending)
@@ -140,6 +136,36 @@ function(orvex_unity_alone)
     list(APPEND dirs ${subdirs})
     list(APPEND pending ${subdirs})
   endwhile()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
+# Marks the sources of cmake/UnityAlone.cmake in every folder of the build, once all targets exist.
+function(orvex_unity_alone)
+  if(NOT ORVEX_UNITY)
+    return()
+  endif()
+  include(${PROJECT_SOURCE_DIR}/cmake/UnityAlone.cmake)
+  orvex_build_dirs(dirs)
   list(TRANSFORM ORVEX_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
   set_source_files_properties(${ORVEX_UNITY_ALONE} DIRECTORY ${dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# In the sanitizer build, the test executables' own code (every executable named *_tests) goes
+# without the undefined-behaviour checks made at each member access and reference (alignment,
+# null): they cost a third of its compile time, and the code under test, in the libraries, keeps
+# them (a null dereference still stops under AddressSanitizer). The other checks stay on.
+function(orvex_test_sanitizers)
+  if(NOT ORVEX_SANITIZE)
+    return()
+  endif()
+  orvex_build_dirs(dirs)
+  foreach(dir IN LISTS dirs)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE" AND target MATCHES "_tests$")
+        target_compile_options(${target} PRIVATE -fno-sanitize=alignment,null)
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

@@ -14,6 +14,8 @@ case "$mode" in
 esac
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/orvex-build-cost.XXXXXX")
+# As root the tests' PostgreSQL cluster runs as another account, which must reach the build folder.
+chmod go+x "$tmp"
 if [ -z "${ORVEX_KEEP_BUILD:-}" ]; then
   trap 'rm -rf "$tmp"' EXIT
 else
