@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Access.h"
@@ -1111,8 +1112,23 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         if (!values[i]) Ora(1008, "not all variables bound");
     }
 
-    const std::string* rowHook =
+    const Catalog::RowHookDef* rowHook =
         tr->kind == StmtKind::Dml && !I.inRowHook ? srv.catalog.RowHook(tr->targetTable) : nullptr;
+    const bool keyedHook = rowHook && !rowHook->keyColumn.empty();
+    // the hooked table's rows as texts with their key: what the statement wrote is what differs
+    // before and after it
+    const auto hookRows = [&] {
+        std::vector<std::pair<std::string, core::Variant>> rows;
+        BindList none;
+        DefinerRights rights(I);
+        for (auto& r : Execute("SELECT " + rowHook->keyColumn + ", T.* FROM " + tr->targetTable + " T", none).rows) {
+            std::string text;
+            for (const auto& v : r) text += v.IsNull() ? std::string("\x01") : v.AsString() + '\x02';
+            rows.emplace_back(std::move(text), std::move(r[0]));
+        }
+        return rows;
+    };
+    std::vector<std::pair<std::string, core::Variant>> rowsBefore;
     const bool writes = tr->kind == StmtKind::Dml || tr->kind == StmtKind::Ddl || tr->lock;
     // On PostgreSQL a lone INSERT, UPDATE or DELETE outside every transaction is one by itself,
     // whole or not at all: no BEGIN, savepoint and COMMIT around it.
@@ -1135,6 +1151,7 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
             explicit Stepping(int& c) : n(++c) {}
             ~Stepping() { --n; }
         } stepping(I.active);
+        if (keyedHook) rowsBefore = hookRows();
         if (!I.db && tr->frontCalls) {
             RunPostgresWithCalls(
                 I, tr,
@@ -1231,8 +1248,31 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
                 bool& b;
                 ~Fim() { b = false; }
             } fim{I.inRowHook};
-            BindList none;
-            Execute("BEGIN " + *rowHook + "; END;", none);
+            // as a trigger, with its owner's rights: a writer of the table needs no grant on it
+            DefinerRights rights(I);
+            if (!keyedHook) {
+                BindList none;
+                Execute("BEGIN " + rowHook->procedure + "; END;", none);
+            } else {
+                std::map<std::string, std::pair<int, core::Variant>> count;
+                for (auto& [text, key] : rowsBefore) {
+                    auto& c = count[text];
+                    ++c.first;
+                    c.second = std::move(key);
+                }
+                for (auto& [text, key] : hookRows()) {
+                    auto& c = count[text];
+                    --c.first;
+                    c.second = std::move(key);
+                }
+                std::map<std::string, core::Variant> keys;
+                for (auto& [text, c] : count)
+                    if (c.first != 0 && !c.second.IsNull()) keys.emplace(c.second.AsString(), std::move(c.second));
+                for (auto& [text, key] : keys) {
+                    BindList b{{"K", key}};
+                    Execute("BEGIN " + rowHook->procedure + "(:K); END;", b);
+                }
+            }
         }
         if (needSavepoint) I.ReleaseSavepoint();
     } catch (...) {
