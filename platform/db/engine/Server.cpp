@@ -237,11 +237,11 @@ std::string ModifyColumnSql(const std::string& createSql, const ColumnChange& ch
 Session::Impl::~Impl() {
     if (srv && srv->writer == this) srv->writer = nullptr;
     if (!db && storage && srv) {
-        // the connection goes back as a new one would be: nothing open, no setting, no temporary table
+        // the connection goes back as a new one would be, its temporary tables kept but empty
         pgStatements.clear();
         try {
             if (storage->InTransaction()) storage->Rollback();
-            storage->Exec("DISCARD ALL");
+            ResetPostgresConnection(*storage);
             storage->SetLockWait(srv->options.lockWaitMs);
             std::lock_guard<std::mutex> lock(srv->mutex);
             if (srv->idleConnections.size() < kIdleConnections) srv->idleConnections.push_back(std::move(storage));
@@ -1494,6 +1494,8 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
         PostgresSessionValues values;
         values.user = impl->state.user;
         values.uid = uid;
+        // SYSDATE reads this computer's wall clock, as on SQLite
+        values.timeZone = HostTimeZone();
         SetPostgresSessionValues(*impl->storage, values);
         return std::make_unique<Session>(std::move(impl));
     }

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -459,6 +461,24 @@ TEST_P(EngineTransactions, SysdateFollowsTheClockInsideATransaction) {
     EXPECT_EQ(Rows("SELECT SYSDATE - DATE '2024-01-01', VALOR FROM PEDIDO WHERE NUM = 10"), "0.75|1");
 }
 
+// SYSDATE is this computer's wall clock, whatever zone the database server keeps.
+TEST_P(EngineTransactions, SysdateIsTheLocalTimeOfThisComputer) {
+    const char* before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    for (const char* zone : {"Asia/Tokyo", "America/Sao_Paulo", "Pacific/Kiritimati", "UTC"}) {
+        SCOPED_TRACE(zone);
+        setenv("TZ", zone, 1);
+        tzset();
+        auto s = engine->Another();
+        const double sysdate = s->Execute("SELECT SYSDATE FROM DUAL").rows.at(0).at(0).AsDateTime().Value();
+        // within a minute: an hour's difference is the fault
+        EXPECT_NEAR(sysdate, core::Clock::Now().Value(), 1.0 / 1440);
+    }
+    if (before) setenv("TZ", kept.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+}
+
 TEST_P(EngineTransactions, RollbackTakesBackTheTransaction) {
     Session& s = engine->Main();
     s.StartTransaction();
@@ -517,6 +537,22 @@ TEST_P(EngineTransactions, ClosedSessionLeavesNothingToTheNextOne) {
         next->Execute("INSERT INTO TMP_SESSION (K) VALUES (2)");
         next->Commit();
     }
+}
+
+// Sessions hand their connection on: a temporary table made again with other columns after a
+// session used it is the new table for the next session, without the old rows.
+TEST_P(EngineTransactions, TemporaryTableMadeAgainReachesTheNextSession) {
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_FORMA (K NUMBER) ON COMMIT PRESERVE ROWS", {});
+    {
+        auto first = engine->Another();
+        first->Execute("INSERT INTO TMP_FORMA (K) VALUES (1)");
+    }
+    engine->Run("DROP TABLE TMP_FORMA", {});
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_FORMA (K VARCHAR2(10), W NUMBER) ON COMMIT PRESERVE ROWS", {});
+    auto next = engine->Another();
+    EXPECT_EQ(RenderRows(next->Execute("SELECT COUNT(*) FROM TMP_FORMA").rows), "0");
+    next->Execute("INSERT INTO TMP_FORMA (K, W) VALUES ('a', 2)");
+    EXPECT_EQ(RenderRows(next->Execute("SELECT K, W FROM TMP_FORMA").rows), "a|2");
 }
 
 TEST_P(EngineTransactions, RefusedMandatoryColumnIsNotAdded) {
