@@ -939,6 +939,7 @@ struct ValueConversion {
 // SYSDATE is the front's fixed clock, as on SQLite, once one was fixed: sent with each statement,
 // since a rollback takes a setting back. The database's own clock otherwise.
 void SyncPostgresClock(Session::Impl& I) {
+    if (I.sysdatePinned) return;
     const bool fixed = core::Clock::IsFixed();
     if (!fixed && !I.pgFollowsClock) return;
     I.pgFollowsClock = true;

@@ -6,11 +6,13 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -477,6 +479,32 @@ TEST_P(EngineTransactions, SysdateIsTheLocalTimeOfThisComputer) {
     if (before) setenv("TZ", kept.c_str(), 1);
     else unsetenv("TZ");
     tzset();
+}
+
+// A statement whose server routines take their time ends, each called once: on PostgreSQL, where
+// the server computes them between runs of the statement, a run a second later must not meet them
+// again with a new SYSDATE.
+TEST_P(EngineTransactions, AStatementWithSlowRoutinesSeesOneSysdate) {
+    int calls = 0;
+    Routine r;
+    r.name = "DIALETO.PKG_T.DEMORA";
+    r.params = {RoutineParam{"P_DATA", false, false, core::Variant()}};
+    r.body = [&calls](CallContext& c) {
+        ++calls;
+        // until the clock's next second
+        const auto now = std::chrono::system_clock::now();
+        std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(now + std::chrono::milliseconds(1)));
+        return c.args[0];
+    };
+    engine->GetServer().GetCatalog().Register(std::move(r));
+    try {
+        const auto rows = engine->Main().Execute("SELECT DIALETO.PKG_T.DEMORA(SYSDATE) FROM DUAL").rows;
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_FALSE(rows[0][0].IsNull());
+    } catch (const core::DatabaseError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_P(EngineTransactions, RollbackTakesBackTheTransaction) {
