@@ -18,8 +18,8 @@ set(ORVEX_UNITY_ALONE
   bankfiles/returns/tests/ImpressaoDuplicatasTest.cpp
   bankfiles/returns/tests/PosicoesFixasTest.cpp
   bankfiles/returns/tests/RemessaComoRetornoTest.cpp
-  bench/ordens/AcertoBench.cpp
-  bench/ordens/LiberacaoBench.cpp
+  bench/purchase/orders/AcertoBench.cpp
+  bench/purchase/orders/LiberacaoBench.cpp
   finance/payables/TituloPagarDetalhe.cpp
   finance/payables/TituloPagarHistorico.cpp
   finance/payables/TituloPagarModalidade.cpp

@@ -92,23 +92,7 @@ void TF_DetailGrid2::FormCreate(ui::Component*) {
 void TF_DetailGrid2::FormClose(ui::Component*, ui::CloseAction& Action) {
     if (!MainTable || NO_Update) return;
     if (!TemAlteracoes()) return;
-    switch (ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::MsgDlgType::mtConfirmation,
-                           ui::mbYes | ui::mbNo | ui::mbCancel, GetApplication())) {
-        case ui::mrYes:
-            try {
-                Grava();
-            } catch (...) {
-                Action = ui::CloseAction::caNone;
-                throw;
-            }
-            break;
-        case ui::mrNo:
-            Cancela();
-            break;
-        default:
-            Action = ui::CloseAction::caNone;
-            break;
-    }
+    PerguntaGravarAoFechar("Dados alterados. Deseja gravar o registro?", [this] { Grava(); }, Action);
 }
 
 void TF_DetailGrid2::FormActivate(ui::Component*) { EntraSomenteLeitura(); }

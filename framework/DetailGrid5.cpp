@@ -303,15 +303,13 @@ void TF_DetailGrid5::FormCreate(ui::Component*) {
     FirstTabField = ActiveControl();
 }
 
-void TF_DetailGrid5::FormClose(ui::Component*, ui::CloseAction& Action) {
-    if (!MainTable || NO_Update) return;
-    if (EmEdicao(*MainTable)) ExecutaOnExit();
-    if (!TemAlteracoes()) return;
-    switch (ui::MessageDlg(siLang->GetTextOrDefault("IDS_1"), ui::MsgDlgType::mtConfirmation,
+void TEditorRegistro::PerguntaGravarAoFechar(const std::string& pergunta, const std::function<void()>& grava,
+                                              ui::CloseAction& Action) {
+    switch (ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation,
                            ui::mbYes | ui::mbNo | ui::mbCancel, GetApplication())) {
         case ui::mrYes:
             try {
-                Grava();
+                grava();
             } catch (...) {
                 Action = ui::CloseAction::caNone;
                 throw;
@@ -324,6 +322,13 @@ void TF_DetailGrid5::FormClose(ui::Component*, ui::CloseAction& Action) {
             Action = ui::CloseAction::caNone;
             break;
     }
+}
+
+void TF_DetailGrid5::FormClose(ui::Component*, ui::CloseAction& Action) {
+    if (!MainTable || NO_Update) return;
+    if (EmEdicao(*MainTable)) ExecutaOnExit();
+    if (!TemAlteracoes()) return;
+    PerguntaGravarAoFechar(siLang->GetTextOrDefault("IDS_1"), [this] { Grava(); }, Action);
 }
 
 void TF_DetailGrid5::FormActivate(ui::Component*) { EntraSomenteLeitura(); }

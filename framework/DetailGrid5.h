@@ -100,6 +100,10 @@ protected:
     void ExcluiTransacao();
     void ApagaPendentesAposModal();
     bool TemAlteracoes();
+    // The question on closing with changes: yes saves through grava (a failed save keeps the
+    // window open and goes on), no cancels the changes, cancel keeps the window open.
+    void PerguntaGravarAoFechar(const std::string& pergunta, const std::function<void()>& grava,
+                                ui::CloseAction& Action);
     // Both generations open a record the same way around their own Novo/Altera.
     template <class Editor>
     static void AbreNovoRegistro(Editor& e, db::Query*& MTable) {

@@ -1,12 +1,12 @@
 #include "framework/FiltroGlobal.h"
 
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
 #include "framework/FiltroGlobal.form.h"
 #include "framework/JanelaBase.h"
 #include "platform/core/Errors.h"
+#include "framework/LiteraisSql.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -15,14 +15,7 @@
 
 namespace {
 
-std::string Aspas(const std::string& v) {
-    std::string r = "'";
-    for (char c : v) {
-        r += c;
-        if (c == '\'') r += '\'';
-    }
-    return r + "'";
-}
+std::string Aspas(const std::string& v) { return LiteralTexto(v); }
 
 bool EmBranco(const std::string& s) { return core::text::Trim(s).empty(); }
 
@@ -118,21 +111,19 @@ std::string TF_FiltroGlobal::FormataValor(const std::string& valor) {
     const std::string classe = f ? f->ClassName() : "TStringField";
     if (classe == "TStringField") return Aspas(valor);
     if (classe == "TDateTimeField") {
-        core::DateTime d;
-        if (!core::text::TryStrToDate(valor, d, fs)) {
+        std::string data;
+        if (!LiteralData(valor, fs, data)) {
             ui::MessageDlg("Data Inválida!\n\rEstilo válido : DD/MM/AAAA", ui::MsgDlgType::mtError, ui::mbOK,
                            GetApplication());
             throw core::Abort();
         }
-        return "TO_DATE('" + core::text::FormatDateTime("dd/mm/yyyy", d, fs) + "', 'DD-MM-YYYY')";
+        return data;
     }
     double n = 0;
     // Not a number: a quoted literal that the number column refuses, so the filter's test
     // fails instead of the typed text becoming part of the statement.
     if (!core::text::TryStrToFloat(valor, n, fs)) return Aspas(valor);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", n);
-    return buf;
+    return LiteralNumero(n);
 }
 
 std::string TF_FiltroGlobal::Expressao(const std::string& titulo, const std::string& operador) {

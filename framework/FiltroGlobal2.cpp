@@ -1,9 +1,9 @@
 #include "framework/FiltroGlobal2.h"
 
-#include <cstdio>
 
 #include "framework/FiltroGlobal2.form.h"
 #include "framework/JanelaBase.h"
+#include "framework/LiteraisSql.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -27,20 +27,8 @@ int UltimaLinhaCom(const core::StringList& sql, const std::string& marcador) {
     return -1;  // none, or only on the first line
 }
 
-std::string Aspas(const std::string& v) {
-    std::string r = "'";
-    for (char c : v) {
-        r += c;
-        if (c == '\'') r += '\'';
-    }
-    return r + "'";
-}
-
-std::string NumeroSql(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
+std::string Aspas(const std::string& v) { return LiteralTexto(v); }
+std::string NumeroSql(double v) { return LiteralNumero(v); }
 
 // Raised for a criterion that cannot be written: it fails like any invalid criterion.
 struct CriterioInvalido {};
@@ -155,13 +143,13 @@ std::string TF_FiltroGlobal2::Formata(db::Query& MTable, const std::string& camp
     const std::string classe = f ? f->ClassName() : "";
     if (classe == "TStringField") return Aspas(valor);
     if (classe == "TDateTimeField") {
-        core::DateTime d;
-        if (!core::text::TryStrToDate(valor, d, fs)) {
+        std::string data;
+        if (!LiteralData(valor, fs, data)) {
             ui::MessageDlg("Data Inválida!\n\rFormato válido : DD/MM/AAAA", ui::MsgDlgType::mtError, ui::mbOK,
                            GetApplication());
             throw core::Abort();
         }
-        return "TO_DATE('" + core::text::FormatDateTime("dd/mm/yyyy", d, fs) + "', 'DD-MM-YYYY')";
+        return data;
     }
     double n = 0;
     if (!core::text::TryStrToFloat(valor, n, fs)) throw CriterioInvalido{};

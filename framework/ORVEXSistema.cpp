@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "framework/Instalacao.h"
+#include "framework/LiteraisSql.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -61,7 +62,7 @@ void DefineTabStop(ui::Control* c, bool tabStop) {
     if (auto* w = dynamic_cast<ui::WinControl*>(c)) w->SetTabStop(tabStop);
 }
 
-std::string Aspas(const std::string& texto) { return "'" + SubstituiTexto(texto, "'", "''") + "'"; }
+std::string Aspas(const std::string& texto) { return LiteralTexto(texto); }
 
 // The title's effective account: its correspondent account, else its own, else its bank's.
 const char* const kContaEfetivaTitulo =

@@ -6,8 +6,8 @@
 
 #include "host/Commands.h"
 #include "host/HostSession.h"
+#include "host/standins/Aprovacao.h"
 #include "platform/core/Text.h"
-#include "platform/db/Connection.h"
 
 namespace host {
 namespace {
@@ -15,13 +15,10 @@ namespace {
 const std::string kUsage = "usage: orvex-host aprova DATA_DIR (TITLE [--recusa] | --list)";
 
 int Lista(HostSession& sessao) {
-    auto rs = sessao.Connection().Execute(
-        "SELECT SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, VALOR, USUARIO_CRIACAO"
-        "  FROM ORVEX_FIN.TITULO_RECEBER WHERE SITUACAO_APROVACAO = 'N' ORDER BY SEQUENCIAL_TITULO_RECEBER");
     std::cout << "TITLE\tNUMBER\tCOMPANY\tVALUE\tCREATED_BY\n";
-    for (const auto& r : rs.rows)
-        std::cout << r[0].AsString() << '\t' << r[1].AsString() << '\t' << r[2].AsString() << '\t' << r[3].AsString()
-                  << '\t' << r[4].AsString() << '\n';
+    for (const auto& t : TitulosAguardandoAprovacao(sessao.Connection()))
+        std::cout << t.Titulo.AsString() << '\t' << t.Numero.AsString() << '\t' << t.Empresa.AsString() << '\t'
+                  << t.Valor.AsString() << '\t' << t.CriadoPor.AsString() << '\n';
     return 0;
 }
 
@@ -44,20 +41,7 @@ int Aprova(const std::vector<std::string>& args) {
     try {
         HostSession sessao(pos[0]);
         if (lista) return Lista(sessao);
-        db::BindList b{{"T", core::Variant(static_cast<double>(titulo))}, {"S", core::Variant(recusa ? "R" : "A")}};
-        // only a title awaiting approval changes; one statement, so nothing is half-approved
-        auto feito = sessao.Connection().Execute(
-            "UPDATE ORVEX_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = :S, DATA_APROVACAO = SYSDATE, USUARIO_APROVACAO = USER"
-            " WHERE SEQUENCIAL_TITULO_RECEBER = :T AND SITUACAO_APROVACAO = 'N' AND DATA_BAIXA IS NULL",
-            b);
-        if (feito.rowsAffected != 1) {
-            db::BindList t{{"T", core::Variant(static_cast<double>(titulo))}};
-            auto rs = sessao.Connection().Execute(
-                "SELECT NVL(SITUACAO_APROVACAO, 'A'), DATA_BAIXA FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", t);
-            if (rs.rows.empty()) return Fail("no receivable title " + pos[1], 1);
-            if (!rs.rows[0][1].IsNull()) return Fail("receivable title " + pos[1] + " is settled", 1);
-            return Fail("receivable title " + pos[1] + " is not awaiting approval (state " + rs.rows[0][0].AsString() + ")", 1);
-        }
+        AprovaTitulo(sessao.Connection(), static_cast<double>(titulo), recusa);
         std::cout << "title " << pos[1] << (recusa ? " refused" : " approved") << '\n';
         return 0;
     } catch (const std::exception& e) {

@@ -14,8 +14,8 @@
 #include <iostream>
 #include <optional>
 
-#include "bankfiles/returns/NotaFaturada.h"
-#include "bankfiles/returns/NotaFaturadaImpressao.h"
+#include "bankfiles/returns/windows/NotaFaturada.h"
+#include "bankfiles/returns/windows/NotaFaturadaImpressao.h"
 #include "host/Commands.h"
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"

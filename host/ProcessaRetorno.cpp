@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "bankfiles/returns/ProcessarRetorno.h"
+#include "bankfiles/returns/windows/ProcessarRetorno.h"
 #include "host/HostSession.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"

@@ -15,7 +15,7 @@
 #include "host/Impressoes.h"
 #include "host/ProcessaRetorno.h"
 #include "host/RetornosDemo.h"
-#include "bankfiles/returns/ProcessarRetorno.h"
+#include "bankfiles/returns/windows/ProcessarRetorno.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"

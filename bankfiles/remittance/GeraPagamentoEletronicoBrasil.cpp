@@ -5,6 +5,7 @@
 
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/FontesRemessa.h"
+#include "bankfiles/remittance/RegistrosCnab240.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "bankfiles/remittance/EnviarPagamentoBanco.h"
@@ -21,6 +22,8 @@ using Campos = layout::Registro<R>;
 using namespace remessa::campos;
 constexpr remessa::TCampoN<R> N{};
 constexpr remessa::TCampoX<R> X{};
+namespace padrao = cnab240::padrao;
+const auto kBanco = padrao::Banco<R>("001");
 
 // Accents removed first, so that an accented letter ends upper-cased too.
 std::string SemAcento(R& r, const char* coluna, int n) {
@@ -44,43 +47,16 @@ std::function<std::string(R&)> SalvoForma(int largura, F fonte, std::initializer
     };
 }
 
-// Columns 1-13 of every detail record.
-Campos Inicio(const char* segmento) {
-    return {
-        XC<R>(1, 3, "001"),
-        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-        XC<R>(8, 8, "3"),
-        N(9, 13, [](R& r) { return Contador(r.Sequencia); }),
-        XC<R>(14, 14, segmento),
-    };
-}
+Campos Inicio(const char* segmento) { return padrao::InicioDetalhe<R>(kBanco, segmento); }
 
 // Columns 18-102 of the file and lot headers: the company, its agreement and its account.
 Campos Empresa() {
-    return {
-        N(18, 18, [](R& r) { return Contador(Numero(r.Parametro, "TIPO_INSCRICAO_EMPRESA")); }),
-        N(19, 32, [](R& r) { return PrimeirosCaracteres(SomenteNumeros(Texto(r.Parametro, "CNPJ_EMPRESA")), 14); }),
-        X(33, 52, [](R& r) { return Completa_Zeros(Param(r, "CODIGO_CONVENIO_PAGAMENTO", 9), 9) + "0126"; }),
-        N(53, 57, [](R& r) { return Param(r, "CODIGO_AGENCIA", 5); }),
-        X(58, 58, [](R& r) { return Param(r, "DIGITO_AGENCIA", 1); }),
-        N(59, 70, [](R& r) { return Param(r, "NUMERO_CONTA", 12); }),
-        X(71, 71, [](R& r) { return MaiusculasSemAcento(Caractere(Texto(r.Parametro, "DIGITO_CONTA"), 1)); }),
-        X(72, 72, [](R& r) { return MaiusculasSemAcento(Caractere(Texto(r.Parametro, "DIGITO_CONTA"), 2)); }),
-        X(73, 102, [](R& r) { return Param(r, "RAZAO_SOCIAL_EMPRESA", 30); }, true),
-    };
-}
-
-// Columns 111-132 of segment N: revenue code and taxpayer.
-Campos Contribuinte() {
-    return {
-        N(111, 116, [](R& r) { return P(r, "CODIGO_RECEITA_TRIBUTO", 6); }),
-        N(117, 118, [](R& r) { return P(r, "TIPO_CONTRIBUINTE", 2); }),
-        N(119, 132, [](R& r) { return Digitos(r, "ID_CONTRIBUINTE", 14); }),
-    };
+    return padrao::Empresa<R>(
+        X(33, 52, [](R& r) { return Completa_Zeros(Param(r, "CODIGO_CONVENIO_PAGAMENTO", 9), 9) + "0126"; }));
 }
 
 Campos Complemento(const std::string& forma) {
-    Campos c = Contribuinte();
+    Campos c = padrao::Contribuinte<R>(layout::Picture::N);
     auto multa = [](int i, int f, int n) { return N(i, f, [n](R& r) { return Cents(Numero(r.Item, "MULTA"), n); }); };
     auto moraOutras = [](int i, int f, int n) {
         return N(i, f, [n](R& r) { return Cents(Numero(r.Item, "VALOR_MORA") + Numero(r.Item, "VALOR_OUTRAS_ENTIDADES"), n); });
@@ -90,42 +66,25 @@ Campos Complemento(const std::string& forma) {
         Junta(c, {X(133, 134, Forma), N(135, 142, [](R& r) { return P(r, "EXERCICIO", 8); }),
                   N(143, 159, [](R& r) { return P(r, "NUMERO_REFERENCIA_TRIBUTO", 17); }), N(160, 174, ValorItem),
                   multa(175, 189, 15), moraOutras(190, 204, 15), vencimento(205, 212), XC<R>(213, 230)});
-    } else if (forma == "17") {  // GPS
-        Junta(c, {X(133, 134, Forma), N(135, 140, [](R& r) { return P(r, "EXERCICIO", 6); }), N(141, 155, ValorItem),
-                  N(156, 170, [](R& r) { return Cents(Numero(r.Item, "VALOR_OUTRAS_ENTIDADES"), 15); }),
-                  NC<R>(171, 185, "0"), XC<R>(186, 230)});
+    } else if (forma == "17") {
+        Junta(c, padrao::TributoGps<R>());
     } else if (forma == "18") {  // DARF Simples
         Junta(c, {X(133, 134, Forma), N(135, 142, [](R& r) { return P(r, "EXERCICIO", 8); }),
                   N(143, 157, [](R& r) { return Cents(Numero(r.Item, "VALOR_RECEITA_BRUTA_ACUMULADA"), 15); }),
                   X(158, 164, PercentualReceitaBruta), N(165, 179, ValorItem), multa(180, 194, 15),
                   moraOutras(195, 209, 15), XC<R>(210, 230)});
-    } else if (forma == "21") {  // DARJ: no form code
-        Junta(c, {N(133, 140, [](R& r) { return Digitos(r, "INSCRICAO_ESTADUAL_TRIBUTO", 8); }),
-                  N(141, 156, [](R& r) { return Digitos(r, "NUMERO_TITULO", 16); }), N(157, 171, ValorItem),
-                  NC<R>(172, 186, "0"), N(187, 201, [](R& r) { return Cents(Numero(r.Item, "VALOR_MORA"), 15); }),
-                  multa(202, 216, 15), vencimento(217, 224), N(225, 230, [](R& r) { return P(r, "EXERCICIO", 6); })});
+    } else if (forma == "21") {
+        Junta(c, padrao::TributoDarj<R>());
     } else {  // GARE-SP: "22", "23", "24"
-        Junta(c, {N(133, 134, Forma), vencimento(135, 142),
-                  N(143, 154, [](R& r) { return Digitos(r, "INSCRICAO_ESTADUAL_TRIBUTO", 12); }),
-                  N(155, 167, [](R& r) { return Digitos(r, "CODIGO_DIVIDA_ATIVA", 13); }),
-                  N(168, 173, [](R& r) { return P(r, "EXERCICIO", 6); }),
-                  N(174, 186, [](R& r) { return Digitos(r, "NUMERO_PARCELA_NOTIFICACAO", 13); }), N(187, 201, ValorItem),
-                  moraOutras(202, 215, 14), multa(216, 229, 14), XC<R>(230, 230)});
+        Junta(c, padrao::TributoGare<R>());
     }
     return c;
 }
 
 Campos MontaN(const std::string& forma) {
     Campos c = Inicio("N");
-    Junta(c, {
-                 XC<R>(15, 15, "0"),
-                 XC<R>(16, 17, "00"),
-                 X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                 XC<R>(38, 57),
-                 X(58, 87, [](R& r) { return P(r, "NOME_CONTRIBUINTE", 30); }, true),
-                 N(88, 95, DataPagamento),
-                 N(96, 110, ValorItem),
-             });
+    Junta(c, padrao::ComecoN<R>(X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+                                DataPagamento, ValorItem));
     Junta(c, Complemento(forma));
     c.push_back(XC<R>(231, 240));
     return c;
@@ -201,15 +160,12 @@ std::string PercentualReceitaBruta(TRegistro& r) {
 
 const layout::Registro<TRegistro>& HeaderArquivo() {
     static const Campos registro = [] {
-        Campos c = {XC<R>(1, 3, "001"), XC<R>(4, 7, "0000"), XC<R>(8, 8, "0"), XC<R>(9, 17)};
+        Campos c = padrao::ControleArquivo<R>(kBanco, "0000", "0");
         Junta(c, Empresa());
+        Junta(c, {XC<R>(103, 132, "BANCO DO BRASIL"), XC<R>(133, 142)});
+        Junta(c, padrao::DataHoraArquivo<R>());
         Junta(c, {
-                     XC<R>(103, 132, "BANCO DO BRASIL"),
-                     XC<R>(133, 142),
-                     XC<R>(143, 143, "1"),
-                     N(144, 151, [](R& r) { return DDMMYYYY(r.Agora.DateOf()); }),
-                     N(152, 157, [](R& r) { return core::text::FormatDateTime("hhnnss", r.Agora); }),
-                     N(158, 163, [](R& r) { return Texto(r.Pagamento, "NUMERO_PAGAMENTO"); }),
+                     padrao::NumeroArquivo<R>(),
                      XC<R>(164, 166, "030"),
                      XC<R>(167, 171, "00000"),
                      XC<R>(172, 225),
@@ -223,27 +179,12 @@ const layout::Registro<TRegistro>& HeaderArquivo() {
 
 const layout::Registro<TRegistro>& HeaderLote() {
     static const Campos registro = [] {
-        Campos c = {
-            XC<R>(1, 3, "001"),
-            N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-            XC<R>(8, 8, "1"),
-            XC<R>(9, 9, "C"),
-            N(10, 11, [](R& r) { return Texto(r.Lote, "FINALIDADE_DOC"); }),
-            N(12, 13, Forma),
-            XC<R>(14, 16, "020"),
-            XC<R>(17, 17),
-        };
+        Campos c = padrao::ControleLote<R>(kBanco, "1");
+        Junta(c, padrao::ServicoLote<R>(padrao::FinalidadeLote<R>(), XC<R>(14, 16, "020")));
         Junta(c, Empresa());
-        Junta(c, {
-                     XC<R>(103, 142),
-                     X(143, 172, [](R& r) { return Param(r, "ENDERECO", 30); }, true),
-                     XC<R>(173, 192),
-                     X(193, 212, [](R& r) { return Param(r, "CIDADE", 20); }, true),
-                     N(213, 217, [](R& r) { return Texto(r.Parametro, "CEP"); }),
-                     N(218, 220, [](R& r) { return Texto(r.Parametro, "COMPLEMENTO_CEP"); }),
-                     X(221, 222, [](R& r) { return Param(r, "UF", 2); }, true),
-                     XC<R>(223, 240),
-                 });
+        c.push_back(XC<R>(103, 142));
+        Junta(c, padrao::EnderecoEmpresa<R>());
+        c.push_back(XC<R>(223, 240));
         return c;
     }();
     return registro;
@@ -262,15 +203,12 @@ const layout::Registro<TRegistro>& SegmentoA() {
                      N(30, 41, SalvoForma(12, [](R& r) { return Texto(r.Item, "CONTA_CORRENTE"); })),
                      X(42, 42, SalvoForma(1, [](R& r) { return Caractere(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE"), 1); })),
                      X(43, 43, SalvoForma(1, [](R& r) { return Caractere(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE"), 2); })),
-                     X(44, 73, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
+                     padrao::NomeFavorecido<R>(44),
                      X(74, 93, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
                      N(94, 101, DataPagamento),
-                     XC<R>(102, 104, "BRL"),
-                     NC<R>(105, 119, "0"),
-                     N(120, 134, ValorItem),
-                     XC<R>(135, 154),
-                     NC<R>(155, 162, "0"),
-                     NC<R>(163, 177, "0"),
+                 });
+        Junta(c, padrao::ValoresA<R>(ValorItem));
+        Junta(c, {
                      XC<R>(178, 229),
                      XC<R>(230, 230, "0"),
                      XC<R>(231, 240),
@@ -314,14 +252,12 @@ const layout::Registro<TRegistro>& SegmentoJ() {
                      XC<R>(15, 15, "0"),
                      XC<R>(16, 17, "00"),
                      N(18, 61, CodigoBarras),
-                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
-                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     N(100, 114, [](R& r) { return Cents(Valor(r) - r.Adicoes + r.Deducoes, 15); }),
-                     N(115, 129, [](R& r) { return Cents(r.Deducoes, 15); }),
-                     N(130, 144, [](R& r) { return Cents(r.Adicoes, 15); }),
-                     N(145, 152, DataPagamento),
-                     N(153, 167, ValorItem),
-                     NC<R>(168, 182, "0"),
+                 });
+        Junta(c, padrao::ValoresJ<R>({[](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); },
+                                      [](R& r) { return Cents(Valor(r) - r.Adicoes + r.Deducoes, 15); },
+                                      [](R& r) { return Cents(r.Deducoes, 15); }, [](R& r) { return Cents(r.Adicoes, 15); },
+                                      DataPagamento, ValorItem}));
+        Junta(c, {
                      X(183, 202, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
                      X(203, 222, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
                      N(223, 224, [](R& r) { return Texto(r.Item, "CODIGO_INDICE"); }),
@@ -333,12 +269,9 @@ const layout::Registro<TRegistro>& SegmentoJ() {
 }
 
 const layout::Registro<TRegistro>& SegmentoJ52() {
-    static const Campos registro = {
-        N(1, 3, [](R& r) { return Texto(r.Parametro, "CODIGO_BANCO"); }),
-        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-        XC<R>(8, 8, "3"),
-        N(9, 13, [](R& r) { return Contador(r.Sequencia); }),
-        XC<R>(14, 14, "J"),
+    static const Campos registro = [] {
+        Campos c = padrao::InicioDetalhe<R>([](R& r) { return Texto(r.Parametro, "CODIGO_BANCO"); }, "J");
+        Junta(c, {
         XC<R>(15, 15),
         XC<R>(16, 17, "00"),
         XC<R>(18, 19, "52"),
@@ -352,25 +285,17 @@ const layout::Registro<TRegistro>& SegmentoJ52() {
         N(133, 147, [](R& r) { return Digitos(r, "CNPJ_CPF_SACADOR", 15); }),
         X(148, 187, [](R& r) { return SemAcento(r, "RAZAO_SOCIAL_SACADOR", 40); }),
         XC<R>(188, 240),
-    };
+        });
+        return c;
+    }();
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoO() {
     static const Campos registro = [] {
         Campos c = Inicio("O");
-        Junta(c, {
-                     XC<R>(15, 15, "0"),
-                     XC<R>(16, 17, "00"),
-                     X(18, 61, [](R& r) { return SemAcento(r, "CODIGO_BARRA_BOLETO", 44); }),
-                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
-                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     N(100, 107, DataPagamento),
-                     N(108, 122, ValorItem),
-                     X(123, 142, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                     X(143, 162, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
-                     XC<R>(163, 240),
-                 });
+        Junta(c, padrao::SegmentoO15a240<R>(X(18, 61, [](R& r) { return SemAcento(r, "CODIGO_BARRA_BOLETO", 44); }),
+                                            ValorItem));
         return c;
     }();
     return registro;
@@ -395,32 +320,25 @@ const layout::Registro<TRegistro>& SegmentoN(const std::string& forma) {
 }
 
 const layout::Registro<TRegistro>& TrailerLote() {
-    static const Campos registro = {
-        XC<R>(1, 3, "001"),
-        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-        XC<R>(8, 8, "5"),
-        XC<R>(9, 17),
-        N(18, 23, [](R& r) { return Contador(r.QtdeRegistrosLote); }),
-        N(24, 41, [](R& r) { return Cents(r.SomaLote, 18); }),
-        NC<R>(42, 59, "0"),
-        X(60, 65, [](R& r) { return Forma(r) == "30" || Forma(r) == "31" ? std::string("000000") : std::string(); }),
-        XC<R>(66, 230),
-        XC<R>(231, 240),
-    };
+    static const Campos registro = [] {
+        Campos c = padrao::InicioTrailerLote<R>(kBanco);
+        Junta(c, padrao::SomaLote<R>());
+        Junta(c, {
+                     X(60, 65, [](R& r) { return Forma(r) == "30" || Forma(r) == "31" ? std::string("000000") : std::string(); }),
+                     XC<R>(66, 230),
+                     XC<R>(231, 240),
+                 });
+        return c;
+    }();
     return registro;
 }
 
 const layout::Registro<TRegistro>& TrailerArquivo() {
-    static const Campos registro = {
-        XC<R>(1, 3, "001"),
-        XC<R>(4, 7, "9999"),
-        XC<R>(8, 8, "9"),
-        XC<R>(9, 17),
-        N(18, 23, [](R& r) { return Texto(r.Lote, "QTDE_LOTES"); }),
-        N(24, 29, [](R& r) { return Contador(r.QtdeRegistros); }),
-        XC<R>(30, 35, "000000"),
-        XC<R>(36, 240),
-    };
+    static const Campos registro = [] {
+        Campos c = padrao::InicioTrailerArquivo<R>(kBanco, &R::QtdeRegistros);
+        Junta(c, {XC<R>(30, 35, "000000"), XC<R>(36, 240)});
+        return c;
+    }();
     return registro;
 }
 

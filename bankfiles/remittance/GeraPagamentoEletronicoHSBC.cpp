@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "bankfiles/remittance/FontesRemessa.h"
+#include "bankfiles/remittance/RegistrosCnab240.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "bankfiles/remittance/EnviarPagamentoBanco.h"
@@ -20,6 +21,8 @@ using Campos = layout::Registro<R>;
 using namespace remessa::campos;
 constexpr remessa::TCampoN<R> N{};
 constexpr remessa::TCampoX<R> X{};
+namespace padrao = cnab240::padrao;
+const auto kBanco = padrao::Banco<R>("399");
 
 std::string ModalidadeItem(R& r) { return Texto(r.Item, "MODALIDADE_PAGAMENTO"); }
 bool LoteDeBoletos(R& r) { return ModalidadeLote(r) == "30" || ModalidadeLote(r) == "31"; }
@@ -29,16 +32,7 @@ bool Uma(const std::string& m, std::initializer_list<const char*> lista) {
     return false;
 }
 
-// Columns 1-17 of the details.
-Campos Inicio(const char* segmento) {
-    return {
-        XC<R>(1, 3, "399"),
-        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-        XC<R>(8, 8, "3"),
-        N(9, 13, [](R& r) { return Contador(r.Sequencia); }),
-        XC<R>(14, 14, segmento),
-    };
-}
+Campos Inicio(const char* segmento) { return padrao::InicioDetalhe<R>(kBanco, segmento); }
 
 // Columns 18-102 of the file and lot headers.
 Campos Empresa(bool soPrimeiroDigito) {
@@ -54,7 +48,7 @@ Campos Empresa(bool soPrimeiroDigito) {
           soPrimeiroDigito ? std::function<std::string(R&)>([](R& r) { return remessa::MaiusculasAZ(Param(r, "DIGITO_CONTA_HSBC", 1)); })
                            : std::function<std::string(R&)>([](R& r) { return remessa::MaiusculasAZ(Texto(r.Parametro, "DIGITO_CONTA_HSBC")); })),
         XC<R>(72, 72),
-        X(73, 102, [](R& r) { return Param(r, "RAZAO_SOCIAL_EMPRESA", 30); }, true),
+        padrao::RazaoSocial<R>(),
     };
 }
 
@@ -72,15 +66,12 @@ std::string Documento14(const std::string& documento) { return core::text::Copy(
 
 const layout::Registro<TRegistro>& HeaderArquivo() {
     static const Campos registro = [] {
-        Campos c = {XC<R>(1, 3, "399"), XC<R>(4, 7, "0000"), XC<R>(8, 8, "0"), XC<R>(9, 17)};
+        Campos c = padrao::ControleArquivo<R>(kBanco, "0000", "0");
         Junta(c, Empresa(false));
+        Junta(c, {X(103, 132, [](R& r) { return Param(r, "BANCO", 30); }, true), XC<R>(133, 142)});
+        Junta(c, padrao::DataHoraArquivo<R>());
         Junta(c, {
-                     X(103, 132, [](R& r) { return Param(r, "BANCO", 30); }, true),
-                     XC<R>(133, 142),
-                     XC<R>(143, 143, "1"),
-                     X(144, 151, [](R& r) { return DDMMYYYY(r.Agora.DateOf()); }),
-                     X(152, 157, [](R& r) { return core::text::FormatDateTime("hhnnss", r.Agora); }),
-                     N(158, 163, [](R& r) { return Texto(r.Pagamento, "NUMERO_PAGAMENTO"); }),
+                     padrao::NumeroArquivo<R>(),
                      XC<R>(164, 166, "020"),
                      XC<R>(167, 171, "01600"),
                      XC<R>(172, 174, "CPG"),
@@ -94,28 +85,14 @@ const layout::Registro<TRegistro>& HeaderArquivo() {
 
 const layout::Registro<TRegistro>& HeaderLote() {
     static const Campos registro = [] {
-        Campos c = {
-            XC<R>(1, 3, "399"),
-            N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-            XC<R>(8, 8, "1"),
-            XC<R>(9, 9, "C"),
-            N(10, 11, [](R& r) { return LoteDeBoletos(r) ? std::string("01") : Texto(r.Lote, "FINALIDADE_DOC"); }),
-            N(12, 13, ModalidadeLote),
-            XC<R>(14, 16, "020"),
-            XC<R>(17, 17),
-        };
+        Campos c = padrao::ControleLote<R>(kBanco, "1");
+        Junta(c, padrao::ServicoLote<R>(
+                     [](R& r) { return LoteDeBoletos(r) ? std::string("01") : Texto(r.Lote, "FINALIDADE_DOC"); },
+                     XC<R>(14, 16, "020")));
         Junta(c, Empresa(true));
-        Junta(c, {
-                     XC<R>(103, 142),
-                     X(143, 172, [](R& r) { return Param(r, "ENDERECO", 30); }, true),
-                     XC<R>(173, 192),
-                     X(193, 212, [](R& r) { return Param(r, "CIDADE", 20); }, true),
-                     N(213, 217, [](R& r) { return Texto(r.Parametro, "CEP"); }),
-                     N(218, 220, [](R& r) { return Texto(r.Parametro, "COMPLEMENTO_CEP"); }),
-                     X(221, 222, [](R& r) { return Param(r, "UF", 2); }, true),
-                     XC<R>(223, 223, "N"),
-                     XC<R>(224, 240),
-                 });
+        c.push_back(XC<R>(103, 142));
+        Junta(c, padrao::EnderecoEmpresa<R>());
+        Junta(c, {XC<R>(223, 223, "N"), XC<R>(224, 240)});
         return c;
     }();
     return registro;
@@ -242,31 +219,26 @@ const layout::Registro<TRegistro>& SegmentoJ() {
 }
 
 const layout::Registro<TRegistro>& TrailerLote() {
-    static const Campos registro = {
-        XC<R>(1, 3, "399"),
-        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-        XC<R>(8, 8, "5"),
-        XC<R>(9, 17),
-        N(18, 23, [](R& r) { return Contador(r.QtdeRegistrosLote); }),
-        XC<R>(24, 26),
-        N(27, 41, [](R& r) { return Centavos(r.SomaLote); }),
-        XC<R>(42, 42),
-        X(43, 57, [](R& r) { return LoteDeBoletos(r) ? std::string(15, '0') : std::string(); }),
-        XC<R>(58, 240),
-    };
+    static const Campos registro = [] {
+        Campos c = padrao::InicioTrailerLote<R>(kBanco);
+        Junta(c, {
+                     XC<R>(24, 26),
+                     N(27, 41, [](R& r) { return Centavos(r.SomaLote); }),
+                     XC<R>(42, 42),
+                     X(43, 57, [](R& r) { return LoteDeBoletos(r) ? std::string(15, '0') : std::string(); }),
+                     XC<R>(58, 240),
+                 });
+        return c;
+    }();
     return registro;
 }
 
 const layout::Registro<TRegistro>& TrailerArquivo() {
-    static const Campos registro = {
-        XC<R>(1, 3, "399"),
-        XC<R>(4, 7, "9999"),
-        XC<R>(8, 8, "9"),
-        XC<R>(9, 17),
-        N(18, 23, [](R& r) { return Texto(r.Lote, "QTDE_LOTES"); }),
-        N(24, 29, [](R& r) { return Contador(r.QtdeRegistros); }),
-        XC<R>(30, 240),
-    };
+    static const Campos registro = [] {
+        Campos c = padrao::InicioTrailerArquivo<R>(kBanco, &R::QtdeRegistros);
+        c.push_back(XC<R>(30, 240));
+        return c;
+    }();
     return registro;
 }
 

@@ -7,6 +7,7 @@
 
 #include "bankfiles/remittance/Layout.h"
 #include "bankfiles/remittance/FontesRemessa.h"
+#include "bankfiles/remittance/RegistrosCnab240.h"
 #include "bankfiles/remittance/LotesCnab240.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
@@ -27,16 +28,10 @@ using layout::X;
 using layout::XC;
 using namespace remessa::contexto;
 constexpr remessa::TJunta<Ctx> Junta{};
+namespace padrao = cnab240::padrao;
+const auto kBanco = padrao::Banco<Ctx>("341");
 
-Fonte Sequencia() {
-    return [](Ctx& c) { return Completa_Zeros(core::text::IntToStr(static_cast<int64_t>(c.Sequencia)), 5); };
-}
-
-// Columns 1-14 of a detail segment.
-Reg InicioSegmento(const char* segmento) {
-    return {NC<Ctx>(1, 3, "341"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "3"), N<Ctx>(9, 13, Sequencia()),
-            XC<Ctx>(14, 14, segmento)};
-}
+Reg InicioSegmento(const char* segmento) { return padrao::InicioDetalhe<Ctx>(kBanco, segmento); }
 
 // Company columns 18-102 shared by the file and lot headers.
 Reg Empresa() {
@@ -48,33 +43,28 @@ Reg Empresa() {
             N<Ctx>(59, 70, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "NUMERO_CONTA"), 12); }),
             XC<Ctx>(71, 71),
             N<Ctx>(72, 72, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
-            X<Ctx>(73, 102, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "RAZAO_SOCIAL_EMPRESA"), 30); }, true)};
+            padrao::RazaoSocial<Ctx>()};
 }
 
 const Reg& RegHeaderArquivo() {
+    // columns 15-17 of the file header carry the layout version
     static const Reg r = Junta({{NC<Ctx>(1, 3, "341"), NC<Ctx>(4, 7, "0000"), NC<Ctx>(8, 8, "0"), XC<Ctx>(9, 14),
                                  NC<Ctx>(15, 17, "080")},
                                 Empresa(),
-                                {XC<Ctx>(103, 132, "BANCO ITAU SA"), XC<Ctx>(133, 142), NC<Ctx>(143, 143, "1"),
-                                 N<Ctx>(144, 151, [](Ctx& c) { return FormataDataRemessa(c.Agora, "DDMMYYYY"); }),
-                                 N<Ctx>(152, 157, [](Ctx& c) { return core::text::FormatDateTime("hhnnss", c.Agora); }),
-                                 NC<Ctx>(158, 166, "000000000"), NC<Ctx>(167, 171, "00000"), XC<Ctx>(172, 240)}});
+                                {XC<Ctx>(103, 132, "BANCO ITAU SA"), XC<Ctx>(133, 142)},
+                                padrao::DataHoraArquivo<Ctx>(),
+                                {NC<Ctx>(158, 166, "000000000"), NC<Ctx>(167, 171, "00000"), XC<Ctx>(172, 240)}});
     return r;
 }
 
 const Reg& RegHeaderLote() {
     static const Reg r = Junta(
-        {{NC<Ctx>(1, 3, "341"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "1"), XC<Ctx>(9, 9, "C"),
-          N<Ctx>(10, 11, [](Ctx& c) { return Campo(c.Lote, "FINALIDADE_DOC"); }),
-          N<Ctx>(12, 13, [](Ctx& c) { return Modalidade(c); }), NC<Ctx>(14, 16, "040"), XC<Ctx>(17, 17)},
+        {padrao::ControleLote<Ctx>(kBanco, "1"),
+         padrao::ServicoLote<Ctx>(padrao::FinalidadeLote<Ctx>(), NC<Ctx>(14, 16, "040")),
          Empresa(),
-         {XC<Ctx>(103, 132), XC<Ctx>(133, 142),
-          X<Ctx>(143, 172, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "ENDERECO"), 30); }, true),
-          NC<Ctx>(173, 177, "00000"), XC<Ctx>(178, 192),
-          X<Ctx>(193, 212, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CIDADE"), 20); }, true),
-          N<Ctx>(213, 217, [](Ctx& c) { return Param(c, "CEP"); }),
-          N<Ctx>(218, 220, [](Ctx& c) { return Param(c, "COMPLEMENTO_CEP"); }),
-          X<Ctx>(221, 222, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "UF"), 2); }, true), XC<Ctx>(223, 240)}});
+         {XC<Ctx>(103, 132), XC<Ctx>(133, 142), padrao::Logradouro<Ctx>(), NC<Ctx>(173, 177, "00000"), XC<Ctx>(178, 192)},
+         padrao::CidadeCepUf<Ctx>(),
+         {XC<Ctx>(223, 240)}});
     return r;
 }
 
@@ -312,10 +302,7 @@ const Reg& RegSegmentoBTributo() {
 
 // ---- trailers
 
-Reg InicioTrailerLote() {
-    return {NC<Ctx>(1, 3, "341"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "5"), XC<Ctx>(9, 17),
-            N<Ctx>(18, 23, [](Ctx& c) { return core::text::IntToStr(static_cast<int64_t>(c.QtdeRegistrosLote)); })};
-}
+Reg InicioTrailerLote() { return padrao::InicioTrailerLote<Ctx>(kBanco); }
 
 const Reg& RegTrailerLoteTributo() {
     static const Reg r = Junta({InicioTrailerLote(),
@@ -340,16 +327,12 @@ const Reg& RegTrailerLoteO() {
 
 const Reg& RegTrailerLote() {
     static const Reg r = Junta({InicioTrailerLote(),
-                                {N<Ctx>(24, 41, Centavos(&Ctx::SomaLote, 18)), NC<Ctx>(42, 59, "0"), XC<Ctx>(60, 230),
-                                 XC<Ctx>(231, 240)}});
+                                padrao::SomaLote<Ctx>(), {XC<Ctx>(60, 230), XC<Ctx>(231, 240)}});
     return r;
 }
 
 const Reg& RegTrailerArquivo() {
-    static const Reg r = {NC<Ctx>(1, 3, "341"), NC<Ctx>(4, 7, "9999"), NC<Ctx>(8, 8, "9"), XC<Ctx>(9, 17),
-                          N<Ctx>(18, 23, [](Ctx& c) { return Campo(c.Lote, "QTDE_LOTES"); }),
-                          N<Ctx>(24, 29, [](Ctx& c) { return core::text::IntToStr(static_cast<int64_t>(c.QtdeRegistros)); }),
-                          XC<Ctx>(30, 240)};
+    static const Reg r = Junta({padrao::InicioTrailerArquivo<Ctx>(kBanco, &Ctx::QtdeRegistros), {XC<Ctx>(30, 240)}});
     return r;
 }
 
@@ -435,11 +418,7 @@ std::string ChecaRegistros() {
         {"segmento B de tributo", &RegSegmentoBTributo()}, {"trailer de lote de tributo", &RegTrailerLoteTributo()},
         {"trailer de lote O", &RegTrailerLoteO()},  {"trailer de lote", &RegTrailerLote()},
         {"trailer do arquivo", &RegTrailerArquivo()}};
-    for (const auto& [nome, reg] : todos) {
-        std::string erro = layout::Checa(*reg, 240);
-        if (!erro.empty()) return std::string(nome) + ": " + erro;
-    }
-    return {};
+    return layout::ChecaTodos(todos, 240);
 }
 
 }  // namespace itau

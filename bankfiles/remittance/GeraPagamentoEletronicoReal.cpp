@@ -6,6 +6,7 @@
 
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/FontesRemessa.h"
+#include "bankfiles/remittance/RegistrosCnab240.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 #include "platform/core/Errors.h"
@@ -23,43 +24,23 @@ using Campos = layout::Registro<R>;
 using namespace remessa::campos;
 constexpr remessa::TCampoN<R> N{};
 constexpr remessa::TCampoX<R> X{};
+namespace padrao = cnab240::padrao;
+const auto kBanco = padrao::Banco<R>("356");
 
 // One character of a text (1-based), trimmed; empty past its end.
 std::string Caractere(const std::string& texto, int i) { return core::text::Trim(core::text::Copy(texto, i, 1)); }
 
-Campos Inicio(const char* tipo, const char* segmento) {
-    return {
-        XC<R>(1, 3, "356"),
-        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-        XC<R>(8, 8, tipo),
-        N(9, 13, [](R& r) { return std::to_string(static_cast<long long>(r.Sequencia)); }),
-        XC<R>(14, 14, segmento),
-    };
-}
+Campos Inicio(const char* segmento) { return padrao::InicioDetalhe<R>(kBanco, segmento); }
 
 Campos Empresa18a102() {
-    return {
-        N(18, 18, [](R& r) { return std::to_string(static_cast<long long>(Numero(r.Parametro, "TIPO_INSCRICAO_EMPRESA"))); }),
-        N(19, 32, [](R& r) { return PrimeirosCaracteres(SomenteNumeros(Texto(r.Parametro, "CNPJ_EMPRESA")), 14); }),
-        X(33, 52, [](R& r) {
-            return Completa_Zeros(Param(r, "CODIGO_AGENCIA", 4), 4) + Completa_Zeros(Param(r, "NUMERO_CONTA", 7), 7) + "PG";
-        }),
-        N(53, 57, [](R& r) { return Param(r, "CODIGO_AGENCIA", 5); }),
-        X(58, 58, [](R& r) { return Param(r, "DIGITO_AGENCIA", 1); }),
-        N(59, 70, [](R& r) { return Param(r, "NUMERO_CONTA", 12); }),
-        X(71, 71, [](R& r) { return MaiusculasSemAcento(core::text::Copy(Texto(r.Parametro, "DIGITO_CONTA"), 1, 1)); }),
-        X(72, 72, [](R& r) { return MaiusculasSemAcento(core::text::Copy(Texto(r.Parametro, "DIGITO_CONTA"), 2, 1)); }),
-        X(73, 102, [](R& r) { return Param(r, "RAZAO_SOCIAL_EMPRESA", 30); }, true),
-    };
+    return padrao::Empresa<R>(X(33, 52, [](R& r) {
+        return Completa_Zeros(Param(r, "CODIGO_AGENCIA", 4), 4) + Completa_Zeros(Param(r, "NUMERO_CONTA", 7), 7) + "PG";
+    }));
 }
 
 Campos Complemento(const std::string& modalidade) {
-    Campos c = {
-        X(111, 116, [](R& r) { return P(r, "CODIGO_RECEITA_TRIBUTO", 6); }),
-        N(117, 118, [](R& r) { return P(r, "TIPO_CONTRIBUINTE", 2); }),
-        N(119, 132, [](R& r) { return Digitos(r, "ID_CONTRIBUINTE", 14); }),
-        X(133, 134, [](R& r) { return PrimeirosCaracteres(ModalidadeLote(r), 2); }),
-    };
+    Campos c = padrao::Contribuinte<R>(layout::Picture::X);
+    c.push_back(X(133, 134, [](R& r) { return PrimeirosCaracteres(ModalidadeLote(r), 2); }));
     auto vp = [](int i, int f) { return N(i, f, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }); };
     if (modalidade == "17") {
         Junta(c, {N(135, 140, [](R& r) { return P(r, "EXERCICIO", 6); }), vp(141, 155),
@@ -103,16 +84,9 @@ Campos Complemento(const std::string& modalidade) {
 }
 
 Campos MontaN(const std::string& modalidade) {
-    Campos c = Inicio("3", "N");
-    Junta(c, {
-                 XC<R>(15, 15, "0"),
-                 XC<R>(16, 17, "00"),
-                 X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                 XC<R>(38, 57),
-                 X(58, 87, [](R& r) { return P(r, "NOME_CONTRIBUINTE", 30); }, true),
-                 N(88, 95, DataPagamento),
-                 N(96, 110, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }),
-             });
+    Campos c = Inicio("N");
+    Junta(c, padrao::ComecoN<R>(X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+                                DataPagamento, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
     Junta(c, Complemento(modalidade));
     c.push_back(XC<R>(231, 240));
     return c;
@@ -150,15 +124,12 @@ std::string CodigoBarras(TRegistro& r) {
 
 const layout::Registro<TRegistro>& HeaderArquivo() {
     static const Campos registro = [] {
-        Campos c = {XC<R>(1, 3, "356"), XC<R>(4, 7, "0000"), XC<R>(8, 8, "0"), XC<R>(9, 17)};
+        Campos c = padrao::ControleArquivo<R>(kBanco, "0000", "0");
         Junta(c, Empresa18a102());
+        Junta(c, {XC<R>(103, 132, "ABN AMRO REAL S.A."), XC<R>(133, 142)});
+        Junta(c, padrao::DataHoraArquivo<R>());
         Junta(c, {
-                     XC<R>(103, 132, "ABN AMRO REAL S.A."),
-                     XC<R>(133, 142),
-                     XC<R>(143, 143, "1"),
-                     N(144, 151, [](R& r) { return DDMMYYYY(r.Agora.DateOf()); }),
-                     N(152, 157, [](R& r) { return core::text::FormatDateTime("hhnnss", r.Agora); }),
-                     N(158, 163, [](R& r) { return Texto(r.Pagamento, "NUMERO_PAGAMENTO"); }),
+                     padrao::NumeroArquivo<R>(),
                      XC<R>(164, 166, "040"),
                      XC<R>(167, 171, "00000"),
                      XC<R>(172, 240),
@@ -170,27 +141,13 @@ const layout::Registro<TRegistro>& HeaderArquivo() {
 
 const layout::Registro<TRegistro>& HeaderLote() {
     static const Campos registro = [] {
-        Campos c = {
-            XC<R>(1, 3, "356"),
-            N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-            XC<R>(8, 8, "1"),
-            XC<R>(9, 9, "C"),
-            N(10, 11, [](R& r) { return Texto(r.Lote, "FINALIDADE_DOC"); }),
-            N(12, 13, ModalidadeLote),
-            X(14, 16, [](R& r) { return VersaoLote(ModalidadeLote(r)); }),
-            XC<R>(17, 17),
-        };
+        Campos c = padrao::ControleLote<R>(kBanco, "1");
+        Junta(c, padrao::ServicoLote<R>(padrao::FinalidadeLote<R>(),
+                                        X(14, 16, [](R& r) { return VersaoLote(ModalidadeLote(r)); })));
         Junta(c, Empresa18a102());
-        Junta(c, {
-                     XC<R>(103, 142),
-                     X(143, 172, [](R& r) { return Param(r, "ENDERECO", 30); }, true),
-                     XC<R>(173, 192),
-                     X(193, 212, [](R& r) { return Param(r, "CIDADE", 20); }, true),
-                     N(213, 217, [](R& r) { return Texto(r.Parametro, "CEP"); }),
-                     N(218, 220, [](R& r) { return Texto(r.Parametro, "COMPLEMENTO_CEP"); }),
-                     X(221, 222, [](R& r) { return Param(r, "UF", 2); }, true),
-                     XC<R>(223, 240),
-                 });
+        c.push_back(XC<R>(103, 142));
+        Junta(c, padrao::EnderecoEmpresa<R>());
+        c.push_back(XC<R>(223, 240));
         return c;
     }();
     return registro;
@@ -198,7 +155,7 @@ const layout::Registro<TRegistro>& HeaderLote() {
 
 const layout::Registro<TRegistro>& SegmentoA() {
     static const Campos registro = [] {
-        Campos c = Inicio("3", "A");
+        Campos c = Inicio("A");
         Junta(c, {
                      XC<R>(15, 15, "0"),
                      XC<R>(16, 17, "00"),
@@ -209,15 +166,12 @@ const layout::Registro<TRegistro>& SegmentoA() {
                      N(30, 41, [](R& r) { return Texto(r.Item, "CONTA_CORRENTE"); }),
                      X(42, 42, [](R& r) { return Caractere(Texto(r.Item, "DIGITO_CONTA_CORRENTE"), 1); }),
                      X(43, 43, [](R& r) { return Caractere(Texto(r.Item, "DIGITO_CONTA_CORRENTE"), 2); }),
-                     X(44, 73, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
+                     padrao::NomeFavorecido<R>(44),
                      X(74, 93, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
                      N(94, 101, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     XC<R>(102, 104, "BRL"),
-                     NC<R>(105, 119, "0"),
-                     N(120, 134, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }),
-                     XC<R>(135, 154),
-                     NC<R>(155, 162, "0"),
-                     NC<R>(163, 177, "0"),
+                 });
+        Junta(c, padrao::ValoresA<R>([](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
+        Junta(c, {
                      XC<R>(178, 229),
                      XC<R>(230, 230, "0"),
                      XC<R>(231, 240),
@@ -229,7 +183,7 @@ const layout::Registro<TRegistro>& SegmentoA() {
 
 const layout::Registro<TRegistro>& SegmentoB() {
     static const Campos registro = [] {
-        Campos c = Inicio("3", "B");
+        Campos c = Inicio("B");
         Junta(c, {
                      XC<R>(15, 17),
                      X(18, 18, [](R& r) { return std::string(Texto(r.Item, "TIPO_PESSOA_FAVORECIDO") == "F" ? "1" : "2"); }),
@@ -258,19 +212,17 @@ const layout::Registro<TRegistro>& SegmentoB() {
 
 const layout::Registro<TRegistro>& SegmentoJ() {
     static const Campos registro = [] {
-        Campos c = Inicio("3", "J");
+        Campos c = Inicio("J");
         Junta(c, {
                      XC<R>(15, 15, "0"),
                      XC<R>(16, 17, "00"),
                      N(18, 61, CodigoBarras),
-                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
-                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     N(100, 114, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }),
-                     N(115, 129, [](R& r) { return Cents(Deducoes(r), 15); }),
-                     N(130, 144, [](R& r) { return Cents(Adicoes(r), 15); }),
-                     N(145, 152, DataPagamento),
-                     N(153, 167, [](R& r) { return Cents(Numero(r.Item, "VALOR_DOCUMENTO"), 15); }),
-                     NC<R>(168, 182, "0"),
+                 });
+        Junta(c, padrao::ValoresJ<R>({[](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); },
+                                      [](R& r) { return Cents(r.Valores.ValorPagamento, 15); },
+                                      [](R& r) { return Cents(Deducoes(r), 15); }, [](R& r) { return Cents(Adicoes(r), 15); },
+                                      DataPagamento, [](R& r) { return Cents(Numero(r.Item, "VALOR_DOCUMENTO"), 15); }}));
+        Junta(c, {
                      X(183, 202, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
                      X(203, 222, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
                      XC<R>(223, 240),
@@ -282,19 +234,9 @@ const layout::Registro<TRegistro>& SegmentoJ() {
 
 const layout::Registro<TRegistro>& SegmentoO() {
     static const Campos registro = [] {
-        Campos c = Inicio("3", "O");
-        Junta(c, {
-                     XC<R>(15, 15, "0"),
-                     XC<R>(16, 17, "00"),
-                     X(18, 61, [](R& r) { return P(r, "CODIGO_BARRA_BOLETO", 44); }, true),
-                     X(62, 91, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
-                     N(92, 99, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     N(100, 107, DataPagamento),
-                     N(108, 122, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }),
-                     X(123, 142, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                     X(143, 162, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
-                     XC<R>(163, 240),
-                 });
+        Campos c = Inicio("O");
+        Junta(c, padrao::SegmentoO15a240<R>(X(18, 61, [](R& r) { return P(r, "CODIGO_BARRA_BOLETO", 44); }, true),
+                                            [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
         return c;
     }();
     return registro;
@@ -302,7 +244,7 @@ const layout::Registro<TRegistro>& SegmentoO() {
 
 const layout::Registro<TRegistro>& SegmentoW() {
     static const Campos registro = [] {
-        Campos c = Inicio("3", "W");
+        Campos c = Inicio("W");
         Junta(c, SegmentoW15a240<R>());
         return c;
     }();
@@ -320,31 +262,21 @@ const layout::Registro<TRegistro>& SegmentoN(const std::string& modalidade) {
 }
 
 const layout::Registro<TRegistro>& TrailerLote() {
-    static const Campos registro = {
-        XC<R>(1, 3, "356"),
-        N(4, 7, [](R& r) { return Texto(r.Lote, "NUMERO_LOTE"); }),
-        XC<R>(8, 8, "5"),
-        XC<R>(9, 17),
-        N(18, 23, [](R& r) { return std::to_string(static_cast<long long>(r.QtdeRegistrosLote)); }),
-        N(24, 41, [](R& r) { return Cents(r.SomaLote, 18); }),
-        NC<R>(42, 59, "0"),
-        NC<R>(60, 65, "0"),
-        XC<R>(66, 240),
-    };
+    static const Campos registro = [] {
+        Campos c = padrao::InicioTrailerLote<R>(kBanco);
+        Junta(c, padrao::SomaLote<R>());
+        Junta(c, {NC<R>(60, 65, "0"), XC<R>(66, 240)});
+        return c;
+    }();
     return registro;
 }
 
 const layout::Registro<TRegistro>& TrailerArquivo() {
-    static const Campos registro = {
-        XC<R>(1, 3, "356"),
-        XC<R>(4, 7, "9999"),
-        XC<R>(8, 8, "9"),
-        XC<R>(9, 17),
-        N(18, 23, [](R& r) { return Texto(r.Lote, "QTDE_LOTES"); }),
-        N(24, 29, [](R& r) { return std::to_string(static_cast<long long>(r.QtdeRegistros)); }),
-        XC<R>(30, 35, "000000"),
-        XC<R>(36, 240),
-    };
+    static const Campos registro = [] {
+        Campos c = padrao::InicioTrailerArquivo<R>(kBanco, &R::QtdeRegistros);
+        Junta(c, {XC<R>(30, 35, "000000"), XC<R>(36, 240)});
+        return c;
+    }();
     return registro;
 }
 

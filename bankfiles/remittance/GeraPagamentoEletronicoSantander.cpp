@@ -6,6 +6,7 @@
 #include "bankfiles/remittance/GeraPagamentoEletronicoItau.h"
 #include "bankfiles/remittance/Layout.h"
 #include "bankfiles/remittance/FontesRemessa.h"
+#include "bankfiles/remittance/RegistrosCnab240.h"
 #include "bankfiles/remittance/LotesCnab240.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
@@ -26,6 +27,8 @@ using layout::X;
 using layout::XC;
 using namespace remessa::contexto;
 constexpr remessa::TJunta<Ctx> Junta{};
+namespace padrao = cnab240::padrao;
+const auto kBanco = padrao::Banco<Ctx>("033");
 
 Fonte ItemTrim(const char* nome) {
     return [nome](Ctx& c) { return core::text::Trim(Item(c, nome)); };
@@ -33,14 +36,9 @@ Fonte ItemTrim(const char* nome) {
 Fonte ParamCampo(const char* nome) {
     return [nome](Ctx& c) { return Param(c, nome); };
 }
-Fonte Sequencia() {
-    return [](Ctx& c) { return core::text::IntToStr(static_cast<int64_t>(c.Sequencia)); };
-}
-
 // Columns 1-17 of a detail segment.
 Reg InicioSegmento(const char* segmento) {
-    return {NC<Ctx>(1, 3, "033"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "3"), N<Ctx>(9, 13, Sequencia()),
-            XC<Ctx>(14, 14, segmento), NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00")};
+    return Junta({padrao::InicioDetalhe<Ctx>(kBanco, segmento), {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00")}});
 }
 
 // Company columns 18-102 shared by the file and lot headers.
@@ -53,34 +51,31 @@ Reg Empresa() {
             N<Ctx>(59, 70, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "NUMERO_CONTA"), 12); }),
             N<Ctx>(71, 71, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
             XC<Ctx>(72, 72),
-            X<Ctx>(73, 102, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "RAZAO_SOCIAL_EMPRESA"), 30); }, true)};
+            padrao::RazaoSocial<Ctx>()};
 }
 
 const Reg& RegHeaderArquivo() {
     static const Reg r = Junta(
-        {{NC<Ctx>(1, 3, "033"), NC<Ctx>(4, 7, "0000"), NC<Ctx>(8, 8, "0"), XC<Ctx>(9, 17)},
+        {padrao::ControleArquivo<Ctx>(kBanco, "0000", "0"),
          Empresa(),
-         {XC<Ctx>(103, 132, "Banco Santander"), XC<Ctx>(133, 142), NC<Ctx>(143, 143, "1"),
-          N<Ctx>(144, 151, [](Ctx& c) { return FormataDataRemessa(c.Agora, "DDMMYYYY"); }),
-          N<Ctx>(152, 157, [](Ctx& c) { return core::text::FormatDateTime("hhnnss", c.Agora); }),
-          N<Ctx>(158, 163, [](Ctx& c) { return Campo(c.Pagamento, "NUMERO_PAGAMENTO"); }), NC<Ctx>(164, 166, "060"),
-          NC<Ctx>(167, 171, "00000"), XC<Ctx>(172, 240)}});
+         {XC<Ctx>(103, 132, "Banco Santander"), XC<Ctx>(133, 142)},
+         padrao::DataHoraArquivo<Ctx>(),
+         {padrao::NumeroArquivo<Ctx>(), NC<Ctx>(164, 166, "060"), NC<Ctx>(167, 171, "00000"), XC<Ctx>(172, 240)}});
     return r;
 }
 
 const Reg& RegHeaderLote() {
     static const Reg r = Junta(
-        {{NC<Ctx>(1, 3, "033"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "1"), XC<Ctx>(9, 9, "C"),
-          N<Ctx>(10, 11, [](Ctx& c) { return Campo(c.Lote, "FINALIDADE_DOC"); }),
+        {padrao::ControleLote<Ctx>(kBanco, "1"),
+         // the lot's own form of payment, when the modality has one, in the modality's place
+         {XC<Ctx>(9, 9, "C"), N<Ctx>(10, 11, padrao::FinalidadeLote<Ctx>()),
           N<Ctx>(12, 13,
                  [](Ctx& c) { return core::text::Trim(c.FormaPagamento).empty() ? Modalidade(c) : c.FormaPagamento; }),
           N<Ctx>(14, 16, [](Ctx& c) { return c.VersaoLeiaute; }), XC<Ctx>(17, 17)},
          Empresa(),
-         {XC<Ctx>(103, 142), X<Ctx>(143, 172, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "ENDERECO"), 30); }, true),
-          NC<Ctx>(173, 177, "00000"), XC<Ctx>(178, 192),
-          X<Ctx>(193, 212, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CIDADE"), 20); }, true),
-          N<Ctx>(213, 217, ParamCampo("CEP")), N<Ctx>(218, 220, ParamCampo("COMPLEMENTO_CEP")),
-          X<Ctx>(221, 222, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "UF"), 2); }, true), XC<Ctx>(223, 240)}});
+         {XC<Ctx>(103, 142), padrao::Logradouro<Ctx>(), NC<Ctx>(173, 177, "00000"), XC<Ctx>(178, 192)},
+         padrao::CidadeCepUf<Ctx>(),
+         {XC<Ctx>(223, 240)}});
     return r;
 }
 
@@ -106,8 +101,8 @@ const Reg& RegSegmentoA() {
 
 const Reg& RegSegmentoB() {
     static const Reg r = Junta(
-        {{NC<Ctx>(1, 3, "033"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "3"), N<Ctx>(9, 13, Sequencia()),
-          XC<Ctx>(14, 14, "B"), XC<Ctx>(15, 17), N<Ctx>(18, 18, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
+        {padrao::InicioDetalhe<Ctx>(kBanco, "B"),
+         {XC<Ctx>(15, 17), N<Ctx>(18, 18, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
           N<Ctx>(19, 32, ItemDigitos("CNPJ_FAVORECIDO", 14)), X<Ctx>(33, 62, ItemPlano("ENDERECO_FORNECEDOR", 30), true),
           XC<Ctx>(63, 82), X<Ctx>(83, 97, ItemPlano("BAIRRO_FORNECEDOR", 15), true),
           X<Ctx>(98, 117, ItemPlano("CIDADE_FORNECEDOR", 20), true),
@@ -153,16 +148,15 @@ const Reg& RegSegmentoJ() {
 }
 
 const Reg& RegSegmentoJ52() {
-    static const Reg r = {
-        N<Ctx>(1, 3, ParamCampo("CODIGO_BANCO")), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "3"),
-        N<Ctx>(9, 13, Sequencia()), XC<Ctx>(14, 14, "J"), XC<Ctx>(15, 15), NC<Ctx>(16, 17, "00"), NC<Ctx>(18, 19, "52"),
+    static const Reg r = Junta({padrao::InicioDetalhe<Ctx>(ParamCampo("CODIGO_BANCO"), "J"), {
+        XC<Ctx>(15, 15), NC<Ctx>(16, 17, "00"), NC<Ctx>(18, 19, "52"),
         N<Ctx>(20, 20, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_PAGADOR"); }),
         N<Ctx>(21, 35, ItemDigitos("CNPJ_CPF_PAGADOR", 15)), X<Ctx>(36, 75, ItemPlano("RAZAO_SOCIAL_PAGADOR", 40), true),
         N<Ctx>(76, 76, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
         N<Ctx>(77, 91, ItemDigitos("CNPJ_FAVORECIDO", 15)), X<Ctx>(92, 131, ItemPlano("RAZAO_SOCIAL_FAVORECIDO", 40), true),
         N<Ctx>(132, 132, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_SACADOR"); }),
         N<Ctx>(133, 147, ItemDigitos("CNPJ_CPF_SACADOR", 15)), X<Ctx>(148, 187, ItemPlano("RAZAO_SOCIAL_SACADOR", 40), true),
-        XC<Ctx>(188, 240)};
+        XC<Ctx>(188, 240)}});
     return r;
 }
 
@@ -267,18 +261,13 @@ const Reg& RegVeiculo() {
 }
 
 const Reg& RegTrailerLote() {
-    static const Reg r = {NC<Ctx>(1, 3, "033"), N<Ctx>(4, 7, NumeroLote()), NC<Ctx>(8, 8, "5"), XC<Ctx>(9, 17),
-                          N<Ctx>(18, 23, [](Ctx& c) { return core::text::IntToStr(static_cast<int64_t>(c.QtdeRegistrosLote)); }),
-                          N<Ctx>(24, 41, Centavos(&Ctx::SomaLote, 18)), NC<Ctx>(42, 59, std::string(18, '0')),
-                          NC<Ctx>(60, 65, "000000"), XC<Ctx>(66, 240)};
+    static const Reg r = Junta({padrao::InicioTrailerLote<Ctx>(kBanco), padrao::SomaLote<Ctx>(),
+                                {NC<Ctx>(60, 65, "000000"), XC<Ctx>(66, 240)}});
     return r;
 }
 
 const Reg& RegTrailerArquivo() {
-    static const Reg r = {NC<Ctx>(1, 3, "033"), NC<Ctx>(4, 7, "9999"), NC<Ctx>(8, 8, "9"), XC<Ctx>(9, 17),
-                          N<Ctx>(18, 23, [](Ctx& c) { return Campo(c.Lote, "QTDE_LOTES"); }),
-                          N<Ctx>(24, 29, [](Ctx& c) { return core::text::IntToStr(static_cast<int64_t>(c.QtdeRegistros)); }),
-                          XC<Ctx>(30, 240)};
+    static const Reg r = Junta({padrao::InicioTrailerArquivo<Ctx>(kBanco, &Ctx::QtdeRegistros), {XC<Ctx>(30, 240)}});
     return r;
 }
 
@@ -314,11 +303,7 @@ std::string ChecaRegistros() {
         {"segmento N DARF Simples", &RegDarfSimples()}, {"segmento N GARE", &RegGare()},
         {"segmento N veículos", &RegVeiculo()},     {"trailer do lote", &RegTrailerLote()},
         {"trailer do arquivo", &RegTrailerArquivo()}};
-    for (const auto& [nome, reg] : todos) {
-        std::string erro = layout::Checa(*reg, 240);
-        if (!erro.empty()) return std::string(nome) + ": " + erro;
-    }
-    return {};
+    return layout::ChecaTodos(todos, 240);
 }
 
 }  // namespace santander

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
 

@@ -75,6 +75,17 @@ std::string Checa(const Registro<Ctx>& registro, int comprimento) {
     return ChecaContiguidade(faixas, comprimento, todos);
 }
 
+// The same for each named record, in order: empty when all pass, else the first fault with
+// the record's name.
+template <class Ctx>
+std::string ChecaTodos(const std::vector<std::pair<const char*, const Registro<Ctx>*>>& registros, int comprimento) {
+    for (const auto& [nome, registro] : registros) {
+        std::string erro = Checa(*registro, comprimento);
+        if (!erro.empty()) return std::string(nome) + ": " + erro;
+    }
+    return {};
+}
+
 // A constant source.
 template <class Ctx>
 std::function<std::string(Ctx&)> Const(std::string valor) {

@@ -76,22 +76,6 @@ void TArquivoRemessa::CloseFile() {
 
 // ---- filling routines
 
-int ComprimentoCaracteres(std::string_view texto) { return static_cast<int>(text::Length(texto)); }
-
-std::string PrimeirosCaracteres(std::string_view texto, int n) { return n <= 0 ? std::string() : text::Copy(texto, 1, n); }
-
-std::string Completa_Zeros(std::string_view texto, int largura) {
-    int falta = largura - ComprimentoCaracteres(texto);
-    return falta > 0 ? std::string(static_cast<size_t>(falta), '0') + std::string(texto) : std::string(texto);
-}
-
-std::string Completa_Brancos(std::string_view texto, int largura) {
-    int falta = largura - ComprimentoCaracteres(texto);
-    return falta > 0 ? std::string(texto) + std::string(static_cast<size_t>(falta), ' ') : std::string(texto);
-}
-
-std::string Espacos(int largura) { return largura > 0 ? std::string(static_cast<size_t>(largura), ' ') : std::string(); }
-
 int Digito_Codigo_Barras(std::string_view codigoBarras) {
     std::string codigo = PrimeirosCaracteres(text::Trim(codigoBarras), 44);
     while (ComprimentoCaracteres(codigo) < 44) codigo += '0';

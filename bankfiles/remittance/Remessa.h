@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bankfiles/remittance/TextoRemessa.h"
 #include "platform/core/DateTime.h"
 
 class TF_Enviar_Pagamento_Banco;
@@ -51,13 +52,7 @@ extern double QtdeDetalhes;
 extern double& QtdeDetalhesRemessa;  // the same counter under the CNAB 240 writers' name
 extern int ErroRemessa;
 
-// ---- filling routines: widths count characters, never cut
-std::string Completa_Zeros(std::string_view texto, int largura);
-std::string Completa_Brancos(std::string_view texto, int largura);
-std::string Espacos(int largura);
-// First n characters (not bytes) of a text.
-std::string PrimeirosCaracteres(std::string_view texto, int n);
-int ComprimentoCaracteres(std::string_view texto);
+// ---- filling routines (the padding ones are in TextoRemessa.h)
 // The general check digit (1-9) of a 44-digit slip barcode.
 int Digito_Codigo_Barras(std::string_view codigoBarras);
 // An amount in cents with the picture of width "0"s (rounded half away from zero by the

@@ -5,6 +5,7 @@
 
 #include "bankfiles/remittance/FontesRemessa.h"
 #include "bankfiles/remittance/Layout.h"
+#include "bankfiles/remittance/RegistrosCnab240.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 #include "framework/Funcoes.h"
@@ -26,6 +27,7 @@ namespace text = core::text;
 using namespace remessa::contexto;
 using remessa::Em;
 constexpr remessa::TJunta<Ctx> Junta{};
+namespace padrao = cnab240::padrao;
 
 std::string Texto(db::DataSet* ds, const char* nome) { return remessa::Texto(*ds, nome); }
 double Numero(db::DataSet* ds, const char* nome) { return remessa::Numero(*ds, nome); }
@@ -70,46 +72,18 @@ std::string Referencia(Ctx& c) {
 
 std::string Banco(Ctx& c) { return Bradesco(c) ? std::string("237") : Param(c, "CODIGO_BANCO"); }
 
-// Columns 1-14 of a detail record.
-Reg InicioDetalhe(const char* segmento) {
-    return {N<Ctx>(1, 3, Banco), N<Ctx>(4, 7, [](Ctx& c) { return Texto(c.Lote, "NUMERO_LOTE"); }), NC<Ctx>(8, 8, "3"),
-            N<Ctx>(9, 13, [](Ctx& c) { return text::IntToStr(static_cast<int64_t>(c.Sequencia)); }),
-            XC<Ctx>(14, 14, segmento)};
-}
-
-// Columns 4-14 of a detail record, for the segment whose bank code comes from elsewhere.
-Reg SemBanco(Reg r) {
-    r.erase(r.begin());
-    return r;
-}
-
-// Columns 18-72 of both headers: the company and its account, but the agreement.
-Reg Inscricao() {
-    return {N<Ctx>(18, 18,
-                   [](Ctx& c) { return text::IntToStr(c.Parametro->FieldByName("TIPO_INSCRICAO_EMPRESA").AsInteger()); }),
-            N<Ctx>(19, 32, [](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Param(c, "CNPJ_EMPRESA")), 14); })};
-}
-Reg Conta() {
-    return {N<Ctx>(53, 57, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CODIGO_AGENCIA"), 5); }),
-            X<Ctx>(58, 58, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "DIGITO_AGENCIA"), 1); }),
-            N<Ctx>(59, 70, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "NUMERO_CONTA"), 12); }),
-            X<Ctx>(71, 71, [](Ctx& c) { return Plano(text::Copy(Param(c, "DIGITO_CONTA"), 1, 1)); }),
-            X<Ctx>(72, 72, [](Ctx& c) { return Plano(text::Copy(Param(c, "DIGITO_CONTA"), 2, 1)); }),
-            X<Ctx>(73, 102, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "RAZAO_SOCIAL_EMPRESA"), 30); }, true)};
-}
+Reg InicioDetalhe(const char* segmento) { return padrao::InicioDetalhe<Ctx>(Banco, segmento); }
 
 const Reg& RegHeaderArquivo() {
     static const Reg r = Junta(
-        {{N<Ctx>(1, 3, Banco), NC<Ctx>(4, 7, "0000"), NC<Ctx>(8, 8, "0"), XC<Ctx>(9, 17)},
-         Inscricao(),
-         {X<Ctx>(33, 52, [](Ctx& c) { return Param(c, "CODIGO_CONVENIO_PAGAMENTO"); })},
-         Conta(),
+        {padrao::ControleArquivo<Ctx>(Banco, "0000", "0"),
+         padrao::Empresa<Ctx>(X<Ctx>(33, 52, [](Ctx& c) { return Param(c, "CODIGO_CONVENIO_PAGAMENTO"); })),
          {X<Ctx>(103, 132,
                  [](Ctx& c) { return Bradesco(c) ? std::string("BANCO BRADESCO") : PrimeirosCaracteres(Param(c, "BANCO"), 30); },
                  true),
-          XC<Ctx>(133, 142), NC<Ctx>(143, 143, "1"), N<Ctx>(144, 151, [](Ctx& c) { return Data(c.Agora); }),
-          N<Ctx>(152, 157, [](Ctx& c) { return text::FormatDateTime("hhnnss", c.Agora); }),
-          N<Ctx>(158, 163, [](Ctx& c) { return Texto(c.Pagamento, "NUMERO_PAGAMENTO"); }),
+          XC<Ctx>(133, 142)},
+         padrao::DataHoraArquivo<Ctx>(),
+         {padrao::NumeroArquivo<Ctx>(),
           N<Ctx>(164, 166,
                  [](Ctx& c) { return Bradesco(c) ? std::string("089") : Param(c, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR"); }),
           N<Ctx>(167, 171,
@@ -136,23 +110,16 @@ std::string VersaoLote(Ctx& c) {
 
 const Reg& RegHeaderLote() {
     static const Reg r = Junta(
-        {{N<Ctx>(1, 3, Banco), N<Ctx>(4, 7, [](Ctx& c) { return Texto(c.Lote, "NUMERO_LOTE"); }), NC<Ctx>(8, 8, "1"),
-          XC<Ctx>(9, 9, "C"), N<Ctx>(10, 11, [](Ctx& c) { return Texto(c.Lote, "FINALIDADE_DOC"); }),
-          N<Ctx>(12, 13, Modalidade), N<Ctx>(14, 16, VersaoLote), XC<Ctx>(17, 17)},
-         Inscricao(),
-         {X<Ctx>(33, 52,
-                 [](Ctx& c) {
-                     const std::string convenio = PrimeirosCaracteres(Param(c, "CODIGO_CONVENIO_PAGAMENTO"), 9);
-                     return Bradesco(c) ? convenio : Completa_Zeros(convenio, 9);
-                 })},
-         Conta(),
-         {XC<Ctx>(103, 142), X<Ctx>(143, 172, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "ENDERECO"), 30); }, true),
-          XC<Ctx>(173, 177), XC<Ctx>(178, 192),
-          X<Ctx>(193, 212, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CIDADE"), 20); }, true),
-          N<Ctx>(213, 217, [](Ctx& c) { return Param(c, "CEP"); }),
-          N<Ctx>(218, 220, [](Ctx& c) { return Param(c, "COMPLEMENTO_CEP"); }),
-          X<Ctx>(221, 222, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "UF"), 2); }, true),
-          X<Ctx>(223, 224,
+        {padrao::ControleLote<Ctx>(Banco, "1"),
+         padrao::ServicoLote<Ctx>(padrao::FinalidadeLote<Ctx>(), N<Ctx>(14, 16, VersaoLote)),
+         padrao::Empresa<Ctx>(X<Ctx>(33, 52,
+                                     [](Ctx& c) {
+                                         const std::string convenio = PrimeirosCaracteres(Param(c, "CODIGO_CONVENIO_PAGAMENTO"), 9);
+                                         return Bradesco(c) ? convenio : Completa_Zeros(convenio, 9);
+                                     })),
+         {XC<Ctx>(103, 142)},
+         padrao::EnderecoEmpresa<Ctx>(),
+         {X<Ctx>(223, 224,
                  [](Ctx& c) {
                      const bool credito = Em(Modalidade(c), {"01", "02", "03", "05", "41", "43", "44", "45", "47"});
                      return std::string(Bradesco(c) || credito ? "01" : "");
@@ -191,10 +158,9 @@ const Reg& RegSegmentoA() {
           X<Ctx>(30, 41, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CONTA_CORRENTE"), 12); })),
           X<Ctx>(42, 42, SemPix([](Ctx& c) { return DigitoConta(c, 1); })),
           X<Ctx>(43, 43, SemPix([](Ctx& c) { return DigitoConta(c, 2); })),
-          X<Ctx>(44, 73, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true), X<Ctx>(74, 93, Referencia),
-          N<Ctx>(94, 101, DataPagamentoRun()), XC<Ctx>(102, 104, "BRL"), NC<Ctx>(105, 119, "0"),
-          N<Ctx>(120, 134, ItemCentavos("VALOR_BRUTO", 15)), XC<Ctx>(135, 154), NC<Ctx>(155, 162, "0"),
-          NC<Ctx>(163, 177, "0"),
+          padrao::NomeFavorecido<Ctx>(44), X<Ctx>(74, 93, Referencia), N<Ctx>(94, 101, DataPagamentoRun())},
+         padrao::ValoresA<Ctx>(ItemCentavos("VALOR_BRUTO", 15)),
+         {
           X<Ctx>(178, 217, [](Ctx& c) { return Bradesco(c) && Pix(c) ? Item(c, "INFORMACAO_PIX") : std::string(); }),
           X<Ctx>(218, 219,
                  [](Ctx& c) {
@@ -269,12 +235,11 @@ const Reg& RegSegmentoB() {
 const Reg& RegSegmentoJ() {
     static const Reg r = Junta(
         {InicioDetalhe("J"),
-         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, CodigoBarras),
-          X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
-          N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_ORIGINAL")), N<Ctx>(100, 114, Centavos(&TValoresCnab240::Nominal, 15)),
-          N<Ctx>(115, 129, Centavos(&TValoresCnab240::Deducao, 15)),
-          N<Ctx>(130, 144, Centavos(&TValoresCnab240::Acrescimo, 15)), N<Ctx>(145, 152, DataPagamentoRun()),
-          N<Ctx>(153, 167, ItemCentavos("VALOR_BRUTO", 15)), NC<Ctx>(168, 182, "0"), X<Ctx>(183, 202, Referencia),
+         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, CodigoBarras)},
+         padrao::ValoresJ<Ctx>({ItemDataF("DATA_VENCIMENTO_ORIGINAL"), Centavos(&TValoresCnab240::Nominal, 15),
+                                Centavos(&TValoresCnab240::Deducao, 15), Centavos(&TValoresCnab240::Acrescimo, 15),
+                                DataPagamentoRun(), ItemCentavos("VALOR_BRUTO", 15)}),
+         {X<Ctx>(183, 202, Referencia),
           XC<Ctx>(203, 222), N<Ctx>(223, 224, [](Ctx& c) { return Item(c, "CODIGO_INDICE"); }), XC<Ctx>(225, 230),
           XC<Ctx>(231, 240)}});
     return r;
@@ -309,7 +274,7 @@ const Reg& RegSegmentoO() {
     static const Reg r = Junta(
         {InicioDetalhe("O"),
          {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, ItemPlano("CODIGO_BARRA_BOLETO", 44)),
-          X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
+          padrao::NomeFavorecido<Ctx>(62),
           N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_BOLETO")),
           N<Ctx>(100, 107, ItemDataF("DATA_PAGAMENTO_BOLETO")), N<Ctx>(108, 122, ItemCentavos("VALOR_BRUTO", 15)),
           X<Ctx>(123, 142, Referencia), X<Ctx>(143, 162, ItemPrim("NOSSO_NUMERO", 20)), XC<Ctx>(163, 230),
@@ -319,8 +284,7 @@ const Reg& RegSegmentoO() {
 
 const Reg& RegSegmentoW() {
     static const Reg r = Junta(
-        {{N<Ctx>(1, 3, [](Ctx& c) { return PrimeirosCaracteres(Texto(c.Pagamento, "CODIGO_BANCO"), 3); })},
-         SemBanco(InicioDetalhe("W")),
+        {padrao::InicioDetalhe<Ctx>([](Ctx& c) { return PrimeirosCaracteres(Texto(c.Pagamento, "CODIGO_BANCO"), 3); }, "W"),
          {NC<Ctx>(15, 15, "1"), NC<Ctx>(16, 16, "1"), XC<Ctx>(17, 96), XC<Ctx>(97, 176), XC<Ctx>(177, 178, "01"),
           N<Ctx>(179, 187, ItemPrim("NUMERO_LACRE_CONECT_SOCIAL", 9)),
           N<Ctx>(188, 189, ItemPrim("DIGITO_LACRE_CONECT_SOCIAL", 2)), XC<Ctx>(190, 228), XC<Ctx>(229, 230),
@@ -344,16 +308,10 @@ const Reg& RegSegmentoWBradesco() {
 // ---- segment N: frame 1-110 and 231-240, the tax block by modality
 
 Reg InicioN() {
-    return Junta({InicioDetalhe("N"),
-                  {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 37, Referencia), XC<Ctx>(38, 57),
-                   X<Ctx>(58, 87, ItemPrim("NOME_CONTRIBUINTE", 30), true), N<Ctx>(88, 95, DataPagamentoRun()),
-                   N<Ctx>(96, 110, ItemCentavos("VALOR_BRUTO", 15))}});
+    return Junta({InicioDetalhe("N"), padrao::ComecoN<Ctx>(X<Ctx>(18, 37, Referencia), DataPagamentoRun(),
+                                                           ItemCentavos("VALOR_BRUTO", 15))});
 }
-// Columns 111-132 of every tax block.
-Reg Contribuinte() {
-    return {X<Ctx>(111, 116, ItemPrim("CODIGO_RECEITA_TRIBUTO", 6)), N<Ctx>(117, 118, ItemPrim("TIPO_CONTRIBUINTE", 2)),
-            N<Ctx>(119, 132, ItemDigitos("ID_CONTRIBUINTE", 14))};
-}
+Reg Contribuinte() { return padrao::Contribuinte<Ctx>(layout::Picture::X); }
 Reg FimN() { return {XC<Ctx>(231, 240)}; }
 
 const Reg& RegDarf() {
@@ -368,12 +326,7 @@ const Reg& RegDarf() {
 }
 
 const Reg& RegGps() {
-    static const Reg r = Junta({InicioN(), Contribuinte(),
-                                {X<Ctx>(133, 134, Modalidade), N<Ctx>(135, 140, ItemPrim("EXERCICIO", 6)),
-                                 N<Ctx>(141, 155, ItemCentavos("VALOR_BRUTO", 15)),
-                                 N<Ctx>(156, 170, ItemCentavos("VALOR_OUTRAS_ENTIDADES", 15)), NC<Ctx>(171, 185, "0"),
-                                 XC<Ctx>(186, 230)},
-                                FimN()});
+    static const Reg r = Junta({InicioN(), Contribuinte(), padrao::TributoGps<Ctx>(), FimN()});
     return r;
 }
 
@@ -397,56 +350,26 @@ const Reg& RegDarfSimples() {
 }
 
 const Reg& RegDarj() {
-    static const Reg r = Junta({InicioN(), Contribuinte(),
-                                {N<Ctx>(133, 140, ItemDigitos("INSCRICAO_ESTADUAL_TRIBUTO", 8)),
-                                 N<Ctx>(141, 156, ItemDigitos("NUMERO_TITULO", 16)),
-                                 N<Ctx>(157, 171, ItemCentavos("VALOR_BRUTO", 15)), NC<Ctx>(172, 186, "0"),
-                                 N<Ctx>(187, 201, ItemCentavos("VALOR_MORA", 15)),
-                                 N<Ctx>(202, 216, ItemCentavos("MULTA", 15)),
-                                 N<Ctx>(217, 224, ItemDataF("DATA_VENCIMENTO_SEM_FORMATO")),
-                                 N<Ctx>(225, 230, ItemPrim("EXERCICIO", 6))},
-                                FimN()});
+    static const Reg r = Junta({InicioN(), Contribuinte(), padrao::TributoDarj<Ctx>(), FimN()});
     return r;
 }
 
 const Reg& RegGare() {
-    static const Reg r = Junta({InicioN(), Contribuinte(),
-                                {N<Ctx>(133, 134, Modalidade), N<Ctx>(135, 142, ItemDataF("DATA_VENCIMENTO_SEM_FORMATO")),
-                                 N<Ctx>(143, 154, ItemDigitos("INSCRICAO_ESTADUAL_TRIBUTO", 12)),
-                                 N<Ctx>(155, 167, ItemDigitos("CODIGO_DIVIDA_ATIVA", 13)),
-                                 N<Ctx>(168, 173, ItemPrim("EXERCICIO", 6)),
-                                 N<Ctx>(174, 186, ItemDigitos("NUMERO_PARCELA_NOTIFICACAO", 13)),
-                                 N<Ctx>(187, 201, ItemCentavos("VALOR_BRUTO", 15)), N<Ctx>(202, 215, MoraMaisOutras(14)),
-                                 N<Ctx>(216, 229, ItemCentavos("MULTA", 14)), XC<Ctx>(230, 230)},
-                                FimN()});
+    static const Reg r = Junta({InicioN(), Contribuinte(), padrao::TributoGare<Ctx>(), FimN()});
     return r;
 }
 
 // ---- trailers
 
 const Reg& RegTrailerLote() {
-    static const Reg r = {N<Ctx>(1, 3, Banco),
-                          N<Ctx>(4, 7, [](Ctx& c) { return Texto(c.Lote, "NUMERO_LOTE"); }),
-                          NC<Ctx>(8, 8, "5"),
-                          XC<Ctx>(9, 17),
-                          N<Ctx>(18, 23, [](Ctx& c) { return text::IntToStr(static_cast<int64_t>(c.QtdeRegistrosLote)); }),
-                          N<Ctx>(24, 41, [](Ctx& c) { return ValorCentavos(c.SomaLote, 18); }),
-                          NC<Ctx>(42, 59, "0"),
-                          NC<Ctx>(60, 65, "000000"),
-                          XC<Ctx>(66, 230),
-                          XC<Ctx>(231, 240)};
+    static const Reg r = Junta({padrao::InicioTrailerLote<Ctx>(Banco), padrao::SomaLote<Ctx>(),
+                                {NC<Ctx>(60, 65, "000000"), XC<Ctx>(66, 230), XC<Ctx>(231, 240)}});
     return r;
 }
 
 const Reg& RegTrailerArquivo() {
-    static const Reg r = {N<Ctx>(1, 3, Banco),
-                          NC<Ctx>(4, 7, "9999"),
-                          NC<Ctx>(8, 8, "9"),
-                          XC<Ctx>(9, 17),
-                          N<Ctx>(18, 23, [](Ctx& c) { return Texto(c.Lote, "QTDE_LOTES"); }),
-                          N<Ctx>(24, 29, [](Ctx& c) { return text::IntToStr(static_cast<int64_t>(c.QtdeRegistrosArquivo)); }),
-                          NC<Ctx>(30, 35, "000000"),
-                          XC<Ctx>(36, 240)};
+    static const Reg r = Junta({padrao::InicioTrailerArquivo<Ctx>(Banco, &Ctx::QtdeRegistrosArquivo),
+                                {NC<Ctx>(30, 35, "000000"), XC<Ctx>(36, 240)}});
     return r;
 }
 
@@ -591,10 +514,7 @@ std::string ChecaRegistros() {
         {"segmento N GARE", &RegGare()},
         {"trailer do lote", &RegTrailerLote()},
         {"trailer do arquivo", &RegTrailerArquivo()}};
-    for (const auto& [nome, reg] : todos) {
-        std::string erro = layout::Checa(*reg, 240);
-        if (!erro.empty()) return std::string(nome) + ": " + erro;
-    }
+    if (std::string erro = layout::ChecaTodos(todos, 240); !erro.empty()) return erro;
     // The parts the Bradesco PIX records replace as a whole.
     const std::vector<std::pair<const char*, std::pair<const Reg*, std::pair<int, int>>>> partes = {
         {"endereço do segmento B", {&RegEnderecoB(), {63, 127}}},

@@ -5,6 +5,24 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 
+int ComprimentoCaracteres(std::string_view texto) { return static_cast<int>(core::text::Length(texto)); }
+
+std::string PrimeirosCaracteres(std::string_view texto, int n) {
+    return n <= 0 ? std::string() : core::text::Copy(texto, 1, n);
+}
+
+std::string Completa_Zeros(std::string_view texto, int largura) {
+    int falta = largura - ComprimentoCaracteres(texto);
+    return falta > 0 ? std::string(static_cast<size_t>(falta), '0') + std::string(texto) : std::string(texto);
+}
+
+std::string Completa_Brancos(std::string_view texto, int largura) {
+    int falta = largura - ComprimentoCaracteres(texto);
+    return falta > 0 ? std::string(texto) + std::string(static_cast<size_t>(falta), ' ') : std::string(texto);
+}
+
+std::string Espacos(int largura) { return largura > 0 ? std::string(static_cast<size_t>(largura), ' ') : std::string(); }
+
 std::string FormataCep(std::string_view texto) {
     std::string digitos = SomenteNumeros(texto);
     size_t i = 0;

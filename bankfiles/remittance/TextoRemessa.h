@@ -1,12 +1,20 @@
 #pragma once
-// Text helpers of the 320/400/500/600-column writers (Citibank, Unibanco, Bradesco PAGFOR,
-// Safra, Real, HSBC): columns read as text, postal codes, letters-and-digits.
+// Text helpers of the writers: padding to a width, columns read as text, postal codes,
+// letters-and-digits.
 #include <string>
 #include <string_view>
 
 namespace db {
 class DataSet;
 }
+
+// Filling routines: widths count characters, never cut.
+std::string Completa_Zeros(std::string_view texto, int largura);
+std::string Completa_Brancos(std::string_view texto, int largura);
+std::string Espacos(int largura);
+// First n characters (not bytes) of a text.
+std::string PrimeirosCaracteres(std::string_view texto, int n);
+int ComprimentoCaracteres(std::string_view texto);
 
 // The digits of a text read as a whole number, at least eight digits; "00000000" without any.
 std::string FormataCep(std::string_view texto);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bankfiles/returns/ImpressaoCheque.h"
-#include "bankfiles/returns/NotaFaturada.h"
+#include "bankfiles/returns/windows/NotaFaturada.h"
 #include "framework/Funcoes.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "bankfiles/returns/leitura/LeituraRetorno.h"
-#include "bankfiles/returns/ProcessarRetorno.h"
+#include "bankfiles/returns/windows/ProcessarRetorno.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"

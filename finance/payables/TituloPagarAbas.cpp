@@ -3,6 +3,7 @@
 // currency legend of the payment history.
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "finance/payables/TituloPagarVencimentosNotas.h"
+#include "finance/receivables/PaineisMoeda.h"
 #include "framework/ORVEX.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -98,18 +99,8 @@ void TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell(ui::Component*, const ui
 
 void TF_Titulo_Pagar_Detalhe::AjustaLegendaMoeda(bool Estrangeira) {
     pLegenda->SetVisible(true);
-    pMoedaNacional->SetVisible(true);
-    pCotacao->SetVisible(Estrangeira);
-    pMoedaEstrangeira->SetVisible(Estrangeira);
-    if (pCotacao->Visible()) {
-        pCotacao->SetLeft(602);
-        pMoedaEstrangeira->SetLeft(680);
-        pMoedaNacional->SetLeft(185);
-        pLegenda->SetLeft(0);
-        pMoedaNacional->SetWidth(409);
-    } else {
-        pMoedaNacional->SetWidth(608);
-    }
+    DispoePaineisMoeda(*pMoedaNacional, *pCotacao, *pMoedaEstrangeira, Estrangeira);
+    if (Estrangeira) pLegenda->SetLeft(0);
 }
 
 void TF_Titulo_Pagar_Detalhe::LayoutAbaNotaEntrada() {

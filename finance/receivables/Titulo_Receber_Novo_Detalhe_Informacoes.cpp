@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "finance/receivables/PaineisMoeda.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "framework/EntryGrid2.h"
 #include "framework/ORVEX.h"
@@ -183,17 +184,7 @@ std::string Cifra(const db::Query& q, const char* coluna) { return " (" + q.Fiel
 }  // namespace
 
 void TF_Titulo_Receber_Novo_Detalhe::ExibePaineisMoeda(bool mostra) {
-    pMoedaNacional->SetVisible(true);
-    pCotacao->SetVisible(mostra);
-    pMoedaEstrangeira->SetVisible(mostra);
-    if (mostra) {
-        pCotacao->SetLeft(602);
-        pMoedaEstrangeira->SetLeft(680);
-        pMoedaNacional->SetLeft(185);
-        pMoedaNacional->SetWidth(409);
-    } else {
-        pMoedaNacional->SetWidth(608);
-    }
+    DispoePaineisMoeda(*pMoedaNacional, *pCotacao, *pMoedaEstrangeira, mostra);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AjustaPaineisMoeda() {

@@ -2,7 +2,7 @@
 // of the host's variable that holds it) and runs one bank's reader.
 #include "bankfiles/returns/ProcessaRetornos.h"
 #include "framework/Modulo.h"
-#include "bankfiles/returns/ProcessarRetorno.h"
+#include "bankfiles/returns/windows/ProcessarRetorno.h"
 #include "modules/shell/ModuleShell.h"
 
 #define ORVEX_RETORNO_ENTRADA(entrada, Rotina)                          \

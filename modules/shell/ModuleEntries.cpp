@@ -2,6 +2,7 @@
 #include "framework/Instalacao.h"
 #include "framework/Modulo.h"
 #include "modules/shell/ModuleShell.h"
+#include "modules/shell/TabelaJanelas.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -57,11 +58,5 @@ ORVEX_MODULE_EXPORT const modules::shell::ModuleState* OrvexModuleState() { retu
 
 // For the host alone: the top windows it may open by class name.
 ORVEX_MODULE_EXPORT const modules::shell::ModuleWindows* OrvexModuleWindows() {
-    janelas.names = JanelasRegistradas();
-    janelas.open = [](const char* nome, bool Modal) { AbreJanelaRegistrada(nome, Modal); };
-    janelas.takesArgument = [](const char* nome) { return JanelaTomaArgumento(nome); };
-    janelas.openOn = [](const char* nome, bool Modal, const char* argumento) {
-        AbreJanelaRegistrada(nome, Modal, argumento);
-    };
-    return &janelas;
+    return modules::shell::TabelaJanelas(janelas);
 }

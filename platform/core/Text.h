@@ -13,6 +13,9 @@ namespace core::text {
 std::string ToAnsi(std::string_view utf8);
 std::string FromAnsi(std::string_view ansi);
 
+// Appends a code point's UTF-8 bytes.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Character (code point) counts and slices of UTF-8 text.
 size_t Length(std::string_view utf8);
 // 1-based character copy as the toolkit's Copy; out-of-range parts are cut.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/core/Errors.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "purchase/billing/BancoAcerto.h"
@@ -13,19 +14,52 @@ namespace {
 
 core::Variant V(double d) { return core::Variant(d); }
 
-double Param(const ContextoAcerto& c, const std::string& coluna) {
-    return Numero("SELECT NVL(" + coluna + ", 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-                  {{"E", V(c.empresa)}});
+// Numeric columns of one row, null read as 0 (all 0 without the row), read in one query.
+class Colunas {
+public:
+    Colunas(const std::string& tabela, const std::string& chave, double valor, std::initializer_list<const char*> nomes)
+        : nomes_(nomes.begin(), nomes.end()), valores_(nomes.size(), 0.0) {
+        std::string sql = "SELECT ";
+        for (size_t i = 0; i < nomes_.size(); ++i) sql += (i ? ", NVL(" : "NVL(") + nomes_[i] + ", 0)";
+        sql += " FROM " + tabela + " WHERE " + chave + " = :K";
+        const auto linhas = Le(sql, {{"K", V(valor)}});
+        if (linhas.empty()) return;
+        for (size_t i = 0; i < nomes_.size(); ++i)
+            if (!linhas[0][i].IsNull()) valores_[i] = linhas[0][i].AsFloat();
+    }
+    double operator()(const std::string& nome) const {
+        for (size_t i = 0; i < nomes_.size(); ++i)
+            if (nomes_[i] == nome) return valores_[i];
+        throw core::Exception("Coluna não lida: " + nome);
+    }
+
+private:
+    std::vector<std::string> nomes_;
+    std::vector<double> valores_;
+};
+
+// The company's parameters the lot calculation and the funds read.
+Colunas Parametros(const ContextoAcerto& c) {
+    return Colunas("ORVEX_PEC.PARAMETROS", "CODIGO_EMPRESA", c.empresa,
+                   {"UTILIZA_ALIQUOTA_DESCONTO", "SOMA_DEVOLUCAO_NOTA_ENTRADA", "AGRUPAR_ITENS_VALOR_UNITARIO",
+                    "GERA_ICMS_NFP", "DESCONTAR_FUNDEPEC", "ALIQUOTA_FUNDEPEC", "DESCONTAR_FUNDEINFRA",
+                    "FUNDESA_CALCULAR"});
 }
 
-double Acerto(const ContextoAcerto& c, const std::string& coluna) {
-    return Numero("SELECT NVL(" + coluna + ", 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(c.idAcerto)}});
+Colunas Ordem(const ContextoAcerto& c) {
+    return Colunas("ORVEX_PEC.ORDEM_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO", c.ordem, {"PESO_MORTO", "FUNRURAL_LIVRE"});
 }
 
-double Ordem(const ContextoAcerto& c, const std::string& coluna) {
-    return Numero("SELECT NVL(" + coluna + ", 0) FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
-                  {{"O", V(c.ordem)}});
+double Acerto(const ContextoAcerto& c, const char* coluna) {
+    return Colunas("ORVEX_PEC.ACERTO", "ID_ACERTO", c.idAcerto, {coluna})(coluna);
 }
+
+// What the calculation of a lot reads of the company and the order, read once for it.
+struct Leitura {
+    explicit Leitura(const ContextoAcerto& c) : param(Parametros(c)), ordem(Ordem(c)) {}
+    Colunas param;
+    Colunas ordem;
+};
 
 double Vendedor(const ContextoAcerto& c) {
     return Numero("SELECT ID_ENTIDADE FROM ORVEX_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :P",
@@ -115,10 +149,12 @@ double BuscaAliquotaFunrural(double empresa, double idEntidade) {
 
 double AliquotaFunrural(const ContextoAcerto& c) { return AliquotaFunrural(c, LinhaGravada(c.idAcerto)); }
 
-double AliquotaFunrural(const ContextoAcerto& c, const LinhaAcerto& linha) {
+namespace {
+
+double AliquotaFunrural(const ContextoAcerto& c, const LinhaAcerto& linha, const Leitura& lido) {
     double r = 0;
     const double vendedor = Vendedor(c);
-    if (Param(c, "UTILIZA_ALIQUOTA_DESCONTO") != 0) {
+    if (lido.param("UTILIZA_ALIQUOTA_DESCONTO") != 0) {
         r = BuscaAliquotaFunrural(c.empresa, vendedor);
     } else {
         auto tipo = Valor("SELECT TIPO_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE ID_ENTIDADE = :E", {{"E", V(vendedor)}});
@@ -129,17 +165,17 @@ double AliquotaFunrural(const ContextoAcerto& c, const LinhaAcerto& linha) {
                 r = linha.Numero("ALIQUOTA_FUNRURAL");
         }
     }
-    return Ordem(c, "FUNRURAL_LIVRE") == 1 ? 0 : r;
+    return lido.ordem("FUNRURAL_LIVRE") == 1 ? 0 : r;
 }
 
-DadosCalculo CarregaDados(const ContextoAcerto& c, double lote) {
+DadosCalculo CarregaDados(const ContextoAcerto& c, double lote, const Leitura& lido) {
     DadosCalculo d;
     const Binds acertoLote{{"A", V(c.idAcerto)}, {"L", V(lote)}};
     d.porArroba = Valor("SELECT ORVEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA(:E) FROM DUAL",
                         {{"E", V(c.empresa)}})
                       .AsString() == "@";
-    d.tipoPesoOrdem = Ordem(c, "PESO_MORTO") == 0 ? 'V' : 'M';
-    d.funruralLivre = Ordem(c, "FUNRURAL_LIVRE") == 1;
+    d.tipoPesoOrdem = lido.ordem("PESO_MORTO") == 0 ? 'V' : 'M';
+    d.funruralLivre = lido.ordem("FUNRURAL_LIVRE") == 1;
     d.despesasAcessorias =
         Numero("SELECT ORVEX_PEC.PKG_ACERTO.IMPRIME_DESPESAS_ACESSORIAS(:O) FROM DUAL", {{"O", V(c.ordem)}}) != 0;
     const std::string uf = UfPropriedade(c);
@@ -147,7 +183,7 @@ DadosCalculo CarregaDados(const ContextoAcerto& c, double lote) {
     auto regiao = Le("SELECT CODIGO_REGIAO_UF FROM ORVEX_MAT.ESTADO WHERE UF = :U", {{"U", core::Variant(uf)}});
     d.regiaoDE = !regiao.empty() && !regiao[0][0].IsNull() && regiao[0][0].AsString() == "DE";
     d.pessoaJuridica = Acerto(c, "ACERTO_PESSOA_JURIDICA") == 1;
-    d.somaDevolucao = Param(c, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1;
+    d.somaDevolucao = lido.param("SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1;
     if (!regiao.empty()) {
         for (const auto& l : Le("SELECT P.ID_LOTE_ABATE, NVL(P.ID_ESPECIE_GADO_NOTA, 0), P.ID_CLASSIFICACAO_PESAGEM, "
                                 "P.TIPO_PESO, P.QUANTIDADE, P.QUANTIDADE_ACERTO, P.VALOR_UNITARIO, P.PESO_LIQUIDO, "
@@ -185,6 +221,14 @@ DadosCalculo CarregaDados(const ContextoAcerto& c, double lote) {
     return d;
 }
 
+}  // namespace
+
+double AliquotaFunrural(const ContextoAcerto& c, const LinhaAcerto& linha) {
+    return AliquotaFunrural(c, linha, Leitura(c));
+}
+
+DadosCalculo CarregaDados(const ContextoAcerto& c, double lote) { return CarregaDados(c, lote, Leitura(c)); }
+
 namespace {
 
 std::optional<ProgramaBonus> LeProgramaBonus(const ContextoAcerto& c, double lote, const DadosCalculo& d) {
@@ -205,8 +249,9 @@ std::optional<ProgramaBonus> LeProgramaBonus(const ContextoAcerto& c, double lot
     p.habilitadoUE = N(l[0][5]) == 1;
     p.participa = N(l[0][6]) == 1;
     (void)d;
-    p.fidelidadeGravada = Acerto(c, "VALOR_BONUS_FIDELIDADE");
-    p.qualidadeGravada = Acerto(c, "VALOR_BONUS_QUALIDADE");
+    const Colunas gravado("ORVEX_PEC.ACERTO", "ID_ACERTO", c.idAcerto, {"VALOR_BONUS_FIDELIDADE", "VALOR_BONUS_QUALIDADE"});
+    p.fidelidadeGravada = gravado("VALOR_BONUS_FIDELIDADE");
+    p.qualidadeGravada = gravado("VALOR_BONUS_QUALIDADE");
     return p;
 }
 
@@ -222,9 +267,10 @@ ValoresAcerto CalculaLote(const ContextoAcerto& c, double lote) { return Calcula
 
 ValoresAcerto CalculaLote(const ContextoAcerto& c, const LinhaAcerto& linha, double lote) {
     ValoresAcerto v;
-    DadosCalculo d = CarregaDados(c, lote);
+    const Leitura lido(c);
+    DadosCalculo d = CarregaDados(c, lote, lido);
     d.pessoaJuridica = linha.Numero("ACERTO_PESSOA_JURIDICA") == 1;
-    const double r = AliquotaFunrural(c, linha);
+    const double r = AliquotaFunrural(c, linha, lido);
     const double incentivoGravado = linha.Numero("VALOR_INCENTIVO");
     long long incentivo = incentivoGravado > 0 ? std::llround(incentivoGravado * 10000) : 0;
     incentivo += BuscaValorIncentivoPrecoce(c.empresa, c.idAcerto, lote);
@@ -240,7 +286,7 @@ ValoresAcerto CalculaLote(const ContextoAcerto& c, const LinhaAcerto& linha, dou
     p.adiantamentoIcms = c.adiantamento;
     p.quantidadeItem = QuantidadeItens(d);
     p.valorIncentivo = v.valorIncentivo;
-    p.ratearValorUnitario = Param(c, "AGRUPAR_ITENS_VALOR_UNITARIO") == 1;
+    p.ratearValorUnitario = lido.param("AGRUPAR_ITENS_VALOR_UNITARIO") == 1;
     const ParametrosSubTotal bonusP = p;
     if (fora) {
         auto icms = Le("SELECT NVL(SUM(VALOR_ICMS), 0), NVL(SUM(VALOR_ICMS_FRETE_REC_ORIGEM), 0) "
@@ -266,7 +312,7 @@ ValoresAcerto CalculaLote(const ContextoAcerto& c, const LinhaAcerto& linha, dou
     std::optional<Figuras> f;
     if (fora) {
         e.subtotalNota = st.subtotalNota;
-        e.idAcerto = Param(c, "GERA_ICMS_NFP") == 1 && !d.pessoaJuridica ? c.idAcerto : 0;
+        e.idAcerto = lido.param("GERA_ICMS_NFP") == 1 && !d.pessoaJuridica ? c.idAcerto : 0;
         f = FigurasForaEstado(d, e);
     } else {
         e.subtotalNota = st.subtotalSemAdianta;
@@ -282,7 +328,7 @@ ValoresAcerto CalculaLote(const ContextoAcerto& c, const LinhaAcerto& linha, dou
     v.valorLiquido = c.deduzAdiantamento ? fig.totalLiquido - fig.adiantamentos : fig.totalLiquido;
     v.percFidelidade = bonus ? bonus->percFidelidade : 0;
     v.percQualidade = bonus ? bonus->percQualidade : 0;
-    if (Param(c, "DESCONTAR_FUNDEPEC") == 1) v.aliquotaFundepec = Param(c, "ALIQUOTA_FUNDEPEC");
+    if (lido.param("DESCONTAR_FUNDEPEC") == 1) v.aliquotaFundepec = lido.param("ALIQUOTA_FUNDEPEC");
     return v;
 }
 
@@ -484,9 +530,10 @@ void Fundo(const ContextoAcerto& c, const char* procedimento) {
 }  // namespace
 
 void CalculaFundos(const ContextoAcerto& c) {
-    if (Param(c, "DESCONTAR_FUNDEPEC") == 1) Fundo(c, "CALCULAR_FUNDEPEC");
-    if (Param(c, "DESCONTAR_FUNDEINFRA") == 1) Fundo(c, "CALCULAR_FUNDEINFRA");
-    if (Param(c, "FUNDESA_CALCULAR") == 1 && !c.nfTerceiros && TemLotes(c)) Fundo(c, "CALCULAR_FUNDESA");
+    const Colunas param = Parametros(c);
+    if (param("DESCONTAR_FUNDEPEC") == 1) Fundo(c, "CALCULAR_FUNDEPEC");
+    if (param("DESCONTAR_FUNDEINFRA") == 1) Fundo(c, "CALCULAR_FUNDEINFRA");
+    if (param("FUNDESA_CALCULAR") == 1 && !c.nfTerceiros && TemLotes(c)) Fundo(c, "CALCULAR_FUNDESA");
 }
 
 void DesfazFundos(const ContextoAcerto& c) {

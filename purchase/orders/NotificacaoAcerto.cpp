@@ -10,7 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
-#include "purchase/orders/AcertoPecuarista.h"
+#include "purchase/orders/DemonstrativoAcerto.h"
 #include "purchase/orders/ConsultaOrdem.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/Print_Form5.h"
 #include "platform/db/MemTable.h"
 #include "platform/print/Report.h"
-#include "purchase/orders/AcertoPecuarista.h"
+#include "purchase/orders/DemonstrativoAcerto.h"
 
 namespace ui {
 class CheckBox;

@@ -120,4 +120,16 @@ TEST(Leiaute, ChecaAcusaLacunaSobreposicaoETamanho) {
     EXPECT_EQ(Checa(curto, 3), "");
 }
 
+// A writer's list of records is checked in order; the first faulty one is named.
+TEST(Leiaute, ChecaTodosNomeiaOPrimeiroRegistroComFalha) {
+    using namespace layout;
+    const Registro<Linha> inteiro = {XC<Linha>(1, 5)};
+    const Registro<Linha> lacuna = {XC<Linha>(1, 2), XC<Linha>(4, 5)};
+    const Registro<Linha> curto = {XC<Linha>(1, 3)};
+    EXPECT_EQ(ChecaTodos<Linha>({{"header", &inteiro}, {"trailer", &inteiro}}, 5), "");
+    const std::string erro = ChecaTodos<Linha>({{"header", &inteiro}, {"segmento", &lacuna}, {"trailer", &curto}}, 5);
+    EXPECT_EQ(erro, "segmento: " + Checa(lacuna, 5));
+    EXPECT_EQ(ChecaTodos<Linha>({{"trailer", &curto}, {"segmento", &lacuna}}, 5), "trailer: " + Checa(curto, 5));
+}
+
 }  // namespace

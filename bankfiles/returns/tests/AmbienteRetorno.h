@@ -14,7 +14,7 @@
 #include "bankfiles/returns/leitura/LeiautesRetorno.h"
 #include "bankfiles/returns/leitura/LeituraRetorno.h"
 #include "bankfiles/returns/leitura/MontaRetorno.h"
-#include "bankfiles/returns/ProcessarRetorno.h"
+#include "bankfiles/returns/windows/ProcessarRetorno.h"
 #include "platform/ui/Controls.h"
 
 using Rotina = void (*)(TF_Processar_Retorno*&);

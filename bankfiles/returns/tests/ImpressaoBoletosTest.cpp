@@ -6,7 +6,7 @@
 
 #include "bankfiles/remittance/tests/AmbienteRemessa.h"
 #include "bankfiles/returns/ImpressaoBoletos.h"
-#include "bankfiles/returns/NotaFaturadaImpressao.h"
+#include "bankfiles/returns/windows/NotaFaturadaImpressao.h"
 #include "platform/os/Os.h"
 
 namespace {

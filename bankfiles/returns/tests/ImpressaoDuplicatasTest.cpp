@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "bankfiles/returns/ImpressaoDuplicatas.h"
-#include "bankfiles/returns/NotaFaturada.h"
+#include "bankfiles/returns/windows/NotaFaturada.h"
 #include "bankfiles/returns/tests/AmbienteCheque.h"
 #include "platform/os/Os.h"
 

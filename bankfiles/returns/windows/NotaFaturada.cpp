@@ -1,4 +1,4 @@
-#include "bankfiles/returns/NotaFaturada.h"
+#include "bankfiles/returns/windows/NotaFaturada.h"
 
 #include "platform/core/Text.h"
 #include "bankfiles/returns/windows/SetupImpressora.h"

@@ -1,4 +1,4 @@
-#include "bankfiles/returns/NotaFaturadaImpressao.h"
+#include "bankfiles/returns/windows/NotaFaturadaImpressao.h"
 
 #include "bankfiles/returns/windows/SetupImpressora.h"
 

@@ -1,4 +1,4 @@
-#include "bankfiles/returns/ProcessarRetorno.h"
+#include "bankfiles/returns/windows/ProcessarRetorno.h"
 
 #include <type_traits>
 

@@ -209,15 +209,8 @@ std::string DecodificaEscapes(const std::string& texto) {
         // quotes, backslashes, control characters and surrogate halves keep their escape
         if (codigo < 0x20 || codigo == '"' || codigo == '\\' || (codigo >= 0xD800 && codigo <= 0xDFFF)) {
             r += texto.substr(i, 6);
-        } else if (codigo < 0x80) {
-            r += static_cast<char>(codigo);
-        } else if (codigo < 0x800) {
-            r += static_cast<char>(0xC0 | (codigo >> 6));
-            r += static_cast<char>(0x80 | (codigo & 0x3F));
         } else {
-            r += static_cast<char>(0xE0 | (codigo >> 12));
-            r += static_cast<char>(0x80 | ((codigo >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (codigo & 0x3F));
+            core::text::AppendUtf8(r, static_cast<char32_t>(codigo));
         }
         i += 5;
     }

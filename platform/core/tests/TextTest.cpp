@@ -13,6 +13,30 @@ TEST(Text, AnsiRoundTripAndUnmappable) {
     EXPECT_EQ(ToAnsi("日"), "?");
 }
 
+// The bytes of each encoding length, at both ends of its range; appended after what is there.
+TEST(Text, AppendUtf8AtEveryLengthBoundary) {
+    const struct {
+        char32_t cp;
+        const char* bytes;
+    } casos[] = {
+        {U'A', "A"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {U'ç', "\xC3\xA7"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {U'€', "\xE2\x82\xAC"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x1F600, "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : casos) {
+        std::string out = "x";
+        AppendUtf8(out, c.cp);
+        EXPECT_EQ(out, std::string("x") + c.bytes) << static_cast<uint32_t>(c.cp);
+    }
+}
+
 TEST(Text, CharacterWidths) {
     EXPECT_EQ(Length("São Paulo"), 9u);
     EXPECT_EQ(PadRight("Ação", 6), "Ação  ");

@@ -126,23 +126,7 @@ std::vector<uint32_t> Decode(std::string_view s) {
 std::string Encode(const std::vector<uint32_t>& cps, size_t from = 0, size_t count = std::string::npos) {
     std::string out;
     size_t end = count == std::string::npos ? cps.size() : std::min(cps.size(), from + count);
-    for (size_t i = from; i < end; ++i) {
-        uint32_t cp = cps[i];
-        if (cp < 0x80) out += static_cast<char>(cp);
-        else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
+    for (size_t i = from; i < end; ++i) core::text::AppendUtf8(out, static_cast<char32_t>(cps[i]));
     return out;
 }
 

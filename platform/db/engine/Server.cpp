@@ -1002,47 +1002,53 @@ void RunPostgresLock(Session::Impl& I, const Translation& tr) {
     I.ReleaseSavepoint();
 }
 
-}  // namespace
-
-ResultSet Session::Execute(std::string_view sql, BindList& binds) {
-    Impl& I = *impl_;
-    Server::Impl& srv = *I.srv;
-    if (MaybeBlock(sql) && IsPlsqlBlock(sql)) {
-        // a block that runs itself through EXECUTE IMMEDIATE would recurse until the stack ends
-        if (I.blockDepth >= 50) Ora(36, "maximum number of recursive SQL levels (50) exceeded");
-        struct Depth {
-            int& d;
-            ~Depth() { --d; }
-        } depth{++I.blockDepth};
-        I.BeginStatement(false, false);
-        I.PushSavepoint();
-        try {
-            RunPlsqlBlock(*this, sql, binds);
-        } catch (...) {
-            I.RollbackSavepoint();
-            I.AutoCommit(false);
-            throw;
-        }
-        I.ReleaseSavepoint();
-        I.AutoCommit(true);
-        return ResultSet{};
+// A PL/SQL block runs whole or not at all: one savepoint around it.
+void RunBlockStatement(Session& session, Session::Impl& I, std::string_view sql, BindList& binds) {
+    // a block that runs itself through EXECUTE IMMEDIATE would recurse until the stack ends
+    if (I.blockDepth >= 50) Ora(36, "maximum number of recursive SQL levels (50) exceeded");
+    struct Depth {
+        int& d;
+        ~Depth() { --d; }
+    } depth{++I.blockDepth};
+    I.BeginStatement(false, false);
+    I.PushSavepoint();
+    try {
+        RunPlsqlBlock(session, sql, binds);
+    } catch (...) {
+        I.RollbackSavepoint();
+        I.AutoCommit(false);
+        throw;
     }
+    I.ReleaseSavepoint();
+    I.AutoCommit(true);
+}
 
-    // translation, cached per text and bind types
-    std::string key;
-    key.reserve(sql.size() + binds.size() * 12 + 2);
-    key.append(sql);
-    key += '\x01';
+// The types of the binds as the translator sees them.
+std::vector<BindTypeInfo> BindTypesOf(const BindList& binds) {
     std::vector<BindTypeInfo> bindTypes;
     bindTypes.reserve(binds.size());
     for (const auto& b : binds) {
         BindTypeInfo bt{UpperAscii(b.name), VtOf(b.value), 0};
         if (bt.vt == VT::Text) bt.size = static_cast<int>(Utf8Length(b.value.StringRef()));
+        bindTypes.push_back(std::move(bt));
+    }
+    return bindTypes;
+}
+
+// The translation of a text for these bind types, cached per text and bind types until the
+// schema, the catalog or a routine's type changes.
+std::shared_ptr<const Translation> CachedTranslation(Session::Impl& I, std::string_view sql,
+                                                     const std::vector<BindTypeInfo>& bindTypes) {
+    Server::Impl& srv = *I.srv;
+    std::string key;
+    key.reserve(sql.size() + bindTypes.size() * 12 + 2);
+    key.append(sql);
+    key += '\x01';
+    for (const auto& bt : bindTypes) {
         key += bt.name;
         key += ':';
         key += VtChar(bt.vt);
         key += ';';
-        bindTypes.push_back(std::move(bt));
     }
     std::shared_ptr<const Translation> tr;
     {
@@ -1065,71 +1071,274 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         if (srv.translations.size() > 4096) srv.translations.clear();
         srv.translations[key] = tr;
     }
+    return tr;
+}
 
-    CheckStatement(I, *tr);
-    ResultSet rs;
-    switch (tr->kind) {
-        case StmtKind::Account: RunAccountStatement(I, tr->account); return rs;
-        case StmtKind::Commit: ServerCommit(); return rs;
-        case StmtKind::Rollback: ServerRollback(); return rs;
+void SetRole(Session::Impl& I, const Translation& tr) {
+    if (tr.role.empty()) {
+        I.state.roles.clear();
+        return;
+    }
+    Server::Impl& srv = *I.srv;
+    if (srv.roleCheck && !srv.roleCheck(tr.role, tr.rolePassword))
+        Ora(1979, "missing or invalid password for role '" + tr.role + "'");
+    if (tr.rolePassword.empty()) CheckRoleGranted(I, tr.role);
+    if (std::find(I.state.roles.begin(), I.state.roles.end(), tr.role) == I.state.roles.end())
+        I.state.roles.push_back(tr.role);
+}
+
+void AlterSession(Session::Impl& I, const Translation& tr) {
+    for (const auto& [name, value] : tr.settings) {
+        if (name == "NLS_DATE_FORMAT") I.state.nlsDateFormat = value;
+        else if (name == "NLS_NUMERIC_CHARACTERS") {
+            if (value.size() != 2 || value[0] == value[1]) Ora(12705, "Cannot access NLS data files or invalid environment specified");
+            I.state.nlsNumericChars = value;
+        } else if (name == "NLS_DATE_LANGUAGE" || name == "NLS_LANGUAGE") I.state.nlsDateLanguage = value;
+    }
+}
+
+// Statements the session answers itself, without running SQL in storage; false for the others.
+bool RunSessionStatement(Session& session, Session::Impl& I, const Translation& tr) {
+    switch (tr.kind) {
+        case StmtKind::Account: RunAccountStatement(I, tr.account); return true;
+        case StmtKind::Commit: session.ServerCommit(); return true;
+        case StmtKind::Rollback: session.ServerRollback(); return true;
         case StmtKind::NoOp:
-            if (tr->lock) {
-                I.BeginStatement(true, tr->nowait);
-                if (!I.db) RunPostgresLock(I, *tr);
+            if (tr.lock) {
+                I.BeginStatement(true, tr.nowait);
+                if (!I.db) RunPostgresLock(I, tr);
                 I.AutoCommit(true);
             }
-            return rs;
-        case StmtKind::SetRole:
-            if (!tr->role.empty()) {
-                if (srv.roleCheck && !srv.roleCheck(tr->role, tr->rolePassword))
-                    Ora(1979, "missing or invalid password for role '" + tr->role + "'");
-                if (tr->rolePassword.empty()) CheckRoleGranted(I, tr->role);
-                if (std::find(I.state.roles.begin(), I.state.roles.end(), tr->role) == I.state.roles.end())
-                    I.state.roles.push_back(tr->role);
-            } else {
-                I.state.roles.clear();
-            }
-            return rs;
-        case StmtKind::AlterSession:
-            for (const auto& [name, value] : tr->settings) {
-                if (name == "NLS_DATE_FORMAT") I.state.nlsDateFormat = value;
-                else if (name == "NLS_NUMERIC_CHARACTERS") {
-                    if (value.size() != 2 || value[0] == value[1]) Ora(12705, "Cannot access NLS data files or invalid environment specified");
-                    I.state.nlsNumericChars = value;
-                } else if (name == "NLS_DATE_LANGUAGE" || name == "NLS_LANGUAGE") I.state.nlsDateLanguage = value;
-            }
-            return rs;
-        default: break;
+            return true;
+        case StmtKind::SetRole: SetRole(I, tr); return true;
+        case StmtKind::AlterSession: AlterSession(I, tr); return true;
+        default: return false;
     }
+}
 
-    // binds by name
-    std::vector<const core::Variant*> values(tr->bindNames.size(), nullptr);
-    for (size_t i = 0; i < tr->bindNames.size(); ++i) {
+// The value of each bind the translation names, in its order.
+std::vector<const core::Variant*> BindValuesByName(const Translation& tr, const BindList& binds) {
+    std::vector<const core::Variant*> values(tr.bindNames.size(), nullptr);
+    for (size_t i = 0; i < tr.bindNames.size(); ++i) {
         for (const auto& b : binds)
-            if (SameName(b.name, tr->bindNames[i])) {
+            if (SameName(b.name, tr.bindNames[i])) {
                 values[i] = &b.value;
                 break;
             }
         if (!values[i]) Ora(1008, "not all variables bound");
     }
+    return values;
+}
 
+// What the last statement of a translation gave back, as storage typed it.
+struct Fetched {
+    std::vector<std::vector<core::Variant>> rows;
+    int columnCount = 0;
+    std::vector<std::string> names;
+    std::vector<std::string> decls;  // declared types; empty when storage knows none
+};
+
+// Texts built with literals would grow the cache of prepared statements without end.
+void TrimStatementCache(Session::Impl& I) {
+    if (I.statements.size() <= 2000 || I.savepoints.size() > 1) return;
+    for (auto it = I.statements.begin(); it != I.statements.end();) {
+        if (!it->second.busy && it->first.rfind("SAVEPOINT", 0) != 0 && it->first.rfind("RELEASE", 0) != 0 &&
+            it->first.rfind("ROLLBACK", 0) != 0) {
+            sqlite3_finalize(it->second.stmt);
+            it = I.statements.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// The statements of a translation on SQLite; the rows, names and declared types of the last one.
+void RunSqlite(Session::Impl& I, const Translation& tr, const std::vector<const core::Variant*>& values, Fetched& out,
+               int64_t& affected) {
+    for (size_t n = 0; n < tr.statements.size(); ++n) {
+        const std::string& text = tr.statements[n];
+        const bool last = n + 1 == tr.statements.size();
+        TrimStatementCache(I);
+        auto& cached = I.statements[text];
+        sqlite3_stmt* st = cached.stmt;
+        // DDL runs once: it is not kept
+        bool temporary = tr.kind == StmtKind::Ddl;
+        if (st && cached.busy) {
+            st = nullptr;
+            temporary = true;
+        }
+        if (!st) {
+            if (sqlite3_prepare_v3(I.db, text.c_str(), -1, temporary ? 0 : SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+                I.Fail(sqlite3_extended_errcode(I.db), &tr);
+            if (!temporary) cached.stmt = st;
+        }
+        const int params = sqlite3_bind_parameter_count(st);
+        for (int p = 1; p <= params; ++p) {
+            if (!sqlite3_bind_parameter_name(st, p)) continue;
+            if (static_cast<size_t>(p) > values.size()) Ora(1008, "not all variables bound");
+            SqliteBind(st, p, *values[static_cast<size_t>(p - 1)], false);
+        }
+        if (!temporary) cached.busy = true;
+        int rc;
+        const int cols = sqlite3_column_count(st);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (!last) continue;
+            std::vector<core::Variant> row;
+            row.reserve(static_cast<size_t>(cols));
+            for (int i = 0; i < cols; ++i) row.push_back(SqliteColumn(st, i));
+            out.rows.push_back(std::move(row));
+        }
+        if (last) {
+            out.columnCount = cols;
+            for (int i = 0; i < cols; ++i) {
+                out.names.emplace_back(sqlite3_column_name(st, i));
+                const char* d = sqlite3_column_decltype(st, i);
+                out.decls.emplace_back(d ? d : "");
+            }
+        }
+        if (!temporary) cached.busy = false;
+        if (rc != SQLITE_DONE) {
+            int code = sqlite3_extended_errcode(I.db);
+            try {
+                I.Fail(code, &tr);
+            } catch (...) {
+                sqlite3_reset(st);
+                sqlite3_clear_bindings(st);
+                if (temporary) sqlite3_finalize(st);
+                throw;
+            }
+        }
+        if (last && tr.kind != StmtKind::Query) affected = sqlite3_changes(I.db);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (temporary) sqlite3_finalize(st);
+    }
+}
+
+// The translation's statements in storage. On PostgreSQL a statement whose routine calls the
+// front computes may come back translated again (tr).
+void RunInStorage(Session::Impl& I, std::shared_ptr<const Translation>& tr, std::string_view sql,
+                  const std::vector<BindTypeInfo>& bindTypes, const std::vector<const core::Variant*>& values,
+                  Fetched& out, int64_t& affected) {
+    if (I.db) {
+        RunSqlite(I, *tr, values, out, affected);
+        return;
+    }
+    if (tr->frontCalls) {
+        RunPostgresWithCalls(
+            I, tr,
+            [&] {
+                return std::make_shared<const Translation>(
+                    db::engine::Translate(sql, bindTypes, I, I.srv->catalog, TargetEngine::Postgres));
+            },
+            [&](const Translation& t) {
+                out.rows.clear();
+                out.names.clear();
+                RunPostgres(I, t, values, out.rows, out.names, affected);
+            });
+    } else {
+        RunPostgres(I, *tr, values, out.rows, out.names, affected);
+    }
+    out.columnCount = static_cast<int>(out.names.size());
+    out.decls.resize(out.names.size());
+}
+
+// The hooked table's rows as texts, each with its key: what a statement wrote is what differs
+// before and after it.
+using HookedRows = std::vector<std::pair<std::string, core::Variant>>;
+HookedRows HookRows(Session& session, Session::Impl& I, const Translation& tr, const std::string& keyColumn) {
+    HookedRows rows;
+    BindList none;
+    DefinerRights rights(I);
+    for (auto& r : session.Execute("SELECT " + keyColumn + ", T.* FROM " + tr.targetTable + " T", none).rows) {
+        std::string text;
+        for (const auto& v : r) text += v.IsNull() ? std::string("\x01") : v.AsString() + '\x02';
+        rows.emplace_back(std::move(text), std::move(r[0]));
+    }
+    return rows;
+}
+
+// A table's row hook, once per statement that wrote the table, or with a key column once per key
+// whose rows it wrote; its own statements fire none. As a trigger it runs with its owner's rights:
+// a writer of the table needs no grant on what it keeps.
+void RunRowHook(Session& session, Session::Impl& I, const Translation& tr, const Catalog::RowHookDef& hook,
+                HookedRows before) {
+    I.inRowHook = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{I.inRowHook};
+    DefinerRights rights(I);
+    if (hook.keyColumn.empty()) {
+        BindList none;
+        session.Execute("BEGIN " + hook.procedure + "; END;", none);
+        return;
+    }
+    std::map<std::string, std::pair<int, core::Variant>> count;
+    for (auto& [text, key] : before) {
+        auto& c = count[text];
+        ++c.first;
+        c.second = std::move(key);
+    }
+    for (auto& [text, key] : HookRows(session, I, tr, hook.keyColumn)) {
+        auto& c = count[text];
+        --c.first;
+        c.second = std::move(key);
+    }
+    std::map<std::string, core::Variant> keys;
+    for (auto& [text, c] : count)
+        if (c.first != 0 && !c.second.IsNull()) keys.emplace(c.second.AsString(), std::move(c.second));
+    for (auto& [text, key] : keys) {
+        BindList b{{"K", key}};
+        session.Execute("BEGIN " + hook.procedure + "(:K); END;", b);
+    }
+}
+
+// ALTER TABLE ... MODIFY: declared types live in the stored table definition, which SQLite lets
+// us rewrite.
+void ApplyColumnChanges(Session::Impl& I, const std::vector<ColumnChange>& changes) {
+    I.PushSavepoint();
+    try {
+        for (const ColumnChange& ch : changes) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(I.db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, ch.table.c_str(), -1, SQLITE_TRANSIENT);
+            std::string createSql;
+            if (sqlite3_step(st) == SQLITE_ROW) createSql = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            sqlite3_finalize(st);
+            std::string changed = ModifyColumnSql(createSql, ch);
+            if (changed == createSql) continue;
+            I.storage->Exec("PRAGMA writable_schema = ON");
+            sqlite3_prepare_v2(I.db, "UPDATE sqlite_master SET sql = ?1 WHERE type = 'table' AND name = ?2", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, changed.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, ch.table.c_str(), -1, SQLITE_TRANSIENT);
+            int rc = sqlite3_step(st);
+            sqlite3_finalize(st);
+            int version = 0;
+            sqlite3_prepare_v2(I.db, "PRAGMA schema_version", -1, &st, nullptr);
+            if (sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+            I.storage->Exec(fmt::format("PRAGMA schema_version = {}", version + 1));
+            I.storage->Exec("PRAGMA writable_schema = RESET");
+            if (rc != SQLITE_DONE) Ora(600, "internal error code, arguments: [sqlite], [column change]");
+        }
+        I.ReleaseSavepoint();
+    } catch (...) {
+        I.RollbackSavepoint();
+        throw;
+    }
+}
+
+// A statement that reads or writes tables: inside the session's transaction, with a savepoint
+// that takes back a failed statement alone.
+void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const Translation>& tr, std::string_view sql,
+                       const std::vector<BindTypeInfo>& bindTypes, const std::vector<const core::Variant*>& values,
+                       Fetched& out, int64_t& affected) {
+    Server::Impl& srv = *I.srv;
     const Catalog::RowHookDef* rowHook =
         tr->kind == StmtKind::Dml && !I.inRowHook ? srv.catalog.RowHook(tr->targetTable) : nullptr;
     const bool keyedHook = rowHook && !rowHook->keyColumn.empty();
-    // the hooked table's rows as texts with their key: what the statement wrote is what differs
-    // before and after it
-    const auto hookRows = [&] {
-        std::vector<std::pair<std::string, core::Variant>> rows;
-        BindList none;
-        DefinerRights rights(I);
-        for (auto& r : Execute("SELECT " + rowHook->keyColumn + ", T.* FROM " + tr->targetTable + " T", none).rows) {
-            std::string text;
-            for (const auto& v : r) text += v.IsNull() ? std::string("\x01") : v.AsString() + '\x02';
-            rows.emplace_back(std::move(text), std::move(r[0]));
-        }
-        return rows;
-    };
-    std::vector<std::pair<std::string, core::Variant>> rowsBefore;
+    HookedRows rowsBefore;
     const bool writes = tr->kind == StmtKind::Dml || tr->kind == StmtKind::Ddl || tr->lock;
     // On PostgreSQL a lone INSERT, UPDATE or DELETE outside every transaction is one by itself,
     // whole or not at all: no BEGIN, savepoint and COMMIT around it.
@@ -1141,140 +1350,16 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
     const bool needSavepoint =
         !alone && (tr->kind != StmtKind::Query || tr->sideEffects || tr->statements.size() > 1 || !I.db);
     if (needSavepoint) I.PushSavepoint();
-
-    std::vector<std::vector<core::Variant>> raw;
-    int columnCount = 0;
-    sqlite3_stmt* lastStmt = nullptr;
-    std::vector<std::string> sqliteNames, sqliteDecls;
     try {
+        // routines the statement calls run SQL inside it, its row hook too
         struct Stepping {
             int& n;
             explicit Stepping(int& c) : n(++c) {}
             ~Stepping() { --n; }
         } stepping(I.active);
-        if (keyedHook) rowsBefore = hookRows();
-        if (!I.db && tr->frontCalls) {
-            RunPostgresWithCalls(
-                I, tr,
-                [&] {
-                    return std::make_shared<const Translation>(
-                        db::engine::Translate(sql, bindTypes, I, srv.catalog, TargetEngine::Postgres));
-                },
-                [&](const Translation& t) {
-                    raw.clear();
-                    sqliteNames.clear();
-                    RunPostgres(I, t, values, raw, sqliteNames, rs.rowsAffected);
-                });
-        } else if (!I.db) {
-            RunPostgres(I, *tr, values, raw, sqliteNames, rs.rowsAffected);
-        }
-        columnCount = I.db ? 0 : static_cast<int>(sqliteNames.size());
-        sqliteDecls.resize(sqliteNames.size());
-        for (size_t n = 0; I.db && n < tr->statements.size(); ++n) {
-            const std::string& text = tr->statements[n];
-            const bool last = n + 1 == tr->statements.size();
-            if (I.statements.size() > 2000 && I.savepoints.size() <= 1) {
-                // texts built with literals would grow the cache without end
-                for (auto it = I.statements.begin(); it != I.statements.end();) {
-                    if (!it->second.busy && it->first.rfind("SAVEPOINT", 0) != 0 && it->first.rfind("RELEASE", 0) != 0 &&
-                        it->first.rfind("ROLLBACK", 0) != 0) {
-                        sqlite3_finalize(it->second.stmt);
-                        it = I.statements.erase(it);
-                    } else {
-                        ++it;
-                    }
-                }
-            }
-            auto& cached = I.statements[text];
-            sqlite3_stmt* st = cached.stmt;
-            // DDL runs once: it is not kept
-            bool temporary = tr->kind == StmtKind::Ddl;
-            if (st && cached.busy) {
-                st = nullptr;
-                temporary = true;
-            }
-            if (!st) {
-                if (sqlite3_prepare_v3(I.db, text.c_str(), -1, temporary ? 0 : SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
-                    I.Fail(sqlite3_extended_errcode(I.db), tr.get());
-                if (!temporary) cached.stmt = st;
-            }
-            const int params = sqlite3_bind_parameter_count(st);
-            for (int p = 1; p <= params; ++p) {
-                if (!sqlite3_bind_parameter_name(st, p)) continue;
-                if (static_cast<size_t>(p) > values.size()) Ora(1008, "not all variables bound");
-                SqliteBind(st, p, *values[static_cast<size_t>(p - 1)], false);
-            }
-            if (!temporary) cached.busy = true;
-            int rc;
-            const int cols = sqlite3_column_count(st);
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                if (!last) continue;
-                std::vector<core::Variant> row;
-                row.reserve(static_cast<size_t>(cols));
-                for (int i = 0; i < cols; ++i) row.push_back(SqliteColumn(st, i));
-                raw.push_back(std::move(row));
-            }
-            if (last) {
-                columnCount = cols;
-                lastStmt = st;
-                for (int i = 0; i < cols; ++i) {
-                    sqliteNames.emplace_back(sqlite3_column_name(st, i));
-                    const char* d = sqlite3_column_decltype(st, i);
-                    sqliteDecls.emplace_back(d ? d : "");
-                }
-            }
-            if (!temporary) cached.busy = false;
-            if (rc != SQLITE_DONE) {
-                int code = sqlite3_extended_errcode(I.db);
-                try {
-                    I.Fail(code, tr.get());
-                } catch (...) {
-                    sqlite3_reset(st);
-                    sqlite3_clear_bindings(st);
-                    if (temporary) sqlite3_finalize(st);
-                    throw;
-                }
-            }
-            if (last && tr->kind != StmtKind::Query) rs.rowsAffected = sqlite3_changes(I.db);
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-            if (temporary) {
-                sqlite3_finalize(st);
-                lastStmt = nullptr;
-            }
-        }
-        if (rowHook) {
-            I.inRowHook = true;
-            struct Fim {
-                bool& b;
-                ~Fim() { b = false; }
-            } fim{I.inRowHook};
-            // as a trigger, with its owner's rights: a writer of the table needs no grant on it
-            DefinerRights rights(I);
-            if (!keyedHook) {
-                BindList none;
-                Execute("BEGIN " + rowHook->procedure + "; END;", none);
-            } else {
-                std::map<std::string, std::pair<int, core::Variant>> count;
-                for (auto& [text, key] : rowsBefore) {
-                    auto& c = count[text];
-                    ++c.first;
-                    c.second = std::move(key);
-                }
-                for (auto& [text, key] : hookRows()) {
-                    auto& c = count[text];
-                    --c.first;
-                    c.second = std::move(key);
-                }
-                std::map<std::string, core::Variant> keys;
-                for (auto& [text, c] : count)
-                    if (c.first != 0 && !c.second.IsNull()) keys.emplace(c.second.AsString(), std::move(c.second));
-                for (auto& [text, key] : keys) {
-                    BindList b{{"K", key}};
-                    Execute("BEGIN " + rowHook->procedure + "(:K); END;", b);
-                }
-            }
-        }
+        if (keyedHook) rowsBefore = HookRows(session, I, *tr, rowHook->keyColumn);
+        RunInStorage(I, tr, sql, bindTypes, values, out, affected);
+        if (rowHook) RunRowHook(session, I, *tr, *rowHook, std::move(rowsBefore));
         if (needSavepoint) I.ReleaseSavepoint();
     } catch (...) {
         if (I.pending) I.pending = nullptr;
@@ -1282,117 +1367,112 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         I.AutoCommit(false);
         throw;
     }
-    (void)lastStmt;
-    if (!tr->columnChanges.empty()) {
-        // declared types live in the stored table definition, which SQLite lets us rewrite
-        I.PushSavepoint();
-        try {
-            for (const ColumnChange& ch : tr->columnChanges) {
-                sqlite3_stmt* st = nullptr;
-                sqlite3_prepare_v2(I.db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st, nullptr);
-                sqlite3_bind_text(st, 1, ch.table.c_str(), -1, SQLITE_TRANSIENT);
-                std::string createSql;
-                if (sqlite3_step(st) == SQLITE_ROW) createSql = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-                sqlite3_finalize(st);
-                std::string changed = ModifyColumnSql(createSql, ch);
-                if (changed == createSql) continue;
-                I.storage->Exec("PRAGMA writable_schema = ON");
-                sqlite3_prepare_v2(I.db, "UPDATE sqlite_master SET sql = ?1 WHERE type = 'table' AND name = ?2", -1, &st, nullptr);
-                sqlite3_bind_text(st, 1, changed.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(st, 2, ch.table.c_str(), -1, SQLITE_TRANSIENT);
-                int rc = sqlite3_step(st);
-                sqlite3_finalize(st);
-                int version = 0;
-                sqlite3_prepare_v2(I.db, "PRAGMA schema_version", -1, &st, nullptr);
-                if (sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
-                sqlite3_finalize(st);
-                I.storage->Exec(fmt::format("PRAGMA schema_version = {}", version + 1));
-                I.storage->Exec("PRAGMA writable_schema = RESET");
-                if (rc != SQLITE_DONE) Ora(600, "internal error code, arguments: [sqlite], [column change]");
-            }
-            I.ReleaseSavepoint();
-        } catch (...) {
-            I.RollbackSavepoint();
-            throw;
-        }
-    }
+    if (!tr->columnChanges.empty()) ApplyColumnChanges(I, tr->columnChanges);
     if (tr->kind == StmtKind::Ddl) {
         ++srv.schemaVersion;
-        ServerCommit();
+        session.ServerCommit();
     }
     I.AutoCommit(true);
+}
 
-    // columns and values as the client sees them
-    std::vector<ColType> types;
-    std::vector<std::string> names;
-    const bool fromTranslator = static_cast<int>(tr->columns.size()) == columnCount;
-    for (int i = 0; i < columnCount; ++i) {
-        if (fromTranslator && !tr->columns[static_cast<size_t>(i)].name.empty()) {
-            names.push_back(tr->columns[static_cast<size_t>(i)].name);
-            ColType t = tr->columns[static_cast<size_t>(i)].type;
-            if (t.ft == db::FieldType::Unknown && !sqliteDecls[static_cast<size_t>(i)].empty())
-                t = TypeFromDecl(sqliteDecls[static_cast<size_t>(i)]);
+// The names and types of the columns as the client sees them: the translator's where it knows
+// them, else storage's.
+void ClientColumns(const Translation& tr, const Fetched& f, std::vector<std::string>& names, std::vector<ColType>& types) {
+    const bool fromTranslator = static_cast<int>(tr.columns.size()) == f.columnCount;
+    for (int i = 0; i < f.columnCount; ++i) {
+        const size_t c = static_cast<size_t>(i);
+        if (fromTranslator && !tr.columns[c].name.empty()) {
+            names.push_back(tr.columns[c].name);
+            ColType t = tr.columns[c].type;
+            if (t.ft == db::FieldType::Unknown && !f.decls[c].empty()) t = TypeFromDecl(f.decls[c]);
             types.push_back(t);
         } else {
-            names.push_back(sqliteNames[static_cast<size_t>(i)]);
-            types.push_back(TypeFromDecl(sqliteDecls[static_cast<size_t>(i)]));
+            names.push_back(f.names[c]);
+            types.push_back(TypeFromDecl(f.decls[c]));
         }
     }
     // one walk over the rows for the sizes and one for the values: rows are apart in memory
     std::vector<size_t> sized;
-    for (int i = 0; i < columnCount; ++i) {
-        ColType& t = types[static_cast<size_t>(i)];
-        if (t.ft == db::FieldType::Unknown) t.ft = TypeOfValues(raw, static_cast<size_t>(i));
+    for (size_t i = 0; i < types.size(); ++i) {
+        ColType& t = types[i];
+        if (t.ft == db::FieldType::Unknown) t.ft = TypeOfValues(f.rows, i);
         if (t.ft == db::FieldType::String && t.size <= 0) {
             t.size = 1;
-            sized.push_back(static_cast<size_t>(i));
+            sized.push_back(i);
         }
     }
     if (!sized.empty()) {
-        for (const auto& row : raw)
+        for (const auto& row : f.rows)
             for (size_t i : sized)
                 if (row[i].IsString()) types[i].size = std::max(types[i].size, static_cast<int>(Utf8Length(row[i].StringRef())));
     }
+}
+
+// SELECT ... INTO and RETURNING ... INTO: the one row's values into the binds they name.
+void FillIntoBinds(const Translation& tr, const Fetched& f, const std::vector<ColType>& types, BindList& binds) {
+    if (tr.kind == StmtKind::Query) {
+        if (f.rows.empty()) Ora(1403, "no data found");
+        if (f.rows.size() > 1) Ora(1422, "exact fetch returns more than requested number of rows");
+    } else if (f.rows.size() > 1) {
+        Ora(1422, "exact fetch returns more than requested number of rows");
+    }
+    for (size_t k = 0; k < tr.intoBinds.size() && k < static_cast<size_t>(f.columnCount); ++k) {
+        core::Variant value = f.rows.empty() ? core::Variant() : f.rows[0][k];
+        BindParam* target = nullptr;
+        for (auto& b : binds)
+            if (SameName(b.name, tr.intoBinds[k])) target = &b;
+        if (!target) {
+            binds.push_back(BindParam{tr.intoBinds[k], {}, types[k].ft, ParamDirection::Output});
+            target = &binds.back();
+        }
+        target->value = value;
+    }
+}
+
+// A query's columns and rows for the client.
+void FillQueryResult(ResultSet& rs, Fetched& f, const std::vector<std::string>& names, const std::vector<ColType>& types) {
+    rs.isQuery = true;
+    rs.columns.reserve(types.size());
+    for (size_t i = 0; i < types.size(); ++i) {
+        const ColType& t = types[i];
+        ColumnInfo ci;
+        ci.name = names[i];
+        ci.type = t.ft;
+        ci.size = t.ft == db::FieldType::String ? t.size : 0;
+        ci.precision = t.precision;
+        ci.scale = t.scale;
+        rs.columns.push_back(std::move(ci));
+    }
+    rs.rows = std::move(f.rows);
+}
+
+}  // namespace
+
+ResultSet Session::Execute(std::string_view sql, BindList& binds) {
+    Impl& I = *impl_;
+    if (MaybeBlock(sql) && IsPlsqlBlock(sql)) {
+        RunBlockStatement(*this, I, sql, binds);
+        return ResultSet{};
+    }
+    const std::vector<BindTypeInfo> bindTypes = BindTypesOf(binds);
+    std::shared_ptr<const Translation> tr = CachedTranslation(I, sql, bindTypes);
+    CheckStatement(I, *tr);
+    ResultSet rs;
+    if (RunSessionStatement(*this, I, *tr)) return rs;
+
+    const std::vector<const core::Variant*> values = BindValuesByName(*tr, binds);
+    Fetched fetched;
+    RunTableStatement(*this, I, tr, sql, bindTypes, values, fetched, rs.rowsAffected);
+
+    std::vector<std::string> names;
+    std::vector<ColType> types;
+    ClientColumns(*tr, fetched, names, types);
     const ValueConversion conversion{I.DecimalChar(), I.GroupChar(), I.state.nlsDateFormat, I.state.nlsDateLanguage};
-    for (auto& row : raw)
-        for (size_t i = 0; i < static_cast<size_t>(columnCount); ++i)
+    for (auto& row : fetched.rows)
+        for (size_t i = 0; i < types.size(); ++i)
             if (!row[i].IsNull()) conversion.Apply(row[i], types[i].ft);
-
-    if (!tr->intoBinds.empty()) {
-        if (tr->kind == StmtKind::Query) {
-            if (raw.empty()) Ora(1403, "no data found");
-            if (raw.size() > 1) Ora(1422, "exact fetch returns more than requested number of rows");
-        } else if (raw.size() > 1) {
-            Ora(1422, "exact fetch returns more than requested number of rows");
-        }
-        for (size_t k = 0; k < tr->intoBinds.size() && k < static_cast<size_t>(columnCount); ++k) {
-            core::Variant value = raw.empty() ? core::Variant() : raw[0][k];
-            BindParam* target = nullptr;
-            for (auto& b : binds)
-                if (SameName(b.name, tr->intoBinds[k])) target = &b;
-            if (!target) {
-                binds.push_back(BindParam{tr->intoBinds[k], {}, types[k].ft, ParamDirection::Output});
-                target = &binds.back();
-            }
-            target->value = value;
-        }
-    }
-
-    if (tr->kind == StmtKind::Query) {
-        rs.isQuery = true;
-        rs.columns.reserve(static_cast<size_t>(columnCount));
-        for (int i = 0; i < columnCount; ++i) {
-            const ColType& t = types[static_cast<size_t>(i)];
-            ColumnInfo ci;
-            ci.name = names[static_cast<size_t>(i)];
-            ci.type = t.ft;
-            ci.size = t.ft == db::FieldType::String ? t.size : 0;
-            ci.precision = t.precision;
-            ci.scale = t.scale;
-            rs.columns.push_back(std::move(ci));
-        }
-        rs.rows = std::move(raw);
-    }
+    if (!tr->intoBinds.empty()) FillIntoBinds(*tr, fetched, types, binds);
+    if (tr->kind == StmtKind::Query) FillQueryResult(rs, fetched, names, types);
     return rs;
 }
 

@@ -1,13 +1,11 @@
 #!/bin/sh
-# twin.sh BINDIR DIR SOCKETDIR EXE [ARGS...]: runs a benchmark on PostgreSQL, on a private
-# cluster of its own in DIR (started before, stopped and removed after): the demo server's
-# benchmarks through ORVEX_TEST_PG_CLUSTER, bench_pg through ORVEX_BENCH_PG. Without the server's
+# twin.sh CLUSTER BINDIR DIR SOCKETDIR EXE [ARGS...]: runs a benchmark on PostgreSQL, on a private
+# cluster of its own in DIR that the script CLUSTER starts before and stops and removes after: the
+# demo server's benchmarks through ORVEX_TEST_PG_CLUSTER, bench_pg through ORVEX_BENCH_PG. Without the server's
 # programs, or when the cluster does not start, it says why and runs nothing.
 set -u
-bin="$1" dir="$2" socket="$3" exe="$4"
-shift 4
-here="$(dirname "$0")"
-cluster="$here/../../platform/db/engine/tests/pg/cluster.sh"
+cluster="$1" bin="$2" dir="$3" socket="$4" exe="$5"
+shift 5
 name="$(basename "$exe")"
 if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
   echo "$name on PostgreSQL skipped: the PostgreSQL server's programs (initdb, pg_ctl) are not installed"

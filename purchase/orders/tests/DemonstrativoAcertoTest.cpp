@@ -19,7 +19,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
-#include "purchase/orders/AcertoPecuarista.h"
+#include "purchase/orders/DemonstrativoAcerto.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"

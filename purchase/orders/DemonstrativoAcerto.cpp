@@ -1,4 +1,4 @@
-#include "purchase/orders/AcertoPecuarista.h"
+#include "purchase/orders/DemonstrativoAcerto.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 
 #include "bankfiles/returns/ImpressaoCheque.h"
 #include "bankfiles/returns/ImpressaoDuplicatas.h"
-#include "bankfiles/returns/NotaFaturada.h"
+#include "bankfiles/returns/windows/NotaFaturada.h"
 #include "bankfiles/returns/ReciboCheque.h"
 #include "framework/Modulo.h"
 #include "platform/os/Os.h"
