@@ -117,6 +117,24 @@ void AtualizaBaixa(db::engine::Session& sessao, const core::Variant& titulo) {
         binds);
     double recebido = 0;
     for (const auto& r : rs.rows) recebido += Numero(r[3]);
+    // A title already in that state is not written again: a rewrite would lock it and, on
+    // PostgreSQL, move it behind the other rows of lists read without an order.
+    auto atual = sessao.Execute(
+        "SELECT VALOR, ABATIMENTO, VALOR_RECEBIDO, DATA_BAIXA, CODIGO_TIPO_BAIXA, USUARIO_BAIXA "
+        "FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :K",
+        binds);
+    if (atual.rows.empty()) return;
+    {
+        const auto& a = atual.rows[0];
+        const bool quitado = !rs.rows.empty() && Centavos(Numero(a[0]) - Centavos(recebido) - Numero(a[1])) <= 0;
+        const core::Variant nenhum;
+        const core::Variant& data = quitado ? rs.rows.back()[0] : nenhum;
+        const core::Variant& tipo = rs.rows.empty() ? nenhum : rs.rows.back()[1];
+        const core::Variant& usuario = rs.rows.empty() ? nenhum : rs.rows.back()[2];
+        if (!a[2].IsNull() && Numero(a[2]) == Centavos(recebido) && a[3] == data &&
+            a[4] == tipo && a[5] == usuario)
+            return;
+    }
     if (rs.rows.empty()) {
         sessao.Execute("UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 0, DATA_BAIXA = NULL, CODIGO_TIPO_BAIXA = NULL, "
                        "USUARIO_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :K",
@@ -278,10 +296,15 @@ void RegisterRoutinesTituloReceber(db::engine::Catalog& catalog) {
         return core::Variant();
     };
     catalog.Register(std::move(exclui));
-    // Callers write and delete settlement rows and then have the titles' settled state kept
-    // from what rows remain, in the same transaction.
+    // The settled state of a title kept from what settlement rows it has, in the caller's
+    // transaction.
     catalog.Register(Procedimento("ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA", {Entrada("P_SEQUENCIAL")},
                                   [](CallContext& ctx) { AtualizaBaixa(ctx.session, ctx.args[0]); }));
+    // Whoever writes or deletes a settlement row, the titles it belongs to follow; a title
+    // settled without rows is left as it is.
+    for (const char* tabela :
+         {"ORVEX_FIN.RECEBIMENTO_TITULO", "ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE", "ORVEX_FIN.RECEBIMENTO_FATURA"})
+        catalog.RegisterRowHook(tabela, "ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA", "SEQUENCIAL_TITULO_RECEBER");
     // A recorded conversion settles its origin titles: each gets a settlement of the conversion's
     // type for what its item carried, and its settled state from its settlements.
     catalog.Register(Procedimento(

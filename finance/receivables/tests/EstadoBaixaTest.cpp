@@ -98,4 +98,52 @@ TEST_F(EstadoBaixa, CancelledConversionRemovesItsNewTitlesAndReopensTheOrigin) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM ORVEX_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO = 3390").rows[0][0].AsInteger(), 0);
 }
 
+// Written by plain statements, without the call the windows make: the server keeps the state
+// of the titles the rows belong to, of each kind of settlement row, and of no other title.
+TEST_F(EstadoBaixa, APlainWriteOfASettlementRowKeepsItsTitleAndNoOther) {
+    // settled long ago without any settlement row
+    Sql("INSERT INTO ORVEX_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, VALOR, "
+        "VALOR_RECEBIDO, DATA_BAIXA, CODIGO_TIPO_BAIXA, USUARIO_BAIXA, ORIGEM) VALUES (3358, '4602-1', 1, 500, 500, "
+        "TRUNC(SYSDATE) - 30, 3301, 'ANTIGO', 'D')");
+    struct Caso {
+        const char* tabela;
+        const char* chave;
+    };
+    const Caso casos[] = {{"ORVEX_FIN.RECEBIMENTO_TITULO", "SEQUENCIAL_RECEBIMENTO_TITULO"},
+                          {"ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE", "SEQUENCIAL_RECEBIMENTO_CHEQUE"},
+                          {"ORVEX_FIN.RECEBIMENTO_FATURA", "SEQUENCIAL_RECEBIMENTO_FATURA"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const std::string insere = std::string("INSERT INTO ") + c.tabela + " (" + c.chave +
+                                   ", SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, "
+                                   "USUARIO) VALUES (";
+        Sql(insere + "3397, 3350, 3303, TRUNC(SYSDATE) - 2, 250, 250, 'CAIXA1')");
+        EXPECT_EQ(Estado(3350), "250/-/3303/CAIXA1");
+        Sql(insere + "3398, 3350, 3304, TRUNC(SYSDATE) - 1, 750, 750, 'CAIXA2')");
+        EXPECT_EQ(Estado(3350), "1000/-1/3304/CAIXA2");
+        Sql(std::string("DELETE FROM ") + c.tabela + " WHERE " + c.chave + " = 3398");
+        EXPECT_EQ(Estado(3350), "250/-/3303/CAIXA1");
+        Sql(std::string("DELETE FROM ") + c.tabela + " WHERE SEQUENCIAL_TITULO_RECEBER = 3350");
+        EXPECT_EQ(Estado(3350), "0/-/-/-");
+        EXPECT_EQ(Estado(3358), "500/-30/3301/ANTIGO");
+    }
+}
+
+// The demo's titles with settlement rows carry the state those rows give: keeping it again
+// changes none of them.
+TEST_F(EstadoBaixa, TheDemoTitlesAgreeWithTheirSettlementRows) {
+    const char* comRecebimento =
+        "SELECT SEQUENCIAL_TITULO_RECEBER FROM ORVEX_FIN.RECEBIMENTO_TITULO UNION SELECT SEQUENCIAL_TITULO_RECEBER FROM "
+        "ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE UNION SELECT SEQUENCIAL_TITULO_RECEBER FROM ORVEX_FIN.RECEBIMENTO_FATURA";
+    const auto titulos = Sql(comRecebimento).rows;
+    ASSERT_FALSE(titulos.empty());
+    for (const auto& r : titulos) {
+        const int titulo = static_cast<int>(r[0].AsFloat());
+        SCOPED_TRACE(titulo);
+        const std::string antes = Estado(titulo);
+        Atualiza(titulo);
+        EXPECT_EQ(Estado(titulo), antes);
+    }
+}
+
 }  // namespace

@@ -46,12 +46,12 @@ void Catalog::RegisterVariable(std::string_view dottedName, core::Variant initia
     ++version_;
 }
 
-void Catalog::RegisterRowHook(std::string_view table, std::string_view procedure) {
-    rowHooks_[UpperAscii(table)] = UpperAscii(procedure);
+void Catalog::RegisterRowHook(std::string_view table, std::string_view procedure, std::string_view keyColumn) {
+    rowHooks_[UpperAscii(table)] = RowHookDef{UpperAscii(procedure), UpperAscii(keyColumn)};
     ++version_;
 }
 
-const std::string* Catalog::RowHook(std::string_view table) const {
+const Catalog::RowHookDef* Catalog::RowHook(std::string_view table) const {
     if (rowHooks_.empty()) return nullptr;
     auto it = rowHooks_.find(UpperAscii(table));
     return it == rowHooks_.end() ? nullptr : &it->second;

@@ -65,17 +65,23 @@ public:
     // Row hooks, the stand-in of triggers: after every INSERT, UPDATE or DELETE on the table
     // ("SCHEMA.TABLE") the procedure (no arguments) runs in the same session, inside the
     // statement, so that its failure undoes the statement. Statements the hook itself runs do
-    // not fire hooks again.
-    void RegisterRowHook(std::string_view table, std::string_view procedure);
-    // The procedure hooked to the table, or nullptr.
-    const std::string* RowHook(std::string_view table) const;
+    // not fire hooks again. With a key column the procedure takes one argument and runs once
+    // for every distinct value of that column among the rows the statement inserted, deleted or
+    // changed (before or after), so that it keeps exactly what those rows stand for.
+    struct RowHookDef {
+        std::string procedure;
+        std::string keyColumn;  // empty: the procedure runs once, without arguments
+    };
+    void RegisterRowHook(std::string_view table, std::string_view procedure, std::string_view keyColumn = {});
+    // The hook of the table, or nullptr.
+    const RowHookDef* RowHook(std::string_view table) const;
     // Changes whenever a routine or variable is registered (translations depend on it).
     uint64_t Version() const { return version_; }
 
 private:
     std::map<std::string, Routine> routines_;
     std::map<std::string, core::Variant> variables_;
-    std::map<std::string, std::string> rowHooks_;
+    std::map<std::string, RowHookDef> rowHooks_;
     uint64_t version_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Access.h"
 
@@ -159,6 +160,34 @@ void RunPostgresWithCalls(Session::Impl& s, std::shared_ptr<const Translation>& 
         ~Depth() { --d; }
     } depth{++s.frontCallDepth};
     if (outermost) s.storage->Exec("DELETE FROM pg_temp.ora_calls");
+    // One statement sees one SYSDATE, as on Oracle, however many runs it takes: a run a second
+    // later would meet calls with a new date as their argument, and a long one never ends.
+    // The routines computed meanwhile read the clock itself.
+    struct Pin {
+        Session::Impl& s;
+        std::string value;  // the statement's SYSDATE as the setting holds it; empty: none
+        void Put(const std::string& v) {
+            auto st = s.storage->Prepare("SELECT set_config('orvex.sysdate', $1, false)");
+            st->Bind(1, core::Variant(v));
+            st->Step();
+            s.sysdatePinned = !v.empty();
+        }
+        ~Pin() {
+            if (!s.sysdatePinned) return;
+            try {
+                Put("");
+            } catch (const core::DatabaseError&) {
+                // an aborted transaction takes the setting back with it
+                s.sysdatePinned = false;
+            }
+        }
+    } pin{s, {}};
+    if (outermost && !core::Clock::IsFixed()) {
+        auto st = s.storage->Prepare("SELECT set_config('orvex.sysdate', ora.ora_sysdate()::text, false)");
+        st->Step();
+        pin.value = st->Column(0).AsString();
+        s.sysdatePinned = !pin.value.empty();
+    }
     std::set<std::string> done;
     bool guessedAgain = false;
     for (int runs = 1;; ++runs) {
@@ -190,10 +219,12 @@ void RunPostgresWithCalls(Session::Impl& s, std::shared_ptr<const Translation>& 
         bool retype = calls.empty();
         guessedAgain = guessedAgain || calls.empty();
         if (!calls.empty()) {
+            if (s.sysdatePinned) pin.Put("");
             auto keep = s.storage->Prepare(
                 "INSERT INTO pg_temp.ora_calls (routine, arguments, result) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING");
             for (const auto& call : calls)
                 if (done.insert(call).second) retype = Compute(s, *keep, call) || retype;
+            if (!pin.value.empty()) pin.Put(pin.value);
         }
         if (retype) tr = translateAgain();
     }

@@ -174,6 +174,18 @@ std::string PostgresTemporaryName(const std::string& schema, const std::string& 
 }
 
 void SyncPostgresTemporaryTables(StorageConnection& db) {
+    // a copy kept from an earlier session whose table is gone or was made again with other
+    // columns is made anew
+    auto stale = db.Prepare(
+        "SELECT c.relname FROM pg_class c LEFT JOIN \"SYS\".\"ORA$TEMPORARY\" t ON t.owner || '$' || t.name = c.relname "
+        "WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind = 'r' AND c.relname <> 'ora_calls' AND "
+        "(t.owner IS NULL OR to_regclass(quote_ident(t.owner) || '.' || quote_ident(t.name)) IS NULL OR EXISTS ("
+        "SELECT 1 FROM pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped AND NOT EXISTS ("
+        "SELECT 1 FROM pg_attribute b WHERE b.attrelid = to_regclass(quote_ident(t.owner) || '.' || quote_ident(t.name)) "
+        "AND b.attname = a.attname AND NOT b.attisdropped AND b.atttypid = a.atttypid AND b.atttypmod = a.atttypmod)))");
+    std::vector<std::string> drops;
+    while (stale->Step()) drops.push_back("DROP TABLE pg_temp." + QuoteIdent(Text(*stale, 0)));
+    for (const auto& sql : drops) db.Exec(sql);
     auto st = db.Prepare(
         "SELECT t.owner, t.name, t.on_commit FROM \"SYS\".\"ORA$TEMPORARY\" t WHERE t.owner = ANY (current_schemas(false)) "
         "AND to_regclass(quote_ident(t.owner) || '.' || quote_ident(t.name)) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
@@ -197,6 +209,20 @@ void SyncPostgresTemporaryTables(StorageConnection& db) {
         creates.push_back(CopyColumnSql("pg_temp." + QuoteIdent(Text(*added, 0)), Text(*added, 1), Text(*added, 2),
                                         Text(*added, 3), added->Column(4).AsBoolean()));
     for (const auto& sql : creates) db.Exec(sql);
+}
+
+void ResetPostgresConnection(StorageConnection& db) {
+    // emptied whole, not row by row: nothing vacuums a temporary table
+    db.Exec(R"(DO $orvex$
+DECLARE r record; filled boolean;
+BEGIN
+  FOR r IN SELECT c.relname FROM pg_class c WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind = 'r' LOOP
+    EXECUTE format('SELECT EXISTS (SELECT 1 FROM pg_temp.%I)', r.relname) INTO filled;
+    IF filled THEN EXECUTE format('TRUNCATE pg_temp.%I', r.relname); END IF;
+  END LOOP;
+END $orvex$;
+CLOSE ALL; SET SESSION AUTHORIZATION DEFAULT; RESET ALL; DEALLOCATE ALL; UNLISTEN *;
+SELECT pg_advisory_unlock_all(); DISCARD PLANS; DISCARD SEQUENCES)");
 }
 
 std::string CopyColumnSql(const std::string& copy, const std::string& column, const std::string& type,

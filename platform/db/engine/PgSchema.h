@@ -30,8 +30,12 @@ std::string PostgresOwner(StorageConnection& db, PostgresObject kind, const std:
 // in a temporary table of its own, which PostgreSQL empties at commit when the table says so.
 std::string PostgresTemporaryName(const std::string& schema, const std::string& name);
 // Makes the session's temporary tables of those defined since the last call, and gives those it
-// has the columns added to their tables since.
+// has the columns added to their tables since; a copy whose table is gone or was made again with
+// other columns is made anew.
 void SyncPostgresTemporaryTables(StorageConnection& db);
+// Makes a connection a closed session leaves as a new one would be for the next: nothing open,
+// no setting, its temporary tables empty. Those are kept, so a session does not make them again.
+void ResetPostgresConnection(StorageConnection& db);
 // Adds a column of a global temporary table to a session's copy (either engine's SQL).
 std::string CopyColumnSql(const std::string& copy, const std::string& column, const std::string& type,
                           const std::string& defaultSql, bool notNull);

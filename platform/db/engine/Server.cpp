@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Access.h"
@@ -238,11 +239,11 @@ std::string ModifyColumnSql(const std::string& createSql, const ColumnChange& ch
 Session::Impl::~Impl() {
     if (srv && srv->writer == this) srv->writer = nullptr;
     if (!db && storage && srv) {
-        // the connection goes back as a new one would be: nothing open, no setting, no temporary table
+        // the connection goes back as a new one would be, its temporary tables kept but empty
         pgStatements.clear();
         try {
             if (storage->InTransaction()) storage->Rollback();
-            storage->Exec("DISCARD ALL");
+            ResetPostgresConnection(*storage);
             storage->SetLockWait(srv->options.lockWaitMs);
             std::lock_guard<std::mutex> lock(srv->mutex);
             if (srv->idleConnections.size() < kIdleConnections) srv->idleConnections.push_back(std::move(storage));
@@ -949,6 +950,7 @@ struct ValueConversion {
 // SYSDATE is the front's fixed clock, as on SQLite, once one was fixed: sent with each statement,
 // since a rollback takes a setting back. The database's own clock otherwise.
 void SyncPostgresClock(Session::Impl& I) {
+    if (I.sysdatePinned) return;
     const bool fixed = core::Clock::IsFixed();
     if (!fixed && !I.pgFollowsClock) return;
     I.pgFollowsClock = true;
@@ -1252,15 +1254,55 @@ void RunInStorage(Session::Impl& I, std::shared_ptr<const Translation>& tr, std:
     out.decls.resize(out.names.size());
 }
 
-// A table's row hook, once per statement that wrote the table; its own statements fire none.
-void RunRowHook(Session& session, Session::Impl& I, const std::string& hook) {
+// The hooked table's rows as texts, each with its key: what a statement wrote is what differs
+// before and after it.
+using HookedRows = std::vector<std::pair<std::string, core::Variant>>;
+HookedRows HookRows(Session& session, Session::Impl& I, const Translation& tr, const std::string& keyColumn) {
+    HookedRows rows;
+    BindList none;
+    DefinerRights rights(I);
+    for (auto& r : session.Execute("SELECT " + keyColumn + ", T.* FROM " + tr.targetTable + " T", none).rows) {
+        std::string text;
+        for (const auto& v : r) text += v.IsNull() ? std::string("\x01") : v.AsString() + '\x02';
+        rows.emplace_back(std::move(text), std::move(r[0]));
+    }
+    return rows;
+}
+
+// A table's row hook, once per statement that wrote the table, or with a key column once per key
+// whose rows it wrote; its own statements fire none. As a trigger it runs with its owner's rights:
+// a writer of the table needs no grant on what it keeps.
+void RunRowHook(Session& session, Session::Impl& I, const Translation& tr, const Catalog::RowHookDef& hook,
+                HookedRows before) {
     I.inRowHook = true;
     struct Fim {
         bool& b;
         ~Fim() { b = false; }
     } fim{I.inRowHook};
-    BindList none;
-    session.Execute("BEGIN " + hook + "; END;", none);
+    DefinerRights rights(I);
+    if (hook.keyColumn.empty()) {
+        BindList none;
+        session.Execute("BEGIN " + hook.procedure + "; END;", none);
+        return;
+    }
+    std::map<std::string, std::pair<int, core::Variant>> count;
+    for (auto& [text, key] : before) {
+        auto& c = count[text];
+        ++c.first;
+        c.second = std::move(key);
+    }
+    for (auto& [text, key] : HookRows(session, I, tr, hook.keyColumn)) {
+        auto& c = count[text];
+        --c.first;
+        c.second = std::move(key);
+    }
+    std::map<std::string, core::Variant> keys;
+    for (auto& [text, c] : count)
+        if (c.first != 0 && !c.second.IsNull()) keys.emplace(c.second.AsString(), std::move(c.second));
+    for (auto& [text, key] : keys) {
+        BindList b{{"K", key}};
+        session.Execute("BEGIN " + hook.procedure + "(:K); END;", b);
+    }
 }
 
 // ALTER TABLE ... MODIFY: declared types live in the stored table definition, which SQLite lets
@@ -1304,8 +1346,10 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
                        const std::vector<BindTypeInfo>& bindTypes, const std::vector<const core::Variant*>& values,
                        Fetched& out, int64_t& affected) {
     Server::Impl& srv = *I.srv;
-    const std::string* rowHook =
+    const Catalog::RowHookDef* rowHook =
         tr->kind == StmtKind::Dml && !I.inRowHook ? srv.catalog.RowHook(tr->targetTable) : nullptr;
+    const bool keyedHook = rowHook && !rowHook->keyColumn.empty();
+    HookedRows rowsBefore;
     const bool writes = tr->kind == StmtKind::Dml || tr->kind == StmtKind::Ddl || tr->lock;
     // On PostgreSQL a lone INSERT, UPDATE or DELETE outside every transaction is one by itself,
     // whole or not at all: no BEGIN, savepoint and COMMIT around it.
@@ -1324,8 +1368,9 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
             explicit Stepping(int& c) : n(++c) {}
             ~Stepping() { --n; }
         } stepping(I.active);
+        if (keyedHook) rowsBefore = HookRows(session, I, *tr, rowHook->keyColumn);
         RunInStorage(I, tr, sql, bindTypes, values, out, affected);
-        if (rowHook) RunRowHook(session, I, *rowHook);
+        if (rowHook) RunRowHook(session, I, *tr, *rowHook, std::move(rowsBefore));
         if (needSavepoint) I.ReleaseSavepoint();
     } catch (...) {
         if (I.pending) I.pending = nullptr;
@@ -1541,6 +1586,8 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
         PostgresSessionValues values;
         values.user = impl->state.user;
         values.uid = uid;
+        // SYSDATE reads this computer's wall clock, as on SQLite
+        values.timeZone = HostTimeZone();
         SetPostgresSessionValues(*impl->storage, values);
         return std::make_unique<Session>(std::move(impl));
     }

@@ -122,6 +122,7 @@ struct Session::Impl : public SchemaSource {
     bool inRowHook = false;  // a row hook is running: its statements fire none
     int blockDepth = 0;    // blocks run inside blocks (EXECUTE IMMEDIATE)
     int frontCallDepth = 0;  // statements whose routine calls the front computes, nested
+    bool sysdatePinned = false;  // ... whose runs all read the SYSDATE of the first
     GrantCache grants;
 
     ~Impl() override;

@@ -903,8 +903,11 @@ void StatementTranslator::Drop() {
         const TableDef* t = schema_.FindTable(s, n);
         if (!t || t->isView || t->schema != s) OraFail(942, "table or view does not exist");
         SkipToEnd();
+        // a global temporary table on PostgreSQL: the session's copy, then the table itself
+        if (pg_ && t->temporary) tr_.statements.push_back("DROP TABLE IF EXISTS " + t->sqlRef);
         // PostgreSQL refuses to leave a view without its table, which Oracle keeps as invalid
-        tr_.statements.push_back(pg_ ? "DROP TABLE " + t->sqlRef + " CASCADE" : "DROP TABLE main." + t->sqlRef);
+        tr_.statements.push_back(pg_ ? "DROP TABLE " + (t->temporary ? Phys(s, n) : t->sqlRef) + " CASCADE"
+                                     : "DROP TABLE main." + t->sqlRef);
         tr_.statements.push_back(fmt::format("DELETE FROM {} WHERE OWNER = {} AND TABLE_NAME = {}",
                                              Book("ORA$CONSTRAINTS"), QuoteString(s), QuoteString(n)));
         tr_.statements.push_back(fmt::format("DELETE FROM {} WHERE OWNER = {} AND NAME = {}", Book("ORA$TEMPORARY"),

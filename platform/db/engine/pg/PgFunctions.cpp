@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Errors.h"
 #include "platform/db/engine/Storage.h"
 
 namespace db::engine {
@@ -77,6 +83,41 @@ void InstallPostgresFunctions(StorageConnection& c) {
     AddToSearchPath(c);
 }
 
+namespace {
+
+// The zone of a zoneinfo file's path ("/usr/share/zoneinfo/America/Cuiaba").
+std::string ZoneOfPath(const std::string& path) {
+    const auto at = path.find("zoneinfo/");
+    return at == std::string::npos ? std::string() : path.substr(at + 9);
+}
+
+// This computer's present distance from UTC as a POSIX zone ("<-0300>+03:00"), for a database
+// that does not know the zone's name.
+std::string HostOffsetZone() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long east = local.tm_gmtoff;
+    const long a = east < 0 ? -east : east;
+    return fmt::format("<{}{:02}{:02}>{}{:02}:{:02}", east < 0 ? '-' : '+', a / 3600, a / 60 % 60, east < 0 ? '+' : '-',
+                       a / 3600, a / 60 % 60);
+}
+
+}  // namespace
+
+std::string HostTimeZone() {
+    if (const char* tz = std::getenv("TZ"); tz && *tz) {
+        std::string zone = tz[0] == ':' ? tz + 1 : tz;
+        return zone.empty() || zone[0] != '/' ? zone : ZoneOfPath(zone);
+    }
+    std::ifstream file("/etc/timezone");
+    std::string zone;
+    if (file && std::getline(file, zone) && !zone.empty()) return zone;
+    char link[512];
+    const ssize_t n = readlink("/etc/localtime", link, sizeof link - 1);
+    return n > 0 ? ZoneOfPath(std::string(link, static_cast<size_t>(n))) : std::string();
+}
+
 void SetPostgresSessionValues(StorageConnection& c, const PostgresSessionValues& v) {
     const std::vector<std::pair<const char*, std::string>> settings = {
         {"user", v.user},
@@ -96,8 +137,15 @@ void SetPostgresSessionValues(StorageConnection& c, const PostgresSessionValues&
     st->Step();
     if (!v.timeZone.empty()) {
         auto zone = c.Prepare("SELECT set_config('TimeZone', $1, false)");
-        zone->Bind(1, core::Variant(v.timeZone));
-        zone->Step();
+        try {
+            zone->Bind(1, core::Variant(v.timeZone));
+            zone->Step();
+        } catch (const core::DatabaseError&) {
+            // a zone the database's tables lack: the clock's present offset
+            zone->Reset();
+            zone->Bind(1, core::Variant(HostOffsetZone()));
+            zone->Step();
+        }
     }
     if (!v.variables.empty()) {
         auto var = c.Prepare("SELECT set_config('orvex.var.' || lower($1), coalesce($2, ''), false)");

@@ -39,6 +39,10 @@ struct PostgresSessionValues {
     std::map<std::string, core::Variant> variables;
 };
 
+// The zone of this computer's clock ("America/Campo_Grande"): TZ, else the system's setting;
+// empty when none is found.
+std::string HostTimeZone();
+
 // Creates or replaces the functions in their schema; does nothing when the same version is
 // there already. Safe from several connections at once.
 void InstallPostgresFunctions(StorageConnection& connection);

@@ -73,5 +73,53 @@ TEST_F(RowHook, InsideATransactionTheHookWritesGoWithIt) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ORVEX_PEC.LINHA").AsFloat(), 2);
 }
 
+// A keyed hook learns which groups the written rows belong to: it is run once for each group
+// a statement inserted, deleted or changed rows of, and never for the others.
+class KeyedRowHook : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Run("CREATE TABLE ORVEX_FIN.PARCELA (ID NUMBER(10), GRUPO NUMBER(10), VALOR NUMBER(15,2))");
+        Routine r;
+        r.name = "ORVEX_FIN.PKG_T.GRUPO";
+        r.isFunction = false;
+        r.params = {RoutineParam{"P_GRUPO", false, false, {}}};
+        r.body = [this](CallContext& ctx) {
+            grupos += ctx.args[0].AsString() + " ";
+            return core::Variant();
+        };
+        server->GetCatalog().Register(r);
+        server->GetCatalog().RegisterRowHook("orvex_fin.parcela", "ORVEX_FIN.PKG_T.GRUPO", "grupo");
+        Run("INSERT INTO ORVEX_FIN.PARCELA VALUES (1, 10, 5)");
+        Run("INSERT INTO ORVEX_FIN.PARCELA VALUES (2, 20, 5)");
+        Run("INSERT INTO ORVEX_FIN.PARCELA VALUES (3, 20, 7)");
+        grupos.clear();
+    }
+    std::string Grupos(const std::string& sql) {
+        grupos.clear();
+        Run(sql);
+        return grupos;
+    }
+    std::string grupos;
+};
+
+TEST_F(KeyedRowHook, RunsOnceForEveryGroupTheStatementWrote) {
+    struct Caso {
+        const char* sql;
+        const char* grupos;
+    };
+    const Caso casos[] = {
+        {"INSERT INTO ORVEX_FIN.PARCELA VALUES (4, 30, 1)", "30 "},
+        {"DELETE FROM ORVEX_FIN.PARCELA WHERE ID = 1", "10 "},
+        {"DELETE FROM ORVEX_FIN.PARCELA WHERE GRUPO = 20", "20 "},  // two rows, one group
+        {"INSERT INTO ORVEX_FIN.PARCELA SELECT 5, 40, 1 FROM DUAL UNION ALL SELECT 6, 50, 1 FROM DUAL", "40 50 "},
+        {"UPDATE ORVEX_FIN.PARCELA SET GRUPO = 60 WHERE ID = 4", "30 60 "},  // leaves one group for another
+        {"UPDATE ORVEX_FIN.PARCELA SET VALOR = 9 WHERE ID = 5", "40 "},
+        {"UPDATE ORVEX_FIN.PARCELA SET VALOR = VALOR WHERE ID = 5", ""},  // nothing changed
+        {"DELETE FROM ORVEX_FIN.PARCELA WHERE 1 = 0", ""},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Grupos(c.sql), c.grupos) << c.sql;
+}
+
 }  // namespace
 }  // namespace db::engine::testing

@@ -6,9 +6,13 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -459,6 +463,50 @@ TEST_P(EngineTransactions, SysdateFollowsTheClockInsideATransaction) {
     EXPECT_EQ(Rows("SELECT SYSDATE - DATE '2024-01-01', VALOR FROM PEDIDO WHERE NUM = 10"), "0.75|1");
 }
 
+// SYSDATE is this computer's wall clock, whatever zone the database server keeps.
+TEST_P(EngineTransactions, SysdateIsTheLocalTimeOfThisComputer) {
+    const char* before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    for (const char* zone : {"Asia/Tokyo", "America/Sao_Paulo", "Pacific/Kiritimati", "UTC"}) {
+        SCOPED_TRACE(zone);
+        setenv("TZ", zone, 1);
+        tzset();
+        auto s = engine->Another();
+        const double sysdate = s->Execute("SELECT SYSDATE FROM DUAL").rows.at(0).at(0).AsDateTime().Value();
+        // within a minute: an hour's difference is the fault
+        EXPECT_NEAR(sysdate, core::Clock::Now().Value(), 1.0 / 1440);
+    }
+    if (before) setenv("TZ", kept.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+}
+
+// A statement whose server routines take their time ends, each called once: on PostgreSQL, where
+// the server computes them between runs of the statement, a run a second later must not meet them
+// again with a new SYSDATE.
+TEST_P(EngineTransactions, AStatementWithSlowRoutinesSeesOneSysdate) {
+    int calls = 0;
+    Routine r;
+    r.name = "DIALETO.PKG_T.DEMORA";
+    r.params = {RoutineParam{"P_DATA", false, false, core::Variant()}};
+    r.body = [&calls](CallContext& c) {
+        ++calls;
+        // until the clock's next second
+        const auto now = std::chrono::system_clock::now();
+        std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(now + std::chrono::milliseconds(1)));
+        return c.args[0];
+    };
+    engine->GetServer().GetCatalog().Register(std::move(r));
+    try {
+        const auto rows = engine->Main().Execute("SELECT DIALETO.PKG_T.DEMORA(SYSDATE) FROM DUAL").rows;
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_FALSE(rows[0][0].IsNull());
+    } catch (const core::DatabaseError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_P(EngineTransactions, RollbackTakesBackTheTransaction) {
     Session& s = engine->Main();
     s.StartTransaction();
@@ -517,6 +565,22 @@ TEST_P(EngineTransactions, ClosedSessionLeavesNothingToTheNextOne) {
         next->Execute("INSERT INTO TMP_SESSION (K) VALUES (2)");
         next->Commit();
     }
+}
+
+// Sessions hand their connection on: a temporary table made again with other columns after a
+// session used it is the new table for the next session, without the old rows.
+TEST_P(EngineTransactions, TemporaryTableMadeAgainReachesTheNextSession) {
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_FORMA (K NUMBER) ON COMMIT PRESERVE ROWS", {});
+    {
+        auto first = engine->Another();
+        first->Execute("INSERT INTO TMP_FORMA (K) VALUES (1)");
+    }
+    engine->Run("DROP TABLE TMP_FORMA", {});
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_FORMA (K VARCHAR2(10), W NUMBER) ON COMMIT PRESERVE ROWS", {});
+    auto next = engine->Another();
+    EXPECT_EQ(RenderRows(next->Execute("SELECT COUNT(*) FROM TMP_FORMA").rows), "0");
+    next->Execute("INSERT INTO TMP_FORMA (K, W) VALUES ('a', 2)");
+    EXPECT_EQ(RenderRows(next->Execute("SELECT K, W FROM TMP_FORMA").rows), "a|2");
 }
 
 TEST_P(EngineTransactions, RefusedMandatoryColumnIsNotAdded) {
