@@ -4,7 +4,6 @@
 #include <string>
 
 #include "bankfiles/returns/windows/ProcessarRetorno.h"
-#include "host/HostSession.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
@@ -64,11 +63,10 @@ void Liquida(db::Connection& c, const TItem& item, const core::Variant& modalida
 
 }  // namespace
 
-TProcessamento ProcessaRetorno(TF_Processar_Retorno& janela, HostSession& sessao) {
+TProcessamento ProcessaRetorno(TF_Processar_Retorno& janela, db::Connection& c) {
     TProcessamento r;
     auto& q = janela.Q_Retorno;
     if (!q.Active() || q.IsEmpty()) return r;
-    db::Connection& c = sessao.Connection();
     const bool propria = !c.InTransaction();
     if (propria) c.StartTransaction();
     try {

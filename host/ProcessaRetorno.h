@@ -3,9 +3,11 @@
 // becomes the settlement of the payable titles.
 class TF_Processar_Retorno;
 
-namespace host {
+namespace db {
+class Connection;
+}
 
-class HostSession;
+namespace host {
 
 struct TProcessamento {
     int Liquidados = 0;  // items settled now
@@ -16,7 +18,7 @@ struct TProcessamento {
 // date (a payment row of the title, its paid value and, once nothing is open, its settlement
 // date) and its run's item becomes RETORNO 'O'; every rejected one becomes 'R'. Items already
 // 'O' are left as they are, so processing a file again settles nothing twice. All of it is one
-// transaction of the session: a failure or a killed process leaves nothing done.
-TProcessamento ProcessaRetorno(TF_Processar_Retorno& janela, HostSession& sessao);
+// transaction of the connection: a failure or a killed process leaves nothing done.
+TProcessamento ProcessaRetorno(TF_Processar_Retorno& janela, db::Connection& c);
 
 }  // namespace host

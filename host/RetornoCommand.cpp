@@ -13,6 +13,7 @@
 #include "host/EntradaBankdesk.h"
 #include "host/HostSession.h"
 #include "host/Impressoes.h"
+#include "host/MorreNaEscrita.h"
 #include "host/ProcessaRetorno.h"
 #include "host/RetornosDemo.h"
 #include "bankfiles/returns/windows/ProcessarRetorno.h"
@@ -51,11 +52,11 @@ void ImprimeGrade(TF_Processar_Retorno& janela) {
 }
 
 // Clicks "&Processa Retorno" with the host's handler on it; a disabled button processes nothing.
-int Processa(TF_Processar_Retorno& janela, HostSession& sessao) {
+int Processa(TF_Processar_Retorno& janela, db::Connection& conexao) {
     int codigo = 0;
     janela.b_processa->OnClick = [&](ui::Component*) {
         try {
-            const TProcessamento r = ProcessaRetorno(janela, sessao);
+            const TProcessamento r = ProcessaRetorno(janela, conexao);
             ui::MessageDlg("Retorno processado! Títulos liquidados: " + std::to_string(r.Liquidados) +
                                ", pagamentos rejeitados: " + std::to_string(r.Rejeitados) + ".",
                            ui::MsgDlgType::mtInformation, ui::mbOK);
@@ -105,6 +106,8 @@ int Retorno(const std::vector<std::string>& args) {
 
     TAliasesSessao aliases(*sessao);
     int codigo = 0;
+    // lives as long as the module may use the connection
+    const auto morre = ConexaoQueMorre(sessao->Connection());
     try {
         db::AliasScope escopo(aliases.Aliases);
         TF_Processar_Retorno janela(nullptr);
@@ -115,13 +118,13 @@ int Retorno(const std::vector<std::string>& args) {
             banco + "'");
         if (!bancos.rows.empty() && !bancos.rows[0][0].IsNull()) janela.edtBanco->SetText(bancos.rows[0][0].AsString());
         HandInstallation(modulo.Lib, sessao->Settings());
-        modulo.DBSync(nullptr, &sessao->Connection(), nullptr);
+        modulo.DBSync(nullptr, morre ? morre.get() : &sessao->Connection(), nullptr);
         sessao->EndHandOver();
         try {
             TF_Processar_Retorno* variavel = &janela;
             entrada(variavel);
             ImprimeGrade(janela);
-            if (processa) codigo = Processa(janela, *sessao);
+            if (processa) codigo = Processa(janela, morre ? *morre : sessao->Connection());
         } catch (const core::Abort&) {
             codigo = Fail("return file refused", 1);
         } catch (const std::exception& e) {

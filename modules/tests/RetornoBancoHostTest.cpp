@@ -121,6 +121,37 @@ TEST_F(RetornoBanco, AFailingProcessingLeavesNothingDone) {
     EXPECT_EQ(Sql("SELECT COUNT(1) FROM ORVEX_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = 1008"), "COUNT(1)\n0\n");
 }
 
+// Processing killed (as by kill -9) before one write after another: either nothing of the file
+// is settled or all of it is, and a processing after the kill settles each confirmed title once.
+TEST_F(RetornoBanco, AKilledProcessingLeavesNothingOrAllOfItDone) {
+    bool terminou = false;
+    for (int escrita = 1; !terminou && escrita < 40; ++escrita) {
+        SCOPED_TRACE("killed before write " + std::to_string(escrita));
+        host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, dados_);
+        const std::string retorno = Responde(EnviaItau());
+        ASSERT_TRUE(fs::exists(retorno)) << retorno;
+        const std::string antes = Estado();
+        auto r = host::testing::RunHost(ORVEX_HOST_BIN, {"retorno", dados_, "itau", retorno, "--processa"}, raiz_,
+                                        {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR},
+                                         {"ORVEX_KILL_AT_WRITE", std::to_string(escrita)}});
+        terminou = r.exitCode != -1;
+        const std::string feito =
+            "ITEM\tRETORNO\tPAGO\tBAIXA\tPAGAMENTOS\n"
+            "5008\tO\t1500\t17/12/2026\t1\n"
+            "5009\tR\t\t\t0\n"
+            "5010\tO\t980\t17/12/2026\t1\n"
+            "5011\tR\t\t\t0\n";
+        if (!terminou) {
+            const std::string depois = Estado();
+            EXPECT_TRUE(depois == antes || depois == feito) << depois;
+        }
+        auto p = Processa(retorno);
+        ASSERT_EQ(p.exitCode, 0) << p.out << p.err;
+        EXPECT_EQ(Estado(), feito);
+    }
+    EXPECT_TRUE(terminou);
+}
+
 // Title 2905 has a credit (modality 2970, 2000 to bank 237) and a slip (2971, 1000) paid through
 // Banco do Brasil, in no run yet.
 TEST_F(RetornoBanco, APaymentRunTakesTheOpenTitlesOfTheBankOnceAndARejectedOneAgain) {
