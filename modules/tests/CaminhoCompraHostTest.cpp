@@ -12,6 +12,7 @@
 
 #include "host/testing/RunHost.h"
 #include "modules/tests/DadosHost.h"
+#include "modules/tests/LinhaDigitavel.h"
 
 namespace {
 
@@ -170,6 +171,24 @@ TEST_F(CaminhoCompra, OnePurchaseFromTheOrderToThePaidTitle) {
                   " T.DATA_BAIXA) ABERTO FROM ORVEX_FIN.TITULO_PAGAR T, ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO I"
                   " WHERE T.SEQUENCIAL_TITULO_PAGAR = " + titulo + " AND I.SEQUENCIAL_ITEM_PAGAMENTO = " + item),
               "VALOR_PAGO\tRETORNO\tABERTO\nall\tO\t0\n");
+
+    // the selling side: manual receivable title AV-0031 sent for approval, approved, its slip
+    // printed with a payable line whose check digits hold
+    const fs::path receber = kFonte / "finance" / "receivables" / "tests" / "scripts";
+    const fs::path boletos = kFonte / "finance" / "slips" / "emissao" / "tests" / "scripts";
+    Janela({"--window", "TF_Titulo_Receber_Novo"}, receber / "EnviaAprovacaoAV0031.script");
+    Comando({"aprova", dados_, "3306"});
+    const std::string impresso = Janela({"--window", "TF_Titulo_Receber_Novo"}, boletos / "BoletoTituloManual.script");
+    EXPECT_NE(impresso.find("opened: "), std::string::npos) << impresso;
+    const std::string d = SoDigitos(Valor(
+        "SELECT T.LINHA_DIGITAVEL_BOLETO FROM ORVEX_FIN.TITULO_RECEBER T, ORVEX_FIN.TITULO_RECEBER_BOLETO B"
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER = 3306 AND B.SEQUENCIAL_TITULO_RECEBER = 3306 AND B.BOLETO_IMPRESSO IS NOT NULL"));
+    ASSERT_EQ(d.size(), 47u) << d;
+    const LinhaDigitavel l(d);
+    EXPECT_EQ(l.dv1, Modulo10(l.campo1)) << d;
+    EXPECT_EQ(l.dv2, Modulo10(l.campo2)) << d;
+    EXPECT_EQ(l.dv3, Modulo10(l.campo3)) << d;
+    EXPECT_EQ(l.dvGeral, Modulo11(l.CodigoSemDv())) << d;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "fakes/PlugBoletoFake.h"
 #include "modules/tests/DadosHost.h"
+#include "modules/tests/LinhaDigitavel.h"
 
 namespace {
 
@@ -97,32 +98,6 @@ TEST_F(ScriptBancoHost, DemoTitleOfTheServiceAccountIsRegisteredAndItsSlipKept) 
         << titulo.out;
 }
 
-// Modulo 10 of a slip line's field (weights 2, 1 from the right, digits of products summed).
-int Modulo10(const std::string& d) {
-    int soma = 0, peso = 2;
-    for (auto i = d.rbegin(); i != d.rend(); ++i, peso = 3 - peso) {
-        const int p = (*i - '0') * peso;
-        soma += p / 10 + p % 10;
-    }
-    return (10 - soma % 10) % 10;
-}
-
-// The general check digit of a barcode without it (weights 2 to 9 from the right; 0, 10 and
-// 11 give 1).
-int Modulo11(const std::string& d) {
-    int soma = 0, peso = 2;
-    for (auto i = d.rbegin(); i != d.rend(); ++i, peso = peso == 9 ? 2 : peso + 1) soma += (*i - '0') * peso;
-    const int r = 11 - soma % 11;
-    return r == 0 || r == 10 || r == 11 ? 1 : r;
-}
-
-std::string SoDigitos(const std::string& s) {
-    std::string r;
-    for (char c : s)
-        if (c >= '0' && c <= '9') r += c;
-    return r;
-}
-
 TEST_F(ScriptBancoHost, ManualTitleApprovedGetsItsSlip) {
     const fs::path receber = fs::path(ORVEX_SOURCE_DIR) / "finance" / "receivables" / "tests" / "scripts";
     auto envio = host::testing::RunHost(ORVEX_HOST_BIN,
@@ -143,13 +118,13 @@ TEST_F(ScriptBancoHost, ManualTitleApprovedGetsItsSlip) {
     ASSERT_EQ(linha.exitCode, 0) << linha.err;
     const std::string d = SoDigitos(linha.out.substr(linha.out.find('\n') + 1));
     ASSERT_EQ(d.size(), 47u) << linha.out;
-    const std::string campo1 = d.substr(0, 9), campo2 = d.substr(10, 10), campo3 = d.substr(21, 10);
-    EXPECT_EQ(d[9] - '0', Modulo10(campo1)) << d;
-    EXPECT_EQ(d[20] - '0', Modulo10(campo2)) << d;
-    EXPECT_EQ(d[31] - '0', Modulo10(campo3)) << d;
-    const std::string livre = campo1.substr(4) + campo2 + campo3;
-    const std::string fatorValor = d.substr(33, 14);
-    EXPECT_EQ(d[32] - '0', Modulo11(d.substr(0, 4) + fatorValor + livre)) << d;
+    const LinhaDigitavel l(d);
+    EXPECT_EQ(l.dv1, Modulo10(l.campo1)) << d;
+    EXPECT_EQ(l.dv2, Modulo10(l.campo2)) << d;
+    EXPECT_EQ(l.dv3, Modulo10(l.campo3)) << d;
+    EXPECT_EQ(l.dvGeral, Modulo11(l.CodigoSemDv())) << d;
+    const std::string& fatorValor = l.fatorValor;
+    const std::string& livre = l.livre;
     // Itaú: bank 341, real 9, value 840,00; the free field holds wallet 109, the own number,
     // agency 1203 and account 45333 of collection account 103.
     EXPECT_EQ(d.substr(0, 4), "3419");
