@@ -43,7 +43,6 @@ std::optional<fs::path> FindModule(const std::string& module, const std::string&
 
 ModuleLibrary::~ModuleLibrary() {
     if (handle_) dlclose(handle_);
-    if (unload_) unload_();
 }
 
 namespace {
@@ -110,16 +109,7 @@ bool ModuleLibrary::Open(const fs::path& path, std::string& why) {
     return true;
 }
 
-void ModuleLibrary::OpenInProcess(std::vector<std::pair<std::string, void*>> exports, void (*unload)()) {
-    inProcess_ = std::move(exports);
-    unload_ = unload;
-    exports_.clear();
-    for (const auto& e : inProcess_) exports_.push_back(e.first);
-}
-
 void* ModuleLibrary::Symbol(const std::string& name) const {
-    for (const auto& [nome, funcao] : inProcess_)
-        if (nome == name) return funcao;
     if (!handle_ || std::find(exports_.begin(), exports_.end(), name) == exports_.end()) return nullptr;
     return dlsym(handle_, name.c_str());
 }

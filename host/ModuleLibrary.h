@@ -38,9 +38,6 @@ public:
     ModuleLibrary& operator=(const ModuleLibrary&) = delete;
 
     bool Open(const std::filesystem::path& path, std::string& why);
-    // Stands for a library with functions of the host's own process: its exports by name, and
-    // what runs where the library would be unloaded.
-    void OpenInProcess(std::vector<std::pair<std::string, void*>> exports, void (*unload)());
     // An export of the module itself; never a symbol of a library it uses (libc's strlen).
     void* Symbol(const std::string& name) const;
     // The functions the module exports, in the order of its symbol table.
@@ -51,8 +48,6 @@ public:
 private:
     void* handle_ = nullptr;
     std::vector<std::string> exports_;
-    std::vector<std::pair<std::string, void*>> inProcess_;
-    void (*unload_)() = nullptr;
 };
 
 }  // namespace host

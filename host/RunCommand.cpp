@@ -8,7 +8,7 @@
 // name is looked for as lib<name>.so in --module-dir, then in $ORVEX_MODULE_DIR, then in
 // ../modules/<name>/ beside this program (the build tree's layout); in each folder both
 // DIR/lib<name>.so and DIR/<name>/lib<name>.so are tried.
-// MODULE "host" opens the host's own windows (host/standins/JanelasHost.h) without a library.
+// MODULE "host" is the host's own windows (host/standins/), a module built with it.
 //
 // ENTRY is a form entry (an ignored first argument, then Modal) or LibExit alone, to check
 // the hand-over. With a display and without --batch the windows show on the desktop and
@@ -43,7 +43,6 @@
 #include "host/Impressoes.h"
 #include "host/ModuleLibrary.h"
 #include "host/MorreNaEscrita.h"
-#include "host/standins/JanelasHost.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
@@ -255,9 +254,7 @@ int Run(const std::vector<std::string>& args) {
         script.emplace(std::move(*steps), std::cout);
     }
 
-    // "host" names the host's own windows, in this process
-    const bool janelasHost = o.module == kModuloJanelasHost;
-    auto path = janelasHost ? std::optional<fs::path>(fs::path()) : FindModule(o.module, o.moduleDir);
+    auto path = FindModule(o.module, o.moduleDir);
     if (!path) return Fail("module '" + o.module + "' not found (looked for lib" + o.module + ".so)", 1);
 
     ui::BatchInteraction batch(std::cout);
@@ -304,9 +301,7 @@ int Run(const std::vector<std::string>& args) {
 
     Impressoes impressoes(o.dataDir);
     ModuleLibrary lib;
-    if (janelasHost)
-        lib.OpenInProcess(CarregaJanelasHost(), &DescarregaJanelasHost);
-    else if (std::string why; !lib.Open(*path, why))
+    if (std::string why; !lib.Open(*path, why))
         return Fail("cannot load module '" + o.module + "': " + why, 1);
     // What the entries write to their working folder (statements mailed, printer files) holds
     // sellers' and payers' data: it lands in the data folder, beside the printed jobs.

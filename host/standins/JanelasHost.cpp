@@ -1,3 +1,4 @@
+// The windows of the host module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
 #include "host/standins/JanelasHost.h"
 
 #include "framework/EstadoModulo.h"
@@ -5,36 +6,21 @@
 #include "host/standins/AprovacaoTituloReceber.h"
 #include "host/standins/LotePagamentoEletronico.h"
 #include "host/standins/RecebimentoGado.h"
-#include "modules/shell/TabelaJanelas.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Application.h"
 
-namespace host {
 namespace {
 
-modules::shell::ModuleWindows janelas;
-
-void DBSync(void*, db::Connection* handle, void*) { ModuloDBSync(handle); }
-void LibExit() { ModuloLibExit(); }
-
-const modules::shell::ModuleWindows* Janelas() { return modules::shell::TabelaJanelas(janelas); }
+// The top windows the host may open by name.
+const bool janelasRegistradas = [] {
+    RegistraJanela("TF_RecebimentoGado", [](bool Modal) { CriaEExibe(F_RecebimentoGado, Modal); });
+    RegistraJanela("TF_LotePagamentoEletronico", [](bool Modal) { CriaEExibe(F_LotePagamentoEletronico, Modal); });
+    RegistraJanela("TF_AprovacaoTituloReceber", [](bool Modal) { CriaEExibe(F_AprovacaoTituloReceber, Modal); });
+    return true;
+}();
 
 }  // namespace
 
-std::vector<std::pair<std::string, void*>> CarregaJanelasHost() {
-    if (!ModuloCarregado()) {
-        IniciaModulo();
-        ModuleApplication().SetTitle("orvex-host");
-        RegistraJanela("TF_RecebimentoGado", [](bool Modal) { CriaEExibe(F_RecebimentoGado, Modal); });
-        RegistraJanela("TF_LotePagamentoEletronico", [](bool Modal) { CriaEExibe(F_LotePagamentoEletronico, Modal); });
-        RegistraJanela("TF_AprovacaoTituloReceber", [](bool Modal) { CriaEExibe(F_AprovacaoTituloReceber, Modal); });
-    }
-    return {{"DBSync", reinterpret_cast<void*>(&DBSync)},
-            {"LibExit", reinterpret_cast<void*>(&LibExit)},
-            {"OrvexModuleWindows", reinterpret_cast<void*>(&Janelas)}};
-}
-
-void DescarregaJanelasHost() { FinalizaModulo(); }
+namespace host {
 
 db::Connection& ConexaoJanelasHost() { return AliasesModulo().Resolve("Data_Base").GetConnection(); }
 
