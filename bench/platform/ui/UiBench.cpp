@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/common/TabelaBench.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -72,14 +73,9 @@ BENCHMARK(BM_Window500ControlsCreateWalkFree)->Unit(benchmark::kMillisecond);
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
 void BM_GridOver100kRows(benchmark::State& state) {
-    db::MemTable t;
-    t.GetFieldDefs().Add("ID", db::FieldType::Integer);
-    t.GetFieldDefs().Add("NOME", db::FieldType::String, 40);
-    t.GetFieldDefs().Add("VALOR", db::FieldType::Float);
-    t.CreateDataSet();
     const int rows = static_cast<int>(state.range(0));
-    for (int i = 0; i < rows; ++i) t.AppendRecord({i, "Pecuarista " + std::to_string(i), i * 1.5});
-    t.First();
+    db::MemTable t;
+    EnchePecuaristas(t, rows);
     db::DataSource ds(&t);
     ui::Application app;
     auto* f = ui::Create<ui::Form>(&app);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "bench/common/TabelaBench.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -59,14 +60,9 @@ void BuildWindow(ui::Form* f, db::DataSource* source) {
 }
 
 void BM_OpenWindow200ControlsGrid100kRows(benchmark::State& state) {
-    db::MemTable t;
-    t.GetFieldDefs().Add("ID", db::FieldType::Integer);
-    t.GetFieldDefs().Add("NOME", db::FieldType::String, 40);
-    t.GetFieldDefs().Add("VALOR", db::FieldType::Float);
-    t.CreateDataSet();
     const int rows = static_cast<int>(state.range(0));
-    for (int i = 0; i < rows; ++i) t.AppendRecord({i, "Pecuarista " + std::to_string(i), i * 1.5});
-    t.First();
+    db::MemTable t;
+    EnchePecuaristas(t, rows);
     db::DataSource source(&t);
     ui::desktop::DesktopInteraction desktop;
     ui::InteractionScope scope(&desktop);
