@@ -36,6 +36,13 @@ protected:
     static host::testing::HostRun Host(const std::vector<std::string>& args, const std::filesystem::path& rascunho) {
         return host::testing::RunHost(ORVEX_HOST_BIN, args, rascunho, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
     }
+    // The same run killed (as by kill -9) just before its Nth write: exit code -1 when it was.
+    static host::testing::HostRun HostMorrendo(const std::vector<std::string>& args,
+                                               const std::filesystem::path& rascunho, int escrita) {
+        return host::testing::RunHost(ORVEX_HOST_BIN, args, rascunho,
+                                      {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR},
+                                       {"ORVEX_KILL_AT_WRITE", std::to_string(escrita)}});
+    }
     static void SetUpTestSuite() {
         raiz_ = std::filesystem::temp_directory_path() / (std::string(Suite::kRascunho) + std::to_string(::getpid()));
         std::filesystem::remove_all(raiz_);

@@ -120,9 +120,7 @@ TEST_F(RemessaHost, AKilledSendLeavesTheRunToSendOrSentWithItsFile) {
     for (int escrita = 1; !terminou && escrita < 80; ++escrita) {
         SCOPED_TRACE("killed before write " + std::to_string(escrita));
         host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, dados_);
-        auto r = host::testing::RunHost(ORVEX_HOST_BIN, {"remessa", dados_, "safra", "2"}, raiz_,
-                                        {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR},
-                                         {"ORVEX_KILL_AT_WRITE", std::to_string(escrita)}});
+        auto r = HostMorrendo({"remessa", dados_, "safra", "2"}, raiz_, escrita);
         terminou = r.exitCode != -1;
         if (terminou) {
             EXPECT_EQ(r.exitCode, 0) << r.out << r.err;

@@ -131,9 +131,7 @@ TEST_F(RetornoBanco, AKilledProcessingLeavesNothingOrAllOfItDone) {
         const std::string retorno = Responde(EnviaItau());
         ASSERT_TRUE(fs::exists(retorno)) << retorno;
         const std::string antes = Estado();
-        auto r = host::testing::RunHost(ORVEX_HOST_BIN, {"retorno", dados_, "itau", retorno, "--processa"}, raiz_,
-                                        {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR},
-                                         {"ORVEX_KILL_AT_WRITE", std::to_string(escrita)}});
+        auto r = HostMorrendo({"retorno", dados_, "itau", retorno, "--processa"}, raiz_, escrita);
         terminou = r.exitCode != -1;
         const std::string feito =
             "ITEM\tRETORNO\tPAGO\tBAIXA\tPAGAMENTOS\n"

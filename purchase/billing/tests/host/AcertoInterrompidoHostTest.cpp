@@ -62,11 +62,9 @@ TEST_F(AcertoInterrompido, AKillAtAnyWriteLeavesTheSettlementWhole) {
         for (int escrita = 1; !terminou; escrita += r.passo) {
             SCOPED_TRACE(std::string(r.script) + ", killed before write " + std::to_string(escrita));
             host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, dados_);
-            auto run = host::testing::RunHost(
-                ORVEX_HOST_BIN,
-                {"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
-                 (fs::path(ORVEX_SCRIPTS_DIR) / r.script).string()},
-                raiz_, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}, {"ORVEX_KILL_AT_WRITE", std::to_string(escrita)}});
+            auto run = HostMorrendo({"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
+                                     (fs::path(ORVEX_SCRIPTS_DIR) / r.script).string()},
+                                    raiz_, escrita);
             // a run that outlives its kill point is the whole script, and ends the walk
             terminou = run.exitCode != -1;
             if (terminou) {
