@@ -1,7 +1,7 @@
 #pragma once
 // The traceability group of field maps (slaughter lots, producers, producer invoices,
 // carcasses): built by the module that carries it when it loads, released when it unloads.
-// Each map is keyed by its entries' column names; nothing reads them yet.
+// Each map is keyed by its entries' column names; nothing reads them.
 #include "integrations/fieldmaps/DeDadosParaJSON.h"
 
 extern TMapaJSON* MapaLoteAbate;
