@@ -3,6 +3,7 @@
 #include "modules/shell/ModuleShell.h"
 #include "bankfiles/returns/Conversao_Titulo.h"
 #include "bankfiles/returns/Impressao_Cheque_Tremora.h"
+#include "integrations/fieldmaps/MapasBoleto.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -13,6 +14,12 @@ const bool janelasRegistradas = [] {
     RegistraJanela("TF_Conversao_Titulos", [](bool Modal) { CriaEExibe(F_Conversao_Titulos, Modal); });
     return true;
 }();
+
+// Built at load though nothing here reads them, as in cattlebill; released at unload.
+struct UnidadesCarregadas {
+    UnidadesCarregadas() { IniciaMapasBoleto(); }
+    ~UnidadesCarregadas() { FinalizaMapasBoleto(); }
+} unidadesCarregadas;
 
 }  // namespace
 

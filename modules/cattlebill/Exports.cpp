@@ -15,6 +15,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "integrations/CEP.h"
+#include "integrations/fieldmaps/MapasBoleto.h"
+#include "integrations/fieldmaps/MapasRastreabilidade.h"
 #include "integrations/SEFAZ.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "modules/shell/ModuleShell.h"
@@ -148,6 +150,18 @@ const bool janelasRegistradas = [] {
     TF_NotaEntradaAcerto::Registra();
     return true;
 }();
+
+// The units built at load, in this order, and released at unload, in the reverse one.
+struct UnidadesCarregadas {
+    UnidadesCarregadas() {
+        IniciaMapasBoleto();
+        IniciaMapasRastreabilidade();
+    }
+    ~UnidadesCarregadas() {
+        FinalizaMapasRastreabilidade();
+        FinalizaMapasBoleto();
+    }
+} unidadesCarregadas;
 
 // The detail window over the hidden list of the company's orders in one situation, on the
 // row `posiciona` leaves current (the list's first when it moves nothing).

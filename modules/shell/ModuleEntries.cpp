@@ -1,5 +1,8 @@
 // Main block, DBSync and LibExit, the same in every module; ORVEX_MODULE_NAME names the module.
+#include <string>
+
 #include "framework/Instalacao.h"
+#include "framework/ListagemModulo.h"
 #include "framework/Modulo.h"
 #include "modules/shell/ModuleShell.h"
 #include "modules/shell/TabelaJanelas.h"
@@ -55,6 +58,15 @@ ORVEX_MODULE_EXPORT void OrvexInstallation(const char* rolePassword, const char*
 
 // Diagnostics for the host and tests: the module's own state, read-only.
 ORVEX_MODULE_EXPORT const modules::shell::ModuleState* OrvexModuleState() { return &estado; }
+
+// For the host alone: what the module's units built and registered at load, one line each
+// ("MapaBoleto 58 entries"), in load order; the text stays valid until the next call.
+ORVEX_MODULE_EXPORT const char* OrvexModuleSoap() {
+    static std::string listagem;
+    listagem.clear();
+    for (const auto& linha : ListagemModulo()) listagem += linha + "\n";
+    return listagem.c_str();
+}
 
 // For the host alone: the top windows it may open by class name.
 ORVEX_MODULE_EXPORT const modules::shell::ModuleWindows* OrvexModuleWindows() {

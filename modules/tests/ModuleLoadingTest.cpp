@@ -1,7 +1,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "modules/shell/ModuleShell.h"
@@ -28,6 +30,7 @@ public:
 using DBSyncFn = void (*)(void*, db::Connection*, void*);
 using LibExitFn = void (*)();
 using StateFn = const modules::shell::ModuleState* (*)();
+using ListingFn = const char* (*)();
 
 struct LoadedModule {
     std::string name;
@@ -93,4 +96,28 @@ TEST(Modules, TwoModulesInOneProcessKeepTheirOwnState) {
     EXPECT_EQ(sb->connection, &hostB);
     b.libExit();
     EXPECT_TRUE(sb->released);
+}
+
+TEST(Modules, EachListsWhatItsUnitsBuiltAtLoadInLoadOrder) {
+    struct Caso {
+        const char* modulo;
+        const char* golden;  // nullptr: the module builds nothing at load
+    };
+    for (const Caso& c : {Caso{"cattlebill", "soap-cattlebill.txt"}, Caso{"bankdesk", "soap-bankdesk.txt"},
+                          Caso{"buyparams", nullptr}}) {
+        SCOPED_TRACE(c.modulo);
+        LoadedModule m(c.modulo);
+        ASSERT_NE(m.handle, nullptr) << dlerror();
+        auto listing = reinterpret_cast<ListingFn>(dlsym(m.handle, "OrvexModuleSoap"));
+        ASSERT_NE(listing, nullptr);
+        std::string esperado;
+        if (c.golden) {
+            std::ifstream in(std::string(ORVEX_SOURCE_DIR) + "/modules/tests/golden/" + c.golden, std::ios::binary);
+            ASSERT_TRUE(in) << c.golden;
+            std::stringstream s;
+            s << in.rdbuf();
+            esperado = s.str();
+        }
+        EXPECT_EQ(listing(), esperado);
+    }
 }

@@ -11,7 +11,7 @@
 #include "framework/Funcoes.h"
 #include "framework/Instalacao.h"
 #include "framework/Modulo.h"
-#include "integrations/DeDadosParaJSON.h"
+#include "integrations/fieldmaps/MapasBoleto.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Field.h"
@@ -241,7 +241,8 @@ std::string MontaJSONBoletoPlugBoleto(db::DataSet* Titulos, db::DataSet* Observa
     net::Json boletos = net::Json::array();
     for (Titulos->First(); !Titulos->Eof(); Titulos->Next()) {
         net::Json objeto = net::Json::object();
-        for (const auto& [chave, entrada] : Mapa.Itens()) {
+        for (const auto& item : Mapa.Itens()) {
+            const TDeDadosParaJSON& entrada = *item.entrada;
             const std::string& nome = entrada.NomeColunaDataSet();
             const db::Field* f = core::text::Trim(nome).empty() ? nullptr : Titulos->FindField(nome);
             const TDeDadosParaJSON* usada = f ? Mapa.Procura(f->FieldName()) : &entrada;
@@ -260,7 +261,8 @@ std::string MontaJSONBoletoPlugBoleto(db::DataSet* Titulos, db::DataSet* Observa
 std::string MontaJSONImpressaoPlugBoleto(const db::DataSet& Titulos, const std::vector<std::string>& Boletos,
                                          const TMapaJSON& Mapa) {
     net::Json objeto = net::Json::object();
-    for (const auto& [chave, entrada] : Mapa.Itens()) {
+    for (const auto& item : Mapa.Itens()) {
+        const TDeDadosParaJSON& entrada = *item.entrada;
         if (Titulos.IsEmpty() && Titulos.FindField(entrada.NomeColunaDataSet())) objeto[entrada.NomeColunaAPI()] = 0;
         else ValorDoMapa(objeto, Titulos, entrada, false);
     }
@@ -369,7 +371,8 @@ void TrataInclusao(const net::HttpResponse& r, db::DataSet& titulos, ui::RichEdi
 }  // namespace
 
 void IncluiBoletoPlugBoleto(db::DataSet& Titulos, db::DataSet& ObservacaoBanco, ui::RichEdit* Log) {
-    const net::Json boletos = LeJson(boleto::DecodificaEscapes(MontaJSONBoletoPlugBoleto(&Titulos, &ObservacaoBanco, MapaBoleto())));
+    IniciaMapasBoleto();
+    const net::Json boletos = LeJson(boleto::DecodificaEscapes(MontaJSONBoletoPlugBoleto(&Titulos, &ObservacaoBanco, *MapaBoleto)));
     auto http = CriaHTTPPlugBoleto();
     Titulos.First();
     std::string sucessos, erros;
@@ -393,8 +396,9 @@ namespace {
 
 std::string SolicitaImpressao(net::HttpClient& http, const db::DataSet& titulos, const std::vector<std::string>& ids,
                               int& status) {
+    IniciaMapasBoleto();
     const auto r = http.Post(Config().endereco + "/api/v1/boletos/impressao/lote",
-                             MontaJSONImpressaoPlugBoleto(titulos, ids, MapaImpressaoBoleto()), "application/json");
+                             MontaJSONImpressaoPlugBoleto(titulos, ids, *MapaImpressaoBoleto), "application/json");
     status = r.StatusCode;
     return r.Body;
 }

@@ -16,7 +16,7 @@
 #include "finance/slips/emissao/tests/PastaTemporaria.h"
 #include "finance/slips/emissao/tests/TitulosBoleto.h"
 #include "framework/tests/AmbienteModulo.h"
-#include "integrations/DeDadosParaJSON.h"
+#include "integrations/fieldmaps/MapasBoleto.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -43,6 +43,8 @@ class PlugBoleto : public ModuloCarregadoTest {
 protected:
     void SetUp() override {
         ModuloCarregadoTest::SetUp();
+        // as the module's load does
+        IniciaMapasBoleto();
         InsereTitulosBoleto([this](const std::string& q) { Sql(q); });
         servico.Start();
         ConfiguracaoPlugBoleto c;
@@ -165,20 +167,20 @@ TEST_F(PlugBoleto, DocumentoDoBoletoComoOGolden) {
     titulos->Close();
     titulos->SQL().SetText(core::text::StringReplaceAll(titulos->SQL().Text(), "SELECT 3404", "SELECT 3499"));
     titulos->Open();
-    const std::string json = MontaJSONBoletoPlugBoleto(titulos.get(), observacao.get(), MapaBoleto());
+    const std::string json = MontaJSONBoletoPlugBoleto(titulos.get(), observacao.get(), *MapaBoleto);
     const fs::path golden = fs::path(ORVEX_SCRIPTS_DIR).parent_path() / "golden" / "boleto_plugboleto.json";
     std::string esperado = LeArquivo(golden.string());
     while (!esperado.empty() && (esperado.back() == '\n' || esperado.back() == '\r')) esperado.pop_back();
     EXPECT_EQ(json, esperado);
-    EXPECT_EQ(MontaJSONBoletoPlugBoleto(nullptr, observacao.get(), MapaBoleto()), "");
+    EXPECT_EQ(MontaJSONBoletoPlugBoleto(nullptr, observacao.get(), *MapaBoleto), "");
 }
 
 TEST_F(PlugBoleto, PedidoDeImpressao) {
     auto titulos = Consulta("SELECT 3 TIPO_IMPRESSAO_PLUGBOLETO FROM DUAL");
-    EXPECT_EQ(MontaJSONImpressaoPlugBoleto(*titulos, {"Pb1xK", "123", "\"Ab\""}, MapaImpressaoBoleto()),
+    EXPECT_EQ(MontaJSONImpressaoPlugBoleto(*titulos, {"Pb1xK", "123", "\"Ab\""}, *MapaImpressaoBoleto),
               R"({"TipoImpressao":3,"Boletos":["Pb1xK",123,"Ab"]})");
     auto semColuna = Consulta("SELECT 1 OUTRA FROM DUAL");
-    EXPECT_EQ(MontaJSONImpressaoPlugBoleto(*semColuna, {}, MapaImpressaoBoleto()), R"({"TipoImpressao":0,"Boletos":[]})");
+    EXPECT_EQ(MontaJSONImpressaoPlugBoleto(*semColuna, {}, *MapaImpressaoBoleto), R"({"TipoImpressao":0,"Boletos":[]})");
 }
 
 TEST_F(PlugBoleto, RespostasDaInclusao) {

@@ -1,26 +1,40 @@
-#include "integrations/DeDadosParaJSON.h"
+#include "integrations/fieldmaps/MapasBoleto.h"
 
-#include "platform/core/Text.h"
+#include <string>
+#include <vector>
 
-const TDeDadosParaJSON* TMapaJSON::Procura(const std::string& chave) const {
-    for (const auto& [k, entrada] : itens_)
-        if (core::text::SameText(k, chave)) return &entrada;
-    return nullptr;
-}
+#include "framework/ListagemModulo.h"
+
+TMapaJSON* MapaBoleto = nullptr;
+TMapaJSON* MapaImpressaoBoleto = nullptr;
+TMapaJSON* MapaCedente = nullptr;
+TMapaJSON* MapaConta = nullptr;
+TMapaJSON* MapaConvenio = nullptr;
 
 namespace {
 
-TMapaJSON Constroi(std::initializer_list<TDeDadosParaJSON> entradas) {
-    TMapaJSON mapa;
-    for (const auto& e : entradas) mapa.Adiciona(e.NomeColunaDataSet(), e);
-    return mapa;
+using enum TJSONTipoCampo;
+
+// Keyed by member name alone: column and member name stay empty.
+TMapaJSON* MapaPorChave(std::initializer_list<std::pair<const char*, TJSONTipoCampo>> chaves) {
+    auto mapa = std::make_unique<TMapaJSON>();
+    for (const auto& [chave, tipo] : chaves) mapa->Adiciona(chave, std::make_unique<TDeDadosParaJSON>("", "", tipo));
+    return mapa.release();
 }
+
+constexpr MapaDoGrupo kGrupo[] = {{"MapaBoleto", &MapaBoleto},
+                                   {"MapaImpressaoBoleto", &MapaImpressaoBoleto},
+                                   {"MapaCedente", &MapaCedente},
+                                   {"MapaConta", &MapaConta},
+                                   {"MapaConvenio", &MapaConvenio}};
+
+void Lista(std::vector<std::string>& linhas) { ListaMapas(linhas, kGrupo); }
 
 }  // namespace
 
-const TMapaJSON& MapaBoleto() {
-    using enum TJSONTipoCampo;
-    static const TMapaJSON mapa = Constroi({
+void IniciaMapasBoleto() {
+    if (MapaBoleto) return;
+    MapaBoleto = MapaPorColuna({
         {"LOCAL_PAGAMENTO", "TituloLocalPagamento", tpString},
         {"CONTA_CORRENTE_DEFAULT", "CedenteContaNumero", tpString},
         {"DIGITO_CONTA_CORRENTE_DEFAULT", "CedenteContaNumeroDV", tpString},
@@ -79,11 +93,51 @@ const TMapaJSON& MapaBoleto() {
         {"", "TituloVariacaoCarteira", tpString},
         {"", "TituloCodigoReferencia", tpString},
         {"", "TituloTipoCobranca", tpString},
+    }).release();
+    MapaImpressaoBoleto = MapaPorColuna({{"TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", tpInteger}}).release();
+    MapaCedente = MapaPorChave({
+        {"CedenteRazaoSocial", tpString},
+        {"CedenteNomeFantasia", tpString},
+        {"CedenteCPFCNPJ", tpString},
+        {"CedenteEnderecoLogradouro", tpString},
+        {"CedenteEnderecoNumero", tpString},
+        {"CedenteEnderecoComplemento", tpString},
+        {"CedenteEnderecoBairro", tpString},
+        {"CedenteEnderecoCEP", tpString},
+        {"CedenteEnderecoCidadeIBGE", tpString},
+        {"CedenteTelefone", tpString},
+        {"CedenteEmail", tpString},
     });
-    return mapa;
+    MapaConta = MapaPorChave({
+        {"ContaCodigoBanco", tpString},
+        {"ContaAgencia", tpString},
+        {"ContaAgenciaDV", tpString},
+        {"ContaNumero", tpString},
+        {"ContaNumeroDV", tpString},
+        {"ContaTipo", tpString},
+        {"ContaCodigoBeneficiario", tpString},
+        {"ContaCodigoEmpresa", tpString},
+        {"ContaValidacaoAtiva", tpBoolean},
+        {"ContaImpressaoAtualizada", tpBoolean},
+    });
+    MapaConvenio = MapaPorChave({
+        {"ConvenioNumero", tpString},
+        {"ConvenioDescricao", tpString},
+        {"ConvenioCarteira", tpString},
+        {"ConvenioEspecie", tpString},
+        {"ConvenioPadraoCNAB", tpString},
+        {"ConvenioReiniciarDiariamente", tpBoolean},
+        {"ConvenioNumeroRemessa", tpString},
+        {"ConvenioUtilizaVan", tpBoolean},
+        {"Conta", tpInteger},
+        {"ConvenioDensidaDeRemessa", tpInteger},
+        {"ConvenioApiId", tpString},
+        {"ConvenioApiKey", tpString},
+        {"ConvenioApiSecret", tpString},
+        {"ConvenioEstacao", tpString},
+        {"ConvenioNossoNumeroBanco", tpBoolean},
+    });
+    RegistraListador(Lista);
 }
 
-const TMapaJSON& MapaImpressaoBoleto() {
-    static const TMapaJSON mapa = Constroi({{"TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", TJSONTipoCampo::tpInteger}});
-    return mapa;
-}
+std::size_t FinalizaMapasBoleto() { return LiberaGrupo(kGrupo); }
