@@ -16,6 +16,7 @@
 #include "platform/db/Query.h"
 #include "integrations/CEP.h"
 #include "integrations/SEFAZ.h"
+#include "integrations/soap/UnidadesSoap.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
@@ -34,6 +35,16 @@
 #include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 #include "slaughter/GeraPesagemCarcaca.h"
 #include "slaughter/ServicosAbate.h"
+
+namespace {
+
+// The SOAP client units register when the library loads and step back when it unloads.
+struct UnidadesCarregadas {
+    UnidadesCarregadas() { IniciaUnidadesSoap(); }
+    ~UnidadesCarregadas() { FinalizaUnidadesSoap(); }
+} unidadesCarregadas;
+
+}  // namespace
 
 namespace {
 

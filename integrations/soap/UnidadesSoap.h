@@ -1,0 +1,10 @@
+#pragma once
+// The SOAP client units of cattlebill, initialized when the module loads, in their order, and
+// finalized when it unloads.
+#include <string>
+#include <vector>
+
+void IniciaUnidadesSoap();
+void FinalizaUnidadesSoap();
+// One line per unit registered in the module's registries, in load order.
+std::vector<std::string> ListaUnidadesSoap();
