@@ -4,10 +4,8 @@
 #include "integrations/soap/tms/UnidadesTms.h"
 #include "platform/net/SoapUnit.h"
 
-namespace {
-
 // The transport-management units come between the traceability and the invoice-storage units.
-std::vector<net::soap::ClientUnit*> Unidades() {
+std::vector<net::soap::ClientUnit*> UnidadesSoap() {
     std::vector<net::soap::ClientUnit*> u = {&SoapUnit_WS_CEP(), &SoapUnit_WSIntegracaoRavex(),
                                              &SoapUnit_WSIntegracaoSafeTrace()};
     for (net::soap::ClientUnit* tms : UnidadesTms()) u.push_back(tms);
@@ -17,14 +15,12 @@ std::vector<net::soap::ClientUnit*> Unidades() {
     return u;
 }
 
-}  // namespace
-
 void IniciaUnidadesSoap() {
-    for (net::soap::ClientUnit* u : Unidades()) u->Initialization();
+    for (net::soap::ClientUnit* u : UnidadesSoap()) u->Initialization();
 }
 
 void FinalizaUnidadesSoap() {
-    auto unidades = Unidades();
+    auto unidades = UnidadesSoap();
     for (auto it = unidades.rbegin(); it != unidades.rend(); ++it) (*it)->Finalization();
 }
 
