@@ -3,61 +3,11 @@
 #include "integrations/ConfiguracaoCep.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Soap.h"
+#include "platform/net/SoapUnit.h"
 
 namespace {
 
 using namespace net::soap;
-
-const char* const kNamespace = "urn:U_QRL-IQRLCep";
-const char* const kTipos = "urn:ActionWebService";
-
-struct Registros {
-    InvokableClassRegistry invocaveis;
-    RemotableTypeRegistry tipos;
-    Registros() {
-        auto texto = [](const char* n) { return ParamInfo{n, {ValueKind::String, ""}}; };
-        auto variante = [](const char* n) { return ParamInfo{n, {ValueKind::Variant, ""}}; };
-        auto inteiro = [](const char* n) { return ParamInfo{n, {ValueKind::Int, ""}}; };
-        const TypeRef var{ValueKind::Variant, ""};
-        const TypeRef lista{ValueKind::Array, "CepStructArray"};
-        InterfaceInfo info{
-            "IQRLCep",
-            "WS_CEP",
-            {{"AS_ApplyUpdates",
-              {texto("ProviderName"), variante("Delta"), inteiro("MaxErrors"), variante("OwnerData"),
-               inteiro("ErrorCount")},
-              var},
-             {"AS_GetRecords",
-              {texto("ProviderName"), inteiro("Count"), inteiro("Options"), texto("CommandText"), variante("Params"),
-               variante("OwnerData"), inteiro("RecsOut")},
-              var},
-             {"AS_DataRequest", {texto("ProviderName"), variante("Data")}, var},
-             {"AS_GetProviderNames", {}, var},
-             {"AS_GetParams", {texto("ProviderName"), variante("OwnerData")}, var},
-             {"AS_RowRequest", {texto("ProviderName"), variante("Row"), inteiro("RequestType"), variante("OwnerData")},
-              var},
-             {"AS_Execute", {texto("ProviderName"), texto("CommandText"), variante("Params"), variante("OwnerData")},
-              std::nullopt},
-             {"ConsultaCep", {texto("pHashAut"), texto("cep"), texto("pInfo")}, lista},
-             {"ConsultaEndereco",
-              {texto("pHashAut"), texto("endereco"), texto("bairro"), texto("nome_munic"), texto("uf"),
-               inteiro("limit"), texto("pInfo")},
-              lista}}};
-        invocaveis.RegisterInterface(info, kNamespace, "utf-8");
-        invocaveis.RegisterDefaultSOAPAction("IQRLCep", std::string(kNamespace) + "#%operationName%");
-        ClassInfo cep{"CepStruct", "", "WS_CEP", {}};
-        for (const char* m : {"cod_munic", "cep", "endereco", "uf", "nome_munic", "bairro"})
-            cep.props.push_back({m, {ValueKind::String, ""}, mfNone});
-        tipos.RegisterXSClass(cep, kTipos, "CepStruct");
-        tipos.RegisterXSInfo(ArrayInfo{"CepStructArray", "WS_CEP", {ValueKind::Object, "CepStruct"}}, kTipos,
-                             "CepStructArray");
-    }
-};
-
-const Registros& Registro() {
-    static const Registros r;
-    return r;
-}
 
 CepStructArray LeLista(const Value& v) {
     CepStructArray out;
@@ -73,7 +23,7 @@ CepStructArray LeLista(const Value& v) {
 class ProxyCep : public IQRLCep {
 public:
     ProxyCep(const std::string& url, net::HttpClient* http)
-        : cliente_(Registro().invocaveis, Registro().tipos, "IQRLCep"), http_(http) {
+        : cliente_(ModuleRegistries().invocation, ModuleRegistries().types, "IQRLCep"), http_(http) {
         cliente_.SetURL(url);
         if (!http_) {
             proprio_ = std::make_unique<net::HttpClient>();

@@ -9,11 +9,14 @@
 #include "framework/DataModuleLibrary.h"
 #include "framework/Instalacao.h"
 #include "framework/tests/AmbienteModulo.h"
+#include "integrations/soap/UnidadesSoap.h"
 #include "platform/db/Connection.h"
 
 class AmbienteIntegracao : public ModuloCarregadoTest {
 protected:
     void SetUp() override {
+        // as the module's load does
+        IniciaUnidadesSoap();
         ModuloCarregadoTest::SetUp();
         original_ = Instalacao();
         ConfiguracaoInstalacao c = original_;
@@ -30,6 +33,7 @@ protected:
         db::RegisterDriver(nullptr);
         DefineInstalacao(original_);
         ModuloCarregadoTest::TearDown();
+        FinalizaUnidadesSoap();
     }
 
     // A statement on a session of its own, as another program would see the rows.

@@ -1,9 +1,11 @@
 // Job entries of the bankdesk module; DBSync and LibExit come from modules/shell/ModuleEntries.cpp.
+#include "framework/ListagemModulo.h"
 #include "framework/Modulo.h"
 #include "modules/shell/ModuleShell.h"
 #include "bankfiles/returns/Conversao_Titulo.h"
 #include "bankfiles/returns/Impressao_Cheque_Tremora.h"
 #include "integrations/fieldmaps/MapasBoleto.h"
+#include "integrations/soap/tms/UnidadesTms.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -15,10 +17,18 @@ const bool janelasRegistradas = [] {
     return true;
 }();
 
-// Built at load though nothing here reads them, as in cattlebill; released at unload.
+// Built and registered at load though nothing here reads or calls them, as in cattlebill;
+// released and finalized at unload.
 struct UnidadesCarregadas {
-    UnidadesCarregadas() { IniciaMapasBoleto(); }
-    ~UnidadesCarregadas() { FinalizaMapasBoleto(); }
+    UnidadesCarregadas() {
+        IniciaMapasBoleto();
+        IniciaUnidadesTms();
+        RegistraListador(ListaUnidadesRegistradas);
+    }
+    ~UnidadesCarregadas() {
+        FinalizaUnidadesTms();
+        FinalizaMapasBoleto();
+    }
 } unidadesCarregadas;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "finance/slips/emissao/Banco.h"
 #include "finance/slips/emissao/RegistroServicosBoleto.h"
 #include "fiscal/edoc/eDoc.h"
+#include "framework/ListagemModulo.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -18,6 +19,8 @@
 #include "integrations/fieldmaps/MapasBoleto.h"
 #include "integrations/fieldmaps/MapasRastreabilidade.h"
 #include "integrations/SEFAZ.h"
+#include "integrations/soap/UnidadesSoap.h"
+#include "integrations/soap/tms/UnidadesTms.h"
 #include "invoices/incoming/NotaEntrada.h"
 #include "modules/shell/ModuleShell.h"
 #include "platform/ui/Application.h"
@@ -156,8 +159,11 @@ struct UnidadesCarregadas {
     UnidadesCarregadas() {
         IniciaMapasBoleto();
         IniciaMapasRastreabilidade();
+        IniciaUnidadesSoap();
+        RegistraListador(ListaUnidadesRegistradas);
     }
     ~UnidadesCarregadas() {
+        FinalizaUnidadesSoap();
         FinalizaMapasRastreabilidade();
         FinalizaMapasBoleto();
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <sstream>
 
 #include "platform/core/Text.h"
 #include "platform/net/HttpClient.h"
@@ -206,64 +207,89 @@ std::map<std::string, std::string> ParseOptionsText(const std::string& text) {
 
 // ---- type registry ----
 
-const RemotableTypeRegistry::Entry* RemotableTypeRegistry::Find(const std::string& name) const {
-    for (const Entry& e : entries_)
-        if (e.name == name) return &e;
+const RemotableTypeRegistry::Entry* RemotableTypeRegistry::FindExact(const std::string& name,
+                                                                     const std::string& unit) const {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (const Entry* e : it->second)
+        if (e->unit == unit) return e;
     return nullptr;
 }
 
-RemotableTypeRegistry::Entry* RemotableTypeRegistry::Find(const std::string& name) {
-    for (Entry& e : entries_)
-        if (e.name == name) return &e;
-    return nullptr;
+const RemotableTypeRegistry::Entry* RemotableTypeRegistry::Find(const std::string& name, const std::string& unit) const {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    if (!unit.empty())
+        for (const Entry* e : it->second)
+            if (e->unit == unit) return e;
+    return it->second.front();
+}
+
+void RemotableTypeRegistry::Add(Entry e) {
+    entries_.push_back(std::move(e));
+    byName_[entries_.back().name].push_back(&entries_.back());
+}
+
+RemotableTypeRegistry::Entry* RemotableTypeRegistry::Find(const std::string& name, const std::string& unit) {
+    return const_cast<Entry*>(static_cast<const RemotableTypeRegistry*>(this)->Find(name, unit));
 }
 
 void RemotableTypeRegistry::RegisterXSClass(const ClassInfo& info, const std::string& ns, const std::string& name,
                                             const std::string& externalName, bool, MultiRefOption) {
     std::lock_guard lock(mutex_);
     std::string n = name.empty() ? info.name : name;
-    if (Find(n)) return;
-    Entry e{n, ns.empty() ? "urn:" + info.unit : ns, externalName.empty() ? n : externalName, Entry::Kind::Class,
-            info, {}, {}, {}};
-    entries_.push_back(std::move(e));
+    if (FindExact(n, info.unit)) return;
+    Entry e{n, info.unit, ns.empty() ? "urn:" + info.unit : ns, externalName.empty() ? n : externalName,
+            Entry::Kind::Class, info, {}, {}, {}};
+    Add(std::move(e));
 }
 
 void RemotableTypeRegistry::RegisterXSInfo(const EnumInfo& info, const std::string& ns, const std::string& name,
                                            const std::string& externalName) {
     std::lock_guard lock(mutex_);
     std::string n = name.empty() ? info.name : name;
-    if (Find(n)) return;
-    entries_.push_back(Entry{n, ns.empty() ? "urn:" + info.unit : ns, externalName.empty() ? n : externalName,
-                             Entry::Kind::Enum, {}, info, {}, {}});
+    if (FindExact(n, info.unit)) return;
+    Add(Entry{n, info.unit, ns.empty() ? "urn:" + info.unit : ns,
+                             externalName.empty() ? n : externalName, Entry::Kind::Enum, {}, info, {}, {}});
 }
 
 void RemotableTypeRegistry::RegisterXSInfo(const ArrayInfo& info, const std::string& ns, const std::string& name,
                                            const std::string& externalName) {
     std::lock_guard lock(mutex_);
     std::string n = name.empty() ? info.name : name;
-    if (Find(n)) return;
-    entries_.push_back(Entry{n, ns.empty() ? "urn:" + info.unit : ns, externalName.empty() ? n : externalName,
-                             Entry::Kind::Array, {}, {}, info, {}});
+    if (FindExact(n, info.unit)) return;
+    Add(Entry{n, info.unit, ns.empty() ? "urn:" + info.unit : ns,
+                             externalName.empty() ? n : externalName, Entry::Kind::Array, {}, {}, info, {}});
 }
 
 void RemotableTypeRegistry::RegisterBytes(const std::string& name, const std::string& ns,
-                                          const std::string& externalName) {
+                                          const std::string& externalName, const std::string& unit) {
     std::lock_guard lock(mutex_);
-    if (Find(name)) return;
-    entries_.push_back(Entry{name, ns, externalName.empty() ? name : externalName, Entry::Kind::Bytes, {}, {}, {}, {}});
+    if (FindExact(name, unit)) return;
+    Add(Entry{name, unit, ns, externalName.empty() ? name : externalName, Entry::Kind::Bytes, {}, {},
+                             {}, {}});
+}
+
+void RemotableTypeRegistry::RegisterText(const std::string& name, const std::string& ns,
+                                         const std::string& externalName, const std::string& unit) {
+    std::lock_guard lock(mutex_);
+    if (FindExact(name, unit)) return;
+    Add(Entry{name, unit, ns.empty() ? "urn:" + unit : ns, externalName.empty() ? name : externalName,
+                             Entry::Kind::Text, {}, {}, {}, {}});
 }
 
 void RemotableTypeRegistry::RegisterExternalPropName(const std::string& className, const std::string& member,
-                                                     const std::string& text) {
+                                                     const std::string& text, const std::string& unit) {
     std::lock_guard lock(mutex_);
-    Entry* e = Find(className);
+    Entry* e = unit.empty() ? Find(className, unit) : const_cast<Entry*>(FindExact(className, unit));
     if (!e || e->kind != Entry::Kind::Class) return;
     e->propTexts[member] = text;
 }
 
-bool RemotableTypeRegistry::TypeToURI(const std::string& name, std::string& ns, std::string& xmlName) const {
+bool RemotableTypeRegistry::TypeToURI(const std::string& name, std::string& ns, std::string& xmlName,
+                                      const std::string& unit) const {
     std::lock_guard lock(mutex_);
-    const Entry* e = Find(name);
+    const Entry* e = Find(name, unit);
     if (!e) return false;
     ns = e->ns;
     xmlName = e->xmlName;
@@ -284,30 +310,55 @@ std::string RemotableTypeRegistry::URIToTypeName(const std::string& ns, const st
     return "";
 }
 
-const ClassInfo* RemotableTypeRegistry::FindClass(const std::string& name) const {
+const ClassInfo* RemotableTypeRegistry::FindClass(const std::string& name, const std::string& unit) const {
     std::lock_guard lock(mutex_);
-    const Entry* e = Find(name);
+    const Entry* e = Find(name, unit);
     return e && e->kind == Entry::Kind::Class ? &e->cls : nullptr;
 }
 
-const EnumInfo* RemotableTypeRegistry::FindEnum(const std::string& name) const {
+const EnumInfo* RemotableTypeRegistry::FindEnum(const std::string& name, const std::string& unit) const {
     std::lock_guard lock(mutex_);
-    const Entry* e = Find(name);
+    const Entry* e = Find(name, unit);
     return e && e->kind == Entry::Kind::Enum ? &e->en : nullptr;
 }
 
-const ArrayInfo* RemotableTypeRegistry::FindArray(const std::string& name) const {
+const ArrayInfo* RemotableTypeRegistry::FindArray(const std::string& name, const std::string& unit) const {
     std::lock_guard lock(mutex_);
-    const Entry* e = Find(name);
+    const Entry* e = Find(name, unit);
     return e && e->kind == Entry::Kind::Array ? &e->arr : nullptr;
 }
 
-std::string RemotableTypeRegistry::ExternalPropText(const std::string& className, const std::string& member) const {
+bool RemotableTypeRegistry::IsClass(const std::string& name, const std::string& unit) const {
     std::lock_guard lock(mutex_);
-    for (const Entry* e = Find(className); e && e->kind == Entry::Kind::Class;
-         e = e->cls.parent.empty() ? nullptr : Find(e->cls.parent)) {
+    const Entry* e = Find(name, unit);
+    return e && e->kind == Entry::Kind::Class;
+}
+
+bool RemotableTypeRegistry::IsRegistered(const std::string& name, const std::string& unit) const {
+    std::lock_guard lock(mutex_);
+    return Find(name, unit) != nullptr;
+}
+
+bool RemotableTypeRegistry::InheritsFrom(const ClassInfo& cls, const ClassInfo& base) const {
+    std::lock_guard lock(mutex_);
+    const ClassInfo* c = &cls;
+    for (int depth = 0; c && depth < 64; ++depth) {
+        if (c == &base || (c->name == base.name && c->unit == base.unit)) return true;
+        if (c->parent.empty()) return false;
+        const Entry* p = Find(c->parent, c->unit);
+        c = p && p->kind == Entry::Kind::Class ? &p->cls : nullptr;
+    }
+    return false;
+}
+
+std::string RemotableTypeRegistry::ExternalPropText(const std::string& className, const std::string& member,
+                                                    const std::string& unit) const {
+    std::lock_guard lock(mutex_);
+    const Entry* e = Find(className, unit);
+    for (int depth = 0; e && e->kind == Entry::Kind::Class && depth < 64; ++depth) {
         auto it = e->propTexts.find(member);
         if (it != e->propTexts.end()) return it->second;
+        e = e->cls.parent.empty() ? nullptr : Find(e->cls.parent, e->unit);
     }
     return "";
 }
@@ -509,14 +560,14 @@ struct Writer {
     }
 
     // The xsi:type attribute of a registered type, declaring its prefix (RPC/encoded only).
-    std::string TypedAttr(const std::string& typeName) {
+    std::string TypedAttr(const std::string& typeName, const std::string& unit) {
         std::string ns, xml;
-        if (!types.TypeToURI(typeName, ns, xml)) throw SoapError("Remotable Type " + typeName + " not registered");
+        if (!types.TypeToURI(typeName, ns, xml, unit)) throw SoapError("Remotable Type " + typeName + " not registered");
         std::string p = "NS" + std::to_string(++prefixes);
         return " xmlns:" + p + "=\"" + Esc(ns) + "\" xsi:type=\"" + p + ":" + Esc(xml) + "\"";
     }
 
-    std::string SimpleText(const Value& v) {
+    std::string SimpleText(const Value& v, const std::string& unit) {
         switch (v.kind) {
             case ValueKind::String:
             case ValueKind::Decimal:
@@ -527,7 +578,7 @@ struct Writer {
             case ValueKind::Boolean: return v.boolean ? "true" : "false";
             case ValueKind::Variant: return v.variant.AsString();
             case ValueKind::Enum: {
-                const EnumInfo* e = types.FindEnum(v.typeName);
+                const EnumInfo* e = types.FindEnum(v.typeName, unit);
                 if (!e) throw SoapError("Remotable Type " + v.typeName + " not registered");
                 if (v.integer < 0 || v.integer >= static_cast<int64_t>(e->identifiers.size()))
                     throw SoapError("Invalid property element: " + std::to_string(v.integer));
@@ -543,14 +594,15 @@ struct Writer {
         for (const ClassInfo* c = &cls; c;) {
             bool has = std::any_of(c->props.begin(), c->props.end(), [&](const PropInfo& p) { return p.name == member; });
             if (has) found = c;
-            c = c->parent.empty() ? nullptr : types.FindClass(c->parent);
+            c = c->parent.empty() ? nullptr : types.FindClass(c->parent, c->unit);
         }
         return found;
     }
 
-    // itemName/itemNs: the element and namespace of array items.
+    // itemName/itemNs: the element and namespace of array items; unit: the unit whose types
+    // the value's type names mean.
     void Write(const std::string& name, const std::string& ns, const std::string& parentNs, const Value& v,
-               const std::string& itemName, const std::string& itemNs) {
+               const std::string& itemName, const std::string& itemNs, const std::string& unit) {
         switch (v.kind) {
             case ValueKind::Null: Nil(name, ns, parentNs); return;
             case ValueKind::Object: {
@@ -560,34 +612,45 @@ struct Writer {
                 }
                 const ClassInfo& cls = v.object->Info();
                 std::string cns, cxml;
-                if (!types.TypeToURI(cls.name, cns, cxml)) throw SoapError("Remotable Type " + cls.name + " not registered");
-                Open(name, ns, parentNs, document ? "" : TypedAttr(cls.name));
+                if (!types.TypeToURI(cls.name, cns, cxml, cls.unit))
+                    throw SoapError("Remotable Type " + cls.name + " not registered");
+                if (!types.IsClass(cls.name, cls.unit))
+                    throw SoapError("Conversion from class " + cls.name +
+                                    " to SOAP is not supported - SOAP classes must derive from TRemotable");
+                Open(name, ns, parentNs, document ? "" : TypedAttr(cls.name, cls.unit));
                 for (const PropInfo& p : cls.props) {
                     if ((p.flags & mfOptional) && !v.object->Stored(p.name)) continue;
                     const ClassInfo* decl = Declaring(cls, p.name);
                     std::string mns = cns, mxml;
-                    types.TypeToURI(decl->name, mns, mxml);
-                    auto opts = ParseOptionsText(types.ExternalPropText(cls.name, p.name));
+                    types.TypeToURI(decl->name, mns, mxml, decl->unit);
+                    const std::string& typeUnit = p.type.unit.empty() ? cls.unit : p.type.unit;
+                    // a reference is qualified by its own type's namespace
+                    if (p.flags & mfReference) {
+                        if (p.type.kind == ValueKind::Xml) mns = kXsdNs;
+                        else types.TypeToURI(p.type.typeName, mns, mxml, typeUnit);
+                    }
+                    auto opts = ParseOptionsText(types.ExternalPropText(cls.name, p.name, cls.unit));
                     std::string item = opts.count("ARRAYITEMNAME") ? opts["ARRAYITEMNAME"] : "";
                     std::string ins = opts.count("ARRAYITEMNS") ? opts["ARRAYITEMNS"] : mns;
-                    Write(p.name, mns, ns, v.object->Get(p.name), item, ins);
+                    Write(p.name, mns, ns, v.object->Get(p.name), item, ins, typeUnit);
                 }
                 Close(name);
                 return;
             }
             case ValueKind::Array: {
                 std::string attrs;
-                const ArrayInfo* arr = types.FindArray(v.typeName);
+                const ArrayInfo* arr = types.FindArray(v.typeName, unit);
+                const std::string itemUnit = arr ? arr->unit : unit;
                 std::string iname = itemName;
                 if (iname.empty()) {
                     std::string ins, ixml;
-                    iname = arr && types.TypeToURI(arr->item.typeName, ins, ixml) ? ixml : "item";
+                    iname = arr && types.TypeToURI(arr->item.typeName, ins, ixml, itemUnit) ? ixml : "item";
                 }
                 if (!document) {
                     std::string ixsd = "xsd:string";
                     if (arr && (arr->item.kind == ValueKind::Object || arr->item.kind == ValueKind::Enum)) {
                         std::string ins, ixml;
-                        if (types.TypeToURI(arr->item.typeName, ins, ixml)) {
+                        if (types.TypeToURI(arr->item.typeName, ins, ixml, itemUnit)) {
                             std::string p = "NS" + std::to_string(++prefixes);
                             attrs += " xmlns:" + p + "=\"" + Esc(ins) + "\"";
                             ixsd = p + ":" + ixml;
@@ -601,7 +664,8 @@ struct Writer {
                              std::to_string(v.items.size()) + "]\"";
                 }
                 Open(name, ns, parentNs, attrs);
-                for (const Value& item : v.items) Write(iname, itemNs.empty() ? ns : itemNs, ns, item, "", "");
+                for (const Value& item : v.items)
+                    Write(iname, itemNs.empty() ? ns : itemNs, ns, item, "", "", itemUnit);
                 Close(name);
                 return;
             }
@@ -620,12 +684,19 @@ struct Writer {
                     return;
                 }
                 break;
+            case ValueKind::Xml:
+                // the document as it is, unescaped
+                Open(name, ns, parentNs, "");
+                out += v.text;
+                Close(name);
+                return;
             default: break;
         }
         std::string attrs;
-        if (!document) attrs = v.kind == ValueKind::Enum ? TypedAttr(v.typeName) : " xsi:type=\"" + XsdType(v) + "\"";
+        if (!document)
+            attrs = v.kind == ValueKind::Enum ? TypedAttr(v.typeName, unit) : " xsi:type=\"" + XsdType(v) + "\"";
         Open(name, ns, parentNs, attrs);
-        out += Esc(SimpleText(v));
+        out += Esc(SimpleText(v, unit));
         Close(name);
     }
 };
@@ -670,7 +741,7 @@ struct Reader {
     }
 
     Value Read(const pugi::xml_node& n, const TypeRef& t) {
-        if (IsNil(n)) return EmptyOf(t.kind == ValueKind::Object ? t : TypeRef{ValueKind::Null, t.typeName});
+        if (IsNil(n)) return EmptyOf(t.kind == ValueKind::Object ? t : TypeRef{ValueKind::Null, t.typeName, t.unit});
         std::string text = n.child_value();
         switch (t.kind) {
             case ValueKind::String: return Value::Str(text);
@@ -705,7 +776,7 @@ struct Reader {
                 throw SoapError("Invalid property element: " + text);
             }
             case ValueKind::Enum: {
-                const EnumInfo* e = types.FindEnum(t.typeName);
+                const EnumInfo* e = types.FindEnum(t.typeName, t.unit);
                 if (!e) throw SoapError("Remotable Type " + t.typeName + " not registered");
                 std::string s = core::text::Trim(text);
                 if (s.empty()) return Value::Enum(t.typeName, 0);
@@ -715,36 +786,53 @@ struct Reader {
             }
             case ValueKind::Bytes: return Value::Byt(Base64Decode(text));
             case ValueKind::Variant: return Value::Var(core::Variant(text));
-            case ValueKind::Object: return ReadObject(n, t.typeName);
+            case ValueKind::Object: return ReadObject(n, t.typeName, t.unit);
             case ValueKind::Array: {
-                const ArrayInfo* arr = types.FindArray(t.typeName);
+                const ArrayInfo* arr = types.FindArray(t.typeName, t.unit);
                 if (!arr) throw SoapError("Remotable Type " + t.typeName + " not registered");
+                TypeRef item = arr->item;
+                if (item.unit.empty()) item.unit = arr->unit;
                 std::vector<Value> items;
                 for (const auto& c : n.children())
-                    if (c.type() == pugi::node_element) items.push_back(Read(c, arr->item));
+                    if (c.type() == pugi::node_element) items.push_back(Read(c, item));
                 return Value::Arr(t.typeName, std::move(items));
+            }
+            case ValueKind::Xml: {
+                std::ostringstream raw;
+                for (const auto& c : n.children()) c.print(raw, "", pugi::format_raw);
+                Value v;
+                v.kind = ValueKind::Xml;
+                v.text = raw.str();
+                return v;
             }
             case ValueKind::Null: return Value{};
         }
         return Value{};
     }
 
-    Value ReadObject(const pugi::xml_node& n, const std::string& declared) {
-        const ClassInfo* cls = types.FindClass(declared);
-        // An xsi:type naming a registered class takes precedence (RPC replies carry it).
+    Value ReadObject(const pugi::xml_node& n, const std::string& declared, const std::string& unit) {
+        const ClassInfo* cls = types.FindClass(declared, unit);
+        if (!cls && types.IsRegistered(declared, unit))
+            throw SoapError("Conversion from class " + declared +
+                            " to SOAP is not supported - SOAP classes must derive from TRemotable");
+        if (!cls) throw SoapError("Remotable Type " + declared + " not registered");
+        // An xsi:type (RPC replies carry one) counts only for the declared class or one derived
+        // from it: the first class registered under an XML name may be another unit's.
         std::string xt = XsiType(n);
         if (!xt.empty()) {
             size_t c = xt.find(':');
             std::string prefix = c == std::string::npos ? "" : xt.substr(0, c);
             std::string local = c == std::string::npos ? xt : xt.substr(c + 1);
-            if (const ClassInfo* byType = types.URIToClass(NsOf(n, prefix), local)) cls = byType;
+            const ClassInfo* byType = types.URIToClass(NsOf(n, prefix), local);
+            if (byType && types.InheritsFrom(*byType, *cls)) cls = byType;
         }
-        if (!cls) throw SoapError("Remotable Type " + declared + " not registered");
         auto obj = std::make_unique<TRemotable>(*cls);
         for (const PropInfo& p : cls->props) {
+            TypeRef type = p.type;
+            if (type.unit.empty()) type.unit = cls->unit;
             for (const auto& c : n.children()) {
                 if (c.type() == pugi::node_element && Local(c.name()) == p.name) {
-                    obj->Set(p.name, Read(c, p.type));
+                    obj->Set(p.name, Read(c, type));
                     break;
                 }
             }
@@ -811,7 +899,8 @@ SoapRequest SoapClient::BuildRequest(const std::string& operation, const std::ve
         static const Value kNull;
         const Value& v = args[i] ? *args[i] : kNull;
         // Parameters are elements of the operation's namespace (unqualified in RPC style).
-        w.Write(pname, document ? ns : "", document ? ns : "", v, itemName, itemNs);
+        w.Write(pname, document ? ns : "", document ? ns : "", v, itemName, itemNs,
+                p.type.unit.empty() ? intf.unit : p.type.unit);
     }
     w.out += document ? "</" + opName + ">" : "</NS1:" + opName + ">";
     w.out += "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
@@ -846,7 +935,9 @@ Value SoapClient::ParseResponse(const std::string& operation, const std::string&
     if (!result && !(inv_.Options(interface_) & ioDocument)) result = FirstElement(first);
     if (!result) return EmptyOf(*op->result);
     Reader r{types_};
-    return r.Read(result, *op->result);
+    TypeRef type = *op->result;
+    if (type.unit.empty()) type.unit = intf.unit;
+    return r.Read(result, type);
 }
 
 Value SoapClient::Invoke(HttpClient& http, const std::string& operation, const std::vector<const Value*>& args) const {
@@ -855,8 +946,9 @@ Value SoapClient::Invoke(HttpClient& http, const std::string& operation, const s
     http.SetHeader("SOAPAction", "\"" + req.soapAction + "\"");
     HttpResponse resp = http.Post(url_, req.envelope, "text/xml; charset=utf-8");
     http.RemoveHeader("SOAPAction");
+    // The reply may echo the request, with its passwords: its text stays out of the error.
     if (resp.Body.find("Envelope") == std::string::npos)
-        throw SoapError("Resposta do serviço SOAP (" + std::to_string(resp.StatusCode) + "): " + resp.Body);
+        throw SoapError("Resposta do serviço SOAP sem envelope (HTTP " + std::to_string(resp.StatusCode) + ")");
     return ParseResponse(operation, resp.Body);
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -59,13 +60,19 @@ enum InvokeOption : unsigned {
     ioHasDefaultSOAPAction = 16,
 };
 
-enum class ValueKind { Null, String, Int, Long, Double, Boolean, Decimal, DateTime, Enum, Object, Array, Bytes, Variant };
+// Xml: an XML document held as its text, written and read unescaped.
+enum class ValueKind { Null, String, Int, Long, Double, Boolean, Decimal, DateTime, Enum, Object, Array, Bytes, Variant, Xml };
 
 // The declared type of a member, parameter, result or array item. typeName names the class
-// (Object), the enumeration (Enum) or the array type (Array).
+// (Object), the enumeration (Enum) or the array type (Array); unit, when given, the unit whose
+// type of that name is meant (two units may declare the same name).
 struct TypeRef {
+    TypeRef() = default;
+    TypeRef(ValueKind k, std::string type = "", std::string inUnit = "")
+        : kind(k), typeName(std::move(type)), unit(std::move(inUnit)) {}
     ValueKind kind = ValueKind::String;
     std::string typeName;
+    std::string unit;
 };
 
 struct PropInfo {
@@ -165,35 +172,51 @@ public:
     void RegisterXSInfo(const ArrayInfo& info, const std::string& ns, const std::string& name = "",
                         const std::string& externalName = "");
     // The byte array carried as base64Binary.
-    void RegisterBytes(const std::string& name, const std::string& ns, const std::string& externalName = "");
-    // Ignored for a class not registered yet.
-    void RegisterExternalPropName(const std::string& className, const std::string& member, const std::string& text);
+    void RegisterBytes(const std::string& name, const std::string& ns, const std::string& externalName = "",
+                       const std::string& unit = "");
+    // A text type under an XML name of its own.
+    void RegisterText(const std::string& name, const std::string& ns, const std::string& externalName = "",
+                      const std::string& unit = "");
+    // Ignored for a class not registered yet (by `unit`, when given).
+    void RegisterExternalPropName(const std::string& className, const std::string& member, const std::string& text,
+                                  const std::string& unit = "");
 
+    // Lookups by name take the type of `unit` when it registered one of that name, else the
+    // first registered under the name.
     // Class or type name to namespace and XML name; false when not registered.
-    bool TypeToURI(const std::string& name, std::string& ns, std::string& xmlName) const;
+    bool TypeToURI(const std::string& name, std::string& ns, std::string& xmlName, const std::string& unit = "") const;
     // XML name and namespace to the first class registered under them; nullptr when none.
     const ClassInfo* URIToClass(const std::string& ns, const std::string& xmlName) const;
     // The first registered type name of any kind for the XML name and namespace ("" when none).
     std::string URIToTypeName(const std::string& ns, const std::string& xmlName) const;
-    const ClassInfo* FindClass(const std::string& name) const;
-    const EnumInfo* FindEnum(const std::string& name) const;
-    const ArrayInfo* FindArray(const std::string& name) const;
+    const ClassInfo* FindClass(const std::string& name, const std::string& unit = "") const;
+    const EnumInfo* FindEnum(const std::string& name, const std::string& unit = "") const;
+    const ArrayInfo* FindArray(const std::string& name, const std::string& unit = "") const;
+    // Whether the name is registered as a class (false for an enumeration, array, bytes or text).
+    bool IsClass(const std::string& name, const std::string& unit = "") const;
+    bool IsRegistered(const std::string& name, const std::string& unit = "") const;
+    // Whether `cls` is `base` or derives from it.
+    bool InheritsFrom(const ClassInfo& cls, const ClassInfo& base) const;
     // Options text of a member, looked up along the class's ancestors ("" when none).
-    std::string ExternalPropText(const std::string& className, const std::string& member) const;
+    std::string ExternalPropText(const std::string& className, const std::string& member,
+                                 const std::string& unit = "") const;
 
 private:
     struct Entry {
-        std::string name, ns, xmlName;
-        enum class Kind { Class, Enum, Array, Bytes } kind;
+        std::string name, unit, ns, xmlName;
+        enum class Kind { Class, Enum, Array, Bytes, Text } kind;
         ClassInfo cls;
         EnumInfo en;
         ArrayInfo arr;
         std::map<std::string, std::string> propTexts;
     };
-    const Entry* Find(const std::string& name) const;
-    Entry* Find(const std::string& name);
+    const Entry* Find(const std::string& name, const std::string& unit) const;
+    Entry* Find(const std::string& name, const std::string& unit);
+    const Entry* FindExact(const std::string& name, const std::string& unit) const;
+    void Add(Entry e);
     mutable std::mutex mutex_;
     std::deque<Entry> entries_;  // stable addresses: callers keep pointers to entries
+    std::unordered_map<std::string, std::vector<Entry*>> byName_;  // in registration order
 };
 
 struct ParamInfo {

@@ -1,0 +1,66 @@
+#pragma once
+// Generated SOAP client units: each is its declaration (a .soapunit file, checked and embedded
+// by soapunitgen) and an initialization counter. The first initialization registers the unit's
+// interfaces and types with the module's registries; finalization only steps the counter back.
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/net/Soap.h"
+
+namespace net::soap {
+
+// What one unit registered, counted as it registered it.
+struct UnitRegistration {
+    std::string unit;
+    std::vector<std::pair<std::string, bool>> interfaces;  // name, document style
+    int operations = 0;
+    int parameterEntries = 0;
+    int types = 0;
+    int itemNames = 0;
+};
+
+// The module's invocation and type registries, shared by all its client units.
+struct Registries {
+    InvokableClassRegistry invocation;
+    RemotableTypeRegistry types;
+
+    void Record(UnitRegistration r);
+    std::vector<UnitRegistration> Units() const;  // in initialization order
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<UnitRegistration> units_;
+};
+
+// The registries of the module, living as long as it: defined in orvex_net_module, static code
+// that each module links a hidden copy of, so two modules in one process never share them.
+Registries& ModuleRegistries();
+
+class ClientUnit {
+public:
+    ClientUnit(std::string name, std::string declaration);
+    ClientUnit(const ClientUnit&) = delete;
+    ClientUnit& operator=(const ClientUnit&) = delete;
+
+    // Decrements the counter; registers only when it was 0 before.
+    void Initialization(Registries& registries);
+    void Initialization() { Initialization(ModuleRegistries()); }
+    // Increments the counter; unregisters nothing.
+    void Finalization() { ++counter_; }
+
+    const std::string& Name() const { return name_; }
+    const std::string& Declaration() const { return declaration_; }
+    int Counter() const { return counter_; }
+
+private:
+    std::string name_;
+    std::string declaration_;
+    int counter_ = 0;
+};
+
+// One line per unit of the registries, in initialization order, e.g.
+// "ICargas document 101 operations 187 parameter entries 648 types 117 item names".
+std::vector<std::string> UnitListing(const Registries& registries);
+
+}  // namespace net::soap
