@@ -1,12 +1,13 @@
 #include "integrations/soap/UnidadesSoap.h"
 
 #include "UnidadesIntegracoes.h"
+#include "UnidadesTransporte.h"
 #include "platform/net/SoapUnit.h"
 
 namespace {
 
 std::vector<net::soap::ClientUnit*> Unidades() {
-    return {&SoapUnit_WS_CEP()};
+    return {&SoapUnit_WS_CEP(), &SoapUnit_WSNFe(), &SoapUnit_WSCTe(), &SoapUnit_WSMDFe()};
 }
 
 }  // namespace
