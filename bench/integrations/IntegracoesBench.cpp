@@ -10,6 +10,8 @@
 #include "framework/Modulo.h"
 #include "integrations/SEFAZ.h"
 #include "integrations/WebhooksAPIConn.h"
+#include "integrations/soap/UnidadesSoap.h"
+#include "platform/net/SoapUnit.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -53,6 +55,20 @@ void BM_PostWebhookComLog(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PostWebhookComLog)->Unit(benchmark::kMillisecond);
+
+// What the SOAP client units add to cattlebill's load: every unit read and registered into
+// registries of their own (target: well under 25 ms with the map groups).
+void BM_RegistraUnidadesSoap(benchmark::State& state) {
+    for (auto _ : state) {
+        net::soap::Registries registros;
+        for (net::soap::ClientUnit* u : UnidadesSoap()) {
+            net::soap::ClientUnit copia(u->Name(), u->Declaration());
+            copia.Initialization(registros);
+        }
+        benchmark::DoNotOptimize(registros.Units().size());
+    }
+}
+BENCHMARK(BM_RegistraUnidadesSoap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

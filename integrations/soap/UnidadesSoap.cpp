@@ -1,23 +1,26 @@
 #include "integrations/soap/UnidadesSoap.h"
 
 #include "UnidadesIntegracoes.h"
-#include "UnidadesTransporte.h"
+#include "integrations/soap/tms/UnidadesTms.h"
 #include "platform/net/SoapUnit.h"
 
-namespace {
-
-std::vector<net::soap::ClientUnit*> Unidades() {
-    return {&SoapUnit_WS_CEP(), &SoapUnit_WSNFe(), &SoapUnit_WSCTe(), &SoapUnit_WSMDFe()};
+// The transport-management units come between the traceability and the invoice-storage units.
+std::vector<net::soap::ClientUnit*> UnidadesSoap() {
+    std::vector<net::soap::ClientUnit*> u = {&SoapUnit_WS_CEP(), &SoapUnit_WSIntegracaoRavex(),
+                                             &SoapUnit_WSIntegracaoSafeTrace()};
+    for (net::soap::ClientUnit* tms : UnidadesTms()) u.push_back(tms);
+    for (net::soap::ClientUnit* outra :
+         {&SoapUnit_InvoiceCareServices1(), &SoapUnit_WS_MDE(), &SoapUnit_U_RoterizacaoVisilogWS()})
+        u.push_back(outra);
+    return u;
 }
 
-}  // namespace
-
 void IniciaUnidadesSoap() {
-    for (net::soap::ClientUnit* u : Unidades()) u->Initialization();
+    for (net::soap::ClientUnit* u : UnidadesSoap()) u->Initialization();
 }
 
 void FinalizaUnidadesSoap() {
-    auto unidades = Unidades();
+    auto unidades = UnidadesSoap();
     for (auto it = unidades.rbegin(); it != unidades.rend(); ++it) (*it)->Finalization();
 }
 

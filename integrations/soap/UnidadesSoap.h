@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+namespace net::soap {
+class ClientUnit;
+}
+
+// The units in their load order.
+std::vector<net::soap::ClientUnit*> UnidadesSoap();
 void IniciaUnidadesSoap();
 void FinalizaUnidadesSoap();
 // One line per unit registered in the module's registries, in load order.

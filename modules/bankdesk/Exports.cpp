@@ -3,9 +3,16 @@
 #include "modules/shell/ModuleShell.h"
 #include "bankfiles/returns/Conversao_Titulo.h"
 #include "bankfiles/returns/Impressao_Cheque_Tremora.h"
+#include "integrations/soap/tms/UnidadesTms.h"
 #include "platform/ui/Application.h"
 
 namespace {
+
+// The transport-management client units register as in cattlebill, and step back at unload.
+struct UnidadesCarregadas {
+    UnidadesCarregadas() { IniciaUnidadesTms(); }
+    ~UnidadesCarregadas() { FinalizaUnidadesTms(); }
+} unidadesCarregadas;
 
 // The top windows the host may open by name.
 const bool janelasRegistradas = [] {

@@ -341,3 +341,26 @@ TEST_F(CepService, InvokePostsTheEnvelopeWithItsAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reply that is no envelope may echo the request, password and all: the error keeps it out.
+TEST_F(CepService, AReplyWithoutEnvelopeStaysOutOfTheError) {
+    fakes::LoopbackServer server;
+    server.Script("POST", "/soap", {500, "<html>echo: pHashAut=segredo-123 16400-000</html>", "text/html", {}, 0});
+    server.Start();
+    net::HttpClient http;
+    SoapClient client(inv, types, "IQRLCep");
+    client.SetURL(server.BaseUrl() + "/soap");
+    Value hash = Value::Str("segredo-123");
+    try {
+        client.Invoke(http, "ConsultaCep", {&hash});
+        FAIL() << "accepted";
+    } catch (const SoapError& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.find("segredo-123"), std::string::npos) << text;
+        EXPECT_NE(text.find("500"), std::string::npos) << text;
+    }
+}
+
+}  // namespace

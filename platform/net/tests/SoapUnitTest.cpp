@@ -145,3 +145,109 @@ TEST(SoapUnitDeclarationTest, ContractOrderAcceptsTheContractsOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two units that both declare the XML type "Retorno" in one namespace, as the transport
+// services do; the first initialized answers the XML-name lookup.
+const char* const kPrimeira = R"(unit UPrimeira
+namespace ph placeholder
+namespace c contract Contratos
+interface IPrimeira namespace ph encoding utf-8 action "{ph}IPrimeira/%operationName%" document entries
+operation Busca returns Retorno2
+pair Retorno namespace c
+  Codigo int optional
+)";
+const char* const kSegunda = R"(unit USegunda
+namespace ph placeholder
+namespace c contract Contratos
+interface ISegunda namespace ph encoding utf-8 action "{ph}ISegunda/%operationName%" document entries
+operation Busca returns Retorno2
+pair Retorno namespace c
+  Codigo int optional
+  Texto string optional nillable
+array ArrayOfint namespace c of int
+)";
+
+std::string Texto(const char* text, const char* file) {
+    decl::Unit u = decl::Parse(text, file);
+    decl::Resolve(u, {});
+    return decl::Write(u);
+}
+
+class DuasUnidadesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        primeira.Initialization(r);
+        segunda.Initialization(r);
+    }
+    Registries r;
+    ClientUnit primeira{"UPrimeira", Texto(kPrimeira, "p")};
+    ClientUnit segunda{"USegunda", Texto(kSegunda, "s")};
+};
+
+TEST_F(DuasUnidadesTest, AReplyBuildsTheDeclaredClassWhateverTheXsiType) {
+    EXPECT_EQ(r.types.URIToClass("http://schemas.datacontract.org/2004/07/Contratos", "Retorno")->unit, "UPrimeira");
+    SoapClient cliente(r.invocation, r.types, "ISegunda");
+    for (const char* tipo : {"", " xmlns:c=\"http://schemas.datacontract.org/2004/07/Contratos\" i:type=\"c:Retorno\""}) {
+        const std::string reply = std::string("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                                              "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><s:Body>"
+                                              "<BuscaResponse xmlns=\"http://tempuri.org/\"><BuscaResult") +
+                                  tipo + "><Codigo>7</Codigo><Texto>sete</Texto></BuscaResult></BuscaResponse>"
+                                         "</s:Body></s:Envelope>";
+        Value v = cliente.ParseResponse("Busca", reply);
+        ASSERT_TRUE(v.object) << tipo;
+        EXPECT_EQ(v.object->Info().unit, "USegunda") << tipo;
+        EXPECT_EQ(v.object->Get("Texto").text, "sete") << tipo;
+        EXPECT_EQ(v.object->Get("Codigo").integer, 7);
+    }
+}
+
+TEST_F(DuasUnidadesTest, EachUnitKeepsItsOwnClassOfTheSameName) {
+    EXPECT_EQ(r.types.FindClass("Retorno2", "UPrimeira")->props.size(), 1u);
+    EXPECT_EQ(r.types.FindClass("Retorno2", "USegunda")->props.size(), 2u);
+    EXPECT_EQ(UnitListing(r), (std::vector<std::string>{
+                                  "IPrimeira document 1 operations 1 parameter entries 2 types 0 item names",
+                                  "ISegunda document 1 operations 1 parameter entries 3 types 0 item names"}));
+}
+
+TEST_F(DuasUnidadesTest, AnObjectRegisteredAsNoClassIsRefused) {
+    // a message object under the name of an array type
+    ClassInfo impostor{"ArrayOfint", "", "USegunda", {}};
+    Value v = Value::Obj(std::make_unique<TRemotable>(impostor));
+    InvokableClassRegistry inv;
+    inv.RegisterInterface(InterfaceInfo{"IEnvio", "USegunda", {{"Envia", {{"a", {ValueKind::Object, "ArrayOfint"}}}, {}}}},
+                          "urn:e", "utf-8");
+    inv.RegisterInvokeOptions("IEnvio", ioDocument);
+    SoapClient cliente(inv, r.types, "IEnvio");
+    try {
+        cliente.BuildRequest("Envia", {&v});
+        FAIL() << "written";
+    } catch (const SoapError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Conversion from class ArrayOfint to SOAP is not supported - SOAP classes must derive from TRemotable");
+    }
+}
+
+// Counts its destructions.
+struct Contado : TRemotable {
+    explicit Contado(const ClassInfo& c, int& n) : TRemotable(c), mortes(n) {}
+    ~Contado() override { ++mortes; }
+    int& mortes;
+};
+
+TEST_F(DuasUnidadesTest, ReplacingAnObjectMemberDestroysTheOldOneOnce) {
+    ClassInfo pai{"Pai", "", "t", {{"Filho", {ValueKind::Object, "Retorno2"}, mfOptional}}};
+    const ClassInfo& filho = *r.types.FindClass("Retorno2", "USegunda");
+    int mortes = 0;
+    {
+        TRemotable p(pai);
+        p.Set("Filho", Value::Obj(std::make_unique<Contado>(filho, mortes)));
+        p.Set("Filho", Value::Obj(std::make_unique<Contado>(filho, mortes)));
+        EXPECT_EQ(mortes, 1);
+        EXPECT_TRUE(p.Stored("Filho"));
+    }
+    EXPECT_EQ(mortes, 2);
+}
+
+}  // namespace

@@ -6,23 +6,24 @@
 #include <sstream>
 #include <string>
 
-#include "UnidadesTransporte.h"
+#include "UnidadesTmsGeradas.h"
 #include "platform/net/Soap.h"
 #include "platform/net/SoapUnit.h"
 
 // The data-contract namespace of a CLR namespace name.
 inline std::string Contrato(const std::string& clr) { return "http://schemas.datacontract.org/2004/07/" + clr; }
 
-// Copies of the transport-management units on registries of their own, initialized in the
-// module's order, and what the tests build messages with.
+// Copies of the transport-management units on registries of their own, initialized once in
+// the module's order (cargo first), and what the tests build messages with.
 class AmbienteTransporte : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (net::soap::ClientUnit* u : {&nfe, &cte, &mdfe}) u->Initialization(r);
+    static void SetUpTestSuite() {
+        for (net::soap::ClientUnit* u : {&cargas, &nfe, &cte, &mdfe})
+            if (u->Counter() == 0) u->Initialization(r);
     }
 
     // An empty message of a unit's class.
-    std::unique_ptr<net::soap::TRemotable> Novo(const std::string& classe, const std::string& unidade) const {
+    static std::unique_ptr<net::soap::TRemotable> Novo(const std::string& classe, const std::string& unidade) {
         const net::soap::ClassInfo* info = r.types.FindClass(classe, unidade);
         if (!info || info->unit != unidade) throw std::runtime_error(classe + " is no class of " + unidade);
         return std::make_unique<net::soap::TRemotable>(*info);
@@ -38,8 +39,9 @@ protected:
         return text;
     }
 
-    net::soap::Registries r;
-    net::soap::ClientUnit nfe{"WSNFe", SoapUnit_WSNFe().Declaration()};
-    net::soap::ClientUnit cte{"WSCTe", SoapUnit_WSCTe().Declaration()};
-    net::soap::ClientUnit mdfe{"WSMDFe", SoapUnit_WSMDFe().Declaration()};
+    static inline net::soap::Registries r;
+    static inline net::soap::ClientUnit cargas{"WSCargas", SoapUnit_WSCargas().Declaration()};
+    static inline net::soap::ClientUnit nfe{"WSNFe", SoapUnit_WSNFe().Declaration()};
+    static inline net::soap::ClientUnit cte{"WSCTe", SoapUnit_WSCTe().Declaration()};
+    static inline net::soap::ClientUnit mdfe{"WSMDFe", SoapUnit_WSMDFe().Declaration()};
 };

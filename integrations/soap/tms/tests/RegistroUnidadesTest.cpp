@@ -18,6 +18,7 @@ const std::string kMessage = "http://schemas.microsoft.com/Message";
 
 TEST_F(RegistroTransporte, EachUnitRegistersItsOperationsEntriesTypesAndItemNames) {
     EXPECT_EQ(UnitListing(r), (std::vector<std::string>{
+                                  "ICargas document 101 operations 187 parameter entries 648 types 117 item names",
                                   "INFe document 34 operations 82 parameter entries 254 types 32 item names",
                                   "ICTe document 42 operations 110 parameter entries 349 types 53 item names",
                                   "IMDFe document 11 operations 28 parameter entries 143 types 21 item names"}));
@@ -25,12 +26,14 @@ TEST_F(RegistroTransporte, EachUnitRegistersItsOperationsEntriesTypesAndItemName
 
 TEST_F(RegistroTransporte, ASecondInitializationAndOneAfterFinalizationChangeNoAnswer) {
     const auto antes = UnitListing(r);
+    ASSERT_EQ(mdfe.Counter(), -1);
     mdfe.Initialization(r);
     EXPECT_EQ(mdfe.Counter(), -2);
     mdfe.Finalization();
     mdfe.Finalization();
     EXPECT_EQ(mdfe.Counter(), 0);
     mdfe.Initialization(r);  // registers again: every registration is one already made
+    EXPECT_EQ(mdfe.Counter(), -1);
     EXPECT_EQ(UnitListing(r), antes);
     EXPECT_EQ(r.invocation.SoapAction("IMDFe", "BuscarMDFes"), "http://tempuri.org/IMDFe/BuscarMDFes");
     std::string ns, xml;
@@ -139,7 +142,7 @@ TEST_F(RegistroTransporte, ParametersKeepTheirOrderAndCase) {
     EXPECT_EQ(ultima.result->typeName, "RetornoOfboolean2");
 }
 
-// Class to XML name: the unit's own entry; XML name to class: the first unit's.
+// Class to XML name: the unit's own entry; XML name to class: the first unit's, cargo's.
 TEST_F(RegistroTransporte, NamesTakenTwiceInAUnitResolveByNamespace) {
     struct Caso {
         const char* classe;
@@ -174,11 +177,11 @@ TEST_F(RegistroTransporte, NamesTakenTwiceInAUnitResolveByNamespace) {
     }
     const ClassInfo* empresa = r.types.URIToClass(pessoas, "Empresa");
     ASSERT_NE(empresa, nullptr);
-    EXPECT_EQ(empresa->name + " " + empresa->unit, "Empresa3 WSNFe");
-    EXPECT_EQ(r.types.URIToTypeName(Contrato("Dominio.Enumeradores"), "UnidadeMedida"), "UnidadeMedida");
+    EXPECT_EQ(empresa->name + " " + empresa->unit, "Empresa3 WSCargas");
+    EXPECT_EQ(r.types.URIToTypeName(Contrato("Dominio.Enumeradores"), "UnidadeMedida"), "UnidadeMedida2");
     const ClassInfo* medida = r.types.URIToClass(Contrato("Dominio.ObjetosDeValor.Embarcador.CTe"), "UnidadeMedida");
     ASSERT_NE(medida, nullptr);
-    EXPECT_EQ(medida->name + " " + medida->unit, "UnidadeMedida3 WSCTe");
+    EXPECT_EQ(medida->name + " " + medida->unit, "UnidadeMedida3 WSCargas");
 }
 
 // What a type is, compared across units: simple types by name, others by kind, XML name and

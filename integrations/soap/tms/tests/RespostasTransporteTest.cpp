@@ -92,7 +92,7 @@ TEST_F(RespostasTransporte, ATextThatNamesNoValueIsRefused) {
     EXPECT_EQ(Averbacao("Quorum", "Sucesso").object->Get("Objeto").items[0].object->Get("SeguradoraAverbacao").integer, 2);
 }
 
-// The invoice unit registered "RetornoOfboolean" first: a CT-e reply still builds the CT-e
+// The cargo unit registered "RetornoOfboolean" first: a CT-e reply still builds the CT-e
 // unit's class, whatever its xsi:type says.
 TEST_F(RespostasTransporte, AReplyBuildsTheClassTheOperationDeclares) {
     for (const char* tipo : {"", " i:type=\"a:RetornoOfboolean\""}) {
@@ -110,7 +110,7 @@ TEST_F(RespostasTransporte, AReplyBuildsTheClassTheOperationDeclares) {
     }
     const ClassInfo* primeiro = r.types.URIToClass(Contrato("SGT.WebService"), "RetornoOfboolean");
     ASSERT_NE(primeiro, nullptr);
-    EXPECT_EQ(primeiro->unit, "WSNFe");
+    EXPECT_EQ(primeiro->unit, "WSCargas");
 }
 
 // Nested members take the classes of their own unit: the manifest's carrier is the Empresa of
