@@ -209,17 +209,25 @@ std::map<std::string, std::string> ParseOptionsText(const std::string& text) {
 
 const RemotableTypeRegistry::Entry* RemotableTypeRegistry::FindExact(const std::string& name,
                                                                      const std::string& unit) const {
-    for (const Entry& e : entries_)
-        if (e.name == name && e.unit == unit) return &e;
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (const Entry* e : it->second)
+        if (e->unit == unit) return e;
     return nullptr;
 }
 
 const RemotableTypeRegistry::Entry* RemotableTypeRegistry::Find(const std::string& name, const std::string& unit) const {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
     if (!unit.empty())
-        if (const Entry* e = FindExact(name, unit)) return e;
-    for (const Entry& e : entries_)
-        if (e.name == name) return &e;
-    return nullptr;
+        for (const Entry* e : it->second)
+            if (e->unit == unit) return e;
+    return it->second.front();
+}
+
+void RemotableTypeRegistry::Add(Entry e) {
+    entries_.push_back(std::move(e));
+    byName_[entries_.back().name].push_back(&entries_.back());
 }
 
 RemotableTypeRegistry::Entry* RemotableTypeRegistry::Find(const std::string& name, const std::string& unit) {
@@ -233,7 +241,7 @@ void RemotableTypeRegistry::RegisterXSClass(const ClassInfo& info, const std::st
     if (FindExact(n, info.unit)) return;
     Entry e{n, info.unit, ns.empty() ? "urn:" + info.unit : ns, externalName.empty() ? n : externalName,
             Entry::Kind::Class, info, {}, {}, {}};
-    entries_.push_back(std::move(e));
+    Add(std::move(e));
 }
 
 void RemotableTypeRegistry::RegisterXSInfo(const EnumInfo& info, const std::string& ns, const std::string& name,
@@ -241,7 +249,7 @@ void RemotableTypeRegistry::RegisterXSInfo(const EnumInfo& info, const std::stri
     std::lock_guard lock(mutex_);
     std::string n = name.empty() ? info.name : name;
     if (FindExact(n, info.unit)) return;
-    entries_.push_back(Entry{n, info.unit, ns.empty() ? "urn:" + info.unit : ns,
+    Add(Entry{n, info.unit, ns.empty() ? "urn:" + info.unit : ns,
                              externalName.empty() ? n : externalName, Entry::Kind::Enum, {}, info, {}, {}});
 }
 
@@ -250,7 +258,7 @@ void RemotableTypeRegistry::RegisterXSInfo(const ArrayInfo& info, const std::str
     std::lock_guard lock(mutex_);
     std::string n = name.empty() ? info.name : name;
     if (FindExact(n, info.unit)) return;
-    entries_.push_back(Entry{n, info.unit, ns.empty() ? "urn:" + info.unit : ns,
+    Add(Entry{n, info.unit, ns.empty() ? "urn:" + info.unit : ns,
                              externalName.empty() ? n : externalName, Entry::Kind::Array, {}, {}, info, {}});
 }
 
@@ -258,7 +266,7 @@ void RemotableTypeRegistry::RegisterBytes(const std::string& name, const std::st
                                           const std::string& externalName, const std::string& unit) {
     std::lock_guard lock(mutex_);
     if (FindExact(name, unit)) return;
-    entries_.push_back(Entry{name, unit, ns, externalName.empty() ? name : externalName, Entry::Kind::Bytes, {}, {},
+    Add(Entry{name, unit, ns, externalName.empty() ? name : externalName, Entry::Kind::Bytes, {}, {},
                              {}, {}});
 }
 
@@ -266,7 +274,7 @@ void RemotableTypeRegistry::RegisterText(const std::string& name, const std::str
                                          const std::string& externalName, const std::string& unit) {
     std::lock_guard lock(mutex_);
     if (FindExact(name, unit)) return;
-    entries_.push_back(Entry{name, unit, ns.empty() ? "urn:" + unit : ns, externalName.empty() ? name : externalName,
+    Add(Entry{name, unit, ns.empty() ? "urn:" + unit : ns, externalName.empty() ? name : externalName,
                              Entry::Kind::Text, {}, {}, {}, {}});
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -212,8 +213,10 @@ private:
     const Entry* Find(const std::string& name, const std::string& unit) const;
     Entry* Find(const std::string& name, const std::string& unit);
     const Entry* FindExact(const std::string& name, const std::string& unit) const;
+    void Add(Entry e);
     mutable std::mutex mutex_;
     std::deque<Entry> entries_;  // stable addresses: callers keep pointers to entries
+    std::unordered_map<std::string, std::vector<Entry*>> byName_;  // in registration order
 };
 
 struct ParamInfo {

@@ -149,6 +149,7 @@ Unit Parse(const std::string& text, const std::string& file) {
     u.file = file;
     std::set<std::string> localNames;  // every class and type name of the unit
     std::set<std::string> interfaces;
+    std::set<std::string> operationsLower;  // of the interface being read
     enum class Open { None, Type, Operation, Interface } open = Open::None;
 
     auto claim = [&](const std::string& name, int line) {
@@ -261,6 +262,7 @@ Unit Parse(const std::string& text, const std::string& file) {
                 knownNs(i.action.substr(b + 1, e - b - 1), l.number);
             }
             u.interfaces.push_back(std::move(i));
+            operationsLower.clear();
             open = Open::Interface;
         } else if (head == "operation") {
             if (u.interfaces.empty()) Fail(file, l.number, "operation before any interface");
@@ -268,9 +270,8 @@ Unit Parse(const std::string& text, const std::string& file) {
             Operation op;
             op.line = l.number;
             op.name = Ident(file, l, 1, "operation name");
-            for (const Operation& other : i.operations)
-                if (Lower(other.name) == Lower(op.name))
-                    Fail(file, l.number, "duplicate operation " + op.name + " in " + i.name);
+            if (!operationsLower.insert(Lower(op.name)).second)
+                Fail(file, l.number, "duplicate operation " + op.name + " in " + i.name);
             Words w(file, l, 2, {"returns"}, {});
             op.result = w.Get("returns");
             i.operations.push_back(std::move(op));

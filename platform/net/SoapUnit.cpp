@@ -1,6 +1,7 @@
 #include "platform/net/SoapUnit.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "platform/net/SoapDeclaration.h"
 
@@ -10,7 +11,39 @@ namespace {
 
 using decl::TypeKind;
 
-TypeRef RefOf(const decl::Unit& u, const std::string& name) {
+// The unit's types by either class name, so that each reference is one lookup.
+class TypeIndex {
+public:
+    explicit TypeIndex(const decl::Unit& u) {
+        for (const decl::Type& t : u.types) {
+            if (t.kind == TypeKind::Pair) {
+                byName_.emplace(t.memberClass, &t);
+                byName_.emplace(t.elementClass, &t);
+            } else {
+                byName_.emplace(t.name, &t);
+            }
+        }
+    }
+    const decl::Type* Find(const std::string& name) const {
+        auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::unordered_map<std::string, const decl::Type*> byName_;
+};
+
+// The unit being registered, with its index.
+struct UnitView {
+    explicit UnitView(const decl::Unit& u) : unit(u), name(u.name), index(u) {}
+    const decl::Unit& unit;
+    const std::string& name;
+    TypeIndex index;
+    const decl::Type* FindType(const std::string& n) const { return index.Find(n); }
+    const decl::Namespace* FindNamespace(const std::string& label) const { return unit.FindNamespace(label); }
+};
+
+TypeRef RefOf(const UnitView& u, const std::string& name) {
     static const std::map<std::string, ValueKind> kSimple = {
         {"string", ValueKind::String},   {"int", ValueKind::Int},         {"long", ValueKind::Long},
         {"double", ValueKind::Double},   {"boolean", ValueKind::Boolean}, {"decimal", ValueKind::Decimal},
@@ -40,12 +73,12 @@ unsigned FlagsOf(const std::vector<std::string>& flags) {
     return f;
 }
 
-std::string NsOf(const decl::Unit& u, const std::string& label) {
+std::string NsOf(const UnitView& u, const std::string& label) {
     const decl::Namespace* n = u.FindNamespace(label);
     return n ? n->uri : "";
 }
 
-std::string TypeNs(const decl::Unit& u, const std::string& typeName) {
+std::string TypeNs(const UnitView& u, const std::string& typeName) {
     const decl::Type* t = u.FindType(typeName);
     return t ? NsOf(u, t->ns) : "";
 }
@@ -57,7 +90,7 @@ std::string Options(const std::string& ns, const std::string& items) {
     return o.empty() ? "" : "[" + o + "]";
 }
 
-void RegisterInterface(const decl::Unit& u, const decl::Interface& i, Registries& r, UnitRegistration& counts) {
+void RegisterInterface(const UnitView& u, const decl::Interface& i, Registries& r, UnitRegistration& counts) {
     InterfaceInfo info{i.name, u.name, {}};
     for (const decl::Operation& op : i.operations) {
         OperationInfo o{op.name, {}, std::nullopt};
@@ -111,13 +144,13 @@ void RegisterInterface(const decl::Unit& u, const decl::Interface& i, Registries
     }
 }
 
-std::vector<PropInfo> Props(const decl::Unit& u, const decl::Type& t) {
+std::vector<PropInfo> Props(const UnitView& u, const decl::Type& t) {
     std::vector<PropInfo> props;
     for (const decl::Member& m : t.members) props.push_back(PropInfo{m.name, RefOf(u, m.type), FlagsOf(m.flags)});
     return props;
 }
 
-void ItemNames(const decl::Unit& u, const decl::Type& t, const std::string& cls, Registries& r,
+void ItemNames(const UnitView& u, const decl::Type& t, const std::string& cls, Registries& r,
                UnitRegistration& counts) {
     for (const decl::Member& m : t.members) {
         if (m.items.empty()) continue;
@@ -126,7 +159,7 @@ void ItemNames(const decl::Unit& u, const decl::Type& t, const std::string& cls,
     }
 }
 
-void RegisterType(const decl::Unit& u, const decl::Type& t, Registries& r, UnitRegistration& counts) {
+void RegisterType(const UnitView& u, const decl::Type& t, Registries& r, UnitRegistration& counts) {
     const std::string ns = NsOf(u, t.ns);
     switch (t.kind) {
         case TypeKind::Class: {
@@ -188,11 +221,6 @@ std::vector<UnitRegistration> Registries::Units() const {
     return units_;
 }
 
-Registries& ModuleRegistries() {
-    static Registries registries;
-    return registries;
-}
-
 ClientUnit::ClientUnit(std::string name, std::string declaration)
     : name_(std::move(name)), declaration_(std::move(declaration)) {}
 
@@ -205,10 +233,11 @@ void ClientUnit::Initialization(Registries& registries) {
         // the generator checked the text: this is a build fault
         throw SoapError(e.text);
     }
+    const UnitView view(u);
     UnitRegistration counts;
     counts.unit = u.name;
-    for (const decl::Interface& i : u.interfaces) RegisterInterface(u, i, registries, counts);
-    for (const decl::Type& t : u.types) RegisterType(u, t, registries, counts);
+    for (const decl::Interface& i : u.interfaces) RegisterInterface(view, i, registries, counts);
+    for (const decl::Type& t : u.types) RegisterType(view, t, registries, counts);
     registries.Record(std::move(counts));
 }
 

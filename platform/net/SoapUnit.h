@@ -33,7 +33,8 @@ private:
     std::vector<UnitRegistration> units_;
 };
 
-// The registries of the module that links this copy of the runtime, living as long as it.
+// The registries of the module, living as long as it: defined in orvex_net_module, static code
+// that each module links a hidden copy of, so two modules in one process never share them.
 Registries& ModuleRegistries();
 
 class ClientUnit {

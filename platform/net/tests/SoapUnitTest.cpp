@@ -250,4 +250,25 @@ TEST_F(DuasUnidadesTest, ReplacingAnObjectMemberDestroysTheOldOneOnce) {
     EXPECT_EQ(mortes, 2);
 }
 
+TEST_F(DuasUnidadesTest, ReplacingAnArrayMemberDestroysItsItemsOnce) {
+    ClassInfo pai{"Pai", "", "t", {{"Filhos", {ValueKind::Array, "ArrayOfRetorno"}, mfOptional}}};
+    const ClassInfo& filho = *r.types.FindClass("Retorno2", "USegunda");
+    int mortes = 0;
+    auto lista = [&](int n) {
+        std::vector<Value> itens;
+        for (int i = 0; i < n; ++i) itens.push_back(Value::Obj(std::make_unique<Contado>(filho, mortes)));
+        return Value::Arr("ArrayOfRetorno", std::move(itens));
+    };
+    {
+        TRemotable p(pai);
+        p.Set("Filhos", lista(3));
+        p.Set("Filhos", lista(1));
+        EXPECT_EQ(mortes, 3);
+        p.Set("Filhos", Value::Arr("ArrayOfRetorno", {}));
+        EXPECT_EQ(mortes, 4);
+        EXPECT_TRUE(p.Stored("Filhos"));
+    }
+    EXPECT_EQ(mortes, 4);
+}
+
 }  // namespace
