@@ -98,4 +98,25 @@ TEST_F(EnvelopesTransporte, AccentedEnumerationTextsAreWrittenAsTheyAre) {
               Golden("ConfirmarRecebimentoCargaAguardandoNotasFiscais.xml"));
 }
 
+// The stored flag decides, not the value: members never assigned are left out although they
+// hold an empty text, 0 or the first enumeration value; assigned, the same values are written.
+TEST_F(EnvelopesTransporte, AMemberIsWrittenOnceAssignedWhateverItsValue) {
+    const std::string nfe = "xmlns=\"" + Contrato("Dominio.ObjetosDeValor.Embarcador.NFe") + "\"";
+    auto canhoto = Novo("Canhoto2", "WSNFe");
+    Value vazio = Value::Obj(std::move(canhoto));
+    const std::string antes = Pedido("INFe", "EnviarDigitalizacaoCanhoto", {&vazio}).envelope;
+    EXPECT_NE(antes.find("<canhotoIntegracao></canhotoIntegracao>"), std::string::npos) << antes;
+
+    auto preenchido = Novo("Canhoto2", "WSNFe");
+    preenchido->Set("Observacao", Value::Str(""));
+    preenchido->Set("Protocolo", Value::Int(0));
+    preenchido->Set("SituacaoCanhoto", Value::Enum("SituacaoCanhoto", 0));  // Todas
+    Value v = Value::Obj(std::move(preenchido));
+    const std::string depois = Pedido("INFe", "EnviarDigitalizacaoCanhoto", {&v}).envelope;
+    EXPECT_NE(depois.find("<canhotoIntegracao><Observacao " + nfe + "></Observacao><Protocolo " + nfe +
+                          ">0</Protocolo><SituacaoCanhoto " + nfe + ">Todas</SituacaoCanhoto></canhotoIntegracao>"),
+              std::string::npos)
+        << depois;
+}
+
 }  // namespace
