@@ -3,7 +3,9 @@
 #include "UnidadesTmsGeradas.h"
 #include "platform/net/SoapUnit.h"
 
-std::vector<net::soap::ClientUnit*> UnidadesTms() { return {&SoapUnit_WSCargas()}; }
+std::vector<net::soap::ClientUnit*> UnidadesTms() {
+    return {&SoapUnit_WSCargas(), &SoapUnit_WSNFe(), &SoapUnit_WSCTe(), &SoapUnit_WSMDFe()};
+}
 
 void IniciaUnidadesTms() {
     for (net::soap::ClientUnit* u : UnidadesTms()) u->Initialization();
