@@ -10,6 +10,7 @@
 #include "framework/EstadoModulo.h"
 #include "framework/ProcedimentosImpressao.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
 
 namespace core {

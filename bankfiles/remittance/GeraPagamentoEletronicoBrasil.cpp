@@ -372,16 +372,10 @@ void ChecaReceitaBruta(TContextoRemessa&, db::DataSet& item) {
 }
 
 // The lot's items: by payment form, then by service type (none when the form is empty).
-void FiltraLoteBrasil(db::Query& itens, db::DataSet& lote) {
+bool FiltraLoteBrasil(const cnab240::TItemLido& item, db::DataSet& lote) {
     const std::string modalidade = remessa::Texto(lote, "MODALIDADE_PAGAMENTO");
-    itens.SQL().Add("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
-    if (!modalidade.empty()) {
-        itens.SQL().Add("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
-        itens.ParamByName("FINALIDADE_DOC").SetAsString(remessa::Texto(lote, "FINALIDADE_DOC"));
-    } else {
-        itens.SQL().Add("  AND V.FINALIDADE_DOC is null ");
-    }
-    itens.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
+    if (!item.Igual("MODALIDADE_PAGAMENTO", modalidade)) return false;
+    return modalidade.empty() ? item.Nulo("FINALIDADE_DOC") : item.Igual("FINALIDADE_DOC", remessa::Texto(lote, "FINALIDADE_DOC"));
 }
 
 void EscreveRegistrosBrasil(TContextoRemessa& ctx) {

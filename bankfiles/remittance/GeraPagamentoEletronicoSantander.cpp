@@ -376,12 +376,7 @@ public:
             c_.QtdeRegistros = senha_.QtdeRegistros;
             return santander::TrailerArquivo(c_);
         };
-        r.FiltraItens = [](db::Query& itens, db::DataSet& lote) {
-            itens.SQL().Add("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ");
-            itens.SQL().Add("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
-            itens.ParamByName("FINALIDADE_DOC").SetAsString(lote.FieldByName("FINALIDADE_DOC").AsString());
-            itens.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
-        };
+        r.FiltraItens = cnab240::FiltroFinalidadeModalidade;
         r.AoIniciarLote = [this] {
             forma_ = FormaDaModalidade(pag_.Q_Lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
         };

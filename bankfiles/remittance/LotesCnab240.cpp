@@ -1,30 +1,87 @@
 #include "bankfiles/remittance/LotesCnab240.h"
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/EnviarPagamentoBanco.h"
+#include "platform/db/Query.h"
 
 namespace cnab240 {
 
-void FiltroFinalidadeModalidade(db::Query& itens, db::DataSet& lote) {
-    itens.SQL().Add("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC");
-    itens.SQL().Add("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
-    itens.ParamByName("FINALIDADE_DOC").SetAsString(lote.FieldByName("FINALIDADE_DOC").AsString());
-    itens.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+const core::Variant& TItemLido::Valor(const std::string& coluna) const {
+    const auto it = colunas_.find(coluna);
+    if (it == colunas_.end()) throw std::runtime_error("Field '" + coluna + "' not found");
+    return valores_[it->second];
 }
 
-void FiltroModalidadeFinalidade(db::Query& itens, db::DataSet& lote) {
-    itens.SQL().Add("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
+bool TItemLido::Igual(const std::string& coluna, const std::string& texto) const {
+    const core::Variant& v = Valor(coluna);
+    return !texto.empty() && !v.IsNull() && v.AsString() == texto;
+}
+
+bool TItemLido::Nulo(const std::string& coluna) const { return Valor(coluna).IsNull(); }
+
+bool FiltroFinalidadeModalidade(const TItemLido& item, db::DataSet& lote) {
+    return item.Igual("FINALIDADE_DOC", lote.FieldByName("FINALIDADE_DOC").AsString()) &&
+           item.Igual("MODALIDADE_PAGAMENTO", lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+}
+
+bool FiltroModalidadeFinalidade(const TItemLido& item, db::DataSet& lote) {
+    if (!item.Igual("MODALIDADE_PAGAMENTO", lote.FieldByName("MODALIDADE_PAGAMENTO").AsString())) return false;
     const std::string finalidade = lote.FieldByName("FINALIDADE_DOC").AsString();
-    if (!finalidade.empty()) {
-        itens.SQL().Add("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
-        itens.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
-    } else {
-        itens.SQL().Add("  AND V.FINALIDADE_DOC is null ");
+    return finalidade.empty() ? item.Nulo("FINALIDADE_DOC") : item.Igual("FINALIDADE_DOC", finalidade);
+}
+
+namespace {
+
+// A sum as the server's SUM gives it: whole while every value is whole, else the values
+// added as doubles in their order; null without a value.
+core::Variant Soma(const std::vector<const core::Variant*>& valores, const core::Variant& doTodo) {
+    bool algum = false, inteiros = true;
+    int64_t inteira = 0;
+    double soma = 0;
+    for (const core::Variant* v : valores) {
+        if (v->IsNull()) continue;
+        algum = true;
+        soma += v->AsFloat();
+        if (inteiros && (v->Type() != core::VarType::Int64 || __builtin_add_overflow(inteira, v->AsInteger(), &inteira)))
+            inteiros = false;
     }
-    itens.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+    if (!algum) return core::Variant();
+    if (inteiros) return doTodo.Type() == core::VarType::Double ? core::Variant(static_cast<double>(inteira)) : core::Variant(inteira);
+    if (doTodo.Type() == core::VarType::Int64 && soma == std::floor(soma) && std::fabs(soma) < 9.0e15)
+        return core::Variant(static_cast<int64_t>(soma));
+    return core::Variant(soma);
+}
+
+}  // namespace
+
+db::ResultSet ItensDoLote(const db::ResultSet& run, const std::function<bool(const TItemLido&)>& doLote) {
+    std::unordered_map<std::string, size_t> colunas;
+    for (size_t i = 0; i < run.columns.size(); ++i) colunas.emplace(run.columns[i].name, i);
+    db::ResultSet lote;
+    lote.isQuery = true;
+    lote.columns = run.columns;
+    for (const auto& linha : run.rows)
+        if (doLote(TItemLido(colunas, linha))) lote.rows.push_back(linha);
+    const auto qtd = colunas.find("QTD_PAGAMENTOS"), total = colunas.find("VALOR_TOTAL"), bruto = colunas.find("VALOR_BRUTO");
+    if (lote.rows.empty()) return lote;
+    if (qtd != colunas.end()) {
+        const auto n = static_cast<int64_t>(lote.rows.size());
+        const bool emDouble = lote.rows[0][qtd->second].Type() == core::VarType::Double;
+        for (auto& linha : lote.rows) linha[qtd->second] = emDouble ? core::Variant(static_cast<double>(n)) : core::Variant(n);
+    }
+    if (total != colunas.end() && bruto != colunas.end()) {
+        std::vector<const core::Variant*> valores;
+        for (const auto& linha : lote.rows) valores.push_back(&linha[bruto->second]);
+        const core::Variant soma = Soma(valores, lote.rows[0][total->second]);
+        for (auto& linha : lote.rows) linha[total->second] = soma;
+    }
+    return lote;
 }
 
 TLotesCnab240::TLotesCnab240(TContextoRemessa& run, TContadoresLote& contadores, TRegistrosCnab240 registros)
@@ -34,6 +91,7 @@ TLotesCnab240::TLotesCnab240(TContextoRemessa& run, TContadoresLote& contadores,
 
 bool TLotesCnab240::Escreve() {
     try {
+        LeItensDoEnvio(run_);
         auto& lote = pag_.Q_Lote;
         lote.Close();
         lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(pag_.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
@@ -88,13 +146,7 @@ void TLotesCnab240::EscreveLote() {
     if (registros_.MomentoHeaderLote == TMomentoHeaderLote::AoAbrirLote) escreveHeaderLote();
 
     auto& itens = pag_.Q_Arquivo;
-    itens.Close();
-    itens.SQL().Clear();
-    itens.SetSQLText(pag_.SQLBaseArquivo);
-    registros_.FiltraItens(itens, lote);
-    itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(pag_.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-    itens.ParamByName("DATA_PAGAMENTO").SetAsDateTime(run_.DataPagamento);
-    itens.Open();
+    itens.OpenOn(ItensDoLote(*run_.Itens, [&](const TItemLido& item) { return registros_.FiltraItens(item, lote); }));
     for (itens.First(); !itens.Eof(); itens.Next()) {
         if (registros_.AceitaItem && !registros_.AceitaItem()) continue;
         if (!headerLote) escreveHeaderLote();

@@ -1,10 +1,14 @@
 #pragma once
-// The lot loop shared by the CNAB 240 writers: Q_Lote reopened for the run, and per lot its
-// header, its items reloaded through Q_Arquivo, their detail records, its trailer; then the
-// file trailer. The writer gives the records and the per-item branches; the loop keeps the
-// counters of the lot and of the password window.
+// The lot loop shared by the CNAB 240 writers: Q_Lote reopened for the run, the run's items
+// read once, and per lot its header, its part of those items shown through Q_Arquivo, their
+// detail records, its trailer; then the file trailer. The writer gives the records and the
+// per-item branches; the loop keeps the counters of the lot and of the password window.
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Variant.h"
 
 struct TContextoRemessa;
 class TF_Enviar_Pagamento_Banco;
@@ -12,6 +16,7 @@ class TF_Enviar_Pagamento_Banco_Senha;
 namespace db {
 class DataSet;
 class Query;
+struct ResultSet;
 }  // namespace db
 
 namespace cnab240 {
@@ -31,6 +36,22 @@ enum class TMomentoHeaderLote {
 
 class TLotesCnab240;
 
+// One item of the run as read for its send, its columns by name.
+class TItemLido {
+public:
+    TItemLido(const std::unordered_map<std::string, size_t>& colunas, const std::vector<core::Variant>& valores)
+        : colunas_(colunas), valores_(valores) {}
+    // As "COLUNA = :texto" compares: never for a null value or an empty text (a null bound).
+    bool Igual(const std::string& coluna, const std::string& texto) const;
+    // As "COLUNA is null".
+    bool Nulo(const std::string& coluna) const;
+
+private:
+    const core::Variant& Valor(const std::string& coluna) const;
+    const std::unordered_map<std::string, size_t>& colunas_;
+    const std::vector<core::Variant>& valores_;
+};
+
 struct TRegistrosCnab240 {
     // Each builds one record from the writer's context as it stands.
     std::function<std::string()> HeaderArquivo;
@@ -39,10 +60,9 @@ struct TRegistrosCnab240 {
     std::function<std::string()> TrailerArquivo;
     TMomentoHeaderLote MomentoHeaderLote = TMomentoHeaderLote::AoAbrirLote;
 
-    // Appends the WHERE lines of the current lot (row of `lote`) to Q_Arquivo, already reset to
-    // its base statement, and sets the parameters those lines add. The loop sets
-    // SEQUENCIAL_PAGAMENTO and DATA_PAGAMENTO itself. Empty: FiltroFinalidadeModalidade.
-    std::function<void(db::Query& itens, db::DataSet& lote)> FiltraItens;
+    // True for an item of the run that belongs to the current lot (row of `lote`). Empty:
+    // FiltroFinalidadeModalidade.
+    std::function<bool(const TItemLido& item, db::DataSet& lote)> FiltraItens;
     // Before the lot's header: the writer resets the figures of its own it keeps per lot.
     std::function<void()> AoIniciarLote;
     // False for an item that writes nothing and counts for nothing (refused by the checks).
@@ -53,13 +73,16 @@ struct TRegistrosCnab240 {
     std::function<void(TLotesCnab240&)> EscreveItem;
 };
 
-// Lines "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC" and "  AND V.MODALIDADE_PAGAMENTO =
-// :MODALIDADE_PAGAMENTO " with both taken from the lot.
-void FiltroFinalidadeModalidade(db::Query& itens, db::DataSet& lote);
-// Lines "WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO " and then
-// "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ", or "  AND V.FINALIDADE_DOC is null " for a lot
-// without purpose code.
-void FiltroModalidadeFinalidade(db::Query& itens, db::DataSet& lote);
+// The items whose FINALIDADE_DOC and MODALIDADE_PAGAMENTO are the lot's.
+bool FiltroFinalidadeModalidade(const TItemLido& item, db::DataSet& lote);
+// The items whose MODALIDADE_PAGAMENTO is the lot's and whose FINALIDADE_DOC is the lot's, or
+// null for a lot without purpose code.
+bool FiltroModalidadeFinalidade(const TItemLido& item, db::DataSet& lote);
+
+// The items of one lot out of the run's, in the run's order, with the counts and totals of the
+// whole statement (QTD_PAGAMENTOS, VALOR_TOTAL) taken over the lot's items, as the lot's own
+// statement gave them.
+db::ResultSet ItensDoLote(const db::ResultSet& run, const std::function<bool(const TItemLido&)>& doLote);
 
 class TLotesCnab240 {
 public:

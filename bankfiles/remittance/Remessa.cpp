@@ -559,11 +559,21 @@ std::string MensagemJaEnviado(double sequencialPagamento, const std::string& arq
            (arquivo.empty() ? std::string() : " (arquivo " + arquivo + ")") + "!";
 }
 
+void LeItensDoEnvio(TContextoRemessa& run) {
+    auto& itens = run.Pagamento.Q_Arquivo;
+    itens.Close();
+    itens.SQL().Clear();
+    itens.SetSQLText(run.Pagamento.SQLBaseArquivo);
+    itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(run.Pagamento.Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+    itens.ParamByName("DATA_PAGAMENTO").SetAsDateTime(run.DataPagamento);
+    run.Itens = std::make_shared<db::ResultSet>(itens.Read());
+}
+
 void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Banco_Senha& senha,
                     const TOpcoesRemessa& opcoes) {
     const std::string prg = "/*PRG #" + opcoes.Programa + "*/";
     auto& qPag = pagamento.Q_Pagamento;
-    TContextoRemessa ctx{pagamento, senha, {}, {}, {}};
+    TContextoRemessa ctx{pagamento, senha, {}, {}, {}, {}};
     ctx.DataPagamento = qPag.FieldByName("DATA_PAGAMENTO").AsDateTime();
     const double sequencialPagamento = qPag.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
 
@@ -718,7 +728,10 @@ void ExecutaRemessa(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar_Pagamento_Ba
     }
     // a credit or slip without its payee is not sent, whatever the bank's own checks let by;
     // the lot writers leave the items filtered on their last lot
-    abreItens();
+    if (ctx.Itens)
+        itens.OpenOn(std::move(*ctx.Itens));
+    else
+        abreItens();
     std::vector<std::string> faltas;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const auto m = FaltasDoFavorecido(itens);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ class TF_Enviar_Pagamento_Banco;
 class TF_Enviar_Pagamento_Banco_Senha;
 namespace db {
 class DataSet;
-}
+struct ResultSet;
+}  // namespace db
 
 // The remittance file being written. Lines are UTF-8 in memory and go to disk in
 // Windows-1252, each followed by CR LF. Write errors raise core::Exception.
@@ -105,9 +107,15 @@ struct TContextoRemessa {
     core::DateTime DataPagamento{};  // DATA_PAGAMENTO of Q_Pagamento
     std::string NomeArquivoPuro;       // name without folder and extension
     std::string Caminho;               // full path as written (upper-cased)
+    // The run's items as its records were written from them (LeItensDoEnvio); null before.
+    std::shared_ptr<db::ResultSet> Itens;
     // Writes one record and counts it in LinhasEscritas of the file.
     void Escreve(std::string_view linha) const;
 };
+
+// Reads the run's items once for its records, the run held: the lots take their parts of
+// them and the payee check after the records reads them again without a statement.
+void LeItensDoEnvio(TContextoRemessa& run);
 
 struct TOpcoesRemessa {
     std::string Programa = "7968";  // screen number in the comments of the statements

@@ -126,7 +126,7 @@ void Query::MasterChanged() {
     EnableControls();
 }
 
-ResultSet Query::Run(bool wantRows) {
+ResultSet Query::Run(bool wantRows, bool attach) {
     SyncSql();
     Database& database = GetDatabase();
     Connection& connection = database.GetConnection();
@@ -144,7 +144,7 @@ ResultSet Query::Run(bool wantRows) {
         OwnWrite(database, [&] { rs = connection.Execute(parsed_.text, binds); });
     ReadBackBinds(parsed_, binds, params_);
     rowsAffected_ = rs.rowsAffected;
-    if (wantRows) {
+    if (wantRows && attach) {
         database.AttachDataSet(this);
         openedOn_ = &database;
     }
@@ -152,6 +152,15 @@ ResultSet Query::Run(bool wantRows) {
 }
 
 void Query::InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vector<core::Variant>>& rows) {
+    if (given_) {
+        std::unique_ptr<ResultSet> given = std::move(given_);
+        Database& database = GetDatabase();
+        database.AttachDataSet(this);
+        openedOn_ = &database;
+        columns = std::move(given->columns);
+        rows = std::move(given->rows);
+        return;
+    }
     ResultSet rs = Run(true);
     if (!rs.isQuery) {
         InternalClose();
@@ -172,6 +181,24 @@ void Query::ExecSQL() {
     if (Active() && DefinitionChanged()) Close();
     CheckInactive();
     Run(false);
+}
+
+ResultSet Query::Read() {
+    if (Active()) Close();
+    ResultSet rs = Run(true, false);
+    if (!rs.isQuery) Error("Error creating cursor handle");
+    return rs;
+}
+
+void Query::OpenOn(ResultSet rows) {
+    if (Active()) Close();
+    given_ = std::make_unique<ResultSet>(std::move(rows));
+    try {
+        Open();
+    } catch (...) {
+        given_.reset();
+        throw;
+    }
 }
 
 void Query::Refresh() {

@@ -43,6 +43,11 @@ public:
     void Unprepare() { prepared_ = false; }
     bool Prepared() const { return prepared_; }
     void ExecSQL();
+    // Runs the statement as Open does and hands back what it read, the query left closed:
+    // for a caller that shows parts of one read through OpenOn instead of a statement each.
+    ResultSet Read();
+    // Opens on rows read by Read (all of them or a part) instead of running the statement.
+    void OpenOn(ResultSet rows);
     int64_t RowsAffected() const { return rowsAffected_; }
     bool UniDirectional() const { return uniDirectional_; }
     void SetUniDirectional(bool v) { uniDirectional_ = v; }
@@ -69,7 +74,7 @@ private:
     friend class MasterLink;
     void SyncSql();
     std::vector<bool> SetParamsFromMaster();  // which parameters the master filled
-    ResultSet Run(bool wantRows);
+    ResultSet Run(bool wantRows, bool attach = true);
     void MasterChanged();
 
     std::string databaseName_;
@@ -83,6 +88,7 @@ private:
     bool uniDirectional_ = false;
     bool requestLive_ = false;
     int64_t rowsAffected_ = -1;
+    std::unique_ptr<ResultSet> given_;  // what the next open shows (OpenOn)
     Database* openedOn_ = nullptr;
     std::unique_ptr<MasterLink> master_;
 };

@@ -8,6 +8,7 @@
 
 #include "bankfiles/remittance/LotesCnab240.h"
 #include "bankfiles/remittance/tests/AmbienteRemessa.h"
+#include "platform/db/Query.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         Sql("DELETE FROM ORVEX_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 11");
         ASSERT_TRUE(Abre(kRunCnab240));
         run = std::make_unique<TContextoRemessa>(
-            TContextoRemessa{*janela, *senha, janela->Q_Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime(), {}, {}});
+            TContextoRemessa{*janela, *senha, janela->Q_Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime(), {}, {}, {}});
         ArquivoRemessa.AssignFile(Pasta() + "LOTES.REM");
         ArquivoRemessa.Rewrite();
         senha->QtdeRegistrosArquivo = 0;
@@ -94,6 +95,60 @@ TEST_F(LotesCnab240, AnErrorWhileWritingStopsTheFileAndMarksTheRunFailed) {
     EXPECT_FALSE(cnab240::TLotesCnab240(*run, contadores, std::move(r)).Escreve());
     EXPECT_EQ(ErroRemessa, 1);
     EXPECT_EQ(Fecha(), (std::vector<std::string>{"HA", "HL01", "S"}));
+}
+
+// A lot's items taken from one read of its run are the rows the lot's own statement reads,
+// in that order, with the statement's count and total over the lot: every lot of the demo
+// runs written in lots, each run with a lot of several items of different values.
+class ItensDoLote : public AmbienteRemessa {
+protected:
+    // The run's items through Q_Arquivo's statement, with the lines given after it.
+    db::ResultSet Le(const std::vector<std::string>& linhas, const std::vector<std::pair<std::string, std::string>>& textos) {
+        auto& itens = janela->Q_Arquivo;
+        itens.Close();
+        itens.SQL().Clear();
+        itens.SetSQLText(janela->SQLBaseArquivo);
+        for (const auto& l : linhas) itens.SQL().Add(l);
+        itens.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(janela->Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+        itens.ParamByName("DATA_PAGAMENTO").SetAsDateTime(janela->Q_Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime());
+        for (const auto& [nome, texto] : textos) itens.ParamByName(nome).SetAsString(texto);
+        return itens.Read();
+    }
+};
+
+TEST_F(ItensDoLote, ALotsItemsFromTheRunsReadAreWhatItsOwnStatementReads) {
+    // a second copy of every item, so that each lot holds several
+    Sql("INSERT INTO ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MODALIDADE) SELECT SEQUENCIAL_ITEM_PAGAMENTO + 90000, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MODALIDADE FROM ORVEX_FIN.ITEM_PAGAMENTO_ELETRONICO");
+    for (const int run : {kRunBrasil, kRunSantander, kRunHsbc, kRunBradescoCnab240, kRunCnab240}) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        ASSERT_TRUE(Abre(run));
+        const db::ResultSet todos = Le({}, {});
+        auto& lote = janela->Q_Lote;
+        lote.Close();
+        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(run);
+        lote.Open();
+        size_t lidos = 0;
+        for (lote.First(); !lote.Eof(); lote.Next()) {
+            const std::string finalidade = lote.FieldByName("FINALIDADE_DOC").AsString();
+            const std::string modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+            SCOPED_TRACE("lot " + finalidade + "/" + modalidade);
+            const auto esperado = Le({"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC", "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO"},
+                                     {{"FINALIDADE_DOC", finalidade}, {"MODALIDADE_PAGAMENTO", modalidade}});
+            for (const auto filtro : {cnab240::FiltroFinalidadeModalidade, cnab240::FiltroModalidadeFinalidade}) {
+                const auto lido = cnab240::ItensDoLote(todos, [&](const cnab240::TItemLido& item) { return filtro(item, lote); });
+                ASSERT_EQ(lido.rows.size(), esperado.rows.size());
+                for (size_t i = 0; i < lido.rows.size(); ++i)
+                    for (size_t c = 0; c < lido.columns.size(); ++c)
+                        EXPECT_TRUE(lido.rows[i][c] == esperado.rows[i][c])
+                            << lido.columns[c].name << " of item " << i << ": " << lido.rows[i][c].AsString() << " against "
+                            << esperado.rows[i][c].AsString();
+            }
+            lidos += esperado.rows.size();
+        }
+        EXPECT_EQ(lidos, todos.rows.size());
+    }
 }
 
 }  // namespace

@@ -1201,6 +1201,8 @@ void RunSqlite(Session::Impl& I, const Translation& tr, const std::vector<const 
         }
         if (last) {
             out.columnCount = cols;
+            out.names.reserve(static_cast<size_t>(cols));
+            out.decls.reserve(static_cast<size_t>(cols));
             for (int i = 0; i < cols; ++i) {
                 out.names.emplace_back(sqlite3_column_name(st, i));
                 const char* d = sqlite3_column_decltype(st, i);

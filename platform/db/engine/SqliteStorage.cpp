@@ -118,7 +118,10 @@ core::Variant SqliteColumn(sqlite3_stmt* st, int i) {
 
 std::unique_ptr<StorageConnection> OpenSqliteStorage(const std::string& uri, int lockWaitMs) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    // A connection serves one session, which one thread uses at a time: SQLite's own lock
+    // around every call of it would only cost time.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close_v2(db);
         Ora(1034, "ORACLE not available (" + msg + ")");

@@ -340,6 +340,27 @@ TEST_F(TwoClerksTest, SaveOfARowAnotherSessionDeletedSaysItIsGone) {
     EXPECT_TRUE(first.q.UpdatesPending());
 }
 
+// A read hands the rows over and leaves the query closed; opening on a part of them shows
+// that part with the statement's fields, whatever the table holds by then, and the next
+// plain open runs the statement again.
+TEST_F(EngineTest, OpenOnShowsTheRowsOfAnEarlierReadWithoutRunningTheStatement) {
+    q.SQL().Add("SELECT ID_LOTE, DESCRICAO, PESO FROM ORVEX_PEC.LOTE WHERE ID_LOTE >= :ID ORDER BY ID_LOTE");
+    q.ParamByName("ID").SetAsInteger(1);
+    ResultSet lidos = q.Read();
+    EXPECT_FALSE(q.Active());
+    ASSERT_EQ(lidos.rows.size(), 2u);
+    session->Execute("DELETE FROM ORVEX_PEC.LOTE");
+    lidos.rows.erase(lidos.rows.begin());
+    q.OpenOn(lidos);
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_STREQ(q.FieldByName("PESO").ClassName(), "TFloatField");
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "dois");
+    EXPECT_DOUBLE_EQ(q.FieldByName("PESO").AsFloat(), 20);
+    q.Close();
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+}
+
 TEST_F(EngineTest, ParametersWithQuotedNamesAndDoubleColons) {
     q.SQL().Add("SELECT DESCRICAO FROM ORVEX_PEC.LOTE WHERE ID_LOTE = :\"Código do Lote\"");
     q.SQL().Add("/*EXTRA(R) AND ID_LOTE = ::ID EXTRA(R)*/");
