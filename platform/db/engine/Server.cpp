@@ -15,6 +15,7 @@
 #include <map>
 
 #include "platform/core/Errors.h"
+#include "platform/db/LockBusy.h"
 #include "platform/db/engine/Access.h"
 #include "platform/db/engine/Format.h"
 #include "platform/db/engine/PgCalls.h"
@@ -238,6 +239,7 @@ std::string ModifyColumnSql(const std::string& createSql, const ColumnChange& ch
 
 Session::Impl::~Impl() {
     if (srv && srv->writer == this) srv->writer = nullptr;
+    if (srv) ReleaseMarks();
     if (!db && storage && srv) {
         // the connection goes back as a new one would be, its temporary tables kept but empty
         pgStatements.clear();
@@ -545,6 +547,11 @@ void Session::Impl::AutoCommit(bool ok) {
     if (!clientTx && savepoints.empty() && active == 0 && (writing || parked)) EndWork(ok);
 }
 
+void Session::Impl::ReleaseMarks() {
+    for (uint64_t m : marks) srv->marks->Release(m);
+    marks.clear();
+}
+
 void Session::Impl::EndWork(bool commit) {
     if (parked && commit) Unpark();
     if (writing && storage->InTransaction()) {
@@ -556,6 +563,7 @@ void Session::Impl::EndWork(bool commit) {
     writing = false;
     parked = false;
     if (srv->writer == this) srv->writer = nullptr;
+    ReleaseMarks();
     changes.clear();
     for (auto& sp : savepoints) sp.issued = false, sp.mark = 0;
 }
@@ -1340,6 +1348,14 @@ void ApplyColumnChanges(Session::Impl& I, const std::vector<ColumnChange>& chang
     }
 }
 
+// What a lock request asks for: its statement and the values bound to it.
+uint64_t LockMark(const Translation& tr, const std::vector<const core::Variant*>& values) {
+    std::string text;
+    for (const auto& st : tr.statements) text += st + '\x1f';
+    for (const core::Variant* v : values) text += (!v || v->IsNull() ? std::string("\x01") : v->AsString()) + '\x1e';
+    return LockMarks::Of(text);
+}
+
 // A statement that reads or writes tables: inside the session's transaction, with a savepoint
 // that takes back a failed statement alone.
 void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const Translation>& tr, std::string_view sql,
@@ -1356,7 +1372,17 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
     const bool alone = !I.db && tr->kind == StmtKind::Dml && !tr->sideEffects && !tr->lock &&
                        tr->statements.size() == 1 && !I.clientTx && I.savepoints.empty() && I.active == 0 &&
                        !I.writing && !I.storage->InTransaction() && !rowHook;
-    I.BeginStatement(writes && !alone, tr->nowait);
+    // SQLite: a NOWAIT lock is marked, to tell another program holding it from one only writing
+    const uint64_t mark = I.db && tr->lock && tr->nowait && srv.marks ? LockMark(*tr, values) : 0;
+    try {
+        I.BeginStatement(writes && !alone, tr->nowait);
+    } catch (const core::DatabaseError& e) {
+        if (mark && e.Code() == 54 && !srv.marks->HeldElsewhere(mark))
+            Ora(54, fmt::format("resource busy and acquire with NOWAIT specified or timeout expired{}holds a "
+                                "transaction open on this database",
+                                db::kBusyByAnotherProgram));
+        throw;
+    }
     // a failed statement ends PostgreSQL's whole transaction unless a savepoint takes it back
     const bool needSavepoint =
         !alone && (tr->kind != StmtKind::Query || tr->sideEffects || tr->statements.size() > 1 || !I.db);
@@ -1370,6 +1396,10 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
         } stepping(I.active);
         if (keyedHook) rowsBefore = HookRows(session, I, *tr, rowHook->keyColumn);
         RunInStorage(I, tr, sql, bindTypes, values, out, affected);
+        if (mark && std::find(I.marks.begin(), I.marks.end(), mark) == I.marks.end()) {
+            srv.marks->Take(mark);
+            I.marks.push_back(mark);
+        }
         if (rowHook) RunRowHook(session, I, *tr, *rowHook, std::move(rowsBefore));
         if (needSavepoint) I.ReleaseSavepoint();
     } catch (...) {
@@ -1514,6 +1544,7 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
     }
     S.keeper = OpenSqliteStorage(S.uri, S.options.lockWaitMs);
     S.memory = S.options.dataDir.empty();
+    if (!S.memory) S.marks = std::make_unique<LockMarks>(S.uri + "-marks");
     // starting a server only reads: a long transaction of another process must not stop it
     if (!S.memory && QueryText(*S.keeper, "PRAGMA journal_mode") != "wal") S.keeper->Exec("PRAGMA journal_mode=WAL");
     if (!HasInitObjects(*S.keeper)) {
