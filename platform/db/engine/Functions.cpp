@@ -945,6 +945,8 @@ void SingleFinal(sqlite3_context* c) {
 
 }  // namespace
 
+core::Variant SqliteValue(sqlite3_value* value) { return ToVariant(value); }
+
 void RegisterFunctions(sqlite3* db, Session::Impl* session) {
     for (const Def& d : kFunctions) {
         int flags = SQLITE_UTF8 | (d.pure ? SQLITE_DETERMINISTIC : 0);

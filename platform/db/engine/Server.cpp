@@ -1280,8 +1280,74 @@ HookedRows HookRows(Session& session, Session::Impl& I, const Translation& tr, c
 // A table's row hook, once per statement that wrote the table, or with a key column once per key
 // whose rows it wrote; its own statements fire none. As a trigger it runs with its owner's rights:
 // a writer of the table needs no grant on what it keeps.
-void RunRowHook(Session& session, Session::Impl& I, const Translation& tr, const Catalog::RowHookDef& hook,
-                HookedRows before) {
+bool SameValue(sqlite3_value* a, sqlite3_value* b) {
+    const int type = sqlite3_value_type(a);
+    if (type != sqlite3_value_type(b)) return false;
+    switch (type) {
+        case SQLITE_NULL: return true;
+        case SQLITE_INTEGER: return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+        case SQLITE_FLOAT: return sqlite3_value_double(a) == sqlite3_value_double(b);
+        default: {
+            const int n = sqlite3_value_bytes(a);
+            return n == sqlite3_value_bytes(b) && (n == 0 || std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b),
+                                                                         static_cast<size_t>(n)) == 0);
+        }
+    }
+}
+
+// On SQLite the keys of the rows a statement wrote are in the changes it recorded (from `from`
+// on): the table is not read. A row written with the values it had is no change.
+std::map<std::string, core::Variant> RecordedKeys(Session::Impl& I, size_t from, const Translation& tr,
+                                                  const std::string& keyColumn) {
+    std::map<std::string, core::Variant> keys;
+    const size_t dot = tr.targetTable.find('.');
+    if (dot == std::string::npos) return keys;
+    const std::string table = tr.targetTable.substr(0, dot) + "$" + tr.targetTable.substr(dot + 1);
+    int column = -1;
+    for (size_t i = from; i < I.changes.size(); ++i) {
+        const RowChange& c = I.changes[i];
+        if (!SameName(c.table, table)) continue;
+        if (column < 0) {
+            const auto names = ColumnNames(I.db, c.db, c.table);
+            for (size_t k = 0; k < names.size() && column < 0; ++k)
+                if (SameName(names[k], keyColumn)) column = static_cast<int>(k);
+            if (column < 0) return keys;
+        }
+        const size_t k = static_cast<size_t>(column);
+        if (c.op == SQLITE_UPDATE && c.values.size() == c.oldValues.size() &&
+            std::equal(c.values.begin(), c.values.end(), c.oldValues.begin(), SameValue))
+            continue;
+        for (const auto* row : {&c.oldValues, &c.values}) {
+            if (k >= row->size()) continue;
+            const core::Variant key = SqliteValue((*row)[k]);
+            if (!key.IsNull()) keys.emplace(key.AsString(), key);
+        }
+    }
+    return keys;
+}
+
+// Elsewhere they are the keys of the rows that differ before and after the statement.
+std::map<std::string, core::Variant> ChangedKeys(Session& session, Session::Impl& I, const Translation& tr,
+                                                 const std::string& keyColumn, HookedRows before) {
+    std::map<std::string, std::pair<int, core::Variant>> count;
+    for (auto& [text, key] : before) {
+        auto& c = count[text];
+        ++c.first;
+        c.second = std::move(key);
+    }
+    for (auto& [text, key] : HookRows(session, I, tr, keyColumn)) {
+        auto& c = count[text];
+        --c.first;
+        c.second = std::move(key);
+    }
+    std::map<std::string, core::Variant> keys;
+    for (auto& [text, c] : count)
+        if (c.first != 0 && !c.second.IsNull()) keys.emplace(c.second.AsString(), std::move(c.second));
+    return keys;
+}
+
+void RunRowHook(Session& session, Session::Impl& I, const Catalog::RowHookDef& hook,
+                const std::map<std::string, core::Variant>& keys) {
     I.inRowHook = true;
     struct Fim {
         bool& b;
@@ -1293,20 +1359,6 @@ void RunRowHook(Session& session, Session::Impl& I, const Translation& tr, const
         session.Execute("BEGIN " + hook.procedure + "; END;", none);
         return;
     }
-    std::map<std::string, std::pair<int, core::Variant>> count;
-    for (auto& [text, key] : before) {
-        auto& c = count[text];
-        ++c.first;
-        c.second = std::move(key);
-    }
-    for (auto& [text, key] : HookRows(session, I, tr, hook.keyColumn)) {
-        auto& c = count[text];
-        --c.first;
-        c.second = std::move(key);
-    }
-    std::map<std::string, core::Variant> keys;
-    for (auto& [text, c] : count)
-        if (c.first != 0 && !c.second.IsNull()) keys.emplace(c.second.AsString(), std::move(c.second));
     for (auto& [text, key] : keys) {
         BindList b{{"K", key}};
         session.Execute("BEGIN " + hook.procedure + "(:K); END;", b);
@@ -1394,13 +1446,20 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
             explicit Stepping(int& c) : n(++c) {}
             ~Stepping() { --n; }
         } stepping(I.active);
-        if (keyedHook) rowsBefore = HookRows(session, I, *tr, rowHook->keyColumn);
+        const size_t changesBefore = I.changes.size();
+        if (keyedHook && !I.db) rowsBefore = HookRows(session, I, *tr, rowHook->keyColumn);
         RunInStorage(I, tr, sql, bindTypes, values, out, affected);
         if (mark && std::find(I.marks.begin(), I.marks.end(), mark) == I.marks.end()) {
             srv.marks->Take(mark);
             I.marks.push_back(mark);
         }
-        if (rowHook) RunRowHook(session, I, *tr, *rowHook, std::move(rowsBefore));
+        if (rowHook) {
+            std::map<std::string, core::Variant> keys;
+            if (keyedHook)
+                keys = I.db ? RecordedKeys(I, changesBefore, *tr, rowHook->keyColumn)
+                            : ChangedKeys(session, I, *tr, rowHook->keyColumn, std::move(rowsBefore));
+            RunRowHook(session, I, *rowHook, keys);
+        }
         if (needSavepoint) I.ReleaseSavepoint();
     } catch (...) {
         if (I.pending) I.pending = nullptr;
