@@ -677,6 +677,14 @@ TEST_P(EngineTransactions, LongAndDeepConditionsRun) {
          "dez"},
         {"NestedDecodeOfAnotherTypeConvertsItsResults",
          "SELECT DECODE(NUM, 10, 'dez', DECODE(NUM, 11, 7, 0)) || '|' FROM PEDIDO ORDER BY NUM", "dez|; 7|"},
+        // each level compares the one below with three values: written out three times a level
+        {"TwelveDecodesNestedInTheFirstArgument",
+         "SELECT " + nested(12, "DECODE(", "NUM", ", 10, 10, 11, 11, 12, 12, -1)") + " FROM PEDIDO ORDER BY NUM",
+         "10; 11"},
+        {"DecodeOfADecodeMatchesANullAndComparesAsTheFirstSearchValue",
+         "SELECT DECODE(DECODE(NUM, 10, NULL, 'x'), 'x', 1, NULL, 2, 3) || '|' || "
+         "DECODE(DECODE(NUM, 10, '10', '11.0'), 10, 'a', 11, 'b') FROM PEDIDO ORDER BY NUM",
+         "2|a; 1|b"},
         {"NestedDecodeWithoutDefaultGivesNull",
          "SELECT NVL(DECODE(NUM, 10, 1, DECODE(NUM, 12, 2)), -1) FROM PEDIDO ORDER BY NUM", "1; -1"},
         {"HundredNots", count + repeat(100, "NOT ") + "NUM = 10", "1"},
