@@ -23,6 +23,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "platform/db/LockBusy.h"
 #include "platform/db/engine/Server.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BatchInteraction.h"
@@ -79,9 +80,9 @@ bool TravaRun(HostSession& sessao, int64_t run) {
                                     std::to_string(run) + " FOR UPDATE NOWAIT");
         return true;
     } catch (const core::DatabaseError& e) {
-        if (e.Code() != 54) throw;
+        sessao.Connection().Rollback();
+        if (!db::HeldByAnotherSession(e.Code(), e.ServerMessage())) throw;
     }
-    sessao.Connection().Rollback();
     ui::MessageDlg("O pagamento " + std::to_string(run) +
                        " está sendo enviado ao banco em outra sessão! Tente novamente depois.",
                    ui::MsgDlgType::mtInformation, ui::mbOK);

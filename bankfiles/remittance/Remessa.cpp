@@ -19,6 +19,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
+#include "platform/db/LockBusy.h"
 #include "platform/db/Query.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Application.h"
@@ -445,8 +446,8 @@ public:
         try {
             trava_->Open();
         } catch (const core::DatabaseError& e) {
-            if (e.Code() != 54) throw;
             Desfaz();
+            if (!db::HeldByAnotherSession(e.Code(), e.ServerMessage())) throw;
             Informa("O pagamento " + text::FloatToStr(sequencial_) +
                     " está sendo enviado ao banco em outra sessão! Tente novamente depois.");
             throw core::Abort();

@@ -123,4 +123,24 @@ TEST_F(EnvioConcorrente, AnotherProgramsOpenTransactionHoldsWritersForTheLockWai
     EXPECT_EQ(livre.exitCode, 0) << livre.err;
 }
 
+// Another program only writes elsewhere (nothing of the run): the send is refused for what holds
+// the database, not as a send of the run in another session, and marks nothing; the run is sent
+// once the other program is done.
+TEST_F(EnvioConcorrente, AnUnrelatedTransactionOfAnotherProgramIsNotTakenForASend) {
+    host::HostSession primeira(dados_.string());
+    primeira.Connection().StartTransaction();
+    primeira.Connection().Execute("UPDATE ORVEX.LOG_ORVEX SET USUARIO = USUARIO");
+    const auto segunda = Remessa("brasil", "1");
+    EXPECT_EQ(segunda.exitCode, 1) << segunda.out << segunda.err;
+    EXPECT_EQ(segunda.out.find("está sendo enviado"), std::string::npos) << segunda.out;
+    EXPECT_NE(segunda.err.find("another program holds a transaction open on this database"), std::string::npos)
+        << segunda.err;
+    EXPECT_TRUE(Arquivos().empty());
+    EXPECT_EQ(Situacao(primeira, "1"), "A|");
+    primeira.Connection().Rollback();
+    const auto envio = Remessa("brasil", "1");
+    ASSERT_EQ(envio.exitCode, 0) << envio.out << envio.err;
+    EXPECT_EQ(Situacao(primeira, "1").substr(0, 2), "E|");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
@@ -30,7 +31,7 @@ namespace {
 
 bool IsEditState(DataSetState s) { return s == DataSetState::Edit || s == DataSetState::Insert; }
 
-// Rows read back one statement each when a dataset opens; a larger set reads a row as it is edited.
+// Rows read back one statement each when a dataset's rows cannot be read back together.
 constexpr size_t kStoredReadAtOpen = 100;
 
 // Writes of this program's session on the database the dataset reads from.
@@ -1092,8 +1093,31 @@ void OwnWrite(Database& database, const std::function<void()>& write) {
 }
 
 void DataSet::TakeStoredOfAll() {
-    if (!updateObject_ || rows_.size() > kStoredReadAtOpen || !updateObject_->ReadsStored()) return;
-    for (auto& r : rows_) TakeStored(*r, false);
+    if (!updateObject_ || rows_.empty() || !updateObject_->ReadsStored()) return;
+    const uint64_t at = OwnWritesOf(*this);
+    std::vector<std::optional<std::vector<core::Variant>>> read;
+    {
+        Restore<std::vector<core::Variant>*> a(activeBuf_);
+        Restore<const std::vector<core::Variant>*> o(oldBuf_);
+        try {
+            read = updateObject_->ReadStoredOfRows(rows_.size(), [&](size_t i) {
+                activeBuf_ = &rows_[i]->v;
+                oldBuf_ = rows_[i]->orig ? rows_[i]->orig.get() : &rows_[i]->v;
+            });
+        } catch (const core::Exception&) {
+            read.clear();
+        }
+    }
+    if (read.size() != rows_.size()) {
+        // not readable together: a small set row by row, a large one as each row is edited
+        if (rows_.size() <= kStoredReadAtOpen)
+            for (auto& r : rows_) TakeStored(*r, false);
+        return;
+    }
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i]->stored = read[i] ? std::make_unique<std::vector<core::Variant>>(std::move(*read[i])) : nullptr;
+        rows_[i]->storedAt = at;
+    }
 }
 
 void DataSet::ApplyRow(Row& row) {

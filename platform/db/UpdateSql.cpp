@@ -1,5 +1,6 @@
 #include "platform/db/UpdateSql.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -110,7 +111,8 @@ struct UpdateSql::Guard {
     std::string parsedFrom;
     std::string table;   // as the statement names it, alias included
     std::string where;
-    std::string select;  // the columns it writes, from the row it names
+    std::string columns;  // the columns it writes
+    std::string select;   // those columns, from the row it names
     bool ok = false;
 };
 
@@ -140,6 +142,7 @@ const UpdateSql::Guard& UpdateSql::ModifyGuard() {
         columns += (columns.empty() ? "" : ", ") + column;
     }
     if (columns.empty()) return g;
+    g.columns = columns;
     g.select = "SELECT " + columns + " FROM " + g.table + " WHERE " + g.where;
     g.ok = true;
     return g;
@@ -170,6 +173,91 @@ std::optional<std::vector<core::Variant>> UpdateSql::ReadStored(bool keysAsWritt
     values.reserve(static_cast<size_t>(q.FieldCount()) + 1);
     for (int i = 0; i < q.FieldCount(); ++i) values.push_back(q.Fields(i).Value());
     return values;
+}
+
+std::vector<std::optional<std::vector<core::Variant>>> UpdateSql::ReadStoredOfRows(
+    size_t count, const std::function<void(size_t)>& showRow) {
+    std::vector<std::optional<std::vector<core::Variant>>> out;
+    auto* owner = dynamic_cast<Query*>(dataSet_);
+    if (!owner || !ModifyGuard().ok) return out;
+    // The WHERE's parameters, each renamed once per row of a statement (:KEY becomes :KEY__R3).
+    const std::string& where = guard_->where;
+    std::vector<std::pair<size_t, size_t>> names;  // position and length, colon excluded
+    for (size_t i = 0; i < where.size(); ++i) {
+        char c = where[i];
+        if (c == '\'' || c == '"') {
+            size_t close = where.find(c, i + 1);
+            if (close == std::string::npos) return out;
+            i = close;
+        } else if (c == ':') {
+            size_t end = i + 1;
+            while (end < where.size() && WordChar(where[end])) ++end;
+            if (end == i + 1) return out;  // :: or a quoted name: read row by row
+            names.emplace_back(i + 1, end - i - 1);
+            i = end - 1;
+        }
+    }
+    struct Source {
+        Field* field;
+        bool old;
+    };
+    std::vector<Source> sources;
+    for (auto [at, len] : names) {
+        std::string name = where.substr(at, len);
+        bool old = name.size() > 4 && core::text::SameText(name.substr(0, 4), "OLD_");
+        Field* field = dataSet_->FindField(old ? name.substr(4) : name);
+        if (!field || field->GetFieldKind() != FieldKind::Data) return out;
+        sources.push_back({field, old});
+    }
+    auto branch = [&](size_t row) {
+        std::string w;
+        size_t from = 0;
+        for (auto [at, len] : names) {
+            w.append(where, from, at + len - from);
+            w += "__R" + std::to_string(row);
+            from = at + len;
+        }
+        w.append(where, from, std::string::npos);
+        return "SELECT " + std::to_string(row) + " ORVEX_LINHA_, " + guard_->columns + " FROM " + guard_->table +
+               " WHERE " + w;
+    };
+    // a statement's branches: few enough for any engine's limit on compound selects and binds
+    constexpr size_t kRowsPerRead = 50;
+    out.resize(count);
+    std::vector<int> found(count, 0);
+    for (size_t first = 0; first < count; first += kRowsPerRead) {
+        const size_t last = std::min(count, first + kRowsPerRead);
+        std::string sql;
+        for (size_t row = first; row < last; ++row) sql += (sql.empty() ? "" : " UNION ALL ") + branch(row - first);
+        Query q;
+        q.SetDatabaseName(owner->DatabaseName());
+        q.SetSQLText(sql);
+        Params& params = q.GetParams();
+        for (size_t row = first; row < last; ++row) {
+            showRow(row);
+            const std::string suffix = "__R" + std::to_string(row - first);
+            for (size_t k = 0; k < names.size(); ++k) {
+                Param* p = params.FindParam(where.substr(names[k].first, names[k].second) + suffix);
+                if (!p) return {};
+                p->SetDataType(sources[k].field->DataType());
+                p->SetValue(sources[k].old ? sources[k].field->OldValue() : sources[k].field->Value());
+            }
+        }
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const size_t row = first + static_cast<size_t>(q.Fields(0).AsInteger());
+            if (row < first || row >= last) return {};
+            if (++found[row] > 1) continue;
+            std::vector<core::Variant> values{core::Variant(guard_->select)};
+            values.reserve(static_cast<size_t>(q.FieldCount()));
+            for (int i = 1; i < q.FieldCount(); ++i) values.push_back(q.Fields(i).Value());
+            out[row] = std::move(values);
+        }
+    }
+    // a WHERE naming no single row reads nothing for it, as ReadStored
+    for (size_t row = 0; row < count; ++row)
+        if (found[row] != 1) out[row].reset();
+    return out;
 }
 
 void UpdateSql::RefuseChanged(const char* what) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ public:
     // dataset's current row (by the values read, or with `keysAsWritten` by those written).
     // Nothing when the modify is not a plain UPDATE ... SET ... WHERE or finds no single row.
     std::optional<std::vector<core::Variant>> ReadStored(bool keysAsWritten, bool lock = false);
+    // ReadStored of `count` rows in a few statements: `showRow(i)` makes row i the dataset's
+    // current one. Empty when the rows cannot be read together.
+    std::vector<std::optional<std::vector<core::Variant>>> ReadStoredOfRows(size_t count,
+                                                                           const std::function<void(size_t)>& showRow);
     // The modify names columns and a row that ReadStored can read.
     bool ReadsStored();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/db/engine/EmitterSqlite.h"
@@ -170,8 +171,28 @@ std::string OutThroughLevels(std::vector<DecodeResults>& levels, Em r) {
 
 // A DECODE in the default of another is written as further branches of the outer CASE: each
 // level of nesting would otherwise cost SQLite a level of its parser stack, that a few dozen fill.
+// A DECODE in the first argument of another would be written once for each search value of the
+// outer one, and so on down, growing as the product of their lengths: its value is taken once, and
+// each search value compared with it, when the first search value is a literal (never null).
+std::optional<Em> DecodeOfValueOnce(BuiltinCall& c) {
+    const Expr& literal = *c.e.a[1];
+    if (!IsDecodeCall(*Unparenthesised(c.e.a[0].get())) ||
+        !(literal.k == EK::Number || (literal.k == EK::String && !literal.s.empty())))
+        return std::nullopt;
+    const Em first = c.Arg(1);
+    if (!c.em.DecodeKeys(first.t.vt)) return std::nullopt;
+    std::string s = "(CASE " + c.em.DecodeKey(c.Arg(0), first);
+    std::vector<DecodeResults> levels(1);
+    size_t i = 1;
+    for (; i + 1 < c.e.a.size(); i += 2)
+        s += " WHEN " + c.em.DecodeKey(i == 1 ? first : c.Arg(i), first) + " THEN " + OutThroughLevels(levels, c.Arg(i + 1));
+    if (i < c.e.a.size()) s += " ELSE " + OutThroughLevels(levels, c.Arg(i));
+    return Em{s + " END)", levels.front().t};
+}
+
 Em Decode(BuiltinCall& c) {
     if (c.e.a.size() < 3) OraFail(938, "not enough arguments for function");
+    if (auto once = DecodeOfValueOnce(c)) return *once;
     std::string s = "(CASE";
     std::vector<DecodeResults> levels;
     for (Expr* call = &c.e;;) {

@@ -39,6 +39,14 @@ public:
         return "ora_deq(" + x.sql + ", " + search.sql + ", " + first.sql + ")";
     }
 
+    // A DECODE's value or search value as DecodeEqual compares them, for a CASE that takes the
+    // value once (CASE key WHEN key ...), where two nulls are one key; DecodeKeys: the engine has
+    // such keys for a first search value of that type.
+    virtual bool DecodeKeys(VT) const { return true; }
+    virtual std::string DecodeKey(const Em& v, const Em& first) const {
+        return "ora_dkey(" + (v.t.vt == VT::Null ? std::string("NULL") : v.sql) + ", " + first.sql + ")";
+    }
+
     bool noBinds = false;  // a bind variable is an error (DDL)
     bool lift = false;     // deep subqueries that read nothing around them move to the WITH
 };

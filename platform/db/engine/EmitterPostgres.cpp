@@ -64,15 +64,28 @@ std::string PostgresEmitter::NullSafeEqual(const std::string& a, const std::stri
 
 // Each side converted to the first search value's type before PostgreSQL sees them: it would
 // read a text literal as the other side's type, a number ("@"::numeric fails outright).
+namespace {
+
+std::string DecodeSide(const Em& v, VT as) {
+    if (v.t.vt == VT::Null) return "NULL";
+    if (TextLike(as)) return v.t.vt == VT::Number ? "ora_txt(" + v.sql + ")" : "(" + AsText(v) + ")::text";
+    return TextLike(v.t.vt) || v.t.vt == VT::Unknown ? "ora_num((" + v.sql + ")::text)" : "(" + v.sql + ")::numeric";
+}
+
+}  // namespace
+
 std::string PostgresEmitter::DecodeEqual(const Em& x, const Em& search, const Em& first) {
     const VT as = first.t.vt == VT::Null ? x.t.vt : first.t.vt;
-    const auto side = [as](const Em& v) -> std::string {
-        if (v.t.vt == VT::Null) return "NULL";
-        if (TextLike(as)) return v.t.vt == VT::Number ? "ora_txt(" + v.sql + ")" : "(" + AsText(v) + ")::text";
-        return TextLike(v.t.vt) || v.t.vt == VT::Unknown ? "ora_num((" + v.sql + ")::text)" : "(" + v.sql + ")::numeric";
-    };
     if (!TextLike(as) && as != VT::Number) return SqliteEmitter::DecodeEqual(x, search, first);
-    return NullSafeEqual(side(x), side(search));
+    return NullSafeEqual(DecodeSide(x, as), DecodeSide(search, as));
+}
+
+bool PostgresEmitter::DecodeKeys(VT first) const { return TextLike(first) || first == VT::Number; }
+
+// a null is a key no text (chr(1) alone) or number (NaN, equal to itself there) of the rows is
+std::string PostgresEmitter::DecodeKey(const Em& v, const Em& first) const {
+    const VT as = first.t.vt;
+    return "coalesce(" + DecodeSide(v, as) + (TextLike(as) ? ", chr(1))" : ", 'NaN'::numeric)");
 }
 
 const sql::Builtin* PostgresEmitter::FindBuiltin(const std::string& name) const {

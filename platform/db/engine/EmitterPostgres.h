@@ -13,6 +13,8 @@ public:
 
     std::string NullSafeEqual(const std::string& a, const std::string& b) const override;
     std::string DecodeEqual(const Em& x, const Em& search, const Em& first) override;
+    bool DecodeKeys(VT first) const override;
+    std::string DecodeKey(const Em& v, const Em& first) const override;
     Em WriteConvert(Em v, const ColumnDef& col, const TableDef& table) override;
 
 protected:

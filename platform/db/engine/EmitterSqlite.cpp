@@ -824,7 +824,8 @@ Em SqliteEmitter::BinaryOp(Expr& e, Scope& sc) {
         left.front() == '(' && left.back() == ')')
         left = left.substr(1, left.size() - 2);
     Em out{"(" + left + " " + e.s + " " + AsNumber(r) + ")", t};
-    return l.t.vt == VT::Date && r.t.vt == VT::Date && e.s == "-" ? DaysBetween(std::move(out)) : out;
+    // a number out of a date (date less date, or beside a routine whose date result is not known yet)
+    return t.vt == VT::Number && (l.t.vt == VT::Date || r.t.vt == VT::Date) ? DaysBetween(std::move(out)) : out;
 }
 
 std::string SqliteEmitter::CatPart(const Em& v) { return AsText(v); }

@@ -323,6 +323,20 @@ FN(fDeq) {
         sqlite3_result_int(c, Text(s, argv[0]) == Text(s, argv[1]));
     });
 }
+// DECODE's value or one search value, as ora_deq compares them (as the first search value's type),
+// for a CASE that takes the value once: a null (or empty text) is a blob no other value equals.
+FN(fDkey) {
+    UNUSED_ARGS;
+    static const char kNull = 0;
+    if (Null(argv[0])) return sqlite3_result_blob(c, &kNull, 1, SQLITE_STATIC);
+    Guard(c, [&] {
+        Session::Impl* s = S(c);
+        if (Null(argv[1]) ? IsNum(argv[0]) : IsNum(argv[1])) return ResultNum(c, Num(s, argv[0]));
+        const std::string t = Text(s, argv[0]);
+        if (t.empty()) return sqlite3_result_blob(c, &kNull, 1, SQLITE_STATIC);
+        ResultText(c, t);
+    });
+}
 FN(fLike) {
     UNUSED_ARGS;
     if (Null(argv[0])) return sqlite3_result_null(c);
@@ -869,6 +883,7 @@ const Def kFunctions[] = {
     {"ora_cat", -1, true, fCat},
     {"ora_div", 2, true, fDiv},
     {"ora_deq", 3, true, fDeq},
+    {"ora_dkey", 2, true, fDkey},
     {"ora_like", 2, true, fLike},
     {"ora_to_char", -1, true, fToChar},
     {"ora_to_char_date", 3, true, fToCharDate},
@@ -944,6 +959,8 @@ void SingleFinal(sqlite3_context* c) {
 }
 
 }  // namespace
+
+core::Variant SqliteValue(sqlite3_value* value) { return ToVariant(value); }
 
 void RegisterFunctions(sqlite3* db, Session::Impl* session) {
     for (const Def& d : kFunctions) {

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "platform/core/Errors.h"
+#include "platform/db/LockBusy.h"
 #include "platform/db/engine/Access.h"
 #include "platform/db/engine/Format.h"
 #include "platform/db/engine/PgCalls.h"
@@ -238,6 +239,7 @@ std::string ModifyColumnSql(const std::string& createSql, const ColumnChange& ch
 
 Session::Impl::~Impl() {
     if (srv && srv->writer == this) srv->writer = nullptr;
+    if (srv) ReleaseMarks();
     if (!db && storage && srv) {
         // the connection goes back as a new one would be, its temporary tables kept but empty
         pgStatements.clear();
@@ -545,6 +547,11 @@ void Session::Impl::AutoCommit(bool ok) {
     if (!clientTx && savepoints.empty() && active == 0 && (writing || parked)) EndWork(ok);
 }
 
+void Session::Impl::ReleaseMarks() {
+    for (uint64_t m : marks) srv->marks->Release(m);
+    marks.clear();
+}
+
 void Session::Impl::EndWork(bool commit) {
     if (parked && commit) Unpark();
     if (writing && storage->InTransaction()) {
@@ -556,6 +563,7 @@ void Session::Impl::EndWork(bool commit) {
     writing = false;
     parked = false;
     if (srv->writer == this) srv->writer = nullptr;
+    ReleaseMarks();
     changes.clear();
     for (auto& sp : savepoints) sp.issued = false, sp.mark = 0;
 }
@@ -1274,8 +1282,74 @@ HookedRows HookRows(Session& session, Session::Impl& I, const Translation& tr, c
 // A table's row hook, once per statement that wrote the table, or with a key column once per key
 // whose rows it wrote; its own statements fire none. As a trigger it runs with its owner's rights:
 // a writer of the table needs no grant on what it keeps.
-void RunRowHook(Session& session, Session::Impl& I, const Translation& tr, const Catalog::RowHookDef& hook,
-                HookedRows before) {
+bool SameValue(sqlite3_value* a, sqlite3_value* b) {
+    const int type = sqlite3_value_type(a);
+    if (type != sqlite3_value_type(b)) return false;
+    switch (type) {
+        case SQLITE_NULL: return true;
+        case SQLITE_INTEGER: return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+        case SQLITE_FLOAT: return sqlite3_value_double(a) == sqlite3_value_double(b);
+        default: {
+            const int n = sqlite3_value_bytes(a);
+            return n == sqlite3_value_bytes(b) && (n == 0 || std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b),
+                                                                         static_cast<size_t>(n)) == 0);
+        }
+    }
+}
+
+// On SQLite the keys of the rows a statement wrote are in the changes it recorded (from `from`
+// on): the table is not read. A row written with the values it had is no change.
+std::map<std::string, core::Variant> RecordedKeys(Session::Impl& I, size_t from, const Translation& tr,
+                                                  const std::string& keyColumn) {
+    std::map<std::string, core::Variant> keys;
+    const size_t dot = tr.targetTable.find('.');
+    if (dot == std::string::npos) return keys;
+    const std::string table = tr.targetTable.substr(0, dot) + "$" + tr.targetTable.substr(dot + 1);
+    int column = -1;
+    for (size_t i = from; i < I.changes.size(); ++i) {
+        const RowChange& c = I.changes[i];
+        if (!SameName(c.table, table)) continue;
+        if (column < 0) {
+            const auto names = ColumnNames(I.db, c.db, c.table);
+            for (size_t k = 0; k < names.size() && column < 0; ++k)
+                if (SameName(names[k], keyColumn)) column = static_cast<int>(k);
+            if (column < 0) return keys;
+        }
+        const size_t k = static_cast<size_t>(column);
+        if (c.op == SQLITE_UPDATE && c.values.size() == c.oldValues.size() &&
+            std::equal(c.values.begin(), c.values.end(), c.oldValues.begin(), SameValue))
+            continue;
+        for (const auto* row : {&c.oldValues, &c.values}) {
+            if (k >= row->size()) continue;
+            const core::Variant key = SqliteValue((*row)[k]);
+            if (!key.IsNull()) keys.emplace(key.AsString(), key);
+        }
+    }
+    return keys;
+}
+
+// Elsewhere they are the keys of the rows that differ before and after the statement.
+std::map<std::string, core::Variant> ChangedKeys(Session& session, Session::Impl& I, const Translation& tr,
+                                                 const std::string& keyColumn, HookedRows before) {
+    std::map<std::string, std::pair<int, core::Variant>> count;
+    for (auto& [text, key] : before) {
+        auto& c = count[text];
+        ++c.first;
+        c.second = std::move(key);
+    }
+    for (auto& [text, key] : HookRows(session, I, tr, keyColumn)) {
+        auto& c = count[text];
+        --c.first;
+        c.second = std::move(key);
+    }
+    std::map<std::string, core::Variant> keys;
+    for (auto& [text, c] : count)
+        if (c.first != 0 && !c.second.IsNull()) keys.emplace(c.second.AsString(), std::move(c.second));
+    return keys;
+}
+
+void RunRowHook(Session& session, Session::Impl& I, const Catalog::RowHookDef& hook,
+                const std::map<std::string, core::Variant>& keys) {
     I.inRowHook = true;
     struct Fim {
         bool& b;
@@ -1287,20 +1361,6 @@ void RunRowHook(Session& session, Session::Impl& I, const Translation& tr, const
         session.Execute("BEGIN " + hook.procedure + "; END;", none);
         return;
     }
-    std::map<std::string, std::pair<int, core::Variant>> count;
-    for (auto& [text, key] : before) {
-        auto& c = count[text];
-        ++c.first;
-        c.second = std::move(key);
-    }
-    for (auto& [text, key] : HookRows(session, I, tr, hook.keyColumn)) {
-        auto& c = count[text];
-        --c.first;
-        c.second = std::move(key);
-    }
-    std::map<std::string, core::Variant> keys;
-    for (auto& [text, c] : count)
-        if (c.first != 0 && !c.second.IsNull()) keys.emplace(c.second.AsString(), std::move(c.second));
     for (auto& [text, key] : keys) {
         BindList b{{"K", key}};
         session.Execute("BEGIN " + hook.procedure + "(:K); END;", b);
@@ -1342,6 +1402,14 @@ void ApplyColumnChanges(Session::Impl& I, const std::vector<ColumnChange>& chang
     }
 }
 
+// What a lock request asks for: its statement and the values bound to it.
+uint64_t LockMark(const Translation& tr, const std::vector<const core::Variant*>& values) {
+    std::string text;
+    for (const auto& st : tr.statements) text += st + '\x1f';
+    for (const core::Variant* v : values) text += (!v || v->IsNull() ? std::string("\x01") : v->AsString()) + '\x1e';
+    return LockMarks::Of(text);
+}
+
 // A statement that reads or writes tables: inside the session's transaction, with a savepoint
 // that takes back a failed statement alone.
 void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const Translation>& tr, std::string_view sql,
@@ -1358,7 +1426,17 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
     const bool alone = !I.db && tr->kind == StmtKind::Dml && !tr->sideEffects && !tr->lock &&
                        tr->statements.size() == 1 && !I.clientTx && I.savepoints.empty() && I.active == 0 &&
                        !I.writing && !I.storage->InTransaction() && !rowHook;
-    I.BeginStatement(writes && !alone, tr->nowait);
+    // SQLite: a NOWAIT lock is marked, to tell another program holding it from one only writing
+    const uint64_t mark = I.db && tr->lock && tr->nowait && srv.marks ? LockMark(*tr, values) : 0;
+    try {
+        I.BeginStatement(writes && !alone, tr->nowait);
+    } catch (const core::DatabaseError& e) {
+        if (mark && e.Code() == 54 && !srv.marks->HeldElsewhere(mark))
+            Ora(54, fmt::format("resource busy and acquire with NOWAIT specified or timeout expired{}holds a "
+                                "transaction open on this database",
+                                db::kBusyByAnotherProgram));
+        throw;
+    }
     // a failed statement ends PostgreSQL's whole transaction unless a savepoint takes it back
     const bool needSavepoint =
         !alone && (tr->kind != StmtKind::Query || tr->sideEffects || tr->statements.size() > 1 || !I.db);
@@ -1370,9 +1448,20 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
             explicit Stepping(int& c) : n(++c) {}
             ~Stepping() { --n; }
         } stepping(I.active);
-        if (keyedHook) rowsBefore = HookRows(session, I, *tr, rowHook->keyColumn);
+        const size_t changesBefore = I.changes.size();
+        if (keyedHook && !I.db) rowsBefore = HookRows(session, I, *tr, rowHook->keyColumn);
         RunInStorage(I, tr, sql, bindTypes, values, out, affected);
-        if (rowHook) RunRowHook(session, I, *tr, *rowHook, std::move(rowsBefore));
+        if (mark && std::find(I.marks.begin(), I.marks.end(), mark) == I.marks.end()) {
+            srv.marks->Take(mark);
+            I.marks.push_back(mark);
+        }
+        if (rowHook) {
+            std::map<std::string, core::Variant> keys;
+            if (keyedHook)
+                keys = I.db ? RecordedKeys(I, changesBefore, *tr, rowHook->keyColumn)
+                            : ChangedKeys(session, I, *tr, rowHook->keyColumn, std::move(rowsBefore));
+            RunRowHook(session, I, *rowHook, keys);
+        }
         if (needSavepoint) I.ReleaseSavepoint();
     } catch (...) {
         if (I.pending) I.pending = nullptr;
@@ -1516,6 +1605,7 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
     }
     S.keeper = OpenSqliteStorage(S.uri, S.options.lockWaitMs);
     S.memory = S.options.dataDir.empty();
+    if (!S.memory) S.marks = std::make_unique<LockMarks>(S.uri + "-marks");
     // starting a server only reads: a long transaction of another process must not stop it
     if (!S.memory && QueryText(*S.keeper, "PRAGMA journal_mode") != "wal") S.keeper->Exec("PRAGMA journal_mode=WAL");
     if (!HasInitObjects(*S.keeper)) {

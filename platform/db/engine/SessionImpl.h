@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/db/engine/LockMarks.h"
 #include "platform/db/engine/Sequences.h"
 #include "platform/db/engine/Storage.h"
 #include "platform/db/engine/Server.h"
@@ -37,6 +38,7 @@ struct Server::Impl {
     bool memory = false;                  // shared in-memory database: no snapshot reads
     Session::Impl* writer = nullptr;      // the session of this process holding the write transaction
     std::unique_ptr<SequenceStore> sequences;
+    std::unique_ptr<LockMarks> marks;     // the NOWAIT locks this process holds (SQLite file)
 
     std::mutex mutex;  // guards the caches below
     std::unordered_map<std::string, std::shared_ptr<const Translation>> translations;
@@ -98,6 +100,7 @@ struct Session::Impl : public SchemaSource {
     int waitMs = 0;         // how long the current lock request may wait
     int64_t waitUntilUs = 0;  // when the lock request being waited for gives up (steady clock)
     std::vector<RowChange> changes;  // the open transaction's changes, in order
+    std::vector<uint64_t> marks;     // NOWAIT locks it holds until its transaction ends
     std::vector<std::string> deleteOnCommit;  // temporary tables emptied at commit
     uint64_t temporaryVersion = 0;            // schema version the private copies were made for
     int savepointCounter = 0;
@@ -126,6 +129,7 @@ struct Session::Impl : public SchemaSource {
     GrantCache grants;
 
     ~Impl() override;
+    void ReleaseMarks();
 
     // SchemaSource
     const TableDef* FindTable(const std::string& schema, const std::string& name) override;

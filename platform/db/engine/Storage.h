@@ -10,6 +10,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace db::engine {
 
@@ -70,6 +71,8 @@ void CopyStorage(StorageConnection& from, StorageConnection& to);
 void SqliteBind(sqlite3_stmt* statement, int index, const core::Variant& value, bool copy);
 // ORA-01426 for an infinite number: SQLite's own arithmetic runs on to infinity.
 core::Variant SqliteColumn(sqlite3_stmt* statement, int column);
+// A value SQLite hands over (a function's argument, a recorded change), as SqliteColumn reads it.
+core::Variant SqliteValue(sqlite3_value* value);
 
 // conninfo: a libpq connection string or URI; password: kept out of it so it is never shown
 // (empty: the libpq password file). ORA-12154 on a bad string, ORA-01017 on a refused login,

@@ -325,6 +325,41 @@ TEST_F(TwoClerksTest, ChangeOfAnotherSessionIsSeenAcrossThisOnesOwnWrites) {
     EXPECT_EQ(Stored(1, "DESCRICAO"), Variant("um"));
 }
 
+// A list of many rows keeps what it read from the moment it opened: another session's change
+// made before this clerk's first edit of the row is caught as well, and a row nobody else
+// touched saves. The same holds for a list small enough to be read row by row.
+TEST_F(TwoClerksTest, ARowChangedElsewhereBeforeItsFirstEditIsRefusedInALongList) {
+    for (int id = 10; id < 260; ++id)
+        session->Execute("INSERT INTO ORVEX_PEC.LOTE VALUES (" + std::to_string(id) + ", 'lote', " + std::to_string(id) +
+                         ", NULL, NULL)");
+    struct Case {
+        const char* list;
+        int changed;  // the row the other session changes before the edit
+    };
+    const Case cases[] = {{"ID_LOTE >= :ID", 200}, {"ID_LOTE >= :ID", 10}, {"ID_LOTE >= :ID AND ID_LOTE < 30", 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        second.q.Close();
+        second.q.SQL().Clear();
+        second.q.SQL().Add(std::string(kSelect).replace(std::string(kSelect).find("ID_LOTE = :ID"), 13, c.list) +
+                           " ORDER BY ID_LOTE");
+        second.q.ParamByName("ID").SetAsInteger(10);
+        second.q.Open();
+        other->Execute("UPDATE ORVEX_PEC.LOTE SET PESO = 1 WHERE ID_LOTE = " + std::to_string(c.changed));
+        other->Execute("COMMIT");
+        ASSERT_TRUE(second.q.Locate("ID_LOTE", Variant(c.changed)));
+        second.Type("DESCRICAO", Variant("segunda"));
+        EXPECT_THROW(second.Save(otherDatabase), EDatabaseError);
+        EXPECT_EQ(Stored(c.changed, "DESCRICAO"), Variant("lote"));
+        EXPECT_EQ(Stored(c.changed, "PESO"), Variant(1));
+        second.q.CancelUpdates();
+        ASSERT_TRUE(second.q.Locate("ID_LOTE", Variant(c.changed + 1)));
+        second.Type("DESCRICAO", Variant("segunda"));
+        EXPECT_NO_THROW(second.Save(otherDatabase));
+        EXPECT_EQ(Stored(c.changed + 1, "DESCRICAO"), Variant("segunda"));
+    }
+}
+
 TEST_F(TwoClerksTest, SaveOfARowAnotherSessionDeletedSaysItIsGone) {
     first.Open(2);
     other->Execute("DELETE FROM ORVEX_PEC.LOTE WHERE ID_LOTE = 2");

@@ -52,14 +52,21 @@ const Regra kRegras[] = {
 struct Roteiro {
     const char* script;
     const char* ordem;
-    int passo;  // writes between two kill points
+    int passo;         // writes between two kill points
+    int primeira = 1;  // the first kill point (the writes before it are another script's)
+    const char* fim = nullptr;  // a count that is 0 once the whole script ran
 };
 
 TEST_F(AcertoInterrompido, AKillAtAnyWriteLeavesTheSettlementWhole) {
-    for (const Roteiro& r : {Roteiro{"NovoAcertoOrdem2401.script", "2401", 5},
-                              Roteiro{"NotasAcertoOrdem2510.script", "2510", 7}}) {
+    for (const Roteiro& r :
+         {Roteiro{"NovoAcertoOrdem2401.script", "2401", 5}, Roteiro{"NotasAcertoOrdem2510.script", "2510", 7},
+          Roteiro{"EncerraReabreAcerto2482.script", "2480", 2, 1,
+                  "SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = 2482 AND ENCERRADO <> 0"},
+          // the writes of the save before the delete are those of NovoAcertoOrdem2401
+          Roteiro{"ExcluiAcertoOrdem2401.script", "2401", 3, 55,
+                  "SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2401"}}) {
         bool terminou = false;
-        for (int escrita = 1; !terminou; escrita += r.passo) {
+        for (int escrita = r.primeira; !terminou; escrita += r.passo) {
             SCOPED_TRACE(std::string(r.script) + ", killed before write " + std::to_string(escrita));
             host::testing::CopiaDadosDemo(ORVEX_HOST_BIN, ORVEX_DEMO_TEMPLATE, dados_);
             auto run = HostMorrendo({"run", dados_, "cattlebill", "Ex_F_Faturamento", "--modal", "--script",
@@ -69,6 +76,10 @@ TEST_F(AcertoInterrompido, AKillAtAnyWriteLeavesTheSettlementWhole) {
             terminou = run.exitCode != -1;
             if (terminou) {
                 EXPECT_EQ(run.exitCode, 0) << run.err;
+                if (r.fim) {
+                    auto q = Host({"sql", dados_, r.fim}, raiz_);
+                    EXPECT_EQ(q.out, "COUNT(*)\n0\n") << r.fim;
+                }
             }
             for (const Regra& regra : kRegras) {
                 std::string sql = regra.sql;

@@ -507,6 +507,34 @@ TEST_P(EngineTransactions, AStatementWithSlowRoutinesSeesOneSysdate) {
     EXPECT_EQ(calls, 1);
 }
 
+// A date a routine returns, less SYSDATE, is a number of days, rounded or truncated as any
+// number: whether the routine declares its result a date or leaves it to its values.
+TEST_P(EngineTransactions, ADateARoutineReturnsLessSysdateIsANumberOfDays) {
+    for (const db::FieldType declared : {db::FieldType::DateTime, db::FieldType::Unknown}) {
+        Routine r;
+        r.name = declared == db::FieldType::DateTime ? "DIALETO.PKG_T.DATA_DAQUI_A" : "DIALETO.PKG_T.DAQUI_A";
+        r.params = {RoutineParam{"P_DIAS", false, false, core::Variant()}};
+        r.resultType = declared;
+        r.body = [](CallContext& c) { return core::Variant(core::Clock::Now() + c.args[0].AsFloat()); };
+        const std::string f = r.name;
+        engine->GetServer().GetCatalog().Register(std::move(r));
+        const std::pair<std::string, const char*> cases[] = {
+            {"SELECT ROUND(" + f + "(3) - SYSDATE) FROM DUAL", "3"},
+            {"SELECT ROUND(" + f + "(2.5) - SYSDATE, 1) FROM DUAL", "2.5"},
+            {"SELECT TRUNC(" + f + "(2.75) - SYSDATE) FROM DUAL", "2"},
+            {"SELECT ROUND(SYSDATE - " + f + "(-4)) FROM DUAL", "4"},
+        };
+        for (const auto& [sql, expected] : cases) {
+            SCOPED_TRACE(sql);
+            try {
+                EXPECT_EQ(Rows(sql), expected);
+            } catch (const core::DatabaseError& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
+}
+
 TEST_P(EngineTransactions, RollbackTakesBackTheTransaction) {
     Session& s = engine->Main();
     s.StartTransaction();
@@ -649,6 +677,14 @@ TEST_P(EngineTransactions, LongAndDeepConditionsRun) {
          "dez"},
         {"NestedDecodeOfAnotherTypeConvertsItsResults",
          "SELECT DECODE(NUM, 10, 'dez', DECODE(NUM, 11, 7, 0)) || '|' FROM PEDIDO ORDER BY NUM", "dez|; 7|"},
+        // each level compares the one below with three values: written out three times a level
+        {"TwelveDecodesNestedInTheFirstArgument",
+         "SELECT " + nested(12, "DECODE(", "NUM", ", 10, 10, 11, 11, 12, 12, -1)") + " FROM PEDIDO ORDER BY NUM",
+         "10; 11"},
+        {"DecodeOfADecodeMatchesANullAndComparesAsTheFirstSearchValue",
+         "SELECT DECODE(DECODE(NUM, 10, NULL, 'x'), 'x', 1, NULL, 2, 3) || '|' || "
+         "DECODE(DECODE(NUM, 10, '10', '11.0'), 10, 'a', 11, 'b') FROM PEDIDO ORDER BY NUM",
+         "2|a; 1|b"},
         {"NestedDecodeWithoutDefaultGivesNull",
          "SELECT NVL(DECODE(NUM, 10, 1, DECODE(NUM, 12, 2)), -1) FROM PEDIDO ORDER BY NUM", "1; -1"},
         {"HundredNots", count + repeat(100, "NOT ") + "NUM = 10", "1"},
