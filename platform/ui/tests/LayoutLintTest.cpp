@@ -168,7 +168,33 @@ INSTANTIATE_TEST_SUITE_P(
                      At<Edit>(w, "Beside", 8, 8, 370, 21, "", p);
                      At<Edit>(w, "Under", 8, 40, 376, 21, "", p);
                  },
-                 {"Under: under the scroll bar of P"}},
+                 {"P: scrolls 900 in 674 px though the screen has room for it in two columns",
+                  "Under: under the scroll bar of P"}},
+        LintCase{"NarrowPageScrollsThoughTwoColumnsWouldFit",
+                 [](uitest::WindowFixture& w) {
+                     w.form->SetBounds(0, 0, 500, 768);
+                     auto* pc = At<PageControl>(w, "PC", 0, 0, 500, 768);
+                     auto* p = w.Add<TabSheet>("P", pc);
+                     p->SetPageControl(pc);
+                     p->SetBounds(2, 24, 496, 742);
+                     p->SetScrollHeight(1000);
+                     auto* top = At<Panel>(w, "Cabecalho", 0, 0, 479, 500, "", p);
+                     At<Edit>(w, "E1", 8, 8, 300, 21, "", top);
+                     At<Edit>(w, "E2", 8, 800, 300, 21, "", p);
+                 },
+                 {"P: scrolls 1000 in 742 px though the screen has room for it in two columns of 308 px"}},
+        LintCase{"WidePageMayScroll",
+                 [](uitest::WindowFixture& w) {
+                     w.form->SetBounds(0, 0, 1000, 768);
+                     auto* pc = At<PageControl>(w, "PC", 0, 0, 1000, 768);
+                     auto* p = w.Add<TabSheet>("P", pc);
+                     p->SetPageControl(pc);
+                     p->SetBounds(2, 24, 996, 742);
+                     p->SetScrollHeight(1000);
+                     At<Edit>(w, "E1", 8, 8, 900, 21, "", p);
+                     At<Edit>(w, "E2", 8, 800, 900, 21, "", p);
+                 },
+                 {}},
         LintCase{"PageScrollsThoughTheScreenHasRoom",
                  [](uitest::WindowFixture& w) {
                      auto* p = At<Panel>(w, "P", 0, 0, 400, 300);
