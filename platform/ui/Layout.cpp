@@ -187,6 +187,8 @@ int EditChars(const Control& c) {
     return std::clamp(n, 4, 40);
 }
 
+int ColumnsWidth(const cxGrid& grid);
+
 Extent LeafSize(const Control& c) {
     const int cw = CharWidth(c);
     if (IsLabel(c)) return {TextWidth(c, c.Caption()) + cw, LineHeight(c)};
@@ -223,6 +225,9 @@ Extent LeafSize(const Control& c) {
     // An empty panel without caption is a spacer.
     if (Is(c, "TPanel") && c.Caption().empty()) return {2 * kMargin, 4};
     if (Is(c, "TImage")) return {32, 32};
+    // A grid pack asks for the width of its columns: its window takes the screen's width
+    // rather than hide them.
+    if (const auto* g = dynamic_cast<const cxGrid*>(&c)) return {std::max(400, ColumnsWidth(*g)), kFillerMinHeight};
     if (IsFiller(c)) return {Is(c, "TCustomMemo") ? 320 : 400, kFillerMinHeight};
     return {10 * cw, kEditHeight};
 }
@@ -811,12 +816,54 @@ void FitColumnTitles(DBGrid& grid) {
     }
 }
 
+// The least a number shows in its display format: "0,00" for "##,###,##0.00".
+std::string FormatSample(const std::string& format) {
+    const std::string f = format.substr(0, format.find(';'));
+    const size_t point = f.find('.');
+    std::string sample = "0";
+    if (point != std::string::npos) {
+        const size_t decimals = f.find_first_not_of('0', point + 1);
+        const size_t n = (decimals == std::string::npos ? f.size() : decimals) - point - 1;
+        if (n > 0) sample += "," + std::string(n, '0');
+    }
+    return sample;
+}
+
+bool IsNumber(const db::Field& f) {
+    return f.DataType() == db::FieldType::Float || f.DataType() == db::FieldType::Integer ||
+           f.DataType() == db::FieldType::Smallint;
+}
+
+// How many rows a column is measured over: enough for a screen of them.
+constexpr int kMeasuredRows = 60;
+
+// Once its rows are read, a column is as wide as its title and what it shows, a number in its
+// display format (the width the description gave it is a guess made for any value); a long
+// text is cut at kWidestText.
+constexpr int kWidestText = 240;
+int ColumnWidth(const cxGrid& grid, const cxGridDBTableView& v, const cxGridDBColumn& col) {
+    const int title = col.Caption().empty() ? 0 : TextWidth(grid, col.Caption()) + kTitlePad;
+    const db::Field* f = col.Visible() && !col.IsListColumn() ? col.Field() : nullptr;
+    if (!f) return std::max(col.Width(), title);
+    db::DataSet* ds = v.DataSet();
+    const int rows = std::min(ds->RecordCount(), kMeasuredRows);
+    int shown = IsNumber(*f) ? TextWidth(grid, FormatSample(f->DisplayFormat())) + kTitlePad : 0;
+    for (int r = 1; r <= rows; ++r) shown = std::max(shown, TextWidth(grid, v.DisplayText(r, col)) + kTitlePad);
+    return std::max(title, IsNumber(*f) ? shown : std::min(shown, kWidestText));
+}
+
 void FitColumnTitles(cxGrid& grid) {
     cxGridDBTableView* v = grid.ActiveView();
-    for (int i = 0; v && i < v->ColumnCount(); ++i) {
-        cxGridDBColumn* col = v->Columns(i);
-        if (!col->Caption().empty()) col->SetWidth(std::max(col->Width(), TextWidth(grid, col->Caption()) + kTitlePad));
-    }
+    for (int i = 0; v && i < v->ColumnCount(); ++i) v->Columns(i)->SetWidth(ColumnWidth(grid, *v, *v->Columns(i)));
+}
+
+// A grid pack's room for all its columns, beside its frame and scroll bar.
+int ColumnsWidth(const cxGrid& grid) {
+    const cxGridDBTableView* v = grid.ActiveView();
+    int w = 4 + kScrollBarWidth;
+    for (int i = 0; v && i < v->ColumnCount(); ++i)
+        if (v->Columns(i)->Visible()) w += ColumnWidth(grid, *v, *v->Columns(i));
+    return w;
 }
 
 void Apply(WinControl& box) {
@@ -912,11 +959,12 @@ int ColumnsFor(const Form& form, int roomWidth, int roomHeight, Extent& natural)
         natural = ContainerSize(form);
     }
     if (natural.height <= roomHeight) return 1;
-    // Two columns wherever they fit, else only where no neighbour's width adds to them.
+    // Two columns wherever they fit, else only where no neighbour's width adds to them; a
+    // grid's columns may ask for more than the room already.
     for (const int columns : {2, kTwoNotBeside}) {
         Pass two(columns, roomWidth);
         const Extent e = ContainerSize(form);
-        if (e.height >= natural.height || e.width > roomWidth) continue;
+        if (e.height >= natural.height || e.width > std::max(roomWidth, natural.width)) continue;
         natural = e;
         return columns;
     }
