@@ -835,7 +835,7 @@ bool IsNumber(const db::Field& f) {
 }
 
 // How many rows a column is measured over: enough for a screen of them.
-constexpr int kMeasuredRows = 60;
+constexpr int kMeasuredRows = 25;
 
 // Once its rows are read, a column is as wide as its title and what it shows, a number in its
 // display format (the width the description gave it is a guess made for any value); a long
