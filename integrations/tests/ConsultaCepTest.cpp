@@ -7,6 +7,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Layout.h"
 
 namespace {
 
@@ -133,6 +134,18 @@ TEST_F(ConsultaCepTest, AddressSearchFillsTheGrid) {
     ASSERT_EQ(cep->CDS->RecordCount(), 1);
     EXPECT_EQ(cep->CDS->FieldByName("Cep").AsString(), "79114-000");
     EXPECT_EQ(fakes::CepFake::Argumento(fake.Requests()[0], "limit"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The state's field is made for its two letters, not for a name.
+TEST_F(ConsultaCepTest, TheStateFieldIsAsWideAsItsTwoLetters) {
+    ui::LayOut(*cep);
+    EXPECT_GE(cep->edtUf->Width(), ui::CaptionWidth(*cep->edtUf, "MS"));
+    EXPECT_LE(cep->edtUf->Width(), 60);
+    EXPECT_GT(cep->edtMunic->Width(), 2 * cep->edtUf->Width()) << "a city's name takes more";
 }
 
 }  // namespace

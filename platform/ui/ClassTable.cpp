@@ -323,6 +323,7 @@ std::vector<PropertyDef> ControlProperties() {
         P<Control>("Text", &Control::Text, &Control::SetText),
         P<Control>("Hint", &Control::Hint, &Control::SetHint),
         P<Control>("ShowHint", &Control::ShowHint, &Control::SetShowHint),
+        P<Control>("SameRow", &Control::SameRow, &Control::SetSameRow),
         P<Control>("Visible", &Control::Visible, &Control::SetVisible),
         P<Control>("Enabled", &Control::Enabled, &Control::SetEnabled),
         P<Control>("Color", &Control::GetColor, &Control::SetColor),

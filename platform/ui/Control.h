@@ -85,6 +85,10 @@ public:
     void SetHint(const std::string& s) { hint_ = s; }
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool v) { showHint_ = v; }
+    // Said by a form description when the layout cannot guess it: the control (a label with
+    // its field) goes on the row of the one before it rather than on a row of its own.
+    bool SameRow() const { return sameRow_; }
+    void SetSameRow(bool v) { sameRow_ = v; }
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     ui::Font& GetFont() { return font_; }
@@ -128,6 +132,7 @@ private:
     Align align_ = Align::alNone;
     std::string hint_;
     bool showHint_ = false;
+    bool sameRow_ = false;
     Color color_ = clBtnFace;
     ui::Font font_;
     ui::Cursor cursor_ = crDefault;

@@ -133,21 +133,28 @@ int GlyphWidth(const Control& c) {
 
 // Natural sizes of one layout pass: a container's is asked by each of its ancestors.
 // How many columns the pass lays long runs of fields in.
+// kTwoNotBeside: two columns, but not in a container that stands beside another. The room
+// is the screen's width: no container takes two columns wider than that.
+constexpr int kTwoNotBeside = 3;
 std::unordered_map<const Control*, Extent>* passSizes = nullptr;
 int passColumns = 1;
+int passRoomWidth = 0;
 struct Pass {
     std::unordered_map<const Control*, Extent> sizes;
     std::unordered_map<const Control*, Extent>* outer = passSizes;
-    int outerColumns = passColumns;
-    explicit Pass(int columns = 1) {
+    int outerColumns = passColumns, outerRoom = passRoomWidth;
+    explicit Pass(int columns = 1, int roomWidth = 0) {
         passSizes = &sizes;
         passColumns = columns;
+        passRoomWidth = roomWidth;
     }
     ~Pass() {
         passSizes = outer;
         passColumns = outerColumns;
+        passRoomWidth = outerRoom;
     }
 };
+bool FitsTheRoom(int width) { return passRoomWidth <= 0 || width <= passRoomWidth; }
 
 bool Laid(const Control& c) {
     if (!c.Visible()) return false;
@@ -180,6 +187,8 @@ int EditChars(const Control& c) {
     return std::clamp(n, 4, 40);
 }
 
+int ColumnsWidth(const cxGrid& grid);
+
 Extent LeafSize(const Control& c) {
     const int cw = CharWidth(c);
     if (IsLabel(c)) return {TextWidth(c, c.Caption()) + cw, LineHeight(c)};
@@ -207,6 +216,8 @@ Extent LeafSize(const Control& c) {
     if (const auto* l = dynamic_cast<const CustomListControl*>(&c); l && !IsFiller(c))
         return {std::clamp(WidestItem(c, l->Items()) + 30, 120, 360), kEditHeight};
     if (Is(c, "TDBLookupComboBox")) return {30 * cw, kEditHeight};
+    // A memo is an edit too, but of several lines: at least three show.
+    if (Is(c, "TCustomMemo")) return {320, 3 * LineHeight(c) + 8};
     if (Is(c, "TCustomEdit") || Is(c, "TcxCustomEdit")) return {EditChars(c) * (cw + 1) + 10, kEditHeight};
     if (Is(c, "TStatusBar")) return {200, LineHeight(c) + 6};
     if (Is(c, "TProgressBar")) return {150, 16};
@@ -214,6 +225,9 @@ Extent LeafSize(const Control& c) {
     // An empty panel without caption is a spacer.
     if (Is(c, "TPanel") && c.Caption().empty()) return {2 * kMargin, 4};
     if (Is(c, "TImage")) return {32, 32};
+    // A grid pack asks for the width of its columns: its window takes the screen's width
+    // rather than hide them.
+    if (const auto* g = dynamic_cast<const cxGrid*>(&c)) return {std::max(400, ColumnsWidth(*g)), kFillerMinHeight};
     if (IsFiller(c)) return {Is(c, "TCustomMemo") ? 320 : 400, kFillerMinHeight};
     return {10 * cw, kEditHeight};
 }
@@ -237,6 +251,7 @@ Extent ContainerSize(const WinControl& w) {
         Extent e{200, 80};
         for (int i = 0; i < pc->PageCount(); ++i) {
             const Extent s = ContainerSize(*pc->Pages(i));
+
             e.width = std::max(e.width, s.width);
             e.height = std::max(e.height, s.height);
         }
@@ -346,6 +361,27 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
     for (size_t i = 0; i < free.size(); ++i) {
         Control* c = free[i];
         if (isUsed(c)) continue;
+        if (c->SameRow() && !rows.empty() && rows.back().kind == Row::Field && !rows.back().items.empty() &&
+            !IsFiller(*c)) {
+            // The description put it beside what comes before: a label brings its field along.
+            Row& row = rows.back();
+            row.items.push_back(c);
+            used.push_back(c);
+            Control* target = nullptr;
+            if (IsLabel(*c)) {
+                if (auto* l = dynamic_cast<Label*>(c); l && l->FocusControl() &&
+                    std::find(free.begin(), free.end(), l->FocusControl()) != free.end() && !isUsed(l->FocusControl()))
+                    target = l->FocusControl();
+                else if (i + 1 < free.size() && !isUsed(free[i + 1]) && fieldLike(*free[i + 1]))
+                    target = free[i + 1];
+            }
+            if (target) {
+                row.items.push_back(target);
+                used.push_back(target);
+            }
+            Companions(free, target ? target : c, row, used);
+            continue;
+        }
         if (IsLabel(*c)) {
             Control* target = nullptr;
             if (auto* l = dynamic_cast<Label*>(c); l && l->FocusControl() &&
@@ -356,6 +392,11 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
             if (target) used.push_back(target);
             rows.push_back({Row::Field, c, target ? std::vector<Control*>{target} : std::vector<Control*>{}});
             if (target) Companions(free, target, rows.back(), used);
+        } else if (IsFiller(*c) && Is(*c, "TCustomMemo") && i > 0 && i + 1 < free.size() && !rows.empty() &&
+                   rows.back().kind == Row::Field && rows.back().label == free[i - 1] && rows.back().items.empty()) {
+            // A memo under the label that names it, amid other rows, stays there rather than
+            // going to the bottom away from its label.
+            rows.push_back({Row::Box, nullptr, {c}});
         } else if (IsFiller(*c)) {
             fillers.push_back(c);
         } else if (IsButton(*c)) {
@@ -460,6 +501,60 @@ std::vector<std::pair<size_t, size_t>> ColumnRuns(const std::vector<Row>& rows, 
     return runs;
 }
 
+// Places a row of any kind in the column starting at colX, colWidth wide (0 when measuring);
+// boxes take the column's width. Returns its height.
+int PlaceRow(const Row& r, int colX, int labelCol, int y, int colWidth, int x0, int& right,
+             std::vector<Placement>& out) {
+    if (r.kind == Row::Buttons) {
+        const size_t first = out.size();
+        const int h = ButtonRow(r.items, colX, y, out);
+        for (size_t i = first; i < out.size(); ++i) right = std::max(right, out[i].left + out[i].width - x0 - kMargin);
+        return h;
+    }
+    if (r.kind == Row::Box) {
+        const Extent e = Natural(*r.items[0]);
+        const int w = colWidth > 0 && !(r.items[0]->ExplicitBounds() & Control::kWidth) ? colWidth : e.width;
+        out.push_back({r.items[0], colX, y, w, e.height});
+        right = std::max(right, colX - x0 - kMargin + e.width);
+        return e.height;
+    }
+    return FieldRow(r, colX, labelCol, y, colWidth > 0 ? colX + colWidth : 0, x0, right, out);
+}
+
+// A long flow of rows of every kind (fields, boxes, ticks, radio groups) in two columns side
+// by side, split where the two come out nearest in height.
+Extent TwoColumns(const std::vector<Row>& rows, int x0, int y0, int width, std::vector<Placement>& out) {
+    const int inner = width > 0 ? width - 2 * kMargin : 0;
+    std::vector<int> heights, widths;
+    for (const Row& r : rows) {
+        std::vector<Placement> scratch;
+        int right = 0;
+        heights.push_back(PlaceRow(r, 0, 0, 0, 0, -kMargin, right, scratch));
+    }
+    int total = 0;
+    for (const int h : heights) total += h + kRowGap;
+    size_t mid = 1;
+    for (int acc = 0, best = total, k = 1; k < static_cast<int>(rows.size()); ++k) {
+        acc += heights[static_cast<size_t>(k) - 1] + kRowGap;
+        if (std::max(acc, total - acc) < best) best = std::max(acc, total - acc), mid = static_cast<size_t>(k);
+    }
+    const int labelsA = LabelColumn(rows, 0, mid), labelsB = LabelColumn(rows, mid, rows.size());
+    int widthA = 0, widthB = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        std::vector<Placement> scratch;
+        PlaceRow(rows[k], 0, k < mid ? labelsA : labelsB, 0, 0, -kMargin, k < mid ? widthA : widthB, scratch);
+    }
+    // The second column starts halfway when there is room for it there.
+    const int colA = x0 + kMargin;
+    const int xB = colA + std::max(widthA + kColumnGap, std::min(inner / 2, inner - widthB));
+    int yA = y0 + kMargin, yB = yA, right = 0;
+    for (size_t k = 0; k < mid; ++k)
+        yA += PlaceRow(rows[k], colA, labelsA, yA, inner > 0 ? xB - kColumnGap - colA : 0, x0, right, out) + kRowGap;
+    for (size_t k = mid; k < rows.size(); ++k)
+        yB += PlaceRow(rows[k], xB, labelsB, yB, inner > 0 ? colA + inner - xB : 0, x0, right, out) + kRowGap;
+    return {right + 2 * kMargin, std::max(yA, yB) - kRowGap + kMargin - y0};
+}
+
 // The controls without Align, in the rectangle (x, y, width, height); width or height 0
 // measures instead.
 Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, int height, bool buttonBar,
@@ -475,6 +570,17 @@ Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, in
     std::vector<Control*> fillers;
     BuildRows(free, rows, fillers, compact);
     const auto runs = ColumnRuns(rows, compact);
+    // A window too tall for the screen whose page holds boxes among its rows, or no long run of
+    // fields: the rows themselves, boxes and all, go into two columns.
+    const bool boxes = std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.kind == Row::Box; });
+    if (passColumns >= 2 && !compact && (runs.empty() || boxes) && fillers.empty() && rows.size() >= kSplitRows) {
+        std::vector<Placement> two;
+        const Extent e = TwoColumns(rows, x0, y0, width, two);
+        if (FitsTheRoom(e.width)) {
+            out.insert(out.end(), two.begin(), two.end());
+            return e;
+        }
+    }
     auto inRun = [&](size_t i) {
         return std::any_of(runs.begin(), runs.end(), [i](const auto& r) { return i >= r.first && i < r.second; });
     };
@@ -492,9 +598,10 @@ Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, in
             // own label column; the right one starts halfway when the container is wide.
             const size_t mid = run->first + (run->second - run->first + 1) / 2;
             const int labelsA = LabelColumn(rows, run->first, mid), labelsB = LabelColumn(rows, mid, run->second);
-            int widthA = 0;
+            int widthA = 0, widthB = 0;
             for (size_t k = run->first; k < mid; ++k) widthA = std::max(widthA, RowWidth(rows[k], labelsA));
-            const int xB = x0 + kMargin + std::max(widthA + kColumnGap, inner > 0 ? inner / 2 : 0);
+            for (size_t k = mid; k < run->second; ++k) widthB = std::max(widthB, RowWidth(rows[k], labelsB));
+            const int xB = x0 + kMargin + std::max(widthA + kColumnGap, std::min(inner / 2, inner - widthB));
             int yA = y, yB = y;
             for (size_t k = run->first; k < mid; ++k)
                 yA += FieldRow(rows[k], x0 + kMargin, labelsA, yA, inner > 0 ? xB - kColumnGap : 0, x0, right, out) +
@@ -543,14 +650,103 @@ bool IsButtonBar(const WinControl& box, const std::vector<Control*>& free) {
     return allButtons && (Is(box, "TToolBar") || Is(box, "TPanel"));
 }
 
+bool HasFiller(const WinControl& box);
+
+// A panel of a row or two of fields that stacks at the top of its container.
+bool ShortTopPanel(const Control& c) {
+    const auto* w = dynamic_cast<const WinControl*>(&c);
+    if (!w || c.GetAlign() != Align::alTop || !Laid(c) || !(Is(c, "TPanel") || Is(c, "TGroupBox")) ||
+        IsSearchPanel(c) || HasFiller(*w))
+        return false;
+    for (const Control* k : w->ChildControls())
+        if (Laid(*k) && (Aligned(*k) || IsBox(*k) || Is(*k, "TPageControl"))) return false;
+    return true;
+}
+
+Extent TopPanelColumns(const std::vector<Control*>& run, int x, int y, int width, std::vector<Placement>& out);
+
+// Runs of two or more such panels one after the other: in a window too tall for the screen
+// they stand in two columns side by side, split where the two come out nearest in height.
+std::vector<std::vector<Control*>> TopPanelRuns(const WinControl& box) {
+    std::vector<std::vector<Control*>> runs;
+    if (passColumns < 2) return runs;
+    std::vector<Control*> run;
+    auto end = [&] {
+        std::vector<Placement> scratch;
+        if (run.size() >= 2 && FitsTheRoom(TopPanelColumns(run, 0, 0, 0, scratch).width)) runs.push_back(run);
+        run.clear();
+    };
+    for (Control* c : box.ChildControls()) {
+        if (!Laid(*c)) continue;
+        if (ShortTopPanel(*c)) run.push_back(c);
+        else end();
+    }
+    end();
+    return runs;
+}
+
+// Places a run of top panels in two columns from (x, y) across width (0 when measuring);
+// returns the size they take.
+Extent TopPanelColumns(const std::vector<Control*>& run, int x, int y, int width, std::vector<Placement>& out) {
+    int total = 0;
+    for (const Control* c : run) total += Natural(*c).height;
+    size_t mid = 1;
+    for (int acc = 0, best = total, k = 1; k < static_cast<int>(run.size()); ++k) {
+        acc += Natural(*run[static_cast<size_t>(k) - 1]).height;
+        if (std::max(acc, total - acc) < best) best = std::max(acc, total - acc), mid = static_cast<size_t>(k);
+    }
+    int wA = 0, wB = 0, hA = 0, hB = 0;
+    for (size_t k = 0; k < run.size(); ++k) (k < mid ? wA : wB) = std::max(k < mid ? wA : wB, Natural(*run[k]).width);
+    if (width > 0) {
+        // What the two do not need is shared between them.
+        wA += std::max(0, width - wA - wB) / 2;
+        wB = std::max(1, width - wA);
+    }
+    for (size_t k = 0; k < run.size(); ++k) {
+        const int hk = Natural(*run[k]).height;
+        if (k < mid) out.push_back({run[k], x, y + hA, wA, hk}), hA += hk;
+        else out.push_back({run[k], x + wA, y + hB, wB, hk}), hB += hk;
+    }
+    return {wA + wB, std::max(hA, hB)};
+}
+
+// A container beside another one (aligned to a side, or the client of one that has a side
+// panel): its width adds to its neighbour's, so its rows keep to one column.
+bool Beside(const Control& box) {
+    for (const Control* a = &box; a && a->Parent(); a = a->Parent()) {
+        if (a->GetAlign() == Align::alLeft || a->GetAlign() == Align::alRight) return true;
+        if (a->GetAlign() == Align::alClient)
+            for (const Control* k : a->Parent()->ChildControls())
+                if (k != a && Laid(*k) && (k->GetAlign() == Align::alLeft || k->GetAlign() == Align::alRight))
+                    return true;
+    }
+    return false;
+}
+
 Flow Arrange(const WinControl& box, int width, int height) {
     Flow f;
+    struct OneColumn {
+        int columns = passColumns;
+        explicit OneColumn(bool beside) {
+            if (beside) passColumns = 1;
+        }
+        ~OneColumn() { passColumns = columns; }
+    } oneColumn(passColumns == kTwoNotBeside && Beside(box));
     const bool measure = width <= 0;
     int x = 0, y = TopInset(box), w = width, h = height > 0 ? height - TopInset(box) : 0;
     int extraW = 0, extraH = TopInset(box), sideH = 0, clientW = 0, clientH = 0;
     std::vector<Control*> free, client, placed;
+    const auto panelRuns = TopPanelRuns(box);
     for (Control* c : box.ChildControls()) {
         if (!Laid(*c)) continue;
+        if (const auto run = std::find_if(panelRuns.begin(), panelRuns.end(),
+                                          [c](const auto& r) { return std::find(r.begin(), r.end(), c) != r.end(); });
+            run != panelRuns.end()) {
+            if (run->front() != c) continue;
+            const Extent e = TopPanelColumns(*run, x, y, measure ? 0 : w, f.places);
+            y += e.height, h -= e.height, extraH += e.height, clientW = std::max(clientW, e.width + extraW);
+            continue;
+        }
         if (!Aligned(*c)) {
             // A control the window places itself takes no row of the flow.
             if ((c->ExplicitBounds() & (Control::kLeft | Control::kTop)) == (Control::kLeft | Control::kTop)) {
@@ -620,12 +816,54 @@ void FitColumnTitles(DBGrid& grid) {
     }
 }
 
+// The least a number shows in its display format: "0,00" for "##,###,##0.00".
+std::string FormatSample(const std::string& format) {
+    const std::string f = format.substr(0, format.find(';'));
+    const size_t point = f.find('.');
+    std::string sample = "0";
+    if (point != std::string::npos) {
+        const size_t decimals = f.find_first_not_of('0', point + 1);
+        const size_t n = (decimals == std::string::npos ? f.size() : decimals) - point - 1;
+        if (n > 0) sample += "," + std::string(n, '0');
+    }
+    return sample;
+}
+
+bool IsNumber(const db::Field& f) {
+    return f.DataType() == db::FieldType::Float || f.DataType() == db::FieldType::Integer ||
+           f.DataType() == db::FieldType::Smallint;
+}
+
+// How many rows a column is measured over: enough for a screen of them.
+constexpr int kMeasuredRows = 25;
+
+// Once its rows are read, a column is as wide as its title and what it shows, a number in its
+// display format (the width the description gave it is a guess made for any value); a long
+// text is cut at kWidestText.
+constexpr int kWidestText = 240;
+int ColumnWidth(const cxGrid& grid, const cxGridDBTableView& v, const cxGridDBColumn& col) {
+    const int title = col.Caption().empty() ? 0 : TextWidth(grid, col.Caption()) + kTitlePad;
+    const db::Field* f = col.Visible() && !col.IsListColumn() ? col.Field() : nullptr;
+    if (!f) return std::max(col.Width(), title);
+    db::DataSet* ds = v.DataSet();
+    const int rows = std::min(ds->RecordCount(), kMeasuredRows);
+    int shown = IsNumber(*f) ? TextWidth(grid, FormatSample(f->DisplayFormat())) + kTitlePad : 0;
+    for (int r = 1; r <= rows; ++r) shown = std::max(shown, TextWidth(grid, v.DisplayText(r, col)) + kTitlePad);
+    return std::max(title, IsNumber(*f) ? shown : std::min(shown, kWidestText));
+}
+
 void FitColumnTitles(cxGrid& grid) {
     cxGridDBTableView* v = grid.ActiveView();
-    for (int i = 0; v && i < v->ColumnCount(); ++i) {
-        cxGridDBColumn* col = v->Columns(i);
-        if (!col->Caption().empty()) col->SetWidth(std::max(col->Width(), TextWidth(grid, col->Caption()) + kTitlePad));
-    }
+    for (int i = 0; v && i < v->ColumnCount(); ++i) v->Columns(i)->SetWidth(ColumnWidth(grid, *v, *v->Columns(i)));
+}
+
+// A grid pack's room for all its columns, beside its frame and scroll bar.
+int ColumnsWidth(const cxGrid& grid) {
+    const cxGridDBTableView* v = grid.ActiveView();
+    int w = 4 + kScrollBarWidth;
+    for (int i = 0; v && i < v->ColumnCount(); ++i)
+        if (v->Columns(i)->Visible()) w += ColumnWidth(grid, *v, *v->Columns(i));
+    return w;
 }
 
 void Apply(WinControl& box) {
@@ -721,18 +959,24 @@ int ColumnsFor(const Form& form, int roomWidth, int roomHeight, Extent& natural)
         natural = ContainerSize(form);
     }
     if (natural.height <= roomHeight) return 1;
-    Pass two(2);
-    const Extent e = ContainerSize(form);
-    if (e.height >= natural.height || e.width > roomWidth) return 1;
-    natural = e;
-    return 2;
+    // Two columns wherever they fit, else only where no neighbour's width adds to them; a
+    // grid's columns may ask for more than the room already.
+    for (const int columns : {2, kTwoNotBeside}) {
+        Pass two(columns, roomWidth);
+        const Extent e = ContainerSize(form);
+        if (e.height >= natural.height || e.width > std::max(roomWidth, natural.width)) continue;
+        natural = e;
+        return columns;
+    }
+    return 1;
 }
 
 }  // namespace
 
 void LayOut(Form& form, int screenWidth, int screenHeight) {
     Extent e;
-    Pass pass(ColumnsFor(form, screenWidth, screenHeight, e));
+    const int columns = ColumnsFor(form, screenWidth, screenHeight, e);
+    Pass pass(columns, columns > 1 ? screenWidth : 0);
     const unsigned x = form.ExplicitBounds();
     // A grid or memo asks for room rather than a size: such a window opens at least at the
     // toolkit's default size.
@@ -757,12 +1001,13 @@ void LayOutChildren(WinControl& container) {
     // at that size.
     const Control* top = &container;
     while (top->Parent()) top = top->Parent();
-    int columns = 1;
+    int columns = 1, room = 0;
     if (const auto* form = dynamic_cast<const Form*>(top)) {
         Extent e;
         columns = ColumnsFor(*form, form->Width(), form->Height(), e);
+        room = columns > 1 ? form->Width() : 0;
     }
-    Pass pass(columns);
+    Pass pass(columns, room);
     Apply(container);
 }
 

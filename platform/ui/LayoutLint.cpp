@@ -22,6 +22,7 @@ constexpr int kRadioItem = 19;     // one radio item's line
 constexpr int kGridRow = 18;       // one grid line, the title line too
 constexpr int kGridFrame = 4;
 constexpr int kTitleMargins = 6;   // a column title's, both sides
+constexpr int kColumnGap = 24;     // between two columns of fields
 
 std::string Name(const Control& c) { return c.Name().empty() ? std::string(c.ClassName()) : c.Name(); }
 std::string Box(const Control& c) {
@@ -129,9 +130,33 @@ struct Linter {
     void Scrolls(const WinControl& w) {
         if (w.ScrollHeight() <= w.Height()) return;
         const int grown = form.Height() + w.ScrollHeight() - w.Height();
-        if (grown <= o.screenHeight)
+        if (grown <= o.screenHeight) {
             Fault(w, "scrolls " + std::to_string(w.ScrollHeight()) + " in " + std::to_string(w.Height()) +
                          " px though the window could be " + std::to_string(grown) + " px high");
+            return;
+        }
+        // Narrow content in a tall page: its two halves side by side would fit the screen.
+        const int used = UsedWidth(w, 0);
+        const int roomWidth = o.screenWidth - (form.Width() - w.Width());
+        const int roomHeight = w.Height() + o.screenHeight - form.Height();
+        if (used > 0 && 2 * used + kColumnGap <= roomWidth && (w.ScrollHeight() + 1) / 2 <= roomHeight)
+            Fault(w, "scrolls " + std::to_string(w.ScrollHeight()) + " in " + std::to_string(w.Height()) +
+                         " px though the screen has room for it in two columns of " + std::to_string(used) + " px");
+    }
+
+    // How far right what a container shows reaches: its leaves' far edges, not the width a
+    // stretched panel is given.
+    static int UsedWidth(const WinControl& w, int x0) {
+        int right = 0;
+        for (const Control* c : w.ChildControls()) {
+            if (!c->Visible() || Collapsed(*c)) continue;
+            const auto* k = dynamic_cast<const WinControl*>(c);
+            const bool box = k && !k->ChildControls().empty() && !dynamic_cast<const PageControl*>(c) &&
+                             !c->InheritsFrom("TCustomRadioGroup");
+            if (box) right = std::max(right, UsedWidth(*k, x0 + c->Left()));
+            else right = std::max(right, x0 + c->Left() + c->Width());
+        }
+        return right;
     }
 
     // A box above or below a list window's grid takes no more than a third of the window:

@@ -125,11 +125,21 @@ void Binding::LayoutChildren() {
     auto byLeft = [](Binding* a, Binding* b) { return a->control_->Left() < b->control_->Left(); };
     auto tops = aligned(Align::alTop);
     std::stable_sort(tops.begin(), tops.end(), byTop);
+    // Panels the layout stood side by side, narrower than the box, keep the places it gave.
+    int besideBottom = r.top();
     for (Binding* k : tops) {
-        const int h = k->control_->Height();
+        const Control& c = *k->control_;
+        const int h = c.Height();
+        if (c.Width() > 0 && c.Width() < r.width() - kScrollBarWidth) {
+            place(k, QRect(c.Left(), c.Top(), c.Width(), h));
+            besideBottom = std::max(besideBottom, c.Top() + h);
+            continue;
+        }
+        r.setTop(std::max(r.top(), besideBottom));
         place(k, QRect(r.left(), r.top(), r.width(), h));
         r.setTop(r.top() + h);
     }
+    r.setTop(std::max(r.top(), besideBottom));
     auto bottoms = aligned(Align::alBottom);
     std::stable_sort(bottoms.begin(), bottoms.end(), [&](Binding* a, Binding* b) { return byTop(b, a); });
     for (Binding* k : bottoms) {

@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Planner.h"
 #include "platform/ui/tests/Fixture.h"
 
@@ -411,4 +412,87 @@ TEST(Planner, ItemTextIsReadWithoutItsMarkUp) {
         {"Cabeças: 40<FONT", "Cabeças: 40"},
     };
     for (const Caso& c : casos) EXPECT_EQ(PlannerText(c.html), c.text) << c.html;
+}
+
+namespace {
+
+struct PriceColumn {
+    const char* field;
+    const char* caption;
+    int width;  // as a description gives it
+    FieldType type;
+    const char* format;
+    Variant value;
+};
+
+// A lot's price rows as the order window shows them: many columns, the money at the right.
+const PriceColumn kPriceColumns[] = {
+    {"ESPECIE", "Espécie", 100, FieldType::String, "", Variant("Boi")},
+    {"CLASSIFICACAO", "Clas.", 110, FieldType::String, "", Variant("A")},
+    {"DESCONTO_CLASSIFICACAO", "Desc", 50, FieldType::Float, "##,###,##0.00", Variant(0.0)},
+    {"UNIDADE_DESCONTO", "", 30, FieldType::String, "", Variant("%")},
+    {"TIPIFICACAO", "Tipif.", 50, FieldType::String, "", Variant("M")},
+    {"Desconto", "Desc(%)", 60, FieldType::Float, "##,###,##0.00", Variant(1.5)},
+    {"QUALIDADE", "Qualid", 80, FieldType::String, "", Variant("Boa")},
+    {"DESC_IDADE", "Idade", 70, FieldType::String, "", Variant("24 a 36")},
+    {"QUANTIDADE", "Qtde", 60, FieldType::Float, "##,###,##0.0", Variant(20.0)},
+    {"PESO", "Peso Bruto", 90, FieldType::Float, "##,###,##0.00", Variant(5400.0)},
+    {"RASTREADO", "Ras.", 40, FieldType::String, "", Variant("N")},
+    {"ESPECIE_PAUTA", "Espécie Pauta", 90, FieldType::String, "", Variant("Boi")},
+    {"ID_ESPECIE_GADO_NOTA", "Espécie Nota", 90, FieldType::String, "", Variant("Boi")},
+    {"QUANTIDADE_ACERTO", "Qtde", 60, FieldType::Integer, "", Variant(20)},
+    {"DESCONTO EFETUADO", "Desc(%)", 60, FieldType::Float, "##,###,##0.00", Variant(1.5)},
+    {"VALOR_BONUS", "Bônus", 70, FieldType::Float, "##,###,##0.00", Variant(0.0)},
+    {"UNIDADE_BONUS", "", 30, FieldType::String, "", Variant("R$")},
+    {"PESO_LIQUIDO", "Peso Líq.(Kg)", 90, FieldType::Float, "##,###,##0.00", Variant(5319.0)},
+    {"VALOR_UNITARIO_ORIGINAL", "Unit. Negociado", 100, FieldType::Float, "##,###,##0.00", Variant(310.0)},
+    {"UNITARIO_CALCULADO", "Unit. Calculado", 100, FieldType::Float, "##,###,##0.00", Variant(305.35)},
+    {"VALOR_UNITARIO", "Unit. Ajustado", 100, FieldType::Float, "##,########,##0.00######", Variant(305.35)},
+    {"TOTAL", "Total", 100, FieldType::Float, "##,###,##0.0000", Variant(108258.57)},
+    {"VALOR_DESCONTO_FUNRURAL", "Vlr.Funrural", 90, FieldType::Float, "##,###,##0.00", Variant(1623.88)},
+    {"PERCENTUAL_ESPECIE", "% Esp.", 60, FieldType::Float, "", Variant(100.0)},
+    {"PERCENTUAL_TOTAL", "% Total", 60, FieldType::Float, "", Variant(100.0)},
+    {"DESCONTO_PESO", "Desc(Kg)", 70, FieldType::Float, "##,###,##0.00", Variant(81.0)},
+};
+
+}  // namespace
+
+// On a 1366 px screen the price grid shows its money up to the total: numbers as wide as their
+// display format and values, texts as their titles and values, the window as wide as the screen.
+TEST(GridPack, PriceGridShowsItsMoneyUpToTheTotalOnTheScreen) {
+    WindowFixture w;
+    db::MemTable prices;
+    db::DataSource ds{&prices};
+    for (const PriceColumn& c : kPriceColumns) prices.GetFieldDefs().Add(c.field, c.type, c.type == FieldType::String ? 20 : 0);
+    prices.CreateDataSet();
+    for (const PriceColumn& c : kPriceColumns)
+        if (*c.format) prices.FieldByName(c.field).SetDisplayFormat(c.format);
+    for (int row = 0; row < 3; ++row) {
+        prices.Append();
+        for (const PriceColumn& c : kPriceColumns) prices.FieldByName(c.field).SetAsVariant(c.value);
+        prices.Post();
+    }
+    prices.First();
+    auto* grid = w.Add<cxGrid>("cxGrid1");
+    grid->SetAlign(Align::alClient);
+    auto* view = new cxGridDBTableView(w.form);
+    view->SetName("cxGrid1DBTableView1");
+    view->SetDataSource(&ds);
+    grid->SetActiveView(view);
+    std::vector<cxGridDBColumn*> columns;
+    for (const PriceColumn& c : kPriceColumns) {
+        columns.push_back(view->CreateColumn(std::string("cxGrid1DBTableView1") + c.field, c.field, c.caption));
+        columns.back()->SetWidth(c.width);
+    }
+    LayOut(*w.form, 1366, 768);
+    EXPECT_EQ(w.form->Width(), 1366) << "the window takes the screen's width for its columns";
+    int right = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const cxGridDBColumn& c = *columns[i];
+        EXPECT_GE(c.Width(), CaptionWidth(*grid, c.Caption())) << c.Caption();
+        EXPECT_GE(c.Width(), CaptionWidth(*grid, view->DisplayText(1, c))) << c.Caption() << " cuts its value";
+        right += c.Width();
+        if (std::string(kPriceColumns[i].field) == "TOTAL") break;
+    }
+    EXPECT_LE(right, grid->Width() - kScrollBarWidth) << "the total is on the screen";
 }

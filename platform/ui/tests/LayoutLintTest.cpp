@@ -45,6 +45,17 @@ T* At(uitest::WindowFixture& w, const std::string& name, int l, int t, int wd, i
     return c;
 }
 
+// A window of one page control whose page, width x height less the tabs, scrolls over `scroll`.
+TabSheet* TallPage(uitest::WindowFixture& w, int width, int height, int scroll) {
+    w.form->SetBounds(0, 0, width, height);
+    auto* pc = At<PageControl>(w, "PC", 0, 0, width, height);
+    auto* p = w.Add<TabSheet>("P", pc);
+    p->SetPageControl(pc);
+    p->SetBounds(2, 24, width - 4, height - 26);
+    p->SetScrollHeight(scroll);
+    return p;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, LayoutLintCases,
     ::testing::Values(
@@ -159,16 +170,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         LintCase{"UnderTheScrollBarOfATallPage",
                  [](uitest::WindowFixture& w) {
-                     w.form->SetBounds(0, 0, 400, 700);
-                     auto* pc = At<PageControl>(w, "PC", 0, 0, 400, 700);
-                     auto* p = w.Add<TabSheet>("P", pc);
-                     p->SetPageControl(pc);
-                     p->SetBounds(2, 24, 396, 674);
-                     p->SetScrollHeight(900);
+                     auto* p = TallPage(w, 400, 700, 900);
                      At<Edit>(w, "Beside", 8, 8, 370, 21, "", p);
                      At<Edit>(w, "Under", 8, 40, 376, 21, "", p);
                  },
-                 {"Under: under the scroll bar of P"}},
+                 {"P: scrolls 900 in 674 px though the screen has room for it in two columns",
+                  "Under: under the scroll bar of P"}},
+        LintCase{"NarrowPageScrollsThoughTwoColumnsWouldFit",
+                 [](uitest::WindowFixture& w) {
+                     auto* p = TallPage(w, 500, 768, 1000);
+                     auto* top = At<Panel>(w, "Cabecalho", 0, 0, 479, 500, "", p);
+                     At<Edit>(w, "E1", 8, 8, 300, 21, "", top);
+                     At<Edit>(w, "E2", 8, 800, 300, 21, "", p);
+                 },
+                 {"P: scrolls 1000 in 742 px though the screen has room for it in two columns of 308 px"}},
+        LintCase{"WidePageMayScroll",
+                 [](uitest::WindowFixture& w) {
+                     auto* p = TallPage(w, 1000, 768, 1000);
+                     At<Edit>(w, "E1", 8, 8, 900, 21, "", p);
+                     At<Edit>(w, "E2", 8, 800, 900, 21, "", p);
+                 },
+                 {}},
         LintCase{"PageScrollsThoughTheScreenHasRoom",
                  [](uitest::WindowFixture& w) {
                      auto* p = At<Panel>(w, "P", 0, 0, 400, 300);

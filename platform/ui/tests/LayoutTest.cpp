@@ -451,3 +451,118 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LarguraDesenhada>& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+namespace {
+
+// A tax page: many short panels of one field each stacked at the top, under a header panel.
+std::string TaxPage(int panels) {
+    std::string text = "object F: TF_Layout\n  object PC: TPageControl\n    Align = alClient\n"
+                       "    object Tributo: TTabSheet\n      Caption = \"Tributo\"\n";
+    for (int i = 0; i < panels; ++i) {
+        const std::string n = std::to_string(i);
+        text += "      object P" + n + ": TPanel\n        Align = alTop\n        Caption = \"\"\n"
+                "        object L" + n + ": TLabel\n          Caption = \"Código da receita " + n + "\"\n"
+                "        end\n        object E" + n + ": TEdit\n          MaxLength = 20\n        end\n      end\n";
+    }
+    return text + "    end\n  end\nend\n";
+}
+
+}  // namespace
+
+// Short panels stacked at the top of a page too tall for the screen stand in two columns side
+// by side, and the page no longer scrolls.
+TEST(Layout, ShortPanelsOfATallPageStandSideBySide) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, TaxPage(14)));
+    LayOut(*f, 1366, 400);
+    const auto& page = dynamic_cast<const WinControl&>(Named(*f, "Tributo"));
+    EXPECT_EQ(page.ScrollHeight(), 0) << Outline(*f, true);
+    const Control& first = Named(*f, "P0");
+    const Control& last = Named(*f, "P13");
+    EXPECT_EQ(last.Left(), first.Left() + first.Width()) << "the last panel in the second column";
+    EXPECT_LE(last.Top() + last.Height(), page.Height());
+    EXPECT_EQ(LintLayout(*f, {1366, 400}), std::vector<std::string>{});
+    // On a screen that holds them in one column they stay one under the other.
+    Application app2;
+    Owned<TF_Layout> g(ui::Create<TF_Layout>(&app2, TaxPage(14)));
+    LayOut(*g);
+    EXPECT_EQ(Named(*g, "P13").Left(), 0);
+    EXPECT_GT(Named(*g, "P13").Top(), Named(*g, "P12").Top());
+}
+
+// A page of boxes, ticks, radio groups and a memo, too tall for the screen in one column, puts
+// them in two; the memo stays under the label that names it.
+TEST(Layout, BoxesAndTicksOfATallPageGoIntoTwoColumns) {
+    std::string text = "object F: TF_Layout\n  object PC: TPageControl\n    Align = alClient\n"
+                       "    object Geral: TTabSheet\n      Caption = \"Geral\"\n"
+                       "      object G1: TGroupBox\n        Caption = \" Transferência \"\n";
+    for (int i = 0; i < 3; ++i)
+        text += "        object GL" + std::to_string(i) + ": TLabel\n          Caption = \"Espécie\"\n        end\n"
+                "        object GE" + std::to_string(i) + ": TEdit\n          MaxLength = 8\n        end\n";
+    text += "      end\n";
+    for (int i = 0; i < 6; ++i)
+        text += "      object C" + std::to_string(i) + ": TCheckBox\n        Caption = \"Obrigatório Fechamento Recebimento " +
+                std::to_string(i) + "\"\n      end\n";
+    text += "      object R: TRadioGroup\n        Caption = \" Impressão NPR \"\n        Items = (\n"
+            "          \"Modelo sem Contrato\"\n          \"Modelo com Contrato\")\n      end\n"
+            "      object LM: TLabel\n        Caption = \"Observações da NPR\"\n      end\n"
+            "      object M: TMemo\n      end\n"
+            "      object G2: TGroupBox\n        Caption = \"Pesagem Balanção\"\n"
+            "        object C9: TCheckBox\n          Caption = \"Obrigatório informar a Entrada do Veículo\"\n        end\n"
+            "      end\n    end\n  end\nend\n";
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, text));
+    LayOut(*f, 1366, 420);
+    const auto& page = dynamic_cast<const WinControl&>(Named(*f, "Geral"));
+    EXPECT_EQ(page.ScrollHeight(), 0) << Outline(*f, true);
+    EXPECT_GT(Named(*f, "G2").Left(), Named(*f, "C0").Left() + Named(*f, "C0").Width()) << "a second column";
+    const Control& label = Named(*f, "LM");
+    const Control& memo = Named(*f, "M");
+    EXPECT_EQ(memo.Left(), label.Left());
+    EXPECT_GE(memo.Top(), label.Top() + label.Height());
+    EXPECT_LE(memo.Top(), label.Top() + label.Height() + 8) << "right under its label";
+    EXPECT_GE(memo.Height(), 3 * 13) << "a memo shows some lines";
+    EXPECT_EQ(LintLayout(*f, {1366, 420}), std::vector<std::string>{});
+}
+
+// A form description may put a control on the row of the one before: "%" and its field stand
+// beside Multa's value, and Mora Diária keeps a row of its own.
+TEST(Layout, SameRowPutsALabelAndItsFieldBesideTheRowBefore) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+  object L_Multa: TLabel
+    Caption = "Multa"
+    FocusControl = E_Multa
+  end
+  object E_Multa: TEdit
+    Width = 90
+  end
+  object L_MultaPerc: TLabel
+    Caption = "%"
+    FocusControl = E_MultaPerc
+    SameRow = True
+  end
+  object E_MultaPerc: TEdit
+    Width = 60
+  end
+  object L_Mora: TLabel
+    Caption = "Mora Diária"
+    FocusControl = E_Mora
+  end
+  object E_Mora: TEdit
+    Width = 90
+  end
+end
+)"));
+    LayOut(*f);
+    const Control& multa = Named(*f, "E_Multa");
+    const Control& perc = Named(*f, "L_MultaPerc");
+    const Control& percField = Named(*f, "E_MultaPerc");
+    EXPECT_EQ(percField.Top(), multa.Top());
+    EXPECT_GE(perc.Left(), multa.Left() + multa.Width());
+    EXPECT_GE(percField.Left(), perc.Left() + perc.Width());
+    EXPECT_LT(perc.Top(), multa.Top() + multa.Height());
+    EXPECT_GE(Named(*f, "E_Mora").Top(), multa.Top() + multa.Height()) << "the next field on the next row";
+    EXPECT_EQ(Named(*f, "E_Mora").Left(), multa.Left());
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}

@@ -568,6 +568,41 @@ TEST_F(DesktopTest, PageScrollingDownShowsNoHorizontalBar) {
     EXPECT_LE(gb->geometry().right(), area->viewport()->width()) << "the box's right edge beside the bar";
 }
 
+// Short panels stacked at the top of a page too tall for the screen stand side by side where
+// the layout put them, not one under the other over the whole width.
+TEST_F(DesktopTest, PanelsTheLayoutStoodSideBySideStayThere) {
+    auto* pages = new ui::PageControl(form);
+    pages->SetName("PageControl1");
+    pages->SetParent(form);
+    pages->SetAlign(ui::Align::alClient);
+    auto* sheet = new ui::TabSheet(form);
+    sheet->SetName("tsTributo");
+    sheet->SetPageControl(pages);
+    std::vector<ui::Panel*> panels;
+    for (int i = 0; i < 24; ++i) {
+        auto* p = new ui::Panel(form);
+        p->SetName("P" + std::to_string(i));
+        p->SetParent(sheet);
+        p->SetAlign(ui::Align::alTop);
+        auto* l = new ui::Label(form);
+        l->SetName("L" + std::to_string(i));
+        l->SetCaption("Código da receita " + std::to_string(i));
+        l->SetParent(p);
+        auto* e = new ui::Edit(form);
+        e->SetName("E" + std::to_string(i));
+        e->SetParent(p);
+        panels.push_back(p);
+    }
+    ShowForm();
+    desktop.Sync();
+    ASSERT_GT(panels.back()->Left(), 0) << "the layout put the last panels in a second column";
+    for (ui::Panel* p : panels) {
+        QWidget* w = desktop.WidgetOf(*p);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), QRect(p->Left(), p->Top(), p->Width(), p->Height())) << p->Name();
+    }
+}
+
 TEST(DesktopScreenshotOption, ShowsSavesAndClosesEachWindowAsEscWould) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
