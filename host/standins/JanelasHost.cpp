@@ -7,6 +7,7 @@
 #include "host/standins/LotePagamentoEletronico.h"
 #include "host/standins/RecebimentoGado.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
