@@ -1,23 +1,9 @@
 # Sources that a unity build compiles alone (cmake/Orvex.cmake): their file-local helpers,
 # macros or anonymous-namespace fixtures clash with those of a neighbouring source.
 set(ORVEX_UNITY_ALONE
-  bankfiles/remittance/tests/BrasilTest.cpp
-  bankfiles/remittance/tests/CitiBankTest.cpp
-  bankfiles/remittance/tests/Cnab240RegistrosTest.cpp
-  bankfiles/remittance/tests/HSBCTest.cpp
-  bankfiles/remittance/tests/ItauRegistrosTest.cpp
-  bankfiles/remittance/tests/ItauRunTest.cpp
-  bankfiles/remittance/tests/RealRegistrosTest.cpp
-  bankfiles/remittance/tests/RemessaBancosR3Test.cpp
-  bankfiles/remittance/tests/SafraTest.cpp
-  bankfiles/remittance/tests/SantanderRegistrosTest.cpp
-  bankfiles/remittance/tests/UnibancoTest.cpp
   bankfiles/returns/Conversao_Titulo_Detalhe.cpp
   bankfiles/returns/ReciboCheque.cpp
   bankfiles/returns/leitura/RetornoSafra.cpp
-  bankfiles/returns/tests/ImpressaoDuplicatasTest.cpp
-  bankfiles/returns/tests/PosicoesFixasTest.cpp
-  bankfiles/returns/tests/RemessaComoRetornoTest.cpp
   bench/purchase/orders/AcertoBench.cpp
   bench/purchase/orders/LiberacaoBench.cpp
   finance/payables/TituloPagarDetalhe.cpp
@@ -29,33 +15,14 @@ set(ORVEX_UNITY_ALONE
   finance/payables/TituloPagarModalidadeListas.cpp
   finance/payables/TituloPagarModalidades.cpp
   finance/payables/TituloPagarOcorrencias.cpp
-  finance/payables/tests/CustoTituloTest.cpp
-  finance/payables/tests/ImpressoesTituloTest.cpp
-  finance/payables/tests/LeitorCodBarrasTest.cpp
-  finance/payables/tests/OcorrenciasTituloTest.cpp
   finance/receivables/Recebimento_Titulo_Cheque.cpp
   finance/receivables/Recebimento_Titulo_Conversao_Detalhe.cpp
   finance/receivables/Titulo_Receber_Novo.cpp
-  finance/receivables/tests/GravaTituloTest.cpp
-  finance/receivables/tests/InstrucaoJanelaTest.cpp
-  finance/receivables/tests/InstrucoesTest.cpp
-  finance/receivables/tests/LeitorChequeTest.cpp
-  finance/receivables/tests/RegrasTituloReceberTest.cpp
   finance/slips/emissao/HomologacaoBoleto.cpp
   finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Complementar.cpp
-  finance/slips/emissao/tests/BancoTest.cpp
-  finance/slips/emissao/tests/BoletoComplementarTest.cpp
-  finance/slips/emissao/tests/CobreBemXTest.cpp
-  finance/slips/emissao/tests/DialogoBoletoTest.cpp
-  finance/slips/emissao/tests/FaixaNossoNumeroTest.cpp
-  finance/slips/emissao/tests/GeracaoBoletoTest.cpp
-  finance/slips/tests/gbBoletoTest.cpp
-  finance/slips/tests/gbCnabTest.cpp
-  finance/slips/tests/gbCobrancaTest.cpp
   framework/EntryGrid5.cpp
   framework/FiltroGlobal2.cpp
   framework/ORVEXSistema.cpp
-  framework/tests/EntryGrid5Test.cpp
   host/BancoCommand.cpp
   host/ImprimeCommand.cpp
   host/InitCommand.cpp
@@ -69,36 +36,15 @@ set(ORVEX_UNITY_ALONE
   host/SqlCommand.cpp
   integrations/CieloAPICheckout.cpp
   integrations/WebhooksAPIConn.cpp
-  integrations/tests/JanelaSefazTest.cpp
   invoices/incoming/NotaEntradaDetalhe.cpp
   invoices/incoming/NotaEntradaDetalheItem.cpp
   invoices/incoming/NotaEntradaDetalheItemBovino.cpp
   invoices/incoming/NotaEntradaDetalheTributacao.cpp
-  invoices/incoming/tests/DetalheNotaEntradaTest.cpp
-  invoices/incoming/tests/RegistrosNFeTest.cpp
-  modules/tests/BuyparamsHostTest.cpp
-  modules/tests/ChequeHostTest.cpp
-  modules/tests/ConversaoHostTest.cpp
-  modules/tests/GeometriaHostTest.cpp
-  modules/tests/HostRunTest.cpp
-  modules/tests/PagarHostTest.cpp
-  modules/tests/RemessaDemoHostTest.cpp
-  modules/tests/RetornoBancoHostTest.cpp
-  modules/tests/RetornoHostTest.cpp
-  modules/tests/ScriptAbateHostTest.cpp
-  modules/tests/ScriptFaturamentoHostTest.cpp
-  modules/tests/ScriptHostTest.cpp
-  modules/tests/ScriptOrdensAdiantamentoHostTest.cpp
-  modules/tests/ScriptOrdensContasHostTest.cpp
-  modules/tests/ScriptOrdensHostTest.cpp
-  modules/tests/ScriptReceberHostTest.cpp
   platform/db/engine/EmitterPostgres.cpp
   platform/db/engine/PgStorage.cpp
   platform/db/engine/Privileges.cpp
   platform/db/engine/Server.cpp
   platform/os/SerialSpeed.cpp
-  platform/print/tests/GroupSubReportTest.cpp
-  platform/print/tests/PreviewTest.cpp
   platform/ui/GridView.cpp
   platform/ui/LayoutLint.cpp
   platform/ui/desktop/Grids.cpp
@@ -125,8 +71,6 @@ set(ORVEX_UNITY_ALONE
   purchase/billing/ParametrosAcerto.cpp
   purchase/billing/RFaturamentoEntrada.cpp
   purchase/billing/SaidaAcerto.cpp
-  purchase/billing/tests/NotaAcertoTest.cpp
-  purchase/billing/tests/ParametrosAcertoTest.cpp
   purchase/orders/EscalaAbate.cpp
   purchase/orders/GravacaoOrdemCompra.cpp
   purchase/orders/ItensOrdemCompra.cpp
@@ -136,18 +80,6 @@ set(ORVEX_UNITY_ALONE
   purchase/orders/OrdemCompraDetalhe.cpp
   purchase/orders/OrdemCompraDetalheInsereTabelaDesconto.cpp
   purchase/orders/OrdemCompraDetalheRelAdiantamento.cpp
-  purchase/orders/tests/AdiantamentosTest.cpp
-  purchase/orders/tests/ContasFavorecidoTest.cpp
-  purchase/orders/tests/JanelasOrdemTest.cpp
-  purchase/orders/tests/LiberacaoFaturamentoTest.cpp
-  purchase/orders/tests/NegociacaoTest.cpp
-  purchase/orders/tests/NicePlanetAPITest.cpp
-  purchase/orders/tests/PaginaMonitoramentoTest.cpp
-  purchase/orders/tests/PostOrdemCompraAnimaisTest.cpp
-  purchase/orders/tests/RecebimentoOrdemTest.cpp
-  purchase/orders/tests/ReclassificacaoTest.cpp
-  purchase/orders/tests/RegrasOrdemCompraTest.cpp
-  purchase/orders/tests/VerificaItemTest.cpp
   purchase/parameters/AbaFaturamento.cpp
   purchase/parameters/GrupoIcmsDetalhe.cpp
   purchase/parameters/GrupoIcmsItem.cpp
@@ -160,13 +92,6 @@ set(ORVEX_UNITY_ALONE
   server/RoutinesPkgTituloPagar.cpp
   server/RoutinesRecebimentoOrdem.cpp
   server/RoutinesTituloReceber.cpp
-  server/tests/AccountsTest.cpp
-  server/tests/DatabaseTest.cpp
-  server/tests/RoutinesNumeroNfeTest.cpp
-  server/tests/RoutinesOcorrenciaPagarTest.cpp
-  server/tests/RoutinesTest.cpp
-  server/tests/RoutinesTituloPagarTest.cpp
   slaughter/RomaneioLayoutIJ.cpp
   slaughter/RomaneioLayoutM.cpp
-  slaughter/tests/RomaneioLayoutsHMTest.cpp
 )

@@ -101,7 +101,9 @@ case "$mode" in
     # bounded time from sample files of its layout; a crash, hang or sanitizer report fails.
     if command -v clang >/dev/null && command -v clang++ >/dev/null; then
       fuzz="$root/build-fuzz"
-      CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_FUZZ=ON >/dev/null
+      # line tables only, as for run: a crash's report keeps file and line
+      CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_FUZZ=ON \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
       build "$fuzz"
       rm -rf "$fuzz/amostras"
       "$fuzz/fuzz/retorno_amostras" "$fuzz/amostras"

@@ -14,7 +14,7 @@
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/Menus.h"
 
-namespace {
+namespace entry_grid5_test {
 
 constexpr const char* kBase =
     "SELECT * FROM (SELECT ID_PAIS, CODIGO_PAIS, NOME, TO_DATE('15/03/2020', 'DD/MM/YYYY') CRIADO "
@@ -246,8 +246,6 @@ TEST_F(EntryGrid5Test, PrintHandsTheGridAndTitleToTheListing) {
     ListagemAutomatica = nullptr;
 }
 
-}  // namespace
-
 TEST_F(EntryGrid5Test, NavigatorInsertsAndDeletesCriteriaWithoutAQuestion) {
     lista->Show();
     Filtra({{"", "ID_PAIS", "IGUAL", "2", ""}});
@@ -268,3 +266,5 @@ TEST_F(EntryGrid5Test, NavigatorInsertsAndDeletesCriteriaWithoutAQuestion) {
     });
     ui::Dispatch::Click(*lista->B_Filtro);
 }
+
+}  // namespace

@@ -45,21 +45,35 @@ protected:
     static inline std::string data_;
 };
 
+// The demo template of a CTest run is made by init, which keeps what it printed beside it: that
+// run is checked; without it (the executable run alone) init runs here.
 TEST_F(HostCommands, InitCreatesTheDemoDatabase) {
-    const std::string novo = (root_ / "novo").string();
-    const HostRun init = RunHost({"init", novo}, root_);
-    ASSERT_EQ(init.exitCode, 0) << init.err;
-    EXPECT_EQ(init.out, "created the demo database in " + novo + "\n");
+    const fs::path modelo = ORVEX_DEMO_TEMPLATE;
+    std::error_code ec;
+    const bool daCorrida = fs::is_directory(modelo, ec) && fs::exists(modelo.string() + ".out", ec);
+    std::string novo = modelo.string(), out, err, consultada = data_;
+    if (daCorrida) {
+        out = ReadFile(modelo.string() + ".out");
+        err = ReadFile(modelo.string() + ".err");
+    } else {
+        novo = consultada = (root_ / "novo").string();
+        const HostRun init = RunHost({"init", novo}, root_);
+        ASSERT_EQ(init.exitCode, 0) << init.err;
+        out = init.out;
+        err = init.err;
+    }
+    EXPECT_EQ(out, "created the demo database in " + novo + "\n");
     EXPECT_TRUE(fs::exists(fs::path(novo) / "server.conf"));
     // The role password never reaches the terminal.
     auto conf = ReadFile(fs::path(novo) / "server.conf");
     auto pos = conf.find("role_password=");
     ASSERT_NE(pos, std::string::npos);
     auto password = conf.substr(pos + 14, 29);
-    EXPECT_EQ(init.out.find(password), std::string::npos);
-    EXPECT_EQ(init.err.find(password), std::string::npos);
-    // and the new folder answers as a demo database
-    EXPECT_EQ(RunHost({"sql", novo, "SELECT COUNT(*) N FROM ORVEX_FIS.EMPRESA"}, root_).out, "N\n2\n");
+    EXPECT_EQ(out.find(password), std::string::npos);
+    EXPECT_EQ(err.find(password), std::string::npos);
+    // and the new folder (the run's template is queried through this test's copy of it, since
+    // other tests copy it meanwhile) answers as a demo database
+    EXPECT_EQ(RunHost({"sql", consultada, "SELECT COUNT(*) N FROM ORVEX_FIS.EMPRESA"}, root_).out, "N\n2\n");
 }
 
 // What the dynamic loader maps for the commands that show no window and print nothing: neither the

@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 
-namespace {
+namespace janela_sefaz_test {
 
 const char* const kSeller = "12.345.678/0001-95";
 

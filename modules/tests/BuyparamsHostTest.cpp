@@ -11,7 +11,7 @@
 #include "host/testing/DadosDemo.h"
 #include "host/testing/RunHost.h"
 
-namespace {
+namespace buyparams_host_test {
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace conversao_host_test {
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace geometria_host_test {
 
 struct Caixa {
     std::string nome;

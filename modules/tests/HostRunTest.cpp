@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace host_run_test {
 
 namespace fs = std::filesystem;
 
@@ -42,8 +42,6 @@ protected:
     static fs::path root_;
 };
 fs::path HostRunModule::root_;
-
-}  // namespace
 
 TEST_F(HostRunModule, HandsOverTheSessionAndPrintsTheModalWindow) {
     auto r = Run({"orvex_probe", "Ex_F_Probe", "--modal", "--language", "3", "--batch"});
@@ -190,3 +188,5 @@ TEST_F(HostRunModule, WindowArgumentOpensTheWindowOnThatRow) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("--window-arg goes with --window"), std::string::npos) << r.err;
 }
+
+}  // namespace

@@ -5,7 +5,7 @@
 
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace pagar_host_test {
 
 namespace fs = std::filesystem;
 
@@ -40,7 +40,7 @@ TEST_F(PagarHost, ListOpensByItsWindowName) {
 
 }  // namespace
 
-namespace {
+namespace pagar_host_test {
 
 TEST_F(PagarHost, CostSplitScriptStoresTheTitlesCostRow) {
     auto r = Host({"run", dados_, "cattlebill", "--window", "TF_Titulo_Pagar", "--script",
@@ -58,7 +58,7 @@ TEST_F(PagarHost, CostSplitScriptStoresTheTitlesCostRow) {
 
 }  // namespace
 
-namespace {
+namespace pagar_host_test {
 
 TEST_F(PagarHost, ModalityScriptStoresACreditAndAPixRow) {
     auto r = Host({"run", dados_, "cattlebill", "--window", "TF_Titulo_Pagar", "--script",

@@ -12,7 +12,7 @@
 #include "host/testing/RunHost.h"
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace remessa_demo_host_test {
 
 namespace fs = std::filesystem;
 

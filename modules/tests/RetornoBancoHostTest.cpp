@@ -10,7 +10,7 @@
 #include "host/testing/RunHost.h"
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace retorno_banco_host_test {
 
 namespace fs = std::filesystem;
 

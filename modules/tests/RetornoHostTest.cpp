@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace retorno_host_test {
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace script_abate_host_test {
 
 namespace fs = std::filesystem;
 

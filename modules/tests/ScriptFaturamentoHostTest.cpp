@@ -6,7 +6,7 @@
 
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace script_faturamento_host_test {
 
 namespace fs = std::filesystem;
 

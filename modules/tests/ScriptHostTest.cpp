@@ -7,7 +7,7 @@
 
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace script_host_test {
 
 namespace fs = std::filesystem;
 
@@ -169,7 +169,7 @@ TEST_F(ScriptHost, HelpPrintsTheUsage) {
 
 }  // namespace
 
-namespace {
+namespace script_host_test {
 
 TEST_F(ScriptHost, PrintJobsLandNumberedInTheDataFolder) {
     const fs::path script = raiz_ / "imprime.script";

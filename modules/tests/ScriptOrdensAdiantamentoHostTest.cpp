@@ -6,7 +6,7 @@
 
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace script_ordens_adiantamento_host_test {
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace script_ordens_contas_host_test {
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include "modules/tests/DadosHost.h"
 
-namespace {
+namespace script_ordens_host_test {
 
 namespace fs = std::filesystem;
 

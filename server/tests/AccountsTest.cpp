@@ -4,7 +4,7 @@
 #include "server/Accounts.h"
 #include "server/testing/FreshServer.h"
 
-namespace {
+namespace accounts_test {
 
 using server::testing::FreshServer;
 

@@ -18,7 +18,7 @@
 #include "server/Settings.h"
 #include "server/testing/FreshServer.h"
 
-namespace {
+namespace database_test {
 
 namespace fs = std::filesystem;
 using server::testing::FreshServer;
@@ -307,8 +307,6 @@ TEST(Settings, NewRolePasswordShape) {
     EXPECT_NE(server::NewRolePassword(), server::NewRolePassword());
 }
 
-}  // namespace
-
 TEST_F(DataFolder, LockWaitComesFromServerConf) {
     auto dir = (root_ / "data").string();
     server::CreateDatabase(dir);
@@ -356,3 +354,5 @@ TEST_F(DataFolder, LockWaitComesFromServerConf) {
         EXPECT_THROW(server::LoadSettings(dir), core::Exception) << bad;
     }
 }
+
+}  // namespace

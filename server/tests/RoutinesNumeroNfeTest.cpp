@@ -5,7 +5,7 @@
 
 #include "server/testing/FreshServer.h"
 
-namespace {
+namespace routines_numero_nfe_test {
 
 using server::testing::FreshServer;
 

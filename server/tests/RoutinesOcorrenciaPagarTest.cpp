@@ -7,7 +7,7 @@
 #include "platform/core/Errors.h"
 #include "server/testing/FreshServer.h"
 
-namespace {
+namespace routines_ocorrencia_pagar_test {
 
 using server::testing::FreshServer;
 

@@ -4,7 +4,7 @@
 #include "server/Routines.h"
 #include "server/testing/FreshServer.h"
 
-namespace {
+namespace routines_test {
 
 using server::testing::FreshServer;
 

@@ -3,7 +3,7 @@
 
 #include "server/testing/FreshServer.h"
 
-namespace {
+namespace routines_titulo_pagar_test {
 
 using server::testing::FreshServer;
 

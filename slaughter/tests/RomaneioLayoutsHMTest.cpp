@@ -13,7 +13,7 @@
 #include "platform/ui/Dispatch.h"
 #include "slaughter/Romaneio.h"
 
-namespace {
+namespace romaneio_layouts_hm_test {
 
 std::vector<std::string> TextosDe(const print::Document& d, const std::string& elemento) {
     std::vector<std::string> t;

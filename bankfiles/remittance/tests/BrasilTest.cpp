@@ -14,7 +14,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 
-namespace {
+namespace brasil_test {
 
 using core::DateTime;
 using linhas::Com;

@@ -10,7 +10,7 @@
 #include "bankfiles/remittance/tests/LinhasTabela.h"
 #include "platform/core/DateTime.h"
 
-namespace {
+namespace cnab240_registros_test {
 
 using cnab240::TPerfil;
 using core::DateTime;

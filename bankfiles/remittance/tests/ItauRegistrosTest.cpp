@@ -12,7 +12,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
 
-namespace {
+namespace itau_registros_test {
 
 using core::DateTime;
 using core::Variant;

@@ -7,7 +7,7 @@
 #include "bankfiles/remittance/tests/AmbienteRemessa.h"
 #include "platform/core/Errors.h"
 
-namespace {
+namespace itau_run_test {
 
 class ItauRun : public AmbienteRemessa {
 protected:

@@ -6,7 +6,7 @@
 #include "bankfiles/remittance/tests/LinhasTabela.h"
 #include "platform/core/DateTime.h"
 
-namespace {
+namespace real_registros_test {
 
 using core::DateTime;
 using linhas::Com;

@@ -12,7 +12,7 @@
 #include "bankfiles/remittance/tests/AmbienteRemessa.h"
 #include "platform/core/Errors.h"
 
-namespace {
+namespace remessa_bancos_r3_test {
 
 using Escritor = std::function<void(TF_Enviar_Pagamento_Banco&, TF_Enviar_Pagamento_Banco_Senha&)>;
 

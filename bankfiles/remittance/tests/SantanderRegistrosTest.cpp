@@ -8,7 +8,7 @@
 #include "bankfiles/remittance/tests/LinhasTabela.h"
 #include "platform/core/DateTime.h"
 
-namespace {
+namespace santander_registros_test {
 
 using core::DateTime;
 using linhas::Com;

@@ -7,7 +7,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 
-namespace {
+namespace unibanco_test {
 
 using core::DateTime;
 using linhas::Com;

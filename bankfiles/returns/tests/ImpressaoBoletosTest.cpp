@@ -9,7 +9,7 @@
 #include "bankfiles/returns/windows/NotaFaturadaImpressao.h"
 #include "platform/os/Os.h"
 
-namespace {
+namespace impressao_boletos_test {
 
 using Rotina = void (*)(db::Query*&, print::TextPrinter*&);
 

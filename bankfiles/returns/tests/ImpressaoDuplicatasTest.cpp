@@ -10,7 +10,7 @@
 #include "bankfiles/returns/tests/AmbienteCheque.h"
 #include "platform/os/Os.h"
 
-namespace {
+namespace impressao_duplicatas_test {
 
 namespace fs = std::filesystem;
 

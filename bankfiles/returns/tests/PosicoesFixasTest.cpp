@@ -5,7 +5,7 @@
 #include "bankfiles/returns/tests/AmbienteRetorno.h"
 #include "platform/core/Errors.h"
 
-namespace {
+namespace posicoes_fixas_test {
 
 using namespace retorno::monta;
 using Codigos = std::array<std::string, 5>;

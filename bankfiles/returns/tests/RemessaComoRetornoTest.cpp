@@ -17,7 +17,7 @@
 #include "bankfiles/returns/tests/AmbienteRetorno.h"
 #include "platform/core/Errors.h"
 
-namespace {
+namespace remessa_como_retorno_test {
 
 namespace lt = retorno::leiaute;
 using Escritor = void (*)(TF_Enviar_Pagamento_Banco&, TF_Enviar_Pagamento_Banco_Senha&);

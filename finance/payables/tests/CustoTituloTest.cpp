@@ -13,7 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
-namespace {
+namespace custo_titulo_test {
 
 using Janela = TF_Titulo_Pagar_Detalhe_Custo;
 
@@ -229,7 +229,7 @@ TEST_F(CustoTitulo, SplitTableSharesTheTitlesValue) {
 
 }  // namespace
 
-namespace {
+namespace custo_titulo_test {
 
 // Under the unified chart a commitment is a ledger account: 2901 has one cost object, 2902
 // several, 2991 no cost centre.
@@ -354,7 +354,7 @@ TEST_F(CustoTitulo, CommitmentLookupStoresTheCodeNotTheDescription) {
 
 }  // namespace
 
-namespace {
+namespace custo_titulo_test {
 
 // Under the unified chart the row's account decides its checks before it is stored.
 struct CasoContaUnificada {

@@ -14,7 +14,7 @@
 #include "platform/print/Preview.h"
 #include "platform/ui/DBGrid.h"
 
-namespace {
+namespace impressoes_titulo_test {
 
 // ---- the list with the printouts' demo titles: REC-2940 paid two days ago, REC-2941 open,
 // both of Casa do Pecuarista; CHQ-2942 of Embalagens Cerrado, two days overdue.

@@ -3,7 +3,7 @@
 
 #include "finance/payables/LeitorCodBarras.h"
 
-namespace {
+namespace leitor_cod_barras_test {
 
 using pagar::BitsParada;
 using pagar::ConfiguracaoLeitor;

@@ -6,7 +6,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/DBGrid.h"
 
-namespace {
+namespace ocorrencias_titulo_test {
 
 const char* const kConfirmaExclusao = "Deseja excluir registro?";
 

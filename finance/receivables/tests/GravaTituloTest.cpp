@@ -8,7 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 
-namespace {
+namespace grava_titulo_test {
 
 class GravaTitulo : public AmbienteReceber {};
 

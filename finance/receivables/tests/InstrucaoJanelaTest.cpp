@@ -23,7 +23,7 @@
 #include "platform/ui/Script.h"
 #include "platform/ui/testing/ScriptFile.h"
 
-namespace {
+namespace instrucao_janela_test {
 
 class InstrucaoJanela : public ModuloCarregadoTest {
 protected:

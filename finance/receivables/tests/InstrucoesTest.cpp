@@ -13,7 +13,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Menus.h"
 
-namespace {
+namespace instrucoes_test {
 
 using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
 using Dialogo = TF_Titulo_Receber_Novo_Detalhe_Instrucao;

@@ -5,7 +5,7 @@
 
 #include "finance/receivables/LeitorCheque.h"
 
-namespace {
+namespace leitor_cheque_test {
 
 using receber::AjustesPorta;
 using receber::BitsParada;

@@ -7,7 +7,7 @@
 
 #include "server/testing/FreshServer.h"
 
-namespace {
+namespace liquidacao_servidor_test {
 
 class LiquidacaoServidor : public ::testing::Test {
 protected:

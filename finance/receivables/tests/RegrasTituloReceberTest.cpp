@@ -5,7 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/FormatSettings.h"
 
-namespace {
+namespace regras_titulo_receber_test {
 
 using namespace receber;
 

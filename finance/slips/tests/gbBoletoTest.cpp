@@ -11,7 +11,7 @@
 #include "platform/print/PdfTools.h"
 
 
-namespace {
+namespace gb_boleto_test {
 
 core::DateTime D(int y, int m, int d) { return core::DateTime::FromDate(y, m, d); }
 

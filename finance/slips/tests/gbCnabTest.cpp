@@ -12,7 +12,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 
-namespace {
+namespace gb_cnab_test {
 
 namespace fs = std::filesystem;
 
@@ -644,8 +644,6 @@ TEST(Relatorio, ListsTheCollectionAndItsTitles) {
     EXPECT_EQ(r->Lines(), esperado);
 }
 
-}  // namespace
-
 // Interest or a discount without its date: the bank reads zeros as "no date", never 30121899.
 TEST(GerarRemessa, Caixa240InterestAndDiscountWithoutDateWriteZeros) {
     PastaTemporaria pasta;
@@ -668,3 +666,5 @@ TEST(GerarRemessa, Caixa240InterestAndDiscountWithoutDateWriteZeros) {
     EXPECT_EQ(p.substr(141, 9), "100000000");   // discount code and date
     EXPECT_EQ(p.substr(150, 15), "000000000001000");
 }
+
+}  // namespace

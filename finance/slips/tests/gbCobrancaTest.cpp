@@ -4,7 +4,7 @@
 #include "finance/slips/gbCobranca.h"
 #include "platform/core/Errors.h"
 
-namespace {
+namespace gb_cobranca_test {
 
 core::DateTime D(int y, int m, int d) { return core::DateTime::FromDate(y, m, d); }
 
@@ -374,7 +374,7 @@ TEST(TgbTituloList, AddCopiesInsertOwnsRemoveFrees) {
 
 }  // namespace
 
-namespace {
+namespace gb_cobranca_test {
 
 TEST(TgbTitulo, OwnedByItsWindowComponentAndFreedWithIt) {
     auto* janela = new ui::Component(nullptr);

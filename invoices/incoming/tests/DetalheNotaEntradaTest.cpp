@@ -23,7 +23,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 
-namespace {
+namespace detalhe_nota_entrada_test {
 
 struct CasoBloqueio {
     const char* nome;
@@ -1019,7 +1019,7 @@ TEST_F(DetalheNotaEntrada, TheEntryDateIsFrozenWhileTheInvoiceHasDueDates) {
 
 }  // namespace
 
-namespace {
+namespace detalhe_nota_entrada_test {
 
 struct CasoEmpenho {
     const char* nome;
@@ -1106,7 +1106,7 @@ TEST_F(DetalheNotaEntrada, TheCommitmentLookupWritesThePickedCode) {
 
 }  // namespace
 
-namespace {
+namespace detalhe_nota_entrada_test {
 
 // Company 1's ledger accounts under the unified chart: 4101 splits over cost object 200 alone,
 // 4111 over 100 and 200, 4121 takes no cost centre; commitment 4103 has no account.
@@ -1201,7 +1201,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
-namespace {
+namespace detalhe_nota_entrada_test {
 
 struct CasoPromissoria {
     const char* nome;
@@ -1239,7 +1239,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, NotaPromissoria,
 
 }  // namespace
 
-namespace {
+namespace detalhe_nota_entrada_test {
 
 struct CasoNatureza {
     const char* nome;

@@ -7,7 +7,7 @@
 #include "invoices/incoming/RegistrosNFe.h"
 #include "platform/core/Text.h"
 
-namespace {
+namespace registros_n_fe_test {
 
 // An item row whose columns are their own names in lower case, but those the case sets.
 struct Item {

@@ -6,7 +6,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/print/Report.h"
 
-namespace {
+namespace group_sub_report_test {
 
 using namespace print;
 

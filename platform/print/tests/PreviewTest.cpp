@@ -2,7 +2,7 @@
 
 #include "platform/print/Preview.h"
 
-namespace {
+namespace preview_test {
 
 using namespace print;
 

@@ -20,7 +20,7 @@
 #include "purchase/billing/NotaAcerto.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 
-namespace {
+namespace nota_acerto_test {
 
 using faturamento::ItemNota;
 using faturamento::LinhaItem;
@@ -563,8 +563,6 @@ TEST_F(GravacaoNota, IcmsPaidAtOriginComesFromTheProducerInvoicesOfTheInvoicesSp
     EXPECT_EQ(Nota("N.ICMS_REC_ORIGEM"), "750");
 }
 
-}  // namespace
-
 // Order 2401's producer invoice (number 5501) with 700.00 of ICMS on its species 1 items and
 // 50.00 of freight ICMS, under a saved settlement.
 class IcmsDeOrigem : public GravacaoNota {
@@ -634,3 +632,5 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumerosProdutor{"NamesAnother", "7001", "50"},
                       CasoNumerosProdutor{"QuoteInANumberIsNoStatement", "7001'') OR (''1''=''1", "50"}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace

@@ -17,7 +17,7 @@
 #include "purchase/billing/ParametrosAcerto.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
 
-namespace {
+namespace parametros_acerto_test {
 
 using namespace faturamento;
 

@@ -24,7 +24,7 @@
 #include "purchase/orders/tests/DetalheNaLista.h"
 #include "purchase/orders/tests/EscolheNaPesquisa.h"
 
-namespace {
+namespace adiantamentos_test {
 
 std::vector<std::string> Textos(const print::Document& d, const std::string& nome) {
     std::vector<std::string> r;

@@ -16,7 +16,7 @@
 #include "purchase/orders/tests/AmbienteOrdens.h"
 #include "purchase/orders/tests/DetalheNaLista.h"
 
-namespace {
+namespace contas_favorecido_test {
 
 struct Conta {
     const char* banco;

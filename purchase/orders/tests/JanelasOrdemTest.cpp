@@ -34,7 +34,7 @@
 #include "purchase/orders/OrdemCompraItens.h"
 #include "purchase/orders/OrdemCompraPesquisa.h"
 
-namespace {
+namespace janelas_ordem_test {
 
 // 09:00 of the day the demo was built: its orders lie around it.
 const core::DateTime kHoje(std::floor(core::Clock::Now().Value()) + 0.375);

@@ -19,7 +19,7 @@
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/tests/AmbienteOrdens.h"
 
-namespace {
+namespace liberacao_faturamento_test {
 
 constexpr const char* kPergunta = "Deseja liberar a ordem de compra para o faturamento?";
 constexpr const char* kDesfaz = "Deseja desfazer a liberação da ordem de compra para o faturamento?";
@@ -237,8 +237,6 @@ TEST_F(LiberacaoLote, SettledLotCannotBeUndone) {
                 [&](TF_OrdemCompraDetalhe& d) { EXPECT_FALSE(d.b_LiberaFaturamento->Enabled()); });
 }
 
-}  // namespace
-
 struct CasoColuna {
     const char* nome;
     bool precos;  // price grid, else the lot list
@@ -286,3 +284,5 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoColuna{"PriceSpecies", true, "Espécie", "Boi"},
                       CasoColuna{"PriceGrossWeight", true, "Peso Bruto", "5400"}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+}  // namespace

@@ -23,7 +23,7 @@
 #include "purchase/orders/tests/AmbienteOrdens.h"
 #include "purchase/orders/tests/DetalheNaLista.h"
 
-namespace {
+namespace negociacao_test {
 
 struct CasoRendimento {
     const char* nome;

@@ -17,7 +17,7 @@
 #include "platform/net/Json.h"
 #include "purchase/orders/NicePlanetAPI.h"
 
-namespace {
+namespace nice_planet_api_test {
 
 const char* const kEmail = "compras@frigorifico.demo";
 const char* const kSenha = "Smgeo-Demo-1";

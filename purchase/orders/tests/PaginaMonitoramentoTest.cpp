@@ -23,7 +23,7 @@
 #include "purchase/orders/tests/AmbienteOrdens.h"
 #include "purchase/orders/tests/DetalheNaLista.h"
 
-namespace {
+namespace pagina_monitoramento_test {
 
 const core::DateTime kHoje(std::floor(core::Clock::Now().Value()) + 0.375);
 const char* const kSucesso = "Operação realizada com sucesso!";

@@ -15,7 +15,7 @@
 #include "purchase/orders/PostOrdemCompraAnimais.h"
 #include "purchase/orders/tests/DatasGolden.h"
 
-namespace {
+namespace post_ordem_compra_animais_test {
 
 nlohmann::json Golden(const std::string& nome) {
     std::ifstream f(std::string(ORVEX_GOLDEN_DIR) + "/" + nome, std::ios::binary);

@@ -22,7 +22,7 @@
 #include "purchase/orders/tests/EscolheNaPesquisa.h"
 #include "purchase/orders/tests/LoginSupervisorNaPessoa.h"
 
-namespace {
+namespace recebimento_ordem_test {
 
 const core::DateTime kHoje(std::floor(core::Clock::Now().Value()) + 0.375);
 

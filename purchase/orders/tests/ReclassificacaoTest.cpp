@@ -23,7 +23,7 @@
 #include "purchase/orders/tests/AmbienteOrdens.h"
 #include "purchase/orders/tests/DetalheNaLista.h"
 
-namespace {
+namespace reclassificacao_test {
 
 struct CasoMortos {
     const char* nome;

@@ -7,7 +7,7 @@
 
 #include "purchase/orders/RegrasOrdemCompra.h"
 
-namespace {
+namespace regras_ordem_compra_test {
 
 using I = ImagemBotao;
 

@@ -12,7 +12,7 @@
 #include "platform/db/Query.h"
 #include "purchase/orders/ItensOrdemCompra.h"
 
-namespace {
+namespace verifica_item_test {
 
 using Ajuste = std::function<void(db::DataSet&)>;
 

@@ -16,7 +16,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 
-namespace {
+namespace banco_test {
 
 class CadastroBanco : public ModuloCarregadoTest {
 protected:

@@ -17,7 +17,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dispatch.h"
 
-namespace {
+namespace boleto_complementar_test {
 
 TEST(ProximoNumeroTitulo, Propostas) {
     struct Caso {
@@ -288,7 +288,7 @@ TEST_F(BoletoComplementar, NumeroRepetidoNoBancoEscolhidoNaPesquisa) {
 
 }  // namespace
 
-namespace {
+namespace boleto_complementar_test {
 
 struct CasoConta {
     const char* nome;

@@ -13,7 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/MemTable.h"
 
-namespace {
+namespace cobre_bem_x_test {
 
 class CobreBemX : public ModuloCarregadoTest {
 public:

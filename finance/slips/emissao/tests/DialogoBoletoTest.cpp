@@ -18,7 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 
-namespace {
+namespace dialogo_boleto_test {
 
 namespace fs = std::filesystem;
 
@@ -198,8 +198,6 @@ TEST_F(DialogoBoleto, ContaDeRegistroPeloServicoNaoPassaPeloMotor) {
     EXPECT_TRUE(temporaria->shell.requests.empty());
 }
 
-}  // namespace
-
 // The rebate the slip data carry: numeric rebate instructions of the title, blanks removed,
 // those marked "S" subtracted, and those the title's bank is never sent left out.
 TEST_F(DialogoBoleto, AbatimentoDasInstrucoes) {
@@ -268,3 +266,5 @@ TEST_F(DialogoBoleto, ComplementoDaInstrucaoDoCliente) {
     ASSERT_EQ(d.Q_ParametrosPlugBoleto->RecordCount(), 1) << "one row per title, whatever the instruction";
     EXPECT_EQ(d.Q_ParametrosPlugBoleto->FieldByName("COMPLEMENTO").AsString(), "Protestar após 5 dias");
 }
+
+}  // namespace

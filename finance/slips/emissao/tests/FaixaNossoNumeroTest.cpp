@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dispatch.h"
 
-namespace {
+namespace faixa_nosso_numero_test {
 
 struct Caso {
     const char* nome;

@@ -29,7 +29,7 @@
 #include "platform/print/Render.h"
 #include "platform/ui/Controls.h"
 
-namespace {
+namespace geracao_boleto_test {
 
 namespace fs = std::filesystem;
 
@@ -439,8 +439,6 @@ TEST(CarteiraBoleto, Casos) {
     }
 }
 
-}  // namespace
-
 // The slip print's own title text: rebates marked "S" subtract, those the title's bank is never
 // sent stay out for that bank alone, and the client's standing instruction comes along.
 TEST_F(GeracaoBoleto, AbatimentoEComplementoDaImpressao) {
@@ -497,3 +495,5 @@ TEST_F(GeracaoBoleto, AbatimentoDaImpressaoAvulsa) {
     }
     EXPECT_EQ(abatimento, (std::map<int64_t, double>{{3601, 27.0}, {3602, 0.0}}));
 }
+
+}  // namespace
