@@ -118,6 +118,18 @@ TEST_F(JanelasFaturamento, SettlementTotalCountsItsFunruralAndFunds) {
     EXPECT_DOUBLE_EQ(Lista().MainTable->FieldByName("Valor Total Acerto").AsFloat(), 90000.00);
 }
 
+// The list adds each settlement's Funrural without reading a missing one as zero, so a demo
+// settlement with lots and no Funrural would show its order's total as 0,00.
+TEST_F(JanelasFaturamento, EveryDemoSettlementWithLotsCarriesItsFunrural) {
+    EXPECT_EQ(Conta("ORVEX_PEC.ACERTO AC WHERE NVL(AC.CANCELADO, 0) = 0 AND AC.VALOR_FUNRURAL IS NULL AND EXISTS "
+                    "(SELECT 1 FROM ORVEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = AC.ID_ACERTO)"),
+              0);
+    EXPECT_DOUBLE_EQ(Valor("SELECT SUM(VALOR_BRUTO + VALOR_FUNRURAL) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = 2480 "
+                           "AND ID_ACERTO IN (2480, 2481)")
+                         .AsFloat(),
+                     2 * (32400.00 + 486.00));
+}
+
 struct CasoCor {
     const char* nome;
     double ordens, liquido, lotes, impressa, cancelada;
