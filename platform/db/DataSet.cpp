@@ -354,14 +354,26 @@ core::Variant DataSet::RowValue(int recNo, const Field& field) {
 
 std::string DataSet::RowDisplayText(int recNo, const Field& field) {
     CheckActive();
-    if (recNo == RecNo()) return field.DisplayText();
+    std::string text;
+    ShowRow(recNo, [&] { text = field.DisplayText(); });
+    return text;
+}
+
+void DataSet::ShowRow(int recNo, const std::function<void()>& read) {
+    CheckActive();
+    if (recNo == RecNo()) return read();
     if (recNo < 1 || recNo > static_cast<int>(view_.size())) Error("Record not found");
     Row& row = *view_[static_cast<size_t>(recNo - 1)];
     Restore<std::vector<core::Variant>*> a(activeBuf_);
     Restore<const std::vector<core::Variant>*> o(oldBuf_);
     activeBuf_ = &row.v;
     oldBuf_ = row.status == UpdateStatus::Inserted ? nullptr : (row.orig ? row.orig.get() : &row.v);
-    return field.DisplayText();
+    read();
+}
+
+Bookmark DataSet::RowBookmark(int recNo) const {
+    if (!Active() || recNo < 1 || recNo > static_cast<int>(view_.size())) return 0;
+    return view_[static_cast<size_t>(recNo - 1)]->id;
 }
 
 void DataSet::FieldDisplayChanged(Field& field) {

@@ -191,6 +191,10 @@ public:
     // The field's display text (DisplayFormat, OnGetText) in a visible row, as a grid paints
     // it: the row is made active for the field without moving the cursor or telling anyone.
     std::string RowDisplayText(int recNo, const Field& field);
+    // The fields read the visible row recNo while read runs: the cursor, the state and an edit
+    // in progress stay as they are and no one is told, as a grid draws a row it does not stand on.
+    void ShowRow(int recNo, const std::function<void()>& read);
+    Bookmark RowBookmark(int recNo) const;
     // A field's display or edit format changed: bound controls show it again.
     void FieldDisplayChanged(Field& field);
 

@@ -375,6 +375,17 @@ CellStyle DBGrid::CellStyleAt(int recNo, int column) {
         OnDrawColumnCell(this, rect, column, col, state);
         return canvas_.Style;
     }
+    if (ds->State() == db::DataSetState::Edit || ds->State() == db::DataSetState::Insert) {
+        // Moving the cursor would post or cancel the row being edited, from a paint: the
+        // handler reads the row in place instead.
+        if (selectedRows_.Find(ds->RowBookmark(recNo))) {
+            state |= gdSelected;
+            canvas_.Style.BrushColor = clHighlight;
+            canvas_.Style.Font.FontColor = clHighlightText;
+        }
+        ds->ShowRow(recNo, [&] { OnDrawColumnCell(this, rect, column, col, state); });
+        return canvas_.Style;
+    }
     db::Bookmark bm = ds->GetBookmark();
     ds->DisableControls();
     try {

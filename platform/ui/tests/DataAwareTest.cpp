@@ -356,6 +356,39 @@ TEST(DataAwareGrid, CellColoursComeFromTheDrawHandlerForEachRow) {
     EXPECT_EQ(grid->CellStyleAt(1, 0).BrushColor, clHighlight);  // the focused cell
 }
 
+// A grid repainted while its rows are being edited (a detail window adding a row) draws the other
+// rows without posting or dropping the edit, and without the dataset's handlers running.
+TEST(DataAwareGrid, DrawingOtherRowsLeavesTheRowBeingEdited) {
+    struct Case {
+        const char* what;
+        bool insert;
+        bool typed;
+    };
+    for (const Case& k : {Case{"a typed new row", true, true}, Case{"an untouched new row", true, false},
+                          Case{"an edited row", false, true}}) {
+        SCOPED_TRACE(k.what);
+        DataWindow w;
+        auto* grid = w.NameValueGrid();
+        grid->OnDrawColumnCell = [&](Component*, const Rect&, int, Column*, GridDrawState) {
+            if (w.sellers.FieldByName("ATIVO").AsString() == "N") grid->Canvas().Style.Font.FontColor = clRed;
+        };
+        w.form->Show();
+        if (k.insert) w.sellers.Append();
+        else w.sellers.Edit();
+        if (k.typed) w.sellers.FieldByName("NOME").SetAsString("Dalva");
+        int posts = 0, scrolls = 0;
+        w.sellers.BeforePost = [&](db::DataSet&) { ++posts; };
+        w.sellers.AfterScroll = [&](db::DataSet&) { ++scrolls; };
+        const db::DataSetState editing = w.sellers.State();
+        EXPECT_EQ(grid->CellStyleAt(2, 0).Font.FontColor, clRed);
+        EXPECT_EQ(grid->CellStyleAt(3, 0).Font.FontColor, clWindowText);
+        EXPECT_EQ(w.sellers.State(), editing);
+        EXPECT_EQ(posts, 0);
+        EXPECT_EQ(scrolls, 0);
+        EXPECT_EQ(w.sellers.FieldByName("NOME").AsString(), k.typed ? "Dalva" : "");
+    }
+}
+
 TEST(DataAwareGrid, PicturesAreDrawnOnTheirOwnCellsOnly) {
     DataWindow w;
     auto* grid = w.Add<DBGrid>("DBGrid1");
