@@ -23,5 +23,3 @@ void FinalizaUnidadesSoap() {
     auto unidades = UnidadesSoap();
     for (auto it = unidades.rbegin(); it != unidades.rend(); ++it) (*it)->Finalization();
 }
-
-std::vector<std::string> ListaUnidadesSoap() { return net::soap::UnitListing(net::soap::ModuleRegistries()); }

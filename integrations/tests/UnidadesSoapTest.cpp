@@ -25,13 +25,13 @@ TEST_F(UnidadesSoapTest, ListingMatchesTheGoldenFile) {
     std::ifstream in(ORVEX_GOLDEN_DIR "/UnidadesSoap.txt");
     std::vector<std::string> esperado;
     for (std::string l; std::getline(in, l);) esperado.push_back(l);
-    EXPECT_EQ(ListaUnidadesSoap(), esperado);
+    EXPECT_EQ(UnitListing(r), esperado);
     // a second initialization, and one after a finalization, change no answer
     IniciaUnidadesSoap();
     FinalizaUnidadesSoap();
     FinalizaUnidadesSoap();
     IniciaUnidadesSoap();
-    EXPECT_EQ(ListaUnidadesSoap(), esperado);
+    EXPECT_EQ(UnitListing(r), esperado);
     EXPECT_EQ(r.types.URIToTypeName(kContrato + "Dominio.ObjetosDeValor.WebService.Carga", "Carga"), "Carga4");
 }
 
