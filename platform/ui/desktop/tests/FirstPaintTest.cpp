@@ -104,6 +104,20 @@ std::string Blank(const QImage& shot) {
     return "";
 }
 
+// Faults of what the screen holds where the widget stands: black or blank, or another picture
+// than the widget's own (what stood there before it, left unpainted).
+std::string NotItsPicture(QWidget* w) {
+    const QImage shot = OnScreen(w);
+    if (std::string fault = Blank(shot); !fault.empty()) return fault;
+    const QImage own = w->grab().toImage().convertToFormat(shot.format());
+    if (own.size() != shot.size()) return "shown at another size";
+    long differ = 0, all = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2, ++all)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != (own.pixel(x, y) & 0xFFFFFF)) ++differ;
+    return differ * 20 > all ? "another picture than its own" : "";
+}
+
 ui::Panel* ColouredPanel(desktoptest::DesktopFixture& d, ui::Form* form, const std::string& name) {
     auto* panel = new ui::Panel(form);
     panel->SetName(name);
@@ -141,8 +155,38 @@ private:
     std::vector<pid_t> pids_;
 };
 
-// The child: shows a window, then from its event loop a modal window and a message box, as a
-// clerk's click opens them, and reads back what the X server holds where each one is.
+// A modal form with a coloured panel, a button that opens what comes next, and OK.
+struct ModalForm {
+    ui::Form* form;
+    ui::Button* next;
+    ui::Button* ok;
+};
+
+ModalForm MakeModal(desktoptest::DesktopFixture& d, const std::string& name, const std::string& caption, int width,
+                    int height) {
+    ModalForm m{ui::Create<ui::Form>(&d.app), nullptr, nullptr};
+    m.form->SetName(name);
+    m.form->SetCaption(caption);
+    m.form->SetBounds(0, 0, width, height);
+    ColouredPanel(d, m.form, name + "_Panel");
+    auto button = [&](const std::string& n, const std::string& text, int left) {
+        auto* b = new ui::Button(m.form);
+        b->SetName(name + n);
+        b->SetParent(m.form);
+        b->SetCaption(text);
+        b->SetBounds(left, 200, 75, 25);
+        return b;
+    };
+    m.next = button("_Next", "Grava", 8);
+    m.ok = button("_OK", "OK", 100);
+    m.ok->SetModalResult(ui::mrOk);
+    return m;
+}
+
+// The child: shows a window, then from its event loop a modal window, from the modal's loop a
+// second modal window and from the second's a message box, as a clerk's clicks open them (a
+// title's editor from its list, its occurrence window, the box refusing to add), and reads back
+// what the X server holds where each one is.
 TEST(FirstPaint, ChildShowsTheWindowAndReadsTheScreen) {
     const char* mode = std::getenv(kChild);
     if (!mode) GTEST_SKIP() << "run by the two tests below";
@@ -166,23 +210,9 @@ TEST(FirstPaint, ChildShowsTheWindowAndReadsTheScreen) {
 
     auto* open = d.Add<ui::Button>("B_Abre", nullptr, 8, 200, 75, 25);
     open->SetCaption("Abre");
-    auto* modal = ui::Create<ui::Form>(&d.app);
-    modal->SetName("F_Modal");
-    modal->SetCaption("Ocorrência");
-    modal->SetBounds(0, 0, 500, 300);
-    ColouredPanel(d, modal, "PanelModal");
-    auto* message = new ui::Button(modal);
-    message->SetName("B_Mensagem");
-    message->SetParent(modal);
-    message->SetCaption("Grava");
-    message->SetBounds(8, 200, 75, 25);
-    auto* ok = new ui::Button(modal);
-    ok->SetName("B_OK");
-    ok->SetParent(modal);
-    ok->SetCaption("OK");
-    ok->SetBounds(100, 200, 75, 25);
-    ok->SetModalResult(ui::mrOk);
-    std::string modalFault = "not run", boxFault = "not run";
+    const ModalForm editor = MakeModal(d, "F_Modal", "Título", 600, 400);
+    const ModalForm inner = MakeModal(d, "F_Ocorrencia", "Ocorrência", 500, 300);
+    std::string editorFault = "not run", innerFault = "not run", boxFault = "not run";
     bool closed = false;
     auto press = [&](QWidget* w) {
         if (real) pointer.Click(w);
@@ -191,22 +221,31 @@ TEST(FirstPaint, ChildShowsTheWindowAndReadsTheScreen) {
     auto click = [&](ui::Control& c) {
         if (QWidget* w = d.desktop.WidgetOf(c)) press(w);
     };
-    message->OnClick = [&](ui::Component*) {
+    // Once the form is on screen: its picture, then the click on its next button.
+    auto lookThenNext = [&](const ModalForm& m, std::string& fault) {
+        QTimer::singleShot(0, qApp, [&d, &click, form = m.form, next = m.next, out = &fault] {
+            QWidget* w = d.desktop.WidgetOf(*form);
+            *out = w ? NotItsPicture(w) : "no widget";
+            click(*next);
+        });
+    };
+    inner.next->OnClick = [&](ui::Component*) {
         QTimer::singleShot(0, qApp, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            boxFault = box ? Blank(OnScreen(box)) : "no message box";
+            boxFault = box ? NotItsPicture(box) : "no message box";
             if (box) press(box->button(QMessageBox::Ok));
         });
         ui::MessageDlg("Título gravado.", ui::MsgDlgType::mtInformation, ui::mbOK, &d.app);
-        QTimer::singleShot(0, qApp, [&] { click(*ok); });
+        QTimer::singleShot(0, qApp, [&] { click(*inner.ok); });
+    };
+    editor.next->OnClick = [&](ui::Component*) {
+        lookThenNext(inner, innerFault);
+        inner.form->ShowModal();
+        QTimer::singleShot(0, qApp, [&] { click(*editor.ok); });
     };
     open->OnClick = [&](ui::Component*) {
-        QTimer::singleShot(0, qApp, [&] {
-            QWidget* w = d.desktop.WidgetOf(*modal);
-            modalFault = w ? Blank(OnScreen(w)) : "no widget";
-            click(*message);
-        });
-        modal->ShowModal();
+        lookThenNext(editor, editorFault);
+        editor.form->ShowModal();
         closed = true;
     };
     d.desktop.Sync();
@@ -214,9 +253,11 @@ TEST(FirstPaint, ChildShowsTheWindowAndReadsTheScreen) {
     click(*open);
     // A click of the X server arrives through the event loop.
     while (!closed) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_EQ(modalFault, "") << "the modal window opened from the window";
-    EXPECT_EQ(boxFault, "") << "the message box opened from the modal window";
-    modal->Free();
+    EXPECT_EQ(editorFault, "") << "the modal window opened from the window";
+    EXPECT_EQ(innerFault, "") << "the modal window opened from the modal window";
+    EXPECT_EQ(boxFault, "") << "the message box opened from the second modal window";
+    inner.form->Free();
+    editor.form->Free();
 }
 
 // Runs the child under a fresh Xvfb in the given mode; its exit status.
