@@ -8,7 +8,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config googletest libgtes
   libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libfmt-dev
   libcairo2-dev libpango1.0-dev libqpdf-dev libxlsxwriter-dev libzint-dev libcpp-httplib-dev
   zlib1g-dev libjpeg-dev libpcre2-dev poppler-utils fonts-dejavu-core fonts-dejavu-extra qt6-base-dev
-  libpq-dev postgresql-15 xvfb mold)
+  libpq-dev postgresql-15 xvfb xdotool mold)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
