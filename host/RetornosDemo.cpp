@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bankfiles/returns/leitura/MontaRetorno.h"
+#include "host/EntradaBankdesk.h"
 #include "host/EnviaRemessa.h"
 #include "host/HostSession.h"
 #include "platform/core/Errors.h"
@@ -318,15 +319,22 @@ void EscreveRetornosDemo(const std::string& dataDir) {
     fs::create_directories(pasta);
     TCopia copia(dataDir);
     HostSession sessao(dataDir);
-    // one login on the copy for all the sends
+    // one login on the copy and one load of bankdesk for all the sends, released at the end
     std::unique_ptr<HostSession> envio;
+    TModuloBankdesk modulo;
+    struct Libera {
+        TModuloBankdesk& modulo;
+        ~Libera() {
+            if (modulo.LibExit) modulo.LibExit();
+        }
+    } libera{modulo};
     for (const std::string banco : kBancos) {
         const auto run = RunDoBanco(sessao, banco);
         if (!run) continue;
         std::ostringstream mensagens;
         std::string remessa;
         if (!envio) envio = std::make_unique<HostSession>(copia.Dados());
-        if (EnviaRemessa(*envio, banco, run->Sequencial, "", mensagens, remessa) != 0)
+        if (EnviaRemessa(*envio, banco, run->Sequencial, "", mensagens, remessa, &modulo) != 0)
             throw core::Exception("the demo run of " + banco + " could not be sent: " + mensagens.str());
         Grava(pasta / (banco + ".RET"), Resposta(sessao, banco, run->Sequencial, run->Data, Linhas(remessa)));
     }
