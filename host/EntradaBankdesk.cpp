@@ -7,11 +7,13 @@
 namespace host {
 
 int TModuloBankdesk::Abre(const std::string& moduleDir, const std::string& entrada) {
-    auto caminho = FindModule("bankdesk", moduleDir);
-    if (!caminho) return Fail("module 'bankdesk' not found (looked for libbankdesk.so)", 1);
-    if (std::string why; !Lib.Open(*caminho, why)) return Fail("cannot load module 'bankdesk': " + why, 1);
-    DBSync = reinterpret_cast<DBSyncFn>(Lib.Symbol("DBSync"));
-    LibExit = reinterpret_cast<LibExitFn>(Lib.Symbol("LibExit"));
+    if (!DBSync || !LibExit) {
+        auto caminho = FindModule("bankdesk", moduleDir);
+        if (!caminho) return Fail("module 'bankdesk' not found (looked for libbankdesk.so)", 1);
+        if (std::string why; !Lib.Open(*caminho, why)) return Fail("cannot load module 'bankdesk': " + why, 1);
+        DBSync = reinterpret_cast<DBSyncFn>(Lib.Symbol("DBSync"));
+        LibExit = reinterpret_cast<LibExitFn>(Lib.Symbol("LibExit"));
+    }
     Entrada = Lib.Symbol(entrada);
     if (!DBSync || !LibExit) return Fail("module 'bankdesk' does not export DBSync and LibExit", 1);
     if (!Entrada) return Fail("module 'bankdesk' has no entry '" + entrada + "'", 1);

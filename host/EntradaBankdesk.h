@@ -16,8 +16,8 @@ struct TModuloBankdesk {
     DBSyncFn DBSync = nullptr;
     LibExitFn LibExit = nullptr;
     void* Entrada = nullptr;
-    // Loads bankdesk from moduleDir (or where FindModule looks) and looks its routines up;
-    // 0, or the exit code once the failure is reported.
+    // Loads bankdesk from moduleDir (or where FindModule looks), unless it is loaded already,
+    // and looks its routines up; 0, or the exit code once the failure is reported.
     int Abre(const std::string& moduleDir, const std::string& entrada);
 };
 

@@ -135,7 +135,7 @@ int EnviaRemessa(const std::string& dataDir, const std::string& banco, int64_t r
 }
 
 int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run, const std::string& moduleDir,
-                 std::ostream& saida, std::string& arquivo) {
+                 std::ostream& saida, std::string& arquivo, TModuloBankdesk* carregado) {
     InteracaoRemessa interacao(saida);
     interacao.SetMessageLines(true);
     ui::InteractionScope escopoInteracao(&interacao);
@@ -160,7 +160,8 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
     if (!kBancos.count(banco)) return Fail("unknown bank '" + banco + "'", 2);
 
     Impressoes impressoes(dataDir);
-    TModuloBankdesk modulo;
+    TModuloBankdesk proprio;
+    TModuloBankdesk& modulo = carregado ? *carregado : proprio;
     if (int falha = modulo.Abre(moduleDir, kPrefixo + banco)) return falha;
     auto entrada = reinterpret_cast<RemessaFn>(modulo.Entrada);
 
@@ -212,7 +213,8 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
         } catch (const std::exception& e) {
             codigo = Fail(kPrefixo + banco + ": " + e.what(), 1);
         }
-        modulo.LibExit();
+        // a module kept loaded for more sends is released once, by the one that keeps it
+        if (!carregado) modulo.LibExit();
         // what a cancelled run logged stays, as its statements would have kept it alone
         if (sessao->Connection().InTransaction()) sessao->Connection().Commit();
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bankfiles/returns/leitura/MontaRetorno.h"
+#include "host/EntradaBankdesk.h"
 #include "host/EnviaRemessa.h"
 #include "host/HostSession.h"
 #include "platform/core/Errors.h"
@@ -188,10 +189,9 @@ std::set<std::string> ChavesUnibanco(const std::vector<std::string>& linhas) {
 
 // Unibanco answers in a layout of its own: a record of type 2 with account for each
 // payment of the remittance, the supplier's data taken from the run.
-std::vector<std::string> RespostaUnibanco(HostSession& sessao, int64_t run, const std::set<std::string>& chaves,
-                                          core::DateTime data, TAlternancia& bancoDecide) {
-    using namespace retorno::monta;
-    auto rs = sessao.Session().Execute(
+// The run's payments as Unibanco's answer takes them.
+db::ResultSet PagamentosUnibanco(HostSession& sessao, int64_t run) {
+    return sessao.Session().Execute(
         "SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, M.CODIGO_BANCO_FORNECEDOR, M.CODIGO_AGENCIA_FORNECEDOR, M.DIGITO_AGENCIA_FORNECEDOR,\n"
         "       M.CONTA_CORRENTE_FORNECEDOR, M.DIGITO_CONTA_FORNECEDOR, M.VALOR, NVL(M.RAZAO_SOCIAL_FAVORECIDO, F.RAZAO_SOCIAL),\n"
         "       T.DATA_VENCIMENTO\n"
@@ -202,6 +202,11 @@ std::vector<std::string> RespostaUnibanco(HostSession& sessao, int64_t run, cons
         "   AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
         "   AND F.CODIGO_FORNECEDOR (+) = T.CODIGO_FORNECEDOR\n"
         " ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO");
+}
+
+std::vector<std::string> RespostaUnibanco(const db::ResultSet& rs, const std::set<std::string>& chaves,
+                                          core::DateTime data, TAlternancia& bancoDecide) {
+    using namespace retorno::monta;
     std::vector<std::string> linhas{UnibancoCabecalho()};
     for (const auto& r : rs.rows) {
         TPagamento p;
@@ -273,17 +278,28 @@ struct TCopia {
 
 namespace {
 
-// The bank's answer to the lines of a remittance of run `run`, paid on `data`.
-std::vector<std::string> Resposta(HostSession& sessao, const std::string& banco, int64_t run, core::DateTime data,
+// What the bank's answer to a run reads of the data folder.
+struct TDadosResposta {
+    std::set<std::string> Itens;
+    db::ResultSet Pagamentos;  // Unibanco's
+};
+
+TDadosResposta LeDadosResposta(HostSession& sessao, const std::string& banco, int64_t run) {
+    TDadosResposta dados{ItensDoRun(sessao, run), {}};
+    if (banco == "unibanco") dados.Pagamentos = PagamentosUnibanco(sessao, run);
+    return dados;
+}
+
+// The bank's answer to the lines of a remittance of a run, paid on `data`.
+std::vector<std::string> Resposta(const TDadosResposta& dados, const std::string& banco, core::DateTime data,
                                   std::vector<std::string> linhas) {
-    const std::set<std::string> itens = ItensDoRun(sessao, run);
-    TAlternancia bancoDecide(itens);
+    TAlternancia bancoDecide(dados.Itens);
     if (banco == "bradesco")
         RespondeBradesco(linhas, data, bancoDecide);
     else if (banco == "safra")
         RespondeSafra(linhas, data, bancoDecide);
     else if (banco == "unibanco")
-        linhas = RespostaUnibanco(sessao, run, ChavesUnibanco(linhas), data, bancoDecide);
+        linhas = RespostaUnibanco(dados.Pagamentos, ChavesUnibanco(linhas), data, bancoDecide);
     else
         RespondeCnab240(banco, linhas, data, bancoDecide);
     return linhas;
@@ -317,18 +333,32 @@ void EscreveRetornosDemo(const std::string& dataDir) {
     const fs::path pasta = fs::path(dataDir) / "retornos";
     fs::create_directories(pasta);
     TCopia copia(dataDir);
-    HostSession sessao(dataDir);
-    // one login on the copy for all the sends
-    std::unique_ptr<HostSession> envio;
-    for (const std::string banco : kBancos) {
-        const auto run = RunDoBanco(sessao, banco);
-        if (!run) continue;
+    // One login on the copy for all: what the answers read of the runs is read before the first
+    // send, while the copy is still the folder itself.
+    HostSession envio(copia.Dados());
+    struct TEnvio {
+        std::string Banco;
+        TRun Run;
+        TDadosResposta Dados;
+    };
+    std::vector<TEnvio> envios;
+    for (const std::string banco : kBancos)
+        if (const auto run = RunDoBanco(envio, banco))
+            envios.push_back(TEnvio{banco, *run, LeDadosResposta(envio, banco, run->Sequencial)});
+    // one load of bankdesk for all the sends, released at the end
+    TModuloBankdesk modulo;
+    struct Libera {
+        TModuloBankdesk& modulo;
+        ~Libera() {
+            if (modulo.LibExit) modulo.LibExit();
+        }
+    } libera{modulo};
+    for (const TEnvio& e : envios) {
         std::ostringstream mensagens;
         std::string remessa;
-        if (!envio) envio = std::make_unique<HostSession>(copia.Dados());
-        if (EnviaRemessa(*envio, banco, run->Sequencial, "", mensagens, remessa) != 0)
-            throw core::Exception("the demo run of " + banco + " could not be sent: " + mensagens.str());
-        Grava(pasta / (banco + ".RET"), Resposta(sessao, banco, run->Sequencial, run->Data, Linhas(remessa)));
+        if (EnviaRemessa(envio, e.Banco, e.Run.Sequencial, "", mensagens, remessa, &modulo) != 0)
+            throw core::Exception("the demo run of " + e.Banco + " could not be sent: " + mensagens.str());
+        Grava(pasta / (e.Banco + ".RET"), Resposta(e.Dados, e.Banco, e.Run.Data, Linhas(remessa)));
     }
 }
 
@@ -356,7 +386,7 @@ std::string RespondeRemessa(const std::string& dataDir, const std::string& banco
         throw core::Exception("payment runs " + lista + " were all sent as " + nome + ": give --run");
     }
     const fs::path destino = fs::path(dataDir) / "retornos" / (nome + ".RET");
-    Grava(destino, Resposta(sessao, banco, runs[0].Sequencial, runs[0].Data, Linhas(arquivo)));
+    Grava(destino, Resposta(LeDadosResposta(sessao, banco, runs[0].Sequencial), banco, runs[0].Data, Linhas(arquivo)));
     return fs::absolute(destino).lexically_normal().string();
 }
 

@@ -92,25 +92,49 @@ std::string HashPassword(const std::string& password, const std::string& saltHex
     return "pbkdf2-sha256$" + std::to_string(iterations) + "$" + ToHex(hash.data(), hash.size());
 }
 
-void CreateUser(db::Connection& session, const std::string& name, const std::string& password, int64_t uid,
-                int hashIterations) {
+namespace {
+
+// The upper-case name of a login about to be created; refused as CreateUser says.
+std::string NewUserName(db::Connection& session, const std::string& name, const std::string* password) {
     auto upper = db::engine::UpperAscii(name);
     if (!IsPlainIdentifier(upper)) throw core::DatabaseError(1935, "ORA-01935: missing user or role name");
-    if (password.empty()) throw core::DatabaseError(988, "ORA-00988: missing or invalid password(s)");
+    if (password && password->empty()) throw core::DatabaseError(988, "ORA-00988: missing or invalid password(s)");
 
     db::BindList find{{"U", upper}};
     if (!session.Execute("SELECT USERNAME FROM SYS.USERS WHERE USERNAME = :U", find).rows.empty())
         throw core::DatabaseError(1920, "ORA-01920: user name '" + upper + "' conflicts with another user or role name");
+    return upper;
+}
 
-    auto saltHex = NewSaltHex();
+void InsertUser(db::Connection& session, const std::string& upper, const StoredPassword& password, int64_t uid) {
     db::BindList binds{{"U", upper},
                        {"ID", uid},
                        {"CREATED", core::Clock::Now()},
-                       {"H", HashPassword(password, saltHex, hashIterations)},
-                       {"S", saltHex}};
+                       {"H", password.hash},
+                       {"S", password.saltHex}};
     session.Execute(
         "INSERT INTO SYS.USERS (USERNAME, USER_ID, CREATED, PASSWORD_HASH, SALT) VALUES (:U, :ID, :CREATED, :H, :S)",
         binds);
+}
+
+}  // namespace
+
+StoredPassword NewStoredPassword(const std::string& password, int hashIterations) {
+    if (password.empty()) throw core::DatabaseError(988, "ORA-00988: missing or invalid password(s)");
+    StoredPassword stored;
+    stored.saltHex = NewSaltHex();
+    stored.hash = HashPassword(password, stored.saltHex, hashIterations);
+    return stored;
+}
+
+void CreateUser(db::Connection& session, const std::string& name, const std::string& password, int64_t uid,
+                int hashIterations) {
+    const std::string upper = NewUserName(session, name, &password);
+    InsertUser(session, upper, NewStoredPassword(password, hashIterations), uid);
+}
+
+void CreateUser(db::Connection& session, const std::string& name, const StoredPassword& password, int64_t uid) {
+    InsertUser(session, NewUserName(session, name, nullptr), password, uid);
 }
 
 bool VerifyLogin(db::Connection& session, const std::string& name, const std::string& password,

@@ -21,6 +21,16 @@ namespace server {
 void CreateUser(db::Connection& session, const std::string& name, const std::string& password, int64_t uid,
                 int hashIterations = 100000);
 
+// A password's hash with a salt of its own, made apart from the session that stores it (on
+// another thread, say). ORA-00988 for an empty password.
+struct StoredPassword {
+    std::string hash;
+    std::string saltHex;
+};
+StoredPassword NewStoredPassword(const std::string& password, int hashIterations);
+// CreateUser with the password already hashed.
+void CreateUser(db::Connection& session, const std::string& name, const StoredPassword& password, int64_t uid);
+
 // Checks a login against SYS.USERS. On success fills the canonical (upper-case) name and uid.
 bool VerifyLogin(db::Connection& session, const std::string& name, const std::string& password,
                  std::string& canonicalName, int64_t& uid);

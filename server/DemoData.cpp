@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <future>
 
 #include "platform/db/engine/Server.h"
 #include "server/Accounts.h"
@@ -13,6 +14,10 @@ const std::vector<DemoUser>& DemoUsers() {
 }
 
 void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
+    // The demo logins' hashes, each with its own salt, are made while the schema is built.
+    std::vector<std::future<StoredPassword>> hashes;
+    for (const auto& user : DemoUsers())
+        hashes.push_back(std::async(std::launch::async, NewStoredPassword, std::string(user.password), hashIterations));
     std::vector<std::string> schemaStatements;
     for (const auto& schema : Schemas())
         for (const auto* script : ScriptsOf("schema", schema))
@@ -25,7 +30,8 @@ void CreateSchemaAndDemoData(db::engine::Session& session, int hashIterations) {
     {
         // only the server itself reaches the accounts
         auto sys = session.GetServer().OpenSession("SYS", 0);
-        for (const auto& user : DemoUsers()) CreateUser(*sys, user.name, user.password, user.uid, hashIterations);
+        for (size_t i = 0; i < DemoUsers().size(); ++i)
+            CreateUser(*sys, DemoUsers()[i].name, hashes[i].get(), DemoUsers()[i].uid);
     }
     // The role every client enables reads the ERP schemas and calls the routines that only read;
     // writing, and the routines that write, are the clerk's own grants, so CONSULTA only looks.

@@ -52,7 +52,8 @@ TEST(Login, PasswordsAreStoredSaltedAndHashed) {
     auto t = FreshServer(server::kOwnerUser);
     auto sys = t.server->OpenSession("SYS", 0);  // only the server reads the accounts
     server::CreateUser(*sys, "gemeo1", "mesma senha", 201, 1000);
-    server::CreateUser(*sys, "GEMEO2", "mesma senha", 202, 1000);
+    // the hash made apart, as the demo logins' are
+    server::CreateUser(*sys, "GEMEO2", server::NewStoredPassword("mesma senha", 1000), 202);
     auto rs = sys->Execute(
         "SELECT USERNAME, PASSWORD_HASH, SALT FROM SYS.USERS WHERE USERNAME IN ('GEMEO1', 'GEMEO2') ORDER BY USERNAME");
     ASSERT_EQ(rs.rows.size(), 2u);
@@ -63,6 +64,7 @@ TEST(Login, PasswordsAreStoredSaltedAndHashed) {
     EXPECT_NE(rs.rows[0][2], rs.rows[1][2]);  // one salt per user
     EXPECT_NE(hash1, hash2);
     EXPECT_EQ(server::HashPassword("mesma senha", rs.rows[0][2].AsString(), 1000), hash1);
+    EXPECT_EQ(server::HashPassword("mesma senha", rs.rows[1][2].AsString(), 1000), hash2);
     EXPECT_EQ(t.server->Connect("gemeo2", "mesma senha")->UserName(), "GEMEO2");
 }
 
@@ -87,6 +89,12 @@ TEST(Login, CreateUserRefusesBadInput) {
         try {
             server::CreateUser(*sys, c.name, c.password, 300, 1000);
             FAIL() << "user created";
+        } catch (const core::DatabaseError& e) {
+            EXPECT_EQ(e.Code(), c.code) << e.what();
+        }
+        try {
+            server::CreateUser(*sys, c.name, server::NewStoredPassword(c.password, 1000), 300);
+            FAIL() << "user created from a hash made apart";
         } catch (const core::DatabaseError& e) {
             EXPECT_EQ(e.Code(), c.code) << e.what();
         }

@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <tuple>
 
 #include "platform/core/Errors.h"
 #include "platform/db/engine/Server.h"
+#include "server/Accounts.h"
 #include "server/Database.h"
 #include "server/Settings.h"
 #include "server/testing/FreshServer.h"
@@ -127,6 +129,18 @@ TEST_F(DataFolder, CreateThenReopenKeepsTheData) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
     auto srv = server::OpenServer(dir);
+    // every demo login as strong as a login made later, each with a salt of its own
+    auto users = srv->OpenSession("SYS", 0)->Execute("SELECT USERNAME, PASSWORD_HASH, SALT FROM SYS.USERS ORDER BY USER_ID");
+    ASSERT_EQ(users.rows.size(), server::DemoUsers().size());
+    std::set<std::string> salts;
+    for (size_t i = 0; i < users.rows.size(); ++i) {
+        const server::DemoUser& demo = server::DemoUsers()[i];
+        SCOPED_TRACE(demo.name);
+        EXPECT_EQ(users.rows[i][0].AsString(), demo.name);
+        EXPECT_EQ(server::HashPassword(demo.password, users.rows[i][2].AsString(), 100000), users.rows[i][1].AsString());
+        salts.insert(users.rows[i][2].AsString());
+    }
+    EXPECT_EQ(salts.size(), users.rows.size());
     auto s = srv->Connect("FATURISTA", "fatura");
     server::PrepareSession(*s, settings);
     auto rs = s->Execute("SELECT USUARIO, OBSERVACAO FROM ORVEX.LOG_ORVEX");

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <regex>
+#include <string_view>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -80,7 +81,17 @@ double DateVal(Session::Impl* s, sqlite3_value* v) {
     }
 }
 
-void ResultText(sqlite3_context* c, const std::string& t) {
+// Text() read in place when the value is text already; `keep` holds any other value's text.
+std::string_view TextOf(Session::Impl* s, sqlite3_value* v, std::string& keep) {
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        const unsigned char* p = sqlite3_value_text(v);
+        if (p) return {reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v))};
+    }
+    keep = Text(s, v);
+    return keep;
+}
+
+void ResultText(sqlite3_context* c, std::string_view t) {
     if (t.empty()) sqlite3_result_null(c);
     else sqlite3_result_text(c, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
 }
@@ -563,14 +574,20 @@ FN(fReplace) {
     if (Null(argv[0])) return sqlite3_result_null(c);
     Guard(c, [&] {
         Session::Impl* s = S(c);
-        std::string src = Text(s, argv[0]);
-        std::string from = Text(s, argv[1]);
-        std::string to = argc > 2 ? Text(s, argv[2]) : "";
-        if (from.empty()) return ResultText(c, src);
+        std::string keep[3];
+        const std::string_view src = TextOf(s, argv[0], keep[0]);
+        const std::string_view from = TextOf(s, argv[1], keep[1]);
+        const std::string_view to = argc > 2 ? TextOf(s, argv[2], keep[2]) : std::string_view();
+        size_t p = from.empty() ? std::string_view::npos : src.find(from);
+        if (p == std::string_view::npos) return ResultText(c, src);
         std::string out;
+        out.reserve(src.size());
         size_t pos = 0;
-        for (size_t p; (p = src.find(from, pos)) != std::string::npos; pos = p + from.size()) out += src.substr(pos, p - pos) + to;
-        out += src.substr(pos);
+        for (; p != std::string_view::npos; pos = p + from.size(), p = src.find(from, pos)) {
+            out.append(src.substr(pos, p - pos));
+            out.append(to);
+        }
+        out.append(src.substr(pos));
         ResultText(c, out);
     });
 }

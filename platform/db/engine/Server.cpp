@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <string_view>
 
 #include "platform/core/Errors.h"
 #include "platform/db/LockBusy.h"
@@ -163,6 +164,23 @@ const std::map<std::string, std::string>& DictionaryDecls() {
         {"USERNAME", "VARCHAR2(128)"}, {"USER_ID", "NUMBER"}, {"CREATED", "DATE"},
         {"USER#", "NUMBER"}, {"NAME", "VARCHAR2(128)"}, {"TYPE#", "NUMBER"}};
     return decls;
+}
+
+// Whether a schema change may reach a global temporary table: the sessions' private copies are
+// then brought up to date. Making tables, indexes, views and sequences, dropping all but tables,
+// and writing the dictionary's books leave them as they are unless the temporary tables' own book
+// is written; a schema script is mostly that.
+bool MayChangeTemporaries(const Translation& tr) {
+    if (!tr.columnChanges.empty()) return true;
+    static constexpr std::string_view kLeaveThem[] = {"CREATE ",    "INSERT ",     "DELETE ",        "SELECT ",
+                                                      "COMMENT ON ", "DROP VIEW ", "DROP INDEX ", "DROP SEQUENCE "};
+    for (const auto& statement : tr.statements) {
+        if (statement.find("ORA$TEMPORARY") != std::string::npos) return true;
+        const std::string_view text(statement);
+        if (std::none_of(std::begin(kLeaveThem), std::end(kLeaveThem), [&](std::string_view p) { return text.starts_with(p); }))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -490,7 +508,7 @@ void Session::Impl::Unpark() {
 }
 
 void Session::Impl::SyncTemporaryTables() {
-    const uint64_t version = srv->schemaVersion.load();
+    const uint64_t version = srv->temporariesVersion.load();
     if (temporaryVersion == version || active > 0) return;
     temporaryVersion = version;
     if (!db) return SyncPostgresTemporaryTables(*storage);
@@ -1472,6 +1490,7 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
     if (!tr->columnChanges.empty()) ApplyColumnChanges(I, tr->columnChanges);
     if (tr->kind == StmtKind::Ddl) {
         ++srv.schemaVersion;
+        if (MayChangeTemporaries(*tr)) ++srv.temporariesVersion;
         session.ServerCommit();
     }
     I.AutoCommit(true);
@@ -1640,6 +1659,7 @@ void Server::CopyFrom(Server& other) {
     }
     impl_->sequences->CopyFrom(*other.impl_->sequences);
     ++impl_->schemaVersion;
+    ++impl_->temporariesVersion;
     ++impl_->grantsVersion;
 }
 

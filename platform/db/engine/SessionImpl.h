@@ -35,6 +35,8 @@ struct Server::Impl {
     std::vector<std::unique_ptr<StorageConnection>> idleConnections;
     std::vector<std::string> schemas;  // search order of unqualified names; SYS last
     std::atomic<uint64_t> schemaVersion{1};
+    // bumped by the schema changes that may reach a global temporary table's definition
+    std::atomic<uint64_t> temporariesVersion{1};
     bool memory = false;                  // shared in-memory database: no snapshot reads
     Session::Impl* writer = nullptr;      // the session of this process holding the write transaction
     std::unique_ptr<SequenceStore> sequences;
@@ -102,7 +104,7 @@ struct Session::Impl : public SchemaSource {
     std::vector<RowChange> changes;  // the open transaction's changes, in order
     std::vector<uint64_t> marks;     // NOWAIT locks it holds until its transaction ends
     std::vector<std::string> deleteOnCommit;  // temporary tables emptied at commit
-    uint64_t temporaryVersion = 0;            // schema version the private copies were made for
+    uint64_t temporaryVersion = 0;            // temporariesVersion the private copies were made for
     int savepointCounter = 0;
     std::exception_ptr pending;  // raised inside a SQL function, rethrown by the statement
     std::map<std::string, double> currval;

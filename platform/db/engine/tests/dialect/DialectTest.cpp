@@ -611,6 +611,38 @@ TEST_P(EngineTransactions, TemporaryTableMadeAgainReachesTheNextSession) {
     EXPECT_EQ(RenderRows(next->Execute("SELECT K, W FROM TMP_FORMA").rows), "a|2");
 }
 
+// A session's copies of the temporary tables follow each schema change of another session that
+// reaches them, whatever was made in between.
+TEST_P(EngineTransactions, TemporaryTablesFollowLaterSchemaChanges) {
+    engine->Run("CREATE GLOBAL TEMPORARY TABLE TMP_SEGUE (K NUMBER) ON COMMIT PRESERVE ROWS", {});
+    Session& a = engine->Main();
+    a.Execute("INSERT INTO TMP_SEGUE (K) VALUES (1)");
+    auto b = engine->Another();
+    struct Step {
+        const char* ddl;
+        const char* query;  // in session a, after the change
+        const char* rows;
+        int code;
+    };
+    const Step steps[] = {
+        {"CREATE TABLE OUTRA (X NUMBER)", "SELECT K FROM TMP_SEGUE", "1", 0},
+        {"CREATE INDEX OUTRA_X ON OUTRA (X)", "SELECT K FROM TMP_SEGUE", "1", 0},
+        {"ALTER TABLE TMP_SEGUE ADD (W VARCHAR2(5) DEFAULT 'w')", "SELECT K, W FROM TMP_SEGUE", "1|w", 0},
+        {"CREATE GLOBAL TEMPORARY TABLE TMP_NOVA (Z NUMBER) ON COMMIT PRESERVE ROWS", "SELECT COUNT(*) FROM TMP_NOVA", "0", 0},
+        {"CREATE VIEW V_OUTRA AS SELECT X FROM OUTRA", "SELECT K, W FROM TMP_SEGUE", "1|w", 0},
+        {"DROP TABLE TMP_NOVA", "SELECT COUNT(*) FROM TMP_NOVA", "", 942},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.ddl);
+        b->Execute(step.ddl);
+        if (step.code) {
+            EXPECT_EQ(Code(a, step.query), step.code);
+        } else {
+            EXPECT_EQ(RenderRows(a.Execute(step.query).rows), step.rows);
+        }
+    }
+}
+
 TEST_P(EngineTransactions, RefusedMandatoryColumnIsNotAdded) {
     Session& s = engine->Main();
     EXPECT_EQ(Code(s, "ALTER TABLE PEDIDO ADD OBS NUMBER NOT NULL"), 1758);
