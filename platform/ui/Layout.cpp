@@ -339,13 +339,26 @@ bool Companion(const Control& c) {
     return (IsButton(c) && (c.Caption().empty() || c.Caption() == "...")) || Is(c, "TDBText") || IsDescriptionField(c);
 }
 
+// The lookup button comes right after its field, before the description, wherever the form
+// made it: the clerk finds the button where the field ends.
 void Companions(const std::vector<Control*>& free, const Control* field, Row& row, std::vector<const Control*>& used) {
     auto at = std::find(free.begin(), free.end(), field);
+    const size_t first = row.items.size();
     for (auto it = at == free.end() ? at : at + 1; it != free.end() && Companion(**it); ++it) {
         if (std::find(used.begin(), used.end(), *it) != used.end()) break;
         row.items.push_back(*it);
         used.push_back(*it);
     }
+    std::stable_partition(row.items.begin() + static_cast<std::ptrdiff_t>(first), row.items.end(),
+                          [](const Control* c) { return IsButton(*c); });
+}
+
+// Some label of the container names the control.
+bool Labelled(const std::vector<Control*>& free, const Control& c) {
+    return std::any_of(free.begin(), free.end(), [&c](const Control* k) {
+        const auto* l = dynamic_cast<const Label*>(k);
+        return l && l->FocusControl() == &c;
+    });
 }
 
 // Rows of the controls that have no Align: label and field, own rows, button rows, boxes;
@@ -392,6 +405,17 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
             if (target) used.push_back(target);
             rows.push_back({Row::Field, c, target ? std::vector<Control*>{target} : std::vector<Control*>{}});
             if (target) Companions(free, target, rows.back(), used);
+            // A label naming a code the clerk cannot type (shown from the choice beside it):
+            // the field after it without a label of its own is that choice, on the same row.
+            if (target && IsDescriptionField(*target)) {
+                auto next = std::find(free.begin(), free.end(), target);
+                while (next != free.end() && isUsed(*next)) ++next;
+                if (next != free.end() && fieldLike(**next) && !IsDescriptionField(**next) && !Labelled(free, **next)) {
+                    rows.back().items.push_back(*next);
+                    used.push_back(*next);
+                    Companions(free, *next, rows.back(), used);
+                }
+            }
         } else if (IsFiller(*c) && Is(*c, "TCustomMemo") && i > 0 && i + 1 < free.size() && !rows.empty() &&
                    rows.back().kind == Row::Field && rows.back().label == free[i - 1] && rows.back().items.empty()) {
             // A memo under the label that names it, amid other rows, stays there rather than
@@ -994,6 +1018,76 @@ void LayOut(Form& form, int screenWidth, int screenHeight) {
         form.PlaceAt(form.Left(), form.Top(), std::min(w + kScrollBarWidth, screenWidth), h);
         Apply(form);
     }
+}
+
+namespace {
+
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    void Add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xFF)) * 1099511628211ull;
+    }
+    void Add(const std::string& s) {
+        Add(s.size());
+        for (const char ch : s) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    }
+    void Add(const core::StringList& l) {
+        Add(static_cast<std::uint64_t>(l.Count()));
+        for (int i = 0; i < l.Count(); ++i) Add(l[i]);
+    }
+};
+
+void AddInputs(const Control& c, Digest& d) {
+    d.Add(reinterpret_cast<std::uintptr_t>(&c));
+    d.Add(static_cast<std::uint64_t>(c.Visible()) | static_cast<std::uint64_t>(c.SameRow()) << 1 |
+          static_cast<std::uint64_t>(c.GetAlign()) << 2 | static_cast<std::uint64_t>(c.ExplicitBounds()) << 8);
+    // A size the window set is an input; the layout's own places are not.
+    const unsigned x = c.ExplicitBounds();
+    if (x & Control::kLeft) d.Add(static_cast<std::uint64_t>(c.Left()));
+    if (x & Control::kTop) d.Add(static_cast<std::uint64_t>(c.Top()));
+    if (x & Control::kWidth) d.Add(static_cast<std::uint64_t>(c.Width()));
+    if (x & Control::kHeight) d.Add(static_cast<std::uint64_t>(c.Height()));
+    d.Add(c.Caption());
+    const Font& f = c.GetFont();
+    d.Add(static_cast<std::uint64_t>(f.Size) << 1 | static_cast<std::uint64_t>(f.Bold));
+    if (const auto* l = dynamic_cast<const Label*>(&c))
+        d.Add(reinterpret_cast<std::uintptr_t>(l->FocusControl()) ^ static_cast<std::uint64_t>(l->WordWrap()));
+    if (const auto* g = dynamic_cast<const CustomRadioGroup*>(&c)) {
+        d.Add(g->Items());
+        d.Add(static_cast<std::uint64_t>(g->Columns()));
+    }
+    if (const auto* l = dynamic_cast<const CustomListControl*>(&c)) d.Add(l->Items());
+    if (const auto* e = dynamic_cast<const CustomEdit*>(&c))
+        d.Add(static_cast<std::uint64_t>(e->MaxLength()) << 2 | static_cast<std::uint64_t>(e->ReadOnly()) << 1 |
+              static_cast<std::uint64_t>(e->TabStop()));
+    if (const auto* e = dynamic_cast<const DBEdit*>(&c)) d.Add(reinterpret_cast<std::uintptr_t>(e->GetField()));
+    if (const auto* b = dynamic_cast<const SpeedButton*>(&c)) d.Add(static_cast<std::uint64_t>(b->Glyph()));
+    if (const auto* g = dynamic_cast<const DBGrid*>(&c))
+        for (int i = 0; i < g->ColumnCount(); ++i) d.Add(g->Columns(i)->Title().Caption);
+    if (const auto* g = dynamic_cast<const cxGrid*>(&c); g && g->ActiveView()) {
+        // The columns fit what the first rows show: a grid whose rows come or go is laid again.
+        const cxGridDBTableView& v = *g->ActiveView();
+        d.Add(reinterpret_cast<std::uintptr_t>(&v));
+        for (int i = 0; i < v.ColumnCount(); ++i) {
+            d.Add(v.Columns(i)->Caption());
+            d.Add(static_cast<std::uint64_t>(v.Columns(i)->Visible()));
+        }
+        if (const db::DataSet* ds = v.DataSet(); ds && ds->Active())
+            d.Add(static_cast<std::uint64_t>(ds->RecordCount()) + 1);
+    }
+    if (const auto* w = dynamic_cast<const WinControl*>(&c)) {
+        d.Add(static_cast<std::uint64_t>(w->TabOrder()));
+        d.Add(w->ChildControls().size());
+        for (const Control* k : w->ChildControls()) AddInputs(*k, d);
+    }
+}
+
+}  // namespace
+
+std::uint64_t LayoutInputs(const Control& c) {
+    Digest d;
+    AddInputs(c, d);
+    return d.h;
 }
 
 void LayOutChildren(WinControl& container) {

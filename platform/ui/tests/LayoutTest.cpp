@@ -270,6 +270,81 @@ end
     EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
 }
 
+// A form that made the bank's name before its lookup button: the button still stands where
+// the code ends, the name after it.
+TEST(Layout, LookupButtonStandsRightAfterItsFieldBeforeTheDescription) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+  object L_Banco: TLabel
+    Caption = "Banco"
+    FocusControl = E_Banco
+  end
+  object E_Banco: TDBEdit
+  end
+  object T_NomeBanco: TDBText
+  end
+  object B_Banco: TSpeedButton
+    Caption = "..."
+  end
+  object L_Conta: TLabel
+    Caption = "Conta Corrente"
+    FocusControl = E_Conta
+  end
+  object E_Conta: TDBEdit
+  end
+end
+)"));
+    LayOut(*f);
+    const Control& code = Named(*f, "E_Banco");
+    const Control& button = Named(*f, "B_Banco");
+    const Control& name = Named(*f, "T_NomeBanco");
+    EXPECT_EQ(button.Left(), code.Left() + code.Width() + 6);
+    EXPECT_GE(name.Left(), button.Left() + button.Width());
+    EXPECT_LT(name.Top(), code.Top() + code.Height());
+    EXPECT_GT(Named(*f, "E_Conta").Top(), code.Top());
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}
+
+// "Forma de Lançamento" names a code shown from the list beside it: the list, which has no
+// label of its own, stands on that row, not on one of its own under it.
+TEST(Layout, ChoiceWithoutLabelStandsBesideTheCodeItFills) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+  object L_Forma: TLabel
+    Caption = "Forma de Lançamento"
+    FocusControl = E_Forma
+  end
+  object E_Forma: TEdit
+    ReadOnly = True
+    TabStop = False
+    Width = 50
+  end
+  object C_Forma: TComboBox
+    Style = csDropDownList
+    Width = 360
+  end
+  object L_Valor: TLabel
+    Caption = "Valor"
+    FocusControl = E_Valor
+  end
+  object E_Valor: TEdit
+    Width = 110
+  end
+  object E_Livre: TEdit
+  end
+end
+)"));
+    LayOut(*f);
+    const Control& code = Named(*f, "E_Forma");
+    const Control& choice = Named(*f, "C_Forma");
+    EXPECT_EQ(choice.Top(), code.Top());
+    EXPECT_GE(choice.Left(), code.Left() + code.Width());
+    const Control& valor = Named(*f, "E_Valor");
+    EXPECT_GE(valor.Top(), code.Top() + code.Height());
+    EXPECT_GE(Named(*f, "E_Livre").Top(), valor.Top() + valor.Height()) << "after a field one types: own row";
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}
+
 // A list window: its search panel above the grid, or the same panel above pages.
 std::string ListWindow(const char* below) {
     std::string t = R"(object F: TF_Layout

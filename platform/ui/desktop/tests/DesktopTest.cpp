@@ -603,6 +603,42 @@ TEST_F(DesktopTest, PanelsTheLayoutStoodSideBySideStayThere) {
     }
 }
 
+// The desktop brings a window up to date after every event and timer tick: it lays the window
+// out again only when something the layout reads has changed.
+TEST_F(DesktopTest, WindowIsLaidOutAgainOnlyWhenWhatItShowsChanged) {
+    auto* label = new ui::Label(form);
+    label->SetName("Label1");
+    label->SetCaption("Nome");
+    label->SetParent(form);
+    auto* edit = new ui::Edit(form);
+    edit->SetName("Edit1");
+    edit->SetParent(form);
+    label->SetFocusControl(edit);
+    ShowForm();
+    desktop.Sync();
+    const QRect laid(edit->Left(), edit->Top(), edit->Width(), edit->Height());
+    ASSERT_GT(laid.left(), label->Left()) << "the field beside its label";
+    // A place no layout pass would give it: it stays while nothing changes.
+    edit->PlaceAt(400, 300, 50, 21);
+    for (int i = 0; i < 3; ++i) {
+        desktop.Sync();
+        QTest::qWait(60);
+    }
+    EXPECT_EQ(QRect(edit->Left(), edit->Top(), edit->Width(), edit->Height()), QRect(400, 300, 50, 21));
+    // A longer caption moves its field to the right.
+    label->SetCaption("Nome do pecuarista");
+    desktop.Sync();
+    EXPECT_EQ(edit->Top(), laid.top());
+    EXPECT_GT(edit->Left(), laid.left());
+    EXPECT_NE(edit->Left(), 400);
+    // So does a control the window's code shows or hides.
+    const int left = edit->Left();
+    edit->PlaceAt(400, 300, 50, 21);
+    label->SetVisible(false);
+    desktop.Sync();
+    EXPECT_LT(edit->Left(), left);
+}
+
 TEST(DesktopScreenshotOption, ShowsSavesAndClosesEachWindowAsEscWould) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
