@@ -835,8 +835,8 @@ Flow Arrange(const WinControl& box, int width, int height) {
 void FitColumnTitles(DBGrid& grid) {
     for (int i = 0; i < grid.ColumnCount(); ++i) {
         Column* col = grid.Columns(i);
-        if (!col->Title().Caption.empty())
-            col->SetWidth(std::max(col->Width(), TextWidth(grid, col->Title().Caption) + kTitlePad));
+        const std::string title = col->ShownTitle();
+        if (!title.empty()) col->SetWidth(std::max(col->Width(), TextWidth(grid, title) + kTitlePad));
     }
 }
 
@@ -1063,7 +1063,7 @@ void AddInputs(const Control& c, Digest& d) {
     if (const auto* e = dynamic_cast<const DBEdit*>(&c)) d.Add(reinterpret_cast<std::uintptr_t>(e->GetField()));
     if (const auto* b = dynamic_cast<const SpeedButton*>(&c)) d.Add(static_cast<std::uint64_t>(b->Glyph()));
     if (const auto* g = dynamic_cast<const DBGrid*>(&c))
-        for (int i = 0; i < g->ColumnCount(); ++i) d.Add(g->Columns(i)->Title().Caption);
+        for (int i = 0; i < g->ColumnCount(); ++i) d.Add(g->Columns(i)->ShownTitle());
     if (const auto* g = dynamic_cast<const cxGrid*>(&c); g && g->ActiveView()) {
         // The columns fit what the first rows show: a grid whose rows come or go is laid again.
         const cxGridDBTableView& v = *g->ActiveView();

@@ -77,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"B: \"&Confirmar\" needs"}},
         LintCase{"CheckBoxCaptionCut", [](uitest::WindowFixture& w) { At<CheckBox>(w, "C", 8, 8, 30, 17, "Ativo"); },
                  {"C: \"Ativo\" needs"}},
+        LintCase{"GreyCheckBoxWithoutThirdState",
+                 [](uitest::WindowFixture& w) {
+                     At<CheckBox>(w, "C", 8, 8, 120, 17, "Pesar Balança")->SetState(CheckBoxState::cbGrayed);
+                     auto* t = At<CheckBox>(w, "T", 8, 30, 120, 17, "Rastreado");
+                     t->SetAllowGrayed(true);
+                     t->SetState(CheckBoxState::cbGrayed);
+                 },
+                 {"C: shows grey though it offers no third state"}},
         LintCase{"RadioItemsCutAndTooFewLines",
                  [](uitest::WindowFixture& w) {
                      auto* g = At<RadioGroup>(w, "G", 8, 8, 60, 30, "Pessoa");

@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -720,6 +721,35 @@ TEST_F(DesktopTest, GridReadsTheDatasetInPlaceAndClicksMoveIt) {
     EXPECT_EQ(model->rowCount(), 5001);
 }
 
+// A column the form names by its field alone shows the field's label as its title: the
+// layout widens the column to that title as the header draws it, none cut.
+TEST_F(DesktopTest, GridColumnsHoldTheTitlesTheHeaderShows) {
+    db::MemTable table;
+    table.GetFieldDefs().Add("Código", db::FieldType::Integer);
+    table.GetFieldDefs().Add("Quantidade", db::FieldType::Integer);
+    table.GetFieldDefs().Add("MEDIA_PESO", db::FieldType::Float);
+    table.CreateDataSet();
+    table.FieldByName("MEDIA_PESO").SetDisplayLabel("Média de Peso");
+    table.AppendRecord({1, 20, 19.5});
+    table.First();
+    db::DataSource source(&table);
+    auto* grid = Add<ui::DBGrid>("DBGrid13", nullptr, 0, 0, 600, 200);
+    grid->SetDataSource(&source);
+    grid->AddColumn("Código", "", 20);
+    grid->AddColumn("Quantidade", "", 20);
+    grid->AddColumn("MEDIA_PESO", "", 20);
+    ShowForm();
+    auto* view = WidgetAs<QTableView>(*grid);
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1;
+    for (int i = 0; i < 3; ++i) {
+        const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(i), QFontMetrics(header->font()).horizontalAdvance(title) + margins)
+            << title.toStdString();
+    }
+}
+
 TEST_F(DesktopTest, GridPaintsCellPicturesAndReportsMouseUpAfterAColumnResize) {
     db::MemTable table;
     table.GetFieldDefs().Add("ID", db::FieldType::Integer);
@@ -860,6 +890,36 @@ TEST_F(DesktopTest, PlannerOpensOnTheDayItAsksForAtTheLeft) {
     planner->SetPositionWidth(100);
     desktop.Sync();
     EXPECT_EQ(table->columnAt(0), 0) << "the same period and first day: where the clerk scrolled";
+}
+
+// An item's lines, as the order list writes them, stand whole in their day: none breaks into
+// two lines that read as two.
+TEST_F(DesktopTest, PlannerDayIsAsWideAsTheLongestLineOfItsItems) {
+    db::MemTable orders;
+    orders.GetFieldDefs().Add("ID", db::FieldType::Integer);
+    orders.GetFieldDefs().Add("DATA_ABATE", db::FieldType::DateTime);
+    orders.GetFieldDefs().Add("TEXTO", db::FieldType::String, 200);
+    orders.CreateDataSet();
+    const auto day = core::DateTime::FromDate(2026, 12, 20);
+    const std::string longest = "Pec: João Batista Ferreir";
+    orders.AppendRecord({1001, day, "Não Solicitado<br>O.C: Nº 1001<br>" + longest + "<br>Cabeças: 35"});
+    orders.First();
+    db::DataSource source(&orders);
+    auto* planner = Add<ui::DBPlanner>("DBPlanner2", nullptr, 0, 0, 600, 300);
+    planner->SetDataSource(&source);
+    planner->StartTimeField = planner->EndTimeField = "DATA_ABATE";
+    planner->KeyField = "ID";
+    planner->TextField = "TEXTO";
+    planner->SetPeriod(day - 1.0, day + 1.0);
+    planner->SetPositionWidth(90);
+    ShowForm();
+    desktop.Sync();
+    auto* table = qobject_cast<QTableWidget*>(desktop.WidgetOf(*planner));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->item(0, 1), nullptr);
+    EXPECT_EQ(table->item(0, 1)->text().split('\n').size(), 4);
+    EXPECT_GT(table->columnWidth(1), QFontMetrics(table->font()).horizontalAdvance(QString::fromStdString(longest)));
+    EXPECT_EQ(table->columnWidth(0), table->columnWidth(2)) << "a day without items keeps its width";
 }
 
 // A banded view shows each band's caption over its own columns, so that two columns of the
