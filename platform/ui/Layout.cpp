@@ -374,6 +374,13 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
     for (size_t i = 0; i < free.size(); ++i) {
         Control* c = free[i];
         if (isUsed(c)) continue;
+        if (c->SameRow() && !rows.empty() && (rows.back().kind == Row::Box || rows.back().kind == Row::Own) &&
+            (IsBox(*c) || IsOwnRow(*c))) {
+            // Boxes, radio groups and ticks the description stands side by side.
+            rows.back().kind = Row::Box;
+            rows.back().items.push_back(c);
+            continue;
+        }
         if (c->SameRow() && !rows.empty() && rows.back().kind == Row::Field && !rows.back().items.empty() &&
             !IsFiller(*c)) {
             // The description put it beside what comes before: a label brings its field along.
@@ -490,7 +497,9 @@ int FieldRow(const Row& r, int colX, int labelCol, int y, int limit, int x0, int
     if (r.label) h = std::max(h, Natural(*r.label).height);
     if (r.label && !r.items.empty()) {
         const Extent l = Natural(*r.label);
-        out.push_back({r.label, fieldX - kColGap - l.width, y + (h - l.height) / 2, l.width, l.height});
+        // A label beside a memo names it from its first line, as a form's labels do.
+        const int beside = Is(*r.items[0], "TCustomMemo") ? std::min(h, kEditHeight) : h;
+        out.push_back({r.label, fieldX - kColGap - l.width, y + (beside - l.height) / 2, l.width, l.height});
     } else if (r.label) {
         const Extent l = Natural(*r.label);
         out.push_back({r.label, x, y, l.width, l.height});
@@ -525,6 +534,23 @@ std::vector<std::pair<size_t, size_t>> ColumnRuns(const std::vector<Row>& rows, 
     return runs;
 }
 
+// A box takes the column's width (colWidth, 0 when measuring); boxes put side by side keep
+// their own widths. Returns the row's height.
+int BoxRow(const Row& r, int colX, int y, int colWidth, int x0, int& right, std::vector<Placement>& out) {
+    int x = colX, h = 0;
+    for (size_t i = 0; i < r.items.size(); ++i) {
+        Control* c = r.items[i];
+        const Extent e = Natural(*c);
+        int w = e.width;
+        if (colWidth > 0 && r.items.size() == 1 && !(c->ExplicitBounds() & Control::kWidth)) w = colWidth;
+        out.push_back({c, x, y, w, e.height});
+        right = std::max(right, x - x0 - kMargin + e.width);
+        h = std::max(h, e.height);
+        x += e.width + kColGap;
+    }
+    return h;
+}
+
 // Places a row of any kind in the column starting at colX, colWidth wide (0 when measuring);
 // boxes take the column's width. Returns its height.
 int PlaceRow(const Row& r, int colX, int labelCol, int y, int colWidth, int x0, int& right,
@@ -535,13 +561,7 @@ int PlaceRow(const Row& r, int colX, int labelCol, int y, int colWidth, int x0, 
         for (size_t i = first; i < out.size(); ++i) right = std::max(right, out[i].left + out[i].width - x0 - kMargin);
         return h;
     }
-    if (r.kind == Row::Box) {
-        const Extent e = Natural(*r.items[0]);
-        const int w = colWidth > 0 && !(r.items[0]->ExplicitBounds() & Control::kWidth) ? colWidth : e.width;
-        out.push_back({r.items[0], colX, y, w, e.height});
-        right = std::max(right, colX - x0 - kMargin + e.width);
-        return e.height;
-    }
+    if (r.kind == Row::Box) return BoxRow(r, colX, y, colWidth, x0, right, out);
     return FieldRow(r, colX, labelCol, y, colWidth > 0 ? colX + colWidth : 0, x0, right, out);
 }
 
@@ -642,11 +662,7 @@ Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, in
             for (const Control* b : r.items) right = std::max(right, Natural(*b).width);
             right = std::max(right, static_cast<int>(r.items.size()) * (75 + kColGap));
         } else if (r.kind == Row::Box) {
-            Extent e = Natural(*r.items[0]);
-            const int w = inner > 0 && !(r.items[0]->ExplicitBounds() & Control::kWidth) ? inner : e.width;
-            out.push_back({r.items[0], x0 + kMargin, y, w, e.height});
-            h = e.height;
-            right = std::max(right, e.width);
+            h = BoxRow(r, x0 + kMargin, y, inner, x0, right, out);
         } else {
             h = FieldRow(r, x0 + kMargin, labelCol, y, inner > 0 ? limit : 0, x0, right, out);
         }

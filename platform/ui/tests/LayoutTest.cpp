@@ -270,6 +270,81 @@ end
     EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
 }
 
+// Two small boxes the description puts on one row stand side by side at their own widths; the
+// ticks after them take their rows below.
+TEST(Layout, SameRowStandsBoxesSideBySide) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+  Width = 800
+  object P_Tipo: TPanel
+    Height = 60
+    object G_Tipo: TRadioGroup
+      Caption = "Tipo Abate"
+      Items = (
+        "Próprio"
+        "Terceiros")
+      Columns = 2
+    end
+  end
+  object G_Base: TRadioGroup
+    Caption = "Base de Peso"
+    Items = (
+      "Peso Vivo"
+      "Peso Morto")
+    Columns = 2
+    SameRow = True
+  end
+  object C_Pesar: TCheckBox
+    Caption = "Pesar Balança"
+  end
+end
+)"));
+    LayOut(*f);
+    const Control& tipo = Named(*f, "P_Tipo");
+    const Control& base = Named(*f, "G_Base");
+    EXPECT_EQ(base.Top(), tipo.Top());
+    EXPECT_GE(base.Left(), tipo.Left() + tipo.Width());
+    EXPECT_LT(tipo.Width(), 400) << "side by side, each at its own width";
+    EXPECT_GE(Named(*f, "C_Pesar").Top(), std::max(tipo.Top() + tipo.Height(), base.Top() + base.Height()));
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}
+
+// A memo's label stands by its first line, not halfway down its height.
+TEST(Layout, LabelOfAMemoStandsByItsFirstLine) {
+    Application app;
+    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+  object L_Valor: TLabel
+    Caption = "Valor"
+    FocusControl = E_Valor
+  end
+  object E_Valor: TEdit
+  end
+  object L_Obs: TLabel
+    Caption = "Observação"
+    FocusControl = M_Obs
+  end
+  object M_Obs: TMemo
+    Height = 80
+  end
+  object L_Total: TLabel
+    Caption = "Total"
+    FocusControl = E_Total
+  end
+  object E_Total: TEdit
+  end
+end
+)"));
+    LayOut(*f);
+    const Control& memo = Named(*f, "M_Obs");
+    const Control& label = Named(*f, "L_Obs");
+    ASSERT_GE(memo.Height(), 80);
+    EXPECT_GE(label.Top(), memo.Top());
+    EXPECT_LE(label.Top() + label.Height(), memo.Top() + 21);
+    const Control& valor = Named(*f, "E_Valor");
+    EXPECT_EQ(Named(*f, "L_Valor").Top(), valor.Top() + (valor.Height() - Named(*f, "L_Valor").Height()) / 2);
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}
+
 // A form that made the bank's name before its lookup button: the button still stands where
 // the code ends, the name after it.
 TEST(Layout, LookupButtonStandsRightAfterItsFieldBeforeTheDescription) {
