@@ -381,9 +381,10 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
             rows.back().items.push_back(c);
             continue;
         }
-        if (c->SameRow() && !rows.empty() && rows.back().kind == Row::Field && !rows.back().items.empty() &&
-            !IsFiller(*c)) {
-            // The description put it beside what comes before: a label brings its field along.
+        if (c->SameRow() && !rows.empty() && rows.back().kind == Row::Field &&
+            (!rows.back().items.empty() || rows.back().label) && !IsFiller(*c)) {
+            // The description put it beside what comes before (a caption's value after a caption
+            // alone): a label brings its field along.
             Row& row = rows.back();
             row.items.push_back(c);
             used.push_back(c);

@@ -181,6 +181,8 @@ struct Linter {
     void Check(const WinControl& parent) {
         std::vector<const Control*> shown;
         const Control* previous = nullptr;
+        // The field a lookup button serves: the one before it, passing over its description.
+        const Control* owner = nullptr;
         if (!o.geometryOnly) Scrolls(parent);
         for (const Control* c : parent.ChildControls()) {
             if (!c->Visible()) continue;
@@ -202,16 +204,17 @@ struct Linter {
                 Grey(*c);
                 Grid(*c);
                 SearchPanel(*c);
-                if (IsLookupButton(*c) && previous && IsField(*previous) &&
-                    (!SameRow(*c, *previous) || c->Left() < previous->Left() + previous->Width()))
-                    Fault(*c, "not on the row of its field " + Name(*previous) + " " + Box(*c) + " beside " +
-                                  Box(*previous));
+                if (IsLookupButton(*c) && owner &&
+                    (!SameRow(*c, *owner) || c->Left() < owner->Left() + owner->Width()))
+                    Fault(*c, "not on the row of its field " + Name(*owner) + " " + Box(*c) + " beside " +
+                                  Box(*owner));
                 if (IsDescription(*c) && previous && (IsField(*previous) || IsLookupButton(*previous)) &&
                     (!SameRow(*c, *previous) || c->Left() < previous->Left() + previous->Width()))
                     Fault(*c, "description not on the row of " + Name(*previous) + " " + Box(*c) + " beside " +
                                   Box(*previous));
             }
             previous = c;
+            if (!(IsDescription(*c) && owner)) owner = IsField(*c) ? c : nullptr;
         }
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t j = i + 1; j < shown.size(); ++j)

@@ -112,6 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
                      At<SpeedButton>(w, "B", 8, 8, 25, 21);
                  },
                  {"B: not on the row of its field E"}},
+        LintCase{"LookupAfterTheBankNameBesideTheCode",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Codigo", 8, 8, 50, 21);
+                     At<DBText>(w, "Nome", 95, 12, 200, 13);
+                     At<SpeedButton>(w, "B", 64, 8, 25, 21, "...");
+                 },
+                 {}},
+        LintCase{"LookupAfterTheBankNameUnderTheCode",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Codigo", 8, 8, 50, 21);
+                     At<DBText>(w, "Nome", 64, 12, 200, 13);
+                     At<SpeedButton>(w, "B", 8, 35, 25, 21, "...");
+                 },
+                 {"B: not on the row of its field Codigo"}},
         LintCase{"BankNameUnderItsCode",
                  [](uitest::WindowFixture& w) {
                      At<Edit>(w, "Codigo", 8, 8, 50, 21);

@@ -702,9 +702,20 @@ TEST(Layout, SameRowPutsALabelAndItsFieldBesideTheRowBefore) {
   object E_Mora: TEdit
     Width = 90
   end
+  object L_Distribuir: TLabel
+    Caption = "A Distribuir"
+  end
+  object L_ADistribuir: TLabel
+    Caption = "1.500,00"
+    SameRow = True
+  end
 end
 )"));
     LayOut(*f);
+    const Control& caption = Named(*f, "L_Distribuir");
+    const Control& value = Named(*f, "L_ADistribuir");
+    EXPECT_EQ(value.Top(), caption.Top()) << "a value the window writes beside its caption";
+    EXPECT_GE(value.Left(), caption.Left() + caption.Width());
     const Control& multa = Named(*f, "E_Multa");
     const Control& perc = Named(*f, "L_MultaPerc");
     const Control& percField = Named(*f, "E_MultaPerc");
