@@ -28,6 +28,7 @@ constexpr int kTabHeader = 24;
 constexpr int kGroupCaption = 16;
 constexpr int kFillerMinHeight = 80;
 constexpr int kTitlePad = 6;        // a grid title's margins
+constexpr int kCellPad = 10;        // a grid cell's margins and line, as the desktop draws them
 constexpr int kButtonTextPad = 12;  // a push button's frame and margins beside its caption
 constexpr int kColumnGap = 24;      // between two columns of fields
 constexpr size_t kSplitRows = 6;    // the fewest rows of fields worth a second column
@@ -888,8 +889,8 @@ int ColumnWidth(const cxGrid& grid, const cxGridDBTableView& v, const cxGridDBCo
     if (!f) return std::max(col.Width(), title);
     db::DataSet* ds = v.DataSet();
     const int rows = std::min(ds->RecordCount(), kMeasuredRows);
-    int shown = IsNumber(*f) ? TextWidth(grid, FormatSample(f->DisplayFormat())) + kTitlePad : 0;
-    for (int r = 1; r <= rows; ++r) shown = std::max(shown, TextWidth(grid, v.DisplayText(r, col)) + kTitlePad);
+    int shown = IsNumber(*f) ? TextWidth(grid, FormatSample(f->DisplayFormat())) + kCellPad : 0;
+    for (int r = 1; r <= rows; ++r) shown = std::max(shown, TextWidth(grid, v.DisplayText(r, col)) + kCellPad);
     return std::max(title, IsNumber(*f) ? shown : std::min(shown, kWidestText));
 }
 

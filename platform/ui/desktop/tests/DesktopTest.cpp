@@ -788,6 +788,35 @@ TEST_F(DesktopTest, GridPaintsCellPicturesAndReportsMouseUpAfterAColumnResize) {
     EXPECT_EQ(view->columnWidth(0), 40);
 }
 
+// Once its rows are read a grid pack column is as wide as what it shows: the desktop draws each
+// value whole, money up to its last digit, none cut short with an ellipsis.
+TEST_F(DesktopTest, GridPackColumnsShowTheirValuesWhole) {
+    db::MemTable table;
+    table.GetFieldDefs().Add("CLASSIFICACAO", db::FieldType::String, 40);
+    table.GetFieldDefs().Add("QUANTIDADE", db::FieldType::Float);
+    table.GetFieldDefs().Add("TOTAL", db::FieldType::Float);
+    table.CreateDataSet();
+    table.FieldByName("QUANTIDADE").SetDisplayFormat("0.0");
+    table.FieldByName("TOTAL").SetDisplayFormat("##,###,##0.00");
+    table.AppendRecord({"Boi Comum", 18.0, 108000.0});
+    table.AppendRecord({"Padrão", 2.0, 9.5});
+    table.First();
+    db::DataSource source(&table);
+    auto* grid = Add<ui::cxGrid>("cxGrid1", nullptr, 0, 0, 600, 200);
+    auto* view = new ui::cxGridDBTableView(form);
+    view->SetDataSource(&source);
+    view->CreateColumn("cxClas", "CLASSIFICACAO", "Clas.")->SetWidth(20);
+    view->CreateColumn("cxQtde", "QUANTIDADE", "Qtde")->SetWidth(20);
+    view->CreateColumn("cxTotal", "TOTAL", "Total")->SetWidth(20);
+    grid->SetActiveView(view);
+    ShowForm();
+    auto* table_ = desktop.WidgetOf(*grid)->findChild<QTableView*>();
+    ASSERT_NE(table_, nullptr);
+    QAbstractItemView* cells = table_;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_GE(table_->columnWidth(c), cells->sizeHintForColumn(c)) << view->Columns(c)->Caption();
+}
+
 TEST_F(DesktopTest, GridPackViewMovesEditsAndChecksThroughTheView) {
     db::MemTable table;
     table.GetFieldDefs().Add("ID", db::FieldType::Integer);
