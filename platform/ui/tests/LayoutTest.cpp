@@ -25,6 +25,13 @@ public:
     }
 };
 
+// A window made from a description and laid out for the 1366x768 screen.
+struct Laid {
+    Application app;
+    Owned<TF_Layout> f;
+    explicit Laid(const char* text) : f(ui::Create<TF_Layout>(&app, text)) { LayOut(*f); }
+};
+
 constexpr const char* kCadastro = R"(object F_Cadastro: TF_Layout
   Caption = "Cadastro"
   object ToolBar1: TToolBar
@@ -273,8 +280,7 @@ end
 // Two small boxes the description puts on one row stand side by side at their own widths; the
 // ticks after them take their rows below.
 TEST(Layout, SameRowStandsBoxesSideBySide) {
-    Application app;
-    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+    Laid w(R"(object F: TF_Layout
   Width = 800
   object P_Tipo: TPanel
     Height = 60
@@ -298,8 +304,8 @@ TEST(Layout, SameRowStandsBoxesSideBySide) {
     Caption = "Pesar Balança"
   end
 end
-)"));
-    LayOut(*f);
+)");
+    auto& f = w.f;
     const Control& tipo = Named(*f, "P_Tipo");
     const Control& base = Named(*f, "G_Base");
     EXPECT_EQ(base.Top(), tipo.Top());
@@ -311,8 +317,7 @@ end
 
 // A memo's label stands by its first line, not halfway down its height.
 TEST(Layout, LabelOfAMemoStandsByItsFirstLine) {
-    Application app;
-    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+    Laid w(R"(object F: TF_Layout
   object L_Valor: TLabel
     Caption = "Valor"
     FocusControl = E_Valor
@@ -333,8 +338,8 @@ TEST(Layout, LabelOfAMemoStandsByItsFirstLine) {
   object E_Total: TEdit
   end
 end
-)"));
-    LayOut(*f);
+)");
+    auto& f = w.f;
     const Control& memo = Named(*f, "M_Obs");
     const Control& label = Named(*f, "L_Obs");
     ASSERT_GE(memo.Height(), 80);
@@ -348,8 +353,7 @@ end
 // A form that made the bank's name before its lookup button: the button still stands where
 // the code ends, the name after it.
 TEST(Layout, LookupButtonStandsRightAfterItsFieldBeforeTheDescription) {
-    Application app;
-    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+    Laid w(R"(object F: TF_Layout
   object L_Banco: TLabel
     Caption = "Banco"
     FocusControl = E_Banco
@@ -368,8 +372,8 @@ TEST(Layout, LookupButtonStandsRightAfterItsFieldBeforeTheDescription) {
   object E_Conta: TDBEdit
   end
 end
-)"));
-    LayOut(*f);
+)");
+    auto& f = w.f;
     const Control& code = Named(*f, "E_Banco");
     const Control& button = Named(*f, "B_Banco");
     const Control& name = Named(*f, "T_NomeBanco");
@@ -383,8 +387,7 @@ end
 // "Forma de Lançamento" names a code shown from the list beside it: the list, which has no
 // label of its own, stands on that row, not on one of its own under it.
 TEST(Layout, ChoiceWithoutLabelStandsBesideTheCodeItFills) {
-    Application app;
-    Owned<TF_Layout> f(ui::Create<TF_Layout>(&app, R"(object F: TF_Layout
+    Laid w(R"(object F: TF_Layout
   object L_Forma: TLabel
     Caption = "Forma de Lançamento"
     FocusControl = E_Forma
@@ -408,8 +411,8 @@ TEST(Layout, ChoiceWithoutLabelStandsBesideTheCodeItFills) {
   object E_Livre: TEdit
   end
 end
-)"));
-    LayOut(*f);
+)");
+    auto& f = w.f;
     const Control& code = Named(*f, "E_Forma");
     const Control& choice = Named(*f, "C_Forma");
     EXPECT_EQ(choice.Top(), code.Top());
