@@ -242,7 +242,9 @@ void DBCheckBox::ShowField() {
             else if (InValueList(valueUnchecked_, text)) s = CheckBoxState::cbUnchecked;
             else s = CheckBoxState::cbGrayed;
         }
-    } else if (f) {
+    } else if (f && AllowGrayed()) {
+        // An empty field reads as "not set" only where the box offers that third state;
+        // elsewhere a grey square would leave the clerk unable to tell what it holds.
         s = CheckBoxState::cbGrayed;
     }
     // As in the toolkit, a state shown from the field runs OnClick too.

@@ -34,6 +34,12 @@ db::Field* Column::Field() const {
     return ds->FindField(fieldName_);
 }
 
+std::string Column::ShownTitle() const {
+    if (!title_.Caption.empty()) return title_.Caption;
+    const db::Field* f = Field();
+    return f ? f->DisplayLabel() : fieldName_;
+}
+
 ui::Alignment Column::ShownAlignment() const {
     if (alignmentSet_) return alignment_;
     const db::Field* f = Field();

@@ -56,6 +56,8 @@ public:
     db::Field* Field() const;
     ColumnTitle& Title() { return title_; }
     const ColumnTitle& Title() const { return title_; }
+    // The title the grid shows: its caption, else its field's display label, else the name.
+    std::string ShownTitle() const;
     int Width() const { return width_; }
     void SetWidth(int w) { width_ = w; }
     bool Visible() const { return visible_; }

@@ -28,6 +28,7 @@ constexpr int kTabHeader = 24;
 constexpr int kGroupCaption = 16;
 constexpr int kFillerMinHeight = 80;
 constexpr int kTitlePad = 6;        // a grid title's margins
+constexpr int kCellPad = 10;        // a grid cell's margins and line, as the desktop draws them
 constexpr int kButtonTextPad = 12;  // a push button's frame and margins beside its caption
 constexpr int kColumnGap = 24;      // between two columns of fields
 constexpr size_t kSplitRows = 6;    // the fewest rows of fields worth a second column
@@ -339,13 +340,26 @@ bool Companion(const Control& c) {
     return (IsButton(c) && (c.Caption().empty() || c.Caption() == "...")) || Is(c, "TDBText") || IsDescriptionField(c);
 }
 
+// The lookup button comes right after its field, before the description, wherever the form
+// made it: the clerk finds the button where the field ends.
 void Companions(const std::vector<Control*>& free, const Control* field, Row& row, std::vector<const Control*>& used) {
     auto at = std::find(free.begin(), free.end(), field);
+    const size_t first = row.items.size();
     for (auto it = at == free.end() ? at : at + 1; it != free.end() && Companion(**it); ++it) {
         if (std::find(used.begin(), used.end(), *it) != used.end()) break;
         row.items.push_back(*it);
         used.push_back(*it);
     }
+    std::stable_partition(row.items.begin() + static_cast<std::ptrdiff_t>(first), row.items.end(),
+                          [](const Control* c) { return IsButton(*c); });
+}
+
+// Some label of the container names the control.
+bool Labelled(const std::vector<Control*>& free, const Control& c) {
+    return std::any_of(free.begin(), free.end(), [&c](const Control* k) {
+        const auto* l = dynamic_cast<const Label*>(k);
+        return l && l->FocusControl() == &c;
+    });
 }
 
 // Rows of the controls that have no Align: label and field, own rows, button rows, boxes;
@@ -361,9 +375,17 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
     for (size_t i = 0; i < free.size(); ++i) {
         Control* c = free[i];
         if (isUsed(c)) continue;
-        if (c->SameRow() && !rows.empty() && rows.back().kind == Row::Field && !rows.back().items.empty() &&
-            !IsFiller(*c)) {
-            // The description put it beside what comes before: a label brings its field along.
+        if (c->SameRow() && !rows.empty() && (rows.back().kind == Row::Box || rows.back().kind == Row::Own) &&
+            (IsBox(*c) || IsOwnRow(*c))) {
+            // Boxes, radio groups and ticks the description stands side by side.
+            rows.back().kind = Row::Box;
+            rows.back().items.push_back(c);
+            continue;
+        }
+        if (c->SameRow() && !rows.empty() && rows.back().kind == Row::Field &&
+            (!rows.back().items.empty() || rows.back().label) && !IsFiller(*c)) {
+            // The description put it beside what comes before (a caption's value after a caption
+            // alone): a label brings its field along.
             Row& row = rows.back();
             row.items.push_back(c);
             used.push_back(c);
@@ -392,6 +414,17 @@ void BuildRows(const std::vector<Control*>& free, std::vector<Row>& rows, std::v
             if (target) used.push_back(target);
             rows.push_back({Row::Field, c, target ? std::vector<Control*>{target} : std::vector<Control*>{}});
             if (target) Companions(free, target, rows.back(), used);
+            // A label naming a code the clerk cannot type (shown from the choice beside it):
+            // the field after it without a label of its own is that choice, on the same row.
+            if (target && IsDescriptionField(*target)) {
+                auto next = std::find(free.begin(), free.end(), target);
+                while (next != free.end() && isUsed(*next)) ++next;
+                if (next != free.end() && fieldLike(**next) && !IsDescriptionField(**next) && !Labelled(free, **next)) {
+                    rows.back().items.push_back(*next);
+                    used.push_back(*next);
+                    Companions(free, *next, rows.back(), used);
+                }
+            }
         } else if (IsFiller(*c) && Is(*c, "TCustomMemo") && i > 0 && i + 1 < free.size() && !rows.empty() &&
                    rows.back().kind == Row::Field && rows.back().label == free[i - 1] && rows.back().items.empty()) {
             // A memo under the label that names it, amid other rows, stays there rather than
@@ -466,7 +499,9 @@ int FieldRow(const Row& r, int colX, int labelCol, int y, int limit, int x0, int
     if (r.label) h = std::max(h, Natural(*r.label).height);
     if (r.label && !r.items.empty()) {
         const Extent l = Natural(*r.label);
-        out.push_back({r.label, fieldX - kColGap - l.width, y + (h - l.height) / 2, l.width, l.height});
+        // A label beside a memo names it from its first line, as a form's labels do.
+        const int beside = Is(*r.items[0], "TCustomMemo") ? std::min(h, kEditHeight) : h;
+        out.push_back({r.label, fieldX - kColGap - l.width, y + (beside - l.height) / 2, l.width, l.height});
     } else if (r.label) {
         const Extent l = Natural(*r.label);
         out.push_back({r.label, x, y, l.width, l.height});
@@ -501,6 +536,23 @@ std::vector<std::pair<size_t, size_t>> ColumnRuns(const std::vector<Row>& rows, 
     return runs;
 }
 
+// A box takes the column's width (colWidth, 0 when measuring); boxes put side by side keep
+// their own widths. Returns the row's height.
+int BoxRow(const Row& r, int colX, int y, int colWidth, int x0, int& right, std::vector<Placement>& out) {
+    int x = colX, h = 0;
+    for (size_t i = 0; i < r.items.size(); ++i) {
+        Control* c = r.items[i];
+        const Extent e = Natural(*c);
+        int w = e.width;
+        if (colWidth > 0 && r.items.size() == 1 && !(c->ExplicitBounds() & Control::kWidth)) w = colWidth;
+        out.push_back({c, x, y, w, e.height});
+        right = std::max(right, x - x0 - kMargin + e.width);
+        h = std::max(h, e.height);
+        x += e.width + kColGap;
+    }
+    return h;
+}
+
 // Places a row of any kind in the column starting at colX, colWidth wide (0 when measuring);
 // boxes take the column's width. Returns its height.
 int PlaceRow(const Row& r, int colX, int labelCol, int y, int colWidth, int x0, int& right,
@@ -511,13 +563,7 @@ int PlaceRow(const Row& r, int colX, int labelCol, int y, int colWidth, int x0, 
         for (size_t i = first; i < out.size(); ++i) right = std::max(right, out[i].left + out[i].width - x0 - kMargin);
         return h;
     }
-    if (r.kind == Row::Box) {
-        const Extent e = Natural(*r.items[0]);
-        const int w = colWidth > 0 && !(r.items[0]->ExplicitBounds() & Control::kWidth) ? colWidth : e.width;
-        out.push_back({r.items[0], colX, y, w, e.height});
-        right = std::max(right, colX - x0 - kMargin + e.width);
-        return e.height;
-    }
+    if (r.kind == Row::Box) return BoxRow(r, colX, y, colWidth, x0, right, out);
     return FieldRow(r, colX, labelCol, y, colWidth > 0 ? colX + colWidth : 0, x0, right, out);
 }
 
@@ -618,11 +664,7 @@ Extent FlowFree(const std::vector<Control*>& free, int x0, int y0, int width, in
             for (const Control* b : r.items) right = std::max(right, Natural(*b).width);
             right = std::max(right, static_cast<int>(r.items.size()) * (75 + kColGap));
         } else if (r.kind == Row::Box) {
-            Extent e = Natural(*r.items[0]);
-            const int w = inner > 0 && !(r.items[0]->ExplicitBounds() & Control::kWidth) ? inner : e.width;
-            out.push_back({r.items[0], x0 + kMargin, y, w, e.height});
-            h = e.height;
-            right = std::max(right, e.width);
+            h = BoxRow(r, x0 + kMargin, y, inner, x0, right, out);
         } else {
             h = FieldRow(r, x0 + kMargin, labelCol, y, inner > 0 ? limit : 0, x0, right, out);
         }
@@ -811,8 +853,8 @@ Flow Arrange(const WinControl& box, int width, int height) {
 void FitColumnTitles(DBGrid& grid) {
     for (int i = 0; i < grid.ColumnCount(); ++i) {
         Column* col = grid.Columns(i);
-        if (!col->Title().Caption.empty())
-            col->SetWidth(std::max(col->Width(), TextWidth(grid, col->Title().Caption) + kTitlePad));
+        const std::string title = col->ShownTitle();
+        if (!title.empty()) col->SetWidth(std::max(col->Width(), TextWidth(grid, title) + kTitlePad));
     }
 }
 
@@ -847,8 +889,8 @@ int ColumnWidth(const cxGrid& grid, const cxGridDBTableView& v, const cxGridDBCo
     if (!f) return std::max(col.Width(), title);
     db::DataSet* ds = v.DataSet();
     const int rows = std::min(ds->RecordCount(), kMeasuredRows);
-    int shown = IsNumber(*f) ? TextWidth(grid, FormatSample(f->DisplayFormat())) + kTitlePad : 0;
-    for (int r = 1; r <= rows; ++r) shown = std::max(shown, TextWidth(grid, v.DisplayText(r, col)) + kTitlePad);
+    int shown = IsNumber(*f) ? TextWidth(grid, FormatSample(f->DisplayFormat())) + kCellPad : 0;
+    for (int r = 1; r <= rows; ++r) shown = std::max(shown, TextWidth(grid, v.DisplayText(r, col)) + kCellPad);
     return std::max(title, IsNumber(*f) ? shown : std::min(shown, kWidestText));
 }
 
@@ -994,6 +1036,76 @@ void LayOut(Form& form, int screenWidth, int screenHeight) {
         form.PlaceAt(form.Left(), form.Top(), std::min(w + kScrollBarWidth, screenWidth), h);
         Apply(form);
     }
+}
+
+namespace {
+
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    void Add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xFF)) * 1099511628211ull;
+    }
+    void Add(const std::string& s) {
+        Add(s.size());
+        for (const char ch : s) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    }
+    void Add(const core::StringList& l) {
+        Add(static_cast<std::uint64_t>(l.Count()));
+        for (int i = 0; i < l.Count(); ++i) Add(l[i]);
+    }
+};
+
+void AddInputs(const Control& c, Digest& d) {
+    d.Add(reinterpret_cast<std::uintptr_t>(&c));
+    d.Add(static_cast<std::uint64_t>(c.Visible()) | static_cast<std::uint64_t>(c.SameRow()) << 1 |
+          static_cast<std::uint64_t>(c.GetAlign()) << 2 | static_cast<std::uint64_t>(c.ExplicitBounds()) << 8);
+    // A size the window set is an input; the layout's own places are not.
+    const unsigned x = c.ExplicitBounds();
+    if (x & Control::kLeft) d.Add(static_cast<std::uint64_t>(c.Left()));
+    if (x & Control::kTop) d.Add(static_cast<std::uint64_t>(c.Top()));
+    if (x & Control::kWidth) d.Add(static_cast<std::uint64_t>(c.Width()));
+    if (x & Control::kHeight) d.Add(static_cast<std::uint64_t>(c.Height()));
+    d.Add(c.Caption());
+    const Font& f = c.GetFont();
+    d.Add(static_cast<std::uint64_t>(f.Size) << 1 | static_cast<std::uint64_t>(f.Bold));
+    if (const auto* l = dynamic_cast<const Label*>(&c))
+        d.Add(reinterpret_cast<std::uintptr_t>(l->FocusControl()) ^ static_cast<std::uint64_t>(l->WordWrap()));
+    if (const auto* g = dynamic_cast<const CustomRadioGroup*>(&c)) {
+        d.Add(g->Items());
+        d.Add(static_cast<std::uint64_t>(g->Columns()));
+    }
+    if (const auto* l = dynamic_cast<const CustomListControl*>(&c)) d.Add(l->Items());
+    if (const auto* e = dynamic_cast<const CustomEdit*>(&c))
+        d.Add(static_cast<std::uint64_t>(e->MaxLength()) << 2 | static_cast<std::uint64_t>(e->ReadOnly()) << 1 |
+              static_cast<std::uint64_t>(e->TabStop()));
+    if (const auto* e = dynamic_cast<const DBEdit*>(&c)) d.Add(reinterpret_cast<std::uintptr_t>(e->GetField()));
+    if (const auto* b = dynamic_cast<const SpeedButton*>(&c)) d.Add(static_cast<std::uint64_t>(b->Glyph()));
+    if (const auto* g = dynamic_cast<const DBGrid*>(&c))
+        for (int i = 0; i < g->ColumnCount(); ++i) d.Add(g->Columns(i)->ShownTitle());
+    if (const auto* g = dynamic_cast<const cxGrid*>(&c); g && g->ActiveView()) {
+        // The columns fit what the first rows show: a grid whose rows come or go is laid again.
+        const cxGridDBTableView& v = *g->ActiveView();
+        d.Add(reinterpret_cast<std::uintptr_t>(&v));
+        for (int i = 0; i < v.ColumnCount(); ++i) {
+            d.Add(v.Columns(i)->Caption());
+            d.Add(static_cast<std::uint64_t>(v.Columns(i)->Visible()));
+        }
+        if (const db::DataSet* ds = v.DataSet(); ds && ds->Active())
+            d.Add(static_cast<std::uint64_t>(ds->RecordCount()) + 1);
+    }
+    if (const auto* w = dynamic_cast<const WinControl*>(&c)) {
+        d.Add(static_cast<std::uint64_t>(w->TabOrder()));
+        d.Add(w->ChildControls().size());
+        for (const Control* k : w->ChildControls()) AddInputs(*k, d);
+    }
+}
+
+}  // namespace
+
+std::uint64_t LayoutInputs(const Control& c) {
+    Digest d;
+    AddInputs(c, d);
+    return d.h;
 }
 
 void LayOutChildren(WinControl& container) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // Places the controls of a window for a person when the window does not give their
@@ -40,5 +41,10 @@ void LayOut(Form& form, int screenWidth = 1366, int screenHeight = 768);
 
 // Lays out the children of a container in its current size, and theirs (after a resize).
 void LayOutChildren(WinControl& container);
+
+// A digest of what the layout reads from a control and everything in it (visibility, captions,
+// fonts, sizes set, items, grid columns and rows): while it stays the same, laying the
+// control out again puts everything where it already is.
+std::uint64_t LayoutInputs(const Control& c);
 
 }  // namespace ui

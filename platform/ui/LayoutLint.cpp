@@ -98,13 +98,24 @@ struct Linter {
         } else if (const auto* grid = dynamic_cast<const DBGrid*>(&c)) {
             for (int i = 0; i < grid->ColumnCount(); ++i) {
                 const Column* col = grid->Columns(i);
-                if (col->Visible()) Title(c, col->Title().Caption, col->Width());
+                if (col->Visible()) Title(c, col->ShownTitle(), col->Width());
             }
         } else if (const auto* cx = dynamic_cast<const cxGrid*>(&c); cx && cx->ActiveView()) {
             const cxGridDBTableView& v = *cx->ActiveView();
             for (int i = 0; i < v.ColumnCount(); ++i)
                 if (v.Columns(i)->Visible()) Title(c, v.Columns(i)->Caption(), v.Columns(i)->Width());
         }
+    }
+
+    // A grey square where the box offers no third state: the clerk cannot tell what it holds
+    // (a data-aware box whose field holds neither its checked nor its unchecked value).
+    void Grey(const Control& c) {
+        const auto* b = dynamic_cast<const CustomCheckBox*>(&c);
+        if (!b || b->AllowGrayed() || b->State() != CheckBoxState::cbGrayed) return;
+        if (const auto* d = dynamic_cast<const DBCheckBox*>(&c))
+            Fault(c, "shows grey: its field is neither \"" + d->ValueChecked() + "\" nor \"" + d->ValueUnchecked() + "\"");
+        else
+            Fault(c, "shows grey though it offers no third state");
     }
 
     void Title(const Control& grid, const std::string& title, int width) {
@@ -170,6 +181,8 @@ struct Linter {
     void Check(const WinControl& parent) {
         std::vector<const Control*> shown;
         const Control* previous = nullptr;
+        // The field a lookup button serves: the one before it, passing over its description.
+        const Control* owner = nullptr;
         if (!o.geometryOnly) Scrolls(parent);
         for (const Control* c : parent.ChildControls()) {
             if (!c->Visible()) continue;
@@ -188,18 +201,20 @@ struct Linter {
                               std::to_string(parent.Width() - kScrollBarWidth) + " px beside it");
             if (!o.geometryOnly) {
                 Text(*c);
+                Grey(*c);
                 Grid(*c);
                 SearchPanel(*c);
-                if (IsLookupButton(*c) && previous && IsField(*previous) &&
-                    (!SameRow(*c, *previous) || c->Left() < previous->Left() + previous->Width()))
-                    Fault(*c, "not on the row of its field " + Name(*previous) + " " + Box(*c) + " beside " +
-                                  Box(*previous));
+                if (IsLookupButton(*c) && owner &&
+                    (!SameRow(*c, *owner) || c->Left() < owner->Left() + owner->Width()))
+                    Fault(*c, "not on the row of its field " + Name(*owner) + " " + Box(*c) + " beside " +
+                                  Box(*owner));
                 if (IsDescription(*c) && previous && (IsField(*previous) || IsLookupButton(*previous)) &&
                     (!SameRow(*c, *previous) || c->Left() < previous->Left() + previous->Width()))
                     Fault(*c, "description not on the row of " + Name(*previous) + " " + Box(*c) + " beside " +
                                   Box(*previous));
             }
             previous = c;
+            if (!(IsDescription(*c) && owner)) owner = IsField(*c) ? c : nullptr;
         }
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t j = i + 1; j < shown.size(); ++j)

@@ -165,10 +165,7 @@ public:
             return ds && ds->Active() && ds->RecNo() == section + 1 ? QStringLiteral("\u25B6") : QString();
         }
         if (section < 0 || section >= static_cast<int>(cols.size())) return {};
-        Column* c = grid->Columns(cols[static_cast<size_t>(section)]);
-        std::string title = c->Title().Caption;
-        if (title.empty()) title = c->Field() ? c->Field()->DisplayLabel() : c->FieldName();
-        return Q(title);
+        return Q(grid->Columns(cols[static_cast<size_t>(section)])->ShownTitle());
     }
 };
 
@@ -770,6 +767,10 @@ protected:
         table_->setRowCount(static_cast<int>(rows));
         const auto& fs = FormatsOf(*p);
         QStringList heads;
+        const QFontMetrics metrics(table_->font());
+        auto shown = [](const PlannerItem& item) {
+            return Q(core::text::StringReplaceAll(PlannerText(item.Text), "\r\n", "\n"));
+        };
         for (int d = 0; d < days; ++d) {
             const core::DateTime day(start + d);
             std::string head = core::text::DateToStr(day, fs);
@@ -777,15 +778,20 @@ protected:
             const auto& names = p->DayNames();
             if (!names.empty()) head = names[static_cast<size_t>(day.DayOfWeek() - 1) % names.size()] + " " + head;
             heads << Q(head);
-            // A day shows its items one under the other, each as wide as one position.
-            table_->setColumnWidth(d, std::max(p->PositionWidth(), QFontMetrics(table_->font()).horizontalAdvance(heads.back()) + 12));
+            // A day shows its items one under the other, each as wide as one position, or as
+            // its longest line where the window's text is wider: a line is never broken in two.
+            int width = std::max(p->PositionWidth(), metrics.horizontalAdvance(heads.back()) + 12);
+            for (const PlannerItem* item : byDay[static_cast<size_t>(d)])
+                for (const QString& line : shown(*item).split('\n'))
+                    width = std::max(width, metrics.horizontalAdvance(line) + 12);
+            table_->setColumnWidth(d, width);
         }
         table_->setHorizontalHeaderLabels(heads);
         const QColor color = ToQColor(p->DefaultItemColor());
         for (int d = 0; d < days; ++d) {
             const auto& list = byDay[static_cast<size_t>(d)];
             for (size_t r = 0; r < list.size(); ++r) {
-                auto* cell = new QTableWidgetItem(Q(core::text::StringReplaceAll(PlannerText(list[r]->Text), "\r\n", "\n")));
+                auto* cell = new QTableWidgetItem(shown(*list[r]));
                 cell->setBackground(color);
                 table_->setItem(static_cast<int>(r), d, cell);
                 keys_[{static_cast<int>(r), d}] = list[r]->Key;

@@ -445,8 +445,18 @@ void Window::Show() {
 void Window::Pull(bool force) {
     if (Dead() || !top_ || syncing_) return;
     syncing_ = true;
-    // Controls shown or hidden by the window's code take their places again.
-    if (shown_) LayOutChildren(*form_);
+    // Controls shown or hidden by the window's code take their places again; a window in
+    // which nothing the layout reads has changed keeps its places.
+    if (shown_) {
+        auto inputs = [this] {
+            return LayoutInputs(*form_) ^ (static_cast<std::uint64_t>(form_->Width()) << 32 |
+                                           static_cast<std::uint64_t>(form_->Height()));
+        };
+        if (inputs() != laidInputs_) {
+            LayOutChildren(*form_);
+            laidInputs_ = inputs();
+        }
+    }
     // Bindings may be added while walking; index, not iterators.
     for (size_t i = 0; i < bindings_.size(); ++i) {
         Binding* b = bindings_[i].get();

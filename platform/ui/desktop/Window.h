@@ -3,6 +3,7 @@
 // after every event, and every input handed to ui::Dispatch.
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -175,6 +176,8 @@ private:
     bool syncing_ = false;
     bool focusGuard_ = false;
     bool shown_ = false;
+    // What the layout read when it last laid the window out (LayoutInputs, with the window's size).
+    std::uint64_t laidInputs_ = 0;
     friend class Binding;
 };
 

@@ -187,6 +187,33 @@ TEST(DataAware, CheckBoxRadioGroupAndLookupComboWriteTheirValues) {
     w.sellers.Cancel();
 }
 
+TEST(DataAware, CheckBoxOnAnEmptyFieldIsGreyOnlyWhereItAllowsGrey) {
+    DataWindow w;
+    auto* ativo = w.Bound<DBCheckBox>("DBCheckBox1", "ATIVO");
+    ativo->SetValueChecked("S");
+    ativo->SetValueUnchecked("N");
+    w.sellers.Last();  // Carla: S
+    w.form->Show();
+    EXPECT_EQ(ativo->State(), CheckBoxState::cbChecked);
+    w.sellers.Edit();
+    w.sellers.FieldByName("ATIVO").Clear();
+    EXPECT_EQ(ativo->State(), CheckBoxState::cbUnchecked);
+    // Shown unchecked, the empty field stays empty until the clerk clicks.
+    w.form->SetActiveControl(nullptr);
+    w.sellers.Post();
+    EXPECT_TRUE(w.sellers.FieldByName("ATIVO").IsNull());
+    Dispatch::Click(*ativo);
+    w.form->SetActiveControl(nullptr);
+    w.sellers.Post();
+    EXPECT_EQ(w.sellers.FieldByName("ATIVO").AsString(), "S");
+
+    ativo->SetAllowGrayed(true);
+    w.sellers.Edit();
+    w.sellers.FieldByName("ATIVO").Clear();
+    EXPECT_EQ(ativo->State(), CheckBoxState::cbGrayed);
+    w.sellers.Cancel();
+}
+
 TEST(DataAware, DisabledRadioItemIsNotPickedButTheProgramMaySetIt) {
     DataWindow w;
     auto* tipo = w.Bound<DBRadioGroup>("DBRadioGroup1", "TIPO");

@@ -77,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"B: \"&Confirmar\" needs"}},
         LintCase{"CheckBoxCaptionCut", [](uitest::WindowFixture& w) { At<CheckBox>(w, "C", 8, 8, 30, 17, "Ativo"); },
                  {"C: \"Ativo\" needs"}},
+        LintCase{"GreyCheckBoxWithoutThirdState",
+                 [](uitest::WindowFixture& w) {
+                     At<CheckBox>(w, "C", 8, 8, 120, 17, "Pesar Balança")->SetState(CheckBoxState::cbGrayed);
+                     auto* t = At<CheckBox>(w, "T", 8, 30, 120, 17, "Rastreado");
+                     t->SetAllowGrayed(true);
+                     t->SetState(CheckBoxState::cbGrayed);
+                 },
+                 {"C: shows grey though it offers no third state"}},
         LintCase{"RadioItemsCutAndTooFewLines",
                  [](uitest::WindowFixture& w) {
                      auto* g = At<RadioGroup>(w, "G", 8, 8, 60, 30, "Pessoa");
@@ -104,6 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
                      At<SpeedButton>(w, "B", 8, 8, 25, 21);
                  },
                  {"B: not on the row of its field E"}},
+        LintCase{"LookupAfterTheBankNameBesideTheCode",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Codigo", 8, 8, 50, 21);
+                     At<DBText>(w, "Nome", 95, 12, 200, 13);
+                     At<SpeedButton>(w, "B", 64, 8, 25, 21, "...");
+                 },
+                 {}},
+        LintCase{"LookupAfterTheBankNameUnderTheCode",
+                 [](uitest::WindowFixture& w) {
+                     At<Edit>(w, "Codigo", 8, 8, 50, 21);
+                     At<DBText>(w, "Nome", 64, 12, 200, 13);
+                     At<SpeedButton>(w, "B", 8, 35, 25, 21, "...");
+                 },
+                 {"B: not on the row of its field Codigo"}},
         LintCase{"BankNameUnderItsCode",
                  [](uitest::WindowFixture& w) {
                      At<Edit>(w, "Codigo", 8, 8, 50, 21);

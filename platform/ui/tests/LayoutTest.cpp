@@ -25,6 +25,13 @@ public:
     }
 };
 
+// A window made from a description and laid out for the 1366x768 screen.
+struct Laid {
+    Application app;
+    Owned<TF_Layout> f;
+    explicit Laid(const char* text) : f(ui::Create<TF_Layout>(&app, text)) { LayOut(*f); }
+};
+
 constexpr const char* kCadastro = R"(object F_Cadastro: TF_Layout
   Caption = "Cadastro"
   object ToolBar1: TToolBar
@@ -267,6 +274,152 @@ end
     EXPECT_GE(name.Left(), button.Left() + button.Width());
     EXPECT_GT(Named(*f, "E_Agencia").Top(), code.Top() + code.Height()) << "a field typed in: its own row";
     EXPECT_GT(Named(*f, "E_Conta").Top(), Named(*f, "E_Agencia").Top()) << "read-only but reached by Tab";
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}
+
+// Two small boxes the description puts on one row stand side by side at their own widths; the
+// ticks after them take their rows below.
+TEST(Layout, SameRowStandsBoxesSideBySide) {
+    Laid w(R"(object F: TF_Layout
+  Width = 800
+  object P_Tipo: TPanel
+    Height = 60
+    object G_Tipo: TRadioGroup
+      Caption = "Tipo Abate"
+      Items = (
+        "Próprio"
+        "Terceiros")
+      Columns = 2
+    end
+  end
+  object G_Base: TRadioGroup
+    Caption = "Base de Peso"
+    Items = (
+      "Peso Vivo"
+      "Peso Morto")
+    Columns = 2
+    SameRow = True
+  end
+  object C_Pesar: TCheckBox
+    Caption = "Pesar Balança"
+  end
+end
+)");
+    auto& f = w.f;
+    const Control& tipo = Named(*f, "P_Tipo");
+    const Control& base = Named(*f, "G_Base");
+    EXPECT_EQ(base.Top(), tipo.Top());
+    EXPECT_GE(base.Left(), tipo.Left() + tipo.Width());
+    EXPECT_LT(tipo.Width(), 400) << "side by side, each at its own width";
+    EXPECT_GE(Named(*f, "C_Pesar").Top(), std::max(tipo.Top() + tipo.Height(), base.Top() + base.Height()));
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}
+
+// A memo's label stands by its first line, not halfway down its height.
+TEST(Layout, LabelOfAMemoStandsByItsFirstLine) {
+    Laid w(R"(object F: TF_Layout
+  object L_Valor: TLabel
+    Caption = "Valor"
+    FocusControl = E_Valor
+  end
+  object E_Valor: TEdit
+  end
+  object L_Obs: TLabel
+    Caption = "Observação"
+    FocusControl = M_Obs
+  end
+  object M_Obs: TMemo
+    Height = 80
+  end
+  object L_Total: TLabel
+    Caption = "Total"
+    FocusControl = E_Total
+  end
+  object E_Total: TEdit
+  end
+end
+)");
+    auto& f = w.f;
+    const Control& memo = Named(*f, "M_Obs");
+    const Control& label = Named(*f, "L_Obs");
+    ASSERT_GE(memo.Height(), 80);
+    EXPECT_GE(label.Top(), memo.Top());
+    EXPECT_LE(label.Top() + label.Height(), memo.Top() + 21);
+    const Control& valor = Named(*f, "E_Valor");
+    EXPECT_EQ(Named(*f, "L_Valor").Top(), valor.Top() + (valor.Height() - Named(*f, "L_Valor").Height()) / 2);
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}
+
+// A form that made the bank's name before its lookup button: the button still stands where
+// the code ends, the name after it.
+TEST(Layout, LookupButtonStandsRightAfterItsFieldBeforeTheDescription) {
+    Laid w(R"(object F: TF_Layout
+  object L_Banco: TLabel
+    Caption = "Banco"
+    FocusControl = E_Banco
+  end
+  object E_Banco: TDBEdit
+  end
+  object T_NomeBanco: TDBText
+  end
+  object B_Banco: TSpeedButton
+    Caption = "..."
+  end
+  object L_Conta: TLabel
+    Caption = "Conta Corrente"
+    FocusControl = E_Conta
+  end
+  object E_Conta: TDBEdit
+  end
+end
+)");
+    auto& f = w.f;
+    const Control& code = Named(*f, "E_Banco");
+    const Control& button = Named(*f, "B_Banco");
+    const Control& name = Named(*f, "T_NomeBanco");
+    EXPECT_EQ(button.Left(), code.Left() + code.Width() + 6);
+    EXPECT_GE(name.Left(), button.Left() + button.Width());
+    EXPECT_LT(name.Top(), code.Top() + code.Height());
+    EXPECT_GT(Named(*f, "E_Conta").Top(), code.Top());
+    EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
+}
+
+// "Forma de Lançamento" names a code shown from the list beside it: the list, which has no
+// label of its own, stands on that row, not on one of its own under it.
+TEST(Layout, ChoiceWithoutLabelStandsBesideTheCodeItFills) {
+    Laid w(R"(object F: TF_Layout
+  object L_Forma: TLabel
+    Caption = "Forma de Lançamento"
+    FocusControl = E_Forma
+  end
+  object E_Forma: TEdit
+    ReadOnly = True
+    TabStop = False
+    Width = 50
+  end
+  object C_Forma: TComboBox
+    Style = csDropDownList
+    Width = 360
+  end
+  object L_Valor: TLabel
+    Caption = "Valor"
+    FocusControl = E_Valor
+  end
+  object E_Valor: TEdit
+    Width = 110
+  end
+  object E_Livre: TEdit
+  end
+end
+)");
+    auto& f = w.f;
+    const Control& code = Named(*f, "E_Forma");
+    const Control& choice = Named(*f, "C_Forma");
+    EXPECT_EQ(choice.Top(), code.Top());
+    EXPECT_GE(choice.Left(), code.Left() + code.Width());
+    const Control& valor = Named(*f, "E_Valor");
+    EXPECT_GE(valor.Top(), code.Top() + code.Height());
+    EXPECT_GE(Named(*f, "E_Livre").Top(), valor.Top() + valor.Height()) << "after a field one types: own row";
     EXPECT_EQ(LintLayout(*f), std::vector<std::string>{});
 }
 
@@ -552,9 +705,20 @@ TEST(Layout, SameRowPutsALabelAndItsFieldBesideTheRowBefore) {
   object E_Mora: TEdit
     Width = 90
   end
+  object L_Distribuir: TLabel
+    Caption = "A Distribuir"
+  end
+  object L_ADistribuir: TLabel
+    Caption = "1.500,00"
+    SameRow = True
+  end
 end
 )"));
     LayOut(*f);
+    const Control& caption = Named(*f, "L_Distribuir");
+    const Control& value = Named(*f, "L_ADistribuir");
+    EXPECT_EQ(value.Top(), caption.Top()) << "a value the window writes beside its caption";
+    EXPECT_GE(value.Left(), caption.Left() + caption.Width());
     const Control& multa = Named(*f, "E_Multa");
     const Control& perc = Named(*f, "L_MultaPerc");
     const Control& percField = Named(*f, "E_MultaPerc");

@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -603,6 +604,42 @@ TEST_F(DesktopTest, PanelsTheLayoutStoodSideBySideStayThere) {
     }
 }
 
+// The desktop brings a window up to date after every event and timer tick: it lays the window
+// out again only when something the layout reads has changed.
+TEST_F(DesktopTest, WindowIsLaidOutAgainOnlyWhenWhatItShowsChanged) {
+    auto* label = new ui::Label(form);
+    label->SetName("Label1");
+    label->SetCaption("Nome");
+    label->SetParent(form);
+    auto* edit = new ui::Edit(form);
+    edit->SetName("Edit1");
+    edit->SetParent(form);
+    label->SetFocusControl(edit);
+    ShowForm();
+    desktop.Sync();
+    const QRect laid(edit->Left(), edit->Top(), edit->Width(), edit->Height());
+    ASSERT_GT(laid.left(), label->Left()) << "the field beside its label";
+    // A place no layout pass would give it: it stays while nothing changes.
+    edit->PlaceAt(400, 300, 50, 21);
+    for (int i = 0; i < 3; ++i) {
+        desktop.Sync();
+        QTest::qWait(60);
+    }
+    EXPECT_EQ(QRect(edit->Left(), edit->Top(), edit->Width(), edit->Height()), QRect(400, 300, 50, 21));
+    // A longer caption moves its field to the right.
+    label->SetCaption("Nome do pecuarista");
+    desktop.Sync();
+    EXPECT_EQ(edit->Top(), laid.top());
+    EXPECT_GT(edit->Left(), laid.left());
+    EXPECT_NE(edit->Left(), 400);
+    // So does a control the window's code shows or hides.
+    const int left = edit->Left();
+    edit->PlaceAt(400, 300, 50, 21);
+    label->SetVisible(false);
+    desktop.Sync();
+    EXPECT_LT(edit->Left(), left);
+}
+
 TEST(DesktopScreenshotOption, ShowsSavesAndClosesEachWindowAsEscWould) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -684,6 +721,35 @@ TEST_F(DesktopTest, GridReadsTheDatasetInPlaceAndClicksMoveIt) {
     EXPECT_EQ(model->rowCount(), 5001);
 }
 
+// A column the form names by its field alone shows the field's label as its title: the
+// layout widens the column to that title as the header draws it, none cut.
+TEST_F(DesktopTest, GridColumnsHoldTheTitlesTheHeaderShows) {
+    db::MemTable table;
+    table.GetFieldDefs().Add("Código", db::FieldType::Integer);
+    table.GetFieldDefs().Add("Quantidade", db::FieldType::Integer);
+    table.GetFieldDefs().Add("MEDIA_PESO", db::FieldType::Float);
+    table.CreateDataSet();
+    table.FieldByName("MEDIA_PESO").SetDisplayLabel("Média de Peso");
+    table.AppendRecord({1, 20, 19.5});
+    table.First();
+    db::DataSource source(&table);
+    auto* grid = Add<ui::DBGrid>("DBGrid13", nullptr, 0, 0, 600, 200);
+    grid->SetDataSource(&source);
+    grid->AddColumn("Código", "", 20);
+    grid->AddColumn("Quantidade", "", 20);
+    grid->AddColumn("MEDIA_PESO", "", 20);
+    ShowForm();
+    auto* view = WidgetAs<QTableView>(*grid);
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1;
+    for (int i = 0; i < 3; ++i) {
+        const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(i), QFontMetrics(header->font()).horizontalAdvance(title) + margins)
+            << title.toStdString();
+    }
+}
+
 TEST_F(DesktopTest, GridPaintsCellPicturesAndReportsMouseUpAfterAColumnResize) {
     db::MemTable table;
     table.GetFieldDefs().Add("ID", db::FieldType::Integer);
@@ -720,6 +786,35 @@ TEST_F(DesktopTest, GridPaintsCellPicturesAndReportsMouseUpAfterAColumnResize) {
     desktop.Sync();
     EXPECT_EQ(soltos, 1);
     EXPECT_EQ(view->columnWidth(0), 40);
+}
+
+// Once its rows are read a grid pack column is as wide as what it shows: the desktop draws each
+// value whole, money up to its last digit, none cut short with an ellipsis.
+TEST_F(DesktopTest, GridPackColumnsShowTheirValuesWhole) {
+    db::MemTable table;
+    table.GetFieldDefs().Add("CLASSIFICACAO", db::FieldType::String, 40);
+    table.GetFieldDefs().Add("QUANTIDADE", db::FieldType::Float);
+    table.GetFieldDefs().Add("TOTAL", db::FieldType::Float);
+    table.CreateDataSet();
+    table.FieldByName("QUANTIDADE").SetDisplayFormat("0.0");
+    table.FieldByName("TOTAL").SetDisplayFormat("##,###,##0.00");
+    table.AppendRecord({"Boi Comum", 18.0, 108000.0});
+    table.AppendRecord({"Padrão", 2.0, 9.5});
+    table.First();
+    db::DataSource source(&table);
+    auto* grid = Add<ui::cxGrid>("cxGrid1", nullptr, 0, 0, 600, 200);
+    auto* view = new ui::cxGridDBTableView(form);
+    view->SetDataSource(&source);
+    view->CreateColumn("cxClas", "CLASSIFICACAO", "Clas.")->SetWidth(20);
+    view->CreateColumn("cxQtde", "QUANTIDADE", "Qtde")->SetWidth(20);
+    view->CreateColumn("cxTotal", "TOTAL", "Total")->SetWidth(20);
+    grid->SetActiveView(view);
+    ShowForm();
+    auto* table_ = desktop.WidgetOf(*grid)->findChild<QTableView*>();
+    ASSERT_NE(table_, nullptr);
+    QAbstractItemView* cells = table_;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_GE(table_->columnWidth(c), cells->sizeHintForColumn(c)) << view->Columns(c)->Caption();
 }
 
 TEST_F(DesktopTest, GridPackViewMovesEditsAndChecksThroughTheView) {
@@ -824,6 +919,36 @@ TEST_F(DesktopTest, PlannerOpensOnTheDayItAsksForAtTheLeft) {
     planner->SetPositionWidth(100);
     desktop.Sync();
     EXPECT_EQ(table->columnAt(0), 0) << "the same period and first day: where the clerk scrolled";
+}
+
+// An item's lines, as the order list writes them, stand whole in their day: none breaks into
+// two lines that read as two.
+TEST_F(DesktopTest, PlannerDayIsAsWideAsTheLongestLineOfItsItems) {
+    db::MemTable orders;
+    orders.GetFieldDefs().Add("ID", db::FieldType::Integer);
+    orders.GetFieldDefs().Add("DATA_ABATE", db::FieldType::DateTime);
+    orders.GetFieldDefs().Add("TEXTO", db::FieldType::String, 200);
+    orders.CreateDataSet();
+    const auto day = core::DateTime::FromDate(2026, 12, 20);
+    const std::string longest = "Pec: João Batista Ferreir";
+    orders.AppendRecord({1001, day, "Não Solicitado<br>O.C: Nº 1001<br>" + longest + "<br>Cabeças: 35"});
+    orders.First();
+    db::DataSource source(&orders);
+    auto* planner = Add<ui::DBPlanner>("DBPlanner2", nullptr, 0, 0, 600, 300);
+    planner->SetDataSource(&source);
+    planner->StartTimeField = planner->EndTimeField = "DATA_ABATE";
+    planner->KeyField = "ID";
+    planner->TextField = "TEXTO";
+    planner->SetPeriod(day - 1.0, day + 1.0);
+    planner->SetPositionWidth(90);
+    ShowForm();
+    desktop.Sync();
+    auto* table = qobject_cast<QTableWidget*>(desktop.WidgetOf(*planner));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->item(0, 1), nullptr);
+    EXPECT_EQ(table->item(0, 1)->text().split('\n').size(), 4);
+    EXPECT_GT(table->columnWidth(1), QFontMetrics(table->font()).horizontalAdvance(QString::fromStdString(longest)));
+    EXPECT_EQ(table->columnWidth(0), table->columnWidth(2)) << "a day without items keeps its width";
 }
 
 // A banded view shows each band's caption over its own columns, so that two columns of the
