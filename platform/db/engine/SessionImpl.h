@@ -106,11 +106,32 @@ struct Session::Impl : public SchemaSource {
     int savepointCounter = 0;
     std::exception_ptr pending;  // raised inside a SQL function, rethrown by the statement
     std::map<std::string, double> currval;
+    // The client's columns of a cached query, kept until SQLite prepares it again or another
+    // translation runs the same text (bind types may type its columns otherwise).
+    struct Shape {
+        int reprepares = -1;
+        std::shared_ptr<const Translation> tr;  // held, so that its address names it alone
+        std::vector<std::string> names;
+        std::vector<ColType> types;  // as known before the rows are read
+        bool typed = false;          // no column waits for its values to be typed
+    };
     struct Cached {
         sqlite3_stmt* stmt = nullptr;
         bool busy = false;
+        std::shared_ptr<Shape> shape;
     };
     std::unordered_map<std::string, Cached> statements;
+    std::string translationKey;  // the text and bind types of the statement being looked up
+    // The statement run last, so that running it again looks nothing up: its text, its binds'
+    // names (upper case) and types, the versions its translation was taken at, and the cached
+    // statement of its translation's one SQLite statement (cleared when cached statements go).
+    struct LastStatement {
+        std::string sql;
+        std::vector<std::pair<std::string, VT>> binds;
+        uint64_t schema = 0, catalog = 0, routineTypes = 0;
+        std::shared_ptr<const Translation> tr;
+        Cached* cached = nullptr;
+    } last;
     // PostgreSQL's prepared statements by text; taken out while they run
     std::unordered_map<std::string, std::unique_ptr<StorageStatement>> pgStatements;
     uint64_t pgStatementsVersion = 0;

@@ -82,6 +82,32 @@ protected:
     std::vector<std::unique_ptr<Server>> servers;
 };
 
+// A read failing on a value in its rows leaves no statement open under the session: it goes on
+// seeing what other programs commit, and the same query runs again.
+TEST_F(DataFolder, AReadFailingOnAnOverflowLeavesTheSessionSeeingNewRows) {
+    auto reader = Open()->OpenSession();
+    auto writer = Open()->OpenSession();
+    reader->Execute("INSERT INTO ORVEX.ITEM VALUES (1, '2')");
+    reader->Execute("INSERT INTO ORVEX.ITEM VALUES (2, '1e300')");
+    reader->Execute("INSERT INTO ORVEX.ITEM VALUES (3, '3')");
+    const std::string query = "SELECT TO_NUMBER(ORIGEM) * 1e10 FROM ORVEX.ITEM ORDER BY ID";
+    for (int run = 1; run <= 2; ++run) {
+        try {
+            reader->Execute(query);
+            ADD_FAILURE() << "the overflow was not reported";
+        } catch (const core::DatabaseError& e) {
+            EXPECT_EQ(e.Code(), 1426) << e.Message();
+        }
+        writer->Execute("INSERT INTO ORVEX.ITEM VALUES (" + std::to_string(10 + run) + ", '4')");
+        EXPECT_EQ(Count(*reader), 3 + run);
+    }
+    writer->Execute("DELETE FROM ORVEX.ITEM WHERE ID = 2");
+    ResultSet rs = reader->Execute(query);
+    ASSERT_EQ(rs.rows.size(), 4u);
+    EXPECT_DOUBLE_EQ(rs.rows[0][0].AsFloat(), 2e10);
+    EXPECT_DOUBLE_EQ(rs.rows[3][0].AsFloat(), 4e10);
+}
+
 TEST_F(DataFolder, WriterWaitsForAnotherProcessAndStartsWhenItCommits) {
     auto s = Open()->OpenSession();
     sqlite3* other = HoldWriteLock();
