@@ -255,8 +255,33 @@ Session::Impl::~Impl() {
     }
     for (auto& [sql, c] : statements)
         if (c.stmt) sqlite3_finalize(c.stmt);
+    statements.clear();
     if (seqDef) sqlite3_finalize(seqDef);
     if (seqOwner) sqlite3_finalize(seqOwner);
+    if (db && storage && srv) {
+        // The connection goes back for the next session, which then need not read the whole schema
+        // again: nothing of this session stays on it. Its hooks and functions point at this session
+        // (the next one sets its own before running anything), its transaction is rolled back and
+        // its private copies of the temporary tables are kept but empty.
+        try {
+            sqlite3_busy_handler(db, nullptr, nullptr);
+            sqlite3_preupdate_hook(db, nullptr, nullptr);
+            if (storage->InTransaction()) storage->Rollback();
+            std::vector<std::string> copies;
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "SELECT name FROM temp.sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) copies.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+            for (const auto& name : copies) storage->Exec("DELETE FROM temp." + QuoteIdent(name));
+            if (!sqlite3_next_stmt(db, nullptr) && !storage->InTransaction()) {
+                storage->SetLockWait(srv->options.lockWaitMs);
+                std::lock_guard<std::mutex> lock(srv->mutex);
+                if (srv->idleConnections.size() < kIdleConnections) srv->idleConnections.push_back(std::move(storage));
+            }
+        } catch (...) {
+            // closed instead
+        }
+    }
     // the storage rolls back what is still open as it closes
 }
 
@@ -1825,15 +1850,15 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     impl->state.user = UpperAscii(user);
     impl->state.uid = uid;
     for (const auto& [name, value] : impl_->catalog.Variables()) impl->state.variables[name] = value;
-    if (impl_->options.engine == StorageEngine::Postgres) {
-        // one connection per session: its transaction is the session's
-        {
-            std::lock_guard<std::mutex> lock(impl_->mutex);
-            if (!impl_->idleConnections.empty()) {
-                impl->storage = std::move(impl_->idleConnections.back());
-                impl_->idleConnections.pop_back();
-            }
+    // one connection per session: its transaction is the session's
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        if (!impl_->idleConnections.empty()) {
+            impl->storage = std::move(impl_->idleConnections.back());
+            impl_->idleConnections.pop_back();
         }
+    }
+    if (impl_->options.engine == StorageEngine::Postgres) {
         if (!impl->storage)
             impl->storage = OpenPostgresStorage(impl_->options.conninfo, impl_->options.password, impl_->options.lockWaitMs);
         impl->storage->Exec("SET search_path = " + PostgresSearchPath(impl_->schemas) + "; " + kPostgresCallsTableSql);
@@ -1845,7 +1870,7 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
         SetPostgresSessionValues(*impl->storage, values);
         return std::make_unique<Session>(std::move(impl));
     }
-    impl->storage = OpenSqliteStorage(impl_->uri, impl_->options.lockWaitMs);
+    if (!impl->storage) impl->storage = OpenSqliteStorage(impl_->uri, impl_->options.lockWaitMs);
     impl->db = SqliteHandle(*impl->storage);
     impl->waitMs = impl_->options.lockWaitMs;
     sqlite3_busy_handler(impl->db, WaitForLock, impl.get());

@@ -30,8 +30,9 @@ struct Server::Impl {
     std::function<bool(const std::string& role, const std::string& password)> roleCheck;
     std::string uri;  // the database every session opens
     std::unique_ptr<StorageConnection> keeper;  // keeps an in-memory database alive between sessions
-    // PostgreSQL connections of closed sessions, reset, for the next sessions: a command opens and
-    // closes a few (the check of the installation, the login's) before the one it works in
+    // Connections of closed sessions, reset, for the next sessions: a command opens and closes a
+    // few (the check of the installation, the login's) before the one it works in, and a new
+    // SQLite connection reads the whole schema before its first statement
     std::vector<std::unique_ptr<StorageConnection>> idleConnections;
     std::vector<std::string> schemas;  // search order of unqualified names; SYS last
     std::atomic<uint64_t> schemaVersion{1};

@@ -325,6 +325,29 @@ TEST_P(OneProcess, TemporaryRowsArePrivateToTheirSession) {
     EXPECT_EQ(server->OpenSession()->Execute("SELECT COUNT(*) FROM ORVEX.TMP_P").rows[0][0].AsInteger(), 0);
 }
 
+// A session opened after another closed may work on the connection the other left: it finds none
+// of the other's work, runs as itself, and its writes wait for and are recorded for it alone.
+TEST_P(OneProcess, ASessionAfterAnotherClosedStartsAfresh) {
+    main->Execute("CREATE GLOBAL TEMPORARY TABLE ORVEX.TMP_P (N NUMBER) ON COMMIT PRESERVE ROWS");
+    log->Execute("INSERT INTO ORVEX.TMP_P VALUES (2)");
+    log->StartTransaction();
+    log->Execute("INSERT INTO ORVEX.ITEM VALUES (1, 'aberta')");
+    log.reset();
+    auto next = server->OpenSession("OUTRO", 7);
+    EXPECT_EQ(next->Execute("SELECT COUNT(*) FROM ORVEX.TMP_P").rows[0][0].AsInteger(), 0);
+    EXPECT_EQ(next->Execute("SELECT COUNT(*) FROM ORVEX.ITEM").rows[0][0].AsInteger(), 0);
+    EXPECT_EQ(next->Execute("SELECT USER FROM DUAL").rows[0][0].AsString(), "OUTRO");
+    EXPECT_FALSE(next->InTransaction());
+    next->StartTransaction();
+    next->Execute("INSERT INTO ORVEX.ITEM VALUES (2, 'seguinte')");
+    next->Execute("INSERT INTO ORVEX.TMP_P VALUES (3)");
+    // the main session reads while the new one holds its transaction, then the new one commits
+    EXPECT_EQ(Count(*main), 0);
+    next->Commit();
+    EXPECT_EQ(Count(*main, "ORIGEM = 'seguinte'"), 1);
+    EXPECT_EQ(next->Execute("SELECT SUM(N) FROM ORVEX.TMP_P").rows[0][0].AsInteger(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, OneProcess, ::testing::Values(Mode{"DataFolder", true}, Mode{"InMemory", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
