@@ -1803,6 +1803,8 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
         S.memory ? "file:" + S.options.memoryName + "-seq?mode=memory&cache=shared"
                  : (std::filesystem::path(S.options.dataDir) / "orvex-seq.db").string(),
         S.options.lockWaitMs, !S.options.unsynced);
+    // a database in a file needs no keeper: the connection that checked it serves the first session
+    if (!S.memory) S.idleConnections.push_back(std::move(S.keeper));
 }
 
 Server::~Server() = default;
@@ -1821,7 +1823,14 @@ void Server::CopyFrom(Server& other) {
         Ora(3001, "unimplemented feature: copying a PostgreSQL database");
     {
         std::scoped_lock lock(impl_->mutex, other.impl_->mutex);
-        CopyStorage(*other.impl_->keeper, *impl_->keeper);
+        // a connection of its own where no keeper holds the database open
+        std::unique_ptr<StorageConnection> from, to;
+        auto connection = [](Impl& s, std::unique_ptr<StorageConnection>& own) -> StorageConnection& {
+            if (s.keeper) return *s.keeper;
+            own = OpenSqliteStorage(s.uri, s.options.lockWaitMs);
+            return *own;
+        };
+        CopyStorage(connection(*other.impl_, from), connection(*impl_, to));
         impl_->translations.clear();
         impl_->tables.clear();
     }

@@ -29,7 +29,7 @@ struct Server::Impl {
     Authenticator authenticator;
     std::function<bool(const std::string& role, const std::string& password)> roleCheck;
     std::string uri;  // the database every session opens
-    std::unique_ptr<StorageConnection> keeper;  // keeps an in-memory database alive between sessions
+    std::unique_ptr<StorageConnection> keeper;  // keeps an in-memory database alive between sessions (else null)
     // Connections of closed sessions, reset, for the next sessions: a command opens and closes a
     // few (the check of the installation, the login's) before the one it works in, and a new
     // SQLite connection reads the whole schema before its first statement
