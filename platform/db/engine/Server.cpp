@@ -273,8 +273,33 @@ Session::Impl::~Impl() {
     }
     for (auto& [sql, c] : statements)
         if (c.stmt) sqlite3_finalize(c.stmt);
+    statements.clear();
     if (seqDef) sqlite3_finalize(seqDef);
     if (seqOwner) sqlite3_finalize(seqOwner);
+    if (db && storage && srv) {
+        // The connection goes back for the next session, which then need not read the whole schema
+        // again: nothing of this session stays on it. Its hooks and functions point at this session
+        // (the next one sets its own before running anything), its transaction is rolled back and
+        // its private copies of the temporary tables are kept but empty.
+        try {
+            sqlite3_busy_handler(db, nullptr, nullptr);
+            sqlite3_preupdate_hook(db, nullptr, nullptr);
+            if (storage->InTransaction()) storage->Rollback();
+            std::vector<std::string> copies;
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "SELECT name FROM temp.sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) copies.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+            for (const auto& name : copies) storage->Exec("DELETE FROM temp." + QuoteIdent(name));
+            if (!sqlite3_next_stmt(db, nullptr) && !storage->InTransaction()) {
+                storage->SetLockWait(srv->options.lockWaitMs);
+                std::lock_guard<std::mutex> lock(srv->mutex);
+                if (srv->idleConnections.size() < kIdleConnections) srv->idleConnections.push_back(std::move(storage));
+            }
+        } catch (...) {
+            // closed instead
+        }
+    }
     // the storage rolls back what is still open as it closes
 }
 
@@ -1072,22 +1097,20 @@ std::vector<BindTypeInfo> BindTypesOf(const BindList& binds) {
     return bindTypes;
 }
 
-// The translation of a text for these bind types, cached per text and bind types until the
+// The translation of a text for these binds' types, cached per text and bind types until the
 // schema, the catalog or a routine's type changes.
-std::shared_ptr<const Translation> CachedTranslation(Session::Impl& I, std::string_view sql,
-                                                     const std::vector<BindTypeInfo>& bindTypes) {
+std::shared_ptr<const Translation> CachedTranslation(Session::Impl& I, std::string_view sql, const BindList& binds) {
     Server::Impl& srv = *I.srv;
-    std::string key;
-    key.reserve(sql.size() + bindTypes.size() * 12 + 2);
-    key.append(sql);
+    // the session's own buffer: a text run again builds its key without allocating
+    std::string& key = I.translationKey;
+    key.assign(sql);
     key += '\x01';
-    for (const auto& bt : bindTypes) {
-        key += bt.name;
+    for (const auto& b : binds) {
+        for (char c : b.name) key += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         key += ':';
-        key += VtChar(bt.vt);
+        key += VtChar(VtOf(b.value));
         key += ';';
     }
-    std::shared_ptr<const Translation> tr;
     {
         std::lock_guard<std::mutex> lock(srv.mutex);
         uint64_t v = srv.schemaVersion.load();
@@ -1099,15 +1122,51 @@ std::shared_ptr<const Translation> CachedTranslation(Session::Impl& I, std::stri
             srv.translationsRoutineTypes = srv.routineTypesVersion;
         }
         auto it = srv.translations.find(key);
-        if (it != srv.translations.end()) tr = it->second;
+        if (it != srv.translations.end()) return it->second;
     }
-    if (!tr) {
-        tr = std::make_shared<const Translation>(
-            db::engine::Translate(sql, bindTypes, I, srv.catalog, I.db ? TargetEngine::Sqlite : TargetEngine::Postgres));
-        std::lock_guard<std::mutex> lock(srv.mutex);
-        if (srv.translations.size() > 4096) srv.translations.clear();
-        srv.translations[key] = tr;
+    // translating may run statements of this session, which build keys of their own
+    std::string own = key;
+    auto tr = std::make_shared<const Translation>(
+        db::engine::Translate(sql, BindTypesOf(binds), I, srv.catalog, I.db ? TargetEngine::Sqlite : TargetEngine::Postgres));
+    std::lock_guard<std::mutex> lock(srv.mutex);
+    if (srv.translations.size() > 4096) srv.translations.clear();
+    srv.translations[std::move(own)] = tr;
+    return tr;
+}
+
+bool SameLastStatement(const Session::Impl& I, std::string_view sql, const BindList& binds) {
+    const auto& last = I.last;
+    const Server::Impl& srv = *I.srv;
+    if (!last.tr || last.sql != sql || last.binds.size() != binds.size() || last.schema != srv.schemaVersion.load() ||
+        last.catalog != srv.catalog.Version() || last.routineTypes != srv.routineTypesVersion.load())
+        return false;
+    for (size_t i = 0; i < binds.size(); ++i) {
+        const std::string& name = binds[i].name;
+        const std::string& upper = last.binds[i].first;
+        if (name.size() != upper.size() || last.binds[i].second != VtOf(binds[i].value)) return false;
+        for (size_t k = 0; k < name.size(); ++k)
+            if ((name[k] >= 'a' && name[k] <= 'z' ? static_cast<char>(name[k] - 'a' + 'A') : name[k]) != upper[k]) return false;
     }
+    return true;
+}
+
+// The translation of the text for these binds: the last statement's when it is run again.
+std::shared_ptr<const Translation> TranslationOf(Session::Impl& I, std::string_view sql, const BindList& binds) {
+    if (SameLastStatement(I, sql, binds)) return I.last.tr;
+    Server::Impl& srv = *I.srv;
+    // taken before translating: a change meanwhile makes the memo miss next time
+    const uint64_t schema = srv.schemaVersion.load(), catalog = srv.catalog.Version(),
+                   routineTypes = srv.routineTypesVersion.load();
+    std::shared_ptr<const Translation> tr = CachedTranslation(I, sql, binds);
+    auto& last = I.last;
+    last.sql.assign(sql);
+    last.binds.clear();
+    for (const auto& b : binds) last.binds.emplace_back(UpperAscii(b.name), VtOf(b.value));
+    last.schema = schema;
+    last.catalog = catalog;
+    last.routineTypes = routineTypes;
+    last.tr = tr;
+    last.cached = nullptr;
     return tr;
 }
 
@@ -1167,13 +1226,40 @@ std::vector<const core::Variant*> BindValuesByName(const Translation& tr, const 
     return values;
 }
 
-// What the last statement of a translation gave back, as storage typed it.
+// What the last statement of a translation gave back: the client's names of its columns and their
+// types as far as they are known before the rows are (converted: the rows are in those types).
 struct Fetched {
     std::vector<std::vector<core::Variant>> rows;
-    int columnCount = 0;
-    std::vector<std::string> names;
-    std::vector<std::string> decls;  // declared types; empty when storage knows none
+    std::vector<ColType> types;
+    bool converted = false;
+    std::shared_ptr<const Session::Impl::Shape> shape;  // the names of a cached statement's columns
+    std::vector<std::string> names;                     // ... else
+    const std::vector<std::string>& Names() const { return shape ? shape->names : names; }
 };
+
+// The client's names and types of the columns before the rows are seen: the translator's where
+// it knows them, else storage's (decls: its declared types, empty where it knows none).
+void DeclaredColumns(const Translation& tr, const std::vector<std::string>& storageNames,
+                     const std::vector<std::string>& decls, std::vector<std::string>& names, std::vector<ColType>& types) {
+    const size_t n = storageNames.size();
+    const bool fromTranslator = tr.columns.size() == n;
+    names.reserve(n);
+    types.reserve(n);
+    for (size_t c = 0; c < n; ++c) {
+        const std::string_view decl = c < decls.size() ? std::string_view(decls[c]) : std::string_view();
+        if (fromTranslator && !tr.columns[c].name.empty()) {
+            names.push_back(tr.columns[c].name);
+            ColType t = tr.columns[c].type;
+            if (t.ft == db::FieldType::Unknown && !decl.empty()) t = TypeFromDecl(decl);
+            types.push_back(t);
+        } else {
+            names.push_back(storageNames[c]);
+            types.push_back(TypeFromDecl(decl));
+        }
+    }
+}
+
+bool SizedByValues(const ColType& t) { return t.ft == db::FieldType::String && t.size <= 0; }
 
 // Texts built with literals would grow the cache of prepared statements without end.
 void TrimStatementCache(Session::Impl& I) {
@@ -1182,6 +1268,7 @@ void TrimStatementCache(Session::Impl& I) {
         if (!it->second.busy && it->first.rfind("SAVEPOINT", 0) != 0 && it->first.rfind("RELEASE", 0) != 0 &&
             it->first.rfind("ROLLBACK", 0) != 0) {
             sqlite3_finalize(it->second.stmt);
+            if (I.last.cached == &it->second) I.last.cached = nullptr;
             it = I.statements.erase(it);
         } else {
             ++it;
@@ -1189,14 +1276,96 @@ void TrimStatementCache(Session::Impl& I) {
     }
 }
 
-// The statements of a translation on SQLite; the rows, names and declared types of the last one.
-void RunSqlite(Session::Impl& I, const Translation& tr, const std::vector<const core::Variant*>& values, Fetched& out,
-               int64_t& affected) {
+// A value out of its type's range fails the statement once every row is read, so that a failure
+// of a later row still comes first.
+void Convert(const ValueConversion& conversion, core::Variant& v, db::FieldType ft, std::exception_ptr& failed) {
+    try {
+        conversion.Apply(v, ft);
+    } catch (...) {
+        if (!failed) failed = std::current_exception();
+    }
+}
+
+void DateCell(double day, std::exception_ptr& failed, std::vector<core::Variant>& row) {
+    try {
+        ora::CheckDateRange(day);
+    } catch (...) {
+        if (!failed) failed = std::current_exception();
+        row.emplace_back(day);
+        return;
+    }
+    row.emplace_back(core::DateTime(day));
+}
+
+// A column's value put on the row straight in the client's type where storage gave the usual one:
+// what SqliteColumn then ValueConversion::Apply would make of it, without the value in between.
+void ReadCell(sqlite3_stmt* st, int i, db::FieldType ft, const ValueConversion& conversion, std::exception_ptr& failed,
+              std::vector<core::Variant>& row) {
+    using FT = db::FieldType;
+    sqlite3_value* value = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL: row.emplace_back(); return;
+        case SQLITE_INTEGER: {
+            const int64_t n = sqlite3_value_int64(value);
+            if (ft == FT::Float) return void(row.emplace_back(static_cast<double>(n)));
+            if (ft == FT::Integer || ft == FT::Smallint) return void(row.emplace_back(n));
+            if (ft == FT::Date || ft == FT::DateTime) return DateCell(static_cast<double>(n), failed, row);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_value_double(value);
+            if (std::isinf(d)) break;  // SqliteColumn's error
+            if (ft == FT::Float) return void(row.emplace_back(d));
+            if (ft == FT::Integer || ft == FT::Smallint) return void(row.emplace_back(static_cast<int64_t>(std::llround(d))));
+            if (ft == FT::Date || ft == FT::DateTime) return DateCell(d, failed, row);
+            break;
+        }
+        case SQLITE_TEXT:
+            if (ft == FT::String || ft == FT::Memo) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                return void(row.emplace_back(std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(value)))));
+            }
+            break;
+        default: break;
+    }
+    core::Variant& v = row.emplace_back(SqliteColumn(st, i));
+    if (!v.IsNull()) Convert(conversion, v, ft, failed);
+}
+
+// The client's columns of a stepped statement.
+std::shared_ptr<Session::Impl::Shape> ShapeOf(sqlite3_stmt* st, const std::shared_ptr<const Translation>& tr) {
+    auto shape = std::make_shared<Session::Impl::Shape>();
+    shape->reprepares = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    shape->tr = tr;
+    const int cols = sqlite3_column_count(st);
+    std::vector<std::string> names, decls;
+    names.reserve(static_cast<size_t>(cols));
+    decls.reserve(static_cast<size_t>(cols));
+    for (int i = 0; i < cols; ++i) {
+        names.emplace_back(sqlite3_column_name(st, i));
+        const char* d = sqlite3_column_decltype(st, i);
+        decls.emplace_back(d ? d : "");
+    }
+    DeclaredColumns(*tr, names, decls, shape->names, shape->types);
+    shape->typed = std::none_of(shape->types.begin(), shape->types.end(),
+                                [](const ColType& t) { return t.ft == db::FieldType::Unknown; });
+    return shape;
+}
+
+// The statements of a translation on SQLite; the rows of the last one. Where every column's type
+// is known before the rows and no routine runs inside the statement (one could change the
+// session's formats), each value is converted as it is read.
+void RunSqlite(Session::Impl& I, const std::shared_ptr<const Translation>& trp,
+               const std::vector<const core::Variant*>& values, Fetched& out, int64_t& affected) {
+    const Translation& tr = *trp;
     for (size_t n = 0; n < tr.statements.size(); ++n) {
         const std::string& text = tr.statements[n];
         const bool last = n + 1 == tr.statements.size();
         TrimStatementCache(I);
-        auto& cached = I.statements[text];
+        // the last statement run again finds its cached statement without a look-up
+        const bool remembered = tr.statements.size() == 1 && I.last.tr == trp;
+        auto& cached = remembered && I.last.cached ? *I.last.cached : I.statements[text];
+        if (remembered) I.last.cached = &cached;
         sqlite3_stmt* st = cached.stmt;
         // DDL runs once: it is not kept
         bool temporary = tr.kind == StmtKind::Ddl;
@@ -1209,6 +1378,18 @@ void RunSqlite(Session::Impl& I, const Translation& tr, const std::vector<const 
                 I.Fail(sqlite3_extended_errcode(I.db), &tr);
             if (!temporary) cached.stmt = st;
         }
+        // the statement is left ready for its next run, whatever happens to this one
+        struct Done {
+            sqlite3_stmt* st;
+            bool temporary;
+            bool* busy;
+            ~Done() {
+                if (busy) *busy = false;
+                sqlite3_reset(st);
+                sqlite3_clear_bindings(st);
+                if (temporary) sqlite3_finalize(st);
+            }
+        } done{st, temporary, temporary ? nullptr : &cached.busy};
         const int params = sqlite3_bind_parameter_count(st);
         for (int p = 1; p <= params; ++p) {
             if (!sqlite3_bind_parameter_name(st, p)) continue;
@@ -1216,41 +1397,57 @@ void RunSqlite(Session::Impl& I, const Translation& tr, const std::vector<const 
             SqliteBind(st, p, *values[static_cast<size_t>(p - 1)], false);
         }
         if (!temporary) cached.busy = true;
-        int rc;
-        const int cols = sqlite3_column_count(st);
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            if (!last) continue;
-            std::vector<core::Variant> row;
-            row.reserve(static_cast<size_t>(cols));
-            for (int i = 0; i < cols; ++i) row.push_back(SqliteColumn(st, i));
-            out.rows.push_back(std::move(row));
-        }
+        int rc = sqlite3_step(st);
         if (last) {
-            out.columnCount = cols;
-            out.names.reserve(static_cast<size_t>(cols));
-            out.decls.reserve(static_cast<size_t>(cols));
-            for (int i = 0; i < cols; ++i) {
-                out.names.emplace_back(sqlite3_column_name(st, i));
-                const char* d = sqlite3_column_decltype(st, i);
-                out.decls.emplace_back(d ? d : "");
+            // read after the first step: a statement SQLite prepared again may have other columns
+            std::shared_ptr<Session::Impl::Shape> scratch;
+            std::shared_ptr<Session::Impl::Shape>& shape = temporary ? scratch : cached.shape;
+            if (!shape || shape->tr != trp || shape->reprepares != sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0))
+                shape = ShapeOf(st, trp);
+            out.shape = shape;
+            out.types = shape->types;
+            out.converted = shape->typed && !tr.sideEffects;
+        }
+        const size_t cols = out.types.size();
+        if (last && out.converted) {
+            const ValueConversion conversion{I.DecimalChar(), I.GroupChar(), I.state.nlsDateFormat, I.state.nlsDateLanguage};
+            // a text column declared without a size is as wide as its longest text as stored
+            std::vector<char> sized;
+            std::exception_ptr failed;
+            for (size_t i = 0; i < cols; ++i)
+                if (SizedByValues(out.types[i])) {
+                    out.types[i].size = 1;
+                    sized.resize(cols, 0);
+                    sized[i] = 1;
+                }
+            for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+                std::vector<core::Variant> row;
+                row.reserve(cols);
+                for (size_t i = 0; i < cols; ++i) {
+                    ColType& t = out.types[i];
+                    if (sized.empty() || !sized[i]) {
+                        ReadCell(st, static_cast<int>(i), t.ft, conversion, failed, row);
+                        continue;
+                    }
+                    core::Variant& v = row.emplace_back(SqliteColumn(st, static_cast<int>(i)));
+                    if (v.IsNull()) continue;
+                    if (v.IsString()) t.size = std::max(t.size, static_cast<int>(Utf8Length(v.StringRef())));
+                    Convert(conversion, v, t.ft, failed);
+                }
+                out.rows.push_back(std::move(row));
+            }
+            if (rc == SQLITE_DONE && failed) std::rethrow_exception(failed);
+        } else {
+            for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+                if (!last) continue;
+                std::vector<core::Variant> row;
+                row.reserve(cols);
+                for (size_t i = 0; i < cols; ++i) row.push_back(SqliteColumn(st, static_cast<int>(i)));
+                out.rows.push_back(std::move(row));
             }
         }
-        if (!temporary) cached.busy = false;
-        if (rc != SQLITE_DONE) {
-            int code = sqlite3_extended_errcode(I.db);
-            try {
-                I.Fail(code, &tr);
-            } catch (...) {
-                sqlite3_reset(st);
-                sqlite3_clear_bindings(st);
-                if (temporary) sqlite3_finalize(st);
-                throw;
-            }
-        }
+        if (rc != SQLITE_DONE) I.Fail(sqlite3_extended_errcode(I.db), &tr);
         if (last && tr.kind != StmtKind::Query) affected = sqlite3_changes(I.db);
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        if (temporary) sqlite3_finalize(st);
     }
 }
 
@@ -1260,9 +1457,10 @@ void RunInStorage(Session::Impl& I, std::shared_ptr<const Translation>& tr, std:
                   const std::vector<BindTypeInfo>& bindTypes, const std::vector<const core::Variant*>& values,
                   Fetched& out, int64_t& affected) {
     if (I.db) {
-        RunSqlite(I, *tr, values, out, affected);
+        RunSqlite(I, tr, values, out, affected);
         return;
     }
+    std::vector<std::string> names;
     if (tr->frontCalls) {
         RunPostgresWithCalls(
             I, tr,
@@ -1272,14 +1470,13 @@ void RunInStorage(Session::Impl& I, std::shared_ptr<const Translation>& tr, std:
             },
             [&](const Translation& t) {
                 out.rows.clear();
-                out.names.clear();
-                RunPostgres(I, t, values, out.rows, out.names, affected);
+                names.clear();
+                RunPostgres(I, t, values, out.rows, names, affected);
             });
     } else {
-        RunPostgres(I, *tr, values, out.rows, out.names, affected);
+        RunPostgres(I, *tr, values, out.rows, names, affected);
     }
-    out.columnCount = static_cast<int>(out.names.size());
-    out.decls.resize(out.names.size());
+    DeclaredColumns(*tr, names, {}, out.names, out.types);
 }
 
 // The hooked table's rows as texts, each with its key: what a statement wrote is what differs
@@ -1496,48 +1693,36 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
     I.AutoCommit(true);
 }
 
-// The names and types of the columns as the client sees them: the translator's where it knows
-// them, else storage's.
-void ClientColumns(const Translation& tr, const Fetched& f, std::vector<std::string>& names, std::vector<ColType>& types) {
-    const bool fromTranslator = static_cast<int>(tr.columns.size()) == f.columnCount;
-    for (int i = 0; i < f.columnCount; ++i) {
-        const size_t c = static_cast<size_t>(i);
-        if (fromTranslator && !tr.columns[c].name.empty()) {
-            names.push_back(tr.columns[c].name);
-            ColType t = tr.columns[c].type;
-            if (t.ft == db::FieldType::Unknown && !f.decls[c].empty()) t = TypeFromDecl(f.decls[c]);
-            types.push_back(t);
-        } else {
-            names.push_back(f.names[c]);
-            types.push_back(TypeFromDecl(f.decls[c]));
-        }
-    }
-    // one walk over the rows for the sizes and one for the values: rows are apart in memory
+// The types still open once the rows are at hand: a column the translator could not type takes
+// its values' type, a text column declared without a size its longest text. One walk over the rows
+// for the sizes and one for the values: rows are apart in memory.
+void TypesFromRows(const std::vector<std::vector<core::Variant>>& rows, std::vector<ColType>& types) {
     std::vector<size_t> sized;
     for (size_t i = 0; i < types.size(); ++i) {
         ColType& t = types[i];
-        if (t.ft == db::FieldType::Unknown) t.ft = TypeOfValues(f.rows, i);
-        if (t.ft == db::FieldType::String && t.size <= 0) {
+        if (t.ft == db::FieldType::Unknown) t.ft = TypeOfValues(rows, i);
+        if (SizedByValues(t)) {
             t.size = 1;
             sized.push_back(i);
         }
     }
     if (!sized.empty()) {
-        for (const auto& row : f.rows)
+        for (const auto& row : rows)
             for (size_t i : sized)
                 if (row[i].IsString()) types[i].size = std::max(types[i].size, static_cast<int>(Utf8Length(row[i].StringRef())));
     }
 }
 
 // SELECT ... INTO and RETURNING ... INTO: the one row's values into the binds they name.
-void FillIntoBinds(const Translation& tr, const Fetched& f, const std::vector<ColType>& types, BindList& binds) {
+void FillIntoBinds(const Translation& tr, const Fetched& f, BindList& binds) {
+    const std::vector<ColType>& types = f.types;
     if (tr.kind == StmtKind::Query) {
         if (f.rows.empty()) Ora(1403, "no data found");
         if (f.rows.size() > 1) Ora(1422, "exact fetch returns more than requested number of rows");
     } else if (f.rows.size() > 1) {
         Ora(1422, "exact fetch returns more than requested number of rows");
     }
-    for (size_t k = 0; k < tr.intoBinds.size() && k < static_cast<size_t>(f.columnCount); ++k) {
+    for (size_t k = 0; k < tr.intoBinds.size() && k < types.size(); ++k) {
         core::Variant value = f.rows.empty() ? core::Variant() : f.rows[0][k];
         BindParam* target = nullptr;
         for (auto& b : binds)
@@ -1551,13 +1736,13 @@ void FillIntoBinds(const Translation& tr, const Fetched& f, const std::vector<Co
 }
 
 // A query's columns and rows for the client.
-void FillQueryResult(ResultSet& rs, Fetched& f, const std::vector<std::string>& names, const std::vector<ColType>& types) {
+void FillQueryResult(ResultSet& rs, Fetched& f) {
     rs.isQuery = true;
-    rs.columns.reserve(types.size());
-    for (size_t i = 0; i < types.size(); ++i) {
-        const ColType& t = types[i];
+    rs.columns.reserve(f.types.size());
+    for (size_t i = 0; i < f.types.size(); ++i) {
+        const ColType& t = f.types[i];
         ColumnInfo ci;
-        ci.name = names[i];
+        ci.name = f.Names()[i];
         ci.type = t.ft;
         ci.size = t.ft == db::FieldType::String ? t.size : 0;
         ci.precision = t.precision;
@@ -1575,25 +1760,27 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
         RunBlockStatement(*this, I, sql, binds);
         return ResultSet{};
     }
-    const std::vector<BindTypeInfo> bindTypes = BindTypesOf(binds);
-    std::shared_ptr<const Translation> tr = CachedTranslation(I, sql, bindTypes);
+    std::shared_ptr<const Translation> tr = TranslationOf(I, sql, binds);
     CheckStatement(I, *tr);
     ResultSet rs;
     if (RunSessionStatement(*this, I, *tr)) return rs;
 
     const std::vector<const core::Variant*> values = BindValuesByName(*tr, binds);
     Fetched fetched;
+    // PostgreSQL may translate the statement again as it runs
+    const std::vector<BindTypeInfo> bindTypes = I.db ? std::vector<BindTypeInfo>() : BindTypesOf(binds);
     RunTableStatement(*this, I, tr, sql, bindTypes, values, fetched, rs.rowsAffected);
 
-    std::vector<std::string> names;
-    std::vector<ColType> types;
-    ClientColumns(*tr, fetched, names, types);
-    const ValueConversion conversion{I.DecimalChar(), I.GroupChar(), I.state.nlsDateFormat, I.state.nlsDateLanguage};
-    for (auto& row : fetched.rows)
-        for (size_t i = 0; i < types.size(); ++i)
-            if (!row[i].IsNull()) conversion.Apply(row[i], types[i].ft);
-    if (!tr->intoBinds.empty()) FillIntoBinds(*tr, fetched, types, binds);
-    if (tr->kind == StmtKind::Query) FillQueryResult(rs, fetched, names, types);
+    if (!fetched.converted) {
+        std::vector<ColType>& types = fetched.types;
+        TypesFromRows(fetched.rows, types);
+        const ValueConversion conversion{I.DecimalChar(), I.GroupChar(), I.state.nlsDateFormat, I.state.nlsDateLanguage};
+        for (auto& row : fetched.rows)
+            for (size_t i = 0; i < types.size(); ++i)
+                if (!row[i].IsNull()) conversion.Apply(row[i], types[i].ft);
+    }
+    if (!tr->intoBinds.empty()) FillIntoBinds(*tr, fetched, binds);
+    if (tr->kind == StmtKind::Query) FillQueryResult(rs, fetched);
     return rs;
 }
 
@@ -1635,6 +1822,8 @@ Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
         S.memory ? "file:" + S.options.memoryName + "-seq?mode=memory&cache=shared"
                  : (std::filesystem::path(S.options.dataDir) / "orvex-seq.db").string(),
         S.options.lockWaitMs, !S.options.unsynced);
+    // a database in a file needs no keeper: the connection that checked it serves the first session
+    if (!S.memory) S.idleConnections.push_back(std::move(S.keeper));
 }
 
 Server::~Server() = default;
@@ -1653,7 +1842,14 @@ void Server::CopyFrom(Server& other) {
         Ora(3001, "unimplemented feature: copying a PostgreSQL database");
     {
         std::scoped_lock lock(impl_->mutex, other.impl_->mutex);
-        CopyStorage(*other.impl_->keeper, *impl_->keeper);
+        // a connection of its own where no keeper holds the database open
+        std::unique_ptr<StorageConnection> from, to;
+        auto connection = [](Impl& s, std::unique_ptr<StorageConnection>& own) -> StorageConnection& {
+            if (s.keeper) return *s.keeper;
+            own = OpenSqliteStorage(s.uri, s.options.lockWaitMs);
+            return *own;
+        };
+        CopyStorage(connection(*other.impl_, from), connection(*impl_, to));
         impl_->translations.clear();
         impl_->tables.clear();
     }
@@ -1683,15 +1879,15 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     impl->state.user = UpperAscii(user);
     impl->state.uid = uid;
     for (const auto& [name, value] : impl_->catalog.Variables()) impl->state.variables[name] = value;
-    if (impl_->options.engine == StorageEngine::Postgres) {
-        // one connection per session: its transaction is the session's
-        {
-            std::lock_guard<std::mutex> lock(impl_->mutex);
-            if (!impl_->idleConnections.empty()) {
-                impl->storage = std::move(impl_->idleConnections.back());
-                impl_->idleConnections.pop_back();
-            }
+    // one connection per session: its transaction is the session's
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        if (!impl_->idleConnections.empty()) {
+            impl->storage = std::move(impl_->idleConnections.back());
+            impl_->idleConnections.pop_back();
         }
+    }
+    if (impl_->options.engine == StorageEngine::Postgres) {
         if (!impl->storage)
             impl->storage = OpenPostgresStorage(impl_->options.conninfo, impl_->options.password, impl_->options.lockWaitMs);
         impl->storage->Exec("SET search_path = " + PostgresSearchPath(impl_->schemas) + "; " + kPostgresCallsTableSql);
@@ -1703,7 +1899,7 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
         SetPostgresSessionValues(*impl->storage, values);
         return std::make_unique<Session>(std::move(impl));
     }
-    impl->storage = OpenSqliteStorage(impl_->uri, impl_->options.lockWaitMs);
+    if (!impl->storage) impl->storage = OpenSqliteStorage(impl_->uri, impl_->options.lockWaitMs);
     impl->db = SqliteHandle(*impl->storage);
     impl->waitMs = impl_->options.lockWaitMs;
     sqlite3_busy_handler(impl->db, WaitForLock, impl.get());

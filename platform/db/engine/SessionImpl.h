@@ -29,9 +29,10 @@ struct Server::Impl {
     Authenticator authenticator;
     std::function<bool(const std::string& role, const std::string& password)> roleCheck;
     std::string uri;  // the database every session opens
-    std::unique_ptr<StorageConnection> keeper;  // keeps an in-memory database alive between sessions
-    // PostgreSQL connections of closed sessions, reset, for the next sessions: a command opens and
-    // closes a few (the check of the installation, the login's) before the one it works in
+    std::unique_ptr<StorageConnection> keeper;  // keeps an in-memory database alive between sessions (else null)
+    // Connections of closed sessions, reset, for the next sessions: a command opens and closes a
+    // few (the check of the installation, the login's) before the one it works in, and a new
+    // SQLite connection reads the whole schema before its first statement
     std::vector<std::unique_ptr<StorageConnection>> idleConnections;
     std::vector<std::string> schemas;  // search order of unqualified names; SYS last
     std::atomic<uint64_t> schemaVersion{1};
@@ -108,11 +109,32 @@ struct Session::Impl : public SchemaSource {
     int savepointCounter = 0;
     std::exception_ptr pending;  // raised inside a SQL function, rethrown by the statement
     std::map<std::string, double> currval;
+    // The client's columns of a cached query, kept until SQLite prepares it again or another
+    // translation runs the same text (bind types may type its columns otherwise).
+    struct Shape {
+        int reprepares = -1;
+        std::shared_ptr<const Translation> tr;  // held, so that its address names it alone
+        std::vector<std::string> names;
+        std::vector<ColType> types;  // as known before the rows are read
+        bool typed = false;          // no column waits for its values to be typed
+    };
     struct Cached {
         sqlite3_stmt* stmt = nullptr;
         bool busy = false;
+        std::shared_ptr<Shape> shape;
     };
     std::unordered_map<std::string, Cached> statements;
+    std::string translationKey;  // the text and bind types of the statement being looked up
+    // The statement run last, so that running it again looks nothing up: its text, its binds'
+    // names (upper case) and types, the versions its translation was taken at, and the cached
+    // statement of its translation's one SQLite statement (cleared when cached statements go).
+    struct LastStatement {
+        std::string sql;
+        std::vector<std::pair<std::string, VT>> binds;
+        uint64_t schema = 0, catalog = 0, routineTypes = 0;
+        std::shared_ptr<const Translation> tr;
+        Cached* cached = nullptr;
+    } last;
     // PostgreSQL's prepared statements by text; taken out while they run
     std::unordered_map<std::string, std::unique_ptr<StorageStatement>> pgStatements;
     uint64_t pgStatementsVersion = 0;

@@ -1,9 +1,11 @@
 // Cost of the Oracle layer over SQLite: a point lookup through Session::Execute next to the
 // same lookup on a prepared raw SQLite statement (target: at most 1.3x), a walk of 100,000 rows
-// both ways (target: at most 1.5x), and the translation of a 200-line statement without the
+// both ways (target: at most 1.5x), each pair also run in turn in one benchmark (…Paired, whose
+// counter is the ratio), and the translation of a 200-line statement without the
 // cache (target: under 1 ms).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <time.h>
 
 #include <memory>
 #include <string>
@@ -59,21 +61,31 @@ Fixture& F() {
     return f;
 }
 
+// One lookup of each kind; the key moves on through the table.
+void RawLookup(Fixture& f, int& key) {
+    sqlite3_reset(f.rawLookup);
+    sqlite3_bind_int(f.rawLookup, 1, key);
+    double sum = 0;
+    while (sqlite3_step(f.rawLookup) == SQLITE_ROW) {
+        sum += sqlite3_column_double(f.rawLookup, 2);
+        benchmark::DoNotOptimize(sqlite3_column_text(f.rawLookup, 1));
+        sum += static_cast<double>(sqlite3_column_int64(f.rawLookup, 0));
+    }
+    benchmark::DoNotOptimize(sum);
+    key = key % kRows + 1;
+}
+
+void SessionLookup(Fixture& f, int& key, db::BindList& binds) {
+    binds[0].value = key;
+    db::ResultSet rs = f.session->Execute("SELECT ID_ACERTO, NOME, VALOR FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :1", binds);
+    benchmark::DoNotOptimize(rs.rows.data());
+    key = key % kRows + 1;
+}
+
 void BM_PointLookupRawSqlite(benchmark::State& state) {
     Fixture& f = F();
     int key = 1;
-    for (auto _ : state) {
-        sqlite3_reset(f.rawLookup);
-        sqlite3_bind_int(f.rawLookup, 1, key);
-        double sum = 0;
-        while (sqlite3_step(f.rawLookup) == SQLITE_ROW) {
-            sum += sqlite3_column_double(f.rawLookup, 2);
-            benchmark::DoNotOptimize(sqlite3_column_text(f.rawLookup, 1));
-            sum += static_cast<double>(sqlite3_column_int64(f.rawLookup, 0));
-        }
-        benchmark::DoNotOptimize(sum);
-        key = key % kRows + 1;
-    }
+    for (auto _ : state) RawLookup(f, key);
 }
 BENCHMARK(BM_PointLookupRawSqlite);
 
@@ -81,14 +93,40 @@ void BM_PointLookupSession(benchmark::State& state) {
     Fixture& f = F();
     int key = 1;
     db::BindList binds{{"1", 0}};
-    for (auto _ : state) {
-        binds[0].value = key;
-        db::ResultSet rs = f.session->Execute("SELECT ID_ACERTO, NOME, VALOR FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :1", binds);
-        benchmark::DoNotOptimize(rs.rows.data());
-        key = key % kRows + 1;
-    }
+    for (auto _ : state) SessionLookup(f, key, binds);
 }
 BENCHMARK(BM_PointLookupSession);
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The two in turn, a slice of each at a time, so that a loaded machine whose speed drifts slows
+// both alike; the counter is the CPU time of the session's slices over the raw ones'.
+template <class Raw, class Ours>
+void Paired(benchmark::State& state, int slice, Raw raw, Ours ours) {
+    double rawSeconds = 0, ourSeconds = 0;
+    for (auto _ : state) {
+        const double a = ThreadCpuSeconds();
+        for (int i = 0; i < slice; ++i) raw();
+        const double b = ThreadCpuSeconds();
+        for (int i = 0; i < slice; ++i) ours();
+        const double c = ThreadCpuSeconds();
+        rawSeconds += b - a;
+        ourSeconds += c - b;
+    }
+    state.counters["session_over_raw"] = rawSeconds > 0 ? ourSeconds / rawSeconds : 0;
+}
+
+void BM_PointLookupPaired(benchmark::State& state) {
+    Fixture& f = F();
+    int rawKey = 1, ourKey = 1;
+    db::BindList binds{{"1", 0}};
+    Paired(state, 1000, [&] { RawLookup(f, rawKey); }, [&] { SessionLookup(f, ourKey, binds); });
+}
+BENCHMARK(BM_PointLookupPaired)->Unit(benchmark::kMillisecond);
 
 // 100,000 rows of four columns (number, text, NUMBER(15,2), date) for the walks.
 constexpr int kWalkRows = 100000;
@@ -115,39 +153,52 @@ WalkFixture& W() {
     return w;
 }
 
+bool RawWalk(WalkFixture& w) {
+    sqlite3_reset(w.rawWalk);
+    double sum = 0;
+    int rows = 0;
+    while (sqlite3_step(w.rawWalk) == SQLITE_ROW) {
+        sum += static_cast<double>(sqlite3_column_int64(w.rawWalk, 0)) + sqlite3_column_double(w.rawWalk, 2) +
+               sqlite3_column_double(w.rawWalk, 3);
+        benchmark::DoNotOptimize(sqlite3_column_text(w.rawWalk, 1));
+        ++rows;
+    }
+    benchmark::DoNotOptimize(sum);
+    return rows == kWalkRows;
+}
+
+bool SessionWalk() {
+    db::ResultSet rs = F().session->Execute("SELECT ID, HISTORICO, VALOR, DATA FROM ORVEX_FIN.MOVIMENTO");
+    double sum = 0;
+    for (const auto& r : rs.rows) {
+        sum += r[0].AsFloat() + r[2].AsFloat() + r[3].AsFloat();
+        benchmark::DoNotOptimize(r[1].StringRef().data());
+    }
+    benchmark::DoNotOptimize(sum);
+    return rs.rows.size() == static_cast<size_t>(kWalkRows);
+}
+
 void BM_Walk100kRawSqlite(benchmark::State& state) {
     WalkFixture& w = W();
-    for (auto _ : state) {
-        sqlite3_reset(w.rawWalk);
-        double sum = 0;
-        int rows = 0;
-        while (sqlite3_step(w.rawWalk) == SQLITE_ROW) {
-            sum += static_cast<double>(sqlite3_column_int64(w.rawWalk, 0)) + sqlite3_column_double(w.rawWalk, 2) +
-                   sqlite3_column_double(w.rawWalk, 3);
-            benchmark::DoNotOptimize(sqlite3_column_text(w.rawWalk, 1));
-            ++rows;
-        }
-        benchmark::DoNotOptimize(sum);
-        if (rows != kWalkRows) state.SkipWithError("the walk did not meet every row");
-    }
+    for (auto _ : state)
+        if (!RawWalk(w)) state.SkipWithError("the walk did not meet every row");
 }
 BENCHMARK(BM_Walk100kRawSqlite)->Unit(benchmark::kMillisecond);
 
 void BM_Walk100kSession(benchmark::State& state) {
-    WalkFixture& w = W();
-    (void)w;
-    for (auto _ : state) {
-        db::ResultSet rs = F().session->Execute("SELECT ID, HISTORICO, VALOR, DATA FROM ORVEX_FIN.MOVIMENTO");
-        double sum = 0;
-        for (const auto& r : rs.rows) {
-            sum += r[0].AsFloat() + r[2].AsFloat() + r[3].AsFloat();
-            benchmark::DoNotOptimize(r[1].StringRef().data());
-        }
-        benchmark::DoNotOptimize(sum);
-        if (rs.rows.size() != static_cast<size_t>(kWalkRows)) state.SkipWithError("the walk did not meet every row");
-    }
+    W();
+    for (auto _ : state)
+        if (!SessionWalk()) state.SkipWithError("the walk did not meet every row");
 }
 BENCHMARK(BM_Walk100kSession)->Unit(benchmark::kMillisecond);
+
+void BM_Walk100kPaired(benchmark::State& state) {
+    WalkFixture& w = W();
+    bool whole = true;
+    Paired(state, 1, [&] { whole = RawWalk(w) && whole; }, [&] { whole = SessionWalk() && whole; });
+    if (!whole) state.SkipWithError("a walk did not meet every row");
+}
+BENCHMARK(BM_Walk100kPaired)->Unit(benchmark::kMillisecond);
 
 // About 200 lines in the style of the modules' list queries.
 std::string LongStatement() {

@@ -82,6 +82,32 @@ protected:
     std::vector<std::unique_ptr<Server>> servers;
 };
 
+// A read failing on a value in its rows leaves no statement open under the session: it goes on
+// seeing what other programs commit, and the same query runs again.
+TEST_F(DataFolder, AReadFailingOnAnOverflowLeavesTheSessionSeeingNewRows) {
+    auto reader = Open()->OpenSession();
+    auto writer = Open()->OpenSession();
+    reader->Execute("INSERT INTO ORVEX.ITEM VALUES (1, '2')");
+    reader->Execute("INSERT INTO ORVEX.ITEM VALUES (2, '1e300')");
+    reader->Execute("INSERT INTO ORVEX.ITEM VALUES (3, '3')");
+    const std::string query = "SELECT TO_NUMBER(ORIGEM) * 1e10 FROM ORVEX.ITEM ORDER BY ID";
+    for (int run = 1; run <= 2; ++run) {
+        try {
+            reader->Execute(query);
+            ADD_FAILURE() << "the overflow was not reported";
+        } catch (const core::DatabaseError& e) {
+            EXPECT_EQ(e.Code(), 1426) << e.Message();
+        }
+        writer->Execute("INSERT INTO ORVEX.ITEM VALUES (" + std::to_string(10 + run) + ", '4')");
+        EXPECT_EQ(Count(*reader), 3 + run);
+    }
+    writer->Execute("DELETE FROM ORVEX.ITEM WHERE ID = 2");
+    ResultSet rs = reader->Execute(query);
+    ASSERT_EQ(rs.rows.size(), 4u);
+    EXPECT_DOUBLE_EQ(rs.rows[0][0].AsFloat(), 2e10);
+    EXPECT_DOUBLE_EQ(rs.rows[3][0].AsFloat(), 4e10);
+}
+
 TEST_F(DataFolder, WriterWaitsForAnotherProcessAndStartsWhenItCommits) {
     auto s = Open()->OpenSession();
     sqlite3* other = HoldWriteLock();
@@ -297,6 +323,29 @@ TEST_P(OneProcess, TemporaryRowsArePrivateToTheirSession) {
     EXPECT_EQ(main->Execute("SELECT COUNT(*) FROM ORVEX.TMP_P").rows[0][0].AsInteger(), 1);
     log.reset();
     EXPECT_EQ(server->OpenSession()->Execute("SELECT COUNT(*) FROM ORVEX.TMP_P").rows[0][0].AsInteger(), 0);
+}
+
+// A session opened after another closed may work on the connection the other left: it finds none
+// of the other's work, runs as itself, and its writes wait for and are recorded for it alone.
+TEST_P(OneProcess, ASessionAfterAnotherClosedStartsAfresh) {
+    main->Execute("CREATE GLOBAL TEMPORARY TABLE ORVEX.TMP_P (N NUMBER) ON COMMIT PRESERVE ROWS");
+    log->Execute("INSERT INTO ORVEX.TMP_P VALUES (2)");
+    log->StartTransaction();
+    log->Execute("INSERT INTO ORVEX.ITEM VALUES (1, 'aberta')");
+    log.reset();
+    auto next = server->OpenSession("OUTRO", 7);
+    EXPECT_EQ(next->Execute("SELECT COUNT(*) FROM ORVEX.TMP_P").rows[0][0].AsInteger(), 0);
+    EXPECT_EQ(next->Execute("SELECT COUNT(*) FROM ORVEX.ITEM").rows[0][0].AsInteger(), 0);
+    EXPECT_EQ(next->Execute("SELECT USER FROM DUAL").rows[0][0].AsString(), "OUTRO");
+    EXPECT_FALSE(next->InTransaction());
+    next->StartTransaction();
+    next->Execute("INSERT INTO ORVEX.ITEM VALUES (2, 'seguinte')");
+    next->Execute("INSERT INTO ORVEX.TMP_P VALUES (3)");
+    // the main session reads while the new one holds its transaction, then the new one commits
+    EXPECT_EQ(Count(*main), 0);
+    next->Commit();
+    EXPECT_EQ(Count(*main, "ORIGEM = 'seguinte'"), 1);
+    EXPECT_EQ(next->Execute("SELECT SUM(N) FROM ORVEX.TMP_P").rows[0][0].AsInteger(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, OneProcess, ::testing::Values(Mode{"DataFolder", true}, Mode{"InMemory", false}),
