@@ -204,8 +204,8 @@ struct TextPlace {
 // A clip wider than the ink by this much (points) leaves every pixel as it is.
 constexpr double kInkMargin = 1.5;
 
-// needlessClip false leaves out a cut that would not touch the text's ink.
-TextPlace Place(const TextItem& t, const Shaped& s, bool needlessClip) {
+// keepEveryCut false leaves out a cut that would not touch the text's ink.
+TextPlace Place(const TextItem& t, const Shaped& s, bool keepEveryCut) {
     TextPlace p;
     p.x = Pt(t.x), p.y = Pt(t.y);
     if (t.width > 0 && !t.wordWrap) {
@@ -214,7 +214,7 @@ TextPlace Place(const TextItem& t, const Shaped& s, bool needlessClip) {
         p.x += t.alignment == Alignment::Center ? (boxW - s.width) / 2 : t.alignment == Alignment::Right ? boxW - s.width : 0;
         p.clipX = Pt(t.x), p.clipY = Pt(t.y) - 2, p.clipW = boxW, p.clipH = std::max(Pt(t.height), s.height) + 4;
         double x0 = p.x + s.inkX, y0 = p.y + s.inkY;
-        p.clip = needlessClip || (s.inkW > 0 && (x0 - kInkMargin < p.clipX || y0 - kInkMargin < p.clipY ||
+        p.clip = keepEveryCut || (s.inkW > 0 && (x0 - kInkMargin < p.clipX || y0 - kInkMargin < p.clipY ||
                                 x0 + s.inkW + kInkMargin > p.clipX + p.clipW || y0 + s.inkH + kInkMargin > p.clipY + p.clipH));
     }
     return p;
@@ -581,7 +581,7 @@ struct PdfSink::Impl {
     static constexpr size_t kMinFrame = 4;
     static constexpr size_t kMaxFrames = 16, kRecent = 8;
     // Values that happen to repeat on a few pages make frames that the next page breaks; past
-    // this many frames a page takes the best one it fits.
+    // this many frames no more are made and a page takes the best one it fits.
     static constexpr size_t kMaxRecorded = 64;
     size_t recorded = 0;
 
@@ -623,7 +623,7 @@ struct PdfSink::Impl {
             if (sameSize(f->width, f->height) && (!pick || f->items.size() > pick->items.size()) &&
                 Match(*f, page, ph, mark) && KeepOrder(boxes, mark))
                 pick = f.get(), in = mark;
-        if (pick && recorded >= kMaxRecorded) return Use(pick);
+        if (recorded >= kMaxRecorded) return pick ? Use(pick) : nullptr;
 
         // A larger shared part: a frame that keeps most of its items on this page shrinks to
         // them, or a new one starts from what this page shares with a recent page.
@@ -740,6 +740,7 @@ void PdfSink::EndDocument() {
     cairo_status_t st = cairo_surface_status(impl_->surface);
     cairo_surface_destroy(impl_->surface);
     impl_->surface = nullptr;
+    impl_->Reset();
     if (st != CAIRO_STATUS_SUCCESS) throw core::Exception("Erro ao gravar o arquivo " + path_);
 }
 
