@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <memory>
+#include <unordered_map>
 
 #include "finance/slips/gbBancos.h"
 #include "platform/core/Errors.h"
@@ -15,8 +18,12 @@ namespace {
 
 using core::text::Trim;
 
-int Digito(char c) {
-    if (c < '0' || c > '9') throw core::ConvertError("'" + std::string(1, c) + "' is not a valid integer value");
+[[noreturn]] void NaoDigito(char c) {
+    throw core::ConvertError("'" + std::string(1, c) + "' is not a valid integer value");
+}
+
+inline int Digito(char c) {
+    if (c < '0' || c > '9') NaoDigito(c);
     return c - '0';
 }
 
@@ -202,15 +209,20 @@ std::string CalcularFatorVencimento(core::DateTime data) {
     return std::to_string(dias);
 }
 
+namespace {
+std::string Algarismo(int r) { return r >= 0 && r <= 9 ? std::string(1, static_cast<char>('0' + r)) : std::to_string(r); }
+}  // namespace
+
 std::string Modulo10(std::string_view digitos) {
-    int soma = 0, peso = 2;
+    int soma = 0;
+    bool dobra = true;
     for (size_t k = digitos.size(); k-- > 0;) {
-        int p = Digito(digitos[k]) * peso;
-        soma += p / 10 + p % 10;
-        peso = peso == 2 ? 1 : 2;
+        int d = Digito(digitos[k]);
+        soma += dobra ? (d < 5 ? 2 * d : 2 * d - 9) : d;  // the digits of the product, summed
+        dobra = !dobra;
     }
     int r = soma % 10;
-    return std::to_string(r == 0 ? 0 : 10 - r);
+    return Algarismo(r == 0 ? 0 : 10 - r);
 }
 
 namespace {
@@ -226,8 +238,8 @@ int RestoModulo11(std::string_view digitos, int base) {
 
 std::string Modulo11(std::string_view digitos, int base, bool resto) {
     int r = RestoModulo11(digitos, base);
-    if (resto) return std::to_string(r);
-    return std::to_string(r == 0 || r == 1 ? 0 : 11 - r);
+    if (resto) return Algarismo(r);
+    return Algarismo(r == 0 || r == 1 ? 0 : 11 - r);
 }
 
 std::string Modulo11Base9(std::string_view digitos) { return Modulo11(digitos, 9, false); }
@@ -253,25 +265,46 @@ std::string FormatarTexto(std::string_view texto, int largura, bool esquerda, ch
                  (preenchimento >= '0' && preenchimento <= '9');
     char fill = alnum ? preenchimento : ' ';
     if (fill >= 'a' && fill <= 'z') fill = static_cast<char>(fill - 32);
+    // The folding of the plain ASCII characters, worked out once: most texts are nothing else.
+    static const auto kAscii = [] {
+        std::array<char, 128> t{};
+        for (char32_t c = 0; c < 128; ++c) t[c] = Dobrado(Maiuscula(c));
+        return t;
+    }();
 
-    std::string limpo;
-    limpo.reserve(texto.size());
     // Trim works on blanks and control characters, as the toolkit's Trim.
     size_t ini = 0, fim = texto.size();
     while (ini < fim && static_cast<unsigned char>(texto[ini]) <= ' ') ++ini;
     while (fim > ini && static_cast<unsigned char>(texto[fim - 1]) <= ' ') --fim;
-    for (size_t i = ini; i < fim;) limpo += Dobrado(Maiuscula(ProximoCaractere(texto, i)));
-    for (char& c : limpo)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    // Every character folds to one byte, so the folded text is at most as long as the trimmed one.
+    char curto[64];
+    std::unique_ptr<char[]> longo;
+    char* dobrado = curto;
+    if (fim - ini > sizeof curto) {
+        longo = std::make_unique<char[]>(fim - ini);
+        dobrado = longo.get();
+    }
+    size_t tamanho = 0;
+    for (size_t i = ini; i < fim;) {
+        auto c = static_cast<unsigned char>(texto[i]);
+        if (c < 0x80) {
+            dobrado[tamanho++] = kAscii[c];
+            ++i;
+        } else {
+            dobrado[tamanho++] = Dobrado(Maiuscula(ProximoCaractere(texto, i)));
+        }
+    }
+    std::string limpo(dobrado, tamanho);
 
     if (largura <= 0) return {};
     auto n = static_cast<size_t>(largura);
     if (esquerda) {
-        if (limpo.size() >= n) return limpo.substr(0, n);
-        return limpo + std::string(n - limpo.size(), fill);
+        limpo.resize(n, fill);
+        return limpo;
     }
     if (limpo.size() >= n) return limpo.substr(limpo.size() - n);
-    return std::string(n - limpo.size(), fill) + limpo;
+    limpo.insert(0, n - limpo.size(), fill);
+    return limpo;
 }
 
 std::string AplicarMascara(std::string_view mascara, std::string_view texto) {
@@ -322,7 +355,7 @@ std::string RemoverZerosEsquerda(std::string_view texto) {
 namespace {
 struct Registro {
     std::vector<std::string> ordem;
-    std::map<std::string, TgbFabricaRegras> fabricas;
+    std::unordered_map<std::string, TgbFabricaRegras> fabricas;
 };
 
 Registro& Registros() {
@@ -490,13 +523,24 @@ std::unique_ptr<TgbCobCodBar> TgbTitulo::CodigoBarra() {
             fmt::format("A geração de código de barras para títulos do banco {} não está disponível", Bancario(banco)));
     }
     std::string fator = FormatarTexto(CalcularFatorVencimento(DataVencimento), 4, false, '0');
-    std::string valor = fmt::format("{:010d}", ValorDocumento.Centavos());
-    std::string semDigito = banco + "9" + fator + valor + livre;
+    int64_t centavos = ValorDocumento.Centavos();
+    std::string semDigito;
+    semDigito.reserve(banco.size() + 1 + fator.size() + 10 + livre.size() + 1);
+    semDigito.append(banco).append("9").append(fator);
+    if (centavos >= 0 && centavos <= 9999999999) {
+        char valor[10];
+        for (int k = 9; k >= 0; --k, centavos /= 10) valor[k] = static_cast<char>('0' + centavos % 10);
+        semDigito.append(valor, sizeof valor);
+    } else {
+        semDigito += fmt::format("{:010d}", centavos);
+    }
+    semDigito += livre;
     std::string dv = Modulo11(semDigito, 9, false);
     if (dv == "0") dv = "1";
     ChaveASBACE = banco == "021" ? livre : std::string();
     auto cb = std::make_unique<TgbCobCodBar>();
-    cb->Codigo = semDigito.substr(0, 4) + dv + semDigito.substr(4);
+    cb->Codigo = std::move(semDigito);
+    cb->Codigo.insert(std::min<size_t>(4, cb->Codigo.size()), dv);
     return cb;
 }
 
@@ -509,15 +553,33 @@ std::string TgbTitulo::ModuloHsbc(const std::string& Valor1, const std::string& 
 // ---- barcode ----
 
 std::string TgbCobCodBar::LinhaDigitavel() const {
+    std::string_view codigo = Codigo;
     auto parte = [&](size_t pos, size_t n) {
-        return pos - 1 < Codigo.size() ? Codigo.substr(pos - 1, n) : std::string();
+        return pos - 1 < codigo.size() ? codigo.substr(pos - 1, n) : std::string_view();
     };
-    auto campo = [&](std::string c, size_t antes) {
+    // A field: its digits, their check digit, and a point after the fifth character.
+    auto campo = [](std::string_view a, std::string_view b) {
+        std::string c;
+        c.reserve(a.size() + b.size() + 2);
+        c.append(a).append(b);
         c += Modulo10(c);
-        return c.substr(0, std::min(antes, c.size())) + "." + (c.size() > antes ? c.substr(antes) : std::string());
+        if (c.size() > 5) {
+            c.insert(c.begin() + 5, '.');
+        } else {
+            c += '.';
+        }
+        return c;
     };
-    return campo(parte(1, 4) + parte(20, 5), 5) + " " + campo(parte(25, 10), 5) + " " + campo(parte(35, 10), 5) + " " +
-           parte(5, 1) + " " + parte(6, 14);
+    // From the last field to the first: a character that is not a digit is reported from the
+    // last field that has one.
+    std::string c3 = campo(parte(35, 10), {});
+    std::string c2 = campo(parte(25, 10), {});
+    std::string c1 = campo(parte(1, 4), parte(20, 5));
+    std::string linha;
+    linha.reserve(c1.size() + c2.size() + c3.size() + 20);
+    linha.append(c1).append(" ").append(c2).append(" ").append(c3).append(" ");
+    linha.append(parte(5, 1)).append(" ").append(parte(6, 14));
+    return linha;
 }
 
 std::string TgbCobCodBar::PadraoBarras() const {

@@ -32,6 +32,7 @@ struct TextItem {
     Alignment alignment = Alignment::Left;
     bool wordWrap = false;
     std::string name;  // the report element it came from, "" when none
+    bool operator==(const TextItem&) const = default;
 };
 
 struct LineItem {
@@ -40,6 +41,7 @@ struct LineItem {
     uint32_t color = 0x000000;
     bool dotted = false;
     std::string name;
+    bool operator==(const LineItem&) const = default;
 };
 
 struct RectItem {
@@ -49,6 +51,7 @@ struct RectItem {
     bool filled = false;
     uint32_t fillColor = 0xFFFFFF;
     std::string name;
+    bool operator==(const RectItem&) const = default;
 };
 
 // A PNG, JPEG or BMP picture, scaled into its box.
@@ -57,6 +60,7 @@ struct ImageItem {
     std::vector<unsigned char> data;
     bool keepAspect = false;
     std::string name;
+    bool operator==(const ImageItem&) const = default;
 };
 
 enum class BarcodeType { Interleaved2of5, Code128, Code39, Ean13, QrCode };
@@ -67,6 +71,7 @@ struct BarcodeItem {
     BarcodeType type = BarcodeType::Interleaved2of5;
     std::string data;
     std::string name;
+    bool operator==(const BarcodeItem&) const = default;
 };
 
 using Item = std::variant<TextItem, LineItem, RectItem, ImageItem, BarcodeItem>;

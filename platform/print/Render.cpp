@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <atomic>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <deque>
+#include <type_traits>
+#include <unordered_map>
 
 #include "platform/core/Errors.h"
 #include "platform/os/Os.h"
@@ -157,40 +161,160 @@ PangoLayout* NovoLayout(PangoContext* ctx, const TextItem& t) {
     return layout;
 }
 
-void DrawText(cairo_t* cr, PangoContext* ctx, const TextItem& t) {
-    if (t.text.empty()) return;
-    PangoLayout* layout = NovoLayout(ctx, t);
+// A text shaped for drawing: the layout, its logical size and its ink box (points, from the
+// layout's origin).
+struct Shaped {
+    PangoLayout* layout = nullptr;
+    double width = 0, height = 0;
+    double inkX = 0, inkY = 0, inkW = 0, inkH = 0;
+};
+
+Shaped Shape(PangoContext* ctx, const TextItem& t) {
+    Shaped s;
+    s.layout = NovoLayout(ctx, t);
     if (t.font.underline) {
         PangoAttrList* attrs = pango_attr_list_new();
         pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        pango_layout_set_attributes(layout, attrs);
+        pango_layout_set_attributes(s.layout, attrs);
         pango_attr_list_unref(attrs);
     }
-    cairo_save(cr);
     if (t.width > 0 && t.wordWrap) {
-        pango_layout_set_width(layout, static_cast<int>(Pt(t.width) * PANGO_SCALE));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_alignment(layout, t.alignment == Alignment::Center  ? PANGO_ALIGN_CENTER
-                                           : t.alignment == Alignment::Right ? PANGO_ALIGN_RIGHT
-                                                                             : PANGO_ALIGN_LEFT);
-        cairo_move_to(cr, Pt(t.x), Pt(t.y));
-    } else if (t.width > 0) {
-        // One line aligned in its box; a text longer than the box is cut at the box.
-        int w = 0, h = 0;
-        pango_layout_get_size(layout, &w, &h);
-        double textW = double(w) / PANGO_SCALE, boxW = Pt(t.width);
-        double dx = t.alignment == Alignment::Center ? (boxW - textW) / 2 : t.alignment == Alignment::Right ? boxW - textW : 0;
-        cairo_rectangle(cr, Pt(t.x), Pt(t.y) - 2, boxW, std::max(Pt(t.height), double(h) / PANGO_SCALE) + 4);
-        cairo_clip(cr);
-        cairo_move_to(cr, Pt(t.x) + dx, Pt(t.y));
-    } else {
-        cairo_move_to(cr, Pt(t.x), Pt(t.y));
+        pango_layout_set_width(s.layout, static_cast<int>(Pt(t.width) * PANGO_SCALE));
+        pango_layout_set_wrap(s.layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(s.layout, t.alignment == Alignment::Center  ? PANGO_ALIGN_CENTER
+                                             : t.alignment == Alignment::Right ? PANGO_ALIGN_RIGHT
+                                                                               : PANGO_ALIGN_LEFT);
     }
-    SetColor(cr, t.font.color);
-    pango_cairo_show_layout(cr, layout);
-    cairo_restore(cr);
-    g_object_unref(layout);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(s.layout, &ink, &logical);
+    s.width = double(logical.width) / PANGO_SCALE;
+    s.height = double(logical.height) / PANGO_SCALE;
+    s.inkX = double(ink.x) / PANGO_SCALE, s.inkY = double(ink.y) / PANGO_SCALE;
+    s.inkW = double(ink.width) / PANGO_SCALE, s.inkH = double(ink.height) / PANGO_SCALE;
+    return s;
 }
+
+// Where a text box draws: its origin and, for one aligned line, the box it is cut at.
+struct TextPlace {
+    double x = 0, y = 0;
+    bool clip = false;
+    double clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+};
+
+// A clip wider than the ink by this much (points) leaves every pixel as it is.
+constexpr double kInkMargin = 1.5;
+
+// keepEveryCut false leaves out a cut that would not touch the text's ink.
+TextPlace Place(const TextItem& t, const Shaped& s, bool keepEveryCut) {
+    TextPlace p;
+    p.x = Pt(t.x), p.y = Pt(t.y);
+    if (t.width > 0 && !t.wordWrap) {
+        // One line aligned in its box; a text longer than the box is cut at the box.
+        double boxW = Pt(t.width);
+        p.x += t.alignment == Alignment::Center ? (boxW - s.width) / 2 : t.alignment == Alignment::Right ? boxW - s.width : 0;
+        p.clipX = Pt(t.x), p.clipY = Pt(t.y) - 2, p.clipW = boxW, p.clipH = std::max(Pt(t.height), s.height) + 4;
+        double x0 = p.x + s.inkX, y0 = p.y + s.inkY;
+        p.clip = keepEveryCut || (s.inkW > 0 && (x0 - kInkMargin < p.clipX || y0 - kInkMargin < p.clipY ||
+                                x0 + s.inkW + kInkMargin > p.clipX + p.clipW || y0 + s.inkH + kInkMargin > p.clipY + p.clipH));
+    }
+    return p;
+}
+
+void ShowText(cairo_t* cr, const TextItem& t, const Shaped& s, const TextPlace& p) {
+    if (p.clip) {
+        cairo_save(cr);
+        cairo_rectangle(cr, p.clipX, p.clipY, p.clipW, p.clipH);
+        cairo_clip(cr);
+    }
+    cairo_move_to(cr, p.x, p.y);
+    SetColor(cr, t.font.color);
+    pango_cairo_show_layout(cr, s.layout);
+    if (p.clip) cairo_restore(cr);
+}
+
+// Shapes texts for the pages of one document. With reuse on, each distinct text is shaped
+// once: a report or a run of slips repeats most of its captions and many of its values.
+class Shaper {
+public:
+    explicit Shaper(bool reuse) : reuse_(reuse) {}
+    bool Reuses() const { return reuse_; }
+    ~Shaper() {
+        EndPage();
+        Clear(current_);
+        Clear(previous_);
+        if (ctx_) g_object_unref(ctx_);
+    }
+    Shaper(const Shaper&) = delete;
+    Shaper& operator=(const Shaper&) = delete;
+
+    // The text context for drawing on cr; sizes are points, so it runs at 72 per inch. The
+    // contexts of every page of a PDF are alike, so with reuse one serves the whole document.
+    void Begin(cairo_t* cr) {
+        if (ctx_ && reuse_) return;
+        EndPage();
+        Clear(current_);
+        Clear(previous_);
+        if (ctx_) g_object_unref(ctx_);
+        ctx_ = pango_cairo_create_context(cr);
+        pango_cairo_context_set_resolution(ctx_, 72);
+    }
+
+    // The shaped text; its layout lives until EndPage at least.
+    Shaped Get(const TextItem& t) {
+        if (!reuse_) {
+            Shaped s = Shape(ctx_, t);
+            page_.push_back(s.layout);
+            return s;
+        }
+        Key(t, key_);
+        if (auto it = current_.find(key_); it != current_.end()) return it->second;
+        if (auto it = previous_.find(key_); it != previous_.end()) {
+            auto node = previous_.extract(it);
+            return current_.insert(std::move(node)).position->second;
+        }
+        return current_.emplace(key_, Shape(ctx_, t)).first->second;
+    }
+
+    // Two generations keep the memory flat over any number of pages: at a page's end, once
+    // the texts in use are many, the ones not seen since the last turn are dropped.
+    void EndPage() {
+        for (PangoLayout* l : page_) g_object_unref(l);
+        page_.clear();
+        if (current_.size() < kGeneration) return;
+        Clear(previous_);
+        previous_.swap(current_);
+    }
+
+private:
+    using Map = std::unordered_map<std::string, Shaped>;
+    static constexpr size_t kGeneration = 2048;
+
+    // The text and what else its layout depends on: the font, and the box only when it wraps.
+    static void Key(const TextItem& t, std::string& k) {
+        const Font& f = t.font;
+        bool wrap = t.width > 0 && t.wordWrap;
+        double width = wrap ? t.width : 0.0;
+        char flags[4] = {char(f.bold), char(f.italic), char(f.underline), char(wrap ? static_cast<int>(t.alignment) + 1 : 0)};
+        k.assign(t.text);
+        k += '\0';
+        k += f.family;
+        k += '\0';
+        k.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
+        k.append(reinterpret_cast<const char*>(&width), sizeof width);
+        k.append(flags, sizeof flags);
+    }
+
+    static void Clear(Map& m) {
+        for (auto& [k, s] : m) g_object_unref(s.layout);
+        m.clear();
+    }
+
+    bool reuse_;
+    PangoContext* ctx_ = nullptr;
+    Map current_, previous_;
+    std::vector<PangoLayout*> page_;  // unshared layouts of the page being drawn
+    std::string key_;
+};
 
 void DrawBarcode(cairo_t* cr, const BarcodeItem& b) {
     BarcodeBars bars = EncodeBarcode(b.type, b.data);
@@ -220,46 +344,57 @@ void DrawImage(cairo_t* cr, const ImageItem& im) {
     cairo_surface_destroy(s);
 }
 
-void DrawPage(cairo_t* cr, const Page& page) {
-    // One text context per page; sizes are points, so the context runs at 72 per inch.
-    PangoContext* ctx = pango_cairo_create_context(cr);
-    pango_cairo_context_set_resolution(ctx, 72);
-    for (const Item& item : page.items) {
-        if (const auto* t = std::get_if<TextItem>(&item)) {
-            DrawText(cr, ctx, *t);
-        } else if (const auto* l = std::get_if<LineItem>(&item)) {
-            cairo_save(cr);
-            SetColor(cr, l->color);
-            cairo_set_line_width(cr, Pt(l->penWidth));
-            if (l->dotted) {
-                double dash[] = {1.0, 2.0};
-                cairo_set_dash(cr, dash, 2, 0);
-            }
-            cairo_move_to(cr, Pt(l->x1), Pt(l->y1));
-            cairo_line_to(cr, Pt(l->x2), Pt(l->y2));
-            cairo_stroke(cr);
-            cairo_restore(cr);
-        } else if (const auto* r = std::get_if<RectItem>(&item)) {
-            cairo_save(cr);
-            cairo_rectangle(cr, Pt(r->x), Pt(r->y), Pt(r->width), Pt(r->height));
-            if (r->filled) {
-                SetColor(cr, r->fillColor);
-                cairo_fill_preserve(cr);
-            }
-            if (r->penWidth > 0) {
-                SetColor(cr, r->color);
-                cairo_set_line_width(cr, Pt(r->penWidth));
-                cairo_stroke(cr);
-            }
-            cairo_new_path(cr);
-            cairo_restore(cr);
-        } else if (const auto* im = std::get_if<ImageItem>(&item)) {
-            DrawImage(cr, *im);
-        } else if (const auto* b = std::get_if<BarcodeItem>(&item)) {
-            DrawBarcode(cr, *b);
+// Draws one item; a text comes shaped (by the shaper that says whether to keep needless cuts).
+void DrawItem(cairo_t* cr, const Shaper& shaper, const Item& item, const Shaped& shaped) {
+    if (const auto* t = std::get_if<TextItem>(&item)) {
+        if (!t->text.empty()) ShowText(cr, *t, shaped, Place(*t, shaped, !shaper.Reuses()));
+    } else if (const auto* l = std::get_if<LineItem>(&item)) {
+        cairo_save(cr);
+        SetColor(cr, l->color);
+        cairo_set_line_width(cr, Pt(l->penWidth));
+        if (l->dotted) {
+            double dash[] = {1.0, 2.0};
+            cairo_set_dash(cr, dash, 2, 0);
         }
+        cairo_move_to(cr, Pt(l->x1), Pt(l->y1));
+        cairo_line_to(cr, Pt(l->x2), Pt(l->y2));
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    } else if (const auto* r = std::get_if<RectItem>(&item)) {
+        cairo_save(cr);
+        cairo_rectangle(cr, Pt(r->x), Pt(r->y), Pt(r->width), Pt(r->height));
+        if (r->filled) {
+            SetColor(cr, r->fillColor);
+            cairo_fill_preserve(cr);
+        }
+        if (r->penWidth > 0) {
+            SetColor(cr, r->color);
+            cairo_set_line_width(cr, Pt(r->penWidth));
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    } else if (const auto* im = std::get_if<ImageItem>(&item)) {
+        DrawImage(cr, *im);
+    } else if (const auto* b = std::get_if<BarcodeItem>(&item)) {
+        DrawBarcode(cr, *b);
     }
-    g_object_unref(ctx);
+}
+
+Shaped ShapeItem(Shaper& shaper, const Item& item) {
+    const auto* t = std::get_if<TextItem>(&item);
+    return t && !t->text.empty() ? shaper.Get(*t) : Shaped{};
+}
+
+void DrawItems(cairo_t* cr, Shaper& shaper, const std::vector<Item>& items) {
+    for (const Item& item : items) DrawItem(cr, shaper, item, ShapeItem(shaper, item));
+    shaper.EndPage();
+}
+
+void DrawPage(cairo_t* cr, const Page& page) {
+    Shaper shaper(false);
+    shaper.Begin(cr);
+    DrawItems(cr, shaper, page.items);
 }
 
 cairo_surface_t* PageImage(const Page& page, double dpi) {
@@ -282,19 +417,294 @@ cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int
     return CAIRO_STATUS_SUCCESS;
 }
 
+// What a page item may paint, in points, widened by the antialiasing margin; empty when it
+// paints nothing.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty = true;
+    bool Meets(const Box& o) const { return !empty && !o.empty && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+Box Around(double x0, double y0, double x1, double y1, double pad) {
+    pad += kInkMargin;
+    return Box{std::min(x0, x1) - pad, std::min(y0, y1) - pad, std::max(x0, x1) + pad, std::max(y0, y1) + pad, false};
+}
+
+Box PaintBox(const Item& item, const Shaped& s) {
+    if (const auto* t = std::get_if<TextItem>(&item)) {
+        if (t->text.empty()) return {};
+        TextPlace p = Place(*t, s, false);
+        Box b = Around(p.x + s.inkX, p.y + s.inkY, p.x + s.inkX + s.inkW, p.y + s.inkY + s.inkH, 0);
+        if (t->font.underline)  // the line may run past the glyphs' ink
+            b = Around(std::min(p.x, p.x + s.inkX), std::min(p.y, p.y + s.inkY), std::max(p.x + s.width, p.x + s.inkX + s.inkW),
+                       std::max(p.y + s.height, p.y + s.inkY + s.inkH), 0);
+        if (s.inkW <= 0 && !t->font.underline) return {};
+        if (p.clip) {
+            b.x0 = std::max(b.x0, p.clipX - kInkMargin), b.y0 = std::max(b.y0, p.clipY - kInkMargin);
+            b.x1 = std::min(b.x1, p.clipX + p.clipW + kInkMargin), b.y1 = std::min(b.y1, p.clipY + p.clipH + kInkMargin);
+        }
+        return b;
+    }
+    if (const auto* l = std::get_if<LineItem>(&item))
+        return Around(Pt(l->x1), Pt(l->y1), Pt(l->x2), Pt(l->y2), Pt(l->penWidth));
+    if (const auto* r = std::get_if<RectItem>(&item))
+        return Around(Pt(r->x), Pt(r->y), Pt(r->x + r->width), Pt(r->y + r->height), Pt(r->penWidth));
+    if (const auto* im = std::get_if<ImageItem>(&item))
+        return Around(Pt(im->x), Pt(im->y), Pt(im->x + im->width), Pt(im->y + im->height), 0);
+    const auto& b = std::get<BarcodeItem>(item);
+    return Around(Pt(b.x), Pt(b.y), Pt(b.x + b.width), Pt(b.y + b.height), 0);
+}
+
+size_t ItemHash(const Item& item) {
+    auto mix = [](size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); };
+    auto pos = [&](size_t h, double a, double b) { return mix(mix(h, std::hash<double>{}(a)), std::hash<double>{}(b)); };
+    size_t h = item.index();
+    std::visit(
+        [&](const auto& it) {
+            using T = std::decay_t<decltype(it)>;
+            if constexpr (std::is_same_v<T, LineItem>) {
+                h = pos(pos(h, it.x1, it.y1), it.x2, it.y2);
+            } else {
+                h = pos(pos(h, it.x, it.y), it.width, it.height);
+                if constexpr (std::is_same_v<T, TextItem>) h = mix(h, std::hash<std::string>{}(it.text));
+                if constexpr (std::is_same_v<T, BarcodeItem>) h = mix(h, std::hash<std::string>{}(it.data));
+            }
+        },
+        item);
+    return h;
+}
+
+// Items that consecutive pages share, drawn once into a recording that each page paints whole
+// (the PDF holds it once): a slip's frame and captions, a report's page header.
+struct Frame {
+    std::vector<Item> items;
+    std::vector<size_t> hashes;
+    double width = 0, height = 0;
+    cairo_surface_t* drawing = nullptr;
+    Frame() = default;
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+    ~Frame() {
+        if (drawing) cairo_surface_destroy(drawing);
+    }
+};
+
+// Marks the page items a frame's items match, in order; false when some frame item is missing.
+bool Match(const Frame& f, const Page& page, const std::vector<size_t>& ph, std::vector<char>& in) {
+    in.assign(page.items.size(), 0);
+    size_t i = 0;
+    for (size_t j = 0; j < f.items.size(); ++j) {
+        while (i < page.items.size() && !(ph[i] == f.hashes[j] && page.items[i] == f.items[j])) ++i;
+        if (i == page.items.size()) return false;
+        in[i++] = 1;
+    }
+    return true;
+}
+
+// Past this many item pairs the comparison of two pages is not worth its time.
+constexpr size_t kMaxCompare = 1u << 20;
+
+// Marks the page items of a longest common subsequence with the other items.
+size_t Common(const std::vector<Item>& other, const std::vector<size_t>& oh, const Page& page,
+              const std::vector<size_t>& ph, std::vector<char>& in) {
+    in.assign(page.items.size(), 0);
+    size_t n = other.size(), m = page.items.size();
+    if (n == 0 || m == 0 || n * m > kMaxCompare) return 0;
+    auto same = [&](size_t a, size_t b) { return oh[a] == ph[b] && other[a] == page.items[b]; };
+    std::vector<uint32_t> len((n + 1) * (m + 1), 0);
+    auto at = [&](size_t a, size_t b) -> uint32_t& { return len[a * (m + 1) + b]; };
+    for (size_t a = n; a-- > 0;)
+        for (size_t b = m; b-- > 0;) at(a, b) = same(a, b) ? at(a + 1, b + 1) + 1 : std::max(at(a + 1, b), at(a, b + 1));
+    size_t a = 0, b = 0, count = 0;
+    while (a < n && b < m) {
+        if (same(a, b)) {
+            in[b] = 1, ++a, ++b, ++count;
+        } else if (at(a + 1, b) >= at(a, b + 1)) {
+            ++a;
+        } else {
+            ++b;
+        }
+    }
+    return count;
+}
+
+// How many hashes two sorted lists have in common.
+size_t Alike(const std::vector<size_t>& a, const std::vector<size_t>& b) {
+    size_t i = 0, j = 0, n = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i] < b[j]) {
+            ++i;
+        } else if (b[j] < a[i]) {
+            ++j;
+        } else {
+            ++i, ++j, ++n;
+        }
+    }
+    return n;
+}
+
+// Drawing the frame first must not change what covers what: a marked item that some earlier
+// unmarked item may touch is drawn in its turn instead. Returns whether every mark was kept.
+bool KeepOrder(const std::vector<Box>& boxes, std::vector<char>& in) {
+    bool all = true;
+    std::vector<const Box*> before;
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (in[i]) {
+            for (const Box* b : before)
+                if (b->Meets(boxes[i])) {
+                    in[i] = 0, all = false;
+                    break;
+                }
+        }
+        if (!in[i] && !boxes[i].empty) before.push_back(&boxes[i]);
+    }
+    return all;
+}
+
 }  // namespace
 
 struct PdfSink::Impl {
     cairo_surface_t* surface = nullptr;
+    bool plain = false;
+    std::unique_ptr<Shaper> shaper;
+    // The last frames made, most recently used first: a run of slips of several banks
+    // alternates between their layouts.
+    std::vector<std::unique_ptr<Frame>> frames;
+    // The last pages drawn, with their items' hashes, to find what a new page shares with them.
+    struct Recent {
+        Page page;
+        std::vector<size_t> hashes, sorted;
+    };
+    std::deque<Recent> recent;
+
+    // A shared part with fewer items saves less than its recording costs.
+    static constexpr size_t kMinFrame = 4;
+    static constexpr size_t kMaxFrames = 16, kRecent = 8;
+    // Values that happen to repeat on a few pages make frames that the next page breaks; past
+    // this many frames no more are made and a page takes the best one it fits.
+    static constexpr size_t kMaxRecorded = 64;
+    size_t recorded = 0;
+
+    ~Impl() { Reset(); }
+
+    void Reset() {
+        frames.clear();
+        recent.clear();
+        recorded = 0;
+        shaper.reset();
+    }
+
+    Frame* Record(const Page& page, const std::vector<size_t>& ph, const std::vector<Shaped>& shaped,
+                  const std::vector<char>& in) {
+        auto f = std::make_unique<Frame>();
+        for (size_t i = 0; i < in.size(); ++i)
+            if (in[i]) f->items.push_back(page.items[i]), f->hashes.push_back(ph[i]);
+        f->width = page.width, f->height = page.height;
+        cairo_rectangle_t extents{0, 0, Pt(page.width), Pt(page.height)};
+        f->drawing = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+        cairo_t* rc = cairo_create(f->drawing);
+        for (size_t i = 0; i < in.size(); ++i)
+            if (in[i]) DrawItem(rc, *shaper, page.items[i], shaped[i]);
+        cairo_destroy(rc);
+        frames.insert(frames.begin(), std::move(f));
+        ++recorded;
+        if (frames.size() > kMaxFrames) frames.pop_back();
+        return frames.front().get();
+    }
+
+    // The frame this page is drawn on, with its items marked; nullptr when none fits.
+    Frame* Pick(const Page& page, const std::vector<size_t>& ph, const std::vector<Shaped>& shaped,
+                const std::vector<Box>& boxes, std::vector<char>& in) {
+        auto sameSize = [&](double w, double h) { return w == page.width && h == page.height; };
+        auto marked = [](const std::vector<char>& m) { return static_cast<size_t>(std::count(m.begin(), m.end(), 1)); };
+        Frame* pick = nullptr;
+        std::vector<char> mark;
+        for (auto& f : frames)
+            if (sameSize(f->width, f->height) && (!pick || f->items.size() > pick->items.size()) &&
+                Match(*f, page, ph, mark) && KeepOrder(boxes, mark))
+                pick = f.get(), in = mark;
+        if (recorded >= kMaxRecorded) return pick ? Use(pick) : nullptr;
+
+        // A larger shared part: a frame that keeps most of its items on this page shrinks to
+        // them, or a new one starts from what this page shares with a recent page.
+        std::vector<char> best;
+        size_t bestCount = 0;
+        auto consider = [&](std::vector<char>& m) {
+            KeepOrder(boxes, m);
+            if (size_t n = marked(m); n > bestCount) bestCount = n, best = m;
+        };
+        if (!pick)
+            for (auto& f : frames)
+                if (sameSize(f->width, f->height) && Common(f->items, f->hashes, page, ph, mark) * 4 >= f->items.size() * 3)
+                    consider(mark);
+        std::vector<size_t> sorted = ph;
+        std::sort(sorted.begin(), sorted.end());
+        size_t enough = pick ? pick->items.size() + pick->items.size() / 10 : 0;
+        for (const Recent& r : recent) {
+            // The items two pages have alike bound what they share in order; most pages of a
+            // report share little beyond the frame they have.
+            if (!sameSize(r.page.width, r.page.height) || Alike(r.sorted, sorted) <= std::max(bestCount, enough)) continue;
+            if (Common(r.page.items, r.hashes, page, ph, mark) > bestCount) consider(mark);
+        }
+        if (pick && bestCount <= enough) return Use(pick);
+        if (bestCount < kMinFrame) return nullptr;
+        in = best;
+        return Record(page, ph, shaped, in);
+    }
+
+    Frame* Use(Frame* f) {
+        auto it = std::find_if(frames.begin(), frames.end(), [&](const auto& p) { return p.get() == f; });
+        std::rotate(frames.begin(), it, it + 1);
+        return f;
+    }
+
+    void Remember(Page page, std::vector<size_t> hashes) {
+        std::vector<size_t> sorted = hashes;
+        std::sort(sorted.begin(), sorted.end());
+        recent.push_front(Recent{std::move(page), std::move(hashes), std::move(sorted)});
+        if (recent.size() > kRecent) recent.pop_back();
+    }
+
+    // Draws the page; returns its items' hashes (none when plain).
+    std::vector<size_t> Draw(cairo_t* cr, const Page& page) {
+        shaper->Begin(cr);
+        if (plain) {
+            DrawItems(cr, *shaper, page.items);
+            return {};
+        }
+        size_t n = page.items.size();
+        std::vector<size_t> ph(n);
+        std::vector<Shaped> shaped(n);
+        std::vector<Box> boxes(n);
+        for (size_t i = 0; i < n; ++i) {
+            ph[i] = ItemHash(page.items[i]);
+            shaped[i] = ShapeItem(*shaper, page.items[i]);
+            boxes[i] = PaintBox(page.items[i], shaped[i]);
+        }
+        std::vector<char> in;
+        Frame* frame = Pick(page, ph, shaped, boxes, in);
+        if (frame) {
+            cairo_set_source_surface(cr, frame->drawing, 0, 0);
+            cairo_paint(cr);
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (!frame || !in[i]) DrawItem(cr, *shaper, page.items[i], shaped[i]);
+        shaper->EndPage();
+        return ph;
+    }
 };
 
-PdfSink::PdfSink(std::string path) : impl_(std::make_unique<Impl>()), path_(std::move(path)) {}
+PdfSink::PdfSink(std::string path, bool plain) : impl_(std::make_unique<Impl>()), path_(std::move(path)) {
+    impl_->plain = plain;
+}
 
 PdfSink::~PdfSink() {
+    impl_->Reset();
     if (impl_->surface) cairo_surface_destroy(impl_->surface);
 }
 
 void PdfSink::BeginDocument(const std::string& title) {
+    impl_->Reset();
     if (impl_->surface) cairo_surface_destroy(impl_->surface);
     impl_->surface = cairo_pdf_surface_create(path_.c_str(), Pt(210), Pt(297));
     if (cairo_surface_status(impl_->surface) != CAIRO_STATUS_SUCCESS) {
@@ -303,6 +713,7 @@ void PdfSink::BeginDocument(const std::string& title) {
         throw core::Exception("Não foi possível criar o arquivo " + path_);
     }
     if (!title.empty()) cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    impl_->shaper = std::make_unique<Shaper>(!impl_->plain);
     pages_ = 0;
 }
 
@@ -310,9 +721,10 @@ void PdfSink::AddPage(Page page) {
     if (!impl_->surface) BeginDocument("");
     cairo_pdf_surface_set_size(impl_->surface, Pt(page.width), Pt(page.height));
     cairo_t* cr = cairo_create(impl_->surface);
-    DrawPage(cr, page);
+    std::vector<size_t> hashes = impl_->Draw(cr, page);
     cairo_show_page(cr);
     cairo_destroy(cr);
+    if (!impl_->plain) impl_->Remember(std::move(page), std::move(hashes));
     ++pages_;
 }
 
@@ -328,6 +740,7 @@ void PdfSink::EndDocument() {
     cairo_status_t st = cairo_surface_status(impl_->surface);
     cairo_surface_destroy(impl_->surface);
     impl_->surface = nullptr;
+    impl_->Reset();
     if (st != CAIRO_STATUS_SUCCESS) throw core::Exception("Erro ao gravar o arquivo " + path_);
 }
 

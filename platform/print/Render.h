@@ -25,9 +25,12 @@ std::vector<std::string> WrapText(const std::string& text, const Font& font, dou
 std::string PrintDocument(const Document& doc);
 
 // Writes pages to a PDF file as they arrive; memory stays flat however many pages come.
+// Texts are shaped once per document and the items that consecutive pages share are drawn
+// once; plain draws every item of every page anew (the same pictures, a larger file), the
+// reference the shared drawing is checked against.
 class PdfSink : public PageSink {
 public:
-    explicit PdfSink(std::string path);
+    explicit PdfSink(std::string path, bool plain = false);
     ~PdfSink() override;
     void BeginDocument(const std::string& title) override;
     void AddPage(Page page) override;

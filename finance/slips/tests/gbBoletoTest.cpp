@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "fakes/PdfPictures.h"
+#include "fakes/TempDir.h"
 #include "finance/slips/gbBoleto.h"
 #include "platform/core/Errors.h"
 #include "platform/os/Os.h"
 #include "platform/print/Barcode.h"
 #include "platform/print/PdfTools.h"
+#include "platform/print/Render.h"
 
 
 namespace gb_boleto_test {
@@ -320,6 +323,53 @@ std::string PdfTexto(const std::string& arquivo) {
         pclose(f);
     }
     return out;
+}
+
+// Slips of four layouts, two of each, one after another into one PDF, the way a run of
+// slips is printed.
+void SlipRun(print::PageSink& pdf) {
+    struct Caso {
+        const char* banco;
+        int registrada;
+        const char* sacado;
+        double valor;
+    } casos[] = {{"341", 1, "José da Conceição", 1234.56},      {"001", 1, "Frigorífico Boi Gordo Ltda", 98765.4},
+                 {"104", 1, "Fazenda Santa Luzia", 15.0},       {"399", 0, "Agropecuária Três Irmãos", 7300.1},
+                 {"341", 1, "Maria Aparecida Souza", 410.99},   {"001", 1, "Cooperativa do Vale", 2.5},
+                 {"104", 1, "Antônio Carlos Pereira", 88000.0}, {"399", 0, "Laticínios Serra Azul", 651.3}};
+    struct Encaminha : print::PageSink {
+        print::PageSink& alvo;
+        explicit Encaminha(print::PageSink& a) : alvo(a) {}
+        void AddPage(print::Page p) override { alvo.AddPage(std::move(p)); }
+    } encaminha(pdf);
+    pdf.BeginDocument("Boletos");
+    int i = 0;
+    for (const Caso& c : casos) {
+        TgbTitulo t;
+        Itau(t);
+        t.Cedente.ContaBancaria.Banco.SetCodigo(c.banco);
+        t.Cedente.CodigoCedente = "1234567";
+        t.Cedente.DigitoCodigoCedente = "8";
+        t.Cedente.CodigoConvenio = "1234567";
+        t.CobrancaRegistrada = c.registrada;
+        t.NossoNumero = std::to_string(4711 + 37 * ++i);
+        t.NumeroDocumento = "NF-" + std::to_string(900 + i);
+        t.DataVencimento = D(2024, 3, 15) + 7 * i;
+        t.ValorDocumento = c.valor;
+        t.Sacado.Nome = c.sacado;
+        core::StringList instrucoes;
+        MontarBoleto(t, instrucoes)->Prepare(encaminha);
+    }
+    pdf.EndDocument();
+}
+
+TEST_F(Layout, ARunOfSlipsPaintsAsItsPlainDrawing) {
+    fakes::TempDir dir;
+    print::PdfSink shared(dir.File("boletos.pdf")), plain(dir.File("simples.pdf"), true);
+    SlipRun(shared);
+    SlipRun(plain);
+    ASSERT_EQ(shared.PageCount(), 8);
+    EXPECT_EQ(fakes::DifferentPictures(dir.File("boletos.pdf"), dir.File("simples.pdf"), 100, 64), "");
 }
 
 TEST_F(Layout, GerarPdfWritesTheSlipAndHandsNothingOver) {

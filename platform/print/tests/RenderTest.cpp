@@ -11,6 +11,7 @@
 #include "platform/print/PdfTools.h"
 #include "platform/print/Render.h"
 #include "platform/print/tests/TestFiles.h"
+#include "fakes/PdfPictures.h"
 
 namespace {
 
@@ -191,6 +192,62 @@ TEST(RenderImages, PictureFillsItsBoxInEveryFormatTheLogosUse) {
     std::get<print::ImageItem>(broken.items[0]).data.resize(30);
     std::vector<uint32_t> blank = print::RenderPixels(broken, 25.4, w, h);
     EXPECT_EQ(blank[0], 0xFFFFFFu);
+}
+
+// Pages of a run of statements: a frame, captions and a logo on every page, the values of each
+// page among them, one landscape page in the middle. A white box printed over the page's
+// secret must keep hiding it, however the shared part is drawn.
+print::Document Statements(const std::vector<unsigned char>& logo) {
+    print::Document doc;
+    const char* clientes[] = {"Frigorífico Boi Gordo", "Fazenda Santa Luzia", "Agropecuária Três Irmãos",
+                              "Cooperativa do Vale"};
+    for (int i = 0; i < 4; ++i) {
+        if (i == 2) {
+            print::Page& l = doc.AddPage(297, 210);
+            l.items.push_back(print::TextItem{10, 10, 0, 0, "Resumo em paisagem", print::Font{"DejaVu Sans", 14, true}, print::Alignment::Left, false, ""});
+            l.items.push_back(print::RectItem{10, 30, 270, 40, 0.5, 0x000000, false, 0xFFFFFF, "caixa"});
+        }
+        print::Page& p = doc.AddPage();
+        std::string n = std::to_string(i + 1);
+        p.items.push_back(print::TextItem{20, 12, 0, 0, "SEGREDO " + n, print::Font{"DejaVu Sans", 11, true}, print::Alignment::Left, false, "segredo"});
+        p.items.push_back(print::RectItem{15, 8, 60, 12, 0, 0xFFFFFF, true, 0xFFFFFF, "mascara"});
+        p.items.push_back(print::RectItem{10, 25, 190, 14, 0.3, 0x000000, true, 0xDDDDDD, "faixa"});
+        p.items.push_back(print::ImageItem{12, 26, 12, 12, logo, true, "logo"});
+        p.items.push_back(print::TextItem{28, 27, 120, 8, "Extrato de títulos", print::Font{"DejaVu Sans", 16, true}, print::Alignment::Left, false, "titulo"});
+        p.items.push_back(print::TextItem{150, 30, 48, 6, "Página " + n + " de 4", print::Font{}, print::Alignment::Right, false, "pagina"});
+        p.items.push_back(print::TextItem{10, 45, 30, 5, "Sacado", print::Font{"DejaVu Sans", 8, false, false, true}, print::Alignment::Left, false, "l1"});
+        p.items.push_back(print::TextItem{40, 45, 60, 5, clientes[i], print::Font{}, print::Alignment::Left, false, "sacado"});
+        p.items.push_back(print::TextItem{10, 52, 30, 5, "Valor", print::Font{"DejaVu Sans", 8, false, true}, print::Alignment::Left, false, "l2"});
+        p.items.push_back(print::TextItem{40, 52, 40, 5, "R$ " + n + ".234,5" + n, print::Font{}, print::Alignment::Right, false, "valor"});
+        // Longer than its box: cut at the box.
+        p.items.push_back(print::TextItem{90, 52, 25, 5, "Observação longa demais para a caixa", print::Font{}, print::Alignment::Center, false, "obs"});
+        p.items.push_back(print::LineItem{10, 60, 200, 60, 0.2, 0x000000, true, "corte"});
+        p.items.push_back(print::TextItem{10, 64, 90, 20,
+                                   "Instruções: não receber após o vencimento; após o vencimento cobrar multa de 2% e juros "
+                                   "de 1% ao mês sobre o valor do título.",
+                                   print::Font{"DejaVu Sans", 9}, print::Alignment::Left, true, "instrucoes"});
+        p.items.push_back(print::TextItem{110, 64, 90, 20, "Título " + n + " de 4 do lote " + std::string(i % 2 ? "A" : "B"),
+                                   print::Font{"DejaVu Sans", 9, false, false, false, 0x993300}, print::Alignment::Right, true, "lote"});
+        p.items.push_back(print::BarcodeItem{10, 90, 103, 13, print::BarcodeType::Interleaved2of5,
+                                      "3419179001010435100479102015000829107002600" + n, "barras"});
+        p.items.push_back(print::RectItem{8, 5, 194, 102, 0.4, 0x000000, false, 0xFFFFFF, "moldura"});
+    }
+    return doc;
+}
+
+TEST(RenderPictures, SharedDrawingPaintsWhatThePlainDrawingPaints) {
+    testfiles::TempDir dir;
+    print::Document doc = Statements(Jpeg16(0x20, 0x40, 0xE0));
+    print::RenderPdf(doc, dir.File("shared.pdf"));
+    {
+        print::PdfSink plain(dir.File("plain.pdf"), true);
+        plain.BeginDocument(doc.Title);
+        for (const print::Page& p : doc.Pages) plain.AddPage(p);
+        plain.EndDocument();
+    }
+    // The pages share a part, drawn once.
+    EXPECT_NE(testfiles::ReadFile(dir.File("shared.pdf")).find("/Subtype /Form"), std::string::npos);
+    EXPECT_EQ(fakes::DifferentPictures(dir.File("shared.pdf"), dir.File("plain.pdf"), 100, 64), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/print/Report.h"
 #include "platform/print/Xlsx.h"
 #include "platform/print/tests/TestFiles.h"
+#include "fakes/PdfPictures.h"
 
 namespace {
 
@@ -164,6 +165,17 @@ TEST_F(OrdersReport, RendersToPdfWithItsPagesAndText) {
         EXPECT_NE(text.find(s), std::string::npos) << s << " not in:\n" << text;
     // Laying out twice (page count) did not double the totals.
     EXPECT_EQ(text.find("Total: 3.601,00"), std::string::npos);
+}
+
+TEST_F(OrdersReport, PdfPagesPaintAsTheirPlainDrawing) {
+    testfiles::TempDir dir;
+    Document doc = report.Prepare();
+    RenderPdf(doc, dir.File("pedidos.pdf"));
+    PdfSink plain(dir.File("simples.pdf"), true);
+    plain.BeginDocument(doc.Title);
+    for (const Page& p : doc.Pages) plain.AddPage(p);
+    plain.EndDocument();
+    EXPECT_EQ(fakes::DifferentPictures(dir.File("pedidos.pdf"), dir.File("simples.pdf"), 100, 64), "");
 }
 
 TEST_F(OrdersReport, DetailsFlowOntoNewPagesWithHeadersAndFooters) {
