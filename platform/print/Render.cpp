@@ -22,7 +22,8 @@
 
 namespace print {
 
-namespace {
+// Named, not anonymous: PdfSink::Impl holds some of these, and a unity batch would warn.
+namespace render_pdf {
 
 double Pt(double mm) { return MmToPt(mm); }
 
@@ -561,7 +562,9 @@ bool KeepOrder(const std::vector<Box>& boxes, std::vector<char>& in) {
     return all;
 }
 
-}  // namespace
+}  // namespace render_pdf
+
+using namespace render_pdf;
 
 struct PdfSink::Impl {
     cairo_surface_t* surface = nullptr;

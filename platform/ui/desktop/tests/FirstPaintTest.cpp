@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
+#include <QThread>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
@@ -73,16 +75,22 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
     return posix_spawn(&pid, argv[0], io, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
 }
 
-// What the X server holds where the widget stands, read once the server has shown it.
+// What the X server holds where the widget stands, read once the server has shown it. A loaded
+// machine may take seconds to map and expose a window: the waits are bounded by time, not rounds.
 QImage OnScreen(QWidget* w) {
     QWindow* window = w->windowHandle();
-    // Events until the server has shown the window, without a clock: a bounded number of rounds.
-    for (int i = 0; i < 2000 && !(window && window->isExposed()); ++i) {
+    QDeadlineTimer shown(60000);
+    while (!(window && window->isExposed()) && !shown.hasExpired()) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
         window = w->windowHandle();
     }
     if (!window || !window->isExposed()) return {};
-    for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QDeadlineTimer settle(250);
+    while (!settle.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint at = w->mapToGlobal(QPoint(0, 0));
     return screen ? screen->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage() : QImage();
@@ -106,7 +114,7 @@ std::string Blank(const QImage& shot) {
 
 // Faults of what the screen holds where the widget stands: black or blank, or another picture
 // than the widget's own (what stood there before it, left unpainted).
-std::string NotItsPicture(QWidget* w) {
+std::string PictureFault(QWidget* w) {
     const QImage shot = OnScreen(w);
     if (std::string fault = Blank(shot); !fault.empty()) return fault;
     const QImage own = w->grab().toImage().convertToFormat(shot.format());
@@ -116,6 +124,13 @@ std::string NotItsPicture(QWidget* w) {
         for (int x = 0; x < shot.width(); x += 2, ++all)
             if ((shot.pixel(x, y) & 0xFFFFFF) != (own.pixel(x, y) & 0xFFFFFF)) ++differ;
     return differ * 20 > all ? "another picture than its own" : "";
+}
+
+std::string NotItsPicture(QWidget* w) {
+    std::string fault = PictureFault(w);
+    // A picture on its way to the server is not a fault: look again for a while.
+    for (QDeadlineTimer again(10000); !fault.empty() && !again.hasExpired();) fault = PictureFault(w);
+    return fault;
 }
 
 ui::Panel* ColouredPanel(desktoptest::DesktopFixture& d, ui::Form* form, const std::string& name) {
