@@ -18,6 +18,25 @@ CREATE OR REPLACE FUNCTION ora.ora__setting(name text, fallback text) RETURNS te
   SELECT coalesce(nullif(current_setting('orvex.' || name, true), ''), fallback)
 $$;
 
+-- The statement triggers of a table with a keyed row hook: the keys of the rows the statement
+-- wrote (TG_ARGV[0] names the key column) go to the session's ora_hook_keys, which the server
+-- empties after the statement. A row rewritten with the values it had is no change. A session
+-- without that table (another program) records nothing.
+CREATE OR REPLACE FUNCTION ora.ora__hook_keys() RETURNS trigger LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  IF to_regclass('pg_temp.ora_hook_keys') IS NULL THEN RETURN NULL; END IF;
+  IF TG_OP = 'INSERT' THEN
+    EXECUTE format('INSERT INTO pg_temp.ora_hook_keys SELECT DISTINCT %1$I::text FROM ora_new WHERE %1$I IS NOT NULL', TG_ARGV[0]);
+  ELSIF TG_OP = 'DELETE' THEN
+    EXECUTE format('INSERT INTO pg_temp.ora_hook_keys SELECT DISTINCT %1$I::text FROM ora_old WHERE %1$I IS NOT NULL', TG_ARGV[0]);
+  ELSE
+    EXECUTE format('INSERT INTO pg_temp.ora_hook_keys SELECT DISTINCT %1$I::text FROM ((SELECT * FROM ora_old EXCEPT ALL '
+                   'SELECT * FROM ora_new) UNION ALL (SELECT * FROM ora_new EXCEPT ALL SELECT * FROM ora_old)) d '
+                   'WHERE %1$I IS NOT NULL', TG_ARGV[0]);
+  END IF;
+  RETURN NULL;
+END $$;
+
 CREATE OR REPLACE FUNCTION ora.ora__date_format() RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora__setting('nls_date_format', 'DD/MM/YYYY')
 $$;

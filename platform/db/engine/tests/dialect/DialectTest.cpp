@@ -871,6 +871,53 @@ TEST_P(EnginePostgresLocks, SameRowWaitsThenFailsAndNowaitFailsAtOnce) {
     EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|2; 11|4");
 }
 
+// A keyed row hook runs for the groups its statement wrote, taken from the statement itself: not
+// for a group another session wrote meanwhile, as a read of the table before and after would.
+TEST_P(EnginePostgresLocks, AKeyedRowHookRunsForTheGroupsItsStatementWroteOnly) {
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    const std::string schema = a.State().user;
+    std::string grupos;
+    Routine hook;
+    hook.name = "DIALETO.PKG_T.GRUPO";
+    hook.isFunction = false;
+    hook.params = {RoutineParam{"P_GRUPO", false, false, {}}};
+    hook.body = [&](CallContext& c) {
+        if (&c.session == &a) grupos += c.args[0].AsString() + " ";
+        return core::Variant();
+    };
+    Routine outra;
+    outra.name = "DIALETO.PKG_T.OUTRA_ESCREVE";
+    outra.params = {RoutineParam{"P_X", false, false, {}}};
+    outra.body = [&](CallContext& c) {
+        b->Execute("UPDATE PARCELA SET VALOR = VALOR + 1 WHERE GRUPO = 20");
+        b->Commit();
+        return c.args[0];
+    };
+    Catalog& catalog = engine->GetServer().GetCatalog();
+    catalog.Register(hook);
+    catalog.Register(outra);
+    catalog.RegisterRowHook(schema + ".PARCELA", hook.name, "GRUPO");
+    Rows("CREATE TABLE PARCELA (ID NUMBER(10), GRUPO NUMBER(10), VALOR NUMBER(15,2))");
+    Rows("INSERT INTO PARCELA SELECT 1, 10, 5 FROM DUAL UNION ALL SELECT 2, 20, 5 FROM DUAL UNION ALL SELECT 3, 30, 5 FROM DUAL");
+    struct Caso {
+        const char* sql;
+        const char* grupos;
+    };
+    const Caso casos[] = {
+        {"UPDATE PARCELA SET VALOR = DIALETO.PKG_T.OUTRA_ESCREVE(VALOR + 1) WHERE ID = 1", "10 "},
+        {"UPDATE PARCELA SET GRUPO = 40 WHERE ID = 3", "30 40 "},
+        {"UPDATE PARCELA SET VALOR = VALOR WHERE ID = 1", ""},
+        {"DELETE FROM PARCELA WHERE GRUPO = 40", "40 "},
+    };
+    for (const Caso& c : casos) {
+        grupos.clear();
+        Rows(c.sql);
+        EXPECT_EQ(grupos, c.grupos) << c.sql;
+    }
+    EXPECT_EQ(Rows("SELECT ID, VALOR FROM PARCELA ORDER BY ID"), "1|6; 2|6");
+}
+
 INSTANTIATE_TEST_SUITE_P(Postgres, EnginePostgresLocks, ::testing::Values(StorageEngine::Postgres),
                          [](const ::testing::TestParamInfo<StorageEngine>&) { return std::string("Postgres"); });
 #endif
