@@ -238,7 +238,8 @@ CREATE OR REPLACE FUNCTION ora.ora__is_number_format(f text) RETURNS boolean LAN
 DECLARE i integer := 1;
 BEGIN
   f := upper(f);
-  IF f IS NULL OR f = '' THEN RETURN false; END IF;
+  -- a number picture has a digit: 'DD', 'D' and 'MI' alone are a date's
+  IF f IS NULL OR f !~ '[90X]' THEN RETURN false; END IF;
   WHILE i <= length(f) LOOP
     IF substr(f, i, 2) IN ('FM', 'MI', 'PR') THEN i := i + 2; CONTINUE; END IF;
     IF substr(f, i, 4) = 'EEEE' THEN i := i + 4; CONTINUE; END IF;
@@ -271,7 +272,7 @@ BEGIN
     ELSE g := g || c; END IF;
   END LOOP;
   f := g;
-  IF f ~ '[^90.,GD]' THEN PERFORM ora.ora__fail(1481, 'invalid number format model'); END IF;
+  IF f ~ '[^90.,GD]' OR (f <> '' AND f !~ '[90]') THEN PERFORM ora.ora__fail(1481, 'invalid number format model'); END IF;
   dec_pos := coalesce(nullif(least(nullif(strpos(f, '.'), 0), nullif(strpos(f, 'D'), 0)), 0), 0);
   int_fmt := CASE WHEN dec_pos = 0 THEN f ELSE left(f, dec_pos - 1) END;
   dec_fmt := CASE WHEN dec_pos = 0 THEN '' ELSE substr(f, dec_pos + 1) END;
