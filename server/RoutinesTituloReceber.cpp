@@ -124,11 +124,11 @@ void AtualizaBaixa(db::engine::Session& sessao, const core::Variant& titulo) {
         "FROM ORVEX_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :K",
         binds);
     if (atual.rows.empty()) return;
+    const auto& a = atual.rows[0];
+    const bool quitado = !rs.rows.empty() && Centavos(Numero(a[0]) - Centavos(recebido) - Numero(a[1])) <= 0;
+    const core::Variant nenhum;
+    const core::Variant& data = quitado ? rs.rows.back()[0] : nenhum;
     {
-        const auto& a = atual.rows[0];
-        const bool quitado = !rs.rows.empty() && Centavos(Numero(a[0]) - Centavos(recebido) - Numero(a[1])) <= 0;
-        const core::Variant nenhum;
-        const core::Variant& data = quitado ? rs.rows.back()[0] : nenhum;
         const core::Variant& tipo = rs.rows.empty() ? nenhum : rs.rows.back()[1];
         const core::Variant& usuario = rs.rows.empty() ? nenhum : rs.rows.back()[2];
         if (!a[2].IsNull() && Numero(a[2]) == Centavos(recebido) && a[3] == data &&
@@ -142,12 +142,13 @@ void AtualizaBaixa(db::engine::Session& sessao, const core::Variant& titulo) {
         return;
     }
     const auto& ultima = rs.rows.back();
-    db::BindList novos{{"K", titulo}, {"R", core::Variant(Centavos(recebido))}, {"D", ultima[0]}, {"T", ultima[1]},
+    // the settlement date as the check above took it: a date of no row (Null) inside a CASE would
+    // reach PostgreSQL as text
+    db::BindList novos{{"K", titulo}, {"R", core::Variant(Centavos(recebido))}, {"D", data}, {"T", ultima[1]},
                        {"U", ultima[2]}};
     sessao.Execute(
         "UPDATE ORVEX_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = :R, CODIGO_TIPO_BAIXA = :T, USUARIO_BAIXA = :U, "
-        "DATA_BAIXA = CASE WHEN ROUND(VALOR - :R - NVL(ABATIMENTO, 0), 2) <= 0 THEN :D END "
-        "WHERE SEQUENCIAL_TITULO_RECEBER = :K",
+        "DATA_BAIXA = :D WHERE SEQUENCIAL_TITULO_RECEBER = :K",
         novos);
 }
 

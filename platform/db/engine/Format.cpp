@@ -345,9 +345,10 @@ double TruncNumber(double v, int places) {
     return v < 0 ? -r : r;
 }
 
+// A number picture has a digit: "DD", "D" and "MI" alone are a date's.
 bool IsNumberFormat(std::string_view format) {
     std::string f = UpperA(format);
-    if (f.empty()) return false;
+    if (f.find_first_of("90X") == std::string::npos) return false;
     size_t i = 0;
     while (i < f.size()) {
         if (f.compare(i, 2, "FM") == 0 || f.compare(i, 2, "MI") == 0 || f.compare(i, 2, "PR") == 0) {
@@ -400,6 +401,7 @@ std::string FormatNumber(double v, std::string_view format, char decimalChar, ch
     }
     for (char c : f)
         if (std::strchr("90.,GD", c) == nullptr) Fail(1481, "invalid number format model");
+    if (!f.empty() && f.find_first_of("90") == std::string::npos) Fail(1481, "invalid number format model");
     size_t decPos = f.find_first_of(".D");
     std::string intFmt = f.substr(0, decPos == std::string::npos ? f.size() : decPos);
     std::string decFmt = decPos == std::string::npos ? "" : f.substr(decPos + 1);

@@ -19,5 +19,7 @@ void RunPostgresWithCalls(Session::Impl& session, std::shared_ptr<const Translat
 inline constexpr const char* kPostgresCallsTableSql =
     "CREATE TEMP TABLE IF NOT EXISTS ora_calls (routine text NOT NULL, arguments text NOT NULL, result text, "
     "PRIMARY KEY (routine, arguments))";
+// The keys the statement triggers of a keyed row hook record for the session (pg/Functions.sql).
+inline constexpr const char* kPostgresHookKeysTableSql = "CREATE TEMP TABLE IF NOT EXISTS ora_hook_keys (k text)";
 
 }  // namespace db::engine

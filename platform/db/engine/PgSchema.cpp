@@ -178,7 +178,7 @@ void SyncPostgresTemporaryTables(StorageConnection& db) {
     // columns is made anew
     auto stale = db.Prepare(
         "SELECT c.relname FROM pg_class c LEFT JOIN \"SYS\".\"ORA$TEMPORARY\" t ON t.owner || '$' || t.name = c.relname "
-        "WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind = 'r' AND c.relname <> 'ora_calls' AND "
+        "WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind = 'r' AND c.relname NOT IN ('ora_calls', 'ora_hook_keys') AND "
         "(t.owner IS NULL OR to_regclass(quote_ident(t.owner) || '.' || quote_ident(t.name)) IS NULL OR EXISTS ("
         "SELECT 1 FROM pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped AND NOT EXISTS ("
         "SELECT 1 FROM pg_attribute b WHERE b.attrelid = to_regclass(quote_ident(t.owner) || '.' || quote_ident(t.name)) "

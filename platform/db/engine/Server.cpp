@@ -1479,21 +1479,6 @@ void RunInStorage(Session::Impl& I, std::shared_ptr<const Translation>& tr, std:
     DeclaredColumns(*tr, names, {}, out.names, out.types);
 }
 
-// The hooked table's rows as texts, each with its key: what a statement wrote is what differs
-// before and after it.
-using HookedRows = std::vector<std::pair<std::string, core::Variant>>;
-HookedRows HookRows(Session& session, Session::Impl& I, const Translation& tr, const std::string& keyColumn) {
-    HookedRows rows;
-    BindList none;
-    DefinerRights rights(I);
-    for (auto& r : session.Execute("SELECT " + keyColumn + ", T.* FROM " + tr.targetTable + " T", none).rows) {
-        std::string text;
-        for (const auto& v : r) text += v.IsNull() ? std::string("\x01") : v.AsString() + '\x02';
-        rows.emplace_back(std::move(text), std::move(r[0]));
-    }
-    return rows;
-}
-
 // A table's row hook, once per statement that wrote the table, or with a key column once per key
 // whose rows it wrote; its own statements fire none. As a trigger it runs with its owner's rights:
 // a writer of the table needs no grant on what it keeps.
@@ -1543,23 +1528,50 @@ std::map<std::string, core::Variant> RecordedKeys(Session::Impl& I, size_t from,
     return keys;
 }
 
-// Elsewhere they are the keys of the rows that differ before and after the statement.
-std::map<std::string, core::Variant> ChangedKeys(Session& session, Session::Impl& I, const Translation& tr,
-                                                 const std::string& keyColumn, HookedRows before) {
-    std::map<std::string, std::pair<int, core::Variant>> count;
-    for (auto& [text, key] : before) {
-        auto& c = count[text];
-        ++c.first;
-        c.second = std::move(key);
+// On PostgreSQL the table's statement triggers record them (pg/Functions.sql), made the first time
+// this server writes the table. They are made on a connection of their own: the session's
+// transaction may yet be rolled back.
+void EnsureHookTriggers(Session::Impl& I, const Translation& tr, const std::string& keyColumn) {
+    Server::Impl& srv = *I.srv;
+    const uint64_t version = srv.schemaVersion.load();
+    {
+        std::lock_guard<std::mutex> lock(srv.mutex);
+        auto it = srv.hookTriggers.find(tr.targetTable);
+        if (it != srv.hookTriggers.end() && it->second == version) return;
     }
-    for (auto& [text, key] : HookRows(session, I, tr, keyColumn)) {
-        auto& c = count[text];
-        --c.first;
-        c.second = std::move(key);
+    const size_t dot = tr.targetTable.find('.');
+    const std::string table = QuoteIdent(tr.targetTable.substr(0, dot)) + "." + QuoteIdent(tr.targetTable.substr(dot + 1));
+    auto seen = I.storage->Prepare("SELECT count(*) FROM pg_trigger WHERE tgrelid = to_regclass($1) AND tgname IN "
+                                   "('ora_hook_insert', 'ora_hook_update', 'ora_hook_delete')");
+    seen->Bind(1, core::Variant(table));
+    if (!seen->Step() || seen->Column(0).AsFloat() != 3) {
+        const std::string run = " FOR EACH STATEMENT EXECUTE FUNCTION ora.ora__hook_keys(" + QuoteString(UpperAscii(keyColumn)) + ")";
+        std::string sql;
+        for (const char* op : {"insert", "update", "delete"}) sql += fmt::format("DROP TRIGGER IF EXISTS ora_hook_{} ON {}; ", op, table);
+        sql += "CREATE TRIGGER ora_hook_insert AFTER INSERT ON " + table + " REFERENCING NEW TABLE AS ora_new" + run + "; ";
+        sql += "CREATE TRIGGER ora_hook_update AFTER UPDATE ON " + table + " REFERENCING OLD TABLE AS ora_old NEW TABLE AS ora_new" + run + "; ";
+        sql += "CREATE TRIGGER ora_hook_delete AFTER DELETE ON " + table + " REFERENCING OLD TABLE AS ora_old" + run;
+        auto own = OpenPostgresStorage(srv.options.conninfo, srv.options.password, srv.options.lockWaitMs);
+        own->Begin();
+        own->Exec(sql);
+        own->Commit();
     }
+    std::lock_guard<std::mutex> lock(srv.mutex);
+    srv.hookTriggers[tr.targetTable] = version;
+}
+
+// The keys the triggers recorded since the last statement, taken out.
+std::map<std::string, core::Variant> TriggeredKeys(Session::Impl& I, const Translation& tr, const std::string& keyColumn) {
+    const size_t dot = tr.targetTable.find('.');
+    const TableDef* def = I.FindTable(tr.targetTable.substr(0, dot), tr.targetTable.substr(dot + 1));
+    const int column = def ? def->Find(UpperAscii(keyColumn)) : -1;
+    const bool number = column >= 0 && def->columns[static_cast<size_t>(column)].type.vt == VT::Number;
+    auto st = I.storage->Prepare(std::string("DELETE FROM pg_temp.ora_hook_keys RETURNING k") + (number ? "::numeric" : ""));
     std::map<std::string, core::Variant> keys;
-    for (auto& [text, c] : count)
-        if (c.first != 0 && !c.second.IsNull()) keys.emplace(c.second.AsString(), std::move(c.second));
+    while (st->Step()) {
+        core::Variant key = st->Column(0);
+        if (!key.IsNull()) keys.emplace(key.AsString(), std::move(key));
+    }
     return keys;
 }
 
@@ -1631,10 +1643,11 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
                        const std::vector<BindTypeInfo>& bindTypes, const std::vector<const core::Variant*>& values,
                        Fetched& out, int64_t& affected) {
     Server::Impl& srv = *I.srv;
-    const Catalog::RowHookDef* rowHook =
-        tr->kind == StmtKind::Dml && !I.inRowHook ? srv.catalog.RowHook(tr->targetTable) : nullptr;
+    const Catalog::RowHookDef* tableHook = tr->kind == StmtKind::Dml ? srv.catalog.RowHook(tr->targetTable) : nullptr;
+    const Catalog::RowHookDef* rowHook = I.inRowHook ? nullptr : tableHook;
     const bool keyedHook = rowHook && !rowHook->keyColumn.empty();
-    HookedRows rowsBefore;
+    // a hook's own writes of a keyed table fire none: what its triggers recorded is dropped
+    const bool dropKeys = !I.db && I.inRowHook && tableHook && !tableHook->keyColumn.empty();
     const bool writes = tr->kind == StmtKind::Dml || tr->kind == StmtKind::Ddl || tr->lock;
     // On PostgreSQL a lone INSERT, UPDATE or DELETE outside every transaction is one by itself,
     // whole or not at all: no BEGIN, savepoint and COMMIT around it.
@@ -1664,8 +1677,9 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
             ~Stepping() { --n; }
         } stepping(I.active);
         const size_t changesBefore = I.changes.size();
-        if (keyedHook && !I.db) rowsBefore = HookRows(session, I, *tr, rowHook->keyColumn);
+        if (keyedHook && !I.db) EnsureHookTriggers(I, *tr, rowHook->keyColumn);
         RunInStorage(I, tr, sql, bindTypes, values, out, affected);
+        if (dropKeys) TriggeredKeys(I, *tr, tableHook->keyColumn);
         if (mark && std::find(I.marks.begin(), I.marks.end(), mark) == I.marks.end()) {
             srv.marks->Take(mark);
             I.marks.push_back(mark);
@@ -1674,7 +1688,7 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
             std::map<std::string, core::Variant> keys;
             if (keyedHook)
                 keys = I.db ? RecordedKeys(I, changesBefore, *tr, rowHook->keyColumn)
-                            : ChangedKeys(session, I, *tr, rowHook->keyColumn, std::move(rowsBefore));
+                            : TriggeredKeys(I, *tr, rowHook->keyColumn);
             RunRowHook(session, I, *rowHook, keys);
         }
         if (needSavepoint) I.ReleaseSavepoint();
@@ -1754,7 +1768,7 @@ void FillQueryResult(ResultSet& rs, Fetched& f) {
 
 }  // namespace
 
-ResultSet Session::Execute(std::string_view sql, BindList& binds) {
+ResultSet Session::Execute(std::string_view sql, BindList& binds) try {
     Impl& I = *impl_;
     if (MaybeBlock(sql) && IsPlsqlBlock(sql)) {
         RunBlockStatement(*this, I, sql, binds);
@@ -1782,6 +1796,9 @@ ResultSet Session::Execute(std::string_view sql, BindList& binds) {
     if (!tr->intoBinds.empty()) FillIntoBinds(*tr, fetched, binds);
     if (tr->kind == StmtKind::Query) FillQueryResult(rs, fetched);
     return rs;
+} catch (const core::DatabaseError& e) {
+    DumpRunError(sql, e.what());
+    throw;
 }
 
 // ====================================================================== Server
@@ -1890,7 +1907,8 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& user, int64_t ui
     if (impl_->options.engine == StorageEngine::Postgres) {
         if (!impl->storage)
             impl->storage = OpenPostgresStorage(impl_->options.conninfo, impl_->options.password, impl_->options.lockWaitMs);
-        impl->storage->Exec("SET search_path = " + PostgresSearchPath(impl_->schemas) + "; " + kPostgresCallsTableSql);
+        impl->storage->Exec("SET search_path = " + PostgresSearchPath(impl_->schemas) + "; " + kPostgresCallsTableSql + "; " +
+                            kPostgresHookKeysTableSql);
         PostgresSessionValues values;
         values.user = impl->state.user;
         values.uid = uid;

@@ -55,6 +55,9 @@ struct Server::Impl {
     std::atomic<uint64_t> routineTypesVersion{0};
     uint64_t translationsRoutineTypes = 0;
 
+    // tables with a keyed row hook whose triggers were seen, at the schema version they were
+    std::map<std::string, uint64_t> hookTriggers;
+
     std::string administrator;  // privileges are checked once there is one
     AccountHooks accountHooks;
     std::atomic<uint64_t> grantsVersion{1};

@@ -1192,8 +1192,13 @@ void WriteDump(const std::string& rec) {
     std::fflush(f);
 }
 
+// An account statement may carry a password: the dump keeps its kind only.
+std::string DumpedText(std::string_view sql) {
+    return ParseAccountStatement(sql).op != AccountStatement::Op::None ? "-- account statement" : std::string(sql);
+}
+
 void Dump(std::string_view sql, const std::vector<BindTypeInfo>& binds, const Translation* tr, const char* error) {
-    std::string rec = "-- in\n" + std::string(sql) + "\n-- binds";
+    std::string rec = "-- in\n" + DumpedText(sql) + "\n-- binds";
     for (const auto& b : binds) rec += fmt::format(" {}:{}:{}", b.name, static_cast<int>(b.vt), b.size);
     rec += "\n-- out\n";
     if (tr)
@@ -1204,6 +1209,10 @@ void Dump(std::string_view sql, const std::vector<BindTypeInfo>& binds, const Tr
 }
 
 }  // namespace
+
+void DumpRunError(std::string_view sql, const std::string& error) {
+    if (Dumping()) WriteDump("-- in\n" + DumpedText(sql) + "\n-- run error " + error + "\n\x1e\n");
+}
 
 Translation Translate(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,
                       const Catalog& catalog, TargetEngine engine) {

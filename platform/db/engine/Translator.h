@@ -124,6 +124,8 @@ enum class TargetEngine { Sqlite, Postgres };
 // Translates one Oracle statement. Raises core::DatabaseError with an ORA code.
 Translation Translate(std::string_view sql, const std::vector<BindTypeInfo>& binds, SchemaSource& schema,
                       const Catalog& catalog, TargetEngine engine = TargetEngine::Sqlite);
+// With the statement dump on, records a statement that failed when it ran, with its ORA error.
+void DumpRunError(std::string_view sql, const std::string& error);
 
 // SQL quoting helpers.
 std::string QuoteIdent(std::string_view name);

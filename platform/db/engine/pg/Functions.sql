@@ -18,6 +18,25 @@ CREATE OR REPLACE FUNCTION ora.ora__setting(name text, fallback text) RETURNS te
   SELECT coalesce(nullif(current_setting('orvex.' || name, true), ''), fallback)
 $$;
 
+-- The statement triggers of a table with a keyed row hook: the keys of the rows the statement
+-- wrote (TG_ARGV[0] names the key column) go to the session's ora_hook_keys, which the server
+-- empties after the statement. A row rewritten with the values it had is no change. A session
+-- without that table (another program) records nothing.
+CREATE OR REPLACE FUNCTION ora.ora__hook_keys() RETURNS trigger LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  IF to_regclass('pg_temp.ora_hook_keys') IS NULL THEN RETURN NULL; END IF;
+  IF TG_OP = 'INSERT' THEN
+    EXECUTE format('INSERT INTO pg_temp.ora_hook_keys SELECT DISTINCT %1$I::text FROM ora_new WHERE %1$I IS NOT NULL', TG_ARGV[0]);
+  ELSIF TG_OP = 'DELETE' THEN
+    EXECUTE format('INSERT INTO pg_temp.ora_hook_keys SELECT DISTINCT %1$I::text FROM ora_old WHERE %1$I IS NOT NULL', TG_ARGV[0]);
+  ELSE
+    EXECUTE format('INSERT INTO pg_temp.ora_hook_keys SELECT DISTINCT %1$I::text FROM ((SELECT * FROM ora_old EXCEPT ALL '
+                   'SELECT * FROM ora_new) UNION ALL (SELECT * FROM ora_new EXCEPT ALL SELECT * FROM ora_old)) d '
+                   'WHERE %1$I IS NOT NULL', TG_ARGV[0]);
+  END IF;
+  RETURN NULL;
+END $$;
+
 CREATE OR REPLACE FUNCTION ora.ora__date_format() RETURNS text LANGUAGE sql STABLE AS $$
   SELECT ora.ora__setting('nls_date_format', 'DD/MM/YYYY')
 $$;
@@ -219,7 +238,8 @@ CREATE OR REPLACE FUNCTION ora.ora__is_number_format(f text) RETURNS boolean LAN
 DECLARE i integer := 1;
 BEGIN
   f := upper(f);
-  IF f IS NULL OR f = '' THEN RETURN false; END IF;
+  -- a number picture has a digit: 'DD', 'D' and 'MI' alone are a date's
+  IF f IS NULL OR f !~ '[90X]' THEN RETURN false; END IF;
   WHILE i <= length(f) LOOP
     IF substr(f, i, 2) IN ('FM', 'MI', 'PR') THEN i := i + 2; CONTINUE; END IF;
     IF substr(f, i, 4) = 'EEEE' THEN i := i + 4; CONTINUE; END IF;
@@ -252,7 +272,7 @@ BEGIN
     ELSE g := g || c; END IF;
   END LOOP;
   f := g;
-  IF f ~ '[^90.,GD]' THEN PERFORM ora.ora__fail(1481, 'invalid number format model'); END IF;
+  IF f ~ '[^90.,GD]' OR (f <> '' AND f !~ '[90]') THEN PERFORM ora.ora__fail(1481, 'invalid number format model'); END IF;
   dec_pos := coalesce(nullif(least(nullif(strpos(f, '.'), 0), nullif(strpos(f, 'D'), 0)), 0), 0);
   int_fmt := CASE WHEN dec_pos = 0 THEN f ELSE left(f, dec_pos - 1) END;
   dec_fmt := CASE WHEN dec_pos = 0 THEN '' ELSE substr(f, dec_pos + 1) END;

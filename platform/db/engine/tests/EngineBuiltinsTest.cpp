@@ -171,6 +171,20 @@ TEST_F(TranslationDump, RecordsEachStatementWithTheSqlItBecame) {
     EXPECT_EQ(dump.find("after"), std::string::npos) << "recorded after the switch was turned off";
 }
 
+// A statement that translates but fails when it runs is recorded with its ORA error; an account
+// statement's text, which may hold a password, never is.
+TEST_F(TranslationDump, RecordsAStatementFailingAsItRunsAndNoPassword) {
+    setenv("ORVEX_SQL_DUMP", dir.c_str(), 1);
+    const std::string failing = "SELECT TO_DATE('31/02/2024', 'DD/MM/YYYY') FROM DUAL";
+    EXPECT_EQ(ErrorCode(failing), 1847);
+    ErrorCode("CREATE USER DUMP_USER IDENTIFIED BY segredo123");
+    unsetenv("ORVEX_SQL_DUMP");
+
+    const std::string dump = ReadDumps(dir);
+    EXPECT_NE(dump.find("-- in\n" + failing + "\n-- run error ORA-01847: "), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("segredo123"), std::string::npos) << dump;
+}
+
 TEST_F(TranslationDump, NothingIsWrittenWithoutTheSwitch) {
     unsetenv("ORVEX_SQL_DUMP");
     Run("SELECT 1 FROM DUAL");

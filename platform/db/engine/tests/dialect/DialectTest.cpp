@@ -222,6 +222,13 @@ const std::vector<DialectCase>& Cases() {
           "TO_DATE('2024-01-02 18:00', 'YYYY-MM-DD HH24:MI') - DATE '2024-01-01', "
           "TO_DATE('05/03/2024') - DATE '2024-01-01', TO_DATE(NULL) FROM DUAL"},
          "64|64|64.5|64.25|-1|1.75|64|NULL"},
+        // a date keeps its type through a union led by a NULL, a GROUP BY and an inline view: "DD"
+        // and "MI" would otherwise read as number pictures
+        {"ToCharOfADateThroughInlineViews",
+         {"WITH U AS (SELECT NULL D FROM DUAL UNION ALL SELECT MAX(EMISSAO) FROM PEDIDO GROUP BY CLIENTE) "
+          "SELECT TO_CHAR(D, 'DD/MM/YYYY HH24:MI:SS'), TO_CHAR(D, 'DD'), TO_CHAR(D, 'MI'), "
+          "TO_CHAR(D, 'FMMonth', 'NLS_DATE_LANGUAGE=PORTUGUESE') M FROM (SELECT D FROM U WHERE D IS NOT NULL) ORDER BY D"},
+         "11/01/2024 00:00:00|11|00|Janeiro; 01/02/2024 00:00:00|01|00|Fevereiro; 29/02/2024 12:00:00|29|00|Fevereiro"},
         {"NullsFirstDescending", {"SELECT ID FROM CLIENTE ORDER BY CIDADE DESC, ID"}, "3; 4; 1; 2; 5"},
         {"NullsLastAscending", {"SELECT ID FROM CLIENTE ORDER BY LIMITE, ID"}, "2; 1; 5; 3; 4"},
         {"Union", {"SELECT CLIENTE FROM PEDIDO UNION SELECT ID FROM CLIENTE WHERE ID > 3 ORDER BY 1"}, "1; 2; 4; 5"},
@@ -296,6 +303,13 @@ const std::vector<DialectCase>& Cases() {
         {"RoutineGivingText", {"SELECT ID FROM CLIENTE WHERE PKG_T.SAUDACAO(NOME) LIKE 'Olá b%'"}, "2"},
         {"RoutineGivingADateWithItsDefault",
          {"SELECT PKG_T.VENCE(DESDE) - DESDE, PKG_T.VENCE(DESDE, 5) - DESDE FROM CLIENTE WHERE ID = 1"}, "30|5"},
+        // a routine's date read through an inline view has no type the translator knows: the
+        // picture tells a date from a number
+        {"ToCharOfARoutinesDateThroughAnInlineView",
+         {"SELECT TO_CHAR(D, 'DD'), TO_CHAR(D, 'MI'), TO_CHAR(D, 'D'), TO_CHAR(D, 'DD/MM/YYYY'), TO_CHAR(N, 'FM99990') "
+          "FROM (SELECT PKG_T.VENCE(DESDE) D, PKG_T.DOBRO(LIMITE) N FROM CLIENTE WHERE ID = 1)"},
+         "31|00|4|31/01/2024|3001"},
+        {"ToCharOfANumberWithADayPicture", {"SELECT TO_CHAR(LIMITE, 'DD') FROM CLIENTE WHERE ID = 1"}, "", 1481},
         {"RoutineWithoutArguments", {"SELECT PKG_T.UM, PKG_T.UM() + 1 FROM DUAL"}, "1|2"},
         {"RoutineRunningSqlOfItsOwn", {"SELECT ID, PKG_T.TOTAL_CLIENTE(ID) FROM CLIENTE WHERE ID <= 3 ORDER BY ID"},
          "1|350.5; 2|40; 3|NULL"},
@@ -901,6 +915,53 @@ TEST_P(EnginePostgresLocks, SameRowWaitsThenFailsAndNowaitFailsAtOnce) {
     a.Commit();
     b->Commit();
     EXPECT_EQ(Rows("SELECT NUM, VALOR FROM PEDIDO ORDER BY NUM"), "10|2; 11|4");
+}
+
+// A keyed row hook runs for the groups its statement wrote, taken from the statement itself: not
+// for a group another session wrote meanwhile, as a read of the table before and after would.
+TEST_P(EnginePostgresLocks, AKeyedRowHookRunsForTheGroupsItsStatementWroteOnly) {
+    Session& a = engine->Main();
+    auto b = engine->Another();
+    const std::string schema = a.State().user;
+    std::string grupos;
+    Routine hook;
+    hook.name = "DIALETO.PKG_T.GRUPO";
+    hook.isFunction = false;
+    hook.params = {RoutineParam{"P_GRUPO", false, false, {}}};
+    hook.body = [&](CallContext& c) {
+        if (&c.session == &a) grupos += c.args[0].AsString() + " ";
+        return core::Variant();
+    };
+    Routine outra;
+    outra.name = "DIALETO.PKG_T.OUTRA_ESCREVE";
+    outra.params = {RoutineParam{"P_X", false, false, {}}};
+    outra.body = [&](CallContext& c) {
+        b->Execute("UPDATE PARCELA SET VALOR = VALOR + 1 WHERE GRUPO = 20");
+        b->Commit();
+        return c.args[0];
+    };
+    Catalog& catalog = engine->GetServer().GetCatalog();
+    catalog.Register(hook);
+    catalog.Register(outra);
+    catalog.RegisterRowHook(schema + ".PARCELA", hook.name, "GRUPO");
+    Rows("CREATE TABLE PARCELA (ID NUMBER(10), GRUPO NUMBER(10), VALOR NUMBER(15,2))");
+    Rows("INSERT INTO PARCELA SELECT 1, 10, 5 FROM DUAL UNION ALL SELECT 2, 20, 5 FROM DUAL UNION ALL SELECT 3, 30, 5 FROM DUAL");
+    struct Caso {
+        const char* sql;
+        const char* grupos;
+    };
+    const Caso casos[] = {
+        {"UPDATE PARCELA SET VALOR = DIALETO.PKG_T.OUTRA_ESCREVE(VALOR + 1) WHERE ID = 1", "10 "},
+        {"UPDATE PARCELA SET GRUPO = 40 WHERE ID = 3", "30 40 "},
+        {"UPDATE PARCELA SET VALOR = VALOR WHERE ID = 1", ""},
+        {"DELETE FROM PARCELA WHERE GRUPO = 40", "40 "},
+    };
+    for (const Caso& c : casos) {
+        grupos.clear();
+        Rows(c.sql);
+        EXPECT_EQ(grupos, c.grupos) << c.sql;
+    }
+    EXPECT_EQ(Rows("SELECT ID, VALOR FROM PARCELA ORDER BY ID"), "1|6; 2|6");
 }
 
 INSTANTIATE_TEST_SUITE_P(Postgres, EnginePostgresLocks, ::testing::Values(StorageEngine::Postgres),
