@@ -77,6 +77,17 @@ function(orvex_add_platform_lib name)
   add_library(${name} SHARED ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
+  orvex_test_optimise(${name})
+endfunction()
+
+# The sanitizer build compiles the platform libraries at -O1: the tests spend most of their time
+# in them (form loading, statement translation, data sets), and at -O0 under the sanitizers every
+# std::string or iterator call is an out-of-line call; -O1 halves the tests' CPU time for about
+# two CPU-minutes more of compiling. Line tables stay; the code above the platform stays at -O0.
+function(orvex_test_optimise target)
+  if(ORVEX_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
 endfunction()
 
 # Executables of the sanitizer build carry the leak suppressions of LsanDefaults.cpp.

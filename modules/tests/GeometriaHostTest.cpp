@@ -240,6 +240,18 @@ struct Caminho {
     std::string passos;  // script lines
 };
 
+// The outlines of a run's output, each from its "== " header on.
+std::vector<std::string> Outlines(const std::string& saida) {
+    std::vector<std::string> outlines;
+    std::istringstream in(saida);
+    std::string linha;
+    while (std::getline(in, linha)) {
+        if (linha.rfind("== ", 0) == 0) outlines.emplace_back();
+        if (!outlines.empty()) outlines.back() += linha + "\n";
+    }
+    return outlines;
+}
+
 // Opens the window once and, for each list of pages, turns them from the window as it opened
 // and outlines it: the outlines in the order of the lists. Empty when the run failed (a page
 // that does not answer stops the script).
@@ -259,13 +271,7 @@ std::vector<std::string> Abre(const Caminho& caminho, const std::vector<std::vec
                                            roteiro.string(), "--geometry"},
                                           raiz, {{"ORVEX_MODULE_DIR", ORVEX_MODULE_DIR}});
     erro = r.err;
-    std::vector<std::string> outlines;
-    std::istringstream in(r.out);
-    std::string linha;
-    while (std::getline(in, linha)) {
-        if (linha.rfind("== ", 0) == 0) outlines.emplace_back();
-        if (!outlines.empty()) outlines.back() += linha + "\n";
-    }
+    std::vector<std::string> outlines = Outlines(r.out);
     // The faults the lint found are in the outlines ("lint: ..."); they alone are no failure.
     if (r.err.find(" layout fault(s)\n") != std::string::npos && r.exitCode == 1) erro.clear();
     if (!erro.empty() || outlines.size() != visitas.size()) return {};
@@ -274,8 +280,9 @@ std::vector<std::string> Abre(const Caminho& caminho, const std::vector<std::vec
 
 // Every page of every page control the window shows, the faults of each named after the
 // pages turned to reach it. The pages of one depth are turned in one run of the host; a run
-// that fails is told page by page. vistas: the pages opened.
-std::vector<std::string> FaltasPorPagina(const Caminho& caminho, const std::string& dados,
+// that fails is told page by page. aberta: the window's outline as it opened, when a run
+// already made it (it spares one run of the host); vistas: the pages opened.
+std::vector<std::string> FaltasPorPagina(const Caminho& caminho, const std::string& aberta, const std::string& dados,
                                          const std::filesystem::path& raiz, std::set<std::string>& vistas) {
     const std::string& janela = caminho.janela;
     std::vector<std::string> faltas;
@@ -291,7 +298,8 @@ std::vector<std::string> FaltasPorPagina(const Caminho& caminho, const std::stri
         for (const auto& visita : v) c.push_back(visita.cliques);
         return c;
     };
-    std::vector<std::string> outlines = Abre(caminho, cliques(visitas), dados, raiz, erro);
+    std::vector<std::string> outlines = Outlines(aberta);
+    if (outlines.size() != 1) outlines = Abre(caminho, cliques(visitas), dados, raiz, erro);
     if (outlines.empty()) return {janela + " did not open: " + erro};
     while (!visitas.empty()) {
         std::vector<Visita> proximas;
@@ -334,7 +342,7 @@ TEST_F(GeometriaHost, EveryWindowOfEveryModuleIsLaidOutForAPerson) {
             ASSERT_NE(r.out.find("== "), std::string::npos) << janela << " showed no window";
             EXPECT_EQ(Faltas(r.out), std::vector<std::string>{}) << janela << "\n" << r.out;
             std::set<std::string> vistas;
-            EXPECT_EQ(FaltasPorPagina({modulo, janela, ""}, dados_, raiz_, vistas), std::vector<std::string>{});
+            EXPECT_EQ(FaltasPorPagina({modulo, janela, ""}, r.out, dados_, raiz_, vistas), std::vector<std::string>{});
             ++abertas;
         }
     }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "modules/tests/DadosHost.h"
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -81,13 +83,19 @@ TEST_F(AcertoInterrompido, AKillAtAnyWriteLeavesTheSettlementWhole) {
                     EXPECT_EQ(q.out, "COUNT(*)\n0\n") << r.fim;
                 }
             }
-            for (const Regra& regra : kRegras) {
-                std::string sql = regra.sql;
-                for (auto p = sql.find(":O"); p != std::string::npos; p = sql.find(":O", p)) sql.replace(p, 2, r.ordem);
-                auto q = Host({"sql", dados_, sql}, raiz_);
-                ASSERT_EQ(q.exitCode, 0) << q.err;
-                EXPECT_EQ(q.out, "COUNT(*)\n0\n") << regra.nome;
-            }
+            // every rule's count in one run of the host (a run costs more than the counts)
+            std::string sql = "SELECT ";
+            for (const Regra& regra : kRegras) sql += std::string(&regra == kRegras ? "" : ", ") + "(" + regra.sql + ")";
+            sql += " FROM DUAL";
+            for (auto p = sql.find(":O"); p != std::string::npos; p = sql.find(":O", p)) sql.replace(p, 2, r.ordem);
+            auto q = Host({"sql", dados_, sql}, raiz_);
+            ASSERT_EQ(q.exitCode, 0) << q.err;
+            const std::vector<std::string> linhas = core::text::Split(q.out, '\n');
+            ASSERT_EQ(linhas.size(), 3u) << q.out;  // the header, the counts and the end of the last line
+            ASSERT_EQ(linhas[2], "") << q.out;
+            const std::vector<std::string> contagens = core::text::Split(linhas[1], '\t');
+            ASSERT_EQ(contagens.size(), std::size(kRegras)) << q.out;
+            for (size_t i = 0; i < contagens.size(); ++i) EXPECT_EQ(contagens[i], "0") << kRegras[i].nome;
         }
     }
 }
