@@ -19,9 +19,7 @@ set(ORVEX_UNITY_ALONE
   purchase/billing/RFaturamentoEntrada.cpp
   # File-local helpers named like functions or types of the enclosing namespace or of the headers
   # (the anonymous namespace picks them now); joining needs each use qualified by hand.
-  framework/FiltroGlobal2.cpp
   host/RetornosDemo.cpp
-  integrations/WebhooksAPIConn.cpp
   invoices/incoming/NotaEntradaDetalheItemBovino.cpp
   purchase/billing/DevolucaoAcerto.cpp
   purchase/billing/DocumentosFinanceiros.cpp
