@@ -1,5 +1,5 @@
-# Sources that a unity build compiles alone (cmake/Orvex.cmake). The others keep their file-local
-# names in a namespace named after the file, so neighbours in a batch cannot clash.
+# Sources that a unity build compiles alone (cmake/Orvex.cmake). A source that leaves this list keeps
+# its file-local names in a namespace named after the file, so that no neighbour in a batch meets them.
 set(ORVEX_UNITY_ALONE
   # RetornoCnab240.cpp's file-wide `using namespace leiaute::cnab240` makes this reader's layout names ambiguous.
   bankfiles/returns/leitura/RetornoSafra.cpp
@@ -18,7 +18,7 @@ set(ORVEX_UNITY_ALONE
   purchase/billing/ItemFaturamentoDetalheDevolucoes.cpp
   purchase/billing/RFaturamentoEntrada.cpp
   # File-local helpers named like functions or types of the enclosing namespace or of the headers
-  # (the anonymous namespace picks them now); joining needs each use qualified by hand.
+  # (the anonymous namespace picks them now), or not every use qualified yet: each needs a hand's care.
   host/RetornosDemo.cpp
   invoices/incoming/NotaEntradaDetalheItemBovino.cpp
   purchase/billing/DevolucaoAcerto.cpp
