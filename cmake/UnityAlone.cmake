@@ -1,97 +1,32 @@
-# Sources that a unity build compiles alone (cmake/Orvex.cmake): their file-local helpers,
-# macros or anonymous-namespace fixtures clash with those of a neighbouring source.
+# Sources that a unity build compiles alone (cmake/Orvex.cmake). A source that leaves this list keeps
+# its file-local names in a namespace named after the file, so that no neighbour in a batch meets them.
 set(ORVEX_UNITY_ALONE
-  bankfiles/returns/Conversao_Titulo_Detalhe.cpp
-  bankfiles/returns/ReciboCheque.cpp
+  # RetornoCnab240.cpp's file-wide `using namespace leiaute::cnab240` makes this reader's layout names ambiguous.
   bankfiles/returns/leitura/RetornoSafra.cpp
-  bench/purchase/orders/AcertoBench.cpp
-  bench/purchase/orders/LiberacaoBench.cpp
-  finance/payables/TituloPagarDetalhe.cpp
-  finance/payables/TituloPagarHistorico.cpp
-  finance/payables/TituloPagarModalidade.cpp
-  finance/payables/TituloPagarModalidadeBancos.cpp
-  finance/payables/TituloPagarModalidadeBoleto.cpp
-  finance/payables/TituloPagarModalidadeContas.cpp
-  finance/payables/TituloPagarModalidadeListas.cpp
-  finance/payables/TituloPagarModalidades.cpp
-  finance/payables/TituloPagarOcorrencias.cpp
-  finance/receivables/Recebimento_Titulo_Cheque.cpp
-  finance/receivables/Recebimento_Titulo_Conversao_Detalhe.cpp
-  finance/receivables/Titulo_Receber_Novo.cpp
-  finance/slips/emissao/HomologacaoBoleto.cpp
-  finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Complementar.cpp
-  framework/EntryGrid5.cpp
-  framework/FiltroGlobal2.cpp
-  framework/ORVEXSistema.cpp
-  host/BancoCommand.cpp
-  host/ImprimeCommand.cpp
-  host/InitCommand.cpp
-  host/PagamentoCommand.cpp
-  host/RecebeCommand.cpp
-  host/RemessaCommand.cpp
-  host/RetornoCommand.cpp
-  host/RetornosDemo.cpp
-  host/RunCommand.cpp
-  host/ServicesCommand.cpp
-  host/SqlCommand.cpp
-  integrations/CieloAPICheckout.cpp
-  integrations/WebhooksAPIConn.cpp
-  invoices/incoming/NotaEntradaDetalhe.cpp
-  invoices/incoming/NotaEntradaDetalheItem.cpp
-  invoices/incoming/NotaEntradaDetalheItemBovino.cpp
-  invoices/incoming/NotaEntradaDetalheTributacao.cpp
-  platform/db/engine/EmitterPostgres.cpp
-  platform/db/engine/PgStorage.cpp
-  platform/db/engine/Privileges.cpp
+  # Defines SQLITE_ENABLE_PREUPDATE_HOOK before sqlite3.h: the header must not come from a neighbour first.
   platform/db/engine/Server.cpp
+  # <asm/termbits.h> redefines the termios structures a neighbour takes from <termios.h>.
   platform/os/SerialSpeed.cpp
-  platform/ui/GridView.cpp
-  platform/ui/LayoutLint.cpp
-  platform/ui/desktop/Grids.cpp
-  purchase/billing/CF_RFaturamentoEntrada.cpp
-  purchase/billing/DetalheAcertoFormaPagamentoSituacao.cpp
-  purchase/billing/DevolucaoAcerto.cpp
-  purchase/billing/DevolucoesAcerto.cpp
-  purchase/billing/DocumentosFinanceiros.cpp
-  purchase/billing/EncerramentoAcerto.cpp
-  purchase/billing/ExclusaoAcerto.cpp
-  purchase/billing/FaturamentoDetalhe.cpp
+  # ParametrosAcerto.h's `faturamento::RecusaAdiantamento` (a type) and ChecagensAcerto.h's (a function)
+  # cannot meet in one batch: a rename.
   purchase/billing/FaturamentoDetalheDesconto.cpp
   purchase/billing/FaturamentoDetalheSituacao.cpp
+  purchase/billing/ItemFaturamentoDetalheSituacaoOcorrencias.cpp
+  purchase/billing/ParametrosAcerto.cpp
+  # A file-wide `using namespace faturamento` would reach the sources after them in a batch.
   purchase/billing/ItemFaturamentoDetalheAdiantamentos.cpp
   purchase/billing/ItemFaturamentoDetalheDevolucoes.cpp
-  purchase/billing/ItemFaturamentoDetalheNotasFiscais.cpp
-  purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.cpp
-  purchase/billing/ItemFaturamentoDetalheSituacao.cpp
-  purchase/billing/ItemFaturamentoDetalheSituacaoOcorrencias.cpp
-  purchase/billing/JanelaCalculoFaturamentoEntrada.cpp
+  purchase/billing/RFaturamentoEntrada.cpp
+  # File-local helpers named like functions or types of the enclosing namespace or of the headers
+  # (the anonymous namespace picks them now), or not every use qualified yet: each needs a hand's care.
+  host/RetornosDemo.cpp
+  invoices/incoming/NotaEntradaDetalheItemBovino.cpp
+  purchase/billing/DevolucaoAcerto.cpp
+  purchase/billing/DocumentosFinanceiros.cpp
   purchase/billing/LotesAcerto.cpp
   purchase/billing/NotaAcerto.cpp
-  purchase/billing/NotaEntradaAcerto.cpp
-  purchase/billing/ParametrosAcerto.cpp
-  purchase/billing/RFaturamentoEntrada.cpp
-  purchase/billing/SaidaAcerto.cpp
-  purchase/orders/EscalaAbate.cpp
-  purchase/orders/GravacaoOrdemCompra.cpp
-  purchase/orders/ItensOrdemCompra.cpp
   purchase/orders/LotePrecos.cpp
-  purchase/orders/MonitoramentoDetalhe.cpp
-  purchase/orders/NegociacaoOrdem.cpp
-  purchase/orders/OrdemCompraDetalhe.cpp
-  purchase/orders/OrdemCompraDetalheInsereTabelaDesconto.cpp
-  purchase/orders/OrdemCompraDetalheRelAdiantamento.cpp
-  purchase/parameters/AbaFaturamento.cpp
-  purchase/parameters/GrupoIcmsDetalhe.cpp
-  purchase/parameters/GrupoIcmsItem.cpp
   purchase/parameters/GrupoIcmsItemBeneficioFiscal.cpp
-  purchase/parameters/ParametrosCompraGado.cpp
-  server/RoutinesDevolucaoAcerto.cpp
-  server/RoutinesNotaEntrada.cpp
-  server/RoutinesOrdemCompra.cpp
-  server/RoutinesParametros.cpp
-  server/RoutinesPkgTituloPagar.cpp
-  server/RoutinesRecebimentoOrdem.cpp
   server/RoutinesTituloReceber.cpp
-  slaughter/RomaneioLayoutIJ.cpp
   slaughter/RomaneioLayoutM.cpp
 )

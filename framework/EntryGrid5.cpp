@@ -18,7 +18,7 @@
 
 std::function<void(const ListagemAutomaticaPedido&)> ListagemAutomatica;
 
-namespace {
+namespace entry_grid5 {
 
 constexpr const char* kDireitos =
     "SELECT NVL(orvex.pkg_orvex.get_NO_INSERT,0) NO_INSERT, NVL(orvex.pkg_orvex.get_NO_UPDATE,0) NO_UPDATE, "
@@ -118,7 +118,7 @@ void TF_EntryGrid5::FormShow(ui::Component*) {
     {
         db::Query q;
         q.SetDatabaseName("Data_Base");
-        q.SQL().Add(kDireitos);
+        q.SQL().Add(entry_grid5::kDireitos);
         q.Open();
         NO_Insert = q.FieldByName("NO_INSERT").AsFloat() == 1;
         NO_Update = q.FieldByName("NO_UPDATE").AsFloat() == 1;

@@ -16,7 +16,7 @@
 #include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/FormLoader.h"
 
-namespace {
+namespace filtro_global2 {
 
 constexpr const char* kWhere = "/* Clausula WHERE */";
 constexpr const char* kOrderBy = "/* Clausula ORDER BY */";
@@ -141,7 +141,7 @@ std::string TF_FiltroGlobal2::Formata(db::Query& MTable, const std::string& camp
         GetApplication() ? GetApplication()->GetFormatSettings() : core::FormatSettings::PtBR();
     db::Field* f = MTable.FindField(campo);
     const std::string classe = f ? f->ClassName() : "";
-    if (classe == "TStringField") return Aspas(valor);
+    if (classe == "TStringField") return filtro_global2::Aspas(valor);
     if (classe == "TDateTimeField") {
         std::string data;
         if (!LiteralData(valor, fs, data)) {
@@ -152,8 +152,8 @@ std::string TF_FiltroGlobal2::Formata(db::Query& MTable, const std::string& camp
         return data;
     }
     double n = 0;
-    if (!core::text::TryStrToFloat(valor, n, fs)) throw CriterioInvalido{};
-    return NumeroSql(n);
+    if (!core::text::TryStrToFloat(valor, n, fs)) throw filtro_global2::CriterioInvalido{};
+    return filtro_global2::NumeroSql(n);
 }
 
 std::string TF_FiltroGlobal2::LinhaCriterio(db::Query& MTable, bool primeira) {
@@ -181,7 +181,7 @@ std::string TF_FiltroGlobal2::LinhaCriterio(db::Query& MTable, bool primeira) {
         // Every item becomes a literal of the field's type: typed text never reaches the
         // statement as SQL.
         std::vector<std::string> itens;
-        if (!SeparaLista(v1, itens)) {
+        if (!filtro_global2::SeparaLista(v1, itens)) {
             ui::MessageDlg("Valor inválido para DENTRO: informe uma lista de valores separados por vírgula.",
                            ui::MsgDlgType::mtError, ui::mbOK, GetApplication());
             throw core::Abort();
@@ -197,7 +197,7 @@ std::string TF_FiltroGlobal2::LinhaCriterio(db::Query& MTable, bool primeira) {
         else if (op == "MENOR") sqlOp = "<";
         else if (op == "MENOR IGUAL") sqlOp = "<=";
         else if (op == "DIFERENTE") sqlOp = "<>";
-        else throw CriterioInvalido{};
+        else throw filtro_global2::CriterioInvalido{};
         valor = Formata(MTable, campo, v1);
     }
     std::string con;
@@ -244,8 +244,8 @@ void TF_FiltroGlobal2::Filtro(db::Query*& MTable) {
     if (Q_Criterio->State() != db::DataSetState::Browse) Q_Criterio->Post();
     Q_Criterio->First();
 
-    const int w = UltimaLinhaCom(L, kWhere);
-    const int o = UltimaLinhaCom(L, kOrderBy);
+    const int w = filtro_global2::UltimaLinhaCom(L, filtro_global2::kWhere);
+    const int o = filtro_global2::UltimaLinhaCom(L, filtro_global2::kOrderBy);
     if (o > 0) {
         for (int i = o; i < L.Count(); ++i) R.Add(L[i]);
         while (L.Count() > o) L.Delete(L.Count() - 1);
@@ -258,14 +258,14 @@ void TF_FiltroGlobal2::Filtro(db::Query*& MTable) {
     try {
         while (!Q_Criterio->Eof()) {
             if (primeira) {
-                L.Add(kWhere);
+                L.Add(filtro_global2::kWhere);
                 L.Add("WHERE ");
             }
             L.Add(LinhaCriterio(*MTable, primeira));
             primeira = false;
             Q_Criterio->Next();
         }
-    } catch (const CriterioInvalido&) {
+    } catch (const filtro_global2::CriterioInvalido&) {
         valido = false;
     }
     if (valido) valido = TestaCriterio(L, !primeira);

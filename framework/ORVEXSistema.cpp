@@ -21,7 +21,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace orvex_sistema {
 
 std::unique_ptr<db::Query> NovaQuery() {
     auto q = std::make_unique<db::Query>();
@@ -78,9 +78,9 @@ void HabilitaControles(ui::Control* container, bool habilita) {
     const std::vector<ui::Control*> filhos = w->ChildControls();
     for (ui::Control* c : filhos) {
         if (auto* cw = dynamic_cast<ui::WinControl*>(c); cw && cw->ControlCount() > 0) HabilitaControles(c, habilita);
-        if (EhClasse(c, {"TEdit", "TDBEdit"})) {
-            DefineSomenteLeitura(c, !habilita);
-        } else if (EhClasse(c, {"TCustomEdit", "TcxCustomEdit", "TButton", "TSpeedButton", "TRadioGroup", "TCheckBox",
+        if (orvex_sistema::EhClasse(c, {"TEdit", "TDBEdit"})) {
+            orvex_sistema::DefineSomenteLeitura(c, !habilita);
+        } else if (orvex_sistema::EhClasse(c, {"TCustomEdit", "TcxCustomEdit", "TButton", "TSpeedButton", "TRadioGroup", "TCheckBox",
                                 "TDBCheckBox", "TcxRadioGroup", "TcxDBRadioGroup", "TcxDateEdit", "TcxDBDateEdit",
                                 "TDBLookupComboBox", "TcxGrid", "TcxDBCheckBox"})) {
             c->SetEnabled(habilita);
@@ -96,13 +96,13 @@ void HabilitaEdicaoControles(ui::Control* container, bool editavel) {
         // A container with a single child is not entered.
         if (auto* cw = dynamic_cast<ui::WinControl*>(c); cw && cw->ControlCount() > 1) {
             HabilitaEdicaoControles(c, editavel);
-        } else if (EhClasse(c, {"TCustomEdit", "TcxCustomEdit"})) {
+        } else if (orvex_sistema::EhClasse(c, {"TCustomEdit", "TcxCustomEdit"})) {
             HabilitaEdicaoControle(c, editavel);
-        } else if (EhClasse(c, {"TButton", "TSpeedButton", "TRadioGroup", "TCheckBox", "TDBCheckBox", "TcxRadioGroup"})) {
+        } else if (orvex_sistema::EhClasse(c, {"TButton", "TSpeedButton", "TRadioGroup", "TCheckBox", "TDBCheckBox", "TcxRadioGroup"})) {
             c->SetEnabled(editavel);
-        } else if (EhClasse(c, {"TcxDBRadioGroup"})) {
-            DefineSomenteLeitura(c, !editavel);
-        } else if (EhClasse(c, {"TcxDateEdit", "TcxDBDateEdit", "TDBLookupComboBox", "TcxDBCalcEdit", "TDBComboBox"})) {
+        } else if (orvex_sistema::EhClasse(c, {"TcxDBRadioGroup"})) {
+            orvex_sistema::DefineSomenteLeitura(c, !editavel);
+        } else if (orvex_sistema::EhClasse(c, {"TcxDateEdit", "TcxDBDateEdit", "TDBLookupComboBox", "TcxDBCalcEdit", "TDBComboBox"})) {
             HabilitaEdicaoControle(c, editavel);
         }
     }
@@ -110,19 +110,19 @@ void HabilitaEdicaoControles(ui::Control* container, bool editavel) {
 
 void HabilitaEdicaoControle(ui::Control* controle, bool editavel) {
     if (!controle) return;
-    if (!EhClasseExata(controle, {"TEdit", "TDBEdit", "TMemo", "TDBMemo", "TcxDateEdit", "TcxDBDateEdit",
+    if (!orvex_sistema::EhClasseExata(controle, {"TEdit", "TDBEdit", "TMemo", "TDBMemo", "TcxDateEdit", "TcxDBDateEdit",
                                   "TDBLookupComboBox", "TDBDateEdit", "TcxDBCalcEdit", "TDBComboBox", "TcxDBMemo"}))
         return;
     const bool memoDoPacote = controle->ClassNameIs("TcxDBMemo");
     if (editavel) {
         if (!memoDoPacote) controle->SetEnabled(true);
-        DefineSomenteLeitura(controle, false);
-        if (!memoDoPacote) DefineTabStop(controle, true);
+        orvex_sistema::DefineSomenteLeitura(controle, false);
+        if (!memoDoPacote) orvex_sistema::DefineTabStop(controle, true);
         controle->SetColor(ui::clWhite);
     } else {
-        DefineSomenteLeitura(controle, true);
+        orvex_sistema::DefineSomenteLeitura(controle, true);
         // Memos stay in the tab order so that a locked text can still be scrolled.
-        if (!EhClasseExata(controle, {"TMemo", "TDBMemo"})) DefineTabStop(controle, false);
+        if (!orvex_sistema::EhClasseExata(controle, {"TMemo", "TDBMemo"})) orvex_sistema::DefineTabStop(controle, false);
         controle->SetColor(ui::clMenu);
     }
 }
@@ -208,7 +208,7 @@ void ExportaGrid(ui::cxGrid& grid) {
         }
     }
     print::WriteXlsx({planilha}, arquivo);
-    Mensagem("Exportação do grid concluída.", ui::MsgDlgType::mtInformation);
+    orvex_sistema::Mensagem("Exportação do grid concluída.", ui::MsgDlgType::mtInformation);
 }
 
 void UnePDFs(const std::vector<std::string>& arquivos, const std::string& nome, std::string& caminho) {
@@ -246,11 +246,11 @@ void RegistraDLL(const std::string& /*caminhoRegsvr32*/, const std::string& bibl
     try {
         if (!DLLDisponivel(biblioteca)) return;
         ExecutaElevado("regsvr32", (registra ? "/s " : "/u ") + biblioteca);
-        if (avisa) Mensagem("DLL " + biblioteca + " registrada com sucesso!", ui::MsgDlgType::mtInformation);
+        if (avisa) orvex_sistema::Mensagem("DLL " + biblioteca + " registrada com sucesso!", ui::MsgDlgType::mtInformation);
     } catch (const core::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        Mensagem("Atenção não foi possível registrar a DLL " + biblioteca + "\r" + e.what(), ui::MsgDlgType::mtError);
+        orvex_sistema::Mensagem("Atenção não foi possível registrar a DLL " + biblioteca + "\r" + e.what(), ui::MsgDlgType::mtError);
     }
 }
 
@@ -298,7 +298,7 @@ bool PermiteImprimir(const std::string& /*formulario*/) { return true; }
 // ---- slips
 
 bool BoletoHomologado(const std::string& conta, double contaCorrente, double especieCobranca) {
-    auto q = NovaQuery();
+    auto q = orvex_sistema::NovaQuery();
     q->SQL().Add("select versao_patch, nvl(homologado, 0) homologado, chave_boleto");
     q->SQL().Add("  from orvex_fin.homologacao_boleto");
     q->SQL().Add(" where id_especie_cobranca = :id_especie_cobranca");
@@ -319,13 +319,13 @@ bool BoletoHomologado(const std::string& conta, double contaCorrente, double esp
 }
 
 bool BoletoTituloLiberado(const std::string& /*origem*/, double tituloReceber) {
-    auto q = NovaQuery();
-    q->SQL().Add("select t.id_especie_cobranca, " + std::string(kContaEfetivaTitulo) + " sequencial_conta_corrente,");
+    auto q = orvex_sistema::NovaQuery();
+    q->SQL().Add("select t.id_especie_cobranca, " + std::string(orvex_sistema::kContaEfetivaTitulo) + " sequencial_conta_corrente,");
     q->SQL().Add("       c.numero_conta || '-' || c.digito_conta conta");
     q->SQL().Add("  from orvex_fin.titulo_receber t");
     q->SQL().Add("  left join orvex_fin.banco b on b.codigo_banco = t.codigo_banco");
     q->SQL().Add("  left join orvex_fin.conta_corrente c on c.sequencial_conta_corrente = " +
-                 std::string(kContaEfetivaTitulo));
+                 std::string(orvex_sistema::kContaEfetivaTitulo));
     q->SQL().Add(" where t.sequencial_titulo_receber = :sequencial_titulo_receber");
     q->ParamByName("sequencial_titulo_receber").SetAsFloat(tituloReceber);
     q->Open();
@@ -358,14 +358,14 @@ bool BoletoTituloLiberado(const std::string& /*origem*/, double tituloReceber) {
 bool BoletoHomologadoNotaSaida(double notaSaida) {
     std::vector<double> titulos;
     {
-        auto q = NovaQuery();
+        auto q = orvex_sistema::NovaQuery();
         q->SQL().Add("/*PRG# 4405*/");
         q->SQL().Add("select min(t.sequencial_titulo_receber) sequencial_titulo_receber");
         q->SQL().Add("  from orvex_fin.relacionamento_titulo_receber r");
         q->SQL().Add("  join orvex_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber");
         q->SQL().Add("  left join orvex_fin.banco b on b.codigo_banco = t.codigo_banco");
         q->SQL().Add(" where r.sequencial_nota_saida = :sequencial_nota_saida");
-        q->SQL().Add(" group by t.id_especie_cobranca, " + std::string(kContaEfetivaTitulo));
+        q->SQL().Add(" group by t.id_especie_cobranca, " + std::string(orvex_sistema::kContaEfetivaTitulo));
         q->SQL().Add(" order by 1");
         q->ParamByName("sequencial_nota_saida").SetAsFloat(notaSaida);
         q->Open();
@@ -387,7 +387,7 @@ std::string NomeRecursoProtheus(TRecursoIntegracaoProtheus recurso) {
 }
 
 bool IntegracaoProtheusAtiva() {
-    auto q = NovaQuery();
+    auto q = orvex_sistema::NovaQuery();
     q->SQL().Add("select count(*) quantidade from orvex_mat.integracao_api a");
     q->SQL().Add(" where instr(upper(a.nome), 'PROTHEUS') > 0 and a.url is not null");
     q->Open();
@@ -395,7 +395,7 @@ bool IntegracaoProtheusAtiva() {
 }
 
 bool RecursoIntegracaoHabilitado(const std::string& api, const std::string& recurso) {
-    auto q = NovaQuery();
+    auto q = orvex_sistema::NovaQuery();
     q->SQL().Add("select count(*) quantidade");
     q->SQL().Add("  from orvex_mat.integracao_api a, orvex_mat.integracao_recurso r");
     q->SQL().Add(" where r.id_integracao_api = a.id_integracao_api");
@@ -413,7 +413,7 @@ bool ExecutaRecursoProtheus(TRecursoIntegracaoProtheus recurso, const std::strin
     try {
         std::string procedimento;
         {
-            auto q = NovaQuery();
+            auto q = orvex_sistema::NovaQuery();
             q->SQL().Add("select r.stored_procedure");
             q->SQL().Add("  from orvex_mat.integracao_api a, orvex_mat.integracao_recurso r");
             q->SQL().Add(" where r.id_integracao_api = a.id_integracao_api");
@@ -424,15 +424,15 @@ bool ExecutaRecursoProtheus(TRecursoIntegracaoProtheus recurso, const std::strin
             if (!q->IsEmpty()) procedimento = core::text::Trim(q->Fields(0).AsString());
         }
         if (procedimento.empty()) {
-            Mensagem("Recurso (" + nome + ") não lozalizado no Console de Integração. Por favor verifique.",
+            orvex_sistema::Mensagem("Recurso (" + nome + ") não lozalizado no Console de Integração. Por favor verifique.",
                      ui::MsgDlgType::mtInformation);
             return false;
         }
         const char* letras[] = {"I", "U", "D"};
         const std::string letra = operacao >= 0 && operacao <= 2 ? letras[operacao] : "";
-        std::string argumentos = Aspas(chave) + "," + Aspas(letra);
-        if (recurso == TRecursoIntegracaoProtheus::riRECLASSIFICACAO) argumentos += "," + Aspas(extra);
-        auto q = NovaQuery();
+        std::string argumentos = orvex_sistema::Aspas(chave) + "," + orvex_sistema::Aspas(letra);
+        if (recurso == TRecursoIntegracaoProtheus::riRECLASSIFICACAO) argumentos += "," + orvex_sistema::Aspas(extra);
+        auto q = orvex_sistema::NovaQuery();
         q->SQL().Add(" BEGIN ");
         q->SQL().Add("   " + procedimento + "(");
         q->SQL().Add(argumentos + ");");
@@ -442,14 +442,14 @@ bool ExecutaRecursoProtheus(TRecursoIntegracaoProtheus recurso, const std::strin
     } catch (const core::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        Mensagem(e.what(), ui::MsgDlgType::mtInformation);
+        orvex_sistema::Mensagem(e.what(), ui::MsgDlgType::mtInformation);
         return false;
     }
 }
 
 // ---- scrambling of slip keys
 
-namespace {
+namespace orvex_sistema {
 
 constexpr int kModulo = 256;
 
@@ -486,22 +486,22 @@ std::string CriptografaTexto(const std::string& modo, const std::string& texto, 
     };
     if (modo == "E") {
         int anterior = static_cast<int>(core::Random(256));
-        std::string resultado = Hex2(anterior);
+        std::string resultado = orvex_sistema::Hex2(anterior);
         for (unsigned char c : texto) {
-            const int v = ((c + anterior) % kModulo) ^ proximaChave();
-            resultado += Hex2(v);
+            const int v = ((c + anterior) % orvex_sistema::kModulo) ^ proximaChave();
+            resultado += orvex_sistema::Hex2(v);
             anterior = v;
         }
         return resultado;
     }
     if (modo == "D") {
         if (texto.size() < 2) return "";
-        int anterior = LeHex(texto.substr(0, 2));
+        int anterior = orvex_sistema::LeHex(texto.substr(0, 2));
         std::string resultado;
         for (size_t i = 2; i < texto.size(); i += 2) {
-            const int h = LeHex(texto.substr(i, 2));
+            const int h = orvex_sistema::LeHex(texto.substr(i, 2));
             const int d = h ^ proximaChave();
-            const int c = anterior < d ? d - anterior : d + kModulo - anterior;
+            const int c = anterior < d ? d - anterior : d + orvex_sistema::kModulo - anterior;
             resultado += static_cast<char>(c & 0xFF);
             anterior = h;
         }

@@ -15,7 +15,7 @@
 #include "framework/PesquisaGlobal5.form.h"
 #include "framework/PesquisaPorColuna.form.h"
 
-namespace {
+namespace pesquisa_global {
 
 constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
 constexpr const char* kMarcaOrder = "/* Clausula ORDER BY */";
@@ -94,7 +94,7 @@ bool ContemSemCaixa(const std::string& texto, const std::string& trecho) {
 // ---------------------------------------------------------------- AlternaOrdemGrid
 
 void AlternaOrdemGrid(ui::DBGrid& Grid, ui::Column* Column) {
-    Ampulheta ampulheta(&Grid);
+    pesquisa_global::Ampulheta ampulheta(&Grid);
     auto* query = dynamic_cast<db::Query*>(Grid.DataSet());
     if (!query || !Column) return;
     const std::string anterior = query->SQL().Text();
@@ -106,8 +106,8 @@ void AlternaOrdemGrid(ui::DBGrid& Grid, ui::Column* Column) {
     while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
 
     size_t fimWhere = 0, fimOrder = 0;
-    const size_t where = PalavraChave(texto, "where", "", fimWhere);
-    const size_t order = PalavraChave(texto, "order", "by", fimOrder);
+    const size_t where = pesquisa_global::PalavraChave(texto, "where", "", fimWhere);
+    const size_t order = pesquisa_global::PalavraChave(texto, "order", "by", fimOrder);
     std::string cabeca, condicao, ordem;
     if (where != std::string::npos) {
         cabeca = texto.substr(0, where);
@@ -118,11 +118,11 @@ void AlternaOrdemGrid(ui::DBGrid& Grid, ui::Column* Column) {
     }
     if (order != std::string::npos) ordem = core::text::Trim(texto.substr(fimOrder));
 
-    const std::string nome = Aspas(Column->FieldName());
+    const std::string nome = pesquisa_global::Aspas(Column->FieldName());
     std::string novo = core::text::TrimRight(cabeca);
     if (!condicao.empty()) novo += " where " + condicao;
     // The column the statement is already ordered by, ascending by default, turns descending.
-    const bool jaAscendente = ordem == nome || ContemSemCaixa(anterior, " order by " + nome + " ASC /* ORDER ASC */");
+    const bool jaAscendente = ordem == nome || pesquisa_global::ContemSemCaixa(anterior, " order by " + nome + " ASC /* ORDER ASC */");
     novo += " order by " + nome + (jaAscendente ? " DESC /* ORDER DESC */" : " ASC /* ORDER ASC */");
 
     query->SQL().Clear();
@@ -345,14 +345,14 @@ std::string TF_PesquisaPorColuna::Predicado(const std::string& operador, const s
 }
 
 void TF_PesquisaPorColuna::Pesquisa() {
-    Ampulheta ampulheta(this);
+    pesquisa_global::Ampulheta ampulheta(this);
     core::StringList& sql = Query->SQL();
-    const int onde = UltimaLinhaCom(sql, kMarcaWhere);
-    const int ordem = UltimaLinhaCom(sql, kMarcaOrder);
+    const int onde = pesquisa_global::UltimaLinhaCom(sql, pesquisa_global::kMarcaWhere);
+    const int ordem = pesquisa_global::UltimaLinhaCom(sql, pesquisa_global::kMarcaOrder);
     if (onde < 0) return;
     if (ordem > onde)
         for (int i = 0; i < ordem - onde; ++i) sql.Delete(onde);
-    const std::string coluna = Aspas(ComboBox1->Text());
+    const std::string coluna = pesquisa_global::Aspas(ComboBox1->Text());
     std::string expressao = coluna, valor = Word_Search->Text();
     if (RadioMaiuscula->Checked()) {
         expressao = "UPPER(" + coluna + ")";
@@ -361,7 +361,7 @@ void TF_PesquisaPorColuna::Pesquisa() {
         expressao = "LOWER(" + coluna + ")";
         valor = core::text::LowerCase(valor);
     }
-    sql.Insert(onde, kMarcaWhere);
+    sql.Insert(onde, pesquisa_global::kMarcaWhere);
     sql.Insert(onde + 1, "WHERE " + expressao + Predicado(ComboBox2->Text(), valor));
     Query->Close();
     Query->ParamByName("PESQUISA").SetAsString(valorPredicado_);
@@ -371,14 +371,14 @@ void TF_PesquisaPorColuna::Pesquisa() {
 
 void TF_PesquisaPorColuna::DBGrid1TitleClick(ui::Component*, ui::Column* Column) {
     if (!Column) return;
-    Ampulheta ampulheta(this);
+    pesquisa_global::Ampulheta ampulheta(this);
     core::StringList& sql = Query->SQL();
-    const int ordem = UltimaLinhaCom(sql, kMarcaOrder);
+    const int ordem = pesquisa_global::UltimaLinhaCom(sql, pesquisa_global::kMarcaOrder);
     if (ordem >= 0)
         while (sql.Count() > ordem) sql.Delete(ordem);
     // The search value is a parameter; it survives the statement's change.
-    sql.Add(kMarcaOrder);
-    sql.Add("ORDER BY " + Aspas(Column->FieldName()));
+    sql.Add(pesquisa_global::kMarcaOrder);
+    sql.Add("ORDER BY " + pesquisa_global::Aspas(Column->FieldName()));
     Query->Close();
     if (Query->GetParams().FindParam("PESQUISA")) Query->ParamByName("PESQUISA").SetAsString(valorPredicado_);
     Query->Open();
@@ -393,9 +393,9 @@ core::Variant TF_PesquisaPorColuna::Executa(const std::string& SQL, int resultFi
     sql.Add("SELECT * FROM (");
     sql.Add(SQL);
     sql.Add(")");
-    sql.Add(kMarcaWhere);
-    sql.Add(kMarcaOrder);
-    if (comOrdem && !core::text::Trim(OrderField).empty()) sql.Add("ORDER BY " + Aspas(core::text::Trim(OrderField)));
+    sql.Add(pesquisa_global::kMarcaWhere);
+    sql.Add(pesquisa_global::kMarcaOrder);
+    if (comOrdem && !core::text::Trim(OrderField).empty()) sql.Add("ORDER BY " + pesquisa_global::Aspas(core::text::Trim(OrderField)));
     valorPredicado_.clear();
     core::Variant resultado;
     try {

@@ -8,7 +8,7 @@
 #include "platform/core/Text.h"
 
 namespace host {
-namespace {
+namespace banco_command {
 
 const std::string kUsage = "usage: orvex-host banco DATA_DIR BANK FILE [--run RUN]";
 

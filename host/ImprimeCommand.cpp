@@ -28,7 +28,7 @@
 #include "platform/ui/Dispatch.h"
 
 namespace host {
-namespace {
+namespace imprime_command {
 
 namespace fs = std::filesystem;
 namespace text = core::text;

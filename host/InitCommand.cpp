@@ -7,7 +7,7 @@
 #include "server/Database.h"
 
 namespace host {
-namespace {
+namespace init_command {
 
 constexpr const char* kUsage = "usage: orvex-host init DATA_DIR [--postgresql CONNINFO]";
 

@@ -13,7 +13,7 @@
 #include "platform/db/Connection.h"
 
 namespace host {
-namespace {
+namespace pagamento_command {
 
 const std::string kUsage = "usage: orvex-host pagamento DATA_DIR BANK DATE [--account ACCOUNT] [--title TITLE]...";
 

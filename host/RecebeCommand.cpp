@@ -12,7 +12,7 @@
 #include "platform/core/Errors.h"
 
 namespace host {
-namespace {
+namespace recebe_command {
 
 const std::string kUsage =
     "usage: orvex-host recebe DATA_DIR ORDER [--placa P] [--conferente C] [--curral N] "

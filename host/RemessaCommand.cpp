@@ -30,7 +30,7 @@
 #include "platform/ui/Dispatch.h"
 
 namespace host {
-namespace {
+namespace remessa_command {
 
 namespace fs = std::filesystem;
 
@@ -136,7 +136,7 @@ int EnviaRemessa(const std::string& dataDir, const std::string& banco, int64_t r
 
 int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run, const std::string& moduleDir,
                  std::ostream& saida, std::string& arquivo, TModuloBankdesk* carregado) {
-    InteracaoRemessa interacao(saida);
+    remessa_command::InteracaoRemessa interacao(saida);
     interacao.SetMessageLines(true);
     ui::InteractionScope escopoInteracao(&interacao);
     const std::string& dataDir = sessaoHost.DataDir();
@@ -152,36 +152,36 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
         }
     } desfaz{sessaoHost};
     try {
-        if (!TravaRun(*sessao, run)) return Fail("payment run " + std::to_string(run) + " is being sent", 1);
+        if (!remessa_command::TravaRun(*sessao, run)) return Fail("payment run " + std::to_string(run) + " is being sent", 1);
         sessao->WriteSessionRows(sessao->ConnectionParameters());
     } catch (const std::exception& e) {
         return Fail(e.what(), 1);
     }
-    if (!kBancos.count(banco)) return Fail("unknown bank '" + banco + "'", 2);
+    if (!remessa_command::kBancos.count(banco)) return Fail("unknown bank '" + banco + "'", 2);
 
     Impressoes impressoes(dataDir);
     TModuloBankdesk proprio;
     TModuloBankdesk& modulo = carregado ? *carregado : proprio;
-    if (int falha = modulo.Abre(moduleDir, kPrefixo + banco)) return falha;
-    auto entrada = reinterpret_cast<RemessaFn>(modulo.Entrada);
+    if (int falha = modulo.Abre(moduleDir, remessa_command::kPrefixo + banco)) return falha;
+    auto entrada = reinterpret_cast<remessa_command::RemessaFn>(modulo.Entrada);
 
     // The host's own windows query through its own alias table, on its session.
     TAliasesSessao aliases(*sessao);
     // Relative remittance folders are kept under the data folder; the caller's folder is
     // given back at the end.
-    const fs::path pastaAnterior = fs::current_path();
+    const remessa_command::fs::path pastaAnterior = remessa_command::fs::current_path();
     struct Volta {
-        fs::path pasta;
+        remessa_command::fs::path pasta;
         ~Volta() {
             std::error_code ec;
-            fs::current_path(pasta, ec);
+            remessa_command::fs::current_path(pasta, ec);
         }
     } volta{pastaAnterior};
     int codigo = 0;
     const auto morre = ConexaoQueMorre(sessao->Connection());
     try {
         db::AliasScope escopo(aliases.Aliases);
-        fs::current_path(dataDir);
+        remessa_command::fs::current_path(dataDir);
         TF_Enviar_Pagamento_Banco pagamento(nullptr);
         TF_Enviar_Pagamento_Banco_Senha senha(nullptr);
         if (!MontaEnviarPagamentoBanco(pagamento, senha, static_cast<double>(run)))
@@ -189,7 +189,7 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
         const std::string pasta = pagamento.Q_Parametro.IsEmpty()
                                       ? std::string()
                                       : pagamento.Q_Parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
-        if (!core::text::Trim(pasta).empty() && fs::path(pasta).is_relative()) fs::create_directories(pasta);
+        if (!core::text::Trim(pasta).empty() && remessa_command::fs::path(pasta).is_relative()) remessa_command::fs::create_directories(pasta);
         HandInstallation(modulo.Lib, sessao->Settings());
         modulo.DBSync(nullptr, morre ? morre.get() : &sessao->Connection(), nullptr);
         sessao->EndHandOver(false);
@@ -199,7 +199,7 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
                 "SELECT SITUACAO, NOME_ARQUIVO FROM ORVEX_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
                 std::to_string(run));
             if (!rs.rows.empty() && rs.rows[0][0].AsString() == "E") {
-                fs::path f = fs::absolute(pasta + rs.rows[0][1].AsString() + (banco == "santander" ? ".TXT" : ".REM"));
+                remessa_command::fs::path f = remessa_command::fs::absolute(pasta + rs.rows[0][1].AsString() + (banco == "santander" ? ".TXT" : ".REM"));
                 arquivo = f.lexically_normal().string();
             } else {
                 codigo = Fail("remittance not written", 1);
@@ -211,7 +211,7 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
             for (const auto& r : log.rows) saida << "log: " << r[0].AsString() << '\t' << r[1].AsString() << '\n';
             codigo = Fail("remittance cancelled", 1);
         } catch (const std::exception& e) {
-            codigo = Fail(kPrefixo + banco + ": " + e.what(), 1);
+            codigo = Fail(remessa_command::kPrefixo + banco + ": " + e.what(), 1);
         }
         // a module kept loaded for more sends is released once, by the one that keeps it
         if (!carregado) modulo.LibExit();
@@ -224,7 +224,7 @@ int EnviaRemessa(HostSession& sessaoHost, const std::string& banco, int64_t run,
     return codigo;
 }
 
-namespace {
+namespace remessa_command {
 
 const CommandRegistrar registrar("remessa", kUsage.substr(std::string("usage: orvex-host ").size()), Remessa);
 

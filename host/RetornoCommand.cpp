@@ -27,7 +27,7 @@
 #include "platform/ui/Dispatch.h"
 
 namespace host {
-namespace {
+namespace retorno_command {
 
 namespace fs = std::filesystem;
 

@@ -54,7 +54,7 @@
 #include "modules/shell/ModuleShell.h"
 
 namespace host {
-namespace {
+namespace run_command {
 
 namespace fs = std::filesystem;
 

@@ -25,7 +25,7 @@
 #include "platform/db/Connection.h"
 
 namespace host {
-namespace {
+namespace services_command {
 
 volatile std::sig_atomic_t parar = 0;
 void AoSinal(int) { parar = 1; }

@@ -12,7 +12,7 @@
 #include "platform/db/engine/Tokenizer.h"
 
 namespace host {
-namespace {
+namespace sql_command {
 
 const std::string kUsage = "usage: orvex-host sql DATA_DIR [--user U --password P] \"STATEMENT\"";
 

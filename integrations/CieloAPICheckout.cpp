@@ -11,7 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
 
-namespace {
+namespace cielo_api_checkout {
 
 const char* const kVazio = "Retorno da API vazio. Por favor verifique.";
 constexpr double kHoras360 = 15.0;  // days
@@ -180,8 +180,8 @@ net::Json CorpoLink(const Pedido& p, bool mostraDescricao) {
 struct TCieloCheckout::Operacao {
     const char* recurso;
     const char* letra;
-    Caminho caminho;
-    Registro registro;
+    cielo_api_checkout::Caminho caminho;
+    cielo_api_checkout::Registro registro;
 };
 
 int TCieloCheckout::RetornaCodigoStatus(const std::string& status) {
@@ -239,134 +239,134 @@ std::string TCieloCheckout::Executa(const Operacao& op, const std::string& AIdPe
         db::Connection& c = conn->FDConnection.GetConnection();
         double chave = 0;
         if (!core::text::TryStrToFloat(core::text::Trim(AIdPedido), chave)) chave = 0;
-        if (op.registro == Registro::Link && *op.letra == 'I' && !core::text::Trim(AIdPedido).empty() &&
+        if (op.registro == cielo_api_checkout::Registro::Link && *op.letra == 'I' && !core::text::Trim(AIdPedido).empty() &&
             core::text::Trim(AIdPedido) != "0") {
             db::BindList b{{"P", chave}};
             c.Execute("BEGIN ORVEX_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO(p_sequencial_pedido => :P); COMMIT; END;", b);
         }
-        const Pedido p = LePedido(c, chave);
+        const cielo_api_checkout::Pedido p = cielo_api_checkout::LePedido(c, chave);
         if (p.tipoIntegracao != 1)
             throw core::Exception("Espécie de Cobrança não configurada para Checkout Cielo, Verifique.");
-        const bool porLink = op.caminho == Caminho::IdLink || op.caminho == Caminho::Pagamentos;
+        const bool porLink = op.caminho == cielo_api_checkout::Caminho::IdLink || op.caminho == cielo_api_checkout::Caminho::Pagamentos;
         if (porLink && core::text::Trim(p.idLink).empty())
             throw core::Exception("ID Link Checkout Cielo não localizado, Verifique.");
-        if (op.caminho == Caminho::OrderNumber && p.orderNumber.empty())
+        if (op.caminho == cielo_api_checkout::Caminho::OrderNumber && p.orderNumber.empty())
             throw core::Exception("Order Number Link não gerado para o pedido, Verifique.");
-        if (op.caminho == Caminho::Estorno && p.cartao == "C")
+        if (op.caminho == cielo_api_checkout::Caminho::Estorno && p.cartao == "C")
             throw core::Exception("A Transação já está cancelado no sistema Cielo, Verifique.");
-        if ((op.caminho == Caminho::Captura || op.caminho == Caminho::Estorno) && p.valorNota > p.valorEnviado)
+        if ((op.caminho == cielo_api_checkout::Caminho::Captura || op.caminho == cielo_api_checkout::Caminho::Estorno) && p.valorNota > p.valorEnviado)
             throw core::Exception(
                 "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.");
 
         // a resource not enabled sends and records nothing, deletion included: the link
         // must not be dropped here while it stays live at the provider
-        if (!conn->RecursoHabilitado(p.idApi, op.recurso)) throw core::Exception(kVazio);
-        AtualizaToken(*conn, p.idApi);
+        if (!conn->RecursoHabilitado(p.idApi, op.recurso)) throw core::Exception(cielo_api_checkout::kVazio);
+        cielo_api_checkout::AtualizaToken(*conn, p.idApi);
 
         std::string parametro;
         switch (op.caminho) {
-            case Caminho::Nenhum: break;
-            case Caminho::IdLink: parametro = p.idLink; break;
-            case Caminho::Pagamentos: parametro = p.idLink + "/payments"; break;
-            case Caminho::OrderNumber: parametro = p.orderNumber; break;
-            case Caminho::Captura:
-            case Caminho::Estorno: {
-                parametro = p.orderNumber + (op.caminho == Caminho::Captura ? "/capture" : "/void");
+            case cielo_api_checkout::Caminho::Nenhum: break;
+            case cielo_api_checkout::Caminho::IdLink: parametro = p.idLink; break;
+            case cielo_api_checkout::Caminho::Pagamentos: parametro = p.idLink + "/payments"; break;
+            case cielo_api_checkout::Caminho::OrderNumber: parametro = p.orderNumber; break;
+            case cielo_api_checkout::Caminho::Captura:
+            case cielo_api_checkout::Caminho::Estorno: {
+                parametro = p.orderNumber + (op.caminho == cielo_api_checkout::Caminho::Captura ? "/capture" : "/void");
                 if (p.valorNota != p.valorEnviado) parametro += "?amount=" + std::to_string(p.valorNota);
                 break;
             }
         }
-        net::Json corpo = op.registro == Registro::Link && *op.letra != 'G' ? CorpoLink(p, *op.letra == 'I')
+        net::Json corpo = op.registro == cielo_api_checkout::Registro::Link && *op.letra != 'G' ? cielo_api_checkout::CorpoLink(p, *op.letra == 'I')
                                                                                : net::Json::object();
-        const bool verifica = op.caminho == Caminho::Pagamentos;
+        const bool verifica = op.caminho == cielo_api_checkout::Caminho::Pagamentos;
         const bool vigente = verifica && AutorizacaoVigente(*conn, AIdPedido);
         int status = 0;
         resultado = conn->RequestJson(p.idApi, op.letra, conn->RetornaNomeServico(p.idApi, op.recurso), op.recurso,
                                       AIdPedido, corpo, parametro, status, AJsonRetorno, op.letra,
                                       TAutenticacao::OAUTH2, verifica, vigente);
         if (resultado == "OK") {
-            if (op.registro != Registro::Exclusao && core::text::Trim(AJsonRetorno).empty()) throw core::Exception(kVazio);
-            const net::Json j = op.registro == Registro::Exclusao ? net::Json() : net::ParseJson(AJsonRetorno);
+            if (op.registro != cielo_api_checkout::Registro::Exclusao && core::text::Trim(AJsonRetorno).empty()) throw core::Exception(cielo_api_checkout::kVazio);
+            const net::Json j = op.registro == cielo_api_checkout::Registro::Exclusao ? net::Json() : net::ParseJson(AJsonRetorno);
             const core::DateTime agora = core::Clock::Now();
             switch (op.registro) {
-                case Registro::Link: {
-                    const std::string validade = Texto(j, "expirationDate");
+                case cielo_api_checkout::Registro::Link: {
+                    const std::string validade = cielo_api_checkout::Texto(j, "expirationDate");
                     const core::DateTime vigencia =
-                        validade.empty() ? core::DateTime(agora.Value() + kHoras360) : LeDataIso(validade);
-                    EmBloco(c, [&] {
-                        db::BindList b{{"ID", Texto(j, "id")}, {"URL", Texto(j, "shortUrl")}, {"AGORA", agora}, {"P", chave}};
+                        validade.empty() ? core::DateTime(agora.Value() + cielo_api_checkout::kHoras360) : cielo_api_checkout::LeDataIso(validade);
+                    cielo_api_checkout::EmBloco(c, [&] {
+                        db::BindList b{{"ID", cielo_api_checkout::Texto(j, "id")}, {"URL", cielo_api_checkout::Texto(j, "shortUrl")}, {"AGORA", agora}, {"P", chave}};
                         c.Execute("UPDATE ORVEX_VEN.PEDIDO SET ID_LINK = :ID, URL_LINK = :URL, SITUACAO = 'E', "
                                   "CARTAO_SITUACAO = 'P', DATA_ALTERACAO = :AGORA WHERE SEQUENCIAL_PEDIDO = :P",
                                   b);
-                        InsereHistorico(c, chave, "A", agora, vigencia, Valor(Texto(j, "price")), 1, {}, {},
-                                        Texto(j, "shortUrl"));
+                        cielo_api_checkout::InsereHistorico(c, chave, "A", agora, vigencia, cielo_api_checkout::Valor(cielo_api_checkout::Texto(j, "price")), 1, {}, {},
+                                        cielo_api_checkout::Texto(j, "shortUrl"));
                         db::BindList n{{"P", chave}};
                         c.Execute("BEGIN ORVEX_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO(:P); END;", n);
                     });
                     break;
                 }
-                case Registro::Exclusao:
-                    EmBloco(c, [&] {
+                case cielo_api_checkout::Registro::Exclusao:
+                    cielo_api_checkout::EmBloco(c, [&] {
                         db::BindList b{{"AGORA", agora}, {"P", chave}};
                         c.Execute("UPDATE ORVEX_VEN.PEDIDO SET ID_LINK = NULL, URL_LINK = NULL, CARTAO_SITUACAO = 'C', "
                                   "DATA_ALTERACAO = :AGORA WHERE SEQUENCIAL_PEDIDO = :P",
                                   b);
-                        InsereHistorico(c, chave, "C", agora, {}, {}, 5);
+                        cielo_api_checkout::InsereHistorico(c, chave, "C", agora, {}, {}, 5);
                     });
                     break;
-                case Registro::PagamentoLink: {
+                case cielo_api_checkout::Registro::PagamentoLink: {
                     if (!j.contains("orders") || !j["orders"].is_array() || j["orders"].empty()) break;
                     const net::Json& o = j["orders"][0];
                     const net::Json pag = o.contains("payment") ? o["payment"] : net::Json::object();
-                    const int st = RetornaCodigoStatus(Texto(pag, "status"));
+                    const int st = RetornaCodigoStatus(cielo_api_checkout::Texto(pag, "status"));
                     const char *sit = nullptr, *cartao = nullptr, *operacao = nullptr;
                     if (st == 2 || st == 7) sit = "A", cartao = "A", operacao = "P";
                     else if (st == 3) sit = "C", cartao = "R", operacao = "C";
                     else if (st == 4 || st == 5 || st == 8) sit = "C", cartao = "C", operacao = "C";
                     if (!sit) break;
-                    const core::DateTime evento = LeDataIso(Texto(pag, "createdDate"));
-                    EmBloco(c, [&] {
+                    const core::DateTime evento = cielo_api_checkout::LeDataIso(cielo_api_checkout::Texto(pag, "createdDate"));
+                    cielo_api_checkout::EmBloco(c, [&] {
                         c.Execute("BEGIN ORVEX.PKG_RPL.ENABLE_REPLICATION_MODE; END;");
-                        db::BindList b{{"ON", Texto(o, "orderNumber")}, {"SIT", sit}, {"CARTAO", cartao},
+                        db::BindList b{{"ON", cielo_api_checkout::Texto(o, "orderNumber")}, {"SIT", sit}, {"CARTAO", cartao},
                                        {"AGORA", agora}, {"P", chave}};
                         c.Execute("UPDATE ORVEX_VEN.PEDIDO SET ORDER_NUMBER_LINK = NVL(:ON, ORDER_NUMBER_LINK), "
                                   "SITUACAO = :SIT, CARTAO_SITUACAO = :CARTAO, DATA_ALTERACAO = :AGORA "
                                   " WHERE SEQUENCIAL_PEDIDO = :P",
                                   b);
-                        InsereHistorico(c, chave, operacao, evento, core::DateTime(agora.Value() + kHoras360),
-                                        Valor(Texto(pag, "price")), st);
+                        cielo_api_checkout::InsereHistorico(c, chave, operacao, evento, core::DateTime(agora.Value() + cielo_api_checkout::kHoras360),
+                                        cielo_api_checkout::Valor(cielo_api_checkout::Texto(pag, "price")), st);
                         c.Execute("BEGIN ORVEX.PKG_RPL.DISABLE_REPLICATION_MODE; END;");
                     });
                     break;
                 }
-                case Registro::PagamentoPedido: {
+                case cielo_api_checkout::Registro::PagamentoPedido: {
                     const net::Json pag = j.contains("payment") ? j["payment"] : net::Json::object();
                     std::string unitario = "0";
                     if (j.contains("cart") && j["cart"].contains("items") && j["cart"]["items"].is_array() &&
                         !j["cart"]["items"].empty() && j["cart"]["items"][0].contains("unitPrice"))
-                        unitario = Texto(j["cart"]["items"][0], "unitPrice");
-                    const int st = RetornaCodigoStatus(Texto(pag, "status"));
+                        unitario = cielo_api_checkout::Texto(j["cart"]["items"][0], "unitPrice");
+                    const int st = RetornaCodigoStatus(cielo_api_checkout::Texto(pag, "status"));
                     const char *cartao = nullptr, *operacao = nullptr;
                     if (st == 2 || st == 7) cartao = "A", operacao = "F";
                     else if (st == 3) cartao = "R", operacao = "C";
                     else if (st == 4 || st == 5 || st == 8) cartao = "C", operacao = "C";
                     if (!cartao) break;
-                    const core::DateTime evento = LeDataIso(Texto(pag, "createdDate"));
-                    const core::DateTime fim = LeDataIso(Texto(pag, "finishedDate"));
-                    EmBloco(c, [&] {
+                    const core::DateTime evento = cielo_api_checkout::LeDataIso(cielo_api_checkout::Texto(pag, "createdDate"));
+                    const core::DateTime fim = cielo_api_checkout::LeDataIso(cielo_api_checkout::Texto(pag, "finishedDate"));
+                    cielo_api_checkout::EmBloco(c, [&] {
                         db::BindList b{{"CARTAO", cartao}, {"P", chave}};
                         c.Execute("UPDATE ORVEX_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO WHERE SEQUENCIAL_PEDIDO = :P "
                                   "AND (CARTAO_SITUACAO IS NULL OR CARTAO_SITUACAO <> :CARTAO)",
                                   b);
-                        InsereHistorico(c, chave, operacao, evento, core::DateTime(fim.Value() + kHoras360),
-                                        Valor(unitario), st, Texto(pag, "brand"), Texto(pag, "authorizationCode"));
+                        cielo_api_checkout::InsereHistorico(c, chave, operacao, evento, core::DateTime(fim.Value() + cielo_api_checkout::kHoras360),
+                                        cielo_api_checkout::Valor(unitario), st, cielo_api_checkout::Texto(pag, "brand"), cielo_api_checkout::Texto(pag, "authorizationCode"));
                     });
                     break;
                 }
-                case Registro::Captura:
-                case Registro::Estorno: {
-                    const bool captura = op.registro == Registro::Captura;
-                    const int st = static_cast<int>(Numero(Texto(j, "status")));
+                case cielo_api_checkout::Registro::Captura:
+                case cielo_api_checkout::Registro::Estorno: {
+                    const bool captura = op.registro == cielo_api_checkout::Registro::Captura;
+                    const int st = static_cast<int>(cielo_api_checkout::Numero(cielo_api_checkout::Texto(j, "status")));
                     if (captura) {
                         static const std::pair<int, const char*> motivos[] = {
                             {1, "Transação em processamento"}, {6, "Transação em processamento"},
@@ -376,10 +376,10 @@ std::string TCieloCheckout::Executa(const Operacao& op, const std::string& AIdPe
                             if (st == n) throw core::Exception(std::string("Erro ao capturar a transação: ") + motivo);
                     }
                     if (st < 1 || st > 8) break;
-                    EmBloco(c, [&] {
+                    cielo_api_checkout::EmBloco(c, [&] {
                         db::BindList b{{"CARTAO", captura ? "A" : "C"}, {"P", chave}};
                         c.Execute("UPDATE ORVEX_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO WHERE SEQUENCIAL_PEDIDO = :P", b);
-                        InsereHistorico(c, chave, captura ? "V" : "C", agora, {}, p.valorNota / 100.0, st);
+                        cielo_api_checkout::InsereHistorico(c, chave, captura ? "V" : "C", agora, {}, p.valorNota / 100.0, st);
                     });
                     break;
                 }
@@ -393,29 +393,29 @@ std::string TCieloCheckout::Executa(const Operacao& op, const std::string& AIdPe
 }
 
 std::string TCieloCheckout::CriarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
-    return Executa({"CriarLinkPagamento", "I", Caminho::Nenhum, Registro::Link}, AIdPedido, AJsonRetorno);
+    return Executa({"CriarLinkPagamento", "I", cielo_api_checkout::Caminho::Nenhum, cielo_api_checkout::Registro::Link}, AIdPedido, AJsonRetorno);
 }
 std::string TCieloCheckout::AtualizarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
-    return Executa({"AtualizarLinkPagamento", "U", Caminho::IdLink, Registro::Link}, AIdPedido, AJsonRetorno);
+    return Executa({"AtualizarLinkPagamento", "U", cielo_api_checkout::Caminho::IdLink, cielo_api_checkout::Registro::Link}, AIdPedido, AJsonRetorno);
 }
 std::string TCieloCheckout::ConsultarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
-    return Executa({"ConsultarLinkPagamento", "G", Caminho::IdLink, Registro::Link}, AIdPedido, AJsonRetorno);
+    return Executa({"ConsultarLinkPagamento", "G", cielo_api_checkout::Caminho::IdLink, cielo_api_checkout::Registro::Link}, AIdPedido, AJsonRetorno);
 }
 std::string TCieloCheckout::ExcluirLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno) {
-    return Executa({"ExcluirLinkPagamento", "D", Caminho::IdLink, Registro::Exclusao}, AIdPedido, AJsonRetorno);
+    return Executa({"ExcluirLinkPagamento", "D", cielo_api_checkout::Caminho::IdLink, cielo_api_checkout::Registro::Exclusao}, AIdPedido, AJsonRetorno);
 }
 std::string TCieloCheckout::ConsultarPagamentoIDLink(const std::string& AIdPedido, std::string& AJsonRetorno) {
-    return Executa({"ConsultarPagamentoIDLink", "G", Caminho::Pagamentos, Registro::PagamentoLink}, AIdPedido,
+    return Executa({"ConsultarPagamentoIDLink", "G", cielo_api_checkout::Caminho::Pagamentos, cielo_api_checkout::Registro::PagamentoLink}, AIdPedido,
                    AJsonRetorno);
 }
 std::string TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const std::string& AIdPedido,
                                                                   std::string& AJsonRetorno) {
-    return Executa({"ConsultarPagamentoCheckoutOrderNumber", "G", Caminho::OrderNumber, Registro::PagamentoPedido},
+    return Executa({"ConsultarPagamentoCheckoutOrderNumber", "G", cielo_api_checkout::Caminho::OrderNumber, cielo_api_checkout::Registro::PagamentoPedido},
                    AIdPedido, AJsonRetorno);
 }
 std::string TCieloCheckout::CapturarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno) {
-    return Executa({"CapturarTransacao", "U", Caminho::Captura, Registro::Captura}, AIdPedido, AJsonRetorno);
+    return Executa({"CapturarTransacao", "U", cielo_api_checkout::Caminho::Captura, cielo_api_checkout::Registro::Captura}, AIdPedido, AJsonRetorno);
 }
 std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno) {
-    return Executa({"CancelarTransacao", "U", Caminho::Estorno, Registro::Estorno}, AIdPedido, AJsonRetorno);
+    return Executa({"CancelarTransacao", "U", cielo_api_checkout::Caminho::Estorno, cielo_api_checkout::Registro::Estorno}, AIdPedido, AJsonRetorno);
 }

@@ -10,7 +10,7 @@
 
 TConexao* Conexao = nullptr;
 
-namespace {
+namespace webhooks_api_conn {
 
 const char* const kAccept = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8";
 const char* const kUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
@@ -41,8 +41,8 @@ struct DadosAPI {
 
 TConexao::TConexao(ui::Component* owner) : ui::Component(owner) {
     SetName("Conexao");
-    idHTTP.SetAccept(kAccept);
-    idHTTP.SetUserAgent(kUserAgent);
+    idHTTP.SetAccept(webhooks_api_conn::kAccept);
+    idHTTP.SetUserAgent(webhooks_api_conn::kUserAgent);
     Conexao.SetName("Conexao");
     Conexao.SetDriverName("Ora");
     Conexao.AfterConnect = [this](db::Database& sender) { ConexaoAfterConnect(sender); };
@@ -64,7 +64,7 @@ bool TConexao::RecursoHabilitado(const std::string& ANomeApi, const std::string&
 }
 
 std::string TConexao::RetornaNomeServico(const std::string& ANomeApi, const std::string& ANomeRecurso) {
-    auto q = ConsultaHost(
+    auto q = webhooks_api_conn::ConsultaHost(
         "select r.stored_procedure from orvex_mat.integracao_api a, orvex_mat.integracao_recurso r "
         " where r.id_integracao_api = a.id_integracao_api and instr(upper(a.nome), upper(:api)) > 0 "
         "   and a.url is not null and upper(r.nome_recurso) = upper(:recurso)");
@@ -75,7 +75,7 @@ std::string TConexao::RetornaNomeServico(const std::string& ANomeApi, const std:
 }
 
 std::string TConexao::RetornaNomeRecurso(const std::string& ANomeApi, const std::string& ANomeServico) {
-    auto q = ConsultaHost(
+    auto q = webhooks_api_conn::ConsultaHost(
         "select r.nome_recurso from orvex_mat.integracao_api a, orvex_mat.integracao_recurso r "
         " where r.id_integracao_api = a.id_integracao_api and instr(upper(a.nome), upper(:api)) > 0 "
         "   and a.url is not null and upper(r.stored_procedure) = upper(:servico)");
@@ -127,7 +127,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
                                   const std::string& AJsonRetorno) {
     const std::string corpo = net::JsonToString(AJson);
 
-    DadosAPI api;
+    webhooks_api_conn::DadosAPI api;
     {
         db::BindList binds{{"NOME_API", core::text::UpperCase(ANomeApi)}};
         auto rs = Conexao.GetConnection().Execute(
@@ -150,7 +150,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         const std::string url = api.url + "/" + AServico;
         const std::string metodo = RetornaMetodo(AOperacao);
         if (metodo != "POST" && metodo != "PUT" && metodo != "DELETE")
-            throw FalhaComResposta(kForaDoPadrao, resposta);
+            throw webhooks_api_conn::FalhaComResposta(webhooks_api_conn::kForaDoPadrao, resposta);
         net::HttpResponse r = idHTTP.Request(metodo, url, corpo, "application/json");
         AStatusCode = r.StatusCode;
         if (!r.Ok()) {
@@ -162,7 +162,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         resposta = r.Body;
         if (auto p = resposta.find("\"mensagem\""); p != std::string::npos) resposta.replace(p, 10, "\"message\"");
         if (resposta.find("status") == std::string::npos || resposta.find("message") == std::string::npos)
-            throw FalhaComResposta(kForaDoPadrao, resposta);
+            throw webhooks_api_conn::FalhaComResposta(webhooks_api_conn::kForaDoPadrao, resposta);
 
         GravaLogIntegracao(AServico, AMetodoLog, AStatusCode, Aid_integracao, corpo, resposta, "", ANomeApi, nullptr);
         if (AJsonRetorno != "N") return resposta;
@@ -173,7 +173,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         const std::string mensagem =
             objeto.contains("message") ? net::JsonMemberText(objeto, "message") : resposta;
         throw core::Exception(mensagem);
-    } catch (const FalhaComResposta& e) {
+    } catch (const webhooks_api_conn::FalhaComResposta& e) {
         const std::string mensagem = e.Message();
         GravaLogIntegracao(AServico, AMetodoLog, 404, Aid_integracao, corpo, e.resposta, "", ANomeApi, &mensagem);
         throw core::Exception(mensagem);

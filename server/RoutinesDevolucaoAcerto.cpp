@@ -11,7 +11,7 @@
 #include "server/Routines.h"
 
 namespace server {
-namespace {
+namespace routines_devolucao_acerto {
 
 using db::engine::CallContext;
 using db::engine::Routine;
@@ -33,8 +33,8 @@ Routine Procedimento(std::string nome, std::vector<std::string> parametros, std:
 
 void RegisterRoutinesDevolucaoAcerto(db::engine::Catalog& catalog) {
     // The items' ICMS figures from their rate, and the invoice's totals from its items.
-    catalog.Register(Procedimento("ORVEX_MAT.PKG_NOTA_SAIDA.ATUALIZAR_ITEM_NOTA_SERVICO", {"P_TIPO", "P_NOTA"},
-                                  [](CallContext& ctx) {
+    catalog.Register(routines_devolucao_acerto::Procedimento("ORVEX_MAT.PKG_NOTA_SAIDA.ATUALIZAR_ITEM_NOTA_SERVICO", {"P_TIPO", "P_NOTA"},
+                                  [](routines_devolucao_acerto::CallContext& ctx) {
                                       db::BindList b{{"N", ctx.args[1]}};
                                       ctx.session.Execute(
                                           "UPDATE ORVEX_MAT.ITEM_NOTA_SERVICO SET"
@@ -51,8 +51,8 @@ void RegisterRoutinesDevolucaoAcerto(db::engine::Catalog& catalog) {
                                           b);
                                   }));
     // One ICMS row of the devolution invoice per rate of its items.
-    catalog.Register(Procedimento(
-        "ORVEX_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_DEVOLUCAO_GADO", {"P_NOTA"}, [](CallContext& ctx) {
+    catalog.Register(routines_devolucao_acerto::Procedimento(
+        "ORVEX_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_DEVOLUCAO_GADO", {"P_NOTA"}, [](routines_devolucao_acerto::CallContext& ctx) {
             db::BindList b{{"N", ctx.args[0]}};
             ctx.session.Execute("DELETE FROM ORVEX_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", b);
             ctx.session.Execute(

@@ -11,7 +11,7 @@
 #include "server/Routines.h"
 
 namespace server {
-namespace {
+namespace routines_nota_entrada {
 
 using db::engine::CallContext;
 using db::engine::Routine;
@@ -226,25 +226,25 @@ void RegisterTributacaoEntrada(db::engine::Catalog& catalog) {
 
 void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
     // Null for a state the table does not know, so the NF-e columns fall back to a blank.
-    catalog.Register(Funcao("ORVEX.CODIGO_UF_IBGE", {"P_UF"}, [](CallContext& ctx) {
-        const int c = ctx.args[0].IsNull() ? 0 : CodigoUf(core::text::Trim(ctx.args[0].AsString()));
+    catalog.Register(routines_nota_entrada::Funcao("ORVEX.CODIGO_UF_IBGE", {"P_UF"}, [](routines_nota_entrada::CallContext& ctx) {
+        const int c = ctx.args[0].IsNull() ? 0 : routines_nota_entrada::CodigoUf(core::text::Trim(ctx.args[0].AsString()));
         return c ? core::Variant(static_cast<int64_t>(c)) : core::Variant();
     }));
 
     // The registration as its digits; "ISENTO" (any case) stays as typed, since the carrier and
     // recipient records test for it.
-    catalog.Register(Funcao("ORVEX.COMPLETAR_IE", {"P_IE", "P_UF", "P_TIPO_PESSOA"}, [](CallContext& ctx) {
+    catalog.Register(routines_nota_entrada::Funcao("ORVEX.COMPLETAR_IE", {"P_IE", "P_UF", "P_TIPO_PESSOA"}, [](routines_nota_entrada::CallContext& ctx) {
         if (ctx.args[0].IsNull()) return core::Variant();
         const std::string ie = core::text::Trim(ctx.args[0].AsString());
         if (core::text::SameText(ie, "ISENTO")) return core::Variant(std::string("ISENTO"));
-        const std::string d = Digitos(ctx.args[0]);
+        const std::string d = routines_nota_entrada::Digitos(ctx.args[0]);
         return d.empty() ? core::Variant() : core::Variant(d);
     }));
 
     // The published 44-digit key: cUF, YYMM of issue, issuer CNPJ, model 55, series, number,
     // emission type 1, the note key as the numeric code, check digit. 'EG' incoming notes,
     // 'S' outgoing ones.
-    catalog.Register(Funcao("ORVEX_MAT.CHAVE_ACESSO_NFE", {"P_NOTA", "P_TIPO"}, [](CallContext& ctx) {
+    catalog.Register(routines_nota_entrada::Funcao("ORVEX_MAT.CHAVE_ACESSO_NFE", {"P_NOTA", "P_TIPO"}, [](routines_nota_entrada::CallContext& ctx) {
         if (ctx.args[0].IsNull()) return core::Variant();
         const bool entrada = ctx.args[1].AsString() != "S";
         const std::string sql =
@@ -258,23 +258,23 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
         auto rs = ctx.session.Execute(sql, binds);
         if (rs.rows.empty()) return core::Variant();
         const auto& r = rs.rows[0];
-        const std::string serie = Digitos(r[3]);
-        std::string chave = Zeros(std::to_string(CodigoUf(r[0].IsNull() ? "" : r[0].AsString())), 2) +
-                            Zeros(r[1].IsNull() ? "" : r[1].AsString(), 4) + Zeros(Digitos(r[2]), 14) + "55" +
-                            Zeros(serie.empty() ? "1" : serie, 3) + Zeros(Digitos(r[4]), 9) + "1" +
-                            Zeros(Digitos(ctx.args[0]), 8);
-        chave += DigitoChave(chave);
+        const std::string serie = routines_nota_entrada::Digitos(r[3]);
+        std::string chave = routines_nota_entrada::Zeros(std::to_string(routines_nota_entrada::CodigoUf(r[0].IsNull() ? "" : r[0].AsString())), 2) +
+                            routines_nota_entrada::Zeros(r[1].IsNull() ? "" : r[1].AsString(), 4) + routines_nota_entrada::Zeros(routines_nota_entrada::Digitos(r[2]), 14) + "55" +
+                            routines_nota_entrada::Zeros(serie.empty() ? "1" : serie, 3) + routines_nota_entrada::Zeros(routines_nota_entrada::Digitos(r[4]), 9) + "1" +
+                            routines_nota_entrada::Zeros(routines_nota_entrada::Digitos(ctx.args[0]), 8);
+        chave += routines_nota_entrada::DigitoChave(chave);
         return core::Variant(chave);
     }));
 
     // Cancels a settlement's invoice and frees the settlement from it, so that the settlement
     // can bill again; P_RESPOSTA 1 (a new invoice to reprint) is left to the settlement windows.
-    Routine cancelar;
+    routines_nota_entrada::Routine cancelar;
     cancelar.name = "ORVEX_PEC.PKG_ACERTO.CANCELAR_NOTA";
     cancelar.isFunction = false;
-    cancelar.params = {RoutineParam{"P_SEQUENCIAL_NOTA_ENTRADA", false, false, {}},
-                       RoutineParam{"P_RESPOSTA", false, false, {}}};
-    cancelar.body = [](CallContext& ctx) {
+    cancelar.params = {routines_nota_entrada::RoutineParam{"P_SEQUENCIAL_NOTA_ENTRADA", false, false, {}},
+                       routines_nota_entrada::RoutineParam{"P_RESPOSTA", false, false, {}}};
+    cancelar.body = [](routines_nota_entrada::CallContext& ctx) {
         db::BindList b{{"N", ctx.args[0]}};
         ctx.session.Execute("UPDATE ORVEX_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = :N", b);
         db::BindList b2{{"N", ctx.args[0]}};
@@ -283,22 +283,22 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
     };
     catalog.Register(std::move(cancelar));
 
-    RegisterTributacaoEntrada(catalog);
-    catalog.Register(SomaTributacao("ORVEX_MAT.F_BASE_ICMS", "BASE_CALCULO", 1, 1));
-    catalog.Register(SomaTributacao("ORVEX_MAT.F_VALOR_ICMS", "IMPOSTO_CREDITADO", 1, 1));
-    catalog.Register(SomaTributacao("ORVEX_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_CALCULO", 1, 5));
-    catalog.Register(SomaTributacao("ORVEX_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", "IMPOSTO_CREDITADO", 1, 5));
-    catalog.Register(SomaTributacao("ORVEX_FIS.BASE_ICMS", "BASE_CALCULO", 1, 1, true));
-    catalog.Register(SomaTributacao("ORVEX_FIS.VALOR_ICMS", "IMPOSTO_DEBITADO", 1, 1, true));
-    catalog.Register(SomaTributacao("ORVEX_FIS.BASE_ICMS_SUBSTITUICAO", "BASE_CALCULO", 1, 5, true));
-    catalog.Register(SomaTributacao("ORVEX_FIS.VALOR_ICMS_SUBSTITUICAO", "IMPOSTO_DEBITADO", 1, 5, true));
+    routines_nota_entrada::RegisterTributacaoEntrada(catalog);
+    catalog.Register(routines_nota_entrada::SomaTributacao("ORVEX_MAT.F_BASE_ICMS", "BASE_CALCULO", 1, 1));
+    catalog.Register(routines_nota_entrada::SomaTributacao("ORVEX_MAT.F_VALOR_ICMS", "IMPOSTO_CREDITADO", 1, 1));
+    catalog.Register(routines_nota_entrada::SomaTributacao("ORVEX_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_CALCULO", 1, 5));
+    catalog.Register(routines_nota_entrada::SomaTributacao("ORVEX_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", "IMPOSTO_CREDITADO", 1, 5));
+    catalog.Register(routines_nota_entrada::SomaTributacao("ORVEX_FIS.BASE_ICMS", "BASE_CALCULO", 1, 1, true));
+    catalog.Register(routines_nota_entrada::SomaTributacao("ORVEX_FIS.VALOR_ICMS", "IMPOSTO_DEBITADO", 1, 1, true));
+    catalog.Register(routines_nota_entrada::SomaTributacao("ORVEX_FIS.BASE_ICMS_SUBSTITUICAO", "BASE_CALCULO", 1, 5, true));
+    catalog.Register(routines_nota_entrada::SomaTributacao("ORVEX_FIS.VALOR_ICMS_SUBSTITUICAO", "IMPOSTO_DEBITADO", 1, 5, true));
     // The nature of an outgoing note: the greatest of its output taxation rows.
-    catalog.Register(Funcao("ORVEX_VEN.CODIGO_NATUREZA", {"P_NOTA"}, [](CallContext& ctx) {
-        return Primeiro(ctx, "SELECT MAX(CODIGO_NATUREZA_OPERACAO) FROM ORVEX_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+    catalog.Register(routines_nota_entrada::Funcao("ORVEX_VEN.CODIGO_NATUREZA", {"P_NOTA"}, [](routines_nota_entrada::CallContext& ctx) {
+        return routines_nota_entrada::Primeiro(ctx, "SELECT MAX(CODIGO_NATUREZA_OPERACAO) FROM ORVEX_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
                         ctx.args[0]);
     }));
     // Each nature of an outgoing note's taxation, its code and name, in code order, joined by "/".
-    catalog.Register(Funcao("ORVEX_VEN.CONCATENA_CFOP_SAIDA", {"P_NOTA"}, [](CallContext& ctx) {
+    catalog.Register(routines_nota_entrada::Funcao("ORVEX_VEN.CONCATENA_CFOP_SAIDA", {"P_NOTA"}, [](routines_nota_entrada::CallContext& ctx) {
         db::BindList binds{{"N", ctx.args[0]}};
         auto rs = ctx.session.Execute(
             "SELECT DISTINCT TRUNC(T.CODIGO_NATUREZA_OPERACAO) C, TRIM(N.NOME) FROM ORVEX_FIS.TRIBUTACAO_SAIDA T,"
@@ -315,8 +315,8 @@ void RegisterRoutinesNotaEntrada(db::engine::Catalog& catalog) {
     // The nature of an incoming note, and the one its return would take: the greatest of its
     // taxation rows (the plant books returns under the nature of the purchase).
     for (const char* nome : {"ORVEX_MAT.F_NATUREZA_OPERACAO", "ORVEX_MAT.NATUREZA_DEVOLUCAO"})
-        catalog.Register(Funcao(nome, {"P_NOTA"}, [](CallContext& ctx) {
-            return Primeiro(ctx,
+        catalog.Register(routines_nota_entrada::Funcao(nome, {"P_NOTA"}, [](routines_nota_entrada::CallContext& ctx) {
+            return routines_nota_entrada::Primeiro(ctx,
                             "SELECT MAX(CODIGO_NATUREZA_OPERACAO) FROM ORVEX_MAT.TRIBUTACAO_ENTRADA"
                             " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                             ctx.args[0]);

@@ -16,7 +16,7 @@
 
 namespace server {
 
-namespace {
+namespace routines_ordem_compra {
 
 using db::engine::CallContext;
 using db::engine::Routine;
@@ -111,8 +111,8 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
     catalog.RegisterVariable(kVarGerarRegistros, core::Variant(int64_t{0}));
 
     // The list's text of an order situation; unknown codes come back as they are.
-    catalog.Register(Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO", true, {Entrada("P_SITUACAO")},
-                            [](CallContext& ctx) {
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.DESCRICAO_SITUACAO", true, {routines_ordem_compra::Entrada("P_SITUACAO")},
+                            [](routines_ordem_compra::CallContext& ctx) {
                                 static const std::pair<const char*, const char*> k[] = {
                                     {"PE", "Pendente"}, {"FE", "Fechada"},   {"RE", "Recebida"},
                                     {"AP", "Aprovada"}, {"AC", "Calculada"}, {"CA", "Cancelada"}};
@@ -124,11 +124,11 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
 
     // Km of dirt ('T') or asphalt ('A') road from the farm to the plant; 0 when unknown.
     // The company is accepted for callers that pass it: every plant reads the same farm row.
-    catalog.Register(Rotina("ORVEX_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL", true,
-                            {Entrada("P_PROPRIEDADE"), Entrada("P_EMPRESA"), Entrada("P_TIPO")}, [](CallContext& ctx) {
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL", true,
+                            {routines_ordem_compra::Entrada("P_PROPRIEDADE"), routines_ordem_compra::Entrada("P_EMPRESA"), routines_ordem_compra::Entrada("P_TIPO")}, [](routines_ordem_compra::CallContext& ctx) {
                                 if (ctx.args[0].IsNull()) return core::Variant(int64_t{0});
                                 const bool terra = ctx.args[2].AsString() == "T";
-                                auto v = Primeiro(ctx,
+                                auto v = routines_ordem_compra::Primeiro(ctx,
                                                   terra ? "SELECT NVL(DISTANCIA_TERRA, 0) FROM ORVEX_PEC.PROPRIEDADE_RURAL "
                                                           "WHERE ID_PROPRIEDADE_RURAL = :P"
                                                         : "SELECT NVL(DISTANCIA_ASFALTO, 0) FROM ORVEX_PEC.PROPRIEDADE_RURAL "
@@ -139,9 +139,9 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
 
     // 'F' when the line's forecast of that slaughter day was closed or a lot of its orders
     // has its schedule closed, else 'P' (the forecast of the day is still open).
-    catalog.Register(Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA", true,
-                            {Entrada("P_LINHA"), Entrada("P_DATA")}, [](CallContext& ctx) {
-                                auto n = Primeiro(ctx,
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA", true,
+                            {routines_ordem_compra::Entrada("P_LINHA"), routines_ordem_compra::Entrada("P_DATA")}, [](routines_ordem_compra::CallContext& ctx) {
+                                auto n = routines_ordem_compra::Primeiro(ctx,
                                                   "SELECT (SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L, "
                                                   "ORVEX_PEC.ORDEM_COMPRA_GADO O "
                                                   "WHERE L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
@@ -153,8 +153,8 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                                 return core::Variant(std::string(n.AsInteger() > 0 ? "F" : "P"));
                             }));
     // Closes the line's forecast of the day (again: nothing changes); reopening removes it.
-    catalog.Register(Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.FECHAR_PREVISAO_ESCALA", false,
-                            {Entrada("P_ID_LINHA_PRODUCAO"), Entrada("P_DATA_ABATE")}, [](CallContext& ctx) {
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.FECHAR_PREVISAO_ESCALA", false,
+                            {routines_ordem_compra::Entrada("P_ID_LINHA_PRODUCAO"), routines_ordem_compra::Entrada("P_DATA_ABATE")}, [](routines_ordem_compra::CallContext& ctx) {
                                 db::BindList dia{{"L", ctx.args[0]}, {"D", ctx.args[1]}};
                                 ctx.session.Execute(
                                     "INSERT INTO ORVEX_PEC.PREVISAO_ESCALA_ABATE (ID_LINHA_PRODUCAO, DATA_ABATE, "
@@ -164,8 +164,8 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                                     dia);
                                 return core::Variant();
                             }));
-    catalog.Register(Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.REABRIR_PREVISAO_ESCALA", false,
-                            {Entrada("P_ID_LINHA_PRODUCAO"), Entrada("P_DATA_ABATE")}, [](CallContext& ctx) {
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_ESCALA_ORDEM_COMPRA.REABRIR_PREVISAO_ESCALA", false,
+                            {routines_ordem_compra::Entrada("P_ID_LINHA_PRODUCAO"), routines_ordem_compra::Entrada("P_DATA_ABATE")}, [](routines_ordem_compra::CallContext& ctx) {
                                 db::BindList dia{{"L", ctx.args[0]}, {"D", ctx.args[1]}};
                                 ctx.session.Execute("DELETE FROM ORVEX_PEC.PREVISAO_ESCALA_ABATE "
                                                     "WHERE ID_LINHA_PRODUCAO = :L AND DATA_ABATE = TRUNC(:D)",
@@ -175,7 +175,7 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
 
     // A CNPJ's 14 digits as 99.999.999/9999-99 (left-padded with zeros); other lengths
     // come back as their digits.
-    catalog.Register(Rotina("ORVEX.FORMATA_CNPJ", true, {Entrada("P_CNPJ")}, [](CallContext& ctx) {
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX.FORMATA_CNPJ", true, {routines_ordem_compra::Entrada("P_CNPJ")}, [](routines_ordem_compra::CallContext& ctx) {
         if (ctx.args[0].IsNull()) return core::Variant();
         std::string d;
         for (char c : ctx.args[0].AsString())
@@ -188,8 +188,8 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
 
     // A modification of an approved order waits for approval: the order's history gets
     // an 'MO' row (the approval workflow reads it). The caller commits.
-    catalog.Register(Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.GERA_APROV_MODIFICACAO_OC", false,
-                            {Entrada("P_ORDEM")}, [](CallContext& ctx) {
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.GERA_APROV_MODIFICACAO_OC", false,
+                            {routines_ordem_compra::Entrada("P_ORDEM")}, [](routines_ordem_compra::CallContext& ctx) {
                                 db::BindList b{{"O", ctx.args[0]}, {"U", ctx.state.user}};
                                 ctx.session.Execute(
                                     "INSERT INTO ORVEX_PEC.HISTORICO_APROVACAO_COMPRA (ID_HISTORICO_APROVACAO_COMPRA, "
@@ -218,12 +218,12 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
         {"DESFAZER_CANCELAR", "CA", "PE", ", DATA_FECHAMENTO = NULL, USUARIO_FECHAMENTO = NULL"},
     };
     for (const Movimento& m : movimentos) {
-        std::vector<RoutineParam> params{Entrada("P_ORDEM")};
-        if (std::string(m.nome) == "CALCULAR") params.push_back(Entrada("P_EMPRESA"));
-        catalog.Register(Rotina(
+        std::vector<routines_ordem_compra::RoutineParam> params{routines_ordem_compra::Entrada("P_ORDEM")};
+        if (std::string(m.nome) == "CALCULAR") params.push_back(routines_ordem_compra::Entrada("P_EMPRESA"));
+        catalog.Register(routines_ordem_compra::Rotina(
             (std::string("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.") + m.nome).c_str(), false, std::move(params),
-            [m](CallContext& ctx) {
-                const std::string atual = Primeiro(ctx,
+            [m](routines_ordem_compra::CallContext& ctx) {
+                const std::string atual = routines_ordem_compra::Primeiro(ctx,
                                                    "SELECT SITUACAO FROM ORVEX_PEC.ORDEM_COMPRA_GADO "
                                                    "WHERE ID_ORDEM_COMPRA_GADO = :O",
                                                    {{"O", ctx.args[0]}})
@@ -243,8 +243,8 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
     // Rebuilds the live-weight price rows of a lot from the lot's negotiated yield: each row's
     // yield becomes the lot's and its net weight follows by the table's rule, the one the order
     // window checks its rows against. A lot without a yield is left alone.
-    catalog.Register(Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.GERAR_LOTE_ABATE_PRECO_LOTE", false,
-                            {Entrada("P_ID_LOTE_ABATE")}, [](CallContext& ctx) {
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.GERAR_LOTE_ABATE_PRECO_LOTE", false,
+                            {routines_ordem_compra::Entrada("P_ID_LOTE_ABATE")}, [](routines_ordem_compra::CallContext& ctx) {
                                 db::BindList b{{"L", ctx.args[0]}};
                                 ctx.session.Execute(
                                     "UPDATE ORVEX_PEC.LOTE_ABATE_PRECO P SET "
@@ -262,8 +262,8 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
 
     // The species of a lot's price rows (or, without a lot, of the order's items), their
     // descriptions joined by ", " in alphabetical order; NULL when there are none.
-    catalog.Register(Rotina("ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO", true,
-                            {Entrada("P_ORDEM"), Entrada("P_ITEM"), Entrada("P_LOTE")}, [](CallContext& ctx) {
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO", true,
+                            {routines_ordem_compra::Entrada("P_ORDEM"), routines_ordem_compra::Entrada("P_ITEM"), routines_ordem_compra::Entrada("P_LOTE")}, [](routines_ordem_compra::CallContext& ctx) {
                                 const bool lote = !ctx.args[2].IsNull();
                                 db::BindList b{{"C", lote ? ctx.args[2] : ctx.args[0]}};
                                 auto rs = ctx.session.Execute(
@@ -291,9 +291,9 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
         {"DESFAZER_LIBERACAO_FATURAMENTO", "DATA_LIBERACAO_FAT = NULL, DATA_LIBERACAO_FAT_WF = NULL"}};
     // The amount a weighing class discounts from the carcass price in a currency index; 0
     // when the class has no amount in it.
-    catalog.Register(Rotina("ORVEX_PEC.PKG_CLASSIFICACAO_PESAGEM.VALOR_DESCONTO_POR_INDICE", true,
-                            {Entrada("P_ID_CLASSIFICACAO_PESAGEM"), Entrada("P_CODIGO_INDICE")}, [](CallContext& ctx) {
-                                const core::Variant v = Primeiro(
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_CLASSIFICACAO_PESAGEM.VALOR_DESCONTO_POR_INDICE", true,
+                            {routines_ordem_compra::Entrada("P_ID_CLASSIFICACAO_PESAGEM"), routines_ordem_compra::Entrada("P_CODIGO_INDICE")}, [](routines_ordem_compra::CallContext& ctx) {
+                                const core::Variant v = routines_ordem_compra::Primeiro(
                                     ctx,
                                     "SELECT VALOR_DESCONTO FROM ORVEX_PEC.CLASSIFICACAO_PESAGEM_INDICE "
                                     "WHERE ID_CLASSIFICACAO_PESAGEM = :C AND CODIGO_INDICE = :I",
@@ -301,23 +301,23 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                                 return v.IsNull() ? core::Variant(0.0) : v;
                             }));
     // The currency sign of an index ("R$"); NULL for an index that is no currency.
-    catalog.Register(Rotina("ORVEX_FIN.PKG_INDICE.CIFRA_MOEDA", true, {Entrada("P_CODIGO_INDICE")},
-                            [](CallContext& ctx) {
-                                return Primeiro(ctx, "SELECT CIFRA FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE = :I",
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_FIN.PKG_INDICE.CIFRA_MOEDA", true, {routines_ordem_compra::Entrada("P_CODIGO_INDICE")},
+                            [](routines_ordem_compra::CallContext& ctx) {
+                                return routines_ordem_compra::Primeiro(ctx, "SELECT CIFRA FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE = :I",
                                                 {{"I", ctx.args[0]}});
                             }));
 
     // Closes the weighing of a lot: its day and the user; a lot without weighings, or one
     // already closed, is refused and stays as it was. A lot closed without price rows gets
     // them from its weighings, for the buyer to price and release.
-    catalog.Register(Rotina("ORVEX_PEC.PKG_LOTE_ABATE.ENCERRAR_PESAGEM", false,
-                            {Entrada("P_ID_LOTE_ABATE"), Entrada("P_CODIGO_EMPRESA")}, [](CallContext& ctx) {
+    catalog.Register(routines_ordem_compra::Rotina("ORVEX_PEC.PKG_LOTE_ABATE.ENCERRAR_PESAGEM", false,
+                            {routines_ordem_compra::Entrada("P_ID_LOTE_ABATE"), routines_ordem_compra::Entrada("P_CODIGO_EMPRESA")}, [](routines_ordem_compra::CallContext& ctx) {
                                 db::BindList b{{"L", ctx.args[0]}};
-                                if (Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = :L",
+                                if (routines_ordem_compra::Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = :L",
                                              b)
                                         .AsInteger() == 0)
                                     throw core::DatabaseError(20002, "ORA-20002: Lote sem pesagens de carcaça.");
-                                if (!Primeiro(ctx, "SELECT DATA_ENCERRAMENTO FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L",
+                                if (!routines_ordem_compra::Primeiro(ctx, "SELECT DATA_ENCERRAMENTO FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L",
                                               b)
                                          .IsNull())
                                     throw core::DatabaseError(20003, "ORA-20003: Lote já encerrado.");
@@ -326,18 +326,18 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
                                                     "USUARIO_ENCERRAMENTO = USER, SITUACAO_LOTE = NVL(SITUACAO_LOTE, 'C') "
                                                     "WHERE ID_LOTE_ABATE = :L",
                                                     b);
-                                if (Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE = :L", b)
+                                if (routines_ordem_compra::Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE = :L", b)
                                         .AsInteger() == 0)
-                                    GeraPrecosDasPesagens(ctx, ctx.args[0]);
+                                    routines_ordem_compra::GeraPrecosDasPesagens(ctx, ctx.args[0]);
                                 return core::Variant();
                             }));
 
     // The lot's carcass price rows follow its weighings as last classified: each row of a
     // class, typification, species and quality takes the head and weight weighed in it.
     // Rows of a class no weighing is in keep what they had.
-    catalog.Register(Rotina(
+    catalog.Register(routines_ordem_compra::Rotina(
         "ORVEX_PEC.PKG_CARCACA_PESAGEM.ATUALIZA_BONUS_TIPIFICACAO", false,
-        {Entrada("P_ID_LOTE_ABATE"), Entrada("P_CODIGO_EMPRESA")}, [](CallContext& ctx) {
+        {routines_ordem_compra::Entrada("P_ID_LOTE_ABATE"), routines_ordem_compra::Entrada("P_CODIGO_EMPRESA")}, [](routines_ordem_compra::CallContext& ctx) {
             db::BindList b{{"L", ctx.args[0]}};
             static const char* const kMesmaClasse =
                 "FROM ORVEX_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE = P.ID_LOTE_ABATE "
@@ -356,8 +356,8 @@ void RegisterRoutinesOrdemCompra(db::engine::Catalog& catalog) {
     // The order is released while one of its lots is: the billing list reads the order's
     // day, the settlement the lot's.
     for (const Liberacao& l : liberacoes)
-        catalog.Register(Rotina((std::string("ORVEX_PEC.PKG_LOTE_ABATE.") + l.nome).c_str(), false,
-                                {Entrada("P_ID_LOTE_ABATE")}, [l](CallContext& ctx) {
+        catalog.Register(routines_ordem_compra::Rotina((std::string("ORVEX_PEC.PKG_LOTE_ABATE.") + l.nome).c_str(), false,
+                                {routines_ordem_compra::Entrada("P_ID_LOTE_ABATE")}, [l](routines_ordem_compra::CallContext& ctx) {
                                     db::BindList b{{"L", ctx.args[0]}};
                                     ctx.session.Execute(std::string("UPDATE ORVEX_PEC.LOTE_ABATE SET ") + l.atribuicao +
                                                             " WHERE ID_LOTE_ABATE = :L",

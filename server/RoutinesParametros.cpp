@@ -6,7 +6,7 @@
 
 namespace server {
 
-namespace {
+namespace routines_parametros {
 
 using db::engine::CallContext;
 using db::engine::Routine;
@@ -29,7 +29,7 @@ void RegisterRoutinesParametros(db::engine::Catalog& catalog) {
     // The quotation of an index on a date: the latest one on or before it; Null when the
     // index has none (callers show the index without a value then).
     catalog.Register(
-        Funcao("ORVEX_FIN.VALOR_INDICE", {Entrada("P_CODIGO_INDICE"), Entrada("P_DATA")}, [](CallContext& ctx) {
+        routines_parametros::Funcao("ORVEX_FIN.VALOR_INDICE", {routines_parametros::Entrada("P_CODIGO_INDICE"), routines_parametros::Entrada("P_DATA")}, [](routines_parametros::CallContext& ctx) {
             if (ctx.args[0].IsNull() || ctx.args[1].IsNull()) return core::Variant();
             db::BindList binds{{"I", ctx.args[0]}, {"D", ctx.args[1]}};
             auto rs = ctx.session.Execute(
@@ -42,8 +42,8 @@ void RegisterRoutinesParametros(db::engine::Catalog& catalog) {
 
     // 1 when another account of the chart names this one (CODIGO_CONTA_CONTABIL) as its
     // parent, else 0: only leaf accounts take postings.
-    catalog.Register(Funcao(
-        "ORVEX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", {Entrada("P_CODIGO_CONTA_CONTABIL")}, [](CallContext& ctx) {
+    catalog.Register(routines_parametros::Funcao(
+        "ORVEX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", {routines_parametros::Entrada("P_CODIGO_CONTA_CONTABIL")}, [](routines_parametros::CallContext& ctx) {
             if (ctx.args[0].IsNull()) return core::Variant(int64_t{0});
             db::BindList binds{{"C", ctx.args[0]}};
             auto rs =

@@ -10,7 +10,7 @@
 
 namespace server {
 
-namespace {
+namespace routines_pkg_titulo_pagar {
 
 using db::engine::CallContext;
 using db::engine::Routine;
@@ -89,37 +89,37 @@ RoutineParam Opcional(const char* nome) { return RoutineParam{nome, false, true,
 
 void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog) {
     // What was paid of the title in all (its stored paid value).
-    catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", {Entrada("P_SEQUENCIAL")}, [](CallContext& ctx) {
-        const Titulo t = LeTitulo(ctx, ctx.args[0], Dia(core::Variant()));
+    catalog.Register(routines_pkg_titulo_pagar::Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", {routines_pkg_titulo_pagar::Entrada("P_SEQUENCIAL")}, [](routines_pkg_titulo_pagar::CallContext& ctx) {
+        const routines_pkg_titulo_pagar::Titulo t = routines_pkg_titulo_pagar::LeTitulo(ctx, ctx.args[0], routines_pkg_titulo_pagar::Dia(core::Variant()));
         return t.existe ? core::Variant(t.valorPago) : core::Variant();
     }));
     // What was settled up to the date; the index argument is accepted for the callers'
     // sake: the amounts are kept in the title's own index already.
-    catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO",
-                            {Entrada("P_SEQUENCIAL"), Opcional("P_DATA"), Opcional("P_INDICE")}, [](CallContext& ctx) {
-                                const double dia = Dia(ctx.args[1]);
-                                const Titulo t = LeTitulo(ctx, ctx.args[0], dia);
+    catalog.Register(routines_pkg_titulo_pagar::Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO",
+                            {routines_pkg_titulo_pagar::Entrada("P_SEQUENCIAL"), routines_pkg_titulo_pagar::Opcional("P_DATA"), routines_pkg_titulo_pagar::Opcional("P_INDICE")}, [](routines_pkg_titulo_pagar::CallContext& ctx) {
+                                const double dia = routines_pkg_titulo_pagar::Dia(ctx.args[1]);
+                                const routines_pkg_titulo_pagar::Titulo t = routines_pkg_titulo_pagar::LeTitulo(ctx, ctx.args[0], dia);
                                 if (!t.existe) return core::Variant();
-                                return core::Variant(Liquidado(t, dia));
+                                return core::Variant(routines_pkg_titulo_pagar::Liquidado(t, dia));
                             }));
     // Value less rebate less what was settled up to the date (today without one); 0 once
     // the title is settled, never below 0.
-    catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {Entrada("P_SEQUENCIAL"), Opcional("P_DATA")},
-                            [](CallContext& ctx) {
-                                const double dia = Dia(ctx.args[1]);
-                                const Titulo t = LeTitulo(ctx, ctx.args[0], dia);
+    catalog.Register(routines_pkg_titulo_pagar::Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {routines_pkg_titulo_pagar::Entrada("P_SEQUENCIAL"), routines_pkg_titulo_pagar::Opcional("P_DATA")},
+                            [](routines_pkg_titulo_pagar::CallContext& ctx) {
+                                const double dia = routines_pkg_titulo_pagar::Dia(ctx.args[1]);
+                                const routines_pkg_titulo_pagar::Titulo t = routines_pkg_titulo_pagar::LeTitulo(ctx, ctx.args[0], dia);
                                 if (!t.existe) return core::Variant();
-                                return core::Variant(Aberto(t, dia));
+                                return core::Variant(routines_pkg_titulo_pagar::Aberto(t, dia));
                             }));
     // The open value with the fine and the daily mora of the days after the due date, plus
     // the fixed interest; 0 once settled.
-    catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", {Entrada("P_SEQUENCIAL"), Opcional("P_DATA")},
-                            [](CallContext& ctx) {
-                                const double dia = Dia(ctx.args[1]);
-                                const Titulo t = LeTitulo(ctx, ctx.args[0], dia);
+    catalog.Register(routines_pkg_titulo_pagar::Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", {routines_pkg_titulo_pagar::Entrada("P_SEQUENCIAL"), routines_pkg_titulo_pagar::Opcional("P_DATA")},
+                            [](routines_pkg_titulo_pagar::CallContext& ctx) {
+                                const double dia = routines_pkg_titulo_pagar::Dia(ctx.args[1]);
+                                const routines_pkg_titulo_pagar::Titulo t = routines_pkg_titulo_pagar::LeTitulo(ctx, ctx.args[0], dia);
                                 if (!t.existe) return core::Variant();
-                                if (LiquidadoAte(t, dia)) return core::Variant(0.0);
-                                double v = Aberto(t, dia) + t.juros;
+                                if (routines_pkg_titulo_pagar::LiquidadoAte(t, dia)) return core::Variant(0.0);
+                                double v = routines_pkg_titulo_pagar::Aberto(t, dia) + t.juros;
                                 if (!t.vencimento.IsNull()) {
                                     const double atraso = dia - std::floor(t.vencimento.AsDateTime().Value());
                                     if (atraso > 0) v += t.multa + atraso * t.moraDiaria;
@@ -128,8 +128,8 @@ void RegisterRoutinesPkgTituloPagar(db::engine::Catalog& catalog) {
                             }));
     // What an advance title paid of other titles (its compensations at settlement), Null when
     // it paid none; the advance lists take it off the advance's open value.
-    catalog.Register(Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO", {Entrada("P_SEQUENCIAL")},
-                            [](CallContext& ctx) {
+    catalog.Register(routines_pkg_titulo_pagar::Funcao("ORVEX_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO", {routines_pkg_titulo_pagar::Entrada("P_SEQUENCIAL")},
+                            [](routines_pkg_titulo_pagar::CallContext& ctx) {
                                 if (ctx.args[0].IsNull()) return core::Variant();
                                 db::BindList binds{{"K", ctx.args[0]}};
                                 auto rs = ctx.session.Execute(

@@ -10,7 +10,7 @@
 
 namespace server {
 
-namespace {
+namespace routines_recebimento_ordem {
 
 using db::engine::CallContext;
 using db::engine::Routine;
@@ -54,18 +54,18 @@ void ConfereOrdem(CallContext& ctx, const core::Variant& ordem) {
 void RegisterRoutinesRecebimentoOrdem(db::engine::Catalog& catalog) {
     // A new modification of the order: its log row, whose id the order keeps. An order that
     // received cattle is not modified. The caller commits.
-    catalog.Register(Procedimento(
-        "ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.GERA_LOG_MODIFICAO_OC", {Entrada("ID_ORDEM_COMPRA_GADO")}, [](CallContext& ctx) {
+    catalog.Register(routines_recebimento_ordem::Procedimento(
+        "ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.GERA_LOG_MODIFICAO_OC", {routines_recebimento_ordem::Entrada("ID_ORDEM_COMPRA_GADO")}, [](routines_recebimento_ordem::CallContext& ctx) {
             const core::Variant ordem = ctx.args[0];
-            if (Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
+            if (routines_recebimento_ordem::Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
                          {{"O", ordem}})
                     .AsInteger() == 0)
-                Recusa(20011, "Ordem de compra não encontrada.");
-            if (Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.RECEBIMENTO_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
+                routines_recebimento_ordem::Recusa(20011, "Ordem de compra não encontrada.");
+            if (routines_recebimento_ordem::Primeiro(ctx, "SELECT COUNT(*) FROM ORVEX_PEC.RECEBIMENTO_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
                          {{"O", ordem}})
                     .AsInteger() > 0)
-                Recusa(20013, "A ordem de compra já possui recebimento.");
-            const core::Variant id = Primeiro(ctx, "SELECT ORVEX_PEC.SQ_MODIFICA_OC.NEXTVAL FROM DUAL", {});
+                routines_recebimento_ordem::Recusa(20013, "A ordem de compra já possui recebimento.");
+            const core::Variant id = routines_recebimento_ordem::Primeiro(ctx, "SELECT ORVEX_PEC.SQ_MODIFICA_OC.NEXTVAL FROM DUAL", {});
             db::BindList b{{"I", id}, {"O", ordem}, {"U", core::Variant(ctx.state.user)}};
             ctx.session.Execute("INSERT INTO ORVEX_PEC.MODIFICA_OC (ID_MODIFICA_OC, ID_ORDEM_COMPRA_GADO, DATA, USUARIO) "
                                 "VALUES (:I, :O, SYSDATE, :U)",
@@ -78,27 +78,27 @@ void RegisterRoutinesRecebimentoOrdem(db::engine::Catalog& catalog) {
 
     // The receivings of a receiving order (TIPO_REGISTRO 'R') become the order's; a receiving
     // order links to one order only.
-    catalog.Register(Procedimento(
+    catalog.Register(routines_recebimento_ordem::Procedimento(
         "ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.VINCULAR_ORDEM_RECEBIMENTO",
-        {Entrada("P_ID_ORDEM_COMPRA_GADO"), Entrada("P_ID_ORDEM_RECEBIMENTO")}, [](CallContext& ctx) {
+        {routines_recebimento_ordem::Entrada("P_ID_ORDEM_COMPRA_GADO"), routines_recebimento_ordem::Entrada("P_ID_ORDEM_RECEBIMENTO")}, [](routines_recebimento_ordem::CallContext& ctx) {
             const core::Variant ordem = ctx.args[0], recebimento = ctx.args[1];
-            ConfereOrdem(ctx, ordem);
-            if (Primeiro(ctx,
+            routines_recebimento_ordem::ConfereOrdem(ctx, ordem);
+            if (routines_recebimento_ordem::Primeiro(ctx,
                          "SELECT COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :R "
                          "AND TIPO_REGISTRO = 'R'",
                          {{"R", recebimento}})
                     .AsInteger() == 0)
-                Recusa(20014, "Ordem de recebimento não encontrada.");
-            if (Primeiro(ctx,
+                routines_recebimento_ordem::Recusa(20014, "Ordem de recebimento não encontrada.");
+            if (routines_recebimento_ordem::Primeiro(ctx,
                          "SELECT COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_RECEBIMENTO = :R "
                          "AND ID_ORDEM_COMPRA_GADO <> :O",
                          {{"R", recebimento}, {"O", ordem}})
                     .AsInteger() > 0)
-                Recusa(20015, "Ordem de recebimento já vinculada a outra ordem de compra.");
-            if (!Primeiro(ctx, "SELECT ID_ORDEM_RECEBIMENTO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
+                routines_recebimento_ordem::Recusa(20015, "Ordem de recebimento já vinculada a outra ordem de compra.");
+            if (!routines_recebimento_ordem::Primeiro(ctx, "SELECT ID_ORDEM_RECEBIMENTO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
                           {{"O", ordem}})
                      .IsNull())
-                Recusa(20016, "Ordem de compra já vinculada a uma ordem de recebimento.");
+                routines_recebimento_ordem::Recusa(20016, "Ordem de compra já vinculada a uma ordem de recebimento.");
             db::BindList b{{"O", ordem}, {"R", recebimento}};
             ctx.session.Execute("UPDATE ORVEX_PEC.RECEBIMENTO_GADO SET ID_ORDEM_COMPRA_ORIGEM = ID_ORDEM_COMPRA_GADO, "
                                 "ID_ORDEM_COMPRA_GADO = :O WHERE ID_ORDEM_COMPRA_GADO = :R",
@@ -109,12 +109,12 @@ void RegisterRoutinesRecebimentoOrdem(db::engine::Catalog& catalog) {
         }));
 
     // Undoes the link: the receivings moved go back to their receiving order.
-    catalog.Register(Procedimento(
-        "ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.DESVINCULAR_ORDEM_RECEBIMENTO", {Entrada("P_ID_ORDEM_COMPRA_GADO")},
-        [](CallContext& ctx) {
+    catalog.Register(routines_recebimento_ordem::Procedimento(
+        "ORVEX_PEC.PKG_ORDEM_COMPRA_GADO.DESVINCULAR_ORDEM_RECEBIMENTO", {routines_recebimento_ordem::Entrada("P_ID_ORDEM_COMPRA_GADO")},
+        [](routines_recebimento_ordem::CallContext& ctx) {
             const core::Variant ordem = ctx.args[0];
-            ConfereOrdem(ctx, ordem);
-            const core::Variant recebimento = Primeiro(
+            routines_recebimento_ordem::ConfereOrdem(ctx, ordem);
+            const core::Variant recebimento = routines_recebimento_ordem::Primeiro(
                 ctx, "SELECT ID_ORDEM_RECEBIMENTO FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
                 {{"O", ordem}});
             if (recebimento.IsNull()) return core::Variant();

@@ -15,7 +15,7 @@
 
 namespace abate {
 
-namespace {
+namespace romaneio_layout_ij {
 
 constexpr const char* kJuncoes =
     " FROM ORVEX_PEC.CARCACA_PESAGEM C, ORVEX_PEC.ESPECIE_GADO E, ORVEX_PEC.CLASSIFICACAO_PESAGEM CL,"
@@ -244,11 +244,11 @@ void RomaneioIouJ(print::TextPrinter& RDprint1, bool imprime, const std::string&
 }  // namespace
 
 void ImprimeRomaneioLayoutJ(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote) {
-    RomaneioIouJ(RDprint1, imprime, arquivo, idLote, true);
+    romaneio_layout_ij::RomaneioIouJ(RDprint1, imprime, arquivo, idLote, true);
 }
 
 void ImprimeRomaneioLayoutI(print::TextPrinter& RDprint1, bool imprime, const std::string& arquivo, double idLote) {
-    RomaneioIouJ(RDprint1, imprime, arquivo, idLote, false);
+    romaneio_layout_ij::RomaneioIouJ(RDprint1, imprime, arquivo, idLote, false);
 }
 
 }  // namespace abate

@@ -20,7 +20,7 @@
 
 TF_Conversao_Titulo_Detalhe* F_Conversao_Titulo_Detalhe = nullptr;
 
-namespace {
+namespace conversao_titulo_detalhe {
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 
@@ -214,7 +214,7 @@ void TF_Conversao_Titulo_Detalhe::CriaTabelaDestino() {
     cdsTempTituloDestino->FieldByName("VALOR").SetDisplayFormat("##0.00");
     // A posted row is the database's now: typing leaves it as it is.
     cdsTempTituloDestino->BeforeEdit = [this](db::DataSet&) {
-        if (!devolvendo_ && Numero(cdsTempTituloDestino->FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant()) > 0)
+        if (!devolvendo_ && conversao_titulo_detalhe::Numero(cdsTempTituloDestino->FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant()) > 0)
             throw core::Abort();
     };
     cdsTempTituloDestino->FieldByName("ESPECIE").OnValidate = [this](db::Field& f) {
@@ -227,7 +227,7 @@ void TF_Conversao_Titulo_Detalhe::CriaTabelaDestino() {
         if (f.AsString().empty()) return;
         conversao::Destino d;
         d.numero = f.AsString();
-        d.empresa = Numero(cdsTempTituloDestino->FieldByName("CODIGO_EMPRESA").AsVariant());
+        d.empresa = conversao_titulo_detalhe::Numero(cdsTempTituloDestino->FieldByName("CODIGO_EMPRESA").AsVariant());
         d.especieSequencial = cdsTempTituloDestino->FieldByName("SEQUENCIAL_ESPECIE_TITULO").AsVariant();
         if (conversao::NumeroJaExiste(Atual(), d)) throw core::Exception("Já existe um Título Pagar com o Número informado!");
     };
@@ -235,13 +235,13 @@ void TF_Conversao_Titulo_Detalhe::CriaTabelaDestino() {
 
 conversao::Conversao TF_Conversao_Titulo_Detalhe::Atual() const {
     conversao::Conversao c;
-    c.chave = Numero(MainTable->FieldByName("SEQUENCIAL_CONVERSAO").AsVariant());
+    c.chave = conversao_titulo_detalhe::Numero(MainTable->FieldByName("SEQUENCIAL_CONVERSAO").AsVariant());
     c.empresa = empresaEscolhida ? empresaEscolhida() : 0;
-    c.fornecedor = Numero(MainTable->FieldByName("CODIGO_FORNECEDOR").AsVariant());
+    c.fornecedor = conversao_titulo_detalhe::Numero(MainTable->FieldByName("CODIGO_FORNECEDOR").AsVariant());
     const core::Variant data = MainTable->FieldByName("DATA").AsVariant();
     c.data = data.IsNull() ? DataServidor().DateOf() : data.AsDateTime().DateOf();
     c.aprovacaoPagamento = aprovacao_pagamento;
-    c.agri = RamoAtividadeEmpresa(Numero(RetornaEmpresa())) == "AGRI";
+    c.agri = RamoAtividadeEmpresa(conversao_titulo_detalhe::Numero(RetornaEmpresa())) == "AGRI";
     return c;
 }
 
@@ -262,8 +262,8 @@ void TF_Conversao_Titulo_Detalhe::FormShow(ui::Component* Sender) {
     FirstTabField = novo ? static_cast<ui::WinControl*>(dbEdtData) : static_cast<ui::WinControl*>(DBEdit3);
     TF_DetailGrid2::FormShow(Sender);
     AbreConsultas();
-    aprovacao_pagamento = static_cast<int>(Numero(RetornaConfig("APROVACAO_PAGAMENTO")));
-    const bool agri = RamoAtividadeEmpresa(Numero(RetornaEmpresa())) == "AGRI";
+    aprovacao_pagamento = static_cast<int>(conversao_titulo_detalhe::Numero(RetornaConfig("APROVACAO_PAGAMENTO")));
+    const bool agri = RamoAtividadeEmpresa(conversao_titulo_detalhe::Numero(RetornaEmpresa())) == "AGRI";
     Label9->SetVisible(agri);
     Label8->SetVisible(!agri);
     DBText3->SetVisible(!agri);
@@ -271,26 +271,26 @@ void TF_Conversao_Titulo_Detalhe::FormShow(ui::Component* Sender) {
 }
 
 void TF_Conversao_Titulo_Detalhe::AbreConsultas() {
-    const double chave = Numero(MainTable->FieldByName("SEQUENCIAL_CONVERSAO").AsVariant());
-    Reabre(Q_Item_Origem, chave);
-    Reabre(Q_Item_Destino, chave);
-    Reabre(Q_Total_Destino, chave);
-    if (Q_Item_Destino->FieldCount() > 0) ValorComMascara(Q_Item_Destino);
+    const double chave = conversao_titulo_detalhe::Numero(MainTable->FieldByName("SEQUENCIAL_CONVERSAO").AsVariant());
+    conversao_titulo_detalhe::Reabre(Q_Item_Origem, chave);
+    conversao_titulo_detalhe::Reabre(Q_Item_Destino, chave);
+    conversao_titulo_detalhe::Reabre(Q_Total_Destino, chave);
+    if (Q_Item_Destino->FieldCount() > 0) conversao_titulo_detalhe::ValorComMascara(Q_Item_Destino);
 }
 
 void TF_Conversao_Titulo_Detalhe::Q_Item_OrigemAfterOpen(db::DataSet&) {
-    ValorComMascara(Q_Item_Origem);
-    Reabre(Q_Total_Origem, Numero(Q_Item_Origem->ParamByName("SEQUENCIAL_CONVERSAO").Value()));
+    conversao_titulo_detalhe::ValorComMascara(Q_Item_Origem);
+    conversao_titulo_detalhe::Reabre(Q_Total_Origem, conversao_titulo_detalhe::Numero(Q_Item_Origem->ParamByName("SEQUENCIAL_CONVERSAO").Value()));
 }
 
 void TF_Conversao_Titulo_Detalhe::Q_Total_OrigemAfterOpen(db::DataSet&) {
     Q_Total_Origem->FieldByName("VALOR").SetDisplayFormat(Q_Total_Origem->FieldByName("MASCARA").AsString());
-    MostraTotal(*Q_Total_Origem);
+    conversao_titulo_detalhe::MostraTotal(*Q_Total_Origem);
 }
 
 void TF_Conversao_Titulo_Detalhe::Q_Total_DestinoAfterOpen(db::DataSet&) {
     Q_Total_Destino->FieldByName("VALOR").SetDisplayFormat(Q_Total_Destino->FieldByName("MASCARA").AsString());
-    MostraTotal(*Q_Total_Destino);
+    conversao_titulo_detalhe::MostraTotal(*Q_Total_Destino);
 }
 
 void TF_Conversao_Titulo_Detalhe::CarregaTitulosDestino() {
@@ -320,17 +320,17 @@ std::vector<conversao::Destino> TF_Conversao_Titulo_Detalhe::Destinos() {
     const auto marca = t.GetBookmark();
     for (t.First(); !t.Eof(); t.Next()) {
         conversao::Destino d;
-        d.empresaLocal = Numero(t.FieldByName("CODIGO_EMPRESA_LOCAL").AsVariant());
-        d.empresa = Numero(t.FieldByName("CODIGO_EMPRESA").AsVariant());
-        d.titulo = Numero(t.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsVariant());
+        d.empresaLocal = conversao_titulo_detalhe::Numero(t.FieldByName("CODIGO_EMPRESA_LOCAL").AsVariant());
+        d.empresa = conversao_titulo_detalhe::Numero(t.FieldByName("CODIGO_EMPRESA").AsVariant());
+        d.titulo = conversao_titulo_detalhe::Numero(t.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsVariant());
         d.descricaoIndice = t.FieldByName("DESCRICAO_INDICE").AsString();
         d.especie = t.FieldByName("ESPECIE").AsString();
         d.numero = t.FieldByName("NUMERO_TITULO").AsString();
         d.vencimento = t.FieldByName("DATA_VENCIMENTO").AsVariant();
-        d.valor = Numero(t.FieldByName("VALOR").AsVariant());
-        d.indice = Numero(t.FieldByName("CODIGO_INDICE").AsVariant());
+        d.valor = conversao_titulo_detalhe::Numero(t.FieldByName("VALOR").AsVariant());
+        d.indice = conversao_titulo_detalhe::Numero(t.FieldByName("CODIGO_INDICE").AsVariant());
         d.especieSequencial = t.FieldByName("SEQUENCIAL_ESPECIE_TITULO").AsVariant();
-        d.item = Numero(t.FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant());
+        d.item = conversao_titulo_detalhe::Numero(t.FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant());
         r.push_back(std::move(d));
     }
     if (t.BookmarkValid(marca)) t.GotoBookmark(marca);
@@ -356,7 +356,7 @@ bool TF_Conversao_Titulo_Detalhe::Refusa(const conversao::Resultado& r) {
 }
 
 void TF_Conversao_Titulo_Detalhe::DBEdit3Exit(ui::Component*) {
-    const double fornecedor = Numero(MainTable->FieldByName("CODIGO_FORNECEDOR").AsVariant());
+    const double fornecedor = conversao_titulo_detalhe::Numero(MainTable->FieldByName("CODIGO_FORNECEDOR").AsVariant());
     const core::Variant razao =
         RetornaCampo("ORVEX_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "SITUACAO = 'A'", fornecedor);
     if (MainTable->State() == db::DataSetState::Browse) MainTable->Edit();
@@ -369,7 +369,7 @@ void TF_Conversao_Titulo_Detalhe::DBEdit3Exit(ui::Component*) {
         b_titulo->SetEnabled(true);
         Edit1->SetEnabled(true);
     }
-    if (FornecedorInativo(fornecedor)) throw core::Exception(kEntidadeInativa);
+    if (conversao_titulo_detalhe::FornecedorInativo(fornecedor)) throw core::Exception(conversao_titulo_detalhe::kEntidadeInativa);
 }
 
 void TF_Conversao_Titulo_Detalhe::DBEdit3KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
@@ -426,7 +426,7 @@ void TF_Conversao_Titulo_Detalhe::b_tituloClick(ui::Component*) {
         "   AND UPPER(T.NUMERO_TITULO) LIKE :WordSearch" +
         (aprovacao ? std::string(" AND T.SITUACAO_APROVACAO = 'A'") : std::string()) +
         (temOrigem ? std::string(" AND T.ORIGEM = :ORIGEM") : std::string()) + " ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
-    pesquisa.ParamByName("EMPRESA").SetAsFloat(c.empresa > 0 ? c.empresa : Numero(RetornaEmpresa()));
+    pesquisa.ParamByName("EMPRESA").SetAsFloat(c.empresa > 0 ? c.empresa : conversao_titulo_detalhe::Numero(RetornaEmpresa()));
     pesquisa.ParamByName("FORNECEDOR").SetAsFloat(c.fornecedor);
     pesquisa.ParamByName("DATA").SetAsDateTime(c.data);
     if (temOrigem) pesquisa.ParamByName("ORIGEM").SetAsString(Q_Item_Origem->FieldByName("ORIGEM").AsString());
@@ -449,7 +449,7 @@ void TF_Conversao_Titulo_Detalhe::B_Adiciona_OrigemClick(ui::Component*) {
         ~Fim() { f = false; }
     } fim{adicionando_};
     conversao::Conversao c = Atual();
-    if (FornecedorInativo(c.fornecedor) && Refusa(conversao::Recusa{conversao::TipoRecusa::Erro, kEntidadeInativa}))
+    if (conversao_titulo_detalhe::FornecedorInativo(c.fornecedor) && Refusa(conversao::Recusa{conversao::TipoRecusa::Erro, conversao_titulo_detalhe::kEntidadeInativa}))
         return;
     const std::vector<double> chaves = conversao::ChavesDigitadas(Edit1->Text());
     if (chaves.empty()) return;
@@ -474,19 +474,19 @@ void TF_Conversao_Titulo_Detalhe::B_Exclui_OrigemClick(ui::Component*) {
                        "Deseja realmente excluir o registro?",
                        ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo, GetApplication()) != ui::mrYes)
         return;
-    conversao::RemoveOrigem(Atual(), Numero(Q_Item_Origem->FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant()));
+    conversao::RemoveOrigem(Atual(), conversao_titulo_detalhe::Numero(Q_Item_Origem->FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant()));
     AbreConsultas();
     CarregaTitulosDestino();
 }
 
 void TF_Conversao_Titulo_Detalhe::cdsTempTituloDestinoNewRecord(db::DataSet&) {
     const double total = Q_Total_Origem->Active() && !Q_Total_Origem->IsEmpty()
-                             ? Numero(Q_Total_Origem->FieldByName("VALOR").AsVariant())
+                             ? conversao_titulo_detalhe::Numero(Q_Total_Origem->FieldByName("VALOR").AsVariant())
                              : 0;
     const double indice = Q_Item_Origem->Active() && !Q_Item_Origem->IsEmpty()
-                              ? Numero(Q_Item_Origem->FieldByName("CODIGO_INDICE").AsVariant())
+                              ? conversao_titulo_detalhe::Numero(Q_Item_Origem->FieldByName("CODIGO_INDICE").AsVariant())
                               : 0;
-    const conversao::Destino d = conversao::NovoDestino(Atual(), Numero(RetornaEmpresa()), total, indice);
+    const conversao::Destino d = conversao::NovoDestino(Atual(), conversao_titulo_detalhe::Numero(RetornaEmpresa()), total, indice);
     db::MemTable& t = *cdsTempTituloDestino;
     t.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(d.titulo);
     t.FieldByName("CODIGO_EMPRESA").SetAsFloat(d.empresa);
@@ -511,11 +511,11 @@ void TF_Conversao_Titulo_Detalhe::b_excluiClick(ui::Component*) {
     if (ui::MessageDlg("Deseja excluir o registro ?", ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo,
                        GetApplication()) != ui::mrYes)
         return;
-    const double item = Numero(cdsTempTituloDestino->FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant());
+    const double item = conversao_titulo_detalhe::Numero(cdsTempTituloDestino->FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant());
     if (item > 0) conversao::RemoveDestino(item);
     cdsTempTituloDestino->Delete();
-    Reabre(Q_Item_Destino, Atual().chave);
-    Reabre(Q_Total_Destino, Atual().chave);
+    conversao_titulo_detalhe::Reabre(Q_Item_Destino, Atual().chave);
+    conversao_titulo_detalhe::Reabre(Q_Total_Destino, Atual().chave);
 }
 
 void TF_Conversao_Titulo_Detalhe::cdsTempTituloDestinoAfterPost(db::DataSet&) { TotalizaDestino(); }
@@ -532,21 +532,21 @@ void TF_Conversao_Titulo_Detalhe::B_GravaClick(ui::Component*) {
     const conversao::Conversao c = Atual();
     std::vector<conversao::Destino> destinos = Destinos();
     const conversao::Resultado invalido =
-        conversao::ValidaDestinos(c, destinos, conversao::TotalOrigem(c.chave), Numero(RetornaEmpresa()));
+        conversao::ValidaDestinos(c, destinos, conversao::TotalOrigem(c.chave), conversao_titulo_detalhe::Numero(RetornaEmpresa()));
     if (invalido) return Mostra(invalido);
-    const double empenho = Q_Item_Origem->IsEmpty() ? 0 : Numero(Q_Item_Origem->FieldByName("CODIGO_EMPENHO").AsVariant());
+    const double empenho = Q_Item_Origem->IsEmpty() ? 0 : conversao_titulo_detalhe::Numero(Q_Item_Origem->FieldByName("CODIGO_EMPENHO").AsVariant());
     conversao::Resultado recusa;
     try {
         recusa = conversao::GravaConversao(c, destinos, empenho,
                                            [this](const conversao::ColunasTitulo& t) { InsereTituloDestino(t); });
     } catch (...) {
         DevolveItens(destinos);
-        Reabre(Q_Item_Destino, c.chave);  // the rolled-back rows leave the query too
+        conversao_titulo_detalhe::Reabre(Q_Item_Destino, c.chave);  // the rolled-back rows leave the query too
         throw;
     }
     DevolveItens(destinos);
     if (recusa) return Mostra(recusa);
-    Reabre(Q_Total_Destino, c.chave);
+    conversao_titulo_detalhe::Reabre(Q_Total_Destino, c.chave);
     ui::MessageDlg("Conversão realizada com sucesso!", ui::MsgDlgType::mtInformation, ui::mbOK, GetApplication());
     if (MainTable->State() == db::DataSetState::Edit) MainTable->Cancel();
     Close();
@@ -562,7 +562,7 @@ void TF_Conversao_Titulo_Detalhe::DevolveItens(const std::vector<conversao::Dest
     } fim{devolvendo_};
     size_t i = 0;
     for (t.First(); !t.Eof() && i < destinos.size(); t.Next(), ++i) {
-        if (Numero(t.FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant()) == destinos[i].item) continue;
+        if (conversao_titulo_detalhe::Numero(t.FieldByName("SEQUENCIAL_ITEM_CONVERSAO").AsVariant()) == destinos[i].item) continue;
         t.Edit();
         t.FieldByName("SEQUENCIAL_ITEM_CONVERSAO").SetAsFloat(destinos[i].item);
         t.Post();

@@ -4,7 +4,7 @@
 
 #include "platform/core/Text.h"
 
-namespace {
+namespace recibo_cheque {
 
 namespace text = core::text;
 
@@ -117,7 +117,7 @@ TF_Recibo_Cheque::TF_Recibo_Cheque()
     Extenso1.Centavo = "centavo";
     Extenso1.CentavoPlural = "centavos";
     Q_Recibo.AfterOpen = [](db::DataSet& q) {
-        Mascara(q, {"VALOR_BRUTO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "VALOR_LIQUIDO"}, "##,###,##0.00");
+        recibo_cheque::Mascara(q, {"VALOR_BRUTO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "VALOR_LIQUIDO"}, "##,###,##0.00");
     };
     BeforePrint = [this](print::Report&, bool&) {
         Q_Recibo.Close();
@@ -126,17 +126,17 @@ TF_Recibo_Cheque::TF_Recibo_Cheque()
 
     print::ReportBand& b = QRBand1;
     b.SetHeight(133.6);
-    auto& titulo = Rotulo(b, "QRLabel1", "R E C I B O", 8.7, 10.6);
+    auto& titulo = recibo_cheque::Rotulo(b, "QRLabel1", "R E C I B O", 8.7, 10.6);
     titulo.Font().family = "Arial";
     titulo.Font().size = 16;
     titulo.Font().bold = true;
-    Rotulo(b, "QRLabel2", "NUMERO DO CHEQUE:", 50.8, 13.0, 38);
-    auto& documento = Campo(b, &Q_Recibo, "DOCUMENTO", 88.9, 13.0, 19.3);
+    recibo_cheque::Rotulo(b, "QRLabel2", "NUMERO DO CHEQUE:", 50.8, 13.0, 38);
+    auto& documento = recibo_cheque::Campo(b, &Q_Recibo, "DOCUMENTO", 88.9, 13.0, 19.3);
     documento.SetAlignment(print::Alignment::Right);
     documento.Font().bold = documento.Font().italic = true;
-    Rotulo(b, "QRLabel3", "Banco: ", 121.2, 13.0, 14);
-    Campo(b, &Q_Recibo, "NOME_BANCO", 135.5, 13.0, 70);
-    Linha(b, "QRShape1", 2.1, 18.3, 204.5);
+    recibo_cheque::Rotulo(b, "QRLabel3", "Banco: ", 121.2, 13.0, 14);
+    recibo_cheque::Campo(b, &Q_Recibo, "NOME_BANCO", 135.5, 13.0, 70);
+    recibo_cheque::Linha(b, "QRShape1", 2.1, 18.3, 204.5);
     struct Parcela {
         const char* rotulo;
         const char* campo;
@@ -150,36 +150,36 @@ TF_Recibo_Cheque::TF_Recibo_Cheque()
                                 {".....................R$", "DESCONTO2", 46.6, 46.3, true},
                                 {"LÍQUIDO............. R$", "VALOR_LIQUIDO", 52.7, 52.4, false}};
     for (const auto& p : parcelas) {
-        auto& r = Rotulo(b, std::string("QRLabel_") + p.campo, p.rotulo, 12.7, p.topoRotulo, 48.7);
+        auto& r = recibo_cheque::Rotulo(b, std::string("QRLabel_") + p.campo, p.rotulo, 12.7, p.topoRotulo, 48.7);
         if (p.direita) r.SetAlignment(print::Alignment::Right);
-        Valor(b, &Q_Recibo, p.campo, 86.8, p.topoValor);
+        recibo_cheque::Valor(b, &Q_Recibo, p.campo, 86.8, p.topoValor);
     }
-    Linha(b, "QRShape2", 2.1, 59.3, 203.2);
+    recibo_cheque::Linha(b, "QRShape2", 2.1, 59.3, 203.2);
     QRLabelRecebemos.SetBounds(6.9, 63.8, 190, 4.5);
-    Rotulo(b, "QRLabel10", "A Importância de :", 6.9, 69.9, 40);
+    recibo_cheque::Rotulo(b, "QRLabel10", "A Importância de :", 6.9, 69.9, 40);
     QRRichText1.SetBounds(48.9, 69.9, 161.1, 14.3);
     QRRichText1.SetWordWrap(true);
-    Rotulo(b, "QRLabel11", "Referente a:", 6.9, 86.5, 28);
-    Campo(b, &Q_Recibo, "RELACAO_TITULOS", 35.5, 86.5, 170);
+    recibo_cheque::Rotulo(b, "QRLabel11", "Referente a:", 6.9, 86.5, 28);
+    recibo_cheque::Campo(b, &Q_Recibo, "RELACAO_TITULOS", 35.5, 86.5, 170);
     QRLabelData.SetBounds(93.4, 92.6, 110, 4.5);
-    Linha(b, "QRShape3", 93.9, 104.8, 111.7);
-    Campo(b, &Q_Recibo, "RAZAO_SOCIAL", 100.5, 109.5, 105);
-    Campo(b, &Q_Recibo, "ENDERECO", 100.8, 115.4, 105);
-    Campo(b, &Q_Recibo, "CIDADE", 100.8, 120.9, 65);
-    Campo(b, &Q_Recibo, "UF", 167.2, 120.9, 10);
-    Rotulo(b, "QRLabel12", "CNPJ/CPF", 100.8, 126.7, 20);
-    Campo(b, &Q_Recibo, "CGC", 121.4, 126.7, 60);
+    recibo_cheque::Linha(b, "QRShape3", 93.9, 104.8, 111.7);
+    recibo_cheque::Campo(b, &Q_Recibo, "RAZAO_SOCIAL", 100.5, 109.5, 105);
+    recibo_cheque::Campo(b, &Q_Recibo, "ENDERECO", 100.8, 115.4, 105);
+    recibo_cheque::Campo(b, &Q_Recibo, "CIDADE", 100.8, 120.9, 65);
+    recibo_cheque::Campo(b, &Q_Recibo, "UF", 167.2, 120.9, 10);
+    recibo_cheque::Rotulo(b, "QRLabel12", "CNPJ/CPF", 100.8, 126.7, 20);
+    recibo_cheque::Campo(b, &Q_Recibo, "CGC", 121.4, 126.7, 60);
     b.BeforePrint = [this](print::ReportBand& s, bool& imprime) { QRBand1BeforePrint(s, imprime); };
 }
 
 void TF_Recibo_Cheque::QRBand1BeforePrint(print::ReportBand&, bool&) {
-    QRLabelRecebemos.SetCaption("Recebemos de " + MaiusculasAZ(Q_Recibo.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString()));
+    QRLabelRecebemos.SetCaption("Recebemos de " + recibo_cheque::MaiusculasAZ(Q_Recibo.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString()));
     Extenso1.SetValor(Q_Recibo.FieldByName("LIQUIDO").AsFloat());
-    QRRichText1.SetCaption(MaiusculasAZ(Extenso1.Texto()));
-    const std::string data = text::FormatDateTime("dd/mm/yyyy", Q_Recibo.FieldByName("DATA").AsDateTime());
+    QRRichText1.SetCaption(recibo_cheque::MaiusculasAZ(Extenso1.Texto()));
+    const std::string data = recibo_cheque::text::FormatDateTime("dd/mm/yyyy", Q_Recibo.FieldByName("DATA").AsDateTime());
     std::string mes;
     MesExtensoMaiusculo(std::stoi(data.substr(3, 2)), mes);
-    QRLabelData.SetCaption(MaiusculasAZ(Q_Recibo.FieldByName("CIDADE_EMPRESA").AsString()) + ", " + data.substr(0, 2) +
+    QRLabelData.SetCaption(recibo_cheque::MaiusculasAZ(Q_Recibo.FieldByName("CIDADE_EMPRESA").AsString()) + ", " + data.substr(0, 2) +
                            " de " + mes + " de " + data.substr(6, 4));
 }
 
@@ -222,8 +222,8 @@ TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido()
                                                          {"Cheque", 91.5},       {"Favorecido", 110.9},
                                                          {"Valor", 188.1}};
     int n = 0;
-    for (const auto& [texto, esquerda] : cabecalhos) Rotulo(QRBand2, "QRLabelCab" + std::to_string(++n), texto, esquerda, 19.8, 20);
-    Linha(QRBand2, "QRShapeCab", 0, 24.5, 196);
+    for (const auto& [texto, esquerda] : cabecalhos) recibo_cheque::Rotulo(QRBand2, "QRLabelCab" + std::to_string(++n), texto, esquerda, 19.8, 20);
+    recibo_cheque::Linha(QRBand2, "QRShapeCab", 0, 24.5, 196);
     QRBand2.BeforePrint = [this, logo = QRBand2.BeforePrint](print::ReportBand& b, bool& imprime) {
         if (logo) logo(b, imprime);
         QRLabelBanco.SetCaption("Banco: " + nome_banco);
@@ -232,18 +232,18 @@ TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido()
     auto& grupo = AddGroup("QRGroup1");
     grupo.SetExpressionField("CODIGO_FORNECEDOR");
     grupo.Header().SetHeight(5);
-    Rotulo(grupo.Header(), "QRLabelFornecedor", "Fornecedor", 0.5, 0, 17);
-    Campo(grupo.Header(), &Q_Relatorio, "RAZAO_SOCIAL_FORNECEDOR", 18.0, 0, 150);
+    recibo_cheque::Rotulo(grupo.Header(), "QRLabelFornecedor", "Fornecedor", 0.5, 0, 17);
+    recibo_cheque::Campo(grupo.Header(), &Q_Relatorio, "RAZAO_SOCIAL_FORNECEDOR", 18.0, 0, 150);
 
     auto& detalhe = Band(print::BandType::Detail);
     detalhe.SetHeight(4.5);
-    Campo(detalhe, &Q_Relatorio, "CODIGO_CONTA_CONTABIL", 0, 0, 16.2).SetAlignment(print::Alignment::Right);
-    Campo(detalhe, &Q_Relatorio, "NUMERO_TITULO", 17.7, 0, 21);
-    Campo(detalhe, &Q_Relatorio, "NUMERO_TITULO_BANCO", 38.9, 0, 30);
-    Campo(detalhe, &Q_Relatorio, "DATA", 69.6, 0, 21);
-    Campo(detalhe, &Q_Relatorio, "DOCUMENTO", 91.0, 0, 19);
-    Campo(detalhe, &Q_Relatorio, "NOMINAL", 110.1, 0, 61.9);
-    Valor(detalhe, &Q_Relatorio, "VALOR", 195.3, 0);
+    recibo_cheque::Campo(detalhe, &Q_Relatorio, "CODIGO_CONTA_CONTABIL", 0, 0, 16.2).SetAlignment(print::Alignment::Right);
+    recibo_cheque::Campo(detalhe, &Q_Relatorio, "NUMERO_TITULO", 17.7, 0, 21);
+    recibo_cheque::Campo(detalhe, &Q_Relatorio, "NUMERO_TITULO_BANCO", 38.9, 0, 30);
+    recibo_cheque::Campo(detalhe, &Q_Relatorio, "DATA", 69.6, 0, 21);
+    recibo_cheque::Campo(detalhe, &Q_Relatorio, "DOCUMENTO", 91.0, 0, 19);
+    recibo_cheque::Campo(detalhe, &Q_Relatorio, "NOMINAL", 110.1, 0, 61.9);
+    recibo_cheque::Valor(detalhe, &Q_Relatorio, "VALOR", 195.3, 0);
 
     // The sums are kept by the bands: the group's restarts at each group header.
     auto soma = std::make_shared<std::pair<double, double>>(0.0, 0.0);
@@ -260,14 +260,14 @@ TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido()
     auto total = [&](print::ReportBand& banda, const std::string& nome, bool doGrupo) {
         banda.SetEnabled(true);
         banda.SetHeight(6);
-        Linha(banda, nome + "Linha", 170, 0.5, 25);
-        auto& r = Rotulo(banda, nome, "", 165.2, 1.2, 30);
+        recibo_cheque::Linha(banda, nome + "Linha", 170, 0.5, 25);
+        auto& r = recibo_cheque::Rotulo(banda, nome, "", 165.2, 1.2, 30);
         r.SetAlignment(print::Alignment::Right);
         banda.BeforePrint = [&r, soma, doGrupo](print::ReportBand&, bool&) {
-            r.SetCaption(text::FormatFloat("###,###,##0.00", doGrupo ? soma->first : soma->second));
+            r.SetCaption(recibo_cheque::text::FormatFloat("###,###,##0.00", doGrupo ? soma->first : soma->second));
         };
     };
     total(grupo.Footer(), "QRExprGrupo", true);
     total(Band(print::BandType::Summary), "QRExprTotal", false);
-    Q_Relatorio.AfterOpen = [](db::DataSet& q) { Mascara(q, {"VALOR"}, "###,###,##0.00"); };
+    Q_Relatorio.AfterOpen = [](db::DataSet& q) { recibo_cheque::Mascara(q, {"VALOR"}, "###,###,##0.00"); };
 }

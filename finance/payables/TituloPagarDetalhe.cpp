@@ -25,7 +25,7 @@
 
 TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
-namespace {
+namespace titulo_pagar_detalhe {
 
 using Params = std::vector<std::pair<std::string, core::Variant>>;
 
@@ -221,7 +221,7 @@ bool TF_Titulo_Pagar_Detalhe::ListaVisivel() const { return F_Titulo_Pagar && F_
 
 void TF_Titulo_Pagar_Detalhe::FormCreate(ui::Component* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
-    academico_ = Numero(RetornaConfig("utiliza_academico")) == 1;
+    academico_ = titulo_pagar_detalhe::Numero(RetornaConfig("utiliza_academico")) == 1;
     core::StringList itens, valores;
     for (const TOrigemTitulo& o : OrigensTitulo(academico_)) {
         itens.Add(o.legenda);
@@ -290,7 +290,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(ui::Component*) {
         Q_NotaEntrada->Open();
     } else {
         RG_Origem->SetItemIndex(oldOrigem);
-        Foca(RG_Origem);
+        titulo_pagar_detalhe::Foca(RG_Origem);
     }
 }
 
@@ -300,7 +300,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(ui::Component*) {
     const bool nota = v == "M" || v == "T" || v == "A";
     TabSheet6->SetTabVisible(nota);
     Label32->SetVisible(nota);
-    const bool contrato = v == "T" && Numero(Linha().FieldByName("CONTRATO_CAMBIO").Value()) == 0;
+    const bool contrato = v == "T" && titulo_pagar_detalhe::Numero(Linha().FieldByName("CONTRATO_CAMBIO").Value()) == 0;
     Label40->SetVisible(contrato);
     DBEdit18->SetVisible(contrato);
     B_Contrato->SetVisible(contrato);
@@ -311,8 +311,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(ui::Component*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(ui::Component*) {
-    if (RG_Origem->Value() == "T" && MainTable && Numero(Linha().FieldByName("CONTRATO_CAMBIO").Value()) == 0)
-        Foca(DBEdit18);
+    if (RG_Origem->Value() == "T" && MainTable && titulo_pagar_detalhe::Numero(Linha().FieldByName("CONTRATO_CAMBIO").Value()) == 0)
+        titulo_pagar_detalhe::Foca(DBEdit18);
 }
 
 void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
@@ -373,7 +373,7 @@ void TF_Titulo_Pagar_Detalhe::LigaCampo(ui::WinControl* campo, ui::Control* bota
 }
 
 void TF_Titulo_Pagar_Detalhe::EmpresaPorReplicacao() {
-    const bool replica = Numero(RetornaConfig("utiliza_replicacao_dados")) == 1;
+    const bool replica = titulo_pagar_detalhe::Numero(RetornaConfig("utiliza_replicacao_dados")) == 1;
     DBEdit20->SetEnabled(!replica);
     DBEdit20->SetReadOnly(replica);
     b_Empresa->SetEnabled(!replica);
@@ -394,7 +394,7 @@ void TF_Titulo_Pagar_Detalhe::RegraGrupo1() {
         LigaCampo(DBEdit2, b_Fornecedor, true);
         TabSheet6->SetTabVisible(nota);
         Label32->SetVisible(nota);
-    } else if (Numero(RetornaConfig("APROVACAO_PAGAMENTO")) == 1) {
+    } else if (titulo_pagar_detalhe::Numero(RetornaConfig("APROVACAO_PAGAMENTO")) == 1) {
         const std::string situacao = t.FieldByName("SITUACAO_APROVACAO").AsString();
         const bool aprovado = situacao == "A" || situacao == "V";
         if (!aprovado) {
@@ -434,17 +434,17 @@ void TF_Titulo_Pagar_Detalhe::RegraGrupo1() {
         EmpresaPorReplicacao();
         if (aprovado) {
             const core::Variant direito =
-                Valor("SELECT ALTERAR_DISTRIBUICAO FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {});
+                titulo_pagar_detalhe::Valor("SELECT ALTERAR_DISTRIBUICAO FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {});
             db::Query existe;
-            Abre(existe, "SELECT 1 FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {});
+            titulo_pagar_detalhe::Abre(existe, "SELECT 1 FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = USER", {});
             if (!existe.IsEmpty()) {
-                altera_distribuicao = Numero(direito) != 0;
+                altera_distribuicao = titulo_pagar_detalhe::Numero(direito) != 0;
                 for (ui::Control* c : std::vector<ui::Control*>{b_adiciona, b_modifica, b_exclui})
                     c->SetEnabled(altera_distribuicao);
             }
         }
     }
-    if (!t.FieldByName("DATA_INTEGRACAO").AsString().empty() && Numero(t.FieldByName("NUMERO_RECNO_DATAFLEX").Value()) != 0)
+    if (!t.FieldByName("DATA_INTEGRACAO").AsString().empty() && titulo_pagar_detalhe::Numero(t.FieldByName("NUMERO_RECNO_DATAFLEX").Value()) != 0)
         RG_Origem->SetEnabled(true);
 }
 
@@ -476,7 +476,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     for (ui::WinControl* c : valores) c->SetEnabled(false);
     for (ui::Control* c : std::vector<ui::Control*>{dbEdtTaxaBoleto, b_indice, b_Banco}) c->SetEnabled(false);
     const bool altera = F_Titulo_Pagar && !F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo->IsEmpty() &&
-                        Numero(F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo->FieldByName("ALTERA_TITULO_PAGAR").Value()) != 0;
+                        titulo_pagar_detalhe::Numero(F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo->FieldByName("ALTERA_TITULO_PAGAR").Value()) != 0;
     EmpresaPorReplicacao();
     LigaCampo(DBEdit15, B_Especie, altera);
     LigaCampo(DBEdit2, b_Fornecedor, altera);
@@ -494,7 +494,7 @@ void TF_Titulo_Pagar_Detalhe::RegraGrupo3() {
     if (RetornaConfig("CALCULO_FATURAMENTO").AsString() != "METODO_C") return;
     db::Query& t = Linha();
     const core::Variant chave = t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
-    const core::Variant recno = Valor(
+    const core::Variant recno = titulo_pagar_detalhe::Valor(
         "SELECT NUMERO_RECNO_DATAFLEX FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", chave}});
     if (!recno.AsString().empty()) {
         LigaCampo(DBEdit13, B_Local, true);
@@ -502,7 +502,7 @@ void TF_Titulo_Pagar_Detalhe::RegraGrupo3() {
         DBEdit2->SetColor(ui::clWindow);
     }
     if (!Editando()) return;
-    const core::Variant situacao = Valor(
+    const core::Variant situacao = titulo_pagar_detalhe::Valor(
         "SELECT SITUACAO_APROVACAO FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", chave}});
     const core::Variant vencimento = t.FieldByName("DATA_VENCIMENTO_ORIGINAL").Value();
     const double dias = vencimento.IsNull() ? 0.0
@@ -518,7 +518,7 @@ void TF_Titulo_Pagar_Detalhe::RegraGrupo3() {
 void TF_Titulo_Pagar_Detalhe::RegraGrupo4() {
     if (DBEdit4->Enabled()) {
         const bool liquidado = !Linha().FieldByName("DATA_BAIXA").IsNull() ||
-                               Numero(Valor("SELECT COUNT(*) FROM ORVEX_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                               titulo_pagar_detalhe::Numero(titulo_pagar_detalhe::Valor("SELECT COUNT(*) FROM ORVEX_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                                             {{"K", Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()}})) > 0;
         LigaCampo(DBEdit4, b_indice, !liquidado);
         DBEdit4->SetColor(liquidado ? ui::clBtnFace : ui::clWindow);
@@ -541,7 +541,7 @@ void TF_Titulo_Pagar_Detalhe::RegraGrupo5e6() {
     if (!v_nota_entrada_fechado && t.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull()) return;
     // Edits made read-only here are made writable again when the editor closes.
     for (ui::WinControl* c : CamposCabecalhoEDocumento())
-        if (dynamic_cast<ui::CustomEdit*>(c) && !SomenteLeitura(c) && !dynamic_cast<ui::CustomMemo*>(c))
+        if (dynamic_cast<ui::CustomEdit*>(c) && !titulo_pagar_detalhe::SomenteLeitura(c) && !dynamic_cast<ui::CustomMemo*>(c))
             tornadosSomenteLeitura_.push_back(c);
     HabilitaControles(Panel1, false);
     HabilitaControles(PageControl1, false);
@@ -565,7 +565,7 @@ void TF_Titulo_Pagar_Detalhe::CoresCabecalho() {
 void TF_Titulo_Pagar_Detalhe::RegistraBloqueiosDoAbridor() {
     bloqueios_.clear();
     for (ui::Control* c : std::vector<ui::Control*>{RG_Origem, DBEdit2, b_Fornecedor, DBEdit7, B_Novo, b_parcela}) {
-        const bool desabilitado = !c->Enabled(), oculto = !c->Visible(), leitura = SomenteLeitura(c);
+        const bool desabilitado = !c->Enabled(), oculto = !c->Visible(), leitura = titulo_pagar_detalhe::SomenteLeitura(c);
         if (desabilitado || oculto || leitura) bloqueios_.push_back({c, desabilitado, oculto, leitura});
     }
     if (!Novo1->Enabled()) bloqueios_.push_back({nullptr, true, false, false});
@@ -579,7 +579,7 @@ void TF_Titulo_Pagar_Detalhe::RespeitaBloqueiosDoAbridor() {
         }
         if (b.desabilitado) b.controle->SetEnabled(false);
         if (b.oculto) b.controle->SetVisible(false);
-        if (b.somenteLeitura) DefineSomenteLeitura(b.controle, true);
+        if (b.somenteLeitura) titulo_pagar_detalhe::DefineSomenteLeitura(b.controle, true);
     }
 }
 
@@ -609,7 +609,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
     FirstTabField = primeiro;
     LayoutAbaNotaEntrada();
     TF_DetailGrid2::FormShow(Sender);
-    plano_contas_unificado = static_cast<int>(Numero(RetornaConfig("plano_contas_unificado")));
+    plano_contas_unificado = static_cast<int>(titulo_pagar_detalhe::Numero(RetornaConfig("plano_contas_unificado")));
     PageControl1->SetActivePage(TabSheet1);
     const std::string formato = t.FieldByName("VALOR").DisplayFormat();
     for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
@@ -623,7 +623,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
     AjustaLegendaMoeda(!indice.empty() && indice != RetornaConfig("MOEDA_NACIONAL").AsString());
     ReabreNotaEntrada();
     if (Editando() && t.FieldByName("ORIGEM").AsString().empty()) t.FieldByName("ORIGEM").SetAsString("M");
-    if (Numero(Valor("SELECT PEDIDO_CHEQUE FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+    if (titulo_pagar_detalhe::Numero(titulo_pagar_detalhe::Valor("SELECT PEDIDO_CHEQUE FROM ORVEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K",
                      {{"K", t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value()}})) == 1)
         ui::MessageDlg("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", ui::MsgDlgType::mtInformation,
                        ui::mbOK);
@@ -635,13 +635,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
         t.FieldByName("CODIGO_EMPRESA").SetAsFloat(F_Titulo_Pagar->v_EmpresaDevolucao);
         t.FieldByName("CODIGO_FORNECEDOR").SetAsFloat(F_Titulo_Pagar->v_ClienteDevolucao);
         t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
-            .SetValue(Valor("SELECT RAZAO_SOCIAL FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+            .SetValue(titulo_pagar_detalhe::Valor("SELECT RAZAO_SOCIAL FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
                             {{"F", F_Titulo_Pagar->v_ClienteDevolucao}}));
         t.FieldByName("VALOR").SetAsFloat(F_Titulo_Pagar->v_ValorDevolucao);
         t.FieldByName("DATA_EMISSAO").SetValue(core::Variant(DataServidor()));
         B_Novo->SetEnabled(false);
         Novo1->SetEnabled(false);
-        Foca(DBEdit1);
+        titulo_pagar_detalhe::Foca(DBEdit1);
     }
     RegraGrupo4();
     DefineLocalCobranca();
@@ -720,7 +720,7 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(ui::Component* Sender) {
     if (!Editando()) Linha().Edit();
     TF_DetailGrid2::B_NovoClick(Sender);
     b_parcela->SetEnabled(true);
-    if (B_Novo->Enabled()) Foca(RG_Origem);
+    if (B_Novo->Enabled()) titulo_pagar_detalhe::Foca(RG_Origem);
     LigaCampo(DBEdit20, b_Empresa, true);
     DBEdit20->SetReadOnly(false);
     DBEdit20->SetColor(ui::clWindow);
@@ -732,7 +732,7 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(ui::Component* Sender) {
 void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::Component*) {
     if (DBEdit7->Text().empty()) {
         ui::MessageDlg("Valor deve ser digitado !", ui::MsgDlgType::mtError, ui::mbOK);
-        Foca(DBEdit7);
+        titulo_pagar_detalhe::Foca(DBEdit7);
         return;
     }
     GeraCustoTituloPagar();
@@ -743,7 +743,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::Component*) {
     }
     TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
     g.Edit1->SetText("1");
-    g.Label7->SetCaption(core::text::FormatFloat("##,###,##0.00", Numero(t.FieldByName("VALOR").Value())));
+    g.Label7->SetCaption(core::text::FormatFloat("##,###,##0.00", titulo_pagar_detalhe::Numero(t.FieldByName("VALOR").Value())));
     g.cxDateEdit1->SetDate(t.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime());
     g.AdrockRadioGroup1->SetItemIndex(2);
     g.ShowModal();
@@ -766,23 +766,23 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::Component*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::RestauraSomenteLeitura() {
-    for (ui::Control* c : tornadosSomenteLeitura_) DefineSomenteLeitura(c, false);
+    for (ui::Control* c : tornadosSomenteLeitura_) titulo_pagar_detalhe::DefineSomenteLeitura(c, false);
     tornadosSomenteLeitura_.clear();
 }
 
 void TF_Titulo_Pagar_Detalhe::FechamentoPrazoMinimo() {
     db::Query& t = Linha();
     db::Query p;
-    Abre(p,
+    titulo_pagar_detalhe::Abre(p,
          "SELECT NVL(DIAS_MINIMO_VENCIMENTO, 0), TRUNC(:DATA_VENCIMENTO) - TRUNC(:DATA_EMISSAO) DIAS\n"
          "  FROM ORVEX_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
          {{"DATA_VENCIMENTO", t.FieldByName("DATA_VENCIMENTO").Value()},
           {"DATA_EMISSAO", t.FieldByName("DATA_EMISSAO").Value()},
           {"EMPRESA", t.FieldByName("CODIGO_EMPRESA_LOCAL").Value()}});
-    double minimo = p.IsEmpty() ? 0 : Numero(p.Fields(0).Value());
-    const double dias = p.IsEmpty() ? 0 : Numero(p.Fields(1).Value());
+    double minimo = p.IsEmpty() ? 0 : titulo_pagar_detalhe::Numero(p.Fields(0).Value());
+    const double dias = p.IsEmpty() ? 0 : titulo_pagar_detalhe::Numero(p.Fields(1).Value());
     if (!TemAlteracoes()) return;
-    const double porEmpenho = Numero(Valor(
+    const double porEmpenho = titulo_pagar_detalhe::Numero(titulo_pagar_detalhe::Valor(
         "SELECT NVL(MIN(E.DIAS_MINIMO_VENCIMENTO), -1) FROM ORVEX_FIN.CUSTO_TITULO_PAGAR C, ORVEX_FIN.PARAMETROS_EMPENHO E,\n"
         "       ORVEX_FIN.PARAMETROS P, ORVEX_FIN.TITULO_PAGAR T\n"
         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :K AND C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
@@ -797,7 +797,7 @@ void TF_Titulo_Pagar_Detalhe::FechamentoPrazoMinimo() {
     ui::MessageDlg("O prazo de vencimento deve ser maior que " + core::text::FormatFloat("0", minimo) + " dias!",
                    ui::MsgDlgType::mtInformation, ui::mbOK);
     PageControl1->SetActivePage(TabSheet1);
-    Foca(DBDateEdit2);
+    titulo_pagar_detalhe::Foca(DBDateEdit2);
     throw core::Abort();
 }
 
@@ -863,7 +863,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::Component*, ui::CloseAction& Action)
         if (!b.controle) continue;
         b.controle->SetEnabled(true);
         b.controle->SetVisible(true);
-        if (b.somenteLeitura) DefineSomenteLeitura(b.controle, false);
+        if (b.somenteLeitura) titulo_pagar_detalhe::DefineSomenteLeitura(b.controle, false);
     }
     bloqueios_.clear();
     B_Novo->SetVisible(true);
@@ -880,9 +880,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::Component*, ui::CloseAction& Action)
 
 void TF_Titulo_Pagar_Detalhe::VerificaEmpresaPermitida(const core::Variant& Empresa, ui::WinControl* Campo) {
     db::Query q;
-    Abre(q, "select * from ORVEX.empresas_permitidas where codigo_empresa = :codigo_empresa", {{"codigo_empresa", Empresa}});
+    titulo_pagar_detalhe::Abre(q, "select * from ORVEX.empresas_permitidas where codigo_empresa = :codigo_empresa", {{"codigo_empresa", Empresa}});
     if (!q.IsEmpty()) return;
-    Foca(Campo);
+    titulo_pagar_detalhe::Foca(Campo);
     throw core::Exception("Empresa não permitida!");
 }
 
@@ -890,7 +890,7 @@ void TF_Titulo_Pagar_Detalhe::DefineLocalCobranca() {
     if (!MainTable || Linha().FieldByName("ORIGEM").AsString() != "M") return;
     db::Query& t = Linha();
     db::Query q;
-    Abre(q,
+    titulo_pagar_detalhe::Abre(q,
          "select /*PRG #4044*/ p.codigo_empresa_local, e.razao_social from ORVEX_FIN.parametro_local_cobranca p,\n"
          "       ORVEX_FIS.empresa e where p.codigo_empresa_local = e.codigo_empresa\n"
          "   and p.codigo_empresa = :codigo_empresa and upper(p.usuario) = upper(USER)",
@@ -902,7 +902,7 @@ void TF_Titulo_Pagar_Detalhe::DefineLocalCobranca() {
         DBEdit13->SetColor(ui::clWindow);
         return;
     }
-    if (t.State() == db::DataSetState::Insert || Numero(t.FieldByName("CODIGO_EMPRESA_LOCAL").Value()) == 0) {
+    if (t.State() == db::DataSetState::Insert || titulo_pagar_detalhe::Numero(t.FieldByName("CODIGO_EMPRESA_LOCAL").Value()) == 0) {
         t.FieldByName("CODIGO_EMPRESA_LOCAL").SetValue(q.Fields(0).Value());
         t.FieldByName("RAZAO_SOCIAL_LOCAL").SetValue(q.Fields(1).Value());
     }
@@ -916,7 +916,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit20Exit(ui::Component*) {
     VerificaEmpresaPermitida(t.FieldByName("CODIGO_EMPRESA").Value(), DBEdit20);
     DefineLocalCobranca();
     t.FieldByName("RAZAO_SOCIAL_EMPRESA")
-        .SetValue(Valor("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+        .SetValue(titulo_pagar_detalhe::Valor("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
                         {{"E", t.FieldByName("CODIGO_EMPRESA").Value()}}));
 }
 
@@ -925,7 +925,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit13Exit(ui::Component*) {
     db::Query& t = Linha();
     VerificaEmpresaPermitida(t.FieldByName("CODIGO_EMPRESA_LOCAL").Value(), DBEdit13);
     t.FieldByName("RAZAO_SOCIAL_LOCAL")
-        .SetValue(Valor("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+        .SetValue(titulo_pagar_detalhe::Valor("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
                         {{"E", t.FieldByName("CODIGO_EMPRESA_LOCAL").Value()}}));
 }
 
@@ -934,11 +934,11 @@ void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(ui::Component*) {
     db::Query& t = Linha();
     core::Variant descricao;
     if (!DBEdit15->Text().empty() && Editando())
-        descricao = Valor(
+        descricao = titulo_pagar_detalhe::Valor(
             "SELECT E.DESCRICAO FROM ORVEX_FIN.ESPECIE_TITULO E WHERE E.CODIGO_ESPECIE = :ESPECIE\n"
             "   AND EXISTS (SELECT 1 FROM ORVEX_FIN.ESPECIE_TITULO_USUARIO U\n"
             "                WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :USUARIO)",
-            {{"ESPECIE", t.FieldByName("CODIGO_ESPECIE").Value()}, {"USUARIO", UsuarioSessao()}});
+            {{"ESPECIE", t.FieldByName("CODIGO_ESPECIE").Value()}, {"USUARIO", titulo_pagar_detalhe::UsuarioSessao()}});
     if (descricao.AsString().empty()) {
         if (!Editando() && !DBEdit15->Text().empty()) return;
         ui::MessageDlg("Espécie de título não permitida para o usuário! Por favor, verifique!",
@@ -964,7 +964,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(ui::Component*) {
     if (DBEdit2->Text().empty() || !Editando()) return;
     db::Query& t = Linha();
     db::Query q;
-    Abre(q,
+    titulo_pagar_detalhe::Abre(q,
          "select codigo_fornecedor, razao_social, cgc, ORVEX_MAT.SITUACAO_FORNECEDOR(codigo_fornecedor) situacao,\n"
          "       tipo_pessoa, id_entidade from ORVEX_MAT.fornecedor\n"
          " where codigo_fornecedor = :codigo_fornecedor and situacao = 'A'",
@@ -977,34 +977,34 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(ui::Component*) {
     t.FieldByName("CGC_FORNECEDOR").SetValue(q.FieldByName("CGC").Value());
     t.FieldByName("TIPO_PESSOA_FORNECEDOR").SetValue(q.FieldByName("TIPO_PESSOA").Value());
     if (!q.FieldByName("ID_ENTIDADE").IsNull() && EntidadeAtiva(q.FieldByName("ID_ENTIDADE").AsFloat()) == 0)
-        Aviso("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+        titulo_pagar_detalhe::Aviso("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
               ui::MsgDlgType::mtError);
     if (q.FieldByName("SITUACAO").AsString() == "B") {
         if (ui::Application* app = GetApplication())
             app->MessageBox("Não é possível realizar esta operação com um fornecedor bloqueado", "Fornecedor bloqueado",
                             ui::MB_ICONWARNING);
-        Foca(DBEdit2);
+        titulo_pagar_detalhe::Foca(DBEdit2);
         throw core::Abort();
     }
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(ui::Component*) {
     if (RG_Origem->Value() != "T" || DBEdit18->Text().empty() || !MainTable) return;
-    const core::Variant existe = Valor(
+    const core::Variant existe = titulo_pagar_detalhe::Valor(
         "SELECT COUNT(*) FROM ORVEX_FIN.contrato C, ORVEX_FIN.tipo_contrato T\n"
         " WHERE T.id_tipo_contrato = C.id_tipo_contrato AND T.tipo IN ('FO','DP','CG')\n"
         "   AND C.id_contrato = :p_id_contrato AND NVL(C.codigo_fornecedor, :p_fornecedor) = :p_fornecedor",
         {{"p_id_contrato", Linha().FieldByName("ID_CONTRATO").Value()},
          {"p_fornecedor", Linha().FieldByName("CODIGO_FORNECEDOR").Value()}});
-    if (Numero(existe) > 0) return;
+    if (titulo_pagar_detalhe::Numero(existe) > 0) return;
     ui::MessageDlg("Este contrato não pertence a este fornecedor !", ui::MsgDlgType::mtWarning, ui::mbOK);
-    Foca(DBEdit18);
+    titulo_pagar_detalhe::Foca(DBEdit18);
     throw core::Abort();
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit10Exit(ui::Component*) {
     if (DBEdit10->Text().empty() || !Editando()) return;
-    Linha().FieldByName("NOME_BANCO").SetValue(Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = :B",
+    Linha().FieldByName("NOME_BANCO").SetValue(titulo_pagar_detalhe::Valor("SELECT NOME FROM ORVEX_FIN.BANCO WHERE CODIGO_BANCO = :B",
                                                      {{"B", Linha().FieldByName("CODIGO_BANCO").Value()}}));
 }
 
@@ -1014,7 +1014,7 @@ void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit(ui::Component*) {
     Linha().FieldByName("DATA_VENCIMENTO").SetValue(Linha().FieldByName("DATA_VENCIMENTO_ORIGINAL").Value());
 }
 
-namespace {
+namespace titulo_pagar_detalhe {
 
 // The discount date may not come after the due date: it is cleared instead.
 void ConfereDataDesconto(db::Query& t, ui::WinControl* campoDesconto) {
@@ -1034,17 +1034,17 @@ void TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit(ui::Component*) {
     if (!MainTable) return;
     if (Linha().FieldByName("DATA_VENCIMENTO").IsNull()) {
         ui::MessageDlg("Atenção! Informe a data de vencimento! ", ui::MsgDlgType::mtInformation, ui::mbOK);
-        Foca(DBDateEdit3);
+        titulo_pagar_detalhe::Foca(DBDateEdit3);
         throw core::Abort();
     }
-    if (!DBDateEdit4->Text().empty()) ConfereDataDesconto(Linha(), DBDateEdit4);
+    if (!DBDateEdit4->Text().empty()) titulo_pagar_detalhe::ConfereDataDesconto(Linha(), DBDateEdit4);
 }
 
 void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(ui::Component*) {
-    if (!MainTable || Numero(Linha().FieldByName("CODIGO_FAVORECIDO").Value()) == 0) return;
+    if (!MainTable || titulo_pagar_detalhe::Numero(Linha().FieldByName("CODIGO_FAVORECIDO").Value()) == 0) return;
     db::Query& t = Linha();
     db::Query q;
-    Abre(q,
+    titulo_pagar_detalhe::Abre(q,
          "SELECT F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.AGENCIA, CCE.DIGITO_AGENCIA,\n"
          "       CCE.CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO, CCE.TIPO_PESSOA_FAVORECIDO\n"
          "  FROM ORVEX_FIN.CONTA_CORRENTE_ENTIDADE CCE, ORVEX_MAT.FORNECEDOR F, ORVEX_MAT.FORNECEDOR F2, ORVEX_FIN.BANCO B\n"
@@ -1056,7 +1056,7 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(ui::Component*) {
     if (q.IsEmpty()) {
         for (const char* c : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
             t.FieldByName(c).Clear();
-        Aviso("Favorecido inválido, ou não ativo no Sistema!", ui::MsgDlgType::mtWarning);
+        titulo_pagar_detalhe::Aviso("Favorecido inválido, ou não ativo no Sistema!", ui::MsgDlgType::mtWarning);
     }
     auto texto = [&q](const char* c) { return q.FieldByName(c).AsString(); };
     t.FieldByName("RAZAO_FAVORECIDO").SetAsString(texto("RAZAO_SOCIAL"));
@@ -1076,7 +1076,7 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(ui::Component*) {
 void TF_Titulo_Pagar_Detalhe::MascaraFavorecido(const std::string& TipoPessoa) {
     lblCNPJ->SetCaption(TipoPessoa == "J" ? "CNPJ" : "CPF");
     const core::Variant mascara =
-        Valor("SELECT DECODE(:TIPO_ENTIDADE, 'J', MASCARA_CNPJ, 'F', MASCARA_CPF) FROM ORVEX.CONFIG_ORVEX",
+        titulo_pagar_detalhe::Valor("SELECT DECODE(:TIPO_ENTIDADE, 'J', MASCARA_CNPJ, 'F', MASCARA_CPF) FROM ORVEX.CONFIG_ORVEX",
               {{"TIPO_ENTIDADE", core::Variant(TipoPessoa)}});
     if (MainTable) Linha().FieldByName("CGC_FAVORECIDO").SetEditMask(mascara.IsNull() ? "" : mascara.AsString());
 }
@@ -1088,7 +1088,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::Component*) {
         db::Query& t = Linha();
         const std::string indice = t.FieldByName("CODIGO_INDICE").AsString();
         AjustaLegendaMoeda(!indice.empty() && indice != RetornaConfig("MOEDA_NACIONAL").AsString());
-        if (Editando() && Numero(t.FieldByName("VALOR_ABERTO").Value()) == 0) t.FieldByName("COTACAO_HOJE").SetAsFloat(0);
+        if (Editando() && titulo_pagar_detalhe::Numero(t.FieldByName("VALOR_ABERTO").Value()) == 0) t.FieldByName("COTACAO_HOJE").SetAsFloat(0);
     }
     if (PageControl1->ActivePage() == tbFavorecido && MainTable)
         MascaraFavorecido(Linha().FieldByName("TIPO_PESSOA_FAVORECIDO_CCE").AsString());
@@ -1098,7 +1098,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::Component*) {
 
 double TF_Titulo_Pagar_Detalhe::CalculaValorDevidoHoje() {
     const db::Query& t = Linha();
-    auto n = [&t](const char* c) { return Numero(t.FieldByName(c).Value()); };
+    auto n = [&t](const char* c) { return titulo_pagar_detalhe::Numero(t.FieldByName(c).Value()); };
     auto data = [&t](const char* c) -> std::optional<double> {
         const db::Field& f = t.FieldByName(c);
         if (f.IsNull()) return std::nullopt;
@@ -1128,21 +1128,21 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
     Q_ValorAtualizado->Open();
     if (!Editando()) return;
     t.FieldByName("VALOR_ATUALIZADO")
-        .SetAsFloat(Q_ValorAtualizado->IsEmpty() ? 0.0 : Numero(Q_ValorAtualizado->Fields(0).Value()));
+        .SetAsFloat(Q_ValorAtualizado->IsEmpty() ? 0.0 : titulo_pagar_detalhe::Numero(Q_ValorAtualizado->Fields(0).Value()));
     t.FieldByName("VALOR_LIQUIDO").SetAsFloat(CalculaValorDevidoHoje());
 }
 
 double TF_Titulo_Pagar_Detalhe::CotacaoIndiceHoje(const core::Variant& Indice) {
-    return Numero(Valor("SELECT ORVEX_FIN.VALOR_INDICE(:INDICE, :DATA) FROM DUAL",
+    return titulo_pagar_detalhe::Numero(titulo_pagar_detalhe::Valor("SELECT ORVEX_FIN.VALOR_INDICE(:INDICE, :DATA) FROM DUAL",
                         {{"INDICE", Indice}, {"DATA", core::Variant(DataServidor().DateOf())}}));
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraFechamentoCambio() {
     bool visivel = pnlFechamentoCambio->Visible();
     try {
-        const core::Variant nacional = Valor("SELECT moeda_nacional FROM ORVEX.config_orvex", {});
+        const core::Variant nacional = titulo_pagar_detalhe::Valor("SELECT moeda_nacional FROM ORVEX.config_orvex", {});
         db::Query existe;
-        Abre(existe, "SELECT 1 FROM ORVEX.config_orvex", {});
+        titulo_pagar_detalhe::Abre(existe, "SELECT 1 FROM ORVEX.config_orvex", {});
         if (!existe.IsEmpty())
             visivel = MainTable && !Linha().IsEmpty() &&
                       Linha().FieldByName("CODIGO_INDICE").AsString() != nacional.AsString();
@@ -1162,23 +1162,23 @@ void TF_Titulo_Pagar_Detalhe::MostraFechamentoCambio() {
 void TF_Titulo_Pagar_Detalhe::dbMultaPercExit(ui::Component*) {
     if (!MainTable) return;
     db::Query& t = Linha();
-    if (Editando() && Numero(t.FieldByName("JUROS_MULTA").Value()) > 0)
-        t.FieldByName("MULTA").SetAsFloat(Numero(t.FieldByName("VALOR").Value()) * Numero(t.FieldByName("JUROS_MULTA").Value()) / 100);
+    if (Editando() && titulo_pagar_detalhe::Numero(t.FieldByName("JUROS_MULTA").Value()) > 0)
+        t.FieldByName("MULTA").SetAsFloat(titulo_pagar_detalhe::Numero(t.FieldByName("VALOR").Value()) * titulo_pagar_detalhe::Numero(t.FieldByName("JUROS_MULTA").Value()) / 100);
     Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit8Exit(ui::Component*) {
     if (!MainTable) return;
-    ConfereDataDesconto(Linha(), DBDateEdit4);
+    titulo_pagar_detalhe::ConfereDataDesconto(Linha(), DBDateEdit4);
     Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::dbMoraPercExit(ui::Component*) {
     if (!Editando()) return;
     db::Query& t = Linha();
-    if (Numero(t.FieldByName("JUROS_MORA").Value()) > 0)
-        t.FieldByName("MORA_DIARIA").SetAsFloat(Numero(t.FieldByName("VALOR").Value()) * Numero(t.FieldByName("JUROS_MORA").Value()) / 100);
-    if (Numero(t.FieldByName("MORA_DIARIA").Value()) != 0 && Numero(t.FieldByName("VALOR_JUROS").Value()) != 0)
+    if (titulo_pagar_detalhe::Numero(t.FieldByName("JUROS_MORA").Value()) > 0)
+        t.FieldByName("MORA_DIARIA").SetAsFloat(titulo_pagar_detalhe::Numero(t.FieldByName("VALOR").Value()) * titulo_pagar_detalhe::Numero(t.FieldByName("JUROS_MORA").Value()) / 100);
+    if (titulo_pagar_detalhe::Numero(t.FieldByName("MORA_DIARIA").Value()) != 0 && titulo_pagar_detalhe::Numero(t.FieldByName("VALOR_JUROS").Value()) != 0)
         t.FieldByName("VALOR_JUROS").SetAsFloat(0);
     Calcula_Valor_Liquido();
 }
@@ -1186,7 +1186,7 @@ void TF_Titulo_Pagar_Detalhe::dbMoraPercExit(ui::Component*) {
 void TF_Titulo_Pagar_Detalhe::DBEdit12Exit(ui::Component*) {
     if (Editando()) {
         db::Query& t = Linha();
-        if (Numero(t.FieldByName("VALOR_JUROS").Value()) != 0 && Numero(t.FieldByName("MORA_DIARIA").Value()) != 0) {
+        if (titulo_pagar_detalhe::Numero(t.FieldByName("VALOR_JUROS").Value()) != 0 && titulo_pagar_detalhe::Numero(t.FieldByName("MORA_DIARIA").Value()) != 0) {
             t.FieldByName("MORA_DIARIA").SetAsFloat(0);
             t.FieldByName("JUROS_MORA").SetAsFloat(0);
         }
@@ -1197,7 +1197,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit12Exit(ui::Component*) {
 void TF_Titulo_Pagar_Detalhe::DBEdit16Exit(ui::Component*) {
     if (Editando()) {
         db::Query& t = Linha();
-        if (Numero(t.FieldByName("DESCONTO_DIARIO").Value()) > 0 && Numero(t.FieldByName("DESCONTO").Value()) > 0) {
+        if (titulo_pagar_detalhe::Numero(t.FieldByName("DESCONTO_DIARIO").Value()) > 0 && titulo_pagar_detalhe::Numero(t.FieldByName("DESCONTO").Value()) > 0) {
             t.FieldByName("DESCONTO").SetAsFloat(0);
             t.FieldByName("DATA_DESCONTO").Clear();
         }
@@ -1208,18 +1208,18 @@ void TF_Titulo_Pagar_Detalhe::DBEdit16Exit(ui::Component*) {
 void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit(ui::Component*) {
     if (Editando()) {
         db::Query& t = Linha();
-        if (Numero(t.FieldByName("DESCONTO").Value()) != 0) {
+        if (titulo_pagar_detalhe::Numero(t.FieldByName("DESCONTO").Value()) != 0) {
             DBDateEdit4->SetEnabled(true);
             DBComboBox1->SetEnabled(true);
             DBComboBox1->SetColor(ui::clWindow);
-            Foca(DBComboBox1);
-            if (Numero(t.FieldByName("DESCONTO_DIARIO").Value()) != 0) t.FieldByName("DESCONTO_DIARIO").SetAsFloat(0);
+            titulo_pagar_detalhe::Foca(DBComboBox1);
+            if (titulo_pagar_detalhe::Numero(t.FieldByName("DESCONTO_DIARIO").Value()) != 0) t.FieldByName("DESCONTO_DIARIO").SetAsFloat(0);
         } else {
             t.FieldByName("DATA_DESCONTO").Clear();
             DBDateEdit4->SetEnabled(false);
             DBComboBox1->SetEnabled(false);
             DBComboBox1->SetColor(ui::clMenu);
-            Foca(DBEdit16);
+            titulo_pagar_detalhe::Foca(DBEdit16);
         }
     }
     Calcula_Valor_Liquido();
@@ -1228,21 +1228,21 @@ void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit(ui::Component*) {
 void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit(ui::Component*) {
     if (Editando()) {
         db::Query& t = Linha();
-        if (Numero(t.FieldByName("DESCONTO").Value()) != 0) {
+        if (titulo_pagar_detalhe::Numero(t.FieldByName("DESCONTO").Value()) != 0) {
             DBDateEdit4->SetEnabled(true);
-            Foca(DBDateEdit4);
-            if (Numero(t.FieldByName("DESCONTO_DIARIO").Value()) != 0) t.FieldByName("DESCONTO_DIARIO").SetAsFloat(0);
+            titulo_pagar_detalhe::Foca(DBDateEdit4);
+            if (titulo_pagar_detalhe::Numero(t.FieldByName("DESCONTO_DIARIO").Value()) != 0) t.FieldByName("DESCONTO_DIARIO").SetAsFloat(0);
         } else {
             t.FieldByName("DATA_DESCONTO").Clear();
             DBDateEdit4->SetEnabled(false);
-            Foca(DBEdit16);
+            titulo_pagar_detalhe::Foca(DBEdit16);
         }
     }
     Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit(ui::Component*) {
-    if (Editando() && Numero(Linha().FieldByName("TAXA_BOLETO").Value()) != 0) Calcula_Valor_Liquido();
+    if (Editando() && titulo_pagar_detalhe::Numero(Linha().FieldByName("TAXA_BOLETO").Value()) != 0) Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(ui::Component*) {
@@ -1251,11 +1251,11 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(ui::Component*) {
     if (Editando()) {
         if (!DBEdit4->Text().empty()) {
             t.FieldByName("DESCRICAO_INDICE")
-                .SetValue(Valor("SELECT DESCRICAO FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE = :I",
+                .SetValue(titulo_pagar_detalhe::Valor("SELECT DESCRICAO FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE = :I",
                                 {{"I", t.FieldByName("CODIGO_INDICE").Value()}}));
         } else {
             ui::MessageDlg("Moeda Inválida", ui::MsgDlgType::mtWarning, ui::mbOK);
-            Foca(DBEdit4);
+            titulo_pagar_detalhe::Foca(DBEdit4);
         }
         const std::string formato = t.FieldByName("VALOR").DisplayFormat();
         for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"}) t.FieldByName(c).SetDisplayFormat(formato);
@@ -1265,7 +1265,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(ui::Component*) {
                           indice != RetornaConfig("MOEDA_ESTRANGEIRA1").AsString();
     if (terceira && Editando())
         t.FieldByName("COTACAO_DIA")
-            .SetValue(Valor("SELECT /*PRG #4044*/ TO_CHAR(TRUNC(SYSDATE), 'DD/MM/YYYY') || ' - ' || "
+            .SetValue(titulo_pagar_detalhe::Valor("SELECT /*PRG #4044*/ TO_CHAR(TRUNC(SYSDATE), 'DD/MM/YYYY') || ' - ' || "
                             "TO_CHAR(ORVEX_FIN.valor_indice(:codigo_indice,TRUNC(SYSDATE)),'FM9990D000') Cotacao_Dia From dual",
                             {{"codigo_indice", t.FieldByName("CODIGO_INDICE").Value()}}));
     Label45->SetVisible(terceira);
@@ -1288,8 +1288,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(ui::Component* Sender) {
     Q_Cotacao->ParamByName("CODIGO_INDICE").SetValue(t.FieldByName("CODIGO_INDICE").Value());
     Q_Cotacao->Open();
     const double fator = CotacaoIndiceHoje(t.FieldByName("CODIGO_INDICE").Value());
-    const double valor = Numero(t.FieldByName("VALOR").Value());
-    const bool nacional = Numero(t.FieldByName("CODIGO_INDICE").Value()) == 1;
+    const double valor = titulo_pagar_detalhe::Numero(t.FieldByName("VALOR").Value());
+    const bool nacional = titulo_pagar_detalhe::Numero(t.FieldByName("CODIGO_INDICE").Value()) == 1;
     t.FieldByName("VALOR_TOTAL").SetAsFloat(nacional ? valor * fator : valor);
     t.FieldByName("VALOR_TITULO").SetAsFloat(nacional ? valor : valor * fator);
     t.FieldByName("VALOR_ATUALIZADO").SetAsFloat(valor * fator);

@@ -20,7 +20,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 
-namespace {
+namespace titulo_pagar_historico {
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
@@ -78,7 +78,7 @@ void TF_Titulo_Pagar_Detalhe::LegendasMoedaHistorico() {
     } else {
         const bool temInternacional1 = !Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL1").IsNull();
         const bool temInternacional2 = !Q_ConfigOrvex->FieldByName("MOEDA_INTERNACIONAL2").IsNull();
-        const double contaInternacional = Numero(Q_ConfigOrvex->FieldByName("CONTA_MOEDA_INTERNACIONAL").Value());
+        const double contaInternacional = titulo_pagar_historico::Numero(Q_ConfigOrvex->FieldByName("CONTA_MOEDA_INTERNACIONAL").Value());
         lbMoedaNacional->SetCaption(lbMoedaNacional->Caption() + simbolo(cfg.FieldByName("CIFRA_NACIONAL").AsString()));
         const std::string indice = t.FieldByName("CODIGO_INDICE").AsString();
         lbMoedaEstrangeira->SetCaption(t.FindField("CIFRA") ? t.FieldByName("CIFRA").AsString() : "");
@@ -122,16 +122,16 @@ void TF_Titulo_Pagar_Detalhe::RestauraLegendasMoeda() {
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(db::DataSet& d) {
-    Formata(d, {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO", "VALOR_COTACAO"},
+    titulo_pagar_historico::Formata(d, {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO", "VALOR_COTACAO"},
             "##,###,##0.00");
-    Formata(d, {"VALOR_LIQUIDADO"}, "##,###,##0.00");
+    titulo_pagar_historico::Formata(d, {"VALOR_LIQUIDADO"}, "##,###,##0.00");
     // "Em Aberto" follows the history, or the title's updated value without one.
     DBTextEmAberto->SetDataSource(d.IsEmpty() ? DS_Titulo : DSQ_Baixa);
     DBTextEmAberto->SetDataField(d.IsEmpty() ? "VALOR_ATUALIZADO" : "VALOR_ABERTO");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen(db::DataSet& d) {
-    Formata(d, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, ",0.00");
+    titulo_pagar_historico::Formata(d, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, ",0.00");
 }
 
 double TF_Titulo_Pagar_Detalhe::ValorBrutoBaixado() {

@@ -27,7 +27,7 @@
 
 TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 
-namespace {
+namespace titulo_pagar_modalidade {
 
 using Estado = db::DataSetState;
 
@@ -242,7 +242,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
     // Every data-aware control but the slip-field grids and their value editors edits the title
     // editor's modality row.
     db::DataSource* linha = Detalhe().DS_Titulo_Modalidade;
-    ParaCadaComponente(*this, [linha, grade = DS_Grid](ui::Component& c) {
+    titulo_pagar_modalidade::ParaCadaComponente(*this, [linha, grade = DS_Grid](ui::Component& c) {
         auto religa = [&](auto* x) {
             if (x && x->DataSource() != grade) x->SetDataSource(linha);
         };
@@ -286,7 +286,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::GuardaEstadoProjetado() {
-    ParaCadaComponente(*this, [this](ui::Component& c) {
+    titulo_pagar_modalidade::ParaCadaComponente(*this, [this](ui::Component& c) {
         auto* controle = dynamic_cast<ui::Control*>(&c);
         if (!controle || controle == this || controle == B_Grava || controle == B_Novo) return;
         int somenteLeitura = -1;
@@ -316,7 +316,7 @@ db::Query& TF_Titulo_Pagar_Detalhe_Modalidade::Linha() const {
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::Editando() const {
-    return MainTable && (MainTable->State() == Estado::Insert || MainTable->State() == Estado::Edit);
+    return MainTable && (MainTable->State() == titulo_pagar_modalidade::Estado::Insert || MainTable->State() == titulo_pagar_modalidade::Estado::Edit);
 }
 
 ui::TabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::Aba(const AbaBanco& a) const {
@@ -325,8 +325,8 @@ ui::TabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::Aba(const AbaBanco& a) const {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(ui::Component* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
-    SQL_TipoDocUnb = SqlTipoDocUnb();
-    SQL_FilialCitiBank = SqlFilialCitiBank();
+    SQL_TipoDocUnb = titulo_pagar_modalidade::SqlTipoDocUnb();
+    SQL_FilialCitiBank = titulo_pagar_modalidade::SqlFilialCitiBank();
     SQL_Boleto =
         " SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
         "'/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL";
@@ -346,7 +346,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao != 0;
     B_Novo->SetEnabled(!devolucao);
     db::Query& m = Linha();
-    if (m.State() == Estado::Edit) leiaute_pagfor = m.FieldByName("LEIAUTE_PAGFOR").AsString();
+    if (m.State() == titulo_pagar_modalidade::Estado::Edit) leiaute_pagfor = m.FieldByName("LEIAUTE_PAGFOR").AsString();
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
     Q_Grid->Close();
@@ -369,20 +369,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     Find<ui::TabSheet>("TabPix")->SetTabVisible(false);
     SetaFormaLancamentoBB();
     ConfiguraModalidadeBanco();
-    if (m.State() == Estado::Insert) PreencheContaFornecedor();
+    if (m.State() == titulo_pagar_modalidade::Estado::Insert) PreencheContaFornecedor();
     LimpaColunasDoPix();
-    B_AtualizaCadForn->SetEnabled(Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) == 0);
+    B_AtualizaCadForn->SetEnabled(titulo_pagar_modalidade::Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) == 0);
     if (Detalhe().v_nota_entrada_fechado) TravaNotaFechada();
-    if (Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) > 0) TravaFavorecido();
-    NovoCodBanco = Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
+    if (titulo_pagar_modalidade::Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) > 0) TravaFavorecido();
+    NovoCodBanco = titulo_pagar_modalidade::Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
     ConfiguraLeitor();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheContaFornecedor() {
     db::Query& m = Linha();
     const core::Variant fornecedor = Detalhe().MainTable->FieldByName("CODIGO_FORNECEDOR").Value();
-    for (const auto& [coluna, cadastro] : kContaFornecedor) {
-        if (!Vazio(m.FieldByName(coluna).AsString())) continue;
+    for (const auto& [coluna, cadastro] : titulo_pagar_modalidade::kContaFornecedor) {
+        if (!titulo_pagar_modalidade::Vazio(m.FieldByName(coluna).AsString())) continue;
         try {
             const core::Variant v = RetornaCampo("ORVEX_MAT.Fornecedor", cadastro, "Codigo_Fornecedor", "", fornecedor);
             if (!v.IsNull()) m.FieldByName(coluna).SetValue(v);
@@ -395,13 +395,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheContaFornecedor() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaColunasDoPix() {
     db::Query& m = Linha();
     const std::string modalidade = m.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-    const bool pix = modalidade == "45", qrCode = modalidade == "47" && m.State() == Estado::Edit;
+    const bool pix = modalidade == "45", qrCode = modalidade == "47" && m.State() == titulo_pagar_modalidade::Estado::Edit;
     if (!pix && !qrCode) return;
     // A Banrisul transfer to "Dados Bancários" pays the account itself.
-    const bool pagaConta = pix && Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) == 41 &&
+    const bool pagaConta = pix && titulo_pagar_modalidade::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) == 41 &&
                            m.FieldByName("TIPO_CHAVE").AsString() == "05";
     if (!pagaConta)
-        for (const char* c : kColunasConta) m.FieldByName(c).Clear();
+        for (const char* c : titulo_pagar_modalidade::kColunasConta) m.FieldByName(c).Clear();
     if (pix) m.FieldByName("PIX_QRCODE").Clear();
     if (qrCode) {
         m.FieldByName("TIPO_CHAVE").Clear();
@@ -419,10 +419,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TravaNotaFechada() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TravaFavorecido() {
-    ParaCadaComponente(*this, [](ui::Component& c) {
+    titulo_pagar_modalidade::ParaCadaComponente(*this, [](ui::Component& c) {
         if (auto* e = dynamic_cast<ui::DBEdit*>(&c)) {
             const std::string campo = e->DataField();
-            if (std::any_of(std::begin(kColunasFavorecido), std::end(kColunasFavorecido),
+            if (std::any_of(std::begin(titulo_pagar_modalidade::kColunasFavorecido), std::end(titulo_pagar_modalidade::kColunasFavorecido),
                             [&](const char* coluna) { return core::text::SameText(campo, coluna); })) {
                 e->SetReadOnly(true);
                 e->SetColor(ui::clBtnFace);
@@ -435,7 +435,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TravaFavorecido() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     const bool aberta = MainTable && MainTable->Active();
-    const double banco = aberta ? Numero(MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").Value()) : 0;
+    const double banco = aberta ? titulo_pagar_modalidade::Numero(MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").Value()) : 0;
     for (const AbaBanco& a : AbasBanco()) {
         const std::string leiaute(a.leiaute);
         const bool doLeiaute = leiaute.empty() || (leiaute == "CNAB 240") == (leiaute_pagfor == "CNAB 240");
@@ -452,27 +452,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorDoTitulo() {
     db::Query& m = Linha();
     db::Query q;
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(kSqlBancoFornecedor);
+    q.SQL().SetText(titulo_pagar_modalidade::kSqlBancoFornecedor);
     q.ParamByName("titulo").SetValue(m.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
     q.ParamByName("titulo_modalidade").SetValue(m.FieldByName("ID_TITULO_PAGAR_MODALIDADE").Value());
     q.Open();
     if (q.IsEmpty()) return;
     db::Field& banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR");
     const bool somenteLeitura = banco.ReadOnly();
-    if (!somenteLeitura && (m.State() == Estado::Edit || banco.IsNull())) banco.SetValue(q.Fields(0).Value());
+    if (!somenteLeitura && (m.State() == titulo_pagar_modalidade::Estado::Edit || banco.IsNull())) banco.SetValue(q.Fields(0).Value());
     m.FieldByName("BANCO_CREDITO").SetValue(RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco.Value()));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(ui::Component*) {
     db::Query& m = Linha();
     const core::Variant banco = m.FieldByName("CODIGO_BANCO_MODALIDADE").Value();
-    if (Numero(banco) != 0) {
+    if (titulo_pagar_modalidade::Numero(banco) != 0) {
         if (Editando()) BancoFornecedorDoTitulo();
         const char* remessa = " REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL ";
         m.FieldByName("BANCO_MODALIDADE").SetValue(RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", remessa, banco));
         const core::Variant leiaute = RetornaCampo("ORVEX_FIN.BANCO", "LEIAUTE_PAGFOR", "CODIGO_BANCO", remessa, banco);
         leiaute_pagfor = leiaute.IsNull() ? "" : leiaute.AsString();
-        if (Vazio(leiaute_pagfor)) {
+        if (titulo_pagar_modalidade::Vazio(leiaute_pagfor)) {
             ui::MessageDlg("Banco não Localizado! Por favor, verifique!", ui::MsgDlgType::mtError, ui::mbOK);
             for (const AbaBanco& a : AbasBanco()) Aba(a)->SetTabVisible(false);
             core::SysAbort();
@@ -490,7 +490,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_PesquisaBancoClick(ui::Component*) {
     TF_PesquisaGlobal& d = *F_PesquisaGlobal;
     d.Query->Close();
     d.Query->SetDatabaseName("Data_Base");
-    d.Query->SQL().SetText(kSqlPesquisaBanco);
+    d.Query->SQL().SetText(titulo_pagar_modalidade::kSqlPesquisaBanco);
     d.ResultField = 2;
     d.WordSearch = true;
     const core::Variant escolhido = d.Open();
@@ -517,7 +517,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutBoletoClick(ui::Component* Sender
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBoleto() {
     db::Query& m = Linha();
-    const double banco = Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
+    const double banco = titulo_pagar_modalidade::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
     // Bradesco reads its first tab's group whatever its layout.
     const auto aba = std::find_if(AbasBanco().begin(), AbasBanco().end(), [&](const AbaBanco& a) { return a.banco == banco; });
     if (aba == AbasBanco().end()) return;
@@ -525,7 +525,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBoleto() {
     if (!grupo || m.FieldByName("ID_TIPO_CODBAR").IsNull()) return;
     db::Query config;
     config.SetDatabaseName("Data_Base");
-    config.SQL().SetText(kSqlConfigBoleto);
+    config.SQL().SetText(titulo_pagar_modalidade::kSqlConfigBoleto);
     config.ParamByName("Id_Tipo_CodBar").SetValue(m.FieldByName("ID_TIPO_CODBAR").Value());
     config.ParamByName("Tipo").SetValue(core::Variant(grupo->ItemIndex()));
     config.Open();
@@ -582,18 +582,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridAfterScroll(db::DataSet&) { SetaV
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
     db::Query& m = Linha();
-    if (Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) == 41) {
+    if (titulo_pagar_modalidade::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) == 41) {
         const bool metodoPix = m.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "45";
         if (rgpBanrisulCamaraCompensacao->ItemIndex() == 2 && !metodoPix)
-            AvisoPix(GetApplication(),
+            titulo_pagar_modalidade::AvisoPix(GetApplication(),
                      "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
         if (metodoPix) {
             const int tipo = ckb_Banrisul_tipo_chave_pix->ItemIndex();
             if (tipo < 0)
-                AvisoPix(GetApplication(), "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório "
+                titulo_pagar_modalidade::AvisoPix(GetApplication(), "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório "
                                            "o campo \"Tipo PIX\" prenchido! Por favor verifique");
-            if (tipo <= 3 && Vazio(edt_Banrisul_chave_pix->Text()))
-                AvisoPix(GetApplication(), "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório "
+            if (tipo <= 3 && titulo_pagar_modalidade::Vazio(edt_Banrisul_chave_pix->Text()))
+                titulo_pagar_modalidade::AvisoPix(GetApplication(), "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório "
                                            "o campo \"CHAVE PIX\" prenchido! Por favor verifique");
         }
     }
@@ -605,11 +605,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(ui::Component* Sender) {
     if (m.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "45") ChavePixExit(Find<ui::Component>("DBM_chave_pix"));
     if (!F_Titulo_Pagar || F_Titulo_Pagar->utiliza_devolucao != 1) return TF_DetailGrid2::B_GravaClick(Sender);
     try {
-        if (m.State() == Estado::Insert || m.State() == Estado::Edit) m.Post();
+        if (m.State() == titulo_pagar_modalidade::Estado::Insert || m.State() == titulo_pagar_modalidade::Estado::Edit) m.Post();
         m.ApplyUpdates();
         m.CommitUpdates();
     } catch (...) {
-        if (m.State() == Estado::Browse && !m.IsEmpty()) m.Edit();
+        if (m.State() == titulo_pagar_modalidade::Estado::Browse && !m.IsEmpty()) m.Edit();
         throw;
     }
     Close();
@@ -620,7 +620,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(os::DataPacke
     if (!MainTable) return;
     db::Query& m = Linha();
     const auto entrada =
-        pagar::EntradaDoLeitor(static_cast<int>(Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value())),
+        pagar::EntradaDoLeitor(static_cast<int>(titulo_pagar_modalidade::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value())),
                                m.FieldByName("MODALIDADE_PAGAMENTO").AsString(), leiaute_pagfor);
     if (!entrada) {
         ui::MessageDlg("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!", ui::MsgDlgType::mtError, ui::mbOK);
@@ -633,8 +633,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::Component*) 
     db::Query& m = Linha();
     auto texto = [&m](const char* c) { return m.FieldByName(c).AsString(); };
     pagar::ContaModalidade c;
-    c.fornecedor = Numero(Detalhe().MainTable->FieldByName("CODIGO_FORNECEDOR").Value());
-    c.bancoModalidade = Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
+    c.fornecedor = titulo_pagar_modalidade::Numero(Detalhe().MainTable->FieldByName("CODIGO_FORNECEDOR").Value());
+    c.bancoModalidade = titulo_pagar_modalidade::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
     c.modalidade = texto("MODALIDADE_PAGAMENTO");
     c.banco = texto("CODIGO_BANCO_FORNECEDOR");
     c.agencia = texto("CODIGO_AGENCIA_FORNECEDOR");

@@ -15,7 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
-namespace {
+namespace titulo_pagar_modalidade_bancos {
 
 using Estado = db::DataSetState;
 using pagar::Pagina;
@@ -140,7 +140,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaineisTributo(const std::string&
                                                               const std::string& codigo) {
     const auto t = pagar::TributoDoMetodo(banco, leiaute_pagfor == "CNAB 240", codigo);
     if (!t) return;
-    for (const auto& [painel, nome] : kPaineisTributo)
+    for (const auto& [painel, nome] : titulo_pagar_modalidade_bancos::kPaineisTributo)
         if (auto* p = Controle("pnlTrib" + std::string(nome) + sufixo))
             p->SetVisible(std::find(t->paineis.begin(), t->paineis.end(), painel) != t->paineis.end());
     if (auto* fgts = Controle("pnlTribFgts" + sufixo)) fgts->SetVisible(false);
@@ -151,7 +151,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaineisTributo(const std::string&
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaContaFornecedor(int banco, const std::string& codigo) {
-    const std::string s = Sufixo(banco, leiaute_pagfor == "CNAB 240");
+    const std::string s = titulo_pagar_modalidade_bancos::Sufixo(banco, leiaute_pagfor == "CNAB 240");
     auto habilita = [this, &s](std::initializer_list<const char*> familias, bool v) {
         for (const char* f : familias)
             if (auto* c = Controle(f + s)) c->SetEnabled(v);
@@ -161,7 +161,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaContaFornecedor(int banco, cons
         if (auto* c = Controle(pagar::NomeMembro(pagar::Membro::PesquisaBancoFornecedor, s)); c && comPesquisa)
             c->SetEnabled(v);
     };
-    const bool semConta = Entre(codigo, {"02", "10"});
+    const bool semConta = titulo_pagar_modalidade_bancos::Entre(codigo, {"02", "10"});
     if (s == "Bradesco240" || s == "Itau" || s == "BB") {
         habilita({"edtAgencia", "edtDigitoAgencia", "edtConta", "edtDigitoConta"}, !semConta);
         if (s != "BB") habilita({"lblAgencia", "lblDigitoAgencia", "lblConta", "lblDigitoConta"}, !semConta);
@@ -170,7 +170,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaContaFornecedor(int banco, cons
         habilitaBanco(true, codigo != "01");
         habilita({"edtConta", "edtDigitoConta"}, !semConta);
     } else if (s == "Santander") {
-        const bool semFavorecido = Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) == 0;
+        const bool semFavorecido = titulo_pagar_modalidade_bancos::Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) == 0;
         habilitaBanco(true, codigo != "01" && semFavorecido);
     }
 }
@@ -182,7 +182,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SantanderDoMetodo(const std::string& co
         Controle(p)->SetCaption(texto);
     for (const char* p : {"tsTributoSantander", "tsIpvaSantander"})
         Controle(p)->SetCaption("Tributos e Impostos SEM código de barras - " + texto);
-    Controle("pnlObservacaoSantander")->SetVisible(Entre(codigo, {"01", "03", "05", "10", "20"}));
+    Controle("pnlObservacaoSantander")->SetVisible(titulo_pagar_modalidade_bancos::Entre(codigo, {"01", "03", "05", "10", "20"}));
     if (auto* obs = Controle<ui::Edit>("edtObservacaoSantander"))
         obs->SetText(Detalhe().MainTable->FieldByName("OBSERVACAO_PAGFOR").AsString());
     PageControl1->SetActivePage(Controle<ui::TabSheet>("TabSantander"));
@@ -193,34 +193,34 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
     db::Query& m = Linha();
     Controle<ui::TabSheet>("TabPix")->SetTabVisible(false);
     Controle("pnlObservacaoSantander")->SetVisible(false);
-    const int banco = static_cast<int>(Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
+    const int banco = static_cast<int>(titulo_pagar_modalidade_bancos::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
     const bool cnab240 = leiaute_pagfor == "CNAB 240";
     const std::string codigo = m.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-    const std::string s = Sufixo(banco, cnab240);
+    const std::string s = titulo_pagar_modalidade_bancos::Sufixo(banco, cnab240);
     if (pagar::FamiliasDoBanco(banco)) {
         ConfiguraModalidadeLista(banco);
         PreparaModalidadeLista(banco);
     }
     if (const auto p = pagar::PaginaDoMetodo(banco, cnab240, codigo)) {
-        MostraPagina(s, NomePagina(p->pagina), true);
+        MostraPagina(s, titulo_pagar_modalidade_bancos::NomePagina(p->pagina), true);
         if (auto* nome = Controle("pnlFavorecido" + s)) nome->SetVisible(p->favorecido != pagar::Favorecido::Nenhum);
         if (auto* dados = Controle("pnlDadosFavorecido" + s)) dados->SetVisible(p->favorecido == pagar::Favorecido::Ambos);
         const bool fgts = m.FieldByName("PAGAMENTO_FGTS").AsString() == "1";
         if (p->fgts && fgts) {
             MostraPagina(s, "tsTributo", false);
             MostraPagina(s, "tsBoleto", false);
-            for (const auto& [painel, nome] : kPaineisTributo)
+            for (const auto& [painel, nome] : titulo_pagar_modalidade_bancos::kPaineisTributo)
                 if (auto* c = Controle("pnlTrib" + std::string(nome) + s)) c->SetVisible(false);
             Controle("pnlContribuinte" + s)->SetVisible(false);
             Controle("pnlTribFgts" + s)->SetVisible(true);
         } else if (p->fgts && Editando()) {
             m.FieldByName("FINALIDADE_DOC").SetAsString("98");
         }
-        if (p->pagina == Pagina::Tributo) MostraPaineisTributo(s, banco, codigo);
-        if (p->pagina == Pagina::Contas && banco == 33 && Editando()) m.FieldByName("FINALIDADE_DOC").SetAsString("98");
-        if (p->pagina == Pagina::Boleto || p->pagina == Pagina::Contas) MostraCamposBoleto();
-        if (p->pagina == Pagina::Contas) ConfiguraEntradaCodBarra("B");
-        if (p->pagina == Pagina::Pix) {
+        if (p->pagina == titulo_pagar_modalidade_bancos::Pagina::Tributo) MostraPaineisTributo(s, banco, codigo);
+        if (p->pagina == titulo_pagar_modalidade_bancos::Pagina::Contas && banco == 33 && Editando()) m.FieldByName("FINALIDADE_DOC").SetAsString("98");
+        if (p->pagina == titulo_pagar_modalidade_bancos::Pagina::Boleto || p->pagina == titulo_pagar_modalidade_bancos::Pagina::Contas) MostraCamposBoleto();
+        if (p->pagina == titulo_pagar_modalidade_bancos::Pagina::Contas) ConfiguraEntradaCodBarra("B");
+        if (p->pagina == titulo_pagar_modalidade_bancos::Pagina::Pix) {
             const bool chave = codigo == "45";
             HabilitaPix(s, chave, !chave);
             if (auto* g = Controle<ui::DBRadioGroup>(pagar::NomeMembro(pagar::Membro::TipoServicoPix, s)); g && Editando())
@@ -251,13 +251,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoDoTitulo(int banco) {
     if (!Editando()) return;
     db::Query& m = Linha();
     db::Query& t = *Detalhe().MainTable;
-    const bool insercao = m.State() == Estado::Insert;
+    const bool insercao = m.State() == titulo_pagar_modalidade_bancos::Estado::Insert;
     auto visivel = [this](const std::string& nome) -> bool {
         auto* c = Controle(nome);
         return c && c->Visible();
     };
     auto abaVisivel = [this](const char* nome) { return Controle<ui::TabSheet>(nome)->TabVisible(); };
-    auto vazio = [&m](const char* c) { return Vazio(m.FieldByName(c).AsString()); };
+    auto vazio = [&m](const char* c) { return titulo_pagar_modalidade_bancos::Vazio(m.FieldByName(c).AsString()); };
     auto copia = [&m, &t](const char* para, const char* de) { m.FieldByName(para).SetValue(t.FieldByName(de).Value()); };
     const bool abaSemPainel = abaVisivel("TabBradesco") || abaVisivel("TabBradescoCNAB240") || abaVisivel("TabHSBC");
     static const char* const kPaineisNome[] = {"pnlFavorecidoBradesco240", "pnlFavorecidoBB", "pnlFavorecidoReal",
@@ -292,7 +292,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoDoTitulo(int banco) {
         m.FieldByName("CNPJ_CPF_SACADOR").SetValue(m.FieldByName("CNPJ_CPF_FAVORECIDO").Value());
     }
     if (!insercao) return;
-    if (Numero(t.FieldByName("CODIGO_FAVORECIDO").Value()) != 0) {
+    if (titulo_pagar_modalidade_bancos::Numero(t.FieldByName("CODIGO_FAVORECIDO").Value()) != 0) {
         copia("TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FORNECEDOR");
         copia("CNPJ_CPF_FAVORECIDO", "CGC_FAVORECIDO");
         copia("CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO_FAVORECIDO_CCE");
@@ -304,7 +304,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoDoTitulo(int banco) {
     }
     // A payee the bank's tab has no place for is not sent.
     const pagar::FamiliasBanco* lista = pagar::FamiliasDoBanco(banco);
-    const std::string s = lista ? lista->sufixo : Sufixo(banco, leiaute_pagfor == "CNAB 240");
+    const std::string s = lista ? lista->sufixo : titulo_pagar_modalidade_bancos::Sufixo(banco, leiaute_pagfor == "CNAB 240");
     if (s.empty()) return;
     const bool semPainel = s == "Bradesco" || s == "HSBC";
     const std::string painelNome = semPainel ? "" : (s == "Bradesco240" ? "pnlDadosFavorecido" : "pnlFavorecido") + s;
@@ -320,9 +320,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoDoTitulo(int banco) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaFormaLancamentoBB() {
     if (!MainTable || !MainTable->Active() || !Editando()) return;
     db::Query& m = Linha();
-    if (Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) != 1) return;
+    if (titulo_pagar_modalidade_bancos::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) != 1) return;
     const auto e = pagar::EscolheMetodo("dbFormaLancamento", Controle<ui::DBComboBox>("dbFormaLancamento")->ItemIndex(),
-                                        m.State() == Estado::Insert, m.FieldByName("PAGAMENTO_FGTS").AsString() == "1");
+                                        m.State() == titulo_pagar_modalidade_bancos::Estado::Insert, m.FieldByName("PAGAMENTO_FGTS").AsString() == "1");
     AplicaEfeitos(e->efeitos);
     if (!e->codigo.empty()) m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(e->codigo);
 }
@@ -341,21 +341,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(ui::Component* Se
     }
     db::Query& m = Linha();
     const int item = combo->ItemIndex();
-    const auto e = pagar::EscolheMetodo(nome, item, m.State() == Estado::Insert,
+    const auto e = pagar::EscolheMetodo(nome, item, m.State() == titulo_pagar_modalidade_bancos::Estado::Insert,
                                         m.FieldByName("PAGAMENTO_FGTS").AsString() == "1");
     if (!e) return;
     const bool santander = nome == "dbFormaLancamentoSantander";
-    if (santander && item != 0 && Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) == 33) BancoFornecedorDoTitulo();
+    if (santander && item != 0 && titulo_pagar_modalidade_bancos::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) == 33) BancoFornecedorDoTitulo();
     AplicaEfeitos(e->efeitos);
     if (!e->codigo.empty()) m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(e->codigo);
-    if (santander && item == 0 && Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value()) != 33) {
+    if (santander && item == 0 && titulo_pagar_modalidade_bancos::Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value()) != 33) {
         if (auto* app = GetApplication())
             app->MessageBox("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para "
                             "efetuar o pagamento!!",
                             ".:: Somente Transferência Bancária ::.", ui::MB_ICONINFORMATION);
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(core::Variant(33));
     }
-    if (santander && !e->enviaObservacao && !Vazio(Detalhe().MainTable->FieldByName("OBSERVACAO_PAGFOR").AsString()))
+    if (santander && !e->enviaObservacao && !titulo_pagar_modalidade_bancos::Vazio(Detalhe().MainTable->FieldByName("OBSERVACAO_PAGFOR").AsString()))
         ui::MessageDlg("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite "
                        "o envio.\r\nPor Favor verificar.",
                        ui::MsgDlgType::mtWarning, ui::mbOK);
@@ -373,20 +373,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckbFgtsClick(ui::Component* Sender) {
     // The box posts at once: the set-up below reads the flag from the row.
     if (auto* caixa = dynamic_cast<ui::CustomCheckBox*>(Sender))
         m.FieldByName("PAGAMENTO_FGTS").SetAsString(caixa->Checked() ? "1" : "0");
-    if (m.State() == Estado::Insert && m.FieldByName("PAGAMENTO_FGTS").AsString() == "1")
+    if (m.State() == titulo_pagar_modalidade_bancos::Estado::Insert && m.FieldByName("PAGAMENTO_FGTS").AsString() == "1")
         m.FieldByName("TIPO_CONTRIBUINTE").SetAsString("2");
     ConfiguraModalidadeBanco();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaPagfor(const std::string& codigo, bool daLista) {
-    const auto a = std::find_if(std::begin(kPagfor), std::end(kPagfor), [&](const ArranjoPagfor& x) { return codigo == x.codigo; });
-    if (a == std::end(kPagfor)) return;
+    const auto a = std::find_if(std::begin(titulo_pagar_modalidade_bancos::kPagfor), std::end(titulo_pagar_modalidade_bancos::kPagfor), [&](const titulo_pagar_modalidade_bancos::ArranjoPagfor& x) { return codigo == x.codigo; });
+    if (a == std::end(titulo_pagar_modalidade_bancos::kPagfor)) return;
     db::Query& m = Linha();
     auto* paginas = Controle<ui::PageControl>("PageControl2");
     auto* pagina = Controle<ui::TabSheet>(a->pagina);
     paginas->SetVisible(true);
     const bool soEla = daLista || codigo != "31";
-    for (const char* p : kPaginasPagfor)
+    for (const char* p : titulo_pagar_modalidade_bancos::kPaginasPagfor)
         if (soEla || p == std::string(a->pagina)) Controle<ui::TabSheet>(p)->SetTabVisible(p == std::string(a->pagina));
     if (daLista || codigo != "31") paginas->SetActivePage(pagina);
     if (a->legenda) pagina->SetCaption(a->legenda);
@@ -400,11 +400,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaPagfor(const std::string& codigo,
     const bool editando = Editando();
     if (codigo == "01" && !daLista && editando) {
         m.FieldByName("INSTRUCAO").SetAsString("");
-        if (m.State() == Estado::Insert) m.FieldByName("TIPO_DOCUMENTO").SetAsString("05");
+        if (m.State() == titulo_pagar_modalidade_bancos::Estado::Insert) m.FieldByName("TIPO_DOCUMENTO").SetAsString("05");
     }
     const core::Variant bancoFornecedor = m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value();
-    if (codigo == "30") Controle("pnlDDABradesco")->SetVisible(!bancoFornecedor.IsNull() && Numero(bancoFornecedor) != 237);
-    if (codigo == "31" && Numero(bancoFornecedor) > 0 && editando)
+    if (codigo == "30") Controle("pnlDDABradesco")->SetVisible(!bancoFornecedor.IsNull() && titulo_pagar_modalidade_bancos::Numero(bancoFornecedor) != 237);
+    if (codigo == "31" && titulo_pagar_modalidade_bancos::Numero(bancoFornecedor) > 0 && editando)
         m.FieldByName("BANCO_CREDITO").SetValue(RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", bancoFornecedor));
 }
 
@@ -418,8 +418,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoPadraoHsbc(bool daLista) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaHsbc(const std::string& codigo, bool daLista) {
-    const auto a = std::find_if(std::begin(kHsbc), std::end(kHsbc), [&](const ArranjoHsbc& x) { return codigo == x.codigo; });
-    if (a == std::end(kHsbc)) return;
+    const auto a = std::find_if(std::begin(titulo_pagar_modalidade_bancos::kHsbc), std::end(titulo_pagar_modalidade_bancos::kHsbc), [&](const titulo_pagar_modalidade_bancos::ArranjoHsbc& x) { return codigo == x.codigo; });
+    if (a == std::end(titulo_pagar_modalidade_bancos::kHsbc)) return;
     db::Query& m = Linha();
     auto* paginas = Controle<ui::PageControl>("PageControl3");
     auto* credito = Controle<ui::TabSheet>("TabSheet1");
@@ -431,7 +431,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaHsbc(const std::string& codigo, b
     paginas->SetActivePage(deBoleto ? boleto : credito);
     (deBoleto ? boleto : credito)->SetCaption(daLista && a->legendaLista ? a->legendaLista : a->legenda);
     if (deBoleto) {
-        if (daLista && codigo == "31" && Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value()) == 399)
+        if (daLista && codigo == "31" && titulo_pagar_modalidade_bancos::Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value()) == 399)
             m.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
         if (a->bancoPadrao || !daLista) BancoPadraoHsbc(daLista);
         return;
@@ -455,12 +455,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaHsbc(const std::string& codigo, b
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FocaRecusa(bool valor) {
     if (!MainTable) return;
-    const int banco = static_cast<int>(Numero(MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
+    const int banco = static_cast<int>(titulo_pagar_modalidade_bancos::Numero(MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
     const bool cnab240 = leiaute_pagfor == "CNAB 240";
     std::string nome;
     if (valor) {
         const pagar::FamiliasBanco* lista = pagar::FamiliasDoBanco(banco);
-        nome = "edtValor" + (lista ? std::string(lista->sufixo) : Sufixo(banco, cnab240));
+        nome = "edtValor" + (lista ? std::string(lista->sufixo) : titulo_pagar_modalidade_bancos::Sufixo(banco, cnab240));
     } else {
         for (const AbaBanco& a : AbasBanco())
             if (a.banco == banco && (banco != 237 || (std::string(a.leiaute) == "CNAB 240") == cnab240)) nome = a.entrada;

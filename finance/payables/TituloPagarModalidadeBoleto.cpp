@@ -14,7 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
-namespace {
+namespace titulo_pagar_modalidade_boleto {
 
 // Per slip entry: the methods whose entries are checked, whether the supplier bank must come
 // first, the page's clear button and its tab (whose slip page has the bank field).
@@ -65,7 +65,7 @@ const char* const kSqlConfiguracao =
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit(ui::Component* Sender) {
     auto* entrada = dynamic_cast<ui::Edit*>(Sender);
-    const EntradaBoleto* e = entrada ? DaEntrada(entrada->Name()) : nullptr;
+    const titulo_pagar_modalidade_boleto::EntradaBoleto* e = entrada ? titulo_pagar_modalidade_boleto::DaEntrada(entrada->Name()) : nullptr;
     if (!e || !MainTable) return;
     db::Query& m = *MainTable;
     const std::string texto = entrada->Text();
@@ -74,17 +74,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit(ui::Component* Sender
         if (auto* app = GetApplication())
             app->MessageBox("Informe o banco do fornecedor/pagamento para continuar!", ".:: Advertência ::.",
                             ui::MB_ICONWARNING);
-        Foca(Find<ui::Control>(pagar::NomeMembro(pagar::Membro::BancoBoleto, e->aba)));
+        titulo_pagar_modalidade_boleto::Foca(Find<ui::Control>(pagar::NomeMembro(pagar::Membro::BancoBoleto, e->aba)));
         core::SysAbort();
     }
     const auto aba = std::find_if(AbasBanco().begin(), AbasBanco().end(),
                                   [&](const AbaBanco& a) { return entrada->Name() == a.entrada; });
     auto* grupo = Find<ui::RadioGroup>(aba->grupoLeiaute);
     const bool linha = grupo && grupo->ItemIndex() != 0;
-    if (Metodo(e->metodos, m.FieldByName("MODALIDADE_PAGAMENTO").AsString()) && !texto.empty()) {
+    if (titulo_pagar_modalidade_boleto::Metodo(e->metodos, m.FieldByName("MODALIDADE_PAGAMENTO").AsString()) && !texto.empty()) {
         if (const auto erro = pagar::ConfereEntradaBoleto(texto, linha)) {
             ui::MessageDlg(*erro, ui::MsgDlgType::mtError, ui::mbOK);
-            Foca(entrada);
+            titulo_pagar_modalidade_boleto::Foca(entrada);
             core::SysAbort();
         }
         if (aba->banco == 33 && Editando())
@@ -104,17 +104,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoKeyDown(ui::Component* Sen
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaEntradaBoletoClick(ui::Component* Sender) {
-    const EntradaBoleto* e = Sender ? DaEntrada(Sender->Name()) : nullptr;
+    const titulo_pagar_modalidade_boleto::EntradaBoleto* e = Sender ? titulo_pagar_modalidade_boleto::DaEntrada(Sender->Name()) : nullptr;
     auto* entrada = e ? Find<ui::Edit>(e->entrada) : nullptr;
     if (!entrada) return;
     entrada->SetText("");
-    Foca(entrada);
+    titulo_pagar_modalidade_boleto::Foca(entrada);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
     if (!MainTable) return;
     db::Query& m = *MainTable;
-    const int banco = static_cast<int>(Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
+    const int banco = static_cast<int>(titulo_pagar_modalidade_boleto::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
     const bool cnab240 = leiaute_pagfor == "CNAB 240";
     const auto aba = std::find_if(AbasBanco().begin(), AbasBanco().end(), [&](const AbaBanco& a) {
         return a.banco == banco && (banco != 237 || (std::string(a.leiaute) == "CNAB 240") == cnab240);
@@ -127,16 +127,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
     if (texto.empty() || texto == "!") return;
     db::Query config;
     config.SetDatabaseName("Data_Base");
-    config.SQL().SetText(kSqlConfiguracao);
+    config.SQL().SetText(titulo_pagar_modalidade_boleto::kSqlConfiguracao);
     config.ParamByName("Id_Tipo_CodBar").SetValue(m.FieldByName("ID_TIPO_CODBAR").Value());
     config.ParamByName("Tipo").SetValue(core::Variant(grupo->ItemIndex()));
     config.Open();
     std::vector<pagar::CampoBoleto> campos;
     for (; !config.Eof(); config.Next())
-        campos.push_back({static_cast<int>(Numero(config.FieldByName("ORDEM").Value())),
+        campos.push_back({static_cast<int>(titulo_pagar_modalidade_boleto::Numero(config.FieldByName("ORDEM").Value())),
                           config.FieldByName("NOME_CAMPO").AsString(), config.FieldByName("DESCRICAO").AsString(),
-                          static_cast<int>(Numero(config.FieldByName("POSICAO").Value())),
-                          static_cast<int>(Numero(config.FieldByName("TAMANHO").Value()))});
+                          static_cast<int>(titulo_pagar_modalidade_boleto::Numero(config.FieldByName("POSICAO").Value())),
+                          static_cast<int>(titulo_pagar_modalidade_boleto::Numero(config.FieldByName("TAMANHO").Value()))});
     const pagar::Distribuicao d = pagar::DistribuiCodBarra(texto, campos, [&m](const std::string& coluna) {
         return m.FieldByName(coluna).DataType() == db::FieldType::Float;
     });

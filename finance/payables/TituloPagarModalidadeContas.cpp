@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
-namespace {
+namespace titulo_pagar_modalidade_contas {
 
 struct PaginaContas {
     int banco;
@@ -84,7 +84,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraEntradaCodBarra(const std::str
     if (!MainTable) return;
     const db::Field& banco = MainTable->FieldByName("CODIGO_BANCO_MODALIDADE");
     const int codigo = banco.IsNull() ? 0 : static_cast<int>(banco.AsFloat());
-    const PaginaContas* p = DaPagina([codigo](const PaginaContas& x) { return x.banco == codigo; });
+    const titulo_pagar_modalidade_contas::PaginaContas* p = titulo_pagar_modalidade_contas::DaPagina([codigo](const titulo_pagar_modalidade_contas::PaginaContas& x) { return x.banco == codigo; });
     if (!p) return;
     const bool barra = modo == "B";
     Find<ui::DBEdit>(p->barra)->SetReadOnly(!barra);
@@ -97,11 +97,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraEntradaCodBarra(const std::str
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ModoContasClick(ui::Component* Sender) {
     auto* grupo = dynamic_cast<ui::RadioGroup*>(Sender);
-    if (grupo && DoControle(grupo)) ConfiguraEntradaCodBarra(grupo->ItemIndex() == 0 ? "B" : "L");
+    if (grupo && titulo_pagar_modalidade_contas::DoControle(grupo)) ConfiguraEntradaCodBarra(grupo->ItemIndex() == 0 ? "B" : "L");
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarContasExit(ui::Component* Sender) {
-    const PaginaContas* p = DoControle(Sender);
+    const titulo_pagar_modalidade_contas::PaginaContas* p = titulo_pagar_modalidade_contas::DoControle(Sender);
     auto* edit = dynamic_cast<ui::CustomEdit*>(Sender);
     if (!p || !edit || !MainTable || edit->Text().empty()) return;
     db::Query& m = *MainTable;
@@ -127,7 +127,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarContasExit(ui::Component* Sender)
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasExit(ui::Component* Sender) {
-    const PaginaContas* p = DoControle(Sender);
+    const titulo_pagar_modalidade_contas::PaginaContas* p = titulo_pagar_modalidade_contas::DoControle(Sender);
     auto* edit = dynamic_cast<ui::CustomEdit*>(Sender);
     if (!p || !edit || !MainTable || Find<ui::RadioGroup>(p->modo)->ItemIndex() != 1) return;
     const auto n = std::find(p->blocos.begin(), p->blocos.end(), edit->Name()) - p->blocos.begin();
@@ -139,7 +139,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasExit(ui::Component* Sender) 
         ui::Control* foco = edit;
         if (p->focoNaBarra && doBloco1) foco = Find<ui::Control>(p->barra);
         if (p->focoNaBarra && deDigito) foco = Find<ui::Control>(p->blocos[0]);
-        Foca(foco);
+        titulo_pagar_modalidade_contas::Foca(foco);
         core::SysAbort();
     }
     std::string barra;
@@ -150,17 +150,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasExit(ui::Component* Sender) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCodBarContasClick(ui::Component* Sender) {
-    const PaginaContas* p = DoControle(Sender);
+    const titulo_pagar_modalidade_contas::PaginaContas* p = titulo_pagar_modalidade_contas::DoControle(Sender);
     if (!p || !MainTable) return;
     auto* barra = Find<ui::CustomEdit>(p->barra);
     barra->SetText("");
-    Foca(barra);
-    if (Editavel(*MainTable)) MainTable->FieldByName("CODIGO_BARRA_BOLETO").Clear();
+    titulo_pagar_modalidade_contas::Foca(barra);
+    if (titulo_pagar_modalidade_contas::Editavel(*MainTable)) MainTable->FieldByName("CODIGO_BARRA_BOLETO").Clear();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaLinhaContasClick(ui::Component* Sender) {
-    const PaginaContas* p = DoControle(Sender);
+    const titulo_pagar_modalidade_contas::PaginaContas* p = titulo_pagar_modalidade_contas::DoControle(Sender);
     if (!p || !MainTable) return;
     for (const char* b : p->blocos) Find<ui::CustomEdit>(b)->SetText("");
-    if (Editavel(*MainTable)) MainTable->FieldByName("LINHA_DIGITAVEL_BOLETO").Clear();
+    if (titulo_pagar_modalidade_contas::Editavel(*MainTable)) MainTable->FieldByName("LINHA_DIGITAVEL_BOLETO").Clear();
 }

@@ -11,7 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
-namespace {
+namespace titulo_pagar_modalidade_listas {
 
 using Estado = db::DataSetState;
 using pagar::NaLista;
@@ -80,7 +80,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ContaEditavel(const std::string& s) {
     Controle(pagar::NomeMembro(pagar::Membro::PesquisaBancoFornecedor, s))->SetEnabled(true);
     db::Query& m = Linha();
     const core::Variant banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value();
-    if (Numero(banco) > 0 && Editando())
+    if (titulo_pagar_modalidade_listas::Numero(banco) > 0 && Editando())
         m.FieldByName("BANCO_CREDITO").SetValue(RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco));
 }
 
@@ -94,37 +94,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeLista(int banco) {
     for (int i = 0; i < paginas->PageCount(); ++i) paginas->Pages(i)->SetTabVisible(false);
     Controle("pnlFavorecido" + s)->SetVisible(true);
     const bool editando = Editando();
-    if ((banco == 41 || banco == 422) && m.State() == Estado::Insert) {
+    if ((banco == 41 || banco == 422) && m.State() == titulo_pagar_modalidade_listas::Estado::Insert) {
         m.FieldByName("CODIGO_COMPENSACAO").Clear();
         m.FieldByName("TIPO_CHAVE").Clear();
     }
     if (banco == 422) return ConfiguraSafra(codigo);
     ui::Control* grupo = banco == 41 ? static_cast<ui::Control*>(rgpBanrisulCamaraCompensacao) : Controle("rgCompensacao" + s);
-    if (NaLista(f->credito, codigo)) {
+    if (titulo_pagar_modalidade_listas::NaLista(f->credito, codigo)) {
         MostraPaginaLista(s, "tsCredito");
         grupo->SetEnabled(true);
         ContaEditavel(s);
         const auto compensacao = pagar::CompensacaoDoMetodo(banco, codigo, false);
         if (banco == 41) {
-            const bool pix = NaLista("45", codigo);
+            const bool pix = titulo_pagar_modalidade_listas::NaLista("45", codigo);
             for (ui::Control* c : {Controle("pnlBanrisulPix"), static_cast<ui::Control*>(ckb_Banrisul_tipo_chave_pix)})
                 c->SetEnabled(pix);
             edt_Banrisul_chave_pix->SetReadOnly(!pix);
-            grupo->SetEnabled(!NaLista("03, 05, 41, 43, 45", codigo));
+            grupo->SetEnabled(!titulo_pagar_modalidade_listas::NaLista("03, 05, 41, 43, 45", codigo));
             if (compensacao && editando) m.FieldByName("CODIGO_COMPENSACAO").SetAsString(*compensacao);
-        } else if (NaLista(f->compensacaoFixa, codigo)) {
+        } else if (titulo_pagar_modalidade_listas::NaLista(f->compensacaoFixa, codigo)) {
             grupo->SetEnabled(false);
-            if (m.State() == Estado::Edit) m.FieldByName("CODIGO_COMPENSACAO").SetAsString(*compensacao);
+            if (m.State() == titulo_pagar_modalidade_listas::Estado::Edit) m.FieldByName("CODIGO_COMPENSACAO").SetAsString(*compensacao);
         } else if (editando) {
             m.FieldByName("CODIGO_COMPENSACAO").Clear();
         }
     }
-    if (NaLista(f->boleto, codigo)) {
+    if (titulo_pagar_modalidade_listas::NaLista(f->boleto, codigo)) {
         MostraPaginaLista(s, "tsBoleto");
         MostraCamposBoleto();
     }
-    if (NaLista(f->contas, codigo)) MostraPaginaLista(s, "tsContas");
-    if (NaLista(f->tributo, codigo)) {
+    if (titulo_pagar_modalidade_listas::NaLista(f->contas, codigo)) MostraPaginaLista(s, "tsContas");
+    if (titulo_pagar_modalidade_listas::NaLista(f->tributo, codigo)) {
         MostraPaginaLista(s, "tsTributo");
         const bool darf = codigo == "16";
         for (const char* p : {"pnlTribReferencia", "pnlTribInss"}) Controle(p + s)->SetVisible(darf);
@@ -133,7 +133,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeLista(int banco) {
         Controle<ui::Label>("lblExercicio" + s)->SetCaption(dia ? "Exercício (DDMMAAAA)" : "Exercício (MMAAAA)");
         Controle<ui::DBEdit>("edtTribData" + s)->SetMaxLength(dia ? 8 : 6);
     }
-    if (NaLista(f->pix, codigo)) {
+    if (titulo_pagar_modalidade_listas::NaLista(f->pix, codigo)) {
         MostraPaginaLista(s, "tsPix");
         HabilitaPix(s, codigo == "45", codigo == "47");
     }
@@ -142,7 +142,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeLista(int banco) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraSafra(const std::string& codigo) {
     db::Query& m = Linha();
     const bool editando = Editando();
-    if (NaLista("CC, DOC, TED, CHQ", codigo)) {
+    if (titulo_pagar_modalidade_listas::NaLista("CC, DOC, TED, CHQ", codigo)) {
         MostraPaginaLista("Safra", "tsCredito");
         const bool cheque = codigo == "CHQ";
         Controle("pnlCompensacaoSafra")->SetVisible(!cheque);
@@ -157,7 +157,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraSafra(const std::string& codig
             m.FieldByName("INDICATIVO_FORMA_PAGAMENTO").SetAsString("01");
         }
     }
-    if (NaLista("CAB, COB", codigo)) {
+    if (titulo_pagar_modalidade_listas::NaLista("CAB, COB", codigo)) {
         MostraPaginaLista("Safra", "tsBoleto");
         Controle("tsBoletoSafra")->SetCaption("Liquidação de cobrança");
         MostraCamposBoleto();
@@ -166,37 +166,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraSafra(const std::string& codig
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCodBarLista(int banco) {
     Linha().FieldByName("ID_TIPO_CODBAR").Clear();
-    if (auto* e = Controle<ui::Edit>(EntradaBoleto(banco))) e->SetText("");
+    if (auto* e = Controle<ui::Edit>(titulo_pagar_modalidade_listas::EntradaBoleto(banco))) e->SetText("");
     Q_Grid->Close();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PreparaModalidadeLista(int banco) {
     const pagar::FamiliasBanco* f = pagar::FamiliasDoBanco(banco);
-    if (!f || !MainTable || MainTable->State() != Estado::Insert) return;
+    if (!f || !MainTable || MainTable->State() != titulo_pagar_modalidade_listas::Estado::Insert) return;
     db::Query& m = Linha();
     const std::string s = f->sufixo, codigo = m.FieldByName("MODALIDADE_PAGAMENTO").AsString();
     auto define = [&m](const char* c, const char* v) { m.FieldByName(c).SetAsString(v); };
     define("TIPO_PESSOA_FAVORECIDO", "F");
     define("TIPO_CONTRIBUINTE", "2");
-    if (Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value()) == 0) m.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+    if (titulo_pagar_modalidade_listas::Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value()) == 0) m.FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
     if (banco == 422) {
         define("INDICATIVO_FORMA_PAGAMENTO", "01");
         define("TIPO_DOCUMENTO", "OUT");
     }
     const std::string lembrado = V_ModalidadePagamento;
-    if (NaLista(f->creditoPreparo, codigo)) {
-        Limpa(m, kColunasBoleto);
-        Limpa(m, kColunasTributo);
+    if (titulo_pagar_modalidade_listas::NaLista(f->creditoPreparo, codigo)) {
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasBoleto);
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasTributo);
         m.FieldByName("VALOR_DOCUMENTO").Clear();
         if (banco != 422) m.FieldByName("INDICATIVO_FORMA_PAGAMENTO").Clear();
-        if (auto* e = Controle<ui::Edit>(EntradaBoleto(banco))) e->SetText("");
+        if (auto* e = Controle<ui::Edit>(titulo_pagar_modalidade_listas::EntradaBoleto(banco))) e->SetText("");
         if (banco == 422) {
             m.FieldByName("FINALIDADE_DOC").Clear();
             Q_Grid->Close();
             V_ModalidadePagamento = codigo;
             return;
         }
-        if (!lembrado.empty() && !NaLista(f->mantemCodBar, lembrado))
+        if (!lembrado.empty() && !titulo_pagar_modalidade_listas::NaLista(f->mantemCodBar, lembrado))
             LimpaCodBarLista(banco);
         else
             Q_Grid->Close();
@@ -214,19 +214,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PreparaModalidadeLista(int banco) {
         if (banco == 41 && codigo == "45") PreparaPixBanrisul();
         return;
     }
-    if (NaLista(f->boleto, codigo)) {
-        Limpa(m, kColunasTransferencia);
-        Limpa(m, kColunasTributo);
-        Limpa(m, kColunasBoleto);
+    if (titulo_pagar_modalidade_listas::NaLista(f->boleto, codigo)) {
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasTransferencia);
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasTributo);
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasBoleto);
         for (const char* c : {"CODIGO_COMPENSACAO", "FINALIDADE_DOC"}) m.FieldByName(c).Clear();
         if (banco == 422) {
             m.FieldByName("ID_TIPO_CODBAR").Clear();
         } else {
             define("FINALIDADE_DOC", "3");
         }
-    } else if (NaLista(f->tributo, codigo)) {
-        Limpa(m, kColunasTransferencia);
-        Limpa(m, kColunasBoleto);
+    } else if (titulo_pagar_modalidade_listas::NaLista(f->tributo, codigo)) {
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasTransferencia);
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasBoleto);
         m.FieldByName("VALOR_DOCUMENTO").Clear();
         LimpaCodBarLista(banco);
         if (codigo != "16")
@@ -234,9 +234,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PreparaModalidadeLista(int banco) {
                                   "DESCRICAO_PARAMETRO_PAG_INSS"})
                 m.FieldByName(c).Clear();
         define("FINALIDADE_DOC", "3");
-    } else if (NaLista(f->pix, codigo)) {
-        Limpa(m, kColunasConta);
-        Limpa(m, kColunasPixBoleto);
+    } else if (titulo_pagar_modalidade_listas::NaLista(f->pix, codigo)) {
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasConta);
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasPixBoleto);
         for (const char* c : {"TIPO_CHAVE", "CHAVE_PIX"}) m.FieldByName(c).Clear();
         return;
     } else {
@@ -249,10 +249,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PreparaPixBanrisul() {
     db::Query& m = Linha();
     m.FieldByName("CODIGO_COMPENSACAO").SetAsString("009");
     if (m.FieldByName("TIPO_CHAVE").AsString() != "05") {
-        Limpa(m, kColunasConta);
+        titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasConta);
         for (const char* c : {"TIPO_CHAVE", "CHAVE_PIX"}) m.FieldByName(c).Clear();
     }
-    Limpa(m, kColunasPixBoleto);
+    titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasPixBoleto);
     const core::Variant fornecedor = Detalhe().MainTable->FieldByName("CODIGO_FORNECEDOR").Value();
     for (const char* c : {"CHAVE_PIX", "TIPO_CHAVE"})
         if (m.FieldByName(c).AsString().empty())

@@ -15,7 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
-namespace {
+namespace titulo_pagar_modalidades {
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
@@ -37,11 +37,11 @@ void Reabre(db::Query& q, const char* parametro, const core::Variant& valor) {
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::ReabreModalidades() {
-    Reabre(*Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR", Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+    titulo_pagar_modalidades::Reabre(*Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR", Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreTotalModalidade() {
-    Reabre(*Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR", Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+    titulo_pagar_modalidades::Reabre(*Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR", Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d) {
@@ -54,8 +54,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d) {
     const double devido = CalculaValorDevidoHoje() - ValorBrutoBaixado();
     // A row the bank rejected no longer pays anything.
     const double lancado = d.IsEmpty() ? 0.0
-                                       : Numero(d.FieldByName("VALOR_TOTAL_LANCADO").Value()) -
-                                             Numero(d.FieldByName("VALOR_TOTAL_REJEITADO").Value());
+                                       : titulo_pagar_modalidades::Numero(d.FieldByName("VALOR_TOTAL_LANCADO").Value()) -
+                                             titulo_pagar_modalidades::Numero(d.FieldByName("VALOR_TOTAL_REJEITADO").Value());
     const double livre = devido - lancado;
     SpeedButton1->SetEnabled(livre > 0 && !v_nota_entrada_fechado);
     const bool editando = t.State() == db::DataSetState::Edit || t.State() == db::DataSetState::Insert;
@@ -142,8 +142,8 @@ void TF_Titulo_Pagar_Detalhe::DBGrid3DblClick(ui::Component* Sender) {
 
 void TF_Titulo_Pagar_Detalhe::ReabreCustos() {
     const core::Variant chave = Linha().FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
-    Reabre(*Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR", chave);
-    Reabre(*Q_Total_Custo, "Sequencial_Titulo_Pagar", chave);
+    titulo_pagar_modalidades::Reabre(*Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR", chave);
+    titulo_pagar_modalidades::Reabre(*Q_Total_Custo, "Sequencial_Titulo_Pagar", chave);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(db::DataSet& d) {
@@ -158,19 +158,19 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(db::DataSet& d) {
     d.FieldByName("CODIGO_INDICE").SetAsFloat(1);
     // A title not saved yet has no updated value: its value is what is due.
     const core::Variant atualizado = t.FieldByName("VALOR_ATUALIZADO").Value();
-    const double devido = atualizado.IsNull() ? Numero(t.FieldByName("VALOR").Value()) : atualizado.AsFloat();
+    const double devido = atualizado.IsNull() ? titulo_pagar_modalidades::Numero(t.FieldByName("VALOR").Value()) : atualizado.AsFloat();
     ReabreTotalModalidade();
     const double coberto = Q_Total_Modalidade->IsEmpty()
                                ? 0.0
-                               : Numero(Q_Total_Modalidade->FieldByName("VALOR_TOTAL").Value()) -
-                                     Numero(Q_Total_Modalidade->FieldByName("VALOR_MODALIDADE_BAIXADA").Value());
+                               : titulo_pagar_modalidades::Numero(Q_Total_Modalidade->FieldByName("VALOR_TOTAL").Value()) -
+                                     titulo_pagar_modalidades::Numero(Q_Total_Modalidade->FieldByName("VALOR_MODALIDADE_BAIXADA").Value());
     d.FieldByName("VALOR").SetAsFloat(devido - coberto);
-    const core::Variant tipoConta = Valor("SELECT TIPO_CONTA FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :K",
+    const core::Variant tipoConta = titulo_pagar_modalidades::Valor("SELECT TIPO_CONTA FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :K",
                                           t.FieldByName("CODIGO_FORNECEDOR").Value());
     d.FieldByName("TIPO_CONTA").SetAsString(!tipoConta.IsNull() && tipoConta.AsString() == "2" ? "2" : "1");
 }
 
-namespace {
+namespace titulo_pagar_modalidades {
 
 // The rows' columns the checks read, and those they fill in.
 constexpr std::pair<std::string pagar::LinhaModalidade::*, const char*> kTextos[] = {
@@ -213,31 +213,31 @@ void DevolveColunas(const pagar::LinhaModalidade& antes, const pagar::LinhaModal
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(db::DataSet& d) {
     const db::Query& t = Linha();
     pagar::LinhaModalidade m;
-    for (const auto& [membro, coluna] : kTextos) m.*membro = d.FieldByName(coluna).AsString();
-    m.bancoModalidade = Numero(d.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
-    m.bancoFornecedor = Numero(d.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
-    m.temVencimento = DataPreenchida(d.FieldByName("DATA_VENCIMENTO_BOLETO"));
-    m.temPagamento = DataPreenchida(d.FieldByName("DATA_PAGAMENTO_BOLETO"));
-    m.valorDocumento = Numero(d.FieldByName("VALOR_DOCUMENTO").Value());
-    m.validaDocumento = Numero(RetornaConfig("VALIDAR_CNPJ_CPF")) == 1;
+    for (const auto& [membro, coluna] : titulo_pagar_modalidades::kTextos) m.*membro = d.FieldByName(coluna).AsString();
+    m.bancoModalidade = titulo_pagar_modalidades::Numero(d.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
+    m.bancoFornecedor = titulo_pagar_modalidades::Numero(d.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
+    m.temVencimento = titulo_pagar_modalidades::DataPreenchida(d.FieldByName("DATA_VENCIMENTO_BOLETO"));
+    m.temPagamento = titulo_pagar_modalidades::DataPreenchida(d.FieldByName("DATA_PAGAMENTO_BOLETO"));
+    m.valorDocumento = titulo_pagar_modalidades::Numero(d.FieldByName("VALOR_DOCUMENTO").Value());
+    m.validaDocumento = titulo_pagar_modalidades::Numero(RetornaConfig("VALIDAR_CNPJ_CPF")) == 1;
     if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
     // The other rows as they stand, less what is settled, and this one as it is about to be.
     ReabreTotalModalidade();
     const double lancado = Q_Total_Modalidade->IsEmpty()
                                ? 0.0
-                               : Numero(Q_Total_Modalidade->FieldByName("VALOR_TOTAL").Value()) -
-                                     Numero(Q_Total_Modalidade->FieldByName("VALOR_MODALIDADE_BAIXADA").Value());
-    const double gravado = d.State() == db::DataSetState::Edit ? Numero(d.FieldByName("VALOR").OldValue()) : 0.0;
-    m.totalModalidades = lancado - gravado + Numero(d.FieldByName("VALOR").Value());
-    m.valorLiquido = Numero(t.FieldByName("VALOR_LIQUIDO").Value());
+                               : titulo_pagar_modalidades::Numero(Q_Total_Modalidade->FieldByName("VALOR_TOTAL").Value()) -
+                                     titulo_pagar_modalidades::Numero(Q_Total_Modalidade->FieldByName("VALOR_MODALIDADE_BAIXADA").Value());
+    const double gravado = d.State() == db::DataSetState::Edit ? titulo_pagar_modalidades::Numero(d.FieldByName("VALOR").OldValue()) : 0.0;
+    m.totalModalidades = lancado - gravado + titulo_pagar_modalidades::Numero(d.FieldByName("VALOR").Value());
+    m.valorLiquido = titulo_pagar_modalidades::Numero(t.FieldByName("VALOR_LIQUIDO").Value());
     auto valorDoTitulo = [&t](const char* c) {
         const db::Field* f = t.FindField(c);
-        return f ? Numero(f->Value()) : 0.0;
+        return f ? titulo_pagar_modalidades::Numero(f->Value()) : 0.0;
     };
     m.valoresTitulo = {valorDoTitulo("VALOR"), valorDoTitulo("VALOR_ABERTO"), valorDoTitulo("VALOR_ATUALIZADO")};
     const pagar::LinhaModalidade lida = m;
     const auto recusa = pagar::ConfereModalidade(m);
-    DevolveColunas(lida, m, d);
+    titulo_pagar_modalidades::DevolveColunas(lida, m, d);
     if (!recusa) return;
     ui::MessageDlg(recusa->mensagem, recusa->aviso ? ui::MsgDlgType::mtWarning : ui::MsgDlgType::mtError, ui::mbOK);
     if (F_Titulo_Pagar_Detalhe_Modalidade && recusa->foco != pagar::Recusa::Foco::Nenhum)

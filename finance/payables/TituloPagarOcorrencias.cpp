@@ -20,7 +20,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 
-namespace {
+namespace titulo_pagar_ocorrencias {
 
 [[noreturn]] void Recusa(const std::string& texto, ui::MsgDlgType tipo) {
     ui::MessageDlg(texto, tipo, ui::mbOK);
@@ -66,10 +66,10 @@ void TF_Titulo_Pagar_Detalhe::GravaAntesDaOcorrencia(bool tambemInserido) {
     db::Query& t = Linha();
     const bool editado = t.State() == db::DataSetState::Edit && t.FieldByName("DATA_BAIXA").IsNull();
     if (!editado && !(tambemInserido && t.State() == db::DataSetState::Insert)) return;
-    if (Devolucao()) Gravar(t);
+    if (titulo_pagar_ocorrencias::Devolucao()) Gravar(t);
     else {
         Grava();
-        if (!EmEdicao(t)) t.Edit();
+        if (!titulo_pagar_ocorrencias::EmEdicao(t)) t.Edit();
     }
 }
 
@@ -78,7 +78,7 @@ void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick(ui::Component*) {
     GravaAntesDaOcorrencia(true);
     F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
     RecarregaTitulo();
-    if (!EmEdicao(Linha())) Linha().Edit();
+    if (!titulo_pagar_ocorrencias::EmEdicao(Linha())) Linha().Edit();
     ReabreOcorrencias();
 }
 
@@ -87,15 +87,15 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(ui::Component*) {
     db::Query& h = *Q_HistoricoOcorrencia;
     const core::Variant excluir = pagar::ValorConsulta(
         "SELECT /*PRG #4044*/ NVL(PERMITE_EXCLUIR_OCORRENCIA, 0) FROM ORVEX_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)", {});
-    if (Numero(excluir) == 0) Recusa(pagar::kMensagemSemPermissaoExcluir, ui::MsgDlgType::mtInformation);
+    if (titulo_pagar_ocorrencias::Numero(excluir) == 0) titulo_pagar_ocorrencias::Recusa(pagar::kMensagemSemPermissaoExcluir, ui::MsgDlgType::mtInformation);
     if (pagar::LeTipoOcorrencia(h.FieldByName("ID_OCORRENCIA_PAGAR").Value()).permissao == 0)
-        Recusa(pagar::MensagemExclusaoNaoPermitida(RetornaUsuario()), ui::MsgDlgType::mtError);
+        titulo_pagar_ocorrencias::Recusa(pagar::MensagemExclusaoNaoPermitida(RetornaUsuario()), ui::MsgDlgType::mtError);
     GravaAntesDaOcorrencia(false);
-    const double logistica = Numero(h.FieldByName("ID_OCORRENCIA_LOGISTICA").Value());
+    const double logistica = titulo_pagar_ocorrencias::Numero(h.FieldByName("ID_OCORRENCIA_LOGISTICA").Value());
     if (logistica > 0)
-        Recusa(pagar::MensagemOcorrenciaLogistica(h.FieldByName("ID_OCORRENCIA_LOGISTICA").AsString()),
+        titulo_pagar_ocorrencias::Recusa(pagar::MensagemOcorrenciaLogistica(h.FieldByName("ID_OCORRENCIA_LOGISTICA").AsString()),
                ui::MsgDlgType::mtInformation);
-    if (Devolucao()) {
+    if (titulo_pagar_ocorrencias::Devolucao()) {
         // Applied at once: a delete left pending would be lost with the row set.
         h.Delete();
         h.ApplyUpdates();
@@ -104,7 +104,7 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(ui::Component*) {
         F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(Q_HistoricoOcorrencia);
     }
     RecarregaTitulo();
-    if (!EmEdicao(Linha())) Linha().Edit();
+    if (!titulo_pagar_ocorrencias::EmEdicao(Linha())) Linha().Edit();
     ReabreOcorrencias();
 }
 
@@ -145,11 +145,11 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(db::DataSet& d) {
     ui::DBEdit* campo = F_Titulo_Pagar_Detalhe_Ocorrencia ? F_Titulo_Pagar_Detalhe_Ocorrencia->DBEdit1 : nullptr;
     if (tipo.existe && tipo.permissao == 0) {
         if (campo && campo->CanFocus()) campo->SetFocus();
-        Recusa(pagar::MensagemTipoNaoPermitido(RetornaUsuario(), tipo.descricao), ui::MsgDlgType::mtError);
+        titulo_pagar_ocorrencias::Recusa(pagar::MensagemTipoNaoPermitido(RetornaUsuario(), tipo.descricao), ui::MsgDlgType::mtError);
     }
     if (d.FieldByName("COMPLEMENTO").IsNull() || d.FieldByName("COMPLEMENTO").AsString().empty()) {
         if (campo && campo->CanFocus()) campo->SetFocus();
-        Recusa(pagar::kMensagemComplemento, ui::MsgDlgType::mtWarning);
+        titulo_pagar_ocorrencias::Recusa(pagar::kMensagemComplemento, ui::MsgDlgType::mtWarning);
     }
 }
 
@@ -163,10 +163,10 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost(db::DataSet&) {
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(db::DataSet& d) {
     if (pagar::GeradaPorVencimentoFixo(d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value(), d.FieldByName("ORIGEM").AsString(),
                                        d.FieldByName("OBSERVACAO").AsString()))
-        Recusa(pagar::kMensagemGeradaVencimentoFixo, ui::MsgDlgType::mtError);
+        titulo_pagar_ocorrencias::Recusa(pagar::kMensagemGeradaVencimentoFixo, ui::MsgDlgType::mtError);
     if (pagar::LeTipoOcorrencia(d.FieldByName("ID_OCORRENCIA_PAGAR").Value()).atualizaTitulo == 1 &&
         !pagar::UltimaQueAtualiza(d.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value(), d.FieldByName("DATA_CRIACAO").Value()))
-        Recusa(pagar::kMensagemOrdemExclusao, ui::MsgDlgType::mtError);
+        titulo_pagar_ocorrencias::Recusa(pagar::kMensagemOrdemExclusao, ui::MsgDlgType::mtError);
 }
 
 void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
@@ -179,11 +179,11 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
     try {
         db::Query q;
         q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(kReleTitulo);
+        q.SQL().SetText(titulo_pagar_ocorrencias::kReleTitulo);
         q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
         q.Open();
         if (!q.IsEmpty()) {
-            if (!EmEdicao(t)) t.Edit();
+            if (!titulo_pagar_ocorrencias::EmEdicao(t)) t.Edit();
             for (int i = 0; i < q.FieldCount(); ++i) {
                 db::Field& origem = q.Fields(i);
                 if (db::Field* destino = t.FindField(origem.FieldName())) destino->SetValue(origem.Value());

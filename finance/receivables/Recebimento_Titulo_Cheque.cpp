@@ -31,7 +31,7 @@
 
 TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque = nullptr;
 
-namespace {
+namespace recebimento_titulo_cheque {
 
 namespace tx = core::text;
 using receber::Consulta;
@@ -106,7 +106,7 @@ void TF_Recebimento_Titulo_Cheque::FormCreate(ui::Component*) {
 }
 
 void TF_Recebimento_Titulo_Cheque::AbreTransacao() {
-    db::Database& base = Liquidacao().Q_Cheque_Pre->GetDatabase();
+    db::Database& base = recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre->GetDatabase();
     if (!base.InTransaction()) base.StartTransaction();
 }
 
@@ -122,12 +122,12 @@ void TF_Recebimento_Titulo_Cheque::FormShow(ui::Component*) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{SpeedButton1, SpeedButton3, b_exclui}) c->SetEnabled(true);
     AbreTransacao();
     ReabreTotal();
-    Liquidacao().Q_Cheque_Pre->EnableControls();
-    Liquidacao().Q_Recebimento_Titulo->EnableControls();
-    auto tipo = Consulta(
+    recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre->EnableControls();
+    recebimento_titulo_cheque::Liquidacao().Q_Recebimento_Titulo->EnableControls();
+    auto tipo = recebimento_titulo_cheque::Consulta(
         "SELECT CC.NUMERO_CONTA, T.PERMITE_ALTERAR_CONTA FROM ORVEX_FIN.TIPO_BAIXA T LEFT JOIN ORVEX_FIN.CONTA_CORRENTE CC "
         "ON CC.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE WHERE T.CODIGO_TIPO_BAIXA = :TIPO_BAIXA");
-    tipo->ParamByName("TIPO_BAIXA").SetAsFloat(TipoBaixa());
+    tipo->ParamByName("TIPO_BAIXA").SetAsFloat(recebimento_titulo_cheque::TipoBaixa());
     tipo->Open();
     Edit3->SetText(tipo->IsEmpty() ? "" : tipo->FieldByName("NUMERO_CONTA").AsString());
     try {
@@ -143,14 +143,14 @@ void TF_Recebimento_Titulo_Cheque::FormShow(ui::Component*) {
 }
 
 void TF_Recebimento_Titulo_Cheque::FormKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    if (Key == kF4) Key = 0;
+    if (Key == recebimento_titulo_cheque::kF4) Key = 0;
 }
 
 // The account as the bank settlement checks it: active, of the company when local companies
 // are used, allowed for the settlement type.
 void TF_Recebimento_Titulo_Cheque::Edit3Exit(ui::Component* Sender) {
-    const bool local = Ligado("UTILIZA_EMPRESA_LOCAL");
-    auto q = Consulta(
+    const bool local = recebimento_titulo_cheque::Ligado("UTILIZA_EMPRESA_LOCAL");
+    auto q = recebimento_titulo_cheque::Consulta(
         std::string("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME_CONTA, B.CODIGO_BANCO, B.NOME NOME_BANCO, "
                     "C.CODIGO_AGENCIA, A.NOME NOME_AGENCIA FROM ORVEX_FIN.CONTA_CORRENTE C "
                     "LEFT JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO "
@@ -161,8 +161,8 @@ void TF_Recebimento_Titulo_Cheque::Edit3Exit(ui::Component* Sender) {
                : "") +
         " AND ORVEX_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(:TIPO_BAIXA, C.SEQUENCIAL_CONTA_CORRENTE) = 1");
     q->ParamByName("CONTA").SetAsString(Edit3->Text());
-    if (local) q->ParamByName("CODIGO_EMPRESA").SetAsFloat(Liquidacao().EmpresaLocal());
-    q->ParamByName("TIPO_BAIXA").SetAsFloat(TipoBaixa());
+    if (local) q->ParamByName("CODIGO_EMPRESA").SetAsFloat(recebimento_titulo_cheque::Liquidacao().EmpresaLocal());
+    q->ParamByName("TIPO_BAIXA").SetAsFloat(recebimento_titulo_cheque::TipoBaixa());
     q->Open();
     if (q->IsEmpty()) {
         if (Sender) ui::MessageDlg("Número de Conta Corrente Inválido !", ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
@@ -177,7 +177,7 @@ void TF_Recebimento_Titulo_Cheque::Edit3Exit(ui::Component* Sender) {
 }
 
 void TF_Recebimento_Titulo_Cheque::Edit3KeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    if (Key == kF3 && b_conta->Enabled()) ui::Dispatch::Click(*b_conta);
+    if (Key == recebimento_titulo_cheque::kF3 && b_conta->Enabled()) ui::Dispatch::Click(*b_conta);
 }
 
 void TF_Recebimento_Titulo_Cheque::b_contaClick(ui::Component*) {
@@ -188,13 +188,13 @@ void TF_Recebimento_Titulo_Cheque::b_contaClick(ui::Component*) {
         "JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO "
         "WHERE NVL(C.ATIVA, 'S') = 'S' AND C.NOME_CONTA LIKE :WORDSEARCH";
     // The lookup's own parameters are its search word only: company and type go in as numbers.
-    if (Ligado("UTILIZA_EMPRESA_LOCAL"))
+    if (recebimento_titulo_cheque::Ligado("UTILIZA_EMPRESA_LOCAL"))
         sql += fmt::format(
             " AND (C.CODIGO_EMPRESA = {0:.0f} OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F "
             "WHERE F.CODIGO_EMPRESA_FILIAL = {0:.0f}))",
-            Liquidacao().EmpresaLocal());
+            recebimento_titulo_cheque::Liquidacao().EmpresaLocal());
     sql += fmt::format(" AND ORVEX_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE({:.0f}, C.SEQUENCIAL_CONTA_CORRENTE) = 1",
-                       TipoBaixa());
+                       recebimento_titulo_cheque::TipoBaixa());
     const core::Variant v = receber::Pesquisa(Edit3, sql, 1, true);
     if (v.IsNull()) return;
     Edit3->SetText(v.AsString());
@@ -202,51 +202,51 @@ void TF_Recebimento_Titulo_Cheque::b_contaClick(ui::Component*) {
 }
 
 void TF_Recebimento_Titulo_Cheque::RegraAdicao() {
-    const bool varios = Liquidacao().Q_Recebimento_Titulo->RecordCount() > 1 && Liquidacao().Q_Cheque_Pre->RecordCount() > 0;
+    const bool varios = recebimento_titulo_cheque::Liquidacao().Q_Recebimento_Titulo->RecordCount() > 1 && recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre->RecordCount() > 0;
     SpeedButton1->SetEnabled(!varios);
 }
 
 void TF_Recebimento_Titulo_Cheque::SomaCheques() {
-    lbTotalCheque->SetCaption(tx::FormatFloat(",0.00", Soma(*Liquidacao().Q_Cheque_Pre, "VALOR")));
+    lbTotalCheque->SetCaption(recebimento_titulo_cheque::tx::FormatFloat(",0.00", recebimento_titulo_cheque::Soma(*recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre, "VALOR")));
 }
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton1Click(ui::Component*) {
     AbreTransacao();
     operacao = "N";
-    F_Recebimento_Titulo_Cheque_Detalhe->mostra_valor = Liquidacao().Q_Cheque_Pre->IsEmpty();
-    F_Recebimento_Titulo_Cheque_Detalhe->NovoRegistro(Liquidacao().Q_Cheque_Pre);
+    F_Recebimento_Titulo_Cheque_Detalhe->mostra_valor = recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre->IsEmpty();
+    F_Recebimento_Titulo_Cheque_Detalhe->NovoRegistro(recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre);
     RegraAdicao();
     SomaCheques();
 }
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton2Click(ui::Component*) {
-    if (Liquidacao().Q_Cheque_Pre->IsEmpty()) return;
+    if (recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre->IsEmpty()) return;
     AbreTransacao();
     operacao = "A";
     F_Recebimento_Titulo_Cheque_Detalhe->B_Novo->SetEnabled(operacao_cheque == "N");
-    F_Recebimento_Titulo_Cheque_Detalhe->AlteraRegistro(Liquidacao().Q_Cheque_Pre);
+    F_Recebimento_Titulo_Cheque_Detalhe->AlteraRegistro(recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre);
     SomaCheques();
 }
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton3Click(ui::Component*) {
-    if (Liquidacao().Q_Cheque_Pre->IsEmpty()) return;
+    if (recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre->IsEmpty()) return;
     AbreTransacao();
-    F_Recebimento_Titulo_Cheque_Detalhe->ExcluiRegistro(Liquidacao().Q_Cheque_Pre);
+    F_Recebimento_Titulo_Cheque_Detalhe->ExcluiRegistro(recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre);
     RegraAdicao();
     SomaCheques();
 }
 
 void TF_Recebimento_Titulo_Cheque::b_modificaClick(ui::Component*) {
-    if (Liquidacao().Q_Recebimento_Titulo->IsEmpty()) return;
+    if (recebimento_titulo_cheque::Liquidacao().Q_Recebimento_Titulo->IsEmpty()) return;
     AbreTransacao();
-    F_Recebimento_Titulo_Banco_Detalhe->AlteraRegistro(Liquidacao().Q_Recebimento_Titulo);
+    F_Recebimento_Titulo_Banco_Detalhe->AlteraRegistro(recebimento_titulo_cheque::Liquidacao().Q_Recebimento_Titulo);
     ReabreTotal();
 }
 
 void TF_Recebimento_Titulo_Cheque::b_excluiClick(ui::Component*) {
-    if (Liquidacao().Q_Recebimento_Titulo->IsEmpty()) return;
+    if (recebimento_titulo_cheque::Liquidacao().Q_Recebimento_Titulo->IsEmpty()) return;
     AbreTransacao();
-    F_Recebimento_Titulo_Banco_Detalhe->ExcluiRegistro(Liquidacao().Q_Recebimento_Titulo);
+    F_Recebimento_Titulo_Banco_Detalhe->ExcluiRegistro(recebimento_titulo_cheque::Liquidacao().Q_Recebimento_Titulo);
     ReabreTotal();
     RegraAdicao();
 }
@@ -270,11 +270,11 @@ void TF_Recebimento_Titulo_Cheque::Q_TotalAfterOpen(db::DataSet& DataSet) {
 }
 
 void TF_Recebimento_Titulo_Cheque::B_OKClick(ui::Component* Sender) {
-    TF_Recebimento_Titulo& liquidacao = Liquidacao();
-    const double liquido = Soma(*liquidacao.Q_Recebimento_Titulo, "VALOR_LIQUIDO");
-    const double cheques = Soma(*liquidacao.Q_Cheque_Pre, "VALOR");
+    TF_Recebimento_Titulo& liquidacao = recebimento_titulo_cheque::Liquidacao();
+    const double liquido = recebimento_titulo_cheque::Soma(*liquidacao.Q_Recebimento_Titulo, "VALOR_LIQUIDO");
+    const double cheques = recebimento_titulo_cheque::Soma(*liquidacao.Q_Cheque_Pre, "VALOR");
     // Totals that print alike with two decimals are equal.
-    if (tx::FormatFloat(",##0.00", liquido) != tx::FormatFloat(",##0.00", cheques)) {
+    if (recebimento_titulo_cheque::tx::FormatFloat(",##0.00", liquido) != recebimento_titulo_cheque::tx::FormatFloat(",##0.00", cheques)) {
         ui::MessageDlg("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento Cancelado.",
                        ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
         return;
@@ -288,24 +288,24 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(ui::Component* Sender) {
 // One cheque settlement per line, linked to every cheque, and the titles' settled state; all
 // in one transaction that any failure rolls back.
 void TF_Recebimento_Titulo_Cheque::GravaLiquidacao() {
-    TF_Recebimento_Titulo& liquidacao = Liquidacao();
+    TF_Recebimento_Titulo& liquidacao = recebimento_titulo_cheque::Liquidacao();
     db::Query& linhas = *liquidacao.Q_Recebimento_Titulo;
     db::Query& cheques = *liquidacao.Q_Cheque_Pre;
     db::Database& base = cheques.GetDatabase();
     linhas.CommitUpdates();
-    auto grava = Consulta(
+    auto grava = recebimento_titulo_cheque::Consulta(
         "INSERT INTO ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_TITULO_RECEBER,"
         " CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2,"
         " DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, USUARIO, DATA_CRIACAO) VALUES (:SEQUENCIAL,"
         " :SEQUENCIAL_TITULO_RECEBER, :CONTA_ACRESCIMO1, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO, :VALOR_LIQUIDO, :ACRESCIMO1,"
         " :ACRESCIMO2, :DESCONTO1, :DESCONTO2, TRUNC(:DATA), :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2, USER,"
         " SYSDATE)");
-    auto liga = Consulta(
+    auto liga = recebimento_titulo_cheque::Consulta(
         "INSERT INTO ORVEX_FIN.LINK_RECEBIMENTO_CHEQUE (SEQUENCIAL_RECEBIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, VALOR)"
         " VALUES (:SEQUENCIAL, :SEQUENCIAL_CHEQUE_PRE, :VALOR)");
-    auto estado = Consulta("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(:TITULO); END;");
+    auto estado = recebimento_titulo_cheque::Consulta("BEGIN ORVEX_FIN.PKG_TITULO_RECEBER.ATUALIZA_BAIXA(:TITULO); END;");
     // A settled line leaves the work table, so a later run of the same title starts afresh.
-    auto feita = Consulta(
+    auto feita = recebimento_titulo_cheque::Consulta(
         "DELETE FROM WORK_RECEBIMENTO WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND SEQUENCIAL_MOVIMENTO_BANCARIO = 1 "
         "AND SEQUENCIAL_CHEQUE_PRE = 1");
     // A cheque's link carries what of it paid the line: the whole line for one cheque, the
@@ -343,7 +343,7 @@ void TF_Recebimento_Titulo_Cheque::GravaLiquidacao() {
 
 void TF_Recebimento_Titulo_Cheque::B_CancelaClick(ui::Component* Sender) {
     TFilter::B_CancelaClick(Sender);
-    db::Database& base = Liquidacao().Q_Cheque_Pre->GetDatabase();
+    db::Database& base = recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre->GetDatabase();
     if (base.InTransaction()) base.Rollback();
     LimpaCancelamento();
 }
@@ -351,11 +351,11 @@ void TF_Recebimento_Titulo_Cheque::B_CancelaClick(ui::Component* Sender) {
 // The lines and the cheques saved meanwhile go; the lines are the session's own, so a later
 // run of the same titles does not find them twice.
 void TF_Recebimento_Titulo_Cheque::LimpaCancelamento() {
-    db::Query& linhas = *Liquidacao().Q_Recebimento_Titulo;
+    db::Query& linhas = *recebimento_titulo_cheque::Liquidacao().Q_Recebimento_Titulo;
     while (!linhas.IsEmpty()) linhas.Delete();
     linhas.ApplyUpdates();
     linhas.CommitUpdates();
-    db::Query& cheques = *Liquidacao().Q_Cheque_Pre;
+    db::Query& cheques = *recebimento_titulo_cheque::Liquidacao().Q_Cheque_Pre;
     try {
         while (!cheques.IsEmpty()) cheques.Delete();
         cheques.ApplyUpdates();
@@ -418,7 +418,7 @@ void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert(db::DataSet& DataSet) {
         }
         campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(conta);
     }
-    auto especie = Consulta(
+    auto especie = recebimento_titulo_cheque::Consulta(
         "SELECT E.CODIGO_ESPECIE, E.DESCRICAO FROM ORVEX_FIN.PARAMETROS P, ORVEX_FIN.ESPECIE_TITULO E "
         "WHERE P.CODIGO_EMPRESA = :EMPRESA AND E.SEQUENCIAL_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_CHEQUE");
     especie->ParamByName("EMPRESA").SetValue(campo("CODIGO_EMPRESA").Value());
@@ -429,7 +429,7 @@ void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert(db::DataSet& DataSet) {
 
 // Agency and species keys from the typed codes, compared as values.
 void TF_Recebimento_Titulo::Q_Cheque_PreBeforePost(db::DataSet& DataSet) {
-    auto agencia = Consulta(
+    auto agencia = recebimento_titulo_cheque::Consulta(
         "SELECT SEQUENCIAL_AGENCIA FROM ORVEX_FIN.AGENCIA WHERE CODIGO_AGENCIA = :AGENCIA AND CODIGO_BANCO = :BANCO");
     agencia->ParamByName("AGENCIA").SetAsString(DataSet.FieldByName("CODIGO_AGENCIA").AsString());
     agencia->ParamByName("BANCO").SetValue(DataSet.FieldByName("CODIGO_BANCO").Value());

@@ -35,7 +35,7 @@ struct TF_Recebimento_Titulo_Conversao_Detalhe::Pesquisa {
     void (Detalhe::*saida)(ui::Component*);
 };
 
-namespace {
+namespace recebimento_titulo_conversao_detalhe {
 
 constexpr const char* kEmpresas =
     "SELECT razao_social \"Empresa\", codigo_empresa \"Código\" FROM ORVEX_FIS.Empresa WHERE razao_social LIKE :WORDSEARCH "
@@ -116,13 +116,13 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow(ui::Component* Sender) {
     FirstTabField = DBEdit11;
     TF_DetailGrid2::FormShow(Sender);
     Label30->SetCaption(
-        RetornaCampo("ORVEX_FIN.CLIENTE", "razao_social", "codigo_cliente", "", Campo("CODIGO_CLIENTE").Value()).AsString());
+        RetornaCampo("ORVEX_FIN.CLIENTE", "razao_social", "codigo_cliente", "", recebimento_titulo_conversao_detalhe::Campo("CODIGO_CLIENTE").Value()).AsString());
     plano_contas_unificado = static_cast<int>(RetornaConfig("PLANO_CONTAS_UNIFICADO").AsInteger());
     Label4->SetCaption(plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho");
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaClick(ui::Component* Sender) {
-    for (const Pesquisa& p : kPesquisas) {
+    for (const Pesquisa& p : recebimento_titulo_conversao_detalhe::kPesquisas) {
         if (Sender->Name() != p.botao) continue;
         auto* campo = Find<ui::DBEdit>(p.edit);
         std::string sql = p.sql ? p.sql : "";
@@ -138,13 +138,13 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaClick(ui::Component* Sende
                     "(cc.codigo_empresa = {0:.0f} OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM orvex_fis.filial f "
                     "WHERE f.codigo_empresa_filial = {0:.0f})) AND "
                     "orvex_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0)",
-                    Campo("CODIGO_EMPRESA").AsFloat());
+                    recebimento_titulo_conversao_detalhe::Campo("CODIGO_EMPRESA").AsFloat());
             sql += " ORDER BY 2";
         }
         const core::Variant v = receber::Pesquisa(campo, sql, p.coluna, p.palavra);
         if (v.IsNull()) return;
-        if (!EmEdicao()) Titulo().Edit();
-        Campo(p.campo).SetValue(v);
+        if (!recebimento_titulo_conversao_detalhe::EmEdicao()) recebimento_titulo_conversao_detalhe::Titulo().Edit();
+        recebimento_titulo_conversao_detalhe::Campo(p.campo).SetValue(v);
         (this->*p.saida)(campo);
         return;
     }
@@ -152,7 +152,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaClick(ui::Component* Sende
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
     if (Key != 114) return;
-    for (const Pesquisa& p : kPesquisas) {
+    for (const Pesquisa& p : recebimento_titulo_conversao_detalhe::kPesquisas) {
         if (Sender->Name() != p.edit) continue;
         auto* botao = Find<ui::SpeedButton>(p.botao);
         if (botao->Enabled()) ui::Dispatch::Click(*botao);
@@ -160,60 +160,60 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaKeyDown(ui::Component* Sen
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit11Exit(ui::Component*) {
-    if (!EmEdicao()) return;
-    Campo("RAZAO_SOCIAL_EMPRESA_ORIGEM")
-        .SetValue(RetornaCampo("ORVEX_FIS.Empresa", "Razao_Social", "Codigo_Empresa", "", Campo("CODIGO_EMPRESA_LOCAL").Value()));
+    if (!recebimento_titulo_conversao_detalhe::EmEdicao()) return;
+    recebimento_titulo_conversao_detalhe::Campo("RAZAO_SOCIAL_EMPRESA_ORIGEM")
+        .SetValue(RetornaCampo("ORVEX_FIS.Empresa", "Razao_Social", "Codigo_Empresa", "", recebimento_titulo_conversao_detalhe::Campo("CODIGO_EMPRESA_LOCAL").Value()));
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit30Exit(ui::Component*) {
     Label42->SetCaption(
-        RetornaCampo("ORVEX_FIS.Empresa", "Razao_Social", "Codigo_Empresa", "", Campo("CODIGO_EMPRESA").Value()).AsString());
+        RetornaCampo("ORVEX_FIS.Empresa", "Razao_Social", "Codigo_Empresa", "", recebimento_titulo_conversao_detalhe::Campo("CODIGO_EMPRESA").Value()).AsString());
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit12Exit(ui::Component*) {
-    if (!EmEdicao()) return;
-    Campo("DESCRICAO_ESPECIE_TITULO")
-        .SetValue(RetornaCampo("ORVEX_FIN.ESPECIE_TITULO", "Descricao", "Codigo_Especie", "", Campo("CODIGO_ESPECIE").Value()));
+    if (!recebimento_titulo_conversao_detalhe::EmEdicao()) return;
+    recebimento_titulo_conversao_detalhe::Campo("DESCRICAO_ESPECIE_TITULO")
+        .SetValue(RetornaCampo("ORVEX_FIN.ESPECIE_TITULO", "Descricao", "Codigo_Especie", "", recebimento_titulo_conversao_detalhe::Campo("CODIGO_ESPECIE").Value()));
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit16Exit(ui::Component*) {
-    if (!EmEdicao()) return;
-    Campo("RAZAO_SOCIAL_REPRESENTANTE")
+    if (!recebimento_titulo_conversao_detalhe::EmEdicao()) return;
+    recebimento_titulo_conversao_detalhe::Campo("RAZAO_SOCIAL_REPRESENTANTE")
         .SetValue(RetornaCampo("ORVEX_FIN.REPRESENTANTE", "razao_social", "codigo_representante", "",
-                               Campo("CODIGO_REPRESENTANTE").Value()));
+                               recebimento_titulo_conversao_detalhe::Campo("CODIGO_REPRESENTANTE").Value()));
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit3Exit(ui::Component*) {
-    if (!EmEdicao() || core::text::Trim(DBEdit3->Text()).empty()) return;
-    Campo("DESCRICAO_EMPENHO")
-        .SetValue(RetornaCampo("ORVEX_GER.EMPENHO", "descricao", "codigo_empenho", "", Campo("CODIGO_EMPENHO").Value()));
+    if (!recebimento_titulo_conversao_detalhe::EmEdicao() || core::text::Trim(DBEdit3->Text()).empty()) return;
+    recebimento_titulo_conversao_detalhe::Campo("DESCRICAO_EMPENHO")
+        .SetValue(RetornaCampo("ORVEX_GER.EMPENHO", "descricao", "codigo_empenho", "", recebimento_titulo_conversao_detalhe::Campo("CODIGO_EMPENHO").Value()));
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit8Exit(ui::Component*) {
-    if (Campo("ID_ESPECIE_COBRANCA").IsNull()) return;
-    Campo("DESCRICAO_ESPECIE_COBRANCA")
+    if (recebimento_titulo_conversao_detalhe::Campo("ID_ESPECIE_COBRANCA").IsNull()) return;
+    recebimento_titulo_conversao_detalhe::Campo("DESCRICAO_ESPECIE_COBRANCA")
         .SetValue(RetornaCampo("ORVEX_FIN.Especie_Cobranca", "Descricao", "ID_ESPECIE_COBRANCA", "",
-                               Campo("ID_ESPECIE_COBRANCA").Value()));
+                               recebimento_titulo_conversao_detalhe::Campo("ID_ESPECIE_COBRANCA").Value()));
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit27Exit(ui::Component*) {
     Label36->SetCaption(core::text::Trim(DBEdit27->Text()).empty()
                             ? std::string()
-                            : RetornaCampo("ORVEX_FIN.Banco", "Nome", "codigo_banco", "", Campo("CODIGO_BANCO").Value())
+                            : RetornaCampo("ORVEX_FIN.Banco", "Nome", "codigo_banco", "", recebimento_titulo_conversao_detalhe::Campo("CODIGO_BANCO").Value())
                                   .AsString());
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit13Exit(ui::Component*) {
-    const core::Variant indice = Campo("CODIGO_INDICE").Value();
-    if (EmEdicao())
-        Campo("DESCRICAO_INDICE").SetValue(RetornaCampo("ORVEX_FIN.indice", "Descricao", "codigo_indice", "", indice));
-    Campo("VALOR").SetDisplayFormat(RetornaCampo("ORVEX_FIN.indice", "mascara", "codigo_indice", "", indice).AsString());
-    for (const char* c : {"MULTA", "DESPESAS"}) Campo(c).SetDisplayFormat(Campo("VALOR").DisplayFormat());
+    const core::Variant indice = recebimento_titulo_conversao_detalhe::Campo("CODIGO_INDICE").Value();
+    if (recebimento_titulo_conversao_detalhe::EmEdicao())
+        recebimento_titulo_conversao_detalhe::Campo("DESCRICAO_INDICE").SetValue(RetornaCampo("ORVEX_FIN.indice", "Descricao", "codigo_indice", "", indice));
+    recebimento_titulo_conversao_detalhe::Campo("VALOR").SetDisplayFormat(RetornaCampo("ORVEX_FIN.indice", "mascara", "codigo_indice", "", indice).AsString());
+    for (const char* c : {"MULTA", "DESPESAS"}) recebimento_titulo_conversao_detalhe::Campo(c).SetDisplayFormat(recebimento_titulo_conversao_detalhe::Campo("VALOR").DisplayFormat());
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::AdrockDBDateTimeEdit2Exit(ui::Component*) {
-    if (Titulo().State() != db::DataSetState::Insert) return;
-    Campo("DATA_VENCIMENTO").SetValue(Campo("DATA_VENCIMENTO_ORIGINAL").Value());
+    if (recebimento_titulo_conversao_detalhe::Titulo().State() != db::DataSetState::Insert) return;
+    recebimento_titulo_conversao_detalhe::Campo("DATA_VENCIMENTO").SetValue(recebimento_titulo_conversao_detalhe::Campo("DATA_VENCIMENTO_ORIGINAL").Value());
     AdrockDBDateTimeEdit3->SetEnabled(false);
     if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
 }
@@ -222,8 +222,8 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit7Enter(ui::Component*) { DBD
 
 // Without a discount there is no discount date.
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBDateEdit4Enter(ui::Component*) {
-    if (Campo("DESCONTO").AsFloat() != 0) return;
-    if (EmEdicao()) Campo("DATA_DESCONTO").Clear();
+    if (recebimento_titulo_conversao_detalhe::Campo("DESCONTO").AsFloat() != 0) return;
+    if (recebimento_titulo_conversao_detalhe::EmEdicao()) recebimento_titulo_conversao_detalhe::Campo("DATA_DESCONTO").Clear();
     if (DBEdit9->CanFocus()) DBEdit9->SetFocus();
     DBDateEdit4->SetEnabled(false);
 }

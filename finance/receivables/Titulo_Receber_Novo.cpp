@@ -32,7 +32,7 @@
 
 TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo = nullptr;
 
-namespace {
+namespace titulo_receber_novo {
 
 namespace tx = core::text;
 
@@ -275,9 +275,9 @@ void TF_Titulo_Receber_Novo::CliqueCheck(ui::Component* Sender) {
 void TF_Titulo_Receber_Novo::Word_SearchExit(ui::Component*) {}
 
 bool TF_Titulo_Receber_Novo::SomenteTitulosDoUsuario() {
-    const core::Variant v = Consulta(
+    const core::Variant v = titulo_receber_novo::Consulta(
         "SELECT VISUALIZAR_TITULO_RECEBER FROM ORVEX_RH.FUNCIONARIO WHERE TRIM(USERNAME) = :USUARIO",
-        {{"USUARIO", core::Variant(tx::Trim(RetornaUsuario()))}});
+        {{"USUARIO", core::Variant(titulo_receber_novo::tx::Trim(RetornaUsuario()))}});
     return v.IsNull() || v.AsFloat() == 0;
 }
 
@@ -290,15 +290,15 @@ void TF_Titulo_Receber_Novo::TrocaOperador(const std::string& Trecho, const std:
     for (int i = 0; i < Q_Titulo_Receber->SQL().Count(); ++i) {
         const std::string linha = Q_Titulo_Receber->SQL()[i];
         if (linha.find(Trecho) != std::string::npos)
-            Q_Titulo_Receber->SQL().SetStrings(i, tx::StringReplaceAll(linha, "==", op));
+            Q_Titulo_Receber->SQL().SetStrings(i, titulo_receber_novo::tx::StringReplaceAll(linha, "==", op));
     }
 }
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(db::DataSet&) {
     db::Query& q = *Q_Titulo_Receber;
-    AtivaTrechoSQL(q, TodosTrechos(), false);
+    AtivaTrechoSQL(q, titulo_receber_novo::TodosTrechos(), false);
     q.ParamByName("HOJE").SetAsDateTime(DataServidor().DateOf());
-    q.ParamByName("USUARIO").SetAsString(tx::Trim(RetornaUsuario()));
+    q.ParamByName("USUARIO").SetAsString(titulo_receber_novo::tx::Trim(RetornaUsuario()));
     std::vector<std::string> ligar;
     if (SomenteTitulosDoUsuario()) ligar.push_back("CRITERIO-U");
     if (q.ParamByName("EMPRESA").AsFloat() != 0) ligar.push_back("CRITERIO-E");
@@ -313,7 +313,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(db::DataSet&) {
     }
     const std::string texto = Word_Search->Text();
     const int campo = ComboBox1->ItemIndex();
-    const bool pesquisa = !texto.empty() && campo >= 0 && campo < static_cast<int>(std::size(kParametros));
+    const bool pesquisa = !texto.empty() && campo >= 0 && campo < static_cast<int>(std::size(titulo_receber_novo::kParametros));
     const std::string trecho = pesquisa ? fmt::format("CRITERIO-{:02d}", campo) : "";
     if (pesquisa) ligar.push_back(trecho);
     AtivaTrechoSQL(q, ligar, true);
@@ -329,16 +329,16 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(db::DataSet&) {
                                  : RadioMinuscula->Checked() ? receber::Caixa::Minuscula
                                                              : receber::Caixa::Identico;
     const std::string valor = receber::ValorPesquisa(texto, ComboBox2->Text(), caixa);
-    db::Param& p = q.ParamByName(kParametros[campo].nome);
-    switch (kParametros[campo].tipo) {
-        case Tipo::Texto: p.SetAsString(valor); break;
-        case Tipo::Numero: p.SetAsFloat(tx::StrToFloat(valor, Formato())); break;
-        case Tipo::NumeroOuZero: {
+    db::Param& p = q.ParamByName(titulo_receber_novo::kParametros[campo].nome);
+    switch (titulo_receber_novo::kParametros[campo].tipo) {
+        case titulo_receber_novo::Tipo::Texto: p.SetAsString(valor); break;
+        case titulo_receber_novo::Tipo::Numero: p.SetAsFloat(titulo_receber_novo::tx::StrToFloat(valor, titulo_receber_novo::Formato())); break;
+        case titulo_receber_novo::Tipo::NumeroOuZero: {
             double n = 0;
-            p.SetAsFloat(tx::TryStrToFloat(valor, n, Formato()) ? n : 0);
+            p.SetAsFloat(titulo_receber_novo::tx::TryStrToFloat(valor, n, titulo_receber_novo::Formato()) ? n : 0);
             break;
         }
-        case Tipo::Data: p.SetAsDateTime(tx::StrToDate(valor, Formato())); break;
+        case titulo_receber_novo::Tipo::Data: p.SetAsDateTime(titulo_receber_novo::tx::StrToDate(valor, titulo_receber_novo::Formato())); break;
     }
 }
 
@@ -368,8 +368,8 @@ void TF_Titulo_Receber_Novo::DBGrid1DrawColumnCell(ui::Component*, const ui::Rec
 void TF_Titulo_Receber_Novo::b_exportarClick(ui::Component*) {
     OpenDialog1->SetFileName("");
     const std::string arquivo = OpenDialog1->Execute() ? OpenDialog1->FileName() : "";
-    if (arquivo.empty()) Para("ATENÇÃO: Escolha um arquivo de saída válido !", ui::MsgDlgType::mtError);
-    if (Q_Titulo_Receber->IsEmpty()) Para("Não há dados para serem gerados !", ui::MsgDlgType::mtInformation);
+    if (arquivo.empty()) titulo_receber_novo::Para("ATENÇÃO: Escolha um arquivo de saída válido !", ui::MsgDlgType::mtError);
+    if (Q_Titulo_Receber->IsEmpty()) titulo_receber_novo::Para("Não há dados para serem gerados !", ui::MsgDlgType::mtInformation);
     Exporta(arquivo);
     ui::MessageDlg("Arquivo gerado !", ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
 }
@@ -409,7 +409,7 @@ void TF_Titulo_Receber_Novo::Exporta(const std::string& Arquivo) {
     }
     q.EnableControls();
     // The file goes to spreadsheet programs of the workstation, which read it as ANSI.
-    out << tx::ToAnsi(conteudo);
+    out << titulo_receber_novo::tx::ToAnsi(conteudo);
 }
 
 // ---- the life of a title: defaults, checks before post, links after it
@@ -423,14 +423,14 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(db::DataSet& DataSet) {
     DataSet.FieldByName("CODIGO_EMPRESA_LOCAL").SetAsFloat(empresa);
     if (!receber::JanelasNotaSaida().faturada.aberta && !AdiantamentoFornecedorDetalhe)
         DataSet.FieldByName("RAZAO_SOCIAL_EMPRESA_ORIGEM")
-            .SetValue(Consulta("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+            .SetValue(titulo_receber_novo::Consulta("SELECT RAZAO_SOCIAL FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
                                {{"E", core::Variant(empresa)}}));
     DataSet.FieldByName("ORIGEM").SetAsString("D");
     DataSet.FieldByName("MANUAL").SetAsInteger(1);
     DataSet.FieldByName("SITUACAO_APROVACAO").SetAsString("P");
     DataSet.FieldByName("DESCRICAO_SITUACAO_APROVACAO").SetAsString("Pendente");
     DataSet.FieldByName("CODIGO_INDICE")
-        .SetValue(Consulta("SELECT CODIGO_INDICE FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+        .SetValue(titulo_receber_novo::Consulta("SELECT CODIGO_INDICE FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
                            {{"E", core::Variant(empresa)}}));
     DataSet.FieldByName("DATA_EMISSAO").SetAsDateTime(core::Clock::Today());
     db::Query especie;
@@ -444,7 +444,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(db::DataSet& DataSet) {
         DataSet.FieldByName("DESCRICAO_ESPECIE_TITULO").SetValue(especie.Fields(1).Value());
     }
     DataSet.FieldByName("VALOR_FECHAMENTO_CAMBIO").SetAsFloat(0);
-    const core::Variant cifra = Consulta(
+    const core::Variant cifra = titulo_receber_novo::Consulta(
         "SELECT I.CIFRA FROM ORVEX_FIN.INDICE I, ORVEX.CONFIG_ORVEX C WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL", {});
     if (!cifra.IsNull()) DataSet.FieldByName("CIFRA_MOEDA_NACIONAL").SetValue(cifra);
     DataSet.FieldByName("NUMERO_TITULO_BANCO").SetAsString(".");
@@ -453,14 +453,14 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(db::DataSet& DataSet) {
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterEdit(db::DataSet&) {}
 
 int TF_Titulo_Receber_Novo::DiasEmissaoTituloAvulso() {
-    const core::Variant v = Consulta("SELECT VALOR_N FROM ORVEX_FIS.PARAMETRO_CONTABIL WHERE NOME = :NOME",
+    const core::Variant v = titulo_receber_novo::Consulta("SELECT VALOR_N FROM ORVEX_FIS.PARAMETRO_CONTABIL WHERE NOME = :NOME",
                                      {{"NOME", core::Variant(std::string("p$dias_emissao_titulo_avulso"))}});
     return v.IsNull() ? 0 : static_cast<int>(v.AsInteger());
 }
 
 bool TF_Titulo_Receber_Novo::habilitarDataEmissao(db::DataSet& DataSet) {
     return DataSet.State() == db::DataSetState::Insert &&
-           tx::Copy(DataSet.FieldByName("ORIGEM").AsString(), 1, 1) == "D" && DiasEmissaoTituloAvulso() > 0;
+           titulo_receber_novo::tx::Copy(DataSet.FieldByName("ORIGEM").AsString(), 1, 1) == "D" && DiasEmissaoTituloAvulso() > 0;
 }
 
 bool TF_Titulo_Receber_Novo::ValidaDataEmissao(db::DataSet& DataSet) {
@@ -470,7 +470,7 @@ bool TF_Titulo_Receber_Novo::ValidaDataEmissao(db::DataSet& DataSet) {
     db::Field& emissao = DataSet.FieldByName("DATA_EMISSAO");
     if (!emissao.IsNull() && receber::DataEmissaoPermitida(emissao.AsDateTime(), hoje, dias)) return true;
     ModuleApplication().MessageBox("Data de Emissão não permitida!\n Informe uma data entre " +
-                                       tx::DateToStr(hoje - dias, Formato()) + " e " + tx::DateToStr(hoje, Formato()),
+                                       titulo_receber_novo::tx::DateToStr(hoje - dias, titulo_receber_novo::Formato()) + " e " + titulo_receber_novo::tx::DateToStr(hoje, titulo_receber_novo::Formato()),
                                    "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
     return false;
 }
@@ -483,14 +483,14 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(db::DataSet& DataSet) {
         .SetValue(RetornaCampo("ORVEX_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", "",
                                DataSet.FieldByName("CODIGO_ESPECIE").Value()));
     if (inserindo && !receber::JanelasNotaSaida().faturamentoAberto && origem == "F")
-        Para("Não é possível incluir títulos com a Origem Faturamento!", ui::MsgDlgType::mtInformation);
+        titulo_receber_novo::Para("Não é possível incluir títulos com a Origem Faturamento!", ui::MsgDlgType::mtInformation);
     // a title the bank and the client cannot tell apart, or collect, is not stored
-    if (tx::Trim(DataSet.FieldByName("NUMERO_TITULO").AsString()).empty())
-        Para("O campo Número do Título deve ser informado!", ui::MsgDlgType::mtError);
+    if (titulo_receber_novo::tx::Trim(DataSet.FieldByName("NUMERO_TITULO").AsString()).empty())
+        titulo_receber_novo::Para("O campo Número do Título deve ser informado!", ui::MsgDlgType::mtError);
     if (DataSet.FieldByName("DATA_VENCIMENTO").IsNull())
-        Para("O campo Vencimento deve ser informado!", ui::MsgDlgType::mtError);
+        titulo_receber_novo::Para("O campo Vencimento deve ser informado!", ui::MsgDlgType::mtError);
     if (!DataSet.FieldByName("VALOR").IsNull() && DataSet.FieldByName("VALOR").AsFloat() < 0)
-        Para("O campo Valor não pode ser negativo!", ui::MsgDlgType::mtError);
+        titulo_receber_novo::Para("O campo Valor não pode ser negativo!", ui::MsgDlgType::mtError);
     db::Field& cliente = DataSet.FieldByName("CODIGO_CLIENTE");
     DataSet.FieldByName("DESCRICAO_TITULO")
         .SetValue(!cliente.IsNull()
@@ -498,12 +498,12 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(db::DataSet& DataSet) {
                       : RetornaCampo("ORVEX_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "",
                                      DataSet.FieldByName("CODIGO_EMPENHO").Value()));
     const bool unificado = plano_contas_unificado != 0;
-    const core::Variant tipoGrupo = Consulta(
+    const core::Variant tipoGrupo = titulo_receber_novo::Consulta(
         "SELECT G.TIPO FROM ORVEX_GER.EMPENHO E, ORVEX_GER.GRUPO_EMPENHO G "
         "WHERE E.CODIGO_EMPENHO = :EMPENHO AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO",
         {{"EMPENHO", DataSet.FieldByName("CODIGO_EMPENHO").Value()}});
     if (tipoGrupo.AsString() != "R" && tipoGrupo.AsString() != "I")
-        Para(unificado ? "A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"
+        titulo_receber_novo::Para(unificado ? "A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"
                        : "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !",
              ui::MsgDlgType::mtError);
     if (unificado) VerificaContaContabil(DataSet);
@@ -530,7 +530,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(db::DataSet& DataSet) {
     db::Field& vencimento = DataSet.FieldByName("DATA_VENCIMENTO");
     if (!vencimento.IsNull()) {
         const core::Variant movido =
-            Consulta("SELECT ORVEX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(:EMPRESA, :DATA) FROM DUAL",
+            titulo_receber_novo::Consulta("SELECT ORVEX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(:EMPRESA, :DATA) FROM DUAL",
                      {{"EMPRESA", DataSet.FieldByName("CODIGO_EMPRESA_LOCAL").Value()},
                       {"DATA", core::Variant(vencimento.AsDateTime().DateOf())}});
         if (!movido.IsNull() && movido.AsDateTime() != vencimento.AsDateTime()) vencimento.SetValue(movido);
@@ -552,7 +552,7 @@ void TF_Titulo_Receber_Novo::VerificaContaContabil(db::DataSet& DataSet) {
     conta.ParamByName("EMPRESA").SetValue(DataSet.FieldByName("CODIGO_EMPRESA").Value());
     conta.Open();
     if (conta.IsEmpty())
-        Para("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+        titulo_receber_novo::Para("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
              "configurá-la no cadastro de Plano de Contas! ",
              ui::MsgDlgType::mtError);
     if (conta.FieldByName("POSSUI_CENTRO_CUSTO").AsFloat() == 0) DataSet.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
@@ -560,7 +560,7 @@ void TF_Titulo_Receber_Novo::VerificaContaContabil(db::DataSet& DataSet) {
 
 void TF_Titulo_Receber_Novo::VerificaAdiantamento(db::DataSet& DataSet) {
     const core::Variant chave = DataSet.FieldByName("CHAVE").Value();
-    const core::Variant ligado = Consulta(
+    const core::Variant ligado = titulo_receber_novo::Consulta(
         "SELECT ID_ADIANTAMENTO_FORNECEDOR FROM ORVEX_FIN.ADIANTAMENTO_RESARCIMENTO WHERE SEQUENCIAL_TITULO_RECEBER = :K",
         {{"K", chave}});
     if (!ligado.IsNull()) id_adiantamento_fornecedor = ligado.AsFloat();
@@ -584,13 +584,13 @@ void TF_Titulo_Receber_Novo::VerificaAdiantamento(db::DataSet& DataSet) {
     const double pago = q.FieldByName("PAGO").AsFloat(), outros = q.FieldByName("OUTROS").AsFloat();
     const double adiantamento = q.FieldByName("VALOR_ADIANTAMENTO").AsFloat();
     if (ArredondaValor(2, valor + pago + outros) <= ArredondaValor(2, adiantamento)) return;
-    const auto fmtValor = [](double v) { return tx::FormatFloat("####0.00", v, Formato()); };
+    const auto fmtValor = [](double v) { return titulo_receber_novo::tx::FormatFloat("####0.00", v, titulo_receber_novo::Formato()); };
     std::string texto = "A somatória dos ressarcimentos: " + fmtValor(valor + outros) + " com valor compensado :" +
                         fmtValor(pago) + ", ultrapassa o valor do adiantamento:" + fmtValor(adiantamento) +
                         ". Por Favor, verifique!";
     if (telaAdiantamentoFornecedor != 1)
         texto = "Este título pertence a um Adiantamento de Fornecedores do dia " +
-                tx::DateToStr(q.FieldByName("DATA_CRIACAO").AsDateTime(), Formato()) + "." + texto;
+                titulo_receber_novo::tx::DateToStr(q.FieldByName("DATA_CRIACAO").AsDateTime(), titulo_receber_novo::Formato()) + "." + texto;
     ui::ShowMessage(texto, &ModuleApplication());
     throw core::Abort();
 }
@@ -608,11 +608,11 @@ void TF_Titulo_Receber_Novo::VerificaEntidades(db::DataSet& DataSet) {
                                           "Agente"}};
     for (const Entidade& e : entidades) {
         db::Field& f = DataSet.FieldByName(e.campo);
-        if (Vazio(f)) continue;
+        if (titulo_receber_novo::Vazio(f)) continue;
         // A code with no row has no active entity either.
         const core::Variant id = RetornaCampo(e.tabela, "ID_ENTIDADE", e.chave, "", f.Value());
         if (id.IsNull() || EntidadeAtiva(id.AsFloat()) != 1)
-            Para(std::string("Atenção! Esse ") + e.quem +
+            titulo_receber_novo::Para(std::string("Atenção! Esse ") + e.quem +
                      " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                  ui::MsgDlgType::mtError);
     }
@@ -667,7 +667,7 @@ void TF_Titulo_Receber_Novo::GravaLigacoesPendentes() {
 
 // ---- occurrence report of one title
 
-namespace {
+namespace titulo_receber_novo {
 
 // The report's lines: caption and the query column it shows.
 constexpr std::pair<const char*, const char*> kLinhasRelatorio[] = {
@@ -739,7 +739,7 @@ void TF_Titulo_Receber_Novo::GeraRelatorio(int GeraArquivo, core::DateTime Data,
     usuario.SetBounds(0, 10, 180, 5);
     print::ReportBand& detalhe = relatorio.Band(print::BandType::Detail);
     double y = 0;
-    for (const auto& [legenda, campo] : kLinhasRelatorio) {
+    for (const auto& [legenda, campo] : titulo_receber_novo::kLinhasRelatorio) {
         auto& l = detalhe.Add<print::ReportLabel>(std::string("lbl") + campo);
         l.SetCaption(legenda);
         l.SetBounds(0, y, 40, 5);
@@ -761,7 +761,7 @@ void TF_Titulo_Receber_Novo::GeraRelatorio(int GeraArquivo, core::DateTime Data,
         previa->Free();
         return;
     }
-    const std::string arquivo = ArquivoTemporario(q.FieldByName("ARQUIVO").AsString() + ".PDF");
+    const std::string arquivo = titulo_receber_novo::ArquivoTemporario(q.FieldByName("ARQUIVO").AsString() + ".PDF");
     relatorio.ExportToPdf(arquivo);
     core::Blob pdf;
     {

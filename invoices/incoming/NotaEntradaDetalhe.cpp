@@ -49,7 +49,7 @@ using notas::Executa;
 using notas::Numero;
 using notas::Recusa;
 
-namespace {
+namespace nota_entrada_detalhe {
 
 bool EmEdicao(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
@@ -243,21 +243,21 @@ TF_NotaEntrada& TF_NotaEntradaDetalhe::Lista() const { return *F_NotaEntrada; }
 
 bool TF_NotaEntradaDetalhe::Servico() const { return Lista().RadioButton1->Checked(); }
 
-double TF_NotaEntradaDetalhe::Chave() const { return Campo(*MainTable, "SEQUENCIAL_NOTA_ENTRADA"); }
+double TF_NotaEntradaDetalhe::Chave() const { return nota_entrada_detalhe::Campo(*MainTable, "SEQUENCIAL_NOTA_ENTRADA"); }
 
-double TF_NotaEntradaDetalhe::Empresa() const { return Campo(*MainTable, "CODIGO_EMPRESA"); }
+double TF_NotaEntradaDetalhe::Empresa() const { return nota_entrada_detalhe::Campo(*MainTable, "CODIGO_EMPRESA"); }
 
 void TF_NotaEntradaDetalhe::MarcaIniciais() {
     serie_inicial = MainTable->FieldByName("SERIE").AsString();
     especie_inicial = MainTable->FieldByName("ESPECIE").AsString();
-    nota_inicial = Campo(*MainTable, "NOTA_ENTRADA");
+    nota_inicial = nota_entrada_detalhe::Campo(*MainTable, "NOTA_ENTRADA");
 }
 
 bool TF_NotaEntradaDetalhe::Encerrado() {
     Q_Consulta_Acerto->Close();
     Q_Consulta_Acerto->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
     Q_Consulta_Acerto->Open();
-    return Campo(*Q_Consulta_Acerto, "ENCERRADO") == 1;
+    return nota_entrada_detalhe::Campo(*Q_Consulta_Acerto, "ENCERRADO") == 1;
 }
 
 void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
@@ -285,8 +285,8 @@ void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
     Q_Parametros->ParamByName("EMPRESA").SetValue(empresa);
     Q_Parametros->Open();
     const bool numeracaoControlada =
-        (Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 1 || (nfe && tipo_ambiente == 1)) &&
-        Campo(m, "ACERTO_PESSOA_JURIDICA") == 0;
+        (nota_entrada_detalhe::Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 1 || (nfe && tipo_ambiente == 1)) &&
+        nota_entrada_detalhe::Campo(m, "ACERTO_PESSOA_JURIDICA") == 0;
     for (ui::DBEdit* e : {E_Especie, E_Serie, E_Nota}) e->SetEnabled(!numeracaoControlada);
     E_DataEmissao->SetEnabled(true);
     codigo_pais = Consulta("SELECT P.CODIGO_PAIS FROM ORVEX_FIS.PAIS P, ORVEX_FIS.EMPRESA E"
@@ -315,7 +315,7 @@ void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
     CB_Devolucao->SetChecked(tipo == "D");
     CB_Condenacao->SetChecked(tipo == "C");
     Bloqueia();
-    if (!JanelaAcerto())
+    if (!nota_entrada_detalhe::JanelaAcerto())
         for (ui::SpeedButton* b : {B_AdicionaAcerto, B_ModificaAcerto, B_ExcluiAcerto}) b->SetEnabled(false);
     if ((utiliza_nfe == 0 || tipo_ambiente == 2) && inserindo &&
         core::text::Trim(RetornaConfig("CALCULO_FATURAMENTO").AsString()) == "METODO_C")
@@ -377,7 +377,7 @@ void TF_NotaEntradaDetalhe::Bloqueia() {
 }
 
 void TF_NotaEntradaDetalhe::GravaCabecalho() {
-    if (!EmEdicao(*MainTable)) return;
+    if (!nota_entrada_detalhe::EmEdicao(*MainTable)) return;
     Grava();
     MainTable->Edit();
     MarcaIniciais();
@@ -400,7 +400,7 @@ void TF_NotaEntradaDetalhe::SalvaComTributacao() {
     db::Database& base = m.GetDatabase();
     if (!base.InTransaction()) base.StartTransaction();
     try {
-        if (EmEdicao(m)) m.Post();
+        if (nota_entrada_detalhe::EmEdicao(m)) m.Post();
         m.ApplyUpdates();
         GerarTributacao(TS_ItensEspecie->TabVisible() ? 1 : 0, false);
         m.Edit();
@@ -441,7 +441,7 @@ void TF_NotaEntradaDetalhe::TributacaoUruguai(bool reabre) {
     if (Numero(RetornaConfig("integracao_INAC")) != 1) return;
     Executa("BEGIN orvex_mat.pkg_tributacao_entrada.gera_tributacao_uruguai(:p_sequencial_nota_entrada); COMMIT; END;",
             {{"p_sequencial_nota_entrada", core::Variant(Chave())}});
-    if (reabre) Reabre(*Q_Outra_Tributacao);
+    if (reabre) nota_entrada_detalhe::Reabre(*Q_Outra_Tributacao);
     CalculaValores();
 }
 
@@ -474,36 +474,36 @@ void TF_NotaEntradaDetalhe::CalculaValores() {
         db::Query& i = *Q_ItemNota;
         for (i.First(); !i.Eof(); i.Next()) {
             // "Valor Total" as its query computes it, also for a row typed in since the query opened.
-            b.produtos += notas::ValorItemLista(i.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(), Campo(i, "QUANTIDADE"),
-                                           Campo(i, "PESO"), Campo(i, "VALOR_UNITARIO"));
-            b.peso += Campo(i, "PESO");
+            b.produtos += notas::ValorItemLista(i.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(), nota_entrada_detalhe::Campo(i, "QUANTIDADE"),
+                                           nota_entrada_detalhe::Campo(i, "PESO"), nota_entrada_detalhe::Campo(i, "VALOR_UNITARIO"));
+            b.peso += nota_entrada_detalhe::Campo(i, "PESO");
         }
         b.bruto = b.produtos;
     } else {
         db::Query& i = *Q_ItemEspecieNota;
-        for (i.First(); !i.Eof(); i.Next()) b.produtos += Campo(i, "VALOR_TOTAL");
+        for (i.First(); !i.Eof(); i.Next()) b.produtos += nota_entrada_detalhe::Campo(i, "VALOR_TOTAL");
         b.bruto = b.produtos;
         db::Query& a = *Q_Acerto;
         if (!a.IsEmpty() && a.FindField("VALOR_BRUTO")) {
             b.bruto = 0;
             for (a.First(); !a.Eof(); a.Next()) {
-                b.bruto += Campo(a, "VALOR_BRUTO");
-                b.icmsOrigem += Campo(a, "ICMS_ORIGEM");
+                b.bruto += nota_entrada_detalhe::Campo(a, "VALOR_BRUTO");
+                b.icmsOrigem += nota_entrada_detalhe::Campo(a, "ICMS_ORIGEM");
             }
         }
     }
     Q_OutrosImpostos->Close();
     Q_OutrosImpostos->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
     Q_OutrosImpostos->Open();
-    b.retencoes = Campo(*Q_OutrosImpostos, "VALOR");
-    b.outrosImpostos = Q_Outra_Tributacao->IsEmpty() ? 0 : Campo(*Q_Outra_Tributacao, "TOTAL_IMPOSTOS");
+    b.retencoes = nota_entrada_detalhe::Campo(*Q_OutrosImpostos, "VALOR");
+    b.outrosImpostos = Q_Outra_Tributacao->IsEmpty() ? 0 : nota_entrada_detalhe::Campo(*Q_Outra_Tributacao, "TOTAL_IMPOSTOS");
     db::Query& m = *MainTable;
-    b.descontos = Campo(m, "DESCONTOS");
-    b.frete = Campo(m, "FRETE");
-    b.despesas = Campo(m, "DESPESAS_ACESSORIAS");
-    b.valorIpi = Campo(m, "VALOR_IPI");
+    b.descontos = nota_entrada_detalhe::Campo(m, "DESCONTOS");
+    b.frete = nota_entrada_detalhe::Campo(m, "FRETE");
+    b.despesas = nota_entrada_detalhe::Campo(m, "DESPESAS_ACESSORIAS");
+    b.valorIpi = nota_entrada_detalhe::Campo(m, "VALOR_IPI");
     const notas::Totais t = notas::CalculaTotais(b);
-    if (!EmEdicao(m)) m.Edit();
+    if (!nota_entrada_detalhe::EmEdicao(m)) m.Edit();
     if (t.despesas) m.FieldByName("DESPESAS_ACESSORIAS").SetAsFloat(*t.despesas);
     if (t.totalProdutos) m.FieldByName("TOTAL_PRODUTOS").SetAsFloat(*t.totalProdutos);
     if (t.valorTotal) m.FieldByName("VALOR_TOTAL").SetAsFloat(*t.valorTotal);
@@ -519,11 +519,11 @@ void TF_NotaEntradaDetalhe::Valor_Total() {
     Q_OutrosImpostos->Open();
     const auto v = notas::ValorTotalDigitado(
         Numero(RetornaConfig("VALOR_LIQUIDO_TOTAL_NOTA")) == 1, Numero(RetornaConfig("integracao_INAC")) != 0,
-        Campo(m, "TOTAL_PRODUTOS"), Campo(m, "DESCONTOS"), Campo(m, "FRETE"), Campo(m, "DESPESAS_ACESSORIAS"),
-        Campo(m, "VALOR_IPI"), Campo(*Q_OutrosImpostos, "VALOR"),
-        Q_Outra_Tributacao->IsEmpty() ? 0 : Campo(*Q_Outra_Tributacao, "TOTAL_IMPOSTOS"));
+        nota_entrada_detalhe::Campo(m, "TOTAL_PRODUTOS"), nota_entrada_detalhe::Campo(m, "DESCONTOS"), nota_entrada_detalhe::Campo(m, "FRETE"), nota_entrada_detalhe::Campo(m, "DESPESAS_ACESSORIAS"),
+        nota_entrada_detalhe::Campo(m, "VALOR_IPI"), nota_entrada_detalhe::Campo(*Q_OutrosImpostos, "VALOR"),
+        Q_Outra_Tributacao->IsEmpty() ? 0 : nota_entrada_detalhe::Campo(*Q_Outra_Tributacao, "TOTAL_IMPOSTOS"));
     if (!v) return;
-    if (!EmEdicao(m)) m.Edit();
+    if (!nota_entrada_detalhe::EmEdicao(m)) m.Edit();
     m.FieldByName("VALOR_TOTAL").SetAsFloat(*v);
 }
 
@@ -540,7 +540,7 @@ void TF_NotaEntradaDetalhe::E_FornecedorExit(ui::Component*) {
     f.SQL().SetText("SELECT RAZAO_SOCIAL, CGC, ID_ENTIDADE FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :C");
     f.ParamByName("C").SetValue(codigo);
     f.Open();
-    if (!EmEdicao(m)) return;
+    if (!nota_entrada_detalhe::EmEdicao(m)) return;
     m.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetValue(f.IsEmpty() ? core::Variant() : f.Fields(0).Value());
     m.FieldByName("CGC_FORNECEDOR").SetValue(f.IsEmpty() ? core::Variant() : f.Fields(1).Value());
     m.FieldByName("ID_ENTIDADE").SetValue(f.IsEmpty() ? core::Variant() : f.Fields(2).Value());
@@ -551,7 +551,7 @@ void TF_NotaEntradaDetalhe::E_FornecedorExit(ui::Component*) {
 
 void TF_NotaEntradaDetalhe::E_CategoriaExit(ui::Component*) {
     db::Query& m = *MainTable;
-    if (!EmEdicao(m)) return;
+    if (!nota_entrada_detalhe::EmEdicao(m)) return;
     m.FieldByName("NOME_CATEGORIA")
         .SetValue(Consulta("SELECT SUBSTR(DESCRICAO, 1, 40) FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA"
                            " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND ATIVA = 1",
@@ -573,7 +573,7 @@ void TF_NotaEntradaDetalhe::E_EspecieExit(ui::Component*) {
 
 void TF_NotaEntradaDetalhe::NumeraNotaPorSerie() {
     db::Query& m = *MainTable;
-    if (Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") != 1 || !EmEdicao(m)) return;
+    if (nota_entrada_detalhe::Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") != 1 || !nota_entrada_detalhe::EmEdicao(m)) return;
     const std::string serie = m.FieldByName("SERIE").AsString(), especie = m.FieldByName("ESPECIE").AsString();
     if (serie == serie_inicial && especie == especie_inicial) {
         m.FieldByName("NOTA_ENTRADA").SetAsFloat(nota_inicial);
@@ -597,9 +597,9 @@ void TF_NotaEntradaDetalhe::NumeraNotaPorSerie() {
 void TF_NotaEntradaDetalhe::CB_PessoaJuridicaClick(ui::Component*) {
     if (!Q_Parametros->Active()) return;
     db::Query& m = *MainTable;
-    if (!EmEdicao(m)) m.Edit();
+    if (!nota_entrada_detalhe::EmEdicao(m)) m.Edit();
     const bool controlada =
-        Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 1 || (utiliza_nfe == 1 && tipo_ambiente == 1);
+        nota_entrada_detalhe::Campo(*Q_Parametros, "CONTROLA_NUMERACAO_NOTA") == 1 || (utiliza_nfe == 1 && tipo_ambiente == 1);
     const bool daEmpresa = controlada && !CB_PessoaJuridica->Checked();
     for (ui::DBEdit* e : {E_Especie, E_Serie, E_Nota}) e->SetEnabled(!daEmpresa);
     if (!daEmpresa) {
@@ -618,8 +618,8 @@ void TF_NotaEntradaDetalhe::CB_PessoaJuridicaClick(ui::Component*) {
 
 void TF_NotaEntradaDetalhe::E_TransportadoraExit(ui::Component*) {
     db::Query& m = *MainTable;
-    const double transportadora = Campo(m, "SEQUENCIAL_TRANSPORTADORA");
-    if (transportadora == 0 || !EmEdicao(m)) return;
+    const double transportadora = nota_entrada_detalhe::Campo(m, "SEQUENCIAL_TRANSPORTADORA");
+    if (transportadora == 0 || !nota_entrada_detalhe::EmEdicao(m)) return;
     const core::Variant t(transportadora);
     m.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")
         .SetValue(RetornaCampo("ORVEX_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA", "", t));
@@ -630,8 +630,8 @@ void TF_NotaEntradaDetalhe::E_TransportadoraExit(ui::Component*) {
 
 void TF_NotaEntradaDetalhe::E_PropriedadeExit(ui::Component*) {
     db::Query& m = *MainTable;
-    const double propriedade = Campo(m, "ID_PROPRIEDADE_RURAL");
-    if (propriedade == 0 || !EmEdicao(m)) return;
+    const double propriedade = nota_entrada_detalhe::Campo(m, "ID_PROPRIEDADE_RURAL");
+    if (propriedade == 0 || !nota_entrada_detalhe::EmEdicao(m)) return;
     m.FieldByName("Propriedade Rural")
         .SetValue(RetornaCampo("ORVEX_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", "",
                                core::Variant(propriedade)));
@@ -647,7 +647,7 @@ void TF_NotaEntradaDetalhe::E_PropriedadeExit(ui::Component*) {
 void TF_NotaEntradaDetalhe::E_EmpenhoExit(ui::Component*) {
     db::Query& m = *MainTable;
     const std::string codigo = core::text::Trim(E_Empenho->Text());
-    if (!EmEdicao(m) || codigo.empty()) return;
+    if (!nota_entrada_detalhe::EmEdicao(m) || codigo.empty()) return;
     const core::Variant valor(codigo);
     m.FieldByName("DESCRICAO_EMPENHO")
         .SetValue(Consulta("SELECT DESCRICAO FROM ORVEX_GER.EMPENHO WHERE TO_CHAR(CODIGO_EMPENHO) = :C", {{"C", valor}}));
@@ -678,7 +678,7 @@ void TF_NotaEntradaDetalhe::E_ObjetoCustoExit(ui::Component*) {
     db::Query& m = *MainTable;
     const core::Variant objeto = m.FieldByName("CODIGO_OBJETO_CUSTO").Value();
     if (!objeto.IsNull() && Numero(objeto) == 0) return;
-    if (!EmEdicao(m)) m.Edit();
+    if (!nota_entrada_detalhe::EmEdicao(m)) m.Edit();
     m.FieldByName("DESCRICAO_OBJETO_CUSTO")
         .SetValue(Consulta("SELECT DESCRICAO FROM ORVEX_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :C", {{"C", objeto}}));
     if (core::text::Trim(E_ObjetoCusto->Text()).empty()) return;
@@ -688,7 +688,7 @@ void TF_NotaEntradaDetalhe::E_ObjetoCustoExit(ui::Component*) {
 
 void TF_NotaEntradaDetalhe::E_MoedaExit(ui::Component*) {
     db::Query& m = *MainTable;
-    if (!EmEdicao(m)) m.Edit();
+    if (!nota_entrada_detalhe::EmEdicao(m)) m.Edit();
     m.FieldByName("DESCRICAO_INDICE")
         .SetValue(Consulta("SELECT DESCRICAO FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE = :C",
                            {{"C", m.FieldByName("CODIGO_INDICE").Value()}}));
@@ -696,7 +696,7 @@ void TF_NotaEntradaDetalhe::E_MoedaExit(ui::Component*) {
 
 void TF_NotaEntradaDetalhe::E_CondicaoPagamentoExit(ui::Component*) {
     db::Query& m = *MainTable;
-    if (!EmEdicao(m)) m.Edit();
+    if (!nota_entrada_detalhe::EmEdicao(m)) m.Edit();
     const core::Variant codigo = m.FieldByName("CODIGO_CONDICAO_PAGAMENTO").Value();
     core::Variant sequencial, descricao;
     if (!codigo.IsNull() && !codigo.AsString().empty()) {
@@ -733,7 +733,7 @@ void TF_NotaEntradaDetalhe::HabilitarCategoria() {
 void TF_NotaEntradaDetalhe::ItemClick(ui::Component* Sender) {
     GravaCabecalho();
     if (!B_AdicionaItem->Enabled()) return;
-    EditaItem(F_NotaEntradaDetalheItem, this, Q_ItemNota, Sender, B_AdicionaItem, B_ExcluiItem);
+    nota_entrada_detalhe::EditaItem(F_NotaEntradaDetalheItem, this, Q_ItemNota, Sender, B_AdicionaItem, B_ExcluiItem);
     CalculaValores();
     B_ExecutaClick(Sender);
 }
@@ -743,7 +743,7 @@ void TF_NotaEntradaDetalhe::DBG_ItensDblClick(ui::Component*) { ItemClick(B_Modi
 void TF_NotaEntradaDetalhe::ItemEspecieClick(ui::Component* Sender) {
     GravaCabecalho();
     if (!B_AdicionaItemEspecie->Enabled() && !B_ModificaItemEspecie->Enabled()) return;
-    EditaItem(F_NotaEntradaDetalheItemEspecie, this, Q_ItemEspecieNota, Sender, B_AdicionaItemEspecie,
+    nota_entrada_detalhe::EditaItem(F_NotaEntradaDetalheItemEspecie, this, Q_ItemEspecieNota, Sender, B_AdicionaItemEspecie,
               B_ExcluiItemEspecie);
     CalculaValores();
     B_ExecutaClick(Sender);
@@ -751,14 +751,14 @@ void TF_NotaEntradaDetalhe::ItemEspecieClick(ui::Component* Sender) {
 
 void TF_NotaEntradaDetalhe::DBG_ItensEspecieDblClick(ui::Component*) { ItemEspecieClick(B_ModificaItemEspecie); }
 
-void TF_NotaEntradaDetalhe::RegistraJanelaAcerto(CriaJanelaAcerto cria) { JanelaAcerto() = std::move(cria); }
+void TF_NotaEntradaDetalhe::RegistraJanelaAcerto(CriaJanelaAcerto cria) { nota_entrada_detalhe::JanelaAcerto() = std::move(cria); }
 
 void TF_NotaEntradaDetalhe::AcertoClick(ui::Component* Sender) {
     GravaCabecalho();
-    if (!B_AdicionaAcerto->Enabled() || !JanelaAcerto()) return;
+    if (!B_AdicionaAcerto->Enabled() || !nota_entrada_detalhe::JanelaAcerto()) return;
     {
-        TF_DetailGrid5* janela = JanelaAcerto()(this);
-        Temporaria<TF_DetailGrid5> libera{janela};
+        TF_DetailGrid5* janela = nota_entrada_detalhe::JanelaAcerto()(this);
+        nota_entrada_detalhe::Temporaria<TF_DetailGrid5> libera{janela};
         novo_acerto = Sender == B_AdicionaAcerto;
         if (novo_acerto) {
             janela->NovoRegistro(Q_Acerto);
@@ -771,7 +771,7 @@ void TF_NotaEntradaDetalhe::AcertoClick(ui::Component* Sender) {
             }
         }
     }
-    Reabre(*Q_Acerto);
+    nota_entrada_detalhe::Reabre(*Q_Acerto);
 }
 
 void TF_NotaEntradaDetalhe::DBG_AcertoDblClick(ui::Component*) { AcertoClick(B_ModificaAcerto); }
@@ -839,8 +839,8 @@ void TF_NotaEntradaDetalhe::Q_ItemNotaAfterInsert(db::DataSet& d) {
 
 void TF_NotaEntradaDetalhe::Q_ItemNotaBeforePost(db::DataSet& d) {
     d.FieldByName("VALOR_TOTAL_ITEM").SetAsFloat(notas::ValorItem(d.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(),
-                                                                   Campo(d, "QUANTIDADE"), Campo(d, "PESO"),
-                                                                   Campo(d, "VALOR_UNITARIO")));
+                                                                   nota_entrada_detalhe::Campo(d, "QUANTIDADE"), nota_entrada_detalhe::Campo(d, "PESO"),
+                                                                   nota_entrada_detalhe::Campo(d, "VALOR_UNITARIO")));
     d.FieldByName("DESCRICAO_ITEM").SetValue(d.FieldByName("DESCRICAO").Value());
     d.FieldByName("BASE_CALCULO_COFINS").SetValue(d.FieldByName("BASE_CALCULO_PIS").Value());
     d.FieldByName("SITUACAO_TRIBUTARIA_COFINS").SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
@@ -857,7 +857,7 @@ void TF_NotaEntradaDetalhe::Q_ItemNotaBeforePost(db::DataSet& d) {
         {{"S", core::Variant(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString())}});
     if (d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull() || tipoIcms.IsNull())
         Recusa("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!");
-    if (Numero(tipoIcms) == 1 && Campo(d, "ALIQUOTA_ICMS") <= 0)
+    if (Numero(tipoIcms) == 1 && nota_entrada_detalhe::Campo(d, "ALIQUOTA_ICMS") <= 0)
         Recusa("A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
     db::Query s;
     s.SetDatabaseName("Data_Base");
@@ -869,9 +869,9 @@ void TF_NotaEntradaDetalhe::Q_ItemNotaBeforePost(db::DataSet& d) {
     if (s.Fields(0).AsString() != "E")
         Recusa("Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!");
     if (Numero(s.Fields(1).Value()) == 1 && Numero(s.Fields(2).Value()) == 0) {
-        if (Campo(d, "ALIQUOTA_PERCENTUAL_PIS") <= 0 || Campo(d, "ALIQUOTA_PERCENTUAL_COFINS") <= 0)
+        if (nota_entrada_detalhe::Campo(d, "ALIQUOTA_PERCENTUAL_PIS") <= 0 || nota_entrada_detalhe::Campo(d, "ALIQUOTA_PERCENTUAL_COFINS") <= 0)
             Recusa("A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!");
-        if (Campo(d, "VALOR_PIS_NFE") <= 0 || Campo(d, "VALOR_COFINS_NFE") <= 0)
+        if (nota_entrada_detalhe::Campo(d, "VALOR_PIS_NFE") <= 0 || nota_entrada_detalhe::Campo(d, "VALOR_COFINS_NFE") <= 0)
             Recusa("O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!");
     }
 }
@@ -912,7 +912,7 @@ void TF_NotaEntradaDetalhe::ValidaPisCofinsItem(db::DataSet& item) {
 void TF_NotaEntradaDetalhe::B_ExecutaClick(ui::Component*) {
     GravaCabecalho();
     GerarTributacao(TS_ItensEspecie->TabVisible() ? 1 : 0);
-    Reabre(*Q_Tributacao);
+    nota_entrada_detalhe::Reabre(*Q_Tributacao);
     CB_NaturezaExit(CB_Natureza);
 }
 
@@ -920,7 +920,7 @@ void TF_NotaEntradaDetalhe::TributacaoClick(ui::Component* Sender) {
     if (!static_cast<ui::Control*>(Sender)->Enabled()) return;
     db::Query*& q = Q_Tributacao;
     if (Sender == B_AdicionaTrib) {
-        if (EmEdicao(*MainTable)) {
+        if (nota_entrada_detalhe::EmEdicao(*MainTable)) {
             Grava();
             MainTable->Edit();
         }
@@ -946,7 +946,7 @@ std::string TF_NotaEntradaDetalhe::UfFornecedor() const {
                     "  LEFT JOIN ORVEX_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE"
                     " WHERE E.ID_ENTIDADE = :E",
                     {{"E", m.FieldByName("ID_ENTIDADE").Value()},
-                     {"P", core::Variant(Campo(m, "ID_PROPRIEDADE_RURAL"))}})
+                     {"P", core::Variant(nota_entrada_detalhe::Campo(m, "ID_PROPRIEDADE_RURAL"))}})
         .AsString();
 }
 
@@ -993,26 +993,26 @@ void TF_NotaEntradaDetalhe::CB_NaturezaExit(ui::Component*) {
     }
     if (Q_Tributacao->IsEmpty() || utiliza_nfe == 1) {
         B_ModificaTrib->SetEnabled(false);
-        const bool livre = (!EmEdicao(*MainTable) && utiliza_nfe != 1) ||
+        const bool livre = (!nota_entrada_detalhe::EmEdicao(*MainTable) && utiliza_nfe != 1) ||
                            (!Encerrado() && !servico_impressa && utiliza_nfe != 1);
         B_AdicionaTrib->SetEnabled(livre && !bloqueada_);
     } else {
         B_ModificaTrib->SetEnabled(!bloqueada_);
     }
     db::Query& m = *MainTable;
-    if (Campo(m, "TOTAL_PRODUTOS") > 0 && Campo(m, "VALOR_TOTAL") > 0) {
+    if (nota_entrada_detalhe::Campo(m, "TOTAL_PRODUTOS") > 0 && nota_entrada_detalhe::Campo(m, "VALOR_TOTAL") > 0) {
         GravaCabecalho();
         Executa("begin orvex_mat.pkg_tributacao_entrada.calcula_outros_impostos(:sequencial_nota_entrada); commit; end;",
                 {{"sequencial_nota_entrada", core::Variant(Chave())}});
-        Reabre(*Q_Outra_Tributacao);
-        Reabre(*Q_Acerto);
+        nota_entrada_detalhe::Reabre(*Q_Outra_Tributacao);
+        nota_entrada_detalhe::Reabre(*Q_Acerto);
         CalculaValores();
     }
 }
 
 // ---- settlements billed by the invoice
 
-namespace {
+namespace nota_entrada_detalhe {
 
 notas::AcertoDaNota LeAcerto(const db::DataSet& a) {
     notas::AcertoDaNota r;
@@ -1046,7 +1046,7 @@ void TF_NotaEntradaDetalhe::Q_AcertoAfterInsert(db::DataSet& d) {
 
 // Runs inside the settlement window's save: its writes commit or roll back with the row.
 void TF_NotaEntradaDetalhe::Q_AcertoAfterPost(db::DataSet& d) {
-    const notas::AcertoDaNota acerto = LeAcerto(d);
+    const notas::AcertoDaNota acerto = nota_entrada_detalhe::LeAcerto(d);
     if (novo_acerto) notas::LancaEmpenhos(Chave(), acerto, Empenhos());
     Executa("UPDATE ORVEX_MAT.NOTA_ENTRADA SET ICMS_REC_ORIGEM = :S WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
             {{"S", core::Variant(notas::IcmsOrigem(Chave(), acerto))}, {"N", core::Variant(Chave())}});
@@ -1055,7 +1055,7 @@ void TF_NotaEntradaDetalhe::Q_AcertoAfterPost(db::DataSet& d) {
 // The invoice's commitment rows are not kept per settlement: all go, and those of the
 // settlements that stay are booked again.
 void TF_NotaEntradaDetalhe::Q_AcertoBeforeDelete(db::DataSet& d) {
-    notas::RelancaEmpenhos(Campo(d, "SEQUENCIAL_NOTA_ENTRADA"), Campo(d, "ID_ACERTO"), Empenhos());
+    notas::RelancaEmpenhos(nota_entrada_detalhe::Campo(d, "SEQUENCIAL_NOTA_ENTRADA"), nota_entrada_detalhe::Campo(d, "ID_ACERTO"), Empenhos());
 }
 
 void TF_NotaEntradaDetalhe::Q_TributacaoAfterInsert(db::DataSet& d) {
@@ -1072,9 +1072,9 @@ void TF_NotaEntradaDetalhe::Q_TributacaoBeforePost(db::DataSet& d) {
     }
     d.FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(TextoParaValor(CB_Natureza->Text(), 0));
     d.FieldByName("DESCRICAO_NATUREZA_OPERACAO").SetAsString(L_Natureza->Caption());
-    if (const auto nome = notas::NomeTributacao(static_cast<int>(Campo(d, "CODIGO_TIPO_TRIBUTACAO"))))
+    if (const auto nome = notas::NomeTributacao(static_cast<int>(nota_entrada_detalhe::Campo(d, "CODIGO_TIPO_TRIBUTACAO"))))
         d.FieldByName("TRIBUTACAO").SetAsString(*nome);
-    d.FieldByName("TIPO_IMPOSTO").SetAsString(Campo(d, "CODIGO_TIPO_IMPOSTO") == 1 ? "ICMS" : "IPI");
+    d.FieldByName("TIPO_IMPOSTO").SetAsString(nota_entrada_detalhe::Campo(d, "CODIGO_TIPO_IMPOSTO") == 1 ? "ICMS" : "IPI");
 }
 
 void TF_NotaEntradaDetalhe::OutraTributacaoClick(ui::Component* Sender) {
@@ -1082,7 +1082,7 @@ void TF_NotaEntradaDetalhe::OutraTributacaoClick(ui::Component* Sender) {
     if (!B_AdicionaOutra->Enabled()) return;
     F_NotaEntradaDetalheOutraTributacao = ui::Create<TF_NotaEntradaDetalheOutraTributacao>(this);
     {
-        Temporaria<TF_NotaEntradaDetalheOutraTributacao> libera{F_NotaEntradaDetalheOutraTributacao};
+        nota_entrada_detalhe::Temporaria<TF_NotaEntradaDetalheOutraTributacao> libera{F_NotaEntradaDetalheOutraTributacao};
         if (Sender == B_AdicionaOutra) {
             F_NotaEntradaDetalheOutraTributacao->NovoRegistro(Q_Outra_Tributacao);
         } else if (!Q_Outra_Tributacao->IsEmpty() && Sender == B_ExcluiOutra) {
@@ -1092,7 +1092,7 @@ void TF_NotaEntradaDetalhe::OutraTributacaoClick(ui::Component* Sender) {
             F_NotaEntradaDetalheOutraTributacao->AlteraRegistro(Q_Outra_Tributacao);
         }
     }
-    Reabre(*Q_Outra_Tributacao);
+    nota_entrada_detalhe::Reabre(*Q_Outra_Tributacao);
 }
 
 void TF_NotaEntradaDetalhe::DBG_OutrasDblClick(ui::Component*) {
@@ -1108,10 +1108,10 @@ void TF_NotaEntradaDetalhe::Q_Outra_TributacaoAfterInsert(db::DataSet& d) {
 }
 
 void TF_NotaEntradaDetalhe::Q_Outra_TributacaoBeforePost(db::DataSet& d) {
-    const double tipo = Campo(d, "CODIGO_TIPO_IMPOSTO");
+    const double tipo = nota_entrada_detalhe::Campo(d, "CODIGO_TIPO_IMPOSTO");
     // IRRF and INSS keep the value typed; the others are rate times base.
     if (tipo != 5 && tipo != 6)
-        d.FieldByName("IMPOSTO_CREDITADO").SetAsFloat(notas::ValorImposto(Campo(d, "BASE_CALCULO"), Campo(d, "ALIQUOTA")));
+        d.FieldByName("IMPOSTO_CREDITADO").SetAsFloat(notas::ValorImposto(nota_entrada_detalhe::Campo(d, "BASE_CALCULO"), nota_entrada_detalhe::Campo(d, "ALIQUOTA")));
     Q_TipoImpostoPais->Close();
     Q_TipoImpostoPais->ParamByName("CODIGO_PAIS").SetAsString(codigo_pais);
     Q_TipoImpostoPais->ParamByName("CODIGO_TIPO_IMPOSTO").SetAsFloat(tipo);
@@ -1121,9 +1121,9 @@ void TF_NotaEntradaDetalhe::Q_Outra_TributacaoBeforePost(db::DataSet& d) {
 
 void TF_NotaEntradaDetalhe::PageControl1Change(ui::Component*) {
     ui::TabSheet* ativa = PageControl1->ActivePage();
-    if (ativa == TS_Itens) Reabre(*Q_ItemNota);
-    if (ativa == TS_ItensEspecie) Reabre(*Q_ItemEspecieNota);
-    if (ativa == TS_Acerto) Reabre(*Q_Acerto);
+    if (ativa == TS_Itens) nota_entrada_detalhe::Reabre(*Q_ItemNota);
+    if (ativa == TS_ItensEspecie) nota_entrada_detalhe::Reabre(*Q_ItemEspecieNota);
+    if (ativa == TS_Acerto) nota_entrada_detalhe::Reabre(*Q_Acerto);
     if (ativa == TS_OutrasTributacoes && Q_Outra_Tributacao->IsEmpty()) TributacaoUruguai(true);
     CB_Natureza->Items().Clear();
     db::Query n;
@@ -1144,19 +1144,19 @@ void TF_NotaEntradaDetalhe::PageControl1Change(ui::Component*) {
 void TF_NotaEntradaDetalhe::B_IncluiVencimentoClick(ui::Component*) {
     GravaCabecalho();
     db::Query& m = *MainTable;
-    if (Campo(m, "VALOR_TOTAL") == 0) Recusa("É necessário informar o Valor da Nota!", ui::MsgDlgType::mtWarning);
+    if (nota_entrada_detalhe::Campo(m, "VALOR_TOTAL") == 0) Recusa("É necessário informar o Valor da Nota!", ui::MsgDlgType::mtWarning);
     if (m.FieldByName("DATA_ENTRADA").IsNull())
         Recusa("A Data Entrada a Nota não pode ser Nulo!", ui::MsgDlgType::mtWarning);
     Q_Empenho->Close();
     Q_Empenho->ParamByName("CGC_FORNECEDOR").SetValue(m.FieldByName("CGC_FORNECEDOR").Value());
     Q_Empenho->Open();
-    const double total = Campo(m, "VALOR_TOTAL");
+    const double total = nota_entrada_detalhe::Campo(m, "VALOR_TOTAL");
     const core::Variant chave(Chave());
     if (total > Numero(Consulta("SELECT NVL(SUM(VALOR_PAGO), 0) FROM ORVEX_MAT.VENCIMENTOS_NOTA"
                                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                                 {{"N", chave}}))) {
         auto* adiantamentos = ui::Create<TF_NotaEntradaDetalheTituloAdiantamento>(this);
-        Temporaria<TF_NotaEntradaDetalheTituloAdiantamento> libera{adiantamentos};
+        nota_entrada_detalhe::Temporaria<TF_NotaEntradaDetalheTituloAdiantamento> libera{adiantamentos};
         adiantamentos->AbreTitulos();
         if (!adiantamentos->Q_Titulo_Adiantamento->IsEmpty()) adiantamentos->ShowModal();
     }
@@ -1170,7 +1170,7 @@ void TF_NotaEntradaDetalhe::B_IncluiVencimentoClick(ui::Component*) {
     AbreTitulos();
 }
 
-namespace {
+namespace nota_entrada_detalhe {
 
 // The payable-title list opened on one title (as the session user may see it), to reach the
 // title's own window and rules.
@@ -1191,8 +1191,8 @@ void AbreTituloPagar(TF_Titulo_Pagar& janela, const core::Variant& chave) {
 void TF_NotaEntradaDetalhe::NovoVencimento(double valor) {
     db::Query& m = *MainTable;
     TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
-    Temporaria<TF_Titulo_Pagar> libera{janela};
-    AbreTituloPagar(*janela, core::Variant(1));
+    nota_entrada_detalhe::Temporaria<TF_Titulo_Pagar> libera{janela};
+    nota_entrada_detalhe::AbreTituloPagar(*janela, core::Variant(1));
     db::Query& t = *janela->Q_TituloPagar;
     janela->titulo = true;
     t.Insert();
@@ -1230,9 +1230,9 @@ void TF_NotaEntradaDetalhe::NovoVencimento(double valor) {
 void TF_NotaEntradaDetalhe::B_ModificaVencimentoClick(ui::Component*) {
     if (Q_Titulo_Pagar->IsEmpty()) return;
     TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
-    Temporaria<TF_Titulo_Pagar> libera{janela};
+    nota_entrada_detalhe::Temporaria<TF_Titulo_Pagar> libera{janela};
     janela->SQL_INICIAL_Filtro = janela->Q_TituloPagar->SQL().Text();
-    AbreTituloPagar(*janela, Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
+    nota_entrada_detalhe::AbreTituloPagar(*janela, Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
     if (janela->Q_TituloPagar->IsEmpty()) {
         ui::MessageDlg("Usuário não possui direitos para alterar este vencimento !", ui::MsgDlgType::mtInformation,
                        ui::mbOK);
@@ -1275,8 +1275,8 @@ void TF_NotaEntradaDetalhe::B_ExcluiVencimentoClick(ui::Component*) {
         // The payable-title list decides whether the user may touch the title; the row goes
         // through this editor's own due-date query.
         TF_Titulo_Pagar* janela = ui::Create<TF_Titulo_Pagar>(this);
-        Temporaria<TF_Titulo_Pagar> libera{janela};
-        AbreTituloPagar(*janela, titulo);
+        nota_entrada_detalhe::Temporaria<TF_Titulo_Pagar> libera{janela};
+        nota_entrada_detalhe::AbreTituloPagar(*janela, titulo);
         if (janela->Q_TituloPagar->IsEmpty()) {
             ui::MessageDlg("Usuário não possui direitos para excluir este vencimento !", ui::MsgDlgType::mtInformation,
                            ui::mbOK);
@@ -1313,7 +1313,7 @@ void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterInsert(db::DataSet& d) {
     campo("CODIGO_INDICE").SetValue(m.FieldByName("CODIGO_INDICE").Value());
     campo("DESCRICAO_INDICE").SetValue(m.FieldByName("DESCRICAO_INDICE").Value());
     campo("ORIGEM").SetAsString("D");
-    const std::string nota = core::text::FloatToStr(Campo(m, "NOTA_ENTRADA"));
+    const std::string nota = core::text::FloatToStr(nota_entrada_detalhe::Campo(m, "NOTA_ENTRADA"));
     const db::Field& complemento = m.FieldByName("NUMERO_COMPLEMENTO");
     campo("NUMERO_TITULO").SetAsString(complemento.IsNull() ? nota : nota + " a " + complemento.AsString());
     campo("NUMERO_TITULO_BANCO").SetAsString(nota);
@@ -1346,13 +1346,13 @@ void TF_NotaEntradaDetalhe::Q_Titulo_PagarBeforePost(db::DataSet& d) {
     campo("SEQUENCIAL_ESPECIE_TITULO")
         .SetValue(Consulta("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = :C",
                            {{"C", campo("CODIGO_ESPECIE").Value()}}));
-    if (Campo(d, "CODIGO_BANCO_FORNECEDOR") == 237 && campo("MODALIDADE_PAGAMENTO").AsString() == "31") {
+    if (nota_entrada_detalhe::Campo(d, "CODIGO_BANCO_FORNECEDOR") == 237 && campo("MODALIDADE_PAGAMENTO").AsString() == "31") {
         campo("DIGITO_AGENCIA_FORNECEDOR").SetAsString(DigitoModulo11Sete(campo("CODIGO_AGENCIA_FORNECEDOR").AsString()));
         campo("DIGITO_CONTA_FORNECEDOR").SetAsString(DigitoModulo11Sete(campo("CONTA_CORRENTE_FORNECEDOR").AsString()));
     }
 }
 
-namespace {
+namespace nota_entrada_detalhe {
 
 // The title's column, the supplier's, and the check digits that travel with them.
 struct ContaDoFornecedor {
@@ -1374,10 +1374,10 @@ std::string Texto(const core::Variant& v) { return v.IsNull() ? std::string() : 
 // The supplier's register follows the bank account of its latest title.
 void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterPost(db::DataSet& d) {
     const core::Variant fornecedor = d.FieldByName("CODIGO_FORNECEDOR").Value();
-    for (const ContaDoFornecedor& c : kContasDoFornecedor) {
-        const std::string novo = Texto(d.FieldByName(c.titulo).Value());
+    for (const nota_entrada_detalhe::ContaDoFornecedor& c : nota_entrada_detalhe::kContasDoFornecedor) {
+        const std::string novo = nota_entrada_detalhe::Texto(d.FieldByName(c.titulo).Value());
         if (novo.empty()) continue;
-        const std::string atual = Texto(Consulta(std::string("SELECT ") + c.fornecedor +
+        const std::string atual = nota_entrada_detalhe::Texto(Consulta(std::string("SELECT ") + c.fornecedor +
                                                      " FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
                                                  {{"F", fornecedor}}));
         if (atual == novo) continue;
@@ -1394,7 +1394,7 @@ void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterPost(db::DataSet& d) {
 
 // ---- promissory note
 
-namespace {
+namespace nota_entrada_detalhe {
 
 std::string DataPorExtenso(const core::DateTime& d) {
     return std::to_string(d.Day()) + " de " + MesPorExtenso(d.Month()) + " de " + std::to_string(d.Year());
@@ -1414,18 +1414,18 @@ std::vector<std::string> TF_NotaEntradaDetalhe::TextosPromissoriaRural() {
     auto empresa = [&](const char* c) { return e.FieldByName(c).AsString(); };
     const bool servico = !Q_ItemNota->IsEmpty();
     const double quantidade =
-        servico ? Campo(*Q_ItemNota, "QUANTIDADE_TOTAL")
+        servico ? nota_entrada_detalhe::Campo(*Q_ItemNota, "QUANTIDADE_TOTAL")
                 : Numero(Consulta("SELECT SUM(QUANTIDADE) FROM ORVEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                                   {{"N", core::Variant(Chave())}}));
     const core::DateTime vencimento = t.FieldByName("DATA_VENCIMENTO").AsDateTime();
-    const double valor = Campo(t, "VALOR_TITULO");
+    const double valor = nota_entrada_detalhe::Campo(t, "VALOR_TITULO");
     core::Extenso extenso;
     extenso.SetValor(valor);
     return {"Empresa: " + empresa("RAZAO_SOCIAL"),
             "Filial: " + empresa("ENDERECO") + " " + empresa("NUMERO"),
             "Inscr. Est. " + empresa("INSCRICAO_ESTADUAL") + "   CNPJ " + empresa("CGC") + "   Fone/Fax " + empresa("FONE"),
             "Nota Promissória Rural",
-            "Vencimento " + DataPorExtenso(vencimento),
+            "Vencimento " + nota_entrada_detalhe::DataPorExtenso(vencimento),
             "R$ " + core::text::FormatFloat("#,0.00;-#,0.00", valor),
             "Aos " + notas::DiaExtenso(vencimento.Day()) + " dia(s) do mes de " + MesPorExtenso(vencimento.Month()) +
                 " de " + std::to_string(vencimento.Year()),
@@ -1440,7 +1440,7 @@ std::vector<std::string> TF_NotaEntradaDetalhe::TextosPromissoriaRural() {
             "Não tendo sido descontada ou colocada em",
             "cobrança em Banco, esta N.P.R. será liquidada",
             "em escritório na praça de sua emissão.",
-            empresa("CIDADE") + ", " + DataPorExtenso(t.FieldByName("DATA_EMISSAO").AsDateTime()),
+            empresa("CIDADE") + ", " + nota_entrada_detalhe::DataPorExtenso(t.FieldByName("DATA_EMISSAO").AsDateTime()),
             empresa("RAZAO_SOCIAL")};
 }
 
@@ -1457,12 +1457,12 @@ std::vector<std::string> TF_NotaEntradaDetalhe::TextosPromissoria(const core::Va
         Consulta("SELECT CIDADE FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", core::Variant(Empresa())}})
             .AsString();
     const core::DateTime vencimento = t.FieldByName("DATA_VENCIMENTO").AsDateTime();
-    const double valor = Campo(t, "VALOR_TITULO");
+    const double valor = nota_entrada_detalhe::Campo(t, "VALOR_TITULO");
     core::Extenso extenso;
     extenso.SetValor(valor);
     return {"Nota Promissória",
             "Número Não Negociável",
-            "Vencimento " + DataPorExtenso(vencimento),
+            "Vencimento " + nota_entrada_detalhe::DataPorExtenso(vencimento),
             "R$ " + core::text::FormatFloat("#,0.00;-#,0.00", valor),
             "Aos " + notas::DiaExtenso(vencimento.Day()) + " dia(s) do mes de " + MesPorExtenso(vencimento.Month()) +
                 " de " + std::to_string(vencimento.Year()),
@@ -1474,7 +1474,7 @@ std::vector<std::string> TF_NotaEntradaDetalhe::TextosPromissoria(const core::Va
             "Emitente " + e.FieldByName("NOME").AsString(),
             "CPF/CNPJ " + e.FieldByName("CPF_CNPJ").AsString(),
             "Endereço " + e.FieldByName("ENDERECO").AsString(),
-            cidade + ", " + DataPorExtenso(t.FieldByName("DATA_EMISSAO").AsDateTime())};
+            cidade + ", " + nota_entrada_detalhe::DataPorExtenso(t.FieldByName("DATA_EMISSAO").AsDateTime())};
 }
 
 void TF_NotaEntradaDetalhe::B_NotaPromissoriaClick(ui::Component*) {
@@ -1493,10 +1493,10 @@ void TF_NotaEntradaDetalhe::B_NotaPromissoriaClick(ui::Component*) {
 void TF_NotaEntradaDetalhe::B_NotaPromissoriaRuralClick(ui::Component*) {
     if (Q_Titulo_Pagar->IsEmpty()) return;
     compra_ref.clear();
-    Reabre(*Q_ItemNota);
+    nota_entrada_detalhe::Reabre(*Q_ItemNota);
     // Cancelling still prints, with the text as it stands.
     auto* dialogo = ui::Create<TF_NotaEntradaDetalheCompraReferente>(this);
-    Temporaria<TF_NotaEntradaDetalheCompraReferente> libera{dialogo};
+    nota_entrada_detalhe::Temporaria<TF_NotaEntradaDetalheCompraReferente> libera{dialogo};
     dialogo->ShowModal();
     MostraPromissoria("ppReportRural", TextosPromissoriaRural());
 }
@@ -1520,13 +1520,13 @@ void TF_NotaEntradaDetalhe::MostraPromissoria(const std::string& nome, const std
         ++n;
     }
     TF_Preview* previa = ui::Create<TF_Preview>(this);
-    Temporaria<TF_Preview> libera{previa};
+    nota_entrada_detalhe::Temporaria<TF_Preview> libera{previa};
     previa->Execute(relatorio);
 }
 
 // ---- lookups
 
-namespace {
+namespace nota_entrada_detalhe {
 
 // Work-table keys under which the lookups receive the row's values, bound, never in their text.
 constexpr int kEntidadePesquisa = 4101;
@@ -1576,16 +1576,16 @@ void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
          "       PR.INSCRICAO_PRODUTOR \"Inscrição\", PR.CEP \"Cep\", PR.ENDERECO \"Endereço\", PR.TELEFONE \"Telefone\""
          "  FROM ORVEX_PEC.PROPRIEDADE_RURAL PR"
          " WHERE PR.ID_ENTIDADE IN (SELECT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = " +
-             std::to_string(kEntidadePesquisa) + ")",
+             std::to_string(nota_entrada_detalhe::kEntidadePesquisa) + ")",
          1, pgWordSearch, 2, 3, &TF_NotaEntradaDetalhe::E_PropriedadeExit},
         {b_ordem, E_Ordem, "ID_ORDEM_COMPRA_GADO",
          std::string("SELECT O.ID_ORDEM_COMPRA_GADO \"Ordem Compra\", E.NOME \"Pecuarista\""
                      "  FROM ORVEX_PEC.ORDEM_COMPRA_GADO O"
                      "  LEFT JOIN ORVEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"
                      " WHERE NVL(O.SITUACAO, ' ') <> 'CA'") +
-             (Campo(m, "CODIGO_FORNECEDOR") != 0
+             (nota_entrada_detalhe::Campo(m, "CODIGO_FORNECEDOR") != 0
                   ? " AND E.CODIGO_ENTIDADE IN (SELECT CARACTER FROM ORVEX.CLAUSULA_IN WHERE CHAVE = " +
-                        std::to_string(kFornecedorPesquisa) + ")"
+                        std::to_string(nota_entrada_detalhe::kFornecedorPesquisa) + ")"
                   : ""),
          1, pgSingle, 1, 1, nullptr},
         {b_empenho, E_Empenho, "CODIGO_EMPENHO",
@@ -1611,16 +1611,16 @@ void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
     for (const Pesquisa& p : pesquisas) {
         if (p.botao != botao) continue;
         if (p.campo->CanFocus()) p.campo->SetFocus();
-        LimpaClausulaIn(kEntidadePesquisa);
-        LimpaClausulaIn(kFornecedorPesquisa);
+        LimpaClausulaIn(nota_entrada_detalhe::kEntidadePesquisa);
+        LimpaClausulaIn(nota_entrada_detalhe::kFornecedorPesquisa);
         if (!m.FieldByName("ID_ENTIDADE").IsNull())
-            InsereClausulaIn(kEntidadePesquisa, core::Variant(Campo(m, "ID_ENTIDADE")));
-        InsereClausulaIn(kFornecedorPesquisa,
-                         core::Variant(core::text::FloatToStr(Campo(m, "CODIGO_FORNECEDOR"))));
+            InsereClausulaIn(nota_entrada_detalhe::kEntidadePesquisa, core::Variant(nota_entrada_detalhe::Campo(m, "ID_ENTIDADE")));
+        InsereClausulaIn(nota_entrada_detalhe::kFornecedorPesquisa,
+                         core::Variant(core::text::FloatToStr(nota_entrada_detalhe::Campo(m, "CODIGO_FORNECEDOR"))));
         const core::Variant escolha =
             notas::Pesquisa(this, p.sql, p.resultado, p.campoInicial, p.operador, p.estilo == pgWordSearch);
         if (escolha.IsNull()) return;
-        if (!EmEdicao(m)) m.Edit();
+        if (!nota_entrada_detalhe::EmEdicao(m)) m.Edit();
         m.FieldByName(p.coluna).SetValue(escolha);
         if (p.saida) (this->*p.saida)(p.campo);
         return;

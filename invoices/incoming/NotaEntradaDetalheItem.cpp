@@ -24,7 +24,7 @@ using notas::Habilita;
 using notas::kBordaInativa;
 using notas::Numero;
 
-namespace {
+namespace nota_entrada_detalhe_item {
 
 double Campo(const db::DataSet& d, const char* nome) { return Numero(d.FieldByName(nome).Value()); }
 
@@ -126,8 +126,8 @@ void TF_NotaEntradaDetalheItem::TotalExit(ui::Component*) {
     db::DataSet& d = *MainTable;
     if (!DadosAlterados(&d)) return;
     d.FieldByName("Valor Total")
-        .SetAsFloat(notas::ValorItem(d.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(), Campo(d, "QUANTIDADE"),
-                                     Campo(d, "PESO"), Campo(d, "VALOR_UNITARIO")));
+        .SetAsFloat(notas::ValorItem(d.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(), nota_entrada_detalhe_item::Campo(d, "QUANTIDADE"),
+                                     nota_entrada_detalhe_item::Campo(d, "PESO"), nota_entrada_detalhe_item::Campo(d, "VALOR_UNITARIO")));
 }
 
 void TF_NotaEntradaDetalheItem::E_ValorUnitarioExit(ui::Component* Sender) {
@@ -147,7 +147,7 @@ void TF_NotaEntradaDetalheItem::E_ClassificacaoExit(ui::Component*) {
 
 void TF_NotaEntradaDetalheItem::E_SituacaoIcmsExit(ui::Component*) {
     db::DataSet& d = *MainTable;
-    const Situacao s = LeSituacao("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA"
+    const nota_entrada_detalhe_item::Situacao s = nota_entrada_detalhe_item::LeSituacao("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA"
                                   " WHERE CODIGO_SITUACAO_TRIBUTARIA = LPAD(:S, 3, '0')",
                                   core::Variant(d.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString()));
     d.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").SetValue(s.descricao);
@@ -159,7 +159,7 @@ void TF_NotaEntradaDetalheItem::E_SituacaoIcmsExit(ui::Component*) {
 void TF_NotaEntradaDetalheItem::SituacaoIpiExit(ui::Component*) {
     db::DataSet& d = *MainTable;
     if (d.FieldByName("SITUACAO_TRIBUTARIA_IPI").IsNull()) return;
-    const Situacao s = LeSituacao("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_IPI"
+    const nota_entrada_detalhe_item::Situacao s = nota_entrada_detalhe_item::LeSituacao("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_IPI"
                                   " WHERE CODIGO_SITUACAO_IPI = :S",
                                   d.FieldByName("SITUACAO_TRIBUTARIA_IPI").Value());
     d.FieldByName("DESCRICAO_SITUACAO_IPI").SetValue(s.descricao);
@@ -174,14 +174,14 @@ void TF_NotaEntradaDetalheItem::SituacaoIpiExit(ui::Component*) {
 void TF_NotaEntradaDetalheItem::E_AliquotaIpiExit(ui::Component*) {
     db::DataSet& d = *MainTable;
     if (!DadosAlterados(&d)) return;
-    d.FieldByName("VALOR_IPI").SetAsFloat(notas::ValorImposto(Campo(d, "Valor Total"), Campo(d, "ALIQUOTA_IPI")));
+    d.FieldByName("VALOR_IPI").SetAsFloat(notas::ValorImposto(nota_entrada_detalhe_item::Campo(d, "Valor Total"), nota_entrada_detalhe_item::Campo(d, "ALIQUOTA_IPI")));
 }
 
 void TF_NotaEntradaDetalheItem::E_SituacaoPisExit(ui::Component*) {
     db::DataSet& d = *MainTable;
     const std::string situacao = d.FieldByName("SITUACAO_TRIBUTARIA_PIS").AsString();
     if (situacao.empty()) return;
-    const Situacao s = LeSituacao("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
+    const nota_entrada_detalhe_item::Situacao s = nota_entrada_detalhe_item::LeSituacao("SELECT DESCRICAO, CODIGO_TIPO_TRIBUTACAO FROM ORVEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
                                   " WHERE CODIGO_SITUACAO_PIS_COFINS = :S AND OPERACAO = 'E'",
                                   d.FieldByName("SITUACAO_TRIBUTARIA_PIS").Value());
     d.FieldByName("DESCRICAO_SITUACAO_PIS_COFINS").SetValue(s.descricao);

@@ -13,7 +13,7 @@
 
 TF_NotaEntradaDetalheTributacao* F_NotaEntradaDetalheTributacao = nullptr;
 
-namespace {
+namespace nota_entrada_detalhe_tributacao {
 
 constexpr ui::Color kBordaInativa = static_cast<ui::Color>(0xFF00000B);
 
@@ -85,22 +85,22 @@ void TF_NotaEntradaDetalheTributacao::AbilitaDesabilita() {
         d.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetAsFloat(1);
         tipo = 1;
     }
-    Estado aliquota, valor, corresp;
+    nota_entrada_detalhe_tributacao::Estado aliquota, valor, corresp;
     ui::Color fechado = ui::clMenu;
     if (tipo == 1) {
-        aliquota = valor = Estado::Aberto;
-        corresp = Estado::Limpo;
+        aliquota = valor = nota_entrada_detalhe_tributacao::Estado::Aberto;
+        corresp = nota_entrada_detalhe_tributacao::Estado::Limpo;
     } else if (tipo >= 2 && tipo <= 4) {
-        aliquota = valor = Estado::Zerado;
-        corresp = Estado::Aberto;
+        aliquota = valor = nota_entrada_detalhe_tributacao::Estado::Zerado;
+        corresp = nota_entrada_detalhe_tributacao::Estado::Aberto;
     } else if (icms) {
-        aliquota = corresp = Estado::Fechado;
-        valor = Estado::Aberto;
-        fechado = kBordaInativa;
+        aliquota = corresp = nota_entrada_detalhe_tributacao::Estado::Fechado;
+        valor = nota_entrada_detalhe_tributacao::Estado::Aberto;
+        fechado = nota_entrada_detalhe_tributacao::kBordaInativa;
     } else {
-        aliquota = valor = corresp = Estado::Igual;
+        aliquota = valor = corresp = nota_entrada_detalhe_tributacao::Estado::Igual;
     }
-    Aplica(d, E_Aliquota, "ALIQUOTA", aliquota, fechado);
+    nota_entrada_detalhe_tributacao::Aplica(d, E_Aliquota, "ALIQUOTA", aliquota, fechado);
     Aplica(d, E_Valor, "IMPOSTO_CREDITADO", valor, fechado);
     Aplica(d, E_AliquotaCorresp, "ALIQUOTA_ICMS_CORRESP", corresp, fechado);
 }

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-namespace {
+namespace grid_view {
 // "(N rows)" under a grid shown cut short.
 std::string RowCountNote(int rows) {
     std::string note(1, '(');
@@ -46,7 +46,7 @@ db::Field* cxGridDBColumn::Field() const {
     return ds->FindField(fieldName_);
 }
 
-namespace {
+namespace grid_view {
 std::vector<std::string> FieldNames(const std::string& list) {
     std::vector<std::string> names;
     for (const std::string& n : core::text::Split(list, ';'))
@@ -63,7 +63,7 @@ bool cxGridDBColumn::IsListColumn() const {
 static std::pair<db::Field*, db::Field*> ListFields(const cxGridDBColumn& c, db::DataSet*& ds) {
     ds = c.ListSource() ? c.ListSource()->GetDataSet() : nullptr;
     if (!c.IsListColumn() || !ds || !ds->Active()) return {nullptr, nullptr};
-    const std::vector<std::string> keys = FieldNames(c.KeyFieldNames()), shown = FieldNames(c.ListFieldNames());
+    const std::vector<std::string> keys = grid_view::FieldNames(c.KeyFieldNames()), shown = grid_view::FieldNames(c.ListFieldNames());
     if (keys.empty() || shown.empty()) return {nullptr, nullptr};
     const size_t at = static_cast<size_t>(std::clamp(c.ListFieldIndex(), 0, static_cast<int>(shown.size()) - 1));
     return {ds->FindField(keys.front()), ds->FindField(shown[at])};
@@ -370,7 +370,7 @@ void cxGridDBTableView::OutlineDetails(std::vector<std::string>& lines, int rows
         }
         lines.push_back(line);
     }
-    if (ds->RecordCount() > n) lines.push_back(RowCountNote(ds->RecordCount()));
+    if (ds->RecordCount() > n) lines.push_back(grid_view::RowCountNote(ds->RecordCount()));
     if (anyFooter) lines.push_back("footer: " + footer);
 }
 

@@ -11,7 +11,7 @@
 
 namespace ui {
 
-namespace {
+namespace layout_lint {
 
 // What the desktop's widgets take beside their text, in pixels.
 constexpr int kButtonPad = 12;     // a push button's frame and margins
@@ -238,7 +238,7 @@ struct Linter {
 
 std::vector<std::string> LintLayout(const Form& form, const LintOptions& options) {
     std::vector<std::string> faults;
-    Linter{form, options, faults}.Check(form);
+    layout_lint::Linter{form, options, faults}.Check(form);
     return faults;
 }
 

@@ -17,7 +17,7 @@
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/CF_RFaturamentoEntrada.form.h"
 
-namespace {
+namespace cf_r_faturamento_entrada {
 
 core::Variant V(double d) { return core::Variant(d); }
 
@@ -111,7 +111,7 @@ std::string TCF_RFaturamentoEntrada::ColunasVencimentoSql(const std::string& dat
 }
 
 void TCF_RFaturamentoEntrada::EmitentePadrao() {
-    const core::Variant padrao = EmitenteConfigurado();
+    const core::Variant padrao = cf_r_faturamento_entrada::EmitenteConfigurado();
     if (padrao.IsNull() || padrao.AsFloat() == 0) return;
     NumEdit1->SetText(core::text::FormatFloat("0", padrao.AsFloat()));
     NumEdit1Exit(NumEdit1);
@@ -119,7 +119,7 @@ void TCF_RFaturamentoEntrada::EmitentePadrao() {
 
 void TCF_RFaturamentoEntrada::SpeedButton2Click(ui::Component*) {
     if (NumEdit1->CanFocus()) NumEdit1->SetFocus();
-    const core::Variant tipo = TipoEmitente();
+    const core::Variant tipo = cf_r_faturamento_entrada::TipoEmitente();
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ FROM ORVEX_VEN.ENTIDADE E, "
         "ORVEX_VEN.RELACIONAMENTO_ENTIDADE R WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = " +
@@ -144,13 +144,13 @@ void TCF_RFaturamentoEntrada::NumEdit1Exit(ui::Component*) {
         return;
     }
     Q_Entidade.Close();
-    Q_Entidade.ParamByName("CODIGO_ENTIDADE").SetValue(V(codigo));
+    Q_Entidade.ParamByName("CODIGO_ENTIDADE").SetValue(cf_r_faturamento_entrada::V(codigo));
     Q_Entidade.Open();
     const bool relacionado =
         !Q_Entidade.IsEmpty() &&
         faturamento::Numero("SELECT COUNT(*) FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E "
                             "AND ID_TIPO_ENTIDADE = :T",
-                            {{"E", Q_Entidade.FieldByName("ID_ENTIDADE").Value()}, {"T", TipoEmitente()}}) > 0;
+                            {{"E", Q_Entidade.FieldByName("ID_ENTIDADE").Value()}, {"T", cf_r_faturamento_entrada::TipoEmitente()}}) > 0;
     if (!relacionado) {
         ui::MessageDlg("O Código selecionado não é um funcionário válido! ", ui::MsgDlgType::mtInformation, ui::mbOK,
                        &ModuleApplication());
@@ -177,45 +177,45 @@ void TCF_RFaturamentoEntrada::MontaRelatorio(const std::string& nome) {
     for (int via = 1; via <= 2; ++via) {
         const std::string n = std::to_string(via);
         const double y = via == 1 ? 0 : 142;
-        Texto(b, "lblTitulo" + n, "Nota Promissória ", 5, y + 4, 60, 8).Font().size = 16;
-        Texto(b, "lblNumero" + n, "Número", 120, y + 4, 20);
-        Texto(b, "txtNumero" + n, "", 142, y + 4, 50);
-        Caixa(b, "shpNumero" + n, print::ShapeKind::Rectangle, 141, y + 3, 52, 7);
-        Texto(b, "lblVencimento" + n, "Vencimento", 5, y + 16, 25);
-        Campo(b, q, "dbVencimento" + n, "Vencimento", 31, y + 16, 80);
-        Texto(b, "lblRS" + n, "R$", 135, y + 16, 8);
-        Texto(b, "txtValor" + n, "", 143, y + 16, 50).SetAlignment(print::Alignment::Right);
-        Texto(b, "lblAos" + n, "Aos", 5, y + 28, 8);
-        Texto(b, "txtDia" + n, "", 14, y + 28, 110);
-        Texto(b, "lblPagarei" + n, "pagarei ", 125, y + 28, 16);
-        Texto(b, "lblVia" + n, "por esta única via de ", 5, y + 35, 40);
-        Texto(b, "lblNota" + n, "NOTA PROMISSÓRIA ", 46, y + 35, 45).Font().bold = true;
-        Texto(b, "lblA" + n, "a", 5, y + 43, 4);
-        Campo(b, q, "dbNome" + n, "NOME", 10, y + 43, 110);
-        Texto(b, "lblCnpj" + n, "CNPJ/CPF Nº ", 122, y + 43, 25);
-        Campo(b, q, "dbCpfCnpj" + n, "CPF_CNPJ", 148, y + 43, 45);
-        Texto(b, "lblQuantia" + n, "ou à sua ordem, a quantia de ", 5, y + 51, 55);
-        auto& extenso = Texto(b, "txtExtenso" + n, "", 61, y + 51, 132, 10);
+        cf_r_faturamento_entrada::Texto(b, "lblTitulo" + n, "Nota Promissória ", 5, y + 4, 60, 8).Font().size = 16;
+        cf_r_faturamento_entrada::Texto(b, "lblNumero" + n, "Número", 120, y + 4, 20);
+        cf_r_faturamento_entrada::Texto(b, "txtNumero" + n, "", 142, y + 4, 50);
+        cf_r_faturamento_entrada::Caixa(b, "shpNumero" + n, print::ShapeKind::Rectangle, 141, y + 3, 52, 7);
+        cf_r_faturamento_entrada::Texto(b, "lblVencimento" + n, "Vencimento", 5, y + 16, 25);
+        cf_r_faturamento_entrada::Campo(b, q, "dbVencimento" + n, "Vencimento", 31, y + 16, 80);
+        cf_r_faturamento_entrada::Texto(b, "lblRS" + n, "R$", 135, y + 16, 8);
+        cf_r_faturamento_entrada::Texto(b, "txtValor" + n, "", 143, y + 16, 50).SetAlignment(print::Alignment::Right);
+        cf_r_faturamento_entrada::Texto(b, "lblAos" + n, "Aos", 5, y + 28, 8);
+        cf_r_faturamento_entrada::Texto(b, "txtDia" + n, "", 14, y + 28, 110);
+        cf_r_faturamento_entrada::Texto(b, "lblPagarei" + n, "pagarei ", 125, y + 28, 16);
+        cf_r_faturamento_entrada::Texto(b, "lblVia" + n, "por esta única via de ", 5, y + 35, 40);
+        cf_r_faturamento_entrada::Texto(b, "lblNota" + n, "NOTA PROMISSÓRIA ", 46, y + 35, 45).Font().bold = true;
+        cf_r_faturamento_entrada::Texto(b, "lblA" + n, "a", 5, y + 43, 4);
+        cf_r_faturamento_entrada::Campo(b, q, "dbNome" + n, "NOME", 10, y + 43, 110);
+        cf_r_faturamento_entrada::Texto(b, "lblCnpj" + n, "CNPJ/CPF Nº ", 122, y + 43, 25);
+        cf_r_faturamento_entrada::Campo(b, q, "dbCpfCnpj" + n, "CPF_CNPJ", 148, y + 43, 45);
+        cf_r_faturamento_entrada::Texto(b, "lblQuantia" + n, "ou à sua ordem, a quantia de ", 5, y + 51, 55);
+        auto& extenso = cf_r_faturamento_entrada::Texto(b, "txtExtenso" + n, "", 61, y + 51, 132, 10);
         extenso.Font().bold = true;
         extenso.SetWordWrap(true);
-        Texto(b, "lblMoeda" + n, "em moeda corrente deste País.", 5, y + 63, 70);
-        Texto(b, "lblPagavel" + n, "Pagável em", 5, y + 71, 22);
-        Campo(b, Q_Empresa, "dbCidade" + n, "CIDADE", 28, y + 71, 80);
-        Caixa(b, "shpEmitente" + n, print::ShapeKind::Rectangle, 4, y + 80, 110, 26);
-        Texto(b, "lblEmitente" + n, "Emitente", 6, y + 82, 20);
-        Texto(b, "txtEmitente" + n, "", 28, y + 82, 84);
-        Texto(b, "lblCpfEmitente" + n, "CPF/CNPJ", 6, y + 90, 20);
-        Texto(b, "txtCpfEmitente" + n, "", 28, y + 90, 84);
-        Texto(b, "lblEndereco" + n, "Endereço", 6, y + 98, 20);
-        Texto(b, "txtEndereco" + n, "", 28, y + 98, 84);
-        Caixa(b, "shpAssinatura" + n, print::ShapeKind::Rectangle, 118, y + 80, 78, 26);
-        Texto(b, "lblLocal" + n, "", 120, y + 82, 20);
-        Campo(b, q, "dbEmissao" + n, "Emissão", 141, y + 82, 54);
-        Caixa(b, "shpLinha" + n, print::ShapeKind::HorLine, 122, y + 100, 70, 1);
-        Texto(b, "lblCopia" + n, via == 1 ? "1ª Via" : "2ª Via", 5, y + 110, 20);
+        cf_r_faturamento_entrada::Texto(b, "lblMoeda" + n, "em moeda corrente deste País.", 5, y + 63, 70);
+        cf_r_faturamento_entrada::Texto(b, "lblPagavel" + n, "Pagável em", 5, y + 71, 22);
+        cf_r_faturamento_entrada::Campo(b, Q_Empresa, "dbCidade" + n, "CIDADE", 28, y + 71, 80);
+        cf_r_faturamento_entrada::Caixa(b, "shpEmitente" + n, print::ShapeKind::Rectangle, 4, y + 80, 110, 26);
+        cf_r_faturamento_entrada::Texto(b, "lblEmitente" + n, "Emitente", 6, y + 82, 20);
+        cf_r_faturamento_entrada::Texto(b, "txtEmitente" + n, "", 28, y + 82, 84);
+        cf_r_faturamento_entrada::Texto(b, "lblCpfEmitente" + n, "CPF/CNPJ", 6, y + 90, 20);
+        cf_r_faturamento_entrada::Texto(b, "txtCpfEmitente" + n, "", 28, y + 90, 84);
+        cf_r_faturamento_entrada::Texto(b, "lblEndereco" + n, "Endereço", 6, y + 98, 20);
+        cf_r_faturamento_entrada::Texto(b, "txtEndereco" + n, "", 28, y + 98, 84);
+        cf_r_faturamento_entrada::Caixa(b, "shpAssinatura" + n, print::ShapeKind::Rectangle, 118, y + 80, 78, 26);
+        cf_r_faturamento_entrada::Texto(b, "lblLocal" + n, "", 120, y + 82, 20);
+        cf_r_faturamento_entrada::Campo(b, q, "dbEmissao" + n, "Emissão", 141, y + 82, 54);
+        cf_r_faturamento_entrada::Caixa(b, "shpLinha" + n, print::ShapeKind::HorLine, 122, y + 100, 70, 1);
+        cf_r_faturamento_entrada::Texto(b, "lblCopia" + n, via == 1 ? "1ª Via" : "2ª Via", 5, y + 110, 20);
     }
-    Caixa(b, "shpCorte", print::ShapeKind::HorLine, 0, 138, 197, 1);
-    auto& copia = Texto(b, "lblCopiaGrande", "Cópia", 40, 160, 120, 30);
+    cf_r_faturamento_entrada::Caixa(b, "shpCorte", print::ShapeKind::HorLine, 0, 138, 197, 1);
+    auto& copia = cf_r_faturamento_entrada::Texto(b, "lblCopiaGrande", "Cópia", 40, 160, 120, 30);
     copia.Font().size = 72;
     copia.Font().bold = copia.Font().italic = true;
     b.BeforePrint = [this](print::ReportBand& banda, bool&) {

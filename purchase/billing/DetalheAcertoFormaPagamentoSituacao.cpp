@@ -20,7 +20,7 @@
 
 TF_DetalheAcertoFormaPagamentoSituacao* F_DetalheAcertoFormaPagamentoSituacao = nullptr;
 
-namespace {
+namespace detalhe_acerto_forma_pagamento_situacao {
 core::Variant V(double d) { return core::Variant(d); }
 double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 }  // namespace
@@ -66,7 +66,7 @@ void TLinhaPagamentoServidor::TravaVencimento(bool trava) {
 }
 
 double TF_DetalheAcertoFormaPagamentoSituacao::Liquido() const {
-    return N(F_FaturamentoDetalheSituacao->Q_OutroAcerto->FieldByName("VALOR_LIQUIDO").Value());
+    return detalhe_acerto_forma_pagamento_situacao::N(F_FaturamentoDetalheSituacao->Q_OutroAcerto->FieldByName("VALOR_LIQUIDO").Value());
 }
 
 void TLinhaPagamentoServidor::FormShow(ui::Component* Sender) {
@@ -76,8 +76,8 @@ void TLinhaPagamentoServidor::FormShow(ui::Component* Sender) {
     Q_EspecieTitulo->Close();
     Q_EspecieTitulo->Open();
     DBLookupComboBox1->SetKeyValue(l.FieldByName("SEQUENCIAL_ESPECIE_TITULO").Value());
-    if (l.State() == db::DataSetState::Edit) TravaVencimento(N(l.FieldByName("CODIGO_FORMA_PAGAMENTO").Value()) != 99);
-    plano_contas_unificado = static_cast<int>(N(RetornaConfig("PLANO_CONTAS_UNIFICADO")));
+    if (l.State() == db::DataSetState::Edit) TravaVencimento(detalhe_acerto_forma_pagamento_situacao::N(l.FieldByName("CODIGO_FORMA_PAGAMENTO").Value()) != 99);
+    plano_contas_unificado = static_cast<int>(detalhe_acerto_forma_pagamento_situacao::N(RetornaConfig("PLANO_CONTAS_UNIFICADO")));
     lblEmpenho->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
 }
 
@@ -97,17 +97,17 @@ void TLinhaPagamentoServidor::DBEdit1KeyDown(ui::Component*, ui::Word& Key, ui::
 
 void TLinhaPagamentoServidor::DBEdit1Exit(ui::Component*) {
     db::Query& l = *MainTable;
-    const double forma = N(l.FieldByName("CODIGO_FORMA_PAGAMENTO").Value());
+    const double forma = detalhe_acerto_forma_pagamento_situacao::N(l.FieldByName("CODIGO_FORMA_PAGAMENTO").Value());
     if (forma == 0) return;
     l.FieldByName("Forma Pagamento")
-        .SetValue(RetornaCampo("ORVEX_MAT.FORMA_PAGAMENTO", "DESCRICAO", "CODIGO_FORMA_PAGAMENTO", "", V(forma)));
+        .SetValue(RetornaCampo("ORVEX_MAT.FORMA_PAGAMENTO", "DESCRICAO", "CODIGO_FORMA_PAGAMENTO", "", detalhe_acerto_forma_pagamento_situacao::V(forma)));
     if (forma == 99) {
         TravaVencimento(false);
     } else {
         // the due date runs from the server's day
         const auto data = faturamento::Le("SELECT TRUNC(SYSDATE) + NVL(DIAS, 0) FROM ORVEX_MAT.FORMA_PAGAMENTO "
                                           "WHERE CODIGO_FORMA_PAGAMENTO = :F",
-                                          {{"F", V(forma)}});
+                                          {{"F", detalhe_acerto_forma_pagamento_situacao::V(forma)}});
         if (!data.empty()) {
             l.FieldByName("DATA").SetValue(data[0][0]);
             TravaVencimento(true);
@@ -120,7 +120,7 @@ void TLinhaPagamentoServidor::DBEdit1Exit(ui::Component*) {
 void TLinhaPagamentoServidor::SpeedButton1Click(ui::Component*) {
     if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
     const core::Variant v = F_PesquisaGlobal5->Open(
-        faturamento::SqlPesquisaEmpenho(plano_contas_unificado == 1, N(RetornaConfig("GRUPO_EMPENHO")),
+        faturamento::SqlPesquisaEmpenho(plano_contas_unificado == 1, detalhe_acerto_forma_pagamento_situacao::N(RetornaConfig("GRUPO_EMPENHO")),
                                         Empresa()),
         1, 2, 1, pgSingle, "");
     if (v.IsNull()) return;
@@ -135,20 +135,20 @@ void TLinhaPagamentoServidor::DBEdit2KeyDown(ui::Component*, ui::Word& Key, ui::
 void TLinhaPagamentoServidor::DBEdit2Exit(ui::Component*) { ChecaEmpenho(); }
 
 void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit3Enter(ui::Component*) {
-    valor_anterior = N(MainTable->FieldByName("PERCENTAGEM").Value());
+    valor_anterior = detalhe_acerto_forma_pagamento_situacao::N(MainTable->FieldByName("PERCENTAGEM").Value());
 }
 
 void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit3Exit(ui::Component*) {
     db::Query& l = *MainTable;
-    const double percentual = N(l.FieldByName("PERCENTAGEM").Value());
-    const double linha = l.State() == db::DataSetState::Insert ? 0 : N(l.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").Value());
-    if (!faturamento::PercentualCabe(N(l.FieldByName("ID_ACERTO").Value()), linha, percentual)) {
+    const double percentual = detalhe_acerto_forma_pagamento_situacao::N(l.FieldByName("PERCENTAGEM").Value());
+    const double linha = l.State() == db::DataSetState::Insert ? 0 : detalhe_acerto_forma_pagamento_situacao::N(l.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").Value());
+    if (!faturamento::PercentualCabe(detalhe_acerto_forma_pagamento_situacao::N(l.FieldByName("ID_ACERTO").Value()), linha, percentual)) {
         ui::MessageDlg(faturamento::kAcimaDe100, ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
         if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
         return;
     }
     if (l.FieldByName("VALOR").IsNull())
-        l.FieldByName("VALOR").SetValue(V(faturamento::ValorDoPercentual(percentual, Liquido())));
+        l.FieldByName("VALOR").SetValue(detalhe_acerto_forma_pagamento_situacao::V(faturamento::ValorDoPercentual(percentual, Liquido())));
 }
 
 void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit4Enter(ui::Component*) {
@@ -158,7 +158,7 @@ void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit4Enter(ui::Component*) {
 void TF_DetalheAcertoFormaPagamentoSituacao::DBEdit4Exit(ui::Component*) {
     db::Query& l = *MainTable;
     const core::Variant valor = l.FieldByName("VALOR").Value();
-    if (valor.IsNull() || (!valor_ao_entrar.IsNull() && N(valor_ao_entrar) == N(valor))) return;
+    if (valor.IsNull() || (!valor_ao_entrar.IsNull() && detalhe_acerto_forma_pagamento_situacao::N(valor_ao_entrar) == detalhe_acerto_forma_pagamento_situacao::N(valor))) return;
     // a settlement worth nothing gives no share
-    if (const auto p = faturamento::PercentualDoValor(N(valor), Liquido())) l.FieldByName("PERCENTAGEM").SetValue(V(*p));
+    if (const auto p = faturamento::PercentualDoValor(detalhe_acerto_forma_pagamento_situacao::N(valor), Liquido())) l.FieldByName("PERCENTAGEM").SetValue(detalhe_acerto_forma_pagamento_situacao::V(*p));
 }

@@ -15,7 +15,7 @@
 
 namespace faturamento {
 
-namespace {
+namespace encerramento_acerto {
 
 core::Variant V(double d) { return core::Variant(d); }
 
@@ -29,7 +29,7 @@ bool ApuracaoSigsifFechada(double idAcerto) {
                   "WHERE AL.ID_ACERTO = :A AND L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE "
                   "AND SL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND S.ID_SIGSIF_APURACAO_ABATE = SL.ID_SIGSIF_APURACAO_ABATE "
                   "AND S.DATA_ABATE = L.DATA AND S.FECHAMENTO_DATA IS NOT NULL AND NVL(S.SITUACAO, ' ') <> 'A'",
-                  {{"A", V(idAcerto)}}) > 0;
+                  {{"A", encerramento_acerto::V(idAcerto)}}) > 0;
 }
 
 void NotificaWebhookAcerto(const std::string& chave, const std::string& operacao) {
@@ -52,21 +52,21 @@ void NotificaWebhookAcerto(const std::string& chave, const std::string& operacao
 
 void CalculaTFSA(double notaEntrada, double empresa) {
     if (Numero("SELECT NVL(TFSA_UTILIZA, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-               {{"E", V(empresa)}}) != 1)
+               {{"E", encerramento_acerto::V(empresa)}}) != 1)
         return;
     if (Numero("SELECT NVL(DESCONTO_TFSA, 0) FROM ORVEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-               {{"N", V(notaEntrada)}}) != 0)
+               {{"N", encerramento_acerto::V(notaEntrada)}}) != 0)
         return;
     EmTransacao([&] {
-        Executa("BEGIN ORVEX_PEC.PKG_ACERTO.CALCULAR_TFSA(:N, :E); END;", {{"N", V(notaEntrada)}, {"E", V(empresa)}});
+        Executa("BEGIN ORVEX_PEC.PKG_ACERTO.CALCULAR_TFSA(:N, :E); END;", {{"N", encerramento_acerto::V(notaEntrada)}, {"E", encerramento_acerto::V(empresa)}});
     });
 }
 
 void EncerraAcerto(double idAcerto) {
     EmTransacao([&] {
         Executa("UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 1 WHERE ID_ACERTO = :A AND NVL(ENCERRADO, 0) = 0",
-                {{"A", V(idAcerto)}});
-        NotificaWebhookAcerto(Chave(idAcerto), "I");
+                {{"A", encerramento_acerto::V(idAcerto)}});
+        NotificaWebhookAcerto(encerramento_acerto::Chave(idAcerto), "I");
     });
 }
 
@@ -75,8 +75,8 @@ void LiberaAcerto(double idAcerto) {
         Executa("BEGIN UPDATE ORVEX_PEC.ACERTO SET ENCERRADO = 0 WHERE ID_ACERTO = :A; "
                 "UPDATE ORVEX_MAT.NOTA_ENTRADA SET USO_INTERNO = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = "
                 "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A); END;",
-                {{"A", V(idAcerto)}});
-        NotificaWebhookAcerto(Chave(idAcerto), "D");
+                {{"A", encerramento_acerto::V(idAcerto)}});
+        NotificaWebhookAcerto(encerramento_acerto::Chave(idAcerto), "D");
     });
 }
 
@@ -98,7 +98,7 @@ bool VerificarNotasAutorizadas(double idAcerto, bool mensagem, std::string* avis
            "WHERE A.ID_ACERTO = :A AND NVL(A.ACERTO_PESSOA_JURIDICA, 0) = 1 "
            "AND S.SEQUENCIAL_NOTA_SAIDA = A.SEQ_NOTA_SAIDA_DEVOLUCAO AND NF.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL "
            "ORDER BY 5, 6",
-           {{"A", V(idAcerto)}});
+           {{"A", encerramento_acerto::V(idAcerto)}});
     std::string texto;
     bool bloqueia = false, outra = false;
     for (const auto& d : docs) {
@@ -151,7 +151,7 @@ bool LiberaComLogin(const std::function<void()>& libera) {
 
 std::string ValidaAdiantamentosDocumentos(double ordem, double empresa, double valorLiquido) {
     if (Numero("SELECT NVL(OBRIGATORIO_DESC_ADIANTAMENTO, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-               {{"E", V(empresa)}}) != 1)
+               {{"E", encerramento_acerto::V(empresa)}}) != 1)
         return "";
     const auto r = Le(
         "SELECT NVL(SUM(VALOR), 0), NVL(SUM(VALOR_UTILIZADO), 0) FROM ("
@@ -172,7 +172,7 @@ std::string ValidaAdiantamentosDocumentos(double ordem, double empresa, double v
         "    AND AN.SEQUENCIAL_NOTA_ENTRADA = X.SEQUENCIAL_NOTA_ENTRADA"
         "    AND AN.CODIGO_EMPENHO <> NVL((SELECT TO_CHAR(P.EMPENHO_FUNRURAL) FROM ORVEX_PEC.PARAMETROS P"
         "                                   WHERE P.CODIGO_EMPRESA = :E), ' '))",
-        {{"O", V(ordem)}, {"E", V(empresa)}});
+        {{"O", encerramento_acerto::V(ordem)}, {"E", encerramento_acerto::V(empresa)}});
     const double v = Redonda(r[0][0].AsFloat()), u = Redonda(r[0][1].AsFloat());
     if (u >= v && v <= 0) return "";
     if (Redonda(valorLiquido) > 0)

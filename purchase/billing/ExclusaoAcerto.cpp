@@ -9,7 +9,7 @@
 
 namespace faturamento {
 
-namespace {
+namespace exclusao_acerto {
 
 core::Variant V(double d) { return core::Variant(d); }
 
@@ -65,7 +65,7 @@ bool TituloBaixadoAcerto(double idAcerto, std::string* texto, double notaEntrada
                       "ORVEX_FIN.TITULO_PAGAR T WHERE F.ID_ACERTO = :A AND F.ID_HISTORICO_OCORRENCIA_DEV IS NULL "
                       "AND T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR AND T.DATA_BAIXA IS NOT NULL "
                       "AND (:N = 0 OR F.SEQUENCIAL_NOTA_ENTRADA = :N) ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
-                      {{"A", V(idAcerto)}, {"N", V(notaEntrada)}});
+                      {{"A", exclusao_acerto::V(idAcerto)}, {"N", exclusao_acerto::V(notaEntrada)}});
     if (titulos.empty()) return false;
     if (texto) {
         *texto = "Atenção!\r\rO Acerto não pode ser modificado. Existem títulos a pagar baixados.\rChave     Data Baixa\r";
@@ -78,22 +78,22 @@ bool TituloBaixadoAcerto(double idAcerto, std::string* texto, double notaEntrada
 void ExcluiAcertoUnico(double idAcerto) {
     std::string aviso;
     if (TituloBaixadoAcerto(idAcerto, &aviso)) throw core::Exception(aviso);
-    ExcluiEmTransacao([&] { ApagaLinhas(idAcerto); });
+    ExcluiEmTransacao([&] { exclusao_acerto::ApagaLinhas(idAcerto); });
 }
 
 void ExcluiAcertosOrdem(double idOrdem) {
     std::vector<double> abertos;
     for (const auto& l : Le("SELECT ID_ACERTO FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :O "
                             "AND NVL(ENCERRADO, 0) = 0 ORDER BY ID_ACERTO",
-                            {{"O", V(idOrdem)}}))
+                            {{"O", exclusao_acerto::V(idOrdem)}}))
         if (!TituloBaixadoAcerto(l[0].AsFloat(), nullptr)) abertos.push_back(l[0].AsFloat());
     ExcluiEmTransacao([&] {
-        for (double a : abertos) ApagaLinhas(a);
+        for (double a : abertos) exclusao_acerto::ApagaLinhas(a);
     });
 }
 
 void LimpaAdiantamentosTemporarios(double idOrdem) {
-    Executa("DELETE FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O", {{"O", V(idOrdem)}});
+    Executa("DELETE FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O", {{"O", exclusao_acerto::V(idOrdem)}});
 }
 
 }  // namespace faturamento

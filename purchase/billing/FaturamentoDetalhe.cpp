@@ -39,7 +39,7 @@ TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
 using faturamento::Numero;
 using faturamento::Valor;
 
-namespace {
+namespace faturamento_detalhe {
 
 core::Variant V(double d) { return core::Variant(d); }
 
@@ -133,8 +133,8 @@ TF_FaturamentoDetalhe::~TF_FaturamentoDetalhe() {
     if (F_FaturamentoEntradaAtalhos) F_FaturamentoEntradaAtalhos->JanelaFechada();
 }
 
-double TF_FaturamentoDetalhe::Ordem() const { return Lista().FieldByName("Número Ordem Compra").AsFloat(); }
-double TF_FaturamentoDetalhe::Empresa() const { return Lista().FieldByName("Empresa").AsFloat(); }
+double TF_FaturamentoDetalhe::Ordem() const { return faturamento_detalhe::Lista().FieldByName("Número Ordem Compra").AsFloat(); }
+double TF_FaturamentoDetalhe::Empresa() const { return faturamento_detalhe::Lista().FieldByName("Empresa").AsFloat(); }
 double TF_FaturamentoDetalhe::BuscaAliquotaFunrural() const {
     if (!Q_Acerto->Active() || Q_Acerto->IsEmpty() || Q_Acerto->FieldByName("CODIGO_ENTIDADE").IsNull()) return 0;
     const auto vendedor = faturamento::Le("SELECT ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
@@ -142,7 +142,7 @@ double TF_FaturamentoDetalhe::BuscaAliquotaFunrural() const {
     return vendedor.empty() ? 0 : faturamento::BuscaAliquotaFunrural(Empresa(), vendedor[0][0].AsFloat());
 }
 
-double TF_FaturamentoDetalhe::Propriedade() const { return Lista().FieldByName("ID_PROPRIEDADE_RURAL").AsFloat(); }
+double TF_FaturamentoDetalhe::Propriedade() const { return faturamento_detalhe::Lista().FieldByName("ID_PROPRIEDADE_RURAL").AsFloat(); }
 
 double TF_FaturamentoDetalhe::Categoria() const {
     const std::string t = core::text::Trim(edtCategoriaEntrada->Text());
@@ -208,7 +208,7 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
     const core::Variant categoria =
         !Q_Acerto->IsEmpty() && !Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").IsNull()
             ? Q_Acerto->FieldByName("SEQ_CATEGORIA_ENTRADA_ACERTO").Value()
-            : Valor("SELECT CATEGORIA_A_PRAZO FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E", {{"E", V(Empresa())}});
+            : Valor("SELECT CATEGORIA_A_PRAZO FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E", {{"E", faturamento_detalhe::V(Empresa())}});
     edtCategoriaEntrada->SetText(categoria.IsNull() ? "" : core::text::FormatFloat("0", categoria.AsFloat()));
     MostraCategoria();
     CheckBox1->SetChecked(!Q_Acerto->IsEmpty() && Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1);
@@ -219,10 +219,10 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
     Atalhos1->SetShortCut(F_FaturamentoEntrada->Q_Parametros->IsEmpty()
                               ? std::string()
                               : F_FaturamentoEntrada->Q_Parametros->FieldByName("FUNCAO").AsString());
-    B_Bonus->SetVisible(Lista().FieldByName("PARTICIPA_PROGRAMA_BONUS").AsFloat() == 1 &&
+    B_Bonus->SetVisible(faturamento_detalhe::Lista().FieldByName("PARTICIPA_PROGRAMA_BONUS").AsFloat() == 1 &&
                         Numero("SELECT NVL(PROGRAMA_BONUS, 0) FROM ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO "
                                "WHERE CODIGO_EMPRESA = :E",
-                               {{"E", V(Empresa())}}) == 1);
+                               {{"E", faturamento_detalhe::V(Empresa())}}) == 1);
     AtualizaBotaoEncerrar();
     if (!Q_Acerto->IsEmpty()) {
         const auto nota = faturamento::Le("SELECT NVL(FORMA_PGTO_SEFAZ, ' '), DESC_MEIO_PAGAMENTO_SEFAZ "
@@ -258,7 +258,7 @@ void TF_FaturamentoDetalhe::MostraCabecalho() {
         {"lblUsuarioAprovacao", "USUARIO_APROVACAO"},
         {"lblPrevidencia", "PREVIDENCIA"}};
     for (const auto& [rotulo, coluna] : campos) {
-        const db::Field& f = Lista().FieldByName(coluna);
+        const db::Field& f = faturamento_detalhe::Lista().FieldByName(coluna);
         dynamic_cast<ui::Label&>(*FindComponent(rotulo)).SetCaption(f.IsNull() ? std::string() : f.DisplayText());
     }
 }
@@ -327,7 +327,7 @@ bool TF_FaturamentoDetalhe::VerificaAdiantamentoAcertos() {
     const double bruto = Q_Acerto->IsEmpty() ? 0 : Q_Acerto->FieldByName("VALOR_BRUTO").AsFloat();
     const bool obrigatorio = Numero("SELECT NVL(OBRIGATORIO_DESC_ADIANTAMENTO, 0) FROM ORVEX_PEC.PARAMETROS "
                                     "WHERE CODIGO_EMPRESA = :E",
-                                    {{"E", V(Empresa())}}) == 1;
+                                    {{"E", faturamento_detalhe::V(Empresa())}}) == 1;
     if (!faturamento::AdiantamentoNaoDeduzido(Ordem(), bruto, obrigatorio)) return true;
     if (ui::MessageDlg("ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). "
                        "Deseja Cancelar?",
@@ -335,7 +335,7 @@ bool TF_FaturamentoDetalhe::VerificaAdiantamentoAcertos() {
         try {
             faturamento::ExcluiAcertosOrdem(Ordem());
         } catch (const core::Exception& e) {
-            Avisa({e.what()});
+            faturamento_detalhe::Avisa({e.what()});
         }
     }
     AtivaQueryAcerto();
@@ -346,8 +346,8 @@ bool TF_FaturamentoDetalhe::VerificarAcertoPessoaJuridica() {
     if (Q_Acerto->IsEmpty()) return true;
     bool ok = true;
     for (double id : faturamento::AcertosPessoaJuridicaDivergentes(Ordem())) {
-        if (!Q_Acerto->Locate("ID_ACERTO", V(id))) continue;
-        Avisa({"Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe lançadas "
+        if (!Q_Acerto->Locate("ID_ACERTO", faturamento_detalhe::V(id))) continue;
+        faturamento_detalhe::Avisa({"Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe lançadas "
                "no Acerto!"});
         SpeedButtonAcertoClick(SpeedButton5);
         ok = false;
@@ -362,7 +362,7 @@ bool TF_FaturamentoDetalhe::ValidaValorTitulosPagar(double idAcerto, bool Alerta
         return true;
     const std::string aviso = "O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!";
     if (!Alertar) {
-        Avisa({aviso});
+        faturamento_detalhe::Avisa({aviso});
         return false;
     }
     return ui::MessageDlg(aviso + "\rDeseja continuar?", ui::MsgDlgType::mtWarning, ui::mbYesNo,
@@ -440,7 +440,7 @@ void TF_FaturamentoDetalhe::edtCategoriaEntradaExit(ui::Component*) {
     if (!(Categoria() > 0)) return;
     const auto m = RecusasCategoria(true);
     if (m.empty()) return;
-    Avisa(m);
+    faturamento_detalhe::Avisa(m);
     if (edtCategoriaEntrada->CanFocus()) edtCategoriaEntrada->SetFocus();
 }
 
@@ -448,12 +448,12 @@ void TF_FaturamentoDetalhe::MostraCategoria() {
     lblDescricaoCategoria->SetCaption("");
     const core::Variant d = Valor("SELECT DESCRICAO FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
                                   "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND VISIBILIDADE = 'F'",
-                                  {{"C", V(Categoria())}});
+                                  {{"C", faturamento_detalhe::V(Categoria())}});
     if (!d.IsNull()) lblDescricaoCategoria->SetCaption(d.AsString());
     if (core::text::Trim(edtCategoriaEntrada->Text()).empty() || !DBLKPgtoSEFAZ->Enabled()) return;
     const auto c = faturamento::Le("SELECT FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
                                    "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-                                   {{"C", V(Categoria())}});
+                                   {{"C", faturamento_detalhe::V(Categoria())}});
     if (c.empty())
         MostraPgtoSefaz("99", "");
     else
@@ -478,7 +478,7 @@ void TF_FaturamentoDetalhe::spbCategoriaEntradaClick(ui::Component*) {
 void TF_FaturamentoDetalhe::cxDateEdit1Exit(ui::Component*) {
     const bool anterior = Numero("SELECT NVL(DATA_ENTRADA_INFERIOR_SAIDA, 0) FROM ORVEX_PEC.PARAMETROS "
                                  "WHERE CODIGO_EMPRESA = :E",
-                                 {{"E", V(Empresa())}}) == 1;
+                                 {{"E", faturamento_detalhe::V(Empresa())}}) == 1;
     cxDateEdit2->SetDate(anterior ? cxDateEdit1->Date() - 1 : cxDateEdit1->Date());
 }
 
@@ -489,7 +489,7 @@ std::vector<std::string> TF_FaturamentoDetalhe::RecusasCategoria(bool soDaPesqui
     auto linha = faturamento::Le(std::string("SELECT NVL(IMPRIME_NOTA_DEVOLUCAO, 0) FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA "
                                              "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C") +
                                      (soDaPesquisa ? " AND VISIBILIDADE = 'F'" : ""),
-                                 {{"C", V(cat.digitada)}});
+                                 {{"C", faturamento_detalhe::V(cat.digitada)}});
     cat.existe = !linha.empty();
     cat.imprimeNotaDevolucao = cat.existe ? static_cast<int>(linha[0][0].AsFloat()) : 0;
     return faturamento::RecusaCategoria(cat);
@@ -497,13 +497,13 @@ std::vector<std::string> TF_FaturamentoDetalhe::RecusasCategoria(bool soDaPesqui
 
 bool TF_FaturamentoDetalhe::ValidaCategoriaEntrada() {
     const auto m = RecusasCategoria();
-    Avisa(m);
+    faturamento_detalhe::Avisa(m);
     return m.empty();
 }
 
 bool TF_FaturamentoDetalhe::ValidaCodFormaPgtoSefaz() {
     const auto m = faturamento::RecusaFormaPagamentoSefaz(CodigoPgtoSefaz(), DescricaoPgtoSefaz());
-    Avisa(m);
+    faturamento_detalhe::Avisa(m);
     return m.empty();
 }
 
@@ -521,7 +521,7 @@ bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
             "ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I WHERE I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR) OR "
             "NVL(N.VALOR_ICMS, 0) <> (SELECT NVL(SUM(I.VALOR_ICMS), 0) FROM ORVEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I "
             "WHERE I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR))",
-            {{"O", V(Ordem())}});
+            {{"O", faturamento_detalhe::V(Ordem())}});
         m = faturamento::RecusaIcmsNotasProdutor(CheckBox1->Checked(), static_cast<int>(divergentes));
     }
     if (m.empty() && botao == SpeedButton4) {
@@ -529,7 +529,7 @@ bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
             "SELECT NVL(PR.CNPJ_PROPRIEDADE, E.CPF_CNPJ), NVL(CI.UF, E.UF), E.TIPO_ENTIDADE FROM ORVEX_VEN.ENTIDADE E, "
             "ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI WHERE E.ID_ENTIDADE = :E "
             "AND PR.ID_PROPRIEDADE_RURAL = :P AND CE.CEP (+) = PR.CEP AND CI.ID_CIDADE (+) = CE.CODIGO_CIDADE",
-            {{"E", Lista().FieldByName("ID_PECUARISTA").Value()}, {"P", V(Propriedade())}});
+            {{"E", faturamento_detalhe::Lista().FieldByName("ID_PECUARISTA").Value()}, {"P", faturamento_detalhe::V(Propriedade())}});
         if (!vendedor.empty() && !vendedor[0][2].IsNull() && vendedor[0][2].AsString() == "J") {
             std::unique_ptr<TF_SEFAZ, void (*)(TF_SEFAZ*)> sefaz(ui::Create<TF_SEFAZ>(this),
                                                                  [](TF_SEFAZ* f) { f->Free(); });
@@ -537,7 +537,7 @@ bool TF_FaturamentoDetalhe::PodeOperar(ui::SpeedButton* botao) {
                                                             vendedor[0][1].IsNull() ? "" : vendedor[0][1].AsString()));
         }
     }
-    Avisa(m);
+    faturamento_detalhe::Avisa(m);
     ui::WinControl* foco = focaDescricao ? static_cast<ui::WinControl*>(dbeDescricaoMeioPagamento) : edtCategoriaEntrada;
     if (!m.empty() && foco->CanFocus()) foco->SetFocus();
     return m.empty();
@@ -552,7 +552,7 @@ void TF_FaturamentoDetalhe::ReleEncerrado() {
 }
 
 bool TF_FaturamentoDetalhe::TransferenciaPermitida() {
-    if (Lista().FieldByName("COMPRA_TRANSFERENCIA").AsFloat() != 1) return true;
+    if (faturamento_detalhe::Lista().FieldByName("COMPRA_TRANSFERENCIA").AsFloat() != 1) return true;
     faturamento::Transferencia t;
     t.confirmada = ui::MessageDlg("Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?",
                                   ui::MsgDlgType::mtWarning, ui::mbYesNo, &ModuleApplication(),
@@ -560,12 +560,12 @@ bool TF_FaturamentoDetalhe::TransferenciaPermitida() {
     if (t.confirmada) {
         const auto p = faturamento::Le("SELECT NVL(ESPECIE_TRANSFERENCIA, 0), NVL(EMPENHO_TRANSFERENCIA, 0) "
                                        "FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-                                       {{"E", V(Empresa())}});
+                                       {{"E", faturamento_detalhe::V(Empresa())}});
         t.especie = p.empty() ? 0 : p[0][0].AsFloat();
         t.empenho = p.empty() ? 0 : p[0][1].AsFloat();
         const auto g = faturamento::Le("SELECT G.TIPO FROM ORVEX_GER.EMPENHO E, ORVEX_GER.GRUPO_EMPENHO G "
                                        "WHERE E.CODIGO_EMPENHO = :C AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO",
-                                       {{"C", V(t.empenho)}});
+                                       {{"C", faturamento_detalhe::V(t.empenho)}});
         t.empenhoExiste = !g.empty();
         t.tipoGrupo = g.empty() || g[0][0].IsNull() ? "" : g[0][0].AsString();
     }
@@ -600,7 +600,7 @@ void TF_FaturamentoDetalhe::SpeedButtonAcertoClick(ui::Component* Sender) {
 void TF_FaturamentoDetalhe::NovoAcerto() {
     if (Numero("SELECT COUNT(*) FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE R, ORVEX_VEN.TIPO_ENTIDADE T "
                "WHERE R.ID_ENTIDADE = :E AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 3",
-               {{"E", Lista().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()}}) == 0) {
+               {{"E", faturamento_detalhe::Lista().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()}}) == 0) {
         ui::MessageDlg("É necessário cadastrar o Pecuarista como Fornecedor! ", ui::MsgDlgType::mtInformation, ui::mbOK,
                        &ModuleApplication());
         return;
@@ -613,26 +613,26 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterInsert(db::DataSet& d) {
     const auto fazenda = faturamento::Le("SELECT P.DESCRICAO, P.INSCRICAO_PRODUTOR, E.CODIGO_ENTIDADE, E.NOME "
                                          "FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_VEN.ENTIDADE E "
                                          "WHERE P.ID_PROPRIEDADE_RURAL = :P AND E.ID_ENTIDADE (+) = P.ID_ENTIDADE",
-                                         {{"P", V(Propriedade())}});
+                                         {{"P", faturamento_detalhe::V(Propriedade())}});
     db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
     const std::pair<const char*, core::Variant> valores[] = {
-        {"ID_ACERTO", V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO"))},
-        {"ID_ORDEM_COMPRA_GADO", V(Ordem())},
+        {"ID_ACERTO", faturamento_detalhe::V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO"))},
+        {"ID_ORDEM_COMPRA_GADO", faturamento_detalhe::V(Ordem())},
         {"DATA", core::Variant(cxDateEdit1->Date().DateOf())},
         {"USUARIO", core::Variant(RetornaUsuario())},
-        {"ID_PROPRIEDADE_RURAL", V(Propriedade())},
+        {"ID_PROPRIEDADE_RURAL", faturamento_detalhe::V(Propriedade())},
         {"DESCRICAO", fazenda.empty() ? core::Variant() : fazenda[0][0]},
         {"INSCRICAO_PRODUTOR", fazenda.empty() ? core::Variant() : fazenda[0][1]},
         {"SITUACAO_ACERTO", core::Variant(std::string("C"))},
-        {"ACERTO_PESSOA_JURIDICA", V(CheckBox1->Checked() ? 1 : 0)},
+        {"ACERTO_PESSOA_JURIDICA", faturamento_detalhe::V(CheckBox1->Checked() ? 1 : 0)},
         {"DEVOLUCAO_FINANCEIRA",
          m.IsEmpty() ? core::Variant(std::string("OC")) : m.FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value()},
-        {"SEQ_CATEGORIA_ENTRADA_ACERTO", V(Categoria())},
+        {"SEQ_CATEGORIA_ENTRADA_ACERTO", faturamento_detalhe::V(Categoria())},
         {"DATA_ENTRADA", core::Variant(cxDateEdit2->Date().DateOf())},
-        {"ENCERRADO", V(0)},
-        {"CANCELADO", V(0)},
-        {"SUBTOTALIZA", V(0)},
-        {"DEVOLUCAO", V(1)}};
+        {"ENCERRADO", faturamento_detalhe::V(0)},
+        {"CANCELADO", faturamento_detalhe::V(0)},
+        {"SUBTOTALIZA", faturamento_detalhe::V(0)},
+        {"DEVOLUCAO", faturamento_detalhe::V(1)}};
     for (const auto& [campo, valor] : valores) d.FieldByName(campo).SetValue(valor);
     for (const char* c : {"VALOR_BRUTO", "ICMS_ORIGEM", "ICMS_ORIGEM_FRETE", "ALIQUOTA_FUNRURAL", "VALOR_FUNRURAL",
                           "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_DESPESAS", "ADIANTAMENTO_COMPRA",
@@ -640,7 +640,7 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterInsert(db::DataSet& d) {
                           "ALIQUOTA_FUNDEPEC", "VALOR_FUNDEPEC", "VALOR_FUNDESA", "VALOR_FUNDEINFRA",
                           "ALIQUOTA_FUNDEINFRA", "Valor Total", "VALOR_LIQUIDO_TELA", "TOTAL_PRECO_OC", "CUSTO_TOTAL",
                           "CUSTO_LIQUIDO", "VALOR_IRRF", "VALOR_CSLL"})
-        d.FieldByName(c).SetValue(V(0));
+        d.FieldByName(c).SetValue(faturamento_detalhe::V(0));
     // the seller is the farm's owner until the editor picks one
     if (!fazenda.empty()) {
         d.FieldByName("CODIGO_ENTIDADE").SetValue(fazenda[0][2]);
@@ -648,7 +648,7 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterInsert(db::DataSet& d) {
     }
 }
 
-void TF_FaturamentoDetalhe::Q_AcertoNewRecord(db::DataSet& d) { d.FieldByName("VALOR_INCENTIVO").SetValue(V(0)); }
+void TF_FaturamentoDetalhe::Q_AcertoNewRecord(db::DataSet& d) { d.FieldByName("VALOR_INCENTIVO").SetValue(faturamento_detalhe::V(0)); }
 
 // The checks before the settlement row is kept: emission date and advances against its value.
 std::vector<std::string> TF_FaturamentoDetalhe::RecusasGravacao() const {
@@ -662,13 +662,13 @@ std::vector<std::string> TF_FaturamentoDetalhe::RecusasGravacao() const {
         posteriores = static_cast<int>(Numero(
             "SELECT COUNT(*) FROM ORVEX_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :E AND ORIGEM = 'F' "
             "AND NVL(SITUACAO, 'F') NOT IN ('C', 'R') AND DATA_EMISSAO > :D",
-            {{"E", V(Empresa())}, {"D", core::Variant(emissao)}}));
+            {{"E", faturamento_detalhe::V(Empresa())}, {"D", core::Variant(emissao)}}));
     auto m = faturamento::RecusaDataEmissao(pj, hoje, posteriores, core::text::DateToStr(emissao));
     if (!m.empty()) return m;
     const int semAcerto = static_cast<int>(Numero(
         "SELECT COUNT(*) FROM ORVEX_PEC.LOTE_ABATE L WHERE L.ID_ORDEM_COMPRA_GADO = :O AND L.SITUACAO_LOTE = 'C' "
         "AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO_LOTE AL WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE)",
-        {{"O", V(Ordem())}}));
+        {{"O", faturamento_detalhe::V(Ordem())}}));
     return faturamento::RecusaAdiantamento(f("VALOR_LIQUIDO"), f("VALOR_ADIANTAMENTO"), f("VALOR_DESPESAS"),
                                            f("VALOR_BRUTO"), semAcerto);
 }
@@ -694,14 +694,14 @@ bool TF_FaturamentoDetalhe::GravacaoBloqueada() {
 void TF_FaturamentoDetalhe::Q_AcertoBeforePost(db::DataSet& d) {
     if (d.State() == db::DataSetState::Insert)
         d.FieldByName("CODIGO_FORNECEDOR")
-            .SetValue(V(Numero("SELECT NVL(MAX(F.CODIGO_FORNECEDOR), 0) FROM ORVEX_MAT.FORNECEDOR F, ORVEX_VEN.ENTIDADE E "
+            .SetValue(faturamento_detalhe::V(Numero("SELECT NVL(MAX(F.CODIGO_FORNECEDOR), 0) FROM ORVEX_MAT.FORNECEDOR F, ORVEX_VEN.ENTIDADE E "
                                "WHERE E.CODIGO_ENTIDADE = :C AND F.ID_ENTIDADE = E.ID_ENTIDADE",
                                {{"C", d.FieldByName("CODIGO_ENTIDADE").Value()}})));
     if (GravacaoBloqueada()) core::SysAbort();
     const bool devolveNaNota = d.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() != 0 ||
                                Numero("SELECT NVL(SOMA_DEVOLUCAO_NOTA_ENTRADA, 0) FROM ORVEX_PEC.PARAMETROS "
                                       "WHERE CODIGO_EMPRESA = :E",
-                                      {{"E", V(Empresa())}}) != 0;
+                                      {{"E", faturamento_detalhe::V(Empresa())}}) != 0;
     db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
     if (!devolveNaNota)
         d.FieldByName("DEVOLUCAO_FINANCEIRA").SetValue(core::Variant(std::string("SD")));
@@ -741,11 +741,11 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterPost(db::DataSet&) {
     if (F_ItemFaturamentoDetalhe) F_ItemFaturamentoDetalhe->GravaOcorrenciaPendente();
     const double id = a.FieldByName("ID_ACERTO").AsFloat();
     if (CheckBox1->Checked()) return;
-    if (NumeroLote == 0 && Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A", {{"A", V(id)}}) == 0)
+    if (NumeroLote == 0 && Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A", {{"A", faturamento_detalhe::V(id)}}) == 0)
         return;
     const faturamento::EntradaNota e = EntradaNota();
     const double atual = Numero("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
-                                {{"A", V(id)}});
+                                {{"A", faturamento_detalhe::V(id)}});
     bool gerando = gerando_acerto;
     if (atual > 0) {
         nota_entrada = gerando ? faturamento::GeraNotaAcerto(e, false) : atual;
@@ -769,12 +769,12 @@ void TF_FaturamentoDetalhe::ExcluiAcerto() {
         return;
     }
     const std::string lotes = "SELECT COUNT(*) FROM ORVEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :A";
-    if (Numero(lotes, {{"A", V(id)}}) > 0) {
-        Avisa({"Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este "
+    if (Numero(lotes, {{"A", faturamento_detalhe::V(id)}}) > 0) {
+        faturamento_detalhe::Avisa({"Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este "
                "Acerto."});
         situacao_acerto = "A";
         AbreEditor(false);
-        if (!Q_Acerto->Locate("ID_ACERTO", V(id)) || Numero(lotes, {{"A", V(id)}}) > 0) return;
+        if (!Q_Acerto->Locate("ID_ACERTO", faturamento_detalhe::V(id)) || Numero(lotes, {{"A", faturamento_detalhe::V(id)}}) > 0) return;
     }
     if (!TransferenciaPermitida()) return;
     try {
@@ -782,7 +782,7 @@ void TF_FaturamentoDetalhe::ExcluiAcerto() {
         gerando_acerto = false;
     } catch (const core::Exception& e) {
         AtivaQueryAcerto();
-        Avisa({e.what()});
+        faturamento_detalhe::Avisa({e.what()});
         return;
     }
     AtivaQueryAcerto();

@@ -25,7 +25,7 @@
 
 TF_FaturamentoDetalheDesconto* F_FaturamentoDetalheDesconto = nullptr;
 
-namespace {
+namespace faturamento_detalhe_desconto {
 
 core::Variant V(double d) { return core::Variant(d); }
 double N(const db::Field& f) { return f.IsNull() ? 0 : f.AsFloat(); }
@@ -86,18 +86,18 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(ui::Component* owne
     Q_Adiantamento->SQL().SetText(faturamento::SqlAdiantamentosDisponiveis());
 }
 
-double TF_FaturamentoDetalheDesconto::Ordem() const { return Lista().FieldByName("Número Ordem Compra").AsFloat(); }
+double TF_FaturamentoDetalheDesconto::Ordem() const { return faturamento_detalhe_desconto::Lista().FieldByName("Número Ordem Compra").AsFloat(); }
 
 double TF_FaturamentoDetalheDesconto::IdAcerto() const {
     db::Query* a = Real() ? (F_FaturamentoDetalheSituacao ? F_FaturamentoDetalheSituacao->Q_OutroAcerto : nullptr)
                           : (F_FaturamentoDetalhe ? F_FaturamentoDetalhe->Q_Acerto : nullptr);
-    return a && a->Active() && !a->IsEmpty() ? N(a->FieldByName("ID_ACERTO")) : 0;
+    return a && a->Active() && !a->IsEmpty() ? faturamento_detalhe_desconto::N(a->FieldByName("ID_ACERTO")) : 0;
 }
 
 double TF_FaturamentoDetalheDesconto::NotaEditor() const {
     if (Real() || !F_ItemFaturamentoDetalhe) return 0;
     const db::Query& n = *F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
-    return n.Active() && !n.IsEmpty() ? N(n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")) : 0;
+    return n.Active() && !n.IsEmpty() ? faturamento_detalhe_desconto::N(n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")) : 0;
 }
 
 void TF_FaturamentoDetalheDesconto::FormShow(ui::Component* Sender) {
@@ -112,16 +112,16 @@ void TF_FaturamentoDetalheDesconto::FormShow(ui::Component* Sender) {
 void TF_FaturamentoDetalheDesconto::Reabre() {
     db::Query& d = *Q_Adiantamento;
     d.Close();
-    d.ParamByName("O").SetValue(V(Ordem()));
-    d.ParamByName("P").SetValue(Lista().FieldByName("Código Pecuarista").Value());
-    d.ParamByName("E").SetValue(Lista().FieldByName("Empresa").Value());
+    d.ParamByName("O").SetValue(faturamento_detalhe_desconto::V(Ordem()));
+    d.ParamByName("P").SetValue(faturamento_detalhe_desconto::Lista().FieldByName("Código Pecuarista").Value());
+    d.ParamByName("E").SetValue(faturamento_detalhe_desconto::Lista().FieldByName("Empresa").Value());
     d.Open();
-    for (const char* c : {"VALOR", "RESSARCIMENTO_ABERTO"}) d.FieldByName(c).SetDisplayFormat(kDinheiro);
+    for (const char* c : {"VALOR", "RESSARCIMENTO_ABERTO"}) d.FieldByName(c).SetDisplayFormat(faturamento_detalhe_desconto::kDinheiro);
     db::Query& t = *Q_TempAdiantamentoNotaEntrada;
     t.Close();
-    t.ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(V(Ordem()));
+    t.ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(faturamento_detalhe_desconto::V(Ordem()));
     t.Open();
-    t.FieldByName("VALOR").SetDisplayFormat(kDinheiro);
+    t.FieldByName("VALOR").SetDisplayFormat(faturamento_detalhe_desconto::kDinheiro);
     const auto totais = faturamento::TotaisAdiantamentosEscolhidos(Ordem());
     NumEdit2->SetValue(totais.icms);
     NumEdit3->SetValue(totais.compra);
@@ -133,10 +133,10 @@ void TF_FaturamentoDetalheDesconto::SpeedButton2Click(ui::Component*) {
     if (!SpeedButton2->Enabled()) return;
     db::Query& d = *Q_Adiantamento;
     const core::DateTime hoje = DataServidor();
-    for (const db::Bookmark& b : Escolhidas(*DBGrid1, d)) {
+    for (const db::Bookmark& b : faturamento_detalhe_desconto::Escolhidas(*DBGrid1, d)) {
         d.GotoBookmark(b);
-        faturamento::AdiantamentoDisponivel a = DaLinha(d, "CHAVE");
-        a.ressarcimentoAberto = N(d.FieldByName("RESSARCIMENTO_ABERTO"));
+        faturamento::AdiantamentoDisponivel a = faturamento_detalhe_desconto::DaLinha(d, "CHAVE");
+        a.ressarcimentoAberto = faturamento_detalhe_desconto::N(d.FieldByName("RESSARCIMENTO_ABERTO"));
         if (const auto r = faturamento::AdicionaAdiantamento(Ordem(), NotaEditor(), a, hoje)) {
             // what earlier rows picked stays
             Reabre();
@@ -155,9 +155,9 @@ void TF_FaturamentoDetalheDesconto::SpeedButton3Click(ui::Component*) {
     if (!SpeedButton3->Enabled()) return;
     db::Query& t = *Q_TempAdiantamentoNotaEntrada;
     std::vector<faturamento::AdiantamentoDisponivel> escolhidos;
-    for (const db::Bookmark& b : Escolhidas(*DBGrid2, t)) {
+    for (const db::Bookmark& b : faturamento_detalhe_desconto::Escolhidas(*DBGrid2, t)) {
         t.GotoBookmark(b);
-        escolhidos.push_back(DaLinha(t, "ID_ADIANTAMENTO_COMPRA_GADO"));
+        escolhidos.push_back(faturamento_detalhe_desconto::DaLinha(t, "ID_ADIANTAMENTO_COMPRA_GADO"));
     }
     for (const auto& a : escolhidos) faturamento::RemoveAdiantamento(Ordem(), NotaEditor(), a);
     DBGrid2->SelectedRows().Clear();
@@ -165,7 +165,7 @@ void TF_FaturamentoDetalheDesconto::SpeedButton3Click(ui::Component*) {
 }
 
 void TF_FaturamentoDetalheDesconto::Q_TempAdiantamentoNotaEntradaBeforePost(db::DataSet& d) {
-    if (const auto m = faturamento::RecusaValorEscolhido(N(d.FieldByName("VALOR")), N(d.FieldByName("VALOR_MAXIMO")))) {
+    if (const auto m = faturamento::RecusaValorEscolhido(faturamento_detalhe_desconto::N(d.FieldByName("VALOR")), faturamento_detalhe_desconto::N(d.FieldByName("VALOR_MAXIMO")))) {
         ModuleApplication().MessageBox(*m, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
         core::SysAbort();
     }
@@ -180,7 +180,7 @@ void TF_FaturamentoDetalheDesconto::Q_TempAdiantamentoNotaEntradaAfterPost(db::D
 
 void TF_FaturamentoDetalheDesconto::PostaEscolhido() {
     db::Query& t = *Q_TempAdiantamentoNotaEntrada;
-    if (EmEdicao(t) && !t.FieldByName("VALOR").IsNull()) t.Post();
+    if (faturamento_detalhe_desconto::EmEdicao(t) && !t.FieldByName("VALOR").IsNull()) t.Post();
 }
 
 void TF_FaturamentoDetalheDesconto::DBGrid2ColExit(ui::Component*) {
@@ -203,7 +203,7 @@ faturamento::EntradaParametros TF_FaturamentoDetalheDesconto::Entrada() const {
     const auto a = faturamento::Le("SELECT NVL(VALOR_DESPESAS, 0), NVL(ADIANTAMENTO_COMPRA, 0), NVL(ICMS_ORIGEM, 0), "
                                    "NVL(VALOR_LIQUIDO, 0), NVL(ACERTO_PESSOA_JURIDICA, 0) FROM ORVEX_PEC.ACERTO "
                                    "WHERE ID_ACERTO = :A",
-                                   {{"A", V(id)}});
+                                   {{"A", faturamento_detalhe_desconto::V(id)}});
     if (a.empty()) throw core::Exception("Acerto não encontrado!");
     const auto n = [](const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); };
     e.despesasAcerto = n(a[0][0]);
@@ -213,18 +213,18 @@ faturamento::EntradaParametros TF_FaturamentoDetalheDesconto::Entrada() const {
     // the links the settlement's invoices already hold
     e.adiantamentoAcerto = faturamento::AdiantamentosDoAcerto(id);
     e.imprimeDespesas = faturamento::Numero("SELECT ORVEX_PEC.PKG_ACERTO.IMPRIME_DESPESAS_ACESSORIAS(:O) FROM DUAL",
-                                            {{"O", V(Ordem())}}) == 1;
+                                            {{"O", faturamento_detalhe_desconto::V(Ordem())}}) == 1;
     // a real settlement has no invoice rows of a legal-entity seller
     e.pessoaJuridica = !Real() && n(a[0][4]) == 1 && F_ItemFaturamentoDetalhe &&
                        !F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->IsEmpty();
     if (e.pessoaJuridica) {
         const db::Query& nf = *F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
-        e.valorNota = N(nf.FieldByName("VALOR"));
+        e.valorNota = faturamento_detalhe_desconto::N(nf.FieldByName("VALOR"));
         e.adiantamentoNota = faturamento::Numero(
             "SELECT NVL(SUM(AN.VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN, ORVEX_PEC.ACERTO_NOTA_FISCAL NF "
             "WHERE NF.ID_ACERTO = :A AND AN.SEQUENCIAL_NOTA_ENTRADA = NF.SEQUENCIAL_NOTA_ENTRADA AND "
             "(:N = 0 OR NF.SEQUENCIAL_NOTA_ENTRADA = :N)",
-            {{"A", V(id)}, {"N", V(NotaEditor())}});
+            {{"A", faturamento_detalhe_desconto::V(id)}, {"N", faturamento_detalhe_desconto::V(NotaEditor())}});
     }
     return e;
 }
@@ -238,15 +238,15 @@ void TF_FaturamentoDetalheDesconto::Confirma() {
     if (!Real() && F_FaturamentoDetalhe) c = F_FaturamentoDetalhe->Contexto();
     c.idAcerto = id;
     c.ordem = Ordem();
-    c.empresa = Lista().FieldByName("Empresa").AsFloat();
+    c.empresa = faturamento_detalhe_desconto::Lista().FieldByName("Empresa").AsFloat();
     c.propriedade = faturamento::Numero("SELECT ID_PROPRIEDADE_RURAL FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
-                                        {{"A", V(id)}});
+                                        {{"A", faturamento_detalhe_desconto::V(id)}});
     const bool livre = faturamento::Numero("SELECT /*PRG #3331*/ NVL(FUNRURAL_LIVRE, 0) FROM "
                                            "ORVEX_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :O",
-                                           {{"O", V(c.ordem)}}) == 1;
+                                           {{"O", faturamento_detalhe_desconto::V(c.ordem)}}) == 1;
     const auto acerto = faturamento::Le("SELECT NVL(ALIQUOTA_FUNRURAL, 0), NVL(VALOR_INCENTIVO, 0) FROM "
                                         "ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
-                                        {{"A", V(id)}});
+                                        {{"A", faturamento_detalhe_desconto::V(id)}});
     const faturamento::DadosCalculo d = faturamento::CarregaDados(c, 0);
     faturamento::ParametrosSubTotal p;
     p.situacao = 1;
@@ -256,7 +256,7 @@ void TF_FaturamentoDetalheDesconto::Confirma() {
     p.valorIncentivo = acerto[0][1].AsFloat();
     p.ratearValorUnitario = faturamento::Numero("SELECT NVL(AGRUPAR_ITENS_VALOR_UNITARIO, 0) FROM ORVEX_PEC.PARAMETROS "
                                                 "WHERE CODIGO_EMPRESA = :E",
-                                                {{"E", V(c.empresa)}}) == 1;
+                                                {{"E", faturamento_detalhe_desconto::V(c.empresa)}}) == 1;
     const auto r = faturamento::CalculaParametros(e, [&](double icms) {
         p.adiantamentoIcms = icms;
         return faturamento::CalculaSubTotal(d, p);
@@ -321,7 +321,7 @@ void TF_FaturamentoDetalheDesconto::FormCloseQuery(ui::Component*, bool& CanClos
     if (!confirmado) return;
     PostaEscolhido();
     double nota = faturamento::Numero("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
-                                      {{"A", V(IdAcerto())}});
+                                      {{"A", faturamento_detalhe_desconto::V(IdAcerto())}});
     const double lancados = faturamento::AdiantamentosLancados(Ordem(), nota);
     const double despesa = NumEdit1->Value(), icms = NumEdit2->Value(), compra = NumEdit3->Value();
     if (Real()) {
@@ -337,7 +337,7 @@ void TF_FaturamentoDetalheDesconto::FormCloseQuery(ui::Component*, bool& CanClos
     }
     db::Query& d = *Q_Adiantamento;
     double total = 0;
-    for (d.First(); !d.Eof(); d.Next()) total += N(d.FieldByName("VALOR"));
+    for (d.First(); !d.Eof(); d.Next()) total += faturamento_detalhe_desconto::N(d.FieldByName("VALOR"));
     if (d.IsEmpty() || icms != 0 || compra != 0 || faturamento::Redonda(lancados) >= faturamento::Redonda(total)) return;
     if (ModuleApplication().MessageBox("Não foi selecionado adiantamentos para a Nota Fiscal. Deseja continuar?",
                                        "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)

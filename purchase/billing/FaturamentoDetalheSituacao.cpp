@@ -57,13 +57,13 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(ui::Component* owne
     ordem->SetDataSet(F_FaturamentoEntrada->MainTable);
 }
 
-namespace {
+namespace faturamento_detalhe_situacao {
 double Acerto(db::Query& q) { return q.FieldByName("ID_ACERTO").AsFloat(); }
 db::Query& Lista() { return *F_FaturamentoEntrada->MainTable; }
 }  // namespace
 
-double TF_FaturamentoDetalheSituacao::Ordem() const { return Lista().FieldByName("Número Ordem Compra").AsFloat(); }
-double TF_FaturamentoDetalheSituacao::Empresa() const { return Lista().FieldByName("Empresa").AsFloat(); }
+double TF_FaturamentoDetalheSituacao::Ordem() const { return faturamento_detalhe_situacao::Lista().FieldByName("Número Ordem Compra").AsFloat(); }
+double TF_FaturamentoDetalheSituacao::Empresa() const { return faturamento_detalhe_situacao::Lista().FieldByName("Empresa").AsFloat(); }
 
 void TF_FaturamentoDetalheSituacao::AtivaQueryAcerto() {
     Q_OutroAcerto->Close();
@@ -105,7 +105,7 @@ void TF_FaturamentoDetalheSituacao::SpeedButton1Click(ui::Component*) {
 
 void TF_FaturamentoDetalheSituacao::SpeedButton3Click(ui::Component*) {
     if (Q_OutroAcerto->IsEmpty()) return;
-    if (faturamento::LiberaAcertoRealComLogin(Acerto(*Q_OutroAcerto))) AtivaQueryAcerto();
+    if (faturamento::LiberaAcertoRealComLogin(faturamento_detalhe_situacao::Acerto(*Q_OutroAcerto))) AtivaQueryAcerto();
 }
 
 void TF_FaturamentoDetalheSituacao::B_GravaClick(ui::Component*) { AbreOrdemFaturamento(Ordem(), false); }
@@ -120,17 +120,17 @@ void TF_FaturamentoDetalheSituacao::SpeedButton4Click(ui::Component* Sender) {
         if (faturamento::Numero("SELECT COUNT(*) FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE R, ORVEX_VEN.TIPO_ENTIDADE T "
                                 "WHERE R.ID_ENTIDADE = :E AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE "
                                 "AND T.CODIGO_TIPO_ENTIDADE = 3",
-                                {{"E", Lista().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()}}) == 0) {
+                                {{"E", faturamento_detalhe_situacao::Lista().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()}}) == 0) {
             ui::MessageDlg("É necessário cadastrar o Pecuarista como Fornecedor! ", ui::MsgDlgType::mtInformation,
                            ui::mbOK, &ModuleApplication());
             return;
         }
-        id = faturamento::NovoAcertoReal(Ordem(), Lista().FieldByName("Código Pecuarista").AsFloat(),
-                                         Lista().FieldByName("ID_PROPRIEDADE_RURAL").Value(), RetornaUsuario());
+        id = faturamento::NovoAcertoReal(Ordem(), faturamento_detalhe_situacao::Lista().FieldByName("Código Pecuarista").AsFloat(),
+                                         faturamento_detalhe_situacao::Lista().FieldByName("ID_PROPRIEDADE_RURAL").Value(), RetornaUsuario());
         situacao_outroacerto = "N";
     } else {
         if (Q_OutroAcerto->IsEmpty()) return;
-        id = Acerto(*Q_OutroAcerto);
+        id = faturamento_detalhe_situacao::Acerto(*Q_OutroAcerto);
         situacao_outroacerto = "A";
     }
     AtivaQueryAcerto(id);
@@ -159,7 +159,7 @@ void TF_FaturamentoDetalheSituacao::DBGrid1DblClick(ui::Component*) { SpeedButto
 
 void TF_FaturamentoDetalheSituacao::SpeedButton8Click(ui::Component*) {
     if (Q_OutroAcerto->IsEmpty()) return;
-    const double id = Acerto(*Q_OutroAcerto);
+    const double id = faturamento_detalhe_situacao::Acerto(*Q_OutroAcerto);
     F_RFaturamentoEntradaSituacao = ui::Create<TF_RFaturamentoEntradaSituacao>(this);
     struct Libera {
         TF_FaturamentoDetalheSituacao* lista;
@@ -179,7 +179,7 @@ void TF_FaturamentoDetalheSituacao::Exclui() {
         ui::mrYes)
         return;
     try {
-        faturamento::ExcluiAcertoReal(Acerto(*Q_OutroAcerto));
+        faturamento::ExcluiAcertoReal(faturamento_detalhe_situacao::Acerto(*Q_OutroAcerto));
     } catch (const std::exception& e) {
         AtivaQueryAcerto();
         ui::MessageDlg(e.what(), ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());

@@ -28,7 +28,7 @@
 TF_ItemFaturamentoDetalheNotasFiscais* F_ItemFaturamentoDetalheNotasFiscais = nullptr;
 std::string TF_ItemFaturamentoDetalheNotasFiscais::chaveNotaProdutor;
 
-namespace {
+namespace item_faturamento_detalhe_notas_fiscais {
 
 core::Variant V(double d) { return core::Variant(d); }
 double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
@@ -106,7 +106,7 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(ui:
     // a new species line belongs to the editor's current invoice row
     Q_AcertoEspecieComplemento->AfterInsert = [this](db::DataSet& d) {
         d.FieldByName("ID_ACERTO_ESPECIE_COMPLEMENTO")
-            .SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_ESPECIE_COMPLEMENTO")));
+            .SetValue(item_faturamento_detalhe_notas_fiscais::V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_ESPECIE_COMPLEMENTO")));
         d.FieldByName("ID_ACERTO").SetValue(MainTable->FieldByName("ID_ACERTO").Value());
         d.FieldByName("ID_ACERTO_NOTA_FISCAL")
             .SetValue(F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").Value());
@@ -143,7 +143,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::FormShow(ui::Component* Sender) {
     const std::string categoria = core::text::Trim(lista.edtCategoriaEntrada->Text());
     double codigo = 0;
     n.FieldByName("CATEGORIA_NOTA_PROPRIA")
-        .SetValue(core::text::TryStrToFloat(categoria, codigo) ? V(codigo) : core::Variant());
+        .SetValue(core::text::TryStrToFloat(categoria, codigo) ? item_faturamento_detalhe_notas_fiscais::V(codigo) : core::Variant());
     n.FieldByName("DESCRICAO_CATEGORIA").SetValue(core::Variant(lista.lblDescricaoCategoria->Caption()));
     Q_Modelo->Close();
     Q_Modelo->Open();
@@ -162,7 +162,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::AbreEspecies() {
 void TF_ItemFaturamentoDetalheNotasFiscais::cxDBRadioTipoNotaClick(ui::Component*) {
     db::Query& n = *MainTable;
     const std::string escolhido = cxDBRadioTipoNota->Value();
-    if (EmEdicao(n) && !escolhido.empty() && n.FieldByName("TIPO_NOTA").AsString() != escolhido)
+    if (item_faturamento_detalhe_notas_fiscais::EmEdicao(n) && !escolhido.empty() && n.FieldByName("TIPO_NOTA").AsString() != escolhido)
         n.FieldByName("TIPO_NOTA").SetValue(core::Variant(escolhido));
     SelecionaTipo();
 }
@@ -191,18 +191,18 @@ void TF_ItemFaturamentoDetalheNotasFiscais::SelecionaTipo() {
         if (limpa) {
             n.FieldByName("DATA_EMISSAO").SetValue(core::Variant(lista.cxDateEdit1->Date()));
             n.FieldByName("DATA_ENTRADA").SetValue(core::Variant(lista.cxDateEdit2->Date()));
-            n.FieldByName("MODELO_DOCUMENTO_FISCAL").SetValue(V(4));
+            n.FieldByName("MODELO_DOCUMENTO_FISCAL").SetValue(item_faturamento_detalhe_notas_fiscais::V(4));
         }
         SelecionaModelo();
         if (tipo == "C") {
             DBEditEspecie->SetEnabled(true);
             pnlCategoriaComplemento->SetVisible(true);
-            if (EmEdicao(n) && core::text::Trim(DBEditCategoriaComplemento->Text()).empty() &&
+            if (item_faturamento_detalhe_notas_fiscais::EmEdicao(n) && core::text::Trim(DBEditCategoriaComplemento->Text()).empty() &&
                 n.FieldByName("CATEGORIA_COMPLEMENTO").IsNull()) {
                 n.FieldByName("CATEGORIA_COMPLEMENTO")
                     .SetValue(faturamento::Valor("SELECT CATEGORIA_COMPLEMENTO FROM ORVEX_PEC.PARAMETROS WHERE "
                                                  "CODIGO_EMPRESA = :E",
-                                                 {{"E", V(lista.Empresa())}}));
+                                                 {{"E", item_faturamento_detalhe_notas_fiscais::V(lista.Empresa())}}));
                 try {
                     SaiCategoria(true);
                 } catch (...) {
@@ -223,8 +223,8 @@ void TF_ItemFaturamentoDetalheNotasFiscais::SelecionaTipo() {
                 // the plant's own invoice takes the company's next number, read once
                 const faturamento::NotaPropria p = faturamento::ProximaNotaPropria(lista.Empresa());
                 n.FieldByName("SERIE").SetValue(core::Variant(p.serie));
-                n.FieldByName("NUMERO_NOTA").SetValue(V(p.numero));
-                n.FieldByName("MODELO_DOCUMENTO_FISCAL").SetValue(V(5));
+                n.FieldByName("NUMERO_NOTA").SetValue(item_faturamento_detalhe_notas_fiscais::V(p.numero));
+                n.FieldByName("MODELO_DOCUMENTO_FISCAL").SetValue(item_faturamento_detalhe_notas_fiscais::V(5));
                 n.FieldByName("ESPECIE").SetValue(core::Variant(std::string("NFe")));
             }
             lblDescricaoGrid->SetCaption(faturamento::LegendaLinhas("P"));
@@ -235,7 +235,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::SelecionaTipo() {
         if (DBEditCategoria->CanFocus())
             DBEditCategoria->SetFocus();
         else
-            Foca(DBEditNumero);
+            item_faturamento_detalhe_notas_fiscais::Foca(DBEditNumero);
         return;
     }
     DBEditEspecie->SetEnabled(false);
@@ -253,7 +253,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::SelecionaModelo() {
     if (tipo != "J" && tipo != "C") return;
     const db::Field& m = n.FieldByName("MODELO_DOCUMENTO_FISCAL");
     const int modelo = m.IsNull() ? 4 : static_cast<int>(m.AsFloat());
-    const bool edita = EmEdicao(n);
+    const bool edita = item_faturamento_detalhe_notas_fiscais::EmEdicao(n);
     if (modelo != 5) {
         if (edita) n.FieldByName("CHAVE_ACESSO").SetValue(core::Variant());
         DBEditChave->SetEnabled(false);
@@ -267,7 +267,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::SelecionaModelo() {
         if (tipo == "J") n.FieldByName("CHAVE_ACESSO").SetValue(core::Variant(chaveNotaProdutor));
         n.FieldByName("ESPECIE").SetValue(core::Variant(std::string("NFe")));
     }
-    Foca(DBEditChave);
+    item_faturamento_detalhe_notas_fiscais::Foca(DBEditChave);
 }
 
 void TF_ItemFaturamentoDetalheNotasFiscais::DBEditNumeroKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
@@ -287,7 +287,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::b_NumeroNotaClick(ui::Component*) {
                                                  {{"I", id}});
     if (p.empty()) {
         for (const char* c : {"NUMERO_NOTA", "ESPECIE", "SERIE"}) n.FieldByName(c).SetValue(core::Variant());
-        for (const char* c : {"BASE_ICMS", "ALIQUOTA_ICMS", "VALOR"}) n.FieldByName(c).SetValue(V(0));
+        for (const char* c : {"BASE_ICMS", "ALIQUOTA_ICMS", "VALOR"}) n.FieldByName(c).SetValue(item_faturamento_detalhe_notas_fiscais::V(0));
         return;
     }
     n.FieldByName("ID_NOTA_FISCAL_PRODUTOR").SetValue(id);
@@ -306,13 +306,13 @@ void TF_ItemFaturamentoDetalheNotasFiscais::DBEditChaveExit(ui::Component*) {
     const std::string recusa = faturamento::RecusaChaveAcesso(chave);
     if (!recusa.empty()) {
         ui::MessageDlg(recusa, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
-        Foca(DBEditChave);
+        item_faturamento_detalhe_notas_fiscais::Foca(DBEditChave);
         core::SysAbort();
     }
     const faturamento::DadosChave d = faturamento::LeChaveAcesso(chave);
-    n.FieldByName("MODELO_DOCUMENTO_FISCAL").SetValue(V(5));
+    n.FieldByName("MODELO_DOCUMENTO_FISCAL").SetValue(item_faturamento_detalhe_notas_fiscais::V(5));
     n.FieldByName("SERIE").SetValue(core::Variant(d.serie));
-    n.FieldByName("NUMERO_NOTA").SetValue(V(static_cast<double>(d.numero)));
+    n.FieldByName("NUMERO_NOTA").SetValue(item_faturamento_detalhe_notas_fiscais::V(static_cast<double>(d.numero)));
     n.FieldByName("ESPECIE").SetValue(core::Variant(std::string("NFe")));
 }
 
@@ -321,7 +321,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::PesquisaCategoria(bool complemento) 
     if (!botao->Enabled()) return;
     const core::Variant v = F_PesquisaGlobal5->Open(
         complemento ? qPesquisaCategoriaComplemento(0) : qPesquisaCategoriaEntrada(0), 1, 2, 3, pgWordSearch, "");
-    Foca(complemento ? DBEditCategoriaComplemento : DBEditCategoria);
+    item_faturamento_detalhe_notas_fiscais::Foca(complemento ? DBEditCategoriaComplemento : DBEditCategoria);
     if (v.IsNull()) return;
     MainTable->FieldByName(complemento ? "CATEGORIA_COMPLEMENTO" : "CATEGORIA_NOTA_PROPRIA").SetValue(v);
     SaiCategoria(complemento);
@@ -329,7 +329,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::PesquisaCategoria(bool complemento) 
 
 void TF_ItemFaturamentoDetalheNotasFiscais::SaiCategoria(bool complemento) {
     db::Query& n = *MainTable;
-    const double codigo = N(n.FieldByName(complemento ? "CATEGORIA_COMPLEMENTO" : "CATEGORIA_NOTA_PROPRIA").Value());
+    const double codigo = item_faturamento_detalhe_notas_fiscais::N(n.FieldByName(complemento ? "CATEGORIA_COMPLEMENTO" : "CATEGORIA_NOTA_PROPRIA").Value());
     if (codigo == 0) return;
     const auto d = faturamento::Le(complemento ? qPesquisaCategoriaComplemento(static_cast<int>(codigo))
                                                : qPesquisaCategoriaEntrada(static_cast<int>(codigo)));
@@ -349,8 +349,8 @@ void TF_ItemFaturamentoDetalheNotasFiscais::CategoriaKeyDown(ui::Component* Send
 
 void TF_ItemFaturamentoDetalheNotasFiscais::Sugere(const char* campo) {
     db::Query& n = *MainTable;
-    if (n.FieldByName("TIPO_NOTA").AsString() == "J" || N(n.FieldByName(campo).Value()) != 0 || !EmEdicao(n)) return;
-    n.FieldByName(campo).SetValue(V(faturamento::ValorSugeridoNFComplemento(
+    if (n.FieldByName("TIPO_NOTA").AsString() == "J" || item_faturamento_detalhe_notas_fiscais::N(n.FieldByName(campo).Value()) != 0 || !item_faturamento_detalhe_notas_fiscais::EmEdicao(n)) return;
+    n.FieldByName(campo).SetValue(item_faturamento_detalhe_notas_fiscais::V(faturamento::ValorSugeridoNFComplemento(
         n.FieldByName("ID_ACERTO").AsFloat(), F_FaturamentoDetalhe->Empresa())));
 }
 
@@ -362,8 +362,8 @@ bool TF_ItemFaturamentoDetalheNotasFiscais::ValorConfere() {
     const ui::cxGridDBColumn* total = cxGrdEspeciesComplementoDBTV->GetColumnByFieldName("VALOR_TOTAL");
     const bool temLinhas = Q_AcertoEspecieComplemento->Active() && !Q_AcertoEspecieComplemento->IsEmpty();
     const auto recusa = faturamento::RecusaValorNota(
-        n.FieldByName("TIPO_NOTA").AsString(), N(n.FieldByName("VALOR").Value()), temLinhas,
-        temLinhas ? N(cxGrdEspeciesComplementoDBTV->FooterSummary(*total)) : 0, lblDescricaoGrid->Caption());
+        n.FieldByName("TIPO_NOTA").AsString(), item_faturamento_detalhe_notas_fiscais::N(n.FieldByName("VALOR").Value()), temLinhas,
+        temLinhas ? item_faturamento_detalhe_notas_fiscais::N(cxGrdEspeciesComplementoDBTV->FooterSummary(*total)) : 0, lblDescricaoGrid->Caption());
     if (!recusa) return true;
     ModuleApplication().MessageBox(*recusa, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
     return false;
@@ -399,7 +399,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::B_GravaClick(ui::Component*) {
 }
 
 void TF_ItemFaturamentoDetalheNotasFiscais::B_SairClick(ui::Component*) {
-    if (EmEdicao(*MainTable)) MainTable->Cancel();
+    if (item_faturamento_detalhe_notas_fiscais::EmEdicao(*MainTable)) MainTable->Cancel();
     cancelado = true;
     Close();
 }
@@ -426,7 +426,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::B_NovoClick(ui::Component* Sender) {
 void TF_ItemFaturamentoDetalheNotasFiscais::b_adicionaEspecieClick(ui::Component*) {
     if (!b_adicionaEspecie->Enabled()) return;
     // the line needs its invoice row stored first
-    if (EmEdicao(*MainTable)) {
+    if (item_faturamento_detalhe_notas_fiscais::EmEdicao(*MainTable)) {
         F_ItemFaturamentoDetalhe->GravaLinhaNota();
         MainTable->Edit();
     }

@@ -23,7 +23,7 @@
 
 TF_ItemFaturamentoDetalheSituacao* F_ItemFaturamentoDetalheSituacao = nullptr;
 
-namespace {
+namespace item_faturamento_detalhe_situacao {
 
 core::Variant V(double d) { return core::Variant(d); }
 double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
@@ -99,24 +99,24 @@ TF_ItemFaturamentoDetalheSituacao::~TF_ItemFaturamentoDetalheSituacao() {
     if (F_ItemFaturamentoDetalheSituacao == this) F_ItemFaturamentoDetalheSituacao = nullptr;
 }
 
-double TF_ItemFaturamentoDetalheSituacao::IdAcerto() const { return Linha().FieldByName("ID_ACERTO").AsFloat(); }
-bool TF_ItemFaturamentoDetalheSituacao::Encerrado() const { return N(Linha().FieldByName("ENCERRADO").Value()) == 1; }
+double TF_ItemFaturamentoDetalheSituacao::IdAcerto() const { return item_faturamento_detalhe_situacao::Linha().FieldByName("ID_ACERTO").AsFloat(); }
+bool TF_ItemFaturamentoDetalheSituacao::Encerrado() const { return item_faturamento_detalhe_situacao::N(item_faturamento_detalhe_situacao::Linha().FieldByName("ENCERRADO").Value()) == 1; }
 
 void TF_ItemFaturamentoDetalheSituacao::AtivaQuery() {
     Q_LotesAbatidos->Close();
-    Q_LotesAbatidos->ParamByName("ID_ACERTO").SetValue(V(IdAcerto()));
+    Q_LotesAbatidos->ParamByName("ID_ACERTO").SetValue(item_faturamento_detalhe_situacao::V(IdAcerto()));
     Q_LotesAbatidos->Open();
     Q_LotesAbatidos->FieldByName("QUANTIDADE").SetDisplayFormat("##,###");
 }
 
 void TF_ItemFaturamentoDetalheSituacao::AtivaPagamentos() {
     Q_FormaPagamento->Close();
-    Q_FormaPagamento->ParamByName("ID_ACERTO").SetValue(V(IdAcerto()));
+    Q_FormaPagamento->ParamByName("ID_ACERTO").SetValue(item_faturamento_detalhe_situacao::V(IdAcerto()));
     Q_FormaPagamento->Open();
     for (const char* c : {"PERCENTAGEM", "VALOR", "VALOR_BRUTO", "VALOR_ADIANTAMENTO", "VALOR_OCORRENCIA"})
         Q_FormaPagamento->FieldByName(c).SetDisplayFormat("##,###,##0.00");
     Q_AdiantamentosNotaEntrada->Close();
-    Q_AdiantamentosNotaEntrada->ParamByName("ID_ACERTO").SetValue(V(IdAcerto()));
+    Q_AdiantamentosNotaEntrada->ParamByName("ID_ACERTO").SetValue(item_faturamento_detalhe_situacao::V(IdAcerto()));
     Q_AdiantamentosNotaEntrada->Open();
     Q_AdiantamentosNotaEntrada->FieldByName("VALOR").SetDisplayFormat("##,###,##0.00");
     AjustaColunasPagamento();
@@ -124,21 +124,21 @@ void TF_ItemFaturamentoDetalheSituacao::AtivaPagamentos() {
 
 void TF_ItemFaturamentoDetalheSituacao::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);
-    TF_FaturamentoDetalheSituacao& l = Lista();
-    db::Query& a = Linha();
+    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
+    db::Query& a = item_faturamento_detalhe_situacao::Linha();
     DS_OutroAcerto->SetDataSet(&a);
     const bool novo = l.situacao_outroacerto == "N";
     lotesAoCriar = static_cast<int>(faturamento::Numero(
         "SELECT COUNT(DISTINCT L.ID_LOTE_ABATE) FROM ORVEX_PEC.ACERTO_LOTE AL, ORVEX_PEC.LOTE_ABATE L "
         "WHERE AL.ID_ACERTO = :A AND L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE AND L.SITUACAO_LOTE = 'R'",
-        {{"A", V(IdAcerto())}}));
+        {{"A", item_faturamento_detalhe_situacao::V(IdAcerto())}}));
     totais.Zera();
     if (novo) {
         l.exclusao = 0;
     } else {
-        totais.subtotal = N(a.FieldByName("VALOR_BRUTO").Value());
-        totais.totalLiquido = N(a.FieldByName("VALOR_LIQUIDO").Value());
-        l.desconto_pf = N(a.FieldByName("VALOR_DESPESAS").Value());
+        totais.subtotal = item_faturamento_detalhe_situacao::N(a.FieldByName("VALOR_BRUTO").Value());
+        totais.totalLiquido = item_faturamento_detalhe_situacao::N(a.FieldByName("VALOR_LIQUIDO").Value());
+        l.desconto_pf = item_faturamento_detalhe_situacao::N(a.FieldByName("VALOR_DESPESAS").Value());
     }
     AdrockDBDateTimeEdit1->SetText("");
     if (!a.FieldByName("DATA").IsNull()) AdrockDBDateTimeEdit1->SetDate(a.FieldByName("DATA").AsDateTime());
@@ -160,25 +160,25 @@ void TF_ItemFaturamentoDetalheSituacao::FormShow(ui::Component* Sender) {
             "SELECT DISTINCT R.ID_PROPRIEDADE_RURAL FROM ORVEX_PEC.RECEBIMENTO_GADO R, ORVEX_PEC.PROPRIEDADE_RURAL P, "
             "ORVEX_VEN.ENTIDADE E WHERE R.ID_ORDEM_COMPRA_GADO = :O AND P.ID_PROPRIEDADE_RURAL = R.ID_PROPRIEDADE_RURAL "
             "AND E.ID_ENTIDADE = P.ID_ENTIDADE AND E.CODIGO_ENTIDADE = :C",
-            {{"O", V(l.Ordem())}, {"C", a.FieldByName("CODIGO_ENTIDADE").Value()}});
+            {{"O", item_faturamento_detalhe_situacao::V(l.Ordem())}, {"C", a.FieldByName("CODIGO_ENTIDADE").Value()}});
         if (fazendas.size() == 1) MudaPropriedade(fazendas[0][0]);
     }
 }
 
 void TF_ItemFaturamentoDetalheSituacao::MostraCabecalho() {
-    db::Query& a = Linha();
+    db::Query& a = item_faturamento_detalhe_situacao::Linha();
     lblPecuarista->SetCaption(a.FieldByName("PROPRIETARIO").AsString());
     lblPropriedade->SetCaption(a.FieldByName("DESCRICAO").AsString());
-    lblValorBruto->SetCaption(Dinheiro(N(a.FieldByName("VALOR_BRUTO").Value())));
-    lblAdiantamento->SetCaption(Dinheiro(N(a.FieldByName("VALOR_ADIANTAMENTO").Value())));
-    lblDespesas->SetCaption(Dinheiro(N(a.FieldByName("VALOR_DESPESAS").Value())));
-    lblValorLiquido->SetCaption(Dinheiro(N(a.FieldByName("VALOR_LIQUIDO").Value())));
+    lblValorBruto->SetCaption(item_faturamento_detalhe_situacao::Dinheiro(item_faturamento_detalhe_situacao::N(a.FieldByName("VALOR_BRUTO").Value())));
+    lblAdiantamento->SetCaption(item_faturamento_detalhe_situacao::Dinheiro(item_faturamento_detalhe_situacao::N(a.FieldByName("VALOR_ADIANTAMENTO").Value())));
+    lblDespesas->SetCaption(item_faturamento_detalhe_situacao::Dinheiro(item_faturamento_detalhe_situacao::N(a.FieldByName("VALOR_DESPESAS").Value())));
+    lblValorLiquido->SetCaption(item_faturamento_detalhe_situacao::Dinheiro(item_faturamento_detalhe_situacao::N(a.FieldByName("VALOR_LIQUIDO").Value())));
 }
 
 // A closed settlement keeps its advances; everything else is locked.
 void TF_ItemFaturamentoDetalheSituacao::HabilitaEdicao() {
     const bool aberto = !Encerrado();
-    const bool temFazenda = !Linha().FieldByName("ID_PROPRIEDADE_RURAL").IsNull();
+    const bool temFazenda = !item_faturamento_detalhe_situacao::Linha().FieldByName("ID_PROPRIEDADE_RURAL").IsNull();
     for (ui::SpeedButton* b : {SpeedButton12, SpeedButton9, SpeedButton1, SpeedButton5, SpeedButton2}) b->SetEnabled(aberto);
     SpeedButton4->SetEnabled(aberto && temFazenda);
     SpeedButton6->SetEnabled(aberto && !Q_LotesAbatidos->IsEmpty());
@@ -187,7 +187,7 @@ void TF_ItemFaturamentoDetalheSituacao::HabilitaEdicao() {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::GravaLinhaAcerto() {
-    TF_FaturamentoDetalheSituacao& l = Lista();
+    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
     const bool novo = l.situacao_outroacerto == "N";
     const auto texto = [](const std::string& t) {
         return core::text::Trim(t).empty() ? core::Variant() : core::Variant(t);
@@ -202,7 +202,7 @@ void TF_ItemFaturamentoDetalheSituacao::GravaLinhaAcerto() {
              {"E", texto(DBEdit4->Text())},
              {"S", texto(DBEdit5->Text())},
              {"T", texto(DBMemo1->Text())},
-             {"A", V(IdAcerto())}});
+             {"A", item_faturamento_detalhe_situacao::V(IdAcerto())}});
         faturamento::AposGravarReal(IdAcerto(), l.Empresa(), novo);
     });
     l.situacao_outroacerto = "A";
@@ -231,25 +231,25 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton12Click(ui::Component*) {
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ FROM ORVEX_VEN.ENTIDADE E, "
         "ORVEX_VEN.RELACIONAMENTO_ENTIDADE R WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND R.ID_TIPO_ENTIDADE = " +
-            Numero(N(tipo)),
+            item_faturamento_detalhe_situacao::Numero(item_faturamento_detalhe_situacao::N(tipo)),
         1, 2, 3, pgWordSearch, "");
     if (v.IsNull()) return;
     faturamento::EmTransacao([&] {
         faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET CODIGO_ENTIDADE = :C WHERE ID_ACERTO = :A",
-                             {{"C", v}, {"A", V(IdAcerto())}});
+                             {{"C", v}, {"A", item_faturamento_detalhe_situacao::V(IdAcerto())}});
     });
-    Lista().AtivaQueryAcerto(IdAcerto());
+    item_faturamento_detalhe_situacao::Lista().AtivaQueryAcerto(IdAcerto());
     MostraCabecalho();
 }
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton9Click(ui::Component*) {
     if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
     const core::Variant entidade = faturamento::Valor("SELECT ID_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
-                                                      {{"C", Linha().FieldByName("CODIGO_ENTIDADE").Value()}});
+                                                      {{"C", item_faturamento_detalhe_situacao::Linha().FieldByName("CODIGO_ENTIDADE").Value()}});
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT P.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", P.DESCRICAO \"Descrição\", P.CEP \"Cep\", "
         "P.ENDERECO \"Endereço\", P.TELEFONE \"Telefone\" FROM ORVEX_PEC.PROPRIEDADE_RURAL P WHERE P.ID_ENTIDADE = " +
-            Numero(N(entidade)),
+            item_faturamento_detalhe_situacao::Numero(item_faturamento_detalhe_situacao::N(entidade)),
         1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
     MudaPropriedade(v);
@@ -258,14 +258,14 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton9Click(ui::Component*) {
 void TF_ItemFaturamentoDetalheSituacao::MudaPropriedade(const core::Variant& propriedade) {
     faturamento::EmTransacao([&] {
         faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET ID_PROPRIEDADE_RURAL = :P WHERE ID_ACERTO = :A",
-                             {{"P", propriedade}, {"A", V(IdAcerto())}});
+                             {{"P", propriedade}, {"A", item_faturamento_detalhe_situacao::V(IdAcerto())}});
     });
-    TF_FaturamentoDetalheSituacao& l = Lista();
+    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
     l.AtivaQueryAcerto(IdAcerto());
     MostraCabecalho();
     HabilitaEdicao();
     if (l.situacao_outroacerto != "N" || Encerrado()) return;
-    const auto lotes = faturamento::LotesElegiveisReal(l.Ordem(), N(propriedade));
+    const auto lotes = faturamento::LotesElegiveisReal(l.Ordem(), item_faturamento_detalhe_situacao::N(propriedade));
     if (lotes.size() == 1) AdicionaLote(lotes[0]);
 }
 
@@ -289,18 +289,18 @@ bool TF_ItemFaturamentoDetalheSituacao::AdiantamentosLancados() {
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton4Click(ui::Component*) {
     if (AdiantamentosLancados()) return;
-    TF_FaturamentoDetalheSituacao& l = Lista();
+    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
     double lote = 0;
     if (l.situacao_outroacerto == "N") {
         const auto lotes =
-            faturamento::LotesElegiveisReal(l.Ordem(), N(Linha().FieldByName("ID_PROPRIEDADE_RURAL").Value()));
+            faturamento::LotesElegiveisReal(l.Ordem(), item_faturamento_detalhe_situacao::N(item_faturamento_detalhe_situacao::Linha().FieldByName("ID_PROPRIEDADE_RURAL").Value()));
         if (lotes.size() == 1) lote = lotes[0];
     }
     if (lote == 0) {
-        const double propriedade = N(Linha().FieldByName("ID_PROPRIEDADE_RURAL").Value());
+        const double propriedade = item_faturamento_detalhe_situacao::N(item_faturamento_detalhe_situacao::Linha().FieldByName("ID_PROPRIEDADE_RURAL").Value());
         std::string lista;
         for (double id : faturamento::LotesElegiveisReal(l.Ordem(), propriedade))
-            lista += (lista.empty() ? "" : ", ") + Numero(id);
+            lista += (lista.empty() ? "" : ", ") + item_faturamento_detalhe_situacao::Numero(id);
         if (lista.empty()) lista = "NULL";
         const core::Variant v = F_PesquisaGlobal5->Open(
             "SELECT L.ID_LOTE_ABATE \"Lote\", O.DATA_ABATE \"Data Abate\", SUBSTR(ORVEX_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO("
@@ -317,7 +317,7 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton4Click(ui::Component*) {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::AdicionaLote(double lote) {
-    TF_FaturamentoDetalheSituacao& l = Lista();
+    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
     struct FimExclusao {
         TF_FaturamentoDetalheSituacao& l;
         ~FimExclusao() { l.exclusao = 0; }
@@ -327,15 +327,15 @@ void TF_ItemFaturamentoDetalheSituacao::AdicionaLote(double lote) {
         totais.Zera();
     }
     // a partly settled lot starts the sums over
-    if (!Q_LotesAbatidos->IsEmpty() && N(Q_LotesAbatidos->FieldByName("INTEGRAL").Value()) == 0) totais.Zera();
+    if (!Q_LotesAbatidos->IsEmpty() && item_faturamento_detalhe_situacao::N(Q_LotesAbatidos->FieldByName("INTEGRAL").Value()) == 0) totais.Zera();
     l.NumeroLote = lote;
     const double bruto = faturamento::BrutoDoLoteReal(lote, l.Empresa());
     const bool deduz = faturamento::Numero("SELECT NVL(DEDUZ_ACERTO_FINAL, 0) FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO "
                                            "WHERE ID_ORDEM_COMPRA_GADO = :O ORDER BY ID_ADIANTAMENTO_COMPRA_GADO",
-                                           {{"O", V(l.Ordem())}}) != 0;
+                                           {{"O", item_faturamento_detalhe_situacao::V(l.Ordem())}}) != 0;
     totais.Soma({bruto, bruto, l.adiantamento, bruto}, deduz, lotesAoCriar == 0, l.desconto_pf);
     const bool fisica = faturamento::Valor("SELECT TIPO_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
-                                           {{"C", Linha().FieldByName("CODIGO_ENTIDADE").Value()}})
+                                           {{"C", item_faturamento_detalhe_situacao::Linha().FieldByName("CODIGO_ENTIDADE").Value()}})
                             .AsString() == "F";
     faturamento::GravacaoLoteReal g;
     g.idAcerto = IdAcerto();
@@ -358,7 +358,7 @@ void TF_ItemFaturamentoDetalheSituacao::AdicionaLote(double lote) {
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton6Click(ui::Component*) {
     if (Q_LotesAbatidos->IsEmpty() || AdiantamentosLancados()) return;
-    TF_FaturamentoDetalheSituacao& l = Lista();
+    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
     l.exclusao = 1;
     try {
         faturamento::RetiraLoteReal(IdAcerto(), Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat());
@@ -401,32 +401,32 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton8Click(ui::Component*) {
     if (ModuleApplication().MessageBox("Confirma a Exclusão dos Adiantamentos deste Acerto?", "Atenção",
                                        ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
         return;
-    TF_FaturamentoDetalheSituacao& l = Lista();
+    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
     try {
         faturamento::ExcluiAdiantamentosReal(IdAcerto());
     } catch (...) {
-        l.desconto_pf = N(Linha().FieldByName("VALOR_DESPESAS").Value());
-        l.adiantamento = N(Linha().FieldByName("VALOR_ADIANTAMENTO").Value());
+        l.desconto_pf = item_faturamento_detalhe_situacao::N(item_faturamento_detalhe_situacao::Linha().FieldByName("VALOR_DESPESAS").Value());
+        l.adiantamento = item_faturamento_detalhe_situacao::N(item_faturamento_detalhe_situacao::Linha().FieldByName("VALOR_ADIANTAMENTO").Value());
         AtivaPagamentos();
         throw;
     }
     l.desconto_pf = 0;
     l.adiantamento = 0;
     l.AtivaQueryAcerto(IdAcerto());
-    totais.subtotal = N(Linha().FieldByName("VALOR_BRUTO").Value());
-    totais.totalLiquido = N(Linha().FieldByName("VALOR_LIQUIDO").Value());
+    totais.subtotal = item_faturamento_detalhe_situacao::N(item_faturamento_detalhe_situacao::Linha().FieldByName("VALOR_BRUTO").Value());
+    totais.totalLiquido = item_faturamento_detalhe_situacao::N(item_faturamento_detalhe_situacao::Linha().FieldByName("VALOR_LIQUIDO").Value());
     AtivaPagamentos();
     MostraCabecalho();
 }
 
 void TF_ItemFaturamentoDetalheSituacao::AliquotaFunrural1Click(ui::Component*) {
-    ui::MessageDlg("Alíquota Funrural: " + Linha().FieldByName("ALIQUOTA_FUNRURAL").AsString(),
+    ui::MessageDlg("Alíquota Funrural: " + item_faturamento_detalhe_situacao::Linha().FieldByName("ALIQUOTA_FUNRURAL").AsString(),
                    ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
 }
 
 void TF_ItemFaturamentoDetalheSituacao::Q_FormaPagamentoAfterInsert(db::DataSet& DataSet) {
-    DataSet.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
-    DataSet.FieldByName("ID_ACERTO").SetValue(V(IdAcerto()));
+    DataSet.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").SetValue(item_faturamento_detalhe_situacao::V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
+    DataSet.FieldByName("ID_ACERTO").SetValue(item_faturamento_detalhe_situacao::V(IdAcerto()));
     DataSet.FieldByName("SITUACAO_PAGAMENTO").SetValue(core::Variant(std::string("R")));
 }
 
@@ -439,13 +439,13 @@ void TF_ItemFaturamentoDetalheSituacao::Q_FormaPagamentoBeforePost(db::DataSet& 
                           : linha->DBLookupComboBox1->KeyValue());
     const core::Variant empenho = DataSet.FieldByName("CODIGO_EMPENHO").Value();
     if (linha && linha->plano_contas_unificado == 1 && !empenho.IsNull() &&
-        !faturamento::ContaEmpenhoValida(empenho, Lista().Empresa())) {
+        !faturamento::ContaEmpenhoValida(empenho, item_faturamento_detalhe_situacao::Lista().Empresa())) {
         ui::MessageDlg(faturamento::kContaInvalida, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
         core::SysAbort();
     }
     // the stored lines with this one may not pass the whole net value
-    const double id = DataSet.State() == db::DataSetState::Insert ? 0 : N(DataSet.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").Value());
-    if (!faturamento::PercentualCabe(IdAcerto(), id, N(DataSet.FieldByName("PERCENTAGEM").Value()))) {
+    const double id = DataSet.State() == db::DataSetState::Insert ? 0 : item_faturamento_detalhe_situacao::N(DataSet.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").Value());
+    if (!faturamento::PercentualCabe(IdAcerto(), id, item_faturamento_detalhe_situacao::N(DataSet.FieldByName("PERCENTAGEM").Value()))) {
         ui::MessageDlg(faturamento::kAcimaDe100, ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
         core::SysAbort();
     }
@@ -455,8 +455,8 @@ void TF_ItemFaturamentoDetalheSituacao::Q_FormaPagamentoAfterScroll(db::DataSet&
 
 void TF_ItemFaturamentoDetalheSituacao::AjustaColunasPagamento() {
     if (!Q_FormaPagamento->Active()) return;
-    const bool simples = Q_FormaPagamento->IsEmpty() || (N(Q_FormaPagamento->FieldByName("VALOR_ADIANTAMENTO").Value()) == 0 &&
-                                                         N(Q_FormaPagamento->FieldByName("VALOR_OCORRENCIA").Value()) == 0);
+    const bool simples = Q_FormaPagamento->IsEmpty() || (item_faturamento_detalhe_situacao::N(Q_FormaPagamento->FieldByName("VALOR_ADIANTAMENTO").Value()) == 0 &&
+                                                         item_faturamento_detalhe_situacao::N(Q_FormaPagamento->FieldByName("VALOR_OCORRENCIA").Value()) == 0);
     static const int larguras[] = {74, 95, 80, 78, 70, 80, 82, 90};
     static const int simplesLarguras[] = {120, 200, 100, 100, 0, 0, 0, 130};
     for (int i = 0; i < DBGrid2->ColumnCount() && i < 8; ++i) {

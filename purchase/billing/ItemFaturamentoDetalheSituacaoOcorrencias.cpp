@@ -17,7 +17,7 @@
 #include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
 #include "purchase/billing/OcorrenciasAcerto.h"
 
-namespace {
+namespace item_faturamento_detalhe_situacao_ocorrencias {
 
 core::Variant V(double d) { return core::Variant(d); }
 double Num(const db::Field& f) { return f.IsNull() ? 0 : f.AsFloat(); }
@@ -36,7 +36,7 @@ bool EmEdicao(const db::DataSet& d) {
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton3Click(ui::Component*) {
     AtivaQuery();
-    if (Q_LotesAbatidos->IsEmpty()) Avisa("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
+    if (Q_LotesAbatidos->IsEmpty()) item_faturamento_detalhe_situacao_ocorrencias::Avisa("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
     MostraParametrosAcerto(this, "R");
     AtivaPagamentos();
     MostraCabecalho();
@@ -45,7 +45,7 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton3Click(ui::Component*) {
 void TF_ItemFaturamentoDetalheSituacao::AtivaOcorrencias() {
     db::Query& q = *Q_OcorrenciaAcerto;
     q.Close();
-    q.ParamByName("ID_ACERTO").SetValue(V(Num(Linha().FieldByName("ID_ACERTO"))));
+    q.ParamByName("ID_ACERTO").SetValue(item_faturamento_detalhe_situacao_ocorrencias::V(item_faturamento_detalhe_situacao_ocorrencias::Num(item_faturamento_detalhe_situacao_ocorrencias::Linha().FieldByName("ID_ACERTO"))));
     q.Open();
     q.FieldByName("VALOR").SetDisplayFormat("##,###,##0.00");
     q.FieldByName("DATA").SetEditMask("!99/99/9999;1;_");
@@ -74,21 +74,21 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton10Click(ui::Component*) {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoAfterInsert(db::DataSet& d) {
-    d.FieldByName("ID_OCORRENCIA_ACERTO").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_OCORRENCIA_ACERTO")));
-    d.FieldByName("ID_ACERTO").SetValue(Linha().FieldByName("ID_ACERTO").Value());
+    d.FieldByName("ID_OCORRENCIA_ACERTO").SetValue(item_faturamento_detalhe_situacao_ocorrencias::V(ProximaSequencia("ORVEX_PEC.SQ_OCORRENCIA_ACERTO")));
+    d.FieldByName("ID_ACERTO").SetValue(item_faturamento_detalhe_situacao_ocorrencias::Linha().FieldByName("ID_ACERTO").Value());
 }
 
 void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoBeforePost(db::DataSet& d) {
     if (const auto m = faturamento::ConfereOcorrencia(d, false)) {
         if (m->empty()) core::SysAbort();
-        Avisa(*m);
+        item_faturamento_detalhe_situacao_ocorrencias::Avisa(*m);
     }
-    const double outras = faturamento::SaldoOutrasOcorrenciasAcerto(Num(Linha().FieldByName("ID_ACERTO")),
+    const double outras = faturamento::SaldoOutrasOcorrenciasAcerto(item_faturamento_detalhe_situacao_ocorrencias::Num(item_faturamento_detalhe_situacao_ocorrencias::Linha().FieldByName("ID_ACERTO")),
                                                                      d.FieldByName("ID_OCORRENCIA_ACERTO").Value());
     if (const auto m = faturamento::RecusaSaldoOcorrencia(outras, d.FieldByName("TIPO").AsString(),
-                                                          Num(d.FieldByName("VALOR")),
-                                                          Num(Linha().FieldByName("VALOR_LIQUIDO")), false))
-        Avisa(*m);
+                                                          item_faturamento_detalhe_situacao_ocorrencias::Num(d.FieldByName("VALOR")),
+                                                          item_faturamento_detalhe_situacao_ocorrencias::Num(item_faturamento_detalhe_situacao_ocorrencias::Linha().FieldByName("VALOR_LIQUIDO")), false))
+        item_faturamento_detalhe_situacao_ocorrencias::Avisa(*m);
 }
 
 void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoAfterPost(db::DataSet&) { GravaOcorrencia({}); }
@@ -96,7 +96,7 @@ void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoAfterPost(db::DataSet&
 void TF_ItemFaturamentoDetalheSituacao::GravaOcorrencia(const std::function<void()>& mudanca) {
     TF_FaturamentoDetalheSituacao& l = *F_FaturamentoDetalheSituacao;
     const std::string situacao = l.situacao_outroacerto;
-    const double id = Num(Linha().FieldByName("ID_ACERTO"));
+    const double id = item_faturamento_detalhe_situacao_ocorrencias::Num(item_faturamento_detalhe_situacao_ocorrencias::Linha().FieldByName("ID_ACERTO"));
     db::Query& q = *Q_OcorrenciaAcerto;
     try {
         faturamento::EmTransacao([&] {
@@ -127,11 +127,11 @@ void TF_ItemFaturamentoDetalheSituacao::DBGrid4KeyDown(ui::Component*, ui::Word&
 }
 
 void TF_ItemFaturamentoDetalheSituacao::DBGrid4ColExit(ui::Component*) {
-    if (!faturamento::CodigoOcorrenciaConhecido(*Q_OcorrenciaAcerto, false)) Avisa("Código da Ocorrência não cadastrado!");
+    if (!faturamento::CodigoOcorrenciaConhecido(*Q_OcorrenciaAcerto, false)) item_faturamento_detalhe_situacao_ocorrencias::Avisa("Código da Ocorrência não cadastrado!");
 }
 
 void TF_ItemFaturamentoDetalheSituacao::DBGrid4Exit(ui::Component*) {
-    if (EmEdicao(*Q_OcorrenciaAcerto)) Q_OcorrenciaAcerto->Post();
+    if (item_faturamento_detalhe_situacao_ocorrencias::EmEdicao(*Q_OcorrenciaAcerto)) Q_OcorrenciaAcerto->Post();
 }
 
 void TF_ItemFaturamentoDetalheSituacao::DBGrid4DrawColumnCell(ui::Component*, const ui::Rect&, int, ui::Column*,

@@ -28,7 +28,7 @@
 
 TF_CalculoFaturamentoEntrada* F_CalculoFaturamentoEntrada = nullptr;
 
-namespace {
+namespace janela_calculo_faturamento_entrada {
 
 core::Variant V(double d) { return core::Variant(d); }
 double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
@@ -106,8 +106,8 @@ TF_CalculoFaturamentoEntrada::TF_CalculoFaturamentoEntrada(ui::Component* owner)
     ui::Member(*this, DS_ValoresPauta, "DS_ValoresPauta");
     ui::Member(*this, DS_Calculo, "DS_Calculo");
     ui::Member(*this, Q_AcertoFormaPagamento, "Q_AcertoFormaPagamento");
-    Colunas(Q_ValoresPauta, {"QUANTIDADE", "VALOR", "ALIQUOTA_ICMS", "VALOR APURADO", "VALOR TOTAL"});
-    Colunas(Q_Calculo, {"QUANTIDADE", "VALOR UNITARIO PAUTA", "ALIQUOTA_ICMS", "VALOR UNITARIO EMBUTIDO",
+    janela_calculo_faturamento_entrada::Colunas(Q_ValoresPauta, {"QUANTIDADE", "VALOR", "ALIQUOTA_ICMS", "VALOR APURADO", "VALOR TOTAL"});
+    janela_calculo_faturamento_entrada::Colunas(Q_Calculo, {"QUANTIDADE", "VALOR UNITARIO PAUTA", "ALIQUOTA_ICMS", "VALOR UNITARIO EMBUTIDO",
                         "VALOR TOTAL EMBUTIDO"});
     DS_ValoresPauta->SetDataSet(&Q_ValoresPauta);
     DS_Calculo->SetDataSet(&Q_Calculo);
@@ -117,38 +117,38 @@ TF_CalculoFaturamentoEntrada::~TF_CalculoFaturamentoEntrada() {
     if (F_CalculoFaturamentoEntrada == this) F_CalculoFaturamentoEntrada = nullptr;
 }
 
-double TF_CalculoFaturamentoEntrada::IdAcerto() const { return Acerto().FieldByName("ID_ACERTO").AsFloat(); }
-bool TF_CalculoFaturamentoEntrada::Encerrado() const { return N(Acerto().FieldByName("ENCERRADO").Value()) == 1; }
+double TF_CalculoFaturamentoEntrada::IdAcerto() const { return janela_calculo_faturamento_entrada::Acerto().FieldByName("ID_ACERTO").AsFloat(); }
+bool TF_CalculoFaturamentoEntrada::Encerrado() const { return janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Acerto().FieldByName("ENCERRADO").Value()) == 1; }
 
 void TF_CalculoFaturamentoEntrada::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);
-    F_FaturamentoDetalhe->adiantamento = N(Acerto().FieldByName("VALOR_ADIANTAMENTO").Value());
-    const std::string funrural = Parametro("DESCRICAO_FUNRURAL").AsString();
+    F_FaturamentoDetalhe->adiantamento = janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Acerto().FieldByName("VALOR_ADIANTAMENTO").Value());
+    const std::string funrural = janela_calculo_faturamento_entrada::Parametro("DESCRICAO_FUNRURAL").AsString();
     lblFunruralPauta->SetCaption("Alíquota " + funrural);
     lblFunruralCalculo->SetCaption("Alíquota " + funrural);
     lblValorFunruralTitulo->SetCaption("Valor " + funrural);
     const auto vendedor = faturamento::Le("SELECT ID_ENTIDADE, TIPO_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
                                           {{"C", core::Variant(F_ItemFaturamentoDetalhe->DBEdit1->Text())}});
     const bool fisica = !vendedor.empty() && !vendedor[0][1].IsNull() && vendedor[0][1].AsString() == "F";
-    if (!vendedor.empty()) id_entidade = N(vendedor[0][0]);
+    if (!vendedor.empty()) id_entidade = janela_calculo_faturamento_entrada::N(vendedor[0][0]);
     const bool aberto = !Encerrado();
     // the calculated values wait for an executed calculation
     for (ui::SpeedButton* b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8})
         b->SetEnabled(aberto);
     SpeedButton2->SetEnabled(false);
     CheckBox1->SetEnabled(aberto);
-    ValorCalc = faturamento::AliquotaFunrural(Empresa(), fisica ? 'F' : 'J');
+    ValorCalc = faturamento::AliquotaFunrural(janela_calculo_faturamento_entrada::Empresa(), fisica ? 'F' : 'J');
     regra.aliquota = fisica ? ValorCalc : 0;
     const auto integral = faturamento::Le("SELECT NVL(INTEGRAL, 0) FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :L",
-                                          {{"L", V(lote)}});
-    situacao_atual = !integral.empty() && N(integral[0][0]) == 1 ? 1 : 0;
+                                          {{"L", janela_calculo_faturamento_entrada::V(lote)}});
+    situacao_atual = !integral.empty() && janela_calculo_faturamento_entrada::N(integral[0][0]) == 1 ? 1 : 0;
     if (situacao_atual == 1) {
         situacao = 1;
     } else {
         const auto t = faturamento::Le("SELECT SUM(QUANTIDADE), SUM(QUANTIDADE_ACERTO), COUNT(*) FROM "
                                        "ORVEX_PEC.LOTE_ABATE_PRECO WHERE ID_LOTE_ABATE = :L",
-                                       {{"L", V(lote)}});
-        situacao = !t.empty() && N(t[0][2]) > 0 && N(t[0][0]) != N(t[0][1]) ? 1 : 0;
+                                       {{"L", janela_calculo_faturamento_entrada::V(lote)}});
+        situacao = !t.empty() && janela_calculo_faturamento_entrada::N(t[0][2]) > 0 && janela_calculo_faturamento_entrada::N(t[0][0]) != janela_calculo_faturamento_entrada::N(t[0][1]) ? 1 : 0;
     }
     AtivaQueryPagamento();
     HabilitaAcrescimo();
@@ -168,7 +168,7 @@ void TF_CalculoFaturamentoEntrada::RadioButton2Click(ui::Component*) {
     for (const auto& l : faturamento::Le("SELECT DISTINCT L.ID_LOTE_ABATE FROM ORVEX_PEC.ACERTO_LOTE AL, "
                                          "ORVEX_PEC.LOTE_ABATE L WHERE AL.ID_ACERTO = :A AND L.ID_LOTE_ABATE = "
                                          "AL.ID_LOTE_ABATE AND L.SITUACAO_LOTE = 'C'",
-                                         {{"A", V(IdAcerto())}}))
+                                         {{"A", janela_calculo_faturamento_entrada::V(IdAcerto())}}))
         InsereClausulaIn(0, l[0]);
     AtivaQueryValoresPauta();
 }
@@ -176,11 +176,11 @@ void TF_CalculoFaturamentoEntrada::RadioButton2Click(ui::Component*) {
 faturamento::ConsultaPauta TF_CalculoFaturamentoEntrada::Consulta(bool porLote, bool acrescimo) const {
     faturamento::ConsultaPauta c;
     c.porLote = porLote;
-    c.ordem = Ordem();
+    c.ordem = janela_calculo_faturamento_entrada::Ordem();
     c.entidade = id_entidade;
     c.uf = faturamento::Valor("SELECT CI.UF FROM ORVEX_PEC.PROPRIEDADE_RURAL PR, ORVEX_FIN.CEP CE, ORVEX_FIN.CIDADE CI "
                               "WHERE PR.ID_PROPRIEDADE_RURAL = :P AND CE.CEP = PR.CEP AND CI.ID_CIDADE = CE.CODIGO_CIDADE",
-                              {{"P", Acerto().FieldByName("ID_PROPRIEDADE_RURAL").Value()}})
+                              {{"P", janela_calculo_faturamento_entrada::Acerto().FieldByName("ID_PROPRIEDADE_RURAL").Value()}})
                .AsString();
     c.situacao = situacao;
     c.comAcrescimo = acrescimo;
@@ -192,18 +192,18 @@ void TF_CalculoFaturamentoEntrada::AbreValoresPauta(bool ordem, bool acrescimo) 
     const bool porLote = RadioButton2->Checked();
     const faturamento::ConsultaPauta c = Consulta(porLote && !ordem, acrescimo);
     const auto agrupadas = faturamento::AgrupaPrecos(faturamento::LeGruposPreco(c));
-    regra.destaca = N(Parametro("DESTACA_FUNRURAL_NOTA")) == 1;
+    regra.destaca = janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Parametro("DESTACA_FUNRURAL_NOTA")) == 1;
     regra.empresaSP =
-        faturamento::Valor("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", V(Empresa())}}).AsString() ==
+        faturamento::Valor("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", janela_calculo_faturamento_entrada::V(janela_calculo_faturamento_entrada::Empresa())}}).AsString() ==
         "SP";
     regra.regiaoDE = faturamento::Valor("SELECT CODIGO_REGIAO_UF FROM ORVEX_MAT.ESTADO WHERE UF = :U",
                                         {{"U", core::Variant(c.uf)}})
                          .AsString() == "DE";
     regra.funruralLivre = faturamento::Numero("SELECT NVL(FUNRURAL_LIVRE, 0) FROM ORVEX_PEC.ORDEM_COMPRA_GADO "
                                               "WHERE ID_ORDEM_COMPRA_GADO = :O",
-                                              {{"O", V(Ordem())}}) != 0;
+                                              {{"O", janela_calculo_faturamento_entrada::V(janela_calculo_faturamento_entrada::Ordem())}}) != 0;
     regra.adiantamento = F_FaturamentoDetalhe->adiantamento;
-    regra.romaneio = faturamento::ValorRomaneio(porLote, Ordem(), N(Acerto().FieldByName("ADIANTAMENTO_COMPRA").Value())) -
+    regra.romaneio = faturamento::ValorRomaneio(porLote, janela_calculo_faturamento_entrada::Ordem(), janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Acerto().FieldByName("ADIANTAMENTO_COMPRA").Value())) -
                      F_FaturamentoDetalhe->desconto_pf;
     linhasPauta = agrupadas;
     valoresPauta = faturamento::CalculaValoresPauta(agrupadas.linhas, regra);
@@ -216,37 +216,37 @@ void TF_CalculoFaturamentoEntrada::MostraValoresPauta() {
     db::MemTable& t = Q_ValoresPauta;
     t.EmptyDataSet();
     for (const auto& l : valoresPauta.linhas)
-        t.AppendRecord({V(l.especie), core::Variant(l.descricao), V(l.quantidade), V(l.valorPauta), V(l.aliquotaIcms),
-                        V(l.valorUnitario), V(l.valorTotal)});
+        t.AppendRecord({janela_calculo_faturamento_entrada::V(l.especie), core::Variant(l.descricao), janela_calculo_faturamento_entrada::V(l.quantidade), janela_calculo_faturamento_entrada::V(l.valorPauta), janela_calculo_faturamento_entrada::V(l.aliquotaIcms),
+                        janela_calculo_faturamento_entrada::V(l.valorUnitario), janela_calculo_faturamento_entrada::V(l.valorTotal)});
     t.First();
     const faturamento::ValoresPauta& v = valoresPauta;
-    lblIcmsPauta->SetCaption(Dinheiro(v.valorIcms));
+    lblIcmsPauta->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(v.valorIcms));
     lblAliquotaIcmsPauta->SetCaption(
         (v.linhas.empty() ? std::string() : core::text::FormatFloat("##0.00", v.linhas[0].aliquotaIcms)) + " %");
     lblAliquotaFunruralPauta->SetCaption(core::text::FormatFloat("##,###,##0.0000", regra.aliquota) + " %");
-    lblAdiantamentoPauta->SetCaption(Dinheiro(regra.adiantamento));
-    lblTotalLiquidoPauta->SetCaption(Dinheiro(v.totalLiquido));
-    lblRomaneio->SetCaption(Dinheiro(v.totalRomaneio));
+    lblAdiantamentoPauta->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(regra.adiantamento));
+    lblTotalLiquidoPauta->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(v.totalLiquido));
+    lblRomaneio->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(v.totalRomaneio));
 }
 
 void TF_CalculoFaturamentoEntrada::MostraCalculo() {
     db::MemTable& t = Q_Calculo;
     t.EmptyDataSet();
     for (const auto& l : valoresCalculados.linhas)
-        t.AppendRecord({V(l.especie), core::Variant(l.descricao), V(l.quantidade), V(l.valorPauta), V(l.aliquotaIcms),
-                        V(l.valorUnitario), V(l.valorTotal)});
+        t.AppendRecord({janela_calculo_faturamento_entrada::V(l.especie), core::Variant(l.descricao), janela_calculo_faturamento_entrada::V(l.quantidade), janela_calculo_faturamento_entrada::V(l.valorPauta), janela_calculo_faturamento_entrada::V(l.aliquotaIcms),
+                        janela_calculo_faturamento_entrada::V(l.valorUnitario), janela_calculo_faturamento_entrada::V(l.valorTotal)});
     t.First();
     const faturamento::ValoresCalculados& v = valoresCalculados;
-    lblProdutos->SetCaption(Dinheiro(v.valorProdutosNF));
-    lblIcmsCalculo->SetCaption(Dinheiro(v.valorIcms));
+    lblProdutos->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(v.valorProdutosNF));
+    lblIcmsCalculo->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(v.valorIcms));
     lblAliquotaIcmsCalculo->SetCaption(
         (v.linhas.empty() ? std::string() : core::text::FormatFloat("##0.00", v.linhas[0].aliquotaIcms)) + " %");
-    lblSubtotal->SetCaption(Dinheiro(v.subtotal));
+    lblSubtotal->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(v.subtotal));
     lblAliquotaFunruralCalculo->SetCaption(core::text::FormatFloat("##,###,##0.0000", regra.aliquota) + " %");
-    lblValorFunrural->SetCaption(Dinheiro(v.valorFunrural));
-    lblAdiantamentoCalculo->SetCaption(Dinheiro(regra.adiantamento));
-    lblValorLiquido->SetCaption(Dinheiro(v.totalLiquido));
-    lblNP->SetCaption(Dinheiro(v.np));
+    lblValorFunrural->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(v.valorFunrural));
+    lblAdiantamentoCalculo->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(regra.adiantamento));
+    lblValorLiquido->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(v.totalLiquido));
+    lblNP->SetCaption(janela_calculo_faturamento_entrada::Dinheiro(v.np));
 }
 
 void TF_CalculoFaturamentoEntrada::CheckBox1Click(ui::Component*) {
@@ -281,11 +281,11 @@ void TF_CalculoFaturamentoEntrada::AtualizaAcerto() {
     faturamento::AlvoAcerto alvo;
     alvo.idAcerto = IdAcerto();
     alvo.notaEntrada = F_FaturamentoDetalhe->nota_entrada != 0 ? F_FaturamentoDetalhe->nota_entrada
-                                                               : N(Acerto().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
-    alvo.empresa = Empresa();
+                                                               : janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Acerto().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
+    alvo.empresa = janela_calculo_faturamento_entrada::Empresa();
     alvo.lote = lote;
-    alvo.valorDespesas = N(Acerto().FieldByName("VALOR_DESPESAS").Value());
-    alvo.empenhoFunrural = N(Parametro("EMPENHO_FUNRURAL"));
+    alvo.valorDespesas = janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Acerto().FieldByName("VALOR_DESPESAS").Value());
+    alvo.empenhoFunrural = janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Parametro("EMPENHO_FUNRURAL"));
     alvo.situacaoAtual = situacao_atual;
     situacao = faturamento::AtualizaAcerto(fonte, alvo, situacao);
 }
@@ -337,7 +337,7 @@ void TF_CalculoFaturamentoEntrada::NovaLinhaPagamento() { EditaLinha(0); }
 
 void TF_CalculoFaturamentoEntrada::AtivaQueryPagamento() {
     Q_AcertoFormaPagamento->Close();
-    Q_AcertoFormaPagamento->ParamByName("ID_ACERTO").SetValue(V(IdAcerto()));
+    Q_AcertoFormaPagamento->ParamByName("ID_ACERTO").SetValue(janela_calculo_faturamento_entrada::V(IdAcerto()));
     Q_AcertoFormaPagamento->Open();
     for (const char* c : {"PERCENTAGEM", "VALOR"}) Q_AcertoFormaPagamento->FieldByName(c).SetDisplayFormat("##,###,##0.00");
     const bool linhas = !Q_AcertoFormaPagamento->IsEmpty();
@@ -375,14 +375,14 @@ void TF_CalculoFaturamentoEntrada::SpeedButton6Click(ui::Component*) {
 }
 
 void TF_CalculoFaturamentoEntrada::Q_AcertoFormaPagamentoAfterInsert(db::DataSet& DataSet) {
-    DataSet.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
-    DataSet.FieldByName("ID_ACERTO").SetValue(V(IdAcerto()));
+    DataSet.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").SetValue(janela_calculo_faturamento_entrada::V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
+    DataSet.FieldByName("ID_ACERTO").SetValue(janela_calculo_faturamento_entrada::V(IdAcerto()));
     DataSet.FieldByName("SEQUENCIAL_ESPECIE_TITULO")
         .SetValue(faturamento::Valor("SELECT E.SEQUENCIAL_ESPECIE_TITULO FROM ORVEX_FIN.ESPECIE_TITULO E, "
                                      "ORVEX_PEC.PARAMETROS P WHERE E.SEQUENCIAL_ESPECIE_TITULO = "
                                      "P.ESPECIE_NAO_CONTABILIZAR ORDER BY P.CODIGO_EMPRESA"));
     DataSet.FieldByName("VALOR").SetValue(
-        V(calculo == 1 ? valoresCalculados.np : valoresPauta.totalRomaneio - valoresPauta.totalLiquido));
+        janela_calculo_faturamento_entrada::V(calculo == 1 ? valoresCalculados.np : valoresPauta.totalRomaneio - valoresPauta.totalLiquido));
     DataSet.FieldByName("SITUACAO_PAGAMENTO").SetValue(core::Variant(std::string("R")));
 }
 
@@ -392,7 +392,7 @@ void TF_CalculoFaturamentoEntrada::Q_AcertoFormaPagamentoBeforePost(db::DataSet&
     if (!linha->DBLookupComboBox1->KeyValue().IsNull())
         DataSet.FieldByName("SEQUENCIAL_ESPECIE_TITULO").SetValue(linha->DBLookupComboBox1->KeyValue());
     const core::Variant empenho = DataSet.FieldByName("CODIGO_EMPENHO").Value();
-    if (linha->plano_contas_unificado == 1 && !empenho.IsNull() && !faturamento::ContaEmpenhoValida(empenho, Empresa())) {
+    if (linha->plano_contas_unificado == 1 && !empenho.IsNull() && !faturamento::ContaEmpenhoValida(empenho, janela_calculo_faturamento_entrada::Empresa())) {
         ui::MessageDlg(faturamento::kContaInvalida, ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
         core::SysAbort();
     }
@@ -404,5 +404,5 @@ void TF_CalculoFaturamentoEntrada::FormClose(ui::Component*, ui::CloseAction&) {
     // the settlement list and editor show what was written
     const double id = IdAcerto();
     F_FaturamentoDetalhe->AtivaQueryAcerto();
-    Acerto().Locate("ID_ACERTO", V(id));
+    janela_calculo_faturamento_entrada::Acerto().Locate("ID_ACERTO", janela_calculo_faturamento_entrada::V(id));
 }

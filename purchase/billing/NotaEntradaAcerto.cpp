@@ -20,7 +20,7 @@
 
 TF_NotaEntradaAcerto* F_NotaEntradaAcerto = nullptr;
 
-namespace {
+namespace nota_entrada_acerto {
 core::Variant V(double d) { return core::Variant(d); }
 std::string Numero(double v) { return core::text::FormatFloat("0", v); }
 bool Editando(const db::Query& q) {
@@ -100,7 +100,7 @@ void TF_NotaEntradaAcerto::AbreLotes() {
 }
 
 void TF_NotaEntradaAcerto::GravaPendente() {
-    if (!Editando(*MainTable)) return;
+    if (!nota_entrada_acerto::Editando(*MainTable)) return;
     Grava();
     MainTable->Edit();
 }
@@ -113,7 +113,7 @@ void TF_NotaEntradaAcerto::SpeedButton27Click(ui::Component*) {
         "WHERE E.ID_ENTIDADE (+) = O.ID_ENTIDADE_PROPRIETARIO",
         1, 1, 4, pgWordSearch, "");
     if (v.IsNull()) return;
-    if (!Editando(*MainTable)) MainTable->Edit();
+    if (!nota_entrada_acerto::Editando(*MainTable)) MainTable->Edit();
     MainTable->FieldByName("ID_ORDEM_COMPRA_GADO").SetValue(v);
 }
 
@@ -131,10 +131,10 @@ void TF_NotaEntradaAcerto::SpeedButton29Click(ui::Component*) {
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT N.NUMERO_NOTA \"NFP\", N.DATA_EMISSAO \"Data Emissão\", N.VALOR_TOTAL \"Valor Total\", N.VALOR_ICMS "
         "\"Valor ICMS\" FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR N WHERE N.ID_ORDEM_COMPRA_GADO = " +
-            Numero(MainTable->FieldByName("ID_ORDEM_COMPRA_GADO").AsFloat()) + fora,
+            nota_entrada_acerto::Numero(MainTable->FieldByName("ID_ORDEM_COMPRA_GADO").AsFloat()) + fora,
         1, 2, 3, pgWordSearch, "");
     if (v.IsNull()) return;
-    if (!Editando(*MainTable)) MainTable->Edit();
+    if (!nota_entrada_acerto::Editando(*MainTable)) MainTable->Edit();
     lista.SetAsString(AcrescentaNotaProdutor(lista.AsString(), v.AsString()));
 }
 
@@ -143,7 +143,7 @@ void TF_NotaEntradaAcerto::DBEdit39KeyDown(ui::Component*, ui::Word& Key, ui::Sh
 }
 
 void TF_NotaEntradaAcerto::SpeedButton1Click(ui::Component*) {
-    if (!Editando(*MainTable)) MainTable->Edit();
+    if (!nota_entrada_acerto::Editando(*MainTable)) MainTable->Edit();
     MainTable->FieldByName("NOTA_FISCAL_PRODUTOR").SetAsString("");
 }
 
@@ -154,15 +154,15 @@ void TF_NotaEntradaAcerto::SpeedButton31Click(ui::Component*) {
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT L.ID_LOTE_ABATE \"Lote\", L.NUMERO_LOTE \"Número Lote\", L.SEQUENCIA \"Sequencia\", L.DATA \"Data\", "
         "L.ID_ORDEM_COMPRA_GADO \"Ordem de Compra\" FROM ORVEX_PEC.LOTE_ABATE L WHERE (L.ID_ORDEM_COMPRA_GADO = " +
-            Numero(ordem) + " OR " + Numero(ordem) +
+            nota_entrada_acerto::Numero(ordem) + " OR " + nota_entrada_acerto::Numero(ordem) +
             " = 0) AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ACERTO_LOTE AL WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE "
-            "AND AL.ID_ACERTO = " + Numero(acerto) + ")",
+            "AND AL.ID_ACERTO = " + nota_entrada_acerto::Numero(acerto) + ")",
         1, 2, 3, pgWordSearch, "");
     if (v.IsNull()) return;
     faturamento::EmTransacao([&] {
         faturamento::Executa("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) VALUES "
                              "(ORVEX_PEC.SQ_ACERTO_LOTE.NEXTVAL, :A, :L)",
-                             {{"A", V(acerto)}, {"L", v}});
+                             {{"A", nota_entrada_acerto::V(acerto)}, {"L", v}});
     });
     AbreLotes();
 }

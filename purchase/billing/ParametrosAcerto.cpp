@@ -8,7 +8,7 @@
 
 namespace faturamento {
 
-namespace {
+namespace parametros_acerto {
 
 core::Variant V(double d) { return core::Variant(d); }
 double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
@@ -101,22 +101,22 @@ std::string AdiantamentoDeOrdem(bool daOrdem) {
 }  // namespace
 
 std::string SqlAdiantamentosDisponiveis() {
-    const std::string escolhido = Escolhido("T.SEQUENCIAL_TITULO_PAGAR", "NULL", false);
+    const std::string escolhido = parametros_acerto::Escolhido("T.SEQUENCIAL_TITULO_PAGAR", "NULL", false);
     const std::string ligado = "(SELECT NVL(SUM(AN.VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN WHERE "
                                "AN.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)";
-    const std::string recebido = Ressarcimento("T.SEQUENCIAL_TITULO_PAGAR", false, false);
+    const std::string recebido = parametros_acerto::Ressarcimento("T.SEQUENCIAL_TITULO_PAGAR", false, false);
     const std::string vencimentos = "FROM ORVEX_MAT.VENCIMENTOS_NOTA VN WHERE VN.SEQUENCIAL_TITULO_PAGAR = "
                                     "T.SEQUENCIAL_TITULO_PAGAR";
     const std::string financeiro =
         "SELECT T.SEQUENCIAL_TITULO_PAGAR CHAVE, NULL CODIGO_EMPENHO, NULL DESCRICAO_EMPENHO, NVL(T.VALOR, 0) - "
         "NVL(ORVEX_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(T.SEQUENCIAL_TITULO_PAGAR), 0) - " +
         escolhido + " - " + ligado + " - " + recebido + " VALOR, " +
-        Ressarcimento("T.SEQUENCIAL_TITULO_PAGAR", true, false) +
+        parametros_acerto::Ressarcimento("T.SEQUENCIAL_TITULO_PAGAR", true, false) +
         " RESSARCIMENTO_ABERTO, 'FINANCEIRO' TIPO, 'FINANCEIRO' DESC_TIPO, 1 TITULO_PAGAR, T.SEQUENCIAL_TITULO_PAGAR "
         "FROM ORVEX_FIN.TITULO_PAGAR T WHERE T.ORIGEM = 'A' AND T.CODIGO_EMPRESA = :E AND "
         "EXISTS (SELECT 1 FROM ORVEX_FIN.ADIANTAMENTO_FORNECEDOR F WHERE F.SEQUENCIAL_TITULO_PAGAR = "
         "T.SEQUENCIAL_TITULO_PAGAR) AND " +
-        DoVendedor("T.CODIGO_FORNECEDOR", "CODIGO_FORNECEDOR") +
+        parametros_acerto::DoVendedor("T.CODIGO_FORNECEDOR", "CODIGO_FORNECEDOR") +
         " AND NOT EXISTS (SELECT 1 FROM ORVEX_PEC.ADIANTAMENTO_COMPRA_GADO X WHERE "
         "X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
         // untouched by any invoice, or not yet used up by the due dates it paid and what came back
@@ -125,13 +125,13 @@ std::string SqlAdiantamentosDisponiveis() {
         " AND NVL(T.VALOR, 0) > " + escolhido;
     return "SELECT D.CHAVE, D.CODIGO_EMPENHO, D.DESCRICAO_EMPENHO, D.VALOR, D.RESSARCIMENTO_ABERTO, D.TIPO, "
            "D.DESC_TIPO, D.TITULO_PAGAR, D.SEQUENCIAL_TITULO_PAGAR FROM (" +
-           AdiantamentoDeOrdem(true) + " UNION ALL " + AdiantamentoDeOrdem(false) + " UNION ALL " + financeiro +
+           parametros_acerto::AdiantamentoDeOrdem(true) + " UNION ALL " + parametros_acerto::AdiantamentoDeOrdem(false) + " UNION ALL " + financeiro +
            ") D WHERE D.VALOR - D.RESSARCIMENTO_ABERTO > 0 ORDER BY D.CHAVE";
 }
 
 std::optional<RecusaAdiantamento> AdicionaAdiantamento(double ordem, double notaEditor, const AdiantamentoDisponivel& a,
                                                         const core::DateTime& hoje) {
-    const Binds chave{{"K", a.chave}, {"N", V(notaEditor)}};
+    const Binds chave{{"K", a.chave}, {"N", parametros_acerto::V(notaEditor)}};
     if (Numero("SELECT COUNT(*) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N "
                "AND SEQUENCIAL_TITULO_PAGAR = :K",
                chave) +
@@ -144,16 +144,16 @@ std::optional<RecusaAdiantamento> AdicionaAdiantamento(double ordem, double nota
     // the commitment's links to this order's settlements, through their invoices or, for real
     // settlements, straight to the settlement
     const auto ligacoes = Le(
-        "SELECT AN.VALOR FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN WHERE " + MesmoEmpenho("AN.CODIGO_EMPENHO") +
+        "SELECT AN.VALOR FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN WHERE " + parametros_acerto::MesmoEmpenho("AN.CODIGO_EMPENHO") +
             " AND (AN.SEQUENCIAL_NOTA_ENTRADA IN (SELECT A.SEQUENCIAL_NOTA_ENTRADA FROM ORVEX_PEC.ACERTO A "
             "WHERE A.ID_ORDEM_COMPRA_GADO = :O) OR AN.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NF.SEQUENCIAL_NOTA_ENTRADA "
             "FROM ORVEX_PEC.ACERTO_NOTA_FISCAL NF, ORVEX_PEC.ACERTO A WHERE A.ID_ACERTO = NF.ID_ACERTO AND "
             "A.ID_ORDEM_COMPRA_GADO = :O) OR AN.ID_ACERTO IN (SELECT A.ID_ACERTO FROM ORVEX_PEC.ACERTO A WHERE "
             "A.ID_ORDEM_COMPRA_GADO = :O AND A.SITUACAO_ACERTO = 'R')) ORDER BY AN.ID_ADIANTAMENTO_NOTA_ENTRADA",
-        {{"E", TextoEmpenho(a.empenho)}, {"O", V(ordem)}});
+        {{"E", parametros_acerto::TextoEmpenho(a.empenho)}, {"O", parametros_acerto::V(ordem)}});
     const bool escolhidos =
         Numero("SELECT COUNT(*) FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O",
-               {{"O", V(ordem)}}) > 0;
+               {{"O", parametros_acerto::V(ordem)}}) > 0;
     // an advance without a payable title reads as unpaid with no due date
     const auto titulo = a.tituloPagar == 1 ? Le("SELECT DATA_BAIXA, DATA_VENCIMENTO FROM ORVEX_FIN.TITULO_PAGAR "
                                                 "WHERE SEQUENCIAL_TITULO_PAGAR = :K",
@@ -175,20 +175,20 @@ std::optional<RecusaAdiantamento> AdicionaAdiantamento(double ordem, double nota
             Executa("INSERT INTO ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA (ID_ORDEM_COMPRA_GADO, "
                     "ID_ADIANTAMENTO_COMPRA_GADO, CODIGO_EMPENHO, VALOR, VALOR_MAXIMO, TIPO, TITULO_PAGAR) "
                     "VALUES (:O, :K, :E, :V, :V, :T, :TP)",
-                    {{"O", V(ordem)},
+                    {{"O", parametros_acerto::V(ordem)},
                      {"K", a.chave},
-                     {"E", TextoEmpenho(a.empenho)},
-                     {"V", V(valor)},
+                     {"E", parametros_acerto::TextoEmpenho(a.empenho)},
+                     {"V", parametros_acerto::V(valor)},
                      {"T", core::Variant(a.tipo)},
-                     {"TP", V(a.tituloPagar)}});
+                     {"TP", parametros_acerto::V(a.tituloPagar)}});
         });
         return std::nullopt;
     }
     if (!pago) return naoLiquidado;
     EmTransacao([&] {
         Executa("UPDATE ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA SET VALOR = :V WHERE ID_ORDEM_COMPRA_GADO = :O AND " +
-                    MesmoEmpenho("CODIGO_EMPENHO"),
-                {{"V", V(N(ligacoes[0][0]) + a.valor)}, {"O", V(ordem)}, {"E", TextoEmpenho(a.empenho)}});
+                    parametros_acerto::MesmoEmpenho("CODIGO_EMPENHO"),
+                {{"V", parametros_acerto::V(parametros_acerto::N(ligacoes[0][0]) + a.valor)}, {"O", parametros_acerto::V(ordem)}, {"E", parametros_acerto::TextoEmpenho(a.empenho)}});
     });
     return std::nullopt;
 }
@@ -197,16 +197,16 @@ void RemoveAdiantamento(double ordem, double notaEditor, const AdiantamentoDispo
     EmTransacao([&] {
         Executa("DELETE FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O AND "
                 "ID_ADIANTAMENTO_COMPRA_GADO = :K AND VALOR = :V AND NVL(TIPO, ' ') = NVL(:T, ' ') AND "
-                "(:E IS NULL OR " + MesmoEmpenho("CODIGO_EMPENHO") + ")",
-                {{"O", V(ordem)},
+                "(:E IS NULL OR " + parametros_acerto::MesmoEmpenho("CODIGO_EMPENHO") + ")",
+                {{"O", parametros_acerto::V(ordem)},
                  {"K", a.chave},
-                 {"V", V(a.valor)},
+                 {"V", parametros_acerto::V(a.valor)},
                  {"T", core::Variant(a.tipo)},
-                 {"E", TextoEmpenho(a.empenho)}});
+                 {"E", parametros_acerto::TextoEmpenho(a.empenho)}});
         // a financial advance's key is its title; an order advance without one touches none
         const core::Variant titulo = a.tipo == "FINANCEIRO" ? a.chave : a.titulo;
         if (a.tituloPagar != 1 || titulo.IsNull() || notaEditor <= 0) return;
-        const Binds b{{"K", titulo}, {"N", V(notaEditor)}};
+        const Binds b{{"K", titulo}, {"N", parametros_acerto::V(notaEditor)}};
         Executa("DELETE FROM ORVEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :K AND "
                 "SEQUENCIAL_NOTA_ENTRADA = :N",
                 b);
@@ -219,16 +219,16 @@ void RemoveAdiantamento(double ordem, double notaEditor, const AdiantamentoDispo
 
 std::optional<std::string> RecusaValorEscolhido(double valor, double maximo) {
     if (Redonda(valor) <= Redonda(maximo)) return std::nullopt;
-    return "Operação não permitida! O Valor informado " + Dinheiro(valor) + " é maior que o valor máximo " +
-           Dinheiro(maximo) + " (Valor - Ressarcimento em Aberto).";
+    return "Operação não permitida! O Valor informado " + parametros_acerto::Dinheiro(valor) + " é maior que o valor máximo " +
+           parametros_acerto::Dinheiro(maximo) + " (Valor - Ressarcimento em Aberto).";
 }
 
 TotaisEscolhidos TotaisAdiantamentosEscolhidos(double ordem) {
     const auto t = Le("SELECT NVL(SUM(DECODE(TIPO, 'COMPRA', 0, 'FINANCEIRO', 0, VALOR)), 0), "
                       "NVL(SUM(DECODE(TIPO, 'COMPRA', VALOR, 'FINANCEIRO', VALOR, 0)), 0) "
                       "FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O",
-                      {{"O", V(ordem)}});
-    return t.empty() ? TotaisEscolhidos{} : TotaisEscolhidos{N(t[0][0]), N(t[0][1])};
+                      {{"O", parametros_acerto::V(ordem)}});
+    return t.empty() ? TotaisEscolhidos{} : TotaisEscolhidos{parametros_acerto::N(t[0][0]), parametros_acerto::N(t[0][1])};
 }
 
 void LimpaCategoriasVazias(double ordem, const TotaisEscolhidos& t) {
@@ -238,11 +238,11 @@ void LimpaCategoriasVazias(double ordem, const TotaisEscolhidos& t) {
         if (t.icms == 0)
             Executa("DELETE FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O AND "
                     "NVL(TIPO, ' ') NOT IN ('COMPRA', 'FINANCEIRO')",
-                    {{"O", V(ordem)}});
+                    {{"O", parametros_acerto::V(ordem)}});
         if (t.compra == 0)
             Executa("DELETE FROM ORVEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ORDEM_COMPRA_GADO = :O AND "
                     "TIPO IN ('COMPRA', 'FINANCEIRO')",
-                    {{"O", V(ordem)}});
+                    {{"O", parametros_acerto::V(ordem)}});
     });
 }
 
@@ -264,17 +264,17 @@ ResultadoParametros CalculaParametros(const EntradaParametros& e,
     if (real && i == 0) b += e.icmsOrigem;
     const double n = e.imprimeDespesas && (real || i > 0) ? b - p - i : b - p;
     if (e.pessoaJuridica && e.valorNota < h) {
-        r.recusa = "Operação não permitida! O Valor do Adiantamento (" + Dinheiro(h) +
-                   ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" + Dinheiro(e.valorNota) + ")" + kAjuste;
+        r.recusa = "Operação não permitida! O Valor do Adiantamento (" + parametros_acerto::Dinheiro(h) +
+                   ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" + parametros_acerto::Dinheiro(e.valorNota) + ")" + parametros_acerto::kAjuste;
     } else if (e.pessoaJuridica && !real && e.liquidoAcerto < h) {
-        r.recusa = "Operação não permitida! O Valor do Adiantamento (" + Dinheiro(h) +
-                   ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" + Dinheiro(e.valorNota) +
-                   ") e/ou maior que o valor liquido do Acerto (" + Dinheiro(e.liquidoAcerto) + ")" + kAjuste;
+        r.recusa = "Operação não permitida! O Valor do Adiantamento (" + parametros_acerto::Dinheiro(h) +
+                   ") é maior que o Valor da Nota Fiscal Pessoa Jurídica (" + parametros_acerto::Dinheiro(e.valorNota) +
+                   ") e/ou maior que o valor liquido do Acerto (" + parametros_acerto::Dinheiro(e.liquidoAcerto) + ")" + parametros_acerto::kAjuste;
     } else if (!e.pessoaJuridica &&
                (real ? b + d < d + p + i : Redonda(b + d) < Redonda(p + i + d))) {
-        r.recusa = "Operação não permitida! O Valor do Adiantamento (" + Dinheiro(p + i) + ")" +
-                   (d != 0 ? " mais o Valor das Despesas (" + Dinheiro(d) + ")" : std::string()) +
-                   " é maior que o Valor Bruto do Acerto (" + Dinheiro(b) + ")" + kAjuste;
+        r.recusa = "Operação não permitida! O Valor do Adiantamento (" + parametros_acerto::Dinheiro(p + i) + ")" +
+                   (d != 0 ? " mais o Valor das Despesas (" + parametros_acerto::Dinheiro(d) + ")" : std::string()) +
+                   " é maior que o Valor Bruto do Acerto (" + parametros_acerto::Dinheiro(b) + ")" + parametros_acerto::kAjuste;
     }
     r.bruto = b;
     // the advances once: the purchase ones and the ICMS ones (the refreshed links are in i)
@@ -293,7 +293,7 @@ double AdiantamentosDoAcerto(double idAcerto) {
                   "A.ID_ACERTO = :A) OR AN.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NF.SEQUENCIAL_NOTA_ENTRADA FROM "
                   "ORVEX_PEC.ACERTO_NOTA_FISCAL NF WHERE NF.ID_ACERTO = :A) OR (AN.ID_ACERTO = :A AND EXISTS (SELECT 1 "
                   "FROM ORVEX_PEC.ACERTO R WHERE R.ID_ACERTO = :A AND R.SITUACAO_ACERTO = 'R'))",
-                  {{"A", V(idAcerto)}});
+                  {{"A", parametros_acerto::V(idAcerto)}});
 }
 
 void GravaParametros(LinhaAcerto& linha, const EntradaParametros& e, const ResultadoParametros& r,
@@ -305,8 +305,8 @@ void GravaParametros(LinhaAcerto& linha, const EntradaParametros& e, const Resul
                            {"VALOR_FUNRURAL", r.funrural},
                            {"ADIANTAMENTO_COMPRA", r.adiantamentoCompra}});
     if (e.modo == 'R') return;
-    linha.Escreve("ICMS_ORIGEM_FRETE", V(r.icmsOrigemFrete));
-    if (aliquotaFunrural) linha.Escreve("ALIQUOTA_FUNRURAL", V(*aliquotaFunrural));
+    linha.Escreve("ICMS_ORIGEM_FRETE", parametros_acerto::V(r.icmsOrigemFrete));
+    if (aliquotaFunrural) linha.Escreve("ALIQUOTA_FUNRURAL", parametros_acerto::V(*aliquotaFunrural));
 }
 
 double AdiantamentosLancados(double ordem, double notaEntrada) {
@@ -315,27 +315,27 @@ double AdiantamentosLancados(double ordem, double notaEntrada) {
                   "AC.ID_ORDEM_COMPRA_GADO = :O AND NVL(AN.CODIGO_EMPENHO, '0') = NVL(AC.CODIGO_EMPENHO, '0') AND "
                   "(AN.ID_ADIANTAMENTO_COMPRA_GADO = "
                   "AC.ID_ADIANTAMENTO_COMPRA_GADO OR AN.SEQUENCIAL_TITULO_PAGAR = AC.SEQUENCIAL_TITULO_PAGAR)",
-                  {{"N", V(notaEntrada)}, {"O", V(ordem)}});
+                  {{"N", parametros_acerto::V(notaEntrada)}, {"O", parametros_acerto::V(ordem)}});
 }
 
 SemAdiantamentos FigurasSemAdiantamentos(const ContextoAcerto& c, double lote) {
     const DadosCalculo d = CarregaDados(c, lote);
     const auto a = Le("SELECT NVL(ALIQUOTA_FUNRURAL, 0), NVL(VALOR_INCENTIVO, 0), NVL(VALOR_BONUS_FIDELIDADE, 0), "
                       "NVL(VALOR_BONUS_QUALIDADE, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
-                      {{"A", V(c.idAcerto)}});
+                      {{"A", parametros_acerto::V(c.idAcerto)}});
     if (a.empty()) return {};
     const auto par = Le("SELECT NVL(AGRUPAR_ITENS_VALOR_UNITARIO, 0), NVL(GERA_ICMS_NFP, 0) FROM ORVEX_PEC.PARAMETROS "
                         "WHERE CODIGO_EMPRESA = :E",
-                        {{"E", V(c.empresa)}});
+                        {{"E", parametros_acerto::V(c.empresa)}});
     ParametrosSubTotal p;
     p.situacao = 1;
-    p.aliquotaFunrural = N(a[0][0]);
+    p.aliquotaFunrural = parametros_acerto::N(a[0][0]);
     p.quantidadeItem = QuantidadeItens(d);
-    p.valorIncentivo = N(a[0][1]);
-    p.ratearValorUnitario = !par.empty() && N(par[0][0]) == 1;
+    p.valorIncentivo = parametros_acerto::N(a[0][1]);
+    p.ratearValorUnitario = !par.empty() && parametros_acerto::N(par[0][0]) == 1;
     const SubTotal st = CalculaSubTotal(d, p);
     const bool fora = UfPropriedade(c) != Valor("SELECT UF FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
-                                                {{"E", V(c.empresa)}})
+                                                {{"E", parametros_acerto::V(c.empresa)}})
                                               .AsString();
     EntradaFinal e;
     e.lote = lote;
@@ -343,10 +343,10 @@ SemAdiantamentos FigurasSemAdiantamentos(const ContextoAcerto& c, double lote) {
     e.subtotalNota = st.subtotalNota;
     e.funrural = st.funrural;
     e.adiantamento = c.adiantamento + c.adiantamentoCompra;
-    e.bonusFidelidade = N(a[0][2]);
-    e.bonusQualidade = N(a[0][3]);
+    e.bonusFidelidade = parametros_acerto::N(a[0][2]);
+    e.bonusQualidade = parametros_acerto::N(a[0][3]);
     e.foraEstado = fora;
-    e.idAcerto = fora && !par.empty() && N(par[0][1]) == 1 && !d.pessoaJuridica ? c.idAcerto : 0;
+    e.idAcerto = fora && !par.empty() && parametros_acerto::N(par[0][1]) == 1 && !d.pessoaJuridica ? c.idAcerto : 0;
     const auto f = fora ? FigurasForaEstado(d, e) : FigurasDentroEstado(d, e);
     return {f ? f->valorBruto : 0, st.funrural};
 }
@@ -354,9 +354,9 @@ SemAdiantamentos FigurasSemAdiantamentos(const ContextoAcerto& c, double lote) {
 double GravaSemAdiantamentos(LinhaAcerto& linha, double nota, double adiantamento, const SemAdiantamentos& f) {
     for (const auto& l : Le("SELECT ID_ADIANTAMENTO_NOTA_ENTRADA, NVL(VALOR, 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA "
                             "WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY ID_ADIANTAMENTO_NOTA_ENTRADA",
-                            {{"N", V(nota)}})) {
+                            {{"N", parametros_acerto::V(nota)}})) {
         Executa("DELETE FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE ID_ADIANTAMENTO_NOTA_ENTRADA = :I", {{"I", l[0]}});
-        adiantamento -= N(l[1]);
+        adiantamento -= parametros_acerto::N(l[1]);
     }
     const double icms = linha.Numero("ICMS_ORIGEM");
     EscreveColunas(linha, {{"ICMS_ORIGEM_FRETE", 0},

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace {
+namespace escala_abate {
 
 // The day's greatest sequence of the order's company and line, plus 1 (1 for an empty day).
 const char* const kInsere =
@@ -33,9 +33,9 @@ void NaTransacao(db::Database& base, F&& passo) {
 
 double IncluiLoteEscala(db::Database& base, double ordem, core::DateTime data) {
     double lote = 0;
-    NaTransacao(base, [&](db::Connection& c) {
+    escala_abate::NaTransacao(base, [&](db::Connection& c) {
         db::BindList binds{{"DATA", core::Variant(data)}, {"ORDEM", core::Variant(ordem)}};
-        c.Execute(kInsere, binds);
+        c.Execute(escala_abate::kInsere, binds);
         db::BindList nenhum;
         lote = c.Execute("SELECT ORVEX_PEC.SQ_LOTE_ABATE.CURRVAL FROM DUAL", nenhum).rows.at(0).at(0).AsFloat();
     });
@@ -43,7 +43,7 @@ double IncluiLoteEscala(db::Database& base, double ordem, core::DateTime data) {
 }
 
 void MoveLoteEscala(db::Database& base, double lote, core::DateTime data, double empresa, double linha, bool adianta) {
-    NaTransacao(base, [&](db::Connection& c) {
+    escala_abate::NaTransacao(base, [&](db::Connection& c) {
         db::BindList binds{{"ID_LOTE_ABATE", core::Variant(lote)},
                            {"DATA", core::Variant(data)},
                            {"CODIGO_EMPRESA", core::Variant(empresa)},

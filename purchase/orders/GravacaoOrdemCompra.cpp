@@ -20,7 +20,7 @@
 #include "purchase/orders/OrdemCompra.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 
-namespace {
+namespace gravacao_ordem_compra {
 
 enum class Caixa { Aviso, Atencao, Erro };
 
@@ -122,15 +122,15 @@ void TF_OrdemCompra::MainTableBeforePost(db::DataSet& d) {
     const bool altera = d.State() == db::DataSetState::Edit;
     db::Field& pecuarista = d.FieldByName("Código Pecuarista");
     db::Field& propriedade = d.FieldByName("ID_PROPRIEDADE_RURAL");
-    const bool trocaParte = Mudou(pecuarista) || Mudou(propriedade);
+    const bool trocaParte = gravacao_ordem_compra::Mudou(pecuarista) || gravacao_ordem_compra::Mudou(propriedade);
     const core::Variant ordem = d.FieldByName("ID_ORDEM_COMPRA_GADO").Value();
 
     if (trocaParte && VerificaExisteEscalaAbate())
-        Recusa("ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será "
+        gravacao_ordem_compra::Recusa("ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será "
                "possivel alterar Pecuarista e Propriedade Rural.");
-    if (pecuarista.IsNull()) Recusa("ATENÇÃO! É necessário informar o Pecuarista!", Caixa::Aviso, "DBEdit2");
+    if (pecuarista.IsNull()) gravacao_ordem_compra::Recusa("ATENÇÃO! É necessário informar o Pecuarista!", gravacao_ordem_compra::Caixa::Aviso, "DBEdit2");
     if (propriedade.IsNull())
-        Recusa("ATENÇÃO! É necessário informar a Propriedade Rural!", Caixa::Aviso, "DBEdit3");
+        gravacao_ordem_compra::Recusa("ATENÇÃO! É necessário informar a Propriedade Rural!", gravacao_ordem_compra::Caixa::Aviso, "DBEdit3");
     if (altera) {
         const auto r = AbreConsulta(
             "SELECT R.PECUARISTA_PRINCIPAL, E.CODIGO_ENTIDADE FROM ORVEX_PEC.RECEBIMENTO_GADO R, ORVEX_VEN.ENTIDADE E "
@@ -139,18 +139,18 @@ void TF_OrdemCompra::MainTableBeforePost(db::DataSet& d) {
             {{"O", ordem}});
         if (!r->IsEmpty() && r->FieldByName("PECUARISTA_PRINCIPAL").AsInteger() == 1 &&
             r->FieldByName("CODIGO_ENTIDADE").AsString() == pecuarista.AsString())
-            Recusa("Já existe Recebimento para essa Ordem de Compra !\r\nPara alterar o Pecuarista e/ou Propriedade "
+            gravacao_ordem_compra::Recusa("Já existe Recebimento para essa Ordem de Compra !\r\nPara alterar o Pecuarista e/ou Propriedade "
                    "da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!",
-                   Caixa::Atencao);
+                   gravacao_ordem_compra::Caixa::Atencao);
     }
     int registro = 0;
-    if (inclui || (altera && Mudou(propriedade))) {
-        registro = ConsultaRegistro(F_SEFAZ, this, d);
+    if (inclui || (altera && gravacao_ordem_compra::Mudou(propriedade))) {
+        registro = gravacao_ordem_compra::ConsultaRegistro(F_SEFAZ, this, d);
         if (registro == 1)
-            Recusa("ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.", Caixa::Aviso,
+            gravacao_ordem_compra::Recusa("ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.", gravacao_ordem_compra::Caixa::Aviso,
                    "DBEdit2");
         if (registro == -1)
-            Recusa("ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por "
+            gravacao_ordem_compra::Recusa("ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por "
                    "favor, tente novamente mais tarde.");
     }
     // Asked here, written only when the whole chain lets the post through.
@@ -178,16 +178,16 @@ void TF_OrdemCompra::MainTableBeforePost(db::DataSet& d) {
         throw core::Abort();
     VerificaFaturada(ordem);
     VerificaDatas(d);
-    VerificaBloqueio(*Q_VerificaSituacao, propriedade.Value());
+    gravacao_ordem_compra::VerificaBloqueio(*Q_VerificaSituacao, propriedade.Value());
     if (d.FieldByName("ID_PROPRIEDADE_RURAL_RECEB").AsFloat() != 0)
-        VerificaBloqueio(*Q_VerificaSituacao, d.FieldByName("ID_PROPRIEDADE_RURAL_RECEB").Value());
+        gravacao_ordem_compra::VerificaBloqueio(*Q_VerificaSituacao, d.FieldByName("ID_PROPRIEDADE_RURAL_RECEB").Value());
     VerificaJanelaAbate(d);
     PosicaoPlanejador(d);
     VerificaCadastros(d);
     VerificaPrecoOriginacao(d);
     if (d.FieldByName("ID_PROPRIEDADE_RURAL_RECEB").Value() == propriedade.Value())
-        Recusa("Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!",
-               Caixa::Erro);
+        gravacao_ordem_compra::Recusa("Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!",
+               gravacao_ordem_compra::Caixa::Erro);
     if (levaAosDocumentos) levaAosDocumentos();
 }
 
@@ -200,7 +200,7 @@ void TF_OrdemCompra::VerificaFaturada(const core::Variant& ordem) {
         "WHERE L.ID_ORDEM_COMPRA_GADO = :O ORDER BY 1",
         {{"O", ordem}});
     if (!faturada.IsNull() && faturada.AsInteger() == 1)
-        Recusa("Operação não Permitida!\r\nOrdem de Compra Faturada!");
+        gravacao_ordem_compra::Recusa("Operação não Permitida!\r\nOrdem de Compra Faturada!");
 }
 
 void TF_OrdemCompra::VerificaDatas(db::DataSet& d) {
@@ -209,7 +209,7 @@ void TF_OrdemCompra::VerificaDatas(db::DataSet& d) {
         return;
     const db::Field& validade = d.FieldByName("DATA_VALIDADE");
     if (!validade.IsNull() && d.FieldByName("Data Abate").AsFloat() > validade.AsFloat())
-        Recusa("Operação não Permitida!\r\nA Data do Abate não poderá ser maior que a Data de Validade da Ordem de "
+        gravacao_ordem_compra::Recusa("Operação não Permitida!\r\nA Data do Abate não poderá ser maior que a Data de Validade da Ordem de "
                "Compra!");
 }
 
@@ -224,13 +224,13 @@ void TF_OrdemCompra::VerificaJanelaAbate(db::DataSet& d) {
     const core::Variant acima = janela->FieldByName("DATA_ACIMA").Value();
     const double abate = d.FieldByName("Data Abate").AsFloat();
     if (abate >= abaixo.AsFloat() && abate <= acima.AsFloat()) return;
-    Recusa("A Data do Abate deve estar entre: " + Data(abaixo) + " A " + Data(acima), Caixa::Aviso,
+    gravacao_ordem_compra::Recusa("A Data do Abate deve estar entre: " + gravacao_ordem_compra::Data(abaixo) + " A " + gravacao_ordem_compra::Data(acima), gravacao_ordem_compra::Caixa::Aviso,
            "AdrockDBDateTimeEdit2");
 }
 
 void TF_OrdemCompra::PosicaoPlanejador(db::DataSet& d) {
     db::Field& abate = d.FieldByName("Data Abate");
-    if (d.State() == db::DataSetState::Insert || Mudou(abate)) {
+    if (d.State() == db::DataSetState::Insert || gravacao_ordem_compra::Mudou(abate)) {
         const core::Variant n = PrimeiroValor(
             "SELECT /*PRG# 7184*/ COUNT(*) FROM ORVEX_PEC.ORDEM_COMPRA_GADO WHERE DATA_ABATE = :D "
             "AND ID_ORDEM_COMPRA_GADO <> :O",
@@ -239,8 +239,8 @@ void TF_OrdemCompra::PosicaoPlanejador(db::DataSet& d) {
     }
     d.FieldByName("NUMERO_DESCRICAO_OC")
         .SetAsString("O.C: Nº " + d.FieldByName("Número Ordem Compra").AsString() + "\r\nPec: " +
-                     Nome20(d.FieldByName("Código Pecuarista")) + "\r\nAss: " +
-                     Nome20(d.FieldByName("Código Assessor")) + "\r\nCabeças: " + d.FieldByName("CABECA").AsString());
+                     gravacao_ordem_compra::Nome20(d.FieldByName("Código Pecuarista")) + "\r\nAss: " +
+                     gravacao_ordem_compra::Nome20(d.FieldByName("Código Assessor")) + "\r\nCabeças: " + d.FieldByName("CABECA").AsString());
 }
 
 void TF_OrdemCompra::VerificaCadastros(db::DataSet& d) {
@@ -248,44 +248,44 @@ void TF_OrdemCompra::VerificaCadastros(db::DataSet& d) {
     const bool temCompra = compra.Active() && !compra.IsEmpty();
     if (temCompra && d.FieldByName("NUMERO_CAR").IsNull() &&
         compra.FieldByName("VALIDA_CADAST_AMBIENTAL_RURAL").AsInteger() == 1)
-        Recusa("Não é possivel efetuar a compra para este pecuarista! \r\nA propriedade rural não possui o Cadastro "
+        gravacao_ordem_compra::Recusa("Não é possivel efetuar a compra para este pecuarista! \r\nA propriedade rural não possui o Cadastro "
                "Ambiental.");
     if (temCompra && d.FieldByName("Código Funcionário").IsNull() &&
         compra.FieldByName("INFORMAR_COMPRADOR_OC").AsInteger() == 1)
-        Recusa("Não é possivel efetuar a compra para este pecuarista! \r\nA propriedade rural não possui o Comprador "
+        gravacao_ordem_compra::Recusa("Não é possivel efetuar a compra para este pecuarista! \r\nA propriedade rural não possui o Comprador "
                "Informado.");
     const core::Variant empresa = Q_Empresa->FieldByName("CODIGO_EMPRESA").Value();
     const std::string codigo = core::text::FormatFloat("0", empresa.IsNull() ? 0 : empresa.AsFloat());
     if (PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :E",
                       {{"E", empresa}})
             .AsInteger() == 0)
-        Recusa("Não existe parametros de Ordem de Compra de Gado configurado para a empresa " + codigo + ".");
+        gravacao_ordem_compra::Recusa("Não existe parametros de Ordem de Compra de Gado configurado para a empresa " + codigo + ".");
     if (PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E", {{"E", empresa}})
             .AsInteger() == 0)
-        Recusa("Não existe parametros de Compra de Gado configurado para a empresa " + codigo + ".");
+        gravacao_ordem_compra::Recusa("Não existe parametros de Compra de Gado configurado para a empresa " + codigo + ".");
     if (!validarOCTerceiro())
-        Recusa("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o Pecuarista " +
+        gravacao_ordem_compra::Recusa("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o Pecuarista " +
                    d.FieldByName("Código Pecuarista").AsString() + " - " + d.FieldByName("Pecuarista").AsString(),
-               Caixa::Aviso, "DBEdit2");
+               gravacao_ordem_compra::Caixa::Aviso, "DBEdit2");
     const core::Variant rastreabilidade = RetornaConfig("UTILIZA_RASTREABILIDADE");
     if ((d.FieldByName("RASTREADO").AsInteger() == 1 ||
          (!rastreabilidade.IsNull() && rastreabilidade.AsInteger() == 1)) &&
         d.FieldByName("SIGLA").IsNull())
-        Recusa("Atenção! O sistema está configurado para \"Utilizar Rastreabilidade\", portanto é obrigatório informar "
+        gravacao_ordem_compra::Recusa("Atenção! O sistema está configurado para \"Utilizar Rastreabilidade\", portanto é obrigatório informar "
                "a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!",
-               Caixa::Aviso, "DBEdt_Procedencia");
-    if (d.FieldByName("HABILITADO_UE").AsInteger() == 1 && Vazio(d.FieldByName("ID_DESTINO_ABATE")))
-        Recusa("A empresa da Ordem de Compra está com o parâmetro \"Habilitado Exportação para União Européia\" "
+               gravacao_ordem_compra::Caixa::Aviso, "DBEdt_Procedencia");
+    if (d.FieldByName("HABILITADO_UE").AsInteger() == 1 && gravacao_ordem_compra::Vazio(d.FieldByName("ID_DESTINO_ABATE")))
+        gravacao_ordem_compra::Recusa("A empresa da Ordem de Compra está com o parâmetro \"Habilitado Exportação para União Européia\" "
                "marcado.\rÉ obrigatório informar a PROCEDÊNCIA neste caso.",
-               Caixa::Aviso, "DBEdt_Procedencia");
+               gravacao_ordem_compra::Caixa::Aviso, "DBEdt_Procedencia");
     const db::Field& assessor = d.FieldByName("ID_ENTIDADE_ACESSOR");
     if (!assessor.IsNull() && assessor.AsFloat() != 0 && EntidadeAtiva(assessor.AsFloat()) == 0)
-        Recusa("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
-               Caixa::Erro);
+        gravacao_ordem_compra::Recusa("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+               gravacao_ordem_compra::Caixa::Erro);
     if (d.FieldByName("Código Pecuarista").AsFloat() > 0 &&
         EntidadeAtiva(d.FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat()) == 0)
-        Recusa("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
-               Caixa::Erro);
+        gravacao_ordem_compra::Recusa("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+               gravacao_ordem_compra::Caixa::Erro);
     if (!ValidaProcedencia(d)) throw core::Abort();
 }
 
@@ -303,7 +303,7 @@ void TF_OrdemCompra::VerificaPrecoOriginacao(db::DataSet& d) {
         {{"DATA", filtro}, {"E", Q_Empresa->FieldByName("CODIGO_EMPRESA").Value()}});
     if (d.State() != db::DataSetState::Insert) return;
     if (tabela.IsNull())
-        Recusa("Atenção! Não existe tabela de Preço vigente na data " + Data(filtro) + ". Por favor verifique!",
-               Caixa::Erro);
+        gravacao_ordem_compra::Recusa("Atenção! Não existe tabela de Preço vigente na data " + gravacao_ordem_compra::Data(filtro) + ". Por favor verifique!",
+               gravacao_ordem_compra::Caixa::Erro);
     d.FieldByName("ID_PRECO_ORIGINACAO").SetValue(tabela);
 }

@@ -10,7 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 
-namespace {
+namespace itens_ordem_compra {
 
 bool Vazio(const std::string& s) { return core::text::Trim(s).empty(); }
 
@@ -81,28 +81,28 @@ void VerificaItem(db::DataSet& item, const OrdemDoItem& ordem, bool exigeJustifi
         {item.FieldByName("CODIGO_RACA").AsString(), item.FieldByName("Código").AsString(),
          item.FieldByName("Quantidade").AsString(), item.FieldByName("Média de Peso").AsString(),
          item.FieldByName("Valor Arroba").AsString()});
-    if (!faltando.empty()) Recusa(faltando);
+    if (!faltando.empty()) itens_ordem_compra::Recusa(faltando);
     const std::string negativo =
         CampoNegativo(item.FieldByName("Quantidade").AsFloat(), item.FieldByName("Média de Peso").AsFloat(),
                       item.FieldByName("Valor Arroba").AsFloat());
-    if (!negativo.empty()) Recusa(negativo);
+    if (!negativo.empty()) itens_ordem_compra::Recusa(negativo);
     const core::Variant raca = item.FieldByName("CODIGO_RACA").AsVariant();
     const core::Variant idRaca =
-        Busca("SELECT ID_RACA FROM ORVEX_PEC.RACA WHERE CODIGO_RACA = :RACA", "RACA", raca);
-    if (idRaca.IsNull()) Recusa("Atenção: Raça não cadastrada!");
+        itens_ordem_compra::Busca("SELECT ID_RACA FROM ORVEX_PEC.RACA WHERE CODIGO_RACA = :RACA", "RACA", raca);
+    if (idRaca.IsNull()) itens_ordem_compra::Recusa("Atenção: Raça não cadastrada!");
     const core::Variant especie = item.FieldByName("Código").AsVariant();
-    if (Busca("SELECT ID_ESPECIE_GADO FROM ORVEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :CODIGO", "CODIGO", especie)
+    if (itens_ordem_compra::Busca("SELECT ID_ESPECIE_GADO FROM ORVEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :CODIGO", "CODIGO", especie)
             .IsNull())
-        Recusa("Atenção: Espécie não cadastrada!");
+        itens_ordem_compra::Recusa("Atenção: Espécie não cadastrada!");
     db::Field& codigo = item.FieldByName("Código");
     const bool especieMudou =
         item.State() == db::DataSetState::Insert || codigo.AsVariant() != codigo.OldValue();
-    if (especieMudou && EspecieRepetida(item, ordem.idOrdem))
-        Recusa("Atenção: A espécie informada já foi cadastrada para esta ordem de compra.", ui::MsgDlgType::mtError);
+    if (especieMudou && itens_ordem_compra::EspecieRepetida(item, ordem.idOrdem))
+        itens_ordem_compra::Recusa("Atenção: A espécie informada já foi cadastrada para esta ordem de compra.", ui::MsgDlgType::mtError);
     item.FieldByName("ID_RACA").SetAsVariant(idRaca);
 
     db::Query pauta;
-    Base(pauta);
+    itens_ordem_compra::Base(pauta);
     pauta.SQL().Add("SELECT DISTINCT P.VALOR FROM ORVEX_PEC.PAUTA_COMPRA_GADO P, ORVEX_MAT.ESTADO E");
     pauta.SQL().Add(" WHERE E.UF = P.UF AND P.UF = :UF AND P.ID_ESPECIE_GADO = :ESPECIE");
     pauta.ParamByName("UF").SetAsString(ordem.uf);
@@ -110,18 +110,18 @@ void VerificaItem(db::DataSet& item, const OrdemDoItem& ordem, bool exigeJustifi
     pauta.Open();
     if (!pauta.IsEmpty()) item.FieldByName("Valor Pauta").SetAsFloat(pauta.Fields(0).AsFloat());
 
-    VerificaPreco(item, ordem);
+    itens_ordem_compra::VerificaPreco(item, ordem);
     if (exigeJustificativa && core::text::Trim(item.FieldByName("JUSTIFICATIVA").AsString()).empty())
-        Recusa("É necessário informar uma Justificativa para a inclusão do item!");
+        itens_ordem_compra::Recusa("É necessário informar uma Justificativa para a inclusão do item!");
 
     db::Query classe;
-    Base(classe);
+    itens_ordem_compra::Base(classe);
     classe.SQL().Add("SELECT ID_CLASSIFICACAO_PESAGEM FROM ORVEX_PEC.CLASSIFICACAO_PESAGEM");
     classe.SQL().Add(" WHERE ID_ESPECIE_GADO = :ESPECIE AND CODIGO_EMPRESA = :EMPRESA");
     classe.ParamByName("ESPECIE").SetValue(especie);
     classe.ParamByName("EMPRESA").SetAsFloat(ordem.empresa);
     classe.Open();
-    if (classe.IsEmpty()) Recusa("Atenção! Não existe classificação pesagem para a Espécie Informada!");
+    if (classe.IsEmpty()) itens_ordem_compra::Recusa("Atenção! Não existe classificação pesagem para a Espécie Informada!");
 
     if (comissao.utiliza == 1 && item.FieldByName("ALIQUOTA_COMISSAO").IsNull())
         item.FieldByName("ALIQUOTA_COMISSAO")
@@ -137,7 +137,7 @@ std::string CampoObrigatorioFaltando(const ItemDigitado& item) {
         {&item.valorArroba, "ATENÇÃO: Valor unitário não informado! "},
     };
     for (const auto& [valor, mensagem] : campos)
-        if (Vazio(*valor)) return mensagem;
+        if (itens_ordem_compra::Vazio(*valor)) return mensagem;
     return "";
 }
 
@@ -162,9 +162,9 @@ ResultadoPreco AplicaCota(const std::string& metodo, const std::string& forma, d
     if (metodo == "G") {
         if (!cota.existe) return {"", "Não existe Cota para esta data! "};
         if (forma == "VI" && preco > limiteVista)
-            return {"", "Valor ultrapassa a Cota! O Valor à Vista permitido é " + Limite(limiteVista)};
+            return {"", "Valor ultrapassa a Cota! O Valor à Vista permitido é " + itens_ordem_compra::Limite(limiteVista)};
         if (forma == "PR" && preco > limitePrazo)
-            return {"", "Valor ultrapassa a Cota! O Valor à Prazo permitido é " + Limite(limitePrazo)};
+            return {"", "Valor ultrapassa a Cota! O Valor à Prazo permitido é " + itens_ordem_compra::Limite(limitePrazo)};
         return {preco > precoCota ? "L" : "O", ""};
     }
     if (!cota.existe || acimaLimite) return {"A", ""};
@@ -191,7 +191,7 @@ std::string DescricaoSituacao(const std::string& situacao) {
 
 CotaDia LeCota(double empresa, double dataReferencia, double especie, const std::string& uf) {
     db::Query q;
-    Base(q);
+    itens_ordem_compra::Base(q);
     q.SQL().Add("SELECT I.PRECO_AVISTA, I.PRECO_APRAZO");
     q.SQL().Add("  FROM ORVEX_PEC.COTA_COMPRA_GADO C, ORVEX_PEC.ITEM_COTA_COMPRA_GADO I");
     q.SQL().Add(" WHERE I.ID_COTA_COMPRA_GADO = C.ID_COTA_COMPRA_GADO");
@@ -214,7 +214,7 @@ CotaDia LeCota(double empresa, double dataReferencia, double especie, const std:
 LiberacaoPreco LeLiberacao(double empresa, double ordem, double especie, const std::string& forma,
                            double dataReferencia) {
     db::Query q;
-    Base(q);
+    itens_ordem_compra::Base(q);
     q.SQL().Add("SELECT FORMA_PAGAMENTO, VALOR_ARROBA_LIBERADO FROM ORVEX_PEC.LIBERACAO_COTA");
     q.SQL().Add(" WHERE CODIGO_EMPRESA = :EMPRESA AND ID_ORDEM_COMPRA_GADO = :ORDEM");
     q.SQL().Add("   AND ID_ESPECIE_GADO = :ESPECIE AND FORMA_PAGAMENTO = :FORMA AND DATA_VENCIMENTO = :DATA");
@@ -235,7 +235,7 @@ LiberacaoPreco LeLiberacao(double empresa, double ordem, double especie, const s
 
 bool LePrecoOriginacao(double idPrecoOriginacao, double especie, double& valorBase, double& margem) {
     db::Query q;
-    Base(q);
+    itens_ordem_compra::Base(q);
     q.SQL().Add("SELECT I.VALOR_BASE, I.VALOR_MARGEM_NEGOCIACAO");
     q.SQL().Add("  FROM ORVEX_PEC.PRECO_ORIGINACAO P, ORVEX_PEC.PRECO_ORIGINACAO_ITEM I");
     q.SQL().Add(" WHERE I.ID_PRECO_ORIGINACAO = P.ID_PRECO_ORIGINACAO");
@@ -251,9 +251,9 @@ bool LePrecoOriginacao(double idPrecoOriginacao, double especie, double& valorBa
 
 TComissaoEspecie ComissaoEspecie(const std::string& codigoAssessor) {
     TComissaoEspecie c;
-    if (Vazio(codigoAssessor)) return c;
+    if (itens_ordem_compra::Vazio(codigoAssessor)) return c;
     db::Query q;
-    Base(q);
+    itens_ordem_compra::Base(q);
     q.SQL().Add("SELECT T.ID_TIPO_COMISSAO, T.METODO_CALCULO, T.TIPO_VALOR_PERCENTUAL,");
     q.SQL().Add("       NVL(T.ALTERAR_ALIQUOTA_NEGOCIACAO, 0) ALTERAR_ALIQUOTA_NEGOCIACAO");
     q.SQL().Add("  FROM ORVEX_VEN.ENTIDADE E, ORVEX_PEC.ASSESSOR_PECUARIO A, ORVEX_PEC.TIPO_COMISSAO T");
@@ -270,7 +270,7 @@ TComissaoEspecie ComissaoEspecie(const std::string& codigoAssessor) {
 
 double aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado) {
     db::Query q;
-    Base(q);
+    itens_ordem_compra::Base(q);
     q.SQL().Add("SELECT ALIQUOTA_COMISSAO FROM ORVEX_PEC.TIPO_COMISSAO_ESPECIE");
     q.SQL().Add(" WHERE ID_TIPO_COMISSAO = :TIPO AND ID_ESPECIE_GADO = :ESPECIE");
     q.ParamByName("TIPO").SetAsInteger(idTipoComissao);
@@ -312,7 +312,7 @@ void AplicaComissaoItens(db::Query& itens, const TComissaoEspecie& comissao) {
 
 TotaisOrdem LeTotaisOrdem(double idOrdem) {
     db::Query q;
-    Base(q);
+    itens_ordem_compra::Base(q);
     q.SQL().Add("SELECT NVL(SUM(VALOR_TOTAL), 0) VALOR_TOTAL, NVL(SUM(VALOR_PAUTA), 0) VALOR_PAUTA,");
     q.SQL().Add("       NVL(SUM(CABECAS), 0) CABECAS, NVL(SUM(VALOR_ICMS), 0) VALOR_ICMS,");
     q.SQL().Add("       NVL(SUM(VALOR_FUNRURAL), 0) VALOR_FUNRURAL");

@@ -23,7 +23,7 @@
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/OrdemCompraDetalhePrioridadeMonitoramento.h"
 
-namespace {
+namespace monitoramento_detalhe {
 
 namespace tx = core::text;
 
@@ -144,7 +144,7 @@ std::string CarDaPropriedade(const core::Variant& propriedade) {
 }  // namespace
 
 void TF_OrdemCompraDetalhe::AtivaMonitoramento() {
-    const bool ligada = IntegracaoLigada();
+    const bool ligada = monitoramento_detalhe::IntegracaoLigada();
     pnlNumeroMonitoramentoTac->SetVisible(ligada);
     tbPropriedadeRecebimento->SetTabVisible(ligada);
     const bool pendente = Ordem().FieldByName("Situação").AsString() == "PE";
@@ -154,7 +154,7 @@ void TF_OrdemCompraDetalhe::AtivaMonitoramento() {
         tabMonitoramento->SetTabVisible(false);
         return;
     }
-    PropriedadesNaLista(kPropriedadesDaOrdem, Ordem());
+    monitoramento_detalhe::PropriedadesNaLista(monitoramento_detalhe::kPropriedadesDaOrdem, Ordem());
     tabMonitoramento->SetTabVisible(true);
     ReabreSolicitacoes();
     AtualizaBotoesMonitoramento();
@@ -172,18 +172,18 @@ void TF_OrdemCompraDetalhe::ReabreSolicitacoes() {
 void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {
     db::Query& lista = *Q_OrdemCompraMonitoramento;
     if (!lista.Active() || lista.IsEmpty()) return;
-    const char* legenda = Vazio(lista.FieldByName("ID_MONITORAMENTO")) ? kConsultar : kSolicitar;
+    const char* legenda = monitoramento_detalhe::Vazio(lista.FieldByName("ID_MONITORAMENTO")) ? monitoramento_detalhe::kConsultar : monitoramento_detalhe::kSolicitar;
     if (lista.FieldByName("PROPRIEDADE_PRINCIPAL").AsInteger() == 1) btnIntegracaoNicePlanet->SetCaption(legenda);
     if (lista.FieldByName("PROPRIEDADE_RECEBIMENTO").AsInteger() == 1) btnSolicitacaoReceb->SetCaption(legenda);
 }
 
 void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(ui::Component* Sender) {
     db::Query& o = Ordem();
-    if (Editando(o)) {
+    if (monitoramento_detalhe::Editando(o)) {
         o.Post();
         o.Edit();
     }
-    PropriedadesNaLista(kPropriedadesDaOrdem, o);
+    monitoramento_detalhe::PropriedadesNaLista(monitoramento_detalhe::kPropriedadesDaOrdem, o);
     tNicePlanetAPI cliente(o.GetDatabase());
     db::Query& lista = *Q_OrdemCompraMonitoramento;
     auto fim = [&] {
@@ -192,39 +192,39 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(ui::Component* Sender) 
     };
     try {
         ReabreSolicitacoes();
-        LimpaClausulaIn(kPropriedadesOferecidas);
+        LimpaClausulaIn(monitoramento_detalhe::kPropriedadesOferecidas);
         BotaoMonitoramento botao = BotaoMonitoramento::NovaSolicitacao;
         core::Variant propriedade;
         if (Sender == bNovaSolicitacao) {
-            PropriedadesNaLista(kPropriedadesOferecidas, o);
+            monitoramento_detalhe::PropriedadesNaLista(monitoramento_detalhe::kPropriedadesOferecidas, o);
         } else {
             const bool recebimento = Sender == btnSolicitacaoReceb;
             botao = recebimento ? BotaoMonitoramento::PropriedadeRecebimento : BotaoMonitoramento::Propriedade;
             propriedade = core::Variant(
                 o.FieldByName(recebimento ? "ID_PROPRIEDADE_RURAL_RECEB" : "ID_PROPRIEDADE_RURAL").AsFloat());
-            InsereClausulaIn(kPropriedadesOferecidas, propriedade);
+            InsereClausulaIn(monitoramento_detalhe::kPropriedadesOferecidas, propriedade);
         }
         const std::string ordem = Numero(o.FieldByName("Número Ordem Compra").Value());
-        const std::string unidade = Compra().FieldByName("NICEPLANET_CODIGO_UNIDADE").AsString();
-        const int linha = LinhaAConsultar(botao, Linhas(lista), propriedade.IsNull() ? 0 : propriedade.AsFloat());
+        const std::string unidade = monitoramento_detalhe::Compra().FieldByName("NICEPLANET_CODIGO_UNIDADE").AsString();
+        const int linha = LinhaAConsultar(botao, monitoramento_detalhe::Linhas(lista), propriedade.IsNull() ? 0 : propriedade.AsFloat());
         if (linha >= 0) {
             lista.First();
             lista.MoveBy(linha);
-            const std::string car = CarDaPropriedade(propriedade);
+            const std::string car = monitoramento_detalhe::CarDaPropriedade(propriedade);
             if (!car.empty()) {
                 const TMonitoramento m = cliente.obterMonitoramento(
                     car, unidade, ordem, lista.FieldByName("ID_SOLICITACAO").AsString(), true,
                     Numero(o.FieldByName("PRIORIDADE_SOLICITACAO").Value()), " ", Numero(propriedade));
                 if (!m.idSolicitacao.empty()) {
-                    EmEdicao(o);
-                    EmEdicao(lista);
-                    PoeSituacao(lista, m);
+                    monitoramento_detalhe::EmEdicao(o);
+                    monitoramento_detalhe::EmEdicao(lista);
+                    monitoramento_detalhe::PoeSituacao(lista, m);
                     lista.FieldByName("ID_SOLICITACAO").SetAsString(m.idSolicitacao);
-                    if (VazioOuZero(lista.FieldByName("ID_ORDEM_COMPRA_GADO")))
+                    if (monitoramento_detalhe::VazioOuZero(lista.FieldByName("ID_ORDEM_COMPRA_GADO")))
                         lista.FieldByName("ID_ORDEM_COMPRA_GADO").SetValue(o.FieldByName("Número Ordem Compra").Value());
                     if (m.status_solicitacao == "2") {
-                        PoeMonitoramento(lista, m);
-                        PoeResposta(lista, m);
+                        monitoramento_detalhe::PoeMonitoramento(lista, m);
+                        monitoramento_detalhe::PoeResposta(lista, m);
                         // Each farm's answer is its own TAC number: the receiving farm's never
                         // overwrites the order's.
                         o.FieldByName(botao == BotaoMonitoramento::PropriedadeRecebimento ? "NUMERO_MONIT_TAC_RECEB"
@@ -241,25 +241,25 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(ui::Component* Sender) 
             dialogo.rdgPrioridade->SetItemIndex(o.FieldByName("PRIORIDADE_SOLICITACAO").AsInteger() == 1 ? 1 : 0);
             dialogo.ShowModal();
             if (dialogo.vConfirmaSolicitacao) {
-                EmEdicao(o);
+                monitoramento_detalhe::EmEdicao(o);
                 const int prioridade = dialogo.rdgPrioridade->ItemIndex() == 1 ? 1 : 0;
                 o.FieldByName("PRIORIDADE_SOLICITACAO").SetAsInteger(prioridade);
                 const std::string observacao = dialogo.edtObservacao->Text();
                 const core::Variant escolhida = dialogo.PropriedadeEscolhida();
-                const std::string car = CarDaPropriedade(escolhida);
+                const std::string car = monitoramento_detalhe::CarDaPropriedade(escolhida);
                 if (!car.empty()) {
-                    if (SolicitacaoPendente(Linhas(lista), escolhida.AsFloat())) {
-                        Aviso("Operação não permitida! Já existe uma Solicitação Pendente");
+                    if (SolicitacaoPendente(monitoramento_detalhe::Linhas(lista), escolhida.AsFloat())) {
+                        monitoramento_detalhe::Aviso("Operação não permitida! Já existe uma Solicitação Pendente");
                     } else {
                         const TMonitoramento m = cliente.obterMonitoramento(car, unidade, ordem, "", true,
                                                                             std::to_string(prioridade), observacao,
                                                                             Numero(escolhida));
                         if (!m.status_solicitacao.empty() && m.idSolicitacao != "0") {
                             lista.Append();
-                            PoeSituacao(lista, m);
-                            PoeTexto(lista, "ID_SOLICITACAO", m.idSolicitacao);
+                            monitoramento_detalhe::PoeSituacao(lista, m);
+                            monitoramento_detalhe::PoeTexto(lista, "ID_SOLICITACAO", m.idSolicitacao);
                             lista.FieldByName("DATA_SOLICITACAO").SetAsDateTime(DataServidor());
-                            PoeResposta(lista, m);
+                            monitoramento_detalhe::PoeResposta(lista, m);
                             lista.FieldByName("ID_PROPRIEDADE_RURAL").SetValue(core::Variant(escolhida.AsFloat()));
                             lista.Post();
                         }
@@ -268,7 +268,7 @@ void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(ui::Component* Sender) 
             }
         }
     } catch (...) {
-        if (Editando(lista)) lista.Cancel();
+        if (monitoramento_detalhe::Editando(lista)) lista.Cancel();
         fim();
         throw;
     }
@@ -288,27 +288,27 @@ void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(ui::Component*) {
         if (!atual.IsNull()) lista.Locate("ID_ORDEM_COMPRA_MONITORAMENTO", atual);
     };
     try {
-        if (lista.Active() && !lista.IsEmpty() && !Vazio(lista.FieldByName("ID_SOLICITACAO"))) {
+        if (lista.Active() && !lista.IsEmpty() && !monitoramento_detalhe::Vazio(lista.FieldByName("ID_SOLICITACAO"))) {
             const std::string solicitacao = lista.FieldByName("ID_SOLICITACAO").AsString();
             const TMonitoramento m = cliente.obterMonitoramento(
-                o.FieldByName("NUMERO_CAR").AsString(), Compra().FieldByName("NICEPLANET_CODIGO_UNIDADE").AsString(),
+                o.FieldByName("NUMERO_CAR").AsString(), monitoramento_detalhe::Compra().FieldByName("NICEPLANET_CODIGO_UNIDADE").AsString(),
                 Numero(o.FieldByName("Número Ordem Compra").Value()), solicitacao, true,
                 Numero(o.FieldByName("PRIORIDADE_SOLICITACAO").Value()), " ", "0");
             if (!m.idSolicitacao.empty()) {
-                EmEdicao(o);
-                EmEdicao(lista);
-                PoeSituacao(lista, m);
-                if (m.status_solicitacao == "2") PoeMonitoramento(lista, m);
+                monitoramento_detalhe::EmEdicao(o);
+                monitoramento_detalhe::EmEdicao(lista);
+                monitoramento_detalhe::PoeSituacao(lista, m);
+                if (m.status_solicitacao == "2") monitoramento_detalhe::PoeMonitoramento(lista, m);
                 lista.Post();
             }
             const core::Variant monitoramento =
                 PrimeiroValor("SELECT MAX(ID_MONITORAMENTO) FROM ORVEX_PEC.ORDEM_COMPRA_MONITORAMENTO "
                               "WHERE ID_ORDEM_COMPRA_GADO = :O AND ID_SOLICITACAO = :S",
                               {{"O", o.FieldByName("Número Ordem Compra").Value()}, {"S", core::Variant(solicitacao)}});
-            if (!monitoramento.IsNull() && !tx::Trim(monitoramento.AsString()).empty()) {
+            if (!monitoramento.IsNull() && !monitoramento_detalhe::tx::Trim(monitoramento.AsString()).empty()) {
                 Grava();
                 Altera();
-                EmEdicao(o);
+                monitoramento_detalhe::EmEdicao(o);
                 o.FieldByName(lista.FieldByName("PROPRIEDADE_PRINCIPAL").AsInteger() != 1 ? "NUMERO_MONIT_TAC_RECEB"
                                                                                           : "NUMERO_MONITORAMENTO_TAC")
                     .SetAsString(monitoramento.AsString());
@@ -317,7 +317,7 @@ void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(ui::Component*) {
             }
         }
     } catch (...) {
-        if (Editando(lista)) lista.Cancel();
+        if (monitoramento_detalhe::Editando(lista)) lista.Cancel();
         fim();
         throw;
     }
@@ -347,7 +347,7 @@ void TF_OrdemCompraDetalhe::tbvMonitoramentoCellDblClick(ui::Component*, ui::cxG
     if (!Column || Column->FieldName() != "LINK_PDF_RESULTADO") return;
     db::Query& monitoramentos = *Q_Monitoramento;
     if (!monitoramentos.Active() || monitoramentos.IsEmpty()) return;
-    const std::string link = tx::Trim(monitoramentos.FieldByName("LINK_PDF_RESULTADO").AsString());
+    const std::string link = monitoramento_detalhe::tx::Trim(monitoramentos.FieldByName("LINK_PDF_RESULTADO").AsString());
     // Whatever the service answered reaches the shell only as a web link.
     if (LinkResultadoAbrivel(link)) os::ShellOpen(link);
 }

@@ -18,7 +18,7 @@
 #include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/PrecoLote.h"
 
-namespace {
+namespace negociacao_ordem {
 
 bool Editando(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
@@ -38,7 +38,7 @@ void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool AHabilitar) {
     txtDescricaoSituacaoMercadoFuturo->SetVisible(AHabilitar);
     edtJustificativaMercadoFuturo->SetVisible(AHabilitar);
     if (AHabilitar) {
-        if (Editando(o) && o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").AsString().empty()) {
+        if (negociacao_ordem::Editando(o) && o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").AsString().empty()) {
             o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").SetAsString("P");
             o.FieldByName("DESCR_SIT_NEGOCIACAO_M_FUTURO").SetAsString("Pendente");
             o.FieldByName("RESPOSTA_NEGOCIACAO_M_FUTURO").Clear();
@@ -46,10 +46,10 @@ void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool AHabilitar) {
         }
         edtJustificativaMercadoFuturo->SetReadOnly(true);
         txtDescricaoSituacaoMercadoFuturo->SetColor(
-            CorSituacaoMercadoFuturo(o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").AsString()));
+            negociacao_ordem::CorSituacaoMercadoFuturo(o.FieldByName("SITUACAO_NEGOCIACAO_M_FUTURO").AsString()));
         return;
     }
-    if (!Editando(o)) return;
+    if (!negociacao_ordem::Editando(o)) return;
     for (const char* campo : {"SITUACAO_NEGOCIACAO_M_FUTURO", "RESPOSTA_NEGOCIACAO_M_FUTURO",
                               "DESCR_SIT_NEGOCIACAO_M_FUTURO", "JUSTIFICA_RECUSA_NEGOCIACAO"})
         if (!o.FieldByName(campo).IsNull()) o.FieldByName(campo).Clear();

@@ -37,7 +37,7 @@
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
 
-namespace {
+namespace ordem_compra_detalhe {
 
 namespace tx = core::text;
 
@@ -262,15 +262,15 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query*& M_Table) {
             b->SetEnabled(estado->ligado);
             b->SetHint(estado->dica);
         }
-        Liga(s.modificar, {btnModificar});
-        Liga(s.incluiItem, {SpeedButton6});
-        Liga(s.alteraItem, {SpeedButton11});
-        Liga(s.excluiItem, {SpeedButton13});
-        Liga(s.incluiPagamento, {SpeedButton15});
-        Liga(s.excluiPagamento, {SpeedButton16});
+        ordem_compra_detalhe::Liga(s.modificar, {btnModificar});
+        ordem_compra_detalhe::Liga(s.incluiItem, {SpeedButton6});
+        ordem_compra_detalhe::Liga(s.alteraItem, {SpeedButton11});
+        ordem_compra_detalhe::Liga(s.excluiItem, {SpeedButton13});
+        ordem_compra_detalhe::Liga(s.incluiPagamento, {SpeedButton15});
+        ordem_compra_detalhe::Liga(s.excluiPagamento, {SpeedButton16});
         if (s.gradePagamentoSomenteLeitura) DBGrid14->SetReadOnly(*s.gradePagamentoSomenteLeitura);
-        Liga(s.tabelasDesconto, {btnIncluirTabelaDesconto, btnAlterarTabelaDesconto});
-        Liga(s.mercadoFuturo, {ckbNegociacaoMercadoFuturo});
+        ordem_compra_detalhe::Liga(s.tabelasDesconto, {btnIncluirTabelaDesconto, btnAlterarTabelaDesconto});
+        ordem_compra_detalhe::Liga(s.mercadoFuturo, {ckbNegociacaoMercadoFuturo});
     }
     EntradaTrava t;
     t.variante = VarianteAprovacao::AtivaBotoes;
@@ -328,15 +328,15 @@ void TF_OrdemCompraDetalhe::TravaAprovacaoAbertura() {
 
 void TF_OrdemCompraDetalhe::AplicaTrava(const EstadoTrava& trava) {
     if (!trava.aplica) return;
-    Liga(trava.incluiItem, {SpeedButton6});
-    Liga(trava.alteraExcluiItem, {SpeedButton11, SpeedButton13});
-    Liga(trava.cabecalho, {DBEdit1, SpeedButton12, DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
+    ordem_compra_detalhe::Liga(trava.incluiItem, {SpeedButton6});
+    ordem_compra_detalhe::Liga(trava.alteraExcluiItem, {SpeedButton11, SpeedButton13});
+    ordem_compra_detalhe::Liga(trava.cabecalho, {DBEdit1, SpeedButton12, DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
                            DBEDT_ResponsavelAbate, BTN_ResponsavelAbate});
-    Liga(trava.datas, {DBDateEdit1, DBDateEdit2});
-    Liga(trava.incluiExcluiPagamento, {SpeedButton15, SpeedButton16});
+    ordem_compra_detalhe::Liga(trava.datas, {DBDateEdit1, DBDateEdit2});
+    ordem_compra_detalhe::Liga(trava.incluiExcluiPagamento, {SpeedButton15, SpeedButton16});
     if (trava.gradePagamentoSomenteLeitura) DBGrid14->SetReadOnly(*trava.gradePagamentoSomenteLeitura);
-    Liga(trava.termosNegociacao, {cxDBRadioGroup1, DBCheckBox1, cxDBRadioGroupNegociacao});
-    Liga(trava.moeda, {DBEdit4, b_moeda});
+    ordem_compra_detalhe::Liga(trava.termosNegociacao, {cxDBRadioGroup1, DBCheckBox1, cxDBRadioGroupNegociacao});
+    ordem_compra_detalhe::Liga(trava.moeda, {DBEdit4, b_moeda});
 }
 
 void TF_OrdemCompraDetalhe::ModoConsulta() {
@@ -371,9 +371,9 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     v_id_modifica_oc = o.FieldByName("ID_MODIFICA_OC").AsFloat();
 
     const core::Variant empresa = o.FieldByName("Empresa").Value();
-    ReabreCom(*Q_Parametros, "CODIGO_EMPRESA", empresa);
+    ordem_compra_detalhe::ReabreCom(*Q_Parametros, "CODIGO_EMPRESA", empresa);
     vAssessorAnterior = static_cast<int>(o.FieldByName("Código Assessor").AsFloat());
-    ReabreCom(*lista.janela()->Q_Parametro_Compra, "CODIGO_EMPRESA", empresa);
+    ordem_compra_detalhe::ReabreCom(*lista.janela()->Q_Parametro_Compra, "CODIGO_EMPRESA", empresa);
     const db::Query& compra = *lista.janela()->Q_Parametro_Compra;
     AtivaQuery();
     AtualizaComissaoItens();
@@ -392,7 +392,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     TabPesoVivo->SetTabVisible(pesoVivo && !porLote);
     TabPesoVivoLote->SetTabVisible(pesoVivo && porLote);
 
-    ReabreCom(*Q_Funcionario, "USERNAME", RetornaUsuario());
+    ordem_compra_detalhe::ReabreCom(*Q_Funcionario, "USERNAME", RetornaUsuario());
     DBCheckBox2->SetVisible(compra.FieldByName("VISUALIZA_COMPRA_TRANSFERENCIA").AsInteger() == 1);
     if (modo == "O" && !Q_Funcionario->IsEmpty() && !Q_Funcionario->FieldByName("PERMISSAO_ORDEM_COMPRA_GADO").IsNull())
         TabSheet12->SetTabVisible(Q_Funcionario->FieldByName("PERMISSAO_ORDEM_COMPRA_GADO").AsInteger() == 1);
@@ -401,7 +401,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_ASSESSOR").SetAsFloat(6);
     Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_POPRIETARIO").SetAsFloat(5);
     Q_Tipo_Entidade->Open();
-    ReabreCom(*Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+    ordem_compra_detalhe::ReabreCom(*Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
     DBCheckBox4->SetCaption(Q_Parametros->FieldByName("UTILIZA_ALIQUOTA_DESCONTO").AsInteger() == 1 ? "Funrural Livre"
                                                                                                   : "Desconto Livre");
     DBCheckBox5->SetVisible(Q_Parametros->FieldByName("IMPRIME_DESPESAS_ACESSORIAS_OC").AsInteger() != 0);
@@ -418,7 +418,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     }
     ReabreLotes();
 
-    if (Editando(o)) {
+    if (ordem_compra_detalhe::Editando(o)) {
         static const std::pair<const char*, const char*> textos[] = {
             {"PE", "Pendente"}, {"AC", "Calculado"}, {"AP", "Aprovado"}, {"FE", "Fechado"}, {"CA", "Cancelado"}};
         for (const auto& [codigo, texto] : textos)
@@ -429,7 +429,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     if (gera_faturamento_ordem_compra == 1) {
         db::Query* q = &o;
         AtivaBotoes(q);
-    } else if (Editando(o)) {
+    } else if (ordem_compra_detalhe::Editando(o)) {
         if (lista.existeEscalaAbate())
             for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit2, SpeedButton9, DBEdit3, SpeedButton10,
                                                                      DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
@@ -447,7 +447,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
     else if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
 
-    if (!VazioOuZero(o.FieldByName("Código Pecuarista"))) {
+    if (!ordem_compra_detalhe::VazioOuZero(o.FieldByName("Código Pecuarista"))) {
         AtivaEntidade(o.FieldByName("Código Pecuarista").AsFloat());
         const core::Variant id = Q_Entidade->FieldByName("ID_ENTIDADE").Value();
         const core::Variant relacao =
@@ -457,8 +457,8 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
             ui::MessageDlg("O Código selecionado não é um pecuarista válido! ", ui::MsgDlgType::mtInformation,
                            ui::mbOK, &ModuleApplication());
             if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-            if (Editando(o)) o.FieldByName("Pecuarista").Clear();
-        } else if (Editando(o)) {
+            if (ordem_compra_detalhe::Editando(o)) o.FieldByName("Pecuarista").Clear();
+        } else if (ordem_compra_detalhe::Editando(o)) {
             o.FieldByName("Pecuarista")
                 .SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "",
                                        o.FieldByName("Código Pecuarista").Value()));
@@ -478,7 +478,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     DigitaValorComissao();
     tabContaBancaria->SetTabVisible(compra.FieldByName("CONTA_BANCARIA_FAVORECIDO").AsInteger() == 1);
     if (tabContaBancaria->TabVisible()) AtivaContasBancarias();
-    ReabreCom(*Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", o.FieldByName("ID_PROPRIEDADE_RURAL").Value());
+    ordem_compra_detalhe::ReabreCom(*Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", o.FieldByName("ID_PROPRIEDADE_RURAL").Value());
     VerificaCartaoAssinatura();
     AtivaMonitoramento();
     tabApiIntegracao->SetTabVisible(lista.janela()->Q_Empresa->Active() && !lista.janela()->Q_Empresa->IsEmpty() &&
@@ -499,7 +499,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::Component* Sender) {
     PageControl1->SetActivePage(TabGeral);
     TbS_GuiaRecolhimentoICMS->SetTabVisible(compra.FieldByName("INFORMAR_GUIA_RECOLHIMENTO").AsInteger() == 1);
     if (TbS_GuiaRecolhimentoICMS->TabVisible())
-        ReabreCom(*Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+        ordem_compra_detalhe::ReabreCom(*Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
     if (TabPesoVivoLote->TabVisible()) AbreNegociacaoLotes();
 }
 
@@ -513,7 +513,7 @@ void TF_OrdemCompraDetalhe::HabilitaDespesaAcessoria(double ordem) {
 void TF_OrdemCompraDetalhe::VerificaCartaoAssinatura() {
     db::Query& o = Ordem();
     const bool exige = o.FieldByName("EXIGE_CONFERENCIA_ASSINATURA").AsInteger() == 1;
-    const bool temPecuarista = !Vazio(o.FieldByName("ID_PECUARISTA"));
+    const bool temPecuarista = !ordem_compra_detalhe::Vazio(o.FieldByName("ID_PECUARISTA"));
     const CartaoAssinatura cartao =
         exige && temPecuarista ? LeCartaoAssinatura(o.FieldByName("ID_PECUARISTA").AsFloat()) : CartaoAssinatura{};
     const EstadoCartao e = StatusCartaoAssinatura(exige, temPecuarista, cartao);
@@ -531,7 +531,7 @@ void TF_OrdemCompraDetalhe::btnCartaoAssinaturaClick(ui::Component*) {
 
 void TF_OrdemCompraDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
     db::Query& o = Ordem();
-    if (DBEdit1->Enabled() && Editando(o) && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    if (DBEdit1->Enabled() && ordem_compra_detalhe::Editando(o) && DBEdit1->CanFocus()) DBEdit1->SetFocus();
     TF_DetailGrid5::FormClose(Sender, Action);
     if (Action == ui::CloseAction::caNone) return;
     ExecutaSql({"Begin", "ORVEX_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros ::= 0;", "End;"}, {});
@@ -562,9 +562,9 @@ void TF_OrdemCompraDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Ac
             Q_Atualiza_Pesos->ExecSQL();
         }
     }
-    if (!Vazio(Q_Forma_Pagamento->FieldByName("Código")) && Q_Forma_Pagamento->State() == db::DataSetState::Edit)
+    if (!ordem_compra_detalhe::Vazio(Q_Forma_Pagamento->FieldByName("Código")) && Q_Forma_Pagamento->State() == db::DataSetState::Edit)
         Q_Forma_Pagamento->Post();
-    if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
+    if (ordem_compra_detalhe::Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
     const double modifica = o.FieldByName("ID_MODIFICA_OC").AsFloat();
     if (modifica > 0 && modifica != v_id_modifica_oc) {
         ExecutaSql({"Begin", "   ORVEX_PEC.pkg_ordem_compra_gado.gera_aprov_modificacao_oc(:id_ordem_compra_gado); commit;",
@@ -572,7 +572,7 @@ void TF_OrdemCompraDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Ac
               {{"id_ordem_compra_gado", o.FieldByName("Número Ordem Compra").Value()}});
         v_id_modifica_oc = modifica;
     }
-    if (Editando(o)) return;
+    if (ordem_compra_detalhe::Editando(o)) return;
     const core::Variant atual = o.IsEmpty() ? core::Variant() : o.FieldByName("Número Ordem Compra").Value();
     o.Close();
     o.Open();
@@ -581,7 +581,7 @@ void TF_OrdemCompraDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Ac
 
 void TF_OrdemCompraDetalhe::B_GravaClick(ui::Component* Sender) {
     TF_DetailGrid5::B_GravaClick(Sender);
-    if (Editando(*Q_LoteAbate)) {
+    if (ordem_compra_detalhe::Editando(*Q_LoteAbate)) {
         Q_LoteAbate->Post();
     }
 }
@@ -602,7 +602,7 @@ void TF_OrdemCompraDetalhe::B_NovoClick(ui::Component* Sender) {
 
 void TF_OrdemCompraDetalhe::AtivaEntidade(double entidade) {
     Q_Entidade->Close();
-    Q_Entidade->ParamByName("ENTIDADE").SetAsString(tx::FormatFloat("0", entidade));
+    Q_Entidade->ParamByName("ENTIDADE").SetAsString(ordem_compra_detalhe::tx::FormatFloat("0", entidade));
     Q_Entidade->Open();
 }
 
@@ -612,10 +612,10 @@ void TF_OrdemCompraDetalhe::DBEdit1Enter(ui::Component*) {
 
 void TF_OrdemCompraDetalhe::DBEdit1Exit(ui::Component*) {
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     digita_comissao = false;
     db::Field& codigo = o.FieldByName("Código Assessor");
-    if (Vazio(codigo)) {
+    if (ordem_compra_detalhe::Vazio(codigo)) {
         o.FieldByName("ID_ENTIDADE_ACESSOR").Clear();
         o.FieldByName("Assessor Pecuário").Clear();
         return;
@@ -628,7 +628,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(ui::Component*) {
         return;
     }
     if (EntidadeAtiva(id) != 1)
-        Para("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+        ordem_compra_detalhe::Para("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
              ui::MsgDlgType::mtError);
     const core::Variant relacao =
         PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
@@ -653,7 +653,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(ui::Component*) {
 void TF_OrdemCompraDetalhe::ConferePecuarista(ui::WinControl* caixa, const core::Variant& id,
                                              const core::Variant& codigo, const char* campoNome) {
     db::Query& o = Ordem();
-    if (EntidadeAtiva(id.AsFloat()) != 1) Para(kPecuaristaInativo, ui::MsgDlgType::mtError);
+    if (EntidadeAtiva(id.AsFloat()) != 1) ordem_compra_detalhe::Para(ordem_compra_detalhe::kPecuaristaInativo, ui::MsgDlgType::mtError);
     const core::Variant relacao =
         PrimeiroValor("SELECT 1 FROM ORVEX_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = :E AND ID_TIPO_ENTIDADE = :T",
                       {{"E", id}, {"T", Q_Tipo_Entidade->FieldByName("Proprietario").Value()}});
@@ -669,16 +669,16 @@ void TF_OrdemCompraDetalhe::ConferePecuarista(ui::WinControl* caixa, const core:
 
 void TF_OrdemCompraDetalhe::DBEdit2Exit(ui::Component*) {
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     db::Field& codigo = o.FieldByName("Código Pecuarista");
-    if (!Vazio(codigo)) {
+    if (!ordem_compra_detalhe::Vazio(codigo)) {
         AtivaEntidade(codigo.AsFloat());
         const core::Variant id = Q_Entidade->IsEmpty() ? core::Variant(0.0) : Q_Entidade->FieldByName("ID_ENTIDADE").Value();
         o.FieldByName("ID_ENTIDADE_PROPRIETARIO").SetValue(id);
         o.FieldByName("ID_PECUARISTA").SetValue(id);
         VerificaCartaoAssinatura();
     }
-    if (!VazioOuZero(codigo)) {
+    if (!ordem_compra_detalhe::VazioOuZero(codigo)) {
         const core::Variant id = o.FieldByName("ID_ENTIDADE_PROPRIETARIO").Value();
         ConferePecuarista(DBEdit2, id, codigo.Value(), "Pecuarista");
         db::Query p;
@@ -717,14 +717,14 @@ void TF_OrdemCompraDetalhe::AtivaResponsavelAbate(const std::string& tipo) {
     db::Query& o = Ordem();
     if (tipo != "T") {
         PNL_ResponsavelAbate->SetVisible(false);
-        if (!Editando(o)) return;
+        if (!ordem_compra_detalhe::Editando(o)) return;
         for (const char* c : {"ID_ENTIDADE_RESPONSAVEL_ABATE", "CODIGO_RESPONSAVEL_ABATE", "RESPONSAVEL_ABATE"})
             o.FieldByName(c).Clear();
         return;
     }
     PNL_ResponsavelAbate->SetVisible(true);
     if (!DBEDT_ResponsavelAbate->Enabled()) return;
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     if (o.FieldByName("CODIGO_RESPONSAVEL_ABATE").IsNull() && !o.FieldByName("Código Pecuarista").IsNull()) {
         o.FieldByName("ID_ENTIDADE_RESPONSAVEL_ABATE").SetValue(o.FieldByName("ID_PECUARISTA").Value());
         o.FieldByName("CODIGO_RESPONSAVEL_ABATE").SetValue(o.FieldByName("Código Pecuarista").Value());
@@ -736,8 +736,8 @@ void TF_OrdemCompraDetalhe::AtivaResponsavelAbate(const std::string& tipo) {
 
 void TF_OrdemCompraDetalhe::DBEDT_ResponsavelAbateExit(ui::Component*) {
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
-    if (tx::Trim(DBEDT_ResponsavelAbate->Text()).empty()) {
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
+    if (ordem_compra_detalhe::tx::Trim(DBEDT_ResponsavelAbate->Text()).empty()) {
         o.FieldByName("ID_ENTIDADE_RESPONSAVEL_ABATE").Clear();
         o.FieldByName("RESPONSAVEL_ABATE").Clear();
         return;
@@ -755,10 +755,10 @@ void TF_OrdemCompraDetalhe::DBEDT_ResponsavelAbateExit(ui::Component*) {
         throw core::Abort();
     }
     if (EntidadeAtiva(o.FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat()) != 1)
-        Para(kPecuaristaInativo, ui::MsgDlgType::mtError);
+        ordem_compra_detalhe::Para(ordem_compra_detalhe::kPecuaristaInativo, ui::MsgDlgType::mtError);
     // The responsible slaughters in the plant's name: an inactive one is refused like the seller.
     if (EntidadeAtiva(idResponsavel) != 1)
-        Para("Atenção! Esse Responsável pelo Abate encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+        ordem_compra_detalhe::Para("Atenção! Esse Responsável pelo Abate encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
              ui::MsgDlgType::mtError);
     o.FieldByName("RESPONSAVEL_ABATE").SetValue(RetornaCampo("ORVEX_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo));
 }
@@ -806,7 +806,7 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& d) {
     ordem.codigoAssessor = o.FieldByName("Código Assessor").AsString();
     ordem.idPrecoOriginacao = o.FieldByName("ID_PRECO_ORIGINACAO").AsString();
     db::Query& tabelas = *lista.janela()->QPrecoOriginacao;
-    ReabreCom(tabelas, "CODIGO_EMPRESA", o.FieldByName("Empresa").Value());
+    ordem_compra_detalhe::ReabreCom(tabelas, "CODIGO_EMPRESA", o.FieldByName("Empresa").Value());
     if (tabelas.Locate("ID_PRECO_ORIGINACAO", o.FieldByName("ID_PRECO_ORIGINACAO").Value()))
         ordem.descricaoPrecoOriginacao = tabelas.FieldByName("DESCRICAO").AsString();
     ordem.validarCotaOc = static_cast<int>(compra.FieldByName("VALIDAR_COTA_OC").AsInteger());
@@ -823,7 +823,7 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterDelete(db::DataSet&) { 
 void TF_OrdemCompraDetalhe::CalculaTotais() {
     db::Query& o = Ordem();
     const TotaisOrdem t = LeTotaisOrdem(o.FieldByName("Número Ordem Compra").AsFloat());
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     for (const char* c : {"ALIQUOTA_FUNRURAL", "ALIQUOTA_ICMS", "REDUCAO_ICMS"}) o.FieldByName(c).SetAsFloat(0);
     o.FieldByName("VALOR_FUNRURAL").SetAsFloat(t.valorFunrural);
     o.FieldByName("VALOR_ICMS").SetAsFloat(t.valorIcms);
@@ -857,7 +857,7 @@ bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {
     if (PrimeiroValor("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :O AND NVL(CANCELADO, 0) = 0",
            {{"O", ordem}})
             .AsInteger() > 0)
-        Para("Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!",
+        ordem_compra_detalhe::Para("Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!",
              ui::MsgDlgType::mtWarning);
     std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(&ModuleApplication()));
     login->ShowModal();
@@ -865,7 +865,7 @@ bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {
     if (PrimeiroValor("SELECT 1 FROM ORVEX_RH.FUNCIONARIO WHERE ALTERAR_VALOR_NEGOCIADO = 1 AND TRIM(USERNAME) = TRIM(:U)",
            {{"U", RetornaUsuario()}})
             .IsNull())
-        Para("Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de "
+        ordem_compra_detalhe::Para("Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de "
              "funcionário.",
              ui::MsgDlgType::mtWarning);
     return true;
@@ -892,10 +892,10 @@ void TF_OrdemCompraDetalhe::GravaAuditoriaItem(const std::string& texto, const s
 void TF_OrdemCompraDetalhe::EditaItem(int op) {
     if (!validarLoteEncerradoComNegociacaoOC()) throw core::Abort();
     db::Query& o = Ordem();
-    if (Editando(o)) {
+    if (ordem_compra_detalhe::Editando(o)) {
         Grava();
         Altera();
-        if (op != 2) ReabreCom(*Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
+        if (op != 2) ordem_compra_detalhe::ReabreCom(*Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO", o.FieldByName("Número Ordem Compra").Value());
     }
     F_OrdemCompraItens = ui::Create<TF_OrdemCompraItens>(this);
     struct Libera {
@@ -915,7 +915,7 @@ void TF_OrdemCompraDetalhe::EditaItem(int op) {
     }
 }
 
-namespace {
+namespace ordem_compra_detalhe {
 
 std::string TextoAuditoria(db::DataSet& item) {
     return "Espécie: " + item.FieldByName("Espécie do Gado").AsString() +
@@ -936,7 +936,7 @@ void TF_OrdemCompraDetalhe::SpeedButton6Click(ui::Component*) {
 
 void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::Component*) {
     if (!SpeedButton11->Enabled() || Q_Item_Ordem_Compra_Gado->IsEmpty()) return;
-    const std::string texto = TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
+    const std::string texto = ordem_compra_detalhe::TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
     EditaItem(1);
     GravaAuditoriaItem(texto, "update");
     Ativa_Adiantamento();
@@ -946,7 +946,7 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::Component*) {
 void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::Component*) {
     if (!lista.situacaoPermite(true)) return;
     if (!SpeedButton13->Enabled() || Q_Item_Ordem_Compra_Gado->IsEmpty()) return;
-    const std::string texto = TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
+    const std::string texto = ordem_compra_detalhe::TextoAuditoria(*Q_Item_Ordem_Compra_Gado);
     EditaItem(2);
     GravaAuditoriaItem(texto, "delete");
     Ativa_Adiantamento();
@@ -955,7 +955,7 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::Component*) {
 
 // ---- header lookups
 
-namespace {
+namespace ordem_compra_detalhe {
 
 constexpr const char* kMoedas =
     " FROM ORVEX_FIN.INDICE WHERE CODIGO_INDICE IN (SELECT MOEDA_NACIONAL FROM ORVEX.CONFIG_ORVEX"
@@ -970,12 +970,12 @@ bool TF_OrdemCompraDetalhe::Escolhe(ui::WinControl* caixa, const std::string& sq
     const core::Variant v = F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, "");
     if (v.IsNull()) return false;
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     o.FieldByName(campo).SetValue(v);
     return true;
 }
 
-namespace {
+namespace ordem_compra_detalhe {
 
 // The entities playing a role (an entity type id) for the agent and seller lookups.
 std::string SqlPapel(const core::Variant& tipo, const std::string& outras = "", const std::string& condicao = "") {
@@ -987,19 +987,19 @@ std::string SqlPapel(const core::Variant& tipo, const std::string& outras = "", 
 }  // namespace
 
 void TF_OrdemCompraDetalhe::SpeedButton12Click(ui::Component*) {
-    if (Escolhe(DBEdit1, SqlPapel(Q_Tipo_Entidade->FieldByName("Assessor").Value()), "Código Assessor"))
+    if (Escolhe(DBEdit1, ordem_compra_detalhe::SqlPapel(Q_Tipo_Entidade->FieldByName("Assessor").Value()), "Código Assessor"))
         DBEdit1Exit(DBEdit1);
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton9Click(ui::Component*) {
     if (Escolhe(DBEdit2,
-                SqlPapel(Q_Tipo_Entidade->FieldByName("Proprietario").Value(), ", orvex_pec.pecuarista p",
+                ordem_compra_detalhe::SqlPapel(Q_Tipo_Entidade->FieldByName("Proprietario").Value(), ", orvex_pec.pecuarista p",
                          " and p.id_entidade = e.id_entidade"),
                 "Código Pecuarista"))
         DBEdit2Exit(DBEdit2);
 }
 
-namespace {
+namespace ordem_compra_detalhe {
 
 // The farms of an owner. A farm whose newest history row blocks it is not offered, even when
 // that block was approved.
@@ -1019,14 +1019,14 @@ std::string SqlPropriedadesLivres(const core::Variant& proprietario) {
 void TF_OrdemCompraDetalhe::SpeedButton10Click(ui::Component*) {
     GuardaEntradaUF.clear();
     GuardaSaidaUF.clear();
-    if (Escolhe(DBEdit3, SqlPropriedadesLivres(Ordem().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()),
+    if (Escolhe(DBEdit3, ordem_compra_detalhe::SqlPropriedadesLivres(Ordem().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value()),
                 "ID_PROPRIEDADE_RURAL"))
         DBEdit3Exit(DBEdit3);
 }
 
 void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(ui::Component*) {
     if (Escolhe(edtPecuaristaReceb(),
-                SqlPapel(Q_Tipo_Entidade->FieldByName("Proprietario").Value(), ", orvex_pec.pecuarista p",
+                ordem_compra_detalhe::SqlPapel(Q_Tipo_Entidade->FieldByName("Proprietario").Value(), ", orvex_pec.pecuarista p",
                          " and p.id_entidade = e.id_entidade"),
                 "CODIGO_ENTIDADE_RECEB"))
         edtPecuaristaRecebExit(edtPecuaristaReceb());
@@ -1035,25 +1035,25 @@ void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(ui::Component*) {
 void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(ui::Component*) {
     ui::WinControl* caixa = edtPropriedadeReceb();
     if (caixa->CanFocus()) caixa->SetFocus();
-    if (VazioOuZero(Ordem().FieldByName("CODIGO_ENTIDADE_RECEB"))) {
+    if (ordem_compra_detalhe::VazioOuZero(Ordem().FieldByName("CODIGO_ENTIDADE_RECEB"))) {
         ui::MessageDlg("Informe o pecuarista!!", ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
         return;
     }
-    if (Escolhe(caixa, SqlPropriedadesLivres(Ordem().FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").Value()),
+    if (Escolhe(caixa, ordem_compra_detalhe::SqlPropriedadesLivres(Ordem().FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").Value()),
                 "ID_PROPRIEDADE_RURAL_RECEB"))
         edtPropriedadeRecebExit(caixa);
 }
 
 void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(ui::Component*) {
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     const db::Field& codigo = o.FieldByName("CODIGO_ENTIDADE_RECEB");
-    if (!Vazio(codigo)) {
+    if (!ordem_compra_detalhe::Vazio(codigo)) {
         AtivaEntidade(codigo.AsFloat());
         o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB")
             .SetValue(Q_Entidade->IsEmpty() ? core::Variant() : Q_Entidade->FieldByName("ID_ENTIDADE").Value());
     }
-    if (VazioOuZero(codigo)) {
+    if (ordem_compra_detalhe::VazioOuZero(codigo)) {
         o.FieldByName("NOME_ENTIDADE_RECEB").Clear();
         o.FieldByName("ID_ENTIDADE_PROPRIETARIO_RECEB").Clear();
         return;
@@ -1064,9 +1064,9 @@ void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(ui::Component*) {
 
 void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(ui::Component*) {
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     const db::Field& farm = o.FieldByName("ID_PROPRIEDADE_RURAL_RECEB");
-    if (VazioOuZero(farm)) {
+    if (ordem_compra_detalhe::VazioOuZero(farm)) {
         o.FieldByName("DESC_PROPRIEDADE_RECEBIMENTO").Clear();
         return;
     }
@@ -1103,13 +1103,13 @@ void TF_OrdemCompraDetalhe::SpeedButton14Click(ui::Component*) {
     const core::Variant v = F_PesquisaGlobal->Open();
     if (v.IsNull()) return;
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     o.FieldByName("Código Funcionário").SetValue(v);
     DBEdit7Exit(DBEdit7);
 }
 
 void TF_OrdemCompraDetalhe::b_moedaClick(ui::Component*) {
-    if (Escolhe(DBEdit4, std::string("select codigo_indice \"Código\", descricao \"Descrição\"") + kMoedas +
+    if (Escolhe(DBEdit4, std::string("select codigo_indice \"Código\", descricao \"Descrição\"") + ordem_compra_detalhe::kMoedas +
                              " order by codigo_indice",
                 "Código Moeda"))
         DBEdit4Exit(DBEdit4);
@@ -1125,11 +1125,11 @@ void TF_OrdemCompraDetalhe::b_transportadoraClick(ui::Component*) {
 void TF_OrdemCompraDetalhe::b_destino_abateClick(ui::Component*) {
     if (DBEdt_Procedencia->CanFocus()) DBEdt_Procedencia->SetFocus();
     const core::Variant v =
-        F_PesquisaGlobal5->Open(std::string("SELECT SIGLA \"Sigla\", DESCRICAO \"Descrição\"") + kDestinoAtivo, 1, 2, 3,
+        F_PesquisaGlobal5->Open(std::string("SELECT SIGLA \"Sigla\", DESCRICAO \"Descrição\"") + ordem_compra_detalhe::kDestinoAtivo, 1, 2, 3,
                                 pgWordSearch, "");
     if (v.IsNull()) return;
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     o.FieldByName("SIGLA").SetAsString(v.AsString());
     DBEdt_ProcedenciaExit(DBEdt_Procedencia);
 }
@@ -1162,7 +1162,7 @@ bool TF_OrdemCompraDetalhe::PropriedadeAceita(ui::WinControl* caixa, double prop
     bool aceita = lista.propriedadeValida(proprietario, fazenda.AsFloat());
     if (aceita) {
         db::Query& bloqueio = *lista.janela()->Q_VerificaSituacao;
-        ReabreCom(bloqueio, "ID_PROPRIEDADE_RURAL", fazenda);
+        ordem_compra_detalhe::ReabreCom(bloqueio, "ID_PROPRIEDADE_RURAL", fazenda);
         aceita = bloqueio.IsEmpty() || bloqueio.FieldByName("TIPO").AsString() != "B" ||
                  bloqueio.FieldByName("SITUACAO_APROVACAO").AsString() == "A";
         if (!aceita)
@@ -1176,9 +1176,9 @@ bool TF_OrdemCompraDetalhe::PropriedadeAceita(ui::WinControl* caixa, double prop
 
 void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::Component*) {
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     const db::Field& farm = o.FieldByName("ID_PROPRIEDADE_RURAL");
-    if (VazioOuZero(farm)) {
+    if (ordem_compra_detalhe::VazioOuZero(farm)) {
         for (const char* c : {"Propriedade Rural", "Cidade", "UF", "Distância Terra", "Distância Asfalto", "Distância Total"})
             o.FieldByName(c).Clear();
     } else {
@@ -1203,10 +1203,10 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::Component*) {
                 .SetAsFloat(cidade.FieldByName("DISTANCIA_ASFALTO").AsFloat() +
                             cidade.FieldByName("DISTANCIA_TERRA").AsFloat());
         }
-        ReabreCom(*Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", fazenda);
+        ordem_compra_detalhe::ReabreCom(*Q_PropriedadeRural, "ID_PROPRIEDADE_RURAL", fazenda);
     }
     if (GuardaEntradaUF != GuardaSaidaUF && !Q_Item_Ordem_Compra_Gado->IsEmpty()) AtualizaPautaItens();
-    if (!Editando(o)) return;
+    if (!ordem_compra_detalhe::Editando(o)) return;
     const core::Variant empresa = lista.janela()->Q_Empresa->FieldByName("CODIGO_EMPRESA").Value();
     auto distancia = [&](const char* tipo) {
         const core::Variant d = PrimeiroValor(
@@ -1236,9 +1236,9 @@ void TF_OrdemCompraDetalhe::AtualizaPautaItens() {
 
 void TF_OrdemCompraDetalhe::DBEdit7Exit(ui::Component*) {
     db::Query& o = Ordem();
-    if (!Editando(o)) return;
+    if (!ordem_compra_detalhe::Editando(o)) return;
     db::Field& codigo = o.FieldByName("Código Funcionário");
-    if (VazioOuZero(codigo)) {
+    if (ordem_compra_detalhe::VazioOuZero(codigo)) {
         o.FieldByName("Comprador Ordem Compra").Clear();
         return;
     }
@@ -1256,21 +1256,21 @@ void TF_OrdemCompraDetalhe::DBEdit7Exit(ui::Component*) {
     }
     o.FieldByName("Comprador Ordem Compra").SetValue(f.FieldByName("NOME").Value());
     if (EntidadeAtiva(f.FieldByName("ID_ENTIDADE").AsFloat()) != 1)
-        Para("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+        ordem_compra_detalhe::Para("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
              ui::MsgDlgType::mtError);
 }
 
 void TF_OrdemCompraDetalhe::DBEdit4Exit(ui::Component*) {
     db::Query& o = Ordem();
-    const core::Variant descricao = PrimeiroValor(std::string("SELECT DESCRICAO") + kMoedas + " AND CODIGO_INDICE = :C",
+    const core::Variant descricao = PrimeiroValor(std::string("SELECT DESCRICAO") + ordem_compra_detalhe::kMoedas + " AND CODIGO_INDICE = :C",
                                                   {{"C", o.FieldByName("Código Moeda").Value()}});
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     o.FieldByName("Descrição Moeda").SetValue(descricao);
 }
 
 void TF_OrdemCompraDetalhe::DBEdit6Exit(ui::Component*) {
     db::Query& o = Ordem();
-    if (!Editando(o)) return;
+    if (!ordem_compra_detalhe::Editando(o)) return;
     o.FieldByName("Razão Social Transportadora")
         .SetValue(PrimeiroValor("SELECT RAZAO_SOCIAL FROM ORVEX_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :C",
                                 {{"C", o.FieldByName("Código Transportadora").Value()}}));
@@ -1283,14 +1283,14 @@ void TF_OrdemCompraDetalhe::AdrockDBRadioGroup1Click(ui::Component*) {
     DBEdit6->SetReadOnly(produtor);
     DBEdit6->SetColor(produtor ? ui::clBtnFace : ui::clWindow);
     b_transportadora->SetEnabled(!produtor);
-    if (!produtor || !Editando(o)) return;
+    if (!produtor || !ordem_compra_detalhe::Editando(o)) return;
     o.FieldByName("Código Transportadora").Clear();
     o.FieldByName("Razão Social Transportadora").Clear();
 }
 
 void TF_OrdemCompraDetalhe::DBEdt_ProcedenciaExit(ui::Component*) {
     db::Query& o = Ordem();
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     const std::string sigla = DBEdt_Procedencia->Text();
     if (sigla.empty()) {
         for (const char* c : {"ID_DESTINO_ABATE", "SIGLA", "DESCRICAO_DESTINO_ABATE", "EXIGE_CONFERENCIA_ASSINATURA"})
@@ -1298,7 +1298,7 @@ void TF_OrdemCompraDetalhe::DBEdt_ProcedenciaExit(ui::Component*) {
     } else {
         const auto consulta =
             AbreConsulta(std::string("SELECT RASTREADO, DESCRICAO, ID_DESTINO_ABATE, EXIGE_CONFERENCIA_ASSINATURA") +
-                             kDestinoAtivo + " AND SIGLA = :S",
+                             ordem_compra_detalhe::kDestinoAtivo + " AND SIGLA = :S",
                          {{"S", core::Variant(sigla)}});
         db::Query& d = *consulta;
         if (d.IsEmpty()) {
@@ -1331,7 +1331,7 @@ void TF_OrdemCompraDetalhe::TravaAcertoEncerrado() {
 
 // ---- state actions
 
-namespace {
+namespace ordem_compra_detalhe {
 
 bool Confirma(const std::string& pergunta) {
     return ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo, &ModuleApplication()) ==
@@ -1358,7 +1358,7 @@ bool TF_OrdemCompraDetalhe::Calcular(db::Query*& M_Table) {
     db::Query& o = *M_Table;
     if (const int r = Desfaz(o, "AC", "Deseja desfazer o calculo de acerto?", "DESFAZER_CALCULAR"); r >= 0)
         return r == 1;
-    if (!Confirma("Deseja calcular a ordem selecionada?")) return false;
+    if (!ordem_compra_detalhe::Confirma("Deseja calcular a ordem selecionada?")) return false;
     Movimenta("CALCULAR", o);
     return true;
 }
@@ -1372,7 +1372,7 @@ bool TF_OrdemCompraDetalhe::Aprovar(db::Query*& M_Table) {
     try {
         const bool desfaz = o.FieldByName("Situação").AsString() == "AP";
         bool feito = false;
-        if (Confirma(desfaz ? "Deseja desfazer aprovação?" : "Deseja aprovar a ordem selecionada?")) {
+        if (ordem_compra_detalhe::Confirma(desfaz ? "Deseja desfazer aprovação?" : "Deseja aprovar a ordem selecionada?")) {
             Movimenta(desfaz ? "DESFAZER_APROVAR" : "APROVAR", o);
             // Inside the transaction: an approval never stays without its post.
             EnviaOrdemCompraAnimais(o.FieldByName("Número Ordem Compra").AsString(), desfaz ? "D" : "I");
@@ -1388,7 +1388,7 @@ bool TF_OrdemCompraDetalhe::Aprovar(db::Query*& M_Table) {
 
 bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTAC() {
     if (lista.janela()->Q_Parametro_Compra->FieldByName("UTILIZA_INTEGRACAO_NICEPLANET").AsInteger() != 1) return true;
-    if (!tx::Trim(DBEdtNumeroTAC->Text()).empty()) return true;
+    if (!ordem_compra_detalhe::tx::Trim(DBEdtNumeroTAC->Text()).empty()) return true;
     ui::MessageDlg("Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" ", ui::MsgDlgType::mtWarning,
                    ui::mbOK, &ModuleApplication());
     return false;
@@ -1396,7 +1396,7 @@ bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTAC() {
 
 int TF_OrdemCompraDetalhe::Desfaz(db::Query& o, const char* situacao, const char* pergunta, const char* procedimento) {
     if (o.FieldByName("Situação").AsString() != situacao) return -1;
-    if (!Confirma(pergunta)) return 0;
+    if (!ordem_compra_detalhe::Confirma(pergunta)) return 0;
     Movimenta(procedimento, o);
     return 1;
 }
@@ -1404,7 +1404,7 @@ int TF_OrdemCompraDetalhe::Desfaz(db::Query& o, const char* situacao, const char
 bool TF_OrdemCompraDetalhe::Fechar(db::Query*& M_Table) {
     db::Query& o = *M_Table;
     if (const int r = Desfaz(o, "FE", "Deseja desfazer o fechamento?", "DESFAZER_FECHAR"); r >= 0) return r == 1;
-    if (!Confirma("Deseja fechar a ordem selecionada?")) return false;
+    if (!ordem_compra_detalhe::Confirma("Deseja fechar a ordem selecionada?")) return false;
     const auto consulta = AbreConsulta(
         "SELECT COUNT(*) LINHAS, ROUND(NVL(SUM(PORCENTAGEM), 0), 4) SOMA_PORCENTAGEM "
         "FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = :O",
@@ -1412,9 +1412,9 @@ bool TF_OrdemCompraDetalhe::Fechar(db::Query*& M_Table) {
     db::Query& pagamentos = *consulta;
     const double soma = pagamentos.FieldByName("SOMA_PORCENTAGEM").AsFloat();
     if (pagamentos.FieldByName("LINHAS").AsInteger() == 0)
-        Para("É necessário cadastrar as Formas de Pagamento! ", ui::MsgDlgType::mtError);
-    if (soma < 100) Para("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! ", ui::MsgDlgType::mtError);
-    if (soma > 100) Para("A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! ", ui::MsgDlgType::mtError);
+        ordem_compra_detalhe::Para("É necessário cadastrar as Formas de Pagamento! ", ui::MsgDlgType::mtError);
+    if (soma < 100) ordem_compra_detalhe::Para("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! ", ui::MsgDlgType::mtError);
+    if (soma > 100) ordem_compra_detalhe::Para("A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! ", ui::MsgDlgType::mtError);
     if (!ValidaNumeroMonitoramentoTAC()) {
         if (DBEdtNumeroTAC->CanFocus()) DBEdtNumeroTAC->SetFocus();
         throw core::Abort();
@@ -1435,10 +1435,10 @@ bool TF_OrdemCompraDetalhe::Cancelar(db::Query*& M_Table) {
         "(SELECT COUNT(*) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = :O) FROM DUAL",
         {{"O", ordem}});
     if (recebido.AsInteger() > 0)
-        Para("Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de "
+        ordem_compra_detalhe::Para("Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de "
              "Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!",
              ui::MsgDlgType::mtInformation);
-    if (!Confirma("Deseja cancelar a ordem selecionada?")) return false;
+    if (!ordem_compra_detalhe::Confirma("Deseja cancelar a ordem selecionada?")) return false;
     {
         std::unique_ptr<TF_JustificativaOrdemCompraGado, ui::FreeDeleter> j(
             ui::Create<TF_JustificativaOrdemCompraGado>(&ModuleApplication()));
@@ -1454,19 +1454,19 @@ bool TF_OrdemCompraDetalhe::Cancelar(db::Query*& M_Table) {
 
 void TF_OrdemCompraDetalhe::SpeedButton25Click(ui::Component*) {
     db::Query& o = Ordem();
-    if (Editando(o)) {
+    if (ordem_compra_detalhe::Editando(o)) {
         Grava();
         Altera();
     }
     const std::string situacao = o.FieldByName("Situação").AsString();
     if (situacao == "FE" && !lista.planejamentosValidos()) return;
     lista.confereFormaPagamento(Q_Item_Ordem_Compra_Gado->ParamByName("ID_ORDEM_COMPRA_GADO").AsFloat());
-    if (Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
+    if (ordem_compra_detalhe::Editando(*Q_LoteAbate)) Q_LoteAbate->Post();
     if (Q_LoteAbate->CachedUpdates() && Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
     db::Query* q = &o;
     if (!Fechar(q)) return;
     if (situacao == "FE") {
-        if (!Editando(o)) o.Edit();
+        if (!ordem_compra_detalhe::Editando(o)) o.Edit();
         o.FieldByName("Situação").SetAsString("PE");
         o.FieldByName("Descrição Situação").SetAsString("Pendente");
         o.FieldByName("DATA_FECHAMENTO").Clear();
@@ -1487,7 +1487,7 @@ void TF_OrdemCompraDetalhe::SpeedButton28Click(ui::Component*) {
     const bool cancelada = o.FieldByName("Situação").AsString() == "CA";
     db::Query* q = &o;
     if (!Cancelar(q)) return;
-    if (!Editando(o)) o.Edit();
+    if (!ordem_compra_detalhe::Editando(o)) o.Edit();
     o.FieldByName("Situação").SetAsString(cancelada ? "PE" : "CA");
     o.FieldByName("Descrição Situação").SetAsString(cancelada ? "Pendente" : "Cancelada");
     if (cancelada) {
@@ -1501,12 +1501,12 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(ui::Component*) {
     std::unique_ptr<TF_LoginOrdemCompra, ui::FreeDeleter> login(ui::Create<TF_LoginOrdemCompra>(&ModuleApplication()));
     login->ShowModal();
     if (!login->conectou) {
-        Aviso("Usuário e Senha não conferem!");
+        ordem_compra_detalhe::Aviso("Usuário e Senha não conferem!");
         return;
     }
     // The session user's right, whoever logged in as supervisor.
     if (lista.janela()->Q_Permissao->IsEmpty() || lista.janela()->Q_Permissao->FieldByName("USUARIO").AsString() != RetornaUsuario()) {
-        Aviso("Usuário sem permissão para esta operação!");
+        ordem_compra_detalhe::Aviso("Usuário sem permissão para esta operação!");
         return;
     }
     db::Query& o = Ordem();
@@ -1516,7 +1516,7 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(ui::Component*) {
     // refused later left the server moved and the row as it was.
     static constexpr const char* kEspelhados[] = {"Situação", "Descrição Situação", "DATA_FECHAMENTO",
                                                   "USUARIO_FECHAMENTO"};
-    const bool editava = Editando(o);
+    const bool editava = ordem_compra_detalhe::Editando(o);
     std::vector<core::Variant> antes;
     for (const char* campo : kEspelhados) antes.push_back(o.FieldByName(campo).Value());
     db::Database& base = o.GetDatabase();
@@ -1524,7 +1524,7 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(ui::Component*) {
     if (propria) base.StartTransaction();
     try {
         if (Aprovar(q)) {
-            if (!Editando(o)) o.Edit();
+            if (!ordem_compra_detalhe::Editando(o)) o.Edit();
             const double ordem = o.FieldByName("Número Ordem Compra").AsFloat();
             if (!aprovada) {
                 o.FieldByName("Situação").SetAsString("AP");
@@ -1546,7 +1546,7 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(ui::Component*) {
         if (propria && base.InTransaction()) base.Commit();
     } catch (...) {
         if (propria && base.InTransaction()) base.Rollback();
-        if (Editando(o)) {
+        if (ordem_compra_detalhe::Editando(o)) {
             for (std::size_t i = 0; i < antes.size(); ++i) o.FieldByName(kEspelhados[i]).SetValue(antes[i]);
             if (!editava) o.Cancel();
         }

@@ -19,7 +19,7 @@
 
 TF_OrdemCompraDetalheInsereTabelaDesconto* F_OrdemCompraDetalheInsereTabelaDesconto = nullptr;
 
-namespace {
+namespace ordem_compra_detalhe_insere_tabela_desconto {
 
 constexpr const char* kTodas = "< Todas > ";
 
@@ -122,9 +122,9 @@ void TF_OrdemCompraDetalheInsereTabelaDesconto::FormShow(ui::Component* Sender) 
 void TF_OrdemCompraDetalheInsereTabelaDesconto::FiltroExit(ui::Component* Sender) {
     const Filtro* f = FiltroDe(Sender);
     if (!f) return;
-    const long long id = Id(*f->edit);
+    const long long id = ordem_compra_detalhe_insere_tabela_desconto::Id(*f->edit);
     if (id <= 0) {
-        f->descricao->SetCaption(kTodas);
+        f->descricao->SetCaption(ordem_compra_detalhe_insere_tabela_desconto::kTodas);
         return;
     }
     const std::string descricao =
@@ -142,12 +142,12 @@ void TF_OrdemCompraDetalheInsereTabelaDesconto::Pesquisa(const Filtro& f) {
     if (!f.botao->Enabled()) return;
     if (f.edit->CanFocus()) f.edit->SetFocus();
     if (f.edit == nedtClassificacao && core::text::Trim(nedtEspecie->Text()).empty()) {
-        Aviso("É necessário informar a Espécie Gado!");
+        ordem_compra_detalhe_insere_tabela_desconto::Aviso("É necessário informar a Espécie Gado!");
         if (nedtEspecie->CanFocus()) nedtEspecie->SetFocus();
         return;
     }
     const core::Variant v = F_PesquisaGlobal5->Open(
-        SqlPesquisaDesconto(f.tabela, f.chave, "/*PRG# 8968*/", vCodigoEmpresa, Id(*nedtEspecie), false), 1, 2, 3,
+        SqlPesquisaDesconto(f.tabela, f.chave, "/*PRG# 8968*/", vCodigoEmpresa, ordem_compra_detalhe_insere_tabela_desconto::Id(*nedtEspecie), false), 1, 2, 3,
         pgWordSearch, "");
     if (v.IsNull()) return;
     f.edit->SetValue(v.AsFloat());
@@ -162,14 +162,14 @@ void TF_OrdemCompraDetalheInsereTabelaDesconto::btnQualidadeClick(ui::Component*
 void TF_OrdemCompraDetalheInsereTabelaDesconto::btnConfirmaClick(ui::Component*) {
     const core::Variant ordem = F_OrdemCompra->MainTable->FieldByName("Número Ordem Compra").Value();
     const auto linhas =
-        AbreConsulta(kConsulta, {{"CODIGO_EMPRESA", core::Variant(vCodigoEmpresa)},
-                                 {"ESPECIE", core::Variant(static_cast<double>(Id(*nedtEspecie)))},
-                                 {"CLASSIFICACAO", core::Variant(static_cast<double>(Id(*nedtClassificacao)))},
-                                 {"TIPIFICACAO", core::Variant(static_cast<double>(Id(*nedtTipificacao)))},
-                                 {"QUALIDADE", core::Variant(static_cast<double>(Id(*nedtQualidade)))},
+        AbreConsulta(ordem_compra_detalhe_insere_tabela_desconto::kConsulta, {{"CODIGO_EMPRESA", core::Variant(vCodigoEmpresa)},
+                                 {"ESPECIE", core::Variant(static_cast<double>(ordem_compra_detalhe_insere_tabela_desconto::Id(*nedtEspecie)))},
+                                 {"CLASSIFICACAO", core::Variant(static_cast<double>(ordem_compra_detalhe_insere_tabela_desconto::Id(*nedtClassificacao)))},
+                                 {"TIPIFICACAO", core::Variant(static_cast<double>(ordem_compra_detalhe_insere_tabela_desconto::Id(*nedtTipificacao)))},
+                                 {"QUALIDADE", core::Variant(static_cast<double>(ordem_compra_detalhe_insere_tabela_desconto::Id(*nedtQualidade)))},
                                  {"ORDEM", ordem}});
     if (linhas->IsEmpty()) {
-        Aviso("Não existem registros a serem gerado(s).");
+        ordem_compra_detalhe_insere_tabela_desconto::Aviso("Não existem registros a serem gerado(s).");
         return;
     }
     const int total = linhas->RecordCount();

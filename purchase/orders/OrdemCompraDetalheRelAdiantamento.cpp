@@ -25,7 +25,7 @@
 #include "purchase/orders/NotificacaoAcerto.h"
 #include "purchase/orders/OrdemCompraDetalheRelAdiantamento.form.h"
 
-namespace {
+namespace ordem_compra_detalhe_rel_adiantamento {
 
 using print::Alignment;
 using print::BandType;
@@ -310,7 +310,7 @@ struct TF_OrdemCompraDetalheRelAdiantamento::Estado {
     std::map<double, double> funruralLote;
     FundosAcertoB fundos;
     // the lines of design "B"'s tables of the group printing
-    db::MemTable tabelasB[std::size(kTabelasB)];
+    db::MemTable tabelasB[std::size(ordem_compra_detalhe_rel_adiantamento::kTabelasB)];
     // design "A"'s fetus weighings and payee accounts
     db::MemTable fetosA, contasA;
 };
@@ -374,10 +374,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::AbreDadosAcerto(double graxaria, doub
     f.reciboUnico = reciboUnico == 1;
     if (parametros_.layout == 'B') {
         MontaRelatorioB();
-        auto q = AbreConsulta(kRelatorioB, {{"O", ordem}, {"F", f.filtraLote ? 1.0 : 0.0},
+        auto q = AbreConsulta(ordem_compra_detalhe_rel_adiantamento::kRelatorioB, {{"O", ordem}, {"F", f.filtraLote ? 1.0 : 0.0},
                                             {"G", f.graxaria ? 1.0 : 0.0}, {"UNICO", f.reciboUnico ? 1.0 : 0.0}});
         Q_RelatorioB.CopyFrom(*q);
-        for (const Coluna& c : kColunasB)
+        for (const ordem_compra_detalhe_rel_adiantamento::Coluna& c : ordem_compra_detalhe_rel_adiantamento::kColunasB)
             if (c.formato) Q_RelatorioB.FieldByName(c.campo).SetDisplayFormat(c.formato);
         double total = 0, liquido = 0, quantidade = 0;
         for (Q_RelatorioB.First(); !Q_RelatorioB.Eof(); Q_RelatorioB.Next()) {
@@ -391,7 +391,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::AbreDadosAcerto(double graxaria, doub
         estado_->mediaValorUnitario = liquido == 0 ? 0 : ArredondaBanco(total / (liquido / 15), 4);
         estado_->fundos = FundosNotasAcertos(ordem);
         estado_->funruralLote.clear();
-        auto fr = AbreConsulta(kFunruralLotesB, {{"O", ordem}});
+        auto fr = AbreConsulta(ordem_compra_detalhe_rel_adiantamento::kFunruralLotesB, {{"O", ordem}});
         for (; !fr->Eof(); fr->Next())
             estado_->funruralLote[fr->FieldByName("ID_LOTE_ABATE").AsFloat()] = fr->FieldByName("FUNRURAL").AsFloat();
         // what the e-mail reads of the statement
@@ -401,11 +401,11 @@ void TF_OrdemCompraDetalheRelAdiantamento::AbreDadosAcerto(double graxaria, doub
     dadosA_ = CalculaAcertoA(f, parametros_);
     Q_RelatorioA.Close();
     Q_RelatorioA.GetFieldDefs().Clear();
-    for (const Coluna& c : kColunasA)
+    for (const ordem_compra_detalhe_rel_adiantamento::Coluna& c : ordem_compra_detalhe_rel_adiantamento::kColunasA)
         Q_RelatorioA.GetFieldDefs().Add(c.campo, c.formato ? db::FieldType::Float : db::FieldType::String,
                                         c.formato ? 0 : 100);
     Q_RelatorioA.CreateDataSet();
-    for (const Coluna& c : kColunasA)
+    for (const ordem_compra_detalhe_rel_adiantamento::Coluna& c : ordem_compra_detalhe_rel_adiantamento::kColunasA)
         if (c.formato) Q_RelatorioA.FieldByName(c.campo).SetDisplayFormat(c.formato);
     for (const LinhaAcertoA& l : dadosA_.linhas)
         Q_RelatorioA.AppendRecord({core::Variant(l.especie), core::Variant(l.classificacao),
@@ -429,14 +429,14 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     const ParametrosAcerto& p = parametros_;
 
     // the title and logo head every page, above the order's data
-    auto& cab = r.Band(BandType::PageHeader);
-    Rotulo(cab, "lblTitulo", "Acerto", 60, 2, 70, true, Alignment::Center).Font().size = 14;
-    Logotipo(cab, 0);
+    auto& cab = r.Band(ordem_compra_detalhe_rel_adiantamento::BandType::PageHeader);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(cab, "lblTitulo", "Acerto", 60, 2, 70, true, ordem_compra_detalhe_rel_adiantamento::Alignment::Center).Font().size = 14;
+    ordem_compra_detalhe_rel_adiantamento::Logotipo(cab, 0);
     const std::string inicio = d.dataInicio.IsNull()
                                    ? std::string()
                                    : core::text::FormatDateTime("dd/mm/yyyy hh:nn:ss", d.dataInicio.AsDateTime());
     const std::pair<const char*, std::pair<const char*, std::string>> cabecalho[] = {
-        {"Ordem Compra:", {"ORDEM_COMPRA", NumeroCurto(vORDEM_COMPRA)}},
+        {"Ordem Compra:", {"ORDEM_COMPRA", ordem_compra_detalhe_rel_adiantamento::NumeroCurto(vORDEM_COMPRA)}},
         {"Assessor Pecuário:", {"ASSESSOR", d.assessor}},
         {"Pecuarista:", {"PECUARISTA", d.pecuarista}},
         {"Propriedade:", {"PROPRIEDADE_RURAL", d.propriedade}},
@@ -448,35 +448,35 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     };
     double y = 16;
     for (const auto& [texto, valor] : cabecalho) {
-        Rotulo(cab, std::string("lbl") + valor.first, texto, 0, y, 30, true);
-        Rotulo(cab, valor.first, valor.second, 31, y, 120);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(cab, std::string("lbl") + valor.first, texto, 0, y, 30, true);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(cab, valor.first, valor.second, 31, y, 120);
         y += 4;
     }
     if (p.mostraMoeda) {
-        Rotulo(cab, "lblMoeda", "Moneda:", 0, y, 30, true);
-        Rotulo(cab, "DESCRICAO_MOEDA", d.descricaoMoeda, 31, y, 60);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(cab, "lblMoeda", "Moneda:", 0, y, 30, true);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(cab, "DESCRICAO_MOEDA", d.descricaoMoeda, 31, y, 60);
         y += 4;
     }
     cab.SetHeight(y + 1);
 
-    Colunas(r.Band(BandType::ColumnHeader), r.Band(BandType::Detail), Q_RelatorioA, kColunasA, std::size(kColunasA));
+    ordem_compra_detalhe_rel_adiantamento::Colunas(r.Band(ordem_compra_detalhe_rel_adiantamento::BandType::ColumnHeader), r.Band(ordem_compra_detalhe_rel_adiantamento::BandType::Detail), Q_RelatorioA, ordem_compra_detalhe_rel_adiantamento::kColunasA, std::size(ordem_compra_detalhe_rel_adiantamento::kColunasA));
     const bool idade = AcertoPorIdadeAnimal();
     for (const char* nome : {"lblIDADE", "IDADE"})
         if (auto* e = r.FindElement(nome)) e->SetEnabled(idade);
 
-    auto& s = r.Band(BandType::Summary);
+    auto& s = r.Band(ordem_compra_detalhe_rel_adiantamento::BandType::Summary);
     y = 1;
     const LinhaAcertoA ultima = d.Vazio() ? LinhaAcertoA{} : d.Ultima();
-    Rotulo(s, "lblTotais", "Totais", 0, y, 30, true);
-    Rotulo(s, "QUANTIDADE_TOTAL", core::text::FormatFloat("#,0.0;-#,0.0", d.quantidadeTotal), 92, y, 12, true,
-           Alignment::Right);
-    Rotulo(s, "PESO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoTotal), 122, y, 17, true, Alignment::Right);
-    Rotulo(s, "PESO_LIQUIDO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoLiquidoTotal), 139, y, 17, true,
-           Alignment::Right);
-    Rotulo(s, "VALOR_UNITARIO_MEDIO", core::text::FormatFloat(",#0.00##", d.valorUnitarioMedio), 156, y, 15, true,
-           Alignment::Right);
-    Rotulo(s, "TOTAL_GERAL", core::text::FormatFloat(FormatoTotalGeral(d.descricaoMoeda), d.totalGeral), 171, y, 19,
-           true, Alignment::Right);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "lblTotais", "Totais", 0, y, 30, true);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "QUANTIDADE_TOTAL", core::text::FormatFloat("#,0.0;-#,0.0", d.quantidadeTotal), 92, y, 12, true,
+           ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "PESO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoTotal), 122, y, 17, true, ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "PESO_LIQUIDO_TOTAL", core::text::FormatFloat(",#0.00##", d.pesoLiquidoTotal), 139, y, 17, true,
+           ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "VALOR_UNITARIO_MEDIO", core::text::FormatFloat(",#0.00##", d.valorUnitarioMedio), 156, y, 15, true,
+           ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "TOTAL_GERAL", core::text::FormatFloat(FormatoTotalGeral(d.descricaoMoeda), d.totalGeral), 171, y, 19,
+           true, ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
     y += 6;
     // caption, name, value, shown
     struct Item {
@@ -490,9 +490,9 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     const bool frete = p.imprimeFreteComissao == 1;
     const bool fundesa = ultima.valorFundesa > 0;
     const std::vector<Item> itens = {
-        {"Bônus Fidelidade " + Valor(ultima.bonusFidelidadePerc) + " %", "BONUS_FIDELIDADE", d.bonusFidelidade, bonus},
-        {"Bônus U.E. " + Valor(ultima.bonusUePerc) + " %", "BONUS_UE", d.bonusUe, bonus},
-        {"Bônus Qualidade " + Valor(ultima.bonusQualidadePerc) + " %", "BONUS_QUALIDADE", d.bonusQualidade, bonus},
+        {"Bônus Fidelidade " + ordem_compra_detalhe_rel_adiantamento::Valor(ultima.bonusFidelidadePerc) + " %", "BONUS_FIDELIDADE", d.bonusFidelidade, bonus},
+        {"Bônus U.E. " + ordem_compra_detalhe_rel_adiantamento::Valor(ultima.bonusUePerc) + " %", "BONUS_UE", d.bonusUe, bonus},
+        {"Bônus Qualidade " + ordem_compra_detalhe_rel_adiantamento::Valor(ultima.bonusQualidadePerc) + " %", "BONUS_QUALIDADE", d.bonusQualidade, bonus},
         {"IRRF", "VALOR_IRRF", ultima.irrf, true},
         {"CSLL", "VALOR_CSLL", ultima.csll, true},
         {p.digitaFunrural == 1 ? "Descontos" : "Despesas", "DESPESAS", ultima.despesas, true},
@@ -507,30 +507,30 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     };
     for (const Item& i : itens) {
         if (!i.mostra) continue;
-        Rotulo(s, std::string("lbl") + i.nome, i.texto, 100, y, 50);
-        Rotulo(s, i.nome, Valor(i.valor), 150, y, 40, false, Alignment::Right);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(s, std::string("lbl") + i.nome, i.texto, 100, y, 50);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(s, i.nome, ordem_compra_detalhe_rel_adiantamento::Valor(i.valor), 150, y, 40, false, ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
         y += 4;
     }
     if (bonus) {
         auto& linha = s.Add<print::ReportShape>("shpTotalGeral");
         linha.SetBounds(100, y + 0.5, 90, 0.3);
-        Rotulo(s, "lblVALOR_TOTAL_GERAL", "Total Geral", 100, y + 1, 50, true);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "lblVALOR_TOTAL_GERAL", "Total Geral", 100, y + 1, 50, true);
     }
-    Rotulo(s, "VALOR_TOTAL_GERAL", Valor(ultima.valorTotalGeral), 150, y + 1, 40, true, Alignment::Right);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "VALOR_TOTAL_GERAL", ordem_compra_detalhe_rel_adiantamento::Valor(ultima.valorTotalGeral), 150, y + 1, 40, true, ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
     y += 7;
-    Rotulo(s, "lblVencimentos", "Vencimento(s):", 0, y, 30, true);
-    Rotulo(s, "VENCIMENTOS", d.vencimentos, 31, y, 159).SetWordWrap(true);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "lblVencimentos", "Vencimento(s):", 0, y, 30, true);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "VENCIMENTOS", d.vencimentos, 31, y, 159).SetWordWrap(true);
     y += 5;
-    Rotulo(s, "lblObservacoes", "Observações:", 0, y, 30, true);
-    Rotulo(s, "OBSERVACOES_ACERTO", ultima.observacoes, 31, y, 159).SetWordWrap(true);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "lblObservacoes", "Observações:", 0, y, 30, true);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "OBSERVACOES_ACERTO", ultima.observacoes, 31, y, 159).SetWordWrap(true);
     y += 6;
     s.SetHeight(y);
     // lists of any length, after the summary and across pages
-    MontaTabela(r.AddSummarySubReport("ppPesagemFeto"), estado_->fetosA, kPesagemFeto, CampoLinhaA);
-    PreencheTabela(estado_->fetosA, LinhasPesagemFeto(d.fetos));
-    MontaTabela(r.AddSummarySubReport("ppContas"), estado_->contasA, kContas, CampoLinhaA);
-    PreencheTabela(estado_->contasA, LinhasContas(d.contas));
-    Rodape(r, "dd/mm/yyyy hh:nn:ss");
+    ordem_compra_detalhe_rel_adiantamento::MontaTabela(r.AddSummarySubReport("ppPesagemFeto"), estado_->fetosA, ordem_compra_detalhe_rel_adiantamento::kPesagemFeto, ordem_compra_detalhe_rel_adiantamento::CampoLinhaA);
+    ordem_compra_detalhe_rel_adiantamento::PreencheTabela(estado_->fetosA, ordem_compra_detalhe_rel_adiantamento::LinhasPesagemFeto(d.fetos));
+    MontaTabela(r.AddSummarySubReport("ppContas"), estado_->contasA, ordem_compra_detalhe_rel_adiantamento::kContas, ordem_compra_detalhe_rel_adiantamento::CampoLinhaA);
+    ordem_compra_detalhe_rel_adiantamento::PreencheTabela(estado_->contasA, ordem_compra_detalhe_rel_adiantamento::LinhasContas(d.contas));
+    ordem_compra_detalhe_rel_adiantamento::Rodape(r, "dd/mm/yyyy hh:nn:ss");
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
@@ -538,10 +538,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     print::Report& r = *ppRelatorioB;
     r.SetReportTitle("Acerto");
     r.SetDataSet(&Q_RelatorioB);
-    auto& titulo = r.Band(BandType::Title);
+    auto& titulo = r.Band(ordem_compra_detalhe_rel_adiantamento::BandType::Title);
     titulo.SetHeight(16);
-    Rotulo(titulo, "lblTitulo", "Acerto", 60, 2, 70, true, Alignment::Center).Font().size = 14;
-    Logotipo(titulo, 0);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(titulo, "lblTitulo", "Acerto", 60, 2, 70, true, ordem_compra_detalhe_rel_adiantamento::Alignment::Center).Font().size = 14;
+    ordem_compra_detalhe_rel_adiantamento::Logotipo(titulo, 0);
 
     auto& g = r.AddGroup("ppGroupSequencia");
     g.SetExpressionField("SEQUENCIA");
@@ -553,7 +553,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         {"Lote / Sequencia:", "LOTE"},             {"UF:", "UF"},                      {"Hora:", "HORA"}};
     double y = 0;
     for (const auto& [texto, campo] : campos) {
-        Rotulo(cab, std::string("lbl") + campo, texto, 0, y, 30, true);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(cab, std::string("lbl") + campo, texto, 0, y, 30, true);
         auto& t = cab.Add<print::ReportDBText>(campo);
         t.SetDataSet(&Q_RelatorioB);
         t.SetDataField(campo);
@@ -562,12 +562,12 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         y += 4;
     }
     // the columns under the group's header
-    auto& detalhe = r.Band(BandType::Detail);
-    print::ReportBand titulos("ppTitulosB", BandType::ColumnHeader);
-    Colunas(titulos, detalhe, Q_RelatorioB, kColunasB, std::size(kColunasB));
+    auto& detalhe = r.Band(ordem_compra_detalhe_rel_adiantamento::BandType::Detail);
+    print::ReportBand titulos("ppTitulosB", ordem_compra_detalhe_rel_adiantamento::BandType::ColumnHeader);
+    ordem_compra_detalhe_rel_adiantamento::Colunas(titulos, detalhe, Q_RelatorioB, ordem_compra_detalhe_rel_adiantamento::kColunasB, std::size(ordem_compra_detalhe_rel_adiantamento::kColunasB));
     for (const auto& e : titulos.Elements()) {
         const auto& l = static_cast<const print::ReportLabel&>(*e);
-        Rotulo(cab, l.Name(), l.Caption(), l.Left(), y + 1, l.Width(), true, l.Alignment());
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(cab, l.Name(), l.Caption(), l.Left(), y + 1, l.Width(), true, l.Alignment());
     }
     cab.SetHeight(y + 7);
     const bool idade = AcertoPorIdadeAnimal();
@@ -586,15 +586,15 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     const char* const somas[] = {"SOMA_QUANTIDADE", "SOMA_PESO_LIQUIDO", "SOMA_ARROBA", "SOMA_VALOR_TOTAL"};
     const double xs[] = {96, 108, 124, 170};
     const double ws[] = {12, 16, 15, 20};
-    for (size_t i = 0; i < std::size(somas); ++i) Rotulo(rod, somas[i], "", xs[i], 1, ws[i], true, Alignment::Right);
+    for (size_t i = 0; i < std::size(somas); ++i) ordem_compra_detalhe_rel_adiantamento::Rotulo(rod, somas[i], "", xs[i], 1, ws[i], true, ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
     const char* const regiao[] = {"Adiantamento", "Funrural:", "FundePec:", "FundeInfra", "Valor Líquido:"};
     const char* const nomes[] = {"ADIANTAMENTO", "FUNRURAL", "VALOR_FUNDEPEC", "VALOR_FUNDEINFRA", "VALOR_LIQUIDO"};
     for (size_t i = 0; i < std::size(regiao); ++i) {
-        Rotulo(rod, std::string("lbl") + nomes[i], regiao[i], 110, 7 + 4.0 * i, 40, i == 4);
-        Rotulo(rod, nomes[i], "", 150, 7 + 4.0 * i, 40, i == 4, Alignment::Right);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(rod, std::string("lbl") + nomes[i], regiao[i], 110, 7 + 4.0 * i, 40, i == 4);
+        ordem_compra_detalhe_rel_adiantamento::Rotulo(rod, nomes[i], "", 150, 7 + 4.0 * i, 40, i == 4, ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
     }
-    Rotulo(rod, "TOTAL_ARROBA", "", 139, 1, 15, true, Alignment::Right);
-    Rotulo(rod, "MEDIA_VALOR_UNITARIO", "", 154, 1, 16, true, Alignment::Right);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(rod, "TOTAL_ARROBA", "", 139, 1, 15, true, ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(rod, "MEDIA_VALOR_UNITARIO", "", 154, 1, 16, true, ordem_compra_detalhe_rel_adiantamento::Alignment::Right);
     // the region ends 29 mm down; the tables follow it
     rod.SetHeight(29);
     TabelasGrupoB(g);
@@ -631,22 +631,22 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     };
     r.BeforePrint = [&e](print::Report&, bool&) { e.quantidade = e.liquido = e.arroba = e.total = 0; };
     // the latest due date of the order's payment lines and the last line's note
-    auto& s = r.Band(BandType::Summary);
+    auto& s = r.Band(ordem_compra_detalhe_rel_adiantamento::BandType::Summary);
     s.SetHeight(10);
     const core::Variant vencimento = PrimeiroValor(
         "SELECT MAX(DATA) FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA WHERE ID_ORDEM_COMPRA_GADO = :O",
         {{"O", vORDEM_COMPRA}});
-    Rotulo(s, "lblVENCIMENTO", "Vencimento:", 0, 1, 30, true);
-    Rotulo(s, "VENCIMENTO",
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "lblVENCIMENTO", "Vencimento:", 0, 1, 30, true);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "VENCIMENTO",
            vencimento.IsNull() ? std::string() : core::text::FormatDateTime("dd/mm/yyyy", vencimento.AsDateTime()), 31,
            1, 60);
-    Rotulo(s, "lblOBSERVACAO", "Observações:", 0, 5, 30, true);
-    Rotulo(s, "OBSERVACAO", "", 31, 5, 159).SetWordWrap(true);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "lblOBSERVACAO", "Observações:", 0, 5, 30, true);
+    ordem_compra_detalhe_rel_adiantamento::Rotulo(s, "OBSERVACAO", "", 31, 5, 159).SetWordWrap(true);
     s.BeforePrint = [this](print::ReportBand& b, bool&) {
         static_cast<print::ReportLabel*>(b.FindElement("OBSERVACAO"))
             ->SetCaption(Q_RelatorioB.FieldByName("OBSERVACAO").AsString());
     };
-    Rodape(r, "dd/mm/yyyy hh:nn");
+    ordem_compra_detalhe_rel_adiantamento::Rodape(r, "dd/mm/yyyy hh:nn");
 }
 
 // The lines of a summary of design "B" (:S the group's sequence, 0 for every lot).
@@ -672,18 +672,18 @@ std::vector<std::vector<std::string>> TF_OrdemCompraDetalheRelAdiantamento::Linh
 
 std::vector<std::vector<std::string>> TF_OrdemCompraDetalheRelAdiantamento::LinhasTabelaB(size_t t, double sequencia,
                                                                                         double lote) {
-    if (t == 0) return LinhasPesagemFeto(PesagensFeto(lote));
-    return LinhasResumoB(t == 1 ? kResumoQualidadeB : kResumoIdadeB, sequencia, t == 1);
+    if (t == 0) return ordem_compra_detalhe_rel_adiantamento::LinhasPesagemFeto(PesagensFeto(lote));
+    return LinhasResumoB(t == 1 ? ordem_compra_detalhe_rel_adiantamento::kResumoQualidadeB : ordem_compra_detalhe_rel_adiantamento::kResumoIdadeB, sequencia, t == 1);
 }
 
 // Each group's tables, filled for the group closing.
 void TF_OrdemCompraDetalheRelAdiantamento::TabelasGrupoB(print::ReportGroup& grupo) {
-    for (size_t t = 0; t < std::size(kTabelasB); ++t) {
+    for (size_t t = 0; t < std::size(ordem_compra_detalhe_rel_adiantamento::kTabelasB); ++t) {
         db::MemTable& linhas = estado_->tabelasB[t];
-        print::SubReport& s = grupo.AddSubReport(std::string("pp") + kTabelasB[t].nome);
-        MontaTabela(s, linhas, kTabelasB[t], CampoLinhaB);
+        print::SubReport& s = grupo.AddSubReport(std::string("pp") + ordem_compra_detalhe_rel_adiantamento::kTabelasB[t].nome);
+        ordem_compra_detalhe_rel_adiantamento::MontaTabela(s, linhas, ordem_compra_detalhe_rel_adiantamento::kTabelasB[t], ordem_compra_detalhe_rel_adiantamento::CampoLinhaB);
         s.BeforePrint = [this, t, &linhas](print::SubReport&, bool&) {
-            PreencheTabela(linhas, LinhasTabelaB(t, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat(),
+            ordem_compra_detalhe_rel_adiantamento::PreencheTabela(linhas, LinhasTabelaB(t, Q_RelatorioB.FieldByName("SEQUENCIA").AsFloat(),
                                                  Q_RelatorioB.FieldByName("ID_LOTE_ABATE").AsFloat()));
         };
     }
@@ -743,8 +743,8 @@ std::vector<std::string> TF_OrdemCompraDetalheRelAdiantamento::AnexosRomaneio() 
     if (nomeArquivoRomaneioLotes.empty()) return anexos;
     auto lotes = AbreConsulta("SELECT DISTINCT NUMERO FROM ORVEX.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO", {});
     for (; !lotes->Eof(); lotes->Next()) {
-        const std::string nome = "ROMANEIO_DE_ABATE_ACERTO_OC" + NumeroCurto(vORDEM_COMPRA) + "LOTE_" +
-                                 NumeroCurto(lotes->Fields(0).AsFloat()) + ".txt";
+        const std::string nome = "ROMANEIO_DE_ABATE_ACERTO_OC" + ordem_compra_detalhe_rel_adiantamento::NumeroCurto(vORDEM_COMPRA) + "LOTE_" +
+                                 ordem_compra_detalhe_rel_adiantamento::NumeroCurto(lotes->Fields(0).AsFloat()) + ".txt";
         if (std::filesystem::exists(nome)) anexos.push_back(nome);
     }
     return anexos;
@@ -761,9 +761,9 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
         ui::MessageDlg(email.erro, ui::MsgDlgType::mtError, ui::mbOK, GetApplication());
         return;
     }
-    const std::string pdf = "ACERTO_OC" + NumeroCurto(vORDEM_COMPRA) + ".PDF";
+    const std::string pdf = "ACERTO_OC" + ordem_compra_detalhe_rel_adiantamento::NumeroCurto(vORDEM_COMPRA) + ".PDF";
     print::RenderPdf(Relatorio().Prepare(), pdf);
-    email.anexos.push_back({pdf, LeArquivo(pdf)});
+    email.anexos.push_back({pdf, ordem_compra_detalhe_rel_adiantamento::LeArquivo(pdf)});
     // every romaneio file written goes once stored, those of lots not sent too
     struct Apaga {
         const std::vector<std::string>& arquivos;
@@ -774,7 +774,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
     } apaga{arquivosRomaneio_};
     if (chkRomaneioDoAbate->Checked())
         for (const std::string& a : AnexosRomaneio())
-            email.anexos.push_back({std::filesystem::path(a).filename().string(), LeArquivo(a)});
+            email.anexos.push_back({std::filesystem::path(a).filename().string(), ordem_compra_detalhe_rel_adiantamento::LeArquivo(a)});
     email.empresa = parametros_.empresa;
     try {
         GravaNotificacaoAcerto(email);

@@ -22,7 +22,7 @@
 #include "purchase/parameters/GrupoIcms.h"
 #include "purchase/parameters/EditorParametros.h"
 
-namespace {
+namespace aba_faturamento {
 
 using Janela_t = EditorParametros;
 
@@ -308,7 +308,7 @@ void AbaFaturamento::LigaAbaFaturamento(ui::Component& janela) {
 
 // ---------------------------------------------------------------- shared pieces
 
-namespace {
+namespace aba_faturamento {
 
 // The company of the parameters row as a number for a lookup's SQL text ("NULL" while the
 // new row has none, which matches nothing).
@@ -443,13 +443,13 @@ void AdicionaVariavel(ui::DBMemo* memo) {
 // ---------------------------------------------------------------- showing
 
 void AbaFaturamento::MostraAbaFaturamento() {
-    Janela_t& J = Janela();
+    aba_faturamento::Janela_t& J = Janela();
     if (!J.Tabela()) return;
     db::Query& row = *J.Tabela();
 
     for (db::Query* q :
          {Q_Paramentros_Natureza_Operacao, Q_TFSA, Q_Fundesa, Q_Fundeinfra_Categoria, Q_Fundeinfra_Fornecedor})
-        ReabreFilho(*q, row);
+        aba_faturamento::ReabreFilho(*q, row);
     if (db::Field* f = row.FindField("FUNDESA_DESCRICAO_INDICE_GRID"))
         cxGridFundesaDBTableView1VALOR_INDICE->SetCaption(f->AsString());
     Q_PesquisaTipo->Close();
@@ -487,13 +487,13 @@ void AbaFaturamento::MostraAbaFaturamento() {
 
     chkUtilizaDescontoPesoClick(chkUtilizaDescontoPeso);
     chkUtilizaValidadeOCClick(chkUtilizaValidadeOC);
-    HabilitaNomenclaturaPadrao(edtCodigoItemNfeComplemento, edtDescricaoItemNfeComplemento,
+    aba_faturamento::HabilitaNomenclaturaPadrao(edtCodigoItemNfeComplemento, edtDescricaoItemNfeComplemento,
                                chkNomenclaturaPadrao->Checked());
 
     const bool tfsa = row.FieldByName("TFSA_UTILIZA").AsFloat() != 0;
     HabilitaControles(gbTFSA, tfsa);
-    Cor(DBEditOcorrencia, tfsa);
-    Cor(DBEditMoeda, tfsa);
+    aba_faturamento::Cor(DBEditOcorrencia, tfsa);
+    aba_faturamento::Cor(DBEditMoeda, tfsa);
 
     Q_UsuarioValorAdicionalFrete->Close();
     Q_UsuarioValorAdicionalFrete->Open();
@@ -555,13 +555,13 @@ void AbaFaturamento::b_UnidadeMedidaNotaEntradaClick(ui::Component*) {
 
 void AbaFaturamento::DBEditUnidadeMedidaNotaEntradaExit(ui::Component*) {
     if (!DBEditUnidadeMedidaNotaEntrada->Enabled()) return;
-    Janela_t& J = Janela();
+    aba_faturamento::Janela_t& J = Janela();
     J.DescricaoCampo("UNIDADE_MEDIDA_NOTA_ENTRADA", "ORVEX_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA",
                      "DESCRICAO_UNIDADE_MEDIDA", "VISIVEL_FATURAMENTO_ENTRADA = 1");
     // Grouping items by unit value only makes sense for prices per kilogram.
     const bool kg = core::text::UpperCase(J.Tabela()->FieldByName("UNIDADE_MEDIDA_NOTA_ENTRADA").AsString()) == "KG";
     if (!kg) {
-        if (EmEdicao(*J.Tabela())) Define(*J.Tabela(), "AGRUPAR_ITENS_VALOR_UNITARIO", 0);
+        if (aba_faturamento::EmEdicao(*J.Tabela())) aba_faturamento::Define(*J.Tabela(), "AGRUPAR_ITENS_VALOR_UNITARIO", 0);
         chkAgruparItensValorUnitario->SetEnabled(false);
     } else {
         chkAgruparItensValorUnitario->SetEnabled(true);
@@ -570,30 +570,30 @@ void AbaFaturamento::DBEditUnidadeMedidaNotaEntradaExit(ui::Component*) {
 
 void AbaFaturamento::chkUtilizaDescontoPesoClick(ui::Component*) {
     db::Query* row = Janela().Tabela();
-    if (!row || !EmEdicao(*row)) return;
+    if (!row || !aba_faturamento::EmEdicao(*row)) return;
     const bool usa = chkUtilizaDescontoPeso->Checked();
     edtPercDescontoAcertoPreco->SetEnabled(usa);
-    Cor(edtPercDescontoAcertoPreco, usa);
-    if (!usa) Zera(*row, "PERC_DESCONTO_ACERTO_PRECO");
+    aba_faturamento::Cor(edtPercDescontoAcertoPreco, usa);
+    if (!usa) aba_faturamento::Zera(*row, "PERC_DESCONTO_ACERTO_PRECO");
 }
 
 void AbaFaturamento::chkUtilizaValidadeOCClick(ui::Component*) {
     const bool usa = chkUtilizaValidadeOC->Checked();
     edtDiasValidadeOC->SetEnabled(usa);
-    Cor(edtDiasValidadeOC, usa);
+    aba_faturamento::Cor(edtDiasValidadeOC, usa);
     db::Query* row = Janela().Tabela();
-    if (!usa && row && EmEdicao(*row)) Zera(*row, "DIAS_VALIDADE_OC");
+    if (!usa && row && aba_faturamento::EmEdicao(*row)) aba_faturamento::Zera(*row, "DIAS_VALIDADE_OC");
 }
 
 // ---------------------------------------------------------------- Funrural
 
 void AbaFaturamento::dbtTipoImpostoFunruralExit(ui::Component*) {
-    ChecaTipoImposto(Janela(), dbtTipoImpostoFunrural, "TIPO_IMPOSTO_FUNRURAL", "DESCRICAO_IMPOSTO_FUNRURAL", kFunrural,
+    aba_faturamento::ChecaTipoImposto(Janela(), dbtTipoImpostoFunrural, "TIPO_IMPOSTO_FUNRURAL", "DESCRICAO_IMPOSTO_FUNRURAL", aba_faturamento::kFunrural,
                      false);
 }
 
 void AbaFaturamento::b_TipoFunruralClick(ui::Component*) {
-    Janela().PesquisaCampo(dbtTipoImpostoFunrural, "TIPO_IMPOSTO_FUNRURAL", kSqlTiposImposto, 2, EstiloPesquisa::Lista);
+    Janela().PesquisaCampo(dbtTipoImpostoFunrural, "TIPO_IMPOSTO_FUNRURAL", aba_faturamento::kSqlTiposImposto, 2, EstiloPesquisa::Lista);
 }
 
 void AbaFaturamento::DBEdit9Exit(ui::Component*) {
@@ -602,13 +602,13 @@ void AbaFaturamento::DBEdit9Exit(ui::Component*) {
 }
 
 void AbaFaturamento::SpeedButton8Click(ui::Component*) {
-    Janela_t& J = Janela();
+    aba_faturamento::Janela_t& J = Janela();
     std::string sql =
         "SELECT E.CODIGO_EMPENHO \"Código\", E.DESCRICAO \"Descrição\" FROM ORVEX_GER.EMPENHO E "
         "WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1";
     if (J.PlanoContas() == 1) {
         // Only leaf accounts of the company or of the companies it is a branch of.
-        const std::string empresa = EmpresaSql(*J.Tabela());
+        const std::string empresa = aba_faturamento::EmpresaSql(*J.Tabela());
         sql +=
             " AND EXISTS (SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL C WHERE C.CONTA = E.CODIGO_EMPENHO"
             " AND (C.CODIGO_EMPRESA = " +
@@ -622,106 +622,106 @@ void AbaFaturamento::SpeedButton8Click(ui::Component*) {
     J.PesquisaCampo(DBEdit9, "EMPENHO_FUNRURAL", sql, 1, EstiloPesquisa::InicioCodigo);
 }
 
-void AbaFaturamento::bAdicionaVariavelFolhaClick(ui::Component*) { AdicionaVariavel(mmDadosFolha); }
+void AbaFaturamento::bAdicionaVariavelFolhaClick(ui::Component*) { aba_faturamento::AdicionaVariavel(mmDadosFolha); }
 
-void AbaFaturamento::bAdicionaVariavelReceitaClick(ui::Component*) { AdicionaVariavel(mmDadosReceita); }
+void AbaFaturamento::bAdicionaVariavelReceitaClick(ui::Component*) { aba_faturamento::AdicionaVariavel(mmDadosReceita); }
 
 void AbaFaturamento::edtFUNRURAL_PF_CONTRIBUICAOExit(ui::Component*) {
-    if (Janela().Tabela()) TotalComposicao(*Janela().Tabela(), "PF");
+    if (Janela().Tabela()) aba_faturamento::TotalComposicao(*Janela().Tabela(), "PF");
 }
 
 void AbaFaturamento::edtFUNRURAL_PJ_CONTRIBUICAOExit(ui::Component*) {
-    if (Janela().Tabela()) TotalComposicao(*Janela().Tabela(), "PJ");
+    if (Janela().Tabela()) aba_faturamento::TotalComposicao(*Janela().Tabela(), "PJ");
 }
 
 void AbaFaturamento::edtTipoImpostoPrevidenciaExit(ui::Component*) {
-    ChecaTipoImposto(Janela(), edtTipoImpostoPrevidencia, "TIPO_IMPOSTO_CONTRIBUICAO_PREV",
-                     "DESC_IMPOSTO_CONTRIBUICAO_PREV", kPrevidencia, false);
+    aba_faturamento::ChecaTipoImposto(Janela(), edtTipoImpostoPrevidencia, "TIPO_IMPOSTO_CONTRIBUICAO_PREV",
+                     "DESC_IMPOSTO_CONTRIBUICAO_PREV", aba_faturamento::kPrevidencia, false);
 }
 
 void AbaFaturamento::btnTipoImpostoPrevidenciaClick(ui::Component*) {
-    Janela().PesquisaCampo(edtTipoImpostoPrevidencia, "TIPO_IMPOSTO_CONTRIBUICAO_PREV", kSqlTiposImposto, 2,
+    Janela().PesquisaCampo(edtTipoImpostoPrevidencia, "TIPO_IMPOSTO_CONTRIBUICAO_PREV", aba_faturamento::kSqlTiposImposto, 2,
                            EstiloPesquisa::Lista);
 }
 
 void AbaFaturamento::edtTipoImpostoGilratExit(ui::Component*) {
-    ChecaTipoImposto(Janela(), edtTipoImpostoGilrat, "TIPO_IMPOSTO_GILRAT", "DESC_TIPO_IMPOSTO_GILRAT", kGilrat, false);
+    aba_faturamento::ChecaTipoImposto(Janela(), edtTipoImpostoGilrat, "TIPO_IMPOSTO_GILRAT", "DESC_TIPO_IMPOSTO_GILRAT", aba_faturamento::kGilrat, false);
 }
 
 void AbaFaturamento::btnTipoImpostoGilratClick(ui::Component*) {
-    Janela().PesquisaCampo(edtTipoImpostoGilrat, "TIPO_IMPOSTO_GILRAT", kSqlTiposImposto, 2, EstiloPesquisa::Lista);
+    Janela().PesquisaCampo(edtTipoImpostoGilrat, "TIPO_IMPOSTO_GILRAT", aba_faturamento::kSqlTiposImposto, 2, EstiloPesquisa::Lista);
 }
 
 void AbaFaturamento::edtTipoImpostoSENARExit(ui::Component*) {
-    ChecaTipoImposto(Janela(), edtTipoImpostoSENAR, "TIPO_IMPOSTO_SENAR", "DESC_TIPO_IMPOSTO_SENAR", kSenar, false);
+    aba_faturamento::ChecaTipoImposto(Janela(), edtTipoImpostoSENAR, "TIPO_IMPOSTO_SENAR", "DESC_TIPO_IMPOSTO_SENAR", aba_faturamento::kSenar, false);
 }
 
 void AbaFaturamento::btnTipoImpostoSENARClick(ui::Component*) {
-    Janela().PesquisaCampo(edtTipoImpostoSENAR, "TIPO_IMPOSTO_SENAR", kSqlTiposImposto, 2, EstiloPesquisa::Lista);
+    Janela().PesquisaCampo(edtTipoImpostoSENAR, "TIPO_IMPOSTO_SENAR", aba_faturamento::kSqlTiposImposto, 2, EstiloPesquisa::Lista);
 }
 
 // ---------------------------------------------------------------- Fundepec and Fundeinfra
 
 void AbaFaturamento::chkDescontarFundepecClick(ui::Component*) {
     db::Query* row = Janela().Tabela();
-    if (!chkDescontarFundepec->Checked() || !row || !EmEdicao(*row)) return;
-    if (Vazio(row->FieldByName("DESCRICAO_CAMPO_FUNDEPEC").AsVariant()))
+    if (!chkDescontarFundepec->Checked() || !row || !aba_faturamento::EmEdicao(*row)) return;
+    if (aba_faturamento::Vazio(row->FieldByName("DESCRICAO_CAMPO_FUNDEPEC").AsVariant()))
         row->FieldByName("DESCRICAO_CAMPO_FUNDEPEC").SetAsString("Desc. Fundepec");
-    if (Vazio(row->FieldByName("ALIQUOTA_FUNDEPEC").AsVariant()))
+    if (aba_faturamento::Vazio(row->FieldByName("ALIQUOTA_FUNDEPEC").AsVariant()))
         row->FieldByName("ALIQUOTA_FUNDEPEC").SetAsFloat(0.25);
 }
 
 void AbaFaturamento::edtTipoImpostoFundepecExit(ui::Component*) {
-    ChecaTipoImposto(Janela(), edtTipoImpostoFundepec, "TIPO_IMPOSTO_FUNDEPEC", "DESCRICAO_IMPOSTO_FUNDEPEC", kFundepec,
+    aba_faturamento::ChecaTipoImposto(Janela(), edtTipoImpostoFundepec, "TIPO_IMPOSTO_FUNDEPEC", "DESCRICAO_IMPOSTO_FUNDEPEC", aba_faturamento::kFundepec,
                      false);
 }
 
 void AbaFaturamento::btnTipoImpostoFundepecClick(ui::Component*) {
-    Janela().PesquisaCampo(edtTipoImpostoFundepec, "TIPO_IMPOSTO_FUNDEPEC", kSqlTiposImposto, 2, EstiloPesquisa::Lista);
+    Janela().PesquisaCampo(edtTipoImpostoFundepec, "TIPO_IMPOSTO_FUNDEPEC", aba_faturamento::kSqlTiposImposto, 2, EstiloPesquisa::Lista);
 }
 
 void AbaFaturamento::ckbDescontarFundeinfraClick(ui::Component*) {
     if (ignoraCliqueFundeinfra_) return;
     if (chkDescontarFundepec->Checked() && ckbDescontarFundeinfra->Checked()) {
-        Aviso("Atenção! Desative a geração do Fundepec para ativar o Fundeinfra.");
+        aba_faturamento::Aviso("Atenção! Desative a geração do Fundepec para ativar o Fundeinfra.");
         ignoraCliqueFundeinfra_ = true;
         ckbDescontarFundeinfra->SetChecked(false);
         ignoraCliqueFundeinfra_ = false;
         throw core::Abort();
     }
     db::Query* row = Janela().Tabela();
-    if (!ckbDescontarFundeinfra->Checked() || !row || !EmEdicao(*row)) return;
-    if (Vazio(row->FieldByName("DESCRICAO_CAMPO_FUNDEINFRA").AsVariant()))
+    if (!ckbDescontarFundeinfra->Checked() || !row || !aba_faturamento::EmEdicao(*row)) return;
+    if (aba_faturamento::Vazio(row->FieldByName("DESCRICAO_CAMPO_FUNDEINFRA").AsVariant()))
         row->FieldByName("DESCRICAO_CAMPO_FUNDEINFRA").SetAsString("Desc. Fundeinfra");
 }
 
 void AbaFaturamento::edtTipoImpostoFundeinfraExit(ui::Component*) {
-    ChecaTipoImposto(Janela(), edtTipoImpostoFundeinfra, "TIPO_IMPOSTO_FUNDEINFRA", "DESCRICAO_IMPOSTO_FUNDEINFRA",
-                     kFundeinfra, false);
+    aba_faturamento::ChecaTipoImposto(Janela(), edtTipoImpostoFundeinfra, "TIPO_IMPOSTO_FUNDEINFRA", "DESCRICAO_IMPOSTO_FUNDEINFRA",
+                     aba_faturamento::kFundeinfra, false);
 }
 
 void AbaFaturamento::btnTipoImpostoFundeinfraClick(ui::Component*) {
-    Janela().PesquisaCampo(edtTipoImpostoFundeinfra, "TIPO_IMPOSTO_FUNDEINFRA", kSqlTiposImposto, 2,
+    Janela().PesquisaCampo(edtTipoImpostoFundeinfra, "TIPO_IMPOSTO_FUNDEINFRA", aba_faturamento::kSqlTiposImposto, 2,
                            EstiloPesquisa::Lista);
 }
 
 // The company's Fundeinfra exemptions: the lookup offers what the company has not exempted yet
 // and the pick becomes one row of the exemption list.
 void AbaFaturamento::IncluiIsencaoFundeinfra(db::Query& lista, const char* campo, const std::string& sql) {
-    Janela_t& J = Janela();
-    const core::Variant v = F_PesquisaGlobal5->Open(sql + EmpresaSql(*J.Tabela()) + ")", 1, 2, 1, pgWordSearch, "");
+    aba_faturamento::Janela_t& J = Janela();
+    const core::Variant v = F_PesquisaGlobal5->Open(sql + aba_faturamento::EmpresaSql(*J.Tabela()) + ")", 1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
     J.GravaParametrosAntesFilho();
-    SincronizaFilho(lista, *J.Tabela());
+    aba_faturamento::SincronizaFilho(lista, *J.Tabela());
     lista.Insert();
     lista.FieldByName(campo).SetValue(v);
     lista.Post();
-    ReabreFilho(lista, *J.Tabela());
+    aba_faturamento::ReabreFilho(lista, *J.Tabela());
 }
 
 void AbaFaturamento::ExcluiIsencaoFundeinfra(db::Query& lista) {
     if (lista.IsEmpty()) return;
-    if (!Confirma("Deseja excluir registro?")) return;
+    if (!aba_faturamento::Confirma("Deseja excluir registro?")) return;
     lista.Delete();
 }
 
@@ -754,7 +754,7 @@ void AbaFaturamento::Q_Fundeinfra_AfterInsert(db::DataSet& DataSet) {
 }
 
 void AbaFaturamento::Q_Fundeinfra_AfterPost(db::DataSet& DataSet) {
-    Janela_t::AplicaFilho(DataSet);
+    aba_faturamento::Janela_t::AplicaFilho(DataSet);
     Q_Fundeinfra_AfterScroll(DataSet);
 }
 
@@ -775,15 +775,15 @@ void AbaFaturamento::DBCheckBoxFundesaCalcularClick(ui::Component*) {
 }
 
 void AbaFaturamento::bFundesaIndiceClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEditFundesaIndice, "FUNDESA_CODIGO_INDICE", kSqlIndices, 1, EstiloPesquisa::InicioCodigo);
+    Janela().PesquisaCampo(DBEditFundesaIndice, "FUNDESA_CODIGO_INDICE", aba_faturamento::kSqlIndices, 1, EstiloPesquisa::InicioCodigo);
 }
 
 void AbaFaturamento::DBEditFundesaIndiceExit(ui::Component*) {
     db::Query& row = *Janela().Tabela();
-    if (!EmEdicao(row)) row.Edit();
+    if (!aba_faturamento::EmEdicao(row)) row.Edit();
     const db::Field& codigo = row.FieldByName("FUNDESA_CODIGO_INDICE");
-    if (Vazio(codigo.AsVariant()) || codigo.AsFloat() <= 0) return;
-    Consulta c(
+    if (aba_faturamento::Vazio(codigo.AsVariant()) || codigo.AsFloat() <= 0) return;
+    aba_faturamento::Consulta c(
         "SELECT I.DESCRICAO, CASE WHEN I.CIFRA IS NOT NULL THEN 'Valor ' || I.CIFRA ELSE 'Valor Índice' END "
         "CAPTION, ORVEX_FIN.VALOR_INDICE(I.CODIGO_INDICE, TRUNC(SYSDATE)) COTACAO "
         "FROM ORVEX_FIN.INDICE I WHERE I.CODIGO_INDICE = :CODIGO_INDICE");
@@ -802,27 +802,27 @@ void AbaFaturamento::DBEditFundesaIndiceExit(ui::Component*) {
 }
 
 void AbaFaturamento::bFundesaTipoImpostoClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEditFundesaTipoImposto, "FUNDESA_CODIGO_TIPO_IMPOSTO", kSqlTiposImposto, 2,
+    Janela().PesquisaCampo(DBEditFundesaTipoImposto, "FUNDESA_CODIGO_TIPO_IMPOSTO", aba_faturamento::kSqlTiposImposto, 2,
                            EstiloPesquisa::Lista);
 }
 
 void AbaFaturamento::DBEditFundesaTipoImpostoExit(ui::Component*) {
-    ChecaTipoImposto(Janela(), DBEditFundesaTipoImposto, "FUNDESA_CODIGO_TIPO_IMPOSTO", "FUNDESA_DESCRICAO_TP_IMPOSTO",
-                     kFundesa, true);
+    aba_faturamento::ChecaTipoImposto(Janela(), DBEditFundesaTipoImposto, "FUNDESA_CODIGO_TIPO_IMPOSTO", "FUNDESA_DESCRICAO_TP_IMPOSTO",
+                     aba_faturamento::kFundesa, true);
 }
 
 void AbaFaturamento::bfundesaGrupoEspecieClick(ui::Component*) {
-    Janela_t& J = Janela();
+    aba_faturamento::Janela_t& J = Janela();
     J.GravaParametrosAntesFilho();
     if (!bfundesaGrupoEspecie->Enabled()) return;
-    const std::string empresa = EmpresaSql(*J.Tabela());
+    const std::string empresa = aba_faturamento::EmpresaSql(*J.Tabela());
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT G.ID_GRUPO_ESPECIE \"Código\", G.DESCRICAO \"Descrição\" FROM ORVEX_PEC.GRUPO_ESPECIE G\n"
         " WHERE NOT EXISTS (SELECT 1 FROM ORVEX_PEC.PARAMETROS_FUNDESA F WHERE F.CODIGO_EMPRESA = " +
             empresa + " AND F.ID_GRUPO_ESPECIE = G.ID_GRUPO_ESPECIE)",
         1, 1, 1, pgWordSearch, "");
     if (v.IsNull()) return;
-    SincronizaFilho(*Q_Fundesa, *J.Tabela());
+    aba_faturamento::SincronizaFilho(*Q_Fundesa, *J.Tabela());
     Q_Fundesa->Insert();
     Q_Fundesa->FieldByName("ID_GRUPO_ESPECIE").SetValue(v);
     Q_Fundesa->FieldByName("DESCRICAO_GRUPO_ESPECIE")
@@ -832,7 +832,7 @@ void AbaFaturamento::bfundesaGrupoEspecieClick(ui::Component*) {
 
 void AbaFaturamento::SpeedButton24Click(ui::Component*) {
     Janela().GravaParametrosAntesFilho();
-    if (!Q_Fundesa->IsEmpty()) EditaFilho(*Q_Fundesa);
+    if (!Q_Fundesa->IsEmpty()) aba_faturamento::EditaFilho(*Q_Fundesa);
 }
 
 void AbaFaturamento::SpeedButton25Click(ui::Component*) {
@@ -851,20 +851,20 @@ void AbaFaturamento::Q_FundesaAfterInsert(db::DataSet& DataSet) {
 void AbaFaturamento::Q_FundesaBeforePost(db::DataSet& DataSet) {
     const double cotacao = Janela().Tabela()->FieldByName("FUNDESA_COTACAO_INDICE").AsFloat();
     DataSet.FieldByName("VALOR_CABECA")
-        .SetAsFloat(ArredondaBanco(DataSet.FieldByName("VALOR_INDICE").AsFloat() * cotacao, 4));
+        .SetAsFloat(aba_faturamento::ArredondaBanco(DataSet.FieldByName("VALOR_INDICE").AsFloat() * cotacao, 4));
 }
 
-void AbaFaturamento::Q_FundesaAfterPost(db::DataSet& DataSet) { Janela_t::AplicaFilho(DataSet); }
+void AbaFaturamento::Q_FundesaAfterPost(db::DataSet& DataSet) { aba_faturamento::Janela_t::AplicaFilho(DataSet); }
 
-void AbaFaturamento::Q_FundesaAfterDelete(db::DataSet& DataSet) { Janela_t::AplicaFilho(DataSet); }
+void AbaFaturamento::Q_FundesaAfterDelete(db::DataSet& DataSet) { aba_faturamento::Janela_t::AplicaFilho(DataSet); }
 
 // ---------------------------------------------------------------- TFSA
 
 void AbaFaturamento::DBCheckBoxUtilizaTFSAClick(ui::Component*) {
     const bool usa = DBCheckBoxUtilizaTFSA->Checked();
     HabilitaControles(gbTFSA, usa);
-    Cor(DBEditOcorrencia, usa);
-    Cor(DBEditMoeda, usa);
+    aba_faturamento::Cor(DBEditOcorrencia, usa);
+    aba_faturamento::Cor(DBEditMoeda, usa);
 }
 
 void AbaFaturamento::SpeedButtonOcorrenciaClick(ui::Component*) {
@@ -876,7 +876,7 @@ void AbaFaturamento::SpeedButtonOcorrenciaClick(ui::Component*) {
 
 void AbaFaturamento::DBEditOcorrenciaExit(ui::Component*) {
     db::Query& row = *Janela().Tabela();
-    if (!EmEdicao(row)) row.Edit();
+    if (!aba_faturamento::EmEdicao(row)) row.Edit();
     db::Field& codigo = row.FieldByName("TFSA_CODIGO_OCORRENCIA");
     db::Field& descricao = row.FieldByName("Descrição Ocorrência");
     if (DBEditOcorrencia->Text().empty() && codigo.IsNull()) {
@@ -889,27 +889,27 @@ void AbaFaturamento::DBEditOcorrenciaExit(ui::Component*) {
         descricao.SetValue(d);
         return;
     }
-    Aviso("Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique");
+    aba_faturamento::Aviso("Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique");
     codigo.Clear();
     descricao.Clear();
-    VoltaFoco(DBEditOcorrencia);
+    aba_faturamento::VoltaFoco(DBEditOcorrencia);
 }
 
 void AbaFaturamento::SpeedButtonMoedaClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEditMoeda, "TFSA_CODIGO_INDICE", kSqlIndices, 1, EstiloPesquisa::InicioCodigo);
+    Janela().PesquisaCampo(DBEditMoeda, "TFSA_CODIGO_INDICE", aba_faturamento::kSqlIndices, 1, EstiloPesquisa::InicioCodigo);
 }
 
 void AbaFaturamento::DBEditMoedaExit(ui::Component*) {
-    Janela_t& J = Janela();
-    if (!EmEdicao(*J.Tabela())) J.Tabela()->Edit();
+    aba_faturamento::Janela_t& J = Janela();
+    if (!aba_faturamento::EmEdicao(*J.Tabela())) J.Tabela()->Edit();
     J.DescricaoCampo("TFSA_CODIGO_INDICE", "ORVEX_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "Descrição Índice");
 }
 
 void AbaFaturamento::b_AdicionaClick(ui::Component*) {
     if (!b_Adiciona->Enabled()) return;
-    Janela_t& J = Janela();
+    aba_faturamento::Janela_t& J = Janela();
     J.GravaParametrosAntesFilho();
-    SincronizaFilho(*Q_TFSA, *J.Tabela());
+    aba_faturamento::SincronizaFilho(*Q_TFSA, *J.Tabela());
     Q_TFSA->Insert();
     if (cxGridTFSA->CanFocus()) cxGridTFSA->SetFocus();
     b_Exclui->SetEnabled(true);
@@ -925,7 +925,7 @@ void AbaFaturamento::cxGridTFSADBTableView1Column1PropertiesButtonClick(ui::Comp
         "SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_PEC.ESPECIE_GADO", 1, 2, 3, pgWordSearch,
         "");
     if (v.IsNull()) return;
-    EditaFilho(*Q_TFSA);
+    aba_faturamento::EditaFilho(*Q_TFSA);
     Q_TFSA->FieldByName("ID_ESPECIE_GADO").SetValue(v);
     Q_TFSA->FieldByName("Descrição Espécie")
         .SetValue(RetornaCampo("ORVEX_PEC.ESPECIE_GADO", "DESCRICAO", "ID_ESPECIE_GADO", "", v));
@@ -943,26 +943,26 @@ void AbaFaturamento::Q_TFSAAfterInsert(db::DataSet& DataSet) {
 
 void AbaFaturamento::Q_TFSABeforePost(db::DataSet& DataSet) {
     // Each posted row is stored at once, so the stored rows are the whole grid.
-    Consulta c(
+    aba_faturamento::Consulta c(
         "SELECT COUNT(*) QTD FROM ORVEX_PEC.PARAMETROS_TFSA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "
         "AND ID_ESPECIE_GADO = :ID_ESPECIE_GADO AND ID_PARAMETROS_TFSA <> :ID_PARAMETROS_TFSA");
     c.Param("CODIGO_EMPRESA", DataSet.FieldByName("CODIGO_EMPRESA").AsVariant());
     c.Param("ID_ESPECIE_GADO", DataSet.FieldByName("ID_ESPECIE_GADO").AsVariant());
     c.Param("ID_PARAMETROS_TFSA", DataSet.FieldByName("ID_PARAMETROS_TFSA").AsVariant());
     if (c.Abre() && c.Campo("QTD").AsFloat() > 0) {
-        CaixaAtencao("Somente é permitido um parametro para cada Espécie de Gado!");
+        aba_faturamento::CaixaAtencao("Somente é permitido um parametro para cada Espécie de Gado!");
         throw core::Abort();
     }
 }
 
-void AbaFaturamento::Q_TFSAAfterPost(db::DataSet& DataSet) { Janela_t::AplicaFilho(DataSet); }
+void AbaFaturamento::Q_TFSAAfterPost(db::DataSet& DataSet) { aba_faturamento::Janela_t::AplicaFilho(DataSet); }
 
-void AbaFaturamento::Q_TFSAAfterDelete(db::DataSet& DataSet) { Janela_t::AplicaFilho(DataSet); }
+void AbaFaturamento::Q_TFSAAfterDelete(db::DataSet& DataSet) { aba_faturamento::Janela_t::AplicaFilho(DataSet); }
 
 // ---------------------------------------------------------------- operation natures and categories
 
 void AbaFaturamento::b_CategoriaPrazoClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEdit6, "CATEGORIA_A_PRAZO", kSqlCategoriasAtivas, 1, EstiloPesquisa::InicioCodigo);
+    Janela().PesquisaCampo(DBEdit6, "CATEGORIA_A_PRAZO", aba_faturamento::kSqlCategoriasAtivas, 1, EstiloPesquisa::InicioCodigo);
 }
 
 void AbaFaturamento::DBEdit6Exit(ui::Component*) {
@@ -971,7 +971,7 @@ void AbaFaturamento::DBEdit6Exit(ui::Component*) {
 }
 
 void AbaFaturamento::b_CategoriaVistaClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEdit7, "CATEGORIA_A_VISTA", kSqlCategoriasAtivas, 1, EstiloPesquisa::InicioCodigo);
+    Janela().PesquisaCampo(DBEdit7, "CATEGORIA_A_VISTA", aba_faturamento::kSqlCategoriasAtivas, 1, EstiloPesquisa::InicioCodigo);
 }
 
 void AbaFaturamento::DBEdit7Exit(ui::Component*) {
@@ -980,7 +980,7 @@ void AbaFaturamento::DBEdit7Exit(ui::Component*) {
 }
 
 void AbaFaturamento::b_NaturezaDentroEstadoClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEdit4, "NATUREZA_DENTRO_ESTADO", kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
+    Janela().PesquisaCampo(DBEdit4, "NATUREZA_DENTRO_ESTADO", aba_faturamento::kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
 }
 
 void AbaFaturamento::DBEdit4Exit(ui::Component*) {
@@ -989,7 +989,7 @@ void AbaFaturamento::DBEdit4Exit(ui::Component*) {
 }
 
 void AbaFaturamento::b_NaturezaForaEstadoClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEdit5, "NATUREZA_FORA_ESTADO", kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
+    Janela().PesquisaCampo(DBEdit5, "NATUREZA_FORA_ESTADO", aba_faturamento::kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
 }
 
 void AbaFaturamento::DBEdit5Exit(ui::Component*) {
@@ -999,22 +999,22 @@ void AbaFaturamento::DBEdit5Exit(ui::Component*) {
 
 void AbaFaturamento::b_CategoriaComplementoClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit2, "CATEGORIA_COMPLEMENTO",
-                           std::string(kSqlCategoriasAtivas) + " AND NOTA_COMPLEMENTO = 1", 1,
+                           std::string(aba_faturamento::kSqlCategoriasAtivas) + " AND NOTA_COMPLEMENTO = 1", 1,
                            EstiloPesquisa::InicioCodigo);
 }
 
 void AbaFaturamento::DBEdit2Exit(ui::Component*) {
-    Janela_t& J = Janela();
+    aba_faturamento::Janela_t& J = Janela();
     J.DescricaoCampo("CATEGORIA_COMPLEMENTO", "ORVEX_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
                      "SEQUENCIAL_CATEGORIA_ENTRADA", "DESCRICAO_CATEGORIA_COMPL", "NOTA_COMPLEMENTO = 1 AND ATIVA = 1");
     if (DBEdit2->Text().empty() || !J.Tabela()->FieldByName("DESCRICAO_CATEGORIA_COMPL").AsString().empty()) return;
-    Aviso("Categoria informada não é uma categoria de complemento ou não esta cadastrada ou não está Ativa! ");
-    Define(*J.Tabela(), "CATEGORIA_COMPLEMENTO", core::Variant());
-    VoltaFoco(DBEdit2);
+    aba_faturamento::Aviso("Categoria informada não é uma categoria de complemento ou não esta cadastrada ou não está Ativa! ");
+    aba_faturamento::Define(*J.Tabela(), "CATEGORIA_COMPLEMENTO", core::Variant());
+    aba_faturamento::VoltaFoco(DBEdit2);
 }
 
 void AbaFaturamento::b_NaturezaDevDentroEstadoClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEdit31, "NATUREZA_DEV_DENTRO_ESTADO", kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
+    Janela().PesquisaCampo(DBEdit31, "NATUREZA_DEV_DENTRO_ESTADO", aba_faturamento::kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
 }
 
 void AbaFaturamento::DBEdit31Exit(ui::Component*) {
@@ -1023,7 +1023,7 @@ void AbaFaturamento::DBEdit31Exit(ui::Component*) {
 }
 
 void AbaFaturamento::b_NaturezaDevForaEstadoClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEdit32, "NATUREZA_DEV_FORA_ESTADO", kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
+    Janela().PesquisaCampo(DBEdit32, "NATUREZA_DEV_FORA_ESTADO", aba_faturamento::kSqlNaturezas, 1, EstiloPesquisa::InicioCodigo);
 }
 
 void AbaFaturamento::DBEdit32Exit(ui::Component*) {
@@ -1033,7 +1033,7 @@ void AbaFaturamento::DBEdit32Exit(ui::Component*) {
 
 void AbaFaturamento::b_CategoriaDevEntradaClick(ui::Component*) {
     Janela().PesquisaCampo(DBEdit29, "CATEGORIA_DEVOLUCAO_ENTRADA",
-                           std::string(kSqlCategoriasAtivas) + " ORDER BY SEQUENCIAL_CATEGORIA_ENTRADA", 1,
+                           std::string(aba_faturamento::kSqlCategoriasAtivas) + " ORDER BY SEQUENCIAL_CATEGORIA_ENTRADA", 1,
                            EstiloPesquisa::InicioCodigo);
 }
 
@@ -1055,7 +1055,7 @@ void AbaFaturamento::DBEdit30Exit(ui::Component*) {
 }
 
 void AbaFaturamento::chkNomenclaturaPadraoClick(ui::Component*) {
-    HabilitaNomenclaturaPadrao(edtCodigoItemNfeComplemento, edtDescricaoItemNfeComplemento,
+    aba_faturamento::HabilitaNomenclaturaPadrao(edtCodigoItemNfeComplemento, edtDescricaoItemNfeComplemento,
                                chkNomenclaturaPadrao->Checked());
 }
 
@@ -1074,13 +1074,13 @@ void AbaFaturamento::Q_Paramentros_Natureza_OperacaoBeforePost(db::DataSet& Data
     const core::Variant fora = DataSet.FieldByName("NATUREZA_FORA_ESTADO").AsVariant();
     if (categoria.IsNull() || dentro.IsNull() || fora.IsNull()) throw core::Abort();
     if (DataSet.State() == db::DataSetState::Insert) {
-        Consulta c(
+        aba_faturamento::Consulta c(
             "SELECT COUNT(*) QTD FROM ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO WHERE CODIGO_EMPRESA = "
             ":CODIGO_EMPRESA AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
         c.Param("CODIGO_EMPRESA", DataSet.FieldByName("CODIGO_EMPRESA").AsVariant());
         c.Param("SEQUENCIAL_CATEGORIA_ENTRADA", categoria);
         if (c.Abre() && c.Campo("QTD").AsFloat() > 0) {
-            CaixaAtencao("Esta Categoria Entrada ja está parametrizada!");
+            aba_faturamento::CaixaAtencao("Esta Categoria Entrada ja está parametrizada!");
             throw core::Abort();
         }
     }
@@ -1103,18 +1103,18 @@ void AbaFaturamento::Q_Paramentros_Natureza_OperacaoBeforePost(db::DataSet& Data
     for (const Ocupada& o : ocupadas) {
         const db::Field& f = row.FieldByName(o.coluna);
         if (!f.IsNull() && f.AsFloat() == categoria.AsFloat()) {
-            Aviso(o.mensagem);
+            aba_faturamento::Aviso(o.mensagem);
             throw core::Abort();
         }
     }
-    if (!ValidaNaturezaOperacao(dentro, "CFOP Dentro do Estado")) throw core::Abort();
-    if (!ValidaNaturezaOperacao(fora, "CFOP Fora do Estado")) throw core::Abort();
+    if (!aba_faturamento::ValidaNaturezaOperacao(dentro, "CFOP Dentro do Estado")) throw core::Abort();
+    if (!aba_faturamento::ValidaNaturezaOperacao(fora, "CFOP Fora do Estado")) throw core::Abort();
 }
 
-void AbaFaturamento::Q_Paramentros_Natureza_OperacaoAfterPost(db::DataSet& DataSet) { Janela_t::AplicaFilho(DataSet); }
+void AbaFaturamento::Q_Paramentros_Natureza_OperacaoAfterPost(db::DataSet& DataSet) { aba_faturamento::Janela_t::AplicaFilho(DataSet); }
 
 void AbaFaturamento::Q_Paramentros_Natureza_OperacaoAfterDelete(db::DataSet& DataSet) {
-    Janela_t::AplicaFilho(DataSet);
+    aba_faturamento::Janela_t::AplicaFilho(DataSet);
 }
 
 void AbaFaturamento::DS_Paramentros_Natureza_OperacaoStateChange(db::DataSource&) {
@@ -1128,7 +1128,7 @@ void AbaFaturamento::cxGrid2DBTableView1Column1PropertiesButtonClick(ui::Compone
         "SELECT SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_MAT.CATEGORIA_NOTA_ENTRADA",
         1, 1, 1, pgWordSearch, "");
     if (v.IsNull()) return;
-    EditaFilho(*Q_Paramentros_Natureza_Operacao);
+    aba_faturamento::EditaFilho(*Q_Paramentros_Natureza_Operacao);
     Q_Paramentros_Natureza_Operacao->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(v);
     DescricaoCategoria(v.AsString());
 }
@@ -1142,29 +1142,29 @@ void AbaFaturamento::DescricaoCategoria(const std::string& Valor) {
     const core::Variant d = Valor.empty() ? core::Variant()
                                           : RetornaCampo("ORVEX_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
                                                          "SEQUENCIAL_CATEGORIA_ENTRADA", "", core::Variant(Valor));
-    EditaFilho(*Q_Paramentros_Natureza_Operacao);
+    aba_faturamento::EditaFilho(*Q_Paramentros_Natureza_Operacao);
     Q_Paramentros_Natureza_Operacao->FieldByName("DESCRICAO_CATEGORIA").SetAsString(d.IsNull() ? "" : d.AsString());
 }
 
 void AbaFaturamento::cxGrid2DBTableView1Column2PropertiesButtonClick(ui::Component*) {
-    const core::Variant v = F_PesquisaGlobal5->Open(kSqlNaturezas, 1, 1, 1, pgWordSearch, "");
+    const core::Variant v = F_PesquisaGlobal5->Open(aba_faturamento::kSqlNaturezas, 1, 1, 1, pgWordSearch, "");
     if (v.IsNull()) return;
-    EditaFilho(*Q_Paramentros_Natureza_Operacao);
+    aba_faturamento::EditaFilho(*Q_Paramentros_Natureza_Operacao);
     Q_Paramentros_Natureza_Operacao->FieldByName("NATUREZA_DENTRO_ESTADO").SetValue(v);
 }
 
 void AbaFaturamento::cxGrid2DBTableView1Column3PropertiesButtonClick(ui::Component*) {
-    const core::Variant v = F_PesquisaGlobal5->Open(kSqlNaturezas, 1, 1, 1, pgWordSearch, "");
+    const core::Variant v = F_PesquisaGlobal5->Open(aba_faturamento::kSqlNaturezas, 1, 1, 1, pgWordSearch, "");
     if (v.IsNull()) return;
-    EditaFilho(*Q_Paramentros_Natureza_Operacao);
+    aba_faturamento::EditaFilho(*Q_Paramentros_Natureza_Operacao);
     Q_Paramentros_Natureza_Operacao->FieldByName("NATUREZA_FORA_ESTADO").SetValue(v);
 }
 
 void AbaFaturamento::SpeedButton17Click(ui::Component*) {
     if (!SpeedButton17->Enabled()) return;
-    Janela_t& J = Janela();
+    aba_faturamento::Janela_t& J = Janela();
     J.GravaParametrosAntesFilho();
-    SincronizaFilho(*Q_Paramentros_Natureza_Operacao, *J.Tabela());
+    aba_faturamento::SincronizaFilho(*Q_Paramentros_Natureza_Operacao, *J.Tabela());
     Q_Paramentros_Natureza_Operacao->Insert();
     SpeedButton19->SetEnabled(true);
 }
@@ -1172,7 +1172,7 @@ void AbaFaturamento::SpeedButton17Click(ui::Component*) {
 void AbaFaturamento::SpeedButton18Click(ui::Component*) {
     if (!SpeedButton18->Enabled()) return;
     Janela().GravaParametrosAntesFilho();
-    EditaFilho(*Q_Paramentros_Natureza_Operacao);
+    aba_faturamento::EditaFilho(*Q_Paramentros_Natureza_Operacao);
 }
 
 void AbaFaturamento::SpeedButton19Click(ui::Component*) {
@@ -1181,12 +1181,12 @@ void AbaFaturamento::SpeedButton19Click(ui::Component*) {
 }
 
 void AbaFaturamento::GravaNaturezaOperacao() {
-    if (Q_Paramentros_Natureza_Operacao->Active() && EmEdicao(*Q_Paramentros_Natureza_Operacao))
+    if (Q_Paramentros_Natureza_Operacao->Active() && aba_faturamento::EmEdicao(*Q_Paramentros_Natureza_Operacao))
         Q_Paramentros_Natureza_Operacao->Post();
 }
 
 void AbaFaturamento::DescartaNaturezaOperacao() {
-    if (Q_Paramentros_Natureza_Operacao->Active() && EmEdicao(*Q_Paramentros_Natureza_Operacao))
+    if (Q_Paramentros_Natureza_Operacao->Active() && aba_faturamento::EmEdicao(*Q_Paramentros_Natureza_Operacao))
         Q_Paramentros_Natureza_Operacao->Cancel();
 }
 
@@ -1194,17 +1194,17 @@ void AbaFaturamento::DescartaNaturezaOperacao() {
 
 bool AbaFaturamento::ValidarOcorrenciaAcerto(double Codigo) {
     if (Codigo == 0) {
-        CaixaAtencao("Ocorrência Acerto não informada!");
+        aba_faturamento::CaixaAtencao("Ocorrência Acerto não informada!");
         return false;
     }
-    Consulta c("SELECT TIPO FROM ORVEX_PEC.OCORRENCIA WHERE CODIGO_OCORRENCIA = :CODIGO_OCORRENCIA");
+    aba_faturamento::Consulta c("SELECT TIPO FROM ORVEX_PEC.OCORRENCIA WHERE CODIGO_OCORRENCIA = :CODIGO_OCORRENCIA");
     c.Param("CODIGO_OCORRENCIA", Codigo);
     if (!c.Abre()) {
-        CaixaAtencao("Ocorrência não cadastrada!");
+        aba_faturamento::CaixaAtencao("Ocorrência não cadastrada!");
         return false;
     }
     if (c.Campo("TIPO").AsString() != "D") {
-        CaixaAtencao("Ocorrência não permitida! Informe apenas ocorrências do tipo Débito");
+        aba_faturamento::CaixaAtencao("Ocorrência não permitida! Informe apenas ocorrências do tipo Débito");
         return false;
     }
     return true;
@@ -1228,26 +1228,26 @@ void AbaFaturamento::b_OcorrenciaAcertoClick(ui::Component*) {
         "ORDER BY CODIGO_OCORRENCIA",
         1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
-    Define(*Janela().Tabela(), "CODIGO_OCORRENCIA_DEV_PFISICA", v);
+    aba_faturamento::Define(*Janela().Tabela(), "CODIGO_OCORRENCIA_DEV_PFISICA", v);
     if (DBEdit37->CanFocus()) DBEdit37->SetFocus();
     DBEdit37Exit(DBEdit37);
 }
 
 void AbaFaturamento::DBEdit37Exit(ui::Component*) {
-    Janela_t& J = Janela();
+    aba_faturamento::Janela_t& J = Janela();
     if (!ValidarOcorrenciaAcerto(J.Tabela()->FieldByName("CODIGO_OCORRENCIA_DEV_PFISICA").AsFloat()))
-        VoltaFoco(DBEdit37);
+        aba_faturamento::VoltaFoco(DBEdit37);
     J.DescricaoCampo("CODIGO_OCORRENCIA_DEV_PFISICA", "ORVEX_PEC.OCORRENCIA", "DESCRICAO", "CODIGO_OCORRENCIA",
                      "DESCRICAO_OCORRENCIA_ACERTO");
 }
 
 void AbaFaturamento::b_EmpresaCobrancaClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEdit16, "EMPRESA_COBRANCA", kSqlEmpresasPermitidas, 1, EstiloPesquisa::InicioCodigo,
+    Janela().PesquisaCampo(DBEdit16, "EMPRESA_COBRANCA", aba_faturamento::kSqlEmpresasPermitidas, 1, EstiloPesquisa::InicioCodigo,
                            false);
 }
 
 void AbaFaturamento::DBEdit16Exit(ui::Component*) {
-    Janela_t& J = Janela();
+    aba_faturamento::Janela_t& J = Janela();
     if (J.Tabela()->FieldByName("RAZAO_SOCIAL").IsNull()) return;
     J.DescricaoCampo("EMPRESA_COBRANCA", "ORVEX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
                      "RAZAO_SOCIAL_EMPRESA_COBRANCA");
@@ -1266,19 +1266,19 @@ void AbaFaturamento::DBChk_AnimaisMortosClick(ui::Component*) {
     const bool informa = DBChk_AnimaisMortos->Checked();
     for (ui::DBEdit* e : {DBEditDestino, DBEditQualidade, edtDestinoSequestro, edtQualidadeSequestro}) {
         e->SetEnabled(informa);
-        Cor(e, informa);
+        aba_faturamento::Cor(e, informa);
     }
     for (ui::SpeedButton* b : {b_Destino, b_Qualidade, b_DestinoSequestro, b_QualidadeSequestro})
         b->SetEnabled(informa);
     db::Query* row = Janela().Tabela();
-    if (informa || !row || !EmEdicao(*row)) return;
+    if (informa || !row || !aba_faturamento::EmEdicao(*row)) return;
     for (const char* c :
          {"TIPIFICACAO_MORTOS", "DESCRICAO_DESTINO_MORTOS", "QUALIDADE_MORTOS", "DESCRICAO_QUALIDADE_MORTOS",
           "TIPIFICACAO_SEQUESTRO", "DESCRICAO_DESTINO_SEQUEST", "QUALIDADE_SEQUESTRO", "DESCRICAO_QUALIDADE_SEQUEST"})
-        Define(*row, c, core::Variant());
+        aba_faturamento::Define(*row, c, core::Variant());
 }
 
-namespace {
+namespace aba_faturamento {
 
 // Dead-animal destinations: a rendering destination is no destination.
 void ChecaDestino(Janela_t& J, ui::DBEdit* edit, const std::string& coluna, const std::string& descricao) {
@@ -1323,44 +1323,44 @@ void ChecaQualidade(Janela_t& J, ui::DBEdit* edit, const std::string& coluna, co
 }  // namespace
 
 void AbaFaturamento::b_DestinoClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEditDestino, "TIPIFICACAO_MORTOS", kSqlDestinos, 1, EstiloPesquisa::ContendoTexto);
+    Janela().PesquisaCampo(DBEditDestino, "TIPIFICACAO_MORTOS", aba_faturamento::kSqlDestinos, 1, EstiloPesquisa::ContendoTexto);
 }
 
 void AbaFaturamento::DBEditDestinoExit(ui::Component*) {
-    ChecaDestino(Janela(), DBEditDestino, "TIPIFICACAO_MORTOS", "DESCRICAO_DESTINO_MORTOS");
+    aba_faturamento::ChecaDestino(Janela(), DBEditDestino, "TIPIFICACAO_MORTOS", "DESCRICAO_DESTINO_MORTOS");
 }
 
 void AbaFaturamento::b_QualidadeClick(ui::Component*) {
-    Janela().PesquisaCampo(DBEditQualidade, "QUALIDADE_MORTOS", kSqlQualidades, 1, EstiloPesquisa::ContendoTexto);
+    Janela().PesquisaCampo(DBEditQualidade, "QUALIDADE_MORTOS", aba_faturamento::kSqlQualidades, 1, EstiloPesquisa::ContendoTexto);
 }
 
 void AbaFaturamento::DBEditQualidadeExit(ui::Component*) {
-    ChecaQualidade(Janela(), DBEditQualidade, "QUALIDADE_MORTOS", "DESCRICAO_QUALIDADE_MORTOS");
+    aba_faturamento::ChecaQualidade(Janela(), DBEditQualidade, "QUALIDADE_MORTOS", "DESCRICAO_QUALIDADE_MORTOS");
 }
 
 void AbaFaturamento::b_DestinoSequestroClick(ui::Component*) {
-    Janela().PesquisaCampo(edtDestinoSequestro, "TIPIFICACAO_SEQUESTRO", kSqlDestinos, 1,
+    Janela().PesquisaCampo(edtDestinoSequestro, "TIPIFICACAO_SEQUESTRO", aba_faturamento::kSqlDestinos, 1,
                            EstiloPesquisa::ContendoTexto);
 }
 
 void AbaFaturamento::edtDestinoSequestroExit(ui::Component*) {
-    ChecaDestino(Janela(), edtDestinoSequestro, "TIPIFICACAO_SEQUESTRO", "DESCRICAO_DESTINO_SEQUEST");
+    aba_faturamento::ChecaDestino(Janela(), edtDestinoSequestro, "TIPIFICACAO_SEQUESTRO", "DESCRICAO_DESTINO_SEQUEST");
 }
 
 void AbaFaturamento::b_QualidadeSequestroClick(ui::Component*) {
-    Janela().PesquisaCampo(edtQualidadeSequestro, "QUALIDADE_SEQUESTRO", kSqlQualidades, 1,
+    Janela().PesquisaCampo(edtQualidadeSequestro, "QUALIDADE_SEQUESTRO", aba_faturamento::kSqlQualidades, 1,
                            EstiloPesquisa::ContendoTexto);
 }
 
 void AbaFaturamento::edtQualidadeSequestroExit(ui::Component*) {
-    ChecaQualidade(Janela(), edtQualidadeSequestro, "QUALIDADE_SEQUESTRO", "DESCRICAO_QUALIDADE_SEQUEST");
+    aba_faturamento::ChecaQualidade(Janela(), edtQualidadeSequestro, "QUALIDADE_SEQUESTRO", "DESCRICAO_QUALIDADE_SEQUEST");
 }
 
 void AbaFaturamento::chkUtilizaBonificacaoRCMClick(ui::Component*) {
     const bool usa = chkUtilizaBonificacaoRCM->Checked();
     for (ui::DBEdit* e : {edtRcmMinimo, edtRcmMaximo, edtIndiceBonificacaoMin, edtIndiceBonificacaoMax}) {
         e->SetEnabled(usa);
-        Cor(e, usa);
+        aba_faturamento::Cor(e, usa);
     }
 }
 
@@ -1399,7 +1399,7 @@ void AbaFaturamento::btnIncluiUsuarioCCEClick(ui::Component*) {
     if (usuario.IsNull()) return;
     const core::Variant entidade = RetornaCampo("ORVEX_RH.V_FUNCIONARIO_ATIVO", "ID_ENTIDADE", "USERNAME", "", usuario);
     if (EntidadeAtiva(entidade.IsNull() ? 0.0 : entidade.AsFloat()) == 0) {
-        Erro("Atenção! Esse Usuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+        aba_faturamento::Erro("Atenção! Esse Usuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
         throw core::Abort();
     }
     Janela().AtualizaPermissaoUsuarioValorAdicionalFrete(usuario.AsString(), puIncluir);
@@ -1410,7 +1410,7 @@ void AbaFaturamento::btnIncluiUsuarioCCEClick(ui::Component*) {
 void AbaFaturamento::btnExcluiUsuarioCCEClick(ui::Component*) {
     db::Query& usuarios = *Q_UsuarioValorAdicionalFrete;
     if (!usuarios.Active() || usuarios.IsEmpty()) return;
-    if (!Confirma("Deseja excluir a permissão do usuário?")) return;
+    if (!aba_faturamento::Confirma("Deseja excluir a permissão do usuário?")) return;
     Janela().AtualizaPermissaoUsuarioValorAdicionalFrete(usuarios.FieldByName("USERNAME").AsString(),
                                                                   puExcluir);
     usuarios.Close();

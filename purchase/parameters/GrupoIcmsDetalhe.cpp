@@ -28,7 +28,7 @@
 
 TF_Grupo_Icms_Detalhe* F_Grupo_Icms_Detalhe = nullptr;
 
-namespace {
+namespace grupo_icms_detalhe {
 
 using montagem::EmEdicao;
 
@@ -126,9 +126,9 @@ void TF_Grupo_Icms_Detalhe::FormShow(ui::Component* Sender) {
     FirstTabField = DBEdit1;
     TF_DetailGrid2::FormShow(Sender);
     ReabreRegras();
-    plano_contas_unificado = ConfigInteira("plano_contas_unificado");
-    utiliza_credito_presumido = ConfigInteira("utiliza_credito_presumido");
-    utiliza_ICMS_ST_antecipado = ConfigInteira("UTILIZA_ICMS_ST_ANTECIPADO");
+    plano_contas_unificado = grupo_icms_detalhe::ConfigInteira("plano_contas_unificado");
+    utiliza_credito_presumido = grupo_icms_detalhe::ConfigInteira("utiliza_credito_presumido");
+    utiliza_ICMS_ST_antecipado = grupo_icms_detalhe::ConfigInteira("UTILIZA_ICMS_ST_ANTECIPADO");
 }
 
 void TF_Grupo_Icms_Detalhe::ReabreRegras() {
@@ -198,18 +198,18 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(db::DataSet& d) {
     db::Field& categoria = campo("SEQUENCIAL_CATEGORIA_PEDIDO");
     if (d.State() == db::DataSetState::Insert || categoria.Value() != categoria.OldValue()) {
         if (!CategoriaPedidoAtiva(categoria.AsFloat())) {
-            Foca(item ? item->DBEdit1 : nullptr);
+            grupo_icms_detalhe::Foca(item ? item->DBEdit1 : nullptr);
             core::SysAbort();
         }
     }
     // 2. The CST must be known.
     if (item) {
         item->verificarRed();
-    } else if (Vazio(campo("DESCRICAO_SITUACAO_TRIBUTARIA"))) {
-        Recusa("É necessário informar a Situação Tributária do ICMS", nullptr);
+    } else if (grupo_icms_detalhe::Vazio(campo("DESCRICAO_SITUACAO_TRIBUTARIA"))) {
+        grupo_icms_detalhe::Recusa("É necessário informar a Situação Tributária do ICMS", nullptr);
     }
     // 3. Species of the retention title, by its code.
-    if (!Vazio(campo("CODIGO_ESPECIE")))
+    if (!grupo_icms_detalhe::Vazio(campo("CODIGO_ESPECIE")))
         campo("ESPECIE_RETENCAO")
             .SetValue(RetornaCampo("ORVEX_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", "",
                                    campo("CODIGO_ESPECIE").Value()));
@@ -218,7 +218,7 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(db::DataSet& d) {
                                           item->dbcheckDescontaIcmsIsento->Checked()
                                     : campo("DESCONTA_ICMS_ISENTO").AsFloat() == 1;
     if (descontaAtivo && valor("ALIQUOTA_DESCONTO_ICMS_ISENTO") == 0)
-        Recusa("É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! ", nullptr);
+        grupo_icms_detalhe::Recusa("É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! ", nullptr);
     if (!descontaAtivo && valor("ALIQUOTA_DESCONTO_ICMS_ISENTO") > 0) {
         campo("ALIQUOTA_DESCONTO_ICMS_ISENTO").SetAsInteger(0);
         campo("DESCONTA_ICMS_ISENTO").SetAsInteger(0);
@@ -229,8 +229,8 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(db::DataSet& d) {
         db::Query& conta = *item->Q_ContaContabil;
         const double centroCusto = conta.IsEmpty() ? 0 : conta.FieldByName("POSSUI_CENTRO_CUSTO").AsFloat();
         const double objetos = conta.IsEmpty() ? 0 : conta.FieldByName("POSSUI_OBJETO_CUSTO").AsFloat();
-        if (centroCusto == 1 && Vazio(campo("OBJETO_CUSTO_RETENCAO")))
-            Recusa("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", nullptr);
+        if (centroCusto == 1 && grupo_icms_detalhe::Vazio(campo("OBJETO_CUSTO_RETENCAO")))
+            grupo_icms_detalhe::Recusa("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", nullptr);
         if (objetos >= 1) {
             db::Query q;
             q.SetDatabaseName("Data_Base");
@@ -243,11 +243,11 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(db::DataSet& d) {
             q.ParamByName("CONTA").SetValue(conta.FieldByName("CODIGO_CONTA_CONTABIL").Value());
             q.Open();
             if (q.IsEmpty())
-                Recusa("Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar Tabela "
+                grupo_icms_detalhe::Recusa("Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar Tabela "
                        "de Rateio! ",
                        nullptr);
         }
-        if (!Vazio(campo("CONTA"))) {
+        if (!grupo_icms_detalhe::Vazio(campo("CONTA"))) {
             db::Query q;
             q.SetDatabaseName("Data_Base");
             q.SQL().Add("SELECT C.CODIGO_CONTA_CONTABIL FROM ORVEX_FIS.CONTA_CONTABIL C");
@@ -259,7 +259,7 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(db::DataSet& d) {
             q.ParamByName("EMPRESA").SetAsFloat(RetornaEmpresa().AsFloat());
             q.Open();
             if (q.IsEmpty())
-                Recusa("Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no Módulo "
+                grupo_icms_detalhe::Recusa("Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no Módulo "
                        "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
                        nullptr);
         }
@@ -268,24 +268,24 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(db::DataSet& d) {
     if (utiliza_ICMS_ST_antecipado == 1) {
         const double interno = valor("ICMS_INTERNO_DESTINO"), operacao = valor("ICMS_OPERACAO"), iva = valor("IVA");
         if (interno > 0 && operacao == 0)
-            Recusa("Na aba Substituição Tributária Antecipada, se o campo \"ICMS Interno do Destino\" estiver "
+            grupo_icms_detalhe::Recusa("Na aba Substituição Tributária Antecipada, se o campo \"ICMS Interno do Destino\" estiver "
                    "preenchido, o campo \"ICMS Sobre Operação\" também deverá conter valor ! ",
                    nullptr);
         if (iva < 0 || iva > 100 || interno < 0 || interno > 100 || operacao < 0 || operacao > 100)
-            Recusa("Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária "
+            grupo_icms_detalhe::Recusa("Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária "
                    "Antecipada , devem ser preenchidos com valor entre 1 e 100 e o campo IVA entre 0 e 100! ",
                    nullptr);
         if (valor("GERAR_TITULO_PAGAR_ICMSST_ANT") == 1 && (interno == 0 || operacao == 0))
-            Recusa("Quando marcar o campo \"Gerar Título a Pagar\" na aba Substituição Tributária Antecipada, é "
+            grupo_icms_detalhe::Recusa("Quando marcar o campo \"Gerar Título a Pagar\" na aba Substituição Tributária Antecipada, é "
                    "necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! ",
                    nullptr);
     }
     // 7. Presumed-credit payable title.
     if (utiliza_credito_presumido == 1 && valor("GERAR_TITULO_PAGAR_RETENCAO") == 1) {
-        if (Vazio(campo("EMPRESA_LOCAL_RETENCAO")) || Vazio(campo("CODIGO_ESPECIE")) ||
-            Vazio(campo("FORNECEDOR_RETENCAO")) || Vazio(campo("CONTA")) || Vazio(campo("ALIQUOTA_RETENCAO")) ||
+        if (grupo_icms_detalhe::Vazio(campo("EMPRESA_LOCAL_RETENCAO")) || grupo_icms_detalhe::Vazio(campo("CODIGO_ESPECIE")) ||
+            grupo_icms_detalhe::Vazio(campo("FORNECEDOR_RETENCAO")) || grupo_icms_detalhe::Vazio(campo("CONTA")) || grupo_icms_detalhe::Vazio(campo("ALIQUOTA_RETENCAO")) ||
             valor("ALIQUOTA_RETENCAO") == 0)
-            Recusa("Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário informar "
+            grupo_icms_detalhe::Recusa("Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário informar "
                    "os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
                    nullptr);
     }
@@ -296,20 +296,20 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(db::DataSet& d) {
         const double reducaoDestino = valor("ALIQ_INT_REDUCAO_DEST_DIFAL");
         const double fundo = valor("ALIQUOTA_FUNDO_POBREZA_DIFAL");
         if (destino > 100)
-            Recusa("O valor do campo alíquota interna destino deve ser entre 0 e 100!",
+            grupo_icms_detalhe::Recusa("O valor do campo alíquota interna destino deve ser entre 0 e 100!",
                    item ? item->edtAliquotaInternaDestino : nullptr, info);
         if (reducaoDestino < 0 || reducaoDestino > 100)
-            Recusa("O valor do campo alíquota interna redução destino deve ser entre 0 e 100!",
+            grupo_icms_detalhe::Recusa("O valor do campo alíquota interna redução destino deve ser entre 0 e 100!",
                    item ? item->edtAliquotaInternaReducaoDestino : nullptr, info);
         if (fundo < 0 || fundo > 100)
-            Recusa("O valor do campo alíquota fundo pobreza deve ser entre 0 e 100!",
+            grupo_icms_detalhe::Recusa("O valor do campo alíquota fundo pobreza deve ser entre 0 e 100!",
                    item ? item->edtAliquotaFundoPobreza : nullptr, info);
         const long double aliquota = valor("ALIQUOTA"), reducao = valor("REDUCAO");
         const double efetivaOperacao = static_cast<double>(aliquota - reducao / 100.0L * aliquota);
         const double efetivaDestino =
             static_cast<double>(static_cast<long double>(destino) - reducaoDestino / 100.0L * destino);
         if (efetivaOperacao > efetivaDestino)
-            Recusa("O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!",
+            grupo_icms_detalhe::Recusa("O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!",
                    item ? item->edtAliquotaInternaDestino : nullptr, info);
     }
     // 9. Simples Nacional exception.
@@ -333,14 +333,14 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(db::DataSet& d) {
              item ? item->edtPresumidoSimplesNacional : nullptr},
         };
         for (const auto& e : exigidos)
-            if (Vazio(campo(e.coluna))) Recusa(e.mensagem, e.foco);
+            if (grupo_icms_detalhe::Vazio(campo(e.coluna))) grupo_icms_detalhe::Recusa(e.mensagem, e.foco);
     }
     // 10. DAE code.
     if (campo("TIPO_DOCUMENTO_ICMSST_ANTEC").AsString() != "D") {
-        if (!Vazio(campo("CODIGO_DAE"))) campo("CODIGO_DAE").Clear();
-    } else if (Vazio(campo("CODIGO_DAE"))) {
+        if (!grupo_icms_detalhe::Vazio(campo("CODIGO_DAE"))) campo("CODIGO_DAE").Clear();
+    } else if (grupo_icms_detalhe::Vazio(campo("CODIGO_DAE"))) {
         if (item) item->PageControl1->SetActivePage(item->TabSheet2);
-        Recusa("Para o Tipo Documento DAE o Código do DAE deve ser Informado! ",
+        grupo_icms_detalhe::Recusa("Para o Tipo Documento DAE o Código do DAE deve ser Informado! ",
                item ? item->DBEdit_CODIGO_DAE : nullptr);
     }
     // 11. The update object upper-cases it.
@@ -358,7 +358,7 @@ void TF_Grupo_Icms_Detalhe::GravaGrupoNovo() {
     grupos.Edit();
 }
 
-namespace {
+namespace grupo_icms_detalhe {
 
 // The rule editor lives only while one of its steps runs.
 struct LiberaEditorRegra {
@@ -374,9 +374,9 @@ struct LiberaEditorRegra {
 void TF_Grupo_Icms_Detalhe::b_adicionaClick(ui::Component*) {
     GravaGrupoNovo();
     F_Grupo_Icms_Item = ui::Create<TF_Grupo_Icms_Item>(this);
-    LiberaEditorRegra libera;
+    grupo_icms_detalhe::LiberaEditorRegra libera;
     db::Query* regras = Q_Item_Grupo_Icms;
-    if (EmEdicao(*Q_Item_Grupo_Icms))
+    if (grupo_icms_detalhe::EmEdicao(*Q_Item_Grupo_Icms))
         F_Grupo_Icms_Item->AlteraRegistro(regras);
     else
         F_Grupo_Icms_Item->NovoRegistro(regras);
@@ -387,7 +387,7 @@ void TF_Grupo_Icms_Detalhe::b_modificaClick(ui::Component*) {
     Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")
         .SetAsFloat(MainTable->FieldByName("SEQUENCIAL_GRUPO_ICMS").AsFloat());
     F_Grupo_Icms_Item = ui::Create<TF_Grupo_Icms_Item>(this);
-    LiberaEditorRegra libera;
+    grupo_icms_detalhe::LiberaEditorRegra libera;
     db::Query* regras = Q_Item_Grupo_Icms;
     F_Grupo_Icms_Item->AlteraRegistro(regras);
 }
@@ -492,7 +492,7 @@ void TF_Grupo_Icms_Detalhe::MontaRelatorio() {
 
     print::ReportBand& detalhe = r.Band(print::BandType::Detail);
     detalhe.SetName("ppDetailBand1");
-    detalhe.SetHeight(0.3333 * kPolegada);
+    detalhe.SetHeight(0.3333 * grupo_icms_detalhe::kPolegada);
     campo(detalhe, "ppDBText4", Q_Relatorio, "DESC_CATEGORIA", 0, 50);
     campo(detalhe, "ppDBText5", Q_Relatorio, "CODIGO_NATUREZA_OPERACAO", 50, 15);
     campo(detalhe, "ppDBText6", Q_Relatorio, "CODIGO_SITUACAO_TRIBUTARIA", 65, 40);
@@ -560,7 +560,7 @@ void TF_Grupo_Icms_Detalhe::ppDetailBand1BeforePrint() {
         .SetValue(Q_Relatorio->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS").Value());
     Q_R_ImpostosAgregados->Open();
     print::ReportBand& detalhe = ppReport1->Band(print::BandType::Detail);
-    detalhe.SetHeight((Q_R_ImpostosAgregados->IsEmpty() ? 0.3333 : 0.4375) * kPolegada);
+    detalhe.SetHeight((Q_R_ImpostosAgregados->IsEmpty() ? 0.3333 : 0.4375) * grupo_icms_detalhe::kPolegada);
     auto marca = [this](const char* elemento, const char* coluna) {
         if (auto* l = dynamic_cast<print::ReportLabel*>(ppReport1->FindElement(elemento)))
             l->SetCaption(Q_Relatorio->FieldByName(coluna).AsFloat() == 1 ? "[X]" : "[ ]");

@@ -27,7 +27,7 @@
 
 TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 
-namespace {
+namespace grupo_icms_item {
 
 using montagem::EmEdicao;
 
@@ -197,7 +197,7 @@ void TF_Grupo_Icms_Item::DescricaoFundersulChange(ui::Component* Sender) {
                                                              {DBE_ContaContabil, LBL_DescContaContabil},
                                                              {DBE_ObjetoCusto, LBL_DescObjetoCusto}};
     for (const auto& [e, l] : descricoes)
-        if (e == Sender && Aparado(e->Text()).empty()) l->SetCaption("");
+        if (e == Sender && grupo_icms_item::Aparado(e->Text()).empty()) l->SetCaption("");
 }
 
 TF_Grupo_Icms_Item::~TF_Grupo_Icms_Item() {
@@ -234,15 +234,15 @@ void TF_Grupo_Icms_Item::FormShow(ui::Component* Sender) {
     validaReducao();
     const std::string cst = r.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
     {
-        const core::Variant tipoReducao = DadoCst("CODIGO_TIPO_REDUCAO", cst);
+        const core::Variant tipoReducao = grupo_icms_item::DadoCst("CODIGO_TIPO_REDUCAO", cst);
         if (!tipoReducao.IsNull() && tipoReducao.AsInteger() == 0) {
-            Habilita(DBEdit6, false, ui::clBtnFace);
-            if (EmEdicao(r)) {
+            grupo_icms_item::Habilita(DBEdit6, false, ui::clBtnFace);
+            if (grupo_icms_item::EmEdicao(r)) {
                 r.FieldByName("REDUCAO").SetAsInteger(0);
                 r.FieldByName("REDUCAO_CONSUMIDOR_FINAL").SetAsInteger(0);
             }
         } else {
-            Habilita(DBEdit6, true, ui::clWindow);
+            grupo_icms_item::Habilita(DBEdit6, true, ui::clWindow);
         }
     }
     // Pages by the company's country.
@@ -291,13 +291,13 @@ void TF_Grupo_Icms_Item::FormShow(ui::Component* Sender) {
     if (r.FieldByName("TIPO_FUNDO_POBREZA_DIFAL").AsString() != "G") {
         edtAliquotaFundoPobreza->SetVisible(false);
         lblPercFundoPobreza->SetVisible(false);
-        if (EmEdicao(r)) r.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL").Clear();
+        if (grupo_icms_item::EmEdicao(r)) r.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL").Clear();
     } else {
         edtAliquotaFundoPobreza->SetVisible(true);
         lblPercFundoPobreza->SetVisible(true);
     }
     usaDifal();
-    const int substituicao = Aparado(DBEdit3->Text()).empty() ? 0 : FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
+    const int substituicao = grupo_icms_item::Aparado(DBEdit3->Text()).empty() ? 0 : grupo_icms_item::FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
     controleSubstituicaoTributaria(substituicao, cst);
     if (utiliza_fundersul == 1) {
         TBS_Fundersul->SetTabVisible(true);
@@ -331,14 +331,14 @@ void TF_Grupo_Icms_Item::ReabreCompanheiros() {
 
 void TF_Grupo_Icms_Item::B_NovoClick(ui::Component* Sender) {
     TF_DetailGrid2::B_NovoClick(Sender);
-    Foca(DBEdit4);
+    grupo_icms_item::Foca(DBEdit4);
 }
 
 // ---- key fields
 
 void TF_Grupo_Icms_Item::DBEdit2Exit(ui::Component*) {
     db::Query& r = Regra();
-    if (!Aparado(DBEdit2->Text()).empty()) {
+    if (!grupo_icms_item::Aparado(DBEdit2->Text()).empty()) {
         const core::Variant nome =
             RetornaCampo("ORVEX_MAT.NATUREZA_OPERACAO", "NOME", "CODIGO_NATUREZA_OPERACAO", "", DBEdit2->Text());
         r.FieldByName("NOME").SetValue(nome);
@@ -368,7 +368,7 @@ void TF_Grupo_Icms_Item::DBEdit4Exit(ui::Component*) {
     db::Query& r = Regra();
     r.FieldByName("DESCRICAO_DESTINO")
         .SetValue(RetornaCampo("ORVEX_FIS.REGIAO_UF", "DESCRICAO", "UPPER(TRIM(CODIGO_REGIAO_UF))", "",
-                               Aparado(r.FieldByName("DESTINO").AsString())));
+                               grupo_icms_item::Aparado(r.FieldByName("DESTINO").AsString())));
     usaDifal();
 }
 
@@ -382,38 +382,38 @@ void TF_Grupo_Icms_Item::DBEdit1Exit(ui::Component*) {
 void TF_Grupo_Icms_Item::DBEdit3Exit(ui::Component*) {
     db::Query& r = Regra();
     const std::string cst = r.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString();
-    r.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").SetValue(DadoCst("DESCRICAO", cst));
+    r.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").SetValue(grupo_icms_item::DadoCst("DESCRICAO", cst));
     int substituicao = 0;
-    if (!Aparado(DBEdit3->Text()).empty()) {
-        if (!CstExiste(cst)) {
-            Foca(DBEdit3);
-            ui::MessageDlg(kCstNaoEncontrado, ui::MsgDlgType::mtError, ui::mbOK, GetApplication());
+    if (!grupo_icms_item::Aparado(DBEdit3->Text()).empty()) {
+        if (!grupo_icms_item::CstExiste(cst)) {
+            grupo_icms_item::Foca(DBEdit3);
+            ui::MessageDlg(grupo_icms_item::kCstNaoEncontrado, ui::MsgDlgType::mtError, ui::mbOK, GetApplication());
             core::SysAbort();
         }
-        Habilita(DBEdit6, false, ui::clBtnFace);
-        if (Aparado(DBEdit6->Text()).empty()) r.FieldByName("REDUCAO").SetAsInteger(0);
-        if (Aparado(edtReducaoConsumidorFinal->Text()).empty()) r.FieldByName("REDUCAO_CONSUMIDOR_FINAL").SetAsInteger(0);
+        grupo_icms_item::Habilita(DBEdit6, false, ui::clBtnFace);
+        if (grupo_icms_item::Aparado(DBEdit6->Text()).empty()) r.FieldByName("REDUCAO").SetAsInteger(0);
+        if (grupo_icms_item::Aparado(edtReducaoConsumidorFinal->Text()).empty()) r.FieldByName("REDUCAO_CONSUMIDOR_FINAL").SetAsInteger(0);
         verificarRed();
-        substituicao = FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
-        const core::Variant tipo = DadoCst("CODIGO_TIPO_TRIBUTACAO", cst);
+        substituicao = grupo_icms_item::FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
+        const core::Variant tipo = grupo_icms_item::DadoCst("CODIGO_TIPO_TRIBUTACAO", cst);
         if (!tipo.IsNull()) r.FieldByName("CODIGO_TIPO_TRIBUTACAO").SetValue(tipo);
         validaReducao();
         HabilitaDiferimento(cst, dbIcmsDiferidoGeral, -1);
     } else {
         dbIcmsDiferidoGeral->SetEnabled(false);
         r.FieldByName("ICMS_DIFERIDO").SetAsInteger(0);
-        Habilita(DBEdit5, true, ui::clWindow);
-        Habilita(DBEdit6, true, ui::clWindow);
-        if (EmEdicao(r)) r.FieldByName("DESCONTA_ICMS_ISENTO").SetAsInteger(0);
-        Habilita(dbcheckDescontaIcmsIsento, false, ui::clBtnFace);
+        grupo_icms_item::Habilita(DBEdit5, true, ui::clWindow);
+        grupo_icms_item::Habilita(DBEdit6, true, ui::clWindow);
+        if (grupo_icms_item::EmEdicao(r)) r.FieldByName("DESCONTA_ICMS_ISENTO").SetAsInteger(0);
+        grupo_icms_item::Habilita(dbcheckDescontaIcmsIsento, false, ui::clBtnFace);
         r.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").Clear();
     }
     controleSubstituicaoTributaria(substituicao, cst);
 }
 
 void TF_Grupo_Icms_Item::verificarRed() {
-    if (!Aparado(Regra().FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").AsString()).empty()) return;
-    Foca(DBEdit3);
+    if (!grupo_icms_item::Aparado(Regra().FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").AsString()).empty()) return;
+    grupo_icms_item::Foca(DBEdit3);
     ui::MessageDlg("É necessário informar a Situação Tributária do ICMS", ui::MsgDlgType::mtError, ui::mbOK,
                    GetApplication());
     core::SysAbort();
@@ -421,13 +421,13 @@ void TF_Grupo_Icms_Item::verificarRed() {
 
 void TF_Grupo_Icms_Item::validaReducao() {
     db::Query& r = Regra();
-    const bool editando = EmEdicao(r);
+    const bool editando = grupo_icms_item::EmEdicao(r);
     if (r.FieldByName("CODIGO_TIPO_TRIBUTACAO").AsFloat() != 2) {
-        Habilita(DBEdit5, true, ui::clWindow);
+        grupo_icms_item::Habilita(DBEdit5, true, ui::clWindow);
         const core::Variant tipoReducao =
-            DadoCst("CODIGO_TIPO_REDUCAO", r.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString());
+            grupo_icms_item::DadoCst("CODIGO_TIPO_REDUCAO", r.FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString());
         if (tipoReducao.IsNull() || tipoReducao.AsInteger() != 0)
-            Habilita(DBEdit6, true, ui::clWhite);
+            grupo_icms_item::Habilita(DBEdit6, true, ui::clWhite);
         else if (editando)
             r.FieldByName("REDUCAO").SetAsInteger(0);
         const int64_t tipo = tipoReducao.IsNull() ? -1 : tipoReducao.AsInteger();
@@ -440,7 +440,7 @@ void TF_Grupo_Icms_Item::validaReducao() {
         dbcheckDescontaIcmsIsento->SetColor(ui::clBtnFace);
     } else {
         if (editando) r.FieldByName("ALIQUOTA").SetAsInteger(0);
-        Habilita(DBEdit5, false, ui::clBtnFace);
+        grupo_icms_item::Habilita(DBEdit5, false, ui::clBtnFace);
         dbcheckDescontaIcmsIsento->SetEnabled(true);
     }
     dbcheckDescontaIcmsIsentoClick(dbcheckDescontaIcmsIsento);
@@ -448,9 +448,9 @@ void TF_Grupo_Icms_Item::validaReducao() {
 
 void TF_Grupo_Icms_Item::dbcheckDescontaIcmsIsentoClick(ui::Component*) {
     if (dbcheckDescontaIcmsIsento->Enabled() && dbcheckDescontaIcmsIsento->Checked())
-        Habilita(DBEdit22, true, ui::clWindow);
+        grupo_icms_item::Habilita(DBEdit22, true, ui::clWindow);
     else
-        Habilita(DBEdit22, false, ui::clBtnFace);
+        grupo_icms_item::Habilita(DBEdit22, false, ui::clBtnFace);
 }
 
 void TF_Grupo_Icms_Item::controleSubstituicaoTributaria(int flag, const std::string& cst) {
@@ -464,7 +464,7 @@ void TF_Grupo_Icms_Item::controleSubstituicaoTributaria(int flag, const std::str
 
 void TF_Grupo_Icms_Item::DBEdit20Exit(ui::Component*) {
     db::Query& r = Regra();
-    if (!EmEdicao(r)) return;
+    if (!grupo_icms_item::EmEdicao(r)) return;
     db::Field& operacao = r.FieldByName("ICMS_OPERACAO");
     if ((operacao.IsNull() || operacao.AsFloat() <= 0) && r.FieldByName("ALIQUOTA").AsFloat() > 0)
         operacao.SetValue(r.FieldByName("ALIQUOTA").Value());
@@ -474,10 +474,10 @@ void TF_Grupo_Icms_Item::cxDBRG_TipoDocumentoIcmsstAntecClick(ui::Component*) { 
 
 void TF_Grupo_Icms_Item::HabilitaCodigoDae() {
     if (cxDBRG_TipoDocumentoIcmsstAntec->ItemIndex() != 0) {
-        Habilita(DBEdit_CODIGO_DAE, true, ui::clWindow);
+        grupo_icms_item::Habilita(DBEdit_CODIGO_DAE, true, ui::clWindow);
     } else {
-        Habilita(DBEdit_CODIGO_DAE, false, ui::clBtnFace);
-        if (EmEdicao(Regra())) Regra().FieldByName("CODIGO_DAE").Clear();
+        grupo_icms_item::Habilita(DBEdit_CODIGO_DAE, false, ui::clBtnFace);
+        if (grupo_icms_item::EmEdicao(Regra())) Regra().FieldByName("CODIGO_DAE").Clear();
     }
 }
 
@@ -491,7 +491,7 @@ void TF_Grupo_Icms_Item::usaDifal() {
         return;
     }
     tbsDIFAL->SetTabVisible(false);
-    if (EmEdicao(r)) {
+    if (grupo_icms_item::EmEdicao(r)) {
         r.FieldByName("ALIQUOTA_INTERNA_DEST_DIFAL").SetAsInteger(0);
         r.FieldByName("ALIQ_INT_REDUCAO_DEST_DIFAL").SetAsInteger(0);
         r.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL").SetAsInteger(0);
@@ -504,7 +504,7 @@ void TF_Grupo_Icms_Item::rdgAliqFundoPobrezaClick(ui::Component*) {
     const bool geral = rdgAliqFundoPobreza->ItemIndex() == 0;
     edtAliquotaFundoPobreza->SetVisible(geral);
     lblPercFundoPobreza->SetVisible(geral);
-    if (!geral && EmEdicao(Regra())) Regra().FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL").Clear();
+    if (!geral && grupo_icms_item::EmEdicao(Regra())) Regra().FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL").Clear();
 }
 
 // ---- Simples Nacional
@@ -517,7 +517,7 @@ void TF_Grupo_Icms_Item::HabilitaSimplesNacional(bool habilita) {
     btnCSTSimplesNacional->SetEnabled(habilita);
     db::Query& r = Regra();
     const std::string cst = r.FieldByName("CST_SIMPLES_NACIONAL").AsString();
-    const int substituicao = FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
+    const int substituicao = grupo_icms_item::FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
     if (!habilita) {
         dbIcmsDiferidoSN->SetEnabled(false);
         pSubstituicaoTributaria->SetEnabled(false);
@@ -557,15 +557,15 @@ void TF_Grupo_Icms_Item::PageControl1Change(ui::Component*) {
                 LiberaEdicaoControle(e, substituicao == 1);
                 e->SetColor(substituicao == 1 ? ui::clWindow : ui::clBtnFace);
             }
-            if (substituicao != 1 && EmEdicao(r))
+            if (substituicao != 1 && grupo_icms_item::EmEdicao(r))
                 for (const char* c : {"MARGEM_LUCRO_SSC", "REDUCAO_SUBSTITUICAO_SSC", "ANULACAO_PROPORCIONAL_SSC",
                                       "ICMS_INTERNO_SSC"})
                     r.FieldByName(c).SetAsInteger(0);
             cxICMSRetidoC->SetEnabled(cst == "060");
-            if (cst != "060" && EmEdicao(r)) r.FieldByName("CALCULA_ICMSST_RETIDO_SSC").SetAsInteger(0);
+            if (cst != "060" && grupo_icms_item::EmEdicao(r)) r.FieldByName("CALCULA_ICMSST_RETIDO_SSC").SetAsInteger(0);
         }
     } else if (pagina == TabS_BeneficioFiscal) {
-        Foca(View_BeneficioFiscal);
+        grupo_icms_item::Foca(View_BeneficioFiscal);
     }
 }
 
@@ -583,34 +583,34 @@ void TF_Grupo_Icms_Item::ckbPossuiExcecaoSimplesNacionalClick(ui::Component*) {
 
 void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(ui::Component*) {
     db::Query& r = Regra();
-    const bool editando = EmEdicao(r);
+    const bool editando = grupo_icms_item::EmEdicao(r);
     const std::string cst = r.FieldByName("CST_SIMPLES_NACIONAL").AsString();
     if (editando) {
-        if (!Aparado(cst).empty())
-            r.FieldByName("DESCRICAO_CST_SIMPLES_NACIONAL").SetValue(DadoCst("DESCRICAO", cst));
+        if (!grupo_icms_item::Aparado(cst).empty())
+            r.FieldByName("DESCRICAO_CST_SIMPLES_NACIONAL").SetValue(grupo_icms_item::DadoCst("DESCRICAO", cst));
         else
             r.FieldByName("CST_SIMPLES_NACIONAL").Clear();
     }
-    if (!Aparado(edtCSTSimplesNacional->Text()).empty()) {
-        if (!CstExiste(cst)) {
+    if (!grupo_icms_item::Aparado(edtCSTSimplesNacional->Text()).empty()) {
+        if (!grupo_icms_item::CstExiste(cst)) {
             if (edtCSTSimplesNacional->CanFocus()) {
                 edtCSTSimplesNacional->SetFocus();
-                ui::MessageDlg(kCstNaoEncontrado, ui::MsgDlgType::mtError, ui::mbOK, GetApplication());
+                ui::MessageDlg(grupo_icms_item::kCstNaoEncontrado, ui::MsgDlgType::mtError, ui::mbOK, GetApplication());
                 core::SysAbort();
             }
             return;
         }
-        if (Aparado(edtReducaoSimplesNacional->Text()).empty() && editando)
+        if (grupo_icms_item::Aparado(edtReducaoSimplesNacional->Text()).empty() && editando)
             r.FieldByName("REDUCAO_SIMPLES_NACIONAL").SetAsInteger(0);
-        const int substituicao = FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
+        const int substituicao = grupo_icms_item::FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
         pSubstituicaoTributaria->SetEnabled(substituicao == 1 || cst == "060");
         for (ui::DBEdit* e : {edtMargemSimples, edtReducaoSimples, edtAnulacaoSimples, edtInternoSimples})
             LiberaEdicaoControle(e, substituicao == 1);
         cxICMSRetidoSimples->SetEnabled(cst == "060");
         HabilitaDiferimento(cst, dbIcmsDiferidoSN, -1);
     } else if (r.FieldByName("POSSUI_EXCEC_SIMPLES_NACIONAL").AsFloat() == 1) {
-        Habilita(edtCSTSimplesNacional, true, ui::clWindow);
-        Habilita(edtReducaoSimplesNacional, true, ui::clWindow);
+        grupo_icms_item::Habilita(edtCSTSimplesNacional, true, ui::clWindow);
+        grupo_icms_item::Habilita(edtReducaoSimplesNacional, true, ui::clWindow);
         if (editando) r.FieldByName("DESCRICAO_CST_SIMPLES_NACIONAL").Clear();
         dbIcmsDiferidoSN->SetEnabled(false);
         if (editando) r.FieldByName("ICMS_DIFERIDO_SIMPLES_NACIONAL").SetAsInteger(0);
@@ -619,7 +619,7 @@ void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(ui::Component*) {
 
 void TF_Grupo_Icms_Item::edtRetencaoSimplesNacionalExit(ui::Component*) {
     db::Query& r = Regra();
-    if (!EmEdicao(r)) return;
+    if (!grupo_icms_item::EmEdicao(r)) return;
     // Recomputed at every exit with a rate: the presumed rate always follows the retention.
     if (r.FieldByName("ALIQUOTA").AsFloat() > 0) {
         Q_CalculaPresumido->Close();
@@ -637,27 +637,27 @@ void TF_Grupo_Icms_Item::edtRetencaoSimplesNacionalExit(ui::Component*) {
 
 void TF_Grupo_Icms_Item::edt_CST_CONSUMIDOR_FINALExit(ui::Component*) {
     db::Query& r = Regra();
-    const bool editando = EmEdicao(r);
+    const bool editando = grupo_icms_item::EmEdicao(r);
     const std::string cst = r.FieldByName("CST_CONSUMIDOR_FINAL").AsString();
     if (editando) {
-        if (!Aparado(cst).empty())
-            r.FieldByName("DESCRICAO_CST_CONSUMIDOR_FINAL").SetValue(DadoCst("DESCRICAO", cst));
+        if (!grupo_icms_item::Aparado(cst).empty())
+            r.FieldByName("DESCRICAO_CST_CONSUMIDOR_FINAL").SetValue(grupo_icms_item::DadoCst("DESCRICAO", cst));
         else
             r.FieldByName("CST_CONSUMIDOR_FINAL").Clear();
     }
     const std::array<ui::DBEdit*, 4> quatro = {edtMargemC, edtReducaoC, edtAnulacaoC, edtICMSInternoC};
-    if (!Aparado(edt_CST_CONSUMIDOR_FINAL->Text()).empty()) {
-        if (!CstExiste(cst)) {
+    if (!grupo_icms_item::Aparado(edt_CST_CONSUMIDOR_FINAL->Text()).empty()) {
+        if (!grupo_icms_item::CstExiste(cst)) {
             if (edt_CST_CONSUMIDOR_FINAL->CanFocus()) {
                 edt_CST_CONSUMIDOR_FINAL->SetFocus();
-                ui::MessageDlg(kCstNaoEncontrado, ui::MsgDlgType::mtError, ui::mbOK, GetApplication());
+                ui::MessageDlg(grupo_icms_item::kCstNaoEncontrado, ui::MsgDlgType::mtError, ui::mbOK, GetApplication());
                 core::SysAbort();
             }
             return;
         }
-        if (Aparado(edtReducaoConsumidorFinal->Text()).empty() && editando)
+        if (grupo_icms_item::Aparado(edtReducaoConsumidorFinal->Text()).empty() && editando)
             r.FieldByName("REDUCAO_CONSUMIDOR_FINAL").SetAsInteger(0);
-        const int substituicao = FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
+        const int substituicao = grupo_icms_item::FlagCst("SUBSTITUICAO_TRIBUTARIA", cst);
         pSubstituicaoTributariaC->SetEnabled(substituicao == 1 || cst == "060");
         for (ui::DBEdit* e : quatro) {
             LiberaEdicaoControle(e, substituicao == 1);
@@ -686,7 +686,7 @@ void TF_Grupo_Icms_Item::DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick(ui::Component*
         pr_HabilitaExcecaoBaseCalculoPisCofins();
         return;
     }
-    if (EmEdicao(Regra()))
+    if (grupo_icms_item::EmEdicao(Regra()))
         for (const char* c : {"DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS", "DEDUZ_FECP_BASE_PIS",
                               "DEDUZ_FECP_BASE_COFINS"})
             Regra().FieldByName(c).SetAsInteger(0);
@@ -695,7 +695,7 @@ void TF_Grupo_Icms_Item::DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick(ui::Component*
 
 void TF_Grupo_Icms_Item::pr_HabilitaExcecaoBaseCalculoPisCofins() {
     db::Query& r = Regra();
-    if (!EmEdicao(r)) return;
+    if (!grupo_icms_item::EmEdicao(r)) return;
     db::Query q;
     q.SetDatabaseName("Data_Base");
     q.SQL().Add("SELECT NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,");
@@ -713,7 +713,7 @@ void TF_Grupo_Icms_Item::pr_HabilitaExcecaoBaseCalculoPisCofins() {
 // ---- lookups of the key fields
 
 void TF_Grupo_Icms_Item::B_PesquisaClick(ui::Component*) {
-    const core::Variant v = PesquisaSegundaColuna(
+    const core::Variant v = grupo_icms_item::PesquisaSegundaColuna(
         "SELECT NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Natureza Operação\" FROM ORVEX_MAT.NATUREZA_OPERACAO");
     if (v.IsNull()) return;
     Regra().FieldByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(v.AsFloat());
@@ -721,8 +721,8 @@ void TF_Grupo_Icms_Item::B_PesquisaClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::b_destinoClick(ui::Component*) {
-    Foca(DBEdit4);
-    const core::Variant v = PesquisaSegundaColuna(
+    grupo_icms_item::Foca(DBEdit4);
+    const core::Variant v = grupo_icms_item::PesquisaSegundaColuna(
         "SELECT DESCRICAO \"Descrição\", UPPER(TRIM(CODIGO_REGIAO_UF)) \"Região UF\" FROM ORVEX_FIS.REGIAO_UF");
     if (v.IsNull()) return;
     Regra().FieldByName("DESTINO").SetAsString(v.AsString());
@@ -730,8 +730,8 @@ void TF_Grupo_Icms_Item::b_destinoClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::b_categoriaClick(ui::Component*) {
-    Foca(DBEdit1);
-    const core::Variant v = PesquisaSegundaColuna(
+    grupo_icms_item::Foca(DBEdit1);
+    const core::Variant v = grupo_icms_item::PesquisaSegundaColuna(
         "SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO \"Categoria Pedido\" "
         "FROM ORVEX_VEN.CATEGORIA_PEDIDO WHERE ATIVA = 1");
     if (v.IsNull()) return;
@@ -740,7 +740,7 @@ void TF_Grupo_Icms_Item::b_categoriaClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::b_tributariaClick(ui::Component*) {
-    const core::Variant v = PesquisaSegundaColuna(kSqlCst);
+    const core::Variant v = grupo_icms_item::PesquisaSegundaColuna(grupo_icms_item::kSqlCst);
     if (v.IsNull()) return;
     Regra().FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(v.AsString());
     DBEdit3Exit(DBEdit3);
@@ -748,7 +748,7 @@ void TF_Grupo_Icms_Item::b_tributariaClick(ui::Component*) {
 
 void TF_Grupo_Icms_Item::btnCSTSimplesNacionalClick(ui::Component*) {
     if (!btnCSTSimplesNacional->Enabled()) return;
-    const core::Variant v = PesquisaSegundaColuna(kSqlCst);
+    const core::Variant v = grupo_icms_item::PesquisaSegundaColuna(grupo_icms_item::kSqlCst);
     if (v.IsNull()) return;
     Regra().FieldByName("CST_SIMPLES_NACIONAL").SetAsString(v.AsString());
     edtCSTSimplesNacionalExit(edtCSTSimplesNacional);
@@ -756,7 +756,7 @@ void TF_Grupo_Icms_Item::btnCSTSimplesNacionalClick(ui::Component*) {
 
 void TF_Grupo_Icms_Item::btn_CST_CONSUMIDOR_FINALClick(ui::Component*) {
     if (!btn_CST_CONSUMIDOR_FINAL->Enabled()) return;
-    const core::Variant v = PesquisaSegundaColuna(kSqlCst);
+    const core::Variant v = grupo_icms_item::PesquisaSegundaColuna(grupo_icms_item::kSqlCst);
     if (v.IsNull()) return;
     Regra().FieldByName("CST_CONSUMIDOR_FINAL").SetAsString(v.AsString());
     edt_CST_CONSUMIDOR_FINALExit(edt_CST_CONSUMIDOR_FINAL);
@@ -770,7 +770,7 @@ void TF_Grupo_Icms_Item::verifica_conta_contabil(double conta) {
     Q_ContaContabil->ParamByName("codigo_empresa").SetAsFloat(RetornaEmpresa().AsFloat());
     Q_ContaContabil->Open();
     db::Query& r = Regra();
-    if (!EmEdicao(r)) r.Edit();
+    if (!grupo_icms_item::EmEdicao(r)) r.Edit();
     const bool achou = !Q_ContaContabil->IsEmpty();
     if (conta > 0)
         r.FieldByName("CONTA_CONTABIL_RETENCAO")
@@ -785,13 +785,13 @@ void TF_Grupo_Icms_Item::verifica_conta_contabil(double conta) {
         return;
     }
     if (centroCusto != 0) {
-        Habilita(DBEdit16, true, ui::clWindow);
+        grupo_icms_item::Habilita(DBEdit16, true, ui::clWindow);
         B_Objeto_Custo->SetEnabled(true);
         return;
     }
     r.FieldByName("OBJETO_CUSTO_RETENCAO").Clear();
     r.FieldByName("NOME_OBJ_CUSTO").Clear();
-    Habilita(DBEdit16, false, ui::clMenu);
+    grupo_icms_item::Habilita(DBEdit16, false, ui::clMenu);
     B_Objeto_Custo->SetEnabled(false);
 }
 
@@ -819,13 +819,13 @@ void TF_Grupo_Icms_Item::DBCHK_GeraTituloPagarClick(ui::Component*) {
 
 void TF_Grupo_Icms_Item::HabilitaFundersul(bool status, ui::Color cor, bool limpa) {
     for (ui::DBEdit* e : {DBE_EmpresaLocal, DBE_Especie, DBE_Fornecedor, DBE_ContaContabil, DBE_ObjetoCusto})
-        Habilita(e, status, cor);
+        grupo_icms_item::Habilita(e, status, cor);
     for (ui::SpeedButton* b : {B_EmpresaLocalFundersul, B_EspecieFundersul, B_FornecedorFundersul,
                                B_ContaContabilFundersul, B_ObjetoCustoFundersul})
         b->SetEnabled(status);
     if (!limpa) return;
     db::Query& r = Regra();
-    if (!EmEdicao(r)) r.Edit();
+    if (!grupo_icms_item::EmEdicao(r)) r.Edit();
     for (const char* c : {"EMPRESA_LOCAL_FUNDERSUL", "ESPECIE_FUNDERSUL", "FORNECEDOR_FUNDERSUL",
                           "CONTA_CONTABIL_FUNDERSUL", "OBJETO_CUSTO_FUNDERSUL"})
         r.FieldByName(c).Clear();
@@ -837,14 +837,14 @@ void TF_Grupo_Icms_Item::HabilitaFundersul(bool status, ui::Color cor, bool limp
 void TF_Grupo_Icms_Item::DBE_AliquotaExit(ui::Component*) {
     const db::Field& campo = Regra().FieldByName("ALIQUOTA_FUNDERSUL");
     // An empty rate would reach the title generation as no rate at all.
-    if (Aparado(DBE_Aliquota->Text()).empty() || campo.IsNull()) {
-        Foca(DBE_Aliquota);
+    if (grupo_icms_item::Aparado(DBE_Aliquota->Text()).empty() || campo.IsNull()) {
+        grupo_icms_item::Foca(DBE_Aliquota);
         ui::MessageDlg("A Porcentagem da Aliquota deve ser informada. Verifique!", ui::MsgDlgType::mtError, ui::mbOK,
                        GetApplication());
         core::SysAbort();
     }
     if (campo.AsFloat() < 0) {
-        Foca(DBE_Aliquota);
+        grupo_icms_item::Foca(DBE_Aliquota);
         ui::MessageDlg("A Porcentagem da Aliquota não pode ser negativa. Verifique!", ui::MsgDlgType::mtError,
                        ui::mbOK, GetApplication());
         core::SysAbort();
@@ -854,7 +854,7 @@ void TF_Grupo_Icms_Item::DBE_AliquotaExit(ui::Component*) {
 void TF_Grupo_Icms_Item::DescricaoFundersul(ui::DBEdit* edit, ui::Label* rotulo, const std::string& tabela,
                                             const std::string& campo, const std::string& chave,
                                             const std::string& mensagem, bool erro) {
-    const std::string texto = Aparado(edit->Text());
+    const std::string texto = grupo_icms_item::Aparado(edit->Text());
     if (!edit->Text().empty()) {
         const core::Variant descricao = RetornaCampo(tabela, campo, chave, "", texto);
         if (!descricao.IsNull()) {
@@ -864,7 +864,7 @@ void TF_Grupo_Icms_Item::DescricaoFundersul(ui::DBEdit* edit, ui::Label* rotulo,
             core::SysAbort();
         } else if (!texto.empty()) {
             ui::MessageDlg(mensagem, ui::MsgDlgType::mtWarning, ui::mbOK, GetApplication());
-            Foca(edit);
+            grupo_icms_item::Foca(edit);
             rotulo->SetCaption("");
             core::SysAbort();
         }
@@ -893,7 +893,7 @@ void TF_Grupo_Icms_Item::DBE_ObjetoCustoExit(ui::Component*) {
                        "CODIGO_OBJETO_CUSTO", "Objeto Custo não encontrado, por favor, verifique!", false);
 }
 
-namespace {
+namespace grupo_icms_item {
 
 // The word-search lookup of the Fundersul page: second column and "Contendo" preset.
 core::Variant PesquisaFundersul(const std::string& sql, int resultado) {
@@ -907,7 +907,7 @@ constexpr const char* kContasDaEmpresa =
 }  // namespace
 
 void TF_Grupo_Icms_Item::B_EmpresaLocalFundersulClick(ui::Component*) {
-    const core::Variant v = PesquisaFundersul(
+    const core::Variant v = grupo_icms_item::PesquisaFundersul(
         "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM ORVEX_FIS.EMPRESA", 2);
     if (v.IsNull()) return;
     Regra().FieldByName("EMPRESA_LOCAL_FUNDERSUL").SetAsFloat(v.AsFloat());
@@ -915,7 +915,7 @@ void TF_Grupo_Icms_Item::B_EmpresaLocalFundersulClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::B_EspecieFundersulClick(ui::Component*) {
-    const core::Variant v = PesquisaFundersul(
+    const core::Variant v = grupo_icms_item::PesquisaFundersul(
         "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", CODIGO_ESPECIE || ' - ' || DESCRICAO \"Descrição\", "
         "CODIGO_ESPECIE \"Código\" FROM ORVEX_FIN.ESPECIE_TITULO",
         1);
@@ -925,7 +925,7 @@ void TF_Grupo_Icms_Item::B_EspecieFundersulClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::B_FornecedorFundersulClick(ui::Component*) {
-    const core::Variant v = PesquisaFundersul(
+    const core::Variant v = grupo_icms_item::PesquisaFundersul(
         "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM ORVEX_MAT.FORNECEDOR", 1);
     if (v.IsNull()) return;
     Regra().FieldByName("FORNECEDOR_FUNDERSUL").SetAsFloat(v.AsFloat());
@@ -933,11 +933,11 @@ void TF_Grupo_Icms_Item::B_FornecedorFundersulClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::B_ContaContabilFundersulClick(ui::Component*) {
-    const core::Variant v = PesquisaFundersul(
+    const core::Variant v = grupo_icms_item::PesquisaFundersul(
         std::string("SELECT C.DESCRICAO \"Descrição\", C.CONTA \"Conta\" FROM ORVEX_FIS.CONTA_CONTABIL C"
                     " WHERE C.ATIVA = 1 AND C.VISIVEL_FINANCEIRO = 1"
                     " AND ORVEX_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0") +
-            kContasDaEmpresa,
+            grupo_icms_item::kContasDaEmpresa,
         2);
     if (v.IsNull()) return;
     Regra().FieldByName("CONTA_CONTABIL_FUNDERSUL").SetAsFloat(v.AsFloat());
@@ -945,7 +945,7 @@ void TF_Grupo_Icms_Item::B_ContaContabilFundersulClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::B_ObjetoCustoFundersulClick(ui::Component*) {
-    const core::Variant v = PesquisaFundersul(
+    const core::Variant v = grupo_icms_item::PesquisaFundersul(
         "SELECT DESCRICAO \"Descrição\", CODIGO_OBJETO_CUSTO \"Código\" FROM ORVEX_GER.OBJETO_CUSTO WHERE ATIVO = 1",
         2);
     if (v.IsNull()) return;
@@ -1003,7 +1003,7 @@ void TF_Grupo_Icms_Item::b_ExcluiProdutoClick(ui::Component*) {
     F_GrupoIcmsItemProdutoPauta->ExcluiRegistro(q, true, resposta);
 }
 
-namespace {
+namespace grupo_icms_item {
 
 // One step of the benefit editor on the rule's benefits; they are reread and the editor
 // freed however the step ends.
@@ -1027,7 +1027,7 @@ void PassoBeneficioFiscal(TF_Grupo_Icms_Item& f, Passo passo) {
 
 void TF_Grupo_Icms_Item::Spb_AdicionarBeneficioFiscalClick(ui::Component*) {
     GravaRegraNova();
-    PassoBeneficioFiscal(*this, [](TF_Grupo_Icms_Item_BeneficioFiscal& e, db::Query*& q) { e.NovoRegistro(q); });
+    grupo_icms_item::PassoBeneficioFiscal(*this, [](TF_Grupo_Icms_Item_BeneficioFiscal& e, db::Query*& q) { e.NovoRegistro(q); });
 }
 
 void TF_Grupo_Icms_Item::Spb_AtualizaBeneficioFiscalClick(ui::Component*) {
@@ -1038,7 +1038,7 @@ void TF_Grupo_Icms_Item::Spb_AtualizaBeneficioFiscalClick(ui::Component*) {
 }
 
 void TF_Grupo_Icms_Item::Spb_ExcluirBeneficioFiscalClick(ui::Component*) {
-    PassoBeneficioFiscal(*this, [](TF_Grupo_Icms_Item_BeneficioFiscal& e, db::Query*& q) { e.ExcluiRegistro(q); });
+    grupo_icms_item::PassoBeneficioFiscal(*this, [](TF_Grupo_Icms_Item_BeneficioFiscal& e, db::Query*& q) { e.ExcluiRegistro(q); });
 }
 
 void TF_Grupo_Icms_Item::View_BeneficioFiscalDblClick(ui::Component*) {
@@ -1114,12 +1114,12 @@ void TF_Grupo_Icms_Item::Qr_BeneficioFiscalBeforePost(db::DataSet& d) {
     auto campo = [&d](const char* nome) -> db::Field& { return d.FieldByName(nome); };
     auto vazio = [&campo](const char* nome) {
         const db::Field& f = campo(nome);
-        return f.IsNull() || Aparado(f.AsString()).empty();
+        return f.IsNull() || grupo_icms_item::Aparado(f.AsString()).empty();
     };
     auto recusa = [](const std::string& texto, ui::WinControl* foco,
                      ui::MsgDlgType tipo = ui::MsgDlgType::mtInformation) {
         ui::MessageDlg(texto, tipo, ui::mbOK);
-        Foca(foco);
+        grupo_icms_item::Foca(foco);
         core::SysAbort();
     };
     const auto aviso = ui::MsgDlgType::mtWarning;

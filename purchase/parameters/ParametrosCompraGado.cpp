@@ -27,7 +27,7 @@
 
 TF_ParametrosCompraGado* F_ParametrosCompraGado = nullptr;
 
-namespace {
+namespace parametros_compra_gado {
 
 constexpr const char* kPadraoZero[] = {
     "DIGITA_FUNRURAL_ORDEM_COMPRA",
@@ -712,13 +712,13 @@ void TF_ParametrosCompraGado::MainTableAfterOpen(db::DataSet& DataSet) {
     DataSet.FieldByName("PERCENT_REBAIXAMENTO_LOTE").SetDisplayFormat("##,###,##0.00");
     for (const char* c : {"TARA_PESAGEM_FETO", "TARA_PESAGEM_CARCACA"})
         DataSet.FieldByName(c).SetDisplayFormat("##,###,##0.000");
-    for (const auto& c : kComponentesFunrural) DataSet.FieldByName(c).SetDisplayFormat("##0.00");
+    for (const auto& c : parametros_compra_gado::kComponentesFunrural) DataSet.FieldByName(c).SetDisplayFormat("##0.00");
     for (const char* c : {"FUNRURAL_PF_TOTAL", "FUNRURAL_PJ_TOTAL"}) DataSet.FieldByName(c).SetDisplayFormat("##0.00");
 }
 
 void TF_ParametrosCompraGado::MainTableAfterInsert(db::DataSet& DataSet) {
-    for (const char* c : kPadraoZero) DataSet.FieldByName(c).SetValue(core::Variant(int64_t{0}));
-    for (const char* c : kPadraoUm) DataSet.FieldByName(c).SetValue(core::Variant(int64_t{1}));
+    for (const char* c : parametros_compra_gado::kPadraoZero) DataSet.FieldByName(c).SetValue(core::Variant(int64_t{0}));
+    for (const char* c : parametros_compra_gado::kPadraoUm) DataSet.FieldByName(c).SetValue(core::Variant(int64_t{1}));
     const std::pair<const char*, const char*> textos[] = {
         {"TIPO_FORMULARIO_RELATORIO_SIF", "P"},
         {"DESCRICAO_FUNRURAL", "Desconto"},
@@ -745,8 +745,8 @@ void TF_ParametrosCompraGado::MainTableAfterInsert(db::DataSet& DataSet) {
 }
 
 void TF_ParametrosCompraGado::MainTableBeforePost(db::DataSet& DataSet) {
-    Verificacao v{*this, DataSet, F_ParametrosCompraGadoDetalhe};
-    for (const Checagem& c : kChecagens) c.verifica(v);
+    parametros_compra_gado::Verificacao v{*this, DataSet, F_ParametrosCompraGadoDetalhe};
+    for (const parametros_compra_gado::Checagem& c : parametros_compra_gado::kChecagens) c.verifica(v);
 }
 
 void TF_ParametrosCompraGado::MainTableAfterPost(db::DataSet& DataSet) {
@@ -755,7 +755,7 @@ void TF_ParametrosCompraGado::MainTableAfterPost(db::DataSet& DataSet) {
     // stored too: a failure leaves the pending row for the next save.
     DataSet.ApplyUpdates();
     {
-        auto bloco = NovaConsulta(
+        auto bloco = parametros_compra_gado::NovaConsulta(
             "BEGIN UPDATE ORVEX_PEC.PARAMETROS SET OBSERVACAO_FUNRURAL_FOLHA = :OBSERVACAO_FUNRURAL_FOLHA, "
             "OBSERVACAO_FUNRURAL_RECEITA = :OBSERVACAO_FUNRURAL_RECEITA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA; "
             "COMMIT; END;");
@@ -785,7 +785,7 @@ void TF_ParametrosCompraGado::AtualizaPermissaoUsuarioValorAdicionalFrete(const 
                                                                           TPermissaoUsuario Permissao) {
     // An empty name would reach every employee through the DECODE below.
     if (Username.empty()) throw core::Exception("Usuário não informado! ");
-    auto q = NovaConsulta(
+    auto q = parametros_compra_gado::NovaConsulta(
         "UPDATE ORVEX_RH.FUNCIONARIO F SET F.PERMITE_VALOR_ADICIONAL_FRETE = :PERMITE "
         "WHERE F.USERNAME = DECODE(NVL(:USERNAME, 'TODOS'), 'TODOS', F.USERNAME, :USERNAME) AND F.USERNAME IS NOT "
         "NULL");
@@ -797,7 +797,7 @@ void TF_ParametrosCompraGado::AtualizaPermissaoUsuarioValorAdicionalFrete(const 
 bool TF_ParametrosCompraGado::ValidaCategoriaNaturezaOperacao(const core::Variant& Categoria,
                                                               const core::Variant& Empresa, const std::string& Rotulo,
                                                               const std::string& Onde) {
-    auto q = NovaConsulta(
+    auto q = parametros_compra_gado::NovaConsulta(
         "SELECT ID_PARAMETROS_NAT_OPERACAO, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_ENTRADA "
         "FROM ORVEX_PEC.PARAMETROS_NATUREZA_OPERACAO WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA "
         "AND CODIGO_EMPRESA = :EMPRESA");

@@ -11,7 +11,7 @@
 #include "platform/ui/Application.h"
 #include "purchase/orders/OrdemCompraDetalheRelAdiantamento.h"
 
-namespace {
+namespace acerto_bench {
 
 // Order 1004 with n lots of 20 price lines each, in one settlement.
 void Lotes(db::engine::Session& s, int n) {

@@ -16,7 +16,7 @@
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "purchase/orders/OrdemCompraDetalhe.h"
 
-namespace {
+namespace liberacao_bench {
 
 // Order 1003's lot with n priced rows above their calculated price, each covered by a released
 // price and under the day's quota, paid in cash.

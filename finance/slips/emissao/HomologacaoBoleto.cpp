@@ -17,7 +17,7 @@
 
 namespace boleto {
 
-namespace {
+namespace homologacao_boleto {
 
 // Column of the title row, or the piece taken from elsewhere (empty column), and its label.
 struct Peca {
@@ -176,7 +176,7 @@ bool CarregaHomologacaoBoleto(Homologacao& h, double conta, double especie) {
 std::string MontaTextoHomologacao(const db::DataSet& t, const EntradaHomologacao& e) {
     std::string texto;
     auto junta = [&texto](const std::string& v) { texto += (texto.empty() ? "" : "|") + v; };
-    for (size_t i = 0; i < kPecas.size(); ++i) {
+    for (size_t i = 0; i < homologacao_boleto::kPecas.size(); ++i) {
         switch (i + 1) {
             case 42: junta(e.imprimeComprovanteEntrega.AsString()); break;
             case 43: junta(e.observacao); break;
@@ -184,7 +184,7 @@ std::string MontaTextoHomologacao(const db::DataSet& t, const EntradaHomologacao
             case 47: junta(e.dadosAgencia); break;  // six pieces already joined
             case 48: case 49: case 50: case 51: case 52: break;
             case 53: junta(e.descontoAbatimentoBoleto.AsString()); break;
-            default: junta(Valor(t, kPecas[i].coluna));
+            default: junta(homologacao_boleto::Valor(t, homologacao_boleto::kPecas[i].coluna));
         }
     }
     return texto;
@@ -192,23 +192,23 @@ std::string MontaTextoHomologacao(const db::DataSet& t, const EntradaHomologacao
 
 void VerificaHomologacaoBoleto(const db::DataSet& t, const EntradaHomologacao& e) {
     if (t.IsEmpty()) return;
-    Executa("DELETE FROM ORVEX_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO", {});
+    homologacao_boleto::Executa("DELETE FROM ORVEX_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO", {});
     const core::Variant correspondente = t.FieldByName("SEQ_CONTA_CORRESPONDENTE").AsVariant();
     const double conta = (correspondente.IsNull() ? t.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT").AsVariant() : correspondente).AsFloat();
-    Homologacao h;
-    if (!CarregaHomologacaoBoleto(h, conta, t.FieldByName("ID_ESPECIE_COBRANCA").AsFloat())) return;
+    homologacao_boleto::Homologacao h;
+    if (!homologacao_boleto::CarregaHomologacaoBoleto(h, conta, t.FieldByName("ID_ESPECIE_COBRANCA").AsFloat())) return;
     h.titulo = t.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
     if (core::text::Trim(h.versao).empty() || h.versao == "0") h.versao = "1";
     const std::string texto = h.versao == "1" ? MontaTextoHomologacao(t, e) : std::string();
     const std::string chave = texto.empty() ? std::string() : CriptografaTexto("E", texto, "");
     if (h.homologado.empty() || h.homologado == "0") {
-        GravaChaveHomologacao(h, chave);
+        homologacao_boleto::GravaChaveHomologacao(h, chave);
         ModuleApplication().MessageBox("ATENÇÃO! Conta Corrente em Homologação!", ".:: Advertência ::.",
                                        ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
     const std::string homologado = h.chave.empty() ? std::string() : CriptografaTexto("D", h.chave, "");
-    if (h.versao == "1") ComparaTextoHomologacao(h, Pecas(homologado), Pecas(texto));
+    if (h.versao == "1") homologacao_boleto::ComparaTextoHomologacao(h, homologacao_boleto::Pecas(homologado), homologacao_boleto::Pecas(texto));
 }
 
 bool ExisteDivergenciaHomologacao() {

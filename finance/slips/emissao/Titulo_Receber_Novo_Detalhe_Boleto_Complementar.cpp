@@ -24,7 +24,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormLoader.h"
 
-namespace {
+namespace titulo_receber_novo_detalhe_boleto_complementar {
 
 ui::ModalResult Mensagem(const std::string& texto, ui::MsgDlgType tipo, ui::MsgDlgButtons botoes = ui::mbOK) {
     return ui::MessageDlg(texto, tipo, botoes, &ModuleApplication());
@@ -81,7 +81,7 @@ std::string ProximoNumeroTitulo(const std::string& numero) {
     if (parcela.empty()) digitos = "1";
     const size_t zeros = digitos.find_first_not_of('0');
     digitos = zeros == std::string::npos ? "0" : digitos.substr(zeros);
-    std::string proposta = core::text::Trim(prefixo).empty() ? MaisUm(digitos) : prefixo + "-" + MaisUm(digitos);
+    std::string proposta = core::text::Trim(prefixo).empty() ? titulo_receber_novo_detalhe_boleto_complementar::MaisUm(digitos) : prefixo + "-" + titulo_receber_novo_detalhe_boleto_complementar::MaisUm(digitos);
     if (!sufixo.empty()) proposta += "/" + sufixo;
     return proposta;
 }
@@ -201,7 +201,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::cxRadioGroupValorClick(
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit(ui::Component*) {
     if (core::text::Trim(edtContaContabil->Text()).empty()) return;
-    const double codigo = Numero(*edtContaContabil);
+    const double codigo = titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtContaContabil);
     auto q = boleto::NovaConsulta("SELECT DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO FROM ORVEX_GER.EMPENHO WHERE CODIGO_EMPENHO = :C");
     q->ParamByName("C").SetAsFloat(codigo);
     q->Open();
@@ -211,16 +211,16 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit(ui
         // Only a last-level account of the title's company, or of the company it is a branch of.
         q = boleto::NovaConsulta(std::string("SELECT E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO FROM ORVEX_GER.EMPENHO E, ORVEX_FIS.CONTA_CONTABIL C"
                                              " WHERE E.CODIGO_EMPENHO = :C AND C.CONTA = E.CODIGO_EMPENHO AND ") +
-                                 kContaDaEmpresa);
+                                 titulo_receber_novo_detalhe_boleto_complementar::kContaDaEmpresa);
         q->ParamByName("C").SetAsFloat(codigo);
         q->ParamByName("EMPRESA").SetValue(Q_TituloOrigem->FieldByName("CODIGO_EMPRESA").Value());
         q->Open();
-        if (q->IsEmpty() || q->Fields(0).AsInteger() == 0) Recusa("Conta Contábil Desativada!!", edtContaContabil);
-        if (q->Fields(1).AsInteger() == 0) Recusa("Conta Contábil não ativada para Financeiro!!", edtContaContabil);
+        if (q->IsEmpty() || q->Fields(0).AsInteger() == 0) titulo_receber_novo_detalhe_boleto_complementar::Recusa("Conta Contábil Desativada!!", edtContaContabil);
+        if (q->Fields(1).AsInteger() == 0) titulo_receber_novo_detalhe_boleto_complementar::Recusa("Conta Contábil não ativada para Financeiro!!", edtContaContabil);
         return;
     }
-    if (q->IsEmpty() || q->Fields(1).AsInteger() == 0) Recusa("Empenho Desativado!!", edtContaContabil);
-    if (q->Fields(2).AsInteger() == 0) Recusa("Empenho não ativado para Financeiro!!", edtContaContabil);
+    if (q->IsEmpty() || q->Fields(1).AsInteger() == 0) titulo_receber_novo_detalhe_boleto_complementar::Recusa("Empenho Desativado!!", edtContaContabil);
+    if (q->Fields(2).AsInteger() == 0) titulo_receber_novo_detalhe_boleto_complementar::Recusa("Empenho não ativado para Financeiro!!", edtContaContabil);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(ui::Component*) {
@@ -229,7 +229,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(
         return;
     }
     auto q = boleto::NovaConsulta("SELECT DESCRICAO, TIPO, CODIGO_BANCO FROM ORVEX_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :E");
-    q->ParamByName("E").SetAsFloat(Numero(*edtEspecieCobranca));
+    q->ParamByName("E").SetAsFloat(titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtEspecieCobranca));
     q->Open();
     txtDescricaoEspecieCobranca->SetCaption(q->IsEmpty() ? std::string() : q->Fields(0).AsString());
     edtContaCorrente->SetText("");
@@ -246,10 +246,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(
     edtBanco->SetColor(fixa ? ui::clBtnFace : ui::clWindow);
 }
 
-void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoEnter(ui::Component*) { OldCodBanco = Numero(*edtBanco); }
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoEnter(ui::Component*) { OldCodBanco = titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtBanco); }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(ui::Component*) {
-    const double banco = Numero(*edtBanco);
+    const double banco = titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtBanco);
     if (banco == 0) {
         NewCodBanco = 0;
         txtDescricaoBanco->SetCaption("");
@@ -262,7 +262,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(ui::Compon
         " WHERE B.CODIGO_BANCO = :B");
     q->ParamByName("B").SetAsFloat(banco);
     q->Open();
-    if (q->IsEmpty()) Recusa("Banco inválido! Verifique!", nullptr);
+    if (q->IsEmpty()) titulo_receber_novo_detalhe_boleto_complementar::Recusa("Banco inválido! Verifique!", nullptr);
     txtDescricaoBanco->SetCaption(q->Fields(0).AsString());
     NewCodBanco = banco;
     // the bank's default account only when it is one of that bank's own accounts
@@ -279,15 +279,15 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(ui
         txtDescricaoContaCorrente->SetCaption("");
         v_sequencial_conta_corrente = 0;
     };
-    if (numero.empty() || Numero(*edtContaCorrente) == 0) {
+    if (numero.empty() || titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtContaCorrente) == 0) {
         v_sequencial_conta_corrente = 0;
         txtDescricaoContaCorrente->SetCaption("");
         return;
     }
-    const auto contas = banco::ContasDoBanco(Numero(*edtBanco), numero);
+    const auto contas = banco::ContasDoBanco(titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtBanco), numero);
     if (contas.empty()) return limpa();
     if (contas.size() >= 2) {
-        Mensagem("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a "
+        titulo_receber_novo_detalhe_boleto_complementar::Mensagem("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a "
                  "seguir!",
                  ui::MsgDlgType::mtWarning);
         const core::Variant chave = pesquisaContaCorrente(5);
@@ -311,11 +311,11 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::B_GravarClick(ui::Compo
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Grava() {
-    const double banco = Numero(*edtBanco);
+    const double banco = titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtBanco);
     if (RetornaCampo("ORVEX_FIN.BANCO", "CODIGO_BANCO", "CODIGO_BANCO", "", core::Variant(banco)).IsNull())
-        Recusa("Banco inválido! Verifique!", edtBanco);
+        titulo_receber_novo_detalhe_boleto_complementar::Recusa("Banco inválido! Verifique!", edtBanco);
     const auto contas = banco::ContasDoBanco(banco, core::text::Trim(edtContaCorrente->Text()));
-    if (contas.empty()) Recusa("Número da conta inválido ou não pertence ao Banco! Verifique!", edtContaCorrente);
+    if (contas.empty()) titulo_receber_novo_detalhe_boleto_complementar::Recusa("Número da conta inválido ou não pertence ao Banco! Verifique!", edtContaCorrente);
     if (v_sequencial_conta_corrente == 0) v_sequencial_conta_corrente = contas.front().chave;
     db::Query bloco;
     bloco.SetDatabaseName("Data_Base");
@@ -326,8 +326,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Grava() {
         " p_origem_processo => :p_origem_processo, p_tipo_valor => :p_tipo_valor); end;");
     bloco.ParamByName("p_sequencial_titulo_receber").SetAsFloat(TituloOrigem);
     bloco.ParamByName("p_numero_titulo").SetAsString(edtTitulo->Text());
-    bloco.ParamByName("p_conta_contabil").SetAsFloat(Numero(*edtContaContabil));
-    bloco.ParamByName("p_especie_cobranca").SetAsFloat(Numero(*edtEspecieCobranca));
+    bloco.ParamByName("p_conta_contabil").SetAsFloat(titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtContaContabil));
+    bloco.ParamByName("p_especie_cobranca").SetAsFloat(titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtEspecieCobranca));
     bloco.ParamByName("p_banco").SetAsFloat(banco);
     bloco.ParamByName("p_conta_corrente").SetAsFloat(v_sequencial_conta_corrente);
     bloco.ParamByName("p_data_vencimento").SetAsDateTime(edtDataVencimento->Date());
@@ -336,7 +336,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Grava() {
     boleto::ExecutaComCommit(bloco);
     AbreGerado();
     if (Q_TituloReceberGerado->IsEmpty()) return;
-    Mensagem("Conversão realizada com sucesso! Gerado a Chave " +
+    titulo_receber_novo_detalhe_boleto_complementar::Mensagem("Conversão realizada com sucesso! Gerado a Chave " +
                  Q_TituloReceberGerado->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString(),
              ui::MsgDlgType::mtInformation);
     B_Gravar->SetCaption("&Desfazer");
@@ -345,7 +345,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Grava() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Desfaz() {
-    if (Mensagem("Deseja realmente desfazer a Conversão do Título?", ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) !=
+    if (titulo_receber_novo_detalhe_boleto_complementar::Mensagem("Deseja realmente desfazer a Conversão do Título?", ui::MsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) !=
         ui::mrYes)
         return;
     AbreGerado();
@@ -355,7 +355,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Desfaz() {
                                                    : Q_TituloReceberGerado->FieldByName("SEQUENCIAL_TITULO_RECEBER").Value());
     Q_VerificaBoleto->Open();
     if (!Q_VerificaBoleto->IsEmpty()) {
-        Mensagem("Operação não permitida o boleto já foi impresso!", ui::MsgDlgType::mtError);
+        titulo_receber_novo_detalhe_boleto_complementar::Mensagem("Operação não permitida o boleto já foi impresso!", ui::MsgDlgType::mtError);
         return;
     }
     db::Query bloco;
@@ -366,7 +366,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Desfaz() {
     boleto::ExecutaComCommit(bloco);
     AbreGerado();
     if (!Q_TituloReceberGerado->IsEmpty()) return;
-    Mensagem("Conversão desfeita com sucesso!", ui::MsgDlgType::mtInformation);
+    titulo_receber_novo_detalhe_boleto_complementar::Mensagem("Conversão desfeita com sucesso!", ui::MsgDlgType::mtInformation);
     B_Gravar->SetCaption("&Gravar");
     b_detalhe->SetEnabled(false);
     b_imprime->SetEnabled(false);
@@ -429,13 +429,13 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::CampoKeyDown(ui::Compon
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick(ui::Component*) {
-    const core::Variant codigo = Pesquisa(
+    const core::Variant codigo = titulo_receber_novo_detalhe_boleto_complementar::Pesquisa(
         "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ORVEX_GER.EMPENHO E, ORVEX_GER.GRUPO_EMPENHO G"
         " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I') AND E.ATIVO = 1"
         " AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND UPPER(E.DESCRICAO) LIKE :WordSearch" +
             std::string(plano_contas_unificado == 1
                             ? " AND EXISTS (SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL C WHERE C.CONTA = E.CODIGO_EMPENHO AND " +
-                                  std::string(kContaDaEmpresa) + ")"
+                                  std::string(titulo_receber_novo_detalhe_boleto_complementar::kContaDaEmpresa) + ")"
                             : "") +
             " ORDER BY 2",
         plano_contas_unificado == 1 ? ParametrosPesquisa{{"EMPRESA", Q_TituloOrigem->FieldByName("CODIGO_EMPRESA").Value()}}
@@ -447,7 +447,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick(u
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick(ui::Component*) {
-    const core::Variant especie = Pesquisa(
+    const core::Variant especie = titulo_receber_novo_detalhe_boleto_complementar::Pesquisa(
         "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM ORVEX_FIN.ESPECIE_COBRANCA"
         " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY 2",
         {}, 1);
@@ -458,7 +458,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick(ui::Component*) {
     const core::Variant banco =
-        Pesquisa("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO WHERE UPPER(NOME) LIKE :WordSearch"
+        titulo_receber_novo_detalhe_boleto_complementar::Pesquisa("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORVEX_FIN.BANCO WHERE UPPER(NOME) LIKE :WordSearch"
                  " ORDER BY 1",
                  {}, 2);
     if (banco.IsNull()) return;
@@ -468,13 +468,13 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick(ui::Compo
 }
 
 core::Variant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisaContaCorrente(int colunaRetorno) {
-    return Pesquisa(
+    return titulo_receber_novo_detalhe_boleto_complementar::Pesquisa(
         "SELECT CC.NUMERO_CONTA \"Conta\", CC.NOME_CONTA \"Nome\", B.NOME \"Banco\", A.NOME \"Agência\","
         " CC.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM ORVEX_FIN.CONTA_CORRENTE CC"
         " JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = CC.CODIGO_BANCO"
         " LEFT JOIN ORVEX_FIN.AGENCIA A ON A.CODIGO_BANCO = CC.CODIGO_BANCO AND A.CODIGO_AGENCIA = CC.CODIGO_AGENCIA"
         " WHERE CC.CODIGO_BANCO = :BANCO AND UPPER(CC.NOME_CONTA) LIKE :WordSearch ORDER BY 2",
-        {{"BANCO", core::Variant(Numero(*edtBanco))}}, colunaRetorno);
+        {{"BANCO", core::Variant(titulo_receber_novo_detalhe_boleto_complementar::Numero(*edtBanco))}}, colunaRetorno);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaCorrenteClick(ui::Component*) {

@@ -9,7 +9,7 @@
 
 namespace db::engine::sql {
 
-namespace {
+namespace emitter_postgres {
 
 Em ListAgg(BuiltinCall& c) {
     c.Need(1, 2);
@@ -64,7 +64,7 @@ std::string PostgresEmitter::NullSafeEqual(const std::string& a, const std::stri
 
 // Each side converted to the first search value's type before PostgreSQL sees them: it would
 // read a text literal as the other side's type, a number ("@"::numeric fails outright).
-namespace {
+namespace emitter_postgres {
 
 std::string DecodeSide(const Em& v, VT as) {
     if (v.t.vt == VT::Null) return "NULL";
@@ -77,7 +77,7 @@ std::string DecodeSide(const Em& v, VT as) {
 std::string PostgresEmitter::DecodeEqual(const Em& x, const Em& search, const Em& first) {
     const VT as = first.t.vt == VT::Null ? x.t.vt : first.t.vt;
     if (!TextLike(as) && as != VT::Number) return SqliteEmitter::DecodeEqual(x, search, first);
-    return NullSafeEqual(DecodeSide(x, as), DecodeSide(search, as));
+    return NullSafeEqual(emitter_postgres::DecodeSide(x, as), emitter_postgres::DecodeSide(search, as));
 }
 
 bool PostgresEmitter::DecodeKeys(VT first) const { return TextLike(first) || first == VT::Number; }
@@ -85,11 +85,11 @@ bool PostgresEmitter::DecodeKeys(VT first) const { return TextLike(first) || fir
 // a null is a key no text (chr(1) alone) or number (NaN, equal to itself there) of the rows is
 std::string PostgresEmitter::DecodeKey(const Em& v, const Em& first) const {
     const VT as = first.t.vt;
-    return "coalesce(" + DecodeSide(v, as) + (TextLike(as) ? ", chr(1))" : ", 'NaN'::numeric)");
+    return "coalesce(" + emitter_postgres::DecodeSide(v, as) + (TextLike(as) ? ", chr(1))" : ", 'NaN'::numeric)");
 }
 
 const sql::Builtin* PostgresEmitter::FindBuiltin(const std::string& name) const {
-    for (const Named& n : kPostgresBuiltins)
+    for (const emitter_postgres::Named& n : emitter_postgres::kPostgresBuiltins)
         if (n.name == name) return &n.builtin;
     return SqliteEmitter::FindBuiltin(name);
 }

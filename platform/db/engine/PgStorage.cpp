@@ -19,7 +19,7 @@
 
 namespace db::engine {
 
-namespace {
+namespace pg_storage {
 
 [[noreturn]] void Ora(int code, const std::string& text) {
     throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));
@@ -304,19 +304,19 @@ bool MentionsPassword(const std::string& conninfo) {
 std::string CheckPostgresConninfo(const std::string& conninfo) {
     if (conninfo.find_first_not_of(" \t") == std::string::npos) return "empty connection string";
     char* err = nullptr;
-    PQconninfoOption* options = Pq().PQconninfoParse(conninfo.c_str(), &err);
-    Pq().PQconninfoFree(options);
+    PQconninfoOption* options = pg_storage::Pq().PQconninfoParse(conninfo.c_str(), &err);
+    pg_storage::Pq().PQconninfoFree(options);
     if (!options) {
-        std::string why = err ? FirstLine(err) : "out of memory";
-        Pq().PQfreemem(err);
+        std::string why = err ? pg_storage::FirstLine(err) : "out of memory";
+        pg_storage::Pq().PQfreemem(err);
         // libpq quotes pieces of the string, which may be the password
-        return MentionsPassword(conninfo) ? "invalid connection string" : "invalid connection string: " + why;
+        return pg_storage::MentionsPassword(conninfo) ? "invalid connection string" : "invalid connection string: " + why;
     }
     return "";
 }
 
 std::vector<std::string> TakePostgresCalls(StorageConnection& connection) {
-    auto* pg = dynamic_cast<PgConnection*>(&connection);
+    auto* pg = dynamic_cast<pg_storage::PgConnection*>(&connection);
     if (!pg) return {};
     std::vector<std::string> calls;
     calls.swap(pg->calls);
@@ -325,7 +325,7 @@ std::vector<std::string> TakePostgresCalls(StorageConnection& connection) {
 
 PostgresConninfoParts SplitPostgresPassword(const std::string& conninfo) {
     PostgresConninfoParts parts;
-    PQconninfoOption* options = Pq().PQconninfoParse(conninfo.c_str(), nullptr);
+    PQconninfoOption* options = pg_storage::Pq().PQconninfoParse(conninfo.c_str(), nullptr);
     if (!options) return parts;
     for (PQconninfoOption* o = options; o->keyword; ++o) {
         if (!o->val) continue;
@@ -338,41 +338,41 @@ PostgresConninfoParts SplitPostgresPassword(const std::string& conninfo) {
         for (char c : value) quoted += c == '\\' || c == '\'' ? std::string("\\") + c : std::string(1, c);
         parts.conninfo += (parts.conninfo.empty() ? "" : " ") + std::string(o->keyword) + "='" + quoted + "'";
     }
-    Pq().PQconninfoFree(options);
+    pg_storage::Pq().PQconninfoFree(options);
     return parts;
 }
 
 void RaisePostgresError(const PostgresError& e) {
-    if (e.connectionLost) Ora(3113, "end-of-file on communication channel");
+    if (e.connectionLost) pg_storage::Ora(3113, "end-of-file on communication channel");
     const std::string& s = e.sqlstate;
     // the engine's own SQL functions fail with the ORA error in the message
     if (size_t at = e.message.find("ORA-"); s == "ORA00" && at != std::string::npos) {
         const std::string text = e.message.substr(at);
         throw core::DatabaseError(std::atoi(text.c_str() + 4), text);
     }
-    if (s == "23505") Ora(1, fmt::format("unique constraint ({}.{}) violated", e.schema, e.constraint));
-    if (s == "23502") Ora(1400, fmt::format("cannot insert NULL into (\"{}\".\"{}\".\"{}\")", e.schema, e.table, e.column));
+    if (s == "23505") pg_storage::Ora(1, fmt::format("unique constraint ({}.{}) violated", e.schema, e.constraint));
+    if (s == "23502") pg_storage::Ora(1400, fmt::format("cannot insert NULL into (\"{}\".\"{}\".\"{}\")", e.schema, e.table, e.column));
     // NOWAIT and lock_timeout both end here
-    if (s == "55P03") Ora(54, "resource busy and acquire with NOWAIT specified or timeout expired");
-    if (s == "40P01") Ora(60, "deadlock detected while waiting for resource");
-    if (s == "23514") Ora(2290, fmt::format("check constraint ({}.{}) violated", e.schema, e.constraint));
-    if (s == "42P01" && e.message.find("sequence") != std::string::npos) Ora(2289, "sequence does not exist");
-    if (s == "42P01") Ora(942, "table or view does not exist");
-    if (s == "42P07") Ora(955, "name is already used by an existing object");
+    if (s == "55P03") pg_storage::Ora(54, "resource busy and acquire with NOWAIT specified or timeout expired");
+    if (s == "40P01") pg_storage::Ora(60, "deadlock detected while waiting for resource");
+    if (s == "23514") pg_storage::Ora(2290, fmt::format("check constraint ({}.{}) violated", e.schema, e.constraint));
+    if (s == "42P01" && e.message.find("sequence") != std::string::npos) pg_storage::Ora(2289, "sequence does not exist");
+    if (s == "42P01") pg_storage::Ora(942, "table or view does not exist");
+    if (s == "42P07") pg_storage::Ora(955, "name is already used by an existing object");
     if (s == "55000" && e.message.find("currval") != std::string::npos)
-        Ora(8002, "sequence CURRVAL is not yet defined in this session");
-    if (s == "22001") Ora(12899, "value too large for column");
-    if (s == "22003") Ora(1438, "value larger than specified precision allowed for this column");
-    if (s == "2200H") Ora(8004, "sequence NEXTVAL exceeds MAXVALUE and cannot be instantiated");
+        pg_storage::Ora(8002, "sequence CURRVAL is not yet defined in this session");
+    if (s == "22001") pg_storage::Ora(12899, "value too large for column");
+    if (s == "22003") pg_storage::Ora(1438, "value larger than specified precision allowed for this column");
+    if (s == "2200H") pg_storage::Ora(8004, "sequence NEXTVAL exceeds MAXVALUE and cannot be instantiated");
     if (s == "42P10" && e.message.find("ORDER BY position") != std::string::npos)
-        Ora(1785, "ORDER BY item must be the number of a SELECT-list expression");
-    if (s == "42601") Ora(933, "SQL command not properly ended");
-    Ora(600, "internal error code, arguments: [postgresql], [" + s + "], [" + e.message + "]");
+        pg_storage::Ora(1785, "ORDER BY item must be the number of a SELECT-list expression");
+    if (s == "42601") pg_storage::Ora(933, "SQL command not properly ended");
+    pg_storage::Ora(600, "internal error code, arguments: [postgresql], [" + s + "], [" + e.message + "]");
 }
 
 std::unique_ptr<StorageConnection> OpenPostgresStorage(const std::string& conninfo, const std::string& password,
                                                        int lockWaitMs) {
-    if (std::string why = CheckPostgresConninfo(conninfo); !why.empty()) Ora(12154, why);
+    if (std::string why = CheckPostgresConninfo(conninfo); !why.empty()) pg_storage::Ora(12154, why);
     // A result comes whole from libpq and its rows are copied again for the client: tens of
     // megabytes freed after each large query. Given back to the system, every page of the next
     // one faults in anew, which cost more than reading the rows; the process keeps them instead.
@@ -392,25 +392,25 @@ std::unique_ptr<StorageConnection> OpenPostgresStorage(const std::string& connin
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    PGconn* conn = Pq().PQconnectdbParams(keys.data(), values.data(), 1);
-    if (!conn) Ora(12541, "TNS:no listener (out of memory)");
-    if (Pq().PQstatus(conn) != CONNECTION_OK) {
-        const std::string why = FirstLine(Pq().PQerrorMessage(conn));
-        Pq().PQfinish(conn);
+    PGconn* conn = pg_storage::Pq().PQconnectdbParams(keys.data(), values.data(), 1);
+    if (!conn) pg_storage::Ora(12541, "TNS:no listener (out of memory)");
+    if (pg_storage::Pq().PQstatus(conn) != CONNECTION_OK) {
+        const std::string why = pg_storage::FirstLine(pg_storage::Pq().PQerrorMessage(conn));
+        pg_storage::Pq().PQfinish(conn);
         if (why.find("password") != std::string::npos || why.find("authentication") != std::string::npos)
-            Ora(1017, "invalid username/password; logon denied");
-        Ora(12541, "TNS:no listener (" + why + ")");
+            pg_storage::Ora(1017, "invalid username/password; logon denied");
+        pg_storage::Ora(12541, "TNS:no listener (" + why + ")");
     }
-    auto connection = std::make_unique<PgConnection>(conn);
+    auto connection = std::make_unique<pg_storage::PgConnection>(conn);
     // notices ("skipping", "drop cascades") are no business of a client's output; those of the
     // routine calls the front must compute are kept for it
-    Pq().PQsetNoticeReceiver(
+    pg_storage::Pq().PQsetNoticeReceiver(
         conn,
         [](void* self, const PGresult* res) {
-            const char* text = Pq().PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+            const char* text = pg_storage::Pq().PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
             constexpr std::string_view kCall = "orvex-call ";
             if (text && std::string_view(text).rfind(kCall, 0) == 0)
-                static_cast<PgConnection*>(self)->calls.emplace_back(text + kCall.size());
+                static_cast<pg_storage::PgConnection*>(self)->calls.emplace_back(text + kCall.size());
         },
         connection.get());
     connection->SetLockWait(lockWaitMs);
@@ -418,3 +418,5 @@ std::unique_ptr<StorageConnection> OpenPostgresStorage(const std::string& connin
 }
 
 }  // namespace db::engine
+
+#undef ORVEX_PQ_FUNCTIONS

@@ -11,7 +11,7 @@
 
 namespace db::engine {
 
-namespace {
+namespace privileges {
 
 [[noreturn]] void Ora(int code, const std::string& text) {
     throw core::DatabaseError(code, fmt::format("ORA-{:05d}: {}", code, text));
@@ -135,11 +135,11 @@ AccountStatement ParseAccountStatement(std::string_view sql) {
     if (first.rfind("SELECT", 0) == 0 || first.rfind("INSERT", 0) == 0 || first.rfind("UPDATE", 0) == 0 ||
         first.rfind("DELETE", 0) == 0 || first.rfind("WITH", 0) == 0 || first[0] == '(')
         return st;
-    Words w(sql);
+    privileges::Words w(sql);
     if (w.Accept("GRANT")) {
-        ParseGrantOrRevoke(w, st, true);
+        privileges::ParseGrantOrRevoke(w, st, true);
     } else if (w.Accept("REVOKE")) {
-        ParseGrantOrRevoke(w, st, false);
+        privileges::ParseGrantOrRevoke(w, st, false);
     } else if (const bool create = w.Word("CREATE"); create || w.Word("ALTER")) {
         w.Accept(create ? "CREATE" : "ALTER");
         if (w.Accept("USER")) {
@@ -149,7 +149,7 @@ AccountStatement ParseAccountStatement(std::string_view sql) {
                 w.Expect("BY", 988, "missing or invalid password(s)");
                 st.password = w.Password();
             } else if (create) {
-                Ora(988, "missing or invalid password(s)");
+                privileges::Ora(988, "missing or invalid password(s)");
             }
         } else if (create && w.Accept("ROLE")) {
             st.op = AccountStatement::Op::CreateRole;
@@ -169,7 +169,7 @@ AccountStatement ParseAccountStatement(std::string_view sql) {
 
 // ------------------------------------------------------------------ the grant tables
 
-namespace {
+namespace privileges {
 
 const char* kPrivilegeSql = R"SQL(
 CREATE TABLE IF NOT EXISTS "SYS$OBJAUTH" ("GRANTEE" TEXT NOT NULL, "OWNER" TEXT NOT NULL, "NAME" TEXT NOT NULL,
@@ -400,56 +400,56 @@ void UserStatement(Session::Impl& s, const AccountStatement& st) {
 }  // namespace
 
 void Session::Impl::Using(const ObjectUse& use) {
-    if (Enforced(*this) || CheckedWrite(*this, use)) CheckUse(*this, use);
+    if (privileges::Enforced(*this) || privileges::CheckedWrite(*this, use)) privileges::CheckUse(*this, use);
 }
 
 void InitPrivilegeTables(sqlite3* db) {
     char* err = nullptr;
-    if (sqlite3_exec(db, kPrivilegeSql, nullptr, nullptr, &err) != SQLITE_OK) {
+    if (sqlite3_exec(db, privileges::kPrivilegeSql, nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : "unknown error";
         sqlite3_free(err);
-        Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
+        privileges::Ora(600, "internal error code, arguments: [sqlite], [" + msg + "]");
     }
 }
 
 void CheckStatement(Session::Impl& s, const Translation& tr) {
-    if (!Enforced(s)) {
+    if (!privileges::Enforced(s)) {
         for (const auto& u : tr.uses)
-            if (CheckedWrite(s, u)) CheckUse(s, u);
+            if (privileges::CheckedWrite(s, u)) privileges::CheckUse(s, u);
         return;
     }
     if (tr.kind == StmtKind::Ddl) {
         for (const auto& schema : tr.ddlSchemas)
-            if (!IsAdministrator(s) && s.state.user != schema) Insufficient();
+            if (!privileges::IsAdministrator(s) && s.state.user != schema) privileges::Insufficient();
     }
-    for (const auto& u : tr.uses) CheckUse(s, u);
+    for (const auto& u : tr.uses) privileges::CheckUse(s, u);
 }
 
 void CheckRoleGranted(Session::Impl& s, const std::string& role) {
-    if (!Enforced(s) || IsAdministrator(s)) return;
-    Stmt st(s,
+    if (!privileges::Enforced(s) || privileges::IsAdministrator(s)) return;
+    privileges::Stmt st(s,
             "SELECT 1 FROM \"SYS$SYSAUTH$\" a JOIN \"SYS$ROLES\" r ON r.\"ROLE_ID\" = a.\"PRIVILEGE#\" "
             "JOIN \"SYS$USERS\" u ON u.\"USER_ID\" = a.\"GRANTEE#\" WHERE r.\"NAME\" = ?1 AND u.\"USERNAME\" = ?2");
     st.Bind(role).Bind(s.state.user);
-    if (!st.Step()) Ora(1924, "role '" + role + "' not granted or does not exist");
+    if (!st.Step()) privileges::Ora(1924, "role '" + role + "' not granted or does not exist");
 }
 
 void RunAccountStatement(Session::Impl& s, const AccountStatement& st) {
     using Op = AccountStatement::Op;
     DefinerRights rights(s);
     switch (st.op) {
-        case Op::GrantObject: GrantObject(s, st, true); break;
-        case Op::RevokeObject: GrantObject(s, st, false); break;
-        case Op::GrantRole: GrantRole(s, st, true); break;
-        case Op::RevokeRole: GrantRole(s, st, false); break;
+        case Op::GrantObject: privileges::GrantObject(s, st, true); break;
+        case Op::RevokeObject: privileges::GrantObject(s, st, false); break;
+        case Op::GrantRole: privileges::GrantRole(s, st, true); break;
+        case Op::RevokeRole: privileges::GrantRole(s, st, false); break;
         case Op::None: return;
-        default: UserStatement(s, st); break;
+        default: privileges::UserStatement(s, st); break;
     }
     ++s.srv->grantsVersion;
 }
 
 core::Variant CallRoutine(Session::Impl& s, const Routine& routine, std::vector<core::Variant>& args) {
-    if (Enforced(s)) {
+    if (privileges::Enforced(s)) {
         // "SCHEMA.PACKAGE.ROUTINE" or "SCHEMA.ROUTINE": the grant is on the package or routine
         const std::string& n = routine.name;
         size_t dot = n.find('.');
@@ -458,7 +458,7 @@ core::Variant CallRoutine(Session::Impl& s, const Routine& routine, std::vector<
             ObjectUse use{n.substr(0, dot), n.substr(dot + 1, end == std::string::npos ? end : end - dot - 1),
                           Privilege::Execute};
             use.routine = n.substr(dot + 1);
-            CheckUse(s, use);
+            privileges::CheckUse(s, use);
         }
     }
     DefinerRights rights(s);

@@ -37,7 +37,7 @@
 
 namespace ui::desktop {
 
-namespace {
+namespace grids {
 
 constexpr int kRowHeight = 18;
 
@@ -868,14 +868,14 @@ private:
 }  // namespace
 
 std::unique_ptr<Binding> MakeGridBinding(Window& w, Control& c) {
-    if (auto* g = dynamic_cast<DBGrid*>(&c)) return std::make_unique<DBGridBinding>(w, *g);
-    if (auto* g = dynamic_cast<cxGrid*>(&c)) return std::make_unique<CxGridBinding>(w, *g);
-    if (auto* p = dynamic_cast<DBPlanner*>(&c)) return std::make_unique<PlannerBinding>(w, *p);
+    if (auto* g = dynamic_cast<DBGrid*>(&c)) return std::make_unique<grids::DBGridBinding>(w, *g);
+    if (auto* g = dynamic_cast<cxGrid*>(&c)) return std::make_unique<grids::CxGridBinding>(w, *g);
+    if (auto* p = dynamic_cast<DBPlanner*>(&c)) return std::make_unique<grids::PlannerBinding>(w, *p);
     return nullptr;
 }
 
 std::unique_ptr<Binding> MakeViewerBinding(Window& w, Control& c) {
-    if (auto* v = dynamic_cast<ReportViewer*>(&c)) return std::make_unique<ViewerBinding>(w, *v);
+    if (auto* v = dynamic_cast<ReportViewer*>(&c)) return std::make_unique<grids::ViewerBinding>(w, *v);
     return nullptr;
 }
 
