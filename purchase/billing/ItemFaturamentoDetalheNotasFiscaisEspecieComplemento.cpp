@@ -21,7 +21,7 @@
 TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento* F_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento =
     nullptr;
 
-namespace item_faturamento_detalhe_notas_fiscais_especie_complemento {
+namespace complemento_notas_item {
 
 double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 
@@ -62,10 +62,10 @@ void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::FormShow(ui::Compo
     TF_DetailGrid5::FormShow(Sender);
     saindo_ = false;
     db::Query& nota = *F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
-    const double categoria = item_faturamento_detalhe_notas_fiscais_especie_complemento::N(nota.FieldByName("CATEGORIA_NOTA_PROPRIA").Value());
+    const double categoria = complemento_notas_item::N(nota.FieldByName("CATEGORIA_NOTA_PROPRIA").Value());
     const auto flag = categoria != 0 ? faturamento::Le(faturamento::TextoPesquisaCategoria(false, categoria))
                                      : std::vector<faturamento::Linha>{};
-    categoriaComplemento = !flag.empty() && item_faturamento_detalhe_notas_fiscais_especie_complemento::N(flag[0][2]) == 1;
+    categoriaComplemento = !flag.empty() && complemento_notas_item::N(flag[0][2]) == 1;
     db::Query& l = *MainTable;
     if (categoriaComplemento) {
         l.FieldByName("QUANTIDADE").SetValue(core::Variant(0.0));
@@ -91,15 +91,15 @@ void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::CalculaTotal(ui::C
                            return false;
                        }();
     if (!mudou) return;
-    const long long quantidade = static_cast<long long>(item_faturamento_detalhe_notas_fiscais_especie_complemento::N(l.FieldByName("QUANTIDADE").Value()));
+    const long long quantidade = static_cast<long long>(complemento_notas_item::N(l.FieldByName("QUANTIDADE").Value()));
     l.FieldByName("VALOR_TOTAL")
-        .SetValue(core::Variant(faturamento::TotalLinhaEspecie(quantidade, item_faturamento_detalhe_notas_fiscais_especie_complemento::N(l.FieldByName("VALOR_UNITARIO").Value()))));
+        .SetValue(core::Variant(faturamento::TotalLinhaEspecie(quantidade, complemento_notas_item::N(l.FieldByName("VALOR_UNITARIO").Value()))));
     lblValorUnitario->SetCaption(quantidade != 0 ? "Valor Unitário" : "Valor");
 }
 
 bool TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::QuantidadeConfere() {
     const auto recusa = faturamento::RecusaQuantidade(
-        categoriaComplemento, static_cast<long long>(item_faturamento_detalhe_notas_fiscais_especie_complemento::N(MainTable->FieldByName("QUANTIDADE").Value())),
+        categoriaComplemento, static_cast<long long>(complemento_notas_item::N(MainTable->FieldByName("QUANTIDADE").Value())),
         F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->FieldByName("TIPO_NOTA").AsString());
     if (!recusa) return true;
     ModuleApplication().MessageBox(*recusa, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
@@ -144,7 +144,7 @@ void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::DBEditEspecieKeyDo
 
 void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::DBEditEspecieExit(ui::Component*) {
     db::Query& l = *MainTable;
-    const double especie = item_faturamento_detalhe_notas_fiscais_especie_complemento::N(l.FieldByName("ID_ESPECIE_GADO").Value());
+    const double especie = complemento_notas_item::N(l.FieldByName("ID_ESPECIE_GADO").Value());
     if (especie == 0) {
         l.FieldByName("DESCRICAO_ESPECIE").SetValue(core::Variant(std::string()));
         return;
