@@ -35,7 +35,9 @@ constexpr const char* kSemValor = "Atenção! Não existe valor para ser devolvi
 // The gross and net values follow the returns when they go into the settlement's own invoice.
 void AjustaValores(LinhaAcerto& linha, const FlagsAcerto& f, double delta) {
     if (f.pessoaJuridica || !f.somaDevolucao) return;
-    for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO"}) linha.Escreve(c, V(linha.Numero(c) + delta));
+    const std::vector<double> antes = linha.Numeros({"VALOR_BRUTO", "VALOR_LIQUIDO"});
+    linha.Escreve("VALOR_BRUTO", V(antes[0] + delta));
+    linha.Escreve("VALOR_LIQUIDO", V(antes[1] + delta));
 }
 
 }  // namespace

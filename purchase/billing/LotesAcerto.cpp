@@ -73,8 +73,31 @@ double LinhaAcerto::Numero(const std::string& coluna) const {
     return v.IsNull() ? 0 : v.AsFloat();
 }
 
+std::vector<core::Variant> LinhaAcerto::Valores(std::initializer_list<const char*> colunas) const {
+    std::vector<core::Variant> valores;
+    valores.reserve(colunas.size());
+    for (const char* coluna : colunas) valores.push_back(Valor(coluna));
+    return valores;
+}
+
+std::vector<double> LinhaAcerto::Numeros(std::initializer_list<const char*> colunas) const {
+    std::vector<double> numeros;
+    numeros.reserve(colunas.size());
+    for (const core::Variant& v : Valores(colunas)) numeros.push_back(v.IsNull() ? 0 : v.AsFloat());
+    return numeros;
+}
+
 core::Variant LinhaGravada::Valor(const std::string& coluna) const {
     return faturamento::Valor("SELECT " + coluna + " FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(id_)}});
+}
+
+std::vector<core::Variant> LinhaGravada::Valores(std::initializer_list<const char*> colunas) const {
+    if (colunas.size() == 0) return {};
+    std::string sql;
+    for (const char* coluna : colunas) sql += (sql.empty() ? "SELECT " : ", ") + std::string(coluna);
+    auto linhas = Le(sql + " FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A", {{"A", V(id_)}});
+    if (linhas.empty()) return std::vector<core::Variant>(colunas.size());
+    return std::move(linhas[0]);
 }
 
 void LinhaGravada::Escreve(const std::string& coluna, const core::Variant& valor) {
@@ -151,7 +174,8 @@ double AliquotaFunrural(const ContextoAcerto& c) { return AliquotaFunrural(c, Li
 
 namespace {
 
-double AliquotaFunrural(const ContextoAcerto& c, const LinhaAcerto& linha, const Leitura& lido) {
+// The stored rate (aliquotaGravada) is read only for a natural-person seller of an altered settlement.
+double AliquotaFunrural(const ContextoAcerto& c, const std::function<double()>& aliquotaGravada, const Leitura& lido) {
     double r = 0;
     const double vendedor = Vendedor(c);
     if (lido.param("UTILIZA_ALIQUOTA_DESCONTO") != 0) {
@@ -162,7 +186,7 @@ double AliquotaFunrural(const ContextoAcerto& c, const LinhaAcerto& linha, const
             if (c.situacaoAcerto == "N")
                 r = c.usa23 ? 2.3 : BuscaAliquotaFunrural(c.empresa, vendedor);
             else
-                r = linha.Numero("ALIQUOTA_FUNRURAL");
+                r = aliquotaGravada();
         }
     }
     return lido.ordem("FUNRURAL_LIVRE") == 1 ? 0 : r;
@@ -182,7 +206,6 @@ DadosCalculo CarregaDados(const ContextoAcerto& c, double lote, const Leitura& l
     d.ufSaoPaulo = uf == "SP";
     auto regiao = Le("SELECT CODIGO_REGIAO_UF FROM ORVEX_MAT.ESTADO WHERE UF = :U", {{"U", core::Variant(uf)}});
     d.regiaoDE = !regiao.empty() && !regiao[0][0].IsNull() && regiao[0][0].AsString() == "DE";
-    d.pessoaJuridica = Acerto(c, "ACERTO_PESSOA_JURIDICA") == 1;
     d.somaDevolucao = lido.param("SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1;
     if (!regiao.empty()) {
         for (const auto& l : Le("SELECT P.ID_LOTE_ABATE, NVL(P.ID_ESPECIE_GADO_NOTA, 0), P.ID_CLASSIFICACAO_PESAGEM, "
@@ -224,10 +247,14 @@ DadosCalculo CarregaDados(const ContextoAcerto& c, double lote, const Leitura& l
 }  // namespace
 
 double AliquotaFunrural(const ContextoAcerto& c, const LinhaAcerto& linha) {
-    return AliquotaFunrural(c, linha, Leitura(c));
+    return AliquotaFunrural(c, [&] { return linha.Numero("ALIQUOTA_FUNRURAL"); }, Leitura(c));
 }
 
-DadosCalculo CarregaDados(const ContextoAcerto& c, double lote) { return CarregaDados(c, lote, Leitura(c)); }
+DadosCalculo CarregaDados(const ContextoAcerto& c, double lote) {
+    DadosCalculo d = CarregaDados(c, lote, Leitura(c));
+    d.pessoaJuridica = Acerto(c, "ACERTO_PESSOA_JURIDICA") == 1;
+    return d;
+}
 
 namespace {
 
@@ -269,9 +296,11 @@ ValoresAcerto CalculaLote(const ContextoAcerto& c, const LinhaAcerto& linha, dou
     ValoresAcerto v;
     const Leitura lido(c);
     DadosCalculo d = CarregaDados(c, lote, lido);
-    d.pessoaJuridica = linha.Numero("ACERTO_PESSOA_JURIDICA") == 1;
-    const double r = AliquotaFunrural(c, linha, lido);
-    const double incentivoGravado = linha.Numero("VALOR_INCENTIVO");
+    const std::vector<double> gravado =
+        linha.Numeros({"ACERTO_PESSOA_JURIDICA", "ALIQUOTA_FUNRURAL", "VALOR_INCENTIVO"});
+    d.pessoaJuridica = gravado[0] == 1;
+    const double r = AliquotaFunrural(c, [&] { return gravado[1]; }, lido);
+    const double incentivoGravado = gravado[2];
     long long incentivo = incentivoGravado > 0 ? std::llround(incentivoGravado * 10000) : 0;
     incentivo += BuscaValorIncentivoPrecoce(c.empresa, c.idAcerto, lote);
     v.aliquotaFunrural = r;
@@ -442,12 +471,14 @@ void AdicionaLote(ContextoAcerto& c, LinhaAcerto& linha, double lote) {
         linha.Grava();
         c.situacaoAcerto = "A";
         // the category, and what the first storing of a new row leaves out
+        const std::vector<core::Variant> deixados =
+            linha.Valores({"VALOR_INCENTIVO", "ALIQUOTA_FUNDEPEC", "DEVOLUCAO_FINANCEIRA"});
         Executa("UPDATE ORVEX_PEC.ACERTO SET SEQUENCIAL_CATEGORIA_ENTRADA = :C, VALOR_INCENTIVO = :VI, "
                 "ALIQUOTA_FUNDEPEC = :FP, DEVOLUCAO_FINANCEIRA = :DF WHERE ID_ACERTO = :A",
                 {{"C", V(c.categoriaEntrada)},
-                 {"VI", V(linha.Numero("VALOR_INCENTIVO"))},
-                 {"FP", linha.Valor("ALIQUOTA_FUNDEPEC")},
-                 {"DF", linha.Valor("DEVOLUCAO_FINANCEIRA")},
+                 {"VI", V(deixados[0].IsNull() ? 0 : deixados[0].AsFloat())},
+                 {"FP", deixados[1]},
+                 {"DF", deixados[2]},
                  {"A", V(c.idAcerto)}});
         MarcaIntegral(lote);
         Executa("INSERT INTO ORVEX_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE) "

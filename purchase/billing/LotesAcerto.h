@@ -39,6 +39,9 @@ public:
     virtual core::Variant Valor(const std::string& coluna) const = 0;
     // A column of the row, null read as 0.
     double Numero(const std::string& coluna) const;
+    // Several columns of the row, in the order asked; the stored row reads them in one query.
+    virtual std::vector<core::Variant> Valores(std::initializer_list<const char*> colunas) const;
+    std::vector<double> Numeros(std::initializer_list<const char*> colunas) const;  // null read as 0
     bool Nulo(const std::string& coluna) const { return Valor(coluna).IsNull(); }
     virtual void Escreve(const std::string& coluna, const core::Variant& valor) = 0;
     // Stores the row in the caller's transaction; the row's post handlers run.
@@ -54,6 +57,7 @@ class LinhaGravada : public LinhaAcerto {
 public:
     explicit LinhaGravada(double idAcerto) : id_(idAcerto) {}
     core::Variant Valor(const std::string& coluna) const override;
+    std::vector<core::Variant> Valores(std::initializer_list<const char*> colunas) const override;
     void Escreve(const std::string& coluna, const core::Variant& valor) override;
     void Grava() override {}
 

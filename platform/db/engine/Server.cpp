@@ -1352,6 +1352,117 @@ std::shared_ptr<Session::Impl::Shape> ShapeOf(sqlite3_stmt* st, const std::share
     return shape;
 }
 
+// One text of a translation ready to step: its cached statement, or one of its own for DDL, which
+// runs once and is not kept, and while the cached one is being stepped (a routine's SQL runs the
+// same text inside it).
+struct SqliteText {
+    Session::Impl::Cached& cached;
+    sqlite3_stmt* st;
+    bool temporary;
+};
+
+SqliteText PrepareText(Session::Impl& I, const std::shared_ptr<const Translation>& trp, const std::string& text) {
+    const Translation& tr = *trp;
+    TrimStatementCache(I);
+    // the last statement run again finds its cached statement without a look-up
+    const bool remembered = tr.statements.size() == 1 && I.last.tr == trp;
+    auto& cached = remembered && I.last.cached ? *I.last.cached : I.statements[text];
+    if (remembered) I.last.cached = &cached;
+    SqliteText s{cached, cached.stmt, tr.kind == StmtKind::Ddl};
+    if (s.st && cached.busy) {
+        s.st = nullptr;
+        s.temporary = true;
+    }
+    if (!s.st) {
+        if (sqlite3_prepare_v3(I.db, text.c_str(), -1, s.temporary ? 0 : SQLITE_PREPARE_PERSISTENT, &s.st, nullptr) !=
+            SQLITE_OK)
+            I.Fail(sqlite3_extended_errcode(I.db), &tr);
+        if (!s.temporary) cached.stmt = s.st;
+    }
+    return s;
+}
+
+// The statement is left ready for its next run, whatever happens to this one.
+struct SqliteTextDone {
+    sqlite3_stmt* st;
+    bool temporary;
+    bool* busy;
+    ~SqliteTextDone() {
+        if (busy) *busy = false;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (temporary) sqlite3_finalize(st);
+    }
+};
+
+void BindSqliteValues(sqlite3_stmt* st, const std::vector<const core::Variant*>& values) {
+    const int params = sqlite3_bind_parameter_count(st);
+    for (int p = 1; p <= params; ++p) {
+        if (!sqlite3_bind_parameter_name(st, p)) continue;
+        if (static_cast<size_t>(p) > values.size()) Ora(1008, "not all variables bound");
+        SqliteBind(st, p, *values[static_cast<size_t>(p - 1)], false);
+    }
+}
+
+// The client's columns of the last statement, read after its first step: a statement SQLite
+// prepared again may have other columns.
+void TakeShape(const SqliteText& s, const std::shared_ptr<const Translation>& trp, Fetched& out) {
+    std::shared_ptr<Session::Impl::Shape> scratch;
+    std::shared_ptr<Session::Impl::Shape>& shape = s.temporary ? scratch : s.cached.shape;
+    if (!shape || shape->tr != trp || shape->reprepares != sqlite3_stmt_status(s.st, SQLITE_STMTSTATUS_REPREPARE, 0))
+        shape = ShapeOf(s.st, trp);
+    out.shape = shape;
+    out.types = shape->types;
+    out.converted = shape->typed && !trp->sideEffects;
+}
+
+// The rows of the last statement, each value converted as it is read; rc is the first step's
+// code, the last one is returned.
+int ReadConvertedRows(Session::Impl& I, sqlite3_stmt* st, int rc, Fetched& out) {
+    const size_t cols = out.types.size();
+    const ValueConversion conversion{I.DecimalChar(), I.GroupChar(), I.state.nlsDateFormat, I.state.nlsDateLanguage};
+    // a text column declared without a size is as wide as its longest text as stored
+    std::vector<char> sized;
+    std::exception_ptr failed;
+    for (size_t i = 0; i < cols; ++i)
+        if (SizedByValues(out.types[i])) {
+            out.types[i].size = 1;
+            sized.resize(cols, 0);
+            sized[i] = 1;
+        }
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+        std::vector<core::Variant> row;
+        row.reserve(cols);
+        for (size_t i = 0; i < cols; ++i) {
+            ColType& t = out.types[i];
+            if (sized.empty() || !sized[i]) {
+                ReadCell(st, static_cast<int>(i), t.ft, conversion, failed, row);
+                continue;
+            }
+            core::Variant& v = row.emplace_back(SqliteColumn(st, static_cast<int>(i)));
+            if (v.IsNull()) continue;
+            if (v.IsString()) t.size = std::max(t.size, static_cast<int>(Utf8Length(v.StringRef())));
+            Convert(conversion, v, t.ft, failed);
+        }
+        out.rows.push_back(std::move(row));
+    }
+    if (rc == SQLITE_DONE && failed) std::rethrow_exception(failed);
+    return rc;
+}
+
+// The rows as storage gives them, kept for the last statement only; as ReadConvertedRows.
+int ReadStoredRows(sqlite3_stmt* st, int rc, bool last, Fetched& out) {
+    const size_t cols = out.types.size();
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+        if (!last) continue;
+        std::vector<core::Variant> row;
+        row.reserve(cols);
+        for (size_t i = 0; i < cols; ++i) row.push_back(SqliteColumn(st, static_cast<int>(i)));
+        out.rows.push_back(std::move(row));
+    }
+    return rc;
+}
+
 // The statements of a translation on SQLite; the rows of the last one. Where every column's type
 // is known before the rows and no routine runs inside the statement (one could change the
 // session's formats), each value is converted as it is read.
@@ -1359,93 +1470,14 @@ void RunSqlite(Session::Impl& I, const std::shared_ptr<const Translation>& trp,
                const std::vector<const core::Variant*>& values, Fetched& out, int64_t& affected) {
     const Translation& tr = *trp;
     for (size_t n = 0; n < tr.statements.size(); ++n) {
-        const std::string& text = tr.statements[n];
         const bool last = n + 1 == tr.statements.size();
-        TrimStatementCache(I);
-        // the last statement run again finds its cached statement without a look-up
-        const bool remembered = tr.statements.size() == 1 && I.last.tr == trp;
-        auto& cached = remembered && I.last.cached ? *I.last.cached : I.statements[text];
-        if (remembered) I.last.cached = &cached;
-        sqlite3_stmt* st = cached.stmt;
-        // DDL runs once: it is not kept
-        bool temporary = tr.kind == StmtKind::Ddl;
-        if (st && cached.busy) {
-            st = nullptr;
-            temporary = true;
-        }
-        if (!st) {
-            if (sqlite3_prepare_v3(I.db, text.c_str(), -1, temporary ? 0 : SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
-                I.Fail(sqlite3_extended_errcode(I.db), &tr);
-            if (!temporary) cached.stmt = st;
-        }
-        // the statement is left ready for its next run, whatever happens to this one
-        struct Done {
-            sqlite3_stmt* st;
-            bool temporary;
-            bool* busy;
-            ~Done() {
-                if (busy) *busy = false;
-                sqlite3_reset(st);
-                sqlite3_clear_bindings(st);
-                if (temporary) sqlite3_finalize(st);
-            }
-        } done{st, temporary, temporary ? nullptr : &cached.busy};
-        const int params = sqlite3_bind_parameter_count(st);
-        for (int p = 1; p <= params; ++p) {
-            if (!sqlite3_bind_parameter_name(st, p)) continue;
-            if (static_cast<size_t>(p) > values.size()) Ora(1008, "not all variables bound");
-            SqliteBind(st, p, *values[static_cast<size_t>(p - 1)], false);
-        }
-        if (!temporary) cached.busy = true;
-        int rc = sqlite3_step(st);
-        if (last) {
-            // read after the first step: a statement SQLite prepared again may have other columns
-            std::shared_ptr<Session::Impl::Shape> scratch;
-            std::shared_ptr<Session::Impl::Shape>& shape = temporary ? scratch : cached.shape;
-            if (!shape || shape->tr != trp || shape->reprepares != sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0))
-                shape = ShapeOf(st, trp);
-            out.shape = shape;
-            out.types = shape->types;
-            out.converted = shape->typed && !tr.sideEffects;
-        }
-        const size_t cols = out.types.size();
-        if (last && out.converted) {
-            const ValueConversion conversion{I.DecimalChar(), I.GroupChar(), I.state.nlsDateFormat, I.state.nlsDateLanguage};
-            // a text column declared without a size is as wide as its longest text as stored
-            std::vector<char> sized;
-            std::exception_ptr failed;
-            for (size_t i = 0; i < cols; ++i)
-                if (SizedByValues(out.types[i])) {
-                    out.types[i].size = 1;
-                    sized.resize(cols, 0);
-                    sized[i] = 1;
-                }
-            for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
-                std::vector<core::Variant> row;
-                row.reserve(cols);
-                for (size_t i = 0; i < cols; ++i) {
-                    ColType& t = out.types[i];
-                    if (sized.empty() || !sized[i]) {
-                        ReadCell(st, static_cast<int>(i), t.ft, conversion, failed, row);
-                        continue;
-                    }
-                    core::Variant& v = row.emplace_back(SqliteColumn(st, static_cast<int>(i)));
-                    if (v.IsNull()) continue;
-                    if (v.IsString()) t.size = std::max(t.size, static_cast<int>(Utf8Length(v.StringRef())));
-                    Convert(conversion, v, t.ft, failed);
-                }
-                out.rows.push_back(std::move(row));
-            }
-            if (rc == SQLITE_DONE && failed) std::rethrow_exception(failed);
-        } else {
-            for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
-                if (!last) continue;
-                std::vector<core::Variant> row;
-                row.reserve(cols);
-                for (size_t i = 0; i < cols; ++i) row.push_back(SqliteColumn(st, static_cast<int>(i)));
-                out.rows.push_back(std::move(row));
-            }
-        }
+        const SqliteText s = PrepareText(I, trp, tr.statements[n]);
+        const SqliteTextDone done{s.st, s.temporary, s.temporary ? nullptr : &s.cached.busy};
+        BindSqliteValues(s.st, values);
+        if (!s.temporary) s.cached.busy = true;
+        int rc = sqlite3_step(s.st);
+        if (last) TakeShape(s, trp, out);
+        rc = last && out.converted ? ReadConvertedRows(I, s.st, rc, out) : ReadStoredRows(s.st, rc, last, out);
         if (rc != SQLITE_DONE) I.Fail(sqlite3_extended_errcode(I.db), &tr);
         if (last && tr.kind != StmtKind::Query) affected = sqlite3_changes(I.db);
     }
@@ -1637,6 +1669,56 @@ uint64_t LockMark(const Translation& tr, const std::vector<const core::Variant*>
     return LockMarks::Of(text);
 }
 
+// On PostgreSQL a lone INSERT, UPDATE or DELETE outside every transaction is one by itself,
+// whole or not at all: no BEGIN, savepoint and COMMIT around it.
+bool RunsAlone(const Session::Impl& I, const Translation& tr, const Catalog::RowHookDef* rowHook) {
+    return !I.db && tr.kind == StmtKind::Dml && !tr.sideEffects && !tr.lock && tr.statements.size() == 1 &&
+           !I.clientTx && I.savepoints.empty() && I.active == 0 && !I.writing && !I.storage->InTransaction() &&
+           !rowHook;
+}
+
+// A NOWAIT lock refused on SQLite while no other program holds its mark: that program only writes.
+void BeginTableStatement(Session::Impl& I, bool writes, bool nowait, uint64_t mark) {
+    try {
+        I.BeginStatement(writes, nowait);
+    } catch (const core::DatabaseError& e) {
+        if (mark && e.Code() == 54 && !I.srv->marks->HeldElsewhere(mark))
+            Ora(54, fmt::format("resource busy and acquire with NOWAIT specified or timeout expired{}holds a "
+                                "transaction open on this database",
+                                db::kBusyByAnotherProgram));
+        throw;
+    }
+}
+
+// A NOWAIT lock's mark, held until the session's transaction ends.
+void KeepLockMark(Session::Impl& I, uint64_t mark) {
+    if (!mark || std::find(I.marks.begin(), I.marks.end(), mark) != I.marks.end()) return;
+    I.srv->marks->Take(mark);
+    I.marks.push_back(mark);
+}
+
+// The written table's row hook once the statement ran (rowHook: the one it fires, none inside a
+// hook). A hook's own writes of a keyed table fire none: what its triggers recorded is dropped.
+void AfterRowWrites(Session& session, Session::Impl& I, const Translation& tr, const Catalog::RowHookDef* tableHook,
+                    const Catalog::RowHookDef* rowHook, size_t changesBefore) {
+    if (!I.db && tableHook && !rowHook && !tableHook->keyColumn.empty()) TriggeredKeys(I, tr, tableHook->keyColumn);
+    if (!rowHook) return;
+    std::map<std::string, core::Variant> keys;
+    if (!rowHook->keyColumn.empty())
+        keys = I.db ? RecordedKeys(I, changesBefore, tr, rowHook->keyColumn) : TriggeredKeys(I, tr, rowHook->keyColumn);
+    RunRowHook(session, I, *rowHook, keys);
+}
+
+// A statement that changed the schema: the declared types it changed, and a commit for DDL.
+void AfterSchemaChange(Session& session, Session::Impl& I, const Translation& tr) {
+    if (!tr.columnChanges.empty()) ApplyColumnChanges(I, tr.columnChanges);
+    if (tr.kind != StmtKind::Ddl) return;
+    Server::Impl& srv = *I.srv;
+    ++srv.schemaVersion;
+    if (MayChangeTemporaries(tr)) ++srv.temporariesVersion;
+    session.ServerCommit();
+}
+
 // A statement that reads or writes tables: inside the session's transaction, with a savepoint
 // that takes back a failed statement alone.
 void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const Translation>& tr, std::string_view sql,
@@ -1645,26 +1727,11 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
     Server::Impl& srv = *I.srv;
     const Catalog::RowHookDef* tableHook = tr->kind == StmtKind::Dml ? srv.catalog.RowHook(tr->targetTable) : nullptr;
     const Catalog::RowHookDef* rowHook = I.inRowHook ? nullptr : tableHook;
-    const bool keyedHook = rowHook && !rowHook->keyColumn.empty();
-    // a hook's own writes of a keyed table fire none: what its triggers recorded is dropped
-    const bool dropKeys = !I.db && I.inRowHook && tableHook && !tableHook->keyColumn.empty();
     const bool writes = tr->kind == StmtKind::Dml || tr->kind == StmtKind::Ddl || tr->lock;
-    // On PostgreSQL a lone INSERT, UPDATE or DELETE outside every transaction is one by itself,
-    // whole or not at all: no BEGIN, savepoint and COMMIT around it.
-    const bool alone = !I.db && tr->kind == StmtKind::Dml && !tr->sideEffects && !tr->lock &&
-                       tr->statements.size() == 1 && !I.clientTx && I.savepoints.empty() && I.active == 0 &&
-                       !I.writing && !I.storage->InTransaction() && !rowHook;
+    const bool alone = RunsAlone(I, *tr, rowHook);
     // SQLite: a NOWAIT lock is marked, to tell another program holding it from one only writing
     const uint64_t mark = I.db && tr->lock && tr->nowait && srv.marks ? LockMark(*tr, values) : 0;
-    try {
-        I.BeginStatement(writes && !alone, tr->nowait);
-    } catch (const core::DatabaseError& e) {
-        if (mark && e.Code() == 54 && !srv.marks->HeldElsewhere(mark))
-            Ora(54, fmt::format("resource busy and acquire with NOWAIT specified or timeout expired{}holds a "
-                                "transaction open on this database",
-                                db::kBusyByAnotherProgram));
-        throw;
-    }
+    BeginTableStatement(I, writes && !alone, tr->nowait, mark);
     // a failed statement ends PostgreSQL's whole transaction unless a savepoint takes it back
     const bool needSavepoint =
         !alone && (tr->kind != StmtKind::Query || tr->sideEffects || tr->statements.size() > 1 || !I.db);
@@ -1677,20 +1744,10 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
             ~Stepping() { --n; }
         } stepping(I.active);
         const size_t changesBefore = I.changes.size();
-        if (keyedHook && !I.db) EnsureHookTriggers(I, *tr, rowHook->keyColumn);
+        if (rowHook && !rowHook->keyColumn.empty() && !I.db) EnsureHookTriggers(I, *tr, rowHook->keyColumn);
         RunInStorage(I, tr, sql, bindTypes, values, out, affected);
-        if (dropKeys) TriggeredKeys(I, *tr, tableHook->keyColumn);
-        if (mark && std::find(I.marks.begin(), I.marks.end(), mark) == I.marks.end()) {
-            srv.marks->Take(mark);
-            I.marks.push_back(mark);
-        }
-        if (rowHook) {
-            std::map<std::string, core::Variant> keys;
-            if (keyedHook)
-                keys = I.db ? RecordedKeys(I, changesBefore, *tr, rowHook->keyColumn)
-                            : TriggeredKeys(I, *tr, rowHook->keyColumn);
-            RunRowHook(session, I, *rowHook, keys);
-        }
+        KeepLockMark(I, mark);
+        AfterRowWrites(session, I, *tr, tableHook, rowHook, changesBefore);
         if (needSavepoint) I.ReleaseSavepoint();
     } catch (...) {
         if (I.pending) I.pending = nullptr;
@@ -1698,12 +1755,7 @@ void RunTableStatement(Session& session, Session::Impl& I, std::shared_ptr<const
         I.AutoCommit(false);
         throw;
     }
-    if (!tr->columnChanges.empty()) ApplyColumnChanges(I, tr->columnChanges);
-    if (tr->kind == StmtKind::Ddl) {
-        ++srv.schemaVersion;
-        if (MayChangeTemporaries(*tr)) ++srv.temporariesVersion;
-        session.ServerCommit();
-    }
+    AfterSchemaChange(session, I, *tr);
     I.AutoCommit(true);
 }
 

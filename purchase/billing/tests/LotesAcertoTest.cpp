@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/db/StoredProc.h"
 #include "purchase/billing/tests/AmbienteAcerto.h"
@@ -115,6 +116,25 @@ TEST_F(LotesAcerto, FailedLinkLeavesTheSettlementAsItWas) {
     EXPECT_ANY_THROW(AdicionaLote(c, 2401));
     EXPECT_DOUBLE_EQ(Coluna(2450, "VALOR_BRUTO"), 1);
     EXPECT_EQ(Valor("SELECT INTEGRAL FROM ORVEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 2401").AsFloat(), 0);
+}
+
+// Several columns of the stored row at once: in the order asked, as each alone; no row, nulls.
+TEST_F(LotesAcerto, StoredRowReadsSeveralColumnsAtOnce) {
+    NovoAcerto(2450, 2401, 2201);
+    Sql("UPDATE ORVEX_PEC.ACERTO SET VALOR_INCENTIVO = 12.5, ALIQUOTA_FUNDEPEC = NULL, DEVOLUCAO_FINANCEIRA = 'OC' "
+        "WHERE ID_ACERTO = 2450");
+    const LinhaGravada linha(2450);
+    const std::vector<core::Variant> v =
+        linha.Valores({"DEVOLUCAO_FINANCEIRA", "VALOR_INCENTIVO", "ALIQUOTA_FUNDEPEC"});
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].AsString(), "OC");
+    EXPECT_DOUBLE_EQ(v[1].AsFloat(), 12.5);
+    EXPECT_TRUE(v[2].IsNull());
+    EXPECT_EQ(linha.Numeros({"ALIQUOTA_FUNDEPEC", "VALOR_INCENTIVO"}), (std::vector<double>{0, 12.5}));
+    const std::vector<core::Variant> semLinha = LinhaGravada(2459).Valores({"VALOR_INCENTIVO", "DEVOLUCAO_FINANCEIRA"});
+    ASSERT_EQ(semLinha.size(), 2u);
+    EXPECT_TRUE(semLinha[0].IsNull());
+    EXPECT_TRUE(semLinha[1].IsNull());
 }
 
 struct CasoRecusa {
