@@ -7,6 +7,9 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormLoader.h"
 
+namespace core {
+class StringList;
+}
 namespace db {
 class Query;
 }
@@ -32,6 +35,12 @@ void RegraEnter(ui::Form& form, ui::Char& Key, EnterNaGrade grade, EnterNoMemo m
 // BY marker (record editors, consultation windows), or when the text has no WHERE marker
 // anywhere (browse windows).
 enum class MarcadorWhere { SemOrderBy, SemWhere };
+
+// The markers around the condition and the order of the statements the windows rewrite.
+inline constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
+inline constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
+// The last line of sql at or after line primeira that holds marcador; -1 when none.
+int UltimaLinhaCom(const core::StringList& sql, const std::string& marcador, int primeira = 0);
 
 // The query behind a grid column; nullptr when the grid's dataset is not a query.
 db::Query* QueryDaColuna(const ui::Column& column);
