@@ -148,7 +148,7 @@ protected:
     bool SaveObjectsNow = false;
 };
 
-// Both editor generations offer the same handlers, each its own.
+// Both editor generations offer the same handlers: their own where they differ, the base's elsewhere.
 template <class Editor>
 std::vector<ui::HandlerTable::Entry> HandlersEditor() {
     using E = Editor;

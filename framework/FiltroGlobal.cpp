@@ -105,20 +105,10 @@ std::string TF_FiltroGlobal::CampoSelecionado() const {
 }
 
 std::string TF_FiltroGlobal::FormataValor(const std::string& valor) {
-    const core::FormatSettings& fs =
-        GetApplication() ? GetApplication()->GetFormatSettings() : core::FormatSettings::PtBR();
     db::Field* f = MTable ? MTable->FindField(CampoSelecionado()) : nullptr;
-    std::string literal;
-    switch (LiteralDoCampo(f ? f->ClassName() : "TStringField", valor, fs, literal)) {
-        case FalhaLiteral::Nenhuma:
-            return literal;
-        case FalhaLiteral::Data:
-            ui::MessageDlg("Data Inválida!\n\rEstilo válido : DD/MM/AAAA", ui::MsgDlgType::mtError, ui::mbOK,
-                           GetApplication());
-            throw core::Abort();
-        case FalhaLiteral::Numero:
-            break;
-    }
+    if (auto literal = LiteralDigitado(*this, f ? f->ClassName() : "TStringField", valor,
+                                       "Data Inválida!\n\rEstilo válido : DD/MM/AAAA"))
+        return *literal;
     // Not a number: a quoted literal that the number column refuses, so the filter's test
     // fails instead of the typed text becoming part of the statement.
     return Aspas(valor);

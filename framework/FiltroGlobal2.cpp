@@ -125,20 +125,10 @@ void TF_FiltroGlobal2::DBComboBox2Change(ui::Component*) {
 }
 
 std::string TF_FiltroGlobal2::Formata(db::Query& MTable, const std::string& campo, const std::string& valor) {
-    const core::FormatSettings& fs =
-        GetApplication() ? GetApplication()->GetFormatSettings() : core::FormatSettings::PtBR();
     db::Field* f = MTable.FindField(campo);
-    std::string literal;
-    switch (LiteralDoCampo(f ? f->ClassName() : "", valor, fs, literal)) {
-        case FalhaLiteral::Nenhuma:
-            return literal;
-        case FalhaLiteral::Data:
-            ui::MessageDlg("Data Inválida!\n\rFormato válido : DD/MM/AAAA", ui::MsgDlgType::mtError, ui::mbOK,
-                           GetApplication());
-            throw core::Abort();
-        case FalhaLiteral::Numero:
-            break;
-    }
+    if (auto literal = LiteralDigitado(*this, f ? f->ClassName() : "", valor,
+                                       "Data Inválida!\n\rFormato válido : DD/MM/AAAA"))
+        return *literal;
     throw filtro_global2::CriterioInvalido{};
 }
 

@@ -1,5 +1,6 @@
 #include "framework/JanelaBase.h"
 
+#include "framework/LiteraisSql.h"
 #include "platform/core/Errors.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -45,6 +46,22 @@ std::string CampoEntreAspas(const std::string& campo) {
         if (c == '"') r += '"';
     }
     return r + "\"";
+}
+
+std::optional<std::string> LiteralDigitado(ui::Form& janela, const std::string& classe, const std::string& valor,
+                                           const std::string& avisoData) {
+    ui::Application* app = janela.GetApplication();
+    std::string literal;
+    switch (LiteralDoCampo(classe, valor, app ? app->GetFormatSettings() : core::FormatSettings::PtBR(), literal)) {
+        case FalhaLiteral::Nenhuma:
+            return literal;
+        case FalhaLiteral::Data:
+            ui::MessageDlg(avisoData, ui::MsgDlgType::mtError, ui::mbOK, app);
+            throw core::Abort();
+        case FalhaLiteral::Numero:
+            break;
+    }
+    return std::nullopt;
 }
 
 void OrdenaPorMarcadores(db::Query& q, const std::string& campo, MarcadorWhere modo, const std::string& direcao) {

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces shared by the framework's window bases: the Enter key, the title-click sorting of
 // a grid's query and the tool-bar frame.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ int UltimaLinhaCom(const core::StringList& sql, const std::string& marcador, int
 db::Query* QueryDaColuna(const ui::Column& column);
 // The field name in double quotation marks, inner ones doubled.
 std::string CampoEntreAspas(const std::string& campo);
+// A value typed for a field of class classe as its literal (LiteralDoCampo); a value that is no
+// date says avisoData over janela and aborts; nothing when it is no number.
+std::optional<std::string> LiteralDigitado(ui::Form& janela, const std::string& classe, const std::string& valor,
+                                           const std::string& avisoData);
 // Rewrites q's SQL to order by campo ascending (or with the direction text appended) and
 // reopens it; callers show the SQL-wait cursor around it.
 void OrdenaPorMarcadores(db::Query& q, const std::string& campo, MarcadorWhere modo, const std::string& direcao = "");
