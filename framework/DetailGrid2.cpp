@@ -28,24 +28,8 @@ void TF_DetailGrid2::ExcluiRegistro(db::Query*& MTable) {
     ExcluiTransacao();
 }
 
-void TF_DetailGrid2::ConsultaRegistro(db::Query*& MTable) {
-    MainTable = MTable;
-    PermiteGravar(false);
-    try {
-        ShowModal();
-    } catch (...) {
-        PermiteGravar(true);
-        throw;
-    }
-    PermiteGravar(true);
-}
-
-void TF_DetailGrid2::PermiteGravar(bool permite) {
-    B_Grava->SetEnabled(permite);
-    B_Novo->SetEnabled(permite);
-    Grava1->SetEnabled(permite);
-    Novo1->SetEnabled(permite);
-}
+// Looking a record up offers no saving; afterwards saving is on, whatever it was before.
+void TF_DetailGrid2::ConsultaRegistro(db::Query*& MTable) { ConsultaSemGravar(MTable, false); }
 
 void TF_DetailGrid2::Novo() { MainTable->Insert(); }
 
@@ -65,22 +49,12 @@ void TF_DetailGrid2::B_GravaClick(ui::Component*) {
     Close();
 }
 
-void TF_DetailGrid2::B_SairClick(ui::Component*) { Close(); }
-
 void TF_DetailGrid2::FormShow(ui::Component*) {
     try {
         if (FirstTabField && FirstTabField->Enabled() && FirstTabField->CanFocus()) FirstTabField->SetFocus();
     } catch (...) {
         // The focus is a convenience; the window opens without it.
     }
-}
-
-void TF_DetailGrid2::Sair1Click(ui::Component*) { B_Sair->Click(); }
-void TF_DetailGrid2::Grava1Click(ui::Component*) { B_Grava->Click(); }
-void TF_DetailGrid2::Novo1Click(ui::Component*) { B_Novo->Click(); }
-
-void TF_DetailGrid2::FormKeyPress(ui::Component*, ui::Char& Key) {
-    RegraEnter(*this, Key, EnterNaGrade::ProximaColuna, EnterNoMemo::QuebraLinha);
 }
 
 void TF_DetailGrid2::FormCreate(ui::Component*) {
@@ -90,9 +64,5 @@ void TF_DetailGrid2::FormCreate(ui::Component*) {
 }
 
 void TF_DetailGrid2::FormClose(ui::Component*, ui::CloseAction& Action) {
-    if (!MainTable || NO_Update) return;
-    if (!TemAlteracoes()) return;
-    PerguntaGravarAoFechar("Dados alterados. Deseja gravar o registro?", [this] { Grava(); }, Action);
+    PerguntaGravarAoFechar("Dados alterados. Deseja gravar o registro?", false, [this] { Grava(); }, Action);
 }
-
-void TF_DetailGrid2::FormActivate(ui::Component*) { EntraSomenteLeitura(); }

@@ -20,18 +20,10 @@ public:
 
     void B_NovoClick(ui::Component* Sender);
     void B_GravaClick(ui::Component* Sender);
-    void B_SairClick(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
-    void Sair1Click(ui::Component* Sender);
-    void Grava1Click(ui::Component* Sender);
-    void Novo1Click(ui::Component* Sender);
-    void FormKeyPress(ui::Component* Sender, ui::Char& Key);
     void FormCreate(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
-    void FormActivate(ui::Component* Sender);
 
 private:
-    // Looking a record up offers no saving.
-    void PermiteGravar(bool permite);
     ui::WinControl* CurrentComponent = nullptr;
 };

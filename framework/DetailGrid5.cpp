@@ -212,6 +212,37 @@ bool TEditorRegistro::TemAlteracoes() {
     return (MainTable->CachedUpdates() && MainTable->UpdatesPending()) || DadosAlterados(MainTable);
 }
 
+void TEditorRegistro::ConsultaSemGravar(db::Query*& MTable, bool devolveEstados) {
+    MainTable = MTable;
+    struct Devolve {
+        TEditorRegistro& f;
+        bool grava, novo, grava1, novo1;
+        ~Devolve() {
+            f.B_Grava->SetEnabled(grava);
+            f.B_Novo->SetEnabled(novo);
+            f.Grava1->SetEnabled(grava1);
+            f.Novo1->SetEnabled(novo1);
+        }
+    } devolve{*this, !devolveEstados || B_Grava->Enabled(), !devolveEstados || B_Novo->Enabled(),
+              !devolveEstados || Grava1->Enabled(), !devolveEstados || Novo1->Enabled()};
+    B_Grava->SetEnabled(false);
+    B_Novo->SetEnabled(false);
+    Grava1->SetEnabled(false);
+    Novo1->SetEnabled(false);
+    ShowModal();
+}
+
+void TEditorRegistro::B_SairClick(ui::Component*) { Close(); }
+void TEditorRegistro::Sair1Click(ui::Component*) { B_Sair->Click(); }
+void TEditorRegistro::Grava1Click(ui::Component*) { B_Grava->Click(); }
+void TEditorRegistro::Novo1Click(ui::Component*) { B_Novo->Click(); }
+
+void TEditorRegistro::FormKeyPress(ui::Component*, ui::Char& Key) {
+    RegraEnter(*this, Key, EnterNaGrade::ProximaColuna, EnterNoMemo::QuebraLinha);
+}
+
+void TEditorRegistro::FormActivate(ui::Component*) { EntraSomenteLeitura(); }
+
 // ---- TF_DetailGrid5
 
 const ui::HandlerTable& TF_DetailGrid5::Handlers() {
@@ -236,26 +267,7 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query*& MTable, bool Pergunta, int& Reto
     ExcluiTransacao();
 }
 
-void TF_DetailGrid5::ConsultaRegistro(db::Query*& MTable) {
-    MainTable = MTable;
-    const bool grava = B_Grava->Enabled(), novo = B_Novo->Enabled();
-    const bool grava1 = Grava1->Enabled(), novo1 = Novo1->Enabled();
-    B_Grava->SetEnabled(false);
-    B_Novo->SetEnabled(false);
-    Grava1->SetEnabled(false);
-    Novo1->SetEnabled(false);
-    struct Devolve {
-        TF_DetailGrid5& f;
-        bool grava, novo, grava1, novo1;
-        ~Devolve() {
-            f.B_Grava->SetEnabled(grava);
-            f.B_Novo->SetEnabled(novo);
-            f.Grava1->SetEnabled(grava1);
-            f.Novo1->SetEnabled(novo1);
-        }
-    } devolve{*this, grava, novo, grava1, novo1};
-    ShowModal();
-}
+void TF_DetailGrid5::ConsultaRegistro(db::Query*& MTable) { ConsultaSemGravar(MTable, true); }
 
 void TF_DetailGrid5::Novo() { MainTable->Insert(); }
 
@@ -283,18 +295,8 @@ void TF_DetailGrid5::B_GravaClick(ui::Component*) {
     Close();
 }
 
-void TF_DetailGrid5::B_SairClick(ui::Component*) { Close(); }
-
 void TF_DetailGrid5::FormShow(ui::Component*) {
     if (FirstTabField && FirstTabField->CanFocus()) FirstTabField->SetFocus();
-}
-
-void TF_DetailGrid5::Sair1Click(ui::Component*) { B_Sair->Click(); }
-void TF_DetailGrid5::Grava1Click(ui::Component*) { B_Grava->Click(); }
-void TF_DetailGrid5::Novo1Click(ui::Component*) { B_Novo->Click(); }
-
-void TF_DetailGrid5::FormKeyPress(ui::Component*, ui::Char& Key) {
-    RegraEnter(*this, Key, EnterNaGrade::ProximaColuna, EnterNoMemo::QuebraLinha);
 }
 
 void TF_DetailGrid5::FormCreate(ui::Component*) {
@@ -303,8 +305,11 @@ void TF_DetailGrid5::FormCreate(ui::Component*) {
     FirstTabField = ActiveControl();
 }
 
-void TEditorRegistro::PerguntaGravarAoFechar(const std::string& pergunta, const std::function<void()>& grava,
-                                              ui::CloseAction& Action) {
+void TEditorRegistro::PerguntaGravarAoFechar(const std::string& pergunta, bool saiDoCampo,
+                                              const std::function<void()>& grava, ui::CloseAction& Action) {
+    if (!MainTable || NO_Update) return;
+    if (saiDoCampo && EmEdicao(*MainTable)) ExecutaOnExit();
+    if (!TemAlteracoes()) return;
     switch (ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation,
                            ui::mbYes | ui::mbNo | ui::mbCancel, GetApplication())) {
         case ui::mrYes:
@@ -325,10 +330,5 @@ void TEditorRegistro::PerguntaGravarAoFechar(const std::string& pergunta, const 
 }
 
 void TF_DetailGrid5::FormClose(ui::Component*, ui::CloseAction& Action) {
-    if (!MainTable || NO_Update) return;
-    if (EmEdicao(*MainTable)) ExecutaOnExit();
-    if (!TemAlteracoes()) return;
-    PerguntaGravarAoFechar(siLang->GetTextOrDefault("IDS_1"), [this] { Grava(); }, Action);
+    PerguntaGravarAoFechar(siLang->GetTextOrDefault("IDS_1"), true, [this] { Grava(); }, Action);
 }
-
-void TF_DetailGrid5::FormActivate(ui::Component*) { EntraSomenteLeitura(); }

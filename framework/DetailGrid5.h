@@ -89,6 +89,14 @@ public:
 
     int SavedObjectsCountAtual() const { return SavedObjectsCount; }
 
+    // The handlers both generations share.
+    void B_SairClick(ui::Component* Sender);
+    void Sair1Click(ui::Component* Sender);
+    void Grava1Click(ui::Component* Sender);
+    void Novo1Click(ui::Component* Sender);
+    void FormKeyPress(ui::Component* Sender, ui::Char& Key);
+    void FormActivate(ui::Component* Sender);
+
 protected:
     // Reads NO_Insert, NO_Update and NO_Delete from the server.
     void LeDireitos();
@@ -100,10 +108,14 @@ protected:
     void ExcluiTransacao();
     void ApagaPendentesAposModal();
     bool TemAlteracoes();
-    // The question on closing with changes: yes saves through grava (a failed save keeps the
-    // window open and goes on), no cancels the changes, cancel keeps the window open.
-    void PerguntaGravarAoFechar(const std::string& pergunta, const std::function<void()>& grava,
+    // The question on closing a writable row with changes: yes saves through grava (a failed
+    // save keeps the window open and goes on), no cancels the changes, cancel keeps the window
+    // open. saiDoCampo: a row in edit first takes the focused control's text.
+    void PerguntaGravarAoFechar(const std::string& pergunta, bool saiDoCampo, const std::function<void()>& grava,
                                 ui::CloseAction& Action);
+    // Shows MTable's row to look at, the save and new buttons and items off; afterwards
+    // devolveEstados puts back the states they had, else turns them on.
+    void ConsultaSemGravar(db::Query*& MTable, bool devolveEstados);
     // Both generations open a record the same way around their own Novo/Altera.
     template <class Editor>
     static void AbreNovoRegistro(Editor& e, db::Query*& MTable) {
@@ -136,7 +148,7 @@ protected:
     bool SaveObjectsNow = false;
 };
 
-// Both editor generations offer the same handlers, each its own.
+// Both editor generations offer the same handlers: their own where they differ, the base's elsewhere.
 template <class Editor>
 std::vector<ui::HandlerTable::Entry> HandlersEditor() {
     using E = Editor;
@@ -166,13 +178,7 @@ public:
 
     void B_NovoClick(ui::Component* Sender);
     void B_GravaClick(ui::Component* Sender);
-    void B_SairClick(ui::Component* Sender);
     void FormShow(ui::Component* Sender);
-    void Sair1Click(ui::Component* Sender);
-    void Grava1Click(ui::Component* Sender);
-    void Novo1Click(ui::Component* Sender);
-    void FormKeyPress(ui::Component* Sender, ui::Char& Key);
     void FormCreate(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);
-    void FormActivate(ui::Component* Sender);
 };

@@ -105,25 +105,13 @@ std::string TF_FiltroGlobal::CampoSelecionado() const {
 }
 
 std::string TF_FiltroGlobal::FormataValor(const std::string& valor) {
-    const core::FormatSettings& fs =
-        GetApplication() ? GetApplication()->GetFormatSettings() : core::FormatSettings::PtBR();
     db::Field* f = MTable ? MTable->FindField(CampoSelecionado()) : nullptr;
-    const std::string classe = f ? f->ClassName() : "TStringField";
-    if (classe == "TStringField") return Aspas(valor);
-    if (classe == "TDateTimeField") {
-        std::string data;
-        if (!LiteralData(valor, fs, data)) {
-            ui::MessageDlg("Data Inválida!\n\rEstilo válido : DD/MM/AAAA", ui::MsgDlgType::mtError, ui::mbOK,
-                           GetApplication());
-            throw core::Abort();
-        }
-        return data;
-    }
-    double n = 0;
+    if (auto literal = LiteralDigitado(*this, f ? f->ClassName() : "TStringField", valor,
+                                       "Data Inválida!\n\rEstilo válido : DD/MM/AAAA"))
+        return *literal;
     // Not a number: a quoted literal that the number column refuses, so the filter's test
     // fails instead of the typed text becoming part of the statement.
-    if (!core::text::TryStrToFloat(valor, n, fs)) return Aspas(valor);
-    return LiteralNumero(n);
+    return Aspas(valor);
 }
 
 std::string TF_FiltroGlobal::Expressao(const std::string& titulo, const std::string& operador) {
@@ -197,8 +185,9 @@ void TF_FiltroGlobal::B_OKClick(ui::Component*) {
     std::string teste = base + (W.empty() ? " where 1 = 0" : " where " + core::text::Trim(W) + " and 1 = 0");
     std::string resultado = base + (W.empty() ? "" : " where " + core::text::Trim(W));
     if (!O.empty()) {
-        teste += "\n/* Clausula ORDER BY */\n order by " + O;
-        resultado += "\n/* Clausula ORDER BY */\n order by " + O;
+        const std::string ordem = "\n" + std::string(kMarcaOrderBy) + "\n order by " + O;
+        teste += ordem;
+        resultado += ordem;
     }
     try {
         Query1->Close();

@@ -18,18 +18,6 @@
 
 namespace filtro_global2 {
 
-constexpr const char* kWhere = "/* Clausula WHERE */";
-constexpr const char* kOrderBy = "/* Clausula ORDER BY */";
-
-int UltimaLinhaCom(const core::StringList& sql, const std::string& marcador) {
-    for (int i = sql.Count() - 1; i > 0; --i)
-        if (sql[i].find(marcador) != std::string::npos) return i;
-    return -1;  // none, or only on the first line
-}
-
-std::string Aspas(const std::string& v) { return LiteralTexto(v); }
-std::string NumeroSql(double v) { return LiteralNumero(v); }
-
 // Raised for a criterion that cannot be written: it fails like any invalid criterion.
 struct CriterioInvalido {};
 
@@ -137,23 +125,11 @@ void TF_FiltroGlobal2::DBComboBox2Change(ui::Component*) {
 }
 
 std::string TF_FiltroGlobal2::Formata(db::Query& MTable, const std::string& campo, const std::string& valor) {
-    const core::FormatSettings& fs =
-        GetApplication() ? GetApplication()->GetFormatSettings() : core::FormatSettings::PtBR();
     db::Field* f = MTable.FindField(campo);
-    const std::string classe = f ? f->ClassName() : "";
-    if (classe == "TStringField") return filtro_global2::Aspas(valor);
-    if (classe == "TDateTimeField") {
-        std::string data;
-        if (!LiteralData(valor, fs, data)) {
-            ui::MessageDlg("Data Inválida!\n\rFormato válido : DD/MM/AAAA", ui::MsgDlgType::mtError, ui::mbOK,
-                           GetApplication());
-            throw core::Abort();
-        }
-        return data;
-    }
-    double n = 0;
-    if (!core::text::TryStrToFloat(valor, n, fs)) throw filtro_global2::CriterioInvalido{};
-    return filtro_global2::NumeroSql(n);
+    if (auto literal = LiteralDigitado(*this, f ? f->ClassName() : "", valor,
+                                       "Data Inválida!\n\rFormato válido : DD/MM/AAAA"))
+        return *literal;
+    throw filtro_global2::CriterioInvalido{};
 }
 
 std::string TF_FiltroGlobal2::LinhaCriterio(db::Query& MTable, bool primeira) {
@@ -244,8 +220,9 @@ void TF_FiltroGlobal2::Filtro(db::Query*& MTable) {
     if (Q_Criterio->State() != db::DataSetState::Browse) Q_Criterio->Post();
     Q_Criterio->First();
 
-    const int w = filtro_global2::UltimaLinhaCom(L, filtro_global2::kWhere);
-    const int o = filtro_global2::UltimaLinhaCom(L, filtro_global2::kOrderBy);
+    // a marker on the first line does not count
+    const int w = UltimaLinhaCom(L, kMarcaWhere, 1);
+    const int o = UltimaLinhaCom(L, kMarcaOrderBy, 1);
     if (o > 0) {
         for (int i = o; i < L.Count(); ++i) R.Add(L[i]);
         while (L.Count() > o) L.Delete(L.Count() - 1);
@@ -258,7 +235,7 @@ void TF_FiltroGlobal2::Filtro(db::Query*& MTable) {
     try {
         while (!Q_Criterio->Eof()) {
             if (primeira) {
-                L.Add(filtro_global2::kWhere);
+                L.Add(kMarcaWhere);
                 L.Add("WHERE ");
             }
             L.Add(LinhaCriterio(*MTable, primeira));

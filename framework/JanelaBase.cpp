@@ -1,5 +1,6 @@
 #include "framework/JanelaBase.h"
 
+#include "framework/LiteraisSql.h"
 #include "platform/core/Errors.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -8,16 +9,11 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 
-namespace {
-constexpr const char* kWhere = "/* Clausula WHERE */";
-constexpr const char* kOrderBy = "/* Clausula ORDER BY */";
-
-int UltimaLinhaCom(const core::StringList& sql, const std::string& marcador) {
-    for (int i = sql.Count() - 1; i >= 0; --i)
+int UltimaLinhaCom(const core::StringList& sql, const std::string& marcador, int primeira) {
+    for (int i = sql.Count() - 1; i >= primeira; --i)
         if (sql[i].find(marcador) != std::string::npos) return i;
     return -1;
 }
-}  // namespace
 
 void RegraEnter(ui::Form& form, ui::Char& Key, EnterNaGrade grade, EnterNoMemo memo, bool ignoraFalha) {
     if (Key != U'\r') return;
@@ -52,16 +48,32 @@ std::string CampoEntreAspas(const std::string& campo) {
     return r + "\"";
 }
 
+std::optional<std::string> LiteralDigitado(ui::Form& janela, const std::string& classe, const std::string& valor,
+                                           const std::string& avisoData) {
+    ui::Application* app = janela.GetApplication();
+    std::string literal;
+    switch (LiteralDoCampo(classe, valor, app ? app->GetFormatSettings() : core::FormatSettings::PtBR(), literal)) {
+        case FalhaLiteral::Nenhuma:
+            return literal;
+        case FalhaLiteral::Data:
+            ui::MessageDlg(avisoData, ui::MsgDlgType::mtError, ui::mbOK, app);
+            throw core::Abort();
+        case FalhaLiteral::Numero:
+            break;
+    }
+    return std::nullopt;
+}
+
 void OrdenaPorMarcadores(db::Query& q, const std::string& campo, MarcadorWhere modo, const std::string& direcao) {
     core::StringList sql = q.SQL();
-    const bool temWhere = sql.Text().find(kWhere) != std::string::npos;
-    int k = UltimaLinhaCom(sql, kOrderBy);
-    if (k == 0) k = -1;  // a marker on the first line does not count
+    const bool temWhere = sql.Text().find(kMarcaWhere) != std::string::npos;
+    // a marker on the first line does not count
+    const int k = UltimaLinhaCom(sql, kMarcaOrderBy, 1);
     if (k > 0)
         while (sql.Count() > k) sql.Delete(sql.Count() - 1);
     if ((modo == MarcadorWhere::SemOrderBy && k < 0) || (modo == MarcadorWhere::SemWhere && !temWhere))
-        sql.Add(kWhere);
-    sql.Add(kOrderBy);
+        sql.Add(kMarcaWhere);
+    sql.Add(kMarcaOrderBy);
     sql.Add("ORDER BY " + CampoEntreAspas(campo) + direcao);
     q.Close();
     q.SetSQL(sql);

@@ -1,12 +1,16 @@
 #pragma once
 // Pieces shared by the framework's window bases: the Enter key, the title-click sorting of
 // a grid's query and the tool-bar frame.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/FormLoader.h"
 
+namespace core {
+class StringList;
+}
 namespace db {
 class Query;
 }
@@ -33,10 +37,20 @@ void RegraEnter(ui::Form& form, ui::Char& Key, EnterNaGrade grade, EnterNoMemo m
 // anywhere (browse windows).
 enum class MarcadorWhere { SemOrderBy, SemWhere };
 
+// The markers around the condition and the order of the statements the windows rewrite.
+inline constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
+inline constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
+// The last line of sql at or after line primeira that holds marcador; -1 when none.
+int UltimaLinhaCom(const core::StringList& sql, const std::string& marcador, int primeira = 0);
+
 // The query behind a grid column; nullptr when the grid's dataset is not a query.
 db::Query* QueryDaColuna(const ui::Column& column);
 // The field name in double quotation marks, inner ones doubled.
 std::string CampoEntreAspas(const std::string& campo);
+// A value typed for a field of class classe as its literal (LiteralDoCampo); a value that is no
+// date says avisoData over janela and aborts; nothing when it is no number.
+std::optional<std::string> LiteralDigitado(ui::Form& janela, const std::string& classe, const std::string& valor,
+                                           const std::string& avisoData);
 // Rewrites q's SQL to order by campo ascending (or with the direction text appended) and
 // reopens it; callers show the SQL-wait cursor around it.
 void OrdenaPorMarcadores(db::Query& q, const std::string& campo, MarcadorWhere modo, const std::string& direcao = "");

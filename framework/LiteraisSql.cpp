@@ -27,3 +27,16 @@ bool LiteralData(const std::string& valor, const core::FormatSettings& fs, std::
     literal = "TO_DATE('" + core::text::FormatDateTime("dd/mm/yyyy", d, fs) + "', 'DD-MM-YYYY')";
     return true;
 }
+
+FalhaLiteral LiteralDoCampo(const std::string& classe, const std::string& valor, const core::FormatSettings& fs,
+                            std::string& literal) {
+    if (classe == "TStringField") {
+        literal = LiteralTexto(valor);
+        return FalhaLiteral::Nenhuma;
+    }
+    if (classe == "TDateTimeField") return LiteralData(valor, fs, literal) ? FalhaLiteral::Nenhuma : FalhaLiteral::Data;
+    double n = 0;
+    if (!core::text::TryStrToFloat(valor, n, fs)) return FalhaLiteral::Numero;
+    literal = LiteralNumero(n);
+    return FalhaLiteral::Nenhuma;
+}

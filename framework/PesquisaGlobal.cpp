@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 
+#include "framework/JanelaBase.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -16,15 +17,6 @@
 #include "framework/PesquisaPorColuna.form.h"
 
 namespace pesquisa_global {
-
-constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
-constexpr const char* kMarcaOrder = "/* Clausula ORDER BY */";
-
-int UltimaLinhaCom(const core::StringList& sql, const std::string& marca) {
-    for (int i = sql.Count() - 1; i >= 0; --i)
-        if (sql[i].find(marca) != std::string::npos) return i;
-    return -1;
-}
 
 ui::Screen* TelaDe(ui::Component* c) {
     auto* ctl = dynamic_cast<ui::Control*>(c);
@@ -344,25 +336,56 @@ std::string TF_PesquisaPorColuna::Predicado(const std::string& operador, const s
     return PredicadoPesquisa(operador, valor, valorPredicado_);
 }
 
-void TF_PesquisaPorColuna::Pesquisa() {
-    pesquisa_global::Ampulheta ampulheta(this);
-    core::StringList& sql = Query->SQL();
-    const int onde = pesquisa_global::UltimaLinhaCom(sql, pesquisa_global::kMarcaWhere);
-    const int ordem = pesquisa_global::UltimaLinhaCom(sql, pesquisa_global::kMarcaOrder);
-    if (onde < 0) return;
+CaixaPesquisa CaixaDe(const ui::RadioButton& maiuscula, const ui::RadioButton& minuscula) {
+    if (maiuscula.Checked()) return CaixaPesquisa::Maiuscula;
+    return minuscula.Checked() ? CaixaPesquisa::Minuscula : CaixaPesquisa::Identica;
+}
+
+void EnvolveConsultaPesquisa(core::StringList& sql, const std::string& consulta, const std::string& abre,
+                             const std::string& fecha) {
+    sql.Clear();
+    sql.Add(abre);
+    sql.Add(consulta);
+    sql.Add(fecha);
+    sql.Add(kMarcaWhere);
+    sql.Add(kMarcaOrderBy);
+}
+
+bool EscreveCondicaoPesquisa(core::StringList& sql, const std::string& coluna, const std::string& operador,
+                             const std::string& valor, CaixaPesquisa caixa, std::string& parametro) {
+    const int onde = UltimaLinhaCom(sql, kMarcaWhere);
+    const int ordem = UltimaLinhaCom(sql, kMarcaOrderBy);
+    if (onde < 0) return false;
     if (ordem > onde)
         for (int i = 0; i < ordem - onde; ++i) sql.Delete(onde);
-    const std::string coluna = pesquisa_global::Aspas(ComboBox1->Text());
-    std::string expressao = coluna, valor = Word_Search->Text();
-    if (RadioMaiuscula->Checked()) {
-        expressao = "UPPER(" + coluna + ")";
-        valor = core::text::UpperCase(valor);
-    } else if (RadioMinuscula->Checked()) {
-        expressao = "LOWER(" + coluna + ")";
-        valor = core::text::LowerCase(valor);
+    const std::string nome = pesquisa_global::Aspas(coluna);
+    std::string expressao = nome, texto = valor;
+    if (caixa == CaixaPesquisa::Maiuscula) {
+        expressao = "UPPER(" + nome + ")";
+        texto = core::text::UpperCase(texto);
+    } else if (caixa == CaixaPesquisa::Minuscula) {
+        expressao = "LOWER(" + nome + ")";
+        texto = core::text::LowerCase(texto);
     }
-    sql.Insert(onde, pesquisa_global::kMarcaWhere);
-    sql.Insert(onde + 1, "WHERE " + expressao + Predicado(ComboBox2->Text(), valor));
+    sql.Insert(onde, kMarcaWhere);
+    sql.Insert(onde + 1, "WHERE " + expressao + PredicadoPesquisa(operador, texto, parametro));
+    return true;
+}
+
+bool UmaLinhaSo(db::Query& q) {
+    if (q.IsEmpty()) return false;
+    q.First();
+    q.Next();
+    const bool uma = q.Eof();
+    q.First();
+    return uma;
+}
+
+void TF_PesquisaPorColuna::Pesquisa() {
+    pesquisa_global::Ampulheta ampulheta(this);
+    if (!EscreveCondicaoPesquisa(Query->SQL(), ComboBox1->Text(), ComboBox2->Text(), Word_Search->Text(),
+                                 CaixaDe(*RadioMaiuscula, *RadioMinuscula), valorPredicado_))
+        return;
     Query->Close();
     Query->ParamByName("PESQUISA").SetAsString(valorPredicado_);
     Query->Open();
@@ -373,11 +396,11 @@ void TF_PesquisaPorColuna::DBGrid1TitleClick(ui::Component*, ui::Column* Column)
     if (!Column) return;
     pesquisa_global::Ampulheta ampulheta(this);
     core::StringList& sql = Query->SQL();
-    const int ordem = pesquisa_global::UltimaLinhaCom(sql, pesquisa_global::kMarcaOrder);
+    const int ordem = UltimaLinhaCom(sql, kMarcaOrderBy);
     if (ordem >= 0)
         while (sql.Count() > ordem) sql.Delete(ordem);
     // The search value is a parameter; it survives the statement's change.
-    sql.Add(pesquisa_global::kMarcaOrder);
+    sql.Add(kMarcaOrderBy);
     sql.Add("ORDER BY " + pesquisa_global::Aspas(Column->FieldName()));
     Query->Close();
     if (Query->GetParams().FindParam("PESQUISA")) Query->ParamByName("PESQUISA").SetAsString(valorPredicado_);
@@ -389,12 +412,7 @@ core::Variant TF_PesquisaPorColuna::Executa(const std::string& SQL, int resultFi
                                             bool comOrdem) {
     Query->Close();
     core::StringList& sql = Query->SQL();
-    sql.Clear();
-    sql.Add("SELECT * FROM (");
-    sql.Add(SQL);
-    sql.Add(")");
-    sql.Add(pesquisa_global::kMarcaWhere);
-    sql.Add(pesquisa_global::kMarcaOrder);
+    EnvolveConsultaPesquisa(sql, SQL, "SELECT * FROM (", ")");
     if (comOrdem && !core::text::Trim(OrderField).empty()) sql.Add("ORDER BY " + pesquisa_global::Aspas(core::text::Trim(OrderField)));
     valorPredicado_.clear();
     core::Variant resultado;
@@ -517,13 +535,5 @@ void TF_PesquisaGlobal5::Word_SearchChange(ui::Component*) { B_Localiza->SetEnab
 void TF_PesquisaGlobal5::B_LocalizaClick(ui::Component*) { Pesquisa(); }
 
 void TF_PesquisaGlobal5::AposPesquisa() {
-    if (Query->IsEmpty()) return;
-    Query->First();
-    Query->Next();
-    if (Query->Eof()) {
-        Query->First();
-        B_OKClick(B_OK);
-    } else {
-        Query->First();
-    }
+    if (UmaLinhaSo(*Query)) B_OKClick(B_OK);
 }

@@ -11,6 +11,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
+namespace core {
+class StringList;
+}
 namespace db {
 class DataSet;
 class DataSource;
@@ -29,6 +32,22 @@ enum pgStyle { pgSingle, pgWordSearch };
 // The comparison part of a lookup's search condition for an operator of the lists; the
 // trimmed value, shaped by the operator, goes to parametro and is bound as :PESQUISA.
 std::string PredicadoPesquisa(const std::string& operador, const std::string& valor, std::string& parametro);
+
+// How a lookup compares the typed text: both sides upper-cased, lower-cased, or as typed.
+enum class CaixaPesquisa { Maiuscula, Minuscula, Identica };
+CaixaPesquisa CaixaDe(const ui::RadioButton& maiuscula, const ui::RadioButton& minuscula);
+
+// The caller's statement inside the lookup's own (opened by abre, closed by fecha), the WHERE
+// and ORDER BY markers after it.
+void EnvolveConsultaPesquisa(core::StringList& sql, const std::string& consulta, const std::string& abre,
+                             const std::string& fecha);
+// Puts the search condition between the WHERE and ORDER BY markers of sql, dropping the one
+// there: the column, cased as caixa says, compared by the operator with the typed value, whose
+// shaped text goes to parametro for :PESQUISA. False, sql untouched, without a WHERE marker.
+bool EscreveCondicaoPesquisa(core::StringList& sql, const std::string& coluna, const std::string& operador,
+                             const std::string& valor, CaixaPesquisa caixa, std::string& parametro);
+// Whether the query holds exactly one row; a query with rows is left on its first.
+bool UmaLinhaSo(db::Query& q);
 
 // Toggles the order of the query behind Grid by the clicked column; a failed reorder says
 // "Erro no filtro!", puts the previous statement back and aborts silently.

@@ -108,13 +108,7 @@ std::string TF_PesquisaGlobal5Report::Predicado(const std::string& operador, con
 
 void TF_PesquisaGlobal5Report::MontaConsulta() {
     Query->Close();
-    core::StringList& sql = Query->SQL();
-    sql.Clear();
-    sql.Add("SELECT T.*  FROM (");
-    sql.Add(parametrosPesquisa.Sql);
-    sql.Add(") T ");
-    sql.Add("/* Clausula WHERE */");
-    sql.Add("/* Clausula ORDER BY */");
+    EnvolveConsultaPesquisa(Query->SQL(), parametrosPesquisa.Sql, "SELECT T.*  FROM (", ") T ");
     Query->Open();
 }
 
@@ -232,24 +226,9 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::Component*) {
         std::optional<ui::ScopedCursor> ampulheta;
         if (ui::Application* app = GetApplication()) ampulheta.emplace(app->GetScreen(), ui::crHourGlass);
         core::StringList& sql = Query->SQL();
-        int onde = -1, ordem = -1;
-        for (int i = 0; i < sql.Count(); ++i) {
-            if (sql[i].find("/* Clausula WHERE */") != std::string::npos) onde = i;
-            if (sql[i].find("/* Clausula ORDER BY */") != std::string::npos) ordem = i;
-        }
-        if (ordem > onde)
-            for (int i = 0; i < ordem - onde; ++i) sql.Delete(onde);
-        const std::string coluna = "\"" + ComboBox1->Text() + "\"";
-        std::string expressao = coluna, valor = Word_Search->Text();
-        if (RadioMaiuscula->Checked()) {
-            expressao = "UPPER(" + coluna + ")";
-            valor = core::text::UpperCase(valor);
-        } else if (RadioMinuscula->Checked()) {
-            expressao = "LOWER(" + coluna + ")";
-            valor = core::text::LowerCase(valor);
-        }
-        sql.Insert(onde, "/* Clausula WHERE */");
-        sql.Insert(onde + 1, "WHERE " + expressao + Predicado(ComboBox2->Text(), valor));
+        // MontaConsulta has just written the markers.
+        EscreveCondicaoPesquisa(sql, ComboBox1->Text(), ComboBox2->Text(), Word_Search->Text(),
+                                CaixaDe(*RadioMaiuscula, *RadioMinuscula), valorPredicado_);
         if (pnlAtivo->Visible()) {
             const std::string flag = "\"" + core::text::UpperCase(parametrosPesquisa.nomeCampoAtivo) + "\"";
             if (chkAtivos->Checked() && !chkInativos->Checked())
@@ -263,16 +242,10 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::Component*) {
         Query->ParamByName("PESQUISA").SetAsString(valorPredicado_);
         Query->Open();
     }
-    if (Query->IsEmpty()) return;
-    Query->First();
-    Query->Next();
-    const bool umaLinha = Query->Eof();
-    Query->First();
-    if (umaLinha) {
-        // The one row found is the choice: in multi-select it is marked, so it is returned.
-        if (parametrosPesquisa.utilizaMultiplasSelecao) MarcaAtual(1);
-        B_OKClick(B_OK);
-    }
+    if (!UmaLinhaSo(*Query)) return;
+    // The one row found is the choice: in multi-select it is marked, so it is returned.
+    if (parametrosPesquisa.utilizaMultiplasSelecao) MarcaAtual(1);
+    B_OKClick(B_OK);
 }
 
 void TF_PesquisaGlobal5Report::MarcaAtual(int valor) {

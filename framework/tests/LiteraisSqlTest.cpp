@@ -41,4 +41,28 @@ TEST(LiteraisSql, DataDigitadaOuRecusada) {
     }
 }
 
+TEST(LiteraisSql, LiteralDoTipoDoCampo) {
+    const core::FormatSettings& fs = core::FormatSettings::PtBR();
+    const struct {
+        const char* classe;
+        const char* valor;
+        FalhaLiteral falha;
+        const char* literal;
+    } casos[] = {
+        {"TStringField", "12,5", FalhaLiteral::Nenhuma, "'12,5'"},
+        {"TStringField", "D'Ávila", FalhaLiteral::Nenhuma, "'D''Ávila'"},
+        {"TDateTimeField", "05/03/2026", FalhaLiteral::Nenhuma, "TO_DATE('05/03/2026', 'DD-MM-YYYY')"},
+        {"TDateTimeField", "29/02/2026", FalhaLiteral::Data, "antes"},
+        {"TFloatField", "12,5", FalhaLiteral::Nenhuma, "12.5"},
+        {"TIntegerField", "abc", FalhaLiteral::Numero, "antes"},
+        {"", "7", FalhaLiteral::Nenhuma, "7"},
+        {"", "05/03/2026", FalhaLiteral::Numero, "antes"},
+    };
+    for (const auto& c : casos) {
+        std::string literal = "antes";
+        EXPECT_EQ(LiteralDoCampo(c.classe, c.valor, fs, literal), c.falha) << c.classe << " " << c.valor;
+        EXPECT_EQ(literal, c.literal) << c.classe << " " << c.valor;
+    }
+}
+
 }  // namespace

@@ -38,35 +38,43 @@ const char32_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026
                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// Decodes one code point; invalid bytes are taken as Windows-1252 so nothing is lost.
-char32_t NextCodePoint(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    auto cont = [&](size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
+}  // namespace
+
+// Three callers' ways with invalid bytes, kept as each had them: the text functions lose
+// nothing, the engine and the framework's accent table take the bytes as they come.
+char32_t NextCodePoint(std::string_view s, size_t& i, Utf8Invalid invalid) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
         ++i;
         return c;
     }
-    if ((c & 0xE0) == 0xC0 && cont(i + 1)) {
-        char32_t cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
-        i += 2;
-        return cp;
+    int extra = 0;
+    char32_t cp = 0;
+    if ((c & 0xE0) == 0xC0) {
+        extra = 1, cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2, cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0 || invalid == Utf8Invalid::AsFourByteLead) {
+        extra = 3, cp = c & 0x07;
     }
-    if ((c & 0xF0) == 0xE0 && cont(i + 1) && cont(i + 2)) {
-        char32_t cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6) |
-                      (static_cast<unsigned char>(s[i + 2]) & 0x3F);
-        i += 3;
-        return cp;
-    }
-    if ((c & 0xF8) == 0xF0 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-        char32_t cp = ((c & 0x07) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 12) |
-                      ((static_cast<unsigned char>(s[i + 2]) & 0x3F) << 6) | (static_cast<unsigned char>(s[i + 3]) & 0x3F);
-        i += 4;
-        return cp;
+    if (invalid == Utf8Invalid::AsCp1252) {
+        bool whole = extra > 0;
+        for (size_t k = 1; whole && k <= static_cast<size_t>(extra); ++k)
+            whole = i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (!whole) {
+            ++i;
+            return c < 0xA0 && kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : c;
+        }
+    } else if (extra == 0) {
+        ++i;
+        return c;
     }
     ++i;
-    return c >= 0x80 && c < 0xA0 && kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : c;
+    for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    return cp;
 }
 
+namespace {
 
 // Byte offset of the character with 0-based index idx (or size when past the end).
 size_t OffsetOfChar(std::string_view s, size_t idx) {

@@ -16,6 +16,16 @@ std::string FromAnsi(std::string_view ansi);
 // Appends a code point's UTF-8 bytes.
 void AppendUtf8(std::string& out, char32_t cp);
 
+// What decoding makes of bytes that are not well-formed UTF-8.
+enum class Utf8Invalid {
+    AsCp1252,        // a byte outside a whole sequence is its Windows-1252 character
+    AsByte,          // a byte that leads no sequence is its own value; continuations go unchecked
+    AsFourByteLead,  // a byte from 0x80 that leads no two- or three-byte sequence leads a four-byte
+                     // one (its low three bits); continuations go unchecked
+};
+// The code point at byte i, which moves past it; a cut sequence ends with the text.
+char32_t NextCodePoint(std::string_view utf8, size_t& i, Utf8Invalid invalid = Utf8Invalid::AsCp1252);
+
 // Character (code point) counts and slices of UTF-8 text.
 size_t Length(std::string_view utf8);
 // 1-based character copy as the toolkit's Copy; out-of-range parts are cut.

@@ -37,6 +37,34 @@ TEST(Text, AppendUtf8AtEveryLengthBoundary) {
     }
 }
 
+// Well-formed text decodes alike in every mode; each mode keeps its own reading of stray bytes.
+TEST(Text, NextCodePointByWayWithInvalidBytes) {
+    using U = std::u32string;
+    const struct {
+        const char* bytes;
+        U cp1252, byte, fourByteLead;
+    } casos[] = {
+        {"A\xC3\xA7", U{0x41, 0xE7}, U{0x41, 0xE7}, U{0x41, 0xE7}},
+        {"\xE2\x82\xAC", U{0x20AC}, U{0x20AC}, U{0x20AC}},
+        {"\xF0\x9F\x98\x80", U{0x1F600}, U{0x1F600}, U{0x1F600}},
+        {"\xED\xA0\x80", U{0xD800}, U{0xD800}, U{0xD800}},  // a surrogate stays as it is
+        {"\xE9t", U{0xE9, 0x74}, U{0x274}, U{0x274}},
+        {"\x80z", U{0x20AC, 0x7A}, U{0x80, 0x7A}, U{0x3A}},
+        {"\xFF" "ab", U{0xFF, 0x61, 0x62}, U{0xFF, 0x61, 0x62}, U{0x7862}},
+        {"\xC3", U{0xC3}, U{0x03}, U{0x03}},
+    };
+    for (const auto& c : casos) {
+        const std::string_view s = c.bytes;
+        const std::pair<Utf8Invalid, const U*> modos[] = {
+            {Utf8Invalid::AsCp1252, &c.cp1252}, {Utf8Invalid::AsByte, &c.byte}, {Utf8Invalid::AsFourByteLead, &c.fourByteLead}};
+        for (const auto& [modo, esperado] : modos) {
+            U out;
+            for (size_t i = 0; i < s.size();) out += NextCodePoint(s, i, modo);
+            EXPECT_EQ(out, *esperado) << s << " mode " << static_cast<int>(modo);
+        }
+    }
+}
+
 TEST(Text, CharacterWidths) {
     EXPECT_EQ(Length("São Paulo"), 9u);
     EXPECT_EQ(PadRight("Ação", 6), "Ação  ");
