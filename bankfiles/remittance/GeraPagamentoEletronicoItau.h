@@ -15,8 +15,9 @@ void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar
 
 namespace itau {
 
-// What the records read: the account, the current lot and item, and the writer's counters.
+// What the records read: the run, the account, the current lot and item, and the writer's counters.
 struct TContextoItau : cnab240::TContadoresLote {
+    db::DataSet* Pagamento = nullptr;  // the run; the file header does not number it
     db::DataSet* Parametro = nullptr;
     db::DataSet* Lote = nullptr;
     db::DataSet* Item = nullptr;
