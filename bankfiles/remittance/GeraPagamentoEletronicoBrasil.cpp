@@ -44,7 +44,6 @@ std::function<std::string(R&)> SalvoForma(int largura, F fonte, std::initializer
     };
 }
 
-Campos Inicio(const char* segmento) { return padrao::InicioDetalhe<R>(kBanco, segmento); }
 
 // Columns 33-52 of the file and lot headers: the company's agreement.
 layout::Campo<R> Convenio() {
@@ -53,22 +52,12 @@ layout::Campo<R> Convenio() {
 
 Campos Complemento(const std::string& forma) {
     Campos c = padrao::Contribuinte<R>(layout::Picture::N);
-    auto multa = [](int i, int f, int n) { return N(i, f, [n](R& r) { return Cents(Numero(r.Item, "MULTA"), n); }); };
-    auto moraOutras = [](int i, int f, int n) {
-        return N(i, f, [n](R& r) { return Cents(Numero(r.Item, "VALOR_MORA") + Numero(r.Item, "VALOR_OUTRAS_ENTIDADES"), n); });
-    };
-    auto vencimento = [](int i, int f) { return N(i, f, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }); };
     if (forma == "16") {  // DARF
-        Junta(c, {X(133, 134, Forma), N(135, 142, [](R& r) { return P(r, "EXERCICIO", 8); }),
-                  N(143, 159, [](R& r) { return P(r, "NUMERO_REFERENCIA_TRIBUTO", 17); }), N(160, 174, ValorItem),
-                  multa(175, 189, 15), moraOutras(190, 204, 15), vencimento(205, 212), XC<R>(213, 230)});
+        Junta(c, padrao::TributoDarf<R>(layout::Picture::N));
     } else if (forma == "17") {
         Junta(c, padrao::TributoGps<R>());
     } else if (forma == "18") {  // DARF Simples
-        Junta(c, {X(133, 134, Forma), N(135, 142, [](R& r) { return P(r, "EXERCICIO", 8); }),
-                  N(143, 157, [](R& r) { return Cents(Numero(r.Item, "VALOR_RECEITA_BRUTA_ACUMULADA"), 15); }),
-                  X(158, 164, PercentualReceitaBruta), N(165, 179, ValorItem), multa(180, 194, 15),
-                  moraOutras(195, 209, 15), XC<R>(210, 230)});
+        Junta(c, padrao::TributoDarfSimples<R>(X(158, 164, PercentualReceitaBruta)));
     } else if (forma == "21") {
         Junta(c, padrao::TributoDarj<R>());
     } else {  // GARE-SP: "22", "23", "24"
@@ -78,12 +67,8 @@ Campos Complemento(const std::string& forma) {
 }
 
 Campos MontaN(const std::string& forma) {
-    Campos c = Inicio("N");
-    Junta(c, padrao::ComecoN<R>(X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                                DataPagamento, ValorItem));
-    Junta(c, Complemento(forma));
-    c.push_back(XC<R>(231, 240));
-    return c;
+    return padrao::SegmentoN<R>(kBanco, X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+                                DataPagamento, ValorItem, Complemento(forma));
 }
 
 const char* const kFormasN[] = {"16", "17", "18", "21", "22", "23", "24"};
@@ -209,21 +194,13 @@ const layout::Registro<TRegistro>& SegmentoJ52() {
 }
 
 const layout::Registro<TRegistro>& SegmentoO() {
-    static const Campos registro = [] {
-        Campos c = Inicio("O");
-        Junta(c, padrao::SegmentoO15a240<R>(X(18, 61, [](R& r) { return SemAcento(r, "CODIGO_BARRA_BOLETO", 44); }),
-                                            ValorItem));
-        return c;
-    }();
+    static const Campos registro = padrao::SegmentoO<R>(
+        kBanco, X(18, 61, [](R& r) { return SemAcento(r, "CODIGO_BARRA_BOLETO", 44); }), ValorItem);
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoW() {
-    static const Campos registro = [] {
-        Campos c = Inicio("W");
-        Junta(c, SegmentoW15a240<R>());
-        return c;
-    }();
+    static const Campos registro = padrao::SegmentoW<R>(kBanco);
     return registro;
 }
 

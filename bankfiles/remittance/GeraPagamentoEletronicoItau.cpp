@@ -372,6 +372,25 @@ std::string TrailerLote(TContextoItau& c) {
 
 std::string TrailerArquivo(TContextoItau& c) { return layout::Preenche(RegTrailerArquivo(), c); }
 
+void ChecaItemLeiauteItau(db::DataSet& item, bool aceita, const std::string& banco) {
+    const double titulo = item.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+    const double fornecedor = item.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+    const std::string mod = core::text::Trim(item.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+    if (mod.empty()) Grava_Log_Remessa("Modalidade/Lançamento de pagamento inválida ou não preenchida!", titulo, fornecedor);
+    if (core::text::Trim(item.FieldByName("FINALIDADE_DOC").AsString()).empty())
+        Grava_Log_Remessa("\"Tipo de Serviço\" inválido ou não preenchido!", titulo, fornecedor);
+    if ((mod == "13" || mod == "19" || mod == "28") &&
+        core::text::Trim(item.FieldByName("LINHA_DIGITAVEL_BOLETO").AsString()).empty())
+        Grava_Log_Remessa("\"Pagamento\" obriga que seja informado a linha digitável do boleto!", titulo, fornecedor);
+    // Without these the item would be written wrongly or not at all, and the run would only
+    // fail later on its total.
+    if (!mod.empty() && !aceita)
+        Grava_Log_Remessa("Modalidade de pagamento " + mod + " não é aceita pelo " + banco + "!", titulo, fornecedor);
+    if (mod == "18" && item.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA").AsFloat() == 0)
+        Grava_Log_Remessa("DARF Simples sem receita bruta acumulada: informe-a para calcular o percentual!", titulo,
+                          fornecedor);
+}
+
 std::string ChecaRegistros() {
     const std::vector<std::pair<const char*, const Reg*>> todos = {
         {"header do arquivo", &RegHeaderArquivo()}, {"header do lote", &RegHeaderLote()},
@@ -416,22 +435,8 @@ std::string TipoLoteTributo(const std::string& mod) {
 }
 
 void ChecaItemItau(TContextoRemessa&, db::DataSet& item, const std::string&) {
-    const double titulo = item.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
-    const double fornecedor = item.FieldByName("CODIGO_FORNECEDOR").AsFloat();
-    const std::string mod = core::text::Trim(item.FieldByName("MODALIDADE_PAGAMENTO").AsString());
-    if (mod.empty()) Grava_Log_Remessa("Modalidade/Lançamento de pagamento inválida ou não preenchida!", titulo, fornecedor);
-    if (core::text::Trim(item.FieldByName("FINALIDADE_DOC").AsString()).empty())
-        Grava_Log_Remessa("\"Tipo de Serviço\" inválido ou não preenchido!", titulo, fornecedor);
-    if ((mod == "13" || mod == "19" || mod == "28") &&
-        core::text::Trim(item.FieldByName("LINHA_DIGITAVEL_BOLETO").AsString()).empty())
-        Grava_Log_Remessa("\"Pagamento\" obriga que seja informado a linha digitável do boleto!", titulo, fornecedor);
-    // Without these the item would be written wrongly or not at all, and the run would only
-    // fail later on its total.
-    if (!mod.empty() && FormaDaModalidade(item.FieldByName("MODALIDADE_PAGAMENTO").AsString()) == TForma::Nenhuma)
-        Grava_Log_Remessa("Modalidade de pagamento " + mod + " não é aceita pelo Itaú!", titulo, fornecedor);
-    if (mod == "18" && item.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA").AsFloat() == 0)
-        Grava_Log_Remessa("DARF Simples sem receita bruta acumulada: informe-a para calcular o percentual!", titulo,
-                          fornecedor);
+    const bool aceita = FormaDaModalidade(item.FieldByName("MODALIDADE_PAGAMENTO").AsString()) != TForma::Nenhuma;
+    itau::ChecaItemLeiauteItau(item, aceita, "Itaú");
 }
 
 class TEscritorItau {

@@ -54,6 +54,10 @@ std::string SegmentoBTributo(TContextoItau& c);
 std::string TrailerLote(TContextoItau& c);
 std::string TrailerArquivo(TContextoItau& c);
 
+// The item checks of this layout, which Santander's follows, logged through Grava_Log_Remessa;
+// aceita: the bank writes the item's modality, banco names the bank in the refusal.
+void ChecaItemLeiauteItau(db::DataSet& item, bool aceita, const std::string& banco);
+
 // Empty when every record table runs from column 1 to 240 without gap; else the first fault.
 std::string ChecaRegistros();
 

@@ -30,7 +30,6 @@ const auto kBanco = padrao::Banco<R>("356");
 // One character of a text (1-based), trimmed; empty past its end.
 std::string Caractere(const std::string& texto, int i) { return core::text::Trim(core::text::Copy(texto, i, 1)); }
 
-Campos Inicio(const char* segmento) { return padrao::InicioDetalhe<R>(kBanco, segmento); }
 
 // Columns 33-52 of the file and lot headers: the company's agreement.
 layout::Campo<R> Convenio() {
@@ -85,12 +84,9 @@ Campos Complemento(const std::string& modalidade) {
 }
 
 Campos MontaN(const std::string& modalidade) {
-    Campos c = Inicio("N");
-    Junta(c, padrao::ComecoN<R>(X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                                DataPagamento, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
-    Junta(c, Complemento(modalidade));
-    c.push_back(XC<R>(231, 240));
-    return c;
+    return padrao::SegmentoN<R>(kBanco, X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+                                DataPagamento, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); },
+                                Complemento(modalidade));
 }
 
 const std::set<std::string> kModalidadesN = {"16", "17", "18", "19", "22", "23", "24", "25", "26", "27"};
@@ -175,21 +171,14 @@ const layout::Registro<TRegistro>& SegmentoJ() {
 }
 
 const layout::Registro<TRegistro>& SegmentoO() {
-    static const Campos registro = [] {
-        Campos c = Inicio("O");
-        Junta(c, padrao::SegmentoO15a240<R>(X(18, 61, [](R& r) { return P(r, "CODIGO_BARRA_BOLETO", 44); }, true),
-                                            [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
-        return c;
-    }();
+    static const Campos registro =
+        padrao::SegmentoO<R>(kBanco, X(18, 61, [](R& r) { return P(r, "CODIGO_BARRA_BOLETO", 44); }, true),
+                             [](R& r) { return Cents(r.Valores.ValorPagamento, 15); });
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoW() {
-    static const Campos registro = [] {
-        Campos c = Inicio("W");
-        Junta(c, SegmentoW15a240<R>());
-        return c;
-    }();
+    static const Campos registro = padrao::SegmentoW<R>(kBanco);
     return registro;
 }
 

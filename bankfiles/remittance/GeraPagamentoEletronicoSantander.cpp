@@ -125,12 +125,10 @@ const Reg& RegSegmentoJ52() {
 }
 
 const Reg& RegSegmentoO() {
-    static const Reg r = Junta(
-        {InicioSegmento("O"),
-         {N<Ctx>(18, 61, ItemPrim("CODIGO_BARRA_BOLETO", 44)), X<Ctx>(62, 91, ItemPrim("NOME_CONTRIBUINTE", 30)),
-          N<Ctx>(92, 99, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), N<Ctx>(100, 107, DataPagamentoRun()),
-          N<Ctx>(108, 122, Centavos(&Ctx::Bruto, 15)), X<Ctx>(123, 142, ItemPrim("SEQUENCIAL_ITEM_PAGAMENTO", 20), true),
-          N<Ctx>(143, 162, ParamCampo("IDENTIFICACAO_EMPRESA")), XC<Ctx>(163, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoO<Ctx>(kBanco, N<Ctx>(18, 61, ItemPrim("CODIGO_BARRA_BOLETO", 44)), Centavos(&Ctx::Bruto, 15)),
+        {X<Ctx>(62, 91, ItemPrim("NOME_CONTRIBUINTE", 30)), N<Ctx>(100, 107, DataPagamentoRun()),
+         N<Ctx>(143, 162, ParamCampo("IDENTIFICACAO_EMPRESA"))});
     return r;
 }
 
@@ -295,22 +293,8 @@ TLoteSantander FormaDaModalidade(const std::string& mod) {
 }
 
 void ChecaItemSantander(TContextoRemessa&, db::DataSet& item, const std::string&) {
-    const double titulo = item.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
-    const double fornecedor = item.FieldByName("CODIGO_FORNECEDOR").AsFloat();
-    const std::string mod = core::text::Trim(item.FieldByName("MODALIDADE_PAGAMENTO").AsString());
-    if (mod.empty()) Grava_Log_Remessa("Modalidade/Lançamento de pagamento inválida ou não preenchida!", titulo, fornecedor);
-    if (core::text::Trim(item.FieldByName("FINALIDADE_DOC").AsString()).empty())
-        Grava_Log_Remessa("\"Tipo de Serviço\" inválido ou não preenchido!", titulo, fornecedor);
-    if ((mod == "13" || mod == "19" || mod == "28") &&
-        core::text::Trim(item.FieldByName("LINHA_DIGITAVEL_BOLETO").AsString()).empty())
-        Grava_Log_Remessa("\"Pagamento\" obriga que seja informado a linha digitável do boleto!", titulo, fornecedor);
-    // Without these the item would be written wrongly or not at all, and the run would only
-    // fail later on its total.
-    if (!mod.empty() && FormaDaModalidade(item.FieldByName("MODALIDADE_PAGAMENTO").AsString()).Forma == TForma::Nenhuma)
-        Grava_Log_Remessa("Modalidade de pagamento " + mod + " não é aceita pelo Santander!", titulo, fornecedor);
-    if (mod == "18" && item.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA").AsFloat() == 0)
-        Grava_Log_Remessa("DARF Simples sem receita bruta acumulada: informe-a para calcular o percentual!", titulo,
-                          fornecedor);
+    const bool aceita = FormaDaModalidade(item.FieldByName("MODALIDADE_PAGAMENTO").AsString()).Forma != TForma::Nenhuma;
+    itau::ChecaItemLeiauteItau(item, aceita, "Santander");
 }
 
 class TEscritorSantander {

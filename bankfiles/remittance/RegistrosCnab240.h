@@ -250,20 +250,49 @@ layout::Registro<R> ValoresJ(TValoresJ<R> v) {
             layout::NC<R>(168, 182, "0")};
 }
 
-// Columns 15-240 of segment O (a utility bill or tax with barcode) for the banks that date it
-// by the item's due date and the run's payment date; the barcode and the value are the bank's.
+// Segment O (a utility bill or tax with barcode), dated by the item's due date and the run's
+// payment date; the barcode and the value are the bank's.
 template <class R>
-layout::Registro<R> SegmentoO15a240(layout::Campo<R> codigoBarras, Fonte<R> valor) {
-    return {layout::XC<R>(15, 15, "0"),
-            layout::XC<R>(16, 17, "00"),
-            std::move(codigoBarras),
-            NomeFavorecido<R>(62),
-            layout::N<R>(92, 99, ItemVencimento<R>),
-            layout::N<R>(100, 107, [](R& r) { return FormataDataRemessa(Ds(r.Pagamento).FieldByName("DATA_PAGAMENTO").AsDateTime(), "DDMMYYYY"); }),
-            layout::N<R>(108, 122, std::move(valor)),
-            layout::X<R>(123, 142, [](R& r) { return ItemPrimeiros(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-            layout::X<R>(143, 162, [](R& r) { return ItemPrimeiros(r, "NOSSO_NUMERO", 20); }),
-            layout::XC<R>(163, 240)};
+layout::Registro<R> SegmentoO(Fonte<R> banco, layout::Campo<R> codigoBarras, Fonte<R> valor) {
+    layout::Registro<R> r = InicioDetalhe<R>(std::move(banco), "O");
+    for (auto& campo : layout::Registro<R>{
+             layout::XC<R>(15, 15, "0"),
+             layout::XC<R>(16, 17, "00"),
+             std::move(codigoBarras),
+             NomeFavorecido<R>(62),
+             layout::N<R>(92, 99, ItemVencimento<R>),
+             layout::N<R>(100, 107, [](R& c) { return FormataDataRemessa(Ds(c.Pagamento).FieldByName("DATA_PAGAMENTO").AsDateTime(), "DDMMYYYY"); }),
+             layout::N<R>(108, 122, std::move(valor)),
+             layout::X<R>(123, 142, [](R& c) { return ItemPrimeiros(c, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+             layout::X<R>(143, 162, [](R& c) { return ItemPrimeiros(c, "NOSSO_NUMERO", 20); }),
+             layout::XC<R>(163, 230),
+             layout::XC<R>(231, 240),
+         })
+        r.push_back(std::move(campo));
+    return r;
+}
+
+// Segment W: the FGTS complement of a tax payment.
+template <class R>
+layout::Registro<R> SegmentoW(Fonte<R> banco) {
+    layout::Registro<R> r = InicioDetalhe<R>(std::move(banco), "W");
+    for (auto& campo : layout::Registro<R>{
+             layout::XC<R>(15, 15, "1"),
+             layout::XC<R>(16, 16, "1"),
+             layout::XC<R>(17, 176),
+             layout::XC<R>(177, 178, "01"),
+             layout::X<R>(179, 184, [](R& c) { return ItemPrimeiros(c, "CODIGO_RECEITA_TRIBUTO", 6); }),
+             layout::X<R>(185, 186, [](R& c) { return ItemPrimeiros(c, "TIPO_CONTRIBUINTE", 2); }),
+             layout::X<R>(187, 200, [](R& c) { return PrimeirosCaracteres(SomenteAlfanumericos(Ds(c.Item).FieldByName("ID_CONTRIBUINTE").AsString()), 14); }),
+             layout::X<R>(201, 216, [](R& c) { return ItemPrimeiros(c, "ID_FGTS", 16); }),
+             layout::N<R>(217, 225, [](R& c) { return ItemPrimeiros(c, "NUMERO_LACRE_CONECT_SOCIAL", 9); }),
+             layout::N<R>(226, 227, [](R& c) { return ItemPrimeiros(c, "DIGITO_LACRE_CONECT_SOCIAL", 2); }),
+             layout::XC<R>(228, 228),
+             layout::XC<R>(229, 230),
+             layout::XC<R>(231, 240),
+         })
+        r.push_back(std::move(campo));
+    return r;
 }
 
 // ---- segment N
@@ -291,7 +320,45 @@ layout::Registro<R> Contribuinte(layout::Picture receita) {
             layout::N<R>(119, 132, [item](R& r) { return PrimeirosCaracteres(SomenteNumeros(item(r, "ID_CONTRIBUINTE")), 14); })};
 }
 
+// Segment N: its frame around the tax block of columns 111-230.
+template <class R>
+layout::Registro<R> SegmentoN(Fonte<R> banco, layout::Campo<R> referencia, Fonte<R> dataPagamento, Fonte<R> valor,
+                              layout::Registro<R> tributo) {
+    layout::Registro<R> r = InicioDetalhe<R>(std::move(banco), "N");
+    for (auto& campo : ComecoN<R>(std::move(referencia), std::move(dataPagamento), std::move(valor))) r.push_back(std::move(campo));
+    for (auto& campo : tributo) r.push_back(std::move(campo));
+    r.push_back(layout::XC<R>(231, 240));
+    return r;
+}
+
 // Columns 133-230 of the tax blocks alike in the banks that write them.
+
+// DARF: modality, period, reference (the bank's picture), value, fine, interest and other
+// entities, due date.
+template <class R>
+layout::Registro<R> TributoDarf(layout::Picture referencia) {
+    return {layout::X<R>(133, 134, ModalidadeLote<R>),
+            layout::N<R>(135, 142, [](R& r) { return ItemPrimeiros(r, "EXERCICIO", 8); }),
+            {143, 159, referencia, false, [](R& r) { return ItemPrimeiros(r, "NUMERO_REFERENCIA_TRIBUTO", 17); }},
+            layout::N<R>(160, 174, [](R& r) { return ItemCentavos(r, "VALOR_BRUTO", 15); }),
+            layout::N<R>(175, 189, [](R& r) { return ItemCentavos(r, "MULTA", 15); }),
+            layout::N<R>(190, 204, [](R& r) { return MoraMaisOutras(r, 15); }),
+            layout::N<R>(205, 212, ItemVencimento<R>),
+            layout::XC<R>(213, 230)};
+}
+
+// DARF Simples: the share of the gross revenue (158-164) is the bank's.
+template <class R>
+layout::Registro<R> TributoDarfSimples(layout::Campo<R> percentual) {
+    return {layout::X<R>(133, 134, ModalidadeLote<R>),
+            layout::N<R>(135, 142, [](R& r) { return ItemPrimeiros(r, "EXERCICIO", 8); }),
+            layout::N<R>(143, 157, [](R& r) { return ItemCentavos(r, "VALOR_RECEITA_BRUTA_ACUMULADA", 15); }),
+            std::move(percentual),
+            layout::N<R>(165, 179, [](R& r) { return ItemCentavos(r, "VALOR_BRUTO", 15); }),
+            layout::N<R>(180, 194, [](R& r) { return ItemCentavos(r, "MULTA", 15); }),
+            layout::N<R>(195, 209, [](R& r) { return MoraMaisOutras(r, 15); }),
+            layout::XC<R>(210, 230)};
+}
 
 // GPS: modality, period, value, other entities, no monetary update.
 template <class R>

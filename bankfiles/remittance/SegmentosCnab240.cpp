@@ -61,9 +61,6 @@ Fonte ItemDataF(const char* nome) {
 Fonte Centavos(double TValoresCnab240::*membro, int n) {
     return [membro, n](Ctx& c) { return ValorCentavos(c.Valores.*membro, n); };
 }
-Fonte MoraMaisOutras(int n) {
-    return [n](Ctx& c) { return ValorCentavos(Numero(c.Item, "VALOR_MORA") + Numero(c.Item, "VALOR_OUTRAS_ENTIDADES"), n); };
-}
 
 // The item reference the bank returns: kind and key.
 std::string Referencia(Ctx& c) {
@@ -72,7 +69,6 @@ std::string Referencia(Ctx& c) {
 
 std::string Banco(Ctx& c) { return Bradesco(c) ? std::string("237") : Param(c, "CODIGO_BANCO"); }
 
-Reg InicioDetalhe(const char* segmento) { return padrao::InicioDetalhe<Ctx>(Banco, segmento); }
 
 const Reg& RegHeaderArquivo() {
     static const Reg r = padrao::Com<Ctx>(
@@ -231,62 +227,41 @@ const Reg& RegSegmentoJ52() {
 // ---- segments O and W
 
 const Reg& RegSegmentoO() {
-    static const Reg r = Junta(
-        {InicioDetalhe("O"),
-         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, ItemPlano("CODIGO_BARRA_BOLETO", 44)),
-          padrao::NomeFavorecido<Ctx>(62),
-          N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_BOLETO")),
-          N<Ctx>(100, 107, ItemDataF("DATA_PAGAMENTO_BOLETO")), N<Ctx>(108, 122, ItemCentavos("VALOR_BRUTO", 15)),
-          X<Ctx>(123, 142, Referencia), X<Ctx>(143, 162, ItemPrim("NOSSO_NUMERO", 20)), XC<Ctx>(163, 230),
-          XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoO<Ctx>(Banco, X<Ctx>(18, 61, ItemPlano("CODIGO_BARRA_BOLETO", 44)), ItemCentavos("VALOR_BRUTO", 15)),
+        {N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_BOLETO")), N<Ctx>(100, 107, ItemDataF("DATA_PAGAMENTO_BOLETO")),
+         X<Ctx>(123, 142, Referencia)});
     return r;
 }
 
 const Reg& RegSegmentoW() {
-    static const Reg r = Junta(
-        {padrao::InicioDetalhe<Ctx>([](Ctx& c) { return PrimeirosCaracteres(Texto(c.Pagamento, "CODIGO_BANCO"), 3); }, "W"),
-         {NC<Ctx>(15, 15, "1"), NC<Ctx>(16, 16, "1"), XC<Ctx>(17, 96), XC<Ctx>(97, 176), XC<Ctx>(177, 178, "01"),
-          N<Ctx>(179, 187, ItemPrim("NUMERO_LACRE_CONECT_SOCIAL", 9)),
-          N<Ctx>(188, 189, ItemPrim("DIGITO_LACRE_CONECT_SOCIAL", 2)), XC<Ctx>(190, 228), XC<Ctx>(229, 230),
-          XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoW<Ctx>([](Ctx& c) { return PrimeirosCaracteres(Texto(c.Pagamento, "CODIGO_BANCO"), 3); }),
+        {N<Ctx>(179, 187, ItemPrim("NUMERO_LACRE_CONECT_SOCIAL", 9)), N<Ctx>(188, 189, ItemPrim("DIGITO_LACRE_CONECT_SOCIAL", 2)),
+         XC<Ctx>(190, 228)});
     return r;
 }
 
 const Reg& RegSegmentoWBradesco() {
-    static const Reg r = Junta(
-        {InicioDetalhe("W"),
-         {NC<Ctx>(15, 15, "1"), NC<Ctx>(16, 16, "1"), XC<Ctx>(17, 176), XC<Ctx>(177, 178, "01"),
-          X<Ctx>(179, 184, ItemPrim("CODIGO_RECEITA_TRIBUTO", 6)), X<Ctx>(185, 186, ItemPrim("TIPO_CONTRIBUINTE", 2)),
-          X<Ctx>(187, 200,
-                 [](Ctx& c) { return PrimeirosCaracteres(SomenteAlfanumericos(Item(c, "ID_CONTRIBUINTE")), 14); }),
-          X<Ctx>(201, 216, ItemPrim("ID_FGTS", 16)), N<Ctx>(217, 225, ItemPrim("NUMERO_LACRE_CONECT_SOCIAL", 9)),
-          N<Ctx>(226, 227, ItemPrim("DIGITO_LACRE_CONECT_SOCIAL", 2)), XC<Ctx>(228, 228), XC<Ctx>(229, 230),
-          XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::SegmentoW<Ctx>(Banco);
     return r;
 }
 
 // ---- segment N: frame 1-110 and 231-240, the tax block by modality
 
-Reg InicioN() {
-    return Junta({InicioDetalhe("N"), padrao::ComecoN<Ctx>(X<Ctx>(18, 37, Referencia), DataPagamentoRun(),
-                                                           ItemCentavos("VALOR_BRUTO", 15))});
+// The tax block of columns 111-230 in its segment N.
+Reg SegmentoNCom(Reg tributo) {
+    return padrao::SegmentoN<Ctx>(Banco, X<Ctx>(18, 37, Referencia), DataPagamentoRun(), ItemCentavos("VALOR_BRUTO", 15),
+                                  Junta({padrao::Contribuinte<Ctx>(layout::Picture::X), std::move(tributo)}));
 }
-Reg Contribuinte() { return padrao::Contribuinte<Ctx>(layout::Picture::X); }
-Reg FimN() { return {XC<Ctx>(231, 240)}; }
 
 const Reg& RegDarf() {
-    static const Reg r = Junta({InicioN(), Contribuinte(),
-                                {X<Ctx>(133, 134, Modalidade), N<Ctx>(135, 142, ItemPrim("EXERCICIO", 8)),
-                                 X<Ctx>(143, 159, ItemPrim("NUMERO_REFERENCIA_TRIBUTO", 17)),
-                                 N<Ctx>(160, 174, ItemCentavos("VALOR_BRUTO", 15)),
-                                 N<Ctx>(175, 189, ItemCentavos("MULTA", 15)), N<Ctx>(190, 204, MoraMaisOutras(15)),
-                                 N<Ctx>(205, 212, ItemDataF("DATA_VENCIMENTO_SEM_FORMATO")), XC<Ctx>(213, 230)},
-                                FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoDarf<Ctx>(layout::Picture::X));
     return r;
 }
 
 const Reg& RegGps() {
-    static const Reg r = Junta({InicioN(), Contribuinte(), padrao::TributoGps<Ctx>(), FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoGps<Ctx>());
     return r;
 }
 
@@ -299,23 +274,17 @@ std::string PercentualSimples(Ctx& c) {
 }
 
 const Reg& RegDarfSimples() {
-    static const Reg r = Junta({InicioN(), Contribuinte(),
-                                {X<Ctx>(133, 134, Modalidade), N<Ctx>(135, 142, ItemPrim("EXERCICIO", 8)),
-                                 N<Ctx>(143, 157, ItemCentavos("VALOR_RECEITA_BRUTA_ACUMULADA", 15)),
-                                 N<Ctx>(158, 164, PercentualSimples), N<Ctx>(165, 179, ItemCentavos("VALOR_BRUTO", 15)),
-                                 N<Ctx>(180, 194, ItemCentavos("MULTA", 15)), N<Ctx>(195, 209, MoraMaisOutras(15)),
-                                 XC<Ctx>(210, 230)},
-                                FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoDarfSimples<Ctx>(N<Ctx>(158, 164, PercentualSimples)));
     return r;
 }
 
 const Reg& RegDarj() {
-    static const Reg r = Junta({InicioN(), Contribuinte(), padrao::TributoDarj<Ctx>(), FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoDarj<Ctx>());
     return r;
 }
 
 const Reg& RegGare() {
-    static const Reg r = Junta({InicioN(), Contribuinte(), padrao::TributoGare<Ctx>(), FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoGare<Ctx>());
     return r;
 }
 
