@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 
 struct TContextoRemessa;
@@ -27,6 +28,19 @@ struct TContadoresLote {
     double Sequencia = 0;          // detail record number within the lot
     double QtdeRegistrosLote = 1;  // starts at 1 so that it counts the lot trailer too
     double SomaLote = 0;           // what the writer adds per item
+};
+
+// The data sets a writer's record context holds by reference (the run, its account, the
+// current lot and item), the run's clock and the file trailer's record count.
+struct TDadosRegistro : TContadoresLote {
+    TDadosRegistro(db::DataSet& pagamento, db::DataSet& parametro, db::DataSet& lote, db::DataSet& item)
+        : Pagamento(pagamento), Parametro(parametro), Lote(lote), Item(item) {}
+    db::DataSet& Pagamento;
+    db::DataSet& Parametro;
+    db::DataSet& Lote;
+    db::DataSet& Item;
+    core::DateTime Agora{};
+    double QtdeRegistros = 0;  // every record of the file, for its trailer
 };
 
 enum class TMomentoHeaderLote {
