@@ -16,16 +16,9 @@ void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar
 namespace itau {
 
 // What the records read: the run, the account, the current lot and item, and the writer's counters.
-struct TContextoItau : cnab240::TContadoresLote {
-    db::DataSet* Pagamento = nullptr;  // the run; the file header does not number it
-    db::DataSet* Parametro = nullptr;
-    db::DataSet* Lote = nullptr;
-    db::DataSet* Item = nullptr;
-    core::DateTime DataPagamento;
-    core::DateTime Agora;
+struct TContextoItau : cnab240::TPonteirosRegistro {
     double SomaDescontosLote = 0;
     double SomaAcrescimosLote = 0;
-    double QtdeRegistros = 0;
     std::string TipoLote;
     // Amounts of the current item.
     double Bruto = 0;

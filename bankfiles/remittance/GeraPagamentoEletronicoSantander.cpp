@@ -303,12 +303,7 @@ public:
 
     void Escreve() {
         IniciaTotaisRemessa(senha_, pag_.Q_Arquivo);
-        c_.Pagamento = &pag_.Q_Pagamento;
-        c_.Parametro = &pag_.Q_Parametro;
-        c_.Lote = &pag_.Q_Lote;
-        c_.Item = &pag_.Q_Arquivo;
-        c_.DataPagamento = run_.DataPagamento;
-        c_.Agora = core::Clock::Now();
+        c_.Liga(run_);
 
         cnab240::TRegistrosCnab240 r;
         r.HeaderArquivo = [this] { return santander::HeaderArquivo(c_); };

@@ -43,6 +43,19 @@ struct TDadosRegistro : TContadoresLote {
     double QtdeRegistros = 0;  // every record of the file, for its trailer
 };
 
+// The same by pointer, for a context the writer points at the run as it starts (Liga: the
+// run's data sets, its payment date and the clock of the run).
+struct TPonteirosRegistro : TContadoresLote {
+    db::DataSet* Pagamento = nullptr;
+    db::DataSet* Parametro = nullptr;
+    db::DataSet* Lote = nullptr;
+    db::DataSet* Item = nullptr;
+    core::DateTime DataPagamento;
+    core::DateTime Agora;
+    double QtdeRegistros = 0;  // every record of the file, for its trailer
+    void Liga(TContextoRemessa& run);
+};
+
 enum class TMomentoHeaderLote {
     AoAbrirLote,     // every lot of Q_Lote gets its header, with items or without
     NoPrimeiroItem,  // the header goes right before the lot's first accepted item

@@ -30,6 +30,12 @@ using Fonte = std::function<std::string(R&)>;
 inline db::DataSet& Ds(db::DataSet& ds) { return ds; }
 inline db::DataSet& Ds(db::DataSet* ds) { return *ds; }
 
+// The fields of parte after those of destino.
+template <class R>
+void Acrescenta(layout::Registro<R>& destino, layout::Registro<R> parte) {
+    for (auto& campo : parte) destino.push_back(std::move(campo));
+}
+
 template <class R>
 std::string Conta(R& r, const char* coluna) {
     return Ds(r.Parametro).FieldByName(coluna).AsString();
@@ -139,7 +145,7 @@ template <class R>
 layout::Registro<R> Empresa(layout::Campo<R> convenio) {
     layout::Registro<R> r = Inscricao<R>();
     r.push_back(std::move(convenio));
-    for (auto& campo : ContaEmpresa<R>()) r.push_back(std::move(campo));
+    Acrescenta(r, ContaEmpresa<R>());
     return r;
 }
 
@@ -178,7 +184,7 @@ layout::Registro<R> CidadeCepUf() {
 template <class R>
 layout::Registro<R> EnderecoEmpresa() {
     layout::Registro<R> r = {Logradouro<R>(), layout::XC<R>(173, 192)};
-    for (auto& campo : CidadeCepUf<R>()) r.push_back(std::move(campo));
+    Acrescenta(r, CidadeCepUf<R>());
     return r;
 }
 
@@ -255,7 +261,7 @@ layout::Registro<R> ValoresJ(TValoresJ<R> v) {
 template <class R>
 layout::Registro<R> SegmentoO(Fonte<R> banco, layout::Campo<R> codigoBarras, Fonte<R> valor) {
     layout::Registro<R> r = InicioDetalhe<R>(std::move(banco), "O");
-    for (auto& campo : layout::Registro<R>{
+    Acrescenta(r, {
              layout::XC<R>(15, 15, "0"),
              layout::XC<R>(16, 17, "00"),
              std::move(codigoBarras),
@@ -267,8 +273,7 @@ layout::Registro<R> SegmentoO(Fonte<R> banco, layout::Campo<R> codigoBarras, Fon
              layout::X<R>(143, 162, [](R& c) { return ItemPrimeiros(c, "NOSSO_NUMERO", 20); }),
              layout::XC<R>(163, 230),
              layout::XC<R>(231, 240),
-         })
-        r.push_back(std::move(campo));
+         });
     return r;
 }
 
@@ -276,7 +281,7 @@ layout::Registro<R> SegmentoO(Fonte<R> banco, layout::Campo<R> codigoBarras, Fon
 template <class R>
 layout::Registro<R> SegmentoW(Fonte<R> banco) {
     layout::Registro<R> r = InicioDetalhe<R>(std::move(banco), "W");
-    for (auto& campo : layout::Registro<R>{
+    Acrescenta(r, {
              layout::XC<R>(15, 15, "1"),
              layout::XC<R>(16, 16, "1"),
              layout::XC<R>(17, 176),
@@ -290,8 +295,7 @@ layout::Registro<R> SegmentoW(Fonte<R> banco) {
              layout::XC<R>(228, 228),
              layout::XC<R>(229, 230),
              layout::XC<R>(231, 240),
-         })
-        r.push_back(std::move(campo));
+         });
     return r;
 }
 
@@ -325,8 +329,8 @@ template <class R>
 layout::Registro<R> SegmentoN(Fonte<R> banco, layout::Campo<R> referencia, Fonte<R> dataPagamento, Fonte<R> valor,
                               layout::Registro<R> tributo) {
     layout::Registro<R> r = InicioDetalhe<R>(std::move(banco), "N");
-    for (auto& campo : ComecoN<R>(std::move(referencia), std::move(dataPagamento), std::move(valor))) r.push_back(std::move(campo));
-    for (auto& campo : tributo) r.push_back(std::move(campo));
+    Acrescenta(r, ComecoN<R>(std::move(referencia), std::move(dataPagamento), std::move(valor)));
+    Acrescenta(r, std::move(tributo));
     r.push_back(layout::XC<R>(231, 240));
     return r;
 }
@@ -409,16 +413,16 @@ layout::Registro<R> TributoGare() {
 // The record with the bank's fields in place of every standard field they overlap. The bank's
 // fields must cover what they displace: the writers' record checks find any gap.
 template <class R>
-layout::Registro<R> Com(layout::Registro<R> padrao, layout::Registro<R> proprios) {
-    std::erase_if(padrao, [&proprios](const layout::Campo<R>& c) {
+layout::Registro<R> Com(layout::Registro<R> base, layout::Registro<R> proprios) {
+    std::erase_if(base, [&proprios](const layout::Campo<R>& c) {
         for (const auto& p : proprios)
             if (c.Inicio <= p.Fim && p.Inicio <= c.Fim) return true;
         return false;
     });
-    for (auto& p : proprios) padrao.push_back(std::move(p));
-    std::stable_sort(padrao.begin(), padrao.end(),
+    Acrescenta(base, std::move(proprios));
+    std::stable_sort(base.begin(), base.end(),
                      [](const layout::Campo<R>& a, const layout::Campo<R>& b) { return a.Inicio < b.Inicio; });
-    return padrao;
+    return base;
 }
 
 // The fields of a record within columns inicio-fim, for a writer that fills them as one.
@@ -460,11 +464,6 @@ Fonte<R> ItemCentavosF(const char* coluna, int n) {
 template <class R>
 std::string DigitoConta(R& r, int posicao) {
     return core::text::Copy(core::text::Trim(ItemTexto(r, "DIGITO_CONTA_CORRENTE")), posicao, 1);
-}
-
-template <class R>
-void Acrescenta(layout::Registro<R>& destino, layout::Registro<R> parte) {
-    for (auto& campo : parte) destino.push_back(std::move(campo));
 }
 
 template <class R>
@@ -511,7 +510,7 @@ layout::Registro<R> TrailerArquivo(Fonte<R> banco, double R::*registros) {
 template <class R>
 layout::Registro<R> SegmentoA(Fonte<R> banco) {
     layout::Registro<R> r = InicioDetalhe<R>(std::move(banco), "A");
-    for (auto& campo : layout::Registro<R>{
+    Acrescenta(r, {
              layout::XC<R>(15, 15, "0"),
              layout::XC<R>(16, 17, "00"),
              layout::N<R>(18, 20, [](R& c) { return ItemPrimeiros(c, "CODIGO_COMPENSACAO", 3); }),
@@ -524,13 +523,11 @@ layout::Registro<R> SegmentoA(Fonte<R> banco) {
              NomeFavorecido<R>(44),
              layout::X<R>(74, 93, [](R& c) { return core::text::Trim(ItemTexto(c, "SEQUENCIAL_ITEM_PAGAMENTO")); }),
              layout::N<R>(94, 101, ItemData<R>("DATA_PAGAMENTO_SEM_FORMATO")),
-         })
-        r.push_back(std::move(campo));
-    for (auto& campo : ValoresA<R>(ItemCentavosF<R>("VALOR_BRUTO", 15))) r.push_back(std::move(campo));
-    for (auto& campo : layout::Registro<R>{layout::XC<R>(178, 217), layout::XC<R>(218, 219), layout::XC<R>(220, 224),
+         });
+    Acrescenta(r, ValoresA<R>(ItemCentavosF<R>("VALOR_BRUTO", 15)));
+    Acrescenta(r, {layout::XC<R>(178, 217), layout::XC<R>(218, 219), layout::XC<R>(220, 224),
                                            layout::XC<R>(225, 226), layout::XC<R>(227, 229), layout::XC<R>(230, 230, "0"),
-                                           layout::XC<R>(231, 240)})
-        r.push_back(std::move(campo));
+                                           layout::XC<R>(231, 240)});
     return r;
 }
 
@@ -539,7 +536,7 @@ template <class R>
 layout::Registro<R> SegmentoB(Fonte<R> banco) {
     auto cep = [](R& c) { return FormataCep(ItemTexto(c, "CEP_FORNECEDOR")); };
     layout::Registro<R> r = InicioDetalhe<R>(std::move(banco), "B");
-    for (auto& campo : layout::Registro<R>{
+    Acrescenta(r, {
              layout::XC<R>(15, 17),
              layout::N<R>(18, 18, Pessoa<R>("TIPO_PESSOA_FAVORECIDO")),
              layout::N<R>(19, 32, ItemDigitosF<R>("CNPJ_FAVORECIDO", 14)),
@@ -560,8 +557,7 @@ layout::Registro<R> SegmentoB(Fonte<R> banco) {
              layout::XC<R>(211, 225),
              layout::XC<R>(226, 226, "0"),
              layout::XC<R>(227, 240),
-         })
-        r.push_back(std::move(campo));
+         });
     return r;
 }
 
@@ -573,11 +569,10 @@ layout::Registro<R> SegmentoJ(Fonte<R> banco, layout::Campo<R> codigoBarras, TVa
     r.push_back(layout::XC<R>(15, 15, "0"));
     r.push_back(layout::XC<R>(16, 17, "00"));
     r.push_back(std::move(codigoBarras));
-    for (auto& campo : ValoresJ<R>(std::move(valores))) r.push_back(std::move(campo));
-    for (auto& campo : layout::Registro<R>{
+    Acrescenta(r, ValoresJ<R>(std::move(valores)));
+    Acrescenta(r, {
              layout::X<R>(183, 202, [](R& c) { return ItemPrimeiros(c, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-             layout::XC<R>(203, 222), layout::XC<R>(223, 224), layout::XC<R>(225, 230), layout::XC<R>(231, 240)})
-        r.push_back(std::move(campo));
+             layout::XC<R>(203, 222), layout::XC<R>(223, 224), layout::XC<R>(225, 230), layout::XC<R>(231, 240)});
     return r;
 }
 
@@ -585,7 +580,7 @@ layout::Registro<R> SegmentoJ(Fonte<R> banco, layout::Campo<R> codigoBarras, TVa
 template <class R>
 layout::Registro<R> SegmentoJ52(Fonte<R> banco) {
     layout::Registro<R> r = InicioDetalhe<R>(std::move(banco), "J");
-    for (auto& campo : layout::Registro<R>{
+    Acrescenta(r, {
              layout::XC<R>(15, 15),
              layout::NC<R>(16, 17, "00"),
              layout::NC<R>(18, 19, "52"),
@@ -599,8 +594,7 @@ layout::Registro<R> SegmentoJ52(Fonte<R> banco) {
              layout::N<R>(133, 147, ItemDigitosF<R>("CNPJ_CPF_SACADOR", 15)),
              layout::X<R>(148, 187, ItemPlano<R>("RAZAO_SOCIAL_SACADOR", 40), true),
              layout::XC<R>(188, 240),
-         })
-        r.push_back(std::move(campo));
+         });
     return r;
 }
 
