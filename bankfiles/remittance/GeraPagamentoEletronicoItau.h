@@ -17,6 +17,7 @@ namespace itau {
 
 // What the records read: the run, the account, the current lot and item, and the writer's counters.
 struct TContextoItau : cnab240::TPonteirosRegistro {
+    double QtdeRegistros = 0;  // every record of the file, for its trailer
     double SomaDescontosLote = 0;
     double SomaAcrescimosLote = 0;
     std::string TipoLote;

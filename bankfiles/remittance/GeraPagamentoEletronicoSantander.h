@@ -17,6 +17,7 @@ namespace santander {
 
 // What the records read: the run, the account, the current lot and item, the counters.
 struct TContextoSantander : cnab240::TPonteirosRegistro {
+    double QtdeRegistros = 0;  // every record of the file, for its trailer
     // The lot header's layout version and form of payment.
     std::string VersaoLeiaute;
     std::string FormaPagamento;

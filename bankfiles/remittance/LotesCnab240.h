@@ -52,7 +52,6 @@ struct TPonteirosRegistro : TContadoresLote {
     db::DataSet* Item = nullptr;
     core::DateTime DataPagamento;
     core::DateTime Agora;
-    double QtdeRegistros = 0;  // every record of the file, for its trailer
     void Liga(TContextoRemessa& run);
 };
 

@@ -395,12 +395,7 @@ void EscreveArquivo(TContextoRemessa& run, TPerfil perfil) {
 
     TContextoCnab240 c;
     c.Perfil = perfil;
-    c.Pagamento = &pag.Q_Pagamento;
-    c.Parametro = &pag.Q_Parametro;
-    c.Lote = &pag.Q_Lote;
-    c.Item = &pag.Q_Arquivo;
-    c.DataPagamento = run.DataPagamento;
-    c.Agora = core::Clock::Now();
+    c.Liga(run);
     const core::DateTime hoje = core::Clock::Today();
 
     TRegistrosCnab240 r;
