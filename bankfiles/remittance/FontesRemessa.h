@@ -96,27 +96,6 @@ inline constexpr auto ModalidadeLote = [](auto& r) { return Texto(r.Lote, "MODAL
 inline constexpr auto Adicoes = [](auto& r) { return r.Valores.ValorDespesas + r.Valores.ValorMora; };
 inline constexpr auto Deducoes = [](auto& r) { return r.Valores.ValorAbatimento + r.Valores.ValorDesconto; };
 
-// Columns 15-240 of segment W (the FGTS complement of a tax payment), alike in the banks
-// that write it.
-template <class R>
-layout::Registro<R> SegmentoW15a240() {
-    const TCampoN<R> N{};
-    const TCampoX<R> X{};
-    return {
-        XC<R>(15, 15, "1"),
-        XC<R>(16, 16, "1"),
-        XC<R>(17, 176),
-        XC<R>(177, 178, "01"),
-        X(179, 184, [](R& r) { return P(r, "CODIGO_RECEITA_TRIBUTO", 6); }),
-        X(185, 186, [](R& r) { return P(r, "TIPO_CONTRIBUINTE", 2); }),
-        X(187, 200, [](R& r) { return PrimeirosCaracteres(SomenteAlfanumericos(Texto(r.Item, "ID_CONTRIBUINTE")), 14); }),
-        X(201, 216, [](R& r) { return P(r, "ID_FGTS", 16); }),
-        N(217, 225, [](R& r) { return P(r, "NUMERO_LACRE_CONECT_SOCIAL", 9); }),
-        N(226, 227, [](R& r) { return P(r, "DIGITO_LACRE_CONECT_SOCIAL", 2); }),
-        XC<R>(228, 240),
-    };
-}
-
 }  // namespace campos
 
 // Writers whose context holds the data sets by pointer (c.Item, c.Parametro, c.Lote).

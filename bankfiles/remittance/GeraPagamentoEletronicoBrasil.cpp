@@ -32,9 +32,6 @@ std::string SemAcento(R& r, const char* coluna, int n) {
 double Valor(R& r) { return Numero(r.Item, "VALOR_BRUTO"); }
 std::string ValorItem(R& r) { return Cents(Valor(r), 15); }
 std::string Forma(R& r) { return Texto(r.Lote, "MODALIDADE_PAGAMENTO"); }
-std::string Pessoa(R& r, const char* coluna) { return Texto(r.Item, coluna) == "F" ? "1" : "2"; }
-// One character of a text (1-based); empty past its end.
-std::string Caractere(const std::string& texto, int i) { return core::text::Copy(texto, i, 1); }
 // A source that is blank for the payment form "10" (and for the other forms given).
 template <class F>
 std::function<std::string(R&)> SalvoForma(int largura, F fonte, std::initializer_list<const char*> formas = {"10"}) {
@@ -47,32 +44,20 @@ std::function<std::string(R&)> SalvoForma(int largura, F fonte, std::initializer
     };
 }
 
-Campos Inicio(const char* segmento) { return padrao::InicioDetalhe<R>(kBanco, segmento); }
 
-// Columns 18-102 of the file and lot headers: the company, its agreement and its account.
-Campos Empresa() {
-    return padrao::Empresa<R>(
-        X(33, 52, [](R& r) { return Completa_Zeros(Param(r, "CODIGO_CONVENIO_PAGAMENTO", 9), 9) + "0126"; }));
+// Columns 33-52 of the file and lot headers: the company's agreement.
+layout::Campo<R> Convenio() {
+    return X(33, 52, [](R& r) { return Completa_Zeros(Param(r, "CODIGO_CONVENIO_PAGAMENTO", 9), 9) + "0126"; });
 }
 
 Campos Complemento(const std::string& forma) {
     Campos c = padrao::Contribuinte<R>(layout::Picture::N);
-    auto multa = [](int i, int f, int n) { return N(i, f, [n](R& r) { return Cents(Numero(r.Item, "MULTA"), n); }); };
-    auto moraOutras = [](int i, int f, int n) {
-        return N(i, f, [n](R& r) { return Cents(Numero(r.Item, "VALOR_MORA") + Numero(r.Item, "VALOR_OUTRAS_ENTIDADES"), n); });
-    };
-    auto vencimento = [](int i, int f) { return N(i, f, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }); };
     if (forma == "16") {  // DARF
-        Junta(c, {X(133, 134, Forma), N(135, 142, [](R& r) { return P(r, "EXERCICIO", 8); }),
-                  N(143, 159, [](R& r) { return P(r, "NUMERO_REFERENCIA_TRIBUTO", 17); }), N(160, 174, ValorItem),
-                  multa(175, 189, 15), moraOutras(190, 204, 15), vencimento(205, 212), XC<R>(213, 230)});
+        Junta(c, padrao::TributoDarf<R>(layout::Picture::N));
     } else if (forma == "17") {
         Junta(c, padrao::TributoGps<R>());
     } else if (forma == "18") {  // DARF Simples
-        Junta(c, {X(133, 134, Forma), N(135, 142, [](R& r) { return P(r, "EXERCICIO", 8); }),
-                  N(143, 157, [](R& r) { return Cents(Numero(r.Item, "VALOR_RECEITA_BRUTA_ACUMULADA"), 15); }),
-                  X(158, 164, PercentualReceitaBruta), N(165, 179, ValorItem), multa(180, 194, 15),
-                  moraOutras(195, 209, 15), XC<R>(210, 230)});
+        Junta(c, padrao::TributoDarfSimples<R>(X(158, 164, PercentualReceitaBruta)));
     } else if (forma == "21") {
         Junta(c, padrao::TributoDarj<R>());
     } else {  // GARE-SP: "22", "23", "24"
@@ -82,12 +67,8 @@ Campos Complemento(const std::string& forma) {
 }
 
 Campos MontaN(const std::string& forma) {
-    Campos c = Inicio("N");
-    Junta(c, padrao::ComecoN<R>(X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                                DataPagamento, ValorItem));
-    Junta(c, Complemento(forma));
-    c.push_back(XC<R>(231, 240));
-    return c;
+    return padrao::SegmentoN<R>(kBanco, X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+                                DataPagamento, ValorItem, Complemento(forma));
 }
 
 const char* const kFormasN[] = {"16", "17", "18", "21", "22", "23", "24"};
@@ -159,154 +140,67 @@ std::string PercentualReceitaBruta(TRegistro& r) {
 }
 
 const layout::Registro<TRegistro>& HeaderArquivo() {
-    static const Campos registro = [] {
-        Campos c = padrao::ControleArquivo<R>(kBanco, "0000", "0");
-        Junta(c, Empresa());
-        Junta(c, {XC<R>(103, 132, "BANCO DO BRASIL"), XC<R>(133, 142)});
-        Junta(c, padrao::DataHoraArquivo<R>());
-        Junta(c, {
-                     padrao::NumeroArquivo<R>(),
-                     XC<R>(164, 166, "030"),
-                     XC<R>(167, 171, "00000"),
-                     XC<R>(172, 225),
-                     XC<R>(226, 228, "000"),
-                     XC<R>(229, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(padrao::HeaderArquivo<R>(kBanco),
+                                                  {Convenio(), XC<R>(103, 132, "BANCO DO BRASIL"), XC<R>(164, 166, "030"),
+                                                   XC<R>(167, 171, "00000"), XC<R>(172, 225), XC<R>(226, 228, "000"),
+                                                   XC<R>(229, 240)});
     return registro;
 }
 
 const layout::Registro<TRegistro>& HeaderLote() {
-    static const Campos registro = [] {
-        Campos c = padrao::ControleLote<R>(kBanco, "1");
-        Junta(c, padrao::ServicoLote<R>(padrao::FinalidadeLote<R>(), XC<R>(14, 16, "020")));
-        Junta(c, Empresa());
-        c.push_back(XC<R>(103, 142));
-        Junta(c, padrao::EnderecoEmpresa<R>());
-        c.push_back(XC<R>(223, 240));
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(padrao::HeaderLote<R>(kBanco, XC<R>(14, 16, "020")), {Convenio()});
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoA() {
-    static const Campos registro = [] {
-        Campos c = Inicio("A");
-        Junta(c, {
-                     XC<R>(15, 15, "0"),
-                     XC<R>(16, 17, "00"),
-                     X(18, 20, CodigoCompensacao),
-                     N(21, 23, SalvoForma(3, [](R& r) { return Texto(r.Item, "CODIGO_BANCO_FORNECEDOR"); })),
-                     N(24, 28, SalvoForma(5, [](R& r) { return Texto(r.Item, "CODIGO_AGENCIA_FORNECEDOR"); })),
-                     X(29, 29, SalvoForma(1, [](R& r) { return P(r, "DIGITO_AGENCIA_FORNECEDOR", 1); }, {"03", "10"})),
-                     N(30, 41, SalvoForma(12, [](R& r) { return Texto(r.Item, "CONTA_CORRENTE"); })),
-                     X(42, 42, SalvoForma(1, [](R& r) { return Caractere(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE"), 1); })),
-                     X(43, 43, SalvoForma(1, [](R& r) { return Caractere(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE"), 2); })),
-                     padrao::NomeFavorecido<R>(44),
-                     X(74, 93, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
-                     N(94, 101, DataPagamento),
-                 });
-        Junta(c, padrao::ValoresA<R>(ValorItem));
-        Junta(c, {
-                     XC<R>(178, 229),
-                     XC<R>(230, 230, "0"),
-                     XC<R>(231, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::SegmentoA<R>(kBanco),
+        {
+            X(18, 20, CodigoCompensacao),
+            N(21, 23, SalvoForma(3, [](R& r) { return Texto(r.Item, "CODIGO_BANCO_FORNECEDOR"); })),
+            N(24, 28, SalvoForma(5, [](R& r) { return Texto(r.Item, "CODIGO_AGENCIA_FORNECEDOR"); })),
+            X(29, 29, SalvoForma(1, [](R& r) { return P(r, "DIGITO_AGENCIA_FORNECEDOR", 1); }, {"03", "10"})),
+            N(30, 41, SalvoForma(12, [](R& r) { return Texto(r.Item, "CONTA_CORRENTE"); })),
+            X(42, 42, SalvoForma(1, [](R& r) { return padrao::DigitoConta(r, 1); })),
+            X(43, 43, SalvoForma(1, [](R& r) { return padrao::DigitoConta(r, 2); })),
+            N(94, 101, DataPagamento),
+        });
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoB() {
-    static const Campos registro = [] {
-        Campos c = Inicio("B");
-        Junta(c, {
-                     XC<R>(15, 17),
-                     X(18, 18, [](R& r) { return Pessoa(r, "TIPO_PESSOA_FAVORECIDO"); }),
-                     N(19, 32, [](R& r) { return Digitos(r, "CNPJ_FAVORECIDO", 14); }),
-                     X(33, 62, [](R& r) { return SemAcento(r, "ENDERECO_FORNECEDOR", 30); }),
-                     XC<R>(63, 82),
-                     X(83, 97, [](R& r) { return SemAcento(r, "BAIRRO_FORNECEDOR", 15); }),
-                     X(98, 117, [](R& r) { return SemAcento(r, "CIDADE_FORNECEDOR", 20); }),
-                     N(118, 122, [](R& r) { return PrimeirosCaracteres(FormataCep(Texto(r.Item, "CEP_FORNECEDOR")), 5); }),
-                     X(123, 125, [](R& r) { return core::text::Copy(FormataCep(Texto(r.Item, "CEP_FORNECEDOR")), 6, 3); }),
-                     X(126, 127, [](R& r) { return MaiusculasSemAcento(Texto(r.Item, "UF_FORNECEDOR")); }),
-                     N(128, 135, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                     N(136, 150, ValorItem),
-                     N(151, 165, [](R& r) { return Cents(Numero(r.Item, "ABATIMENTO"), 15); }),
-                     N(166, 180, [](R& r) { return Cents(r.Deducoes, 15); }),
-                     N(181, 195, [](R& r) { return Cents(Numero(r.Item, "VALOR_MORA"), 15); }),
-                     NC<R>(196, 210, "0"),
-                     XC<R>(211, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(padrao::SegmentoB<R>(kBanco),
+                                                  {N(166, 180, [](R& r) { return Cents(r.Deducoes, 15); }), XC<R>(211, 240)});
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoJ() {
-    static const Campos registro = [] {
-        Campos c = Inicio("J");
-        Junta(c, {
-                     XC<R>(15, 15, "0"),
-                     XC<R>(16, 17, "00"),
-                     N(18, 61, CodigoBarras),
-                 });
-        Junta(c, padrao::ValoresJ<R>({[](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); },
-                                      [](R& r) { return Cents(Valor(r) - r.Adicoes + r.Deducoes, 15); },
-                                      [](R& r) { return Cents(r.Deducoes, 15); }, [](R& r) { return Cents(r.Adicoes, 15); },
-                                      DataPagamento, ValorItem}));
-        Junta(c, {
-                     X(183, 202, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                     X(203, 222, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
-                     N(223, 224, [](R& r) { return Texto(r.Item, "CODIGO_INDICE"); }),
-                     XC<R>(225, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::SegmentoJ<R>(kBanco, N(18, 61, CodigoBarras),
+                             {padrao::ItemData<R>("DATA_VENCIMENTO_SEM_FORMATO"),
+                              [](R& r) { return Cents(Valor(r) - r.Adicoes + r.Deducoes, 15); },
+                              [](R& r) { return Cents(r.Deducoes, 15); }, [](R& r) { return Cents(r.Adicoes, 15); },
+                              DataPagamento, ValorItem}),
+        {
+            X(203, 222, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
+            N(223, 224, [](R& r) { return Texto(r.Item, "CODIGO_INDICE"); }),
+        });
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoJ52() {
-    static const Campos registro = [] {
-        Campos c = padrao::InicioDetalhe<R>([](R& r) { return Texto(r.Parametro, "CODIGO_BANCO"); }, "J");
-        Junta(c, {
-        XC<R>(15, 15),
-        XC<R>(16, 17, "00"),
-        XC<R>(18, 19, "52"),
-        X(20, 20, [](R& r) { return Pessoa(r, "TIPO_PESSOA_PAGADOR"); }),
-        N(21, 35, [](R& r) { return Digitos(r, "CNPJ_CPF_PAGADOR", 15); }),
-        X(36, 75, [](R& r) { return SemAcento(r, "RAZAO_SOCIAL_PAGADOR", 40); }),
-        X(76, 76, [](R& r) { return Pessoa(r, "TIPO_PESSOA_FAVORECIDO"); }),
-        N(77, 91, [](R& r) { return Digitos(r, "CNPJ_FAVORECIDO", 15); }),
-        X(92, 131, [](R& r) { return SemAcento(r, "RAZAO_SOCIAL_FAVORECIDO", 40); }),
-        X(132, 132, [](R& r) { return Pessoa(r, "TIPO_PESSOA_SACADOR"); }),
-        N(133, 147, [](R& r) { return Digitos(r, "CNPJ_CPF_SACADOR", 15); }),
-        X(148, 187, [](R& r) { return SemAcento(r, "RAZAO_SOCIAL_SACADOR", 40); }),
-        XC<R>(188, 240),
-        });
-        return c;
-    }();
+    static const Campos registro = padrao::SegmentoJ52<R>([](R& r) { return Texto(r.Parametro, "CODIGO_BANCO"); });
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoO() {
-    static const Campos registro = [] {
-        Campos c = Inicio("O");
-        Junta(c, padrao::SegmentoO15a240<R>(X(18, 61, [](R& r) { return SemAcento(r, "CODIGO_BARRA_BOLETO", 44); }),
-                                            ValorItem));
-        return c;
-    }();
+    static const Campos registro = padrao::SegmentoO<R>(
+        kBanco, X(18, 61, [](R& r) { return SemAcento(r, "CODIGO_BARRA_BOLETO", 44); }), ValorItem);
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoW() {
-    static const Campos registro = [] {
-        Campos c = Inicio("W");
-        Junta(c, SegmentoW15a240<R>());
-        return c;
-    }();
+    static const Campos registro = padrao::SegmentoW<R>(kBanco);
     return registro;
 }
 
@@ -320,25 +214,14 @@ const layout::Registro<TRegistro>& SegmentoN(const std::string& forma) {
 }
 
 const layout::Registro<TRegistro>& TrailerLote() {
-    static const Campos registro = [] {
-        Campos c = padrao::InicioTrailerLote<R>(kBanco);
-        Junta(c, padrao::SomaLote<R>());
-        Junta(c, {
-                     X(60, 65, [](R& r) { return Forma(r) == "30" || Forma(r) == "31" ? std::string("000000") : std::string(); }),
-                     XC<R>(66, 230),
-                     XC<R>(231, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::TrailerLote<R>(kBanco),
+        {X(60, 65, [](R& r) { return Forma(r) == "30" || Forma(r) == "31" ? std::string("000000") : std::string(); })});
     return registro;
 }
 
 const layout::Registro<TRegistro>& TrailerArquivo() {
-    static const Campos registro = [] {
-        Campos c = padrao::InicioTrailerArquivo<R>(kBanco, &R::QtdeRegistros);
-        Junta(c, {XC<R>(30, 35, "000000"), XC<R>(36, 240)});
-        return c;
-    }();
+    static const Campos registro = padrao::TrailerArquivo<R>(kBanco, &R::QtdeRegistros);
     return registro;
 }
 

@@ -19,17 +19,10 @@ namespace brasil {
 
 // What the records read: the run, the account, the current lot and item, the item's amounts
 // and the counters of the lot and of the file.
-struct TRegistro : cnab240::TContadoresLote {
-    TRegistro(db::DataSet& pagamento, db::DataSet& parametro, db::DataSet& lote, db::DataSet& item)
-        : Pagamento(pagamento), Parametro(parametro), Lote(lote), Item(item) {}
-    db::DataSet& Pagamento;
-    db::DataSet& Parametro;
-    db::DataSet& Lote;
-    db::DataSet& Item;
-    core::DateTime Agora{};
-    double Adicoes = 0;        // expenses, slip fee, interest and fine
-    double Deducoes = 0;       // rebate and discounts
-    double QtdeRegistros = 0;  // every record of the file, for its trailer
+struct TRegistro : cnab240::TDadosRegistro {
+    using TDadosRegistro::TDadosRegistro;
+    double Adicoes = 0;   // expenses, slip fee, interest and fine
+    double Deducoes = 0;  // rebate and discounts
 };
 
 // The additions and deductions of the current item; a transfer has none.

@@ -66,99 +66,72 @@ std::string Documento14(const std::string& documento) { return core::text::Copy(
 
 const layout::Registro<TRegistro>& HeaderArquivo() {
     static const Campos registro = [] {
-        Campos c = padrao::ControleArquivo<R>(kBanco, "0000", "0");
-        Junta(c, Empresa(false));
-        Junta(c, {X(103, 132, [](R& r) { return Param(r, "BANCO", 30); }, true), XC<R>(133, 142)});
-        Junta(c, padrao::DataHoraArquivo<R>());
-        Junta(c, {
-                     padrao::NumeroArquivo<R>(),
-                     XC<R>(164, 166, "020"),
-                     XC<R>(167, 171, "01600"),
-                     XC<R>(172, 174, "CPG"),
-                     XC<R>(175, 177, "Y2K"),
-                     XC<R>(178, 240),
-                 });
-        return c;
+        Campos proprios = Empresa(false);
+        Junta(proprios, {XC<R>(164, 166, "020"), XC<R>(167, 171, "01600"), XC<R>(172, 174, "CPG"), XC<R>(175, 177, "Y2K"),
+                         XC<R>(178, 240)});
+        return padrao::Com<R>(padrao::HeaderArquivo<R>(kBanco), std::move(proprios));
     }();
     return registro;
 }
 
 const layout::Registro<TRegistro>& HeaderLote() {
     static const Campos registro = [] {
-        Campos c = padrao::ControleLote<R>(kBanco, "1");
-        Junta(c, padrao::ServicoLote<R>(
-                     [](R& r) { return LoteDeBoletos(r) ? std::string("01") : Texto(r.Lote, "FINALIDADE_DOC"); },
-                     XC<R>(14, 16, "020")));
-        Junta(c, Empresa(true));
-        c.push_back(XC<R>(103, 142));
-        Junta(c, padrao::EnderecoEmpresa<R>());
-        Junta(c, {XC<R>(223, 223, "N"), XC<R>(224, 240)});
-        return c;
+        Campos proprios = Empresa(true);
+        Junta(proprios, {N(10, 11, [](R& r) { return LoteDeBoletos(r) ? std::string("01") : Texto(r.Lote, "FINALIDADE_DOC"); }),
+                         XC<R>(223, 223, "N"), XC<R>(224, 240)});
+        return padrao::Com<R>(padrao::HeaderLote<R>(kBanco, XC<R>(14, 16, "020")), std::move(proprios));
     }();
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoA() {
-    static const Campos registro = [] {
-        Campos c = Inicio("A");
-        Junta(c, {
-                     XC<R>(15, 15, "0"),
-                     XC<R>(16, 17, "00"),
-                     X(18, 20, [](R& r) { return P(r, "CODIGO_COMPENSACAO", 3); }, true),
-                     N(21, 23, [](R& r) { return Texto(r.Item, "CODIGO_BANCO_FORNECEDOR"); }),
-                     N(24, 28, [](R& r) {
-                         return Uma(ModalidadeItem(r), {"05", "07", "34"}) ? std::string("00000")
-                                                                            : Texto(r.Item, "CODIGO_AGENCIA_FORNECEDOR");
-                     }),
-                     XC<R>(29, 29),
-                     N(30, 41, [](R& r) {
-                         const std::string m = ModalidadeItem(r);
-                         if (Uma(m, {"02", "34"})) return std::string(12, '0');
-                         if (m == "07") return std::string(12, '1');
-                         return Texto(r.Item, "CONTA_CORRENTE_HSBC");
-                     }),
-                     X(42, 42, [](R& r) {
-                         const std::string m = ModalidadeItem(r);
-                         if (Uma(m, {"02", "34"})) return std::string("0");
-                         if (m == "07") return std::string("1");
-                         return core::text::Copy(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE_HSBC"), 1, 1);
-                     }),
-                     XC<R>(43, 43),
-                     X(44, 73, [](R& r) { return P(r, "RAZAO_SOCIAL_FAVORECIDO", 30); }, true),
-                     X(74, 89, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
-                     XC<R>(90, 93),
-                     N(94, 101, [](R& r) { return DDMMYYYY(r.Item.FieldByName("DATA_VENCIMENTO_SEM_FORMATO").AsDateTime()); }),
-                     XC<R>(102, 104, "R$"),
-                     XC<R>(105, 121),
-                     N(122, 134, [](R& r) { return Centavos(r.ValorItem); }),
-                     XC<R>(135, 135, "N"),
-                     XC<R>(136, 229),
-                     XC<R>(230, 230, "0"),
-                     XC<R>(231, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::SegmentoA<R>(kBanco),
+        {
+            X(18, 20, [](R& r) { return P(r, "CODIGO_COMPENSACAO", 3); }, true),
+            N(24, 28, [](R& r) {
+                return Uma(ModalidadeItem(r), {"05", "07", "34"}) ? std::string("00000")
+                                                                   : Texto(r.Item, "CODIGO_AGENCIA_FORNECEDOR");
+            }),
+            XC<R>(29, 29),
+            N(30, 41, [](R& r) {
+                const std::string m = ModalidadeItem(r);
+                if (Uma(m, {"02", "34"})) return std::string(12, '0');
+                if (m == "07") return std::string(12, '1');
+                return Texto(r.Item, "CONTA_CORRENTE_HSBC");
+            }),
+            X(42, 42, [](R& r) {
+                const std::string m = ModalidadeItem(r);
+                if (Uma(m, {"02", "34"})) return std::string("0");
+                if (m == "07") return std::string("1");
+                return core::text::Copy(TextoAparado(r.Item, "DIGITO_CONTA_CORRENTE_HSBC"), 1, 1);
+            }),
+            XC<R>(43, 43),
+            X(74, 89, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
+            XC<R>(90, 93),
+            N(94, 101, padrao::ItemData<R>("DATA_VENCIMENTO_SEM_FORMATO")),
+            XC<R>(102, 104, "R$"),
+            XC<R>(105, 121),
+            N(122, 134, [](R& r) { return Centavos(r.ValorItem); }),
+            XC<R>(135, 135, "N"),
+            XC<R>(136, 229),
+        });
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoB() {
-    static const Campos registro = [] {
-        Campos c = Inicio("B");
-        Junta(c, {
-                     XC<R>(15, 17),
-                     X(18, 18, [](R& r) { return std::string(Texto(r.Item, "TIPO_PESSOA_FAVORECIDO") == "F" ? "1" : "2"); }),
-                     N(19, 32, [](R& r) { return Documento14(Texto(r.Item, "CNPJ_FAVORECIDO")); }),
-                     X(33, 62, [](R& r) { return P(r, "ENDERECO_FORNECEDOR", 30); }, true),
-                     XC<R>(63, 82),
-                     X(83, 97, [](R& r) { return P(r, "BAIRRO_FORNECEDOR", 15); }, true),
-                     X(98, 117, [](R& r) { return P(r, "CIDADE_FORNECEDOR", 20); }, true),
-                     X(118, 122, [](R& r) { return remessa::MaiusculasAZ(core::text::Copy(Texto(r.Item, "CEP_FORNECEDOR"), 1, 5)); }),
-                     X(123, 125, [](R& r) { return remessa::MaiusculasAZ(core::text::Copy(Texto(r.Item, "CEP_FORNECEDOR"), 7, 3)); }),
-                     X(126, 127, [](R& r) { return remessa::MaiusculasAZ(Texto(r.Item, "UF_FORNECEDOR")); }),
-                     XC<R>(128, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::SegmentoB<R>(kBanco),
+        {
+            N(19, 32, [](R& r) { return Documento14(Texto(r.Item, "CNPJ_FAVORECIDO")); }),
+            X(33, 62, [](R& r) { return P(r, "ENDERECO_FORNECEDOR", 30); }, true),
+            X(83, 97, [](R& r) { return P(r, "BAIRRO_FORNECEDOR", 15); }, true),
+            X(98, 117, [](R& r) { return P(r, "CIDADE_FORNECEDOR", 20); }, true),
+            X(118, 122, [](R& r) { return remessa::MaiusculasAZ(core::text::Copy(Texto(r.Item, "CEP_FORNECEDOR"), 1, 5)); }),
+            X(123, 125, [](R& r) { return remessa::MaiusculasAZ(core::text::Copy(Texto(r.Item, "CEP_FORNECEDOR"), 7, 3)); }),
+            X(126, 127, [](R& r) { return remessa::MaiusculasAZ(Texto(r.Item, "UF_FORNECEDOR")); }),
+            XC<R>(128, 240),
+        });
     return registro;
 }
 
@@ -219,26 +192,20 @@ const layout::Registro<TRegistro>& SegmentoJ() {
 }
 
 const layout::Registro<TRegistro>& TrailerLote() {
-    static const Campos registro = [] {
-        Campos c = padrao::InicioTrailerLote<R>(kBanco);
-        Junta(c, {
-                     XC<R>(24, 26),
-                     N(27, 41, [](R& r) { return Centavos(r.SomaLote); }),
-                     XC<R>(42, 42),
-                     X(43, 57, [](R& r) { return LoteDeBoletos(r) ? std::string(15, '0') : std::string(); }),
-                     XC<R>(58, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::TrailerLote<R>(kBanco),
+        {
+            XC<R>(24, 26),
+            N(27, 41, [](R& r) { return Centavos(r.SomaLote); }),
+            XC<R>(42, 42),
+            X(43, 57, [](R& r) { return LoteDeBoletos(r) ? std::string(15, '0') : std::string(); }),
+            XC<R>(58, 240),
+        });
     return registro;
 }
 
 const layout::Registro<TRegistro>& TrailerArquivo() {
-    static const Campos registro = [] {
-        Campos c = padrao::InicioTrailerArquivo<R>(kBanco, &R::QtdeRegistros);
-        c.push_back(XC<R>(30, 240));
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(padrao::TrailerArquivo<R>(kBanco, &R::QtdeRegistros), {XC<R>(30, 240)});
     return registro;
 }
 

@@ -20,18 +20,11 @@ namespace hsbc {
 
 // What the records read: the run, the account, the current lot and item, the item's
 // adjustments and amount, and the counters of the lot and of the file.
-struct TRegistro : cnab240::TContadoresLote {
-    TRegistro(db::DataSet& pagamento, db::DataSet& parametro, db::DataSet& lote, db::DataSet& item)
-        : Pagamento(pagamento), Parametro(parametro), Lote(lote), Item(item) {}
-    db::DataSet& Pagamento;
-    db::DataSet& Parametro;
-    db::DataSet& Lote;
-    db::DataSet& Item;
-    core::DateTime Agora{};
+struct TRegistro : cnab240::TDadosRegistro {
+    using TDadosRegistro::TDadosRegistro;
     TValoresPagamento Valores;
     // VALOR_BRUTO less the additions for an item of segment A, its ValorPagamento for one of J.
     double ValorItem = 0;
-    double QtdeRegistros = 0;  // every record of the file, for its trailer
 };
 
 // A value in cents as the digits of its two-decimal text.

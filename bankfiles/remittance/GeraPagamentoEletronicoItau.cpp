@@ -33,38 +33,28 @@ const auto kBanco = padrao::Banco<Ctx>("341");
 
 Reg InicioSegmento(const char* segmento) { return padrao::InicioDetalhe<Ctx>(kBanco, segmento); }
 
-// Company columns 18-102 shared by the file and lot headers.
+// Company columns 18-102 shared by the file and lot headers: no agreement, no agency digit,
+// the account's digit in column 72.
 Reg Empresa() {
-    return {N<Ctx>(18, 18, [](Ctx& c) { return core::text::IntToStr(c.Parametro->FieldByName("TIPO_INSCRICAO_EMPRESA").AsInteger()); }),
-            N<Ctx>(19, 32, [](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Param(c, "CNPJ_EMPRESA")), 14); }),
-            XC<Ctx>(33, 52),
-            N<Ctx>(53, 57, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CODIGO_AGENCIA"), 5); }),
-            XC<Ctx>(58, 58),
-            N<Ctx>(59, 70, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "NUMERO_CONTA"), 12); }),
-            XC<Ctx>(71, 71),
-            N<Ctx>(72, 72, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
-            padrao::RazaoSocial<Ctx>()};
+    return padrao::Com<Ctx>(
+        padrao::Empresa<Ctx>(XC<Ctx>(33, 52)),
+        {XC<Ctx>(58, 58), XC<Ctx>(71, 71),
+         N<Ctx>(72, 72, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); })});
 }
 
 const Reg& RegHeaderArquivo() {
     // columns 15-17 of the file header carry the layout version
-    static const Reg r = Junta({{NC<Ctx>(1, 3, "341"), NC<Ctx>(4, 7, "0000"), NC<Ctx>(8, 8, "0"), XC<Ctx>(9, 14),
-                                 NC<Ctx>(15, 17, "080")},
-                                Empresa(),
-                                {XC<Ctx>(103, 132, "BANCO ITAU SA"), XC<Ctx>(133, 142)},
-                                padrao::DataHoraArquivo<Ctx>(),
-                                {NC<Ctx>(158, 166, "000000000"), NC<Ctx>(167, 171, "00000"), XC<Ctx>(172, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::HeaderArquivo<Ctx>(kBanco),
+        Junta({Empresa(),
+               {XC<Ctx>(9, 14), NC<Ctx>(15, 17, "080"), XC<Ctx>(103, 132, "BANCO ITAU SA"), NC<Ctx>(158, 166, "000000000"),
+                NC<Ctx>(167, 171, "00000")}}));
     return r;
 }
 
 const Reg& RegHeaderLote() {
-    static const Reg r = Junta(
-        {padrao::ControleLote<Ctx>(kBanco, "1"),
-         padrao::ServicoLote<Ctx>(padrao::FinalidadeLote<Ctx>(), NC<Ctx>(14, 16, "040")),
-         Empresa(),
-         {XC<Ctx>(103, 132), XC<Ctx>(133, 142), padrao::Logradouro<Ctx>(), NC<Ctx>(173, 177, "00000"), XC<Ctx>(178, 192)},
-         padrao::CidadeCepUf<Ctx>(),
-         {XC<Ctx>(223, 240)}});
+    static const Reg r = padrao::Com<Ctx>(padrao::HeaderLote<Ctx>(kBanco, NC<Ctx>(14, 16, "040")),
+                                          Junta({Empresa(), {NC<Ctx>(173, 177, "00000")}}));
     return r;
 }
 
@@ -96,47 +86,37 @@ std::string ContaFavorecido(Ctx& c) {
 }
 
 const Reg& RegSegmentoA() {
-    static const Reg r = Junta(
-        {InicioSegmento("A"),
-         {NC<Ctx>(15, 17, "000"), N<Ctx>(18, 20, [](Ctx& c) { return std::string(Modalidade(c) == "45" ? "009" : "000"); }),
-          X<Ctx>(21, 43, ContaFavorecido), X<Ctx>(44, 73, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
-          X<Ctx>(74, 93, [](Ctx& c) { return core::text::Trim(Item(c, "SEQUENCIAL_ITEM_PAGAMENTO")); }),
-          N<Ctx>(94, 101, ItemData("DATA_PAGAMENTO_SEM_FORMATO")), NC<Ctx>(102, 104, "009"),
-          N<Ctx>(105, 119,
-                 [](Ctx& c) {
-                     const std::string mod = Modalidade(c);
-                     if (mod == "45" || mod == "47") return Completa_Zeros(Item(c, "CODIGO_ISPB"), 8) + "04" + "00000";
-                     return std::string(15, '0');
-                 }),
-          N<Ctx>(120, 134, Centavos(&Ctx::Bruto, 15)), XC<Ctx>(135, 154), NC<Ctx>(155, 162, "00000000"),
-          NC<Ctx>(163, 177, std::string(15, '0')), XC<Ctx>(178, 197), NC<Ctx>(198, 203, "000000"),
-          N<Ctx>(204, 217, ItemDigitos("CNPJ_FAVORECIDO", 14)), XC<Ctx>(218, 229), NC<Ctx>(230, 230, "0"),
-          XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoA<Ctx>(kBanco),
+        {N<Ctx>(18, 20, [](Ctx& c) { return std::string(Modalidade(c) == "45" ? "009" : "000"); }),
+         X<Ctx>(21, 43, ContaFavorecido), NC<Ctx>(102, 104, "009"),
+         N<Ctx>(105, 119,
+                [](Ctx& c) {
+                    const std::string mod = Modalidade(c);
+                    if (mod == "45" || mod == "47") return Completa_Zeros(Item(c, "CODIGO_ISPB"), 8) + "04" + "00000";
+                    return std::string(15, '0');
+                }),
+         N<Ctx>(120, 134, Centavos(&Ctx::Bruto, 15)), XC<Ctx>(178, 197), NC<Ctx>(198, 203, "000000"),
+         N<Ctx>(204, 217, ItemDigitos("CNPJ_FAVORECIDO", 14)), XC<Ctx>(218, 229)});
     return r;
 }
 
-// Columns 15-127 of segment B (the favoured party's address), shared by the tax form.
-Reg EnderecoFavorecido() {
-    return {X<Ctx>(33, 62, ItemPlano("ENDERECO_FORNECEDOR", 30), true), XC<Ctx>(63, 82),
-            X<Ctx>(83, 97, ItemPlano("BAIRRO_FORNECEDOR", 15), true),
-            X<Ctx>(98, 117, ItemPlano("CIDADE_FORNECEDOR", 20), true),
-            N<Ctx>(118, 125, [](Ctx& c) { return PrimeirosCaracteres(FormataCep(Item(c, "CEP_FORNECEDOR")), 8); }),
-            X<Ctx>(126, 127, [](Ctx& c) { return remessa::MaiusculasAZ(Item(c, "UF_FORNECEDOR")); })};
+// Columns 126-127 of segment B, in the tax form too.
+layout::Campo<Ctx> UfFavorecido() {
+    return X<Ctx>(126, 127, [](Ctx& c) { return remessa::MaiusculasAZ(Item(c, "UF_FORNECEDOR")); });
 }
 
 const Reg& RegSegmentoB() {
-    static const Reg r = Junta(
-        {InicioSegmento("B"),
-         {X<Ctx>(15, 17, [](Ctx& c) { return Modalidade(c) == "45" ? Item(c, "TIPO_CHAVE") : std::string(); }),
-          N<Ctx>(18, 18, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
-          N<Ctx>(19, 32, ItemDigitos("CNPJ_FAVORECIDO", 14))},
-         EnderecoFavorecido(),
-         {X<Ctx>(128, 227,
-                 [](Ctx& c) {
-                     if (Modalidade(c) == "45") return remessa::MaiusculasAZ(Item(c, "CHAVE_PIX"));
-                     return remessa::MaiusculasAZ(PrimeirosCaracteres(RemoveAcentos(Item(c, "EMAIL_FORNECEDOR")), 100));
-                 }),
-          XC<Ctx>(228, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoB<Ctx>(kBanco),
+        {X<Ctx>(15, 17, [](Ctx& c) { return Modalidade(c) == "45" ? Item(c, "TIPO_CHAVE") : std::string(); }),
+         UfFavorecido(),
+         X<Ctx>(128, 227,
+                [](Ctx& c) {
+                    if (Modalidade(c) == "45") return remessa::MaiusculasAZ(Item(c, "CHAVE_PIX"));
+                    return remessa::MaiusculasAZ(PrimeirosCaracteres(RemoveAcentos(Item(c, "EMAIL_FORNECEDOR")), 100));
+                }),
+         XC<Ctx>(228, 240)});
     return r;
 }
 
@@ -150,17 +130,11 @@ std::string CodigoBarras(Ctx& c) {
 }
 
 const Reg& RegSegmentoJ() {
-    static const Reg r = Junta(
-        {InicioSegmento("J"),
-         {NC<Ctx>(15, 17, "000"), X<Ctx>(18, 61, CodigoBarras),
-          X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
-          N<Ctx>(92, 99, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), N<Ctx>(100, 114, Centavos(&Ctx::V, 15)),
-          N<Ctx>(115, 129, Centavos(&Ctx::Descontos, 15)),
-          N<Ctx>(130, 144,
-                 [](Ctx& c) { return ValorCentavos(Valor(c.Item, "VALOR_MORA") + Valor(c.Item, "MULTA"), 15); }),
-          N<Ctx>(145, 152, DataPagamentoRun()), N<Ctx>(153, 167, Centavos(&Ctx::V, 15)),
-          NC<Ctx>(168, 182, std::string(15, '0')),
-          X<Ctx>(183, 202, ItemPrim("SEQUENCIAL_ITEM_PAGAMENTO", 20), true), XC<Ctx>(203, 240)}});
+    static const Reg r = padrao::SegmentoJ<Ctx>(
+        kBanco, X<Ctx>(18, 61, CodigoBarras),
+        {ItemData("DATA_VENCIMENTO_SEM_FORMATO"), Centavos(&Ctx::V, 15), Centavos(&Ctx::Descontos, 15),
+         [](Ctx& c) { return ValorCentavos(Valor(c.Item, "VALOR_MORA") + Valor(c.Item, "MULTA"), 15); },
+         DataPagamentoRun(), Centavos(&Ctx::V, 15)});
     return r;
 }
 
@@ -174,15 +148,8 @@ std::string PartesSacador(Ctx& c) {
 }
 
 const Reg& RegSegmentoJ52() {
-    static const Reg r = Junta(
-        {InicioSegmento("J"),
-         {NC<Ctx>(15, 17, "000"), NC<Ctx>(18, 19, "52"),
-          N<Ctx>(20, 20, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_PAGADOR"); }),
-          N<Ctx>(21, 35, ItemDigitos("CNPJ_CPF_PAGADOR", 15)),
-          X<Ctx>(36, 75, ItemPlano("RAZAO_SOCIAL_PAGADOR", 40), true),
-          N<Ctx>(76, 76, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
-          N<Ctx>(77, 91, ItemDigitos("CNPJ_FAVORECIDO", 15)),
-          X<Ctx>(92, 131, ItemPlano("RAZAO_SOCIAL_FAVORECIDO", 40), true), X<Ctx>(132, 240, PartesSacador)}});
+    static const Reg r =
+        padrao::Com<Ctx>(padrao::SegmentoJ52<Ctx>(kBanco), {NC<Ctx>(15, 15, "0"), X<Ctx>(132, 240, PartesSacador)});
     return r;
 }
 
@@ -288,51 +255,49 @@ const Reg& RegIpvaDpvat() {
 }
 
 const Reg& RegSegmentoBTributo() {
-    static const Reg r = Junta(
-        {InicioSegmento("B"), {XC<Ctx>(15, 32)}, EnderecoFavorecido(),
-         {X<Ctx>(128, 166,
-                 [](Ctx& c) {
-                     if (Modalidade(c) != "22") return std::string();
-                     return Completa_Brancos(remessa::MaiusculasAZ(PrimeirosCaracteres(RemoveAcentos(SomenteNumeros(Item(c, "FONE_FORNECEDOR"))), 11)), 11) +
-                            ValorCentavos(c.Acrescimos, 14) + ValorCentavos(Valor(c.Item, "VALOR_HONORARIO"), 14);
-                 }),
-          XC<Ctx>(167, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoB<Ctx>(kBanco),
+        {XC<Ctx>(15, 32), UfFavorecido(),
+         X<Ctx>(128, 166,
+                [](Ctx& c) {
+                    if (Modalidade(c) != "22") return std::string();
+                    return Completa_Brancos(remessa::MaiusculasAZ(PrimeirosCaracteres(RemoveAcentos(SomenteNumeros(Item(c, "FONE_FORNECEDOR"))), 11)), 11) +
+                           ValorCentavos(c.Acrescimos, 14) + ValorCentavos(Valor(c.Item, "VALOR_HONORARIO"), 14);
+                }),
+         XC<Ctx>(167, 240)});
     return r;
 }
 
 // ---- trailers
 
-Reg InicioTrailerLote() { return padrao::InicioTrailerLote<Ctx>(kBanco); }
-
 const Reg& RegTrailerLoteTributo() {
-    static const Reg r = Junta({InicioTrailerLote(),
-                                {N<Ctx>(24, 37, Centavos(&Ctx::SomaLote, 14)),
-                                 N<Ctx>(38, 51,
-                                        [](Ctx& c) {
-                                            if (c.TipoLote == "N_IPVA_DPVAT") return ValorCentavos(c.SomaDescontosLote, 14);
-                                            if (c.TipoLote == "N1") return ValorCentavos(c.SomaLote, 14);
-                                            return std::string(14, '0');
-                                        }),
-                                 N<Ctx>(52, 65, Centavos(&Ctx::SomaAcrescimosLote, 14)),
-                                 N<Ctx>(66, 79, Centavos(&Ctx::SomaLote, 14)), XC<Ctx>(80, 230), XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(padrao::TrailerLote<Ctx>(kBanco),
+                                          {N<Ctx>(24, 37, Centavos(&Ctx::SomaLote, 14)),
+                                           N<Ctx>(38, 51,
+                                                  [](Ctx& c) {
+                                                      if (c.TipoLote == "N_IPVA_DPVAT") return ValorCentavos(c.SomaDescontosLote, 14);
+                                                      if (c.TipoLote == "N1") return ValorCentavos(c.SomaLote, 14);
+                                                      return std::string(14, '0');
+                                                  }),
+                                           N<Ctx>(52, 65, Centavos(&Ctx::SomaAcrescimosLote, 14)),
+                                           N<Ctx>(66, 79, Centavos(&Ctx::SomaLote, 14)), XC<Ctx>(80, 230)});
     return r;
 }
 
 const Reg& RegTrailerLoteO() {
-    static const Reg r = Junta({InicioTrailerLote(),
-                                {N<Ctx>(24, 41, Centavos(&Ctx::SomaLote, 18)), N<Ctx>(42, 56, Centavos(&Ctx::SomaLote, 15)),
-                                 XC<Ctx>(57, 230), XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(padrao::TrailerLote<Ctx>(kBanco),
+                                          {N<Ctx>(42, 56, Centavos(&Ctx::SomaLote, 15)), XC<Ctx>(57, 230)});
     return r;
 }
 
 const Reg& RegTrailerLote() {
-    static const Reg r = Junta({InicioTrailerLote(),
-                                padrao::SomaLote<Ctx>(), {XC<Ctx>(60, 230), XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(padrao::TrailerLote<Ctx>(kBanco), {XC<Ctx>(60, 65)});
     return r;
 }
 
 const Reg& RegTrailerArquivo() {
-    static const Reg r = Junta({padrao::InicioTrailerArquivo<Ctx>(kBanco, &Ctx::QtdeRegistros), {XC<Ctx>(30, 240)}});
+    static const Reg r =
+        padrao::Com<Ctx>(padrao::TrailerArquivo<Ctx>(kBanco, &Ctx::QtdeRegistros), {XC<Ctx>(30, 240)});
     return r;
 }
 
@@ -407,6 +372,25 @@ std::string TrailerLote(TContextoItau& c) {
 
 std::string TrailerArquivo(TContextoItau& c) { return layout::Preenche(RegTrailerArquivo(), c); }
 
+void ChecaItemLeiauteItau(db::DataSet& item, bool aceita, const std::string& banco) {
+    const double titulo = item.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+    const double fornecedor = item.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+    const std::string mod = core::text::Trim(item.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+    if (mod.empty()) Grava_Log_Remessa("Modalidade/Lançamento de pagamento inválida ou não preenchida!", titulo, fornecedor);
+    if (core::text::Trim(item.FieldByName("FINALIDADE_DOC").AsString()).empty())
+        Grava_Log_Remessa("\"Tipo de Serviço\" inválido ou não preenchido!", titulo, fornecedor);
+    if ((mod == "13" || mod == "19" || mod == "28") &&
+        core::text::Trim(item.FieldByName("LINHA_DIGITAVEL_BOLETO").AsString()).empty())
+        Grava_Log_Remessa("\"Pagamento\" obriga que seja informado a linha digitável do boleto!", titulo, fornecedor);
+    // Without these the item would be written wrongly or not at all, and the run would only
+    // fail later on its total.
+    if (!mod.empty() && !aceita)
+        Grava_Log_Remessa("Modalidade de pagamento " + mod + " não é aceita pelo " + banco + "!", titulo, fornecedor);
+    if (mod == "18" && item.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA").AsFloat() == 0)
+        Grava_Log_Remessa("DARF Simples sem receita bruta acumulada: informe-a para calcular o percentual!", titulo,
+                          fornecedor);
+}
+
 std::string ChecaRegistros() {
     const std::vector<std::pair<const char*, const Reg*>> todos = {
         {"header do arquivo", &RegHeaderArquivo()}, {"header do lote", &RegHeaderLote()},
@@ -451,22 +435,8 @@ std::string TipoLoteTributo(const std::string& mod) {
 }
 
 void ChecaItemItau(TContextoRemessa&, db::DataSet& item, const std::string&) {
-    const double titulo = item.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
-    const double fornecedor = item.FieldByName("CODIGO_FORNECEDOR").AsFloat();
-    const std::string mod = core::text::Trim(item.FieldByName("MODALIDADE_PAGAMENTO").AsString());
-    if (mod.empty()) Grava_Log_Remessa("Modalidade/Lançamento de pagamento inválida ou não preenchida!", titulo, fornecedor);
-    if (core::text::Trim(item.FieldByName("FINALIDADE_DOC").AsString()).empty())
-        Grava_Log_Remessa("\"Tipo de Serviço\" inválido ou não preenchido!", titulo, fornecedor);
-    if ((mod == "13" || mod == "19" || mod == "28") &&
-        core::text::Trim(item.FieldByName("LINHA_DIGITAVEL_BOLETO").AsString()).empty())
-        Grava_Log_Remessa("\"Pagamento\" obriga que seja informado a linha digitável do boleto!", titulo, fornecedor);
-    // Without these the item would be written wrongly or not at all, and the run would only
-    // fail later on its total.
-    if (!mod.empty() && FormaDaModalidade(item.FieldByName("MODALIDADE_PAGAMENTO").AsString()) == TForma::Nenhuma)
-        Grava_Log_Remessa("Modalidade de pagamento " + mod + " não é aceita pelo Itaú!", titulo, fornecedor);
-    if (mod == "18" && item.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA").AsFloat() == 0)
-        Grava_Log_Remessa("DARF Simples sem receita bruta acumulada: informe-a para calcular o percentual!", titulo,
-                          fornecedor);
+    const bool aceita = FormaDaModalidade(item.FieldByName("MODALIDADE_PAGAMENTO").AsString()) != TForma::Nenhuma;
+    itau::ChecaItemLeiauteItau(item, aceita, "Itaú");
 }
 
 class TEscritorItau {
@@ -475,11 +445,7 @@ public:
 
     void Escreve() {
         IniciaTotaisRemessa(senha_, pag_.Q_Arquivo);
-        c_.Parametro = &pag_.Q_Parametro;
-        c_.Lote = &pag_.Q_Lote;
-        c_.Item = &pag_.Q_Arquivo;
-        c_.DataPagamento = run_.DataPagamento;
-        c_.Agora = core::Clock::Now();
+        c_.Liga(run_);
 
         cnab240::TRegistrosCnab240 r;
         r.HeaderArquivo = [this] { return itau::HeaderArquivo(c_); };

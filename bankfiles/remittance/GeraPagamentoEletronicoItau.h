@@ -15,16 +15,11 @@ void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco& pagamento, TF_Enviar
 
 namespace itau {
 
-// What the records read: the account, the current lot and item, and the writer's counters.
-struct TContextoItau : cnab240::TContadoresLote {
-    db::DataSet* Parametro = nullptr;
-    db::DataSet* Lote = nullptr;
-    db::DataSet* Item = nullptr;
-    core::DateTime DataPagamento;
-    core::DateTime Agora;
+// What the records read: the run, the account, the current lot and item, and the writer's counters.
+struct TContextoItau : cnab240::TPonteirosRegistro {
+    double QtdeRegistros = 0;  // every record of the file, for its trailer
     double SomaDescontosLote = 0;
     double SomaAcrescimosLote = 0;
-    double QtdeRegistros = 0;
     std::string TipoLote;
     // Amounts of the current item.
     double Bruto = 0;
@@ -52,6 +47,10 @@ std::string SegmentoN(TContextoItau& c);
 std::string SegmentoBTributo(TContextoItau& c);
 std::string TrailerLote(TContextoItau& c);
 std::string TrailerArquivo(TContextoItau& c);
+
+// The item checks of this layout, which Santander's follows, logged through Grava_Log_Remessa;
+// aceita: the bank writes the item's modality, banco names the bank in the refusal.
+void ChecaItemLeiauteItau(db::DataSet& item, bool aceita, const std::string& banco);
 
 // Empty when every record table runs from column 1 to 240 without gap; else the first fault.
 std::string ChecaRegistros();

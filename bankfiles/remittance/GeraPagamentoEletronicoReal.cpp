@@ -30,12 +30,12 @@ const auto kBanco = padrao::Banco<R>("356");
 // One character of a text (1-based), trimmed; empty past its end.
 std::string Caractere(const std::string& texto, int i) { return core::text::Trim(core::text::Copy(texto, i, 1)); }
 
-Campos Inicio(const char* segmento) { return padrao::InicioDetalhe<R>(kBanco, segmento); }
 
-Campos Empresa18a102() {
-    return padrao::Empresa<R>(X(33, 52, [](R& r) {
+// Columns 33-52 of the file and lot headers: the company's agreement.
+layout::Campo<R> Convenio() {
+    return X(33, 52, [](R& r) {
         return Completa_Zeros(Param(r, "CODIGO_AGENCIA", 4), 4) + Completa_Zeros(Param(r, "NUMERO_CONTA", 7), 7) + "PG";
-    }));
+    });
 }
 
 Campos Complemento(const std::string& modalidade) {
@@ -84,12 +84,9 @@ Campos Complemento(const std::string& modalidade) {
 }
 
 Campos MontaN(const std::string& modalidade) {
-    Campos c = Inicio("N");
-    Junta(c, padrao::ComecoN<R>(X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                                DataPagamento, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
-    Junta(c, Complemento(modalidade));
-    c.push_back(XC<R>(231, 240));
-    return c;
+    return padrao::SegmentoN<R>(kBanco, X(18, 37, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
+                                DataPagamento, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); },
+                                Complemento(modalidade));
 }
 
 const std::set<std::string> kModalidadesN = {"16", "17", "18", "19", "22", "23", "24", "25", "26", "27"};
@@ -123,131 +120,65 @@ std::string CodigoBarras(TRegistro& r) {
 }
 
 const layout::Registro<TRegistro>& HeaderArquivo() {
-    static const Campos registro = [] {
-        Campos c = padrao::ControleArquivo<R>(kBanco, "0000", "0");
-        Junta(c, Empresa18a102());
-        Junta(c, {XC<R>(103, 132, "ABN AMRO REAL S.A."), XC<R>(133, 142)});
-        Junta(c, padrao::DataHoraArquivo<R>());
-        Junta(c, {
-                     padrao::NumeroArquivo<R>(),
-                     XC<R>(164, 166, "040"),
-                     XC<R>(167, 171, "00000"),
-                     XC<R>(172, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::HeaderArquivo<R>(kBanco),
+        {Convenio(), XC<R>(103, 132, "ABN AMRO REAL S.A."), XC<R>(164, 166, "040"), XC<R>(167, 171, "00000")});
     return registro;
 }
 
 const layout::Registro<TRegistro>& HeaderLote() {
-    static const Campos registro = [] {
-        Campos c = padrao::ControleLote<R>(kBanco, "1");
-        Junta(c, padrao::ServicoLote<R>(padrao::FinalidadeLote<R>(),
-                                        X(14, 16, [](R& r) { return VersaoLote(ModalidadeLote(r)); })));
-        Junta(c, Empresa18a102());
-        c.push_back(XC<R>(103, 142));
-        Junta(c, padrao::EnderecoEmpresa<R>());
-        c.push_back(XC<R>(223, 240));
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::HeaderLote<R>(kBanco, X(14, 16, [](R& r) { return VersaoLote(ModalidadeLote(r)); })), {Convenio()});
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoA() {
-    static const Campos registro = [] {
-        Campos c = Inicio("A");
-        Junta(c, {
-                     XC<R>(15, 15, "0"),
-                     XC<R>(16, 17, "00"),
-                     N(18, 20, [](R& r) { return P(r, "CODIGO_COMPENSACAO", 3); }),
-                     N(21, 23, [](R& r) { return Texto(r.Item, "CODIGO_BANCO_FORNECEDOR"); }),
-                     N(24, 28, [](R& r) { return Texto(r.Item, "CODIGO_AGENCIA_FORNECEDOR"); }),
-                     X(29, 29, [](R& r) { return P(r, "DIGITO_AGENCIA_FORNECEDOR", 1); }),
-                     N(30, 41, [](R& r) { return Texto(r.Item, "CONTA_CORRENTE"); }),
-                     X(42, 42, [](R& r) { return Caractere(Texto(r.Item, "DIGITO_CONTA_CORRENTE"), 1); }),
-                     X(43, 43, [](R& r) { return Caractere(Texto(r.Item, "DIGITO_CONTA_CORRENTE"), 2); }),
-                     padrao::NomeFavorecido<R>(44),
-                     X(74, 93, [](R& r) { return TextoAparado(r.Item, "SEQUENCIAL_ITEM_PAGAMENTO"); }),
-                     N(94, 101, [](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); }),
-                 });
-        Junta(c, padrao::ValoresA<R>([](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
-        Junta(c, {
-                     XC<R>(178, 229),
-                     XC<R>(230, 230, "0"),
-                     XC<R>(231, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::SegmentoA<R>(kBanco),
+        {
+            X(42, 42, [](R& r) { return Caractere(Texto(r.Item, "DIGITO_CONTA_CORRENTE"), 1); }),
+            X(43, 43, [](R& r) { return Caractere(Texto(r.Item, "DIGITO_CONTA_CORRENTE"), 2); }),
+            N(94, 101, padrao::ItemData<R>("DATA_VENCIMENTO_SEM_FORMATO")),
+            N(120, 134, [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }),
+        });
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoB() {
-    static const Campos registro = [] {
-        Campos c = Inicio("B");
-        Junta(c, {
-                     XC<R>(15, 17),
-                     X(18, 18, [](R& r) { return std::string(Texto(r.Item, "TIPO_PESSOA_FAVORECIDO") == "F" ? "1" : "2"); }),
-                     N(19, 32, [](R& r) { return Digitos(r, "CNPJ_FAVORECIDO", 14); }),
-                     X(33, 62, [](R& r) { return P(r, "ENDERECO_FORNECEDOR", 30); }, true),
-                     XC<R>(63, 82),
-                     X(83, 97, [](R& r) { return P(r, "BAIRRO_FORNECEDOR", 15); }, true),
-                     X(98, 117, [](R& r) { return P(r, "CIDADE_FORNECEDOR", 20); }, true),
-                     N(118, 122, [](R& r) { return FormataCep(Texto(r.Item, "CEP_FORNECEDOR")).substr(0, 5); }),
-                     X(123, 125, [](R& r) { return FormataCep(Texto(r.Item, "CEP_FORNECEDOR")).substr(5, 3); }),
-                     X(126, 127, [](R& r) { return Texto(r.Item, "UF_FORNECEDOR"); }, true),
-                     NC<R>(128, 135, "0"),
-                     NC<R>(136, 150, "0"),
-                     N(151, 165, [](R& r) { return Cents(Numero(r.Item, "ABATIMENTO"), 15); }),
-                     N(166, 180, [](R& r) { return Cents(Deducoes(r), 15); }),
-                     N(181, 195, [](R& r) { return Cents(Numero(r.Item, "VALOR_MORA"), 15); }),
-                     N(196, 210, [](R& r) { return Cents(Numero(r.Item, "MULTA"), 15); }),
-                     XC<R>(211, 225),
-                     XC<R>(226, 226, "0"),
-                     XC<R>(227, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::SegmentoB<R>(kBanco),
+        {
+            X(33, 62, [](R& r) { return P(r, "ENDERECO_FORNECEDOR", 30); }, true),
+            X(83, 97, [](R& r) { return P(r, "BAIRRO_FORNECEDOR", 15); }, true),
+            X(98, 117, [](R& r) { return P(r, "CIDADE_FORNECEDOR", 20); }, true),
+            NC<R>(128, 135, "0"),
+            NC<R>(136, 150, "0"),
+            N(166, 180, [](R& r) { return Cents(Deducoes(r), 15); }),
+            N(196, 210, [](R& r) { return Cents(Numero(r.Item, "MULTA"), 15); }),
+        });
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoJ() {
-    static const Campos registro = [] {
-        Campos c = Inicio("J");
-        Junta(c, {
-                     XC<R>(15, 15, "0"),
-                     XC<R>(16, 17, "00"),
-                     N(18, 61, CodigoBarras),
-                 });
-        Junta(c, padrao::ValoresJ<R>({[](R& r) { return DataItem(r, "DATA_VENCIMENTO_SEM_FORMATO"); },
-                                      [](R& r) { return Cents(r.Valores.ValorPagamento, 15); },
-                                      [](R& r) { return Cents(Deducoes(r), 15); }, [](R& r) { return Cents(Adicoes(r), 15); },
-                                      DataPagamento, [](R& r) { return Cents(Numero(r.Item, "VALOR_DOCUMENTO"), 15); }}));
-        Junta(c, {
-                     X(183, 202, [](R& r) { return P(r, "SEQUENCIAL_ITEM_PAGAMENTO", 20); }, true),
-                     X(203, 222, [](R& r) { return P(r, "NOSSO_NUMERO", 20); }),
-                     XC<R>(223, 240),
-                 });
-        return c;
-    }();
+    static const Campos registro = padrao::Com<R>(
+        padrao::SegmentoJ<R>(kBanco, N(18, 61, CodigoBarras),
+                             {padrao::ItemData<R>("DATA_VENCIMENTO_SEM_FORMATO"),
+                              [](R& r) { return Cents(r.Valores.ValorPagamento, 15); },
+                              [](R& r) { return Cents(Deducoes(r), 15); }, [](R& r) { return Cents(Adicoes(r), 15); },
+                              DataPagamento, [](R& r) { return Cents(Numero(r.Item, "VALOR_DOCUMENTO"), 15); }}),
+        {X(203, 222, [](R& r) { return P(r, "NOSSO_NUMERO", 20); })});
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoO() {
-    static const Campos registro = [] {
-        Campos c = Inicio("O");
-        Junta(c, padrao::SegmentoO15a240<R>(X(18, 61, [](R& r) { return P(r, "CODIGO_BARRA_BOLETO", 44); }, true),
-                                            [](R& r) { return Cents(r.Valores.ValorPagamento, 15); }));
-        return c;
-    }();
+    static const Campos registro =
+        padrao::SegmentoO<R>(kBanco, X(18, 61, [](R& r) { return P(r, "CODIGO_BARRA_BOLETO", 44); }, true),
+                             [](R& r) { return Cents(r.Valores.ValorPagamento, 15); });
     return registro;
 }
 
 const layout::Registro<TRegistro>& SegmentoW() {
-    static const Campos registro = [] {
-        Campos c = Inicio("W");
-        Junta(c, SegmentoW15a240<R>());
-        return c;
-    }();
+    static const Campos registro = padrao::SegmentoW<R>(kBanco);
     return registro;
 }
 
@@ -262,21 +193,12 @@ const layout::Registro<TRegistro>& SegmentoN(const std::string& modalidade) {
 }
 
 const layout::Registro<TRegistro>& TrailerLote() {
-    static const Campos registro = [] {
-        Campos c = padrao::InicioTrailerLote<R>(kBanco);
-        Junta(c, padrao::SomaLote<R>());
-        Junta(c, {NC<R>(60, 65, "0"), XC<R>(66, 240)});
-        return c;
-    }();
+    static const Campos registro = padrao::TrailerLote<R>(kBanco);
     return registro;
 }
 
 const layout::Registro<TRegistro>& TrailerArquivo() {
-    static const Campos registro = [] {
-        Campos c = padrao::InicioTrailerArquivo<R>(kBanco, &R::QtdeRegistros);
-        Junta(c, {XC<R>(30, 35, "000000"), XC<R>(36, 240)});
-        return c;
-    }();
+    static const Campos registro = padrao::TrailerArquivo<R>(kBanco, &R::QtdeRegistros);
     return registro;
 }
 

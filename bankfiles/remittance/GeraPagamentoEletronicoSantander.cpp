@@ -41,78 +41,52 @@ Reg InicioSegmento(const char* segmento) {
     return Junta({padrao::InicioDetalhe<Ctx>(kBanco, segmento), {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00")}});
 }
 
-// Company columns 18-102 shared by the file and lot headers.
+// Company columns 18-102 shared by the file and lot headers: the agreement and both digits
+// are the bank's.
 Reg Empresa() {
-    return {N<Ctx>(18, 18, [](Ctx& c) { return core::text::IntToStr(c.Parametro->FieldByName("TIPO_INSCRICAO_EMPRESA").AsInteger()); }),
-            N<Ctx>(19, 32, [](Ctx& c) { return PrimeirosCaracteres(SomenteNumeros(Param(c, "CNPJ_EMPRESA")), 14); }),
-            N<Ctx>(33, 52, ParamCampo("CODIGO_CONVENIO_SANTANDER")),
-            N<Ctx>(53, 57, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "CODIGO_AGENCIA"), 5); }),
-            N<Ctx>(58, 58, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_AGENCIA"), 1)); }),
-            N<Ctx>(59, 70, [](Ctx& c) { return PrimeirosCaracteres(Param(c, "NUMERO_CONTA"), 12); }),
-            N<Ctx>(71, 71, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
-            XC<Ctx>(72, 72),
-            padrao::RazaoSocial<Ctx>()};
+    return padrao::Com<Ctx>(
+        padrao::Empresa<Ctx>(N<Ctx>(33, 52, ParamCampo("CODIGO_CONVENIO_SANTANDER"))),
+        {N<Ctx>(58, 58, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_AGENCIA"), 1)); }),
+         N<Ctx>(71, 71, [](Ctx& c) { return remessa::MaiusculasAZ(PrimeirosCaracteres(Param(c, "DIGITO_CONTA"), 1)); }),
+         XC<Ctx>(72, 72)});
 }
 
 const Reg& RegHeaderArquivo() {
-    static const Reg r = Junta(
-        {padrao::ControleArquivo<Ctx>(kBanco, "0000", "0"),
-         Empresa(),
-         {XC<Ctx>(103, 132, "Banco Santander"), XC<Ctx>(133, 142)},
-         padrao::DataHoraArquivo<Ctx>(),
-         {padrao::NumeroArquivo<Ctx>(), NC<Ctx>(164, 166, "060"), NC<Ctx>(167, 171, "00000"), XC<Ctx>(172, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::HeaderArquivo<Ctx>(kBanco),
+        Junta({Empresa(), {XC<Ctx>(103, 132, "Banco Santander"), NC<Ctx>(164, 166, "060"), NC<Ctx>(167, 171, "00000")}}));
     return r;
 }
 
 const Reg& RegHeaderLote() {
-    static const Reg r = Junta(
-        {padrao::ControleLote<Ctx>(kBanco, "1"),
-         // the lot's own form of payment, when the modality has one, in the modality's place
-         {XC<Ctx>(9, 9, "C"), N<Ctx>(10, 11, padrao::FinalidadeLote<Ctx>()),
-          N<Ctx>(12, 13,
-                 [](Ctx& c) { return core::text::Trim(c.FormaPagamento).empty() ? Modalidade(c) : c.FormaPagamento; }),
-          N<Ctx>(14, 16, [](Ctx& c) { return c.VersaoLeiaute; }), XC<Ctx>(17, 17)},
-         Empresa(),
-         {XC<Ctx>(103, 142), padrao::Logradouro<Ctx>(), NC<Ctx>(173, 177, "00000"), XC<Ctx>(178, 192)},
-         padrao::CidadeCepUf<Ctx>(),
-         {XC<Ctx>(223, 240)}});
+    // the lot's own form of payment, when the modality has one, in the modality's place
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::HeaderLote<Ctx>(kBanco, N<Ctx>(14, 16, [](Ctx& c) { return c.VersaoLeiaute; })),
+        Junta({Empresa(),
+               {N<Ctx>(12, 13,
+                       [](Ctx& c) { return core::text::Trim(c.FormaPagamento).empty() ? Modalidade(c) : c.FormaPagamento; }),
+                NC<Ctx>(173, 177, "00000")}}));
     return r;
 }
 
-std::string DigitoConta(Ctx& c, int posicao) {
-    return core::text::Copy(core::text::Trim(Item(c, "DIGITO_CONTA_CORRENTE")), posicao, 1);
-}
-
 const Reg& RegSegmentoA() {
-    static const Reg r = Junta(
-        {InicioSegmento("A"),
-         {N<Ctx>(18, 20, ItemTrim("CODIGO_COMPENSACAO")), N<Ctx>(21, 23, ItemTrim("CODIGO_BANCO_FORNECEDOR")),
-          N<Ctx>(24, 28, ItemPrim("CODIGO_AGENCIA_FORNECEDOR", 5)), XC<Ctx>(29, 29),
-          N<Ctx>(30, 41, ItemPrim("CONTA_CORRENTE", 12)), X<Ctx>(42, 42, [](Ctx& c) { return DigitoConta(c, 1); }),
-          X<Ctx>(43, 43, [](Ctx& c) { return DigitoConta(c, 2); }),
-          X<Ctx>(44, 73, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30), true),
-          X<Ctx>(74, 93, ItemTrim("SEQUENCIAL_ITEM_PAGAMENTO")), N<Ctx>(94, 101, ItemData("DATA_PAGAMENTO_SEM_FORMATO")),
-          XC<Ctx>(102, 104, "BRL"), NC<Ctx>(105, 119, std::string(15, '0')), N<Ctx>(120, 134, Centavos(&Ctx::Bruto, 15)),
-          N<Ctx>(135, 154, [](Ctx& c) { return Item(c, "NOSSO_NUMERO"); }), NC<Ctx>(155, 162, "00000000"),
-          N<Ctx>(163, 177, Centavos(&Ctx::Bruto, 15)), X<Ctx>(178, 217, ItemPrim("OBSERVACAO_PAGFOR", 40)),
-          XC<Ctx>(218, 229), NC<Ctx>(230, 230, "0"), XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoA<Ctx>(kBanco),
+        {N<Ctx>(18, 20, ItemTrim("CODIGO_COMPENSACAO")), N<Ctx>(21, 23, ItemTrim("CODIGO_BANCO_FORNECEDOR")),
+         N<Ctx>(24, 28, ItemPrim("CODIGO_AGENCIA_FORNECEDOR", 5)), XC<Ctx>(29, 29),
+         N<Ctx>(30, 41, ItemPrim("CONTA_CORRENTE", 12)), N<Ctx>(120, 134, Centavos(&Ctx::Bruto, 15)),
+         N<Ctx>(135, 154, [](Ctx& c) { return Item(c, "NOSSO_NUMERO"); }), N<Ctx>(163, 177, Centavos(&Ctx::Bruto, 15)),
+         X<Ctx>(178, 217, ItemPrim("OBSERVACAO_PAGFOR", 40))});
     return r;
 }
 
 const Reg& RegSegmentoB() {
-    static const Reg r = Junta(
-        {padrao::InicioDetalhe<Ctx>(kBanco, "B"),
-         {XC<Ctx>(15, 17), N<Ctx>(18, 18, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
-          N<Ctx>(19, 32, ItemDigitos("CNPJ_FAVORECIDO", 14)), X<Ctx>(33, 62, ItemPlano("ENDERECO_FORNECEDOR", 30), true),
-          XC<Ctx>(63, 82), X<Ctx>(83, 97, ItemPlano("BAIRRO_FORNECEDOR", 15), true),
-          X<Ctx>(98, 117, ItemPlano("CIDADE_FORNECEDOR", 20), true),
-          N<Ctx>(118, 125, [](Ctx& c) { return PrimeirosCaracteres(FormataCep(Item(c, "CEP_FORNECEDOR")), 8); }),
-          X<Ctx>(126, 127, [](Ctx& c) { return remessa::MaiusculasAZ(Item(c, "UF_FORNECEDOR")); }),
-          N<Ctx>(128, 135, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), N<Ctx>(136, 150, Centavos(&Ctx::V, 15)),
-          N<Ctx>(151, 165, ItemCentavos("ABATIMENTO", 15)), N<Ctx>(166, 180, ItemCentavos("DESCONTO", 15)),
-          N<Ctx>(181, 195, ItemCentavos("VALOR_MORA", 15)), N<Ctx>(196, 210, ItemCentavos("MULTA", 15)),
-          N<Ctx>(211, 214, [](Ctx& c) { return core::text::FormatDateTime("hhnn", c.Agora); }), XC<Ctx>(215, 225),
-          NC<Ctx>(226, 229, "0183"), NC<Ctx>(230, 230, "0"), XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoB<Ctx>(kBanco),
+        {X<Ctx>(126, 127, [](Ctx& c) { return remessa::MaiusculasAZ(Item(c, "UF_FORNECEDOR")); }),
+         N<Ctx>(136, 150, Centavos(&Ctx::V, 15)), N<Ctx>(196, 210, ItemCentavos("MULTA", 15)),
+         N<Ctx>(211, 214, [](Ctx& c) { return core::text::FormatDateTime("hhnn", c.Agora); }), XC<Ctx>(215, 225),
+         NC<Ctx>(226, 229, "0183"), NC<Ctx>(230, 230, "0"), XC<Ctx>(231, 240)});
     return r;
 }
 
@@ -136,37 +110,25 @@ const Reg& RegSegmentoI() {
 }
 
 const Reg& RegSegmentoJ() {
-    static const Reg r = Junta(
-        {InicioSegmento("J"),
-         {N<Ctx>(18, 61, ItemPrim("CODIGO_BARRA_BOLETO", 44)), X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30)),
-          N<Ctx>(92, 99, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), N<Ctx>(100, 114, Centavos(&Ctx::V, 15)),
-          NC<Ctx>(115, 129, std::string(15, '0')), NC<Ctx>(130, 144, std::string(15, '0')),
-          N<Ctx>(145, 152, ItemData("DATA_PAGAMENTO_SEM_FORMATO")), N<Ctx>(153, 167, Centavos(&Ctx::Bruto, 15)),
-          N<Ctx>(168, 182, Centavos(&Ctx::V, 15)), X<Ctx>(183, 202, ItemPrim("SEQUENCIAL_ITEM_PAGAMENTO", 20), true),
-          N<Ctx>(203, 222, ParamCampo("IDENTIFICACAO_EMPRESA")), XC<Ctx>(223, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoJ<Ctx>(kBanco, N<Ctx>(18, 61, ItemPrim("CODIGO_BARRA_BOLETO", 44)),
+                               {ItemData("DATA_VENCIMENTO_SEM_FORMATO"), Centavos(&Ctx::V, 15), layout::Const<Ctx>("0"),
+                                layout::Const<Ctx>("0"), ItemData("DATA_PAGAMENTO_SEM_FORMATO"), Centavos(&Ctx::Bruto, 15)}),
+        {X<Ctx>(62, 91, ItemPrim("RAZAO_SOCIAL_FAVORECIDO", 30)), N<Ctx>(168, 182, Centavos(&Ctx::V, 15)),
+         N<Ctx>(203, 222, ParamCampo("IDENTIFICACAO_EMPRESA"))});
     return r;
 }
 
 const Reg& RegSegmentoJ52() {
-    static const Reg r = Junta({padrao::InicioDetalhe<Ctx>(ParamCampo("CODIGO_BANCO"), "J"), {
-        XC<Ctx>(15, 15), NC<Ctx>(16, 17, "00"), NC<Ctx>(18, 19, "52"),
-        N<Ctx>(20, 20, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_PAGADOR"); }),
-        N<Ctx>(21, 35, ItemDigitos("CNPJ_CPF_PAGADOR", 15)), X<Ctx>(36, 75, ItemPlano("RAZAO_SOCIAL_PAGADOR", 40), true),
-        N<Ctx>(76, 76, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
-        N<Ctx>(77, 91, ItemDigitos("CNPJ_FAVORECIDO", 15)), X<Ctx>(92, 131, ItemPlano("RAZAO_SOCIAL_FAVORECIDO", 40), true),
-        N<Ctx>(132, 132, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_SACADOR"); }),
-        N<Ctx>(133, 147, ItemDigitos("CNPJ_CPF_SACADOR", 15)), X<Ctx>(148, 187, ItemPlano("RAZAO_SOCIAL_SACADOR", 40), true),
-        XC<Ctx>(188, 240)}});
+    static const Reg r = padrao::SegmentoJ52<Ctx>(ParamCampo("CODIGO_BANCO"));
     return r;
 }
 
 const Reg& RegSegmentoO() {
-    static const Reg r = Junta(
-        {InicioSegmento("O"),
-         {N<Ctx>(18, 61, ItemPrim("CODIGO_BARRA_BOLETO", 44)), X<Ctx>(62, 91, ItemPrim("NOME_CONTRIBUINTE", 30)),
-          N<Ctx>(92, 99, ItemData("DATA_VENCIMENTO_SEM_FORMATO")), N<Ctx>(100, 107, DataPagamentoRun()),
-          N<Ctx>(108, 122, Centavos(&Ctx::Bruto, 15)), X<Ctx>(123, 142, ItemPrim("SEQUENCIAL_ITEM_PAGAMENTO", 20), true),
-          N<Ctx>(143, 162, ParamCampo("IDENTIFICACAO_EMPRESA")), XC<Ctx>(163, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoO<Ctx>(kBanco, N<Ctx>(18, 61, ItemPrim("CODIGO_BARRA_BOLETO", 44)), Centavos(&Ctx::Bruto, 15)),
+        {X<Ctx>(62, 91, ItemPrim("NOME_CONTRIBUINTE", 30)), N<Ctx>(100, 107, DataPagamentoRun()),
+         N<Ctx>(143, 162, ParamCampo("IDENTIFICACAO_EMPRESA"))});
     return r;
 }
 
@@ -261,13 +223,13 @@ const Reg& RegVeiculo() {
 }
 
 const Reg& RegTrailerLote() {
-    static const Reg r = Junta({padrao::InicioTrailerLote<Ctx>(kBanco), padrao::SomaLote<Ctx>(),
-                                {NC<Ctx>(60, 65, "000000"), XC<Ctx>(66, 240)}});
+    static const Reg r = padrao::TrailerLote<Ctx>(kBanco);
     return r;
 }
 
 const Reg& RegTrailerArquivo() {
-    static const Reg r = Junta({padrao::InicioTrailerArquivo<Ctx>(kBanco, &Ctx::QtdeRegistros), {XC<Ctx>(30, 240)}});
+    static const Reg r =
+        padrao::Com<Ctx>(padrao::TrailerArquivo<Ctx>(kBanco, &Ctx::QtdeRegistros), {XC<Ctx>(30, 240)});
     return r;
 }
 
@@ -331,22 +293,8 @@ TLoteSantander FormaDaModalidade(const std::string& mod) {
 }
 
 void ChecaItemSantander(TContextoRemessa&, db::DataSet& item, const std::string&) {
-    const double titulo = item.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
-    const double fornecedor = item.FieldByName("CODIGO_FORNECEDOR").AsFloat();
-    const std::string mod = core::text::Trim(item.FieldByName("MODALIDADE_PAGAMENTO").AsString());
-    if (mod.empty()) Grava_Log_Remessa("Modalidade/Lançamento de pagamento inválida ou não preenchida!", titulo, fornecedor);
-    if (core::text::Trim(item.FieldByName("FINALIDADE_DOC").AsString()).empty())
-        Grava_Log_Remessa("\"Tipo de Serviço\" inválido ou não preenchido!", titulo, fornecedor);
-    if ((mod == "13" || mod == "19" || mod == "28") &&
-        core::text::Trim(item.FieldByName("LINHA_DIGITAVEL_BOLETO").AsString()).empty())
-        Grava_Log_Remessa("\"Pagamento\" obriga que seja informado a linha digitável do boleto!", titulo, fornecedor);
-    // Without these the item would be written wrongly or not at all, and the run would only
-    // fail later on its total.
-    if (!mod.empty() && FormaDaModalidade(item.FieldByName("MODALIDADE_PAGAMENTO").AsString()).Forma == TForma::Nenhuma)
-        Grava_Log_Remessa("Modalidade de pagamento " + mod + " não é aceita pelo Santander!", titulo, fornecedor);
-    if (mod == "18" && item.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA").AsFloat() == 0)
-        Grava_Log_Remessa("DARF Simples sem receita bruta acumulada: informe-a para calcular o percentual!", titulo,
-                          fornecedor);
+    const bool aceita = FormaDaModalidade(item.FieldByName("MODALIDADE_PAGAMENTO").AsString()).Forma != TForma::Nenhuma;
+    itau::ChecaItemLeiauteItau(item, aceita, "Santander");
 }
 
 class TEscritorSantander {
@@ -355,12 +303,7 @@ public:
 
     void Escreve() {
         IniciaTotaisRemessa(senha_, pag_.Q_Arquivo);
-        c_.Pagamento = &pag_.Q_Pagamento;
-        c_.Parametro = &pag_.Q_Parametro;
-        c_.Lote = &pag_.Q_Lote;
-        c_.Item = &pag_.Q_Arquivo;
-        c_.DataPagamento = run_.DataPagamento;
-        c_.Agora = core::Clock::Now();
+        c_.Liga(run_);
 
         cnab240::TRegistrosCnab240 r;
         r.HeaderArquivo = [this] { return santander::HeaderArquivo(c_); };

@@ -16,14 +16,8 @@ void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco& pagamento, TF_E
 namespace santander {
 
 // What the records read: the run, the account, the current lot and item, the counters.
-struct TContextoSantander : cnab240::TContadoresLote {
-    db::DataSet* Pagamento = nullptr;
-    db::DataSet* Parametro = nullptr;
-    db::DataSet* Lote = nullptr;
-    db::DataSet* Item = nullptr;
-    core::DateTime DataPagamento;
-    core::DateTime Agora;
-    double QtdeRegistros = 0;
+struct TContextoSantander : cnab240::TPonteirosRegistro {
+    double QtdeRegistros = 0;  // every record of the file, for its trailer
     // The lot header's layout version and form of payment.
     std::string VersaoLeiaute;
     std::string FormaPagamento;

@@ -12,6 +12,15 @@
 
 namespace cnab240 {
 
+void TPonteirosRegistro::Liga(TContextoRemessa& run) {
+    Pagamento = &run.Pagamento.Q_Pagamento;
+    Parametro = &run.Pagamento.Q_Parametro;
+    Lote = &run.Pagamento.Q_Lote;
+    Item = &run.Pagamento.Q_Arquivo;
+    DataPagamento = run.DataPagamento;
+    Agora = core::Clock::Now();
+}
+
 const core::Variant& TItemLido::Valor(const std::string& coluna) const {
     const auto it = colunas_.find(coluna);
     if (it == colunas_.end()) throw std::runtime_error("Field '" + coluna + "' not found");

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 
 struct TContextoRemessa;
@@ -27,6 +28,31 @@ struct TContadoresLote {
     double Sequencia = 0;          // detail record number within the lot
     double QtdeRegistrosLote = 1;  // starts at 1 so that it counts the lot trailer too
     double SomaLote = 0;           // what the writer adds per item
+};
+
+// The data sets a writer's record context holds by reference (the run, its account, the
+// current lot and item), the run's clock and the file trailer's record count.
+struct TDadosRegistro : TContadoresLote {
+    TDadosRegistro(db::DataSet& pagamento, db::DataSet& parametro, db::DataSet& lote, db::DataSet& item)
+        : Pagamento(pagamento), Parametro(parametro), Lote(lote), Item(item) {}
+    db::DataSet& Pagamento;
+    db::DataSet& Parametro;
+    db::DataSet& Lote;
+    db::DataSet& Item;
+    core::DateTime Agora{};
+    double QtdeRegistros = 0;  // every record of the file, for its trailer
+};
+
+// The same by pointer, for a context the writer points at the run as it starts (Liga: the
+// run's data sets, its payment date and the clock of the run).
+struct TPonteirosRegistro : TContadoresLote {
+    db::DataSet* Pagamento = nullptr;
+    db::DataSet* Parametro = nullptr;
+    db::DataSet* Lote = nullptr;
+    db::DataSet* Item = nullptr;
+    core::DateTime DataPagamento;
+    core::DateTime Agora;
+    void Liga(TContextoRemessa& run);
 };
 
 enum class TMomentoHeaderLote {

@@ -61,9 +61,6 @@ Fonte ItemDataF(const char* nome) {
 Fonte Centavos(double TValoresCnab240::*membro, int n) {
     return [membro, n](Ctx& c) { return ValorCentavos(c.Valores.*membro, n); };
 }
-Fonte MoraMaisOutras(int n) {
-    return [n](Ctx& c) { return ValorCentavos(Numero(c.Item, "VALOR_MORA") + Numero(c.Item, "VALOR_OUTRAS_ENTIDADES"), n); };
-}
 
 // The item reference the bank returns: kind and key.
 std::string Referencia(Ctx& c) {
@@ -72,25 +69,16 @@ std::string Referencia(Ctx& c) {
 
 std::string Banco(Ctx& c) { return Bradesco(c) ? std::string("237") : Param(c, "CODIGO_BANCO"); }
 
-Reg InicioDetalhe(const char* segmento) { return padrao::InicioDetalhe<Ctx>(Banco, segmento); }
 
 const Reg& RegHeaderArquivo() {
-    static const Reg r = Junta(
-        {padrao::ControleArquivo<Ctx>(Banco, "0000", "0"),
-         padrao::Empresa<Ctx>(X<Ctx>(33, 52, [](Ctx& c) { return Param(c, "CODIGO_CONVENIO_PAGAMENTO"); })),
-         {X<Ctx>(103, 132,
-                 [](Ctx& c) { return Bradesco(c) ? std::string("BANCO BRADESCO") : PrimeirosCaracteres(Param(c, "BANCO"), 30); },
-                 true),
-          XC<Ctx>(133, 142)},
-         padrao::DataHoraArquivo<Ctx>(),
-         {padrao::NumeroArquivo<Ctx>(),
-          N<Ctx>(164, 166,
-                 [](Ctx& c) { return Bradesco(c) ? std::string("089") : Param(c, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR"); }),
-          N<Ctx>(167, 171,
-                 [](Ctx& c) { return Bradesco(c) ? std::string("01600") : Param(c, "DENSIDADE_GRAVACAO_PAGFOR"); }),
-          X<Ctx>(172, 191,
-                 [](Ctx& c) { return std::string(Numero(c.Pagamento, "REMESSA_PIX") == 1 ? "PIX" : ""); }),
-          XC<Ctx>(192, 211), XC<Ctx>(212, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::HeaderArquivo<Ctx>(Banco),
+        {X<Ctx>(103, 132,
+                [](Ctx& c) { return Bradesco(c) ? std::string("BANCO BRADESCO") : PrimeirosCaracteres(Param(c, "BANCO"), 30); },
+                true),
+         N<Ctx>(164, 166, [](Ctx& c) { return Bradesco(c) ? std::string("089") : Param(c, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR"); }),
+         N<Ctx>(167, 171, [](Ctx& c) { return Bradesco(c) ? std::string("01600") : Param(c, "DENSIDADE_GRAVACAO_PAGFOR"); }),
+         X<Ctx>(172, 191, [](Ctx& c) { return std::string(Numero(c.Pagamento, "REMESSA_PIX") == 1 ? "PIX" : ""); })});
     return r;
 }
 
@@ -109,22 +97,17 @@ std::string VersaoLote(Ctx& c) {
 }
 
 const Reg& RegHeaderLote() {
-    static const Reg r = Junta(
-        {padrao::ControleLote<Ctx>(Banco, "1"),
-         padrao::ServicoLote<Ctx>(padrao::FinalidadeLote<Ctx>(), N<Ctx>(14, 16, VersaoLote)),
-         padrao::Empresa<Ctx>(X<Ctx>(33, 52,
-                                     [](Ctx& c) {
-                                         const std::string convenio = PrimeirosCaracteres(Param(c, "CODIGO_CONVENIO_PAGAMENTO"), 9);
-                                         return Bradesco(c) ? convenio : Completa_Zeros(convenio, 9);
-                                     })),
-         {XC<Ctx>(103, 142)},
-         padrao::EnderecoEmpresa<Ctx>(),
-         {X<Ctx>(223, 224,
-                 [](Ctx& c) {
-                     const bool credito = Em(Modalidade(c), {"01", "02", "03", "05", "41", "43", "44", "45", "47"});
-                     return std::string(Bradesco(c) || credito ? "01" : "");
-                 }),
-          XC<Ctx>(225, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::HeaderLote<Ctx>(Banco, N<Ctx>(14, 16, VersaoLote)),
+        {X<Ctx>(33, 52,
+                [](Ctx& c) {
+                    const std::string convenio = PrimeirosCaracteres(Param(c, "CODIGO_CONVENIO_PAGAMENTO"), 9);
+                    return Bradesco(c) ? convenio : Completa_Zeros(convenio, 9);
+                }),
+         X<Ctx>(223, 224, [](Ctx& c) {
+             const bool credito = Em(Modalidade(c), {"01", "02", "03", "05", "41", "43", "44", "45", "47"});
+             return std::string(Bradesco(c) || credito ? "01" : "");
+         })});
     return r;
 }
 
@@ -143,44 +126,36 @@ std::string CompensacaoBradesco(Ctx& c) {
 Fonte SemPix(Fonte fonte) {
     return [f = std::move(fonte)](Ctx& c) { return Pix(c) ? std::string() : f(c); };
 }
-std::string DigitoConta(Ctx& c, int posicao) {
-    return text::Copy(text::Trim(Item(c, "DIGITO_CONTA_CORRENTE")), posicao, 1);
-}
 
 const Reg& RegSegmentoA() {
-    static const Reg r = Junta(
-        {InicioDetalhe("A"),
-         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"),
-          N<Ctx>(18, 20, [](Ctx& c) { return Bradesco(c) ? CompensacaoBradesco(c) : Item(c, "CODIGO_COMPENSACAO"); }),
-          X<Ctx>(21, 23, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CODIGO_BANCO_FORNECEDOR"), 3); })),
-          X<Ctx>(24, 28, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CODIGO_AGENCIA_FORNECEDOR"), 5); })),
-          X<Ctx>(29, 29, SemPix([](Ctx& c) { return PrimeirosCaracteres(Item(c, "DIGITO_AGENCIA_FORNECEDOR"), 1); })),
-          X<Ctx>(30, 41, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CONTA_CORRENTE"), 12); })),
-          X<Ctx>(42, 42, SemPix([](Ctx& c) { return DigitoConta(c, 1); })),
-          X<Ctx>(43, 43, SemPix([](Ctx& c) { return DigitoConta(c, 2); })),
-          padrao::NomeFavorecido<Ctx>(44), X<Ctx>(74, 93, Referencia), N<Ctx>(94, 101, DataPagamentoRun())},
-         padrao::ValoresA<Ctx>(ItemCentavos("VALOR_BRUTO", 15)),
-         {
-          X<Ctx>(178, 217, [](Ctx& c) { return Bradesco(c) && Pix(c) ? Item(c, "INFORMACAO_PIX") : std::string(); }),
-          X<Ctx>(218, 219,
-                 [](Ctx& c) {
-                     if (!Bradesco(c)) return Completa_Zeros(Item(c, "COMP_TIPO_SERVICO"), 2);
-                     return Modalidade(c) == "03" ? Completa_Zeros(Item(c, "FINALIDADE_DOC"), 2) : std::string();
-                 }),
-          X<Ctx>(220, 224,
-                 [](Ctx& c) {
-                     if (Bradesco(c) && !Em(Modalidade(c), {"41", "43", "44"})) return std::string();
-                     return Completa_Zeros(Item(c, "FINALIDADE_DOC"), 5);
-                 }),
-          X<Ctx>(225, 226,
-                 [](Ctx& c) {
-                     const bool comTipo = Bradesco(c) ? Em(Modalidade(c), {"03", "41", "43", "44"})
-                                                      : Em(Modalidade(c), {"41", "43"});
-                     if (!comTipo) return std::string();
-                     const std::string tipo = Item(c, "TIPO_CONTA_TITULO_PAGAR");
-                     return std::string(tipo == "02" || tipo == "12" ? "PP" : "CC");
-                 }),
-          XC<Ctx>(227, 229), NC<Ctx>(230, 230, "0"), XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoA<Ctx>(Banco),
+        {N<Ctx>(18, 20, [](Ctx& c) { return Bradesco(c) ? CompensacaoBradesco(c) : Item(c, "CODIGO_COMPENSACAO"); }),
+         X<Ctx>(21, 23, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CODIGO_BANCO_FORNECEDOR"), 3); })),
+         X<Ctx>(24, 28, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CODIGO_AGENCIA_FORNECEDOR"), 5); })),
+         X<Ctx>(29, 29, SemPix([](Ctx& c) { return PrimeirosCaracteres(Item(c, "DIGITO_AGENCIA_FORNECEDOR"), 1); })),
+         X<Ctx>(30, 41, SemPix([](Ctx& c) { return Completa_Zeros(Item(c, "CONTA_CORRENTE"), 12); })),
+         X<Ctx>(42, 42, SemPix([](Ctx& c) { return padrao::DigitoConta(c, 1); })),
+         X<Ctx>(43, 43, SemPix([](Ctx& c) { return padrao::DigitoConta(c, 2); })),
+         X<Ctx>(74, 93, Referencia), N<Ctx>(94, 101, DataPagamentoRun()),
+         X<Ctx>(178, 217, [](Ctx& c) { return Bradesco(c) && Pix(c) ? Item(c, "INFORMACAO_PIX") : std::string(); }),
+         X<Ctx>(218, 219,
+                [](Ctx& c) {
+                    if (!Bradesco(c)) return Completa_Zeros(Item(c, "COMP_TIPO_SERVICO"), 2);
+                    return Modalidade(c) == "03" ? Completa_Zeros(Item(c, "FINALIDADE_DOC"), 2) : std::string();
+                }),
+         X<Ctx>(220, 224,
+                [](Ctx& c) {
+                    if (Bradesco(c) && !Em(Modalidade(c), {"41", "43", "44"})) return std::string();
+                    return Completa_Zeros(Item(c, "FINALIDADE_DOC"), 5);
+                }),
+         X<Ctx>(225, 226, [](Ctx& c) {
+             const bool comTipo =
+                 Bradesco(c) ? Em(Modalidade(c), {"03", "41", "43", "44"}) : Em(Modalidade(c), {"41", "43"});
+             if (!comTipo) return std::string();
+             const std::string tipo = Item(c, "TIPO_CONTA_TITULO_PAGAR");
+             return std::string(tipo == "02" || tipo == "12" ? "PP" : "CC");
+         })});
     return r;
 }
 
@@ -188,145 +163,105 @@ const Reg& RegSegmentoA() {
 // Bradesco PIX records replace as a whole.
 
 const Reg& RegEnderecoB() {
-    static const Reg r = {
-        XC<Ctx>(63, 67), XC<Ctx>(68, 82), X<Ctx>(83, 97, ItemPlano("BAIRRO_FORNECEDOR", 15)),
-        X<Ctx>(98, 117, ItemPlano("CIDADE_FORNECEDOR", 20)),
-        N<Ctx>(118, 122, [](Ctx& c) { return text::Copy(FormataCep(Item(c, "CEP_FORNECEDOR")), 1, 5); }),
-        N<Ctx>(123, 125, [](Ctx& c) { return text::Copy(FormataCep(Item(c, "CEP_FORNECEDOR")), 6, 3); }),
-        X<Ctx>(126, 127, [](Ctx& c) { return Plano(Item(c, "UF_FORNECEDOR")); })};
+    static const Reg r = padrao::Faixa(padrao::SegmentoB<Ctx>(Banco), 63, 127);
     return r;
 }
 
 const Reg& RegValoresB() {
-    static const Reg r = {N<Ctx>(128, 135, ItemDataF("DATA_VENCIMENTO_SEM_FORMATO")),
-                          N<Ctx>(136, 150, ItemCentavos("VALOR_BRUTO", 15)),
-                          N<Ctx>(151, 165, ItemCentavos("ABATIMENTO", 15)),
-                          N<Ctx>(166, 180, Centavos(&TValoresCnab240::Deducao, 15)),
-                          N<Ctx>(181, 195, ItemCentavos("VALOR_MORA", 15)), NC<Ctx>(196, 210, "0"), XC<Ctx>(211, 225),
-                          NC<Ctx>(226, 226, "0")};
+    static const Reg r = padrao::Faixa(
+        padrao::Com<Ctx>(padrao::SegmentoB<Ctx>(Banco), {N<Ctx>(166, 180, Centavos(&TValoresCnab240::Deducao, 15))}), 128,
+        226);
     return r;
 }
 
 const Reg& RegSegmentoB() {
-    static const Reg r = Junta(
-        {InicioDetalhe("B"),
-         {X<Ctx>(15, 17, [](Ctx& c) { return Bradesco(c) && Pix(c) ? Item(c, "TIPO_CHAVE") : std::string(); }),
-          N<Ctx>(18, 18, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
-          N<Ctx>(19, 32, ItemDigitos("CNPJ_FAVORECIDO", 14)),
-          X<Ctx>(33, 62,
-                 [](Ctx& c) {
-                     if (Bradesco(c) && Modalidade(c) == "47") return Item(c, "PIX_QRCODE");
-                     return Plano(PrimeirosCaracteres(RemoveAcentos(Item(c, "ENDERECO_FORNECEDOR")), 30));
-                 }),
-          X<Ctx>(63, 127,
-                 [](Ctx& c) {
-                     return Bradesco(c) && Pix(c) ? Item(c, "INFORMACAO_PIX") : layout::Preenche(RegEnderecoB(), c);
-                 }),
-          X<Ctx>(128, 226,
-                 [](Ctx& c) {
-                     return Bradesco(c) && Pix(c) ? Item(c, "CHAVE_PIX") : layout::Preenche(RegValoresB(), c);
-                 }),
-          X<Ctx>(227, 240, [](Ctx& c) { return Bradesco(c) ? std::string() : std::string("000000"); })}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoB<Ctx>(Banco),
+        {X<Ctx>(15, 17, [](Ctx& c) { return Bradesco(c) && Pix(c) ? Item(c, "TIPO_CHAVE") : std::string(); }),
+         X<Ctx>(33, 62,
+                [](Ctx& c) {
+                    if (Bradesco(c) && Modalidade(c) == "47") return Item(c, "PIX_QRCODE");
+                    return Plano(PrimeirosCaracteres(RemoveAcentos(Item(c, "ENDERECO_FORNECEDOR")), 30));
+                }),
+         X<Ctx>(63, 127,
+                [](Ctx& c) {
+                    return Bradesco(c) && Pix(c) ? Item(c, "INFORMACAO_PIX") : layout::Preenche(RegEnderecoB(), c);
+                }),
+         X<Ctx>(128, 226,
+                [](Ctx& c) {
+                    return Bradesco(c) && Pix(c) ? Item(c, "CHAVE_PIX") : layout::Preenche(RegValoresB(), c);
+                }),
+         X<Ctx>(227, 240, [](Ctx& c) { return Bradesco(c) ? std::string() : std::string("000000"); })});
     return r;
 }
 
 // ---- segments J and J-52
 
 const Reg& RegSegmentoJ() {
-    static const Reg r = Junta(
-        {InicioDetalhe("J"),
-         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, CodigoBarras)},
-         padrao::ValoresJ<Ctx>({ItemDataF("DATA_VENCIMENTO_ORIGINAL"), Centavos(&TValoresCnab240::Nominal, 15),
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoJ<Ctx>(Banco, X<Ctx>(18, 61, CodigoBarras),
+                               {ItemDataF("DATA_VENCIMENTO_ORIGINAL"), Centavos(&TValoresCnab240::Nominal, 15),
                                 Centavos(&TValoresCnab240::Deducao, 15), Centavos(&TValoresCnab240::Acrescimo, 15),
                                 DataPagamentoRun(), ItemCentavos("VALOR_BRUTO", 15)}),
-         {X<Ctx>(183, 202, Referencia),
-          XC<Ctx>(203, 222), N<Ctx>(223, 224, [](Ctx& c) { return Item(c, "CODIGO_INDICE"); }), XC<Ctx>(225, 230),
-          XC<Ctx>(231, 240)}});
+        {X<Ctx>(183, 202, Referencia), N<Ctx>(223, 224, [](Ctx& c) { return Item(c, "CODIGO_INDICE"); })});
     return r;
 }
 
 const Reg& RegSacadorJ52() {
-    static const Reg r = {N<Ctx>(132, 132, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_SACADOR"); }),
-                          N<Ctx>(133, 147, ItemDigitos("CNPJ_CPF_SACADOR", 15)),
-                          X<Ctx>(148, 187, ItemPlano("RAZAO_SOCIAL_SACADOR", 40)), XC<Ctx>(188, 240)};
+    static const Reg r = padrao::Faixa(padrao::SegmentoJ52<Ctx>(Banco), 132, 240);
     return r;
 }
 
 const Reg& RegSegmentoJ52() {
-    static const Reg r = Junta(
-        {InicioDetalhe("J"),
-         {XC<Ctx>(15, 15), N<Ctx>(16, 17, [](Ctx& c) { return std::string(Pix(c) ? "01" : "00"); }),
-          NC<Ctx>(18, 19, "52"), N<Ctx>(20, 20, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_PAGADOR"); }),
-          N<Ctx>(21, 35, ItemDigitos("CNPJ_CPF_PAGADOR", 15)), X<Ctx>(36, 75, ItemPlano("RAZAO_SOCIAL_PAGADOR", 40)),
-          N<Ctx>(76, 76, [](Ctx& c) { return Pessoa(c, "TIPO_PESSOA_FAVORECIDO"); }),
-          N<Ctx>(77, 91, ItemDigitos("CNPJ_FAVORECIDO", 15)), X<Ctx>(92, 131, ItemPlano("RAZAO_SOCIAL_FAVORECIDO", 40)),
-          X<Ctx>(132, 240, [](Ctx& c) {
-              if (!Pix(c)) return layout::Preenche(RegSacadorJ52(), c);
-              if (Modalidade(c) == "45") return std::string();
-              return Completa_Brancos(Item(c, "PIX_QRCODE"), 79) + Completa_Brancos(Item(c, "CHAVE_PIX"), 30);
-          })}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoJ52<Ctx>(Banco),
+        {N<Ctx>(16, 17, [](Ctx& c) { return std::string(Pix(c) ? "01" : "00"); }),
+         X<Ctx>(132, 240, [](Ctx& c) {
+             if (!Pix(c)) return layout::Preenche(RegSacadorJ52(), c);
+             if (Modalidade(c) == "45") return std::string();
+             return Completa_Brancos(Item(c, "PIX_QRCODE"), 79) + Completa_Brancos(Item(c, "CHAVE_PIX"), 30);
+         })});
     return r;
 }
 
 // ---- segments O and W
 
 const Reg& RegSegmentoO() {
-    static const Reg r = Junta(
-        {InicioDetalhe("O"),
-         {NC<Ctx>(15, 15, "0"), NC<Ctx>(16, 17, "00"), X<Ctx>(18, 61, ItemPlano("CODIGO_BARRA_BOLETO", 44)),
-          padrao::NomeFavorecido<Ctx>(62),
-          N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_BOLETO")),
-          N<Ctx>(100, 107, ItemDataF("DATA_PAGAMENTO_BOLETO")), N<Ctx>(108, 122, ItemCentavos("VALOR_BRUTO", 15)),
-          X<Ctx>(123, 142, Referencia), X<Ctx>(143, 162, ItemPrim("NOSSO_NUMERO", 20)), XC<Ctx>(163, 230),
-          XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoO<Ctx>(Banco, X<Ctx>(18, 61, ItemPlano("CODIGO_BARRA_BOLETO", 44)), ItemCentavos("VALOR_BRUTO", 15)),
+        {N<Ctx>(92, 99, ItemDataF("DATA_VENCIMENTO_BOLETO")), N<Ctx>(100, 107, ItemDataF("DATA_PAGAMENTO_BOLETO")),
+         X<Ctx>(123, 142, Referencia)});
     return r;
 }
 
 const Reg& RegSegmentoW() {
-    static const Reg r = Junta(
-        {padrao::InicioDetalhe<Ctx>([](Ctx& c) { return PrimeirosCaracteres(Texto(c.Pagamento, "CODIGO_BANCO"), 3); }, "W"),
-         {NC<Ctx>(15, 15, "1"), NC<Ctx>(16, 16, "1"), XC<Ctx>(17, 96), XC<Ctx>(97, 176), XC<Ctx>(177, 178, "01"),
-          N<Ctx>(179, 187, ItemPrim("NUMERO_LACRE_CONECT_SOCIAL", 9)),
-          N<Ctx>(188, 189, ItemPrim("DIGITO_LACRE_CONECT_SOCIAL", 2)), XC<Ctx>(190, 228), XC<Ctx>(229, 230),
-          XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::Com<Ctx>(
+        padrao::SegmentoW<Ctx>([](Ctx& c) { return PrimeirosCaracteres(Texto(c.Pagamento, "CODIGO_BANCO"), 3); }),
+        {N<Ctx>(179, 187, ItemPrim("NUMERO_LACRE_CONECT_SOCIAL", 9)), N<Ctx>(188, 189, ItemPrim("DIGITO_LACRE_CONECT_SOCIAL", 2)),
+         XC<Ctx>(190, 228)});
     return r;
 }
 
 const Reg& RegSegmentoWBradesco() {
-    static const Reg r = Junta(
-        {InicioDetalhe("W"),
-         {NC<Ctx>(15, 15, "1"), NC<Ctx>(16, 16, "1"), XC<Ctx>(17, 176), XC<Ctx>(177, 178, "01"),
-          X<Ctx>(179, 184, ItemPrim("CODIGO_RECEITA_TRIBUTO", 6)), X<Ctx>(185, 186, ItemPrim("TIPO_CONTRIBUINTE", 2)),
-          X<Ctx>(187, 200,
-                 [](Ctx& c) { return PrimeirosCaracteres(SomenteAlfanumericos(Item(c, "ID_CONTRIBUINTE")), 14); }),
-          X<Ctx>(201, 216, ItemPrim("ID_FGTS", 16)), N<Ctx>(217, 225, ItemPrim("NUMERO_LACRE_CONECT_SOCIAL", 9)),
-          N<Ctx>(226, 227, ItemPrim("DIGITO_LACRE_CONECT_SOCIAL", 2)), XC<Ctx>(228, 228), XC<Ctx>(229, 230),
-          XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::SegmentoW<Ctx>(Banco);
     return r;
 }
 
 // ---- segment N: frame 1-110 and 231-240, the tax block by modality
 
-Reg InicioN() {
-    return Junta({InicioDetalhe("N"), padrao::ComecoN<Ctx>(X<Ctx>(18, 37, Referencia), DataPagamentoRun(),
-                                                           ItemCentavos("VALOR_BRUTO", 15))});
+// The tax block of columns 111-230 in its segment N.
+Reg SegmentoNCom(Reg tributo) {
+    return padrao::SegmentoN<Ctx>(Banco, X<Ctx>(18, 37, Referencia), DataPagamentoRun(), ItemCentavos("VALOR_BRUTO", 15),
+                                  Junta({padrao::Contribuinte<Ctx>(layout::Picture::X), std::move(tributo)}));
 }
-Reg Contribuinte() { return padrao::Contribuinte<Ctx>(layout::Picture::X); }
-Reg FimN() { return {XC<Ctx>(231, 240)}; }
 
 const Reg& RegDarf() {
-    static const Reg r = Junta({InicioN(), Contribuinte(),
-                                {X<Ctx>(133, 134, Modalidade), N<Ctx>(135, 142, ItemPrim("EXERCICIO", 8)),
-                                 X<Ctx>(143, 159, ItemPrim("NUMERO_REFERENCIA_TRIBUTO", 17)),
-                                 N<Ctx>(160, 174, ItemCentavos("VALOR_BRUTO", 15)),
-                                 N<Ctx>(175, 189, ItemCentavos("MULTA", 15)), N<Ctx>(190, 204, MoraMaisOutras(15)),
-                                 N<Ctx>(205, 212, ItemDataF("DATA_VENCIMENTO_SEM_FORMATO")), XC<Ctx>(213, 230)},
-                                FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoDarf<Ctx>(layout::Picture::X));
     return r;
 }
 
 const Reg& RegGps() {
-    static const Reg r = Junta({InicioN(), Contribuinte(), padrao::TributoGps<Ctx>(), FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoGps<Ctx>());
     return r;
 }
 
@@ -339,37 +274,29 @@ std::string PercentualSimples(Ctx& c) {
 }
 
 const Reg& RegDarfSimples() {
-    static const Reg r = Junta({InicioN(), Contribuinte(),
-                                {X<Ctx>(133, 134, Modalidade), N<Ctx>(135, 142, ItemPrim("EXERCICIO", 8)),
-                                 N<Ctx>(143, 157, ItemCentavos("VALOR_RECEITA_BRUTA_ACUMULADA", 15)),
-                                 N<Ctx>(158, 164, PercentualSimples), N<Ctx>(165, 179, ItemCentavos("VALOR_BRUTO", 15)),
-                                 N<Ctx>(180, 194, ItemCentavos("MULTA", 15)), N<Ctx>(195, 209, MoraMaisOutras(15)),
-                                 XC<Ctx>(210, 230)},
-                                FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoDarfSimples<Ctx>(N<Ctx>(158, 164, PercentualSimples)));
     return r;
 }
 
 const Reg& RegDarj() {
-    static const Reg r = Junta({InicioN(), Contribuinte(), padrao::TributoDarj<Ctx>(), FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoDarj<Ctx>());
     return r;
 }
 
 const Reg& RegGare() {
-    static const Reg r = Junta({InicioN(), Contribuinte(), padrao::TributoGare<Ctx>(), FimN()});
+    static const Reg r = SegmentoNCom(padrao::TributoGare<Ctx>());
     return r;
 }
 
 // ---- trailers
 
 const Reg& RegTrailerLote() {
-    static const Reg r = Junta({padrao::InicioTrailerLote<Ctx>(Banco), padrao::SomaLote<Ctx>(),
-                                {NC<Ctx>(60, 65, "000000"), XC<Ctx>(66, 230), XC<Ctx>(231, 240)}});
+    static const Reg r = padrao::TrailerLote<Ctx>(Banco);
     return r;
 }
 
 const Reg& RegTrailerArquivo() {
-    static const Reg r = Junta({padrao::InicioTrailerArquivo<Ctx>(Banco, &Ctx::QtdeRegistrosArquivo),
-                                {NC<Ctx>(30, 35, "000000"), XC<Ctx>(36, 240)}});
+    static const Reg r = padrao::TrailerArquivo<Ctx>(Banco, &Ctx::QtdeRegistrosArquivo);
     return r;
 }
 
@@ -468,12 +395,7 @@ void EscreveArquivo(TContextoRemessa& run, TPerfil perfil) {
 
     TContextoCnab240 c;
     c.Perfil = perfil;
-    c.Pagamento = &pag.Q_Pagamento;
-    c.Parametro = &pag.Q_Parametro;
-    c.Lote = &pag.Q_Lote;
-    c.Item = &pag.Q_Arquivo;
-    c.DataPagamento = run.DataPagamento;
-    c.Agora = core::Clock::Now();
+    c.Liga(run);
     const core::DateTime hoje = core::Clock::Today();
 
     TRegistrosCnab240 r;

@@ -33,14 +33,8 @@ struct TValoresCnab240 {
 TValoresCnab240 CalculaValoresCnab240(db::DataSet& item, core::DateTime dataPagamento, core::DateTime hoje);
 
 // What the records read: the run, its account, the current lot and item, the counters.
-struct TContextoCnab240 : TContadoresLote {
+struct TContextoCnab240 : TPonteirosRegistro {
     TPerfil Perfil = TPerfil::Generico;
-    db::DataSet* Pagamento = nullptr;
-    db::DataSet* Parametro = nullptr;
-    db::DataSet* Lote = nullptr;
-    db::DataSet* Item = nullptr;
-    core::DateTime DataPagamento;
-    core::DateTime Agora;
     double QtdeRegistrosArquivo = 0;  // the file trailer's record count
     TValoresCnab240 Valores;           // of the current item
 };

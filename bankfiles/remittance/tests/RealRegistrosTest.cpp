@@ -110,6 +110,32 @@ TEST_F(RealRegistros, SegmentNComplements) {
     EXPECT_EQ(Pos(N("27"), 163, 163), " ");
 }
 
+// A bill or tax with barcode and its FGTS complement, whole records as the bank reads them.
+TEST_F(RealRegistros, BillAndFgtsSegments) {
+    const Valores conta = {{"CODIGO_BARRA_BOLETO", "85810000008500001790"},
+                           {"RAZAO_SOCIAL_FAVORECIDO", "Água Serra Ltda"},
+                           {"NOSSO_NUMERO", "NN77"},
+                           {"ID_FGTS", "FGTS123"},
+                           {"NUMERO_LACRE_CONECT_SOCIAL", "12345"},
+                           {"DIGITO_LACRE_CONECT_SOCIAL", "7"}};
+    struct Caso {
+        const layout::Registro<real::TRegistro>* registro;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {&real::SegmentoO(), "3560002300001O000" "85810000008500001790" + std::string(24, ' ') +
+                                 "AGUA SERRA LTDA" + std::string(15, ' ') + "20122026" "17122026" "000000000045000" +
+                                 "900" + std::string(17, ' ') + "NN77" + std::string(16, ' ') + std::string(78, ' ')},
+        {&real::SegmentoW(), "3560002300001W11" + std::string(160, ' ') + "01" "2100  " "1 " "47231085000182" +
+                                 "FGTS123" + std::string(9, ' ') + "000012345" "07" + std::string(13, ' ')},
+    };
+    for (const auto& c : casos) {
+        const std::string linha = Linha(*c.registro, conta, "11");
+        EXPECT_EQ(linha, c.esperado);
+        EXPECT_EQ(linha.size(), 240u);
+    }
+}
+
 TEST_F(RealRegistros, BarcodeFromTheDocumentOrFromTheDueDate) {
     item = linhas::Tabela(kItem);
     lote = linhas::Tabela({{"NUMERO_LOTE", 1.0}, {"MODALIDADE_PAGAMENTO", "31"}});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bankfiles/remittance/Layout.h"
+#include "bankfiles/remittance/RegistrosCnab240.h"
 #include "bankfiles/remittance/Remessa.h"
 #include "bankfiles/remittance/TextoRemessa.h"
 
@@ -118,6 +119,37 @@ TEST(Leiaute, ChecaAcusaLacunaSobreposicaoETamanho) {
     EXPECT_NE(Checa(curto, 5), "");
     EXPECT_NE(Checa(semFonte, 3), "");
     EXPECT_EQ(Checa(curto, 3), "");
+}
+
+// A bank's fields take the place of every standard field they overlap, in column order; one
+// that covers only part of a standard field leaves a gap the record check finds.
+TEST(Leiaute, CamposDoBancoSobreORegistroPadrao) {
+    using namespace layout;
+    const Registro<Linha> base = {XC<Linha>(1, 2, "aa"), XC<Linha>(3, 5, "bbb"), XC<Linha>(6, 6, "c"),
+                                  XC<Linha>(7, 10, "dddd")};
+    struct Caso {
+        Registro<Linha> proprios;
+        std::string linha;
+        bool contiguo;
+    };
+    const std::vector<Caso> casos = {
+        {{}, "aabbbcdddd", true},
+        {{XC<Linha>(3, 5, "XYZ")}, "aaXYZcdddd", true},
+        {{XC<Linha>(6, 6, "Z"), XC<Linha>(1, 2, "YY")}, "YYbbbZdddd", true},
+        {{XC<Linha>(3, 4, "PQ"), XC<Linha>(5, 6, "RS")}, "aaPQRSdddd", true},
+        {{XC<Linha>(4, 6, "PQR")}, "aaPQRdddd", false},
+        {{XC<Linha>(2, 8, "1234567")}, "1234567", false},
+    };
+    for (size_t i = 0; i < casos.size(); ++i) {
+        const Registro<Linha> r = cnab240::padrao::Com<Linha>(base, casos[i].proprios);
+        Linha l;
+        EXPECT_EQ(Preenche(r, l), casos[i].linha) << i;
+        EXPECT_EQ(Checa(r, 10).empty(), casos[i].contiguo) << i;
+    }
+    // the fields wholly within the columns asked for
+    Linha l;
+    EXPECT_EQ(Preenche(cnab240::padrao::Faixa(base, 3, 6), l), "bbbc");
+    EXPECT_EQ(Preenche(cnab240::padrao::Faixa(base, 2, 8), l), "bbbc");
 }
 
 // A writer's list of records is checked in order; the first faulty one is named.

@@ -154,6 +154,17 @@ TEST_F(SantanderRegistros, SlipWithRebateCarriesPaymentValueAndGross) {
     EXPECT_EQ(Pos(j52, 1, 19), "0330002300001J 0052");
 }
 
+// A bill or tax with barcode: the taxpayer's name as typed, the run's payment date and the
+// company's identification where the standard has the bank's number.
+TEST_F(SantanderRegistros, BillSegmentO) {
+    Monta("11");
+    c.Bruto = 90;
+    EXPECT_EQ(santander::SegmentoO(c), "0330002300001O000" "23791987600000090001234567890123456789012345"
+                                       "Frigorifico Modelo" + std::string(12, ' ') + "20122026" "18122026"
+                                       "000000000009000" "4711" + std::string(16, ' ') + "00000000000000889977" +
+                                           std::string(78, ' '));
+}
+
 TEST_F(SantanderRegistros, OctSegmentFitsItsLine) {
     Monta("35");
     c.V = 250;
