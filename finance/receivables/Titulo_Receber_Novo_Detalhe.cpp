@@ -3,7 +3,6 @@
 #include "finance/receivables/Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/GerarParcelasContasReceber.h"
 #include "finance/receivables/NotasSaidaAbertas.h"
-#include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.form.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/Titulo_Receber_Novo_Observacao_Instrucao.h"
@@ -50,7 +49,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* ow
     forms::LoadTitulo_Receber_Novo_Detalhe(*this, &Handlers());
     LigaInformacoes();
     // The controls show the list's row: its data source lives in the list window.
-    db::DataSource* fonte = dynamic_cast<TF_Titulo_Receber_Novo&>(*Owner()).DS_Titulo_Receber;
+    db::DataSource* fonte = nullptr;
+    ui::Member(*Owner(), fonte, "DS_Titulo_Receber");
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::Component* c = Components(i);
         if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(fonte);
