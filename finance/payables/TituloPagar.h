@@ -4,6 +4,7 @@
 // that give a new title its values and refuse a save or a delete are its query's events.
 #include <string>
 
+#include "finance/payables/ListaTitulosPagar.h"
 #include "framework/EntryGrid2.h"
 #include "platform/ui/DBGrid.h"
 
@@ -27,7 +28,7 @@ class RadioButton;
 }  // namespace ui
 class TRelTitulosPagar;
 
-class TF_Titulo_Pagar : public TF_EntryGrid2 {
+class TF_Titulo_Pagar : public TF_EntryGrid2, public ListaTitulosPagar {
 public:
     explicit TF_Titulo_Pagar(ui::Component* owner);
     ~TF_Titulo_Pagar() override;
@@ -101,7 +102,19 @@ public:
     // Writes the audit text unless auditing is off (then the text stays); the text is
     // emptied once written.
     void Registra_Log_Orvex(std::string& Log, const std::string& Acao, const std::string& Janela);
-    bool habilitarDataEmissao(db::DataSet& DataSet);
+    bool habilitarDataEmissao(db::DataSet& DataSet) override;
+    db::Query& Titulos() override;
+    db::DataSource& FonteTitulos() override;
+    db::Query& BloqueioAlteracao() override;
+    bool ListaMostrada() const override;
+    bool SoTitulo() const override;
+    int UtilizaDevolucao() const override;
+    double EmpresaDevolucao() const override;
+    double ClienteDevolucao() const override;
+    double ValorDevolucao() const override;
+    std::string SqlPrincipal() const override;
+    void GuardaTextoAlteracao() override;
+    void PesquisaDoInicio() override;
     int DiasEmissaoTituloAvulso();
     bool ValidaDataEmissao(db::DataSet& DataSet);
     void AtualizaTipoDesconto();

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "finance/payables/TituloPagarAnexos.form.h"
-#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -29,7 +29,7 @@ TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(ui::Component* ow
     ui::Member(*this, B_Anexo, "B_Anexo");
     ui::Member(*this, edtDescricao, "edtDescricao");
     ui::Member(*this, OpenDialogAnexo, "OpenDialogAnexo");
-    db::DataSource* ds = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*owner).DS_TituloPagarAnexos;
+    db::DataSource* ds = &dynamic_cast<TituloEmEdicao&>(*owner).FonteAnexos();
     edtArquivo->SetDataSource(ds);
     edtDescricao->SetDataSource(ds);
     if (!F_Titulo_Pagar_Detalhe_Anexos) F_Titulo_Pagar_Detalhe_Anexos = this;

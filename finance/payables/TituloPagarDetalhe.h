@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/payables/TituloEmEdicao.h"
 #include "framework/DetailGrid2.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/DBGrid.h"
@@ -32,7 +33,7 @@ class Panel;
 class TabSheet;
 }  // namespace ui
 
-class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TituloEmEdicao {
 public:
     explicit TF_Titulo_Pagar_Detalhe(ui::Component* owner);
     ~TF_Titulo_Pagar_Detalhe() override;
@@ -169,6 +170,19 @@ public:
     void B_NovoClick(ui::Component* Sender);
     void b_parcelaClick(ui::Component* Sender);
     void Grava() override;
+
+    db::Query* TituloEditado() override;
+    bool TituloAlteravel() const override;
+    bool NotaEntradaFechada() const override;
+    db::DataSource& FonteAnexos() override;
+    db::Query& Ocorrencias() override;
+    db::DataSource& FonteOcorrencias() override;
+    db::Query& CustosTitulo() override;
+    db::DataSource& FonteCustos() override;
+    db::Query& TotalCustos() override;
+    db::DataSource& FonteTotalCustos() override;
+    db::Query& Modalidades() override;
+    db::DataSource& FonteModalidades() override;
     // Return mode's save: post, apply and commit the cached updates, back into edit state.
     void Gravar(db::Query& Query);
 
@@ -286,7 +300,7 @@ public:
     void AbreModalidade(bool nova);
     void DepoisDaModalidade();
     void ReabreCustos();
-    void ReabreTotalCusto();
+    void ReabreTotalCusto() override;
     // Opens the current attachment's file; the invoice's attachments in their own window.
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::Component* Sender);
     void B_AnexosNotaEntradaClick(ui::Component* Sender);
@@ -309,7 +323,7 @@ public:
     void Q_Custo_Titulo_PagarAfterScroll(db::DataSet& DataSet);
     void Q_Total_CustoAfterOpen(db::DataSet& DataSet);
     // Stops with a message when the stored split does not add up to the title's value.
-    void Verifica_Rateio();
+    void Verifica_Rateio() override;
     // Copies the split of the title's incoming invoice onto it when it has none yet or its value
     // changed.
     void GeraCustoTituloPagar();
