@@ -5,8 +5,7 @@
 #include "finance/payables/GerarParcelasContasPagar.form.h"
 #include "finance/payables/ConsultasPagar.h"
 #include "finance/payables/Parcelas.h"
-#include "finance/payables/TituloPagar.h"
-#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
@@ -79,15 +78,17 @@ void TF_GerarParcelasContasPagar::AdrockRadioGroup1Click(ui::Component*) {
     cxDateEdit1->SetVisible(regra == 0);
     edtDiaFixo->SetVisible(regra == 1);
     Edit2->SetVisible(regra == 2);
-    if (regra == 0 && F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->MainTable)
-        cxDateEdit1->SetDate(F_Titulo_Pagar_Detalhe->MainTable->FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime());
+    TituloEmEdicao* detalhe = TituloEmEdicaoAberto();
+    if (regra == 0 && detalhe && detalhe->TituloEditado())
+        cxDateEdit1->SetDate(detalhe->TituloEditado()->FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime());
 }
 
 void TF_GerarParcelasContasPagar::cxRadioGroup1Click(ui::Component*) {
     const bool previsao = cxRadioGroup1->ItemIndex() == 1;
     Panel2->SetVisible(previsao);
-    if (!previsao || !F_Titulo_Pagar_Detalhe || !F_Titulo_Pagar_Detalhe->MainTable) return;
-    const db::Query& t = *F_Titulo_Pagar_Detalhe->MainTable;
+    TituloEmEdicao* detalhe = TituloEmEdicaoAberto();
+    if (!previsao || !detalhe || !detalhe->TituloEditado()) return;
+    const db::Query& t = *detalhe->TituloEditado();
     EditEmpresaLocal->SetText(t.FieldByName("CODIGO_EMPRESA_LOCAL").AsString());
     EditEmpresaLocalExit(EditEmpresaLocal);
     cxDateEdit2->SetDate(t.FieldByName("DATA_EMISSAO").AsDateTime());
@@ -145,9 +146,9 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::Component*) {
         Foca(Edit1);
         return;
     }
-    TF_Titulo_Pagar_Detalhe& e = *F_Titulo_Pagar_Detalhe;
-    db::Query& t = *e.MainTable;
-    if (e.AtivaOuDesativa && t.FieldByName("DATA_BAIXA").IsNull() &&
+    TituloEmEdicao& e = *TituloEmEdicaoAberto();
+    db::Query& t = *e.TituloEditado();
+    if (e.TituloAlteravel() && t.FieldByName("DATA_BAIXA").IsNull() &&
         (t.State() == db::DataSetState::Edit || t.State() == db::DataSetState::Insert))
         e.Grava();
     v_new_sequencial = 0;

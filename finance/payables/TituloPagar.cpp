@@ -25,6 +25,33 @@
 
 TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
 
+ListaTitulosPagar* ListaTitulosPagarAberta() { return F_Titulo_Pagar; }
+
+db::Query& TF_Titulo_Pagar::Titulos() { return *Q_TituloPagar; }
+db::DataSource& TF_Titulo_Pagar::FonteTitulos() { return *DS_TituloPagar; }
+db::Query& TF_Titulo_Pagar::BloqueioAlteracao() { return *Q_BloqueiaAlteracaoTitulo; }
+bool TF_Titulo_Pagar::ListaMostrada() const { return Visible(); }
+bool TF_Titulo_Pagar::SoTitulo() const { return titulo; }
+int TF_Titulo_Pagar::UtilizaDevolucao() const { return utiliza_devolucao; }
+double TF_Titulo_Pagar::EmpresaDevolucao() const { return v_EmpresaDevolucao; }
+double TF_Titulo_Pagar::ClienteDevolucao() const { return v_ClienteDevolucao; }
+double TF_Titulo_Pagar::ValorDevolucao() const { return v_ValorDevolucao; }
+std::string TF_Titulo_Pagar::SqlPrincipal() const { return GetSQLPrincipal(); }
+void TF_Titulo_Pagar::GuardaTextoAlteracao() { Log_Orvex = TextoAlteracao(); }
+
+void TF_Titulo_Pagar::PesquisaDoInicio() {
+    Q_TituloPagar->Close();
+    Q_TituloPagar->ParamByName("chave").SetValue(core::Variant(0));
+    Combo_Empresa->SetKeyValue(core::Variant(0));
+    CheckBox1->SetChecked(true);
+    CheckBox2->SetChecked(false);
+    CheckBox3->SetChecked(false);
+    ComboBox1->SetItemIndex(0);
+    ComboBox2->SetItemIndex(0);
+    Word_Search->SetText("");
+    B_Pesquisa->Click();
+}
+
 namespace {
 
 // A refusal of the save or delete rules: the message, then the silent abort.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "finance/payables/TituloPagar.members.h"
+#include "finance/payables/ListaTitulosPagar.h"
 #include "framework/EntryGrid2.h"
 #include "platform/ui/DBGrid.h"
 
@@ -18,7 +19,7 @@ class DBGrid;
 }  // namespace ui
 class TRelTitulosPagar;
 
-class TF_Titulo_Pagar : public TF_EntryGrid2, public forms::TituloPagarMembers {
+class TF_Titulo_Pagar : public TF_EntryGrid2, public ListaTitulosPagar, public forms::TituloPagarMembers {
 public:
     explicit TF_Titulo_Pagar(ui::Component* owner);
     ~TF_Titulo_Pagar() override;
@@ -66,7 +67,19 @@ public:
     // Writes the audit text unless auditing is off (then the text stays); the text is
     // emptied once written.
     void Registra_Log_Orvex(std::string& Log, const std::string& Acao, const std::string& Janela);
-    bool habilitarDataEmissao(db::DataSet& DataSet);
+    bool habilitarDataEmissao(db::DataSet& DataSet) override;
+    db::Query& Titulos() override;
+    db::DataSource& FonteTitulos() override;
+    db::Query& BloqueioAlteracao() override;
+    bool ListaMostrada() const override;
+    bool SoTitulo() const override;
+    int UtilizaDevolucao() const override;
+    double EmpresaDevolucao() const override;
+    double ClienteDevolucao() const override;
+    double ValorDevolucao() const override;
+    std::string SqlPrincipal() const override;
+    void GuardaTextoAlteracao() override;
+    void PesquisaDoInicio() override;
     int DiasEmissaoTituloAvulso();
     bool ValidaDataEmissao(db::DataSet& DataSet);
     void AtualizaTipoDesconto();

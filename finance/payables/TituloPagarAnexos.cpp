@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "finance/payables/TituloPagarAnexos.form.h"
-#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -20,7 +20,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Anexos::Handlers() {
 
 TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(ui::Component* owner) : TF_DetailGrid2(owner) {
     forms::LoadTituloPagarAnexos(*this, &Handlers());
-    db::DataSource* ds = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*owner).DS_TituloPagarAnexos;
+    db::DataSource* ds = &dynamic_cast<TituloEmEdicao&>(*owner).FonteAnexos();
     edtArquivo->SetDataSource(ds);
     edtDescricao->SetDataSource(ds);
     if (!F_Titulo_Pagar_Detalhe_Anexos) F_Titulo_Pagar_Detalhe_Anexos = this;

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "finance/payables/ArquivoAnexo.h"
-#include "finance/payables/TituloPagar.h"
+#include "finance/payables/ListaTitulosPagar.h"
 #include "finance/payables/TituloPagarAnexos.h"
 #include "finance/payables/TituloPagarAnexosNota.h"
 #include "finance/payables/TituloPagarDetalhe.h"
@@ -24,7 +24,7 @@ namespace {
     throw core::Abort();
 }
 
-bool Devolucao() { return F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1; }
+bool Devolucao() { return ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1; }
 
 core::Blob LeArquivo(const std::string& caminho) {
     std::ifstream in(caminho, std::ios::binary);

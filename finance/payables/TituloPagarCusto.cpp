@@ -1,9 +1,9 @@
 #include "finance/payables/TituloPagarCusto.h"
 
 #include "finance/payables/ConsultasPagar.h"
-#include "finance/payables/TituloPagar.h"
+#include "finance/payables/ListaTitulosPagar.h"
 #include "finance/payables/TituloPagarCusto.form.h"
-#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
 #include "framework/PesquisaGlobal.h"
@@ -58,16 +58,16 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Custo::Handlers() {
 
 TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(ui::Component* owner) : TF_DetailGrid2(owner) {
     forms::LoadTituloPagarCusto(*this, &Handlers());
-    auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*owner);
+    auto& detalhe = dynamic_cast<TituloEmEdicao&>(*owner);
     for (ui::Control* c : std::vector<ui::Control*>{edtValor, edtEmpenho, edtObjeto, edtObservacao, edtHistorico,
                                                     Find<ui::Control>("edtDescricaoEmpenho"),
                                                     Find<ui::Control>("edtDescricaoObjeto"),
                                                     Find<ui::Control>("edtDescricaoHistorico")})
         if (auto* d = dynamic_cast<ui::DBEdit*>(c))
-            d->SetDataSource(detalhe.DS_Custo_Titulo_Pagar);
+            d->SetDataSource(&detalhe.FonteCustos());
         else if (auto* m = dynamic_cast<ui::DBMemo*>(c))
-            m->SetDataSource(detalhe.DS_Custo_Titulo_Pagar);
-    txtDistribuido->SetDataSource(detalhe.DS_Total_Custo);
+            m->SetDataSource(&detalhe.FonteCustos());
+    txtDistribuido->SetDataSource(&detalhe.FonteTotalCustos());
     if (!F_Titulo_Pagar_Detalhe_Custo) F_Titulo_Pagar_Detalhe_Custo = this;
 }
 
@@ -75,21 +75,21 @@ TF_Titulo_Pagar_Detalhe_Custo::~TF_Titulo_Pagar_Detalhe_Custo() {
     if (F_Titulo_Pagar_Detalhe_Custo == this) F_Titulo_Pagar_Detalhe_Custo = nullptr;
 }
 
-TF_Titulo_Pagar_Detalhe& TF_Titulo_Pagar_Detalhe_Custo::Detalhe() const {
-    return dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*Owner());
+TituloEmEdicao& TF_Titulo_Pagar_Detalhe_Custo::Detalhe() const {
+    return dynamic_cast<TituloEmEdicao&>(*Owner());
 }
 
-db::Query& TF_Titulo_Pagar_Detalhe_Custo::Linha() const { return *Detalhe().Q_Custo_Titulo_Pagar; }
+db::Query& TF_Titulo_Pagar_Detalhe_Custo::Linha() const { return Detalhe().CustosTitulo(); }
 
 core::Variant TF_Titulo_Pagar_Detalhe_Custo::EmpresaDoTitulo() const {
-    return Detalhe().MainTable->FieldByName("CODIGO_EMPRESA").Value();
+    return Detalhe().TituloEditado()->FieldByName("CODIGO_EMPRESA").Value();
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::FormShow(ui::Component* Sender) {
     FirstTabField = edtValor;
     TF_DetailGrid2::FormShow(Sender);
     B_Grava->SetEnabled(true);
-    const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1;
+    const bool devolucao = ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1;
     B_Novo->SetEnabled(!devolucao);
     plano_contas_unificado = static_cast<int>(RetornaConfig("plano_contas_unificado").IsNull()
                                                   ? 0
@@ -107,11 +107,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(ui::Component* Sender) {
     const core::Variant historico = pagar::ValorConsulta("SELECT VALOR_N FROM ORVEX_FIS.PARAMETRO_CONTABIL WHERE NOME = :N",
                                           {{"N", core::Variant("p$_visualiza_historico_titulo_pagar")}});
     Panelhistorico->SetVisible(!historico.IsNull() && historico.AsFloat() == 1);
-    const db::Query& total = *Detalhe().Q_Total_Custo;
+    const db::Query& total = Detalhe().TotalCustos();
     lblADistribuir->SetCaption(core::text::FormatFloat(
         "##,###,##0.00", total.Active() && !total.IsEmpty() ? total.FieldByName("A_DISTRIBUIR").AsFloat()
-                                                            : Detalhe().MainTable->FieldByName("VALOR").AsFloat()));
-    if (Detalhe().v_nota_entrada_fechado) {
+                                                            : Detalhe().TituloEditado()->FieldByName("VALOR").AsFloat()));
+    if (Detalhe().NotaEntradaFechada()) {
         for (ui::Control* c : std::vector<ui::Control*>{edtEmpenho, b_empenho, edtObjeto, b_objeto, edtValor, B_Novo, B_Grava})
             c->SetEnabled(false);
     }
@@ -119,7 +119,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(ui::Component* Sender) {
 
 void TF_Titulo_Pagar_Detalhe_Custo::FormClose(ui::Component* Sender, ui::CloseAction& Action) {
     db::Query& c = Linha();
-    const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1;
+    const bool devolucao = ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1;
     if (devolucao && (c.State() == db::DataSetState::Insert || c.State() == db::DataSetState::Edit)) {
         if (ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::MsgDlgType::mtConfirmation,
                            ui::mbYes | ui::mbNo) == ui::mrYes) {
@@ -142,7 +142,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(ui::Component* Sender) {
         Foca(edtEmpenho);
         core::SysAbort();
     }
-    if (!F_Titulo_Pagar || F_Titulo_Pagar->utiliza_devolucao != 1) return TF_DetailGrid2::B_GravaClick(Sender);
+    if (!ListaTitulosPagarAberta() || ListaTitulosPagarAberta()->UtilizaDevolucao() != 1) return TF_DetailGrid2::B_GravaClick(Sender);
     try {
         if (c.State() == db::DataSetState::Insert || c.State() == db::DataSetState::Edit) c.Post();
         c.ApplyUpdates();

@@ -16,7 +16,7 @@ namespace ui {
 class HandlerTable;
 }  // namespace ui
 
-class TF_Titulo_Pagar_Detalhe;
+class TituloEmEdicao;
 
 class TF_Titulo_Pagar_Detalhe_Custo : public TF_DetailGrid2, public forms::TituloPagarCustoMembers {
 public:
@@ -48,7 +48,7 @@ public:
     void edtHistoricoExit(ui::Component* Sender);
 
 private:
-    TF_Titulo_Pagar_Detalhe& Detalhe() const;
+    TituloEmEdicao& Detalhe() const;
     db::Query& Linha() const;
     core::Variant EmpresaDoTitulo() const;
     bool Unificado() const { return plano_contas_unificado == 1; }

@@ -2,7 +2,7 @@
 // adds up to the title, and the predefined split tables.
 #include "finance/payables/ConsultasPagar.h"
 #include "finance/payables/RegrasCusto.h"
-#include "finance/payables/TituloPagar.h"
+#include "finance/payables/ListaTitulosPagar.h"
 #include "finance/payables/TituloPagarCusto.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "framework/Modulo.h"
@@ -30,7 +30,7 @@ double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
     throw core::Abort();
 }
 
-bool Devolucao() { return F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1; }
+bool Devolucao() { return ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1; }
 
 const char* const kEmpenhoDoUsuario =
     "SELECT 1 FROM ORVEX_GER.OBJETO_CUSTO_FUNCIONARIO O, ORVEX_GER.EMPENHO_CONTA E, ORVEX_GER.EMPENHO P,"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "finance/payables/RegrasTituloPagar.h"
-#include "finance/payables/TituloPagar.h"
+#include "finance/payables/ListaTitulosPagar.h"
 #include "finance/payables/GerarParcelasContasPagar.h"
 #include "finance/payables/TituloPagarAnexos.h"
 #include "finance/payables/TituloPagarDetalheOcorrencia.h"
@@ -24,6 +24,21 @@
 #include "platform/ui/Menus.h"
 
 TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
+
+TituloEmEdicao* TituloEmEdicaoAberto() { return F_Titulo_Pagar_Detalhe; }
+
+db::Query* TF_Titulo_Pagar_Detalhe::TituloEditado() { return MainTable; }
+bool TF_Titulo_Pagar_Detalhe::TituloAlteravel() const { return AtivaOuDesativa; }
+bool TF_Titulo_Pagar_Detalhe::NotaEntradaFechada() const { return v_nota_entrada_fechado; }
+db::DataSource& TF_Titulo_Pagar_Detalhe::FonteAnexos() { return *DS_TituloPagarAnexos; }
+db::Query& TF_Titulo_Pagar_Detalhe::Ocorrencias() { return *Q_HistoricoOcorrencia; }
+db::DataSource& TF_Titulo_Pagar_Detalhe::FonteOcorrencias() { return *DS_HistoricoOcorrencia; }
+db::Query& TF_Titulo_Pagar_Detalhe::CustosTitulo() { return *Q_Custo_Titulo_Pagar; }
+db::DataSource& TF_Titulo_Pagar_Detalhe::FonteCustos() { return *DS_Custo_Titulo_Pagar; }
+db::Query& TF_Titulo_Pagar_Detalhe::TotalCustos() { return *Q_Total_Custo; }
+db::DataSource& TF_Titulo_Pagar_Detalhe::FonteTotalCustos() { return *DS_Total_Custo; }
+db::Query& TF_Titulo_Pagar_Detalhe::Modalidades() { return *Q_Titulo_Modalidade; }
+db::DataSource& TF_Titulo_Pagar_Detalhe::FonteModalidades() { return *DS_Titulo_Modalidade; }
 
 namespace titulo_pagar_detalhe {
 
@@ -97,7 +112,7 @@ bool TF_Titulo_Pagar_Detalhe::Editando() const {
     return MainTable && (MainTable->State() == db::DataSetState::Insert || MainTable->State() == db::DataSetState::Edit);
 }
 
-bool TF_Titulo_Pagar_Detalhe::ListaVisivel() const { return F_Titulo_Pagar && F_Titulo_Pagar->Visible(); }
+bool TF_Titulo_Pagar_Detalhe::ListaVisivel() const { return ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->ListaMostrada(); }
 
 void TF_Titulo_Pagar_Detalhe::FormCreate(ui::Component* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
@@ -355,8 +370,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     B_Novo->SetEnabled(false);
     for (ui::WinControl* c : valores) c->SetEnabled(false);
     for (ui::Control* c : std::vector<ui::Control*>{dbEdtTaxaBoleto, b_indice, b_Banco}) c->SetEnabled(false);
-    const bool altera = F_Titulo_Pagar && !F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo->IsEmpty() &&
-                        titulo_pagar_detalhe::Numero(F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo->FieldByName("ALTERA_TITULO_PAGAR").Value()) != 0;
+    const bool altera = ListaTitulosPagarAberta() && !ListaTitulosPagarAberta()->BloqueioAlteracao().IsEmpty() &&
+                        titulo_pagar_detalhe::Numero(ListaTitulosPagarAberta()->BloqueioAlteracao().FieldByName("ALTERA_TITULO_PAGAR").Value()) != 0;
     EmpresaPorReplicacao();
     LigaCampo(DBEdit15, B_Especie, altera);
     LigaCampo(DBEdit2, b_Fornecedor, altera);
@@ -391,7 +406,7 @@ void TF_Titulo_Pagar_Detalhe::RegraGrupo3() {
     const bool editando = t.State() == db::DataSetState::Edit;
     if (!recno.AsString().empty()) LigaCampo(DBEdit13, B_Local, true);
     else if (editando) LigaCampo(DBEdit13, B_Local, dias > 1);
-    if (editando && ((F_Titulo_Pagar && F_Titulo_Pagar->titulo) || situacao.AsString() == "N"))
+    if (editando && ((ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->SoTitulo()) || situacao.AsString() == "N"))
         LigaCampo(DBEdit13, B_Local, true);
 }
 
@@ -464,7 +479,7 @@ void TF_Titulo_Pagar_Detalhe::RespeitaBloqueiosDoAbridor() {
 }
 
 void TF_Titulo_Pagar_Detalhe::HabilitaDataEmissao() {
-    const bool habilita = F_Titulo_Pagar && MainTable && F_Titulo_Pagar->habilitarDataEmissao(*MainTable);
+    const bool habilita = ListaTitulosPagarAberta() && MainTable && ListaTitulosPagarAberta()->habilitarDataEmissao(*MainTable);
     DBDateEdit1->SetEnabled(habilita);
     DBDateEdit1->SetColor(habilita ? ui::clWindow : ui::clBtnFace);
 }
@@ -472,7 +487,7 @@ void TF_Titulo_Pagar_Detalhe::HabilitaDataEmissao() {
 // ---- show, save, close
 
 void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
-    if (F_Titulo_Pagar) MainTable = F_Titulo_Pagar->Q_TituloPagar;
+    if (ListaTitulosPagarAberta()) MainTable = &ListaTitulosPagarAberta()->Titulos();
     if (!MainTable) return;
     // Only the first show of a showing sees the opener's locks; a new title shows again.
     if (bloqueiosRegistrados_ == false) {
@@ -511,13 +526,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::Component* Sender) {
     gerou_parcela = 0;
     AtivaDesativaControle();
     RegraGrupo3();
-    if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) {
-        t.FieldByName("CODIGO_EMPRESA").SetAsFloat(F_Titulo_Pagar->v_EmpresaDevolucao);
-        t.FieldByName("CODIGO_FORNECEDOR").SetAsFloat(F_Titulo_Pagar->v_ClienteDevolucao);
+    if (ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1) {
+        t.FieldByName("CODIGO_EMPRESA").SetAsFloat(ListaTitulosPagarAberta()->EmpresaDevolucao());
+        t.FieldByName("CODIGO_FORNECEDOR").SetAsFloat(ListaTitulosPagarAberta()->ClienteDevolucao());
         t.FieldByName("RAZAO_SOCIAL_FORNECEDOR")
             .SetValue(titulo_pagar_detalhe::Valor("SELECT RAZAO_SOCIAL FROM ORVEX_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
-                            {{"F", F_Titulo_Pagar->v_ClienteDevolucao}}));
-        t.FieldByName("VALOR").SetAsFloat(F_Titulo_Pagar->v_ValorDevolucao);
+                            {{"F", ListaTitulosPagarAberta()->ClienteDevolucao()}}));
+        t.FieldByName("VALOR").SetAsFloat(ListaTitulosPagarAberta()->ValorDevolucao());
         t.FieldByName("DATA_EMISSAO").SetValue(core::Variant(DataServidor()));
         B_Novo->SetEnabled(false);
         Novo1->SetEnabled(false);
@@ -589,7 +604,7 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::Component*) {
         throw core::Abort();
     }
     if (!Editando()) t.Edit();
-    if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) Gravar(t);
+    if (ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1) Gravar(t);
     else Grava();
     Close();
 }
@@ -618,7 +633,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::Component*) {
     GeraCustoTituloPagar();
     db::Query& t = Linha();
     if (AtivaOuDesativa && t.FieldByName("DATA_BAIXA").IsNull() && Editando()) {
-        if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) Gravar(t);
+        if (ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1) Gravar(t);
         else Grava();
     }
     TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
@@ -631,8 +646,8 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::Component*) {
     const core::Variant chave = g.v_new_sequencial != 0 ? core::Variant(g.v_new_sequencial)
                                                         : t.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
     t.Close();
-    if (F_Titulo_Pagar && !F_Titulo_Pagar->GetSQLPrincipal().empty())
-        t.SQL().SetText(F_Titulo_Pagar->GetSQLPrincipal());
+    if (ListaTitulosPagarAberta() && !ListaTitulosPagarAberta()->SqlPrincipal().empty())
+        t.SQL().SetText(ListaTitulosPagarAberta()->SqlPrincipal());
     t.ParamByName("empresa").SetValue(core::Variant(0));
     t.ParamByName("Usuario").SetAsString(RetornaUsuario());
     t.ParamByName("chave").SetValue(chave);
@@ -690,7 +705,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::Component*, ui::CloseAction& Action)
             throw;
         }
     }
-    const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1;
+    const bool devolucao = ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1;
     if (MainTable && !devolucao && !NO_Update && TemAlteracoes()) {
         switch (ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::MsgDlgType::mtConfirmation,
                                ui::mbYes | ui::mbNo | ui::mbCancel)) {
@@ -712,18 +727,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::Component*, ui::CloseAction& Action)
         }
     }
     if (AtivaOuDesativa && MainTable) {
-        if (gerou_parcela == 1 && F_Titulo_Pagar) {
-            TF_Titulo_Pagar& l = *F_Titulo_Pagar;
-            l.Q_TituloPagar->Close();
-            l.Q_TituloPagar->ParamByName("chave").SetValue(core::Variant(0));
-            l.Combo_Empresa->SetKeyValue(core::Variant(0));
-            l.CheckBox1->SetChecked(true);
-            l.CheckBox2->SetChecked(false);
-            l.CheckBox3->SetChecked(false);
-            l.ComboBox1->SetItemIndex(0);
-            l.ComboBox2->SetItemIndex(0);
-            l.Word_Search->SetText("");
-            l.B_Pesquisa->Click();
+        if (gerou_parcela == 1 && ListaTitulosPagarAberta()) {
+            ListaTitulosPagarAberta()->PesquisaDoInicio();
         }
         try {
             FechamentoPrazoMinimo();

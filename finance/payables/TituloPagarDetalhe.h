@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "finance/payables/TituloPagarDetalhe.members.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "framework/DetailGrid2.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/DBGrid.h"
@@ -20,7 +21,7 @@ class HandlerTable;
 class DBGrid;
 }  // namespace ui
 
-class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public forms::TituloPagarDetalheMembers {
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TituloEmEdicao, public forms::TituloPagarDetalheMembers {
 public:
     explicit TF_Titulo_Pagar_Detalhe(ui::Component* owner);
     ~TF_Titulo_Pagar_Detalhe() override;
@@ -48,6 +49,19 @@ public:
     void B_NovoClick(ui::Component* Sender);
     void b_parcelaClick(ui::Component* Sender);
     void Grava() override;
+
+    db::Query* TituloEditado() override;
+    bool TituloAlteravel() const override;
+    bool NotaEntradaFechada() const override;
+    db::DataSource& FonteAnexos() override;
+    db::Query& Ocorrencias() override;
+    db::DataSource& FonteOcorrencias() override;
+    db::Query& CustosTitulo() override;
+    db::DataSource& FonteCustos() override;
+    db::Query& TotalCustos() override;
+    db::DataSource& FonteTotalCustos() override;
+    db::Query& Modalidades() override;
+    db::DataSource& FonteModalidades() override;
     // Return mode's save: post, apply and commit the cached updates, back into edit state.
     void Gravar(db::Query& Query);
 
@@ -165,7 +179,7 @@ public:
     void AbreModalidade(bool nova);
     void DepoisDaModalidade();
     void ReabreCustos();
-    void ReabreTotalCusto();
+    void ReabreTotalCusto() override;
     // Opens the current attachment's file; the invoice's attachments in their own window.
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::Component* Sender);
     void B_AnexosNotaEntradaClick(ui::Component* Sender);
@@ -184,7 +198,7 @@ public:
     void Q_Custo_Titulo_PagarAfterScroll(db::DataSet& DataSet);
     void Q_Total_CustoAfterOpen(db::DataSet& DataSet);
     // Stops with a message when the stored split does not add up to the title's value.
-    void Verifica_Rateio();
+    void Verifica_Rateio() override;
     // Copies the split of the title's incoming invoice onto it when it has none yet or its value
     // changed.
     void GeraCustoTituloPagar();

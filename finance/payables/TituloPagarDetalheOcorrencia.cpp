@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "finance/payables/RegrasOcorrencia.h"
-#include "finance/payables/TituloPagar.h"
-#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/ListaTitulosPagar.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "finance/payables/TituloPagarDetalheOcorrencia.form.h"
 #include "finance/payables/TituloPagarOcorrencia.form.h"
 #include "framework/ORVEX.h"
@@ -26,7 +26,7 @@ const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Ocorrencia::Handlers() {
 
 TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(ui::Component* owner) : TF_DetailGrid2(owner) {
     forms::LoadTituloPagarDetalheOcorrencia(*this, &Handlers());
-    db::DataSource* ds = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*owner).DS_HistoricoOcorrencia;
+    db::DataSource* ds = &dynamic_cast<TituloEmEdicao&>(*owner).FonteOcorrencias();
     AdrockDBDateTimeEdit1->SetDataSource(ds);
     DBEdit1->SetDataSource(ds);
     DBText3->SetDataSource(ds);
@@ -39,7 +39,7 @@ TF_Titulo_Pagar_Detalhe_Ocorrencia::~TF_Titulo_Pagar_Detalhe_Ocorrencia() {
 }
 
 db::Query& TF_Titulo_Pagar_Detalhe_Ocorrencia::Linha() const {
-    return *dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*Owner()).Q_HistoricoOcorrencia;
+    return dynamic_cast<TituloEmEdicao&>(*Owner()).Ocorrencias();
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::FormShow(ui::Component* Sender) {
@@ -70,7 +70,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(ui::Component*) {
             if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
             throw core::Abort();
         }
-        db::Query* titulo = F_Titulo_Pagar ? F_Titulo_Pagar->Q_TituloPagar : nullptr;
+        db::Query* titulo = ListaTitulosPagarAberta() ? &ListaTitulosPagarAberta()->Titulos() : nullptr;
         const pagar::Complemento c = pagar::ComplementoDoTipo(
             tipo, titulo ? titulo->FieldByName("NUMERO_TITULO").AsString() : std::string(),
             titulo ? titulo->FieldByName("NUMERO_TITULO_BANCO").AsString() : std::string());

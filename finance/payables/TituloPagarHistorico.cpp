@@ -5,7 +5,7 @@
 
 #include "finance/payables/ConsultasPagar.h"
 #include "finance/payables/RelHistoricoPagamento.h"
-#include "finance/payables/TituloPagar.h"
+#include "finance/payables/ListaTitulosPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"

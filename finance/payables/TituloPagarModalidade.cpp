@@ -6,8 +6,8 @@
 
 #include "finance/payables/AtualizaFornecedor.h"
 #include "finance/payables/LeitorCodBarras.h"
-#include "finance/payables/TituloPagar.h"
-#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/ListaTitulosPagar.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "finance/payables/TituloPagarModalidade.form.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -241,7 +241,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Compo
 #undef MEMBRO
     // Every data-aware control but the slip-field grids and their value editors edits the title
     // editor's modality row.
-    db::DataSource* linha = Detalhe().DS_Titulo_Modalidade;
+    db::DataSource* linha = &Detalhe().FonteModalidades();
     titulo_pagar_modalidade::ParaCadaComponente(*this, [linha, grade = DS_Grid](ui::Component& c) {
         auto religa = [&](auto* x) {
             if (x && x->DataSource() != grade) x->SetDataSource(linha);
@@ -306,8 +306,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::RestauraEstadoProjetado() {
     }
 }
 
-TF_Titulo_Pagar_Detalhe& TF_Titulo_Pagar_Detalhe_Modalidade::Detalhe() const {
-    return dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*Owner());
+TituloEmEdicao& TF_Titulo_Pagar_Detalhe_Modalidade::Detalhe() const {
+    return dynamic_cast<TituloEmEdicao&>(*Owner());
 }
 
 db::Query& TF_Titulo_Pagar_Detalhe_Modalidade::Linha() const {
@@ -335,15 +335,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(ui::Component* Sender) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     RestauraEstadoProjetado();
     FirstTabField = DBEdit2;
-    MainTable = Detalhe().Q_Titulo_Modalidade;
+    MainTable = &Detalhe().Modalidades();
     // A same-holder DOC carries the title's purpose, not the row's.
-    if (F_Titulo_Pagar) {
+    if (ListaTitulosPagarAberta()) {
         // Through no source, so the group lets go of the row's column before it takes the title's.
         auto* finalidade = Find<ui::DBRadioGroup>("AdrockRadioGroup4");
         finalidade->SetDataSource(nullptr);
-        finalidade->SetDataSource(F_Titulo_Pagar->DS_TituloPagar);
+        finalidade->SetDataSource(&ListaTitulosPagarAberta()->FonteTitulos());
     }
-    const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao != 0;
+    const bool devolucao = ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() != 0;
     B_Novo->SetEnabled(!devolucao);
     db::Query& m = Linha();
     if (m.State() == titulo_pagar_modalidade::Estado::Edit) leiaute_pagfor = m.FieldByName("LEIAUTE_PAGFOR").AsString();
@@ -371,16 +371,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     ConfiguraModalidadeBanco();
     if (m.State() == titulo_pagar_modalidade::Estado::Insert) PreencheContaFornecedor();
     LimpaColunasDoPix();
-    B_AtualizaCadForn->SetEnabled(titulo_pagar_modalidade::Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) == 0);
-    if (Detalhe().v_nota_entrada_fechado) TravaNotaFechada();
-    if (titulo_pagar_modalidade::Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) > 0) TravaFavorecido();
+    B_AtualizaCadForn->SetEnabled(titulo_pagar_modalidade::Numero(Detalhe().TituloEditado()->FieldByName("CODIGO_FAVORECIDO").Value()) == 0);
+    if (Detalhe().NotaEntradaFechada()) TravaNotaFechada();
+    if (titulo_pagar_modalidade::Numero(Detalhe().TituloEditado()->FieldByName("CODIGO_FAVORECIDO").Value()) > 0) TravaFavorecido();
     NovoCodBanco = titulo_pagar_modalidade::Numero(m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value());
     ConfiguraLeitor();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheContaFornecedor() {
     db::Query& m = Linha();
-    const core::Variant fornecedor = Detalhe().MainTable->FieldByName("CODIGO_FORNECEDOR").Value();
+    const core::Variant fornecedor = Detalhe().TituloEditado()->FieldByName("CODIGO_FORNECEDOR").Value();
     for (const auto& [coluna, cadastro] : titulo_pagar_modalidade::kContaFornecedor) {
         if (!titulo_pagar_modalidade::Vazio(m.FieldByName(coluna).AsString())) continue;
         try {
@@ -603,7 +603,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(ui::Component* Sender) {
     db::Query& m = Linha();
     if (m.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "45") ChavePixExit(Find<ui::Component>("DBM_chave_pix"));
-    if (!F_Titulo_Pagar || F_Titulo_Pagar->utiliza_devolucao != 1) return TF_DetailGrid2::B_GravaClick(Sender);
+    if (!ListaTitulosPagarAberta() || ListaTitulosPagarAberta()->UtilizaDevolucao() != 1) return TF_DetailGrid2::B_GravaClick(Sender);
     try {
         if (m.State() == titulo_pagar_modalidade::Estado::Insert || m.State() == titulo_pagar_modalidade::Estado::Edit) m.Post();
         m.ApplyUpdates();
@@ -633,7 +633,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::Component*) 
     db::Query& m = Linha();
     auto texto = [&m](const char* c) { return m.FieldByName(c).AsString(); };
     pagar::ContaModalidade c;
-    c.fornecedor = titulo_pagar_modalidade::Numero(Detalhe().MainTable->FieldByName("CODIGO_FORNECEDOR").Value());
+    c.fornecedor = titulo_pagar_modalidade::Numero(Detalhe().TituloEditado()->FieldByName("CODIGO_FORNECEDOR").Value());
     c.bancoModalidade = titulo_pagar_modalidade::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value());
     c.modalidade = texto("MODALIDADE_PAGAMENTO");
     c.banco = texto("CODIGO_BANCO_FORNECEDOR");

@@ -27,7 +27,7 @@ class RadioGroup;
 class TabSheet;
 }  // namespace ui
 
-class TF_Titulo_Pagar_Detalhe;
+class TituloEmEdicao;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
 public:
@@ -199,7 +199,7 @@ private:
     // The watch of the reader's device by the front end while the port is open.
     int vigiaLeitor_ = 0;
     void AbreLeitor();
-    TF_Titulo_Pagar_Detalhe& Detalhe() const;
+    TituloEmEdicao& Detalhe() const;
     db::Query& Linha() const;
     bool Editando() const;
     void PreencheContaFornecedor();

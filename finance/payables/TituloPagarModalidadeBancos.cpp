@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "finance/payables/NomesModalidade.h"
-#include "finance/payables/TituloPagar.h"
-#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/ListaTitulosPagar.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Errors.h"
@@ -170,7 +170,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaContaFornecedor(int banco, cons
         habilitaBanco(true, codigo != "01");
         habilita({"edtConta", "edtDigitoConta"}, !semConta);
     } else if (s == "Santander") {
-        const bool semFavorecido = titulo_pagar_modalidade_bancos::Numero(Detalhe().MainTable->FieldByName("CODIGO_FAVORECIDO").Value()) == 0;
+        const bool semFavorecido = titulo_pagar_modalidade_bancos::Numero(Detalhe().TituloEditado()->FieldByName("CODIGO_FAVORECIDO").Value()) == 0;
         habilitaBanco(true, codigo != "01" && semFavorecido);
     }
 }
@@ -184,7 +184,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SantanderDoMetodo(const std::string& co
         Controle(p)->SetCaption("Tributos e Impostos SEM código de barras - " + texto);
     Controle("pnlObservacaoSantander")->SetVisible(titulo_pagar_modalidade_bancos::Entre(codigo, {"01", "03", "05", "10", "20"}));
     if (auto* obs = Controle<ui::Edit>("edtObservacaoSantander"))
-        obs->SetText(Detalhe().MainTable->FieldByName("OBSERVACAO_PAGFOR").AsString());
+        obs->SetText(Detalhe().TituloEditado()->FieldByName("OBSERVACAO_PAGFOR").AsString());
     PageControl1->SetActivePage(Controle<ui::TabSheet>("TabSantander"));
 }
 
@@ -250,7 +250,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoDoTitulo(int banco) {
     if (!Editando()) return;
     db::Query& m = Linha();
-    db::Query& t = *Detalhe().MainTable;
+    db::Query& t = *Detalhe().TituloEditado();
     const bool insercao = m.State() == titulo_pagar_modalidade_bancos::Estado::Insert;
     auto visivel = [this](const std::string& nome) -> bool {
         auto* c = Controle(nome);
@@ -355,7 +355,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(ui::Component* Se
                             ".:: Somente Transferência Bancária ::.", ui::MB_ICONINFORMATION);
         m.FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(core::Variant(33));
     }
-    if (santander && !e->enviaObservacao && !titulo_pagar_modalidade_bancos::Vazio(Detalhe().MainTable->FieldByName("OBSERVACAO_PAGFOR").AsString()))
+    if (santander && !e->enviaObservacao && !titulo_pagar_modalidade_bancos::Vazio(Detalhe().TituloEditado()->FieldByName("OBSERVACAO_PAGFOR").AsString()))
         ui::MessageDlg("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite "
                        "o envio.\r\nPor Favor verificar.",
                        ui::MsgDlgType::mtWarning, ui::mbOK);

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "finance/payables/CodigoBarras.h"
-#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
@@ -89,7 +89,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraEntradaCodBarra(const std::str
     const bool barra = modo == "B";
     Find<ui::DBEdit>(p->barra)->SetReadOnly(!barra);
     for (const char* b : p->blocos) Find<ui::DBEdit>(b)->SetReadOnly(barra);
-    const double emissao = Detalhe().MainTable->FieldByName("DATA_EMISSAO").AsFloat();
+    const double emissao = Detalhe().TituloEditado()->FieldByName("DATA_EMISSAO").AsFloat();
     Find<ui::DBEdit>(p->vencimento)
         ->SetReadOnly(pagar::PossuiVencimentoCodBarra(MainTable->FieldByName("CODIGO_BARRA_BOLETO").AsString(), emissao));
     Find<ui::DBEdit>(p->valor)->SetReadOnly(true);
@@ -105,7 +105,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarContasExit(ui::Component* Sender)
     auto* edit = dynamic_cast<ui::CustomEdit*>(Sender);
     if (!p || !edit || !MainTable || edit->Text().empty()) return;
     db::Query& m = *MainTable;
-    const double emissao = Detalhe().MainTable->FieldByName("DATA_EMISSAO").AsFloat();
+    const double emissao = Detalhe().TituloEditado()->FieldByName("DATA_EMISSAO").AsFloat();
     const pagar::ResultadoFEBRABAN r = pagar::DecompoeCodBarFEBRABAN(edit->Text(), emissao);
     if (!r.codigo) {
         ui::MessageDlg(r.erro, ui::MsgDlgType::mtError, ui::mbOK);

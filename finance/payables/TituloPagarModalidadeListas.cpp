@@ -1,8 +1,8 @@
 // The modality window's Banrisul, Safra, Sofisa and Sicoob tabs, whose methods are rows of the
 // database: the set-up of a tab by the method's family and the preparation of a new row.
 #include "finance/payables/NomesModalidade.h"
-#include "finance/payables/TituloPagar.h"
-#include "finance/payables/TituloPagarDetalhe.h"
+#include "finance/payables/ListaTitulosPagar.h"
+#include "finance/payables/TituloEmEdicao.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "framework/ORVEX.h"
 #include "platform/core/Text.h"
@@ -253,7 +253,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PreparaPixBanrisul() {
         for (const char* c : {"TIPO_CHAVE", "CHAVE_PIX"}) m.FieldByName(c).Clear();
     }
     titulo_pagar_modalidade_listas::Limpa(m, titulo_pagar_modalidade_listas::kColunasPixBoleto);
-    const core::Variant fornecedor = Detalhe().MainTable->FieldByName("CODIGO_FORNECEDOR").Value();
+    const core::Variant fornecedor = Detalhe().TituloEditado()->FieldByName("CODIGO_FORNECEDOR").Value();
     for (const char* c : {"CHAVE_PIX", "TIPO_CHAVE"})
         if (m.FieldByName(c).AsString().empty())
             m.FieldByName(c).SetValue(RetornaCampo("ORVEX_MAT.Fornecedor", c, "Codigo_Fornecedor", "", fornecedor));

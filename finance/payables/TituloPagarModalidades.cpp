@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "finance/payables/RegrasModalidade.h"
-#include "finance/payables/TituloPagar.h"
+#include "finance/payables/ListaTitulosPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "finance/payables/TituloPagarModalidade.h"
 #include "framework/ORVEX.h"
@@ -71,7 +71,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d) {
     // Not the clerk's change: the list writes no audit text for it.
     if (t.State() != db::DataSetState::Edit) return;
     const bool gravouAntes = gravou;
-    if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) {
+    if (ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1) {
         Gravar(t);
     } else {
         TF_DetailGrid2::Grava();
@@ -82,7 +82,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d) {
 
 void TF_Titulo_Pagar_Detalhe::SalvaAntesDaModalidade(bool soInserido) {
     db::Query& t = Linha();
-    const bool devolucao = F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1;
+    const bool devolucao = ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1;
     if (t.State() == db::DataSetState::Insert || (!soInserido && t.State() == db::DataSetState::Edit)) {
         if (devolucao)
             Gravar(t);
@@ -100,7 +100,7 @@ void TF_Titulo_Pagar_Detalhe::DepoisDaModalidade() {
 
 void TF_Titulo_Pagar_Detalhe::AbreModalidade(bool nova) {
     SalvaAntesDaModalidade(!nova);
-    if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) {
+    if (ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1) {
         if (nova)
             Q_Titulo_Modalidade->Insert();
         else
@@ -125,7 +125,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(ui::Component*) {
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton3Click(ui::Component*) {
     if (!SpeedButton3->Enabled() || !F_Titulo_Pagar_Detalhe_Modalidade || Q_Titulo_Modalidade->IsEmpty()) return;
-    if (F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1) {
+    if (ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1) {
         // Applied at once: a delete left pending would be lost with the row set.
         Q_Titulo_Modalidade->Delete();
         Q_Titulo_Modalidade->ApplyUpdates();

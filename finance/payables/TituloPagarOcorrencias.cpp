@@ -6,7 +6,7 @@
 
 #include "finance/payables/ConsultasPagar.h"
 #include "finance/payables/RegrasOcorrencia.h"
-#include "finance/payables/TituloPagar.h"
+#include "finance/payables/ListaTitulosPagar.h"
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "finance/payables/TituloPagarDetalheOcorrencia.h"
 #include "framework/ORVEX.h"
@@ -29,7 +29,7 @@ namespace titulo_pagar_ocorrencias {
 
 double Numero(const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
 
-bool Devolucao() { return F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao == 1; }
+bool Devolucao() { return ListaTitulosPagarAberta() && ListaTitulosPagarAberta()->UtilizaDevolucao() == 1; }
 
 bool EmEdicao(const db::DataSet& d) {
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
@@ -157,7 +157,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost(db::DataSet&) {
     // Stored at once, also in return mode, so that the re-read sees what the server did.
     Q_HistoricoOcorrencia->ApplyUpdates();
     Q_HistoricoOcorrencia->CommitUpdates();
-    if (F_Titulo_Pagar && F_Titulo_Pagar->Q_TituloPagar->Active()) F_Titulo_Pagar->Log_Orvex = F_Titulo_Pagar->TextoAlteracao();
+    if (ListaTitulosPagar* lista = ListaTitulosPagarAberta(); lista && lista->Titulos().Active()) lista->GuardaTextoAlteracao();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(db::DataSet& d) {

@@ -30,6 +30,8 @@
 
 TF_NotaEntrada* F_NotaEntrada = nullptr;
 
+ListaNotasEntrada* ListaNotasEntradaAberta() { return F_NotaEntrada; }
+
 namespace {
 
 // Reopens a dataset with one parameter.
@@ -369,6 +371,14 @@ double TF_NotaEntrada::ProximoNumeroNF() {
 }
 
 bool TF_NotaEntrada::NumeroNaGravacao() const { return utiliza_nfe == 1 && tipo_ambiente == 1; }
+
+db::Query& TF_NotaEntrada::Notas() { return *MainTable; }
+db::Query& TF_NotaEntrada::EmpresaEscolhida() { return *Q_Empresa; }
+db::Query& TF_NotaEntrada::ParametrosEmpresa() { return *Q_Parametros; }
+db::Query& TF_NotaEntrada::ContaContabil() { return *Q_ContaContabil; }
+bool TF_NotaEntrada::NotasServico() const { return RadioButton1->Checked(); }
+bool TF_NotaEntrada::NotasAutomaticas() const { return RadioButton2->Checked(); }
+int TF_NotaEntrada::PlanoContasUnificado() const { return plano_contas_unificado; }
 
 void TF_NotaEntrada::NumeraNova(db::Query& m) {
     num_nota = ProximoNumeroNF();

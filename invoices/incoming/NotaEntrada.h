@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "invoices/incoming/CF_NotaEntrada.h"
+#include "invoices/incoming/ListaNotasEntrada.h"
 #include "platform/db/DataSet.h"
 #include "platform/print/TextPrinter.h"
 
@@ -19,7 +20,7 @@ class HandlerTable;
 class RadioButton;
 }  // namespace ui
 
-class TF_NotaEntrada : public TCF_NotaEntrada {
+class TF_NotaEntrada : public TCF_NotaEntrada, public ListaNotasEntrada {
 public:
     explicit TF_NotaEntrada(ui::Component* owner);
     ~TF_NotaEntrada() override;
@@ -107,12 +108,20 @@ public:
     // invoice, else the supplier's rancher record does.
     int VerificaDestacaFunrural();
     // The number proposed for a new invoice of the company of Q_Empresa.
-    double ProximoNumeroNF();
+    double ProximoNumeroNF() override;
     // True where the server's NF-e counter numbers a new invoice as it is stored.
-    bool NumeroNaGravacao() const;
+    bool NumeroNaGravacao() const override;
     // The ledger account of a budget commitment decides the row's cost object and whether the
     // editor lets it be typed; Q_ContaContabil keeps what the account allows.
-    void verifica_conta_contabil(double codigo_empenho);
+    void verifica_conta_contabil(double codigo_empenho) override;
+
+    db::Query& Notas() override;
+    db::Query& EmpresaEscolhida() override;
+    db::Query& ParametrosEmpresa() override;
+    db::Query& ContaContabil() override;
+    bool NotasServico() const override;
+    bool NotasAutomaticas() const override;
+    int PlanoContasUnificado() const override;
 
 private:
     void MainTableAfterInsert(db::DataSet& DataSet);

@@ -14,7 +14,7 @@
 #include "invoices/incoming/AcertoNota.h"
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
-#include "invoices/incoming/NotaEntrada.h"
+#include "invoices/incoming/ListaNotasEntrada.h"
 #include "invoices/incoming/NotaEntradaDetalhe.form.h"
 #include "invoices/incoming/NotaEntradaDetalheCompraReferente.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.h"
@@ -43,6 +43,8 @@
 #include "platform/ui/Menus.h"
 
 TF_NotaEntradaDetalhe* F_NotaEntradaDetalhe = nullptr;
+
+NotaEmEdicao* NotaEmEdicaoAberta() { return F_NotaEntradaDetalhe; }
 
 using notas::Consulta;
 using notas::Executa;
@@ -239,9 +241,14 @@ TF_NotaEntradaDetalhe::~TF_NotaEntradaDetalhe() {
     if (F_NotaEntradaDetalhe == this) F_NotaEntradaDetalhe = nullptr;
 }
 
-TF_NotaEntrada& TF_NotaEntradaDetalhe::Lista() const { return *F_NotaEntrada; }
+ListaNotasEntrada& TF_NotaEntradaDetalhe::Lista() const { return *ListaNotasEntradaAberta(); }
 
-bool TF_NotaEntradaDetalhe::Servico() const { return Lista().RadioButton1->Checked(); }
+db::DataSource& TF_NotaEntradaDetalhe::FonteItens() { return *DS_ItemNota; }
+db::DataSource& TF_NotaEntradaDetalhe::FonteItensEspecie() { return *DS_ItemEspecieNota; }
+db::DataSource& TF_NotaEntradaDetalhe::FonteTributacao() { return *DS_Tributacao; }
+db::DataSource& TF_NotaEntradaDetalhe::FonteOutraTributacao() { return *DS_Outra_Tributacao; }
+
+bool TF_NotaEntradaDetalhe::Servico() const { return Lista().NotasServico(); }
 
 double TF_NotaEntradaDetalhe::Chave() const { return nota_entrada_detalhe::Campo(*MainTable, "SEQUENCIAL_NOTA_ENTRADA"); }
 
@@ -279,7 +286,7 @@ void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
     Panel_PessoaJuridica->SetVisible(nfe);
     GB_Observacao->SetCaption(nfe ? "Reservado ao Fisco" : "Observação Corpo");
     GB_Adicional->SetCaption(nfe ? "Informações Complementares" : "Observação - Dados Adicionais");
-    L_Empresa->SetCaption(Lista().Q_Empresa->FieldByName("RAZAO_SOCIAL").AsString());
+    L_Empresa->SetCaption(Lista().EmpresaEscolhida().FieldByName("RAZAO_SOCIAL").AsString());
     MarcaIniciais();
     Q_Parametros->Close();
     Q_Parametros->ParamByName("EMPRESA").SetValue(empresa);
@@ -294,8 +301,8 @@ void TF_NotaEntradaDetalhe::FormShow(ui::Component* Sender) {
                            {{"E", empresa}})
                       .AsString();
     TS_Tributacao->SetTabVisible(codigo_pais == "55");
-    Label_Empenho->SetCaption(Lista().plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
-    if (Lista().plano_contas_unificado == 1 && m.State() == db::DataSetState::Edit)
+    Label_Empenho->SetCaption(Lista().PlanoContasUnificado() == 1 ? "Conta Contábil" : "Empenho");
+    if (Lista().PlanoContasUnificado() == 1 && m.State() == db::DataSetState::Edit)
         Lista().verifica_conta_contabil(TextoParaValor(m.FieldByName("CODIGO_EMPENHO").AsString(), 0));
     AbreFilhas();
     E_FornecedorExit(E_Fornecedor);
@@ -466,7 +473,7 @@ void TF_NotaEntradaDetalhe::MostraOpcionais(bool servico) {
 
 void TF_NotaEntradaDetalhe::CalculaValores() {
     const bool servico = Servico();
-    if (!servico && (!Lista().RadioButton2->Checked() || Encerrado())) return;
+    if (!servico && (!Lista().NotasAutomaticas() || Encerrado())) return;
     notas::BaseTotais b;
     b.liquidoTotalNota = Numero(RetornaConfig("VALOR_LIQUIDO_TOTAL_NOTA")) == 1;
     b.integracaoInac = Numero(RetornaConfig("integracao_INAC")) != 0;
@@ -512,7 +519,7 @@ void TF_NotaEntradaDetalhe::CalculaValores() {
 }
 
 void TF_NotaEntradaDetalhe::Valor_Total() {
-    if (!Servico() && (!Lista().RadioButton2->Checked() || Encerrado())) return;
+    if (!Servico() && (!Lista().NotasAutomaticas() || Encerrado())) return;
     db::Query& m = *MainTable;
     Q_OutrosImpostos->Close();
     Q_OutrosImpostos->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Chave());
@@ -651,7 +658,7 @@ void TF_NotaEntradaDetalhe::E_EmpenhoExit(ui::Component*) {
     const core::Variant valor(codigo);
     m.FieldByName("DESCRICAO_EMPENHO")
         .SetValue(Consulta("SELECT DESCRICAO FROM ORVEX_GER.EMPENHO WHERE TO_CHAR(CODIGO_EMPENHO) = :C", {{"C", valor}}));
-    if (Lista().plano_contas_unificado == 1) {
+    if (Lista().PlanoContasUnificado() == 1) {
         Lista().verifica_conta_contabil(TextoParaValor(codigo, 0));
         const core::Variant ativo = Consulta(
             "SELECT EM.ATIVO FROM ORVEX_GER.EMPENHO EM, ORVEX_FIS.CONTA_CONTABIL CC"
@@ -1028,7 +1035,7 @@ notas::AcertoDaNota LeAcerto(const db::DataSet& a) {
 }  // namespace
 
 notas::EmpenhosPadrao TF_NotaEntradaDetalhe::Empenhos() const {
-    const db::Query& p = *Lista().Q_Parametros;
+    const db::Query& p = Lista().ParametrosEmpresa();
     return {p.FieldByName("EMPENHO_ADIANTAMENTO").Value(), p.FieldByName("EMPENHO_FUNRURAL").Value()};
 }
 
@@ -1536,8 +1543,8 @@ constexpr int kFornecedorPesquisa = 4102;
 
 // Under the unified chart of accounts, an account split over several cost objects offers only those.
 std::string TF_NotaEntradaDetalhe::ObjetosDaConta() const {
-    const db::Query& c = *Lista().Q_ContaContabil;
-    if (Lista().plano_contas_unificado != 1 || !c.Active() || c.IsEmpty() ||
+    const db::Query& c = Lista().ContaContabil();
+    if (Lista().PlanoContasUnificado() != 1 || !c.Active() || c.IsEmpty() ||
         Numero(c.FieldByName("POSSUI_OBJETO_CUSTO").Value()) <= 1)
         return "";
     return " AND CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO FROM ORVEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO X"
@@ -1589,7 +1596,7 @@ void TF_NotaEntradaDetalhe::PesquisaClick(ui::Component* Sender) {
                   : ""),
          1, pgSingle, 1, 1, nullptr},
         {b_empenho, E_Empenho, "CODIGO_EMPENHO",
-         Lista().plano_contas_unificado == 1
+         Lista().PlanoContasUnificado() == 1
              ? "SELECT EM.CODIGO_EMPENHO \"Código\", EM.DESCRICAO \"Descrição\""
                "  FROM ORVEX_GER.EMPENHO EM, ORVEX_FIS.CONTA_CONTABIL CC"
                " WHERE CC.CONTA = EM.CODIGO_EMPENHO AND (CC.CODIGO_EMPRESA = " + core::text::FloatToStr(Empresa()) +

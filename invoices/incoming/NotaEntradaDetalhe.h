@@ -8,6 +8,7 @@
 
 #include "invoices/incoming/CF_NotaEntradaDetalhe.h"
 #include "invoices/incoming/AcertoNota.h"
+#include "invoices/incoming/NotaEmEdicao.h"
 
 namespace db {
 class DataSet;
@@ -28,10 +29,10 @@ class Label;
 class PageControl;
 class TabSheet;
 }  // namespace ui
-class TF_NotaEntrada;
+class ListaNotasEntrada;
 class TF_NotaEntradaDetalheTributacao;
 
-class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe {
+class TF_NotaEntradaDetalhe : public TCF_NotaEntradaDetalhe, public NotaEmEdicao {
 public:
     explicit TF_NotaEntradaDetalhe(ui::Component* owner);
     ~TF_NotaEntradaDetalhe() override;
@@ -61,12 +62,9 @@ public:
     db::Query* Q_OutrosImpostos = nullptr;
 
 
-    std::string compra_ref;
     // Set by the settlement window: true while it adds a settlement, whose commitments are booked.
     bool novo_acerto = false;
-    int utiliza_nfe = 0;
     int tipo_ambiente = 0;
-    std::string codigo_pais;
 
     // The settlement-link window of the "Acerto" tab belongs to the settlement windows, which
     // register how to create it; until then the tab only lists the invoice's settlements.
@@ -80,7 +78,7 @@ public:
     void DBG_AcertoDblClick(ui::Component* Sender);
 
     // The list whose current row this editor edits.
-    TF_NotaEntrada& Lista() const;
+    ListaNotasEntrada& Lista() const;
     // Opened from the list's "Serviço" kind: free-text items.
     bool Servico() const;
     // Closed settlement, or printed, cancelled or denied when shown.
@@ -97,7 +95,11 @@ public:
     void ValidaPisCofinsItem(db::DataSet& item);
     bool ValidaNaturezaOperacao();
     // Reopens the invoice's due dates; the entry date stays editable only without them.
-    void AbreTitulos();
+    void AbreTitulos() override;
+    db::DataSource& FonteItens() override;
+    db::DataSource& FonteItensEspecie() override;
+    db::DataSource& FonteTributacao() override;
+    db::DataSource& FonteOutraTributacao() override;
     // While the body tab shows the due dates, the entry date is editable only without them.
     void verifica_qryTituloPagar();
 

@@ -1,7 +1,7 @@
 #include "invoices/incoming/NotaEntradaDetalheCompraReferente.h"
 
-#include "invoices/incoming/NotaEntrada.h"
-#include "invoices/incoming/NotaEntradaDetalhe.h"
+#include "invoices/incoming/ListaNotasEntrada.h"
+#include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheCompraReferente.form.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
@@ -20,13 +20,14 @@ TF_NotaEntradaDetalheCompraReferente::TF_NotaEntradaDetalheCompraReferente(ui::C
 }
 
 void TF_NotaEntradaDetalheCompraReferente::FormShow(ui::Component*) {
-    if (F_NotaEntrada && F_NotaEntrada->RadioButton1->Checked())
+    ListaNotasEntrada* lista = ListaNotasEntradaAberta();
+    if (lista && lista->NotasServico())
         Edit1->SetText("Lenha");
-    else if (F_NotaEntrada && F_NotaEntrada->RadioButton2->Checked())
+    else if (lista && lista->NotasAutomaticas())
         Edit1->SetText("Bovinos para Abate");
     SetActiveControl(Edit1);
 }
 
 void TF_NotaEntradaDetalheCompraReferente::Edit1Exit(ui::Component*) {
-    if (F_NotaEntradaDetalhe) F_NotaEntradaDetalhe->compra_ref = core::text::Copy(Edit1->Text(), 1, 22);
+    if (NotaEmEdicao* nota = NotaEmEdicaoAberta()) nota->compra_ref = core::text::Copy(Edit1->Text(), 1, 22);
 }

@@ -4,7 +4,7 @@
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/ItemNotaComum.h"
-#include "invoices/incoming/NotaEntradaDetalhe.h"
+#include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheItem.form.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
@@ -74,7 +74,7 @@ TF_NotaEntradaDetalheItem::TF_NotaEntradaDetalheItem(ui::Component* owner) : TCF
     ui::Member(*this, E_Classificacao, "E_Classificacao");
     ui::Member(*this, b_classificacao, "b_classificacao");
     // Every data control shows the editor's item row.
-    db::DataSource* itens = F_NotaEntradaDetalhe->DS_ItemNota;
+    db::DataSource* itens = &NotaEmEdicaoAberta()->FonteItens();
     notas::LigaAoItem(*this, itens);
     FirstTabField = M_Produto;
     using T = TF_NotaEntradaDetalheItem;

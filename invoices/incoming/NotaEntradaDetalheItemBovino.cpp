@@ -6,7 +6,7 @@
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
 #include "invoices/incoming/ItemNotaComum.h"
-#include "invoices/incoming/NotaEntradaDetalhe.h"
+#include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheItemBovino.form.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -60,7 +60,7 @@ TF_NotaEntradaDetalheItemEspecie::TF_NotaEntradaDetalheItemEspecie(ui::Component
     ui::Member(*this, E_ValorUnitario, "E_ValorUnitario");
     ui::Member(*this, E_Unidade, "E_Unidade");
     // Every data control shows the editor's species row.
-    db::DataSource* itens = F_NotaEntradaDetalhe->DS_ItemEspecieNota;
+    db::DataSource* itens = &NotaEmEdicaoAberta()->FonteItensEspecie();
     notas::LigaAoItem(*this, itens);
     FirstTabField = E_Especie;
     auto saida = [this](void (T::*h)(ui::Component*)) { return [this, h](ui::Component* c) { (this->*h)(c); }; };
@@ -78,7 +78,7 @@ TF_NotaEntradaDetalheItemEspecie::~TF_NotaEntradaDetalheItemEspecie() {
 void TF_NotaEntradaDetalheItemEspecie::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     // An NF-e company's item already billed keeps what it sold; its taxation stays open.
-    const bool travado = F_NotaEntradaDetalhe->utiliza_nfe == 1 && MainTable->State() != db::DataSetState::Insert;
+    const bool travado = NotaEmEdicaoAberta()->utiliza_nfe == 1 && MainTable->State() != db::DataSetState::Insert;
     for (ui::DBEdit* e : {E_Especie, E_Quantidade, E_ValorUnitario}) {
         e->SetReadOnly(travado);
         e->SetColor(travado ? ui::clMenu : ui::clWhite);

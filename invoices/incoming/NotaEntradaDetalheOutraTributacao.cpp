@@ -4,8 +4,8 @@
 
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
-#include "invoices/incoming/NotaEntrada.h"
-#include "invoices/incoming/NotaEntradaDetalhe.h"
+#include "invoices/incoming/ListaNotasEntrada.h"
+#include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheOutraTributacao.form.h"
 #include "platform/core/Text.h"
 #include "platform/db/DataSource.h"
@@ -39,7 +39,7 @@ const ui::HandlerTable& TF_NotaEntradaDetalheOutraTributacao::Handlers() {
 TF_NotaEntradaDetalheOutraTributacao::TF_NotaEntradaDetalheOutraTributacao(ui::Component* owner)
     : TCF_NotaEntradaDetalheOutraTributacao(owner) {
     ui::LoadForm(*this, forms::NotaEntradaDetalheOutraTributacao, &Handlers());
-    db::DataSource* ds = static_cast<TF_NotaEntradaDetalhe*>(owner)->DS_Outra_Tributacao;
+    db::DataSource* ds = &dynamic_cast<NotaEmEdicao&>(*owner).FonteOutraTributacao();
     for (ui::Component* c : OwnedComponents()) {
         if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(ds);
         if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(ds);
@@ -60,7 +60,7 @@ void TF_NotaEntradaDetalheOutraTributacao::E_ImpostoExit(ui::Component*) {
     db::DataSet& d = *MainTable;
     const double tipo = Tipo(d);
     const bool automatico = (tipo >= 1 && tipo <= 4) || tipo == 11;
-    if (F_NotaEntradaDetalhe->utiliza_nfe == 1 && automatico) {
+    if (NotaEmEdicaoAberta()->utiliza_nfe == 1 && automatico) {
         if (E_Imposto->CanFocus()) E_Imposto->SetFocus();
         notas::Recusa(
             "O imposto selecionado não pode ser incluído manualmente, ele deve ser parametrizado no sistema para gerar "
@@ -69,7 +69,7 @@ void TF_NotaEntradaDetalheOutraTributacao::E_ImpostoExit(ui::Component*) {
     d.FieldByName("NOME_IMPOSTO")
         .SetValue(notas::Consulta("SELECT DESCRICAO FROM ORVEX_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :T",
                                   {{"T", core::Variant(tipo)}}));
-    if (tipo == 7) d.FieldByName("BASE_CALCULO").SetValue(F_NotaEntrada->MainTable->FieldByName("VALOR_TOTAL").Value());
+    if (tipo == 7) d.FieldByName("BASE_CALCULO").SetValue(ListaNotasEntradaAberta()->Notas().FieldByName("VALOR_TOTAL").Value());
     if (ValorDigitado(tipo)) d.FieldByName("ALIQUOTA").SetAsFloat(0);
     E_Valor->SetEnabled(ValorDigitado(tipo));
 }
@@ -90,13 +90,13 @@ void TF_NotaEntradaDetalheOutraTributacao::b_impostoClick(ui::Component*) {
     if (!b_imposto->Enabled()) return;
     // The country code comes from the company's register; only a number goes into the text.
     int64_t pais = 0;
-    core::text::TryStrToInt(core::text::Trim(F_NotaEntradaDetalhe->codigo_pais), pais);
+    core::text::TryStrToInt(core::text::Trim(NotaEmEdicaoAberta()->codigo_pais), pais);
     std::string sql =
         "SELECT T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\""
         "  FROM ORVEX_FIS.TIPO_IMPOSTO T, ORVEX_FIS.PAIS_TIPO_IMPOSTO PT, ORVEX_FIS.PAIS P"
         " WHERE T.ENTRADA = 1 AND PT.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO AND P.ID_PAIS = PT.ID_PAIS"
         "   AND P.CODIGO_PAIS = " + std::to_string(pais);
-    if (F_NotaEntradaDetalhe->utiliza_nfe != 0) sql += " AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)";
+    if (NotaEmEdicaoAberta()->utiliza_nfe != 0) sql += " AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)";
     const core::Variant escolha = notas::Pesquisa(this, sql, 1, 2, 3, false);
     if (escolha.IsNull()) return;
     db::DataSet& d = *MainTable;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "invoices/incoming/Consultas.h"
-#include "invoices/incoming/NotaEntrada.h"
-#include "invoices/incoming/NotaEntradaDetalhe.h"
+#include "invoices/incoming/ListaNotasEntrada.h"
+#include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheTituloAdiantamento.form.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
@@ -32,7 +32,7 @@ TF_NotaEntradaDetalheTituloAdiantamento::TF_NotaEntradaDetalheTituloAdiantamento
 TF_NotaEntradaDetalheTituloAdiantamento::~TF_NotaEntradaDetalheTituloAdiantamento() = default;
 
 void TF_NotaEntradaDetalheTituloAdiantamento::AbreTitulos() {
-    const db::Query& nota = *F_NotaEntrada->MainTable;
+    const db::Query& nota = ListaNotasEntradaAberta()->Notas();
     db::Query& q = *Q_Titulo_Adiantamento;
     q.Close();
     q.ParamByName("CGC").SetValue(nota.FieldByName("CGC_FORNECEDOR").Value());
@@ -53,7 +53,7 @@ void TF_NotaEntradaDetalheTituloAdiantamento::SpeedButton1Click(ui::Component*) 
         q.GotoBookmark(selecao.Items(i));
         titulos.push_back(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
     }
-    const core::Variant nota = F_NotaEntrada->MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
+    const core::Variant nota = ListaNotasEntradaAberta()->Notas().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
     db::Database& base = q.GetDatabase();
     const bool propria = !base.InTransaction();
     if (propria) base.StartTransaction();
@@ -67,5 +67,5 @@ void TF_NotaEntradaDetalheTituloAdiantamento::SpeedButton1Click(ui::Component*) 
         throw;
     }
     AbreTitulos();
-    if (F_NotaEntradaDetalhe) F_NotaEntradaDetalhe->AbreTitulos();
+    if (NotaEmEdicao* nota = NotaEmEdicaoAberta()) nota->AbreTitulos();
 }

@@ -2,7 +2,7 @@
 
 #include "invoices/incoming/CalculosNota.h"
 #include "invoices/incoming/Consultas.h"
-#include "invoices/incoming/NotaEntradaDetalhe.h"
+#include "invoices/incoming/NotaEmEdicao.h"
 #include "invoices/incoming/NotaEntradaDetalheTributacao.form.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -48,7 +48,7 @@ TF_NotaEntradaDetalheTributacao::TF_NotaEntradaDetalheTributacao(ui::Component* 
     ui::Member(*this, E_Valor, "E_Valor");
     ui::Member(*this, E_AliquotaCorresp, "E_AliquotaCorresp");
     ui::Member(*this, M_Observacoes, "M_Observacoes");
-    db::DataSource* ds = static_cast<TF_NotaEntradaDetalhe*>(owner)->DS_Tributacao;
+    db::DataSource* ds = &dynamic_cast<NotaEmEdicao&>(*owner).FonteTributacao();
     for (ui::DBEdit* e : {E_Base, E_Aliquota, E_Valor, E_AliquotaCorresp}) e->SetDataSource(ds);
     cx1->SetDataSource(ds);
     cx2->SetDataSource(ds);

@@ -16,7 +16,7 @@
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/Bonus.form.h"
 #include "purchase/billing/BonusDetalhe.form.h"
-#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 
 TF_Bonus* F_Bonus = nullptr;
 TF_BonusDetalhe* F_BonusDetalhe = nullptr;
@@ -87,9 +87,10 @@ TF_Bonus::TF_Bonus(ui::Component* owner) : TF_EntryGrid5(owner) {
 }
 
 double TF_Bonus::Ordem() const {
-    if (!F_FaturamentoEntrada || !F_FaturamentoEntrada->MainTable->Active() || F_FaturamentoEntrada->MainTable->IsEmpty())
+    ListaOrdensFaturamento* lista = ListaFaturamentoAberta();
+    if (!lista || !lista->Ordens().Active() || lista->Ordens().IsEmpty())
         return 0;
-    return F_FaturamentoEntrada->MainTable->FieldByName("Número Ordem Compra").AsFloat();
+    return lista->Ordens().FieldByName("Número Ordem Compra").AsFloat();
 }
 
 void TF_Bonus::FormCreate(ui::Component* Sender) {

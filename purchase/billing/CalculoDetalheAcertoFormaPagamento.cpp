@@ -4,7 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/CalculoDetalheAcertoFormaPagamento.form.h"
-#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 
 TF_CalculoDetalheAcertoFormaPagamento* F_CalculoDetalheAcertoFormaPagamento = nullptr;
 
@@ -18,5 +18,5 @@ TF_CalculoDetalheAcertoFormaPagamento::~TF_CalculoDetalheAcertoFormaPagamento() 
 }
 
 double TF_CalculoDetalheAcertoFormaPagamento::Empresa() const {
-    return F_FaturamentoEntrada->Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat();
+    return ListaFaturamentoAberta()->EmpresaEscolhida().FieldByName("CODIGO_EMPRESA").AsFloat();
 }

@@ -4,7 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/ConsultaCarcacas.form.h"
-#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 
 const ui::HandlerTable& TF_ConsultaCarcacas::Handlers() {
     using T = TF_ConsultaCarcacas;
@@ -22,7 +22,7 @@ void TF_ConsultaCarcacas::FormShow(ui::Component* Sender) {
     TF_Single_Form5::FormShow(Sender);
     Q_Carcacas->Close();
     Q_Carcacas->ParamByName("ID_ORDEM_COMPRA_GADO")
-        .SetValue(F_FaturamentoEntrada->MainTable->FieldByName("Número Ordem Compra").Value());
+        .SetValue(ListaFaturamentoAberta()->Ordens().FieldByName("Número Ordem Compra").Value());
     Q_Carcacas->Open();
 }
 

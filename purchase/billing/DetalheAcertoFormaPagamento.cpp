@@ -12,13 +12,13 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/FormLoader.h"
+#include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/CF_DetalheAcertoFormaPagamento.form.h"
 #include "purchase/billing/DetalheAcertoFormaPagamento.form.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
-#include "purchase/billing/FaturamentoEntrada.h"
-#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/EditorDoAcerto.h"
 #include "purchase/billing/LinhaPagamentoAcerto.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/billing/NotaAcerto.h"
 
 TF_DetalheAcertoFormaPagamento* F_DetalheAcertoFormaPagamento = nullptr;
@@ -138,8 +138,8 @@ void TF_DetalheAcertoFormaPagamento::DBEdit1Exit(ui::Component*) {
         .SetValue(RetornaCampo("ORVEX_MAT.FORMA_PAGAMENTO", "DESCRICAO", "CODIGO_FORMA_PAGAMENTO", "", V(forma)));
     const auto linha =
         faturamento::Le("SELECT DIAS FROM ORVEX_MAT.FORMA_PAGAMENTO WHERE CODIGO_FORMA_PAGAMENTO = :F", {{"F", V(forma)}});
-    const TF_FaturamentoDetalhe& lista = *F_FaturamentoDetalhe;
-    const db::Query& ordem = *F_FaturamentoEntrada->MainTable;
+    const AcertosOrdem& lista = *AcertosAbertos();
+    const db::Query& ordem = ListaFaturamentoAberta()->Ordens();
     std::optional<double> dias;
     if (!linha.empty() && !linha[0][0].IsNull()) dias = linha[0][0].AsFloat();
     if (forma != 99) {
@@ -149,7 +149,7 @@ void TF_DetalheAcertoFormaPagamento::DBEdit1Exit(ui::Component*) {
                                                   {{"E", V(lista.Empresa())}});
             l.FieldByName("DATA").SetValue(core::Variant(faturamento::VencimentoLinha(
                 regra.IsNull() ? "" : regra.AsString(), ordem.FieldByName("Data Abate").AsDateTime(),
-                lista.Q_Acerto->FieldByName("DATA").AsDateTime(), static_cast<int>(dias.value_or(0)))));
+                lista.QueryAcerto().FieldByName("DATA").AsDateTime(), static_cast<int>(dias.value_or(0)))));
             TravaVencimento(true);
             if (DBLookupComboBox1->CanFocus()) DBLookupComboBox1->SetFocus();
         }
@@ -172,7 +172,7 @@ void TF_DetalheAcertoFormaPagamento::SpeedButton1Click(ui::Component*) {
         "WHERE CODIGO_GRUPO_EMPENHO = " +
         core::text::FormatFloat("0", N(RetornaConfig("GRUPO_EMPENHO"))) + " AND ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1";
     if (plano_contas_unificado == 1) {
-        const std::string empresa = core::text::FormatFloat("0", F_FaturamentoDetalhe->Empresa());
+        const std::string empresa = core::text::FormatFloat("0", AcertosAbertos()->Empresa());
         sql += " AND CODIGO_EMPENHO IN (SELECT C.CONTA FROM ORVEX_FIS.CONTA_CONTABIL C WHERE (C.CODIGO_EMPRESA = " +
                empresa + " OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORVEX_FIS.FILIAL F WHERE "
                "F.CODIGO_EMPRESA_FILIAL = " + empresa + ")) AND NOT EXISTS (SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL "
@@ -193,11 +193,11 @@ void TF_DetalheAcertoFormaPagamento::DBEdit3Enter(ui::Component*) {
 
 void TF_DetalheAcertoFormaPagamento::DBEdit3Exit(ui::Component*) {
     db::Query& l = *MainTable;
-    const db::Query& acerto = *F_FaturamentoDetalhe->Q_Acerto;
+    const db::Query& acerto = AcertosAbertos()->QueryAcerto();
     New_Porcentagem = l.FieldByName("PERCENTAGEM").AsString();
     VvalorOcorrencia = faturamento::ValorOcorrencia(acerto.FieldByName("ID_ACERTO").AsFloat());
     const double base = N(acerto.FieldByName("ACERTO_PESSOA_JURIDICA").Value()) == 1
-                            ? N(F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->FieldByName("VALOR").Value())
+                            ? N(EditorAcertoAberto()->NotasDoAcerto().FieldByName("VALOR").Value())
                             : N(acerto.FieldByName("VALOR_LIQUIDO").Value());
     if (faturamento::MantemValorDigitado(N(l.FieldByName("VALOR").Value()), New_Porcentagem, Old_Porcentagem)) return;
     l.FieldByName("VALOR").SetValue(

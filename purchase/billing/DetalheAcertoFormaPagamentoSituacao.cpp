@@ -12,10 +12,9 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/AcertoReal.h"
+#include "purchase/billing/AcertosReais.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/DetalheAcertoFormaPagamentoSituacao.form.h"
-#include "purchase/billing/FaturamentoDetalheSituacao.h"
-#include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
 #include "purchase/billing/LinhaPagamentoAcerto.h"
 
 TF_DetalheAcertoFormaPagamentoSituacao* F_DetalheAcertoFormaPagamentoSituacao = nullptr;
@@ -54,7 +53,7 @@ TF_DetalheAcertoFormaPagamentoSituacao::TF_DetalheAcertoFormaPagamentoSituacao(u
     ui::LoadForm(*this, forms::DetalheAcertoFormaPagamentoSituacao, &Handlers());
 }
 
-double TF_DetalheAcertoFormaPagamentoSituacao::Empresa() const { return F_FaturamentoDetalheSituacao->Empresa(); }
+double TF_DetalheAcertoFormaPagamentoSituacao::Empresa() const { return AcertosReaisAbertos()->Empresa(); }
 
 TF_DetalheAcertoFormaPagamentoSituacao::~TF_DetalheAcertoFormaPagamentoSituacao() {
     if (F_DetalheAcertoFormaPagamentoSituacao == this) F_DetalheAcertoFormaPagamentoSituacao = nullptr;
@@ -66,7 +65,7 @@ void TLinhaPagamentoServidor::TravaVencimento(bool trava) {
 }
 
 double TF_DetalheAcertoFormaPagamentoSituacao::Liquido() const {
-    return detalhe_acerto_forma_pagamento_situacao::N(F_FaturamentoDetalheSituacao->Q_OutroAcerto->FieldByName("VALOR_LIQUIDO").Value());
+    return detalhe_acerto_forma_pagamento_situacao::N(AcertosReaisAbertos()->QueryOutroAcerto().FieldByName("VALOR_LIQUIDO").Value());
 }
 
 void TLinhaPagamentoServidor::FormShow(ui::Component* Sender) {

@@ -9,7 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
 #include "purchase/orders/LoginOrdemCompra.h"
-#include "purchase/billing/AcertoPecuarista.h"
+#include "purchase/billing/WebhookAcerto.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/CalculoAcerto.h"
 

@@ -26,15 +26,17 @@
 #include "purchase/billing/DevolucaoAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/billing/FaturamentoDetalhe.form.h"
-#include "purchase/billing/FaturamentoEntrada.h"
-#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/AtalhosSupervisor.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/billing/LotesAcerto.h"
 #include "purchase/billing/SaidaAcerto.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 #include "platform/ui/DBControls.h"
 
 TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
+
+AcertosOrdem* AcertosAbertos() { return F_FaturamentoDetalhe; }
 
 using faturamento::Numero;
 using faturamento::Valor;
@@ -48,7 +50,7 @@ void Avisa(const std::vector<std::string>& mensagens) {
         if (!m.empty()) ui::MessageDlg(m, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
 }
 
-db::Query& Lista() { return *F_FaturamentoEntrada->MainTable; }
+db::Query& Lista() { return ListaFaturamentoAberta()->Ordens(); }
 
 }  // namespace
 
@@ -130,8 +132,15 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(ui::Component* owner) : TF_DetailGr
 
 TF_FaturamentoDetalhe::~TF_FaturamentoDetalhe() {
     F_ItemFaturamentoDetalhe = nullptr;
-    if (F_FaturamentoEntradaAtalhos) F_FaturamentoEntradaAtalhos->JanelaFechada();
+    if (AtalhosSupervisor* atalhos = AtalhosAbertos()) atalhos->JanelaFechada();
 }
+
+db::Query& TF_FaturamentoDetalhe::QueryAcerto() const { return *Q_Acerto; }
+bool TF_FaturamentoDetalhe::NotaTerceiros() const { return CheckBox1->Checked(); }
+core::DateTime TF_FaturamentoDetalhe::DataEmissaoNota() const { return cxDateEdit1->Date(); }
+core::DateTime TF_FaturamentoDetalhe::DataEntradaNota() const { return cxDateEdit2->Date(); }
+std::string TF_FaturamentoDetalhe::CategoriaEntrada() const { return edtCategoriaEntrada->Text(); }
+std::string TF_FaturamentoDetalhe::DescricaoCategoriaEntrada() const { return lblDescricaoCategoria->Caption(); }
 
 double TF_FaturamentoDetalhe::Ordem() const { return faturamento_detalhe::Lista().FieldByName("Número Ordem Compra").AsFloat(); }
 double TF_FaturamentoDetalhe::Empresa() const { return faturamento_detalhe::Lista().FieldByName("Empresa").AsFloat(); }
@@ -168,7 +177,8 @@ faturamento::ContextoAcerto TF_FaturamentoDetalhe::Contexto() const {
     c.adiantamentoCompra = adiantamento_compra;
     c.notaEntrada = nota_entrada;
     c.categoriaEntrada = Categoria();
-    c.usa23 = F_FaturamentoEntradaAtalhos && F_FaturamentoEntradaAtalhos->CheckBox1->Checked();
+    const AtalhosSupervisor* atalhos = AtalhosAbertos();
+    c.usa23 = atalhos && atalhos->Usa23();
     return c;
 }
 
@@ -216,9 +226,8 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
     cxDateEdit1->SetDate(DataServidor().DateOf());
     cxDateEdit1Exit(cxDateEdit1);
     AbreExibeNF();
-    Atalhos1->SetShortCut(F_FaturamentoEntrada->Q_Parametros->IsEmpty()
-                              ? std::string()
-                              : F_FaturamentoEntrada->Q_Parametros->FieldByName("FUNCAO").AsString());
+    db::Query& parametros = ListaFaturamentoAberta()->ParametrosEmpresa();
+    Atalhos1->SetShortCut(parametros.IsEmpty() ? std::string() : parametros.FieldByName("FUNCAO").AsString());
     B_Bonus->SetVisible(faturamento_detalhe::Lista().FieldByName("PARTICIPA_PROGRAMA_BONUS").AsFloat() == 1 &&
                         Numero("SELECT NVL(PROGRAMA_BONUS, 0) FROM ORVEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO "
                                "WHERE CODIGO_EMPRESA = :E",
@@ -312,9 +321,7 @@ void TF_FaturamentoDetalhe::B_BonusClick(ui::Component*) {
 }
 
 void TF_FaturamentoDetalhe::Atalhos1Click(ui::Component*) {
-    AtalhosAposLogin(this, [](TF_FaturamentoEntradaAtalhos& a) {
-        for (ui::SpeedButton* b : {a.SpeedButton2, a.SpeedButton3, a.SpeedButton4, a.SpeedButton5}) b->SetEnabled(false);
-    });
+    AtalhosAposLogin(this, [](AtalhosSupervisor& a) { a.EstadoAcertos(); });
 }
 
 void TF_FaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
@@ -614,7 +621,7 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterInsert(db::DataSet& d) {
                                          "FROM ORVEX_PEC.PROPRIEDADE_RURAL P, ORVEX_VEN.ENTIDADE E "
                                          "WHERE P.ID_PROPRIEDADE_RURAL = :P AND E.ID_ENTIDADE (+) = P.ID_ENTIDADE",
                                          {{"P", faturamento_detalhe::V(Propriedade())}});
-    db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
+    db::Query& m = ListaFaturamentoAberta()->ParametrosMateriais();
     const std::pair<const char*, core::Variant> valores[] = {
         {"ID_ACERTO", faturamento_detalhe::V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO"))},
         {"ID_ORDEM_COMPRA_GADO", faturamento_detalhe::V(Ordem())},
@@ -702,7 +709,7 @@ void TF_FaturamentoDetalhe::Q_AcertoBeforePost(db::DataSet& d) {
                                Numero("SELECT NVL(SOMA_DEVOLUCAO_NOTA_ENTRADA, 0) FROM ORVEX_PEC.PARAMETROS "
                                       "WHERE CODIGO_EMPRESA = :E",
                                       {{"E", faturamento_detalhe::V(Empresa())}}) != 0;
-    db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
+    db::Query& m = ListaFaturamentoAberta()->ParametrosMateriais();
     if (!devolveNaNota)
         d.FieldByName("DEVOLUCAO_FINANCEIRA").SetValue(core::Variant(std::string("SD")));
     else if (d.FieldByName("DEVOLUCAO_FINANCEIRA").IsNull() && !m.IsEmpty())

@@ -6,6 +6,7 @@
 
 #include "framework/DetailGrid5.h"
 #include "platform/ui/DBGrid.h"
+#include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/LotesAcerto.h"
 #include "purchase/billing/NotaAcerto.h"
 
@@ -27,7 +28,7 @@ class Label;
 class SpeedButton;
 }  // namespace ui
 
-class TF_FaturamentoDetalhe : public TF_DetailGrid5 {
+class TF_FaturamentoDetalhe : public TF_DetailGrid5, public AcertosOrdem {
 public:
     explicit TF_FaturamentoDetalhe(ui::Component* owner);
     ~TF_FaturamentoDetalhe() override;
@@ -54,25 +55,25 @@ public:
     db::DataSource* DS_Acerto = nullptr;
     db::UpdateSql* Upd_Acerto = nullptr;
 
-    std::string situacao_acerto;
-    double desconto_pf = 0, adiantamento = 0, adiantamento_compra = 0, nota_entrada = 0;
-    // The lot being added, not linked yet: the invoice the post writes includes it.
-    double NumeroLote = 0;
-    bool gerando_acerto = false;
-
-    double Ordem() const;
-    double Empresa() const;
+    db::Query& QueryAcerto() const override;
+    double Ordem() const override;
+    double Empresa() const override;
     // The configured Funrural rate of the current settlement's seller (0 without one).
-    double BuscaAliquotaFunrural() const;
+    double BuscaAliquotaFunrural() const override;
     double Propriedade() const;
-    double Categoria() const;
+    double Categoria() const override;
     // The state the lot calculation reads for the current settlement.
-    faturamento::ContextoAcerto Contexto() const;
+    faturamento::ContextoAcerto Contexto() const override;
+    bool NotaTerceiros() const override;
+    core::DateTime DataEmissaoNota() const override;
+    core::DateTime DataEntradaNota() const override;
+    std::string CategoriaEntrada() const override;
+    std::string DescricaoCategoriaEntrada() const override;
     // What the invoice of the current settlement is written with.
     faturamento::EntradaNota EntradaNota() const;
     // Reopens the settlements and goes back to the one that was current, still in edit when it
     // was; a new settlement not stored yet has nothing to read again.
-    void AtivaQueryAcerto();
+    void AtivaQueryAcerto() override;
     void HabilitaBotoes();
     // The close button's caption and hint follow the current settlement's state.
     void AtualizaBotaoEncerrar();
@@ -91,7 +92,7 @@ public:
     bool VerificarAcertoPessoaJuridica();
     // The payable titles reach the settlement's net value; short of it, a warning (false) or,
     // with Alertar, the clerk's answer whether to go on.
-    bool ValidaValorTitulosPagar(double idAcerto, bool Alertar);
+    bool ValidaValorTitulosPagar(double idAcerto, bool Alertar) override;
 
     void FormShow(ui::Component* Sender);
     void FormCloseQuery(ui::Component* Sender, bool& CanClose);

@@ -12,14 +12,13 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/billing/AcertoReal.h"
+#include "purchase/billing/AcertosOrdem.h"
+#include "purchase/billing/AcertosReais.h"
 #include "purchase/billing/BancoAcerto.h"
+#include "purchase/billing/EditorDoAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoDetalheDesconto.form.h"
-#include "purchase/billing/FaturamentoDetalheSituacao.h"
-#include "purchase/billing/FaturamentoEntrada.h"
-#include "purchase/billing/ItemFaturamentoDetalhe.h"
-#include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/billing/LotesAcerto.h"
 #include "purchase/billing/NotaAcerto.h"
 
@@ -29,7 +28,7 @@ namespace faturamento_detalhe_desconto {
 
 core::Variant V(double d) { return core::Variant(d); }
 double N(const db::Field& f) { return f.IsNull() ? 0 : f.AsFloat(); }
-db::Query& Lista() { return *F_FaturamentoEntrada->MainTable; }
+db::Query& Lista() { return ListaFaturamentoAberta()->Ordens(); }
 constexpr const char kDinheiro[] = "##,###,##0.00";
 
 bool EmEdicao(const db::DataSet& d) {
@@ -89,14 +88,14 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(ui::Component* owne
 double TF_FaturamentoDetalheDesconto::Ordem() const { return faturamento_detalhe_desconto::Lista().FieldByName("Número Ordem Compra").AsFloat(); }
 
 double TF_FaturamentoDetalheDesconto::IdAcerto() const {
-    db::Query* a = Real() ? (F_FaturamentoDetalheSituacao ? F_FaturamentoDetalheSituacao->Q_OutroAcerto : nullptr)
-                          : (F_FaturamentoDetalhe ? F_FaturamentoDetalhe->Q_Acerto : nullptr);
+    db::Query* a = Real() ? (AcertosReaisAbertos() ? &AcertosReaisAbertos()->QueryOutroAcerto() : nullptr)
+                          : (AcertosAbertos() ? &AcertosAbertos()->QueryAcerto() : nullptr);
     return a && a->Active() && !a->IsEmpty() ? faturamento_detalhe_desconto::N(a->FieldByName("ID_ACERTO")) : 0;
 }
 
 double TF_FaturamentoDetalheDesconto::NotaEditor() const {
-    if (Real() || !F_ItemFaturamentoDetalhe) return 0;
-    const db::Query& n = *F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+    if (Real() || !EditorAcertoAberto()) return 0;
+    const db::Query& n = EditorAcertoAberto()->NotasDoAcerto();
     return n.Active() && !n.IsEmpty() ? faturamento_detalhe_desconto::N(n.FieldByName("SEQUENCIAL_NOTA_ENTRADA")) : 0;
 }
 
@@ -215,10 +214,10 @@ faturamento::EntradaParametros TF_FaturamentoDetalheDesconto::Entrada() const {
     e.imprimeDespesas = faturamento::Numero("SELECT ORVEX_PEC.PKG_ACERTO.IMPRIME_DESPESAS_ACESSORIAS(:O) FROM DUAL",
                                             {{"O", faturamento_detalhe_desconto::V(Ordem())}}) == 1;
     // a real settlement has no invoice rows of a legal-entity seller
-    e.pessoaJuridica = !Real() && n(a[0][4]) == 1 && F_ItemFaturamentoDetalhe &&
-                       !F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->IsEmpty();
+    e.pessoaJuridica = !Real() && n(a[0][4]) == 1 && EditorAcertoAberto() &&
+                       !EditorAcertoAberto()->NotasDoAcerto().IsEmpty();
     if (e.pessoaJuridica) {
-        const db::Query& nf = *F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+        const db::Query& nf = EditorAcertoAberto()->NotasDoAcerto();
         e.valorNota = faturamento_detalhe_desconto::N(nf.FieldByName("VALOR"));
         e.adiantamentoNota = faturamento::Numero(
             "SELECT NVL(SUM(AN.VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA AN, ORVEX_PEC.ACERTO_NOTA_FISCAL NF "
@@ -235,7 +234,7 @@ void TF_FaturamentoDetalheDesconto::Confirma() {
     const faturamento::EntradaParametros e = Entrada();
     const double id = IdAcerto();
     faturamento::ContextoAcerto c;
-    if (!Real() && F_FaturamentoDetalhe) c = F_FaturamentoDetalhe->Contexto();
+    if (!Real() && AcertosAbertos()) c = AcertosAbertos()->Contexto();
     c.idAcerto = id;
     c.ordem = Ordem();
     c.empresa = faturamento_detalhe_desconto::Lista().FieldByName("Empresa").AsFloat();
@@ -274,16 +273,16 @@ void TF_FaturamentoDetalheDesconto::Confirma() {
             // what a post of the real settlement runs: the picks become its links
             faturamento::AposGravarReal(id, c.empresa, false);
         });
-        F_FaturamentoDetalheSituacao->situacao_outroacerto = "A";
-        F_FaturamentoDetalheSituacao->AtivaQueryAcerto(id);
-        if (F_ItemFaturamentoDetalheSituacao) F_ItemFaturamentoDetalheSituacao->AtivaPagamentos();
+        AcertosReaisAbertos()->situacao_outroacerto = "A";
+        AcertosReaisAbertos()->AtivaQueryAcerto(id);
+        if (EditorAcertoRealAberto()) EditorAcertoRealAberto()->AtivaPagamentos();
     } else {
-        TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+        AcertosOrdem& l = *AcertosAbertos();
         const std::string situacao = l.situacao_acerto;
         l.gerando_acerto = true;
         l.situacao_acerto = "A";
         // the settlement's post writes its invoice again, with the picks as its links
-        faturamento::LinhaDoConjunto linha(*l.Q_Acerto);
+        faturamento::LinhaDoConjunto linha(l.QueryAcerto());
         try {
             faturamento::NaTransacaoDaLinha(linha, [&] {
                 faturamento::GravaParametros(linha, e, r, aliquota);
@@ -296,8 +295,8 @@ void TF_FaturamentoDetalheDesconto::Confirma() {
         }
         l.gerando_acerto = false;
         l.AtivaQueryAcerto();
-        if (F_ItemFaturamentoDetalhe)
-            for (db::Query* q : {F_ItemFaturamentoDetalhe->Q_AdiantamentosNotaEntrada, F_ItemFaturamentoDetalhe->Q_FormaPagamento})
+        if (EditorAcertoAberto())
+            for (db::Query* q : {&EditorAcertoAberto()->AdiantamentosDaNota(), &EditorAcertoAberto()->PagamentosDoAcerto()})
                 if (q->Active()) {
                     q->Close();
                     q->Open();
@@ -325,12 +324,12 @@ void TF_FaturamentoDetalheDesconto::FormCloseQuery(ui::Component*, bool& CanClos
     const double lancados = faturamento::AdiantamentosLancados(Ordem(), nota);
     const double despesa = NumEdit1->Value(), icms = NumEdit2->Value(), compra = NumEdit3->Value();
     if (Real()) {
-        TF_FaturamentoDetalheSituacao& l = *F_FaturamentoDetalheSituacao;
+        AcertosReais& l = *AcertosReaisAbertos();
         l.desconto_pf = despesa;
         l.adiantamento = icms;
         l.adiantamento_compra = compra;
-    } else if (F_FaturamentoDetalhe) {
-        TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    } else if (AcertosAbertos()) {
+        AcertosOrdem& l = *AcertosAbertos();
         l.desconto_pf = despesa;
         l.adiantamento = icms;
         l.adiantamento_compra = compra;

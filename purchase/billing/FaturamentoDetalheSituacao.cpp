@@ -19,12 +19,14 @@
 #include "purchase/billing/ExclusaoAcerto.h"
 #include "purchase/billing/FaturamentoDetalheDesconto.h"
 #include "purchase/billing/FaturamentoDetalheSituacao.form.h"
-#include "purchase/billing/FaturamentoEntrada.h"
 #include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/billing/RFaturamentoEntradaSituacao.h"
 #include "purchase/orders/FaturamentoOrdem.h"
 
 TF_FaturamentoDetalheSituacao* F_FaturamentoDetalheSituacao = nullptr;
+
+AcertosReais* AcertosReaisAbertos() { return F_FaturamentoDetalheSituacao; }
 
 const ui::HandlerTable& TF_FaturamentoDetalheSituacao::Handlers() {
     using T = TF_FaturamentoDetalheSituacao;
@@ -54,14 +56,15 @@ TF_FaturamentoDetalheSituacao::TF_FaturamentoDetalheSituacao(ui::Component* owne
     // the header shows the billing list's current order
     db::DataSource* ordem = nullptr;
     ui::Member(*this, ordem, "DS_OrdemCompra");
-    ordem->SetDataSet(F_FaturamentoEntrada->MainTable);
+    ordem->SetDataSet(&ListaFaturamentoAberta()->Ordens());
 }
 
 namespace faturamento_detalhe_situacao {
 double Acerto(db::Query& q) { return q.FieldByName("ID_ACERTO").AsFloat(); }
-db::Query& Lista() { return *F_FaturamentoEntrada->MainTable; }
+db::Query& Lista() { return ListaFaturamentoAberta()->Ordens(); }
 }  // namespace
 
+db::Query& TF_FaturamentoDetalheSituacao::QueryOutroAcerto() const { return *Q_OutroAcerto; }
 double TF_FaturamentoDetalheSituacao::Ordem() const { return faturamento_detalhe_situacao::Lista().FieldByName("Número Ordem Compra").AsFloat(); }
 double TF_FaturamentoDetalheSituacao::Empresa() const { return faturamento_detalhe_situacao::Lista().FieldByName("Empresa").AsFloat(); }
 

@@ -7,6 +7,7 @@
 #include "framework/Form5.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Types.h"
+#include "purchase/billing/AcertosReais.h"
 
 namespace db {
 class Query;
@@ -18,7 +19,7 @@ class SpeedButton;
 class MenuItem;
 }  // namespace ui
 
-class TF_FaturamentoDetalheSituacao : public TF_Single_Form5 {
+class TF_FaturamentoDetalheSituacao : public TF_Single_Form5, public AcertosReais {
 public:
     explicit TF_FaturamentoDetalheSituacao(ui::Component* owner);
     ORVEX_CLASS("TF_FaturamentoDetalheSituacao", TF_Single_Form5)
@@ -30,16 +31,11 @@ public:
     ui::DBGrid* DBGrid1 = nullptr;
     ui::MenuItem *Adiciona1 = nullptr, *Exclui1 = nullptr;
 
-    // Working state shared with the editor: "N" until a new settlement's first post, then "A".
-    std::string situacao_outroacerto = "A";
-    double NumeroLote = 0, desconto_pf = 0, adiantamento = 0, adiantamento_compra = 0;
-    int exclusao = 0;
-
-    double Ordem() const;
-    double Empresa() const;
-    void AtivaQueryAcerto();
-    // Reopens the list on the given settlement.
-    void AtivaQueryAcerto(double idAcerto);
+    db::Query& QueryOutroAcerto() const override;
+    double Ordem() const override;
+    double Empresa() const override;
+    void AtivaQueryAcerto() override;
+    void AtivaQueryAcerto(double idAcerto) override;
     void HabilitaBotoes();
 
     void FormShow(ui::Component* Sender);

@@ -20,6 +20,8 @@
 
 TF_FaturamentoEntrada* F_FaturamentoEntrada = nullptr;
 
+ListaOrdensFaturamento* ListaFaturamentoAberta() { return F_FaturamentoEntrada; }
+
 CorFaturamento CorLinhaFaturamento(double ordens, double liquido, double lotes, double impressa, double cancelada) {
     if (ordens == 0 || (liquido == 0 && lotes == 0)) return CorFaturamento::Pendente;
     if (cancelada == ordens) return CorFaturamento::Cancelada;
@@ -66,6 +68,12 @@ TF_FaturamentoEntrada::~TF_FaturamentoEntrada() {
     F_FaturamentoPesquisa = nullptr;
     F_FaturamentoEntradaAtalhos = nullptr;
 }
+
+db::Query& TF_FaturamentoEntrada::Ordens() { return *MainTable; }
+db::Query& TF_FaturamentoEntrada::EmpresaEscolhida() { return *Q_Empresa; }
+db::Query& TF_FaturamentoEntrada::ParametrosEmpresa() { return *Q_Parametros; }
+db::Query& TF_FaturamentoEntrada::ParametrosMateriais() { return *Q_ParametrosMateriais; }
+void TF_FaturamentoEntrada::InverteVisualizarTodos() { CheckBox1->SetChecked(!CheckBox1->Checked()); }
 
 void TF_FaturamentoEntrada::Pesquisa(const CriteriosFaturamento& c) {
     const std::pair<db::Query*, db::Query*> consultas[] = {
@@ -144,7 +152,7 @@ void TF_FaturamentoEntrada::FormShow(ui::Component* Sender) {
 void TF_FaturamentoEntrada::B_Pesquisa_PrincipalClick(ui::Component*) { F_FaturamentoPesquisa->Show(); }
 
 void TF_FaturamentoEntrada::Atalhos1Click(ui::Component*) {
-    AtalhosAposLogin(this, [](TF_FaturamentoEntradaAtalhos& a) { a.EstadoInicial(); });
+    AtalhosAposLogin(this, [](AtalhosSupervisor& a) { a.EstadoInicial(); });
 }
 
 void TF_FaturamentoEntrada::DBLookupComboBox1CloseUp(ui::Component*) {

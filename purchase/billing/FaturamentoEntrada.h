@@ -3,8 +3,8 @@
 // period, how far their settlements went, and the settlements of the chosen order.
 #include <string>
 
-#include "platform/core/DateTime.h"
 #include "platform/ui/DBGrid.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/orders/CF_OrdemCompra.h"
 
 namespace ui {
@@ -16,19 +16,11 @@ class HandlerTable;
 class MenuItem;
 }  // namespace ui
 
-// The criteria of a search (0 any; situations "" unset).
-struct CriteriosFaturamento {
-    double empresa = 0, assessor = 0, proprietario = 0, ordem = 0, especie = 0;
-    int data = 1;  // 0 purchase, 1 slaughter, 2 closing, 3 emission, -1 no date
-    core::DateTime inicio, fim;
-    std::string situacoes[6] = {"", "", "RE", "", "", ""};
-};
-
 // Row colour of the list: black pending, 277905 cancelled or denied, green printed, blue billed.
 enum class CorFaturamento { Pendente, Cancelada, Impressa, Faturada };
 CorFaturamento CorLinhaFaturamento(double ordens, double liquido, double lotes, double impressa, double cancelada);
 
-class TF_FaturamentoEntrada : public TCF_OrdemCompra {
+class TF_FaturamentoEntrada : public TCF_OrdemCompra, public ListaOrdensFaturamento {
 public:
     explicit TF_FaturamentoEntrada(ui::Component* owner);
     ~TF_FaturamentoEntrada() override;
@@ -46,10 +38,15 @@ public:
     std::string form;
 
     // Runs the search: the list's text with the filters unless "Visualizar Todos" is on.
-    void Pesquisa(const CriteriosFaturamento& c);
+    void Pesquisa(const CriteriosFaturamento& c) override;
     // The search window's search (before it exists: the chosen company, received orders,
     // slaughtered today).
-    void PesquisaPadrao();
+    void PesquisaPadrao() override;
+    db::Query& Ordens() override;
+    db::Query& EmpresaEscolhida() override;
+    db::Query& ParametrosEmpresa() override;
+    db::Query& ParametrosMateriais() override;
+    void InverteVisualizarTodos() override;
     // The company's parameters and the shortcuts' key, then the search.
     void MudaEmpresa();
 

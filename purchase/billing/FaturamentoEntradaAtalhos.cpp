@@ -6,16 +6,18 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/AcertosOrdem.h"
+#include "purchase/billing/EditorDoAcerto.h"
 #include "purchase/billing/FaturamentoDetalheSituacao.h"
-#include "purchase/billing/ItemFaturamentoDetalhe.h"
 #include "purchase/billing/JanelaCalculoFaturamentoEntrada.h"
-#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/billing/FaturamentoEntradaAtalhos.form.h"
 #include "purchase/orders/LoginFaturamento.h"
 
 TF_FaturamentoEntradaAtalhos* F_FaturamentoEntradaAtalhos = nullptr;
 bool DetalheFaturamentoCriado = false;
+
+AtalhosSupervisor* AtalhosAbertos() { return F_FaturamentoEntradaAtalhos; }
 
 const ui::HandlerTable& TF_FaturamentoEntradaAtalhos::Handlers() {
     using T = TF_FaturamentoEntradaAtalhos;
@@ -42,9 +44,24 @@ void TF_FaturamentoEntradaAtalhos::EstadoInicial() {
     SpeedButton2->SetEnabled(false);
     SpeedButton4->SetEnabled(false);
     SpeedButton3->SetEnabled(true);
-    const db::Query& lista = *F_FaturamentoEntrada->MainTable;
+    const db::Query& lista = ListaFaturamentoAberta()->Ordens();
     SpeedButton5->SetEnabled(lista.Active() && !lista.IsEmpty() && lista.FieldByName("QUANTIA_NOTAS").AsFloat() == 0);
 }
+
+void TF_FaturamentoEntradaAtalhos::EstadoAcertos() {
+    for (ui::SpeedButton* b : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5}) b->SetEnabled(false);
+}
+
+void TF_FaturamentoEntradaAtalhos::EstadoEditor() {
+    SpeedButton2->SetEnabled(true);
+    SpeedButton4->SetEnabled(true);
+    SpeedButton3->SetEnabled(false);
+    SpeedButton5->SetEnabled(false);
+}
+
+bool TF_FaturamentoEntradaAtalhos::Usa23() const { return CheckBox1->Checked(); }
+
+void TF_FaturamentoEntradaAtalhos::MostraAtalhos() { Show(); }
 
 void TF_FaturamentoEntradaAtalhos::JanelaFechada() {
     SpeedButton2->SetEnabled(false);
@@ -52,11 +69,12 @@ void TF_FaturamentoEntradaAtalhos::JanelaFechada() {
 }
 
 void TF_FaturamentoEntradaAtalhos::FormShow(ui::Component*) {
-    db::Query& lista = *F_FaturamentoEntrada->MainTable;
+    ListaOrdensFaturamento& faturamento = *ListaFaturamentoAberta();
+    db::Query& lista = faturamento.Ordens();
     Q_Parametros->Close();
     Q_Parametros->ParamByName("CODIGO_EMPRESA")
         .SetValue(lista.Active() && !lista.IsEmpty() ? lista.FieldByName("Empresa").Value()
-                                                     : F_FaturamentoEntrada->Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
+                                                     : faturamento.EmpresaEscolhida().FieldByName("CODIGO_EMPRESA").Value());
     Q_Parametros->Open();
     const std::string descricao = Q_Parametros->FieldByName("DESCRICAO_FUNRURAL").AsString();
     CheckBox1->SetCaption("&Utilizar 2.3 para a Alíquota " + descricao);
@@ -67,23 +85,25 @@ void TF_FaturamentoEntradaAtalhos::FormShow(ui::Component*) {
 }
 
 void TF_FaturamentoEntradaAtalhos::SpeedButton3Click(ui::Component*) {
-    F_FaturamentoEntrada->CheckBox1->SetChecked(!F_FaturamentoEntrada->CheckBox1->Checked());
-    F_FaturamentoEntrada->PesquisaPadrao();
+    ListaOrdensFaturamento& faturamento = *ListaFaturamentoAberta();
+    faturamento.InverteVisualizarTodos();
+    faturamento.PesquisaPadrao();
 }
 
 void TF_FaturamentoEntradaAtalhos::SpeedButton4Click(ui::Component*) {
     // the settlement list this reads may have closed since the button was enabled
-    if (!F_FaturamentoDetalhe || F_FaturamentoDetalhe->Q_Acerto->IsEmpty()) {
+    AcertosOrdem* acertos = AcertosAbertos();
+    if (!acertos || acertos->QueryAcerto().IsEmpty()) {
         JanelaFechada();
         return;
     }
     ui::MessageDlg("Alíquota " + Q_Parametros->FieldByName("DESCRICAO_FUNRURAL").AsString() + ": " +
-                       F_FaturamentoDetalhe->Q_Acerto->FieldByName("ALIQUOTA_FUNRURAL").Text(),
+                       acertos->QueryAcerto().FieldByName("ALIQUOTA_FUNRURAL").Text(),
                    ui::MsgDlgType::mtInformation, ui::mbOK, &ModuleApplication());
 }
 
 void TF_FaturamentoEntradaAtalhos::SpeedButton5Click(ui::Component*) {
-    const db::Query& lista = *F_FaturamentoEntrada->MainTable;
+    const db::Query& lista = ListaFaturamentoAberta()->Ordens();
     if (!lista.Active() || lista.IsEmpty()) return;
     F_FaturamentoDetalheSituacao = ui::Create<TF_FaturamentoDetalheSituacao>(this);
     struct Libera {
@@ -97,12 +117,13 @@ void TF_FaturamentoEntradaAtalhos::SpeedButton5Click(ui::Component*) {
 
 void TF_FaturamentoEntradaAtalhos::SpeedButton2Click(ui::Component*) {
     // the settlement editor this reads may have closed since the button was enabled
-    if (!F_FaturamentoDetalhe || !F_ItemFaturamentoDetalhe || !F_ItemFaturamentoDetalhe->Visible() ||
-        F_FaturamentoDetalhe->Q_Acerto->IsEmpty()) {
+    AcertosOrdem* acertos = AcertosAbertos();
+    EditorDoAcerto* editor = EditorAcertoAberto();
+    if (!acertos || !editor || !editor->EditorVisivel() || acertos->QueryAcerto().IsEmpty()) {
         JanelaFechada();
         return;
     }
-    db::Query& lotes = *F_ItemFaturamentoDetalhe->Q_LotesAbatidos;
+    db::Query& lotes = editor->LotesDoAcerto();
     F_CalculoFaturamentoEntrada = ui::Create<TF_CalculoFaturamentoEntrada>(this);
     struct Libera {
         ~Libera() {
@@ -115,7 +136,7 @@ void TF_FaturamentoEntradaAtalhos::SpeedButton2Click(ui::Component*) {
     F_CalculoFaturamentoEntrada->ShowModal();
 }
 
-void AtalhosAposLogin(ui::Component* dono, void (*prepara)(TF_FaturamentoEntradaAtalhos&)) {
+void AtalhosAposLogin(ui::Component* dono, void (*prepara)(AtalhosSupervisor&)) {
     auto* login = ui::Create<TF_LoginFaturamento>(dono);
     struct Libera {
         TF_LoginFaturamento* l;

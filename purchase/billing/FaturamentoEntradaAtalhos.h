@@ -3,6 +3,7 @@
 // an order without producer invoices, the Funrural rate of the current settlement, and the
 // 2.3 box the settlement calculation reads.
 #include "platform/ui/Form.h"
+#include "purchase/billing/AtalhosSupervisor.h"
 
 namespace db {
 class Query;
@@ -13,7 +14,7 @@ class HandlerTable;
 class SpeedButton;
 }  // namespace ui
 
-class TF_FaturamentoEntradaAtalhos : public ui::Form {
+class TF_FaturamentoEntradaAtalhos : public ui::Form, public AtalhosSupervisor {
 public:
     explicit TF_FaturamentoEntradaAtalhos(ui::Component* owner);
     ORVEX_CLASS("TF_FaturamentoEntradaAtalhos", ui::Form)
@@ -25,9 +26,12 @@ public:
     db::Query* Q_Parametros = nullptr;
 
     // The list's own state of its four buttons, and that of a supervisor's shortcuts.
-    void EstadoInicial();
-    // The settlement list or editor that the rate and recalculation buttons read went away.
-    void JanelaFechada();
+    void EstadoInicial() override;
+    void EstadoAcertos() override;
+    void EstadoEditor() override;
+    void JanelaFechada() override;
+    bool Usa23() const override;
+    void MostraAtalhos() override;
 
     void FormShow(ui::Component* Sender);
     void SpeedButton3Click(ui::Component* Sender);
@@ -39,8 +43,3 @@ public:
 };
 
 extern TF_FaturamentoEntradaAtalhos* F_FaturamentoEntradaAtalhos;
-// A supervisor's login owned by dono; once connected, prepara sets the buttons and the
-// shortcuts window is shown.
-void AtalhosAposLogin(ui::Component* dono, void (*prepara)(TF_FaturamentoEntradaAtalhos&));
-// Whether a settlement list was created since the module was loaded.
-extern bool DetalheFaturamentoCriado;

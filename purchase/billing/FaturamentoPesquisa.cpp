@@ -13,7 +13,7 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/billing/BancoAcerto.h"
-#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/AtalhosSupervisor.h"
 #include "purchase/billing/FaturamentoPesquisa.form.h"
 
 TF_FaturamentoPesquisa* F_FaturamentoPesquisa = nullptr;
@@ -65,7 +65,7 @@ TF_FaturamentoPesquisa::TF_FaturamentoPesquisa(ui::Component* owner) : TCF_Ordem
 
 CriteriosFaturamento TF_FaturamentoPesquisa::Criterios() const {
     CriteriosFaturamento c;
-    c.empresa = F_FaturamentoEntrada->Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat();
+    c.empresa = ListaFaturamentoAberta()->EmpresaEscolhida().FieldByName("CODIGO_EMPRESA").AsFloat();
     c.assessor = Numero(NumEdit4) != 0 ? assessor : 0;
     c.proprietario = Numero(NumEdit5) != 0 ? proprietario : 0;
     c.ordem = Numero(NumEdit6);
@@ -141,7 +141,7 @@ void TF_FaturamentoPesquisa::NumEdit5KeyDown(ui::Component*, ui::Word& Key, ui::
     if (Key == ui::VK_F3) SpeedButton3Click(SpeedButton3);
 }
 
-void TF_FaturamentoPesquisa::SpeedButton1Click(ui::Component*) { F_FaturamentoEntrada->Pesquisa(Criterios()); }
+void TF_FaturamentoPesquisa::SpeedButton1Click(ui::Component*) { ListaFaturamentoAberta()->Pesquisa(Criterios()); }
 
 void TF_FaturamentoPesquisa::CheckBox7Click(ui::Component*) {
     const bool ligado = CheckBox7->Checked();
@@ -155,6 +155,7 @@ void TF_FaturamentoPesquisa::CheckBox7Click(ui::Component*) {
 
 // The shortcuts hold nothing a supervisor must guard: no login here.
 void TF_FaturamentoPesquisa::TrazerTudo1Click(ui::Component*) {
-    F_FaturamentoEntradaAtalhos->EstadoInicial();
-    F_FaturamentoEntradaAtalhos->Show();
+    AtalhosSupervisor& atalhos = *AtalhosAbertos();
+    atalhos.EstadoInicial();
+    atalhos.MostraAtalhos();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The search of the billing list: order number, agent and seller codes, species, a period on
 // one of the order's dates and the order situations.
-#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/orders/OrdemCompraPesquisa.h"
 
 class TF_FaturamentoPesquisa : public TCF_OrdemCompraPesquisa {

@@ -21,9 +21,9 @@
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/ChecagensAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
-#include "purchase/billing/FaturamentoEntrada.h"
-#include "purchase/billing/FaturamentoEntradaAtalhos.h"
+#include "purchase/billing/AcertosOrdem.h"
+#include "purchase/billing/AtalhosSupervisor.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.form.h"
 #include "purchase/billing/DetalheAcertoFormaPagamento.h"
 #include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.h"
@@ -36,6 +36,8 @@
 #include "purchase/billing/SaidaAcerto.h"
 
 TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe = nullptr;
+
+EditorDoAcerto* EditorAcertoAberto() { return F_ItemFaturamentoDetalhe; }
 
 namespace {
 
@@ -205,11 +207,18 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(ui::Component* owner) : TF_
                                                           {&Edit4, "Edit4"},     {&Edit5, "Edit5"},
                                                           {&Edit6, "Edit6"}};
     for (const auto& [m, n] : edicoes) ui::Member(*this, *m, n);
-    if (F_FaturamentoDetalhe) DS_Acerto->SetDataSet(F_FaturamentoDetalhe->Q_Acerto);
+    if (AcertosAbertos()) DS_Acerto->SetDataSet(&AcertosAbertos()->QueryAcerto());
 }
 
+db::Query& TF_ItemFaturamentoDetalhe::NotasDoAcerto() { return *Q_AcertoNotaFiscal; }
+db::Query& TF_ItemFaturamentoDetalhe::LotesDoAcerto() { return *Q_LotesAbatidos; }
+db::Query& TF_ItemFaturamentoDetalhe::PagamentosDoAcerto() { return *Q_FormaPagamento; }
+db::Query& TF_ItemFaturamentoDetalhe::AdiantamentosDaNota() { return *Q_AdiantamentosNotaEntrada; }
+std::string TF_ItemFaturamentoDetalhe::CodigoPecuarista() const { return DBEdit1->Text(); }
+bool TF_ItemFaturamentoDetalhe::EditorVisivel() const { return Visible(); }
+
 std::vector<double> TF_ItemFaturamentoDetalhe::LotesDisponiveis() const {
-    const auto c = F_FaturamentoDetalhe->Contexto();
+    const auto c = AcertosAbertos()->Contexto();
     std::vector<double> lotes;
     for (const auto& l : faturamento::Le(kLotesDisponiveis, {{"O", V(c.ordem)}, {"P", V(c.propriedade)}}))
         lotes.push_back(l[0].AsFloat());
@@ -218,12 +227,12 @@ std::vector<double> TF_ItemFaturamentoDetalhe::LotesDisponiveis() const {
 
 void TF_ItemFaturamentoDetalhe::AtivaQuery() {
     Q_LotesAbatidos->Close();
-    Q_LotesAbatidos->ParamByName("ID_ACERTO").SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value());
+    Q_LotesAbatidos->ParamByName("ID_ACERTO").SetValue(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").Value());
     Q_LotesAbatidos->Open();
 }
 
 void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
     const std::pair<ui::Label*, double> valores[] = {
         {lblValorNegociado, f("TOTAL_PRECO_OC")}, {lblIcmsOrigem, f("ICMS_ORIGEM")},
@@ -242,8 +251,8 @@ void TF_ItemFaturamentoDetalhe::AtualizaTotais() {
 
 void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    db::Query& a = *l.Q_Acerto;
+    AcertosOrdem& l = *AcertosAbertos();
+    db::Query& a = l.QueryAcerto();
     DS_Acerto->SetDataSet(&a);
     AcertoComLotes = false;
     AbreDevolucaoFinanceira();
@@ -263,16 +272,11 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
     const bool pj = a.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() == 1;
     TabSheet6->SetTabVisible(!pj);
     Panel5->SetVisible(pj);
-    Atalhos1->SetShortCut(F_FaturamentoEntrada->Q_Parametros->IsEmpty()
+    Atalhos1->SetShortCut(ListaFaturamentoAberta()->ParametrosEmpresa().IsEmpty()
                               ? std::string()
-                              : F_FaturamentoEntrada->Q_Parametros->FieldByName("FUNCAO").AsString());
-    if (F_FaturamentoEntradaAtalhos) {
-        F_FaturamentoEntradaAtalhos->SpeedButton2->SetEnabled(true);
-        F_FaturamentoEntradaAtalhos->SpeedButton4->SetEnabled(true);
-        F_FaturamentoEntradaAtalhos->SpeedButton3->SetEnabled(false);
-        F_FaturamentoEntradaAtalhos->SpeedButton5->SetEnabled(false);
-    }
-    ExibeNotaPessoaJuridica(l.CheckBox1->Checked());
+                              : ListaFaturamentoAberta()->ParametrosEmpresa().FieldByName("FUNCAO").AsString());
+    if (AtalhosSupervisor* atalhos = AtalhosAbertos()) atalhos->EstadoEditor();
+    ExibeNotaPessoaJuridica(l.NotaTerceiros());
     GroupBox4->SetVisible(false);
     MostraDemonstrativoIcms();
     // a new settlement takes the only seller, farm and lot it can have by itself
@@ -304,19 +308,19 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::Component* Sender) {
 }
 
 void TF_ItemFaturamentoDetalhe::PreencheNovo() {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    const double id = l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    AcertosOrdem& l = *AcertosAbertos();
+    const double id = l.QueryAcerto().FieldByName("ID_ACERTO").AsFloat();
     const auto vendedores = faturamento::Le(std::string("SELECT DISTINCT E.CODIGO_ENTIDADE ") + kVendedoresDaOrdem,
                                             {{"O", V(l.Ordem())}});
     if (vendedores.size() == 1) MudaVendedor(vendedores[0][0]);
     const auto fazendas = faturamento::Le(std::string("SELECT DISTINCT P.ID_PROPRIEDADE_RURAL ") + kFazendasDoVendedor,
-                                          {{"O", V(l.Ordem())}, {"C", l.Q_Acerto->FieldByName("CODIGO_ENTIDADE").Value()}});
+                                          {{"O", V(l.Ordem())}, {"C", l.QueryAcerto().FieldByName("CODIGO_ENTIDADE").Value()}});
     // the farm's producer invoices are stored together with the lot the editor takes by itself
     faturamento::IniciaTransacao();
     try {
         if (fazendas.size() == 1) {
             MudaPropriedade(fazendas[0][0].AsFloat());
-            if (!l.CheckBox1->Checked()) faturamento::VinculaNotasProdutor(fazendas[0][0].AsFloat(), 0, id, l.Ordem());
+            if (!l.NotaTerceiros()) faturamento::VinculaNotasProdutor(fazendas[0][0].AsFloat(), 0, id, l.Ordem());
             PageControl2->SetActivePage(TabSheet5);
         }
         SaiPropriedade();
@@ -328,7 +332,7 @@ void TF_ItemFaturamentoDetalhe::PreencheNovo() {
 }
 
 void TF_ItemFaturamentoDetalhe::MudaVendedor(const core::Variant& codigo) {
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     if (a.State() == db::DataSetState::Browse) a.Edit();
     a.FieldByName("CODIGO_ENTIDADE").SetValue(codigo);
     const core::Variant nome =
@@ -337,7 +341,7 @@ void TF_ItemFaturamentoDetalhe::MudaVendedor(const core::Variant& codigo) {
 }
 
 void TF_ItemFaturamentoDetalhe::MudaPropriedade(double propriedade) {
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     if (a.State() == db::DataSetState::Browse) a.Edit();
     a.FieldByName("ID_PROPRIEDADE_RURAL").SetValue(V(propriedade));
     const auto p = faturamento::Le("SELECT DESCRICAO, INSCRICAO_PRODUTOR FROM ORVEX_PEC.PROPRIEDADE_RURAL "
@@ -349,7 +353,7 @@ void TF_ItemFaturamentoDetalhe::MudaPropriedade(double propriedade) {
 }
 
 void TF_ItemFaturamentoDetalhe::AbrePaginas() {
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     const core::Variant id = a.FieldByName("ID_ACERTO").Value();
     for (db::Query* q : {Q_NotaFiscalProdutor, Q_Devolucao, Q_AcertoNotaFiscal}) {
         q->Close();
@@ -366,7 +370,7 @@ void TF_ItemFaturamentoDetalhe::AbrePaginas() {
 }
 
 void TF_ItemFaturamentoDetalhe::AbrePaginasNota() {
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     const core::Variant id = a.FieldByName("ID_ACERTO").Value();
     const bool semNota = !Q_AcertoNotaFiscal->Active() || Q_AcertoNotaFiscal->IsEmpty();
     Q_OcorrenciaAcerto->Close();
@@ -416,19 +420,14 @@ void TF_ItemFaturamentoDetalhe::HabilitaEdicao(bool Value) {
 }
 
 void TF_ItemFaturamentoDetalhe::Atalhos1Click(ui::Component*) {
-    AtalhosAposLogin(this, [](TF_FaturamentoEntradaAtalhos& a) {
-        a.SpeedButton2->SetEnabled(true);
-        a.SpeedButton4->SetEnabled(true);
-        a.SpeedButton3->SetEnabled(false);
-        a.SpeedButton5->SetEnabled(false);
-    });
-    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    AtalhosAposLogin(this, [](AtalhosSupervisor& a) { a.EstadoEditor(); });
+    AcertosAbertos()->AtivaQueryAcerto();
 }
 
 // The seller and farm change only before the settlement has lots or an invoice.
 void TF_ItemFaturamentoDetalhe::AjustaBotoesCabecalho() {
     const bool livre = Q_LotesAbatidos->IsEmpty() &&
-                       F_FaturamentoDetalhe->Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() <= 0;
+                       AcertosAbertos()->QueryAcerto().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat() <= 0;
     SpeedButton12->SetEnabled(livre);
     SpeedButton9->SetEnabled(livre);
 }
@@ -444,13 +443,13 @@ void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() {
 int TF_ItemFaturamentoDetalhe::limpaAcerto() {
     return faturamento::Numero("SELECT COUNT(*) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A AND VALOR_BRUTO = 0 "
                                "AND ENCERRADO = 0",
-                               {{"A", F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value()}}) > 0
+                               {{"A", AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").Value()}}) > 0
                ? 1
                : 0;
 }
 
 bool TF_ItemFaturamentoDetalhe::AcertoEncerrado() {
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     const auto r = faturamento::Le("SELECT NVL(ENCERRADO, 0) FROM ORVEX_PEC.ACERTO WHERE ID_ACERTO = :A",
                                    {{"A", a.FieldByName("ID_ACERTO").Value()}});
     if (r.empty() || r[0][0].AsFloat() == a.FieldByName("ENCERRADO").AsFloat()) return false;
@@ -460,7 +459,7 @@ bool TF_ItemFaturamentoDetalhe::AcertoEncerrado() {
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton12Click(ui::Component*) {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
     const core::Variant v = F_PesquisaGlobal5->Open(
         "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ " +
@@ -472,41 +471,41 @@ void TF_ItemFaturamentoDetalhe::SpeedButton12Click(ui::Component*) {
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton9Click(ui::Component*) {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
     std::string sql = std::string("SELECT DISTINCT P.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", P.DESCRICAO "
                                   "\"Descrição\", P.CEP \"Cep\", P.CNPJ_PROPRIEDADE \"CNPJ\", P.ENDERECO || ', ' "
                                   "|| P.NUMERO \"Endereço\", P.TELEFONE \"Telefone\" ") +
                       kFazendasDoVendedor;
     sql = core::text::StringReplaceAll(sql, ":O", core::text::FormatFloat("0", l.Ordem()));
-    sql = core::text::StringReplaceAll(sql, ":C", Literal(l.Q_Acerto->FieldByName("CODIGO_ENTIDADE").AsString()));
+    sql = core::text::StringReplaceAll(sql, ":C", Literal(l.QueryAcerto().FieldByName("CODIGO_ENTIDADE").AsString()));
     const core::Variant v = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, "");
     if (v.IsNull()) return;
     MudaPropriedade(v.AsFloat());
     const double fazendas = static_cast<double>(
         faturamento::Le(std::string("SELECT DISTINCT P.ID_PROPRIEDADE_RURAL ") + kFazendasDoVendedor,
-                        {{"O", V(l.Ordem())}, {"C", l.Q_Acerto->FieldByName("CODIGO_ENTIDADE").Value()}})
+                        {{"O", V(l.Ordem())}, {"C", l.QueryAcerto().FieldByName("CODIGO_ENTIDADE").Value()}})
             .size());
-    if (fazendas > 1 && !l.CheckBox1->Checked())
+    if (fazendas > 1 && !l.NotaTerceiros())
         faturamento::EmTransacao([&] {
-            faturamento::VinculaNotasProdutor(v.AsFloat(), 0, l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat(), l.Ordem());
+            faturamento::VinculaNotasProdutor(v.AsFloat(), 0, l.QueryAcerto().FieldByName("ID_ACERTO").AsFloat(), l.Ordem());
         });
     SaiPropriedade();
 }
 
 void TF_ItemFaturamentoDetalhe::SaiPropriedade() {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     AbrePaginas();
     AtualizaTotais();
-    if (l.Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL").IsNull()) return;
+    if (l.QueryAcerto().FieldByName("ID_PROPRIEDADE_RURAL").IsNull()) return;
     SpeedButton4->SetEnabled(true);
     SpeedButton6->SetEnabled(true);
-    if (l.situacao_acerto != "N" || l.CheckBox1->Checked()) return;
+    if (l.situacao_acerto != "N" || l.NotaTerceiros()) return;
     if (Q_LotesAbatidos->IsEmpty() && LotesDisponiveis().empty()) {
         // another clerk's settlement took the order's lot first: the empty grid says why
         const auto tomados = faturamento::Le(kLotesEmOutroAcerto, {{"O", V(l.Ordem())},
-                                                                  {"P", l.Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL").Value()},
-                                                                  {"A", l.Q_Acerto->FieldByName("ID_ACERTO").Value()}});
+                                                                  {"P", l.QueryAcerto().FieldByName("ID_PROPRIEDADE_RURAL").Value()},
+                                                                  {"A", l.QueryAcerto().FieldByName("ID_ACERTO").Value()}});
         if (!tomados.empty())
             ui::MessageDlg("Não há lote para este acerto: o lote " + tomados.front()[0].AsString() + " desta ordem já está no acerto " +
                                tomados.front()[1].AsString() + ".",
@@ -516,7 +515,7 @@ void TF_ItemFaturamentoDetalhe::SaiPropriedade() {
     if (TabSheet6->TabVisible() && Q_NotaFiscalProdutor->IsEmpty() &&
         faturamento::Numero("SELECT COUNT(*) FROM ORVEX_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_ORDEM_COMPRA_GADO = :O "
                             "AND ID_PROPRIEDADE_RURAL = :P AND ID_ACERTO IS NULL",
-                            {{"O", V(l.Ordem())}, {"P", l.Q_Acerto->FieldByName("ID_PROPRIEDADE_RURAL").Value()}}) == 0)
+                            {{"O", V(l.Ordem())}, {"P", l.QueryAcerto().FieldByName("ID_PROPRIEDADE_RURAL").Value()}}) == 0)
         return;
     const auto lotes = LotesDisponiveis();
     if (lotes.size() != 1 || !Q_LotesAbatidos->IsEmpty()) return;
@@ -545,29 +544,29 @@ void TF_ItemFaturamentoDetalhe::FormKeyDown(ui::Component*, ui::Word& Key, ui::S
 
 void TF_ItemFaturamentoDetalhe::btnFundepecClick(ui::Component*) {
     if (AcertoEncerrado()) return;
-    auto c = F_FaturamentoDetalhe->Contexto();
+    auto c = AcertosAbertos()->Contexto();
     try {
         faturamento::RecalculaFundepec(c);
     } catch (...) {
-        F_FaturamentoDetalhe->AtivaQueryAcerto();
+        AcertosAbertos()->AtivaQueryAcerto();
         throw;
     }
-    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    AcertosAbertos()->AtivaQueryAcerto();
     AtualizaTotais();
 }
 
 void TF_ItemFaturamentoDetalhe::B_CalcularTFSAClick(ui::Component*) {
     if (AcertoEncerrado()) return;
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     const bool calcula = B_CalcularTFSA->Caption() == "Calcular &TFSA";
     const char* pergunta = calcula ? "Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? "
                                    : "Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? ";
     if (ui::MessageDlg(pergunta, ui::MsgDlgType::mtConfirmation, ui::mbYesNo, &ModuleApplication()) != ui::mrYes)
         return;
     const double nota = Q_AcertoNotaFiscal->IsEmpty()
-                            ? l.Q_Acerto->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()
+                            ? l.QueryAcerto().FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat()
                             : Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
-    faturamento::TfsaDaNota(nota, l.Empresa(), calcula, l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat());
+    faturamento::TfsaDaNota(nota, l.Empresa(), calcula, l.QueryAcerto().FieldByName("ID_ACERTO").AsFloat());
     l.AtivaQueryAcerto();
     AbrePaginas();
     HabilitaEdicao(!calcula);
@@ -576,8 +575,8 @@ void TF_ItemFaturamentoDetalhe::B_CalcularTFSAClick(ui::Component*) {
 }
 
 void TF_ItemFaturamentoDetalhe::AdicionaLote(double lote) {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    db::Query& a = *l.Q_Acerto;
+    AcertosOrdem& l = *AcertosAbertos();
+    db::Query& a = l.QueryAcerto();
     faturamento::LinhaDoConjunto linha(a);
     auto c = l.Contexto();
     // the producer invoices the check links go with the lot, or go back with a failed add
@@ -604,7 +603,7 @@ void TF_ItemFaturamentoDetalhe::AdicionaLote(double lote) {
 }
 
 void TF_ItemFaturamentoDetalhe::ComLote(double lote, const std::function<void()>& operacao) {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     l.gerando_acerto = true;
     l.NumeroLote = lote;
     struct Zera {
@@ -615,7 +614,7 @@ void TF_ItemFaturamentoDetalhe::ComLote(double lote, const std::function<void()>
 }
 
 void TF_ItemFaturamentoDetalhe::MostraLotes() {
-    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    AcertosAbertos()->AtivaQueryAcerto();
     AtivaQuery();
     AbrePaginas();
     AtualizaTotais();
@@ -627,7 +626,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::Component*) {
     const auto lotes = LotesDisponiveis();
     if (lotes.empty()) return;
     double lote = lotes.front();
-    if (lotes.size() > 1 || F_FaturamentoDetalhe->CheckBox1->Checked()) {
+    if (lotes.size() > 1 || AcertosAbertos()->NotaTerceiros()) {
         const core::Variant v = F_PesquisaGlobal5->Open(
             "SELECT L.ID_LOTE_ABATE \"Lote\", L.DATA_ABATE \"Data Abate\", (SELECT SUM(C.QUANTIDADE) FROM "
             "ORVEX_PEC.LOTE_ABATE_CURRAL C WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE) \"Quantidade\" FROM "
@@ -645,8 +644,8 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::Component*) {
 
 void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::Component*) {
     if (Q_LotesAbatidos->IsEmpty() || AcertoEncerrado()) return;
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    faturamento::LinhaDoConjunto linha(*l.Q_Acerto);
+    AcertosOrdem& l = *AcertosAbertos();
+    faturamento::LinhaDoConjunto linha(l.QueryAcerto());
     auto c = l.Contexto();
     if (const auto recusa = faturamento::RecusaLote(c, linha, true)) {
         if (!recusa->empty()) ui::MessageDlg(*recusa, ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
@@ -666,7 +665,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::Component*) {
 void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::Component*) {
     if (PagamentoDivergenteRecusado()) return;
     ExecutaOnExit();
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     const std::string situacao = l.situacao_acerto;
     const double nota = l.nota_entrada;
     GravaDemonstrativoIcms();
@@ -697,7 +696,7 @@ bool TF_ItemFaturamentoDetalhe::FormaPagamentoDivergente() {
     for (const auto& l : faturamento::Le("SELECT NVL(F.TIPO, ' ') FROM ORVEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA O, "
                                          "ORVEX_MAT.FORMA_PAGAMENTO F WHERE O.ID_ORDEM_COMPRA_GADO = :O AND "
                                          "F.CODIGO_FORMA_PAGAMENTO = O.CODIGO_FORMA_PAGAMENTO",
-                                         {{"O", V(F_FaturamentoDetalhe->Ordem())}}))
+                                         {{"O", V(AcertosAbertos()->Ordem())}}))
         ordem.push_back(l[0].AsString());
     db::Query& q = *Q_FormaPagamento;
     for (q.First(); !q.Eof(); q.Next()) linhas.push_back(q.FieldByName("TIPO").AsString());
@@ -712,10 +711,10 @@ bool TF_ItemFaturamentoDetalhe::PagamentoDivergenteRecusado() {
     return true;
 }
 
-void TF_ItemFaturamentoDetalhe::DemonstrativoIcmsEnter(ui::Component*) { F_FaturamentoDetalhe->situacao_acerto = "D"; }
+void TF_ItemFaturamentoDetalhe::DemonstrativoIcmsEnter(ui::Component*) { AcertosAbertos()->situacao_acerto = "D"; }
 
 void TF_ItemFaturamentoDetalhe::MostraDemonstrativoIcms() {
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     const db::Field& data = a.FieldByName("DATA_ICMS");
     AdrockDBDateTimeEdit2->SetText("");
     if (!data.IsNull()) AdrockDBDateTimeEdit2->SetDate(data.AsDateTime());
@@ -737,14 +736,14 @@ void TF_ItemFaturamentoDetalhe::GravaDemonstrativoIcms() {
         {"SERIE_ICMS", texto(DBEdit5->Text())},
         {"DOCUMENTO_ICMS", texto(DBMemo1->Text())},
         {"DEVOLUCAO_FINANCEIRA", DevolucaoFinanceira()}};
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     if (a.State() == db::DataSetState::Browse) a.Edit();
     for (const auto& [campo, valor] : campos) a.FieldByName(campo).SetValue(valor);
 }
 
 void TF_ItemFaturamentoDetalhe::AbreDevolucaoFinanceira() {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    db::Query& a = *l.Q_Acerto;
+    AcertosOrdem& l = *AcertosAbertos();
+    db::Query& a = l.QueryAcerto();
     const std::string codigo =
         a.FieldByName("DEVOLUCAO_FINANCEIRA").IsNull() ? "SD" : a.FieldByName("DEVOLUCAO_FINANCEIRA").AsString();
     Q_DevolucaoFinanceiraDefault->Close();
@@ -763,14 +762,14 @@ void TF_ItemFaturamentoDetalhe::AbreDevolucaoFinanceira() {
 core::Variant TF_ItemFaturamentoDetalhe::DevolucaoFinanceira() const {
     if (!pnlDevolucaoFinanceira->Visible()) return core::Variant(std::string("SD"));
     if (!cmbDevolucaoFinanceiraDefault->KeyValue().IsNull()) return cmbDevolucaoFinanceiraDefault->KeyValue();
-    db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
+    db::Query& m = ListaFaturamentoAberta()->ParametrosMateriais();
     return m.IsEmpty() ? core::Variant() : m.FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value();
 }
 
 void TF_ItemFaturamentoDetalhe::CheckBox2Click(ui::Component*) { HabilitaComplemento(CheckBox2->Checked()); }
 
 void TF_ItemFaturamentoDetalhe::HabilitaComplemento(bool habilita) {
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     const bool livre = habilita && a.FieldByName("SEQUENCIAL_NOTA_COMPLEMENTO").AsFloat() <= 0;
     for (ui::Edit* e : {Edit4, Edit5, Edit6}) {
         e->SetEnabled(livre);
@@ -781,7 +780,7 @@ void TF_ItemFaturamentoDetalhe::HabilitaComplemento(bool habilita) {
 
 void TF_ItemFaturamentoDetalhe::ExibeNotaPessoaJuridica(bool pessoaJuridica) {
     HabilitaComplemento(false);
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     ui::Control* todos[] = {Edit1, Edit2, Edit3, NumEdit1, CheckBox2, NumEdit2};
     if (!pessoaJuridica) {
         for (ui::Control* c : todos) {
@@ -824,8 +823,8 @@ void TF_ItemFaturamentoDetalhe::ExibeNotaPessoaJuridica(bool pessoaJuridica) {
 }
 
 void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    db::Query& a = *l.Q_Acerto;
+    AcertosOrdem& l = *AcertosAbertos();
+    db::Query& a = l.QueryAcerto();
     if (a.IsEmpty()) return;
     const double id = a.FieldByName("ID_ACERTO").AsFloat();
     auto f = [&](const char* c) { return a.FieldByName(c).IsNull() ? 0.0 : a.FieldByName(c).AsFloat(); };
@@ -843,7 +842,7 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
     if (f("VALOR_LIQUIDO") <= 0 || f("ENCERRADO") != 0) return;
     const core::DateTime entrada =
         a.FieldByName("DATA_ENTRADA").IsNull() ? DataServidor().DateOf() : a.FieldByName("DATA_ENTRADA").AsDateTime();
-    const double vendedor = F_FaturamentoEntrada->MainTable->FieldByName("Código Pecuarista").AsFloat();
+    const double vendedor = ListaFaturamentoAberta()->Ordens().FieldByName("Código Pecuarista").AsFloat();
     if (faturamento::AdiantamentosPendentes(l.Ordem(), vendedor, l.Empresa(), entrada) == 0) return;
     if (ModuleApplication().MessageBox(
             "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?",
@@ -863,22 +862,22 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::Component*, bool& CanClose) {
 }
 
 void TF_ItemFaturamentoDetalhe::FormClose(ui::Component*, ui::CloseAction&) {
-    F_FaturamentoDetalhe->adiantamento = 0;
-    F_FaturamentoDetalhe->adiantamento_compra = 0;
+    AcertosAbertos()->adiantamento = 0;
+    AcertosAbertos()->adiantamento_compra = 0;
     // a settlement left without lots goes away with the editor
-    db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    db::Query& a = AcertosAbertos()->QueryAcerto();
     if (a.IsEmpty() || !Q_LotesAbatidos->IsEmpty()) return;
-    if (F_FaturamentoDetalhe->situacao_acerto != "N" && !F_FaturamentoDetalhe->gerando_acerto && !AcertoComLotes)
+    if (AcertosAbertos()->situacao_acerto != "N" && !AcertosAbertos()->gerando_acerto && !AcertoComLotes)
         return;
     faturamento::ExcluiAcertoUnico(a.FieldByName("ID_ACERTO").AsFloat());
-    F_FaturamentoDetalhe->gerando_acerto = false;
+    AcertosAbertos()->gerando_acerto = false;
 }
 
 // ---- invoice rows ----
 
 void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterInsert(db::DataSet& d) {
     d.FieldByName("ID_ACERTO_NOTA_FISCAL").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_NOTA_FISCAL")));
-    d.FieldByName("ID_ACERTO").SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value());
+    d.FieldByName("ID_ACERTO").SetValue(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").Value());
     // the row's incoming invoice takes its key now; the server writes it when the row is stored
     d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(V(ProximaSequencia("ORVEX_MAT.SQ_NOTA_ENTRADA")));
     d.FieldByName("TIPO_NOTA").SetValue(core::Variant(std::string("J")));
@@ -902,7 +901,7 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalBeforePost(db::DataSet& d) {
     const auto c = faturamento::LeContextoLinhaNota(
         d.FieldByName("ID_ACERTO").AsFloat(),
         d.FieldByName("ID_ACERTO_NOTA_FISCAL").IsNull() ? -1 : d.FieldByName("ID_ACERTO_NOTA_FISCAL").AsFloat(), l,
-        F_FaturamentoDetalhe->Empresa(), emissao.IsNull() ? core::DateTime() : emissao.AsDateTime());
+        AcertosAbertos()->Empresa(), emissao.IsNull() ? core::DateTime() : emissao.AsDateTime());
     if (const auto recusa = faturamento::RecusaLinhaNota(l, c)) {
         if (recusa->gravidade == faturamento::Gravidade::Aviso)
             ModuleApplication().MessageBox(recusa->mensagem, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
@@ -925,7 +924,7 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterScroll(db::DataSet&) {
 
 void TF_ItemFaturamentoDetalhe::GravaLinhaNota() {
     db::Query& q = *Q_AcertoNotaFiscal;
-    const double acerto = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    const double acerto = AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").AsFloat();
     faturamento::EmTransacao([&] {
         if (q.State() == db::DataSetState::Browse) q.Edit();
         q.Post();
@@ -942,7 +941,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton17Click(ui::Component*) {
                                        ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     const auto c = l.Contexto();
     const core::Variant atual =
         Q_AcertoNotaFiscal->IsEmpty() ? core::Variant() : Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value();
@@ -963,9 +962,9 @@ void TF_ItemFaturamentoDetalhe::SpeedButton17Click(ui::Component*) {
     }
     F_ItemFaturamentoDetalheNotasFiscais->Free();
     F_ItemFaturamentoDetalheNotasFiscais = nullptr;
-    faturamento::LinhaDoConjunto linha(*l.Q_Acerto);
+    faturamento::LinhaDoConjunto linha(l.QueryAcerto());
     faturamento::NaTransacaoDaLinha(linha, [&] {
-        db::Query& m = *F_FaturamentoEntrada->Q_ParametrosMateriais;
+        db::Query& m = ListaFaturamentoAberta()->ParametrosMateriais();
         if (linha.Nulo("DEVOLUCAO_FINANCEIRA") && !m.IsEmpty()) {
             linha.Escreve("DEVOLUCAO_FINANCEIRA", m.FieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").Value());
             linha.Grava();
@@ -990,7 +989,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton19Click(ui::Component*) {
     };
     if (situacao == "Autorizada") aviso("Atenção! Operação não permitida a Nota Fiscal está Autorizada!");
     if (situacao == "Cancelada") aviso("Atenção! Operação não permitida a Nota Fiscal está Cancelada!");
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     const auto c = l.Contexto();
     const double nota = q.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
     if (const auto recusa = faturamento::RecusaExclusaoLinha(
@@ -1023,7 +1022,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton19Click(ui::Component*) {
 void TF_ItemFaturamentoDetalhe::SpeedButton1Click(ui::Component* Sender) {
     if (!SpeedButton1->Enabled()) return;
     if (AcertoEncerrado()) core::SysAbort();
-    const double acerto = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    const double acerto = AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").AsFloat();
     std::string aviso;
     if (faturamento::TituloBaixadoAcerto(acerto, &aviso)) {
         ModuleApplication().MessageBox(aviso, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
@@ -1059,14 +1058,14 @@ void TF_ItemFaturamentoDetalhe::SpeedButton1Click(ui::Component* Sender) {
 
 void TF_ItemFaturamentoDetalhe::Q_FormaPagamentoAfterInsert(db::DataSet& d) {
     d.FieldByName("ID_ACERTO_FORMA_PAGAMENTO").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
-    d.FieldByName("ID_ACERTO").SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value());
+    d.FieldByName("ID_ACERTO").SetValue(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").Value());
     d.FieldByName("SITUACAO_PAGAMENTO").SetValue(core::Variant(std::string("C")));
     d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Q_AcertoNotaFiscal->FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
 }
 
 void TF_ItemFaturamentoDetalhe::Q_FormaPagamentoBeforePost(db::DataSet& d) {
     auto n = [](const core::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); };
-    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const db::Query& a = AcertosAbertos()->QueryAcerto();
     const TF_DetalheAcertoFormaPagamento* editor = F_DetalheAcertoFormaPagamento;
     const faturamento::Binds chave = {{"A", a.FieldByName("ID_ACERTO").Value()},
                                 {"N", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value()}};
@@ -1115,7 +1114,7 @@ void TF_ItemFaturamentoDetalhe::Q_FormaPagamentoBeforePost(db::DataSet& d) {
                 "AND NOT EXISTS (SELECT 1 FROM ORVEX_FIS.CONTA_CONTABIL K WHERE K.CODIGO_CONTA_PAI = "
                 "C.CODIGO_CONTA_CONTABIL) AND (C.CODIGO_EMPRESA = :C OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA "
                 "FROM ORVEX_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :C))",
-                {{"E", d.FieldByName("CODIGO_EMPENHO").Value()}, {"C", V(F_FaturamentoDetalhe->Empresa())}}) == 0) {
+                {{"E", d.FieldByName("CODIGO_EMPENHO").Value()}, {"C", V(AcertosAbertos()->Empresa())}}) == 0) {
             ui::MessageDlg("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
                            "cadastro de Plano de Contas! ",
                            ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
@@ -1142,7 +1141,7 @@ bool EmEdicaoOuInsercao(const db::DataSet& d) {
 void TF_ItemFaturamentoDetalhe::SpeedButton7Click(ui::Component*) {
     if (!SpeedButton7->Enabled()) return;
     if (AcertoEncerrado()) core::SysAbort();
-    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const db::Query& a = AcertosAbertos()->QueryAcerto();
     const double acerto = a.FieldByName("ID_ACERTO").IsNull() ? 0 : a.FieldByName("ID_ACERTO").AsFloat();
     std::string aviso;
     if (faturamento::TituloBaixadoAcerto(acerto, &aviso)) Avisa(aviso);
@@ -1163,7 +1162,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton7Click(ui::Component*) {
 
 void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoAfterInsert(db::DataSet& d) {
     d.FieldByName("ID_OCORRENCIA_ACERTO").SetValue(V(ProximaSequencia("ORVEX_PEC.SQ_OCORRENCIA_ACERTO")));
-    d.FieldByName("ID_ACERTO").SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value());
+    d.FieldByName("ID_ACERTO").SetValue(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").Value());
     d.FieldByName("ID_ACERTO_NOTA_FISCAL").SetValue(Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").Value());
     d.FieldByName("ORIGEM").SetValue(core::Variant(std::string("M")));
 }
@@ -1174,7 +1173,7 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforePost(db::DataSet& d) {
         if (m->empty()) core::SysAbort();
         Avisa(*m);
     }
-    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const db::Query& a = AcertosAbertos()->QueryAcerto();
     const auto n = [](const db::Field& f) { return f.IsNull() ? 0.0 : f.AsFloat(); };
     const double outras = faturamento::SaldoOutrasOcorrencias(
         n(a.FieldByName("ID_ACERTO")), d.FieldByName("ID_ACERTO_NOTA_FISCAL").Value(),
@@ -1188,7 +1187,7 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforePost(db::DataSet& d) {
 
 // The occurrence is in the database once posted; a failure takes it off the grid again.
 void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoAfterPost(db::DataSet&) {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     const std::string situacao = l.situacao_acerto;
     l.situacao_acerto.clear();
     db::Query& q = *Q_OcorrenciaAcerto;
@@ -1208,8 +1207,8 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoAfterPost(db::DataSet&) {
 void TF_ItemFaturamentoDetalhe::SpeedButton10Click(ui::Component*) {
     if (!SpeedButton10->Enabled()) return;
     if (AcertoEncerrado()) core::SysAbort();
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    const double acerto = l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    AcertosOrdem& l = *AcertosAbertos();
+    const double acerto = l.QueryAcerto().FieldByName("ID_ACERTO").AsFloat();
     std::string aviso;
     if (faturamento::TituloBaixadoAcerto(acerto, &aviso)) Avisa(aviso);
     db::Query& q = *Q_OcorrenciaAcerto;
@@ -1276,7 +1275,7 @@ void TF_ItemFaturamentoDetalhe::DBGrid4DrawColumnCell(ui::Component*, const ui::
 // ---- producer invoices ----
 
 bool TF_ItemFaturamentoDetalhe::NotasProdutorPresas(const char* aviso) {
-    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const db::Query& a = AcertosAbertos()->QueryAcerto();
     if (a.FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() != 0 || Q_LotesAbatidos->IsEmpty()) return false;
     ModuleApplication().MessageBox(aviso, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
     PageControl2->SetActivePage(TabSheet5);
@@ -1286,8 +1285,8 @@ bool TF_ItemFaturamentoDetalhe::NotasProdutorPresas(const char* aviso) {
 void TF_ItemFaturamentoDetalhe::SpeedButton18Click(ui::Component*) {
     if (AcertoEncerrado() || NotasProdutorPresas("Operação não permitida! \rExistem Lotes Abatidos para este acerto!"))
         core::SysAbort();
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    const db::Query& a = *l.Q_Acerto;
+    AcertosOrdem& l = *AcertosAbertos();
+    const db::Query& a = l.QueryAcerto();
     const auto inteiro = [](double v) { return core::text::FormatFloat("0", v); };
     const double fazenda = a.FieldByName("ID_PROPRIEDADE_RURAL").AsFloat();
     const core::Variant v = F_PesquisaGlobal5->Open(

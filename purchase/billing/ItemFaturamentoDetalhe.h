@@ -10,6 +10,7 @@
 #include "framework/DetailGrid5.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/DBGrid.h"
+#include "purchase/billing/EditorDoAcerto.h"
 
 namespace db {
 class DataSet;
@@ -42,7 +43,7 @@ struct ContextoAcerto;
 class LinhaAcerto;
 }  // namespace faturamento
 
-class TF_ItemFaturamentoDetalhe : public TF_DetailGrid5 {
+class TF_ItemFaturamentoDetalhe : public TF_DetailGrid5, public EditorDoAcerto {
 public:
     explicit TF_ItemFaturamentoDetalhe(ui::Component* owner);
     ORVEX_CLASS("TF_ItemFaturamentoDetalhe", TF_DetailGrid5)
@@ -96,7 +97,6 @@ public:
     db::UpdateSql *UPD_AcertoNotaFiscal = nullptr, *Upd_FormaPagamento = nullptr, *UPD_OcorrenciaAcerto = nullptr;
 
     bool AcertoComLotes = false;
-    bool gravouJustificativa = false;
     int GeraFinanceiro = 1;
     // "N" while a payment line is added, "A" while one is altered.
     std::string situacao_pagamento;
@@ -120,9 +120,16 @@ public:
 
     // Posts the current invoice row (edited first when it is not) and has the server make its
     // invoice, all in one transaction.
-    void GravaLinhaNota();
+    void GravaLinhaNota() override;
     // An occurrence still being typed is stored before the settlement's invoice reads them.
-    void GravaOcorrenciaPendente();
+    void GravaOcorrenciaPendente() override;
+
+    db::Query& NotasDoAcerto() override;
+    db::Query& LotesDoAcerto() override;
+    db::Query& PagamentosDoAcerto() override;
+    db::Query& AdiantamentosDaNota() override;
+    std::string CodigoPecuarista() const override;
+    bool EditorVisivel() const override;
 
     void FormShow(ui::Component* Sender);
     void FormClose(ui::Component* Sender, ui::CloseAction& Action);

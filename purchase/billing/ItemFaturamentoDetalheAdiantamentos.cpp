@@ -6,10 +6,10 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/DevolucoesAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/FaturamentoDetalheDesconto.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
 #include "purchase/billing/LotesAcerto.h"
@@ -31,7 +31,7 @@ void Aborta(const std::string& m) {
 // The settlement's state and returns allow changing its advances (warnings shown).
 void ConfereAdiantamentos(TF_ItemFaturamentoDetalhe& e) {
     if (e.AcertoEncerrado()) core::SysAbort();
-    const double acerto = Num(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO"));
+    const double acerto = Num(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO"));
     std::string aviso;
     if (TituloBaixadoAcerto(acerto, &aviso)) Aborta(aviso);
     if (ExisteDevolucao(acerto)) Aborta(kExisteDevolucao);
@@ -49,7 +49,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::Component*) {
     }
     AtivaQuery();
     if (Q_LotesAbatidos->IsEmpty()) Aborta("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.");
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
+    AcertosOrdem& l = *AcertosAbertos();
     const ContextoAcerto c = l.Contexto();
     DesfazFundos(c);
     MostraParametrosAcerto(this, "C");
@@ -83,7 +83,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::Component*) {
     AbrePaginasNota();
     // the settlement deducts what the titled links of all its incoming invoices hold, whichever
     // invoice row the grid stands on
-    LinhaDoConjunto linha(*l.Q_Acerto);
+    LinhaDoConjunto linha(l.QueryAcerto());
     NaTransacaoDaLinha(linha, [&] {
         linha.Escreve("VALOR_ADIANTAMENTO",
                       V(Numero("SELECT NVL(SUM(VALOR), 0) FROM ORVEX_PEC.ADIANTAMENTO_NOTA_ENTRADA "
@@ -97,8 +97,8 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::Component*) {
 
 void TF_ItemFaturamentoDetalhe::SpeedButton8Click(ui::Component*) {
     if (!SpeedButton8->Enabled()) return;
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    const db::Query& a = *l.Q_Acerto;
+    AcertosOrdem& l = *AcertosAbertos();
+    const db::Query& a = l.QueryAcerto();
     const double adiantamento = Num(a.FieldByName("VALOR_ADIANTAMENTO"));
     ConfereAdiantamentos(*this);
     if (Q_AdiantamentosNotaEntrada->IsEmpty() ||
@@ -112,7 +112,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton8Click(ui::Component*) {
                             ? 0
                             : Q_AdiantamentosNotaEntrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA").Value().AsFloat();
     const double lote = Q_LotesAbatidos->IsEmpty() ? 0 : Num(Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE"));
-    LinhaDoConjunto linha(*l.Q_Acerto);
+    LinhaDoConjunto linha(l.QueryAcerto());
     try {
         // the post writes the invoice again without them
         NaTransacaoDaLinha(linha, [&] {

@@ -9,10 +9,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/DevolucoesAcerto.h"
 #include "purchase/billing/ExclusaoAcerto.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
 #include "purchase/billing/ItemFaturamentoDetalhe.h"
 
 namespace {
@@ -22,9 +22,9 @@ using namespace faturamento;
 void Aviso(const std::string& texto) { ModuleApplication().MessageBox(texto, "Atenção", ui::MB_OK | ui::MB_ICONWARNING); }
 
 ContextoDevolucao Contexto() {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    return ContextoDevolucaoAcerto(l.Q_Acerto->FieldByName("ID_ACERTO").AsFloat(), l.Empresa(), l.cxDateEdit1->Date(),
-                                   l.cxDateEdit2->Date());
+    AcertosOrdem& l = *AcertosAbertos();
+    return ContextoDevolucaoAcerto(l.QueryAcerto().FieldByName("ID_ACERTO").AsFloat(), l.Empresa(), l.DataEmissaoNota(),
+                                   l.DataEntradaNota());
 }
 
 bool Editando(const db::DataSet& d) {
@@ -40,14 +40,14 @@ double Num(db::DataSet& d, const char* campo) {
 
 void TF_ItemFaturamentoDetalhe::RecarregaValoresDevolucao() {
     // The settlement row is read again from what the processing stored.
-    F_FaturamentoDetalhe->AtivaQueryAcerto();
-    F_FaturamentoDetalhe->gerando_acerto = true;
+    AcertosAbertos()->AtivaQueryAcerto();
+    AcertosAbertos()->gerando_acerto = true;
     AtualizaTotais();
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton13Click(ui::Component*) {
     if (!SpeedButton13->Enabled() || AcertoEncerrado()) return;
-    const double id = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    const double id = AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").AsFloat();
     std::string baixados;
     if (TituloBaixadoAcerto(id, &baixados)) {
         Aviso(baixados);
@@ -58,7 +58,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton13Click(ui::Component*) {
                        ui::MsgDlgType::mtError, ui::mbOK, &ModuleApplication());
         return;
     }
-    if (auto m = RecusaInclusaoDevolucao(id, F_FaturamentoDetalhe->Empresa(), F_FaturamentoDetalhe->Ordem())) {
+    if (auto m = RecusaInclusaoDevolucao(id, AcertosAbertos()->Empresa(), AcertosAbertos()->Ordem())) {
         Aviso(*m);
         return;
     }
@@ -67,7 +67,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton13Click(ui::Component*) {
 }
 
 void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterInsert(db::DataSet& d) {
-    d.FieldByName("ID_ACERTO").SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value());
+    d.FieldByName("ID_ACERTO").SetValue(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").Value());
     d.FieldByName("DESCRICAO_TIPO").SetAsString("Unidade");
 }
 
@@ -82,14 +82,14 @@ void TF_ItemFaturamentoDetalhe::DBGrid5ColExit(ui::Component*) {
     const std::string coluna = i >= 0 && i < DBGrid5->ColumnCount() ? DBGrid5->Columns(i)->FieldName() : "";
     const bool valor = d.FieldByName("DESCRICAO_TIPO").AsString() == "Valor";
     if (coluna == "DESCRICAO_TIPO" && valor) {
-        if (F_FaturamentoDetalhe->Q_Acerto->FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() != 1) {
+        if (AcertosAbertos()->QueryAcerto().FieldByName("ACERTO_PESSOA_JURIDICA").AsFloat() != 1) {
             Aviso("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
             DBGrid5->SetSelectedIndex(0);
             core::SysAbort();
         }
         d.FieldByName("VALOR_TOTAL")
-            .SetAsFloat(ValorDevolucaoSugerido(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(),
-                                               F_FaturamentoDetalhe->Empresa()));
+            .SetAsFloat(ValorDevolucaoSugerido(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").AsFloat(),
+                                               AcertosAbertos()->Empresa()));
     }
     if (!valor && (coluna == "QUANTIDADE" || coluna == "VALOR_UNITARIO"))
         d.FieldByName("VALOR_TOTAL").SetAsFloat(Num(d, "QUANTIDADE") * Num(d, "VALOR_UNITARIO"));
@@ -135,9 +135,9 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforePost(db::DataSet& d) {
     v.valorUnitario = Num(d, "VALOR_UNITARIO");
     v.valorTotal = Num(d, "VALOR_TOTAL");
     if (v.tipo == "V" && v.valorTotal == 0)
-        v.valorTotal = ValorDevolucaoSugerido(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(),
-                                              F_FaturamentoDetalhe->Empresa());
-    const auto recusa = RecusaDevolucao(Contexto(), F_FaturamentoDetalhe->Ordem(), v, DevolucaoFinanceira());
+        v.valorTotal = ValorDevolucaoSugerido(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").AsFloat(),
+                                              AcertosAbertos()->Empresa());
+    const auto recusa = RecusaDevolucao(Contexto(), AcertosAbertos()->Ordem(), v, DevolucaoFinanceira());
     if (recusa) {
         if (!recusa->empty()) Aviso(*recusa);
         if (recusa->empty() || recusa->rfind("A NF de Devolução", 0) == 0 ||
@@ -171,8 +171,8 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterPost(db::DataSet& d) {
 // and the grid shows what is stored (message shown).
 void TF_ItemFaturamentoDetalhe::ProcessaDevolucao(
     const std::function<void(const ContextoAcerto&, LinhaAcerto&)>& processa) {
-    TF_FaturamentoDetalhe& l = *F_FaturamentoDetalhe;
-    LinhaDoConjunto linha(*l.Q_Acerto);
+    AcertosOrdem& l = *AcertosAbertos();
+    LinhaDoConjunto linha(l.QueryAcerto());
     const std::string situacao = l.situacao_acerto;
     l.situacao_acerto = "A";
     l.gerando_acerto = true;
@@ -188,7 +188,7 @@ void TF_ItemFaturamentoDetalhe::ProcessaDevolucao(
 
 void TF_ItemFaturamentoDetalhe::SpeedButton14Click(ui::Component*) {
     if (!SpeedButton14->Enabled() || AcertoEncerrado() || Q_Devolucao->IsEmpty()) return;
-    const double id = F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    const double id = AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").AsFloat();
     std::string baixados;
     if (TituloBaixadoAcerto(id, &baixados)) {
         Aviso(baixados);

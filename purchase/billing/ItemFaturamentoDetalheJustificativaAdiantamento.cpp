@@ -6,8 +6,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
-#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/AcertosOrdem.h"
+#include "purchase/billing/EditorDoAcerto.h"
 #include "purchase/billing/ItemFaturamentoDetalheJustificativaAdiantamento.form.h"
 #include "purchase/billing/SaidaAcerto.h"
 
@@ -31,17 +31,17 @@ TF_ItemFaturamentoDetalheJustificativaAdiantamento::TF_ItemFaturamentoDetalheJus
 void TF_ItemFaturamentoDetalheJustificativaAdiantamento::FormShow(ui::Component* Sender) {
     TF_Single_Form5::FormShow(Sender);
     edtJustificativa->SetText("");
-    F_ItemFaturamentoDetalhe->gravouJustificativa = false;
+    EditorAcertoAberto()->gravouJustificativa = false;
 }
 
 void TF_ItemFaturamentoDetalheJustificativaAdiantamento::btnConfirmarClick(ui::Component*) {
-    if (!faturamento::GravaJustificativa(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(),
+    if (!faturamento::GravaJustificativa(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").AsFloat(),
                                          edtJustificativa->Text())) {
         ui::MessageDlg("É necessário informar uma justificativa contendo ao menos 3 caracteres.",
                        ui::MsgDlgType::mtWarning, ui::mbOK, &ModuleApplication());
         if (edtJustificativa->CanFocus()) edtJustificativa->SetFocus();
         return;
     }
-    F_ItemFaturamentoDetalhe->gravouJustificativa = true;
+    EditorAcertoAberto()->gravouJustificativa = true;
     Close();
 }

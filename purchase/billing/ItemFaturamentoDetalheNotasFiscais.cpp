@@ -17,9 +17,9 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/GridView.h"
+#include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/BancoAcerto.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
-#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/EditorDoAcerto.h"
 #include "purchase/billing/ItemFaturamentoDetalheNotasFiscais.form.h"
 #include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
 #include "purchase/billing/LinhaNotaAcerto.h"
@@ -109,7 +109,7 @@ TF_ItemFaturamentoDetalheNotasFiscais::TF_ItemFaturamentoDetalheNotasFiscais(ui:
             .SetValue(item_faturamento_detalhe_notas_fiscais::V(ProximaSequencia("ORVEX_PEC.SQ_ACERTO_ESPECIE_COMPLEMENTO")));
         d.FieldByName("ID_ACERTO").SetValue(MainTable->FieldByName("ID_ACERTO").Value());
         d.FieldByName("ID_ACERTO_NOTA_FISCAL")
-            .SetValue(F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->FieldByName("ID_ACERTO_NOTA_FISCAL").Value());
+            .SetValue(EditorAcertoAberto()->NotasDoAcerto().FieldByName("ID_ACERTO_NOTA_FISCAL").Value());
     };
     Q_AcertoEspecieComplemento->AfterOpen = [](db::DataSet& d) {
         for (const char* c : {"VALOR_UNITARIO", "VALOR_TOTAL"}) d.FieldByName(c).SetDisplayFormat("##,###,##0.00");
@@ -139,12 +139,12 @@ void TF_ItemFaturamentoDetalheNotasFiscais::FormShow(ui::Component* Sender) {
     const bool alterando = n.State() == db::DataSetState::Edit;
     HabilitaControles(this, !alterando);
     if (alterando) B_Sair->SetEnabled(true);
-    const TF_FaturamentoDetalhe& lista = *F_FaturamentoDetalhe;
-    const std::string categoria = core::text::Trim(lista.edtCategoriaEntrada->Text());
+    const AcertosOrdem& lista = *AcertosAbertos();
+    const std::string categoria = core::text::Trim(lista.CategoriaEntrada());
     double codigo = 0;
     n.FieldByName("CATEGORIA_NOTA_PROPRIA")
         .SetValue(core::text::TryStrToFloat(categoria, codigo) ? item_faturamento_detalhe_notas_fiscais::V(codigo) : core::Variant());
-    n.FieldByName("DESCRICAO_CATEGORIA").SetValue(core::Variant(lista.lblDescricaoCategoria->Caption()));
+    n.FieldByName("DESCRICAO_CATEGORIA").SetValue(core::Variant(lista.DescricaoCategoriaEntrada()));
     Q_Modelo->Close();
     Q_Modelo->Open();
     SelecionaTipo();
@@ -187,10 +187,10 @@ void TF_ItemFaturamentoDetalheNotasFiscais::SelecionaTipo() {
     pnlIcms->SetVisible(true);
     for (ui::DBEdit* e : {DBEditNumero, DBEditSerie, DBEditChave}) e->SetEnabled(true);
     if (tipo == "C" || tipo == "P") {
-        const TF_FaturamentoDetalhe& lista = *F_FaturamentoDetalhe;
+        const AcertosOrdem& lista = *AcertosAbertos();
         if (limpa) {
-            n.FieldByName("DATA_EMISSAO").SetValue(core::Variant(lista.cxDateEdit1->Date()));
-            n.FieldByName("DATA_ENTRADA").SetValue(core::Variant(lista.cxDateEdit2->Date()));
+            n.FieldByName("DATA_EMISSAO").SetValue(core::Variant(lista.DataEmissaoNota()));
+            n.FieldByName("DATA_ENTRADA").SetValue(core::Variant(lista.DataEntradaNota()));
             n.FieldByName("MODELO_DOCUMENTO_FISCAL").SetValue(item_faturamento_detalhe_notas_fiscais::V(4));
         }
         SelecionaModelo();
@@ -277,7 +277,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::DBEditNumeroKeyDown(ui::Component*, 
 void TF_ItemFaturamentoDetalheNotasFiscais::b_NumeroNotaClick(ui::Component*) {
     db::Query& n = *MainTable;
     const core::Variant id = F_PesquisaGlobal5->Open(
-        faturamento::TextoPesquisaNotaProdutor(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ORDEM_COMPRA_GADO").AsFloat()),
+        faturamento::TextoPesquisaNotaProdutor(AcertosAbertos()->QueryAcerto().FieldByName("ID_ORDEM_COMPRA_GADO").AsFloat()),
         8, 1, 1, pgWordSearch, "");
     const auto p = id.IsNull() ? std::vector<faturamento::Linha>{}
                                : faturamento::Le("SELECT NUMERO_NOTA, SERIE, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, "
@@ -351,7 +351,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::Sugere(const char* campo) {
     db::Query& n = *MainTable;
     if (n.FieldByName("TIPO_NOTA").AsString() == "J" || item_faturamento_detalhe_notas_fiscais::N(n.FieldByName(campo).Value()) != 0 || !item_faturamento_detalhe_notas_fiscais::EmEdicao(n)) return;
     n.FieldByName(campo).SetValue(item_faturamento_detalhe_notas_fiscais::V(faturamento::ValorSugeridoNFComplemento(
-        n.FieldByName("ID_ACERTO").AsFloat(), F_FaturamentoDetalhe->Empresa())));
+        n.FieldByName("ID_ACERTO").AsFloat(), AcertosAbertos()->Empresa())));
 }
 
 void TF_ItemFaturamentoDetalheNotasFiscais::DBEditBaseEnter(ui::Component*) { Sugere("BASE_ICMS"); }
@@ -408,10 +408,10 @@ void TF_ItemFaturamentoDetalheNotasFiscais::FormCloseQuery(ui::Component*, bool&
     // Sair leaves the row as it was: nothing unchecked is stored
     if (cancelado) return;
     if (!ValorConfere()) CanClose = false;
-    db::Query& q = *F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+    db::Query& q = EditorAcertoAberto()->NotasDoAcerto();
     if (q.IsEmpty() || q.FieldByName("TIPO_NOTA").AsString() == "J") return;
     try {
-        F_ItemFaturamentoDetalhe->GravaLinhaNota();
+        EditorAcertoAberto()->GravaLinhaNota();
     } catch (...) {
         CanClose = false;
         throw;
@@ -427,7 +427,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::b_adicionaEspecieClick(ui::Component
     if (!b_adicionaEspecie->Enabled()) return;
     // the line needs its invoice row stored first
     if (item_faturamento_detalhe_notas_fiscais::EmEdicao(*MainTable)) {
-        F_ItemFaturamentoDetalhe->GravaLinhaNota();
+        EditorAcertoAberto()->GravaLinhaNota();
         MainTable->Edit();
     }
     F_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento->NovoRegistro(Q_AcertoEspecieComplemento);

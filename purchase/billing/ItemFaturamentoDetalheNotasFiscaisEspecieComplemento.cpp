@@ -12,9 +12,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/FormLoader.h"
+#include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/BancoAcerto.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
-#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/EditorDoAcerto.h"
 #include "purchase/billing/ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.form.h"
 #include "purchase/billing/NotasFiscaisAcerto.h"
 
@@ -61,7 +61,7 @@ void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::FormShow(ui::Compo
     DS_Especie->SetDataSet(MainTable);
     TF_DetailGrid5::FormShow(Sender);
     saindo_ = false;
-    db::Query& nota = *F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal;
+    db::Query& nota = EditorAcertoAberto()->NotasDoAcerto();
     const double categoria = complemento_notas_item::N(nota.FieldByName("CATEGORIA_NOTA_PROPRIA").Value());
     const auto flag = categoria != 0 ? faturamento::Le(faturamento::TextoPesquisaCategoria(false, categoria))
                                      : std::vector<faturamento::Linha>{};
@@ -100,7 +100,7 @@ void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::CalculaTotal(ui::C
 bool TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::QuantidadeConfere() {
     const auto recusa = faturamento::RecusaQuantidade(
         categoriaComplemento, static_cast<long long>(complemento_notas_item::N(MainTable->FieldByName("QUANTIDADE").Value())),
-        F_ItemFaturamentoDetalhe->Q_AcertoNotaFiscal->FieldByName("TIPO_NOTA").AsString());
+        EditorAcertoAberto()->NotasDoAcerto().FieldByName("TIPO_NOTA").AsString());
     if (!recusa) return true;
     ModuleApplication().MessageBox(*recusa, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
     return false;
@@ -127,10 +127,10 @@ void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::FormCloseQuery(ui:
 
 void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::b_especieClick(ui::Component*) {
     if (!b_especie->Enabled()) return;
-    const db::Query& a = *F_FaturamentoDetalhe->Q_Acerto;
+    const db::Query& a = AcertosAbertos()->QueryAcerto();
     const core::Variant v = F_PesquisaGlobal5->Open(
         faturamento::TextoPesquisaEspecieComplemento(a.FieldByName("ID_ACERTO").AsFloat(),
-                                                     F_FaturamentoDetalhe->Empresa(), 0),
+                                                     AcertosAbertos()->Empresa(), 0),
         1, 1, 1, pgWordSearch, "");
     if (v.IsNull()) return;
     MainTable->FieldByName("ID_ESPECIE_GADO").SetValue(v);
@@ -150,6 +150,6 @@ void TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento::DBEditEspecieExit(
         return;
     }
     const auto d = faturamento::Le(faturamento::TextoPesquisaEspecieComplemento(
-        F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat(), F_FaturamentoDetalhe->Empresa(), especie));
+        AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").AsFloat(), AcertosAbertos()->Empresa(), especie));
     l.FieldByName("DESCRICAO_ESPECIE").SetValue(d.empty() ? core::Variant(std::string()) : d[0][1]);
 }

@@ -16,19 +16,21 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
+#include "purchase/billing/AcertosReais.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/DetalheAcertoFormaPagamentoSituacao.h"
-#include "purchase/billing/FaturamentoDetalheSituacao.h"
 #include "purchase/billing/ItemFaturamentoDetalheSituacao.form.h"
 
 TF_ItemFaturamentoDetalheSituacao* F_ItemFaturamentoDetalheSituacao = nullptr;
+
+EditorDoAcertoReal* EditorAcertoRealAberto() { return F_ItemFaturamentoDetalheSituacao; }
 
 namespace item_faturamento_detalhe_situacao {
 
 core::Variant V(double d) { return core::Variant(d); }
 double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
-TF_FaturamentoDetalheSituacao& Lista() { return *F_FaturamentoDetalheSituacao; }
-db::Query& Linha() { return *F_FaturamentoDetalheSituacao->Q_OutroAcerto; }
+AcertosReais& Lista() { return *AcertosReaisAbertos(); }
+db::Query& Linha() { return AcertosReaisAbertos()->QueryOutroAcerto(); }
 std::string Dinheiro(double v) { return core::text::FormatFloat("##,###,##0.00", v); }
 std::string Numero(double v) { return core::text::FormatFloat("0", v); }
 
@@ -124,7 +126,7 @@ void TF_ItemFaturamentoDetalheSituacao::AtivaPagamentos() {
 
 void TF_ItemFaturamentoDetalheSituacao::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);
-    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
+    AcertosReais& l = item_faturamento_detalhe_situacao::Lista();
     db::Query& a = item_faturamento_detalhe_situacao::Linha();
     DS_OutroAcerto->SetDataSet(&a);
     const bool novo = l.situacao_outroacerto == "N";
@@ -187,7 +189,7 @@ void TF_ItemFaturamentoDetalheSituacao::HabilitaEdicao() {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::GravaLinhaAcerto() {
-    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
+    AcertosReais& l = item_faturamento_detalhe_situacao::Lista();
     const bool novo = l.situacao_outroacerto == "N";
     const auto texto = [](const std::string& t) {
         return core::text::Trim(t).empty() ? core::Variant() : core::Variant(t);
@@ -260,7 +262,7 @@ void TF_ItemFaturamentoDetalheSituacao::MudaPropriedade(const core::Variant& pro
         faturamento::Executa("UPDATE ORVEX_PEC.ACERTO SET ID_PROPRIEDADE_RURAL = :P WHERE ID_ACERTO = :A",
                              {{"P", propriedade}, {"A", item_faturamento_detalhe_situacao::V(IdAcerto())}});
     });
-    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
+    AcertosReais& l = item_faturamento_detalhe_situacao::Lista();
     l.AtivaQueryAcerto(IdAcerto());
     MostraCabecalho();
     HabilitaEdicao();
@@ -289,7 +291,7 @@ bool TF_ItemFaturamentoDetalheSituacao::AdiantamentosLancados() {
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton4Click(ui::Component*) {
     if (AdiantamentosLancados()) return;
-    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
+    AcertosReais& l = item_faturamento_detalhe_situacao::Lista();
     double lote = 0;
     if (l.situacao_outroacerto == "N") {
         const auto lotes =
@@ -317,9 +319,9 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton4Click(ui::Component*) {
 }
 
 void TF_ItemFaturamentoDetalheSituacao::AdicionaLote(double lote) {
-    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
+    AcertosReais& l = item_faturamento_detalhe_situacao::Lista();
     struct FimExclusao {
-        TF_FaturamentoDetalheSituacao& l;
+        AcertosReais& l;
         ~FimExclusao() { l.exclusao = 0; }
     } fim{l};
     if (l.exclusao != 0) {
@@ -358,7 +360,7 @@ void TF_ItemFaturamentoDetalheSituacao::AdicionaLote(double lote) {
 
 void TF_ItemFaturamentoDetalheSituacao::SpeedButton6Click(ui::Component*) {
     if (Q_LotesAbatidos->IsEmpty() || AdiantamentosLancados()) return;
-    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
+    AcertosReais& l = item_faturamento_detalhe_situacao::Lista();
     l.exclusao = 1;
     try {
         faturamento::RetiraLoteReal(IdAcerto(), Q_LotesAbatidos->FieldByName("ID_LOTE_ABATE").AsFloat());
@@ -401,7 +403,7 @@ void TF_ItemFaturamentoDetalheSituacao::SpeedButton8Click(ui::Component*) {
     if (ModuleApplication().MessageBox("Confirma a Exclusão dos Adiantamentos deste Acerto?", "Atenção",
                                        ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
         return;
-    TF_FaturamentoDetalheSituacao& l = item_faturamento_detalhe_situacao::Lista();
+    AcertosReais& l = item_faturamento_detalhe_situacao::Lista();
     try {
         faturamento::ExcluiAdiantamentosReal(IdAcerto());
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "framework/DetailGrid5.h"
 #include "platform/ui/DBGrid.h"
 #include "purchase/billing/AcertoReal.h"
+#include "purchase/billing/AcertosReais.h"
 
 namespace db {
 class DataSet;
@@ -28,7 +29,7 @@ class SpeedButton;
 class TabSheet;
 }  // namespace ui
 
-class TF_ItemFaturamentoDetalheSituacao : public TF_DetailGrid5 {
+class TF_ItemFaturamentoDetalheSituacao : public TF_DetailGrid5, public EditorDoAcertoReal {
 public:
     explicit TF_ItemFaturamentoDetalheSituacao(ui::Component* owner);
     ~TF_ItemFaturamentoDetalheSituacao() override;
@@ -62,7 +63,7 @@ public:
     int lotesAoCriar = 0;
 
     void AtivaQuery();
-    void AtivaPagamentos();
+    void AtivaPagamentos() override;
     // The settlement row is stored: the list's processing of a post runs with it.
     void GravaLinhaAcerto();
 

@@ -11,9 +11,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "purchase/billing/AcertoReal.h"
+#include "purchase/billing/AcertosReais.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/FaturamentoDetalheDesconto.h"
-#include "purchase/billing/FaturamentoDetalheSituacao.h"
 #include "purchase/billing/ItemFaturamentoDetalheSituacao.h"
 #include "purchase/billing/OcorrenciasAcerto.h"
 
@@ -21,7 +21,7 @@ namespace item_faturamento_detalhe_situacao_ocorrencias {
 
 core::Variant V(double d) { return core::Variant(d); }
 double Num(const db::Field& f) { return f.IsNull() ? 0 : f.AsFloat(); }
-db::Query& Linha() { return *F_FaturamentoDetalheSituacao->Q_OutroAcerto; }
+db::Query& Linha() { return AcertosReaisAbertos()->QueryOutroAcerto(); }
 
 void Avisa(const std::string& m) {
     ModuleApplication().MessageBox(m, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
@@ -94,7 +94,7 @@ void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoBeforePost(db::DataSet
 void TF_ItemFaturamentoDetalheSituacao::Q_OcorrenciaAcertoAfterPost(db::DataSet&) { GravaOcorrencia({}); }
 
 void TF_ItemFaturamentoDetalheSituacao::GravaOcorrencia(const std::function<void()>& mudanca) {
-    TF_FaturamentoDetalheSituacao& l = *F_FaturamentoDetalheSituacao;
+    AcertosReais& l = *AcertosReaisAbertos();
     const std::string situacao = l.situacao_outroacerto;
     const double id = item_faturamento_detalhe_situacao_ocorrencias::Num(item_faturamento_detalhe_situacao_ocorrencias::Linha().FieldByName("ID_ACERTO"));
     db::Query& q = *Q_OcorrenciaAcerto;

@@ -17,12 +17,12 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/billing/AcertoReal.h"
+#include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/AcrescimoPauta.h"
 #include "purchase/billing/BancoAcerto.h"
 #include "purchase/billing/CalculoDetalheAcertoFormaPagamento.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
-#include "purchase/billing/FaturamentoEntrada.h"
-#include "purchase/billing/ItemFaturamentoDetalhe.h"
+#include "purchase/billing/EditorDoAcerto.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/billing/RCalculoFaturamentoEntrada.h"
 #include "purchase/billing/JanelaCalculoFaturamentoEntrada.form.h"
 
@@ -33,9 +33,9 @@ namespace janela_calculo_faturamento_entrada {
 core::Variant V(double d) { return core::Variant(d); }
 double N(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 std::string Dinheiro(double v) { return core::text::FormatFloat("##,###,##0.00", v); }
-db::Query& Acerto() { return *F_FaturamentoDetalhe->Q_Acerto; }
-double Ordem() { return F_FaturamentoEntrada->MainTable->FieldByName("Número Ordem Compra").AsFloat(); }
-double Empresa() { return F_FaturamentoEntrada->Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat(); }
+db::Query& Acerto() { return AcertosAbertos()->QueryAcerto(); }
+double Ordem() { return ListaFaturamentoAberta()->Ordens().FieldByName("Número Ordem Compra").AsFloat(); }
+double Empresa() { return ListaFaturamentoAberta()->EmpresaEscolhida().FieldByName("CODIGO_EMPRESA").AsFloat(); }
 core::Variant Parametro(const std::string& coluna) {
     return faturamento::Valor("SELECT " + coluna + " FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
                               {{"E", V(Empresa())}});
@@ -122,13 +122,13 @@ bool TF_CalculoFaturamentoEntrada::Encerrado() const { return janela_calculo_fat
 
 void TF_CalculoFaturamentoEntrada::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);
-    F_FaturamentoDetalhe->adiantamento = janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Acerto().FieldByName("VALOR_ADIANTAMENTO").Value());
+    AcertosAbertos()->adiantamento = janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Acerto().FieldByName("VALOR_ADIANTAMENTO").Value());
     const std::string funrural = janela_calculo_faturamento_entrada::Parametro("DESCRICAO_FUNRURAL").AsString();
     lblFunruralPauta->SetCaption("Alíquota " + funrural);
     lblFunruralCalculo->SetCaption("Alíquota " + funrural);
     lblValorFunruralTitulo->SetCaption("Valor " + funrural);
     const auto vendedor = faturamento::Le("SELECT ID_ENTIDADE, TIPO_ENTIDADE FROM ORVEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
-                                          {{"C", core::Variant(F_ItemFaturamentoDetalhe->DBEdit1->Text())}});
+                                          {{"C", core::Variant(EditorAcertoAberto()->CodigoPecuarista())}});
     const bool fisica = !vendedor.empty() && !vendedor[0][1].IsNull() && vendedor[0][1].AsString() == "F";
     if (!vendedor.empty()) id_entidade = janela_calculo_faturamento_entrada::N(vendedor[0][0]);
     const bool aberto = !Encerrado();
@@ -202,9 +202,9 @@ void TF_CalculoFaturamentoEntrada::AbreValoresPauta(bool ordem, bool acrescimo) 
     regra.funruralLivre = faturamento::Numero("SELECT NVL(FUNRURAL_LIVRE, 0) FROM ORVEX_PEC.ORDEM_COMPRA_GADO "
                                               "WHERE ID_ORDEM_COMPRA_GADO = :O",
                                               {{"O", janela_calculo_faturamento_entrada::V(janela_calculo_faturamento_entrada::Ordem())}}) != 0;
-    regra.adiantamento = F_FaturamentoDetalhe->adiantamento;
+    regra.adiantamento = AcertosAbertos()->adiantamento;
     regra.romaneio = faturamento::ValorRomaneio(porLote, janela_calculo_faturamento_entrada::Ordem(), janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Acerto().FieldByName("ADIANTAMENTO_COMPRA").Value())) -
-                     F_FaturamentoDetalhe->desconto_pf;
+                     AcertosAbertos()->desconto_pf;
     linhasPauta = agrupadas;
     valoresPauta = faturamento::CalculaValoresPauta(agrupadas.linhas, regra);
     MostraValoresPauta();
@@ -280,7 +280,7 @@ void TF_CalculoFaturamentoEntrada::AtualizaAcerto() {
     }
     faturamento::AlvoAcerto alvo;
     alvo.idAcerto = IdAcerto();
-    alvo.notaEntrada = F_FaturamentoDetalhe->nota_entrada != 0 ? F_FaturamentoDetalhe->nota_entrada
+    alvo.notaEntrada = AcertosAbertos()->nota_entrada != 0 ? AcertosAbertos()->nota_entrada
                                                                : janela_calculo_faturamento_entrada::N(janela_calculo_faturamento_entrada::Acerto().FieldByName("SEQUENCIAL_NOTA_ENTRADA").Value());
     alvo.empresa = janela_calculo_faturamento_entrada::Empresa();
     alvo.lote = lote;
@@ -403,6 +403,6 @@ void TF_CalculoFaturamentoEntrada::B_SairClick(ui::Component*) { Close(); }
 void TF_CalculoFaturamentoEntrada::FormClose(ui::Component*, ui::CloseAction&) {
     // the settlement list and editor show what was written
     const double id = IdAcerto();
-    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    AcertosAbertos()->AtivaQueryAcerto();
     janela_calculo_faturamento_entrada::Acerto().Locate("ID_ACERTO", janela_calculo_faturamento_entrada::V(id));
 }

@@ -4,7 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
+#include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/RCalculoFaturamentoEntrada.form.h"
 
 TF_RCalculoFaturamentoEntrada* F_RCalculoFaturamentoEntrada = nullptr;
@@ -57,7 +57,7 @@ void TF_RCalculoFaturamentoEntrada::AbreDados() {
     Q_Empresa.ParamByName("CODIGO_EMPRESA").SetValue(RetornaEmpresa());
     Q_Empresa.Open();
     Q_AcertoFormaPagamento.Close();
-    Q_AcertoFormaPagamento.ParamByName("ID_ACERTO").SetValue(F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").Value());
+    Q_AcertoFormaPagamento.ParamByName("ID_ACERTO").SetValue(AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").Value());
     Q_AcertoFormaPagamento.Open();
 }
 

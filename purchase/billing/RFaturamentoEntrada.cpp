@@ -13,9 +13,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Translation.h"
+#include "purchase/billing/AcertosOrdem.h"
 #include "purchase/billing/BancoAcerto.h"
-#include "purchase/billing/FaturamentoDetalhe.h"
-#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/billing/RFaturamentoEntrada.form.h"
 
 TF_RFaturamentoEntrada* F_RFaturamentoEntrada = nullptr;
@@ -75,10 +75,10 @@ void TF_RFaturamentoEntrada::Traducoes() {
 }
 
 double TF_RFaturamentoEntrada::IdAcerto() const {
-    return F_FaturamentoDetalhe->Q_Acerto->FieldByName("ID_ACERTO").AsFloat();
+    return AcertosAbertos()->QueryAcerto().FieldByName("ID_ACERTO").AsFloat();
 }
 
-double TF_RFaturamentoEntrada::Empresa() const { return F_FaturamentoDetalhe->Empresa(); }
+double TF_RFaturamentoEntrada::Empresa() const { return AcertosAbertos()->Empresa(); }
 
 bool TF_RFaturamentoEntrada::Espanhol() const {
     const core::Variant pais = RetornaConfig("CODIGO_PAIS_EMPRESA");
@@ -111,11 +111,11 @@ void TF_RFaturamentoEntrada::FormShow(ui::Component* Sender) {
         tipo_ambiente = static_cast<int>(nfe[0][1].AsFloat());
     }
     GrupoIcmsConfigurado();
-    F_FaturamentoDetalhe->AtivaQueryAcerto();
+    AcertosAbertos()->AtivaQueryAcerto();
     for (ui::Control* c : {static_cast<ui::Control*>(NumEdit1), static_cast<ui::Control*>(SpeedButton2),
                            static_cast<ui::Control*>(Label2), static_cast<ui::Control*>(Label1)})
         c->SetVisible(false);
-    if (F_FaturamentoEntrada->MainTable->FieldByName("COMPRA_TRANSFERENCIA").AsFloat() == 1 &&
+    if (ListaFaturamentoAberta()->Ordens().FieldByName("COMPRA_TRANSFERENCIA").AsFloat() == 1 &&
         Valor("SELECT NATUREZA_TRANSF_FORA_UF FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",
               {{"E", V(Empresa())}})
             .IsNull())
@@ -199,7 +199,7 @@ print::Document TF_RFaturamentoEntrada::Documento() {
     o.espanhol = espanhol;
     o.prefixo = PrefixoNota(utiliza_nfe, tipo_ambiente);
     o.quantidade = QuantidadeFormasPagamento(IdAcerto());
-    o.grupoEspecie = GrupoEspecieOrdem(F_FaturamentoDetalhe->Ordem());
+    o.grupoEspecie = GrupoEspecieOrdem(AcertosAbertos()->Ordem());
     o.idioma = GetApplication() ? GetApplication()->Language() : 1;
     if (RadioButton2->Checked()) {
         const double modelo = Numero("SELECT NVL(MODELO_NPR, 0) FROM ORVEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :E",

@@ -3,8 +3,8 @@
 #include "platform/db/Field.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
-#include "purchase/billing/FaturamentoDetalheSituacao.h"
-#include "purchase/billing/FaturamentoEntrada.h"
+#include "purchase/billing/AcertosReais.h"
+#include "purchase/billing/ListaOrdensFaturamento.h"
 #include "purchase/billing/RFaturamentoEntradaSituacao.form.h"
 
 TF_RFaturamentoEntradaSituacao* F_RFaturamentoEntradaSituacao = nullptr;
@@ -53,10 +53,10 @@ void TF_RFaturamentoEntradaSituacao::RadioButton1Click(ui::Component*) { Habilit
 
 void TF_RFaturamentoEntradaSituacao::AbreDados() {
     Q_Empresa.Close();
-    Q_Empresa.ParamByName("CODIGO_EMPRESA").SetValue(F_FaturamentoEntrada->Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
+    Q_Empresa.ParamByName("CODIGO_EMPRESA").SetValue(ListaFaturamentoAberta()->EmpresaEscolhida().FieldByName("CODIGO_EMPRESA").Value());
     Q_Empresa.Open();
     Q_AcertoFormaPagamento.Close();
     Q_AcertoFormaPagamento.ParamByName("ID_ACERTO")
-        .SetValue(F_FaturamentoDetalheSituacao->Q_OutroAcerto->FieldByName("ID_ACERTO").Value());
+        .SetValue(AcertosReaisAbertos()->QueryOutroAcerto().FieldByName("ID_ACERTO").Value());
     Q_AcertoFormaPagamento.Open();
 }

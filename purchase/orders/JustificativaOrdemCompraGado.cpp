@@ -4,7 +4,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/orders/JustificativaOrdemCompraGado.form.h"
-#include "purchase/orders/OrdemCompra.h"
+#include "purchase/orders/ListaOrdens.h"
 
 TF_JustificativaOrdemCompraGado* F_JustificativaOrdemCompraGado = nullptr;
 
@@ -17,13 +17,14 @@ const ui::HandlerTable& TF_JustificativaOrdemCompraGado::Handlers() {
 TF_JustificativaOrdemCompraGado::TF_JustificativaOrdemCompraGado(ui::Component* owner) : TF_Single_Form5(owner) {
     ui::LoadForm(*this, forms::JustificativaOrdemCompraGado, &Handlers());
     ui::Member(*this, DBMemo1, "DBMemo1");
-    if (F_OrdemCompra) DBMemo1->SetDataSource(F_OrdemCompra->DS_MainTable);
+    if (ListaOrdens* lista = ListaOrdensAberta()) DBMemo1->SetDataSource(&lista->FonteOrdens());
 }
 
 void TF_JustificativaOrdemCompraGado::B_SairClick(ui::Component* Sender) {
     TF_Single_Form5::B_SairClick(Sender);
-    if (!F_OrdemCompra) return;
-    db::Query& o = *F_OrdemCompra->MainTable;
+    ListaOrdens* lista = ListaOrdensAberta();
+    if (!lista) return;
+    db::Query& o = lista->Ordens();
     if (o.State() == db::DataSetState::Edit || o.State() == db::DataSetState::Insert) o.Post();
     if (o.CachedUpdates() && o.UpdatesPending()) o.ApplyUpdates();
     o.Edit();

@@ -35,6 +35,14 @@
 
 TF_OrdemCompra* F_OrdemCompra = nullptr;
 
+ListaOrdens* ListaOrdensAberta() { return F_OrdemCompra; }
+
+db::Query& TF_OrdemCompra::Ordens() { return *MainTable; }
+db::DataSource& TF_OrdemCompra::FonteOrdens() { return *DS_MainTable; }
+db::Query& TF_OrdemCompra::TotaisOrdens() { return *Q_TotalOrdemCompra; }
+db::Query& TF_OrdemCompra::EmpresaEscolhida() { return *Q_Empresa; }
+db::Query& TF_OrdemCompra::ParametrosCompra() { return *Q_Parametro_Compra; }
+
 namespace {
 
 // The orders of the list: one row per order with its parties, farm, place, totals and

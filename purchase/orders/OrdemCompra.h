@@ -6,6 +6,7 @@
 
 #include "platform/core/Variant.h"
 #include "purchase/orders/CF_OrdemCompra.h"
+#include "purchase/orders/ListaOrdens.h"
 
 namespace ui {
 class HandlerTable;
@@ -13,7 +14,7 @@ class HandlerTable;
 class TF_OrdemCompraPesquisa;
 class TF_SEFAZ;
 
-class TF_OrdemCompra : public TCF_OrdemCompra {
+class TF_OrdemCompra : public TCF_OrdemCompra, public ListaOrdens {
 public:
     explicit TF_OrdemCompra(ui::Component* owner);
     ~TF_OrdemCompra() override;
@@ -23,6 +24,12 @@ public:
     std::string form;  // "O" shown as the list, "F" billing, "C" consultation
     bool EntrouPrevisoes = false;
     bool reposicionar_calendario = false;
+
+    db::Query& Ordens() override;
+    db::DataSource& FonteOrdens() override;
+    db::Query& TotaisOrdens() override;
+    db::Query& EmpresaEscolhida() override;
+    db::Query& ParametrosCompra() override;
 
     // May the current order still be changed (a message box says why not).
     bool VerificaSituacao(bool validar_recebimento);

@@ -19,12 +19,13 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/orders/CF_OrdemCompra.h"
+#include "purchase/orders/CF_OrdemCompraDetalhe.h"
+#include "purchase/orders/DetalheOrdem.h"
 #include "purchase/orders/CF_OrdemCompraAdiantamento.form.h"
 #include "purchase/orders/CamposOrdem.h"
 #include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/OrdemCompraAdiantamento.form.h"
 #include "purchase/orders/OrdemCompraContaFavorecido.h"
-#include "purchase/orders/OrdemCompraDetalhe.h"
 #include "purchase/orders/RotulosRelatorio.h"
 
 TF_OrdemCompraAdiantamento* F_OrdemCompraAdiantamento = nullptr;
@@ -161,13 +162,11 @@ TF_OrdemCompraAdiantamento::~TF_OrdemCompraAdiantamento() {
     if (F_OrdemCompraAdiantamento == this) F_OrdemCompraAdiantamento = nullptr;
 }
 
-TF_OrdemCompraDetalhe& TF_OrdemCompraAdiantamento::Detalhe() {
-    return dynamic_cast<TF_OrdemCompraDetalhe&>(*Owner());
-}
+DetalheOrdem& TF_OrdemCompraAdiantamento::Detalhe() { return dynamic_cast<DetalheOrdem&>(*Owner()); }
 
-db::Query& TF_OrdemCompraAdiantamento::Ordem() { return *TF_OrdemCompraDetalhe::lista.janela()->MainTable; }
+db::Query& TF_OrdemCompraAdiantamento::Ordem() { return OrdemDaLista(); }
 
-db::Query& TF_OrdemCompraAdiantamento::Adiantamento() { return *Detalhe().Q_Adiantamento; }
+db::Query& TF_OrdemCompraAdiantamento::Adiantamento() { return Detalhe().AdiantamentosDaOrdem(); }
 
 void TF_OrdemCompraAdiantamento::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);

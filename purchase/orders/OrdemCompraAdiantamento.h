@@ -30,7 +30,7 @@ class DBText;
 class GroupBox;
 class Label;
 }  // namespace ui
-class TF_OrdemCompraDetalhe;
+class DetalheOrdem;
 
 class TCF_OrdemCompraAdiantamento : public TF_DetailGrid5 {
 public:
@@ -88,7 +88,7 @@ public:
     print::Document FichaAdiantamento();
 
 private:
-    TF_OrdemCompraDetalhe& Detalhe();
+    DetalheOrdem& Detalhe();
     db::Query& Ordem();
     db::Query& Adiantamento();
     // Puts the lookup's choice into the field and runs the edit's exit; false when cancelled.

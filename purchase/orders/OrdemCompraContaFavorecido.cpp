@@ -19,7 +19,7 @@
 #include "purchase/orders/CamposOrdem.h"
 #include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/OrdemCompraContaFavorecido.form.h"
-#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/DetalheOrdem.h"
 
 TF_OrdemCompraContaFavorecido* F_OrdemCompraContaFavorecido = nullptr;
 
@@ -92,7 +92,8 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(ui::Component* owne
     ui::Member(*this, Q_Fornecedor, "Q_Fornecedor");
     ui::Member(*this, UPD_Fornecedor, "UPD_Fornecedor");
     // The edits write the account row of the detail window that opened this one.
-    db::DataSource* contas = F_OrdemCompraDetalhe ? F_OrdemCompraDetalhe->DS_AcertoContasBancarias : nullptr;
+    DetalheOrdem* detalhe = DetalheOrdemAberto();
+    db::DataSource* contas = detalhe ? &detalhe->FonteContasDoFavorecido() : nullptr;
     for (int i = 0; i < ComponentCount(); ++i) {
         if (auto* e = dynamic_cast<ui::DBEdit*>(Components(i))) e->SetDataSource(contas);
         else if (auto* t = dynamic_cast<ui::DBText*>(Components(i))) t->SetDataSource(contas);
@@ -101,7 +102,7 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(ui::Component* owne
     FirstTabField = DBEdit3;
 }
 
-db::Query& TF_OrdemCompraContaFavorecido::Contas() { return *F_OrdemCompraDetalhe->Q_AcertoContasBancarias; }
+db::Query& TF_OrdemCompraContaFavorecido::Contas() { return DetalheOrdemAberto()->ContasDoFavorecido(); }
 
 void TF_OrdemCompraContaFavorecido::FormShow(ui::Component*) {
     if (FirstTabField && FirstTabField->CanFocus()) FirstTabField->SetFocus();
@@ -114,7 +115,7 @@ void TF_OrdemCompraContaFavorecido::FormKeyPress(ui::Component*, ui::Char& Key) 
 }
 
 void TF_OrdemCompraContaFavorecido::CancelaPendente() {
-    if (F_OrdemCompraDetalhe && EmEdicao(Contas())) Contas().Cancel();
+    if (DetalheOrdemAberto() && EmEdicao(Contas())) Contas().Cancel();
 }
 
 void TF_OrdemCompraContaFavorecido::FormClose(ui::Component*, ui::CloseAction&) { CancelaPendente(); }
@@ -126,10 +127,10 @@ void TF_OrdemCompraContaFavorecido::B_SairClick(ui::Component*) {
 
 void TF_OrdemCompraContaFavorecido::B_GravaClick(ui::Component*) {
     db::Query& c = Contas();
-    db::Query& o = *TF_OrdemCompraDetalhe::lista.janela()->MainTable;
+    db::Query& o = OrdemDaLista();
     bool ativa = false;
     try {
-        ativa = F_OrdemCompraDetalhe->ValidaContaFavorecido(
+        ativa = DetalheOrdemAberto()->ValidaContaFavorecido(
             o.FieldByName("ID_ENTIDADE_PROPRIETARIO").AsFloat(), c.FieldByName("CODIGO_BANCO").AsFloat(),
             c.FieldByName("AGENCIA").AsString(), c.FieldByName("CONTA").AsString());
     } catch (...) {
@@ -180,7 +181,7 @@ void TF_OrdemCompraContaFavorecido::SpeedButton3Click(ui::Component*) {
         ~Fim() { j.AtualizaMascaraCnpjCpf(); }
     } fim{*this};
     const core::Variant entidade =
-        TF_OrdemCompraDetalhe::lista.janela()->MainTable->FieldByName("ID_ENTIDADE_PROPRIETARIO").Value();
+        OrdemDaLista().FieldByName("ID_ENTIDADE_PROPRIETARIO").Value();
     std::string sql = kContas;
     const size_t p = sql.find(":ID_ENTIDADE");
     // The lookup dialog runs plain SQL: the seller goes in as a number, never as typed text.
@@ -215,7 +216,7 @@ std::string TF_OrdemCompraContaFavorecido::RetornaMascaraCnpjCpf(const std::stri
 }
 
 void TF_OrdemCompraContaFavorecido::AtualizaMascaraCnpjCpf() {
-    if (!F_OrdemCompraDetalhe || !Contas().Active()) return;
+    if (!DetalheOrdemAberto() || !Contas().Active()) return;
     // The group shows the field, and a click on it is ahead of the field until the group is left.
     const std::string tipo = rdgTipoFavorecido->ItemIndex() >= 0
                                  ? rdgTipoFavorecido->Value()

@@ -37,6 +37,18 @@
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
 
+DetalheOrdem* DetalheOrdemAberto() { return F_OrdemCompraDetalhe; }
+
+db::Query& TF_OrdemCompraDetalhe::AdiantamentosDaOrdem() { return *Q_Adiantamento; }
+db::Query& TF_OrdemCompraDetalhe::EmpresaDaOrdem() { return *Q_Empresa; }
+db::Query& TF_OrdemCompraDetalhe::ParametrosOrdem() { return *Q_Parametros; }
+db::Query& TF_OrdemCompraDetalhe::LotesAbate() { return *Q_LoteAbate; }
+db::Query& TF_OrdemCompraDetalhe::ContasDoFavorecido() { return *Q_AcertoContasBancarias; }
+db::DataSource& TF_OrdemCompraDetalhe::FonteContasDoFavorecido() { return *DS_AcertoContasBancarias; }
+db::DataSource& TF_OrdemCompraDetalhe::FonteItens() { return *DS_Item_Ordem_Compra_Gado; }
+db::Query& TF_OrdemCompraDetalhe::TabelasDesconto() { return *Q_TabelaDesconto; }
+db::DataSource& TF_OrdemCompraDetalhe::FonteTabelasDesconto() { return *DS_TabelaDesconto; }
+
 namespace ordem_compra_detalhe {
 
 namespace tx = core::text;
@@ -231,6 +243,8 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
 }
 
 db::Query& TF_OrdemCompraDetalhe::Ordem() { return *lista.janela()->MainTable; }
+
+db::Query& OrdemDaLista() { return *TF_OrdemCompraDetalhe::lista.janela()->MainTable; }
 
 bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() {
     const int cota = lista.janela()->Q_Parametro_Compra->Active()

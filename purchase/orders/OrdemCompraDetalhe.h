@@ -10,6 +10,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/print/TextPrinter.h"
 #include "purchase/orders/CF_OrdemCompraDetalhe.h"
+#include "purchase/orders/DetalheOrdem.h"
 
 namespace db {
 class Database;
@@ -25,7 +26,7 @@ struct CellStyle;
 struct EstadoTrava;
 class TCF_OrdemCompra;
 
-class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
+class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe, public DetalheOrdem {
 public:
     explicit TF_OrdemCompraDetalhe(ui::Component* owner);
     ~TF_OrdemCompraDetalhe() override;
@@ -79,7 +80,17 @@ public:
     // The order list's row the window shows.
     db::Query& Ordem();
 
-    bool habilitaBotaoInclui();
+    db::Query& AdiantamentosDaOrdem() override;
+    db::Query& EmpresaDaOrdem() override;
+    db::Query& ParametrosOrdem() override;
+    db::Query& LotesAbate() override;
+    db::Query& ContasDoFavorecido() override;
+    db::DataSource& FonteContasDoFavorecido() override;
+    db::DataSource& FonteItens() override;
+    db::Query& TabelasDesconto() override;
+    db::DataSource& FonteTabelasDesconto() override;
+
+    bool habilitaBotaoInclui() override;
     void AtivaBotoes(db::Query*& M_Table);
     void AtivaQuery();
     void CalculaTotais();
@@ -260,7 +271,8 @@ public:
     void Q_AcertoContasBancariasAfterInsert(db::DataSet& DataSet);
     void Q_AcertoContasBancariasBeforePost(db::DataSet& DataSet);
     // False when the entity has that bank, agency and account registered as given up.
-    bool ValidaContaFavorecido(double CodEntidade, double Banco, const std::string& Agencia, const std::string& Conta);
+    bool ValidaContaFavorecido(double CodEntidade, double Banco, const std::string& Agencia,
+                               const std::string& Conta) override;
     void HabilitaContaBancaria();
     void AtivaContasBancarias();
 
@@ -384,13 +396,5 @@ private:
     void Q_OrdemCompraMonitoramentoAfterScroll(db::DataSet& DataSet);
     void tbvMonitoramentoCellDblClick(ui::Component* Sender, ui::cxGridDBColumn* Column);
 };
-
-// The company's discount rows of a species: "I" those the order lacks, "D" those it holds
-// while another item than `item` still buys the species.
-std::unique_ptr<db::Query> ConsultaTabelaDesconto(const std::string& tipo, double item, double ordem, double especie,
-                                                  double empresa);
-// One row copied into the order: in the caller's transaction, else committed on its own.
-void InsereLinhaTabelaDesconto(db::Database& base, const core::Variant& tabela, double ordem,
-                               const core::Variant& percentual);
 
 extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;

@@ -13,8 +13,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormLoader.h"
 #include "purchase/orders/ConsultaOrdem.h"
-#include "purchase/orders/OrdemCompra.h"
-#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/DetalheOrdem.h"
+#include "purchase/orders/ListaOrdens.h"
 #include "purchase/orders/OrdemCompraDetalheInsereTabelaDesconto.form.h"
 
 TF_OrdemCompraDetalheInsereTabelaDesconto* F_OrdemCompraDetalheInsereTabelaDesconto = nullptr;
@@ -110,7 +110,7 @@ const TF_OrdemCompraDetalheInsereTabelaDesconto::Filtro* TF_OrdemCompraDetalheIn
 void TF_OrdemCompraDetalheInsereTabelaDesconto::FormShow(ui::Component* Sender) {
     TF_Single_Form5::FormShow(Sender);
     if (nedtEspecie->CanFocus()) nedtEspecie->SetFocus();
-    const core::Variant empresa = F_OrdemCompra->MainTable->FieldByName("Empresa").Value();
+    const core::Variant empresa = ListaOrdensAberta()->Ordens().FieldByName("Empresa").Value();
     vCodigoEmpresa = empresa.AsFloat();
     txtEmpresa->SetCaption(PrimeiroValor("SELECT TO_CHAR(CODIGO_EMPRESA, '09') || ' - ' || RAZAO_SOCIAL "
                                          "FROM ORVEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
@@ -160,7 +160,7 @@ void TF_OrdemCompraDetalheInsereTabelaDesconto::btnTipificacaoClick(ui::Componen
 void TF_OrdemCompraDetalheInsereTabelaDesconto::btnQualidadeClick(ui::Component* s) { Pesquisa(*FiltroDe(s)); }
 
 void TF_OrdemCompraDetalheInsereTabelaDesconto::btnConfirmaClick(ui::Component*) {
-    const core::Variant ordem = F_OrdemCompra->MainTable->FieldByName("Número Ordem Compra").Value();
+    const core::Variant ordem = ListaOrdensAberta()->Ordens().FieldByName("Número Ordem Compra").Value();
     const auto linhas =
         AbreConsulta(ordem_compra_detalhe_insere_tabela_desconto::kConsulta, {{"CODIGO_EMPRESA", core::Variant(vCodigoEmpresa)},
                                  {"ESPECIE", core::Variant(static_cast<double>(ordem_compra_detalhe_insere_tabela_desconto::Id(*nedtEspecie)))},
@@ -179,7 +179,7 @@ void TF_OrdemCompraDetalheInsereTabelaDesconto::btnConfirmaClick(ui::Component*)
     barraDeProgresso->SetMin(0);
     barraDeProgresso->SetMax(total);
     barraDeProgresso->SetPosition(0);
-    db::Database& base = F_OrdemCompraDetalhe->Q_TabelaDesconto->GetDatabase();
+    db::Database& base = DetalheOrdemAberto()->TabelasDesconto().GetDatabase();
     for (linhas->First(); !linhas->Eof(); linhas->Next()) {
         InsereLinhaTabelaDesconto(base, linhas->FieldByName("ID_TABELA_DESCONTO").Value(), ordem.AsFloat(),
                                   linhas->FieldByName("PERCENTUAL_DESCONTO").Value());

@@ -14,8 +14,8 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/orders/CF_OrdemCompraItens.form.h"
-#include "purchase/orders/OrdemCompra.h"
-#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/DetalheOrdem.h"
+#include "purchase/orders/ListaOrdens.h"
 #include "purchase/orders/OrdemCompraItens.form.h"
 
 TF_OrdemCompraItens* F_OrdemCompraItens = nullptr;
@@ -51,7 +51,7 @@ const ui::HandlerTable& TF_OrdemCompraItens::Handlers() {
 TF_OrdemCompraItens::TF_OrdemCompraItens(ui::Component* owner) : TCF_OrdemCompraItens(owner) {
     ui::LoadForm(*this, forms::OrdemCompraItens, &Handlers());
     // The fields are the detail window's item row.
-    db::DataSource* itens = F_OrdemCompraDetalhe->DS_Item_Ordem_Compra_Gado;
+    db::DataSource* itens = &DetalheOrdemAberto()->FonteItens();
     for (ui::DBEdit* e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6}) e->SetDataSource(itens);
     DBText1->SetDataSource(itens);
     DBText2->SetDataSource(itens);
@@ -66,9 +66,10 @@ TF_OrdemCompraItens::~TF_OrdemCompraItens() {
 
 void TF_OrdemCompraItens::FormShow(ui::Component* Sender) {
     TF_DetailGrid5::FormShow(Sender);
-    TF_OrdemCompraDetalhe& detalhe = *F_OrdemCompraDetalhe;
-    db::Query& ordem = *F_OrdemCompra->MainTable;
-    Label7->SetCaption(F_OrdemCompra->Q_Parametro_Compra->FieldByName("UNIDADE_COMPRA").AsString());
+    DetalheOrdem& detalhe = *DetalheOrdemAberto();
+    ListaOrdens& lista = *ListaOrdensAberta();
+    db::Query& ordem = lista.Ordens();
+    Label7->SetCaption(lista.ParametrosCompra().FieldByName("UNIDADE_COMPRA").AsString());
     comissao = ComissaoEspecie(ordem.FieldByName("Código Assessor").AsString());
     DBEdit6->SetVisible(comissao.utiliza == 1);
     Label6->SetVisible(comissao.utiliza == 1);
@@ -77,7 +78,7 @@ void TF_OrdemCompraItens::FormShow(ui::Component* Sender) {
     const bool emModificacao = ordem.FieldByName("Situação").AsString() == "FE" &&
                                ordem.FieldByName("ID_MODIFICA_OC").AsFloat() > 0;
     const bool trava = (editando && emModificacao) ||
-                       (inclui && detalhe.Q_Parametros->FieldByName("VALIDAR_ESPECIE_NEGOCIADA_OC").AsInteger() == 0 &&
+                       (inclui && detalhe.ParametrosOrdem().FieldByName("VALIDAR_ESPECIE_NEGOCIADA_OC").AsInteger() == 0 &&
                         editando);
     for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit5, b_raca, DBEdit1, SpeedButton12, DBEdit3, B_Novo})
         c->SetEnabled(!trava);

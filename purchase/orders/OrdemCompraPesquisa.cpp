@@ -18,7 +18,7 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/orders/CF_OrdemCompraPesquisa.form.h"
-#include "purchase/orders/OrdemCompra.h"
+#include "purchase/orders/ListaOrdens.h"
 #include "purchase/orders/OrdemCompraPesquisa.form.h"
 
 TCF_OrdemCompraPesquisa::TCF_OrdemCompraPesquisa(ui::Component* owner) : ui::Form(owner) {
@@ -156,10 +156,10 @@ void TF_OrdemCompraPesquisa::NumEdit5Exit(ui::Component*) { SaiPecuarista(NumEdi
 void TF_OrdemCompraPesquisa::NumEdit1Exit(ui::Component*) { SaiPecuarista(NumEdit1, Label8, NumEdit5, SpeedButton3); }
 
 void TF_OrdemCompraPesquisa::SpeedButton1Click(ui::Component*) {
-    TF_OrdemCompra& lista = *F_OrdemCompra;
-    db::Query* alvos[] = {lista.MainTable, lista.Q_TotalOrdemCompra};
+    ListaOrdens& lista = *ListaOrdensAberta();
+    db::Query* alvos[] = {&lista.Ordens(), &lista.TotaisOrdens()};
     for (db::Query* q : alvos) q->Close();
-    if (!lista.MainTable->Prepared()) lista.MainTable->Prepare();
+    if (!lista.Ordens().Prepared()) lista.Ordens().Prepare();
     const bool periodo = CheckBox7->Checked();
     const int data = RadioGroup1->ItemIndex();
     const bool datas = AdrockDateTimeEdit1->Text() != "" && AdrockDateTimeEdit2->Text() != "";
@@ -168,8 +168,8 @@ void TF_OrdemCompraPesquisa::SpeedButton1Click(ui::Component*) {
     for (db::Query* q : alvos) {
         if (q->SQL().Count() == 0) continue;
         auto p = [q](const char* n) -> db::Param& { return q->ParamByName(n); };
-        p("EMPRESA").SetValue(lista.Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
-        p("ID_LINHA_PRODUCAO").SetValue(lista.Q_Empresa->FieldByName("ID_LINHA_PRODUCAO").Value());
+        p("EMPRESA").SetValue(lista.EmpresaEscolhida().FieldByName("CODIGO_EMPRESA").Value());
+        p("ID_LINHA_PRODUCAO").SetValue(lista.EmpresaEscolhida().FieldByName("ID_LINHA_PRODUCAO").Value());
         p("ASSESSOR").SetAsFloat(Codigo(NumEdit4) != 0 ? assessor : 0);
         p("PROPRIETARIO").SetAsFloat(Codigo(NumEdit5) != 0 || Codigo(NumEdit1) != 0 ? proprietario : 0);
         p("PROPRIETARIO_NOTA").SetAsFloat(Codigo(NumEdit1) != 0 ? 1 : 0);

@@ -6,7 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/print/Report.h"
 #include "purchase/orders/CF_OrdemCompra.h"
-#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/DetalheOrdem.h"
 #include "purchase/orders/RotulosRelatorio.h"
 
 TF_RAdiantamentoRecibo* F_RAdiantamentoRecibo = nullptr;
@@ -24,18 +24,18 @@ TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(ui::Component* owner) : ui::Compo
 
 TF_RAdiantamentoRecibo::~TF_RAdiantamentoRecibo() = default;
 
-TF_OrdemCompraDetalhe& TF_RAdiantamentoRecibo::Detalhe() { return dynamic_cast<TF_OrdemCompraDetalhe&>(*Owner()); }
+DetalheOrdem& TF_RAdiantamentoRecibo::Detalhe() { return dynamic_cast<DetalheOrdem&>(*Owner()); }
 
 std::string TF_RAdiantamentoRecibo::ValorPorExtenso() {
     core::Extenso extenso;  // real, reais, centavo, centavos
-    extenso.SetValor(Detalhe().Q_Adiantamento->FieldByName("Valor").AsFloat());
+    extenso.SetValor(Detalhe().AdiantamentosDaOrdem().FieldByName("Valor").AsFloat());
     return "(" + core::text::UpperCase(extenso.Texto()) + ")";
 }
 
 // The company block and the amount received, at the top of each copy.
 void TF_RAdiantamentoRecibo::Cabecalho(print::ReportBand& b, const std::string& s) {
-    const db::Query& e = *Detalhe().Q_Empresa;
-    const double valor = Detalhe().Q_Adiantamento->FieldByName("Valor").AsFloat();
+    const db::Query& e = Detalhe().EmpresaDaOrdem();
+    const double valor = Detalhe().AdiantamentosDaOrdem().FieldByName("Valor").AsFloat();
     Texto(b, "lblRecibo" + s, "Recibo", 75, 2, 40, 16, true, Alignment::Center);
     Texto(b, "lblValorRecebido" + s, "Valor Recebido", 135, 2, 55, 9, true, Alignment::Right);
     Texto(b, "lblRS" + s, "R$", 135, 8, 10, 11, true);
@@ -57,8 +57,8 @@ void TF_RAdiantamentoRecibo::Cabecalho(print::ReportBand& b, const std::string& 
 
 // One copy: the declaration, the value in words, the seller and the signature line.
 void TF_RAdiantamentoRecibo::Via(print::ReportBand& b, const std::string& s, double y, bool segunda) {
-    const db::Query& o = *TF_OrdemCompraDetalhe::lista.janela()->MainTable;
-    const double valor = Detalhe().Q_Adiantamento->FieldByName("Valor").AsFloat();
+    const db::Query& o = OrdemDaLista();
+    const double valor = Detalhe().AdiantamentosDaOrdem().FieldByName("Valor").AsFloat();
     Texto(b, "lblDeclaro" + s, "DECLARO, para os devidos fins de direito, ter recebido da firma", 0, y, 110, 9);
     Texto(b, "Firma" + s, "", 110, y, 80, 9, true);
     y += 6;
@@ -135,7 +135,7 @@ print::Document TF_RAdiantamentoRecibo::Documento() {
 
 void TF_RAdiantamentoRecibo::QuickRepBeforePrint() {
     print::Report& r = *QuickRep;
-    const db::Query& e = *Detalhe().Q_Empresa;
+    const db::Query& e = Detalhe().EmpresaDaOrdem();
     for (const char* s : {"1", "2"}) {
         if (auto* f = dynamic_cast<print::ReportLabel*>(r.FindElement(std::string("Firma") + s)))
             f->SetCaption(e.FieldByName("RAZAO_SOCIAL").AsString());

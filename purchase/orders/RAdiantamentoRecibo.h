@@ -11,7 +11,7 @@ class Document;
 class Report;
 class ReportBand;
 }  // namespace print
-class TF_OrdemCompraDetalhe;
+class DetalheOrdem;
 
 class TF_RAdiantamentoRecibo : public ui::Component {
 public:
@@ -29,7 +29,7 @@ public:
     void LoadLogoTipo(print::ReportBand& banda, const char* imagem);
 
 private:
-    TF_OrdemCompraDetalhe& Detalhe();
+    DetalheOrdem& Detalhe();
     std::string ValorPorExtenso();
     void Cabecalho(print::ReportBand& banda, const std::string& sufixo);
     void Via(print::ReportBand& banda, const std::string& sufixo, double y, bool segunda);

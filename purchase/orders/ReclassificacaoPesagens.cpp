@@ -17,7 +17,7 @@
 #include "purchase/orders/ConsultaOrdem.h"
 #include "purchase/orders/LoteAbateQuantidadeMortos.h"
 #include "purchase/orders/LoteAbateQuantidadeMortos.form.h"
-#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/DetalheOrdem.h"
 #include "purchase/orders/ReclassificacaoPesagens.form.h"
 
 namespace tx = core::text;
@@ -189,8 +189,8 @@ void TF_ReclassificacaoPesagens::ConfiguraBandaB() {
 
 void TF_ReclassificacaoPesagens::AbrePesagens() {
     // The focused lot of the order window this one was opened from.
-    if (auto* detalhe = dynamic_cast<TF_OrdemCompraDetalhe*>(Owner()); detalhe && !detalhe->Q_LoteAbate->IsEmpty())
-        idLoteAbate = detalhe->Q_LoteAbate->FieldByName("ID_LOTE_ABATE").Value();
+    if (auto* detalhe = dynamic_cast<DetalheOrdem*>(Owner()); detalhe && !detalhe->LotesAbate().IsEmpty())
+        idLoteAbate = detalhe->LotesAbate().FieldByName("ID_LOTE_ABATE").Value();
     Q_Pesagens->Close();
     Q_Pesagens->ParamByName("ID_LOTE_ABATE").SetValue(idLoteAbate);
     Q_Pesagens->Open();
@@ -339,10 +339,10 @@ void TF_ReclassificacaoPesagens::btnEncerrarLoteClick(ui::Component*) {
                                        ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
-    auto* detalhe = dynamic_cast<TF_OrdemCompraDetalhe*>(Owner());
+    auto* detalhe = dynamic_cast<DetalheOrdem*>(Owner());
     bool confirmado = true;
-    if (detalhe && detalhe->Q_Parametros->Active() &&
-        detalhe->Q_Parametros->FieldByName("INFORMAR_ANIMAIS_MORTOS").AsInteger() == 1) {
+    if (detalhe && detalhe->ParametrosOrdem().Active() &&
+        detalhe->ParametrosOrdem().FieldByName("INFORMAR_ANIMAIS_MORTOS").AsInteger() == 1) {
         std::unique_ptr<TF_LoteAbateQuantidadeMortos, ui::FreeDeleter> mortos(
             ui::Create<TF_LoteAbateQuantidadeMortos>(&ModuleApplication()));
         F_LoteAbateQuantidadeMortos = mortos.get();

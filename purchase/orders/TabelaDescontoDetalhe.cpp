@@ -15,7 +15,7 @@
 #include "platform/ui/FormLoader.h"
 #include "platform/ui/Menus.h"
 #include "purchase/orders/ConsultaOrdem.h"
-#include "purchase/orders/OrdemCompraDetalhe.h"
+#include "purchase/orders/DetalheOrdem.h"
 #include "purchase/orders/OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "purchase/orders/TabelaDescontoDetalhe.form.h"
 
@@ -59,7 +59,8 @@ TF_TabelaDescontoDetalhe::TF_TabelaDescontoDetalhe(ui::Component* owner) : TF_De
                      "DESC_QUALIDADE_CARCACA"}};
     FirstTabField = edtDesconto;
     // the controls show the row of the detail window's list the editor is opened on
-    db::DataSource* fonte = F_OrdemCompraDetalhe ? F_OrdemCompraDetalhe->DS_TabelaDesconto : nullptr;
+    DetalheOrdem* detalhe = DetalheOrdemAberto();
+    db::DataSource* fonte = detalhe ? &detalhe->FonteTabelasDesconto() : nullptr;
     for (int i = 0; i < ComponentCount(); ++i) {
         if (auto* e = dynamic_cast<ui::DBEdit*>(Components(i))) e->SetDataSource(fonte);
         else if (auto* t = dynamic_cast<ui::DBText*>(Components(i))) t->SetDataSource(fonte);

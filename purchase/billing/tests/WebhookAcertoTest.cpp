@@ -7,7 +7,7 @@
 #include "fakes/WebhookFake.h"
 #include "integrations/tests/AmbienteIntegracao.h"
 #include "platform/core/Errors.h"
-#include "purchase/billing/AcertoPecuarista.h"
+#include "purchase/billing/WebhookAcerto.h"
 #include "purchase/billing/EncerramentoAcerto.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "purchase/billing/AcertoPecuarista.h"
+#include "purchase/billing/WebhookAcerto.h"
 
 #include <nlohmann/json.hpp>
 
