@@ -121,19 +121,27 @@ void LoadForm(Component& root, const FormSource& source, const HandlerTable* han
 // FormError when a name is not declared there.
 void LoadFormObjects(Component& root, const FormSource& source, const std::vector<std::string>& names);
 
+namespace detail {
+// The member a component stands for: the control itself, or a data component's object.
+template <class T>
+T* MemberOf(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);
+    } else {
+        auto* d = dynamic_cast<DataComponent*>(c);
+        if (!d) return nullptr;
+        if constexpr (std::is_same_v<T, db::UpdateSql>) return d->UpdateObject();
+        else if constexpr (std::is_same_v<T, db::DataSource>) return d->Source();
+        else return dynamic_cast<T*>(d->DataSet());
+    }
+}
+}  // namespace detail
+
 // The component member of a window, found by name after the load; fails when missing or
 // of another class.
 template <class T>
 void Member(Component& root, T*& member, std::string_view name) {
-    Component* c = root.FindComponent(name);
-    if constexpr (std::is_base_of_v<Component, T>) {
-        member = dynamic_cast<T*>(c);
-    } else {
-        auto* d = dynamic_cast<DataComponent*>(c);
-        if constexpr (std::is_same_v<T, db::UpdateSql>) member = d ? d->UpdateObject() : nullptr;
-        else if constexpr (std::is_same_v<T, db::DataSource>) member = d ? d->Source() : nullptr;
-        else member = d ? dynamic_cast<T*>(d->DataSet()) : nullptr;
-    }
+    member = detail::MemberOf<T>(root.FindComponent(name));
     if (!member) throw FormError(root.Name(), 0, "no component " + std::string(name) + " of the member's class");
 }
 
