@@ -97,9 +97,11 @@ function(orvex_sanitizer_defaults target)
   endif()
 endfunction()
 
-# orvex_embed_forms(TARGET [SUBFOLDER]): compiles each Name.form of the folder (or of its
-# SUBFOLDER) into a header <folder>/Name.form.h under the build tree, holding forms::Name,
-# the window's description.
+# orvex_embed_forms(TARGET [SUBFOLDER]): runs orvex-formgen on each Name.form of the folder (or
+# of its SUBFOLDER), writing under the build tree <folder>/Name.members.h (the struct
+# forms::NameMembers of the components the form declares, for the window's header) and
+# <folder>/Name.form.h (the text as forms::Name, the binding of those members and the
+# handler table, for the window's .cpp only).
 function(orvex_embed_forms target)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARGC GREATER 1)
@@ -107,18 +109,18 @@ function(orvex_embed_forms target)
   endif()
   file(GLOB forms CONFIGURE_DEPENDS ${dir}/*.form)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  set(out ${PROJECT_BINARY_DIR}/forms/${rel})
+  file(MAKE_DIRECTORY ${out})
   set(headers "")
   foreach(form IN LISTS forms)
     get_filename_component(name ${form} NAME_WE)
-    set(header ${PROJECT_BINARY_DIR}/forms/${rel}/${name}.form.h)
     add_custom_command(
-      OUTPUT ${header}
-      COMMAND ${CMAKE_COMMAND} -DFORM=${form} -DNAME=${name} -DFILE=${rel}/${name}.form -DOUTPUT=${header}
-              -P ${PROJECT_SOURCE_DIR}/cmake/EmbedForm.cmake
-      DEPENDS ${form} ${PROJECT_SOURCE_DIR}/cmake/EmbedForm.cmake
-      COMMENT "Embedding ${rel}/${name}.form"
+      OUTPUT ${out}/${name}.form.h ${out}/${name}.members.h
+      COMMAND orvex-formgen ${form} ${rel}/${name}.form ${name} ${out}
+      DEPENDS ${form} orvex-formgen
+      COMMENT "Generating from ${rel}/${name}.form"
       VERBATIM)
-    list(APPEND headers ${header})
+    list(APPEND headers ${out}/${name}.form.h ${out}/${name}.members.h)
   endforeach()
   target_sources(${target} PRIVATE ${headers})
   target_include_directories(${target} PUBLIC ${PROJECT_BINARY_DIR}/forms)

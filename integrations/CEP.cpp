@@ -41,30 +41,11 @@ std::string InsereHifenCep(const std::string& cep) {
 }
 
 const ui::HandlerTable& TF_CEP::Handlers() {
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormCreate", &TF_CEP::FormCreate),
-                                     ui::On("B_LocalizaClick", &TF_CEP::B_LocalizaClick),
-                                     ui::On("B_OKClick", &TF_CEP::B_OKClick),
-                                     ui::On("B_CancelaClick", &TF_CEP::B_CancelaClick)}};
-    return t;
+    return forms::CEPHandlers<TF_CEP>(nullptr);
 }
 
 TF_CEP::TF_CEP(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::CEP, &Handlers());
-    ui::Member(*this, edtMunic, "edtMunic");
-    ui::Member(*this, edtUf, "edtUf");
-    ui::Member(*this, edtEnd, "edtEnd");
-    ui::Member(*this, edtBairro, "edtBairro");
-    ui::Member(*this, spnLimite, "spnLimite");
-    ui::Member(*this, cxGrid1, "cxGrid1");
-    ui::Member(*this, CDS, "CDS");
-    ui::Member(*this, DS_CDS, "DS_CDS");
-    ui::Member(*this, B_OK, "B_OK");
-    ui::Member(*this, B_Cancela, "B_Cancela");
-    ui::Member(*this, B_Localiza, "B_Localiza");
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Q_CEP, "Q_CEP");
-    ui::Member(*this, Q_Cidade, "Q_Cidade");
+    forms::LoadCEP(*this, &Handlers());
 }
 
 void TF_CEP::FormCreate(ui::Component*) {

@@ -4,20 +4,10 @@
 #include <string>
 
 #include "platform/ui/Form.h"
+#include "integrations/CEP.members.h"
 
-namespace db {
-class DataSource;
-class MemTable;
-class Query;
-}  // namespace db
 namespace ui {
-class Button;
-class DBGrid;
-class Edit;
 class HandlerTable;
-class MenuItem;
-class Panel;
-class PopupMenu;
 }  // namespace ui
 
 struct TDadosCEP {
@@ -25,7 +15,7 @@ struct TDadosCEP {
     std::string CodigoMunicipio, CEP, Endereco, UF, Municipio, Bairro;
 };
 
-class TF_CEP : public ui::Form {
+class TF_CEP : public ui::Form, public forms::CEPMembers {
 public:
     explicit TF_CEP(ui::Component* owner);
     ORVEX_CLASS("TF_CEP", ui::Form)
@@ -44,21 +34,6 @@ public:
     void B_CancelaClick(ui::Component* Sender);
 
     TDadosCEP Dados;
-
-    ui::Edit* edtMunic = nullptr;
-    ui::Edit* edtUf = nullptr;
-    ui::Edit* edtEnd = nullptr;
-    ui::Edit* edtBairro = nullptr;
-    ui::Edit* spnLimite = nullptr;
-    ui::DBGrid* cxGrid1 = nullptr;
-    db::MemTable* CDS = nullptr;
-    db::DataSource* DS_CDS = nullptr;
-    ui::Button* B_OK = nullptr;
-    ui::Button* B_Cancela = nullptr;
-    ui::Button* B_Localiza = nullptr;
-    ui::PopupMenu* PopupMenu1 = nullptr;
-    db::Query* Q_CEP = nullptr;
-    db::Query* Q_Cidade = nullptr;
 
 private:
     std::string ChaveAutenticacao();

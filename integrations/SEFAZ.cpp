@@ -45,28 +45,11 @@ std::unique_ptr<db::Query> ConsultaHost(const std::string& sql) {
 }  // namespace
 
 const ui::HandlerTable& TF_SEFAZ::Handlers() {
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormCreate", &TF_SEFAZ::FormCreate),
-                                     ui::On("FormDestroy", &TF_SEFAZ::FormDestroy),
-                                     ui::On("FormShow", &TF_SEFAZ::FormShow),
-                                     ui::On("cxButton1Click", &TF_SEFAZ::cxButton1Click),
-                                     ui::On("b_confirmarClick", &TF_SEFAZ::b_confirmarClick)}};
-    return t;
+    return forms::SEFAZHandlers<TF_SEFAZ>(nullptr);
 }
 
 TF_SEFAZ::TF_SEFAZ(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::SEFAZ, &Handlers());
-    ui::Member(*this, cmbUF, "cmbUF");
-    ui::Member(*this, LTipoDocumento, "LTipoDocumento");
-    ui::Member(*this, edDocumento, "edDocumento");
-    ui::Member(*this, LProgresso, "LProgresso");
-    ui::Member(*this, cxButton1, "cxButton1");
-    ui::Member(*this, Panel1, "Panel1");
-    ui::Member(*this, L_nome, "L_nome");
-    ui::Member(*this, R_endereco1, "R_endereco1");
-    ui::Member(*this, R_endereco2, "R_endereco2");
-    ui::Member(*this, L_cep, "L_cep");
-    ui::Member(*this, b_confirmar, "b_confirmar");
+    forms::LoadSEFAZ(*this, &Handlers());
 }
 
 void TF_SEFAZ::FormCreate(ui::Component*) {

@@ -5,15 +5,10 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Form.h"
+#include "integrations/SEFAZ.members.h"
 
 namespace ui {
-class Button;
-class ComboBox;
-class Edit;
 class HandlerTable;
-class Label;
-class Panel;
-class RadioButton;
 }  // namespace ui
 class TF_CEP;
 
@@ -24,7 +19,7 @@ struct TXMLCadastro {
         Bairro, Cidade, CEP, UF, RegimeApuracao, CNAE;
 };
 
-class TF_SEFAZ : public ui::Form {
+class TF_SEFAZ : public ui::Form, public forms::SEFAZMembers {
 public:
     explicit TF_SEFAZ(ui::Component* owner);
     ORVEX_CLASS("TF_SEFAZ", ui::Form)
@@ -47,17 +42,6 @@ public:
 
     TXMLCadastro XMLCadastro;
 
-    ui::ComboBox* cmbUF = nullptr;
-    ui::Label* LTipoDocumento = nullptr;
-    ui::Edit* edDocumento = nullptr;
-    ui::Label* LProgresso = nullptr;
-    ui::Button* cxButton1 = nullptr;
-    ui::Panel* Panel1 = nullptr;
-    ui::Label* L_nome = nullptr;
-    ui::RadioButton* R_endereco1 = nullptr;
-    ui::RadioButton* R_endereco2 = nullptr;
-    ui::Label* L_cep = nullptr;
-    ui::Button* b_confirmar = nullptr;
     net::HttpClient IdHTTP1;
 
 protected:

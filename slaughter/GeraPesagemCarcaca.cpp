@@ -61,21 +61,11 @@ double abate::MeioQuilo(double v) {
 }
 
 const ui::HandlerTable& TF_GeraPesagemCarcaca::Handlers() {
-    using T = TF_GeraPesagemCarcaca;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_SairClick", &T::B_SairClick),
-                                     ui::On("Sair1Click", &T::Sair1Click),
-                                     ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-                                     ui::On("NumEdit1Exit", &T::NumEdit1Exit), ui::On("NumEdit3Exit", &T::NumEdit3Exit),
-                                     ui::On("SpeedButton12Click", &T::SpeedButton12Click),
-                                     ui::On("NumEdit3KeyDown", &T::NumEdit3KeyDown),
-                                     ui::On("edtLoteExit", &T::edtLoteExit)}};
-    return t;
+    return forms::GeraPesagemCarcacaHandlers<TF_GeraPesagemCarcaca>(nullptr);
 }
 
 TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(ui::Component* owner) : TCF_GeraPesagemCarcaca(owner) {
-    ui::LoadForm(*this, forms::GeraPesagemCarcaca, &Handlers());
+    forms::LoadGeraPesagemCarcaca(*this, &Handlers());
     // shown in the display formats the form gives them
     for (ui::CurrencyEdit* e : {NumEdit1, NumEdit2, NumEdit3}) e->SetValue(0);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Variant.h"
 #include "slaughter/CF_GeraPesagemCarcaca.h"
+#include "slaughter/GeraPesagemCarcaca.members.h"
 
 namespace ui {
 class HandlerTable;
@@ -17,7 +18,7 @@ namespace abate {
 double MeioQuilo(double v);
 }  // namespace abate
 
-class TF_GeraPesagemCarcaca : public TCF_GeraPesagemCarcaca {
+class TF_GeraPesagemCarcaca : public TCF_GeraPesagemCarcaca, public forms::GeraPesagemCarcacaMembers {
 public:
     explicit TF_GeraPesagemCarcaca(ui::Component* owner);
     ORVEX_CLASS("TF_GeraPesagemCarcaca", TCF_GeraPesagemCarcaca)
