@@ -179,66 +179,11 @@ const std::vector<TF_Titulo_Pagar_Detalhe_Modalidade::AbaBanco>& TF_Titulo_Pagar
 
 const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Modalidade::Handlers() {
     using T = TF_Titulo_Pagar_Detalhe_Modalidade;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_AtualizaCadFornClick", &T::B_AtualizaCadFornClick), ui::On("B_LeitorClick", &T::B_LeitorClick),
-         ui::On("DBEdit2Exit", &T::DBEdit2Exit), ui::On("DBEdit2KeyDown", &T::DBEdit2KeyDown),
-         ui::On("B_PesquisaBancoClick", &T::B_PesquisaBancoClick),
-         ui::On("B_CadastraBancoClick", &T::B_CadastraBancoClick),
-         ui::On("PageControl1Change", &T::PageControl1Change), ui::On("LayoutBoletoClick", &T::LayoutBoletoClick),
-         ui::On("Q_GridBeforeInsert", &T::Q_GridBeforeInsert), ui::On("Q_GridBeforeScroll", &T::Q_GridBeforeScroll),
-         ui::On("Q_GridAfterScroll", &T::Q_GridAfterScroll),
-         ui::On("dbFormaLancamentoChange", &T::FormaLancamentoChange),
-         ui::On("dbFormaLancamentoRealChange", &T::FormaLancamentoChange),
-         ui::On("dbFormaLancamentoUnbChange", &T::FormaLancamentoChange),
-         ui::On("dbFormaLancamentoCtbChange", &T::FormaLancamentoChange),
-         ui::On("dbFormaLancamentoItauChange", &T::FormaLancamentoChange),
-         ui::On("dbFormaLancamentoSantanderChange", &T::FormaLancamentoChange),
-         ui::On("DBCBFormaLancamentoBradescoChange", &T::FormaLancamentoChange),
-         ui::On("DBComboBox1Change", &T::FormaLancamentoChange), ui::On("DBComboBox2Change", &T::FormaLancamentoChange),
-         ui::On("DBComboBox1KeyDown", &T::EngoleTecla), ui::On("DBComboBox2KeyDown", &T::EngoleTecla),
-         ui::On("DBComboBox1KeyPress", &T::EngoleCaractere), ui::On("DBComboBox2KeyPress", &T::EngoleCaractere),
-         ui::On("cmbBanrisulModalidadeChange", &T::ModalidadeListaChange),
-         ui::On("cmbSafraModalidadeChange", &T::ModalidadeListaChange),
-         ui::On("cmbSofisaModalidadeChange", &T::ModalidadeListaChange),
-         ui::On("DBLkC_ModalidadeSicoobChange", &T::ModalidadeListaChange),
-         ui::On("ckbFgtsBBClick", &T::ckbFgtsClick), ui::On("ckbFgtsRealClick", &T::ckbFgtsClick),
-         ui::On("ckbFgtsContasClick", &T::ckbFgtsClick),
-         ui::On("EntradaBoletoExit", &T::EntradaBoletoExit), ui::On("EntradaBoletoKeyDown", &T::EntradaBoletoKeyDown),
-         ui::On("LimpaEntradaBoletoClick", &T::LimpaEntradaBoletoClick), ui::On("ModoContasClick", &T::ModoContasClick),
-         ui::On("CodBarContasExit", &T::CodBarContasExit), ui::On("BlocoContasExit", &T::BlocoContasExit),
-         ui::On("LimpaCodBarContasClick", &T::LimpaCodBarContasClick),
-         ui::On("LimpaLinhaContasClick", &T::LimpaLinhaContasClick),
-         ui::On("InssExit", &T::InssExit), ui::On("InssKeyDown", &T::InssKeyDown),
-         ui::On("PesquisaInssClick", &T::PesquisaInssClick), ui::On("PesquisaGpsUnbClick", &T::PesquisaGpsUnbClick),
-         ui::On("PesquisaTipoDocUnbClick", &T::PesquisaTipoDocUnbClick), ui::On("GpsUnbKeyDown", &T::GpsUnbKeyDown),
-         ui::On("ChavePixKeyPress", &T::ChavePixKeyPress), ui::On("ChavePixExit", &T::ChavePixExit),
-         ui::On("TipoChavePixChange", &T::TipoChavePixChange),
-         ui::On("TipoChaveBanrisulClick", &T::TipoChaveBanrisulClick),
-         ui::On("CompensacaoBanrisulClick", &T::CompensacaoBanrisulClick), ui::On("DocTedClick", &T::DocTedClick),
-         ui::On("PadraoSaidaExit", &T::PadraoSaidaExit), ui::On("FilialCitiBankClick", &T::FilialCitiBankClick),
-         ui::On("FilialCitiBankKeyDown", &T::FilialCitiBankKeyDown),
-         ui::On("FilialCitiBankExit", &T::FilialCitiBankExit),
-         ui::On("BancoFornecedorExit", &T::BancoFornecedorExit),
-         ui::On("BancoFornecedorKeyDown", &T::BancoFornecedorKeyDown),
-         ui::On("PesquisaBancoFornecedorClick", &T::PesquisaBancoFornecedorClick),
-         ui::On("FavorecidoExit", &T::FavorecidoExit), ui::On("BancoBoletoExit", &T::BancoBoletoExit),
-         ui::On("CampoBoletoExit", &T::CampoBoletoExit),
-         ui::On("TipoCodBarExit", &T::TipoCodBarExit), ui::On("TipoCodBarKeyDown", &T::TipoCodBarKeyDown),
-         ui::On("PesquisaTipoCodBarClick", &T::PesquisaTipoCodBarClick)}};
-    return t;
+    return forms::TituloPagarModalidadeHandlers<T>(nullptr);
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::TituloPagarModalidade, &Handlers());
-#define MEMBRO(n) ui::Member(*this, n, #n)
-    MEMBRO(B_AtualizaCadForn); MEMBRO(B_Leitor); MEMBRO(B_PesquisaBanco); MEMBRO(B_CadastraBanco);
-    MEMBRO(Q_Grid); MEMBRO(Upd_Grid); MEMBRO(DS_Grid); MEMBRO(Q_EmpresaLocal); MEMBRO(DBEdit2); MEMBRO(DBEdit3);
-    MEMBRO(Q_ModalidadePagFor); MEMBRO(Q_FinalidadeDocPagto); MEMBRO(Q_CompTipoServicoPagto);
-    MEMBRO(Q_FinalidadeTedPagto); MEMBRO(PageControl1); MEMBRO(rgpBanrisulCamaraCompensacao); MEMBRO(ckb_Banrisul_tipo_chave_pix);
-    MEMBRO(edt_Banrisul_chave_pix); MEMBRO(Q_ParametroPerifericos); MEMBRO(lblLeitorCodBar);
-#undef MEMBRO
+    forms::LoadTituloPagarModalidade(*this, &Handlers());
     // Every data-aware control but the slip-field grids and their value editors edits the title
     // editor's modality row.
     db::DataSource* linha = &Detalhe().FonteModalidades();
@@ -339,7 +284,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
     // A same-holder DOC carries the title's purpose, not the row's.
     if (ListaTitulosPagarAberta()) {
         // Through no source, so the group lets go of the row's column before it takes the title's.
-        auto* finalidade = Find<ui::DBRadioGroup>("AdrockRadioGroup4");
+        auto* finalidade = AdrockRadioGroup4;
         finalidade->SetDataSource(nullptr);
         finalidade->SetDataSource(&ListaTitulosPagarAberta()->FonteTitulos());
     }
@@ -364,9 +309,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::Component* Sender) {
         if (auto* g = Find<ui::RadioGroup>(a.grupoLeiaute)) g->SetItemIndex(0);
     }
     const std::string metodo = m.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-    if (Find<ui::TabSheet>("TabBradesco")->TabVisible()) ArrumaPagfor(metodo, false);
-    if (Find<ui::TabSheet>("TabHSBC")->TabVisible()) ArrumaHsbc(metodo, false);
-    Find<ui::TabSheet>("TabPix")->SetTabVisible(false);
+    if (TabBradesco->TabVisible()) ArrumaPagfor(metodo, false);
+    if (TabHSBC->TabVisible()) ArrumaHsbc(metodo, false);
+    TabPix->SetTabVisible(false);
     SetaFormaLancamentoBB();
     ConfiguraModalidadeBanco();
     if (m.State() == titulo_pagar_modalidade::Estado::Insert) PreencheContaFornecedor();
@@ -411,7 +356,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaColunasDoPix() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TravaNotaFechada() {
     HabilitaControles(PageControl1, false);
-    for (ui::Control* c : {static_cast<ui::Control*>(B_Novo), static_cast<ui::Control*>(B_Grava)})
+    for (ui::Control* c : Controles{B_Novo, B_Grava})
         if (botoesTravados_.size() < 2) botoesTravados_.push_back({c, c->Enabled()});
     for (ui::Control* c : std::initializer_list<ui::Control*>{DBEdit2, B_PesquisaBanco, B_CadastraBanco, B_Novo, B_Grava,
                                                               B_AtualizaCadForn, B_Leitor})
@@ -602,7 +547,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(ui::Component* Sender) {
     db::Query& m = Linha();
-    if (m.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "45") ChavePixExit(Find<ui::Component>("DBM_chave_pix"));
+    if (m.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "45") ChavePixExit(DBM_chave_pix);
     if (!ListaTitulosPagarAberta() || ListaTitulosPagarAberta()->UtilizaDevolucao() != 1) return TF_DetailGrid2::B_GravaClick(Sender);
     try {
         if (m.State() == titulo_pagar_modalidade::Estado::Insert || m.State() == titulo_pagar_modalidade::Estado::Edit) m.Post();

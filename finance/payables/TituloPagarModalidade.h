@@ -2,59 +2,33 @@
 // One payment-modality row of a payable title: the bank that pays it, by which of its methods,
 // to whom, or which slip it settles. It edits the title editor's modality rows; each bank has
 // its own tab, and only the tab of the row's bank shows.
+#include <initializer_list>
 #include <string>
 
 #include "finance/payables/MetodosPagamento.h"
+#include "finance/payables/TituloPagarModalidade.members.h"
 #include "framework/DetailGrid2.h"
 #include "platform/os/DataPacket.h"
 #include "platform/os/SerialPort.h"
 
 namespace db {
 class DataSet;
-class DataSource;
 class Query;
-class UpdateSql;
 }  // namespace db
 namespace ui {
 class HandlerTable;
-class DBEdit;
-class DBMemo;
-class DBRadioGroup;
-class Edit;
-class Label;
-class PageControl;
-class RadioGroup;
 class TabSheet;
 }  // namespace ui
 
 class TituloEmEdicao;
 
-class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2, public forms::TituloPagarModalidadeMembers {
 public:
     // owner is the title editor, whose modality rows it edits.
     explicit TF_Titulo_Pagar_Detalhe_Modalidade(ui::Component* owner);
     ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
     ORVEX_CLASS("TF_Titulo_Pagar_Detalhe_Modalidade", TF_DetailGrid2)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton* B_AtualizaCadForn = nullptr;
-    ui::SpeedButton* B_Leitor = nullptr;
-    ui::SpeedButton* B_PesquisaBanco = nullptr;
-    ui::SpeedButton* B_CadastraBanco = nullptr;
-    db::Query* Q_Grid = nullptr;
-    db::UpdateSql* Upd_Grid = nullptr;
-    db::DataSource* DS_Grid = nullptr;
-    db::Query* Q_EmpresaLocal = nullptr;
-    db::Query* Q_ModalidadePagFor = nullptr;
-    db::Query* Q_FinalidadeDocPagto = nullptr;
-    db::Query* Q_CompTipoServicoPagto = nullptr;
-    db::Query* Q_FinalidadeTedPagto = nullptr;
-    ui::DBEdit* DBEdit2 = nullptr;
-    ui::DBEdit* DBEdit3 = nullptr;
-    ui::PageControl* PageControl1 = nullptr;
-    ui::DBRadioGroup* rgpBanrisulCamaraCompensacao = nullptr;
-    ui::DBRadioGroup* ckb_Banrisul_tipo_chave_pix = nullptr;
-    ui::DBMemo* edt_Banrisul_chave_pix = nullptr;
 
     std::string SQL_TipoDocUnb;
     std::string SQL_FilialCitiBank;
@@ -66,8 +40,6 @@ public:
     os::DataPacket ComDataPacketLeitor;
     // The barcode reader's port, opened on every show from the workstation's peripheral row.
     os::SerialPort ComPortLeitor;
-    db::Query* Q_ParametroPerifericos = nullptr;
-    ui::Label* lblLeitorCodBar = nullptr;
 
     // A bank's tab and the slip page on it.
     struct AbaBanco {
@@ -223,6 +195,8 @@ private:
     void LimpaCodBarLista(int banco);
     void PreparaPixBanrisul();
     void PesquisaGpsUnb(const char* entrada, int coluna, const char* campo);
+    // Several members to show, hide or enable alike.
+    using Controles = std::initializer_list<ui::Control*>;
     template <typename T = ui::Control>
     T* Controle(const std::string& nome) const {
         return const_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(this)->Find<T>(nome);

@@ -147,7 +147,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaineisTributo(const std::string&
     if (auto* c = Controle("pnlContribuinte" + sufixo)) c->SetVisible(true);
     if (auto* r = Controle<ui::Label>("lblExercicio" + sufixo); r && t->rotulo) r->SetCaption(*t->rotulo);
     if (auto* ref = Controle("edtTribReferencia" + sufixo); ref && t->referencia) ref->SetEnabled(*t->referencia);
-    if (auto* gps = sufixo == "Unb" ? Controle("psqCodPagGPSUnb") : nullptr) gps->SetVisible(t->pesquisaGps);
+    if (auto* gps = sufixo == "Unb" ? psqCodPagGPSUnb : nullptr) gps->SetVisible(t->pesquisaGps);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaContaFornecedor(int banco, const std::string& codigo) {
@@ -176,23 +176,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaContaFornecedor(int banco, cons
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SantanderDoMetodo(const std::string& codigo) {
-    std::string texto = Controle<ui::DBComboBox>("dbFormaLancamentoSantander")->Text();
+    std::string texto = dbFormaLancamentoSantander->Text();
     if (texto.empty()) texto = Linha().FieldByName("DESCRICAO_MODALIDADE").AsString();
     for (const char* p : {"tsCreditoSantander", "tsBoletoSantander", "tsContasSantander"})
         Controle(p)->SetCaption(texto);
     for (const char* p : {"tsTributoSantander", "tsIpvaSantander"})
         Controle(p)->SetCaption("Tributos e Impostos SEM código de barras - " + texto);
-    Controle("pnlObservacaoSantander")->SetVisible(titulo_pagar_modalidade_bancos::Entre(codigo, {"01", "03", "05", "10", "20"}));
-    if (auto* obs = Controle<ui::Edit>("edtObservacaoSantander"))
+    pnlObservacaoSantander->SetVisible(titulo_pagar_modalidade_bancos::Entre(codigo, {"01", "03", "05", "10", "20"}));
+    if (auto* obs = edtObservacaoSantander)
         obs->SetText(Detalhe().TituloEditado()->FieldByName("OBSERVACAO_PAGFOR").AsString());
-    PageControl1->SetActivePage(Controle<ui::TabSheet>("TabSantander"));
+    PageControl1->SetActivePage(TabSantander);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
     if (!MainTable || !MainTable->Active()) return;
     db::Query& m = Linha();
-    Controle<ui::TabSheet>("TabPix")->SetTabVisible(false);
-    Controle("pnlObservacaoSantander")->SetVisible(false);
+    TabPix->SetTabVisible(false);
+    pnlObservacaoSantander->SetVisible(false);
     const int banco = static_cast<int>(titulo_pagar_modalidade_bancos::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()));
     const bool cnab240 = leiaute_pagfor == "CNAB 240";
     const std::string codigo = m.FieldByName("MODALIDADE_PAGAMENTO").AsString();
@@ -227,12 +227,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
                 g->SetItemIndex(2);
         }
     }
-    if (auto* fgts = Controle(s == "BB" ? "ckPagFGTSBB" : "ckPagFGTSReal"); fgts && (s == "BB" || s == "Real"))
-        fgts->SetVisible(codigo == "11");
-    if (banco == 356) Controle("pnlIpvaParcelaReal")->SetVisible(codigo != "27");
+    if (s == "BB" || s == "Real") (s == "BB" ? ckPagFGTSBB : ckPagFGTSReal)->SetVisible(codigo == "11");
+    if (banco == 356) pnlIpvaParcelaReal->SetVisible(codigo != "27");
     if (banco == 745) {
-        Controle("pnlFilialCtb")->SetVisible(codigo == "073");
-        if (Controle<ui::TabSheet>("tsCreditoCtb")->TabVisible()) FilialCitiBankExit(Controle("dbeFilialCitiBank"));
+        pnlFilialCtb->SetVisible(codigo == "073");
+        if (tsCreditoCtb->TabVisible()) FilialCitiBankExit(dbeFilialCitiBank);
     }
     if (banco == 33) SantanderDoMetodo(codigo);
     HabilitaContaFornecedor(banco, codigo);
@@ -243,7 +242,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeBanco() {
             else
                 g->SetItemEnabled(i.item, i.habilitado);
         }
-    if (banco == 1) Controle("pnlTipoServicoBB")->SetVisible(codigo != "04");
+    if (banco == 1) pnlTipoServicoBB->SetVisible(codigo != "04");
     FavorecidoDoTitulo(banco);
 }
 
@@ -321,7 +320,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaFormaLancamentoBB() {
     if (!MainTable || !MainTable->Active() || !Editando()) return;
     db::Query& m = Linha();
     if (titulo_pagar_modalidade_bancos::Numero(m.FieldByName("CODIGO_BANCO_MODALIDADE").Value()) != 1) return;
-    const auto e = pagar::EscolheMetodo("dbFormaLancamento", Controle<ui::DBComboBox>("dbFormaLancamento")->ItemIndex(),
+    const auto e = pagar::EscolheMetodo("dbFormaLancamento", dbFormaLancamento->ItemIndex(),
                                         m.State() == titulo_pagar_modalidade_bancos::Estado::Insert, m.FieldByName("PAGAMENTO_FGTS").AsString() == "1");
     AplicaEfeitos(e->efeitos);
     if (!e->codigo.empty()) m.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(e->codigo);
@@ -361,7 +360,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(ui::Component* Se
                        ui::MsgDlgType::mtWarning, ui::mbOK);
     if (nome == "DBComboBox1") return ArrumaPagfor(e->codigo, true);
     if (nome == "DBComboBox2") return ArrumaHsbc(e->codigo, true);
-    if (nome == "dbFormaLancamentoItau") Controle<ui::TabSheet>("tsCreditoItau")->SetTabVisible(false);
+    if (nome == "dbFormaLancamentoItau") tsCreditoItau->SetTabVisible(false);
     ConfiguraModalidadeBanco();
 }
 
@@ -382,7 +381,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaPagfor(const std::string& codigo,
     const auto a = std::find_if(std::begin(titulo_pagar_modalidade_bancos::kPagfor), std::end(titulo_pagar_modalidade_bancos::kPagfor), [&](const titulo_pagar_modalidade_bancos::ArranjoPagfor& x) { return codigo == x.codigo; });
     if (a == std::end(titulo_pagar_modalidade_bancos::kPagfor)) return;
     db::Query& m = Linha();
-    auto* paginas = Controle<ui::PageControl>("PageControl2");
+    auto* paginas = PageControl2;
     auto* pagina = Controle<ui::TabSheet>(a->pagina);
     paginas->SetVisible(true);
     const bool soEla = daLista || codigo != "31";
@@ -390,20 +389,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaPagfor(const std::string& codigo,
         if (soEla || p == std::string(a->pagina)) Controle<ui::TabSheet>(p)->SetTabVisible(p == std::string(a->pagina));
     if (daLista || codigo != "31") paginas->SetActivePage(pagina);
     if (a->legenda) pagina->SetCaption(a->legenda);
-    if (a->valorSomenteLeitura >= 0) Controle<ui::DBEdit>("edtValorBradesco")->SetReadOnly(a->valorSomenteLeitura == 1);
+    if (a->valorSomenteLeitura >= 0) edtValorBradesco->SetReadOnly(a->valorSomenteLeitura == 1);
     if (a->tipoDocumento >= 0)
-        for (const char* c : {"rgTipoDocumentoBradesco", "lblTipoDocumentoBradesco"}) Controle(c)->SetVisible(a->tipoDocumento == 1);
+        for (ui::Control* c : Controles{rgTipoDocumentoBradesco, lblTipoDocumentoBradesco}) c->SetVisible(a->tipoDocumento == 1);
     if (a->hora >= 0)
-        for (const char* c : {"pnlHoraCc", "pnlHoraDoc"}) Controle(c)->SetVisible(a->hora == 1);
+        for (ui::Control* c : Controles{pnlHoraCc, pnlHoraDoc}) c->SetVisible(a->hora == 1);
     if (a->docTed)
-        for (const char* c : {"AdrockRadioGroup2", "AdrockRadioGroup3", "rgFinalidadeTedBradesco"}) Controle(c)->SetEnabled(true);
+        for (ui::Control* c : Controles{AdrockRadioGroup2, AdrockRadioGroup3, rgFinalidadeTedBradesco}) c->SetEnabled(true);
     const bool editando = Editando();
     if (codigo == "01" && !daLista && editando) {
         m.FieldByName("INSTRUCAO").SetAsString("");
         if (m.State() == titulo_pagar_modalidade_bancos::Estado::Insert) m.FieldByName("TIPO_DOCUMENTO").SetAsString("05");
     }
     const core::Variant bancoFornecedor = m.FieldByName("CODIGO_BANCO_FORNECEDOR").Value();
-    if (codigo == "30") Controle("pnlDDABradesco")->SetVisible(!bancoFornecedor.IsNull() && titulo_pagar_modalidade_bancos::Numero(bancoFornecedor) != 237);
+    if (codigo == "30") pnlDDABradesco->SetVisible(!bancoFornecedor.IsNull() && titulo_pagar_modalidade_bancos::Numero(bancoFornecedor) != 237);
     if (codigo == "31" && titulo_pagar_modalidade_bancos::Numero(bancoFornecedor) > 0 && editando)
         m.FieldByName("BANCO_CREDITO").SetValue(RetornaCampo("ORVEX_FIN.BANCO", "NOME", "CODIGO_BANCO", "", bancoFornecedor));
 }
@@ -421,9 +420,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaHsbc(const std::string& codigo, b
     const auto a = std::find_if(std::begin(titulo_pagar_modalidade_bancos::kHsbc), std::end(titulo_pagar_modalidade_bancos::kHsbc), [&](const titulo_pagar_modalidade_bancos::ArranjoHsbc& x) { return codigo == x.codigo; });
     if (a == std::end(titulo_pagar_modalidade_bancos::kHsbc)) return;
     db::Query& m = Linha();
-    auto* paginas = Controle<ui::PageControl>("PageControl3");
-    auto* credito = Controle<ui::TabSheet>("TabSheet1");
-    auto* boleto = Controle<ui::TabSheet>("TabSheet2");
+    auto* paginas = PageControl3;
+    auto* credito = TabSheet1;
+    auto* boleto = TabSheet2;
     const bool deBoleto = codigo == "30" || codigo == "31";
     paginas->SetVisible(true);
     credito->SetTabVisible(!deBoleto);
@@ -445,11 +444,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ArrumaHsbc(const std::string& codigo, b
     };
     somenteLeitura({"edtAgenciaHSBC", "edtDigitoAgenciaHSBC"}, a->agencia);
     somenteLeitura({"edtContaHSBC", "edtDigitoContaHSBC"}, a->conta);
-    Controle<ui::DBRadioGroup>("rgTipoServicoHSBC")->SetReadOnly(!a->servico);
-    if (a->valor) Controle<ui::DBEdit>("edtValorHSBC")->SetReadOnly(false);
-    if (codigo == "03") Controle("rgFinalidadeDocHSBC")->SetEnabled(true);
-    for (const char* c : {"lblInssHSBC", "DBEdit11", "DBText4", "SpeedButton9"})
-        Controle(c)->SetVisible(codigo == "34");
+    rgTipoServicoHSBC->SetReadOnly(!a->servico);
+    if (a->valor) edtValorHSBC->SetReadOnly(false);
+    if (codigo == "03") rgFinalidadeDocHSBC->SetEnabled(true);
+    for (ui::Control* c : Controles{lblInssHSBC, DBEdit11, DBText4, SpeedButton9}) c->SetVisible(codigo == "34");
     if (daLista && a->bancoPadrao) BancoPadraoHsbc(true);
 }
 

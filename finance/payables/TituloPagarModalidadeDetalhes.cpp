@@ -157,8 +157,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoDocUnbClick(ui::Component*)
 void TF_Titulo_Pagar_Detalhe_Modalidade::GpsUnbKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState) {
     if (Key != kF3 || !Sender) return;
     const bool codigo = Sender->Name() == "dbeCodReceitaUnb";
-    auto* botao = Controle(codigo ? "psqCodPagGPSUnb" : "psqTipoDocUnb");
-    if (!botao || !botao->Visible()) return;
+    ui::SpeedButton* botao = codigo ? psqCodPagGPSUnb : psqTipoDocUnb;
+    if (!botao->Visible()) return;
     if (codigo) PesquisaGpsUnbClick(botao);
     else PesquisaTipoDocUnbClick(botao);
 }
@@ -214,13 +214,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChaveBanrisulClick(ui::Component*) 
     const bool editavel =
         pagar::ContaBanrisulEditavel(ckb_Banrisul_tipo_chave_pix->Enabled(), ckb_Banrisul_tipo_chave_pix->ItemIndex());
     for (const char* c : kContaBanrisul) LiberaEdicaoControle(Controle(c), editavel);
-    Controle("btnBanrisulBancoFornecedor")->SetEnabled(editavel);
+    btnBanrisulBancoFornecedor->SetEnabled(editavel);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick(ui::Component* Sender) {
     const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;
     if (rgpBanrisulCamaraCompensacao->Enabled()) {
-        for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix"}) Controle(c)->SetEnabled(pix);
+        for (ui::Control* c : Controles{pnlBanrisulPix, ckb_Banrisul_tipo_chave_pix}) c->SetEnabled(pix);
         LiberaEdicaoControle(edt_Banrisul_chave_pix, pix);
     }
     // A stored row shown is refused by the save, not while it is shown.
@@ -240,9 +240,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick(ui::Component*
 // ---- DOC and TED, account types and the Citibank branch
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DocTedClick(ui::Component*) {
-    const bool mesmaTitularidade = Controle<ui::CustomRadioGroup>("AdrockRadioGroup2")->ItemIndex() == 1;
-    Controle("AdrockRadioGroup3")->SetVisible(!mesmaTitularidade);
-    Controle("AdrockRadioGroup4")->SetVisible(mesmaTitularidade);
+    const bool mesmaTitularidade = AdrockRadioGroup2->ItemIndex() == 1;
+    AdrockRadioGroup3->SetVisible(!mesmaTitularidade);
+    AdrockRadioGroup4->SetVisible(mesmaTitularidade);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PadraoSaidaExit(ui::Component* Sender) {
@@ -250,7 +250,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadraoSaidaExit(ui::Component* Sender) 
     if (!p || !MainTable) return;
     std::string foco = p->foco;
     if (Sender->Name() == "AdrockRadioGroup2")
-        foco = Controle("AdrockRadioGroup3")->Visible() ? "AdrockRadioGroup3" : "AdrockRadioGroup4";
+        foco = AdrockRadioGroup3->Visible() ? "AdrockRadioGroup3" : "AdrockRadioGroup4";
     if (Sender->Name() == "cxDBRadioGroup10" && !Controle(foco)->Visible()) return;
     db::Field& campo = Linha().FieldByName(p->coluna);
     const bool troca = p->troca(Texto(campo));
@@ -260,19 +260,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadraoSaidaExit(ui::Component* Sender) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankClick(ui::Component*) {
-    if (auto* e = Controle<ui::WinControl>("dbeFilialCitiBank"); e && e->CanFocus()) e->SetFocus();
+    if (auto* e = dbeFilialCitiBank; e && e->CanFocus()) e->SetFocus();
     const core::Variant escolhido = PesquisaComParametros(SQL_FilialCitiBank, {}, 1, false);
     if (escolhido.IsNull() || escolhido.AsString().empty()) return;
     Linha().FieldByName("CODIGO_FILIAL").SetAsString(escolhido.AsString());
-    FilialCitiBankExit(Controle("dbeFilialCitiBank"));
+    FilialCitiBankExit(dbeFilialCitiBank);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState) {
-    if (Key == kF3) FilialCitiBankClick(Controle("psqFilialCitiBank"));
+    if (Key == kF3) FilialCitiBankClick(psqFilialCitiBank);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankExit(ui::Component*) {
-    auto* rotulo = Controle<ui::Label>("lblFilialCitiBank");
+    auto* rotulo = lblFilialCitiBank;
     rotulo->SetCaption("");
     if (!MainTable || (MainTable->IsEmpty() && MainTable->State() != Estado::Insert)) return;
     const std::string codigo = MainTable->FieldByName("CODIGO_FILIAL").AsString();
@@ -318,7 +318,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorExit(ui::Component* Send
     if (r.credito == C::Nome) m.FieldByName("BANCO_CREDITO").SetAsString(nome);
     if (r.credito == C::Limpa) m.FieldByName("BANCO_CREDITO").Clear();
     if (r.limpaCompensacao) m.FieldByName("CODIGO_COMPENSACAO").Clear();
-    if (s == "DDABradesco") Controle("pnlDDABradesco")->SetVisible(codigo && *codigo != 237);
+    if (s == "DDABradesco") pnlDDABradesco->SetVisible(codigo && *codigo != 237);
     if (r.mensagem.empty()) return;
     ui::MessageDlg(r.mensagem, ui::MsgDlgType::mtError, ui::mbOK);
     if (auto* campo = dynamic_cast<ui::WinControl*>(Sender); campo && campo->CanFocus()) campo->SetFocus();

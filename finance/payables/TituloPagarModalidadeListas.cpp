@@ -107,7 +107,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeLista(int banco) {
         const auto compensacao = pagar::CompensacaoDoMetodo(banco, codigo, false);
         if (banco == 41) {
             const bool pix = titulo_pagar_modalidade_listas::NaLista("45", codigo);
-            for (ui::Control* c : {Controle("pnlBanrisulPix"), static_cast<ui::Control*>(ckb_Banrisul_tipo_chave_pix)})
+            for (ui::Control* c : Controles{pnlBanrisulPix, ckb_Banrisul_tipo_chave_pix})
                 c->SetEnabled(pix);
             edt_Banrisul_chave_pix->SetReadOnly(!pix);
             grupo->SetEnabled(!titulo_pagar_modalidade_listas::NaLista("03, 05, 41, 43, 45", codigo));
@@ -145,11 +145,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraSafra(const std::string& codig
     if (titulo_pagar_modalidade_listas::NaLista("CC, DOC, TED, CHQ", codigo)) {
         MostraPaginaLista("Safra", "tsCredito");
         const bool cheque = codigo == "CHQ";
-        Controle("pnlCompensacaoSafra")->SetVisible(!cheque);
-        Controle("tsCreditoSafra")->SetCaption(cheque ? "Cheque Administrativo" : "DOC / TED / Crédito em Conta");
+        pnlCompensacaoSafra->SetVisible(!cheque);
+        tsCreditoSafra->SetCaption(cheque ? "Cheque Administrativo" : "DOC / TED / Crédito em Conta");
         if (!cheque) {
             if (editando) m.FieldByName("CODIGO_COMPENSACAO").SetAsString(*pagar::CompensacaoDoMetodo(422, codigo, false));
-            Controle("rgCompensacaoSafra")->SetEnabled(false);
+            rgCompensacaoSafra->SetEnabled(false);
         }
         ContaEditavel("Safra");
         if (editando) {
@@ -159,7 +159,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraSafra(const std::string& codig
     }
     if (titulo_pagar_modalidade_listas::NaLista("CAB, COB", codigo)) {
         MostraPaginaLista("Safra", "tsBoleto");
-        Controle("tsBoletoSafra")->SetCaption("Liquidação de cobrança");
+        tsBoletoSafra->SetCaption("Liquidação de cobrança");
         MostraCamposBoleto();
     }
 }

@@ -56,6 +56,7 @@ private:
     int line_;
 };
 
+// Templates are made here: the tree holds plain objects only, as if written out.
 FormObject ParseForm(const FormSource& source);
 
 }  // namespace ui
