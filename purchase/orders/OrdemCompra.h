@@ -6,6 +6,7 @@
 
 #include "platform/core/Variant.h"
 #include "purchase/orders/CF_OrdemCompra.h"
+#include "purchase/orders/OrdemCompra.members.h"
 
 namespace ui {
 class HandlerTable;
@@ -13,7 +14,7 @@ class HandlerTable;
 class TF_OrdemCompraPesquisa;
 class TF_SEFAZ;
 
-class TF_OrdemCompra : public TCF_OrdemCompra {
+class TF_OrdemCompra : public TCF_OrdemCompra, public forms::OrdemCompraMembers {
 public:
     explicit TF_OrdemCompra(ui::Component* owner);
     ~TF_OrdemCompra() override;
