@@ -410,10 +410,11 @@ void TF_NotaEntradaDetalhe::MostraOpcionais(bool servico) {
     E_Complemento->SetVisible(complemento);
     Label_a->SetVisible(complemento);
     const bool objetoCusto = Numero(RetornaConfig("Utiliza_Objeto_Custo_Entrada")) == 1;
-    for (const char* nome : {"Label_Empenho", "E_Empenho", "b_empenho", "T_Empenho", "Label_ObjetoCusto", "E_ObjetoCusto",
-                             "b_objetoCusto", "T_ObjetoCusto"})
-        if (auto* c = dynamic_cast<ui::Control*>(FindComponent(nome))) c->SetVisible(objetoCusto);
-    if (auto* placa = dynamic_cast<ui::DBEdit*>(FindComponent("E_Placa"))) placa->SetEditMask("LLL 0A00");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{Label_Empenho, E_Empenho, b_empenho, T_Empenho,
+                                                              Label_ObjetoCusto, E_ObjetoCusto, b_objetoCusto,
+                                                              T_ObjetoCusto})
+        c->SetVisible(objetoCusto);
+    E_Placa->SetEditMask("LLL 0A00");
     const bool inac = Numero(RetornaConfig("integracao_INAC")) == 1;
     B_TributacaoUruguai->SetVisible(inac);
     GB_Inac->SetVisible(inac && servico);

@@ -175,30 +175,30 @@ void TF_FaturamentoDetalhe::FormShow(ui::Component* Sender) {
 
 // The order's header, read from the billing list's current row.
 void TF_FaturamentoDetalhe::MostraCabecalho() {
-    static const std::pair<const char*, const char*> campos[] = {
-        {"lblOrdem", "Número Ordem Compra"},
-        {"lblCodigoAssessor", "Código Assessor"},
-        {"lblAssessor", "Assessor Pecuário"},
-        {"lblCodigoPecuarista", "Código Pecuarista"},
-        {"lblPecuarista", "Pecuarista"},
-        {"lblCodigoPropriedade", "ID_PROPRIEDADE_RURAL"},
-        {"lblPropriedade", "Propriedade Rural"},
-        {"lblCidade", "Cidade"},
-        {"lblUF", "UF"},
-        {"lblKmAsfalto", "Distância Asfalto"},
-        {"lblKmTerra", "Distância Terra"},
-        {"lblKmTotal", "Distância Total"},
-        {"lblAbertura", "Data"},
-        {"lblFechamento", "DATA_FECHAMENTO"},
-        {"lblSituacao", "Descrição Situação"},
-        {"lblComprador", "Comprador"},
-        {"lblDataAprovacao", "DATA_APROVACAO"},
-        {"lblUsuarioFechamento", "USUARIO_FECHAMENTO"},
-        {"lblUsuarioAprovacao", "USUARIO_APROVACAO"},
-        {"lblPrevidencia", "PREVIDENCIA"}};
+    const std::pair<ui::Label*, const char*> campos[] = {
+        {lblOrdem, "Número Ordem Compra"},
+        {lblCodigoAssessor, "Código Assessor"},
+        {lblAssessor, "Assessor Pecuário"},
+        {lblCodigoPecuarista, "Código Pecuarista"},
+        {lblPecuarista, "Pecuarista"},
+        {lblCodigoPropriedade, "ID_PROPRIEDADE_RURAL"},
+        {lblPropriedade, "Propriedade Rural"},
+        {lblCidade, "Cidade"},
+        {lblUF, "UF"},
+        {lblKmAsfalto, "Distância Asfalto"},
+        {lblKmTerra, "Distância Terra"},
+        {lblKmTotal, "Distância Total"},
+        {lblAbertura, "Data"},
+        {lblFechamento, "DATA_FECHAMENTO"},
+        {lblSituacao, "Descrição Situação"},
+        {lblComprador, "Comprador"},
+        {lblDataAprovacao, "DATA_APROVACAO"},
+        {lblUsuarioFechamento, "USUARIO_FECHAMENTO"},
+        {lblUsuarioAprovacao, "USUARIO_APROVACAO"},
+        {lblPrevidencia, "PREVIDENCIA"}};
     for (const auto& [rotulo, coluna] : campos) {
         const db::Field& f = faturamento_detalhe::Lista().FieldByName(coluna);
-        dynamic_cast<ui::Label&>(*FindComponent(rotulo)).SetCaption(f.IsNull() ? std::string() : f.DisplayText());
+        rotulo->SetCaption(f.IsNull() ? std::string() : f.DisplayText());
     }
 }
 
