@@ -8,19 +8,11 @@
 #include "platform/ui/FormLoader.h"
 
 const ui::HandlerTable& TF_AutenticaSenha::Handlers() {
-    using T = TF_AutenticaSenha;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_ConfirmaClick", &T::B_ConfirmaClick),
-                                     ui::On("B_SairClick", &T::B_SairClick)}};
-    return t;
+    return forms::AutenticaSenhaHandlers<TF_AutenticaSenha>(nullptr);
 }
 
 TF_AutenticaSenha::TF_AutenticaSenha(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::AutenticaSenha, &Handlers());
-    ui::Member(*this, B_Confirma, "B_Confirma");
-    ui::Member(*this, edtEmail, "edtEmail");
-    ui::Member(*this, edtSenha, "edtSenha");
-    ui::Member(*this, cbGravaSenha, "cbGravaSenha");
+    forms::LoadAutenticaSenha(*this, &Handlers());
     // The mask is not a property the form descriptions know.
     edtSenha->SetPasswordChar('*');
 }

@@ -2,25 +2,18 @@
 // Asks for the password of the e-mail account a message is about to be sent from. It checks
 // nothing: it collects a non-blank password, whether to remember it and whether the person
 // confirmed. The password is shown masked, so no outline or script output carries it.
+#include "framework/AutenticaSenha.members.h"
 #include "framework/Form5.h"
 
 namespace ui {
 class HandlerTable;
-class Edit;
-class Label;
-class CheckBox;
 }  // namespace ui
 
-class TF_AutenticaSenha : public TF_Single_Form5 {
+class TF_AutenticaSenha : public TF_Single_Form5, public forms::AutenticaSenhaMembers {
 public:
     explicit TF_AutenticaSenha(ui::Component* owner);
     ORVEX_CLASS("TF_AutenticaSenha", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton* B_Confirma = nullptr;
-    ui::Edit* edtEmail = nullptr;
-    ui::Edit* edtSenha = nullptr;
-    ui::CheckBox* cbGravaSenha = nullptr;
 
     // True only when the window was closed by B_Confirma with a non-blank password.
     bool Autenticou = false;

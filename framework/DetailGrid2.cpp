@@ -8,12 +8,11 @@
 #include "platform/ui/Menus.h"
 
 const ui::HandlerTable& TF_DetailGrid2::Handlers() {
-    static const ui::HandlerTable t{nullptr, HandlersEditor<TF_DetailGrid2>()};
-    return t;
+    return forms::DetailGrid2Handlers<TF_DetailGrid2>(nullptr);
 }
 
 TF_DetailGrid2::TF_DetailGrid2(ui::Component* owner) : TEditorRegistro(owner, "F_DetailGrid2") {
-    ui::LoadForm(*this, forms::DetailGrid2, &Handlers());
+    forms::LoadDetailGrid2(*this, &Handlers());
 }
 
 void TF_DetailGrid2::NovoRegistro(db::Query*& MTable) { AbreNovoRegistro(*this, MTable); }

@@ -1,8 +1,9 @@
 #pragma once
 // The second record editor base: Novo and Grava can be overridden.
+#include "framework/DetailGrid2.members.h"
 #include "framework/DetailGrid5.h"
 
-class TF_DetailGrid2 : public TEditorRegistro {
+class TF_DetailGrid2 : public TEditorRegistro, public forms::DetailGrid2Members {
 public:
     explicit TF_DetailGrid2(ui::Component* owner);
     ORVEX_CLASS("TF_DetailGrid2", TEditorRegistro)

@@ -28,22 +28,7 @@ bool EmEdicao(const db::DataSet& d) {
 }  // namespace
 
 TEditorRegistro::TEditorRegistro(ui::Component* owner, const std::string& prefixoLang) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::EditorRegistro, nullptr);
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Novo1, "Novo1");
-    ui::Member(*this, Grava1, "Grava1");
-    ui::Member(*this, N1, "N1");
-    ui::Member(*this, Sair1, "Sair1");
-    ui::Member(*this, PopupMenu2, "PopupMenu2");
-    ui::Member(*this, Adiciona1, "Adiciona1");
-    ui::Member(*this, Modifica1, "Modifica1");
-    ui::Member(*this, Exclui1, "Exclui1");
-    MembrosBarra(*this);
-    ui::Member(*this, Template_Separator1, "Template_Separator1");
-    ui::Member(*this, B_Novo, "B_Novo");
-    ui::Member(*this, B_Grava, "B_Grava");
-    ui::Member(*this, Template_Separator2, "Template_Separator2");
-    ui::Member(*this, B_Sair, "B_Sair");
+    forms::LoadEditorRegistro(*this, nullptr);
 
     // The translations are a table of texts, not a control the description could declare.
     siLang = ui::Create<ui::Lang>(this);
@@ -215,12 +200,11 @@ bool TEditorRegistro::TemAlteracoes() {
 // ---- TF_DetailGrid5
 
 const ui::HandlerTable& TF_DetailGrid5::Handlers() {
-    static const ui::HandlerTable t{nullptr, HandlersEditor<TF_DetailGrid5>()};
-    return t;
+    return forms::DetailGrid5Handlers<TF_DetailGrid5>(nullptr);
 }
 
 TF_DetailGrid5::TF_DetailGrid5(ui::Component* owner) : TEditorRegistro(owner, "F_DetailGrid5") {
-    ui::LoadForm(*this, forms::DetailGrid5, &Handlers());
+    forms::LoadDetailGrid5(*this, &Handlers());
 }
 
 void TF_DetailGrid5::NovoRegistro(db::Query*& MTable) { AbreNovoRegistro(*this, MTable); }

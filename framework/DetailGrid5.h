@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/DetailGrid5.members.h"
+#include "framework/EditorRegistro.members.h"
 #include "framework/JanelaBase.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormLoader.h"
@@ -14,8 +16,6 @@ namespace db {
 class Query;
 }
 namespace ui {
-class PopupMenu;
-class MenuItem;
 class Lang;
 }  // namespace ui
 
@@ -38,29 +38,11 @@ using TCancelEvent = std::function<void()>;
 
 // What both generations of record editors share: components, rights, read-only mode and
 // the save and delete protocol.
-class TEditorRegistro : public ui::Form {
+class TEditorRegistro : public ui::Form, public forms::EditorRegistroMembers {
 public:
     explicit TEditorRegistro(ui::Component* owner, const std::string& prefixoLang);
     ORVEX_CLASS("TEditorRegistro", ui::Form)
 
-    ui::PopupMenu* PopupMenu1 = nullptr;
-    ui::MenuItem* Novo1 = nullptr;
-    ui::MenuItem* Grava1 = nullptr;
-    ui::MenuItem* N1 = nullptr;
-    ui::MenuItem* Sair1 = nullptr;
-    ui::PopupMenu* PopupMenu2 = nullptr;
-    ui::MenuItem* Adiciona1 = nullptr;
-    ui::MenuItem* Modifica1 = nullptr;
-    ui::MenuItem* Exclui1 = nullptr;
-    ui::Panel* Panel_ToolBar = nullptr;
-    ui::Panel* Panel_TopToolBar = nullptr;
-    ui::ToolBar* ToolBar1 = nullptr;
-    ui::Bevel* Bevel_Panel = nullptr;
-    ui::ToolButton* Template_Separator1 = nullptr;
-    ui::SpeedButton* B_Novo = nullptr;
-    ui::SpeedButton* B_Grava = nullptr;
-    ui::ToolButton* Template_Separator2 = nullptr;
-    ui::SpeedButton* B_Sair = nullptr;
     ui::Lang* siLang = nullptr;
 
     db::Query* MainTable = nullptr;
@@ -136,19 +118,7 @@ protected:
     bool SaveObjectsNow = false;
 };
 
-// Both editor generations offer the same handlers, each its own.
-template <class Editor>
-std::vector<ui::HandlerTable::Entry> HandlersEditor() {
-    using E = Editor;
-    return {ui::On("Novo1Click", &E::Novo1Click),       ui::On("Grava1Click", &E::Grava1Click),
-            ui::On("Sair1Click", &E::Sair1Click),       ui::On("B_NovoClick", &E::B_NovoClick),
-            ui::On("B_GravaClick", &E::B_GravaClick),   ui::On("B_SairClick", &E::B_SairClick),
-            ui::On("FormActivate", &E::FormActivate),   ui::On("FormClose", &E::FormClose),
-            ui::On("FormCreate", &E::FormCreate),       ui::On("FormKeyPress", &E::FormKeyPress),
-            ui::On("FormShow", &E::FormShow)};
-}
-
-class TF_DetailGrid5 : public TEditorRegistro {
+class TF_DetailGrid5 : public TEditorRegistro, public forms::DetailGrid5Members {
 public:
     explicit TF_DetailGrid5(ui::Component* owner);
     ORVEX_CLASS("TF_DetailGrid5", TEditorRegistro)

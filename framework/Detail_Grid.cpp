@@ -11,20 +11,11 @@
 #include "platform/ui/FormLoader.h"
 
 const ui::HandlerTable& TF_Detail_Grid::Handlers() {
-    using T = TF_Detail_Grid;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormActivate", &T::FormActivate), ui::On("FormClose", &T::FormClose),
-         ui::On("FormKeyPress", &T::FormKeyPress), ui::On("B_OKClick", &T::B_OKClick),
-         ui::On("B_CancelaClick", &T::B_CancelaClick)}};
-    return t;
+    return forms::Detail_GridHandlers<TF_Detail_Grid>(nullptr);
 }
 
 TF_Detail_Grid::TF_Detail_Grid(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::Detail_Grid, &Handlers());
-    MembrosBarra(*this);
-    ui::Member(*this, B_OK, "B_OK");
-    ui::Member(*this, B_Cancela, "B_Cancela");
+    forms::LoadDetail_Grid(*this, &Handlers());
 }
 
 void TF_Detail_Grid::NovoRegistro(db::DataSet* CurrentTable) {

@@ -1,5 +1,6 @@
 #pragma once
 // bankdesk's small record editor: new, change or look at one row of the caller's dataset.
+#include "framework/Detail_Grid.members.h"
 #include "framework/JanelaBase.h"
 #include "platform/ui/Form.h"
 
@@ -10,18 +11,11 @@ namespace ui {
 class HandlerTable;
 }
 
-class TF_Detail_Grid : public ui::Form {
+class TF_Detail_Grid : public ui::Form, public forms::Detail_GridMembers {
 public:
     explicit TF_Detail_Grid(ui::Component* owner);
     ORVEX_CLASS("TF_Detail_Grid", ui::Form)
     static const ui::HandlerTable& Handlers();
-
-    ui::Panel* Panel_ToolBar = nullptr;
-    ui::Bevel* Bevel_Panel = nullptr;
-    ui::Panel* Panel_TopToolBar = nullptr;
-    ui::ToolBar* ToolBar1 = nullptr;
-    ui::SpeedButton* B_OK = nullptr;
-    ui::SpeedButton* B_Cancela = nullptr;
 
     // 'N' new, 'A' change, 'C' look.
     char operation = 'C';

@@ -33,38 +33,11 @@ void OrdenaEmbrulhando(db::Query& q, const std::string& campo, const std::string
 }  // namespace
 
 const ui::HandlerTable& TF_EntryGrid2::Handlers() {
-    using T = TF_EntryGrid2;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("Novo1Click", &T::Novo1Click),       ui::On("Altera1Click", &T::Altera1Click),
-         ui::On("Exclui1Click", &T::Exclui1Click),   ui::On("Filtro1Click", &T::Filtro1Click),
-         ui::On("Imprime1Click", &T::Imprime1Click), ui::On("Sair1Click", &T::Sair1Click),
-         ui::On("B_AlteraClick", &T::B_AlteraClick), ui::On("B_ExcluiClick", &T::B_ExcluiClick),
-         ui::On("B_FiltroClick", &T::B_FiltroClick), ui::On("B_PrintClick", &T::B_PrintClick),
-         ui::On("B_SairClick", &T::B_SairClick),     ui::On("FormCreate", &T::FormCreate),
-         ui::On("FormDestroy", &T::FormDestroy),     ui::On("FormKeyPress", &T::FormKeyPress),
-         ui::On("FormShow", &T::FormShow)}};
-    return t;
+    return forms::EntryGrid2Handlers<TF_EntryGrid2>(nullptr);
 }
 
 TF_EntryGrid2::TF_EntryGrid2(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::EntryGrid2, &Handlers());
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Novo1, "Novo1");
-    ui::Member(*this, Altera1, "Altera1");
-    ui::Member(*this, Exclui1, "Exclui1");
-    ui::Member(*this, Filtro1, "Filtro1");
-    ui::Member(*this, Imprime1, "Imprime1");
-    ui::Member(*this, Sair1, "Sair1");
-    ui::Member(*this, Permisses1, "Permisses1");
-    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_Novo, "B_Novo");
-    ui::Member(*this, B_Altera, "B_Altera");
-    ui::Member(*this, B_Exclui, "B_Exclui");
-    ui::Member(*this, B_Filtro, "B_Filtro");
-    ui::Member(*this, B_Print, "B_Print");
-    ui::Member(*this, B_Sair, "B_Sair");
+    forms::LoadEntryGrid2(*this, &Handlers());
 }
 
 // The menu's items do what the tool bar's buttons do.

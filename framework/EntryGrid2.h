@@ -3,6 +3,7 @@
 // the expression filter dialog and title clicks toggle the order.
 #include <string>
 
+#include "framework/EntryGrid2.members.h"
 #include "framework/EntryGrid5.h"
 #include "framework/JanelaBase.h"
 #include "platform/ui/Form.h"
@@ -11,28 +12,11 @@ namespace ui {
 class HandlerTable;
 }
 
-class TF_EntryGrid2 : public ui::Form {
+class TF_EntryGrid2 : public ui::Form, public forms::EntryGrid2Members {
 public:
     explicit TF_EntryGrid2(ui::Component* owner);
     ORVEX_CLASS("TF_EntryGrid2", ui::Form)
     static const ui::HandlerTable& Handlers();
-
-    ui::PopupMenu* PopupMenu1 = nullptr;
-    ui::MenuItem* Novo1 = nullptr;
-    ui::MenuItem* Altera1 = nullptr;
-    ui::MenuItem* Exclui1 = nullptr;
-    ui::MenuItem* Filtro1 = nullptr;
-    ui::MenuItem* Imprime1 = nullptr;
-    ui::MenuItem* Sair1 = nullptr;
-    ui::MenuItem* Permisses1 = nullptr;
-    ui::Panel* Panel_ToolBar = nullptr;
-    ui::ToolBar* ToolBar1 = nullptr;
-    ui::SpeedButton* B_Novo = nullptr;
-    ui::SpeedButton* B_Altera = nullptr;
-    ui::SpeedButton* B_Exclui = nullptr;
-    ui::SpeedButton* B_Filtro = nullptr;
-    ui::SpeedButton* B_Print = nullptr;
-    ui::SpeedButton* B_Sair = nullptr;
 
     std::string SQL_INICIAL_Filtro;
     std::string ULTIMO_CRITERIO_Filtro;

@@ -27,64 +27,11 @@ constexpr const char* kDireitos =
 }  // namespace
 
 const ui::HandlerTable& TF_EntryGrid5::Handlers() {
-    using T = TF_EntryGrid5;
-    static const ui::HandlerTable t{nullptr, {
-        ui::On("B_SairClick", &T::B_SairClick),
-        ui::On("B_PrintClick", &T::B_PrintClick),
-        ui::On("FormCreate", &T::FormCreate),
-        ui::On("Novo1Click", &T::Novo1Click),
-        ui::On("Altera1Click", &T::Altera1Click),
-        ui::On("Exclui1Click", &T::Exclui1Click),
-        ui::On("Filtro1Click", &T::Filtro1Click),
-        ui::On("Imprime1Click", &T::Imprime1Click),
-        ui::On("Sair1Click", &T::Sair1Click),
-        ui::On("B_FiltroClick", &T::B_FiltroClick),
-        ui::On("B_LocalizaClick", &T::B_LocalizaClick),
-        ui::On("FormShow", &T::FormShow),
-        ui::On("FormDestroy", &T::FormDestroy),
-        ui::On("B_AlteraClick", &T::B_AlteraClick),
-        ui::On("B_ExcluiClick", &T::B_ExcluiClick),
-        ui::On("MainTableAfterDelete", &T::MainTableAfterDelete),
-        ui::On("MainTableAfterPost", &T::MainTableAfterPost),
-        ui::On("MainTableAfterOpen", &T::MainTableAfterOpen),
-        ui::On("FormClose", &T::FormClose),
-        ui::On("FormKeyPress", &T::FormKeyPress),
-    }};
-    return t;
+    return forms::EntryGrid5Handlers<TF_EntryGrid5>(nullptr);
 }
 
 TF_EntryGrid5::TF_EntryGrid5(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::EntryGrid5, &Handlers());
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Novo1, "Novo1");
-    ui::Member(*this, Altera1, "Altera1");
-    ui::Member(*this, Exclui1, "Exclui1");
-    ui::Member(*this, N1, "N1");
-    ui::Member(*this, Filtro1, "Filtro1");
-    ui::Member(*this, Imprime1, "Imprime1");
-    ui::Member(*this, N2, "N2");
-    ui::Member(*this, Sair1, "Sair1");
-    ui::Member(*this, MainTable, "MainTable");
-    ui::Member(*this, DS_MainTable, "DS_MainTable");
-    ui::Member(*this, UPD_MainTable, "UPD_MainTable");
-    ui::Member(*this, Q_Criterio_Filtro2, "Q_Criterio_Filtro2");
-    ui::Member(*this, Upd_Criterio, "Upd_Criterio");
-    ui::Member(*this, Template_Panel1, "Template_Panel1");
-    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
-    ui::Member(*this, Panel_TopToolBar, "Panel_TopToolBar");
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_Novo, "B_Novo");
-    ui::Member(*this, B_Altera, "B_Altera");
-    ui::Member(*this, B_Exclui, "B_Exclui");
-    ui::Member(*this, Template_Separator1, "Template_Separator1");
-    ui::Member(*this, B_Localiza, "B_Localiza");
-    ui::Member(*this, B_Pesquisa_Principal, "B_Pesquisa_Principal");
-    ui::Member(*this, B_Filtro, "B_Filtro");
-    ui::Member(*this, B_Print, "B_Print");
-    ui::Member(*this, Template_Separator2, "Template_Separator2");
-    ui::Member(*this, Template_Separator3, "Template_Separator3");
-    ui::Member(*this, B_Sair, "B_Sair");
-    ui::Member(*this, Bevel_Panel, "Bevel_Panel");
+    forms::LoadEntryGrid5(*this, &Handlers());
 
     // The translations are a table of texts, not a control the description could declare.
     siLang_F_EntryGrid5 = ui::Create<ui::Lang>(this);

@@ -5,18 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "framework/EntryGrid5.members.h"
 #include "framework/JanelaBase.h"
 #include "platform/ui/Form.h"
 
 namespace db {
-class Query;
-class UpdateSql;
-class DataSource;
 class DataSet;
 }  // namespace db
 namespace ui {
-class PopupMenu;
-class MenuItem;
 class Lang;
 class HandlerTable;
 class DBGrid;
@@ -40,43 +36,13 @@ struct ListagemAutomaticaPedido {
 };
 extern std::function<void(const ListagemAutomaticaPedido&)> ListagemAutomatica;
 
-class TF_EntryGrid5 : public ui::Form {
+class TF_EntryGrid5 : public ui::Form, public forms::EntryGrid5Members {
 public:
     explicit TF_EntryGrid5(ui::Component* owner);
     ~TF_EntryGrid5() override;
     ORVEX_CLASS("TF_EntryGrid5", ui::Form)
     static const ui::HandlerTable& Handlers();
 
-    ui::PopupMenu* PopupMenu1 = nullptr;
-    ui::MenuItem* Novo1 = nullptr;
-    ui::MenuItem* Altera1 = nullptr;
-    ui::MenuItem* Exclui1 = nullptr;
-    ui::MenuItem* N1 = nullptr;
-    ui::MenuItem* Filtro1 = nullptr;
-    ui::MenuItem* Imprime1 = nullptr;
-    ui::MenuItem* N2 = nullptr;
-    ui::MenuItem* Sair1 = nullptr;
-    db::Query* MainTable = nullptr;
-    db::DataSource* DS_MainTable = nullptr;
-    db::UpdateSql* UPD_MainTable = nullptr;
-    db::Query* Q_Criterio_Filtro2 = nullptr;
-    db::UpdateSql* Upd_Criterio = nullptr;
-    ui::Panel* Template_Panel1 = nullptr;
-    ui::Panel* Panel_ToolBar = nullptr;
-    ui::Panel* Panel_TopToolBar = nullptr;
-    ui::ToolBar* ToolBar1 = nullptr;
-    ui::SpeedButton* B_Novo = nullptr;
-    ui::SpeedButton* B_Altera = nullptr;
-    ui::SpeedButton* B_Exclui = nullptr;
-    ui::ToolButton* Template_Separator1 = nullptr;
-    ui::SpeedButton* B_Localiza = nullptr;
-    ui::SpeedButton* B_Pesquisa_Principal = nullptr;
-    ui::SpeedButton* B_Filtro = nullptr;
-    ui::SpeedButton* B_Print = nullptr;
-    ui::ToolButton* Template_Separator2 = nullptr;
-    ui::ToolButton* Template_Separator3 = nullptr;
-    ui::SpeedButton* B_Sair = nullptr;
-    ui::Bevel* Bevel_Panel = nullptr;
     ui::Lang* siLang_F_EntryGrid5 = nullptr;
 
     print::Report* Report = nullptr;

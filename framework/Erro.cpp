@@ -33,22 +33,11 @@ void ExecutaBloco(const std::string& bloco) {
 
 // Built on first use: the window may be made while the module's globals are still being set up.
 const ui::HandlerTable& TF_Erro::Handlers() {
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("SpeedButton1Click", &TF_Erro::SpeedButton1Click),
-         ui::On("Copiarinformaestcnicas1Click", &TF_Erro::Copiarinformaestcnicas1Click)}};
-    return t;
+    return forms::ErroHandlers<TF_Erro>(nullptr);
 }
 
 TF_Erro::TF_Erro(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::Erro, &Handlers());
-    ui::Member(*this, Image1, "Image1");
-    ui::Member(*this, Image2, "Image2");
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Copiarinformaestcnicas1, "Copiarinformaestcnicas1");
-    ui::Member(*this, Fechar1, "Fechar1");
-    ui::Member(*this, Memo1, "Memo1");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
+    forms::LoadErro(*this, &Handlers());
 }
 
 void TF_Erro::Translate(ui::Component* /*Sender*/, const std::exception& E) {
@@ -111,27 +100,12 @@ void TF_Erro::Copiarinformaestcnicas1Click(ui::Component*) {
 }
 
 const ui::HandlerTable& TF_ProcessarContabilizacaoInconsistencia::Handlers() {
-    using T = TF_ProcessarContabilizacaoInconsistencia;
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
-                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-                                     ui::On("B_ImprimeClick", &T::B_ImprimeClick)}};
-    return t;
+    return forms::ProcessarContabilizacaoInconsistenciaHandlers<TF_ProcessarContabilizacaoInconsistencia>(&TF_Single_Form5::Handlers());
 }
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(ui::Component* owner)
     : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::ProcessarContabilizacaoInconsistencia, &Handlers());
-    ui::Member(*this, B_Imprime, "B_Imprime");
-    ui::Member(*this, Q_Inconsistencia, "Q_Inconsistencia");
-    ui::Member(*this, DS_Inconsistencia, "DS_Inconsistencia");
-    ui::Member(*this, cxGrid1, "cxGrid1");
-    ui::Member(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1");
-    ui::Member(*this, cxGrid1DBTableView1CODIGO_EMPRESA, "cxGrid1DBTableView1CODIGO_EMPRESA");
-    ui::Member(*this, cxGrid1DBTableView1DATA, "cxGrid1DBTableView1DATA");
-    ui::Member(*this, cxGrid1DBTableView1CHAVE, "cxGrid1DBTableView1CHAVE");
-    ui::Member(*this, cxGrid1DBTableView1ESPECIE, "cxGrid1DBTableView1ESPECIE");
-    ui::Member(*this, cxGrid1DBTableView1DOCUMENTO, "cxGrid1DBTableView1DOCUMENTO");
-    ui::Member(*this, cxGrid1DBTableView1DESCRICAO, "cxGrid1DBTableView1DESCRICAO");
+    forms::LoadProcessarContabilizacaoInconsistencia(*this, &Handlers());
     MontaRelatorio();
 }
 

@@ -6,18 +6,11 @@
 #include "platform/ui/FormLoader.h"
 
 const ui::HandlerTable& TFilter::Handlers() {
-    using T = TFilter;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick),
-                                     ui::On("FormKeyPress", &T::FormKeyPress)}};
-    return t;
+    return forms::FilterHandlers<TFilter>(nullptr);
 }
 
 TFilter::TFilter(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::Filter, &Handlers());
-    MembrosBarra(*this);
-    ui::Member(*this, B_OK, "B_OK");
-    ui::Member(*this, B_Cancela, "B_Cancela");
+    forms::LoadFilter(*this, &Handlers());
 }
 
 void TFilter::B_OKClick(ui::Component*) { Close(); }
@@ -28,19 +21,11 @@ void TFilter::FormKeyPress(ui::Component*, ui::Char& Key) {
 }
 
 const ui::HandlerTable& TFilter5::Handlers() {
-    using T = TFilter5;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("FormKeyPress", &T::FormKeyPress)}};
-    return t;
+    return forms::Filter5Handlers<TFilter5>(nullptr);
 }
 
 TFilter5::TFilter5(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::Filter5, &Handlers());
-    MembrosBarra(*this);
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
+    forms::LoadFilter5(*this, &Handlers());
 }
 
 void TFilter5::SpeedButton2Click(ui::Component*) {

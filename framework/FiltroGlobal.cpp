@@ -31,30 +31,11 @@ std::string AjustaOrdenacao(std::string o) {
 }  // namespace
 
 const ui::HandlerTable& TF_FiltroGlobal::Handlers() {
-    using T = TF_FiltroGlobal;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick),
-         ui::On("B_adicionaClick", &T::B_adicionaClick), ui::On("B_RemoveClick", &T::B_RemoveClick),
-         ui::On("ListFieldWhereDblClick", &T::ListFieldWhereDblClick),
-         ui::On("ListFieldOrderDblClick", &T::ListFieldOrderDblClick),
-         ui::On("ListFieldOrderSelectDblClick", &T::ListFieldOrderSelectDblClick),
-         ui::On("SpeedButton12Click", &T::SpeedButton12Click), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("ComparacaoClick", &T::ComparacaoClick),
-         ui::On("ConectorClick", &T::ConectorClick), ui::On("PadraoClick", &T::PadraoClick)}};
-    return t;
+    return forms::FiltroGlobalHandlers<TF_FiltroGlobal>(nullptr);
 }
 
 TF_FiltroGlobal::TF_FiltroGlobal(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::FiltroGlobal, &Handlers());
-    ui::Member(*this, B_OK, "B_OK");
-    ui::Member(*this, B_Cancela, "B_Cancela");
-    ui::Member(*this, Query1, "Query1");
-    ui::Member(*this, ListFieldWhere, "ListFieldWhere");
-    ui::Member(*this, MemoWhere, "MemoWhere");
-    ui::Member(*this, ListFieldOrder, "ListFieldOrder");
-    ui::Member(*this, ListFieldOrderSelect, "ListFieldOrderSelect");
-    ui::Member(*this, ckDesc, "ckDesc");
+    forms::LoadFiltroGlobal(*this, &Handlers());
 }
 
 TF_FiltroGlobal::~TF_FiltroGlobal() = default;

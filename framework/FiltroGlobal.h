@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/FiltroGlobal.members.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/Form.h"
 
@@ -10,11 +11,6 @@ namespace db {
 class Query;
 }
 namespace ui {
-class SpeedButton;
-class ListBox;
-class Memo;
-class CheckBox;
-class PageControl;
 class HandlerTable;
 }  // namespace ui
 
@@ -25,21 +21,12 @@ struct TParametroFiltro {
     int Tipo = 0;
 };
 
-class TF_FiltroGlobal : public ui::Form {
+class TF_FiltroGlobal : public ui::Form, public forms::FiltroGlobalMembers {
 public:
     explicit TF_FiltroGlobal(ui::Component* owner);
     ~TF_FiltroGlobal() override;
     ORVEX_CLASS("TF_FiltroGlobal", ui::Form)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton* B_OK = nullptr;
-    ui::SpeedButton* B_Cancela = nullptr;
-    db::Query* Query1 = nullptr;
-    ui::ListBox* ListFieldWhere = nullptr;
-    ui::Memo* MemoWhere = nullptr;
-    ui::ListBox* ListFieldOrder = nullptr;
-    ui::ListBox* ListFieldOrderSelect = nullptr;
-    ui::CheckBox* ckDesc = nullptr;
 
     std::string SQLCommand;
     std::string ResultCommand;

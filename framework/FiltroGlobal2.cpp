@@ -76,33 +76,11 @@ bool SeparaLista(const std::string& texto, std::vector<std::string>& itens) {
 }  // namespace
 
 const ui::HandlerTable& TF_FiltroGlobal2::Handlers() {
-    using T = TF_FiltroGlobal2;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("B_OK1Click", &T::B_OK1Click), ui::On("B_Cancela1Click", &T::B_Cancela1Click),
-         ui::On("Q_CriterioAfterInsert", &T::Q_CriterioAfterInsert), ui::On("DBEdit1Click", &T::DBEdit1Click),
-         ui::On("DBEdit2Click", &T::DBEdit2Click), ui::On("DBComboBox2Change", &T::DBComboBox2Change)}};
-    return t;
+    return forms::FiltroGlobal2Handlers<TF_FiltroGlobal2>(nullptr);
 }
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::FiltroGlobal2, &Handlers());
-    ui::Member(*this, Q_Criterio, "Q_Criterio");
-    ui::Member(*this, Upd_Criterio, "Upd_Criterio");
-    ui::Member(*this, DS_Criterio, "DS_Criterio");
-    ui::Member(*this, QryTeste, "QryTeste");
-    ui::Member(*this, Panel_ToolBar, "Panel_ToolBar");
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_OK, "B_OK");
-    ui::Member(*this, B_Cancela, "B_Cancela");
-    ui::Member(*this, Panel2, "Panel2");
-    ui::Member(*this, DBNavigator1, "DBNavigator1");
-    ui::Member(*this, DBCtrlGrid1, "DBCtrlGrid1");
-    ui::Member(*this, DBComboBox3, "DBComboBox3");
-    ui::Member(*this, DBComboBox1, "DBComboBox1");
-    ui::Member(*this, DBComboBox2, "DBComboBox2");
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, DBEdit2, "DBEdit2");
+    forms::LoadFiltroGlobal2(*this, &Handlers());
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2() = default;

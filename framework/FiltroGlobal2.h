@@ -3,50 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "framework/FiltroGlobal2.members.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/Form.h"
 
 namespace db {
 class Query;
-class UpdateSql;
-class DataSource;
 class DataSet;
 }  // namespace db
 namespace ui {
 class HandlerTable;
-class Panel;
-class ToolBar;
-class SpeedButton;
-class DBCtrlGrid;
-class DBNavigator;
-class DBComboBox;
-class DBEdit;
 }  // namespace ui
 
-class TF_FiltroGlobal2 : public ui::Form {
+class TF_FiltroGlobal2 : public ui::Form, public forms::FiltroGlobal2Members {
 public:
     explicit TF_FiltroGlobal2(ui::Component* owner);
     ~TF_FiltroGlobal2() override;
     ORVEX_CLASS("TF_FiltroGlobal2", ui::Form)
     static const ui::HandlerTable& Handlers();
-
-    db::Query* Q_Criterio = nullptr;
-    db::UpdateSql* Upd_Criterio = nullptr;
-    db::DataSource* DS_Criterio = nullptr;
-    db::Query* QryTeste = nullptr;
-    ui::Panel* Panel_ToolBar = nullptr;
-    ui::ToolBar* ToolBar1 = nullptr;
-    ui::SpeedButton* B_OK = nullptr;
-    ui::SpeedButton* B_Cancela = nullptr;
-    ui::Panel* Panel2 = nullptr;
-    ui::DBNavigator* DBNavigator1 = nullptr;
-    ui::DBCtrlGrid* DBCtrlGrid1 = nullptr;
-    ui::DBComboBox* DBComboBox3 = nullptr;
-    ui::DBComboBox* DBComboBox1 = nullptr;
-    ui::DBComboBox* DBComboBox2 = nullptr;
-    ui::DBEdit* DBEdit1 = nullptr;
-    ui::DBEdit* DBEdit2 = nullptr;
 
     // True when the last Filtro applied a filter.
     bool OK = false;

@@ -14,22 +14,15 @@
 #include "platform/ui/Menus.h"
 
 TF_Global_Form5::TF_Global_Form5(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::Global_Form5, nullptr);
-    MembrosBarra(*this);
-    ui::Member(*this, Panel_Separator_1, "Panel_Separator_1");
+    forms::LoadGlobal_Form5(*this, nullptr);
 }
 
 const ui::HandlerTable& TF_Single_Form5::Handlers() {
-    using T = TF_Single_Form5;
-    static const ui::HandlerTable t{nullptr, HandlersJanelaSimples<T>()};
-    return t;
+    return forms::Single_Form5Handlers<TF_Single_Form5>(nullptr);
 }
 
 TF_Single_Form5::TF_Single_Form5(ui::Component* owner) : TF_Global_Form5(owner) {
-    ui::LoadForm(*this, forms::Single_Form5, &Handlers());
-    ui::Member(*this, B_Sair, "B_Sair");
-    ui::Member(*this, PopupMenu3, "PopupMenu3");
-    ui::Member(*this, Sair1, "Sair1");
+    forms::LoadSingle_Form5(*this, &Handlers());
 }
 
 void TF_Single_Form5::B_SairClick(ui::Component*) { Close(); }
@@ -48,19 +41,11 @@ void TF_Single_Form5::FormKeyPress(ui::Component*, ui::Char& Key) {
 }
 
 const ui::HandlerTable& TF_Consult_Form5::Handlers() {
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
-                                    {ui::On("B_LocalizaClick", &TF_Consult_Form5::B_LocalizaClick)}};
-    return t;
+    return forms::Consult_Form5Handlers<TF_Consult_Form5>(&TF_Single_Form5::Handlers());
 }
 
 TF_Consult_Form5::TF_Consult_Form5(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::Consult_Form5, &Handlers());
-    ui::Member(*this, ToolButton1, "ToolButton1");
-    ui::Member(*this, B_Localiza, "B_Localiza");
-    ui::Member(*this, b_detalhe, "b_detalhe");
-    ui::Member(*this, b_imprime, "b_imprime");
-    ui::Member(*this, b_grafico, "b_grafico");
-    ui::Member(*this, PrintDialog1, "PrintDialog1");
+    forms::LoadConsult_Form5(*this, &Handlers());
 }
 
 void TF_Consult_Form5::B_LocalizaClick(ui::Component*) { SetActiveControl(nullptr); }

@@ -50,22 +50,5 @@ struct BarraFerramentas {
 };
 BarraFerramentas CriaBarraFerramentas(ui::Form& form, int larguraBotao, int alturaBotao);
 
-// The frame's members of a window whose description declares it.
-template <class Janela>
-void MembrosBarra(Janela& j) {
-    ui::Member(j, j.Panel_ToolBar, "Panel_ToolBar");
-    ui::Member(j, j.Panel_TopToolBar, "Panel_TopToolBar");
-    ui::Member(j, j.ToolBar1, "ToolBar1");
-    ui::Member(j, j.Bevel_Panel, "Bevel_Panel");
-}
-
-// The handlers both generations of the single window offer, each its own.
-template <class Janela>
-std::vector<ui::HandlerTable::Entry> HandlersJanelaSimples() {
-    using J = Janela;
-    return {ui::On("B_SairClick", &J::B_SairClick), ui::On("Sair1Click", &J::Sair1Click),
-            ui::On("FormCreate", &J::FormCreate),   ui::On("FormDestroy", &J::FormDestroy),
-            ui::On("FormShow", &J::FormShow),       ui::On("FormKeyPress", &J::FormKeyPress)};
-}
 ui::SpeedButton* CriaBotao(ui::Form& form, ui::ToolBar* barra, const std::string& nome, const std::string& caption,
                            const std::string& hint);

@@ -146,36 +146,11 @@ void AlternaOrdemGrid(ui::DBGrid& Grid, ui::Column* Column) {
 // ---------------------------------------------------------------- TF_PesquisaGlobal
 
 const ui::HandlerTable& TF_PesquisaGlobal::Handlers() {
-    using T = TF_PesquisaGlobal;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("B_OKClick", &T::B_OKClick),
-         ui::On("B_CancelaClick", &T::B_CancelaClick), ui::On("B_PesquisaClick", &T::B_PesquisaClick),
-         ui::On("Localizar1Click", &T::Localizar1Click), ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
-         ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick)}};
-    return t;
+    return forms::PesquisaGlobalHandlers<TF_PesquisaGlobal>(nullptr);
 }
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::PesquisaGlobal, &Handlers());
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_OK, "B_OK");
-    ui::Member(*this, B_Cancela, "B_Cancela");
-    ui::Member(*this, B_Tabela, "B_Tabela");
-    ui::Member(*this, Panel1, "Panel1");
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, Word_Search, "Word_Search");
-    ui::Member(*this, B_Pesquisa, "B_Pesquisa");
-    ui::Member(*this, RadioButton1, "RadioButton1");
-    ui::Member(*this, RadioButton2, "RadioButton2");
-    ui::Member(*this, RadioButton3, "RadioButton3");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Pesquisar1, "Pesquisar1");
-    ui::Member(*this, PopupMenu2, "PopupMenu2");
-    ui::Member(*this, Localizar1, "Localizar1");
-    ui::Member(*this, Query, "Query");
-    ui::Member(*this, DataSource1, "DataSource1");
+    forms::LoadPesquisaGlobal(*this, &Handlers());
 }
 
 void TF_PesquisaGlobal::Localizar1Click(ui::Component* Sender) {
@@ -279,34 +254,11 @@ core::Variant TF_PesquisaGlobal::GetResults(int index) const {
 // ---------------------------------------------------------------- column-and-operator dialogs
 
 const ui::HandlerTable& TF_PesquisaPorColuna::Handlers() {
-    using T = TF_PesquisaPorColuna;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick),
-         ui::On("Pesquisar1Click", &T::Pesquisar1Click), ui::On("Localizar1Click", &T::Localizar1Click),
-         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick)}};
-    return t;
+    return forms::PesquisaPorColunaHandlers<TF_PesquisaPorColuna>(nullptr);
 }
 
 TF_PesquisaPorColuna::TF_PesquisaPorColuna(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::PesquisaPorColuna, &Handlers());
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_OK, "B_OK");
-    ui::Member(*this, B_Cancela, "B_Cancela");
-    ui::Member(*this, B_Tabela, "B_Tabela");
-    ui::Member(*this, Panel1, "Panel1");
-    ui::Member(*this, ComboBox1, "ComboBox1");
-    ui::Member(*this, ComboBox2, "ComboBox2");
-    ui::Member(*this, Word_Search, "Word_Search");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Pesquisar1, "Pesquisar1");
-    ui::Member(*this, OK1, "OK1");
-    ui::Member(*this, Cancela1, "Cancela1");
-    ui::Member(*this, PopupMenu2, "PopupMenu2");
-    ui::Member(*this, Localizar1, "Localizar1");
-    ui::Member(*this, Query, "Query");
-    ui::Member(*this, DataSource1, "DataSource1");
+    forms::LoadPesquisaPorColuna(*this, &Handlers());
 }
 
 void TF_PesquisaPorColuna::Pesquisar1Click(ui::Component*) {
@@ -427,19 +379,12 @@ core::Variant TF_PesquisaPorColuna::Executa(const std::string& SQL, int resultFi
 // ---------------------------------------------------------------- TF_PesquisaGlobal2
 
 const ui::HandlerTable& TF_PesquisaGlobal2::Handlers() {
-    using T = TF_PesquisaGlobal2;
-    static const ui::HandlerTable t{
-        &TF_PesquisaPorColuna::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("B_PesquisaClick", &T::B_PesquisaClick)}};
-    return t;
+    return forms::PesquisaGlobal2Handlers<TF_PesquisaGlobal2>(&TF_PesquisaPorColuna::Handlers());
 }
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::Component* owner) : TF_PesquisaPorColuna(owner) {
-    ui::LoadForm(*this, forms::PesquisaGlobal2, &Handlers());
-    ui::Member(*this, B_Pesquisa, "B_Pesquisa");
-    ui::Member(*this, RadioMaiuscula, "RadioMaiuscula");
-    ui::Member(*this, RadioMinuscula, "RadioMinuscula");
-    ui::Member(*this, RadioIdentico, "RadioIdentico");
+    forms::LoadPesquisaGlobal2(*this, &Handlers());
+    TomaCaixa(static_cast<const forms::PesquisaGlobal2Members&>(*this));
 }
 
 core::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int resultField, int DefaultField,
@@ -461,21 +406,12 @@ void TF_PesquisaGlobal2::B_PesquisaClick(ui::Component*) { Pesquisa(); }
 // ---------------------------------------------------------------- TF_PesquisaGlobal5
 
 const ui::HandlerTable& TF_PesquisaGlobal5::Handlers() {
-    using T = TF_PesquisaGlobal5;
-    static const ui::HandlerTable t{
-        &TF_PesquisaPorColuna::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("B_LocalizaClick", &T::B_LocalizaClick),
-         ui::On("Word_SearchChange", &T::Word_SearchChange), ui::On("QueryAfterOpen", &T::QueryAfterOpen)}};
-    return t;
+    return forms::PesquisaGlobal5Handlers<TF_PesquisaGlobal5>(&TF_PesquisaPorColuna::Handlers());
 }
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::Component* owner) : TF_PesquisaPorColuna(owner) {
-    ui::LoadForm(*this, forms::PesquisaGlobal5, &Handlers());
-    ui::Member(*this, B_Localiza, "B_Localiza");
-    ui::Member(*this, Panel2, "Panel2");
-    ui::Member(*this, RadioMaiuscula, "RadioMaiuscula");
-    ui::Member(*this, RadioMinuscula, "RadioMinuscula");
-    ui::Member(*this, RadioIdentico, "RadioIdentico");
+    forms::LoadPesquisaGlobal5(*this, &Handlers());
+    TomaCaixa(static_cast<const forms::PesquisaGlobal5Members&>(*this));
 }
 
 core::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int resultField, int DefaultField,

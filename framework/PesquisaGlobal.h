@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/PesquisaGlobal.members.h"
+#include "framework/PesquisaGlobal2.members.h"
+#include "framework/PesquisaGlobal5.members.h"
+#include "framework/PesquisaPorColuna.members.h"
 #include "platform/core/Variant.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/Controls.h"
@@ -19,8 +23,6 @@ class Query;
 namespace ui {
 class DBGrid;
 class Column;
-class PopupMenu;
-class MenuItem;
 class HandlerTable;
 }  // namespace ui
 
@@ -36,7 +38,7 @@ void AlternaOrdemGrid(ui::DBGrid& Grid, ui::Column* Column);
 
 // The oldest dialog: the caller writes the SQL of Query itself (with a text parameter
 // WordSearch for the search box) and reads every column of the chosen row with GetResults.
-class TF_PesquisaGlobal : public ui::Form {
+class TF_PesquisaGlobal : public ui::Form, public forms::PesquisaGlobalMembers {
 public:
     explicit TF_PesquisaGlobal(ui::Component* owner);
     ORVEX_CLASS("TF_PesquisaGlobal", ui::Form)
@@ -51,25 +53,6 @@ public:
 
     int ResultField = 1;
     bool WordSearch = false;
-
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_OK;
-    ui::SpeedButton* B_Cancela;
-    ui::SpeedButton* B_Tabela;
-    ui::Panel* Panel1;
-    ui::Label* Label1;
-    ui::Edit* Word_Search;
-    ui::Button* B_Pesquisa;
-    ui::RadioButton* RadioButton1;
-    ui::RadioButton* RadioButton2;
-    ui::RadioButton* RadioButton3;
-    ui::DBGrid* DBGrid1;
-    ui::PopupMenu* PopupMenu1;
-    ui::MenuItem* Pesquisar1;
-    ui::PopupMenu* PopupMenu2;
-    ui::MenuItem* Localizar1;
-    db::Query* Query = nullptr;
-    db::DataSource* DataSource1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_OKClick(ui::Component* Sender);
@@ -87,7 +70,7 @@ private:
 };
 
 // Shared by the two dialogs that search a chosen column with a chosen operator.
-class TF_PesquisaPorColuna : public ui::Form {
+class TF_PesquisaPorColuna : public ui::Form, public forms::PesquisaPorColunaMembers {
 public:
     explicit TF_PesquisaPorColuna(ui::Component* owner);
     ORVEX_CLASS("TF_PesquisaPorColuna", ui::Form)
@@ -101,26 +84,16 @@ public:
     int ResultField = 1;
     bool WordSearch = false;
 
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_OK;
-    ui::SpeedButton* B_Cancela;
-    ui::SpeedButton* B_Tabela;
-    ui::Panel* Panel1;
-    ui::ComboBox* ComboBox1;
-    ui::ComboBox* ComboBox2;
-    ui::Edit* Word_Search;
-    ui::RadioButton* RadioMaiuscula;
-    ui::RadioButton* RadioMinuscula;
-    ui::RadioButton* RadioIdentico;
-    ui::DBGrid* DBGrid1;
-    ui::PopupMenu* PopupMenu1;
-    ui::MenuItem* Pesquisar1;
-    ui::MenuItem* OK1;
-    ui::MenuItem* Cancela1;
-    ui::PopupMenu* PopupMenu2;
-    ui::MenuItem* Localizar1;
-    db::Query* Query = nullptr;
-    db::DataSource* DataSource1 = nullptr;
+    // The case choice: each derived window's form declares it, and its constructor takes it.
+    ui::RadioButton* RadioMaiuscula = nullptr;
+    ui::RadioButton* RadioMinuscula = nullptr;
+    ui::RadioButton* RadioIdentico = nullptr;
+    template <class Membros>
+    void TomaCaixa(const Membros& m) {
+        RadioMaiuscula = m.RadioMaiuscula;
+        RadioMinuscula = m.RadioMinuscula;
+        RadioIdentico = m.RadioIdentico;
+    }
 
     void B_OKClick(ui::Component* Sender);
     void B_CancelaClick(ui::Component* Sender);
@@ -142,7 +115,7 @@ private:
     std::string valorPredicado_;
 };
 
-class TF_PesquisaGlobal2 : public TF_PesquisaPorColuna {
+class TF_PesquisaGlobal2 : public TF_PesquisaPorColuna, public forms::PesquisaGlobal2Members {
 public:
     explicit TF_PesquisaGlobal2(ui::Component* owner);
     ORVEX_CLASS("TF_PesquisaGlobal2", TF_PesquisaPorColuna)
@@ -151,8 +124,6 @@ public:
     core::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                        pgStyle Style);
 
-    ui::Button* B_Pesquisa;
-
     void FormShow(ui::Component* Sender);
     void B_PesquisaClick(ui::Component* Sender);
 
@@ -160,7 +131,7 @@ protected:
     void MostraBusca(bool visivel) override;
 };
 
-class TF_PesquisaGlobal5 : public TF_PesquisaPorColuna {
+class TF_PesquisaGlobal5 : public TF_PesquisaPorColuna, public forms::PesquisaGlobal5Members {
 public:
     explicit TF_PesquisaGlobal5(ui::Component* owner);
     ORVEX_CLASS("TF_PesquisaGlobal5", TF_PesquisaPorColuna)
@@ -168,9 +139,6 @@ public:
 
     core::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                        pgStyle Style, const std::string& OrderField);
-
-    ui::SpeedButton* B_Localiza;
-    ui::Panel* Panel2;
 
     void FormShow(ui::Component* Sender);
     void B_LocalizaClick(ui::Component* Sender);

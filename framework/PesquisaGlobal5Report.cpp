@@ -19,59 +19,11 @@ constexpr ui::Color kCorSelecao = 6956042;
 }  // namespace
 
 const ui::HandlerTable& TF_PesquisaGlobal5Report::Handlers() {
-    using T = TF_PesquisaGlobal5Report;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow),
-         ui::On("FormCloseQuery", &T::FormCloseQuery),
-         ui::On("B_OKClick", &T::B_OKClick),
-         ui::On("B_CancelaClick", &T::B_CancelaClick),
-         ui::On("B_LocalizaClick", &T::B_LocalizaClick),
-         ui::On("Localizar1Click", &T::Localizar1Click),
-         ui::On("Word_SearchChange", &T::Word_SearchChange),
-         ui::On("chkAtivosClick", &T::chkAtivosClick),
-         ui::On("chkInativosClick", &T::chkInativosClick),
-         ui::On("cxGrid1DBTableView1CellDblClick", &T::cxGrid1DBTableView1CellDblClick),
-         ui::On("cxGrid1DBTableView1CustomDrawCell", &T::cxGrid1DBTableView1CustomDrawCell),
-         ui::On("b_SelecionarTodosClick", &T::b_SelecionarTodosClick),
-         ui::On("b_DesmarcarTodosClick", &T::b_DesmarcarTodosClick),
-         ui::On("b_InverterSelecaoClick", &T::b_InverterSelecaoClick)}};
-    return t;
+    return forms::PesquisaGlobal5ReportHandlers<TF_PesquisaGlobal5Report>(nullptr);
 }
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::PesquisaGlobal5Report, &Handlers());
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_OK, "B_OK");
-    ui::Member(*this, B_Cancela, "B_Cancela");
-    ui::Member(*this, B_Localiza, "B_Localiza");
-    ui::Member(*this, Panel1, "Panel1");
-    ui::Member(*this, ComboBox1, "ComboBox1");
-    ui::Member(*this, ComboBox2, "ComboBox2");
-    ui::Member(*this, Word_Search, "Word_Search");
-    ui::Member(*this, RadioMaiuscula, "RadioMaiuscula");
-    ui::Member(*this, RadioMinuscula, "RadioMinuscula");
-    ui::Member(*this, RadioIdentico, "RadioIdentico");
-    ui::Member(*this, pnlAtivo, "pnlAtivo");
-    ui::Member(*this, chkAtivos, "chkAtivos");
-    ui::Member(*this, chkInativos, "chkInativos");
-    ui::Member(*this, pnlMultiplasSelecao, "pnlMultiplasSelecao");
-    ui::Member(*this, b_SelecionarTodos, "b_SelecionarTodos");
-    ui::Member(*this, b_DesmarcarTodos, "b_DesmarcarTodos");
-    ui::Member(*this, b_InverterSelecao, "b_InverterSelecao");
-    ui::Member(*this, cxGrid1, "cxGrid1");
-    ui::Member(*this, cxGrid1DBTableView1, "cxGrid1DBTableView1");
-    ui::Member(*this, grdColunSelecionado, "grdColunSelecionado");
-    ui::Member(*this, grdAtivo, "grdAtivo");
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Pesquisar1, "Pesquisar1");
-    ui::Member(*this, OK1, "OK1");
-    ui::Member(*this, Cancela1, "Cancela1");
-    ui::Member(*this, PopupMenu2, "PopupMenu2");
-    ui::Member(*this, Localizar1, "Localizar1");
-    ui::Member(*this, Query, "Query");
-    ui::Member(*this, UPD_Query, "UPD_Query");
-    ui::Member(*this, DataSource1, "DataSource1");
+    forms::LoadPesquisaGlobal5Report(*this, &Handlers());
     LimpaParametros();
 }
 

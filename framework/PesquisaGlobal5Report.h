@@ -5,14 +5,10 @@
 #include <string>
 
 #include "framework/PesquisaGlobal.h"
+#include "framework/PesquisaGlobal5Report.members.h"
 #include "platform/core/StringList.h"
 
-namespace db {
-class UpdateSql;
-}
 namespace ui {
-class cxGrid;
-class cxGridDBTableView;
 class cxGridDBColumn;
 class HandlerTable;
 struct CellStyle;
@@ -31,7 +27,7 @@ struct TParametrosPesquisa {
     bool utilizaMultiplasSelecao = false;
 };
 
-class TF_PesquisaGlobal5Report : public ui::Form {
+class TF_PesquisaGlobal5Report : public ui::Form, public forms::PesquisaGlobal5ReportMembers {
 public:
     explicit TF_PesquisaGlobal5Report(ui::Component* owner);
     ~TF_PesquisaGlobal5Report() override;
@@ -44,38 +40,6 @@ public:
     void LimpaParametros();
 
     TParametrosPesquisa parametrosPesquisa;
-
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_OK;
-    ui::SpeedButton* B_Cancela;
-    ui::SpeedButton* B_Localiza;
-    ui::Panel* Panel1;
-    ui::ComboBox* ComboBox1;
-    ui::ComboBox* ComboBox2;
-    ui::Edit* Word_Search;
-    ui::RadioButton* RadioMaiuscula;
-    ui::RadioButton* RadioMinuscula;
-    ui::RadioButton* RadioIdentico;
-    ui::Panel* pnlAtivo;
-    ui::CheckBox* chkAtivos;
-    ui::CheckBox* chkInativos;
-    ui::Panel* pnlMultiplasSelecao;
-    ui::SpeedButton* b_SelecionarTodos;
-    ui::SpeedButton* b_DesmarcarTodos;
-    ui::SpeedButton* b_InverterSelecao;
-    ui::cxGrid* cxGrid1;
-    ui::cxGridDBTableView* cxGrid1DBTableView1;
-    ui::cxGridDBColumn* grdColunSelecionado;
-    ui::cxGridDBColumn* grdAtivo;
-    ui::PopupMenu* PopupMenu1;
-    ui::MenuItem* Pesquisar1;
-    ui::MenuItem* OK1;
-    ui::MenuItem* Cancela1;
-    ui::PopupMenu* PopupMenu2;
-    ui::MenuItem* Localizar1;
-    db::Query* Query = nullptr;
-    db::UpdateSql* UPD_Query = nullptr;
-    db::DataSource* DataSource1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void FormCloseQuery(ui::Component* Sender, bool& CanClose);

@@ -18,41 +18,11 @@
 TF_Preview* F_Preview = nullptr;
 
 const ui::HandlerTable& TF_Preview::Handlers() {
-    using T = TF_Preview;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("SpeedButton5Click", &T::SpeedButton5Click),
-         ui::On("SpeedButton6Click", &T::SpeedButton6Click), ui::On("NumEdit1Enter", &T::NumEdit1Enter),
-         ui::On("NumEdit1Exit", &T::NumEdit1Exit), ui::On("NumEdit1KeyDown", &T::NumEdit1KeyDown),
-         ui::On("AdrockComboBox1Change", &T::AdrockComboBox1Change), ui::On("B_ImprimeClick", &T::B_ImprimeClick),
-         ui::On("B_SairClick", &T::B_SairClick), ui::On("Irparapgina1Click", &T::Irparapgina1Click),
-         ui::On("Zoom1Click", &T::Zoom1Click)}};
-    return t;
+    return forms::PreviewHandlers<TF_Preview>(nullptr);
 }
 
 TF_Preview::TF_Preview(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::Preview, &Handlers());
-    ui::Member(*this, ppViewer1, "ppViewer1");
-    ui::Member(*this, Panel1, "Panel1");
-    ui::Member(*this, L_Status, "L_Status");
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_Sair, "B_Sair");
-    ui::Member(*this, B_Imprime, "B_Imprime");
-    ui::Member(*this, GroupBox1, "GroupBox1");
-    ui::Member(*this, SpeedButton3, "SpeedButton3");
-    ui::Member(*this, SpeedButton4, "SpeedButton4");
-    ui::Member(*this, SpeedButton5, "SpeedButton5");
-    ui::Member(*this, SpeedButton6, "SpeedButton6");
-    ui::Member(*this, NumEdit1, "NumEdit1");
-    ui::Member(*this, GroupBox2, "GroupBox2");
-    ui::Member(*this, AdrockComboBox1, "AdrockComboBox1");
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Imprime1, "Imprime1");
-    ui::Member(*this, Irparapgina1, "Irparapgina1");
-    ui::Member(*this, Zoom1, "Zoom1");
-    ui::Member(*this, Sair1, "Sair1");
-    ui::Member(*this, PrintDialog1, "PrintDialog1");
+    forms::LoadPreview(*this, &Handlers());
 }
 
 void TF_Preview::Irparapgina1Click(ui::Component*) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/Preview.members.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
@@ -15,13 +16,9 @@ class PreviewModel;
 }  // namespace print
 namespace ui {
 class HandlerTable;
-class ReportViewer;
-class PopupMenu;
-class MenuItem;
-class PrintDialog;
 }  // namespace ui
 
-class TF_Preview : public ui::Form {
+class TF_Preview : public ui::Form, public forms::PreviewMembers {
 public:
     explicit TF_Preview(ui::Component* owner);
     ~TF_Preview() override;
@@ -35,27 +32,6 @@ public:
 
     // Writes the pages shown to a PDF file.
     void ExportaPdf(const std::string& caminho);
-
-    ui::ReportViewer* ppViewer1;
-    ui::Panel* Panel1;
-    ui::Label* L_Status;
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_Sair;
-    ui::SpeedButton* B_Imprime;
-    ui::GroupBox* GroupBox1;  // "Paginação"
-    ui::SpeedButton* SpeedButton3;
-    ui::SpeedButton* SpeedButton4;
-    ui::SpeedButton* SpeedButton5;
-    ui::SpeedButton* SpeedButton6;
-    ui::Edit* NumEdit1;
-    ui::GroupBox* GroupBox2;  // "Zoom"
-    ui::ComboBox* AdrockComboBox1;
-    ui::PopupMenu* PopupMenu1;
-    ui::MenuItem* Imprime1;
-    ui::MenuItem* Irparapgina1;
-    ui::MenuItem* Zoom1;
-    ui::MenuItem* Sair1;
-    ui::PrintDialog* PrintDialog1;
 
     // The viewer's scroll box: vertical and horizontal positions, ranges (the page at the
     // current zoom) and the visible client area, in pixels.

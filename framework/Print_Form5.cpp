@@ -33,20 +33,11 @@ const char* const kSucesso = "Relatório exportado com sucesso";
 // ---------------------------------------------------------------- shared base
 
 const ui::HandlerTable& TF_Print_FormBase::Handlers() {
-    using T = TF_Print_FormBase;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormKeyPress", &T::FormKeyPress),
-                                     ui::On("B_SairClick", &T::B_SairClick)}};
-    return t;
+    return forms::Print_FormBaseHandlers<TF_Print_FormBase>(nullptr);
 }
 
 TF_Print_FormBase::TF_Print_FormBase(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::Print_FormBase, &Handlers());
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_Visualiza, "B_Visualiza");
-    ui::Member(*this, B_Imprime, "B_Imprime");
-    ui::Member(*this, B_Sair, "B_Sair");
-    ui::Member(*this, PrintDialog1, "PrintDialog1");
+    forms::LoadPrint_FormBase(*this, &Handlers());
 }
 
 void TF_Print_FormBase::FormCreate(ui::Component*) {
@@ -90,9 +81,7 @@ void TF_Print_FormBase::B_SairClick(ui::Component*) { Close(); }
 // ---------------------------------------------------------------- TF_Print_Form5
 
 TF_Print_Form5::TF_Print_Form5(ui::Component* owner) : TF_Print_FormBase(owner) {
-    ui::LoadForm(*this, forms::Print_Form5, &Handlers());
-    ui::Member(*this, B_Exportar, "B_Exportar");
-    ui::Member(*this, B_Envia, "B_Envia");
+    forms::LoadPrint_Form5(*this, &Handlers());
 }
 
 void TF_Print_Form5::Preview(ui::Component*, print::Report& Report) {
@@ -208,16 +197,11 @@ void AbrePlanilha(const std::string& caminho) {
 // ---------------------------------------------------------------- TF_Print_Form
 
 const ui::HandlerTable& TF_Print_Form::Handlers() {
-    static const ui::HandlerTable t{&TF_Print_FormBase::Handlers(), {ui::On("FormShow", &TF_Print_Form::FormShow)}};
-    return t;
+    return forms::Print_FormHandlers<TF_Print_Form>(&TF_Print_FormBase::Handlers());
 }
 
 TF_Print_Form::TF_Print_Form(ui::Component* owner) : TF_Print_FormBase(owner) {
-    ui::LoadForm(*this, forms::Print_Form, &Handlers());
-    ui::Member(*this, PopupMenu1, "PopupMenu1");
-    ui::Member(*this, Visualiza1, "Visualiza1");
-    ui::Member(*this, Imprime1, "Imprime1");
-    ui::Member(*this, Sair1, "Sair1");
+    forms::LoadPrint_Form(*this, &Handlers());
 }
 
 void TF_Print_Form::FormShow(ui::Component*) {
@@ -229,21 +213,11 @@ void TF_Print_Form::FormShow(ui::Component*) {
 // ---------------------------------------------------------------- TF_RelatorioExportar
 
 const ui::HandlerTable& TF_RelatorioExportar::Handlers() {
-    using T = TF_RelatorioExportar;
-    static const ui::HandlerTable t{&TF_Consult_Form5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("b_arquivoClick", &T::b_arquivoClick),
-                                     ui::On("B_LocalizaClick", &T::B_LocalizaClick)}};
-    return t;
+    return forms::RelatorioExportarHandlers<TF_RelatorioExportar>(&TF_Consult_Form5::Handlers());
 }
 
 TF_RelatorioExportar::TF_RelatorioExportar(ui::Component* owner) : TF_Consult_Form5(owner) {
-    ui::LoadForm(*this, forms::RelatorioExportar, &Handlers());
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, cxComboFormaExportar, "cxComboFormaExportar");
-    ui::Member(*this, Label2, "Label2");
-    ui::Member(*this, caminho, "caminho");
-    ui::Member(*this, b_arquivo, "b_arquivo");
-    ui::Member(*this, SaveDialog1, "SaveDialog1");
+    forms::LoadRelatorioExportar(*this, &Handlers());
     ui::Application* app = dynamic_cast<ui::Application*>(owner);
     exportador_ = ui::Create<TF_Print_Form5>(app ? static_cast<ui::Component*>(app) : owner);
     exportador_->SetVisible(false);

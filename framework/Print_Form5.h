@@ -5,6 +5,10 @@
 #include <string>
 
 #include "framework/Form5.h"
+#include "framework/Print_Form.members.h"
+#include "framework/Print_Form5.members.h"
+#include "framework/Print_FormBase.members.h"
+#include "framework/RelatorioExportar.members.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -17,25 +21,15 @@ namespace print {
 class Report;
 }
 namespace ui {
-class MenuItem;
-class PopupMenu;
 class HandlerTable;
-class PrintDialog;
-class SaveDialog;
 }
 
 // Shared by both generations: the guarded Visualiza and Imprime and the Enter key.
-class TF_Print_FormBase : public ui::Form {
+class TF_Print_FormBase : public ui::Form, public forms::Print_FormBaseMembers {
 public:
     explicit TF_Print_FormBase(ui::Component* owner);
     ORVEX_CLASS("TF_Print_FormBase", ui::Form)
     static const ui::HandlerTable& Handlers();
-
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_Visualiza;
-    ui::SpeedButton* B_Imprime;
-    ui::SpeedButton* B_Sair;
-    ui::PrintDialog* PrintDialog1;
 
     void FormCreate(ui::Component* Sender);
     void FormKeyPress(ui::Component* Sender, ui::Char& Key);
@@ -54,13 +48,10 @@ private:
     ui::NotifyEvent EventoImprimeFilho;
 };
 
-class TF_Print_Form5 : public TF_Print_FormBase {
+class TF_Print_Form5 : public TF_Print_FormBase, public forms::Print_Form5Members {
 public:
     explicit TF_Print_Form5(ui::Component* owner);
     ORVEX_CLASS("TF_Print_Form5", TF_Print_FormBase)
-
-    ui::SpeedButton* B_Exportar;
-    ui::SpeedButton* B_Envia;
 
     db::Query* MainTable = nullptr;
     print::Report* ppRelatorio = nullptr;
@@ -86,17 +77,13 @@ private:
     bool PodeSobrescrever(const std::string& caminho);
 };
 
-class TF_Print_Form : public TF_Print_FormBase {
+class TF_Print_Form : public TF_Print_FormBase, public forms::Print_FormMembers {
 public:
     explicit TF_Print_Form(ui::Component* owner);
     ORVEX_CLASS("TF_Print_Form", TF_Print_FormBase)
     static const ui::HandlerTable& Handlers();
 
     // The window's menu; descendants bind the items' actions.
-    ui::PopupMenu* PopupMenu1;
-    ui::MenuItem* Visualiza1;
-    ui::MenuItem* Imprime1;
-    ui::MenuItem* Sair1;
 
     void FormShow(ui::Component* Sender);
 
@@ -109,19 +96,12 @@ void AbrePlanilha(const std::string& caminho);
 
 // The export dialog: format and path, then the export through an invisible TF_Print_Form5.
 // A consultation window whose search button saves.
-class TF_RelatorioExportar : public TF_Consult_Form5 {
+class TF_RelatorioExportar : public TF_Consult_Form5, public forms::RelatorioExportarMembers {
 public:
     explicit TF_RelatorioExportar(ui::Component* owner);
     ~TF_RelatorioExportar() override;
     ORVEX_CLASS("TF_RelatorioExportar", TF_Consult_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::Label* Label1;  // "Formato"
-    ui::ComboBox* cxComboFormaExportar;
-    ui::Label* Label2;  // "Caminho"
-    ui::Edit* caminho;
-    ui::SpeedButton* b_arquivo;
-    ui::SaveDialog* SaveDialog1;
 
     db::DataSet* Q_Registro = nullptr;
     print::Report* ppRelatorio = nullptr;

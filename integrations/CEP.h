@@ -3,8 +3,8 @@
 // to exist in the finance tables) or an address search the user picks from.
 #include <string>
 
-#include "platform/ui/Form.h"
 #include "integrations/CEP.members.h"
+#include "platform/ui/Form.h"
 
 namespace ui {
 class HandlerTable;

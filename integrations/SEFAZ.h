@@ -3,9 +3,9 @@
 // cache; also a small window to run it and take the registered or postal address.
 #include <string>
 
+#include "integrations/SEFAZ.members.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Form.h"
-#include "integrations/SEFAZ.members.h"
 
 namespace ui {
 class HandlerTable;

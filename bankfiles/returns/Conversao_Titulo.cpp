@@ -26,32 +26,11 @@ double Numero(const core::Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 }  // namespace
 
 const ui::HandlerTable& TF_Conversao_Titulos::Handlers() {
-    using T = TF_Conversao_Titulos;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormDestroy", &T::FormDestroy),
-         ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp), ui::On("b_LocalizaClick", &T::b_LocalizaClick),
-         ui::On("Q_ConversaoBeforeOpen", &T::Q_ConversaoBeforeOpen), ui::On("Q_ConversaoAfterOpen", &T::Q_ConversaoAfterOpen),
-         ui::On("Q_ConversaoAfterInsert", &T::Q_ConversaoAfterInsert),
-         ui::On("Q_ConversaoBeforePost", &T::Q_ConversaoBeforePost),
-         ui::On("Q_ConversaoAfterPost", &T::Q_ConversaoAfterPost), ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("B_AlteraClick", &T::B_AlteraClick), ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
-         ui::On("B_ExcluiClick", &T::B_ExcluiClick)}};
-    return t;
+    return forms::Conversao_TituloHandlers<TF_Conversao_Titulos>(nullptr);
 }
 
 TF_Conversao_Titulos::TF_Conversao_Titulos(ui::Component* owner) : TF_EntryGrid2(owner) {
-    ui::LoadForm(*this, forms::Conversao_Titulo, &Handlers());
-    ui::Member(*this, Q_Conversao, "Q_Conversao");
-    ui::Member(*this, UPD_Conversao, "UPD_Conversao");
-    ui::Member(*this, DS_Conversao, "DS_Conversao");
-    ui::Member(*this, Q_Empresa, "Q_Empresa");
-    ui::Member(*this, DS_Empresa, "DS_Empresa");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
-    ui::Member(*this, cxDateEdit1, "cxDateEdit1");
-    ui::Member(*this, cxDateEdit2, "cxDateEdit2");
-    ui::Member(*this, b_Localiza, "b_Localiza");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadConversao_Titulo(*this, &Handlers());
     F_Conversao_Titulos = this;
 }
 

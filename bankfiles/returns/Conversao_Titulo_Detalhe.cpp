@@ -55,63 +55,11 @@ void MostraTotal(db::Query& total) {
 }  // namespace
 
 const ui::HandlerTable& TF_Conversao_Titulo_Detalhe::Handlers() {
-    using T = TF_Conversao_Titulo_Detalhe;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
-         ui::On("DBEdit3Exit", &T::DBEdit3Exit), ui::On("DBEdit3KeyDown", &T::DBEdit3KeyDown),
-         ui::On("b_fornecedorClick", &T::b_fornecedorClick), ui::On("b_tituloClick", &T::b_tituloClick),
-         ui::On("Edit1Exit", &T::Edit1Exit), ui::On("Edit1KeyDown", &T::Edit1KeyDown),
-         ui::On("B_Adiciona_OrigemClick", &T::B_Adiciona_OrigemClick),
-         ui::On("B_Exclui_OrigemClick", &T::B_Exclui_OrigemClick), ui::On("b_adicionaClick", &T::b_adicionaClick),
-         ui::On("b_excluiClick", &T::b_excluiClick), ui::On("b_modificaClick", &T::b_modificaClick),
-         ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("Q_Item_OrigemAfterOpen", &T::Q_Item_OrigemAfterOpen),
-         ui::On("Q_Total_OrigemAfterOpen", &T::Q_Total_OrigemAfterOpen),
-         ui::On("Q_Total_DestinoAfterOpen", &T::Q_Total_DestinoAfterOpen),
-         ui::On("cdsTempTituloDestinoAfterPost", &T::cdsTempTituloDestinoAfterPost),
-         ui::On("cdsTempTituloDestinoAfterDelete", &T::cdsTempTituloDestinoAfterDelete),
-         ui::On("cdsTempTituloDestinoNewRecord", &T::cdsTempTituloDestinoNewRecord),
-         ui::On("FormActivate", &T::FormActivate), ui::On("DBGrid2KeyDown", &T::DBGrid2KeyDown),
-         ui::On("PesquisaIndiceEspecieClick", &T::PesquisaIndiceEspecieClick),
-         ui::On("CancelaDestinoClick", &T::CancelaDestinoClick)}};
-    return t;
+    return forms::Conversao_Titulo_DetalheHandlers<TF_Conversao_Titulo_Detalhe>(nullptr);
 }
 
 TF_Conversao_Titulo_Detalhe::TF_Conversao_Titulo_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::Conversao_Titulo_Detalhe, &Handlers());
-    ui::Member(*this, DS_Conversao, "DS_Conversao");
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, dbEdtData, "dbEdtData");
-    ui::Member(*this, DBEdit3, "DBEdit3");
-    ui::Member(*this, b_fornecedor, "b_fornecedor");
-    ui::Member(*this, DBText1, "DBText1");
-    ui::Member(*this, Edit1, "Edit1");
-    ui::Member(*this, b_titulo, "b_titulo");
-    ui::Member(*this, B_Adiciona_Origem, "B_Adiciona_Origem");
-    ui::Member(*this, B_Exclui_Origem, "B_Exclui_Origem");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBText2, "DBText2");
-    ui::Member(*this, Q_Item_Origem, "Q_Item_Origem");
-    ui::Member(*this, DS_Item_Origem, "DS_Item_Origem");
-    ui::Member(*this, Q_Total_Origem, "Q_Total_Origem");
-    ui::Member(*this, DS_Total_Origem, "DS_Total_Origem");
-    ui::Member(*this, Q_Item_Destino, "Q_Item_Destino");
-    ui::Member(*this, Upd_Item_Destino, "Upd_Item_Destino");
-    ui::Member(*this, PopupOrigem, "PopupOrigem");
-    ui::Member(*this, PopupDestino, "PopupDestino");
-    ui::Member(*this, Q_Total_Destino, "Q_Total_Destino");
-    ui::Member(*this, DS_Total_Destino, "DS_Total_Destino");
-    ui::Member(*this, cdsTempTituloDestino, "cdsTempTituloDestino");
-    ui::Member(*this, DS_TempTituloDestino, "DS_TempTituloDestino");
-    ui::Member(*this, DBGrid2, "DBGrid2");
-    ui::Member(*this, b_adiciona, "b_adiciona");
-    ui::Member(*this, b_exclui, "b_exclui");
-    ui::Member(*this, b_modifica, "b_modifica");
-    ui::Member(*this, lblTotal, "lblTotal");
-    ui::Member(*this, Label8, "Label8");
-    ui::Member(*this, DBText3, "DBText3");
-    ui::Member(*this, Label9, "Label9");
+    forms::LoadConversao_Titulo_Detalhe(*this, &Handlers());
 }
 
 void TF_Conversao_Titulo_Detalhe::FormCreate(ui::Component* Sender) {

@@ -6,64 +6,21 @@
 #include <vector>
 
 #include "bankfiles/returns/ConversaoTitulos.h"
+#include "bankfiles/returns/Conversao_Titulo_Detalhe.members.h"
 #include "framework/DetailGrid2.h"
 
 namespace db {
 class DataSet;
-class DataSource;
-class MemTable;
-class Query;
-class UpdateSql;
 }  // namespace db
 namespace ui {
 class HandlerTable;
-class DBEdit;
-class DBGrid;
-class DBText;
-class Edit;
-class Label;
-class PopupMenu;
-class SpeedButton;
 }  // namespace ui
 
-class TF_Conversao_Titulo_Detalhe : public TF_DetailGrid2 {
+class TF_Conversao_Titulo_Detalhe : public TF_DetailGrid2, public forms::Conversao_Titulo_DetalheMembers {
 public:
     explicit TF_Conversao_Titulo_Detalhe(ui::Component* owner);
     ~TF_Conversao_Titulo_Detalhe() override;
     ORVEX_CLASS("TF_Conversao_Titulo_Detalhe", TF_DetailGrid2)
-
-    db::DataSource* DS_Conversao = nullptr;
-    ui::DBEdit* DBEdit1 = nullptr;
-    ui::DBEdit* dbEdtData = nullptr;
-    ui::DBEdit* DBEdit3 = nullptr;
-    ui::SpeedButton* b_fornecedor = nullptr;
-    ui::DBText* DBText1 = nullptr;
-    ui::Edit* Edit1 = nullptr;
-    ui::SpeedButton* b_titulo = nullptr;
-    ui::SpeedButton* B_Adiciona_Origem = nullptr;
-    ui::SpeedButton* B_Exclui_Origem = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::DBText* DBText2 = nullptr;
-    db::Query* Q_Item_Origem = nullptr;
-    db::DataSource* DS_Item_Origem = nullptr;
-    db::Query* Q_Total_Origem = nullptr;
-    db::DataSource* DS_Total_Origem = nullptr;
-    db::Query* Q_Item_Destino = nullptr;
-    db::UpdateSql* Upd_Item_Destino = nullptr;
-    db::Query* Q_Total_Destino = nullptr;
-    db::DataSource* DS_Total_Destino = nullptr;
-    db::MemTable* cdsTempTituloDestino = nullptr;
-    db::DataSource* DS_TempTituloDestino = nullptr;
-    ui::DBGrid* DBGrid2 = nullptr;
-    ui::SpeedButton* b_adiciona = nullptr;
-    ui::SpeedButton* b_exclui = nullptr;
-    ui::SpeedButton* b_modifica = nullptr;
-    ui::Label* lblTotal = nullptr;
-    ui::Label* Label8 = nullptr;
-    ui::DBText* DBText3 = nullptr;
-    ui::Label* Label9 = nullptr;
-    ui::PopupMenu* PopupOrigem = nullptr;
-    ui::PopupMenu* PopupDestino = nullptr;
 
     int aprovacao_pagamento = 0;
 

@@ -27,27 +27,12 @@ void Executa(const char* sql, const core::Variant& movimento) {
 }  // namespace
 
 const ui::HandlerTable& TF_Impressao_Cheque_Adiciona_Tremora::Handlers() {
-    using T = TF_Impressao_Cheque_Adiciona_Tremora;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormCreate", &T::FormCreate), ui::On("AdrockRadioGroup1Click", &T::AdrockRadioGroup1Click),
-         ui::On("b_executaClick", &T::b_executaClick), ui::On("B_SairClick", &T::B_SairClick),
-         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("b_cancelaClick", &T::b_cancelaClick)}};
-    return t;
+    return forms::Impressao_Cheque_Adiciona_TremoraHandlers<TF_Impressao_Cheque_Adiciona_Tremora>(nullptr);
 }
 
 TF_Impressao_Cheque_Adiciona_Tremora::TF_Impressao_Cheque_Adiciona_Tremora(ui::Component* owner)
     : TF_Single_Form(owner) {
-    ui::LoadForm(*this, forms::Impressao_Cheque_Adiciona_Tremora, &Handlers());
-    ui::Member(*this, AdrockRadioGroup1, "AdrockRadioGroup1");
-    ui::Member(*this, AdrockDateTimeEdit1, "AdrockDateTimeEdit1");
-    ui::Member(*this, AdrockDateTimeEdit2, "AdrockDateTimeEdit2");
-    ui::Member(*this, b_executa, "b_executa");
-    ui::Member(*this, b_cancela, "b_cancela");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, Q_Nao_Impresso, "Q_Nao_Impresso");
-    ui::Member(*this, Q_Impresso, "Q_Impresso");
-    ui::Member(*this, DS_Busca, "DS_Busca");
+    forms::LoadImpressao_Cheque_Adiciona_Tremora(*this, &Handlers());
     // The base's exit button is this dialog's OK: it adds and stays.
     B_Sair->OnClick = [this](ui::Component* s) { B_SairClick(s); };
 }

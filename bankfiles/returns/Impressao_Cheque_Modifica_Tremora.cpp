@@ -5,16 +5,12 @@
 #include "platform/ui/FormLoader.h"
 
 const ui::HandlerTable& TF_Impressao_Cheque_Modifica_Tremora::Handlers() {
-    static const ui::HandlerTable t{nullptr, {}};
-    return t;
+    return forms::Impressao_Cheque_Modifica_TremoraHandlers<TF_Impressao_Cheque_Modifica_Tremora>(nullptr);
 }
 
 TF_Impressao_Cheque_Modifica_Tremora::TF_Impressao_Cheque_Modifica_Tremora(ui::Component* owner, db::DataSource* source)
     : TF_Detail_Grid(owner) {
-    ui::LoadForm(*this, forms::Impressao_Cheque_Modifica_Tremora, &Handlers());
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, DBEdit2, "DBEdit2");
-    ui::Member(*this, DBEdit3, "DBEdit3");
+    forms::LoadImpressao_Cheque_Modifica_Tremora(*this, &Handlers());
     for (ui::DBEdit* e : {DBEdit1, DBEdit2, DBEdit3}) e->SetDataSource(source);
     FirstTabField = DBEdit2;
 }

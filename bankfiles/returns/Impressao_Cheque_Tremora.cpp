@@ -65,53 +65,11 @@ std::string CidadeDaEmpresa() {
 }  // namespace
 
 const ui::HandlerTable& TF_Impressao_Cheque_Tremora::Handlers() {
-    using T = TF_Impressao_Cheque_Tremora;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormCreate", &T::FormCreate), ui::On("AdrockSpinEdit1Exit", &T::AdrockSpinEdit1Exit),
-         ui::On("Edit1Exit", &T::Edit1Exit), ui::On("AdrockSpinEdit2Exit", &T::AdrockSpinEdit2Exit),
-         ui::On("b_executaClick", &T::b_executaClick), ui::On("b_excluiClick", &T::b_excluiClick),
-         ui::On("B_selecionarClick", &T::B_selecionarClick), ui::On("B_PrintClick", &T::B_PrintClick),
-         ui::On("b_versoClick", &T::b_versoClick), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("FormDestroy", &T::FormDestroy), ui::On("b_adicionaClick", &T::b_adicionaClick),
-         ui::On("b_modificaClick", &T::b_modificaClick), ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
-         ui::On("b_contaClick", &T::b_contaClick), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-         ui::On("b_relacaoClick", &T::b_relacaoClick)}};
-    return t;
+    return forms::Impressao_Cheque_TremoraHandlers<TF_Impressao_Cheque_Tremora>(nullptr);
 }
 
 TF_Impressao_Cheque_Tremora::TF_Impressao_Cheque_Tremora(ui::Component* owner) : TF_Single_Form(owner) {
-    ui::LoadForm(*this, forms::Impressao_Cheque_Tremora, &Handlers());
-    ui::Member(*this, B_Print, "B_Print");
-    ui::Member(*this, b_verso, "b_verso");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, b_adiciona, "b_adiciona");
-    ui::Member(*this, b_modifica, "b_modifica");
-    ui::Member(*this, b_exclui, "b_exclui");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, b_relacao, "b_relacao");
-    ui::Member(*this, b_conta, "b_conta");
-    ui::Member(*this, SpeedButton3, "SpeedButton3");
-    ui::Member(*this, SpeedButton4, "SpeedButton4");
-    ui::Member(*this, UPD_Work_Cheque, "UPD_Work_Cheque");
-    ui::Member(*this, B_selecionar, "B_selecionar");
-    ui::Member(*this, AdrockSpinEdit1, "AdrockSpinEdit1");
-    ui::Member(*this, Edit2, "Edit2");
-    ui::Member(*this, Edit1, "Edit1");
-    ui::Member(*this, Edit3, "Edit3");
-    ui::Member(*this, AdrockSpinEdit2, "AdrockSpinEdit2");
-    ui::Member(*this, Edit4, "Edit4");
-    ui::Member(*this, b_executa, "b_executa");
-    ui::Member(*this, GroupBox1, "GroupBox1");
-    ui::Member(*this, AdrockSpinEdit3, "AdrockSpinEdit3");
-    ui::Member(*this, AdrockSpinEdit4, "AdrockSpinEdit4");
-    ui::Member(*this, Q_Work_Cheque, "Q_Work_Cheque");
-    ui::Member(*this, DS_Work_Cheque, "DS_Work_Cheque");
-    ui::Member(*this, Q_Total, "Q_Total");
-    ui::Member(*this, DSQ_Total, "DSQ_Total");
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadImpressao_Cheque_Tremora(*this, &Handlers());
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgMultiSelect | ui::dgRowSelect);
     RDprint1.SetTitulo("Cheques");
     // the add dialog finds the account through the module's variable

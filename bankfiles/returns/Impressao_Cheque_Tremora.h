@@ -5,62 +5,23 @@
 #include <utility>
 #include <vector>
 
+#include "bankfiles/returns/Impressao_Cheque_Tremora.members.h"
 #include "framework/Form.h"
 #include "platform/core/Extenso.h"
 #include "platform/core/Variant.h"
 #include "platform/print/TextPrinter.h"
 
-namespace db {
-class Query;
-class DataSource;
-}  // namespace db
 namespace ui {
-class DBEdit;
-class DBGrid;
 class Edit;
-class GroupBox;
-class SpeedButton;
 class HandlerTable;
 }  // namespace ui
-namespace db {
-class UpdateSql;
-}
 class TF_Impressao_Cheque_Modifica_Tremora;
 
-class TF_Impressao_Cheque_Tremora : public TF_Single_Form {
+class TF_Impressao_Cheque_Tremora : public TF_Single_Form, public forms::Impressao_Cheque_TremoraMembers {
 public:
     explicit TF_Impressao_Cheque_Tremora(ui::Component* owner);
     ORVEX_CLASS("TF_Impressao_Cheque_Tremora", TF_Single_Form)
 
-    ui::SpeedButton* B_Print = nullptr;
-    ui::SpeedButton* b_verso = nullptr;
-    ui::SpeedButton* SpeedButton1 = nullptr;  // text copy
-    ui::SpeedButton* b_adiciona = nullptr;
-    ui::SpeedButton* b_modifica = nullptr;
-    ui::SpeedButton* b_exclui = nullptr;
-    ui::SpeedButton* SpeedButton2 = nullptr;  // receipts
-    ui::SpeedButton* b_relacao = nullptr;     // issued-cheque list
-    ui::SpeedButton* B_selecionar = nullptr;
-    ui::Edit* AdrockSpinEdit1 = nullptr;  // bank code
-    ui::Edit* Edit2 = nullptr;            // bank name
-    ui::Edit* Edit1 = nullptr;            // agency code
-    ui::Edit* Edit3 = nullptr;            // agency name
-    ui::Edit* AdrockSpinEdit2 = nullptr;  // account number
-    ui::Edit* Edit4 = nullptr;            // account name
-    ui::SpeedButton* b_executa = nullptr;
-    ui::SpeedButton* b_conta = nullptr;      // bank lookup
-    ui::SpeedButton* SpeedButton3 = nullptr;  // agency lookup
-    ui::SpeedButton* SpeedButton4 = nullptr;  // account lookup
-    ui::GroupBox* GroupBox1 = nullptr;
-    ui::Edit* AdrockSpinEdit3 = nullptr;  // first cheque number
-    ui::Edit* AdrockSpinEdit4 = nullptr;  // last cheque number
-    db::Query* Q_Work_Cheque = nullptr;
-    db::DataSource* DS_Work_Cheque = nullptr;
-    db::UpdateSql* UPD_Work_Cheque = nullptr;
-    db::Query* Q_Total = nullptr;
-    db::DataSource* DSQ_Total = nullptr;
-    ui::DBEdit* DBEdit1 = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
     print::TextPrinter RDprint1;
     core::Extenso Extenso1;
 

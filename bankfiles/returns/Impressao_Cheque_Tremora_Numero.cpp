@@ -7,14 +7,11 @@
 #include "platform/ui/FormLoader.h"
 
 const ui::HandlerTable& TF_Impressao_Cheque_Tremora_Numero::Handlers() {
-    static const ui::HandlerTable t{nullptr, {}};
-    return t;
+    return forms::Impressao_Cheque_Tremora_NumeroHandlers<TF_Impressao_Cheque_Tremora_Numero>(nullptr);
 }
 
 TF_Impressao_Cheque_Tremora_Numero::TF_Impressao_Cheque_Tremora_Numero(ui::Component* owner) : TFilter(owner) {
-    ui::LoadForm(*this, forms::Impressao_Cheque_Tremora_Numero, &Handlers());
-    ui::Member(*this, Label2, "Label2");
-    ui::Member(*this, AdrockSpinEdit1, "AdrockSpinEdit1");
+    forms::LoadImpressao_Cheque_Tremora_Numero(*this, &Handlers());
     // The base's buttons end the modal run with their own results here.
     B_OK->OnClick = [this](ui::Component* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](ui::Component* s) { B_CancelaClick(s); };

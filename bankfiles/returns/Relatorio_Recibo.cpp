@@ -25,13 +25,12 @@ bool Obrigatorio() {
 }  // namespace
 
 const ui::HandlerTable& TF_Relatorio_Recibo::Handlers() {
-    static const ui::HandlerTable t{nullptr, {ui::On("B_ImprimeClick", &TF_Relatorio_Recibo::B_ImprimeClick)}};
-    return t;
+    return forms::Relatorio_ReciboHandlers<TF_Relatorio_Recibo>(nullptr);
 }
 
 TF_Relatorio_Recibo::TF_Relatorio_Recibo(ui::Component* owner, TF_Impressao_Cheque_Tremora& cheques)
     : TF_Print_Form(owner), cheques_(cheques) {
-    ui::LoadForm(*this, forms::Relatorio_Recibo, &Handlers());
+    forms::LoadRelatorio_Recibo(*this, &Handlers());
 }
 
 std::string TF_Relatorio_Recibo::MovimentosSelecionados() const {

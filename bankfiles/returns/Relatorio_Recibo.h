@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "bankfiles/returns/Relatorio_Recibo.members.h"
 #include "framework/Print_Form5.h"
 
 namespace print {
@@ -14,7 +15,7 @@ class HandlerTable;
 }
 class TF_Impressao_Cheque_Tremora;
 
-class TF_Relatorio_Recibo : public TF_Print_Form {
+class TF_Relatorio_Recibo : public TF_Print_Form, public forms::Relatorio_ReciboMembers {
 public:
     TF_Relatorio_Recibo(ui::Component* owner, TF_Impressao_Cheque_Tremora& cheques);
     ORVEX_CLASS("TF_Relatorio_Recibo", TF_Print_Form)

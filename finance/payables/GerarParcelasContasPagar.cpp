@@ -54,23 +54,11 @@ const char* const kJaExiste =
 }  // namespace
 
 const ui::HandlerTable& TF_GerarParcelasContasPagar::Handlers() {
-    using T = TF_GerarParcelasContasPagar;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("AdrockRadioGroup1Click", &T::AdrockRadioGroup1Click),
-         ui::On("cxRadioGroup1Click", &T::cxRadioGroup1Click), ui::On("B_LocalClick", &T::B_LocalClick),
-         ui::On("EditEmpresaLocalKeyDown", &T::EditEmpresaLocalKeyDown),
-         ui::On("EditEmpresaLocalExit", &T::EditEmpresaLocalExit), ui::On("Edit1Exit", &T::Edit1Exit),
-         ui::On("B_OKClick", &T::B_OKClick)}};
-    return t;
+    return forms::GerarParcelasContasPagarHandlers<TF_GerarParcelasContasPagar>(nullptr);
 }
 
 TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(ui::Component* owner) : TF_Single_Form(owner) {
-    ui::LoadForm(*this, forms::GerarParcelasContasPagar, &Handlers());
-#define MEMBRO(n) ui::Member(*this, n, #n)
-    MEMBRO(B_OK); MEMBRO(Edit1); MEMBRO(Label7); MEMBRO(AdrockRadioGroup1); MEMBRO(cxDateEdit1); MEMBRO(edtDiaFixo);
-    MEMBRO(Edit2); MEMBRO(cxRadioGroup1); MEMBRO(Panel2); MEMBRO(EditEmpresaLocal); MEMBRO(Label10); MEMBRO(cxDateEdit2);
-#undef MEMBRO
+    forms::LoadGerarParcelasContasPagar(*this, &Handlers());
     if (!F_GerarParcelasContasPagar) F_GerarParcelasContasPagar = this;
 }
 

@@ -5,39 +5,22 @@
 #include <utility>
 #include <vector>
 
+#include "finance/payables/GerarParcelasContasPagar.members.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 
 #include "framework/Form.h"
 
 namespace ui {
-class DateEdit;
-class Edit;
 class HandlerTable;
-class Label;
-class Panel;
-class RadioGroup;
 }  // namespace ui
 
-class TF_GerarParcelasContasPagar : public TF_Single_Form {
+class TF_GerarParcelasContasPagar : public TF_Single_Form, public forms::GerarParcelasContasPagarMembers {
 public:
     explicit TF_GerarParcelasContasPagar(ui::Component* owner);
     ~TF_GerarParcelasContasPagar() override;
     ORVEX_CLASS("TF_GerarParcelasContasPagar", TF_Single_Form)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton* B_OK = nullptr;
-    ui::Edit* Edit1 = nullptr;
-    ui::Label* Label7 = nullptr;
-    ui::RadioGroup* AdrockRadioGroup1 = nullptr;
-    ui::DateEdit* cxDateEdit1 = nullptr;
-    ui::Edit* edtDiaFixo = nullptr;
-    ui::Edit* Edit2 = nullptr;
-    ui::RadioGroup* cxRadioGroup1 = nullptr;
-    ui::Panel* Panel2 = nullptr;
-    ui::Edit* EditEmpresaLocal = nullptr;
-    ui::Label* Label10 = nullptr;
-    ui::DateEdit* cxDateEdit2 = nullptr;
 
     std::string v_numero_titulo;
     double v_new_sequencial = 0;  // key of the last instalment stored; 0 when none was

@@ -61,58 +61,11 @@ constexpr const char* kTaxas[] = {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "CO
 }  // namespace
 
 const ui::HandlerTable& TF_Titulo_Pagar::Handlers() {
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormCreate", &TF_Titulo_Pagar::FormCreate), ui::On("FormDestroy", &TF_Titulo_Pagar::FormDestroy),
-         ui::On("FormShow", &TF_Titulo_Pagar::FormShow), ui::On("FormKeyPress", &TF_Titulo_Pagar::FormKeyPress),
-         ui::On("B_PesquisaClick", &TF_Titulo_Pagar::B_PesquisaClick),
-         ui::On("CheckBox2Click", &TF_Titulo_Pagar::CheckBox2Click),
-         ui::On("CheckBox4Click", &TF_Titulo_Pagar::CheckBox4Click),
-         ui::On("ComboBox1Change", &TF_Titulo_Pagar::ComboBox1Change),
-         ui::On("B_NovoClick", &TF_Titulo_Pagar::B_NovoClick), ui::On("B_AlteraClick", &TF_Titulo_Pagar::B_AlteraClick),
-         ui::On("B_ExcluiClick", &TF_Titulo_Pagar::B_ExcluiClick),
-         ui::On("DBGrid1DrawColumnCell", &TF_Titulo_Pagar::DBGrid1DrawColumnCell),
-         ui::On("DBGrid1MouseUp", &TF_Titulo_Pagar::DBGrid1MouseUp),
-         ui::On("B_ReciboClick", &TF_Titulo_Pagar::B_ReciboClick),
-         ui::On("b_solicitacaoClick", &TF_Titulo_Pagar::b_solicitacaoClick),
-         ui::On("B_PrintClick", &TF_Titulo_Pagar::B_PrintClick),
-         ui::On("Q_TituloPagarBeforeOpen", &TF_Titulo_Pagar::Q_TituloPagarBeforeOpen),
-         ui::On("Q_TituloPagarAfterOpen", &TF_Titulo_Pagar::Q_TituloPagarAfterOpen),
-         ui::On("Q_TituloPagarAfterInsert", &TF_Titulo_Pagar::Q_TituloPagarAfterInsert),
-         ui::On("Q_TituloPagarBeforePost", &TF_Titulo_Pagar::Q_TituloPagarBeforePost),
-         ui::On("Q_TituloPagarAfterPost", &TF_Titulo_Pagar::Q_TituloPagarAfterPost),
-         ui::On("Q_TituloPagarAfterEdit", &TF_Titulo_Pagar::Q_TituloPagarAfterEdit),
-         ui::On("Q_TituloPagarBeforeDelete", &TF_Titulo_Pagar::Q_TituloPagarBeforeDelete)}};
-    return t;
+    return forms::TituloPagarHandlers<TF_Titulo_Pagar>(nullptr);
 }
 
 TF_Titulo_Pagar::TF_Titulo_Pagar(ui::Component* owner) : TF_EntryGrid2(owner) {
-    ui::LoadForm(*this, forms::TituloPagar, &Handlers());
-    ui::Member(*this, Q_Empresa, "Q_Empresa");
-    ui::Member(*this, DSEmpresa, "DSEmpresa");
-    ui::Member(*this, Q_TituloPagar, "Q_TituloPagar");
-    ui::Member(*this, DS_TituloPagar, "DS_TituloPagar");
-    ui::Member(*this, UpdateSQL1, "UpdateSQL1");
-    ui::Member(*this, Q_BloqueiaAlteracaoTitulo, "Q_BloqueiaAlteracaoTitulo");
-    ui::Member(*this, Q_Ocorrencias, "Q_Ocorrencias");
-    ui::Member(*this, Q_ValidaEmpresa, "Q_ValidaEmpresa");
-    ui::Member(*this, Combo_Empresa, "Combo_Empresa");
-    ui::Member(*this, ComboBox1, "ComboBox1");
-    ui::Member(*this, ComboBox2, "ComboBox2");
-    ui::Member(*this, Word_Search, "Word_Search");
-    ui::Member(*this, RadioMaiuscula, "RadioMaiuscula");
-    ui::Member(*this, RadioMinuscula, "RadioMinuscula");
-    ui::Member(*this, RadioIdentico, "RadioIdentico");
-    ui::Member(*this, B_Pesquisa, "B_Pesquisa");
-    ui::Member(*this, CheckBox1, "CheckBox1");
-    ui::Member(*this, CheckBox2, "CheckBox2");
-    ui::Member(*this, CheckBox3, "CheckBox3");
-    ui::Member(*this, CheckBox4, "CheckBox4");
-    ui::Member(*this, B_Recibo, "B_Recibo");
-    ui::Member(*this, b_solicitacao, "b_solicitacao");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, Image1, "Image1");
-    ui::Member(*this, Image2, "Image2");
+    forms::LoadTituloPagar(*this, &Handlers());
     Combo_Empresa->OnCloseUp = [this](ui::Component* s) { Combo_EmpresaCloseUp(s); };
 }
 

@@ -4,60 +4,25 @@
 // that give a new title its values and refuse a save or a delete are its query's events.
 #include <string>
 
+#include "finance/payables/TituloPagar.members.h"
 #include "framework/EntryGrid2.h"
 #include "platform/ui/DBGrid.h"
 
 namespace db {
 class DataSet;
-class DataSource;
-class Query;
-class UpdateSql;
 }  // namespace db
 namespace ui {
 class HandlerTable;
 class Button;
-class CheckBox;
-class ComboBox;
 class DBGrid;
-class DBLookupComboBox;
-class Edit;
-class Image;
-class Panel;
-class RadioButton;
 }  // namespace ui
 class TRelTitulosPagar;
 
-class TF_Titulo_Pagar : public TF_EntryGrid2 {
+class TF_Titulo_Pagar : public TF_EntryGrid2, public forms::TituloPagarMembers {
 public:
     explicit TF_Titulo_Pagar(ui::Component* owner);
     ~TF_Titulo_Pagar() override;
     ORVEX_CLASS("TF_Titulo_Pagar", TF_EntryGrid2)
-
-    db::Query* Q_Empresa = nullptr;
-    db::DataSource* DSEmpresa = nullptr;
-    db::Query* Q_TituloPagar = nullptr;
-    db::DataSource* DS_TituloPagar = nullptr;
-    db::UpdateSql* UpdateSQL1 = nullptr;
-    db::Query* Q_BloqueiaAlteracaoTitulo = nullptr;
-    db::Query* Q_Ocorrencias = nullptr;
-    db::Query* Q_ValidaEmpresa = nullptr;
-    ui::DBLookupComboBox* Combo_Empresa = nullptr;
-    ui::ComboBox* ComboBox1 = nullptr;
-    ui::ComboBox* ComboBox2 = nullptr;
-    ui::Edit* Word_Search = nullptr;
-    ui::RadioButton* RadioMaiuscula = nullptr;
-    ui::RadioButton* RadioMinuscula = nullptr;
-    ui::RadioButton* RadioIdentico = nullptr;
-    ui::Button* B_Pesquisa = nullptr;
-    ui::CheckBox* CheckBox1 = nullptr;
-    ui::CheckBox* CheckBox2 = nullptr;
-    ui::CheckBox* CheckBox3 = nullptr;
-    ui::CheckBox* CheckBox4 = nullptr;
-    ui::Button* B_Recibo = nullptr;
-    ui::Button* b_solicitacao = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::Image* Image1 = nullptr;
-    ui::Image* Image2 = nullptr;
 
     // What the creator may set before use; the list's show resets the caller flags.
     std::string sql_titulo_pagar;

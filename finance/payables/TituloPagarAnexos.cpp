@@ -15,20 +15,11 @@
 TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
 
 const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Anexos::Handlers() {
-    using T = TF_Titulo_Pagar_Detalhe_Anexos;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("B_AnexoClick", &T::B_AnexoClick), ui::On("edtArquivoKeyDown", &T::edtArquivoKeyDown)}};
-    return t;
+    return forms::TituloPagarAnexosHandlers<TF_Titulo_Pagar_Detalhe_Anexos>(nullptr);
 }
 
 TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::TituloPagarAnexos, &Handlers());
-    ui::Member(*this, edtArquivo, "edtArquivo");
-    ui::Member(*this, B_Anexo, "B_Anexo");
-    ui::Member(*this, edtDescricao, "edtDescricao");
-    ui::Member(*this, OpenDialogAnexo, "OpenDialogAnexo");
+    forms::LoadTituloPagarAnexos(*this, &Handlers());
     db::DataSource* ds = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*owner).DS_TituloPagarAnexos;
     edtArquivo->SetDataSource(ds);
     edtDescricao->SetDataSource(ds);

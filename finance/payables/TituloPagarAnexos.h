@@ -3,27 +3,20 @@
 // editor's attachment rows; the file's bytes are stored once the row is.
 #include <string>
 
+#include "finance/payables/TituloPagarAnexos.members.h"
 #include "framework/DetailGrid2.h"
 
 namespace ui {
 class HandlerTable;
-class DBEdit;
-class DBMemo;
-class OpenDialog;
 }  // namespace ui
 
-class TF_Titulo_Pagar_Detalhe_Anexos : public TF_DetailGrid2 {
+class TF_Titulo_Pagar_Detalhe_Anexos : public TF_DetailGrid2, public forms::TituloPagarAnexosMembers {
 public:
     // owner is the title editor, whose attachment query it edits.
     explicit TF_Titulo_Pagar_Detalhe_Anexos(ui::Component* owner);
     ~TF_Titulo_Pagar_Detalhe_Anexos() override;
     ORVEX_CLASS("TF_Titulo_Pagar_Detalhe_Anexos", TF_DetailGrid2)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit* edtArquivo = nullptr;
-    ui::SpeedButton* B_Anexo = nullptr;
-    ui::DBMemo* edtDescricao = nullptr;
-    ui::OpenDialog* OpenDialogAnexo = nullptr;
 
     // Full path of the file chosen since the window was shown; empty when none.
     std::string arquivoAnexado;

@@ -8,15 +8,12 @@
 #include "platform/ui/FormLoader.h"
 
 const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::Handlers() {
-    static const ui::HandlerTable t{nullptr, {}};
-    return t;
+    return forms::TituloPagarAnexosNotaHandlers<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(nullptr);
 }
 
 TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada(ui::Component* owner)
     : TF_Single_Form(owner) {
-    ui::LoadForm(*this, forms::TituloPagarAnexosNota, &Handlers());
-    ui::Member(*this, Q_NotaEntradaAnexos, "Q_NotaEntradaAnexos");
-    ui::Member(*this, cxGridAnexos, "cxGridAnexos");
+    forms::LoadTituloPagarAnexosNota(*this, &Handlers());
     cxGridAnexos->OnCellClick = [this](ui::Component*, ui::Column* coluna) {
         if (coluna && coluna->FieldName() == "NOME_ARQUIVO") cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(cxGridAnexos);
     };

@@ -1,24 +1,18 @@
 #pragma once
 // The attachments of an incoming invoice and of the titles it produced, listed for one display;
 // a click on a file name opens the file.
+#include "finance/payables/TituloPagarAnexosNota.members.h"
 #include "framework/Form.h"
 
-namespace db {
-class Query;
-}
 namespace ui {
-class DBGrid;
 class HandlerTable;
 }  // namespace ui
 
-class TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada : public TF_Single_Form {
+class TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada : public TF_Single_Form, public forms::TituloPagarAnexosNotaMembers {
 public:
     explicit TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada(ui::Component* owner);
     ORVEX_CLASS("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", TF_Single_Form)
     static const ui::HandlerTable& Handlers();
-
-    db::Query* Q_NotaEntradaAnexos = nullptr;
-    ui::DBGrid* cxGridAnexos = nullptr;
 
     // Opens the current row's file: the invoice's own ("N") or a title's.
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::Component* Sender);

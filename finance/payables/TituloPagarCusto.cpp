@@ -53,24 +53,11 @@ core::Variant Pesquisa(const std::string& sql, const std::vector<std::pair<std::
 }  // namespace
 
 const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Custo::Handlers() {
-    using T = TF_Titulo_Pagar_Detalhe_Custo;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid2::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("edtEmpenhoExit", &T::edtEmpenhoExit), ui::On("edtEmpenhoKeyDown", &T::edtEmpenhoKeyDown),
-         ui::On("b_empenhoClick", &T::b_empenhoClick), ui::On("edtObjetoExit", &T::edtObjetoExit),
-         ui::On("edtObjetoKeyDown", &T::edtObjetoKeyDown), ui::On("b_objetoClick", &T::b_objetoClick),
-         ui::On("edtHistoricoExit", &T::edtHistoricoExit)}};
-    return t;
+    return forms::TituloPagarCustoHandlers<TF_Titulo_Pagar_Detalhe_Custo>(&TF_DetailGrid2::Handlers());
 }
 
 TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::TituloPagarCusto, &Handlers());
-#define MEMBRO(n) ui::Member(*this, n, #n)
-    MEMBRO(edtValor); MEMBRO(txtDistribuido); MEMBRO(lblADistribuir); MEMBRO(gbDestino); MEMBRO(lblEmpenho);
-    MEMBRO(edtEmpenho); MEMBRO(b_empenho); MEMBRO(edtObjeto); MEMBRO(b_objeto); MEMBRO(L_Conta_Contabil);
-    MEMBRO(edtObservacao); MEMBRO(Panelhistorico); MEMBRO(edtHistorico); MEMBRO(Q_ContaContabil);
-#undef MEMBRO
+    forms::LoadTituloPagarCusto(*this, &Handlers());
     auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*owner);
     for (ui::Control* c : std::vector<ui::Control*>{edtValor, edtEmpenho, edtObjeto, edtObservacao, edtHistorico,
                                                     Find<ui::Control>("edtDescricaoEmpenho"),

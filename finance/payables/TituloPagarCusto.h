@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "finance/payables/TituloPagarCusto.members.h"
 #include "framework/DetailGrid2.h"
 #include "platform/core/Variant.h"
 
@@ -13,17 +14,11 @@ class Query;
 }  // namespace db
 namespace ui {
 class HandlerTable;
-class DBEdit;
-class DBMemo;
-class DBText;
-class GroupBox;
-class Label;
-class Panel;
 }  // namespace ui
 
 class TF_Titulo_Pagar_Detalhe;
 
-class TF_Titulo_Pagar_Detalhe_Custo : public TF_DetailGrid2 {
+class TF_Titulo_Pagar_Detalhe_Custo : public TF_DetailGrid2, public forms::TituloPagarCustoMembers {
 public:
     // owner is the title editor, whose cost rows it edits.
     explicit TF_Titulo_Pagar_Detalhe_Custo(ui::Component* owner);
@@ -31,24 +26,9 @@ public:
     ORVEX_CLASS("TF_Titulo_Pagar_Detalhe_Custo", TF_DetailGrid2)
     static const ui::HandlerTable& Handlers();
 
-    ui::DBEdit* edtValor = nullptr;
-    ui::DBText* txtDistribuido = nullptr;
-    ui::Label* lblADistribuir = nullptr;
-    ui::GroupBox* gbDestino = nullptr;
-    ui::Label* lblEmpenho = nullptr;
-    ui::DBEdit* edtEmpenho = nullptr;
-    ui::SpeedButton* b_empenho = nullptr;
-    ui::DBEdit* edtObjeto = nullptr;
-    ui::SpeedButton* b_objeto = nullptr;
-    ui::Label* L_Conta_Contabil = nullptr;
-    ui::DBMemo* edtObservacao = nullptr;
-    ui::Panel* Panelhistorico = nullptr;
-    ui::DBEdit* edtHistorico = nullptr;
-
     int plano_contas_unificado = 0;
     // The ledger account of a commitment (codigo_empenho, its CONTA) at the title's company or
     // the company it is a branch of: its cost-centre flag and the cost objects linked to it.
-    db::Query* Q_ContaContabil = nullptr;
 
     // Under the unified chart: the account decides the line's cost object. Leaves
     // Q_ContaContabil open for the title editor's check.

@@ -22,14 +22,11 @@ bool DataReciboValida(core::DateTime data, core::DateTime hoje) {
 }  // namespace pagar
 
 const ui::HandlerTable& TF_Titulo_Pagar_DataPagamento::Handlers() {
-    using T = TF_Titulo_Pagar_DataPagamento;
-    static const ui::HandlerTable t{nullptr, {ui::On("B_OKClick", &T::B_OKClick)}};
-    return t;
+    return forms::TituloPagarDataPagamentoHandlers<TF_Titulo_Pagar_DataPagamento>(nullptr);
 }
 
 TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(ui::Component* owner) : TFilter(owner) {
-    ui::LoadForm(*this, forms::TituloPagarDataPagamento, &Handlers());
-    ui::Member(*this, data_pagamento, "data_pagamento");
+    forms::LoadTituloPagarDataPagamento(*this, &Handlers());
     Recibos = std::make_unique<pagar::RecibosPagar>(*this);
     if (!F_Titulo_Pagar_DataPagamento) F_Titulo_Pagar_DataPagamento = this;
 }

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "finance/payables/TituloPagarDataPagamento.members.h"
 #include "framework/Filter.h"
 #include "platform/core/DateTime.h"
 
 namespace ui {
 class HandlerTable;
-class DateEdit;
 }  // namespace ui
 
 namespace print {
@@ -24,14 +24,12 @@ class RecibosPagar;
 bool DataReciboValida(core::DateTime data, core::DateTime hoje);
 }  // namespace pagar
 
-class TF_Titulo_Pagar_DataPagamento : public TFilter {
+class TF_Titulo_Pagar_DataPagamento : public TFilter, public forms::TituloPagarDataPagamentoMembers {
 public:
     explicit TF_Titulo_Pagar_DataPagamento(ui::Component* owner);
     ~TF_Titulo_Pagar_DataPagamento() override;
     ORVEX_CLASS("TF_Titulo_Pagar_DataPagamento", TFilter)
     static const ui::HandlerTable& Handlers();
-
-    ui::DateEdit* data_pagamento = nullptr;
 
     double v_valor_titulo = 0;
     std::string v_lista_valor_liquidado = "N";

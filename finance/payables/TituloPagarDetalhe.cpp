@@ -71,130 +71,11 @@ void DefineSomenteLeitura(ui::Control* c, bool v) {
 }  // namespace
 
 const ui::HandlerTable& TF_Titulo_Pagar_Detalhe::Handlers() {
-    using T = TF_Titulo_Pagar_Detalhe;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormCreate", &T::FormCreate),
-         ui::On("FormShow", &T::FormShow),
-         ui::On("FormClose", &T::FormClose),
-         ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("b_parcelaClick", &T::b_parcelaClick),
-         ui::On("DBEdit20Exit", &T::DBEdit20Exit),
-         ui::On("DBEdit13Exit", &T::DBEdit13Exit),
-         ui::On("DBEdit15Exit", &T::DBEdit15Exit),
-         ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-         ui::On("DBEdit2Exit", &T::DBEdit2Exit),
-         ui::On("DBEdit18Exit", &T::DBEdit18Exit),
-         ui::On("DBEdit10Exit", &T::DBEdit10Exit),
-         ui::On("DBDateEdit2Exit", &T::DBDateEdit2Exit),
-         ui::On("DBDateEdit3Exit", &T::DBDateEdit3Exit),
-         ui::On("edtFavorecidoExit", &T::edtFavorecidoExit),
-         ui::On("dbMultaPercExit", &T::dbMultaPercExit),
-         ui::On("dbMoraPercExit", &T::dbMoraPercExit),
-         ui::On("DBEdit12Exit", &T::DBEdit12Exit),
-         ui::On("DBEdit16Exit", &T::DBEdit16Exit),
-         ui::On("DBEdit8Exit", &T::DBEdit8Exit),
-         ui::On("AdrockDBCalcEdit4Exit", &T::AdrockDBCalcEdit4Exit),
-         ui::On("DBComboBox1Exit", &T::DBComboBox1Exit),
-         ui::On("dbEdtTaxaBoletoExit", &T::dbEdtTaxaBoletoExit),
-         ui::On("DBEdit4Exit", &T::DBEdit4Exit),
-         ui::On("DBEdit7Exit", &T::DBEdit7Exit),
-         ui::On("RG_OrigemEnter", &T::RG_OrigemEnter),
-         ui::On("RG_OrigemClick", &T::RG_OrigemClick),
-         ui::On("RG_OrigemChange", &T::RG_OrigemChange),
-         ui::On("RG_OrigemExit", &T::RG_OrigemExit),
-         ui::On("b_EmpresaClick", &T::b_EmpresaClick),
-         ui::On("B_LocalClick", &T::B_LocalClick),
-         ui::On("B_EspecieClick", &T::B_EspecieClick),
-         ui::On("b_FornecedorClick", &T::b_FornecedorClick),
-         ui::On("B_ContratoClick", &T::B_ContratoClick),
-         ui::On("b_MatriculaClick", &T::b_MatriculaClick),
-         ui::On("b_BancoClick", &T::b_BancoClick),
-         ui::On("btnFavorecidoClick", &T::btnFavorecidoClick),
-         ui::On("PageControl1Change", &T::PageControl1Change),
-         ui::On("tabAnexosShow", &T::tabAnexosShow),
-         ui::On("b_add_ocorrenciaClick", &T::b_add_ocorrenciaClick),
-         ui::On("b_del_ocorrenciaClick", &T::b_del_ocorrenciaClick), ui::On("Adiciona2Click", &T::Adiciona2Click),
-         ui::On("Exclui2Click", &T::Exclui2Click),
-         ui::On("Q_HistoricoOcorrenciaAfterInsert", &T::Q_HistoricoOcorrenciaAfterInsert),
-         ui::On("Q_HistoricoOcorrenciaBeforePost", &T::Q_HistoricoOcorrenciaBeforePost),
-         ui::On("Q_HistoricoOcorrenciaAfterPost", &T::Q_HistoricoOcorrenciaAfterPost),
-         ui::On("Q_HistoricoOcorrenciaBeforeDelete", &T::Q_HistoricoOcorrenciaBeforeDelete),
-         ui::On("Q_HistoricoCancelamentoAfterOpen", &T::Q_HistoricoCancelamentoAfterOpen),
-         ui::On("Q_BaixaAfterOpen", &T::Q_BaixaAfterOpen), ui::On("Q_ResumoAfterOpen", &T::Q_ResumoAfterOpen),
-         ui::On("b_imprimirClick", &T::b_imprimirClick), ui::On("ImprimeHistoricoClick", &T::ImprimeHistoricoClick),
-         ui::On("Q_Titulo_ModalidadeAfterInsert", &T::Q_Titulo_ModalidadeAfterInsert),
-         ui::On("Q_Titulo_ModalidadeAfterOpen", &T::Q_Titulo_ModalidadeAfterOpen),
-         ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-         ui::On("SpeedButton3Click", &T::SpeedButton3Click), ui::On("DBGrid3DblClick", &T::DBGrid3DblClick),
-         ui::On("Q_Titulo_ModalidadeBeforePost", &T::Q_Titulo_ModalidadeBeforePost),
-         ui::On("b_adicionaClick", &T::b_adicionaClick), ui::On("b_modificaClick", &T::b_modificaClick),
-         ui::On("b_excluiClick", &T::b_excluiClick), ui::On("DBGrid2DblClick", &T::DBGrid2DblClick),
-         ui::On("Q_Custo_Titulo_PagarAfterOpen", &T::Q_Custo_Titulo_PagarAfterOpen),
-         ui::On("Q_Custo_Titulo_PagarAfterInsert", &T::Q_Custo_Titulo_PagarAfterInsert),
-         ui::On("Q_Custo_Titulo_PagarBeforePost", &T::Q_Custo_Titulo_PagarBeforePost),
-         ui::On("Q_Custo_Titulo_PagarBeforeDelete", &T::Q_Custo_Titulo_PagarBeforeDelete),
-         ui::On("Q_Custo_Titulo_PagarAfterPost", &T::Q_Custo_Titulo_PagarAfterPost),
-         ui::On("Q_Custo_Titulo_PagarAfterScroll", &T::Q_Custo_Titulo_PagarAfterScroll),
-         ui::On("Q_Total_CustoAfterOpen", &T::Q_Total_CustoAfterOpen), ui::On("Edit2Exit", &T::Edit2Exit),
-         ui::On("Edit2KeyDown", &T::Edit2KeyDown), ui::On("SpeedButton4Click", &T::SpeedButton4Click),
-         ui::On("SpeedButton5Click", &T::SpeedButton5Click),
-         ui::On("B_AnexosNotaEntradaClick", &T::B_AnexosNotaEntradaClick),
-         ui::On("B_AdicionaAnexosClick", &T::B_AdicionaAnexosClick),
-         ui::On("B_ModificaAnexosClick", &T::B_ModificaAnexosClick),
-         ui::On("B_ExcluiAnexosClick", &T::B_ExcluiAnexosClick),
-         ui::On("Q_TituloPagarAnexosAfterOpen", &T::Q_TituloPagarAnexosAfterOpen),
-         ui::On("Q_TituloPagarAnexosAfterInsert", &T::Q_TituloPagarAnexosAfterInsert),
-         ui::On("Q_TituloPagarAnexosBeforePost", &T::Q_TituloPagarAnexosBeforePost),
-         ui::On("Q_TituloPagarAnexosAfterPost", &T::Q_TituloPagarAnexosAfterPost),
-         ui::On("b_indiceClick", &T::b_indiceClick),
-         ui::On("CampoKeyDown", &T::CampoKeyDown),
-         ui::On("SpeedButton6Click", &T::SpeedButton6Click),
-         ui::On("Vencimentos1Click", &T::Vencimentos1Click),
-         ui::On("Q_NotaEntradaAfterOpen", &T::Q_NotaEntradaAfterOpen),
-         ui::On("Q_NotaEntradaAfterScroll", &T::Q_NotaEntradaAfterScroll),
-         ui::On("Q_TipoBaixaAfterOpen", &T::Q_TipoBaixaAfterOpen),
-         ui::On("Q_TotalAfterOpen", &T::Q_TotalAfterOpen),
-         ui::On("Q_TitulosAdiantamentoAfterOpen", &T::Q_TitulosAdiantamentoAfterOpen),
-         ui::On("Q_ConversaoOrigemAfterOpen", &T::Q_ConversaoOrigemAfterOpen),
-         ui::On("Q_ConversaoDestinoAfterOpen", &T::Q_ConversaoDestinoAfterOpen),
-         ui::On("dbg_OrigemDrawColumnCell", &T::dbg_OrigemDrawColumnCell),
-         ui::On("dbg_DestinoDrawColumnCell", &T::dbg_DestinoDrawColumnCell)}};
-    return t;
+    return forms::TituloPagarDetalheHandlers<TF_Titulo_Pagar_Detalhe>(nullptr);
 }
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::TituloPagarDetalhe, &Handlers());
-#define MEMBRO(nome) ui::Member(*this, nome, #nome)
-    MEMBRO(ToolButton1); MEMBRO(b_parcela); MEMBRO(Panel1); MEMBRO(DBEdit19); MEMBRO(DBEdit20); MEMBRO(b_Empresa);
-    MEMBRO(DBEdit15); MEMBRO(B_Especie); MEMBRO(DBEdit1); MEMBRO(DBEdit2); MEMBRO(b_Fornecedor); MEMBRO(DBEdit13);
-    MEMBRO(B_Local); MEMBRO(Label40); MEMBRO(DBEdit18); MEMBRO(B_Contrato); MEMBRO(lblDocumento); MEMBRO(dbdtDocumento);
-    MEMBRO(b_Matricula); MEMBRO(RG_Origem); MEMBRO(PageControl1); MEMBRO(TabSheet1); MEMBRO(TabSheet2);
-    MEMBRO(tbFavorecido); MEMBRO(TabSheet4); MEMBRO(TabSheet3); MEMBRO(TabSheet5); MEMBRO(tabAnexos); MEMBRO(TabSheet6);
-    MEMBRO(TabSheet7); MEMBRO(tbs_Conversao); MEMBRO(tabTitulosAdiantamento); MEMBRO(tbHistoricoCancelamentoBaixa);
-    MEMBRO(Label32); MEMBRO(DBDateEdit1); MEMBRO(DBDateEdit2); MEMBRO(DBDateEdit3); MEMBRO(DBEdit7); MEMBRO(DBEdit4);
-    MEMBRO(b_indice); MEMBRO(DBEdit8); MEMBRO(dbMultaPerc); MEMBRO(DBEdit9); MEMBRO(dbMoraPerc); MEMBRO(DBEdit12);
-    MEMBRO(AdrockDBCalcEdit4); MEMBRO(DBComboBox1); MEMBRO(DBDateEdit4); MEMBRO(DBEdit16); MEMBRO(dbEdtTaxaBoleto);
-    MEMBRO(DBEdit14); MEMBRO(DBEdit10); MEMBRO(b_Banco); MEMBRO(DBEdit11); MEMBRO(Label45); MEMBRO(DBText28);
-    MEMBRO(pnlFechamentoCambio); MEMBRO(cxDBDateEdit1); MEMBRO(DBEdit3); MEMBRO(edmObservacao);
-    MEMBRO(edmObservacaoPagEletronico); MEMBRO(Panel12); MEMBRO(b_adiciona); MEMBRO(b_modifica); MEMBRO(b_exclui);
-    MEMBRO(edtFavorecido); MEMBRO(btnFavorecido); MEMBRO(lblCNPJ); MEMBRO(Q_ValorAtualizado); MEMBRO(Q_Cotacao);
-    MEMBRO(Q_NotaEntrada); MEMBRO(Q_Conversao); MEMBRO(Q_TitulosAdiantamento); MEMBRO(DS_Titulo);
-    MEMBRO(Q_Total); MEMBRO(Q_TipoBaixa); MEMBRO(Q_ConversaoOrigem); MEMBRO(Q_ConversaoDestino); MEMBRO(gbNotaEntrada);
-    MEMBRO(gbTipoBaixa); MEMBRO(p_Total); MEMBRO(SpeedButton6); MEMBRO(B_AnexosNotaEntrada); MEMBRO(Vencimentos1);
-    MEMBRO(grdNotaEntrada); MEMBRO(dbg_Origem); MEMBRO(dbg_Destino); MEMBRO(pLegenda); MEMBRO(pMoedaNacional);
-    MEMBRO(pCotacao); MEMBRO(pMoedaEstrangeira); MEMBRO(grdTipoBaixa); MEMBRO(Q_TituloPagarAnexos);
-    MEMBRO(DS_TituloPagarAnexos); MEMBRO(cxGridAnexos); MEMBRO(B_AdicionaAnexos); MEMBRO(B_ModificaAnexos);
-    MEMBRO(B_ExcluiAnexos); MEMBRO(Q_Titulo_Modalidade); MEMBRO(DS_Titulo_Modalidade);
-    MEMBRO(Q_Total_Modalidade); MEMBRO(SpeedButton1); MEMBRO(SpeedButton2); MEMBRO(SpeedButton3); MEMBRO(DBGrid3); MEMBRO(Q_Custo_Titulo_Pagar);
-    MEMBRO(DS_Custo_Titulo_Pagar); MEMBRO(Q_Total_Custo); MEMBRO(DS_Total_Custo);
-    MEMBRO(DBGrid2); MEMBRO(Edit2); MEMBRO(Label44); MEMBRO(lblADistribuir);
-    MEMBRO(Q_HistoricoOcorrencia); MEMBRO(DS_HistoricoOcorrencia); MEMBRO(Q_HistoricoCancelamento); MEMBRO(Q_HistoricoCancelamentoPagFor); MEMBRO(DBGrid4);
-    MEMBRO(b_add_ocorrencia); MEMBRO(b_del_ocorrencia);
-    MEMBRO(Q_Baixa); MEMBRO(DSQ_Baixa); MEMBRO(Q_ConfigOrvex); MEMBRO(Q_Resumo); MEMBRO(DBGrid1); MEMBRO(b_imprimir);
-    MEMBRO(Panel3); MEMBRO(lbMoedaNacional); MEMBRO(LbNacional); MEMBRO(LbEstrangeira1); MEMBRO(LbEstrangeira2);
-    MEMBRO(DBTextEmAberto); MEMBRO(LbEmAberto); MEMBRO(lbMoedaEstrangeira);
+    forms::LoadTituloPagarDetalhe(*this, &Handlers());
     DBGrid1->OnDrawColumnCell = [this](ui::Component* s, const ui::Rect& r, int c, ui::Column* col, ui::GridDrawState e) {
         DBGrid1DrawColumnCell(s, r, c, col, e);
     };
@@ -202,7 +83,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(ui::Component* owner) : TF_Deta
     cxGridAnexos->OnCellClick = [this](ui::Component*, ui::Column* coluna) {
         if (coluna && coluna->FieldName() == "NOME_ARQUIVO") cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(cxGridAnexos);
     };
-#undef MEMBRO
     novoAtalho_ = Novo1->GetShortCut();
 }
 

@@ -5,149 +5,28 @@
 #include <string>
 #include <vector>
 
+#include "finance/payables/TituloPagarDetalhe.members.h"
 #include "framework/DetailGrid2.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Menus.h"
 
 namespace db {
-class DataSource;
 class DataSet;
 class Query;
 }  // namespace db
 namespace ui {
 class HandlerTable;
 class DBGrid;
-class Edit;
-class DBComboBox;
-class DBEdit;
-class DBDateEdit;
-class DBMemo;
-class DBRadioGroup;
-class DBText;
-class GroupBox;
-class Label;
-class PageControl;
-class Panel;
-class TabSheet;
 }  // namespace ui
 
-class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public forms::TituloPagarDetalheMembers {
 public:
     explicit TF_Titulo_Pagar_Detalhe(ui::Component* owner);
     ~TF_Titulo_Pagar_Detalhe() override;
     ORVEX_CLASS("TF_Titulo_Pagar_Detalhe", TF_DetailGrid2)
 
-    ui::ToolButton* ToolButton1 = nullptr;
-    ui::SpeedButton* b_parcela = nullptr;
-    ui::Panel* Panel1 = nullptr;
-    ui::DBEdit* DBEdit19 = nullptr;
-    ui::DBEdit* DBEdit20 = nullptr;
-    ui::SpeedButton* b_Empresa = nullptr;
-    ui::DBEdit* DBEdit15 = nullptr;
-    ui::SpeedButton* B_Especie = nullptr;
-    ui::DBEdit* DBEdit1 = nullptr;
-    ui::DBEdit* DBEdit2 = nullptr;
-    ui::SpeedButton* b_Fornecedor = nullptr;
-    ui::DBEdit* DBEdit13 = nullptr;
-    ui::SpeedButton* B_Local = nullptr;
-    ui::Label* Label40 = nullptr;
-    ui::DBEdit* DBEdit18 = nullptr;
-    ui::SpeedButton* B_Contrato = nullptr;
-    ui::Label* lblDocumento = nullptr;
-    ui::DBEdit* dbdtDocumento = nullptr;
-    ui::SpeedButton* b_Matricula = nullptr;
-    ui::DBRadioGroup* RG_Origem = nullptr;
-    ui::PageControl* PageControl1 = nullptr;
-    ui::TabSheet* TabSheet1 = nullptr;
-    ui::TabSheet* TabSheet2 = nullptr;
-    ui::TabSheet* tbFavorecido = nullptr;
-    ui::TabSheet* TabSheet4 = nullptr;
-    ui::TabSheet* TabSheet3 = nullptr;
-    ui::TabSheet* TabSheet5 = nullptr;
-    ui::TabSheet* tabAnexos = nullptr;
-    ui::TabSheet* TabSheet6 = nullptr;
-    ui::TabSheet* TabSheet7 = nullptr;
-    ui::TabSheet* tbs_Conversao = nullptr;
-    ui::TabSheet* tabTitulosAdiantamento = nullptr;
-    ui::TabSheet* tbHistoricoCancelamentoBaixa = nullptr;
-    ui::Label* Label32 = nullptr;
-    ui::DBDateEdit* DBDateEdit1 = nullptr;
-    ui::DBDateEdit* DBDateEdit2 = nullptr;
-    ui::DBDateEdit* DBDateEdit3 = nullptr;
-    ui::DBEdit* DBEdit7 = nullptr;
-    ui::DBEdit* DBEdit4 = nullptr;
-    ui::SpeedButton* b_indice = nullptr;
-    ui::DBEdit* DBEdit8 = nullptr;
-    ui::DBEdit* dbMultaPerc = nullptr;
-    ui::DBEdit* DBEdit9 = nullptr;
-    ui::DBEdit* dbMoraPerc = nullptr;
-    ui::DBEdit* DBEdit12 = nullptr;
-    ui::DBEdit* AdrockDBCalcEdit4 = nullptr;
-    ui::DBComboBox* DBComboBox1 = nullptr;
-    ui::DBDateEdit* DBDateEdit4 = nullptr;
-    ui::DBEdit* DBEdit16 = nullptr;
-    ui::DBEdit* dbEdtTaxaBoleto = nullptr;
-    ui::DBEdit* DBEdit14 = nullptr;
-    ui::DBEdit* DBEdit10 = nullptr;
-    ui::SpeedButton* b_Banco = nullptr;
-    ui::DBEdit* DBEdit11 = nullptr;
-    ui::Label* Label45 = nullptr;
-    ui::DBText* DBText28 = nullptr;
-    ui::Panel* pnlFechamentoCambio = nullptr;
-    ui::DBDateEdit* cxDBDateEdit1 = nullptr;
-    ui::DBEdit* DBEdit3 = nullptr;
-    ui::DBMemo* edmObservacao = nullptr;
-    ui::DBMemo* edmObservacaoPagEletronico = nullptr;
-    ui::Panel* Panel12 = nullptr;
-    ui::SpeedButton* b_adiciona = nullptr;
-    ui::SpeedButton* b_modifica = nullptr;
-    ui::SpeedButton* b_exclui = nullptr;
-    ui::DBEdit* edtFavorecido = nullptr;
-    ui::SpeedButton* btnFavorecido = nullptr;
-    ui::Label* lblCNPJ = nullptr;
-    db::DataSource* DS_Titulo = nullptr;
-    db::Query* Q_ValorAtualizado = nullptr;
-    db::Query* Q_Cotacao = nullptr;
-    db::Query* Q_NotaEntrada = nullptr;
-    db::Query* Q_Conversao = nullptr;
-    db::Query* Q_TitulosAdiantamento = nullptr;
-    db::Query* Q_Total = nullptr;
-    db::Query* Q_TipoBaixa = nullptr;
-    db::Query* Q_ConversaoOrigem = nullptr;
-    db::Query* Q_ConversaoDestino = nullptr;
-    ui::GroupBox* gbNotaEntrada = nullptr;
-    ui::GroupBox* gbTipoBaixa = nullptr;
-    ui::Panel* p_Total = nullptr;
-    ui::SpeedButton* SpeedButton6 = nullptr;
-    ui::SpeedButton* B_AnexosNotaEntrada = nullptr;
-    ui::MenuItem* Vencimentos1 = nullptr;
-    ui::DBGrid* grdNotaEntrada = nullptr;
-    ui::DBGrid* grdTipoBaixa = nullptr;
-    db::Query* Q_TituloPagarAnexos = nullptr;
-    db::DataSource* DS_TituloPagarAnexos = nullptr;
-    ui::DBGrid* cxGridAnexos = nullptr;
-    ui::SpeedButton* B_AdicionaAnexos = nullptr;
-    ui::SpeedButton* B_ModificaAnexos = nullptr;
-    ui::SpeedButton* B_ExcluiAnexos = nullptr;
     // What the payment modality and cost windows edit.
-    db::Query* Q_Titulo_Modalidade = nullptr;
-    db::DataSource* DS_Titulo_Modalidade = nullptr;
-    db::Query* Q_Total_Modalidade = nullptr;
-    ui::SpeedButton* SpeedButton1 = nullptr;
-    ui::SpeedButton* SpeedButton2 = nullptr;
-    ui::SpeedButton* SpeedButton3 = nullptr;
-    ui::DBGrid* DBGrid3 = nullptr;
-    db::Query* Q_Custo_Titulo_Pagar = nullptr;
-    db::DataSource* DS_Custo_Titulo_Pagar = nullptr;
-    db::Query* Q_Total_Custo = nullptr;
-    db::DataSource* DS_Total_Custo = nullptr;
-    ui::DBGrid* dbg_Origem = nullptr;
-    ui::DBGrid* dbg_Destino = nullptr;
-    ui::Panel* pLegenda = nullptr;
-    ui::Panel* pMoedaNacional = nullptr;
-    ui::Panel* pCotacao = nullptr;
-    ui::Panel* pMoedaEstrangeira = nullptr;
 
     // Set by the opener: true lets the title's data change, false only shows it.
     bool AtivaOuDesativa = false;
@@ -292,10 +171,6 @@ public:
     void B_AnexosNotaEntradaClick(ui::Component* Sender);
 
     // The cost split tab.
-    ui::DBGrid* DBGrid2 = nullptr;
-    ui::Edit* Edit2 = nullptr;
-    ui::Label* Label44 = nullptr;
-    ui::Label* lblADistribuir = nullptr;
     // Stops with a message when the user may not add (0), alter (1) or delete (2) rows.
     bool VerificaPermissaoDistribuicao(int operacao);
     void b_adicionaClick(ui::Component* Sender);
@@ -320,13 +195,6 @@ public:
     void SpeedButton5Click(ui::Component* Sender);
 
     // Occurrences of the title and its cancelled settlements.
-    db::Query* Q_HistoricoOcorrencia = nullptr;
-    db::DataSource* DS_HistoricoOcorrencia = nullptr;
-    db::Query* Q_HistoricoCancelamento = nullptr;
-    db::Query* Q_HistoricoCancelamentoPagFor = nullptr;
-    ui::DBGrid* DBGrid4 = nullptr;
-    ui::SpeedButton* b_add_ocorrencia = nullptr;
-    ui::SpeedButton* b_del_ocorrencia = nullptr;
     void ReabreOcorrencias();
     void b_add_ocorrenciaClick(ui::Component* Sender);
     void b_del_ocorrenciaClick(ui::Component* Sender);
@@ -342,20 +210,6 @@ public:
     void RecarregaTitulo();
 
     // The payment history and its print.
-    db::Query* Q_Baixa = nullptr;
-    db::DataSource* DSQ_Baixa = nullptr;
-    db::Query* Q_ConfigOrvex = nullptr;
-    db::Query* Q_Resumo = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::SpeedButton* b_imprimir = nullptr;
-    ui::Panel* Panel3 = nullptr;
-    ui::Label* lbMoedaNacional = nullptr;
-    ui::Label* LbNacional = nullptr;
-    ui::Label* LbEstrangeira1 = nullptr;
-    ui::Label* LbEstrangeira2 = nullptr;
-    ui::DBText* DBTextEmAberto = nullptr;
-    ui::Label* LbEmAberto = nullptr;
-    ui::Label* lbMoedaEstrangeira = nullptr;
     void ReabreHistorico();
     void Q_BaixaAfterOpen(db::DataSet& DataSet);
     void Q_ResumoAfterOpen(db::DataSet& DataSet);

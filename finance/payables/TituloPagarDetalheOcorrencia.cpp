@@ -21,23 +21,11 @@
 TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
 
 const ui::HandlerTable& TF_Titulo_Pagar_Detalhe_Ocorrencia::Handlers() {
-    using T = TF_Titulo_Pagar_Detalhe_Ocorrencia;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("B_NovoClick", &T::B_NovoClick), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-         ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown), ui::On("b_ocorrenciaClick", &T::b_ocorrenciaClick),
-         ui::On("AdrockMaskEdit1Change", &T::AdrockMaskEdit1Change)}};
-    return t;
+    return forms::TituloPagarDetalheOcorrenciaHandlers<TF_Titulo_Pagar_Detalhe_Ocorrencia>(nullptr);
 }
 
 TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::TituloPagarDetalheOcorrencia, &Handlers());
-    ui::Member(*this, AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1");
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, b_ocorrencia, "b_ocorrencia");
-    ui::Member(*this, DBText3, "DBText3");
-    ui::Member(*this, AdrockMaskEdit1, "AdrockMaskEdit1");
-    ui::Member(*this, DBMemo1, "DBMemo1");
+    forms::LoadTituloPagarDetalheOcorrencia(*this, &Handlers());
     db::DataSource* ds = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(*owner).DS_HistoricoOcorrencia;
     AdrockDBDateTimeEdit1->SetDataSource(ds);
     DBEdit1->SetDataSource(ds);
@@ -122,13 +110,11 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::AdrockMaskEdit1Change(ui::Component*) {
 }
 
 const ui::HandlerTable& TF_Titulo_Pagar_Ocorrencia::Handlers() {
-    static const ui::HandlerTable t{nullptr, {ui::On("FormCreate", &TF_Titulo_Pagar_Ocorrencia::FormCreate)}};
-    return t;
+    return forms::TituloPagarOcorrenciaHandlers<TF_Titulo_Pagar_Ocorrencia>(nullptr);
 }
 
 TF_Titulo_Pagar_Ocorrencia::TF_Titulo_Pagar_Ocorrencia(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::TituloPagarOcorrencia, &Handlers());
-    ui::Member(*this, mObservacao, "mObservacao");
+    forms::LoadTituloPagarOcorrencia(*this, &Handlers());
 }
 
 void TF_Titulo_Pagar_Ocorrencia::FormCreate(ui::Component*) { mObservacao->Clear(); }

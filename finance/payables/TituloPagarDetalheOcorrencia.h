@@ -3,33 +3,22 @@
 // observation. It edits the title editor's occurrence rows.
 #include <string>
 
+#include "finance/payables/TituloPagarDetalheOcorrencia.members.h"
+#include "finance/payables/TituloPagarOcorrencia.members.h"
 #include "framework/DetailGrid2.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
 class HandlerTable;
-class DBDateEdit;
-class DBEdit;
-class DBMemo;
-class DBText;
-class MaskEdit;
-class Memo;
 }  // namespace ui
 
-class TF_Titulo_Pagar_Detalhe_Ocorrencia : public TF_DetailGrid2 {
+class TF_Titulo_Pagar_Detalhe_Ocorrencia : public TF_DetailGrid2, public forms::TituloPagarDetalheOcorrenciaMembers {
 public:
     // owner is the title editor, whose occurrence query it edits.
     explicit TF_Titulo_Pagar_Detalhe_Ocorrencia(ui::Component* owner);
     ~TF_Titulo_Pagar_Detalhe_Ocorrencia() override;
     ORVEX_CLASS("TF_Titulo_Pagar_Detalhe_Ocorrencia", TF_DetailGrid2)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
-    ui::DBEdit* DBEdit1 = nullptr;
-    ui::SpeedButton* b_ocorrencia = nullptr;
-    ui::DBText* DBText3 = nullptr;
-    ui::MaskEdit* AdrockMaskEdit1 = nullptr;
-    ui::DBMemo* DBMemo1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_NovoClick(ui::Component* Sender);
@@ -45,12 +34,11 @@ private:
 extern TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia;
 
 // The observation of an occurrence, read only, for one showing.
-class TF_Titulo_Pagar_Ocorrencia : public ui::Form {
+class TF_Titulo_Pagar_Ocorrencia : public ui::Form, public forms::TituloPagarOcorrenciaMembers {
 public:
     explicit TF_Titulo_Pagar_Ocorrencia(ui::Component* owner);
     ORVEX_CLASS("TF_Titulo_Pagar_Ocorrencia", ui::Form)
     static const ui::HandlerTable& Handlers();
 
-    ui::Memo* mObservacao = nullptr;
     void FormCreate(ui::Component* Sender);
 };

@@ -10,21 +10,12 @@
 TF_Titulo_Pagar_Vencimentos_Notas_Entrada* F_Titulo_Pagar_Vencimentos_Notas_Entrada = nullptr;
 
 const ui::HandlerTable& TF_Titulo_Pagar_Vencimentos_Notas_Entrada::Handlers() {
-    using T = TF_Titulo_Pagar_Vencimentos_Notas_Entrada;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow),
-         ui::On("Q_VencimentosNotaEntradaBeforeOpen", &T::Q_VencimentosNotaEntradaBeforeOpen),
-         ui::On("Q_VencimentosNotaEntradaAfterOpen", &T::Q_VencimentosNotaEntradaAfterOpen)}};
-    return t;
+    return forms::TituloPagarVencimentosNotasHandlers<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(nullptr);
 }
 
 TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Entrada(ui::Component* owner)
     : TF_Single_Form(owner) {
-    ui::LoadForm(*this, forms::TituloPagarVencimentosNotas, &Handlers());
-    ui::Member(*this, Q_VencimentosNotaEntrada, "Q_VencimentosNotaEntrada");
-    ui::Member(*this, DS_VencimentosNotaEntrada, "DS_VencimentosNotaEntrada");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadTituloPagarVencimentosNotas(*this, &Handlers());
     if (!F_Titulo_Pagar_Vencimentos_Notas_Entrada) F_Titulo_Pagar_Vencimentos_Notas_Entrada = this;
 }
 

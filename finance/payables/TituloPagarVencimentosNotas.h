@@ -1,28 +1,22 @@
 #pragma once
 // Every payable title of one incoming invoice with its due date and what is open and settled
 // of it; read only, opened from the invoice tab of the title editor.
+#include "finance/payables/TituloPagarVencimentosNotas.members.h"
 #include "framework/Form.h"
 
 namespace db {
 class DataSet;
-class DataSource;
-class Query;
 }  // namespace db
 namespace ui {
 class HandlerTable;
-class DBGrid;
 }  // namespace ui
 
-class TF_Titulo_Pagar_Vencimentos_Notas_Entrada : public TF_Single_Form {
+class TF_Titulo_Pagar_Vencimentos_Notas_Entrada : public TF_Single_Form, public forms::TituloPagarVencimentosNotasMembers {
 public:
     explicit TF_Titulo_Pagar_Vencimentos_Notas_Entrada(ui::Component* owner);
     ~TF_Titulo_Pagar_Vencimentos_Notas_Entrada() override;
     ORVEX_CLASS("TF_Titulo_Pagar_Vencimentos_Notas_Entrada", TF_Single_Form)
     static const ui::HandlerTable& Handlers();
-
-    db::Query* Q_VencimentosNotaEntrada = nullptr;
-    db::DataSource* DS_VencimentosNotaEntrada = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
 
     // The invoice whose titles are listed; the caller sets it before the show.
     int pb_Sequencial_Nota_Entrada = 0;

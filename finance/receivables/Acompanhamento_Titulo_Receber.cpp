@@ -12,17 +12,11 @@
 TF_Acompanhamento_Titulo_Receber* F_Acompanhamento_Titulo_Receber = nullptr;
 
 const ui::HandlerTable& TF_Acompanhamento_Titulo_Receber::Handlers() {
-    using T = TF_Acompanhamento_Titulo_Receber;
-    static const ui::HandlerTable t{
-        nullptr, {ui::On("FormShow", &T::FormShow), ui::On("cbProxAcompanhamentoClick", &T::cbProxAcompanhamentoClick)}};
-    return t;
+    return forms::Acompanhamento_Titulo_ReceberHandlers<TF_Acompanhamento_Titulo_Receber>(nullptr);
 }
 
 TF_Acompanhamento_Titulo_Receber::TF_Acompanhamento_Titulo_Receber(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::Acompanhamento_Titulo_Receber, &Handlers());
-    ui::Member(*this, DBRichEdit1, "DBRichEdit1");
-    ui::Member(*this, cbProxAcompanhamento, "cbProxAcompanhamento");
-    ui::Member(*this, DBEDATA_PROX_OCORRENCIA, "DBEDATA_PROX_OCORRENCIA");
+    forms::LoadAcompanhamento_Titulo_Receber(*this, &Handlers());
     db::DataSource* ds = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(*owner).DS_Comentario;
     DBRichEdit1->SetDataSource(ds);
     DBEDATA_PROX_OCORRENCIA->SetDataSource(ds);

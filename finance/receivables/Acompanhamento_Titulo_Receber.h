@@ -1,25 +1,19 @@
 #pragma once
 // The collection follow-up of a title: one dated comment and, optionally, when to follow up.
+#include "finance/receivables/Acompanhamento_Titulo_Receber.members.h"
 #include "framework/DetailGrid5.h"
 
 namespace ui {
 class HandlerTable;
-class DBMemo;
-class DBDateEdit;
-class CheckBox;
 }  // namespace ui
 
-class TF_Acompanhamento_Titulo_Receber : public TF_DetailGrid5 {
+class TF_Acompanhamento_Titulo_Receber : public TF_DetailGrid5, public forms::Acompanhamento_Titulo_ReceberMembers {
 public:
     // owner is the title's detail window, whose comment query it edits.
     explicit TF_Acompanhamento_Titulo_Receber(ui::Component* owner);
     ~TF_Acompanhamento_Titulo_Receber() override;
     ORVEX_CLASS("TF_Acompanhamento_Titulo_Receber", TF_DetailGrid5)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBMemo* DBRichEdit1 = nullptr;
-    ui::CheckBox* cbProxAcompanhamento = nullptr;
-    ui::DBDateEdit* DBEDATA_PROX_OCORRENCIA = nullptr;
 
     void FormShow(ui::Component* Sender);
     void cbProxAcompanhamentoClick(ui::Component* Sender);

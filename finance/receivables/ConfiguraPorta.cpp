@@ -49,20 +49,11 @@ void AplicaNaPorta(os::SerialPort& porta, const AjustesPorta& a) {
 }  // namespace receber
 
 const ui::HandlerTable& TF_ConfiguraPorta::Handlers() {
-    using T = TF_ConfiguraPorta;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick)}};
-    return t;
+    return forms::ConfiguraPortaHandlers<TF_ConfiguraPorta>(nullptr);
 }
 
 TF_ConfiguraPorta::TF_ConfiguraPorta(ui::Component* owner) : TFilter(owner) {
-    ui::LoadForm(*this, forms::ConfiguraPorta, &Handlers());
-    ui::Member(*this, Edit_Porta, "Edit_Porta");
-    for (const auto& [m, n] : std::initializer_list<std::pair<ui::ComboBox**, const char*>>{
-             {&ComboBox_Velocidade, "ComboBox_Velocidade"}, {&ComboBox_BitsDados, "ComboBox_BitsDados"},
-             {&ComboBox_BitsParada, "ComboBox_BitsParada"}, {&ComboBox_Paridade, "ComboBox_Paridade"},
-             {&ComboBox_Fluxo, "ComboBox_Fluxo"}})
-        ui::Member(*this, *m, n);
+    forms::LoadConfiguraPorta(*this, &Handlers());
     for (const std::string& v : receber::VelocidadesLeitor()) ComboBox_Velocidade->Items().Add(v);
     if (!F_ConfiguraPorta) F_ConfiguraPorta = this;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The reader port's set-up dialog: port name and line settings, shown over the current ones.
 // What the clerk chooses lasts until the cheque editor configures the port again.
+#include "finance/receivables/ConfiguraPorta.members.h"
 #include "finance/receivables/LeitorCheque.h"
 #include "framework/Filter.h"
 
@@ -16,20 +17,14 @@ void AplicaNaPorta(os::SerialPort& porta, const AjustesPorta& ajustes);
 
 namespace ui {
 class HandlerTable;
-class Edit;
-class ComboBox;
 }  // namespace ui
 
-class TF_ConfiguraPorta : public TFilter {
+class TF_ConfiguraPorta : public TFilter, public forms::ConfiguraPortaMembers {
 public:
     explicit TF_ConfiguraPorta(ui::Component* owner);
     ~TF_ConfiguraPorta() override;
     ORVEX_CLASS("TF_ConfiguraPorta", TFilter)
     static const ui::HandlerTable& Handlers();
-
-    ui::Edit* Edit_Porta = nullptr;
-    ui::ComboBox *ComboBox_Velocidade = nullptr, *ComboBox_BitsDados = nullptr, *ComboBox_BitsParada = nullptr,
-                 *ComboBox_Paridade = nullptr, *ComboBox_Fluxo = nullptr;
 
     void B_OKClick(ui::Component* Sender);
     void B_CancelaClick(ui::Component* Sender);

@@ -35,28 +35,11 @@ constexpr const char* kCopiadas =
 }  // namespace
 
 const ui::HandlerTable& TF_GerarParcelasContasReceber::Handlers() {
-    using T = TF_GerarParcelasContasReceber;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormShow", &T::FormShow),
-                                     ui::On("AdrockRadioGroup1Click", &T::AdrockRadioGroup1Click),
-                                     ui::On("Edit1Exit", &T::Edit1Exit), ui::On("B_OKClick", &T::B_OKClick)}};
-    return t;
+    return forms::GerarParcelasContasReceberHandlers<TF_GerarParcelasContasReceber>(nullptr);
 }
 
 TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(ui::Component* owner) : TF_Single_Form(owner) {
-    ui::LoadForm(*this, forms::GerarParcelasContasReceber, &Handlers());
-    ui::Member(*this, B_OK, "B_OK");
-    ui::Member(*this, AdrockRadioGroup1, "AdrockRadioGroup1");
-    ui::Member(*this, Edit1, "Edit1");
-    ui::Member(*this, Edit2, "Edit2");
-    ui::Member(*this, Label3, "Label3");
-    ui::Member(*this, Label4, "Label4");
-    ui::Member(*this, Label5, "Label5");
-    ui::Member(*this, Label6, "Label6");
-    ui::Member(*this, Label7, "Label7");
-    ui::Member(*this, Label8, "Label8");
-    ui::Member(*this, Label9, "Label9");
-    ui::Member(*this, DBText1, "DBText1");
+    forms::LoadGerarParcelasContasReceber(*this, &Handlers());
     if (!F_GerarParcelasContasReceber) F_GerarParcelasContasReceber = this;
 }
 

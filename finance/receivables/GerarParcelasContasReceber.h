@@ -3,34 +3,23 @@
 // instalment number and its own due date, the value not divided.
 #include <string>
 
+#include "finance/receivables/GerarParcelasContasReceber.members.h"
 #include "framework/Form.h"
 #include "platform/core/DateTime.h"
 
 namespace ui {
 class HandlerTable;
-class Edit;
-class Label;
-class DBText;
-class RadioGroup;
 }  // namespace ui
 
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe;
 
-class TF_GerarParcelasContasReceber : public TF_Single_Form {
+class TF_GerarParcelasContasReceber : public TF_Single_Form, public forms::GerarParcelasContasReceberMembers {
 public:
     explicit TF_GerarParcelasContasReceber(ui::Component* owner);
     ~TF_GerarParcelasContasReceber() override;
     ORVEX_CLASS("TF_GerarParcelasContasReceber", TF_Single_Form)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton* B_OK = nullptr;
-    ui::RadioGroup* AdrockRadioGroup1 = nullptr;
-    ui::Edit* Edit1 = nullptr;
-    ui::Edit* Edit2 = nullptr;
-    ui::Label *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr,
-              *Label8 = nullptr, *Label9 = nullptr;
-    ui::DBText* DBText1 = nullptr;
 
     std::string v_numero_titulo;
     // The key of the last instalment inserted; 0 when none was.

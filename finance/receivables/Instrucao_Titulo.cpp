@@ -119,71 +119,11 @@ void TContaCorrente::limpaDados() { *this = TContaCorrente(); }
 // ---- the window
 
 const ui::HandlerTable& TF_Instrucao_Titulo::Handlers() {
-    using T = TF_Instrucao_Titulo;
-    static const ui::HandlerTable t{
-        &TF_Single_Form::Handlers(),
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
-         ui::On("FormDestroy", &T::FormDestroy), ui::On("b_instrucaoClick", &T::b_instrucaoClick),
-         ui::On("Edit_InstrucaoExit", &T::Edit_InstrucaoExit), ui::On("Edit_InstrucaoKeyDown", &T::Edit_InstrucaoKeyDown),
-         ui::On("b_especieClick", &T::b_especieClick), ui::On("Edit_EspecieExit", &T::Edit_EspecieExit),
-         ui::On("Edit_EspecieKeyDown", &T::Edit_EspecieKeyDown),
-         ui::On("b_pesquisaEmpresaLocalClick", &T::b_pesquisaEmpresaLocalClick),
-         ui::On("EdtEmpresaLocalExit", &T::EdtEmpresaLocalExit), ui::On("EdtEmpresaLocalKeyDown", &T::EdtEmpresaLocalKeyDown),
-         ui::On("b_pesquisaContaCorrenteClick", &T::b_pesquisaContaCorrenteClick),
-         ui::On("EdtContaCorrenteExit", &T::EdtContaCorrenteExit),
-         ui::On("EdtContaCorrenteKeyDown", &T::EdtContaCorrenteKeyDown), ui::On("CheckBox1Click", &T::CheckBox1Click),
-         ui::On("CheckBox2Click", &T::CheckBox2Click), ui::On("cbEspecieClick", &T::cbEspecieClick),
-         ui::On("SpeedButton1Click", &T::SpeedButton1Click), ui::On("edEspecieExit", &T::edEspecieExit),
-         ui::On("edEspecieKeyDown", &T::edEspecieKeyDown), ui::On("B_PesquisaClick", &T::B_PesquisaClick),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("b_selecionaClick", &T::b_selecionaClick),
-         ui::On("DBGrid1TitleClick", &T::DBGrid1TitleClick), ui::On("b_adicionaClick", &T::b_adicionaClick),
-         ui::On("Adiciona1Click", &T::Adiciona1Click), ui::On("b_removeClick", &T::b_removeClick),
-         ui::On("Remove1Click", &T::Remove1Click), ui::On("b_confirmarClick", &T::b_confirmarClick),
-         ui::On("Q_TituloBeforeOpen", &T::Q_TituloBeforeOpen), ui::On("Q_TituloAfterOpen", &T::Q_TituloAfterOpen)}};
-    return t;
+    return forms::Instrucao_TituloHandlers<TF_Instrucao_Titulo>(&TF_Single_Form::Handlers());
 }
 
 TF_Instrucao_Titulo::TF_Instrucao_Titulo(ui::Component* owner) : TF_Single_Form(owner) {
-    ui::LoadForm(*this, forms::Instrucao_Titulo, &Handlers());
-    for (const auto& [m, n] : std::initializer_list<std::pair<ui::Edit**, const char*>>{
-             {&Edit_Instrucao, "Edit_Instrucao"}, {&Edit_Especie, "Edit_Especie"}, {&EdtEmpresaLocal, "EdtEmpresaLocal"},
-             {&EdtContaCorrente, "EdtContaCorrente"}, {&edEspecie, "edEspecie"}, {&Word_Search, "Word_Search"}})
-        ui::Member(*this, *m, n);
-    for (const auto& [m, n] : std::initializer_list<std::pair<ui::Label**, const char*>>{
-             {&Lb_Instrucao, "Lb_Instrucao"}, {&Lb_Especie, "Lb_Especie"},
-             {&lblDescricaoEmpresaLocal, "lblDescricaoEmpresaLocal"},
-             {&lblDescricaoContaCorrente, "lblDescricaoContaCorrente"}, {&lblDescricaoBanco, "lblDescricaoBanco"},
-             {&lblDescricaoAgencia, "lblDescricaoAgencia"}, {&lbEspecie, "lbEspecie"}, {&Label6, "Label6"}})
-        ui::Member(*this, *m, n);
-    for (const auto& [m, n] : std::initializer_list<std::pair<ui::SpeedButton**, const char*>>{
-             {&b_instrucao, "b_instrucao"}, {&b_especie, "b_especie"}, {&b_pesquisaEmpresaLocal, "b_pesquisaEmpresaLocal"},
-             {&b_pesquisaContaCorrente, "b_pesquisaContaCorrente"}, {&SpeedButton1, "SpeedButton1"},
-             {&b_confirmar, "b_confirmar"}})
-        ui::Member(*this, *m, n);
-    for (const auto& [m, n] : std::initializer_list<std::pair<ui::CheckBox**, const char*>>{
-             {&CheckBox1, "CheckBox1"}, {&CheckBox2, "CheckBox2"}, {&cbEspecie, "cbEspecie"}})
-        ui::Member(*this, *m, n);
-    for (const auto& [m, n] : std::initializer_list<std::pair<ui::RadioButton**, const char*>>{
-             {&RadioButton1, "RadioButton1"}, {&RadioButton2, "RadioButton2"}, {&RadioMaiuscula, "RadioMaiuscula"},
-             {&RadioMinuscula, "RadioMinuscula"}, {&RadioIdentico, "RadioIdentico"}})
-        ui::Member(*this, *m, n);
-    for (const auto& [m, n] : std::initializer_list<std::pair<ui::Button**, const char*>>{
-             {&B_Pesquisa, "B_Pesquisa"}, {&SpeedButton2, "SpeedButton2"}, {&b_seleciona, "b_seleciona"},
-             {&b_adiciona, "b_adiciona"}, {&b_remove, "b_remove"}})
-        ui::Member(*this, *m, n);
-    for (const auto& [m, n] : std::initializer_list<std::pair<db::Query**, const char*>>{
-             {&Q_Titulo, "Q_Titulo"}, {&Q_PastasFechadas, "Q_PastasFechadas"}, {&Q_Auxiliar, "Q_Auxiliar"},
-             {&Q_Empresa, "Q_Empresa"}, {&Q_Parametro, "Q_Parametro"}, {&Q_Parametros_Financeiro, "Q_Parametros_Financeiro"}})
-        ui::Member(*this, *m, n);
-    ui::Member(*this, pnlContaCorrente, "pnlContaCorrente");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
-    ui::Member(*this, AdrockDateTimeEdit1, "AdrockDateTimeEdit1");
-    ui::Member(*this, AdrockDateTimeEdit2, "AdrockDateTimeEdit2");
-    ui::Member(*this, ComboBox1, "ComboBox1");
-    ui::Member(*this, ComboBox2, "ComboBox2");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBGrid2, "DBGrid2");
-    ui::Member(*this, Q_Instrucao, "Q_Instrucao");
+    forms::LoadInstrucao_Titulo(*this, &Handlers());
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgRowSelect | ui::dgMultiSelect);
     DBGrid2->SetOptions(DBGrid2->Options() | ui::dgRowSelect);
     if (!F_Instrucao_Titulo) F_Instrucao_Titulo = this;

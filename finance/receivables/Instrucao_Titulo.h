@@ -7,26 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/Instrucao_Titulo.members.h"
 #include "framework/Form.h"
 #include "platform/core/Variant.h"
 
 namespace ui {
 class HandlerTable;
-class Edit;
-class Label;
-class Button;
-class CheckBox;
-class RadioButton;
-class ComboBox;
-class DateEdit;
-class DBGrid;
-class DBLookupComboBox;
-class Panel;
 class Column;
 }  // namespace ui
 namespace db {
 class Query;
-class MemTable;
 class DataSet;
 }  // namespace db
 
@@ -42,7 +32,7 @@ public:
     double getSequencialContaCorrente() const { return sequencialContaCorrente; }
 };
 
-class TF_Instrucao_Titulo : public TF_Single_Form {
+class TF_Instrucao_Titulo : public TF_Single_Form, public forms::Instrucao_TituloMembers {
 public:
     explicit TF_Instrucao_Titulo(ui::Component* owner);
     ~TF_Instrucao_Titulo() override;
@@ -53,26 +43,6 @@ public:
     double valor_total = 0;
     TContaCorrente contaCorrenteSelecionada;
 
-    ui::Edit *Edit_Instrucao = nullptr, *Edit_Especie = nullptr, *EdtEmpresaLocal = nullptr, *EdtContaCorrente = nullptr,
-             *edEspecie = nullptr, *Word_Search = nullptr;
-    ui::Label *Lb_Instrucao = nullptr, *Lb_Especie = nullptr, *lblDescricaoEmpresaLocal = nullptr,
-              *lblDescricaoContaCorrente = nullptr, *lblDescricaoBanco = nullptr, *lblDescricaoAgencia = nullptr,
-              *lbEspecie = nullptr, *Label6 = nullptr;
-    ui::SpeedButton *b_instrucao = nullptr, *b_especie = nullptr, *b_pesquisaEmpresaLocal = nullptr,
-                    *b_pesquisaContaCorrente = nullptr, *SpeedButton1 = nullptr, *b_confirmar = nullptr;
-    ui::Panel* pnlContaCorrente = nullptr;
-    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
-    ui::CheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *cbEspecie = nullptr;
-    ui::DateEdit *AdrockDateTimeEdit1 = nullptr, *AdrockDateTimeEdit2 = nullptr;
-    ui::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioMaiuscula = nullptr, *RadioMinuscula = nullptr,
-                    *RadioIdentico = nullptr;
-    ui::ComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
-    ui::Button *B_Pesquisa = nullptr, *SpeedButton2 = nullptr, *b_seleciona = nullptr, *b_adiciona = nullptr,
-               *b_remove = nullptr;
-    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
-    db::Query *Q_Titulo = nullptr, *Q_PastasFechadas = nullptr, *Q_Auxiliar = nullptr, *Q_Empresa = nullptr,
-              *Q_Parametro = nullptr, *Q_Parametros_Financeiro = nullptr;
-    db::MemTable* Q_Instrucao = nullptr;
     TF_Instrucao_Titulo_Detalhe* Detalhe = nullptr;
 
     void FormCreate(ui::Component* Sender);

@@ -22,22 +22,13 @@ TF_Instrucao_Titulo_Detalhe* F_Instrucao_Titulo_Detalhe = nullptr;
 namespace tx = core::text;
 
 const ui::HandlerTable& TF_Instrucao_Titulo_Detalhe::Handlers() {
-    using T = TF_Instrucao_Titulo_Detalhe;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick),
-         ui::On("Ok1Click", &T::Ok1Click), ui::On("Cancela1Click", &T::Cancela1Click)}};
-    return t;
+    return forms::Instrucao_Titulo_DetalheHandlers<TF_Instrucao_Titulo_Detalhe>(nullptr);
 }
 
 TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(ui::Component* owner)
     : TFilter(owner), janela_(&dynamic_cast<TF_Instrucao_Titulo&>(*owner)) {
-    ui::LoadForm(*this, forms::Instrucao_Titulo_Detalhe, &Handlers());
-    ui::Member(*this, AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1");
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, DBMemo1, "DBMemo1");
-    db::DataSource* ds = nullptr;
-    ui::Member(*janela_, ds, "DS_Instrucao");
+    forms::LoadInstrucao_Titulo_Detalhe(*this, &Handlers());
+    db::DataSource* ds = janela_->DS_Instrucao;
     AdrockDBDateTimeEdit1->SetDataSource(ds);
     DBEdit1->SetDataSource(ds);
     DBMemo1->SetDataSource(ds);

@@ -1,28 +1,22 @@
 #pragma once
 // Completes the pending instruction line the instructions window has just inserted: complement,
 // date and observation, the complement checked against the instruction's kind.
+#include "finance/receivables/Instrucao_Titulo_Detalhe.members.h"
 #include "framework/Filter.h"
 
 namespace ui {
 class HandlerTable;
-class DBEdit;
-class DBMemo;
-class DBDateEdit;
 }  // namespace ui
 
 class TF_Instrucao_Titulo;
 
-class TF_Instrucao_Titulo_Detalhe : public TFilter {
+class TF_Instrucao_Titulo_Detalhe : public TFilter, public forms::Instrucao_Titulo_DetalheMembers {
 public:
     // owner is the instructions window whose pending line it edits.
     explicit TF_Instrucao_Titulo_Detalhe(ui::Component* owner);
     ~TF_Instrucao_Titulo_Detalhe() override;
     ORVEX_CLASS("TF_Instrucao_Titulo_Detalhe", TFilter)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
-    ui::DBEdit* DBEdit1 = nullptr;
-    ui::DBMemo* DBMemo1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_OKClick(ui::Component* Sender);

@@ -48,39 +48,11 @@ std::vector<std::string> Divide(const std::string& texto, char separador) {
 }  // namespace
 
 const ui::HandlerTable& TF_Notify::Handlers() {
-    using T = TF_Notify;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-         ui::On("btnEnviarClick", &T::btnEnviarClick), ui::On("btnEmailDestinatarioClick", &T::btnEmailDestinatarioClick),
-         ui::On("btnLocalizarAssuntoClick", &T::btnLocalizarAssuntoClick),
-         ui::On("b_SelecionarTodosClick", &T::b_SelecionarTodosClick),
-         ui::On("b_DesmarcarTodosClick", &T::b_DesmarcarTodosClick),
-         ui::On("b_InverterSelecaoClick", &T::b_InverterSelecaoClick),
-         ui::On("btnAnexarArquivoClick", &T::btnAnexarArquivoClick),
-         ui::On("btnRemoverAnexoClick", &T::btnRemoverAnexoClick), ui::On("lvAnexosDblClick", &T::lvAnexosDblClick),
-         ui::On("cmbRemetenteChange", &T::cmbRemetenteChange)}};
-    return t;
+    return forms::NotificacaoHandlers<TF_Notify>(nullptr);
 }
 
 TF_Notify::TF_Notify(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::Notificacao, &Handlers());
-    const std::pair<ui::SpeedButton**, const char*> botoes[] = {
-        {&btnEnviar, "btnEnviar"},           {&btnEmailDestinatario, "btnEmailDestinatario"},
-        {&b_SelecionarTodos, "b_SelecionarTodos"}, {&b_DesmarcarTodos, "b_DesmarcarTodos"},
-        {&b_InverterSelecao, "b_InverterSelecao"}, {&btnLocalizarAssunto, "btnLocalizarAssunto"},
-        {&btnAnexarArquivo, "btnAnexarArquivo"},   {&btnRemoverAnexo, "btnRemoverAnexo"}};
-    for (const auto& [membro, nome] : botoes) ui::Member(*this, *membro, nome);
-    ui::Member(*this, cmbRemetente, "cmbRemetente");
-    ui::Member(*this, grdDestinatario, "grdDestinatario");
-    ui::Member(*this, lvAnexos, "lvAnexos");
-    ui::Member(*this, edtAssunto, "edtAssunto");
-    ui::Member(*this, meMensagens, "meMensagens");
-    ui::Member(*this, pnlAnexo, "pnlAnexo");
-    ui::Member(*this, opdCaminhoDocumento, "opdCaminhoDocumento");
-    ui::Member(*this, qryDestinatario, "qryDestinatario");
-    ui::Member(*this, cdsAnexos, "cdsAnexos");
-    ui::Member(*this, qryRemetente, "qryRemetente");
+    forms::LoadNotificacao(*this, &Handlers());
     if (!F_Notify) F_Notify = this;
 }
 

@@ -6,41 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/Notificacao.members.h"
 #include "finance/receivables/Notify.h"
 #include "framework/Form5.h"
 
 namespace ui {
 class HandlerTable;
-class ComboBox;
-class DBGrid;
-class Edit;
-class Memo;
-class Panel;
-class OpenDialog;
 }  // namespace ui
-namespace db {
-class Query;
-class MemTable;
-}  // namespace db
 
-class TF_Notify : public TF_Single_Form5 {
+class TF_Notify : public TF_Single_Form5, public forms::NotificacaoMembers {
 public:
     explicit TF_Notify(ui::Component* owner);
     ~TF_Notify() override;
     ORVEX_CLASS("TF_Notify", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton *btnEnviar = nullptr, *btnEmailDestinatario = nullptr, *b_SelecionarTodos = nullptr,
-                    *b_DesmarcarTodos = nullptr, *b_InverterSelecao = nullptr, *btnLocalizarAssunto = nullptr,
-                    *btnAnexarArquivo = nullptr, *btnRemoverAnexo = nullptr;
-    ui::ComboBox* cmbRemetente = nullptr;
-    ui::DBGrid *grdDestinatario = nullptr, *lvAnexos = nullptr;
-    ui::Edit* edtAssunto = nullptr;
-    ui::Memo* meMensagens = nullptr;
-    ui::Panel* pnlAnexo = nullptr;
-    ui::OpenDialog* opdCaminhoDocumento = nullptr;
-    db::MemTable *qryDestinatario = nullptr, *cdsAnexos = nullptr;
-    db::Query* qryRemetente = nullptr;
 
     double idProcesso = 0;
     double codigoEmpresa = 0;

@@ -61,67 +61,11 @@ bool Liga(const db::Query& p, const char* coluna) { return p.FieldByName(coluna)
 }  // namespace
 
 const ui::HandlerTable& TF_Recebimento_Titulo::Handlers() {
-    using T = TF_Recebimento_Titulo;
-    static const ui::HandlerTable t{
-        &TF_Single_Form::Handlers(),
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-         ui::On("ComboBox1Change", &T::ComboBox1Change), ui::On("Edit1Exit", &T::Edit1Exit),
-         ui::On("InsereTitulos1Click", &T::InsereTitulos1Click), ui::On("Edit4Exit", &T::Edit4Exit),
-         ui::On("InsereTtulos1Click", &T::InsereTtulos1Click), ui::On("Edit2Exit", &T::Edit2Exit),
-         ui::On("Edit2KeyDown", &T::Edit2KeyDown), ui::On("b_clienteClick", &T::b_clienteClick),
-         ui::On("Edit_MesExit", &T::Edit_MesExit), ui::On("b_executaClick", &T::b_executaClick),
-         ui::On("DataBaseEnter", &T::DataBaseEnter), ui::On("DataBaseExit", &T::DataBaseExit),
-         ui::On("DBLookupComboBox1CloseUp", &T::DBLookupComboBox1CloseUp),
-         ui::On("Q_Titulo_AbertoAfterOpen", &T::Q_Titulo_AbertoAfterOpen),
-         ui::On("DBGrid3DblClick", &T::DBGrid3DblClick), ui::On("DBGrid3DrawColumnCell", &T::DBGrid3DrawColumnCell),
-         ui::On("ExecutaConsulta1Click", &T::ExecutaConsulta1Click), ui::On("MenuItem1Click", &T::MenuItem1Click),
-         ui::On("MenuItem2Click", &T::MenuItem2Click), ui::On("b_detalhesClick", &T::b_detalhesClick),
-         ui::On("Edit3Exit", &T::Edit3Exit), ui::On("Edit3KeyDown", &T::Edit3KeyDown),
-         ui::On("b_tipobaixaClick", &T::b_tipobaixaClick), ui::On("b_baixarClick", &T::b_baixarClick),
-         ui::On("Q_Recebimento_TituloBeforePost", &T::Q_Recebimento_TituloBeforePost),
-         ui::On("Q_Recebimento_TituloAfterOpen", &T::Q_Recebimento_TituloAfterOpen),
-         ui::On("Q_MovimentoAfterInsert", &T::Q_MovimentoAfterInsert), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("Q_BaixaAfterOpen", &T::Q_BaixaAfterOpen), ui::On("Q_BaixaAfterScroll", &T::Q_BaixaAfterScroll),
-         ui::On("TitulosLiquidadosAfterOpen", &T::TitulosLiquidadosAfterOpen), ui::On("b_modificaClick", &T::b_modificaClick),
-         ui::On("DBGrid2DblClick", &T::DBGrid2DblClick), ui::On("b_cancelarClick", &T::b_cancelarClick),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("B_ImprimeClick", &T::B_ImprimeClick),
-         ui::On("Q_Cheque_PreAfterOpen", &T::Q_Cheque_PreAfterOpen),
-         ui::On("Q_Cheque_PreBeforeInsert", &T::Q_Cheque_PreBeforeInsert),
-         ui::On("Q_Cheque_PreAfterInsert", &T::Q_Cheque_PreAfterInsert),
-         ui::On("Q_Cheque_PreBeforePost", &T::Q_Cheque_PreBeforePost)}};
-    return t;
+    return forms::Recebimento_TituloHandlers<TF_Recebimento_Titulo>(&TF_Single_Form::Handlers());
 }
 
 TF_Recebimento_Titulo::TF_Recebimento_Titulo(ui::Component* owner) : TF_Single_Form(owner) {
-    ui::LoadForm(*this, forms::Recebimento_Titulo, &Handlers());
-    ui::Member(*this, PageControl1, "PageControl1");
-    ui::Member(*this, tsPendentes, "tsPendentes");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
-    ui::Member(*this, DBLookupComboBox3, "DBLookupComboBox3");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::DateEdit**, const char*>>{
-             {&DataBase, "DataBase"}, {&DateEdit1, "DateEdit1"}, {&DateEdit2, "DateEdit2"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, ComboBox1, "ComboBox1");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Edit**, const char*>>{
-             {&Edit1, "Edit1"}, {&Edit2, "Edit2"}, {&Edit3, "Edit3"}, {&Edit4, "Edit4"}, {&Edit_Mes, "Edit_Mes"}})
-        ui::Member(*this, *membro, nome);
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Label**, const char*>>{
-             {&Label2, "Label2"}, {&Label4, "Label4"}, {&Label6, "Label6"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, b_cliente, "b_cliente");
-    ui::Member(*this, b_tipobaixa, "b_tipobaixa");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Button**, const char*>>{
-             {&b_executa, "b_executa"}, {&b_baixar, "b_baixar"}, {&b_detalhes, "b_detalhes"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, DBGrid3, "DBGrid3");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
-             {&Q_Local, "Q_Local"}, {&Q_Empresa, "Q_Empresa"}, {&Q_Titulo_Aberto, "Q_Titulo_Aberto"},
-             {&Q_Recebimento_Titulo, "Q_Recebimento_Titulo"}, {&Q_Movimento, "Q_Movimento"},
-             {&Q_Parametros, "Q_Parametros"}, {&Q_Cheque_Pre, "Q_Cheque_Pre"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, DS_Cheque_Pre, "DS_Cheque_Pre");
-    ui::Member(*this, Upd_Recebimento_Titulo, "Upd_Recebimento_Titulo");
-    ui::Member(*this, DS_Recebimento_Titulo, "DS_Recebimento_Titulo");
+    forms::LoadRecebimento_Titulo(*this, &Handlers());
     DBGrid3->SetOptions(DBGrid3->Options() | ui::dgRowSelect | ui::dgMultiSelect);
     LigaLiquidados();
     DBGrid3->OnTitleClick = [this](ui::Component*, ui::Column* c) { OrdenaGridPorColuna(DBGrid3, c); };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "finance/receivables/Recebimento_Titulo.members.h"
 #include "framework/Form.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/DBGrid.h"
@@ -12,43 +13,18 @@
 namespace ui {
 class HandlerTable;
 class Edit;
-class Label;
-class Button;
-class ComboBox;
-class DateEdit;
 class DBGrid;
-class DBLookupComboBox;
-class PageControl;
-class TabSheet;
 }  // namespace ui
 namespace db {
-class Query;
 class DataSet;
-class DataSource;
-class UpdateSql;
 }  // namespace db
 
-class TF_Recebimento_Titulo : public TF_Single_Form {
+class TF_Recebimento_Titulo : public TF_Single_Form, public forms::Recebimento_TituloMembers {
 public:
     explicit TF_Recebimento_Titulo(ui::Component* owner);
     ~TF_Recebimento_Titulo() override;
     ORVEX_CLASS("TF_Recebimento_Titulo", TF_Single_Form)
     static const ui::HandlerTable& Handlers();
-
-    ui::PageControl* PageControl1 = nullptr;
-    ui::TabSheet* tsPendentes = nullptr;
-    ui::DBLookupComboBox *DBLookupComboBox1 = nullptr, *DBLookupComboBox3 = nullptr;
-    ui::DateEdit *DataBase = nullptr, *DateEdit1 = nullptr, *DateEdit2 = nullptr;
-    ui::ComboBox* ComboBox1 = nullptr;
-    ui::Edit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit_Mes = nullptr;
-    ui::Label *Label2 = nullptr, *Label4 = nullptr, *Label6 = nullptr;
-    ui::SpeedButton *b_cliente = nullptr, *b_tipobaixa = nullptr;
-    ui::Button *b_executa = nullptr, *b_baixar = nullptr, *b_detalhes = nullptr;
-    ui::DBGrid* DBGrid3 = nullptr;
-    db::Query *Q_Local = nullptr, *Q_Empresa = nullptr, *Q_Titulo_Aberto = nullptr, *Q_Recebimento_Titulo = nullptr,
-              *Q_Movimento = nullptr, *Q_Parametros = nullptr;
-    db::UpdateSql* Upd_Recebimento_Titulo = nullptr;
-    db::DataSource* DS_Recebimento_Titulo = nullptr;
 
     std::string sql_anterior, sql_anterior_titulo;
     std::string clausula_in_titulo;
@@ -58,10 +34,7 @@ public:
     bool devolucao = false;
     bool devolucao_integral = false;
 
-
     // The cheques of a settlement by cheques, saved one by one as the clerk registers them.
-    db::Query* Q_Cheque_Pre = nullptr;
-    db::DataSource* DS_Cheque_Pre = nullptr;
     std::string sql_anterior_cheque;
     double v_total_cheques_inserido = 0;
     void Q_Cheque_PreAfterOpen(db::DataSet& DataSet);
@@ -102,13 +75,6 @@ public:
     void Q_MovimentoAfterInsert(db::DataSet& DataSet);
 
     // Settlements of a period ("Títulos Liquidados").
-    ui::TabSheet* tsLiquidados = nullptr;
-    ui::DateEdit *AdrockDateTimeEdit1 = nullptr, *AdrockDateTimeEdit2 = nullptr;
-    ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;
-    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
-    ui::Button *b_cancelar = nullptr, *b_modifica = nullptr, *SpeedButton2 = nullptr, *B_Imprime = nullptr;
-    db::Query *Q_Tipo_Baixa = nullptr, *Q_Baixa = nullptr, *Q_Recebimento_Fatura = nullptr, *Q_Recebimento = nullptr,
-              *Q_Recebimento_Titulo_Cheque = nullptr, *Q_Recebimento_Conversao = nullptr;
     void LigaLiquidados();
     void SpeedButton1Click(ui::Component* Sender);
     void Q_BaixaAfterOpen(db::DataSet& DataSet);

@@ -45,35 +45,11 @@ void Libera(ui::Edit* campo, ui::SpeedButton* botao, bool libera) {
 }  // namespace
 
 const ui::HandlerTable& TF_Recebimento_Titulo_Banco::Handlers() {
-    using T = TF_Recebimento_Titulo_Banco;
-    static const ui::HandlerTable t{
-        &TFilter::Handlers(),
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("Edit3Exit", &T::Edit3Exit),
-         ui::On("Edit5Exit", &T::Edit5Exit), ui::On("Edit7Exit", &T::Edit7Exit), ui::On("CampoKeyDown", &T::CampoKeyDown),
-         ui::On("b_contaClick", &T::b_contaClick), ui::On("b_historicoClick", &T::b_historicoClick),
-         ui::On("b_especieClick", &T::b_especieClick), ui::On("b_modificaClick", &T::b_modificaClick),
-         ui::On("b_excluiClick", &T::b_excluiClick), ui::On("B_OKClick", &T::B_OKClick),
-         ui::On("B_CancelaClick", &T::B_CancelaClick)}};
-    return t;
+    return forms::Recebimento_Titulo_BancoHandlers<TF_Recebimento_Titulo_Banco>(&TFilter::Handlers());
 }
 
 TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(ui::Component* owner) : TFilter(owner) {
-    ui::LoadForm(*this, forms::Recebimento_Titulo_Banco, &Handlers());
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Edit**, const char*>>{
-             {&Edit3, "Edit3"}, {&Edit5, "Edit5"}, {&Edit6, "Edit6"}, {&Edit7, "Edit7"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, DateEdit1, "DateEdit1");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Label**, const char*>>{
-             {&Label6, "Label6"}, {&Label9, "Label9"}, {&Label11, "Label11"}, {&Label12, "Label12"}, {&Label13, "Label13"},
-             {&Label14, "Label14"}, {&Label16, "Label16"}, {&Label22, "Label22"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, b_conta, "b_conta");
-    ui::Member(*this, b_historico, "b_historico");
-    ui::Member(*this, b_especie, "b_especie");
-    ui::Member(*this, b_modifica, "b_modifica");
-    ui::Member(*this, b_exclui, "b_exclui");
-    ui::Member(*this, Q_Work_Recebimento, "Q_Work_Recebimento");
+    forms::LoadRecebimento_Titulo_Banco(*this, &Handlers());
     if (F_Recebimento_Titulo) DBGrid1->SetDataSource(F_Recebimento_Titulo->DS_Recebimento_Titulo);
 }
 

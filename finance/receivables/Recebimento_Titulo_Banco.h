@@ -4,35 +4,19 @@
 // settlement row per title on it, in one transaction.
 #include <string>
 
+#include "finance/receivables/Recebimento_Titulo_Banco.members.h"
 #include "framework/Filter.h"
 
 namespace ui {
 class HandlerTable;
-class Edit;
-class Label;
-class Button;
-class DateEdit;
-class DBGrid;
 }  // namespace ui
-namespace db {
-class Query;
-}
 
-class TF_Recebimento_Titulo_Banco : public TFilter {
+class TF_Recebimento_Titulo_Banco : public TFilter, public forms::Recebimento_Titulo_BancoMembers {
 public:
     explicit TF_Recebimento_Titulo_Banco(ui::Component* owner);
     ~TF_Recebimento_Titulo_Banco() override;
     ORVEX_CLASS("TF_Recebimento_Titulo_Banco", TFilter)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::Edit *Edit3 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr;
-    ui::DateEdit* DateEdit1 = nullptr;
-    ui::Label *Label6 = nullptr, *Label9 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr,
-              *Label14 = nullptr, *Label16 = nullptr, *Label22 = nullptr;
-    ui::SpeedButton *b_conta = nullptr, *b_historico = nullptr, *b_especie = nullptr;
-    ui::Button *b_modifica = nullptr, *b_exclui = nullptr;
-    db::Query* Q_Work_Recebimento = nullptr;
 
     double seq_conta = 0;
     double seq_movimento_bancario = 0;

@@ -67,33 +67,11 @@ void Libera(ui::WinControl* c, bool libera, ui::Color fechado = ui::clBtnFace) {
 }  // namespace
 
 const ui::HandlerTable& TF_Recebimento_Titulo_Banco_Detalhe::Handlers() {
-    using T = TF_Recebimento_Titulo_Banco_Detalhe;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid2::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose), ui::On("Verifica_Opcao", &T::Verifica_Opcao),
-         ui::On("Atualiza_Valor", &T::Atualiza_Valor), ui::On("ContaExit", &T::ContaExit),
-         ui::On("ContaKeyDown", &T::ContaKeyDown), ui::On("ContaClick", &T::ContaClick),
-         ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick)}};
-    return t;
+    return forms::Recebimento_Titulo_Banco_DetalheHandlers<TF_Recebimento_Titulo_Banco_Detalhe>(&TF_DetailGrid2::Handlers());
 }
 
 TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::Recebimento_Titulo_Banco_Detalhe, &Handlers());
-    ui::Member(*this, AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1");
-    ui::Member(*this, Radio_Bruto, "Radio_Bruto");
-    ui::Member(*this, Radio_Liquido, "Radio_Liquido");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::DBEdit**, const char*>>{
-             {&DBEdit1, "DBEdit1"}, {&DBEdit6, "DBEdit6"}, {&DBEdit7, "DBEdit7"}, {&DBEdit8, "DBEdit8"},
-             {&DBEdit9, "DBEdit9"}, {&DBEdit10, "DBEdit10"}, {&DBEdit11, "DBEdit11"}, {&DBEdit12, "DBEdit12"},
-             {&DBEdit13, "DBEdit13"}, {&DBEdit14, "DBEdit14"}})
-        ui::Member(*this, *membro, nome);
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::SpeedButton**, const char*>>{
-             {&b_ca1, "b_ca1"}, {&b_ca2, "b_ca2"}, {&b_cd1, "b_cd1"}, {&b_cd2, "b_cd2"}})
-        ui::Member(*this, *membro, nome);
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Label**, const char*>>{
-             {&Label22, "Label22"}, {&Label1, "Label1"}, {&Label2, "Label2"}, {&Label3, "Label3"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, DBMemo1, "DBMemo1");
+    forms::LoadRecebimento_Titulo_Banco_Detalhe(*this, &Handlers());
     // Every field is the settlement window's line.
     db::DataSource* linha = F_Recebimento_Titulo ? F_Recebimento_Titulo->DS_Recebimento_Titulo : nullptr;
     for (int i = 0; i < ComponentCount(); ++i) {

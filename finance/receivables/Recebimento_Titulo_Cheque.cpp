@@ -52,43 +52,11 @@ double TipoBaixa() {
 }  // namespace
 
 const ui::HandlerTable& TF_Recebimento_Titulo_Cheque::Handlers() {
-    using T = TF_Recebimento_Titulo_Cheque;
-    static const ui::HandlerTable t{
-        &TFilter::Handlers(),
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("FormKeyDown", &T::FormKeyDown),
-         ui::On("Edit3Exit", &T::Edit3Exit), ui::On("Edit3KeyDown", &T::Edit3KeyDown),
-         ui::On("b_contaClick", &T::b_contaClick), ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("b_modificaClick", &T::b_modificaClick), ui::On("b_excluiClick", &T::b_excluiClick),
-         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick), ui::On("Modifica1Click", &T::Modifica1Click),
-         ui::On("Exclui1Click", &T::Exclui1Click), ui::On("Adiciona1Click", &T::Adiciona1Click),
-         ui::On("Modifica2Click", &T::Modifica2Click), ui::On("DBGrid2DblClick", &T::DBGrid2DblClick),
-         ui::On("Exclui2Click", &T::Exclui2Click), ui::On("Q_TotalAfterOpen", &T::Q_TotalAfterOpen),
-         ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick)}};
-    return t;
+    return forms::Recebimento_Titulo_ChequeHandlers<TF_Recebimento_Titulo_Cheque>(&TFilter::Handlers());
 }
 
 TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(ui::Component* owner) : TFilter(owner) {
-    ui::LoadForm(*this, forms::Recebimento_Titulo_Cheque, &Handlers());
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBGrid2, "DBGrid2");
-    ui::Member(*this, b_modifica, "b_modifica");
-    ui::Member(*this, b_exclui, "b_exclui");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::SpeedButton**, const char*>>{
-             {&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"}, {&SpeedButton3, "SpeedButton3"},
-             {&b_conta, "b_conta"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, Edit3, "Edit3");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Label**, const char*>>{
-             {&Label6, "Label6"}, {&Label11, "Label11"}, {&Label12, "Label12"}, {&Label16, "Label16"},
-             {&Label22, "Label22"}, {&lbTotalCheque, "lbTotalCheque"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, DBText1, "DBText1");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::MenuItem**, const char*>>{
-             {&Exclui1, "Exclui1"}, {&Adiciona1, "Adiciona1"}, {&Exclui2, "Exclui2"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, Q_Total, "Q_Total");
-    ui::Member(*this, Q_Sequence, "Q_Sequence");
+    forms::LoadRecebimento_Titulo_Cheque(*this, &Handlers());
     if (F_Recebimento_Titulo) {
         DBGrid1->SetDataSource(F_Recebimento_Titulo->DS_Recebimento_Titulo);
         DBGrid2->SetDataSource(F_Recebimento_Titulo->DS_Cheque_Pre);

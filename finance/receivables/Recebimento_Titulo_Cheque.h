@@ -4,38 +4,22 @@
 // linked to every cheque once both totals agree. Cancel removes the cheques saved meanwhile.
 #include <string>
 
+#include "finance/receivables/Recebimento_Titulo_Cheque.members.h"
 #include "framework/Filter.h"
 
 namespace ui {
 class HandlerTable;
-class Edit;
-class Label;
-class Button;
-class DBGrid;
-class DBText;
-class MenuItem;
 }  // namespace ui
 namespace db {
-class Query;
 class DataSet;
 }  // namespace db
 
-class TF_Recebimento_Titulo_Cheque : public TFilter {
+class TF_Recebimento_Titulo_Cheque : public TFilter, public forms::Recebimento_Titulo_ChequeMembers {
 public:
     explicit TF_Recebimento_Titulo_Cheque(ui::Component* owner);
     ~TF_Recebimento_Titulo_Cheque() override;
     ORVEX_CLASS("TF_Recebimento_Titulo_Cheque", TFilter)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
-    ui::Button *b_modifica = nullptr, *b_exclui = nullptr;
-    ui::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *b_conta = nullptr;
-    ui::Edit* Edit3 = nullptr;
-    ui::Label *Label6 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label16 = nullptr, *Label22 = nullptr,
-              *lbTotalCheque = nullptr;
-    ui::DBText* DBText1 = nullptr;
-    ui::MenuItem *Exclui1 = nullptr, *Adiciona1 = nullptr, *Exclui2 = nullptr;
-    db::Query *Q_Total = nullptr, *Q_Sequence = nullptr;
 
     // "N" while a cheque is added, "A" while one is changed (the cheque editor reads it).
     std::string operacao;

@@ -40,38 +40,12 @@ using receber::Pesquisa;
 }  // namespace
 
 const ui::HandlerTable& TF_Recebimento_Titulo_Cheque_Detalhe::Handlers() {
-    using T = TF_Recebimento_Titulo_Cheque_Detalhe;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid2::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-         ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown), ui::On("b_bancoClick", &T::b_bancoClick),
-         ui::On("DBEdit12Exit", &T::DBEdit12Exit), ui::On("DBEdit12KeyDown", &T::DBEdit12KeyDown),
-         ui::On("B_EspecieClick", &T::B_EspecieClick), ui::On("DBDateEdit1Exit", &T::DBDateEdit1Exit),
-         ui::On("DBDateEdit2Exit", &T::DBDateEdit2Exit), ui::On("B_GravaClick", &T::B_GravaClick),
-         ui::On("B_NovoClick", &T::B_NovoClick), ui::On("DBEdit4Exit", &T::DBEdit4Exit),
-         ui::On("B_CodigoBarraClick", &T::B_CodigoBarraClick), ui::On("B_PortaClick", &T::B_PortaClick),
-         ui::On("TimerLeitorTimer", &T::TimerLeitorTimer)}};
-    return t;
+    return forms::Recebimento_Titulo_Cheque_DetalheHandlers<TF_Recebimento_Titulo_Cheque_Detalhe>(&TF_DetailGrid2::Handlers());
 }
 
 TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(ui::Component* owner)
     : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::Recebimento_Titulo_Cheque_Detalhe, &Handlers());
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::DBEdit**, const char*>>{
-             {&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"}, {&DBEdit4, "DBEdit4"},
-             {&DBEdit5, "DBEdit5"}, {&DBEdit7, "DBEdit7"}, {&DBEdit9, "DBEdit9"}, {&DBEdit12, "DBEdit12"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, DBDateEdit1, "DBDateEdit1");
-    ui::Member(*this, DBDateEdit2, "DBDateEdit2");
-    ui::Member(*this, b_banco, "b_banco");
-    ui::Member(*this, B_Especie, "B_Especie");
-    ui::Member(*this, Label6, "Label6");
-    ui::Member(*this, Label11, "Label11");
-    ui::Member(*this, ComLed1, "ComLed1");
-    ui::Member(*this, B_Porta, "B_Porta");
-    ui::Member(*this, B_CodigoBarra, "B_CodigoBarra");
-    ui::Member(*this, TimerLeitor, "TimerLeitor");
-    ui::Member(*this, Q_ParametroPerifericos, "Q_ParametroPerifericos");
+    forms::LoadRecebimento_Titulo_Cheque_Detalhe(*this, &Handlers());
     ComDataPacket1.Attach(ComPort);
     ComDataPacket1.OnPacket = [this](os::DataPacket&, const std::string& linha) { ComDataPacket1Packet(nullptr, linha); };
     // Every field is the settlement window's current cheque.

@@ -4,35 +4,22 @@
 #include <string>
 
 #include "finance/receivables/LeitorCheque.h"
+#include "finance/receivables/Recebimento_Titulo_Cheque_Detalhe.members.h"
 #include "framework/DetailGrid2.h"
 #include "platform/os/DataPacket.h"
 #include "platform/os/SerialPort.h"
 
 namespace ui {
 class HandlerTable;
-class DBEdit;
-class DBText;
 class DBDateEdit;
-class Label;
-class Panel;
-class Timer;
 }  // namespace ui
-namespace db {
-class Query;
-}
 
-class TF_Recebimento_Titulo_Cheque_Detalhe : public TF_DetailGrid2 {
+class TF_Recebimento_Titulo_Cheque_Detalhe : public TF_DetailGrid2, public forms::Recebimento_Titulo_Cheque_DetalheMembers {
 public:
     explicit TF_Recebimento_Titulo_Cheque_Detalhe(ui::Component* owner);
     ~TF_Recebimento_Titulo_Cheque_Detalhe() override;
     ORVEX_CLASS("TF_Recebimento_Titulo_Cheque_Detalhe", TF_DetailGrid2)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit5 = nullptr,
-               *DBEdit7 = nullptr, *DBEdit9 = nullptr, *DBEdit12 = nullptr;
-    ui::DBDateEdit *DBDateEdit1 = nullptr, *DBDateEdit2 = nullptr;
-    ui::SpeedButton *b_banco = nullptr, *B_Especie = nullptr;
-    ui::Label *Label6 = nullptr, *Label11 = nullptr;
 
     // The first cheque is proposed with the lines' whole net total.
     bool mostra_valor = false;
@@ -43,10 +30,6 @@ public:
     std::string Tipo_Leitor;
     os::SerialPort ComPort;
     os::DataPacket ComDataPacket1;
-    ui::Panel* ComLed1 = nullptr;
-    ui::SpeedButton *B_Porta = nullptr, *B_CodigoBarra = nullptr;
-    ui::Timer* TimerLeitor = nullptr;
-    db::Query* Q_ParametroPerifericos = nullptr;
     void ConfiguraLeitor();
     void ComDataPacket1Packet(ui::Component* Sender, const std::string& Str);
     void ComPortAfterOpen();

@@ -45,36 +45,11 @@ void Erro(const std::string& texto) { ui::MessageDlg(texto, ui::MsgDlgType::mtEr
 }  // namespace
 
 const ui::HandlerTable& TF_Recebimento_Titulo_Conversao::Handlers() {
-    using T = TF_Recebimento_Titulo_Conversao;
-    static const ui::HandlerTable t{
-        &TFilter::Handlers(),
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-         ui::On("Q_TotalAfterOpen", &T::Q_TotalAfterOpen), ui::On("Q_Titulo_DestinoAfterOpen", &T::Q_Titulo_DestinoAfterOpen),
-         ui::On("Q_Titulo_DestinoBeforeInsert", &T::Q_Titulo_DestinoBeforeInsert),
-         ui::On("Q_Titulo_DestinoAfterInsert", &T::Q_Titulo_DestinoAfterInsert),
-         ui::On("Q_Titulo_DestinoBeforePost", &T::Q_Titulo_DestinoBeforePost),
-         ui::On("b_adicionaClick", &T::b_adicionaClick), ui::On("b_modificaClick", &T::b_modificaClick),
-         ui::On("b_excluiClick", &T::b_excluiClick), ui::On("b_exclui_origemClick", &T::b_exclui_origemClick),
-         ui::On("Exclui1Click", &T::Exclui1Click), ui::On("Adiciona1Click", &T::Adiciona1Click),
-         ui::On("Modifica1Click", &T::Modifica1Click), ui::On("Exclui2Click", &T::Exclui2Click),
-         ui::On("DBGrid2DblClick", &T::DBGrid2DblClick), ui::On("B_ImprimeClick", &T::B_ImprimeClick),
-         ui::On("B_OKClick", &T::B_OKClick), ui::On("B_CancelaClick", &T::B_CancelaClick)}};
-    return t;
+    return forms::Recebimento_Titulo_ConversaoHandlers<TF_Recebimento_Titulo_Conversao>(&TFilter::Handlers());
 }
 
 TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(ui::Component* owner) : TFilter(owner) {
-    ui::LoadForm(*this, forms::Recebimento_Titulo_Conversao, &Handlers());
-    ui::Member(*this, lbCliente, "lbCliente");
-    ui::Member(*this, lbTotalTitulo, "lbTotalTitulo");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBGrid2, "DBGrid2");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Button**, const char*>>{
-             {&b_exclui_origem, "b_exclui_origem"}, {&b_adiciona, "b_adiciona"}, {&b_modifica, "b_modifica"},
-             {&b_exclui, "b_exclui"}, {&B_Imprime, "B_Imprime"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, Q_Total, "Q_Total");
-    ui::Member(*this, Q_Titulo_Destino, "Q_Titulo_Destino");
-    ui::Member(*this, DS_Titulo_Destino, "DS_Titulo_Destino");
+    forms::LoadRecebimento_Titulo_Conversao(*this, &Handlers());
     if (F_Recebimento_Titulo) DBGrid1->SetDataSource(F_Recebimento_Titulo->DS_Recebimento_Titulo);
     F_Recebimento_Titulo_Conversao = this;
 }

@@ -5,36 +5,22 @@
 // removes the new titles saved meanwhile.
 #include <string>
 
+#include "finance/receivables/Recebimento_Titulo_Conversao.members.h"
 #include "framework/Filter.h"
 
 namespace ui {
 class HandlerTable;
-class Label;
-class Button;
-class DBGrid;
-class DBText;
-class MenuItem;
 }  // namespace ui
 namespace db {
-class Query;
 class DataSet;
-class DataSource;
-class UpdateSql;
 }  // namespace db
 
-class TF_Recebimento_Titulo_Conversao : public TFilter {
+class TF_Recebimento_Titulo_Conversao : public TFilter, public forms::Recebimento_Titulo_ConversaoMembers {
 public:
     explicit TF_Recebimento_Titulo_Conversao(ui::Component* owner);
     ~TF_Recebimento_Titulo_Conversao() override;
     ORVEX_CLASS("TF_Recebimento_Titulo_Conversao", TFilter)
     static const ui::HandlerTable& Handlers();
-
-    ui::Label *lbCliente = nullptr, *lbTotalTitulo = nullptr;
-    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
-    ui::Button *b_exclui_origem = nullptr, *b_adiciona = nullptr, *b_modifica = nullptr, *b_exclui = nullptr,
-               *B_Imprime = nullptr;
-    db::Query *Q_Total = nullptr, *Q_Titulo_Destino = nullptr;
-    db::DataSource* DS_Titulo_Destino = nullptr;
 
     // The value proposed for the next new title: what the new titles do not cover yet.
     double valor_novo_titulo = 0;

@@ -73,31 +73,12 @@ bool EmEdicao() {
 }  // namespace
 
 const ui::HandlerTable& TF_Recebimento_Titulo_Conversao_Detalhe::Handlers() {
-    using T = Detalhe;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid2::Handlers(),
-        {ui::On("FormShow", &T::FormShow), ui::On("PesquisaClick", &T::PesquisaClick),
-         ui::On("PesquisaKeyDown", &T::PesquisaKeyDown), ui::On("DBEdit11Exit", &T::DBEdit11Exit),
-         ui::On("DBEdit30Exit", &T::DBEdit30Exit), ui::On("DBEdit12Exit", &T::DBEdit12Exit),
-         ui::On("DBEdit16Exit", &T::DBEdit16Exit), ui::On("DBEdit3Exit", &T::DBEdit3Exit),
-         ui::On("DBEdit8Exit", &T::DBEdit8Exit), ui::On("DBEdit27Exit", &T::DBEdit27Exit),
-         ui::On("DBEdit13Exit", &T::DBEdit13Exit), ui::On("AdrockDBDateTimeEdit2Exit", &T::AdrockDBDateTimeEdit2Exit),
-         ui::On("DBEdit7Enter", &T::DBEdit7Enter), ui::On("DBDateEdit4Enter", &T::DBDateEdit4Enter)}};
-    return t;
+    return forms::Recebimento_Titulo_Conversao_DetalheHandlers<TF_Recebimento_Titulo_Conversao_Detalhe>(&TF_DetailGrid2::Handlers());
 }
 
 TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe(ui::Component* owner)
     : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::Recebimento_Titulo_Conversao_Detalhe, &Handlers());
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::DBEdit**, const char*>>{
-             {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"}, {&DBEdit7, "DBEdit7"}, {&DBEdit9, "DBEdit9"},
-             {&DBEdit11, "DBEdit11"}, {&DBEdit13, "DBEdit13"}, {&DBEdit27, "DBEdit27"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, AdrockDBDateTimeEdit3, "AdrockDBDateTimeEdit3");
-    ui::Member(*this, DBDateEdit4, "DBDateEdit4");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Label**, const char*>>{
-             {&Label4, "Label4"}, {&Label30, "Label30"}, {&Label36, "Label36"}, {&Label42, "Label42"}})
-        ui::Member(*this, *membro, nome);
+    forms::LoadRecebimento_Titulo_Conversao_Detalhe(*this, &Handlers());
     db::DataSource* titulo = F_Recebimento_Titulo_Conversao ? F_Recebimento_Titulo_Conversao->DS_Titulo_Destino : nullptr;
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::Component* c = Components(i);

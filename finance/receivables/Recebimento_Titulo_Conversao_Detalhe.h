@@ -1,26 +1,19 @@
 #pragma once
 // The editor of one new title of a conversion: company, species, number, agent, commitment,
 // charge species, bank, dates, currency, value, fine, interest, discount and observation.
+#include "finance/receivables/Recebimento_Titulo_Conversao_Detalhe.members.h"
 #include "framework/DetailGrid2.h"
 
 namespace ui {
 class HandlerTable;
-class DBEdit;
-class DBDateEdit;
-class Label;
 }  // namespace ui
 
-class TF_Recebimento_Titulo_Conversao_Detalhe : public TF_DetailGrid2 {
+class TF_Recebimento_Titulo_Conversao_Detalhe : public TF_DetailGrid2, public forms::Recebimento_Titulo_Conversao_DetalheMembers {
 public:
     explicit TF_Recebimento_Titulo_Conversao_Detalhe(ui::Component* owner);
     ~TF_Recebimento_Titulo_Conversao_Detalhe() override;
     ORVEX_CLASS("TF_Recebimento_Titulo_Conversao_Detalhe", TF_DetailGrid2)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBEdit *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit7 = nullptr, *DBEdit9 = nullptr, *DBEdit11 = nullptr,
-               *DBEdit13 = nullptr, *DBEdit27 = nullptr;
-    ui::DBDateEdit *AdrockDBDateTimeEdit3 = nullptr, *DBDateEdit4 = nullptr;
-    ui::Label *Label4 = nullptr, *Label30 = nullptr, *Label36 = nullptr, *Label42 = nullptr;
 
     int plano_contas_unificado = 0;
 

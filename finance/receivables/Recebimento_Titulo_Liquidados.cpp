@@ -63,21 +63,6 @@ constexpr LinhaGravada kCheque{"ORVEX_FIN.RECEBIMENTO_TITULO_CHEQUE", "WORK_RECE
 }  // namespace
 
 void TF_Recebimento_Titulo::LigaLiquidados() {
-    ui::Member(*this, tsLiquidados, "tsLiquidados");
-    ui::Member(*this, AdrockDateTimeEdit1, "AdrockDateTimeEdit1");
-    ui::Member(*this, AdrockDateTimeEdit2, "AdrockDateTimeEdit2");
-    ui::Member(*this, DBLookupComboBox2, "DBLookupComboBox2");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBGrid2, "DBGrid2");
-    ui::Member(*this, b_cancelar, "b_cancelar");
-    ui::Member(*this, b_modifica, "b_modifica");
-    ui::Member(*this, SpeedButton2, "SpeedButton2");
-    ui::Member(*this, B_Imprime, "B_Imprime");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
-             {&Q_Tipo_Baixa, "Q_Tipo_Baixa"}, {&Q_Baixa, "Q_Baixa"}, {&Q_Recebimento_Fatura, "Q_Recebimento_Fatura"},
-             {&Q_Recebimento, "Q_Recebimento"}, {&Q_Recebimento_Titulo_Cheque, "Q_Recebimento_Titulo_Cheque"},
-             {&Q_Recebimento_Conversao, "Q_Recebimento_Conversao"}})
-        ui::Member(*this, *membro, nome);
     for (ui::DBGrid* g : {DBGrid1, DBGrid2})
         g->OnTitleClick = [g](ui::Component*, ui::Column* c) { OrdenaGridPorColuna(g, c); };
 }
@@ -106,23 +91,24 @@ void TF_Recebimento_Titulo::Q_BaixaAfterScroll(db::DataSet& DataSet) {
     struct Detalhe {
         Documento tipo;
         db::Query* q;
+        db::DataSource* fonte;
         const char* parametro;
         const char* chave;
     };
     const Detalhe detalhes[] = {
-        {Documento::Direto, Q_Recebimento_Fatura, "SEQUENCIAL_RECEBIMENTO_FATURA", "SEQUENCIAL_RECEBIMENTO_FATURA"},
-        {Documento::Banco, Q_Recebimento, "MOVIMENTO_BANCARIO", "MOVIMENTO_BANCARIO"},
-        {Documento::Cheque, Q_Recebimento_Titulo_Cheque, "CHEQUE_PRE", "CHEQUE_PRE"},
-        {Documento::Conversao, Q_Recebimento_Conversao, "SEQUENCIAL_CONVERSAO", "SEQUENCIAL_RECEBIMENTO_FATURA"}};
+        {Documento::Direto, Q_Recebimento_Fatura, DSQ_Recebimento_Fatura, "SEQUENCIAL_RECEBIMENTO_FATURA",
+         "SEQUENCIAL_RECEBIMENTO_FATURA"},
+        {Documento::Banco, Q_Recebimento, DSQ_Recebimento, "MOVIMENTO_BANCARIO", "MOVIMENTO_BANCARIO"},
+        {Documento::Cheque, Q_Recebimento_Titulo_Cheque, DSQ_Recebimento_Titulo_Cheque, "CHEQUE_PRE", "CHEQUE_PRE"},
+        {Documento::Conversao, Q_Recebimento_Conversao, DSQ_Recebimento_Conversao, "SEQUENCIAL_CONVERSAO",
+         "SEQUENCIAL_RECEBIMENTO_FATURA"}};
     const Documento tipo = Tipo(DataSet);
     for (const Detalhe& d : detalhes) {
         d.q->Close();
         if (d.tipo != tipo) continue;
         d.q->ParamByName(d.parametro).SetValue(DataSet.FieldByName(d.chave).Value());
         d.q->Open();
-        db::DataSource* fonte = nullptr;
-        ui::Member(*this, fonte, "DS" + d.q->Name());
-        DBGrid2->SetDataSource(fonte);
+        DBGrid2->SetDataSource(d.fonte);
     }
     b_modifica->SetEnabled(tipo != Documento::Conversao && tipo != Documento::Nenhum);
     SpeedButton2->SetEnabled(tipo == Documento::Banco && permite_cancelar == 1);
@@ -172,8 +158,7 @@ void TF_Recebimento_Titulo::b_modificaClick(ui::Component*) {
             titulos->FieldByName(tipo == Documento::Direto ? "SEQUENCIAL_RECEBIMENTO_FATURA" : "SEQUENCIAL_RECEBIMENTO_CHEQUE")
                 .Value());
     }
-    db::UpdateSql* contas = nullptr;
-    ui::Member(*this, contas, "Upd_Contas");
+    db::UpdateSql* contas = Upd_Contas;
     contas->ModifySQL().SetText(std::string("UPDATE ") + g.tabela +
                                 " SET CONTA_ACRESCIMO1 = :CONTA_ACRESCIMO1, CONTA_ACRESCIMO2 = :CONTA_ACRESCIMO2,"
                                 " CONTA_DESCONTO1 = :CONTA_DESCONTO1, CONTA_DESCONTO2 = :CONTA_DESCONTO2 WHERE " +

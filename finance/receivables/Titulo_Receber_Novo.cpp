@@ -83,58 +83,11 @@ core::Variant Consulta(const std::string& sql, const std::vector<std::pair<std::
 }  // namespace
 
 const ui::HandlerTable& TF_Titulo_Receber_Novo::Handlers() {
-    using T = TF_Titulo_Receber_Novo;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormCreate", &T::FormCreate),
-         ui::On("FormShow", &T::FormShow),
-         ui::On("FormDestroy", &T::FormDestroy),
-         ui::On("FormKeyDown", &T::FormKeyDown),
-         ui::On("FormKeyPress", &T::FormKeyPress),
-         ui::On("B_NovoClick", &T::B_NovoClick),
-         ui::On("B_AlteraClick", &T::B_AlteraClick),
-         ui::On("DBGrid1DblClick", &T::DBGrid1DblClick),
-         ui::On("B_ExcluiClick", &T::B_ExcluiClick),
-         ui::On("B_PesquisaClick", &T::B_PesquisaClick),
-         ui::On("B_PrintClick", &T::B_PrintClick),
-         ui::On("DBLookupComboBox1Click", &T::DBLookupComboBox1Click),
-         ui::On("ComboBox1Change", &T::ComboBox1Change),
-         ui::On("CliqueCheck", &T::CliqueCheck),
-         ui::On("Word_SearchExit", &T::Word_SearchExit),
-         ui::On("b_exportarClick", &T::b_exportarClick),
-         ui::On("DBGrid1DrawColumnCell", &T::DBGrid1DrawColumnCell),
-         ui::On("Q_Titulo_ReceberBeforeOpen", &T::Q_Titulo_ReceberBeforeOpen),
-         ui::On("Q_Titulo_ReceberAfterOpen", &T::Q_Titulo_ReceberAfterOpen),
-         ui::On("Q_Titulo_ReceberAfterInsert", &T::Q_Titulo_ReceberAfterInsert),
-         ui::On("Q_Titulo_ReceberAfterEdit", &T::Q_Titulo_ReceberAfterEdit),
-         ui::On("Q_Titulo_ReceberBeforePost", &T::Q_Titulo_ReceberBeforePost),
-         ui::On("Q_Titulo_ReceberAfterPost", &T::Q_Titulo_ReceberAfterPost)}};
-    return t;
+    return forms::Titulo_Receber_NovoHandlers<TF_Titulo_Receber_Novo>(nullptr);
 }
 
 TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(ui::Component* owner) : TF_EntryGrid2(owner) {
-    ui::LoadForm(*this, forms::Titulo_Receber_Novo, &Handlers());
-    ui::Member(*this, Q_Titulo_Receber, "Q_Titulo_Receber");
-    ui::Member(*this, Upd_Titulo_Receber, "Upd_Titulo_Receber");
-    ui::Member(*this, DS_Titulo_Receber, "DS_Titulo_Receber");
-    ui::Member(*this, Q_Empresa, "Q_Empresa");
-    ui::Member(*this, DSEmpresa, "DSEmpresa");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBLookupComboBox1, "DBLookupComboBox1");
-    ui::Member(*this, GroupBox2, "GroupBox2");
-    ui::Member(*this, ComboBox1, "ComboBox1");
-    ui::Member(*this, ComboBox2, "ComboBox2");
-    ui::Member(*this, Word_Search, "Word_Search");
-    ui::Member(*this, RadioMaiuscula, "RadioMaiuscula");
-    ui::Member(*this, RadioMinuscula, "RadioMinuscula");
-    ui::Member(*this, RadioIdentico, "RadioIdentico");
-    ui::Member(*this, B_Pesquisa, "B_Pesquisa");
-    ui::Member(*this, CheckBox1, "CheckBox1");
-    ui::Member(*this, CheckBox2, "CheckBox2");
-    ui::Member(*this, CheckBox3, "CheckBox3");
-    ui::Member(*this, b_exportar, "b_exportar");
-    ui::Member(*this, b_reabertura, "b_reabertura");
-    ui::Member(*this, Exportar1, "Exportar1");
+    forms::LoadTitulo_Receber_Novo(*this, &Handlers());
     // The toolkit's file dialogs are not form components here.
     OpenDialog1 = ui::Create<ui::SaveDialog>(this);
     OpenDialog1->SetName("OpenDialog1");

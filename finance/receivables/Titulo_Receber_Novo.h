@@ -5,59 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/Titulo_Receber_Novo.members.h"
 #include "framework/EntryGrid2.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/DBGrid.h"
 
 namespace db {
-class Query;
 class DataSet;
-class DataSource;
-class UpdateSql;
 }  // namespace db
 namespace ui {
 class HandlerTable;
-class GroupBox;
-class ComboBox;
-class Edit;
-class RadioButton;
-class CheckBox;
-class Button;
-class DBLookupComboBox;
 class SaveDialog;
 }  // namespace ui
 
 class TF_Titulo_Receber_Novo_Detalhe;
 
-class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
+class TF_Titulo_Receber_Novo : public TF_EntryGrid2, public forms::Titulo_Receber_NovoMembers {
 public:
     explicit TF_Titulo_Receber_Novo(ui::Component* owner);
     ~TF_Titulo_Receber_Novo() override;
     ORVEX_CLASS("TF_Titulo_Receber_Novo", TF_EntryGrid2)
     static const ui::HandlerTable& Handlers();
 
-    db::Query* Q_Titulo_Receber = nullptr;
-    db::UpdateSql* Upd_Titulo_Receber = nullptr;
-    db::DataSource* DS_Titulo_Receber = nullptr;
-    db::Query* Q_Empresa = nullptr;
-    db::DataSource* DSEmpresa = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
-    ui::GroupBox* GroupBox2 = nullptr;
-    ui::ComboBox* ComboBox1 = nullptr;
-    ui::ComboBox* ComboBox2 = nullptr;
-    ui::Edit* Word_Search = nullptr;
-    ui::RadioButton* RadioMaiuscula = nullptr;
-    ui::RadioButton* RadioMinuscula = nullptr;
-    ui::RadioButton* RadioIdentico = nullptr;
-    ui::Button* B_Pesquisa = nullptr;
-    ui::CheckBox* CheckBox1 = nullptr;
-    ui::CheckBox* CheckBox2 = nullptr;
-    ui::CheckBox* CheckBox3 = nullptr;
-    ui::SpeedButton* b_exportar = nullptr;
-    ui::SpeedButton* b_reabertura = nullptr;
-    ui::MenuItem* Exportar1 = nullptr;
     ui::SaveDialog* OpenDialog1 = nullptr;
 
     bool avulsa = false;
@@ -127,7 +97,6 @@ private:
     void VerificaContaContabil(db::DataSet& DataSet);
     void VerificaAdiantamento(db::DataSet& DataSet);
     void VerificaEntidades(db::DataSet& DataSet);
-
 };
 
 extern TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo;

@@ -3,6 +3,7 @@
 #include "finance/receivables/Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/GerarParcelasContasReceber.h"
 #include "finance/receivables/NotasSaidaAbertas.h"
+#include "finance/receivables/Titulo_Receber_Novo.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe.form.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/Titulo_Receber_Novo_Observacao_Instrucao.h"
@@ -42,172 +43,14 @@ bool Inserindo(const db::DataSet& d) { return d.State() == db::DataSetState::Ins
 }  // namespace
 
 const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe::Handlers() {
-    using T = TF_Titulo_Receber_Novo_Detalhe;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-                                     ui::On("FormClose", &T::FormClose), ui::On("B_NovoClick", &T::B_NovoClick),
-                                     ui::On("B_GravaClick", &T::B_GravaClick), ui::On("B_SairClick", &T::B_SairClick),
-                                     ui::On("b_parcelaClick", &T::b_parcelaClick),
-                                     ui::On("B_EnviarAprovacaoClick", &T::B_EnviarAprovacaoClick),
-                                     ui::On("b_LocalClick", &T::b_LocalClick),
-                                     ui::On("b_add_instrucaoClick", &T::b_add_instrucaoClick),
-                                     ui::On("b_mod_InstrucaoClick", &T::b_mod_InstrucaoClick),
-                                     ui::On("b_del_instrucaoClick", &T::b_del_instrucaoClick),
-                                     ui::On("Adiciona2Click", &T::Adiciona2Click),
-                                     ui::On("Exclui2Click", &T::Exclui2Click),
-                                     ui::On("DBGrid2DblCick", &T::DBGrid2DblCick),
-                                     ui::On("Q_InstrucaoBeforeOpen", &T::Q_InstrucaoBeforeOpen),
-                                     ui::On("Q_InstrucaoAfterOpen", &T::Q_InstrucaoAfterOpen),
-                                     ui::On("Q_InstrucaoAfterScroll", &T::Q_InstrucaoAfterScroll),
-                                     ui::On("Q_InstrucaoAfterInsert", &T::Q_InstrucaoAfterInsert),
-                                     ui::On("Q_InstrucaoBeforePost", &T::Q_InstrucaoBeforePost),
-                                     ui::On("Q_InstrucaoBeforeDelete", &T::Q_InstrucaoBeforeDelete),
-                                     ui::On("PageControl1Change", &T::PageControl1Change),
-                                     ui::On("btnVisualizaBoletoClick", &T::btnVisualizaBoletoClick),
-                                     ui::On("btnNovoBoletoClick", &T::btnNovoBoletoClick),
-                                     ui::On("btnComplementarClick", &T::btnComplementarClick),
-                                     ui::On("btnSubstituirBoletoClick", &T::btnSubstituirBoletoClick),
-                                     ui::On("btnEnviaClick", &T::btnEnviaClick),
-                                     ui::On("btnVisualizaBoletoSerasaClick", &T::btnVisualizaBoletoSerasaClick),
-                                     ui::On("b_add_pagarClick", &T::b_add_pagarClick),
-                                     ui::On("b_modifica_pagarClick", &T::b_modifica_pagarClick),
-                                     ui::On("b_exclui_pagarClick", &T::b_exclui_pagarClick),
-                                     ui::On("Q_ObservacaoAfterOpen", &T::Q_ObservacaoAfterOpen),
-                                     ui::On("Q_ObservacaoAfterInsert", &T::Q_ObservacaoAfterInsert),
-                                     ui::On("Q_ObservacaoAfterPost", &T::Q_ObservacaoAfterPost),
-                                     ui::On("b_add_adicionaClick", &T::b_add_adicionaClick),
-                                     ui::On("b_Mod_ComentarioClick", &T::b_Mod_ComentarioClick),
-                                     ui::On("b_exclui_comentarioClick", &T::b_exclui_comentarioClick),
-                                     ui::On("DBGrid4DblClick", &T::DBGrid4DblClick),
-                                     ui::On("Q_ComentarioAfterInsert", &T::Q_ComentarioAfterInsert),
-                                     ui::On("Q_ComentarioBeforePost", &T::Q_ComentarioBeforePost),
-                                     ui::On("DBEdit17Change", &T::DBEdit17Change),
-                                     ui::On("DBEdit17Exit", &T::DBEdit17Exit),
-                                     ui::On("DBEdit17KeyDown", &T::DBEdit17KeyDown),
-                                     ui::On("b_conta_correnteClick", &T::b_conta_correnteClick),
-                                     ui::On("DBEdit27Enter", &T::DBEdit27Enter),
-                                     ui::On("DBEdit27Exit", &T::DBEdit27Exit),
-                                     ui::On("DBEdit27KeyDown", &T::DBEdit27KeyDown),
-                                     ui::On("b_bancoClick", &T::b_bancoClick),
-                                     ui::On("b_objeto_custoClick", &T::b_objeto_custoClick),
-                                     ui::On("b_clienteClick", &T::b_clienteClick),
-                                     ui::On("b_emitenteClick", &T::b_emitenteClick),
-                                     ui::On("b_representanteClick", &T::b_representanteClick),
-                                     ui::On("b_empenhoClick", &T::b_empenhoClick),
-                                     ui::On("b_empresaClick", &T::b_empresaClick),
-                                     ui::On("B_EspecieClick", &T::B_EspecieClick),
-                                     ui::On("b_indiceClick", &T::b_indiceClick),
-                                     ui::On("b_Especie_CobrancaClick", &T::b_Especie_CobrancaClick),
-                                     ui::On("CampoKeyDown", &T::CampoKeyDown),
-                                     ui::On("Q_BorderoAfterOpen", &T::Q_BorderoAfterOpen),
-                                     ui::On("Q_CotacaoBeforeOpen", &T::Q_CotacaoBeforeOpen),
-                                     ui::On("Q_CotacaoAfterOpen", &T::Q_CotacaoAfterOpen),
-                                     ui::On("DBLookupComboBox3Exit", &T::DBLookupComboBox3Exit),
-                                     ui::On("DBEdit2Exit", &T::DBEdit2Exit),
-                                     ui::On("DBEdit14Exit", &T::DBEdit14Exit),
-                                     ui::On("DBEdit16Exit", &T::DBEdit16Exit),
-                                     ui::On("DBEdit3Exit", &T::DBEdit3Exit),
-                                     ui::On("DBEdit15Exit", &T::DBEdit15Exit),
-                                     ui::On("DBEdit30Exit", &T::DBEdit30Exit),
-                                     ui::On("DBEdit11Exit", &T::DBEdit11Exit),
-                                     ui::On("DBEdit12Exit", &T::DBEdit12Exit),
-                                     ui::On("DBEdit13Exit", &T::DBEdit13Exit),
-                                     ui::On("DBEdit8Exit", &T::DBEdit8Exit),
-                                     ui::On("DBEdit4Exit", &T::DBEdit4Exit),
-                                     ui::On("DBEdit7Enter", &T::DBEdit7Enter),
-                                     ui::On("DBEdit7Exit", &T::DBEdit7Exit),
-                                     ui::On("AdrockDBDateTimeEdit2Exit", &T::AdrockDBDateTimeEdit2Exit),
-                                     ui::On("AdrockDBRadioGroup1Change", &T::AdrockDBRadioGroup1Change)}};
-    return t;
+    return forms::Titulo_Receber_Novo_DetalheHandlers<TF_Titulo_Receber_Novo_Detalhe>(nullptr);
 }
 
 TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(ui::Component* owner) : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::Titulo_Receber_Novo_Detalhe, &Handlers());
-    ui::Member(*this, PageControl1, "PageControl1");
-    ui::Member(*this, tsDocumento, "tsDocumento");
-    MembrosAbaBoleto();
-    ui::Member(*this, AdrockDBRadioGroup1, "AdrockDBRadioGroup1");
-    const std::pair<ui::DBEdit**, const char*> edits[] = {
-        {&DBEdit11, "DBEdit11"}, {&DBEdit30, "DBEdit30"}, {&DBEdit12, "DBEdit12"}, {&DBEdit1, "DBEdit1"},
-        {&DBEdit2, "DBEdit2"},   {&DBEdit14, "DBEdit14"}, {&DBEdit16, "DBEdit16"}, {&DBEdit3, "DBEdit3"},
-        {&DBEdit8, "DBEdit8"},   {&DBEdit27, "DBEdit27"}, {&DBEdit13, "DBEdit13"}, {&DBEdit4, "DBEdit4"},
-        {&DBEdit5, "DBEdit5"},   {&DBEdit6, "DBEdit6"},   {&DBEdit7, "DBEdit7"},   {&DBEdit9, "DBEdit9"},
-        {&DBEdit10, "DBEdit10"}};
-    for (const auto& [membro, nome] : edits) ui::Member(*this, *membro, nome);
-    ui::Member(*this, AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1");
-    ui::Member(*this, AdrockDBDateTimeEdit2, "AdrockDBDateTimeEdit2");
-    ui::Member(*this, AdrockDBDateTimeEdit3, "AdrockDBDateTimeEdit3");
-    ui::Member(*this, DBDateEdit4, "DBDateEdit4");
-    ui::Member(*this, DBMemo1, "DBMemo1");
-    ui::Member(*this, Label_DBEdit3, "Label_DBEdit3");
-    ui::Member(*this, b_parcela, "b_parcela");
-    ui::Member(*this, B_EnviarAprovacao, "B_EnviarAprovacao");
-    ui::Member(*this, pnlSituacaoAprovacao, "pnlSituacaoAprovacao");
-    ui::Member(*this, DBText_DESCRICAO_SITUACAO, "DBText_DESCRICAO_SITUACAO");
-    ui::Member(*this, Label36, "Label36");
-    ui::Member(*this, b_Local, "b_Local");
-    ui::Member(*this, b_banco, "b_banco");
-    ui::Member(*this, b_conta_corrente, "b_conta_corrente");
-    ui::Member(*this, b_objeto_custo, "b_objeto_custo");
-    ui::Member(*this, DBEdit17, "DBEdit17");
-    ui::Member(*this, DBEdit15, "DBEdit15");
-    ui::Member(*this, DBEdit18, "DBEdit18");
-    ui::Member(*this, DBEdit19, "DBEdit19");
-    ui::Member(*this, Panel8, "Panel8");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::SpeedButton**, const char*>>{
-             {&b_cliente, "b_cliente"}, {&b_emitente, "b_emitente"}, {&b_representante, "b_representante"},
-             {&b_empenho, "b_empenho"}, {&b_empresa, "b_empresa"}, {&B_Especie, "B_Especie"},
-             {&b_indice, "b_indice"}, {&b_Especie_Cobranca, "b_Especie_Cobranca"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, Label32, "Label32");
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::TabSheet**, const char*>>{
-             {&tsBaixa, "tsBaixa"}, {&tsNegociacao, "tsNegociacao"}, {&tsConversao, "tsConversao"},
-             {&tsCancelamento, "tsCancelamento"}})
-        ui::Member(*this, *membro, nome);
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
-             {&Q_Baixa, "Q_Baixa"}, {&Q_Resumo, "Q_Resumo"}, {&Q_Bordero, "Q_Bordero"}, {&Q_Conversao, "Q_Conversao"},
-             {&Q_Origem, "Q_Origem"}, {&Q_Destino, "Q_Destino"}, {&Q_HistCancelamentoBaixa, "Q_HistCancelamentoBaixa"},
-             {&Q_Cotacao, "Q_Cotacao"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, cxRB_Banco, "cxRB_Banco");
-    ui::Member(*this, cxRB_Factoring, "cxRB_Factoring");
-    ui::Member(*this, dbckbTitRetornaCartCobranca, "dbckbTitRetornaCartCobranca");
+    forms::LoadTitulo_Receber_Novo_Detalhe(*this, &Handlers());
     LigaInformacoes();
-    ui::Member(*this, Label40, "Label40");
-    ui::Member(*this, Label45, "Label45");
-    ui::Member(*this, DBText26, "DBText26");
-    ui::Member(*this, DBText28, "DBText28");
-    ui::Member(*this, Q_ContaContabil, "Q_ContaContabil");
-    ui::Member(*this, tsInstrucao, "tsInstrucao");
-    ui::Member(*this, DBGrid2, "DBGrid2");
-    ui::Member(*this, b_add_instrucao, "b_add_instrucao");
-    ui::Member(*this, b_mod_Instrucao, "b_mod_Instrucao");
-    ui::Member(*this, b_del_instrucao, "b_del_instrucao");
-    ui::Member(*this, Adiciona2, "Adiciona2");
-    ui::Member(*this, Exclui2, "Exclui2");
-    ui::Member(*this, Q_Instrucao, "Q_Instrucao");
-    ui::Member(*this, Upd_Instrucao, "Upd_Instrucao");
-    ui::Member(*this, DSQ_Instrucao_Titulo, "DSQ_Instrucao_Titulo");
-    ui::Member(*this, tsObservacao, "tsObservacao");
-    ui::Member(*this, tsComentario, "tsComentario");
-    ui::Member(*this, DBGrid3, "DBGrid3");
-    ui::Member(*this, DBGrid4, "DBGrid4");
-    ui::Member(*this, b_add_pagar, "b_add_pagar");
-    ui::Member(*this, b_modifica_pagar, "b_modifica_pagar");
-    ui::Member(*this, b_exclui_pagar, "b_exclui_pagar");
-    ui::Member(*this, b_add_adiciona, "b_add_adiciona");
-    ui::Member(*this, b_Mod_Comentario, "b_Mod_Comentario");
-    ui::Member(*this, b_Del_comentario, "b_Del_comentario");
-    ui::Member(*this, Q_Observacao, "Q_Observacao");
-    ui::Member(*this, Q_Comentario, "Q_Comentario");
-    ui::Member(*this, QParametroVenda, "QParametroVenda");
-    ui::Member(*this, Upd_Observacao, "Upd_Observacao");
-    ui::Member(*this, Upd_Comentario, "Upd_Comentario");
-    ui::Member(*this, DS_Observacao, "DS_Observacao");
-    ui::Member(*this, DS_Comentario, "DS_Comentario");
     // The controls show the list's row: its data source lives in the list window.
-    db::DataSource* fonte = nullptr;
-    ui::Member(*Owner(), fonte, "DS_Titulo_Receber");
+    db::DataSource* fonte = dynamic_cast<TF_Titulo_Receber_Novo&>(*Owner()).DS_Titulo_Receber;
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::Component* c = Components(i);
         if (auto* e = dynamic_cast<ui::DBEdit*>(c)) e->SetDataSource(fonte);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe.members.h"
 #include "framework/DetailGrid2.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
@@ -13,28 +14,13 @@
 namespace ui {
 class HandlerTable;
 class DBEdit;
-class DBText;
-class DBMemo;
-class DBDateEdit;
-class DBRadioGroup;
-class PageControl;
-class TabSheet;
-class Panel;
-class Button;
-class Label;
-class DBGrid;
-class MenuItem;
-class RadioButton;
-class CheckBox;
 }  // namespace ui
 namespace db {
 class Query;
-class UpdateSql;
-class DataSource;
 class DataSet;
 }  // namespace db
 
-class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
+class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2, public forms::Titulo_Receber_Novo_DetalheMembers {
 public:
     explicit TF_Titulo_Receber_Novo_Detalhe(ui::Component* owner);
     ~TF_Titulo_Receber_Novo_Detalhe() override;
@@ -51,55 +37,15 @@ public:
     } lista;
     static const ui::HandlerTable& Handlers();
 
-    ui::PageControl* PageControl1 = nullptr;
-    ui::TabSheet* tsDocumento = nullptr;
-    ui::DBRadioGroup* AdrockDBRadioGroup1 = nullptr;
-    ui::DBEdit *DBEdit11 = nullptr, *DBEdit30 = nullptr, *DBEdit12 = nullptr, *DBEdit1 = nullptr, *DBEdit2 = nullptr,
-               *DBEdit14 = nullptr, *DBEdit16 = nullptr, *DBEdit3 = nullptr, *DBEdit8 = nullptr, *DBEdit27 = nullptr,
-               *DBEdit13 = nullptr, *DBEdit4 = nullptr, *DBEdit5 = nullptr, *DBEdit6 = nullptr, *DBEdit7 = nullptr,
-               *DBEdit9 = nullptr, *DBEdit10 = nullptr;
-    ui::DBDateEdit *AdrockDBDateTimeEdit1 = nullptr, *AdrockDBDateTimeEdit2 = nullptr,
-                   *AdrockDBDateTimeEdit3 = nullptr, *DBDateEdit4 = nullptr;
-    ui::DBMemo* DBMemo1 = nullptr;
-    ui::Label* Label_DBEdit3 = nullptr;
-    ui::SpeedButton* b_parcela = nullptr;
-    ui::SpeedButton* B_EnviarAprovacao = nullptr;
-    ui::Panel* pnlSituacaoAprovacao = nullptr;
-    ui::DBText* DBText_DESCRICAO_SITUACAO = nullptr;
-    ui::Label* Label36 = nullptr;
-    ui::SpeedButton* b_Local = nullptr;
-
     // Bank, account and accounting account.
-    ui::SpeedButton *b_banco = nullptr, *b_conta_corrente = nullptr, *b_objeto_custo = nullptr;
-    ui::DBEdit *DBEdit17 = nullptr, *DBEdit15 = nullptr, *DBEdit18 = nullptr, *DBEdit19 = nullptr;
-    ui::Panel* Panel8 = nullptr;
-    db::Query* Q_ContaContabil = nullptr;
     bool PesquisarConta = false;
     double OldCodBanco = 0, NewCodBanco = 0, new_banco = 0, new_conta = 0;
 
     // Collection instructions of the title.
-    ui::TabSheet* tsInstrucao = nullptr;
-    ui::DBGrid* DBGrid2 = nullptr;
-    ui::SpeedButton *b_add_instrucao = nullptr, *b_mod_Instrucao = nullptr, *b_del_instrucao = nullptr;
-    ui::MenuItem *Adiciona2 = nullptr, *Exclui2 = nullptr;
-    db::Query* Q_Instrucao = nullptr;
-    db::UpdateSql* Upd_Instrucao = nullptr;
-    db::DataSource* DSQ_Instrucao_Titulo = nullptr;
 
     // Invoice notes of cooperative installations and the collection follow-up log.
-    ui::TabSheet *tsObservacao = nullptr, *tsComentario = nullptr;
-    ui::DBGrid *DBGrid3 = nullptr, *DBGrid4 = nullptr;
-    ui::SpeedButton *b_add_pagar = nullptr, *b_modifica_pagar = nullptr, *b_exclui_pagar = nullptr;
-    ui::SpeedButton *b_add_adiciona = nullptr, *b_Mod_Comentario = nullptr, *b_Del_comentario = nullptr;
-    db::Query *Q_Observacao = nullptr, *Q_Comentario = nullptr, *QParametroVenda = nullptr;
-    db::UpdateSql *Upd_Observacao = nullptr, *Upd_Comentario = nullptr;
-    db::DataSource *DS_Observacao = nullptr, *DS_Comentario = nullptr;
 
     // Lookups, checks and derived values of the typed fields.
-    ui::SpeedButton *b_cliente = nullptr, *b_emitente = nullptr, *b_representante = nullptr, *b_empenho = nullptr,
-                    *b_empresa = nullptr, *B_Especie = nullptr, *b_indice = nullptr, *b_Especie_Cobranca = nullptr;
-    ui::Label *Label32 = nullptr, *Label40 = nullptr, *Label45 = nullptr;
-    ui::DBText *DBText26 = nullptr, *DBText28 = nullptr;
     // Interest and fine rates of the charge species, applied to the value of a "Diversos" title.
     double mora = 0, multa = 0;
     void b_clienteClick(ui::Component* Sender);
@@ -132,27 +78,13 @@ public:
     static std::string CifraMoeda(const core::Variant& indice);
 
     // Read-only tabs of the title's history.
-    ui::TabSheet *tsBaixa = nullptr, *tsNegociacao = nullptr, *tsConversao = nullptr, *tsCancelamento = nullptr;
-    db::Query *Q_Baixa = nullptr, *Q_Resumo = nullptr, *Q_Bordero = nullptr, *Q_Conversao = nullptr,
-              *Q_Origem = nullptr, *Q_Destino = nullptr, *Q_HistCancelamentoBaixa = nullptr;
-    ui::RadioButton *cxRB_Banco = nullptr, *cxRB_Factoring = nullptr;
-    ui::CheckBox* dbckbTitRetornaCartCobranca = nullptr;
     // The exchange rates a new title's value is converted at.
-    db::Query* Q_Cotacao = nullptr;
     void Q_CotacaoBeforeOpen(db::DataSet& DataSet);
     void Q_CotacaoAfterOpen(db::DataSet& DataSet);
     void AbreInformacoes();
     void AtualizaAbaInformacao();
     void Q_BorderoAfterOpen(db::DataSet& DataSet);
     // Gains and losses, credit-bureau notices and commissions of the title.
-    ui::TabSheet *tsLucroPerda = nullptr, *tsSerasa = nullptr, *tsComissao = nullptr;
-    db::Query *Q_ConfigOrvex = nullptr, *Q_OrigemSerasa = nullptr, *Q_BoletoSerasa = nullptr, *Q_Comissao = nullptr,
-              *Q_Comissao_Transferida = nullptr, *Q_IndiceLucroPerda = nullptr;
-    ui::Button* btnVisualizaBoletoSerasa = nullptr;
-    ui::Panel *Pnl_ComissaoConversao = nullptr, *Panel4 = nullptr, *pMoedaNacional = nullptr,
-              *pMoedaEstrangeira = nullptr, *pCotacao = nullptr;
-    ui::Label *Lbl_TituloConversao = nullptr, *lbMoedaNacional = nullptr, *lbMoedaEstrangeira = nullptr,
-              *LbEstrangeira1 = nullptr, *LbEstrangeira2 = nullptr, *lbEmAberto = nullptr;
     void LigaInformacoes();
     // Shows (true) or hides the foreign-currency panels beside the national one.
     void ExibePaineisMoeda(bool mostra);
@@ -239,11 +171,6 @@ public:
     void b_parcelaClick(ui::Component* Sender);
 
     // ---- slip tab
-    ui::TabSheet* tsBoleto = nullptr;
-    ui::Panel* pnlBoletoBotao = nullptr;
-    ui::Button *btnVisualizaBoleto = nullptr, *btnEnvia = nullptr, *btnNovoBoleto = nullptr, *btnComplementar = nullptr,
-               *btnSubstituirBoleto = nullptr;
-    db::Query *qryTituloReceberBoleto = nullptr, *Q_InstrucaoValor = nullptr;
     void btnVisualizaBoletoClick(ui::Component* Sender);
     void btnNovoBoletoClick(ui::Component* Sender);
     // A new title with its own slip for what a partly paid title still owes, or in place of an
@@ -260,7 +187,6 @@ public:
     void VerificaAutorizacaoSupplier();
 
 private:
-    void MembrosAbaBoleto();
     void BoletoDerivado(bool substituto);
     void AtualizaAbaBoleto();
     void ReabreBoletos();

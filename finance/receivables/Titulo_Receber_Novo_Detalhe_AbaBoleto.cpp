@@ -27,18 +27,6 @@ void Informa(const std::string& texto) {
 
 }  // namespace
 
-void TF_Titulo_Receber_Novo_Detalhe::MembrosAbaBoleto() {
-    ui::Member(*this, tsBoleto, "tsBoleto");
-    ui::Member(*this, pnlBoletoBotao, "pnlBoletoBotao");
-    ui::Member(*this, btnVisualizaBoleto, "btnVisualizaBoleto");
-    ui::Member(*this, btnNovoBoleto, "btnNovoBoleto");
-    ui::Member(*this, btnEnvia, "btnEnvia");
-    ui::Member(*this, btnComplementar, "btnComplementar");
-    ui::Member(*this, btnSubstituirBoleto, "btnSubstituirBoleto");
-    ui::Member(*this, qryTituloReceberBoleto, "qryTituloReceberBoleto");
-    ui::Member(*this, Q_InstrucaoValor, "Q_InstrucaoValor");
-}
-
 void TF_Titulo_Receber_Novo_Detalhe::ReabreBoletos() {
     qryTituloReceberBoleto->Close();
     qryTituloReceberBoleto->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetValue(MainTable->FieldByName("CHAVE").Value());

@@ -25,24 +25,6 @@ void Reabre(db::Query& q, const char* parametro, const core::Variant& valor) {
 }  // namespace
 
 void TF_Titulo_Receber_Novo_Detalhe::LigaInformacoes() {
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::TabSheet**, const char*>>{
-             {&tsLucroPerda, "tsLucroPerda"}, {&tsSerasa, "tsSerasa"}, {&tsComissao, "tsComissao"}})
-        ui::Member(*this, *membro, nome);
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<db::Query**, const char*>>{
-             {&Q_ConfigOrvex, "Q_ConfigOrvex"}, {&Q_OrigemSerasa, "Q_OrigemSerasa"}, {&Q_BoletoSerasa, "Q_BoletoSerasa"},
-             {&Q_Comissao, "Q_Comissao"}, {&Q_Comissao_Transferida, "Q_Comissao_Transferida"},
-             {&Q_IndiceLucroPerda, "Q_IndiceLucroPerda"}})
-        ui::Member(*this, *membro, nome);
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Panel**, const char*>>{
-             {&Pnl_ComissaoConversao, "Pnl_ComissaoConversao"}, {&Panel4, "Panel4"}, {&pMoedaNacional, "pMoedaNacional"},
-             {&pMoedaEstrangeira, "pMoedaEstrangeira"}, {&pCotacao, "pCotacao"}})
-        ui::Member(*this, *membro, nome);
-    for (const auto& [membro, nome] : std::initializer_list<std::pair<ui::Label**, const char*>>{
-             {&Lbl_TituloConversao, "Lbl_TituloConversao"}, {&lbMoedaNacional, "lbMoedaNacional"},
-             {&lbMoedaEstrangeira, "lbMoedaEstrangeira"}, {&LbEstrangeira1, "LbEstrangeira1"},
-             {&LbEstrangeira2, "LbEstrangeira2"}, {&lbEmAberto, "lbEmAberto"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, btnVisualizaBoletoSerasa, "btnVisualizaBoletoSerasa");
     Q_Baixa->AddCalcField("VALOR_RECEBIDO", db::FieldType::Float);
     Q_Baixa->OnCalcFields = [this](db::DataSet& d) { Q_BaixaCalcFields(d); };
     auto* grade = Find<ui::DBGrid>("DBGrid1");

@@ -1,5 +1,6 @@
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.form.h"
 #include "framework/Modulo.h"
 #include "framework/ORVEX.h"
@@ -15,26 +16,13 @@
 TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
 
 const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe_Instrucao::Handlers() {
-    using T = TF_Titulo_Receber_Novo_Detalhe_Instrucao;
-    static const ui::HandlerTable t{
-        nullptr,
-        {ui::On("FormShow", &T::FormShow), ui::On("DBEdit1Exit", &T::DBEdit1Exit),
-         ui::On("DBEdit1KeyDown", &T::DBEdit1KeyDown), ui::On("b_instrucaoClick", &T::b_instrucaoClick),
-         ui::On("B_NovoClick", &T::B_NovoClick)}};
-    return t;
+    return forms::Titulo_Receber_Novo_Detalhe_InstrucaoHandlers<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(nullptr);
 }
 
 TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instrucao(ui::Component* owner)
     : TF_DetailGrid2(owner) {
-    ui::LoadForm(*this, forms::Titulo_Receber_Novo_Detalhe_Instrucao, &Handlers());
-    ui::Member(*this, AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1");
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, DBEdit2, "DBEdit2");
-    ui::Member(*this, DBText3, "DBText3");
-    ui::Member(*this, DBMemo1, "DBMemo1");
-    ui::Member(*this, b_instrucao, "b_instrucao");
-    db::DataSource* ds = nullptr;
-    ui::Member(*owner, ds, "DSQ_Instrucao_Titulo");
+    forms::LoadTitulo_Receber_Novo_Detalhe_Instrucao(*this, &Handlers());
+    db::DataSource* ds = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(*owner).DSQ_Instrucao_Titulo;
     AdrockDBDateTimeEdit1->SetDataSource(ds);
     DBEdit1->SetDataSource(ds);
     DBEdit2->SetDataSource(ds);
@@ -48,9 +36,7 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::~TF_Titulo_Receber_Novo_Detalhe_Instru
 }
 
 db::Query& TF_Titulo_Receber_Novo_Detalhe_Instrucao::Instrucao() const {
-    db::Query* q = nullptr;
-    ui::Member(*Owner(), q, "Q_Instrucao");
-    return *q;
+    return *dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(*Owner()).Q_Instrucao;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::FormShow(ui::Component* Sender) {

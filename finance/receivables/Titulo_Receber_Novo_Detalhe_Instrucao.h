@@ -1,30 +1,20 @@
 #pragma once
 // The editor of one collection instruction of a title: a new instruction takes its code and
 // complement here, an existing one only its observation.
+#include "finance/receivables/Titulo_Receber_Novo_Detalhe_Instrucao.members.h"
 #include "framework/DetailGrid2.h"
 
 namespace ui {
 class HandlerTable;
-class DBEdit;
-class DBText;
-class DBMemo;
-class DBDateEdit;
 }  // namespace ui
 
-class TF_Titulo_Receber_Novo_Detalhe_Instrucao : public TF_DetailGrid2 {
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao : public TF_DetailGrid2, public forms::Titulo_Receber_Novo_Detalhe_InstrucaoMembers {
 public:
     // owner is the title's detail window, whose instruction query it edits.
     explicit TF_Titulo_Receber_Novo_Detalhe_Instrucao(ui::Component* owner);
     ~TF_Titulo_Receber_Novo_Detalhe_Instrucao() override;
     ORVEX_CLASS("TF_Titulo_Receber_Novo_Detalhe_Instrucao", TF_DetailGrid2)
     static const ui::HandlerTable& Handlers();
-
-    ui::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
-    ui::DBEdit* DBEdit1 = nullptr;
-    ui::DBEdit* DBEdit2 = nullptr;
-    ui::DBText* DBText3 = nullptr;
-    ui::DBMemo* DBMemo1 = nullptr;
-    ui::SpeedButton* b_instrucao = nullptr;
 
     void FormShow(ui::Component* Sender);
     void DBEdit1Exit(ui::Component* Sender);

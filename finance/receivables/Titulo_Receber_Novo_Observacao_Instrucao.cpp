@@ -12,16 +12,13 @@
 TF_Titulo_Receber_Novo_Observacao_Instrucao* F_Titulo_Receber_Novo_Observacao_Instrucao = nullptr;
 
 const ui::HandlerTable& TF_Titulo_Receber_Novo_Observacao_Instrucao::Handlers() {
-    using T = TF_Titulo_Receber_Novo_Observacao_Instrucao;
-    static const ui::HandlerTable t{nullptr, {ui::On("FormShow", &T::FormShow)}};
-    return t;
+    return forms::Titulo_Receber_Novo_Observacao_InstrucaoHandlers<TF_Titulo_Receber_Novo_Observacao_Instrucao>(nullptr);
 }
 
 TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_Instrucao(ui::Component* owner,
                                                                                        db::DataSource* instrucao)
     : TFilter(owner) {
-    ui::LoadForm(*this, forms::Titulo_Receber_Novo_Observacao_Instrucao, &Handlers());
-    ui::Member(*this, DBMemo1, "DBMemo1");
+    forms::LoadTitulo_Receber_Novo_Observacao_Instrucao(*this, &Handlers());
     DBMemo1->SetDataSource(instrucao);
     F_Titulo_Receber_Novo_Observacao_Instrucao = this;
 }

@@ -10,16 +10,11 @@
 TF_eDoc* F_eDoc = nullptr;
 
 const ui::HandlerTable& TF_eDoc::Handlers() {
-    static const ui::HandlerTable t{nullptr, {}};
-    return t;
+    return forms::eDocHandlers<TF_eDoc>(nullptr);
 }
 
 TF_eDoc::TF_eDoc(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::eDoc, &Handlers());
-    ui::Member(*this, PageControl1, "PageControl1");
-    ui::Member(*this, tsOrdemCompra, "tsOrdemCompra");
-    ui::Member(*this, lblOrdemCompra, "lblOrdemCompra");
-    ui::Member(*this, Q_DocumentosOrdem, "Q_DocumentosOrdem");
+    forms::LoadeDoc(*this, &Handlers());
 }
 
 void TF_eDoc::gerenciarOrdemCompra(int ordemCompra) {

@@ -15,20 +15,11 @@
 TF_AprovacaoTituloReceber* F_AprovacaoTituloReceber = nullptr;
 
 const ui::HandlerTable& TF_AprovacaoTituloReceber::Handlers() {
-    using T = TF_AprovacaoTituloReceber;
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_AprovaClick", &T::B_AprovaClick),
-                                     ui::On("B_RecusaClick", &T::B_RecusaClick)}};
-    return t;
+    return forms::AprovacaoTituloReceberHandlers<TF_AprovacaoTituloReceber>(&TF_Single_Form5::Handlers());
 }
 
 TF_AprovacaoTituloReceber::TF_AprovacaoTituloReceber(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::AprovacaoTituloReceber, &Handlers());
-    ui::Member(*this, B_Aprova, "B_Aprova");
-    ui::Member(*this, B_Recusa, "B_Recusa");
-    ui::Member(*this, Q_Titulos, "Q_Titulos");
-    ui::Member(*this, DS_Titulos, "DS_Titulos");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadAprovacaoTituloReceber(*this, &Handlers());
     // the statement `aprova --list` runs
     Q_Titulos->SetSQLText(host::kSqlTitulosAguardandoAprovacao);
 }

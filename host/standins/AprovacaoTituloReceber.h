@@ -3,27 +3,17 @@
 // titles awaiting approval (as `orvex-host aprova --list` does); "&Aprova" and "&Recusa" decide
 // the chosen one as `aprova` does (AprovaTitulo), showing its refusal, and the list is read again.
 #include "framework/Form5.h"
+#include "host/standins/AprovacaoTituloReceber.members.h"
 
-namespace db {
-class DataSource;
-class Query;
-}  // namespace db
 namespace ui {
-class DBGrid;
 class HandlerTable;
-class SpeedButton;
 }  // namespace ui
 
-class TF_AprovacaoTituloReceber : public TF_Single_Form5 {
+class TF_AprovacaoTituloReceber : public TF_Single_Form5, public forms::AprovacaoTituloReceberMembers {
 public:
     explicit TF_AprovacaoTituloReceber(ui::Component* owner);
     ORVEX_CLASS("TF_AprovacaoTituloReceber", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton *B_Aprova = nullptr, *B_Recusa = nullptr;
-    db::Query* Q_Titulos = nullptr;
-    db::DataSource* DS_Titulos = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_AprovaClick(ui::Component* Sender);

@@ -16,25 +16,11 @@
 TF_LotePagamentoEletronico* F_LotePagamentoEletronico = nullptr;
 
 const ui::HandlerTable& TF_LotePagamentoEletronico::Handlers() {
-    using T = TF_LotePagamentoEletronico;
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_PesquisaClick", &T::B_PesquisaClick),
-                                     ui::On("B_GeraLoteClick", &T::B_GeraLoteClick)}};
-    return t;
+    return forms::LotePagamentoEletronicoHandlers<TF_LotePagamentoEletronico>(&TF_Single_Form5::Handlers());
 }
 
 TF_LotePagamentoEletronico::TF_LotePagamentoEletronico(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::LotePagamentoEletronico, &Handlers());
-    ui::Member(*this, B_Pesquisa, "B_Pesquisa");
-    ui::Member(*this, B_GeraLote, "B_GeraLote");
-    ui::Member(*this, Q_Titulos, "Q_Titulos");
-    ui::Member(*this, DS_Titulos, "DS_Titulos");
-    ui::Member(*this, GroupBox1, "GroupBox1");
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, Label2, "Label2");
-    ui::Member(*this, cbConta, "cbConta");
-    ui::Member(*this, edtData, "edtData");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadLotePagamentoEletronico(*this, &Handlers());
     // the statement `pagamento` takes its titles with
     Q_Titulos->SetSQLText(host::SqlTitulosParaPagamento());
 }

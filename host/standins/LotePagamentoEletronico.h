@@ -8,35 +8,17 @@
 
 #include "framework/Form5.h"
 #include "host/standins/LotePagamento.h"
+#include "host/standins/LotePagamentoEletronico.members.h"
 
-namespace db {
-class DataSource;
-class Query;
-}  // namespace db
 namespace ui {
-class ComboBox;
-class DateEdit;
-class DBGrid;
-class GroupBox;
 class HandlerTable;
-class Label;
-class SpeedButton;
 }  // namespace ui
 
-class TF_LotePagamentoEletronico : public TF_Single_Form5 {
+class TF_LotePagamentoEletronico : public TF_Single_Form5, public forms::LotePagamentoEletronicoMembers {
 public:
     explicit TF_LotePagamentoEletronico(ui::Component* owner);
     ORVEX_CLASS("TF_LotePagamentoEletronico", TF_Single_Form5)
     static const ui::HandlerTable& Handlers();
-
-    ui::SpeedButton *B_Pesquisa = nullptr, *B_GeraLote = nullptr;
-    db::Query* Q_Titulos = nullptr;  // parameters E, B, D
-    db::DataSource* DS_Titulos = nullptr;
-    ui::GroupBox* GroupBox1 = nullptr;
-    ui::Label *Label1 = nullptr, *Label2 = nullptr;
-    ui::ComboBox* cbConta = nullptr;
-    ui::DateEdit* edtData = nullptr;
-    ui::DBGrid* DBGrid1 = nullptr;
 
     void FormShow(ui::Component* Sender);
     void B_PesquisaClick(ui::Component* Sender);

@@ -17,31 +17,11 @@
 TF_RecebimentoGado* F_RecebimentoGado = nullptr;
 
 const ui::HandlerTable& TF_RecebimentoGado::Handlers() {
-    using T = TF_RecebimentoGado;
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("B_RecebeClick", &T::B_RecebeClick)}};
-    return t;
+    return forms::RecebimentoGadoHandlers<TF_RecebimentoGado>(&TF_Single_Form5::Handlers());
 }
 
 TF_RecebimentoGado::TF_RecebimentoGado(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::RecebimentoGado, &Handlers());
-    ui::Member(*this, B_Recebe, "B_Recebe");
-    ui::Member(*this, Q_Ordens, "Q_Ordens");
-    ui::Member(*this, DS_Ordens, "DS_Ordens");
-    ui::Member(*this, GroupBox1, "GroupBox1");
-    ui::Member(*this, Label1, "Label1");
-    ui::Member(*this, Label2, "Label2");
-    ui::Member(*this, Label3, "Label3");
-    ui::Member(*this, Label4, "Label4");
-    ui::Member(*this, Label5, "Label5");
-    ui::Member(*this, Label6, "Label6");
-    ui::Member(*this, edtPlaca, "edtPlaca");
-    ui::Member(*this, edtConferente, "edtConferente");
-    ui::Member(*this, edtCurral, "edtCurral");
-    ui::Member(*this, edtNota, "edtNota");
-    ui::Member(*this, edtValor, "edtValor");
-    ui::Member(*this, edtIcms, "edtIcms");
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadRecebimentoGado(*this, &Handlers());
 }
 
 void TF_RecebimentoGado::FormShow(ui::Component* Sender) {

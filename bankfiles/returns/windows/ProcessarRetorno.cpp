@@ -31,26 +31,7 @@ std::string SqlModeloRetorno() {
 }
 
 TF_Processar_Retorno::TF_Processar_Retorno(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::ProcessarRetorno, nullptr);
-    ui::Member(*this, ToolBar1, "ToolBar1");
-    ui::Member(*this, B_Sair, "B_Sair");
-    ui::Member(*this, b_processa, "b_processa");
-    ui::Member(*this, b_Visualiza, "b_Visualiza");
-    ui::Member(*this, b_Imprime, "b_Imprime");
-    ui::Member(*this, b_Cancelar, "b_Cancelar");
-    ui::Member(*this, Panel1, "Panel1");
-    ui::Member(*this, edtBanco, "edtBanco");
-    ui::Member(*this, SpeedButton1, "SpeedButton1");
-    ui::Member(*this, Label10, "Label10");
-    ui::Member(*this, Edit2, "Edit2");
-    ui::Member(*this, b_arquivo, "b_arquivo");
-    ui::Member(*this, b_executar, "b_executar");
-    ui::Member(*this, Label7, "Label7");
-    ui::Member(*this, Label5, "Label5");
-    ui::Member(*this, Label6, "Label6");
-    ui::Member(*this, Label8, "Label8");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, DBGrid2, "DBGrid2");
+    forms::LoadProcessarRetorno(*this, nullptr);
     OpenDialog1 = new ui::OpenDialog(this);
     OpenDialog1->SetName("OpenDialog1");
     OpenDialog1->SetFilter("ret|*.ret|txt|*.txt|dat|*.dat");

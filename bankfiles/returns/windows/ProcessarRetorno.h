@@ -6,47 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "bankfiles/returns/windows/ProcessarRetorno.members.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
-class Edit;
-class Label;
-class SpeedButton;
-class ToolBar;
-class Panel;
 class OpenDialog;
-class DBGrid;
 }  // namespace ui
 
-class TF_Processar_Retorno : public ui::Form {
+class TF_Processar_Retorno : public ui::Form, public forms::ProcessarRetornoMembers {
 public:
     explicit TF_Processar_Retorno(ui::Component* owner);
     ~TF_Processar_Retorno() override;
     ORVEX_CLASS("TF_Processar_Retorno", ui::Form)
 
-    ui::ToolBar* ToolBar1 = nullptr;
-    ui::SpeedButton* B_Sair = nullptr;
-    ui::SpeedButton* b_processa = nullptr;  // "&Processa Retorno", disabled until a reader enables it
-    ui::SpeedButton* b_Visualiza = nullptr;
-    ui::SpeedButton* b_Imprime = nullptr;
-    ui::SpeedButton* b_Cancelar = nullptr;
-    ui::Panel* Panel1 = nullptr;
-    ui::Edit* edtBanco = nullptr;
-    ui::SpeedButton* SpeedButton1 = nullptr;
-    ui::Label* Label10 = nullptr;
-    ui::Edit* Edit2 = nullptr;  // full path of the return file
-    ui::SpeedButton* b_arquivo = nullptr;
-    ui::SpeedButton* b_executar = nullptr;
     ui::OpenDialog* OpenDialog1 = nullptr;
-    ui::Label* Label7 = nullptr;
-    ui::Label* Label5 = nullptr;
-    ui::Label* Label6 = nullptr;
-    ui::Label* Label8 = nullptr;  // which kind of return is shown
-    ui::DBGrid* DBGrid1 = nullptr;
-    ui::DBGrid* DBGrid2 = nullptr;
 
     // One row per matched payment, in the cache only: the template returns one row of
     // nulls, its text columns sized as the row template declares.

@@ -51,20 +51,12 @@ void Liga(ui::Component& janela, db::DataSource* fonte) {
 // ---- list
 
 const ui::HandlerTable& TF_Banco::Handlers() {
-    using T = TF_Banco;
-    static const ui::HandlerTable t{&TF_EntryGrid5::Handlers(),
-                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormDestroy", &T::FormDestroy),
-                                     ui::On("B_NovoClick", &T::B_NovoClick), ui::On("B_AlteraClick", &T::B_AlteraClick),
-                                     ui::On("B_ExcluiClick", &T::B_ExcluiClick), ui::On("B_LocalizaClick", &T::B_LocalizaClick),
-                                     ui::On("B_PrintClick", &T::B_PrintClick),
-                                     ui::On("MainTableBeforePost", &T::MainTableBeforePost)}};
-    return t;
+    return forms::BancoHandlers<TF_Banco>(&TF_EntryGrid5::Handlers());
 }
 
 TF_Banco::TF_Banco(ui::Component* owner) : TF_EntryGrid5(owner) {
     F_Banco = this;
-    ui::LoadForm(*this, forms::Banco, &Handlers());
-    ui::Member(*this, DBGrid1, "DBGrid1");
+    forms::LoadBanco(*this, &Handlers());
     Grid = DBGrid1;
 }
 
@@ -116,31 +108,11 @@ void TF_Banco::MainTableBeforePost(db::DataSet& DataSet) {
 // ---- record editor
 
 const ui::HandlerTable& TF_BancoDetalhe::Handlers() {
-    using T = TF_BancoDetalhe;
-    static const ui::HandlerTable t{
-        &TF_DetailGrid5::Handlers(),
-        {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow), ui::On("DBEdit4Exit", &T::DBEdit4Exit),
-         ui::On("SpeedButton2Click", &T::SpeedButton2Click), ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-         ui::On("SpeedButton4Click", &T::SpeedButton4Click), ui::On("SpeedButton6Click", &T::SpeedButton6Click),
-         ui::On("B_BoletoClick", &T::B_BoletoClick), ui::On("B_ChequeClick", &T::B_ChequeClick),
-         ui::On("Q_Config_BoletoAfterInsert", &T::Q_Config_BoletoAfterInsert)}};
-    return t;
+    return forms::BancoDetalheHandlers<TF_BancoDetalhe>(&TF_DetailGrid5::Handlers());
 }
 
 TF_BancoDetalhe::TF_BancoDetalhe(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::BancoDetalhe, &Handlers());
-    for (auto [membro, nome] : {std::pair{&DBEdit1, "DBEdit1"}, {&DBEdit2, "DBEdit2"}, {&DBEdit3, "DBEdit3"}, {&DBEdit4, "DBEdit4"}})
-        ui::Member(*this, *membro, nome);
-    for (auto [membro, nome] : {std::pair{&SpeedButton2, "SpeedButton2"}, {&SpeedButton3, "SpeedButton3"},
-                                {&SpeedButton4, "SpeedButton4"}, {&SpeedButton6, "SpeedButton6"}, {&B_Boleto, "B_Boleto"},
-                                {&B_Cheque, "B_Cheque"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, PageControl1, "PageControl1");
-    ui::Member(*this, tsPagamentoEletronico, "tsPagamentoEletronico");
-    ui::Member(*this, tsModelos, "tsModelos");
-    ui::Member(*this, DBGrid1, "DBGrid1");
-    ui::Member(*this, Q_Config_Boleto, "Q_Config_Boleto");
-    ui::Member(*this, DS_Config_Boleto, "DS_Config_Boleto");
+    forms::LoadBancoDetalhe(*this, &Handlers());
     Liga(*this, F_Banco ? F_Banco->DS_MainTable : nullptr);
     FirstTabField = DBEdit1;
 }
@@ -231,16 +203,11 @@ void TF_BancoDetalhe::Q_Config_BoletoAfterInsert(db::DataSet& DataSet) {
 // ---- one cut
 
 const ui::HandlerTable& TF_BancoConfigBoleto::Handlers() {
-    using T = TF_BancoConfigBoleto;
-    static const ui::HandlerTable t{&TF_DetailGrid5::Handlers(),
-                                    {ui::On("FormClose", &T::FormClose), ui::On("DBEdit2Exit", &T::DBEdit2Exit)}};
-    return t;
+    return forms::BancoConfigBoletoHandlers<TF_BancoConfigBoleto>(&TF_DetailGrid5::Handlers());
 }
 
 TF_BancoConfigBoleto::TF_BancoConfigBoleto(ui::Component* owner) : TF_DetailGrid5(owner) {
-    ui::LoadForm(*this, forms::BancoConfigBoleto, &Handlers());
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, DBEdit2, "DBEdit2");
+    forms::LoadBancoConfigBoleto(*this, &Handlers());
     auto* detalhe = dynamic_cast<TF_BancoDetalhe*>(owner);
     Liga(*this, detalhe ? detalhe->DS_Config_Boleto : nullptr);
     FirstTabField = DBEdit1;
@@ -263,21 +230,11 @@ void TF_BancoConfigBoleto::DBEdit2Exit(ui::Component*) {
 // ---- copy of the cuts
 
 const ui::HandlerTable& TF_BancoCopiaConfigBoleto::Handlers() {
-    using T = TF_BancoCopiaConfigBoleto;
-    static const ui::HandlerTable t{nullptr, {ui::On("FormShow", &T::FormShow), ui::On("NumEdit1Exit", &T::NumEdit1Exit),
-                                     ui::On("B_OkClick", &T::B_OkClick), ui::On("B_CancelClick", &T::B_CancelClick)}};
-    return t;
+    return forms::BancoCopiaConfigBoletoHandlers<TF_BancoCopiaConfigBoleto>(nullptr);
 }
 
 TF_BancoCopiaConfigBoleto::TF_BancoCopiaConfigBoleto(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::BancoCopiaConfigBoleto, &Handlers());
-    ui::Member(*this, lblOrigem, "lblOrigem");
-    ui::Member(*this, lblNomeDestino, "lblNomeDestino");
-    ui::Member(*this, cbCodigoBarras, "cbCodigoBarras");
-    ui::Member(*this, cbLinhaDigitavel, "cbLinhaDigitavel");
-    ui::Member(*this, NumEdit1, "NumEdit1");
-    ui::Member(*this, B_Ok, "B_Ok");
-    ui::Member(*this, B_Cancel, "B_Cancel");
+    forms::LoadBancoCopiaConfigBoleto(*this, &Handlers());
 }
 
 void TF_BancoCopiaConfigBoleto::FormShow(ui::Component*) {
@@ -334,16 +291,11 @@ void TF_BancoCopiaConfigBoleto::B_CancelClick(ui::Component*) { Close(); }
 // ---- print procedure
 
 const ui::HandlerTable& TF_BancoNomeProcedureBoleto::Handlers() {
-    using T = TF_BancoNomeProcedureBoleto;
-    static const ui::HandlerTable t{nullptr, {ui::On("B_OkClick", &T::B_OkClick), ui::On("B_CancelClick", &T::B_CancelClick)}};
-    return t;
+    return forms::BancoNomeProcedureBoletoHandlers<TF_BancoNomeProcedureBoleto>(nullptr);
 }
 
 TF_BancoNomeProcedureBoleto::TF_BancoNomeProcedureBoleto(ui::Component* owner) : ui::Form(owner) {
-    ui::LoadForm(*this, forms::BancoNomeProcedureBoleto, &Handlers());
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, B_Ok, "B_Ok");
-    ui::Member(*this, B_Cancel, "B_Cancel");
+    forms::LoadBancoNomeProcedureBoleto(*this, &Handlers());
     Liga(*this, F_Banco ? F_Banco->DS_MainTable : nullptr);
 }
 
@@ -362,24 +314,14 @@ void TF_BancoNomeProcedureBoleto::B_CancelClick(ui::Component*) { Close(); }
 
 const ui::HandlerTable& TF_BancoDetalheCheque::Handlers() {
     using T = TF_BancoDetalheCheque;
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(),
-                                    {ui::On("SpeedButton1Click", &T::SpeedButton1Click),
-                                     ui::On("SpeedButton2Click", &T::SpeedButton2Click),
-                                     ui::On("SpeedButton3Click", &T::SpeedButton3Click),
-                                     ui::On("SpeedButton4Click", &T::SpeedButton4Click),
-                                     ui::On("SpeedButton5Click", &T::SpeedButton5Click), ui::On("Button1Click", &T::Button1Click),
-                                     ui::On("B_SairClick", &T::B_SairClick)}};
-    return t;
+    // What the description does not name.
+    static const ui::HandlerTable extra{&TF_Single_Form5::Handlers(),
+                                        {ui::On("B_SairClick", &T::B_SairClick)}};
+    return forms::BancoDetalheChequeHandlers<T>(&extra);
 }
 
 TF_BancoDetalheCheque::TF_BancoDetalheCheque(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::BancoDetalheCheque, &Handlers());
-    ui::Member(*this, DBEdit1, "DBEdit1");
-    ui::Member(*this, DBEdit2, "DBEdit2");
-    for (auto [membro, nome] : {std::pair{&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"},
-                                {&SpeedButton3, "SpeedButton3"}, {&SpeedButton4, "SpeedButton4"}, {&SpeedButton5, "SpeedButton5"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, Button1, "Button1");
+    forms::LoadBancoDetalheCheque(*this, &Handlers());
     Liga(*this, F_Banco ? F_Banco->DS_MainTable : nullptr);
 }
 
@@ -413,22 +355,14 @@ void TF_BancoDetalheCheque::B_SairClick(ui::Component* Sender) {
 }
 
 const ui::HandlerTable& TF_BancoDetalheChequeValores::Handlers() {
-    using T = TF_BancoDetalheChequeValores;
-    static const ui::HandlerTable t{nullptr,
-                                    {ui::On("FormShow", &T::FormShow), ui::On("FormClose", &T::FormClose),
-                                     ui::On("B_OkClick", &T::B_OkClick), ui::On("B_CancelClick", &T::B_CancelClick)}};
-    return t;
+    return forms::BancoDetalheChequeValoresHandlers<TF_BancoDetalheChequeValores>(nullptr);
 }
 
 TF_BancoDetalheChequeValores::TF_BancoDetalheChequeValores(ui::Component* owner, const std::string& titulo,
                                                            const std::string& linha, const std::string& coluna,
                                                            bool cancelaAoFechar)
     : ui::Form(owner), cancelaAoFechar_(cancelaAoFechar) {
-    ui::LoadForm(*this, forms::BancoDetalheChequeValores, &Handlers());
-    ui::Member(*this, edtLinha, "edtLinha");
-    ui::Member(*this, edtColuna, "edtColuna");
-    ui::Member(*this, B_Ok, "B_Ok");
-    ui::Member(*this, B_Cancel, "B_Cancel");
+    forms::LoadBancoDetalheChequeValores(*this, &Handlers());
     SetCaption(titulo);
     edtLinha->SetDataField(linha);
     edtColuna->SetDataField(coluna);

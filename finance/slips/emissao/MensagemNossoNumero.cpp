@@ -13,13 +13,11 @@
 #include "platform/ui/FormLoader.h"
 
 const ui::HandlerTable& TF_MensagemNossoNumero::Handlers() {
-    static const ui::HandlerTable t{&TF_Single_Form5::Handlers(), {}};
-    return t;
+    return forms::MensagemNossoNumeroHandlers<TF_MensagemNossoNumero>(&TF_Single_Form5::Handlers());
 }
 
 TF_MensagemNossoNumero::TF_MensagemNossoNumero(ui::Component* owner) : TF_Single_Form5(owner) {
-    ui::LoadForm(*this, forms::MensagemNossoNumero, &Handlers());
-    ui::Member(*this, lblMensagem, "lblMensagem");
+    forms::LoadMensagemNossoNumero(*this, &Handlers());
 }
 
 std::string AvisoFaixa(const FaixaNossoNumero& f, bool& acabou) {

@@ -3,19 +3,15 @@
 // tells the person so.
 #include <string>
 
+#include "finance/slips/emissao/MensagemNossoNumero.members.h"
 #include "framework/Form5.h"
 #include "platform/core/Variant.h"
 
-namespace ui {
-class Label;
-}
-
-class TF_MensagemNossoNumero : public TF_Single_Form5 {
+class TF_MensagemNossoNumero : public TF_Single_Form5, public forms::MensagemNossoNumeroMembers {
 public:
     explicit TF_MensagemNossoNumero(ui::Component* owner);
     ORVEX_CLASS("TF_MensagemNossoNumero", TF_Single_Form5)
 
-    ui::Label* lblMensagem = nullptr;
     // The account the warning is about; kept for whoever reads the window.
     core::Variant SeqNumeroConta;
 

@@ -33,31 +33,12 @@ void Aviso(const std::string& texto, ui::MsgDlgType tipo) { ui::MessageDlg(texto
 }  // namespace
 
 const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe_Boleto::Handlers() {
-    using T = TF_Titulo_Receber_Novo_Detalhe_Boleto;
-    static const ui::HandlerTable t{&TF_Print_FormBase::Handlers(),
-                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-                                     ui::On("B_VisualizaClick", &T::B_VisualizaClick),
-                                     ui::On("B_ImprimeClick", &T::B_ImprimeClick), ui::On("B_EnviaClick", &T::B_EnviaClick),
-                                     ui::On("rdgValorDocumentoClick", &T::rdgValorDocumentoClick),
-                                     ui::On("Q_Obs_BancoBeforeOpen", &T::Q_Obs_BancoBeforeOpen),
-                                     ui::On("Q_ParametrosPlugBoletoBeforeOpen", &T::Q_ParametrosPlugBoletoBeforeOpen),
-                                     ui::On("Q_SolicitaPlugBoletoBeforeOpen", &T::Q_SolicitaPlugBoletoBeforeOpen)}};
-    return t;
+    return forms::Titulo_Receber_Novo_Detalhe_BoletoHandlers<TF_Titulo_Receber_Novo_Detalhe_Boleto>(&TF_Print_FormBase::Handlers());
 }
 
 TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(ui::Component* owner)
     : TF_Print_Form5(owner) {
-    ui::LoadForm(*this, forms::Titulo_Receber_Novo_Detalhe_Boleto, &Handlers());
-    ui::Member(*this, lblDataBase, "lblDataBase");
-    ui::Member(*this, lblValorDocumento, "lblValorDocumento");
-    ui::Member(*this, lblJustificativa, "lblJustificativa");
-    ui::Member(*this, edtDataBase, "edtDataBase");
-    ui::Member(*this, rdgValorDocumento, "rdgValorDocumento");
-    ui::Member(*this, mmJustificativa, "mmJustificativa");
-    ui::Member(*this, qryParametrosFinanceiro, "qryParametrosFinanceiro");
-    ui::Member(*this, Q_ParametrosPlugBoleto, "Q_ParametrosPlugBoleto");
-    ui::Member(*this, Q_Obs_Banco, "Q_Obs_Banco");
-    ui::Member(*this, Q_SolicitaPlugBoleto, "Q_SolicitaPlugBoleto");
+    forms::LoadTitulo_Receber_Novo_Detalhe_Boleto(*this, &Handlers());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormCreate(ui::Component* Sender) {

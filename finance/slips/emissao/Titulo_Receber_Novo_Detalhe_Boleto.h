@@ -1,31 +1,20 @@
 #pragma once
 // "Impressão Boleto": one title's slip on demand, with its Data Base, document value and
 // justification; viewed, printed or e-mailed through the slip generation window.
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto.members.h"
 #include "framework/Print_Form5.h"
 #include <string>
 
 #include "platform/core/DateTime.h"
 
-namespace ui {
-class DateEdit;
-class Label;
-class Memo;
-class RadioGroup;
-}
 class TF_eDocImpressaoBoleto;
 
-class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
+class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5, public forms::Titulo_Receber_Novo_Detalhe_BoletoMembers {
 public:
     explicit TF_Titulo_Receber_Novo_Detalhe_Boleto(ui::Component* owner);
     ORVEX_CLASS("TF_Titulo_Receber_Novo_Detalhe_Boleto", TF_Print_Form5)
 
-    ui::Label *lblDataBase = nullptr, *lblValorDocumento = nullptr, *lblJustificativa = nullptr;
-    ui::DateEdit* edtDataBase = nullptr;
-    ui::RadioGroup* rdgValorDocumento = nullptr;
-    ui::Memo* mmJustificativa = nullptr;
-    db::Query* qryParametrosFinanceiro = nullptr;
     // The slip data, the observation and the title's identifier at the registration service.
-    db::Query *Q_ParametrosPlugBoleto = nullptr, *Q_Obs_Banco = nullptr, *Q_SolicitaPlugBoleto = nullptr;
     // The dialog's own slip generation window, freed with it.
     TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto = nullptr;
 

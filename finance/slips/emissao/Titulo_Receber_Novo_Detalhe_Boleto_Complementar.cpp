@@ -89,45 +89,12 @@ std::string ProximoNumeroTitulo(const std::string& numero) {
 }  // namespace boleto
 
 const ui::HandlerTable& TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Handlers() {
-    using T = TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar;
-    static const ui::HandlerTable t{&TF_Consult_Form5::Handlers(),
-                                    {ui::On("FormShow", &T::FormShow), ui::On("edtContaContabilExit", &T::edtContaContabilExit),
-                                     ui::On("edtEspecieCobrancaExit", &T::edtEspecieCobrancaExit),
-                                     ui::On("edtBancoEnter", &T::edtBancoEnter), ui::On("edtBancoExit", &T::edtBancoExit),
-                                     ui::On("edtContaCorrenteExit", &T::edtContaCorrenteExit),
-                                     ui::On("cxRadioGroupValorClick", &T::cxRadioGroupValorClick),
-                                     ui::On("B_GravarClick", &T::B_GravarClick), ui::On("b_imprimeClick", &T::b_imprimeClick),
-                                     ui::On("b_detalheClick", &T::b_detalheClick), ui::On("CampoKeyDown", &T::CampoKeyDown),
-                                     ui::On("btnContaContabilClick", &T::btnContaContabilClick),
-                                     ui::On("btnEspecieCobrancaClick", &T::btnEspecieCobrancaClick),
-                                     ui::On("btnBancoClick", &T::btnBancoClick),
-                                     ui::On("btnContaCorrenteClick", &T::btnContaCorrenteClick),
-                                     ui::On("Q_TituloReceberGeradoAfterOpen", &T::Q_TituloReceberGeradoAfterOpen)}};
-    return t;
+    return forms::Titulo_Receber_Novo_Detalhe_Boleto_ComplementarHandlers<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(&TF_Consult_Form5::Handlers());
 }
 
 TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(ui::Component* owner)
     : TF_Consult_Form5(owner) {
-    ui::LoadForm(*this, forms::Titulo_Receber_Novo_Detalhe_Boleto_Complementar, &Handlers());
-    for (auto [membro, nome] : {std::pair{&txtCliente, "txtCliente"}, {&txtDescricaoContaContabil, "txtDescricaoContaContabil"},
-                                {&txtDescricaoEspecieCobranca, "txtDescricaoEspecieCobranca"},
-                                {&txtDescricaoBanco, "txtDescricaoBanco"},
-                                {&txtDescricaoContaCorrente, "txtDescricaoContaCorrente"}, {&txtValor, "txtValor"}})
-        ui::Member(*this, *membro, nome);
-    for (auto [membro, nome] : {std::pair{&edtTitulo, "edtTitulo"}, {&edtContaContabil, "edtContaContabil"},
-                                {&edtEspecieCobranca, "edtEspecieCobranca"}, {&edtBanco, "edtBanco"},
-                                {&edtContaCorrente, "edtContaCorrente"}})
-        ui::Member(*this, *membro, nome);
-    for (auto [membro, nome] : {std::pair{&Q_TituloOrigem, "Q_TituloOrigem"}, {&Q_LocalizaTitulo, "Q_LocalizaTitulo"},
-                                {&Q_VerificaBoleto, "Q_VerificaBoleto"}, {&Q_TituloReceberGerado, "Q_TituloReceberGerado"}})
-        ui::Member(*this, *membro, nome);
-    for (auto [membro, nome] : {std::pair{&btnContaContabil, "btnContaContabil"}, {&btnEspecieCobranca, "btnEspecieCobranca"},
-                                {&btnBanco, "btnBanco"}, {&btnContaCorrente, "btnContaCorrente"}})
-        ui::Member(*this, *membro, nome);
-    ui::Member(*this, edtDataVencimento, "edtDataVencimento");
-    ui::Member(*this, cxRadioGroupValor, "cxRadioGroupValor");
-    ui::Member(*this, B_Gravar, "B_Gravar");
-    ui::Member(*this, DS_TituloReceberGerado, "DS_TituloReceberGerado");
+    forms::LoadTitulo_Receber_Novo_Detalhe_Boleto_Complementar(*this, &Handlers());
 }
 
 std::string TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TipoParametrizacao(double ATituloReceber) {

@@ -5,18 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "finance/slips/emissao/Titulo_Receber_Novo_Detalhe_Boleto_Complementar.members.h"
 #include "framework/Form5.h"
 #include "platform/core/Variant.h"
-
-namespace db {
-class DataSource;
-}
-namespace ui {
-class DateEdit;
-class Edit;
-class Label;
-class RadioGroup;
-}
 
 namespace boleto {
 // The number a new title takes after numero: prefix, "-", parcel + 1 and "/" suffix, with "-"
@@ -24,23 +15,10 @@ namespace boleto {
 std::string ProximoNumeroTitulo(const std::string& numero);
 }  // namespace boleto
 
-class TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar : public TF_Consult_Form5 {
+class TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar : public TF_Consult_Form5, public forms::Titulo_Receber_Novo_Detalhe_Boleto_ComplementarMembers {
 public:
     explicit TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(ui::Component* owner);
     ORVEX_CLASS("TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", TF_Consult_Form5)
-
-    ui::Label *txtCliente = nullptr, *txtDescricaoContaContabil = nullptr, *txtDescricaoEspecieCobranca = nullptr,
-              *txtDescricaoBanco = nullptr, *txtDescricaoContaCorrente = nullptr, *txtValor = nullptr;
-    ui::Edit *edtTitulo = nullptr, *edtContaContabil = nullptr, *edtEspecieCobranca = nullptr, *edtBanco = nullptr,
-             *edtContaCorrente = nullptr;
-    ui::SpeedButton *btnContaContabil = nullptr, *btnEspecieCobranca = nullptr, *btnBanco = nullptr,
-                    *btnContaCorrente = nullptr;
-    ui::DateEdit* edtDataVencimento = nullptr;
-    ui::RadioGroup* cxRadioGroupValor = nullptr;
-    ui::SpeedButton* B_Gravar = nullptr;
-    db::Query *Q_TituloOrigem = nullptr, *Q_LocalizaTitulo = nullptr, *Q_VerificaBoleto = nullptr,
-              *Q_TituloReceberGerado = nullptr;
-    db::DataSource* DS_TituloReceberGerado = nullptr;
 
     // "C" complementary, "S" substitute; set by the opener before showing.
     std::string v_origem_processo = "C";

@@ -7,7 +7,7 @@
 TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza::TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza(ui::Component* owner,
                                                                                                  db::DataSource* fonte)
     : TF_Consult_Form5(owner) {
-    ui::LoadForm(*this, forms::Titulo_Receber_Novo_Detalhe_Boleto_Visualiza, &TF_Consult_Form5::Handlers());
+    forms::LoadTitulo_Receber_Novo_Detalhe_Boleto_Visualiza(*this, &TF_Consult_Form5::Handlers());
     for (ui::Component* c : OwnedComponents())
         if (auto* t = dynamic_cast<ui::DBText*>(c)) t->SetDataSource(fonte);
 }

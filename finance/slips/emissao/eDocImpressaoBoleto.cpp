@@ -89,22 +89,14 @@ std::string CarteiraBoleto(int banco, const core::Variant& carteiraImpressao, co
 
 const ui::HandlerTable& TF_eDocImpressaoBoleto::Handlers() {
     using T = TF_eDocImpressaoBoleto;
-    static const ui::HandlerTable t{&TFilter::Handlers(),
-                                    {ui::On("FormCreate", &T::FormCreate), ui::On("FormShow", &T::FormShow),
-                                     ui::On("b_SairClick", &T::b_SairClick),
-                                     ui::On("B_ImpressaoLaserClick", &T::B_ImpressaoLaserClick)}};
-    return t;
+    // What the description does not name.
+    static const ui::HandlerTable extra{&TFilter::Handlers(),
+                                        {ui::On("b_SairClick", &T::b_SairClick)}};
+    return forms::eDocImpressaoBoletoHandlers<T>(&extra);
 }
 
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(ui::Component* owner) : TFilter(owner) {
-    ui::LoadForm(*this, forms::eDocImpressaoBoleto, &Handlers());
-    ui::Member(*this, Q_Impressao_Boleto_Laser, "Q_Impressao_Boleto_Laser");
-    ui::Member(*this, Q_Impressao_Boleto_Avulsa_Laser, "Q_Impressao_Boleto_Avulsa_Laser");
-    ui::Member(*this, Q_Parametros, "Q_Parametros");
-    ui::Member(*this, Q_ParametrosFinanceiro, "Q_ParametrosFinanceiro");
-    ui::Member(*this, Q_DadosCedente, "Q_DadosCedente");
-    ui::Member(*this, Q_AgenciaBoleto, "Q_AgenciaBoleto");
-    ui::Member(*this, B_ImpressaoLaser, "B_ImpressaoLaser");
+    forms::LoadeDocImpressaoBoleto(*this, &Handlers());
 }
 
 void TF_eDocImpressaoBoleto::FormCreate(ui::Component*) {

@@ -4,30 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "finance/slips/emissao/eDocImpressaoBoleto.members.h"
 #include "framework/Filter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 
-namespace db {
-class DataSet;
-class Query;
-}
 class TgbTitulo;
 
 enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 
-class TF_eDocImpressaoBoleto : public TFilter {
+class TF_eDocImpressaoBoleto : public TFilter, public forms::eDocImpressaoBoletoMembers {
 public:
     explicit TF_eDocImpressaoBoleto(ui::Component* owner = nullptr);
     ORVEX_CLASS("TF_eDocImpressaoBoleto", TFilter)
-
-    db::Query* Q_Impressao_Boleto_Laser = nullptr;
-    db::Query* Q_Impressao_Boleto_Avulsa_Laser = nullptr;
-    db::Query* Q_Parametros = nullptr;
-    db::Query* Q_ParametrosFinanceiro = nullptr;
-    db::Query* Q_DadosCedente = nullptr;
-    db::Query* Q_AgenciaBoleto = nullptr;
-    ui::SpeedButton* B_ImpressaoLaser = nullptr;
 
     int EnviaBoletoApenasSeNaoExistir() const { return FEnviaBoletoApenasSeNaoExistir; }
     void SetEnviaBoletoApenasSeNaoExistir(int valor) { FEnviaBoletoApenasSeNaoExistir = valor; }

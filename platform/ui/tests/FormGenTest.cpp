@@ -13,26 +13,26 @@
 
 namespace {
 
-using Base = forms::GeradoMembers;
-using Derivada = forms::GeradoDerivadoMembers;
+using MembrosGerado = forms::GeradoMembers;
+using MembrosGeradoDerivado = forms::GeradoDerivadoMembers;
 
-static_assert(std::is_same_v<decltype(Base::Painel), ui::Panel*>);
-static_assert(std::is_same_v<decltype(Base::B_Grava), ui::SpeedButton*>);
-static_assert(std::is_same_v<decltype(Base::E_Codigo), ui::DBEdit*>);
-static_assert(std::is_same_v<decltype(Base::Q_Pessoa), db::Query*>);
-static_assert(std::is_same_v<decltype(Base::U_Pessoa), db::UpdateSql*>);
-static_assert(std::is_same_v<decltype(Base::DS_Pessoa), db::DataSource*>);
-static_assert(std::is_same_v<decltype(Base::CDS_Lista), db::MemTable*>);
-static_assert(std::is_same_v<decltype(Derivada::L_Nome), ui::Label*>);
-static_assert(std::is_same_v<decltype(Derivada::B_Sair), ui::Button*>);
+static_assert(std::is_same_v<decltype(MembrosGerado::Painel), ui::Panel*>);
+static_assert(std::is_same_v<decltype(MembrosGerado::B_Grava), ui::SpeedButton*>);
+static_assert(std::is_same_v<decltype(MembrosGerado::E_Codigo), ui::DBEdit*>);
+static_assert(std::is_same_v<decltype(MembrosGerado::Q_Pessoa), db::Query*>);
+static_assert(std::is_same_v<decltype(MembrosGerado::U_Pessoa), db::UpdateSql*>);
+static_assert(std::is_same_v<decltype(MembrosGerado::DS_Pessoa), db::DataSource*>);
+static_assert(std::is_same_v<decltype(MembrosGerado::CDS_Lista), db::MemTable*>);
+static_assert(std::is_same_v<decltype(MembrosGeradoDerivado::L_Nome), ui::Label*>);
+static_assert(std::is_same_v<decltype(MembrosGeradoDerivado::B_Sair), ui::Button*>);
 
 // The derived description only changes B_Grava and E_Codigo: the base's struct holds them.
 template <class M>
 constexpr bool kTemB_Grava = requires(M m) { m.B_Grava; };
 template <class M>
 constexpr bool kTemE_Codigo = requires(M m) { m.E_Codigo; };
-static_assert(!kTemB_Grava<Derivada> && !kTemE_Codigo<Derivada>);
-static_assert(sizeof(Derivada) == 2 * sizeof(void*));
+static_assert(!kTemB_Grava<MembrosGeradoDerivado> && !kTemE_Codigo<MembrosGeradoDerivado>);
+static_assert(sizeof(MembrosGeradoDerivado) == 2 * sizeof(void*));
 
 class TF_Gerado : public ui::Form, public forms::GeradoMembers {
 public:
@@ -92,15 +92,15 @@ TEST_F(FormGen, HandlersComeFromTheDerivedClassFirstAndFromItsBases) {
 }
 
 // A window whose components do not match the members: binding fails naming the component.
-struct Errado {
+struct FormGenCaso {
     const char* texto;
     const char* falta;
 };
-class FormGenErro : public FormGen, public ::testing::WithParamInterface<Errado> {};
+class FormGenErro : public FormGen, public ::testing::WithParamInterface<FormGenCaso> {};
 
 TEST_P(FormGenErro, BindingNamesTheComponentItMisses) {
     ui::Owned<ui::Form> f(ui::Create<ui::Form>(&app));
-    ui::LoadForm(*f, ui::FormSource{"test/Errado.form", GetParam().texto}, nullptr);
+    ui::LoadForm(*f, ui::FormSource{"test/FormGenCaso.form", GetParam().texto}, nullptr);
     forms::GeradoDerivadoMembers m;
     try {
         forms::Bind(*f, m);
@@ -114,12 +114,12 @@ TEST_P(FormGenErro, BindingNamesTheComponentItMisses) {
 INSTANTIATE_TEST_SUITE_P(Casos, FormGenErro,
                          ::testing::Values(
                              // B_Sair missing
-                             Errado{"object F: TForm\n object L_Nome: TLabel\n end\nend\n", "B_Sair"},
+                             FormGenCaso{"object F: TForm\n object L_Nome: TLabel\n end\nend\n", "B_Sair"},
                              // L_Nome of another class
-                             Errado{"object F: TForm\n object L_Nome: TEdit\n end\n object B_Sair: TButton\n end\nend\n",
+                             FormGenCaso{"object F: TForm\n object L_Nome: TEdit\n end\n object B_Sair: TButton\n end\nend\n",
                                     "L_Nome"},
                              // a data component where a control is expected
-                             Errado{"object F: TForm\n object L_Nome: TLabel\n end\n object B_Sair: TQuery\n end\nend\n",
+                             FormGenCaso{"object F: TForm\n object L_Nome: TLabel\n end\n object B_Sair: TQuery\n end\nend\n",
                                     "B_Sair"}));
 
 TEST(ComponentIndex, FindsNamesAsTheLoaderDoesWhateverTheirCase) {
